@@ -77,6 +77,21 @@ struct STolvarInfoRes : CVyrWirePacket<STolvarInfoRes<Opcode>, Opcode> {
 using sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES = STolvarInfoRes<TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES>;
 using sTU_TOLVAR_TOURNAMENT_TEAM_INFO_RES = STolvarInfoRes<TU_TOLVAR_TOURNAMENT_TEAM_INFO_RES>;
 
+// One row of a rank-battle board page, as the records lie back to back in
+// one entry of the variable block; the two texts are entries of that block.
+#pragma pack(push, 1)
+struct sRANKBATTLE_RANK_ENTRY {
+    std::uint16_t wCharName;
+    std::uint8_t byLevel;
+    std::uint8_t byClass;
+    std::uint16_t wGuildName;
+    std::int32_t nPoint;
+    std::uint16_t wStraightWinCount;
+    std::uint32_t dwCompareRank;
+};
+#pragma pack(pop)
+static_assert(sizeof(sRANKBATTLE_RANK_ENTRY) == 16);
+
 // The rank-battle board's pages: the page and compare day asked for, the
 // number of records and where their entry lies in the variable block.
 struct sTU_RANKBATTLE_RANK_LIST_RES : CVyrWirePacket<sTU_RANKBATTLE_RANK_LIST_RES, TU_RANK_BATTLE_RANK_LIST_RES> {

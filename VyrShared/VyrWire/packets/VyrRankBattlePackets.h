@@ -9,6 +9,16 @@
 // A body's length has 15 bits: a rest holds at most this much.
 inline constexpr std::size_t kRankBattleRestBytes = kVyrWireBodyMost;
 
+// One arena of the board's list, as the rest of the info and join replies
+// holds them back to back.
+#pragma pack(push, 1)
+struct sRANKBATTLE_ARENA_INFO {
+    std::uint32_t rankBattleTblidx;
+    std::uint16_t wRegisterCount;
+};
+#pragma pack(pop)
+static_assert(sizeof(sRANKBATTLE_ARENA_INFO) == 6);
+
 struct sGU_RANKBATTLE_INFO_RES : CVyrWirePacket<sGU_RANKBATTLE_INFO_RES, GU_RANKBATTLE_INFO_RES> {
     std::uint16_t wResultCode = 0;
     std::uint8_t byBattleMode = 0;

@@ -3,6 +3,7 @@
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 #include <array>
+#include <cstring>
 
 using wire_test::CheckLayout;
 
@@ -146,4 +147,23 @@ TEST(VyrChatContentPackets, TheRankBoardRepliesMatchTheirTables)
     };
     records(sTU_TMQ_RECORD_LIST_RES{}, 7059);
     records(sTU_TMQ_MEMBER_LIST_RES{}, 7060);
+}
+
+// A board page's rows as the chat server packs them: the points sit unaligned
+// at 6, so a padded record would shift them and everything after.
+TEST(VyrChatContentPackets, ARankEntryHoldsItsFieldsAtTheirOffsets)
+{
+    const std::array<std::uint8_t, 16> bytes = {0x34, 0x12, 61, 7,    0x78, 0x56, 0xFE, 0xFF,
+                                                0xFF, 0xFF, 0x0C, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+    sRANKBATTLE_RANK_ENTRY entry{};
+    static_assert(sizeof entry == bytes.size());
+    std::memcpy(&entry, bytes.data(), bytes.size());
+    // Packed fields are compared as values: a reference to one would be misaligned.
+    EXPECT_EQ(+entry.wCharName, 0x1234);
+    EXPECT_EQ(+entry.byLevel, 61);
+    EXPECT_EQ(+entry.byClass, 7);
+    EXPECT_EQ(+entry.wGuildName, 0x5678);
+    EXPECT_EQ(+entry.nPoint, -2);
+    EXPECT_EQ(+entry.wStraightWinCount, 12);
+    EXPECT_EQ(+entry.dwCompareRank, 0xFFFFFFFFu);
 }

@@ -3,6 +3,7 @@
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 #include <array>
+#include <cstring>
 
 using wire_test::CheckLayout;
 
@@ -135,6 +136,21 @@ TEST(VyrRankBattlePackets, TheRequestsAndTheScoreRecordMatchTheirTables)
     for (std::size_t i = 0; i < score.sScoreInfo.bytes.size(); ++i)
         score.sScoreInfo.bytes[i] = static_cast<std::uint8_t>(i + 1);
     CheckLayout(score, 26, {{0, 2, 5046}, {2, 1, 1}, {25, 1, 24}});
+}
+
+// The board reads its arenas straight from the reply's rest: a padded record
+// would put every arena after the first at the wrong bytes.
+TEST(VyrRankBattlePackets, ArenaEntriesLieBackToBackInTheirSixBytes)
+{
+    const std::array<std::uint8_t, 12> rest = {0x04, 0x03, 0x02, 0x01, 0x06, 0x05,
+                                               0x0A, 0x00, 0x00, 0x00, 0xFF, 0xFF};
+    std::array<sRANKBATTLE_ARENA_INFO, 2> arenas{};
+    static_assert(sizeof arenas == rest.size());
+    std::memcpy(arenas.data(), rest.data(), rest.size());
+    EXPECT_EQ(+arenas[0].rankBattleTblidx, 0x01020304u);
+    EXPECT_EQ(+arenas[0].wRegisterCount, 0x0506u);
+    EXPECT_EQ(+arenas[1].rankBattleTblidx, 10u);
+    EXPECT_EQ(+arenas[1].wRegisterCount, 0xFFFFu);
 }
 
 } // namespace rankbattlewire

@@ -273,9 +273,11 @@ bool Logic_IsBlackList(unsigned int handle);
 struct sQelDojoInfo;
 // The avatar's record of the dojo a dojo NPC keeps; null without object, record or avatar.
 sQelDojoInfo* Logic_GetDojoInfo(unsigned int npcHandle);
-// The side of an object's scramble state type (1 or 2): 0 the avatar's
-// team, 1 the other; 2 for other types or without an avatar.
-int Logic_GetScrambleTeam(unsigned char stateType);
+// A seal's owner as the avatar sees it.
+enum eVYR_TEAM : int { VYR_TEAM_MY = 0, VYR_TEAM_ENEMY = 1, VYR_TEAM_NONE = 2 };
+// The side of an object's scramble state type (1 or 2): the avatar's team or
+// the other; no team for other types or without an avatar.
+eVYR_TEAM Logic_GetScrambleTeam(unsigned char stateType);
 // No other shop within 3 units and no NPC or trigger object within its size
 // of the avatar; a refusal raises its message.
 bool Logic_IsCanCreatePrivateShop();

@@ -130,15 +130,15 @@ sQelDojoInfo* Logic_GetDojoInfo(unsigned int npcHandle)
     return record && dojo ? dojo->GetDojoInfo(record->contentsTblidx) : nullptr;
 }
 
-int Logic_GetScrambleTeam(unsigned char stateType)
+eVYR_TEAM Logic_GetScrambleTeam(unsigned char stateType)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelDojo* dojo = avatar ? avatar->GetDojo() : nullptr;
     if (!dojo || stateType == 0 || stateType > 2)
-        return 2;
+        return VYR_TEAM_NONE;
     const std::uint32_t team = dojo->GetScramble()->uiAvatarTeam;
     const std::uint32_t own = stateType == 1 ? 0 : 1;
-    return team == own ? 0 : 1;
+    return team == own ? VYR_TEAM_MY : VYR_TEAM_ENEMY;
 }
 
 bool Logic_IsCanCreatePrivateShop()

@@ -21,13 +21,12 @@ namespace vyrrankbattle_detail {
 
 constexpr std::uint16_t kSuccess = 500;
 constexpr std::size_t kMemberEntryBytes = 6; // u32 handle, u8 team, u8 state
-constexpr std::size_t kArenaEntryBytes = 6;  // u32 arena table id, u16 applicants
 constexpr int kInfoHeadBytes = 10, kJoinHeadBytes = 17;
 
 // An arena count names no more records than the bytes after the head hold.
 std::uint8_t ArenasPresent(std::uint8_t claimed, int length, int head)
 {
-    const std::size_t room = length > head ? static_cast<std::size_t>(length - head) / kArenaEntryBytes : 0;
+    const std::size_t room = length > head ? static_cast<std::size_t>(length - head) / sizeof(sRANKBATTLE_ARENA_INFO) : 0;
     return static_cast<std::uint8_t>(std::min<std::size_t>(claimed, room));
 }
 

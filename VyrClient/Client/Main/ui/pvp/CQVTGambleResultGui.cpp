@@ -44,8 +44,6 @@ constexpr unsigned int kRootPriority = 40000;
 constexpr std::uint16_t kSuccess = 500;
 constexpr std::uint8_t kNotAnItemType = 26;
 constexpr int kUiSound = 0, kJingle = 1;
-constexpr const wchar_t* kRank[] = {L"C", L"B", L"A", L"S", L"SSS"};
-constexpr std::uint8_t kColour[][3] = {{200, 200, 200}, {90, 200, 255}, {190, 110, 255}, {255, 200, 40}, {255, 70, 70}};
 constexpr const wchar_t* kGachaTag = L"[Gacha Morvel]";
 
 unsigned int Rgb(unsigned int r, unsigned int g, unsigned int b)
@@ -347,9 +345,9 @@ void CQVTGambleResultGui::FinishGachaRoulette()
     }
     const int g = std::min<int>(m_byGrade, 4);
     wchar_t line1[64];
-    std::swprintf(line1, std::size(line1), L"\u00A1RAREZA %ls!", qgd::kRank[g]);
+    std::swprintf(line1, std::size(line1), L"\u00A1RAREZA %ls!", s_awcRank[g]);
     PonerTextos(line1, prizeName.c_str(), L"Lleg\u00F3 a tu buz\u00F3n",
-                qgd::Rgb(qgd::kColour[g][0], qgd::kColour[g][1], qgd::kColour[g][2]));
+                qgd::Rgb(s_aColor[g][0], s_aColor[g][1], s_aColor[g][2]));
     switch (g) {
     case 0:
     case 1:

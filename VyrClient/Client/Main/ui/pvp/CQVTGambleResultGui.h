@@ -29,6 +29,9 @@ public:
     static constexpr std::uint32_t kGachaMerchant = 990001;
     static constexpr float kFirstStep = 0.04f, kStepGrowth = 1.12f, kLastStep = 0.42f;
     static constexpr int kWidth = 560, kHeight = 470;
+    // A prize's grade, 0 to 4: its name and its colour (red, green, blue).
+    static constexpr const wchar_t* s_awcRank[] = {L"C", L"B", L"A", L"S", L"SSS"};
+    static constexpr std::uint8_t s_aColor[][3] = {{200, 200, 200}, {90, 200, 255}, {190, 110, 255}, {255, 200, 40}, {255, 70, 70}};
 
     explicit CQVTGambleResultGui(const char* name);
     ~CQVTGambleResultGui() override;

@@ -19,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
@@ -44,7 +45,6 @@ namespace crbboard_detail {
 
 constexpr unsigned int kPriority = 0x8000;
 constexpr const char* kPage = "RBBoard.srf";
-constexpr std::size_t kArenaEntryBytes = 6;
 constexpr int kRowLeft = 8, kRowTop = 129, kRowStep = 24;
 constexpr int kArenaInfoCategory = 13;
 constexpr int kCloseRequest = 0;
@@ -314,7 +314,7 @@ std::uint32_t CRBBoardGui::GetAppliedID(unsigned char kind) const
     return arena->byBattle_Mode == kind ? arena->tblidx : kNoArena;
 }
 
-void CRBBoardGui::SetBoardData(unsigned char kind, unsigned char count, const void* arenas)
+void CRBBoardGui::SetBoardData(unsigned char kind, unsigned char count, const sRANKBATTLE_ARENA_INFO* arenas)
 {
     const std::uint32_t applied = GetAppliedID(kind);
     m_vecRows.clear();
@@ -325,12 +325,12 @@ void CRBBoardGui::SetBoardData(unsigned char kind, unsigned char count, const vo
     m_pbtnParty->ClickEnable(kind == 0);
     m_byKind = kind;
     m_pscbScroll->SetRange(0, std::max(0, count - kRows));
-    const auto* bytes = static_cast<const std::uint8_t*>(arenas);
-    for (int i = 0; bytes && i < count; ++i) {
-        std::uint32_t id = 0;
-        std::uint16_t applicants = 0;
-        std::memcpy(&id, bytes + i * rbd::kArenaEntryBytes, sizeof id);
-        std::memcpy(&applicants, bytes + i * rbd::kArenaEntryBytes + 4, sizeof applicants);
+    for (int i = 0; arenas && i < count; ++i) {
+        // The entries lie in the reply's bytes, so each is copied out rather than read in place.
+        sRANKBATTLE_ARENA_INFO entry{};
+        std::memcpy(&entry, arenas + i, sizeof entry);
+        const std::uint32_t id = entry.rankBattleTblidx;
+        const std::uint16_t applicants = entry.wRegisterCount;
         const auto* arena = SLFindTableRecord<sRANKBATTLE_TBLDAT>(CTableContainer::TABLE_RANKBATTLE, id);
         if (!arena) {
             RWS_WARNING(false, "CRBBoardGui::SetBoardData : TableData is Invalid");
@@ -432,7 +432,7 @@ void CRBBoardGui::HandleEvents(RWS::CMsg& msg)
         if (IsShow()) {
             m_fRefresh = 0.0f;
             m_fRemain = static_cast<float>(info.uiValue);
-            SetBoardData(info.byMode, info.byArenaCount, info.pArenaInfo);
+            SetBoardData(info.byMode, info.byArenaCount, static_cast<const sRANKBATTLE_ARENA_INFO*>(info.pArenaInfo));
         }
         EnableButtons(true);
     } else if (msg.Id == g_EventRBJoin.GetRegisteredMsgs()) {
@@ -447,7 +447,8 @@ void CRBBoardGui::HandleEvents(RWS::CMsg& msg)
             m_fRefresh = 0.0f;
             const CQelRankBattle* rb = rbd::RankBattle();
             const sRANKBATTLE_TBLDAT* arena = rb ? rb->GetRankBattleTbl() : nullptr;
-            SetBoardData(arena ? arena->byBattle_Mode : m_byKind, join.byArenaCount, join.pArenaInfo);
+            SetBoardData(arena ? arena->byBattle_Mode : m_byKind, join.byArenaCount,
+                         static_cast<const sRANKBATTLE_ARENA_INFO*>(join.pArenaInfo));
             EnableButtons(true);
         } else if (join.uiKind == rbd::kJoinFailed) {
             EnableButtons(true);

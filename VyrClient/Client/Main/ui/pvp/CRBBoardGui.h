@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+struct sRANKBATTLE_ARENA_INFO;
 class CRBBoardGui;
 class CKey;
 struct CPos;
@@ -76,7 +77,7 @@ public:
     void SetBasicUISetting();
     void StateApplySetting();
     void SetInfoText();
-    void SetBoardData(unsigned char kind, unsigned char count, const void* arenas);
+    void SetBoardData(unsigned char kind, unsigned char count, const sRANKBATTLE_ARENA_INFO* arenas);
     void SetBoardItem(int first);
     void EnableButtons(bool on);
     std::uint32_t GetAppliedID(unsigned char kind) const;

@@ -19,7 +19,7 @@
 namespace crbsideview_detail {
 constexpr unsigned int kPriority = 0x8000;
 constexpr std::uint32_t kJoined = 0, kMatchStart = 4;
-constexpr std::int16_t kNoOpponent = 1077;
+constexpr std::int16_t GAME_RANKBATTLE_CANNOT_FIND_OPPONENT = 1077;
 
 std::wstring ArenaName()
 {
@@ -75,7 +75,7 @@ void CRBSideViewGui::HandleEvents(RWS::CMsg& msg)
         const SVyrFormatArg args[] = {SVyrFormatArg(name.c_str())};
         VyrFormatText(DisplayText("DST_RANKBATTLE_SIDEVIEW_MESSAGE_JOIN"), args, text);
         Tell(text);
-    } else if (join.uiKind == kMatchStart && join.wStartResult == kNoOpponent) {
+    } else if (join.uiKind == kMatchStart && join.wStartResult == GAME_RANKBATTLE_CANNOT_FIND_OPPONENT) {
         Tell(DisplayText("DST_RANKBATTLE_SIDEVIEW_MESSAGE_MATCHFAIL"));
     }
 }

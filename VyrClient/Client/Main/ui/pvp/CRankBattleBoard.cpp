@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CRankBoardGui.h"
+#include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CComboBox.h"
@@ -28,7 +29,7 @@
 namespace crankbattleboard_detail {
 
 constexpr const char* kPage = "RankingGui.srf";
-constexpr std::size_t kBlockHeadBytes = 4, kRecordBytes = 16, kCompareBytes = 4;
+constexpr std::size_t kBlockHeadBytes = 4, kRecordBytes = sizeof(sRANKBATTLE_RANK_ENTRY), kCompareBytes = 4;
 constexpr int kUnderLines = 9, kRowTop = 25, kRowStep = 24;
 constexpr std::uint32_t kNoCompare = 0xFFFFFFFF;
 
@@ -445,16 +446,16 @@ std::vector<stRANKROWDATA> CRankBattleBoard::DecodeRecords(const void* block, st
     const std::span<const std::uint8_t> entry = rbb::Entry(data, offset);
     const int present = static_cast<int>(entry.size() / rbb::kRecordBytes);
     for (int m = 0; m < std::min({count, present, kRows}); ++m) {
-        const auto record = entry.subspan(static_cast<std::size_t>(m) * rbb::kRecordBytes, rbb::kRecordBytes);
+        const auto record = rbb::Read<sRANKBATTLE_RANK_ENTRY>(entry, static_cast<std::size_t>(m) * rbb::kRecordBytes);
         stRANKROWDATA row;
         row.nRank = page * kRows + m + 1;
-        row.wstrName = rbb::EntryText(rbb::Entry(data, rbb::Read<std::uint16_t>(record, 0)));
-        row.nLevel = record[2];
-        row.byClass = record[3];
-        row.wstrGuildName = rbb::EntryText(rbb::Entry(data, rbb::Read<std::uint16_t>(record, 4)));
-        row.nPoint = rbb::Read<std::int32_t>(record, 6);
-        row.wStraightWinCount = rbb::Read<std::uint16_t>(record, 10);
-        row.dwCompareRank = rbb::Read<std::uint32_t>(record, 12);
+        row.wstrName = rbb::EntryText(rbb::Entry(data, record.wCharName));
+        row.nLevel = record.byLevel;
+        row.byClass = record.byClass;
+        row.wstrGuildName = rbb::EntryText(rbb::Entry(data, record.wGuildName));
+        row.nPoint = record.nPoint;
+        row.wStraightWinCount = record.wStraightWinCount;
+        row.dwCompareRank = record.dwCompareRank;
         records.push_back(std::move(row));
     }
     return records;

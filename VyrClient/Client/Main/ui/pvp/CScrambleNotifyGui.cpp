@@ -85,10 +85,10 @@ int CScrambleNotifyGui::Create()
     m_pRoot = GetComponent("dlgMain");
     m_pNotify = dynamic_cast<gui::CFlash*>(GetComponent("flashNotify"));
     m_pNotify2 = dynamic_cast<gui::CFlash*>(GetComponent("flashNotify2"));
-    m_pStartDialog = dynamic_cast<gui::CDialog*>(GetComponent("dlgStart"));
-    m_pStartFlash = dynamic_cast<gui::CFlash*>(GetComponent("flash"));
-    m_apStart = {box("stbStart_OffenceGuildName"), box("stbStart_DefenceGuildName"), box("stbStart_RuleTitle")};
-    m_pStartRule = dynamic_cast<gui::CHtmlBox*>(GetComponent("hbxStart_Rule"));
+    m_StartWidget.pDialog = dynamic_cast<gui::CDialog*>(GetComponent("dlgStart"));
+    m_StartWidget.pFlash = dynamic_cast<gui::CFlash*>(GetComponent("flash"));
+    m_StartWidget.apBox = {box("stbStart_OffenceGuildName"), box("stbStart_DefenceGuildName"), box("stbStart_RuleTitle")};
+    m_StartWidget.pRule = dynamic_cast<gui::CHtmlBox*>(GetComponent("hbxStart_Rule"));
     m_pRewardDialog = dynamic_cast<gui::CDialog*>(GetComponent("dlgReward"));
     m_pReward = dynamic_cast<gui::CFlash*>(GetComponent("flashReward"));
     m_pGuildName = box("stbGuildName");
@@ -97,10 +97,10 @@ int CScrambleNotifyGui::Create()
     m_pRewardItem = box("stbRewardItem");
     m_vecRewardBoxes = {box("stbGuildNameStatic"), box("stbDojoNameStatic"), box("stbRewardReputationStatic"),
                         box("stbRewardItemStatic"), m_pGuildName, m_pDojoName, m_pRewardReputation, m_pRewardItem};
-    if (!m_pRoot || !m_pNotify || !m_pNotify2 || !m_pStartDialog || !m_pStartFlash || !m_pStartRule ||
+    if (!m_pRoot || !m_pNotify || !m_pNotify2 || !m_StartWidget.pDialog || !m_StartWidget.pFlash || !m_StartWidget.pRule ||
         !m_pRewardDialog || !m_pReward)
         return 0;
-    for (gui::CStaticBox* b : m_apStart)
+    for (gui::CStaticBox* b : m_StartWidget.apBox)
         if (!b)
             return 0;
     for (gui::CStaticBox* b : m_vecRewardBoxes)
@@ -108,26 +108,26 @@ int CScrambleNotifyGui::Create()
             return 0;
     m_pRoot->SetPriority(kMainPriority);
     m_vecSlots.push_back(m_pNotify->SigMovieEnd().Connect(this, &CScrambleNotifyGui::OnMovieEnd_Notify));
-    m_vecSlots.push_back(m_pStartFlash->SigFSCallBack().Connect(this, &CScrambleNotifyGui::OnFSCallback_StartWidget));
-    m_vecSlots.push_back(m_pStartFlash->SigMovieEnd().Connect(this, &CScrambleNotifyGui::OnMovieEnd_Notify));
+    m_StartWidget.vecSlots.push_back(m_StartWidget.pFlash->SigFSCallBack().Connect(this, &CScrambleNotifyGui::OnFSCallback_StartWidget));
+    m_StartWidget.vecSlots.push_back(m_StartWidget.pFlash->SigMovieEnd().Connect(this, &CScrambleNotifyGui::OnMovieEnd_Notify));
     m_vecSlots.push_back(m_pReward->SigFSCallBack().Connect(this, &CScrambleNotifyGui::OnFSCallback_RewardWidget));
     m_vecSlots.push_back(m_pReward->SigMovieEnd().Connect(this, &CScrambleNotifyGui::OnMovieEnd_Reward));
     m_vecSlots.push_back(m_pReward->SigPaint().Connect(this, &CScrambleNotifyGui::OnPaint));
 
     char font[] = "Default";
-    for (gui::CStaticBox* b : m_apStart)
+    for (gui::CStaticBox* b : m_StartWidget.apBox)
         b->CreateFontStd(font, 110, 0);
-    m_pStartRule->SetLineSpace(8);
+    m_StartWidget.pRule->SetLineSpace(8);
     CQelDojo* dojo = Avatar() ? Avatar()->GetDojo() : nullptr;
     for (int team = 0; team < 2; ++team)
         if (const sQelScrambleTeam* record = dojo ? dojo->GetTeam(team) : nullptr)
-            m_apStart[static_cast<std::size_t>(team)]->SetText(record->wszGuildName);
-    m_apStart[2]->SetText(DisplayText("DST_DOJO_SCRAMBLE_RULE_TITLE").c_str());
+            m_StartWidget.apBox[static_cast<std::size_t>(team)]->SetText(record->wszGuildName);
+    m_StartWidget.apBox[2]->SetText(DisplayText("DST_DOJO_SCRAMBLE_RULE_TITLE").c_str());
     if (const std::wstring rule = DisplayText("DST_DOJO_SCRAMBLE_RULE"); !rule.empty())
-        m_pStartRule->SetHtmlFromMemory(rule.c_str(), static_cast<int>(rule.size()));
-    for (gui::CStaticBox* b : m_apStart)
+        m_StartWidget.pRule->SetHtmlFromMemory(rule.c_str(), static_cast<int>(rule.size()));
+    for (gui::CStaticBox* b : m_StartWidget.apBox)
         b->Show(false);
-    m_pStartRule->Show(false);
+    m_StartWidget.pRule->Show(false);
 
     m_slot.Create(m_pRoot, kDialogId, REGULAR_SLOT_ITEM_TABLE, 1);
     m_slot.SetPosition_fromParent(495, 389);
@@ -161,6 +161,7 @@ void CScrambleNotifyGui::Destroy()
         for (RWS::CEventId* id : snd::kLinked)
             UnLinkMsg(*id);
     m_bLinked = false;
+    m_StartWidget.vecSlots.clear();
     m_vecSlots.clear();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -172,7 +173,7 @@ void CScrambleNotifyGui::Update(float elapsed)
         m_fCooldown = m_fCooldown > elapsed ? m_fCooldown - elapsed : 0.0f;
     if (!IsShow())
         return;
-    for (gui::CFlash* movie : {m_pNotify, m_pNotify2, m_pStartFlash, m_pReward})
+    for (gui::CFlash* movie : {m_pNotify, m_pNotify2, m_StartWidget.pFlash, m_pReward})
         movie->Update(elapsed);
 }
 
@@ -215,7 +216,7 @@ bool CScrambleNotifyGui::LoadFlash(gui::CFlash* movie, const char* file)
 void CScrambleNotifyGui::FinishFlash()
 {
     m_strMovie.clear();
-    for (gui::CFlash* movie : {m_pNotify, m_pNotify2, m_pStartFlash})
+    for (gui::CFlash* movie : {m_pNotify, m_pNotify2, m_StartWidget.pFlash})
         if (movie)
             movie->Unload();
     m_bPaintSlot = false;
@@ -244,9 +245,9 @@ void CScrambleNotifyGui::PlayNotice(const char* file)
 void CScrambleNotifyGui::LocateComponent()
 {
     const int width = Vyr_ClientWidth(), height = Vyr_ClientHeight();
-    const CRectangle start = snd::Centred(m_pStartFlash->GetFrameResolution());
-    m_pStartDialog->SetPosition(start);
-    m_pStartFlash->SetPosition(CRectangle(0, 0, start.GetWidth(), start.GetHeight()));
+    const CRectangle start = snd::Centred(m_StartWidget.pFlash->GetFrameResolution());
+    m_StartWidget.pDialog->SetPosition(start);
+    m_StartWidget.pFlash->SetPosition(CRectangle(0, 0, start.GetWidth(), start.GetHeight()));
     const CRectangle reward = snd::Centred(m_pReward->GetFrameResolution());
     m_pRewardDialog->SetPosition(reward);
     m_pReward->SetPosition(CRectangle(0, 0, reward.GetWidth(), reward.GetHeight()));
@@ -272,7 +273,7 @@ void CScrambleNotifyGui::HandleEvents(RWS::CMsg& msg)
         if (!p->pcCommand || std::strcmp(p->pcCommand, "DojoTeamInfoGui") != 0 || !p->bShow || !avatar ||
             avatar->GetDojo()->GetScramble()->uiState != kStateReady)
             return;
-        if (LoadFlash(m_pStartFlash, "Dojo_Scramble_Title.swf"))
+        if (LoadFlash(m_StartWidget.pFlash, "Dojo_Scramble_Title.swf"))
             OpenNotice();
     } else if (msg.Id == g_EventDojoStateNotify.GetRegisteredMsgs()) {
         const auto* p = static_cast<const SQelEventDojoMessageNotify*>(msg.pData);
@@ -364,12 +365,12 @@ void CScrambleNotifyGui::OnFSCallback_StartWidget(const char* command, const cha
         return;
     const std::string c = command;
     if (c == "Text1" || c == "Text1End")
-        m_apStart[0]->Show(c == "Text1");
+        m_StartWidget.apBox[0]->Show(c == "Text1");
     else if (c == "Text2" || c == "Text2End")
-        m_apStart[1]->Show(c == "Text2");
+        m_StartWidget.apBox[1]->Show(c == "Text2");
     else if (c == "Text3" || c == "Text3End") {
-        m_apStart[2]->Show(c == "Text3");
-        m_pStartRule->Show(c == "Text3");
+        m_StartWidget.apBox[2]->Show(c == "Text3");
+        m_StartWidget.pRule->Show(c == "Text3");
     }
 }
 

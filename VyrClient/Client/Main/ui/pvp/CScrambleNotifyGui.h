@@ -54,7 +54,7 @@ public:
 
     const std::string& GetCurrentMovie() const { return m_strMovie; }
     float GetCooldown() const { return m_fCooldown; }
-    gui::CStaticBox* GetStartBox(int which) const { return m_apStart[static_cast<std::size_t>(which)]; }
+    gui::CStaticBox* GetStartBox(int which) const { return m_StartWidget.apBox[static_cast<std::size_t>(which)]; }
     gui::CStaticBox* GetRewardItemBox() const { return m_pRewardItem; }
     gui::CStaticBox* GetRewardReputationBox() const { return m_pRewardReputation; }
     std::uint32_t GetRewardItem() const { return m_uiRewardItem; }
@@ -71,11 +71,16 @@ private:
 
     gui::CFlash* m_pNotify = nullptr;
     gui::CFlash* m_pNotify2 = nullptr;
-    gui::CDialog* m_pStartDialog = nullptr;
-    gui::CFlash* m_pStartFlash = nullptr;
-    // Offence name, defence name, rule title.
-    std::array<gui::CStaticBox*, 3> m_apStart{};
-    gui::CHtmlBox* m_pStartRule = nullptr;
+    struct sSTART_WIDGET {
+        gui::CDialog* pDialog = nullptr;
+        gui::CFlash* pFlash = nullptr;
+        // Offence name, defence name, rule title.
+        std::array<gui::CStaticBox*, 3> apBox{};
+        gui::CHtmlBox* pRule = nullptr;
+        // The movie's command and its end.
+        std::vector<gui::CSlot> vecSlots;
+    };
+    sSTART_WIDGET m_StartWidget;
     gui::CDialog* m_pRewardDialog = nullptr;
     gui::CFlash* m_pReward = nullptr;
     std::vector<gui::CStaticBox*> m_vecRewardBoxes;

@@ -296,7 +296,7 @@ void CScrambleStatusGui::SetComponent_of_Team()
     PlaceSurfaces();
 }
 
-void CScrambleStatusGui::SetSealState(unsigned char index, int team)
+void CScrambleStatusGui::SetSealState(unsigned char index, eVYR_TEAM team)
 {
     if (index >= kSeals) {
         RWS_ASSERT(false, "Invalid seal index : " << static_cast<int>(index));
@@ -306,7 +306,7 @@ void CScrambleStatusGui::SetSealState(unsigned char index, int team)
     const CRectangle at = seal->GetPosition();
     seal->ClearSurface();
     static constexpr const char* kNames[] = {"srfMyTeamSeal", "srfEnemyTeamSeal", "srfNoTeamSeal"};
-    if (team >= 0 && team <= 2) {
+    if (team >= VYR_TEAM_MY && team <= VYR_TEAM_NONE) {
         seal->AddSurface(ssd::Surface(kNames[team]));
         m_aSealSurface[index] = kNames[team];
     } else {

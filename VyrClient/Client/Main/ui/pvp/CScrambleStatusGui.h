@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// Declared with Logic_GetScrambleTeam.
+enum eVYR_TEAM : int;
+
 namespace gui {
 class CButton;
 class CComponent;
@@ -56,7 +59,7 @@ public:
     void SetComponent_of_Team();
     void InitSealState();
     // Team as the avatar sees it: 0 own, 1 other, 2 none.
-    void SetSealState(unsigned char index, int team);
+    void SetSealState(unsigned char index, eVYR_TEAM team);
     void CheckTeleportButton();
     void SetScrambleBGM(unsigned char state);
 

@@ -507,9 +507,9 @@ void CTargetHpGui::SetObjectIcon(std::uint32_t funcFlags)
 void CTargetHpGui::SetScrambleOwner(unsigned char ownerState)
 {
     switch (Logic_GetScrambleTeam(ownerState)) {
-    case 0: m_pJobName->SetText(DisplayText("DST_DOJO_SCRAMBLE_OUR_GUILD_SEAL").c_str()); break;
-    case 1: m_pJobName->SetText(DisplayText("DST_DOJO_SCRAMBLE_OTHER_GUILD_SEAL").c_str()); break;
-    case 2: m_pJobName->SetText(DisplayText("DST_DOJO_SCRAMBLE_NO_OWNER_SEAL").c_str()); break;
+    case VYR_TEAM_MY: m_pJobName->SetText(DisplayText("DST_DOJO_SCRAMBLE_OUR_GUILD_SEAL").c_str()); break;
+    case VYR_TEAM_ENEMY: m_pJobName->SetText(DisplayText("DST_DOJO_SCRAMBLE_OTHER_GUILD_SEAL").c_str()); break;
+    case VYR_TEAM_NONE: m_pJobName->SetText(DisplayText("DST_DOJO_SCRAMBLE_NO_OWNER_SEAL").c_str()); break;
     default: RWS::cdbg() << "Invalid VYR team : " << int(ownerState) << std::endl; break;
     }
 }
