@@ -363,7 +363,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
          {"dados", DemoRoad::Dice},
          {"almacen", DemoRoad::Warehouse},
          {"torneo_final", DemoRoad::TournamentFinal},
-         {"reajuste", DemoRoad::OptionReroll}};
+         {"reajuste", DemoRoad::OptionReroll},
+         {"torneo_espectador", DemoRoad::TournamentWatch}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -402,8 +403,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
               {DemoRoad::Tournament,
-               {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts, JumpAct::TournamentMatchWatched,
-                JumpAct::TournamentEnds}},
+               {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts, JumpAct::TournamentEnds}},
               // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
@@ -418,7 +418,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}},
               // The banker's desktop warehouse, with the amulet kept there already.
               {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
-              {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}}};
+              {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
+              // A knock-out match watched while the tournament is on.
+              {DemoRoad::TournamentWatch, {JumpAct::TournamentOpens, JumpAct::TournamentMatchWatched}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
