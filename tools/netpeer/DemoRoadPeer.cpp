@@ -364,7 +364,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
          {"almacen", DemoRoad::Warehouse},
          {"torneo_final", DemoRoad::TournamentFinal},
          {"reajuste", DemoRoad::OptionReroll},
-         {"torneo_partidos", DemoRoad::TournamentMatches}};
+         {"torneo_previa", DemoRoad::TournamentPreliminary}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -403,7 +403,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
               {DemoRoad::Tournament,
-               {JumpAct::TournamentOpens, JumpAct::TournamentEnds}},
+               {JumpAct::TournamentOpens, JumpAct::TournamentMatchWatched, JumpAct::TournamentEnds}},
               // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
@@ -419,9 +419,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // The banker's desktop warehouse, with the amulet kept there already.
               {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
-              // The avatar's preliminary and a knock-out match watched, while the tournament is on.
-              {DemoRoad::TournamentMatches,
-               {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts, JumpAct::TournamentMatchWatched}}};
+              // The avatar's preliminary, while the tournament is on.
+              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -1408,7 +1407,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo(bar));
         return enter;
     }
-    if (Plays(DemoRoad::TournamentMatches) && name == "UG_CHAR_SPAWN_READY" &&
+    if (Plays(DemoRoad::TournamentPreliminary) && name == "UG_CHAR_SPAWN_READY" &&
         m_bTourneyArriving.exchange(false)) {
         std::lock_guard<std::mutex> lock(m_mutex);
         return DemoTourneyArrival(kDemoAvatar, m_jumpedAt, m_jumpedFacing);

@@ -1,8 +1,9 @@
 // The tournament road: the side icon's news board with the peer's open
 // tournament, the entry dialog's form and the ticket after the entry the
 // peer read, the bracket board with the peer's first sixteen fighters on
-// its lines, the information of the first fight with both fighters, and the
-// tournament's end, its board and icon gone.
+// its lines, the information of the first fight with both fighters; then a
+// knock-out match watched, with the spectator's bar over it and each
+// fighter's panel at its top corner; then the tournament's end.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <array>
@@ -14,7 +15,9 @@ TEST_F(CaminosDemo, Torneo)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Tournament);
-    ASSERT_TRUE(Jugar(peer, "torneo"));
+    ASSERT_TRUE(Jugar(peer, "torneo",
+                      {{"VYR captura " + dir + "/captura_torneo_arena.png", [&peer] { peer.TourneyWatchStarts(); }},
+                       {"VYR captura " + dir + "/captura_torneo_espectador.png", [&peer] { peer.EndTourneyWatch(); }}}));
     // The news board in the middle: its title, the registration picture and the red notice titles.
     const ProcesoPng noticias(dir + "/captura_torneo_noticias.png");
     ASSERT_EQ(noticias.w, 1024) << "captura_torneo_noticias.png";
@@ -55,6 +58,23 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GT(info.Claros(334, 274, 484, 290, {200, 200, 200}), 20) << "Kael";
     EXPECT_GT(info.Claros(540, 274, 690, 290, {200, 200, 200}), 15) << "Bea";
     EXPECT_GT(info.Cerca(347, 308, 387, 334, {255, 254, 0, 255}, 60), 20) << "Kael's score";
+    // Watching: the bar at the top centre, its red score 1 left and blue 2 right, the seconds under them.
+    const ProcesoPng espectador(dir + "/captura_torneo_espectador.png");
+    ASSERT_EQ(espectador.w, 1024) << "captura_torneo_espectador.png";
+    EXPECT_GT(espectador.Cerca(242, 0, 782, 110, {20, 24, 40, 255}, 30), 20000) << "the bar";
+    EXPECT_GT(espectador.Claros(400, 20, 480, 80, {240, 240, 240}), 400) << "red's 1";
+    EXPECT_GT(espectador.Claros(540, 20, 620, 80, {240, 240, 240}), 400) << "blue's 2";
+    EXPECT_GT(espectador.Cerca(470, 75, 550, 110, {255, 64, 2, 255}, 40), 300) << "the stage's seconds";
+    // Red's fighter Iker top-left, blue's Duna top-right, each with the name over the gauges.
+    const ProcesoPng arena(dir + "/captura_torneo_arena.png");
+    ASSERT_EQ(arena.w, 1024) << "captura_torneo_arena.png";
+    EXPECT_GT(arena.Distintos(espectador, 0, 0, 240, 70), 8000) << "red's panel";
+    EXPECT_GT(arena.Distintos(espectador, 784, 0, 1024, 70), 8000) << "blue's panel";
+    EXPECT_GT(espectador.Claros(10, 6, 190, 22, {200, 200, 200}), 15) << "Iker";
+    EXPECT_GT(espectador.Claros(774, 6, 954, 22, {200, 200, 200}), 15) << "Duna";
+    EXPECT_GT(espectador.Claros(10, 28, 78, 44, {200, 200, 200}), 15) << "red's life numbers";
+    EXPECT_GT(espectador.Cerca(80, 30, 250, 42, {10, 10, 14, 255}, 30) + espectador.Cerca(80, 30, 250, 42, {220, 50, 40, 255}, 30),
+              1500) << "red's life gauge";
     // The end: every window closed and the icon gone.
     const ProcesoPng fin(dir + "/captura_torneo_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_torneo_fin.png";
