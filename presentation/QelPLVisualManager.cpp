@@ -32,6 +32,7 @@
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneLinks.h"
 #include "presentation/world/environment/QelPLSky.h"
+#include "presentation/effects/QelPLHeatHazeObject.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/world/QelPicking.h"
 #include "shared/maths/QelMath.h"
@@ -599,7 +600,9 @@ void CQelPLVisualManager::RunableRainBloomLight(float fFadeIn, float fFadeOut)
 
 const sQEL_HEATHAZE* CQelPLVisualManager::GetFirstVisibleHeatHaze()
 {
-    if (CQelPLGlobal::m_RwCamera == nullptr || GetActiveWorldType() == AW_NONE)
+    // Most worlds have no haze area at all: their frames walk no sectors for one.
+    if (CQelPLGlobal::m_RwCamera == nullptr || GetActiveWorldType() == AW_NONE ||
+        CQelPLHeatHazeObject::GetLiveCount() == 0)
         return nullptr;
     SHeatHazeWalk walk{GetActiveWorldType(), visualFieldsOf(m_pWorld), nullptr};
     RwCameraForAllSectorsInFrustum(CQelPLGlobal::m_RwCamera, &GetFirstHeatHazeObject, &walk);

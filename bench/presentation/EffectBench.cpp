@@ -81,13 +81,16 @@ void BM_FrameOfEffects(benchmark::State& state)
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
-        // As in the client: every effect steps, then the drawing pass turns each one's streaks into corners.
+        // As in the client: every effect steps, then the drawing pass, as an effect's Render does, asks for its parts'
+        // memory and turns each one's streaks into corners.
         for (CQelInstanceEffect* effect : frameEffects)
             benchmark::DoNotOptimize(effect->Update(1.0f / 60.0f));
-        for (CQelInstanceEffect* effect : frameEffects)
+        for (CQelInstanceEffect* effect : frameEffects) {
+            effect->PrefetchSystems();
             for (CQelInstanceComponentSystem* system : effect->GetSystems())
                 benchmark::DoNotOptimize(
                     static_cast<CQelInstanceLineSystem*>(system)->BuildVertices(camera, corners.data()));
+        }
         allocations += vyr_bench::g_allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations_per_frame"] =

@@ -6,6 +6,7 @@
 #include "engine/RpAtomic.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpMesh.h"
+#include "engine/RpWorld.h"
 #include "engine/RwFrame.h"
 #include "engine/RwResources.h"
 #include "engine/RxPipeline.h"
@@ -125,6 +126,25 @@ RxNodeDefinition& definition()
 } // namespace bgfxatomicallinone_detail
 
 using namespace bgfxatomicallinone_detail;
+
+bool BgfxInstanceAtomic(RpAtomic* atomic)
+{
+    RpGeometry* g = atomic != nullptr ? atomic->geometry : nullptr;
+    if (g == nullptr)
+        return false;
+    RxPipeline* pipeline = atomic->pipeline != nullptr ? atomic->pipeline : _rpAtomicGetDefaultPipeline();
+    RxPipelineNode* node =
+        pipeline != nullptr ? RxPipelineFindNodeByName(pipeline, definition().name, nullptr, nullptr) : nullptr;
+    BgfxAllInOneCallbacks* callbacks = callbacksOf(node);
+    if (callbacks == nullptr)
+        return false;
+    const BgfxAllInOneCallbacks kept = *callbacks;
+    callbacks->lighting = nullptr;
+    callbacks->render = nullptr;
+    const bool ran = RxPipelineExecute(pipeline, atomic, 1) != nullptr;
+    *callbacks = kept;
+    return ran && (g->repEntry != nullptr || atomic->repEntry != nullptr);
+}
 
 bool BgfxAxesNeedRenormalising(const RwMatrix& m)
 {

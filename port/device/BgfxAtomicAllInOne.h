@@ -36,6 +36,11 @@ int32_t D3D9AtomicDefaultReinstanceCallback(void* atomic, RwResEntry* entry, RxD
 
 } // extern "C"
 
+// Puts the atomic's geometry into GPU buffers through its pipeline's
+// all-in-one node without lighting or drawing it, so that its first draw finds
+// them ready; false when the pipeline has no such node or the instancing failed.
+bool BgfxInstanceAtomic(RpAtomic* atomic);
+
 // Whether a world matrix's axes are far enough from unit length that lit
 // normals need renormalising (squared lengths outside [0.9, 1.1]).
 bool BgfxAxesNeedRenormalising(const struct RwMatrixTag& m);

@@ -151,15 +151,13 @@ RwCamera* CQelPostEffectCamera::Create(int width, int height, int zBuffer, float
         return nullptr;
     }
     CreateReductionTexture(m_iReductionSize);
-    // Without its target the scene simply goes without the haze.
-    if (CreateBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture, width, height, nearClip, farClip)) {
-        m_pHeatHaze = std::make_unique<CQelPLHeatHaze>();
-        m_pHeatHaze->SetScreenSize(static_cast<float>(width), static_cast<float>(height));
-        m_pHeatHaze->Create();
-    } else {
-        Warn(__LINE__, "[WARNING] CreateBlurCamera m_pHeatHazeCamera FAIL");
-        DestroyBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture);
-    }
+    // The haze follows its field from the start; its target is made the first frame a haze shows, so a world
+    // without one never holds a screen-sized target for it.
+    m_bHeatHazeTargetFailed = 0;
+    m_fHeatHazeFov = m_fFov;
+    m_pHeatHaze = std::make_unique<CQelPLHeatHaze>();
+    m_pHeatHaze->SetScreenSize(static_cast<float>(width), static_cast<float>(height));
+    m_pHeatHaze->Create();
     BuildVertex(width, height);
     return GetCamera();
 }
@@ -414,8 +412,28 @@ int CQelPostEffectCamera::RestoreHandler()
 
 void CQelPostEffectCamera::UpdateHeatHaze(float fElapsed)
 {
-    if (!m_pHeatHaze || m_pHeatHazeCamera == nullptr || m_pHeatHazeTexture == nullptr || m_pTexture == nullptr ||
-        GetCamera() == m_pMainCamera || !m_pHeatHaze->Update(fElapsed, m_pHeatHazeCamera))
+    if (!m_pHeatHaze || m_pTexture == nullptr || GetCamera() == m_pMainCamera ||
+        !m_pHeatHaze->Update(fElapsed, m_pHeatHazeCamera))
+        return;
+    if (m_pHeatHazeCamera == nullptr) {
+        // Without its target the scene simply goes without the haze; a target that could not be made is not
+        // tried again every frame.
+        if (m_bHeatHazeTargetFailed)
+            return;
+        if (!CreateBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture, m_iScreenWidth, m_iScreenHeight, m_fNearClip,
+                              m_fFarClip)) {
+            Warn(__LINE__, "[WARNING] CreateBlurCamera m_pHeatHazeCamera FAIL");
+            DestroyBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture);
+            m_bHeatHazeTargetFailed = 1;
+            return;
+        }
+        // The target keeps the view it had when the camera was made, as the other targets' changes of view
+        // leave it alone.
+        CQelCamera::SetCalcFov(m_pHeatHazeCamera, m_fHeatHazeFov);
+        // The grid was laid out without the target's view: again with it, without a step of time.
+        m_pHeatHaze->Update(0.0f, m_pHeatHazeCamera);
+    }
+    if (m_pHeatHazeTexture == nullptr)
         return;
     const KeptStates kept;
     CopyStates();

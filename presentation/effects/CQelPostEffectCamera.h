@@ -95,6 +95,8 @@ private:
     RwCamera* m_pHeatHazeCamera = nullptr;
     RwTexture* m_pHeatHazeTexture = nullptr;
     std::unique_ptr<CQelPLHeatHaze> m_pHeatHaze;
+    std::int32_t m_bHeatHazeTargetFailed = 0;
+    float m_fHeatHazeFov = 45.0f;
     std::int32_t m_iScreenWidth = 128;
     std::int32_t m_iScreenHeight = 128;
     std::int32_t m_iReductionSize = 128;

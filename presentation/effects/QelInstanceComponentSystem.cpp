@@ -180,6 +180,12 @@ int CQelInstanceComponentSystem::Update(float fElapsedTime)
     return 1;
 }
 
+void CQelInstanceComponentSystem::Prefetch() const
+{
+    __builtin_prefetch(&m_fElapsedTime);
+    __builtin_prefetch(&m_pResource);
+}
+
 CQelInstanceComponentSystem::ELifeStep CQelInstanceComponentSystem::StepLifeCycle(float fElapsedTime)
 {
     m_fElapsedTime += fElapsedTime;

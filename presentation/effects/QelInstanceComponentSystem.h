@@ -35,6 +35,9 @@ public:
     virtual void Stop() { m_bPlaying = 0; }
     // Zero once the system has wound down.
     virtual int Update(float fElapsedTime);
+    // Asks for the memory the next Update reads, so that an effect's parts arrive together rather than one after
+    // another.
+    virtual void Prefetch() const;
     virtual int Render() = 0;
     virtual void SetWorldMatrix(const RwMatrix& matWorld);
     virtual void SetAttachMatrix(const RwMatrix& matAttach);

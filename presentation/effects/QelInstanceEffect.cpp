@@ -154,10 +154,20 @@ int CQelInstanceEffect::Update(float fElapsed)
     CQelPLAttach::Update(fElapsed);
     if (m_svSystem.empty())
         return m_pResourceEffect != nullptr && !m_bFinish && !m_bAutoDelete ? 1 : 0;
+    PrefetchSystems();
     int bActive = 0;
     for (CQelInstanceComponentSystem* pSystem : m_svSystem)
         bActive |= pSystem->Update(fStep * m_fPlayAnimSpeed);
     return bActive;
+}
+
+void CQelInstanceEffect::PrefetchSystems() const
+{
+    // The parts' own lines first: their record pointers are then on hand when each asks for what it points to.
+    for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
+        __builtin_prefetch(pSystem);
+    for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
+        pSystem->Prefetch();
 }
 
 void CQelInstanceEffect::Finish()
@@ -177,6 +187,7 @@ int CQelInstanceEffect::Render()
         static_cast<const RwCamera*>(RwEngineInstance != nullptr ? RwEngineInstance->currentCamera : nullptr);
     if (pCamera != nullptr && !RpQelCameraFrustumTestSphere(pCamera, &sphere, &fFar))
         return 1;
+    PrefetchSystems();
     for (CQelInstanceComponentSystem* pSystem : m_svSystem)
         pSystem->Render();
     return 1;

@@ -57,6 +57,9 @@ public:
     // A ready system joins the effect, which then owns it; null is ignored.
     void AddComponentSystem(CQelInstanceComponentSystem* pSystem);
     const std::vector<CQelInstanceComponentSystem*>& GetSystems() const { return m_svSystem; }
+    // Asks for every part's memory at once, ahead of a pass over the parts (a step or a draw): each part then
+    // waits on one shared trip to memory instead of one after the previous part's work.
+    void PrefetchSystems() const;
     void SetApplyScale(int bApplyScale) { m_bApplyScale = bApplyScale; }
     // Pins or frees the screen centre of every post-effect part.
     void SetPostEffect_CenterFixEnable(int bEnable);

@@ -106,6 +106,14 @@ const SLineSystemVertex& CQelInstanceLineSystem::GetLine(int k) const
     return m_vecLine[static_cast<std::size_t>((m_nLiveHead + k) % static_cast<int>(m_vecLine.size()))];
 }
 
+void CQelInstanceLineSystem::Prefetch() const
+{
+    CQelInstanceImVertexSystem::Prefetch();
+    __builtin_prefetch(&m_Color);
+    __builtin_prefetch(&m_pResourceLineSystem);
+    PrefetchRing(m_vecLine);
+}
+
 int CQelInstanceLineSystem::Update(float fElapsedTime)
 {
     CQelInstanceImVertexSystem::Update(fElapsedTime);
@@ -143,7 +151,6 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
         m_fEmitterTimer = 0.0f;
     }
     const int nSlots = static_cast<int>(m_vecLine.size());
-    PrefetchRing(m_vecLine);
     int slot = m_nLiveHead;
     const int nLive = m_nLiveCount;
     for (int k = 0; k < nLive; ++k, slot = slot + 1 == nSlots ? 0 : slot + 1) {
@@ -179,7 +186,6 @@ int CQelInstanceLineSystem::BuildVertices(const RwV3d& vCamera, RwIm3DVertex* pV
 {
     const SQelLineSystem& line = m_pResourceLineSystem->m_EmitterStandard;
     const int nSlots = static_cast<int>(m_vecLine.size());
-    PrefetchRing(m_vecLine);
     int slot = m_nLiveHead;
     for (int k = 0; k < m_nLiveCount; ++k, slot = slot + 1 == nSlots ? 0 : slot + 1, pVertex += 6) {
         const SLineSystemVertex& streak = m_vecLine[static_cast<std::size_t>(slot)];

@@ -34,6 +34,7 @@ public:
     void Delete() override;
     int Create(CQelInstanceEffect* pEffect, CQelResourceComponentSystem* pResource, const RwMatrix& matWorld) override;
     int Update(float fElapsedTime) override;
+    void Prefetch() const override;
     int Render() override;
     void UpdateColor(float fDeltaTime) override;
     void UpdateSize(float fDeltaTime) override;

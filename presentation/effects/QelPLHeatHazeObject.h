@@ -3,6 +3,7 @@
 // view and takes its settings.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -18,7 +19,13 @@ public:
         m_uiClassType = PLENTITY_HEATHAZE;
         m_uiLayer = 14;
         m_uiFlags = 0x70;
+        ++s_nLive;
     }
+    ~CQelPLHeatHazeObject() override { --s_nLive; }
+    CQelPLHeatHazeObject(const CQelPLHeatHazeObject&) = delete;
+    CQelPLHeatHazeObject& operator=(const CQelPLHeatHazeObject&) = delete;
+    // The areas that exist: with none, a frame has no sector to look through for one.
+    static int GetLiveCount() { return s_nLive.load(std::memory_order_relaxed); }
 
     int Create(const _SPLEntityCreateParam*) override { return 1; }
     void Destroy() override {}
@@ -53,4 +60,6 @@ private:
     RwSphere m_sSphere{};
     float m_fVisibleDist = 300.0f;
     sQEL_HEATHAZE m_sHeatHaze;
+    // Sectors may be read on the loading thread.
+    static inline std::atomic<int> s_nLive{0};
 };

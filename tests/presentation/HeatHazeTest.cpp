@@ -209,7 +209,7 @@ protected:
         camera = std::make_unique<CQelPostEffectCamera>();
         ASSERT_NE(camera->Create(kHazeSide, kHazeSide, 1, 0.5f, 512.0f), nullptr);
         ASSERT_NE(camera->GetHeatHaze(), nullptr);
-        ASSERT_NE(camera->GetHeatHazeCamera(), nullptr);
+        ASSERT_EQ(camera->GetHeatHazeCamera(), nullptr) << "the target waits for a haze to show";
     }
     void TearDown() override
     {
@@ -267,6 +267,7 @@ TEST_F(HeatHazeScreen, TheScenesRippledCopyShiftsTheUpperRowsAndLeavesTheBottomO
                 << x << "," << y;
 
     // 6 pixels of swing at the top row.
+    ASSERT_NE(camera->GetHeatHazeCamera(), nullptr) << "a haze in view made its target";
     const float recip = camera->GetHeatHazeCamera()->recipViewWindow.x;
     const int n = CQelPLHeatHaze::kGridResolution;
     scene.area = Haze(0.0f, 1.0f, 6.0f / (recip * float((n - 1) * (n - 1))));
@@ -280,6 +281,26 @@ TEST_F(HeatHazeScreen, TheScenesRippledCopyShiftsTheUpperRowsAndLeavesTheBottomO
     EXPECT_TRUE(square_screen::Near(At(4, kHazeSide - 1), blue)) << "the right way up";
 }
 
+// A world with no haze, in its field or in view, never makes the haze's
+// target, and its frames are the scene as it is; the first haze to show makes
+// it.
+TEST_F(HeatHazeScreen, NoTargetIsMadeUntilAHazeShows)
+{
+    scene.inView = false;
+    for (int frame = 0; frame < 3; ++frame)
+        Frame(1.0f / 60.0f, "heat_haze_none.png");
+    EXPECT_EQ(camera->GetHeatHazeCamera(), nullptr);
+    const Rgb red{255, 0, 0}, blue{0, 0, 255};
+    for (int y = 0; y < kHazeSide; y += 7)
+        for (int x = 0; x < kHazeSide; x += 5)
+            ASSERT_TRUE(square_screen::Near(At(x, y), x < kHazeSide / 2 && y < kHazeSide * 3 / 4 ? red : blue))
+                << x << "," << y;
+
+    scene.area = Haze(0.0f, 0.0f, 1.0f);
+    scene.inView = true;
+    Frame(8.0f, "heat_haze_first.png");
+    EXPECT_NE(camera->GetHeatHazeCamera(), nullptr);
+}
 #endif
 
 } // namespace

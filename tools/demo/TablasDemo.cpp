@@ -469,8 +469,8 @@ TableData FilasDe(std::string_view clase)
                 {{"80", "0", "0", "Arena del Valle", "1", "70", "90", "4294967295", "8"},
                  {"81", "0", "0", "Arena del Risco", "10", "70", "90", "4294967295", "8"},
                  {"82", "0", "1", "Arena de los Gremios", "10", "70", "90", "4294967295", "8"},
-                 // The tournament preliminary's: its result stays 15 seconds.
-                 {"340", "0", "0", "Arena del Torneo", "1", "70", "90", "4294967295", "15"},
+                 // The tournament's matches: a result stays 8 seconds.
+                 {"340", "0", "0", "Arena del Torneo", "1", "70", "90", "4294967295", "8"},
                  // The tournament's party arena.
                  {"1260", "0", "1", "Arena de los Equipos", "1", "70", "90", "4294967295", "15"}}};
     // Aldo's time-machine quest: its normal and hard entries, each asking for potions to enter.
@@ -628,6 +628,18 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                 fila.texts[i + 1] = valores[i];
             filas.push_back(fila);
         }
+        // The knock-out's stage rewards, for the last 32 (key 32) and the final (key 2): 300 points to each
+        // side, 150 more for the winner; the winner's ring, three potions for the other.
+        for (const char* columna : {"Junior_Major_Reward_Personal", "Major_Reward_Personal"})
+            for (const char* ronda : {"32", "2"}) {
+                vyr_tables::CommonConfigEntry fila;
+                fila.index = static_cast<std::uint32_t>(1210 + filas.size());
+                fila.texts[0] = columna;
+                const char* valores[] = {ronda, "300", "150", "4", "1", "3", "3"};
+                for (std::size_t i = 0; i < std::size(valores); ++i)
+                    fila.texts[i + 1] = valores[i];
+                filas.push_back(fila);
+            }
         return CTableWriter::TolvarToBinary(filas);
     }
     if (clase == "CQuestTextDataTable")

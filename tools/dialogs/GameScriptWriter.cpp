@@ -30,12 +30,58 @@
 #include "tools/dialogs/StatusScriptWriter.h"
 #include "tools/dialogs/TravelScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
+#include "tools/guiscript/GuiTexturePageWriter.h"
 
 namespace vyr_dialogs_tools {
 
 namespace {
 
 using vyr_guiscript::GuiScriptWriter;
+using vyr_guiscript::GuiTexturePageWriter;
+
+// The time limit's digits as seven-segment figures, so a countdown reads as numbers: a row of "0" to "9"
+// and the colon in white, and below it the same in the warning red, on a clear page.
+constexpr int kDigitW = 24, kDigitH = 32, kColonW = 20;
+constexpr int kColonX = 10 * kDigitW;
+
+void DrawDigit(GuiTexturePageWriter& page, int x, int y, int digit, std::uint8_t g, std::uint8_t b)
+{
+    // Segments a (top), b, c (right, top to bottom), d (bottom), e, f (left, bottom to top), g (middle),
+    // inside 3..19 so that digits drawn 5 texels into each other do not touch.
+    struct Bar {
+        int left, top, right, bottom;
+    };
+    static constexpr Bar kBars[7] = {{5, 2, 17, 6},   {15, 4, 19, 16}, {15, 16, 19, 28}, {5, 26, 17, 30},
+                                     {3, 16, 7, 28},  {3, 4, 7, 16},   {5, 14, 17, 18}};
+    static constexpr std::uint8_t kLit[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    for (int i = 0; i < 7; ++i)
+        if (kLit[digit] & (1 << i))
+            page.Fill(x + kBars[i].left, y + kBars[i].top, x + kBars[i].right, y + kBars[i].bottom, 255, g, b);
+}
+
+bool WriteTimeDigits(const std::string& folder, GuiScriptWriter& numbers)
+{
+    GuiTexturePageWriter page(kColonX + kColonW, 2 * kDigitH);
+    for (int row = 0; row < 2; ++row) {
+        const std::uint8_t tint = row == 0 ? 255 : 60;
+        const int y = row * kDigitH;
+        for (int digit = 0; digit < 10; ++digit)
+            DrawDigit(page, digit * kDigitW, y, digit, tint, tint);
+        page.Fill(kColonX + 8, y + 9, kColonX + 12, y + 13, 255, tint, tint);
+        page.Fill(kColonX + 8, y + 19, kColonX + 12, y + 23, 255, tint, tint);
+        const std::string set = row == 0 ? "srfTimeLimit_" : "srfTimeLimitWarning_";
+        for (int digit = 0; digit < 10; ++digit)
+            numbers.Surface(set + std::to_string(digit), "Game.rsr", "TimeDigits", 0, 0, kDigitW, kDigitH,
+                            {digit * kDigitW, y, (digit + 1) * kDigitW, y + kDigitH});
+        numbers.Surface(set + "colon", "Game.rsr", "TimeDigits", 0, 0, kColonW, kDigitH,
+                        {kColonX, y, kColonX + kColonW, y + kDigitH});
+    }
+    GuiScriptWriter rsr;
+    rsr.Resource("TimeDigits", "time_digits.png");
+    const std::string root = folder.empty() ? std::string(".") : folder;
+    return page.Write(root + "/texture/gui/time_digits.png") &&
+           rsr.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr"));
+}
 
 } // namespace
 
@@ -83,12 +129,8 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     common.ColourSurface("srfKoldaMark", 14, 14, 230, 190, 60);
     common.ColourSurface("srfSlot", 36, 36, 60, 60, 80);
     GuiScriptWriter numbers;
-    for (const char* set : {"srfTimeLimit_", "srfTimeLimitWarning_"}) {
-        const bool warning = std::string(set) == "srfTimeLimitWarning_";
-        for (int digit = 0; digit < 10; ++digit)
-            numbers.ColourSurface(set + std::to_string(digit), 24, 32, 255, warning ? 60 : 255, warning ? 60 : 255);
-        numbers.ColourSurface(std::string(set) + "colon", 20, 32, 255, warning ? 60 : 255, warning ? 60 : 255);
-    }
+    if (!WriteTimeDigits(folder, numbers))
+        return false;
     // The countdown counter's two digit styles and its background.
     for (int digit = 0; digit < 10; ++digit) {
         numbers.ColourSurface("srfMinuteNumber_" + std::to_string(digit), 32, 40, 255, 220, 120);
@@ -132,8 +174,7 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
         bigNumbers.ColourSurface("srfN8_" + std::to_string(digit), 16, 22, 255, 255, 255);
     }
     const GuiScriptWriter empty;
-    return empty.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr")) &&
-           common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&
+    return common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&
            numbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber.srf")) &&
            bigNumbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber2.srf")) &&
            empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber3.srf")) &&

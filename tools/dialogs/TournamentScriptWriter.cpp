@@ -255,11 +255,16 @@ bool TournamentScriptWriter::WriteTeamObservers(const std::string& folder)
     return ok;
 }
 
-bool TournamentScriptWriter::WriteMinorResult(const std::string& folder)
+// The result dialogs' one surface page: the preliminary's and the knock-out's both take their slot's back from it.
+static bool WriteResultPage(const std::string& folder)
 {
-    constexpr const char* kPage = "TolvarResult.srf";
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfSlotBack", 32, 32, 60, 60, 80, 230);
+    return surfaces.Write(GuiPagePath(folder, "TolvarResult.srf"));
+}
+
+bool TournamentScriptWriter::WriteMinorResult(const std::string& folder)
+{
     // Laid out as the numbers' anchors and the slot expect: the rows' numbers end at x 789.
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 820, 520);
@@ -291,8 +296,53 @@ bool TournamentScriptWriter::WriteMinorResult(const std::string& folder)
         .Action(8, "fscommand TextEnd4\t")
         .Action(10, "fscommand TextEnd5\t")
         .Action(15, "stop");
-    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "TolvarMinorResult.frm")) &&
+    return WriteResultPage(folder) && form.Write(GuiPagePath(folder, "TolvarMinorResult.frm")) &&
            WriteBand(folder, "qvt_minor_result", result) &&
+           WriteBand(folder, "qvt_result_bar", Band(820, 200, 2, {180, 140, 40, 150})) &&
+           WriteBand(folder, "qvt_matchfinish_npc", Band(800, 188, 20, {30, 40, 60, 200}));
+}
+
+bool TournamentScriptWriter::WriteMatchResult(const std::string& folder)
+{
+    // Laid out as the dialog's anchors expect: blue's numbers start at x 652 and its slot at 657, red's end
+    // at 376 and its slot at 341; the names over them, each fighter's level and record beside the slots.
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 520);
+    main.Child("flash", "flaBar").Rect(0, 270, 1024, 200).Text("filename", "QVT_Result_Bar.swf");
+    main.Child("flash", "flaResult").Rect(0, 0, 1024, 520).Text("filename", "QVT_Match_Result.swf");
+    const auto box = [&main](const char* name, long x, long y, long height, long font, const char* style) {
+        main.Child("staticbox", name)
+            .Rect(x, y, 250, height)
+            .Text("font_name", "Default")
+            .Number("font_height", font)
+            .Text("text_style", style);
+    };
+    box("stbBlueName", 652, 252, 36, 160, "left");
+    box("stbRedName", 126, 252, 36, 160, "right");
+    box("stbBlueInfo1", 700, 412, 18, 100, "left");
+    box("stbBlueInfo2", 700, 431, 18, 100, "left");
+    box("stbRedInfo1", 80, 412, 18, 100, "right");
+    box("stbRedInfo2", 80, 431, 18, 100, "right");
+    // The panel behind both sides; the movie reveals the names, scores, points, bonuses, rewards and info.
+    constexpr int kW = 1024, kH = 520;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kW * kH * 4), 0);
+    for (int y = 240; y < 460; ++y)
+        for (int x = 60; x < 964; ++x) {
+            std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kW + x) * 4)];
+            p[0] = 40, p[1] = 22, p[2] = 46, p[3] = 255;
+        }
+    vyr_guiscript::FlashMovieWriter result(kW, kH, 10.0f);
+    result.AddPicture(std::move(rgba));
+    result.Map(std::vector<int>(10, 0));
+    result.Action(1, "fscommand TeamTextStart\t")
+        .Action(2, "fscommand ResultTextStart\t")
+        .Action(3, "fscommand ScoreTextStart\t")
+        .Action(4, "fscommand BonusTextStart\t")
+        .Action(5, "fscommand RewardTextStart\t")
+        .Action(6, "fscommand InfoTextStart\t")
+        .Action(9, "stop");
+    return WriteResultPage(folder) && form.Write(GuiPagePath(folder, "TolvarResult.frm")) &&
+           WriteBand(folder, "qvt_match_result", result) &&
            WriteBand(folder, "qvt_result_bar", Band(820, 200, 2, {180, 140, 40, 150})) &&
            WriteBand(folder, "qvt_matchfinish_npc", Band(800, 188, 20, {30, 40, 60, 200}));
 }
@@ -351,7 +401,8 @@ bool TournamentScriptWriter::WriteMatchDirections(const std::string& folder)
 bool TournamentScriptWriter::WriteTournamentSet(const std::string& folder)
 {
     return WriteBracketBoard(folder) && WriteMatchInfo(folder) && WriteNewsBoard(folder) && WriteEntryDialog(folder) &&
-           WriteMatchDirections(folder) && WriteMinorResult(folder) && WriteObserverVersus(folder) &&
+           WriteMatchDirections(folder) && WriteMinorResult(folder) && WriteMatchResult(folder) &&
+           WriteObserverVersus(folder) &&
            WriteFinalMatch(folder) && WriteMajorMatchInfo(folder) && WriteMinorMatchInfo(folder) &&
            WriteIndividualObservers(folder) && WriteTeamObservers(folder);
 }

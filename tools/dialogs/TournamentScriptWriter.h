@@ -28,6 +28,9 @@ public:
     // "TolvarResult.srf" and "TolvarMinorResult.frm": the preliminary's result
     // movie (its parts revealed one by one) over a bar, with the narration's movie.
     static bool WriteMinorResult(const std::string& folder);
+    // "TolvarResult.srf" and "TolvarResult.frm": the knock-out's and the final's result, red's side on the
+    // left and blue's on the right of one panel over the bar, with the narration's movie.
+    static bool WriteMatchResult(const std::string& folder);
     // "QVTMatchObserverVersusGui.srf" and ".frm": the spectator's bar, red plate left, blue right.
     static bool WriteObserverVersus(const std::string& folder);
     // The final match event's pages: "TolvarFinalDirection.frm" with the

@@ -596,6 +596,12 @@ void DemoRoadPeer::TourneyFightStarts()
         Push(std::move(step), Game);
 }
 
+void DemoRoadPeer::TourneyFightFinishes()
+{
+    for (Bytes& step : DemoTourneyMajorFinish())
+        Push(std::move(step), Game);
+}
+
 void DemoRoadPeer::EndTourneyFight()
 {
     std::array<float, 3> at{};
@@ -705,8 +711,6 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
         around.push_back(MonsterCreate(kDemoMonster, 1, 4.0f));
     }
     around.push_back(NpcCreate(kDemoQuestGiver, kDemoQuestGiverRow));
-    // The avatar is a first-level crafter; its information here carries no crafting level, the notice does.
-    around.push_back(QuiboMixItemMakeExpNfy(0, 0, 1));
     // The avatar is in Bea's party, which Bo joins from out of sight, ahead and to the right.
     around.push_back(PartyInfo({.name = u"Vyr",
                                 .leader = kDemoPlayer.handle,
@@ -1356,6 +1360,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                  .attackRange = 2.0f,
                                  .stateDetailBytes = 9};
         avatar.money = m_kolda;
+        // The avatar's crafting as far as its crafts have brought it, so that entering announces no rise.
+        avatar.mixLevel = m_craft.Level();
+        avatar.mixExp = m_craft.exp;
         avatar.gameMaster = m_road == DemoRoad::Observer ? 1 : 0;
         if (m_road == DemoRoad::Combat)
             std::copy(kAfterTheWalk.begin(), kAfterTheWalk.end(), avatar.position);

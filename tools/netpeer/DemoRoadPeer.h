@@ -92,6 +92,8 @@ public:
     // The avatar's own knock-out match in its arena: the rival, both teams and the first stage; once
     // seen, back to the open world, the rival gone.
     void TourneyFightStarts();
+    // The stage ends 2 to 0 and the match with it, won by the avatar's team.
+    void TourneyFightFinishes();
     void EndTourneyFight();
     // The avatar's final in its arena: the rival, both teams and the final's banner; its first stage; its
     // end and the awarding; once the award has been seen, back to the open world, the rival gone.

@@ -139,9 +139,7 @@ std::vector<Bytes> AnswerQuiboMixCreate(const sUG_QUIBOMIX_ITEM_CREATE_REQ& requ
     progress.exp += kCraftExp;
     replies.push_back(ItemCreate(made, true));
     replies.push_back(QuiboMixItemMakeRes(kItemOk, made.handle, {1, 0, 0}));
-    // The avatar enters as a first-level crafter and rises a level every kCraftExpPerLevel.
-    replies.push_back(QuiboMixItemMakeExpNfy(kCraftExp, progress.exp,
-                                             static_cast<std::uint8_t>(1 + progress.exp / kCraftExpPerLevel)));
+    replies.push_back(QuiboMixItemMakeExpNfy(kCraftExp, progress.exp, progress.Level()));
     return replies;
 }
 

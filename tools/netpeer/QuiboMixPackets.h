@@ -35,6 +35,8 @@ Bytes QuiboMixItemMakeExpNfy(std::uint32_t gained, std::uint32_t total, std::uin
 struct CraftProgress {
     std::uint32_t nextHandle = kFirstCraftedItem;
     std::uint32_t exp = 0;
+    // A first-level crafter at the start, a level higher every kCraftExpPerLevel.
+    std::uint8_t Level() const { return static_cast<std::uint8_t>(1 + exp / kCraftExpPerLevel); }
 };
 
 // The crafting table's materials, into the main bag where those slots are free.

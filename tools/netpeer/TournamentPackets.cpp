@@ -331,6 +331,22 @@ std::vector<Bytes> DemoTourneyMajorFight(std::uint32_t avatar, const std::array<
             MajorMatchStateUpdateNfy(4, true, 0), MajorMatchStageFinishNfy(1, 0), MajorMatchStateUpdateNfy(5, true, 60000)};
 }
 
+Bytes MajorMatchMatchFinishNfy(std::uint8_t result, std::uint16_t winner, std::uint8_t blue, std::uint8_t red)
+{
+    sGU_MATCH_MAJORMATCH_MATCH_FINISH_NFY p;
+    p.byMatchResult = result;
+    p.wMatchWinner = winner;
+    p.sScore.bytes = {blue, red};
+    return Wire(p);
+}
+
+std::vector<Bytes> DemoTourneyMajorFinish()
+{
+    return {MajorMatchStateUpdateNfy(5, false, 0), MajorMatchStageFinishNfy(2, 0), MajorMatchStateUpdateNfy(6, true, 0),
+            MajorMatchStateUpdateNfy(6, false, 0), MajorMatchStateUpdateNfy(7, true, 0),
+            MajorMatchMatchFinishNfy(2, 0, 2, 0)};
+}
+
 Bytes FinalMatchTeamInfoNfy(std::uint8_t depth, const std::vector<TourneyTeam>& teams)
 {
     TournamentBlock block;

@@ -94,6 +94,10 @@ std::vector<Bytes> DemoTourneyMajorArrival(const std::array<float, 3>& at, const
 inline constexpr std::uint32_t kDemoTourneyFoe = 0x3200;
 std::vector<Bytes> DemoTourneyMajorFight(std::uint32_t avatar, const std::array<float, 3>& at,
                                          const std::array<float, 3>& facing);
+// A knock-out match's end: its result (1 shared, 2 a winner, 5 one-sided), the winner's team, blue's
+// score, then red's; the demo fight's: its stage won 2 to 0, the match by the avatar's blue team.
+Bytes MajorMatchMatchFinishNfy(std::uint8_t result, std::uint16_t winner, std::uint8_t blue, std::uint8_t red);
+std::vector<Bytes> DemoTourneyMajorFinish();
 // The party match the observer road's game master enters: the world record of a party arena in the
 // demo's own world, and its fighters ahead of the avatar, three a side, in their stage's first state.
 inline constexpr std::uint32_t kDemoPartyArenaWorld = 1260;

@@ -57,6 +57,8 @@ Bytes AvatarCharInfo(const AvatarDescription& a)
     profile.bindWorldId = a.bindWorld;
     profile.bindObjectTblidx = a.bindObject;
     profile.bCanChangeClass = a.canChangeClass ? 1 : 0;
+    profile.byMixLevel = a.mixLevel;
+    profile.dwMixExp = a.mixExp;
     profile.bIsGameMaster = a.gameMaster;
 
     sGU_AVATAR_CHAR_INFO p;

@@ -42,6 +42,8 @@ struct AvatarDescription {
     std::uint32_t bindWorld = 0xFFFFFFFF;
     std::uint32_t bindObject = 0xFFFFFFFF;
     bool canChangeClass = false;
+    std::uint8_t mixLevel = 0;
+    std::uint32_t mixExp = 0;
     // The account's game-master flag (1 marks one).
     std::uint8_t gameMaster = 0;
 };

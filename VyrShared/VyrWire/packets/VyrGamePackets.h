@@ -219,7 +219,9 @@ struct sPC_PROFILE_RECORD : CVyrWireRecord<sPC_PROFILE_RECORD> {
     std::uint32_t bindWorldId = 0;
     std::uint32_t bindObjectTblidx = 0;
     std::uint8_t bCanChangeClass = 0;
-    WireBytes<398 - 366> abyKept1;
+    std::uint8_t byMixLevel = 0; // the crafting level and experience the avatar enters with
+    std::uint32_t dwMixExp = 0;
+    WireBytes<398 - 371> abyKept1;
     std::uint8_t bIsGameMaster = 0;
     WireBytes<kVyrPcProfileSize - 399> abyKept2;
     static auto Fields(auto& p)
@@ -230,7 +232,7 @@ struct sPC_PROFILE_RECORD : CVyrWireRecord<sPC_PROFILE_RECORD> {
                         p.dwReputation, p.dwQmxCash, p.awAbility, p.wAttackSpeedRate, p.awOffence, p.fAttackRange,
                         p.afTimeChange, p.fWalkSpeed, p.fRunSpeed, p.fFlySpeed, p.fFlyDashSpeed, p.fFlyAccelSpeed,
                         p.abyKept0, p.dwHelpHintBits, p.byBindType, p.bindWorldId, p.bindObjectTblidx,
-                        p.bCanChangeClass, p.abyKept1, p.bIsGameMaster, p.abyKept2);
+                        p.bCanChangeClass, p.byMixLevel, p.dwMixExp, p.abyKept1, p.bIsGameMaster, p.abyKept2);
     }
 };
 

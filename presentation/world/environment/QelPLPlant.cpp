@@ -78,6 +78,25 @@ void CQelPLPlant::OnLoad(CQelWorldSector* pSector)
         LoadResourceSet(pSet->iPlantSetIdx);
         for (const auto& pObj : pSet->vecPlantObj)
             OnGenerator(pSector, pSet.get(), pObj->iTileIdx);
+        // The tiles the camera could see from where it stands are baked with their sector, so the frame that
+        // first shows them only draws them; farther ones wait for their first draw, so that fields loaded far
+        // ahead hold no baked grass.
+        const sPLANT_PROP* pProp = m_pProperty != nullptr ? m_pProperty->FindSet(pSet->iPlantSetIdx) : nullptr;
+        const RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
+        const RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
+        if (pProp == nullptr || pFrame == nullptr)
+            continue;
+        const RwV3d eye = RwFrameGetLTM(const_cast<RwFrame*>(pFrame))->pos;
+        const float reach = m_fClipDistance + static_cast<float>(g_sQelWorldParam.WorldSectorTileSize);
+        for (const auto& pObj : pSet->vecPlantObj) {
+            const RwV3d c = TileCentre(pSector, pObj->iTileIdx, true);
+            if ((c.x - eye.x) * (c.x - eye.x) + (c.z - eye.z) * (c.z - eye.z) > reach * reach)
+                continue;
+            for (std::size_t j = 0; j < pObj->vecMatrices.size() && j < pProp->vecResourceName.size(); ++j)
+                if (!pObj->vecMatrices[j].empty())
+                    if (RpClump* pClump = ModelOf(pProp->vecResourceName[j]))
+                        BatchOf(pClump, pObj->vecMatrices[j]);
+        }
     }
 }
 
@@ -289,6 +308,26 @@ CQelPLPlant::GetVisible(CQelWorldSector* pSector) const
     return it != m_mapVisible.end() ? &it->second : nullptr;
 }
 
+RpClump* CQelPLPlant::ModelOf(const std::string& name) const
+{
+    const auto resource = m_mapResource.find(name);
+    auto* pClump = resource != m_mapResource.end() && resource->second.pResource != nullptr
+                       ? static_cast<RpClump*>(resource->second.pResource->GetData())
+                       : nullptr;
+    return pClump != nullptr && RpClumpGetFrame(pClump) != nullptr ? pClump : nullptr;
+}
+
+const CQelPLPlantBatch* CQelPLPlant::BatchOf(RpClump* pModel, const std::vector<RwMatrix>& plants)
+{
+    std::unique_ptr<CQelPLPlantBatch>& batch = m_mapBatch[&plants];
+    if (!batch) {
+        batch = std::make_unique<CQelPLPlantBatch>();
+        if (!batch->Build(pModel, plants))
+            batch.reset();
+    }
+    return batch.get();
+}
+
 int CQelPLPlant::RenderSector(CQelWorldSector* pSector)
 {
     const auto it = m_mapVisible.find(pSector);
@@ -301,21 +340,12 @@ int CQelPLPlant::RenderSector(CQelWorldSector* pSector)
     RwD3D9SetClipPlane(0, plane);
     RwD3D9SetRenderState(kClipPlaneEnable, 1);
     for (const auto& [name, lists] : it->second) {
-        const auto resource = m_mapResource.find(name);
-        auto* pClump = resource != m_mapResource.end() && resource->second.pResource != nullptr
-                           ? static_cast<RpClump*>(resource->second.pResource->GetData())
-                           : nullptr;
-        if (pClump == nullptr || RpClumpGetFrame(pClump) == nullptr)
+        RpClump* pClump = ModelOf(name);
+        if (pClump == nullptr)
             continue;
         for (const std::vector<RwMatrix>* pList : lists) {
-            std::unique_ptr<CQelPLPlantBatch>& batch = m_mapBatch[pList];
-            if (!batch) {
-                batch = std::make_unique<CQelPLPlantBatch>();
-                if (!batch->Build(pClump, *pList))
-                    batch.reset();
-            }
-            if (batch)
-                batch->Render();
+            if (const CQelPLPlantBatch* pBatch = BatchOf(pClump, *pList))
+                pBatch->Render();
             else
                 DrawPlants(pClump, *pList);
         }

@@ -55,7 +55,8 @@ public:
     // The plant lists drawn for a sector, by model; empty when none.
     const std::map<std::string, std::list<const std::vector<RwMatrix>*>>* GetVisible(CQelWorldSector* pSector) const;
     const CQelPlane& GetClipPlane() const { return m_ClipPlane; }
-    // The batch drawn for one tile's plant list; null before its first draw.
+    // The batch drawn for one tile's plant list; null until it is baked, when its sector loads or, for a model
+    // that was not ready then, at its first draw.
     const CQelPLPlantBatch* GetBatch(const std::vector<RwMatrix>* pPlants) const;
 
 private:
@@ -64,6 +65,10 @@ private:
     // Drops the batches of a tile's lists, before the lists change or go.
     void DropBatches(const std::vector<std::vector<RwMatrix>>& lists);
     void DrawPlants(RpClump* pModel, const std::vector<RwMatrix>& plants);
+    // The model a set's j-th name draws, or null while it is not loaded.
+    RpClump* ModelOf(const std::string& name) const;
+    // A tile list's batch, baked now when it has none; null when the model cannot be baked.
+    const CQelPLPlantBatch* BatchOf(RpClump* pModel, const std::vector<RwMatrix>& plants);
 
     const CQelPLPlantProperty* m_pProperty = nullptr;
     CQelPlane m_ClipPlane{};

@@ -13,6 +13,7 @@
 #include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwVectorOps.h"
+#include "port/device/BgfxAtomicAllInOne.h"
 
 namespace plant_batch_detail {
 constexpr int kMaxVertices = 65535;
@@ -136,6 +137,9 @@ bool CQelPLPlantBatch::BakeAtomic(RpAtomic* pSource, const RwMatrix& relative, c
         pAtomic->pipeline = pSource->pipeline;
         RpQelAtomicSetFlag(pAtomic, RpQelAtomicGetFlag(pSource));
         RpQelAtomicSetData(pAtomic, RpQelAtomicGetData(pSource));
+        // Into GPU buffers with the bake, not in the frame that first shows the tile; a pipeline of another kind
+        // instances it at that draw.
+        BgfxInstanceAtomic(pAtomic);
         m_vecAtomic.push_back(pAtomic);
     }
     return true;

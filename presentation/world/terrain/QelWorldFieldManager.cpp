@@ -222,21 +222,23 @@ void CQelWorldFieldManager::UpdateSectors()
 
 void CQelWorldFieldManager::PrepareSectorsAhead()
 {
-    const int count = g_sQelWorldParam.WorldSectorNum * g_sQelWorldParam.WorldSectorNum;
     // A whole build (the world entered, a jump, a portal) is a long frame the
     // player waits through anyway: it readies the whole window, so the first
     // frames in the new place do not; while walking a few a frame suffice,
-    // as a field of four sectors comes at a time.
-    const int budget = m_bPrepareAll ? count : kSectorsPreparedPerFrame;
+    // as a field of four sectors comes at a time. Only sectors loaded since
+    // are looked at: a frame with nothing new looks at none.
+    const std::size_t budget = m_bPrepareAll ? m_vecSectorsToPrepare.size() : kSectorsPreparedPerFrame;
     m_bPrepareAll = false;
-    int prepared = 0;
-    for (int looked = 0; looked < count && prepared < budget; ++looked) {
-        m_iPrepareFrom = m_iPrepareFrom + 1 < count ? m_iPrepareFrom + 1 : 0;
-        CQelWorldSector* pSector = GetSector(m_iPrepareFrom);
+    std::size_t prepared = 0, looked = 0;
+    for (; looked < m_vecSectorsToPrepare.size() && prepared < budget; ++looked) {
+        // One already readied, or unloaded again, is passed over: the call readies nothing twice.
+        CQelWorldSector* pSector = GetSector(m_vecSectorsToPrepare[looked]);
         if (pSector != nullptr && pSector->m_pWorldSector != nullptr &&
             RpQelWorldSectorPrepare(pSector->m_pWorldSector))
             ++prepared;
     }
+    m_vecSectorsToPrepare.erase(m_vecSectorsToPrepare.begin(),
+                                m_vecSectorsToPrepare.begin() + static_cast<std::ptrdiff_t>(looked));
 }
 
 void CQelWorldFieldManager::UpdateSectorsPVS(const RwV3d& vCamera)

@@ -183,7 +183,6 @@ public:
     // that the frame that first shows them does not pay for it.
     void PrepareSectorsAhead();
     static constexpr int kSectorsPreparedPerFrame = 16;
-    int m_iPrepareFrom = 0;
     // Set by a whole build of the window: that frame readies all it loaded.
     bool m_bPrepareAll = false;
 

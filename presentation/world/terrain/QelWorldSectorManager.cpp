@@ -50,6 +50,7 @@ void CQelWorldSectorManager::Free()
         s_pActive = nullptr;
     }
     m_pSectors.reset();
+    m_vecSectorsToPrepare.clear();
     m_iSectorCount = 0;
 }
 
@@ -148,8 +149,10 @@ int CQelWorldSectorManager::DeleteInMemory(int iSectorIdx, int bSaveSwap)
 
 int CQelWorldSectorManager::CreateFromFile(sCUR_FIELD_TEX_INFO& texInfo, int iSectorIdx, FILE* pFile)
 {
-    if (IsSectorValid(iSectorIdx))
+    if (IsSectorValid(iSectorIdx)) {
         RpQelWorldSectorGeometryCreateFromFile(texInfo, &m_pSectors[iSectorIdx], pFile);
+        m_vecSectorsToPrepare.push_back(iSectorIdx);
+    }
     return 1;
 }
 

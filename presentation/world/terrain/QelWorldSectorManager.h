@@ -54,6 +54,8 @@ public:
 
     std::unique_ptr<CQelWorldSector[]> m_pSectors;
     int m_CurSectorIdx = -1;
+    // Sectors loaded since they were last readied for drawing, oldest first: the readying walks only these.
+    std::vector<int> m_vecSectorsToPrepare;
 
 private:
     int m_iSectorCount = 0;

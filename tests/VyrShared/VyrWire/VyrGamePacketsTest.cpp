@@ -222,6 +222,8 @@ TEST(VyrGamePackets, TheCharacterProfileMatchesItsTable)
     p.bindWorldId = 0x84858687;
     p.bindObjectTblidx = 0x88898A8B;
     p.bCanChangeClass = 1;
+    p.byMixLevel = 7;
+    p.dwMixExp = 0x90919293;
     Fill(p.abyKept1, 0xC0);
     p.bIsGameMaster = 1;
     Fill(p.abyKept2, 0xE0);
@@ -248,8 +250,9 @@ TEST(VyrGamePackets, TheCharacterProfileMatchesItsTable)
                          {179, 1, 0x01},       {351, 1, 0xAD},
                          {352, 4, 0x80818283}, {356, 1, 2},
                          {357, 4, 0x84858687}, {361, 4, 0x88898A8B},
-                         {365, 1, 1},          {366, 1, 0xC0},
-                         {397, 1, 0xDF},       {398, 1, 1},
+                         {365, 1, 1},          {366, 1, 7},
+                         {367, 4, 0x90919293}, {371, 1, 0xC0},
+                         {397, 1, 0xDA},       {398, 1, 1},
                          {399, 1, 0xE0},       {416, 1, 0xF1}});
 }
 

@@ -117,6 +117,9 @@ TEST_F(PlantBatchTest, EachPlantGetsItsCopyOfTheModelWhereItStands)
     EXPECT_EQ(g->matList.materials[g->triangles[5].matIndex], material);
     EXPECT_EQ(g->preLitLum[11].green, 140);
     EXPECT_EQ(RpQelAtomicGetFlag(baked), 0x20u) << "drawn in the model's states";
+#if VYR_ENGINE_TEST_DEVICE
+    EXPECT_NE(g->repEntry, nullptr) << "in GPU buffers with the bake, before the frame that first draws it";
+#endif
     g_draws = 0;
     batch.Render();
     EXPECT_EQ(g_draws, 1) << "three plants, one draw";

@@ -995,6 +995,31 @@ TEST_F(TerrainQueryTest, ALoadedSectorIsReadiedBeforeItsFirstDraw)
     destroyCamera(camera);
 }
 
+// The readying looks only at sectors loaded since the last frame: once all
+// are readied a frame looks at none, and a sector loaded again is readied
+// again.
+TEST_F(TerrainQueryTest, OnlySectorsLoadedSinceAreLookedAtForReadying)
+{
+    if (IsSkipped())
+        return;
+    ASSERT_EQ(fields.m_vecSectorsToPrepare, std::vector<int>{idx}) << "the load queued its sector";
+    fields.PrepareSectorsAhead();
+    EXPECT_TRUE(fields.m_vecSectorsToPrepare.empty());
+    fields.PrepareSectorsAhead();
+    EXPECT_TRUE(fields.m_vecSectorsToPrepare.empty()) << "nothing new, nothing looked at";
+
+    fields.DeleteInMemory(idx, 0);
+    auto file = planeRecord();
+    fields.CreateFromFile(texInfo, idx, file.get());
+    ASSERT_TRUE(fields.IsSectorLoaded(idx));
+    RpGeometry* geometry = RpAtomicGetGeometry(fields.GetSector(idx)->m_pAtomic);
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_EQ(geometry->repEntry, nullptr) << "a new load";
+    fields.PrepareSectorsAhead();
+    EXPECT_NE(geometry->repEntry, nullptr) << "the sector loaded again is readied again";
+    EXPECT_TRUE(fields.m_vecSectorsToPrepare.empty());
+}
+
 // The heat haze's look through the frustum: an area of the sector under the
 // camera is found, unless its visible distance stops short of it or the
 // camera looks elsewhere.

@@ -16,6 +16,14 @@ struct sRANKBATTLE_TBLDAT;
 struct sVARIABLE_DATA;
 struct stTTolvarMember;
 
+// A tournament match world's type, as the match concept holds it.
+enum eMATCHWORLD_TYPE : std::uint8_t {
+    MATCHWORLD_TYPE_MINOR_MATCH = 0,
+    MATCHWORLD_TYPE_MAJOR_MATCH = 1,
+    MATCHWORLD_TYPE_FINAL_MATCH = 2,
+    INVALID_MATCHWORLD_TYPE = 255,
+};
+
 struct stTTolvarTeam {
     std::uint16_t wTeamIndex = 0xFFFF;
     std::uint8_t byScore = 0;

@@ -93,7 +93,9 @@ struct sPC_PROFILE {
     std::uint32_t bindWorldId;
     std::uint32_t bindObjectTblidx;
     std::uint8_t bCanChangeClass;
-    std::uint8_t abyReserved3[398 - 366];
+    std::uint8_t byMixLevel; // the crafting level and experience the avatar enters with
+    std::uint32_t dwMixExp;
+    std::uint8_t abyReserved3[398 - 371];
     std::uint8_t bIsGameMaster; // 1 marks a game-master account
     std::uint8_t abyReserved2[417 - 399];
 };
@@ -105,6 +107,8 @@ static_assert(offsetof(sPC_PROFILE, byBindType) == 356);
 static_assert(offsetof(sPC_PROFILE, bindWorldId) == 357);
 static_assert(offsetof(sPC_PROFILE, bindObjectTblidx) == 361);
 static_assert(offsetof(sPC_PROFILE, bCanChangeClass) == 365);
+static_assert(offsetof(sPC_PROFILE, byMixLevel) == 366);
+static_assert(offsetof(sPC_PROFILE, dwMixExp) == 367);
 static_assert(offsetof(sPC_PROFILE, bIsGameMaster) == 398);
 
 #pragma pack(pop)

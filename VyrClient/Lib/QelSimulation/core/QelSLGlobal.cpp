@@ -71,6 +71,7 @@ bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, std::span<const std::
     }
     info.uiSerialID = serial;
     std::memcpy(&info.sCharPf, profile.data(), sizeof(sPC_PROFILE));
+    SetMixInfo(info.sCharPf.byMixLevel, info.sCharPf.dwMixExp);
     std::memcpy(&info.sCharState.sCharStateBase, charState.data(), sizeof(sCHARSTATE_BASE));
     std::size_t extension = charState.size() - sizeof(sCHARSTATE_BASE);
     if (extension > sCHARSTATE::kDetailRoom) {

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
+#include "VyrClient/Client/Main/ui/pvp/QVTResultParts.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTTournamentData.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
@@ -60,39 +61,21 @@ gui::CSurfaceManager* Surfaces()
     return CQelPLGuiManager::GetInstance()->GetSurfaceManager();
 }
 
-CQelWorldConceptQVT* Match()
-{
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
-                    : nullptr;
-}
-
-const sITEM_TBLDAT* Item(std::uint32_t tblidx)
-{
-    CTableContainer* tables = API_GetTableContainer();
-    auto* items = tables ? dynamic_cast<CItemTable*>(tables->GetTable(CTableContainer::TABLE_ITEM)) : nullptr;
-    return items ? static_cast<const sITEM_TBLDAT*>(items->FindData(tblidx)) : nullptr;
-}
+using qvt_result::Item;
+using qvt_result::Match;
 
 // The prize field for the match's kind and the tournament's group.
 const sTOLVAR_AWARD_REWARD* Reward(const CQelWorldConceptQVT& match)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelTTolvar* tolvar = avatar ? avatar->GetTolvar() : nullptr;
-    const sTOLVAR_SETTINGS* settings = tolvar ? tolvar->GetTableData() : nullptr;
-    if (!settings)
-        return nullptr;
-    const bool junior = GetTolvarType(tolvar->GetStateInfo().byState) == 0;
-    if (match.IsPartyBattle())
-        return junior ? &settings->sJuniorAwardingRewardParty : &settings->sAwardingRewardParty;
-    return junior ? &settings->sJuniorAwardingRewardPersonal : &settings->sAwardingRewardPersonal;
+    return qvt_result::Column(match, &sTOLVAR_SETTINGS::sJuniorAwardingRewardPersonal,
+                              &sTOLVAR_SETTINGS::sAwardingRewardPersonal, &sTOLVAR_SETTINGS::sJuniorAwardingRewardParty,
+                              &sTOLVAR_SETTINGS::sAwardingRewardParty);
 }
 
 float AwardingTime()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelTTolvar* tolvar = avatar ? avatar->GetTolvar() : nullptr;
-    const sTOLVAR_SETTINGS* settings = tolvar ? tolvar->GetTableData() : nullptr;
+    bool junior = false;
+    const sTOLVAR_SETTINGS* settings = qvt_result::Settings(junior);
     return settings ? static_cast<float>(settings->dwFinalMatchAwardingTime) : 0.0f;
 }
 

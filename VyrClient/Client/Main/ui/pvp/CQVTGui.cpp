@@ -18,6 +18,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchTeamObBlueGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchTeamObRedGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchObserverVersusGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorDirectionGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchResultGui.h"
@@ -494,6 +495,7 @@ void CQVTGui::Create(unsigned char matchType)
                 sides->RegistDialog(CQVTMajorMatchInfoGui::kSideDialogId, m_pMajorMatchInfo,
                                     &CQVTMajorMatchInfoGui::SwitchDialog);
         m_pMajorDirection = qhub::MakeMatch<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
+        m_pMatchResult = qhub::MakeMatch<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_MAJOR_MATCH);
         m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
     } else if (matchType == CQelWorldConceptQVT::MATCH_FINAL) {
         m_pFinalDirection = qhub::MakeMatch<CQVTFinalDirectionGui>("QVTFinalDirectionGui");
@@ -502,6 +504,7 @@ void CQVTGui::Create(unsigned char matchType)
             if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
                 sides->RegistDialog(CQVTFinalMatchInfoGui::kSideDialogId, m_pFinalMatchInfo,
                                     &CQVTFinalMatchInfoGui::SwitchDialog);
+        m_pMatchResult = qhub::MakeMatch<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_FINAL_MATCH);
         m_pAwardResult = qhub::MakeMatch<CQVTAwardResultGui>("QVTAwardResultGui");
         // A final's spectator follows its stages on the same versus bar as a knock-out's.
         m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
@@ -541,6 +544,7 @@ void CQVTGui::Destroy()
             sides->UnRegistDialog(CQVTFinalMatchInfoGui::kSideDialogId);
     qhub::EndMatch(m_pFinalDirection);
     qhub::EndMatch(m_pFinalMatchInfo);
+    qhub::EndMatch(m_pMatchResult);
     qhub::EndMatch(m_pAwardResult);
     qhub::EndMatch(m_pMinorResult);
     qhub::EndMatch(m_pNarration);

@@ -19,6 +19,7 @@ class CQVTFinalDirectionGui;
 class CQVTFinalMatchInfoGui;
 class CQVTAwardResultGui;
 class CQVTMinorMatchResultGui;
+class CQVTMatchResultGui;
 class CQVTMinorMatchInfoGui;
 class CQVTMatchObserverVersusGui;
 class CQVTMajorMatchInfoGui;
@@ -76,6 +77,7 @@ public:
     CQVTFinalMatchInfoGui* GetFinalMatchInfo() const { return m_pFinalMatchInfo; }
     CQVTAwardResultGui* GetAwardResult() const { return m_pAwardResult; }
     CQVTMinorMatchResultGui* GetMinorResult() const { return m_pMinorResult; }
+    CQVTMatchResultGui* GetMatchResult() const { return m_pMatchResult; }
     CQVTMinorMatchInfoGui* GetMinorMatchInfo() const { return m_pMinorMatchInfo; }
     CQVTMatchObserverVersusGui* GetObserverVersus() const { return m_pObserverVersus; }
     CQVTMajorMatchInfoGui* GetMajorMatchInfo() const { return m_pMajorMatchInfo; }
@@ -100,6 +102,7 @@ private:
     CQVTFinalMatchInfoGui* m_pFinalMatchInfo = nullptr;
     CQVTAwardResultGui* m_pAwardResult = nullptr;
     CQVTMinorMatchResultGui* m_pMinorResult = nullptr;
+    CQVTMatchResultGui* m_pMatchResult = nullptr;
     CQVTMinorMatchInfoGui* m_pMinorMatchInfo = nullptr;
     CQVTMatchObserverVersusGui* m_pObserverVersus = nullptr;
     CQVTMajorMatchInfoGui* m_pMajorMatchInfo = nullptr;

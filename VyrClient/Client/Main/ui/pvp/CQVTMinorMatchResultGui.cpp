@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
+#include "VyrClient/Client/Main/ui/pvp/QVTResultParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -65,32 +66,15 @@ void HideDigits(CNumberGui& number)
         number.Glyph(glyph).Show(false);
 }
 
-CQelWorldConceptQVT* Match()
-{
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
-                    : nullptr;
-}
-
-const sITEM_TBLDAT* Item(std::uint32_t tblidx)
-{
-    CTableContainer* tables = API_GetTableContainer();
-    auto* items = tables ? dynamic_cast<CItemTable*>(tables->GetTable(CTableContainer::TABLE_ITEM)) : nullptr;
-    return items ? static_cast<const sITEM_TBLDAT*>(items->FindData(tblidx)) : nullptr;
-}
+using qvt_result::Item;
+using qvt_result::Match;
 
 // The reward columns for the match's kind and the tournament's age.
 const sTOLVAR_MINOR_REWARD* Reward(const CQelWorldConceptQVT& match)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelTTolvar* tolvar = avatar ? avatar->GetTolvar() : nullptr;
-    const sTOLVAR_SETTINGS* settings = tolvar ? tolvar->GetTableData() : nullptr;
-    if (!settings)
-        return nullptr;
-    const bool junior = GetTolvarType(tolvar->GetStateInfo().byState) == 0;
-    if (match.IsPartyBattle())
-        return junior ? &settings->sJuniorMinorRewardParty : &settings->sMinorRewardParty;
-    return junior ? &settings->sJuniorMinorRewardPersonal : &settings->sMinorRewardPersonal;
+    return qvt_result::Column(match, &sTOLVAR_SETTINGS::sJuniorMinorRewardPersonal,
+                              &sTOLVAR_SETTINGS::sMinorRewardPersonal, &sTOLVAR_SETTINGS::sJuniorMinorRewardParty,
+                              &sTOLVAR_SETTINGS::sMinorRewardParty);
 }
 } // namespace qvtminorresult_detail
 

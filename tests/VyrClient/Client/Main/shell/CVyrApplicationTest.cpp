@@ -122,7 +122,8 @@ void ExpectTheDemoTables(CTableContainer* tables)
     ASSERT_NE(tables->GetPcTable(), nullptr);
     EXPECT_NE(tables->GetPcTable()->FindData(1), nullptr);
     ASSERT_NE(tables->GetWorldTable(), nullptr);
-    EXPECT_EQ(tables->GetWorldTable()->GetNumberOfTables(), 1u);
+    // The demo world, and the same world under a party arena's rules.
+    EXPECT_EQ(tables->GetWorldTable()->GetNumberOfTables(), 2u);
     EXPECT_NE(tables->GetObjectTable(1), nullptr);
     EXPECT_NE(tables->GetNpcSpawnTable(1), nullptr);
     EXPECT_EQ(tables->GetObjectTable(2), nullptr);

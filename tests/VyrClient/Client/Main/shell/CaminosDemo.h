@@ -97,6 +97,7 @@ protected:
             "Failed to add '",                              // an option a page gives a component that has none
             "Load texture: icon\\i_lot_blu",                // the lock over a sealed item
             "flash: sin cuadros para flash\\ItemSeal_",     // the sealing's flash
+            "flash: sin cuadros para flash\\Mix_Level_Up",  // a crafting rise, which entering the world is not
         };
         std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)

@@ -77,7 +77,10 @@ TEST_F(CaminosDemo, Objetos)
     EXPECT_LT(cuenta, registro.find("VYR captura " + dir + "/captura_mision.png"));
     EXPECT_NE(registro.find("VYR juego: cuenta atras cerrada", cuenta), std::string::npos);
     const ProcesoPng mision(dir + "/captura_mision.png"), sinCuenta(dir + "/captura_sin_cuenta.png");
-    EXPECT_GT(mision.Cerca(457, 126, 567, 157, {255, 60, 60, 255}, 30), 2000) << "the countdown's digits";
+    // Digits drawn as figures: flat blocks of their size would fill about 3400 points.
+    const int rojos = mision.Cerca(457, 126, 567, 157, {255, 60, 60, 255}, 30);
+    EXPECT_GT(rojos, 600) << "the countdown's digits";
+    EXPECT_LT(rojos, 1800) << "the countdown's digits as flat blocks";
     EXPECT_EQ(sinCuenta.Cerca(457, 126, 567, 157, {255, 60, 60, 255}, 30), 0) << "gone once the time ran out";
     // Entering the world within its region starts the demo's first quest: each
     // step is asked of the peer, which confirms it; its action container

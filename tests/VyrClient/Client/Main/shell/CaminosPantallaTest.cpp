@@ -43,6 +43,9 @@ TEST_F(CaminosDemo, Pantalla)
         EXPECT_GT(p.Cerca(b.x0, b.y0, b.x1, b.y1, b.color, b.tolerancia), b.minimo) << b.png << " " << b.que;
         EXPECT_GT(p.Claros(b.x0, b.y0, b.x1, b.y1, {180, 180, 180}), 40) << b.png << " " << b.que << ": its word";
     }
+    // The time-machine quest's countdown at the top middle reads as digits, not as flat red blocks.
+    const ProcesoPng mundo(dir + "/captura_pantalla_mundo.png");
+    EXPECT_LT(mundo.Cerca(585, 126, 695, 158, {255, 60, 60, 255}, 30), 1800) << "the countdown as flat blocks";
     // The options' row labels stand whole on their own line.
     const ProcesoPng opciones(dir + "/captura_pantalla_opciones.png");
     EXPECT_GT(opciones.Claros(60, 158, 240, 180, {200, 200, 200}), 300) << "Calidad grafica";

@@ -1,8 +1,12 @@
 // The tournament's knock-out road, fought: in its arena the first stage gets
 // ready and the match's side dialog at the right edge lists the peer's
-// rival with its class icon and the stage score; back in the open world it
-// is gone.
+// rival with its class icon and the stage score; the match's end shows its
+// result (both teams' names, scores, points and rewards), the bracket board
+// opens before the result's time is up and both go at its end; back in the
+// open world it is gone.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <array>
 
 TEST_F(CaminosDemo, TorneoEliminatoria)
 {
@@ -12,7 +16,8 @@ TEST_F(CaminosDemo, TorneoEliminatoria)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::TournamentKnockOut);
     ASSERT_TRUE(Jugar(peer, "torneo_eliminatoria",
                       {{"VYR captura " + dir + "/captura_eliminatoria_arena.png", [&peer] { peer.TourneyFightStarts(); }},
-                       {"VYR captura " + dir + "/captura_eliminatoria_lado.png", [&peer] { peer.EndTourneyFight(); }}}));
+                       {"VYR captura " + dir + "/captura_eliminatoria_lado.png", [&peer] { peer.TourneyFightFinishes(); }},
+                       {"VYR captura " + dir + "/captura_eliminatoria_cerrado.png", [&peer] { peer.EndTourneyFight(); }}}));
     const ProcesoPng arena(dir + "/captura_eliminatoria_arena.png");
     ASSERT_EQ(arena.w, 1024) << "captura_eliminatoria_arena.png";
     const ProcesoPng lado(dir + "/captura_eliminatoria_lado.png");
@@ -27,4 +32,37 @@ TEST_F(CaminosDemo, TorneoEliminatoria)
     const ProcesoPng fin(dir + "/captura_eliminatoria_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_eliminatoria_fin.png";
     EXPECT_LT(fin.Cerca(824, 360, 1024, 448, {22, 28, 48, 255}, 30), 2000) << "closed after the match";
+    // The result, centred (1024 x 520 at y 124): its panel, red's side on the left and the avatar's blue
+    // Lobos on the right, each name in light text, the scores, points and bonus in the side's colour (red's
+    // bonus a lone 0), the winner's ring on blue's slot and the loser's three potions on red's, each
+    // fighter's level and record beside its slot.
+    const ProcesoPng resultado(dir + "/captura_eliminatoria_resultado.png");
+    ASSERT_EQ(resultado.w, 1024) << "captura_eliminatoria_resultado.png";
+    const std::array<std::uint8_t, 4> panel{40, 22, 46, 255}, azul{141, 238, 255, 255}, rojo{255, 119, 119, 255},
+        pocion{199, 34, 46, 255};
+    EXPECT_GT(resultado.Cerca(60, 364, 964, 584, panel, 4), 120000) << "the result's panel";
+    EXPECT_LT(lado.Cerca(60, 364, 964, 584, panel, 4), 1000) << "no result before the match's end";
+    EXPECT_GT(resultado.Claros(652, 376, 902, 412, {200, 200, 200}), 30) << "Lobos, blue's name";
+    EXPECT_GT(resultado.Claros(126, 376, 376, 412, {200, 200, 200}), 30) << "Osos, red's name";
+    EXPECT_GT(resultado.Cerca(652, 423, 760, 460, azul, 30), 600) << "blue's score 2";
+    EXPECT_GT(resultado.Cerca(652, 465, 780, 535, azul, 30), 2000) << "blue's 300 points and +150";
+    EXPECT_GT(resultado.Cerca(270, 423, 376, 460, rojo, 30), 600) << "red's score 0";
+    EXPECT_GT(resultado.Cerca(300, 465, 376, 495, rojo, 30), 1000) << "red's 300 points";
+    EXPECT_GT(resultado.Cerca(356, 505, 376, 535, rojo, 30), 200) << "red's bonus 0";
+    EXPECT_LT(resultado.Cerca(300, 505, 354, 535, rojo, 30), 20) << "no more than a 0 for red";
+    EXPECT_GT(resultado.Cerca(341, 539, 373, 571, pocion, 30), 100) << "red's potions";
+    EXPECT_LT(resultado.Cerca(657, 539, 689, 571, pocion, 30), 10) << "blue's ring is no potion";
+    EXPECT_GT(resultado.Distintos(lado, 657, 539, 689, 571), 500) << "blue's ring in its slot";
+    EXPECT_GT(resultado.Claros(700, 536, 950, 574, {200, 200, 200}), 30) << "the avatar's level and record";
+    EXPECT_GT(resultado.Claros(80, 536, 330, 574, {200, 200, 200}), 30) << "Sable's";
+    // Shortly before its end the bracket board opens over it, its lines gold; at its end both are gone.
+    const ProcesoPng cuadro(dir + "/captura_eliminatoria_cuadro.png");
+    ASSERT_EQ(cuadro.w, 1024) << "captura_eliminatoria_cuadro.png";
+    const ProcesoPng cerrado(dir + "/captura_eliminatoria_cerrado.png");
+    ASSERT_EQ(cerrado.w, 1024) << "captura_eliminatoria_cerrado.png";
+    const std::array<std::uint8_t, 4> linea{200, 170, 90, 255};
+    EXPECT_GT(cuadro.Cerca(130, 340, 890, 620, linea, 20), 3000) << "the bracket board";
+    EXPECT_LT(resultado.Cerca(130, 340, 890, 620, linea, 20), 100) << "not yet with the result";
+    EXPECT_LT(cerrado.Cerca(130, 340, 890, 620, linea, 20), 100) << "the board closed at the end";
+    EXPECT_LT(cerrado.Cerca(60, 364, 964, 584, panel, 4), 1000) << "the result gone at its end";
 }

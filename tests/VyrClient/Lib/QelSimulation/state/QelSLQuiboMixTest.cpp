@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
 #include "shared/tables/TableContainer.h"
@@ -106,6 +107,31 @@ TEST_F(QuiboMixTest, TheLevelOnlyRisesAndOnlyARiseIsAnnounced)
             updates.onMessage = nullptr;
     }
     EXPECT_EQ(levels, (std::vector<std::uint8_t>{5}));
+    mix.Destroy();
+}
+
+// The crafting level the avatar enters with comes in its character information: taking it is no rise, so
+// the notice of a level the avatar already had announces nothing.
+TEST_F(QuiboMixTest, TheLevelTheAvatarEntersWithComesInItsInformationUnannounced)
+{
+    sPC_PROFILE profile{};
+    profile.byMixLevel = 2;
+    profile.dwMixExp = 45;
+    std::vector<std::uint8_t> bytes(sizeof profile), state(51, 0);
+    std::memcpy(bytes.data(), &profile, sizeof profile);
+    ASSERT_TRUE(global.SetAvatarCharInfo(9, bytes, state));
+    sltest::Recorder updates({&g_EventQuiboMixInfoUpdate});
+    int announced = 0;
+    updates.onMessage = [&](RWS::CMsg&) { ++announced; };
+    CQelSLQuiboMix mix;
+    mix.Create();
+    EXPECT_EQ(mix.GetMixLevel(), 2);
+    EXPECT_EQ(mix.GetMixExp(), 45u);
+    CQelSLEventGenerator::QuiboMixItemMakeExp(50, 2, 5);
+    EXPECT_EQ(announced, 0) << "the level it entered with";
+    CQelSLEventGenerator::QuiboMixItemMakeExp(60, 3, 10);
+    EXPECT_EQ(announced, 1) << "a rise";
+    updates.onMessage = nullptr;
     mix.Destroy();
 }
 

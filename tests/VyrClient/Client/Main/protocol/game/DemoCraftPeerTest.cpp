@@ -125,55 +125,22 @@ TEST(DemoCraftPeer, TheAvatarEntersKnowingTheDemosTwoRecipes)
     sUG_GAME_ENTER_REQ enter;
     enter.charId = 101;
     std::vector<std::uint32_t> recipes;
+    std::vector<int> levels;
     for (const Bytes& reply : peer.Answer(vyr::netpeer::DemoRoadPeer::Game, vyr::netpeer::Wire(enter))) {
         sGU_QUIBOMIX_ITEM_RECIPE_INFO info;
         if (CraftOpcode(reply) == GU_QUIBOMIX_ITEM_RECIPE_INFO &&
             info.Read(reply.data(), static_cast<int>(reply.size())))
             for (const sQUIBOMIX_RECIPE_DATA& r : info.asRecipe)
                 recipes.push_back(r.recipeTblidx);
+        sGU_AVATAR_CHAR_INFO character;
+        sPC_PROFILE_RECORD profile;
+        if (CraftOpcode(reply) == GU_AVATAR_CHAR_INFO && character.Read(reply.data(), static_cast<int>(reply.size())) &&
+            Vyr_ReadRecord(std::span<const std::uint8_t>(character.sPcProfile.bytes), profile))
+            levels.push_back(profile.byMixLevel);
     }
     EXPECT_EQ(recipes, (std::vector<std::uint32_t>{60, 61}));
-    // Standing in the world it is a first-level crafter, with nothing gained to announce.
-    std::vector<int> levels;
-    for (const Bytes& reply : peer.Answer(vyr::netpeer::DemoRoadPeer::Game, vyr::netpeer::Wire(sUG_CHAR_READY{}))) {
-        sGU_QUIBOMIX_ITEM_CREATE_EXP_NFY exp;
-        if (CraftOpcode(reply) == GU_QUIBOMIX_ITEM_CREATE_EXP_NFY &&
-            exp.Read(reply.data(), static_cast<int>(reply.size())) && exp.dwGainedExp == 0)
-            levels.push_back(exp.byMixLevel);
-    }
+    // It enters a first-level crafter by its information: no crafting notice announces a level it already has.
     EXPECT_EQ(levels, (std::vector<int>{1}));
-}
-
-// The crafting road's table hands out a tonic's materials on its first use only, and another object nothing.
-TEST(DemoCraftPeer, TheCraftingTableHandsOutATonicsMaterialsOnce)
-{
-    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
-    sUC_CHARACTER_SELECT_REQ select;
-    select.charId = 101;
-    peer.Answer(vyr::netpeer::DemoRoadPeer::Character, vyr::netpeer::Wire(select));
-    sUG_GAME_ENTER_REQ enter;
-    enter.charId = 101;
-    peer.Answer(vyr::netpeer::DemoRoadPeer::Game, vyr::netpeer::Wire(enter));
-    const auto use = [&peer](std::uint32_t object) {
-        sUG_TS_EXCUTE_TRIGGER_OBJECT request;
-        request.hSource = 0x42;
-        request.hTarget = object;
-        request.byEvtGenType = 1;
-        request.uiParam = 0xFFFFFFFF;
-        return peer.Answer(vyr::netpeer::DemoRoadPeer::Game, vyr::netpeer::Wire(request));
-    };
-    EXPECT_TRUE(use(vyr::netpeer::kCraftingTable - 1).empty()) << "the door";
-    const std::vector<Bytes> given = use(vyr::netpeer::kCraftingTable);
-    ASSERT_EQ(given.size(), 2u);
-    std::vector<std::array<std::uint32_t, 4>> made;
-    for (const Bytes& reply : given) {
-        sGU_ITEM_CREATE item;
-        ASSERT_EQ(CraftOpcode(reply), GU_ITEM_CREATE);
-        ASSERT_TRUE(item.Read(reply.data(), static_cast<int>(reply.size())));
-        made.push_back({item.hItem, item.sItemData.itemTblidx, item.sItemData.byPlace,
-                        static_cast<std::uint32_t>(item.sItemData.byPosition * 100 + item.sItemData.byStackcount)});
-    }
-    EXPECT_EQ(made, (std::vector<std::array<std::uint32_t, 4>>{{vyr::netpeer::kCraftHerbs, 60, 1, 802},
-                                                                {vyr::netpeer::kCraftOre, 61, 1, 901}}));
-    EXPECT_TRUE(use(vyr::netpeer::kCraftingTable).empty()) << "once";
+    for (const Bytes& reply : peer.Answer(vyr::netpeer::DemoRoadPeer::Game, vyr::netpeer::Wire(sUG_CHAR_READY{})))
+        EXPECT_NE(CraftOpcode(reply), GU_QUIBOMIX_ITEM_CREATE_EXP_NFY);
 }

@@ -1,0 +1,36 @@
+// What the tournament's result dialogs have alike: the running match, a
+// reward's item record, and the tournament table's reward column for the
+// match's kind (party or single) and the tournament's age (junior or adult).
+#pragma once
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "shared/tables/TolvarTable.h"
+
+#include <cstdint>
+
+struct sITEM_TBLDAT;
+
+namespace qvt_result {
+
+// The running match, or null.
+CQelWorldConceptQVT* Match();
+// The item table's record, or null when the table or the record is missing.
+const sITEM_TBLDAT* Item(std::uint32_t tblidx);
+// The table's settings the avatar's tournament state holds, null without them; `junior` tells whether
+// the tournament is the junior one.
+const sTOLVAR_SETTINGS* Settings(bool& junior);
+
+// The column of the settings for the match's kind and the tournament's age; null without settings.
+template <class T>
+const T* Column(const CQelWorldConceptQVT& match, T sTOLVAR_SETTINGS::*juniorPersonal, T sTOLVAR_SETTINGS::*personal,
+                T sTOLVAR_SETTINGS::*juniorParty, T sTOLVAR_SETTINGS::*party)
+{
+    bool junior = false;
+    const sTOLVAR_SETTINGS* settings = Settings(junior);
+    if (!settings)
+        return nullptr;
+    if (match.IsPartyBattle())
+        return &(settings->*(junior ? juniorParty : party));
+    return &(settings->*(junior ? juniorPersonal : personal));
+}
+
+} // namespace qvt_result
