@@ -12,6 +12,8 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTNewsGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
@@ -79,6 +81,10 @@ protected:
         body[18] = individual;
         body[27] = team;
         ASSERT_TRUE(world->slGlobal.SetTolvarStateInfo(body));
+        // An avatar whose tournament record is linked (as the game's start links it) takes the kept state.
+        SQelEventTolvarStateInfoNfy notice{};
+        RWS::CMsg msg(g_EventTolvarStateInfoNfy, &notice);
+        RWS::_SendMsg(msg);
     }
     // The reply's block: the winner's and the runner-up's names as its elements.
     static std::vector<std::uint8_t> Block(const std::u16string& winner, const std::u16string& second,
