@@ -387,7 +387,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetQuarry}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
-              {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
+              {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
@@ -870,9 +870,20 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         });
         return replies;
     }
-    // The party's application for the valley's arena, made for the avatar.
-    case JumpAct::ArenaApplied:
-        return {RankBattleJoinNfy(kDemoArena)};
+    // Before the arena board, which the rank battle road's avatar applies at; afterwards back where it jumped,
+    // for the roads after it in the whole demo.
+    case JumpAct::ArenaBoardVisit: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_beforeArenaBoard = m_jumpedAt;
+        m_beforeArenaBoardFacing = m_jumpedFacing;
+        m_movedTo = kBesideTheArenaBoard;
+        return {CharTeleportRes(kGameOk, kBesideTheArenaBoard, {0, 0, 1}, false, kDemoWorld)};
+    }
+    case JumpAct::ArenaBoardLeft: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_movedTo = m_beforeArenaBoard;
+        return {CharTeleportRes(kGameOk, m_beforeArenaBoard, m_beforeArenaBoardFacing, false, kDemoWorld)};
+    }
     case JumpAct::AuctioneerArrives:
         return AuctioneerArrives();
     case JumpAct::MerchantArrives:
@@ -1075,12 +1086,19 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // A quest given up is granted.
         if (const auto giveUp = Exactly<sUG_QUEST_GIVEUP_REQ>(body))
             return {QuestGiveUpRes(giveUp->tId, 0)};
-        // The arena board lists the demo's arenas; a withdrawal is granted.
+        // The arena board lists the demo's arenas; an application at the board for one of them is taken, and
+        // a withdrawal is granted.
         if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::Every) {
             if (const auto info = Exactly<sUG_RANKBATTLE_INFO_REQ>(body))
-                return {RankBattleInfoRes(info->byBattleMode)};
-            if (Exactly<sUG_RANKBATTLE_LEAVE_REQ>(body))
+                return {RankBattleInfoRes(info->byBattleMode, m_rankArenaApplied)};
+            if (const auto join = Exactly<sUG_RANKBATTLE_JOIN_REQ>(body)) {
+                m_rankArenaApplied = join->rankBattleTblidx;
+                return {RankBattleJoinRes(join->hBoardObject, join->rankBattleTblidx)};
+            }
+            if (Exactly<sUG_RANKBATTLE_LEAVE_REQ>(body)) {
+                m_rankArenaApplied = 0xFFFFFFFF;
                 return {RankBattleLeaveRes()};
+            }
         }
         // A quest item thrown away leaves its slot.
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
