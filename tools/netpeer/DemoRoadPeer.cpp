@@ -387,11 +387,13 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetQuarry}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
-              {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
+              // After the roads whose people arrive ahead of the avatar: its teleports leave the camera right
+              // behind the avatar.
+              {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               // The shops road's visit to another player's stall, in the shops road's own case.
               {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
@@ -870,19 +872,20 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         });
         return replies;
     }
-    // Before the arena board, which the rank battle road's avatar applies at; afterwards back where it jumped,
-    // for the roads after it in the whole demo.
+    // Before the arena board, which the rank battle road's avatar applies at; afterwards back where it entered
+    // the world, facing north, where the roads after it in the whole demo start on their own.
     case JumpAct::ArenaBoardVisit: {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_beforeArenaBoard = m_jumpedAt;
-        m_beforeArenaBoardFacing = m_jumpedFacing;
         m_movedTo = kBesideTheArenaBoard;
         return {CharTeleportRes(kGameOk, kBesideTheArenaBoard, {0, 0, 1}, false, kDemoWorld)};
     }
     case JumpAct::ArenaBoardLeft: {
+        constexpr std::array<float, 3> kEntry{0, 0, 0}, kNorth{0, 0, 1};
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_movedTo = m_beforeArenaBoard;
-        return {CharTeleportRes(kGameOk, m_beforeArenaBoard, m_beforeArenaBoardFacing, false, kDemoWorld)};
+        m_movedTo = kEntry;
+        m_jumpedAt = kEntry;
+        m_jumpedFacing = kNorth;
+        return {CharTeleportRes(kGameOk, kEntry, kNorth, false, kDemoWorld)};
     }
     case JumpAct::AuctioneerArrives:
         return AuctioneerArrives();

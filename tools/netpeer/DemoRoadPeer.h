@@ -192,7 +192,7 @@ private:
         FriendsArrive, // the friend list, one friend online
         SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
         ArenaBoardVisit, // the avatar beside the arena board, where it applies
-        ArenaBoardLeft,  // the avatar back where it jumped before the visit
+        ArenaBoardLeft,  // the avatar back where it entered the world
         AuctioneerArrives, // the auctioneer ahead of the avatar; the avatar grown to trade there, with money
         MerchantArrives, // the shop road's merchant ahead of the avatar
         DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
@@ -279,8 +279,6 @@ private:
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
     std::array<float, 3> m_movedTo{};         // where the server last moved the avatar to (under m_mutex)
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
-    std::array<float, 3> m_beforeArenaBoard{};       // where the avatar jumped to visit the arena board
-    std::array<float, 3> m_beforeArenaBoardFacing{0, 0, 1}; // (both under m_mutex)
     mutable std::mutex m_mutex;
     bool m_bNight = false;
     std::vector<std::string> m_requests;
