@@ -720,7 +720,9 @@ void CQelPLDecal::SetMultiSizeAction(const SQelAdvMultiSizeEmitter& multiSize)
 
 bool CQelPLDecal::AlphaTestCutsBorder()
 {
-    if (m_pCurrentTexture == nullptr)
+    // Only the top level's edge is read: a mip filter would blend inner texels into the clamped edge.
+    const std::uint32_t uiFilter = m_pCurrentTexture != nullptr ? (m_pCurrentTexture->filterAddressing & 0xFF) : 0;
+    if (uiFilter != rwFILTERNEAREST && uiFilter != rwFILTERLINEAR)
         return false;
     if (m_pBorderTexture != m_pCurrentTexture) {
         m_pBorderTexture = m_pCurrentTexture;

@@ -199,8 +199,8 @@ private:
     // Whether the current texture's edge texels all fall to the alpha test in force, so that the draw may be
     // cut to the footprint's screen rectangle; the edge is read once per texture the decal shows.
     bool AlphaTestCutsBorder();
-    // The screen rectangle (left, top, right, bottom) of the footprint's box; false where the box crosses the
-    // near plane or nothing of it is on screen.
+    // The screen rectangle (left, top, right, bottom) of the footprint's box, empty when the box is off screen;
+    // false where the box crosses the near plane.
     bool FootprintRect(int32_t rect[4]) const;
     void ReleaseVertices();
 
