@@ -18,6 +18,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
+#include "engine/RwRaster.h"
 #include "engine/RwRenderState.h"
 #include "engine/RwTexture.h"
 #include "engine/types/RwMatrixRules.h"
@@ -28,6 +29,9 @@
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/effects/QelEffectRenderState.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
+#include "port/device/BgfxD3D9States.h"
+#include "port/gpu/RwGpuStates.h"
+#include "port/gpu/rwgpu.h"
 #include "shared/maths/QelMath.h"
 
 SQelDecalWorld CQelPLDecal::m_World;
@@ -120,6 +124,39 @@ RpAtomic* ShadowRenderAtomicCB(RpIntersection*, RpWorldSector*, RpAtomic* pAtomi
     RpCollisionGeometryForAllIntersections(RpAtomicGetGeometry(pAtomic), &box, &ShadowRenderAtomicObjectTriangleCB,
                                            &search.patch);
     return pAtomic;
+}
+
+constexpr DWORD kScissorTestState = 174;
+constexpr std::uint32_t kCmpGreater = 5;
+constexpr std::uint32_t kCmpGreaterEqual = 7;
+
+// The highest alpha on a texture's edge texels; -1 when its texels cannot be read as 32-bit colours.
+int EdgeAlpha(const RwTexture* pTexture)
+{
+    RwRaster* pRaster = pTexture != nullptr ? pTexture->raster : nullptr;
+    if (pRaster == nullptr || (pRaster->format & 0x0F) != (rwRASTERFORMAT8888 >> 8))
+        return -1;
+    const std::uint8_t* pTexels = RwRasterLock(pRaster, 0, rwRASTERLOCKREAD);
+    if (pTexels == nullptr)
+        return -1;
+    const int w = pRaster->width, h = pRaster->height, stride = pRaster->stride;
+    int nMax = -1;
+    if (w > 0 && h > 0 && stride >= w * 4) {
+        auto alpha = [&](int x, int y) { return int{pTexels[std::ptrdiff_t(y) * stride + x * 4 + 3]}; };
+        for (int x = 0; x < w; ++x)
+            nMax = std::max({nMax, alpha(x, 0), alpha(x, h - 1)});
+        for (int y = 0; y < h; ++y)
+            nMax = std::max({nMax, alpha(0, y), alpha(w - 1, y)});
+    }
+    RwRasterUnlock(pRaster);
+    return nMax;
+}
+
+// Row vector times a row-major matrix, as the device composes its transforms.
+void TransformRow(const float v[4], const float m[16], float out[4])
+{
+    for (int j = 0; j < 4; ++j)
+        out[j] = v[0] * m[j] + v[1] * m[4 + j] + v[2] * m[8 + j] + v[3] * m[12 + j];
 }
 
 } // namespace qel_decal_detail
@@ -681,6 +718,70 @@ void CQelPLDecal::SetMultiSizeAction(const SQelAdvMultiSizeEmitter& multiSize)
     m_nMemoryUseSize += 32 * static_cast<int>(multiSize.list.size());
 }
 
+bool CQelPLDecal::AlphaTestCutsBorder()
+{
+    // Only the top level's edge is read: a mip filter would blend inner texels into the clamped edge.
+    const std::uint32_t uiFilter = m_pCurrentTexture != nullptr ? (m_pCurrentTexture->filterAddressing & 0xFF) : 0;
+    if (uiFilter != rwFILTERNEAREST && uiFilter != rwFILTERLINEAR)
+        return false;
+    if (m_pBorderTexture != m_pCurrentTexture) {
+        m_pBorderTexture = m_pCurrentTexture;
+        m_nBorderAlpha = EdgeAlpha(m_pCurrentTexture);
+    }
+    const RwGpuShadow* pShadow = rwgpuGetShadow();
+    if (m_nBorderAlpha < 0 || pShadow == nullptr || !pShadow->render[RWGPU_RS_ALPHATESTENABLE])
+        return false;
+    const std::uint32_t uiFunc = pShadow->render[RWGPU_RS_ALPHAFUNC];
+    const int nRef = static_cast<int>(pShadow->render[RWGPU_RS_ALPHAREF] & 0xFF);
+    return (uiFunc == kCmpGreater && m_nBorderAlpha <= nRef) || (uiFunc == kCmpGreaterEqual && m_nBorderAlpha < nRef);
+}
+
+bool CQelPLDecal::FootprintRect(int32_t rect[4]) const
+{
+    const RwGpuShadow* pShadow = rwgpuGetShadow();
+    if (pShadow == nullptr || m_nVertexCount == 0)
+        return false;
+    float fMinY = m_pVertices[0].objVertex.y, fMaxY = fMinY;
+    for (int i = 1; i < m_nVertexCount; ++i) {
+        fMinY = std::min(fMinY, m_pVertices[i].objVertex.y);
+        fMaxY = std::max(fMaxY, m_pVertices[i].objVertex.y);
+    }
+    // Where the texture lands: the footprint turned and shifted by the texture transform. A texel
+    // coordinate inside [0, 1] lies within these half-widths of the centre.
+    const RwV3d& r = m_matUV.right;
+    const RwV3d& u = m_matUV.up;
+    const RwV3d& t = m_matUV.pos;
+    const float fSx = m_vSize.x * m_fScale, fSz = m_vSize.z * m_fScale;
+    const float fHx = std::fabs(fSx) * (0.5f * (std::fabs(r.x) + std::fabs(r.y)) + std::fabs(t.x * r.x + t.y * r.y));
+    const float fHz = std::fabs(fSz) * (0.5f * (std::fabs(u.x) + std::fabs(u.y)) + std::fabs(t.x * u.x + t.y * u.y));
+    float fView[16], fProj[16];
+    std::memcpy(fView, pShadow->transform[1], sizeof fView);
+    std::memcpy(fProj, pShadow->transform[2], sizeof fProj);
+    const RwGpuViewport& vp = pShadow->viewport;
+    float fLeft = 1e30f, fTop = 1e30f, fRight = -1e30f, fBottom = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const float corner[4] = {m_vPos.x + ((i & 1) ? fHx : -fHx), (i & 2) ? fMaxY : fMinY,
+                                 m_vPos.z + ((i & 4) ? fHz : -fHz), 1.0f};
+        float eye[4], clip[4];
+        TransformRow(corner, fView, eye);
+        TransformRow(eye, fProj, clip);
+        if (!(clip[3] > 1e-5f) || clip[2] < 0.0f)
+            return false;
+        const float x = vp.x + (clip[0] / clip[3] + 1.0f) * 0.5f * vp.width;
+        const float y = vp.y + (1.0f - clip[1] / clip[3]) * 0.5f * vp.height;
+        fLeft = std::min(fLeft, x), fRight = std::max(fRight, x);
+        fTop = std::min(fTop, y), fBottom = std::max(fBottom, y);
+    }
+    // A pixel of margin either side keeps the rasteriser's rounding on the drawn side.
+    const auto clampTo = [](float f, float lo, float hi) { return std::clamp(f, lo, hi); };
+    const float x0 = float(vp.x), y0 = float(vp.y), x1 = float(vp.x + vp.width), y1 = float(vp.y + vp.height);
+    rect[0] = static_cast<int32_t>(std::floor(clampTo(fLeft - 1.0f, x0, x1)));
+    rect[1] = static_cast<int32_t>(std::floor(clampTo(fTop - 1.0f, y0, y1)));
+    rect[2] = static_cast<int32_t>(std::ceil(clampTo(fRight + 1.0f, x0, x1)));
+    rect[3] = static_cast<int32_t>(std::ceil(clampTo(fBottom + 1.0f, y0, y1)));
+    return true;
+}
+
 int CQelPLDecal::Render()
 {
     if (!CQelPLGlobal::m_bDecalRender || !WorldReady() || !IsVisble() || m_nVertexCount == 0 || m_pVertices == nullptr)
@@ -696,7 +797,21 @@ int CQelPLDecal::Render()
     }
     if (RwIm3DTransform(m_pVertices, static_cast<uint32_t>(m_nVertexCount), nullptr,
                         rwIM3D_VERTEXUV | rwIM3D_VERTEXXYZ | rwIM3D_VERTEXRGBA)) {
+        // The gathered tiles reach far past the footprint; where the clamped edge falls to the alpha test,
+        // the pixels outside the footprint's rectangle would all be thrown away, so they are not shaded.
+        int32_t rect[4];
+        RwGpuShadow* pShadow = rwgpuGetShadow();
+        const bool bCut = pShadow != nullptr && !pShadow->render[RWGPU_RS_SCISSORTESTENABLE] &&
+                          AlphaTestCutsBorder() && FootprintRect(rect);
+        if (bCut) {
+            const RwGpuScissor footprint{rect[0], rect[1], rect[2], rect[3]};
+            RwD3D9SetRenderState(kScissorTestState, 1);
+            rwgpuSetScissor(&footprint);
+        }
         RwIm3DRenderPrimitive(rwPRIMTYPETRILIST);
+        // The rectangle may stay: whoever turns the test on next sets its own.
+        if (bCut)
+            RwD3D9SetRenderState(kScissorTestState, 0);
         RwIm3DEnd();
     }
     if (m_pCurrentTexture != nullptr)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,12 @@ private:
     void UpdateFade(float fElapsed);
     void Rebuild();
     float Radius() const;
+    // Whether the current texture's edge texels all fall to the alpha test in force, so that the draw may be
+    // cut to the footprint's screen rectangle; the edge is read once per texture the decal shows.
+    bool AlphaTestCutsBorder();
+    // The screen rectangle (left, top, right, bottom) of the footprint's box, empty when the box is off screen;
+    // false where the box crosses the near plane.
+    bool FootprintRect(int32_t rect[4]) const;
     void ReleaseVertices();
 
     int m_nNameLen = 0;
@@ -253,4 +260,7 @@ private:
     float m_nFadeAlpha = 0.0f;
     float m_fFadeSpeed = 0.0f;
     int m_nMemoryUseSize = 600;
+    // The texture whose edge was read last and the highest alpha on it (-1: unreadable, drawn whole).
+    const RwTexture* m_pBorderTexture = nullptr;
+    int m_nBorderAlpha = -1;
 };

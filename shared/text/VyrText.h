@@ -2,7 +2,9 @@
 // UTF-16 (table files and packets) and the 32-bit wide form (UI and tables).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +44,50 @@ TextoUI ui(const char16_t* name, int count);
 // Unicode scalar. 0 when the whole source fit (null or empty gives an empty
 // name), 1 when an invalid character stopped it, 2 when it was cut at 16.
 int copiar(wchar_t (&destino)[17], const wchar_t* origen);
+
+// Copies a UTF-16 text of `bytes` bytes (a packet's element, perhaps unaligned) into an N-unit wide
+// field: at most N - 1 characters, stopping at its first zero unit, always terminated. 0 when it all
+// fit (a null source, under 2 bytes or an empty text give an empty name), 1 when a surrogate is
+// unpaired or the text ends inside a pair (the name stops before it), 2 when it was cut at N - 1.
+template <class To, std::size_t N, class From>
+int copiar_bytes(To (&destino)[N], const From* origen, std::size_t bytes)
+{
+    static_assert(N > 0 && sizeof(From) == 2 && sizeof(To) == 4);
+    const auto* raw = reinterpret_cast<const unsigned char*>(origen);
+    const std::size_t units = origen ? bytes / 2 : 0;
+    const auto unit = [raw](std::size_t i) {
+        std::uint16_t u = 0;
+        std::memcpy(&u, raw + 2 * i, 2);
+        return static_cast<std::uint32_t>(u);
+    };
+    std::size_t n = 0;
+    int result = 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        std::uint32_t c = unit(i);
+        if (c == 0)
+            break;
+        if (c >= 0xDC00 && c <= 0xDFFF) {
+            result = 1;
+            break;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            const std::uint32_t low = i + 1 < units ? unit(i + 1) : 0;
+            if (low < 0xDC00 || low > 0xDFFF) {
+                result = 1;
+                break;
+            }
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            ++i;
+        }
+        if (n == N - 1) {
+            result = 2;
+            break;
+        }
+        destino[n++] = static_cast<To>(c);
+    }
+    destino[n] = 0;
+    return result;
+}
 
 // Orders a UTF-16 text (read up to its terminator, or `limit` units for a
 // fixed array) against a wide one, unit by unit, a proper prefix first; null

@@ -98,6 +98,18 @@ vyr::tools::PropModel AltarDeseos()
     return altar;
 }
 
+// The arena board: a blue panel on two posts.
+vyr::tools::PropModel TableroArenas()
+{
+    vyr::tools::PropModel tablero;
+    tablero.boxes = {vyr::tools::PropBox{"posts", {0, 0.8f, 0}, {0.75f, 0.8f, 0.05f}, {110, 70, 40, 255}},
+                     vyr::tools::PropBox{"panel",
+                                         {0, 1.3f, -0.06f},
+                                         {0.7f, 0.45f, 0.04f},
+                                         {kColorTableroArenas[0], kColorTableroArenas[1], kColorTableroArenas[2], 255}}};
+    return tablero;
+}
+
 // The stand a player's private shop shows in its owner's place: a counter under an awning on two poles.
 vyr::tools::PropModel PuestoTienda()
 {
@@ -140,6 +152,7 @@ bool EscribirObjetosDemo(const std::string& carpeta)
            EscribirArchivo(raiz / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
            EscribirArchivo(raiz / "object" / "craft_table.dff", vyr::tools::PropModelWriter::Clump(MesaArtesania())) &&
            EscribirArchivo(raiz / "object" / "wish_altar.dff", vyr::tools::PropModelWriter::Clump(AltarDeseos())) &&
+           EscribirArchivo(raiz / "object" / "rank_board.dff", vyr::tools::PropModelWriter::Clump(TableroArenas())) &&
            EscribirArchivo(raiz / "object" / "pc_shop.dff", vyr::tools::PropModelWriter::Clump(PuestoTienda())) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_open.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra)) &&
@@ -173,6 +186,10 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     altar.name = "wish_altar";
     altar.meshFile = "wish_altar.dff";
     altar.flag = 0x2;
+    vyr_property::ObjectRecord tablero;
+    tablero.name = "rank_board";
+    tablero.meshFile = "rank_board.dff";
+    tablero.flag = 0x2;
     // The stand of a player's private shop, which a click visits.
     vyr_property::ObjectRecord puesto;
     puesto.name = "PC_SHOP_001";
@@ -181,7 +198,8 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     std::vector<std::vector<std::uint8_t>> registros = {
         vyr_property::CModelRecordWriter::Object(casa), vyr_property::CModelRecordWriter::Object(puerta),
         vyr_property::CModelRecordWriter::Object(caja), vyr_property::CModelRecordWriter::Object(mesa),
-        vyr_property::CModelRecordWriter::Object(altar), vyr_property::CModelRecordWriter::Object(puesto)};
+        vyr_property::CModelRecordWriter::Object(altar), vyr_property::CModelRecordWriter::Object(puesto),
+        vyr_property::CModelRecordWriter::Object(tablero)};
     for (const char* nivel : {"dojo_l1", "dojo_l2"}) {
         vyr_property::ObjectRecord dojo;
         dojo.name = nivel;
@@ -203,6 +221,8 @@ std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float
         objetos.push_back(Colocado("craft_table", kPosicionMesaArtesania, kSerieMesaArtesania, kFlagDisparador));
     if (dentro(kPosicionAltar))
         objetos.push_back(Colocado("wish_altar", kPosicionAltar, kSerieAltar, kFlagDisparador));
+    if (dentro(kPosicionTableroArenas))
+        objetos.push_back(Colocado("rank_board", kPosicionTableroArenas, kSerieTableroArenas, kFlagDisparador));
     if (dentro(kPosicionCajaOculta))
         objetos.push_back(Colocado("crate", kPosicionCajaOculta, 3));
     if (dentro(kPosicionCajaVista))

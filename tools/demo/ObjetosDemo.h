@@ -41,6 +41,13 @@ inline constexpr unsigned char kColorAltar[3] = {200, 170, 60};
 inline constexpr unsigned char kColorPuesto[3] = {230, 90, 150};
 inline constexpr float kPosicionAltar[3] = {300.0f, 0.0f, 300.0f};
 
+// The arena board, a trigger object whose row of the world's object table (its serial) says it takes rank
+// battle applications. It stands far from the start, out of the other roads' view, where the rank battle
+// road's jump takes the avatar. Its panel's colour.
+inline constexpr std::uint32_t kSerieTableroArenas = 1160;
+inline constexpr unsigned char kColorTableroArenas[3] = {50, 90, 210};
+inline constexpr float kPosicionTableroArenas[3] = {-300.0f, 0.0f, 300.0f};
+
 // Dojo 1 ahead on the right, whose level 2 model the server's level picks.
 inline constexpr unsigned char kColorDojo[3] = {150, 60, 200};
 inline constexpr float kPosicionDojo[3] = {-16.0f, 0.0f, 36.0f};

@@ -189,7 +189,9 @@ TableData FilasDe(std::string_view clase)
                   std::to_string(kPuertaAbriendose) + ";" + std::to_string(kPuertaAbierta)},
                  {std::to_string(kSerieMesaArtesania), "1001", "255", "255", "255", "", ""},
                  // The wish altar: operable and an altar (bit 5).
-                 {std::to_string(kSerieAltar), "21", "255", "255", "255", "", ""}}};
+                 {std::to_string(kSerieAltar), "21", "255", "255", "255", "", ""},
+                 // The arena board: operable and a rank battle board (bit 4).
+                 {std::to_string(kSerieTableroArenas), "11", "255", "255", "255", "", ""}}};
     if (clase == "CPCTable")
         return {{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                  "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},

@@ -684,6 +684,10 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_TOLVAR_PROGRESS_MESSAGE_FINAL_WAIT_LOSER1", L"Los vencidos de la semifinal luchan por el tercer puesto."},
         {"DST_TOLVAR_PROGRESS_MESSAGE_END", L"El torneo ha terminado. \u00A1Gracias por participar!"},
         {"DST_TOLVAR_MINOR_DICE_READY_NOTIFY", L"Empate: los dados deciden en %d segundos."},
+        // The preliminary's fighter down or out, and its kills.
+        {"DST_TOLVAR_MINOR_WAIT_FOR_KO", L"Has ca\u00EDdo: vuelves a la lucha en %d segundos."},
+        {"DST_TOLVAR_MINOR_WAIT_FOR_RINGOUT", L"Has salido de la arena: vuelves en %d segundos."},
+        {"DST_TOLVAR_MINOR_KILL_ANNOUNCE", L"%s ha derribado a %s."},
         {"DST_TOLVAR_MINOR_WAIT_FOR_DICE_NOTIFY", L"Empate: los luchadores tiran los dados."},
         {"DST_TOLVAR_MINOR_DICE_SCORE_NOTIFY", L"%s saca un %d."},
         {"DST_TOLVAR_MINOR_DICE_WIN_NOTIFY", L"\u00A1%s gana con un %d!"},

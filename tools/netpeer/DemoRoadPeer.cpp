@@ -388,11 +388,13 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetQuarry}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
-              {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
+              // After the roads whose people arrive ahead of the avatar: its teleports leave the camera right
+              // behind the avatar.
+              {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               // The shops road's visit to another player's stall, in the shops road's own case.
               {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
@@ -876,9 +878,21 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         });
         return replies;
     }
-    // The party's application for the valley's arena, made for the avatar.
-    case JumpAct::ArenaApplied:
-        return {RankBattleJoinNfy(kDemoArena)};
+    // Before the arena board, which the rank battle road's avatar applies at; afterwards back where it entered
+    // the world, facing north, where the roads after it in the whole demo start on their own.
+    case JumpAct::ArenaBoardVisit: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_movedTo = kBesideTheArenaBoard;
+        return {CharTeleportRes(kGameOk, kBesideTheArenaBoard, {0, 0, 1}, false, kDemoWorld)};
+    }
+    case JumpAct::ArenaBoardLeft: {
+        constexpr std::array<float, 3> kEntry{0, 0, 0}, kNorth{0, 0, 1};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_movedTo = kEntry;
+        m_jumpedAt = kEntry;
+        m_jumpedFacing = kNorth;
+        return {CharTeleportRes(kGameOk, kEntry, kNorth, false, kDemoWorld)};
+    }
     case JumpAct::AuctioneerArrives:
         return AuctioneerArrives();
     case JumpAct::MerchantArrives:
@@ -1097,12 +1111,19 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // A quest given up is granted.
         if (const auto giveUp = Exactly<sUG_QUEST_GIVEUP_REQ>(body))
             return {QuestGiveUpRes(giveUp->tId, 0)};
-        // The arena board lists the demo's arenas; a withdrawal is granted.
+        // The arena board lists the demo's arenas; an application at the board for one of them is taken, and
+        // a withdrawal is granted.
         if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::Every) {
             if (const auto info = Exactly<sUG_RANKBATTLE_INFO_REQ>(body))
-                return {RankBattleInfoRes(info->byBattleMode)};
-            if (Exactly<sUG_RANKBATTLE_LEAVE_REQ>(body))
+                return {RankBattleInfoRes(info->byBattleMode, m_rankArenaApplied)};
+            if (const auto join = Exactly<sUG_RANKBATTLE_JOIN_REQ>(body)) {
+                m_rankArenaApplied = join->rankBattleTblidx;
+                return {RankBattleJoinRes(join->hBoardObject, join->rankBattleTblidx)};
+            }
+            if (Exactly<sUG_RANKBATTLE_LEAVE_REQ>(body)) {
+                m_rankArenaApplied = 0xFFFFFFFF;
                 return {RankBattleLeaveRes()};
+            }
         }
         // A quest item thrown away leaves its slot.
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)

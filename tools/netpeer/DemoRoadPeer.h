@@ -193,7 +193,8 @@ private:
         GuildBankerArrives, // the guild's banker ahead of the avatar
         FriendsArrive, // the friend list, one friend online
         SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
-        ArenaApplied, // the avatar's application for an arena stands
+        ArenaBoardVisit, // the avatar beside the arena board, where it applies
+        ArenaBoardLeft,  // the avatar back where it entered the world
         AuctioneerArrives, // the auctioneer ahead of the avatar; the avatar grown to trade there, with money
         MerchantArrives, // the shop road's merchant ahead of the avatar
         DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
@@ -271,6 +272,7 @@ private:
     std::atomic<bool> m_bTargetFought{false}; // the target road's monster is fought once
     std::atomic<std::uint32_t> m_hTargeted{0xFFFFFFFF}; // what the avatar last targeted
     std::atomic<bool> m_bRankMatchArriving{false}; // the avatar is on its way into the arena
+    std::atomic<std::uint32_t> m_rankArenaApplied{0xFFFFFFFF}; // the arena the avatar applied for at the board
     std::atomic<bool> m_bRankMatchIntro{false};    // the arena's introduction waits for the stage
     std::atomic<bool> m_bCloseGame{false};         // the game connection ends once its replies are sent
     std::atomic<bool> m_bTimeQuestArriving{false}; // the avatar is on its way into the time machine's world

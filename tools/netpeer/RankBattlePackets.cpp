@@ -115,17 +115,15 @@ Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay)
     return Wire(p);
 }
 
-Bytes RankBattleInfoRes(std::uint8_t battleMode)
+namespace rankbattlepackets_detail {
+
+// The arenas of a kind with their applicants, one more in the arena the avatar applied for.
+std::vector<std::uint8_t> DemoArenas(std::uint8_t battleMode, std::uint32_t applied)
 {
-    constexpr std::uint16_t kGameOk = 500;
-    sGU_RANKBATTLE_INFO_RES p;
-    p.wResultCode = kGameOk;
-    p.byBattleMode = battleMode;
-    p.dwRemainTime = 60;
     std::vector<std::uint8_t> arenas;
-    const auto arena = [&arenas](std::uint32_t id, std::uint16_t applicants) {
+    const auto arena = [&arenas, applied](std::uint32_t id, std::uint16_t applicants) {
         PutLadder(arenas, id, 4);
-        PutLadder(arenas, applicants, 2);
+        PutLadder(arenas, static_cast<std::uint16_t>(applicants + (id == applied ? 1 : 0)), 2);
     };
     if (battleMode == 0) {
         arena(kDemoArena, 7);
@@ -133,6 +131,33 @@ Bytes RankBattleInfoRes(std::uint8_t battleMode)
     } else {
         arena(kDemoArenaGuilds, 5);
     }
+    return arenas;
+}
+
+} // namespace rankbattlepackets_detail
+
+Bytes RankBattleInfoRes(std::uint8_t battleMode, std::uint32_t applied)
+{
+    constexpr std::uint16_t kGameOk = 500;
+    sGU_RANKBATTLE_INFO_RES p;
+    p.wResultCode = kGameOk;
+    p.byBattleMode = battleMode;
+    p.dwRemainTime = 60;
+    const std::vector<std::uint8_t> arenas = rbp::DemoArenas(battleMode, applied);
+    p.byArenaCount = static_cast<std::uint8_t>(arenas.size() / 6);
+    p.asArenaInfo.Set(arenas);
+    return Wire(p);
+}
+
+Bytes RankBattleJoinRes(std::uint32_t board, std::uint32_t arena)
+{
+    constexpr std::uint16_t kGameOk = 500;
+    sGU_RANKBATTLE_JOIN_RES p;
+    p.wResultCode = kGameOk;
+    p.hObject = board;
+    p.dwArena = arena;
+    p.dwValue = 60; // seconds to the next match
+    const std::vector<std::uint8_t> arenas = rbp::DemoArenas(arena == kDemoArenaGuilds ? 1 : 0, arena);
     p.byArenaCount = static_cast<std::uint8_t>(arenas.size() / 6);
     p.asArenaInfo.Set(arenas);
     return Wire(p);

@@ -29,9 +29,15 @@ DemoLadderEntry DemoLadder(int rank);
 // The demo's arenas (rank battle table rows): the valley's and the crag's
 // for single fighters, the guilds' for parties.
 inline constexpr std::uint32_t kDemoArena = 80, kDemoArenaCrag = 81, kDemoArenaGuilds = 82;
+// Where the rank battle road's avatar stands before the arena board (the demo world's, at -300, 0, 300).
+inline constexpr std::array<float, 3> kBesideTheArenaBoard{-305.0f, 0.0f, 296.0f};
 
-// The arena board of that kind: its arenas with their applicants, a minute to the next match.
-Bytes RankBattleInfoRes(std::uint8_t battleMode);
+// The arena board of that kind: its arenas with their applicants, a minute to the next match; the avatar
+// counted in the arena it applied for, if any.
+Bytes RankBattleInfoRes(std::uint8_t battleMode, std::uint32_t applied = 0xFFFFFFFF);
+// The board's answer to the avatar's application for the arena at the board object: taken, with the
+// arenas of its kind and their applicants, the avatar counted.
+Bytes RankBattleJoinRes(std::uint32_t board, std::uint32_t arena);
 // The server's word that the avatar's application for the arena stands.
 Bytes RankBattleJoinNfy(std::uint32_t arena);
 Bytes RankBattleLeaveRes();

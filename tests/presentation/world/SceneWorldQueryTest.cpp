@@ -51,7 +51,9 @@
 #include "tests/presentation/TerrainEngineFixture.h"
 #include "presentation/QelPLApi.h"
 #include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/effects/QelEffectRenderState.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
+#include "port/gpu/RwGpuStates.h"
 #include "presentation/effects/QelInstanceDecalSystem.h"
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/QelPLDecalVolume.h"
@@ -1069,6 +1071,109 @@ TEST_F(DecalScreen, AShadowThatOutgrowsTheSmallBufferIsDrawnWholeFromTheLargeOne
     EXPECT_GT(large.count, 8 * small.count) << "nine times the area, with the slope's stretch";
     shadow.Update(0.016f);
     EXPECT_EQ(shadow.GetVertexCapacity(), CQelPLDecal::kBigBuffer) << "and stays in it";
+}
+
+// A decal drawn whole, as it was before its draw was cut to its footprint: every gathered triangle shaded.
+void DrawDecalWhole(const CQelPLDecal& decal)
+{
+    std::vector<RwIm3DVertex> vertices(decal.GetVertices(), decal.GetVertices() + decal.GetVertexCount());
+    BeginEffectDecalSystemState(decal.IsAlphaBlend(), rwBLENDSRCALPHA, rwBLENDINVSRCALPHA);
+    RwTexture* texture = decal.GetCurrentTexture();
+    RwTextureSetAddressing(texture, 3);
+    RwRenderStateSet(rwRENDERSTATETEXTURERASTER, texture->raster);
+    RwRenderStateSet(rwRENDERSTATETEXTUREADDRESS, reinterpret_cast<void*>(std::uintptr_t{rwTEXTUREADDRESSCLAMP}));
+    ASSERT_NE(RwIm3DTransform(vertices.data(), static_cast<uint32_t>(vertices.size()), nullptr,
+                              rwIM3D_VERTEXUV | rwIM3D_VERTEXXYZ | rwIM3D_VERTEXRGBA),
+              nullptr);
+    RwIm3DRenderPrimitive(rwPRIMTYPETRILIST);
+    RwIm3DEnd();
+    RwRenderStateSet(rwRENDERSTATETEXTUREADDRESS, reinterpret_cast<void*>(std::uintptr_t{rwTEXTUREADDRESSWRAP}));
+    EndEffectDecalSystemState(decal.IsAlphaBlend());
+}
+
+TEST_F(DecalScreen, AClearEdgedDecalShadesOnlyItsFootprintAndPaintsWhatItPaintedWhole)
+{
+    if (IsSkipped())
+        return;
+    {
+        // The same square with an opaque edge, which the clamp carries over the whole gathered patch.
+        std::vector<std::uint8_t> rgba(8 * 8 * 4, 255);
+        const std::filesystem::path folder = tmp.Path() / "texture" / "verav" / "decal";
+        ASSERT_TRUE(stbi_write_png((folder / "solid.png").string().c_str(), 8, 8, 4, rgba.data(), 8 * 4));
+    }
+    // A footprint of two fifths of a tile in the middle of one: the gathered tile reaches far past it.
+    const float tile = static_cast<float>(g_sQelWorldParam.WorldSectorTileSize);
+    const RwV3d at{0.5f * tile, 0.0f, 0.5f * tile};
+    const float kFootprint = 0.4f * tile;
+    const float distance = 12.0f - scenePlane(at.x, at.z);
+    lookDownFrom(RwV3d{at.x, 12.0f, at.z});
+    struct Case {
+        const char* name;
+        const char* texture;
+        float turn;
+        std::uint32_t alphaFunc; // 5 greater, 8 always (no test)
+        bool cut;
+    };
+    const Case cases[] = {
+        {"decal_cut_plain", "square", 0.0f, 5, true},
+        {"decal_cut_turned", "square", 30.0f, 5, true},
+        {"decal_whole_untested", "square", 0.0f, 8, false},
+        {"decal_whole_opaque_edge", "solid", 0.0f, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPLWorldDecal& decal = Decal(at, kFootprint, CQelPLDecal::kOnTerrain, 1.0e6f, c.texture);
+        ASSERT_NE(decal.GetCurrentTexture(), nullptr);
+        decal.SetAlphaBlend(1, QEL_BLEND_SRCALPHA, QEL_BLEND_INVSRCALPHA);
+        decal.SetRotate(c.turn);
+        decal.Update(0.016f);
+        ASSERT_GT(decal.GetVertexCount(), 0);
+        const RwGpuScissor whole{0, 0, kSide, kSide};
+        auto drawWith = [&](const std::string& png, bool byDecal) {
+            const RwRGBA black{0, 0, 0, 255};
+            RwCameraClear(camera, const_cast<RwRGBA*>(&black), rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
+            ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+            BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1))); // no culling
+            BgfxSetRenderState(30, reinterpret_cast<void*>(std::uintptr_t(0)));
+            BgfxSetRenderState(29, reinterpret_cast<void*>(std::uintptr_t(c.alphaFunc)));
+            rwgpuSetScissor(&whole);
+            if (byDecal) {
+                EXPECT_EQ(decal.Render(), 1);
+            } else {
+                DrawDecalWhole(decal);
+            }
+            BgfxSetRenderState(29, reinterpret_cast<void*>(std::uintptr_t(8)));
+            square_screen::ReadBack(camera, kSide, pixels, std::string(VYR_BUILD_DIR "/tests/presentation/") + png);
+        };
+        drawWith(std::string(c.name) + ".png", true);
+        const RwGpuShadow* shadow = rwgpuGetShadow();
+        EXPECT_EQ(shadow->render[RWGPU_RS_SCISSORTESTENABLE], 0u) << "the cut ends with the draw";
+        const RwGpuScissor rect = shadow->scissor;
+        const std::vector<std::uint8_t> drawn = pixels;
+        const Painted p = painted();
+        drawWith(std::string(c.name) + "_whole.png", false);
+        int differing = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            differing += drawn[i] != pixels[i];
+        EXPECT_EQ(differing, 0) << "the same pixels as the whole draw";
+        ASSERT_GT(p.count, 0);
+        if (c.cut) {
+            // A turned square reaches |cos| + |sin| of its side across.
+            const float reach = kFootprint * (std::fabs(std::cos(c.turn * 3.14159265f / 180.0f)) +
+                                              std::fabs(std::sin(c.turn * 3.14159265f / 180.0f)));
+            EXPECT_LE(rect.right - rect.left, across(reach, distance) + 5.0f) << "cut to the footprint";
+            EXPECT_LE(rect.bottom - rect.top, across(reach, distance) + 5.0f);
+            EXPECT_TRUE(rect.left <= p.x0 && rect.top <= p.y0 && rect.right > p.x1 && rect.bottom > p.y1)
+                << rect.left << "," << rect.top << ".." << rect.right << "," << rect.bottom << " around " << p.x0
+                << "," << p.y0 << ".." << p.x1 << "," << p.y1;
+        } else {
+            EXPECT_EQ(std::memcmp(&rect, &whole, sizeof rect), 0) << "drawn whole, uncut";
+        }
+        if (std::string(c.texture) == "solid") {
+            EXPECT_GT(p.x1 - p.x0 + 1, 2.0f * across(kFootprint, distance))
+                << "an opaque edge paints past the footprint, so a cut would change the picture";
+        }
+    }
 }
 
 TEST_F(DecalScreen, AVolumeTurnedUpsideDownPaintsTheFacesThatLookDown)

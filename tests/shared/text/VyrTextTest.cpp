@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -150,4 +153,43 @@ TEST(VyrText, CopiarFillsANameFieldOfSixteenCharacters)
         EXPECT_EQ(vyr_text::copiar(field, c.source), c.result) << (c.source ? c.source : L"(null)");
         EXPECT_STREQ(field, c.name);
     }
+}
+
+TEST(VyrText, CopiarBytesFillsANameFieldFromAPacketsUnits)
+{
+    struct Case {
+        const char* name;
+        std::u16string source;
+        std::size_t bytes; // ~0: all of the source's units
+        std::wstring field;
+        int result;
+    };
+    const std::size_t all = ~std::size_t{0};
+    const Case cases[] = {
+        {"empty", u"", all, L"", 0},
+        {"a name", u"Bea", all, L"Bea", 0},
+        {"stops at its zero", std::u16string(u"Bea\0Kael", 8), all, L"Bea", 0},
+        {"the byte count limits it", u"Kael", 5, L"Ka", 0},
+        {"under one unit", u"Kael", 1, L"", 0},
+        {"sixteen fit", u"abcdefghijklmnop", all, L"abcdefghijklmnop", 0},
+        {"twenty are cut at sixteen", u"abcdefghijklmnopqrst", all, L"abcdefghijklmnop", 2},
+        {"a pair joined", u"a\U0001F600b", all, L"a\U0001F600b", 0},
+        {"a lone low half", std::u16string(u"ab") + char16_t(0xDC00) + u"c", all, L"ab", 1},
+        {"a high half with no low", std::u16string(u"ab") + char16_t(0xD800) + u"c", all, L"ab", 1},
+        {"the count ends inside a pair", u"a\U0001F600", 4, L"a", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One byte in, so the units sit unaligned as in a packet.
+        std::vector<unsigned char> packet(1 + 2 * c.source.size());
+        std::memcpy(packet.data() + 1, c.source.data(), 2 * c.source.size());
+        wchar_t field[17];
+        std::fill(std::begin(field), std::end(field), L'#');
+        const auto* at = reinterpret_cast<const char16_t*>(packet.data() + 1);
+        EXPECT_EQ(vyr_text::copiar_bytes(field, at, c.bytes == all ? 2 * c.source.size() : c.bytes), c.result);
+        EXPECT_EQ(std::wstring(field), c.field);
+    }
+    wchar_t field[17] = {L'#', L'#'};
+    EXPECT_EQ(vyr_text::copiar_bytes(field, static_cast<const char16_t*>(nullptr), 8), 0);
+    EXPECT_EQ(field[0], L'\0');
 }

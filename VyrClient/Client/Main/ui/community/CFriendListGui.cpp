@@ -216,8 +216,7 @@ int CFriendListGui::Create()
     Button("btnTitleChannel")->SetText(DisplayText("DST_FRIEND_SUBJECT_CHANNEL").c_str());
 
     m_ButtonList.Create(m_pRoot, this, &CFriendListGui::OnCreateItem, &CFriendListGui::OnDestroyItem,
-                        &CFriendListGui::OnClickedItem, fl::kListX, fl::kListY, fl::kRowPitch - fl::kRowHeight, kRows, false,
-                        surfaces);
+                        &CFriendListGui::OnClickedItem, fl::kListX, fl::kListY, fl::kRowPitch - fl::kRowHeight, kRows, 0);
     for (int k = 0; k < kRows; ++k) {
         const int top = fl::kListY + fl::kRowPitch * k;
         m_apClassIcon[static_cast<std::size_t>(k)] =
@@ -330,7 +329,7 @@ void CFriendListGui::UpdateInfo(std::uint32_t key)
 {
     const int count = m_ButtonList.GetItemCount();
     for (int j = 0; j < kRows; ++j) {
-        const int i = m_ButtonList.m_nStartIndex + j;
+        const int i = m_ButtonList.m_nTop + j;
         if (i >= count)
             break;
         const auto* item = m_ButtonList.GetItem(i);
@@ -338,14 +337,14 @@ void CFriendListGui::UpdateInfo(std::uint32_t key)
         if (!item || !button)
             continue;
         if (m_eMode == BLACK_LIST) {
-            button->SetText(item->wstrLabel.c_str());
+            button->SetText(item->strText.c_str());
             button->SetTextUpColor(kOfflineColour);
             button->SetTextFocusColor(kOfflineColour);
             button->SetTextDownColor(kDownColour);
             ClearRow(j);
             continue;
         }
-        const auto* member = static_cast<const sFriendMember*>(item->TValue);
+        const auto* member = static_cast<const sFriendMember*>(item->itemValue);
         if (key != 0 && member->uiKey != key)
             continue;
         const auto k = static_cast<std::size_t>(j);
@@ -384,22 +383,22 @@ void CFriendListGui::UpdateInfo(std::uint32_t key)
             break;
     }
     m_pScroll->SetRange(0, std::max(count - kRows, 0));
-    m_pScroll->SetValue(m_ButtonList.m_nStartIndex, 1);
+    m_pScroll->SetValue(m_ButtonList.m_nTop, 1);
 }
 
 void CFriendListGui::Rebuild()
 {
-    const int first = m_ButtonList.m_nStartIndex;
+    const int first = m_ButtonList.m_nTop;
     OnTabChanged(m_eMode, m_eMode);
-    m_ButtonList.m_nStartIndex = first;
-    m_ButtonList.m_bUpdate = true;
+    m_ButtonList.m_nTop = first;
+    m_ButtonList.m_bNeedUpdate = true;
     UpdateInfo(0);
 }
 
 void CFriendListGui::OnScrollChanged(int value)
 {
-    m_ButtonList.m_nStartIndex = value;
-    m_ButtonList.m_bUpdate = true;
+    m_ButtonList.m_nTop = value;
+    m_ButtonList.m_bNeedUpdate = true;
     UpdateInfo(0);
 }
 
@@ -442,15 +441,15 @@ void CFriendListGui::OnTitleChannelClicked(gui::CComponent*)
 void CFriendListGui::OnClickedItem(int index)
 {
     const auto* item = m_ButtonList.GetItem(index);
-    if (!item || !item->TValue)
+    if (!item || !item->itemValue)
         return;
     if (m_eMode == FRIEND_LIST) {
-        const auto* member = static_cast<const sFriendMember*>(item->TValue);
+        const auto* member = static_cast<const sFriendMember*>(item->itemValue);
         Button("btnParty")->Show(member->bOnline != 0);
         Button("btnWhisper")->Show(member->bOnline != 0);
         OnTargeting(member);
     }
-    m_uiSelectedKey = item->TValue->uiKey;
+    m_uiSelectedKey = item->itemValue->uiKey;
 }
 
 void CFriendListGui::OnToggled(gui::CComponent*, bool)
@@ -732,15 +731,15 @@ void CFriendListGui::OnMouseMove(int, int, int)
     if (m_eMode == FRIEND_LIST) {
         const CPos mouse(CMouse::m_nX, CMouse::m_nY);
         for (int j = 0; j < kRows; ++j) {
-            const auto* item = m_ButtonList.GetItem(m_ButtonList.m_nStartIndex + j);
+            const auto* item = m_ButtonList.GetItem(m_ButtonList.m_nTop + j);
             gui::CButton* button = m_ButtonList.GetButton(j);
             if (!item || !button)
                 break;
-            const auto* member = static_cast<sFriendMember*>(item->TValue);
+            const auto* member = static_cast<sFriendMember*>(item->itemValue);
             const CRectangle rect = button->GetScreenRect();
             if (member->bOnline && rect.PtInRect(mouse)) {
                 if (CInfoWndManager* info = CInfoWndManager::GetInstance())
-                    info->ShowInfoWindow(true, fl::kFriendTooltip, rect.left, rect.top, item->TValue, kDialogId);
+                    info->ShowInfoWindow(true, fl::kFriendTooltip, rect.left, rect.top, item->itemValue, kDialogId);
                 return;
             }
         }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/community/CButtonList.h"
+#include "VyrClient/Client/Main/ui/framework/CButtonList.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLCommunityGroup.h"
 #include "core/RwsEventHandler.h"

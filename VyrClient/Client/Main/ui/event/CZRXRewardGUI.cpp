@@ -100,7 +100,7 @@ using namespace czrxreward_detail;
 CZRXRewardGUI* CZRXRewardGUI::m_pInstance = nullptr;
 
 CZRXRewardGUI::CZRXRewardGUI(const char* name)
-    : CQelPLGui(name), m_listReward(std::make_unique<CButtonList<CZRXRewardGUI, SRewardItem*>>())
+    : CQelPLGui(name)
 {
 }
 
@@ -161,7 +161,7 @@ bool CZRXRewardGUI::Create()
     if (!m_pRoot || !m_pPnlSelectMenu || !m_pBtnSelectMenuBack || !m_pScbScroll || !m_pPnlSelectItem ||
         !m_pBtnSelectItemOK || !m_pBtnSelectItemCancel || !m_pSttItemName || !m_pSttItemText || !m_pSttTime)
         return false;
-    m_listReward->Create(m_pRoot, this, &CZRXRewardGUI::OnCreateItem, &CZRXRewardGUI::OnDestroyItem,
+    m_listReward.Create(m_pRoot, this, &CZRXRewardGUI::OnCreateItem, &CZRXRewardGUI::OnDestroyItem,
                         &CZRXRewardGUI::OnClickedItem, kListX, kListY, kListGap, kVisibleButtons, 0);
     m_bListMade = true;
     m_pBtnSelectMenuBack->SetText(DisplayText("DST_ZRX_ITEM_BACK").c_str());
@@ -209,7 +209,7 @@ void CZRXRewardGUI::Destroy()
 {
     m_srfIcon.UnsetTexture();
     if (m_bListMade)
-        m_listReward->Destroy();
+        m_listReward.Destroy();
     m_bListMade = false;
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFuncWithoutRefCheck(this);
@@ -276,7 +276,7 @@ void CZRXRewardGUI::ShowList(SRewardItem* node, int top)
 {
     if (!node)
         return;
-    m_listReward->ClearItem();
+    m_listReward.ClearItem();
     if (node->pData && m_pTextTable) {
         std::wstring text;
         if (m_pTextTable->GetText(node->pData->dwReward_Category_Dialog, &text))
@@ -289,9 +289,10 @@ void CZRXRewardGUI::ShowList(SRewardItem* node, int top)
             if (!skill || !(skill->dwPC_Class_Bit_Flag & classBit))
                 continue;
         }
-        m_listReward->AddItem(RewardText(child->pData->dwReward_Category_Name), child.get());
+        m_listReward.AddItem(RewardText(child->pData->dwReward_Category_Name), child.get());
     }
-    m_listReward->SetTop(top);
+    m_listReward.m_nTop = top;
+    m_listReward.m_bNeedUpdate = true;
     // The range counts every child, those left out for another class too.
     const int range = static_cast<int>(node->vecChild.size()) - kVisibleButtons;
     if (range < 0) {
@@ -314,7 +315,7 @@ void CZRXRewardGUI::ShowListView()
     m_pPnlSelectMenu->Show(true);
     m_pBtnSelectMenuBack->Show(true);
     if (m_bListMade)
-        m_listReward->GetContainer()->Show(true);
+        m_listReward.GetDialog()->Show(true);
     m_pScbScroll->Show(true);
 }
 
@@ -328,15 +329,14 @@ void CZRXRewardGUI::ShowItemView()
     m_pSttItemText->Show(true);
     m_pPnlSelectMenu->Show(false);
     m_pBtnSelectMenuBack->Show(false);
-    m_listReward->GetContainer()->Show(false);
+    m_listReward.GetDialog()->Show(false);
     m_pScbScroll->Show(false);
 }
 
 void CZRXRewardGUI::OnClickedItem(int index)
 {
-    if (index < 0 || index >= m_listReward->GetItemCount())
-        return;
-    SRewardItem* node = m_listReward->GetItem(index);
+    const auto* entry = m_listReward.GetItem(index);
+    SRewardItem* node = entry ? entry->itemValue : nullptr;
     if (!node || !node->pData)
         return;
     if (!node->vecChild.empty()) {
@@ -434,7 +434,8 @@ void CZRXRewardGUI::OnClickOkBtn(gui::CComponent*)
 
 void CZRXRewardGUI::OnScrollBarChanged(int value)
 {
-    m_listReward->SetTop(value);
+    m_listReward.m_nTop = value;
+    m_listReward.m_bNeedUpdate = true;
 }
 
 void CZRXRewardGUI::OnCaptureWheelMove(int, short delta, CPos&)

@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "VyrClient/Client/Main/ui/framework/CButtonList.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
-// Held through a pointer: the game GUI group's sources see an older list of the same name.
-template <class Owner, class Item>
-class CButtonList;
 class CKey;
 struct CPos;
 class CQelWorldConceptZRX;
@@ -79,7 +77,7 @@ public:
     void OnCaptureWheelMove(int flags, short delta, CPos& pos);
 
     const SRewardItem& GetRoot() const { return m_root; }
-    const CButtonList<CZRXRewardGUI, SRewardItem*>& GetList() const { return *m_listReward; }
+    const CButtonList<CZRXRewardGUI, SRewardItem*>& GetList() const { return m_listReward; }
     bool IsItemView() const { return m_bItemView; }
     const SRewardItem* GetSelected() const { return m_pSelected; }
     const SRewardItem* GetBackNode() const { return m_pBackNode; }
@@ -109,7 +107,7 @@ private:
     std::vector<gui::CSlot> m_vecSlots;
 
     SRewardItem m_root;
-    std::unique_ptr<CButtonList<CZRXRewardGUI, SRewardItem*>> m_listReward;
+    CButtonList<CZRXRewardGUI, SRewardItem*> m_listReward;
     SRewardItem* m_pBackNode = nullptr;
     SRewardItem* m_pSelected = nullptr;
     const void* m_pInfoData = nullptr;

@@ -1,10 +1,12 @@
-// A scrolling list of text entries shown through a fixed pool of buttons: the
-// owner adds entries, moves the top index with its scroll bar and makes and
-// destroys the buttons itself, so it decides their look. A click reports the
-// entry's absolute index to the owner.
+// A scrolling list of items shown through a fixed pool of buttons stacked in a
+// container. The owner makes and deletes the buttons, so it decides their look;
+// it keeps the scroll bar and writes the first visible index. Binding items to
+// buttons waits for the container's next paint, so any number of changes costs
+// one pass, and a click reports the item's absolute index.
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,13 +33,14 @@ public:
     };
 
     CButtonList() = default;
+    // The owner takes the pool's buttons back through Destroy first.
     virtual ~CButtonList() { m_slotPaint = gui::CSlot(); }
     CButtonList(const CButtonList&) = delete;
     CButtonList& operator=(const CButtonList&) = delete;
 
     bool Create(gui::CComponent* parent, Owner* owner, gui::CButton* (Owner::*create)(),
                 void (Owner::*destroy)(gui::CButton*), void (Owner::*clicked)(int), int x, int y, int gap,
-                int maxVisible, int multiToggle)
+                int maxVisible, int multiSelect)
     {
         m_pOwner = owner;
         m_fnCreateItem = create;
@@ -46,7 +49,7 @@ public:
         m_nX = x;
         m_nY = y;
         m_nGap = gap;
-        m_bMultiToggle = multiToggle != 0;
+        m_bMultiToggle = multiSelect != 0;
         CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
         m_pDialog = new gui::CDialog(parent, guis ? guis->GetSurfaceManager() : nullptr);
         m_slotPaint = m_pDialog->SigPaint().Connect(this, &CButtonList::OnPaint);
@@ -58,56 +61,56 @@ public:
 
     void Destroy()
     {
-        for (SButtonItem* button : m_vecButton) {
+        for (auto& button : m_vecButton)
             (m_pOwner->*m_fnDestroyItem)(button->pButton);
-            delete button;
-        }
         m_vecButton.clear();
-        ClearEntries();
+        m_vecItem.clear();
         m_slotPaint = gui::CSlot();
         delete m_pDialog;
         m_pDialog = nullptr;
     }
 
-    void AddItem(const std::wstring& text, const Item& data)
-    {
-        m_vecItem.push_back(new SItem{text, data});
-        m_bNeedUpdate = true;
-    }
-
-    void ClearItem()
-    {
-        for (SButtonItem* button : m_vecButton)
-            if (button->pButton->IsToggleButton())
-                button->pButton->SetDown(false);
-        ClearEntries();
-        m_nTop = 0;
-        m_bNeedUpdate = true;
-    }
-
     void SetMaxVisible(int count)
     {
         while (static_cast<int>(m_vecButton.size()) < count) {
-            auto* button = new SButtonItem;
+            auto button = std::make_unique<SButtonItem>();
             button->pButton = (m_pOwner->*m_fnCreateItem)();
             button->slotClicked = button->pButton->SigClicked().Connect(this, &CButtonList::OnButtonItemClicked);
             button->slotToggled = button->pButton->SigToggled().Connect(this, &CButtonList::OnButtonToggled);
             button->pButton->SetParent(m_pDialog, 1);
-            m_vecButton.push_back(button);
+            m_vecButton.push_back(std::move(button));
         }
         while (static_cast<int>(m_vecButton.size()) > count) {
-            SButtonItem* button = m_vecButton.back();
-            (m_pOwner->*m_fnDestroyItem)(button->pButton);
-            delete button;
+            (m_pOwner->*m_fnDestroyItem)(m_vecButton.back()->pButton);
             m_vecButton.pop_back();
         }
         m_nMaxVisible = count;
         m_bNeedLocate = true;
     }
 
+    void AddItem(const std::wstring& text, const Item& data)
+    {
+        m_vecItem.push_back(std::make_unique<SItem>(SItem{text, data}));
+        m_bNeedUpdate = true;
+    }
+
+    void ClearItem()
+    {
+        for (auto& button : m_vecButton) {
+            if (button->pButton->IsToggleButton())
+                button->pButton->SetDown(false);
+            button->pItem = nullptr;
+        }
+        m_vecItem.clear();
+        m_nTop = 0;
+        m_bNeedUpdate = true;
+    }
+
     gui::CButton* GetButton(int index) const
     {
-        if (index < 0 || index >= static_cast<int>(m_vecButton.size())) {
+        if (index < 0)
+            return nullptr;
+        if (index >= static_cast<int>(m_vecButton.size())) {
             RWS_ASSERT(false, "Fail");
             return nullptr;
         }
@@ -117,21 +120,23 @@ public:
     void LocateItem()
     {
         int y = 0, width = 0;
-        for (SButtonItem* button : m_vecButton) {
+        for (auto& button : m_vecButton) {
             button->pButton->SetPosition(0, y);
-            y += button->pButton->GetHeight() + m_nGap;
             width = std::max(width, button->pButton->GetWidth());
+            y += button->pButton->GetHeight() + m_nGap;
         }
-        m_pDialog->SetPosition(CRectangle(m_nX, m_nY, m_nX + width, m_nY + y - m_nGap));
+        if (m_pDialog)
+            m_pDialog->SetPosition(CRectangle(m_nX, m_nY, m_nX + width, m_nY + y - m_nGap));
         m_bNeedLocate = false;
     }
 
+    // The index is not clamped: buttons past the last entry are hidden.
     void UpdateItem()
     {
         std::size_t entry = m_nTop < 0 ? m_vecItem.size() : static_cast<std::size_t>(m_nTop);
-        for (SButtonItem* button : m_vecButton) {
+        for (auto& button : m_vecButton) {
             if (entry < m_vecItem.size()) {
-                button->pItem = m_vecItem[entry++];
+                button->pItem = m_vecItem[entry++].get();
                 button->pButton->SetText(button->pItem->strText.c_str());
                 button->pButton->Show(true);
                 button->pButton->Enable(true);
@@ -144,7 +149,6 @@ public:
         m_bNeedUpdate = false;
     }
 
-    // Layout and labels change at the next paint of the list, once, when asked for.
     void OnPaint()
     {
         if (m_bNeedLocate)
@@ -163,58 +167,61 @@ public:
     {
         if (!down)
             return;
+        const int at = PoolIndex(component);
+        if (at < 0)
+            return;
         if (!m_bMultiToggle)
-            for (SButtonItem* button : m_vecButton)
-                if (button->pButton != component)
+            for (auto& button : m_vecButton)
+                if (button->pButton != component && button->pButton->IsDown())
                     button->pButton->SetDown(false);
-        if (const int at = PoolIndex(component); at >= 0)
-            (m_pOwner->*m_fnClickItem)(m_nTop + at);
+        (m_pOwner->*m_fnClickItem)(m_nTop + at);
     }
 
-    // The owner scrolls by writing the top index; buttons past the last entry are hidden.
-    void SetTop(int top)
-    {
-        m_nTop = top;
-        m_bNeedUpdate = true;
-    }
-    int GetTop() const { return m_nTop; }
     int GetItemCount() const { return static_cast<int>(m_vecItem.size()); }
-    const Item& GetItem(int index) const { return m_vecItem[static_cast<std::size_t>(index)]->itemValue; }
-    const SButtonItem* GetButtonItem(int index) const { return m_vecButton[static_cast<std::size_t>(index)]; }
+    const SItem* GetItem(int index) const
+    {
+        return index >= 0 && index < GetItemCount() ? m_vecItem[static_cast<std::size_t>(index)].get() : nullptr;
+    }
+    const SButtonItem* GetButtonItem(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(m_vecButton.size())
+                   ? m_vecButton[static_cast<std::size_t>(index)].get()
+                   : nullptr;
+    }
     int GetMaxVisible() const { return m_nMaxVisible; }
-    gui::CDialog* GetContainer() const { return m_pDialog; }
-    bool IsNeedUpdate() const { return m_bNeedUpdate; }
+    gui::CDialog* GetDialog() const { return m_pDialog; }
 
 private:
-    int PoolIndex(gui::CComponent* component) const
+    int PoolIndex(const gui::CComponent* component) const
     {
         for (std::size_t i = 0; i < m_vecButton.size(); ++i)
             if (m_vecButton[i]->pButton == component)
                 return static_cast<int>(i);
         return -1;
     }
-    void ClearEntries()
-    {
-        for (SItem* item : m_vecItem)
-            delete item;
-        m_vecItem.clear();
-        for (SButtonItem* button : m_vecButton)
-            button->pItem = nullptr;
-    }
 
     Owner* m_pOwner = nullptr;
     gui::CButton* (Owner::*m_fnCreateItem)() = nullptr;
     void (Owner::*m_fnDestroyItem)(gui::CButton*) = nullptr;
     void (Owner::*m_fnClickItem)(int) = nullptr;
-    std::vector<SItem*> m_vecItem;
-    std::vector<SButtonItem*> m_vecButton;
+    std::vector<std::unique_ptr<SItem>> m_vecItem;
+    std::vector<std::unique_ptr<SButtonItem>> m_vecButton;
     int m_nX = 0, m_nY = 0;
     int m_nGap = 0;
     int m_nMaxVisible = 0;
+
+public:
+    // The owner scrolls by writing the first visible index and asking for an update.
     int m_nTop = 0;
+
+private:
     gui::CDialog* m_pDialog = nullptr;
     gui::CSlot m_slotPaint;
+
+public:
     bool m_bNeedUpdate = false;
+
+private:
     bool m_bNeedLocate = false;
     bool m_bMultiToggle = false;
 };

@@ -1,6 +1,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -28,6 +29,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
@@ -44,7 +46,18 @@ constexpr unsigned int kPriority = 0x8000;
 
 RWS::CEventId* const kMessages[] = {&g_EventTolvarStateInfoNfy, &g_EventTolvarUpdateStateNfy,
                                     &g_EventChangeWorldConceptState, &g_EventTolvarProgressMessageNfy,
-                                    &g_EventMajorMatchStateUpdate,   &g_EventFinalMatchStateUpdate};
+                                    &g_EventMajorMatchStateUpdate,   &g_EventFinalMatchStateUpdate,
+                                    &g_EventMinorMatchStateUpdate,   &g_EventMinorMatchPlayerState,
+                                    &g_EventMajorMatchPlayerState,   &g_EventFinalMatchPlayerState,
+                                    &g_EventMinorMatchUpdateScore};
+
+// Below the object manager's own delivery, so the new object is there to carry a gauge.
+constexpr unsigned int kSobCreatePriority = 0x7000;
+constexpr std::uint32_t kPlayerClass = 2;
+constexpr std::uint8_t kMemberGaveUp = 4, kMemberAbsent = 5;
+// The stage states a fighter's gauge shows in.
+constexpr std::uint8_t kStageReady = 5, kStageRun = 6;
+constexpr float kPreliminaryWait = 10.0f;
 
 // Made, added and registered; a dialog that cannot be made is ended and left out.
 template <class T>
@@ -126,6 +139,33 @@ void CloseIfOpen(int id)
         dialogs->CloseDialog(id, 1);
 }
 
+CQelWorldConceptQVT* MatchOrAssert()
+{
+    CQelWorldConceptQVT* qvt = Match();
+    if (!qvt)
+        RWS_ASSERT(false, "CQelTTolvar::HandleEvents : must World concept is valid");
+    return qvt;
+}
+
+void Alarm(const char* key, const std::wstring& name)
+{
+    if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+        alarms->FormattedAlarmMessage(key, 0, nullptr, name);
+}
+
+void AddGauge(const CQelWorldConceptQVT& qvt, const stTTolvarMember& member)
+{
+    if (member.byState == kMemberAbsent)
+        return;
+    CBalloonManager* balloons = CBalloonManager::GetInstance();
+    CQelSob* object = CQelSobManager::Find(member.hSerial);
+    if (!balloons || !object)
+        return;
+    const bool ownTeam = member.pTeam && member.pTeam->wTeamIndex == qvt.GetMyTeamIndex();
+    balloons->AddBattleGauge(object, Logic_GetName(object), Logic_GetMaxLp(object), Logic_GetLp(object),
+                             ownTeam ? 1 : 0);
+}
+
 } // namespace cqvtgui_detail
 
 namespace qhub = cqvtgui_detail;
@@ -139,6 +179,7 @@ void CQVTGui::CreateInstance()
     s_pInstance = new CQVTGui();
     for (RWS::CEventId* id : qhub::kMessages)
         s_pInstance->LinkMsg(*id, nullptr, qhub::kPriority);
+    s_pInstance->LinkMsg(g_EventSobCreate, nullptr, qhub::kSobCreatePriority);
 }
 
 void CQVTGui::DeleteInstance()
@@ -147,6 +188,7 @@ void CQVTGui::DeleteInstance()
         return;
     for (RWS::CEventId* id : qhub::kMessages)
         s_pInstance->UnLinkMsg(*id);
+    s_pInstance->UnLinkMsg(g_EventSobCreate);
     s_pInstance->DirectionMode(0);
     s_pInstance->Destroy();
     s_pInstance->DestroyTolvarNews();
@@ -237,20 +279,129 @@ void CQVTGui::HandleEvents(RWS::CMsg& msg)
             }
             Create(qvt->GetQVTType());
         }
-    } else if (msg.Id == g_EventMajorMatchStateUpdate || msg.Id == g_EventFinalMatchStateUpdate) {
-        CQelWorldConceptQVT* qvt = qhub::Match();
-        if (!qvt) {
-            RWS_ASSERT(false, "CQelTTolvar::HandleEvents : must World concept is valid");
+    } else if (msg.Id == g_EventMinorMatchStateUpdate || msg.Id == g_EventMajorMatchStateUpdate ||
+               msg.Id == g_EventFinalMatchStateUpdate) {
+        CQelWorldConceptQVT* qvt = qhub::MatchOrAssert();
+        if (!qvt)
             return;
-        }
-        if (qvt->FindMember(Logic_GetAvatarHandle()))
-            HandleEventMajorMatchStateUpdateEntrance(msg);
+        const bool fighter = qvt->FindMember(Logic_GetAvatarHandle()) != nullptr;
+        if (msg.Id == g_EventMinorMatchStateUpdate)
+            fighter ? HandleEventMinorMatchStateUpdateEntrance(msg) : HandleEventMinorMatchStateUpdateObserver(msg);
         else
-            HandleEventMajorMatchStateUpdateObserver(msg);
+            fighter ? HandleEventMajorMatchStateUpdateEntrance(msg) : HandleEventMajorMatchStateUpdateObserver(msg);
+    } else if (msg.Id == g_EventMinorMatchPlayerState || msg.Id == g_EventMajorMatchPlayerState ||
+               msg.Id == g_EventFinalMatchPlayerState) {
+        if (const auto* player = static_cast<const SQelMinorMatchPlayerState*>(msg.pData))
+            SetPlayerState(player->hPlayer);
+    } else if (msg.Id == g_EventMinorMatchUpdateScore) {
+        const auto* score = static_cast<const SQelMinorMatchUpdateScore*>(msg.pData);
+        CQelWorldConceptQVT* qvt = score ? qhub::MatchOrAssert() : nullptr;
+        if (!qvt)
+            return;
+        const stTTolvarMember* killer = qvt->FindMember(score->dwValue1);
+        const stTTolvarMember* killed = qvt->FindMember(score->dwValue2);
+        if (killer && killed)
+            if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+                alarms->FormattedAlarmMessage("DST_TOLVAR_MINOR_KILL_ANNOUNCE", 0, nullptr, killer->wstrName,
+                                              killed->wstrName);
+    } else if (msg.Id == g_EventSobCreate) {
+        HandleEventSobCreate(msg);
     } else if (msg.Id == g_EventResize) {
         const auto* size = static_cast<const SQelPLEventResize*>(msg.pData);
         if (size && m_pCounter)
             m_pCounter->SetPosition(5, size->iHeight - 125);
+    }
+}
+
+void CQVTGui::SetPlayerState(unsigned int serial)
+{
+    CQelWorldConceptQVT* qvt = qhub::MatchOrAssert();
+    const stTTolvarMember* member = qvt ? qvt->FindMember(serial) : nullptr;
+    if (!member)
+        return;
+    if (qvt->GetQVTType() == CQelWorldConceptQVT::MATCH_MINOR && serial == Logic_GetAvatarHandle()) {
+        // The avatar down in a preliminary is told how long until it stands again.
+        const char* wait = nullptr;
+        if (member->byState == stTTolvarMember::STATE_FIGHTING)
+            HideCounterTime();
+        else if (member->byState == stTTolvarMember::STATE_KNOCKED_OUT)
+            wait = "DST_TOLVAR_MINOR_WAIT_FOR_KO";
+        else if (member->byState == stTTolvarMember::STATE_RING_OUT)
+            wait = "DST_TOLVAR_MINOR_WAIT_FOR_RINGOUT";
+        if (wait) {
+            if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+                alarms->FormattedAlarmMessage(wait, 0, nullptr, static_cast<int>(qhub::kPreliminaryWait));
+            SetCounterTime(qhub::kPreliminaryWait);
+        }
+        return;
+    }
+    if (member->byState == stTTolvarMember::STATE_KNOCKED_OUT)
+        qhub::Alarm("DST_RANKBATTLE_MEMBER_FAINT", member->wstrName);
+    else if (member->byState == stTTolvarMember::STATE_RING_OUT)
+        qhub::Alarm("DST_RANKBATTLE_MEMBER_OUTOFAREA", member->wstrName);
+    else if (member->byState == qhub::kMemberGaveUp)
+        qhub::Alarm("DST_RANKBATTLE_MEMBER_GIVEUP", member->wstrName);
+}
+
+void CQVTGui::HandleEventSobCreate(RWS::CMsg& msg)
+{
+    const auto* create = static_cast<const SQelEventSobCreate*>(msg.pData);
+    if (!create || create->uiClassId != qhub::kPlayerClass)
+        return;
+    CQelWorldConceptQVT* qvt = qhub::Match();
+    if (!qvt)
+        return;
+    const std::uint8_t state = qvt->GetQVTState();
+    if (state != qhub::kStageReady && state != qhub::kStageRun)
+        return;
+    if (const stTTolvarMember* member = qvt->FindMember(create->hSerialId))
+        qhub::AddGauge(*qvt, *member);
+}
+
+void CQVTGui::HandleEventMinorMatchStateUpdateEntrance(RWS::CMsg& msg)
+{
+    const auto* update = static_cast<const SQelMinorMatchStateUpdate*>(msg.pData);
+    if (!update || !update->bFlag)
+        return;
+    switch (update->byMatchState) {
+    case 2:
+    case 9:
+        DirectionMode(1);
+        break;
+    case 5:
+        DirectionMode(0);
+        break;
+    case 6:
+        SetBattleGauge();
+        break;
+    case 8:
+        UnsetBattleGauge();
+        break;
+    default:
+        break;
+    }
+}
+
+void CQVTGui::HandleEventMinorMatchStateUpdateObserver(RWS::CMsg& msg)
+{
+    const auto* update = static_cast<const SQelMinorMatchStateUpdate*>(msg.pData);
+    if (!update || !update->bFlag)
+        return;
+    switch (update->byMatchState) {
+    case 5:
+    case 6:
+        DirectionMode(0);
+        SetBattleGauge();
+        break;
+    case 8:
+        DirectionMode(0);
+        UnsetBattleGauge();
+        break;
+    case 9:
+        DirectionMode(1);
+        break;
+    default:
+        break;
     }
 }
 
@@ -260,10 +411,22 @@ void CQVTGui::HandleEventMajorMatchStateUpdateEntrance(RWS::CMsg& msg)
     if (!update || !update->bFlag)
         return;
     // The fighters leave the narration for the stage and go back to it for the match's end.
-    if (update->byMatchState == 4)
+    switch (update->byMatchState) {
+    case 4:
         DirectionMode(0);
-    else if (update->byMatchState == 7)
+        break;
+    case 5:
+        SetBattleGauge();
+        break;
+    case 6:
+        UnsetBattleGauge();
+        break;
+    case 7:
         DirectionMode(1);
+        break;
+    default:
+        break;
+    }
 }
 
 void CQVTGui::HandleEventMajorMatchStateUpdateObserver(RWS::CMsg& msg)
@@ -289,24 +452,11 @@ void CQVTGui::HandleEventMajorMatchStateUpdateObserver(RWS::CMsg& msg)
 
 void CQVTGui::SetBattleGauge()
 {
-    CQelWorldConceptQVT* qvt = qhub::Match();
-    if (!qvt) {
-        RWS_ASSERT(false, "CQelTTolvar::HandleEvents : must World concept is valid");
+    CQelWorldConceptQVT* qvt = qhub::MatchOrAssert();
+    if (!qvt)
         return;
-    }
-    CBalloonManager* balloons = CBalloonManager::GetInstance();
-    if (!balloons)
-        return;
-    for (const auto& [serial, member] : qvt->GetMembers()) {
-        if (member->byState == 5)
-            continue;
-        CQelSob* object = CQelSobManager::Find(serial);
-        if (!object)
-            continue;
-        const bool ownTeam = member->pTeam && member->pTeam->wTeamIndex == qvt->GetMyTeamIndex();
-        balloons->AddBattleGauge(object, Logic_GetName(object), Logic_GetMaxLp(object), Logic_GetLp(object),
-                                 ownTeam ? 1 : 0);
-    }
+    for (const auto& [serial, member] : qvt->GetMembers())
+        qhub::AddGauge(*qvt, *member);
 }
 
 void CQVTGui::UnsetBattleGauge()
@@ -356,6 +506,8 @@ void CQVTGui::Create(unsigned char matchType)
                                     &CQVTFinalMatchInfoGui::SwitchDialog);
         m_pMatchResult = qhub::MakeMatch<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_FINAL_MATCH);
         m_pAwardResult = qhub::MakeMatch<CQVTAwardResultGui>("QVTAwardResultGui");
+        // A final's spectator follows its stages on the same versus bar as a knock-out's.
+        m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
     }
     if (matchType == CQelWorldConceptQVT::MATCH_MAJOR || matchType == CQelWorldConceptQVT::MATCH_FINAL) {
         m_pIndiObRed = qhub::MakeMatch<CQVTMatchIndiObRedGui>("QVTMatchIndiObRedGui");

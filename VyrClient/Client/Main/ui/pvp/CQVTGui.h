@@ -44,6 +44,12 @@ public:
     void DestroyTolvarNews();
     void HandleEvents(RWS::CMsg& msg) override;
     void DirectionMode(int enter);
+    // A member's new state: the avatar's wait in a preliminary, or the member's alarm.
+    void SetPlayerState(unsigned int serial);
+    // A fighter who appears while a stage runs gets the battle gauge the others got at its start.
+    void HandleEventSobCreate(RWS::CMsg& msg);
+    void HandleEventMinorMatchStateUpdateEntrance(RWS::CMsg& msg);
+    void HandleEventMinorMatchStateUpdateObserver(RWS::CMsg& msg);
     void HandleEventMajorMatchStateUpdateEntrance(RWS::CMsg& msg);
     // A knock-out's or a final's spectator: out of the narration for the stages, back into it at the end.
     void HandleEventMajorMatchStateUpdateObserver(RWS::CMsg& msg);

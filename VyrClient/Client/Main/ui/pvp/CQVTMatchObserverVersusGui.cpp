@@ -44,6 +44,23 @@ CQVTMatchObserverVersusGui::CQVTMatchObserverVersusGui(const char* name) : CQelP
 
 CQVTMatchObserverVersusGui::~CQVTMatchObserverVersusGui() = default;
 
+void CQVTMatchObserverVersusGui::CreateRedScoreNumber()
+{
+    qversus::MakeNumber(m_numRedScore, "srfN9_", 187, 29);
+}
+
+void CQVTMatchObserverVersusGui::CreateBlueScoreNumber()
+{
+    qversus::MakeNumber(m_numBlueScore, "srfN9_", 326, 29);
+}
+
+void CQVTMatchObserverVersusGui::CreateLeftTimeNumber()
+{
+    qversus::MakeNumber(m_numLeftTime, "srfN8_", 253, 80);
+    for (int glyph = 0; glyph < CNumberGui::NUM_GLYPHS; ++glyph)
+        m_numLeftTime.Glyph(glyph).SetColorOnly(255, 64, 2);
+}
+
 int CQVTMatchObserverVersusGui::Create()
 {
     using namespace qversus;
@@ -59,11 +76,9 @@ int CQVTMatchObserverVersusGui::Create()
     m_pScore = GetComponent("pnlScore");
     if (!m_pRoot || !m_pRedPanel || !m_pBluePanel || !m_pRedTeam || !m_pBlueTeam || !m_pScore)
         return 0;
-    MakeNumber(m_numRedScore, "srfN9_", 187, 29);
-    MakeNumber(m_numBlueScore, "srfN9_", 326, 29);
-    MakeNumber(m_numLeftTime, "srfN8_", 253, 80);
-    for (int glyph = 0; glyph < CNumberGui::NUM_GLYPHS; ++glyph)
-        m_numLeftTime.Glyph(glyph).SetColorOnly(255, 64, 2);
+    CreateRedScoreNumber();
+    CreateBlueScoreNumber();
+    CreateLeftTimeNumber();
     m_numRedScore.SetNumber(0);
     m_numBlueScore.SetNumber(0);
     m_llRed = m_llBlue = 0;

@@ -44,6 +44,10 @@ public:
 
 private:
     void StageState(std::uint8_t state, std::uint32_t remainingMs, bool enter);
+    void CreateRedScoreNumber();
+    void CreateBlueScoreNumber();
+    // The stage's seconds, in the bar's orange.
+    void CreateLeftTimeNumber();
 
     gui::CComponent* m_pRedPanel = nullptr;
     gui::CComponent* m_pBluePanel = nullptr;

@@ -294,6 +294,16 @@ void CQVTNewsGui::UpdateNoticeImage(int type)
     }
 }
 
+void CQVTNewsGui::SetPrizeText(eNoticeType type, std::uint8_t matchType, gui::CStaticBox* box, const wchar_t* winner,
+                               const wchar_t* runnerUp)
+{
+    if (!box)
+        return;
+    if (const std::optional<std::wstring> line =
+            qvt_news::PrizeText(type, matchType, winner ? winner : L"", runnerUp ? runnerUp : L""))
+        box->SetText(line->c_str());
+}
+
 const wchar_t* CQVTNewsGui::GetNextStepString(std::uint8_t matchType)
 {
     m_strNextStep = qvt_news::NextStepString(qvt_news::ReadState(), matchType, m_strNextStep);
@@ -436,23 +446,17 @@ void CQVTNewsGui::HandleEvents(RWS::CMsg& msg)
             return;
         const auto* prize = static_cast<const SVyrEventTolvarPrizeWinnerName*>(msg.pData);
         const qvt_bracket::CBlock block(static_cast<const sVARIABLE_DATA*>(prize->pData));
-        char16_t winner[17] = {}, second[17] = {};
-        block.CopyText(prize->wValue1, winner, 17);
-        block.CopyText(prize->wValue2, second, 17);
-        const std::wstring w = qvt_bracket::Name(winner, 17), r = qvt_bracket::Name(second, 17);
+        // A name the block lacks is empty: its element has no bytes.
+        wchar_t winner[17], second[17];
+        const std::span<const std::uint8_t> w = block.Element(prize->wValue1), r = block.Element(prize->wValue2);
+        vyr_text::copiar_bytes(winner, reinterpret_cast<const char16_t*>(w.data()), w.size());
+        vyr_text::copiar_bytes(second, reinterpret_cast<const char16_t*>(r.data()), r.size());
         const qvt_news::SState s = qvt_news::ReadState();
         const bool indiEnded = s.abyMatchState[0] == 13, teamEnded = s.abyMatchState[1] == 13;
-        std::optional<std::wstring> line;
-        int at = -1;
-        if (prize->byType == 0 && indiEnded) {
-            at = teamEnded ? 0 : 1;
-            line = qvt_news::PrizeText(teamEnded ? 1 : 0, 0, w, r);
-        } else if (prize->byType != 0 && teamEnded) {
-            at = indiEnded ? 1 : 3;
-            line = qvt_news::PrizeText(indiEnded ? 1 : 0, 1, w, r);
-        }
-        if (at >= 0 && line)
-            m_apstbNotice[static_cast<std::size_t>(at)]->SetText(line->c_str());
+        if (prize->byType == 0 && indiEnded)
+            SetPrizeText(teamEnded ? NOTICE_PRIZE : NOTICE_ONE, 0, m_apstbNotice[teamEnded ? 0 : 1], winner, second);
+        else if (prize->byType != 0 && teamEnded)
+            SetPrizeText(indiEnded ? NOTICE_PRIZE : NOTICE_ONE, 1, m_apstbNotice[indiEnded ? 1 : 3], winner, second);
     } else {
         Refresh();
     }

@@ -46,6 +46,9 @@ public:
     void SetMatchNotice(std::uint8_t individualState, std::uint8_t teamState);
     void UpdateNoticeImage(int type);
     const wchar_t* GetNextStepString(std::uint8_t matchType);
+    // One prize line into its box; a type other than the two layouts leaves the box as it is.
+    void SetPrizeText(eNoticeType type, std::uint8_t matchType, gui::CStaticBox* box, const wchar_t* winner,
+                      const wchar_t* runnerUp);
 
     void OnClickedBtnClose(gui::CComponent*);
     void OnClickedBtnSoloRequest(gui::CComponent*);

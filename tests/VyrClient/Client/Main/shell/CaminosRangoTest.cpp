@@ -1,5 +1,6 @@
-// The rank battle road: the application's side icon and view, the arena
-// board it opens with the arenas and applicants the game server listed, the
+// The rank battle road: the arena board object's board with the arenas and
+// applicants the game server listed, the application made there for the
+// arena picked, the side icon and view it brings, the icon's board and the
 // withdrawal; the ranking board's first page of ten players as the chat
 // server sent it, and the next page its button asked for.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
@@ -14,32 +15,52 @@ TEST_F(CaminosDemo, Rango)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankBattle);
     ASSERT_TRUE(Jugar(peer, "rango"));
-    // The application stands: the side icon in the column at the top and its view naming the arena.
     const std::array<std::uint8_t, 4> icono{230, 150, 40, 255};
+    // The board stands in the row of regular windows, `top` down.
+    const int top = 139;
+    // Gauge pixels of the valley's and the crag's rows.
+    const auto valle = [&](const ProcesoPng& png) { return png.Cerca(167, top + 135, 272, top + 146, icono, 30); };
+    const auto risco = [&](const ProcesoPng& png) { return png.Cerca(167, top + 159, 272, top + 170, icono, 30); };
+    // Both openings of the board asked for the single fighters' arenas: the board object's and the icon's.
+    const std::vector<vyr::netpeer::Bytes> tablero = peer.GameBodies(4117);
+    ASSERT_EQ(tablero.size(), 2u);
+    for (const vyr::netpeer::Bytes& pedido : tablero)
+        EXPECT_EQ(pedido, (vyr::netpeer::Bytes{0x15, 0x10, 0}));
+    // The board object stands before the avatar, its blue panel beside it; its board lists both arenas,
+    // the valley's fuller, no application yet.
+    const ProcesoPng abierto(dir + "/captura_rango_tablero.png");
+    ASSERT_EQ(abierto.w, 1024) << "captura_rango_tablero.png";
+    EXPECT_GT(abierto.Cerca(420, 330, 560, 420, {50, 90, 210, 255}, 30), 2000) << "the board object's panel";
+    EXPECT_GT(abierto.Claros(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
+    EXPECT_GT(abierto.Claros(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
+    EXPECT_GT(valle(abierto), 400) << "seven applicants";
+    EXPECT_GT(valle(abierto), risco(abierto) + 300) << "more than the crag's three";
+    EXPECT_LT(abierto.Cerca(605, 15, 637, 47, icono, 12), 50) << "no icon before applying";
+    // Applying at the board named the board object (handle 0x100003) and the crag's arena (81).
+    const std::vector<vyr::netpeer::Bytes> solicitud = peer.GameBodies(4118);
+    ASSERT_EQ(solicitud.size(), 1u);
+    EXPECT_EQ(solicitud[0], (vyr::netpeer::Bytes{0x16, 0x10, 0x03, 0x00, 0x10, 0x00, 81, 0, 0, 0}));
+    // The server took it: the side icon in the column at the top and its view naming the arena; the board
+    // counts the avatar among the crag's applicants.
     const ProcesoPng inscrito(dir + "/captura_rango_inscrito.png");
     ASSERT_EQ(inscrito.w, 1024) << "captura_rango_inscrito.png";
     // Tight enough to tell it from the cash shop's icon beside it (240, 180, 40).
     EXPECT_GT(inscrito.Cerca(605, 15, 637, 47, icono, 12), 800) << "the side icon";
     EXPECT_GT(inscrito.Claros(375, 108, 680, 130, {200, 200, 200}), 150) << "the view's line";
-    // The icon's board asked for the single fighters' arenas and lists both, the valley's fuller.
-    const std::vector<vyr::netpeer::Bytes> tablero = peer.GameBodies(4117);
-    ASSERT_EQ(tablero.size(), 1u);
-    EXPECT_EQ(tablero[0], (vyr::netpeer::Bytes{0x15, 0x10, 0}));
-    // The board stands in the row of regular windows, `top` down.
-    const int top = 139;
+    EXPECT_GT(risco(inscrito), risco(abierto) + 60) << "the avatar among the crag's applicants";
+    EXPECT_GT(abierto.Distintos(inscrito, 45, top + 250, 280, top + 290), 300) << "the application's line";
+    // The icon's board, the application standing: the crag's four applicants, the valley's seven.
     const ProcesoPng arenas(dir + "/captura_rango_arenas.png");
     ASSERT_EQ(arenas.w, 1024) << "captura_rango_arenas.png";
     EXPECT_GT(arenas.Claros(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
     EXPECT_GT(arenas.Claros(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
-    const int valle = arenas.Cerca(167, top + 135, 272, top + 146, icono, 30);
-    const int risco = arenas.Cerca(167, top + 159, 272, top + 170, icono, 30);
-    EXPECT_GT(valle, 400) << "seven applicants";
-    EXPECT_GT(valle, risco + 300) << "more than the crag's three";
+    EXPECT_GT(risco(arenas), risco(abierto) + 60) << "the avatar still counted";
+    EXPECT_GT(valle(arenas), risco(arenas) + 200) << "the valley's still fuller";
     EXPECT_GT(arenas.Claros(45, top + 250, 280, top + 290, {200, 200, 200}), 150) << "the application's line";
-    // "Retirarse" withdrew the valley's application; the board and the icon are gone.
+    // "Retirarse" withdrew the crag's application; the board and the icon are gone.
     const std::vector<vyr::netpeer::Bytes> retiro = peer.GameBodies(4119);
     ASSERT_EQ(retiro.size(), 1u);
-    EXPECT_EQ(retiro[0], (vyr::netpeer::Bytes{0x17, 0x10, 80, 0, 0, 0}));
+    EXPECT_EQ(retiro[0], (vyr::netpeer::Bytes{0x17, 0x10, 81, 0, 0, 0}));
     const ProcesoPng retirado(dir + "/captura_rango_retirado.png");
     ASSERT_EQ(retirado.w, 1024) << "captura_rango_retirado.png";
     EXPECT_LT(retirado.Cerca(605, 15, 637, 47, icono, 12), 50) << "no icon";

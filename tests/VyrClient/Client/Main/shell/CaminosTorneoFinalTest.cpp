@@ -1,8 +1,8 @@
 // The tournament final's road, fought: in its arena the final's banner over
 // the hidden HUD, then its first stage with the final's side dialog at the
-// right edge, then the awarding's award screen with its four rows, gone at
-// the scene's end; back in the open world the HUD is back and the match's
-// dialogs are gone.
+// right edge and both fighters' battle gauges, then the awarding's award
+// screen with its four rows, gone at the scene's end; back in the open world
+// the HUD is back and the match's dialogs are gone.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <array>
@@ -61,4 +61,13 @@ TEST_F(CaminosDemo, TorneoFinal)
     EXPECT_LT(premios.Cerca(846, 183, 878, 215, pocion, 30), 10) << "the winner's ring is no potion";
     EXPECT_LT(lado.Cerca(300, 140, 910, 490, panel, 12), 1000) << "no award before the awarding";
     EXPECT_LT(cerrado.Cerca(300, 140, 910, 490, panel, 12), 1000) << "the scene's end takes it away";
+    // The stage's run gives both fighters their battle gauges over their heads, the rival's name in
+    // yellow and the avatar's in orange, in place of the avatar's cyan name plate.
+    const std::array<std::uint8_t, 4> rival{255, 255, 0, 255}, propio{255, 185, 83, 255}, placa{120, 230, 220, 255};
+    EXPECT_GT(lado.Cerca(470, 240, 560, 275, rival, 40), 30) << "the rival's gauge";
+    EXPECT_LT(inicio.Cerca(470, 240, 560, 275, rival, 40), 5) << "no gauge before the stage runs";
+    EXPECT_GT(lado.Cerca(470, 285, 560, 310, propio, 40), 20) << "the avatar's gauge";
+    EXPECT_LT(inicio.Cerca(470, 285, 560, 310, propio, 40), 5);
+    EXPECT_GT(inicio.Cerca(470, 285, 560, 310, placa, 60), 60) << "the avatar's plate before it";
+    EXPECT_LT(lado.Cerca(470, 285, 560, 310, placa, 60), 20) << "the gauge stands for the plate";
 }

@@ -1,8 +1,7 @@
-// The button list's pool binding and selection, and the friend and black list
-// window against the lists the chat server's replies build: the rows, the
-// tabs, the scroll range, what each button sends and refuses, the names typed
-// for an add, and the community target a friend's click picks and a removal
-// lets go.
+// The friend and black list window against the lists the chat server's
+// replies build: the rows, the tabs, the scroll range, what each button sends
+// and refuses, the names typed for an add, and the community target a friend's
+// click picks and a removal lets go.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
@@ -16,7 +15,6 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
-#include "VyrClient/Client/Main/ui/community/CButtonList.h"
 #include "VyrClient/Client/Main/ui/community/CCommuTargetGui.h"
 #include "VyrClient/Client/Main/ui/community/CFriendListGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -36,90 +34,6 @@
 #include "tools/dialogs/GameScriptWriter.h"
 
 namespace {
-
-// An owner of its own: the pool's buttons and the indexes it is told.
-struct FriendListPoolOwner {
-    gui::CComponent* parent = nullptr;
-    std::vector<int> clicked;
-    int destroyed = 0;
-    gui::CButton* Make()
-    {
-        return new gui::CButton(CRectangle(0, 0, 100, 19), parent,
-                                CQelPLGuiManager::GetInstance()->GetSurfaceManager(), true);
-    }
-    void Unmake(gui::CButton* button)
-    {
-        ++destroyed;
-        delete button;
-    }
-    void Clicked(int index) { clicked.push_back(index); }
-};
-
-class FriendListPoolTest : public dlgtest::GuiFixture
-{
-protected:
-    void SetUp() override
-    {
-        GuiFixture::SetUp();
-        owner.parent = CQelPLGuiManager::GetInstance()->GetGuiManager();
-        list.Create(owner.parent, &owner, &FriendListPoolOwner::Make, &FriendListPoolOwner::Unmake,
-                    &FriendListPoolOwner::Clicked, 21, 97, 4, 13, false,
-                    CQelPLGuiManager::GetInstance()->GetSurfaceManager());
-        for (int i = 0; i < 20; ++i)
-            list.AddItem(std::to_wstring(i), i);
-    }
-    void TearDown() override
-    {
-        list.Destroy();
-        GuiFixture::TearDown();
-    }
-    FriendListPoolOwner owner;
-    CButtonList<FriendListPoolOwner, int> list;
-};
-
-TEST_F(FriendListPoolTest, TheButtonsShowTheItemsFromTheFirstVisibleAtTheNextPaint)
-{
-    EXPECT_FALSE(list.GetButton(0)->IsVisible()) << "nothing is bound before the paint";
-    struct Case {
-        int first;
-        int lastShown; // the last pool button that shows an item
-    };
-    for (const Case c : {Case{0, 12}, Case{7, 12}, Case{10, 9}}) {
-        list.m_nStartIndex = c.first;
-        list.m_bUpdate = true;
-        list.OnPaint();
-        for (int j = 0; j < 13; ++j) {
-            const bool shown = j <= c.lastShown;
-            EXPECT_EQ(list.GetButton(j)->IsVisible(), shown) << c.first << " " << j;
-            EXPECT_EQ(list.GetButton(j)->IsEnabled(), shown) << c.first << " " << j;
-            if (shown) {
-                EXPECT_EQ(list.GetButton(j)->GetTextComponent()->GetText(), std::to_wstring(c.first + j));
-            }
-        }
-    }
-    EXPECT_EQ(list.GetDialog()->GetHeight(), 13 * 19 + 12 * 4);
-    EXPECT_EQ(list.GetButton(13), nullptr);
-    EXPECT_EQ(list.GetButton(-1), nullptr);
-}
-
-TEST_F(FriendListPoolTest, AToggleReportsItsItemAndSetsTheOthersUpAndClearingReleasesAll)
-{
-    list.m_nStartIndex = 5;
-    list.m_bUpdate = true;
-    list.OnPaint();
-    list.GetButton(3)->Toggle();
-    list.GetButton(6)->Toggle();
-    EXPECT_EQ(owner.clicked, (std::vector<int>{8, 11}));
-    EXPECT_FALSE(list.GetButton(3)->IsDown()) << "one at a time";
-    EXPECT_TRUE(list.GetButton(6)->IsDown());
-    list.ClearItem();
-    list.OnPaint();
-    EXPECT_FALSE(list.GetButton(6)->IsDown());
-    for (int j = 0; j < 13; ++j)
-        EXPECT_FALSE(list.GetButton(j)->IsVisible()) << j;
-    list.SetMaxVisible(4);
-    EXPECT_EQ(owner.destroyed, 9) << "the owner takes the nine buttons back";
-}
 
 sFRIEND_FULL_INFO FriendEntry(std::uint32_t id, const std::u16string& name, bool blocked)
 {

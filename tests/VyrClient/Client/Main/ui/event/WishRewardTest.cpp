@@ -164,7 +164,7 @@ protected:
         std::vector<std::wstring> labels;
         const auto& list = Reward().GetList();
         for (int i = 0; i < list.GetItemCount(); ++i) {
-            const CZRXRewardGUI::SRewardItem* node = list.GetItem(i);
+            const CZRXRewardGUI::SRewardItem* node = list.GetItem(i)->itemValue;
             labels.push_back(L"Texto " + std::to_wstring(node->pData->dwReward_Category_Name));
         }
         return labels;
@@ -353,7 +353,7 @@ TEST_F(WishRewardTest, TheTreeHoldsTheSetsRewardsAndTheListOnlyWhatTheClassMayLe
         CPos at{};
         Reward().OnCaptureWheelMove(0, w.delta, at);
         EXPECT_EQ(Reward().GetScroll()->GetValue(), w.to) << w.from << " " << w.delta;
-        EXPECT_EQ(Reward().GetList().GetTop(), w.to);
+        EXPECT_EQ(Reward().GetList().m_nTop, w.to);
     }
     CZRXRewardGUI::GetInstance()->Show(false);
 }
@@ -382,7 +382,7 @@ TEST_F(WishRewardTest, ARewardIsLookedAtConfirmedAndSentOnceWhileTheAnswerIsAwai
     r.OnClickCancelBtn(nullptr);
     EXPECT_FALSE(r.IsItemView());
     EXPECT_EQ(Listed().size(), 4u) << "Cancel returns to the list that holds it";
-    EXPECT_EQ(r.GetList().GetTop(), 0);
+    EXPECT_EQ(r.GetList().m_nTop, 0);
 
     r.OnClickedItem(0);
     ASSERT_TRUE(r.IsItemView());

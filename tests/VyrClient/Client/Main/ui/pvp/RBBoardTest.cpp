@@ -1,8 +1,8 @@
 // The rank battle arena board and its side icon: an NPC's board asks for the
 // single fighters' arenas, lists them with their applicants and applies for
-// the chosen one; an application shows the icon, whose click reopens the
-// board, where withdrawing asks the server and the leave closes it; a match
-// being fought keeps the board shut.
+// the chosen one, which the demo server takes and counts; an application
+// shows the icon, whose click reopens the board, where withdrawing asks the
+// server and the leave closes it; a match being fought keeps the board shut.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
@@ -21,6 +21,9 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
+#include "tools/netpeer/DemoRoadPeer.h"
+#include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/RankBattlePackets.h"
 
 #include <cstring>
@@ -133,6 +136,54 @@ TEST_F(RBBoardTest, AnNpcsBoardListsTheArenasAndAppliesForTheChosenOne)
     board->OnClickChallenge(nullptr);
     ASSERT_EQ(Sent(4118).size(), 1u);
     EXPECT_EQ(Sent(4118)[0], (Bytes{0x16, 0x10, 0x01, 0x10, 0, 0, 81, 0, 0, 0}));
+}
+
+// The demo server's answer to an application at the board: taken for the board and the arena asked, with
+// the avatar among the arena's applicants, which its later lists keep until the withdrawal.
+TEST_F(RBBoardTest, TheDemoServersAnswerToAnApplicationCountsTheAvatarInItsArena)
+{
+    CVyrEventGenerator::NPCDialogOpen(kArenaNpc, CRBBoardGui::kDialogId);
+    Arenas(0);
+    board->SelectArena(81, 1);
+    board->OnClickChallenge(nullptr);
+    ASSERT_EQ(Sent(4118).size(), 1u);
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankBattle);
+    const std::vector<Bytes> taken = peer.Answer(vyr::netpeer::DemoRoadPeer::Game, Sent(4118)[0]);
+    ASSERT_EQ(taken.size(), 1u);
+    sGU_RANKBATTLE_JOIN_RES join;
+    ASSERT_TRUE(join.Read(taken[0].data(), static_cast<int>(taken[0].size())));
+    EXPECT_EQ(join.wResultCode, 500);
+    EXPECT_EQ(join.hObject, kArenaNpc);
+    EXPECT_EQ(join.dwArena, 81u);
+    // Raised as its handler raises it.
+    CQelSLEventGenerator::RBJoin(true, join.hObject, join.dwArena, join.dwValue, join.byArenaCount,
+                                 join.asArenaInfo.bytes.data());
+    EXPECT_EQ(Rb().GetRBState(), CQelRankBattle::RB_STATE_APPLIED);
+    EXPECT_TRUE(icon->IsShownFlag());
+    ASSERT_EQ(board->GetRows().size(), 2u);
+    EXPECT_EQ(board->GetRows()[0].uiApplicants, 7u);
+    EXPECT_EQ(board->GetRows()[1].uiApplicants, 4u) << "the crag's three and the avatar";
+    EXPECT_EQ(board->GetSelectedArena(), 81u);
+    EXPECT_TRUE(board->GetCancel()->IsVisible());
+    const auto applicants = [&peer](std::uint32_t arena) {
+        sUG_RANKBATTLE_INFO_REQ ask;
+        ask.byBattleMode = 0;
+        const std::vector<Bytes> list = peer.Answer(vyr::netpeer::DemoRoadPeer::Game, vyr::netpeer::Wire(ask));
+        sGU_RANKBATTLE_INFO_RES info;
+        if (list.size() != 1 || !info.Read(list[0].data(), static_cast<int>(list[0].size())))
+            return -1;
+        for (std::size_t at = 0; at + 6 <= info.asArenaInfo.size && at / 6 < info.byArenaCount; at += 6) {
+            const std::uint8_t* entry = info.asArenaInfo.bytes.data() + at;
+            if (std::uint32_t(entry[0] | entry[1] << 8 | entry[2] << 16 | entry[3] << 24) == arena)
+                return entry[4] | entry[5] << 8;
+        }
+        return -1;
+    };
+    EXPECT_EQ(applicants(81), 4);
+    board->OnClickCancel(nullptr);
+    ASSERT_EQ(Sent(4119).size(), 1u);
+    peer.Answer(vyr::netpeer::DemoRoadPeer::Game, Sent(4119)[0]);
+    EXPECT_EQ(applicants(81), 3) << "withdrawn";
 }
 
 TEST_F(RBBoardTest, AnApplicationShowsTheIconWhichReopensTheBoardToWithdraw)

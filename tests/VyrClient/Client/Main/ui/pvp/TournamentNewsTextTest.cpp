@@ -3,12 +3,16 @@
 // text, the prize layout's next opening, the prize lines and the ticker's
 // next step.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/support/TableFiles.h"
 
 #include "VyrClient/Client/Main/ui/pvp/QVTNewsText.h"
+#include "shared/tables/TableContainer.h"
 #include "shared/tables/TolvarTable.h"
+#include "tools/tables/TableWriter.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +130,63 @@ TEST_F(TournamentNewsTextTest, TheNoticeLinesOfEachStageComeFromTheTableAndTheSt
         EXPECT_EQ(notice.bAskIndividualPrize, c.askIndividual);
         EXPECT_EQ(notice.bAskTeamPrize, c.askTeam);
     }
+}
+
+// The same lines from the tournament table the client loads: its waits by column name, and the next
+// opening from the other division's opening columns.
+TEST_F(TournamentNewsTextTest, TheNoticeLinesReadTheTournamentTablesColumns)
+{
+    const auto row = [](std::uint32_t index, const char* name, const char* value) {
+        vyr_tables::CommonConfigEntry entry;
+        entry.index = index;
+        entry.texts[0] = name;
+        entry.texts[1] = value;
+        return entry;
+    };
+    // 2030-01-01 is a Tuesday: the plain (adult) opening is on Thursdays, the junior one on Saturdays.
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
+        folder.Path().string() + "/table_tolvar.rdf",
+        vyr_tables::CTableWriter::TolvarToBinary(
+            {row(1, "RegisterTime", "7200"), row(2, "MinorMatch_WaitTime", "300"),
+             row(3, "MajorMatch_WaitTime", "900"), row(4, "FinalMatch_WaitTime", "2400"), row(5, "OpenTerm", "0"),
+             row(6, "OpenDayOfWeek", "4"), row(7, "OpenHour", "18"), row(8, "OpenMinute", "5"),
+             row(9, "Junior_OpenTerm", "0"), row(10, "Junior_OpenDayOfWeek", "6"), row(11, "Junior_OpenHour", "9"),
+             row(12, "Junior_OpenMinute", "30")})));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_TOLVAR, "table_tolvar"}}, folder.Path().string()));
+    g_pTableContainer = &tables;
+    const sTOLVAR_SETTINGS* loaded = qvt_news::Table();
+    ASSERT_NE(loaded, nullptr);
+
+    const std::wstring toT = L" - 1/1 am 0:0";
+    struct Case {
+        const char* name;
+        std::uint8_t main, individual, team;
+        Lines lines;
+    };
+    const std::vector<Case> cases = {
+        {"registration: RegisterTime before the step", 3, 0, 0,
+         {L"Inscripci\u00F3n individual", L"12/31 pm 10:0" + toT, L"Inscripci\u00F3n por grupos", L"12/31 pm 10:0" + toT}},
+        {"the preliminaries' and the last 16's waits", 3, 1, 5,
+         {L"Individual", L"Esperando eliminatoria: 12/31 pm 11:55" + toT, L"Grupos", L"Esperando octavos: 12/31 pm 11:45" + toT}},
+        {"the semi-final's wait is the final wait", 8, 9, 6,
+         {L"Individual", L"Esperando semifinal: 12/31 pm 11:20" + toT, L"Grupos", L"Octavos"}},
+        {"both ended in the junior tournament: the adult opening", 3, 13, 13,
+         {std::nullopt, std::nullopt, L"Pr\u00F3ximo: 1/10 pm 6:5", std::nullopt}},
+        {"both ended in the adult tournament: the junior opening", 8, 13, 13,
+         {std::nullopt, std::nullopt, L"Pr\u00F3ximo: 1/12 am 9:30", std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qvt_news::SState state;
+        state.byMainState = c.main;
+        state.abyMatchState = {c.individual, c.team};
+        state.anMatchTime = {kT, kT};
+        const qvt_news::SNotice notice = qvt_news::MatchNotice(*loaded, state);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(notice.lines[i], c.lines[i]) << "line " << i + 1;
+    }
+    g_pTableContainer = nullptr;
 }
 
 TEST_F(TournamentNewsTextTest, APrizeLineJoinsTheNamesItHas)
