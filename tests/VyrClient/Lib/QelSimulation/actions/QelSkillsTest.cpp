@@ -63,6 +63,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -589,6 +590,26 @@ TEST_F(SkillsTest, EachAreaShapeAndTargetKindProposesItsOwnHandles)
     Logic_GetAvatarSkillApplyArea(avatar, 600, 9, none);
     Logic_GetAvatarSkillApplyArea(600, 999, none);
     EXPECT_TRUE(none.empty());
+}
+
+// Which apply-target kinds reach the avatar and a monster; nothing reaches what is not there.
+TEST_F(SkillsTest, TheApplyTargetKindDecidesWhichClassesASkillReaches)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Enter();
+    Monster(600, {20, 0, 20});
+    CQelSobSkillIcon* icon = Icon(0);
+    ASSERT_NE(icon, nullptr);
+    sSKILL_TBLDAT skill = *Skills().GetSkillFromTable(0);
+    const std::set<unsigned> toAvatar{0, 2, 3, 5, 9}, toMonster{1, 5, 8};
+    for (unsigned kind = 0; kind <= 10; ++kind) {
+        skill.byApply_Target = static_cast<std::uint8_t>(kind);
+        EXPECT_EQ(icon->ApplyTargetCheck(&skill, kAvatar), toAvatar.count(kind) == 1) << "kind " << kind;
+        EXPECT_EQ(icon->ApplyTargetCheck(&skill, 600), toMonster.count(kind) == 1) << "kind " << kind;
+        EXPECT_FALSE(icon->ApplyTargetCheck(&skill, 0x7777));
+        EXPECT_FALSE(icon->ApplyTargetCheck(&skill, 0xFFFFFFFF));
+    }
+    EXPECT_FALSE(icon->ApplyTargetCheck(nullptr, kAvatar));
 }
 
 // The forward shape takes what lies on the way from the avatar to the centre.
