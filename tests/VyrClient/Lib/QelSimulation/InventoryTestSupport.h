@@ -49,6 +49,8 @@ enum : std::uint32_t {
     kOwnDialog = 6003, // a type used from its own dialog
     kSocketed = 6004,  // takes a bead
     kBead = 6005,
+    kRename = 6006,      // renames the character through a box
+    kGuildRename = 6007, // renames the guild, for its leader
 };
 
 // The effect code of an effect name.
@@ -90,7 +92,9 @@ inline void WriteItemTables(const std::filesystem::path& data)
                            {"6002", "1", "71", "255", "0", "1", "1", "0", "500", "4294967295", "0", "0"},
                            {"6003", "1", "48", "255", "0", "1", "1", "0", "500", "4294967295", "0", "0"},
                            {"6004", "1", "66", "255", "0", "1", "1", "0", "4294967295", "4294967295", "0", "0"},
-                           {"6005", "1", "39", "255", "0", "1", "1", "0", "4294967295", "4294967295", "0", "0"}}};
+                           {"6005", "1", "39", "255", "0", "1", "1", "0", "4294967295", "4294967295", "0", "0"},
+                           {"6006", "1", "54", "255", "0", "1", "1", "0", "500", "4294967295", "0", "0"},
+                           {"6007", "1", "55", "255", "0", "1", "1", "0", "500", "4294967295", "0", "0"}}};
     ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_item_data").string(), *FindTableSchema("CItemTable"), items,
                                             kTableKey));
     // Cool_Time_Bit_Flag is hexadecimal: 4 is group bit 2.

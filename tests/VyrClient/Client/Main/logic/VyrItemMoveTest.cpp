@@ -514,4 +514,27 @@ TEST_F(ItemMoveTest, AHeldReplyHoldsTheDropBackQuietlyAndAFailedSendIsShown)
     EXPECT_EQ(g_keys, std::vector<std::string>{"DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND"});
 }
 
+// Potions stack to 20: a split is a stack move, a whole stack onto an empty
+// slot or a full one is a plain move.
+TEST_F(ItemMoveTest, AStackMoveIsChosenOnlyWhereItSplitsOrFills)
+{
+    Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+    Listed(200, kPotion, 1, 0, 10);
+    Listed(201, kPotion, 1, 1, 20);
+    Listed(202, kPotion, 1, 2, 5);
+    Listed(203, kElixir, 1, 3, 5);
+    MakeAvatar();
+    struct Case {
+        std::uint32_t source, dest, count;
+        bool stack;
+    } cases[] = {
+        {200, 0xFFFFFFFF, 3, true},   {200, 0xFFFFFFFF, 10, false}, {200, 201, 3, true},
+        {200, 201, 10, false},        {200, 202, 10, true},         {200, 203, 3, false},
+        {200, 202, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Logic_IsStackMovable(c.source, c.dest, c.count), c.stack)
+            << c.source << " to " << c.dest << " count " << c.count;
+}
+
 } // namespace

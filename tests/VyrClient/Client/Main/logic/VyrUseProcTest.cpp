@@ -1,6 +1,10 @@
 // Using an item: an ordinary one through its icon, the special types refused
 // or taken by their own dialogs, and nothing for what is not there.
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
@@ -24,6 +28,9 @@ protected:
         Listed(200, kPotion, 1, 0, 5);
         Listed(201, kNeverNow, 1, 1);
         Listed(202, kOwnDialog, 1, 2);
+        Listed(203, kRename, 1, 3);
+        Listed(204, kGuildRename, 1, 4);
+        Listed(300, kOwnDialog, CONTAINER_TYPE_EQUIP, 6);
         MakeAvatar();
         Logic_SetLp(avatar, 10, 100); // hurt, so that the potion heals
         CVyrAlarmLink::SHooks alarms;
@@ -50,6 +57,32 @@ TEST_F(UseProcTest, OrdinaryItemsGoToTheirIconAndSpecialOnesAreTakenOrRefused)
     EXPECT_FALSE(Logic_UseProc(999, 255, 0xFFFFFFFF, false)) << "no such object";
     EXPECT_FALSE(Logic_UseProc(0xFFFFFFFF, 255, 0xFFFFFFFF, false));
     EXPECT_FALSE(Logic_UseProc(100, 255, 0xFFFFFFFF, false)) << "a bag has no use";
+}
+
+// A rename asks first and sends nothing; a guild rename is the leader's; an
+// equipped special item is out of the bags and ignored without a word.
+TEST_F(UseProcTest, RenamesAskFirstAndASpecialItemOutsideTheBagsIsIgnored)
+{
+    CVyrEventHandler clientEvents;
+    ASSERT_TRUE(clientEvents.Create());
+    sltest::Recorder uses({&g_EventActionMapItemUse});
+    std::vector<std::string> boxes;
+    std::vector<std::pair<int, int>> places;
+    {
+        sltest::Recorder shown({&g_EventMsgBoxShow});
+        shown.onMessage = [&](RWS::CMsg& msg) {
+            const auto* box = static_cast<const SVyrEventMsgBoxShow*>(msg.pData);
+            boxes.emplace_back(box->pcKey);
+            places.emplace_back(box->pData ? box->pData->acKeyData[0] : -1, box->pData ? box->pData->acKeyData[1] : -1);
+        };
+        EXPECT_TRUE(Logic_UseProc(203, 255, 0xFFFFFFFF, false));
+        EXPECT_FALSE(Logic_UseProc(204, 255, 0xFFFFFFFF, false));
+        EXPECT_FALSE(Logic_UseProc(300, 255, 0xFFFFFFFF, false));
+    }
+    EXPECT_EQ(boxes, std::vector<std::string>{"DST_RENAME_MB_CHARAC_RENAME"});
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_EQ(g_useKeys, std::vector<std::string>{"DST_GUILD_IS_ONLY_MASTER"});
+    EXPECT_EQ(uses.Count(g_EventActionMapItemUse), 0);
 }
 
 TEST(UseProcModes, TheExtensionModeFollowsTheCommonPointType)

@@ -63,6 +63,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -520,6 +521,137 @@ TEST_F(SkillsTest, ACircleTakesTheCentreAndTheNearestUpToItsMaximum)
     targets.clear();
     Logic_GetAvatarSkillAcpplyAreaActor(kAvatar, Skills().GetSkillFromTable(0), targets);
     EXPECT_EQ(targets, (std::list<unsigned int>{kAvatar}));
+}
+
+// Enemies at 1, 2 and 3 from the centre, the avatar far away: each shape and
+// apply-target kind proposes the centre when it counts and then the nearest.
+TEST_F(SkillsTest, EachAreaShapeAndTargetKindProposesItsOwnHandles)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Enter();
+    const RwV3d far{-50, 0, -50};
+    avatar->SetPosition(&far);
+    Monster(600, {20, 0, 20});
+    Monster(610, {21, 0, 20});
+    Monster(620, {22, 0, 20});
+    Monster(630, {20, 0, 23});
+    struct Case {
+        std::uint8_t range, kind, max;
+        std::list<unsigned int> expected;
+    } cases[] = {
+        {2, 1, 3, {600, 610, 620}},          // the rectangle is the circle
+        {1, 1, 0, {600}},                    // no room left after the centre
+        {1, 5, 10, {600, 610, 620, 630}},    // any object
+        {1, 2, 10, {}},                      // allies: the enemy centre and enemies are out
+        {1, 6, 10, {}},                      // kind 6 never counts
+        {0, 6, 10, {600}},                   // a single target names its centre all the same
+        {1, 4, 10, {}},                      // an unknown kind gathers nothing
+        {4, 1, 10, {600}},                   // flexible forward, donut and fan find nothing
+        {5, 1, 10, {600}},
+        {6, 1, 10, {600}},
+    };
+    for (const Case& c : cases) {
+        sSKILL_TBLDAT skill = *Skills().GetSkillFromTable(2);
+        skill.byApply_Range = c.range;
+        skill.byApply_Target = c.kind;
+        skill.byApply_Target_Max = c.max;
+        std::list<unsigned int> targets;
+        Logic_GetAvatarSkillAcpplyAreaActor(600, &skill, targets);
+        EXPECT_EQ(targets, c.expected) << "range " << int(c.range) << " kind " << int(c.kind);
+    }
+
+    std::list<CQelSob*> gathered;
+    EXPECT_FALSE(Logic_FindSkillArea(4, gathered));
+    EXPECT_TRUE(gathered.empty());
+    EXPECT_TRUE(Logic_FindSkillArea(5, gathered));
+    ASSERT_EQ(gathered.size(), 5u);
+    EXPECT_EQ(gathered.front(), avatar); // the avatar, then the monsters in handle order
+    EXPECT_EQ(gathered.back()->GetSerialID(), 630u);
+    EXPECT_TRUE(Logic_FindSkillApplyValidTarget(1, 610));
+    EXPECT_FALSE(Logic_FindSkillApplyValidTarget(1, kAvatar));
+    EXPECT_TRUE(Logic_FindSkillApplyValidTarget(2, kAvatar));
+    EXPECT_TRUE(Logic_FindSkillApplyValidTarget(3, kAvatar));
+    EXPECT_TRUE(Logic_FindSkillApplyValidTarget(5, 610));
+    EXPECT_FALSE(Logic_FindSkillApplyValidTarget(6, 610));
+    EXPECT_FALSE(Logic_FindSkillApplyValidTarget(7, 610));
+
+    const SSkillAreaSortStuff near{1.0f, 1}, nearToo{1.0f, 2}, further{2.0f, 3};
+    EXPECT_LT(DepthSortSkillAreaFunc(&near, &further), 0);
+    EXPECT_GT(DepthSortSkillAreaFunc(&further, &near), 0);
+    EXPECT_EQ(DepthSortSkillAreaFunc(&near, &nearToo), 0);
+
+    // The slot's record, the table id's copy; a missing user, slot or skill proposes nothing.
+    std::list<unsigned int> bySlot, byId, none;
+    Logic_GetAvatarSkillApplyArea(avatar, 600, 2, bySlot);
+    Logic_GetAvatarSkillApplyArea(600, kCircle, byId);
+    EXPECT_EQ(bySlot, (std::list<unsigned int>{600, 610, 620}));
+    EXPECT_EQ(byId, bySlot);
+    Logic_GetAvatarSkillApplyArea(nullptr, 600, 2, none);
+    Logic_GetAvatarSkillApplyArea(avatar, 600, 9, none);
+    Logic_GetAvatarSkillApplyArea(600, 999, none);
+    EXPECT_TRUE(none.empty());
+}
+
+// Which apply-target kinds reach the avatar and a monster; nothing reaches what is not there.
+TEST_F(SkillsTest, TheApplyTargetKindDecidesWhichClassesASkillReaches)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Enter();
+    Monster(600, {20, 0, 20});
+    CQelSobSkillIcon* icon = Icon(0);
+    ASSERT_NE(icon, nullptr);
+    sSKILL_TBLDAT skill = *Skills().GetSkillFromTable(0);
+    const std::set<unsigned> toAvatar{0, 2, 3, 5, 9}, toMonster{1, 5, 8};
+    for (unsigned kind = 0; kind <= 10; ++kind) {
+        skill.byApply_Target = static_cast<std::uint8_t>(kind);
+        EXPECT_EQ(icon->ApplyTargetCheck(&skill, kAvatar), toAvatar.count(kind) == 1) << "kind " << kind;
+        EXPECT_EQ(icon->ApplyTargetCheck(&skill, 600), toMonster.count(kind) == 1) << "kind " << kind;
+        EXPECT_FALSE(icon->ApplyTargetCheck(&skill, 0x7777));
+        EXPECT_FALSE(icon->ApplyTargetCheck(&skill, 0xFFFFFFFF));
+    }
+    EXPECT_FALSE(icon->ApplyTargetCheck(nullptr, kAvatar));
+}
+
+// The forward shape takes what lies on the way from the avatar to the centre.
+TEST_F(SkillsTest, TheForwardShapeTakesOnlyWhatLiesOnTheWayToTheCentre)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Enter();
+    const RwV3d origin{0, 0, 0};
+    avatar->SetPosition(&origin);
+    Monster(600, {10, 0, 0});
+    Monster(610, {5, 0, 0.5f});  // on the way
+    Monster(620, {5, 0, 5});     // beside it
+    Monster(630, {2, 0, -0.5f}); // on the way, further from the centre
+    sSKILL_TBLDAT skill = *Skills().GetSkillFromTable(2);
+    skill.byApply_Range = 3;
+    skill.byApply_Area_Size_1 = 2;
+    skill.byApply_Target_Max = 10;
+    std::list<unsigned int> targets;
+    Logic_GetAvatarSkillAcpplyAreaActor(600, &skill, targets);
+    EXPECT_EQ(targets, (std::list<unsigned int>{600, 610, 630}));
+}
+
+// Only the first hundred in gathered order are weighed: the five nearest come last and are left out.
+TEST_F(SkillsTest, AnAreaWeighsOnlyTheFirstHundredCandidates)
+{
+    Enter();
+    const RwV3d far{-50, 0, -50};
+    avatar->SetPosition(&far);
+    Monster(1000, {20, 0, 20});
+    for (std::uint32_t i = 1; i <= 105; ++i)
+        Monster(1000 + i, {20, 0, 20.0f + 4.0f - 0.03f * static_cast<float>(i)});
+    sSKILL_TBLDAT skill = *Skills().GetSkillFromTable(2);
+    skill.byApply_Target = 5;
+    skill.byApply_Target_Max = 255;
+    std::list<unsigned int> targets;
+    Logic_GetAvatarSkillAcpplyAreaActor(1000, &skill, targets);
+    ASSERT_EQ(targets.size(), 101u);
+    EXPECT_EQ(targets.front(), 1000u);
+    EXPECT_EQ(*std::next(targets.begin()), 1100u); // the nearest of the first hundred
+    EXPECT_EQ(targets.back(), 1001u);
+    for (std::uint32_t i = 101; i <= 105; ++i)
+        EXPECT_EQ(std::count(targets.begin(), targets.end(), 1000 + i), 0) << i;
 }
 
 TEST_F(SkillsTest, TheSkillRequestCarriesTheSlotTheTargetsAndThePlaces)

@@ -882,6 +882,12 @@ TEST_F(CharProxyTest, ASkillsStartFlashesNearTheTopOfItsUser)
     const std::size_t made = scene.made.size();
     Logic_VisualAttackSelect(0x7777);
     EXPECT_EQ(scene.made.size(), made);
+
+    // The attack selection goes to the named object's proxy alone.
+    CQelSob* other = Make(4, 41, {20, 5, 3});
+    Logic_VisualAttackSelect(40);
+    EXPECT_NE(Proxy(monster)->GetDecorationProxy()->GetAttackMark(), nullptr);
+    EXPECT_EQ(Proxy(other)->GetDecorationProxy()->GetAttackMark(), nullptr);
 }
 
 } // namespace
