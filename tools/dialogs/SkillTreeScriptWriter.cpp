@@ -241,7 +241,8 @@ bool SkillTreeScriptWriter::WriteSkillAbilityUse(const std::string& folder)
         const std::string name = "rpbonus_" + std::to_string(type);
         main.Child("flash", m.component).Rect(0, 0, 64, 64).Text("filename", name + ".swf");
         // Lit and looping to choose, dim and looping when only a higher level offers it, a flash for the
-        // automatic bonus and for the choice, then it stops: its end closes the row.
+        // automatic bonus and for the choice, then it stops and tells its end, which closes the row: a stop
+        // alone would leave the chosen bonus standing white under the avatar.
         vyr_guiscript::FlashMovieWriter movie(64, 64, 8.0f);
         movie.AddImage(static_cast<std::uint8_t>(m.r), static_cast<std::uint8_t>(m.g), static_cast<std::uint8_t>(m.b));
         movie.AddImage(static_cast<std::uint8_t>(m.r / 3), static_cast<std::uint8_t>(m.g / 3),
@@ -254,6 +255,7 @@ bool SkillTreeScriptWriter::WriteSkillAbilityUse(const std::string& folder)
             .Label(7, "gotoAndPlay_end")
             .Action(1, "goto 0 1")
             .Action(3, "goto 2 1")
+            .Action(8, "fscommand MovieEnd")
             .Action(8, "stop");
         if (!movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string()))
             return false;

@@ -85,6 +85,9 @@ TEST_F(CaminosDemo, Habilidades)
     ASSERT_EQ(fin.w, 1024) << "captura_fin.png";
     EXPECT_EQ(fin.Cerca(146, 198, 149, 262, aprendida, 10), 0) << "the window is gone";
     EXPECT_LT(fin.Cerca(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 20) << "and so is the desktop tree";
+    // The lower EP cost, chosen with key 2, flashed white and its end closed the row: nothing stands there.
+    EXPECT_LT(fin.Cerca(479, 507, 539, 567, {255, 255, 255, 255}, 12), 100) << "the bonus row closed";
+    EXPECT_LT(fin.Cerca(479, 507, 539, 567, {70, 150, 240, 255}, 12), 100) << "and its chosen bonus";
     // The request to learn the strike: its table id, the whole of it.
     const std::vector<vyr::netpeer::Bytes> aprender = peer.GameBodies(4045);
     ASSERT_EQ(aprender.size(), 1u);
