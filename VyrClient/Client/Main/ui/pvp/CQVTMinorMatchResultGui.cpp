@@ -272,10 +272,7 @@ void CQVTMinorMatchResultGui::HandleEvents(RWS::CMsg& msg)
 
 void CQVTMinorMatchResultGui::Centre(int width, int height)
 {
-    const int x = (width - m_pRoot->GetWidth()) / 2, y = (height - m_pRoot->GetHeight()) / 2;
-    m_pRoot->SetPosition(x, y);
-    const CRectangle bar = m_pflaBar->GetPosition();
-    m_pflaBar->SetPosition(CRectangle(-x, bar.top, width - x, bar.bottom));
+    qvt_result::CentreOnScreen(*m_pRoot, *m_pflaBar, width, height);
     OnMove(0, 0);
 }
 

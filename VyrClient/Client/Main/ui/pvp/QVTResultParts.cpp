@@ -4,6 +4,8 @@
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
+#include "gui/core/CComponent.h"
+#include "gui/widgets/CFlash.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -35,6 +37,14 @@ const sTOLVAR_SETTINGS* Settings(bool& junior)
     const sTOLVAR_SETTINGS* settings = tolvar ? tolvar->GetTableData() : nullptr;
     junior = settings && GetTolvarType(tolvar->GetStateInfo().byState) == 0;
     return settings;
+}
+
+void CentreOnScreen(gui::CComponent& root, gui::CFlash& bar, int width, int height)
+{
+    const int x = (width - root.GetWidth()) / 2, y = (height - root.GetHeight()) / 2;
+    root.SetPosition(x, y);
+    const CRectangle place = bar.GetPosition();
+    bar.SetPosition(CRectangle(-x, place.top, width - x, place.bottom));
 }
 
 void EndResult(bool closeBracket)

@@ -8,6 +8,10 @@
 #include <cstdint>
 
 struct sITEM_TBLDAT;
+namespace gui {
+class CComponent;
+class CFlash;
+} // namespace gui
 
 namespace qvt_result {
 
@@ -33,6 +37,8 @@ const T* Column(const CQelWorldConceptQVT& match, T sTOLVAR_SETTINGS::*juniorPer
     return &(settings->*(junior ? juniorPersonal : personal));
 }
 
+// A result centred on a width x height screen, its bar movie stretched across the whole width.
+void CentreOnScreen(gui::CComponent& root, gui::CFlash& bar, int width, int height);
 // A result's end: the narration and the hub's counter go, and the bracket board the result opened with them.
 void EndResult(bool closeBracket);
 
