@@ -83,11 +83,8 @@ TEST_F(CaminosDemo, ArtesaniaTactil)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
-    ::setenv("VYR_PANTALLA", "1920x1080", 1);
-    m_entrada = "entrada_1280x720";
-    const bool jugado = Jugar(peer, "artesania_tactil");
-    ::unsetenv("VYR_PANTALLA");
-    ASSERT_TRUE(jugado);
+    AlTamanoDelDemo();
+    ASSERT_TRUE(Jugar(peer, "artesania_tactil"));
     const ProcesoPng normal(dir + "/captura_artesania_tactil.png"), armas(dir + "/captura_artesania_tactil_armas.png");
     for (const ProcesoPng* png : {&normal, &armas})
         ASSERT_EQ(png->w, 1280);

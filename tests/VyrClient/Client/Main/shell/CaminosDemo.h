@@ -31,6 +31,38 @@ inline std::array<std::uint8_t, 4> Sombreado(std::array<std::uint8_t, 4> color)
     return color;
 }
 
+// The quest steps the game server confirmed, by whose they are: the player trigger's (system kind 1), the
+// errand's and the first quest's.
+struct PasosConfirmados {
+    std::vector<vyr::netpeer::Bytes> primeraMision, disparador, encargo;
+};
+inline PasosConfirmados Confirmados(const vyr::netpeer::DemoRoadPeer& peer)
+{
+    PasosConfirmados pasos;
+    for (const vyr::netpeer::Bytes& paso : peer.GameBodies(4089)) {
+        EXPECT_EQ(paso.size(), 28u);
+        if (paso.size() != 28)
+            continue;
+        const int mision = paso[3] | paso[4] << 8;
+        (paso[2] == 1                         ? pasos.disparador
+         : mision == vyr_demo::kMisionEncargo ? pasos.encargo
+                                              : pasos.primeraMision)
+            .push_back(paso);
+    }
+    return pasos;
+}
+
+// The red of the vehicle and the blue of the avatar's shirt around the middle of the screen.
+inline std::pair<int, int> ColoresEnMedio(const std::string& png)
+{
+    const ProcesoPng p(png);
+    EXPECT_EQ(p.w, 1024) << png;
+    const auto& bici = vyr_demo::kAspectoVehiculo;
+    const auto& look = vyr_demo::kAspectoDemo;
+    return {p.Cerca(440, 300, 585, 600, bici.top, 60) + p.Cerca(440, 300, 585, 600, bici.legs, 60),
+            p.Cerca(440, 300, 585, 600, look.top, 40) + p.Cerca(440, 300, 585, 600, Sombreado(look.top), 40)};
+}
+
 class CaminosDemo : public VyrClientProceso
 {
 protected:
@@ -43,6 +75,9 @@ protected:
         if (!peer.Start())
             return false;
         EscribirTablas();
+        const ProcesoEntornoGuardado entorno({"VYR_PANTALLA"});
+        if (!m_pantalla.empty())
+            ::setenv("VYR_PANTALLA", m_pantalla.c_str(), 1);
         ::setenv("VYR_CUADRO_MS", "16", 1);
         ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
         std::ofstream(dir + "/camino.txt") << CaminoDe(camino, m_entrada) << "cuadros 5\ncaptura captura_fin.png\n";
@@ -121,13 +156,25 @@ protected:
         VyrClientProceso::TearDown();
     }
     std::vector<std::string> m_peticiones;
-    // The road into the world, as the window's size places its screens.
+    // The whole demo's size: a 1920 x 1080 screen, so a 1280 x 720 window by the display rule, the size the
+    // touch layouts are made for; the road in at that size's points.
+    void AlTamanoDelDemo()
+    {
+        m_pantalla = "1920x1080";
+        m_entrada = "entrada_1280x720";
+    }
+    // The road into the world, as the window's size places its screens; the screen named to the client, or
+    // none for the headless 1024 x 768 window.
     std::string m_entrada = "entrada";
+    std::string m_pantalla;
 };
 
 
 } // namespace vyr_caminos
 
 using vyr_caminos::CaminosDemo;
+using vyr_caminos::ColoresEnMedio;
+using vyr_caminos::Confirmados;
+using vyr_caminos::PasosConfirmados;
 using vyr_caminos::Donde;
 using vyr_caminos::Sombreado;

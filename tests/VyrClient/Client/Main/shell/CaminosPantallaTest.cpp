@@ -20,11 +20,8 @@ TEST_F(CaminosDemo, Pantalla)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
-    ::setenv("VYR_PANTALLA", "1920x1080", 1);
-    m_entrada = "entrada_1280x720";
-    const bool jugado = Jugar(peer, "pantalla");
-    ::unsetenv("VYR_PANTALLA");
-    ASSERT_TRUE(jugado);
+    AlTamanoDelDemo();
+    ASSERT_TRUE(Jugar(peer, "pantalla"));
     // Each window's close button (or the options' "Aplicar" and fourth tab, which ran past 1024 once) by its
     // colour, right at the screen's edge.
     const PantallaBoton botones[] = {

@@ -1,0 +1,152 @@
+// The fight: the monster targeted, struck by the skill and attacked; its fall, its money, its fade, and
+// the level the kill brings.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+TEST_F(CaminosDemo, Combate)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Combat);
+    ASSERT_TRUE(Jugar(peer, "combate"));
+    const std::string registro = Salida();
+    // The road plays the first card, Kael at level 12: the avatar and its name plate are that character.
+    EXPECT_NE(registro.find("VYR juego: avatar Kael nivel 12 placa Kael"), std::string::npos) << registro;
+    // The demo data hold every picture the world, its characters and its effects ask for.
+    const std::size_t sinTextura = registro.find("the texture find not(");
+    EXPECT_EQ(sinTextura, std::string::npos) << registro.substr(sinTextura == std::string::npos ? 0 : sinTextura, 400);
+    const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
+    ASSERT_GE(targets.size(), 1u);
+    EXPECT_EQ(targets[0].size(), 7u);
+    std::uint32_t target = 0;
+    std::memcpy(&target, targets[0].data() + 3, sizeof target);
+    EXPECT_EQ(target, 0x61u) << "the monster";
+    // The skill follows to its own range (reason 2), which it is already in;
+    // then one chase to attack reach (reason 1), and the attack begins there.
+    const std::vector<vyr::netpeer::Bytes> chases = peer.GameBodies(4036);
+    ASSERT_EQ(chases.size(), 2u) << Salida();
+    EXPECT_EQ(chases[0][15], 2) << "for the skill";
+    EXPECT_EQ(chases[1].size(), 16u);
+    std::memcpy(&target, chases[1].data() + 7, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    EXPECT_EQ(chases[1][15], 1) << "to fight";
+    const std::vector<vyr::netpeer::Bytes> begins = peer.GameBodies(4010);
+    ASSERT_GE(begins.size(), 1u);
+    EXPECT_EQ(begins[0].size(), 4u);
+    // "habilidad 1": one skill request on the monster, with it as the one target.
+    const std::vector<vyr::netpeer::Bytes> skills = peer.GameBodies(4244);
+    ASSERT_EQ(skills.size(), 1u);
+    ASSERT_EQ(skills[0].size(), 56u);
+    EXPECT_EQ(skills[0][3], 0) << "the first skill slot";
+    std::memcpy(&target, skills[0].data() + 5, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    EXPECT_EQ(skills[0][51], 1);
+    std::memcpy(&target, skills[0].data() + 52, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    // The server's ask for the skill's targets is answered in full.
+    const std::vector<vyr::netpeer::Bytes> lists = peer.GameBodies(4044);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].size(), 132u);
+    EXPECT_EQ(lists[0][2], 1) << "the byte of the ask, echoed";
+    EXPECT_NE(Salida().find("VYR guion habilidad 1 usada"), std::string::npos);
+    // The skill's end tells the server where the avatar stands, the walk's end, turned to the monster;
+    // after the skill request and before the chase to attack reach.
+    const std::vector<vyr::netpeer::Bytes> positions = peer.GameBodies(4033);
+    ASSERT_EQ(positions.size(), 1u);
+    ASSERT_EQ(positions[0].size(), 20u);
+    const std::array<float, 3> stood = Donde(positions[0], 2);
+    EXPECT_NEAR(stood[0], 0.0f, 0.05f);
+    EXPECT_NEAR(stood[2], 8.0f * 0.96f, 0.05f);
+    _compressedDirection packed{};
+    std::memcpy(&packed, positions[0].data() + 14, sizeof packed);
+    std::array<float, 3> facing{};
+    QelDirectionDecompress(&packed, &facing[0], &facing[1], &facing[2]);
+    const float ahead[2] = {3.0f - stood[0], 12.0f - stood[2]};
+    const float reach = std::hypot(ahead[0], ahead[1]);
+    EXPECT_GT((facing[0] * ahead[0] + facing[2] * ahead[1]) / reach, 0.98f) << "facing the monster";
+    const auto sent = [&](const std::string& what, std::size_t from = 0) {
+        for (std::size_t i = from; i < m_peticiones.size(); ++i)
+            if (m_peticiones[i].starts_with("juego opcode " + what))
+                return i;
+        return m_peticiones.size();
+    };
+    const std::size_t position = sent("4033");
+    EXPECT_LT(sent("4244"), position) << "after the skill request";
+    EXPECT_LT(position, sent("4036", sent("4036") + 1)) << "before the chase";
+
+    // The fallen monster's money: once it lies still the automatic battle asks
+    // for it, as money, once; the server's answer is told.
+    const std::vector<vyr::netpeer::Bytes> koldaPicks = peer.GameBodies(4063);
+    ASSERT_EQ(koldaPicks.size(), 1u);
+    EXPECT_EQ(koldaPicks[0], (vyr::netpeer::Bytes{0xDF, 0x0F, 0, 0x81, 0, 0, 0}));
+    EXPECT_TRUE(peer.GameBodies(4058).empty()) << "no item request";
+    EXPECT_NE(Salida().find("VYR aviso DST_NOTIFY_GET_KOLDA"), std::string::npos);
+
+    // Half a second into the level-up, its sparks of light rise round the avatar, below the movie's box.
+    const ProcesoPng nivel(dir + "/captura_nivel_2.png");
+    ASSERT_EQ(nivel.w, 1024) << "captura_nivel_2.png";
+    EXPECT_GT(nivel.Claros(420, 430, 610, 560, {230, 230, 140}), 20) << "the level-up's sparks";
+    EXPECT_EQ(nivel.Claros(0, 430, 300, 768, {230, 230, 140}) + nivel.Claros(700, 430, 1024, 700, {230, 230, 140}), 0)
+        << "only round the avatar";
+    // The movie's 400 x 80 box centred on the screen shows its gold words over the world, not a flat band.
+    EXPECT_GT(nivel.Claros(312, 344, 712, 424, {250, 200, 100}), 1000) << "the level-up's words";
+    EXPECT_LT(nivel.Cerca(312, 344, 712, 424, {255, 210, 80, 255}, 6), 400 * 80 / 4) << "no flat band over the avatar";
+    // The boss's fall is announced at the territory notice's rate of the height, in its own colour.
+    const int aviso = static_cast<int>(768.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
+    const ProcesoPng caido(dir + "/captura_caido.png");
+    EXPECT_GT(caido.Cerca(312, aviso, 712, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
+    // The server's fainting collapses the monster, then it dies: its body
+    // fades from two seconds into its death, seen in the same view lying
+    // whole, 3.5 s in, 5 s in and once it has gone.
+    EXPECT_NE(registro.find("VYR juego: monstruo 0x61 muere"), std::string::npos);
+    const auto entero = EnPantalla(registro, dir, "captura_caido.png", "monstruo 0x61");
+    const auto mitad = EnPantalla(registro, dir, "captura_muerte_mitad.png", "monstruo 0x61");
+    const auto fin = EnPantalla(registro, dir, "captura_muerte_fin.png", "monstruo 0x61");
+    ASSERT_TRUE(entero && mitad && fin);
+    EXPECT_EQ(entero->alfa, 255);
+    EXPECT_NEAR(mitad->alfa, 255 - static_cast<int>(85 * 1.5), 2);
+    EXPECT_EQ(fin->alfa, 1);
+    EXPECT_FALSE(EnPantalla(registro, dir, "captura_sin_caido.png", "monstruo 0x61"));
+    const ProcesoPng medio(dir + "/captura_muerte_mitad.png"), casi(dir + "/captura_muerte_fin.png"),
+        vacio(dir + "/captura_sin_caido.png");
+    ASSERT_EQ(vacio.w, 1024);
+    // The box over the body, below the banner that covers the screen's top third.
+    std::vector<double> parte;
+    int cerca = 0, lejos = 0, total = 0;
+    for (int y = entero->sy - 80; y < entero->sy + 15; ++y)
+        for (int x = entero->sx - 70; x < entero->sx + 70; ++x) {
+            const auto c = caido.At(x, y), m = medio.At(x, y), f = casi.At(x, y), g = vacio.At(x, y);
+            int diferencia = 0, maxima = 0;
+            double hacia = 0, largo = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                diferencia += std::abs(c[k] - g[k]);
+                maxima = std::max(maxima, std::abs(f[k] - g[k]));
+                hacia += double(m[k] - g[k]) * (c[k] - g[k]);
+                largo += double(c[k] - g[k]) * (c[k] - g[k]);
+            }
+            ++total;
+            cerca += maxima <= 2;
+            lejos = std::max(lejos, maxima);
+            if (diferencia > 60)
+                parte.push_back(hacia / largo);
+        }
+    ASSERT_GT(parte.size(), 300u) << "the body lying whole";
+    std::nth_element(parte.begin(), parte.begin() + parte.size() / 2, parte.end());
+    EXPECT_NEAR(parte[parte.size() / 2], 0.5, 0.1) << "half-way between the body and the ground";
+    // Alpha 1 of 255 still blends each of the body's overlapping layers, and
+    // each rounds a channel by up to a level.
+    EXPECT_GE(cerca, total * 98 / 100) << "the ground within 2";
+    EXPECT_LE(lejos, 4);
+    // The server's class-change notice as a banner centred near the top: 597
+    // wide on 768 lines, its orange bar down the left edge.
+    const ProcesoPng banner(dir + "/captura_aviso.png");
+    ASSERT_EQ(banner.w, 1024) << "captura_aviso.png";
+    EXPECT_GT(banner.Cerca(214, 120, 218, 340, {238, 133, 22, 255}, 16), 4 * 110) << "the banner's bar";
+    EXPECT_GT(banner.Cerca(230, 120, 380, 340, {255, 170, 50, 255}, 40), 60) << "its orange title";
+
+    // The other player and the monster came, and both are deleted once their fades end.
+    const std::size_t llegan = registro.find("VYR juego: jugadores 1 monstruos 1");
+    EXPECT_NE(llegan, std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: jugadores 0 monstruos 0", llegan), std::string::npos)
+        << "both are deleted once their fades end";
+}

@@ -1,0 +1,34 @@
+// An errand offered, accepted and handed in.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+TEST_F(CaminosDemo, Encargo)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Errand);
+    ASSERT_TRUE(Jugar(peer, "encargo"));
+    const std::string registro = Salida();
+    const std::vector<vyr::netpeer::Bytes> pasosEncargo = Confirmados(peer).encargo;
+    // The errand the jump brings: its offer's touch panel, accepted, then its
+    // hand-in with the money's card chosen, taken; each step confirmed: start, offer, register, reward, end.
+    ASSERT_EQ(pasosEncargo.size(), 5u);
+    const std::uint8_t desdeE[] = {0, 1, 2, 3, 254}, haciaE[] = {1, 2, 3, 254, 255};
+    for (std::size_t i = 0; i < pasosEncargo.size(); ++i) {
+        EXPECT_EQ(pasosEncargo[i][5], desdeE[i]) << i;
+        EXPECT_EQ(pasosEncargo[i][6], haciaE[i]) << i;
+    }
+    const auto ofrecida = registro.find("VYR juego: ventana de mision 94 abierta");
+    ASSERT_NE(ofrecida, std::string::npos);
+    EXPECT_LT(ofrecida, registro.find("VYR juego: ventana de mision 95 abierta"));
+    EXPECT_NE(registro.find("VYR juego: mision 1203 terminada y cumplida", ofrecida), std::string::npos);
+    const ProcesoPng propuesta(dir + "/captura_propuesta.png"), recompensa(dir + "/captura_recompensa.png");
+    // The panels stand in the row of regular windows, lifted so that their foot stays on screen.
+    const int top = 72;
+    EXPECT_GT(propuesta.Cerca(760, top + 615, 990, top + 665, {255, 140, 20, 255}, 40), 5000) << "the accept button";
+    // The chosen card's frame, orange above the money's picture; the offer chooses nothing.
+    EXPECT_GT(recompensa.Cerca(534, top + 418, 618, top + 426, {255, 170, 50, 255}, 30), 400) << "the chosen card";
+    EXPECT_EQ(propuesta.Cerca(534, top + 418, 618, top + 426, {255, 170, 50, 255}, 30), 0) << "the offer's card";
+    EXPECT_GT(recompensa.Cerca(560, top + 440, 592, top + 472, {240, 200, 60, 255}, 30), 300) << "the money's picture";
+    EXPECT_EQ(registro.find("VYR juego: mision 1201 terminada"), std::string::npos);
+}

@@ -1,0 +1,68 @@
+// The server's scene, played whole and then skipped, and two item moves the rules refuse.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+TEST_F(CaminosDemo, Escena)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scene);
+    ASSERT_TRUE(Jugar(peer, "escena"));
+    // Each scene follows a step on foot: a press and its release, twice.
+    const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4026);
+    ASSERT_EQ(pasos.size(), 4u);
+    for (std::size_t i = 0; i < pasos.size(); ++i) {
+        ASSERT_EQ(pasos[i].size(), 26u);
+        EXPECT_EQ(pasos[i][21], i % 2 == 0 ? 1 : 0) << i;
+    }
+    // The server's scene, twice. The first plays whole: the camera pans along
+    // the spline, the scene's monster drawn and the avatar hidden; it ends
+    // acknowledged, the player's camera back as it was. The second is
+    // skipped: one cancel, and the server's end breaks it off with its
+    // pending acknowledgement; the end after the first one sends nothing.
+    EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_ACK).size(), 2u);
+    EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_CANCEL).size(), 1u);
+    const std::string salida = Salida();
+    int enCurva = 0;
+    for (std::size_t at = salida.find("VYR juego: camara cinematica "); at != std::string::npos;
+         at = salida.find("VYR juego: camara cinematica ", at + 1)) {
+        float x = 0, y = 0, z = 0;
+        ASSERT_EQ(std::sscanf(salida.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3);
+        EXPECT_GE(x, vyr_demo::kSplineDesdeX - 1e-3f);
+        EXPECT_LE(x, vyr_demo::kSplineHastaX + 1e-3f);
+        EXPECT_NEAR(y, vyr_demo::kSplineAltura, 1e-3f);
+        EXPECT_NEAR(z, vyr_demo::kSplineFondo, 1e-3f);
+        ++enCurva;
+    }
+    EXPECT_GE(enCurva, 3) << "the camera is on the spline while the scene plays";
+    float fovAntes = 0, distAntes = 0, fovDespues = 0, distDespues = 0;
+    const std::size_t empieza = salida.find("VYR juego: cinematica empieza fov=");
+    const std::size_t termina = salida.find("VYR juego: cinematica termina fov=");
+    ASSERT_NE(empieza, std::string::npos);
+    ASSERT_NE(termina, std::string::npos);
+    ASSERT_EQ(
+        std::sscanf(salida.c_str() + empieza, "VYR juego: cinematica empieza fov=%f dist=%f", &fovAntes, &distAntes),
+        2);
+    ASSERT_EQ(std::sscanf(salida.c_str() + termina, "VYR juego: cinematica termina fov=%f dist=%f", &fovDespues,
+                          &distDespues),
+              2);
+    EXPECT_FLOAT_EQ(fovDespues, fovAntes);
+    EXPECT_FLOAT_EQ(distDespues, distAntes);
+    const auto [rojoEscena, azulEscena] = ColoresEnMedio(dir + "/captura_cinematica.png");
+    EXPECT_EQ(azulEscena, 0) << "the avatar is hidden in the middle of the screen";
+    // The monster still fades in: what is not ground where it walks.
+    const ProcesoPng escena(dir + "/captura_cinematica.png");
+    const auto suelo = escena.At(900, 700);
+    const std::array<std::uint8_t, 4> verde{static_cast<std::uint8_t>(suelo[0]), static_cast<std::uint8_t>(suelo[1]),
+                                            static_cast<std::uint8_t>(suelo[2]), 255};
+    const int zona = (440 - 150) * (650 - 400);
+    EXPECT_GT(zona - escena.Cerca(150, 400, 440, 650, verde, 30), 300) << "the scene's monster walks in on the left";
+    EXPECT_LT(escena.At(900, 740)[1], escena.At(900, 600)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
+    EXPECT_GT(ColoresEnMedio(dir + "/captura_tras_cinematica.png").second, 800) << "the avatar is back";
+
+    // The two moves the rules refuse, each told with its message, neither asked of the server.
+    EXPECT_NE(Salida().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_BASICBAG"), std::string::npos);
+    EXPECT_NE(Salida().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"), std::string::npos);
+    EXPECT_TRUE(peer.GameBodies(4054).empty());
+    EXPECT_TRUE(peer.GameBodies(4055).empty());
+}

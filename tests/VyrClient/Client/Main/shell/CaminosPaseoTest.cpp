@@ -1,0 +1,159 @@
+// The walk on the keys, a jump, the camera turned by a right drag, with the world around the avatar, and a
+// walk there and back by clicks on the ground.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+TEST_F(CaminosDemo, Paseo)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Walk);
+    ASSERT_TRUE(Jugar(peer, "paseo"));
+    const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4026);
+    ASSERT_GE(moves.size(), 2u);
+    for (const auto& body : moves)
+        ASSERT_EQ(body.size(), 26u);
+    EXPECT_EQ(moves[0][21], 1) << "forward";
+    EXPECT_NEAR(Donde(moves[0])[0], 0.0f, 0.05f);
+    EXPECT_NEAR(Donde(moves[0])[2], 0.0f, 0.05f) << "where the avatar appeared";
+    EXPECT_EQ(moves[1][21], 0) << "the release";
+    // 8 units a second for 60 frames of 16 ms, within one frame's step.
+    EXPECT_NEAR(Donde(moves[1])[2], 8.0f * 0.96f, 8.0f * 0.016f + 0.05f);
+    EXPECT_NEAR(Donde(moves[1])[0], 0.0f, 0.05f);
+    // The walk on the pictures: the avatar stands where it appeared, then 59
+    // frames on it runs (animation 16) 8 units a second further on. The
+    // camera follows it, so its feet are drawn on one spot, where the camera
+    // says its position falls; the monster that stands ahead to the left is
+    // drawn where its own position falls, nearer and larger.
+    const std::string registro = Salida();
+    const auto antes = EnPantalla(registro, dir, "captura_paso_0.png", "avatar");
+    const auto corriendo = EnPantalla(registro, dir, "captura_paso_1.png", "avatar");
+    ASSERT_TRUE(antes && corriendo);
+    EXPECT_NEAR(antes->z, 0.0f, 0.01f);
+    EXPECT_NEAR(corriendo->z - antes->z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
+    EXPECT_NEAR(corriendo->x, antes->x, 0.01f);
+    EXPECT_EQ(antes->animacion, 2u) << "idle";
+    EXPECT_EQ(corriendo->animacion, 16u) << "run";
+    EXPECT_NEAR(corriendo->sx, antes->sx, 2);
+    EXPECT_NEAR(corriendo->sy, antes->sy, 2);
+    std::array<FiguraDibujada, 2> monstruos;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string png = i == 0 ? "captura_paso_0.png" : "captura_paso_1.png";
+        const ProcesoPng paso(dir + "/" + png);
+        ASSERT_EQ(paso.w, 1024) << png;
+        const auto& avatar = i == 0 ? antes : corriendo;
+        const FiguraDibujada pies = Figura(paso, avatar->sx, avatar->sy);
+        EXPECT_NEAR(pies.pies, avatar->sy, 8) << "the avatar's lowest foot at its position, " << png;
+        const auto monstruo = EnPantalla(registro, dir, png, "monstruo 0x61");
+        ASSERT_TRUE(monstruo) << png;
+        monstruos[i] = Figura(paso, monstruo->sx, monstruo->sy);
+        ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
+        // The monster's growl, which the server sent as its own words, hangs in a
+        // card above and to the right of its head, the words in the card's ink.
+        const int x0 = monstruo->sx, y0 = std::max(0, monstruo->sy - 280);
+        EXPECT_GT(paso.Cerca(x0, y0, std::min(1024, x0 + 280), monstruo->sy, {250, 246, 228, 255}, 8), 4000)
+            << png << ", the card of the monster's balloon";
+        EXPECT_GT(paso.Cerca(x0, y0, std::min(1024, x0 + 280), monstruo->sy, {140, 60, 20, 255}, 30), 40)
+            << png << ", its words";
+    }
+    EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";
+    // Then a jump: its take-off where the walk ended, and its landing.
+    const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
+    ASSERT_EQ(jumps.size(), 1u);
+    EXPECT_EQ(jumps[0].size(), 25u);
+    EXPECT_NEAR(Donde(jumps[0], 2)[2], Donde(moves[1])[2], 0.05f);
+    const std::vector<vyr::netpeer::Bytes> landings = peer.GameBodies(4007);
+    ASSERT_EQ(landings.size(), 1u);
+    EXPECT_EQ(landings[0].size(), 6u);
+
+    // After the jump the other player stands farther ahead, facing the avatar: its shirt
+    // shows above the avatar's head, where the avatar itself has none. The monster stands
+    // to the left; a click on it targets it, a second one attacks it.
+    const ProcesoPng monstruo(dir + "/captura_monstruo.png");
+    ASSERT_EQ(monstruo.w, 1024) << "captura_monstruo.png";
+    const auto& look = vyr_demo::kAspectoDemo;
+    const std::array<std::uint8_t, 4> sombra = Sombreado(look.top);
+    const auto camisa = [&](int x0, int y0, int x1, int y1) {
+        return std::max(monstruo.Cerca(x0, y0, x1, y1, look.top, 40), monstruo.Cerca(x0, y0, x1, y1, sombra, 40));
+    };
+    EXPECT_GT(camisa(440, 200, 585, 355), 50) << "the other player's shirt";
+    EXPECT_GT(camisa(280, 290, 350, 430), 50) << "the monster's shirt";
+    // The right drags turn the camera and the avatar and back: the server hears
+    // the turned heading, 10 degrees off north, and the other player walks four
+    // units off to the right of the screen.
+    const std::vector<vyr::netpeer::Bytes> headings = peer.GameBodies(4028);
+    ASSERT_GE(headings.size(), 1u);
+    bool turned = false;
+    for (const auto& body : headings) {
+        ASSERT_EQ(body.size(), 8u);
+        std::int16_t packed[3];
+        std::memcpy(packed, body.data() + 2, sizeof packed);
+        turned = turned || std::abs(std::abs(packed[0]) - 1736) < 30;
+    }
+    EXPECT_TRUE(turned) << "a heading 10 degrees off north";
+    const ProcesoPng movido(dir + "/captura_otro_movido.png");
+    ASSERT_EQ(movido.w, 1024) << "captura_otro_movido.png";
+    const auto camisaMovida = [&](int x0, int y0, int x1, int y1) {
+        return std::max(movido.Tela(x0, y0, x1, y1, look.top, 40), movido.Tela(x0, y0, x1, y1, sombra, 40));
+    };
+    EXPECT_LT(camisaMovida(440, 200, 585, 355), 20) << "the other player has left the middle";
+    EXPECT_GT(camisaMovida(700, 250, 850, 400), 50) << "and stands to the right";
+    // Each where its position falls: the monster before and after the other
+    // player's walk, the other player after it (the avatar hides it before).
+    for (const auto& [png, quien] : {std::pair{"captura_monstruo.png", "monstruo 0x61"},
+                                     {"captura_otro_movido.png", "monstruo 0x61"},
+                                     {"captura_otro_movido.png", "jugador 0x51"}}) {
+        const auto en = EnPantalla(registro, dir, png, quien);
+        ASSERT_TRUE(en) << png << " " << quien;
+        ExpectFiguraEn(Figura(ProcesoPng(dir + "/" + png), en->sx, en->sy), *en, std::string(png) + ", " + quien);
+    }
+    const auto otroAntes = EnPantalla(registro, dir, "captura_monstruo.png", "jugador 0x51");
+    const auto otroDespues = EnPantalla(registro, dir, "captura_otro_movido.png", "jugador 0x51");
+    ASSERT_TRUE(otroAntes && otroDespues);
+    EXPECT_NEAR(otroDespues->x - otroAntes->x, -4.0f, 0.01f) << "the server's walk, four units";
+    // The quest giver far ahead on the right: the timed quest waits at it, so the mark of a
+    // quest in progress stands over its head, in that mark's colour, and nowhere else.
+    EXPECT_NE(registro.find("VYR juego: npc 0x91 marca de mision 2"), std::string::npos);
+    {
+        const auto giver = EnPantalla(registro, dir, "captura_otro_movido.png", "npc 0x91");
+        ASSERT_TRUE(giver);
+        const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc);
+        ExpectFiguraEn(figura, *giver, "captura_otro_movido.png, the quest giver");
+        const auto& c = vyr_demo::kColorMarcaMision[1];
+        const std::array<std::uint8_t, 4> marca{c[0], c[1], c[2], 255};
+        const int encima =
+            movido.Cerca(giver->sx - 50, std::max(0, giver->sy - 400), giver->sx + 50, giver->sy - 60, marca, 40);
+        const int todo = movido.Cerca(0, 0, movido.w, movido.h, marca, 40);
+        EXPECT_GT(encima, 40) << "the mark over its head";
+        EXPECT_LT(todo - encima, encima / 4) << "and only there";
+    }
+
+    // Then a click on the ground to the right of the avatar walks it there, the server told of the walk
+    // from where it stood to the clicked point, on the avatar's own row of the ground; a click as far to
+    // the left brings it back.
+    const std::vector<vyr::netpeer::Bytes> walks = peer.GameBodies(4027);
+    ASSERT_EQ(walks.size(), 2u);
+    const auto desde = EnPantalla(registro, dir, "captura_otro_movido.png", "avatar");
+    const auto llegada = EnPantalla(registro, dir, "captura_clic.png", "avatar");
+    const auto vuelta = EnPantalla(registro, dir, "captura_clic_vuelta.png", "avatar");
+    ASSERT_TRUE(desde && llegada && vuelta);
+    for (const auto& walk : walks) {
+        ASSERT_EQ(walk.size(), 31u);
+        EXPECT_EQ(walk[2], 0) << "the avatar's own walk";
+    }
+    const std::array<float, 3> ida = Donde(walks[0], 3), destino = Donde(walks[0], 15);
+    EXPECT_NEAR(ida[0], desde->x, 0.05f);
+    EXPECT_NEAR(ida[2], desde->z, 0.05f) << "from where it stood";
+    EXPECT_LT(destino[0], desde->x - 1.0f) << "to the right of the screen";
+    EXPECT_NEAR(destino[2], desde->z, 0.05f) << "on its row";
+    EXPECT_NEAR(destino[1], 0.0f, 0.05f) << "on the ground";
+    EXPECT_NEAR(llegada->x, destino[0], 0.05f) << "and stopped on the clicked point";
+    EXPECT_NEAR(llegada->z, destino[2], 0.05f);
+    EXPECT_EQ(llegada->animacion, 2u) << "standing there";
+    const std::array<float, 3> regreso = Donde(walks[1], 3), origen = Donde(walks[1], 15);
+    EXPECT_NEAR(regreso[0], destino[0], 0.05f);
+    EXPECT_NEAR(regreso[2], destino[2], 0.05f);
+    EXPECT_NEAR(origen[0], desde->x, 0.1f) << "back where it stood";
+    EXPECT_NEAR(origen[2], desde->z, 0.05f);
+    EXPECT_NEAR(vuelta->x, origen[0], 0.05f);
+}
