@@ -40,6 +40,25 @@ TEST_F(CaminosDemo, Pantalla)
         EXPECT_GT(p.Cerca(b.x0, b.y0, b.x1, b.y1, b.color, b.tolerancia), b.minimo) << b.png << " " << b.que;
         EXPECT_GT(p.Claros(b.x0, b.y0, b.x1, b.y1, {180, 180, 180}), 40) << b.png << " " << b.que << ": its word";
     }
+    // The screens before the world at this size: the login's boxes and button, the chosen character in the
+    // middle of the selection between its information box and the cards, the loading's tip under its title.
+    using Rgb = std::array<int, 3>;
+    const ProcesoPng login(dir + "/captura_login.png"), personajes(dir + "/captura_personajes.png"),
+        carga(dir + "/captura_carga.png");
+    for (const ProcesoPng* png : {&login, &personajes, &carga})
+        ASSERT_EQ(png->w, 1280);
+    EXPECT_EQ(login.At(920, 283), (Rgb{240, 240, 240})) << "the account box";
+    EXPECT_EQ(login.At(760, 470), (Rgb{255, 140, 20})) << "the login button";
+    const auto& look = vyr_demo::kAspectoDemo;
+    EXPECT_GT(personajes.Cerca(560, 160, 720, 620, look.top, 40) +
+                  personajes.Cerca(560, 160, 720, 620, Sombreado(look.top), 40),
+              7000)
+        << "the model's shirt";
+    EXPECT_GT(personajes.Cerca(560, 160, 720, 620, look.legs, 30), 8000) << "its trousers";
+    EXPECT_EQ(personajes.At(640, 653), (Rgb{255, 140, 20})) << "Play";
+    EXPECT_GT(carga.Claros(30, 578, 130, 605, {200, 120, 0}), 120) << "the tip's title";
+    EXPECT_GT(carga.Claros(32, 636, 580, 664, {200, 200, 200}), 600) << "the tip";
+    EXPECT_GT(carga.Claros(670, 656, 760, 676, {200, 200, 200}), 30) << "\"Cargando...\"";
     // The time-machine quest's countdown at the top middle reads as digits, not as flat red blocks.
     const ProcesoPng mundo(dir + "/captura_pantalla_mundo.png");
     EXPECT_LT(mundo.Cerca(585, 126, 695, 158, {255, 60, 60, 255}, 30), 1800) << "the countdown as flat blocks";
