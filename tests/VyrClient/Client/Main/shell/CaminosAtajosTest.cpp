@@ -12,36 +12,38 @@ TEST_F(CaminosDemo, Atajos)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::QuickSlots);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "atajos"));
     const ProcesoPng inicio(dir + "/captura_atajos_inicio.png");
-    ASSERT_EQ(inicio.w, 1024) << "captura_atajos_inicio.png";
+    ASSERT_EQ(inicio.w, 1280) << "captura_atajos_inicio.png";
+    ASSERT_EQ(inicio.h, 720) << "captura_atajos_inicio.png";
     const ProcesoPng barra(dir + "/captura_atajos_barra.png");
-    ASSERT_EQ(barra.w, 1024) << "captura_atajos_barra.png";
+    ASSERT_EQ(barra.w, 1280) << "captura_atajos_barra.png";
     // Before any finger the quick slot bar stands left of the bag bar at the bottom, its slots 35
-    // pixels apart from (316, 725).
-    constexpr int x0 = 316, y0 = 725;
-    // The potion (its red) on the bar's second slot and in the HUD's second slot button, a disc at (768, 563).
+    // pixels apart from (572, 677).
+    constexpr int x0 = 572, y0 = 677;
+    // The potion (its red) on the bar's second slot and in the HUD's second slot button, a disc at (1040, 528).
     const std::array<std::uint8_t, 4> pocion{199, 34, 46, 255};
     EXPECT_GT(inicio.Cerca(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the bar's potion";
-    EXPECT_GT(barra.Cerca(738, 533, 798, 593, pocion, 30), 600) << "the HUD button's potion";
+    EXPECT_GT(barra.Cerca(1010, 498, 1070, 558, pocion, 30), 600) << "the HUD button's potion";
     // Its count, 10, under its icon, where the empty third slot has none; the keys' names over the slots.
     EXPECT_GT(inicio.Claros(x0 + 33, y0 + 22, x0 + 71, y0 + 35, {170, 170, 170}), 6) << "10";
     EXPECT_EQ(inicio.Claros(x0 + 68, y0 + 22, x0 + 106, y0 + 35, {170, 170, 170}), 0);
     EXPECT_GT(inicio.Claros(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "the first slot's key, 1";
     // With the HUD up the bar hides (it comes back with the skills window or a bag), so no button stands
-    // on it; the chat's lines leave the stick for the room right of it (from x 320), short of the sixth
-    // slot's button (its reach from x 552).
+    // on it; the chat's lines leave the stick for the room right of it (from x 300), short of the sixth
+    // slot's button (its reach from x 838).
     EXPECT_EQ(barra.Cerca(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 0) << "the bar hidden";
     EXPECT_EQ(barra.Claros(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "its keys' names with it";
     const std::array<std::uint8_t, 4> rosa{255, 119, 153, 255};
-    EXPECT_GT(inicio.Cerca(5, 600, 260, 690, rosa, 12), 100) << "the desktop's chat, at the left";
-    EXPECT_EQ(barra.Cerca(40, 450, 320, 720, rosa, 12), 0) << "nothing of the chat by the stick";
-    EXPECT_GT(barra.Cerca(320, 600, 552, 760, rosa, 12), 100) << "Bo se une al grupo";
-    // The skill on the first slot: its button's ring (top arc at y 602) is drawn as a held slot's,
-    // brighter than an empty slot's (the third, its top arc at y 461).
+    EXPECT_GT(inicio.Cerca(5, 552, 260, 642, rosa, 12), 100) << "the desktop's chat, at the left";
+    EXPECT_EQ(barra.Cerca(40, 420, 300, 720, rosa, 12), 0) << "nothing of the chat by the stick";
+    EXPECT_GT(barra.Cerca(300, 552, 838, 720, rosa, 12), 100) << "Bo se une al grupo";
+    // The skill on the first slot: its button's ring (top arc at y 564) is drawn as a held slot's,
+    // brighter than an empty slot's (the third, its top arc at y 432).
     const std::array<std::uint8_t, 4> anilloLleno{60, 104, 176, 255};
-    EXPECT_GT(barra.Cerca(742, 596, 772, 608, anilloLleno, 14), 20) << "the skill's slot";
-    EXPECT_EQ(barra.Cerca(797, 455, 827, 467, anilloLleno, 14), 0) << "an empty slot";
+    EXPECT_GT(barra.Cerca(1015, 558, 1045, 570, anilloLleno, 14), 20) << "the skill's slot";
+    EXPECT_EQ(barra.Cerca(1066, 426, 1096, 438, anilloLleno, 14), 0) << "an empty slot";
     // The stick pushed up walks the avatar ahead: one move request from where it stood, then the stop
     // ahead of it, and the world moves round the avatar the camera follows.
     const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4026);
@@ -51,9 +53,9 @@ TEST_F(CaminosDemo, Atajos)
     const std::array<float, 3> desde = Donde(pasos[0]), hasta = Donde(pasos[1]);
     EXPECT_GT(std::hypot(hasta[0] - desde[0], hasta[2] - desde[2]), 1.0f) << "the stop lies ahead";
     const ProcesoPng paso1(dir + "/captura_atajos_paso_1.png"), paso2(dir + "/captura_atajos_paso_2.png");
-    ASSERT_EQ(paso1.w, 1024);
-    ASSERT_EQ(paso2.w, 1024);
-    EXPECT_GT(paso1.Distintos(paso2, 300, 150, 900, 480, 40), 5000) << "the world round the avatar";
+    ASSERT_EQ(paso1.w, 1280);
+    ASSERT_EQ(paso2.w, 1280);
+    EXPECT_GT(paso1.Distintos(paso2, 300, 150, 840, 480, 40), 5000) << "the world round the avatar";
     // "Asignar a atajo" and "6" put the potion on the sixth slot: table id, quick-slot id 5, item,
     // the first bag (1) and its first slot.
     const std::vector<vyr::netpeer::Bytes> puestos = peer.GameBodies(4100);
@@ -67,22 +69,22 @@ TEST_F(CaminosDemo, Atajos)
     EXPECT_EQ(puestos[0][8], 1) << "the first bag";
     EXPECT_EQ(puestos[0][9], 0) << "its first slot";
     const ProcesoPng habilidad(dir + "/captura_atajos_habilidad.png");
-    ASSERT_EQ(habilidad.w, 1024) << "captura_atajos_habilidad.png";
+    ASSERT_EQ(habilidad.w, 1280) << "captura_atajos_habilidad.png";
     const ProcesoPng sexta(dir + "/captura_atajos_sexta.png");
-    ASSERT_EQ(sexta.w, 1024) << "captura_atajos_sexta.png";
+    ASSERT_EQ(sexta.w, 1280) << "captura_atajos_sexta.png";
     EXPECT_EQ(inicio.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0);
-    EXPECT_EQ(barra.Cerca(557, 663, 617, 723, pocion, 30), 0);
+    EXPECT_EQ(barra.Cerca(840, 620, 900, 680, pocion, 30), 0);
     EXPECT_GT(sexta.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 50) << "the bar's sixth slot";
-    EXPECT_GT(habilidad.Cerca(557, 663, 617, 723, pocion, 30), 600) << "the HUD's sixth slot button";
+    EXPECT_GT(habilidad.Cerca(840, 620, 900, 680, pocion, 30), 600) << "the HUD's sixth slot button";
     EXPECT_EQ(habilidad.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the bar hidden again";
-    // The chat's three messages wrap in its room and none lies under a button.
-    EXPECT_GT(habilidad.Cerca(320, 600, 552, 760, rosa, 12), 300) << "the chat's lines";
-    EXPECT_EQ(habilidad.Cerca(40, 450, 320, 720, rosa, 12), 0);
-    EXPECT_EQ(habilidad.Cerca(552, 600, 1024, 760, rosa, 12), 0);
+    // The chat's three messages stand in its room and none lies under a button.
+    EXPECT_GT(habilidad.Cerca(300, 552, 838, 720, rosa, 12), 300) << "the chat's lines";
+    EXPECT_EQ(habilidad.Cerca(40, 420, 300, 720, rosa, 12), 0);
+    EXPECT_EQ(habilidad.Cerca(838, 552, 1280, 720, rosa, 12), 0);
     // The slot 2 key uses the potion, which the full life refuses with its message.
     const std::array<std::uint8_t, 4> aviso{254, 237, 86, 255};
-    EXPECT_EQ(barra.Cerca(430, 165, 595, 180, aviso, 10), 0);
-    EXPECT_GT(habilidad.Cerca(430, 165, 595, 180, aviso, 10), 50) << "Tu vida ya está al máximo.";
+    EXPECT_EQ(barra.Cerca(558, 155, 723, 170, aviso, 10), 0);
+    EXPECT_GT(habilidad.Cerca(558, 155, 723, 170, aviso, 10), 50) << "Tu vida ya está al máximo.";
     // The HUD's target button takes the monster and its first slot button uses the skill on it, the
     // request "habilidad 1" makes.
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
@@ -102,12 +104,12 @@ TEST_F(CaminosDemo, Atajos)
     // The mouse takes the desktop back: the bar shows again, and a control-click on its sixth slot
     // empties it and asks the server to (4101, quick-slot id 5); the potion stays on the second.
     const ProcesoPng vaciado(dir + "/captura_atajos_vaciado.png");
-    ASSERT_EQ(vaciado.w, 1024) << "captura_atajos_vaciado.png";
+    ASSERT_EQ(vaciado.w, 1280) << "captura_atajos_vaciado.png";
     const std::vector<vyr::netpeer::Bytes> vaciados = peer.GameBodies(4101);
     ASSERT_EQ(vaciados.size(), 1u);
     ASSERT_EQ(vaciados[0].size(), 3u);
     EXPECT_EQ(vaciados[0][2], 5) << "the sixth slot";
     EXPECT_GT(vaciado.Cerca(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the second slot keeps its potion";
     EXPECT_EQ(vaciado.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the sixth slot emptied";
-    EXPECT_GT(vaciado.Cerca(5, 600, 300, 700, rosa, 12), 100) << "the chat back on the desktop's place";
+    EXPECT_GT(vaciado.Cerca(5, 552, 300, 652, rosa, 12), 100) << "the chat back on the desktop's place";
 }

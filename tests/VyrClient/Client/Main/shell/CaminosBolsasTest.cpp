@@ -10,14 +10,16 @@ TEST_F(CaminosDemo, Bolsas)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Bags);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "bolsas"));
-    // The bar at (760, 724), where the layout puts it: the main bag and the second bag show their used
+    // The bar at (1016, 676), where the layout puts it: the main bag and the second bag show their used
     // and total slots in the bottom-left of their slots (0/16 and 2/8); the three empty slots show none.
     const ProcesoPng barra(dir + "/captura_bolsas_barra.png");
-    ASSERT_EQ(barra.w, 1024) << "captura_bolsas_barra.png";
+    ASSERT_EQ(barra.w, 1280) << "captura_bolsas_barra.png";
+    ASSERT_EQ(barra.h, 720) << "captura_bolsas_barra.png";
     for (int slot = 0; slot < 5; ++slot) {
-        const int left = 761 + 35 * slot;
-        const int claros = barra.Claros(left, 746, left + 32, 760, {110, 110, 110});
+        const int left = 1017 + 35 * slot;
+        const int claros = barra.Claros(left, 698, left + 32, 712, {110, 110, 110});
         if (slot < 2)
             EXPECT_GT(claros, 30) << "the count of bag slot " << slot;
         else
@@ -28,24 +30,24 @@ TEST_F(CaminosDemo, Bolsas)
     const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4054);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xD6, 0x0F, 2, 0, 1, 0}));
-    // Resting on the main bag's first slot (853, 496) shows the potion's information inside the screen,
+    // Resting on the main bag's first slot (1109, 448) shows the potion's information inside the screen,
     // beside the slot, its name first in the brightest white.
     const ProcesoPng info(dir + "/captura_bolsas_info.png");
-    ASSERT_EQ(info.w, 1024) << "captura_bolsas_info.png";
-    EXPECT_GT(info.Claros(620, 540, 700, 566, {225, 225, 225}), 40) << "the name first";
-    EXPECT_GT(info.Cerca(853, 496, 885, 528, {212, 86, 95, 255}, 30), 30) << "the potion under the focus frame";
+    ASSERT_EQ(info.w, 1280) << "captura_bolsas_info.png";
+    EXPECT_GT(info.Claros(876, 492, 956, 518, {225, 225, 225}), 40) << "the name first";
+    EXPECT_GT(info.Cerca(1109, 448, 1141, 480, {212, 86, 95, 255}, 30), 30) << "the potion under the focus frame";
     // The right click drinks from there: the same use request as the automatic battle's, from bag 1 slot 0.
     const std::vector<vyr::netpeer::Bytes> drinks = peer.GameBodies(4060);
     ASSERT_EQ(drinks.size(), 1u);
     ASSERT_EQ(drinks[0].size(), 161u);
     EXPECT_EQ(drinks[0][6], 1) << "the main bag";
     EXPECT_EQ(drinks[0][7], 0) << "its first slot";
-    // The other potions go back to the second bag's second slot (893, 343), not greyed, once the quick slot
+    // The other potions go back to the second bag's second slot (1149, 295), not greyed, once the quick slot
     // bar took them as its shortcut; the main bag keeps the drunk stack.
     const ProcesoPng fin(dir + "/captura_bolsas_fin.png");
-    ASSERT_EQ(fin.w, 1024) << "captura_bolsas_fin.png";
-    EXPECT_GT(fin.Cerca(893, 343, 925, 375, {212, 86, 95, 255}, 30), 30) << "back in its slot, under the pointer's frame";
-    EXPECT_GT(fin.Cerca(853, 496, 885, 528, {200, 35, 46, 255}, 30), 30) << "the main bag's potions";
+    ASSERT_EQ(fin.w, 1280) << "captura_bolsas_fin.png";
+    EXPECT_GT(fin.Cerca(1149, 295, 1181, 327, {212, 86, 95, 255}, 30), 30) << "back in its slot, under the pointer's frame";
+    EXPECT_GT(fin.Cerca(1109, 448, 1141, 480, {200, 35, 46, 255}, 30), 30) << "the main bag's potions";
     // The potion dropped on the quick slot bar's first slot becomes its shortcut: the potion's row, an item.
     const std::vector<vyr::netpeer::Bytes> atajos = peer.GameBodies(4100);
     ASSERT_EQ(atajos.size(), 1u);

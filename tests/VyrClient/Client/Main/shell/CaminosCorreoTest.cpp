@@ -21,20 +21,22 @@ TEST_F(CaminosDemo, Correo)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Mail);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "correo"));
     // The unread mails' notice: its orange title in the hint under the top.
     const ProcesoPng aviso(dir + "/captura_correo_aviso.png");
-    ASSERT_EQ(aviso.w, 1024) << "captura_correo_aviso.png";
-    EXPECT_GT(aviso.Cerca(236, 218, 424, 246, {250, 165, 60, 255}, 60), 100) << "the new-mail hint";
-    // The box, its left at 37 and its top at 139 in the row of regular windows: the newest mail first with
+    ASSERT_EQ(aviso.w, 1280) << "captura_correo_aviso.png";
+    ASSERT_EQ(aviso.h, 720) << "captura_correo_aviso.png";
+    EXPECT_GT(aviso.Cerca(380, 205, 552, 232, {250, 165, 60, 255}, 60), 100) << "the new-mail hint";
+    // The box, its left at 37 and its top at 115 in the row of regular windows: the newest mail first with
     // money (the orange attachment icon), then the plain one unread (yellow), each with its sender's name
     // beside the icon.
-    const int top = 139;
+    const int top = 115;
     const std::array<std::uint8_t, 4> conDinero{250, 140, 40, 255}, sinLeer{240, 200, 90, 255}, leido{150, 150, 150, 255};
     const ProcesoPng buzon(dir + "/captura_correo_buzon.png"), visto(dir + "/captura_correo_leido.png"),
         borrado(dir + "/captura_correo_borrado.png"), cerrado(dir + "/captura_correo_cerrado.png");
     for (const ProcesoPng* png : {&buzon, &visto, &borrado, &cerrado})
-        ASSERT_EQ(png->w, 1024);
+        ASSERT_EQ(png->w, 1280);
     EXPECT_GT(buzon.Cerca(57, top + 64, 80, top + 87, conDinero, 12), 400) << "the newest mail's icon";
     EXPECT_GT(buzon.Cerca(57, top + 127, 80, top + 150, sinLeer, 12), 400) << "the older mail's icon, unread";
     EXPECT_GT(buzon.Claros(92, top + 108, 160, top + 122, {200, 160, 60}), 10) << "its sender's name";
@@ -64,8 +66,8 @@ TEST_F(CaminosDemo, Correo)
     // in white while it waits; taken, the amount greys and the server was asked once, for that mail.
     const std::array<std::uint8_t, 4> envia{90, 220, 120, 255};
     const ProcesoPng lectura(dir + "/captura_correo_lectura.png"), recogido(dir + "/captura_correo_recogido.png");
-    ASSERT_EQ(lectura.w, 1024);
-    ASSERT_EQ(recogido.w, 1024);
+    ASSERT_EQ(lectura.w, 1280);
+    ASSERT_EQ(recogido.w, 1280);
     EXPECT_GT(lectura.Cerca(553, top + 274, 569, top + 290, envia, 12), 150) << "the money sent";
     EXPECT_GT(lectura.Claros(447, top + 44, 577, top + 60, {200, 200, 200}), 10) << "the sender";
     EXPECT_GT(lectura.Claros(403, top + 66, 640, top + 82, {200, 200, 200}), 40) << "the send date";
@@ -86,33 +88,33 @@ TEST_F(CaminosDemo, Correo)
         tomado(dir + "/captura_correo_movil_recogido.png"), selector(dir + "/captura_correo_movil_selector.png"),
         redactado(dir + "/captura_correo_movil_escrito.png"), enviado(dir + "/captura_correo_movil_enviado.png");
     for (const ProcesoPng* png : {&movil, &leyendo, &tomado, &selector, &redactado, &enviado})
-        ASSERT_EQ(png->w, 1024);
-    EXPECT_GT(movil.Cerca(40, 225, 230, 275, tarjeta, 10), 4000) << "the left card";
-    EXPECT_GT(movil.Cerca(530, 225, 830, 275, tarjeta, 10), 4000) << "the right card";
-    EXPECT_GT(movil.Claros(54, 196, 90, 218, {200, 200, 200}), 10) << "the new mail's sender";
-    EXPECT_GT(movil.Claros(542, 196, 580, 218, {200, 200, 200}), 10) << "the money mail's sender";
-    EXPECT_GT(movil.Cerca(236, 198, 400, 214, {255, 170, 50, 255}, 60), 60) << "new, with its attachment";
-    EXPECT_EQ(movil.Cerca(40, 330, 980, 600, tarjeta, 10), 0) << "no third card";
+        ASSERT_EQ(png->w, 1280);
+    EXPECT_GT(movil.Cerca(48, 203, 238, 253, tarjeta, 10), 4000) << "the left card";
+    EXPECT_GT(movil.Cerca(658, 203, 958, 253, tarjeta, 10), 4000) << "the right card";
+    EXPECT_GT(movil.Claros(62, 174, 98, 196, {200, 200, 200}), 10) << "the new mail's sender";
+    EXPECT_GT(movil.Claros(670, 174, 708, 196, {200, 200, 200}), 10) << "the money mail's sender";
+    EXPECT_GT(movil.Cerca(364, 176, 528, 192, {255, 170, 50, 255}, 60), 60) << "new, with its attachment";
+    EXPECT_EQ(movil.Cerca(48, 308, 1236, 578, tarjeta, 10), 0) << "no third card";
     // The touch reader: the text, the potions in the attachment slot and the orange take button; taken,
     // the button greys and the note says so.
-    EXPECT_GT(leyendo.Claros(60, 198, 400, 222, {200, 200, 200}), 60) << "the mail's text";
-    EXPECT_GT(leyendo.Cerca(690, 230, 760, 300, pocion, 40), 300) << "the potions attached";
-    EXPECT_GT(leyendo.Cerca(690, 545, 950, 590, recibir, 20), 5000) << "the take button";
-    EXPECT_EQ(tomado.Cerca(690, 545, 950, 590, recibir, 20), 0) << "taken once";
-    EXPECT_GT(tomado.Cerca(680, 428, 840, 448, {130, 235, 120, 255}, 50), 30) << "the taken note";
+    EXPECT_GT(leyendo.Claros(130, 174, 470, 198, {200, 200, 200}), 60) << "the mail's text";
+    EXPECT_GT(leyendo.Cerca(876, 206, 946, 276, pocion, 40), 300) << "the potions attached";
+    EXPECT_GT(leyendo.Cerca(876, 521, 1136, 566, recibir, 20), 5000) << "the take button";
+    EXPECT_EQ(tomado.Cerca(876, 521, 1136, 566, recibir, 20), 0) << "taken once";
+    EXPECT_GT(tomado.Cerca(866, 404, 1026, 424, {130, 235, 120, 255}, 50), 30) << "the taken note";
     // The picker shows the bag with the potions the mail brought beside the avatar's own; written, the
     // page shows them attached and the fee for an attachment.
-    EXPECT_GT(selector.Cerca(232, 204, 312, 284, pocion, 40), 300) << "the avatar's potions";
-    EXPECT_GT(selector.Cerca(328, 204, 408, 284, pocion, 40), 300) << "the potions from the mail";
-    EXPECT_EQ(selector.Cerca(424, 204, 504, 284, pocion, 40), 0) << "nothing more";
-    EXPECT_GT(redactado.Cerca(608, 226, 684, 302, pocion, 40), 300) << "attached";
-    EXPECT_GT(redactado.Claros(704, 230, 820, 250, {200, 200, 200}), 20) << "its name";
-    EXPECT_GT(redactado.Cerca(40, 225, 560, 280, {235, 235, 240, 255}, 15), 5000) << "the name's field";
-    EXPECT_EQ(enviado.Cerca(40, 225, 560, 280, {235, 235, 240, 255}, 15), 0) << "sent, back on the box";
-    EXPECT_GT(enviado.Cerca(40, 225, 230, 275, tarjeta, 10), 4000) << "its cards";
+    EXPECT_GT(selector.Cerca(360, 180, 440, 260, pocion, 40), 300) << "the avatar's potions";
+    EXPECT_GT(selector.Cerca(456, 180, 536, 260, pocion, 40), 300) << "the potions from the mail";
+    EXPECT_EQ(selector.Cerca(552, 180, 632, 260, pocion, 40), 0) << "nothing more";
+    EXPECT_GT(redactado.Cerca(856, 204, 932, 280, pocion, 40), 300) << "attached";
+    EXPECT_GT(redactado.Claros(952, 208, 1068, 228, {200, 200, 200}), 20) << "its name";
+    EXPECT_GT(redactado.Cerca(48, 203, 568, 258, {235, 235, 240, 255}, 15), 5000) << "the name's field";
+    EXPECT_EQ(enviado.Cerca(48, 203, 568, 258, {235, 235, 240, 255}, 15), 0) << "sent, back on the box";
+    EXPECT_GT(enviado.Cerca(48, 203, 238, 253, tarjeta, 10), 4000) << "its cards";
     const ProcesoPng fuera(dir + "/captura_correo_movil_cerrado.png");
-    ASSERT_EQ(fuera.w, 1024);
-    EXPECT_EQ(fuera.Cerca(40, 248, 200, 272, tarjeta, 10), 0) << "its X closed the mailbox";
+    ASSERT_EQ(fuera.w, 1280);
+    EXPECT_EQ(fuera.Cerca(48, 226, 208, 250, tarjeta, 10), 0) << "its X closed the mailbox";
     EXPECT_EQ(CorreoU32(lee[2], 6), 7003u) << "the potion mail read from its card";
     ASSERT_EQ(toma[1].size(), 10u);
     EXPECT_EQ(CorreoU32(toma[1], 6), 7003u) << "its potions taken";
