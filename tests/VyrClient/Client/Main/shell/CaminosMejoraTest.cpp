@@ -12,8 +12,8 @@ namespace {
 int MejoraMarcaEntre(const ProcesoPng& png, int minimo, int maximo)
 {
     int n = 0;
-    for (int y = 296; y < 340; ++y)
-        for (int x = 370; x < 420; ++x) {
+    for (int y = 268; y < 312; ++y)
+        for (int x = 467; x < 517; ++x) {
             const auto c = png.At(x, y);
             n += c[1] > 160 && c[2] >= minimo && c[2] <= maximo ? 1 : 0;
         }
@@ -27,12 +27,15 @@ TEST_F(CaminosDemo, Mejora)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Upgrade);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "mejora"));
-    // The marker over the stone (at about (391, 420) on the screen, the marker 60 above it) fades in over
+    // The marker over the stone (at about (488, 405) on the screen, the marker 60 above it) fades in over
     // a second: half way at half a second, whole at one.
     const ProcesoPng medio(dir + "/captura_mejora_marca_medio.png"), marca(dir + "/captura_mejora_marca.png");
-    ASSERT_EQ(medio.w, 1024) << "captura_mejora_marca_medio.png";
-    ASSERT_EQ(marca.w, 1024) << "captura_mejora_marca.png";
+    ASSERT_EQ(medio.w, 1280) << "captura_mejora_marca_medio.png";
+    ASSERT_EQ(medio.h, 720) << "captura_mejora_marca_medio.png";
+    ASSERT_EQ(marca.w, 1280) << "captura_mejora_marca.png";
+    ASSERT_EQ(marca.h, 720) << "captura_mejora_marca.png";
     EXPECT_GT(MejoraMarcaEntre(medio, 66, 80), 60) << "half faded in";
     EXPECT_LT(MejoraMarcaEntre(medio, 81, 255), 10) << "not yet whole";
     EXPECT_GT(MejoraMarcaEntre(marca, 81, 255), 60) << "whole";
@@ -42,12 +45,14 @@ TEST_F(CaminosDemo, Mejora)
     EXPECT_EQ(picks[0], (vyr::netpeer::Bytes{0xDA, 0x0F, 0, 0xA1, 0, 0, 0})) << "the stone on the ground";
     // The smith's menu: its upgrade entry, the first of its list, in the panel's bright text.
     const ProcesoPng menu(dir + "/captura_mejora_menu.png");
-    ASSERT_EQ(menu.w, 1024) << "captura_mejora_menu.png";
-    EXPECT_GT(menu.Claros(600, 455, 820, 490, {200, 200, 200}), 80) << "the upgrade entry";
+    ASSERT_EQ(menu.w, 1280) << "captura_mejora_menu.png";
+    ASSERT_EQ(menu.h, 720) << "captura_mejora_menu.png";
+    EXPECT_GT(menu.Claros(738, 407, 958, 442, {200, 200, 200}), 80) << "the upgrade entry";
     // Both slots filled, and the button asking once more: its gold face.
     const ProcesoPng puesta(dir + "/captura_mejora_puesta.png");
-    ASSERT_EQ(puesta.w, 1024) << "captura_mejora_puesta.png";
-    EXPECT_GT(puesta.Cerca(720, 625, 1000, 690, {232, 190, 72, 255}, 40), 2000) << "the button asks to be sure";
+    ASSERT_EQ(puesta.w, 1280) << "captura_mejora_puesta.png";
+    ASSERT_EQ(puesta.h, 720) << "captura_mejora_puesta.png";
+    EXPECT_GT(puesta.Cerca(780, 577, 1060, 642, {232, 190, 72, 255}, 40), 2000) << "the button asks to be sure";
     // One upgrade request, to the smith, for the sword in the main bag's slot 14 with a stone of slot 15
     // and no guard stone.
     const std::vector<vyr::netpeer::Bytes> upgrades = peer.GameBodies(UG_ITEM_UPGRADE_REQ);
@@ -56,17 +61,20 @@ TEST_F(CaminosDemo, Mejora)
     // The reply's grade in the result's message, and the sword's information in the bag: its name first,
     // then its blow in the grade's violet (20, +2 for the grade, 22 in all), which a sword of grade 0 lacks.
     const ProcesoPng hecha(dir + "/captura_mejora_hecha.png");
-    ASSERT_EQ(hecha.w, 1024) << "captura_mejora_hecha.png";
-    EXPECT_GT(hecha.Claros(380, 260, 700, 300, {230, 230, 230}), 200) << "the success's title";
+    ASSERT_EQ(hecha.w, 1280) << "captura_mejora_hecha.png";
+    ASSERT_EQ(hecha.h, 720) << "captura_mejora_hecha.png";
+    EXPECT_GT(hecha.Claros(420, 236, 740, 276, {230, 230, 230}), 200) << "the success's title";
     const ProcesoPng info(dir + "/captura_mejora_info.png");
-    ASSERT_EQ(info.w, 1024) << "captura_mejora_info.png";
-    EXPECT_GT(info.Claros(600, 380, 720, 404, {225, 225, 225}), 40) << "the sword's name";
-    EXPECT_GT(info.Cerca(600, 500, 930, 530, {210, 121, 231, 255}, 40), 60) << "its upgraded blow";
+    ASSERT_EQ(info.w, 1280) << "captura_mejora_info.png";
+    ASSERT_EQ(info.h, 720) << "captura_mejora_info.png";
+    EXPECT_GT(info.Claros(862, 334, 982, 358, {225, 225, 225}), 40) << "the sword's name";
+    EXPECT_GT(info.Cerca(862, 454, 1184, 484, {210, 121, 231, 255}, 40), 60) << "its upgraded blow";
     // The sealer's dialog with the bound sword and the coins in: the seal button armed, its gold face. It
     // stands in the row of regular windows, `top` down, and the information beside its slot with it.
-    const int top = 139;
+    const int top = 115;
     const ProcesoPng puesto(dir + "/captura_mejora_sellado_puesto.png");
-    ASSERT_EQ(puesto.w, 1024) << "captura_mejora_sellado_puesto.png";
+    ASSERT_EQ(puesto.w, 1280) << "captura_mejora_sellado_puesto.png";
+    ASSERT_EQ(puesto.h, 720) << "captura_mejora_sellado_puesto.png";
     EXPECT_GT(puesto.Cerca(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 2000) << "the armed seal button";
     EXPECT_LT(puesto.Claros(171, top + 196, 203, top + 228, {120, 120, 120}), 50) << "the sealed slot still empty";
     // One seal request: the sword of the main bag's slot 12 with the coins of slot 13.
@@ -76,12 +84,14 @@ TEST_F(CaminosDemo, Mejora)
     // The reply seals it: the sword in the sealed slot with the sealed items' picture, the button a close
     // button again, and its information tells it sealed.
     const ProcesoPng hecho(dir + "/captura_mejora_sellado_hecho.png");
-    ASSERT_EQ(hecho.w, 1024) << "captura_mejora_sellado_hecho.png";
+    ASSERT_EQ(hecho.w, 1280) << "captura_mejora_sellado_hecho.png";
+    ASSERT_EQ(hecho.h, 720) << "captura_mejora_sellado_hecho.png";
     EXPECT_GT(hecho.Cerca(171, top + 196, 203, top + 228, {70, 120, 230, 255}, 40), 300)
         << "the sealed sword, the lock's picture";
     EXPECT_LT(hecho.Cerca(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 200) << "disarmed";
     const ProcesoPng sellado(dir + "/captura_mejora_sellado_info.png");
-    ASSERT_EQ(sellado.w, 1024) << "captura_mejora_sellado_info.png";
+    ASSERT_EQ(sellado.w, 1280) << "captura_mejora_sellado_info.png";
+    ASSERT_EQ(sellado.h, 720) << "captura_mejora_sellado_info.png";
     EXPECT_GT(sellado.Claros(210, top + 236, 534, top + 262, {225, 225, 225}), 40) << "the sword's name";
     EXPECT_GT(sellado.Cerca(216, top + 390, 400, top + 410, {235, 90, 90, 255}, 60), 20) << "its sealed line";
 }
