@@ -44,6 +44,20 @@ constexpr int kInfoOwner = 18, kTradeOwner = 19;
 constexpr unsigned int kCaption = 0xC8B8B4, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
 constexpr unsigned int kCentre = 8, kRight = 0x10;
 constexpr int kCellX = 8, kCellY = 56, kCellW = 92, kCellH = 98, kCellGap = 4;
+// The total and "Comprar" under the rows; the least height whose rows still hold cells and arrows apart.
+constexpr int kFoot = 100, kLowest = kCellY + 6 * 90 + kFoot;
+
+// The cart's height: its art's, or the screen's less a margin on a lower screen.
+int HeightFor(int screenHeight)
+{
+    return std::clamp(screenHeight - 24, kLowest, CZinTorShopCartGui::kHeight);
+}
+
+int ScreenHeight()
+{
+    const CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global && global->m_iClientHeight > 0 ? global->m_iClientHeight : 768;
+}
 
 CGamePacketGenerator* Game()
 {
@@ -151,20 +165,28 @@ bool CZinTorShopCartGui::Create()
 
 void CZinTorShopCartGui::Place()
 {
-    GuiPanelRect(m_pBack, 0, 0, kWidth, kHeight);
+    // A screen lower than the cart's art keeps its foot, the total and "Comprar", on the screen: the rows
+    // close up and their arrows grow thinner.
+    const int height = zcc::HeightFor(zcc::ScreenHeight());
+    const int pitch = std::min(zcc::kCellH, (height - zcc::kCellY - zcc::kFoot) / (kSlots / 2));
+    // The art's 4 pixels above and under the arrows, down to 2 with arrows 4 lower.
+    const int gap = 2 + std::max(0, pitch - 90) / 4, arrows = std::max(1, pitch - 60 - 2 * gap);
+    const CRectangle at = m_pDlgMain->GetPosition();
+    m_pDlgMain->SetPosition(CRectangle(at.left, at.top, at.left + kWidth, at.top + height));
+    GuiPanelRect(m_pBack, 0, 0, kWidth, height);
     m_pTitle->SetPosition(8, 12);
     m_pExit->SetPosition(kWidth - 48, 8);
     for (int i = 0; i < kSlots; ++i) {
-        const int x = zcc::kCellX + (zcc::kCellW + zcc::kCellGap) * (i % 2), y = zcc::kCellY + zcc::kCellH * (i / 2);
+        const int x = zcc::kCellX + (zcc::kCellW + zcc::kCellGap) * (i % 2), y = zcc::kCellY + pitch * (i / 2);
         sSlot& slot = m_aSlot[i];
         slot.pCell->SetPosition(x + 16, y);
         slot.pIcon->SetPosition(x + 20, y + 4);
         slot.pCount->SetPosition(x + 34, y + 38);
-        slot.pUp->SetPosition(x + 2, y + 64);
-        slot.pDown->SetPosition(x + 46, y + 64);
+        GuiButtonRect(slot.pUp, x + 2, y + 60 + gap, 44, arrows);
+        GuiButtonRect(slot.pDown, x + 46, y + 60 + gap, 44, arrows);
     }
-    m_pTotal->SetPosition(12, kHeight - 100);
-    m_pBuy->SetPosition(12, kHeight - 66);
+    m_pTotal->SetPosition(12, height - 100);
+    m_pBuy->SetPosition(12, height - 66);
 }
 
 void CZinTorShopCartGui::Destroy()
@@ -191,6 +213,7 @@ void CZinTorShopCartGui::Destroy()
 int CZinTorShopCartGui::SwitchDialog(bool open)
 {
     if (open) {
+        Place();
         Show(true);
         RaiseTop();
         return 1;

@@ -419,7 +419,7 @@ void CZinTorShopGui::MovilCrear()
     connect(m_pMvComprar, &CZinTorShopGui::MovilOnComprar);
     m_pMvTienda = grey(228, 56, L"C\u00E1psulas", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
     connect(m_pMvTienda, &CZinTorShopGui::ClickedNetStoreButton);
-    m_pMvCarrito = grey(228, 56, L"Al carrito", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
+    m_pMvCarrito = grey(164, 46, L"Al carrito", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
     connect(m_pMvCarrito, &CZinTorShopGui::MovilOnCarrito);
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->AddUpdateFunc(this);
@@ -465,7 +465,9 @@ void CZinTorShopGui::MovilUbicar()
     m_pMvTotal->SetPosition(528, 490);
     m_pMvComprar->SetPosition(528, 528);
     m_pMvTienda->SetPosition(528, 606);
-    m_pMvCarrito->SetPosition(528, 670);
+    // Beside the balance, left of the X: the detail column is full down to the store button, and a 720-high
+    // screen ends under it.
+    m_pMvCarrito->SetPosition(520, 58);
 }
 
 void CZinTorShopGui::MovilReunir()

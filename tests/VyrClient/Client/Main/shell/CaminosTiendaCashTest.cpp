@@ -26,41 +26,44 @@ TEST_F(CaminosDemo, TiendaCash)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::CashShop);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "tiendacash"));
     const ProcesoPng tienda(dir + "/captura_tiendacash_tienda.png"), comprar(dir + "/captura_tiendacash_comprar.png"),
         confirmar(dir + "/captura_tiendacash_confirmar.png"), bodega(dir + "/captura_tiendacash_bodega.png"),
         mover(dir + "/captura_tiendacash_mover.png"), movido(dir + "/captura_tiendacash_movido.png"),
         cerrada(dir + "/captura_tiendacash_cerrada.png"), bolsa(dir + "/captura_tiendacash_bolsa.png");
-    for (const ProcesoPng* png : {&tienda, &comprar, &confirmar, &bodega, &mover, &movido, &cerrada, &bolsa})
-        ASSERT_EQ(png->w, 1024);
+    for (const ProcesoPng* png : {&tienda, &comprar, &confirmar, &bodega, &mover, &movido, &cerrada, &bolsa}) {
+        ASSERT_EQ(png->w, 1280);
+        ASSERT_EQ(png->h, 720);
+    }
     // The shop's dark back on the left with its first category pressed (orange), the products' gold names
     // and prices; the warehouse's panel along the right edge, its first tab empty.
     const std::array<std::uint8_t, 4> fondo{22, 27, 42, 255}, categoria{200, 120, 40, 255};
     EXPECT_GT(tienda.Cerca(110, 300, 560, 480, fondo, 14), 450 * 180 * 8 / 10) << "the shop's back";
     EXPECT_GT(tienda.Cerca(4, 218, 99, 252, categoria, 24), 95 * 34 / 2) << "the first category, pressed";
     EXPECT_GT(tienda.Claros(110, 225, 560, 262, {90, 150, 200}), 50) << "the products' names and prices";
-    EXPECT_GT(tienda.Claros(600, 250, 990, 285, {170, 170, 170}), 200) << "the warehouse's empty note";
+    EXPECT_GT(tienda.Claros(856, 250, 1246, 285, {170, 170, 170}), 200) << "the warehouse's empty note";
     // The buy panel's orange "Comprar", then the confirm's with what would remain.
     const std::array<std::uint8_t, 4> naranja{236, 130, 28, 255};
-    EXPECT_GT(comprar.Cerca(232, 524, 502, 584, naranja, 40), 270 * 60 / 2) << "the buy panel's button";
-    EXPECT_GT(confirmar.Cerca(232, 544, 502, 604, naranja, 40), 270 * 60 / 2) << "the confirm's button";
-    EXPECT_GT(confirmar.Claros(230, 475, 600, 512, {235, 235, 235}), 300) << "what would remain";
+    EXPECT_GT(comprar.Cerca(360, 500, 630, 560, naranja, 40), 270 * 60 / 2) << "the buy panel's button";
+    EXPECT_GT(confirmar.Cerca(360, 520, 630, 580, naranja, 40), 270 * 60 / 2) << "the confirm's button";
+    EXPECT_GT(confirmar.Claros(358, 451, 728, 488, {235, 235, 235}), 300) << "what would remain";
     // Bought, the tonics stand in the warehouse's second tab (a red flask); moved, the tab is empty again.
     const std::array<std::uint8_t, 4> rojo{220, 40, 50, 255};
-    EXPECT_GT(bodega.Cerca(598, 178, 682, 262, rojo, 50), 300) << "the tonics in the warehouse";
-    EXPECT_GT(mover.Claros(250, 300, 760, 340, {230, 230, 230}), 200) << "the move's question";
-    EXPECT_LT(movido.Cerca(598, 178, 682, 262, rojo, 50), 30) << "moved out of the warehouse";
+    EXPECT_GT(bodega.Cerca(854, 178, 938, 262, rojo, 50), 300) << "the tonics in the warehouse";
+    EXPECT_GT(mover.Claros(378, 276, 888, 316, {230, 230, 230}), 200) << "the move's question";
+    EXPECT_LT(movido.Cerca(854, 178, 938, 262, rojo, 50), 30) << "moved out of the warehouse";
     // The visit's end closed both windows.
     EXPECT_LT(cerrada.Cerca(110, 300, 560, 480, fondo, 14), 450 * 180 / 10) << "the shop closed";
-    EXPECT_LT(cerrada.Cerca(600, 300, 990, 560, fondo, 14), 390 * 260 / 10) << "the warehouse closed";
+    EXPECT_LT(cerrada.Cerca(856, 300, 1246, 560, fondo, 14), 390 * 260 / 10) << "the warehouse closed";
     // The server put the moved tonics in the bag's first free cell, after the road's potions.
-    EXPECT_GT(bolsa.Claros(350, 110, 435, 195, {180, 20, 20}), 300) << "the tonics in the bag";
+    EXPECT_GT(bolsa.Claros(606, 110, 691, 195, {180, 20, 20}), 300) << "the tonics in the bag";
     // Beside them the lent amulet, whose expiry followed it: greyed, no bright gold left in its cell.
-    EXPECT_EQ(bolsa.Claros(445, 110, 530, 195, {180, 20, 20}), 0) << "the tonics in one cell only, the amulet greyed";
-    EXPECT_GT(bolsa.Claros(445, 110, 530, 195, {70, 60, 10}), 100) << "the greyed amulet is there";
+    EXPECT_EQ(bolsa.Claros(701, 110, 786, 195, {180, 20, 20}), 0) << "the tonics in one cell only, the amulet greyed";
+    EXPECT_GT(bolsa.Claros(701, 110, 786, 195, {70, 60, 10}), 100) << "the greyed amulet is there";
     const ProcesoPng caducado(dir + "/captura_tiendacash_caducado.png"), amuleto(dir + "/captura_tiendacash_amuleto.png");
-    EXPECT_GT(caducado.Claros(255, 305, 700, 335, {235, 235, 235}), 300) << "the expiry's notice";
-    EXPECT_GT(amuleto.Claros(168, 420, 320, 446, {220, 80, 80}), 100) << "the information says it expired";
+    EXPECT_GT(caducado.Claros(383, 281, 828, 311, {235, 235, 235}), 300) << "the expiry's notice";
+    EXPECT_GT(amuleto.Claros(170, 398, 300, 418, {220, 80, 80}), 60) << "the information says it expired";
 
     // One visit asked, product 50 bought, the store's first item moved, the balance refreshed, the visit ended.
     EXPECT_EQ(peer.GameBodies(4199).size(), 2u) << "a visit on the desktop, one on touch";
@@ -79,22 +82,22 @@ TEST_F(CaminosDemo, TiendaCash)
     const ProcesoPng regalo(dir + "/captura_tiendacash_regalo.png"), regalar(dir + "/captura_tiendacash_regalar.png"),
         regalado(dir + "/captura_tiendacash_regalado.png");
     const std::array<std::uint8_t, 4> campo{235, 235, 240, 255}, tinta{25, 25, 30, 255}, verde{120, 235, 130, 255};
-    EXPECT_GT(regalo.Cerca(300, 352, 780, 404, campo, 20), 480 * 52 * 8 / 10) << "the name's field";
-    EXPECT_GT(regalo.Cerca(240, 356, 300, 392, tinta, 60), 60) << "the typed name";
-    EXPECT_GT(regalo.Cerca(232, 604, 502, 664, naranja, 40), 270 * 60 / 2) << "the gift panel's button";
-    EXPECT_GT(regalar.Cerca(228, 352, 360, 390, verde, 40), 80) << "for whom";
-    EXPECT_GT(regalar.Claros(230, 508, 600, 544, {235, 235, 235}), 300) << "what would remain";
-    EXPECT_GT(regalar.Cerca(232, 564, 502, 624, naranja, 40), 270 * 60 / 2) << "the gift confirm's button";
-    EXPECT_LT(regalado.Cerca(232, 564, 502, 624, naranja, 40), 100) << "the answer closed the confirm";
-    // With the touch routes on: the touch panel down the left, its first tab lit, one card a row (the panel
-    // is narrower than its full design at 1024) with each product's orange "Comprar", and no third card.
+    EXPECT_GT(regalo.Cerca(428, 328, 908, 380, campo, 20), 480 * 52 * 8 / 10) << "the name's field";
+    EXPECT_GT(regalo.Cerca(368, 332, 428, 368, tinta, 60), 60) << "the typed name";
+    EXPECT_GT(regalo.Cerca(360, 580, 630, 640, naranja, 40), 270 * 60 / 2) << "the gift panel's button";
+    EXPECT_GT(regalar.Cerca(356, 328, 488, 366, verde, 40), 80) << "for whom";
+    EXPECT_GT(regalar.Claros(358, 484, 728, 520, {235, 235, 235}), 300) << "what would remain";
+    EXPECT_GT(regalar.Cerca(360, 540, 630, 600, naranja, 40), 270 * 60 / 2) << "the gift confirm's button";
+    EXPECT_LT(regalado.Cerca(360, 540, 630, 600, naranja, 40), 100) << "the answer closed the confirm";
+    // With the touch routes on: the touch panel down the left, its first tab lit, two cards a row (the panel
+    // has its full design's width at 1280) with each product's orange "Comprar", and no third card under them.
     const ProcesoPng tactil(dir + "/captura_tiendacash_tactil.png");
-    ASSERT_EQ(tactil.w, 1024);
-    EXPECT_GT(tactil.Cerca(24, 560, 548, 740, fondo, 14), 524 * 180 * 8 / 10) << "the touch panel's back";
-    EXPECT_GT(tactil.Cerca(40, 160, 128, 204, {250, 160, 40, 255}, 50), 88 * 44 / 2) << "the first tab, lit";
+    ASSERT_EQ(tactil.w, 1280);
+    EXPECT_GT(tactil.Cerca(24, 420, 800, 700, fondo, 14), 776 * 280 * 8 / 10) << "the touch panel's back";
+    EXPECT_GT(tactil.Cerca(40, 160, 176, 204, {250, 160, 40, 255}, 50), 136 * 44 / 2) << "the first tab, lit";
     EXPECT_GT(tactil.Cerca(136, 344, 254, 392, naranja, 40), 118 * 48 / 2) << "the first card's buy button";
-    EXPECT_GT(tactil.Cerca(136, 472, 254, 520, naranja, 40), 118 * 48 / 2) << "the second card's";
-    EXPECT_LT(tactil.Cerca(136, 600, 254, 648, naranja, 40), 30) << "two products, two cards";
+    EXPECT_GT(tactil.Cerca(519, 344, 637, 392, naranja, 40), 118 * 48 / 2) << "the second card's, beside it";
+    EXPECT_LT(tactil.Cerca(136, 472, 254, 520, naranja, 40), 30) << "two products, two cards";
     EXPECT_GT(tactil.Claros(130, 290, 300, 312, {230, 230, 230}), 150) << "the first card's name";
     // The gift: the typed name in its 17-unit field, then the product.
     ASSERT_EQ(peer.GameBodies(4203).size(), 1u);

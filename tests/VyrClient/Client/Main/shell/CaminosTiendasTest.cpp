@@ -13,31 +13,34 @@ TEST_F(CaminosDemo, Tiendas)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::PrivateShop);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "tiendas+tiendas_puesto"));
     const ProcesoPng puntos(dir + "/captura_tiendas_puntos.png"),
         elegido(dir + "/captura_tiendas_puntos_elegido.png"), comprado(dir + "/captura_tiendas_puntos_comprado.png"),
         cerrada(dir + "/captura_tiendas_puntos_cerrada.png");
-    for (const ProcesoPng* png : {&puntos, &elegido, &comprado, &cerrada})
-        ASSERT_EQ(png->w, 1024);
+    for (const ProcesoPng* png : {&puntos, &elegido, &comprado, &cerrada}) {
+        ASSERT_EQ(png->w, 1280);
+        ASSERT_EQ(png->h, 720);
+    }
     // The shop's dark panel against the right edge, its "Puntos" tab (orange) and the tonic (a red flask)
     // in its first cell; the balance reads four digits, and nothing is chosen yet.
     const std::array<std::uint8_t, 4> fondo{16, 24, 33, 255}, pestana{255, 150, 30, 255}, rojo{200, 35, 46, 255},
         naranja{236, 131, 21, 255};
     const std::array<int, 3> cifras{200, 170, 100};
-    EXPECT_GT(puntos.Cerca(400, 450, 700, 580, fondo, 8), 300 * 130 * 8 / 10) << "the shop's panel";
-    EXPECT_LT(puntos.Cerca(40, 450, 200, 580, fondo, 8), 160 * 130 / 10) << "the panel keeps to the right";
-    EXPECT_GT(puntos.Cerca(260, 125, 395, 170, pestana, 20), 135 * 45 / 2) << "the tab";
-    EXPECT_GT(puntos.Cerca(270, 215, 320, 260, rojo, 25), 300) << "the tonic in the first cell";
-    EXPECT_GT(puntos.Claros(445, 75, 490, 112, cifras), 60) << "1,000 points";
-    EXPECT_LT(puntos.Cerca(756, 540, 984, 604, naranja, 30), 50) << "no buy button before a choice";
+    EXPECT_GT(puntos.Cerca(656, 450, 956, 580, fondo, 8), 300 * 130 * 8 / 10) << "the shop's panel";
+    EXPECT_LT(puntos.Cerca(300, 450, 460, 580, fondo, 8), 160 * 130 / 10) << "the panel keeps to the right";
+    EXPECT_GT(puntos.Cerca(516, 125, 651, 170, pestana, 20), 135 * 45 / 2) << "the tab";
+    EXPECT_GT(puntos.Cerca(526, 215, 576, 260, rojo, 25), 300) << "the tonic in the first cell";
+    EXPECT_GT(puntos.Claros(701, 75, 746, 112, cifras), 60) << "1,000 points";
+    EXPECT_LT(puntos.Cerca(1012, 540, 1240, 604, naranja, 30), 50) << "no buy button before a choice";
     // Chosen: the detail column's flask and its orange "Comprar".
-    EXPECT_GT(elegido.Cerca(842, 200, 900, 270, rojo, 25), 300) << "the chosen tonic";
-    EXPECT_GT(elegido.Cerca(756, 540, 984, 604, naranja, 30), 228 * 64 / 2) << "the buy button";
+    EXPECT_GT(elegido.Cerca(1098, 200, 1156, 270, rojo, 25), 300) << "the chosen tonic";
+    EXPECT_GT(elegido.Cerca(1012, 540, 1240, 604, naranja, 30), 228 * 64 / 2) << "the buy button";
     // Bought: three digits are left (700).
-    EXPECT_GT(comprado.Claros(378, 75, 445, 112, cifras), 100) << "700 points";
-    EXPECT_LT(comprado.Claros(445, 75, 490, 112, cifras), 20) << "no fourth digit";
+    EXPECT_GT(comprado.Claros(634, 75, 701, 112, cifras), 100) << "700 points";
+    EXPECT_LT(comprado.Claros(701, 75, 746, 112, cifras), 20) << "no fourth digit";
     // The visit's end closed the shop.
-    EXPECT_LT(cerrada.Cerca(400, 450, 700, 580, fondo, 8), 300 * 130 / 20) << "the shop closed";
+    EXPECT_LT(cerrada.Cerca(656, 450, 956, 580, fondo, 8), 300 * 130 / 20) << "the shop closed";
 
     // One purchase of one tonic (tab 0, position 0), then the end of the visit.
     const auto compra = peer.GameBodies(4214);
@@ -50,20 +53,21 @@ TEST_F(CaminosDemo, Tiendas)
     EXPECT_EQ(peer.GameBodies(4215).size(), 1u);
 
     // The cart at the shop's left, `left` right of where it stood before the row of regular windows placed
-    // it: its line of two tonics (a red flask in its first cell), their 600 points and its orange "Comprar";
-    // its purchase empties it and leaves 100 points.
+    // it, from the screen's top down to 696 (its rows closed up to fit): its line of two tonics (a red flask
+    // in its first cell), their 600 points and its orange "Comprar"; its purchase empties it and leaves 100
+    // points.
     const int left = 177;
     const ProcesoPng carrito(dir + "/captura_tiendas_carrito.png"),
         carritoComprado(dir + "/captura_tiendas_carrito_comprado.png");
-    ASSERT_EQ(carrito.w, 1024);
+    ASSERT_EQ(carrito.w, 1280);
     EXPECT_GT(carrito.Cerca(left + 30, 300, left + 215, 600, fondo, 8), 185 * 300 / 5) << "the cart's panel";
-    EXPECT_GT(carrito.Cerca(left + 51, 72, left + 103, 124, rojo, 25), 300) << "the tonics' line";
-    EXPECT_LT(carrito.Cerca(left + 147, 72, left + 199, 124, rojo, 25), 20) << "one line only";
-    EXPECT_GT(carrito.Claros(left + 100, 656, left + 215, 686, cifras), 40) << "600 points in the cart";
-    EXPECT_GT(carrito.Cerca(left + 35, 690, left + 211, 746, naranja, 30), 176 * 56 / 2) << "the cart's buy button";
-    EXPECT_LT(carritoComprado.Cerca(left + 51, 72, left + 103, 124, rojo, 25), 20) << "the cart emptied";
-    EXPECT_LT(carritoComprado.Cerca(left + 35, 690, left + 211, 746, naranja, 30), 50) << "nothing to buy";
-    EXPECT_GT(carritoComprado.Claros(378, 75, 445, 112, cifras), 100) << "100 points";
+    EXPECT_GT(carrito.Cerca(left + 51, 60, left + 103, 112, rojo, 25), 300) << "the tonics' line";
+    EXPECT_LT(carrito.Cerca(left + 147, 60, left + 199, 112, rojo, 25), 20) << "one line only";
+    EXPECT_GT(carrito.Claros(left + 100, 596, left + 215, 626, cifras), 40) << "600 points in the cart";
+    EXPECT_GT(carrito.Cerca(left + 35, 630, left + 211, 686, naranja, 30), 176 * 56 / 2) << "the cart's buy button";
+    EXPECT_LT(carritoComprado.Cerca(left + 51, 60, left + 103, 112, rojo, 25), 20) << "the cart emptied";
+    EXPECT_LT(carritoComprado.Cerca(left + 35, 630, left + 211, 686, naranja, 30), 50) << "nothing to buy";
+    EXPECT_GT(carritoComprado.Claros(634, 75, 701, 112, cifras), 100) << "100 points";
     EXPECT_LT(cerrada.Cerca(left + 30, 300, left + 215, 600, fondo, 8), 185 * 300 / 20)
         << "the cart closed with the shop";
     ASSERT_EQ(compra.size(), 2u);
@@ -76,11 +80,11 @@ TEST_F(CaminosDemo, Tiendas)
     // The own stand: its window opens empty with its six cells, the potion fills the first at the server's
     // price, and the sale leaves it sold out; Escape closes it.
     // The stand's window stands in the row of regular windows, `arriba` down.
-    const int arriba = 139;
+    const int arriba = 115;
     const ProcesoPng propia(dir + "/captura_tiendas_propia.png"), conPocion(dir + "/captura_tiendas_propia_potion.png"),
         vendida(dir + "/captura_tiendas_propia_vendida.png"), cerradaPropia(dir + "/captura_tiendas_propia_cerrada.png");
     for (const ProcesoPng* png : {&propia, &conPocion, &vendida, &cerradaPropia})
-        ASSERT_EQ(png->w, 1024);
+        ASSERT_EQ(png->w, 1280);
     const std::array<std::uint8_t, 4> celda{40, 52, 78, 255}, agotado{14, 17, 28, 255},
         precio{70, 60, 30, 255};
     EXPECT_GT(propia.Cerca(60, arriba + 85, 340, arriba + 405, celda, 6), 283 * 48 * 6 / 2) << "six empty cells";
@@ -111,45 +115,45 @@ TEST_F(CaminosDemo, Tiendas)
     const std::array<std::uint8_t, 4> celdaInventario{29, 35, 56, 255};
     const ProcesoPng venta(dir + "/captura_tiendas_venta_inventario.png"),
         compraInventario(dir + "/captura_tiendas_compra_inventario.png");
-    ASSERT_EQ(venta.w, 1024);
-    ASSERT_EQ(compraInventario.w, 1024);
-    EXPECT_GT(venta.Claros(600, 38, 645, 72, oro), 20) << "the sale's 250";
-    EXPECT_GT(venta.Cerca(446, 110, 530, 195, celdaInventario, 6), 2000) << "a third stack";
-    EXPECT_LT(venta.Cerca(542, 110, 626, 195, celdaInventario, 6), 200) << "no fourth: the sold potion is gone";
+    ASSERT_EQ(venta.w, 1280);
+    ASSERT_EQ(compraInventario.w, 1280);
+    EXPECT_GT(venta.Claros(856, 38, 901, 72, oro), 20) << "the sale's 250";
+    EXPECT_GT(venta.Cerca(702, 110, 786, 195, celdaInventario, 6), 2000) << "a third stack";
+    EXPECT_LT(venta.Cerca(798, 110, 882, 195, celdaInventario, 6), 200) << "no fourth: the sold potion is gone";
 
     // Mira's stall ahead on the right: its pink awning over the counter, its name's balloon above.
     const ProcesoPng puesto(dir + "/captura_tiendas_puesto.png"), visita(dir + "/captura_tiendas_visita.png"),
         marcado(dir + "/captura_tiendas_visita_carrito.png"), comprada(dir + "/captura_tiendas_visita_comprado.png");
     for (const ProcesoPng* png : {&puesto, &visita, &marcado, &comprada})
-        ASSERT_EQ(png->w, 1024);
+        ASSERT_EQ(png->w, 1280);
     const std::array<std::uint8_t, 4> toldo{230, 90, 150, 255}, mostrador{140, 90, 50, 255},
         globo{60, 40, 90, 255}, dorado{245, 194, 61, 255}, marca{255, 150, 30, 255}, verde{120, 235, 130, 255};
-    EXPECT_GT(puesto.Cerca(560, 280, 720, 330, toldo, 12), 300) << "the stand's awning";
-    EXPECT_GT(puesto.Cerca(560, 320, 720, 430, mostrador, 12), 2000) << "its counter";
-    EXPECT_GT(puesto.Cerca(560, 255, 720, 285, globo, 10), 1500) << "the balloon with the stall's name";
+    EXPECT_GT(puesto.Cerca(700, 250, 900, 285, toldo, 12), 300) << "the stand's awning";
+    EXPECT_GT(puesto.Cerca(700, 280, 900, 420, mostrador, 12), 2000) << "its counter";
+    EXPECT_GT(puesto.Cerca(700, 205, 900, 245, globo, 10), 1500) << "the balloon with the stall's name";
 
     // The visit: the touch window lists the amulet (a gold ring) and the potion (a red flask); nothing is
     // marked and "Comprar (0)" is off.
-    EXPECT_GT(visita.Cerca(86, 231, 174, 319, dorado, 25), 300) << "the amulet in the first cell";
-    EXPECT_GT(visita.Cerca(182, 231, 270, 319, rojo, 25), 300) << "the potion in the second";
-    EXPECT_LT(visita.Cerca(86, 231, 174, 319, marca, 20), 100) << "nothing marked";
-    EXPECT_LT(visita.Cerca(678, 651, 938, 715, naranja, 30), 50) << "nothing to buy";
+    EXPECT_GT(visita.Cerca(214, 207, 302, 295, dorado, 25), 300) << "the amulet in the first cell";
+    EXPECT_GT(visita.Cerca(310, 207, 398, 295, rojo, 25), 300) << "the potion in the second";
+    EXPECT_LT(visita.Cerca(214, 207, 302, 295, marca, 20), 100) << "nothing marked";
+    EXPECT_LT(visita.Cerca(806, 627, 1066, 691, naranja, 30), 50) << "nothing to buy";
     // Reserved: its cell marked, its price green, the total line and an orange "Comprar (1)".
-    EXPECT_GT(marcado.Cerca(86, 231, 174, 319, marca, 20), 2000) << "the amulet marked";
-    EXPECT_GT(marcado.Cerca(82, 321, 178, 349, verde, 30), 40) << "its price green";
-    EXPECT_LT(marcado.Cerca(178, 321, 274, 349, verde, 30), 10) << "the potion's price not";
-    EXPECT_GT(marcado.Claros(678, 613, 938, 647, oro), 100) << "the total";
-    EXPECT_GT(marcado.Cerca(678, 651, 938, 715, naranja, 30), 260 * 64 / 2) << "the buy button";
+    EXPECT_GT(marcado.Cerca(214, 207, 302, 295, marca, 20), 2000) << "the amulet marked";
+    EXPECT_GT(marcado.Cerca(210, 297, 306, 325, verde, 30), 40) << "its price green";
+    EXPECT_LT(marcado.Cerca(306, 297, 402, 325, verde, 30), 10) << "the potion's price not";
+    EXPECT_GT(marcado.Claros(806, 589, 1066, 623, oro), 100) << "the total";
+    EXPECT_GT(marcado.Cerca(806, 627, 1066, 691, naranja, 30), 260 * 64 / 2) << "the buy button";
     // Bought: the potion alone left on the stall, nothing marked, and the money down from 250 to 50.
-    EXPECT_LT(comprada.Cerca(86, 231, 270, 319, dorado, 25), 20) << "the amulet sold";
-    EXPECT_GT(comprada.Cerca(86, 231, 174, 319, rojo, 25), 300) << "the potion first";
-    EXPECT_LT(comprada.Cerca(678, 651, 938, 715, naranja, 30), 50) << "nothing to buy";
-    EXPECT_GT(visita.Claros(250, 105, 275, 139, oro), 10) << "250 before";
-    EXPECT_LT(comprada.Claros(250, 105, 275, 139, oro), 3) << "two digits after";
+    EXPECT_LT(comprada.Cerca(214, 207, 398, 295, dorado, 25), 20) << "the amulet sold";
+    EXPECT_GT(comprada.Cerca(214, 207, 302, 295, rojo, 25), 300) << "the potion first";
+    EXPECT_LT(comprada.Cerca(806, 627, 1066, 691, naranja, 30), 50) << "nothing to buy";
+    EXPECT_GT(visita.Claros(378, 81, 403, 115, oro), 10) << "250 before";
+    EXPECT_LT(comprada.Claros(378, 81, 403, 115, oro), 3) << "two digits after";
     // In the bag: the amulet after the potions, and "Kolda: 50".
-    EXPECT_GT(compraInventario.Cerca(350, 110, 435, 195, dorado, 25), 300) << "the amulet in the bag";
-    EXPECT_GT(compraInventario.Claros(580, 38, 620, 72, oro), 20) << "50";
-    EXPECT_LT(compraInventario.Claros(622, 38, 645, 72, oro), 3) << "two digits";
+    EXPECT_GT(compraInventario.Cerca(606, 110, 691, 195, dorado, 25), 300) << "the amulet in the bag";
+    EXPECT_GT(compraInventario.Claros(836, 38, 876, 72, oro), 20) << "50";
+    EXPECT_LT(compraInventario.Claros(878, 38, 901, 72, oro), 3) << "two digits";
 
     // The visit's requests: entering Mira's shop (0x3800), reserving its position 2, buying it (the one
     // position packed first, 255 in the other eleven) and leaving.

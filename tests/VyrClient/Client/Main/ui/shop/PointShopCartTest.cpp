@@ -220,4 +220,24 @@ TEST_F(PointShopCartTest, ATimeLimitedGoodGoesToItsOwnDialogAndTheShopsEndEmptie
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CZinTorShopCartGui::kDialogId));
 }
 
+// Taller in its art than a 720-high screen, the cart opens there whole: its rows close up and "Comprar"
+// stays inside it, on the screen; a 768-high screen keeps the art's height.
+TEST_F(PointShopCartTest, TheCartFitsTheScreensHeight)
+{
+    const struct {
+        int screen, height;
+    } kCasos[] = {{768, CZinTorShopCartGui::kHeight}, {720, 696}};
+    for (const auto& caso : kCasos) {
+        global->m_iClientHeight = caso.screen;
+        cart->SwitchDialog(true);
+        const CRectangle root = cart->GetComponent("dlgMain")->GetScreenRect();
+        const CRectangle buy = cart->GetBuyButton()->GetScreenRect();
+        EXPECT_EQ(root.GetHeight(), caso.height) << caso.screen;
+        EXPECT_LE(root.GetHeight(), caso.screen - 24) << caso.screen;
+        EXPECT_GE(buy.top, root.top) << caso.screen;
+        EXPECT_LE(buy.bottom, root.bottom) << caso.screen << ": Comprar inside the cart";
+        cart->SwitchDialog(false);
+    }
+}
+
 } // namespace

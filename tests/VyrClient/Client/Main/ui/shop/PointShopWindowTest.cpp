@@ -150,4 +150,29 @@ TEST_F(PointShopWindowTest, TheShopClosesOnlyOnTheServersEnd)
     EXPECT_EQ(shop->GetGoods(0, 0).pItemData, nullptr) << "cleared";
 }
 
+// At 1280 x 720, the size the touch layout is made for, the chosen good's "Al carrito" stands whole inside
+// the panel, on the screen, clear of "Comprar" and the X.
+TEST_F(PointShopWindowTest, TheCartButtonStandsInsideThePanelOnTheDemosScreen)
+{
+    global->m_iClientWidth = 1280;
+    global->m_iClientHeight = 720;
+    Started();
+    shop->Update(0.0f);
+    shop->MovilOnCelda(shop->GetMvCelda(0));
+    ASSERT_TRUE(shop->GetMvCarrito()->IsVisible());
+    const CRectangle panel = shop->GetComponent("dlgMain")->GetScreenRect();
+    const CRectangle boton = shop->GetMvCarrito()->GetScreenRect();
+    EXPECT_EQ(panel.bottom, 708);
+    EXPECT_GE(boton.left, panel.left);
+    EXPECT_GE(boton.top, panel.top);
+    EXPECT_LE(boton.right, panel.right);
+    EXPECT_LE(boton.bottom, panel.bottom) << "cut by the panel's foot";
+    const auto aparte = [&boton](const CRectangle& otro) {
+        return boton.right <= otro.left || otro.right <= boton.left || boton.bottom <= otro.top ||
+               otro.bottom <= boton.top;
+    };
+    EXPECT_TRUE(aparte(shop->GetMvComprar()->GetScreenRect()));
+    EXPECT_TRUE(aparte(shop->GetMvCerrar()->GetScreenRect()));
+}
+
 } // namespace
