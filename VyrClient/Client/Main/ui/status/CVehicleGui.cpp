@@ -125,8 +125,7 @@ bool CVehicleGui::Create()
     LinkMsg(g_EventSobInfoUpdate, nullptr, 0x8000);
     LinkMsg(g_EventIconMoveClick, nullptr, 0x8000);
     m_bLinked = true;
-    const CRectangle screen = m_pRoot->GetScreenRect();
-    OnMove(screen.left, screen.top);
+    PlaceSurfaces();
     Show(false);
     return true;
 }
@@ -202,12 +201,7 @@ void CVehicleGui::HandleEvents(RWS::CMsg& msg)
         if (p->hSerialId != Logic_GetAvatarHandle())
             return;
         switch (p->byMsgType) {
-        case 0:
-            if (m_pRoot) {
-                const CRectangle screen = m_pRoot->GetScreenRect();
-                OnMove(screen.left, screen.top);
-            }
-            break;
+        case 0: PlaceSurfaces(); break;
         case 1: Fuel_CanRegister(p->uiValue); break;
         case 2: Fuel_Register(p->uiValue); break;
         case 5: Vehicle_Stop(); break;
@@ -442,12 +436,21 @@ void CVehicleGui::OnMouseUp(const CKey& key)
     }
 }
 
-void CVehicleGui::OnMove(int x, int y)
+// The move tells where the panel was; the slot and the surfaces follow where it is now.
+void CVehicleGui::OnMove(int, int)
 {
-    m_slot.SetParentPosition(x, y);
-    m_surFocus.SetPositionbyParent(x, y);
-    m_surDragHighlight.SetPositionbyParent(x, y);
-    m_surGaugeBack.SetPositionbyParent(x, y);
+    PlaceSurfaces();
+}
+
+void CVehicleGui::PlaceSurfaces()
+{
+    if (!m_pRoot)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    m_slot.SetParentPosition(screen.left, screen.top);
+    m_surFocus.SetPositionbyParent(screen.left, screen.top);
+    m_surDragHighlight.SetPositionbyParent(screen.left, screen.top);
+    m_surGaugeBack.SetPositionbyParent(screen.left, screen.top);
 }
 
 void CVehicleGui::HideInfoWindow()

@@ -52,6 +52,8 @@ public:
     bool IsFuelDragged() const { return m_bFuelDragged; }
     bool IsGaugeShown() const;
     const std::wstring& GetGaugeTip() const { return m_wstrGaugeTip; }
+    const CRegularSlotGui& GetFuelSlot() const { return m_slot; }
+    const CSurfaceGui& GetGaugeBack() const { return m_surGaugeBack; }
 
 private:
     using BagPair = std::pair<std::uint8_t, std::uint8_t>; // slot in the bag, bag index
@@ -59,7 +61,9 @@ private:
     void OnClicked_ExitButton(gui::CComponent* component);
     void OnMouseDown(const CKey& key);
     void OnMouseUp(const CKey& key);
-    void OnMove(int x, int y);
+    void OnMove(int oldX, int oldY);
+    void PlaceSurfaces();
+
     void OnMouseMove(int flags, int x, int y);
     void OnMouseLeave(gui::CComponent* component);
     void OnPaint();

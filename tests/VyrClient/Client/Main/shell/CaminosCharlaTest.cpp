@@ -7,6 +7,7 @@ TEST_F(CaminosDemo, Charla)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Talk);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "charla"));
     // A game master's chat: the client accepts it and answers both of the game
     // master's lines with 300; the player's line goes to the game master as
@@ -32,7 +33,8 @@ TEST_F(CaminosDemo, Charla)
     for (std::size_t i = 0; i <= line.size(); ++i)
         EXPECT_EQ(said[0][8 + 2 * i] | said[0][9 + 2 * i] << 8, i < line.size() ? line[i] : 0) << i;
     const ProcesoPng gm(dir + "/captura_gm.png");
-    ASSERT_EQ(gm.w, 1024) << "captura_gm.png";
+    ASSERT_EQ(gm.w, 1280) << "captura_gm.png";
+    ASSERT_EQ(gm.h, 720) << "captura_gm.png";
     const std::array<std::uint8_t, 4> gmGold{0xFF, 0xDB, 0x47, 255};
     EXPECT_GT(gm.Cerca(30, 250, 280, 450, {30, 38, 64, 255}, 24), 250 * 200 * 9 / 10) << "the conversation's back";
     const int firstRow = gm.Cerca(30, 160, 280, 176, gmGold, 60);
@@ -43,12 +45,14 @@ TEST_F(CaminosDemo, Charla)
     EXPECT_GT(thirdRow, 100) << "the reply";
     EXPECT_GT(gm.Claros(30, 177, 280, 192, {200, 200, 200}), 60) << "the player's line";
     const ProcesoPng despues(dir + "/captura_gm_cerrado.png");
+    ASSERT_EQ(despues.h, 720) << "captura_gm_cerrado.png";
     EXPECT_LT(despues.Cerca(30, 250, 280, 450, {30, 38, 64, 255}, 6), 1000) << "the chat closed when it ended";
 
     // The chat: Return opened the touch bar and the typed line went to the chat
     // server as said; its echo and Bea's answer stand in white at the foot of
     // the output window inside the panel, under the system lines in violet;
-    // folded, the window keeps them above the strip.
+    // folded, the window keeps them above the strip. The panel stands 8 pixels over the screen's foot
+    // (at 48, 152), its filter tabs 14 pixels down, its output window from 256 pixels down to 16 over its foot.
     const std::vector<vyr::netpeer::Bytes> chatSaid = peer.ChatBodies(6002);
     ASSERT_EQ(chatSaid.size(), 1u);
     const std::u16string chatLine = u"\u00A1Hola a todos!";
@@ -56,15 +60,16 @@ TEST_F(CaminosDemo, Charla)
     for (std::size_t i = 0; i < chatLine.size(); ++i)
         EXPECT_EQ(chatSaid[0][4 + 2 * i] | chatSaid[0][5 + 2 * i] << 8, chatLine[i]) << i;
     const ProcesoPng abierto(dir + "/captura_chat.png");
-    ASSERT_EQ(abierto.w, 1024) << "captura_chat.png";
-    EXPECT_GT(abierto.Cerca(60, 210, 1000, 270, {40, 46, 70, 255}, 12), 5 * 128 * 56 / 2) << "the filter tabs";
-    EXPECT_GT(abierto.Claros(64, 456, 700, 744, {235, 235, 235}), 600) << "the two said lines in white";
-    EXPECT_GT(abierto.Cerca(64, 456, 700, 744, {255, 119, 153, 255}, 40), 300) << "the system lines";
+    ASSERT_EQ(abierto.w, 1280) << "captura_chat.png";
+    ASSERT_EQ(abierto.h, 720) << "captura_chat.png";
+    EXPECT_GT(abierto.Cerca(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 5 * 128 * 56 / 2) << "the filter tabs";
+    EXPECT_GT(abierto.Claros(64, 408, 700, 696, {235, 235, 235}), 600) << "the two said lines in white";
+    EXPECT_GT(abierto.Cerca(64, 408, 700, 696, {255, 119, 153, 255}, 40), 300) << "the system lines";
     const auto primeraFila = [&](auto&& hay) {
-        for (int y = 456; y < 744; ++y)
+        for (int y = 408; y < 696; ++y)
             if (hay(y))
                 return y;
-        return 744;
+        return 696;
     };
     EXPECT_LT(primeraFila([&](int y) {
                   return abierto.Cerca(64, y, 700, y + 1, {255, 119, 153, 255}, 40) > 0;
@@ -74,19 +79,22 @@ TEST_F(CaminosDemo, Charla)
               }))
         << "above the said lines";
     const ProcesoPng plegado(dir + "/captura_chat_lineas.png");
-    ASSERT_EQ(plegado.w, 1024) << "captura_chat_lineas.png";
-    EXPECT_LT(plegado.Cerca(60, 210, 1000, 270, {40, 46, 70, 255}, 12), 500) << "the bar folded";
+    ASSERT_EQ(plegado.w, 1280) << "captura_chat_lineas.png";
+    ASSERT_EQ(plegado.h, 720) << "captura_chat_lineas.png";
+    EXPECT_LT(plegado.Cerca(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 500) << "the bar folded";
     // Folded, the strip is back at the screen's foot with the said lines above it, not at the
     // top left where the open bar's top was, over the HP panel.
-    EXPECT_GT(plegado.Claros(10, 600, 470, 750, {235, 235, 235}),
-              despues.Claros(10, 600, 470, 750, {235, 235, 235}) + 600)
+    EXPECT_GT(plegado.Claros(10, 552, 470, 702, {235, 235, 235}),
+              despues.Claros(10, 552, 470, 702, {235, 235, 235}) + 600)
         << "the said lines above the strip";
 
     // Two seconds later the quest giver's broadcast: its picture right of
     // centre (the head's skin), the camp's notice in the text left of it.
     const ProcesoPng difusion(dir + "/captura_difusion.png");
-    ASSERT_EQ(difusion.w, 1024) << "captura_difusion.png";
-    EXPECT_GT(difusion.Cerca(634, 230, 834, 350, {224, 180, 140, 255}, 12), 3000) << "the speaker's picture";
-    EXPECT_LT(plegado.Cerca(634, 230, 834, 350, {224, 180, 140, 255}, 12), 100) << "not there before";
-    EXPECT_GT(difusion.Claros(305, 285, 455, 325, {200, 200, 200}), 120) << "the broadcast's text";
+    ASSERT_EQ(difusion.w, 1280) << "captura_difusion.png";
+    ASSERT_EQ(difusion.h, 720) << "captura_difusion.png";
+    EXPECT_GT(difusion.Cerca(793, 216, 993, 336, {224, 180, 140, 255}, 12), 3000) << "the speaker's picture";
+    EXPECT_LT(plegado.Cerca(793, 216, 993, 336, {224, 180, 140, 255}, 12), 100) << "not there before";
+    // Short of the avatar's balloon to the right of it.
+    EXPECT_GT(difusion.Claros(464, 271, 580, 311, {200, 200, 200}), 120) << "the broadcast's text";
 }

@@ -52,15 +52,20 @@ inline PasosConfirmados Confirmados(const vyr::netpeer::DemoRoadPeer& peer)
     return pasos;
 }
 
-// The red of the vehicle and the blue of the avatar's shirt around the middle of the screen.
+// The red of the vehicle and the blue of the avatar's shirt around the middle of the demo's 1280 x 720
+// screen, where the camera shows the avatar.
 inline std::pair<int, int> ColoresEnMedio(const std::string& png)
 {
     const ProcesoPng p(png);
-    EXPECT_EQ(p.w, 1024) << png;
+    EXPECT_EQ(p.w, 1280) << png;
+    EXPECT_EQ(p.h, 720) << png;
+    if (p.w != 1280 || p.h != 720)
+        return {0, 0};
     const auto& bici = vyr_demo::kAspectoVehiculo;
     const auto& look = vyr_demo::kAspectoDemo;
-    return {p.Cerca(440, 300, 585, 600, bici.top, 60) + p.Cerca(440, 300, 585, 600, bici.legs, 60),
-            p.Cerca(440, 300, 585, 600, look.top, 40) + p.Cerca(440, 300, 585, 600, Sombreado(look.top), 40)};
+    constexpr int x0 = 550, y0 = 255, x1 = 731, y1 = 630;
+    return {p.Cerca(x0, y0, x1, y1, bici.top, 60) + p.Cerca(x0, y0, x1, y1, bici.legs, 60),
+            p.Cerca(x0, y0, x1, y1, look.top, 40) + p.Cerca(x0, y0, x1, y1, Sombreado(look.top), 40)};
 }
 
 class CaminosDemo : public VyrClientProceso

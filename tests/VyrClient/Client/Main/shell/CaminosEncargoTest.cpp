@@ -7,6 +7,7 @@ TEST_F(CaminosDemo, Encargo)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Errand);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "encargo"));
     const std::string registro = Salida();
     const std::vector<vyr::netpeer::Bytes> pasosEncargo = Confirmados(peer).encargo;
@@ -23,12 +24,23 @@ TEST_F(CaminosDemo, Encargo)
     EXPECT_LT(ofrecida, registro.find("VYR juego: ventana de mision 95 abierta"));
     EXPECT_NE(registro.find("VYR juego: mision 1203 terminada y cumplida", ofrecida), std::string::npos);
     const ProcesoPng propuesta(dir + "/captura_propuesta.png"), recompensa(dir + "/captura_recompensa.png");
-    // The panels stand in the row of regular windows, lifted so that their foot stays on screen.
-    const int top = 72;
-    EXPECT_GT(propuesta.Cerca(760, top + 615, 990, top + 665, {255, 140, 20, 255}, 40), 5000) << "the accept button";
+    for (const ProcesoPng* p : {&propuesta, &recompensa}) {
+        ASSERT_EQ(p->w, 1280);
+        ASSERT_EQ(p->h, 720);
+    }
+    // The panels (1240 x 696 on this screen) stand in the row of regular windows, lifted so that their
+    // foot stays on screen; their buttons and cards keep to the right edge.
+    const int left = 37, top = 24;
+    EXPECT_GT(propuesta.Cerca(left + 979, top + 615, left + 1209, top + 665, {255, 140, 20, 255}, 40), 5000)
+        << "the accept button";
     // The chosen card's frame, orange above the money's picture; the offer chooses nothing.
-    EXPECT_GT(recompensa.Cerca(534, top + 418, 618, top + 426, {255, 170, 50, 255}, 30), 400) << "the chosen card";
-    EXPECT_EQ(propuesta.Cerca(534, top + 418, 618, top + 426, {255, 170, 50, 255}, 30), 0) << "the offer's card";
-    EXPECT_GT(recompensa.Cerca(560, top + 440, 592, top + 472, {240, 200, 60, 255}, 30), 300) << "the money's picture";
+    const int carta = left + 753;
+    EXPECT_GT(recompensa.Cerca(carta, top + 418, carta + 84, top + 426, {255, 170, 50, 255}, 30), 400)
+        << "the chosen card";
+    EXPECT_EQ(propuesta.Cerca(carta, top + 418, carta + 84, top + 426, {255, 170, 50, 255}, 30), 0)
+        << "the offer's card";
+    // (The demo's frame image is a filled one: over the picture it shows its own orange, near the gold.)
+    EXPECT_GT(recompensa.Cerca(carta + 26, top + 440, carta + 58, top + 472, {240, 200, 60, 255}, 30), 300)
+        << "the money's picture";
     EXPECT_EQ(registro.find("VYR juego: mision 1201 terminada"), std::string::npos);
 }

@@ -7,6 +7,7 @@ TEST_F(CaminosDemo, Escena)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scene);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "escena"));
     // Each scene follows a step on foot: a press and its release, twice.
     const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4026);
@@ -50,15 +51,18 @@ TEST_F(CaminosDemo, Escena)
     EXPECT_FLOAT_EQ(distDespues, distAntes);
     const auto [rojoEscena, azulEscena] = ColoresEnMedio(dir + "/captura_cinematica.png");
     EXPECT_EQ(azulEscena, 0) << "the avatar is hidden in the middle of the screen";
-    // The monster still fades in: what is not ground where it walks.
+    // The monster still fades in: what is not ground where it walks, its legs and feet between the pond and
+    // the letterbox, the flat ground's colour taken beside it.
     const ProcesoPng escena(dir + "/captura_cinematica.png");
-    const auto suelo = escena.At(900, 700);
+    ASSERT_EQ(escena.w, 1280);
+    ASSERT_EQ(escena.h, 720);
+    const auto suelo = escena.At(400, 600);
     const std::array<std::uint8_t, 4> verde{static_cast<std::uint8_t>(suelo[0]), static_cast<std::uint8_t>(suelo[1]),
                                             static_cast<std::uint8_t>(suelo[2]), 255};
-    const int zona = (440 - 150) * (650 - 400);
-    EXPECT_GT(zona - escena.Cerca(150, 400, 440, 650, verde, 30), 300) << "the scene's monster walks in on the left";
-    EXPECT_LT(escena.At(900, 740)[1], escena.At(900, 600)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
-    EXPECT_GT(ColoresEnMedio(dir + "/captura_tras_cinematica.png").second, 800) << "the avatar is back";
+    const int zona = (372 - 312) * (600 - 534);
+    EXPECT_GT(zona - escena.Cerca(312, 534, 372, 600, verde, 8), 600) << "the scene's monster walks in on the left";
+    EXPECT_LT(escena.At(900, 694)[1], escena.At(900, 600)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
+    EXPECT_GT(ColoresEnMedio(dir + "/captura_tras_cinematica.png").second, 1250) << "the avatar is back";
 
     // The two moves the rules refuse, each told with its message, neither asked of the server.
     EXPECT_NE(Salida().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_BASICBAG"), std::string::npos);

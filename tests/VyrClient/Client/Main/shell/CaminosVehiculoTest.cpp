@@ -7,6 +7,7 @@ TEST_F(CaminosDemo, Vehiculo)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Vehicle);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "vehiculo"));
     // The vehicle the server grants: the mount show ends with the one
     // direct-play cancel; W held drives it forward from where it appeared,
@@ -29,25 +30,27 @@ TEST_F(CaminosDemo, Vehiculo)
     const auto& look = vyr_demo::kAspectoDemo;
     const std::array<std::uint8_t, 4> sombra = Sombreado(look.top);
     const auto colores = [&](const char* png) { return ColoresEnMedio(dir + "/" + png); };
-    EXPECT_GT(colores("captura_vehiculo.png").first, 800) << "the vehicle is drawn once the avatar sits on it";
+    EXPECT_GT(colores("captura_vehiculo.png").first, 1250) << "the vehicle is drawn once the avatar sits on it";
     // Neither the other player nor the fallen monster is there when the
     // vehicle comes: no shirt is left beside the rider.
     const ProcesoPng montado(dir + "/captura_vehiculo.png");
-    EXPECT_LT(
-        std::max(montado.Cerca(600, 150, 1024, 600, look.top, 40), montado.Cerca(600, 150, 1024, 600, sombra, 40)), 5)
+    ASSERT_EQ(montado.w, 1280);
+    ASSERT_EQ(montado.h, 720);
+    EXPECT_LT(std::max(montado.Cerca(750, 67, 1280, 630, look.top, 40), montado.Cerca(750, 67, 1280, 630, sombra, 40)),
+              5)
         << "the other player is gone";
     // Ground only: neither is there to be placed, and no shirt is drawn
     // anywhere under the panels, the rider's own hidden.
     for (const char* quien : {"jugador 0x51", "monstruo 0x61"})
         EXPECT_FALSE(EnPantalla(registro, dir, "captura_vehiculo.png", quien)) << quien;
     // (A few edge pixels of the rider's name plate come near those colours; a shirt would be hundreds.)
-    EXPECT_LT(montado.Cerca(0, 100, 1024, 728, look.top, 40) + montado.Cerca(0, 100, 1024, 728, sombra, 40), 20);
+    EXPECT_LT(montado.Cerca(0, 100, 1280, 720, look.top, 40) + montado.Cerca(0, 100, 1280, 720, sombra, 40), 20);
     const auto [rojo, azul] = colores("captura_conduccion.png");
-    EXPECT_GT(rojo, 800) << "the camera follows the vehicle";
+    EXPECT_GT(rojo, 1250) << "the camera follows the vehicle";
     EXPECT_LT(azul, 50) << "its driver rides hidden";
     const auto [rojoAPie, azulAPie] = colores("captura_a_pie.png");
     EXPECT_EQ(rojoAPie, 0) << "the vehicle is gone";
-    EXPECT_GT(azulAPie, 800) << "the avatar stands again";
+    EXPECT_GT(azulAPie, 1250) << "the avatar stands again";
 
     // The vehicle panel: the bag's right click offered the fuel in the main
     // bag's third slot, and the panel's exit asked for the ride's end.
@@ -59,16 +62,18 @@ TEST_F(CaminosDemo, Vehiculo)
     const std::vector<vyr::netpeer::Bytes> fin = peer.GameBodies(4187);
     ASSERT_EQ(fin.size(), 1u);
     EXPECT_EQ(fin[0].size(), 2u);
-    // The panel at the bottom's middle: its exit button, and the fuel gauge
-    // standing at three quarters of its 74 pixels.
+    // The panel at the bottom's middle, 190 pixels over the foot (at 578, 530): its exit button, the
+    // fuel's icon (a red flask) in its slot, drawn where the panel stands, and the fuel gauge standing at
+    // three quarters of its 74 pixels.
     const std::array<std::uint8_t, 4> boton{200, 200, 160, 255}, gasolina{230, 190, 40, 255};
-    EXPECT_GT(montado.Cerca(536, 584, 570, 618, boton, 20), 700) << "the exit button";
-    const std::array<std::uint8_t, 4> fondo{34, 40, 36, 255};
-    EXPECT_LT(montado.Cerca(495, 586, 523, 614, fondo, 12), 200) << "the fuel's icon in its slot";
-    const int llena = montado.Cerca(470, 624, 556, 636, gasolina, 25);
+    EXPECT_GT(montado.Cerca(664, 536, 698, 570, boton, 20), 700) << "the exit button";
+    const std::array<std::uint8_t, 4> frasco{210, 36, 49, 255};
+    EXPECT_GT(montado.Cerca(621, 536, 653, 568, frasco, 20), 100) << "the fuel's icon in its slot";
+    const int llena = montado.Cerca(598, 576, 684, 588, gasolina, 25);
     EXPECT_GT(llena, 6 * 50) << "the fuel left";
     EXPECT_LT(llena, 6 * 62) << "a quarter of the hour gone";
     const ProcesoPng aPie(dir + "/captura_a_pie.png");
-    EXPECT_EQ(aPie.Cerca(440, 570, 590, 650, boton, 20) + aPie.Cerca(440, 570, 590, 650, gasolina, 25), 0)
+    ASSERT_EQ(aPie.h, 720);
+    EXPECT_EQ(aPie.Cerca(568, 522, 718, 602, boton, 20) + aPie.Cerca(568, 522, 718, 602, gasolina, 25), 0)
         << "the panel goes with the ride";
 }

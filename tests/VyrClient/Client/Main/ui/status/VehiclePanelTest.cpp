@@ -262,3 +262,21 @@ TEST_F(VehiclePanelTest, TheGetOffButtonAsksToEndTheRide)
     EXPECT_EQ(sender.Opcode(0), 4187);
     EXPECT_EQ(sender.packets[0].size(), 2u);
 }
+
+// The layout moves the panel for the window's size (to the foot's middle of a 1280 x 720 one): the
+// fuel's icon and the gauge's back are drawn where the panel stands, not where its page put it.
+TEST_F(VehiclePanelTest, TheFuelIconAndGaugeFollowThePanelWhenItMoves)
+{
+    Engine(2, kVpFuelSerial);
+    gui::CComponent* root = panel->GetComponent("dlgMain");
+    ASSERT_NE(root, nullptr);
+    for (const auto& [x, y] : {std::pair{578, 530}, std::pair{12, 40}}) {
+        root->SetPosition(x, y);
+        const CRectangle icon = panel->GetFuelSlot().GetIconSurface().GetRect();
+        EXPECT_EQ(icon.left, x + 43) << x;
+        EXPECT_EQ(icon.top, y + 6) << x;
+        const CRectangle back = panel->GetGaugeBack().GetRect();
+        EXPECT_EQ(back.left, x + 23) << x;
+        EXPECT_EQ(back.top, y + 47) << x;
+    }
+}
