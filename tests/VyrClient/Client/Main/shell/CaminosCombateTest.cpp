@@ -8,6 +8,7 @@ TEST_F(CaminosDemo, Combate)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Combat);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "combate"));
     const std::string registro = Salida();
     // The road plays the first card, Kael at level 12: the avatar and its name plate are that character.
@@ -84,17 +85,18 @@ TEST_F(CaminosDemo, Combate)
 
     // Half a second into the level-up, its sparks of light rise round the avatar, below the movie's box.
     const ProcesoPng nivel(dir + "/captura_nivel_2.png");
-    ASSERT_EQ(nivel.w, 1024) << "captura_nivel_2.png";
-    EXPECT_GT(nivel.Claros(420, 430, 610, 560, {230, 230, 140}), 20) << "the level-up's sparks";
-    EXPECT_EQ(nivel.Claros(0, 430, 300, 768, {230, 230, 140}) + nivel.Claros(700, 430, 1024, 700, {230, 230, 140}), 0)
+    ASSERT_EQ(nivel.w, 1280) << "captura_nivel_2.png";
+    ASSERT_EQ(nivel.h, 720) << "captura_nivel_2.png";
+    EXPECT_GT(nivel.Claros(525, 418, 762, 580, {230, 230, 140}), 20) << "the level-up's sparks";
+    EXPECT_EQ(nivel.Claros(0, 418, 375, 720, {230, 230, 140}) + nivel.Claros(875, 418, 1280, 676, {230, 230, 140}), 0)
         << "only round the avatar";
     // The movie's 400 x 80 box centred on the screen shows its gold words over the world, not a flat band.
-    EXPECT_GT(nivel.Claros(312, 344, 712, 424, {250, 200, 100}), 1000) << "the level-up's words";
-    EXPECT_LT(nivel.Cerca(312, 344, 712, 424, {255, 210, 80, 255}, 6), 400 * 80 / 4) << "no flat band over the avatar";
+    EXPECT_GT(nivel.Claros(440, 320, 840, 400, {250, 200, 100}), 1000) << "the level-up's words";
+    EXPECT_LT(nivel.Cerca(440, 320, 840, 400, {255, 210, 80, 255}, 6), 400 * 80 / 4) << "no flat band over the avatar";
     // The boss's fall is announced at the territory notice's rate of the height, in its own colour.
-    const int aviso = static_cast<int>(768.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
+    const int aviso = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
     const ProcesoPng caido(dir + "/captura_caido.png");
-    EXPECT_GT(caido.Cerca(312, aviso, 712, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
+    EXPECT_GT(caido.Cerca(440, aviso, 840, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
     // The server's fainting collapses the monster, then it dies: its body
     // fades from two seconds into its death, seen in the same view lying
     // whole, 3.5 s in, 5 s in and once it has gone.
@@ -109,12 +111,12 @@ TEST_F(CaminosDemo, Combate)
     EXPECT_FALSE(EnPantalla(registro, dir, "captura_sin_caido.png", "monstruo 0x61"));
     const ProcesoPng medio(dir + "/captura_muerte_mitad.png"), casi(dir + "/captura_muerte_fin.png"),
         vacio(dir + "/captura_sin_caido.png");
-    ASSERT_EQ(vacio.w, 1024);
+    ASSERT_EQ(vacio.w, 1280);
     // The box over the body, below the banner that covers the screen's top third.
     std::vector<double> parte;
     int cerca = 0, lejos = 0, total = 0;
-    for (int y = entero->sy - 80; y < entero->sy + 15; ++y)
-        for (int x = entero->sx - 70; x < entero->sx + 70; ++x) {
+    for (int y = entero->sy - 100; y < entero->sy + 19; ++y)
+        for (int x = entero->sx - 88; x < entero->sx + 88; ++x) {
             const auto c = caido.At(x, y), m = medio.At(x, y), f = casi.At(x, y), g = vacio.At(x, y);
             int diferencia = 0, maxima = 0;
             double hacia = 0, largo = 0;
@@ -130,19 +132,20 @@ TEST_F(CaminosDemo, Combate)
             if (diferencia > 60)
                 parte.push_back(hacia / largo);
         }
-    ASSERT_GT(parte.size(), 300u) << "the body lying whole";
+    ASSERT_GT(parte.size(), 470u) << "the body lying whole";
     std::nth_element(parte.begin(), parte.begin() + parte.size() / 2, parte.end());
     EXPECT_NEAR(parte[parte.size() / 2], 0.5, 0.1) << "half-way between the body and the ground";
     // Alpha 1 of 255 still blends each of the body's overlapping layers, and
     // each rounds a channel by up to a level.
     EXPECT_GE(cerca, total * 98 / 100) << "the ground within 2";
     EXPECT_LE(lejos, 4);
-    // The server's class-change notice as a banner centred near the top: 597
-    // wide on 768 lines, its orange bar down the left edge.
+    // The server's class-change notice as a banner centred near the top: 560
+    // wide and 110 high on 720 lines, its orange bar down the left edge over
+    // nearly all of that height.
     const ProcesoPng banner(dir + "/captura_aviso.png");
-    ASSERT_EQ(banner.w, 1024) << "captura_aviso.png";
-    EXPECT_GT(banner.Cerca(214, 120, 218, 340, {238, 133, 22, 255}, 16), 4 * 110) << "the banner's bar";
-    EXPECT_GT(banner.Cerca(230, 120, 380, 340, {255, 170, 50, 255}, 40), 60) << "its orange title";
+    ASSERT_EQ(banner.w, 1280) << "captura_aviso.png";
+    EXPECT_GT(banner.Cerca(361, 120, 365, 340, {238, 133, 22, 255}, 16), 4 * 104) << "the banner's bar";
+    EXPECT_GT(banner.Cerca(377, 120, 527, 340, {255, 170, 50, 255}, 40), 60) << "its orange title";
 
     // The other player and the monster came, and both are deleted once their fades end.
     const std::size_t llegan = registro.find("VYR juego: jugadores 1 monstruos 1");

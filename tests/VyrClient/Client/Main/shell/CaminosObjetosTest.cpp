@@ -8,6 +8,7 @@ TEST_F(CaminosDemo, Objetos)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Items);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "objetos"));
     const std::string registro = Salida();
     // The item moves: 3 of the potions as a stack move; the ring to the other
@@ -37,10 +38,10 @@ TEST_F(CaminosDemo, Objetos)
     EXPECT_NE(registro.find("VYR juego: cuenta atras cerrada", cuenta), std::string::npos);
     const ProcesoPng mision(dir + "/captura_mision.png"), sinCuenta(dir + "/captura_sin_cuenta.png");
     // Digits drawn as figures: flat blocks of their size would fill about 3400 points.
-    const int rojos = mision.Cerca(457, 126, 567, 157, {255, 60, 60, 255}, 30);
+    const int rojos = mision.Cerca(585, 126, 695, 157, {255, 60, 60, 255}, 30);
     EXPECT_GT(rojos, 600) << "the countdown's digits";
     EXPECT_LT(rojos, 1800) << "the countdown's digits as flat blocks";
-    EXPECT_EQ(sinCuenta.Cerca(457, 126, 567, 157, {255, 60, 60, 255}, 30), 0) << "gone once the time ran out";
+    EXPECT_EQ(sinCuenta.Cerca(585, 126, 695, 157, {255, 60, 60, 255}, 30), 0) << "gone once the time ran out";
     // Entering the world within its region starts the demo's first quest: each
     // step is asked of the peer, which confirms it; its action container
     // registers it, its goal is met at once and its end clears it. The
@@ -73,10 +74,12 @@ TEST_F(CaminosDemo, Objetos)
     EXPECT_NE(registro.find("VYR juego: mision 1201 registrada"), std::string::npos);
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
     // rate of the height.
-    const int aviso = static_cast<int>(768.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
+    const int aviso = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
     const ProcesoPng territorio(dir + "/captura_territorio.png");
-    EXPECT_GT(territorio.Claros(312, aviso, 712, aviso + 40, {150, 200, 200}), 200) << "the zone line";
-    EXPECT_EQ(territorio.Claros(312, aviso - 30, 712, aviso - 2, {150, 200, 200}), 0) << "nothing above it";
+    ASSERT_EQ(territorio.w, 1280);
+    ASSERT_EQ(territorio.h, 720);
+    EXPECT_GT(territorio.Claros(440, aviso, 840, aviso + 40, {150, 200, 200}), 200) << "the zone line";
+    EXPECT_EQ(territorio.Claros(440, aviso - 30, 840, aviso - 2, {150, 200, 200}), 0) << "nothing above it";
     // The first item move opens the door by the house, the world's trigger object 0x100000: its leaf,
     // closed across the doorway in the zone's picture, has swung about its hinge by the house in the door's
     // picture, taken from the same place, and the doorway's part by the hinge (clear of the quest giver, who

@@ -8,6 +8,7 @@ TEST_F(CaminosDemo, Paseo)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Walk);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "paseo"));
     const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4026);
     ASSERT_GE(moves.size(), 2u);
@@ -40,7 +41,8 @@ TEST_F(CaminosDemo, Paseo)
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string png = i == 0 ? "captura_paso_0.png" : "captura_paso_1.png";
         const ProcesoPng paso(dir + "/" + png);
-        ASSERT_EQ(paso.w, 1024) << png;
+        ASSERT_EQ(paso.w, 1280) << png;
+        ASSERT_EQ(paso.h, 720) << png;
         const auto& avatar = i == 0 ? antes : corriendo;
         const FiguraDibujada pies = Figura(paso, avatar->sx, avatar->sy);
         EXPECT_NEAR(pies.pies, avatar->sy, 8) << "the avatar's lowest foot at its position, " << png;
@@ -51,9 +53,9 @@ TEST_F(CaminosDemo, Paseo)
         // The monster's growl, which the server sent as its own words, hangs in a
         // card above and to the right of its head, the words in the card's ink.
         const int x0 = monstruo->sx, y0 = std::max(0, monstruo->sy - 280);
-        EXPECT_GT(paso.Cerca(x0, y0, std::min(1024, x0 + 280), monstruo->sy, {250, 246, 228, 255}, 8), 4000)
+        EXPECT_GT(paso.Cerca(x0, y0, std::min(paso.w, x0 + 280), monstruo->sy, {250, 246, 228, 255}, 8), 4000)
             << png << ", the card of the monster's balloon";
-        EXPECT_GT(paso.Cerca(x0, y0, std::min(1024, x0 + 280), monstruo->sy, {140, 60, 20, 255}, 30), 40)
+        EXPECT_GT(paso.Cerca(x0, y0, std::min(paso.w, x0 + 280), monstruo->sy, {140, 60, 20, 255}, 30), 40)
             << png << ", its words";
     }
     EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";
@@ -70,14 +72,14 @@ TEST_F(CaminosDemo, Paseo)
     // shows above the avatar's head, where the avatar itself has none. The monster stands
     // to the left; a click on it targets it, a second one attacks it.
     const ProcesoPng monstruo(dir + "/captura_monstruo.png");
-    ASSERT_EQ(monstruo.w, 1024) << "captura_monstruo.png";
+    ASSERT_EQ(monstruo.w, 1280) << "captura_monstruo.png";
     const auto& look = vyr_demo::kAspectoDemo;
     const std::array<std::uint8_t, 4> sombra = Sombreado(look.top);
     const auto camisa = [&](int x0, int y0, int x1, int y1) {
         return std::max(monstruo.Cerca(x0, y0, x1, y1, look.top, 40), monstruo.Cerca(x0, y0, x1, y1, sombra, 40));
     };
-    EXPECT_GT(camisa(440, 200, 585, 355), 50) << "the other player's shirt";
-    EXPECT_GT(camisa(280, 290, 350, 430), 50) << "the monster's shirt";
+    EXPECT_GT(camisa(550, 130, 731, 324), 80) << "the other player's shirt";
+    EXPECT_GT(camisa(350, 242, 438, 418), 80) << "the monster's shirt";
     // The right drags turn the camera and the avatar and back: the server hears
     // the turned heading, 10 degrees off north, and the other player walks four
     // units off to the right of the screen.
@@ -92,12 +94,12 @@ TEST_F(CaminosDemo, Paseo)
     }
     EXPECT_TRUE(turned) << "a heading 10 degrees off north";
     const ProcesoPng movido(dir + "/captura_otro_movido.png");
-    ASSERT_EQ(movido.w, 1024) << "captura_otro_movido.png";
+    ASSERT_EQ(movido.w, 1280) << "captura_otro_movido.png";
     const auto camisaMovida = [&](int x0, int y0, int x1, int y1) {
         return std::max(movido.Tela(x0, y0, x1, y1, look.top, 40), movido.Tela(x0, y0, x1, y1, sombra, 40));
     };
-    EXPECT_LT(camisaMovida(440, 200, 585, 355), 20) << "the other player has left the middle";
-    EXPECT_GT(camisaMovida(700, 250, 850, 400), 50) << "and stands to the right";
+    EXPECT_LT(camisaMovida(550, 130, 731, 324), 20) << "the other player has left the middle";
+    EXPECT_GT(camisaMovida(875, 192, 1062, 380), 80) << "and stands to the right";
     // Each where its position falls: the monster before and after the other
     // player's walk, the other player after it (the avatar hides it before).
     for (const auto& [png, quien] : {std::pair{"captura_monstruo.png", "monstruo 0x61"},
