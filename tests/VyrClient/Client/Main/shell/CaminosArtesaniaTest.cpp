@@ -16,25 +16,29 @@ TEST_F(CaminosDemo, Artesania)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "artesania"));
     const ProcesoPng mesa(dir + "/captura_artesania_mesa.png"), recetas(dir + "/captura_artesania_recetas.png"),
         especial(dir + "/captura_artesania_especial.png"), puestos(dir + "/captura_artesania_puestos.png"),
         hecho(dir + "/captura_artesania_hecho.png"), oficio(dir + "/captura_artesania_oficio.png");
-    for (const ProcesoPng* png : {&mesa, &recetas, &especial, &puestos, &hecho, &oficio})
-        ASSERT_EQ(png->w, 1024);
+    for (const ProcesoPng* png : {&mesa, &recetas, &especial, &puestos, &hecho, &oficio}) {
+        ASSERT_EQ(png->w, 1280);
+        ASSERT_EQ(png->h, 720);
+    }
     // The jump brought the server's move back to the entry: the client entered the world there again.
     EXPECT_EQ(std::count(m_peticiones.begin(), m_peticiones.end(), "juego UG_ENTER_WORLD"), 2)
         << "the world entered twice";
     // The table stands ahead on the left, its top in its own colour, clear of the party panel.
     const std::array<std::uint8_t, 4> tablero{vyr_demo::kColorMesaArtesania[0], vyr_demo::kColorMesaArtesania[1],
                                               vyr_demo::kColorMesaArtesania[2], 255};
-    EXPECT_GT(mesa.Cerca(150, 345, 255, 375, tablero, 40), 500) << "the crafting table";
+    EXPECT_GT(mesa.Cerca(188, 311, 319, 349, tablero, 40), 780) << "the crafting table";
 
     // Its menu's crafting entry with its icon.
     const ProcesoPng menu(dir + "/captura_artesania_menu.png");
-    ASSERT_EQ(menu.w, 1024);
-    EXPECT_GT(menu.Cerca(540, 448, 590, 496, {60, 190, 170, 255}, 20), 1000) << "the crafting entry's icon";
-    EXPECT_GT(menu.Claros(605, 460, 700, 485, {200, 200, 200}), 60) << "its name";
+    ASSERT_EQ(menu.w, 1280);
+    ASSERT_EQ(menu.h, 720);
+    EXPECT_GT(menu.Cerca(678, 400, 728, 448, {60, 190, 170, 255}, 20), 1000) << "the crafting entry's icon";
+    EXPECT_GT(menu.Claros(743, 412, 838, 437, {200, 200, 200}), 60) << "its name";
 
     // The table was used once, by the avatar, as a click uses it.
     const std::vector<vyr::netpeer::Bytes> usos = peer.GameBodies(4092);
@@ -44,7 +48,7 @@ TEST_F(CaminosDemo, Artesania)
     // The list on the normal recipes: the tonic's row with its name and icon; the crafting window beside it
     // on that recipe. The special ones: the charm's, with its ring. Both stand in the row of regular windows,
     // the list's left at 242, `top` down.
-    const int top = 139;
+    const int top = 115;
     const std::array<std::uint8_t, 4> pocion{201, 35, 46, 255}, anillo{240, 190, 60, 255};
     EXPECT_GT(recetas.Claros(323, top + 86, 493, top + 100, {200, 200, 200}), 60) << "the tonic's name";
     EXPECT_GT(recetas.Cerca(280, top + 100, 306, top + 128, pocion, 30), 40) << "the tonic's icon";
@@ -54,8 +58,8 @@ TEST_F(CaminosDemo, Artesania)
     EXPECT_GT(recetas.Distintos(especial, 323, top + 86, 493, top + 140), 200) << "two recipes";
 
     // The table's two herbs and ore lie in the main bag's slots 8 and 9, by the potions in its first.
-    EXPECT_GT(puestos.Cerca(852, 580, 886, 612, pocion, 30), 40) << "the herbs";
-    EXPECT_GT(puestos.Cerca(893, 580, 927, 612, {40, 190, 90, 255}, 30), 40) << "the ore";
+    EXPECT_GT(puestos.Cerca(1108, 532, 1142, 564, pocion, 30), 40) << "the herbs";
+    EXPECT_GT(puestos.Cerca(1149, 532, 1183, 564, {40, 190, 90, 255}, 30), 40) << "the ore";
 
     // One craft, at the table, of the tonic, from those two slots of the main bag.
     const std::vector<vyr::netpeer::Bytes> crafts = peer.GameBodies(4193);
@@ -66,9 +70,9 @@ TEST_F(CaminosDemo, Artesania)
     // materials' slots empty.
     EXPECT_GT(hecho.Cerca(598, top + 313, 848, top + 321, {90, 200, 120, 255}, 20), 1500) << "the cast";
     EXPECT_GT(hecho.Claros(593, top + 340, 833, top + 354, {230, 200, 50}), 80) << "the log's line";
-    EXPECT_GT(hecho.Cerca(893, 500, 927, 532, pocion, 30), 40) << "the tonic";
-    EXPECT_LT(hecho.Cerca(852, 580, 927, 612, pocion, 30), 5) << "the herbs spent";
-    EXPECT_LT(hecho.Cerca(852, 580, 927, 612, {40, 190, 90, 255}, 30), 5) << "the ore spent";
+    EXPECT_GT(hecho.Cerca(1149, 452, 1183, 484, pocion, 30), 40) << "the tonic";
+    EXPECT_LT(hecho.Cerca(1108, 532, 1183, 564, pocion, 30), 5) << "the herbs spent";
+    EXPECT_LT(hecho.Cerca(1108, 532, 1183, 564, {40, 190, 90, 255}, 30), 5) << "the ore spent";
     // The technic tab: a first-level crafter with the craft's ten points.
     EXPECT_GT(oficio.Claros(176, top + 108, 220, top + 122, {200, 200, 200}), 15) << "the experience";
     EXPECT_GT(oficio.Claros(176, top + 88, 190, top + 102, {200, 200, 200}), 8) << "the level";

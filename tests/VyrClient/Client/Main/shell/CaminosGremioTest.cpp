@@ -13,13 +13,15 @@ TEST_F(CaminosDemo, Gremio)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Guild);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "gremio"));
     // The invitation's question, its text naming the guild, with its two answers.
     const ProcesoPng invitacion(dir + "/captura_gremio_invitacion.png");
-    ASSERT_EQ(invitacion.w, 1024) << "captura_gremio_invitacion.png";
-    EXPECT_GT(invitacion.Claros(260, 305, 550, 335, {220, 220, 220}), 200) << "the question";
-    EXPECT_GT(invitacion.Cerca(290, 430, 510, 475, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
-    EXPECT_GT(invitacion.Claros(595, 440, 695, 465, {220, 220, 220}), 100) << "its Cancelar";
+    ASSERT_EQ(invitacion.w, 1280) << "captura_gremio_invitacion.png";
+    ASSERT_EQ(invitacion.h, 720) << "captura_gremio_invitacion.png";
+    EXPECT_GT(invitacion.Claros(388, 281, 678, 311, {220, 220, 220}), 200) << "the question";
+    EXPECT_GT(invitacion.Cerca(418, 406, 638, 451, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
+    EXPECT_GT(invitacion.Claros(723, 416, 823, 441, {220, 220, 220}), 100) << "its Cancelar";
     // The answer the chat server read: one acceptance (0) of 3 bytes.
     const std::vector<vyr::netpeer::Bytes> respuestas = peer.ChatBodies(6012);
     ASSERT_EQ(respuestas.size(), 1u);
@@ -27,19 +29,22 @@ TEST_F(CaminosDemo, Gremio)
     // Joined: the guild tab marked, the guild's four members one to a card.
     const std::array<std::uint8_t, 4> pestana{77, 50, 16, 255};
     const ProcesoPng miembros(dir + "/captura_gremio_miembros.png");
-    ASSERT_EQ(miembros.w, 1024) << "captura_gremio_miembros.png";
-    EXPECT_GT(miembros.Cerca(512, 130, 702, 140, pestana, 10), 190 * 10 * 8 / 10) << "the guild tab marked";
+    ASSERT_EQ(miembros.w, 1280) << "captura_gremio_miembros.png";
+    ASSERT_EQ(miembros.h, 720) << "captura_gremio_miembros.png";
+    EXPECT_GT(miembros.Cerca(640, 106, 830, 116, pestana, 10), 190 * 10 * 8 / 10) << "the guild tab marked";
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(miembros.Claros(98, 212 + 88 * i, 300, 236 + 88 * i, {150, 150, 150}), 60) << "member " << i;
-    EXPECT_GT(miembros.Cerca(522, 504, 960, 532, {255, 205, 130, 255}, 40), 150) << "the notice";
+        EXPECT_GT(miembros.Claros(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
+    EXPECT_GT(miembros.Cerca(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";
     // The changed notice stands where the first stood.
     const ProcesoPng aviso(dir + "/captura_gremio_aviso.png");
-    ASSERT_EQ(aviso.w, 1024) << "captura_gremio_aviso.png";
-    EXPECT_GT(aviso.Cerca(522, 504, 960, 532, {255, 205, 130, 255}, 40), 150) << "the new notice";
-    EXPECT_GT(miembros.Distintos(aviso, 522, 504, 960, 532), 100) << "another text";
+    ASSERT_EQ(aviso.w, 1280) << "captura_gremio_aviso.png";
+    ASSERT_EQ(aviso.h, 720) << "captura_gremio_aviso.png";
+    EXPECT_GT(aviso.Cerca(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the new notice";
+    EXPECT_GT(miembros.Distintos(aviso, 650, 480, 1088, 508), 100) << "another text";
     // The scene before the guild warehouse opens, to tell its pages from.
     const ProcesoPng cerrado(dir + "/captura_gremio_cerrado.png");
-    ASSERT_EQ(cerrado.w, 1024) << "captura_gremio_cerrado.png";
+    ASSERT_EQ(cerrado.w, 1280) << "captura_gremio_cerrado.png";
+    ASSERT_EQ(cerrado.h, 720) << "captura_gremio_cerrado.png";
     // The banker's guild warehouse entry asked the game server to open it at him (0x1400).
     const std::vector<vyr::netpeer::Bytes> aperturas = peer.GameBodies(4146);
     ASSERT_EQ(aperturas.size(), 1u);
@@ -47,32 +52,43 @@ TEST_F(CaminosDemo, Gremio)
     // Opened: the first page with the guild's kolda, its ring in the first slot and its potions in the sixth.
     // The bar and its pages, the friend list and the community window stand in the row of regular windows,
     // `top` down.
-    const int top = 139;
+    const int top = 115;
     const ProcesoPng almacen(dir + "/captura_gremio_almacen.png");
-    ASSERT_EQ(almacen.w, 1024) << "captura_gremio_almacen.png";
+    ASSERT_EQ(almacen.w, 1280) << "captura_gremio_almacen.png";
+    ASSERT_EQ(almacen.h, 720) << "captura_gremio_almacen.png";
     EXPECT_GT(almacen.Claros(93, top + 71, 175, top + 85, {200, 200, 200}), 20) << "1200 kolda";
-    EXPECT_GT(almacen.Distintos(cerrado, 56, top + 96, 88, top + 128), 60) << "the ring";
-    EXPECT_GT(almacen.Distintos(cerrado, 96, top + 136, 128, top + 168), 60) << "the potions";
+    // By their colours, beyond what the scene showed there before: any page, full or empty, differs from it.
+    const std::array<std::uint8_t, 4> anillo{240, 190, 60, 255}, pocion{201, 35, 46, 255};
+    EXPECT_GT(almacen.Cerca(56, top + 96, 88, top + 128, anillo, 40),
+              cerrado.Cerca(56, top + 96, 88, top + 128, anillo, 40) + 100)
+        << "the ring";
+    EXPECT_GT(almacen.Cerca(96, top + 136, 128, top + 168, pocion, 30),
+              cerrado.Cerca(96, top + 136, 128, top + 168, pocion, 30) + 100)
+        << "the potions";
     // The bag's potions dropped on the second slot: the move the game server read, and the slot that took them.
     const std::vector<vyr::netpeer::Bytes> guardados = peer.GameBodies(4147);
     ASSERT_EQ(guardados.size(), 2u);
     EXPECT_EQ(guardados[0], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 1, 0, 12, 1}));
     const ProcesoPng guardado(dir + "/captura_gremio_guardado.png");
-    ASSERT_EQ(guardado.w, 1024) << "captura_gremio_guardado.png";
+    ASSERT_EQ(guardado.w, 1280) << "captura_gremio_guardado.png";
+    ASSERT_EQ(guardado.h, 720) << "captura_gremio_guardado.png";
     EXPECT_GT(guardado.Distintos(almacen, 96, top + 96, 128, top + 128), 60) << "the potions in the second slot";
     // Their right click sent them back to the main bag's first slot, which the later roads use.
     EXPECT_EQ(guardados[1], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 12, 1, 1, 0}));
     const ProcesoPng devuelto(dir + "/captura_gremio_devuelto.png");
-    ASSERT_EQ(devuelto.w, 1024) << "captura_gremio_devuelto.png";
+    ASSERT_EQ(devuelto.w, 1280) << "captura_gremio_devuelto.png";
+    ASSERT_EQ(devuelto.h, 720) << "captura_gremio_devuelto.png";
     EXPECT_GT(devuelto.Distintos(guardado, 96, top + 96, 128, top + 128), 60) << "the second slot empty again";
     // The bar's X ended the visit: its pages and the bags are gone.
     ASSERT_EQ(peer.GameBodies(4149).size(), 1u);
     const ProcesoPng fin(dir + "/captura_gremio_almacen_cerrado.png");
-    ASSERT_EQ(fin.w, 1024) << "captura_gremio_almacen_cerrado.png";
+    ASSERT_EQ(fin.w, 1280) << "captura_gremio_almacen_cerrado.png";
+    ASSERT_EQ(fin.h, 720) << "captura_gremio_almacen_cerrado.png";
     EXPECT_GT(fin.Distintos(guardado, 40, top + 90, 220, top + 400), 5000) << "the pages closed";
     // The friend list: Lia online on the first row with her level, Bo offline below.
     const ProcesoPng amigos(dir + "/captura_gremio_amigos.png");
-    ASSERT_EQ(amigos.w, 1024) << "captura_gremio_amigos.png";
+    ASSERT_EQ(amigos.w, 1280) << "captura_gremio_amigos.png";
+    ASSERT_EQ(amigos.h, 720) << "captura_gremio_amigos.png";
     EXPECT_GT(amigos.Claros(75, top + 100, 100, top + 114, {150, 150, 150}), 8) << "Lia";
     EXPECT_GT(amigos.Claros(180, top + 100, 200, top + 114, {150, 150, 150}), 4) << "her level";
     EXPECT_GT(amigos.Claros(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Bo";
@@ -81,9 +97,10 @@ TEST_F(CaminosDemo, Gremio)
         << "Lia white, online; Bo grey, offline";
     // Her row picked: the community target's plate names her at the top.
     const ProcesoPng objetivo(dir + "/captura_gremio_objetivo.png");
-    ASSERT_EQ(objetivo.w, 1024) << "captura_gremio_objetivo.png";
-    EXPECT_GT(objetivo.Distintos(amigos, 427, 3, 597, 45), 2000) << "the target plate";
-    EXPECT_GT(objetivo.Claros(433, 8, 470, 22, {150, 150, 150}), 8) << "her name on it";
+    ASSERT_EQ(objetivo.w, 1280) << "captura_gremio_objetivo.png";
+    ASSERT_EQ(objetivo.h, 720) << "captura_gremio_objetivo.png";
+    EXPECT_GT(objetivo.Distintos(amigos, 555, 3, 725, 45), 2000) << "the target plate";
+    EXPECT_GT(objetivo.Claros(561, 8, 598, 22, {150, 150, 150}), 8) << "her name on it";
     // The block moved her: the request the chat server read carries her character id.
     const std::vector<vyr::netpeer::Bytes> bloqueos = peer.ChatBodies(6020);
     ASSERT_EQ(bloqueos.size(), 1u);
@@ -91,17 +108,20 @@ TEST_F(CaminosDemo, Gremio)
               (vyr::netpeer::Bytes{0x84, 0x17, 0x73, 0x01, 0x00, 0x00}));
     // The black list's tab: Zed and Lia, and the plate gone with her.
     const ProcesoPng bloqueados(dir + "/captura_gremio_bloqueados.png");
-    ASSERT_EQ(bloqueados.w, 1024) << "captura_gremio_bloqueados.png";
+    ASSERT_EQ(bloqueados.w, 1280) << "captura_gremio_bloqueados.png";
+    ASSERT_EQ(bloqueados.h, 720) << "captura_gremio_bloqueados.png";
     EXPECT_GT(bloqueados.Claros(75, top + 100, 100, top + 114, {120, 120, 120}), 4) << "Zed";
     EXPECT_GT(bloqueados.Claros(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Lia";
-    EXPECT_GT(bloqueados.Distintos(objetivo, 427, 3, 597, 45), 2000) << "no community target";
+    EXPECT_GT(bloqueados.Distintos(objetivo, 555, 3, 725, 45), 2000) << "no community target";
     const ProcesoPng sinAmigos(dir + "/captura_gremio_amigos_cerrado.png");
-    ASSERT_EQ(sinAmigos.w, 1024) << "captura_gremio_amigos_cerrado.png";
+    ASSERT_EQ(sinAmigos.w, 1280) << "captura_gremio_amigos_cerrado.png";
+    ASSERT_EQ(sinAmigos.h, 720) << "captura_gremio_amigos_cerrado.png";
     EXPECT_GT(sinAmigos.Distintos(bloqueados, 40, top + 60, 350, top + 430), 5000) << "the list closed";
     // "G", with the touch routes off: the desktop community window at the row's
-    // head, (37, 139), on its guild page, the four members one to a row, "3/4" online and the notice.
+    // head, (37, 115), on its guild page, the four members one to a row, "3/4" online and the notice.
     const ProcesoPng pagina(dir + "/captura_gremio_pagina.png");
-    ASSERT_EQ(pagina.w, 1024) << "captura_gremio_pagina.png";
+    ASSERT_EQ(pagina.w, 1280) << "captura_gremio_pagina.png";
+    ASSERT_EQ(pagina.h, 720) << "captura_gremio_pagina.png";
     EXPECT_GT(pagina.Distintos(sinAmigos, 40, top, 350, top + 490), 20000) << "the community window";
     for (int i = 0; i < 4; ++i)
         EXPECT_GT(pagina.Claros(75, top + 154 + 23 * i, 140, top + 169 + 23 * i, {110, 80, 0}), 15) << "member " << i;
@@ -110,7 +130,8 @@ TEST_F(CaminosDemo, Gremio)
     // The emblem maker over the page: the shield and the band picked, the mark
     // painted with the palette's third colour in the preview.
     const ProcesoPng emblema(dir + "/captura_gremio_emblema.png");
-    ASSERT_EQ(emblema.w, 1024) << "captura_gremio_emblema.png";
+    ASSERT_EQ(emblema.w, 1280) << "captura_gremio_emblema.png";
+    ASSERT_EQ(emblema.h, 720) << "captura_gremio_emblema.png";
     EXPECT_GT(emblema.Distintos(pagina, 67, top + 128, 329, top + 450), 12000) << "the emblem maker";
     EXPECT_GT(emblema.Distintos(pagina, 85, top + 345, 140, top + 400), 1000) << "its preview";
     // OK asked the game server to change the emblem to those parts and colours.
@@ -120,11 +141,13 @@ TEST_F(CaminosDemo, Gremio)
     EXPECT_TRUE(peer.GameBodies(4151).empty()) << "the guild had an emblem: a change, not a creation";
     // The server's answer: the maker gone and the new emblem on the page.
     const ProcesoPng hecho(dir + "/captura_gremio_emblema_hecho.png");
-    ASSERT_EQ(hecho.w, 1024) << "captura_gremio_emblema_hecho.png";
+    ASSERT_EQ(hecho.w, 1280) << "captura_gremio_emblema_hecho.png";
+    ASSERT_EQ(hecho.h, 720) << "captura_gremio_emblema_hecho.png";
     EXPECT_GT(hecho.Distintos(emblema, 67, top + 128, 329, top + 450), 5000) << "the maker closed";
     EXPECT_GT(hecho.Distintos(pagina, 48, top + 60, 112, top + 124), 500) << "the new emblem on the page";
     // Its X closed the window.
     const ProcesoPng cerrada(dir + "/captura_gremio_pagina_cerrada.png");
-    ASSERT_EQ(cerrada.w, 1024) << "captura_gremio_pagina_cerrada.png";
+    ASSERT_EQ(cerrada.w, 1280) << "captura_gremio_pagina_cerrada.png";
+    ASSERT_EQ(cerrada.h, 720) << "captura_gremio_pagina_cerrada.png";
     EXPECT_GT(cerrada.Distintos(pagina, 40, top, 350, top + 490), 20000) << "the window closed";
 }

@@ -14,10 +14,11 @@ TEST_F(CaminosDemo, Rango)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankBattle);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "rango"));
     const std::array<std::uint8_t, 4> icono{230, 150, 40, 255};
     // The board stands in the row of regular windows, `top` down.
-    const int top = 139;
+    const int top = 115;
     // Gauge pixels of the valley's and the crag's rows.
     const auto valle = [&](const ProcesoPng& png) { return png.Cerca(167, top + 135, 272, top + 146, icono, 30); };
     const auto risco = [&](const ProcesoPng& png) { return png.Cerca(167, top + 159, 272, top + 170, icono, 30); };
@@ -29,13 +30,14 @@ TEST_F(CaminosDemo, Rango)
     // The board object stands before the avatar, its blue panel beside it; its board lists both arenas,
     // the valley's fuller, no application yet.
     const ProcesoPng abierto(dir + "/captura_rango_tablero.png");
-    ASSERT_EQ(abierto.w, 1024) << "captura_rango_tablero.png";
-    EXPECT_GT(abierto.Cerca(420, 330, 560, 420, {50, 90, 210, 255}, 30), 2000) << "the board object's panel";
+    ASSERT_EQ(abierto.w, 1280) << "captura_rango_tablero.png";
+    ASSERT_EQ(abierto.h, 720) << "captura_rango_tablero.png";
+    EXPECT_GT(abierto.Cerca(525, 293, 700, 405, {50, 90, 210, 255}, 30), 3100) << "the board object's panel";
     EXPECT_GT(abierto.Claros(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
     EXPECT_GT(abierto.Claros(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
     EXPECT_GT(valle(abierto), 400) << "seven applicants";
     EXPECT_GT(valle(abierto), risco(abierto) + 300) << "more than the crag's three";
-    EXPECT_LT(abierto.Cerca(605, 15, 637, 47, icono, 12), 50) << "no icon before applying";
+    EXPECT_LT(abierto.Cerca(861, 15, 893, 47, icono, 12), 50) << "no icon before applying";
     // Applying at the board named the board object (handle 0x100003) and the crag's arena (81).
     const std::vector<vyr::netpeer::Bytes> solicitud = peer.GameBodies(4118);
     ASSERT_EQ(solicitud.size(), 1u);
@@ -43,15 +45,20 @@ TEST_F(CaminosDemo, Rango)
     // The server took it: the side icon in the column at the top and its view naming the arena; the board
     // counts the avatar among the crag's applicants.
     const ProcesoPng inscrito(dir + "/captura_rango_inscrito.png");
-    ASSERT_EQ(inscrito.w, 1024) << "captura_rango_inscrito.png";
+    ASSERT_EQ(inscrito.w, 1280) << "captura_rango_inscrito.png";
+    ASSERT_EQ(inscrito.h, 720) << "captura_rango_inscrito.png";
     // Tight enough to tell it from the cash shop's icon beside it (240, 180, 40).
-    EXPECT_GT(inscrito.Cerca(605, 15, 637, 47, icono, 12), 800) << "the side icon";
-    EXPECT_GT(inscrito.Claros(375, 108, 680, 130, {200, 200, 200}), 150) << "the view's line";
+    EXPECT_GT(inscrito.Cerca(861, 15, 893, 47, icono, 12), 800) << "the side icon";
+    // Its box under the line: the bright sky there has as many light pixels as a line.
+    EXPECT_GT(inscrito.Cerca(495, 96, 815, 146, {40, 45, 56, 255}, 8), 12000) << "the view";
+    EXPECT_LT(abierto.Cerca(495, 96, 815, 146, {40, 45, 56, 255}, 8), 100) << "no view before applying";
+    EXPECT_GT(inscrito.Claros(503, 108, 808, 130, {200, 200, 200}), 150) << "the view's line";
     EXPECT_GT(risco(inscrito), risco(abierto) + 60) << "the avatar among the crag's applicants";
     EXPECT_GT(abierto.Distintos(inscrito, 45, top + 250, 280, top + 290), 300) << "the application's line";
     // The icon's board, the application standing: the crag's four applicants, the valley's seven.
     const ProcesoPng arenas(dir + "/captura_rango_arenas.png");
-    ASSERT_EQ(arenas.w, 1024) << "captura_rango_arenas.png";
+    ASSERT_EQ(arenas.w, 1280) << "captura_rango_arenas.png";
+    ASSERT_EQ(arenas.h, 720) << "captura_rango_arenas.png";
     EXPECT_GT(arenas.Claros(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
     EXPECT_GT(arenas.Claros(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
     EXPECT_GT(risco(arenas), risco(abierto) + 60) << "the avatar still counted";
@@ -62,8 +69,9 @@ TEST_F(CaminosDemo, Rango)
     ASSERT_EQ(retiro.size(), 1u);
     EXPECT_EQ(retiro[0], (vyr::netpeer::Bytes{0x17, 0x10, 81, 0, 0, 0}));
     const ProcesoPng retirado(dir + "/captura_rango_retirado.png");
-    ASSERT_EQ(retirado.w, 1024) << "captura_rango_retirado.png";
-    EXPECT_LT(retirado.Cerca(605, 15, 637, 47, icono, 12), 50) << "no icon";
+    ASSERT_EQ(retirado.w, 1280) << "captura_rango_retirado.png";
+    ASSERT_EQ(retirado.h, 720) << "captura_rango_retirado.png";
+    EXPECT_LT(retirado.Cerca(861, 15, 893, 47, icono, 12), 50) << "no icon";
     EXPECT_GT(arenas.Distintos(retirado, 37, top, 287, top + 330), 5000) << "no board";
     // The board asked for page 0 on opening and page 1 on "Siguiente", each with compare day 1.
     const std::vector<vyr::netpeer::Bytes> paginas = peer.ChatBodies(6023);
@@ -71,9 +79,10 @@ TEST_F(CaminosDemo, Rango)
     EXPECT_EQ(paginas[0], (vyr::netpeer::Bytes{0x87, 0x17, 0, 0, 0, 0, 1}));
     EXPECT_EQ(paginas[1], (vyr::netpeer::Bytes{0x87, 0x17, 1, 0, 0, 0, 1}));
     // The board stands in the middle of the screen; its rows start 25 below the PvP board's top.
-    constexpr int kTablaX = 194, kFilaY = 281, kPaso = 24;
+    constexpr int kTablaX = 322, kFilaY = 257, kPaso = 24;
     const ProcesoPng tabla(dir + "/captura_rango_tabla.png");
-    ASSERT_EQ(tabla.w, 1024) << "captura_rango_tabla.png";
+    ASSERT_EQ(tabla.w, 1280) << "captura_rango_tabla.png";
+    ASSERT_EQ(tabla.h, 720) << "captura_rango_tabla.png";
     for (int i = 0; i < 10; ++i) {
         const int y = kFilaY + kPaso * i;
         EXPECT_GT(tabla.Claros(kTablaX + 6, y + 4, kTablaX + 49, y + 21, {150, 150, 150}), 4) << "rank of row " << i;
@@ -90,7 +99,8 @@ TEST_F(CaminosDemo, Rango)
         << "the fighter's class icon";
     // The next page lists other players in the same rows.
     const ProcesoPng pagina(dir + "/captura_rango_pagina.png");
-    ASSERT_EQ(pagina.w, 1024) << "captura_rango_pagina.png";
+    ASSERT_EQ(pagina.w, 1280) << "captura_rango_pagina.png";
+    ASSERT_EQ(pagina.h, 720) << "captura_rango_pagina.png";
     EXPECT_GT(tabla.Distintos(pagina, kTablaX + 6, kFilaY, kTablaX + 181, kFilaY + 10 * kPaso), 300) << "ranks 11 to 20";
     EXPECT_GT(pagina.Claros(kTablaX + 61, kFilaY + 9 * kPaso + 4, kTablaX + 181, kFilaY + 9 * kPaso + 21,
                             {150, 150, 150}),

@@ -17,7 +17,7 @@ std::uint64_t SubastaLe(const vyr::netpeer::Bytes& b, std::size_t at, std::size_
 }
 
 // The house's top: the row of regular windows lifted so that its foot stays on screen.
-constexpr int kSubastaArriba = 88;
+constexpr int kSubastaArriba = 40;
 
 // The white text of a row's price column, the window's left at 37: a price, or the empty row's dash.
 int SubastaPrecio(const ProcesoPng& png, int row)
@@ -34,13 +34,16 @@ TEST_F(CaminosDemo, Subasta)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Auction);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "subasta"));
     const ProcesoPng casa(dir + "/captura_subasta_casa.png"), busqueda(dir + "/captura_subasta_busqueda.png"),
         ranura(dir + "/captura_subasta_ranura.png"), vendida(dir + "/captura_subasta_vendida.png"),
         retirada(dir + "/captura_subasta_retirada.png"), comprada(dir + "/captura_subasta_comprada.png"),
         inventario(dir + "/captura_subasta_inventario.png"), consejo(dir + "/captura_subasta_consejo.png");
-    for (const ProcesoPng* png : {&casa, &busqueda, &ranura, &vendida, &retirada, &comprada, &inventario, &consejo})
-        ASSERT_EQ(png->w, 1024);
+    for (const ProcesoPng* png : {&casa, &busqueda, &ranura, &vendida, &retirada, &comprada, &inventario, &consejo}) {
+        ASSERT_EQ(png->w, 1280);
+        ASSERT_EQ(png->h, 720);
+    }
     // Opened on every sale: the server's three fill three rows, the fourth shows its dash.
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(SubastaPrecio(casa, row), 10) << "sale " << row;
@@ -62,18 +65,18 @@ TEST_F(CaminosDemo, Subasta)
     EXPECT_EQ(vendida.Claros(60, top + 105, 96, top + 140, {200, 30, 30}), 0) << "the sell slot after the sale";
     EXPECT_GT(vendida.Claros(150, top + 212, 300, top + 230, {200, 200, 200}), 20) << "the own sale's name";
     EXPECT_GT(vendida.Cerca(700, top + 208, 770, top + 228, {60, 110, 170, 255}, 8), 200) << "its cancel button";
-    EXPECT_EQ(vendida.Claros(852, 500, 886, 532, {180, 20, 20}), 0) << "the bag without the potions";
+    EXPECT_EQ(vendida.Claros(1108, 452, 1142, 484, {180, 20, 20}), 0) << "the bag without the potions";
     EXPECT_LT(retirada.Claros(150, top + 212, 300, top + 230, {200, 200, 200}), 8) << "no own sale left";
-    EXPECT_GT(retirada.Claros(852, 500, 886, 532, {180, 20, 20}), 100) << "the potions back in the bag";
+    EXPECT_GT(retirada.Claros(1108, 452, 1142, 484, {180, 20, 20}), 100) << "the potions back in the bag";
     // Bought: the first sale leaves the list, the tonic lands in the bag's next slot and the money falls.
     EXPECT_GT(SubastaPrecio(comprada, 1), 10);
     EXPECT_LT(SubastaPrecio(comprada, 2), 8) << "two sales left";
-    EXPECT_GT(comprada.Claros(892, 500, 926, 532, {180, 20, 20}), 100) << "the tonic in the bag";
-    EXPECT_GT(comprada.Distintos(ranura, 895, 468, 952, 490), 20) << "the bag's money changed";
-    EXPECT_EQ(vendida.Distintos(retirada, 895, 468, 952, 490), 0) << "selling costs nothing here";
+    EXPECT_GT(comprada.Claros(1148, 452, 1182, 484, {180, 20, 20}), 100) << "the tonic in the bag";
+    EXPECT_GT(comprada.Distintos(ranura, 1151, 420, 1208, 442), 20) << "the bag's money changed";
+    EXPECT_EQ(vendida.Distintos(retirada, 1151, 420, 1208, 442), 0) << "selling costs nothing here";
     // The touch inventory: the potions and the tonic, and the money that is left.
-    EXPECT_GT(inventario.Claros(350, 110, 435, 195, {180, 20, 20}), 300) << "the bought tonic";
-    EXPECT_EQ(inventario.Claros(445, 110, 530, 195, {180, 20, 20}), 0);
+    EXPECT_GT(inventario.Claros(606, 110, 691, 195, {180, 20, 20}), 300) << "the bought tonic";
+    EXPECT_EQ(inventario.Claros(701, 110, 786, 195, {180, 20, 20}), 0);
 
     // The requests: the opening, the search with its category and type, the own sales, the sale of the ten
     // potions of the main bag's first slot, its cancel and the first sale's purchase.
