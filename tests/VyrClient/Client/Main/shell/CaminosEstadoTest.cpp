@@ -11,14 +11,15 @@ TEST_F(CaminosDemo, Estado)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Status);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "estado"));
     const std::array<std::uint8_t, 4> fondo{30, 36, 56, 255};
     // The window and the title dialog stand in the row of regular windows, `top` down.
-    const int top = 139;
+    const int top = 115;
     // The avatar tab, the window's left edge at 37: its back under the values, the avatar's name, its LP and
     // no title yet, and the picture of the avatar (its shirt's blue) between the slots.
     const ProcesoPng avatar(dir + "/captura_estado_avatar.png");
-    ASSERT_EQ(avatar.w, 1024) << "captura_estado_avatar.png";
+    ASSERT_EQ(avatar.w, 1280) << "captura_estado_avatar.png";
     EXPECT_GT(avatar.Cerca(40, top + 360, 312, top + 595, fondo, 8), 272 * 235 * 6 / 10) << "the tab's back";
     EXPECT_GT(avatar.Claros(96, top + 60, 160, top + 76, {200, 200, 200}), 15) << "the avatar's name";
     EXPECT_GT(avatar.Claros(46, top + 114, 130, top + 130, {200, 200, 200}), 30) << "its LP";
@@ -29,8 +30,8 @@ TEST_F(CaminosDemo, Estado)
     // asked of the server.
     const std::array<std::uint8_t, 4> oro{244, 194, 61, 255};
     const ProcesoPng anillo(dir + "/captura_estado_anillo.png"), puesto(dir + "/captura_estado_anillo_puesto.png");
-    ASSERT_EQ(anillo.w, 1024) << "captura_estado_anillo.png";
-    ASSERT_EQ(puesto.w, 1024) << "captura_estado_anillo_puesto.png";
+    ASSERT_EQ(anillo.w, 1280) << "captura_estado_anillo.png";
+    ASSERT_EQ(puesto.w, 1280) << "captura_estado_anillo_puesto.png";
     EXPECT_GT(avatar.Cerca(57, top + 325, 89, top + 357, oro, 40), 30) << "the ring in its slot";
     EXPECT_LT(anillo.Cerca(57, top + 325, 89, top + 357, oro, 40), 5) << "its slot greyed";
     EXPECT_GT(anillo.Cerca(400, 630, 442, 672, oro, 40), 30) << "the ring under the pointer";
@@ -40,9 +41,9 @@ TEST_F(CaminosDemo, Estado)
     // The honor tab's rank-battle text, the technic tab's crafting labels, the stats tab's two columns.
     const ProcesoPng honor(dir + "/captura_estado_honor.png"), oficios(dir + "/captura_estado_oficios.png"),
         valores(dir + "/captura_estado_valores.png");
-    ASSERT_EQ(honor.w, 1024) << "captura_estado_honor.png";
-    ASSERT_EQ(oficios.w, 1024) << "captura_estado_oficios.png";
-    ASSERT_EQ(valores.w, 1024) << "captura_estado_valores.png";
+    ASSERT_EQ(honor.w, 1280) << "captura_estado_honor.png";
+    ASSERT_EQ(oficios.w, 1280) << "captura_estado_oficios.png";
+    ASSERT_EQ(valores.w, 1280) << "captura_estado_valores.png";
     EXPECT_GT(honor.Claros(86, top + 90, 310, top + 160, {200, 200, 200}), 60) << "the rank-battle record";
     EXPECT_EQ(honor.Claros(46, top + 368, 300, top + 500, {200, 200, 200}), 0) << "the avatar tab hidden";
     EXPECT_GT(oficios.Claros(46, top + 86, 200, top + 124, {200, 200, 200}), 60)
@@ -50,20 +51,20 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_GT(valores.Claros(38, top + 60, 240, top + 330, {200, 200, 200}), 300) << "the names column";
     // The list's first lines hold whole numbers, narrower than the decimals further down.
     EXPECT_GT(valores.Claros(246, top + 60, 312, top + 330, {200, 200, 200}), 40) << "the values column beside it";
-    // From its first line ("STR:", short, at the top), and no line drawn below the list's box.
+    // From its first line ("STR:", short, at the top), and no line drawn below the list's box (its foot at top + 582).
     EXPECT_GT(valores.Claros(38, top + 62, 80, top + 76, {200, 200, 200}), 15) << "the first line at the top";
     EXPECT_EQ(valores.Claros(80, top + 62, 240, top + 76, {200, 200, 200}), 0) << "a short first name";
-    EXPECT_EQ(valores.Claros(38, top + 602, 312, 768, {200, 200, 200}), 0) << "nothing below the list";
-    // The title dialog beside it (its left at 328): the hunter's title the server granted reads white as an
+    EXPECT_EQ(valores.Claros(38, top + 582, 312, 720, {200, 200, 200}), 0) << "nothing below the list";
+    // The title dialog beside it (its left at 327): the hunter's title the server granted reads white as an
     // owned title (not the grey of one not owned).
     const ProcesoPng titulos(dir + "/captura_estado_titulos.png");
-    ASSERT_EQ(titulos.w, 1024) << "captura_estado_titulos.png";
+    ASSERT_EQ(titulos.w, 1280) << "captura_estado_titulos.png";
     EXPECT_GT(titulos.Cerca(348, top + 110, 622, top + 330, {40, 46, 66, 255}, 8), 270 * 200 / 2) << "the list's rows";
     EXPECT_GT(titulos.Claros(368, top + 88, 470, top + 104, {200, 200, 200}), 15) << "the granted title, owned";
     // Applied: the status window's title line names it, its effect shows in the dialog and the HP panel's
     // maximum is the one the title's bonus brought (1500, after 1000 at the entry).
     const ProcesoPng elegido(dir + "/captura_estado_titulo_elegido.png");
-    ASSERT_EQ(elegido.w, 1024) << "captura_estado_titulo_elegido.png";
+    ASSERT_EQ(elegido.w, 1280) << "captura_estado_titulo_elegido.png";
     EXPECT_GT(elegido.Claros(150, top + 96, 240, top + 111, {200, 200, 200}), 20)
         << "the title's name in the avatar tab";
     EXPECT_LT(avatar.Claros(150, top + 96, 240, top + 111, {200, 200, 200}), 5) << "no title before";
@@ -71,17 +72,17 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_LT(titulos.Cerca(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 5)
         << "no effect before a title is chosen";
     const ProcesoPng nombre(dir + "/captura_estado_titulo_nombre.png"), entrada(dir + "/captura_juego.png");
-    ASSERT_EQ(nombre.w, 1024) << "captura_estado_titulo_nombre.png";
-    ASSERT_EQ(entrada.w, 1024) << "captura_juego.png";
+    ASSERT_EQ(nombre.w, 1280) << "captura_estado_titulo_nombre.png";
+    ASSERT_EQ(entrada.w, 1280) << "captura_juego.png";
     EXPECT_GT(nombre.Cerca(106, 27, 284, 39, {220, 50, 50, 255}, 60), 150 * 8) << "the LP bar, full";
     EXPECT_GT(nombre.Distintos(entrada, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
     // Over the avatar's head its plate reads the title in its green before the name, in the party's colour;
     // at the entry the plate had no title.
     const std::array<std::uint8_t, 4> verdeTitulo{157, 255, 5, 255}, colorGrupo{81, 231, 190, 255};
-    EXPECT_GT(nombre.Cerca(420, 280, 566, 308, verdeTitulo, 50), 150) << "the title over the avatar";
-    EXPECT_LT(nombre.Cerca(566, 280, 612, 308, verdeTitulo, 50), 5) << "before the name, not after it";
-    EXPECT_GT(nombre.Cerca(560, 280, 612, 308, colorGrupo, 50), 40) << "the avatar's name beside it";
-    EXPECT_LT(entrada.Cerca(400, 270, 620, 320, verdeTitulo, 50), 5) << "no title at the entry";
+    EXPECT_GT(nombre.Cerca(525, 230, 707, 265, verdeTitulo, 50), 150) << "the title over the avatar";
+    EXPECT_LT(nombre.Cerca(707, 230, 765, 265, verdeTitulo, 50), 5) << "before the name, not after it";
+    EXPECT_GT(nombre.Cerca(700, 230, 765, 265, colorGrupo, 50), 40) << "the avatar's name beside it";
+    EXPECT_LT(entrada.Cerca(500, 217, 775, 280, verdeTitulo, 50), 5) << "no title at the entry";
     // The title request the server read: the hunter's title (2), in a request of 6 bytes.
     const std::vector<vyr::netpeer::Bytes> pedidos = peer.GameBodies(4282);
     ASSERT_EQ(pedidos.size(), 1u);

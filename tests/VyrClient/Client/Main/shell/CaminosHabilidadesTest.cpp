@@ -12,44 +12,45 @@ TEST_F(CaminosDemo, Habilidades)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Skills);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "habilidades"));
-    // The window hugs the right edge (112, 12). The strike's node at (146, 198): selected (white around
+    // The window hugs the right edge (368, 12). The strike's node at (402, 198): selected (white around
     // it), its frame the available green, its ki ball inside; the wave below it is blocked (grey-blue); the
     // learn button under the detail, no level-up button beside it.
     const std::array<std::uint8_t, 4> disponible{90, 225, 110, 255}, aprendida{255, 170, 50, 255},
         boton{47, 54, 69, 255};
     const ProcesoPng arbol(dir + "/captura_habilidades_arbol.png");
-    ASSERT_EQ(arbol.w, 1024) << "captura_habilidades_arbol.png";
-    EXPECT_GT(arbol.Cerca(146, 198, 149, 262, disponible, 10), 150) << "the strike is available";
-    EXPECT_GT(arbol.Cerca(140, 192, 146, 268, {255, 255, 255, 255}, 10), 150) << "and selected";
-    EXPECT_GT(arbol.Cerca(152, 204, 204, 256, {255, 150, 40, 255}, 40), 500) << "its icon";
-    EXPECT_GT(arbol.Cerca(228, 278, 231, 342, {70, 74, 92, 255}, 8), 150) << "the wave is blocked";
-    EXPECT_GT(arbol.Cerca(310, 198, 313, 262, disponible, 10), 150) << "the book kick is available";
-    EXPECT_EQ(arbol.Cerca(214, 226, 306, 234, aprendida, 20), 0) << "the line from an unlearned node is grey";
-    EXPECT_GT(arbol.Cerca(572, 422, 772, 478, boton, 12), 200 * 56 / 2) << "the learn button";
-    EXPECT_GT(arbol.Claros(600, 435, 745, 465, {220, 220, 220}), 100) << "Aprender";
-    EXPECT_LT(arbol.Cerca(784, 422, 984, 478, boton, 12), 500) << "nothing to level up yet";
+    ASSERT_EQ(arbol.w, 1280) << "captura_habilidades_arbol.png";
+    EXPECT_GT(arbol.Cerca(402, 198, 405, 262, disponible, 10), 150) << "the strike is available";
+    EXPECT_GT(arbol.Cerca(396, 192, 402, 268, {255, 255, 255, 255}, 10), 150) << "and selected";
+    EXPECT_GT(arbol.Cerca(408, 204, 460, 256, {255, 150, 40, 255}, 40), 500) << "its icon";
+    EXPECT_GT(arbol.Cerca(484, 278, 487, 342, {70, 74, 92, 255}, 8), 150) << "the wave is blocked";
+    EXPECT_GT(arbol.Cerca(566, 198, 569, 262, disponible, 10), 150) << "the book kick is available";
+    EXPECT_EQ(arbol.Cerca(470, 226, 562, 234, aprendida, 20), 0) << "the line from an unlearned node is grey";
+    EXPECT_GT(arbol.Cerca(828, 422, 1028, 478, boton, 12), 200 * 56 / 2) << "the learn button";
+    EXPECT_GT(arbol.Claros(856, 435, 1001, 465, {220, 220, 220}), 100) << "Aprender";
+    EXPECT_LT(arbol.Cerca(1040, 422, 1240, 478, boton, 12), 500) << "nothing to level up yet";
     // Learned: the node's frame turns orange, its line to the kick lights up, the level-up button shows
     // with its cost in green.
     const ProcesoPng aprendido(dir + "/captura_habilidades_aprendida.png");
-    ASSERT_EQ(aprendido.w, 1024) << "captura_habilidades_aprendida.png";
-    EXPECT_GT(aprendido.Cerca(146, 198, 149, 262, aprendida, 10), 150) << "the strike is learned";
-    EXPECT_GT(aprendido.Cerca(214, 226, 306, 234, aprendida, 20), 100) << "its line to the kick";
-    EXPECT_GT(aprendido.Cerca(784, 422, 984, 478, boton, 12), 200 * 56 / 2) << "the level-up button";
-    EXPECT_GT(aprendido.Cerca(572, 290, 720, 318, {130, 255, 140, 255}, 40), 40) << "its cost";
+    ASSERT_EQ(aprendido.w, 1280) << "captura_habilidades_aprendida.png";
+    EXPECT_GT(aprendido.Cerca(402, 198, 405, 262, aprendida, 10), 150) << "the strike is learned";
+    EXPECT_GT(aprendido.Cerca(470, 226, 562, 234, aprendida, 20), 100) << "its line to the kick";
+    EXPECT_GT(aprendido.Cerca(1040, 422, 1240, 478, boton, 12), 200 * 56 / 2) << "the level-up button";
+    EXPECT_GT(aprendido.Cerca(828, 290, 976, 318, {130, 255, 140, 255}, 40), 40) << "its cost";
     // Levelled up to its last level: no level-up button, "Nivel máximo" in the plain cream.
     const ProcesoPng subido(dir + "/captura_habilidades_subida.png");
-    ASSERT_EQ(subido.w, 1024) << "captura_habilidades_subida.png";
-    EXPECT_LT(subido.Cerca(784, 422, 984, 478, boton, 12), 500) << "nothing more to level up";
-    EXPECT_GT(subido.Cerca(572, 290, 720, 318, {255, 205, 130, 255}, 40), 40) << "Nivel máximo";
-    EXPECT_EQ(subido.Cerca(572, 290, 720, 318, {130, 255, 140, 255}, 30), 0);
+    ASSERT_EQ(subido.w, 1280) << "captura_habilidades_subida.png";
+    EXPECT_LT(subido.Cerca(1040, 422, 1240, 478, boton, 12), 500) << "nothing more to level up";
+    EXPECT_GT(subido.Cerca(828, 290, 976, 318, {255, 205, 130, 255}, 40), 40) << "Nivel máximo";
+    EXPECT_EQ(subido.Cerca(828, 290, 976, 318, {130, 255, 140, 255}, 30), 0);
     // With the touch routes off, K opened the desktop tree in the row of regular windows, `top` down, its
     // tree area at (49, top + 76): the strike's node at (59, top + 86) learned (orange) with its icon, its
     // option line to the kick lit, the kick and the wave (a mastery node) not learned and greyed, the
     // upgrade bar down to the wave grey.
-    const int top = 139;
+    const int top = 115;
     const ProcesoPng escritorio(dir + "/captura_habilidades_escritorio.png");
-    ASSERT_EQ(escritorio.w, 1024) << "captura_habilidades_escritorio.png";
+    ASSERT_EQ(escritorio.w, 1280) << "captura_habilidades_escritorio.png";
     EXPECT_GT(escritorio.Cerca(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 250) << "the strike is learned";
     EXPECT_GT(escritorio.Claros(76, top + 104, 95, top + 123, {240, 210, 120}), 30) << "its icon";
     EXPECT_GT(escritorio.Cerca(136, top + 104, 228, top + 122, {255, 220, 60, 255}, 12), 1200)
@@ -62,32 +63,32 @@ TEST_F(CaminosDemo, Habilidades)
     // The strike's RP button opened the RP bonus setting to its lower right, at (165, top + 132): knock-down, the
     // lower EP cost (chosen, under the focus frame) and, from its second level, the shorter cool time.
     const ProcesoPng bonus(dir + "/captura_habilidades_bonus.png");
-    ASSERT_EQ(bonus.w, 1024) << "captura_habilidades_bonus.png";
+    ASSERT_EQ(bonus.w, 1280) << "captura_habilidades_bonus.png";
     EXPECT_GT(bonus.Cerca(179, top + 172, 221, top + 214, {230, 90, 60, 255}, 12), 1200) << "knock-down";
     EXPECT_GT(bonus.Cerca(233, top + 172, 275, top + 214, {150, 195, 246, 255}, 25), 1200)
         << "the lower EP cost, chosen";
     EXPECT_GT(bonus.Cerca(287, top + 172, 329, top + 214, {80, 220, 220, 255}, 12), 1200) << "the shorter cool time";
     // Accepted: the dialog is gone and the strike carries the EP mark the server's answer set.
     const ProcesoPng fijado(dir + "/captura_habilidades_bonus_fijado.png");
-    ASSERT_EQ(fijado.w, 1024) << "captura_habilidades_bonus_fijado.png";
+    ASSERT_EQ(fijado.w, 1280) << "captura_habilidades_bonus_fijado.png";
     EXPECT_LT(fijado.Cerca(179, top + 172, 221, top + 214, {230, 90, 60, 255}, 12), 50) << "the dialog closed";
     EXPECT_GT(fijado.Cerca(70, top + 98, 80, top + 108, {70, 150, 240, 255}, 12), 60) << "the strike's EP mark";
     // Set back to a choice at each use, a long right press on the strike showed the row of its bonuses under
     // the middle of the screen, numbered 1 to 3: knock-down, the lower EP cost, the shorter cool time.
     const ProcesoPng fila(dir + "/captura_habilidades_bonus_fila.png");
-    ASSERT_EQ(fila.w, 1024) << "captura_habilidades_bonus_fila.png";
-    EXPECT_GT(fila.Cerca(409, 507, 469, 567, {230, 90, 60, 255}, 12), 2500) << "knock-down";
-    EXPECT_GT(fila.Cerca(479, 507, 539, 567, {70, 150, 240, 255}, 12), 2500) << "the lower EP cost";
-    EXPECT_GT(fila.Cerca(549, 507, 609, 567, {80, 220, 220, 255}, 12), 2500) << "the shorter cool time";
-    EXPECT_GT(fila.Claros(519, 550, 540, 568, {170, 170, 170}), 6) << "its number";
+    ASSERT_EQ(fila.w, 1280) << "captura_habilidades_bonus_fila.png";
+    EXPECT_GT(fila.Cerca(537, 474, 597, 534, {230, 90, 60, 255}, 12), 2500) << "knock-down";
+    EXPECT_GT(fila.Cerca(607, 474, 667, 534, {70, 150, 240, 255}, 12), 2500) << "the lower EP cost";
+    EXPECT_GT(fila.Cerca(677, 474, 737, 534, {80, 220, 220, 255}, 12), 2500) << "the shorter cool time";
+    EXPECT_GT(fila.Claros(647, 517, 668, 535, {170, 170, 170}), 6) << "its number";
     // "Cerrar" closed it.
     const ProcesoPng fin(dir + "/captura_fin.png");
-    ASSERT_EQ(fin.w, 1024) << "captura_fin.png";
-    EXPECT_EQ(fin.Cerca(146, 198, 149, 262, aprendida, 10), 0) << "the window is gone";
+    ASSERT_EQ(fin.w, 1280) << "captura_fin.png";
+    EXPECT_EQ(fin.Cerca(402, 198, 405, 262, aprendida, 10), 0) << "the window is gone";
     EXPECT_LT(fin.Cerca(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 20) << "and so is the desktop tree";
     // The lower EP cost, chosen with key 2, flashed white and its end closed the row: nothing stands there.
-    EXPECT_LT(fin.Cerca(479, 507, 539, 567, {255, 255, 255, 255}, 12), 100) << "the bonus row closed";
-    EXPECT_LT(fin.Cerca(479, 507, 539, 567, {70, 150, 240, 255}, 12), 100) << "and its chosen bonus";
+    EXPECT_LT(fin.Cerca(607, 474, 667, 534, {255, 255, 255, 255}, 12), 100) << "the bonus row closed";
+    EXPECT_LT(fin.Cerca(607, 474, 667, 534, {70, 150, 240, 255}, 12), 100) << "and its chosen bonus";
     // The request to learn the strike: its table id, the whole of it.
     const std::vector<vyr::netpeer::Bytes> aprender = peer.GameBodies(4045);
     ASSERT_EQ(aprender.size(), 1u);

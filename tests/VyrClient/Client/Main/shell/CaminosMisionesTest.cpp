@@ -22,30 +22,31 @@ TEST_F(CaminosDemo, Misiones)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Quests);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "misiones"));
     const std::array<std::uint8_t, 4> naranja{255, 170, 50, 255}, naranjaPalido{255, 205, 130, 255},
         verde{130, 255, 140, 255};
     const ProcesoPng lista(dir + "/captura_misiones.png");
-    ASSERT_EQ(lista.w, 1024) << "captura_misiones.png";
-    EXPECT_GT(lista.Cerca(140, 54, 300, 98, naranja, 40), 300) << "the window's title";
-    EXPECT_GT(lista.Cerca(134, 140, 550, 214, {74, 47, 13, 255}, 20), 416 * 74 / 2) << "the errand's card selected";
-    EXPECT_GT(lista.Cerca(148, 184, 470, 208, verde, 50), 200) << "its area and \"Lista para entregar\"";
-    EXPECT_GT(lista.Cerca(148, 272, 430, 296, naranjaPalido, 50), 200) << "the timed quest's category below";
-    EXPECT_GT(lista.Cerca(572, 134, 730, 166, naranja, 40), 200) << "the errand's title in the detail";
-    EXPECT_GT(lista.Cerca(572, 208, 700, 230, naranjaPalido, 50), 100) << "its area";
-    EXPECT_GT(lista.Claros(572, 302, 905, 326, {200, 200, 200}), 200) << "its goal on the objectives tab";
-    EXPECT_GT(lista.Claros(826, 620, 944, 646, {230, 230, 230}), 100) << "\"Compartir\": the avatar is in a party";
+    ASSERT_EQ(lista.w, 1280) << "captura_misiones.png";
+    EXPECT_GT(lista.Cerca(396, 30, 556, 74, naranja, 40), 300) << "the window's title";
+    EXPECT_GT(lista.Cerca(390, 116, 806, 190, {74, 47, 13, 255}, 20), 416 * 74 / 2) << "the errand's card selected";
+    EXPECT_GT(lista.Cerca(404, 160, 726, 184, verde, 50), 200) << "its area and \"Lista para entregar\"";
+    EXPECT_GT(lista.Cerca(404, 248, 686, 272, naranjaPalido, 50), 200) << "the timed quest's category below";
+    EXPECT_GT(lista.Cerca(828, 110, 986, 142, naranja, 40), 200) << "the errand's title in the detail";
+    EXPECT_GT(lista.Cerca(828, 184, 956, 206, naranjaPalido, 50), 100) << "its area";
+    EXPECT_GT(lista.Claros(828, 278, 1161, 302, {200, 200, 200}), 200) << "its goal on the objectives tab";
+    EXPECT_GT(lista.Claros(1082, 596, 1200, 622, {230, 230, 230}), 100) << "\"Compartir\": the avatar is in a party";
     const ProcesoPng compartida(dir + "/captura_misiones_compartida.png");
-    ASSERT_EQ(compartida.w, 1024) << "captura_misiones_compartida.png";
-    EXPECT_GT(compartida.Cerca(572, 584, 852, 606, verde, 50), 150) << "shared with the party";
-    EXPECT_EQ(lista.Cerca(572, 584, 852, 606, verde, 50), 0) << "not before";
+    ASSERT_EQ(compartida.w, 1280) << "captura_misiones_compartida.png";
+    EXPECT_GT(compartida.Cerca(828, 560, 1108, 582, verde, 50), 150) << "shared with the party";
+    EXPECT_EQ(lista.Cerca(828, 560, 1108, 582, verde, 50), 0) << "not before";
     const ProcesoPng pregunta(dir + "/captura_misiones_abandonar.png");
-    ASSERT_EQ(pregunta.w, 1024) << "captura_misiones_abandonar.png";
-    EXPECT_GT(pregunta.Claros(260, 305, 550, 335, {220, 220, 220}), 200) << "the give-up's question";
+    ASSERT_EQ(pregunta.w, 1280) << "captura_misiones_abandonar.png";
+    EXPECT_GT(pregunta.Claros(388, 281, 678, 311, {220, 220, 220}), 200) << "the give-up's question";
     const ProcesoPng fuera(dir + "/captura_misiones_abandonada.png");
-    ASSERT_EQ(fuera.w, 1024) << "captura_misiones_abandonada.png";
-    EXPECT_GT(fuera.Cerca(148, 184, 470, 208, naranjaPalido, 50), 200) << "the timed quest first";
-    EXPECT_LT(fuera.Cerca(148, 272, 430, 296, naranjaPalido, 50), 20) << "and alone";
+    ASSERT_EQ(fuera.w, 1280) << "captura_misiones_abandonada.png";
+    EXPECT_GT(fuera.Cerca(404, 160, 726, 184, naranjaPalido, 50), 200) << "the timed quest first";
+    EXPECT_LT(fuera.Cerca(404, 248, 686, 272, naranjaPalido, 50), 20) << "and alone";
     // One share, then one give-up, both of the errand.
     const auto compartidas = peer.GameBodies(4096), abandonos = peer.GameBodies(4095);
     ASSERT_EQ(compartidas.size(), 1u);
@@ -61,28 +62,28 @@ TEST_F(CaminosDemo, Misiones)
     // and no touch window over it; its row opens the progress window beside it. Both stand in the row of
     // regular windows, `top` down.
     const std::array<std::uint8_t, 4> fondo{30, 34, 48, 255}, region{250, 210, 69, 255};
-    const int top = 139;
+    const int top = 115;
     const ProcesoPng escritorio(dir + "/captura_misiones_lista.png");
-    ASSERT_EQ(escritorio.w, 1024) << "captura_misiones_lista.png";
+    ASSERT_EQ(escritorio.w, 1280) << "captura_misiones_lista.png";
     EXPECT_GT(escritorio.Cerca(40, top + 110, 290, top + 280, fondo, 30), 250 * 170 * 3 / 4) << "the list's back";
     EXPECT_GT(escritorio.Cerca(70, top + 40, 210, top + 58, region, 60), 80) << "the region's line";
-    EXPECT_EQ(escritorio.Cerca(140, 54, 300, 98, naranja, 40), 0) << "no touch window";
+    EXPECT_EQ(escritorio.Cerca(396, 30, 556, 74, naranja, 40), 0) << "no touch window";
     const ProcesoPng progreso(dir + "/captura_misiones_progreso.png");
-    ASSERT_EQ(progreso.w, 1024) << "captura_misiones_progreso.png";
+    ASSERT_EQ(progreso.w, 1280) << "captura_misiones_progreso.png";
     EXPECT_GT(progreso.Cerca(310, top + 120, 720, top + 260, fondo, 30), 410 * 140 * 3 / 4)
         << "the progress window's back";
     EXPECT_GT(progreso.Claros(315, top + 36, 430, top + 54, {200, 200, 200}), 60) << "the quest's title";
-    EXPECT_EQ(progreso.Cerca(140, 54, 300, 98, naranja, 40), 0) << "no touch window";
+    EXPECT_EQ(progreso.Cerca(396, 30, 556, 74, naranja, 40), 0) << "no touch window";
     // Aldo's letter in the list's quest items: cream paper with its red seal in the first slot. Picked up, "Tirar"
     // asks; the question's OK asks the server to throw the first slot's item away, and the slot empties.
     const std::array<std::uint8_t, 4> papel{236, 222, 176, 255}, sello{190, 36, 36, 255};
     EXPECT_GT(escritorio.Cerca(50, top + 315, 82, top + 347, papel, 30), 200) << "the letter in the first slot";
     EXPECT_GT(escritorio.Cerca(50, top + 315, 82, top + 347, sello, 40), 20) << "its seal";
     const ProcesoPng tirar(dir + "/captura_misiones_tirar.png");
-    ASSERT_EQ(tirar.w, 1024) << "captura_misiones_tirar.png";
-    EXPECT_GT(tirar.Claros(260, 305, 500, 335, {220, 220, 220}), 200) << "the discard's question";
+    ASSERT_EQ(tirar.w, 1280) << "captura_misiones_tirar.png";
+    EXPECT_GT(tirar.Claros(388, 281, 628, 311, {220, 220, 220}), 200) << "the discard's question";
     const ProcesoPng tirada(dir + "/captura_misiones_tirada.png");
-    ASSERT_EQ(tirada.w, 1024) << "captura_misiones_tirada.png";
+    ASSERT_EQ(tirada.w, 1280) << "captura_misiones_tirada.png";
     EXPECT_EQ(tirada.Cerca(50, top + 315, 82, top + 347, papel, 30), 0) << "the slot empty";
     EXPECT_GT(tirada.Cerca(40, top + 110, 290, top + 280, fondo, 30), 250 * 170 * 3 / 4) << "the list still open";
     const auto tiradas = peer.GameBodies(4094);
@@ -91,23 +92,23 @@ TEST_F(CaminosDemo, Misiones)
     EXPECT_EQ(tiradas[0][2], 0) << "the first quest slot";
     // The quest giver, clicked twice: the avatar walks up to it and its menu lists the timed quest and the exit.
     const ProcesoPng npc(dir + "/captura_misiones_npc.png");
-    ASSERT_EQ(npc.w, 1024) << "captura_misiones_npc.png";
-    EXPECT_GT(npc.Cerca(80, 382, 160, 412, naranja, 40), 150) << "the NPC's name over its menu";
-    EXPECT_GT(npc.Claros(605, 458, 780, 486, {220, 220, 220}), 200) << "the timed quest's entry";
-    EXPECT_GT(npc.Claros(605, 534, 830, 562, {220, 220, 220}), 200) << "the time-machine quest's entry";
-    EXPECT_GT(npc.Claros(605, 610, 670, 638, {220, 220, 220}), 60) << "the exit";
+    ASSERT_EQ(npc.w, 1280) << "captura_misiones_npc.png";
+    EXPECT_GT(npc.Cerca(80, 334, 160, 364, naranja, 40), 150) << "the NPC's name over its menu";
+    EXPECT_GT(npc.Claros(743, 410, 918, 438, {220, 220, 220}), 200) << "the timed quest's entry";
+    EXPECT_GT(npc.Claros(743, 486, 968, 514, {220, 220, 220}), 200) << "the time-machine quest's entry";
+    EXPECT_GT(npc.Claros(743, 562, 808, 590, {220, 220, 220}), 60) << "the exit";
     // Its time-machine entry: the board in the middle, the quest's name and story, its labels and "Entrar".
     const std::array<std::uint8_t, 4> etiqueta{255, 168, 68, 255}, entrar{200, 120, 40, 255};
     const ProcesoPng tablero(dir + "/captura_misiones_tablero.png");
-    ASSERT_EQ(tablero.w, 1024) << "captura_misiones_tablero.png";
-    EXPECT_GT(tablero.Cerca(345, 290, 680, 370, fondo, 30), 335 * 80 * 3 / 4) << "the board's back";
-    EXPECT_GT(tablero.Claros(356, 224, 490, 242, {200, 200, 200}), 60) << "the quest's name";
-    EXPECT_GT(tablero.Claros(356, 246, 660, 282, {200, 200, 200}), 150) << "its story";
-    EXPECT_GT(tablero.Cerca(356, 380, 450, 472, etiqueta, 50), 100) << "the orange labels";
-    EXPECT_GT(tablero.Cerca(466, 546, 558, 566, entrar, 20), 1000) << "\"Entrar\"";
+    ASSERT_EQ(tablero.w, 1280) << "captura_misiones_tablero.png";
+    EXPECT_GT(tablero.Cerca(473, 266, 808, 346, fondo, 30), 335 * 80 * 3 / 4) << "the board's back";
+    EXPECT_GT(tablero.Claros(484, 200, 618, 218, {200, 200, 200}), 60) << "the quest's name";
+    EXPECT_GT(tablero.Claros(484, 222, 788, 258, {200, 200, 200}), 150) << "its story";
+    EXPECT_GT(tablero.Cerca(484, 356, 578, 448, etiqueta, 50), 100) << "the orange labels";
+    EXPECT_GT(tablero.Cerca(594, 522, 686, 542, entrar, 20), 1000) << "\"Entrar\"";
     const ProcesoPng entrada(dir + "/captura_misiones_entrada.png");
-    ASSERT_EQ(entrada.w, 1024) << "captura_misiones_entrada.png";
-    EXPECT_LT(entrada.Cerca(466, 546, 558, 566, entrar, 20), 50) << "the board closes once the server lets it in";
+    ASSERT_EQ(entrada.w, 1280) << "captura_misiones_entrada.png";
+    EXPECT_LT(entrada.Cerca(594, 522, 686, 542, entrar, 20), 50) << "the board closes once the server lets it in";
     // One entry request, for the quest giver and the first difficulty offered (normal).
     const auto entradas = peer.GameBodies(4116);
     ASSERT_EQ(entradas.size(), 1u);
@@ -119,12 +120,12 @@ TEST_F(CaminosDemo, Misiones)
     // stand `side` down, under their control bar's place.
     const int side = 208;
     const ProcesoPng tiempo(dir + "/captura_misiones_tiempo.png");
-    ASSERT_EQ(tiempo.w, 1024) << "captura_misiones_tiempo.png";
+    ASSERT_EQ(tiempo.w, 1280) << "captura_misiones_tiempo.png";
     constexpr std::array<std::uint8_t, 4> indicador{90, 200, 250, 255};
-    EXPECT_EQ(entrada.Cerca(750, side + 160, 1015, side + 178, indicador, 30), 0) << "no status before the entry";
-    const int lleno = tiempo.Cerca(750, side + 160, 1015, side + 178, indicador, 30);
+    EXPECT_EQ(entrada.Cerca(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status before the entry";
+    const int lleno = tiempo.Cerca(1006, side + 160, 1271, side + 178, indicador, 30);
     EXPECT_GT(lleno, 700) << "the gauge at 45%";
     EXPECT_LT(lleno, 1400) << "the gauge at 45%, not full";
-    EXPECT_GT(tiempo.Claros(750, side + 10, 870, side + 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
-    EXPECT_GT(tiempo.Claros(960, side + 140, 1012, side + 158, {200, 200, 200}), 15) << "\"45%\"";
+    EXPECT_GT(tiempo.Claros(1006, side + 10, 1126, side + 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
+    EXPECT_GT(tiempo.Claros(1216, side + 140, 1268, side + 158, {200, 200, 200}), 15) << "\"45%\"";
 }

@@ -10,7 +10,7 @@ int ObjetivoFinDelRojo(const ProcesoPng& png)
 {
     constexpr int kFila = 29;
     int fin = -1;
-    for (int x = 380; x < 650; ++x) {
+    for (int x = 508; x < 778; ++x) {
         const auto c = png.At(x, kFila);
         if (c[0] > 180 && c[1] < 90 && c[2] < 90)
             fin = x;
@@ -23,7 +23,7 @@ int ObjetivoOscuros(const ProcesoPng& png)
 {
     int n = 0;
     for (int y = 0; y < 72; ++y)
-        for (int x = 392; x < 632; ++x) {
+        for (int x = 520; x < 760; ++x) {
             const auto c = png.At(x, y);
             n += c[0] < 80 && c[1] < 80 && c[2] < 80;
         }
@@ -38,6 +38,7 @@ TEST_F(CaminosDemo, Objetivo)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Target);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "objetivo"));
     const std::string registro = Salida();
     // Tab targets the monster the jump brought: the server reads its serial.
@@ -55,15 +56,15 @@ TEST_F(CaminosDemo, Objetivo)
     const ProcesoPng lleno(dir + "/captura_objetivo.png"), golpe(dir + "/captura_objetivo_golpe.png"),
         golpe2(dir + "/captura_objetivo_golpe_2.png"), fuera(dir + "/captura_objetivo_fuera.png");
     for (const ProcesoPng* png : {&lleno, &golpe, &golpe2, &fuera})
-        ASSERT_EQ(png->w, 1024);
+        ASSERT_EQ(png->w, 1280);
     // The panel centred at the top, 240 wide: its name line (the monster known through the avatar's
-    // power-reading device) and its LP gauge 170 wide from x 428, full, then at 65 and 30 of 100.
-    EXPECT_GT(lleno.Claros(428, 4, 600, 20, {200, 200, 200}), 30) << "the name's letters";
+    // power-reading device) and its LP gauge 170 wide from x 556, full, then at 65 and 30 of 100.
+    EXPECT_GT(lleno.Claros(556, 4, 728, 20, {200, 200, 200}), 30) << "the name's letters";
     // "Grul", four letters, not the unidentified monster's long line.
-    EXPECT_EQ(lleno.Claros(480, 4, 600, 20, {200, 200, 200}), 0) << "the name is short";
-    EXPECT_NEAR(ObjetivoFinDelRojo(lleno), 428 + 170 - 1, 3);
-    EXPECT_NEAR(ObjetivoFinDelRojo(golpe), 428 + 170 * 65 / 100 - 1, 3);
-    EXPECT_NEAR(ObjetivoFinDelRojo(golpe2), 428 + 170 * 30 / 100 - 1, 3);
+    EXPECT_EQ(lleno.Claros(608, 4, 728, 20, {200, 200, 200}), 0) << "the name is short";
+    EXPECT_NEAR(ObjetivoFinDelRojo(lleno), 556 + 170 - 1, 3);
+    EXPECT_NEAR(ObjetivoFinDelRojo(golpe), 556 + 170 * 65 / 100 - 1, 3);
+    EXPECT_NEAR(ObjetivoFinDelRojo(golpe2), 556 + 170 * 30 / 100 - 1, 3);
     // Gone with the monster.
     EXPECT_EQ(ObjetivoFinDelRojo(fuera), -1);
     EXPECT_GT(ObjetivoOscuros(lleno), 240 * 72 / 3) << "the panel's dark back over the sky";
@@ -74,8 +75,8 @@ TEST_F(CaminosDemo, Objetivo)
     EXPECT_NE(registro.find("VYR mascota: Pipo lp 180/240"), std::string::npos);
     EXPECT_NE(registro.find("VYR mascota: ninguna"), std::string::npos);
     const ProcesoPng mascota(dir + "/captura_mascota.png"), sinMascota(dir + "/captura_sin_mascota.png");
-    ASSERT_EQ(mascota.w, 1024);
-    ASSERT_EQ(sinMascota.w, 1024);
+    ASSERT_EQ(mascota.w, 1280);
+    ASSERT_EQ(sinMascota.w, 1280);
     EXPECT_GT(mascota.Claros(60, 128, 170, 146, {200, 200, 200}), 20) << "the pet's name";
     const auto finDelRojo = [](const ProcesoPng& png) {
         int fin = -1;
@@ -89,21 +90,21 @@ TEST_F(CaminosDemo, Objetivo)
     EXPECT_NEAR(finDelRojo(mascota), 60 + 130 * 180 / 240 - 1, 3);
     EXPECT_EQ(finDelRojo(sinMascota), -1);
 
-    // Its skill bar stands 38 pixels above the quick slots (175 x 32 at 315, 684): the orange attack
+    // Its skill bar stands 38 pixels above the quick slots (175 x 32 at 571, 636): the orange attack
     // button at its left, the three empty skill slots on the dark back, the red dismiss button; gone
     // with the pet.
     const ProcesoPng ataque(dir + "/captura_mascota_ataque.png");
-    ASSERT_EQ(ataque.w, 1024);
-    EXPECT_GT(mascota.Cerca(317, 686, 345, 714, {230, 150, 40, 255}, 12), 28 * 28 * 9 / 10) << "the attack button";
-    EXPECT_GT(mascota.Cerca(350, 686, 455, 714, {27, 54, 40, 255}, 20), 105 * 28 * 9 / 10) << "the empty slots";
-    EXPECT_GT(mascota.Cerca(462, 690, 484, 712, {200, 60, 60, 255}, 12), 22 * 22 / 2) << "the dismiss button";
+    ASSERT_EQ(ataque.w, 1280);
+    EXPECT_GT(mascota.Cerca(573, 638, 601, 666, {230, 150, 40, 255}, 12), 28 * 28 * 9 / 10) << "the attack button";
+    EXPECT_GT(mascota.Cerca(606, 638, 711, 666, {27, 54, 40, 255}, 20), 105 * 28 * 9 / 10) << "the empty slots";
+    EXPECT_GT(mascota.Cerca(718, 642, 740, 664, {200, 60, 60, 255}, 12), 22 * 22 / 2) << "the dismiss button";
     for (const std::array<std::uint8_t, 4> color :
          {std::array<std::uint8_t, 4>{230, 150, 40, 255}, {27, 54, 40, 255}, {200, 60, 60, 255}})
-        EXPECT_LT(sinMascota.Cerca(315, 684, 490, 716, color, 12), 20) << "the bar closed with the pet";
+        EXPECT_LT(sinMascota.Cerca(571, 636, 746, 668, color, 12), 20) << "the bar closed with the pet";
     // Pointed at, the attack button glows under the focus and its tooltip rises over the bar.
-    EXPECT_GT(ataque.Cerca(317, 686, 345, 714, {236, 175, 91, 255}, 12), 28 * 28 * 9 / 10) << "the focus";
-    EXPECT_GT(ataque.Claros(355, 664, 530, 692, {200, 200, 200}), 40) << "the tooltip's words";
-    EXPECT_EQ(mascota.Claros(355, 664, 530, 692, {200, 200, 200}), 0) << "no tooltip before";
+    EXPECT_GT(ataque.Cerca(573, 638, 601, 666, {236, 175, 91, 255}, 12), 28 * 28 * 9 / 10) << "the focus";
+    EXPECT_GT(ataque.Claros(611, 616, 786, 644, {200, 200, 200}), 40) << "the tooltip's words";
+    EXPECT_EQ(mascota.Claros(611, 616, 786, 644, {200, 200, 200}), 0) << "no tooltip before";
     // Tab targets the monster beside the pet; the right click on the attack button sends the pet at
     // it, and the X asks the pet's dismissal: both name the pet by its index, 2, from its profile.
     bool quarryTargeted = false;
