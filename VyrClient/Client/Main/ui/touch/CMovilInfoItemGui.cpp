@@ -79,13 +79,10 @@ gui::CMDStaticBox* NuevaCaja(gui::CComponent* parent, int tamano0, int tamano1)
     return caja;
 }
 
+// The looks stretch with the place: the panel's picture is drawn as wide and high as the layout makes it.
 void BotonRect(gui::CButton* boton, int x, int y, int ancho, int alto)
 {
-    boton->SetPosition(CRectangle(x, y, x + ancho, y + alto));
-    boton->ResizeSurfaceUp();
-    boton->ResizeSurfaceDown();
-    boton->ResizeSurfaceFocus();
-    boton->ResizeSurfaceDisable();
+    GuiButtonRect(boton, x, y, ancho, alto);
 }
 
 void PonerIcono(gui::CPanel* panel, gui::CTexture* textura)

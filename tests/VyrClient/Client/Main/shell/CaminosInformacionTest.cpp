@@ -8,28 +8,36 @@ TEST_F(CaminosDemo, Informacion)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Information);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "informacion"));
-    // The touch item information, from x 16 over the inventory's left: the potion's name in the first line
-    // of its text, its icon under the slot frame's tint, its use text and its count (a blue of 0xEABF94).
+    // The touch item information left of the inventory (from x 484), in the room it leaves: 452 x 262
+    // from (24, 229), its look no bigger than that place, the world below it. The potion's name in the
+    // first line of its text, its icon under the slot frame's tint, its use text and its count (a blue
+    // of 0xEABF94).
     const ProcesoPng movil(dir + "/captura_info_movil.png");
-    ASSERT_EQ(movil.w, 1024) << "captura_info_movil.png";
-    EXPECT_GT(movil.Cerca(20, 250, 690, 760, {14, 18, 32, 255}, 12), 300 * 200) << "the panel";
-    EXPECT_GT(movil.Claros(170, 335, 250, 362, {220, 220, 220}), 60) << "the name";
-    EXPECT_GT(movil.Cerca(44, 333, 140, 429, {250, 126, 32, 255}, 24), 400) << "the potion's red in the icon";
-    EXPECT_GT(movil.Claros(170, 428, 345, 456, {220, 220, 220}), 100) << "what it does";
-    EXPECT_GT(movil.Cerca(380, 470, 470, 496, {148, 191, 234, 255}, 40), 40) << "10 / 20";
+    ASSERT_EQ(movil.w, 1280) << "captura_info_movil.png";
+    ASSERT_EQ(movil.h, 720) << "captura_info_movil.png";
+    EXPECT_GT(movil.Cerca(24, 229, 476, 491, {14, 18, 32, 255}, 12), 300 * 200) << "the panel";
+    EXPECT_LT(movil.Cerca(24, 495, 476, 570, {14, 18, 32, 255}, 12), 452 * 75 / 10) << "the panel's look past it";
+    EXPECT_GT(movil.Claros(170, 316, 250, 343, {220, 220, 220}), 60) << "the name";
+    EXPECT_GT(movil.Cerca(52, 319, 148, 415, {250, 126, 32, 255}, 24), 400) << "the potion's red in the icon";
+    EXPECT_GT(movil.Claros(170, 402, 345, 430, {220, 220, 220}), 70) << "what it does";
+    EXPECT_GT(movil.Cerca(340, 438, 430, 464, {148, 191, 234, 255}, 40), 30) << "10 / 20";
     // The desktop window beside the request's point (the corner here, 37 in), inside the screen, the
     // name first and brightest above the note.
     const ProcesoPng escritorio(dir + "/captura_info_escritorio.png");
-    ASSERT_EQ(escritorio.w, 1024) << "captura_info_escritorio.png";
+    ASSERT_EQ(escritorio.w, 1280) << "captura_info_escritorio.png";
+    ASSERT_EQ(escritorio.h, 720) << "captura_info_escritorio.png";
     // See-through: the HP panel shows a little through it.
     EXPECT_GT(escritorio.Cerca(38, 38, 260, 160, {10, 12, 24, 255}, 14), 200 * 100 * 6 / 10) << "its back";
     EXPECT_GT(escritorio.Claros(45, 44, 105, 66, {230, 230, 230}), 50) << "the name first";
     // The potion's buff on the HP panel, its icon at (310, 81): resting on it shows its information beside
     // it, the buff's name in the buff blue over the window's back, and its time below; away, it goes.
     const ProcesoPng buff(dir + "/captura_info_buff.png"), fuera(dir + "/captura_info_buff_fuera.png");
-    ASSERT_EQ(buff.w, 1024) << "captura_info_buff.png";
-    ASSERT_EQ(fuera.w, 1024) << "captura_info_buff_fuera.png";
+    ASSERT_EQ(buff.w, 1280) << "captura_info_buff.png";
+    ASSERT_EQ(buff.h, 720) << "captura_info_buff.png";
+    ASSERT_EQ(fuera.w, 1280) << "captura_info_buff_fuera.png";
+    ASSERT_EQ(fuera.h, 720) << "captura_info_buff_fuera.png";
     const std::array<std::uint8_t, 4> nombreBuff{38, 158, 255, 255};
     EXPECT_GT(buff.Cerca(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 * 6 / 10) << "the buff's window";
     EXPECT_GT(buff.Cerca(349, 122, 596, 150, nombreBuff, 40), 40) << "the buff's name";
@@ -37,14 +45,15 @@ TEST_F(CaminosDemo, Informacion)
     EXPECT_GT(buff.Claros(349, 152, 596, 199, {200, 200, 200}), 60) << "its time left";
     EXPECT_LT(fuera.Cerca(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 / 10) << "gone with the pointer";
     EXPECT_EQ(fuera.Cerca(349, 122, 596, 150, nombreBuff, 40), 0);
-    // The avatar's skill on the quick slot bar's first slot, (316, 725) where the layout puts the bar,
+    // The avatar's skill on the quick slot bar's first slot, (572, 677) where the layout puts the bar,
     // drawn with its gold star: its
     // information above the bar, the skill's name first in the learnt skill's blue over the window's back
     // (see-through: darker over the grass), and no line in the warning pink (no missing effect, no weapon
     // it cannot have).
     const ProcesoPng habilidad(dir + "/captura_info_habilidad.png");
-    ASSERT_EQ(habilidad.w, 1024) << "captura_info_habilidad.png";
-    const int bx = 23, by = 10; // from the slot's place before the layout, (293, 715)
+    ASSERT_EQ(habilidad.w, 1280) << "captura_info_habilidad.png";
+    ASSERT_EQ(habilidad.h, 720) << "captura_info_habilidad.png";
+    const int bx = 279, by = -38; // from the slot's place before the layout, (293, 715)
     EXPECT_GT(habilidad.Cerca(bx + 294, by + 716, bx + 326, by + 748, {232, 184, 58, 255}, 70), 100)
         << "the skill's icon in its slot";
     EXPECT_EQ(habilidad.Cerca(bx + 329, by + 716, bx + 361, by + 748, {232, 184, 58, 255}, 70), 0)

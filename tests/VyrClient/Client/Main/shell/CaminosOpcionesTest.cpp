@@ -1,6 +1,40 @@
-// The desktop option window with the touch routes off: its pages show what the
-// touch options window stored, and a key bound on its control page walks the avatar.
+// The touch options window's tabs, each row's label whole; then the desktop option window with the touch
+// routes off: its pages show what the touch options window stored, and a key bound on its control page
+// walks the avatar.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A touch options tab's picture and its rows' labels in their order.
+struct PestanaMovil {
+    const char* png;
+    std::vector<std::wstring> etiquetas;
+};
+
+// The box round a label's white letters.
+struct Tinta {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+};
+
+Tinta TintaBlanca(const ProcesoPng& p, int x0, int y0, int x1, int y1)
+{
+    Tinta t;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (const auto c = p.At(x, y); c[0] >= 200 && c[1] >= 200 && c[2] >= 200) {
+                t.x0 = std::min(t.x0, x);
+                t.y0 = std::min(t.y0, y);
+                t.x1 = std::max(t.x1, x);
+                t.y1 = std::max(t.y1, y);
+            }
+    return t;
+}
+
+} // namespace
 
 TEST_F(CaminosDemo, Opciones)
 {
@@ -8,20 +42,57 @@ TEST_F(CaminosDemo, Opciones)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "opciones"));
-    // The window's dark back, 360 x 440 from (37, 139) where the dialog manager
+    // The touch window, 1232 x 688 from (24, 16), narrower than its layout is made for: two columns 580
+    // wide from x 48 and 652, six rows 75 apart from y 152, each row's label on its top line across the
+    // column (from 42 in to 16 short of the column's end, 28 high) and its controls on the line below.
+    // Every label stands whole: its letters (some 11 to 14 pixels a letter) as wide as its text needs,
+    // clear of its line's edges, and nothing of it on the controls' line left of the controls.
+    const PestanaMovil pestanas[] = {
+        {"graficos",
+         {L"Calidad gr\u00E1fica", L"Distancia del terreno", L"Distancia de objetos", L"Calidad de texturas",
+          L"Detalle de efectos", L"L\u00EDmite de FPS", L"Sombras del terreno", L"Sombras de personajes",
+          L"Efecto del agua", L"Efecto HDR", L"Contorno de personajes", L"Efectos de clima"}},
+        {"sonido", {L"Volumen general", L"M\u00FAsica", L"Efectos de sonido", L"Sonido ambiente"}},
+        {"juego",
+         {L"Bot\u00EDn autom\u00E1tico", L"Contraataque autom\u00E1tico", L"Poci\u00F3n autom\u00E1tica",
+          L"Usar poci\u00F3n con vida", L"Mostrar gaugel", L"Campo de visi\u00F3n", L"Altura de c\u00E1mara"}},
+        {"chat",
+         {L"Chat normal", L"Susurros", L"Grupo", L"Buscar grupo", L"Gremio", L"Comercio", L"Gritos", L"Sistema"}},
+    };
+    for (const PestanaMovil& pestana : pestanas) {
+        const ProcesoPng p(dir + "/captura_opciones_movil_" + pestana.png + ".png");
+        ASSERT_EQ(p.w, 1280) << pestana.png;
+        ASSERT_EQ(p.h, 720) << pestana.png;
+        for (std::size_t s = 0; s < pestana.etiquetas.size(); ++s) {
+            const std::wstring& etiqueta = pestana.etiquetas[s];
+            const int m = 24 + static_cast<int>(s / 6) * 604, y = 152 + static_cast<int>(s % 6) * 75;
+            const int x0 = m + 42, x1 = m + 588, y0 = y + 2, y1 = y + 30;
+            const Tinta t = TintaBlanca(p, x0, y0, x1, y1);
+            ASSERT_GE(t.x1, 0) << pestana.png << " " << etiqueta;
+            EXPECT_GE(t.x1 - t.x0 + 1, 9 * static_cast<int>(etiqueta.size())) << pestana.png << " " << etiqueta;
+            EXPECT_GT(t.y0, y0) << pestana.png << " " << etiqueta << ": cut at the top";
+            EXPECT_LT(t.y1, y1 - 1) << pestana.png << " " << etiqueta << ": cut at the bottom";
+            EXPECT_LT(t.x1, x1 - 1) << pestana.png << " " << etiqueta << ": cut at the end";
+            EXPECT_EQ(p.Claros(x0, y1, m + 250, y + 72, {200, 200, 200}), 0) << pestana.png << " " << etiqueta;
+        }
+    }
+    // The window's dark back, 360 x 440 from (37, 115) where the dialog manager
     // puts the first of its row, over the world; the
     // graphics page's sliders in their amber.
-    const int top = 139;
+    const int top = 115;
     const std::array<std::uint8_t, 4> fondo{22, 28, 44, 255}, pulgar{240, 200, 90, 255};
     const ProcesoPng graficos(dir + "/captura_opciones_graficos.png");
-    ASSERT_EQ(graficos.w, 1024) << "captura_opciones_graficos.png";
+    ASSERT_EQ(graficos.w, 1280) << "captura_opciones_graficos.png";
+    ASSERT_EQ(graficos.h, 720) << "captura_opciones_graficos.png";
     EXPECT_GT(graficos.Cerca(39, top + 2, 395, top + 26, fondo, 6), 356 * 24 / 2) << "the window's back";
     EXPECT_GT(graficos.Cerca(195, top + 84, 365, top + 390, pulgar, 12), 10 * 14 * 4) << "the graphics sliders";
     // The sound page: the main volume at 100, the music at the 90 the touch
     // window stored: its thumb 15 pixels short of the main volume's.
     const ProcesoPng sonido(dir + "/captura_opciones_sonido_escritorio.png");
-    ASSERT_EQ(sonido.w, 1024) << "captura_opciones_sonido_escritorio.png";
+    ASSERT_EQ(sonido.w, 1280) << "captura_opciones_sonido_escritorio.png";
+    ASSERT_EQ(sonido.h, 720) << "captura_opciones_sonido_escritorio.png";
     const auto thumbX = [&sonido, &pulgar](int y0, int y1) {
         long sum = 0, n = 0;
         for (int x = 185; x < 385; ++x)
@@ -39,8 +110,10 @@ TEST_F(CaminosDemo, Opciones)
     const std::array<std::uint8_t, 4> esperando{200, 150, 40, 255};
     const ProcesoPng espera(dir + "/captura_opciones_espera.png");
     const ProcesoPng tecla(dir + "/captura_opciones_tecla.png");
-    ASSERT_EQ(espera.w, 1024) << "captura_opciones_espera.png";
-    ASSERT_EQ(tecla.w, 1024) << "captura_opciones_tecla.png";
+    ASSERT_EQ(espera.w, 1280) << "captura_opciones_espera.png";
+    ASSERT_EQ(espera.h, 720) << "captura_opciones_espera.png";
+    ASSERT_EQ(tecla.w, 1280) << "captura_opciones_tecla.png";
+    ASSERT_EQ(tecla.h, 720) << "captura_opciones_tecla.png";
     EXPECT_GT(espera.Cerca(205, top + 106, 405, top + 350, esperando, 10), 91 * 19 * 8 / 10) << "waiting for the key";
     EXPECT_LT(tecla.Cerca(205, top + 106, 405, top + 350, esperando, 10), 50) << "bound";
     // OK sent forward on U (85) to the game server; U then walks the avatar forward.

@@ -10,34 +10,37 @@ TEST_F(CaminosDemo, Viaje)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Travel);
+    AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "viaje"));
     const ProcesoPng mapa(dir + "/captura_mapa_mundo_escritorio.png");
-    ASSERT_EQ(mapa.w, 1024) << "captura_mapa_mundo_escritorio.png";
-    // The zone's fields fill the map panel, 806 x 605 from (109, 81), over the window's dark back.
-    EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {60, 170, 60, 255}, 2) +
-                  mapa.Cerca(111, 81, 915, 686, {84, 194, 84, 255}, 2),
+    ASSERT_EQ(mapa.w, 1280) << "captura_mapa_mundo_escritorio.png";
+    ASSERT_EQ(mapa.h, 720) << "captura_mapa_mundo_escritorio.png";
+    // The zone's fields fill the map panel, 806 x 605 from (237, 57), over the window's dark back.
+    EXPECT_GT(mapa.Cerca(239, 57, 1043, 662, {60, 170, 60, 255}, 2) +
+                  mapa.Cerca(239, 57, 1043, 662, {84, 194, 84, 255}, 2),
               804 * 605 / 2)
         << "the fields";
-    EXPECT_GT(mapa.Cerca(0, 0, 1024, 80, {12, 16, 26, 255}, 4), 1024 * 80 * 8 / 10) << "the back above the panel";
-    EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {255, 70, 50, 255}, 8), 100) << "the avatar's mark";
-    EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {120, 255, 120, 255}, 8), 40) << "a party member's mark";
+    EXPECT_GT(mapa.Cerca(0, 0, 1280, 56, {12, 16, 26, 255}, 4), 1280 * 56 * 8 / 10) << "the back above the panel";
+    EXPECT_GT(mapa.Cerca(239, 57, 1043, 662, {255, 70, 50, 255}, 8), 100) << "the avatar's mark";
+    EXPECT_GT(mapa.Cerca(239, 57, 1043, 662, {120, 255, 120, 255}, 8), 40) << "a party member's mark";
     // The ford's bus, sent by the server once the map opened, on its line across the middle (bus route shown).
-    EXPECT_GT(mapa.Cerca(502, 325, 514, 337, {230, 140, 40, 255}, 10), 60) << "the bus";
-    EXPECT_GT(mapa.Cerca(200, 329, 480, 333, {216, 171, 44, 255}, 12), 800) << "its line";
-    EXPECT_GT(mapa.Cerca(109, 200, 112, 600, {90, 104, 140, 255}, 6), 800) << "the panel's left side";
-    EXPECT_GT(mapa.Cerca(109, 648, 760, 672, {240, 200, 60, 255}, 10), 150) << "the bus line's check box, down";
-    // The tower's icon (its red roof at (392, 280)) with its name below; the ford's name stays under its war fog,
-    // a pale haze round (627, 560).
-    EXPECT_GT(mapa.Cerca(384, 274, 401, 284, {200, 50, 40, 255}, 30), 20) << "the tower's roof";
-    EXPECT_GT(mapa.Claros(340, 300, 445, 318, {235, 235, 235}), 40) << "its name";
-    EXPECT_GT(mapa.Cerca(600, 535, 655, 585, {205, 210, 220, 255}, 20), 40 * 40) << "the fog over the ford";
-    EXPECT_EQ(mapa.Claros(595, 575, 660, 592, {240, 240, 240}), 0) << "no name under the fog";
+    EXPECT_GT(mapa.Cerca(630, 301, 642, 313, {230, 140, 40, 255}, 10), 60) << "the bus";
+    EXPECT_GT(mapa.Cerca(328, 305, 608, 309, {216, 171, 44, 255}, 12), 800) << "its line";
+    EXPECT_GT(mapa.Cerca(237, 176, 240, 576, {90, 104, 140, 255}, 6), 800) << "the panel's left side";
+    EXPECT_GT(mapa.Cerca(237, 624, 888, 648, {240, 200, 60, 255}, 10), 150) << "the bus line's check box, down";
+    // The tower's icon (its red roof at (520, 256)) with its name below; the ford's name stays under its war fog,
+    // a pale haze round (755, 536).
+    EXPECT_GT(mapa.Cerca(512, 250, 529, 260, {200, 50, 40, 255}, 30), 20) << "the tower's roof";
+    EXPECT_GT(mapa.Claros(468, 276, 573, 294, {235, 235, 235}), 40) << "its name";
+    EXPECT_GT(mapa.Cerca(728, 511, 783, 561, {205, 210, 220, 255}, 20), 40 * 40) << "the fog over the ford";
+    EXPECT_EQ(mapa.Claros(723, 551, 788, 568, {240, 240, 240}), 0) << "no name under the fog";
     // The pointer on the icon: the brighter hover picture, and the landmark's line beside it.
     const ProcesoPng marca(dir + "/captura_mapa_marca.png");
-    ASSERT_EQ(marca.w, 1024) << "captura_mapa_marca.png";
-    EXPECT_GT(marca.Cerca(384, 274, 401, 284, {255, 110, 100, 255}, 30), 20) << "the hover picture";
-    EXPECT_EQ(marca.Cerca(384, 274, 401, 284, {200, 50, 40, 255}, 20), 0);
-    EXPECT_GT(marca.Claros(430, 325, 610, 357, {220, 220, 220}), 30) << "the landmark's line";
+    ASSERT_EQ(marca.w, 1280) << "captura_mapa_marca.png";
+    ASSERT_EQ(marca.h, 720) << "captura_mapa_marca.png";
+    EXPECT_GT(marca.Cerca(512, 250, 529, 260, {255, 110, 100, 255}, 30), 20) << "the hover picture";
+    EXPECT_EQ(marca.Cerca(512, 250, 529, 260, {200, 50, 40, 255}, 20), 0);
+    EXPECT_GT(marca.Claros(558, 301, 738, 333, {220, 220, 220}), 30) << "the landmark's line";
     // The map said it opened, and then that it closed.
     const std::vector<vyr::netpeer::Bytes> estados = peer.GameBodies(4216);
     ASSERT_EQ(estados.size(), 2u);
@@ -46,43 +49,50 @@ TEST_F(CaminosDemo, Viaje)
     // The proposal's box with its two answers; "Viajar" accepted proposal 1 and the box went.
     const ProcesoPng propuesta(dir + "/captura_propuesta.png");
     const ProcesoPng aceptada(dir + "/captura_propuesta_aceptada.png");
-    ASSERT_EQ(propuesta.w, 1024) << "captura_propuesta.png";
-    ASSERT_EQ(aceptada.w, 1024) << "captura_propuesta_aceptada.png";
+    ASSERT_EQ(propuesta.w, 1280) << "captura_propuesta.png";
+    ASSERT_EQ(propuesta.h, 720) << "captura_propuesta.png";
+    ASSERT_EQ(aceptada.w, 1280) << "captura_propuesta_aceptada.png";
+    ASSERT_EQ(aceptada.h, 720) << "captura_propuesta_aceptada.png";
     const std::array<std::uint8_t, 4> boton{50, 56, 72, 255};
-    EXPECT_GT(propuesta.Cerca(305, 430, 495, 475, boton, 14), 190 * 45 / 2) << "Viajar";
-    EXPECT_GT(propuesta.Cerca(530, 430, 720, 475, boton, 14), 190 * 45 / 2) << "No";
-    EXPECT_LT(aceptada.Cerca(305, 430, 720, 475, boton, 14), 400) << "the box is gone";
-    EXPECT_GT(propuesta.Claros(260, 305, 720, 365, {200, 200, 200}), 300) << "its question";
+    EXPECT_GT(propuesta.Cerca(433, 406, 623, 451, boton, 14), 190 * 45 / 2) << "Viajar";
+    EXPECT_GT(propuesta.Cerca(658, 406, 848, 451, boton, 14), 190 * 45 / 2) << "No";
+    EXPECT_LT(aceptada.Cerca(433, 406, 848, 451, boton, 14), 400) << "the box is gone";
+    EXPECT_GT(propuesta.Claros(388, 281, 848, 341, {200, 200, 200}), 300) << "its question";
     const std::vector<vyr::netpeer::Bytes> answers = peer.GameBodies(4192);
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_EQ(answers[0].size(), 4u);
     EXPECT_EQ(answers[0][2], 1) << "accepted";
     EXPECT_EQ(answers[0][3], 1) << "the proposal's index";
-    // The portal keeper's menu offers "Portal"; its travel map, 512 x 512 from (256, 128), shows the camp's
+    // The portal keeper's menu offers "Portal"; its travel map, 512 x 512 from (384, 104), shows the camp's
     // portal as the start in its middle and the two destinations, the mill's icon focused under the
     // pointer with its name and cost beside it.
     const ProcesoPng menu(dir + "/captura_portal_menu.png");
-    ASSERT_EQ(menu.w, 1024) << "captura_portal_menu.png";
-    EXPECT_GT(menu.Claros(600, 455, 690, 490, {220, 220, 220}), 60) << "the portal entry";
+    ASSERT_EQ(menu.w, 1280) << "captura_portal_menu.png";
+    ASSERT_EQ(menu.h, 720) << "captura_portal_menu.png";
+    EXPECT_GT(menu.Claros(739, 407, 829, 442, {220, 220, 220}), 60) << "the portal entry";
     const ProcesoPng portal(dir + "/captura_portal.png");
-    ASSERT_EQ(portal.w, 1024) << "captura_portal.png";
-    EXPECT_GT(portal.Cerca(258, 160, 766, 600, {70, 110, 70, 255}, 6), 500 * 400 * 8 / 10) << "the map";
-    EXPECT_GT(portal.Cerca(504, 376, 520, 392, {255, 220, 60, 255}, 10), 200) << "here";
-    EXPECT_GT(portal.Cerca(398, 260, 414, 276, {255, 190, 150, 255}, 10), 200) << "the mill, focused";
-    EXPECT_GT(portal.Cerca(628, 480, 644, 496, {80, 200, 255, 255}, 10), 200) << "the ford's post";
-    EXPECT_GT(portal.Claros(440, 300, 612, 325, {220, 220, 220}), 60) << "the mill's name";
-    EXPECT_GT(portal.Cerca(440, 325, 612, 350, {140, 170, 230, 255}, 60), 60) << "its cost";
+    ASSERT_EQ(portal.w, 1280) << "captura_portal.png";
+    ASSERT_EQ(portal.h, 720) << "captura_portal.png";
+    EXPECT_GT(portal.Cerca(386, 136, 894, 576, {70, 110, 70, 255}, 6), 500 * 400 * 8 / 10) << "the map";
+    EXPECT_GT(portal.Cerca(632, 352, 648, 368, {255, 220, 60, 255}, 10), 200) << "here";
+    EXPECT_GT(portal.Cerca(526, 236, 542, 252, {255, 190, 150, 255}, 10), 200) << "the mill, focused";
+    EXPECT_GT(portal.Cerca(756, 456, 772, 472, {80, 200, 255, 255}, 10), 200) << "the ford's post";
+    EXPECT_GT(portal.Claros(568, 276, 740, 301, {220, 220, 220}), 60) << "the mill's name";
+    EXPECT_GT(portal.Cerca(568, 301, 740, 326, {140, 170, 230, 255}, 60), 60) << "its cost";
     // Its click asks for the cost and the name; OK sends the move, which the server refuses (the avatar
     // has no kolda) in a box; the map's X then closes it.
     const ProcesoPng coste(dir + "/captura_portal_coste.png");
     const ProcesoPng hecho(dir + "/captura_portal_hecho.png");
     const ProcesoPng cerrado(dir + "/captura_portal_cerrado.png");
-    ASSERT_EQ(coste.w, 1024) << "captura_portal_coste.png";
-    ASSERT_EQ(hecho.w, 1024) << "captura_portal_hecho.png";
-    ASSERT_EQ(cerrado.w, 1024) << "captura_portal_cerrado.png";
-    EXPECT_GT(coste.Claros(255, 300, 740, 340, {220, 220, 220}), 300) << "the question";
-    EXPECT_GT(hecho.Claros(255, 300, 740, 340, {220, 220, 220}), 200) << "the refusal";
-    EXPECT_LT(cerrado.Cerca(258, 160, 766, 600, {70, 110, 70, 255}, 6), 2000) << "the map is gone";
+    ASSERT_EQ(coste.w, 1280) << "captura_portal_coste.png";
+    ASSERT_EQ(coste.h, 720) << "captura_portal_coste.png";
+    ASSERT_EQ(hecho.w, 1280) << "captura_portal_hecho.png";
+    ASSERT_EQ(hecho.h, 720) << "captura_portal_hecho.png";
+    ASSERT_EQ(cerrado.w, 1280) << "captura_portal_cerrado.png";
+    ASSERT_EQ(cerrado.h, 720) << "captura_portal_cerrado.png";
+    EXPECT_GT(coste.Claros(383, 276, 868, 316, {220, 220, 220}), 300) << "the question";
+    EXPECT_GT(hecho.Claros(383, 276, 868, 316, {220, 220, 220}), 200) << "the refusal";
+    EXPECT_LT(cerrado.Cerca(386, 136, 894, 576, {70, 110, 70, 255}, 6), 2000) << "the map is gone";
     const std::vector<vyr::netpeer::Bytes> portalMoves = peer.GameBodies(4121);
     ASSERT_EQ(portalMoves.size(), 1u);
     EXPECT_EQ(portalMoves[0], (vyr::netpeer::Bytes{0x19, 0x10, 0x95, 0, 0, 0, 0}))
@@ -92,15 +102,20 @@ TEST_F(CaminosDemo, Viaje)
     const ProcesoPng rapido(dir + "/captura_viaje_rapido.png");
     const ProcesoPng mover(dir + "/captura_viaje_rapido_mover.png");
     const ProcesoPng rapidoHecho(dir + "/captura_viaje_rapido_hecho.png");
-    ASSERT_EQ(rapido.w, 1024) << "captura_viaje_rapido.png";
-    ASSERT_EQ(mover.w, 1024) << "captura_viaje_rapido_mover.png";
-    ASSERT_EQ(rapidoHecho.w, 1024) << "captura_viaje_rapido_hecho.png";
+    ASSERT_EQ(rapido.w, 1280) << "captura_viaje_rapido.png";
+    ASSERT_EQ(rapido.h, 720) << "captura_viaje_rapido.png";
+    ASSERT_EQ(mover.w, 1280) << "captura_viaje_rapido_mover.png";
+    ASSERT_EQ(mover.h, 720) << "captura_viaje_rapido_mover.png";
+    ASSERT_EQ(rapidoHecho.w, 1280) << "captura_viaje_rapido_hecho.png";
+    ASSERT_EQ(rapidoHecho.h, 720) << "captura_viaje_rapido_hecho.png";
     const std::array<std::uint8_t, 4> filaRapida{34, 40, 60, 255};
     EXPECT_GT(rapido.Cerca(330, 172, 676, 556, filaRapida, 6), 340 * 300 * 6 / 10) << "the slots";
     EXPECT_GT(rapido.Claros(390, 180, 660, 240, {200, 200, 200}), 150) << "the fainting place";
     EXPECT_GT(rapido.Claros(390, 257, 660, 300, {200, 200, 200}), 150) << "the tower";
     EXPECT_LT(rapido.Cerca(330, 640, 676, 700, filaRapida, 6), 200) << "nothing of the list below the window";
-    EXPECT_GT(mover.Claros(255, 300, 740, 340, {220, 220, 220}), 150) << "the move's question";
+    // The question's box stands over the list, whose own lines are lit under it.
+    EXPECT_GT(mover.Claros(383, 276, 868, 316, {220, 220, 220}), 400) << "the move's question";
+    EXPECT_LT(rapido.Claros(383, 276, 868, 316, {220, 220, 220}), 400) << "no question before the move";
     EXPECT_LT(rapidoHecho.Cerca(330, 172, 676, 556, filaRapida, 6), 2000) << "closed by the move";
     const std::vector<vyr::netpeer::Bytes> loads = peer.GameBodies(4231);
     ASSERT_EQ(loads.size(), 1u);

@@ -19,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "gui/core/CMouse.h"
+#include "gui/widgets/CButton.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
 #include "shared/tables/ItemTable.h"
@@ -28,6 +29,7 @@
 #include "tools/guiscript/GuiFontTableWriter.h"
 
 #include <cstring>
+#include <list>
 
 namespace {
 
@@ -413,6 +415,12 @@ TEST_F(InfoWindowTest, ThePotionsTouchPanelIsCentredWithoutALimitAndKeepsLeftOfT
     EXPECT_GE(r.GetHeight(), 214);
     EXPECT_EQ(r.left, (1024 - r.GetWidth()) / 2) << "centred";
     EXPECT_EQ(r.top, (768 - r.GetHeight()) / 2);
+    // The panel's look is drawn over its place and no further, whatever the size of its picture.
+    auto* look = dynamic_cast<gui::CButton*>(panel->GetPanel());
+    ASSERT_NE(look, nullptr);
+    for (const std::list<gui::CSurface>* surfaces : {look->GetSurfaceUp(), look->GetSurfaceDown()})
+        for (const gui::CSurface& surface : *surfaces)
+            EXPECT_EQ(surface.m_DrawShot.rtRect, r);
     EXPECT_EQ(panel->GetEquipado(), CMovilInfoItemGui::kNinguno) << "a potion is compared with nothing";
     EXPECT_FALSE(panel->GetComparacion(panel->GetNivel())->IsVisible());
     ASSERT_NE(panel->GetCaja(panel->GetNivel())->FindItem("ItemName"), nullptr);
@@ -421,6 +429,7 @@ TEST_F(InfoWindowTest, ThePotionsTouchPanelIsCentredWithoutALimitAndKeepsLeftOfT
     panel->SetLimiteIzq(228);
     manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 0, 0, owned.get(), 255);
     EXPECT_EQ(panel->GetPanel()->GetScreenRect().left, 16);
+    EXPECT_EQ(look->GetSurfaceUp()->front().m_DrawShot.rtRect, look->GetScreenRect());
     // The item going away closes it.
     SQelEventSobItemDelete gone{};
     RWS::CMsg msg(g_EventSobItemDelete, &gone);
