@@ -9,13 +9,20 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = [] {
-        char name[] = "/tmp/vyr_fuzz_hypertext_XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd >= 0)
-            ::close(fd);
-        return std::string(name);
-    }();
+    // One page file for the whole run, removed when the run ends.
+    static const struct SPage {
+        std::string path;
+        SPage()
+        {
+            char name[] = "/tmp/vyr_fuzz_hypertext_XXXXXX";
+            const int fd = ::mkstemp(name);
+            if (fd >= 0)
+                ::close(fd);
+            path = name;
+        }
+        ~SPage() { std::remove(path.c_str()); }
+    } page;
+    const std::string& path = page.path;
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return 0;

@@ -3,10 +3,13 @@
 // decode of the same files (`convert file.dds rgba:/dev/null`, one process
 // per iteration; the process start is measured separately on a 4 x 4 file so
 // that it can be subtracted). Compare the "Mpix/s" counters.
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,7 +23,11 @@ constexpr int kLado = 1024;
 
 std::string archivo(const char* compresion, int lado)
 {
-    const std::string path = "/tmp/vyr_bench_texload_" + std::string(compresion) + "_" + std::to_string(lado) + ".dds";
+    // Each run writes its own file and removes it: a run never reads what an earlier one left.
+    const std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("vyr_bench_texload_" + std::to_string(::getpid()) + "_" + compresion + "_" + std::to_string(lado) + ".dds"))
+            .string();
     const std::string orden =
         "convert -size " + std::to_string(lado) + "x" + std::to_string(lado) +
         " plasma:fractal -seed 5 -alpha set -channel A -fx 'i/w' +channel -define dds:compression=" + compresion +
@@ -40,6 +47,8 @@ void decodificar(benchmark::State& state, const char* compresion)
 {
     const std::string path = archivo(compresion, kLado);
     const std::vector<uint8_t> file = path.empty() ? std::vector<uint8_t>{} : leer(path);
+    if (!path.empty())
+        std::filesystem::remove(path);
     texload_textura t;
     if (file.empty() || texload_abrir(file.data(), file.size(), &t) != TEXLOAD_OK) {
         state.SkipWithError("ImageMagick could not write the DDS file");
@@ -66,6 +75,7 @@ void imageMagick(benchmark::State& state, const char* compresion, int lado)
         if (std::system(orden.c_str()) != 0)
             state.SkipWithError("convert failed");
     }
+    std::filesystem::remove(path);
     state.counters["Mpix/s"] =
         benchmark::Counter(double(lado) * lado / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
