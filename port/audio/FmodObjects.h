@@ -2,6 +2,7 @@
 // DSPs of one system.
 #pragma once
 
+#include "port/audio/FmodChannelSource.h"
 #include "port/audio/MiniaudioConfig.h"
 #include "port/audio/fmod.hpp"
 
@@ -60,6 +61,7 @@ struct ChanImpl {
     GroupImpl* group = nullptr;
     bool active = false;
     ma_decoder decoder{};
+    FmodChannelSource source;
     ma_sound node{};
     bool paused = false;
     bool muted = false;

@@ -361,8 +361,15 @@ FMOD_RESULT SysImpl::Play(SoundImpl* sound, GroupImpl* group, bool paused, FMOD:
     ma_decoder_config config = DecoderConfig(sound->format);
     if (ma_decoder_init_memory(sound->data.data(), sound->data.size(), &config, &channel->decoder) != MA_SUCCESS)
         return FMOD_ERR_FORMAT;
-    if (ma_sound_init_from_data_source(&engine, &channel->decoder, MA_SOUND_FLAG_NO_SPATIALIZATION, &group->node,
-                                       &channel->node) != MA_SUCCESS) {
+    // The node leaves pitch and rate to the channel's source, which resamples
+    // the decoder's frames to the output rate.
+    if (channel->source.Init(&channel->decoder, ma_engine_get_sample_rate(&engine)) != MA_SUCCESS) {
+        ma_decoder_uninit(&channel->decoder);
+        return FMOD_ERR_INTERNAL;
+    }
+    if (ma_sound_init_from_data_source(&engine, &channel->source, MA_SOUND_FLAG_NO_SPATIALIZATION | MA_SOUND_FLAG_NO_PITCH,
+                                       &group->node, &channel->node) != MA_SUCCESS) {
+        channel->source.Uninit();
         ma_decoder_uninit(&channel->decoder);
         return FMOD_ERR_INTERNAL;
     }
@@ -390,6 +397,7 @@ void SysImpl::kill(ChanImpl* channel)
     if (!channel->active)
         return;
     ma_sound_uninit(&channel->node);
+    channel->source.Uninit();
     ma_decoder_uninit(&channel->decoder);
     channel->active = false;
     live.erase(std::remove(live.begin(), live.end(), channel), live.end());
@@ -428,7 +436,7 @@ void SysImpl::aplicar(ChanImpl* channel)
     }
     // miniaudio ignores a pitch of 0; the channel is held below instead.
     if (pitch > 0.0f)
-        ma_sound_set_pitch(&channel->node, pitch);
+        channel->source.SetPitch(pitch);
     ma_sound_set_pan(&channel->node, channel->pan);
     bool run = !channel->paused && !groupPaused && pitch > 0.0f;
     if (run && !ma_sound_is_playing(&channel->node) && !ma_sound_at_end(&channel->node))

@@ -1,12 +1,10 @@
 // Mixing 32, 64 and 128 playing 3-D channels on the silent output: each
 // iteration moves the listener and every source, then updates the system over
 // 10 ms of audio. Goal: 128 channels under 0.5 ms of CPU per iteration (the
-// smaller sizes show that the cost is linear in channels). Files at the output's
-// rate meet it; a 44.1 kHz file does not, and cannot while every channel owns a
+// smaller sizes show that the cost is linear in channels). Every channel owns a
 // decoder that reads the sound's own bytes at the file's rate (with positions
-// in the file's frames): miniaudio resamples each channel as it mixes, already
-// with its low-pass filter off, so converting a sound to the output's rate once
-// at load is not open to this layer. The 44.1 kHz rows print what that costs.
+// in the file's frames) and is resampled to the output as it mixes, so a
+// 44.1 kHz file costs its resampling on every channel; the 44.1 kHz rows show it.
 #include "port/audio/FmodShimHooks.h"
 #include "port/audio/fmod.hpp"
 #include "tools/audio/WaveWriter.h"
