@@ -144,7 +144,11 @@ void destroyHierarchyBelow(RwFrame* frame)
     releaseFrame(frame);
 }
 
-RwFrame* cloneRecursive(RwFrame* source, RwFrame* cloneRoot)
+void releaseClones(RwFrame* clone);
+
+// The frames of a clone are all taken before any plug-in copies its data, so that a figure's bones sit side by side
+// in memory rather than between the records their plug-ins allocate: a crowd's skeletons then span a few pages each.
+RwFrame* allocateClones(RwFrame* source, RwFrame* cloneRoot)
 {
     RwFrame* clone = allocateFrame();
     if (clone == nullptr)
@@ -155,20 +159,67 @@ RwFrame* cloneRecursive(RwFrame* source, RwFrame* cloneRoot)
     clone->modelling = source->modelling;
     clone->root = cloneRoot ? cloneRoot : clone;
     source->root = clone;
-    if (_rwPluginRegistryInitObject(&frameTKList, clone) == nullptr) {
-        releaseFrame(clone);
-        return nullptr;
-    }
-    _rwPluginRegistryCopyObject(&frameTKList, clone, source);
     for (RwFrame* c = source->child; c != nullptr; c = c->next) {
-        RwFrame* childClone = cloneRecursive(c, clone->root);
+        RwFrame* childClone = allocateClones(c, clone->root);
         if (childClone == nullptr) {
-            destroyHierarchyBelow(clone);
+            releaseClones(clone);
             return nullptr;
         }
         childClone->object.parent = clone;
         childClone->next = clone->child;
         clone->child = childClone;
+    }
+    return clone;
+}
+
+// Frames of a clone whose plug-in data was never made.
+void releaseClones(RwFrame* clone)
+{
+    RwFrame* c = clone->child;
+    while (c != nullptr) {
+        RwFrame* next = c->next;
+        releaseClones(c);
+        c = next;
+    }
+    releaseFrame(clone);
+}
+
+// Plug-in constructors then copies, frame by frame in the order the clones were made (each source frame's root
+// names its clone); counts the frames whose constructors ran.
+bool constructClones(RwFrame* source, int& constructed)
+{
+    RwFrame* clone = source->root;
+    if (_rwPluginRegistryInitObject(&frameTKList, clone) == nullptr)
+        return false;
+    ++constructed;
+    _rwPluginRegistryCopyObject(&frameTKList, clone, source);
+    for (RwFrame* c = source->child; c != nullptr; c = c->next)
+        if (!constructClones(c, constructed))
+            return false;
+    return true;
+}
+
+// Children before their frame, as a hierarchy is destroyed.
+void destructClones(RwFrame* source, int& index, int constructed)
+{
+    const int own = index++;
+    for (RwFrame* c = source->child; c != nullptr; c = c->next)
+        destructClones(c, index, constructed);
+    if (own < constructed)
+        _rwPluginRegistryDeInitObject(&frameTKList, source->root);
+}
+
+RwFrame* cloneHierarchy(RwFrame* source)
+{
+    RwFrame* clone = allocateClones(source, nullptr);
+    if (clone == nullptr)
+        return nullptr;
+    int constructed = 0;
+    if (!constructClones(source, constructed)) {
+        int index = 0;
+        destructClones(source, index, constructed);
+        releaseClones(clone);
+        return nullptr;
     }
     return clone;
 }
@@ -376,7 +427,7 @@ RwObjectHasFrame* _rwObjectHasFrameReleaseFrame(void* object)
 
 RwFrame* _rwFrameCloneAndLinkClones(RwFrame* root)
 {
-    RwFrame* clone = rwframe_detail::cloneRecursive(root, nullptr);
+    RwFrame* clone = rwframe_detail::cloneHierarchy(root);
     if (clone == nullptr)
         return nullptr;
     clone->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);

@@ -61,16 +61,21 @@ void multiplyInto(RwMatrix* out, const RwMatrix* a, const RwMatrix* b)
     rwMatrixMultiplyRows(out, a, b);
 }
 
-RwMatrix* engineMultiply(RwMatrix* out, const RwMatrix* a, const RwMatrix* b)
+RwMatrix* multiplyWithShortcuts(RwMatrix* out, const RwMatrix* a, const RwMatrix* b, bool shortcuts)
 {
-    if (isIdentity(a)) {
+    if (shortcuts && (a->flags & MatrixFlagIdentity)) {
         *out = *b;
-    } else if (isIdentity(b)) {
+    } else if (shortcuts && (b->flags & MatrixFlagIdentity)) {
         *out = *a;
     } else {
         multiplyInto(out, a, b);
     }
     return out;
+}
+
+RwMatrix* engineMultiply(RwMatrix* out, const RwMatrix* a, const RwMatrix* b)
+{
+    return multiplyWithShortcuts(out, a, b, identityShortcuts());
 }
 
 bool validCombine(int32_t combine)
@@ -162,8 +167,14 @@ int32_t RwEngineGetMatrixTolerances(RwMatrixTolerance* tolerance)
 
 RwMatrix* RwMatrixMultiply(RwMatrix* out, const RwMatrix* a, const RwMatrix* b)
 {
-    rwmatrix_detail::MatrixModule* m = rwmatrix_detail::module();
-    return m ? m->multiply(out, a, b) : rwmatrix_detail::engineMultiply(out, a, b);
+    using namespace rwmatrix_detail;
+    MatrixModule* m = module();
+    if (m == nullptr)
+        return engineMultiply(out, a, b);
+    // The engine's own product with the module already in hand: the hierarchies make dozens a figure and frame.
+    if (m->multiply == engineMultiply)
+        return multiplyWithShortcuts(out, a, b, (m->optimizeMask & MatrixFlagIdentity) != 0);
+    return m->multiply(out, a, b);
 }
 
 RwMatrix* RwMatrixInvert(RwMatrix* out, const RwMatrix* in)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "core/QelCallback.h"
@@ -73,6 +74,29 @@ constexpr unsigned int kDialogPreviewFlag = 0x400000;
 RwMatrix* matrixOf(RpHAnimHierarchy* pHierarchy, int i)
 {
     return &pHierarchy->pMatrixArray[i];
+}
+
+void prefetchBytes(const void* p, std::size_t bytes)
+{
+    const auto* c = static_cast<const char*>(p);
+    for (std::size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(c + at);
+    __builtin_prefetch(c + bytes - 1);
+}
+
+// A crowd's skeletons do not stay cached from one frame to the next, and the hierarchy update reaches each bone's
+// frame and matrices one after the other: asking for all of them first lets the misses overlap.
+void prefetchSkeleton(RpHAnimHierarchy* pHierarchy, RwFrame* pClumpFrame)
+{
+    const auto nodes = static_cast<std::size_t>(pHierarchy->numNodes);
+    prefetchBytes(pHierarchy->pNodeInfo, nodes * sizeof(RpHAnimNodeInfo));
+    if (pHierarchy->pMatrixArray != nullptr)
+        prefetchBytes(pHierarchy->pMatrixArray, nodes * sizeof(RwMatrix));
+    if (pClumpFrame != nullptr)
+        prefetchBytes(pClumpFrame, sizeof(RwFrame));
+    for (std::size_t i = 0; i < nodes; ++i)
+        if (const RwFrame* pFrame = pHierarchy->pNodeInfo[i].pFrame)
+            prefetchBytes(pFrame, sizeof(RwFrame));
 }
 
 } // namespace
@@ -701,6 +725,7 @@ int CQelPLCharacter::Update(float fElapsed)
         m_fPendingElapsed += fElapsed;
         return 1;
     }
+    PrefetchSkeleton();
     float fDistance = 0.0f;
     if (CQelPLGlobal::m_RwCamera != nullptr) {
         const RwV3d camera = RwFrameGetLTM(RwCameraGetFrame(CQelPLGlobal::m_RwCamera))->pos;
@@ -751,6 +776,15 @@ int CQelPLCharacter::Update(float fElapsed)
         m_fAnimElapsed = 0.0f;
     }
     return CQelPLAttach::Update(fElapsed);
+}
+
+void CQelPLCharacter::PrefetchSkeleton() const
+{
+    if (!m_bCreated || m_pBaseHierarchy == nullptr)
+        return;
+    m_BaseAnimLayer.Prefetch();
+    RpClump* pClump = GetClump();
+    prefetchSkeleton(m_pBaseHierarchy, pClump != nullptr ? RpClumpGetFrame(pClump) : nullptr);
 }
 
 void CQelPLCharacter::UpdateHierarchyMatrices()

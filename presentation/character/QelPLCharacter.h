@@ -253,6 +253,8 @@ private:
     // The clump's frame built again from the angles, scales and position.
     void RebuildFrame();
     void UpdateHierarchyMatrices();
+    // Asks for the memory the animation and hierarchy work of an update touches.
+    void PrefetchSkeleton() const;
 
     const CQelPLProperty* m_pProperty = nullptr;
     CQelPLResource* m_pResourceClump = nullptr;

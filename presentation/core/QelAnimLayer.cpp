@@ -20,6 +20,17 @@ RtAnimAnimation* animationOf(const SInstanceAnimData* pData)
                : nullptr;
 }
 
+void prefetchInterpolator(RtAnimInterpolator* pAnim)
+{
+    if (pAnim == nullptr)
+        return;
+    const auto* p = reinterpret_cast<const char*>(pAnim);
+    const auto* pEnd = static_cast<const char*>(rtANIMGETINTERPFRAME(pAnim, pAnim->numNodes));
+    for (; p < pEnd; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(pEnd - 1);
+}
+
 } // namespace
 
 int CQelAnimChannel::Create(RpHAnimHierarchy* pBase)
@@ -130,6 +141,16 @@ void CQelAnimLayer::SetCallBack(CQelCallbackVPParam1* pCallBack)
     if (pCallBack != m_pCallBack)
         delete m_pCallBack;
     m_pCallBack = pCallBack;
+}
+
+void CQelAnimLayer::Prefetch() const
+{
+    if (m_pBaseHierarchy == nullptr)
+        return;
+    prefetchInterpolator(m_pBaseHierarchy->currentAnim);
+    for (int i = 0; i < (m_bBlending ? 2 : 1); ++i)
+        if (const RpHAnimHierarchy* pHierarchy = m_Channel[i].m_pHierarchy)
+            prefetchInterpolator(pHierarchy->currentAnim);
 }
 
 void CQelAnimLayer::CopyToBase(CQelAnimChannel& channel)

@@ -44,6 +44,7 @@ public:
     int m_bFresh = 0;
 
 private:
+    friend class CQelAnimLayer;
     RpHAnimHierarchy* m_pHierarchy = nullptr;
     SInstanceAnimData* m_pAnimData = nullptr;
 };
@@ -83,6 +84,9 @@ public:
     int IsBlending() const { return m_bBlending; }
     const SBlend& GetRunningBlend() const { return m_sBlend; }
     SInstanceAnimData* GetCurrentAnimData() const { return m_Channel[0].GetAnimData(); }
+    // Asks for the poses the next Update reads and writes, so that a crowd's layers, no longer cached a frame
+    // later, wait on memory once rather than once per interpolator.
+    void Prefetch() const;
 
 private:
     void CopyToBase(CQelAnimChannel& channel);

@@ -440,4 +440,94 @@ TEST_F(EngineCamera, StreamReadOfAParallelCamera)
     RwStreamClose(s, nullptr);
 }
 
+// A frame plug-in that records which frames it constructs, copies and destroys, and can refuse its n-th construction.
+class EngineFramePlugin : public EngineStarted
+{
+protected:
+    struct SRecord {
+        int tag;
+    };
+    static inline int offset = -1;
+    static inline int constructions = 0;
+    static inline int refuseAt = -1;
+    static inline std::vector<int> copied;
+    static inline int destroyed = 0;
+    void attachPlugins() override
+    {
+        constructions = 0;
+        refuseAt = -1;
+        copied.clear();
+        destroyed = 0;
+        offset = RwFrameRegisterPlugin(sizeof(SRecord), 0xF0F0, &construct, &destruct, &copy);
+        ASSERT_GE(offset, 0);
+    }
+    static SRecord* record(const void* frame)
+    {
+        return reinterpret_cast<SRecord*>(const_cast<char*>(static_cast<const char*>(frame)) + offset);
+    }
+    static void* construct(void* frame, int32_t, int32_t)
+    {
+        if (constructions++ == refuseAt)
+            return nullptr;
+        record(frame)->tag = 0;
+        return frame;
+    }
+    static void* destruct(void* frame, int32_t, int32_t)
+    {
+        ++destroyed;
+        return frame;
+    }
+    static void* copy(void* dst, const void* src, int32_t, int32_t)
+    {
+        record(dst)->tag = record(src)->tag;
+        copied.push_back(record(src)->tag);
+        return dst;
+    }
+};
+
+// root(1) with children a(2), b(3) (chain b, a) and a's child c(4): the clone's plug-in copies run frame by frame in
+// the source's order, and a construction refused anywhere leaves nothing made and every made record destroyed.
+TEST_F(EngineFramePlugin, CloneCopiesInSourceOrderAndUndoesARefusal)
+{
+    RwFrame* root = RwFrameCreate();
+    RwFrame* a = RwFrameCreate();
+    RwFrame* b = RwFrameCreate();
+    RwFrame* c = RwFrameCreate();
+    RwFrameAddChild(root, a);
+    RwFrameAddChild(root, b);
+    RwFrameAddChild(a, c);
+    record(root)->tag = 1;
+    record(a)->tag = 2;
+    record(b)->tag = 3;
+    record(c)->tag = 4;
+    const int before = constructions;
+
+    RwFrame* clone = _rwFrameCloneAndLinkClones(root);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(copied, (std::vector<int>{1, 3, 2, 4}));
+    EXPECT_EQ(constructions - before, 4);
+    EXPECT_EQ(record(b->root)->tag, 3);
+    EXPECT_EQ(record(c->root)->tag, 4);
+    EXPECT_EQ(c->root->object.parent, a->root);
+    _rwFramePurgeClone(root);
+    destroyed = 0;
+    RwFrameDestroyHierarchy(clone);
+    EXPECT_EQ(destroyed, 4);
+
+    for (int refused = 0; refused < 4; ++refused) {
+        SCOPED_TRACE(refused);
+        copied.clear();
+        destroyed = 0;
+        refuseAt = constructions + refused;
+        EXPECT_EQ(_rwFrameCloneAndLinkClones(root), nullptr);
+        _rwFramePurgeClone(root);
+        EXPECT_EQ(destroyed, refused);
+        EXPECT_EQ(static_cast<int>(copied.size()), refused);
+        EXPECT_EQ(root->root, root);
+        EXPECT_EQ(c->root, root);
+    }
+    refuseAt = -1;
+    RwFrameDestroyHierarchy(root);
+}
+
 } // namespace
