@@ -2,6 +2,7 @@
 // headers the container reads itself, the serialized sets and the effect files.
 #include "presentation/world/QelPLPropertyContainer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -224,9 +225,16 @@ void CQelPLPropertyContainer::Destroy()
 {
     for (MapProp* map : {&m_mapSky, &m_mapWorld, &m_mapWater, &m_mapShoreLine, &m_mapObject, &m_mapSound, &m_mapItem,
                          &m_mapCharacter, &m_mapEffect, &m_mapSplinePath, &m_mapGui, &m_mapPlant, &m_mapWeather}) {
+        // Freed in the order of their addresses, not of their names: a large
+        // set is then walked forwards through memory rather than at random.
+        std::vector<CQelPLProperty*> owned;
+        owned.reserve(map->size());
         for (auto& entry : *map)
-            delete entry.second;
+            owned.push_back(entry.second);
         map->clear();
+        std::sort(owned.begin(), owned.end(), std::less<CQelPLProperty*>());
+        for (CQelPLProperty* property : owned)
+            delete property;
     }
 }
 
@@ -430,17 +438,34 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
         return refuse("cut short in its effect count");
     if (effects < 0)
         return refuse("an effect count of " + std::to_string(effects));
+    // Every definition is read before any is filed: the map's nodes are then
+    // made together, close in memory, instead of one between each definition's
+    // kilobytes, and the searches of a large file stay in cache.
+    std::vector<std::unique_ptr<CQelResourceEffect>> read;
+    // A definition takes at least a name's length, its part count and its trailer.
+    read.reserve(static_cast<std::size_t>(std::min<std::int64_t>(effects, in.Left() / (4 + 4 + 532 + 8))));
+    const char* cause = nullptr;
+    std::string damaged;
     for (std::int32_t i = 0; i < effects; ++i) {
-        if (const char* cause = readEffectName(in, name))
-            return refuse(cause);
+        if ((cause = readEffectName(in, name)) != nullptr)
+            break;
         auto effect = std::make_unique<CQelResourceEffect>(name.c_str());
         // Its parts carry no length: past a damaged one nothing further can be read.
-        if (!effect->Load(in))
-            return refuse("damaged effect: " + name);
-        // The first of a name wins: one search both finds it and makes its place.
-        if (auto [slot, added] = m_mapEffect.try_emplace(name, nullptr); added)
-            slot->second = effect.release();
+        if (!effect->Load(in)) {
+            damaged = "damaged effect: " + name;
+            break;
+        }
+        read.push_back(std::move(effect));
     }
+    // The first of a name wins, across files too; those read before a damaged
+    // one are kept. One search both finds a name and makes its place.
+    for (std::unique_ptr<CQelResourceEffect>& effect : read)
+        if (auto [slot, added] = m_mapEffect.try_emplace(effect->GetName(), nullptr); added)
+            slot->second = effect.release();
+    if (cause != nullptr)
+        return refuse(cause);
+    if (!damaged.empty())
+        return refuse(damaged);
     return 1;
 }
 
