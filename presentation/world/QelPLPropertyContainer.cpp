@@ -143,6 +143,38 @@ int loadSet(CQelPLPropertyContainer& container, CQelFileSerializer& serializer, 
     return 1;
 }
 
+// Files the property under its name; a replaced one is freed so that it is not lost.
+template <class Map>
+void fileUnderName(Map& map, CQelPLProperty* pProp)
+{
+    CQelPLProperty*& slot = map[pProp->GetName()];
+    if (slot != nullptr && slot != pProp)
+        delete slot;
+    slot = pProp;
+}
+
+template <class Map>
+CQelPLProperty* findByName(const Map& map, const char* pName)
+{
+    auto found = map.find(pName);
+    return found == map.end() ? nullptr : found->second;
+}
+
+// Freed in the order of their addresses, not of their names: a large set is
+// then walked forwards through memory rather than at random.
+template <class Map>
+void freeAll(Map& map)
+{
+    std::vector<CQelPLProperty*> owned;
+    owned.reserve(map.size());
+    for (auto& entry : map)
+        owned.push_back(entry.second);
+    map.clear();
+    std::sort(owned.begin(), owned.end(), std::less<CQelPLProperty*>());
+    for (CQelPLProperty* property : owned)
+        delete property;
+}
+
 } // namespace
 
 CQelPLPropertyContainer::CQelPLPropertyContainer()
@@ -175,7 +207,6 @@ CQelPLPropertyContainer::MapProp* CQelPLPropertyContainer::MapOf(EQelPLEntityTyp
     case PLENTITY_WATER: return &m_mapWater;
     case PLENTITY_OBJECT: return &m_mapObject;
     case PLENTITY_CHARACTER: return &m_mapCharacter;
-    case PLENTITY_EFFECT: return &m_mapEffect;
     case 10: return &m_mapSplinePath;
     case 16: return &m_mapGui;
     case PLENTITY_ITEM: return &m_mapItem;
@@ -191,6 +222,10 @@ int CQelPLPropertyContainer::AddProp(EQelPLEntityType eType, CQelPLProperty* pPr
         RWS_ASSERT(false, "Failed PRE-condition: pProp");
         return 0;
     }
+    if (eType == PLENTITY_EFFECT) {
+        fileUnderName(m_mapEffect, pProp);
+        return 1;
+    }
     MapProp* map = MapOf(eType);
     if (map == nullptr) {
         RWS_ASSERT(false, "Not defined entity type");
@@ -198,11 +233,7 @@ int CQelPLPropertyContainer::AddProp(EQelPLEntityType eType, CQelPLProperty* pPr
         delete pProp;
         return 1;
     }
-    CQelPLProperty*& slot = (*map)[pProp->GetName()];
-    // A replaced property is freed here so that it is not lost.
-    if (slot != nullptr && slot != pProp)
-        delete slot;
-    slot = pProp;
+    fileUnderName(*map, pProp);
     return 1;
 }
 
@@ -210,6 +241,8 @@ CQelPLProperty* CQelPLPropertyContainer::GetProperty(EQelPLEntityType eType, con
 {
     if (eType == PLENTITY_LIGHT || eType == PLENTITY_FOG)
         return nullptr;
+    if (eType == PLENTITY_EFFECT)
+        return pName == nullptr ? nullptr : findByName(m_mapEffect, pName);
     MapProp* map = MapOf(eType);
     if (map == nullptr) {
         RWS_ASSERT(false, "Not defined entity type");
@@ -217,25 +250,17 @@ CQelPLProperty* CQelPLPropertyContainer::GetProperty(EQelPLEntityType eType, con
     }
     if (pName == nullptr)
         return nullptr;
-    auto found = map->find(pName);
-    return found == map->end() ? nullptr : found->second;
+    return findByName(*map, pName);
 }
 
 void CQelPLPropertyContainer::Destroy()
 {
     for (MapProp* map : {&m_mapSky, &m_mapWorld, &m_mapWater, &m_mapShoreLine, &m_mapObject, &m_mapSound, &m_mapItem,
-                         &m_mapCharacter, &m_mapEffect, &m_mapSplinePath, &m_mapGui, &m_mapPlant, &m_mapWeather}) {
-        // Freed in the order of their addresses, not of their names: a large
-        // set is then walked forwards through memory rather than at random.
-        std::vector<CQelPLProperty*> owned;
-        owned.reserve(map->size());
-        for (auto& entry : *map)
-            owned.push_back(entry.second);
-        map->clear();
-        std::sort(owned.begin(), owned.end(), std::less<CQelPLProperty*>());
-        for (CQelPLProperty* property : owned)
-            delete property;
-    }
+                         &m_mapCharacter})
+        freeAll(*map);
+    freeAll(m_mapEffect);
+    for (MapProp* map : {&m_mapSplinePath, &m_mapGui, &m_mapPlant, &m_mapWeather})
+        freeAll(*map);
 }
 
 int CQelPLPropertyContainer::LoadQelWorld(const char*)
@@ -459,6 +484,7 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
     }
     // The first of a name wins, across files too; those read before a damaged
     // one are kept. One search both finds a name and makes its place.
+    m_mapEffect.reserve(m_mapEffect.size() + read.size());
     for (std::unique_ptr<CQelResourceEffect>& effect : read)
         if (auto [slot, added] = m_mapEffect.try_emplace(effect->GetName(), nullptr); added)
             slot->second = effect.release();
