@@ -48,6 +48,8 @@ bool CQelResourceEffect::Load(CQelRecordReader& in)
 {
     // A part takes at least its kind, its name's length and its header.
     const std::uint32_t count = in.Count(8 + 60);
+    // One allocation for the list instead of one per doubling.
+    m_svResourceSystem.reserve(m_svResourceSystem.size() + count);
     for (std::uint32_t i = 0; i < count && in.Ok(); ++i) {
         const auto type = static_cast<signed char>(in.I32() & 0xFF);
         std::string name;

@@ -2,6 +2,7 @@
 // headers the container reads itself, the serialized sets and the effect files.
 #include "presentation/world/QelPLPropertyContainer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +111,156 @@ const char* readEffectName(CQelRecordReader& in, std::string& name)
     return nullptr;
 }
 
+// An effect file read a window at a time, so that the bytes parsed are still
+// in cache from their read instead of one copy of the whole file. Records
+// carry no length: one that runs past the window is parsed again over more.
+class CEffectFileWindow
+{
+public:
+    CEffectFileWindow(FILE* pFile, std::size_t size) : m_pFile(pFile), m_size(size), m_unread(size) {}
+
+    std::size_t Size() const { return m_size; }
+
+    // The step parses from the bytes not yet taken and says why it failed,
+    // or nothing. A failure of the reader itself while the file holds more
+    // bytes is tried again over more; any other failure is the record's own.
+    template <class Step>
+    std::string Take(const Step& step)
+    {
+        for (;;) {
+            CQelRecordReader in(m_bytes.get() + m_at, m_filled - m_at);
+            std::string cause = step(in);
+            if (cause.empty() && in.Ok()) {
+                m_at += static_cast<std::size_t>(in.Result());
+                return cause;
+            }
+            if (in.Ok() || !More())
+                return cause;
+        }
+    }
+
+    // Reads what no record took; false when the file gave fewer bytes than its size.
+    bool ReadRest()
+    {
+        while (m_unread > 0 && !m_short) {
+            m_at = m_filled;
+            More();
+        }
+        return !m_short;
+    }
+
+private:
+    static constexpr std::size_t kWindow = 256 * 1024;
+
+    bool More()
+    {
+        if (m_unread == 0 || m_short)
+            return false;
+        const std::size_t kept = m_filled - m_at;
+        // A record over half the window doubles it; no window outgrows the file.
+        std::size_t room = m_room == 0 ? kWindow : (kept > m_room / 2 ? 2 * m_room : m_room);
+        room = std::min(room, kept + m_unread);
+        if (room > m_room) {
+            std::unique_ptr<unsigned char[]> larger(new unsigned char[room]);
+            if (kept > 0)
+                std::memcpy(larger.get(), m_bytes.get() + m_at, kept);
+            m_bytes = std::move(larger);
+            m_room = room;
+        } else if (kept > 0) {
+            std::memmove(m_bytes.get(), m_bytes.get() + m_at, kept);
+        }
+        m_at = 0;
+        m_filled = kept;
+        const std::size_t want = std::min(m_room - m_filled, m_unread);
+        const std::size_t got = std::fread(m_bytes.get() + m_filled, 1, want, m_pFile);
+        m_filled += got;
+        m_unread -= got;
+        if (got != want)
+            m_short = true;
+        return true;
+    }
+
+    FILE* m_pFile;
+    std::size_t m_size;
+    std::size_t m_unread;
+    std::unique_ptr<unsigned char[]> m_bytes;
+    std::size_t m_room = 0;
+    std::size_t m_at = 0;
+    std::size_t m_filled = 0;
+    bool m_short = false;
+};
+
+// The signature, the version, the paths and the definitions, in file order;
+// why reading stopped, or nothing when every record read.
+std::string readEffectFile(CEffectFileWindow& window, std::vector<std::unique_ptr<CQelEffectSplinePath>>& paths,
+                           std::vector<std::unique_ptr<CQelResourceEffect>>& effects)
+{
+    std::uint32_t version = 0;
+    std::string cause = window.Take([&](CQelRecordReader& in) -> std::string {
+        char word[6];
+        if (!in.Bytes(word, 6))
+            return "cut short in its signature";
+        for (int i = 0; i < 6; ++i)
+            if (std::tolower(static_cast<unsigned char>(word[i])) != "effect"[i])
+                return "no effect signature";
+        version = in.U32();
+        if (!in.Ok())
+            return "cut short in its version";
+        if (version == 0 || version == 1)
+            return "unreadable version " + std::to_string(version);
+        return {};
+    });
+    if (!cause.empty())
+        return cause;
+    CQelResourceEffect::m_nVersion = version;
+    // Counts are read alone: each may come after many records.
+    auto count = [&](const char* shortCause, const char* negativeCause, std::int32_t& n) {
+        return window.Take([&](CQelRecordReader& in) -> std::string {
+            n = in.I32();
+            if (!in.Ok())
+                return shortCause;
+            if (n < 0)
+                return negativeCause + std::to_string(n);
+            return {};
+        });
+    };
+    std::string name;
+    std::int32_t pathCount = 0;
+    if (!(cause = count("cut short in its path count", "a path count of ", pathCount)).empty())
+        return cause;
+    for (std::int32_t i = 0; i < pathCount; ++i) {
+        std::unique_ptr<CQelEffectSplinePath> path;
+        cause = window.Take([&](CQelRecordReader& in) -> std::string {
+            if (const char* misfit = readEffectName(in, name))
+                return misfit;
+            path = std::make_unique<CQelEffectSplinePath>(name.c_str());
+            return path->Load(in) ? std::string() : "damaged path: " + name;
+        });
+        if (!cause.empty())
+            return cause;
+        paths.push_back(std::move(path));
+    }
+    std::int32_t effectCount = 0;
+    if (!(cause = count("cut short in its effect count", "an effect count of ", effectCount)).empty())
+        return cause;
+    // A definition takes at least a name's length, its part count and its trailer.
+    effects.reserve(std::min(static_cast<std::size_t>(effectCount), window.Size() / (4 + 4 + 532 + 8)));
+    for (std::int32_t i = 0; i < effectCount; ++i) {
+        std::unique_ptr<CQelResourceEffect> effect;
+        cause = window.Take([&](CQelRecordReader& in) -> std::string {
+            if (const char* misfit = readEffectName(in, name))
+                return misfit;
+            effect = std::make_unique<CQelResourceEffect>(name.c_str());
+            // Its parts carry no length: past a damaged one nothing further can be read.
+            return effect->Load(in) ? std::string() : "damaged effect: " + name;
+        });
+        if (!cause.empty())
+            return cause;
+        effects.push_back(std::move(effect));
+    }
+    return {};
+}
+
 // A set's header: version, data folder and record count; then each record.
 template <class Property>
 int loadSet(CQelPLPropertyContainer& container, CQelFileSerializer& serializer, EQelPLEntityType eType,
@@ -140,6 +291,38 @@ int loadSet(CQelPLPropertyContainer& container, CQelFileSerializer& serializer, 
         container.AddProp(eType, property.release());
     }
     return 1;
+}
+
+// Files the property under its name; a replaced one is freed so that it is not lost.
+template <class Map>
+void fileUnderName(Map& map, CQelPLProperty* pProp)
+{
+    CQelPLProperty*& slot = map[pProp->GetName()];
+    if (slot != nullptr && slot != pProp)
+        delete slot;
+    slot = pProp;
+}
+
+template <class Map>
+CQelPLProperty* findByName(const Map& map, const char* pName)
+{
+    auto found = map.find(pName);
+    return found == map.end() ? nullptr : found->second;
+}
+
+// Freed in the order of their addresses, not of their names: a large set is
+// then walked forwards through memory rather than at random.
+template <class Map>
+void freeAll(Map& map)
+{
+    std::vector<CQelPLProperty*> owned;
+    owned.reserve(map.size());
+    for (auto& entry : map)
+        owned.push_back(entry.second);
+    map.clear();
+    std::sort(owned.begin(), owned.end(), std::less<CQelPLProperty*>());
+    for (CQelPLProperty* property : owned)
+        delete property;
 }
 
 } // namespace
@@ -174,7 +357,6 @@ CQelPLPropertyContainer::MapProp* CQelPLPropertyContainer::MapOf(EQelPLEntityTyp
     case PLENTITY_WATER: return &m_mapWater;
     case PLENTITY_OBJECT: return &m_mapObject;
     case PLENTITY_CHARACTER: return &m_mapCharacter;
-    case PLENTITY_EFFECT: return &m_mapEffect;
     case 10: return &m_mapSplinePath;
     case 16: return &m_mapGui;
     case PLENTITY_ITEM: return &m_mapItem;
@@ -190,6 +372,10 @@ int CQelPLPropertyContainer::AddProp(EQelPLEntityType eType, CQelPLProperty* pPr
         RWS_ASSERT(false, "Failed PRE-condition: pProp");
         return 0;
     }
+    if (eType == PLENTITY_EFFECT) {
+        fileUnderName(m_mapEffect, pProp);
+        return 1;
+    }
     MapProp* map = MapOf(eType);
     if (map == nullptr) {
         RWS_ASSERT(false, "Not defined entity type");
@@ -197,11 +383,7 @@ int CQelPLPropertyContainer::AddProp(EQelPLEntityType eType, CQelPLProperty* pPr
         delete pProp;
         return 1;
     }
-    CQelPLProperty*& slot = (*map)[pProp->GetName()];
-    // A replaced property is freed here so that it is not lost.
-    if (slot != nullptr && slot != pProp)
-        delete slot;
-    slot = pProp;
+    fileUnderName(*map, pProp);
     return 1;
 }
 
@@ -209,6 +391,8 @@ CQelPLProperty* CQelPLPropertyContainer::GetProperty(EQelPLEntityType eType, con
 {
     if (eType == PLENTITY_LIGHT || eType == PLENTITY_FOG)
         return nullptr;
+    if (eType == PLENTITY_EFFECT)
+        return pName == nullptr ? nullptr : findByName(m_mapEffect, pName);
     MapProp* map = MapOf(eType);
     if (map == nullptr) {
         RWS_ASSERT(false, "Not defined entity type");
@@ -216,18 +400,17 @@ CQelPLProperty* CQelPLPropertyContainer::GetProperty(EQelPLEntityType eType, con
     }
     if (pName == nullptr)
         return nullptr;
-    auto found = map->find(pName);
-    return found == map->end() ? nullptr : found->second;
+    return findByName(*map, pName);
 }
 
 void CQelPLPropertyContainer::Destroy()
 {
     for (MapProp* map : {&m_mapSky, &m_mapWorld, &m_mapWater, &m_mapShoreLine, &m_mapObject, &m_mapSound, &m_mapItem,
-                         &m_mapCharacter, &m_mapEffect, &m_mapSplinePath, &m_mapGui, &m_mapPlant, &m_mapWeather}) {
-        for (auto& entry : *map)
-            delete entry.second;
-        map->clear();
-    }
+                         &m_mapCharacter})
+        freeAll(*map);
+    freeAll(m_mapEffect);
+    for (MapProp* map : {&m_mapSplinePath, &m_mapGui, &m_mapPlant, &m_mapWeather})
+        freeAll(*map);
 }
 
 int CQelPLPropertyContainer::LoadQelWorld(const char*)
@@ -383,7 +566,6 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
         return 0;
     }
     auto refuse = [pFileName](const std::string& cause) { return refuseEffectFile(pFileName, cause); };
-    // The whole file at once: its records are read in steps of four bytes.
     if (size < 0) {
         const long at = std::ftell(file.get());
         if (at < 0 || std::fseek(file.get(), 0, SEEK_END) != 0)
@@ -392,56 +574,26 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
         if (size < 0 || std::fseek(file.get(), at, SEEK_SET) != 0)
             return refuse("an unknown size");
     }
-    // Not zeroed first: every byte is overwritten by the read.
-    const std::unique_ptr<unsigned char[]> bytes(new unsigned char[static_cast<std::size_t>(size)]);
-    if (std::fread(bytes.get(), 1, static_cast<std::size_t>(size), file.get()) != static_cast<std::size_t>(size))
+    CEffectFileWindow window(file.get(), static_cast<std::size_t>(size));
+    // Nothing is filed before the file has given all its bytes: a file
+    // shorter than its size adds nothing.
+    std::vector<std::unique_ptr<CQelEffectSplinePath>> paths;
+    std::vector<std::unique_ptr<CQelResourceEffect>> read;
+    const std::string cause = readEffectFile(window, paths, read);
+    if (!window.ReadRest())
         return refuse("fewer bytes than its size");
     file.reset();
-    CQelRecordReader in(bytes.get(), static_cast<std::size_t>(size));
-    char word[6];
-    if (!in.Bytes(word, 6))
-        return refuse("cut short in its signature");
-    for (int i = 0; i < 6; ++i)
-        if (std::tolower(static_cast<unsigned char>(word[i])) != "effect"[i])
-            return refuse("no effect signature");
-    const std::uint32_t version = in.U32();
-    if (!in.Ok())
-        return refuse("cut short in its version");
-    if (version == 0 || version == 1)
-        return refuse("unreadable version " + std::to_string(version));
-    CQelResourceEffect::m_nVersion = version;
-    std::string name;
-    const std::int32_t paths = in.I32();
-    if (!in.Ok())
-        return refuse("cut short in its path count");
-    if (paths < 0)
-        return refuse("a path count of " + std::to_string(paths));
-    for (std::int32_t i = 0; i < paths; ++i) {
-        if (const char* cause = readEffectName(in, name))
-            return refuse(cause);
-        auto path = std::make_unique<CQelEffectSplinePath>(name.c_str());
-        if (!path->Load(in))
-            return refuse("damaged path: " + name);
-        if (GetProperty(EQelPLEntityType(10), name.c_str()) == nullptr)
+    // What was read before a damaged record stays.
+    for (std::unique_ptr<CQelEffectSplinePath>& path : paths)
+        if (GetProperty(EQelPLEntityType(10), path->GetName().c_str()) == nullptr)
             AddProp(EQelPLEntityType(10), path.release());
-    }
-    const std::int32_t effects = in.I32();
-    if (!in.Ok())
-        return refuse("cut short in its effect count");
-    if (effects < 0)
-        return refuse("an effect count of " + std::to_string(effects));
-    for (std::int32_t i = 0; i < effects; ++i) {
-        if (const char* cause = readEffectName(in, name))
-            return refuse(cause);
-        auto effect = std::make_unique<CQelResourceEffect>(name.c_str());
-        // Its parts carry no length: past a damaged one nothing further can be read.
-        if (!effect->Load(in))
-            return refuse("damaged effect: " + name);
-        // The first of a name wins: one search both finds it and makes its place.
-        if (auto [slot, added] = m_mapEffect.try_emplace(name, nullptr); added)
+    // The first of a name wins, across files too. One search both finds a
+    // name and makes its place.
+    m_mapEffect.reserve(m_mapEffect.size() + read.size());
+    for (std::unique_ptr<CQelResourceEffect>& effect : read)
+        if (auto [slot, added] = m_mapEffect.try_emplace(effect->GetName(), nullptr); added)
             slot->second = effect.release();
-    }
-    return 1;
+    return cause.empty() ? 1 : refuse(cause);
 }
 
 int CQelPLPropertyContainer::LoadCharacterSerialize(CQelFileSerializer& serializer)

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "presentation/core/QelPLEntityType.h"
 
@@ -14,6 +15,8 @@ class CQelPLPropertyContainer
 {
 public:
     using MapProp = std::map<std::string, CQelPLProperty*>;
+    // The effect definitions are many and only ever looked up by name.
+    using MapEffect = std::unordered_map<std::string, CQelPLProperty*>;
 
     CQelPLPropertyContainer();
     virtual int AddProp(EQelPLEntityType eType, CQelPLProperty* pProp);
@@ -58,7 +61,7 @@ private:
     MapProp m_mapWater;
     MapProp m_mapObject;
     MapProp m_mapCharacter;
-    MapProp m_mapEffect;
+    MapEffect m_mapEffect;
     MapProp m_mapSplinePath;
     MapProp m_mapGui;
     MapProp m_mapItem;

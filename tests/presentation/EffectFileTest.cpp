@@ -392,6 +392,82 @@ TEST_F(EffectFile, DamagedFilesStopWhereTheyCanNoLongerBeRead)
     }
 }
 
+// Files of several megabytes, with a record of over half a megabyte among
+// thousands of small ones: every record reads as in a small file, whatever
+// part of the file it was read from, and damage at the end keeps the rest.
+TEST_F(EffectFile, LargeFilesReadEveryRecordAndKeepWhatCameBeforeDamage)
+{
+    constexpr int kDefinitions = 3000;
+    constexpr int kBig = 1700;
+    constexpr std::size_t kTextures = 40000;
+    std::vector<EffectSpec> specs;
+    for (int i = 0; i < kDefinitions; ++i) {
+        EffectSpec spec = Burst(24, "", i % 7 == 0 ? 1 : 0);
+        spec.name = "e" + std::to_string(i);
+        spec.sound = "s" + std::to_string(i);
+        specs.push_back(spec);
+    }
+    EffectPartHeader many;
+    many.textures.reserve(kTextures);
+    for (std::size_t t = 0; t < kTextures; ++t)
+        many.textures.push_back("tex" + std::to_string(t));
+    specs[kBig].parts.push_back(EffectPart{9, "many", CEffectFileWriter::Lines(24, many, EffectLines{})});
+    const std::vector<EffectPath> paths{EffectPath{"p0"}, EffectPath{"p1"}};
+    const Bytes whole = CEffectFileWriter::File(24, paths, specs);
+    ASSERT_GT(whole.size(), 2u << 20);
+    Bytes cut = whole;
+    cut.resize(cut.size() - 30);
+    EffectSpec unknown{"odd"};
+    unknown.parts.push_back(EffectPart{10, "nothing", CEffectFileWriter::Header(24, EffectPartHeader{})});
+    std::vector<EffectSpec> withUnknown = specs;
+    withUnknown.push_back(unknown);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        int loaded;
+        int lastKept;
+        std::size_t asserts;
+    } cases[] = {
+        {"whole", whole, 1, kDefinitions - 1, 0},
+        {"cut in its last record", cut, 0, kDefinitions - 2, 0},
+        {"ending in a kind no file holds", CEffectFileWriter::File(24, paths, withUnknown), 0, kDefinitions - 1, 1},
+    };
+    for (const auto& c : cases) {
+        container.Destroy();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Load(c.bytes), c.loaded) << c.what;
+        const std::string report = testing::internal::GetCapturedStdout();
+        std::size_t asserts = 0;
+        for (std::size_t at = report.find("pResourceSystem Failed"); at != std::string::npos;
+             at = report.find("pResourceSystem Failed", at + 1))
+            ++asserts;
+        EXPECT_EQ(asserts, c.asserts) << c.what << ": an unknown kind is reported once";
+        EXPECT_NE(container.GetProperty(EQelPLEntityType(10), "p1"), nullptr) << c.what;
+        for (int i = 0; i < kDefinitions; ++i) {
+            const CQelResourceEffect* effect = Effect(("e" + std::to_string(i)).c_str());
+            if (i > c.lastKept) {
+                EXPECT_EQ(effect, nullptr) << c.what << ": e" << i;
+                continue;
+            }
+            ASSERT_NE(effect, nullptr) << c.what << ": e" << i;
+            ASSERT_EQ(effect->m_svResourceSystem.size(), i == kBig ? 2u : 1u) << c.what << ": e" << i;
+            EXPECT_EQ(effect->m_EffectSound.chSoundFile, "s" + std::to_string(i)) << c.what;
+            EXPECT_EQ(effect->IsAutoDelete(), i % 7 == 0 ? 0 : 1) << c.what << ": e" << i;
+            const auto* lines = dynamic_cast<const CQelResourceLineSystem*>(effect->GetResourceSystem("sparks"));
+            ASSERT_NE(lines, nullptr) << c.what << ": e" << i;
+            ASSERT_EQ(lines->m_MultiTexture.list.size(), 2u) << c.what << ": e" << i;
+            EXPECT_EQ(lines->m_MultiTexture.list[1].strTexture, "spark_b") << c.what << ": e" << i;
+            EXPECT_FLOAT_EQ(lines->m_EmitterStandard.fVelocity, 12.0f) << c.what << ": e" << i;
+        }
+        const CQelResourceEffect* big = Effect(("e" + std::to_string(kBig)).c_str());
+        ASSERT_NE(big, nullptr) << c.what;
+        const auto* lines = dynamic_cast<const CQelResourceLineSystem*>(big->GetResourceSystem("many"));
+        ASSERT_NE(lines, nullptr) << c.what;
+        ASSERT_EQ(lines->m_MultiTexture.list.size(), kTextures) << c.what;
+        EXPECT_EQ(lines->m_MultiTexture.list.back().strTexture, "tex" + std::to_string(kTextures - 1)) << c.what;
+    }
+}
+
 // The start of an effect file by hand: the signature, then 32-bit words.
 Bytes Raw(const char* signature, std::initializer_list<std::int32_t> words, const std::string& tail = {})
 {
