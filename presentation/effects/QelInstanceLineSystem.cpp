@@ -148,8 +148,9 @@ const SLineSystemVertex& CQelInstanceLineSystem::GetLine(int k) const
 void CQelInstanceLineSystem::Prefetch() const
 {
     CQelInstanceImVertexSystem::Prefetch();
-    __builtin_prefetch(&m_Color);
-    __builtin_prefetch(&m_pResourceLineSystem);
+    // The size, colour and ring fields run from the size to the rotation seed.
+    __builtin_prefetch(&m_vSize);
+    __builtin_prefetch(&m_nRotateSeed);
     PrefetchRing(m_vecLine);
 }
 
