@@ -96,12 +96,13 @@ public:
     int m_bFinishing = 0;
     int m_bVisible = 1;
     int m_bGroundSnapped = 0;
+    int m_bAttachMatrix = 0;
+    // With the clock and the flags: every step reads the record, and the record pointer then shares their line.
+    CQelResourceComponentSystem* m_pResource = nullptr;
     RwMatrix m_matWorld;
     RwMatrix m_matScale;
     RwMatrix m_matRender;
     RwMatrix m_matAttach;
-    int m_bAttachMatrix = 0;
-    CQelResourceComponentSystem* m_pResource = nullptr;
     CQelPLAttach* m_pAttachParent = nullptr;
     const CQelEffectSplinePath* m_pSplinePath = nullptr;
     float m_fScale = 1.0f;

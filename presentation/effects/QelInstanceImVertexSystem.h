@@ -47,12 +47,18 @@ public:
     // Where the presentation layer's camera stands; the origin without one.
     static RwV3d CameraPosition();
 
-    RwV3d m_vSize{1.0f, 1.0f, 1.0f};
-    RwRGBA m_Color{255, 255, 255, 255};
+    // The rotation, the finish timer and the vertex array lead: the fields a step reads then sit with the
+    // subclass's own.
     RwMatrix m_matRotate;
     float m_fFinishTimer = 0.0f;
 
 protected:
-    CQelResourceImVertexSystem* m_pResourceImVertexSystem = nullptr;
     std::vector<RwIm3DVertex> m_vecVertex;
+
+public:
+    RwV3d m_vSize{1.0f, 1.0f, 1.0f};
+    RwRGBA m_Color{255, 255, 255, 255};
+
+protected:
+    CQelResourceImVertexSystem* m_pResourceImVertexSystem = nullptr;
 };

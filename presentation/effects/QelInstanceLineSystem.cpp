@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
@@ -44,6 +45,44 @@ void PrefetchRing(const std::vector<SLineSystemVertex>& ring)
 
 // The texture corners of a streak's six vertices.
 constexpr float kCornerUV[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+
+// Four lanes of x, y, z and a zero: a streak's corner is written a whole vertex row at a time, not a float at a time.
+using V4f = float __attribute__((vector_size(16)));
+using V4i = int __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline V4f LoadV3(const RwV3d& v)
+{
+    return V4f{v.x, v.y, v.z, 0.0f};
+}
+
+[[gnu::always_inline]] inline V4f KeepXYZ(const V4f v)
+{
+    V4i bits;
+    std::memcpy(&bits, &v, sizeof(bits));
+    bits &= V4i{-1, -1, -1, 0};
+    V4f kept;
+    std::memcpy(&kept, &bits, sizeof(kept));
+    return kept;
+}
+
+// The three floats at p and the fourth after them (which must be readable) dropped to zero.
+[[gnu::always_inline]] inline V4f LoadV3Then(const RwV3d* p)
+{
+    V4f v;
+    std::memcpy(&v, p, sizeof(v));
+    return KeepXYZ(v);
+}
+
+// Lane for lane as rwV3dCross; the fourth lanes' product cancels.
+[[gnu::always_inline]] inline V4f Cross(const V4f a, const V4f b)
+{
+    const V4f aYZX = __builtin_shufflevector(a, a, 1, 2, 0, 3), bZXY = __builtin_shufflevector(b, b, 2, 0, 1, 3);
+    const V4f aZXY = __builtin_shufflevector(a, a, 2, 0, 1, 3), bYZX = __builtin_shufflevector(b, b, 1, 2, 0, 3);
+    return aYZX * bZXY - aZXY * bYZX;
+}
+
+// 1.0f as bits: a u of 1 in the colour row (the normal's last two floats, the colour, u).
+constexpr int kOne = 0x3F800000;
 } // namespace qel_line_detail
 
 using namespace qel_line_detail;
@@ -109,8 +148,9 @@ const SLineSystemVertex& CQelInstanceLineSystem::GetLine(int k) const
 void CQelInstanceLineSystem::Prefetch() const
 {
     CQelInstanceImVertexSystem::Prefetch();
-    __builtin_prefetch(&m_Color);
-    __builtin_prefetch(&m_pResourceLineSystem);
+    // The size, colour and ring fields run from the size to the rotation seed.
+    __builtin_prefetch(&m_vSize);
+    __builtin_prefetch(&m_nRotateSeed);
     PrefetchRing(m_vecLine);
 }
 
@@ -150,66 +190,94 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
             CreateLine();
         m_fEmitterTimer = 0.0f;
     }
+    // The record's fields in locals: the streak stores could otherwise alias them and force a reload every streak.
+    const float fLineLife = line.fLineLifeTime;
+    const bool bMoveLine = line.bMoveLine != 0, bShake = line.bShake != 0;
+    const float fShakeBias = line.fShakeBias;
+    const float fSpeedStep = line.fVelocity * fElapsedTime;
+    SLineSystemVertex* pRing = m_vecLine.data();
     const int nSlots = static_cast<int>(m_vecLine.size());
     int slot = m_nLiveHead;
     const int nLive = m_nLiveCount;
     for (int k = 0; k < nLive; ++k, slot = slot + 1 == nSlots ? 0 : slot + 1) {
-        SLineSystemVertex& streak = m_vecLine[static_cast<std::size_t>(slot)];
+        SLineSystemVertex& streak = pRing[slot];
         streak.fLifeTime += fElapsedTime;
-        if (streak.fLifeTime >= line.fLineLifeTime) {
+        if (streak.fLifeTime >= fLineLife) {
             // The oldest leads: only the head ever expires.
             m_nLiveHead = m_nLiveHead + 1 == nSlots ? 0 : m_nLiveHead + 1;
             --m_nLiveCount;
             continue;
         }
         // The streak is read once and written back once: a store followed by a load of the same bytes stalls.
-        RwV3d vStart = streak.vStartPoint, vEnd = streak.vEndPoint;
-        const RwV3d vStep = rwV3dScale(streak.vDir, line.fVelocity * fElapsedTime);
-        vEnd = rwV3dAdd(vEnd, vStep);
-        const RwV3d vSpan = rwV3dSub(vEnd, vStart);
+        // Start, end and direction load as rows of four with the float after each.
+        V4f vStartRow, vEndRow, vDirRow;
+        std::memcpy(&vStartRow, &streak.vStartPoint, sizeof(V4f));
+        std::memcpy(&vEndRow, &streak.vEndPoint, sizeof(V4f));
+        std::memcpy(&vDirRow, &streak.vDir, sizeof(V4f));
+        V4f vStart = KeepXYZ(vStartRow);
+        const V4f vStep = KeepXYZ(vDirRow) * fSpeedStep;
+        V4f vEnd = KeepXYZ(vEndRow) + vStep;
+        const V4f vSpan = vEnd - vStart;
         // Lengths compare squared: the span's own length is never needed.
         const float fLength = streak.sizeLine.y;
-        if (line.bMoveLine && (fLength <= 0.0f || rwV3dDot(vSpan, vSpan) >= fLength * fLength))
-            vStart = rwV3dAdd(vStart, vStep);
-        if (line.bShake) {
-            const float lo = std::min(line.fShakeBias, 0.0f), hi = std::max(line.fShakeBias, 0.0f);
-            const float amount = line.fShakeBias != 0.0f ? lo + (hi - lo) * Unit() : 0.0f;
-            const RwV3d jitter = QelEffectUnit(RwV3d{Spread(1.0f), Spread(1.0f), Spread(1.0f)});
-            vEnd = rwV3dAdd(vEnd, rwV3dScale(jitter, amount));
+        if (bMoveLine) {
+            const V4f vSquares = vSpan * vSpan;
+            if (fLength <= 0.0f || vSquares[0] + vSquares[1] + vSquares[2] >= fLength * fLength)
+                vStart = vStart + vStep;
         }
-        streak.vStartPoint = vStart;
-        streak.vEndPoint = vEnd;
+        if (bShake) {
+            const float lo = std::min(fShakeBias, 0.0f), hi = std::max(fShakeBias, 0.0f);
+            const float amount = fShakeBias != 0.0f ? lo + (hi - lo) * Unit() : 0.0f;
+            const RwV3d jitter = QelEffectUnit(RwV3d{Spread(1.0f), Spread(1.0f), Spread(1.0f)});
+            vEnd = vEnd + LoadV3(rwV3dScale(jitter, amount));
+        }
+        // The start's row spills its zero into the end's x, which the end's own store then writes.
+        std::memcpy(&streak.vStartPoint, &vStart, sizeof(V4f));
+        std::memcpy(&streak.vEndPoint, &vEnd, 2 * sizeof(float));
+        streak.vEndPoint.z = vEnd[2];
     }
 }
 
 int CQelInstanceLineSystem::BuildVertices(const RwV3d& vCamera, RwIm3DVertex* pVertex) const
 {
     const SQelLineSystem& line = m_pResourceLineSystem->m_EmitterStandard;
+    // The streak's side, across its span and the line of sight. The sight from either end gives the same side
+    // (the span crossed with itself is nothing), and neither vector needs to be a unit first. A streak of no
+    // length yet, or seen end-on, has no side: its quad has no area.
+    const bool bCameraAxis = line.bCameraAxis != 0;
+    const V4f vEye = bCameraAxis ? LoadV3(vCamera) : LoadV3(m_pResourceLineSystem->m_vPosition);
+    // Held in locals: the corner stores could otherwise alias them and force a reload every streak.
+    const SLineSystemVertex* pRing = m_vecLine.data();
     const int nSlots = static_cast<int>(m_vecLine.size());
+    const int nLive = m_nLiveCount;
     int slot = m_nLiveHead;
-    for (int k = 0; k < m_nLiveCount; ++k, slot = slot + 1 == nSlots ? 0 : slot + 1, pVertex += 6) {
-        const SLineSystemVertex& streak = m_vecLine[static_cast<std::size_t>(slot)];
-        const RwV3d vStart = streak.vStartPoint, vEnd = streak.vEndPoint;
-        // The streak's side, across its span and the line of sight. The sight from either end gives the same side
-        // (the span crossed with itself is nothing), and neither vector needs to be a unit first. A streak of no
-        // length yet, or seen end-on, has no side: its quad has no area.
-        const RwV3d vFrom =
-            line.bCameraAxis ? rwV3dSub(vCamera, vStart) : rwV3dSub(vEnd, m_pResourceLineSystem->m_vPosition);
-        const RwV3d vSide = rwV3dCross(vFrom, rwV3dSub(vEnd, vStart));
-        const float fSide = rwV3dDot(vSide, vSide);
-        const RwV3d h =
-            fSide > 0.0f ? rwV3dScale(vSide, streak.sizeLine.x * 0.5f / std::sqrt(fSide)) : RwV3d{0.0f, 0.0f, 0.0f};
-        pVertex[0].objVertex = pVertex[3].objVertex = rwV3dAdd(vStart, h);
-        pVertex[1].objVertex = rwV3dAdd(vEnd, h);
-        pVertex[2].objVertex = pVertex[4].objVertex = rwV3dSub(vEnd, h);
-        pVertex[5].objVertex = rwV3dSub(vStart, h);
-        for (int v = 0; v < 6; ++v) {
-            pVertex[v].color = streak.uiColor;
-            pVertex[v].u = kCornerUV[v][0];
-            pVertex[v].v = kCornerUV[v][1];
-        }
+    for (int k = 0; k < nLive; ++k, slot = slot + 1 == nSlots ? 0 : slot + 1, pVertex += 6) {
+        const SLineSystemVertex& streak = pRing[slot];
+        const V4f vStart = LoadV3Then(&streak.vStartPoint), vEnd = LoadV3Then(&streak.vEndPoint);
+        const V4f vSide = Cross(bCameraAxis ? vEye - vStart : vEnd - vEye, vEnd - vStart);
+        const V4f vSquares = vSide * vSide;
+        const float fSide = vSquares[0] + vSquares[1] + vSquares[2];
+        const float fScale = fSide > 0.0f ? streak.sizeLine.x * 0.5f / std::sqrt(fSide) : 0.0f;
+        // The fourth lane becomes the normal's first float, which stays zero whatever the scale.
+        const V4f h = fSide > 0.0f ? KeepXYZ(vSide * fScale) : V4f{0.0f, 0.0f, 0.0f, 0.0f};
+        const V4f vCorner[4] = {vStart + h, vEnd + h, vEnd - h, vStart - h};
+        const V4i vTail = V4i{0, 0, static_cast<int>(streak.uiColor), 0};
+        const V4i vColorU[2] = {vTail, vTail | V4i{0, 0, 0, kOne}};
+        // Position and the normal's first zero; the normal's rest, colour and u; then v.
+        auto write = [&](int v, const V4f& vCorner, int u) {
+            float* pOut = &pVertex[v].objVertex.x;
+            std::memcpy(pOut, &vCorner, sizeof(V4f));
+            std::memcpy(pOut + 4, &vColorU[u], sizeof(V4i));
+            pOut[8] = kCornerUV[v][1];
+        };
+        write(0, vCorner[0], 0);
+        write(1, vCorner[1], 1);
+        write(2, vCorner[2], 1);
+        write(3, vCorner[0], 0);
+        write(4, vCorner[2], 1);
+        write(5, vCorner[3], 0);
     }
-    return 6 * m_nLiveCount;
+    return 6 * nLive;
 }
 
 void CQelInstanceLineSystem::CreateLine()

@@ -752,6 +752,96 @@ TEST_F(LineBurst, EachStreakDrawsAsAQuadOfItsWidthAcrossItsSpan)
     }
 }
 
+// Stepping and cornering give exactly the floats of the plain arithmetic, float by float in its order, for
+// either facing, with and without a following tail, and for a streak of no length; the normals stay zero
+// whatever the buffer held.
+TEST_F(LineBurst, StepsAndCornersAreExactlyThePlainArithmetic)
+{
+    struct SCase {
+        int cameraAxis;
+        int moveLine;
+        float spread;
+        float length;
+        float speed;
+    };
+    const SCase cases[] = {
+        {1, 1, 0.7f, 1.0f, 10.0f}, {0, 1, 0.7f, 1.0f, 10.0f}, {1, 0, 0.3f, 1.0f, 10.0f},
+        {1, 1, 0.5f, 0.0f, 10.0f}, {0, 1, 0.0f, 1.0f, 10.0f}, {1, 1, 0.7f, 1.0f, 0.0f},
+    };
+    auto add = [](const RwV3d& a, const RwV3d& b) { return RwV3d{a.x + b.x, a.y + b.y, a.z + b.z}; };
+    auto sub = [](const RwV3d& a, const RwV3d& b) { return RwV3d{a.x - b.x, a.y - b.y, a.z - b.z}; };
+    auto scale = [](const RwV3d& a, float s) { return RwV3d{a.x * s, a.y * s, a.z * s}; };
+    auto dot = [](const RwV3d& a, const RwV3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+    auto cross = [](const RwV3d& a, const RwV3d& b) {
+        return RwV3d{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    };
+    auto same = [](const RwV3d& a, const RwV3d& b) { return std::memcmp(&a, &b, sizeof(RwV3d)) == 0; };
+    const RwV3d camera{20.0f, 10.0f, -30.0f};
+    const float dt = 0.05f;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "axis " << c.cameraAxis << " follow " << c.moveLine << " length "
+                                        << c.length << " speed " << c.speed);
+        CQelInstanceLineSystem* lines = Play(4, 10.0f);
+        ASSERT_NE(lines, nullptr);
+        auto* record = static_cast<CQelResourceLineSystem*>(lines->GetResource());
+        record->m_vPosition = RwV3d{0.5f, -2.0f, 1.5f};
+        SQelLineSystem& line = record->m_EmitterStandard;
+        line.bCameraAxis = c.cameraAxis;
+        line.bMoveLine = c.moveLine;
+        line.fEmitterConeSpread = c.spread;
+        line.vLineSize = RwV2d{0.2f, c.length};
+        line.fVelocity = c.speed;
+        for (int step = 1; step <= 12; ++step) {
+            SCOPED_TRACE(step);
+            std::vector<SLineSystemVertex> before;
+            for (int k = 0; k < lines->GetLiveLineCount(); ++k)
+                before.push_back(lines->GetLine(k));
+            ASSERT_EQ(effect.Update(dt), 1);
+            // The streaks that outlived the step lead the live ones, in their order.
+            std::size_t expired = 0;
+            while (expired < before.size() && before[expired].fLifeTime + dt >= line.fLineLifeTime)
+                ++expired;
+            for (std::size_t k = expired; k < before.size(); ++k) {
+                const SLineSystemVertex& was = before[k];
+                const SLineSystemVertex& now = lines->GetLine(static_cast<int>(k - expired));
+                const RwV3d vStep = scale(was.vDir, line.fVelocity * dt);
+                const RwV3d vEnd = add(was.vEndPoint, vStep);
+                const RwV3d vSpan = sub(vEnd, was.vStartPoint);
+                const float fLength = was.sizeLine.y;
+                const bool follows = line.bMoveLine && (fLength <= 0.0f || dot(vSpan, vSpan) >= fLength * fLength);
+                EXPECT_EQ(now.fLifeTime, was.fLifeTime + dt);
+                EXPECT_TRUE(same(now.vEndPoint, vEnd));
+                EXPECT_TRUE(same(now.vStartPoint, follows ? add(was.vStartPoint, vStep) : was.vStartPoint));
+                EXPECT_TRUE(same(now.vDir, was.vDir));
+                EXPECT_EQ(now.uiColor, was.uiColor);
+            }
+            const int live = lines->GetLiveLineCount();
+            std::vector<RwIm3DVertex> corners(static_cast<std::size_t>(6 * live));
+            std::memset(corners.data(), 0xFF, corners.size() * sizeof(RwIm3DVertex));
+            ASSERT_EQ(lines->BuildVertices(camera, corners.data()), 6 * live);
+            for (int k = 0; k < live; ++k) {
+                const SLineSystemVertex& streak = lines->GetLine(k);
+                const RwV3d vFrom = line.bCameraAxis ? sub(camera, streak.vStartPoint)
+                                                     : sub(streak.vEndPoint, record->m_vPosition);
+                const RwV3d vSide = cross(vFrom, sub(streak.vEndPoint, streak.vStartPoint));
+                const float fSide = dot(vSide, vSide);
+                const RwV3d h = fSide > 0.0f ? scale(vSide, streak.sizeLine.x * 0.5f / std::sqrt(fSide))
+                                             : RwV3d{0.0f, 0.0f, 0.0f};
+                const RwV3d expected[6] = {add(streak.vStartPoint, h), add(streak.vEndPoint, h),
+                                           sub(streak.vEndPoint, h),   add(streak.vStartPoint, h),
+                                           sub(streak.vEndPoint, h),   sub(streak.vStartPoint, h)};
+                for (int v = 0; v < 6; ++v) {
+                    const RwIm3DVertex& corner = corners[static_cast<std::size_t>(6 * k + v)];
+                    EXPECT_TRUE(same(corner.objVertex, expected[v])) << k << "/" << v;
+                    EXPECT_TRUE(same(corner.objNormal, RwV3d{0.0f, 0.0f, 0.0f})) << k << "/" << v;
+                    EXPECT_EQ(corner.color, streak.uiColor);
+                }
+            }
+        }
+        effect.Destroy();
+    }
+}
+
 TEST_F(LineBurst, ItsSphereHoldsItsSystemsAndScalesFromTheirSize)
 {
     ASSERT_NE(Play(3, 1.0f), nullptr);
