@@ -7,8 +7,10 @@
 #include "port/download/ContextoDescarga.h"
 #include "port/download/Trabajador.h"
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace vyr {
@@ -50,6 +52,29 @@ PedidoManifiesto PedirManifiesto(RedDescarga& red, const std::string& url, const
     return p;
 }
 
+// ArchivoBien of each file the filter picks (false for the others), the
+// files looked at by a few threads: a check of a complete folder opens every
+// file, and one at a time that is most of a boot's download step.
+std::vector<char> RevisarArchivos(const std::string& carpeta, const std::vector<ArchivoManifiesto>& archivos,
+                                  const MapaEstado& ceros, const std::function<bool(size_t)>& filtro)
+{
+    std::vector<char> bien(archivos.size(), 0);
+    const size_t hilos = std::min<size_t>(4, (archivos.size() + 127) / 128);
+    std::atomic<size_t> siguiente{0};
+    const auto revisar = [&] {
+        for (size_t i; (i = siguiente.fetch_add(1)) < archivos.size();)
+            if (filtro(i))
+                bien[i] = ArchivoBien(carpeta, archivos[i], ceros) ? 1 : 0;
+    };
+    std::vector<std::thread> ayudantes;
+    for (size_t h = 1; h < hilos; ++h)
+        ayudantes.emplace_back(revisar);
+    revisar();
+    for (std::thread& t : ayudantes)
+        t.join();
+    return bien;
+}
+
 enum class Revision { Vigente, Danado, SinGuardado };
 
 Revision RevisarTras304(const RutasEstado& rutas, const std::string& carpeta, const std::string& versionLocal)
@@ -59,10 +84,8 @@ Revision RevisarTras304(const RutasEstado& rutas, const std::string& carpeta, co
     if (!LeerTexto(rutas.manifiesto, texto) || !LeerManifiesto(texto, guardado) || guardado.version != versionLocal)
         return Revision::SinGuardado;
     const MapaEstado ceros = LeerEstado(rutas.ceros);
-    for (const ArchivoManifiesto& a : guardado.archivos)
-        if (!ArchivoBien(carpeta, a, ceros))
-            return Revision::Danado;
-    return Revision::Vigente;
+    const std::vector<char> bien = RevisarArchivos(carpeta, guardado.archivos, ceros, [](size_t) { return true; });
+    return std::find(bien.begin(), bien.end(), 0) == bien.end() ? Revision::Vigente : Revision::Danado;
 }
 
 bool EscribirFinal(const OpcionesDescarga& op, const std::string& ruta, const std::string& texto)
@@ -215,11 +238,13 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     const MapaEstado ceros = LeerEstado(rutas.ceros);
     std::vector<bool> pendientes(m.archivos.size(), false);
     int64_t faltan = 0;
+    const std::vector<char> enDisco = RevisarArchivos(op.carpeta, m.archivos, ceros, [&](size_t i) {
+        const auto it = estado.find(m.archivos[i].ruta);
+        return it != estado.end() && it->second == m.archivos[i].sha;
+    });
     for (size_t i = 0; i < m.archivos.size(); ++i) {
         const ArchivoManifiesto& a = m.archivos[i];
-        const auto it = estado.find(a.ruta);
-        const bool bien = it != estado.end() && it->second == a.sha && ArchivoBien(op.carpeta, a, ceros);
-        if (!bien) {
+        if (!enDisco[i]) {
             pendientes[i] = true;
             faltan += a.tamano;
         }

@@ -15,6 +15,7 @@
 #include <SDL3/SDL.h>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -53,8 +54,36 @@ class ColaPrincipal
 public:
     void Poner(std::function<void()> bloque)
     {
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            bloques_.push_back(std::move(bloque));
+        }
+        senal_.notify_one();
+    }
+    // The engine's end: the waiting pump returns at once, not at its step's end.
+    void Despertar()
+    {
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            despierta_ = true;
+        }
+        senal_.notify_one();
+    }
+    void Rearmar()
+    {
         std::lock_guard<std::mutex> l(mutex_);
-        bloques_.push_back(std::move(bloque));
+        despierta_ = false;
+    }
+    bool Despierta()
+    {
+        std::lock_guard<std::mutex> l(mutex_);
+        return despierta_;
+    }
+    // Until a block is queued, the engine ended or the time is up.
+    void Esperar(std::chrono::steady_clock::time_point hasta)
+    {
+        std::unique_lock<std::mutex> l(mutex_);
+        senal_.wait_until(l, hasta, [this] { return despierta_ || !bloques_.empty(); });
     }
     bool Correr()
     {
@@ -70,7 +99,9 @@ public:
 
 private:
     std::mutex mutex_;
+    std::condition_variable senal_;
     std::vector<std::function<void()>> bloques_;
+    bool despierta_ = false;
 };
 
 // A line typed on standard input, read without blocking.
@@ -146,17 +177,20 @@ struct Pantalla {
         SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_HEIGHT_NUMBER, 720);
         ventana = SDL_CreateWindowWithProperties(props);
         SDL_DestroyProperties(props);
-        if (ventana)
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool sinVista = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+        // A window nobody can see is not drawn: no renderer (and no GPU
+        // context brought up and torn down) for it. Its captures draw on their own.
+        if (ventana && !sinVista)
             renderer = SDL_CreateRenderer(ventana, nullptr);
-        if (ventana && !renderer)
+        if (ventana && !sinVista && !renderer)
             renderer = SDL_CreateRenderer(ventana, "software");
-        if (!renderer) {
+        if (!ventana || (!sinVista && !renderer)) {
             Cerrar();
             return false;
         }
         video = true;
-        const char* driver = SDL_GetCurrentVideoDriver();
-        invisible = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+        invisible = sinVista;
         protectorActivo = SDL_ScreenSaverEnabled();
         SDL_DisableScreenSaver();
         SDL_ShowWindow(ventana);
@@ -192,7 +226,7 @@ struct Pantalla {
 
     void Dibujar()
     {
-        if (!video)
+        if (!video || !renderer)
             return;
         int w = 0, h = 0;
         SDL_GetRenderOutputSize(renderer, &w, &h);
@@ -232,7 +266,9 @@ struct Pantalla {
     // or the time is up.
     void Bombear(double segundos)
     {
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
+        const auto limite = std::chrono::steady_clock::now() +
+                            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(segundos));
         for (;;) {
             bool algo = cola.Correr();
             if (video) {
@@ -261,11 +297,13 @@ struct Pantalla {
             }
             if (Terminar())
                 AbandonarPregunta();
-            if (algo || Terminar() || std::chrono::steady_clock::now() >= limite) {
+            const auto ahora = std::chrono::steady_clock::now();
+            if (algo || cola.Despierta() || Terminar() || ahora >= limite) {
                 Dibujar();
                 return;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            // Events are looked at every 5 ms; a queued block or the engine's end wakes it sooner.
+            cola.Esperar(std::min(limite, ahora + std::chrono::milliseconds(5)));
         }
     }
 };
@@ -371,14 +409,17 @@ bool DescargarDatosIos(const std::string& carpeta)
 
         ResultadoDescarga resultado;
         std::atomic<bool> hecho{false};
+        p.cola.Rearmar();
         std::thread motor([&] {
             resultado = DescargarDatos(red, op);
             hecho.store(true);
+            p.cola.Despertar();
         });
         while (!hecho.load())
             p.Bombear(kPaso);
         motor.join();
         p.Bombear(kPaso);
+        p.cola.Rearmar();
 
         if (resultado.ok) {
             char linea[512];

@@ -360,6 +360,8 @@ bool CVyrApplication::CreateUIConfigAndStrings()
         return false;
     }
     m_Global.SetUIConfig(m_pUIConfig.get());
+    // The texts of an earlier boot in this process would make every key a duplicate.
+    CDisplayStringManager::GetInstance()->Clear();
     LoadDisplayStrings(".\\language\\local_data.dat", ".\\language\\local_msg_type.alm", 0);
     LoadDisplayStrings(".\\language\\local_sync_data.dat", ".\\language\\local_sync_msg_type.alm", 1);
     return true;

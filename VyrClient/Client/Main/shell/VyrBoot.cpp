@@ -29,12 +29,15 @@
 #endif
 
 #include <SDL3/SDL.h>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace vyrboot_detail {
@@ -57,12 +60,16 @@ bool MismoContenido(SDL_IOStream* origen, const std::string& destino)
     SDL_IOStream* d = SDL_IOFromFile(destino.c_str(), "rb");
     if (!d)
         return false;
-    std::vector<char> a(kBloque), b(kBloque);
+    // Left uninitialised: every boot compares some five hundred files, and
+    // zeroing two blocks for each cost more than reading most of them.
+    const std::unique_ptr<char[]> bloques(new char[2 * kBloque]);
+    char* a = bloques.get();
+    char* b = a + kBloque;
     bool igual = true;
     for (;;) {
-        const size_t na = SDL_ReadIO(origen, a.data(), kBloque);
-        const size_t nb = SDL_ReadIO(d, b.data(), kBloque);
-        if (na != nb || std::memcmp(a.data(), b.data(), na) != 0) {
+        const size_t na = SDL_ReadIO(origen, a, kBloque);
+        const size_t nb = SDL_ReadIO(d, b, kBloque);
+        if (na != nb || std::memcmp(a, b, na) != 0) {
             igual = false;
             break;
         }
@@ -444,6 +451,46 @@ int copiarDelBundle(const std::string& bundle, const std::string& destino, const
     return 1;
 }
 
+namespace vyrboot_detail {
+
+// True when the destination already holds the source's bytes: what makes
+// copiarDelBundle answer 0. Read only, so the files can be looked at at once.
+bool YaCopiado(const std::string& bundle, const std::string& destino, const std::string& nombre)
+{
+    SDL_IOStream* origen = SDL_IOFromFile((bundle + "/" + nombre).c_str(), "rb");
+    if (!origen)
+        return false;
+    const std::string destinoRuta = destino + "/" + nombre;
+    const int64_t tamanoDestino = vyr_fs::TamanoArchivo(destinoRuta);
+    const bool igual =
+        tamanoDestino >= 0 && tamanoDestino == SDL_GetIOSize(origen) && MismoContenido(origen, destinoRuta);
+    SDL_CloseIO(origen);
+    return igual;
+}
+
+// Which of the names are already in place, looked at by a few threads: a boot
+// compares every vertex program, and one at a time that is most of the copy's time.
+std::vector<char> YaCopiados(const std::string& bundle, const std::string& destino,
+                             const std::vector<std::string>& nombres)
+{
+    std::vector<char> iguales(nombres.size(), 0);
+    const size_t hilos = std::min<size_t>(4, (nombres.size() + 63) / 64);
+    std::atomic<size_t> siguiente{0};
+    const auto trabajar = [&] {
+        for (size_t i; (i = siguiente.fetch_add(1)) < nombres.size();)
+            iguales[i] = YaCopiado(bundle, destino, nombres[i]) ? 1 : 0;
+    };
+    std::vector<std::thread> ayudantes;
+    for (size_t h = 1; h < hilos; ++h)
+        ayudantes.emplace_back(trabajar);
+    trabajar();
+    for (std::thread& t : ayudantes)
+        t.join();
+    return iguales;
+}
+
+} // namespace vyrboot_detail
+
 std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const std::string& carpeta)
 {
     size_t tamano = 0;
@@ -453,7 +500,7 @@ std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const s
     const std::string texto(static_cast<const char*>(datos), tamano);
     SDL_free(datos);
     vyr_fs::CrearCarpeta(carpeta + "/rwvs_ffp");
-    int copiados = 0, fallos = 0;
+    std::vector<std::string> lineas;
     size_t inicio = 0;
     while (inicio <= texto.size()) {
         size_t fin = texto.find('\n', inicio);
@@ -463,12 +510,19 @@ std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const s
         inicio = fin + 1;
         while (!linea.empty() && (linea.back() == '\r' || linea.back() == ' '))
             linea.pop_back();
-        if (linea.empty())
+        if (!linea.empty())
+            lineas.push_back("rwvs_ffp/" + linea);
+    }
+    const std::vector<char> iguales = vyrboot_detail::YaCopiados(bundle, carpeta, lineas);
+    int copiados = 0, fallos = 0;
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        const std::string& nombre = lineas[i];
+        const size_t barra = nombre.rfind('/');
+        if (barra != std::string::npos && barra > std::strlen("rwvs_ffp"))
+            vyr_fs::CrearCarpeta(carpeta + "/" + nombre.substr(0, barra));
+        if (iguales[i])
             continue;
-        const size_t barra = linea.rfind('/');
-        if (barra != std::string::npos)
-            vyr_fs::CrearCarpeta(carpeta + "/rwvs_ffp/" + linea.substr(0, barra));
-        const int r = copiarDelBundle(bundle, carpeta, "rwvs_ffp/" + linea);
+        const int r = copiarDelBundle(bundle, carpeta, nombre);
         if (r > 0)
             ++copiados;
         else if (r < 0)

@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
 #include "core/QelTimer.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
 
@@ -70,6 +71,38 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
     SDL_Quit();
     fs::current_path(home);
+    fs::remove_all(dir);
+    ::unsetenv("VYR_DOCUMENTOS");
+    ::unsetenv("VYR_BUNDLE");
+    ::unsetenv("VYR_PREF_DIR");
+}
+
+// A second boot in the same process reads the display texts afresh: none of
+// its keys is a duplicate of the first boot's, and the texts are the files'.
+TEST(SdlAppCallbacks, ASecondBootInTheProcessStartsFromNoTexts)
+{
+    const fs::path home = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / ("vyr_callbacks_twice_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "docs");
+    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((dir / "datos" / "data").string()));
+    ASSERT_TRUE(vyr_demo::EscribirArranqueDemo((dir / "datos").string()));
+    ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
+    ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
+    ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
+    ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
+    const std::string datos = "datos=" + (dir / "datos").string();
+    std::string a0 = "vyrclient", a1 = "sin_descarga=1", a2 = datos;
+    char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+    for (int boot = 0; boot < 2; ++boot) {
+        SCOPED_TRACE(boot);
+        rwstest::ReportCapture reports;
+        void* appstate = nullptr;
+        ASSERT_EQ(SDL_AppInit(&appstate, 3, argv), SDL_APP_CONTINUE);
+        EXPECT_EQ(reports.Text().find("Duplicate ID"), std::string::npos);
+        SDL_AppQuit(appstate, SDL_APP_SUCCESS);
+        SDL_Quit();
+        fs::current_path(home);
+    }
     fs::remove_all(dir);
     ::unsetenv("VYR_DOCUMENTOS");
     ::unsetenv("VYR_BUNDLE");
