@@ -1,7 +1,8 @@
 // Start-up and frame-loop costs of the client application.
 // StartToFirstFrame: SDL_AppInit (with a data folder already downloaded from
 // nginx on loopback, so the download only checks it) to the first presented
-// frame, the one whose queue pass makes the "LogIn" stage; goal under 1 s.
+// frame, the one whose queue pass makes the "LogIn" stage; goal under 0.3 s.
+// The boot that downloads the folder comes first, untimed, and is printed apart.
 // The resident memory is printed after the start and at the login stage's
 // first frame. FrameLoop: the loop's own cost per frame with
 // nothing to render; goal under 0.5 ms. The resident memory at
@@ -72,15 +73,15 @@ void StartToFirstFrame(benchmark::State& state)
     char arg0[] = "vyrclient";
     char* argv[] = {arg0, nullptr};
     long rss = 0, rssInit = 0;
-    bool first = true;
-    for (auto _ : state) {
+    // One boot to the login stage's first frame; its app state, or null with the error set.
+    auto bootToFirstFrame = [&]() -> void* {
         void* appstate = nullptr;
         if (SDL_AppInit(&appstate, 1, argv) != SDL_APP_CONTINUE) {
             state.SkipWithError("SDL_AppInit failed");
             std::filesystem::current_path(home);
-            break;
+            return nullptr;
         }
-        if (first)
+        if (rssInit == 0)
             rssInit = ResidentKiB();
         SDL_AppIterate(appstate);
         const char* stage = CStageManager::ActiveStageName();
@@ -88,18 +89,38 @@ void StartToFirstFrame(benchmark::State& state)
             state.SkipWithError("no login stage at the first frame");
             SDL_AppQuit(appstate, SDL_APP_SUCCESS);
             std::filesystem::current_path(home);
-            break;
+            return nullptr;
         }
-        if (first) {
+        if (rss == 0)
             rss = ResidentKiB();
-            first = false;
-        }
-        state.PauseTiming();
+        return appstate;
+    };
+    auto quit = [&](void* appstate) {
         SDL_AppQuit(appstate, SDL_APP_SUCCESS);
         SDL_Quit();
         std::filesystem::current_path(home);
+    };
+    // The first boot downloads the whole folder: another road than a start with current data.
+    const auto downloadStart = std::chrono::steady_clock::now();
+    void* downloaded = bootToFirstFrame();
+    const double downloadMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - downloadStart).count();
+    if (downloaded == nullptr) {
+        nginx.Parar();
+        std::filesystem::remove_all(dir);
+        return;
+    }
+    quit(downloaded);
+    std::printf("first boot, downloading the data folder, to its first frame: %.1f ms (not timed below)\n", downloadMs);
+    for (auto _ : state) {
+        void* appstate = bootToFirstFrame();
+        if (appstate == nullptr)
+            break;
+        state.PauseTiming();
+        quit(appstate);
         state.ResumeTiming();
     }
+    state.counters["goal_ms"] = 300.0;
     state.counters["rss_first_frame_KiB"] = static_cast<double>(rss);
     state.counters["demo_data_bytes"] = static_cast<double>(m.total);
     std::printf("resident memory after SDL_AppInit: %ld KiB\n", rssInit);
