@@ -122,6 +122,40 @@ bool CUniBuffer::SetMeasuredText(const wchar_t* text, int count, const uint16_t*
 {
     if (count < 0 || count + 1 > kMaxSize - 1 || (count > 0 && (!text || !widths)))
         return false;
+    FitText(text, count);
+    m_Widths.clear();
+    m_Widths.reserve(size_t(count) + 1);
+    m_Widths.insert(m_Widths.end(), widths, widths + count);
+    m_Widths.push_back(0);
+    m_Positions.resize(size_t(m_nBufferSize));
+    RefreshPositionsFrom(0);
+    return true;
+}
+
+bool CUniBuffer::SetFittedText(const wchar_t* text, int count)
+{
+    if (count < 0 || count + 1 > kMaxSize - 1 || (count > 0 && !text))
+        return false;
+    FitText(text, count);
+    // Widths and left edges in one pass, straight into storage of the text's size.
+    m_Widths.clear();
+    m_Widths.reserve(size_t(count) + 1);
+    m_Positions.clear();
+    m_Positions.reserve(size_t(count) + 1);
+    int x = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto width = uint16_t(FontWidth(text[i]));
+        m_Widths.push_back(width);
+        m_Positions.push_back(x);
+        x += width;
+    }
+    m_Widths.push_back(0);
+    m_Positions.push_back(0);
+    return true;
+}
+
+void CUniBuffer::FitText(const wchar_t* text, int count)
+{
     std::fill(m_Text.begin(), m_Text.end(), L'\0');
     // Sized once with room for the terminator: a laid-out document makes thousands of these.
     m_Text.clear();
@@ -130,14 +164,7 @@ bool CUniBuffer::SetMeasuredText(const wchar_t* text, int count, const uint16_t*
     m_Text.push_back(L'\0');
     m_nBufferSize = count + 1;
     m_bSizeCalc = true;
-    m_Widths.clear();
-    m_Widths.reserve(size_t(count) + 1);
-    m_Widths.insert(m_Widths.end(), widths, widths + count);
-    m_Widths.push_back(0);
-    m_Positions.resize(size_t(m_nBufferSize));
-    RefreshPositionsFrom(0);
     m_bChanged = true;
-    return true;
 }
 
 void CUniBuffer::Clear()

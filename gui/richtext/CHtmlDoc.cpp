@@ -44,7 +44,8 @@ int HtmlFloatOf(const std::wstring& value, int current)
 }
 } // namespace
 
-CHtmlDoc::CHtmlDoc() : m_pWork(std::make_unique<wchar_t[]>(kWorkSize))
+// Left unfilled: every use copies a terminated text in first, and a document is made per text.
+CHtmlDoc::CHtmlDoc() : m_pWork(std::make_unique_for_overwrite<wchar_t[]>(kWorkSize))
 {
     RegisterTagParsingHandler();
 }

@@ -43,12 +43,16 @@ void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const*
     m_uAlign = alignment;
     if (!text)
         text = L"";
-    // Sized to the run: a document holds thousands of them.
+    const int length = int(std::wcslen(text));
+    CGuiFont* font = g_FontMgr.CreateGuiFont(NarrowHtmlName(m_strFace), int(float(size) * ratio), uint32_t(attributes));
+    if (m_pFont)
+        g_FontMgr.DeleteGuiFont(m_pFont);
+    m_pFont = font;
     if (!m_pText)
-        m_pText = std::make_unique<CUniBuffer>(int(std::wcslen(text)) + 1);
-    TakeFont(int(float(size) * ratio));
-    m_pText->SetText(text);
-    m_nLength = m_pText->GetTextSize();
+        m_pText = std::make_unique<CUniBuffer>(0);
+    m_pText->SetFont(m_pFont);
+    // Held in storage of the run's own size and measured once: a document holds thousands of them.
+    m_nLength = m_pText->SetFittedText(text, length) ? length : m_pText->GetTextSize();
     // The buffer measured every character: the run's width is their sum.
     m_nCX = m_pFont ? CharX(m_nLength) : 0;
     m_nCY = m_pFont ? m_pFont->GetHeight() : 0;
