@@ -260,7 +260,14 @@ void CHtmlBox_Generic::ItemDisposition()
     m_nLayoutWidth = area.GetWidth();
     int number = 0;
     m_Rows.push_back(new CRowHtml_Item(number, m_nLineSpace, area, 0));
+    // Without the scroll bar this pass only finds out whether the text overflows: the layout
+    // with the bar replaces it. Rows only grow downwards when the line space is not negative,
+    // so the first row reaching below the client area settles it.
+    const bool probing = !m_nScrollNeeded && !IsTyping() && m_nLineSpace >= 0;
+    const int clientHeight = m_pOwner->GetClientRect().GetHeight();
     for (CHtml_Item* item : m_pDoc->GetItems()) {
+        if (probing && m_Rows.back()->m_rtRow.bottom > clientHeight)
+            break;
         if (item->GetKind() == CHtml_Item::KIND_NEWLINE)
             m_BreakRows.push_back(number);
         CHtml_Item* rest = m_Rows.back()->ItemDisposition(item, m_nLineSpace);
