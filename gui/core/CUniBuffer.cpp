@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 
 #include "gui/core/CGuiFont.h"
 
@@ -142,9 +143,20 @@ bool CUniBuffer::SetFittedText(const wchar_t* text, int count)
     m_Widths.reserve(size_t(count) + 1);
     m_Positions.clear();
     m_Positions.reserve(size_t(count) + 1);
+    // A run repeats few characters: each one below 128 is asked of the font once.
+    int32_t seen[128];
+    std::fill(std::begin(seen), std::end(seen), -1);
     int x = 0;
     for (int i = 0; i < count; ++i) {
-        const auto width = uint16_t(FontWidth(text[i]));
+        const wchar_t c = text[i];
+        uint16_t width;
+        if (c >= 0 && c < 128) {
+            if (seen[size_t(c)] < 0)
+                seen[size_t(c)] = FontWidth(c);
+            width = uint16_t(seen[size_t(c)]);
+        } else {
+            width = uint16_t(FontWidth(c));
+        }
         m_Widths.push_back(width);
         m_Positions.push_back(x);
         x += width;
