@@ -91,6 +91,23 @@ int CHtml_StringItem::CharX(int i) const
     return positions[m_nLength - 1] + widths[m_nLength - 1];
 }
 
+int CHtml_StringItem::FitEnd(int first, int last, int width) const
+{
+    const int limit = CharX(first) + width;
+    int i = first;
+    const int* positions = m_pText ? m_pText->GetCPtoXSizeBuffer() : nullptr;
+    if (!positions || !m_pText->GetSizeBuffer()) {
+        while (i < last && CharX(i + 1) <= limit)
+            ++i;
+        return i;
+    }
+    // The left edges read straight from the run's table: this loop sees every character laid out.
+    const int end = CharX(m_nLength);
+    while (i < last && (i + 1 < m_nLength ? positions[i + 1] : end) <= limit)
+        ++i;
+    return i;
+}
+
 void CHtml_StringItem::GetItemRect(std::list<CRectangle>& out) const
 {
     const uint16_t* widths = m_pText ? m_pText->GetSizeBuffer() : nullptr;
@@ -146,9 +163,7 @@ CHtml_Item* CHtml_StringItem::ItemDisposition(CRectangle& cursor, CRectangle are
     const int rel = cursor.left - area.left;
     const int room = area.GetWidth();
     const int last = std::min(m_nLength, m_nProgress + kMaxPiece);
-    int i = m_nProgress;
-    while (i < last && rel + CharX(i + 1) - x0 <= room)
-        ++i;
+    const int i = FitEnd(m_nProgress, last, room - rel);
     if (i == m_nLength) {
         out.push_back(MakePiece(m_nProgress, m_nLength - m_nProgress, cursor.left, cursor.top));
         cursor.left += CharX(m_nLength) - x0;
