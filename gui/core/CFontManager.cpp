@@ -166,8 +166,8 @@ std::string CFontManager::MakeFontKey(const std::string& faceName, int width, in
     key.reserve(faceName.size() + 3 * 12);
     key += faceName;
     char digits[16];
-    for (const long long value : {static_cast<long long>(width), static_cast<long long>(height),
-                                   static_cast<long long>(attributes)}) {
+    for (const long long value :
+         {static_cast<long long>(width), static_cast<long long>(height), static_cast<long long>(attributes)}) {
         key += '|';
         key.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
     }

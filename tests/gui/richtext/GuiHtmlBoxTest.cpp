@@ -234,9 +234,9 @@ TEST_F(GuiHtmlBox, AScrolledLayoutMatchesAnUnscrolledOneOfItsWidth)
         for (const gui::CRowHtml_Item* row : impl->GetRows())
             for (const gui::CHtml_Item* item : row->m_Items)
                 if (item->GetKind() == gui::CHtml_Item::KIND_LINK)
-                    expected.emplace_back(static_cast<const gui::CHtml_LinkItem*>(item)->GetLinkIndex(),
-                                          CRectangle(item->m_nX, item->m_nY, item->m_nX + item->m_nCX,
-                                                     item->m_nY + item->m_nCY));
+                    expected.emplace_back(
+                        static_cast<const gui::CHtml_LinkItem*>(item)->GetLinkIndex(),
+                        CRectangle(item->m_nX, item->m_nY, item->m_nX + item->m_nCX, item->m_nY + item->m_nCY));
         std::vector<std::pair<int, CRectangle>> shown;
         for (const auto& entry : impl->GetShownLinks())
             shown.emplace_back(entry.pItem->GetLinkIndex(), entry.rect);
