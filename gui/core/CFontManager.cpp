@@ -2,6 +2,7 @@
 #include "gui/core/CFontManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponentTokenizer.h"
@@ -160,7 +161,17 @@ bool CFontManager::RegisterFont(const std::string& fileName, const std::string& 
 std::string CFontManager::MakeFontKey(const std::string& faceName, int width, int height, uint32_t attributes)
 {
     // Separators keep height 9 with attributes 10 apart from height 91 with attributes 0.
-    return faceName + "|" + std::to_string(width) + "|" + std::to_string(height) + "|" + std::to_string(attributes);
+    // Built in place: every text run of a mark-up text asks for its font by this key.
+    std::string key;
+    key.reserve(faceName.size() + 3 * 12);
+    key += faceName;
+    char digits[16];
+    for (const long long value :
+         {static_cast<long long>(width), static_cast<long long>(height), static_cast<long long>(attributes)}) {
+        key += '|';
+        key.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+    return key;
 }
 
 CGuiFont* CFontManager::CreateGuiFont(const std::string& tableName, int height, uint32_t attributes)

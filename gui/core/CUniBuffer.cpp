@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 
 #include "gui/core/CGuiFont.h"
 
@@ -122,6 +123,51 @@ bool CUniBuffer::SetMeasuredText(const wchar_t* text, int count, const uint16_t*
 {
     if (count < 0 || count + 1 > kMaxSize - 1 || (count > 0 && (!text || !widths)))
         return false;
+    FitText(text, count);
+    m_Widths.clear();
+    m_Widths.reserve(size_t(count) + 1);
+    m_Widths.insert(m_Widths.end(), widths, widths + count);
+    m_Widths.push_back(0);
+    m_Positions.resize(size_t(m_nBufferSize));
+    RefreshPositionsFrom(0);
+    return true;
+}
+
+bool CUniBuffer::SetFittedText(const wchar_t* text, int count)
+{
+    if (count < 0 || count + 1 > kMaxSize - 1 || (count > 0 && !text))
+        return false;
+    FitText(text, count);
+    // Widths and left edges in one pass, straight into storage of the text's size.
+    m_Widths.clear();
+    m_Widths.reserve(size_t(count) + 1);
+    m_Positions.clear();
+    m_Positions.reserve(size_t(count) + 1);
+    // A run repeats few characters: each one below 128 is asked of the font once.
+    int32_t seen[128];
+    std::fill(std::begin(seen), std::end(seen), -1);
+    int x = 0;
+    for (int i = 0; i < count; ++i) {
+        const wchar_t c = text[i];
+        uint16_t width;
+        if (c >= 0 && c < 128) {
+            if (seen[size_t(c)] < 0)
+                seen[size_t(c)] = FontWidth(c);
+            width = uint16_t(seen[size_t(c)]);
+        } else {
+            width = uint16_t(FontWidth(c));
+        }
+        m_Widths.push_back(width);
+        m_Positions.push_back(x);
+        x += width;
+    }
+    m_Widths.push_back(0);
+    m_Positions.push_back(0);
+    return true;
+}
+
+void CUniBuffer::FitText(const wchar_t* text, int count)
+{
     std::fill(m_Text.begin(), m_Text.end(), L'\0');
     // Sized once with room for the terminator: a laid-out document makes thousands of these.
     m_Text.clear();
@@ -130,14 +176,7 @@ bool CUniBuffer::SetMeasuredText(const wchar_t* text, int count, const uint16_t*
     m_Text.push_back(L'\0');
     m_nBufferSize = count + 1;
     m_bSizeCalc = true;
-    m_Widths.clear();
-    m_Widths.reserve(size_t(count) + 1);
-    m_Widths.insert(m_Widths.end(), widths, widths + count);
-    m_Widths.push_back(0);
-    m_Positions.resize(size_t(m_nBufferSize));
-    RefreshPositionsFrom(0);
     m_bChanged = true;
-    return true;
 }
 
 void CUniBuffer::Clear()

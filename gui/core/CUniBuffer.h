@@ -27,6 +27,8 @@ public:
     // A piece of text already measured in the same font: its widths are taken
     // as given, and the buffer holds just the piece. False when too long.
     bool SetMeasuredText(const wchar_t* text, int count, const uint16_t* widths);
+    // The same, measured here in the buffer's font.
+    bool SetFittedText(const wchar_t* text, int count);
     void Clear();
     // Zeroes every unit and width held, not only the terminator (typed secrets).
     void Wipe();
@@ -55,6 +57,7 @@ public:
 private:
     int FontWidth(wchar_t c) const;
     void MeasureAll();
+    void FitText(const wchar_t* text, int count);
     void RefreshPositionsFrom(int index);
 
     std::vector<wchar_t> m_Text;

@@ -251,8 +251,7 @@ void CHtmlBox_Generic::ItemDisposition()
     ++m_uLayoutGeneration;
     if (!m_pDoc)
         return;
-    for (CHtml_Item* item : m_pDoc->GetItems())
-        item->ResetItemDisposition();
+    m_LinkRects.clear();
     CRectangle area = m_pOwner->GetClientRect();
     if (m_nScrollNeeded)
         area.right -= m_pOwner->GetScrollBar()->GetSliderRect().GetWidth();
@@ -260,13 +259,23 @@ void CHtmlBox_Generic::ItemDisposition()
     m_nLayoutWidth = area.GetWidth();
     int number = 0;
     m_Rows.push_back(new CRowHtml_Item(number, m_nLineSpace, area, 0));
+    // Without the scroll bar this pass only finds out whether the text overflows: the layout
+    // with the bar replaces it. Rows only grow downwards when the line space is not negative,
+    // so the first row reaching below the client area settles it.
+    const bool probing = !m_nScrollNeeded && !IsTyping() && m_nLineSpace >= 0;
+    const int clientHeight = m_pOwner->GetClientRect().GetHeight();
     for (CHtml_Item* item : m_pDoc->GetItems()) {
+        if (probing && m_Rows.back()->m_rtRow.bottom > clientHeight)
+            break;
+        // Reset as it comes up, while it is at hand: no item is offered before its turn.
+        item->ResetItemDisposition();
         if (item->GetKind() == CHtml_Item::KIND_NEWLINE)
             m_BreakRows.push_back(number);
         CHtml_Item* rest = m_Rows.back()->ItemDisposition(item, m_nLineSpace);
         while (rest || m_Rows.back()->m_nFull) {
             if (!m_Rows.back()->m_nFull)
                 break;
+            CollectLinks(*m_Rows.back());
             CRectangle next = area;
             next.top = m_Rows.back()->m_rtRow.bottom + m_nLineSpace;
             m_Rows.push_back(new CRowHtml_Item(++number, m_nLineSpace, next, 0));
@@ -277,6 +286,7 @@ void CHtmlBox_Generic::ItemDisposition()
     }
     CRowHtml_Item* last = m_Rows.back();
     last->m_rtRow.bottom = std::max(last->m_rtRow.bottom, last->m_rtCursor.bottom);
+    CollectLinks(*last);
     if (IsTyping())
         IntervalTextPosCalc();
     LinkRectCalc();
@@ -301,15 +311,19 @@ void CHtmlBox_Generic::ItemLineSorting()
     }
 }
 
+// Taken from each row as it is finished, while its pieces are at hand; a finished row never changes.
+void CHtmlBox_Generic::CollectLinks(const CRowHtml_Item& row)
+{
+    for (CHtml_Item* item : row.m_Items)
+        if (item->GetKind() == CHtml_Item::KIND_LINK)
+            m_LinkRects.push_back(
+                {static_cast<CHtml_LinkItem*>(item),
+                 CRectangle(item->m_nX, item->m_nY, item->m_nX + item->m_nCX, item->m_nY + item->m_nCY)});
+}
+
+// The laid-out list was collected row by row during the layout.
 void CHtmlBox_Generic::LinkRectCalc()
 {
-    m_LinkRects.clear();
-    for (CRowHtml_Item* row : m_Rows)
-        for (CHtml_Item* item : row->m_Items)
-            if (item->GetKind() == CHtml_Item::KIND_LINK)
-                m_LinkRects.push_back(
-                    {static_cast<CHtml_LinkItem*>(item),
-                     CRectangle(item->m_nX, item->m_nY, item->m_nX + item->m_nCX, item->m_nY + item->m_nCY)});
     m_ShowLinkRects = m_LinkRects;
     if (!IsTyping())
         return;

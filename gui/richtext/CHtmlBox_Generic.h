@@ -76,6 +76,7 @@ public:
     void IntervalPageInit(int page);
     void IntervalPageDone(int page);
     void LinkRectCalc();
+    void CollectLinks(const CRowHtml_Item& row);
     void DeleteItem();
     void DeleteIntervalText();
     void DeleteIntervalLink();

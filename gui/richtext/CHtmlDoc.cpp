@@ -44,7 +44,8 @@ int HtmlFloatOf(const std::wstring& value, int current)
 }
 } // namespace
 
-CHtmlDoc::CHtmlDoc() : m_pWork(std::make_unique<wchar_t[]>(kWorkSize))
+// Left unfilled: every use copies a terminated text in first, and a document is made per text.
+CHtmlDoc::CHtmlDoc() : m_pWork(std::make_unique_for_overwrite<wchar_t[]>(kWorkSize))
 {
     RegisterTagParsingHandler();
 }
@@ -172,7 +173,7 @@ void CHtmlDoc::TagTokenParsing(wchar_t* work, wchar_t const* tag, int length)
 void CHtmlDoc::ApplyStyleAndAppend(CHtml_StringItem* item, const wchar_t* text, const wchar_t* style,
                                    bool fallBackToDefault)
 {
-    std::wstring face = m_strFace;
+    const std::wstring* face = &m_strFace;
     int size = m_nFontSize;
     int attributes = m_nAttributes;
     unsigned int color = m_uTextColor;
@@ -183,7 +184,7 @@ void CHtmlDoc::ApplyStyleAndAppend(CHtml_StringItem* item, const wchar_t* text, 
             found = set->FindStyle(L"default");
         if (found) {
             if (!found->strFace.empty())
-                face = found->strFace;
+                face = &found->strFace;
             if (found->nFlags & sHtmlMetaTagStyle::FLAG_SIZE)
                 size = found->nSize;
             if (found->nFlags & sHtmlMetaTagStyle::FLAG_COLOR)
@@ -192,9 +193,9 @@ void CHtmlDoc::ApplyStyleAndAppend(CHtml_StringItem* item, const wchar_t* text, 
         }
     }
     if (m_fFontRatio > 0.0f)
-        item->SetText(text, 0, 0, face.c_str(), size, attributes, m_fFontRatio, color, m_uTextBackColor, m_uAlign);
+        item->SetText(text, 0, 0, face->c_str(), size, attributes, m_fFontRatio, color, m_uTextBackColor, m_uAlign);
     else
-        item->SetText(text, 0, 0, face.c_str(), size, attributes, color, m_uTextBackColor, m_uAlign);
+        item->SetText(text, 0, 0, face->c_str(), size, attributes, color, m_uTextBackColor, m_uAlign);
     if (item->GetKind() == CHtml_Item::KIND_LINK)
         static_cast<CHtml_LinkItem*>(item)->SetLink(m_uLinkType, m_nLinkIndex, m_strLinkFile);
     m_Items.push_back(item);

@@ -1,6 +1,7 @@
 // Mark-up sources decoded to wide text, then one pass into runs and tags.
 #include "gui/richtext/CHtmlTokenizer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -76,7 +77,11 @@ CHtmlTokenizer::CHtmlTokenizer(wchar_t const* text, int count)
     int length = 0;
     while (text && length < count && text[length] != L'\0')
         ++length;
-    SetText(std::wstring(text ? text : L"", size_t(length)));
+    // Copied straight in: a long text is not held twice on the way.
+    m_nLength = length;
+    m_pText = std::make_unique_for_overwrite<wchar_t[]>(size_t(length) + 1);
+    std::copy_n(text ? text : L"", length, m_pText.get());
+    m_pText[size_t(length)] = L'\0';
     m_bSuccess = true;
     Tokenize();
 }

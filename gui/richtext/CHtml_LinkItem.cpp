@@ -42,9 +42,7 @@ CHtml_Item* CHtml_LinkItem::ItemDisposition(CRectangle& cursor, CRectangle area,
     const int x0 = CharX(m_nProgress);
     const int rel = cursor.left - area.left;
     const int last = std::min(m_nLength, m_nProgress + kMaxPiece);
-    int i = m_nProgress;
-    while (i < last && rel + CharX(i + 1) - x0 <= area.GetWidth())
-        ++i;
+    int i = FitEnd(m_nProgress, last, area.GetWidth() - rel);
     if (i == m_nLength) {
         out.push_back(MakePiece(m_nProgress, m_nLength - m_nProgress, cursor.left, cursor.top));
         cursor.left += CharX(m_nLength) - x0;

@@ -43,12 +43,16 @@ void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const*
     m_uAlign = alignment;
     if (!text)
         text = L"";
-    // Sized to the run: a document holds thousands of them.
+    const int length = int(std::wcslen(text));
+    CGuiFont* font = g_FontMgr.CreateGuiFont(NarrowHtmlName(m_strFace), int(float(size) * ratio), uint32_t(attributes));
+    if (m_pFont)
+        g_FontMgr.DeleteGuiFont(m_pFont);
+    m_pFont = font;
     if (!m_pText)
-        m_pText = std::make_unique<CUniBuffer>(int(std::wcslen(text)) + 1);
-    TakeFont(int(float(size) * ratio));
-    m_pText->SetText(text);
-    m_nLength = m_pText->GetTextSize();
+        m_pText = std::make_unique<CUniBuffer>(0);
+    m_pText->SetFont(m_pFont);
+    // Held in storage of the run's own size and measured once: a document holds thousands of them.
+    m_nLength = m_pText->SetFittedText(text, length) ? length : m_pText->GetTextSize();
     // The buffer measured every character: the run's width is their sum.
     m_nCX = m_pFont ? CharX(m_nLength) : 0;
     m_nCY = m_pFont ? m_pFont->GetHeight() : 0;
@@ -85,6 +89,23 @@ int CHtml_StringItem::CharX(int i) const
     if (i < m_nLength)
         return positions[i];
     return positions[m_nLength - 1] + widths[m_nLength - 1];
+}
+
+int CHtml_StringItem::FitEnd(int first, int last, int width) const
+{
+    const int limit = CharX(first) + width;
+    int i = first;
+    const int* positions = m_pText ? m_pText->GetCPtoXSizeBuffer() : nullptr;
+    if (!positions || !m_pText->GetSizeBuffer()) {
+        while (i < last && CharX(i + 1) <= limit)
+            ++i;
+        return i;
+    }
+    // The left edges read straight from the run's table: this loop sees every character laid out.
+    const int end = CharX(m_nLength);
+    while (i < last && (i + 1 < m_nLength ? positions[i + 1] : end) <= limit)
+        ++i;
+    return i;
 }
 
 void CHtml_StringItem::GetItemRect(std::list<CRectangle>& out) const
@@ -142,9 +163,7 @@ CHtml_Item* CHtml_StringItem::ItemDisposition(CRectangle& cursor, CRectangle are
     const int rel = cursor.left - area.left;
     const int room = area.GetWidth();
     const int last = std::min(m_nLength, m_nProgress + kMaxPiece);
-    int i = m_nProgress;
-    while (i < last && rel + CharX(i + 1) - x0 <= room)
-        ++i;
+    const int i = FitEnd(m_nProgress, last, room - rel);
     if (i == m_nLength) {
         out.push_back(MakePiece(m_nProgress, m_nLength - m_nProgress, cursor.left, cursor.top));
         cursor.left += CharX(m_nLength) - x0;

@@ -48,6 +48,8 @@ protected:
     CHtml_StringItem(CComponent* owner, uint8_t kind);
     // The left edge of character i in this item's font (i up to the length).
     int CharX(int i) const;
+    // The end of the characters from first (at most up to last) that fit in width pixels.
+    int FitEnd(int first, int last, int width) const;
     // A new item of the same kind and style holding count characters from first.
     virtual CHtml_StringItem* MakePiece(int first, int count, int x, int y) const;
     void CopyStyleInto(CHtml_StringItem& piece, int first, int count, int x, int y) const;

@@ -207,6 +207,45 @@ TEST_F(GuiHtmlBox, TallTextShowsTheScrollBarAndLaysOutNarrower)
     EXPECT_FALSE(box->GetScrollBar()->IsVisible());
 }
 
+// The layout with the scroll bar is the one a tall enough box of the narrower width makes,
+// links below the fold included, whatever the line space.
+TEST_F(GuiHtmlBox, AScrolledLayoutMatchesAnUnscrolledOneOfItsWidth)
+{
+    std::wstring text;
+    for (int i = 0; i < 30; ++i)
+        text += L"words that wrap [link index=" + std::to_wstring(i) + L" ]link " + std::to_wstring(i) +
+                L"[/link] more words" + (i % 3 ? L" " : L"[br][br]");
+    for (const int space : {0, 4, -3}) {
+        SCOPED_TRACE(space);
+        gui::CHtmlBox* box = Box(200, 60);
+        box->SetLineSpace(space);
+        Set(box, text);
+        gui::CHtmlBox_Generic* impl = box->GetImpl();
+        ASSERT_TRUE(impl->IsScrollNeeded());
+        const int narrow = 200 - box->GetScrollBar()->GetSliderRect().GetWidth();
+        gui::CHtmlBox* tall = Box(narrow, 100000);
+        tall->SetLineSpace(space);
+        Set(tall, text);
+        ASSERT_FALSE(tall->GetImpl()->IsScrollNeeded());
+        EXPECT_EQ(Rows(box), Rows(tall));
+        EXPECT_EQ(impl->GetContentHeight(), tall->GetImpl()->GetContentHeight());
+        EXPECT_EQ(impl->GetScrollRange(), impl->GetContentHeight() - 60);
+        std::vector<std::pair<int, CRectangle>> expected;
+        for (const gui::CRowHtml_Item* row : impl->GetRows())
+            for (const gui::CHtml_Item* item : row->m_Items)
+                if (item->GetKind() == gui::CHtml_Item::KIND_LINK)
+                    expected.emplace_back(
+                        static_cast<const gui::CHtml_LinkItem*>(item)->GetLinkIndex(),
+                        CRectangle(item->m_nX, item->m_nY, item->m_nX + item->m_nCX, item->m_nY + item->m_nCY));
+        std::vector<std::pair<int, CRectangle>> shown;
+        for (const auto& entry : impl->GetShownLinks())
+            shown.emplace_back(entry.pItem->GetLinkIndex(), entry.rect);
+        ASSERT_GE(expected.size(), 30u);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(shown.back().first, 29);
+    }
+}
+
 TEST_F(GuiHtmlBox, DynamicWidthFollowsTheWidestLineWithinItsLimits)
 {
     gui::CComponentOptions options;
