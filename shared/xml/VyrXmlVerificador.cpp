@@ -313,8 +313,7 @@ bool Verificador::EtiquetaFinal()
         return false;
     // What the general steps would leave behind: the attribute names of the
     // last start tag forgotten, and the start of the last character data.
-    if (!m_atributos.empty())
-        m_atributos.clear();
+    OlvidarAtributos();
     if (pos > inicioTexto)
         m_inicioDatos = inicioTexto;
     m_pos = finNombre + 1;
@@ -373,8 +372,7 @@ bool Verificador::EtiquetaInicial()
     // The open name is made again from its offsets: copying `nombre` whole
     // stalls on the two halves Nombre has just stored.
     const size_t largoNombre = m_pos - inicioNombre;
-    if (!m_atributos.empty())
-        m_atributos.clear();
+    OlvidarAtributos();
     size_t profundidad = m_abiertos.size() + 1;
     for (;;) {
         bool blanco = SaltarBlancos();
@@ -444,9 +442,24 @@ bool Verificador::Atributo()
             return Fallar(m_pos, verif_::kCaracterInvalido);
         ++m_pos;
     }
-    if (!m_atributos.insert(nombre).second)
+    if (!AtributoNuevo(nombre))
         return Fallar(inicioNombre, "Duplicate attribute.");
     return true;
+}
+
+bool Verificador::AtributoNuevo(std::string_view nombre)
+{
+    constexpr size_t kPocos = 8;
+    if (m_pocosAtributos.size() < kPocos) {
+        for (std::string_view visto : m_pocosAtributos)
+            if (verif_::MismoNombre(visto, nombre))
+                return false;
+        m_pocosAtributos.push_back(nombre);
+        return true;
+    }
+    if (m_atributos.empty())
+        m_atributos.insert(m_pocosAtributos.begin(), m_pocosAtributos.end());
+    return m_atributos.insert(nombre).second;
 }
 
 bool Verificador::Datos()
