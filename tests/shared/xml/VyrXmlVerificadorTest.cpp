@@ -201,6 +201,23 @@ TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
     }
 }
 
+// The check reads ASCII eight bytes at a time: a bad byte is found at every
+// place of a block, after a good sequence in the same block or not.
+TEST(VyrXmlDecodificar, BadUtf8FoundAtEveryPlaceOfABlock)
+{
+    for (const std::string antes : {"", "\xC3\xA9", "\xED\x95\x9C"}) {
+        for (size_t relleno = 0; relleno < 20; ++relleno) {
+            const std::string bytes = "<a>" + antes + std::string(relleno, 'x') + "\xFF" + "yyyyyyyyyy</a>";
+            const size_t offset = 3 + antes.size() + relleno;
+            std::string texto;
+            vyrxml::ErrorXml error;
+            EXPECT_FALSE(vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                                    texto, error));
+            EXPECT_EQ(error.posicion, static_cast<int64_t>(offset + 1)) << antes.size() << " " << relleno;
+        }
+    }
+}
+
 TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
 {
     struct {
