@@ -3,6 +3,7 @@
 #include "port/basics/VyrUtf16.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -47,12 +48,18 @@ size_t PrimerUtf8Invalido(std::span<const uint8_t> b, size_t desde)
 {
     size_t i = desde;
     while (i < b.size()) {
-        // Eight ASCII bytes at a time: most of a table file is ASCII.
+        // Eight ASCII bytes at a time: most of a table file is ASCII. A block
+        // that is not is entered at its first high byte.
         while (i + 8 <= b.size()) {
             uint64_t ocho;
             std::memcpy(&ocho, b.data() + i, 8);
-            if (ocho & 0x8080808080808080ULL)
+            const uint64_t altos = ocho & 0x8080808080808080ULL;
+            if (altos) {
+                i += static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(altos)
+                                                                                    : std::countl_zero(altos)) /
+                     8;
                 break;
+            }
             i += 8;
         }
         if (i >= b.size())

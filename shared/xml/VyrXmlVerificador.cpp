@@ -35,6 +35,7 @@ constexpr bool EsDatoLlano(unsigned char c)
 
 // Byte classes looked up once a character: the checker's inner loops run over every byte.
 struct Clases {
+    bool inicioNombre[256] = {};
     bool parteNombre[256] = {};
     bool datoLlano[256] = {};
     bool datoSinRetorno[256] = {}; // plain data but a carriage return
@@ -43,6 +44,7 @@ struct Clases {
     {
         for (int c = 0; c < 256; ++c) {
             blanco[c] = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+            inicioNombre[c] = EsInicioNombre(static_cast<unsigned char>(c));
             parteNombre[c] = EsParteNombre(static_cast<unsigned char>(c));
             datoLlano[c] = EsDatoLlano(static_cast<unsigned char>(c));
             datoSinRetorno[c] = datoLlano[c] && c != '\r';
@@ -95,7 +97,7 @@ bool Verificador::FinInesperado()
 inline bool Verificador::SaltarBlancos()
 {
     size_t antes = m_pos;
-    while (!AlFinal() && verif_::EsBlanco(m_texto[m_pos]))
+    while (!AlFinal() && verif_::kClases.blanco[static_cast<unsigned char>(m_texto[m_pos])])
         ++m_pos;
     return m_pos != antes;
 }
@@ -120,7 +122,7 @@ inline bool Verificador::Nombre(std::string_view& nombre)
 {
     if (AlFinal())
         return FinInesperado();
-    if (!verif_::EsInicioNombre(m_texto[m_pos]))
+    if (!verif_::kClases.inicioNombre[static_cast<unsigned char>(m_texto[m_pos])])
         return Fallar(m_pos, "A name was started with an invalid character.");
     size_t inicio = m_pos;
     const char* datos = m_texto.data();
@@ -292,7 +294,7 @@ bool Verificador::EtiquetaFinal()
     const char* datos = m_texto.data();
     const size_t fin = m_texto.size();
     size_t pos = m_pos + 1;
-    if (pos >= fin || !verif_::EsInicioNombre(datos[pos]))
+    if (pos >= fin || !verif_::kClases.inicioNombre[static_cast<unsigned char>(datos[pos])])
         return false;
     const size_t inicioNombre = pos;
     while (pos < fin && verif_::kClases.parteNombre[static_cast<unsigned char>(datos[pos])])
@@ -313,8 +315,7 @@ bool Verificador::EtiquetaFinal()
         return false;
     // What the general steps would leave behind: the attribute names of the
     // last start tag forgotten, and the start of the last character data.
-    if (!m_atributos.empty())
-        m_atributos.clear();
+    OlvidarAtributos();
     if (pos > inicioTexto)
         m_inicioDatos = inicioTexto;
     m_pos = finNombre + 1;
@@ -346,7 +347,8 @@ bool Verificador::ElementosLlanos()
         size_t pos = m_pos;
         while (pos < fin && verif_::kClases.blanco[static_cast<unsigned char>(datos[pos])])
             ++pos;
-        if (pos + 1 >= fin || datos[pos] != '<' || !verif_::EsInicioNombre(datos[pos + 1]))
+        if (pos + 1 >= fin || datos[pos] != '<' ||
+            !verif_::kClases.inicioNombre[static_cast<unsigned char>(datos[pos + 1])])
             return true;
         const size_t antes = m_pos;
         const std::optional<size_t> inicioDatos = m_inicioDatos;
@@ -373,8 +375,7 @@ bool Verificador::EtiquetaInicial()
     // The open name is made again from its offsets: copying `nombre` whole
     // stalls on the two halves Nombre has just stored.
     const size_t largoNombre = m_pos - inicioNombre;
-    if (!m_atributos.empty())
-        m_atributos.clear();
+    OlvidarAtributos();
     size_t profundidad = m_abiertos.size() + 1;
     for (;;) {
         bool blanco = SaltarBlancos();
@@ -444,9 +445,24 @@ bool Verificador::Atributo()
             return Fallar(m_pos, verif_::kCaracterInvalido);
         ++m_pos;
     }
-    if (!m_atributos.insert(nombre).second)
+    if (!AtributoNuevo(nombre))
         return Fallar(inicioNombre, "Duplicate attribute.");
     return true;
+}
+
+bool Verificador::AtributoNuevo(std::string_view nombre)
+{
+    constexpr size_t kPocos = 8;
+    if (m_pocosAtributos.size() < kPocos) {
+        for (std::string_view visto : m_pocosAtributos)
+            if (verif_::MismoNombre(visto, nombre))
+                return false;
+        m_pocosAtributos.push_back(nombre);
+        return true;
+    }
+    if (m_atributos.empty())
+        m_atributos.insert(m_pocosAtributos.begin(), m_pocosAtributos.end());
+    return m_atributos.insert(nombre).second;
 }
 
 bool Verificador::Datos()

@@ -46,6 +46,14 @@ private:
     void ElementoPlano(std::string_view nombre, size_t profundidad);
     void TextoPlano(std::string_view texto, size_t profundidad);
     void Abandonar() { m_plana = nullptr; }
+    // False when the start tag has an attribute of that name already.
+    bool AtributoNuevo(std::string_view nombre);
+    void OlvidarAtributos()
+    {
+        m_pocosAtributos.clear();
+        if (!m_atributos.empty())
+            m_atributos.clear();
+    }
 
     bool Fallar(size_t offset, const char* razon);
     bool FinInesperado();
@@ -60,6 +68,9 @@ private:
     std::optional<size_t> m_inicioDatos;
     std::vector<std::string_view> m_abiertos;
     bool m_raiz = false;
+    // The attribute names of the open start tag: the first few side by side,
+    // searched in place with no allocation; a set only for a tag with more.
+    std::vector<std::string_view> m_pocosAtributos;
     std::unordered_set<std::string_view> m_atributos;
     TablaPlana* m_plana; // null once the document is more than rows and cells
 };

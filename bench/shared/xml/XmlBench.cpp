@@ -63,9 +63,12 @@ double Segundos(std::chrono::steady_clock::duration d)
 double CargaPugixml(const fs::path& ruta)
 {
     auto t0 = std::chrono::steady_clock::now();
-    pugi::xml_document doc;
-    pugi::xml_parse_result r = doc.load_file(ruta.c_str(), 0x13F, pugi::encoding_utf8);
-    benchmark::DoNotOptimize(r);
+    // The document is freed inside the timing, as the DOM side's Release is.
+    {
+        pugi::xml_document doc;
+        pugi::xml_parse_result r = doc.load_file(ruta.c_str(), 0x13F, pugi::encoding_utf8);
+        benchmark::DoNotOptimize(r);
+    }
     return Segundos(std::chrono::steady_clock::now() - t0);
 }
 

@@ -63,6 +63,15 @@ std::vector<CasoXml> Casos()
          "A string literal was expected, but no opening quote character was found."},
         {"unquoted", "<a x=1/>", "A string literal was expected, but no opening quote character was found."},
         {"duplicate", "<a x=\"1\" x=\"2\"/>", "Duplicate attribute."},
+        {"many_attributes", "<a a1=\"1\" a2=\"1\" a3=\"1\" a4=\"1\" a5=\"1\" a6=\"1\" a7=\"1\" a8=\"1\" a9=\"1\" "
+                            "a10=\"1\" a11=\"1\"><b a1=\"1\" a11=\"1\"/></a>",
+         nullptr},
+        {"duplicate_past_eight", "<a a1=\"1\" a2=\"1\" a3=\"1\" a4=\"1\" a5=\"1\" a6=\"1\" a7=\"1\" a8=\"1\" a9=\"1\" "
+                                 "a10=\"1\" a2=\"2\"/>",
+         "Duplicate attribute."},
+        {"duplicate_of_ninth", "<a a1=\"1\" a2=\"1\" a3=\"1\" a4=\"1\" a5=\"1\" a6=\"1\" a7=\"1\" a8=\"1\" a9=\"1\" "
+                               "a10=\"1\" a9=\"2\"/>",
+         "Duplicate attribute."},
         {"lt_in_attr", "<a x=\"<\"/>", "The character '<' cannot be used in an attribute value."},
         {"cdata_end", "<a>]]></a>", "The literal string ']]>' is not allowed in element content."},
         {"bad_utf8", "<a>\xC0\x80</a>", "An invalid character was found in text content."},
@@ -189,6 +198,23 @@ TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
         EXPECT_EQ(error.linea, c.linea);
         EXPECT_EQ(error.posicion, c.posicion);
         EXPECT_EQ(error.fuente, c.fuente);
+    }
+}
+
+// The check reads ASCII eight bytes at a time: a bad byte is found at every
+// place of a block, after a good sequence in the same block or not.
+TEST(VyrXmlDecodificar, BadUtf8FoundAtEveryPlaceOfABlock)
+{
+    for (const std::string antes : {"", "\xC3\xA9", "\xED\x95\x9C"}) {
+        for (size_t relleno = 0; relleno < 20; ++relleno) {
+            const std::string bytes = "<a>" + antes + std::string(relleno, 'x') + "\xFF" + "yyyyyyyyyy</a>";
+            const size_t offset = 3 + antes.size() + relleno;
+            std::string texto;
+            vyrxml::ErrorXml error;
+            EXPECT_FALSE(vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                                    texto, error));
+            EXPECT_EQ(error.posicion, static_cast<int64_t>(offset + 1)) << antes.size() << " " << relleno;
+        }
     }
 }
 
