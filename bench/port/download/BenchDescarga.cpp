@@ -2,18 +2,21 @@
 // workers, digest while writing) against six parallel `curl | openssl dgst`
 // pipelines fetching the same files (each curl process takes a sixth of them
 // over one connection); prints the peak resident memory the download added
-// to the process.
+// to the process. The paired bench gives the goal's figure (at most 1.2x).
 #include "port/download/DescargarDatos.h"
 #include "port/download/RedIos.h"
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/download/NginxLocal.h"
 #include "tools/download/Proceso.h"
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -69,30 +72,62 @@ double Segundos(std::chrono::steady_clock::time_point desde)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
 
-void DescargaCompleta(benchmark::State& estado)
+int64_t Total(const Servidor& s)
 {
-    Servidor& s = ElServidor();
     int64_t total = 0;
     for (const auto& a : s.manifiesto.archivos)
         total += a.tamano;
+    return total;
+}
+
+// One whole download into an empty folder: its seconds, or a negative time with the error.
+double UnaDescarga(Servidor& s, std::string& error)
+{
+    fs::remove_all(s.destino);
+    vyr::RedIos red;
+    vyr::OpcionesDescarga op;
+    op.carpeta = s.destino;
+    op.urlBase = s.nginx.Url("/movil/");
+    const auto t = std::chrono::steady_clock::now();
+    const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
+    const double segundos = Segundos(t);
+    if (!r.ok) {
+        error = r.error;
+        return -1.0;
+    }
+    return segundos;
+}
+
+// Six curl processes, each fetching its share over one connection and
+// streaming it into its own openssl dgst.
+double UnasCurl(const Servidor& s)
+{
+    const auto t = std::chrono::steady_clock::now();
+    std::string orden;
+    for (int i = 0; i < 6; ++i)
+        orden += "(xargs curl -s < '" + s.listaUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
+    vyr_pruebas::Ejecutar(orden + "wait");
+    return Segundos(t);
+}
+
+void DescargaCompleta(benchmark::State& estado)
+{
+    Servidor& s = ElServidor();
     int64_t picoExtra = 0;
     for (auto _ : estado) {
-        fs::remove_all(s.destino);
         const int64_t inicio = CampoStatus("VmRSS:");
         // Resets the peak (VmHWM) to the current size.
         std::ofstream("/proc/self/clear_refs") << "5";
-        vyr::RedIos red;
-        vyr::OpcionesDescarga op;
-        op.carpeta = s.destino;
-        op.urlBase = s.nginx.Url("/movil/");
-        const auto t = std::chrono::steady_clock::now();
-        const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
-        estado.SetIterationTime(Segundos(t));
-        if (!r.ok)
-            estado.SkipWithError(r.error.c_str());
+        std::string error;
+        const double t = UnaDescarga(s, error);
+        if (t < 0.0) {
+            estado.SkipWithError(error.c_str());
+            break;
+        }
+        estado.SetIterationTime(t);
         picoExtra = std::max(picoExtra, CampoStatus("VmHWM:") - inicio);
     }
-    estado.SetBytesProcessed(estado.iterations() * total);
+    estado.SetBytesProcessed(estado.iterations() * Total(s));
     estado.counters["pico_extra_MiB"] = double(picoExtra) / 1048576.0;
     std::printf("descarga: memoria residente maxima sobre la de arranque: %.1f MiB\n", double(picoExtra) / 1048576.0);
 }
@@ -100,26 +135,48 @@ void DescargaCompleta(benchmark::State& estado)
 void CurlYOpensslEnParalelo(benchmark::State& estado)
 {
     Servidor& s = ElServidor();
-    int64_t total = 0;
-    for (const auto& a : s.manifiesto.archivos)
-        total += a.tamano;
+    for (auto _ : estado)
+        estado.SetIterationTime(UnasCurl(s));
+    estado.SetBytesProcessed(estado.iterations() * Total(s));
+}
+
+// The goal's figure: each iteration one download and one set of pipelines, the
+// side that goes first alternating; load that lands on one side moves one ratio.
+void DescargaPareadaContraCurl(benchmark::State& estado)
+{
+    Servidor& s = ElServidor();
+    std::vector<double> razones;
+    int par = 0;
     for (auto _ : estado) {
-        const auto t = std::chrono::steady_clock::now();
-        // Six curl processes, each fetching its share over one connection and
-        // streaming it into its own openssl dgst.
-        std::string orden;
-        for (int i = 0; i < 6; ++i)
-            orden +=
-                "(xargs curl -s < '" + s.listaUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
-        vyr_pruebas::Ejecutar(orden + "wait");
-        estado.SetIterationTime(Segundos(t));
+        std::string error;
+        double nuestra = 0.0, curl = 0.0;
+        if (par++ % 2 == 0) {
+            nuestra = UnaDescarga(s, error);
+            curl = UnasCurl(s);
+        } else {
+            curl = UnasCurl(s);
+            nuestra = UnaDescarga(s, error);
+        }
+        if (nuestra < 0.0) {
+            estado.SkipWithError(error.c_str());
+            return;
+        }
+        estado.SetIterationTime(nuestra + curl);
+        razones.push_back(nuestra / curl);
     }
-    estado.SetBytesProcessed(estado.iterations() * total);
+    std::vector<double> orden = razones;
+    std::sort(orden.begin(), orden.end());
+    const double mediana = orden[orden.size() / 2];
+    std::printf("download + verify / six curl | openssl pipelines, paired: %.2fx median of %zu pairs (min %.2fx, max "
+                "%.2fx; goal 1.2x)\n",
+                mediana, orden.size(), orden.front(), orden.back());
+    estado.counters["ratio"] = mediana;
 }
 
 } // namespace
 
 BENCHMARK(DescargaCompleta)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(CurlYOpensslEnParalelo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(DescargaPareadaContraCurl)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
