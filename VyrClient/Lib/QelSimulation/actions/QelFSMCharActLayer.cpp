@@ -65,7 +65,7 @@ int CQelFSMCharActLayer::Create(unsigned int controllerId)
     if (!agent->Create())
         return 0;
     agent->SetActor(m_pActor);
-    m_pAgent = std::move(agent);
+    SetFSMAgent(std::move(agent));
     CreateController(controllerId);
     return 1;
 }

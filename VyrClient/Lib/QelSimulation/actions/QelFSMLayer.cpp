@@ -33,6 +33,7 @@ void CQelFSMLayer::Destroy()
     if (m_pAgent)
         m_pAgent->Destroy();
     m_pAgent.reset();
+    m_pCharActAgent = nullptr;
 }
 
 // Without a machine the state stays as it is: nothing could replace it.
@@ -168,17 +169,13 @@ void CQelFSMLayer::NotifyEvents(RWS::CMsg& msg, std::uint32_t result, std::uint3
 void CQelFSMLayer::SetFSMAgent(std::unique_ptr<CQelFSMAgent> agent)
 {
     m_pAgent = std::move(agent);
+    m_pCharActAgent = dynamic_cast<CQelFSMCharActAgent*>(m_pAgent.get());
 }
 
 void CQelFSMLayer::SetCurrState(std::unique_ptr<CQelFSMStateBase> state)
 {
     DestroyCurrState();
     m_pCurrState = std::move(state);
-}
-
-CQelFSMCharActAgent* CQelFSMLayer::GetCharActAgent() const
-{
-    return dynamic_cast<CQelFSMCharActAgent*>(m_pAgent.get());
 }
 
 unsigned int CQelFSMLayer::GetCurrStateId() const

@@ -37,7 +37,7 @@ public:
     CQelFSMBase* GetFSM() const { return m_pFSM; }
     void SetFSM(CQelFSMBase* fsm) { m_pFSM = fsm; }
     CQelFSMStateBase* GetCurrState() const override { return m_pCurrState.get(); }
-    CQelFSMCharActAgent* GetCharActAgent() const override;
+    CQelFSMCharActAgent* GetCharActAgent() const override { return m_pCharActAgent; }
     unsigned int GetCurrStateId() const override;
     unsigned int GetCurrStateFlags() const override;
     int CanMoveState() const override;
@@ -61,6 +61,9 @@ protected:
 
     CQelSobActor* m_pActor = nullptr;
     std::unique_ptr<CQelFSMAgent> m_pAgent;
+    // The agent as a character agent, or null: asked several times a tick per
+    // object, so the cast is made once, when the agent is set.
+    CQelFSMCharActAgent* m_pCharActAgent = nullptr;
     CQelFSMBase* m_pFSM = nullptr;
     std::unique_ptr<CQelFSMStateBase> m_pCurrState;
     unsigned int m_uiControllerKind = 0;

@@ -307,7 +307,7 @@ void CQelSobManager::AddObject(int classId, CQelSob* sob)
     }
     m_mapObject[serial] = sob;
     if (sob->GetFlags() & SLFLAG_ADD_UPDATE)
-        m_mapUpdate[serial] = sob;
+        SetUpdateEntry(serial, sob);
     auto& group = m_mapGroup[static_cast<std::uint32_t>(classId)];
     if (!group) {
         group = std::make_unique<CQelSobGroup>();
@@ -340,7 +340,7 @@ void CQelSobManager::DeleteObject(CQelSob* sob)
     for (int filter = 0; filter < SOB_GROUP_VISIBLE_FILTER_COUNT; ++filter)
         RemoveGroupVisible(static_cast<ESobGroupVisibleFilter>(filter), sob->GetSerialID());
     if (auto it = m_mapUpdate.find(sob->GetSerialID()); it != m_mapUpdate.end() && it->second == sob)
-        m_mapUpdate.erase(it);
+        EraseUpdateEntry(it);
     RemoveObject(static_cast<int>(sob->GetClassID()), sob);
     ForgetAvatar(sob);
     sob->Destroy();
@@ -360,6 +360,10 @@ void CQelSobManager::RemoveAllObject()
     auto objects = std::move(m_mapObject);
     m_mapObject.clear();
     m_mapUpdate.clear();
+    m_vecUpdateOrder.clear();
+    m_bUpdateOrderStale = false;
+    ++m_uiUpdateSetChanges;
+    ++m_uiUpdateSetClears;
     for (auto& [serial, sob] : objects) {
         m_pCharPerfController->SobDelete(sob);
         ForgetAvatar(sob);
@@ -383,7 +387,33 @@ void CQelSobManager::AddUpdate(CQelSob* sob)
     if (!sob)
         return;
     RWS_ASSERT(sob->GetSerialID() != INVALID_SERIAL_ID, "CQelSobManager::AddUpdate");
-    m_mapUpdate[sob->GetSerialID()] = sob;
+    SetUpdateEntry(sob->GetSerialID(), sob);
+}
+
+void CQelSobManager::SetUpdateEntry(std::uint32_t serial, CQelSob* sob)
+{
+    auto [it, inserted] = m_mapUpdate.emplace(serial, sob);
+    if (!inserted) {
+        if (it->second == sob)
+            return;
+        it->second = sob;
+        ++m_uiUpdateSetChanges;
+        m_bUpdateOrderStale = true;
+        return;
+    }
+    if (m_bUpdateOrderStale)
+        return;
+    if (m_vecUpdateOrder.empty() || m_vecUpdateOrder.back().first < serial)
+        m_vecUpdateOrder.emplace_back(serial, sob);
+    else
+        m_bUpdateOrderStale = true;
+}
+
+void CQelSobManager::EraseUpdateEntry(std::map<std::uint32_t, CQelSob*>::iterator it)
+{
+    m_mapUpdate.erase(it);
+    ++m_uiUpdateSetChanges;
+    m_bUpdateOrderStale = true;
 }
 
 void CQelSobManager::RemoveUpdateQueue(CQelSob* sob)
@@ -400,13 +430,23 @@ void CQelSobManager::Update(float elapsed)
     m_pCharPerfController->Update(elapsed);
     m_pStatusAnimSyncManager->Update(elapsed);
     m_pFrameSkipScheduler->Update(CQelTimer::GetFps());
-    m_vecTickSnapshot.assign(m_mapUpdate.begin(), m_mapUpdate.end());
+    if (m_bUpdateOrderStale) {
+        m_vecUpdateOrder.assign(m_mapUpdate.begin(), m_mapUpdate.end());
+        m_bUpdateOrderStale = false;
+    }
+    // Objects that join during the pass are appended or mark the array stale;
+    // neither moves the entries taken here, and neither is ticked this pass.
+    const std::size_t count = m_vecUpdateOrder.size();
+    const std::uint64_t changes = m_uiUpdateSetChanges, clears = m_uiUpdateSetClears;
     std::vector<CQelSob*> finished;
-    for (const auto& [serial, sob] : m_vecTickSnapshot) {
+    for (std::size_t i = 0; i < count && m_uiUpdateSetClears == clears; ++i) {
+        const auto [serial, sob] = m_vecUpdateOrder[i];
         // An object deleted by an earlier one's update in this pass is gone.
-        auto it = m_mapUpdate.find(serial);
-        if (it == m_mapUpdate.end() || it->second != sob)
-            continue;
+        if (m_uiUpdateSetChanges != changes) {
+            auto it = m_mapUpdate.find(serial);
+            if (it == m_mapUpdate.end() || it->second != sob)
+                continue;
+        }
         const std::uint32_t flags = sob->GetFlags();
         if (flags & SLFLAG_UPDATE_SKIP)
             continue;
@@ -415,14 +455,14 @@ void CQelSobManager::Update(float elapsed)
         if (sob->IsFinish())
             finished.push_back(sob);
     }
-    m_vecTickSnapshot.clear();
     // Finished objects leave after the pass, through the one delete.
     for (CQelSob* sob : finished)
         if (GetSobObject(sob->GetSerialID()) == sob)
             DeleteObject(sob);
     CQelSobElapsedControlManager::GetInstance()->Update(elapsed);
     for (std::uint32_t serial : m_vecRemoveUpdate)
-        m_mapUpdate.erase(serial);
+        if (auto it = m_mapUpdate.find(serial); it != m_mapUpdate.end())
+            EraseUpdateEntry(it);
     m_vecRemoveUpdate.clear();
 }
 

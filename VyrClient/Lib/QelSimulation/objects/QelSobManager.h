@@ -126,6 +126,16 @@ private:
     std::unique_ptr<CQelSobCharPerfController> m_pCharPerfController;
     std::unique_ptr<CQelSobEntityQueue> m_pEntityQueue;
     std::unique_ptr<CQelFrameSkipScheduler> m_pFrameSkipScheduler;
-    // The tick works on a copy, so objects may come and go during it.
-    std::vector<std::pair<std::uint32_t, CQelSob*>> m_vecTickSnapshot;
+    // The update set again as a flat array in serial order, so the tick walks
+    // it without chasing tree nodes. Appends keep it current; any other change
+    // marks it stale and the next tick rebuilds it. Bumped on every erase or
+    // replacement in the update set: while it holds still during a tick, every
+    // entry taken at the tick's start is still the one in the set.
+    void SetUpdateEntry(std::uint32_t serial, CQelSob* sob);
+    void EraseUpdateEntry(std::map<std::uint32_t, CQelSob*>::iterator it);
+    std::vector<std::pair<std::uint32_t, CQelSob*>> m_vecUpdateOrder;
+    bool m_bUpdateOrderStale = false;
+    std::uint64_t m_uiUpdateSetChanges = 0;
+    // Bumped when every object goes at once: a tick under way stops.
+    std::uint64_t m_uiUpdateSetClears = 0;
 };

@@ -40,6 +40,9 @@
 #include "shared/tables/NPCTable.h"
 
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <utility>
 #include <map>
 #include <vector>
 
@@ -97,6 +100,22 @@ public:
     float total = 0;
 };
 QEL_DEFINE_FREELIST(Clocked)
+
+// Writes its serial on every update; may run one action on its first.
+class Ordered : public CQelSobMonster
+{
+    QEL_DECLARE_FREELIST(Ordered)
+public:
+    void Update(float) override
+    {
+        log->push_back(GetSerialID());
+        if (onFirst)
+            std::exchange(onFirst, nullptr)();
+    }
+    std::vector<std::uint32_t>* log = nullptr;
+    std::function<void()> onFirst;
+};
+QEL_DEFINE_FREELIST(Ordered)
 
 class ManagerTest : public sltest::SLFixture
 {
@@ -214,6 +233,52 @@ TEST_F(ManagerTest, AnObjectDeletedByAnotherDuringTheTickIsNotUpdated)
     Tick(0.1f);
     EXPECT_EQ(manager.GetSobObject(901), nullptr);
     EXPECT_EQ(manager.GetObjectCount(), 1);
+}
+
+TEST_F(ManagerTest, TheTickFollowsSerialOrderHoweverObjectsJoinAndLeave)
+{
+    std::vector<std::uint32_t> log;
+    auto add = [&](std::uint32_t serial) {
+        auto* sob = new Ordered;
+        sob->SetClassID(4);
+        sob->SetSerialID(serial);
+        sob->log = &log;
+        manager.AddObject(4, sob);
+        return sob;
+    };
+    add(30);
+    add(10);
+    Ordered* twenty = add(20);
+    // Objects that join during a pass, before or after the rest, wait for the next one.
+    twenty->onFirst = [&] {
+        add(25);
+        add(40);
+        add(5);
+    };
+    Ordered* leaving = nullptr;
+    const struct {
+        std::function<void()> before;
+        std::vector<std::uint32_t> ticked;
+    } steps[] = {
+        {[] {}, {10, 20, 30}},
+        {[] {}, {5, 10, 20, 25, 30, 40}},
+        {[&] { CQelSLEventGenerator::SobDelete(20); }, {5, 10, 25, 30, 40}},
+        {[&] {
+             leaving = static_cast<Ordered*>(manager.GetSobObject(25));
+             leaving->onFirst = [&] { CQelSLEventGenerator::SobDelete(30); };
+             manager.RemoveUpdateQueue(manager.GetSobObject(10));
+         },
+         {5, 10, 25, 40}},
+        {[&] { manager.AddUpdate(manager.GetSobObject(10)); }, {5, 10, 25, 40}},
+        {[&] { add(35); add(45); }, {5, 10, 25, 35, 40, 45}},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].before();
+        log.clear();
+        Tick(0.1f);
+        EXPECT_EQ(log, steps[i].ticked) << "step " << i;
+    }
+    EXPECT_EQ(manager.GetUpdateCount(), 6);
 }
 
 TEST_F(ManagerTest, MessagesNamingOneObjectReachOnlyIt)
