@@ -2,6 +2,8 @@
 // small character budget every interval.
 #include "presentation/core/QelResourceScheduleCharUnit.h"
 
+#include <iterator>
+
 #include "presentation/core/QelResourceScheduleManager.h"
 
 CQelResourceScheduleCharUnit::~CQelResourceScheduleCharUnit()
@@ -15,6 +17,11 @@ float CQelResourceScheduleCharUnit::RunBatch(float fBudget)
     float fTotal = 0.0f;
     while (!m_listNode.empty() && fTotal <= fBudget) {
         auto [pEntity, pNode] = m_listNode.front();
+        // The queue's front is its entity's oldest request.
+        auto found = m_mapEntityNodes.find(pEntity);
+        found->second.erase(found->second.begin());
+        if (found->second.empty())
+            m_mapEntityNodes.erase(found);
         m_listNode.pop_front();
         fTotal += ServeRequest(pEntity, pNode);
     }
@@ -35,6 +42,7 @@ void CQelResourceScheduleCharUnit::Update(float fElapsed)
 void CQelResourceScheduleCharUnit::AddSchedulingNode(CQelPLEntity* pEntity, SResourceScheduleNode* pNode)
 {
     m_listNode.emplace_back(pEntity, pNode);
+    m_mapEntityNodes[pEntity].push_back(std::prev(m_listNode.end()));
 }
 
 void CQelResourceScheduleCharUnit::UnLoadScheduling(CQelPLEntity* pEntity, CQelPLResource* pResource)
@@ -44,14 +52,14 @@ void CQelResourceScheduleCharUnit::UnLoadScheduling(CQelPLEntity* pEntity, CQelP
         return;
     }
     // Every request of the entity goes: a destroyed entity must never be called back.
-    for (auto it = m_listNode.begin(); it != m_listNode.end();) {
-        if (it->first == pEntity) {
-            CQelResourceScheduleManager::FreeNode(it->second);
-            it = m_listNode.erase(it);
-        } else {
-            ++it;
-        }
+    const auto found = m_mapEntityNodes.find(pEntity);
+    if (found == m_mapEntityNodes.end())
+        return;
+    for (const NodeList::iterator& it : found->second) {
+        CQelResourceScheduleManager::FreeNode(it->second);
+        m_listNode.erase(it);
     }
+    m_mapEntityNodes.erase(found);
 }
 
 bool CQelResourceScheduleCharUnit::IsEmptyLoadScheduling()

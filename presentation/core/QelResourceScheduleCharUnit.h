@@ -3,7 +3,9 @@
 #pragma once
 
 #include <list>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "presentation/core/QelResourceScheduleUnit.h"
 
@@ -18,7 +20,12 @@ public:
     bool IsEmptyLoadScheduling() override;
 
 private:
+    using NodeList = std::list<std::pair<CQelPLEntity*, SResourceScheduleNode*>>;
+
     float RunBatch(float fBudget);
 
-    std::list<std::pair<CQelPLEntity*, SResourceScheduleNode*>> m_listNode;
+    NodeList m_listNode;
+    // Each entity's waiting requests, oldest first: a crowd that goes at once
+    // cancels its requests without a walk of the whole queue per entity.
+    std::unordered_map<CQelPLEntity*, std::vector<NodeList::iterator>> m_mapEntityNodes;
 };
