@@ -7,6 +7,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "core/QelLoadingLock.h"
@@ -438,9 +439,14 @@ void CQelPLVisualManager::UpdateEntities(float fElapsed)
         std::vector<CQelPLEntity*> members;
         for (const auto& entry : group->GetEntities())
             members.push_back(entry.first);
-        for (CQelPLEntity* entity : members) {
+        if (!members.empty())
+            members.front()->PrefetchUpdate();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            CQelPLEntity* entity = members[i];
             if (!group->Has(entity))
                 continue;
+            if (i + 1 < members.size() && group->Has(members[i + 1]))
+                members[i + 1]->PrefetchUpdate();
             float time = fElapsed;
             if (entity->GetFlags() & QEL_PLEFLAG_WEIGHT_ELAPSED_TIME)
                 time *= entity->GetWeightElapsedTime();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,10 +93,14 @@ void BM_FrameOfCharacters(benchmark::State& state)
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
         ++frame;
-        // What the client's frame does for each figure: its update, then its culling test.
-        for (CQelPLCharacter* character : frameFigures) {
-            character->Update(1.0f / 60.0f);
-            benchmark::DoNotOptimize(character->CullingTest(c.camera, frame));
+        // What the client's frame does for each figure: its update (with the next
+        // figure's memory asked for first, as the update loop does), then its culling test.
+        frameFigures.front()->PrefetchUpdate();
+        for (std::size_t i = 0; i < frameFigures.size(); ++i) {
+            if (i + 1 < frameFigures.size())
+                frameFigures[i + 1]->PrefetchUpdate();
+            frameFigures[i]->Update(1.0f / 60.0f);
+            benchmark::DoNotOptimize(frameFigures[i]->CullingTest(c.camera, frame));
         }
         allocations += vyr_bench::g_allocations.load(std::memory_order_relaxed) - before;
     }

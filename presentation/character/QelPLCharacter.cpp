@@ -725,7 +725,6 @@ int CQelPLCharacter::Update(float fElapsed)
         m_fPendingElapsed += fElapsed;
         return 1;
     }
-    PrefetchSkeleton();
     float fDistance = 0.0f;
     if (CQelPLGlobal::m_RwCamera != nullptr) {
         const RwV3d camera = RwFrameGetLTM(RwCameraGetFrame(CQelPLGlobal::m_RwCamera))->pos;
@@ -778,7 +777,7 @@ int CQelPLCharacter::Update(float fElapsed)
     return CQelPLAttach::Update(fElapsed);
 }
 
-void CQelPLCharacter::PrefetchSkeleton() const
+void CQelPLCharacter::PrefetchUpdate() const
 {
     if (!m_bCreated || m_pBaseHierarchy == nullptr)
         return;

@@ -70,6 +70,8 @@ public:
     int Create(const _SPLEntityCreateParam* pParam) override;
     void Destroy() override;
     int Update(float fElapsed) override;
+    // The skeleton: bone frames, bone matrices, node records, the layer's poses.
+    void PrefetchUpdate() const override;
     int CullingTest(RwCamera* pCamera, unsigned short uiFrame) override;
     int Render() override { return 1; }
     // Draws the model and its bone-attached items into the current camera; 0 before the model exists.
@@ -253,8 +255,6 @@ private:
     // The clump's frame built again from the angles, scales and position.
     void RebuildFrame();
     void UpdateHierarchyMatrices();
-    // Asks for the memory the animation and hierarchy work of an update touches.
-    void PrefetchSkeleton() const;
 
     const CQelPLProperty* m_pProperty = nullptr;
     CQelPLResource* m_pResourceClump = nullptr;

@@ -53,6 +53,9 @@ public:
     virtual int PostCreate() { return 1; }
     virtual void Destroy() = 0;
     virtual int Update(float fElapsed);
+    // Asks for the memory the next Update walks. The update loop calls it one
+    // entity ahead, so a crowd's cache misses overlap with the work before them.
+    virtual void PrefetchUpdate() const {}
     virtual int CullingTest(RwCamera* pCamera, unsigned short uiFrame);
     virtual void Finish() {}
     virtual int Render() = 0;
