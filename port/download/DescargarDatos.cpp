@@ -6,8 +6,8 @@
 #include "port/download/ArchivosEstado.h"
 #include "port/download/ContextoDescarga.h"
 #include "port/download/Trabajador.h"
+#include "port/basics/VyrRepartoHilos.h"
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -59,19 +59,10 @@ std::vector<char> RevisarArchivos(const std::string& carpeta, const std::vector<
                                   const MapaEstado& ceros, const std::function<bool(size_t)>& filtro)
 {
     std::vector<char> bien(archivos.size(), 0);
-    const size_t hilos = std::min<size_t>(4, (archivos.size() + 127) / 128);
-    std::atomic<size_t> siguiente{0};
-    const auto revisar = [&] {
-        for (size_t i; (i = siguiente.fetch_add(1)) < archivos.size();)
-            if (filtro(i))
-                bien[i] = ArchivoBien(carpeta, archivos[i], ceros) ? 1 : 0;
-    };
-    std::vector<std::thread> ayudantes;
-    for (size_t h = 1; h < hilos; ++h)
-        ayudantes.emplace_back(revisar);
-    revisar();
-    for (std::thread& t : ayudantes)
-        t.join();
+    vyr_fs::RepartirEnHilos(archivos.size(), 128, 4, [&](size_t i) {
+        if (filtro(i))
+            bien[i] = ArchivoBien(carpeta, archivos[i], ceros) ? 1 : 0;
+    });
     return bien;
 }
 

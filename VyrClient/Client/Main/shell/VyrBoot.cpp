@@ -18,6 +18,7 @@
 #include "port/basics/VyrCarpetas.h"
 #include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrRepartoHilos.h"
 #if VYR_HAY_DISPOSITIVO
 #include "port/device/BgfxDevice.h"
 #endif
@@ -29,7 +30,6 @@
 #endif
 
 #include <SDL3/SDL.h>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -37,7 +37,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace vyrboot_detail {
@@ -474,18 +473,8 @@ std::vector<char> YaCopiados(const std::string& bundle, const std::string& desti
                              const std::vector<std::string>& nombres)
 {
     std::vector<char> iguales(nombres.size(), 0);
-    const size_t hilos = std::min<size_t>(4, (nombres.size() + 63) / 64);
-    std::atomic<size_t> siguiente{0};
-    const auto trabajar = [&] {
-        for (size_t i; (i = siguiente.fetch_add(1)) < nombres.size();)
-            iguales[i] = YaCopiado(bundle, destino, nombres[i]) ? 1 : 0;
-    };
-    std::vector<std::thread> ayudantes;
-    for (size_t h = 1; h < hilos; ++h)
-        ayudantes.emplace_back(trabajar);
-    trabajar();
-    for (std::thread& t : ayudantes)
-        t.join();
+    vyr_fs::RepartirEnHilos(nombres.size(), 64, 4,
+                            [&](size_t i) { iguales[i] = YaCopiado(bundle, destino, nombres[i]) ? 1 : 0; });
     return iguales;
 }
 

@@ -22,20 +22,44 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A boot without download into a folder of its own holding the demo's tables
+// and start files; the folder and the settings go with it.
+struct ArranqueSinDescarga {
+    explicit ArranqueSinDescarga(const char* nombre)
+        : home(fs::current_path()), dir(fs::temp_directory_path() / (nombre + std::to_string(::getpid())))
+    {
+        fs::create_directories(dir / "docs");
+        listos = vyr_demo::EscribirTablasDemo((dir / "elegida" / "data").string()) &&
+                 vyr_demo::EscribirArranqueDemo((dir / "elegida").string());
+        ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
+        ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
+        ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
+        ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
+        datos = "datos=" + (dir / "elegida").string();
+        argv[2] = datos.data();
+    }
+    ~ArranqueSinDescarga()
+    {
+        fs::current_path(home);
+        fs::remove_all(dir);
+        ::unsetenv("VYR_DOCUMENTOS");
+        ::unsetenv("VYR_BUNDLE");
+        ::unsetenv("VYR_PREF_DIR");
+    }
+    const fs::path home;
+    const fs::path dir;
+    bool listos = false;
+    std::string a0 = "vyrclient", a1 = "sin_descarga=1", datos;
+    char* argv[4] = {a0.data(), a1.data(), nullptr, nullptr};
+};
+
 TEST(SdlAppCallbacks, BootIterateSuspendQuit)
 {
-    const fs::path home = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("vyr_callbacks_" + std::to_string(::getpid()));
-    fs::create_directories(dir / "docs");
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((dir / "elegida" / "data").string()));
-    ASSERT_TRUE(vyr_demo::EscribirArranqueDemo((dir / "elegida").string()));
-    ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
-    ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
-    ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
-    ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
-    const std::string datos = "datos=" + (dir / "elegida").string();
-    std::string a0 = "vyrclient", a1 = "sin_descarga=1", a2 = datos;
-    char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+    ArranqueSinDescarga arranque("vyr_callbacks_");
+    ASSERT_TRUE(arranque.listos);
+    const fs::path& home = arranque.home;
+    const fs::path& dir = arranque.dir;
+    char** argv = arranque.argv;
 
     void* appstate = nullptr;
     ASSERT_EQ(SDL_AppInit(&appstate, 3, argv), SDL_APP_CONTINUE);
@@ -71,28 +95,15 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
     SDL_Quit();
     fs::current_path(home);
-    fs::remove_all(dir);
-    ::unsetenv("VYR_DOCUMENTOS");
-    ::unsetenv("VYR_BUNDLE");
-    ::unsetenv("VYR_PREF_DIR");
 }
 
 // A second boot in the same process reads the display texts afresh: none of
 // its keys is a duplicate of the first boot's, and the texts are the files'.
 TEST(SdlAppCallbacks, ASecondBootInTheProcessStartsFromNoTexts)
 {
-    const fs::path home = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("vyr_callbacks_twice_" + std::to_string(::getpid()));
-    fs::create_directories(dir / "docs");
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((dir / "datos" / "data").string()));
-    ASSERT_TRUE(vyr_demo::EscribirArranqueDemo((dir / "datos").string()));
-    ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
-    ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
-    ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
-    ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
-    const std::string datos = "datos=" + (dir / "datos").string();
-    std::string a0 = "vyrclient", a1 = "sin_descarga=1", a2 = datos;
-    char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+    ArranqueSinDescarga arranque("vyr_callbacks_twice_");
+    ASSERT_TRUE(arranque.listos);
+    char** argv = arranque.argv;
     for (int boot = 0; boot < 2; ++boot) {
         SCOPED_TRACE(boot);
         rwstest::ReportCapture reports;
@@ -101,12 +112,8 @@ TEST(SdlAppCallbacks, ASecondBootInTheProcessStartsFromNoTexts)
         EXPECT_EQ(reports.Text().find("Duplicate ID"), std::string::npos);
         SDL_AppQuit(appstate, SDL_APP_SUCCESS);
         SDL_Quit();
-        fs::current_path(home);
+        fs::current_path(arranque.home);
     }
-    fs::remove_all(dir);
-    ::unsetenv("VYR_DOCUMENTOS");
-    ::unsetenv("VYR_BUNDLE");
-    ::unsetenv("VYR_PREF_DIR");
 }
 
 // The application's clock, standing still unless a case moves it.

@@ -1,0 +1,32 @@
+// Independent items shared out among a few threads, the caller's among them:
+// looking at a folder's files one at a time is most of a boot's wait.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+namespace vyr_fs {
+
+// Calls `hacer(i)` once for every i below `cuantos`, on one thread for every
+// `porHilo` items and at most `maximo`; returns when every call has returned.
+template <class Hacer>
+void RepartirEnHilos(std::size_t cuantos, std::size_t porHilo, std::size_t maximo, const Hacer& hacer)
+{
+    const std::size_t hilos = std::min(maximo, (cuantos + porHilo - 1) / porHilo);
+    std::atomic<std::size_t> siguiente{0};
+    const auto trabajar = [&] {
+        for (std::size_t i; (i = siguiente.fetch_add(1)) < cuantos;)
+            hacer(i);
+    };
+    std::vector<std::thread> ayudantes;
+    for (std::size_t h = 1; h < hilos; ++h)
+        ayudantes.emplace_back(trabajar);
+    trabajar();
+    for (std::thread& t : ayudantes)
+        t.join();
+}
+
+} // namespace vyr_fs
