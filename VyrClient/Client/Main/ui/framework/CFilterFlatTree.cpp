@@ -5,13 +5,14 @@
 #include <bit>
 #include <deque>
 
-void CFilterFlatTree::Build(const CFilterWord<wchar_t>& root, std::size_t denseCells, std::size_t narrowStates)
+void CFilterFlatTree::Build(const CFilterWord<wchar_t>& root, std::size_t denseCells, std::size_t narrowStates,
+                            std::size_t denseDepth)
 {
     std::vector<wchar_t> keys;
     CollectNodes(root, keys);
     NumberLetters(keys);
     LinkFailures();
-    FillNextTable(denseCells, std::min(narrowStates, kNarrowStates));
+    FillNextTable(denseCells, std::min(narrowStates, kNarrowStates), denseDepth);
     m_vecFound.clear();
 }
 
@@ -89,12 +90,25 @@ void CFilterFlatTree::LinkFailures()
     }
 }
 
-void CFilterFlatTree::FillNextTable(std::size_t denseCells, std::size_t narrowStates)
+void CFilterFlatTree::FillNextTable(std::size_t denseCells, std::size_t narrowStates, std::size_t denseDepth)
 {
     m_vecNext.clear();
     m_vecNext16.clear();
+    m_vecDeep.clear();
+    m_uiRows16 = 0;
+    if (m_uiLetters == 0)
+        return;
+    // Breadth first, the states down to that depth come first.
+    std::size_t rows = 0;
+    while (rows < m_vecNode.size() && m_vecNode[rows].depth <= denseDepth)
+        ++rows;
+    rows = std::min(rows, denseCells / m_uiLetters);
+    if (m_vecNode.size() <= narrowStates && m_uiLetters < kManyLetters16 && rows > 0) {
+        FillNarrowTable(rows);
+        return;
+    }
     const std::size_t cells = m_vecNode.size() * std::size_t(m_uiLetters);
-    if (m_uiLetters == 0 || cells > denseCells)
+    if (cells > denseCells)
         return;
     m_vecNext.assign(cells, 0);
     std::copy(m_vecRoot.begin(), m_vecRoot.end(), m_vecNext.begin());
@@ -113,20 +127,45 @@ void CFilterFlatTree::FillNextTable(std::size_t denseCells, std::size_t narrowSt
     for (std::uint32_t& cell : m_vecNext)
         if (m_vecNode[cell].output != kNone)
             cell |= kEndsWord;
-    if (m_vecNode.size() > narrowStates)
-        return;
+}
+
+void CFilterFlatTree::FillNarrowTable(std::size_t rows)
+{
     // Half-width rows a power of two wide, so that the next row is a shift
-    // away from the cell just read.
+    // away from the cell just read. States are numbered by depth and a failure
+    // link leads to a shallower state, so a row's fallback row is filled
+    // before it, and a deep state's failure chain ends in a row.
     m_uiShift16 = static_cast<std::uint32_t>(std::bit_width(m_uiLetters - 1));
-    m_vecNext16.assign(m_vecNode.size() << m_uiShift16, 0);
-    for (std::size_t at = 0; at < m_vecNode.size(); ++at)
-        for (std::uint32_t l = 0; l < m_uiLetters; ++l) {
-            const std::uint32_t cell = m_vecNext[at * m_uiLetters + l];
-            m_vecNext16[(at << m_uiShift16) + l] =
-                static_cast<std::uint16_t>((cell & ~kEndsWord) | (cell & kEndsWord ? kEndsWord16 : 0));
+    m_uiRows16 = static_cast<std::uint32_t>(rows);
+    m_vecNext16.assign(rows << m_uiShift16, 0);
+    for (std::uint32_t l = 0; l < m_uiLetters; ++l)
+        m_vecNext16[l] = m_vecRoot[l] != kNone ? Cell16(m_vecRoot[l]) : 0;
+    for (std::uint32_t at = 1; at < rows; ++at) {
+        const SNode& node = m_vecNode[at];
+        std::uint16_t* row = m_vecNext16.data() + (std::size_t(at) << m_uiShift16);
+        const std::uint16_t* fallback = m_vecNext16.data() + (std::size_t(node.fail) << m_uiShift16);
+        std::copy(fallback, fallback + m_uiLetters, row);
+        for (std::uint32_t e = node.firstEdge; e < node.firstEdge + node.edgeCount; ++e)
+            row[m_vecEdge[e].letter] = Cell16(m_vecEdge[e].node);
+    }
+    m_vecDeep.resize(m_vecNode.size() - rows);
+    for (std::size_t at = rows; at < m_vecNode.size(); ++at) {
+        const SNode& node = m_vecNode[at];
+        SDeep& deep = m_vecDeep[at - rows];
+        deep.fail = static_cast<std::uint16_t>(node.fail);
+        if (node.edgeCount == 1) {
+            deep.letter = static_cast<std::uint16_t>(m_vecEdge[node.firstEdge].letter);
+            deep.child = Cell16(m_vecEdge[node.firstEdge].node);
+        } else {
+            deep.letter = node.edgeCount == 0 ? kNoLetter16 : kManyLetters16;
         }
-    // The full-width table is only the narrow one's source.
-    std::vector<std::uint32_t>().swap(m_vecNext);
+    }
+}
+
+std::uint32_t CFilterFlatTree::StepMany(std::uint32_t state, std::uint32_t letter) const
+{
+    const std::uint32_t next = Child(state, letter);
+    return next != kNone ? Cell16(next) : kNone;
 }
 
 std::uint32_t CFilterFlatTree::OtherLetterOf(wchar_t c) const
@@ -170,9 +209,24 @@ int CFilterFlatTree::FindText(const wchar_t* text, int length, std::vector<SMatc
     if (!m_vecNext16.empty()) {
         const std::uint16_t* next = m_vecNext16.data();
         const std::uint32_t shift = m_uiShift16;
-        return Scan(text, length, results, kEndsWord16, [next, shift](std::uint32_t state, std::uint32_t letter) {
-            return std::uint32_t(next[((state & ~kEndsWord16) << shift) + letter]);
-        });
+        const std::uint32_t rows = m_uiRows16;
+        const SDeep* deep = m_vecDeep.data();
+        return Scan(text, length, results, kEndsWord16,
+                    [this, next, shift, rows, deep](std::uint32_t state, std::uint32_t letter) {
+                        state &= ~kEndsWord16;
+                        while (state >= rows) {
+                            const SDeep& d = deep[state - rows];
+                            if (d.letter == letter)
+                                return std::uint32_t(d.child);
+                            if (d.letter == kManyLetters16) {
+                                const std::uint32_t child = StepMany(state, letter);
+                                if (child != kNone)
+                                    return child;
+                            }
+                            state = d.fail;
+                        }
+                        return std::uint32_t(next[(state << shift) + letter]);
+                    });
     }
     return Scan(text, length, results, kEndsWord,
                 [this](std::uint32_t state, std::uint32_t letter) { return Step(state & ~kEndsWord, letter); });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -209,6 +210,90 @@ TEST(FilterFlatTree, FindsTheMatchesOfTheNodeTree)
                     EXPECT_EQ(got[i].iReplaceIndex, expected[i].iReplaceIndex);
                     EXPECT_EQ(text.substr(got[i].iStart, got[i].iEnd - got[i].iStart + 1), expected[i].wstrWord);
                 }
+            }
+        }
+    }
+}
+
+// Only the shallow states with rows, the deep ones stepping by their edges
+// and failure links: the same matches as a plain search for the longest word
+// at each start, over random words and lines that share many prefixes.
+TEST(FilterFlatTree, ShallowRowsAndDeepEdgesMatchAPlainSearch)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> length(1, 9);
+    std::uniform_int_distribution<int> letter(0, 5);
+    const std::wstring letters = L"abcde\u00F1";
+    auto randomWord = [&] {
+        std::wstring w;
+        for (int i = length(random); i > 0; --i)
+            w.push_back(letters[static_cast<std::size_t>(letter(random))]);
+        return w;
+    };
+    std::map<std::wstring, int> words;
+    while (words.size() < 400)
+        words.emplace(randomWord(), static_cast<int>(words.size()) + 1);
+    CFilterWord<wchar_t> root;
+    int id = 1;
+    for (const auto& [w, replace] : words) {
+        int size = static_cast<int>(w.size());
+        int pos = 0;
+        int index = replace;
+        root._AddText(id, w.c_str(), size, pos, index);
+        ++id;
+    }
+    std::vector<std::wstring> lines;
+    std::uniform_int_distribution<int> piece(0, 3);
+    std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
+    for (int i = 0; i < 3000; ++i) {
+        std::wstring line;
+        for (int p = piece(random) + 3; p > 0; --p) {
+            const int kind = piece(random);
+            if (kind == 0)
+                line += std::next(words.begin(), static_cast<long>(pick(random)))->first;
+            else
+                line += randomWord();
+            if (kind == 3)
+                line.push_back(L' ');
+        }
+        lines.push_back(line);
+    }
+    // Rows for the root, then for the states one and two letters deep.
+    const struct {
+        std::size_t depth, rows;
+    } modes[] = {{0, 1}, {1, 7}, {2, 43}};
+    for (const auto& [depth, rows] : modes) {
+        CFilterFlatTree flat;
+        flat.Build(root, CFilterFlatTree::kDenseCells, CFilterFlatTree::kNarrowStates, depth);
+        ASSERT_TRUE(flat.IsNarrow());
+        ASSERT_EQ(flat.NarrowRows(), rows);
+        for (const std::wstring& line : lines) {
+            std::vector<CFilterFlatTree::SMatch> expected;
+            for (std::size_t at = 0; at < line.size();) {
+                std::size_t longest = 0;
+                int replace = -1;
+                for (std::size_t n = 1; at + n <= line.size() && n <= 9; ++n) {
+                    const auto it = words.find(line.substr(at, n));
+                    if (it != words.end()) {
+                        longest = n;
+                        replace = it->second;
+                    }
+                }
+                if (longest == 0) {
+                    ++at;
+                    continue;
+                }
+                expected.push_back({static_cast<int>(at), static_cast<int>(at + longest - 1), replace});
+                at += longest;
+            }
+            std::vector<CFilterFlatTree::SMatch> got;
+            const int length = static_cast<int>(line.size());
+            ASSERT_EQ(flat.FindText(line.c_str(), length, &got), static_cast<int>(expected.size())) << rows;
+            ASSERT_EQ(flat.FindText(line.c_str(), length, nullptr), expected.empty() ? 0 : 1) << rows;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                ASSERT_EQ(got[i].iStart, expected[i].iStart) << rows;
+                ASSERT_EQ(got[i].iEnd, expected[i].iEnd) << rows;
+                ASSERT_EQ(got[i].iReplaceIndex, expected[i].iReplaceIndex) << rows;
             }
         }
     }
