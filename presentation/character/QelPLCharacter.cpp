@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/QelCallback.h"
+#include "presentation/core/QelPrefetch.h"
 #include "core/RwsDebugStream.h"
 #include "engine/RtQuat.h"
 #include "engine/types/RwMatrixRules.h"
@@ -76,27 +77,19 @@ RwMatrix* matrixOf(RpHAnimHierarchy* pHierarchy, int i)
     return &pHierarchy->pMatrixArray[i];
 }
 
-void prefetchBytes(const void* p, std::size_t bytes)
-{
-    const auto* c = static_cast<const char*>(p);
-    for (std::size_t at = 0; at < bytes; at += 64)
-        __builtin_prefetch(c + at);
-    __builtin_prefetch(c + bytes - 1);
-}
-
 // A crowd's skeletons do not stay cached from one frame to the next, and the hierarchy update reaches each bone's
 // frame and matrices one after the other: asking for all of them first lets the misses overlap.
 void prefetchSkeleton(RpHAnimHierarchy* pHierarchy, RwFrame* pClumpFrame)
 {
     const auto nodes = static_cast<std::size_t>(pHierarchy->numNodes);
-    prefetchBytes(pHierarchy->pNodeInfo, nodes * sizeof(RpHAnimNodeInfo));
+    QelPrefetchBytes(pHierarchy->pNodeInfo, nodes * sizeof(RpHAnimNodeInfo));
     if (pHierarchy->pMatrixArray != nullptr)
-        prefetchBytes(pHierarchy->pMatrixArray, nodes * sizeof(RwMatrix));
+        QelPrefetchBytes(pHierarchy->pMatrixArray, nodes * sizeof(RwMatrix));
     if (pClumpFrame != nullptr)
-        prefetchBytes(pClumpFrame, sizeof(RwFrame));
+        QelPrefetchBytes(pClumpFrame, sizeof(RwFrame));
     for (std::size_t i = 0; i < nodes; ++i)
         if (const RwFrame* pFrame = pHierarchy->pNodeInfo[i].pFrame)
-            prefetchBytes(pFrame, sizeof(RwFrame));
+            QelPrefetchBytes(pFrame, sizeof(RwFrame));
 }
 
 } // namespace

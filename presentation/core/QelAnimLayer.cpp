@@ -9,6 +9,7 @@
 #include "engine/RpHAnim.h"
 #include "presentation/core/QelInstanceAnimTable.h"
 #include "presentation/core/QelPLResource.h"
+#include "presentation/core/QelPrefetch.h"
 #include "presentation/core/QelTypeAnimData.h"
 
 namespace {
@@ -26,9 +27,7 @@ void prefetchInterpolator(RtAnimInterpolator* pAnim)
         return;
     const auto* p = reinterpret_cast<const char*>(pAnim);
     const auto* pEnd = static_cast<const char*>(rtANIMGETINTERPFRAME(pAnim, pAnim->numNodes));
-    for (; p < pEnd; p += 64)
-        __builtin_prefetch(p);
-    __builtin_prefetch(pEnd - 1);
+    QelPrefetchBytes(p, static_cast<std::size_t>(pEnd - p));
 }
 
 } // namespace

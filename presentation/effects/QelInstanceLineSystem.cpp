@@ -12,6 +12,7 @@
 #include "engine/RwRenderState.h"
 #include "engine/RwVectorOps.h"
 #include "engine/types/RwMatrixRules.h"
+#include "presentation/core/QelPrefetch.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelEffectVector.h"
@@ -38,9 +39,7 @@ float Spread(float o)
 // takes about a third off a frame of many bursts.
 void PrefetchRing(const std::vector<SLineSystemVertex>& ring)
 {
-    const char* p = reinterpret_cast<const char*>(ring.data());
-    for (std::size_t at = 0; at < ring.size() * sizeof(SLineSystemVertex); at += 64)
-        __builtin_prefetch(p + at);
+    QelPrefetchBytes(ring.data(), ring.size() * sizeof(SLineSystemVertex));
 }
 
 // The texture corners of a streak's six vertices.
