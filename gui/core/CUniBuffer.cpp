@@ -168,7 +168,6 @@ bool CUniBuffer::SetFittedText(const wchar_t* text, int count)
 
 void CUniBuffer::FitText(const wchar_t* text, int count)
 {
-    std::fill(m_Text.begin(), m_Text.end(), L'\0');
     // Sized once with room for the terminator: a laid-out document makes thousands of these.
     m_Text.clear();
     m_Text.reserve(size_t(count) + 1);

@@ -26,7 +26,6 @@ void CHtml_StringItem::TakeFont(int height)
     if (!m_pText)
         m_pText = std::make_unique<CUniBuffer>(0);
     m_pText->SetFont(m_pFont);
-    m_pText->SetSizeCalcEnable();
 }
 
 void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const* face, int size, int attributes,
@@ -44,13 +43,7 @@ void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const*
     if (!text)
         text = L"";
     const int length = int(std::wcslen(text));
-    CGuiFont* font = g_FontMgr.CreateGuiFont(NarrowHtmlName(m_strFace), int(float(size) * ratio), uint32_t(attributes));
-    if (m_pFont)
-        g_FontMgr.DeleteGuiFont(m_pFont);
-    m_pFont = font;
-    if (!m_pText)
-        m_pText = std::make_unique<CUniBuffer>(0);
-    m_pText->SetFont(m_pFont);
+    TakeFont(int(float(size) * ratio));
     // Held in storage of the run's own size and measured once: a document holds thousands of them.
     m_nLength = m_pText->SetFittedText(text, length) ? length : m_pText->GetTextSize();
     // The buffer measured every character: the run's width is their sum.
@@ -74,6 +67,7 @@ void CHtml_StringItem::SetFontRatio(float ratio)
     const std::wstring text = GetText();
     m_fRatio = ratio;
     TakeFont(int(float(m_nSize) * ratio));
+    m_pText->SetSizeCalcEnable();
     m_pText->SetText(text.c_str());
     const SIZE measured = m_pFont ? m_pFont->GetTextWSize(text.c_str(), m_nLength) : SIZE{0, 0};
     m_nCX = measured.cx;
