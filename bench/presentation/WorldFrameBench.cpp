@@ -56,8 +56,11 @@ struct SLivingWorld {
         camera = createRasterCamera(640, 480, 300.0f);
         CQelPLGlobal::m_RwCamera = camera;
         crowd = bench_scene::MakeCrowd(world, kFigures);
-        for (CQelPLCharacter* figure : crowd)
+        // Materials are classified when a figure's looks are set, not each frame.
+        for (CQelPLCharacter* figure : crowd) {
             homes.push_back(figure->GetPosition());
+            figure->UpdateMaterialSkinInfo();
+        }
         effects = std::make_unique<bench_scene::SEffects>(kEffects, 4);
         yard = std::make_unique<bench_scene::SYard>(world, kObjects, 50, 5);
         emitter.vOffset = RwV3d{0, 10, 0};
@@ -114,7 +117,6 @@ struct SLivingWorld {
             }
             figure->Update(kFrame);
             benchmark::DoNotOptimize(figure->CullingTest(camera, stamp));
-            figure->UpdateMaterialSkinInfo();
         }
         for (CQelInstanceEffect* effect : effects->effects)
             benchmark::DoNotOptimize(effect->Update(kFrame));
