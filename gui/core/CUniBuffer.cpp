@@ -23,6 +23,7 @@ CUniBuffer::CUniBuffer(int initialSize)
 
 bool CUniBuffer::SetBufferSize(int size)
 {
+    EnsurePositions();
     if (m_nBufferSize >= kMaxSize)
         return false;
     int capacity;
@@ -46,6 +47,7 @@ bool CUniBuffer::SetBufferSize(int size)
 
 void CUniBuffer::Wipe()
 {
+    EnsurePositions();
     std::fill(m_Text.begin(), m_Text.end(), L'\0');
     std::fill(m_Widths.begin(), m_Widths.end(), 0);
     std::fill(m_Positions.begin(), m_Positions.end(), 0);
@@ -54,6 +56,7 @@ void CUniBuffer::Wipe()
 
 void CUniBuffer::SetSizeCalcEnable()
 {
+    m_bPositionsPending = false;
     m_bSizeCalc = true;
     m_Widths.assign(size_t(m_nBufferSize), 0);
     m_Positions.assign(size_t(m_nBufferSize), 0);
@@ -82,6 +85,7 @@ void CUniBuffer::MeasureAll()
 // Left edges from one index on; the widths before it are already right.
 void CUniBuffer::RefreshPositionsFrom(int index)
 {
+    EnsurePositions();
     if (!m_bSizeCalc || m_Positions.empty())
         return;
     const int length = GetTextSize();
@@ -94,6 +98,7 @@ void CUniBuffer::RefreshPositionsFrom(int index)
 
 void CUniBuffer::SetFont(const CGuiFont* font)
 {
+    EnsurePositions();
     // Every font change measures, the first one too: widgets place carets right after it.
     m_bChanged = true;
     m_pFont = font;
@@ -103,6 +108,7 @@ void CUniBuffer::SetFont(const CGuiFont* font)
 
 bool CUniBuffer::SetText(const wchar_t* text)
 {
+    EnsurePositions();
     const int length = text ? int(std::wcslen(text)) : 0;
     if (length + 1 > kMaxSize - 1)
         return false;
@@ -128,9 +134,21 @@ bool CUniBuffer::SetMeasuredText(const wchar_t* text, int count, const uint16_t*
     m_Widths.reserve(size_t(count) + 1);
     m_Widths.insert(m_Widths.end(), widths, widths + count);
     m_Widths.push_back(0);
-    m_Positions.resize(size_t(m_nBufferSize));
-    RefreshPositionsFrom(0);
+    m_Positions.clear();
+    m_bPositionsPending = true;
     return true;
+}
+
+void CUniBuffer::SumPendingPositions() const
+{
+    m_bPositionsPending = false;
+    m_Positions.assign(size_t(m_nBufferSize), 0);
+    const int length = GetTextSize();
+    int x = 0;
+    for (int i = 0; i < length; ++i) {
+        m_Positions[size_t(i)] = x;
+        x += m_Widths[size_t(i)];
+    }
 }
 
 bool CUniBuffer::SetFittedText(const wchar_t* text, int count)
@@ -139,6 +157,7 @@ bool CUniBuffer::SetFittedText(const wchar_t* text, int count)
         return false;
     FitText(text, count);
     // Widths and left edges in one pass, straight into storage of the text's size.
+    m_bPositionsPending = false;
     m_Widths.clear();
     m_Widths.reserve(size_t(count) + 1);
     m_Positions.clear();
@@ -180,6 +199,7 @@ void CUniBuffer::FitText(const wchar_t* text, int count)
 
 void CUniBuffer::Clear()
 {
+    EnsurePositions();
     if (m_Text.empty())
         return;
     m_Text[0] = L'\0';
@@ -190,6 +210,7 @@ void CUniBuffer::Clear()
 
 bool CUniBuffer::InsertChar(int position, wchar_t character)
 {
+    EnsurePositions();
     const int length = GetTextSize();
     if (position < 0 || position > length || length >= kMaxSize - 1)
         return false;
@@ -209,6 +230,7 @@ bool CUniBuffer::InsertChar(int position, wchar_t character)
 
 bool CUniBuffer::RemoveChar(int position)
 {
+    EnsurePositions();
     const int length = GetTextSize();
     if (m_Text.empty() || length == 0 || position < 0 || position >= length)
         return false;
@@ -225,6 +247,7 @@ bool CUniBuffer::RemoveChar(int position)
 
 bool CUniBuffer::InsertString(int position, const wchar_t* text, int count)
 {
+    EnsurePositions();
     const int length = GetTextSize();
     if (position < 0 || position > length)
         return false;
@@ -250,12 +273,14 @@ bool CUniBuffer::InsertString(int position, const wchar_t* text, int count)
 
 wchar_t& CUniBuffer::operator[](int index)
 {
+    EnsurePositions();
     m_bChanged = true;
     return m_Text[size_t(index)];
 }
 
 bool CUniBuffer::CPtoX(int position, int, int* x) const
 {
+    EnsurePositions();
     if (!x)
         return false;
     *x = 0;
@@ -307,6 +332,7 @@ bool CUniBuffer::XtoCP(int x, int* position, int* trailing) const
 
 int CUniBuffer::GetItemSizeByFirst(int index) const
 {
+    EnsurePositions();
     const int length = GetTextSize();
     if (m_Positions.empty() || index < 0 || index >= m_nBufferSize || length == 0)
         return 0;
@@ -352,6 +378,7 @@ void CUniBuffer::SetSizeCopy(const uint16_t* widths, const int* positions, int c
 {
     if (!widths || !positions || count < 0)
         return;
+    m_bPositionsPending = false;
     m_Widths.assign(widths, widths + count);
     m_Positions.assign(positions, positions + count);
     m_Widths.resize(std::max<size_t>(size_t(m_nBufferSize), size_t(count)), 0);

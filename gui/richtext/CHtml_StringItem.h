@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "gui/core/CUniBuffer.h"
 #include "gui/richtext/CHtml_Item.h"
 
 namespace gui {
 class CGuiFont;
-class CUniBuffer;
 
 class CHtml_StringItem : public CHtml_Item
 {
@@ -35,7 +35,8 @@ public:
 
     int m_nProgress = 0;
     int m_nLength = 0;
-    std::unique_ptr<CUniBuffer> m_pText;
+    // Held in the item itself: a laid-out text makes one piece per row and run.
+    CUniBuffer m_Text;
     std::wstring m_strFace = L"Default";
     int m_nSize = 90;
     int m_nAttributes = 0;
