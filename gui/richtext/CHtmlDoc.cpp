@@ -44,8 +44,19 @@ int HtmlFloatOf(const std::wstring& value, int current)
 }
 } // namespace
 
-// Left unfilled: every use copies a terminated text in first, and a document is made per text.
-CHtmlDoc::CHtmlDoc() : m_pWork(std::make_unique_for_overwrite<wchar_t[]>(kWorkSize))
+namespace {
+// One scratch per thread for every document: a box makes a document per text, and a parse holds
+// one run in it only until that run's item has copied it (a parse from a user tag finds it free).
+// Left unfilled: every use copies a terminated text in first.
+wchar_t* HtmlWorkScratch()
+{
+    thread_local const std::unique_ptr<wchar_t[]> scratch =
+        std::make_unique_for_overwrite<wchar_t[]>(CHtmlDoc::kWorkSize);
+    return scratch.get();
+}
+} // namespace
+
+CHtmlDoc::CHtmlDoc()
 {
     RegisterTagParsingHandler();
 }
@@ -146,7 +157,7 @@ void CHtmlDoc::Parsing(wchar_t const* text, int count)
 
 void CHtmlDoc::ParseTokens(CHtmlTokenizer& tokenizer)
 {
-    wchar_t* work = m_pWork.get();
+    wchar_t* work = HtmlWorkScratch();
     while (!tokenizer.IsEmpty()) {
         const std::wstring token = tokenizer.GetNextToken();
         if (tokenizer.GetTokenType() == CHtmlTokenizer::TOKEN_TAG)

@@ -104,7 +104,6 @@ private:
 
     std::list<CHtml_Item*> m_Items;
     std::unordered_map<std::wstring, Handler> m_Handlers;
-    std::unique_ptr<wchar_t[]> m_pWork;
 };
 
 // The plain text of a mark-up text; line breaks become the escape \n when asked.
