@@ -139,11 +139,12 @@ bool CUniBuffer::SetMeasuredText(const wchar_t* text, int count, const uint16_t*
     return true;
 }
 
+// Every unit the text was set with is summed, as the fitted text's own widths were.
 void CUniBuffer::SumPendingPositions() const
 {
     m_bPositionsPending = false;
     m_Positions.assign(size_t(m_nBufferSize), 0);
-    const int length = GetTextSize();
+    const int length = m_nBufferSize - 1;
     int x = 0;
     for (int i = 0; i < length; ++i) {
         m_Positions[size_t(i)] = x;
@@ -156,32 +157,25 @@ bool CUniBuffer::SetFittedText(const wchar_t* text, int count)
     if (count < 0 || count + 1 > kMaxSize - 1 || (count > 0 && !text))
         return false;
     FitText(text, count);
-    // Widths and left edges in one pass, straight into storage of the text's size.
-    m_bPositionsPending = false;
+    // Widths straight into storage of the text's size; the left edges wait for their first use.
     m_Widths.clear();
     m_Widths.reserve(size_t(count) + 1);
     m_Positions.clear();
-    m_Positions.reserve(size_t(count) + 1);
+    m_bPositionsPending = true;
     // A run repeats few characters: each one below 128 is asked of the font once.
     int32_t seen[128];
     std::fill(std::begin(seen), std::end(seen), -1);
-    int x = 0;
     for (int i = 0; i < count; ++i) {
         const wchar_t c = text[i];
-        uint16_t width;
         if (c >= 0 && c < 128) {
             if (seen[size_t(c)] < 0)
                 seen[size_t(c)] = FontWidth(c);
-            width = uint16_t(seen[size_t(c)]);
+            m_Widths.push_back(uint16_t(seen[size_t(c)]));
         } else {
-            width = uint16_t(FontWidth(c));
+            m_Widths.push_back(uint16_t(FontWidth(c)));
         }
-        m_Widths.push_back(width);
-        m_Positions.push_back(x);
-        x += width;
     }
     m_Widths.push_back(0);
-    m_Positions.push_back(0);
     return true;
 }
 

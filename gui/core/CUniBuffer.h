@@ -63,8 +63,8 @@ private:
     void MeasureAll();
     void FitText(const wchar_t* text, int count);
     void RefreshPositionsFrom(int index);
-    // Measured pieces of a laid-out text seldom have their left edges asked for:
-    // those are summed on the first use, not when the piece is made.
+    // A text set already measured or fitted in one go (the runs and pieces of a laid-out
+    // text) seldom has its left edges asked for: they are summed on their first use.
     void EnsurePositions() const
     {
         if (m_bPositionsPending)

@@ -44,7 +44,7 @@ void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const*
     // Held in storage of the run's own size and measured once: a document holds thousands of them.
     m_nLength = m_Text.SetFittedText(text, length) ? length : m_Text.GetTextSize();
     // The buffer measured every character: the run's width is their sum.
-    m_nCX = m_pFont ? CharX(m_nLength) : 0;
+    m_nCX = m_pFont ? SpanWidth(0, m_nLength) : 0;
     m_nCY = m_pFont ? m_pFont->GetHeight() : 0;
 }
 
@@ -71,31 +71,29 @@ void CHtml_StringItem::SetFontRatio(float ratio)
     m_nCY = measured.cy;
 }
 
-int CHtml_StringItem::CharX(int i) const
+// Placing reads the widths alone, summed as it goes: a run's left edges are never needed.
+int CHtml_StringItem::SpanWidth(int first, int end) const
 {
-    const int* positions = m_Text.GetCPtoXSizeBuffer();
     const uint16_t* widths = m_Text.GetSizeBuffer();
-    if (!positions || !widths || m_nLength == 0)
+    if (!widths)
         return 0;
-    if (i < m_nLength)
-        return positions[i];
-    return positions[m_nLength - 1] + widths[m_nLength - 1];
+    int sum = 0;
+    for (int i = std::max(first, 0); i < end && i < m_nLength; ++i)
+        sum += widths[i];
+    return sum;
 }
 
-int CHtml_StringItem::FitEnd(int first, int last, int width) const
+int CHtml_StringItem::FitEnd(int first, int last, int width, int& fitted) const
 {
-    const int limit = CharX(first) + width;
+    const uint16_t* widths = m_Text.GetSizeBuffer();
     int i = first;
-    const int* positions = m_Text.GetCPtoXSizeBuffer();
-    if (!positions || !m_Text.GetSizeBuffer()) {
-        while (i < last && CharX(i + 1) <= limit)
-            ++i;
-        return i;
-    }
-    // The left edges read straight from the run's table: this loop sees every character laid out.
-    const int end = CharX(m_nLength);
-    while (i < last && (i + 1 < m_nLength ? positions[i + 1] : end) <= limit)
+    int sum = 0;
+    // This loop sees every character laid out.
+    while (i < last && sum + (widths ? int(widths[i]) : 0) <= width) {
+        sum += widths ? int(widths[i]) : 0;
         ++i;
+    }
+    fitted = sum;
     return i;
 }
 
@@ -127,7 +125,7 @@ void CHtml_StringItem::CopyStyleInto(CHtml_StringItem& piece, int first, int cou
     if (count <= 0 || !widths || !piece.m_Text.SetMeasuredText(m_Text.GetBuffer() + first, count, widths + first))
         count = 0;
     piece.m_nLength = count;
-    piece.m_nCX = piece.m_pFont ? CharX(first + count) - CharX(first) : 0;
+    piece.m_nCX = piece.m_pFont ? SpanWidth(first, first + count) : 0;
     piece.m_nCY = m_nCY;
 }
 
@@ -149,14 +147,14 @@ CHtml_Item* CHtml_StringItem::ItemDisposition(CRectangle& cursor, CRectangle are
         return this;
     }
     const wchar_t* text = m_Text.GetBuffer();
-    const int x0 = CharX(m_nProgress);
     const int rel = cursor.left - area.left;
     const int room = area.GetWidth();
     const int last = std::min(m_nLength, m_nProgress + kMaxPiece);
-    const int i = FitEnd(m_nProgress, last, room - rel);
+    int fitted = 0;
+    const int i = FitEnd(m_nProgress, last, room - rel, fitted);
     if (i == m_nLength) {
         out.push_back(MakePiece(m_nProgress, m_nLength - m_nProgress, cursor.left, cursor.top));
-        cursor.left += CharX(m_nLength) - x0;
+        cursor.left += fitted;
         cursor.bottom = std::max(cursor.bottom, cursor.top + m_nCY);
         m_nProgress = m_nLength;
         return nullptr;

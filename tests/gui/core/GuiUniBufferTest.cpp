@@ -126,8 +126,8 @@ TEST_F(GuiUniBufferFont, HitTestSplitsEachCharacterAtItsMiddle)
     EXPECT_EQ(position, 2);
     EXPECT_EQ(trailing, 1);
 }
-// A piece measured from another buffer's widths: its left edges come out as a whole-text
-// measurement gives them, whichever use comes first, edits included.
+// A piece measured from another buffer's widths, or fitted in one go: its left edges come out
+// as a whole-text measurement gives them, whichever use comes first, edits included.
 TEST_F(GuiUniBufferFont, MeasuredPieceGivesFreshPositionsWhateverComesFirst)
 {
     gui::CUniBuffer run;
@@ -139,7 +139,8 @@ TEST_F(GuiUniBufferFont, MeasuredPieceGivesFreshPositionsWhateverComesFirst)
         std::function<void(gui::CUniBuffer&)> first;
     } cases[] = {
         {"read", [](gui::CUniBuffer&) {}},
-        {"caret x", [&](gui::CUniBuffer& b) {
+        {"caret x",
+         [&](gui::CUniBuffer& b) {
              int x = -1;
              b.CPtoX(3, 0, &x);
              EXPECT_EQ(x, run.GetItemSizeByFirst(7) - run.GetItemSizeByFirst(4));
@@ -150,17 +151,19 @@ TEST_F(GuiUniBufferFont, MeasuredPieceGivesFreshPositionsWhateverComesFirst)
         {"grow", [](gui::CUniBuffer& b) { ASSERT_TRUE(b.SetBufferSize(-1)); }},
         {"copy", [](gui::CUniBuffer& b) { b = gui::CUniBuffer(b); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        gui::CUniBuffer piece;
-        piece.SetFont(font);
-        ASSERT_TRUE(piece.SetMeasuredText(run.GetBuffer() + 4, 10, run.GetSizeBuffer() + 4));
-        c.first(piece);
-        ExpectPositionsFresh(piece);
-        const int* positions = piece.GetCPtoXSizeBuffer();
-        ASSERT_NE(positions, nullptr);
-        for (int i = 0; i < piece.GetTextSize(); ++i)
-            EXPECT_EQ(positions[i], piece.GetItemSizeByFirst(i)) << i;
-    }
+    for (const auto& c : cases)
+        for (const bool measured : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (measured ? ", measured" : ", fitted"));
+            gui::CUniBuffer piece;
+            piece.SetFont(font);
+            ASSERT_TRUE(measured ? piece.SetMeasuredText(run.GetBuffer() + 4, 10, run.GetSizeBuffer() + 4)
+                                 : piece.SetFittedText(run.GetBuffer() + 4, 10));
+            c.first(piece);
+            ExpectPositionsFresh(piece);
+            const int* positions = piece.GetCPtoXSizeBuffer();
+            ASSERT_NE(positions, nullptr);
+            for (int i = 0; i < piece.GetTextSize(); ++i)
+                EXPECT_EQ(positions[i], piece.GetItemSizeByFirst(i)) << i;
+        }
 }
 } // namespace
