@@ -1,6 +1,8 @@
 // Tags change the running style; text runs become text or link items in it.
 #include "gui/richtext/CHtmlDoc.h"
 
+#include <iterator>
+
 #include "gui/richtext/CHtmlMetaTagContainter.h"
 #include "gui/richtext/CHtmlTokenizer.h"
 #include "gui/richtext/CHtml_BackPicItem.h"
@@ -172,13 +174,20 @@ void CHtmlDoc::ParseTokens(CHtmlTokenizer& tokenizer)
 void CHtmlDoc::TagTokenParsing(wchar_t* work, wchar_t const* tag, int length)
 {
     // Only names fold to lower case; values such as faces and files keep theirs.
-    const std::wstring name = HtmlTagName(tag, length);
-    auto it = m_Handlers.find(HtmlLower(name));
+    const int nameLength = HtmlTagNameLength(tag, length);
+    wchar_t folded[16];
+    auto it = m_Handlers.end();
+    // No known name is longer: a longer one is no tag of the table.
+    if (nameLength <= int(std::size(folded))) {
+        for (int i = 0; i < nameLength; ++i)
+            folded[i] = tag[i] >= L'A' && tag[i] <= L'Z' ? wchar_t(tag[i] - L'A' + L'a') : tag[i];
+        it = m_Handlers.find(std::wstring_view(folded, size_t(nameLength)));
+    }
     if (it == m_Handlers.end()) {
         AddTextItem(work, tag, 0, L"default");
         return;
     }
-    (this->*(it->second))(work, tag + name.size(), length - int(name.size()));
+    (this->*(it->second))(work, tag + nameLength, length - nameLength);
 }
 
 void CHtmlDoc::ApplyStyleAndAppend(CHtml_StringItem* item, const wchar_t* text, const wchar_t* style,
