@@ -714,7 +714,8 @@ void CHtmlBox_Generic::IntervalTextPosCalc()
             r = end + 1;
             continue;
         }
-        if (std::find(m_BreakRows.begin(), m_BreakRows.end(), r) != m_BreakRows.end())
+        // The rows ending in a break were recorded in layout order, so they are sorted.
+        if (std::binary_search(m_BreakRows.begin(), m_BreakRows.end(), r))
             candidate = r;
         ++r;
     }
