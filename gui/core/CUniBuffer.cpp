@@ -23,6 +23,7 @@ CUniBuffer::CUniBuffer(int initialSize)
 
 bool CUniBuffer::SetBufferSize(int size)
 {
+    EnsurePositions();
     if (m_nBufferSize >= kMaxSize)
         return false;
     int capacity;
@@ -46,6 +47,7 @@ bool CUniBuffer::SetBufferSize(int size)
 
 void CUniBuffer::Wipe()
 {
+    EnsurePositions();
     std::fill(m_Text.begin(), m_Text.end(), L'\0');
     std::fill(m_Widths.begin(), m_Widths.end(), 0);
     std::fill(m_Positions.begin(), m_Positions.end(), 0);
@@ -54,6 +56,7 @@ void CUniBuffer::Wipe()
 
 void CUniBuffer::SetSizeCalcEnable()
 {
+    m_bPositionsPending = false;
     m_bSizeCalc = true;
     m_Widths.assign(size_t(m_nBufferSize), 0);
     m_Positions.assign(size_t(m_nBufferSize), 0);
@@ -82,6 +85,7 @@ void CUniBuffer::MeasureAll()
 // Left edges from one index on; the widths before it are already right.
 void CUniBuffer::RefreshPositionsFrom(int index)
 {
+    EnsurePositions();
     if (!m_bSizeCalc || m_Positions.empty())
         return;
     const int length = GetTextSize();
@@ -94,6 +98,7 @@ void CUniBuffer::RefreshPositionsFrom(int index)
 
 void CUniBuffer::SetFont(const CGuiFont* font)
 {
+    EnsurePositions();
     // Every font change measures, the first one too: widgets place carets right after it.
     m_bChanged = true;
     m_pFont = font;
@@ -103,6 +108,7 @@ void CUniBuffer::SetFont(const CGuiFont* font)
 
 bool CUniBuffer::SetText(const wchar_t* text)
 {
+    EnsurePositions();
     const int length = text ? int(std::wcslen(text)) : 0;
     if (length + 1 > kMaxSize - 1)
         return false;
@@ -128,9 +134,22 @@ bool CUniBuffer::SetMeasuredText(const wchar_t* text, int count, const uint16_t*
     m_Widths.reserve(size_t(count) + 1);
     m_Widths.insert(m_Widths.end(), widths, widths + count);
     m_Widths.push_back(0);
-    m_Positions.resize(size_t(m_nBufferSize));
-    RefreshPositionsFrom(0);
+    m_Positions.clear();
+    m_bPositionsPending = true;
     return true;
+}
+
+// Every unit the text was set with is summed, as the fitted text's own widths were.
+void CUniBuffer::SumPendingPositions() const
+{
+    m_bPositionsPending = false;
+    m_Positions.assign(size_t(m_nBufferSize), 0);
+    const int length = m_nBufferSize - 1;
+    int x = 0;
+    for (int i = 0; i < length; ++i) {
+        m_Positions[size_t(i)] = x;
+        x += m_Widths[size_t(i)];
+    }
 }
 
 bool CUniBuffer::SetFittedText(const wchar_t* text, int count)
@@ -138,31 +157,25 @@ bool CUniBuffer::SetFittedText(const wchar_t* text, int count)
     if (count < 0 || count + 1 > kMaxSize - 1 || (count > 0 && !text))
         return false;
     FitText(text, count);
-    // Widths and left edges in one pass, straight into storage of the text's size.
+    // Widths straight into storage of the text's size; the left edges wait for their first use.
     m_Widths.clear();
     m_Widths.reserve(size_t(count) + 1);
     m_Positions.clear();
-    m_Positions.reserve(size_t(count) + 1);
+    m_bPositionsPending = true;
     // A run repeats few characters: each one below 128 is asked of the font once.
     int32_t seen[128];
     std::fill(std::begin(seen), std::end(seen), -1);
-    int x = 0;
     for (int i = 0; i < count; ++i) {
         const wchar_t c = text[i];
-        uint16_t width;
         if (c >= 0 && c < 128) {
             if (seen[size_t(c)] < 0)
                 seen[size_t(c)] = FontWidth(c);
-            width = uint16_t(seen[size_t(c)]);
+            m_Widths.push_back(uint16_t(seen[size_t(c)]));
         } else {
-            width = uint16_t(FontWidth(c));
+            m_Widths.push_back(uint16_t(FontWidth(c)));
         }
-        m_Widths.push_back(width);
-        m_Positions.push_back(x);
-        x += width;
     }
     m_Widths.push_back(0);
-    m_Positions.push_back(0);
     return true;
 }
 
@@ -180,6 +193,7 @@ void CUniBuffer::FitText(const wchar_t* text, int count)
 
 void CUniBuffer::Clear()
 {
+    EnsurePositions();
     if (m_Text.empty())
         return;
     m_Text[0] = L'\0';
@@ -190,6 +204,7 @@ void CUniBuffer::Clear()
 
 bool CUniBuffer::InsertChar(int position, wchar_t character)
 {
+    EnsurePositions();
     const int length = GetTextSize();
     if (position < 0 || position > length || length >= kMaxSize - 1)
         return false;
@@ -209,6 +224,7 @@ bool CUniBuffer::InsertChar(int position, wchar_t character)
 
 bool CUniBuffer::RemoveChar(int position)
 {
+    EnsurePositions();
     const int length = GetTextSize();
     if (m_Text.empty() || length == 0 || position < 0 || position >= length)
         return false;
@@ -225,6 +241,7 @@ bool CUniBuffer::RemoveChar(int position)
 
 bool CUniBuffer::InsertString(int position, const wchar_t* text, int count)
 {
+    EnsurePositions();
     const int length = GetTextSize();
     if (position < 0 || position > length)
         return false;
@@ -250,12 +267,14 @@ bool CUniBuffer::InsertString(int position, const wchar_t* text, int count)
 
 wchar_t& CUniBuffer::operator[](int index)
 {
+    EnsurePositions();
     m_bChanged = true;
     return m_Text[size_t(index)];
 }
 
 bool CUniBuffer::CPtoX(int position, int, int* x) const
 {
+    EnsurePositions();
     if (!x)
         return false;
     *x = 0;
@@ -307,6 +326,7 @@ bool CUniBuffer::XtoCP(int x, int* position, int* trailing) const
 
 int CUniBuffer::GetItemSizeByFirst(int index) const
 {
+    EnsurePositions();
     const int length = GetTextSize();
     if (m_Positions.empty() || index < 0 || index >= m_nBufferSize || length == 0)
         return 0;
@@ -352,6 +372,7 @@ void CUniBuffer::SetSizeCopy(const uint16_t* widths, const int* positions, int c
 {
     if (!widths || !positions || count < 0)
         return;
+    m_bPositionsPending = false;
     m_Widths.assign(widths, widths + count);
     m_Positions.assign(positions, positions + count);
     m_Widths.resize(std::max<size_t>(size_t(m_nBufferSize), size_t(count)), 0);

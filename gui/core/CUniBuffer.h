@@ -52,19 +52,32 @@ public:
 
     void SetSizeCopy(const uint16_t* widths, const int* positions, int count);
     const uint16_t* GetSizeBuffer() const { return m_Widths.empty() ? nullptr : m_Widths.data(); }
-    const int* GetCPtoXSizeBuffer() const { return m_Positions.empty() ? nullptr : m_Positions.data(); }
+    const int* GetCPtoXSizeBuffer() const
+    {
+        EnsurePositions();
+        return m_Positions.empty() ? nullptr : m_Positions.data();
+    }
 
 private:
     int FontWidth(wchar_t c) const;
     void MeasureAll();
     void FitText(const wchar_t* text, int count);
     void RefreshPositionsFrom(int index);
+    // A text set already measured or fitted in one go (the runs and pieces of a laid-out
+    // text) seldom has its left edges asked for: they are summed on their first use.
+    void EnsurePositions() const
+    {
+        if (m_bPositionsPending)
+            SumPendingPositions();
+    }
+    void SumPendingPositions() const;
 
     std::vector<wchar_t> m_Text;
     bool m_bSizeCalc = false;
     int m_nBufferSize = 0;
     std::vector<uint16_t> m_Widths;
-    std::vector<int> m_Positions;
+    mutable std::vector<int> m_Positions;
+    mutable bool m_bPositionsPending = false;
     const CGuiFont* m_pFont = nullptr;
     bool m_bChanged = true;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "gui/core/CComponentOptions.h"
+#include "gui/core/CFontManager.h"
 #include "gui/core/CGuiRenderer.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/richtext/CHtmlDoc.h"
@@ -139,6 +140,7 @@ void CHtmlBox_Generic::DeleteItem()
     m_LinkRects.clear();
     m_ShowLinkRects.clear();
     DeleteIntervalLink();
+    m_TextFonts.clear();
     m_pDoc.reset();
     ++m_uLayoutGeneration;
 }
@@ -147,12 +149,14 @@ void CHtmlBox_Generic::SetHtmlFromFile(char const* file)
 {
     ResetScrollBar();
     DeleteIntervalText();
+    const std::vector<CGuiFont*> held = HoldTextFonts();
     DeleteItem();
     m_pDoc = std::make_unique<CHtmlDoc>();
     if (m_fFontRatio > 0.0f)
         m_pDoc->SetFontRatio(m_fFontRatio);
     m_pDoc->SetTextBackgroundColor(m_uTextBackColor);
     m_pDoc->SetHtmlFromFile(m_pOwner, file);
+    ReleaseFonts(held);
     AfterText();
 }
 
@@ -160,13 +164,33 @@ void CHtmlBox_Generic::SetHtmlFromMemory(wchar_t const* text, int count)
 {
     ResetScrollBar();
     DeleteIntervalText();
+    const std::vector<CGuiFont*> held = HoldTextFonts();
     DeleteItem();
     m_pDoc = std::make_unique<CHtmlDoc>();
     if (m_fFontRatio > 0.0f)
         m_pDoc->SetFontRatio(m_fFontRatio);
     m_pDoc->SetTextBackgroundColor(m_uTextBackColor);
     m_pDoc->SetHtmlFromMemory(m_pOwner, text, count);
+    ReleaseFonts(held);
     AfterText();
+}
+
+// The old text's fonts stay loaded while the new text takes its own: a box's texts mostly share
+// their faces, which then keep their glyphs instead of being loaded and rendered again.
+std::vector<CGuiFont*> CHtmlBox_Generic::HoldTextFonts() const
+{
+    std::vector<CGuiFont*> held;
+    held.reserve(m_TextFonts.size());
+    for (CGuiFont* font : m_TextFonts)
+        if (CGuiFont* shared = g_FontMgr.ShareGuiFont(font))
+            held.push_back(shared);
+    return held;
+}
+
+void CHtmlBox_Generic::ReleaseFonts(const std::vector<CGuiFont*>& fonts)
+{
+    for (CGuiFont* font : fonts)
+        g_FontMgr.DeleteGuiFont(font);
 }
 
 void CHtmlBox_Generic::AfterText()
@@ -249,6 +273,7 @@ void CHtmlBox_Generic::ItemDisposition()
     m_Rows.clear();
     m_BreakRows.clear();
     ++m_uLayoutGeneration;
+    m_TextFonts.clear();
     if (!m_pDoc)
         return;
     m_LinkRects.clear();
@@ -269,6 +294,11 @@ void CHtmlBox_Generic::ItemDisposition()
             break;
         // Reset as it comes up, while it is at hand: no item is offered before its turn.
         item->ResetItemDisposition();
+        if (HtmlBoxIsText(item)) {
+            CGuiFont* font = static_cast<CHtml_StringItem*>(item)->m_pFont;
+            if (font && std::find(m_TextFonts.begin(), m_TextFonts.end(), font) == m_TextFonts.end())
+                m_TextFonts.push_back(font);
+        }
         if (item->GetKind() == CHtml_Item::KIND_NEWLINE)
             m_BreakRows.push_back(number);
         CHtml_Item* rest = m_Rows.back()->ItemDisposition(item, m_nLineSpace);
@@ -684,7 +714,8 @@ void CHtmlBox_Generic::IntervalTextPosCalc()
             r = end + 1;
             continue;
         }
-        if (std::find(m_BreakRows.begin(), m_BreakRows.end(), r) != m_BreakRows.end())
+        // The rows ending in a break were recorded in layout order, so they are sorted.
+        if (std::binary_search(m_BreakRows.begin(), m_BreakRows.end(), r))
             candidate = r;
         ++r;
     }

@@ -16,6 +16,7 @@
 namespace gui {
 class CComponent;
 class CComponentOptions;
+class CGuiFont;
 class CHtmlBox;
 class CHtmlDoc;
 class CHtml_LinkItem;
@@ -114,6 +115,8 @@ public:
 
 private:
     void AfterText();
+    std::vector<CGuiFont*> HoldTextFonts() const;
+    static void ReleaseFonts(const std::vector<CGuiFont*>& fonts);
     void LayOut();
     void Redraw(int offset);
     void RedrawAtScroll();
@@ -135,6 +138,8 @@ private:
     CTexture* m_pTexture = nullptr;
     std::unique_ptr<CHtmlDoc> m_pDoc;
     std::list<CRowHtml_Item*> m_Rows;
+    // The distinct fonts of the laid-out text runs, borrowed from them.
+    std::vector<CGuiFont*> m_TextFonts;
     unsigned int m_uTextStyle = 0;
     int m_nLineSpace = 5;
     int m_nLayoutWidth = 0;

@@ -1,6 +1,8 @@
 // Tags change the running style; text runs become text or link items in it.
 #include "gui/richtext/CHtmlDoc.h"
 
+#include <iterator>
+
 #include "gui/richtext/CHtmlMetaTagContainter.h"
 #include "gui/richtext/CHtmlTokenizer.h"
 #include "gui/richtext/CHtml_BackPicItem.h"
@@ -44,8 +46,19 @@ int HtmlFloatOf(const std::wstring& value, int current)
 }
 } // namespace
 
-// Left unfilled: every use copies a terminated text in first, and a document is made per text.
-CHtmlDoc::CHtmlDoc() : m_pWork(std::make_unique_for_overwrite<wchar_t[]>(kWorkSize))
+namespace {
+// One scratch per thread for every document: a box makes a document per text, and a parse holds
+// one run in it only until that run's item has copied it (a parse from a user tag finds it free).
+// Left unfilled: every use copies a terminated text in first.
+wchar_t* HtmlWorkScratch()
+{
+    thread_local const std::unique_ptr<wchar_t[]> scratch =
+        std::make_unique_for_overwrite<wchar_t[]>(CHtmlDoc::kWorkSize);
+    return scratch.get();
+}
+} // namespace
+
+CHtmlDoc::CHtmlDoc()
 {
     RegisterTagParsingHandler();
 }
@@ -146,7 +159,7 @@ void CHtmlDoc::Parsing(wchar_t const* text, int count)
 
 void CHtmlDoc::ParseTokens(CHtmlTokenizer& tokenizer)
 {
-    wchar_t* work = m_pWork.get();
+    wchar_t* work = HtmlWorkScratch();
     while (!tokenizer.IsEmpty()) {
         const std::wstring token = tokenizer.GetNextToken();
         if (tokenizer.GetTokenType() == CHtmlTokenizer::TOKEN_TAG)
@@ -161,13 +174,20 @@ void CHtmlDoc::ParseTokens(CHtmlTokenizer& tokenizer)
 void CHtmlDoc::TagTokenParsing(wchar_t* work, wchar_t const* tag, int length)
 {
     // Only names fold to lower case; values such as faces and files keep theirs.
-    const std::wstring name = HtmlTagName(tag, length);
-    auto it = m_Handlers.find(HtmlLower(name));
+    const int nameLength = HtmlTagNameLength(tag, length);
+    wchar_t folded[16];
+    auto it = m_Handlers.end();
+    // No known name is longer: a longer one is no tag of the table.
+    if (nameLength <= int(std::size(folded))) {
+        for (int i = 0; i < nameLength; ++i)
+            folded[i] = tag[i] >= L'A' && tag[i] <= L'Z' ? wchar_t(tag[i] - L'A' + L'a') : tag[i];
+        it = m_Handlers.find(std::wstring_view(folded, size_t(nameLength)));
+    }
     if (it == m_Handlers.end()) {
         AddTextItem(work, tag, 0, L"default");
         return;
     }
-    (this->*(it->second))(work, tag + name.size(), length - int(name.size()));
+    (this->*(it->second))(work, tag + nameLength, length - nameLength);
 }
 
 void CHtmlDoc::ApplyStyleAndAppend(CHtml_StringItem* item, const wchar_t* text, const wchar_t* style,

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -103,8 +105,12 @@ private:
     void UserTagEtcHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"etc", rest, length, true); }
 
     std::list<CHtml_Item*> m_Items;
-    std::unordered_map<std::wstring, Handler> m_Handlers;
-    std::unique_ptr<wchar_t[]> m_pWork;
+    // Looked up by a view: every tag of a text is, and its name is folded on the stack.
+    struct SNameHash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view name) const { return std::hash<std::wstring_view>{}(name); }
+    };
+    std::unordered_map<std::wstring, Handler, SNameHash, std::equal_to<>> m_Handlers;
 };
 
 // The plain text of a mark-up text; line breaks become the escape \n when asked.

@@ -62,6 +62,12 @@ bool HtmlIsBlank(wchar_t c)
 {
     return c == L' ' || c == L'\t' || c == L'\r';
 }
+
+// A character the tokenizer treats otherwise than by adding it to the run.
+bool HtmlIsSpecial(wchar_t c)
+{
+    return c == L'[' || c == L']' || c == L'\n' || HtmlIsBlank(c);
+}
 } // namespace
 
 CHtmlTokenizer::CHtmlTokenizer(std::string const& file, bool usePack)
@@ -143,8 +149,10 @@ void CHtmlTokenizer::Tokenize()
             m_Tokens.push_back({run, TOKEN_TEXT});
         run.clear();
     };
-    for (int i = 0; i < m_nLength; ++i) {
-        const wchar_t c = m_pText[size_t(i)];
+    const wchar_t* text = m_pText.get();
+    const int n = m_nLength;
+    for (int i = 0; i < n; ++i) {
+        const wchar_t c = text[i];
         if (c == L'\n')
             continue;
         if (c == L'[') {
@@ -153,7 +161,7 @@ void CHtmlTokenizer::Tokenize()
             tagStart = i;
             lastBlank = false;
         } else if (c == L']') {
-            m_Tokens.push_back({std::wstring(m_pText.get() + tagStart, size_t(i - tagStart + 1)), TOKEN_TAG});
+            m_Tokens.push_back({std::wstring(text + tagStart, size_t(i - tagStart + 1)), TOKEN_TAG});
             run.clear();
             inTag = false;
             lastBlank = false;
@@ -164,9 +172,14 @@ void CHtmlTokenizer::Tokenize()
                 run.push_back(L' ');
             lastBlank = true;
         } else {
-            if (run.size() < size_t(kMaxRun))
-                run.push_back(c);
+            // The ordinary characters up to the next one with a meaning go in at once.
+            int end = i + 1;
+            while (end < n && !HtmlIsSpecial(text[end]))
+                ++end;
+            const size_t room = size_t(kMaxRun) - std::min(run.size(), size_t(kMaxRun));
+            run.append(text + i, std::min(size_t(end - i), room));
             lastBlank = false;
+            i = end - 1;
         }
     }
     flushRun();

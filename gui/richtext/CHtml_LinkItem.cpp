@@ -39,13 +39,13 @@ CHtml_Item* CHtml_LinkItem::ItemDisposition(CRectangle& cursor, CRectangle area,
         full = 1;
         return this;
     }
-    const int x0 = CharX(m_nProgress);
     const int rel = cursor.left - area.left;
     const int last = std::min(m_nLength, m_nProgress + kMaxPiece);
-    int i = FitEnd(m_nProgress, last, area.GetWidth() - rel);
+    int fitted = 0;
+    int i = FitEnd(m_nProgress, last, area.GetWidth() - rel, fitted);
     if (i == m_nLength) {
         out.push_back(MakePiece(m_nProgress, m_nLength - m_nProgress, cursor.left, cursor.top));
-        cursor.left += CharX(m_nLength) - x0;
+        cursor.left += fitted;
         cursor.bottom = std::max(cursor.bottom, cursor.top + m_nCY);
         m_nProgress = m_nLength;
         return nullptr;

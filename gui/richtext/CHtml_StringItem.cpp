@@ -6,7 +6,6 @@
 
 #include "gui/core/CFontManager.h"
 #include "gui/core/CGuiFont.h"
-#include "gui/core/CUniBuffer.h"
 
 namespace gui {
 CHtml_StringItem::CHtml_StringItem(CComponent* owner, uint8_t kind) : CHtml_Item(owner, kind) {}
@@ -23,9 +22,7 @@ void CHtml_StringItem::TakeFont(int height)
     if (m_pFont)
         g_FontMgr.DeleteGuiFont(m_pFont);
     m_pFont = font;
-    if (!m_pText)
-        m_pText = std::make_unique<CUniBuffer>(0);
-    m_pText->SetFont(m_pFont);
+    m_Text.SetFont(m_pFont);
 }
 
 void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const* face, int size, int attributes,
@@ -45,9 +42,9 @@ void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const*
     const int length = int(std::wcslen(text));
     TakeFont(int(float(size) * ratio));
     // Held in storage of the run's own size and measured once: a document holds thousands of them.
-    m_nLength = m_pText->SetFittedText(text, length) ? length : m_pText->GetTextSize();
+    m_nLength = m_Text.SetFittedText(text, length) ? length : m_Text.GetTextSize();
     // The buffer measured every character: the run's width is their sum.
-    m_nCX = m_pFont ? CharX(m_nLength) : 0;
+    m_nCX = m_pFont ? SpanWidth(0, m_nLength) : 0;
     m_nCY = m_pFont ? m_pFont->GetHeight() : 0;
 }
 
@@ -59,7 +56,7 @@ void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const*
 
 std::wstring CHtml_StringItem::GetText() const
 {
-    return m_pText ? std::wstring(m_pText->GetBuffer(), size_t(m_nLength)) : std::wstring();
+    return std::wstring(m_Text.GetBuffer(), size_t(m_nLength));
 }
 
 void CHtml_StringItem::SetFontRatio(float ratio)
@@ -67,44 +64,42 @@ void CHtml_StringItem::SetFontRatio(float ratio)
     const std::wstring text = GetText();
     m_fRatio = ratio;
     TakeFont(int(float(m_nSize) * ratio));
-    m_pText->SetSizeCalcEnable();
-    m_pText->SetText(text.c_str());
+    m_Text.SetSizeCalcEnable();
+    m_Text.SetText(text.c_str());
     const SIZE measured = m_pFont ? m_pFont->GetTextWSize(text.c_str(), m_nLength) : SIZE{0, 0};
     m_nCX = measured.cx;
     m_nCY = measured.cy;
 }
 
-int CHtml_StringItem::CharX(int i) const
+// Placing reads the widths alone, summed as it goes: a run's left edges are never needed.
+int CHtml_StringItem::SpanWidth(int first, int end) const
 {
-    const int* positions = m_pText ? m_pText->GetCPtoXSizeBuffer() : nullptr;
-    const uint16_t* widths = m_pText ? m_pText->GetSizeBuffer() : nullptr;
-    if (!positions || !widths || m_nLength == 0)
+    const uint16_t* widths = m_Text.GetSizeBuffer();
+    if (!widths)
         return 0;
-    if (i < m_nLength)
-        return positions[i];
-    return positions[m_nLength - 1] + widths[m_nLength - 1];
+    int sum = 0;
+    for (int i = std::max(first, 0); i < end && i < m_nLength; ++i)
+        sum += widths[i];
+    return sum;
 }
 
-int CHtml_StringItem::FitEnd(int first, int last, int width) const
+int CHtml_StringItem::FitEnd(int first, int last, int width, int& fitted) const
 {
-    const int limit = CharX(first) + width;
+    const uint16_t* widths = m_Text.GetSizeBuffer();
     int i = first;
-    const int* positions = m_pText ? m_pText->GetCPtoXSizeBuffer() : nullptr;
-    if (!positions || !m_pText->GetSizeBuffer()) {
-        while (i < last && CharX(i + 1) <= limit)
-            ++i;
-        return i;
-    }
-    // The left edges read straight from the run's table: this loop sees every character laid out.
-    const int end = CharX(m_nLength);
-    while (i < last && (i + 1 < m_nLength ? positions[i + 1] : end) <= limit)
+    int sum = 0;
+    // This loop sees every character laid out.
+    while (i < last && sum + (widths ? int(widths[i]) : 0) <= width) {
+        sum += widths ? int(widths[i]) : 0;
         ++i;
+    }
+    fitted = sum;
     return i;
 }
 
 void CHtml_StringItem::GetItemRect(std::list<CRectangle>& out) const
 {
-    const uint16_t* widths = m_pText ? m_pText->GetSizeBuffer() : nullptr;
+    const uint16_t* widths = m_Text.GetSizeBuffer();
     for (int i = 0; i < m_nLength; ++i)
         out.emplace_back(0, m_nY, widths ? int(widths[i]) : 0, m_nCY);
 }
@@ -125,13 +120,12 @@ void CHtml_StringItem::CopyStyleInto(CHtml_StringItem& piece, int first, int cou
     if (piece.m_pFont)
         g_FontMgr.DeleteGuiFont(piece.m_pFont);
     piece.m_pFont = g_FontMgr.ShareGuiFont(m_pFont);
-    piece.m_pText = std::make_unique<CUniBuffer>(0);
-    piece.m_pText->SetFont(piece.m_pFont);
-    const uint16_t* widths = m_pText ? m_pText->GetSizeBuffer() : nullptr;
-    if (count <= 0 || !widths || !piece.m_pText->SetMeasuredText(m_pText->GetBuffer() + first, count, widths + first))
+    piece.m_Text.SetFont(piece.m_pFont);
+    const uint16_t* widths = m_Text.GetSizeBuffer();
+    if (count <= 0 || !widths || !piece.m_Text.SetMeasuredText(m_Text.GetBuffer() + first, count, widths + first))
         count = 0;
     piece.m_nLength = count;
-    piece.m_nCX = piece.m_pFont ? CharX(first + count) - CharX(first) : 0;
+    piece.m_nCX = piece.m_pFont ? SpanWidth(first, first + count) : 0;
     piece.m_nCY = m_nCY;
 }
 
@@ -152,15 +146,15 @@ CHtml_Item* CHtml_StringItem::ItemDisposition(CRectangle& cursor, CRectangle are
         full = 1;
         return this;
     }
-    const wchar_t* text = m_pText->GetBuffer();
-    const int x0 = CharX(m_nProgress);
+    const wchar_t* text = m_Text.GetBuffer();
     const int rel = cursor.left - area.left;
     const int room = area.GetWidth();
     const int last = std::min(m_nLength, m_nProgress + kMaxPiece);
-    const int i = FitEnd(m_nProgress, last, room - rel);
+    int fitted = 0;
+    const int i = FitEnd(m_nProgress, last, room - rel, fitted);
     if (i == m_nLength) {
         out.push_back(MakePiece(m_nProgress, m_nLength - m_nProgress, cursor.left, cursor.top));
-        cursor.left += CharX(m_nLength) - x0;
+        cursor.left += fitted;
         cursor.bottom = std::max(cursor.bottom, cursor.top + m_nCY);
         m_nProgress = m_nLength;
         return nullptr;
@@ -201,7 +195,7 @@ void CHtml_StringItem::OnPrePaint(int x, int y, CRectangle const& clip, CTexture
     const int top = y + m_nY;
     if (!texture || !m_pFont || top + m_nCY < 0 || top >= clip.bottom)
         return;
-    m_pFont->TextOutW(m_pText->GetBuffer(), 0, 0);
+    m_pFont->TextOutW(m_Text.GetBuffer(), 0, 0);
     CRectangle source(0, 0, m_nCX, m_nCY);
     CRectangle destination(x + m_nX, top, x + m_nX + m_nCX, top + m_nCY);
     if (top < 0) {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "gui/core/CUniBuffer.h"
 #include "gui/richtext/CHtml_Item.h"
 
 namespace gui {
 class CGuiFont;
-class CUniBuffer;
 
 class CHtml_StringItem : public CHtml_Item
 {
@@ -35,7 +35,8 @@ public:
 
     int m_nProgress = 0;
     int m_nLength = 0;
-    std::unique_ptr<CUniBuffer> m_pText;
+    // Held in the item itself: a laid-out text makes one piece per row and run.
+    CUniBuffer m_Text;
     std::wstring m_strFace = L"Default";
     int m_nSize = 90;
     int m_nAttributes = 0;
@@ -46,10 +47,11 @@ public:
 
 protected:
     CHtml_StringItem(CComponent* owner, uint8_t kind);
-    // The left edge of character i in this item's font (i up to the length).
-    int CharX(int i) const;
-    // The end of the characters from first (at most up to last) that fit in width pixels.
-    int FitEnd(int first, int last, int width) const;
+    // The width of the characters from first up to end (not included) in this item's font.
+    int SpanWidth(int first, int end) const;
+    // The end of the characters from first (at most up to last) that fit in width pixels;
+    // fitted is their width.
+    int FitEnd(int first, int last, int width, int& fitted) const;
     // A new item of the same kind and style holding count characters from first.
     virtual CHtml_StringItem* MakePiece(int first, int count, int x, int y) const;
     void CopyStyleInto(CHtml_StringItem& piece, int first, int count, int x, int y) const;

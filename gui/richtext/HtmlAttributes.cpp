@@ -36,13 +36,18 @@ unsigned int HtmlColor(const std::wstring& token)
     return ((v >> 16) & 0xff) | (v & 0xff00) | ((v & 0xff) << 16);
 }
 
-std::wstring HtmlTagName(const wchar_t* tag, int length)
+int HtmlTagNameLength(const wchar_t* tag, int length)
 {
     int end = 0;
     while (end < length && tag[end] != L' ' && tag[end] != L'\t' && tag[end] != L'\r' && tag[end] != L'\n' &&
            tag[end] != L']' && tag[end] != L'=')
         ++end;
-    return std::wstring(tag, size_t(end));
+    return end;
+}
+
+std::wstring HtmlTagName(const wchar_t* tag, int length)
+{
+    return std::wstring(tag, size_t(HtmlTagNameLength(tag, length)));
 }
 
 std::wstring HtmlLower(std::wstring text)

@@ -13,5 +13,7 @@ int HtmlNumber(const std::wstring& token);
 unsigned int HtmlColor(const std::wstring& token);
 // The name up to the first blank, line feed, closing bracket or "=" ([npc=3] names npc).
 std::wstring HtmlTagName(const wchar_t* tag, int length);
+// The length of that name.
+int HtmlTagNameLength(const wchar_t* tag, int length);
 std::wstring HtmlLower(std::wstring text);
 } // namespace gui

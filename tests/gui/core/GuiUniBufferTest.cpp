@@ -2,6 +2,7 @@
 // measured with a real font.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "gui/core/CUniBuffer.h"
@@ -124,5 +125,45 @@ TEST_F(GuiUniBufferFont, HitTestSplitsEachCharacterAtItsMiddle)
     buffer.XtoCP(10 * w, &position, &trailing);
     EXPECT_EQ(position, 2);
     EXPECT_EQ(trailing, 1);
+}
+// A piece measured from another buffer's widths, or fitted in one go: its left edges come out
+// as a whole-text measurement gives them, whichever use comes first, edits included.
+TEST_F(GuiUniBufferFont, MeasuredPieceGivesFreshPositionsWhateverComesFirst)
+{
+    gui::CUniBuffer run;
+    run.SetFont(font);
+    const std::wstring text = L"Wil mañana at noon";
+    ASSERT_TRUE(run.SetFittedText(text.c_str(), int(text.size())));
+    const struct {
+        const char* name;
+        std::function<void(gui::CUniBuffer&)> first;
+    } cases[] = {
+        {"read", [](gui::CUniBuffer&) {}},
+        {"caret x",
+         [&](gui::CUniBuffer& b) {
+             int x = -1;
+             b.CPtoX(3, 0, &x);
+             EXPECT_EQ(x, run.GetItemSizeByFirst(7) - run.GetItemSizeByFirst(4));
+         }},
+        {"insert char", [](gui::CUniBuffer& b) { ASSERT_TRUE(b.InsertChar(2, L'W')); }},
+        {"remove char", [](gui::CUniBuffer& b) { ASSERT_TRUE(b.RemoveChar(1)); }},
+        {"insert string", [](gui::CUniBuffer& b) { ASSERT_TRUE(b.InsertString(3, L"MMi", 3)); }},
+        {"grow", [](gui::CUniBuffer& b) { ASSERT_TRUE(b.SetBufferSize(-1)); }},
+        {"copy", [](gui::CUniBuffer& b) { b = gui::CUniBuffer(b); }},
+    };
+    for (const auto& c : cases)
+        for (const bool measured : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (measured ? ", measured" : ", fitted"));
+            gui::CUniBuffer piece;
+            piece.SetFont(font);
+            ASSERT_TRUE(measured ? piece.SetMeasuredText(run.GetBuffer() + 4, 10, run.GetSizeBuffer() + 4)
+                                 : piece.SetFittedText(run.GetBuffer() + 4, 10));
+            c.first(piece);
+            ExpectPositionsFresh(piece);
+            const int* positions = piece.GetCPtoXSizeBuffer();
+            ASSERT_NE(positions, nullptr);
+            for (int i = 0; i < piece.GetTextSize(); ++i)
+                EXPECT_EQ(positions[i], piece.GetItemSizeByFirst(i)) << i;
+        }
 }
 } // namespace
