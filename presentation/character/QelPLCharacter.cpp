@@ -794,6 +794,8 @@ void CQelPLCharacter::PrefetchUpdateStage(int stage) const
         m_BaseAnimLayer.PrefetchHierarchies();
         if (m_pResourceClump != nullptr)
             QelPrefetchBytes(m_pResourceClump, sizeof(CQelPLResource));
+        if (m_pEquipItem != nullptr)
+            QelPrefetchBytes(m_pEquipItem.get(), sizeof(CQelPLEquipItem));
         break;
     case 1: {
         m_BaseAnimLayer.PrefetchInterpolatorHeads();
