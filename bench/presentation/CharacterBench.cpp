@@ -93,9 +93,8 @@ void BM_FrameOfCharacters(benchmark::State& state)
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
         ++frame;
-        // What the client's frame does for each figure: its update (with the memory of the
-        // figures ahead asked for first, a step of it per figure, as the update loop does),
-        // then its culling test.
+        // What the client's frame does for each figure: its update, with a step of the memory
+        // of each of the figures after it asked for first, then its culling test.
         constexpr auto stages = static_cast<std::size_t>(CQelPLCharacter::kPrefetchStages);
         for (std::size_t stage = stages; stage-- > 0;)
             for (std::size_t j = 0; j <= stage && j < frameFigures.size(); ++j)
