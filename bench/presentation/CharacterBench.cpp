@@ -93,12 +93,16 @@ void BM_FrameOfCharacters(benchmark::State& state)
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
         ++frame;
-        // What the client's frame does for each figure: its update (with the next
-        // figure's memory asked for first, as the update loop does), then its culling test.
-        frameFigures.front()->PrefetchUpdate();
+        // What the client's frame does for each figure: its update, with a step of the memory
+        // of each of the figures after it asked for first, then its culling test.
+        constexpr auto stages = static_cast<std::size_t>(CQelPLCharacter::kPrefetchStages);
+        for (std::size_t stage = stages; stage-- > 0;)
+            for (std::size_t j = 0; j <= stage && j < frameFigures.size(); ++j)
+                frameFigures[j]->PrefetchUpdateStage(static_cast<int>(stage));
         for (std::size_t i = 0; i < frameFigures.size(); ++i) {
-            if (i + 1 < frameFigures.size())
-                frameFigures[i + 1]->PrefetchUpdate();
+            for (std::size_t stage = 0; stage < stages; ++stage)
+                if (i + 1 + stage < frameFigures.size())
+                    frameFigures[i + 1 + stage]->PrefetchUpdateStage(static_cast<int>(stage));
             frameFigures[i]->Update(1.0f / 60.0f);
             benchmark::DoNotOptimize(frameFigures[i]->CullingTest(c.camera, frame));
         }

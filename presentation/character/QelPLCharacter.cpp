@@ -779,6 +779,43 @@ void CQelPLCharacter::PrefetchUpdate() const
     prefetchSkeleton(m_pBaseHierarchy, pClump != nullptr ? RpClumpGetFrame(pClump) : nullptr);
 }
 
+void CQelPLCharacter::PrefetchUpdateStage(int stage) const
+{
+    static_assert(kPrefetchStages == 4, "one case a step");
+    if (stage == 3) {
+        // The figure itself: every later step starts from its pointers.
+        QelPrefetchBytes(this, sizeof(*this));
+        return;
+    }
+    if (!m_bCreated || m_pBaseHierarchy == nullptr)
+        return;
+    switch (stage) {
+    case 2:
+        m_BaseAnimLayer.PrefetchHierarchies();
+        if (m_pResourceClump != nullptr)
+            QelPrefetchBytes(m_pResourceClump, sizeof(CQelPLResource));
+        if (m_pEquipItem != nullptr)
+            QelPrefetchBytes(m_pEquipItem.get(), sizeof(CQelPLEquipItem));
+        break;
+    case 1: {
+        m_BaseAnimLayer.PrefetchInterpolatorHeads();
+        const auto nodes = static_cast<std::size_t>(m_pBaseHierarchy->numNodes);
+        QelPrefetchBytes(m_pBaseHierarchy->pNodeInfo, nodes * sizeof(RpHAnimNodeInfo));
+        if (m_pBaseHierarchy->pMatrixArray != nullptr)
+            QelPrefetchBytes(m_pBaseHierarchy->pMatrixArray, nodes * sizeof(RwMatrix));
+        if (m_pResourceClump != nullptr && m_pResourceClump->GetData() != nullptr)
+            QelPrefetchBytes(m_pResourceClump->GetData(), sizeof(RpClump));
+        break;
+    }
+    case 0:
+        // Frames and poses, whose addresses the steps before brought in.
+        PrefetchUpdate();
+        break;
+    default:
+        break;
+    }
+}
+
 void CQelPLCharacter::UpdateHierarchyMatrices()
 {
     if (m_pBaseHierarchy != nullptr)

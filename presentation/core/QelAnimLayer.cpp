@@ -142,6 +142,26 @@ void CQelAnimLayer::SetCallBack(CQelCallbackVPParam1* pCallBack)
     m_pCallBack = pCallBack;
 }
 
+void CQelAnimLayer::PrefetchHierarchies() const
+{
+    if (m_pBaseHierarchy == nullptr)
+        return;
+    QelPrefetchBytes(m_pBaseHierarchy, sizeof(RpHAnimHierarchy));
+    for (int i = 0; i < (m_bBlending ? 2 : 1); ++i)
+        if (const RpHAnimHierarchy* pHierarchy = m_Channel[i].m_pHierarchy)
+            QelPrefetchBytes(pHierarchy, sizeof(RpHAnimHierarchy));
+}
+
+void CQelAnimLayer::PrefetchInterpolatorHeads() const
+{
+    if (m_pBaseHierarchy == nullptr)
+        return;
+    QelPrefetchBytes(m_pBaseHierarchy->currentAnim, sizeof(RtAnimInterpolator));
+    for (int i = 0; i < (m_bBlending ? 2 : 1); ++i)
+        if (const RpHAnimHierarchy* pHierarchy = m_Channel[i].m_pHierarchy)
+            QelPrefetchBytes(pHierarchy->currentAnim, sizeof(RtAnimInterpolator));
+}
+
 void CQelAnimLayer::Prefetch() const
 {
     if (m_pBaseHierarchy == nullptr)

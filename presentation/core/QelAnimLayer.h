@@ -87,6 +87,10 @@ public:
     // Asks for the poses the next Update reads and writes, so that a crowd's layers, no longer cached a frame
     // later, wait on memory once rather than once per interpolator.
     void Prefetch() const;
+    // The steps before it, a figure apart, each reading only what the step before asked for: the
+    // hierarchies, then the interpolators' heads; Prefetch then finds the poses' addresses cached.
+    void PrefetchHierarchies() const;
+    void PrefetchInterpolatorHeads() const;
 
 private:
     void CopyToBase(CQelAnimChannel& channel);

@@ -326,3 +326,30 @@ TEST_F(CharacterTest, AStretchTurnsTheBoneBelowTheNamedOneTowardsTheTarget)
     update();
     EXPECT_LT(moved("Bip01 L Hand"), 1e-4f);
 }
+
+TEST_F(CharacterTest, AskingForAFiguresMemoryAheadChangesNothingItDoes)
+{
+    // One figure asked for in every step, before it is made and in the middle of a blend; its twin never.
+    auto* unmade = new CQelPLCharacter;
+    made.push_back(unmade);
+    for (int stage = CQelPLCharacter::kPrefetchStages; stage-- > 0;)
+        unmade->PrefetchUpdateStage(stage);
+    unmade->PrefetchUpdate();
+    CQelPLCharacter* asked = make();
+    CQelPLCharacter* twin = make();
+    for (CQelPLCharacter* c : {asked, twin}) {
+        c->SetBlend(BLEND_TWEEN, 0.0f, 0.2f);
+        ASSERT_TRUE(c->SetBaseAnimation(15, 0.0f, 1));
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        for (int stage = CQelPLCharacter::kPrefetchStages; stage-- > 0;)
+            asked->PrefetchUpdateStage(stage);
+        asked->Update(0.05f);
+        twin->Update(0.05f);
+        for (const char* bone : {"Bip01 Head", "Bip01 L Foot", "Bip01 R Hand"}) {
+            const RwV3d a = bonePos(asked, bone);
+            const RwV3d b = bonePos(twin, bone);
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof(RwV3d)), 0) << bone << " in frame " << frame;
+        }
+    }
+}
