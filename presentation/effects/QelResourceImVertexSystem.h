@@ -17,10 +17,11 @@ public:
     void Destroy() override;
     int Load(CQelRecordReader& in) override;
 
+    // First, beside the base's strings and lists: freeing reads them together.
     std::string m_strTextureName;
-    SQelEffectColor m_EmitterPrtCol;
-    SQelPrtStdEmitterPrtSize m_EmitterPrtSize;
     SQelEffectMultiColor m_EmitterPrtMultiCol;
     SQelAdvMultiSizeEmitter m_EmitterPrtMultiSize;
+    SQelEffectColor m_EmitterPrtCol;
+    SQelPrtStdEmitterPrtSize m_EmitterPrtSize;
     SQelFinishBlock m_EmitterPrtFinish;
 };
