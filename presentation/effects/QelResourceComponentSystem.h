@@ -92,6 +92,14 @@ public:
     int GetSystemType() const { return m_nSystemType; }
     const std::string& GetSystemName() const { return m_strSystemName; }
 
+private:
+    // What a record frees when it goes lies in the lines of its start, which
+    // freeing reads anyway, so that freeing many reads few lines of each.
+    int m_nSystemType;
+    std::string m_strSystemName;
+
+public:
+    SQelEffectMultiTextures m_MultiTexture;
     std::uint32_t m_uiDataFlags = 0;
     std::uint32_t m_bSubSystem = 0;
     std::uint32_t m_bEternity = 1;
@@ -110,11 +118,4 @@ public:
     float m_fBoundingSphereRadius = 5.0f;
     RwMatrix m_matLocal = kQelResourceIdentity;
     RwMatrix m_matPath = kQelResourceIdentity;
-    // What a record frees when it goes lies together at its base's end, next
-    // to its kind's own, so that freeing many reads few lines of each.
-    SQelEffectMultiTextures m_MultiTexture;
-
-private:
-    int m_nSystemType;
-    std::string m_strSystemName;
 };

@@ -17,11 +17,11 @@ public:
     void Destroy() override;
     int Load(CQelRecordReader& in) override;
 
-    // First, beside the base's strings and lists: freeing reads them together.
-    std::string m_strTextureName;
-    SQelEffectMultiColor m_EmitterPrtMultiCol;
-    SQelAdvMultiSizeEmitter m_EmitterPrtMultiSize;
     SQelEffectColor m_EmitterPrtCol;
     SQelPrtStdEmitterPrtSize m_EmitterPrtSize;
     SQelFinishBlock m_EmitterPrtFinish;
+    // Last, beside a kind's own lists that follow: freeing reads them together.
+    std::string m_strTextureName;
+    SQelEffectMultiColor m_EmitterPrtMultiCol;
+    SQelAdvMultiSizeEmitter m_EmitterPrtMultiSize;
 };
