@@ -1,5 +1,7 @@
 #include "presentation/effects/QelResourceComponentSystem.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/RwMatrixOps.h"
@@ -15,7 +17,7 @@ constexpr std::uint32_t kMaxStoredText = 511;
 
 void BuildMatrix(RwMatrix& matrix, const RwV3d& vRotate, const RwV3d& vPosition)
 {
-    rwMatrixSetIdentity(&matrix);
+    matrix = kQelResourceIdentity;
     // Most parts sit unturned at the effect's origin.
     if (vRotate.x == 0.0f && vRotate.y == 0.0f && vRotate.z == 0.0f) {
         matrix.pos = vPosition;
@@ -33,16 +35,34 @@ void Terminate(char (&text)[N])
     text[N - 1] = '\0';
 }
 
+// A run of 32-bit fields taken in one copy. As single reads would, a field
+// the record no longer holds reads as 0 and fails the reader.
+void ReadWords(CQelRecordReader& in, std::uint32_t* pWords, std::int64_t count)
+{
+    const std::int64_t whole = in.Ok() ? std::min(count, in.Left() / 4) : 0;
+    if (whole > 0)
+        in.Bytes(pWords, whole * 4);
+    std::fill(pWords + whole, pWords + count, 0u);
+    if (whole < count)
+        in.Fail();
+    if constexpr (std::endian::native == std::endian::big)
+        for (std::int64_t i = 0; i < whole; ++i)
+            pWords[i] = (pWords[i] >> 24) | ((pWords[i] >> 8) & 0xFF00u) | ((pWords[i] << 8) & 0xFF0000u) |
+                        (pWords[i] << 24);
+}
+
+float Real(std::uint32_t word)
+{
+    return std::bit_cast<float>(word);
+}
+
 } // namespace qel_effect_record_detail
 
 using namespace qel_effect_record_detail;
 
 CQelResourceComponentSystem::CQelResourceComponentSystem(int nSystemType, const char* pName)
     : m_nSystemType(nSystemType), m_strSystemName(pName != nullptr ? pName : "")
-{
-    rwMatrixSetIdentity(&m_matLocal);
-    rwMatrixSetIdentity(&m_matPath);
-}
+{}
 
 void CQelResourceComponentSystem::Destroy()
 {
@@ -71,12 +91,14 @@ int CQelResourceComponentSystem::Load(FILE* pFile)
 
 int CQelResourceComponentSystem::Load(CQelRecordReader& in)
 {
-    m_uiDataFlags = in.U32();
-    m_bSubSystem = in.U32();
-    m_bEternity = in.U32();
-    m_fStartTime = in.F32();
-    m_fLifeTime = in.F32();
-    m_uiPathFlag = in.U32();
+    std::uint32_t head[6];
+    ReadWords(in, head, 6);
+    m_uiDataFlags = head[0];
+    m_bSubSystem = head[1];
+    m_bEternity = head[2];
+    m_fStartTime = Real(head[3]);
+    m_fLifeTime = Real(head[4]);
+    m_uiPathFlag = head[5];
     if (m_uiPathFlag == kQelEffectPathFlag) {
         QelReadBlock(in, m_SplinePathAction);
         Terminate(m_SplinePathAction.strName);
@@ -97,17 +119,19 @@ int CQelResourceComponentSystem::Load(CQelRecordReader& in)
             Load(in, entry.strTexture);
         }
     }
-    m_bAlphaBlend = in.U32();
-    if (m_bAlphaBlend == 0)
-        m_bAlphaBlend = 1;
-    m_nSrcBlend = in.U32();
-    m_nDestBlend = in.U32();
-    m_vPosition = in.Vec();
-    m_vRotate = in.Vec();
-    m_bGroundSnap = in.U32();
-    m_fGroundOffset = in.F32();
-    if (CQelResourceEffect::m_nVersion >= 18)
-        m_fBoundingSphereRadius = in.F32();
+    // Blending, placement, snap and (from version 18) the sphere's radius.
+    const bool radius = CQelResourceEffect::m_nVersion >= 18;
+    std::uint32_t tail[12];
+    ReadWords(in, tail, radius ? 12 : 11);
+    m_bAlphaBlend = tail[0] != 0 ? tail[0] : 1;
+    m_nSrcBlend = tail[1];
+    m_nDestBlend = tail[2];
+    m_vPosition = RwV3d{Real(tail[3]), Real(tail[4]), Real(tail[5])};
+    m_vRotate = RwV3d{Real(tail[6]), Real(tail[7]), Real(tail[8])};
+    m_bGroundSnap = tail[9];
+    m_fGroundOffset = Real(tail[10]);
+    if (radius)
+        m_fBoundingSphereRadius = Real(tail[11]);
     if (CQelResourceEffect::m_nVersion >= 101)
         in.Skip(4);
     BuildMatrix(m_matLocal, m_vRotate, m_vPosition);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/types/RwMatrix.h"
+#include "engine/types/RwMatrixRules.h"
 #include "engine/types/RwV3d.h"
 
 class CQelRecordReader;
@@ -66,6 +67,10 @@ struct SQelEffectMultiTextures {
     std::vector<SQelMultiTextureEntry> list;
 };
 
+// The identity as the engine sets it up, flags included.
+inline constexpr RwMatrix kQelResourceIdentity{
+    {1.0f, 0.0f, 0.0f}, rwMATRIXTYPEMASK, {0.0f, 1.0f, 0.0f}, 0, {0.0f, 0.0f, 1.0f}, 0, {0.0f, 0.0f, 0.0f}, 0};
+
 class CQelResourceComponentSystem
 {
 public:
@@ -87,6 +92,14 @@ public:
     int GetSystemType() const { return m_nSystemType; }
     const std::string& GetSystemName() const { return m_strSystemName; }
 
+private:
+    // What a record frees when it goes lies in the lines of its start, which
+    // freeing reads anyway, so that freeing many reads few lines of each.
+    int m_nSystemType;
+    std::string m_strSystemName;
+
+public:
+    SQelEffectMultiTextures m_MultiTexture;
     std::uint32_t m_uiDataFlags = 0;
     std::uint32_t m_bSubSystem = 0;
     std::uint32_t m_bEternity = 1;
@@ -95,7 +108,6 @@ public:
     std::uint32_t m_uiPathFlag = 0;
     SQelSplinePathAction m_SplinePathAction;
     SQelEndAction m_EndAction;
-    SQelEffectMultiTextures m_MultiTexture;
     std::uint32_t m_bAlphaBlend = 1;
     std::uint32_t m_nSrcBlend = 5;
     std::uint32_t m_nDestBlend = 2;
@@ -104,10 +116,6 @@ public:
     std::uint32_t m_bGroundSnap = 0;
     float m_fGroundOffset = 0.0f;
     float m_fBoundingSphereRadius = 5.0f;
-    RwMatrix m_matLocal;
-    RwMatrix m_matPath;
-
-private:
-    int m_nSystemType;
-    std::string m_strSystemName;
+    RwMatrix m_matLocal = kQelResourceIdentity;
+    RwMatrix m_matPath = kQelResourceIdentity;
 };

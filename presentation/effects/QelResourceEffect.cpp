@@ -15,11 +15,8 @@
 
 unsigned int CQelResourceEffect::m_nVersion = 0;
 
-CQelResourceEffect::~CQelResourceEffect()
-{
-    for (const auto& pSystem : m_svResourceSystem)
-        pSystem->Destroy();
-}
+// A record's destructor frees its lists as its Destroy would, and its strings too.
+CQelResourceEffect::~CQelResourceEffect() = default;
 
 CQelResourceComponentSystem* CQelResourceEffect::CreateResourceSystem(signed char type, const char* pName)
 {
@@ -54,6 +51,9 @@ bool CQelResourceEffect::Load(CQelRecordReader& in)
         const auto type = static_cast<signed char>(in.I32() & 0xFF);
         std::string name;
         CQelResourceComponentSystem::Load(in, name);
+        // A record cut short before its kind is no unknown kind.
+        if (!in.Ok())
+            return false;
         std::unique_ptr<CQelResourceComponentSystem> pSystem(CreateResourceSystem(type, name.c_str()));
         // Records carry no length: after an unknown kind nothing further can be read.
         if (pSystem == nullptr || !pSystem->Load(in))

@@ -100,14 +100,16 @@ struct SQelPrtStdEmitterTrail {
 };
 static_assert(sizeof(SQelPrtStdEmitterTrail) == 312);
 
-// A block read whole as it lies in the file.
+// A block read whole as it lies in the file, straight into its place; one
+// the record no longer holds whole leaves the block as it was.
 template <class Block>
 void QelReadBlock(CQelRecordReader& in, Block& block)
 {
     static_assert(std::is_trivially_copyable_v<Block>);
-    Block read;
-    if (in.Bytes(&read, sizeof read))
-        block = read;
+    if (in.Ok() && in.Left() >= static_cast<std::int64_t>(sizeof block))
+        in.Bytes(&block, sizeof block);
+    else
+        in.Fail();
 }
 
 // A count, then that many entries; a count beyond what the file holds fails the reader.

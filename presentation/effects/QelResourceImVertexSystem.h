@@ -17,10 +17,11 @@ public:
     void Destroy() override;
     int Load(CQelRecordReader& in) override;
 
-    std::string m_strTextureName;
     SQelEffectColor m_EmitterPrtCol;
     SQelPrtStdEmitterPrtSize m_EmitterPrtSize;
+    SQelFinishBlock m_EmitterPrtFinish;
+    // Last, beside a kind's own lists that follow: freeing reads them together.
+    std::string m_strTextureName;
     SQelEffectMultiColor m_EmitterPrtMultiCol;
     SQelAdvMultiSizeEmitter m_EmitterPrtMultiSize;
-    SQelFinishBlock m_EmitterPrtFinish;
 };

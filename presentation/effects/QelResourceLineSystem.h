@@ -31,8 +31,8 @@ public:
     void Destroy() override;
     int Load(CQelRecordReader& in) override;
 
+    SQelAdvMultiRotateEmitter m_EmitterPrtMultiRotate;
     SQelLineSystem m_EmitterStandard;
     RwV3d m_vEmitterSphereScale{1.0f, 1.0f, 1.0f};
     SQelPrtStdEmitterPrtRotate m_EmitterPrtRotate;
-    SQelAdvMultiRotateEmitter m_EmitterPrtMultiRotate;
 };

@@ -190,10 +190,21 @@ private:
     bool m_short = false;
 };
 
+std::size_t hashEffectName(std::string_view name)
+{
+    return std::hash<std::string_view>{}(name);
+}
+
+// A definition read and not yet filed, with the hash of its name.
+struct SReadEffect {
+    std::unique_ptr<CQelResourceEffect> effect;
+    std::size_t hash;
+};
+
 // The signature, the version, the paths and the definitions, in file order;
 // why reading stopped, or nothing when every record read.
 std::string readEffectFile(CEffectFileWindow& window, std::vector<std::unique_ptr<CQelEffectSplinePath>>& paths,
-                           std::vector<std::unique_ptr<CQelResourceEffect>>& effects)
+                           std::vector<SReadEffect>& effects)
 {
     std::uint32_t version = 0;
     std::string cause = window.Take([&](CQelRecordReader& in) -> std::string {
@@ -256,7 +267,8 @@ std::string readEffectFile(CEffectFileWindow& window, std::vector<std::unique_pt
         });
         if (!cause.empty())
             return cause;
-        effects.push_back(std::move(effect));
+        // Hashed now, from the name just read: filing then need not read the definition again.
+        effects.push_back(SReadEffect{std::move(effect), hashEffectName(name)});
     }
     return {};
 }
@@ -312,20 +324,100 @@ CQelPLProperty* findByName(const Map& map, const char* pName)
 
 // Freed in the order of their addresses, not of their names: a large set is
 // then walked forwards through memory rather than at random.
-template <class Map>
-void freeAll(Map& map)
+void freeInAddressOrder(std::vector<CQelPLProperty*> owned)
+{
+    std::sort(owned.begin(), owned.end(), std::less<CQelPLProperty*>());
+    for (CQelPLProperty* property : owned)
+        delete property;
+}
+
+void freeAll(CQelPLPropertyContainer::MapProp& map)
 {
     std::vector<CQelPLProperty*> owned;
     owned.reserve(map.size());
     for (auto& entry : map)
         owned.push_back(entry.second);
     map.clear();
-    std::sort(owned.begin(), owned.end(), std::less<CQelPLProperty*>());
-    for (CQelPLProperty* property : owned)
-        delete property;
+    freeInAddressOrder(std::move(owned));
 }
 
 } // namespace
+
+std::size_t CQelPLPropertyContainer::CEffectIndex::Hash(std::string_view name)
+{
+    return hashEffectName(name);
+}
+
+CQelPLProperty** CQelPLPropertyContainer::CEffectIndex::Find(std::string_view name, std::size_t hash)
+{
+    if (m_count == 0)
+        return nullptr;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        SSlot& slot = m_slots[at];
+        if (slot.pProp == nullptr)
+            return nullptr;
+        if (slot.hash == hash && slot.pProp->GetName() == name)
+            return &slot.pProp;
+    }
+}
+
+bool CQelPLPropertyContainer::CEffectIndex::Add(CQelPLProperty* pProp, std::size_t hash)
+{
+    Reserve(m_count + 1);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        SSlot& slot = m_slots[at];
+        if (slot.pProp == nullptr) {
+            slot = SSlot{hash, pProp};
+            ++m_count;
+            return true;
+        }
+        // Only a name of the same hash is read.
+        if (slot.hash == hash && slot.pProp->GetName() == pProp->GetName())
+            return false;
+    }
+}
+
+void CQelPLPropertyContainer::CEffectIndex::Reserve(std::size_t count)
+{
+    // At most three slots in four are taken, so that a search ends soon.
+    if (count * 4 <= m_slots.size() * 3)
+        return;
+    std::size_t slots = std::max<std::size_t>(m_slots.size(), 16);
+    while (count * 4 > slots * 3)
+        slots *= 2;
+    Rehash(slots);
+}
+
+void CQelPLPropertyContainer::CEffectIndex::Rehash(std::size_t slots)
+{
+    std::vector<SSlot> old(slots);
+    old.swap(m_slots);
+    const std::size_t mask = slots - 1;
+    for (const SSlot& entry : old) {
+        if (entry.pProp == nullptr)
+            continue;
+        std::size_t at = entry.hash & mask;
+        while (m_slots[at].pProp != nullptr)
+            at = (at + 1) & mask;
+        m_slots[at] = entry;
+    }
+}
+
+std::vector<CQelPLProperty*> CQelPLPropertyContainer::CEffectIndex::TakeAll()
+{
+    std::vector<CQelPLProperty*> owned;
+    owned.reserve(m_count);
+    // The slots are kept for the next load, as a map's buckets are.
+    for (SSlot& slot : m_slots)
+        if (slot.pProp != nullptr) {
+            owned.push_back(slot.pProp);
+            slot = SSlot{};
+        }
+    m_count = 0;
+    return owned;
+}
 
 CQelPLPropertyContainer::CQelPLPropertyContainer()
 {
@@ -373,7 +465,15 @@ int CQelPLPropertyContainer::AddProp(EQelPLEntityType eType, CQelPLProperty* pPr
         return 0;
     }
     if (eType == PLENTITY_EFFECT) {
-        fileUnderName(m_mapEffect, pProp);
+        // A replaced one is freed so that it is not lost.
+        const std::size_t hash = CEffectIndex::Hash(pProp->GetName());
+        if (CQelPLProperty** held = m_mapEffect.Find(pProp->GetName(), hash)) {
+            if (*held != pProp)
+                delete *held;
+            *held = pProp;
+        } else {
+            m_mapEffect.Add(pProp, hash);
+        }
         return 1;
     }
     MapProp* map = MapOf(eType);
@@ -391,8 +491,10 @@ CQelPLProperty* CQelPLPropertyContainer::GetProperty(EQelPLEntityType eType, con
 {
     if (eType == PLENTITY_LIGHT || eType == PLENTITY_FOG)
         return nullptr;
-    if (eType == PLENTITY_EFFECT)
-        return pName == nullptr ? nullptr : findByName(m_mapEffect, pName);
+    if (eType == PLENTITY_EFFECT) {
+        CQelPLProperty** held = pName == nullptr ? nullptr : m_mapEffect.Find(pName, CEffectIndex::Hash(pName));
+        return held == nullptr ? nullptr : *held;
+    }
     MapProp* map = MapOf(eType);
     if (map == nullptr) {
         RWS_ASSERT(false, "Not defined entity type");
@@ -408,7 +510,7 @@ void CQelPLPropertyContainer::Destroy()
     for (MapProp* map : {&m_mapSky, &m_mapWorld, &m_mapWater, &m_mapShoreLine, &m_mapObject, &m_mapSound, &m_mapItem,
                          &m_mapCharacter})
         freeAll(*map);
-    freeAll(m_mapEffect);
+    freeInAddressOrder(m_mapEffect.TakeAll());
     for (MapProp* map : {&m_mapSplinePath, &m_mapGui, &m_mapPlant, &m_mapWeather})
         freeAll(*map);
 }
@@ -578,7 +680,7 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
     // Nothing is filed before the file has given all its bytes: a file
     // shorter than its size adds nothing.
     std::vector<std::unique_ptr<CQelEffectSplinePath>> paths;
-    std::vector<std::unique_ptr<CQelResourceEffect>> read;
+    std::vector<SReadEffect> read;
     const std::string cause = readEffectFile(window, paths, read);
     if (!window.ReadRest())
         return refuse("fewer bytes than its size");
@@ -587,12 +689,11 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
     for (std::unique_ptr<CQelEffectSplinePath>& path : paths)
         if (GetProperty(EQelPLEntityType(10), path->GetName().c_str()) == nullptr)
             AddProp(EQelPLEntityType(10), path.release());
-    // The first of a name wins, across files too. One search both finds a
-    // name and makes its place.
-    m_mapEffect.reserve(m_mapEffect.size() + read.size());
-    for (std::unique_ptr<CQelResourceEffect>& effect : read)
-        if (auto [slot, added] = m_mapEffect.try_emplace(effect->GetName(), nullptr); added)
-            slot->second = effect.release();
+    // The first of a name wins, across files too.
+    m_mapEffect.Reserve(m_mapEffect.Size() + read.size());
+    for (SReadEffect& one : read)
+        if (m_mapEffect.Add(one.effect.get(), one.hash))
+            one.effect.release();
     return cause.empty() ? 1 : refuse(cause);
 }
 

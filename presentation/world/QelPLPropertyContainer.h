@@ -2,9 +2,11 @@
 // files in a fixed order, filed by entity type and name, read-only after.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "presentation/core/QelPLEntityType.h"
 
@@ -15,8 +17,6 @@ class CQelPLPropertyContainer
 {
 public:
     using MapProp = std::map<std::string, CQelPLProperty*>;
-    // The effect definitions are many and only ever looked up by name.
-    using MapEffect = std::unordered_map<std::string, CQelPLProperty*>;
 
     CQelPLPropertyContainer();
     virtual int AddProp(EQelPLEntityType eType, CQelPLProperty* pProp);
@@ -48,6 +48,33 @@ public:
     int LoadItemSerialize(CQelFileSerializer& serializer);
 
 private:
+    // The effect definitions, which are many and only ever looked up by name:
+    // open addressing over each property's own name, its hash kept beside it,
+    // so that filing one allocates nothing and reads nothing of it back.
+    class CEffectIndex
+    {
+    public:
+        static std::size_t Hash(std::string_view name);
+        // The place of the property of that name, or null.
+        CQelPLProperty** Find(std::string_view name, std::size_t hash);
+        // Files the property unless one of its name is held already; false then.
+        bool Add(CQelPLProperty* pProp, std::size_t hash);
+        void Reserve(std::size_t count);
+        std::size_t Size() const { return m_count; }
+        // Every property held, the index left empty.
+        std::vector<CQelPLProperty*> TakeAll();
+
+    private:
+        struct SSlot {
+            std::size_t hash = 0;
+            CQelPLProperty* pProp = nullptr;
+        };
+        void Rehash(std::size_t slots);
+
+        std::vector<SSlot> m_slots;
+        std::size_t m_count = 0;
+    };
+
     MapProp* MapOf(EQelPLEntityType eType);
     int LoadAll(bool bWarn);
     int LoadSerializedSets();
@@ -61,7 +88,7 @@ private:
     MapProp m_mapWater;
     MapProp m_mapObject;
     MapProp m_mapCharacter;
-    MapEffect m_mapEffect;
+    CEffectIndex m_mapEffect;
     MapProp m_mapSplinePath;
     MapProp m_mapGui;
     MapProp m_mapItem;

@@ -468,6 +468,64 @@ TEST_F(EffectFile, LargeFilesReadEveryRecordAndKeepWhatCameBeforeDamage)
     }
 }
 
+// The reader takes a file 256 KiB at a time and reads a record cut by the
+// window's edge again over more bytes. A cut that falls on a later part's
+// kind, or just before it, is the window's edge, not an unknown kind: nothing
+// is reported.
+TEST_F(EffectFile, APartWhoseKindCrossesTheFirstWindowsEdgeReadsWithoutReport)
+{
+    constexpr std::size_t kWindow = 256 * 1024;
+    constexpr std::size_t kFileHead = 6 + 4 + 4 + 4;
+    const Bytes record = CEffectFileWriter::Lines(24, EffectPartHeader{}, EffectLines{});
+    const auto definition = [&](const std::string& name, const std::string& first) {
+        EffectSpec spec{name};
+        spec.parts.push_back(EffectPart{9, first, record});
+        spec.parts.push_back(EffectPart{9, "streaks", record});
+        return spec;
+    };
+    const auto size = [](const EffectSpec& spec) { return CEffectFileWriter::File(24, {}, {spec}).size() - kFileHead; };
+    const std::size_t each = size(definition("e00000", "sparks"));
+    // Where the second part's kind lies in a definition: its name (stored with its zero), its part count and
+    // the first part (kind, name, record).
+    const std::size_t kindAt = 4 + 7 + 4 + 4 + 4 + 7 + record.size();
+    const std::size_t shortest = size(definition("a", "b"));
+    const auto nameOf = [](std::size_t i) {
+        const std::string digits = std::to_string(i);
+        return "e" + std::string(5 - std::min<std::size_t>(5, digits.size()), '0') + digits;
+    };
+    for (std::size_t cut : {0u, 1u, 2u, 3u}) {
+        container.Destroy();
+        // A leading definition whose two names push the kind of a later one to just before the edge.
+        const std::size_t target = kWindow - cut;
+        const std::size_t before = (target - kFileHead - shortest - kindAt) / each;
+        const std::size_t pad = target - kFileHead - shortest - kindAt - before * each;
+        // Both names stay well within the 511 bytes a stored name may take.
+        ASSERT_LT(pad, 2u * 499u);
+        const std::size_t nameLength = 1 + std::min<std::size_t>(pad, 499);
+        const std::size_t partLength = 1 + pad - (nameLength - 1);
+        std::vector<EffectSpec> specs{definition(std::string(nameLength, 'a'), std::string(partLength, 'b'))};
+        const std::size_t total = before + 3;
+        for (std::size_t i = 0; i < total; ++i)
+            specs.push_back(definition(nameOf(i), "sparks"));
+        const Bytes bytes = CEffectFileWriter::File(24, {}, specs);
+        ASSERT_GT(bytes.size(), target + 4);
+        ASSERT_EQ(std::vector<std::uint8_t>(bytes.begin() + target, bytes.begin() + target + 4),
+                  (std::vector<std::uint8_t>{9, 0, 0, 0}))
+            << "a kind lies " << cut << " bytes before the edge";
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Load(bytes), 1) << cut;
+        const std::string report = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(report.find("pResourceSystem Failed"), std::string::npos) << cut << ": " << report;
+        for (std::size_t i = 0; i < total; ++i) {
+            const std::string name = nameOf(i);
+            const CQelResourceEffect* effect = Effect(name.c_str());
+            ASSERT_NE(effect, nullptr) << cut << ": " << name;
+            ASSERT_EQ(effect->m_svResourceSystem.size(), 2u) << cut << ": " << name;
+            EXPECT_EQ(effect->m_svResourceSystem[1]->GetSystemName(), "streaks") << cut << ": " << name;
+        }
+    }
+}
+
 // The start of an effect file by hand: the signature, then 32-bit words.
 Bytes Raw(const char* signature, std::initializer_list<std::int32_t> words, const std::string& tail = {})
 {
