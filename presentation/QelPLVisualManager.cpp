@@ -433,10 +433,13 @@ void CQelPLVisualManager::UpdateSound(float fElapsed)
 
 void CQelPLVisualManager::UpdateEntities(float fElapsed)
 {
+    // The copy's storage is kept from frame to frame; taken out for the walk, so that an Update running a nested
+    // frame walks a copy of its own.
+    std::vector<CQelPLEntity*> members = std::move(m_vecUpdateWalk);
     for (auto& [type, group] : m_mapUpdateGroup) {
         // A finished entity leaves every group and slot through RemovePLEntity,
         // so the walk runs over a copy and skips members that left meanwhile.
-        std::vector<CQelPLEntity*> members;
+        members.clear();
         for (const auto& entry : group->GetEntities())
             members.push_back(entry.first);
         if (!members.empty())
@@ -457,6 +460,8 @@ void CQelPLVisualManager::UpdateEntities(float fElapsed)
             CQelPLEntityFactory::DeleteEntity(entity);
         }
     }
+    members.clear();
+    m_vecUpdateWalk = std::move(members);
 }
 
 void CQelPLVisualManager::RemoveReservedUpdate()

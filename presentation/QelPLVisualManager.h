@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "presentation/world/QelPLAtomicSorterContainter.h"
 #include "presentation/core/QelPLDistanceFilterGroup.h"
@@ -137,4 +138,6 @@ private:
     float m_fDistanceFilterInterval = 0.0f;
     std::unique_ptr<CQelPLDistanceFilterGroup> m_pDistanceFilterGroup;
     std::map<int, int> m_mapEntityVisible;
+    // The update walk's copy of a group, kept so that a frame allocates none.
+    std::vector<CQelPLEntity*> m_vecUpdateWalk;
 };

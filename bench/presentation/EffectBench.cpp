@@ -82,10 +82,15 @@ void BM_FrameOfEffects(benchmark::State& state)
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
-        // As in the client: every effect steps, then the drawing pass, as an effect's Render does, asks for its parts'
-        // memory and turns each one's streaks into corners.
-        for (CQelInstanceEffect* effect : frameEffects)
-            benchmark::DoNotOptimize(effect->Update(1.0f / 60.0f));
+        // As in the client: the update walk (CQelPLVisualManager::UpdateEntities) asks the next effect for its
+        // memory and steps this one; then the sorted pass draws them in turn, and each effect, as its Render does,
+        // asks for its parts' memory and turns each one's streaks into corners.
+        frameEffects.front()->PrefetchUpdate();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 1 < count)
+                frameEffects[i + 1]->PrefetchUpdate();
+            benchmark::DoNotOptimize(frameEffects[i]->Update(1.0f / 60.0f));
+        }
         for (CQelInstanceEffect* effect : frameEffects) {
             effect->PrefetchSystems();
             for (CQelInstanceComponentSystem* system : effect->GetSystems())

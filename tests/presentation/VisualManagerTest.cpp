@@ -1,5 +1,6 @@
 // The visual manager: entities filed by type, update need and layer, layers
 // rendered in ascending order, finished entities removed from everything.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,60 @@ TEST_F(VisualManagerTest, NotUpdatedUntilReserved)
     manager.Update(0.1f);
     manager.Update(0.1f);
     EXPECT_EQ(g_updated.size(), 2u);
+}
+
+// The walk asks the entity after the one it steps for its memory: one that left the group meanwhile, by a
+// deletion or a removal from another's Update, is neither stepped nor asked.
+TEST_F(VisualManagerTest, MembersThatLeaveDuringTheWalkAreNotReachedAgain)
+{
+    struct CMember : CProbeEntity {
+        CMember() : CProbeEntity(PLENTITY_HEATHAZE, 14, "member") {}
+        void PrefetchUpdate() const override { bAskedAfterLeaving |= bLeft; }
+        // The first in the walk takes others out: every other one from the third on, removed and deleted in turn.
+        int Update(float fElapsed) override
+        {
+            for (CMember* pOther : removed) {
+                pOther->bLeft = true;
+                pManager->RemovePLEntity(pOther);
+            }
+            for (CMember* pOther : deleted)
+                pManager->DeleteEntity(pOther);
+            return CProbeEntity::Update(fElapsed);
+        }
+        CQelPLVisualManager* pManager = nullptr;
+        std::vector<CMember*> removed, deleted;
+        bool bLeft = false;
+        mutable bool bAskedAfterLeaving = false;
+    };
+    for (const int nOthers : {2, 3, 6, 13}) {
+        std::vector<CMember*> members;
+        for (int i = 0; i <= nOthers; ++i)
+            members.push_back(new CMember);
+        // The update group walks in pointer order: each one that stays is followed by one that leaves.
+        std::sort(members.begin(), members.end());
+        CMember* pFirst = members.front();
+        pFirst->pManager = &manager;
+        std::size_t nStaying = 1;
+        for (std::size_t i = 1; i < members.size(); ++i)
+            if (i % 2 == 1)
+                ++nStaying;
+            else
+                (i % 4 == 2 ? pFirst->removed : pFirst->deleted).push_back(members[i]);
+        for (CMember* pMember : members)
+            manager.AddPLEntity(pMember);
+        g_updated.clear();
+        manager.Update(0.1f);
+        EXPECT_EQ(g_updated, std::vector<std::string>(nStaying, "member")) << nOthers;
+        for (CMember* pRemoved : pFirst->removed) {
+            EXPECT_FALSE(pRemoved->bAskedAfterLeaving) << nOthers;
+            delete pRemoved;
+        }
+        pFirst->removed.clear();
+        pFirst->deleted.clear();
+        for (std::size_t i = 1; i < members.size(); i += 2)
+            manager.DeleteEntity(members[i]);
+        manager.DeleteEntity(pFirst);
+    }
 }
 
 TEST_F(VisualManagerTest, WeightedEntitiesGetTheirTime)
