@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "core/QelLoadingLock.h"
@@ -442,14 +443,16 @@ void CQelPLVisualManager::UpdateEntities(float fElapsed)
         members.clear();
         for (const auto& entry : group->GetEntities())
             members.push_back(entry.first);
-        if (!members.empty())
-            members.front()->PrefetchUpdate();
+        const std::span<CQelPLEntity* const> walk(members);
+        const unsigned int removals = group->GetRemovals();
+        const auto present = [&](std::size_t k) { return group->GetRemovals() == removals || group->Has(walk[k]); };
+        for (std::ptrdiff_t at = -CQelPLEntity::kPrefetchStages; at < 0; ++at)
+            CQelPLEntity::PrefetchAhead(walk, at, present);
         for (std::size_t i = 0; i < members.size(); ++i) {
             CQelPLEntity* entity = members[i];
-            if (!group->Has(entity))
+            if (!present(i))
                 continue;
-            if (i + 1 < members.size() && group->Has(members[i + 1]))
-                members[i + 1]->PrefetchUpdate();
+            CQelPLEntity::PrefetchAhead(walk, static_cast<std::ptrdiff_t>(i), present);
             float time = fElapsed;
             if (entity->GetFlags() & QEL_PLEFLAG_WEIGHT_ELAPSED_TIME)
                 time *= entity->GetWeightElapsedTime();

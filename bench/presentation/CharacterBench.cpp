@@ -94,15 +94,12 @@ void BM_FrameOfCharacters(benchmark::State& state)
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
         ++frame;
         // What the client's frame does for each figure: its update, with a step of the memory
-        // of each of the figures after it asked for first, then its culling test.
-        constexpr auto stages = static_cast<std::size_t>(CQelPLCharacter::kPrefetchStages);
-        for (std::size_t stage = stages; stage-- > 0;)
-            for (std::size_t j = 0; j <= stage && j < frameFigures.size(); ++j)
-                frameFigures[j]->PrefetchUpdateStage(static_cast<int>(stage));
+        // of each of the figures after it asked for first as the update walk does, then its culling test.
+        const auto present = [](std::size_t) { return true; };
+        for (std::ptrdiff_t at = -CQelPLEntity::kPrefetchStages; at < 0; ++at)
+            CQelPLEntity::PrefetchAhead(frameFigures, at, present);
         for (std::size_t i = 0; i < frameFigures.size(); ++i) {
-            for (std::size_t stage = 0; stage < stages; ++stage)
-                if (i + 1 + stage < frameFigures.size())
-                    frameFigures[i + 1 + stage]->PrefetchUpdateStage(static_cast<int>(stage));
+            CQelPLEntity::PrefetchAhead(frameFigures, static_cast<std::ptrdiff_t>(i), present);
             frameFigures[i]->Update(1.0f / 60.0f);
             benchmark::DoNotOptimize(frameFigures[i]->CullingTest(c.camera, frame));
         }

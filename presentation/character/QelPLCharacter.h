@@ -72,11 +72,9 @@ public:
     int Update(float fElapsed) override;
     // The skeleton: bone frames, bone matrices, node records, the layer's poses.
     void PrefetchUpdate() const override;
-    // PrefetchUpdate in kPrefetchStages steps, the last (0) one figure ahead of the update and each
-    // a figure before the next: a step reads only what the step before it asked for, so none of
-    // them waits on memory as one call would along figure, clump, frames and matrices.
-    static constexpr int kPrefetchStages = 4;
-    void PrefetchUpdateStage(int stage) const;
+    // Step 3 the figure, 2 its hierarchies and resource, 1 their node records, matrices and clump,
+    // 0 frames and poses.
+    void PrefetchUpdateStage(int stage) const override;
     int CullingTest(RwCamera* pCamera, unsigned short uiFrame) override;
     int Render() override { return 1; }
     // Draws the model and its bone-attached items into the current camera; 0 before the model exists.

@@ -3,7 +3,9 @@
 // the virtual interface through which the scene manager drives any entity.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/types/RwBBox.h"
@@ -53,9 +55,29 @@ public:
     virtual int PostCreate() { return 1; }
     virtual void Destroy() = 0;
     virtual int Update(float fElapsed);
-    // Asks for the memory the next Update walks. The update loop calls it one
-    // entity ahead, so a crowd's cache misses overlap with the work before them.
+    // Asks for the memory the next Update walks, so a crowd's cache misses
+    // overlap with the work before them.
     virtual void PrefetchUpdate() const {}
+    // PrefetchUpdate in kPrefetchStages steps, step 0 one entity ahead of the update and each step one entity
+    // before the next: a step reads only what the step before it asked for, so none waits on memory as one
+    // call would along a chain of records. An entity without steps asks for all at step 0.
+    static constexpr int kPrefetchStages = 4;
+    virtual void PrefetchUpdateStage(int stage) const
+    {
+        if (stage == 0)
+            PrefetchUpdate();
+    }
+    // The walk's rule: before walk[at] updates, walk[at + 1 + s] is asked for step s; the walk starts with
+    // at = -kPrefetchStages .. -1. present(k) says whether walk[k] is still there to be asked.
+    template <class Entity, class Present>
+    static void PrefetchAhead(std::span<Entity* const> walk, std::ptrdiff_t at, Present present)
+    {
+        for (int stage = 0; stage < kPrefetchStages; ++stage) {
+            const std::ptrdiff_t k = at + 1 + stage;
+            if (k >= 0 && k < static_cast<std::ptrdiff_t>(walk.size()) && present(static_cast<std::size_t>(k)))
+                walk[static_cast<std::size_t>(k)]->PrefetchUpdateStage(stage);
+        }
+    }
     virtual int CullingTest(RwCamera* pCamera, unsigned short uiFrame);
     virtual void Finish() {}
     virtual int Render() = 0;

@@ -16,7 +16,7 @@ int CQelPLRenderGroup::AddEntity(CQelPLEntity* pEntity)
 
 void CQelPLRenderGroup::RemoveEntity(CQelPLEntity* pEntity)
 {
-    m_mapEntity.erase(pEntity);
+    m_uiRemovals += static_cast<unsigned int>(m_mapEntity.erase(pEntity));
 }
 
 void CQelPLRenderGroup::Gets(std::list<CQelPLEntity*>& list) const
@@ -29,5 +29,6 @@ void CQelPLRenderGroup::Destroy()
 {
     if (!m_mapEntity.empty())
         RWS_ASSERT(false, "Render group is not empty !!!");
+    m_uiRemovals += static_cast<unsigned int>(m_mapEntity.size());
     m_mapEntity.clear();
 }

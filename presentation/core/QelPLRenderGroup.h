@@ -19,10 +19,14 @@ public:
     void Gets(std::list<CQelPLEntity*>& list) const;
     const MapEntity& GetEntities() const { return m_mapEntity; }
     bool Has(CQelPLEntity* pEntity) const { return m_mapEntity.count(pEntity) != 0; }
+    // Counts members taken out: a walk over a copy of the members that sees it unchanged knows every
+    // member is still there without looking each one up.
+    unsigned int GetRemovals() const { return m_uiRemovals; }
     void Destroy();
 
     unsigned int m_uiLayer = 0;
 
 private:
     MapEntity m_mapEntity;
+    unsigned int m_uiRemovals = 0;
 };
