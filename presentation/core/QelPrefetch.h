@@ -4,15 +4,32 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 
 inline void QelPrefetchBytes(const void* p, std::size_t bytes)
 {
     if (bytes == 0)
         return;
-    const auto* c = static_cast<const char*>(p);
-    for (std::size_t at = 0; at < bytes; at += 64)
-        __builtin_prefetch(c + at);
-    __builtin_prefetch(c + bytes - 1);
+    // Once for each line the block touches, four to a turn: a block of a few hundred bytes costs a handful of
+    // instructions besides its prefetches.
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t{63};
+    const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(p) + bytes - 1) & ~std::uintptr_t{63};
+    const char* c = reinterpret_cast<const char*>(first);
+    std::size_t lines = (last - first) / 64 + 1;
+    for (; lines >= 4; lines -= 4, c += 256) {
+        __builtin_prefetch(c);
+        __builtin_prefetch(c + 64);
+        __builtin_prefetch(c + 128);
+        __builtin_prefetch(c + 192);
+    }
+    if (lines >= 2) {
+        __builtin_prefetch(c);
+        __builtin_prefetch(c + 64);
+        c += 128;
+        lines -= 2;
+    }
+    if (lines != 0)
+        __builtin_prefetch(c);
     // The compiler counts a prefetch as no effect at all: without this a function that only
     // asks for lines is taken for one without effects, and its calls are dropped.
     std::atomic_signal_fence(std::memory_order_seq_cst);

@@ -82,6 +82,87 @@ using V4i = int __attribute__((vector_size(16)));
 
 // 1.0f as bits: a u of 1 in the colour row (the normal's last two floats, the colour, u).
 constexpr int kOne = 0x3F800000;
+
+// Steps the streaks from p to pEnd, one contiguous stretch of the ring; returns how many expired. The record's
+// fields come in as arguments: the streak stores could otherwise alias them and force a reload every streak.
+template <bool kMoveLine, bool kShake>
+int StepSpan(SLineSystemVertex* p, SLineSystemVertex* const pEnd, const float fElapsedTime, const float fLineLife,
+             const float fShakeBias, const float fSpeedStep)
+{
+    int nExpired = 0;
+    for (; p != pEnd; ++p) {
+        SLineSystemVertex& streak = *p;
+        streak.fLifeTime += fElapsedTime;
+        if (streak.fLifeTime >= fLineLife) {
+            // The oldest leads: only the head ever expires.
+            ++nExpired;
+            continue;
+        }
+        // The streak is read once and written back once: a store followed by a load of the same bytes stalls.
+        // Start, end and direction load as rows of four with the float after each.
+        V4f vStartRow, vEndRow, vDirRow;
+        std::memcpy(&vStartRow, &streak.vStartPoint, sizeof(V4f));
+        std::memcpy(&vEndRow, &streak.vEndPoint, sizeof(V4f));
+        std::memcpy(&vDirRow, &streak.vDir, sizeof(V4f));
+        V4f vStart = KeepXYZ(vStartRow);
+        const V4f vStep = KeepXYZ(vDirRow) * fSpeedStep;
+        V4f vEnd = KeepXYZ(vEndRow) + vStep;
+        if constexpr (kMoveLine) {
+            // Lengths compare squared: the span's own length is never needed.
+            const V4f vSpan = vEnd - vStart;
+            const float fLength = streak.sizeLine.y;
+            const V4f vSquares = vSpan * vSpan;
+            if (fLength <= 0.0f || vSquares[0] + vSquares[1] + vSquares[2] >= fLength * fLength)
+                vStart = vStart + vStep;
+        }
+        if constexpr (kShake) {
+            const float lo = std::min(fShakeBias, 0.0f), hi = std::max(fShakeBias, 0.0f);
+            const float amount = fShakeBias != 0.0f ? lo + (hi - lo) * Unit() : 0.0f;
+            const RwV3d jitter = QelEffectUnit(RwV3d{Spread(1.0f), Spread(1.0f), Spread(1.0f)});
+            vEnd = vEnd + LoadV3(rwV3dScale(jitter, amount));
+        }
+        // The start's row spills its zero into the end's x, which the end's own store then writes.
+        std::memcpy(&streak.vStartPoint, &vStart, sizeof(V4f));
+        std::memcpy(&streak.vEndPoint, &vEnd, 2 * sizeof(float));
+        streak.vEndPoint.z = vEnd[2];
+    }
+    return nExpired;
+}
+
+// The corners of the streaks from p to pEnd, one contiguous stretch of the ring, from pVertex on; returns the
+// vertex after the last written.
+template <bool kCameraAxis>
+RwIm3DVertex* BuildSpan(const SLineSystemVertex* p, const SLineSystemVertex* const pEnd, const V4f vEye,
+                        RwIm3DVertex* pVertex)
+{
+    for (; p != pEnd; ++p, pVertex += 6) {
+        const SLineSystemVertex& streak = *p;
+        const V4f vStart = LoadV3Then(&streak.vStartPoint), vEnd = LoadV3Then(&streak.vEndPoint);
+        const V4f vSide = Cross(kCameraAxis ? vEye - vStart : vEnd - vEye, vEnd - vStart);
+        const V4f vSquares = vSide * vSide;
+        const float fSide = vSquares[0] + vSquares[1] + vSquares[2];
+        const float fScale = fSide > 0.0f ? streak.sizeLine.x * 0.5f / std::sqrt(fSide) : 0.0f;
+        // The fourth lane becomes the normal's first float, which stays zero whatever the scale.
+        const V4f h = fSide > 0.0f ? KeepXYZ(vSide * fScale) : V4f{0.0f, 0.0f, 0.0f, 0.0f};
+        const V4f vCorner[4] = {vStart + h, vEnd + h, vEnd - h, vStart - h};
+        const V4i vTail = V4i{0, 0, static_cast<int>(streak.uiColor), 0};
+        const V4i vColorU[2] = {vTail, vTail | V4i{0, 0, 0, kOne}};
+        // Position and the normal's first zero; the normal's rest, colour and u; then v.
+        auto write = [&](int v, const V4f& vCorner, int u) {
+            float* pOut = &pVertex[v].objVertex.x;
+            std::memcpy(pOut, &vCorner, sizeof(V4f));
+            std::memcpy(pOut + 4, &vColorU[u], sizeof(V4i));
+            pOut[8] = kCornerUV[v][1];
+        };
+        write(0, vCorner[0], 0);
+        write(1, vCorner[1], 1);
+        write(2, vCorner[2], 1);
+        write(3, vCorner[0], 0);
+        write(4, vCorner[2], 1);
+        write(5, vCorner[3], 0);
+    }
+    return pVertex;
+}
 } // namespace qel_line_detail
 
 using namespace qel_line_detail;
@@ -189,51 +270,26 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
             CreateLine();
         m_fEmitterTimer = 0.0f;
     }
-    // The record's fields in locals: the streak stores could otherwise alias them and force a reload every streak.
     const float fLineLife = line.fLineLifeTime;
     const bool bMoveLine = line.bMoveLine != 0, bShake = line.bShake != 0;
     const float fShakeBias = line.fShakeBias;
     const float fSpeedStep = line.fVelocity * fElapsedTime;
+    // The live streaks as at most two contiguous stretches: from the head to the ring's end, then from its start.
     SLineSystemVertex* pRing = m_vecLine.data();
     const int nSlots = static_cast<int>(m_vecLine.size());
-    int slot = m_nLiveHead;
-    const int nLive = m_nLiveCount;
-    for (int k = 0; k < nLive; ++k, slot = slot + 1 == nSlots ? 0 : slot + 1) {
-        SLineSystemVertex& streak = pRing[slot];
-        streak.fLifeTime += fElapsedTime;
-        if (streak.fLifeTime >= fLineLife) {
-            // The oldest leads: only the head ever expires.
-            m_nLiveHead = m_nLiveHead + 1 == nSlots ? 0 : m_nLiveHead + 1;
-            --m_nLiveCount;
-            continue;
-        }
-        // The streak is read once and written back once: a store followed by a load of the same bytes stalls.
-        // Start, end and direction load as rows of four with the float after each.
-        V4f vStartRow, vEndRow, vDirRow;
-        std::memcpy(&vStartRow, &streak.vStartPoint, sizeof(V4f));
-        std::memcpy(&vEndRow, &streak.vEndPoint, sizeof(V4f));
-        std::memcpy(&vDirRow, &streak.vDir, sizeof(V4f));
-        V4f vStart = KeepXYZ(vStartRow);
-        const V4f vStep = KeepXYZ(vDirRow) * fSpeedStep;
-        V4f vEnd = KeepXYZ(vEndRow) + vStep;
-        const V4f vSpan = vEnd - vStart;
-        // Lengths compare squared: the span's own length is never needed.
-        const float fLength = streak.sizeLine.y;
-        if (bMoveLine) {
-            const V4f vSquares = vSpan * vSpan;
-            if (fLength <= 0.0f || vSquares[0] + vSquares[1] + vSquares[2] >= fLength * fLength)
-                vStart = vStart + vStep;
-        }
-        if (bShake) {
-            const float lo = std::min(fShakeBias, 0.0f), hi = std::max(fShakeBias, 0.0f);
-            const float amount = fShakeBias != 0.0f ? lo + (hi - lo) * Unit() : 0.0f;
-            const RwV3d jitter = QelEffectUnit(RwV3d{Spread(1.0f), Spread(1.0f), Spread(1.0f)});
-            vEnd = vEnd + LoadV3(rwV3dScale(jitter, amount));
-        }
-        // The start's row spills its zero into the end's x, which the end's own store then writes.
-        std::memcpy(&streak.vStartPoint, &vStart, sizeof(V4f));
-        std::memcpy(&streak.vEndPoint, &vEnd, 2 * sizeof(float));
-        streak.vEndPoint.z = vEnd[2];
+    const int nFirst = std::min(m_nLiveCount, nSlots - m_nLiveHead);
+    auto step = [&](SLineSystemVertex* pFrom, SLineSystemVertex* pTo) {
+        if (bMoveLine)
+            return bShake ? StepSpan<true, true>(pFrom, pTo, fElapsedTime, fLineLife, fShakeBias, fSpeedStep)
+                          : StepSpan<true, false>(pFrom, pTo, fElapsedTime, fLineLife, fShakeBias, fSpeedStep);
+        return bShake ? StepSpan<false, true>(pFrom, pTo, fElapsedTime, fLineLife, fShakeBias, fSpeedStep)
+                      : StepSpan<false, false>(pFrom, pTo, fElapsedTime, fLineLife, fShakeBias, fSpeedStep);
+    };
+    int nExpired = step(pRing + m_nLiveHead, pRing + m_nLiveHead + nFirst);
+    nExpired += step(pRing, pRing + (m_nLiveCount - nFirst));
+    if (nExpired != 0) {
+        m_nLiveHead = (m_nLiveHead + nExpired) % nSlots;
+        m_nLiveCount -= nExpired;
     }
 }
 
@@ -245,37 +301,16 @@ int CQelInstanceLineSystem::BuildVertices(const RwV3d& vCamera, RwIm3DVertex* pV
     // length yet, or seen end-on, has no side: its quad has no area.
     const bool bCameraAxis = line.bCameraAxis != 0;
     const V4f vEye = bCameraAxis ? LoadV3(vCamera) : LoadV3(m_pResourceLineSystem->m_vPosition);
-    // Held in locals: the corner stores could otherwise alias them and force a reload every streak.
+    // The live streaks as at most two contiguous stretches: from the head to the ring's end, then from its start.
     const SLineSystemVertex* pRing = m_vecLine.data();
     const int nSlots = static_cast<int>(m_vecLine.size());
     const int nLive = m_nLiveCount;
-    int slot = m_nLiveHead;
-    for (int k = 0; k < nLive; ++k, slot = slot + 1 == nSlots ? 0 : slot + 1, pVertex += 6) {
-        const SLineSystemVertex& streak = pRing[slot];
-        const V4f vStart = LoadV3Then(&streak.vStartPoint), vEnd = LoadV3Then(&streak.vEndPoint);
-        const V4f vSide = Cross(bCameraAxis ? vEye - vStart : vEnd - vEye, vEnd - vStart);
-        const V4f vSquares = vSide * vSide;
-        const float fSide = vSquares[0] + vSquares[1] + vSquares[2];
-        const float fScale = fSide > 0.0f ? streak.sizeLine.x * 0.5f / std::sqrt(fSide) : 0.0f;
-        // The fourth lane becomes the normal's first float, which stays zero whatever the scale.
-        const V4f h = fSide > 0.0f ? KeepXYZ(vSide * fScale) : V4f{0.0f, 0.0f, 0.0f, 0.0f};
-        const V4f vCorner[4] = {vStart + h, vEnd + h, vEnd - h, vStart - h};
-        const V4i vTail = V4i{0, 0, static_cast<int>(streak.uiColor), 0};
-        const V4i vColorU[2] = {vTail, vTail | V4i{0, 0, 0, kOne}};
-        // Position and the normal's first zero; the normal's rest, colour and u; then v.
-        auto write = [&](int v, const V4f& vCorner, int u) {
-            float* pOut = &pVertex[v].objVertex.x;
-            std::memcpy(pOut, &vCorner, sizeof(V4f));
-            std::memcpy(pOut + 4, &vColorU[u], sizeof(V4i));
-            pOut[8] = kCornerUV[v][1];
-        };
-        write(0, vCorner[0], 0);
-        write(1, vCorner[1], 1);
-        write(2, vCorner[2], 1);
-        write(3, vCorner[0], 0);
-        write(4, vCorner[2], 1);
-        write(5, vCorner[3], 0);
-    }
+    const int nFirst = std::min(nLive, nSlots - m_nLiveHead);
+    const SLineSystemVertex* pHead = pRing + m_nLiveHead;
+    if (bCameraAxis)
+        BuildSpan<true>(pRing, pRing + (nLive - nFirst), vEye, BuildSpan<true>(pHead, pHead + nFirst, vEye, pVertex));
+    else
+        BuildSpan<false>(pRing, pRing + (nLive - nFirst), vEye, BuildSpan<false>(pHead, pHead + nFirst, vEye, pVertex));
     return 6 * nLive;
 }
 
