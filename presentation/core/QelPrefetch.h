@@ -15,21 +15,20 @@ inline void QelPrefetchBytes(const void* p, std::size_t bytes)
     const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t{63};
     const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(p) + bytes - 1) & ~std::uintptr_t{63};
     const char* c = reinterpret_cast<const char*>(first);
-    std::size_t lines = (last - first) / 64 + 1;
-    for (; lines >= 4; lines -= 4, c += 256) {
+    const std::size_t lines = (last - first) / 64 + 1;
+    const char* const tail = c + (lines & ~std::size_t{3}) * 64;
+    for (; c != tail; c += 256) {
         __builtin_prefetch(c);
         __builtin_prefetch(c + 64);
         __builtin_prefetch(c + 128);
         __builtin_prefetch(c + 192);
     }
-    if (lines >= 2) {
-        __builtin_prefetch(c);
-        __builtin_prefetch(c + 64);
-        c += 128;
-        lines -= 2;
+    switch (lines & 3) {
+    case 3: __builtin_prefetch(tail + 128); [[fallthrough]];
+    case 2: __builtin_prefetch(tail + 64); [[fallthrough]];
+    case 1: __builtin_prefetch(tail); break;
+    default: break;
     }
-    if (lines != 0)
-        __builtin_prefetch(c);
     // The compiler counts a prefetch as no effect at all: without this a function that only
     // asks for lines is taken for one without effects, and its calls are dropped.
     std::atomic_signal_fence(std::memory_order_seq_cst);

@@ -72,12 +72,12 @@ using V4i = int __attribute__((vector_size(16)));
     return KeepXYZ(v);
 }
 
-// Lane for lane as rwV3dCross; the fourth lanes' product cancels.
+// Lane for lane as rwV3dCross: each lane's two products and their difference are the same, taken one lane
+// along and turned back. The fourth lanes' product cancels.
 [[gnu::always_inline]] inline V4f Cross(const V4f a, const V4f b)
 {
-    const V4f aYZX = __builtin_shufflevector(a, a, 1, 2, 0, 3), bZXY = __builtin_shufflevector(b, b, 2, 0, 1, 3);
-    const V4f aZXY = __builtin_shufflevector(a, a, 2, 0, 1, 3), bYZX = __builtin_shufflevector(b, b, 1, 2, 0, 3);
-    return aYZX * bZXY - aZXY * bYZX;
+    const V4f t = a * __builtin_shufflevector(b, b, 1, 2, 0, 3) - __builtin_shufflevector(a, a, 1, 2, 0, 3) * b;
+    return __builtin_shufflevector(t, t, 1, 2, 0, 3);
 }
 
 // 1.0f as bits: a u of 1 in the colour row (the normal's last two floats, the colour, u).
@@ -129,6 +129,17 @@ int StepSpan(SLineSystemVertex* p, SLineSystemVertex* const pEnd, const float fE
     return nExpired;
 }
 
+// Both stretches of the live ring, the head's first; returns how many expired.
+template <bool kMoveLine, bool kShake>
+int StepRing(SLineSystemVertex* const pHead, const int nFirst, SLineSystemVertex* const pRing, const int nSecond,
+             const float fElapsedTime, const float fLineLife, const float fShakeBias, const float fSpeedStep)
+{
+    const int nExpired =
+        StepSpan<kMoveLine, kShake>(pHead, pHead + nFirst, fElapsedTime, fLineLife, fShakeBias, fSpeedStep);
+    return nExpired +
+           StepSpan<kMoveLine, kShake>(pRing, pRing + nSecond, fElapsedTime, fLineLife, fShakeBias, fSpeedStep);
+}
+
 // The corners of the streaks from p to pEnd, one contiguous stretch of the ring, from pVertex on; returns the
 // vertex after the last written.
 template <bool kCameraAxis>
@@ -141,9 +152,11 @@ RwIm3DVertex* BuildSpan(const SLineSystemVertex* p, const SLineSystemVertex* con
         const V4f vSide = Cross(kCameraAxis ? vEye - vStart : vEnd - vEye, vEnd - vStart);
         const V4f vSquares = vSide * vSide;
         const float fSide = vSquares[0] + vSquares[1] + vSquares[2];
-        const float fScale = fSide > 0.0f ? streak.sizeLine.x * 0.5f / std::sqrt(fSide) : 0.0f;
+        // Almost every streak has a side: its path runs straight on.
+        const bool bSide = __builtin_expect(fSide > 0.0f, 1);
+        const float fScale = bSide ? streak.sizeLine.x * 0.5f / std::sqrt(fSide) : 0.0f;
         // The fourth lane becomes the normal's first float, which stays zero whatever the scale.
-        const V4f h = fSide > 0.0f ? KeepXYZ(vSide * fScale) : V4f{0.0f, 0.0f, 0.0f, 0.0f};
+        const V4f h = bSide ? KeepXYZ(vSide * fScale) : V4f{0.0f, 0.0f, 0.0f, 0.0f};
         const V4f vCorner[4] = {vStart + h, vEnd + h, vEnd - h, vStart - h};
         const V4i vTail = V4i{0, 0, static_cast<int>(streak.uiColor), 0};
         const V4i vColorU[2] = {vTail, vTail | V4i{0, 0, 0, kOne}};
@@ -278,15 +291,19 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
     SLineSystemVertex* pRing = m_vecLine.data();
     const int nSlots = static_cast<int>(m_vecLine.size());
     const int nFirst = std::min(m_nLiveCount, nSlots - m_nLiveHead);
-    auto step = [&](SLineSystemVertex* pFrom, SLineSystemVertex* pTo) {
-        if (bMoveLine)
-            return bShake ? StepSpan<true, true>(pFrom, pTo, fElapsedTime, fLineLife, fShakeBias, fSpeedStep)
-                          : StepSpan<true, false>(pFrom, pTo, fElapsedTime, fLineLife, fShakeBias, fSpeedStep);
-        return bShake ? StepSpan<false, true>(pFrom, pTo, fElapsedTime, fLineLife, fShakeBias, fSpeedStep)
-                      : StepSpan<false, false>(pFrom, pTo, fElapsedTime, fLineLife, fShakeBias, fSpeedStep);
-    };
-    int nExpired = step(pRing + m_nLiveHead, pRing + m_nLiveHead + nFirst);
-    nExpired += step(pRing, pRing + (m_nLiveCount - nFirst));
+    SLineSystemVertex* const pHead = pRing + m_nLiveHead;
+    const int nSecond = m_nLiveCount - nFirst;
+    int nExpired;
+    if (bMoveLine)
+        nExpired =
+            bShake
+                ? StepRing<true, true>(pHead, nFirst, pRing, nSecond, fElapsedTime, fLineLife, fShakeBias, fSpeedStep)
+                : StepRing<true, false>(pHead, nFirst, pRing, nSecond, fElapsedTime, fLineLife, fShakeBias, fSpeedStep);
+    else
+        nExpired = bShake ? StepRing<false, true>(pHead, nFirst, pRing, nSecond, fElapsedTime, fLineLife, fShakeBias,
+                                                  fSpeedStep)
+                          : StepRing<false, false>(pHead, nFirst, pRing, nSecond, fElapsedTime, fLineLife, fShakeBias,
+                                                   fSpeedStep);
     if (nExpired != 0) {
         m_nLiveHead = (m_nLiveHead + nExpired) % nSlots;
         m_nLiveCount -= nExpired;
