@@ -72,12 +72,30 @@ using V4i = int __attribute__((vector_size(16)));
     return KeepXYZ(v);
 }
 
+// Lanes moved as integers: that move copies as it turns, where the float one needs a copy first.
+template <int a, int b, int c, int d>
+[[gnu::always_inline]] inline V4f Lanes(const V4f v)
+{
+    V4i bits;
+    std::memcpy(&bits, &v, sizeof(bits));
+    bits = __builtin_shufflevector(bits, bits, a, b, c, d);
+    V4f moved;
+    std::memcpy(&moved, &bits, sizeof(moved));
+    return moved;
+}
+
+// x + y + z in that order.
+[[gnu::always_inline]] inline float SumXYZ(const V4f v)
+{
+    return v[0] + Lanes<1, 1, 1, 1>(v)[0] + Lanes<2, 2, 2, 2>(v)[0];
+}
+
 // Lane for lane as rwV3dCross: each lane's two products and their difference are the same, taken one lane
 // along and turned back. The fourth lanes' product cancels.
 [[gnu::always_inline]] inline V4f Cross(const V4f a, const V4f b)
 {
-    const V4f t = a * __builtin_shufflevector(b, b, 1, 2, 0, 3) - __builtin_shufflevector(a, a, 1, 2, 0, 3) * b;
-    return __builtin_shufflevector(t, t, 1, 2, 0, 3);
+    const V4f t = a * Lanes<1, 2, 0, 3>(b) - Lanes<1, 2, 0, 3>(a) * b;
+    return Lanes<1, 2, 0, 3>(t);
 }
 
 // 1.0f as bits: a u of 1 in the colour row (the normal's last two floats, the colour, u).
@@ -112,7 +130,7 @@ int StepSpan(SLineSystemVertex* p, SLineSystemVertex* const pEnd, const float fE
             const V4f vSpan = vEnd - vStart;
             const float fLength = streak.sizeLine.y;
             const V4f vSquares = vSpan * vSpan;
-            if (fLength <= 0.0f || vSquares[0] + vSquares[1] + vSquares[2] >= fLength * fLength)
+            if (fLength <= 0.0f || SumXYZ(vSquares) >= fLength * fLength)
                 vStart = vStart + vStep;
         }
         if constexpr (kShake) {
@@ -151,12 +169,12 @@ RwIm3DVertex* BuildSpan(const SLineSystemVertex* p, const SLineSystemVertex* con
         const V4f vStart = LoadV3Then(&streak.vStartPoint), vEnd = LoadV3Then(&streak.vEndPoint);
         const V4f vSide = Cross(kCameraAxis ? vEye - vStart : vEnd - vEye, vEnd - vStart);
         const V4f vSquares = vSide * vSide;
-        const float fSide = vSquares[0] + vSquares[1] + vSquares[2];
+        const float fSide = SumXYZ(vSquares);
         // Almost every streak has a side: its path runs straight on.
         const bool bSide = __builtin_expect(fSide > 0.0f, 1);
         const float fScale = bSide ? streak.sizeLine.x * 0.5f / std::sqrt(fSide) : 0.0f;
         // The fourth lane becomes the normal's first float, which stays zero whatever the scale.
-        const V4f h = bSide ? KeepXYZ(vSide * fScale) : V4f{0.0f, 0.0f, 0.0f, 0.0f};
+        const V4f h = bSide ? KeepXYZ(vSide * Lanes<0, 0, 0, 0>(V4f{fScale})) : V4f{0.0f, 0.0f, 0.0f, 0.0f};
         const V4f vCorner[4] = {vStart + h, vEnd + h, vEnd - h, vStart - h};
         const V4i vTail = V4i{0, 0, static_cast<int>(streak.uiColor), 0};
         const V4i vColorU[2] = {vTail, vTail | V4i{0, 0, 0, kOne}};
