@@ -79,15 +79,20 @@ RwMatrix* matrixOf(RpHAnimHierarchy* pHierarchy, int i)
 
 // A crowd's skeletons do not stay cached from one frame to the next, and the hierarchy update reaches each bone's
 // frame and matrices one after the other: asking for all of them first lets the misses overlap.
-void prefetchSkeleton(RpHAnimHierarchy* pHierarchy, RwFrame* pClumpFrame)
+// The node records and bone matrices first; the frames they point to after.
+void prefetchSkeletonRecords(const RpHAnimHierarchy* pHierarchy)
 {
     const auto nodes = static_cast<std::size_t>(pHierarchy->numNodes);
     QelPrefetchBytes(pHierarchy->pNodeInfo, nodes * sizeof(RpHAnimNodeInfo));
     if (pHierarchy->pMatrixArray != nullptr)
         QelPrefetchBytes(pHierarchy->pMatrixArray, nodes * sizeof(RwMatrix));
+}
+
+void prefetchSkeletonFrames(const RpHAnimHierarchy* pHierarchy, RwFrame* pClumpFrame)
+{
     if (pClumpFrame != nullptr)
         QelPrefetchBytes(pClumpFrame, sizeof(RwFrame));
-    for (std::size_t i = 0; i < nodes; ++i)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(pHierarchy->numNodes); ++i)
         if (const RwFrame* pFrame = pHierarchy->pNodeInfo[i].pFrame)
             QelPrefetchBytes(pFrame, sizeof(RwFrame));
 }
@@ -774,9 +779,15 @@ void CQelPLCharacter::PrefetchUpdate() const
 {
     if (!m_bCreated || m_pBaseHierarchy == nullptr)
         return;
+    prefetchSkeletonRecords(m_pBaseHierarchy);
+    PrefetchFramesAndPoses();
+}
+
+void CQelPLCharacter::PrefetchFramesAndPoses() const
+{
     m_BaseAnimLayer.Prefetch();
     RpClump* pClump = GetClump();
-    prefetchSkeleton(m_pBaseHierarchy, pClump != nullptr ? RpClumpGetFrame(pClump) : nullptr);
+    prefetchSkeletonFrames(m_pBaseHierarchy, pClump != nullptr ? RpClumpGetFrame(pClump) : nullptr);
 }
 
 void CQelPLCharacter::PrefetchUpdateStage(int stage) const
@@ -799,17 +810,14 @@ void CQelPLCharacter::PrefetchUpdateStage(int stage) const
         break;
     case 1: {
         m_BaseAnimLayer.PrefetchInterpolatorHeads();
-        const auto nodes = static_cast<std::size_t>(m_pBaseHierarchy->numNodes);
-        QelPrefetchBytes(m_pBaseHierarchy->pNodeInfo, nodes * sizeof(RpHAnimNodeInfo));
-        if (m_pBaseHierarchy->pMatrixArray != nullptr)
-            QelPrefetchBytes(m_pBaseHierarchy->pMatrixArray, nodes * sizeof(RwMatrix));
+        prefetchSkeletonRecords(m_pBaseHierarchy);
         if (m_pResourceClump != nullptr && m_pResourceClump->GetData() != nullptr)
             QelPrefetchBytes(m_pResourceClump->GetData(), sizeof(RpClump));
         break;
     }
     case 0:
         // Frames and poses, whose addresses the steps before brought in.
-        PrefetchUpdate();
+        PrefetchFramesAndPoses();
         break;
     default:
         break;

@@ -254,6 +254,8 @@ public:
     static inline int m_SkipSimpleMaterial = 0;
 
 private:
+    // PrefetchUpdate's last step: the bone frames and the layer's poses.
+    void PrefetchFramesAndPoses() const;
     const CQelPLCharacterProperty* CharProperty() const;
     // The clump's frame built again from the angles, scales and position.
     void RebuildFrame();
