@@ -147,30 +147,34 @@ void CHtmlBox_Generic::DeleteItem()
 
 void CHtmlBox_Generic::SetHtmlFromFile(char const* file)
 {
-    ResetScrollBar();
-    DeleteIntervalText();
-    const std::vector<CGuiFont*> held = HoldTextFonts();
-    DeleteItem();
-    m_pDoc = std::make_unique<CHtmlDoc>();
-    if (m_fFontRatio > 0.0f)
-        m_pDoc->SetFontRatio(m_fFontRatio);
-    m_pDoc->SetTextBackgroundColor(m_uTextBackColor);
+    const std::vector<CGuiFont*> held = BeginText();
     m_pDoc->SetHtmlFromFile(m_pOwner, file);
-    ReleaseFonts(held);
-    AfterText();
+    EndText(held);
 }
 
 void CHtmlBox_Generic::SetHtmlFromMemory(wchar_t const* text, int count)
 {
+    const std::vector<CGuiFont*> held = BeginText();
+    m_pDoc->SetHtmlFromMemory(m_pOwner, text, count);
+    EndText(held);
+}
+
+// The old text goes and a new document takes the box's settings; the old text's fonts are held until EndText.
+std::vector<CGuiFont*> CHtmlBox_Generic::BeginText()
+{
     ResetScrollBar();
     DeleteIntervalText();
-    const std::vector<CGuiFont*> held = HoldTextFonts();
+    std::vector<CGuiFont*> held = HoldTextFonts();
     DeleteItem();
     m_pDoc = std::make_unique<CHtmlDoc>();
     if (m_fFontRatio > 0.0f)
         m_pDoc->SetFontRatio(m_fFontRatio);
     m_pDoc->SetTextBackgroundColor(m_uTextBackColor);
-    m_pDoc->SetHtmlFromMemory(m_pOwner, text, count);
+    return held;
+}
+
+void CHtmlBox_Generic::EndText(const std::vector<CGuiFont*>& held)
+{
     ReleaseFonts(held);
     AfterText();
 }

@@ -114,6 +114,8 @@ public:
     void TextOffsets(int& dx, int& dy) const;
 
 private:
+    std::vector<CGuiFont*> BeginText();
+    void EndText(const std::vector<CGuiFont*>& held);
     void AfterText();
     std::vector<CGuiFont*> HoldTextFonts() const;
     static void ReleaseFonts(const std::vector<CGuiFont*>& fonts);
