@@ -147,14 +147,14 @@ int CQelInstanceBeamSystem::Update(float fElapsedTime)
         return m_bActive;
     m_fEndTimer += fElapsedTime;
     if (r.m_uiDataFlags & kQelEffectFlagEndAction) {
-        const float d = r.m_EndAction.fTime;
+        const float d = r.m_EndAction->fTime;
         if (m_fEndTimer < d) {
             const float f = m_fEndTimer / d;
             if (r.m_uiDataFlags & kQelEffectFlagSize)
                 UpdateSize(f);
             if (r.m_uiDataFlags & kQelEffectFlagColor)
                 UpdateColor(f);
-            if (r.m_EndAction.bFollow) {
+            if (r.m_EndAction->bFollow) {
                 // The start runs up to where the end stood when the beam stopped, in the end phase's time.
                 m_vStartPoint.z = m_fStopTime * r.m_BeamSystem.fSpeed * f;
                 if (m_pEndLinkSystem != nullptr)

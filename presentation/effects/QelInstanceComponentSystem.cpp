@@ -148,7 +148,7 @@ int CQelInstanceComponentSystem::Create(CQelInstanceEffect* pEffect, CQelResourc
     if (pResource != nullptr && pResource->m_uiPathFlag == kQelEffectPathFlag &&
         !(pResource->m_uiDataFlags & kQelEffectFlagSpiral))
         if (CQelEffectSystemFreeList::m_pfnFindSplinePath != nullptr)
-            m_pSplinePath = CQelEffectSystemFreeList::m_pfnFindSplinePath(pResource->m_SplinePathAction.strName);
+            m_pSplinePath = CQelEffectSystemFreeList::m_pfnFindSplinePath(pResource->m_SplinePathAction->strName);
     if (pResource != nullptr && (pResource->m_uiDataFlags & kQelEffectFlagMultiTexture))
         CreateMultiTextures(pResource->m_MultiTexture);
     m_nRandomSeed = std::rand();

@@ -125,7 +125,7 @@ void CQelInstanceEffect::CreateSystem(const CQelResourceEffect* pResourceEffect,
             continue;
         for (CQelInstanceComponentSystem* pOther : m_svSystem)
             if (pOther->GetResource() != nullptr &&
-                strcasecmp(pOther->GetResource()->GetSystemName().c_str(), pRecord->m_EndAction.strName) == 0) {
+                strcasecmp(pOther->GetResource()->GetSystemName().c_str(), pRecord->m_EndAction->strName) == 0) {
                 pSystem->m_pEndLinkSystem = pOther;
                 break;
             }

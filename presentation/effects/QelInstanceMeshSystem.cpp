@@ -216,8 +216,8 @@ int CQelInstanceMeshSystem::Update(float fElapsedTime)
         const float t = fRatio - std::floor(fRatio);
         if (m_pSplinePath != nullptr) {
             RwMatrix matPose;
-            m_pSplinePath->FrameAnimation(m_fElapsedTime, matPose, r.m_SplinePathAction.bLoop,
-                                          r.m_SplinePathAction.bUseRotate, m_fScale);
+            m_pSplinePath->FrameAnimation(m_fElapsedTime, matPose, r.m_SplinePathAction->bLoop,
+                                          r.m_SplinePathAction->bUseRotate, m_fScale);
             RwMatrixMultiply(&m_matPathRender, &matPose, &r.m_matPath);
         }
         if (r.m_uiDataFlags & kQelEffectFlagSize) {
@@ -312,7 +312,7 @@ void CQelInstanceMeshSystem::SetWorldMatrix(const RwMatrix& matWorld)
         RwMatrixMultiply(&matPath, &m_matPathRender, &matTurn);
         vPos = RwV3d{vPos.x + matPath.pos.x, vPos.y + matPath.pos.y, vPos.z + matPath.pos.z};
         // Without the rotate flag the path only moves the model.
-        if (m_pMeshResource->m_SplinePathAction.bUseRotate) {
+        if (m_pMeshResource->m_SplinePathAction->bUseRotate) {
             matPath.pos = RwV3d{0.0f, 0.0f, 0.0f};
             const RwMatrix matRender = m_matRender;
             RwMatrixMultiply(&m_matRender, &matPath, &matRender);

@@ -341,8 +341,8 @@ int CQelInstanceParticleSystem::Update(float fElapsedTime)
     if (m_bActive) {
         if (m_pSplinePath != nullptr) {
             RwMatrix matPose;
-            m_pSplinePath->FrameAnimation(m_fElapsedTime, matPose, r.m_SplinePathAction.bLoop,
-                                          r.m_SplinePathAction.bUseRotate, m_fScale);
+            m_pSplinePath->FrameAnimation(m_fElapsedTime, matPose, r.m_SplinePathAction->bLoop,
+                                          r.m_SplinePathAction->bUseRotate, m_fScale);
             RwMatrix matPath;
             RwMatrixMultiply(&matPath, &r.m_matPath, &matPose);
             RwMatrix matPlaced;

@@ -100,12 +100,14 @@ int CQelResourceComponentSystem::Load(CQelRecordReader& in)
     m_fLifeTime = Real(head[4]);
     m_uiPathFlag = head[5];
     if (m_uiPathFlag == kQelEffectPathFlag) {
-        QelReadBlock(in, m_SplinePathAction);
-        Terminate(m_SplinePathAction.strName);
+        SQelSplinePathAction& path = m_SplinePathAction.Emplace();
+        QelReadBlock(in, path);
+        Terminate(path.strName);
     }
     if (m_uiDataFlags & kQelEffectFlagEndAction) {
-        QelReadBlock(in, m_EndAction);
-        Terminate(m_EndAction.strName);
+        SQelEndAction& end = m_EndAction.Emplace();
+        QelReadBlock(in, end);
+        Terminate(end.strName);
     }
     if (m_uiDataFlags & kQelEffectFlagMultiTexture) {
         m_MultiTexture.fFirstDelay = in.F32();
@@ -135,7 +137,7 @@ int CQelResourceComponentSystem::Load(CQelRecordReader& in)
     if (CQelResourceEffect::m_nVersion >= 101)
         in.Skip(4);
     BuildMatrix(m_matLocal, m_vRotate, m_vPosition);
-    BuildMatrix(m_matPath, m_SplinePathAction.vOffsetRotate, m_SplinePathAction.vOffsetPos);
+    BuildMatrix(m_matPath, m_SplinePathAction->vOffsetRotate, m_SplinePathAction->vOffsetPos);
     return in.Ok() ? 1 : 0;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/types/RwMatrix.h"
 #include "engine/types/RwMatrixRules.h"
 #include "engine/types/RwV3d.h"
+#include "presentation/effects/QelOptionalBlock.h"
 
 class CQelRecordReader;
 struct SQelPrtStdEmitterTrail;
@@ -106,8 +107,8 @@ public:
     float m_fStartTime = 0.0f;
     float m_fLifeTime = 10.0f;
     std::uint32_t m_uiPathFlag = 0;
-    SQelSplinePathAction m_SplinePathAction;
-    SQelEndAction m_EndAction;
+    CQelOptionalBlock<SQelSplinePathAction> m_SplinePathAction;
+    CQelOptionalBlock<SQelEndAction> m_EndAction;
     std::uint32_t m_bAlphaBlend = 1;
     std::uint32_t m_nSrcBlend = 5;
     std::uint32_t m_nDestBlend = 2;

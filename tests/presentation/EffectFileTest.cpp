@@ -120,7 +120,7 @@ TEST_F(EffectFile, ALineBurstReadsWholeInEveryVersionThatChangedItsRecord)
         EXPECT_EQ(lines->m_nDestBlend, 6u);
         EXPECT_FLOAT_EQ(lines->m_matLocal.pos.z, 3.0f);
         EXPECT_FLOAT_EQ(lines->m_fBoundingSphereRadius, c.radius) << c.version;
-        EXPECT_STREQ(lines->m_EndAction.strName, "Sparks");
+        EXPECT_STREQ(lines->m_EndAction->strName, "Sparks");
         ASSERT_EQ(lines->m_MultiTexture.list.size(), 2u);
         EXPECT_EQ(lines->m_MultiTexture.list[1].strTexture, "spark_b");
         EXPECT_EQ(lines->m_strTextureName, "streak");
@@ -206,7 +206,7 @@ std::string DumpPart(const std::string& effect, const CQelResourceComponentSyste
     std::ostringstream out;
     out << "part " << effect << " " << p.GetSystemType() << " " << p.GetSystemName() << " flags=" << std::hex << f
         << std::dec << " sub=" << p.m_bSubSystem << " eternity=" << p.m_bEternity << " start=" << g(p.m_fStartTime)
-        << " life=" << g(p.m_fLifeTime) << " path=" << p.m_SplinePathAction.strName << " end=" << p.m_EndAction.strName
+        << " life=" << g(p.m_fLifeTime) << " path=" << p.m_SplinePathAction->strName << " end=" << p.m_EndAction->strName
         << " textures=";
     for (std::size_t i = 0; i < p.m_MultiTexture.list.size(); ++i)
         out << (i ? "," : "") << p.m_MultiTexture.list[i].strTexture;
@@ -1022,8 +1022,8 @@ TEST_F(LineBurst, ABeamGrowsAtItsSpeedAndCarriesItsEndSystem)
     chase->m_BeamSystem.fSpeed = 2.0f;
     chase->m_uiDataFlags |= unsigned(kQelEffectFlagEndAction) | unsigned(kQelEffectFlagFinish);
     chase->m_EmitterPrtFinish.fFinishTime = 3.0f; // long enough for the end phase to run
-    chase->m_EndAction.fTime = 2.0f;
-    chase->m_EndAction.bFollow = 1;
+    chase->m_EndAction.Emplace().fTime = 2.0f;
+    chase->m_EndAction.Emplace().bFollow = 1;
     following->AddResourceSystem(std::move(chase));
     CQelInstanceEffect chasing;
     chasing.SetProperty(following.get());
