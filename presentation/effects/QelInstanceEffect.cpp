@@ -64,7 +64,7 @@ int CQelInstanceEffect::SetProperty(const CQelPLProperty* pProperty)
     if (m_pResourceEffect == nullptr)
         return 1;
     CreateSystem(m_pResourceEffect, m_matEffect);
-    PlayEffectSound(m_pResourceEffect->m_EffectSound);
+    PlayEffectSound(*m_pResourceEffect->m_EffectSound);
     m_bAutoDelete = m_pResourceEffect->IsAutoDelete();
     m_EffectSphere.center = GetPosition();
     if (m_pResourceEffect->m_EffectBoundingSphere.bUseBoundingSphere) {

@@ -1,6 +1,6 @@
-// A block a record holds only when its flags say so. Most records hold none
-// of them, so an absent block costs the record a pointer, not its bytes, and
-// reads as the block's zero default.
+// A block a record holds only when its file gives it one. Most records hold
+// none of them, so an absent block costs the record a pointer, not its bytes,
+// and reads as the block's defaults.
 #pragma once
 
 #include <memory>
@@ -11,7 +11,7 @@ class CQelOptionalBlock
 public:
     const Block* operator->() const { return m_pBlock ? m_pBlock.get() : &kAbsent; }
     const Block& operator*() const { return *operator->(); }
-    // The block to fill, made zeroed on first use.
+    // The block to fill, made with its defaults on first use.
     Block& Emplace()
     {
         if (!m_pBlock)
@@ -19,6 +19,7 @@ public:
         return *m_pBlock;
     }
     bool IsPresent() const { return m_pBlock != nullptr; }
+    void Reset() { m_pBlock.reset(); }
 
 private:
     static inline const Block kAbsent{};

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cstring>
+
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/effects/QelResourceBeamSystem.h"
@@ -60,15 +62,20 @@ bool CQelResourceEffect::Load(CQelRecordReader& in)
             return false;
         m_svResourceSystem.push_back(std::move(pSystem));
     }
-    const std::int64_t sound = m_nVersion < 20 ? 532 : 536;
-    in.Bytes(&m_EffectSound, sound);
+    SQelEffectSound sound = *m_EffectSound;
+    in.Bytes(&sound, m_nVersion < 20 ? 532 : 536);
     if (m_nVersion < 20)
-        m_EffectSound.fSoundPitchMax = 1.0f;
+        sound.fSoundPitchMax = 1.0f;
     if (m_nVersion >= 24)
         in.Skip(4);
-    for (char* pName : {m_EffectSound.chSoundFile, m_EffectSound.chSoundFile2, m_EffectSound.chSoundFile3,
-                        m_EffectSound.chSoundFile4})
+    for (char* pName : {sound.chSoundFile, sound.chSoundFile2, sound.chSoundFile3, sound.chSoundFile4})
         pName[127] = '\0';
+    // Most effects play no sound: a block that holds only the defaults is not kept.
+    static const SQelEffectSound kNoSound{};
+    if (std::memcmp(&sound, &kNoSound, sizeof sound) == 0)
+        m_EffectSound.Reset();
+    else
+        m_EffectSound.Emplace() = sound;
     m_EffectBoundingSphere.bUseBoundingSphere = in.I32();
     m_EffectBoundingSphere.fRadius = in.F32();
     return in.Ok();

@@ -49,7 +49,7 @@ public:
     void AddResourceSystem(std::unique_ptr<CQelResourceComponentSystem> pSystem);
 
     std::vector<std::unique_ptr<CQelResourceComponentSystem>> m_svResourceSystem;
-    SQelEffectSound m_EffectSound;
+    CQelOptionalBlock<SQelEffectSound> m_EffectSound;
     SQelEffectBoundingSphere m_EffectBoundingSphere;
 
     static unsigned int m_nVersion;

@@ -127,8 +127,8 @@ TEST_F(EffectFile, ALineBurstReadsWholeInEveryVersionThatChangedItsRecord)
         EXPECT_FLOAT_EQ(lines->m_EmitterPrtCol.prtStartCol.green, 128.0f);
         EXPECT_FLOAT_EQ(lines->m_EmitterStandard.fVelocity, 12.0f);
         EXPECT_FLOAT_EQ(lines->m_EmitterStandard.vLineSize.x, 0.5f);
-        EXPECT_STREQ(effect->m_EffectSound.chSoundFile, "hit.wav");
-        EXPECT_FLOAT_EQ(effect->m_EffectSound.fSoundPitchMax, 1.0f);
+        EXPECT_STREQ(effect->m_EffectSound->chSoundFile, "hit.wav");
+        EXPECT_FLOAT_EQ(effect->m_EffectSound->fSoundPitchMax, 1.0f);
         EXPECT_EQ(effect->IsAutoDelete(), 1) << "no part runs for ever";
         EXPECT_NE(Effect("after"), nullptr) << "the next effect starts where this one ended, version " << c.version;
     }
@@ -286,7 +286,7 @@ std::string DumpPart(const std::string& effect, const CQelResourceComponentSyste
 
 std::string DumpEffect(const CQelResourceEffect& e)
 {
-    const SQelEffectSound& s = e.m_EffectSound;
+    const SQelEffectSound& s = *e.m_EffectSound;
     std::ostringstream out;
     out << "effect " << e.GetName() << " " << e.m_svResourceSystem.size() << " sound=" << s.chSoundFile
         << " loop=" << s.bLoop << " volume=" << g(s.fSoundVolume) << " pitch=" << g(s.fSoundPitchMin) << ","
@@ -451,7 +451,7 @@ TEST_F(EffectFile, LargeFilesReadEveryRecordAndKeepWhatCameBeforeDamage)
             }
             ASSERT_NE(effect, nullptr) << c.what << ": e" << i;
             ASSERT_EQ(effect->m_svResourceSystem.size(), i == kBig ? 2u : 1u) << c.what << ": e" << i;
-            EXPECT_EQ(effect->m_EffectSound.chSoundFile, "s" + std::to_string(i)) << c.what;
+            EXPECT_EQ(effect->m_EffectSound->chSoundFile, "s" + std::to_string(i)) << c.what;
             EXPECT_EQ(effect->IsAutoDelete(), i % 7 == 0 ? 0 : 1) << c.what << ": e" << i;
             const auto* lines = dynamic_cast<const CQelResourceLineSystem*>(effect->GetResourceSystem("sparks"));
             ASSERT_NE(lines, nullptr) << c.what << ": e" << i;

@@ -182,9 +182,10 @@ TEST_F(WorldSoundTest, AnEffectSoundPlaysOnceAtItsPercentAndRangeMusicKeepsOneRa
 TEST_F(WorldSoundTest, AnEffectPlaysItsDefinitionsSoundWhereItIsAndStopsItWhenItGoes)
 {
     CQelResourceEffect definition("blow");
-    std::snprintf(definition.m_EffectSound.chSoundFile, 128, "hit.wav");
-    definition.m_EffectSound.fSoundVolume = 80.0f;
-    definition.m_EffectSound.fSoundPitchMin = definition.m_EffectSound.fSoundPitchMax = 1.5f;
+    SQelEffectSound& record = definition.m_EffectSound.Emplace();
+    std::snprintf(record.chSoundFile, 128, "hit.wav");
+    record.fSoundVolume = 80.0f;
+    record.fSoundPitchMin = record.fSoundPitchMax = 1.5f;
     CQelInstanceEffect effect;
     const RwV3d at{3, 1, -2};
     effect.SetPosition(&at);
@@ -203,8 +204,9 @@ TEST_F(WorldSoundTest, AnEffectPlaysItsDefinitionsSoundWhereItIsAndStopsItWhenIt
 
     // Among a first and a fourth name only those two are played, never the empty ones between.
     CQelResourceEffect gapped("gapped");
-    std::snprintf(gapped.m_EffectSound.chSoundFile, 128, "hit.wav");
-    std::snprintf(gapped.m_EffectSound.chSoundFile4, 128, "hit.wav");
+    SQelEffectSound& gappedSound = gapped.m_EffectSound.Emplace();
+    std::snprintf(gappedSound.chSoundFile, 128, "hit.wav");
+    std::snprintf(gappedSound.chSoundFile4, 128, "hit.wav");
     for (int i = 0; i < 8; ++i) {
         CQelInstanceEffect chime;
         chime.SetProperty(&gapped);
