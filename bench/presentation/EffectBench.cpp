@@ -82,16 +82,24 @@ void BM_FrameOfEffects(benchmark::State& state)
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
-        // As in the client: the update walk (CQelPLVisualManager::UpdateEntities) asks the next effect for its
-        // memory and steps this one; then the sorted pass draws them in turn, and each effect, as its Render does,
-        // asks for its parts' memory and turns each one's streaks into corners.
-        frameEffects.front()->PrefetchUpdate();
+        // As in the client: the update walk (CQelPLVisualManager::UpdateEntities) and then the sorted pass
+        // (CQelPLAtomicSorterContainter::RenderList) ask the effects a few places ahead for their memory, one
+        // link of the chain a place (CQelPLEntity::PrefetchAhead). The walk steps each effect; the pass draws
+        // each in turn, which, as its Render does, asks for its parts once more and turns their streaks into
+        // corners.
+        const auto present = [](std::size_t) { return true; };
+        for (std::ptrdiff_t at = -CQelPLEntity::kPrefetchStages; at < 0; ++at)
+            CQelPLEntity::PrefetchAhead(frameEffects, at, present);
         for (std::size_t i = 0; i < count; ++i) {
-            if (i + 1 < count)
-                frameEffects[i + 1]->PrefetchUpdate();
+            CQelPLEntity::PrefetchAhead(frameEffects, static_cast<std::ptrdiff_t>(i), present);
             benchmark::DoNotOptimize(frameEffects[i]->Update(1.0f / 60.0f));
         }
-        for (CQelInstanceEffect* effect : frameEffects) {
+        for (std::ptrdiff_t at = -CQelPLEntity::kPrefetchStages; at < 0; ++at)
+            CQelPLEntity::PrefetchAhead(frameEffects, at, present, &CQelPLEntity::PrefetchRenderStage);
+        for (std::size_t i = 0; i < count; ++i) {
+            CQelInstanceEffect* effect = frameEffects[i];
+            CQelPLEntity::PrefetchAhead(frameEffects, static_cast<std::ptrdiff_t>(i), present,
+                                        &CQelPLEntity::PrefetchRenderStage);
             effect->PrefetchSystems();
             for (CQelInstanceComponentSystem* system : effect->GetSystems())
                 benchmark::DoNotOptimize(

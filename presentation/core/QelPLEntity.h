@@ -67,16 +67,31 @@ public:
         if (stage == 0)
             PrefetchUpdate();
     }
-    // The walk's rule: before walk[at] updates, walk[at + 1 + s] is asked for step s; the walk starts with
-    // at = -kPrefetchStages .. -1. present(k) says whether walk[k] is still there to be asked.
-    template <class Entity, class Present>
-    static void PrefetchAhead(std::span<Entity* const> walk, std::ptrdiff_t at, Present present)
+    // The same steps for the memory the next Render reads; an entity asks for none unless it says so.
+    virtual void PrefetchRenderStage(int stage) const { (void)stage; }
+    // The walk's rule: before the walk's entry at is handled, entry at + 1 + s is asked for step s; the walk
+    // starts with at = -kPrefetchStages .. -1. entityAt(k) is the walk's k-th entity, or null where there is
+    // none to ask.
+    template <class EntityAt>
+    static void PrefetchAhead(std::size_t count, std::ptrdiff_t at, EntityAt entityAt,
+                              void (CQelPLEntity::*step)(int) const)
     {
         for (int stage = 0; stage < kPrefetchStages; ++stage) {
             const std::ptrdiff_t k = at + 1 + stage;
-            if (k >= 0 && k < static_cast<std::ptrdiff_t>(walk.size()) && present(static_cast<std::size_t>(k)))
-                walk[static_cast<std::size_t>(k)]->PrefetchUpdateStage(stage);
+            if (k < 0 || k >= static_cast<std::ptrdiff_t>(count))
+                continue;
+            if (const CQelPLEntity* pEntity = entityAt(static_cast<std::size_t>(k)))
+                (pEntity->*step)(stage);
         }
+    }
+    // The rule over a walk of entities, present(k) saying whether walk[k] is still there to be asked.
+    template <class Entity, class Present>
+    static void PrefetchAhead(std::span<Entity* const> walk, std::ptrdiff_t at, Present present,
+                              void (CQelPLEntity::*step)(int) const = &CQelPLEntity::PrefetchUpdateStage)
+    {
+        PrefetchAhead(
+            walk.size(), at,
+            [&](std::size_t k) -> const CQelPLEntity* { return present(k) ? walk[k] : nullptr; }, step);
     }
     virtual int CullingTest(RwCamera* pCamera, unsigned short uiFrame);
     virtual void Finish() {}

@@ -1,6 +1,8 @@
 // CQelEffectSystemFreeList: the pools and shared state, emptied when the layer stops.
 #include "presentation/effects/QelEffectSystemFreeList.h"
 
+#include <algorithm>
+
 #include "core/RwsDebugStream.h"
 #include "engine/RwIm3D.h"
 #include "engine/RwTexture.h"
@@ -57,6 +59,12 @@ const SPool kPools[] = {
      nullptr},
 };
 
+constexpr std::size_t kLargestSystem = std::max({sizeof(CQelInstanceParticleSystem), sizeof(CQelInstanceMeshSystem),
+                                                 sizeof(CQelInstanceBeamSystem), sizeof(CQelInstanceHurricaneSystem),
+                                                 sizeof(CQelInstanceLightningSystem), sizeof(CQelInstanceDecalSystem),
+                                                 sizeof(CQelInstancePostEffectSystem), sizeof(CQelInstanceTraceSystem),
+                                                 sizeof(CQelInstanceLineSystem), sizeof(CQelInstanceTrailSystem)});
+
 RwFreeList** ListOf(int nType)
 {
     for (const SPool& pool : kPools)
@@ -88,6 +96,11 @@ CQelResourceFileManager CQelEffectSystemFreeList::m_ClumpFileManager;
 CQelResourceFileManager CQelEffectSystemFreeList::m_AnimationFileManager;
 CQelResourceFileManager CQelEffectSystemFreeList::m_TextureFileManager;
 CQelResourceFileManager CQelEffectSystemFreeList::m_SoundFileManager;
+
+std::size_t CQelEffectSystemFreeList::LargestSystemSize()
+{
+    return kLargestSystem;
+}
 
 int CQelEffectSystemFreeList::Create()
 {

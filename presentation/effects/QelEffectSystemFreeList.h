@@ -45,6 +45,8 @@ public:
     // A new instance of the system kind, or null for a kind without one.
     static CQelInstanceComponentSystem* CreateSystem(int nType);
     static void DeleteSystem(CQelInstanceComponentSystem* pSystem);
+    // The size of the largest system kind: what to ask for of a system whose kind is not yet known.
+    static std::size_t LargestSystemSize();
     // A texture of the effect folders, filtered linearly, or null.
     static RwTexture* FindTexture(const char* pName);
     // The animation file of the effect folder, through the resource manager, or null.

@@ -14,6 +14,7 @@
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/core/CQelCamera.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPrefetch.h"
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
@@ -168,6 +169,22 @@ void CQelInstanceEffect::PrefetchSystems() const
         __builtin_prefetch(pSystem);
     for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
         pSystem->Prefetch();
+}
+
+void CQelInstanceEffect::PrefetchUpdateStage(int stage) const
+{
+    static const std::size_t kLargestSystem = CQelEffectSystemFreeList::LargestSystemSize();
+    switch (stage) {
+    case 3: QelPrefetchBytes(this, sizeof(*this)); break;
+    case 2: QelPrefetchBytes(m_svSystem.data(), m_svSystem.size() * sizeof(m_svSystem[0])); break;
+    case 1:
+        for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
+            QelPrefetchBytes(pSystem, kLargestSystem);
+        break;
+    default:
+        for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
+            pSystem->Prefetch();
+    }
 }
 
 void CQelInstanceEffect::Finish()

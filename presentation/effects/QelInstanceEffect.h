@@ -60,6 +60,11 @@ public:
     // Asks for every part's memory at once, ahead of a pass over the parts (a step or a draw): each part then
     // waits on one shared trip to memory instead of one after the previous part's work.
     void PrefetchSystems() const;
+    // PrefetchSystems along the chain from the effect to its parts' streaks, a link a step: the effect, its
+    // list of parts, each part's head, then what each part asks for itself.
+    void PrefetchUpdateStage(int stage) const override;
+    // A draw reads what a step does.
+    void PrefetchRenderStage(int stage) const override { PrefetchUpdateStage(stage); }
     void SetApplyScale(int bApplyScale) { m_bApplyScale = bApplyScale; }
     // Pins or frees the screen centre of every post-effect part.
     void SetPostEffect_CenterFixEnable(int bEnable);

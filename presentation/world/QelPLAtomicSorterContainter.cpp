@@ -255,7 +255,15 @@ void CQelPLAtomicSorterContainter::SortedAtomicRender(RpAtomic* pAtomic)
 
 void CQelPLAtomicSorterContainter::RenderList(const _SPLSortList& list)
 {
+    // The entities further down the list are asked for their memory while this one draws.
+    const auto entityAt = [&](std::size_t k) -> const CQelPLEntity* {
+        const _SPLSortData& entry = *list.ppSortData[k];
+        return entry.eType == PLSORT_ENTITY ? static_cast<const CQelPLEntity*>(entry.pData) : nullptr;
+    };
+    for (std::ptrdiff_t at = -CQelPLEntity::kPrefetchStages; at < 0; ++at)
+        CQelPLEntity::PrefetchAhead(list.uiCount, at, entityAt, &CQelPLEntity::PrefetchRenderStage);
     for (unsigned int i = 0; i < list.uiCount; ++i) {
+        CQelPLEntity::PrefetchAhead(list.uiCount, i, entityAt, &CQelPLEntity::PrefetchRenderStage);
         const _SPLSortData& entry = *list.ppSortData[i];
         if (entry.eType == PLSORT_ENTITY) {
             auto* pEntity = static_cast<CQelPLEntity*>(entry.pData);

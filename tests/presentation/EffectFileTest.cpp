@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -759,6 +760,40 @@ TEST_F(LineBurst, StreaksFlyStretchAndDieAndTheEffectEndsAfterTheLast)
     while (effect.Update(0.1f) != 0)
         ASSERT_LT(++steps, 20);
     EXPECT_EQ(lines->GetLiveLineCount(), 0) << "the effect ends once its last streak has";
+}
+
+TEST_F(LineBurst, AskingForAnEffectsMemoryAheadChangesNothingItDoes)
+{
+    ASSERT_NE(Play(6, 10.0f), nullptr);
+    // One effect without parts and one never given a definition are asked at every step too.
+    CQelInstanceEffect bare;
+    for (int stage = CQelPLEntity::kPrefetchStages; stage-- > 0;) {
+        bare.PrefetchUpdateStage(stage);
+        bare.PrefetchRenderStage(stage);
+    }
+    // The same burst played twice from the same draws, asked for its memory at every step only the first time.
+    auto play = [&](bool ask) {
+        std::srand(11);
+        CQelInstanceEffect played;
+        played.SetProperty(definition.get());
+        std::vector<SLineSystemVertex> lines;
+        for (int frame = 0; frame < 12; ++frame) {
+            for (int stage = CQelPLEntity::kPrefetchStages; ask && stage-- > 0;)
+                played.PrefetchUpdateStage(stage);
+            played.Update(0.05f);
+            for (int stage = CQelPLEntity::kPrefetchStages; ask && stage-- > 0;)
+                played.PrefetchRenderStage(stage);
+            const auto* part = static_cast<const CQelInstanceLineSystem*>(played.GetSystems().at(0));
+            for (int k = 0; k < part->GetLiveLineCount(); ++k)
+                lines.push_back(part->GetLine(k));
+        }
+        played.Destroy();
+        return lines;
+    };
+    const std::vector<SLineSystemVertex> asked = play(true), plain = play(false);
+    ASSERT_EQ(asked.size(), plain.size());
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(std::memcmp(asked.data(), plain.data(), asked.size() * sizeof(SLineSystemVertex)), 0);
 }
 
 // Each live streak, oldest first and across the ring's wrap, is two triangles of the streak's colour: its ends
