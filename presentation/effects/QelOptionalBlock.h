@@ -18,7 +18,6 @@ public:
             m_pBlock = std::make_unique<Block>();
         return *m_pBlock;
     }
-    bool IsPresent() const { return m_pBlock != nullptr; }
     void Reset() { m_pBlock.reset(); }
 
 private:
