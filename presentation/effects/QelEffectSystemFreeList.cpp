@@ -32,7 +32,7 @@ struct SPool {
     const char* pFailure;
 };
 
-const SPool kPools[] = {
+constexpr SPool kPools[] = {
     {kQelEffectSystemParticle, &CQelEffectSystemFreeList::m_pParticleSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceParticleSystem)), 50, "Particle system failed to allocate free list"},
     {kQelEffectSystemMesh, &CQelEffectSystemFreeList::m_pMeshSystemFreeList,
@@ -59,11 +59,14 @@ const SPool kPools[] = {
      nullptr},
 };
 
-constexpr std::size_t kLargestSystem = std::max({sizeof(CQelInstanceParticleSystem), sizeof(CQelInstanceMeshSystem),
-                                                 sizeof(CQelInstanceBeamSystem), sizeof(CQelInstanceHurricaneSystem),
-                                                 sizeof(CQelInstanceLightningSystem), sizeof(CQelInstanceDecalSystem),
-                                                 sizeof(CQelInstancePostEffectSystem), sizeof(CQelInstanceTraceSystem),
-                                                 sizeof(CQelInstanceLineSystem), sizeof(CQelInstanceTrailSystem)});
+constexpr std::size_t LargestSystem()
+{
+    std::size_t largest = 0;
+    for (const SPool& pool : kPools)
+        if (pool.nType < kQelEffectVertex1024)
+            largest = std::max(largest, static_cast<std::size_t>(pool.nEntrySize));
+    return largest;
+}
 
 RwFreeList** ListOf(int nType)
 {
@@ -97,10 +100,7 @@ CQelResourceFileManager CQelEffectSystemFreeList::m_AnimationFileManager;
 CQelResourceFileManager CQelEffectSystemFreeList::m_TextureFileManager;
 CQelResourceFileManager CQelEffectSystemFreeList::m_SoundFileManager;
 
-std::size_t CQelEffectSystemFreeList::LargestSystemSize()
-{
-    return kLargestSystem;
-}
+const std::size_t CQelEffectSystemFreeList::m_nLargestSystemSize = LargestSystem();
 
 int CQelEffectSystemFreeList::Create()
 {

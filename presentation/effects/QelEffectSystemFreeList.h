@@ -45,8 +45,6 @@ public:
     // A new instance of the system kind, or null for a kind without one.
     static CQelInstanceComponentSystem* CreateSystem(int nType);
     static void DeleteSystem(CQelInstanceComponentSystem* pSystem);
-    // The size of the largest system kind: what to ask for of a system whose kind is not yet known.
-    static std::size_t LargestSystemSize();
     // A texture of the effect folders, filtered linearly, or null.
     static RwTexture* FindTexture(const char* pName);
     // The animation file of the effect folder, through the resource manager, or null.
@@ -64,6 +62,8 @@ public:
     static RwFreeList* m_pTrailSystemFreeList;
     static RwFreeList* m_pVertex1024;
     static RwFreeList* m_pVertex5120;
+    // The size of the largest system kind: what to ask for of a system whose kind is not yet known.
+    static const std::size_t m_nLargestSystemSize;
     static std::string m_strClumpTexturePath;
     static CQelResourceFileManager m_UvAnimationFileManager;
     // Indexes of the other effect files; nothing fills them at start, so names resolve by the folders.

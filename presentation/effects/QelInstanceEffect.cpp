@@ -173,13 +173,12 @@ void CQelInstanceEffect::PrefetchSystems() const
 
 void CQelInstanceEffect::PrefetchUpdateStage(int stage) const
 {
-    static const std::size_t kLargestSystem = CQelEffectSystemFreeList::LargestSystemSize();
     switch (stage) {
     case 3: QelPrefetchBytes(this, sizeof(*this)); break;
     case 2: QelPrefetchBytes(m_svSystem.data(), m_svSystem.size() * sizeof(m_svSystem[0])); break;
     case 1:
         for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
-            QelPrefetchBytes(pSystem, kLargestSystem);
+            QelPrefetchBytes(pSystem, CQelEffectSystemFreeList::m_nLargestSystemSize);
         break;
     default:
         for (const CQelInstanceComponentSystem* pSystem : m_svSystem)

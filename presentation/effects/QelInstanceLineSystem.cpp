@@ -311,17 +311,11 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
     const int nFirst = std::min(m_nLiveCount, nSlots - m_nLiveHead);
     SLineSystemVertex* const pHead = pRing + m_nLiveHead;
     const int nSecond = m_nLiveCount - nFirst;
-    int nExpired;
-    if (bMoveLine)
-        nExpired =
-            bShake
-                ? StepRing<true, true>(pHead, nFirst, pRing, nSecond, fElapsedTime, fLineLife, fShakeBias, fSpeedStep)
-                : StepRing<true, false>(pHead, nFirst, pRing, nSecond, fElapsedTime, fLineLife, fShakeBias, fSpeedStep);
-    else
-        nExpired = bShake ? StepRing<false, true>(pHead, nFirst, pRing, nSecond, fElapsedTime, fLineLife, fShakeBias,
-                                                  fSpeedStep)
-                          : StepRing<false, false>(pHead, nFirst, pRing, nSecond, fElapsedTime, fLineLife, fShakeBias,
-                                                   fSpeedStep);
+    // One loop for each follow and shake choice, chosen once a burst.
+    constexpr decltype(&StepRing<false, false>) kStep[2][2] = {{StepRing<false, false>, StepRing<false, true>},
+                                                               {StepRing<true, false>, StepRing<true, true>}};
+    const int nExpired =
+        kStep[bMoveLine][bShake](pHead, nFirst, pRing, nSecond, fElapsedTime, fLineLife, fShakeBias, fSpeedStep);
     if (nExpired != 0) {
         m_nLiveHead = (m_nLiveHead + nExpired) % nSlots;
         m_nLiveCount -= nExpired;

@@ -3,7 +3,9 @@
 // and reads as the block's defaults.
 #pragma once
 
+#include <cstring>
 #include <memory>
+#include <type_traits>
 
 template <class Block>
 class CQelOptionalBlock
@@ -18,7 +20,15 @@ public:
             m_pBlock = std::make_unique<Block>();
         return *m_pBlock;
     }
-    void Reset() { m_pBlock.reset(); }
+    // Keeps a copy of block, or nothing when it holds only the defaults, byte for byte.
+    void Store(const Block& block)
+    {
+        static_assert(std::is_trivially_copyable_v<Block>);
+        if (std::memcmp(&block, &kAbsent, sizeof(Block)) == 0)
+            m_pBlock.reset();
+        else
+            Emplace() = block;
+    }
 
 private:
     static inline const Block kAbsent{};

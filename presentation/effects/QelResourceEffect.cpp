@@ -2,8 +2,6 @@
 
 #include <strings.h>
 
-#include <cstring>
-
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/effects/QelResourceBeamSystem.h"
@@ -70,12 +68,8 @@ bool CQelResourceEffect::Load(CQelRecordReader& in)
         in.Skip(4);
     for (char* pName : {sound.chSoundFile, sound.chSoundFile2, sound.chSoundFile3, sound.chSoundFile4})
         pName[127] = '\0';
-    // Most effects play no sound: a block that holds only the defaults is not kept.
-    static const SQelEffectSound kNoSound{};
-    if (std::memcmp(&sound, &kNoSound, sizeof sound) == 0)
-        m_EffectSound.Reset();
-    else
-        m_EffectSound.Emplace() = sound;
+    // Most effects play no sound: a block of only the defaults is not kept.
+    m_EffectSound.Store(sound);
     m_EffectBoundingSphere.bUseBoundingSphere = in.I32();
     m_EffectBoundingSphere.fRadius = in.F32();
     return in.Ok();

@@ -765,7 +765,7 @@ TEST_F(LineBurst, StreaksFlyStretchAndDieAndTheEffectEndsAfterTheLast)
 TEST_F(LineBurst, AskingForAnEffectsMemoryAheadChangesNothingItDoes)
 {
     ASSERT_NE(Play(6, 10.0f), nullptr);
-    // One effect without parts and one never given a definition are asked at every step too.
+    // An effect never given a definition, and so without parts, is asked at every step too.
     CQelInstanceEffect bare;
     for (int stage = CQelPLEntity::kPrefetchStages; stage-- > 0;) {
         bare.PrefetchUpdateStage(stage);
