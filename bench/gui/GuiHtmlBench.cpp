@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/gui/GuiBenchScreen.h"
+#include "bench/BenchSizes.h"
 
 #include <unistd.h>
 
@@ -60,7 +61,12 @@ void BM_HtmlBoxLayout(benchmark::State& state)
         box->SetHtmlFromMemory(text.c_str(), int(text.size()));
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
-BENCHMARK(BM_HtmlBoxLayout)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlBoxLayout)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(400000)
+    ->Apply(vyr_bench::MedianOfRepetitions)
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
+#include "bench/BenchSizes.h"
 #include "bench/presentation/BenchScene.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
@@ -110,7 +111,12 @@ void BM_FrameOfCharacters(benchmark::State& state)
     // Twice the figures, twice the time: 6 ms for 400.
     state.counters["goal_ms"] = 6.0 * static_cast<double>(figures) / 400.0;
 }
-BENCHMARK(BM_FrameOfCharacters)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfCharacters)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Apply(vyr_bench::MedianOfRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BoneScalingOfOneFigure(benchmark::State& state)
 {

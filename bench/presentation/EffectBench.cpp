@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
+#include "bench/BenchSizes.h"
 #include "bench/presentation/BenchScene.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLAttach.h"
@@ -112,7 +113,12 @@ void BM_FrameOfEffects(benchmark::State& state)
     // Twice the effects, twice the time: 4 ms for 2,000.
     state.counters["goal_ms"] = 4.0 * static_cast<double>(count) / 2000.0;
 }
-BENCHMARK(BM_FrameOfEffects)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfEffects)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Apply(vyr_bench::MedianOfRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 // Definition files of two line bursts a definition (about 1 KB each), made
 // once per size in a scratch folder of the bench's own, removed at exit, so
@@ -180,40 +186,48 @@ void BM_EffectDefinitionsFread(benchmark::State& state)
     }
     state.counters["definitions"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_EffectDefinitionsFread)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectDefinitionsFread)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Apply(vyr_bench::MedianOfRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
-// Linear in definitions: the goal scales from 8 ms at 5,000; us_per_definition
+// Linear in definitions: the goal scales from 8 ms at 5,000; per_definition
 // stays flat across the three sizes. One container for the run, as the client
 // keeps one, loads the file and destroys what it read: its index outlives
 // each load as a map's buckets do, so no run hands the heap back to the system
-// and faults it in again on the next. The figure is both; load_ms and
-// destroy_ms split it.
+// and faults it in again on the next. The figure is the load; destroy_ms is
+// the destroy that lets the next iteration load again, shown apart.
 void BM_EffectDefinitionsLoad(benchmark::State& state)
 {
     const int definitions = static_cast<int>(state.range(0));
     const std::string& file = definitionFiles().Of(definitions);
     using Clock = std::chrono::steady_clock;
-    Clock::duration loading{}, destroying{};
+    Clock::duration destroying{};
     CQelPLPropertyContainer container;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(container.LoadEffect(file.c_str()));
         const Clock::time_point loaded = Clock::now();
         container.Destroy();
-        loading += loaded - start;
+        state.SetIterationTime(std::chrono::duration<double>(loaded - start).count());
         destroying += Clock::now() - loaded;
     }
-    const auto perIteration = [&](Clock::duration spent) {
-        return std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(state.iterations());
-    };
-    state.counters["load_ms"] = perIteration(loading);
-    state.counters["destroy_ms"] = perIteration(destroying);
+    state.counters["destroy_ms"] =
+        std::chrono::duration<double, std::milli>(destroying).count() / static_cast<double>(state.iterations());
     state.counters["definitions"] = definitions;
     state.counters["per_definition"] = benchmark::Counter(
         static_cast<double>(definitions), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["goal_ms"] = kLoadGoalMsAt5000 * definitions / 5000.0;
 }
-BENCHMARK(BM_EffectDefinitionsLoad)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectDefinitionsLoad)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Apply(vyr_bench::MedianOfRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
+#include "bench/BenchSizes.h"
 #include "engine/RpPTank.h"
 #include "engine/RpPTankDraw.h"
 #include "engine/RpWorld.h"
@@ -184,7 +185,12 @@ void BM_WeatherRenderCallback(benchmark::State& state)
     RwEngineTerm();
     _rwDeviceSetEntry(nullptr);
 }
-BENCHMARK(BM_WeatherRenderCallback)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WeatherRenderCallback)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Apply(vyr_bench::MedianOfRepetitions)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

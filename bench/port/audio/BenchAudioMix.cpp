@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSizes.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -62,6 +64,9 @@ static void BM_MixChannels3D(benchmark::State& state)
     system->release();
 }
 // Files at 44.1 kHz are resampled to the 48 kHz output; 48 kHz files are not.
-BENCHMARK(BM_MixChannels3D)->ArgsProduct({{44100, 48000}, {32, 64, 128}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixChannels3D)
+    ->ArgsProduct({{44100, 48000}, {32, 64, 128}})
+    ->Apply(vyr_bench::MedianOfRepetitions)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

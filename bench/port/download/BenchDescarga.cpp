@@ -1,8 +1,11 @@
 // The whole download of a 1 GiB data set from nginx on loopback (six
-// workers, digest while writing) against six parallel `curl | openssl dgst`
-// pipelines fetching the same files (each curl process takes a sixth of them
-// over one connection); prints the peak resident memory the download added
-// to the process. The paired bench gives the goal's figure (at most 1.2x).
+// workers, digest while writing) against six parallel curl processes fetching
+// the same files (each takes a sixth of them over one connection): once
+// streaming into `openssl dgst` and writing nothing, and once writing every
+// file into a folder on the same disk and then digesting it with `openssl
+// dgst`, which is the download's own work; prints the peak resident memory the
+// download added to the process. The paired bench against the writing
+// pipelines gives the goal's figure (at most 1.2x).
 #include "port/download/DescargarDatos.h"
 #include "port/download/RedIos.h"
 #include "tools/download/ConjuntoDatos.h"
@@ -27,6 +30,7 @@ struct Servidor {
     vyr::Manifiesto manifiesto;
     std::string listaUrls;
     std::string destino;
+    std::string destinoCurl;
 
     Servidor()
     {
@@ -40,16 +44,32 @@ struct Servidor {
         c.tamanoGrande = int64_t(16) << 20;
         c.maximoPequeno = 64 << 10;
         manifiesto = vyr_pruebas::EscribirConjunto(publicado, vyr_pruebas::PlanearConjunto(c), "bench");
-        // Six lists, one per curl process, files dealt out in turn.
-        listaUrls = nginx.Carpeta() + "/urls";
-        std::ofstream listas[6];
-        for (int i = 0; i < 6; ++i)
-            listas[i].open(listaUrls + std::to_string(i) + ".txt");
-        for (size_t i = 0; i < manifiesto.archivos.size(); ++i)
-            listas[i % 6] << vyr::UrlDeRuta(nginx.Url("/movil/"), manifiesto.archivos[i].ruta) << "\n";
         destino = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_");
+        destinoCurl = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_curl_");
+        // Six shares, one per curl process, files dealt out in turn: a list of
+        // addresses, a curl configuration that writes each to its path, and
+        // the list of those paths.
+        listaUrls = nginx.Carpeta() + "/urls";
+        std::ofstream urls[6], configuraciones[6], rutas[6];
+        for (int i = 0; i < 6; ++i) {
+            urls[i].open(listaUrls + std::to_string(i) + ".txt");
+            configuraciones[i].open(listaUrls + std::to_string(i) + ".cfg");
+            configuraciones[i] << "create-dirs\n";
+            rutas[i].open(listaUrls + std::to_string(i) + ".rutas");
+        }
+        for (size_t i = 0; i < manifiesto.archivos.size(); ++i) {
+            const std::string url = vyr::UrlDeRuta(nginx.Url("/movil/"), manifiesto.archivos[i].ruta);
+            const std::string ruta = destinoCurl + "/" + manifiesto.archivos[i].ruta;
+            urls[i % 6] << url << "\n";
+            configuraciones[i % 6] << "url = \"" << url << "\"\noutput = \"" << ruta << "\"\n";
+            rutas[i % 6] << ruta << "\n";
+        }
     }
-    ~Servidor() { fs::remove_all(destino); }
+    ~Servidor()
+    {
+        fs::remove_all(destino);
+        fs::remove_all(destinoCurl);
+    }
 };
 
 Servidor& ElServidor()
@@ -100,14 +120,43 @@ double UnaDescarga(Servidor& s, std::string& error)
 
 // Six curl processes, each fetching its share over one connection and
 // streaming it into its own openssl dgst.
-double UnasCurl(const Servidor& s)
+double UnasCurlSinEscribir(const Servidor& s)
 {
     const auto t = std::chrono::steady_clock::now();
     std::string orden;
     for (int i = 0; i < 6; ++i)
-        orden += "(xargs curl -s < '" + s.listaUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
+        orden +=
+            "(xargs curl -s < '" + s.listaUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
     vyr_pruebas::Ejecutar(orden + "wait");
     return Segundos(t);
+}
+
+int64_t BytesEn(const std::string& carpeta)
+{
+    int64_t total = 0;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta))
+        if (e.is_regular_file())
+            total += int64_t(e.file_size());
+    return total;
+}
+
+// Six curl processes, each writing its share into an emptied folder over one
+// connection, then openssl dgst over the files it wrote: its seconds, or a
+// negative time when the files hold fewer bytes than the data set.
+double UnasCurl(Servidor& s)
+{
+    fs::remove_all(s.destinoCurl);
+    fs::create_directories(s.destinoCurl);
+    const auto t = std::chrono::steady_clock::now();
+    std::string orden;
+    for (int i = 0; i < 6; ++i) {
+        const std::string lista = s.listaUrls + std::to_string(i);
+        orden += "(curl -s -K '" + lista + ".cfg' && xargs -d '\\n' openssl dgst -sha256 < '" + lista +
+                 ".rutas' > /dev/null 2>&1) & ";
+    }
+    vyr_pruebas::Ejecutar(orden + "wait");
+    const double segundos = Segundos(t);
+    return BytesEn(s.destinoCurl) == Total(s) ? segundos : -1.0;
 }
 
 void DescargaCompleta(benchmark::State& estado)
@@ -136,7 +185,21 @@ void CurlYOpensslEnParalelo(benchmark::State& estado)
 {
     Servidor& s = ElServidor();
     for (auto _ : estado)
-        estado.SetIterationTime(UnasCurl(s));
+        estado.SetIterationTime(UnasCurlSinEscribir(s));
+    estado.SetBytesProcessed(estado.iterations() * Total(s));
+}
+
+void CurlAArchivosYOpensslEnParalelo(benchmark::State& estado)
+{
+    Servidor& s = ElServidor();
+    for (auto _ : estado) {
+        const double t = UnasCurl(s);
+        if (t < 0.0) {
+            estado.SkipWithError("curl wrote fewer bytes than the data set");
+            break;
+        }
+        estado.SetIterationTime(t);
+    }
     estado.SetBytesProcessed(estado.iterations() * Total(s));
 }
 
@@ -161,15 +224,20 @@ void DescargaPareadaContraCurl(benchmark::State& estado)
             estado.SkipWithError(error.c_str());
             return;
         }
+        if (curl < 0.0) {
+            estado.SkipWithError("curl wrote fewer bytes than the data set");
+            return;
+        }
         estado.SetIterationTime(nuestra + curl);
         razones.push_back(nuestra / curl);
     }
     std::vector<double> orden = razones;
     std::sort(orden.begin(), orden.end());
     const double mediana = orden[orden.size() / 2];
-    std::printf("download + verify / six curl | openssl pipelines, paired: %.2fx median of %zu pairs (min %.2fx, max "
-                "%.2fx; goal 1.2x)\n",
-                mediana, orden.size(), orden.front(), orden.back());
+    std::printf(
+        "download + verify / six curl to files + openssl pipelines, paired: %.2fx median of %zu pairs (min %.2fx, max "
+        "%.2fx; goal 1.2x)\n",
+        mediana, orden.size(), orden.front(), orden.back());
     estado.counters["ratio"] = mediana;
 }
 
@@ -177,6 +245,7 @@ void DescargaPareadaContraCurl(benchmark::State& estado)
 
 BENCHMARK(DescargaCompleta)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(CurlYOpensslEnParalelo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CurlAArchivosYOpensslEnParalelo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(DescargaPareadaContraCurl)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 // packet (the "allocs/packet" counter).
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "bench/AllocationCount.h"
+#include "bench/BenchSizes.h"
 #include "VyrClient/Client/Main/protocol/core/CClientRecvPacketProc.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
@@ -34,7 +35,8 @@ void BM_FrameOfPackets(benchmark::State& state)
     RegisterPacketHandler();
     // Bodies of the notices whose handlers read nothing, in turn, 16 bytes each: the pump's own cost.
     std::vector<std::vector<std::uint8_t>> bodies;
-    for (const std::uint16_t opcode : {std::uint16_t{GU_TELECAST_MESSAGE_BEG_NFY}, std::uint16_t{GU_TELECAST_MESSAGE_END_NFY}}) {
+    for (const std::uint16_t opcode :
+         {std::uint16_t{GU_TELECAST_MESSAGE_BEG_NFY}, std::uint16_t{GU_TELECAST_MESSAGE_END_NFY}}) {
         std::vector<std::uint8_t> body(16, 0);
         std::memcpy(body.data(), &opcode, 2);
         bodies.push_back(std::move(body));
@@ -55,8 +57,8 @@ void BM_FrameOfPackets(benchmark::State& state)
     state.counters["allocs/packet"] =
         static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kPacketsPerFrame);
     state.counters["packets"] = kPacketsPerFrame;
-    state.counters["per_packet"] = benchmark::Counter(
-        kPacketsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_packet"] = benchmark::Counter(kPacketsPerFrame, benchmark::Counter::kIsIterationInvariantRate |
+                                                                            benchmark::Counter::kInvert);
     state.counters["goal_ms"] = kGoalMsPer10000 * kPacketsPerFrame / 10000.0;
     UnRegisterPacketHandler();
     CQelEventQueue::Destroy();
@@ -64,7 +66,12 @@ void BM_FrameOfPackets(benchmark::State& state)
     sl.Destroy();
     RWS::CEventHandler::Close();
 }
-BENCHMARK(BM_FrameOfPackets)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfPackets)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Apply(vyr_bench::MedianOfRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
