@@ -203,42 +203,51 @@ void CurlAArchivosYOpensslEnParalelo(benchmark::State& estado)
     estado.SetBytesProcessed(estado.iterations() * Total(s));
 }
 
-// The goal's figure: each iteration one download and one set of pipelines, the
-// side that goes first alternating; load that lands on one side moves one ratio.
+struct Razones {
+    std::vector<double> valores;
+
+    void Imprimir(const char* contra, const char* meta)
+    {
+        std::sort(valores.begin(), valores.end());
+        std::printf("download + verify / %s, paired: %.2fx median of %zu rounds (min %.2fx, max %.2fx%s)\n", contra,
+                    Mediana(), valores.size(), valores.front(), valores.back(), meta);
+    }
+    double Mediana() const { return valores[valores.size() / 2]; }
+};
+
+// The goal's figure: each round one download and both sets of pipelines, the
+// side that goes first turning round by round; load that lands on one side
+// moves one ratio. The pipelines that write nothing are the earlier yardstick,
+// printed beside it.
 void DescargaPareadaContraCurl(benchmark::State& estado)
 {
     Servidor& s = ElServidor();
-    std::vector<double> razones;
-    int par = 0;
+    Razones contraEscritura, contraSinEscribir;
+    int ronda = 0;
     for (auto _ : estado) {
         std::string error;
-        double nuestra = 0.0, curl = 0.0;
-        if (par++ % 2 == 0) {
-            nuestra = UnaDescarga(s, error);
-            curl = UnasCurl(s);
-        } else {
-            curl = UnasCurl(s);
-            nuestra = UnaDescarga(s, error);
+        double tiempos[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            const int lado = (ronda + i) % 3;
+            tiempos[lado] = lado == 0 ? UnaDescarga(s, error) : lado == 1 ? UnasCurl(s) : UnasCurlSinEscribir(s);
         }
-        if (nuestra < 0.0) {
+        ++ronda;
+        if (tiempos[0] < 0.0) {
             estado.SkipWithError(error.c_str());
             return;
         }
-        if (curl < 0.0) {
+        if (tiempos[1] < 0.0) {
             estado.SkipWithError("curl wrote fewer bytes than the data set");
             return;
         }
-        estado.SetIterationTime(nuestra + curl);
-        razones.push_back(nuestra / curl);
+        estado.SetIterationTime(tiempos[0] + tiempos[1] + tiempos[2]);
+        contraEscritura.valores.push_back(tiempos[0] / tiempos[1]);
+        contraSinEscribir.valores.push_back(tiempos[0] / tiempos[2]);
     }
-    std::vector<double> orden = razones;
-    std::sort(orden.begin(), orden.end());
-    const double mediana = orden[orden.size() / 2];
-    std::printf(
-        "download + verify / six curl to files + openssl pipelines, paired: %.2fx median of %zu pairs (min %.2fx, max "
-        "%.2fx; goal 1.2x)\n",
-        mediana, orden.size(), orden.front(), orden.back());
-    estado.counters["ratio"] = mediana;
+    contraEscritura.Imprimir("six curl to files + openssl pipelines", "; goal 1.2x");
+    contraSinEscribir.Imprimir("six curl | openssl pipelines writing nothing", "");
+    estado.counters["ratio"] = contraEscritura.Mediana();
+    estado.counters["ratio_sin_escribir"] = contraSinEscribir.Mediana();
 }
 
 } // namespace
