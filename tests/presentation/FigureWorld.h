@@ -124,6 +124,15 @@ public:
              {FigureModelWriter::kIdle, FigureModelWriter::kWalk, FigureModelWriter::kRun, FigureModelWriter::kAttack})
             write(root, "character/anim/figure_" + std::to_string(id) + ".anm", FigureModelWriter::Animation(id));
     }
+    // The characters' shadow texture, where a character's shadow decal looks for it.
+    static void WriteShadow(const std::filesystem::path& root)
+    {
+        std::filesystem::create_directories(root / "texture/effect");
+        std::vector<std::uint8_t> bgra;
+        for (int i = 0; i < 4; ++i)
+            bgra.insert(bgra.end(), {0, 0, 0, 128});
+        writeBgraPng((root / "texture/effect/shadow.dds.png").string().c_str(), bgra, 2, 2);
+    }
     // The figure toon-shaded, as the character pipes draw it.
     static vyr::tools::FigureLook ToonLook()
     {

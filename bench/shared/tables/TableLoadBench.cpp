@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <malloc.h>
+#include <unistd.h>
 #include <pugixml.hpp>
 
 #include "shared/tables/PortalTable.h"
@@ -64,10 +65,36 @@ double seconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
+// The tables' files, written once per run into a folder of the bench's own,
+// removed at exit: a run leaves nothing behind and never reads another's file.
+class ScratchFolder
+{
+public:
+    ScratchFolder() : m_path(fs::temp_directory_path() / ("vyr_table_bench_" + std::to_string(::getpid())))
+    {
+        fs::create_directories(m_path);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+const fs::path& scratch()
+{
+    static const ScratchFolder folder;
+    return folder.Path();
+}
+
 const fs::path& rdfFile()
 {
     static const fs::path path = [] {
-        fs::path p = fs::temp_directory_path() / "vyr_table_bench_portal.rdf";
+        fs::path p = scratch() / "portal.rdf";
         TableData data{{"Tblidx", "Point_Name", "Point_Name_Text", "World", "Loc_X", "Kelto_5", "Point_9"}, {}};
         for (int i = 1; i <= 100000; ++i)
             data.rows.push_back({std::to_string(i), std::to_string(i * 7), "Punto " + std::to_string(i), "3",
@@ -81,7 +108,7 @@ const fs::path& rdfFile()
 const fs::path& xmlFile()
 {
     static const fs::path path = [] {
-        fs::path p = fs::temp_directory_path() / "vyr_table_bench_spawn.xml";
+        fs::path p = scratch() / "spawn.xml";
         TableData data{{"Tblidx", "Mob_Tblidx", "Spawn_Loc_X", "Spawn_Loc_Y", "Spawn_Loc_Z", "Spawn_Dir_X",
                         "Spawn_Dir_Z", "Spawn_Loc_Range", "Spawn_Quantity", "Spawn_Cool_Time", "Spawn_Move_Type",
                         "Wander_Range", "Move_Range", "Path_Table_Index", "PlayScript_Number", "AIScript_Number",

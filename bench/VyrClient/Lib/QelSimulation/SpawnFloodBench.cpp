@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstring>
 
 namespace {
@@ -43,6 +44,9 @@ void BM_TenThousandSpawnsInOneFrame(benchmark::State& state)
     {
         // The engine first: it outlives the message framework.
         proxytest::RecordingScene scene;
+        // As the client's data has it, a character's shadow finds its texture
+        // in the scene's folder, the current one while the scene lives.
+        FigureWorld::WriteShadow(std::filesystem::current_path());
         RWS::CEventHandler::Open(0, 0);
         CQelSLEventHandler registry;
         registry.Create();

@@ -4,8 +4,8 @@
 // exists and has its character (no-op device, figure model).
 // Goals: no frame over 50 ms (the "worst frame ms" counter) and the pump's
 // cost linear in spawns (the same "pump ms per 1000 spawns" at every size;
-// "ms per 1000 spawns" adds the frames of every live object after it). The second set of runs lifts the pump's bound, so the whole flood
-// lands in one frame, for comparison.
+// "ms per 1000 spawns" adds the frames of every live object after it). The second set of runs lifts the pump's bound,
+// so the whole flood lands in one frame, for comparison.
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstring>
 #include <thread>
 
@@ -53,6 +54,9 @@ void BM_SpawnFloodThroughThePump(benchmark::State& state)
     {
         // The engine first: it outlives the message framework.
         proxytest::RecordingScene scene;
+        // As the client's data has it, a character's shadow finds its texture
+        // in the scene's folder, the current one while the scene lives.
+        FigureWorld::WriteShadow(std::filesystem::current_path());
         RWS::CEventHandler::Open(0, 0);
         CQelSLEventHandler registry;
         registry.Create();
@@ -137,8 +141,7 @@ void BM_SpawnFloodThroughThePump(benchmark::State& state)
                 worst = std::max(worst, took);
                 total += took;
                 ++frame;
-            } while ((manager.GetObjectCount() < kSpawns ||
-                      manager.GetEntityQueue()->GetPendingCount() > 0) &&
+            } while ((manager.GetObjectCount() < kSpawns || manager.GetEntityQueue()->GetPendingCount() > 0) &&
                      frame < 100000);
             frames = frame;
             objects = static_cast<double>(manager.GetObjectCount());
@@ -174,7 +177,8 @@ void BM_SpawnFloodThroughThePump(benchmark::State& state)
 }
 BENCHMARK(BM_SpawnFloodThroughThePump)
     ->ArgsProduct({{10000, 20000, 40000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
