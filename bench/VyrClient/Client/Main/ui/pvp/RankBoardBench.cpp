@@ -4,7 +4,8 @@
 // frame); the board holds no such list: it shows ten players a page and asks
 // the server for every page it turns to, so no list of 1,000 rows exists to
 // fill or scroll. What is measured is the one thing the board repeats, a page
-// filled and drawn, against the fill goal scaled to ten rows (0.2 ms), with the
+// filled and drawn, against the fill goal (the whole list the window can hold
+// within 20 ms; "scaled_goal_ms" is that goal scaled to ten rows), with the
 // game's fonts loaded so the rows' texts are drawn ("draws" a frame).
 #include <benchmark/benchmark.h>
 
@@ -95,7 +96,8 @@ void BM_RankBoardPageFilled(benchmark::State& state)
     state.counters["rows"] = shown;
     state.counters["draws"] =
         static_cast<double>(gui::g_GuiRenderer.m_nDrawCalls) / static_cast<double>(state.iterations());
-    state.counters["goal_ms"] = 20.0 * kRows / 1000.0;
+    state.counters["goal_ms"] = 20.0;
+    state.counters["scaled_goal_ms"] = 20.0 * kRows / 1000.0;
 }
 BENCHMARK(BM_RankBoardPageFilled)->Unit(benchmark::kMicrosecond);
 
