@@ -16,12 +16,12 @@
 #include <vector>
 
 #include <malloc.h>
-#include <unistd.h>
 #include <pugixml.hpp>
 
 #include "shared/tables/PortalTable.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/tables/SpawnTable.h"
+#include "tests/support/TempFolder.h"
 #include "tools/tables/TableWriter.h"
 
 // Live heap bytes, counted by the program's own operator new.
@@ -67,27 +67,9 @@ double seconds(std::chrono::steady_clock::duration d)
 
 // The tables' files, written once per run into a folder of the bench's own,
 // removed at exit: a run leaves nothing behind and never reads another's file.
-class ScratchFolder
-{
-public:
-    ScratchFolder() : m_path(fs::temp_directory_path() / ("vyr_table_bench_" + std::to_string(::getpid())))
-    {
-        fs::create_directories(m_path);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
 const fs::path& scratch()
 {
-    static const ScratchFolder folder;
+    static const TempFolder folder("vyr_table_bench_", TempFolder::Stay);
     return folder.Path();
 }
 
