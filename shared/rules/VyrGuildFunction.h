@@ -15,7 +15,7 @@ struct sVYR_GUILD_FUNCTION_INFO {
     std::uint32_t dwPrerequisite; // 255: none
     std::uint32_t dwThird;        // carried for the servers
     std::uint32_t dwPoint;
-    std::uint32_t dwZenny;
+    std::uint32_t dwKolda;
     std::uint32_t dwSixth; // carried for the servers
 };
 

@@ -11,7 +11,7 @@ struct sPRIVATESHOP_ITEM_DATA {
     std::uint8_t byPrivateShopInventorySlotPos = 255;
     std::uint8_t bIsSaveItem = 0; // 1 when the slot holds an item
     std::uint8_t abyItemData[kItemDataBytes] = {};
-    std::uint32_t dwZenny = 0;
+    std::uint32_t dwKolda = 0;
     std::uint8_t byItemState = 255;
 };
 static_assert(sizeof(sPRIVATESHOP_ITEM_DATA) == 143);

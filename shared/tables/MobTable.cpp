@@ -24,8 +24,8 @@ const Map& columns()
         c.Word(u"Burn_Defence", &R::wBurnDefence, 0xFFFF);
         c.Tblidx(u"Mob_Group", &R::dwMobGroup);
         c.Word(u"Mob_Kind", &R::wMob_Kind, 0xFFFF);
-        c.Tblidx(u"Drop_Kolda", &R::dwDrop_Zenny, 0);
-        c.Float(u"Drop_Kolda_Rate", &R::fDrop_Zenny_Rate, 0.0f);
+        c.Tblidx(u"Drop_Kolda", &R::dwDrop_Kolda, 0);
+        c.Float(u"Drop_Kolda_Rate", &R::fDrop_Kolda_Rate, 0.0f);
         c.Tblidx(u"Exp", &R::dwExp);
         c.Byte(u"Mob_type", &R::byMob_Type, 255);
         c.Bool(u"Size", &R::bSize);
@@ -43,7 +43,7 @@ const Map& columns()
         c.Word(u"Class", &R::wClass, 180);
         c.Word(u"UseRace", &R::wUseRace, 180);
         c.Float(u"RewardExpRate", &R::fRewardExpRate, kMaxFloat);
-        c.Float(u"RewardKoldaRate", &R::fRewardZennyRate, kMaxFloat);
+        c.Float(u"RewardKoldaRate", &R::fRewardKoldaRate, kMaxFloat);
         c.Tblidx(u"FormulaOffset", &R::dwFormulaOffset);
         c.Float(u"SettingRate_LP", &R::fSettingRate_LP, kMaxFloat);
         c.Float(u"SettingRate_LPRegen", &R::fSettingRate_LPRegen, kMaxFloat);

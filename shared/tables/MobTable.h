@@ -10,8 +10,8 @@ struct sMOB_TBLDAT : public sBOT_TBLDAT {
     std::uint32_t dwMobGroup;
     std::uint16_t wMob_Kind;
     std::uint8_t abyReserved0[2];
-    std::uint32_t dwDrop_Zenny;
-    float fDrop_Zenny_Rate;
+    std::uint32_t dwDrop_Kolda;
+    float fDrop_Kolda_Rate;
     std::uint32_t dwExp;
     std::uint8_t byMob_Type;
     std::uint8_t abyReserved1[7];
@@ -32,7 +32,7 @@ struct sMOB_TBLDAT : public sBOT_TBLDAT {
     std::uint16_t wUseRace;
     std::uint8_t abyReserved6[2];
     float fRewardExpRate;
-    float fRewardZennyRate;
+    float fRewardKoldaRate;
     std::uint32_t dwFormulaOffset;
     float fSettingRate_LP;
     float fSettingRate_LPRegen;

@@ -24,7 +24,7 @@ const Map& columns()
         c.VectorElement(u"Map_X", &R::vMap, 0, kMaxFloat);
         c.VectorElement(u"Map_Y", &R::vMap, 2, kMaxFloat);
         c.Numbered("Point_%d", 1, 70, &R::aPoint, CTableReaders::Byte(255));
-        c.Numbered("Kelto_%d", 1, 70, &R::adwPointZenny, CTableReaders::Tblidx());
+        c.Numbered("Kelto_%d", 1, 70, &R::adwPointKolda, CTableReaders::Tblidx());
         return c;
     }();
     return m;

@@ -15,7 +15,7 @@ struct sPORTAL_TBLDAT : public sTBLDAT {
     CQelVector vMap;
     std::uint8_t aPoint[70];
     std::uint8_t abyReserved2[2];
-    std::uint32_t adwPointZenny[70];
+    std::uint32_t adwPointKolda[70];
 
     int GetDataSize() override { return 452; }
     void SanitizeAfterRead() override { szPointNameText[40] = 0; }

@@ -79,7 +79,7 @@ Bytes PartyInfo(const PartyInfoPacket& party)
     p.awchPartyName.Set(party.name);
     p.hLeader = party.leader;
     p.byItemLootingMethod = party.itemLooting;
-    p.byZennyLootingMethod = party.moneyLooting;
+    p.byKoldaLootingMethod = party.moneyLooting;
     for (std::size_t i = 0; i < party.sharedTargets.size(); ++i)
         p.sharetargetInfo.ahTarget[i] = party.sharedTargets[i];
     p.eDiff = party.dungeonDifficulty;

@@ -40,7 +40,7 @@ sPRIVATESHOP_ITEM_DATA PotionRecord(std::uint8_t position)
     item.abyItemData[16] = kPrivateShopBag;
     item.abyItemData[17] = kPrivateShopPotionPos;
     item.abyItemData[18] = 1;
-    item.dwZenny = kPrivateShopPrice;
+    item.dwKolda = kPrivateShopPrice;
     item.byItemState = 0;
     return item;
 }
@@ -60,7 +60,7 @@ sPRIVATESHOP_ITEM_DATA StallRecord(std::uint32_t handle, std::uint32_t row, std:
     item.abyItemData[16] = kPrivateShopBag;
     item.abyItemData[17] = position;
     item.abyItemData[18] = 1;
-    item.dwZenny = price;
+    item.dwKolda = price;
     item.byItemState = 0;
     return item;
 }
@@ -155,7 +155,7 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
             return {};
         sGU_PRIVATESHOP_ITEM_UPDATE_RES p;
         p.wResultCode = kPrivateShopOk;
-        p.dwZenny = req.dwZenny;
+        p.dwKolda = req.dwKolda;
         p.byPrivateShopInventorySlotPos = req.byPrivateShopInventorySlotPos;
         return {Wire(p)};
     }

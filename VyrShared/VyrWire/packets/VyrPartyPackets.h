@@ -74,14 +74,14 @@ struct sGU_PARTY_INFO : CVyrWirePacket<sGU_PARTY_INFO, GU_PARTY_INFO> {
     WireSkip<4> unread;
     std::uint32_t hLeader = 0;
     std::uint8_t byItemLootingMethod = 0;
-    std::uint8_t byZennyLootingMethod = 0;
+    std::uint8_t byKoldaLootingMethod = 0;
     sSHARETARGET_RECORD sharetargetInfo;
     std::uint32_t eDiff = 0;
     WireSkip<1> unread2;
     WireList<std::uint8_t, sPARTY_MEMBER_INFO, kPartyInfoMembers> members;
     static auto Fields(auto& p)
     {
-        return std::tie(p.awchPartyName, p.unread, p.hLeader, p.byItemLootingMethod, p.byZennyLootingMethod,
+        return std::tie(p.awchPartyName, p.unread, p.hLeader, p.byItemLootingMethod, p.byKoldaLootingMethod,
                         p.sharetargetInfo, p.eDiff, p.unread2, p.members);
     }
 };

@@ -71,9 +71,9 @@ using sGU_PRIVATESHOP_ITEM_DELETE_RES = SPrivateShopItemReply<GU_PRIVATESHOP_ITE
 struct sGU_PRIVATESHOP_ITEM_UPDATE_RES
     : CVyrWirePacket<sGU_PRIVATESHOP_ITEM_UPDATE_RES, GU_PRIVATESHOP_ITEM_UPDATE_RES> {
     std::uint16_t wResultCode = 0;
-    std::uint32_t dwZenny = 0;
+    std::uint32_t dwKolda = 0;
     std::uint8_t byPrivateShopInventorySlotPos = 0;
-    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.dwZenny, p.byPrivateShopInventorySlotPos); }
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.dwKolda, p.byPrivateShopInventorySlotPos); }
 };
 
 struct sGU_PRIVATESHOP_ITEM_DATA_INFO : CVyrWirePacket<sGU_PRIVATESHOP_ITEM_DATA_INFO, GU_PRIVATESHOP_ITEM_DATA_INFO> {
@@ -167,8 +167,8 @@ struct sUG_PRIVATESHOP_ITEM_INSERT_REQ
 struct sUG_PRIVATESHOP_ITEM_UPDATE_REQ
     : CVyrWirePacket<sUG_PRIVATESHOP_ITEM_UPDATE_REQ, UG_PRIVATESHOP_ITEM_UPDATE_REQ> {
     std::uint8_t byPrivateShopInventorySlotPos = 0;
-    std::uint32_t dwZenny = 0;
-    static auto Fields(auto& p) { return std::tie(p.byPrivateShopInventorySlotPos, p.dwZenny); }
+    std::uint32_t dwKolda = 0;
+    static auto Fields(auto& p) { return std::tie(p.byPrivateShopInventorySlotPos, p.dwKolda); }
 };
 
 struct sUG_PRIVATESHOP_ITEM_DELETE_REQ

@@ -696,7 +696,7 @@ TEST(VyrItemPackets, QuickSlotTeleportSkillAndAvatarRequestsMatchTheirTables)
     sUG_CHAR_RENAME_REQ rename;
     rename.byPlace = 2;
     rename.byPos = 8;
-    rename.awchCharName.Set(u"Goku");
+    rename.awchCharName.Set(u"Kael");
     CheckLayout(rename, 38,
                 {{0, 2, UG_CHAR_RENAME_REQ},
                  {2, 1, 2},

@@ -119,7 +119,7 @@ TEST(VyrLobbyPackets, TheRequestsMatchTheirTables)
 
     sUC_CHARACTER_RENAME_REQ rename;
     rename.charId = 0x13572468;
-    rename.awchCharName.Set(u"Kakarot");
+    rename.awchCharName.Set(u"Kaelith");
     CheckLayout(rename, 40, {{0, 2, 2012}, {2, 4, 0x13572468}, {6, 2, 'K'}, {18, 2, 't'}, {20, 2, 0}, {38, 2, 0}});
 }
 
@@ -173,7 +173,7 @@ TEST(VyrLobbyPackets, TheRepliesMatchTheirTables)
 
     sCU_CHARACTER_ADD_RES add;
     add.wResultCode = 200;
-    add.sPcData = Summary(0x0C0D0E0F, u"Gohan");
+    add.sPcData = Summary(0x0C0D0E0F, u"Soren");
     CheckLayout(add, 224,
                 {{0, 2, 3006},
                  {2, 2, 200},

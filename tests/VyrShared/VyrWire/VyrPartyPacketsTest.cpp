@@ -109,7 +109,7 @@ TEST(VyrPartyPackets, ThePartysInformationMatchesItsTableAndCutsItsMembersToTheB
     info.awchPartyName.Set(u"Vyr");
     info.hLeader = 0xA1A2A3A4;
     info.byItemLootingMethod = 3;
-    info.byZennyLootingMethod = 4;
+    info.byKoldaLootingMethod = 4;
     for (std::size_t i = 0; i < 5; ++i)
         info.sharetargetInfo.ahTarget[i] = 0xB0B0B000 + static_cast<std::uint32_t>(i);
     info.eDiff = 0xC1C2C3C4;

@@ -15,7 +15,7 @@ sPRIVATESHOP_ITEM_DATA Item(std::uint8_t slot)
     item.bIsSaveItem = 1;
     item.abyItemData[0] = 0xD0;
     item.abyItemData[131] = 0xD1;
-    item.dwZenny = 0x00010000 + slot;
+    item.dwKolda = 0x00010000 + slot;
     item.byItemState = 0x40 + slot;
     return item;
 }
@@ -135,7 +135,7 @@ TEST(VyrPrivateShopPackets, TheSlotRepliesMatchTheirTables)
 
     sGU_PRIVATESHOP_ITEM_UPDATE_RES update;
     update.wResultCode = 500;
-    update.dwZenny = 0x01020304;
+    update.dwKolda = 0x01020304;
     update.byPrivateShopInventorySlotPos = 11;
     CheckLayout(update, 9, {{0, 2, GU_PRIVATESHOP_ITEM_UPDATE_RES}, {2, 2, 500}, {4, 4, 0x01020304}, {8, 1, 11}});
 
@@ -234,7 +234,7 @@ TEST(VyrPrivateShopPackets, TheShopRequestsMatchTheirTables)
 
     sUG_PRIVATESHOP_ITEM_UPDATE_REQ update;
     update.byPrivateShopInventorySlotPos = 3;
-    update.dwZenny = 0x0A0B0C0D;
+    update.dwKolda = 0x0A0B0C0D;
     CheckLayout(update, 7, {{0, 2, 4126}, {2, 1, 3}, {3, 4, 0x0A0B0C0D}});
 
     sUG_PRIVATESHOP_ITEM_DELETE_REQ del;

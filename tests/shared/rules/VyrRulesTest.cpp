@@ -132,7 +132,7 @@ TEST(VyrSmallRules, StagesPetitionsTextsAndHandles)
     EXPECT_TRUE(PetitionCategory1To2(-1).empty());
     EXPECT_FALSE(Vyr_IsValidText(nullptr));
     EXPECT_TRUE(Vyr_IsValidText(u""));
-    EXPECT_TRUE(Vyr_IsValidText(u"Goku2024z"));
+    EXPECT_TRUE(Vyr_IsValidText(u"Kael2024z"));
     for (const char16_t* bad : {u"a b", u"a_b", u"\u00e9t\u00e9", u"x-y", u"\u4e2d"})
         EXPECT_FALSE(Vyr_IsValidText(bad));
     EXPECT_EQ(MakeTriggerObjectHandle(0xFFFFFFFF, 1), 0u);
@@ -162,7 +162,7 @@ TEST(VyrGuildFunction, InfoKindsAndOffers)
     const sVYR_GUILD_FUNCTION_INFO* info = Vyr_GetGuildFunctionInfo(fn(25));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->dwPoint, 20000u);
-    EXPECT_EQ(info->dwZenny, 5000000u);
+    EXPECT_EQ(info->dwKolda, 5000000u);
     EXPECT_EQ(Vyr_GetGuildFunctionInfo(fn(23)), nullptr);
     EXPECT_EQ(Vyr_GetGuildFunctionInfo(fn(34)), nullptr);
     EXPECT_STREQ(Vyr_GetGuildFunctionNameKey(fn(14)), "DST_MULTIDIALOG_GUILDFUNCTION_HAVE_DOJO");

@@ -181,11 +181,11 @@ TEST(TableContainerModelData, SlotsStartEmptyAndDestroyReleasesThem)
     EXPECT_EQ(container.ModelToolObjDataSlot(), nullptr);
     container.ModelToolCharDataSlot() = std::make_unique<CModelToolCharDataTable>();
     auto& chars = *container.ModelToolCharDataSlot();
-    EXPECT_TRUE(chars.Add("goku", std::make_unique<CModelToolCharDataTable::BLOCK>(4, 1)));
-    EXPECT_FALSE(chars.Add("goku", std::make_unique<CModelToolCharDataTable::BLOCK>(2, 2)));
-    ASSERT_NE(chars.Find("goku"), nullptr);
-    EXPECT_EQ(chars.Find("goku")->size(), 4u);
-    EXPECT_EQ(chars.Find("vegeta"), nullptr);
+    EXPECT_TRUE(chars.Add("kael", std::make_unique<CModelToolCharDataTable::BLOCK>(4, 1)));
+    EXPECT_FALSE(chars.Add("kael", std::make_unique<CModelToolCharDataTable::BLOCK>(2, 2)));
+    ASSERT_NE(chars.Find("kael"), nullptr);
+    EXPECT_EQ(chars.Find("kael")->size(), 4u);
+    EXPECT_EQ(chars.Find("tarvek"), nullptr);
     container.Destroy();
     EXPECT_EQ(container.ModelToolCharDataSlot(), nullptr);
 }

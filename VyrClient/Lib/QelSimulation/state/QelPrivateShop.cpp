@@ -79,7 +79,7 @@ namespace ps = qelprivateshop_detail;
 sPRIVATESHOP_ITEM_DATA CQelPrivateShop::EmptyItem()
 {
     sPRIVATESHOP_ITEM_DATA item;
-    item.dwZenny = 1;
+    item.dwKolda = 1;
     return item;
 }
 
@@ -199,7 +199,7 @@ void CQelPrivateShop::HandleEvents_PrivateShopItem(RWS::CMsg& msg)
             RemoveFromBag(item);
         m_aItem[slot] = item;
         break;
-    case 1: m_aItem[slot].dwZenny = item.dwZenny; break;
+    case 1: m_aItem[slot].dwKolda = item.dwKolda; break;
     case 2:
         if (item.bIsSaveItem == ps::kTakenIntoShop)
             AddToBag(item);

@@ -71,7 +71,7 @@ ESendResult CGamePacketGenerator::SendPrivateShopItemUpdateReq(std::uint8_t shop
 {
     sUG_PRIVATESHOP_ITEM_UPDATE_REQ p;
     p.byPrivateShopInventorySlotPos = shopSlot;
-    p.dwZenny = price;
+    p.dwKolda = price;
     return SendResultOf(SendWire(p.Body()));
 }
 

@@ -243,7 +243,7 @@ void PacketHandler_GSPartyInfo(void* data, int length)
     AddAvatarMember(*avatar);
     CQelSLEventGenerator::PartyLeaderChange(p.hLeader);
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_ITEM_LOOT, kPartyNoHandle, p.byItemLootingMethod, 0);
-    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_MONEY_LOOT, kPartyNoHandle, p.byZennyLootingMethod, 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_MONEY_LOOT, kPartyNoHandle, p.byKoldaLootingMethod, 0);
     CQelSLEventGenerator::PartyShareTargetNfy(ShareTargets(p.sharetargetInfo));
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_DUNGEON, kPartyNoHandle, p.eDiff, 0);
 }

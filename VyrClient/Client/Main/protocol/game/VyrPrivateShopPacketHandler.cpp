@@ -213,7 +213,7 @@ void PacketHandler_GUPrivateShop_Item_Update_Res(void* data, int length)
         return;
     sPRIVATESHOP_ITEM_DATA item;
     item.byPrivateShopInventorySlotPos = p.byPrivateShopInventorySlotPos;
-    item.dwZenny = p.dwZenny;
+    item.dwKolda = p.dwKolda;
     CQelSLEventGenerator::PrivateShopItem(1, item);
 }
 

@@ -340,7 +340,7 @@ unsigned int CDojoUpradeGui::GetNeedKoldaPoint(const sQelDojoInfo* dojo)
         RWS_ASSERT(false, "Invalid guild function");
         return 0;
     }
-    return g_aGuildFunctionInfo[function].dwZenny;
+    return g_aGuildFunctionInfo[function].dwKolda;
 }
 
 void CDojoUpradeGui::SetNeedGuildPoint(const sQelDojoInfo* dojo)

@@ -100,7 +100,7 @@ void Vyr_PortalIconStates(std::map<std::uint32_t, SPortalInfo*>& points, const s
         const int at = Vyr_PortalPointIndex(current, index);
         if (at < 0)
             continue;
-        info->uiCost = current->adwPointZenny[at];
+        info->uiCost = current->adwPointKolda[at];
         if (onMap)
             info->iIconState = index == currentPortal ? PORTAL_ICON_START
                                : info->bCamp          ? PORTAL_ICON_CAMP

@@ -244,7 +244,7 @@ void CCommandNode::OnServiceCommand()
         const sVYR_GUILD_FUNCTION_INFO* dojo = Vyr_GetGuildFunctionInfo(static_cast<eVYR_GUILD_FUNCTION>(kHaveDojo));
         if (CAlarmManager* alarms = CAlarmManager::GetInstance())
             alarms->FormattedAlarmMessage("DST_DOJO_ASK_ESTABLISHMENT", 0, nullptr,
-                                          static_cast<unsigned int>(dojo ? dojo->dwZenny : 0));
+                                          static_cast<unsigned int>(dojo ? dojo->dwKolda : 0));
         return;
     }
     if (m_nID == 20) {
@@ -415,7 +415,7 @@ void CCommandNode::OnFunctionCommand()
     if (info && alarms) {
         const std::wstring name = Logic_GetGuildFunctionString(function);
         const int points = static_cast<int>(info->dwPoint);
-        const std::wstring money = Logic_FormatKold(info->dwZenny);
+        const std::wstring money = Logic_FormatKold(info->dwKolda);
         sMsgBoxData data;
         data.hNPCHandle = target;
         if (npc->dwFunc_Bit_Flag & kGuildManagerBit) {

@@ -119,7 +119,7 @@ CNPCShop::~CNPCShop() = default;
 
 bool CNPCShop::Create()
 {
-    const bool tournament = m_eShopType == SHOP_TYPE_TENKAICHI;
+    const bool tournament = m_eShopType == SHOP_TYPE_TOURNAMENT_MERCHANT;
     if (m_eShopType != SHOP_TYPE_NORMAL && !tournament)
         RWS_ASSERT(false, "Wrong shop type");
     if (!CQelPLGui::Create(tournament ? "gui\\OskaruShop.rsr" : "gui\\NPCShop.rsr",
@@ -254,7 +254,7 @@ void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle)
         Logic_CancelNpcFacing();
         return;
     }
-    const eShopType type = cns::TournamentMerchant(npc->byJob) ? SHOP_TYPE_TENKAICHI : SHOP_TYPE_NORMAL;
+    const eShopType type = cns::TournamentMerchant(npc->byJob) ? SHOP_TYPE_TOURNAMENT_MERCHANT : SHOP_TYPE_NORMAL;
     if (type != m_eShopType)
         ResetCartTexture(type);
     OpenShop(npcHandle, npc);
@@ -455,7 +455,7 @@ void CNPCShop::ClickedCloseButton(gui::CComponent*)
         return;
     if (m_eShopType == SHOP_TYPE_NORMAL)
         game->SendNPCShopClose();
-    else if (m_eShopType == SHOP_TYPE_TENKAICHI)
+    else if (m_eShopType == SHOP_TYPE_TOURNAMENT_MERCHANT)
         game->SendEventItemShopEndReq();
     else
         RWS_ASSERT(false, "Wrong shop type");
@@ -561,7 +561,7 @@ void CNPCShop::HandleEvents(RWS::CMsg& msg)
         if (open && update.hSerialId == CQelSLGlobal::FindAvatarSerial()) {
             if (m_eShopType == SHOP_TYPE_NORMAL && (update.uiUpdateType & cns::kMoneyChanged))
                 SetKolda();
-            else if (m_eShopType == SHOP_TYPE_TENKAICHI && (update.uiUpdateType & cns::kPointsChanged))
+            else if (m_eShopType == SHOP_TYPE_TOURNAMENT_MERCHANT && (update.uiUpdateType & cns::kPointsChanged))
                 SetTrevikPoint();
         }
     } else if (msg.Id == g_EventDialog) {

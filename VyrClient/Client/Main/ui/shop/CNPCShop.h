@@ -39,7 +39,7 @@ public:
     static constexpr int kMaxTouchBuyTabs = 4;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
-    enum eShopType : int { SHOP_TYPE_NORMAL = 0, SHOP_TYPE_TENKAICHI = 1 };
+    enum eShopType : int { SHOP_TYPE_NORMAL = 0, SHOP_TYPE_TOURNAMENT_MERCHANT = 1 };
 
     struct ShopItem {
         std::uint32_t uiIndex = kNone;

@@ -498,7 +498,7 @@ void CNPCShop::MovilRefrescar()
     m_iMvPaginas = std::max(1, (n + kCells - 1) / kCells);
     m_iMvPagina = std::clamp(m_iMvPagina, 0, m_iMvPaginas - 1);
 
-    const bool tournament = m_eShopType == SHOP_TYPE_TENKAICHI;
+    const bool tournament = m_eShopType == SHOP_TYPE_TOURNAMENT_MERCHANT;
     const std::uint32_t money = tournament && kind == cnm::kBuy ? Logic_GetTrevikPoint() : Logic_GetKolda();
     cnm::ShowIf(m_pMvCeldaMarca, false);
     for (int c = 0; c < kCells; ++c) {
@@ -755,7 +755,7 @@ void CNPCShop::MovilOnAccion(gui::CComponent*)
         const sSHOP_BUY_CART* const lines[12] = {&line};
         if (!game)
             return;
-        if (m_eShopType == SHOP_TYPE_TENKAICHI)
+        if (m_eShopType == SHOP_TYPE_TOURNAMENT_MERCHANT)
             game->SendEventItemShopBuyReq(m_hNPCSerial, lines);
         else
             game->SendNPCShopBuy(m_hNPCSerial, lines);

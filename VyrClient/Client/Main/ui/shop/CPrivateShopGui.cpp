@@ -575,7 +575,7 @@ void CPrivateShopGui::UpdateShopItem()
     CheckSoldOut();
     const auto show = [](CPrivateShopItemGui& cell, std::uint8_t position, const sPRIVATESHOP_ITEM_DATA& item) {
         const std::uint32_t tblidx = pshopw::Tblidx(item);
-        cell.SetIcon(position, tblidx == 0 ? kNone : tblidx, item.abyItemData[pshopw::kItemStack], item.dwZenny,
+        cell.SetIcon(position, tblidx == 0 ? kNone : tblidx, item.abyItemData[pshopw::kItemStack], item.dwKolda,
                      item.byItemState, pshopw::Unidentified(item) ? REGULAR_SLOT_CAPSULE : REGULAR_SLOT_ITEM_TABLE);
     };
     if (m_eType == PRIVATESHOP_OWNER) {
@@ -999,7 +999,7 @@ void CPrivateShopGui::HandleEvents(RWS::CMsg& msg)
             m_pMovil->m_bConfirmarCompra = false;
         }
         CVyrEventGenerator::RegPrivateShopCartItem(pshopw::Tblidx(item), kPlace, r->byType,
-                                                   item.abyItemData[pshopw::kItemStack], item.dwZenny,
+                                                   item.abyItemData[pshopw::kItemStack], item.dwKolda,
                                                    item.abyItemData);
     } else if (msg.Id == g_EventPrivateShopItemBuying) {
         HandlePrivateShopItemBuying(msg);
@@ -1129,7 +1129,7 @@ void CPrivateShopGui::HandlePrivateShopItem(RWS::CMsg& msg)
         }
         break;
     case 1:
-        m_aItem[position].dwZenny = item.dwZenny;
+        m_aItem[position].dwKolda = item.dwKolda;
         break;
     case 2:
         EmptyPosition(position);

@@ -382,7 +382,7 @@ void CPrivateShopMovil::Refrescar()
             if (owner || mark || item.byItemState != kReservado) {
                 // The colour first: a text is drawn in the colour it finds.
                 m_apStbPrecio[k]->SetTextColor(mark ? kVerde : kOro, 0);
-                m_apStbPrecio[k]->SetText(Logic_FormatKold(item.dwZenny).c_str());
+                m_apStbPrecio[k]->SetText(Logic_FormatKold(item.dwKolda).c_str());
             } else {
                 m_apStbPrecio[k]->SetTextColor(kRojo, 0);
                 m_apStbPrecio[k]->SetText(L"Reservado");
@@ -424,7 +424,7 @@ void CPrivateShopMovil::Refrescar()
         MovilW::PartirNombre(name, first, second, 14);
         m_pStbNombre1->SetText(first.c_str());
         m_pStbNombre2->SetText(second.c_str());
-        m_pStbPrecio->SetText(Formato(L"Precio: %ls", Logic_FormatKold(item.dwZenny)).c_str());
+        m_pStbPrecio->SetText(Formato(L"Precio: %ls", Logic_FormatKold(item.dwKolda)).c_str());
         const int stack = item.abyItemData[kItemStack];
         m_pStbCantidad->SetText(stack >= 2 ? Formato(L"Cantidad: %d", stack).c_str() : L"");
     } else if (selected) {
@@ -456,7 +456,7 @@ void CPrivateShopMovil::Refrescar()
     std::uint32_t total = 0;
     for (int p = 0; p < kPosiciones; ++p)
         if (m_abMarcado[static_cast<std::size_t>(p)] && Ocupada(p))
-            total += m_pDialogo->GetItem(p).dwZenny;
+            total += m_pDialogo->GetItem(p).dwKolda;
     m_pStbTotal->SetTextColor(total > Logic_GetKolda() ? kRojo : kOro, 0);
     m_pStbTotal->SetText(Formato(L"Total: %ls", Logic_FormatKold(total)).c_str());
     m_pStbTotal->Show(marked > 0);

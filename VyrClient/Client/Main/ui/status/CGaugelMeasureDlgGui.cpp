@@ -48,7 +48,7 @@
 
 namespace cgaugelmeasure_detail {
 constexpr std::uint32_t kAvatarClass = 1, kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kPetClass = 5;
-constexpr int kDeviceSlot = 5, kDetailEffect = 321, kTutorialScouter = 16;
+constexpr int kDeviceSlot = 5, kDetailEffect = 321, kTutorialGauge = 16;
 constexpr int kStart = 0, kUse = 1, kResult = 2, kRefused = 3, kClose = 4, kCloseAll = 5;
 
 CQelSobItem* Device()
@@ -297,7 +297,7 @@ void CGaugelMeasureDlgGui::HandleEvents(RWS::CMsg& msg)
         const std::uint32_t deviceIndex =
             device && device->GetItemAttr() ? device->GetItemAttr()->GetTblIdx() : INVALID_SERIAL;
         CQelSLEventGenerator::TSScoutUse(deviceIndex, sob->GetClassID(), key);
-        Logic_SendTutorialCondition(kTutorialScouter, -1);
+        Logic_SendTutorialCondition(kTutorialGauge, -1);
         MeasurePower_Display(power, e.iValue[1], e.iValue[2], e.iValue[3], e.iValue[4], e.iValue[5], e.iValue[6]);
         TargetEdgeEffect(true);
         break;

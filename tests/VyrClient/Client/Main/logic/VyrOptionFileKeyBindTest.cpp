@@ -56,7 +56,7 @@ TEST_F(KeyBindFileTest, ASavedBindingIsReadBackByAFreshMap)
     CActionMapManager saved;
     saved.InitDefaultActionMap();
     saved.GetActionMap()->SetAction('U', 0); // forward on U
-    saved.GetActionMap()->ClearKey(7);       // no key for the scouter
+    saved.GetActionMap()->ClearKey(7);       // no key for the gauge
     ASSERT_TRUE(Logic_SaveKeyBindOption(saved));
     ASSERT_TRUE(std::filesystem::is_regular_file("user/cuenta/KeyBind.txt"));
 

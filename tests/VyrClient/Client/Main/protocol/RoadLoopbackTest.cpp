@@ -262,7 +262,7 @@ TEST_F(RoadTest, CreateDeleteRestoreAndLeaveTheQueueAgainstThePeer)
     std::vector<std::string> keys;
     alarms.onMessage = [&](RWS::CMsg& msg) { keys.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg); };
 
-    ASSERT_TRUE(lobby.SendCharAddReq(L"Bulma", 1, 2, 1, 3, 4, 5, 6, 0));
+    ASSERT_TRUE(lobby.SendCharAddReq(L"Mirah", 1, 2, 1, 3, 4, 5, 6, 0));
     auto request = Next(*conn);
     ASSERT_TRUE(request);
     ASSERT_EQ(request->name, "UC_CHARACTER_ADD_REQ");
@@ -272,7 +272,7 @@ TEST_F(RoadTest, CreateDeleteRestoreAndLeaveTheQueueAgainstThePeer)
     EXPECT_EQ(request->Number("race"), 1u);
     EXPECT_EQ(request->Number("skinColor"), 6u);
     EXPECT_EQ(request->Number("zero"), 0u);
-    ASSERT_TRUE(conn->SendBody(CharAddRes(200, 55, u"Bulma", 1)));
+    ASSERT_TRUE(conn->SendBody(CharAddRes(200, 55, u"Mirah", 1)));
     ASSERT_TRUE(PumpUntil([&] { return farm->GetCharacter(55) != nullptr; }));
     EXPECT_EQ(farm->GetSelectedCharacterIndex(), 1);
 

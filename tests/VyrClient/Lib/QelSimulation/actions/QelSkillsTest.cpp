@@ -136,7 +136,7 @@ void WriteTables(const std::filesystem::path& data)
     Write(data, "table_npc_data", "CNPCTable",
           {{"Tblidx", "Validity_Able", "Use_Skill_Tblidx_2", "Use_Skill_Basis_2", "Use_Skill_LP_2", "Use_Skill_Time_2",
             "Use_Skill_Tblidx_5", "Use_Skill_Basis_5", "Use_Skill_LP_5", "Use_Skill_Time_5", "Model", "Level", "Scale"},
-           {{"7000", "1", "100", "4", "50", "30", "100", "6", "60", "40", "pet_dragon", "9", "0.5"}}});
+           {{"7000", "1", "100", "4", "50", "30", "100", "6", "60", "40", "pet_beast", "9", "0.5"}}});
 }
 
 // Keeps copies of the skill uses and the keys of the messages the player sees.
@@ -372,7 +372,7 @@ TEST_F(SkillsTest, APetsBriefFillsItsValuesAndItsRecordItsLooks)
     EXPECT_FLOAT_EQ(attr->m_fRunSpeed, 6.5f);
     EXPECT_FLOAT_EQ(attr->m_fSkillAnimSpeed, 120.0f);
     EXPECT_FLOAT_EQ(attr->m_fAttackAnimSpeed, 0.8f);
-    EXPECT_EQ(attr->m_strModelName, "pet_dragon");
+    EXPECT_EQ(attr->m_strModelName, "pet_beast");
     EXPECT_EQ(attr->m_byLevel, 9);
     EXPECT_FLOAT_EQ(attr->m_fScale, 0.5f);
     EXPECT_EQ(attr->m_uiNameColor, 0xFFFFFFu);
@@ -401,7 +401,7 @@ TEST_F(SkillsTest, TheOwnPetsProfileFillsItsValuesAndItsRecord)
         bool record;
     };
     const Case cases[] = {
-        {"a dragon of the table", 7000, 420, 600, 35, 80, 3.5f, 7.25f, 110.0f, 1000, 2.5f, {41, 42, 43, 44, 45, 46}, true},
+        {"a beast of the table", 7000, 420, 600, 35, 80, 3.5f, 7.25f, 110.0f, 1000, 2.5f, {41, 42, 43, 44, 45, 46}, true},
         {"a pet the table lacks", 424242, 1, 2, 3, 4, 1.0f, 2.0f, 100.0f, 0, 0.0f, {0, 0, 0, 0, 0, 65535}, false},
     };
     sCHARSTATE state{};
@@ -453,7 +453,7 @@ TEST_F(SkillsTest, TheOwnPetsProfileFillsItsValuesAndItsRecord)
         EXPECT_EQ(attr->GetNpcTbl() != nullptr, c.record) << c.what;
         if (c.record && attr->GetNpcTbl()) {
             EXPECT_EQ(attr->GetNpcTbl()->tblidx, c.npc) << c.what;
-            EXPECT_EQ(attr->m_strModelName, "pet_dragon") << c.what;
+            EXPECT_EQ(attr->m_strModelName, "pet_beast") << c.what;
             EXPECT_EQ(attr->m_byLevel, 9) << c.what;
         }
     }

@@ -31,7 +31,7 @@ sPRIVATESHOP_ITEM_DATA Record(std::uint8_t slot, std::uint32_t handle, std::uint
     item.abyItemData[17] = pos;
     item.abyItemData[18] = 3; // stack
     item.abyItemData[20] = 1; // durability
-    item.dwZenny = price;
+    item.dwKolda = price;
     item.byItemState = 0;
     return item;
 }
@@ -70,7 +70,7 @@ protected:
         const sPRIVATESHOP_ITEM_DATA& item = shop->GetPrivateShopItemData(slot);
         EXPECT_EQ(+item.hItem, 0xFFFFFFFFu) << int(slot);
         EXPECT_EQ(+item.byPrivateShopInventorySlotPos, 255) << int(slot);
-        EXPECT_EQ(+item.dwZenny, 1u) << int(slot);
+        EXPECT_EQ(+item.dwKolda, 1u) << int(slot);
         EXPECT_EQ(+item.byItemState, 255) << int(slot);
     }
 
@@ -117,7 +117,7 @@ TEST_F(PrivateShopTest, AnItemTakenIntoTheShopLeavesTheBagAndComesBackWhenDelete
     Insert(Record(0, kPotions, 1, 2, 1, 70));
     EXPECT_EQ(BagChild(2), nullptr) << "the shop holds it now";
     EXPECT_EQ(+shop->GetPrivateShopItemData(0).hItem, kPotions);
-    EXPECT_EQ(+shop->GetPrivateShopItemData(0).dwZenny, 70u);
+    EXPECT_EQ(+shop->GetPrivateShopItemData(0).dwKolda, 70u);
     EXPECT_EQ(shop->GetPrivateShopEmptyPos(), 1);
 
     CQelSLEventGenerator::PrivateShopItem(2, Record(0, kPotions, 1, 2, 1, 70));
@@ -131,10 +131,10 @@ TEST_F(PrivateShopTest, APriceUpdateChangesOnlyThePrice)
     Insert(Record(4, 600, 2, 5, 0, 10));
     sPRIVATESHOP_ITEM_DATA price = CQelPrivateShop::EmptyItem();
     price.byPrivateShopInventorySlotPos = 4;
-    price.dwZenny = 999;
+    price.dwKolda = 999;
     CQelSLEventGenerator::PrivateShopItem(1, price);
     const sPRIVATESHOP_ITEM_DATA& item = shop->GetPrivateShopItemData(4);
-    EXPECT_EQ(+item.dwZenny, 999u);
+    EXPECT_EQ(+item.dwKolda, 999u);
     EXPECT_EQ(+item.hItem, 600u);
     EXPECT_EQ(+item.abyItemData[17], 5);
 }
@@ -157,7 +157,7 @@ TEST_F(PrivateShopTest, ASaleTheShopDoesNotHoldOrOfAnotherShopChangesNothing)
     EXPECT_EQ(deletes.Count(g_EventSobItemDelete), 0);
     EXPECT_NE(BagChild(2), nullptr);
     EXPECT_EQ(+shop->GetPrivateShopItemData(0).hItem, kPotions);
-    EXPECT_EQ(+shop->GetPrivateShopItemData(0).dwZenny, 40u);
+    EXPECT_EQ(+shop->GetPrivateShopItemData(0).dwKolda, 40u);
     ExpectEmpty(7);
     EXPECT_EQ(shop->GetPrivateShopEmptyPos(), 1);
 }

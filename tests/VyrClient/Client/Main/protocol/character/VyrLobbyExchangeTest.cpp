@@ -221,7 +221,7 @@ TEST_F(LobbyReplyTest, AnAcceptedRenameTellsBothNamesAndRenamesTheCharacter)
 {
     sPC_SUMMARY summary;
     summary.charId = 77;
-    const char16_t oldName[] = u"Raditz";
+    const char16_t oldName[] = u"Tarvek";
     std::memcpy(summary.awchName, oldName, sizeof oldName);
     ASSERT_TRUE(Lobby()->AddCharacter(&summary));
     sLOBBY_CHARACTER* character = Lobby()->GetCharacter(77);
@@ -233,7 +233,7 @@ TEST_F(LobbyReplyTest, AnAcceptedRenameTellsBothNamesAndRenamesTheCharacter)
     } cases[] = {{78, 200, false}, {77, 201, false}, {77, 200, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.charId << " " << c.result);
-        CLobbyManager::GetInstance()->SetPendingRename(L"Kakarot");
+        CLobbyManager::GetInstance()->SetPendingRename(L"Kaelith");
         sltest::Recorder recorder({&g_EventLobbyMessage, &g_EventFormatSysMsg, &g_EventSysMsg});
         std::vector<std::uint32_t> renamedIds;
         std::vector<std::wstring> told;
@@ -252,7 +252,7 @@ TEST_F(LobbyReplyTest, AnAcceptedRenameTellsBothNamesAndRenamesTheCharacter)
         Dispatch(body);
         EXPECT_EQ(recorder.Count(g_EventSysMsg), c.result == 200 ? 0 : 1);
         EXPECT_EQ(renamedIds, c.renamed ? std::vector<std::uint32_t>{77} : std::vector<std::uint32_t>{});
-        const std::vector<std::wstring> both{L"Raditz", L"Kakarot"};
+        const std::vector<std::wstring> both{L"Tarvek", L"Kaelith"};
         EXPECT_EQ(told, c.renamed ? both : std::vector<std::wstring>{});
         EXPECT_EQ(CLobbyManager::GetInstance()->GetPendingRename().empty(), c.renamed);
         EXPECT_EQ(character->tSummary.awchName[0], c.renamed ? u'K' : u'R');
@@ -335,7 +335,7 @@ TEST_F(LobbyChangeTest, ACreatedCharacterJoinsTheLobbyAndIsSelected)
 {
     AddCharacters({11, 12});
     Lobby()->SetSelectedCharacterIndex(0);
-    Dispatch(vyr::netpeer::CharAddRes(200, 13, u"Gohan", 2));
+    Dispatch(vyr::netpeer::CharAddRes(200, 13, u"Soren", 2));
     ASSERT_EQ(Lobby()->GetCharacterCount(), 3);
     EXPECT_EQ(Lobby()->GetSelectedCharacterIndex(), 2);
     ASSERT_NE(Lobby()->GetCharacter(13), nullptr);

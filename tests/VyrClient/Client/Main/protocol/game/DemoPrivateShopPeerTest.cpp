@@ -84,7 +84,7 @@ TEST(DemoPrivateShopPeer, MirasStallShowsItsGoodsReservesAndSellsTheAmuletOnceFo
     const auto potion = StallRead<sGU_PRIVATESHOP_ITEM_DATA_INFO>(visit[2]);
     ASSERT_TRUE(amulet && potion);
     EXPECT_EQ(+amulet->sPrivateShopItemData.value.byPrivateShopInventorySlotPos, np::kStallAmuletAt);
-    EXPECT_EQ(+amulet->sPrivateShopItemData.value.dwZenny, np::kStallAmuletPrice);
+    EXPECT_EQ(+amulet->sPrivateShopItemData.value.dwKolda, np::kStallAmuletPrice);
     EXPECT_EQ(+potion->sPrivateShopItemData.value.byPrivateShopInventorySlotPos, np::kStallPotionAt);
 
     sUG_PRIVATESHOP_ITEM_SELECT_REQ select;

@@ -37,7 +37,7 @@ sPRIVATESHOP_ITEM_DATA ShopRecord(std::uint8_t slot, std::uint32_t handle, std::
     item.abyItemData[16] = 1;
     item.abyItemData[17] = 2;
     item.abyItemData[18] = 3;
-    item.dwZenny = price;
+    item.dwKolda = price;
     item.byItemState = 0;
     return item;
 }
@@ -70,7 +70,7 @@ protected:
     }
     CQelSobItem* Potions() const { return Item(kShopBag) ? Item(kShopBag)->GetChildItem(2) : nullptr; }
     std::uint32_t HandleAt(std::uint8_t slot) const { return shop->GetPrivateShopItemData(slot).hItem; }
-    std::uint32_t PriceAt(std::uint8_t slot) const { return shop->GetPrivateShopItemData(slot).dwZenny; }
+    std::uint32_t PriceAt(std::uint8_t slot) const { return shop->GetPrivateShopItemData(slot).dwKolda; }
 
     CVyrEventHandler clientRegistry;
     CQelPrivateShop* shop = nullptr;
@@ -90,13 +90,13 @@ TEST_F(PrivateShopPacketTest, TheOwnShopsRepliesFillPriceAndEmptyItsSlots)
     sGU_PRIVATESHOP_ITEM_UPDATE_RES price;
     price.wResultCode = 500;
     price.byPrivateShopInventorySlotPos = 0;
-    price.dwZenny = 120;
+    price.dwKolda = 120;
     prottest::DispatchExact(ShopBody(price));
     EXPECT_EQ(PriceAt(0), 120u);
 
     sGU_PRIVATESHOP_ITEM_UPDATE_RES refused = price;
     refused.wResultCode = 501;
-    refused.dwZenny = 7;
+    refused.dwKolda = 7;
     prottest::DispatchExact(ShopBody(refused));
     EXPECT_EQ(PriceAt(0), 120u) << "a refused price changes nothing";
 

@@ -94,10 +94,10 @@ TEST_F(FilterManagerTest, NamesWithAWordOrAForeignCharacterAreInvalid)
 {
     Fill({{"bad", "1"}}, {{1, "x"}});
     CFilterManager* filter = CFilterManager::GetInstance();
-    EXPECT_TRUE(filter->IsAnyInvalidText(L"Goku2bad"));
+    EXPECT_TRUE(filter->IsAnyInvalidText(L"Kael2bad"));
     EXPECT_TRUE(filter->IsAnyInvalidText(L"Go ku"));
     EXPECT_TRUE(filter->IsAnyInvalidText(L"Gokú"));
-    EXPECT_FALSE(filter->IsAnyInvalidText(L"Goku2024"));
+    EXPECT_FALSE(filter->IsAnyInvalidText(L"Kael2024"));
 }
 
 TEST_F(FilterManagerTest, CharacterNamesAreCheckedByLengthAndFilter)
@@ -111,8 +111,8 @@ TEST_F(FilterManagerTest, CharacterNamesAreCheckedByLengthAndFilter)
         {L"", "DST_LOBBY_EMPTYNAME"},
         {L"G", "CHARACTER_TOO_SHORT_NAME"},
         {L"Go", nullptr},
-        {L"Goku2024Goku2024", nullptr},
-        {L"Goku2024Goku2024x", "CHARACTER_TOO_LONG_NAME"},
+        {L"Kael2024Kael2024", nullptr},
+        {L"Kael2024Kael2024x", "CHARACTER_TOO_LONG_NAME"},
         {L"Gobadku", "DST_LOBBY_CAN_NOT_USE_THE_WORD"},
         {L"Go ku", "DST_LOBBY_CAN_NOT_USE_THE_WORD"},
     };
@@ -135,7 +135,7 @@ TEST_F(FilterManagerTest, AnEmptyFilterLeavesTextsAndReports)
     EXPECT_TRUE(filter->IsEmpty());
     EXPECT_EQ(filter->Filtering(L"bad"), L"bad");
     EXPECT_FALSE(filter->IsSlang(L"bad"));
-    EXPECT_FALSE(filter->IsAnyInvalidText(L"Goku"));
+    EXPECT_FALSE(filter->IsAnyInvalidText(L"Kael"));
     EXPECT_FALSE(filter->Create(nullptr, nullptr));
     EXPECT_TRUE(filter->IsEmpty());
     const std::string text = capture.Text();

@@ -83,7 +83,7 @@ protected:
         for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const wchar_t*>>{
                  {"DST_ITEM_UNIDENTIFIED", L"Unidentified item"},
                  {"DST_ITEM_IDENTIFY_MUST_IDENTIFY", L"Identify it to use it"},
-                 {"DST_ITEM_IDENTIFY_COST", L"Identification: %d zeni"},
+                 {"DST_ITEM_IDENTIFY_COST", L"Identification: %d kolda"},
                  {"DST_ITEM_DURABILITY", L"Durability %d / %d"},
                  {"DST_ITEM_JUST_DURABILITY", L"Durability %d"},
                  {"DST_ITEM_PHYSICAL_OFFENCE", L"Attack %d"},
@@ -206,7 +206,7 @@ TEST_F(InfoWindowTest, TheManagerRoutesItemStatesAndKeepsADialogsOwnWindow)
     const gui::CMDStaticBox_Item* cost =
         CMovilInfoItemGui::Existente()->GetCaja(CMovilInfoItemGui::Existente()->GetNivel())->FindItem("identifycost");
     ASSERT_NE(cost, nullptr);
-    EXPECT_EQ(cost->strText, L"Identification: 100 zeni");
+    EXPECT_EQ(cost->strText, L"Identification: 100 kolda");
 
     // With the touch routes off, and for a dialog's own request, the desktop window answers.
     manager->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
@@ -331,7 +331,7 @@ TEST_F(InfoWindowTest, ItemPagesBuildTheirLinesInOrderAndColour)
     attr.m_uiUnidentified = 1;
     window->SetItemInfo(owned.get());
     EXPECT_EQ(window->GetInfoBox()->GetFlowItemCount(), 4) << "the three lines and a blank";
-    EXPECT_EQ(Line("identifycost")->strText, L"Identification: 100 zeni");
+    EXPECT_EQ(Line("identifycost")->strText, L"Identification: 100 kolda");
     EXPECT_EQ(Line("ItemName"), nullptr);
     EXPECT_FALSE(window->GetMain2()->IsVisible()) << "no comparison window";
     attr.m_uiUnidentified = 0;

@@ -62,7 +62,7 @@ protected:
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::CraftScriptWriter::WriteCraftSet("."));
         LoadTexts({{"DST_QUIBOMIX_REQUIRED_LEVEL", L"Nivel %d"},
-                   {"DST_QUIBOMIX_REQUIRED_KOLDA", L"%u zeni"},
+                   {"DST_QUIBOMIX_REQUIRED_KOLDA", L"%u kolda"},
                    {"DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NEW", L"Hecho: %s (%s)"},
                    {"DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NOTIFY", L"Creaste %s"},
                    {"DST_QUIBOMIX_TOOLTIP_MAX", L"Todos"}});

@@ -30,7 +30,7 @@ sPORTAL_TBLDAT Portal(std::uint32_t index, std::uint32_t world, std::vector<std:
     std::fill(std::begin(p.aPoint), std::end(p.aPoint), std::uint8_t{0xFF});
     for (std::size_t i = 0; i < to.size(); ++i) {
         p.aPoint[i] = to[i].first;
-        p.adwPointZenny[i] = to[i].second;
+        p.adwPointKolda[i] = to[i].second;
     }
     return p;
 }

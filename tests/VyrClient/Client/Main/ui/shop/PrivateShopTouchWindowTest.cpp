@@ -61,7 +61,7 @@ sPRIVATESHOP_ITEM_DATA TouchShopItem(std::uint8_t position, std::uint32_t tblidx
     item.abyItemData[16] = 1;
     item.abyItemData[17] = position;
     item.abyItemData[18] = stack;
-    item.dwZenny = price;
+    item.dwKolda = price;
     item.byItemState = state;
     return item;
 }

@@ -50,7 +50,7 @@ sPRIVATESHOP_ITEM_DATA PShopItem(std::uint8_t position, std::uint32_t tblidx, st
     item.abyItemData[16] = 1;
     item.abyItemData[17] = position;
     item.abyItemData[18] = 1;
-    item.dwZenny = price;
+    item.dwKolda = price;
     return item;
 }
 
