@@ -38,7 +38,7 @@ TEST(VyrCashShopPackets, TheRequestsMatchTheirTables)
     sUG_CASHITEM_QMXSHOP_GIFT_REQ gift;
     gift.wszRecipient.Set(u"Mirah");
     gift.dwProductIndex = 0x31323334;
-    CheckLayout(gift, 40, {{0, 2, 4203}, {2, 2, u'B'}, {10, 2, u'a'}, {12, 2, 0}, {36, 4, 0x31323334}});
+    CheckLayout(gift, 40, {{0, 2, 4203}, {2, 2, u'M'}, {10, 2, u'h'}, {12, 2, 0}, {36, 4, 0x31323334}});
 }
 
 TEST(VyrCashShopPackets, TheRepliesMatchTheirTables)

@@ -701,10 +701,10 @@ TEST(VyrItemPackets, QuickSlotTeleportSkillAndAvatarRequestsMatchTheirTables)
                 {{0, 2, UG_CHAR_RENAME_REQ},
                  {2, 1, 2},
                  {3, 1, 8},
-                 {4, 2, u'G'},
-                 {6, 2, u'o'},
-                 {8, 2, u'k'},
-                 {10, 2, u'u'},
+                 {4, 2, u'K'},
+                 {6, 2, u'a'},
+                 {8, 2, u'e'},
+                 {10, 2, u'l'},
                  {12, 8, 0},
                  {36, 2, 0}});
 

@@ -120,7 +120,7 @@ TEST(VyrLobbyPackets, TheRequestsMatchTheirTables)
     sUC_CHARACTER_RENAME_REQ rename;
     rename.charId = 0x13572468;
     rename.awchCharName.Set(u"Kaelith");
-    CheckLayout(rename, 40, {{0, 2, 2012}, {2, 4, 0x13572468}, {6, 2, 'K'}, {18, 2, 't'}, {20, 2, 0}, {38, 2, 0}});
+    CheckLayout(rename, 40, {{0, 2, 2012}, {2, 4, 0x13572468}, {6, 2, 'K'}, {18, 2, 'h'}, {20, 2, 0}, {38, 2, 0}});
 }
 
 // Every reply that is its result alone, and the notice of the closing reason.
@@ -178,7 +178,7 @@ TEST(VyrLobbyPackets, TheRepliesMatchTheirTables)
                 {{0, 2, 3006},
                  {2, 2, 200},
                  {4, 4, 0x0C0D0E0F},
-                 {8, 2, 'G'},
+                 {8, 2, 'S'},
                  {16, 2, 'n'},
                  {18, 2, 0},
                  {40, 2, 0},

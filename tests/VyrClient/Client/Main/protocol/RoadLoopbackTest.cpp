@@ -266,8 +266,8 @@ TEST_F(RoadTest, CreateDeleteRestoreAndLeaveTheQueueAgainstThePeer)
     auto request = Next(*conn);
     ASSERT_TRUE(request);
     ASSERT_EQ(request->name, "UC_CHARACTER_ADD_REQ");
-    EXPECT_EQ(request->fields["name"][0], 'B');
-    EXPECT_EQ(request->fields["name"][8], 'a');
+    EXPECT_EQ(request->fields["name"][0], 'M');
+    EXPECT_EQ(request->fields["name"][8], 'h');
     EXPECT_EQ(request->fields["name"][10], 0);
     EXPECT_EQ(request->Number("race"), 1u);
     EXPECT_EQ(request->Number("skinColor"), 6u);

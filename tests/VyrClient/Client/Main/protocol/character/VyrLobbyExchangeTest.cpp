@@ -255,7 +255,7 @@ TEST_F(LobbyReplyTest, AnAcceptedRenameTellsBothNamesAndRenamesTheCharacter)
         const std::vector<std::wstring> both{L"Tarvek", L"Kaelith"};
         EXPECT_EQ(told, c.renamed ? both : std::vector<std::wstring>{});
         EXPECT_EQ(CLobbyManager::GetInstance()->GetPendingRename().empty(), c.renamed);
-        EXPECT_EQ(character->tSummary.awchName[0], c.renamed ? u'K' : u'R');
+        EXPECT_EQ(character->tSummary.awchName[0], c.renamed ? u'K' : u'T');
     }
 }
 
@@ -339,7 +339,7 @@ TEST_F(LobbyChangeTest, ACreatedCharacterJoinsTheLobbyAndIsSelected)
     ASSERT_EQ(Lobby()->GetCharacterCount(), 3);
     EXPECT_EQ(Lobby()->GetSelectedCharacterIndex(), 2);
     ASSERT_NE(Lobby()->GetCharacter(13), nullptr);
-    EXPECT_EQ(char16_t(Lobby()->GetCharacter(13)->tSummary.awchName[0]), u'G'); // packed: read by value
+    EXPECT_EQ(char16_t(Lobby()->GetCharacter(13)->tSummary.awchName[0]), u'S'); // packed: read by value
     EXPECT_EQ(Lobby()->GetCharacter(13)->tSummary.byRace, 2);
     EXPECT_EQ(trace.states, std::vector<int>{CHAR_STAGE_STATE_MAKE_EXIT});
     EXPECT_EQ(trace.messages, (std::vector<std::pair<int, float>>{{4, 0.0f}}));
