@@ -36,6 +36,7 @@ const CTableColumnMap<sITEM_TBLDAT>& CItemTable::Columns() const
         c.Byte(u"Durability", &R::byDurability, 255);
         c.Byte(u"Durability_Count", &R::byDurability_Count, 0);
         c.Byte(u"Battle_Attribute", &R::byBattle_Attribute, 0);
+        c.Byte(u"Dogi_Color_Count", &R::byDogi_Color_Count, 0);
         c.Word(u"Physical_Offence", &R::wPhysical_Offence, 0xFFFF);
         c.Word(u"Energy_Offence", &R::wEnergy_Offence, 0xFFFF);
         c.Word(u"Physical_Defence", &R::wPhysical_Defence, 0xFFFF);

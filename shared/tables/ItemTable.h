@@ -24,7 +24,8 @@ struct sITEM_TBLDAT : public sTBLDAT {
     std::uint8_t byDurability;
     std::uint8_t byDurability_Count;
     std::uint8_t byBattle_Attribute;
-    std::uint8_t abyReserved1[1];
+    // The project's own column: a guild uniform's colours (8, 16, 24 or 32); 0 for every other item.
+    std::uint8_t byDogi_Color_Count;
     std::uint16_t wPhysical_Offence;
     std::uint16_t wEnergy_Offence;
     std::uint16_t wPhysical_Defence;

@@ -54,6 +54,11 @@ bool CashShopScriptWriter::WritePurchase(const std::string& folder)
         GuiScriptWriter form;
         auto& main = form.Block("dialog", "dlgMain").Rect(345, 180, 334, height);
         main.Child("panel", "pnlBlackSlot").Rect(20, 60, 36, 36);
+        // The gift's recipient: a friend picked from the combo, or a name typed.
+        if (std::string(file) == "QMXGiftConfirm.frm") {
+            main.Child("combobox", "cbbQMXFriendList").Rect(20, 110, 120, 18);
+            main.Child("inputbox", "ipbTargetName").Rect(150, 110, 164, 18);
+        }
         ok = ok && form.Write(GuiPagePath(folder, file));
     }
     return ok;

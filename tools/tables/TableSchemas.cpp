@@ -470,6 +470,7 @@ Sell_Price tblidx 196 0xFFFFFFFF
 Durability byte 200 255
 Durability_Count byte 201 0
 Battle_Attribute byte 202 0
+Dogi_Color_Count byte 203 0
 Physical_Offence word 204 0xFFFF
 Energy_Offence word 206 0xFFFF
 Physical_Defence word 208 0xFFFF

@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/ui/framework/MovieVolume.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "shared/text/VyrTextFormat.h"
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
@@ -30,7 +31,6 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/framework/CFilterManager.h"
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketTracer.h"
@@ -605,14 +605,14 @@ void CVyrApplication::LinkConnectingBox(bool link)
     });
 }
 
-// The touch options' film volume is the shell's movie player.
+// The sound options' main volume also sets the movie player's.
 void CVyrApplication::LinkMovieVolume(bool link)
 {
-    CMovilOpcionesGui::LinkVolumenPelicula(link ? +[](float volume) {
+    vyr_movie_volume::Link(link ? +[](float volume) {
         if (CMoviePlayer* player = CMoviePlayer::GetInstance())
             player->SetVolume(volume);
     }
-                                                : nullptr);
+                                : nullptr);
 }
 
 bool CVyrApplication::CreateStagesAndRest()

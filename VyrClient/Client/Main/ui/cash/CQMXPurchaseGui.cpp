@@ -11,7 +11,9 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/FriendCombo.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -19,8 +21,10 @@
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CComboBox.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CInputBox.h"
+#include "gui/widgets/CListBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
@@ -468,6 +472,12 @@ CQMXShopGiftGui::CQMXShopGiftGui(const char* name) : CQMXPurchaseGui(name, cqp::
 
 void CQMXShopGiftGui::MovilCrearExtra()
 {
+    // The script's combo stays hidden with the rest of the script layout; its list is kept all the same.
+    if ((m_pFriendCombo = dynamic_cast<gui::CComboBox*>(GetComponent("cbbQMXFriendList")))) {
+        if (gui::CButton* open = m_pFriendCombo->GetButton())
+            open->SetToolTip(DisplayText("DST_MAILSYSTEM_TOOLTIP_FRIEND_LIST"));
+        m_vecSlots.push_back(m_pFriendCombo->SigSelected().Connect(this, &CQMXShopGiftGui::OnSelectedFriend));
+    }
     m_pReceiverCaption = GuiTouchText(m_pRoot, 564, 44, 190, cqp::kBalance, gui::CStaticBox::TEXT_STYLE_LEFT,
                                       L"Nombre del personaje que recibe el regalo:");
     m_pNameFrame = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 235, 235, 240, 255}, 568, 64);
@@ -486,9 +496,28 @@ void CQMXShopGiftGui::MovilUbicarExtra()
 
 void CQMXShopGiftGui::OnClosed()
 {
+    // Entry 0 without its signal: the combo's own text is emptied, the name is not copied.
+    if (m_pFriendCombo && m_pFriendCombo->GetListBox()->GetItemCount() > 0)
+        m_pFriendCombo->SelectItem(0, false);
     if (m_pNameInput)
         m_pNameInput->Clear();
     OnMovilLostFocus();
+}
+
+void CQMXShopGiftGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (vyr_friend_combo::IsFriendMessage(msg)) {
+        if (m_pFriendCombo)
+            vyr_friend_combo::Apply(*m_pFriendCombo, msg);
+        return;
+    }
+    CQMXPurchaseGui::HandleEvents(msg);
+}
+
+void CQMXShopGiftGui::OnSelectedFriend(int)
+{
+    if (m_pFriendCombo && m_pNameInput && m_pFriendCombo->GetSelectedItemIndex() >= 0)
+        m_pNameInput->SetText(m_pFriendCombo->GetSelectedItemText().c_str());
 }
 
 void CQMXShopGiftGui::OnMovilGotFocus()

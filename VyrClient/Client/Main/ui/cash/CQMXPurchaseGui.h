@@ -16,6 +16,7 @@
 
 namespace gui {
 class CButton;
+class CComboBox;
 class CInputBox;
 class CComponent;
 class CPanel;
@@ -125,7 +126,8 @@ public:
     void OnClickedBtnBuy(gui::CComponent*) override;
 };
 
-// The gift's first step: the product and the recipient's name, typed.
+// The gift's first step: the product and the recipient's name, typed or
+// picked from the friends' combo (hidden under the touch layout, kept current).
 class CQMXShopGiftGui : public CQMXPurchaseGui
 {
 public:
@@ -134,9 +136,12 @@ public:
 
     explicit CQMXShopGiftGui(const char* name);
     void OnClickedBtnBuy(gui::CComponent*) override;
+    void HandleEvents(RWS::CMsg& msg) override;
+    void OnSelectedFriend(int index);
     void OnMovilGotFocus();
     void OnMovilLostFocus();
     gui::CInputBox* NameInput() const { return m_pNameInput; }
+    gui::CComboBox* FriendCombo() const { return m_pFriendCombo; }
 
 protected:
     void MovilCrearExtra() override;
@@ -147,6 +152,7 @@ private:
     gui::CStaticBox* m_pReceiverCaption = nullptr;
     gui::CPanel* m_pNameFrame = nullptr;
     gui::CInputBox* m_pNameInput = nullptr;
+    gui::CComboBox* m_pFriendCombo = nullptr;
 };
 
 // The gift's confirm: for whom, what remains or is missing, and the gift

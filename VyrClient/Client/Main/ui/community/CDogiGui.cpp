@@ -40,6 +40,8 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
+#include "presentation/character/QelPLItem.h"
+#include "presentation/character/QelPLPalette.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/NPCTable.h"
@@ -106,6 +108,21 @@ void DogiPutOn(CQelSobCharEquipProxy* equip, std::uint32_t tblidx, std::uint8_t 
         equip->CreateEquipItem(tblidx, CDogiGui::kPreviewSlot, grade);
     if (resources)
         resources->m_bLoadScheduling = scheduling;
+}
+
+// The preview wears the uniform in the slot the window dressed; the world's
+// and the status window's models keep theirs in the uniform slot.
+void DogiPaintPreview(unsigned char index)
+{
+    CQelSobCharEquipProxy* equip = DogiPreviewEquip();
+    SEquipItem* worn = equip ? equip->GetEquipItem(CDogiGui::kPreviewSlot) : nullptr;
+    CQelPLPalette* palette = CQelPLPalette::GetInstance();
+    if (!worn || !worn->pPLItem || !palette)
+        return;
+    const unsigned int value = palette->GetColor(PALETTETYPE_DOGI, index);
+    RwRGBA colour{static_cast<RwUInt8>(value & 0xFF), static_cast<RwUInt8>((value >> 8) & 0xFF),
+                  static_cast<RwUInt8>((value >> 16) & 0xFF), 255};
+    worn->pPLItem->SetDogiEditedColor(colour);
 }
 
 } // namespace cdogi_detail
@@ -302,8 +319,7 @@ bool CDogiGui::SetDogi(unsigned int serial)
         return false;
     }
     if (!m_bDojoMode) {
-        // The item table carries no colour count yet: a guild uniform has none.
-        const int colours = 0;
+        const int colours = record->byDogi_Color_Count;
         if (colours != 8 && colours != 16 && colours != 24 && colours != 32) {
             RWS_ASSERT(false, "Invalid dogi color type");
             UnsetDogi();
@@ -366,7 +382,7 @@ void CDogiGui::SelectColor(unsigned char index)
         RWS_ASSERT(false, "Not exist sob avatar instance");
         return;
     }
-    Logic_SetDogiItemColor(avatar, index, true, false);
+    DogiPaintPreview(index);
     m_bySelectedColor = index;
 }
 

@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/framework/FriendCombo.h"
 #include "VyrClient/Client/Main/ui/mail/CMailBuzonMovil.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
@@ -460,9 +461,9 @@ void CMailSystemGui::HandleEvents(RWS::CMsg& m)
     } else if (m.Id == g_EventRegMailAttachItem && m.pData) {
         const auto& reg = *static_cast<const SVyrEventRegMailAttachItem*>(m.pData);
         RegisterAttachment(reg.uiSerial, static_cast<std::uint8_t>(reg.uiSlot));
-    } else if (m.Id == g_EventFriendList_Info || m.Id == g_EventFriendAdd_Res || m.Id == g_EventFriendDel_Res ||
-               m.Id == g_EventFriendMove_Res) {
-        OnFriendMessage(m);
+    } else if (vyr_friend_combo::IsFriendMessage(m)) {
+        if (m_pFriendList)
+            vyr_friend_combo::Apply(*m_pFriendList, m);
     } else if (m.Id == g_EventSobInfoUpdate && Mail_IsDialogOpen(kDialogId)) {
         CQelMailSystem* mail = Mail_AvatarMailSystem();
         if (mail && mail->GetAbility() != m_uiAbility)

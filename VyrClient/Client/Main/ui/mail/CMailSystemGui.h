@@ -141,7 +141,6 @@ private:
     void OnConfirmed(const std::string& key);
     void RegisterAttachment(std::uint32_t item, std::uint8_t slot);
     // The friend list of the send page follows the community's friend messages.
-    void OnFriendMessage(RWS::CMsg& msg);
     std::uint32_t MailboxSerial() const;
 
     int m_iMailBoxTab = kNoTab;

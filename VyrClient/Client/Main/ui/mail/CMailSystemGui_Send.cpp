@@ -294,46 +294,6 @@ void CMailSystemGui::OnSelectedFriend(int)
         m_pTargetName->SetText(m_pFriendList->GetSelectedItemText().c_str());
 }
 
-void CMailSystemGui::OnFriendMessage(RWS::CMsg& m)
-{
-    if (!m_pFriendList || !m.pData)
-        return;
-    // A friend's entry carries the character id, by which it goes again.
-    const auto remove = [this](std::uint32_t id) {
-        for (int i = 0; i < m_pFriendList->GetListBox()->GetItemCount(); ++i)
-            if (m_pFriendList->GetItemData(i) == id) {
-                m_pFriendList->RemoveItem(i);
-                return;
-            }
-    };
-    const auto name = [](const auto* units, std::size_t most) {
-        std::wstring text;
-        for (std::size_t i = 0; i < most && units[i]; ++i)
-            text.push_back(static_cast<wchar_t>(units[i]));
-        return text;
-    };
-    if (m.Id == g_EventFriendList_Info) {
-        const auto& list = *static_cast<const SQelEventFriendListInfo*>(m.pData);
-        const int count = std::min<int>(list.byCount, SQelEventFriendListInfo::kMaxEntries);
-        for (int i = 0; i < count; ++i) {
-            // The records are packed: copied out before their names are read.
-            sFRIEND_FULL_INFO entry;
-            std::memcpy(&entry, &list.asInfo[i], sizeof entry);
-            char16_t units[std::size(entry.wchName)];
-            std::memcpy(units, entry.wchName, sizeof units);
-            if (!(entry.byFlag & 1))
-                m_pFriendList->AddItem(name(units, std::size(units)).c_str(), entry.charID);
-        }
-    } else if (m.Id == g_EventFriendAdd_Res) {
-        const auto& added = *static_cast<const SQelEventFriendAddRes*>(m.pData);
-        m_pFriendList->AddItem(name(added.wchName, std::size(added.wchName)).c_str(), added.uiTargetID);
-    } else if (m.Id == g_EventFriendDel_Res) {
-        remove(static_cast<const SQelEventFriendDelRes*>(m.pData)->uiTargetID);
-    } else if (m.Id == g_EventFriendMove_Res) {
-        remove(static_cast<const SQelEventFriendMoveRes*>(m.pData)->uiTargetID);
-    }
-}
-
 void CMailSystemGui::ClearSendMail()
 {
     SetSendMailTargetName(nullptr);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "VyrClient/Client/Main/ui/framework/MovieVolume.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
@@ -68,12 +69,11 @@ gui::CButton* NuevoBoton(gui::CComponent* parent, int width, const char* image, 
     return button;
 }
 
-void SonidoVivo(int master, int music, int effects, int ambient, void (*pfnPelicula)(float))
+void SonidoVivo(int master, int music, int effects, int ambient)
 {
     CQelSoundManager* sound = CQelSoundManager::GetInstance();
     sound->SetMasterVolume(static_cast<float>(master) * 0.01f);
-    if (pfnPelicula)
-        pfnPelicula(static_cast<float>(master) * 0.01f);
+    vyr_movie_volume::Set(static_cast<float>(master) * 0.01f);
     for (int group : {3, 2, 11, 9, 1})
         sound->SetGroupVolume(group, static_cast<float>(music) * 0.005f);
     // The jingles end at the effects' volume.
@@ -416,7 +416,7 @@ void CMovilOpcionesGui::PorDefectoPestana(int iPestana)
         for (int i = 0; i < 4; ++i)
             m_aiValores[12 + i] =
                 Logic_OptionControlFromStored(kVolumenes[i].uiClave, tabla->GetDefaultFloat(kVolumenes[i].uiClave));
-        SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15], s_pfnVolumenPelicula);
+        SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15]);
         break;
     case 2:
         m_aiValores[19] = m_aiValores[20] = m_aiValores[21] = 1;
@@ -457,8 +457,7 @@ void CMovilOpcionesGui::Cambiar(int iRanura, int iDelta)
     else if (fila.iValor >= 1 && fila.iValor <= 10)
         m_aiValores[0] = 3;
     if (fila.iPestana == 1)
-        cmovilopciones_detail::SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15],
-                                          s_pfnVolumenPelicula);
+        cmovilopciones_detail::SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15]);
     MarcarSucia(fila.iPestana);
 }
 
@@ -551,7 +550,7 @@ void CMovilOpcionesGui::AplicarGraficos()
 void CMovilOpcionesGui::AplicarSonido()
 {
     using namespace cmovilopciones_detail;
-    SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15], s_pfnVolumenPelicula);
+    SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15]);
     for (int i = 0; i < 4; ++i)
         Almacen()->SetData(kVolumenes[i].uiClave,
                            Logic_OptionStoredFromControl(kVolumenes[i].uiClave, m_aiValores[12 + i]));
@@ -587,6 +586,5 @@ void CMovilOpcionesGui::AplicarChat()
 void CMovilOpcionesGui::RestaurarSonido()
 {
     SonidoDesdeAlmacen();
-    cmovilopciones_detail::SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15],
-                                      s_pfnVolumenPelicula);
+    cmovilopciones_detail::SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15]);
 }

@@ -64,7 +64,6 @@ public:
     void OnClickAplicar(gui::CComponent* pComponent);
 
     // The movie player lies above this window; the application links its volume.
-    static void LinkVolumenPelicula(void (*pfnVolumen)(float)) { s_pfnVolumenPelicula = pfnVolumen; }
 
     int GetPestana() const { return m_iPestana; }
     int GetValor(int iValor) const { return m_aiValores[iValor]; }
@@ -91,7 +90,6 @@ private:
     int RanuraDe(gui::CComponent* pComponent, const std::array<gui::CButton*, kFilasVisibles>& botones) const;
     void MarcarSucia(int iPestana);
 
-    static inline void (*s_pfnVolumenPelicula)(float) = nullptr;
 
     int m_iPestana = 0;
     std::array<int, kValores> m_aiValores{};

@@ -26,7 +26,11 @@
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CComboBox.h"
+#include "gui/widgets/CListBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
@@ -513,4 +517,62 @@ TEST_F(CashShopTest, TheTouchLayoutFitsItsCardsToTheScreenAndHandsThemToTheSameB
     EXPECT_TRUE(shop->Shown()[0]->cell->IsVisible());
     EXPECT_EQ(PageText(), L"1 / 2");
     CVyrEventGenerator::QMXShopEvent(2, 0);
+}
+
+// The friends' combo is hidden under the touch layout but kept: black-list
+// entries never show, a pick becomes the name, and closing forgets the pick.
+TEST_F(CashShopTest, TheGiftsFriendComboKeepsTheFriendsAndAPickNamesTheRecipient)
+{
+    auto* gift = new CQMXShopGiftGui("QMXShopGiftGui");
+    ASSERT_TRUE(gift->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(gift);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(vyr_cash::kGiftDialog, gift, &CQMXPurchaseGui::SwitchDialog);
+    gui::CComboBox* friends = gift->FriendCombo();
+    ASSERT_NE(friends, nullptr);
+    EXPECT_FALSE(friends->IsVisible()) << "the touch layout hides the script's components";
+    ASSERT_NE(friends->GetButton(), nullptr);
+    EXPECT_EQ(friends->GetButton()->GetToolTip(), DisplayText("DST_MAILSYSTEM_TOOLTIP_FRIEND_LIST"));
+    const auto names = [friends] {
+        std::vector<std::wstring> shown;
+        for (int i = 0; i < friends->GetListBox()->GetItemCount(); ++i)
+            shown.push_back(friends->GetItemText(i));
+        return shown;
+    };
+    const auto deliver = [gift](RWS::CEventId& id, void* payload) {
+        RWS::CMsg msg(id, payload);
+        gift->HandleEvents(msg);
+    };
+    SQelEventFriendListInfo list{};
+    list.byCount = 3;
+    const char16_t* const who[] = {u"Ana", u"Rival", u"Teo"};
+    for (int i = 0; i < 3; ++i) {
+        list.asInfo[i].charID = 100u + static_cast<std::uint32_t>(i);
+        const std::u16string name = who[i];
+        std::copy(name.begin(), name.end(), list.asInfo[i].wchName);
+    }
+    list.asInfo[1].byFlag = 1; // on the black list
+    deliver(g_EventFriendList_Info, &list);
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"Ana", L"Teo"}));
+    SQelEventFriendAddRes added{300, L"Lua", 200};
+    deliver(g_EventFriendAdd_Res, &added);
+    SQelEventFriendDelRes deleted{300, 100};
+    deliver(g_EventFriendDel_Res, &deleted);
+    SQelEventFriendMoveRes moved{300, 999, L"Nadie"};
+    deliver(g_EventFriendMove_Res, &moved);
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"Teo", L"Lua"})) << "by the character id";
+    moved.uiTargetID = 101 + 1;
+    deliver(g_EventFriendMove_Res, &moved);
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"Lua"})) << "moved to the black list";
+
+    CVyrEventGenerator::QMXShopEventGift(false, 52, L"");
+    ASSERT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftDialog));
+    friends->SelectItem(0, true);
+    gift->OnSelectedFriend(0);
+    EXPECT_EQ(std::wstring(gift->NameInput()->GetText()), L"Lua");
+    gift->OnClickedBtnClose(nullptr);
+    EXPECT_EQ(std::wstring(gift->NameInput()->GetText()), L"");
+    EXPECT_EQ(std::wstring(friends->GetStaticBox()->GetText()), L"") << "entry 0 again, its text not shown";
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"Lua"})) << "the list outlives the visit";
+    dialogs->UnRegistDialog(vyr_cash::kGiftDialog);
 }

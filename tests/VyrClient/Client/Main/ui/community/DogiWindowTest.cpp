@@ -44,6 +44,8 @@ constexpr std::uint32_t kDogiTestDojoNpc = 1050, kDogiTestGuildNpc = 1051, kDogi
 constexpr std::uint32_t kDogiTestDojoSerial = 0x3F00, kDogiTestGuildSerial = 0x3F01, kDogiTestSecondDojo = 0x3F02;
 constexpr std::uint32_t kDogiTestBagSerial = 0x3F10, kDogiTestUniformSerial = 0x3F11, kDogiTestPotionSerial = 0x3F12,
                         kDogiTestOtherUniform = 0x3F13;
+constexpr std::uint32_t kDogiTestGuildUniform = 1060, kDogiTestGuildUniformSerial = 0x3F20;
+constexpr int kDogiTestGuildColours[] = {12, 8, 16, 24, 32};
 
 struct SDogiPoint {
     int x, y;
@@ -75,13 +77,17 @@ protected:
                                         {{"Tblidx", "Validity_Able", "Name_Text", "Contents_Tblidx", "Job"},
                                          {{std::to_string(kDogiTestDojoNpc), "1", "Kenzo", "4", "40"},
                                           {std::to_string(kDogiTestGuildNpc), "1", "Aiko", "0", "14"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
-                                        {{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Icon_Name",
-                                          "Durability"},
-                                         {{std::to_string(kDogiTestBag), "1", "27", "255", "1", "16", "bolsa.png", "9"},
-                                          {std::to_string(kDogiTestUniform), "1", "44", "255", "1", "0", "dogi.png", "9"},
-                                          {std::to_string(kDogiTestPotion), "1", "10", "255", "20", "0", "pocion.png",
-                                           "9"}}}));
+        vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size",
+                                     "Icon_Name", "Durability", "Dogi_Color_Count"},
+                                    {{std::to_string(kDogiTestBag), "1", "27", "255", "1", "16", "bolsa.png", "9", "0"},
+                                     {std::to_string(kDogiTestUniform), "1", "44", "255", "1", "0", "dogi.png", "9", "0"},
+                                     {std::to_string(kDogiTestPotion), "1", "10", "255", "20", "0", "pocion.png", "9",
+                                      "0"}}};
+        // Guild uniforms with a colour count each, the first one a count the window refuses.
+        for (std::size_t i = 0; i < std::size(kDogiTestGuildColours); ++i)
+            items.rows.push_back({std::to_string(kDogiTestGuildUniform + i), "1", "44", "255", "1", "0", "dogi.png", "9",
+                                  std::to_string(kDogiTestGuildColours[i])});
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
                                                  {CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = &tables;
@@ -103,6 +109,9 @@ protected:
         AddItem(kDogiTestUniformSerial, kDogiTestUniform, CONTAINER_TYPE_BAG1, 0);
         AddItem(kDogiTestPotionSerial, kDogiTestPotion, CONTAINER_TYPE_BAG1, 1);
         AddItem(kDogiTestOtherUniform, kDogiTestUniform, CONTAINER_TYPE_BAG1, 2);
+        for (std::uint32_t i = 0; i < std::size(kDogiTestGuildColours); ++i)
+            AddItem(kDogiTestGuildUniformSerial + i, kDogiTestGuildUniform + i, CONTAINER_TYPE_BAG1,
+                    static_cast<std::uint8_t>(3 + i));
         dogi = new CDogiGui("DogiGui");
         ASSERT_TRUE(dogi->Create());
         CQelPLGuiManager::GetInstance()->AddGui(dogi);
@@ -261,7 +270,8 @@ TEST_F(DogiWindowTest, AColourComesOnlyFromAUsableRowWithAUniformInTheSlot)
     EXPECT_TRUE(alarms.empty());
 }
 
-// The item table has no colour count: a guild manager's window takes no uniform and keeps every row covered.
+// A uniform without a colour count (every item of an older table): a guild manager's window takes none and keeps
+// every row covered.
 TEST_F(DogiWindowTest, TheGuildManagerRefusesAUniformWithoutColours)
 {
     Talk(kDogiTestGuildSerial);
@@ -374,6 +384,32 @@ TEST_F(DogiWindowTest, ClosingGivesTheUniformBackAndForgetsTheNpc)
     RWS::CMsg msg(g_EventCharObjDelete, &gone);
     RWS::_SendMsg(msg);
     EXPECT_FALSE(IsOpen());
+}
+
+// A guild uniform's colour count gives its usable rows, eight colours a row; any other count is refused.
+TEST_F(DogiWindowTest, TheGuildManagerOpensTheRowsTheUniformsColourCountAllows)
+{
+    Talk(kDogiTestGuildSerial);
+    ASSERT_TRUE(IsOpen());
+    for (std::uint32_t i = 0; i < std::size(kDogiTestGuildColours); ++i) {
+        const int colours = kDogiTestGuildColours[i];
+        SCOPED_TRACE(colours);
+        const bool taken = colours % 8 == 0;
+        EXPECT_EQ(dogi->SetDogi(kDogiTestGuildUniformSerial + i), taken);
+        EXPECT_EQ(dogi->GetDogiSerial(), taken ? kDogiTestGuildUniformSerial + i : CDogiGui::kNone);
+        EXPECT_EQ(dogi->GetUsableRows(), taken ? colours / 8 : 0);
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(dogi->IsRowCovered(row), !taken || row >= colours / 8) << row;
+        if (taken) {
+            dogi->SelectColor(static_cast<unsigned char>(colours - 1));
+            EXPECT_EQ(dogi->GetSelectedColor(), colours - 1) << "the last usable colour";
+            dogi->SelectColor(static_cast<unsigned char>(colours));
+            EXPECT_EQ(dogi->GetSelectedColor(), colours - 1) << "the first covered one is ignored";
+        }
+        Click(1, 60, 363); // a right click on the slot takes it out and covers every row again
+        EXPECT_EQ(dogi->GetUsableRows(), 0);
+    }
+    EXPECT_TRUE(alarms.empty());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/MovieVolume.h"
 #include "VyrClient/Client/Main/ui/options/COptionChatting.h"
 #include "VyrClient/Client/Main/ui/options/COptionControl.h"
 #include "VyrClient/Client/Main/ui/options/COptionControlList.h"
@@ -320,3 +321,20 @@ TEST_F(OptionWindowTest, TheChatPageReadsTheStoredChoicesAndOkStoresThem)
 }
 
 } // namespace
+
+// The main volume carries the movie player with it while the slider moves,
+// and cancelling brings back the confirmed volume there too.
+TEST_F(OptionWindowTest, TheMainVolumeSetsTheMoviePlayersVolume)
+{
+    static float movie = -1.0f;
+    vyr_movie_volume::Link([](float volume) { movie = volume; });
+    window->SwitchDialog(true);
+    window->SelectOptionTab(COptionWindowGui::OC_SOUND);
+    auto* page = dynamic_cast<COptionSound*>(window->GetPage(COptionWindowGui::OC_SOUND));
+    ASSERT_NE(page, nullptr);
+    page->GetSlider(COptionSound::MAIN)->SetValue(50, 1);
+    EXPECT_FLOAT_EQ(movie, 0.5f);
+    window->OnCancelButtonClicked(nullptr);
+    EXPECT_FLOAT_EQ(movie, 1.0f);
+    vyr_movie_volume::Link(nullptr);
+}

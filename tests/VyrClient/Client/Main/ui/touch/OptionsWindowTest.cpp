@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "VyrClient/Client/Main/ui/framework/MovieVolume.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
@@ -51,7 +52,7 @@ protected:
         for (auto group : {eQEL_STORAGE_GROUP_SYSTEM, eQEL_STORAGE_GROUP_GAMEINFO})
             CQelStorageManager::GetInstance()->Reset(group);
         vyr_autobattle_detail::Forget();
-        CMovilOpcionesGui::LinkVolumenPelicula([](float v) { g_fPelicula = v; });
+        vyr_movie_volume::Link([](float v) { g_fPelicula = v; });
         sonido = CQelSoundManager::GetInstance()->Init("sound\\");
     }
     void TearDown() override
@@ -59,7 +60,7 @@ protected:
         MovilVentanas_Destruir();
         EXPECT_EQ(CMovilOpcionesGui::Existente(), nullptr);
         EXPECT_EQ(CMovilMenuGui::Existente(), nullptr);
-        CMovilOpcionesGui::LinkVolumenPelicula(nullptr);
+        vyr_movie_volume::Link(nullptr);
         if (sonido)
             CQelSoundManager::GetInstance()->Release();
         global->SetGamePacketGenerator(nullptr);
