@@ -10,8 +10,8 @@
 
 class CQelBehaviorProjectile;
 class CQelFSMCharActAgent;
-class CQelPLCharacter;
 class CQelFSMStateBase;
+class CQelPLCharacter;
 class CQelSobActor;
 class CVYRDirectorIndicate;
 struct SQelEventSobProjectileCreate;

@@ -1,8 +1,8 @@
 // What is shown around a character besides its body and its equipment: the
 // blob shadow, the name plate, the selection and quest marks, the title,
 // guard, charge and RP-bonus effects, the shared target mark, the direction
-// indicator and the transform proxy. The character proxy makes it with its character and
-// forwards it the messages of its map.
+// indicator and the transform proxy. The character proxy makes it with its
+// character and forwards it the messages of its map.
 #pragma once
 #include "core/RwsMsg.h"
 #include "engine/types/RwV3d.h"
