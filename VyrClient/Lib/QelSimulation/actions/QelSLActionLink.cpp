@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjVorlanex.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActLayer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/actions/VYRDirectorIndicate.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelFSMVehicleActLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
@@ -104,6 +105,33 @@ void SetStatesEnding(int ending)
     CQelFSMStateBase::Terminate(ending);
 }
 
+CVYRDirectorIndicate* CreateDirectorIndicate(CQelPLCharacter* character)
+{
+    auto* indicator = new CVYRDirectorIndicate(character);
+    indicator->Create();
+    return indicator;
+}
+
+void DirectorIndicateEvents(CVYRDirectorIndicate* indicator, RWS::CMsg& msg)
+{
+    indicator->HandleEvents(msg);
+}
+
+int UpdateDirectorIndicate(CVYRDirectorIndicate* indicator, float elapsed)
+{
+    return indicator->Update(elapsed);
+}
+
+void SetDirectorIndicateCharacter(CVYRDirectorIndicate* indicator, CQelPLCharacter* character)
+{
+    indicator->SetCharacter(character);
+}
+
+void DeleteDirectorIndicate(CVYRDirectorIndicate* indicator)
+{
+    delete indicator;
+}
+
 } // namespace
 
 namespace {
@@ -145,5 +173,10 @@ void API_LinkSLActions()
     link.pfnCreateVehicleLayer = &CreateVehicleLayer;
     link.pfnCreateProjectileBehavior = &CreateProjectileBehavior;
     link.pfnSetStatesEnding = &SetStatesEnding;
+    link.pfnCreateDirectorIndicate = &CreateDirectorIndicate;
+    link.pfnDirectorIndicateEvents = &DirectorIndicateEvents;
+    link.pfnUpdateDirectorIndicate = &UpdateDirectorIndicate;
+    link.pfnSetDirectorIndicateCharacter = &SetDirectorIndicateCharacter;
+    link.pfnDeleteDirectorIndicate = &DeleteDirectorIndicate;
     API_LinkSobActions(link);
 }

@@ -11,7 +11,9 @@
 class CQelBehaviorProjectile;
 class CQelFSMCharActAgent;
 class CQelFSMStateBase;
+class CQelPLCharacter;
 class CQelSobActor;
+class CVYRDirectorIndicate;
 struct SQelEventSobProjectileCreate;
 
 // Who drives a layer: the player's input, another player's updates, the server, a pet's own mind.
@@ -58,6 +60,13 @@ struct SQelSobActionLink {
     CQelBehaviorProjectile* (*pfnCreateProjectileBehavior)(const SQelEventSobProjectileCreate& create) = nullptr;
     // While set, states refuse to start (the object manager's teardown).
     void (*pfnSetStatesEnding)(int ending) = nullptr;
+    // The direction indicator a character's decoration owns, and what the
+    // decoration asks of it: its messages, its frame, its character and its end.
+    CVYRDirectorIndicate* (*pfnCreateDirectorIndicate)(CQelPLCharacter* character) = nullptr;
+    void (*pfnDirectorIndicateEvents)(CVYRDirectorIndicate* indicator, RWS::CMsg& msg) = nullptr;
+    int (*pfnUpdateDirectorIndicate)(CVYRDirectorIndicate* indicator, float elapsed) = nullptr;
+    void (*pfnSetDirectorIndicateCharacter)(CVYRDirectorIndicate* indicator, CQelPLCharacter* character) = nullptr;
+    void (*pfnDeleteDirectorIndicate)(CVYRDirectorIndicate* indicator) = nullptr;
 };
 
 void API_LinkSobActions(const SQelSobActionLink& link);

@@ -524,6 +524,9 @@ bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)
         m_pPrivateShop->HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventVUR, &g_EventVURCleintState})) {
         m_pVUR->HandleEvents(msg);
+        // The end of a time-machine stage takes the direction indicator down.
+        if (msg.Id == g_EventVURCleintState && m_pSobProxy)
+            m_pSobProxy->HandleEvents(msg);
         CQelSobPlayer::HandleEvents(msg);
     } else if (msg.Id == g_EventChangeWorldConceptState) {
         m_pVUR->HandleEvents(msg);

@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelQuestMark.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelShareTargetMark.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxyTransform.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
@@ -92,6 +93,7 @@ CQelSobCharDecorationProxy::~CQelSobCharDecorationProxy()
     DeletePLTargetMark();
     DcDetach(m_pCharacter, m_pQuestMark);
     DeleteEntity(m_pQuestMark);
+    DeleteDirectorIndicate();
     DetachRPBonusEffect();
     DeleteEntity(m_pMarkingMark);
     DcDetach(m_pCharacter, m_pTitleEffect);
@@ -127,11 +129,31 @@ void CQelSobCharDecorationProxy::SetData(CQelSob* owner, CQelPLCharacter* charac
     m_pCharacter = character;
     CreatePLShadowDecal();
     CreatePLPlayerName();
+    const SQelSobActionLink& actions = API_GetSobActions();
+    if (m_pDirectorIndicate && actions.pfnSetDirectorIndicateCharacter)
+        actions.pfnSetDirectorIndicateCharacter(m_pDirectorIndicate, character);
     if (m_pTransformProxy)
         return;
     const std::uint32_t classId = owner ? owner->GetClassID() : 0;
     if (classId == kDcAvatarClass || classId == kDcPlayerClass || classId == kDcMonsterClass)
         EnsureTransformProxy();
+}
+
+void CQelSobCharDecorationProxy::DirectorIndicateEvents(RWS::CMsg& msg)
+{
+    const SQelSobActionLink& actions = API_GetSobActions();
+    if (!m_pDirectorIndicate && actions.pfnCreateDirectorIndicate)
+        m_pDirectorIndicate = actions.pfnCreateDirectorIndicate(m_pCharacter);
+    if (m_pDirectorIndicate && actions.pfnDirectorIndicateEvents)
+        actions.pfnDirectorIndicateEvents(m_pDirectorIndicate, msg);
+}
+
+void CQelSobCharDecorationProxy::DeleteDirectorIndicate()
+{
+    const SQelSobActionLink& actions = API_GetSobActions();
+    if (m_pDirectorIndicate && actions.pfnDeleteDirectorIndicate)
+        actions.pfnDeleteDirectorIndicate(m_pDirectorIndicate);
+    m_pDirectorIndicate = nullptr;
 }
 
 void CQelSobCharDecorationProxy::EnsureTransformProxy()
@@ -276,6 +298,9 @@ void CQelSobCharDecorationProxy::Update(float elapsed)
         m_vNamePos.y += m_fNameHeight;
         m_pPlayerName->SetPosition(&m_vNamePos);
     }
+    const SQelSobActionLink& actions = API_GetSobActions();
+    if (m_pDirectorIndicate && actions.pfnUpdateDirectorIndicate)
+        actions.pfnUpdateDirectorIndicate(m_pDirectorIndicate, elapsed);
     if (m_pTransformProxy)
         m_pTransformProxy->Update(elapsed);
 }
@@ -303,6 +328,8 @@ void CQelSobCharDecorationProxy::HandleEvents(RWS::CMsg& msg)
             CreatePLTargetMark();
     } else if (msg.Id == g_EventQuestMark) {
         SobQuestMark(msg);
+    } else if (msg.Id == g_EventDirectionNfy || msg.Id == g_EventVURCleintState || msg.Id == g_EventWorldChange) {
+        DirectorIndicateEvents(msg);
     } else if (msg.Id == g_EventShareTargetSelect) {
         SobShareTargetSelectHandler(msg);
     } else if (msg.Id == g_EventShareTargetRelease) {
@@ -659,6 +686,9 @@ void CQelSobCharDecorationProxy::DetachConvertClassEquipItem()
 void CQelSobCharDecorationProxy::AttachConvertClassEquipItem(CQelPLCharacter* character)
 {
     m_pCharacter = character;
+    const SQelSobActionLink& actions = API_GetSobActions();
+    if (m_pDirectorIndicate && actions.pfnSetDirectorIndicateCharacter)
+        actions.pfnSetDirectorIndicateCharacter(m_pDirectorIndicate, character);
     if (!m_pCharacter)
         return;
     if (m_pShadowDecal)

@@ -1,8 +1,8 @@
 // What is shown around a character besides its body and its equipment: the
 // blob shadow, the name plate, the selection and quest marks, the title,
-// guard, charge and RP-bonus effects, the shared target mark and the
-// transform proxy. The character proxy makes it with its character and
-// forwards it the messages of its map.
+// guard, charge and RP-bonus effects, the shared target mark, the direction
+// indicator and the transform proxy. The character proxy makes it with its
+// character and forwards it the messages of its map.
 #pragma once
 #include "core/RwsMsg.h"
 #include "engine/types/RwV3d.h"
@@ -18,6 +18,7 @@ class CQelPLPlayerName;
 class CQelShareTargetMark;
 class CQelSob;
 class CQelSobCharProxyTransform;
+class CVYRDirectorIndicate;
 struct sEmblemFactor;
 
 class CQelSobCharDecorationProxy
@@ -84,6 +85,8 @@ public:
     void UpdatePlayerNamePosition(RwV3d& position, float height);
 
     CQelSobCharProxyTransform* GetTransformProxy() const { return m_pTransformProxy.get(); }
+    // Made by the first direction, world-change or time-machine stage message.
+    CVYRDirectorIndicate* GetDirectorIndicate() const { return m_pDirectorIndicate; }
     CQelPLDecal* GetShadowDecal() const { return m_pShadowDecal; }
     float GetShadowSize() const { return m_fShadowSize; }
     CQelPLEntity* GetTargetMark() const { return m_pTargetMark; }
@@ -106,6 +109,8 @@ private:
     // Ends the effect held in the slot and makes the named one at the owner's scale.
     CQelPLEntity* CreateOwnerScaledEffect(CQelPLEntity*& effect, const char* name);
     void EnsureTransformProxy();
+    void DirectorIndicateEvents(RWS::CMsg& msg);
+    void DeleteDirectorIndicate();
     float CharacterHeight() const;
     float OwnerHeight() const;
     float RingScale() const;
@@ -124,6 +129,8 @@ private:
     CQelPLEntity* m_pAttackRing = nullptr;
     CQelPLEntity* m_pQuestMark = nullptr;
     CQelPLEntity* m_pMarkingMark = nullptr;
+    // The action layer makes it and takes it back (its link).
+    CVYRDirectorIndicate* m_pDirectorIndicate = nullptr;
     std::unique_ptr<sEmblemFactor> m_pEmblemFactor;
     std::unique_ptr<CQelShareTargetMark> m_pShareTargetMark;
     std::vector<CQelPLEntity*> m_vecRPBonusEffect;
