@@ -121,14 +121,18 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
     // The graphics page's own panel, taller inside than out.
     auto& graphic = main.Child("dialog", "dlgGraphic").Rect(10, 84, 330, 300);
     graphic.Child("scrollbar", "scbGraphicScroll").Rect(318, 0, 12, 300);
-    auto& list = graphic.Child("dialog", "dlgGraphicList").Rect(0, 0, 316, 470);
+    auto& list = graphic.Child("dialog", "dlgGraphicList").Rect(0, 0, 316, 522);
     long y = 0;
     const auto row = [&y](int step = 26) {
         const long at = y;
         y += step;
         return at;
     };
+    OptionLabel(list, "stbResoulutionTitle", 4, row(), 300);
     long at = row();
+    OptionLabel(list, "stbResoulution", 4, at, 140);
+    list.Child("combobox", "cbbGraphicResolution").Rect(150, at + 4, 160, 18);
+    at = row();
     OptionLabel(list, "stbGammaTitle", 4, at, 140);
     OptionSlider(list, "scbGraphicGamma", 150, at + 4, 160, 100);
     at = row();

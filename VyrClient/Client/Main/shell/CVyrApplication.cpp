@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
-#include "VyrClient/Client/Main/ui/framework/MovieVolume.h"
+#include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "shared/text/VyrTextFormat.h"
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
@@ -493,7 +493,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     CMsgBoxManager::CreateInstance();
     LinkConnectingBox(true);
     Vyr_LinkReturnToLogin(&VyrCicloVida_VolverALogin);
-    LinkMovieVolume(true);
+    LinkShellSettings(true);
     Vyr_LinkItemMoveDialogs(true);
     CTeleportProposalManager::CreateInstance();
     return CreateStagesAndRest();
@@ -605,14 +605,32 @@ void CVyrApplication::LinkConnectingBox(bool link)
     });
 }
 
-// The sound options' main volume also sets the movie player's.
-void CVyrApplication::LinkMovieVolume(bool link)
+// The option windows set the movie player's volume and the gamma ramp at
+// once, and read the screen mode, through the links the shell gives them.
+void CVyrApplication::LinkShellSettings(bool link)
 {
-    vyr_movie_volume::Link(link ? +[](float volume) {
-        if (CMoviePlayer* player = CMoviePlayer::GetInstance())
-            player->SetVolume(volume);
+    vyr_shell_settings::SLinks links;
+    if (link) {
+        links.setMovieVolume = [](float volume) {
+            if (CMoviePlayer* player = CMoviePlayer::GetInstance())
+                player->SetVolume(volume);
+        };
+        links.setGammaRamp = [](float gamma) {
+            if (m_pInstance)
+                m_pInstance->SetGammaRamp(gamma);
+        };
+        links.screenMode = [] {
+            vyr_shell_settings::SScreenMode mode;
+            if (m_pInstance) {
+                mode.width = m_pInstance->GetClientWidth();
+                mode.height = m_pInstance->GetClientHeight();
+                mode.depth = 32;
+                mode.fullScreen = m_pInstance->IsFullScreen() != 0;
+            }
+            return mode;
+        };
     }
-                                : nullptr);
+    vyr_shell_settings::Link(links);
 }
 
 bool CVyrApplication::CreateStagesAndRest()
@@ -913,7 +931,7 @@ void CVyrApplication::Destroy()
     }
     CTeleportProposalManager::DeleteInstance();
     Vyr_LinkItemMoveDialogs(false);
-    LinkMovieVolume(false);
+    LinkShellSettings(false);
     LinkConnectingBox(false);
     Vyr_LinkReturnToLogin(nullptr);
     CMsgBoxManager::DeleteInstance();

@@ -79,7 +79,7 @@ private:
     void ApplySoundVolumes();
     bool LoadProperties();
     static void LinkConnectingBox(bool link);
-    static void LinkMovieVolume(bool link);
+    static void LinkShellSettings(bool link);
     void UpdateClientInfo();
     bool DeadlineReached() const;
     void LinkLifecycleServices();

@@ -5,19 +5,28 @@
 
 #include "VyrClient/Client/Main/logic/VyrOptionFileSliders.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "core/QelCallback.h"
+#include "core/QelDeviceRestoreHandler.h"
 #include "core/RwsMsg.h"
+#include "engine/RwDevice.h"
+#include "engine/RwEngine.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CPos.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CComboBox.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CListBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
+#include "shared/text/VyrTextFormat.h"
 
 namespace coptiongraphic_detail {
 constexpr unsigned int kApplyFlags = 0x11110111;
-constexpr unsigned int kGamma = 2003, kWindowMode = 2004, kPreset = 2005, kFps = 2021;
+constexpr unsigned int kWidth = 2000, kHeight = 2001, kDepth = 2002, kGamma = 2003, kWindowMode = 2004, kPreset = 2005,
+                       kFps = 2021;
 constexpr unsigned int kGrey = 0x808080, kWhite = 0xFFFFFF;
 // Keys of the detail controls, in the preset table's order.
 constexpr unsigned int kKeys[COptionGraphic::DETAILS] = {2006, 2007, 2010, 2011, 2014, 2015, 2018, 2019, 2016, 2017};
@@ -39,6 +48,8 @@ struct SLabel {
     const char* tip;
 };
 constexpr SLabel kLabels[] = {
+    {"stbResoulutionTitle", "DST_OPTION_GRAPHIC_RESOLUTION_TITLE", nullptr},
+    {"stbResoulution", "DST_OPTION_GRAPHIC_RESOLUTION", "DST_OPTION_TOOLTIP_RESOLUTION"},
     {"stbGammaTitle", "DST_OPTION_GRAPHIC_GAMMA", "DST_OPTION_TOOLTIP_GAMMA"},
     {"stbEffectTitle", "DST_OPTION_GRAPHIC_TITLE", nullptr},
     {"stbGrahpicQualityText", "DST_OPTION_GRAPHIC_QUALITY_TOTAL", "DST_OPTION_TOOLTIP_GRAPHIC_QUALITY"},
@@ -73,6 +84,17 @@ CQelStorageManager* Store()
     return CQelStorageManager::GetInstance();
 }
 
+// A mode's line in the combo, from the language file's text through the checked formatter.
+std::wstring ModeText(const COptionGraphic::SVideoMode& mode, bool fullScreen)
+{
+    const wchar_t* format =
+        OptionText(fullScreen ? "DST_OPTION_RESOLUTION_FORMAT" : "DST_OPTION_RESOLUTION_FORMAT_WINMODE");
+    const SVyrFormatArg args[] = {mode.width, mode.height, mode.depth};
+    std::wstring text;
+    VyrFormatText(format, std::span<const SVyrFormatArg>(args, fullScreen ? 3 : 2), text, {255});
+    return text;
+}
+
 // The scrolled panel and all inside it are cut at the page's edge.
 void ClipAll(gui::CComponent* component)
 {
@@ -94,8 +116,9 @@ bool COptionGraphic::Create(COptionWindowGui* pOptionWindow)
     m_pScbFps = dynamic_cast<gui::CScrollBar*>(GetComponent("scbFps"));
     m_pScbPreset = dynamic_cast<gui::CScrollBar*>(GetComponent("scbGraphicQuality"));
     m_pBtnWindowMode = dynamic_cast<gui::CButton*>(GetComponent("btnWindowMode"));
+    m_pCbbResolution = dynamic_cast<gui::CComboBox*>(GetComponent("cbbGraphicResolution"));
     if (!m_pDlgGraphic || !m_pDlgGraphicList || !m_pScbGraphicScroll || !m_pStbGammaTitle || !m_pScbGamma ||
-        !m_pScbFps || !m_pScbPreset || !m_pBtnWindowMode)
+        !m_pScbFps || !m_pScbPreset || !m_pBtnWindowMode || !m_pCbbResolution)
         return false;
     for (int d = 0; d < DETAILS; ++d) {
         if (kSliders[d]) {
@@ -135,6 +158,9 @@ bool COptionGraphic::Create(COptionWindowGui* pOptionWindow)
     const int pageBottom = m_pDlgGraphic->GetScreenRect().bottom;
     m_pScbGraphicScroll->SetRange(0, std::max(0, listBottom - pageBottom));
 
+    m_vecSlots.push_back(m_pCbbResolution->SigListToggled().Connect(this, &COptionGraphic::OnListToggled));
+    m_vecSlots.push_back(m_pScbGamma->SigSliderMoved().Connect(this, &COptionGraphic::OnGammaChanged));
+    m_vecSlots.push_back(m_pScbGamma->SigValueChanged().Connect(this, &COptionGraphic::OnGammaChanged));
     m_vecSlots.push_back(m_pScbFps->SigSliderMoved().Connect(this, &COptionGraphic::OnFpsSliderMoved));
     m_vecSlots.push_back(m_pScbFps->SigValueChanged().Connect(this, &COptionGraphic::OnFpsSliderMoved));
     m_vecSlots.push_back(m_pScbPreset->SigSliderMoved().Connect(this, &COptionGraphic::SetPreset));
@@ -152,9 +178,117 @@ bool COptionGraphic::Create(COptionWindowGui* pOptionWindow)
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         m_vecSlots.push_back(
             guis->GetGuiManager()->SigCaptureWheelMove().Connect(this, &COptionGraphic::OnAbsoluteMouseWheel));
+    auto* restore = new CQelCallbackWidget0<COptionGraphic>(this, &COptionGraphic::RestoreHandler);
+    m_pRestore = restore;
+    CQelDeviceRestoreHandler::GetInstance()->LinkDeviceRestore(restore);
     m_pScbFps->SetValue(Logic_OptionControlOfStored(kFps), 1);
     SetFpsToolTip(m_pScbFps->GetValue());
     return true;
+}
+
+void COptionGraphic::Destroy()
+{
+    if (m_pRestore)
+        CQelDeviceRestoreHandler::GetInstance()->UnLinkDeviceRestore(m_pRestore);
+    m_pRestore = nullptr;
+    m_vecSlots.clear();
+}
+
+const std::vector<COptionGraphic::SVideoMode>& COptionGraphic::GetVideoModeList(int bFullScreen)
+{
+    const int list = bFullScreen ? 1 : 0;
+    if (m_abModesRead[list])
+        return m_aModes[list];
+    m_abModesRead[list] = true;
+    for (int i = 0, count = RwEngineGetNumVideoModes(); i < count; ++i) {
+        RwVideoMode mode{};
+        if (!RwEngineGetVideoModeInfo(&mode, i))
+            continue;
+        // 800 x 600 and the modes a window cannot take over the screen with are left out.
+        if (mode.width <= 800 || mode.height <= 600 || !(mode.flags & 1))
+            continue;
+        const bool listed = std::any_of(m_aModes[list].begin(), m_aModes[list].end(), [&mode](const SVideoMode& m) {
+            return m.width == mode.width && m.height == mode.height;
+        });
+        if (!bFullScreen && listed)
+            continue;
+        m_aModes[list].push_back({mode.width, mode.height, mode.depth});
+    }
+    return m_aModes[list];
+}
+
+void COptionGraphic::SetComponentResolution(int bReset)
+{
+    const vyr_shell_settings::SScreenMode screen = vyr_shell_settings::ScreenMode();
+    m_bFullScreen = screen.fullScreen;
+    const std::vector<SVideoMode>& modes = GetVideoModeList(m_bFullScreen);
+    if (m_pCbbResolution->GetListBox()->IsVisible())
+        m_pCbbResolution->ToggleList();
+    m_pCbbResolution->ClearAllItems();
+    for (const SVideoMode& mode : modes)
+        m_pCbbResolution->AddItem(coptiongraphic_detail::ModeText(mode, m_bFullScreen).c_str(), 0);
+    m_sCurrent = {screen.width, screen.height, screen.depth};
+    m_pCbbResolution->SetText(L"");
+    if (const int index = GetVideoMode(bReset); index >= 0)
+        m_pCbbResolution->SelectItem(index, true);
+}
+
+int COptionGraphic::GetVideoMode(int bReset)
+{
+    using namespace coptiongraphic_detail;
+    SVideoMode wanted = m_sCurrent;
+    if (bReset) {
+        const CQelStorageMTContainer* table = CQelStorageMTContainer::GetInstance();
+        wanted = {table->GetDefaultInt(kWidth), table->GetDefaultInt(kHeight), table->GetDefaultInt(kDepth)};
+    }
+    const std::vector<SVideoMode>& modes = GetVideoModeList(m_bFullScreen);
+    for (std::size_t i = 0; i < modes.size(); ++i)
+        if (modes[i].width == wanted.width && modes[i].height == wanted.height &&
+            (!m_bFullScreen || modes[i].depth == wanted.depth))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void COptionGraphic::SelectVideoMode(int nWidth, int nHeight, int nDepth)
+{
+    using namespace coptiongraphic_detail;
+    if (m_sCurrent.width == nWidth && m_sCurrent.height == nHeight && m_sCurrent.depth == nDepth)
+        return;
+    m_sCurrent = {nWidth, nHeight, nDepth};
+    Store()->SetData(kWidth, nWidth);
+    Store()->SetData(kHeight, nHeight);
+    Store()->SetData(kDepth, nDepth);
+}
+
+void COptionGraphic::SelectVideoModeWin(int nWidth, int nHeight)
+{
+    using namespace coptiongraphic_detail;
+    if (m_sCurrent.width == nWidth && m_sCurrent.height == nHeight)
+        return;
+    m_sCurrent.width = nWidth;
+    m_sCurrent.height = nHeight;
+    Store()->SetData(kWidth, nWidth);
+    Store()->SetData(kHeight, nHeight);
+}
+
+// Open, the combo's list draws over the rows below it.
+void COptionGraphic::OnListToggled(int bOpen, gui::CComponent*)
+{
+    if (bOpen)
+        m_pCbbResolution->Raise();
+    else
+        m_pCbbResolution->Lower();
+}
+
+void COptionGraphic::OnGammaChanged(int nValue)
+{
+    vyr_shell_settings::SetGammaRamp(Logic_OptionStoredFromControl(coptiongraphic_detail::kGamma, nValue));
+}
+
+int COptionGraphic::RestoreHandler()
+{
+    SetComponentResolution(0);
+    return 1;
 }
 
 int COptionGraphic::GetDetail(int nDetail) const
@@ -212,6 +346,7 @@ void COptionGraphic::OnInit()
 {
     using namespace coptiongraphic_detail;
     CQelStorageManager* store = Store();
+    SetComponentResolution(0);
     m_pScbGamma->SetValue(Logic_OptionControlOfStored(kGamma), 1);
     const bool windowed = store->GetBoolData(kWindowMode);
     EnableGamma(!windowed);
@@ -231,6 +366,15 @@ void COptionGraphic::OnOk()
     using namespace coptiongraphic_detail;
     CQelStorageManager* store = Store();
     SetGammaValue(m_pScbGamma->GetValue());
+    const std::vector<SVideoMode>& modes = GetVideoModeList(m_bFullScreen);
+    if (const int chosen = m_pCbbResolution->GetSelectedItemIndex();
+        chosen >= 0 && chosen < static_cast<int>(modes.size())) {
+        const SVideoMode& mode = modes[static_cast<std::size_t>(chosen)];
+        if (m_bFullScreen)
+            SelectVideoMode(mode.width, mode.height, mode.depth);
+        else
+            SelectVideoModeWin(mode.width, mode.height);
+    }
     store->SetData(kFps, m_pScbFps->GetValue());
     store->SetData(kWindowMode, m_pBtnWindowMode->IsDown());
     store->SetData(kPreset, m_pScbPreset->GetValue());
@@ -248,6 +392,7 @@ void COptionGraphic::OnOk()
 
 void COptionGraphic::OnCancel()
 {
+    vyr_shell_settings::SetGammaRamp(coptiongraphic_detail::Store()->GetFloatData(coptiongraphic_detail::kGamma));
     m_pScbFps->SetValue(Logic_OptionControlOfStored(coptiongraphic_detail::kFps), 1);
 }
 
@@ -255,6 +400,7 @@ void COptionGraphic::OnReset()
 {
     using namespace coptiongraphic_detail;
     const CQelStorageMTContainer* table = CQelStorageMTContainer::GetInstance();
+    SetComponentResolution(1);
     if (!Store()->GetBoolData(kWindowMode))
         m_pScbGamma->SetValue(Logic_OptionControlFromStored(kGamma, table->GetDefaultFloat(kGamma)), 1);
     m_pBtnWindowMode->SetDown(table->GetDefaultBool(kWindowMode));

@@ -1,6 +1,7 @@
-// The graphics page: gamma, frame-rate cap, window mode and the rendering
-// quality, as a preset that sets the ten detail controls at once or as those
-// controls one by one. Its own panel scrolls in pixels under its own bar.
+// The graphics page: the screen resolution, gamma, frame-rate cap, window
+// mode and the rendering quality, as a preset that sets the ten detail
+// controls at once or as those controls one by one. Its own panel scrolls in
+// pixels under its own bar.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 struct CPos;
 namespace gui {
+class CComboBox;
 class CDialog;
 class CStaticBox;
 } // namespace gui
@@ -33,8 +35,13 @@ public:
         DETAILS
     };
 
+    // A screen mode the resolution combo offers.
+    struct SVideoMode {
+        int width, height, depth;
+    };
+
     bool Create(COptionWindowGui* pOptionWindow) override;
-    void Destroy() override { m_vecSlots.clear(); }
+    void Destroy() override;
     void Show() override;
     void Hide() override;
     void OnInit() override;
@@ -43,10 +50,19 @@ public:
     void OnCancel() override;
     void OnHandleEvents(RWS::CMsg& msg) override;
 
+    void SetComponentResolution(int bReset);
+    // Built on first use from the engine's modes, and kept.
+    const std::vector<SVideoMode>& GetVideoModeList(int bFullScreen);
+    // The index in the current list of the remembered mode (or, reset, the default one); -1 when not listed.
+    int GetVideoMode(int bReset);
+    void SelectVideoMode(int nWidth, int nHeight, int nDepth);
+    void SelectVideoModeWin(int nWidth, int nHeight);
     void SetGammaValue(int nValue);
     void SetPreset(int nPreset);
     void SetFpsToolTip(int nValue);
-    void OnGammaChanged(int) {}
+    void OnListToggled(int bOpen, gui::CComponent* pComponent);
+    void OnGammaChanged(int nValue);
+    int RestoreHandler();
     void OnFpsSliderMoved(int nValue) { SetFpsToolTip(nValue); }
     void OnOtherDataChanged(int nValue);
     void OnOtherDataToggled(gui::CComponent* pComponent, bool bDown);
@@ -57,6 +73,7 @@ public:
     gui::CScrollBar* GetFps() const { return m_pScbFps; }
     gui::CScrollBar* GetPreset() const { return m_pScbPreset; }
     gui::CButton* GetWindowMode() const { return m_pBtnWindowMode; }
+    gui::CComboBox* GetResolution() const { return m_pCbbResolution; }
     // A detail control's value: a slider's, or 1 for a pressed toggle.
     int GetDetail(int nDetail) const;
 
@@ -72,6 +89,12 @@ private:
     gui::CScrollBar* m_pScbFps = nullptr;
     gui::CScrollBar* m_pScbPreset = nullptr;
     gui::CButton* m_pBtnWindowMode = nullptr;
+    gui::CComboBox* m_pCbbResolution = nullptr;
+    std::vector<SVideoMode> m_aModes[2];
+    bool m_abModesRead[2] = {false, false};
+    bool m_bFullScreen = false;
+    SVideoMode m_sCurrent{0, 0, 0};
+    void* m_pRestore = nullptr;
     std::array<gui::CScrollBar*, DETAILS> m_apSlider{};
     std::array<gui::CButton*, DETAILS> m_apToggle{};
     std::vector<gui::CSlot> m_vecSlots;

@@ -1,7 +1,7 @@
 #include "VyrClient/Client/Main/ui/options/COptionSound.h"
 
 #include "VyrClient/Client/Main/logic/VyrOptionFileSliders.h"
-#include "VyrClient/Client/Main/ui/framework/MovieVolume.h"
+#include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "gui/widgets/CScrollBar.h"
@@ -63,7 +63,7 @@ void COptionSound::OnMainVolumeChanged(int nValue)
 {
     const float volume = Logic_OptionStoredFromControl(4000, nValue);
     coptionsound_detail::Sound()->SetMasterVolume(volume);
-    vyr_movie_volume::Set(volume);
+    vyr_shell_settings::SetMovieVolume(volume);
 }
 
 void COptionSound::OnBGMVolumeChanged(int nValue)

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "VyrClient/Client/Main/ui/framework/MovieVolume.h"
+#include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
@@ -73,7 +73,7 @@ void SonidoVivo(int master, int music, int effects, int ambient)
 {
     CQelSoundManager* sound = CQelSoundManager::GetInstance();
     sound->SetMasterVolume(static_cast<float>(master) * 0.01f);
-    vyr_movie_volume::Set(static_cast<float>(master) * 0.01f);
+    vyr_shell_settings::SetMovieVolume(static_cast<float>(master) * 0.01f);
     for (int group : {3, 2, 11, 9, 1})
         sound->SetGroupVolume(group, static_cast<float>(music) * 0.005f);
     // The jingles end at the effects' volume.

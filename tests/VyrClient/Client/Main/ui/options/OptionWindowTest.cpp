@@ -14,7 +14,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/MovieVolume.h"
+#include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
 #include "VyrClient/Client/Main/ui/options/COptionChatting.h"
 #include "VyrClient/Client/Main/ui/options/COptionControl.h"
 #include "VyrClient/Client/Main/ui/options/COptionControlList.h"
@@ -30,7 +30,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "core/RwsMsg.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CComboBox.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CListBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
@@ -327,7 +329,9 @@ TEST_F(OptionWindowTest, TheChatPageReadsTheStoredChoicesAndOkStoresThem)
 TEST_F(OptionWindowTest, TheMainVolumeSetsTheMoviePlayersVolume)
 {
     static float movie = -1.0f;
-    vyr_movie_volume::Link([](float volume) { movie = volume; });
+    vyr_shell_settings::SLinks links;
+    links.setMovieVolume = [](float volume) { movie = volume; };
+    vyr_shell_settings::Link(links);
     window->SwitchDialog(true);
     window->SelectOptionTab(COptionWindowGui::OC_SOUND);
     auto* page = dynamic_cast<COptionSound*>(window->GetPage(COptionWindowGui::OC_SOUND));
@@ -336,5 +340,42 @@ TEST_F(OptionWindowTest, TheMainVolumeSetsTheMoviePlayersVolume)
     EXPECT_FLOAT_EQ(movie, 0.5f);
     window->OnCancelButtonClicked(nullptr);
     EXPECT_FLOAT_EQ(movie, 1.0f);
-    vyr_movie_volume::Link(nullptr);
+    vyr_shell_settings::Link({});
+}
+
+// The gamma slider previews at once and cancelling gives the stored gamma
+// back; the resolution row offers what the engine lists, nothing here, so OK
+// stores no screen size.
+TEST_F(OptionWindowTest, TheGammaPreviewsLiveAndTheResolutionRowStoresOnlyAListedMode)
+{
+    static float gamma = -1.0f;
+    vyr_shell_settings::SLinks links;
+    links.setGammaRamp = [](float value) { gamma = value; };
+    vyr_shell_settings::Link(links);
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    store->SetData(2004, false); // full screen: the gamma slider is enabled
+    window->SwitchDialog(true);
+    auto* page = dynamic_cast<COptionGraphic*>(window->GetPage(COptionWindowGui::OC_GRAPHIC));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->GetResolution(), nullptr);
+    EXPECT_EQ(page->GetResolution()->GetListBox()->GetItemCount(), 0) << "no exclusive mode on this system";
+    EXPECT_EQ(page->GetVideoMode(0), -1);
+    EXPECT_EQ(page->GetVideoMode(1), -1);
+    for (const char* label : {"stbResoulutionTitle", "stbResoulution"}) {
+        auto* box = dynamic_cast<gui::CStaticBox*>(window->GetComponent(label));
+        ASSERT_NE(box, nullptr) << label;
+        EXPECT_FALSE(std::wstring(box->GetText()).empty()) << label;
+    }
+    page->GetGamma()->SetValue(50, 1);
+    EXPECT_FLOAT_EQ(gamma, 2.0f) << "before OK";
+    window->OnCancelButtonClicked(nullptr);
+    EXPECT_FLOAT_EQ(gamma, 1.0f) << "the stored gamma again";
+    const int width = store->GetIntData(2000), height = store->GetIntData(2001);
+    window->SwitchDialog(true);
+    page->GetGamma()->SetValue(50, 1);
+    window->OnOkButtonClicked(nullptr);
+    EXPECT_FLOAT_EQ(store->GetFloatData(2003), 2.0f);
+    EXPECT_EQ(store->GetIntData(2000), width) << "no mode chosen, no width stored";
+    EXPECT_EQ(store->GetIntData(2001), height);
+    vyr_shell_settings::Link({});
 }

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "VyrClient/Client/Main/ui/framework/MovieVolume.h"
+#include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
@@ -52,7 +52,9 @@ protected:
         for (auto group : {eQEL_STORAGE_GROUP_SYSTEM, eQEL_STORAGE_GROUP_GAMEINFO})
             CQelStorageManager::GetInstance()->Reset(group);
         vyr_autobattle_detail::Forget();
-        vyr_movie_volume::Link([](float v) { g_fPelicula = v; });
+        vyr_shell_settings::SLinks links;
+        links.setMovieVolume = [](float v) { g_fPelicula = v; };
+        vyr_shell_settings::Link(links);
         sonido = CQelSoundManager::GetInstance()->Init("sound\\");
     }
     void TearDown() override
@@ -60,7 +62,7 @@ protected:
         MovilVentanas_Destruir();
         EXPECT_EQ(CMovilOpcionesGui::Existente(), nullptr);
         EXPECT_EQ(CMovilMenuGui::Existente(), nullptr);
-        vyr_movie_volume::Link(nullptr);
+        vyr_shell_settings::Link({});
         if (sonido)
             CQelSoundManager::GetInstance()->Release();
         global->SetGamePacketGenerator(nullptr);
