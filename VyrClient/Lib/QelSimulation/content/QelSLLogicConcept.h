@@ -15,4 +15,3 @@ void Logic_CancelNpcFacing();
 bool Logic_IsEnemyTargetFromAvatarActor(unsigned int handle);
 // The nearest enemy a fight concept offers the avatar; without one running, the automatic target.
 CQelSobActor* Logic_FindNearEnemyFromAvatarActor();
-
