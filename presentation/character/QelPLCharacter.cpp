@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "core/QelCallback.h"
 #include "presentation/core/QelPrefetch.h"
@@ -226,10 +227,16 @@ void CQelPLCharacter::CreateThreadSafe()
     m_nNodeCount = m_pBaseHierarchy->numNodes;
     RpQelClumpSetData(pClump, this);
     UpdateCharacterAtomicList();
+    bool bEnvNamed = false;
     for (SEntityAtomicData* pData : m_vecAtomicList) {
         RpQelAtomicSetRenderCallBack(pData->pData, pData->pData->renderCallBack);
         pData->pData->renderCallBack = &CQelPLCharacter::RenderCallBack;
         RpQelAtomicSetData(pData->pData, this);
+        const unsigned int uiEnv = RpQelAtomicGetEnvTexName(pData->pData);
+        if (!bEnvNamed && uiEnv != 0) {
+            bEnvNamed = true;
+            m_pEnvTexture = pManager->LoadTexture(std::to_string(uiEnv).c_str(), ".\\Texture\\EnvMap\\");
+        }
     }
     m_bCreated = 1;
     m_pLinkEffect = std::make_unique<CQelPLLinkEffect>();
@@ -307,6 +314,9 @@ void CQelPLCharacter::Destroy()
     if (m_pToonTexture != nullptr)
         pManager->UnLoadTexture(m_pToonTexture);
     m_pToonTexture = nullptr;
+    if (m_pEnvTexture != nullptr)
+        pManager->UnLoadTexture(m_pEnvTexture);
+    m_pEnvTexture = nullptr;
     m_mapFrame.clear();
     m_BaseAnimLayer.Destroy();
     m_InstanceAnimTable.Destroy();
@@ -1052,8 +1062,11 @@ RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
         return RenderItemAtomic(pAtomic, pItem, pCharacter);
     RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
     const unsigned int uiAlpha = pCharacter->m_byAlpha * RpQelAtomicGetAlpha(pAtomic) / 255u;
+    RwTexture* pEnv = RpQelAtomicGetEnvTexName(pAtomic) != 0 ? pCharacter->m_pEnvTexture : nullptr;
     for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i) {
         RpMaterial* pMaterial = RpGeometryGetMaterial(pGeometry, i);
+        if (pEnv != nullptr)
+            RpQelMaterialExtSetEnvMapTexture(pMaterial, pEnv);
         std::uint32_t flags = QelMatExtGetFlag(pMaterial) & ~(0x200u | 0x1000u);
         if (pCharacter->m_bSimpleMaterial)
             flags |= 0x200u;
@@ -1073,7 +1086,15 @@ RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
         RpQelMaterialExtSetAddColor(pMaterial, pCharacter->m_sAddColor.red, pCharacter->m_sAddColor.green,
                                     pCharacter->m_sAddColor.blue);
     }
-    return DrawToonAtomic(pAtomic, &pCharacter->m_ToonData);
+    RpAtomic* pDrawn = DrawToonAtomic(pAtomic, &pCharacter->m_ToonData);
+    // Clearing a material's environment map clears its whole flag word; the other flags are kept.
+    for (int i = 0; pEnv != nullptr && pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i) {
+        RpMaterial* pMaterial = RpGeometryGetMaterial(pGeometry, i);
+        const std::uint32_t flags = QelMatExtGetFlag(pMaterial) & ~static_cast<std::uint32_t>(rpQELMATEXTENVMAP);
+        RpQelMaterialExtSetEnvMapTexture(pMaterial, nullptr);
+        QelMatExtSetFlag(pMaterial, flags);
+    }
+    return pDrawn;
 }
 
 RpAtomic* CQelPLCharacter::DrawToonAtomic(RpAtomic* pAtomic, SToonData* pToonData)

@@ -138,6 +138,8 @@ public:
     void SetPetrifyMaterial(int bOn);
     int IsPetrifyMaterial() const { return m_bPetrify; }
     int IsSimpleMaterial() const { return m_bSimpleMaterial; }
+    // The environment map the model's atomics name, loaded with the model; null when none names one.
+    RwTexture* GetEnvMapTexture() const { return m_pEnvTexture; }
 
     bool SetBaseAnimation(unsigned int uiAnimKey, float fStartTime = 0.0f, int bLoop = 1);
     unsigned int GetCurBaseAnimKey() const { return m_uiCurAnimKey; }
@@ -310,6 +312,7 @@ private:
     float m_fInkThickness = 1.7f;
     SToonData m_ToonData;
     RwTexture* m_pToonTexture = nullptr;
+    RwTexture* m_pEnvTexture = nullptr;
     int m_bSimpleMaterial = 0;
     int m_bPetrify = 0;
 

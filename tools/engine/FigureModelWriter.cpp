@@ -265,6 +265,8 @@ Bytes skinnedClump(const std::vector<Box>& boxes, int atomicFrame, const FigureL
     StreamAtomic atom;
     atom.frameIndex = atomicFrame;
     atom.geometryIndex = 0;
+    if (look.envMap != 0)
+        atom.extensions.push_back(StreamExtensions::QelAtomic(0, 0, 0.0f, look.envMap));
     c.atomics = {atom};
     return EngineStreamWriter().Clump(c);
 }

@@ -23,6 +23,8 @@ struct FigureLook {
     bool toon = false;
     // Another name for the pelvis bone: a figure that stands in for a vehicle names its seat so.
     const char* pelvisName = nullptr;
+    // The number of the environment map its atomic names; 0 names none.
+    uint16_t envMap = 0;
 };
 
 // The default pieces a player's body is made of; together they are the whole figure.

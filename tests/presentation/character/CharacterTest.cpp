@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "engine/types/RwMatrixRules.h"
 #include "engine/RpAtomic.h"
@@ -23,8 +24,10 @@
 #include "tests/presentation/FigureWorld.h"
 #include "core/RwsEventHandler.h"
 #include "sound/QelSoundManager.h"
+#include "tests/support/BgraPng.h"
 #include "tests/support/TempFolder.h"
 #include "tools/audio/WaveWriter.h"
+#include "tools/engine/FigureModelWriter.h"
 
 namespace {
 
@@ -99,6 +102,69 @@ TEST_F(CharacterTest, AModelLoadsIntoTheWorldWithItsBonesAndIdle)
     EXPECT_NEAR(head.z, 2.0f, 1e-3f);
     c->Destroy();
     EXPECT_EQ(c->IsExistWorld(), 0);
+}
+
+namespace {
+// What an atomic's own drawing finds on its materials.
+std::vector<RwTexture*> g_envWhileDrawn;
+RpAtomic* RecordEnvMaps(RpAtomic* atomic)
+{
+    RpGeometry* geometry = RpAtomicGetGeometry(atomic);
+    for (int i = 0; geometry != nullptr && i < RpGeometryGetNumMaterials(geometry); ++i)
+        g_envWhileDrawn.push_back(RpQelMaterialExtGetEnvMapTexture(RpGeometryGetMaterial(geometry, i)));
+    return atomic;
+}
+} // namespace
+
+// An atomic that names environment map 3 makes its character load "3" from
+// the environment map folder; one naming 0 loads none. The map is on the
+// atomic's materials only while the atomic draws, and taking it off leaves
+// their other flags as they were.
+TEST_F(CharacterTest, AnAtomicsEnvironmentNumberLoadsThatMapWhichIsOnlyOnWhileTheAtomicDraws)
+{
+    vyr::tools::FigureLook look = FigureWorld::ToonLook();
+    look.envMap = 3;
+    FigureWorld::write(world.Root(), "character/figure_env.dff", vyr::tools::FigureModelWriter::Clump(look));
+    std::filesystem::create_directories(world.Root() / "Texture/EnvMap");
+    ASSERT_TRUE(writeBgraPng((world.Root() / "Texture/EnvMap/3.png").string().c_str(),
+                             std::vector<std::uint8_t>(2 * 2 * 4, 200), 2, 2));
+    struct Case {
+        const char* mesh;
+        std::uint16_t number;
+    };
+    for (const Case& c : {Case{"figure_env.dff", 3}, Case{"figure.dff", 0}}) {
+        SCOPED_TRACE(c.mesh);
+        world.property.m_strMeshFileName = c.mesh;
+        CQelPLCharacter* character = make();
+        ASSERT_EQ(character->IsSchedulingLoadingComplete(), 1);
+        ASSERT_EQ(character->GetAtomicList().size(), 1u);
+        RpAtomic* atomic = character->GetAtomicList()[0]->pData;
+        EXPECT_EQ(RpQelAtomicGetEnvTexName(atomic), c.number);
+        RwTexture* env = character->GetEnvMapTexture();
+        ASSERT_EQ(env != nullptr, c.number != 0);
+        if (env != nullptr) {
+            EXPECT_STREQ(RwTextureGetName(env), "3");
+        }
+
+        RpGeometry* geometry = RpAtomicGetGeometry(atomic);
+        ASSERT_NE(geometry, nullptr);
+        std::vector<std::uint32_t> before;
+        for (int i = 0; i < RpGeometryGetNumMaterials(geometry); ++i) {
+            RpMaterial* material = RpGeometryGetMaterial(geometry, i);
+            QelMatExtSetFlag(material, QelMatExtGetFlag(material) | 0x2u); // hair, as a name may make it
+            before.push_back(QelMatExtGetFlag(material));
+        }
+        RpQelAtomicSetRenderCallBack(atomic, &RecordEnvMaps);
+        g_envWhileDrawn.clear();
+        CQelPLCharacter::RenderCallBack(atomic);
+        EXPECT_EQ(g_envWhileDrawn, std::vector<RwTexture*>(before.size(), env));
+        for (int i = 0; i < RpGeometryGetNumMaterials(geometry); ++i) {
+            RpMaterial* material = RpGeometryGetMaterial(geometry, i);
+            EXPECT_EQ(RpQelMaterialExtGetEnvMapTexture(material), nullptr) << i;
+            EXPECT_EQ(QelMatExtGetFlag(material), before[static_cast<std::size_t>(i)]) << i;
+        }
+    }
+    world.property.m_strMeshFileName = "figure.dff";
 }
 
 TEST_F(CharacterTest, WithoutAWorldNothingIsBuiltAndTheFailureIsReported)

@@ -5,7 +5,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/maths/QelVector.h"
 #include "shared/rules/QelMoveDestination.h"
 
@@ -43,7 +46,35 @@ CQelBehaviorCharJump::CQelBehaviorCharJump()
     SetBehaviorIdentity(kBehaviorId, "Behavior_Jump");
 }
 
-CQelBehaviorCharJump::~CQelBehaviorCharJump() = default;
+CQelBehaviorCharJump::~CQelBehaviorCharJump()
+{
+    ReleaseBubble();
+}
+
+// Finished, the bubble fades out by itself; the jump only lets it go.
+void CQelBehaviorCharJump::ReleaseBubble()
+{
+    if (m_pBubble)
+        m_pBubble->Finish();
+    m_pBubble = nullptr;
+    m_bBubbleShown = 0;
+}
+
+void CQelBehaviorCharJump::ShowBubble(const RwV3d& at)
+{
+    if (m_bBubbleShown)
+        return;
+    m_bBubbleShown = 1;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!scene)
+        return;
+    RwV3d pos = at;
+    _SPLEntityCreateParam param;
+    param.pPos = &pos;
+    m_pBubble = scene->CreateEntity(PLENTITY_EFFECT, "GME_SWIM_BUBBLE", &param);
+    if (CQelSobProxy* proxy = m_pBubble ? m_pActor->GetSobProxy() : nullptr)
+        m_pBubble->SetScale(proxy->GetScale());
+}
 
 void CQelBehaviorCharJump::Animate(unsigned int key, float blendTime)
 {
@@ -77,18 +108,12 @@ void CQelBehaviorCharJump::SetPhase(SJumpStuff& jump, std::uint8_t phase)
     jump.eJumpState = phase;
 }
 
+// Where the actor stands: the ground, or afloat where it swims.
 float CQelBehaviorCharJump::StandHeight(const RwV3d& position)
 {
-    float ground = position.y;
-    Logic_GetWorldHeight(&position, ground, nullptr);
     m_sHeight = _SWorldHeightStuff{};
-    m_sHeight.fTerrainHeight = m_sHeight.fFinialHeight = ground;
-    _SWorldHeightStuff water;
-    if (Logic_IsSwimmingActor(m_pActor, &position, water) || water.bWaterAttr) {
-        m_sHeight.bWaterAttr = water.bWaterAttr && water.fWaterHeight > ground;
-        m_sHeight.fWaterHeight = water.fWaterHeight;
-    }
-    return ground;
+    Logic_GetWorldHeight(m_pActor, &position, m_sHeight, nullptr);
+    return m_sHeight.fFinialHeight;
 }
 
 void CQelBehaviorCharJump::Update(float elapsed)
@@ -189,9 +214,8 @@ void CQelBehaviorCharJump::UpdateJumpLoop(SMoveStuff& move, SJumpStuff& jump, fl
     const float stand = StandHeight(pos);
     const bool nearGround = pos.y <= stand + kLandingMargin;
     if (nearGround || m_byStuckCount > 2) {
-        _SWorldHeightStuff swim;
-        if (Logic_IsSwimmingActor(m_pActor, &pos, swim)) {
-            const RwV3d splash{pos.x, swim.fWaterHeight, pos.z};
+        if (Logic_IsSwimming(m_pActor, &pos, m_sHeight.fTerrainHeight, m_sHeight.fWaterHeight)) {
+            const RwV3d splash{pos.x, m_sHeight.fWaterHeight, pos.z};
             if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
                 proxy->CreatePLEffect("GME_SWIM_JUMP", &splash, 0);
             m_bLandingEffect = 1;
@@ -253,34 +277,44 @@ void CQelBehaviorCharJump::UpdateJumpMoveLanding(SMoveStuff& move, SJumpStuff& j
     LandingEffects(onGround);
 }
 
-// Sinks against a brake, drifting slowly with the key, then rises back to the swimming height.
+// Sinks against a brake, drifting slowly with the key inside the world's allowed area under a bubble,
+// then rises back to the swimming height.
 void CQelBehaviorCharJump::UpdateJumpWaterLanding(SMoveStuff& move, SJumpStuff& jump, float dt)
 {
-    RwV3d pos = m_pActor->GetPosition();
+    const RwV3d from = m_pActor->GetPosition();
+    RwV3d pos = from;
     pos.y += m_fVerticalSpeed * dt;
-    const float ground = StandHeight(pos);
+    StandHeight(pos);
+    const float ground = m_sHeight.fTerrainHeight;
     if (m_fVerticalSpeed < 0.0f) {
-        if (ground < pos.y && move.byMoveFlags != 0) {
+        if (ground < pos.y) {
             const RwV3d heading = m_pActor->GetDirection();
-            CQelVector newHeading, destination;
+            CQelVector newHeading{heading.x, heading.y, heading.z}, destination{pos.x, pos.y, pos.z};
             QelGetDestination_Jump(heading.x, heading.y, heading.z, jd::kWaterDrift * Logic_GetFrontRunSpeed(m_pActor),
                                    pos.x, pos.y, pos.z, jump.vJumpDir.x, jump.vJumpDir.z, move.byMoveFlags,
-                                   static_cast<std::uint32_t>(dt * 1000.0f), 1.0f, &newHeading, &destination);
+                                   m_MsCarry.Take(dt), 1.0f, &newHeading, &destination);
             RwV3d flat{newHeading.x, 0.0f, newHeading.z};
             if (flat.x != 0.0f || flat.z != 0.0f)
                 m_pActor->SetDirection(&flat);
-            pos.x = destination.x;
-            pos.z = destination.z;
+            const RwV3d to{destination.x, pos.y, destination.z};
+            if (Logic_IsMoveWorldArea(m_pActor, from, to)) {
+                pos.x = to.x;
+                pos.z = to.z;
+            }
+            ShowBubble(pos);
         }
         m_fVerticalSpeed += jd::kWaterSinkBrake * dt;
     } else {
         m_fVerticalSpeed += jd::kWaterRise * dt;
     }
     pos.y = std::max(pos.y, ground);
-    _SWorldHeightStuff swim;
-    if (m_fVerticalSpeed >= 0.0f && Logic_IsSwimmingActor(m_pActor, &pos, swim) && swim.fFinialHeight <= pos.y) {
-        pos.y = swim.fFinialHeight;
-        SetFinish(1);
+    if (m_fVerticalSpeed >= 0.0f) {
+        const float swim = Logic_GetSwimmingHeight(m_pActor, &pos);
+        if (swim <= pos.y) {
+            pos.y = swim;
+            SetFinish(1);
+            ReleaseBubble();
+        }
     }
     m_pActor->SetPosition(&pos);
 }

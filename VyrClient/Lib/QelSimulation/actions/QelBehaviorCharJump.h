@@ -1,6 +1,7 @@
 // A ground jump from take-off to landing: a rise under constant gravity,
 // steered by the jump's direction key, stopped by ceilings and walls, and a
-// landing standing, moving or into water. The phase goes into the actor's
+// landing standing, moving or into water (sinking under a bubble and rising
+// back to the swimming height). The phase goes into the actor's
 // jump record for the states that read it.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/QelMsCarry.h"
@@ -59,6 +60,8 @@ private:
     void StartFlight();
     void LandingEffects(bool needsNoSplash);
     void Animate(unsigned int key, float blendTime);
+    void ShowBubble(const RwV3d& at);
+    void ReleaseBubble();
 
     _SWorldHeightStuff m_sHeight;
     std::uint8_t m_byPhase = PHASE_TAKE_OFF;
@@ -66,6 +69,8 @@ private:
     std::uint8_t m_byStuckCount = 0;
     std::uint32_t m_bLandingEffect = 0;
     std::uint32_t m_bLanded = 0;
+    std::uint32_t m_bBubbleShown = 0;
     std::uint32_t m_bNoSteering = 0;
+    CQelPLEntity* m_pBubble = nullptr;
     CQelMsCarry m_MsCarry;
 };

@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/QelLog.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLHelpers.h"
 #include "shared/lua/QelLuaState.h"
 #include "shared/maths/QelMatrixOps.h"
@@ -204,8 +205,8 @@ int LuaGlue_SetScale(lua_State*)
     return 0;
 }
 
-// No bone of a character can be read here yet: the position is taken from
-// the actor, as for an unknown bone.
+// The edited position is the bone's place in the world plus the offset, along
+// the world's axes as LuaGlue_SetPosition takes it from the actor.
 int LuaGlue_SetBonePosition(lua_State*)
 {
     using namespace luagluestack_detail;
@@ -214,12 +215,18 @@ int LuaGlue_SetBonePosition(lua_State*)
         return 0;
     CQelLuaState* lua = GetLuaState();
     const char* bone = lua->GetStringArgument(1, nullptr);
-    if (!actor->GetSobProxy()) {
+    CQelSobProxy* proxy = actor->GetSobProxy();
+    if (!proxy) {
         QelLogFilePrint("LuaGlue_SetBonePosition - refer actor proxy instance null !!!");
         return 0;
     }
-    QelLogFilePrintArgs("LuaGlue_SetBonePosition - bone name(%s) is not exist", bone ? bone : "NULL");
-    const RwV3d at = actor->GetPosition();
+    auto* entity = dynamic_cast<CQelPLAttach*>(proxy->GetPLMainEntity());
+    const RwMatrix* matrix = entity && bone && *bone ? entity->GetBoneMatrix(bone) : nullptr;
+    RwV3d at = actor->GetPosition();
+    if (matrix)
+        at = matrix->pos;
+    else
+        QelLogFilePrintArgs("LuaGlue_SetBonePosition - bone name(%s) is not exist", bone ? bone : "NULL");
     CQelLuaGlueStack::GetInstance()->SetPosition(at.x + Number(2), at.y + Number(3), at.z + Number(4));
     return 0;
 }

@@ -10,9 +10,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "engine/types/RwV3d.h"
-#include "presentation/core/QelPLSceneManager.h"
-#include "presentation/core/QelPLSceneManagerFactory.h"
 
 bool Logic_CanPartyInvite()
 {
@@ -73,16 +70,4 @@ CQelSobActor* Logic_FindNearEnemyFromAvatarActor()
     if (concepts && concepts->IsFightConceptRunning())
         return concepts->FindNearEnemyFromAvatarActor(avatar);
     return Logic_GetAutoTarget(avatar);
-}
-
-bool Logic_IsMoveWorldArea(CQelSobActor* actor, RwV3d from, RwV3d to)
-{
-    constexpr unsigned int kGroundClosed = 0x10;
-    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
-    if (!actor || !scene || !scene->GetAvailablePos(to))
-        return false;
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (concepts && !concepts->IsMoveableArea(actor, &from, &to))
-        return false;
-    return (scene->GetWorldNormalAttribute(to) & kGroundClosed) == 0;
 }

@@ -15,8 +15,3 @@ void Logic_CancelNpcFacing();
 bool Logic_IsEnemyTargetFromAvatarActor(unsigned int handle);
 // The nearest enemy a fight concept offers the avatar; without one running, the automatic target.
 CQelSobActor* Logic_FindNearEnemyFromAvatarActor();
-
-struct RwV3d;
-// Whether the actor may move from one point to the other: the world must be there, the running concepts
-// allow it and the ground is not closed (attribute bit 0x10).
-bool Logic_IsMoveWorldArea(CQelSobActor* actor, RwV3d from, RwV3d to);

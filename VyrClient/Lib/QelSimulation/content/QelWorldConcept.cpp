@@ -79,6 +79,12 @@ CQelWorldConcept::CQelWorldConcept()
     Logic_LinkSkillUseRule([](unsigned int target, unsigned int& resultCode) {
         return !m_pInstance || m_pInstance->CanUseSkill(target, resultCode);
     });
+    Logic_LinkWishSummonEndRule([] {
+        CQelWorldConceptController* controller =
+            m_pInstance ? m_pInstance->GetWorldConceptController(WORLD_PLAY_ZRX) : nullptr;
+        if (auto* wishes = dynamic_cast<CQelWorldConceptZRX*>(controller))
+            wishes->SetSummoned(false);
+    });
 }
 
 CQelWorldConcept::~CQelWorldConcept()
@@ -88,6 +94,7 @@ CQelWorldConcept::~CQelWorldConcept()
         Logic_LinkMoveableAreaRule(nullptr);
         Logic_LinkEnemyTargetRule(nullptr);
         Logic_LinkSkillUseRule(nullptr);
+        Logic_LinkWishSummonEndRule(nullptr);
     }
     m_controllers.clear();
 }

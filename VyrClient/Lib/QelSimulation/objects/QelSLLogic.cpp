@@ -54,6 +54,7 @@ constexpr std::uint32_t kUpdateMoney = 0x1000;
 constexpr std::uint32_t kUpdateTrevik = 0x80000;
 constexpr std::uint32_t kUpdateZinTor = 0x100000;
 constexpr unsigned int kNone = 0xFFFFFFFF;
+constexpr unsigned int kChargingState = 10;
 
 CQelSobActor* AsActor(CQelSob* sob)
 {
@@ -243,9 +244,16 @@ void Logic_SetRpStock(CQelSob* sob, unsigned int stock)
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!Life(sob) || !global)
         return;
-    // A new ball of stock uses up the rage gathered for it.
-    if (stock > global->GetRpStock())
+    // A new ball of stock uses up the rage gathered for it; while charging it shows.
+    if (stock > global->GetRpStock()) {
+        auto* actor = dynamic_cast<CQelSobActor*>(sob);
+        CQelSobProxy* proxy = actor ? actor->GetSobProxy() : nullptr;
+        if (proxy && Logic_GetActorStateId(actor) == kChargingState) {
+            const RwV3d at = actor->GetPosition();
+            proxy->CreatePLEffect("COM_SKL_AVE_002_02", &at, 0);
+        }
         global->SetCurRp(0);
+    }
     global->SetRpStock(static_cast<std::uint8_t>(stock));
     Announce(sob, kUpdateValues);
 }
@@ -363,6 +371,7 @@ bool Logic_IsFirstClass(CQelSobPlayer* player)
 void Logic_SetKolda(unsigned int money)
 {
     if (CQelSobAvatarAttr* attr = TheAvatarAttr()) {
+        Logic_PlayGUISound("System\\SYSTEM_USE_MONEY.wav");
         attr->m_uiKolda = money;
         CQelSLEventGenerator::SobUpdate(TheAvatarSerial(), kUpdateMoney, 0);
     }

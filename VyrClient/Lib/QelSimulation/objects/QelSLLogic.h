@@ -102,6 +102,9 @@ float Logic_GetSwimmingHeight(CQelSobActor* actor, const RwV3d* position);
 void Logic_ProcWorldLight(CQelSobActor* actor, RwV3d position);
 // Whether water that deep at the point makes the actor swim there.
 bool Logic_IsSwimming(CQelSobActor* actor, const RwV3d* position, float terrainHeight, float waterHeight);
+// Whether the actor may move from one point to the other: the world must be there, the world's play
+// rules allow it and the ground is not closed (attribute bit 0x10).
+bool Logic_IsMoveWorldArea(CQelSobActor* actor, RwV3d from, RwV3d to);
 // The ground under a point and the heading tilted by the slope over `distance`
 // ahead, its climb and descent held to the limits (degrees). A character
 // samples from its head down; a vehicle takes the water surface where it is
@@ -255,6 +258,11 @@ sNPC_TBLDAT* Logic_GetNPCDataFromSob(unsigned int handle);
 // An NPC that a wish set summons (a djinn of the wish-collectible table).
 bool Logic_IsWishgemNPC(unsigned int npcTableId);
 bool Logic_IsWishgemNPCActor(unsigned int handle);
+// The wish collection's summoning ends when its creature leaves; the world's
+// play concepts answer here (nothing while none is linked).
+using WishSummonEndRule = void (*)();
+void Logic_LinkWishSummonEndRule(WishSummonEndRule rule);
+void Logic_EndWishSummon();
 // The trigger ids of an NPC (its record's index) and of a trigger object; 0xFFFFFFFF without one.
 unsigned int Logic_GetNPCTriggerId(CQelSob* sob);
 unsigned int Logic_GetTriggerObjectId(CQelSob* sob);

@@ -1,4 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -141,6 +142,16 @@ bool AtObstacle(const _SCharCollisionBrief& b)
 void Logic_LinkMoveableAreaRule(MoveableAreaRule rule)
 {
     slcollision_detail::g_pfnMoveableArea = rule;
+}
+
+bool Logic_IsMoveWorldArea(CQelSobActor* actor, RwV3d from, RwV3d to)
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!actor || !scene || !scene->GetAvailablePos(to))
+        return false;
+    if (slcollision_detail::g_pfnMoveableArea && !slcollision_detail::g_pfnMoveableArea(actor, &from, &to))
+        return false;
+    return (scene->GetWorldNormalAttribute(to) & slcollision_detail::kNoWalkAttr) == 0;
 }
 
 namespace slcollision_detail {

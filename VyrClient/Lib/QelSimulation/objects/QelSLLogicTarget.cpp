@@ -103,6 +103,7 @@ namespace {
 EnemyTargetRule g_pfnEnemyTarget = nullptr;
 SkillUseRule g_pfnSkillUse = nullptr;
 TutorialAttackRule g_pfnTutorialAttack = nullptr;
+WishSummonEndRule g_pfnWishSummonEnd = nullptr;
 } // namespace
 
 void Logic_LinkEnemyTargetRule(EnemyTargetRule rule)
@@ -224,6 +225,17 @@ bool Logic_IsWishgemNPCActor(unsigned int handle)
 {
     const sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(handle);
     return npc && Logic_IsWishgemNPC(npc->tblidx);
+}
+
+void Logic_LinkWishSummonEndRule(WishSummonEndRule rule)
+{
+    g_pfnWishSummonEnd = rule;
+}
+
+void Logic_EndWishSummon()
+{
+    if (g_pfnWishSummonEnd)
+        g_pfnWishSummonEnd();
 }
 
 unsigned int Logic_GetNPCTriggerId(CQelSob* sob)

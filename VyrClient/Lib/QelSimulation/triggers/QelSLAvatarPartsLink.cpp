@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCObjAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 #include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
 
@@ -37,6 +38,13 @@ bool TriggerRunning(CQelSobAvatar& avatar, unsigned short triggerId)
     const CVyrTSCTAgency* agency = avatar.GetTriggerAgency();
     const CVyrTSTCtrl* trigger = agency ? agency->FindProgressTrigger(triggerId) : nullptr;
     return trigger && (trigger->GetCurState() & 0x3) == 0;
+}
+
+unsigned int QuestGradeType(CQelSobAvatar& avatar, unsigned short questId)
+{
+    const CVyrTSCQAgency* quests = avatar.GetQuestAgency();
+    const CVyrTSCQCtrl* quest = quests ? quests->FindQuest(questId) : nullptr;
+    return quest ? quest->GetGradeType() : 0;
 }
 
 void CreateAgencies(CQelSobAvatar& avatar)
@@ -109,6 +117,7 @@ void API_LinkSLAvatarParts()
     link.pfnUpdateAgencies = &UpdateAgencies;
     link.pfnHandleAgencyEvents = &HandleAgencyEvents;
     link.pfnTriggerRunning = &TriggerRunning;
+    link.pfnQuestGradeType = &QuestGradeType;
     API_LinkSobAvatar(link);
 }
 

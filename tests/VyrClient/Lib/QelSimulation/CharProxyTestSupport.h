@@ -35,6 +35,13 @@ public:
     static void operator delete(void* effect) { ::operator delete(effect); }
     int IsAutoDelete() override { return m_iUpdatesLeft > 0 ? 1 : 0; }
     int Update(float) override { return m_iUpdatesLeft <= 0 || --m_iUpdatesLeft > 0 ? 1 : 0; }
+    void Finish() override
+    {
+        finished = true;
+        CQelInstanceEffect::Finish();
+    }
+    // Told to end (a finished effect fades out by itself).
+    bool finished = false;
 
 private:
     int m_iUpdatesLeft;
@@ -121,6 +128,14 @@ public:
         height = ground ? ground(*pos) : pos->y;
         return 1;
     }
+    float GetWorldWaterHeight(RwV3d pos) override
+    {
+        return water ? water(pos) : CQelPLVisualManager::GetWorldWaterHeight(pos);
+    }
+    unsigned int GetWorldNormalAttribute(RwV3d pos) override
+    {
+        return attribute ? attribute(pos) : CQelPLVisualManager::GetWorldNormalAttribute(pos);
+    }
 
     int Count(EQelPLEntityType type, const std::string& name) const
     {
@@ -167,6 +182,9 @@ public:
     std::vector<std::string> deleted;
     std::set<CQelPLEntity*> live;
     float (*ground)(const RwV3d&) = nullptr;
+    // The water surface and the ground attributes, where the test gives them.
+    float (*water)(const RwV3d&) = nullptr;
+    unsigned int (*attribute)(const RwV3d&) = nullptr;
 
 private:
     bool m_bOwnPools = false;

@@ -8,7 +8,11 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActDespawnState)
 
@@ -16,6 +20,7 @@ namespace dsp_detail {
 enum : std::uint8_t {
     kModePlain = 0,
     kModeFade = 1,
+    kModeWishNpc = 2,
     kModePortal = 3,
 };
 constexpr std::uint8_t kPortalKind = 5;
@@ -23,6 +28,7 @@ constexpr std::uint32_t kAvatarClass = 1, kPlayerClass = 2;
 constexpr std::uint64_t kTransparent = 1ull << 9;
 constexpr unsigned int SOC_AGREE = 1500;
 constexpr float kPortalMargin = 2.0f;
+constexpr float kWishNpcFade = 4.5f;
 } // namespace dsp_detail
 
 CQelFSMCharActDespawnState::CQelFSMCharActDespawnState()
@@ -60,6 +66,13 @@ void CQelFSMCharActDespawnState::Enter()
 {
     using namespace dsp_detail;
     const CQelBeCharData* data = m_pActor->GetBehaviorData();
+    if (Logic_IsWishgemNPCActor(m_pActor->GetSerialID())) {
+        m_pFadeEffect = Fade(m_pActor, kWishNpcFade, kWishNpcFade);
+        m_byMode = kModeWishNpc;
+        m_byStep = 0;
+        CQelFSMCharActStateBase::Enter();
+        return;
+    }
     switch (data->sCtrlStuff.uExtra.byStateDetail) {
     case 0:
     case 1:
@@ -109,9 +122,47 @@ void CQelFSMCharActDespawnState::Update(float elapsed)
         m_pFadeEffect = nullptr;
         m_byStep = 1;
         break;
+    case dsp_detail::kModeWishNpc:
+        if (m_byStep == 0)
+            UpdateWishgemNpcFadeOut(elapsed);
+        break;
     case dsp_detail::kModePortal: UpdateNpcPortal(elapsed); break;
     default: break;
     }
+}
+
+void CQelFSMCharActDespawnState::UpdateWishgemNpcFadeOut(float)
+{
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    if (proxy && m_pFadeEffect && proxy->IsExitSystemEffect(m_pFadeEffect))
+        return;
+    m_pFadeEffect = nullptr;
+    WishgemNpcLeaves();
+    m_byStep = 1;
+}
+
+// The creature is gone: the wish collection's summoning ends and its leaving shows where it stood.
+void CQelFSMCharActDespawnState::WishgemNpcLeaves()
+{
+    Logic_EndWishSummon();
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!scene)
+        return;
+    RwV3d at = m_pActor->GetPosition();
+    _SPLEntityCreateParam param;
+    param.pPos = &at;
+    scene->CreateEntity(PLENTITY_EFFECT, "N_LMQ_disappear_001", &param);
+}
+
+// A wish creature taken away before its fade ended still leaves, once.
+void CQelFSMCharActDespawnState::Exit()
+{
+    if (m_byMode == dsp_detail::kModeWishNpc && m_byStep == 0) {
+        m_pFadeEffect = nullptr;
+        WishgemNpcLeaves();
+        m_byStep = 1;
+    }
+    CQelFSMCharActStateBase::Exit();
 }
 
 // The portal NPC nods, both fade, and the avatar asks for its teleport.

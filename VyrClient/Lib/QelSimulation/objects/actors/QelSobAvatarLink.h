@@ -34,6 +34,8 @@ struct SQelSobAvatarLink {
     void (*pfnHandleAgencyEvents)(CQelSobAvatar& avatar, RWS::CMsg& msg) = nullptr;
     // The avatar's trigger agency runs the trigger, not yet at its end (its low two state bits clear).
     bool (*pfnTriggerRunning)(CQelSobAvatar& avatar, unsigned short triggerId) = nullptr;
+    // The grade type of the avatar's quest in progress with that id; 0 when no client quest runs under it.
+    unsigned int (*pfnQuestGradeType)(CQelSobAvatar& avatar, unsigned short questId) = nullptr;
 };
 
 void API_LinkSobAvatar(const SQelSobAvatarLink& link);

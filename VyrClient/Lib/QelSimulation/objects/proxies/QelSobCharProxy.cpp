@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharPrivateShopProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxyTransform.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobEntityQueue.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -41,6 +42,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 std::map<const RWS::CRegisteredMsgs*, CQelSobCharProxy::EventFunc> CQelSobCharProxy::m_mapEventFunc;
@@ -377,15 +379,20 @@ void CQelSobCharProxy::SobQuestAcceptProposalNfy(RWS::CMsg&)
     SetBaseAnimation(kCpSocialHi, 0, 0.0f);
 }
 
-void CQelSobCharProxy::SobQuestAcceptRewardNfy(RWS::CMsg&)
+void CQelSobCharProxy::SobQuestAcceptRewardNfy(RWS::CMsg& msg)
 {
-    const auto triggersCreated = API_GetSobAvatarLink().pfnTriggersCreated;
+    const SQelSobAvatarLink& link = API_GetSobAvatarLink();
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    if (!triggersCreated || !triggersCreated() || !avatar || !avatar->GetQuestAgency())
+    if (!link.pfnTriggersCreated || !link.pfnTriggersCreated() || !avatar || !avatar->GetQuestAgency())
         return;
-    // The clear effect by grade needs the agency's progress lookup, which the
-    // client trigger system does not offer yet: the greeting plays alone.
+    static constexpr const char* kClearEffects[] = {"GME_Quest_Clear_Effect_01", "GME_Quest_Clear_Effect_02",
+                                                    "GME_Quest_Clear_Effect_03", "GME_Quest_Clear_Effect_04"};
+    const auto* reward = static_cast<const SQelEventQuestAcceptReward_Nfy*>(msg.pData);
+    const unsigned int grade =
+        reward && link.pfnQuestGradeType ? link.pfnQuestGradeType(*avatar, reward->sTSKey.tID) : 0;
+    if (grade >= 1 && grade <= std::size(kClearEffects))
+        CreatePLChildEffect(kClearEffects[grade - 1], RwV3d{0.0f, 0.0f, 0.0f}, 1, 0);
     SetBaseAnimation(kCpSocialHappy, 0, 0.0f);
 }
 

@@ -17,8 +17,16 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZRX.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "presentation/core/QelPLEvent.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
+#include "tests/support/TableFiles.h"
+#include "tests/support/TempFolder.h"
 
 #include <cmath>
 #include <cstddef>
@@ -79,6 +87,79 @@ TEST_F(CharStatesTest, APortalDespawnWithoutItsNpcStillEndsInOneTeleportRequest)
     EXPECT_FALSE(avatar->IsVisible());
     g_pSLPacketGenerator = nullptr;
     CQelSLEventGenerator::SobDelete(93);
+}
+
+// A wish creature's despawn fades it out over 4.5 s whatever its kind; then
+// the wish collection's summoning ends and its leaving shows once where it
+// stood. Taken into another state before the fade ends, it still leaves,
+// once; one that has left leaves no second time.
+TEST_F(CharStatesTest, AWishCreatureFadesForFourAndAHalfSecondsThenEndsTheSummoningAndLeavesOnce)
+{
+    TempFolder folder{"vyr_wish_despawn_"};
+    ASSERT_TRUE(testtables::WriteTable(
+        "CWishgemTable", (folder.Path() / "table_wish_gem_data").string(),
+        {{"Tblidx", "Altar_Group", "Ball_Type", "Djinn_NPC_Tblidx"}, {{"1", "1", "0", "7000"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_WISHGEM, "table_wish_gem_data"}},
+                                       folder.Path().string()));
+    CTableContainer* saved = g_pTableContainer;
+    g_pTableContainer = &tables;
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_ZRX);
+    auto* wishes = dynamic_cast<CQelWorldConceptZRX*>(concepts.GetWorldConceptController(WORLD_PLAY_ZRX));
+    ASSERT_NE(wishes, nullptr);
+    sNPC_TBLDAT creature{};
+    creature.tblidx = 7000;
+    auto leaving = [this] { return scene.Count(PLENTITY_EFFECT, "N_LMQ_disappear_001"); };
+    constexpr float dt = 1.0f / 30.0f;
+
+    struct Case {
+        const char* how;
+        int framesBeforeIdle; // frames of despawn before the server's next state
+        int leftBeforeIdle;   // leaving effects shown by then
+    };
+    const Case cases[] = {{"fades out", 150, 1}, {"cut short", 30, 0}};
+    std::uint32_t serial = 3000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        wishes->SetSummoned(true);
+        const int before = leaving();
+        auto* npc = static_cast<CQelSobActor*>(
+            CQelSLEventGenerator::SobNpcCreate(3, ++serial, {4, 2, 5}, {0, 0, 1}, nullptr, nullptr, 0, 0));
+        ASSERT_NE(npc, nullptr);
+        static_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(&creature);
+        ASSERT_TRUE(Logic_IsWishgemNPCActor(serial));
+        npc->GetBehaviorData()->sCtrlStuff.uExtra.byStateDetail = 0; // a plain kind: the creature fades anyway
+        SQelEventSobStateTransition despawn{serial, CHARACT_STATE_DESPAWN};
+        Send(npc, g_EventSobStateTransition, &despawn);
+        ASSERT_EQ(StateId(npc), unsigned{CHARACT_STATE_DESPAWN});
+        EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Disappear"), 0) << "no short fade's effect";
+        for (int frame = 1; frame <= c.framesBeforeIdle; ++frame) {
+            Run(npc, 1, dt);
+            if (frame == 68) { // 2.27 s
+                EXPECT_NEAR(npc->GetSobProxy()->GetAlpha(), 127, 4) << "half faded";
+            }
+            if (frame == 132) { // 4.4 s
+                EXPECT_TRUE(wishes->IsSummoned()) << "still fading";
+                EXPECT_EQ(leaving() - before, 0);
+            }
+        }
+        EXPECT_EQ(leaving() - before, c.leftBeforeIdle);
+        EXPECT_EQ(wishes->IsSummoned(), c.leftBeforeIdle == 0);
+        SQelEventSobStateTransition idle{serial, CHARACT_STATE_IDLE};
+        Send(npc, g_EventSobStateTransition, &idle);
+        Run(npc, 1, dt);
+        EXPECT_NE(StateId(npc), unsigned{CHARACT_STATE_DESPAWN});
+        EXPECT_EQ(leaving() - before, 1) << "left once";
+        EXPECT_FALSE(wishes->IsSummoned());
+        for (CQelPLEntity* shown : scene.live)
+            if (std::string(shown->GetName()) == "N_LMQ_disappear_001") {
+                EXPECT_FLOAT_EQ(shown->GetPosition().x, 4.0f) << "where the creature stood";
+                EXPECT_FLOAT_EQ(shown->GetPosition().z, 5.0f);
+            }
+        CQelSLEventGenerator::SobDelete(serial);
+    }
+    g_pTableContainer = saved;
 }
 
 TEST_F(CharStatesTest, ATurnLeavesTheActorFacingTheOtherWayInIdle)

@@ -732,3 +732,82 @@ TEST_F(CharStatesTest, TheComboAirMovesFollowTheirKeysAtAnyFrameRate)
 }
 
 } // namespace charstates
+
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharJump.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+
+namespace charstates {
+
+// A player jumps from a ledge into water 4 deep, its key held forward: it
+// lands with a splash, sinks under one bubble of its own scale, drifts at
+// 0.3 of its run speed only where the world lets it move, and rises back to
+// the swimming height, where the bubble is let go.
+TEST_F(CharStatesTest, AJumpIntoDeepWaterSinksUnderOneBubbleAndDriftsOnlyWhereTheWorldAllows)
+{
+    scene.water = [](const RwV3d&) { return 6.0f; };
+    struct Case {
+        const char* area;
+        unsigned int (*attribute)(const RwV3d&);
+        bool drifts;
+    };
+    const Case cases[] = {{"open water", nullptr, true},
+                          {"closed ground", [](const RwV3d&) { return 0x10u; }, false}};
+    std::uint32_t serial = 800;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        scene.attribute = c.attribute;
+        const int splashes = scene.Count(PLENTITY_EFFECT, "GME_SWIM_JUMP");
+        auto* player = static_cast<CQelSobActor*>(
+            CQelSLEventGenerator::SobPlayerCreate(2, ++serial, {0, 8, 0}, {0, 0, 1}, nullptr, nullptr, 0));
+        ASSERT_NE(player, nullptr);
+        const RwV3d ledge{0, 8, 0}; // made afloat: put back on the ledge
+        player->SetPosition(&ledge);
+        auto* proxy = dynamic_cast<CQelSobCharProxy*>(player->GetSobProxy());
+        ASSERT_NE(proxy, nullptr);
+        proxy->GetCharacter()->SetScale(1.5f);
+        ASSERT_FLOAT_EQ(proxy->GetScale(), 1.5f);
+        CQelBeCharData* data = player->GetBehaviorData();
+        data->sMoveStuff.byMoveFlags = 1; // forward
+        data->sJumpStuff.vJumpDir = {0, 0, 1};
+
+        CQelBehaviorCharJump jump;
+        jump.SetActor(player);
+        jump.Enter();
+        SQelEventAnimEnd takeOff{serial, 11, 0};
+        RWS::CMsg takeOffEnd(g_EventAnimEnd, &takeOff);
+        jump.HandleEvents(takeOffEnd);
+        ASSERT_EQ(jump.GetPhase(), CQelBehaviorCharJump::PHASE_IN_AIR);
+        constexpr float dt = 1.0f / 60.0f;
+        float landedZ = 0.0f;
+        bool sinking = false;
+        for (int frame = 0; frame < 600 && !jump.IsFinish(); ++frame) {
+            jump.Update(dt);
+            if (!sinking && jump.GetPhase() == CQelBehaviorCharJump::PHASE_WATER_LANDING) {
+                sinking = true;
+                landedZ = player->GetPosition().z;
+                EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_SWIM_JUMP") - splashes, 1) << "the splash";
+            }
+        }
+        ASSERT_TRUE(sinking);
+        ASSERT_TRUE(jump.IsFinish()) << "back at the surface";
+        RwV3d at = player->GetPosition();
+        EXPECT_NEAR(at.y, Logic_GetSwimmingHeight(player, &at), 1e-4f);
+        if (c.drifts)
+            EXPECT_GT(at.z - landedZ, 0.2f) << "drifted forward while sinking";
+        else
+            EXPECT_FLOAT_EQ(at.z, landedZ) << "the closed ground holds it";
+
+        std::vector<proxytest::SceneEffect*> bubbles;
+        for (CQelPLEntity* entity : scene.live)
+            if (entity->GetClassType() == PLENTITY_EFFECT && std::string(entity->GetName()) == "GME_SWIM_BUBBLE")
+                bubbles.push_back(dynamic_cast<proxytest::SceneEffect*>(entity));
+        ASSERT_EQ(bubbles.size(), 1u) << "one bubble for the whole sinking";
+        ASSERT_NE(bubbles[0], nullptr);
+        EXPECT_FLOAT_EQ(bubbles[0]->GetScale(), 1.5f) << "the player's scale";
+        EXPECT_TRUE(bubbles[0]->finished) << "let go at the swimming height";
+        jump.Exit();
+        scene.DeleteEntity(bubbles[0]);
+    }
+}
+
+} // namespace charstates

@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
@@ -373,6 +374,41 @@ TEST_F(PlayerControllerTest, AJumpOnFlatGroundRisesSixEleventhsOfASecondToItsTop
     }
     const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/jump_arc.png";
     EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
+}
+
+// Each rise of the stock uses up the gathered rage; only a rise while
+// charging shows the new ball, at the avatar.
+TEST_F(PlayerControllerTest, ARisingRpStockShowsItsBallOnlyWhileCharging)
+{
+    avatar->EnableVisible(1);
+    auto balls = [this] { return scene.Count(PLENTITY_EFFECT, "COM_SKL_AVE_002_02"); };
+    struct Case {
+        bool charging;
+        unsigned int from, to;
+        int shown;
+    };
+    const Case cases[] = {{false, 0, 1, 0}, {true, 1, 2, 1}, {true, 2, 2, 0}, {true, 2, 1, 0}, {true, 1, 3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.charging << " " << c.from << " to " << c.to);
+        if (c.charging && StateId(avatar) != CHARACT_STATE_CHARGING) {
+            SQelEventActionMapCharging key{1};
+            RWS::CMsg start(g_EventActionMapCharging, &key);
+            avatar->GetFSMLayer()->HandleEvents(start);
+            avatar->GetFSMLayer()->Update(0.1f);
+            ASSERT_EQ(StateId(avatar), unsigned{CHARACT_STATE_CHARGING});
+        }
+        Logic_SetRpStock(avatar, c.from);
+        Logic_SetRp(avatar, 40, 100);
+        const int before = balls();
+        Logic_SetRpStock(avatar, c.to);
+        EXPECT_EQ(balls() - before, c.shown);
+        EXPECT_EQ(Logic_GetRp(avatar), c.to > c.from ? 0u : 40u);
+        EXPECT_EQ(Logic_GetRpStock(avatar), c.to);
+    }
+    CQelPLEntity* ball = scene.Find(PLENTITY_EFFECT, "COM_SKL_AVE_002_02");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_FLOAT_EQ(ball->GetPosition().x, avatar->GetPosition().x);
+    EXPECT_FLOAT_EQ(ball->GetPosition().z, avatar->GetPosition().z);
 }
 
 } // namespace

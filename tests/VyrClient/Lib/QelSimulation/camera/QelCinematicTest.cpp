@@ -23,6 +23,7 @@
 #include "core/RwsMsg.h"
 #include "engine/RwCamera.h"
 #include "engine/RwMatrixOps.h"
+#include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/core/QelPLResourceManager.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -405,6 +407,50 @@ TEST_F(SimulationScript, QueriesAndTheTransformStackWorkOnActorsBySerial)
     cinematic.CommandBegin(900.0f, 900.0f);
     EXPECT_TRUE(Run("assert(LuaGlue_AddCNMobCreate(1, 0, 0, 0, 0, 0) == 4294967295)"))
         << "a refused scene takes no commands";
+}
+
+// A bone of the actor's character places the edited position at that bone
+// plus the offset; a bone the character lacks, or none named, logs its line
+// and places it at the actor plus the offset.
+TEST_F(SimulationScript, ABonePositionStartsFromTheActorsBoneAndAnUnknownBoneFromTheActor)
+{
+    SLLua_Setup();
+    // The figure is a mod of the data folder.
+    CQelPLResoucePackManager::GetInstance()->SetActiveTypeFlags(packFlags);
+    CQelSobActor* actor = Make(0, {10.0f, 0.0f, 10.0f});
+    actor->SetFlags(actor->GetFlags() | 0x80);
+    scene.LoadAll();
+    CQelPLResoucePackManager::GetInstance()->SetActiveTypeFlags(0);
+    auto* proxy = dynamic_cast<CQelSobCharProxy*>(actor->GetSobProxy());
+    ASSERT_NE(proxy, nullptr);
+    CQelPLCharacter* character = proxy->GetCharacter();
+    ASSERT_NE(character, nullptr);
+    const std::string serial = std::to_string(actor->GetSerialID());
+    struct Case {
+        const char* bone;
+        bool known;
+    };
+    for (const Case& c : {Case{"Bip01 Head", true}, Case{"Bip01 Tail", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.bone);
+        std::filesystem::remove("vyrlog.txt");
+        character->Update(0.016f);
+        const RwMatrix* bone = character->GetBoneMatrix("Bip01 Head");
+        ASSERT_NE(bone, nullptr);
+        const RwV3d from = c.known ? bone->pos : actor->GetPosition();
+        if (c.known) {
+            EXPECT_GT(std::abs(from.y - actor->GetPosition().y), 1.0f) << "the head stands above the feet";
+        }
+        EXPECT_TRUE(Run("LuaGlue_ActiveActor(" + serial + ")\nLuaGlue_BeginTransform()\nLuaGlue_SetBonePosition('" +
+                        c.bone + "', 1, 2, 3)\nLuaGlue_EndTransform()\n"));
+        const RwV3d at = actor->GetPosition();
+        EXPECT_NEAR(at.x, from.x + 1.0f, 1e-4f);
+        EXPECT_NEAR(at.y, from.y + 2.0f, 1e-4f);
+        EXPECT_NEAR(at.z, from.z + 3.0f, 1e-4f);
+        std::ifstream in("vyrlog.txt");
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string missing = std::string("LuaGlue_SetBonePosition - bone name(") + c.bone + ") is not exist";
+        EXPECT_EQ(log.find(missing) != std::string::npos, !c.known) << log;
+    }
 }
 
 // Transform ends with no actor to edit, 100,000 of them in ten seconds of the

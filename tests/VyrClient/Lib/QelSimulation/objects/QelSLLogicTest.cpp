@@ -20,8 +20,13 @@
 #include "shared/tables/ObjectTable.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "shared/tables/SkillTable.h"
+#include "sound/QelChannelGroup.h"
+#include "sound/QelSoundManager.h"
+#include "tests/support/TempFolder.h"
+#include "tools/audio/WaveWriter.h"
 
 #include <array>
+#include <filesystem>
 
 namespace {
 
@@ -105,6 +110,38 @@ TEST_F(LogicTest, ARisingRpStockUsesUpTheGatheredRage)
     EXPECT_EQ(Logic_GetMaxRpStock(mob), 5u);
     EXPECT_EQ(Logic_GetMaxRp(mob), 100u);
     EXPECT_EQ(Logic_GetRp(nullptr), 0xFFFFFFFFu);
+}
+
+// Each change of the avatar's money is heard once, as an interface sound, on the silent output;
+// without an avatar nothing is stored and nothing plays.
+TEST_F(LogicTest, TheAvatarsMoneyChangeIsHeardOnce)
+{
+    TempFolder folder{"vyr_money_sound_"};
+    std::filesystem::create_directories("sound/System");
+    vyrtools::WaveSpec spec;
+    spec.frames = 4800;
+    ASSERT_TRUE(vyrtools::WriteWave("sound/System/SYSTEM_USE_MONEY.wav", spec));
+    CQelSoundManager* sounds = CQelSoundManager::GetInstance();
+    ASSERT_TRUE(sounds->Init("sound\\"));
+    CQelChannelGroup* interfaceSounds = sounds->GetChannelGroup(CHANNEL_GROUP_UI_SOUND);
+    ASSERT_NE(interfaceSounds, nullptr);
+    CQelSLGlobal global;
+    Logic_PlayGUISound("");
+    Logic_SetKolda(500);
+    EXPECT_EQ(interfaceSounds->GetSoundCount(), 0u) << "no avatar";
+    EXPECT_EQ(Logic_GetLastGUISound(), "");
+
+    global.GetAvatarInfo()->uiSerialID = 71;
+    ASSERT_NE(CQelSLEventGenerator::SobAvatarCreate(1, 71, nullptr, 0), nullptr);
+    Recorder updates({&g_EventSobInfoUpdate});
+    Logic_SetKolda(700);
+    EXPECT_EQ(Logic_GetKolda(), 700u);
+    EXPECT_EQ(Logic_GetLastGUISound(), "System\\SYSTEM_USE_MONEY.wav");
+    EXPECT_EQ(interfaceSounds->GetSoundCount(), 1u) << "one sound for one change";
+    EXPECT_EQ(updates.Count(g_EventSobInfoUpdate), 1);
+    Logic_GetKolda();
+    EXPECT_EQ(interfaceSounds->GetSoundCount(), 1u) << "reading the money plays nothing";
+    sounds->Release();
 }
 
 TEST_F(LogicTest, RagePointChoiceOpensOnlyForTheAvatarAgainstAPlayer)
