@@ -6,7 +6,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "core/RwsDebugStream.h"
@@ -145,14 +144,20 @@ bool CQelTTolvar::Create()
             LinkMsg(*id, nullptr, kMatchPriority);
     }
     m_bLinked = true;
-    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
-        const SQelTolvarStateBlock& block = *global->GetTolvarStateBlock();
-        m_sStateInfo = block.sStateInfo;
-        m_wStateTag = block.sStateInfo.wStateTag;
-        std::memcpy(m_asMatchStateInfo, block.asMatchStateInfo, sizeof m_asMatchStateInfo);
-        m_sJoinInfo = block.sJoinInfo;
-    }
+    TakeKeptState();
     return true;
+}
+
+void CQelTTolvar::TakeKeptState()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!global)
+        return;
+    const SQelTolvarStateBlock& block = *global->GetTolvarStateBlock();
+    m_sStateInfo = block.sStateInfo;
+    m_wStateTag = block.sStateInfo.wStateTag;
+    std::memcpy(m_asMatchStateInfo, block.asMatchStateInfo, sizeof m_asMatchStateInfo);
+    m_sJoinInfo = block.sJoinInfo;
 }
 
 void CQelTTolvar::Destroy()
@@ -191,11 +196,8 @@ void CQelTTolvar::KeepState(RWS::CMsg& msg)
     if (!bytes)
         return;
     if (msg.Id == g_EventTolvarStateInfoNfy.GetRegisteredMsgs()) {
-        const auto& notice = *static_cast<const SQelEventTolvarStateInfoNfy*>(msg.pData);
-        m_wStateTag = notice.wStateTag;
-        m_sStateInfo = notice.sStateInfo;
-        std::memcpy(m_asMatchStateInfo, notice.asMatchStateInfo, sizeof m_asMatchStateInfo);
-        m_sJoinInfo = notice.sJoinInfo;
+        // The handler keeps the whole notice in the globals before it raises the message.
+        TakeKeptState();
     } else if (msg.Id == g_EventTolvarUpdateStateNfy.GetRegisteredMsgs()) {
         UpdateState(bytes);
     } else if (msg.Id == g_EventTolvarUpdateMatchStateNfy.GetRegisteredMsgs()) {

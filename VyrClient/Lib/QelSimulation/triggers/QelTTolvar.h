@@ -35,6 +35,7 @@ public:
 
 private:
     void Reset();
+    void TakeKeptState();
     void Tick(float elapsed);
     void KeepState(RWS::CMsg& msg);
     void UpdateState(const std::uint8_t* info);

@@ -123,21 +123,26 @@ protected:
     const CQelTTolvar* tolvar = nullptr;
 };
 
-// Every state event is the record's own: a state notice copies all of it in.
-TEST_F(TolvarStateTest, TheStateNoticeCopiesEveryPartAndTheSecondsGoByOneATick)
+// A state notice takes all of the state the handler kept in the globals.
+TEST_F(TolvarStateTest, TheStateNoticeTakesEveryPartAndTheSecondsGoByOneATick)
 {
+    // The notice's body from its opcode: the state at 7, the competitions at 18 and 27, the entry at 36.
+    Bytes body(36 + sizeof(sTOLVAR_JOIN_INFO), 0);
+    const std::int32_t main = 100, individual = 50, team = 20;
+    body[7] = 2;
+    std::memcpy(&body[12], &main, 4);
+    body[16] = 33;
+    std::memcpy(&body[23], &individual, 4);
+    body[27] = 4;
+    std::memcpy(&body[32], &team, 4);
+    body[36] = 1;
+    body[36 + 3 + 243] = 9;
+    ASSERT_TRUE(global.SetTolvarStateInfo(body));
     SQelEventTolvarStateInfoNfy notice{};
-    notice.wStateTag = 33;
-    notice.sStateInfo.byState = 2;
-    notice.sStateInfo.nCountDown = 100;
-    notice.asMatchStateInfo[0].nCountDown = 50;
-    notice.asMatchStateInfo[1].byMatchState = 4;
-    notice.asMatchStateInfo[1].nCountDown = 20;
-    notice.sJoinInfo.byJoinKind = 1;
-    notice.sJoinInfo.abyRegistration[243] = 9;
     RWS::CMsg msg(g_EventTolvarStateInfoNfy, &notice);
     RWS::_SendMsg(msg);
     EXPECT_EQ(tolvar->GetStateTag(), 33);
+    EXPECT_EQ(tolvar->GetStateInfo().byState, 2);
     EXPECT_EQ(tolvar->GetMatchStateInfo(1).byMatchState, 4);
     EXPECT_EQ(tolvar->GetJoinInfo().byJoinKind, 1);
     EXPECT_EQ(tolvar->GetJoinInfo().abyRegistration[243], 9);
