@@ -1133,6 +1133,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Tournament || m_road == DemoRoad::Every)
             if (Exactly<sUG_TOLVAR_JOIN_INDIVIDUAL_REQ>(body))
                 return {TolvarJoinIndividualRes(), TolvarUpdateMatchStateNfy(0, 4)};
+        // Asked again as its competition moves on, the entry still waits: an individual one, none decided.
+        if (Exactly<sUG_TOLVAR_JOIN_STATE_REQ>(body))
+            return {TolvarJoinStateRes(0, 0, 0)};
         // The quest giver's time-machine quest lets the avatar in.
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
             if (Exactly<sUG_TIMEQUEST_ENTER_REQ>(body)) {

@@ -197,6 +197,16 @@ Bytes TolvarJoinIndividualRes()
     return Wire(p);
 }
 
+Bytes TolvarJoinStateRes(std::uint8_t kind, std::uint8_t state, std::uint8_t result)
+{
+    sGU_TOLVAR_JOIN_STATE_RES p;
+    p.wResultCode = kGameOk;
+    p.byValue1 = kind;
+    p.byValue2 = state;
+    p.byValue3 = result;
+    return Wire(p);
+}
+
 Bytes TolvarUpdateStateNfy(std::uint8_t state)
 {
     sGU_TOLVAR_UPDATE_STATE_NFY p;

@@ -63,6 +63,8 @@ Bytes DemoTournamentIndividualInfoRes(std::uint16_t first, std::uint16_t second)
 // whose preliminary entry is open, tournament number 7), and the entry answer.
 Bytes TolvarStateInfoNfy();
 Bytes TolvarJoinIndividualRes();
+// The avatar's entry as the server holds it: its kind, state and result.
+Bytes TolvarJoinStateRes(std::uint8_t kind, std::uint8_t state, std::uint8_t result);
 Bytes TolvarUpdateStateNfy(std::uint8_t state);
 // One competition's (0 individual, 1 team) new match state.
 Bytes TolvarUpdateMatchStateNfy(std::uint8_t matchType, std::uint8_t state);

@@ -177,6 +177,10 @@ public:
     void AddDTSoftPauseNode(float pauseTime, int hold, SQelCinematicEcho echo);
     void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline,
                              SQelCinematicEcho echo);
+    void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline) override
+    {
+        AddDTSplineSelfNode(position, pitch, yaw, roll, spline, SQelCinematicEcho{});
+    }
     void AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, SQelCinematicEcho echo);
     void AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, SQelCinematicEcho echo);
     void AddDTSplineCurrentDynamicLookAtNode(unsigned int lookActor, float heightFactor, const char* spline,

@@ -11,11 +11,13 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptRB.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/RankBattleTable.h"
 #include "sound/QelSoundEventGenerator.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -23,10 +25,22 @@ namespace {
 constexpr unsigned short kRbPriority = 0x9000;
 constexpr std::size_t kRbMemberEntry = 6;
 
-RWS::CEventId* const kRbLinked[] = {&g_EventRBBattleStateUpdate, &g_EventRBBattleTeamInfo, &g_EventRBBattlePlayerState,
-                                    &g_EventRBJoin,  &g_EventRBBattleStageFinish, &g_EventRBBattleMatchFinish};
+RWS::CEventId* const kRbLinked[] = {&g_EventRBJoin,
+                                    &g_EventRBBattleStateUpdate,
+                                    &g_EventRBBattleTeamInfo,
+                                    &g_EventRBBattlePlayerState,
+                                    &g_EventRBBattleKillScoreUpdate,
+                                    &g_EventRBBattleStageFinish,
+                                    &g_EventRBBattleMatchFinish,
+                                    &g_EventRBTotalScoreUpdate,
+                                    &g_EventCharRankPointResetNfy};
 // The join message's kinds.
 constexpr std::uint32_t kJoined = 0, kLeft = 2, kCancelled = 3;
+constexpr std::uint8_t kPartyBattleMode = 1;
+// What the player triggers hear of a battle.
+constexpr std::uint32_t kSoloStarted = 1, kPartyStarted = 2, kSoloWon = 4, kPartyWon = 8;
+// The rank points close the total score record.
+constexpr std::size_t kRankPointsAt = CQelRankBattle::kTotalScoreBytes - sizeof(std::uint32_t);
 
 template <typename T>
 T RbRead(const void* payload, std::size_t at)
@@ -52,6 +66,10 @@ CQelRankBattle::~CQelRankBattle()
 
 int CQelRankBattle::Create()
 {
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
+        const auto kept = global->GetRankBattleScore();
+        std::copy(kept.begin(), kept.end(), m_abyTotalScore.begin());
+    }
     if (!m_bLinked)
         for (RWS::CEventId* id : kRbLinked)
             LinkMsg(*id, nullptr, kRbPriority);
@@ -69,9 +87,17 @@ void CQelRankBattle::Destroy()
 
 void CQelRankBattle::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id == g_EventCharRankPointResetNfy.GetRegisteredMsgs()) {
+        std::fill_n(m_abyTotalScore.begin() + kRankPointsAt, sizeof(std::uint32_t), std::uint8_t{0});
+        return;
+    }
     if (!msg.pData)
         return;
-    if (msg.Id == g_EventRBBattleStateUpdate.GetRegisteredMsgs())
+    if (msg.Id == g_EventRBTotalScoreUpdate.GetRegisteredMsgs()) {
+        // The handler hands on a buffer of the whole record, zeros past what the notice carried.
+        if (const void* score = static_cast<const SQelEventRBTotalScoreUpdate*>(msg.pData)->pTotalScore)
+            std::memcpy(m_abyTotalScore.data(), score, m_abyTotalScore.size());
+    } else if (msg.Id == g_EventRBBattleStateUpdate.GetRegisteredMsgs())
         BattleStateUpdate(msg.pData);
     else if (msg.Id == g_EventRBBattleTeamInfo.GetRegisteredMsgs())
         BattleTeamInfo(msg.pData);
@@ -107,6 +133,8 @@ void CQelRankBattle::MatchFinish(const void* result)
         m_uiMatchResult = (winner == 1) == (m_bMyTeamIsTeam1 != 0) ? MATCH_RESULT_WIN : MATCH_RESULT_LOSE;
     else
         m_uiMatchResult = MATCH_RESULT_NONE;
+    if (m_uiMatchResult == MATCH_RESULT_WIN)
+        CQelSLEventGenerator::TSRankBattle(GetRoomTblidx(), IsPartyBattle() ? kPartyWon : kSoloWon);
 }
 
 // At the introduction the fighters stand in the arena: their names and classes are read from them.
@@ -156,6 +184,18 @@ const sRANKBATTLE_TBLDAT* CQelRankBattle::GetRankBattleTbl() const
     return SLFindTableRecord<sRANKBATTLE_TBLDAT>(CTableContainer::TABLE_RANKBATTLE, m_uiArenaTblidx);
 }
 
+bool CQelRankBattle::IsPartyBattle() const
+{
+    const sRANKBATTLE_TBLDAT* room = GetRankBattleTbl();
+    return room && room->byBattle_Mode == kPartyBattleMode;
+}
+
+std::uint32_t CQelRankBattle::GetRoomTblidx() const
+{
+    const sRANKBATTLE_TBLDAT* room = GetRankBattleTbl();
+    return room ? room->tblidx : 0xFFFFFFFF;
+}
+
 void CQelRankBattle::LogAvatarState() const
 {
     CQelSobActor* avatar = Logic_GetAvatarActor();
@@ -174,8 +214,10 @@ void CQelRankBattle::BattleStateUpdate(const void* payload)
     }
     const std::uint8_t state = RbRead<std::uint8_t>(payload, 0);
     arena->ChangeRBState(state);
-    if (state == 2)
+    if (state == 2) {
         FillNames();
+        CQelSLEventGenerator::TSRankBattle(GetRoomTblidx(), IsPartyBattle() ? kPartyStarted : kSoloStarted);
+    }
     if (state == 5) {
         QelPlayMatchJingle("BGM\\JINGLE_PVP_END.ogg");
         CQelSoundEventGenerator::SendEventMusic(IsPartyBattle() ? 8 : 6);

@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatarLink.h"
 #include "core/RwsEventHandler.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -44,7 +45,9 @@ public:
     const sRANKBATTLE_TBLDAT* GetRankBattleTbl() const;
 
     // Without a joined room every battle counts as a solo battle.
-    bool IsPartyBattle() const { return false; }
+    bool IsPartyBattle() const;
+    // The joined room's table index, 0xFFFFFFFF without one.
+    std::uint32_t GetRoomTblidx() const;
     // The own team first, then the enemy team.
     const stRankBattleMember* FindMemberData(std::uint32_t handle) const;
     bool IsAttackableEnemy(std::uint32_t handle) const;
@@ -59,6 +62,9 @@ public:
     std::uint32_t GetMatchResult() const { return m_uiMatchResult; }
     std::uint32_t GetMyTeamScore() const { return m_uiMyTeamScore; }
     std::uint32_t GetEnemyTeamScore() const { return m_uiEnemyTeamScore; }
+    // The avatar's whole rank-battle record as the server keeps it; the rank points close it.
+    static constexpr std::size_t kTotalScoreBytes = 24;
+    const std::array<std::uint8_t, kTotalScoreBytes>& GetTotalScore() const { return m_abyTotalScore; }
 
 private:
     void BattleStateUpdate(const void* payload);
@@ -80,5 +86,6 @@ private:
     std::uint32_t m_uiEnemyTeamScore = 0;
     std::uint32_t m_uiRBState = RB_STATE_NONE;
     std::uint32_t m_uiArenaTblidx = 0xFFFFFFFF;
+    std::array<std::uint8_t, kTotalScoreBytes> m_abyTotalScore{};
     bool m_bLinked = false;
 };

@@ -18,6 +18,7 @@ constexpr int kRbStageRun = 4;
 constexpr int kRbFight = 5;
 constexpr std::uint8_t kRankBattleWorld = 1;
 constexpr std::uint8_t kMemberRingOut = 4;
+constexpr const char* kArenaSpline = "Battle_arena_001";
 
 } // namespace
 
@@ -56,10 +57,24 @@ void CQelWorldConceptRB::ChangeRBState(int state)
     case 12: m_pUpdateState = &CQelWorldConceptRB::UpdateState_End; break;
     default: break;
     }
+    if (state == 2)
+        ArenaDirection();
     if (state == 3)
         CQelSLEventGenerator::CameraControlDelete(6);
     if (state == 3 || state == 9)
         CameraBehindAvatar();
+}
+
+// The fighters' entrance: the arena's camera flight, placed at the avatar and turned to its heading.
+void CQelWorldConceptRB::ArenaDirection()
+{
+    CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance();
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    if (!camera || !avatar)
+        return;
+    const RwV3d dir = avatar->GetDirection();
+    camera->AddDTSplineSelfNode(avatar->GetPosition(), 0.0f, CQelMath::LineToAngleY(&dir), 0.0f, kArenaSpline);
 }
 
 // A stage begins with the camera behind the fighter.

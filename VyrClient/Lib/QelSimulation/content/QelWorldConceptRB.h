@@ -29,6 +29,7 @@ private:
     using UpdateStep = void (CQelWorldConceptRB::*)(float);
 
     void CameraBehindAvatar();
+    void ArenaDirection();
 
     void UpdateState_None(float) {}
     void UpdateState_Wait(float) {}

@@ -24,6 +24,8 @@ public:
     virtual void SetEnableBlur(int enable, float fadeTime) = 0;
     // True while a controller of that kind runs.
     virtual bool HasController(std::uint8_t type) const = 0;
+    // Plays a named camera spline placed at the position and turned by the angles.
+    virtual void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline) = 0;
 
 protected:
     CQelGameCameraControl() { m_pInstance = this; }

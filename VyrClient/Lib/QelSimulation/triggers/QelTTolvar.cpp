@@ -5,14 +5,19 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "core/RwsDebugStream.h"
 #include "core/QelCoreApi.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TolvarTable.h"
+#include "shared/text/VyrText.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -48,10 +53,60 @@ const SMatchEvent kMatchEvents[] = {
 constexpr unsigned short kMatchPriority = 0x9000;
 
 // The tournament's own state, kept here before the dialogs (0x8000) read it.
-RWS::CEventId* const kStateEvents[] = {&g_EventTolvarStateInfoNfy, &g_EventTolvarUpdateStateNfy,
-                                       &g_EventTolvarUpdateMatchStateNfy, &g_EventTolvarJoinIndividualRes,
-                                       &g_EventTolvarJoinStateNfy};
+RWS::CEventId* const kStateEvents[] = {
+    &g_EventTolvarStateInfoNfy,       &g_EventTolvarUpdateStateNfy,      &g_EventTolvarUpdateMatchStateNfy,
+    &g_EventTolvarJoinIndividualRes,  &g_EventTolvarLeaveIndividualRes,  &g_EventTolvarJoinTeamInfoRes,
+    &g_EventTolvarJoinTeamRes,        &g_EventTolvarJoinTeamNfy,         &g_EventTolvarLeaveTeamRes,
+    &g_EventTolvarLeaveTeamNfy,       &g_EventTolvarLeaveTeamMemberRes,  &g_EventTolvarLeaveTeamMemberNfy,
+    &g_EventTolvarJoinInfoRes,        &g_EventTolvarJoinStateNfy,        &g_EventTolvarJoinStateRes,
+    &g_EventTolvarProgressMessageNfy};
 constexpr std::uint16_t kJoinAccepted = 500;
+constexpr std::uint8_t kNone = 0xFF;
+constexpr std::uint8_t kJoinIndividual = 0, kJoinTeam = 1;
+// Tournament states after which nobody stands entered.
+constexpr std::uint8_t kStateIdle = 0, kStateEnded = 5;
+
+// Where the two kinds of entry keep their fields in the registration.
+constexpr std::size_t kIndividualFlagAt = 0, kIndividualNumberAt = 1, kIndividualNameAt = 3;
+constexpr std::size_t kIndividualNameUnits = 17;
+constexpr std::size_t kTeamNumberAt = 0, kTeamNameAt = 2, kTeamNameUnits = 21, kTeamMembersAt = 44;
+constexpr std::size_t kTeamMembers = 5, kMemberBytes = sizeof(sTOLVAR_TEAM_POINT_INFO), kMemberNameAt = 1;
+constexpr std::size_t kMemberNameUnits = 17;
+static_assert(kTeamMembersAt + kTeamMembers * kMemberBytes == sizeof(sTOLVAR_JOIN_INFO::abyRegistration));
+
+void PutU16(std::uint8_t* at, std::uint16_t value)
+{
+    std::memcpy(at, &value, sizeof value);
+}
+
+// A name into a fixed UTF-16 field of `units` units, always terminated; a
+// character that would not fit with the terminator, pair and all, is left out.
+void PutName(std::uint8_t* at, std::size_t units, const wchar_t* name)
+{
+    std::memset(at, 0, units * sizeof(char16_t));
+    const std::u16string text = name ? vyr_text::a_utf16(name, units) : std::u16string();
+    std::size_t n = 0;
+    while (n < text.size()) {
+        const bool pair = text[n] >= 0xD800 && text[n] <= 0xDBFF;
+        const std::size_t width = pair ? 2 : 1;
+        if (n + width > units - 1)
+            break;
+        n += width;
+    }
+    std::memcpy(at, text.data(), n * sizeof(char16_t));
+}
+
+// The avatar's name as the simulation globals hold it.
+std::wstring AvatarName()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    if (!info)
+        return {};
+    char16_t name[sizeof info->sCharPf.awchName / sizeof(char16_t)]; // the profile is packed: read it aligned
+    std::memcpy(name, info->sCharPf.awchName, sizeof name);
+    return vyr_text::a_wstring(name, std::size(name));
+}
 
 } // namespace
 
@@ -89,14 +144,20 @@ bool CQelTTolvar::Create()
             LinkMsg(*id, nullptr, kMatchPriority);
     }
     m_bLinked = true;
-    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
-        const SQelTolvarStateBlock& block = *global->GetTolvarStateBlock();
-        m_sStateInfo = block.sStateInfo;
-        m_wStateTag = block.sStateInfo.wStateTag;
-        std::memcpy(m_asMatchStateInfo, block.asMatchStateInfo, sizeof m_asMatchStateInfo);
-        m_sJoinInfo = block.sJoinInfo;
-    }
+    TakeKeptState();
     return true;
+}
+
+void CQelTTolvar::TakeKeptState()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!global)
+        return;
+    const SQelTolvarStateBlock& block = *global->GetTolvarStateBlock();
+    m_sStateInfo = block.sStateInfo;
+    m_wStateTag = block.sStateInfo.wStateTag;
+    std::memcpy(m_asMatchStateInfo, block.asMatchStateInfo, sizeof m_asMatchStateInfo);
+    m_sJoinInfo = block.sJoinInfo;
 }
 
 void CQelTTolvar::Destroy()
@@ -128,38 +189,126 @@ void CQelTTolvar::HandleEvents(RWS::CMsg& msg)
 void CQelTTolvar::KeepState(RWS::CMsg& msg)
 {
     const auto* bytes = static_cast<const std::uint8_t*>(msg.pData);
-    if (msg.Id == g_EventTolvarStateInfoNfy.GetRegisteredMsgs()) {
-        // The handler keeps the whole state in the globals before it raises the message.
-        if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
-            const SQelTolvarStateBlock& block = *global->GetTolvarStateBlock();
-            m_sStateInfo = block.sStateInfo;
-            m_wStateTag = block.sStateInfo.wStateTag;
-            std::memcpy(m_asMatchStateInfo, block.asMatchStateInfo, sizeof m_asMatchStateInfo);
-            m_sJoinInfo = block.sJoinInfo;
-        }
-    } else if (!bytes) {
+    if (msg.Id == g_EventTolvarLeaveTeamNfy.GetRegisteredMsgs()) {
+        LeaveTeam();
         return;
-    } else if (msg.Id == g_EventTolvarUpdateStateNfy.GetRegisteredMsgs()) {
-        std::memcpy(&m_sStateInfo, bytes, sizeof m_sStateInfo);
-        m_wStateTag = m_sStateInfo.wStateTag;
-    } else if (msg.Id == g_EventTolvarUpdateMatchStateNfy.GetRegisteredMsgs()) {
-        if (bytes[0] <= 1)
-            std::memcpy(&m_asMatchStateInfo[bytes[0]], bytes + 1, sizeof m_asMatchStateInfo[0]);
-    } else if (msg.Id == g_EventTolvarJoinIndividualRes.GetRegisteredMsgs()) {
-        const auto* join = static_cast<const SQelEventTolvarJoinIndividualRes*>(msg.pData);
-        if (join->wResultCode != kJoinAccepted)
-            return;
-        m_sJoinInfo.byJoinKind = 0;
-        m_sJoinInfo.byJoinState = 0;
-        // The individual entry: the dojo's mark, then the entry number.
-        m_sJoinInfo.abyRegistration[0] = join->iValue != 0 ? 1 : 0;
-        std::memcpy(m_sJoinInfo.abyRegistration + 1, &join->wValue, sizeof join->wValue);
-    } else if (msg.Id == g_EventTolvarJoinStateNfy.GetRegisteredMsgs()) {
-        const auto* state = static_cast<const SQelEventTolvarJoinStateNfy*>(msg.pData);
-        m_sJoinInfo.byJoinKind = state->byValue1;
-        m_sJoinInfo.byJoinState = state->byValue2;
-        m_sJoinInfo.byJoinResult = state->byValue3;
     }
+    if (!bytes)
+        return;
+    if (msg.Id == g_EventTolvarStateInfoNfy.GetRegisteredMsgs()) {
+        // The handler keeps the whole notice in the globals before it raises the message.
+        TakeKeptState();
+    } else if (msg.Id == g_EventTolvarUpdateStateNfy.GetRegisteredMsgs()) {
+        UpdateState(bytes);
+    } else if (msg.Id == g_EventTolvarUpdateMatchStateNfy.GetRegisteredMsgs()) {
+        UpdateMatchState(bytes[0], bytes + 1);
+    } else if (msg.Id == g_EventTolvarJoinIndividualRes.GetRegisteredMsgs()) {
+        const auto& join = *static_cast<const SQelEventTolvarJoinIndividualRes*>(msg.pData);
+        if (join.wResultCode != kJoinAccepted)
+            return;
+        m_sJoinInfo.byJoinKind = kJoinIndividual;
+        m_sJoinInfo.byJoinState = 0;
+        m_sJoinInfo.byJoinResult = 0;
+        m_sJoinInfo.abyRegistration[kIndividualFlagAt] = join.iValue != 0 ? 1 : 0;
+        PutU16(m_sJoinInfo.abyRegistration + kIndividualNumberAt, join.wValue);
+        PutName(m_sJoinInfo.abyRegistration + kIndividualNameAt, kIndividualNameUnits, AvatarName().c_str());
+    } else if (msg.Id == g_EventTolvarLeaveIndividualRes.GetRegisteredMsgs()) {
+        if (static_cast<const SQelEventTolvarResult*>(msg.pData)->wResultCode != kJoinAccepted)
+            return;
+        m_sJoinInfo.byJoinKind = m_sJoinInfo.byJoinState = m_sJoinInfo.byJoinResult = kNone;
+        PutU16(m_sJoinInfo.abyRegistration + kIndividualNumberAt, 0xFFFF);
+        PutName(m_sJoinInfo.abyRegistration + kIndividualNameAt, kIndividualNameUnits, AvatarName().c_str());
+    } else if (msg.Id == g_EventTolvarJoinTeamRes.GetRegisteredMsgs()) {
+        const auto& team = *static_cast<const SQelEventTolvarJoinTeamRes*>(msg.pData);
+        if (team.wResultCode == kJoinAccepted)
+            JoinTeam(team.wValue, team.awchTeamName, team.byCount, team.asMember);
+    } else if (msg.Id == g_EventTolvarJoinTeamNfy.GetRegisteredMsgs()) {
+        const auto& team = *static_cast<const SQelEventTolvarJoinTeamNfy*>(msg.pData);
+        JoinTeam(team.wValue, team.awchTeamName, team.byCount, team.asMember);
+    } else if (msg.Id == g_EventTolvarLeaveTeamRes.GetRegisteredMsgs() ||
+               msg.Id == g_EventTolvarLeaveTeamMemberRes.GetRegisteredMsgs()) {
+        if (static_cast<const SQelEventTolvarResult*>(msg.pData)->wResultCode == kJoinAccepted)
+            LeaveTeam();
+    } else if (msg.Id == g_EventTolvarLeaveTeamMemberNfy.GetRegisteredMsgs()) {
+        MemberLeft(static_cast<const SQelEventTolvarLeaveTeamMemberNfy*>(msg.pData)->pwcMemberName);
+    } else if (msg.Id == g_EventTolvarJoinStateNfy.GetRegisteredMsgs()) {
+        const auto& state = *static_cast<const SQelEventTolvarJoinStateNfy*>(msg.pData);
+        SetJoinState(state.byValue1, state.byValue2, state.byValue3);
+    } else if (msg.Id == g_EventTolvarJoinStateRes.GetRegisteredMsgs()) {
+        const auto& state = *static_cast<const SQelEventTolvarJoinStateRes*>(msg.pData);
+        if (state.wResultCode == kJoinAccepted)
+            SetJoinState(state.byValue1, state.byValue2, state.byValue3);
+    }
+    // The team list, the join information and the progress messages are the dialogs' alone.
+}
+
+void CQelTTolvar::UpdateState(const std::uint8_t* info)
+{
+    std::memcpy(&m_sStateInfo, info, sizeof m_sStateInfo);
+    m_wStateTag = m_sStateInfo.wStateTag;
+    if (m_sStateInfo.byState != kStateIdle && m_sStateInfo.byState != kStateEnded)
+        return;
+    // Between tournaments nothing of the last one stays, the state just stored included.
+    m_sStateInfo = {};
+    std::memset(m_asMatchStateInfo, 0, sizeof m_asMatchStateInfo);
+    m_sJoinInfo = {};
+    m_sJoinInfo.byJoinKind = m_sJoinInfo.byJoinState = m_sJoinInfo.byJoinResult = kNone;
+}
+
+void CQelTTolvar::UpdateMatchState(std::uint8_t competition, const std::uint8_t* info)
+{
+    if (competition == kNone)
+        return;
+    if (competition < SQelTolvarStateBlock::kCompetitions)
+        std::memcpy(&m_asMatchStateInfo[competition], info, sizeof m_asMatchStateInfo[0]);
+    // The avatar's own competition moved on: its entry may have changed with it.
+    if (m_sJoinInfo.byJoinState == 0 && m_sJoinInfo.byJoinKind == competition)
+        if (CQelSLPacketGenerator* packets = API_GetSLPacketGenerator())
+            packets->SendTolvarJoinStateReq();
+}
+
+void CQelTTolvar::JoinTeam(std::uint16_t number, const wchar_t* name, std::uint8_t count,
+                           const sTOLVAR_TEAM_POINT_INFO* members)
+{
+    m_sJoinInfo.byJoinKind = kJoinTeam;
+    m_sJoinInfo.byJoinState = 0;
+    m_sJoinInfo.byJoinResult = 0;
+    std::uint8_t* registration = m_sJoinInfo.abyRegistration;
+    PutU16(registration + kTeamNumberAt, number);
+    PutName(registration + kTeamNameAt, kTeamNameUnits, name);
+    const std::size_t kept = std::min<std::size_t>(count, kTeamMembers);
+    // The notice names the whole team: no member of an earlier one stays.
+    std::memset(registration + kTeamMembersAt, 0, kTeamMembers * kMemberBytes);
+    std::memcpy(registration + kTeamMembersAt, members, kept * kMemberBytes);
+}
+
+void CQelTTolvar::LeaveTeam()
+{
+    m_sJoinInfo.byJoinKind = m_sJoinInfo.byJoinState = m_sJoinInfo.byJoinResult = kNone;
+    PutU16(m_sJoinInfo.abyRegistration + kTeamNumberAt, 0xFFFF);
+    std::memset(m_sJoinInfo.abyRegistration + kTeamNameAt, 0, sizeof m_sJoinInfo.abyRegistration - kTeamNameAt);
+}
+
+void CQelTTolvar::MemberLeft(const wchar_t* name)
+{
+    if (m_sJoinInfo.byJoinKind != kJoinTeam || !name)
+        return;
+    for (std::size_t k = 0; k < kTeamMembers; ++k) {
+        std::uint8_t* member = m_sJoinInfo.abyRegistration + kTeamMembersAt + k * kMemberBytes;
+        char16_t units[kMemberNameUnits];
+        std::memcpy(units, member + kMemberNameAt, sizeof units);
+        if (vyr_text::comparar(units, name, kMemberNameUnits) == 0) {
+            std::memset(member, 0, kMemberBytes);
+            return;
+        }
+    }
+}
+
+void CQelTTolvar::SetJoinState(std::uint8_t kind, std::uint8_t state, std::uint8_t result)
+{
+    m_sJoinInfo.byJoinKind = kind;
+    m_sJoinInfo.byJoinState = state;
+    m_sJoinInfo.byJoinResult = result;
 }
 
 void CQelTTolvar::PassToMatch(RWS::CMsg& msg, void (CQelWorldConceptQVT::*handler)(const void*), bool teamScore)

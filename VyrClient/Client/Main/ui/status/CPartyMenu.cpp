@@ -420,8 +420,16 @@ void CPartyMenu::OnPopupResult(int place, int workId)
             SwitchMemberBuff(!m_bShowBuff);
         break;
     case kPlaceDungeon:
-        if (!Logic_I_am_PartyLeader())
+        if (!Logic_I_am_PartyLeader()) {
             Alarm(kLeaderOnly, kServerTexts);
+            break;
+        }
+        if (!game)
+            break;
+        if (workId == 41)
+            game->SendPartyDungeonInitReq();
+        else if (workId == 42 || workId == 43)
+            game->SendPartyDungeonChangeReq(workId == 42 ? 0 : 1);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -15,6 +16,9 @@
 #include "gui/widgets/CButton.h"
 #include "shared/text/VyrTextFormat.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 namespace cstatushonortab_detail {
@@ -26,6 +30,30 @@ std::wstring StatusFormat(const char* key, const std::vector<SVyrFormatArg>& arg
     std::wstring out;
     VyrFormatText(DisplayText(key), args, out);
     return out;
+}
+
+// The three battle counts and the rank points of the avatar's rank-battle record.
+struct RankRecord {
+    std::uint32_t counts[3] = {};
+    float points = 0.0f;
+};
+constexpr std::size_t kCountsAt = 8, kPointsAt = 20;
+
+// The avatar's own record; before the avatar exists, the one world entry left in the globals.
+RankRecord ReadRankRecord()
+{
+    std::array<std::uint8_t, CQelRankBattle::kTotalScoreBytes> bytes{};
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (const CQelRankBattle* rb = avatar ? avatar->GetRankBattle() : nullptr) {
+        bytes = rb->GetTotalScore();
+    } else if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
+        const auto kept = global->GetRankBattleScore();
+        std::copy(kept.begin(), kept.end(), bytes.begin());
+    }
+    RankRecord record;
+    std::memcpy(record.counts, bytes.data() + kCountsAt, sizeof record.counts);
+    std::memcpy(&record.points, bytes.data() + kPointsAt, sizeof record.points);
+    return record;
 }
 
 } // namespace cstatushonortab_detail
@@ -90,14 +118,13 @@ void CStatusHonorTab::UpdateUI()
 
 void CStatusHonorTab::Refresh()
 {
-    // The counts of the rank-battle record; the client keeps none of its own
-    // until a score arrives, so they start at nothing.
-    const std::uint32_t won = 0, drawn = 0, lost = 0;
-    const float points = 0.0f;
+    const RankRecord record = ReadRankRecord();
     const std::wstring personal = StatusFormat(
-        "DST_STATUS_HONOR_PRIVATE_SCORE", {SVyrFormatArg(won + drawn + lost), SVyrFormatArg(won), SVyrFormatArg(lost)});
+        "DST_STATUS_HONOR_PRIVATE_SCORE",
+        {SVyrFormatArg(record.counts[0] + record.counts[1] + record.counts[2]), SVyrFormatArg(record.counts[0]),
+         SVyrFormatArg(record.counts[2])});
     const std::wstring rank =
-        StatusFormat("DST_STATUS_HONOR_RANK_SCORE", {SVyrFormatArg(static_cast<int>(points))});
+        StatusFormat("DST_STATUS_HONOR_RANK_SCORE", {SVyrFormatArg(static_cast<int>(record.points))});
     const std::wstring trevik = StatusFormat("DST_STATUS_HONOR_TREVIK_SCORE", {SVyrFormatArg(Logic_GetTrevikPoint())});
     const std::wstring html = StatusFormat("DST_STATUS_HONOR_HTMLTAG_RANKBATTLE", {SVyrFormatArg(personal.c_str()),
                                                                                     SVyrFormatArg(rank.c_str()),

@@ -15,6 +15,8 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
@@ -23,6 +25,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDisplayNames.h"
 #include "VyrClient/Client/Main/ui/hud/buff/CBuffDispGui.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -31,10 +34,12 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
@@ -594,9 +599,44 @@ void CTargetHpGui::OnPopupResult(std::uint32_t serial, int workId)
     }
     case 14: packets->SendPartyChangeLeader(serial); break;
     case 15: packets->SendPartyKickOut(serial); break;
+    case 17:
+        if (Logic_CanRequestFreeBattle())
+            packets->SendFreeBattleChallengeReq(m_hTarget);
+        else
+            Logic_WarnningWorldConceptActionMessage(WORLD_PLAY_FREEBATTLE);
+        break;
+    case 18:
+        if (!Logic_CanRequestTrade()) {
+            Logic_WarnningWorldConceptActionMessage(WORLD_PLAY_FREEBATTLE);
+            break;
+        }
+        // A request still held by its reply's lock is told as asked all the same.
+        if (packets->SendTradeStartReq(m_hTarget) != ESendResult::Failed)
+            TradeAsked(m_hTarget);
+        break;
     case 19: packets->SendGuildInviteReq(m_hTarget); break;
     default: break;
     }
+}
+
+void CTargetHpGui::TradeAsked(std::uint32_t serial)
+{
+    CQelSob* player = CQelSobManager::Find(serial);
+    if (!player) {
+        RWS_ASSERT(false, "CTargetHpGui::HandleEvents, g_EventIconPopupResult, pPacket->nWorkId == PMW_USER_TRADE, "
+                          "Not exist player of handle : "
+                              << serial);
+        return;
+    }
+    if (!dynamic_cast<CQelSobPlayerAttr*>(player->GetSobAttr())) {
+        RWS_ASSERT(false, "CTargetHpGui::HandleEvents, g_EventIconPopupResult, pPacket->nWorkId == PMW_USER_TRADE, "
+                          "Not exist player attr of handle : "
+                              << serial);
+        return;
+    }
+    const wchar_t* name = Logic_GetName(player);
+    if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+        alarms->FormattedAlarmMessage("DST_TRADE_REQUEST_START", 0, nullptr, name ? name : L"");
 }
 
 void CTargetHpGui::HandleEvents(RWS::CMsg& msg)

@@ -60,6 +60,8 @@ private:
     void HideTargetsTarget();
     void Remove();
     void OnPopupResult(std::uint32_t serial, int workId);
+    // The trade request asked of that player: its notice names the player.
+    void TradeAsked(std::uint32_t serial);
     CRectangle ScaledRect() const;
     void ShowPopup(int mode);
 

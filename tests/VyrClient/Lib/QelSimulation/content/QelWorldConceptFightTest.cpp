@@ -1,11 +1,15 @@
 // The concepts of fights between players: the duel, the free PvP zone, the
 // rank battle and the dojo scramble, and how the world concepts judge enemies
 // and pick the nearest one while they run.
+#include "tests/VyrClient/Lib/QelSimulation/DirectionSplineSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/RecordingCamera.h"
 
 #include "VyrClient/Lib/QelSimulation/content/QelArenaArea.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraDTController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -20,6 +24,8 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptPVP.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptRB.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptScramble.h"
+#include "engine/RwCamera.h"
+#include "engine/RwMatrixOps.h"
 #include "shared/maths/QelMath.h"
 #include "shared/tables/WorldTable.h"
 #include "sound/QelSoundEvent.h"
@@ -234,6 +240,49 @@ TEST_F(FightConceptTest, RankBattleActionsFollowTheArenaState)
     state(5);
     EXPECT_NE(reports.Text().find("g_EventRBBattleStateUpdate, no world concept. critical error"), std::string::npos);
     EXPECT_NE(reports.Text().find("AvatarServerState = "), std::string::npos);
+}
+
+// The fighters' entrance flies the arena's camera spline from the avatar, turned to its
+// heading; waiting and no state start none.
+TEST_F(FightConceptTest, TheRankBattlesEntranceFliesTheArenaSplineFromTheAvatar)
+{
+    CQelDTContainer container;
+    ASSERT_TRUE(dtsplinetest::Load(container, {dtsplinetest::Line("Battle_arena_001", 5, 0.25f)}));
+    g_pDTContainer = &container;
+    const RwV3d at{100.0f, 0.0f, 50.0f}, east{1.0f, 0.0f, 0.0f};
+    avatar->SetPosition(&at);
+    avatar->SetDirection(&east);
+    concepts.AddWorldPlayConcept(WORLD_PLAY_RANK_BATTLE);
+    auto* arena = Running<CQelWorldConceptRB>(WORLD_PLAY_RANK_BATTLE);
+    for (int state : {0, 1, 2}) {
+        SCOPED_TRACE(state);
+        RwFrame frame{};
+        frame.root = &frame;
+        frame.object.syncFlags = rwFRAMEPRIVATEHIERARCHYSYNC;
+        rwMatrixSetIdentity(&frame.modelling);
+        RwCamera engine{};
+        engine.object.object.parent = &frame;
+        RecordingCamera view(&engine);
+        CQelGameCameraManager camera;
+        camera.Create();
+        camera.SetActiveCamera(&view);
+        arena->ChangeRBState(state);
+        auto* direction =
+            static_cast<CQelCameraDTController*>(camera.FindController(CQelCameraDTController::kType));
+        if (state == 2) {
+            ASSERT_NE(direction, nullptr);
+            EXPECT_EQ(direction->GetNodeCount(), 1u);
+            for (int i = 0; i < 5; ++i)
+                camera.Update(0.1f);
+            // Half way along the curve, its +z turned onto the avatar's heading.
+            EXPECT_NEAR(camera.GetCameraPos().x, 102.0f, 1e-3f);
+            EXPECT_NEAR(camera.GetCameraPos().z, 50.0f, 1e-3f);
+        } else {
+            EXPECT_EQ(direction, nullptr);
+        }
+        camera.Destroy();
+    }
+    g_pDTContainer = nullptr;
 }
 
 TEST_F(FightConceptTest, RankBattleSkillsRefuseRingOutTargetsAndWaitForTheFight)

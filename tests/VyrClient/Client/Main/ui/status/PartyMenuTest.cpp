@@ -3,6 +3,8 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/status/CPartyMemberGui.h"
 #include "VyrClient/Client/Main/ui/status/CPartyMenu.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
@@ -97,6 +99,42 @@ TEST_F(PartyMenuTest, ASixthGaugeIsNeverMade)
         Join(serial, L"M", 100, 100);
     EXPECT_EQ(menu->GetMembers().size(), static_cast<std::size_t>(CPartyMenu::kMaxMembers));
     EXPECT_EQ(menu->FindMember(0x506), nullptr);
+}
+
+// The dungeon entries of the party's popup ask the server as the leader chose; only the leader asks.
+TEST_F(PartyMenuTest, TheDungeonEntriesSendTheLeadersChoice)
+{
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    CQelParty* party = world->avatar->GetParty();
+    struct Row {
+        const char* what;
+        bool leader;
+        int work;
+        std::vector<std::uint8_t> bytes; // empty: nothing sent
+    };
+    const Row rows[] = {
+        {"reset the dungeon", true, 41, {0x59, 0x10}},
+        {"normal", true, 42, {0x58, 0x10, 0, 0, 0, 0}},
+        {"hard", true, 43, {0x58, 0x10, 1, 0, 0, 0}},
+        {"another entry", true, 44, {}},
+        {"a member who does not lead", false, 41, {}},
+        {"a member who does not lead, hard", false, 43, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        party->SetLeaderHandle(r.leader ? world->avatar->GetSerialID() : 0x501);
+        sender.packets.clear();
+        CVyrEventGenerator::IconPopupResult(0xFFFFFFFF, 30, 0, r.work);
+        if (r.bytes.empty()) {
+            EXPECT_TRUE(sender.packets.empty());
+        } else {
+            ASSERT_EQ(sender.packets.size(), 1u);
+            EXPECT_EQ(sender.packets[0], r.bytes);
+        }
+    }
+    global->SetGamePacketGenerator(nullptr);
 }
 
 } // namespace

@@ -15,12 +15,20 @@
 #include "gui/core/CKey.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/LanguageFileWriter.h"
+#include <array>
 #include <cstring>
 #include "VyrClient/Client/Main/ui/status/CStatusHonorTab.h"
 #include "VyrClient/Client/Main/ui/status/CStatusStatsTab.h"
 #include "VyrClient/Client/Main/ui/status/CStatusTechnicTab.h"
 #include "VyrClient/Client/Main/ui/status/CStatusWindowGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox_Generic.h"
+#include "gui/richtext/CHtml_StringItem.h"
+#include "gui/richtext/CRowHtml_Item.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CFontManager.h"
@@ -92,6 +100,57 @@ TEST_F(StatusWindowTest, EachSelectionShowsItsOwnRootAndTheHonorPartsStayHidden)
         EXPECT_FALSE(window->HonorTab()->HonorExpand()->IsVisible()) << row.tab;
         EXPECT_FALSE(window->HonorTab()->HonorHtml()->IsVisible()) << row.tab;
     }
+}
+
+// The honor tab with the avatar's rank-battle record among the avatar's parts.
+class StatusHonorTest : public StatusWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        API_LinkSLAvatarParts();
+        StatusWindowTest::SetUp();
+        LoadTexts({{"DST_STATUS_HONOR_PRIVATE_SCORE", L"%u combates, %u ganados, %u perdidos"},
+                   {"DST_STATUS_HONOR_RANK_SCORE", L"%d puntos"},
+                   {"DST_STATUS_HONOR_TREVIK_SCORE", L"%u de torneo"},
+                   {"DST_STATUS_HONOR_HTMLTAG_RANKBATTLE", L"%s / %s / %s"}});
+    }
+    // The rank-battle box's text, its pieces joined.
+    std::wstring RankText() const
+    {
+        auto* box = dynamic_cast<gui::CHtmlBox*>(window->GetComponent("htmlRankBattle"));
+        std::wstring text;
+        if (!box)
+            return text;
+        for (const gui::CRowHtml_Item* row : box->GetImpl()->GetRows())
+            for (const gui::CHtml_Item* item : row->m_Items)
+                if (item->GetKind() == gui::CHtml_Item::KIND_STRING)
+                    text += static_cast<const gui::CHtml_StringItem*>(item)->GetText();
+        return text;
+    }
+    // Won, drawn and lost at bytes 8, 12 and 16, the rank points a float at 20.
+    static std::array<std::uint8_t, 24> Record(std::uint32_t won, std::uint32_t drawn, std::uint32_t lost, float points)
+    {
+        std::array<std::uint8_t, 24> r{};
+        std::memcpy(r.data() + 8, &won, 4);
+        std::memcpy(r.data() + 12, &drawn, 4);
+        std::memcpy(r.data() + 16, &lost, 4);
+        std::memcpy(r.data() + 20, &points, 4);
+        return r;
+    }
+};
+
+// The rank-battle section reads the avatar's record: its counts, its points after a total
+// score, and no points after a reset.
+TEST_F(StatusHonorTest, TheRankBattleSectionShowsTheRecordsNumbers)
+{
+    window->SelectTab(1);
+    EXPECT_EQ(RankText(), L"0 combates, 0 ganados, 0 perdidos / 0 puntos / 0 de torneo");
+    const auto record = Record(7, 2, 3, 1234.75f);
+    CQelSLEventGenerator::RBTotalScoreUpdate(0, record.data());
+    EXPECT_EQ(RankText(), L"12 combates, 7 ganados, 3 perdidos / 1234 puntos / 0 de torneo");
+    CQelSLEventGenerator::CharRankPointResetNfy();
+    EXPECT_EQ(RankText(), L"12 combates, 7 ganados, 3 perdidos / 0 puntos / 0 de torneo");
 }
 
 TEST_F(StatusWindowTest, OpeningStartsOnTheAvatarTabWithTheAvatarsValues)

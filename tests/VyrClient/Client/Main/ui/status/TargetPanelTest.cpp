@@ -6,7 +6,11 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/status/CTargetHpGui.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -138,6 +142,60 @@ TEST_F(TargetPanelTest, TheMenusInvitationAsksForAPlayerOutsideTheParty)
             std::memcpy(&asked, sender.packets[0].data() + 2, 4);
             EXPECT_EQ(asked, r.serial);
         }
+    }
+    global->SetGamePacketGenerator(nullptr);
+}
+
+// The menu's duel and trade entries challenge or ask the panel's player by its handle while the
+// world allows it; a running duel allows neither. A trade asked tells the player whom it asked.
+TEST_F(TargetPanelTest, TheMenusDuelAndTradeEntriesAskTheServerForThePanelsPlayer)
+{
+    const CDisplayParser parser = LoadTexts({{"DST_TRADE_REQUEST_START", L"Pides comerciar a %s"}});
+    ASSERT_TRUE(LoadAlarms(parser, {{"DST_TRADE_REQUEST_START", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}}}));
+    std::vector<std::wstring> shown;
+    sltest::Recorder boxes({&g_EventMsgBoxShow});
+    boxes.onMessage = [&shown](RWS::CMsg& msg) {
+        const auto& box = *static_cast<const SVyrEventMsgBoxShow*>(msg.pData);
+        shown.push_back(std::wstring(box.pwcText ? box.pwcText : L""));
+    };
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    CQelWorldConcept concepts;
+    CQelSob* player = CQelSLEventGenerator::SobPlayerCreate(2, 0x01020330, {0, 0, 3}, {0, 0, 1}, nullptr, nullptr, 0);
+    ASSERT_NE(player, nullptr);
+    CQelSLEventGenerator::SobTargetUpdate(player->GetSerialID(), 1);
+    ASSERT_EQ(panel.GetTargetSerial(), player->GetSerialID());
+    const std::wstring name = Logic_GetName(player) ? Logic_GetName(player) : L"";
+
+    struct Row {
+        const char* what;
+        int work;
+        bool duel;
+        std::vector<std::uint8_t> bytes; // empty: nothing sent
+        bool told;
+    };
+    const Row rows[] = {
+        {"the duel entry", 17, false, {0x02, 0x10, 0x30, 0x03, 0x02, 0x01}, false},
+        {"the trade entry", 18, false, {0x07, 0x10, 0x30, 0x03, 0x02, 0x01}, true},
+        {"the duel entry during a duel", 17, true, {}, false},
+        {"the trade entry during a duel", 18, true, {}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.duel && !concepts.IsActivePlayConcept(WORLD_PLAY_FREEBATTLE))
+            concepts.AddWorldPlayConcept(WORLD_PLAY_FREEBATTLE);
+        sender.packets.clear();
+        shown.clear();
+        // The result's own serial is not the one asked: the panel asks for its target.
+        CVyrEventGenerator::IconPopupResult(0x999, 25, 0, r.work);
+        if (r.bytes.empty()) {
+            EXPECT_TRUE(sender.packets.empty());
+        } else {
+            ASSERT_EQ(sender.packets.size(), 1u);
+            EXPECT_EQ(sender.packets[0], r.bytes);
+        }
+        EXPECT_EQ(shown, r.told ? std::vector<std::wstring>{L"Pides comerciar a " + name} : std::vector<std::wstring>{});
     }
     global->SetGamePacketGenerator(nullptr);
 }
