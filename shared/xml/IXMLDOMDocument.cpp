@@ -35,16 +35,14 @@ std::string RutaConBarras(const std::string& ruta)
 // Sized once from the file's length, so the bytes land in their final buffer.
 bool LeerTodo(std::FILE* f, std::string& bytes)
 {
-    {
-        const long long tamano = vyr_fs::TamanoArchivoRegular(f, "");
-        if (tamano < 0)
-            return false;
-        if (tamano > 0) {
-            bytes.resize(static_cast<size_t>(tamano));
-            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-        }
+    const long long tamano = vyr_fs::TamanoArchivoRegular(f, "");
+    if (tamano < 0)
+        return false;
+    if (tamano > 0) {
+        bytes.resize(static_cast<size_t>(tamano));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
     }
-    // Whatever the length did not tell (a file still growing, a pipe).
+    // Whatever the length did not tell (a file still growing).
     char trozo[65536];
     size_t n;
     while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0)
