@@ -4,7 +4,6 @@
 #include "VyrClient/Client/Main/logic/VyrOptionFileLimits.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -40,19 +39,19 @@ std::string FloatText(float value)
     return text.str();
 }
 
-// The number the text starts with, as the loaders' atof reads it; NaN for none.
-double Number(const std::string& text)
+// The number the text starts with, as the loaders' atoi or atof read it (a
+// whole number past the long long range at that range's end); NaN for none.
+double Number(const std::string& text, bool whole)
 {
     const char* begin = text.c_str();
     char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(begin, &end);
+    const double value = whole ? static_cast<double>(std::strtoll(begin, &end, 10)) : std::strtod(begin, &end);
     return end == begin ? std::nan("") : value;
 }
 
 bool SliderInRange(const SVyrOptionControl& c, unsigned char type, const std::string& text, std::string& fixed)
 {
-    const double value = Number(text);
+    const double value = Number(text, type == eQEL_STORAGE_VALUE_INT);
     const auto* table = CQelStorageMTContainer::GetInstance();
     if (std::isnan(value)) {
         fixed = table->GetDefaultString(c.uiKey);
@@ -73,7 +72,7 @@ bool SliderInRange(const SVyrOptionControl& c, unsigned char type, const std::st
 
 bool IntInRange(int min, int max, const std::string& text, std::string& fixed)
 {
-    const double value = Number(text);
+    const double value = Number(text, true);
     if (std::isnan(value))
         return false; // read as 0 by every reader
     if (value >= min && value <= max)

@@ -268,6 +268,9 @@ TEST_F(OptionFileTest, ValuesOutsideTheirControlsAreBroughtInsideAtLoad)
         std::string loaded; // empty: kept as written, with no line
     } rows[] = {
         {system, 2006, "TERRAIN_RANGE", "99999", "3"},
+        {system, 2006, "TERRAIN_RANGE", "lejos", "3"},
+        {system, 10001, "CONTRACT", "99999999999", "2147483647"},
+        {system, 10001, "CONTRACT", "7", ""},
         {system, 2007, "OBJECT_RANGE", "\"-4\"", "0"},
         {system, 2003, "VIDEO_GAMMA", "inf", "4"},
         {system, 2003, "VIDEO_GAMMA", "nan", "1.0"},
