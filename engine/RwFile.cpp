@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "port/basics/QelFile.h"
+#include "port/basics/VyrArchivoRegular.h"
 
 namespace rwfile_detail {
 RtFileSystem* installed = nullptr;
@@ -172,15 +173,22 @@ FILE* _rwPosixFopen(const char* path, const char* mode)
         return nullptr;
     constexpr size_t kLimit = 4096;
     const size_t n = std::strlen(path);
-    if (n >= kLimit)
-        return std::fopen(path, mode);
+    if (n >= kLimit) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
     char converted[kLimit];
     for (size_t i = 0; i <= n; ++i)
         converted[i] = (path[i] == '\\') ? '/' : path[i];
     FILE* f = std::fopen(converted, mode);
     // Data names come in the letter case of a case-blind file system: a missing one is looked up ignoring it.
     if (f == nullptr && errno == ENOENT && mode[0] == 'r')
-        f = qel_fopen(converted, mode);
+        return qel_fopen(converted, mode);
+    if (f != nullptr && mode[0] == 'r' && !vyr_fs::EsArchivoRegular(f, path)) {
+        std::fclose(f);
+        errno = EISDIR;
+        return nullptr;
+    }
     return f;
 }
 

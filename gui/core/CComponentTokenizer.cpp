@@ -2,11 +2,13 @@
 // doubled quotes, and "#" or "//" comments to the end of the line.
 #include "gui/core/CComponentTokenizer.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "gui/core/GuiScriptTokenize.h"
 #include "port/basics/QelFile.h"
+#include "port/basics/VyrArchivoRegular.h"
 
 namespace gui {
 GuiScriptLoader g_fnCallPack = nullptr;
@@ -64,10 +66,8 @@ bool CComponentTokenizer::Load(const char* file, bool usePack)
     FILE* stream = qel_fopen(file, "rb");
     if (!stream)
         return false;
-    std::fseek(stream, 0, SEEK_END);
-    const long size = std::ftell(stream);
-    std::fseek(stream, 0, SEEK_SET);
-    if (size < 0) {
+    const long long size = vyr_fs::TamanoArchivoRegular(stream, file);
+    if (size < 0 || size >= INT_MAX) {
         std::fclose(stream);
         return false;
     }

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "port/basics/VyrArchivoRegular.h"
+
 namespace gui::escala_ui {
 namespace {
 float g_fConfigurada = 1.0f;
@@ -52,6 +54,8 @@ bool LeerNumero(const std::string& raw, float& value)
 
 bool LeerArchivo(const std::string& path, float& value)
 {
+    if (!vyr_fs::RutaDeArchivoRegular(path))
+        return false;
     std::ifstream file(path);
     if (!file)
         return false;

@@ -23,6 +23,7 @@
 #include "engine/RtPngCheck.h"
 #include "gui/widgets/CQelFlasherManager.h"
 #include "port/basics/QelFile.h"
+#include "port/basics/VyrArchivoRegular.h"
 
 const std::string CQelFlasher::s_strDataRoot = "flash_cuadros";
 
@@ -32,9 +33,8 @@ bool LeerArchivo(const std::string& path, std::vector<uint8_t>& bytes)
     FILE* file = qel_fopen(path.c_str(), "rb");
     if (!file)
         return false;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(file) : -1;
-    ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    const long long size = vyr_fs::TamanoArchivoRegular(file, path);
+    bool ok = size >= 0;
     if (ok) {
         bytes.resize(size_t(size));
         ok = size == 0 || std::fread(bytes.data(), 1, size_t(size), file) == size_t(size);

@@ -1,5 +1,6 @@
 // Reading sound files and the WAVE chunk walk.
 #include "port/audio/FmodSoundData.h"
+#include "port/basics/VyrArchivoRegular.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,9 +40,9 @@ bool leerArchivo(const char* path, std::uint32_t offset, std::uint32_t length, s
     std::string name(path);
     std::replace(name.begin(), name.end(), '\\', '/');
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+    if (!file)
         return false;
-    long end = std::ftell(file.get());
+    const long long end = vyr_fs::TamanoArchivoRegular(file.get(), name);
     if (end < 0 || static_cast<std::uint64_t>(end) < offset)
         return false;
     std::uint64_t size = static_cast<std::uint64_t>(end);

@@ -4,9 +4,22 @@
 
 #include <cerrno>
 
+#include "port/basics/VyrArchivoRegular.h"
 #include "port/basics/VyrFs.h"
 #include "port/basics/VyrFsPath.h"
 #include "port/basics/VyrListadoCarpetas.h"
+
+namespace {
+// A folder opens for reading on this system and then reads as nothing.
+FILE* SoloRegular(FILE* f, const char* path)
+{
+    if (!f || vyr_fs::EsArchivoRegular(f, path))
+        return f;
+    std::fclose(f);
+    errno = EISDIR;
+    return nullptr;
+}
+} // namespace
 
 FILE* qel_fopen(const char* path, const char* mode)
 {
@@ -26,7 +39,7 @@ FILE* qel_fopen(const char* path, const char* mode)
     // Opening the exact name answers the exact-case question at the cost of
     // one open; only a missing name goes on to the case-insensitive search.
     if (FILE* f = std::fopen(normalizada.c_str(), mode))
-        return f;
+        return SoloRegular(f, path);
     if (errno != ENOENT)
         return nullptr;
 
@@ -36,7 +49,7 @@ FILE* qel_fopen(const char* path, const char* mode)
         f = vyr_fs_detail::AbrirResolviendo(normalizada, mode, resuelta);
     if (f)
         vyr_fs_detail::Aviso(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");
-    return f;
+    return SoloRegular(f, path);
 }
 
 int qel_fopen_s(FILE** out, const char* path, const char* mode)

@@ -3,6 +3,7 @@
 // then renames it over the old file, so a failed save loses nothing on disk.
 #include "port/basics/VyrConfig.h"
 #include "port/basics/RegistroSistema.h"
+#include "port/basics/VyrArchivoRegular.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 
 #include <SDL3/SDL_filesystem.h>
@@ -126,6 +127,10 @@ bool LeerIni(FILE* f, Almacen& destino, bool escapado)
 {
     if (!f)
         return false;
+    if (!vyr_fs::EsArchivoRegular(f, "")) {
+        std::fclose(f);
+        return false;
+    }
     std::string texto;
     char trozo[4096];
     std::size_t n;

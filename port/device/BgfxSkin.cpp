@@ -14,28 +14,29 @@
 #include "engine/RpMaterial.h"
 #include "engine/RpMesh.h"
 #include "engine/RpSkin.h"
+#include "engine/RpToon.h"
 #include "engine/RwFile.h"
 #include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwTexture.h"
 #include "engine/RxPipeline.h"
 #include "engine/memory/RwMemory.h"
+#include "port/basics/VyrArchivoRegular.h"
 #include "port/device/BgfxAtomicAllInOne.h"
 #include "port/device/BgfxD3D9Buffer.h"
 #include "port/device/BgfxD3D9Device.h"
 #include "port/device/BgfxD3D9Draw.h"
 #include "port/device/BgfxD3D9Programs.h"
 #include "port/device/BgfxD3D9RenderCallback.h"
-#include "port/device/BgfxToonPipeline.h"
-#include "engine/RpToon.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxD3D9Transforms.h"
 #include "port/device/BgfxTnl.h"
+#include "port/device/BgfxToonPipeline.h"
 #include "port/device/BgfxVertexBufferManager.h"
 #include "port/device/BgfxVertexDeclaration.h"
 #include "port/device/BgfxVertexWriters.h"
-#include "port/gpu/Rwvs.h"
 #include "port/gpu/RwGpuStates.h"
+#include "port/gpu/Rwvs.h"
 
 namespace bgfxskin_detail {
 
@@ -85,10 +86,8 @@ bool readWhole(const char* path, std::vector<uint8_t>& out)
     FILE* f = _rwPosixFopen(path, "rb");
     if (!f)
         return false;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0)
-        size = std::ftell(f);
-    bool ok = size > 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    const long long size = vyr_fs::TamanoArchivoRegular(f, path);
+    bool ok = size > 0;
     if (ok) {
         out.resize(size_t(size));
         ok = std::fread(out.data(), 1, out.size(), f) == out.size();

@@ -12,6 +12,7 @@
 
 #include <zlib.h>
 
+#include "port/basics/VyrArchivoRegular.h"
 #include "port/gpu/RwGpuEmbebidos.h"
 #include "port/gpu/RwGpuEstado.h"
 
@@ -176,9 +177,8 @@ bool leerArchivo(const std::string& ruta, std::vector<uint8_t>& out, bool& exist
         return false;
     existe = true;
     out.clear();
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    long n = ok ? std::ftell(f) : -1;
-    ok = ok && n > 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    const long long n = vyr_fs::TamanoArchivoRegular(f, ruta);
+    bool ok = n > 0;
     if (ok) {
         out.resize(static_cast<size_t>(n));
         ok = std::fread(out.data(), 1, out.size(), f) == out.size();

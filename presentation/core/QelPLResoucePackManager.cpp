@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "port/basics/QelFile.h"
+#include "port/basics/VyrArchivoRegular.h"
 #include "shared/xml/QelXMLDoc.h"
 
 namespace {
@@ -49,12 +50,9 @@ UniqueFile openForRead(const std::string& path)
 // The file's size, or -1; the position is left at the start.
 long long fileSize(FILE* file)
 {
-    if (fseeko(file, 0, SEEK_END) != 0)
+    if (fseeko(file, 0, SEEK_SET) != 0)
         return -1;
-    const off_t size = ftello(file);
-    if (size < 0 || fseeko(file, 0, SEEK_SET) != 0)
-        return -1;
-    return static_cast<long long>(size);
+    return vyr_fs::TamanoArchivoRegular(file, "");
 }
 
 bool entryFits(std::uint64_t offset, std::uint64_t size, long long fileBytes)

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "port/basics/QelSharedFile.h"
+#include "port/basics/VyrArchivoRegular.h"
 #include "port/basics/VyrFs.h"
 #include "port/basics/VyrFsPath.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 #include "shared/crypto/QelCipher.h"
-#include "port/basics/QelSharedFile.h"
 
 namespace qelfileserializer_detail {
 
@@ -42,12 +43,10 @@ std::wstring Ancho(const char16_t* s)
 // The file's length, or -1 when it cannot be told or does not fit the buffer.
 long LargoArchivo(std::FILE* f)
 {
-    if (std::fseek(f, 0, SEEK_END) != 0)
+    const long long largo = vyr_fs::TamanoArchivoRegular(f, "");
+    if (largo < 0 || largo > std::numeric_limits<int>::max() - 8)
         return -1;
-    long largo = std::ftell(f);
-    if (largo < 0 || largo > std::numeric_limits<int>::max() - 8 || std::fseek(f, 0, SEEK_SET) != 0)
-        return -1;
-    return largo;
+    return static_cast<long>(largo);
 }
 
 } // namespace qelfileserializer_detail

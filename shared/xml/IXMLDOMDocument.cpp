@@ -2,15 +2,17 @@
 #include "shared/xml/IXMLDOMDocument.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <span>
 
+#include "port/basics/QelSharedFile.h"
+#include "port/basics/VyrArchivoRegular.h"
 #include "shared/xml/IXMLDOMParseError.h"
 #include "shared/xml/VyrXmlContexto.h"
 #include "shared/xml/VyrXmlDecodificar.h"
 #include "shared/xml/VyrXmlEscritorArchivo.h"
-#include "port/basics/QelSharedFile.h"
 #include "shared/xml/VyrXmlObjeto.h"
 #include "shared/xml/VyrXmlTexto.h"
 #include "shared/xml/VyrXmlVerificador.h"
@@ -33,15 +35,14 @@ std::string RutaConBarras(const std::string& ruta)
 // Sized once from the file's length, so the bytes land in their final buffer.
 bool LeerTodo(std::FILE* f, std::string& bytes)
 {
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long tamano = std::ftell(f);
-        std::rewind(f);
-        if (tamano > 0) {
-            bytes.resize(static_cast<size_t>(tamano));
-            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-        }
+    const long long tamano = vyr_fs::TamanoArchivoRegular(f, "");
+    if (tamano < 0)
+        return false;
+    if (tamano > 0) {
+        bytes.resize(static_cast<size_t>(tamano));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
     }
-    // Whatever the length did not tell (a file still growing, a pipe).
+    // Whatever the length did not tell (a file still growing).
     char trozo[65536];
     size_t n;
     while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0)
@@ -102,7 +103,10 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     *exito = VARIANT_FALSE;
     qelshared::Archivo f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "rb"));
     if (!f) {
-        Registrar(false, "The system cannot locate the object specified.", "", 0, 0);
+        Registrar(false,
+                  errno == EISDIR ? "The path names a folder or something else, not a file."
+                                  : "The system cannot locate the object specified.",
+                  "", 0, 0);
         return S_FALSE;
     }
     std::string bytes;

@@ -144,4 +144,14 @@ TEST_F(EngineFileLayer, StandardFileSystemAndAbsolutePaths)
     EXPECT_EQ(RwFopen(nullptr, "rb"), nullptr);
 }
 
+TEST_F(EngineFileLayer, AFolderIsNoFileToReadUnderAnySpelling)
+{
+    std::filesystem::create_directories(dir / "Texture" / "figure.png");
+    for (const std::string& asked : {(dir / "Texture/figure.png").string(), (dir / "texture\\FIGURE.png").string()}) {
+        SCOPED_TRACE(asked);
+        EXPECT_EQ(RwFexist(asked.c_str()), 0);
+        EXPECT_EQ(RwFopen(asked.c_str(), "rb"), nullptr);
+    }
+}
+
 } // namespace

@@ -38,6 +38,15 @@ void PackLoader(const char* file, void** data, unsigned int* size)
     *size = unsigned(g_packText.size());
 }
 
+TEST(GuiTokenizer, AFolderWhereAScriptShouldBeIsNoScript)
+{
+    TempFolder folder("vyr_tokenizer_");
+    std::filesystem::create_directories("gui/skill/HFI_SKILL.scr");
+    gui::CComponentTokenizer tokens("gui\\skill\\HFI_SKILL.scr", true);
+    EXPECT_FALSE(tokens.IsSuccess());
+    EXPECT_EQ(tokens.GetTokenCount(), 0u);
+}
+
 } // namespace
 
 TEST(GuiTokenizer, Splitting)

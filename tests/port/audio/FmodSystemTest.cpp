@@ -48,6 +48,18 @@ private:
     bool m_had = false;
 };
 
+TEST(FmodSystem, AFolderWhereASoundShouldBeIsNoSound)
+{
+    TempFolder folder;
+    std::filesystem::create_directories("BGM/theme.wav");
+    std::vector<std::uint8_t> bytes;
+    EXPECT_FALSE(fmodshim::leerArchivo("BGM\\theme.wav", 0, 0, bytes));
+    NullSystem s;
+    FMOD::Sound* sound = nullptr;
+    EXPECT_NE(s.system->createSound("BGM\\theme.wav", FMOD_2D, nullptr, &sound), FMOD_OK);
+    EXPECT_EQ(sound, nullptr);
+}
+
 } // namespace
 
 TEST(FmodSystem, InitTwiceAndBadCount)

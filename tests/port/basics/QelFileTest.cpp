@@ -234,4 +234,41 @@ TEST(QelFile, TheSameRelativeNameInAnotherWorkingFolderFindsThatFoldersFile)
         EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contenido) << file;
     }
 }
+// A folder opens for reading here and reports LONG_MAX bytes from its end:
+// it is refused at the open, under either spelling, with the line.
+TEST(QelFile, AFolderWhereAFileShouldBeIsRefusedWithALineNamingIt)
+{
+    TempFolder tmp;
+    std::filesystem::create_directories("gui/skill/HFI_SKILL.scr");
+    TempFolder::Write("gui/skill/other.scr", "x");
+    const struct {
+        const char* asked;
+        const char* mode;
+    } rows[] = {
+        {"gui\\skill\\HFI_SKILL.scr", "rb"},
+        {"GUI\\Skill\\hfi_skill.SCR", "rb"},
+        {"gui/skill/HFI_SKILL.scr", "rt"},
+        {"gui/skill", "rb"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.asked);
+        testing::internal::CaptureStderr();
+        errno = 0;
+        FILE* f = qel_fopen(r.asked, r.mode);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(f, nullptr);
+        if (f)
+            std::fclose(f);
+        EXPECT_EQ(errno, EISDIR);
+        EXPECT_NE(err.find(std::string("no es un archivo, es una carpeta: '") + r.asked + "'"), std::string::npos)
+            << err;
+        FILE* g = reinterpret_cast<FILE*>(1);
+        EXPECT_EQ(qel_fopen_s(&g, r.asked, r.mode), EISDIR);
+        EXPECT_EQ(g, nullptr);
+    }
+    FILE* f = qel_fopen("gui\\skill\\other.scr", "rb");
+    ASSERT_NE(f, nullptr) << "a file beside it still opens";
+    std::fclose(f);
+}
+
 } // namespace

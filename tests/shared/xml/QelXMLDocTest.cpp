@@ -169,4 +169,18 @@ TEST_F(QelXMLDocTest, WriterSequenceSavesIndented)
     }
 }
 
+TEST_F(QelXMLDocTest, AFolderWhereTheFileShouldBeIsRefusedAndSaidSo)
+{
+    fs::create_directories(m_dir / "UIConfig.xml");
+    const std::string ruta = (m_dir / "UIConfig.xml").string();
+    EXPECT_FALSE(m_doc.Load(ruta.c_str()));
+    std::wstring ancha = VyrXmlA2W(ruta.c_str());
+    int linea = -1;
+    wchar_t* razon = nullptr;
+    EXPECT_FALSE(m_doc.Load(ancha.c_str(), &linea, &razon));
+    ASSERT_NE(razon, nullptr);
+    EXPECT_EQ(std::wstring(razon), L"The path names a folder or something else, not a file.");
+    SysFreeString(razon);
+}
+
 } // namespace

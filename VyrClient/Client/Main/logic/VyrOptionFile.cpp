@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "VyrClient/Client/Main/logic/VyrOptionFileLimits.h"
 #include "VyrClient/Client/Main/logic/VyrOptionPath.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroup.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "core/RwsDebugStream.h"
 #include "port/basics/VyrFindFile.h"
@@ -116,8 +118,12 @@ void LoadOption(eVyrOptionGroup group)
         return;
     }
     // The storage keeps what came before the damage; the rest keeps its defaults.
-    RWS_WARNING(store->Load(storageGroup, path->c_str()),
+    const bool loaded = store->Load(storageGroup, path->c_str());
+    RWS_WARNING(loaded,
                 "Option file " << *path << " is damaged or unreadable; the options after the damage keep their defaults");
+    if (const CQelStorageGroup* stored = store->GetStorageGroup(storageGroup); loaded && stored)
+        RWS_WARNING(stored->GetCutNote().empty(), "Option file " << *path << " is " << stored->GetCutNote());
+    Logic_ClampLoadedOptions(group, *path);
 }
 
 bool SaveOption(eVyrOptionGroup group)

@@ -189,10 +189,11 @@ CVyrAlarmLink::SHooks AlarmHooks()
 }
 } // namespace cvyrapplication_detail
 
-void VyrCreateFail(int code)
+void VyrCreateFail(int code, const std::string& detail)
 {
     if (FILE* f = qel_fopen("create_fail.txt", "a")) {
-        std::fprintf(f, "CreateSubSystem failed at VyrApplication:%d\n", code);
+        std::fprintf(f, "CreateSubSystem failed at VyrApplication:%d%s%s\n", code, detail.empty() ? "" : ": ",
+                     detail.c_str());
         std::fclose(f);
     }
 }
@@ -356,7 +357,8 @@ bool CVyrApplication::CreateUIConfigAndStrings()
 {
     m_pUIConfig = std::make_unique<CVYRUIConfig>();
     if (!m_pUIConfig->Load()) {
-        VyrCreateFail(487);
+        RWS_ASSERT(false, "UI configuration " << m_pUIConfig->GetLoadError());
+        VyrCreateFail(487, m_pUIConfig->GetLoadError());
         return false;
     }
     m_Global.SetUIConfig(m_pUIConfig.get());

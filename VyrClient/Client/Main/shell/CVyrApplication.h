@@ -28,7 +28,8 @@ class CQelPLVisualManager;
 class CVYRUIConfig;
 
 // Appends "CreateSubSystem failed at VyrApplication:<code>" to create_fail.txt.
-void VyrCreateFail(int code);
+// `detail` (the file and the cause, when the step knows them) follows the step.
+void VyrCreateFail(int code, const std::string& detail = {});
 
 class CVyrApplication : public CQelApplication
 {

@@ -24,6 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CPos.h"
+#include "port/basics/VyrArchivoRegular.h"
 
 #include <SDL3/SDL.h>
 
@@ -142,8 +143,10 @@ CVyrGuionUsuario::~CVyrGuionUsuario()
 
 bool CVyrGuionUsuario::Cargar(const std::string& archivo)
 {
-    std::ifstream in(archivo, std::ios::binary);
-    if (!in) {
+    std::ifstream in;
+    if (vyr_fs::RutaDeArchivoRegular(archivo))
+        in.open(archivo, std::ios::binary);
+    if (!in.is_open()) {
         m_strError = "no se pudo leer " + archivo;
         return false;
     }

@@ -152,6 +152,7 @@ bool CQelStorageGroup::Load(CQelStorageSerializer* serializer)
     if (!serializer || serializer->GetStorageSerializerType() != eQEL_STORAGE_SERIALIZER_TEXT)
         return false;
     // The text ends at its first zero byte, as a C string would.
+    m_strCutNote.clear();
     const std::string text(serializer->GetUnread());
     CQelTokenizer tokenizer(text.c_str());
     if (!tokenizer.IsSuccess())
@@ -163,6 +164,17 @@ bool CQelStorageGroup::Load(CQelStorageSerializer* serializer)
     std::string name;
     std::string value;
     const CQelStorageMTContainer* table = CQelStorageMTContainer::GetInstance();
+    int kept = 0;
+    std::string last;
+    // A statement left open at the end is a file cut short.
+    auto end = [&] {
+        if (expect == Expect::Key)
+            return true;
+        m_strCutNote = "cut inside the statement of " + name + "; kept the " + std::to_string(kept) +
+                       " values before it" + (last.empty() ? std::string() : ", the last " + last) +
+                       ", the others keep what they had";
+        return true;
+    };
     // The end is where no token is left: an empty quoted value is a token.
     auto next = [&tokenizer](std::string& token) {
         int pos = -1;
@@ -172,12 +184,12 @@ bool CQelStorageGroup::Load(CQelStorageSerializer* serializer)
     for (;;) {
         std::string token;
         if (!next(token))
-            return true;
+            return end();
         if (const eQEL_STORAGE_TYPE next_section = SectionOf(token); next_section != eQEL_STORAGE_TYPE_INVALID) {
             section = next_section;
             expect = Expect::Key;
             if (!next(token))
-                return true;
+                return end();
         }
         const bool punctuation = token == "=" || token == ";";
         switch (expect) {
@@ -205,8 +217,10 @@ bool CQelStorageGroup::Load(CQelStorageSerializer* serializer)
             if (!unit)
                 return false;
             unsigned int id = 0;
-            if (table->GetKeyFromString(name, id))
-                unit->SetData(id, value);
+            if (table->GetKeyFromString(name, id) && unit->SetData(id, value)) {
+                ++kept;
+                last = name;
+            }
             expect = Expect::Key;
             break;
         }

@@ -39,12 +39,16 @@ public:
     eQEL_STORAGE_GROUP_TYPE GetStorageGroupType() const { return m_eGroupType; }
     // The kind of file the group is kept in.
     virtual eQEL_STORAGE_SERIALIZER_TYPE GetSerializerType() const { return eQEL_STORAGE_SERIALIZER_TEXT; }
+    // After a load: empty for a whole file; for one that ends early, where it
+    // was cut and what was kept of it (the load still answers true).
+    const std::string& GetCutNote() const { return m_strCutNote; }
 
 protected:
     void CreateUnit(eQEL_STORAGE_TYPE type);
 
     eQEL_STORAGE_GROUP_TYPE m_eGroupType = eQEL_STORAGE_GROUP_NUMS;
     std::map<eQEL_STORAGE_TYPE, std::unique_ptr<CQelStorageUnit>> m_mapUnit;
+    std::string m_strCutNote;
 
 private:
     const CQelStorageUnit* FindUnitWith(unsigned int key, std::string& value) const;

@@ -56,10 +56,19 @@ bool CQelStorageGroupGaugel::Load(CQelStorageSerializer* serializer)
     if (!serializer || serializer->GetStorageSerializerType() != eQEL_STORAGE_SERIALIZER_BINARY)
         return false;
     Clear();
+    m_strCutNote.clear();
     CQelStorageRecordReader reader(*serializer);
+    auto kept = [this] {
+        return "kept " + std::to_string(m_mapMonster.size()) + " monster and " + std::to_string(m_mapPlayer.size()) +
+               " player readings";
+    };
     for (unsigned int tags = 1;; ++tags) {
         unsigned int tag = 0;
-        if (!reader.ReadWord(tag) || tag == QEL_STORAGE_END_TAG)
+        if (!reader.ReadWord(tag)) {
+            m_strCutNote = "cut before its end tag; " + kept();
+            return true;
+        }
+        if (tag == QEL_STORAGE_END_TAG)
             return true;
         if (tags >= kMaxGaugelTopTags)
             return false;
@@ -68,8 +77,11 @@ bool CQelStorageGroupGaugel::Load(CQelStorageSerializer* serializer)
             more = ReadBlock(reader, m_mapMonster);
         else if (tag == kPlayerBlockTag)
             more = ReadBlock(reader, m_mapPlayer);
-        if (!more)
+        if (!more) {
+            m_strCutNote = std::string("cut inside the ") + (tag == kMonsterBlockTag ? "monster" : "player") +
+                           " block; " + kept();
             return true;
+        }
     }
 }
 

@@ -74,15 +74,23 @@ bool CQelStorageGroupQuest::Load(CQelStorageSerializer* serializer)
     if (!serializer || serializer->GetStorageSerializerType() != eQEL_STORAGE_SERIALIZER_BINARY)
         return false;
     Clear();
+    m_strCutNote.clear();
     CQelStorageRecordReader reader(*serializer);
+    auto kept = [this] { return "kept " + std::to_string(m_mapQuest.size()) + " quest marks"; };
     for (unsigned int tags = 1;; ++tags) {
         unsigned int tag = 0;
-        if (!reader.ReadWord(tag) || tag == QEL_STORAGE_END_TAG)
+        if (!reader.ReadWord(tag)) {
+            m_strCutNote = "cut before its end tag; " + kept();
+            return true;
+        }
+        if (tag == QEL_STORAGE_END_TAG)
             return true;
         if (tags >= kMaxQuestTopTags)
             return false;
-        if (tag == kQuestBlockTag && !ReadQuestBlock(reader, m_mapQuest))
+        if (tag == kQuestBlockTag && !ReadQuestBlock(reader, m_mapQuest)) {
+            m_strCutNote = "cut inside the quest block; " + kept();
             return true;
+        }
     }
 }
 

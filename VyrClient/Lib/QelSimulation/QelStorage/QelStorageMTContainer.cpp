@@ -139,6 +139,12 @@ const char* CQelStorageMTContainer::GetDefaultString(unsigned int id) const
     return row ? row->acDefault : nullptr;
 }
 
+unsigned char CQelStorageMTContainer::GetValueType(unsigned int id) const
+{
+    const SQelStorageMappingTableData* row = Find(id);
+    return row ? row->byValueType : static_cast<unsigned char>(eQEL_STORAGE_VALUE_NONE);
+}
+
 bool CQelStorageMTContainer::GetDefaultBool(unsigned int id) const
 {
     const char* text = GetDefaultString(id);

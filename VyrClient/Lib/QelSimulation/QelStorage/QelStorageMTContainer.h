@@ -39,6 +39,8 @@ public:
     unsigned char GetStorageType(unsigned int id) const;
     const char* GetString(unsigned int id) const;
     const char* GetDefaultString(unsigned int id) const;
+    // eQEL_STORAGE_VALUE_NONE for an id in no row.
+    unsigned char GetValueType(unsigned int id) const;
     bool GetDefaultBool(unsigned int id) const;
     int GetDefaultInt(unsigned int id) const;
     float GetDefaultFloat(unsigned int id) const;

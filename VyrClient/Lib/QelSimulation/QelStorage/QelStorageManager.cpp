@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageTextSerializer.h"
 #include "port/basics/QelFile.h"
+#include "port/basics/VyrArchivoRegular.h"
 #include "port/basics/VyrFs.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 
@@ -46,10 +47,10 @@ bool ReadWholeFile(const char* path, bool binary, std::vector<char>& bytes)
     if (!file)
         return false;
     bool read = false;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long size = std::ftell(file);
+    {
+        const long long size = vyr_fs::TamanoArchivoRegular(file, path ? path : "");
         // The buffer's positions are ints; option files are a few kilobytes.
-        if (size > 0 && size < INT_MAX / 2 && std::fseek(file, 0, SEEK_SET) == 0) {
+        if (size > 0 && size < INT_MAX / 2) {
             bytes.assign(static_cast<std::size_t>(size), 0);
             bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
             read = !bytes.empty();

@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/direction/QelDTSpline.h"
 #include "core/RwsDebugStream.h"
 #include "port/basics/QelFile.h"
+#include "port/basics/VyrArchivoRegular.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/io/QelSerializer.h"
 
@@ -25,9 +26,7 @@ bool ReadFile(const char* path, CQelSerializer& into)
         RWS_ASSERT(false, "Open the file is failed" << (path ? path : "NULL"));
         return false;
     }
-    std::fseek(file, 0, SEEK_END);
-    const long size = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
+    const long long size = vyr_fs::TamanoArchivoRegular(file, path);
     std::vector<char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
     const bool read = size > 0 && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     std::fclose(file);

@@ -98,22 +98,48 @@ bool CVYRUIConfig::Text(const std::string& path)
     return true;
 }
 
+// The document's own reason and line when it has them.
+bool CVYRUIConfig::Failed(const std::string& cause)
+{
+    m_strLoadError = m_strPath + ": " + cause;
+    IXMLDOMParseError* error = nullptr;
+    if (!m_pXMLDocument || m_pXMLDocument->get_parseError(&error) != S_OK || !error)
+        return false;
+    wchar_t* reason = nullptr;
+    int line = 0;
+    error->get_reason(&reason);
+    error->get_line(&line);
+    error->Release();
+    std::string narrow;
+    for (const wchar_t* c = reason; c && *c; ++c)
+        narrow += *c < 0x80 ? static_cast<char>(*c) : '?';
+    SysFreeString(reason);
+    if (!narrow.empty())
+        m_strLoadError += ": " + narrow;
+    if (line > 0)
+        m_strLoadError += " (line " + std::to_string(line) + ")";
+    return false;
+}
+
 bool CVYRUIConfig::Load()
 {
+    m_strLoadError.clear();
     CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
     if (packs && (packs->GetActiveTypeFlags() & CQelPLResoucePackManager::kActiveScript)) {
         void* bytes = nullptr;
         int size = 0;
         packs->LoadScript(m_strPath.c_str(), &bytes, &size);
-        if (!bytes || size < 0)
+        if (!bytes || size < 0) {
+            m_strLoadError = m_strPath + ": not in the script packs";
             return false;
+        }
         std::vector<char> text(static_cast<const char*>(bytes), static_cast<const char*>(bytes) + size);
         delete[] static_cast<char*>(bytes);
         text.push_back('\0');
         if (!LoadXML(text.data()))
-            return false;
+            return Failed("not read from the script packs");
     } else if (!CQelXMLDoc::Load(m_strPath.c_str()))
-        return false;
+        return Failed("not loaded");
     LoadTeleCast(m_sTeleCast.eType);
     if (Text("CONFIG/CAMERA_TARGET_RATIO")) {
         m_fCameraTargetHeightRatio = static_cast<float>(std::atof(m_chBuffer));

@@ -74,6 +74,8 @@ public:
     bool LoadNotify();
     // Loads the file again and tells the listeners; returns what the load gave.
     bool Reflash();
+    // After a load that failed: the file and what was wrong with it.
+    const std::string& GetLoadError() const { return m_strLoadError; }
 
     SUIConfigTeleCast* GetTeleCast() { return &m_sTeleCast; }
     SUIConfigBroadCast* GetBroadCast() { return &m_sBroadCast; }
@@ -89,8 +91,10 @@ private:
     void Attr(const std::string& path, const char* attribute, std::string& out);
     void Attr(const std::string& path, const char* attribute, RwV2d& out);
     bool Text(const std::string& path);
+    bool Failed(const std::string& cause);
 
     std::string m_strPath;
+    std::string m_strLoadError;
     char m_chBuffer[64] = {};
     SUIConfigTeleCast m_sTeleCast;
     SUIConfigBroadCast m_sBroadCast;

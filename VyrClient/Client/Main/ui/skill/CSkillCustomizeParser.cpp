@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeSkillItem.h"
+#include "VyrClient/Client/Main/ui/skill/SkillTreeLineGeometry.h"
 #include "gui/core/CComponentTokenizer.h"
 #include "shared/tables/ActionTable.h"
 #include "shared/tables/QZBSetTable.h"
@@ -154,6 +155,15 @@ int CSkillCustomizeParser::GenerateGuiItem(gui::CComponent* parent)
             char text[256];
             std::snprintf(text, sizeof text, " [ %s ] Skill Component has wrong TblIdx ( %u )\\n",
                           name.substr(0, kMaxNameLength).c_str(), static_cast<unsigned>(record->m_tblidxBaseSkill));
+            m_strError += "\n";
+            m_strError += text;
+            continue;
+        }
+        if (!skill_tree::NodeFitsWindow(record->m_nX, record->m_nY, record->m_bMastery, parent->GetWidth())) {
+            char text[256];
+            std::snprintf(text, sizeof text, " [ %s ] Skill Component is outside the window ( %d, %d )\\n",
+                          name.substr(0, kMaxNameLength).c_str(), static_cast<int>(record->m_nX),
+                          static_cast<int>(record->m_nY));
             m_strError += "\n";
             m_strError += text;
             continue;

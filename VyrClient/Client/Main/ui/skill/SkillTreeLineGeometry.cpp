@@ -49,6 +49,14 @@ Rect NodePanelRect(std::int32_t x, std::int32_t y, bool mastery)
     return Rect{x, y, x + 73, y + 55};
 }
 
+bool NodeFitsWindow(std::int32_t x, std::int32_t y, bool mastery, std::int32_t windowWidth)
+{
+    constexpr std::int64_t kLowestBottom = 32767;
+    const std::int64_t right = std::int64_t{x} + (mastery ? 143 : 73);
+    const std::int64_t bottom = std::int64_t{y} + (mastery ? 49 : 55);
+    return x >= 0 && y >= 0 && right <= windowWidth && bottom <= kLowestBottom;
+}
+
 Rect NodeLineRect(const Rect& panel, bool mastery)
 {
     if (mastery)

@@ -35,6 +35,9 @@ inline constexpr int kMaxRouteSteps = 16;
 
 // The node panel of a node placed at (x, y) in the container.
 Rect NodePanelRect(std::int32_t x, std::int32_t y, bool mastery);
+// Whether a node placed at (x, y) lies inside a window this wide: the tree may
+// run below the window, which scrolls, but not past the GUI's 16-bit coordinates.
+bool NodeFitsWindow(std::int32_t x, std::int32_t y, bool mastery, std::int32_t windowWidth);
 // The rectangle lines attach to: a normal node's panel less its 4-pixel rim.
 Rect NodeLineRect(const Rect& panel, bool mastery);
 

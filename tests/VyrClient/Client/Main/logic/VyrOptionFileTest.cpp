@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
@@ -41,6 +42,25 @@ std::string& OptionFileLog()
 {
     static std::string text;
     return text;
+}
+
+std::string ReadOptionFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The statement of `name` in a file the storage wrote, given another value.
+bool EditOption(const fs::path& file, const std::string& name, const std::string& value)
+{
+    std::string text = ReadOptionFile(file);
+    const std::size_t at = text.find("\n" + name + " = ");
+    if (at == std::string::npos)
+        return false;
+    const std::size_t begin = at + name.size() + 4;
+    text.replace(begin, text.find(";\n", begin) - begin, value);
+    std::ofstream(file, std::ios::binary) << text;
+    return true;
 }
 
 class OptionFileTest : public ::testing::Test
@@ -224,6 +244,141 @@ TEST_F(OptionFileTest, ADamagedFileKeepsWhatCameBeforeTheDamageAndSaysSo)
     ASSERT_TRUE(Logic_SaveGameOption());
     Logic_LoadGameOption();
     EXPECT_EQ(OptionFileLog().find("is damaged"), std::string::npos) << "a sound file says nothing";
+}
+
+
+// A hand-edited file is brought inside what each control holds as it loads,
+// says so once a key, and is saved back as it now stands.
+TEST_F(OptionFileTest, ValuesOutsideTheirControlsAreBroughtInsideAtLoad)
+{
+    CQelStorageManager& store = OptionFileStore();
+    store.SetData(1000, "Heroe");
+    ASSERT_TRUE(Logic_SaveSystemOption());
+    ASSERT_TRUE(Logic_SaveAccountOption());
+    ASSERT_TRUE(Logic_SaveGameOption());
+    const fs::path user = m_folder.Path() / "user";
+    const fs::path system = user / "SystemEnv.txt", account = user / "cuenta" / "Account.opt",
+                   game = user / "cuenta" / "GameEnv.txt";
+    const std::string longName(1000000, 'n');
+    const struct {
+        fs::path file;
+        unsigned int key;
+        const char* name;
+        std::string written;
+        std::string loaded; // empty: kept as written, with no line
+    } rows[] = {
+        {system, 2006, "TERRAIN_RANGE", "99999", "3"},
+        {system, 2006, "TERRAIN_RANGE", "lejos", "3"},
+        {system, 10001, "CONTRACT", "99999999999", "2147483647"},
+        {system, 10001, "CONTRACT", "7", ""},
+        {system, 2007, "OBJECT_RANGE", "\"-4\"", "0"},
+        {system, 2003, "VIDEO_GAMMA", "inf", "4"},
+        {system, 2003, "VIDEO_GAMMA", "nan", "1.0"},
+        {system, 2003, "VIDEO_GAMMA", "2.5", ""},
+        {system, 4001, "BACK_VOLUME", "0.75", "0.5"},
+        {system, 4000, "MAIN_VOLUME", "\"-1e9\"", "0"},
+        {system, 2021, "FPS", "10", "30"},
+        {system, 2021, "FPS", "0", ""}, // no cap
+        {system, 2021, "FPS", "100000", "240"},
+        {system, 2004, "WINDOW_MODE", "maybe", "false"},
+        {system, 2000, "VIDEO_WIDTH", std::string(300, '9'), std::string(127, '9')},
+        {account, 1000, "LASTCHAR", longName, std::string(16, 'n')},
+        {account, 1000, "LASTCHAR", "Heroe", ""},
+        {game, 6006, "MOUSE_FOV", "99", "30"},
+        {game, 6005, "MOUSE_DASH", "\"-0.5\"", "0"},
+        {game, 7004, "WINDOW_OPACITY", "250", "100"},
+        {game, 7004, "WINDOW_OPACITY", "99999999999", "100"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.name) + " = " + r.written.substr(0, 20));
+        const std::string before = ReadOptionFile(r.file);
+        ASSERT_TRUE(EditOption(r.file, r.name, r.written));
+        OptionFileLog().clear();
+        if (r.file == system)
+            Logic_LoadSystemOption();
+        else if (r.file == account)
+            Logic_LoadAccountOption();
+        else
+            Logic_LoadGameOption();
+        const bool kept = r.loaded.empty();
+        EXPECT_EQ(store.GetStringData(r.key), kept ? r.written : r.loaded);
+        const std::string line = std::string("Option ") + r.name + " in ";
+        EXPECT_EQ(OptionFileLog().find(line) != std::string::npos, !kept) << OptionFileLog().substr(0, 400);
+        EXPECT_LT(OptionFileLog().size(), 1000u) << "a long value is shown by its start";
+        if (!kept) {
+            EXPECT_NE(OptionFileLog().find(r.file.filename().string()), std::string::npos);
+            EXPECT_NE(OptionFileLog().find("kept as '" + r.loaded + "'"), std::string::npos);
+        }
+        // Saved back as loaded.
+        ASSERT_TRUE(r.file == system ? Logic_SaveSystemOption()
+                    : r.file == account ? Logic_SaveAccountOption()
+                                        : Logic_SaveGameOption());
+        if (!kept) {
+            EXPECT_NE(ReadOptionFile(r.file).find("\n" + std::string(r.name) + " = " + r.loaded + ";\n"),
+                      std::string::npos);
+        }
+        std::ofstream(r.file, std::ios::binary) << before;
+        store.Reset(eQEL_STORAGE_GROUP_SYSTEM);
+        store.Reset(eQEL_STORAGE_GROUP_GAMEINFO);
+    }
+}
+
+// Every file the project's writer makes, cut short at a few places: the
+// load says it was cut and what it kept; a whole file says nothing.
+TEST_F(OptionFileTest, ACutFileSaysItWasCutAndWhatItKept)
+{
+    CQelStorageManager& store = OptionFileStore();
+    store.SetData(1000, "Heroe");
+    store.SetData(8001, true);
+    OptionFileGaugel().UseMonsterGaugel(12, 340);
+    OptionFileGaugel().UseMonsterGaugel(13, 20);
+    OptionFileQuest().NewQuest(8, 1);
+    OptionFileQuest().NewQuest(9, 1);
+    ASSERT_TRUE(Logic_SaveAccountOption());
+    ASSERT_TRUE(Logic_SaveGameOption());
+    ASSERT_TRUE(Logic_SaveGaugelOption());
+    ASSERT_TRUE(Logic_SaveQuestOption());
+    ASSERT_TRUE(Logic_SaveCharacterOption());
+    const fs::path user = m_folder.Path() / "user" / "cuenta", character = user / "Granja" / "Heroe";
+    using Load = void (*)();
+    const struct {
+        fs::path file;
+        Load load;
+        std::size_t cut; // bytes kept; 0: the whole file
+        const char* said;
+    } rows[] = {
+        {user / "Account.opt", &Logic_LoadAccountOption, 0, nullptr},
+        {user / "Account.opt", &Logic_LoadAccountOption, 18,
+         "Account.opt is cut inside the statement of LASTCHAR; kept the 0 values before it"},
+        {user / "GameEnv.txt", &Logic_LoadGameOption, 0, nullptr},
+        {user / "GameEnv.txt", &Logic_LoadGameOption, 200, "GameEnv.txt is cut inside the statement of "},
+        {character / "CharacterEnv.txt", &Logic_LoadCharacterOption, 0, nullptr},
+        {character / "CharacterEnv.txt", &Logic_LoadCharacterOption, 60,
+         "CharacterEnv.txt is cut inside the statement of "},
+        {character / "Gaugel.opt", &Logic_LoadGaugelOption, 0, nullptr},
+        {character / "Gaugel.opt", &Logic_LoadGaugelOption, 30,
+         "Gaugel.opt is cut inside the monster block; kept 1 monster and 0 player readings"},
+        {character / "Gaugel.opt", &Logic_LoadGaugelOption, 48,
+         "Gaugel.opt is cut before its end tag; kept 2 monster and 0 player readings"},
+        {character / "QuestIndicator.opt", &Logic_LoadQuestOption, 0, nullptr},
+        {character / "QuestIndicator.opt", &Logic_LoadQuestOption, 40,
+         "QuestIndicator.opt is cut inside the quest block; kept 1 quest marks"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.file.filename().string() + " cut at " + std::to_string(r.cut));
+        const std::string whole = ReadOptionFile(r.file);
+        ASSERT_LT(r.cut, whole.size());
+        if (r.cut)
+            std::ofstream(r.file, std::ios::binary) << whole.substr(0, r.cut);
+        OptionFileLog().clear();
+        r.load();
+        if (r.said) {
+            EXPECT_NE(OptionFileLog().find(r.said), std::string::npos) << OptionFileLog();
+        } else {
+            EXPECT_EQ(OptionFileLog().find(" is cut "), std::string::npos) << OptionFileLog();
+        }
+        std::ofstream(r.file, std::ios::binary) << whole;
+    }
 }
 
 } // namespace

@@ -106,7 +106,8 @@ TEST_F(AppGuiFolder, AMissingUIConfigurationFailsTheStartWithItsLine)
     fs::remove("script/UIConfig.xml");
     CVyrApplication app;
     EXPECT_FALSE(app.Create(nullptr, 0, 0, 1024, 768, false));
-    EXPECT_EQ(AppGuiRead("create_fail.txt"), "CreateSubSystem failed at VyrApplication:487\n");
+    EXPECT_EQ(AppGuiRead("create_fail.txt"), "CreateSubSystem failed at VyrApplication:487: .\\script\\UIConfig.xml: not "
+                                             "loaded: The system cannot locate the object specified.\n");
     EXPECT_EQ(CQelPLGuiManager::GetInstance()->GetGuiManager(), nullptr) << "the GUI comes after it";
     app.Destroy();
 }

@@ -281,6 +281,7 @@ TEST_F(InFolder, AMissingOrCutDirectionFileStopsTheStart)
             fs::rename(file, "kept.dtf");
         ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
         {
+
 #if VYR_HAY_MOTOR
             RwBgfxSetBackend(RWGPU_BACKEND_GL);
 #endif
@@ -296,6 +297,42 @@ TEST_F(InFolder, AMissingOrCutDirectionFileStopsTheStart)
         SDL_Quit();
         if (!cut)
             fs::rename("kept.dtf", file);
+    }
+}
+
+// A UI configuration cut short or a folder in its place stops the start at
+// 487 with the file's name and what was wrong in the failure file.
+TEST_F(InFolder, ADamagedUIConfigurationStopsTheStartNamingTheFile)
+{
+    const fs::path file = fs::path("script") / "UIConfig.xml";
+    const std::string whole = Read(file);
+    ASSERT_GT(whole.size(), 200u);
+    for (bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "cut at 200 bytes");
+        fs::remove(file);
+        if (folder)
+            fs::create_directories(file);
+        else
+            std::ofstream(file, std::ios::binary) << whole.substr(0, 200);
+        fs::remove("create_fail.txt");
+        ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+        {
+#if VYR_HAY_MOTOR
+            RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
+            rwstest::ReportCapture reports;
+            CVyrApplication app;
+            EXPECT_FALSE(app.Create(nullptr, 50, 50, 1024, 768, false));
+            const std::string said = Read("create_fail.txt");
+            EXPECT_EQ(said.rfind("CreateSubSystem failed at VyrApplication:487: .\\script\\UIConfig.xml: not loaded: ", 0),
+                      0u)
+                << said;
+            EXPECT_NE(said.find(folder ? "not a file" : "(line "), std::string::npos) << said;
+            EXPECT_NE(reports.Text().find("UI configuration .\\script\\UIConfig.xml"), std::string::npos);
+            app.Destroy();
+        }
+        SDL_Quit();
+        fs::remove_all(file);
     }
 }
 

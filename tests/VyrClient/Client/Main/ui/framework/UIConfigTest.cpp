@@ -2,6 +2,11 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
@@ -113,6 +118,51 @@ TEST_F(UIConfigTest, MissingOrBrokenFilesFailAndReloadsKeepWhatTheyLack)
     EXPECT_TRUE(config.Reflash());
     EXPECT_EQ(config.GetTeleCast()->nYPos, 200);
     EXPECT_FLOAT_EQ(config.GetNotify()->fPublicNotify_YPosRate, 0.4f);
+}
+
+
+// A load that fails says which file and what was wrong with it.
+TEST_F(UIConfigTest, AFailedLoadNamesTheFileAndTheCause)
+{
+    UIConfigWriter writer;
+    writer.Attribute("VUR/TELECAST/POS", "Y_POS", "100")
+        .Attribute("NOTIFY/PUBLIC", "YPOSRATE", "0.4")
+        .Attribute("NOTIFY/ACTION", "YPOSRATE", "0.5")
+        .Attribute("NOTIFY/GROUP", "YPOSRATE", "0.6")
+        .Attribute("NOTIFY/NAME", "YPOSRATE", "0.65");
+    Write(writer);
+    std::ifstream in("script/UIConfig.xml", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    ASSERT_GT(whole.size(), 200u);
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        const char* cause;
+    } rows[] = {
+        {"missing", [] { std::filesystem::remove("script/UIConfig.xml"); },
+         ".\\script\\UIConfig.xml: not loaded: The system cannot locate the object specified."},
+        {"a folder", [] { std::filesystem::create_directories("script/UIConfig.xml"); },
+         ".\\script\\UIConfig.xml: not loaded: The path names a folder or something else, not a file."},
+        {"cut at 200 bytes", [&whole] { std::ofstream("script/UIConfig.xml", std::ios::binary) << whole.substr(0, 200); },
+         ".\\script\\UIConfig.xml: not loaded: "},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.damage();
+        CVYRUIConfig config;
+        EXPECT_FALSE(config.Load());
+        EXPECT_EQ(config.GetLoadError().rfind(r.cause, 0), 0u) << config.GetLoadError();
+        std::filesystem::remove_all("script/UIConfig.xml");
+    }
+    std::ofstream("script/UIConfig.xml", std::ios::binary) << whole.substr(0, 200);
+    CVYRUIConfig cut;
+    EXPECT_FALSE(cut.Load());
+    EXPECT_NE(cut.GetLoadError().find("(line "), std::string::npos) << cut.GetLoadError();
+    std::ofstream("script/UIConfig.xml", std::ios::binary) << whole;
+    CVYRUIConfig whole_again;
+    EXPECT_TRUE(whole_again.Load());
+    EXPECT_EQ(whole_again.GetLoadError(), "");
 }
 
 } // namespace
