@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "port/basics/QelFile.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 
 namespace rwfile_detail {
 RtFileSystem* installed = nullptr;
@@ -184,7 +184,7 @@ FILE* _rwPosixFopen(const char* path, const char* mode)
     // Data names come in the letter case of a case-blind file system: a missing one is looked up ignoring it.
     if (f == nullptr && errno == ENOENT && mode[0] == 'r')
         return qel_fopen(converted, mode);
-    if (f != nullptr && mode[0] == 'r' && !vyr_fs::EsArchivoRegular(f, path)) {
+    if (f != nullptr && mode[0] == 'r' && !vyr_fs::IsRegularFile(f, path)) {
         std::fclose(f);
         errno = EISDIR;
         return nullptr;

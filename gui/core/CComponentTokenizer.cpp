@@ -8,7 +8,7 @@
 
 #include "gui/core/GuiScriptTokenize.h"
 #include "port/basics/QelFile.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 
 namespace gui {
 GuiScriptLoader g_fnCallPack = nullptr;
@@ -66,7 +66,7 @@ bool CComponentTokenizer::Load(const char* file, bool usePack)
     FILE* stream = qel_fopen(file, "rb");
     if (!stream)
         return false;
-    const long long size = vyr_fs::TamanoArchivoRegular(stream, file);
+    const long long size = vyr_fs::RegularFileSize(stream, file);
     if (size < 0 || size >= INT_MAX) {
         std::fclose(stream);
         return false;

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 
 namespace gui::escala_ui {
 namespace {
@@ -54,7 +54,7 @@ bool LeerNumero(const std::string& raw, float& value)
 
 bool LeerArchivo(const std::string& path, float& value)
 {
-    if (!vyr_fs::RutaDeArchivoRegular(path))
+    if (!vyr_fs::IsRegularFilePath(path))
         return false;
     std::ifstream file(path);
     if (!file)

@@ -23,7 +23,7 @@
 #include "engine/RtPngCheck.h"
 #include "gui/widgets/CQelFlasherManager.h"
 #include "port/basics/QelFile.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 
 const std::string CQelFlasher::s_strDataRoot = "flash_cuadros";
 
@@ -33,7 +33,7 @@ bool LeerArchivo(const std::string& path, std::vector<uint8_t>& bytes)
     FILE* file = qel_fopen(path.c_str(), "rb");
     if (!file)
         return false;
-    const long long size = vyr_fs::TamanoArchivoRegular(file, path);
+    const long long size = vyr_fs::RegularFileSize(file, path);
     bool ok = size >= 0;
     if (ok) {
         bytes.resize(size_t(size));

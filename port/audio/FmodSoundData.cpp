@@ -1,6 +1,6 @@
 // Reading sound files and the WAVE chunk walk.
 #include "port/audio/FmodSoundData.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +42,7 @@ bool leerArchivo(const char* path, std::uint32_t offset, std::uint32_t length, s
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
     if (!file)
         return false;
-    const long long end = vyr_fs::TamanoArchivoRegular(file.get(), name);
+    const long long end = vyr_fs::RegularFileSize(file.get(), name);
     if (end < 0 || static_cast<std::uint64_t>(end) < offset)
         return false;
     std::uint64_t size = static_cast<std::uint64_t>(end);

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 #include "port/basics/VyrFs.h"
 #include "port/basics/VyrFsPath.h"
 #include "port/basics/VyrListadoCarpetas.h"
@@ -13,7 +13,7 @@ namespace {
 // A folder opens for reading on this system and then reads as nothing.
 FILE* SoloRegular(FILE* f, const char* path)
 {
-    if (!f || vyr_fs::EsArchivoRegular(f, path))
+    if (!f || vyr_fs::IsRegularFile(f, path))
         return f;
     std::fclose(f);
     errno = EISDIR;

@@ -3,7 +3,7 @@
 // then renames it over the old file, so a failed save loses nothing on disk.
 #include "port/basics/VyrConfig.h"
 #include "port/basics/RegistroSistema.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 
 #include <SDL3/SDL_filesystem.h>
@@ -127,7 +127,7 @@ bool LeerIni(FILE* f, Almacen& destino, bool escapado)
 {
     if (!f)
         return false;
-    if (!vyr_fs::EsArchivoRegular(f, "")) {
+    if (!vyr_fs::IsRegularFile(f, "")) {
         std::fclose(f);
         return false;
     }

@@ -21,7 +21,7 @@
 #include "engine/RwTexture.h"
 #include "engine/RxPipeline.h"
 #include "engine/memory/RwMemory.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 #include "port/device/BgfxAtomicAllInOne.h"
 #include "port/device/BgfxD3D9Buffer.h"
 #include "port/device/BgfxD3D9Device.h"
@@ -86,7 +86,7 @@ bool readWhole(const char* path, std::vector<uint8_t>& out)
     FILE* f = _rwPosixFopen(path, "rb");
     if (!f)
         return false;
-    const long long size = vyr_fs::TamanoArchivoRegular(f, path);
+    const long long size = vyr_fs::RegularFileSize(f, path);
     bool ok = size > 0;
     if (ok) {
         out.resize(size_t(size));

@@ -12,7 +12,7 @@
 
 #include <zlib.h>
 
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 #include "port/gpu/RwGpuEmbebidos.h"
 #include "port/gpu/RwGpuEstado.h"
 
@@ -177,7 +177,7 @@ bool leerArchivo(const std::string& ruta, std::vector<uint8_t>& out, bool& exist
         return false;
     existe = true;
     out.clear();
-    const long long n = vyr_fs::TamanoArchivoRegular(f, ruta);
+    const long long n = vyr_fs::RegularFileSize(f, ruta);
     bool ok = n > 0;
     if (ok) {
         out.resize(static_cast<size_t>(n));

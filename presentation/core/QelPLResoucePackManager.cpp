@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "port/basics/QelFile.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 #include "shared/xml/QelXMLDoc.h"
 
 namespace {
@@ -52,7 +52,7 @@ long long fileSize(FILE* file)
 {
     if (fseeko(file, 0, SEEK_SET) != 0)
         return -1;
-    return vyr_fs::TamanoArchivoRegular(file, "");
+    return vyr_fs::RegularFileSize(file, "");
 }
 
 bool entryFits(std::uint64_t offset, std::uint64_t size, long long fileBytes)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "port/basics/QelSharedFile.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 #include "port/basics/VyrFs.h"
 #include "port/basics/VyrFsPath.h"
 #include "port/basics/VyrReemplazoArchivo.h"
@@ -43,7 +43,7 @@ std::wstring Ancho(const char16_t* s)
 // The file's length, or -1 when it cannot be told or does not fit the buffer.
 long LargoArchivo(std::FILE* f)
 {
-    const long long largo = vyr_fs::TamanoArchivoRegular(f, "");
+    const long long largo = vyr_fs::RegularFileSize(f, "");
     if (largo < 0 || largo > std::numeric_limits<int>::max() - 8)
         return -1;
     return static_cast<long>(largo);

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "port/basics/QelSharedFile.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 #include "shared/xml/IXMLDOMParseError.h"
 #include "shared/xml/VyrXmlContexto.h"
 #include "shared/xml/VyrXmlDecodificar.h"
@@ -35,7 +35,7 @@ std::string RutaConBarras(const std::string& ruta)
 // Sized once from the file's length, so the bytes land in their final buffer.
 bool LeerTodo(std::FILE* f, std::string& bytes)
 {
-    const long long tamano = vyr_fs::TamanoArchivoRegular(f, "");
+    const long long tamano = vyr_fs::RegularFileSize(f, "");
     if (tamano < 0)
         return false;
     if (tamano > 0) {

@@ -24,7 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CPos.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 
 #include <SDL3/SDL.h>
 
@@ -144,7 +144,7 @@ CVyrGuionUsuario::~CVyrGuionUsuario()
 bool CVyrGuionUsuario::Cargar(const std::string& archivo)
 {
     std::ifstream in;
-    if (vyr_fs::RutaDeArchivoRegular(archivo))
+    if (vyr_fs::IsRegularFilePath(archivo))
         in.open(archivo, std::ios::binary);
     if (!in.is_open()) {
         m_strError = "no se pudo leer " + archivo;

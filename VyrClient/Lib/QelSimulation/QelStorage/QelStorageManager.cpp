@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageTextSerializer.h"
 #include "port/basics/QelFile.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 #include "port/basics/VyrFs.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 
@@ -48,7 +48,7 @@ bool ReadWholeFile(const char* path, bool binary, std::vector<char>& bytes)
         return false;
     bool read = false;
     {
-        const long long size = vyr_fs::TamanoArchivoRegular(file, path ? path : "");
+        const long long size = vyr_fs::RegularFileSize(file, path ? path : "");
         // The buffer's positions are ints; option files are a few kilobytes.
         if (size > 0 && size < INT_MAX / 2) {
             bytes.assign(static_cast<std::size_t>(size), 0);

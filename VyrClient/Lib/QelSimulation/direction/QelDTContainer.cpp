@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/direction/QelDTSpline.h"
 #include "core/RwsDebugStream.h"
 #include "port/basics/QelFile.h"
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/io/QelSerializer.h"
 
@@ -26,7 +26,7 @@ bool ReadFile(const char* path, CQelSerializer& into)
         RWS_ASSERT(false, "Open the file is failed" << (path ? path : "NULL"));
         return false;
     }
-    const long long size = vyr_fs::TamanoArchivoRegular(file, path);
+    const long long size = vyr_fs::RegularFileSize(file, path);
     std::vector<char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
     const bool read = size > 0 && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     std::fclose(file);

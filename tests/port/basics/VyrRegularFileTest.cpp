@@ -1,5 +1,5 @@
 // The regular-file check against real files, folders and missing names.
-#include "port/basics/VyrArchivoRegular.h"
+#include "port/basics/VyrRegularFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(VyrArchivoRegular, OnlyARegularFileHasALengthAndOnlyWhatIsThereButIsNoFileIsSaid)
+TEST(VyrRegularFile, OnlyARegularFileHasALengthAndOnlyWhatIsThereButIsNoFileIsSaid)
 {
     TempFolder tmp;
     TempFolder::Write("data/seven.bin", "1234567");
@@ -28,10 +28,10 @@ TEST(VyrArchivoRegular, OnlyARegularFileHasALengthAndOnlyWhatIsThereButIsNoFileI
     for (const auto& r : rows) {
         SCOPED_TRACE(r.path);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(vyr_fs::RutaDeArchivoRegular(r.path), r.length >= 0);
+        EXPECT_EQ(vyr_fs::IsRegularFilePath(r.path), r.length >= 0);
         if (FILE* f = std::fopen(r.path, "rb")) {
-            EXPECT_EQ(vyr_fs::TamanoArchivoRegular(f, r.path), r.length);
-            EXPECT_EQ(vyr_fs::EsArchivoRegular(f, r.path), r.length >= 0);
+            EXPECT_EQ(vyr_fs::RegularFileSize(f, r.path), r.length);
+            EXPECT_EQ(vyr_fs::IsRegularFile(f, r.path), r.length >= 0);
             EXPECT_EQ(std::ftell(f), 0L) << "the position is left alone";
             std::fclose(f);
         }
@@ -39,7 +39,7 @@ TEST(VyrArchivoRegular, OnlyARegularFileHasALengthAndOnlyWhatIsThereButIsNoFileI
         const std::string line = std::string("[vyr_fs] no es un archivo, es una carpeta: '") + r.path + "'\n";
         EXPECT_EQ(err, r.said ? line + line + line : "");
     }
-    EXPECT_EQ(vyr_fs::TamanoArchivoRegular(nullptr, "none"), -1);
+    EXPECT_EQ(vyr_fs::RegularFileSize(nullptr, "none"), -1);
 }
 
 } // namespace

@@ -8,14 +8,14 @@
 
 namespace vyr_fs {
 // Whether the open stream is a regular file; anything else gets the line.
-bool EsArchivoRegular(std::FILE* f, const std::string& nombre);
+bool IsRegularFile(std::FILE* f, const std::string& name);
 
 // The byte length of an open regular file (its position left alone), or -1
 // with the line for anything else.
-long long TamanoArchivoRegular(std::FILE* f, const std::string& nombre);
+long long RegularFileSize(std::FILE* f, const std::string& name);
 
 // For readers that open through a stream library: false for a missing path
 // (no line: the caller says what is missing) and, with the line, for a path
 // that is not a regular file.
-bool RutaDeArchivoRegular(const std::string& ruta);
+bool IsRegularFilePath(const std::string& path);
 } // namespace vyr_fs
