@@ -75,6 +75,9 @@ void CQelFMODSoundPool::LoadResidentPool()
         if (FMOD::Sound* sound = OpenResident(path))
             m_mapSound[file] = sound;
         else
-            Logic_QelSoundLog("CQelFMODSoundPool::LoadResidentPool, fail to create sound of name : ", path.c_str());
+            // The condition ends in "name : ": the pool's own name of the sound goes there.
+            Logic_QelSoundLog(
+                (std::string("CQelFMODSoundPool::LoadResidentPool, fail to create sound of name : ") + file).c_str(),
+                path.c_str());
     }
 }

@@ -4,9 +4,13 @@
 #include "port/download/AjustesDescarga.h"
 #include "port/basics/QelSharedFile.h"
 #include "port/basics/VyrReemplazoArchivo.h"
+#include "shared/crypto/Sha256.h"
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace vyr {
 
@@ -22,6 +26,40 @@ bool EsHexMinuscula(std::string_view s)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return false;
     return true;
+}
+
+// "<digest> <path>" from older folders, "<digest>@<time> <path>" since the
+// time is kept; a path may hold spaces, so the time sits before it.
+bool LeerLineaEstado(std::string_view linea, std::string& ruta, LineaEstado& valor)
+{
+    if (linea.size() < 66 || !EsHexMinuscula(linea.substr(0, 64)) || linea.find('\0') != std::string_view::npos)
+        return false;
+    valor.sha = std::string(linea.substr(0, 64));
+    valor.tiempo.reset();
+    if (linea[64] == ' ') {
+        ruta = std::string(linea.substr(65));
+        return true;
+    }
+    if (linea[64] != '@')
+        return false;
+    const size_t espacio = linea.find(' ', 65);
+    if (espacio == std::string_view::npos || espacio + 1 >= linea.size())
+        return false;
+    const std::string_view numero = linea.substr(65, espacio - 65);
+    int64_t t = 0;
+    const auto [fin, error] = std::from_chars(numero.data(), numero.data() + numero.size(), t);
+    if (numero.empty() || error != std::errc() || fin != numero.data() + numero.size())
+        return false;
+    valor.tiempo = t;
+    ruta = std::string(linea.substr(espacio + 1));
+    return true;
+}
+
+std::string EscribirLineaEstado(const std::string& ruta, const LineaEstado& valor)
+{
+    if (!valor.tiempo)
+        return valor.sha + " " + ruta + "\n";
+    return valor.sha + "@" + std::to_string(*valor.tiempo) + " " + ruta + "\n";
 }
 
 } // namespace archivosestado_detail
@@ -82,12 +120,12 @@ bool EscribirTextoSeguro(const std::string& ruta, const std::string& texto)
     return vyr_fs::ReemplazarArchivo(ruta, texto, vyr_fs::Durabilidad::Sincronizada).Bien();
 }
 
-MapaEstado LeerEstado(const std::string& ruta)
+LineasEstado LeerLineasEstado(const std::string& ruta)
 {
-    MapaEstado mapa;
+    LineasEstado lineas;
     std::string t;
     if (!LeerTexto(ruta, t))
-        return mapa;
+        return lineas;
     size_t inicio = 0;
     for (;;) {
         const size_t fin = t.find('\n', inicio);
@@ -95,33 +133,53 @@ MapaEstado LeerEstado(const std::string& ruta)
             std::string_view(t).substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
         if (!linea.empty() && linea.back() == '\r')
             linea.remove_suffix(1);
-        if (linea.size() >= 66 && linea[64] == ' ' && archivosestado_detail::EsHexMinuscula(linea.substr(0, 64)) &&
-            linea.find('\0') == std::string_view::npos)
-            mapa[std::string(linea.substr(65))] = std::string(linea.substr(0, 64));
+        std::string camino;
+        LineaEstado valor;
+        if (archivosestado_detail::LeerLineaEstado(linea, camino, valor))
+            lineas[camino] = std::move(valor);
         if (fin == std::string::npos)
             break;
         inicio = fin + 1;
     }
+    return lineas;
+}
+
+MapaEstado LeerEstado(const std::string& ruta)
+{
+    MapaEstado mapa;
+    for (auto& [camino, valor] : LeerLineasEstado(ruta))
+        mapa[camino] = std::move(valor.sha);
     return mapa;
 }
 
-void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& archivo)
+std::optional<int64_t> TiempoDeArchivo(const std::string& ruta)
+{
+    std::error_code ec;
+    const auto t = std::filesystem::last_write_time(ruta, ec);
+    if (ec)
+        return std::nullopt;
+    return int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
+}
+
+void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& archivo, std::optional<int64_t> tiempo)
 {
     archivosestado_detail::Archivo f(std::fopen(ruta.c_str(), "ab"));
     if (!f)
         return;
-    const std::string linea = archivo.sha + " " + archivo.ruta + "\n";
+    const std::string linea = archivosestado_detail::EscribirLineaEstado(archivo.ruta, {archivo.sha, tiempo});
     std::fwrite(linea.data(), 1, linea.size(), f.get());
 }
 
-void CompactarEstado(const std::string& ruta, const Manifiesto& manifiesto)
+void CompactarEstado(const std::string& ruta, const Manifiesto& manifiesto, const LineasEstado& cambios)
 {
-    const MapaEstado mapa = LeerEstado(ruta);
+    LineasEstado lineas = LeerLineasEstado(ruta);
+    for (const auto& [camino, valor] : cambios)
+        lineas[camino] = valor;
     std::string texto;
     for (const ArchivoManifiesto& a : manifiesto.archivos) {
-        const auto it = mapa.find(a.ruta);
-        if (it != mapa.end() && it->second == a.sha)
-            texto += a.sha + " " + a.ruta + "\n";
+        const auto it = lineas.find(a.ruta);
+        if (it != lineas.end() && it->second.sha == a.sha)
+            texto += archivosestado_detail::EscribirLineaEstado(a.ruta, it->second);
     }
     EscribirTextoSeguro(ruta, texto);
 }
@@ -161,6 +219,34 @@ bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, c
         return true;
     const auto it = ceros.find(archivo.ruta);
     return it != ceros.end() && it->second == archivo.sha;
+}
+
+ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifiesto& archivo,
+                               const LineasEstado& estado, const MapaEstado& ceros)
+{
+    ArchivoRevisado r;
+    const auto linea = estado.find(archivo.ruta);
+    if (linea == estado.end() || linea->second.sha != archivo.sha || !ArchivoBien(carpeta, archivo, ceros))
+        return r;
+    const std::string final = UnirRuta(carpeta, archivo.ruta);
+    r.tiempo = TiempoDeArchivo(final);
+    if (r.tiempo && linea->second.tiempo == r.tiempo) {
+        r.bien = true;
+        return r;
+    }
+    // Written to since its line, or a line from before times were kept: only
+    // the bytes tell whether it is still the file the line vouched for.
+    r.leido = true;
+    archivosestado_detail::Archivo f(std::fopen(final.c_str(), "rb"));
+    if (!f)
+        return r;
+    Sha256 sha;
+    std::vector<uint8_t> trozo(1 << 20);
+    size_t n;
+    while ((n = std::fread(trozo.data(), 1, trozo.size(), f.get())) > 0)
+        sha.Sumar(trozo.data(), n);
+    r.bien = !std::ferror(f.get()) && sha.Hex() == archivo.sha;
+    return r;
 }
 
 namespace archivosestado_detail {

@@ -52,31 +52,50 @@ PedidoManifiesto PedirManifiesto(RedDescarga& red, const std::string& url, const
     return p;
 }
 
-// ArchivoBien of each file the filter picks (false for the others), the
-// files looked at by a few threads: a check of a complete folder opens every
-// file, and one at a time that is most of a boot's download step.
-std::vector<char> RevisarArchivos(const std::string& carpeta, const std::vector<ArchivoManifiesto>& archivos,
-                                  const MapaEstado& ceros, const std::function<bool(size_t)>& filtro)
+// RevisarArchivo of each file of the manifest, the files looked at by a few
+// threads: a check of a complete folder opens every file, and one at a time
+// that is most of a boot's download step.
+std::vector<ArchivoRevisado> RevisarArchivos(const std::string& carpeta, const std::vector<ArchivoManifiesto>& archivos,
+                                             const LineasEstado& estado, const MapaEstado& ceros)
 {
-    std::vector<char> bien(archivos.size(), 0);
+    std::vector<ArchivoRevisado> revisados(archivos.size());
     vyr_fs::RepartirEnHilos(archivos.size(), 128, 4, [&](size_t i) {
-        if (filtro(i))
-            bien[i] = ArchivoBien(carpeta, archivos[i], ceros) ? 1 : 0;
+        revisados[i] = RevisarArchivo(carpeta, archivos[i], estado, ceros);
     });
-    return bien;
+    return revisados;
+}
+
+// The lines of the files whose bytes were read: a file that still matches
+// gets its line with today's time, so the next start need not read it; one
+// that does not loses its line, so no later check trusts it. Returns how
+// many files were read.
+int64_t RenovarLineas(const RutasEstado& rutas, const Manifiesto& m, const std::vector<ArchivoRevisado>& revisados)
+{
+    LineasEstado cambios;
+    for (size_t i = 0; i < revisados.size(); ++i)
+        if (revisados[i].leido)
+            cambios[m.archivos[i].ruta] =
+                revisados[i].bien ? LineaEstado{m.archivos[i].sha, revisados[i].tiempo} : LineaEstado{};
+    if (!cambios.empty())
+        CompactarEstado(rutas.estado, m, cambios);
+    return int64_t(cambios.size());
 }
 
 enum class Revision { Vigente, Danado, SinGuardado };
 
-Revision RevisarTras304(const RutasEstado& rutas, const std::string& carpeta, const std::string& versionLocal)
+Revision RevisarTras304(const RutasEstado& rutas, const std::string& carpeta, const std::string& versionLocal,
+                        int64_t& leidos)
 {
     std::string texto;
     Manifiesto guardado;
     if (!LeerTexto(rutas.manifiesto, texto) || !LeerManifiesto(texto, guardado) || guardado.version != versionLocal)
         return Revision::SinGuardado;
-    const MapaEstado ceros = LeerEstado(rutas.ceros);
-    const std::vector<char> bien = RevisarArchivos(carpeta, guardado.archivos, ceros, [](size_t) { return true; });
-    return std::find(bien.begin(), bien.end(), 0) == bien.end() ? Revision::Vigente : Revision::Danado;
+    const std::vector<ArchivoRevisado> revisados =
+        RevisarArchivos(carpeta, guardado.archivos, LeerLineasEstado(rutas.estado), LeerEstado(rutas.ceros));
+    leidos += RenovarLineas(rutas, guardado, revisados);
+    return std::all_of(revisados.begin(), revisados.end(), [](const ArchivoRevisado& r) { return r.bien; })
+               ? Revision::Vigente
+               : Revision::Danado;
 }
 
 bool EscribirFinal(const OpcionesDescarga& op, const std::string& ruta, const std::string& texto)
@@ -181,7 +200,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         pedido = PedirManifiesto(red, url, etagEnviado);
         if (!(pedido.exito && pedido.cabecera.codigo == 304 && !etagEnviado.empty()))
             break;
-        const Revision r = RevisarTras304(rutas, op.carpeta, versionLocal);
+        const Revision r = RevisarTras304(rutas, op.carpeta, versionLocal, res.leidos);
         if (r == Revision::Vigente) {
             Registrar(op, "datos al día " + versionLocal + " (304)");
             AsegurarConfig(op.carpeta);
@@ -225,17 +244,14 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
 
     const std::string etagNuevo = pedido.cabecera.etag;
     res.version = m.version;
-    const MapaEstado estado = LeerEstado(rutas.estado);
-    const MapaEstado ceros = LeerEstado(rutas.ceros);
     std::vector<bool> pendientes(m.archivos.size(), false);
     int64_t faltan = 0;
-    const std::vector<char> enDisco = RevisarArchivos(op.carpeta, m.archivos, ceros, [&](size_t i) {
-        const auto it = estado.find(m.archivos[i].ruta);
-        return it != estado.end() && it->second == m.archivos[i].sha;
-    });
+    const std::vector<ArchivoRevisado> enDisco =
+        RevisarArchivos(op.carpeta, m.archivos, LeerLineasEstado(rutas.estado), LeerEstado(rutas.ceros));
+    res.leidos += RenovarLineas(rutas, m, enDisco);
     for (size_t i = 0; i < m.archivos.size(); ++i) {
         const ArchivoManifiesto& a = m.archivos[i];
-        if (!enDisco[i]) {
+        if (!enDisco[i].bien) {
             pendientes[i] = true;
             faltan += a.tamano;
         }

@@ -33,6 +33,9 @@ struct ResultadoDescarga {
     std::string version;
     int64_t bajados = 0;
     int64_t faltan = 0;
+    // Files whose bytes the check read again (their time was not their
+    // state line's): none on a start after an untouched one.
+    int64_t leidos = 0;
     std::string error;
     // The failure is this device's (a disk that refused a write): trying the
     // network again will not mend it.

@@ -280,8 +280,9 @@ void Trabajador(ContextoDescarga& ctx)
         }
         {
             std::lock_guard<std::mutex> bloqueo(ctx.mutexEstado);
-            AnotarEstado(ctx.rutaEstado, archivo);
-            if (ColaEsCeros(UnirRuta(ctx.carpeta, archivo.ruta), archivo.tamano))
+            const std::string final = UnirRuta(ctx.carpeta, archivo.ruta);
+            AnotarEstado(ctx.rutaEstado, archivo, TiempoDeArchivo(final));
+            if (ColaEsCeros(final, archivo.tamano))
                 AnotarEstado(ctx.rutaCeros, archivo);
         }
         if (ctx.fallo.load())

@@ -15,6 +15,7 @@ float g_fLoadObjectTime = 0.02f;
 float g_fLoadObjectSeamlessTime = 0.01f;
 float g_fLoadCharacterSeamlessTime = 0.001f;
 float g_fCharScheduleTime = 0.3f;
+float g_fScheduleModelCost = 0.006f;
 
 void SetLoadObjectSeamlessScheduling(int bSeamless)
 {
@@ -42,7 +43,6 @@ CQelResourceScheduleUnit::~CQelResourceScheduleUnit()
 
 float CQelResourceScheduleUnit::ServeRequest(CQelPLEntity* pEntity, SResourceScheduleNode* pNode)
 {
-    const std::uint32_t uiStart = CQelTimer::GetClockMs();
     if (pEntity != nullptr)
         pEntity->CallPreSchedulingResource();
     CQelPLResource* pResource = CQelPLResourceManager::GetInstance()->LoadClump(pNode->chModelPath, pNode->chTexPath);
@@ -51,8 +51,7 @@ float CQelResourceScheduleUnit::ServeRequest(CQelPLEntity* pEntity, SResourceSch
         pEntity->CallSchedulingResourceOnly();
     }
     CQelResourceScheduleManager::FreeNode(pNode);
-    const std::uint32_t uiEnd = CQelTimer::GetClockMs();
-    return static_cast<float>(uiEnd - uiStart) / 1000.0f;
+    return g_fScheduleModelCost;
 }
 
 float CQelResourceScheduleUnit::NextInterval(float fTime, float fThreshold, float fBase)

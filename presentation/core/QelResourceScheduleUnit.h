@@ -1,5 +1,5 @@
-// The queue of one entity type: requests served in batches within a time
-// budget, each entity's latest request only, and deferred releases.
+// The queue of one entity type: requests served in batches within a budget
+// of work, each entity's latest request only, and deferred releases.
 #pragma once
 
 #include <list>
@@ -14,6 +14,10 @@ extern float g_fLoadObjectTime;
 extern float g_fLoadObjectSeamlessTime;
 extern float g_fLoadCharacterSeamlessTime;
 extern float g_fCharScheduleTime;
+// What one served model takes from a batch's budget, in the budget's seconds.
+// Work, not the clock: a batch serves the same models on a fast machine and
+// a slow one, so what a frame shows does not depend on the machine.
+extern float g_fScheduleModelCost;
 
 void SetLoadObjectSeamlessScheduling(int bSeamless);
 void SetLoadObjectSeamlessSchedulingOneTickTime(float fTime);
@@ -34,7 +38,7 @@ public:
     std::size_t GetDeferredCount() const { return m_listDelete.size(); }
 
 protected:
-    // Reads the node's model, tells the entity, gives the node back; the seconds it took.
+    // Reads the node's model, tells the entity, gives the node back; the work it counts for.
     static float ServeRequest(CQelPLEntity* pEntity, SResourceScheduleNode* pNode);
     // The next interval after a batch that took `fTime`: past the threshold, five times it, at most 0.25.
     static float NextInterval(float fTime, float fThreshold, float fBase);

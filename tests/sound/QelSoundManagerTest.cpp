@@ -1,6 +1,7 @@
 // The sound manager on the silent output: start-up, refusals, the 3-D cap,
 // channel hand-over, object sounds beyond their range and the log.
 #include "sound/QelChannelGroup.h"
+#include "sound/QelFMODSoundPool.h"
 #include "sound/QelObjectGroup.h"
 #include "sound/QelSound.h"
 #include "sound/QelSoundLogic.h"
@@ -265,10 +266,19 @@ TEST_F(SoundManagerTest, ResidentSoundsAreSharedAndOutliveEachRequest)
     bool playing = false;
     EXPECT_EQ(other->isPlaying(&playing), FMOD_OK);
     EXPECT_TRUE(playing);
-    // The four resident files that do not exist were logged and left out.
-    EXPECT_NE(LogText().find("CQelFMODSoundPool::LoadResidentPool, fail to create sound of name : , SoundFile : "
-                             "sound\\System\\SYSTEM_WINDOW_OPEN.wav"),
-              std::string::npos);
+    // The four resident files that do not exist were logged by name and path, and left out.
+    const std::string log = LogText();
+    for (const char* missing : {"System\\SYSTEM_Button_Focus.wav", "System\\SYSTEM_WINDOW_OPEN.wav",
+                                "System\\SYSTEM_WINDOW_CLOSE.wav", "System\\GENERAL_TEXTINPUT.wav"}) {
+        SCOPED_TRACE(missing);
+        EXPECT_NE(log.find(std::string("CQelFMODSoundPool::LoadResidentPool, fail to create sound of name : ") +
+                           missing + ", SoundFile : sound\\" + missing),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(CQelFMODSoundPool::m_pInstance->GetFMODSound(missing), nullptr);
+    }
+    EXPECT_EQ(log.find("of name : ,"), std::string::npos) << "no line without its sound's name";
+    EXPECT_EQ(log.find("SYSTEM_BUTTON_CLICK"), std::string::npos) << "the file that exists is not logged";
 }
 
 TEST_F(SoundManagerTest, MuteCodesSilenceByTheMasterAndKeepTheVolume)

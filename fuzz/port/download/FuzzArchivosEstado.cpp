@@ -1,5 +1,5 @@
 // Fuzz target of the download's state files as found on disk: the state
-// map (one "<digest> <path>" line per finished file), the one-line files
+// map (one "<digest>[@<time>] <path>" line per finished file), the one-line files
 // (version, ETag) and the zero-tail check. Every entry read keeps the
 // line form's promises.
 #include <cstdint>
@@ -15,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& [camino, digesto] : vyr::LeerEstado(ruta)) {
         if (digesto.size() != 64 || camino.empty() || camino.find('\n') != std::string::npos ||
             camino.find('\0') != std::string::npos)
+            std::abort();
+    }
+    for (const auto& [camino, valor] : vyr::LeerLineasEstado(ruta)) {
+        if (valor.sha.size() != 64 || camino.empty() || camino.find('\n') != std::string::npos)
             std::abort();
     }
     std::string linea;

@@ -7,6 +7,7 @@
 #include "port/basics/VyrReemplazoArchivo.h"
 #include "port/download/RutasIos.h"
 #include "tools/download/Proceso.h"
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,72 @@ TEST_F(Estado, AnotarYCompactar)
     // Only lines that still vouch for an entry of the manifest stay.
     EXPECT_EQ(Leer("e"), kA + " a\n");
     EXPECT_FALSE(fs::exists(Ruta("e.tmp")));
+}
+
+// Lines with the file's time and lines of older folders without it are read
+// side by side, and compaction keeps each as it was, or as a change says.
+TEST_F(Estado, LineasConYSinHoraSeLeenYSeCompactan)
+{
+    Escribir("e", kA + " viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA + "@ sin numero\n" + kA +
+                      "@12x letra\n" + kA + "@99999999999999999999 desborde\n" + kA + "@5 \n" + kB + "@0 cero\r\n");
+    const vyr::LineasEstado l = vyr::LeerLineasEstado(Ruta("e"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l.at("viejo con espacio").sha, kA);
+    EXPECT_FALSE(l.at("viejo con espacio").tiempo.has_value());
+    EXPECT_EQ(l.at("nuevo con espacio").sha, kB);
+    EXPECT_EQ(l.at("nuevo con espacio").tiempo, -1234567);
+    EXPECT_EQ(l.at("cero").tiempo, 0);
+    EXPECT_EQ(vyr::LeerEstado(Ruta("e")).at("nuevo con espacio"), kB);
+
+    vyr::Manifiesto m;
+    m.archivos = {{"viejo con espacio", 1, kA}, {"nuevo con espacio", 1, kB}, {"cero", 1, kB}, {"otro", 1, kA}};
+    vyr::CompactarEstado(Ruta("e"), m, {{"viejo con espacio", {kA, 77}}, {"cero", {}}, {"otro", {kB, 1}}});
+    EXPECT_EQ(Leer("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n");
+    vyr::AnotarEstado(Ruta("e"), {"otro", 1, kA}, 9);
+    vyr::AnotarEstado(Ruta("e"), {"sin", 1, kA});
+    EXPECT_EQ(vyr::LeerLineasEstado(Ruta("e")).at("otro").tiempo, 9);
+    EXPECT_FALSE(vyr::LeerLineasEstado(Ruta("e")).at("sin").tiempo.has_value());
+}
+
+// A file is read again exactly when its time is not its line's; its bytes
+// then decide.
+TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeHora)
+{
+    const std::string contenido(3000, 'q');
+    const std::string sha = "d27fcc5259c0a4e01682799f30b4666816eb165b1c1d01702279e1379622cf20";
+    Escribir("f", contenido);
+    Escribir("g", contenido);
+    const auto tiempo = vyr::TiempoDeArchivo(Ruta("f"));
+    ASSERT_TRUE(tiempo.has_value());
+    // The other file gets a time of its own, its bytes flipped in place.
+    {
+        std::fstream f(Ruta("g"), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(1500);
+        f.put('r');
+    }
+    fs::last_write_time(Ruta("g"), fs::last_write_time(Ruta("f")) + std::chrono::seconds(3));
+    const struct {
+        const char* caso;
+        const char* archivo;
+        vyr::LineaEstado linea;
+        bool bien, leido;
+    } casos[] = {
+        {"su hora", "f", {sha, tiempo}, true, false},
+        {"sin hora", "f", {sha, std::nullopt}, true, true},
+        {"otra hora, mismos bytes", "f", {sha, *tiempo + 1}, true, true},
+        {"otra hora, un byte cambiado", "g", {sha, tiempo}, false, true},
+        // A change that kept both size and time is what this check cannot see.
+        {"la hora de su línea, un byte cambiado", "g", {sha, vyr::TiempoDeArchivo(Ruta("g"))}, true, false},
+        {"otro resumen", "f", {kA, tiempo}, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const vyr::ArchivoRevisado r = vyr::RevisarArchivo(carpeta, {c.archivo, 3000, sha}, {{c.archivo, c.linea}}, {});
+        EXPECT_EQ(r.bien, c.bien);
+        EXPECT_EQ(r.leido, c.leido);
+    }
+    EXPECT_FALSE(vyr::RevisarArchivo(carpeta, {"f", 3000, sha}, {}, {}).bien) << "no line";
+    EXPECT_FALSE(vyr::RevisarArchivo(carpeta, {"f", 2999, sha}, {{"f", {sha, tiempo}}}, {}).bien) << "size";
 }
 
 TEST_F(Estado, EscrituraSeguraReemplazaEntero)

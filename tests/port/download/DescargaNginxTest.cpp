@@ -431,3 +431,104 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     for (const auto& e : fs::recursive_directory_iterator(datos))
         EXPECT_NE(e.path().extension(), ".part") << e.path();
 }
+
+namespace {
+
+// The file clock may tick coarser than the test's own steps: a change is
+// given a modification time of its own, as a later edit would have.
+void Cambiar(const std::string& ruta, bool voltearUnByte)
+{
+    const auto antes = fs::last_write_time(ruta);
+    if (voltearUnByte) {
+        const auto medio = std::streamoff(fs::file_size(ruta) / 2);
+        std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(medio);
+        const int c = f.get();
+        f.seekp(medio);
+        f.put(char(c ^ 0x5a));
+    }
+    fs::last_write_time(ruta, antes + std::chrono::seconds(2));
+}
+
+// The state file as an older client wrote it: "<digest> <path>", no times.
+void QuitarTiempos(const std::string& ruta)
+{
+    std::string texto;
+    for (const auto& [camino, linea] : vyr::LeerLineasEstado(ruta))
+        texto += linea.sha + " " + camino + "\n";
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
+}
+
+} // namespace
+
+// A file changed on disk after a complete download is read again because its
+// time is not its line's, and fetched again when its bytes no longer match;
+// a start after an untouched one reads no file at all.
+TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
+{
+    ASSERT_TRUE(IniciarNginx());
+    auto archivos = vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 7});
+    vyr::Manifiesto actual = Publicar(archivos, "v1");
+    const Corrida primera = Correr(red, Opciones());
+    ASSERT_TRUE(primera.resultado.ok) << primera.Todo();
+    EXPECT_EQ(primera.resultado.leidos, 0);
+    for (const auto& [camino, linea] : vyr::LeerLineasEstado(datos + "/datos_estado.txt"))
+        EXPECT_TRUE(linea.tiempo.has_value()) << camino;
+
+    const struct {
+        const char* caso;
+        size_t archivo;
+        bool voltear;       // a byte changed in place, the size kept
+        bool sinTiempos;    // the state file of an older client
+        bool nuevaVersion;  // the server publishes meanwhile (a 200, not a 304)
+    } casos[] = {
+        {"la misma copia con otra hora", 4, false, false, false},
+        {"un byte cambiado, 304", 6, true, false, false},
+        {"un byte cambiado, manifiesto nuevo", 8, true, false, true},
+        {"estado sin horas", 10, false, true, false},
+        {"estado sin horas y un byte cambiado", 12, true, true, false},
+    };
+    int version = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const vyr_pruebas::ArchivoDatos& a = archivos[c.archivo];
+        ASSERT_GT(a.tamano, 0);
+        int64_t cambiado = 0;
+        if (c.nuevaVersion) {
+            archivos[1].semilla += 1000;
+            cambiado = archivos[1].tamano;
+            actual = Publicar(archivos, "v" + std::to_string(++version));
+        }
+        const size_t lineas = vyr::LeerLineasEstado(datos + "/datos_estado.txt").size();
+        if (c.sinTiempos)
+            QuitarTiempos(datos + "/datos_estado.txt");
+        Cambiar(datos + "/" + a.ruta, c.voltear);
+        AccesosNuevosTrasEsperar(0);
+
+        const Corrida r = Correr(red, Opciones());
+        ASSERT_TRUE(r.resultado.ok) << r.resultado.error << r.Todo();
+        const int64_t faltan = (c.voltear ? a.tamano : 0) + cambiado;
+        EXPECT_EQ(r.resultado.faltan, c.nuevaVersion || c.voltear ? faltan : 0) << r.Todo();
+        EXPECT_EQ(r.resultado.leidos, c.sinTiempos ? int64_t(lineas) : 1) << r.Todo();
+        EXPECT_EQ(ComprobarConSha256sum(datos, actual), "");
+        bool bajado = false;
+        for (const auto& l : AccesosNuevosTrasEsperar(c.voltear ? 3 : 1))
+            bajado = bajado || l.find("GET \"/movil/" + a.ruta + "\"") != std::string::npos;
+        EXPECT_EQ(bajado, c.voltear);
+        std::string contenido = LeerArchivo(datos + "/" + a.ruta);
+        vyr::Sha256 h;
+        h.Sumar(contenido.data(), contenido.size());
+        EXPECT_EQ(h.Hex(), vyr::LeerEstado(datos + "/datos_estado.txt").at(a.ruta));
+
+        // Every line now carries the time of the file it vouches for, so the
+        // next start reads nothing and trusts the 304.
+        for (const auto& [camino, linea] : vyr::LeerLineasEstado(datos + "/datos_estado.txt"))
+            EXPECT_EQ(linea.tiempo, vyr::TiempoDeArchivo(datos + "/" + camino)) << camino;
+        const Corrida siguiente = Correr(red, Opciones());
+        ASSERT_TRUE(siguiente.resultado.ok) << siguiente.Todo();
+        EXPECT_TRUE(siguiente.Registro("datos al día")) << siguiente.Todo();
+        EXPECT_EQ(siguiente.resultado.leidos, 0);
+        EXPECT_EQ(siguiente.confirmado, -1);
+        AccesosNuevosTrasEsperar(1);
+    }
+}

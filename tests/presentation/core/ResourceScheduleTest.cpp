@@ -1,6 +1,6 @@
-// The time-sliced scheduler on a fixed clock: batch budgets, the waits
-// between batches, one request per object entity, every request of a
-// character in order, cancels, and deferred releases spread over frames.
+// The scheduler: batch budgets counted in models, the waits between
+// batches, one request per object entity, every request of a character in
+// order, cancels, and deferred releases spread over frames of a fixed clock.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -130,78 +130,123 @@ TEST_F(ResourceScheduleTest, AServedRequestTellsTheEntityInOrder)
         EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
 }
 
-TEST_F(ResourceScheduleTest, PeriodicBatchesWaitAsLongAsTheLastBatchTook)
+// Each model served counts g_fScheduleModelCost (0.006 s) of work: a batch
+// stops after the model that takes its total past the budget.
+TEST_F(ResourceScheduleTest, PeriodicBatchesWaitAsLongAsTheirWork)
 {
     struct Case {
-        int costMs;
+        int queued;
+        std::size_t firstBatch;
         float wait;
     };
-    // The first batch waits for more than 0.02 s; then t + 0.05, or 5 t (at most 0.25) + 0.05 past 0.05 s.
-    for (const Case c : {Case{0, 0.05f}, Case{30, 0.08f}, Case{200, 0.30f}, Case{60, 0.30f}, Case{40, 0.09f}}) {
-        SCOPED_TRACE(c.costMs);
+    // The first batch waits for more than 0.02 s and serves up to four (0.024 s of work); then t + 0.05.
+    for (const Case c : {Case{1, 1, 0.056f}, Case{2, 2, 0.062f}, Case{4, 4, 0.074f}, Case{7, 4, 0.074f}}) {
+        SCOPED_TRACE(c.queued);
         log.clear();
-        ScheduleTestEntity* first = entity("a", c.costMs);
-        ScheduleTestEntity* second = entity("b", c.costMs);
-        queue(first);
-        queue(second);
+        for (int i = 0; i < c.queued; ++i)
+            queue(entity("o", 0));
         const float interval = unit(PLENTITY_OBJECT)->GetInterval();
         manager->Update(interval * 0.5f);
         EXPECT_EQ(served(), 0u);
         manager->Update(interval * 0.5f + 0.001f);
-        // Over budget after the first request whenever it cost anything.
-        EXPECT_EQ(served(), c.costMs > 20 ? 1u : 2u);
+        EXPECT_EQ(served(), c.firstBatch);
         EXPECT_NEAR(unit(PLENTITY_OBJECT)->GetInterval(), c.wait, 1e-4f);
         manager->Update(c.wait + 0.001f);
-        EXPECT_EQ(served(), 2u);
+        EXPECT_EQ(served(), std::size_t(c.queued));
         EXPECT_TRUE(manager->IsEmptyLoadScheduling());
     }
 }
 
-TEST_F(ResourceScheduleTest, SeamlessFramesServeUntilTheOneTickTimeIsSpent)
+TEST_F(ResourceScheduleTest, SeamlessFramesServeUntilTheOneTickBudgetIsSpent)
 {
     SetLoadObjectSeamlessScheduling(1);
-    SetLoadObjectSeamlessSchedulingOneTickTime(0.001f);
-    for (int i = 0; i < 4; ++i)
-        queue(entity("free", 0));
+    struct Case {
+        float oneTick;
+        std::vector<std::size_t> perFrame; // served after each frame
+    };
+    // 0.001 s: one model a frame, as the game stage sets it after loading.
+    for (const Case& c :
+         {Case{0.001f, {1, 2, 3, 4, 5}}, Case{0.01f, {2, 4, 5}}, Case{0.1f, {5}}, Case{0.1f, {17, 20}}}) {
+        SCOPED_TRACE(c.oneTick);
+        SetLoadObjectSeamlessSchedulingOneTickTime(c.oneTick);
+        log.clear();
+        for (std::size_t i = 0; i < c.perFrame.back(); ++i)
+            queue(entity("s", 0));
+        for (std::size_t n : c.perFrame) {
+            manager->Update(0.0f);
+            EXPECT_EQ(served(), n);
+        }
+        EXPECT_TRUE(manager->IsEmptyLoadScheduling());
+    }
+    // Seventeen models are 0.102 s of work: past 0.05 s the wait is five
+    // times the work, at most 0.25, plus 0.05.
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.1f);
+    for (int i = 0; i < 17; ++i)
+        queue(entity("s", 0));
     manager->Update(0.0f);
-    EXPECT_EQ(served(), 4u) << "requests measured at 0 ms add nothing";
-
-    log.clear();
-    for (int i = 0; i < 5; ++i)
-        queue(entity("ms", 1));
-    manager->Update(0.0f);
-    EXPECT_EQ(served(), 2u);
-    manager->Update(0.0f);
-    EXPECT_EQ(served(), 4u);
-    manager->Update(0.0f);
-    EXPECT_EQ(served(), 5u);
-
-    log.clear();
-    queue(entity("slow", 50));
-    queue(entity("slow", 50));
-    manager->Update(0.0f);
-    EXPECT_EQ(served(), 1u) << "a batch serves at least one request";
+    EXPECT_NEAR(unit(PLENTITY_OBJECT)->GetInterval(), 0.30f, 1e-4f);
 }
 
-TEST_F(ResourceScheduleTest, CharacterBatchesWaitTheCharacterTimeAfterThem)
+TEST_F(ResourceScheduleTest, CharacterBatchesServeOneModelAndWaitTheCharacterTime)
 {
-    struct Case {
-        int costMs;
-        float wait;
-    };
-    for (const Case c : {Case{20, 0.32f}, Case{100, 0.55f}, Case{70, 0.37f}}) {
-        SCOPED_TRACE(c.costMs);
-        ScheduleTestEntity* e = entity("c", c.costMs, PLENTITY_CHARACTER);
+    ScheduleTestEntity* e = entity("c", 0, PLENTITY_CHARACTER);
+    for (int i = 0; i < 3; ++i)
         queue(e);
-        queue(e);
-        const std::size_t before = served();
+    for (std::size_t n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
         manager->Update(unit(PLENTITY_CHARACTER)->GetInterval() + 0.001f);
-        EXPECT_EQ(served(), before + 1);
-        EXPECT_NEAR(unit(PLENTITY_CHARACTER)->GetInterval(), c.wait, 1e-4f);
-        manager->Update(c.wait - 0.01f);
-        EXPECT_EQ(served(), before + 1);
-        manager->Update(0.011f);
-        EXPECT_EQ(served(), before + 2);
+        EXPECT_EQ(served(), n);
+        // 0.006 s of work and the character time.
+        EXPECT_NEAR(unit(PLENTITY_CHARACTER)->GetInterval(), 0.306f, 1e-4f);
+        manager->Update(0.306f - 0.01f);
+        EXPECT_EQ(served(), n);
+    }
+}
+
+// However long the machine takes to read a model, a batch serves the same
+// models and the next waits as long: the screens of a run do not depend on
+// the machine's speed.
+TEST_F(ResourceScheduleTest, ABatchServesTheSameModelsHoweverLongTheyTake)
+{
+    for (const int costMs : {0, 1, 30, 200}) {
+        SCOPED_TRACE(costMs);
+        std::vector<std::size_t> counts;
+        std::vector<float> waits;
+        SetLoadObjectSeamlessScheduling(0);
+        log.clear();
+        for (int i = 0; i < 6; ++i)
+            queue(entity("o", costMs));
+        manager->Update(unit(PLENTITY_OBJECT)->GetInterval() + 0.001f);
+        counts.push_back(served());
+        waits.push_back(unit(PLENTITY_OBJECT)->GetInterval());
+        manager->Update(unit(PLENTITY_OBJECT)->GetInterval() + 0.001f);
+        counts.push_back(served());
+
+        SetLoadObjectSeamlessScheduling(1);
+        SetLoadObjectSeamlessSchedulingOneTickTime(0.001f);
+        log.clear();
+        for (int i = 0; i < 2; ++i)
+            queue(entity("s", costMs));
+        manager->Update(0.0f);
+        counts.push_back(served());
+        manager->Update(0.0f);
+        counts.push_back(served());
+
+        log.clear();
+        ScheduleTestEntity* c = entity("c", costMs, PLENTITY_CHARACTER);
+        queue(c);
+        queue(c);
+        manager->Update(unit(PLENTITY_CHARACTER)->GetInterval() + 0.001f);
+        counts.push_back(served());
+        waits.push_back(unit(PLENTITY_CHARACTER)->GetInterval());
+        // The second request, so the next round starts with an empty queue.
+        manager->Update(unit(PLENTITY_CHARACTER)->GetInterval() + 0.001f);
+
+        EXPECT_EQ(counts, (std::vector<std::size_t>{4, 6, 1, 2, 1}));
+        ASSERT_EQ(waits.size(), 2u);
+        EXPECT_NEAR(waits[0], 0.074f, 1e-4f);
+        EXPECT_NEAR(waits[1], 0.306f, 1e-4f);
+        SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
     }
 }
 
@@ -220,7 +265,10 @@ TEST_F(ResourceScheduleTest, ACharacterGetsEveryRequestInOrder)
     queue(e, "object\\nothing.dff");
     queue(e, "object\\a\\tree.dff");
     EXPECT_TRUE(manager->IsEmptyLoadScheduling()) << "only items are queued";
+    // One model a character batch, the next after the character time.
     manager->Update(0.03f);
+    EXPECT_EQ(log, (std::vector<std::string>{"e pre", "e null", "e only"}));
+    manager->Update(0.31f);
     EXPECT_EQ(log, (std::vector<std::string>{"e pre", "e null", "e only", "e pre", "e tree.dff", "e only"}));
 }
 

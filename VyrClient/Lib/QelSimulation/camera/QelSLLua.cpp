@@ -64,7 +64,9 @@ int Register(EHook hook)
 template <class... Numbers>
 void RunHook(EHook hook, const char* format, Numbers... numbers)
 {
-    if (!g_pLuaState)
+    // A hook the script did not register has nothing to call: its bare
+    // argument list would only fail to load, at every start.
+    if (!g_pLuaState || g_aszHook[hook][0] == '\0')
         return;
     char call[256];
     std::snprintf(call, sizeof call, format, g_aszHook[hook], numbers...);

@@ -21,6 +21,7 @@
 #include "shared/tables/TolvarTable.h"
 #include "sound/QelSoundEventGenerator.h"
 
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -502,7 +503,10 @@ void CQelWorldConceptQVT::FaceLocationOfMember(bool final)
     if (entry >= std::size(table->GetSettings()->asMajorLocation))
         return;
     const RwV3d dir{locations[entry].fDirX, locations[entry].fDirY, locations[entry].fDirZ};
-    camera->SetYaw(CQelMath::LineToAngleY(&dir));
+    // A place the table does not give keeps its numbers unset (not a number):
+    // the camera keeps its heading rather than turn to nowhere.
+    if (std::isfinite(dir.x) && std::isfinite(dir.z))
+        camera->SetYaw(CQelMath::LineToAngleY(&dir));
     camera->SetPitch(kCameraPitch);
     camera->SetDist(kCameraDist);
 }

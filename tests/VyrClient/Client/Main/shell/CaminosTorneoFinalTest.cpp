@@ -6,6 +6,9 @@
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 TEST_F(CaminosDemo, TorneoFinal)
 {
@@ -64,10 +67,24 @@ TEST_F(CaminosDemo, TorneoFinal)
     // The stage's run gives both fighters their battle gauges over their heads, the rival's name in
     // yellow and the avatar's in orange, in place of the avatar's cyan name plate.
     const std::array<std::uint8_t, 4> rival{255, 255, 0, 255}, propio{255, 185, 83, 255}, placa{120, 230, 220, 255};
-    EXPECT_GT(lado.Cerca(470, 240, 560, 275, rival, 40), 30) << "the rival's gauge";
-    EXPECT_LT(inicio.Cerca(470, 240, 560, 275, rival, 40), 5) << "no gauge before the stage runs";
-    EXPECT_GT(lado.Cerca(470, 285, 560, 310, propio, 40), 20) << "the avatar's gauge";
-    EXPECT_LT(inicio.Cerca(470, 285, 560, 310, propio, 40), 5);
+    // The stage's camera looks from its pitch and distance (the heading kept where the table gives no place).
+    EXPECT_GT(lado.Cerca(470, 272, 560, 302, rival, 40), 30) << "the rival's gauge";
+    EXPECT_LT(inicio.Cerca(470, 272, 560, 302, rival, 40), 5) << "no gauge before the stage runs";
+    EXPECT_GT(lado.Cerca(470, 307, 560, 323, propio, 40), 20) << "the avatar's gauge";
+    EXPECT_LT(inicio.Cerca(470, 307, 560, 323, propio, 40), 5);
     EXPECT_GT(inicio.Cerca(470, 285, 560, 310, placa, 60), 60) << "the avatar's plate before it";
     EXPECT_LT(lado.Cerca(470, 285, 560, 310, placa, 60), 20) << "the gauge stands for the plate";
+    // The awarding's scene keeps the camera at a point: the final's places the demo's table leaves
+    // unset turn it nowhere.
+    const std::string salida = Salida();
+    int vistas = 0;
+    for (std::size_t at = salida.find("VYR juego: camara cinematica "); at != std::string::npos;
+         at = salida.find("VYR juego: camara cinematica ", at + 1)) {
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+        ASSERT_EQ(std::sscanf(salida.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3)
+            << salida.substr(at, 80);
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) << salida.substr(at, 80);
+        ++vistas;
+    }
+    EXPECT_GT(vistas, 0) << "the camera during the awarding's scene";
 }

@@ -372,6 +372,37 @@ TEST_F(SimulationScript, TheSetupCallRunsOnceAndHooksCallWhatTheScriptRegistered
     EXPECT_FLOAT_EQ(CQelCameraShakeController::m_fShakeFactor, 5.0f) << "a long name keeps its first 127 characters";
 }
 
+// A script that registers none of the hooks (or empties their names): the
+// setup call and every hook run nothing, and the log gets no load error for
+// a call of nobody.
+TEST_F(SimulationScript, AHookTheScriptDidNotRegisterRunsNothing)
+{
+    std::string script;
+    for (const char* hook : {"SLSetupData", "SkillCastingEnter", "SkillCastingExit", "SkillActionEnter",
+                             "SkillActionExit", "QZBSkillStepEnter", "QZBSkillStepExit", "QZBCameraStart",
+                             "DjinnDNEnter", "ExplosionCamera", "ObserverCamera"})
+        script += std::string("LuaGlue_Register") + hook + "('')\n";
+    Script("sl.lua", script);
+    std::filesystem::remove("vyrlog.txt");
+    SLLua_Setup();
+    LuaExec_SkillCastingEnter(1, 2);
+    LuaExec_SkillCastingExit(1, 2, 0);
+    LuaExec_SkillActionEnter(1, 2);
+    LuaExec_SkillActionExit(1, 2);
+    LuaExec_QZBSkillStepEnter(1, 2, 3, 4);
+    LuaExec_QZBSkillStepExit(1, 2, 3, 4);
+    LuaExec_QZBCameraStart(1, 2, 3);
+    LuaExec_DjinnDNEnter();
+    LuaExec_ExplosionCamera(5);
+    LuaExec_ObserverCamera(6);
+    // The same state still reports a text that is wrong.
+    EXPECT_FALSE(Run("(1)"));
+    std::ifstream in("vyrlog.txt");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("syntax error near <eof>"), std::string::npos) << log;
+}
+
 TEST_F(SimulationScript, QueriesAndTheTransformStackWorkOnActorsBySerial)
 {
     SLLua_Setup();
