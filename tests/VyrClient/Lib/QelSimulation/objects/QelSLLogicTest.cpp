@@ -429,13 +429,13 @@ TEST_F(LogicTest, TheAvatarKeepsItsOwnStatusValuesAcrossUpdates)
     // 18 attributes: id 17 (the second avatar-only value) = 77, id 20 out of reach.
     const std::array<unsigned char, 5> own = {0, 0, 0x02, 77, 0};
     Logic_SetStatus(avatar, 18, own.data(), own.size());
-    EXPECT_EQ(attr->m_awAvatarOnlyStatus[1], 77);
+    EXPECT_EQ(attr->m_wApSitdownRegen, 77);
     // A later block without it keeps it: the record starts from what the avatar has.
     const std::array<unsigned char, 5> str = {0x01, 0, 0, 12, 0};
     Logic_SetStatus(avatar, 18, str.data(), str.size());
     EXPECT_EQ(attr->m_wStr, 12);
-    EXPECT_EQ(attr->m_awAvatarOnlyStatus[1], 77);
-    EXPECT_EQ(attr->m_awAvatarOnlyStatus[0], 0);
+    EXPECT_EQ(attr->m_wApSitdownRegen, 77);
+    EXPECT_EQ(attr->m_wApRegen, 0);
 }
 
 } // namespace
