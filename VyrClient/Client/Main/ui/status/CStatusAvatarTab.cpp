@@ -597,8 +597,11 @@ void CStatusAvatarTab::HandleEvents(RWS::CMsg& msg)
             UpdateStatData();
             RefreshBattleAttribute();
         }
-    } else if (msg.Id == g_EventSobEquipChange) {
-        RefreshBattleAttribute();
+    } else if (msg.Id == g_EventSobEquipChange && msg.pData) {
+        const std::uint32_t serial = static_cast<const SQelEventSobEquipChange*>(msg.pData)->hSerialId;
+        CQelSobAvatar* avatar = Avatar();
+        if (avatar && (serial == avatar->GetSerialID() || serial == Logic_GetAvatarTargetHandle()))
+            RefreshBattleAttribute();
     } else if (msg.Id == g_EventCharRefreshBattleAttributeModifier && msg.pData) {
         // The chart's figures changed: a chart open over the mark shows them at once.
         const auto& refresh = *static_cast<const SQelEventCharRefreshBattleAttributeModifier*>(msg.pData);

@@ -451,6 +451,20 @@ TEST_F(StatusBattleAttrTest, HoveringTheMarkShowsTheChartARefreshRedrawsItLeavin
     EXPECT_TRUE(ChartShown()) << "drawn again";
     EXPECT_EQ(payload.byBattleAttribute, 4);
 
+    // An equipment change of the avatar (or its target) refreshes it too; another's does not.
+    sword->m_byBattleAttribute = 5;
+    info->GetWindow()->ShowWindow(false);
+    SQelEventSobEquipChange change{};
+    change.hSerialId = world->avatar->GetSerialID() + 1;
+    RWS::CMsg otherChange(g_EventSobEquipChange, &change);
+    RWS::_SendMsg(otherChange);
+    EXPECT_FALSE(info->GetWindow()->AsGui()->IsShow());
+    change.hSerialId = world->avatar->GetSerialID();
+    RWS::CMsg ownChange(g_EventSobEquipChange, &change);
+    RWS::_SendMsg(ownChange);
+    EXPECT_TRUE(ChartShown());
+    EXPECT_EQ(payload.byBattleAttribute, 5);
+
     panel->SigMouseLeave().Call(panel);
     EXPECT_FALSE(info->GetWindow()->AsGui()->IsShow());
     EXPECT_EQ(info->GetInfoWndState(), 0);
