@@ -19,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
@@ -31,6 +32,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CMouse.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
@@ -196,6 +198,10 @@ bool CStatusAvatarTab::Create(CQelPLGui* owner)
     m_vecSlots.push_back(m_pRightSpin->SigReleased().Connect(this, &CStatusAvatarTab::OnRotBtnRelease));
     m_vecSlots.push_back(m_pCharDrag->SigPressed().Connect(this, &CStatusAvatarTab::OnDragRotBtnPress));
     m_vecSlots.push_back(m_pCharDrag->SigMouseMove().Connect(this, &CStatusAvatarTab::OnDragRotMouseMove));
+    if (m_pBattleAttr) {
+        m_vecSlots.push_back(m_pBattleAttr->SigMouseEnter().Connect(this, &CStatusAvatarTab::OnMouseBattleAttrEnter));
+        m_vecSlots.push_back(m_pBattleAttr->SigMouseLeave().Connect(this, &CStatusAvatarTab::OnMouseBattleAttrLeave));
+    }
 
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     for (int i = 0; i < kSlots; ++i) {
@@ -529,7 +535,53 @@ void CStatusAvatarTab::RefreshBattleAttributeMark()
     // The avatar fights with its weapon's attribute.
     CQelSobItem* weapon = EquippedItem(avatar, 0);
     auto* attr = weapon ? dynamic_cast<CQelSobItemAttr*>(weapon->GetSobAttr()) : nullptr;
-    Logic_SetBattleAttributeMark(m_pBattleAttr, attr ? attr->m_byBattleAttribute : 0, false);
+    m_stBattleAttr.byBattleAttribute = attr ? attr->m_byBattleAttribute : 0;
+    Logic_SetBattleAttributeMark(m_pBattleAttr, m_stBattleAttr.byBattleAttribute, false);
+}
+
+void CStatusAvatarTab::RefreshBattleAttribute()
+{
+    RefreshBattleAttributeMark();
+    OnBattleAttributeRefresh();
+}
+
+void CStatusAvatarTab::OnBattleAttributeRefresh()
+{
+    if (!m_pBattleAttr)
+        return;
+    const CRectangle panel = m_pBattleAttr->GetScreenRect();
+    if (CMouse::m_nX >= panel.left && CMouse::m_nX < panel.right && CMouse::m_nY >= panel.top &&
+        CMouse::m_nY < panel.bottom)
+        m_stBattleAttr.eDisplayKind = stINFOWND_BATTLEATTR::DISPLAY_WEAPON;
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info || !ShowsBattleAttribute(*info))
+        return;
+    info->ShowInfoWindow(false, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
+    info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_BATTLEATTR, panel.left, panel.top, &m_stBattleAttr,
+                         kStatusDialog);
+}
+
+bool CStatusAvatarTab::ShowsBattleAttribute(const CInfoWndManager& info)
+{
+    return info.GetRequestGui() == kStatusDialog && info.GetInfoWndState() == CInfoWndManager::INFOWND_STATE_BATTLEATTR;
+}
+
+void CStatusAvatarTab::OnMouseBattleAttrEnter(gui::CComponent*)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info || !m_pBattleAttr)
+        return;
+    m_stBattleAttr.eDisplayKind = stINFOWND_BATTLEATTR::DISPLAY_WEAPON;
+    const CRectangle panel = m_pBattleAttr->GetScreenRect();
+    info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_BATTLEATTR, panel.left, panel.top, &m_stBattleAttr,
+                         kStatusDialog);
+}
+
+void CStatusAvatarTab::OnMouseBattleAttrLeave(gui::CComponent*)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && ShowsBattleAttribute(*info))
+        info->ShowInfoWindow(false, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
 }
 
 void CStatusAvatarTab::HandleEvents(RWS::CMsg& msg)
@@ -543,10 +595,19 @@ void CStatusAvatarTab::HandleEvents(RWS::CMsg& msg)
             UpdateEquipData();
         if (update.uiUpdateType & kUpdateStat) {
             UpdateStatData();
-            RefreshBattleAttributeMark();
+            RefreshBattleAttribute();
         }
-    } else if (msg.Id == g_EventSobEquipChange) {
-        RefreshBattleAttributeMark();
+    } else if (msg.Id == g_EventSobEquipChange && msg.pData) {
+        const std::uint32_t serial = static_cast<const SQelEventSobEquipChange*>(msg.pData)->hSerialId;
+        CQelSobAvatar* avatar = Avatar();
+        if (avatar && (serial == avatar->GetSerialID() || serial == Logic_GetAvatarTargetHandle()))
+            RefreshBattleAttribute();
+    } else if (msg.Id == g_EventCharRefreshBattleAttributeModifier && msg.pData) {
+        // The chart's figures changed: a chart open over the mark shows them at once.
+        const auto& refresh = *static_cast<const SQelEventCharRefreshBattleAttributeModifier*>(msg.pData);
+        CQelSobAvatar* avatar = Avatar();
+        if (avatar && refresh.hSerialId == avatar->GetSerialID())
+            RefreshBattleAttribute();
     } else if (msg.Id == g_EventPickedUpHide) {
         if (static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(msg.pData)) == PLACE_EQUIP)
             ShowPickedUp(false, -1);

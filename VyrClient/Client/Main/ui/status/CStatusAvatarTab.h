@@ -4,6 +4,7 @@
 #pragma once
 
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/framework/InfoWndPayloads.h"
 #include "gui/core/CSignal.h"
 #include "gui/core/CTexture.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+class CInfoWndManager;
 class CKey;
 class CQelPLGui;
 namespace RWS {
@@ -43,6 +45,10 @@ public:
     void SetCharTitleText();
     void UpdateCharTitle(std::uint32_t titleId, bool removed);
     void RefreshBattleAttributeMark();
+    // The mark, then a chart shown over it drawn again with what the mark now says.
+    void RefreshBattleAttribute();
+    void OnBattleAttributeRefresh();
+    const stINFOWND_BATTLEATTR& BattleAttrPayload() const { return m_stBattleAttr; }
 
     // The slot under a point relative to the screen, or -1.
     int GetEquipSlotIdx(int x, int y) const;
@@ -68,6 +74,8 @@ public:
     void OnDragRotBtnPress(gui::CComponent*);
     void OnDragRotMouseMove(int flags, int x, int y);
     void OnCharTitleBtnClicked(gui::CComponent*);
+    void OnMouseBattleAttrEnter(gui::CComponent*);
+    void OnMouseBattleAttrLeave(gui::CComponent*);
 
 private:
     struct SSlot {
@@ -83,6 +91,7 @@ private:
     void DrawPressed();
     void RestorePressed();
     void SetText(const char* box, const wchar_t* text, unsigned int colour = 0xFFFFFF);
+    static bool ShowsBattleAttribute(const CInfoWndManager& info);
 
     CQelPLGui* m_pOwner = nullptr;
     gui::CComponent* m_pRoot = nullptr;
@@ -92,6 +101,8 @@ private:
     gui::CButton* m_pRightSpin = nullptr;
     gui::CButton* m_pCharDrag = nullptr;
     gui::CPanel* m_pBattleAttr = nullptr;
+    // Shown before the first refresh as no kind at all.
+    stINFOWND_BATTLEATTR m_stBattleAttr{2, 255};
     std::array<SSlot, kSlots> m_aSlot{};
     CSurfaceGui m_surPreview;
     CSurfaceGui m_surGrayed;

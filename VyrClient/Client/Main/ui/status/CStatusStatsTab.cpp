@@ -18,102 +18,128 @@
 
 namespace cstatusstatstab_detail {
 
-// The value each line shows: one the attributes keep, or a kind of value
-// the client does not keep yet (shown as nothing gained).
-enum class EStat {
-    Str, Con, Foc, Dex, Sol, Eng, PhysicalOffence, PhysicalDefence, EnergyOffence, EnergyDefence, HitRate,
-    DodgeRate, PhysicalCritical, EnergyCritical, WalkSpeed, RunSpeed, FlySpeed, FlyDashSpeed, FlyAccelSpeed,
-    AttackSpeed, AttackRange, CastingTime, CoolTime, KeepTime, DotTime, RequiredEp, SkillAnimSpeed, NotKept,
-    NotKeptReal,
-};
+using V = CQelSobAvatarAttr;
 
+// The field a line shows: one of four widths, reals with two decimals.
 struct SStatLine {
     const char* name;
-    EStat stat;
+    std::uint8_t V::*pByte = nullptr;
+    std::uint16_t V::*pWord = nullptr;
+    std::uint32_t V::*pDword = nullptr;
+    float V::*pReal = nullptr;
 };
+
+constexpr SStatLine B(const char* name, std::uint8_t V::*f) { return {name, f, nullptr, nullptr, nullptr}; }
+constexpr SStatLine W(const char* name, std::uint16_t V::*f) { return {name, nullptr, f, nullptr, nullptr}; }
+constexpr SStatLine D(const char* name, std::uint32_t V::*f) { return {name, nullptr, nullptr, f, nullptr}; }
+constexpr SStatLine R(const char* name, float V::*f) { return {name, nullptr, nullptr, nullptr, f}; }
 
 constexpr SStatLine kStatLines[CStatusStatsTab::kLines] = {
-    {"STR:", EStat::Str}, {"CON:", EStat::Con}, {"FOC:", EStat::Foc}, {"DEX:", EStat::Dex}, {"SOL:", EStat::Sol},
-    {"ENG:", EStat::Eng}, {"LP Regen:", EStat::NotKept}, {"LP Sitdown Regen:", EStat::NotKept},
-    {"LP Battle Regen:", EStat::NotKept}, {"EP Regen:", EStat::NotKept}, {"EP Sitdown Regen:", EStat::NotKept},
-    {"EP Battle Regen:", EStat::NotKept}, {"AP Regen:", EStat::NotKept}, {"AP Sitdown Regen:", EStat::NotKept},
-    {"AP Diminution:", EStat::NotKept}, {"RP Charge Speed:", EStat::NotKept}, {"RP Diminution:", EStat::NotKept},
-    {"Physical Offence:", EStat::PhysicalOffence}, {"Physical Defence:", EStat::PhysicalDefence},
-    {"Energy Offence:", EStat::EnergyOffence}, {"Energy Defence:", EStat::EnergyDefence},
-    {"Physical Armor Pen. Rate:", EStat::NotKeptReal}, {"Energy Armor Pen. Rate:", EStat::NotKeptReal},
-    {"Hit Rate:", EStat::HitRate}, {"Dodge Rate:", EStat::DodgeRate}, {"Block Rate:", EStat::NotKept},
-    {"Block Damage Rate:", EStat::NotKept}, {"Curse Success Rate:", EStat::NotKept},
-    {"Curse Tolerance Rate:", EStat::NotKept}, {"Physical Critical Rate:", EStat::PhysicalCritical},
-    {"Energy Critical Rate:", EStat::EnergyCritical}, {"Physical Critical Damage Rate:", EStat::NotKeptReal},
-    {"Energy Critical Damage Rate:", EStat::NotKeptReal}, {"Walk Speed:", EStat::WalkSpeed},
-    {"Run Speed:", EStat::RunSpeed}, {"Fly Speed:", EStat::FlySpeed}, {"Flying Dash Speed:", EStat::FlyDashSpeed},
-    {"Flying Accel Speed:", EStat::FlyAccelSpeed}, {"Attack Speed:", EStat::AttackSpeed},
-    {"Attack Range:", EStat::AttackRange}, {"Change Casting Time ", EStat::CastingTime},
-    {"Change Cool Time ", EStat::CoolTime}, {"Keep Time: ", EStat::KeepTime}, {"DOT Time Change:", EStat::DotTime},
-    {"Change Required EP: ", EStat::RequiredEp}, {"Physical Reflection:", EStat::NotKeptReal},
-    {"Energy Diminution:", EStat::NotKeptReal}, {"Paralyze Tolerance Rate:", EStat::NotKept},
-    {"Terror Tolerance Rate:", EStat::NotKept}, {"Confusion Tolerance Rate:", EStat::NotKept},
-    {"Stone Tolerance Rate:", EStat::NotKept}, {"Candy Tolerance Rate:", EStat::NotKept},
-    {"Paralyze Time Down:", EStat::NotKeptReal}, {"Terror Time Down:", EStat::NotKeptReal},
-    {"Confusion Time Down:", EStat::NotKeptReal}, {"Stone Time Down:", EStat::NotKeptReal},
-    {"Candy Time Down:", EStat::NotKeptReal}, {"Bleed Time Down:", EStat::NotKeptReal},
-    {"Poison Time Down:", EStat::NotKeptReal}, {"Stomachache Time Down:", EStat::NotKeptReal},
-    {"Block Critical Rate %:", EStat::NotKeptReal}, {"LP Recover On Hit:", EStat::NotKept},
-    {"LP Recover On Hit %:", EStat::NotKeptReal}, {"EP Recover On Hit:", EStat::NotKept},
-    {"EP Recover On Hit %:", EStat::NotKeptReal}, {"Stomachache Defence:", EStat::NotKept},
-    {"Poison Defence:", EStat::NotKept}, {"Bleed Defence:", EStat::NotKept}, {"Burn Defence:", EStat::NotKept},
-    {"Mind Curse Immunity %:", EStat::NotKeptReal}, {"Body Curse Immunity %:", EStat::NotKeptReal},
-    {"Change Curse Immunity %:", EStat::NotKeptReal}, {"Skill Animation Speed %:", EStat::SkillAnimSpeed},
-    {"Weight Limit:", EStat::NotKept}, {"Aggro Bonus:", EStat::NotKeptReal}, {"Aggro Bonus %:", EStat::NotKeptReal},
-    {"Heal Bonus:", EStat::NotKeptReal}, {"Heal Bonus %:", EStat::NotKeptReal},
-    {"Heal over Time Bonus:", EStat::NotKeptReal}, {"Heal over Time Bonus %:", EStat::NotKeptReal},
-    {"Damage over Time Bonus %:", EStat::NotKeptReal}, {"Guard Rate:", EStat::NotKept},
-    {"Block Skill Damage %:", EStat::NotKeptReal}, {"Block Curse Success %:", EStat::NotKeptReal},
-    {"Block Knockdown Success %:", EStat::NotKeptReal}, {"Block QZB Success %:", EStat::NotKeptReal},
-    {"Item Upgrade Rate %:", EStat::NotKeptReal}, {"EXP Boost %:", EStat::NotKept},
-    {"Quest Drop Rate %:", EStat::NotKept},
+    W("STR:", &V::m_wStr),
+    W("CON:", &V::m_wCon),
+    W("FOC:", &V::m_wFoc),
+    W("DEX:", &V::m_wDex),
+    W("SOL:", &V::m_wSol),
+    W("ENG:", &V::m_wEng),
+    W("LP Regen:", &V::m_wLpRegen),
+    W("LP Sitdown Regen:", &V::m_wLpSitdownRegen),
+    W("LP Battle Regen:", &V::m_wLpBattleRegen),
+    W("EP Regen:", &V::m_wEpRegen),
+    W("EP Sitdown Regen:", &V::m_wEpSitdownRegen),
+    W("EP Battle Regen:", &V::m_wEpBattleRegen),
+    W("AP Regen:", &V::m_wApRegen),
+    W("AP Sitdown Regen:", &V::m_wApSitdownRegen),
+    W("AP Diminution:", &V::m_wApDiminution),
+    W("RP Charge Speed:", &V::m_wRpChargeRate),
+    W("RP Diminution:", &V::m_wRpDiminution),
+    W("Physical Offence:", &V::m_wPhysicalOffence),
+    W("Physical Defence:", &V::m_wPhysicalDefence),
+    W("Energy Offence:", &V::m_wEnergyOffence),
+    W("Energy Defence:", &V::m_wEnergyDefence),
+    R("Physical Armor Pen. Rate:", &V::m_fPhysicalArmorPenRate),
+    R("Energy Armor Pen. Rate:", &V::m_fEnergyArmorPenRate),
+    W("Hit Rate:", &V::m_wAttackRate),
+    W("Dodge Rate:", &V::m_wDodgeRate),
+    W("Block Rate:", &V::m_wBlockRate),
+    W("Block Damage Rate:", &V::m_wBlockDamageRate),
+    W("Curse Success Rate:", &V::m_wCurseSuccessRate),
+    W("Curse Tolerance Rate:", &V::m_wCurseToleranceRate),
+    W("Physical Critical Rate:", &V::m_wPhysicalCriticalRate),
+    W("Energy Critical Rate:", &V::m_wEnergyCriticalRate),
+    R("Physical Critical Damage Rate:", &V::m_fPhysicalCriticalDamageRate),
+    R("Energy Critical Damage Rate:", &V::m_fEnergyCriticalDamageRate),
+    R("Walk Speed:", &V::m_fWalkSpeed),
+    R("Run Speed:", &V::m_fRunSpeed),
+    R("Fly Speed:", &V::m_fFlySpeed),
+    R("Flying Dash Speed:", &V::m_fFlyDashSpeed),
+    R("Flying Accel Speed:", &V::m_fFlyAccelSpeed),
+    W("Attack Speed:", &V::m_wAttackSpeedRate),
+    R("Attack Range:", &V::m_fAttackRange),
+    R("Change Casting Time ", &V::m_fCastingTimeChangePercent),
+    R("Change Cool Time ", &V::m_fCoolingTimeChangePercent),
+    R("Keep Time: ", &V::m_fKeepingTimeChangePercent),
+    R("DOT Time Change:", &V::m_fDotTimeChangeAbsolute),
+    R("Change Required EP: ", &V::m_fRequiredEpChangePercent),
+    R("Physical Reflection:", &V::m_fPhysicalReflection),
+    R("Energy Diminution:", &V::m_fEnergyDiminution),
+    W("Paralyze Tolerance Rate:", &V::m_wParalyzeToleranceRate),
+    W("Terror Tolerance Rate:", &V::m_wTerrorToleranceRate),
+    W("Confusion Tolerance Rate:", &V::m_wConfusionToleranceRate),
+    W("Stone Tolerance Rate:", &V::m_wStoneToleranceRate),
+    W("Candy Tolerance Rate:", &V::m_wCandyToleranceRate),
+    R("Paralyze Time Down:", &V::m_fParalyzeTimeDown),
+    R("Terror Time Down:", &V::m_fTerrorTimeDown),
+    R("Confusion Time Down:", &V::m_fConfusionTimeDown),
+    R("Stone Time Down:", &V::m_fStoneTimeDown),
+    R("Candy Time Down:", &V::m_fCandyTimeDown),
+    R("Bleed Time Down:", &V::m_fBleedTimeDown),
+    R("Poison Time Down:", &V::m_fPoisonTimeDown),
+    R("Stomachache Time Down:", &V::m_fStomachacheTimeDown),
+    R("Block Critical Rate %:", &V::m_fBlockCriticalRate),
+    D("LP Recover On Hit:", &V::m_uiLpRecoverOnHit),
+    R("LP Recover On Hit %:", &V::m_fLpRecoverOnHitPercent),
+    D("EP Recover On Hit:", &V::m_uiEpRecoverOnHit),
+    R("EP Recover On Hit %:", &V::m_fEpRecoverOnHitPercent),
+    W("Stomachache Defence:", &V::m_wStomachacheDefence),
+    W("Poison Defence:", &V::m_wPoisonDefence),
+    W("Bleed Defence:", &V::m_wBleedDefence),
+    W("Burn Defence:", &V::m_wBurnDefence),
+    R("Mind Curse Immunity %:", &V::m_fMindCurseImmunity),
+    R("Body Curse Immunity %:", &V::m_fBodyCurseImmunity),
+    R("Change Curse Immunity %:", &V::m_fChangeCurseImmunity),
+    R("Skill Animation Speed %:", &V::m_fSkillAnimSpeed),
+    D("Weight Limit:", &V::m_uiWeightLimit),
+    R("Aggro Bonus:", &V::m_fAggroBonus),
+    R("Aggro Bonus %:", &V::m_fAggroBonusPercent),
+    R("Heal Bonus:", &V::m_fHealBonus),
+    R("Heal Bonus %:", &V::m_fHealBonusPercent),
+    R("Heal over Time Bonus:", &V::m_fHealOverTimeBonus),
+    R("Heal over Time Bonus %:", &V::m_fHealOverTimeBonusPercent),
+    R("Damage over Time Bonus %:", &V::m_fDotValueChangePercent),
+    W("Guard Rate:", &V::m_wGuardRate),
+    R("Block Skill Damage %:", &V::m_fBlockSkillDamage),
+    R("Block Curse Success %:", &V::m_fBlockCurseSuccess),
+    R("Block Knockdown Success %:", &V::m_fBlockKnockdownSuccess),
+    R("Block QZB Success %:", &V::m_fBlockQzbSuccess),
+    R("Item Upgrade Rate %:", &V::m_fItemUpgradeRate),
+    B("EXP Boost %:", &V::m_byExpBoost),
+    B("Quest Drop Rate %:", &V::m_byQuestDropRate),
 };
 
-// A whole value, or a real one with two decimals.
-struct SStatValue {
-    bool bReal;
-    double dValue;
-};
-
-SStatValue ValueOf(const CQelSobAvatarAttr& a, EStat stat)
+void FormatValue(const CQelSobAvatarAttr& a, const SStatLine& line, wchar_t* text, std::size_t size)
 {
-    switch (stat) {
-    case EStat::Str: return {false, double(a.m_wStr)};
-    case EStat::Con: return {false, double(a.m_wCon)};
-    case EStat::Foc: return {false, double(a.m_wFoc)};
-    case EStat::Dex: return {false, double(a.m_wDex)};
-    case EStat::Sol: return {false, double(a.m_wSol)};
-    case EStat::Eng: return {false, double(a.m_wEng)};
-    case EStat::PhysicalOffence: return {false, double(a.m_wPhysicalOffence)};
-    case EStat::PhysicalDefence: return {false, double(a.m_wPhysicalDefence)};
-    case EStat::EnergyOffence: return {false, double(a.m_wEnergyOffence)};
-    case EStat::EnergyDefence: return {false, double(a.m_wEnergyDefence)};
-    case EStat::HitRate: return {false, double(a.m_wAttackRate)};
-    case EStat::DodgeRate: return {false, double(a.m_wDodgeRate)};
-    case EStat::PhysicalCritical: return {false, double(a.m_wPhysicalCriticalRate)};
-    case EStat::EnergyCritical: return {false, double(a.m_wEnergyCriticalRate)};
-    case EStat::WalkSpeed: return {true, a.m_fWalkSpeed};
-    case EStat::RunSpeed: return {true, a.m_fRunSpeed};
-    case EStat::FlySpeed: return {true, a.m_fFlySpeed};
-    case EStat::FlyDashSpeed: return {true, a.m_fFlyDashSpeed};
-    case EStat::FlyAccelSpeed: return {true, a.m_fFlyAccelSpeed};
-    case EStat::AttackSpeed: return {false, double(a.m_wAttackSpeedRate)};
-    case EStat::AttackRange: return {true, a.m_fAttackRange};
-    case EStat::CastingTime: return {true, a.m_fCastingTimeChangePercent};
-    case EStat::CoolTime: return {true, a.m_fCoolingTimeChangePercent};
-    case EStat::KeepTime: return {true, a.m_fKeepingTimeChangePercent};
-    case EStat::DotTime: return {true, a.m_fDotTimeChangeAbsolute};
-    case EStat::RequiredEp: return {true, a.m_fRequiredEpChangePercent};
-    case EStat::SkillAnimSpeed: return {true, a.m_fSkillAnimSpeed};
-    case EStat::NotKeptReal: return {true, 0.0};
-    case EStat::NotKept: break;
+    if (line.pReal) {
+        std::swprintf(text, size, L"%.2f", static_cast<double>(a.*line.pReal));
+        return;
     }
-    return {false, 0.0};
+    unsigned int value = 0;
+    if (line.pByte)
+        value = a.*line.pByte;
+    else if (line.pWord)
+        value = a.*line.pWord;
+    else if (line.pDword)
+        value = a.*line.pDword;
+    std::swprintf(text, size, L"%u", value);
 }
 
 } // namespace cstatusstatstab_detail
@@ -161,12 +187,8 @@ void CStatusStatsTab::UpdateStatData()
         return;
     m_pValues->Clear();
     for (const SStatLine& line : kStatLines) {
-        const SStatValue value = ValueOf(*attr, line.stat);
         wchar_t text[64];
-        if (value.bReal)
-            std::swprintf(text, std::size(text), L"%.2f", value.dValue);
-        else
-            std::swprintf(text, std::size(text), L"%u", static_cast<unsigned int>(value.dValue));
+        FormatValue(*attr, line, text, std::size(text));
         m_pValues->AddText(text);
     }
 }

@@ -42,7 +42,7 @@ RWS::CEventId* const kLinked[] = {
     &g_EventEnableItemIcon,     &g_EventTLNotifyLockUnlock, &g_EventChangeWorldConceptState,
     &g_EventSobConvertClass,    &g_EventChangeClassAuthorityChangedNfy, &g_EventRBTotalScoreUpdate,
     &g_EventCharRankPointResetNfy, &g_EventQuiboMixItemMakeExpNfy, &g_EventCharTitleSelectRes,
-    &g_EventCharTitleUpdate,
+    &g_EventCharTitleUpdate,    &g_EventCharRefreshBattleAttributeModifier,
 };
 
 } // namespace cstatuswindowgui_detail

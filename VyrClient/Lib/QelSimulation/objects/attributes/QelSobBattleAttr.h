@@ -17,7 +17,7 @@ public:
     std::uint16_t m_wPhysicalDefence = 0;
     std::uint16_t m_wEnergyOffence = 0;
     std::uint16_t m_wEnergyDefence = 0;
-    // Shown by the status window; no attribute record carries them yet.
+    // Shown by the status window.
     std::uint16_t m_wAttackRate = 0;
     std::uint16_t m_wDodgeRate = 0;
     std::uint16_t m_wPhysicalCriticalRate = 0;

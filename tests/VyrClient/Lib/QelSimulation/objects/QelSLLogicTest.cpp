@@ -27,6 +27,8 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -466,13 +468,131 @@ TEST_F(LogicTest, TheAvatarKeepsItsOwnStatusValuesAcrossUpdates)
     // 18 attributes: id 17 (the second avatar-only value) = 77, id 20 out of reach.
     const std::array<unsigned char, 5> own = {0, 0, 0x02, 77, 0};
     Logic_SetStatus(avatar, 18, own.data(), own.size());
-    EXPECT_EQ(attr->m_awAvatarOnlyStatus[1], 77);
+    EXPECT_EQ(attr->m_wApSitdownRegen, 77);
     // A later block without it keeps it: the record starts from what the avatar has.
     const std::array<unsigned char, 5> str = {0x01, 0, 0, 12, 0};
     Logic_SetStatus(avatar, 18, str.data(), str.size());
     EXPECT_EQ(attr->m_wStr, 12);
-    EXPECT_EQ(attr->m_awAvatarOnlyStatus[1], 77);
-    EXPECT_EQ(attr->m_awAvatarOnlyStatus[0], 0);
+    EXPECT_EQ(attr->m_wApSitdownRegen, 77);
+    EXPECT_EQ(attr->m_wApRegen, 0);
+}
+
+// An attribute's id and the value its field holds, of whatever width.
+struct StatusField {
+    template <typename T>
+    StatusField(int i, T v) : id(i), value(static_cast<double>(v))
+    {
+    }
+    int id;
+    double value;
+};
+
+// A block of all 94 attributes, each with a value made from its id, lands
+// every one the avatar keeps in its own field at its own width.
+TEST_F(LogicTest, EveryAttributeTheAvatarKeepsLandsInItsField)
+{
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 20;
+    sCHARSTATE state{};
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 20, &state, 0);
+    auto* a = static_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr());
+    // Each id's width: word, int, dword, float, byte.
+    const std::string widths =
+        "WWWWWWIWIWWWWWWWWWWWWWWWWWWWWWWWWFFFFFFWFFFFFFFFWWWWWFFFFFFFFFDFDFWWWWFFFFDFFFFFFFFFWFFFFFBBFF";
+    ASSERT_EQ(widths.size(), 94u);
+    std::vector<unsigned char> block(12, 0xFF);
+    block[11] = 0x3F;
+    const auto put = [&block](const auto value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        block.insert(block.end(), bytes, bytes + sizeof value);
+    };
+    for (int id = 0; id < 94; ++id) {
+        switch (widths[static_cast<std::size_t>(id)]) {
+        case 'W': put(static_cast<std::uint16_t>(1000 + id)); break;
+        case 'I': put(static_cast<std::int32_t>(50000 + id)); break;
+        case 'D': put(static_cast<std::uint32_t>(100000 + id)); break;
+        case 'F': put(static_cast<float>(id) + 0.5f); break;
+        default: put(static_cast<std::uint8_t>(id)); break;
+        }
+    }
+    ASSERT_EQ(block.size(), 12u + 286u);
+    Logic_SetStatus(avatar, 94, block.data(), block.size());
+    const StatusField fields[] = {
+        {0, a->m_wStr},
+        {5, a->m_wEng},
+        {6, double(a->m_uiMaxLp)},
+        {7, double(a->m_uiMaxEp)},
+        {9, double(a->m_uiMaxRp)},
+        {10, a->m_wLpRegen},
+        {11, a->m_wLpSitdownRegen},
+        {12, a->m_wLpBattleRegen},
+        {13, a->m_wEpRegen},
+        {14, a->m_wEpSitdownRegen},
+        {15, a->m_wEpBattleRegen},
+        {16, a->m_wApRegen},
+        {17, a->m_wApSitdownRegen},
+        {18, a->m_wApDiminution},
+        {19, a->m_wRpChargeRate},
+        {20, a->m_wRpDiminution},
+        {21, a->m_wPhysicalOffence},
+        {24, a->m_wEnergyDefence},
+        {25, a->m_wAttackRate},
+        {26, a->m_wDodgeRate},
+        {27, a->m_wBlockRate},
+        {28, a->m_wBlockDamageRate},
+        {29, a->m_wCurseSuccessRate},
+        {30, a->m_wCurseToleranceRate},
+        {31, a->m_wPhysicalCriticalRate},
+        {32, a->m_wEnergyCriticalRate},
+        {33, a->m_fPhysicalCriticalDamageRate},
+        {34, a->m_fEnergyCriticalDamageRate},
+        {35, a->m_fRunSpeed},
+        {38, a->m_fFlyAccelSpeed},
+        {39, a->m_wAttackSpeedRate},
+        {40, a->m_fAttackRange},
+        {45, a->m_fRequiredEpChangePercent},
+        {46, a->m_fPhysicalReflection},
+        {47, a->m_fEnergyDiminution},
+        {48, a->m_wParalyzeToleranceRate},
+        {52, a->m_wCandyToleranceRate},
+        {53, a->m_fParalyzeTimeDown},
+        {57, a->m_fCandyTimeDown},
+        {58, a->m_fBleedTimeDown},
+        {59, a->m_fPoisonTimeDown},
+        {60, a->m_fStomachacheTimeDown},
+        {61, a->m_fBlockCriticalRate},
+        {62, double(a->m_uiLpRecoverOnHit)},
+        {63, a->m_fLpRecoverOnHitPercent},
+        {64, double(a->m_uiEpRecoverOnHit)},
+        {65, a->m_fEpRecoverOnHitPercent},
+        {66, a->m_wStomachacheDefence},
+        {69, a->m_wBurnDefence},
+        {70, a->m_fMindCurseImmunity},
+        {72, a->m_fChangeCurseImmunity},
+        {73, a->m_fSkillAnimSpeed},
+        {74, double(a->m_uiWeightLimit)},
+        {75, a->m_fAggroBonus},
+        {80, a->m_fHealOverTimeBonusPercent},
+        {81, a->m_fDotValueChangePercent},
+        {84, a->m_wGuardRate},
+        {85, a->m_fBlockSkillDamage},
+        {88, a->m_fBlockQzbSuccess},
+        {89, a->m_fItemUpgradeRate},
+        {90, a->m_byExpBoost},
+        {91, a->m_byQuestDropRate},
+    };
+    for (const StatusField& f : fields) {
+        double expected = 0;
+        switch (widths[static_cast<std::size_t>(f.id)]) {
+        case 'W': expected = 1000 + f.id; break;
+        case 'I': expected = 50000 + f.id; break;
+        case 'D': expected = 100000 + f.id; break;
+        case 'F': expected = f.id + 0.5; break;
+        default: expected = f.id; break;
+        }
+        EXPECT_DOUBLE_EQ(f.value, expected) << "attribute " << f.id;
+    }
+    EXPECT_FLOAT_EQ(a->m_fPhysicalArmorPenRate, 0.0f) << "no attribute carries it";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The status window's frame: which tab root each selection shows, the honor
 // parts hidden on every tab, the tutorial's lock of the tab bar, and every
-// opening starting on the avatar tab with the avatar's values.
+// opening starting on the avatar tab with the avatar's values; the server's
+// attribute block shown on the avatar and stats tabs, and the chart over the
+// battle-attribute mark.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
@@ -38,6 +40,20 @@
 #include "gui/widgets/CTabButton_Item.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrShared/VyrWire/CQelBodyWriter.h"
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
+#include "gui/core/CMouse.h"
+#include "gui/widgets/CPanel.h"
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -300,4 +316,223 @@ TEST_F(StatusStatsListTest, TheStatsTabOpensAtTheTopOfItsList)
         }
         window->SelectTab(0);
     }
+}
+
+namespace {
+
+// The sword worn in the weapon slot, its battle attribute given.
+void WearSword(_SAvatarInfo& info, std::uint32_t serial, std::uint8_t attribute)
+{
+    sITEM_PROFILE sword{};
+    sword.handle = serial;
+    sword.tblidx = 5;
+    sword.byPlace = CONTAINER_TYPE_EQUIP;
+    sword.byPos = 0;
+    sword.byStackcount = 1;
+    sword.byBattleAttribute = attribute;
+    std::memset(sword.abyOptionSet, 0xFF, sizeof sword.abyOptionSet);
+    info.wItemCount = 1;
+    std::memcpy(info.abyItemPf[0], &sword, sizeof sword);
+}
+
+template <class Layout>
+void Feed(void (*handler)(void*, int), const Layout& packet)
+{
+    CQelBodyWriter writer;
+    packet.Write(writer);
+    std::vector<std::uint8_t> body(writer.Bytes().begin(), writer.Bytes().end());
+    handler(body.data(), static_cast<int>(body.size()));
+}
+
+// The server's packed block over all 94 attributes, the given ones present.
+std::vector<std::uint8_t> PackedBlock(const std::map<int, std::vector<std::uint8_t>>& values)
+{
+    std::vector<std::uint8_t> block(12, 0);
+    for (const auto& [id, bytes] : values) {
+        block[static_cast<std::size_t>(id / 8)] |= static_cast<std::uint8_t>(1u << (id % 8));
+        block.insert(block.end(), bytes.begin(), bytes.end());
+    }
+    return block;
+}
+
+template <typename T>
+std::vector<std::uint8_t> Le(T value)
+{
+    std::vector<std::uint8_t> bytes(sizeof value);
+    std::memcpy(bytes.data(), &value, sizeof value);
+    return bytes;
+}
+
+} // namespace
+
+// The server's attribute block and speed update fill the avatar's values:
+// the avatar tab shows them as they come while it is open, and the stats
+// list shows each in its own width, a value no reply carries as 0.
+TEST_F(StatusStatsListTest, TheAttributeBlockFillsBothTabs)
+{
+    const std::uint32_t avatar = world->avatar->GetSerialID();
+    window->SwitchDialog(true);
+    sGU_AVATAR_ATTRIBUTE_UPDATE update;
+    update.hHandle = avatar;
+    update.byAttributeTotalCount = 94;
+    const std::vector<std::uint8_t> block = PackedBlock({
+        {0, Le<std::uint16_t>(12)},     // Str
+        {10, Le<std::uint16_t>(7)},     // LP regeneration
+        {20, Le<std::uint16_t>(22)},    // RP drain
+        {25, Le<std::uint16_t>(31)},    // hit rate
+        {26, Le<std::uint16_t>(14)},    // dodge rate
+        {31, Le<std::uint16_t>(6)},     // physical critical rate
+        {33, Le<float>(1.25f)},         // physical critical damage
+        {62, Le<std::uint32_t>(70000)}, // LP on hit
+        {73, Le<float>(110.5f)},        // skill animation speed
+        {74, Le<std::uint32_t>(4500)},  // weight limit
+        {84, Le<std::uint16_t>(9)},     // guard rate
+        {89, Le<float>(3.75f)},         // item upgrade rate
+        {90, std::vector<std::uint8_t>{15}},
+        {91, std::vector<std::uint8_t>{4}},
+    });
+    update.abyFlexibleField.Set(block);
+    Feed(&PacketHandler_GSAvatarAttrUpdate, update);
+    sGU_UPDATE_CHAR_SPEED speed;
+    speed.hSubject = avatar;
+    speed.fWalkSpeed = 5.5f;
+    speed.fRunSpeed = 8.25f;
+    Feed(&PacketHandler_GSCharUpdateSpeed, speed);
+
+    CStatusAvatarTab& tab = *window->AvatarTab();
+    struct Box {
+        const char* name;
+        const wchar_t* text;
+    };
+    for (const Box box : {Box{"sttSTR", L"12"}, Box{"sttAttackRate", L"31"}, Box{"sttDodgeRate", L"14"},
+                          Box{"sttPhysicalCritical", L"6"}})
+        EXPECT_EQ(tab.Box(box.name)->GetText(), box.text) << box.name;
+
+    window->SelectTab(3);
+    for (int frame = 0; frame < 2; ++frame)
+        for (gui::COutputBox* box : {window->StatsTab()->Names(), window->StatsTab()->Values()})
+            box->Paint();
+    gui::COutputBox* names = window->StatsTab()->Names();
+    gui::COutputBox* values = window->StatsTab()->Values();
+    ASSERT_EQ(values->GetLineCount(), CStatusStatsTab::kLines);
+    const auto valueOf = [&](const std::wstring& name) {
+        for (int i = 0; i < names->GetLineCount(); ++i)
+            if (names->GetLine(i) == name)
+                return values->GetLine(i);
+        return std::wstring(L"(no line)");
+    };
+    struct Line {
+        const wchar_t* name;
+        const wchar_t* value;
+    };
+    for (const Line line :
+         {Line{L"STR:", L"12"}, Line{L"LP Regen:", L"7"}, Line{L"RP Diminution:", L"22"}, Line{L"Hit Rate:", L"31"},
+          Line{L"Physical Critical Damage Rate:", L"1.25"}, Line{L"Walk Speed:", L"5.50"}, Line{L"Run Speed:", L"8.25"},
+          Line{L"LP Recover On Hit:", L"70000"}, Line{L"Skill Animation Speed %:", L"110.50"},
+          Line{L"Weight Limit:", L"4500"}, Line{L"Guard Rate:", L"9"}, Line{L"Item Upgrade Rate %:", L"3.75"},
+          Line{L"EXP Boost %:", L"15"}, Line{L"Quest Drop Rate %:", L"4"}, Line{L"CON:", L"0"},
+          Line{L"Physical Armor Pen. Rate:", L"0.00"}})
+        EXPECT_EQ(valueOf(line.name), line.value) << std::string(line.name, line.name + std::wcslen(line.name));
+}
+
+namespace {
+
+// The status window with the game's information window, the avatar wearing a sword.
+class StatusBattleAttrTest : public StatusWindowTest
+{
+protected:
+    static constexpr std::uint32_t kSword = 0x640;
+    void SetUp() override
+    {
+        StatusWindowTest::SetUp();
+        world.reset();
+        world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) { WearSword(info, kSword, 2); });
+        sword = CQelSobManager::Find(kSword)
+                    ? dynamic_cast<CQelSobItemAttr*>(CQelSobManager::Find(kSword)->GetSobAttr())
+                    : nullptr;
+        ASSERT_NE(sword, nullptr);
+        // The world's item table has no record for it: the attribute goes in by hand.
+        sword->m_byBattleAttribute = 2;
+        CInfoWndManager::LinkMakers(Vyr_GameInfoWndMakers());
+        ASSERT_TRUE(CInfoWndManager::CreateInstance());
+        info = CInfoWndManager::GetInstance();
+        ASSERT_NE(info->GetWindow(), nullptr);
+        panel = window->GetComponent("pnlBattleAttr");
+        ASSERT_NE(panel, nullptr);
+        window->SwitchDialog(true);
+    }
+    void TearDown() override
+    {
+        window->SwitchDialog(false);
+        CInfoWndManager::DeleteInstance();
+        CMouse::m_nX = CMouse::m_nY = 0;
+        StatusWindowTest::TearDown();
+    }
+    bool ChartShown() const
+    {
+        return info->GetWindow()->AsGui()->IsShow() &&
+               info->GetInfoWndState() == CInfoWndManager::INFOWND_STATE_BATTLEATTR && info->GetRequestGui() == 53;
+    }
+    void Refresh(std::uint32_t serial)
+    {
+        SQelEventCharRefreshBattleAttributeModifier payload{serial, {}};
+        RWS::CMsg msg(g_EventCharRefreshBattleAttributeModifier, &payload);
+        RWS::_SendMsg(msg);
+    }
+    CInfoWndManager* info = nullptr;
+    gui::CComponent* panel = nullptr;
+    CQelSobItemAttr* sword = nullptr;
+};
+
+} // namespace
+
+// Hovering the mark opens the chart of the weapon's attribute; a refresh for
+// the avatar while the pointer rests there draws it again with the new
+// attribute, one for another character does not; leaving closes it, but
+// never a window another dialog asked for.
+TEST_F(StatusBattleAttrTest, HoveringTheMarkShowsTheChartARefreshRedrawsItLeavingClosesIt)
+{
+    const stINFOWND_BATTLEATTR& payload = window->AvatarTab()->BattleAttrPayload();
+    EXPECT_EQ(payload.byBattleAttribute, 2) << "the mark took the sword's attribute when the tab was chosen";
+    panel->SigMouseEnter().Call(panel);
+    EXPECT_TRUE(ChartShown());
+    EXPECT_EQ(payload.eDisplayKind, stINFOWND_BATTLEATTR::DISPLAY_WEAPON);
+
+    const CRectangle at = panel->GetScreenRect();
+    CMouse::m_nX = at.left + 2;
+    CMouse::m_nY = at.top + 2;
+    sword->m_byBattleAttribute = 4;
+    info->GetWindow()->ShowWindow(false);
+    Refresh(world->avatar->GetSerialID() + 1);
+    EXPECT_FALSE(info->GetWindow()->AsGui()->IsShow()) << "another character's refresh";
+    EXPECT_EQ(payload.byBattleAttribute, 2);
+    Refresh(world->avatar->GetSerialID());
+    EXPECT_TRUE(ChartShown()) << "drawn again";
+    EXPECT_EQ(payload.byBattleAttribute, 4);
+
+    // An equipment change of the avatar (or its target) refreshes it too; another's does not.
+    sword->m_byBattleAttribute = 5;
+    info->GetWindow()->ShowWindow(false);
+    SQelEventSobEquipChange change{};
+    change.hSerialId = world->avatar->GetSerialID() + 1;
+    RWS::CMsg otherChange(g_EventSobEquipChange, &change);
+    RWS::_SendMsg(otherChange);
+    EXPECT_FALSE(info->GetWindow()->AsGui()->IsShow());
+    change.hSerialId = world->avatar->GetSerialID();
+    RWS::CMsg ownChange(g_EventSobEquipChange, &change);
+    RWS::_SendMsg(ownChange);
+    EXPECT_TRUE(ChartShown());
+    EXPECT_EQ(payload.byBattleAttribute, 5);
+
+    panel->SigMouseLeave().Call(panel);
+    EXPECT_FALSE(info->GetWindow()->AsGui()->IsShow());
+    EXPECT_EQ(info->GetInfoWndState(), 0);
+
+    static wchar_t other[] = L"otra ventana";
+    info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, 10, 10, other, 2);
+    panel->SigMouseLeave().Call(panel);
+    Refresh(world->avatar->GetSerialID());
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_JUST_WTEXT);
+    EXPECT_EQ(info->GetRequestGui(), 2);
+    EXPECT_TRUE(info->GetWindow()->AsGui()->IsShow());
 }
