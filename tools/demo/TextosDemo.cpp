@@ -707,6 +707,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_TOLVAR_TYPE_ADULT_TITLE", L"Torneo de adultos"},
         {"DST_TOLVAR_TYPE_CHILD_TITLE", L"Torneo infantil"},
         {"DST_TRADE_ACCEPT_TRADE", L"%s te propone comerciar. \u00BFAceptas?"},
+        {"DST_TRADE_REQUEST_START", L"Has propuesto comerciar a %s."},
         {"DST_TUESDAY", L"Martes"},
         {"DST_TUMOSTONE_RESURRECT_SAY", L"Vuelves a la piedra de regreso."},
         {"DST_TUTORIAL_ASK_END", L"\u00BFTerminar el tutorial?"},

@@ -154,9 +154,9 @@ TEST_F(TolvarStateTest, TheStateNoticeTakesEveryPartAndTheSecondsGoByOneATick)
     };
     for (const Step& s : {Step{2.5f, 99, 49, 19}, Step{0.1f, 98, 48, 18}, Step{0.3f, 98, 48, 18}, Step{0.2f, 97, 47, 17}}) {
         Tick(s.seconds);
-        EXPECT_EQ(tolvar->GetStateInfo().nCountDown, s.state) << s.seconds;
-        EXPECT_EQ(tolvar->GetMatchStateInfo(0).nCountDown, s.individual) << s.seconds;
-        EXPECT_EQ(tolvar->GetMatchStateInfo(1).nCountDown, s.team) << s.seconds;
+        EXPECT_EQ(+tolvar->GetStateInfo().nCountDown, s.state) << s.seconds;
+        EXPECT_EQ(+tolvar->GetMatchStateInfo(0).nCountDown, s.individual) << s.seconds;
+        EXPECT_EQ(+tolvar->GetMatchStateInfo(1).nCountDown, s.team) << s.seconds;
     }
 }
 
