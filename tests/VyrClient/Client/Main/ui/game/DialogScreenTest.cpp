@@ -24,6 +24,17 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "shared/rules/VyrCharState.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/demo/DisparadoresDemo.h"
+#include "tools/demo/TablasDemo.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
@@ -443,6 +454,75 @@ TEST_F(DialogScreenTest, TheTradeAndPartyAsksNameTheirAskerAndCanBeDeclined)
     Vyr_LinkDialogs({});
     m_global->SetGamePacketGenerator(nullptr);
     CDialogManager::DestoryInstance();
+}
+
+// The demo's NPCs speak as their menu opens: the merchant's menu shows his
+// words from the demo's own tables above his services, and the timed quest's
+// NPC says the quest's message in it.
+TEST_F(DialogScreenTest, TheDemosMerchantSaysHisWordsInHisMenu)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteQuestSet("."));
+    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    ASSERT_TRUE(vyr_demo::EscribirTablasDemo("."));
+    LoadTexts({{"DST_MULTIDIALOG_MENU_EXIT", L"Salir"}, {"DST_MULTIDIALOG_MENU_SHOP", L"Tienda"}});
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
+                                             {CTableContainer::TABLE_MERCHANT, "table_merchant_data"},
+                                             {CTableContainer::TABLE_ITEM, "table_item_data"},
+                                             {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                             {CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
+    g_pTableContainer = &tables;
+    API_LinkSLAvatarParts();
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    {
+        CVyrTSCMain triggers;
+        ASSERT_TRUE(triggers.Create());
+        CQelTriggerSyncManager sync;
+        ASSERT_TRUE(sync.Create());
+        dlgtest::AvatarWorld world([](_SAvatarInfo& info) { info.sWorldInfo.tblidx = 1; });
+        constexpr std::uint32_t kMerchant = 30, kMerchantSerial = 0x330;
+        sNPC_BRIEF brief{};
+        brief.tblidx = kMerchant;
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 2;
+        ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, kMerchantSerial, {2, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0),
+                  nullptr);
+        auto hub = std::make_unique<CQuestGui>();
+        ASSERT_TRUE(hub->Create());
+        SQelEventSobNpcCommunity talk{kMerchantSerial, 1, kMerchant, 0};
+        RWS::CMsg msg(g_EventSobNpcCommunity, &talk);
+        RWS::_SendMsg(msg);
+        CMultiDialogGui& menu = *hub->GetMultiDialog();
+        ASSERT_TRUE(menu.IsShow());
+        EXPECT_EQ(std::wstring(menu.GetTitleBox()->GetText()), L"Nilo");
+        EXPECT_EQ(std::wstring(menu.GetSpeechBox()->GetText()), L"Tengo lo que necesitas para el viaje.");
+        Frame({30, 40, 30, 255}, "npc_menu_speech.png");
+        const CRectangle speech = menu.GetSpeechBox()->GetScreenRect();
+        int lit = 0;
+        for (int y = speech.top; y < std::min(speech.bottom, speech.top + 40); ++y)
+            for (int x = speech.left; x < speech.right; x += 2)
+                lit += Rgb(x, y)[0] > 200 && Rgb(x, y)[1] > 200 ? 1 : 0;
+        EXPECT_GT(lit, 20) << "the words are drawn in the speech area";
+
+        // The timed quest picked at its NPC: the card closes the menu, and the quest's message opens it again.
+        CDialogManager::GetInstance()->CloseDialog(CMultiDialogGui::kDialogId);
+        brief.tblidx = vyr_demo::kNpcMisionCronometrada;
+        ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, kMerchantSerial + 1, {4, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0),
+                  nullptr);
+        CQelSLEventGenerator::QuestNPCDialog_Req(sTS_KEY{0, vyr_demo::kMisionCronometrada, 0, 3, 3},
+                                                 static_cast<eNPCCONV_TYPE>(0), vyr_demo::kNpcMisionCronometrada,
+                                                 vyr_demo::kTextoMisionCronometrada);
+        ASSERT_TRUE(menu.IsShow());
+        EXPECT_EQ(std::wstring(menu.GetTitleBox()->GetText()), L"Aldo");
+        EXPECT_EQ(std::wstring(menu.GetSpeechBox()->GetText()), L"\u00A1Justo a tiempo! Gracias por venir tan r\u00E1pido.");
+        Frame({30, 40, 30, 255}, "npc_menu_quest_message.png");
+        hub->Destroy();
+        hub.reset();
+        world.sobs.RemoveAllObject();
+        sync.Destroy();
+    }
+    CDialogManager::DestoryInstance();
+    g_pTableContainer = nullptr;
 }
 
 // A name wider than its card splits at the space nearest its middle; a name
