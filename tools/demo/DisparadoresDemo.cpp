@@ -43,9 +43,17 @@ std::string GuionMisionCronometrada(unsigned short tid)
         .Close();
     w.Open("CVyrTSActETimerS").Prop("taid", 2).Prop("sort", 0).Prop("time", 600000).Prop("tgid", 255).Close();
     w.Close();
-    // It waits at its NPC, whom the demo world does not place.
-    w.Open("CVyrTSContGCond").Prop("cid", 2).Prop("yeslnk", 254);
-    w.Open("CVyrTSClickNPC").Prop("npcidx", 1).Close();
+    // It waits at its NPC, who says its message in the NPC menu before it ends.
+    w.Open("CVyrTSContGCond").Prop("cid", 2).Prop("yeslnk", 3);
+    w.Open("CVyrTSClickNPC").Prop("npcidx", kNpcMisionCronometrada).Close();
+    w.Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 3).Prop("nextlnk", 254);
+    w.Open("CVyrTSActNPCConv")
+        .Prop("taid", 3)
+        .Prop("idx", kNpcMisionCronometrada)
+        .Prop("ctype", 0)
+        .Prop("conv", 90000 + tid)
+        .Close();
     w.Close();
     w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
     w.Close().Close();

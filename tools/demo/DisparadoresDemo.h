@@ -14,7 +14,10 @@ namespace vyr_demo {
 constexpr unsigned short kMisionCronometrada = 1201;
 constexpr std::uint32_t kTituloMisionCronometrada = 71201;
 constexpr std::uint32_t kMetaMisionCronometrada = 81201;
-// Another id keeps the script, with title 70000 + id and goal 80000 + id.
+// Its message, which NPC 1 says in the NPC menu once the quest is picked there (container 3).
+constexpr std::uint32_t kTextoMisionCronometrada = 91201;
+constexpr std::uint32_t kNpcMisionCronometrada = 1;
+// Another id keeps the script, with title 70000 + id, goal 80000 + id and message 90000 + id.
 std::string GuionMisionCronometrada(unsigned short tid);
 // The server's progress record of that quest (or another of the same script): waiting at container 2, registered
 // in container 1, its limit holding the milliseconds left.

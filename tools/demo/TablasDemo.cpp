@@ -151,6 +151,29 @@ void TextosDelArbol(vyr_tables::TextData& textos)
                                    {kArbolPatada, "Patada giratoria"}, {kArbolOnda, "Onda de Vyr"}});
 }
 
+// The NPCs' speech: the text (in the NPC speech texts) each shows as its menu opens.
+struct HablaNpc {
+    unsigned int npc;
+    unsigned int texto;
+    const char* frase;
+};
+
+constexpr HablaNpc kHablasNpc[] = {
+    {1, 2201, "¡Hola! Soy Aldo. ¿Qué te trae al campamento?"},
+    {2, 2202, "¡Qué día tan bonito en la llanura!"},
+    {3, 2203, "Mi yunque mejora cualquier arma que me traigas."},
+    {kNpcPortal, 2204, "Puedo llevarte a otros lugares del mundo."},
+    {40, 2205, "Aquí se compra y se vende de todo."},
+    {30, 2206, "Tengo lo que necesitas para el viaje."},
+    {31, 2207, "Tus cosas están seguras conmigo."},
+    {201, 2208, "Guardo lo que no puedas llevar encima."},
+    {90, 2209, "La mazmorra espera a los valientes."},
+    {220, 2210, "El gremio guarda aquí lo que es de todos."},
+    {350, 2211, "Este dojo busca un gremio que lo merezca."},
+    {320, 2212, "Cambio unos objetos por otros."},
+    {380, 2213, "Sello los objetos para que nadie más los use."},
+};
+
 TableData FilasDe(std::string_view clase)
 {
     // The world's zone map and its overview, both with the origin at the world's far corner.
@@ -432,6 +455,13 @@ TableData FilasDe(std::string_view clase)
         filas.columns.push_back("ILLust");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "900" ? "Genio" : "");
+        // What each NPC says as its menu opens; the bus and the wish creature say nothing.
+        filas.columns.push_back("Dialog_Script_Index");
+        for (auto& fila : filas.rows) {
+            const auto habla = std::find_if(std::begin(kHablasNpc), std::end(kHablasNpc),
+                                            [&](const HablaNpc& h) { return fila[0] == std::to_string(h.npc); });
+            fila.push_back(habla == std::end(kHablasNpc) ? "4294967295" : std::to_string(habla->texto));
+        }
         return filas;
     }
     // The avatar's actions: the private shop's stand (its quick slot is the shops road's), and the dice
@@ -507,6 +537,7 @@ TableData FilasDe(std::string_view clase)
     return {{"Tblidx"}, {}};
 }
 
+
 // The bytes of a table's ".rdf" file; the tables with a form of their own
 // (texts, settings, the tournament) have their writers.
 std::vector<std::uint8_t> BytesDe(std::string_view clase)
@@ -567,6 +598,8 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                  {kNombrePortalMolino, "Molino del norte"},
                                  {kNombrePortalPuesto, "Puesto del vado"},
                                  {kNombreCiudadDojo, "Villa Roca"}};
+        for (const HablaNpc& habla : kHablasNpc)
+            textos.categories[22].push_back({habla.texto, habla.frase});
         textos.categories[14] = TextosAyuda();
         textos.categories[24] = ConsejosDemo();
         // The altar road's keyword and the wish creature's words.
@@ -650,6 +683,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
              {kTextoPuerta, "¡La puerta se ha abierto!"},
              {kTextoDifusion, "¡Atención, campamento! Se acerca una tormenta."},
              {kTituloMisionCronometrada, "Contra el reloj"},
+             {kTextoMisionCronometrada, "¡Justo a tiempo! Gracias por venir tan rápido."},
              {kTituloMisionPrimerosPasos, "Primeros pasos"},
              {kTituloEncargo, "Un encargo"},
              {kMetaEncargo, "Acepta el encargo y recoge tu pago."},

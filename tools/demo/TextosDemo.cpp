@@ -389,7 +389,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_PARTY_INVITE_SUCCESS", L"Has invitado a %s al grupo."},
         {"DST_PARTY_LEAVE_ASK", L"\u00BFDejar el grupo?"},
         {"DST_PARTY_NAME_RULE", L"El nombre del grupo lleva de 2 a 16 letras o n\u00FAmeros."},
-        {"DST_PARTY_PARTY_INVITE", L"Te invitan a un grupo. \u00BFAceptas?"},
+        {"DST_PARTY_PARTY_INVITE", L"%s te invita a su grupo. \u00BFAceptas?"},
         {"DST_PELLUPEL_HEALER", L"Sanador"},
         {"DST_PETITION_CANCEL_PETITION", L"\u00BFRetirar tu consulta?"},
         {"DST_PETITION_CATEGORY1_ACCUSE", L"Denuncia"},

@@ -8,6 +8,9 @@ struct sMsgBoxData {
     std::uint8_t acKeyData[256] = {}; // each key's own view, read through the Key* accessors
     const wchar_t* pwcText = nullptr; // typed text or pressed button key, valid only during delivery
     std::uint32_t hNPCHandle = 0;
+    // 1 when the box closed without the player's choice (escape, its time, a
+    // deletion, a box that could not be shown); the result is then 0 or its default.
+    std::uint8_t byWithoutAnswer = 0;
 };
 
 // One entry of a requester's button list.

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
@@ -207,7 +208,9 @@ void PacketHandler_GSPartyInviteNfy(void* data, int length)
     if (inviter.empty())
         return;
     const std::wstring text = Vyr_FormatDisplayText("DST_PARTY_PARTY_INVITE", {inviter});
-    CVyrEventGenerator::MsgBoxShow("DST_PARTY_PARTY_INVITE", text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f, nullptr,
+    // A question the player may decline: the box comes with its Cancel.
+    sMsgBoxData about;
+    CVyrEventGenerator::MsgBoxShow("DST_PARTY_PARTY_INVITE", text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f, &about,
                                    nullptr, 0, 0);
 }
 

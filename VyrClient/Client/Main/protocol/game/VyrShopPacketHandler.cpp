@@ -20,10 +20,14 @@ constexpr int kShopDialog = 100;
 // Shop event kinds.
 enum : int { kBought = 5, kSold = 6, kClosed = 7 };
 
-void Shop(int kind, std::uint32_t npc)
+void Shop(int kind, std::uint32_t npc, std::uint32_t value = 0)
 {
-    CVyrEventGenerator::ShopEvent(kind, npc, 0, nullptr, 0, 0, 0, 0);
+    CVyrEventGenerator::ShopEvent(kind, npc, 0, nullptr, 0, 0, 0, value);
 }
+
+// The value of an opening that the event-item shop's start reply raised: that
+// shop is ended with its own request.
+constexpr std::uint32_t kEventItemShop = 1;
 
 // Frees the reply's lock and reads it; true when it came whole and succeeded,
 // else the result is shown.
@@ -94,7 +98,7 @@ void PacketHandler_GSNPCEventShopStartRes(void* data, int length)
 {
     sGU_SHOP_EVENTITEM_START_RES p;
     if (shop::Opened(p, data, length))
-        shop::Shop(0, p.handle);
+        shop::Shop(0, p.handle, shop::kEventItemShop);
 }
 
 void PacketHandler_GSNPCEventShopBuyRes(void* data, int length)

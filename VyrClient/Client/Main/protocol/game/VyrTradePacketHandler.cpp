@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -18,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"
 
+#include <cstring>
 #include <cstdint>
 #include <string>
 
@@ -156,7 +158,10 @@ void PacketHandler_GSTradeOKReq(void* data, int length)
         if (CVyrGlobal* global = CVyrGlobal::GetInstance())
             global->m_hTradeRequester = p.handle;
         const std::wstring text = Vyr_FormatDisplayText(trade::kAskBox, {std::wstring(name)});
-        CVyrEventGenerator::MsgBoxShow(trade::kAskBox, text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f, nullptr,
+        // The box carries its asker, so that it answers that player and can be declined.
+        sMsgBoxData about;
+        std::memcpy(about.acKeyData, &p.handle, sizeof p.handle);
+        CVyrEventGenerator::MsgBoxShow(trade::kAskBox, text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f, &about,
                                        nullptr, 0, 0);
         return;
     }

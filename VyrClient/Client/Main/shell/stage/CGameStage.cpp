@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/shell/stage/VyrStageWorld.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
@@ -217,8 +218,10 @@ int CGameStage::KeyboardDownHandler(unsigned long keyData)
 {
     const auto* key = reinterpret_cast<const SKeyData*>(keyData);
     const CVyrGlobal* global = CVyrGlobal::GetInstance();
+    // A question on screen takes Return (the action map answers it): the chat stays shut under it.
+    const CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();
     if (key && key->uiChar == cgamestage_detail::kEnterKey && key->uiRepCount == 1 && global &&
-        !global->m_bTextInputFocus)
+        !global->m_bTextInputFocus && !(boxes && boxes->IsShowMsgBox()))
         CVyrEventGenerator::ChatGuiMode(1);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
 
 #include "VyrClient/Client/Main/ui/lobby/CCharGuiGroup.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -174,11 +175,24 @@ int CLobbyStage::KeyboardDownHandler(unsigned long keyData)
     return 1;
 }
 
+int CLobbyStage::BoxKeyHandler(unsigned long keyData)
+{
+    constexpr std::uint32_t kReturn = 13, kEscape = 27;
+    const auto* key = reinterpret_cast<const SKeyData*>(keyData);
+    if (!key || key->uiRepCount != 1 || (key->uiChar != kReturn && key->uiChar != kEscape))
+        return 1;
+    if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance(); boxes && boxes->IsShowMsgBox())
+        boxes->AnswerTopBox(key->uiChar == kReturn);
+    return 1;
+}
+
 bool CLobbyStage::Create()
 {
     using clobbystage_detail::kPriority;
     if (CInputHandler* input = CInputHandler::GetInstance(); input && Logic_IsDevUser() && !m_hKeyDown)
         m_hKeyDown = input->LinkKeyDown(this, &CLobbyStage::KeyboardDownHandler);
+    if (CInputHandler* input = CInputHandler::GetInstance(); input && !m_hBoxKeys)
+        m_hBoxKeys = input->LinkKeyDown(this, &CLobbyStage::BoxKeyHandler);
     if (CLobbyManager* manager = CLobbyManager::GetInstance())
         manager->CleanUp_Deleted_Character();
     clobbystage_detail::FixSelectedCharacter();
@@ -218,11 +232,12 @@ bool CLobbyStage::Create()
 void CLobbyStage::Destroy()
 {
     CQelPostEffectCamera::SetPostEffectFilters(0);
-    if (m_hKeyDown) {
-        if (CInputHandler* input = CInputHandler::GetInstance())
-            input->UnLinkKeyDown(m_hKeyDown);
-        m_hKeyDown = nullptr;
-    }
+    for (void** handle : {&m_hKeyDown, &m_hBoxKeys})
+        if (*handle) {
+            if (CInputHandler* input = CInputHandler::GetInstance())
+                input->UnLinkKeyDown(*handle);
+            *handle = nullptr;
+        }
     clobbystage_detail::SetDistanceFilter(true);
     DestroyAvatar();
     DestroyBackGroundStage();

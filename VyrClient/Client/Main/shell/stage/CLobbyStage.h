@@ -64,6 +64,8 @@ public:
     CQelSob* GetAvatar() const { return m_pAvatar; }
     // Developer users: F5 (first press) reloads the linked-item transforms; always 1.
     int KeyboardDownHandler(unsigned long keyData);
+    // Return and Escape answer the question over the character screens (the tutorial's).
+    int BoxKeyHandler(unsigned long keyData);
 
 private:
     struct SCameraSegment {
@@ -108,4 +110,5 @@ private:
     std::unique_ptr<IStageGuiGroup> m_pGuiGroup;
     bool m_bLinked = false;
     void* m_hKeyDown = nullptr;
+    void* m_hBoxKeys = nullptr;
 };

@@ -371,7 +371,11 @@ bool CAuctionHouseGui::SendList(const wchar_t* name, std::uint32_t sendSite, std
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!game || !avatar)
         return false;
-    return game->SendAuctionHouseListReq(avatar->GetCharID(), name, classFilter, categoryFilter, itemTypeFilter,
+    // The id the game server gave the character, from the avatar's own record.
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    const std::uint32_t charId =
+        sl && sl->GetAvatarInfo() ? static_cast<std::uint32_t>(sl->GetAvatarInfo()->sCharPf.charId) : avatar->GetCharID();
+    return game->SendAuctionHouseListReq(charId, name, classFilter, categoryFilter, itemTypeFilter,
                                          minLevel, maxLevel, rankFilter, sendSite, sendSort, sendPage) ==
            ESendResult::Sent;
 }
@@ -381,6 +385,7 @@ void CAuctionHouseGui::AwaitList()
     buyPanel->Enable(false);
     sellPanel->Enable(false);
     DeleteItems();
+    listPending = true;
 }
 
 int CAuctionHouseGui::SwitchDialog(bool open)
@@ -397,6 +402,7 @@ int CAuctionHouseGui::SwitchDialog(bool open)
     DeleteItems();
     ClearSellItem();
     SetPage(0);
+    listPending = false;
     Show(false);
     return 1;
 }
@@ -428,7 +434,8 @@ void CAuctionHouseGui::HandleEvents(RWS::CMsg& msg)
             OnAuctionHouseListRes(r->uiPage, r->uiMaxPage, r->byListNum, r->byPage);
     } else if (msg.Id == g_EventAuctionHouseListData) {
         const auto* r = static_cast<const SQelEventAuctionHouseListData*>(msg.pData);
-        if (r && r->pData && IsShow())
+        // Records fill rows only as the answer to a list this window asked for.
+        if (r && r->pData && IsShow() && listPending)
             ParseItemData(r->pData);
     } else if (msg.Id == g_EventCalcPopupResult) {
         const auto* r = static_cast<const SVyrEventCalcPopupResult*>(msg.pData);
@@ -580,9 +587,10 @@ void CAuctionHouseGui::SetSite(unsigned int newSite, unsigned int newSiteCount)
     siteCount = newSiteCount;
     if (site > siteCount)
         site = siteCount;
-    prevButton->Enable(site != 1);
+    // Site 0 is an empty list: neither way leads anywhere.
+    prevButton->Enable(site > 1);
     prevPrevButton->Enable(site > 10);
-    nextButton->Enable(site != siteCount);
+    nextButton->Enable(site < siteCount);
     nextNextButton->Enable(site + 10 <= siteCount);
     for (gui::CButton* button : siteButtons)
         button->Show(false);
@@ -603,6 +611,7 @@ void CAuctionHouseGui::SetSite(unsigned int newSite, unsigned int newSiteCount)
 void CAuctionHouseGui::OnAuctionHouseListRes(unsigned int newSite, unsigned int newSiteCount, unsigned char,
                                              unsigned char newPage)
 {
+    listPending = false;
     SetPage(newPage);
     if (newPage == 1) {
         sellPanel->Enable(true);

@@ -293,6 +293,8 @@ private:
     int pressedRow = -1;
     std::uint32_t sellPrice = 1;
     bool reloadTypeButtons = false;
+    // A list request went out and its records are still to come.
+    bool listPending = false;
     std::map<std::uint16_t, std::wstring> itemTypeTable;
     std::uint8_t firstTypeIndex = 0;
     // The row whose sale the info window shows, and the bytes it reads.

@@ -170,6 +170,15 @@ void CDialogManager::ProcessESC()
         boxes->AnswerTopBox(false);
         return;
     }
+    // The touch windows lie over the desktop dialogs this platform keeps.
+    if (IVyrTouchTaker* touch = GetTouchLayer()) {
+        if (const int front = touch->FrontWindowDialog(); front >= 0) {
+            const int kind = EscapeTutorialKind(front);
+            if (kind < 0 || TutorialAllows(static_cast<unsigned int>(kind)))
+                touch->CloseFrontWindow();
+            return;
+        }
+    }
     const int top = GetTopDialog();
     if (top != DIALOG_UNKNOWN) {
         const int kind = EscapeTutorialKind(top);

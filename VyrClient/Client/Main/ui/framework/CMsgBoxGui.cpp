@@ -377,9 +377,10 @@ bool CMsgBoxGui::IsInputEmpty() const
     return !m_pInput || m_pInput->GetLength() == 0;
 }
 
-void CMsgBoxGui::SendResult(int result)
+void CMsgBoxGui::SendResult(int result, bool byPlayer)
 {
     m_bAnswered = 1;
+    m_sData.byWithoutAnswer = byPlayer ? 0 : 1;
     CMsgBoxManager* manager = CMsgBoxManager::GetInstance();
     if (manager)
         manager->BeginAnswer();
@@ -441,7 +442,7 @@ void CMsgBoxGui::AnswerUnanswered()
     if (m_bAnswered)
         return;
     m_sData.pwcText = nullptr;
-    SendResult(0);
+    SendResult(0, false);
 }
 
 void CMsgBoxGui::Doom()
@@ -476,19 +477,19 @@ void CMsgBoxGui::ProccessDefault()
     if (m_bAnswered)
         return;
     if (m_pCancelButton->IsVisible()) {
-        SendResult(0);
+        SendResult(0, false);
         return;
     }
     if (m_pOkButton->IsVisible()) {
         // An empty required input cannot be answered with OK: the box answers no.
         if (IsInputShown() && IsInputEmpty())
-            SendResult(0);
+            SendResult(0, false);
         else
             OnClickedOk();
         return;
     }
     // Without buttons the box closes by itself; its requester still hears a no.
-    SendResult(0);
+    SendResult(0, false);
 }
 
 // Return takes the box's OK (or its only Cancel); escape answers as the box's

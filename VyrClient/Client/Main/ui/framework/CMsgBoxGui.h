@@ -92,7 +92,7 @@ public:
     CSurfaceGui& GetDimmingPanel() { return m_surBlackPanel; }
 
 private:
-    void SendResult(int result);
+    void SendResult(int result, bool byPlayer = true);
     bool IsInputEmpty() const;
     void LayoutTextBox(int width);
 

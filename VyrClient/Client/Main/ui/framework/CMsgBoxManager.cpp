@@ -81,13 +81,29 @@ CMsgBoxGui* CMsgBoxManager::CreateMsgBox(int popup, const char* key)
     return box;
 }
 
+namespace {
+
+// The no of a box that never reached the player.
+void RefuseUnshown(const char* key, const sMsgBoxData* data)
+{
+    if (!data) {
+        CVyrEventGenerator::MsgBoxResult(0, key, nullptr);
+        return;
+    }
+    sMsgBoxData refused = *data;
+    refused.byWithoutAnswer = 1;
+    CVyrEventGenerator::MsgBoxResult(0, key, &refused);
+}
+
+} // namespace
+
 void CMsgBoxManager::MsgBoxShowProc(int popup, int input, std::list<sMsgBoxCustomBtn>* buttons, const wchar_t* text,
                                     const char* key, sMsgBoxData* data, float time, int allowDuplicate, int update)
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     // A request that shows nothing still gets its no, so the requester can undo what it disabled.
     if (global && global->m_bDisconnected) {
-        CVyrEventGenerator::MsgBoxResult(0, key ? key : "", data);
+        RefuseUnshown(key ? key : "", data);
         return;
     }
     RWS_ASSERT(key, "StringID is null");
@@ -95,7 +111,7 @@ void CMsgBoxManager::MsgBoxShowProc(int popup, int input, std::list<sMsgBoxCusto
     RWS_ASSERT(text, "Text is null");
     RWS_ASSERT(!text || *text, "Text's length is zero");
     if (!key || !*key) {
-        CVyrEventGenerator::MsgBoxResult(0, "", data);
+        RefuseUnshown("", data);
         return;
     }
     CMsgBoxGui* found = GetMsgBox(key);
@@ -103,12 +119,12 @@ void CMsgBoxManager::MsgBoxShowProc(int popup, int input, std::list<sMsgBoxCusto
         if (update)
             found->UpdateMsgBox(text, data);
         else
-            CVyrEventGenerator::MsgBoxResult(0, key, data);
+            RefuseUnshown(key, data);
         return;
     }
     CMsgBoxGui* box = CreateMsgBox(popup, key);
     if (!box) {
-        CVyrEventGenerator::MsgBoxResult(0, key, data);
+        RefuseUnshown(key, data);
         return;
     }
     box->SetBoxData(popup, input, buttons, text, key, data, time);

@@ -517,9 +517,15 @@ void CMsgBoxManager::Answer(const SVyrEventMsgBoxResult& result)
         return;
     }
     if (key == "DST_TRADE_ACCEPT_TRADE") {
+        // The asker the box was shown for; a box shown without one answers the stored asker.
         CVyrGlobal* g = CVyrGlobal::GetInstance();
-        if (game && g)
-            game->SendTradeOkReq(g->m_hTradeRequester, ok ? 1 : 0);
+        std::uint32_t asker = KeyU32(data, 0);
+        if (!asker && g)
+            asker = g->m_hTradeRequester;
+        constexpr std::uint8_t kAccepted = 1, kDeclined = 0, kClosedOtherwise = 2;
+        const std::uint8_t answer = ok ? kAccepted : data && data->byWithoutAnswer ? kClosedOtherwise : kDeclined;
+        if (game && asker)
+            game->SendTradeOkReq(asker, answer);
         return;
     }
     if (AnswerGuildOrDojo(key, ok, data, text, game, Chat()))

@@ -15,6 +15,11 @@ public:
     virtual void SwitchInventory(bool bOpen) = 0;
     // Whether the touch inventory shows, which the bag key then closes.
     virtual bool IsInventoryShown() const { return false; }
+    // Escape: the dialog id the touch window in front stands for (255 for one
+    // that stands for none), or -1 when no touch window shows.
+    virtual int FrontWindowDialog() { return -1; }
+    // Closes the window in front as its own close button does.
+    virtual void CloseFrontWindow() {}
     // A banner notice; action 1 opens the skill window when tapped.
     virtual void ShowToast(const wchar_t* pwszTitle, const wchar_t* pwszText, int iAction) = 0;
 };

@@ -48,6 +48,8 @@ constexpr int kTradeCart = 18;
 constexpr int kItemTexts = 3, kMerchantTexts = 4, kNpcTexts = 6;
 // Shop event kinds.
 enum : int { kShopOpened = 0, kBought = 5, kSold = 6, kClosed = 7 };
+// The value the event-item shop's start reply gives its opening.
+constexpr std::uint32_t kEventItemShopOpened = 1;
 // Update flags of the avatar's money and tournament points.
 constexpr std::uint32_t kMoneyChanged = 0x1000, kPointsChanged = 0x80000;
 
@@ -241,7 +243,7 @@ void CNPCShop::StartShopFor(std::uint32_t npcHandle)
         game->SendNPCShopStartReq(npcHandle, 0, &held);
 }
 
-void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle)
+void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle, bool eventItemShop)
 {
     sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(npcHandle);
     if (!npc) {
@@ -254,7 +256,9 @@ void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle)
         Logic_CancelNpcFacing();
         return;
     }
-    const eShopType type = cns::TournamentMerchant(npc->byJob) ? SHOP_TYPE_TOURNAMENT_MERCHANT : SHOP_TYPE_NORMAL;
+    // The event-item shop's reply opens that shop whatever the NPC's job: it is ended with its own request.
+    const eShopType type = eventItemShop || cns::TournamentMerchant(npc->byJob) ? SHOP_TYPE_TOURNAMENT_MERCHANT
+                                                                                : SHOP_TYPE_NORMAL;
     if (type != m_eShopType)
         ResetCartTexture(type);
     OpenShop(npcHandle, npc);
@@ -543,7 +547,7 @@ void CNPCShop::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventShop) {
         const auto& shop = *static_cast<const SVyrEventShop*>(msg.pData);
         if (shop.iType == cns::kShopOpened) {
-            OpenShopFromReply(shop.uiSerial);
+            OpenShopFromReply(shop.uiSerial, shop.uiValue == cns::kEventItemShopOpened);
         } else if (shop.iType == cns::kBought || shop.iType == cns::kSold) {
             m_iMvCantidad = 1;
             m_bMvVentaArmada = 0;

@@ -151,7 +151,7 @@ private:
     };
 
     void StartShopFor(std::uint32_t npcHandle);
-    void OpenShopFromReply(std::uint32_t npcHandle);
+    void OpenShopFromReply(std::uint32_t npcHandle, bool eventItemShop = false);
     bool TalkConceptActive() const;
     void MovilCerrarFicha();
     bool BuyTab() const;

@@ -7,6 +7,11 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "gui/core/CGUIManager.h"
 
+namespace touchwindow {
+// Shared by every kind of window: the order in which they were shown.
+inline unsigned int g_uiLastShown = 0;
+} // namespace touchwindow
+
 template <class Ventana>
 class CMovilVentana : public CQelPLGui
 {
@@ -43,6 +48,16 @@ public:
     void Cerrar() { Show(false); }
     bool EstaAbierta() { return IsShow(); }
 
+    // Each showing takes the next number, so the window in front is the one
+    // with the highest among those shown.
+    void Show(bool show) override
+    {
+        if (show && !IsShow())
+            m_uiShownOrder = ++touchwindow::g_uiLastShown;
+        CQelPLGui::Show(show);
+    }
+    unsigned int ShownOrder() const { return m_uiShownOrder; }
+
 protected:
     using CQelPLGui::CQelPLGui;
 
@@ -61,4 +76,7 @@ protected:
     }
 
     static inline Ventana* s_pInstancia = nullptr;
+
+private:
+    unsigned int m_uiShownOrder = 0;
 };

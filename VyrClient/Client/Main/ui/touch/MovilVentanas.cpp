@@ -86,12 +86,64 @@ bool AlmacenAbierto()
     return almacen && almacen->EstaAbierta();
 }
 
+// The windows Escape closes, with the dialog each stands for (255: none) and
+// how its close button closes it.
+struct SFrontCandidate {
+    unsigned int uiOrder = 0;
+    int iDialog = -1;
+    void (*pClose)() = nullptr;
+};
+
+template <class Ventana>
+void ConsiderFront(SFrontCandidate& front, int iDialog, void (*close)())
+{
+    Ventana* ventana = Ventana::Existente();
+    if (ventana && ventana->EstaAbierta() && ventana->ShownOrder() >= front.uiOrder)
+        front = SFrontCandidate{ventana->ShownOrder(), iDialog, close};
+}
+
+template <class Ventana>
+void CloseWindow()
+{
+    if (Ventana* ventana = Ventana::Existente())
+        ventana->Cerrar();
+}
+
+SFrontCandidate FrontWindow()
+{
+    SFrontCandidate front;
+    if (!s_bCreadas)
+        return front;
+    ConsiderFront<CMovilInventarioGui>(front, 68, &CloseWindow<CMovilInventarioGui>);
+    ConsiderFront<CMovilEquipoGui>(front, 53, &CloseWindow<CMovilEquipoGui>);
+    ConsiderFront<CMovilMapaGui>(front, 58, &CloseWindow<CMovilMapaGui>);
+    ConsiderFront<CMovilMenuGui>(front, 51, &CloseWindow<CMovilMenuGui>);
+    ConsiderFront<CMovilMisionesGui>(front, 74, &CloseWindow<CMovilMisionesGui>);
+    ConsiderFront<CMovilSocialGui>(front, 56, &CloseWindow<CMovilSocialGui>);
+    ConsiderFront<CMovilOpcionesGui>(front, 59, &CloseWindow<CMovilOpcionesGui>);
+    ConsiderFront<CMovilHabilidadesGui>(front, 54, &CloseWindow<CMovilHabilidadesGui>);
+    // The warehouse's button also ends the visit with the server.
+    ConsiderFront<CMovilAlmacenGui>(front, 103, [] {
+        if (CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente())
+            almacen->OnCerrar(nullptr);
+    });
+    // The item information lies over the window that showed it.
+    ConsiderFront<CMovilInfoItemGui>(front, 255, &CloseWindow<CMovilInfoItemGui>);
+    return front;
+}
+
 class CTaker final : public IVyrTouchTaker
 {
 public:
     bool TakeDialog(int iDialog) override { return MovilVentanas_Alternar(iDialog); }
     void SwitchInventory(bool bOpen) override { MovilVentanas_Inventario(bOpen); }
     bool IsInventoryShown() const override { return s_bCreadas && Abierta<CMovilInventarioGui>(); }
+    int FrontWindowDialog() override { return FrontWindow().iDialog; }
+    void CloseFrontWindow() override
+    {
+        if (const SFrontCandidate front = FrontWindow(); front.pClose)
+            front.pClose();
+    }
     void ShowToast(const wchar_t* pwszTitle, const wchar_t* pwszText, int iAction) override
     {
         MovilAviso_Mostrar(pwszTitle, pwszText, static_cast<eMovilAvisoAccion>(iAction));

@@ -286,3 +286,72 @@ TEST(VyrTSCMain, TheAvatarRestoresItsRunningQuestsWithTheirTimeLimits)
     RWS::CEventHandler::Close();
     CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
 }
+
+namespace {
+
+struct NpcConversations : RWS::CEventHandler {
+    NpcConversations() { LinkMsg(g_EventQuestNPCDialog_Req, nullptr, 0x8000); }
+    ~NpcConversations() override { UnLinkMsg(g_EventQuestNPCDialog_Req); }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        if (msg.Id == g_EventQuestNPCDialog_Req)
+            said.push_back(*static_cast<SQelEventQuestNPCDialog_Req*>(msg.pData));
+    }
+    std::vector<SQelEventQuestNPCDialog_Req> said;
+};
+
+} // namespace
+
+// The demo's timed quest, picked at its NPC: as the server takes the steps
+// to its end, the NPC says the quest's message in its menu.
+TEST(VyrTSCMain, ThePickedTimedQuestSaysItsMessageInTheNpcMenuBeforeItEnds)
+{
+    TempFolder folder("vyr_tsc_message_");
+    ArchiveKey key;
+    WriteArchive("ts/quest.e",
+                 {{"1201.t", vyr_demo::GuionMisionCronometrada(vyr_demo::kMisionCronometrada)}, {"2.t", Script(2)}});
+    WriteArchive("ts/pctrigger.e", {{"50.t", Script(50)}});
+    WriteArchive("ts/objtrigger.e", {{"90.t", Script(90)}});
+    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((folder.Path() / "data").string()));
+    CQelPLResoucePackManager::GetInstance()->SetRootFolder(folder.Path().string());
+    RWS::CEventHandler::Open(0, 0);
+    ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
+    {
+        CVyrTSCMain main;
+        ASSERT_TRUE(main.Create());
+        _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
+        info->uiSerialID = 10;
+        const sPROGRESS_QUEST_INFO record = vyr_demo::RegistroMisionCronometrada(125400);
+        info->byQuestProgressCount = 1;
+        std::memcpy(info->abyQuestProgress, &record, sizeof record);
+        sCHARSTATE state{};
+        auto* avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 10, &state, 0));
+        ASSERT_NE(avatar, nullptr);
+        CVyrTSCQAgency* agency = avatar->GetQuestAgency();
+        ASSERT_NE(agency, nullptr);
+        CVyrTSCQCtrl* quest = agency->FindQuest(vyr_demo::kMisionCronometrada);
+        ASSERT_NE(quest, nullptr);
+        NpcConversations conversations;
+
+        const std::vector<sQUEST_INFO> offered =
+            agency->GetQuestInfoList(eEVENT_GEN_TYPE_CLICK_NPC, vyr_demo::kNpcMisionCronometrada, nullptr);
+        ASSERT_EQ(offered.size(), 1u) << "the NPC's menu lists the quest";
+        CQelSLEventGenerator::DoQuest(offered[0], eEVENT_GEN_TYPE_CLICK_NPC, vyr_demo::kNpcMisionCronometrada, 1);
+        agency->Update();
+        EXPECT_TRUE(conversations.said.empty()) << "nothing before the server takes the step";
+        // The step to the message's container, then the step out of it, which runs it.
+        agency->GU_Avatar_TS_Confirm_Step(0, vyr_demo::kMisionCronometrada, 2, 3);
+        agency->Update();
+        EXPECT_TRUE(conversations.said.empty()) << "the message goes with the step out of its container";
+        agency->GU_Avatar_TS_Confirm_Step(0, vyr_demo::kMisionCronometrada, 3, 254);
+        agency->Update();
+        ASSERT_EQ(conversations.said.size(), 1u);
+        EXPECT_EQ(conversations.said[0].sTSKey.tID, vyr_demo::kMisionCronometrada);
+        EXPECT_EQ(conversations.said[0].eNPCConvType, 0) << "said in the NPC menu";
+        EXPECT_EQ(conversations.said[0].uiNPCIdx, vyr_demo::kNpcMisionCronometrada);
+        EXPECT_EQ(conversations.said[0].uiDesc, vyr_demo::kTextoMisionCronometrada);
+        API_SLTerminate();
+    }
+    RWS::CEventHandler::Close();
+    CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
+}

@@ -189,7 +189,10 @@ TEST_F(AuctionHouseTest, ASitesRecordsFillAtMostTenRows)
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        window->DeleteItems();
+        if (&c != cases) {
+            window->OnClicked_BuyRefresh();
+            Unlock();
+        }
         Answer(c.records, 1, 1, 0, c.announced);
         EXPECT_EQ(Filled(), c.rows);
         EXPECT_EQ(window->RecordCount(), static_cast<std::size_t>(c.rows));
@@ -198,6 +201,34 @@ TEST_F(AuctionHouseTest, ASitesRecordsFillAtMostTenRows)
     EXPECT_EQ(window->Row(0).priceStatic->GetText(), L"250");
     EXPECT_EQ(window->Row(0).sellerStatic->GetText(), L"Kia");
     EXPECT_EQ(window->Row(0).levelStatic->GetText(), L"1");
+}
+
+// Records fill rows only as the answer to a request the window sent: none
+// before its first list, none after a list has come, none once it closed.
+TEST_F(AuctionHouseTest, RecordsWithNoListAskedForFillNoRow)
+{
+    CDialogManager::GetInstance()->OpenDialog(CAuctionHouseGui::kDialogId);
+    Answer(2, 1, 1, 0);
+    EXPECT_EQ(Filled(), 0) << "the window asked for nothing";
+    CDialogManager::GetInstance()->CloseDialog(CAuctionHouseGui::kDialogId);
+    Open();
+    Answer(3, 1, 1, 0);
+    EXPECT_EQ(Filled(), 3) << "the answer to its list";
+    Answer(2, 1, 1, 0);
+    EXPECT_EQ(Filled(), 3) << "a second answer to the same list";
+    EXPECT_EQ(window->RecordCount(), 3u);
+}
+
+// The list request carries the character id the avatar's record holds when
+// it is sent, not one kept from before the record was filled.
+TEST_F(AuctionHouseTest, TheListRequestCarriesTheCharactersCurrentId)
+{
+    constexpr std::uint32_t kLaterId = 0x0A0B0C0D;
+    world->slGlobal.GetAvatarInfo()->sCharPf.charId = kLaterId;
+    Open();
+    const auto lists = Sent(4252);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(AuctionLe(lists[0], 2, 4), kLaterId);
 }
 
 // The site buttons show the window of ten around the site, the current one pressed.
@@ -210,7 +241,10 @@ TEST_F(AuctionHouseTest, TheSiteButtonsShowTheWindowOfTenAroundTheSite)
     };
     const Case cases[] = {{23, 45, 21, 10, true, true, true, true},
                           {41, 45, 41, 5, true, true, true, false},
-                          {10, 10, 1, 10, false, true, false, false}};
+                          {10, 10, 1, 10, false, true, false, false},
+                          {1, 1, 1, 1, false, false, false, false},
+                          // An empty list: site 0 of none leads nowhere.
+                          {0, 0, 1, 0, false, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.site);
         window->SetSite(c.site, c.count);

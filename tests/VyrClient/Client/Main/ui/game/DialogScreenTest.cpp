@@ -16,6 +16,39 @@
 #include "VyrClient/Client/Main/ui/lobby/CCharMakePartGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
+#include "VyrClient/Client/Main/ui/hud/menu/CESCMenuGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/dialogs/HudScriptWriter.h"
+#include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "shared/rules/VyrCharState.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/demo/DisparadoresDemo.h"
+#include "tools/demo/TablasDemo.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "shared/text/VyrTextFormat.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
+#include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTradePackets.h"
+#include "gui/widgets/CButton.h"
 
 namespace {
 
@@ -239,6 +272,257 @@ TEST_F(DialogScreenTest, TheHandInPanelShowsItsCardsAndFramesTheChosenOne)
     hub.reset();
     CDialogManager::DestoryInstance();
     sync.Destroy();
+}
+
+// Escape closes the touch window in front, then the one under it, and only
+// with none left opens the escape menu. The quest window shows itself on a
+// quest's reply, over the inventory the player had open.
+TEST_F(DialogScreenTest, EscapeClosesTheTouchWindowsFrontFirstThenOpensTheMenu)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteEscMenu("."));
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    {
+        dlgtest::AvatarWorld world;
+        CESCMenuGui menu{"ESCMenu"};
+        ASSERT_TRUE(menu.Create());
+        dialogs->RegistDialog(52, &menu, &CESCMenuGui::SwitchDialog);
+        dialogs->RegistTouchLayer(&MovilVentanas_Taker());
+        for (int id : {59, 68, 74})
+            dialogs->RegistTouchDialog(id, &MovilVentanas_Taker());
+
+        for (const int first : {68, 59}) {
+            ASSERT_EQ(dialogs->OpenDialog(first), 1);
+            CQelPLGui* under = first == 68 ? static_cast<CQelPLGui*>(CMovilInventarioGui::Existente())
+                                           : static_cast<CQelPLGui*>(CMovilOpcionesGui::Existente());
+            ASSERT_NE(under, nullptr);
+            ASSERT_TRUE(under->IsShow());
+            CMovilMisionesGui* quests = CMovilMisionesGui::Instancia();
+            ASSERT_NE(quests, nullptr);
+            quests->Abrir();
+            ASSERT_TRUE(under->IsShow());
+            const std::string name = first == 68 ? "inventory" : "options";
+            Frame({0, 0, 0, 255}, "escape_" + name + "_0_two_windows.png");
+            // Left of the inventory, the quest window's panel; the options cover it too.
+            const std::array<int, 3> withQuests = Rgb(150, 400);
+
+            const struct Step {
+                const char* png;
+                bool under, quests, menu;
+            } steps[] = {
+                {"1_quests_closed", true, false, false},
+                {"2_both_closed", false, false, false},
+                {"3_menu", false, false, true},
+                {"4_menu_closed", false, false, false},
+            };
+            std::array<int, 3> leftOfBags{};
+            for (const Step& step : steps) {
+                dialogs->ProcessESC();
+                EXPECT_EQ(under->IsShow(), step.under) << name << " " << step.png;
+                EXPECT_EQ(quests->EstaAbierta(), step.quests) << name << " " << step.png;
+                EXPECT_EQ(menu.IsShow(), step.menu) << name << " " << step.png;
+                Frame({0, 0, 0, 255}, "escape_" + name + "_" + step.png + ".png");
+                if (step.under)
+                    leftOfBags = Rgb(150, 400);
+            }
+            EXPECT_FALSE(Near(withQuests, {0, 0, 0}, 4)) << name << ": the quest window is drawn";
+            EXPECT_EQ(Near(leftOfBags, {0, 0, 0}, 4), first == 68) << name << ": the window under it is what stays";
+            EXPECT_TRUE(Near(Rgb(kScreenW / 2, kScreenH / 2), {0, 0, 0}, 4)) << name << ": nothing is left";
+        }
+
+        dialogs->RegistTouchLayer(nullptr);
+        for (int id : {59, 68, 74})
+            dialogs->RegistTouchDialog(id, nullptr);
+        dialogs->UnRegistDialog(52);
+        MovilVentanas_Destruir();
+        menu.Destroy();
+    }
+    CDialogManager::DestoryInstance();
+}
+
+// Another player's trade ask and party invitation are questions the player
+// can decline: each box has "Aceptar" and "Cancelar" and names who asks. The
+// trade answer goes to the player the box was shown for: 1 accepted, 0
+// declined, 2 closed without the player's choice (Escape); the party's
+// Escape declines. A second answer to the same box sends nothing.
+TEST_F(DialogScreenTest, TheTradeAndPartyAsksNameTheirAskerAndCanBeDeclined)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    LoadTexts({{"DST_MSG_BTN_OK", L"Aceptar"},
+               {"DST_MSG_BTN_CANCEL", L"Cancelar"},
+               {"DST_TRADE_ACCEPT_TRADE", L"%s te propone comerciar. \u00BFAceptas?"},
+               {"DST_PARTY_PARTY_INVITE", L"%s te invita a su grupo. \u00BFAceptas?"}});
+    CMsgBoxManager::CreateInstance();
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    m_global->SetGamePacketGenerator(&game);
+    SVyrDialogLink texts;
+    texts.pfnFormatDisplayText = [](const char* key, std::span<const SVyrFormatArg> args) {
+        std::wstring text;
+        VyrFormatText(CDisplayStringManager::GetInstance()->GetString(key), args, text);
+        return text;
+    };
+    Vyr_LinkDialogs(texts);
+    {
+        dlgtest::AvatarWorld world;
+        constexpr std::uint32_t kAsker = 80;
+        CQelSob* asker = CQelSLEventGenerator::SobPlayerCreate(2, kAsker, {}, {0, 0, 1}, nullptr, nullptr, 0);
+        ASSERT_NE(asker, nullptr);
+        auto* life = dynamic_cast<CQelSobLifeAttr*>(asker->GetSobAttr());
+        ASSERT_NE(life, nullptr);
+        life->m_wstrName = L"Bea";
+        const auto feed = [](auto&& packet, void (*handler)(void*, int)) {
+            CQelBodyWriter writer;
+            packet.Write(writer);
+            std::vector<std::uint8_t> body(writer.Bytes().begin(), writer.Bytes().end());
+            handler(body.data(), static_cast<int>(body.size()));
+        };
+        const auto askTrade = [&] {
+            sGU_TRADE_OK_REQ ask;
+            ask.handle = kAsker;
+            feed(ask, &PacketHandler_GSTradeOKReq);
+        };
+        const auto askParty = [&] {
+            sGU_PARTY_INVITE_NFY invite;
+            invite.awchName.Set(u"Bea");
+            feed(invite, &PacketHandler_GSPartyInviteNfy);
+        };
+        enum class How { Accept, Decline, Escape };
+        const auto answer = [](CMsgBoxGui* box, How how) {
+            if (how == How::Accept)
+                box->OnClickedOk();
+            else if (how == How::Decline)
+                box->OnClickedCancel();
+            else
+                ASSERT_TRUE(CMsgBoxManager::GetInstance()->AnswerTopBox(false));
+        };
+        struct Case {
+            const char* key;
+            const wchar_t* text;
+            How how;
+            std::uint16_t opcode;
+            std::vector<std::uint8_t> body; // after the opcode
+        };
+        const Case cases[] = {
+            {"DST_TRADE_ACCEPT_TRADE", L"Bea te propone comerciar. \u00BFAceptas?", How::Accept, 4104, {80, 0, 0, 0, 1}},
+            {"DST_TRADE_ACCEPT_TRADE", L"Bea te propone comerciar. \u00BFAceptas?", How::Decline, 4104, {80, 0, 0, 0, 0}},
+            {"DST_TRADE_ACCEPT_TRADE", L"Bea te propone comerciar. \u00BFAceptas?", How::Escape, 4104, {80, 0, 0, 0, 2}},
+            {"DST_PARTY_PARTY_INVITE", L"Bea te invita a su grupo. \u00BFAceptas?", How::Accept, 4073, {0}},
+            {"DST_PARTY_PARTY_INVITE", L"Bea te invita a su grupo. \u00BFAceptas?", How::Decline, 4073, {1}},
+            {"DST_PARTY_PARTY_INVITE", L"Bea te invita a su grupo. \u00BFAceptas?", How::Escape, 4073, {1}},
+        };
+        bool drawn[2] = {false, false};
+        for (const Case& c : cases) {
+            const bool trade = std::string(c.key) == "DST_TRADE_ACCEPT_TRADE";
+            const std::string name = std::string(c.key) + " " + std::to_string(static_cast<int>(c.how));
+            sender.packets.clear();
+            trade ? askTrade() : askParty();
+            CMsgBoxGui* box = CMsgBoxManager::GetInstance()->GetMsgBox(c.key);
+            ASSERT_NE(box, nullptr) << name;
+            EXPECT_TRUE(sender.packets.empty()) << name << ": nothing goes before the answer";
+            EXPECT_EQ(box->GetShownText(), c.text) << name;
+            ASSERT_TRUE(box->GetOkButton()->IsVisible()) << name;
+            ASSERT_TRUE(box->GetCancelButton()->IsVisible()) << name;
+            EXPECT_EQ(box->GetOkButton()->GetTextComponent()->GetText(), L"Aceptar") << name;
+            EXPECT_EQ(box->GetCancelButton()->GetTextComponent()->GetText(), L"Cancelar") << name;
+            if (!drawn[trade ? 0 : 1]) {
+                drawn[trade ? 0 : 1] = true;
+                Frame({40, 60, 40, 255}, trade ? "ask_trade.png" : "ask_party.png");
+                const CRectangle ok = box->GetOkButton()->GetScreenRect();
+                const CRectangle cancel = box->GetCancelButton()->GetScreenRect();
+                EXPECT_FALSE(ok.left < cancel.right && cancel.left < ok.right && ok.top < cancel.bottom &&
+                             cancel.top < ok.bottom)
+                    << name << ": the two buttons stand apart";
+                EXPECT_FALSE(Near(Rgb(ok.left + 4, (ok.top + ok.bottom) / 2), {40, 60, 40}, 6)) << name;
+                EXPECT_FALSE(Near(Rgb(cancel.left + 4, (cancel.top + cancel.bottom) / 2), {40, 60, 40}, 6)) << name;
+            }
+            answer(box, c.how);
+            ASSERT_EQ(sender.packets.size(), 1u) << name;
+            EXPECT_EQ(sender.Opcode(0), c.opcode) << name;
+            EXPECT_EQ(std::vector<std::uint8_t>(sender.packets[0].begin() + 2, sender.packets[0].end()), c.body)
+                << name;
+            box->OnClickedOk();
+            box->OnClickedCancel();
+            EXPECT_EQ(sender.packets.size(), 1u) << name << ": a second answer does nothing";
+            CQelPLGuiManager::GetInstance()->Update(0.1f);
+            EXPECT_EQ(CMsgBoxManager::GetInstance()->GetMsgBox(c.key), nullptr) << name;
+        }
+        world.sobs.RemoveAllObject();
+    }
+    Vyr_LinkDialogs({});
+    m_global->SetGamePacketGenerator(nullptr);
+    CDialogManager::DestoryInstance();
+}
+
+// The demo's NPCs speak as their menu opens: the merchant's menu shows his
+// words from the demo's own tables above his services, and the timed quest's
+// NPC says the quest's message in it.
+TEST_F(DialogScreenTest, TheDemosMerchantSaysHisWordsInHisMenu)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteQuestSet("."));
+    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    ASSERT_TRUE(vyr_demo::EscribirTablasDemo("."));
+    LoadTexts({{"DST_MULTIDIALOG_MENU_EXIT", L"Salir"}, {"DST_MULTIDIALOG_MENU_SHOP", L"Tienda"}});
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
+                                             {CTableContainer::TABLE_MERCHANT, "table_merchant_data"},
+                                             {CTableContainer::TABLE_ITEM, "table_item_data"},
+                                             {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                             {CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
+    g_pTableContainer = &tables;
+    API_LinkSLAvatarParts();
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    {
+        CVyrTSCMain triggers;
+        ASSERT_TRUE(triggers.Create());
+        CQelTriggerSyncManager sync;
+        ASSERT_TRUE(sync.Create());
+        dlgtest::AvatarWorld world([](_SAvatarInfo& info) { info.sWorldInfo.tblidx = 1; });
+        constexpr std::uint32_t kMerchant = 30, kMerchantSerial = 0x330;
+        sNPC_BRIEF brief{};
+        brief.tblidx = kMerchant;
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 2;
+        ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, kMerchantSerial, {2, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0),
+                  nullptr);
+        auto hub = std::make_unique<CQuestGui>();
+        ASSERT_TRUE(hub->Create());
+        SQelEventSobNpcCommunity talk{kMerchantSerial, 1, kMerchant, 0};
+        RWS::CMsg msg(g_EventSobNpcCommunity, &talk);
+        RWS::_SendMsg(msg);
+        CMultiDialogGui& menu = *hub->GetMultiDialog();
+        ASSERT_TRUE(menu.IsShow());
+        EXPECT_EQ(std::wstring(menu.GetTitleBox()->GetText()), L"Nilo");
+        EXPECT_EQ(std::wstring(menu.GetSpeechBox()->GetText()), L"Tengo lo que necesitas para el viaje.");
+        Frame({30, 40, 30, 255}, "npc_menu_speech.png");
+        const CRectangle speech = menu.GetSpeechBox()->GetScreenRect();
+        int lit = 0;
+        for (int y = speech.top; y < std::min(speech.bottom, speech.top + 40); ++y)
+            for (int x = speech.left; x < speech.right; x += 2)
+                lit += Rgb(x, y)[0] > 200 && Rgb(x, y)[1] > 200 ? 1 : 0;
+        EXPECT_GT(lit, 20) << "the words are drawn in the speech area";
+
+        // The timed quest picked at its NPC: the card closes the menu, and the quest's message opens it again.
+        CDialogManager::GetInstance()->CloseDialog(CMultiDialogGui::kDialogId);
+        brief.tblidx = vyr_demo::kNpcMisionCronometrada;
+        ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, kMerchantSerial + 1, {4, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0),
+                  nullptr);
+        CQelSLEventGenerator::QuestNPCDialog_Req(sTS_KEY{0, vyr_demo::kMisionCronometrada, 0, 3, 3},
+                                                 static_cast<eNPCCONV_TYPE>(0), vyr_demo::kNpcMisionCronometrada,
+                                                 vyr_demo::kTextoMisionCronometrada);
+        ASSERT_TRUE(menu.IsShow());
+        EXPECT_EQ(std::wstring(menu.GetTitleBox()->GetText()), L"Aldo");
+        EXPECT_EQ(std::wstring(menu.GetSpeechBox()->GetText()), L"\u00A1Justo a tiempo! Gracias por venir tan r\u00E1pido.");
+        Frame({30, 40, 30, 255}, "npc_menu_quest_message.png");
+        hub->Destroy();
+        hub.reset();
+        world.sobs.RemoveAllObject();
+        sync.Destroy();
+    }
+    CDialogManager::DestoryInstance();
+    g_pTableContainer = nullptr;
 }
 
 // A name wider than its card splits at the space nearest its middle; a name

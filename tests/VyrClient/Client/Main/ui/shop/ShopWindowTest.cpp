@@ -7,7 +7,12 @@
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrShared/VyrWire/CQelBodyWriter.h"
+#include "VyrShared/VyrWire/packets/VyrShopPackets.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
@@ -147,6 +152,56 @@ TEST_F(ShopWindowTest, TheEndConfirmationClosesAndClearsTheShop)
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CNPCShop::kDialogId));
     EXPECT_EQ(shop->GetNPCSerial(), CNPCShop::kNone);
     EXPECT_TRUE(shop->GetMvTabs().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A shop is ended with the request of the shop that opened it: the NPC shop's
+// start reply with the shop's end (4067), the event-item shop's with its own
+// (4182), whatever the NPC's job; a tournament merchant's shop is an
+// event-item shop either way.
+TEST_F(ShopWindowTest, EachShopIsEndedWithTheRequestOfTheReplyThatOpenedIt)
+{
+    CQelSob* merchant = CQelSLEventGenerator::SobNpcCreate(3, kShopNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    ASSERT_NE(merchant, nullptr);
+    static_cast<CQelSobNpcAttr*>(merchant->GetSobAttr())->SetNpcTbl(&npc);
+    const auto feed = [](auto&& reply, void (*handler)(void*, int)) {
+        reply.handle = kShopNpc;
+        reply.wResultCode = 500;
+        CQelBodyWriter writer;
+        reply.Write(writer);
+        std::vector<std::uint8_t> body(writer.Bytes().begin(), writer.Bytes().end());
+        handler(body.data(), static_cast<int>(body.size()));
+    };
+    struct Case {
+        const char* what;
+        bool eventShopReply;
+        std::uint8_t job;
+        std::vector<std::uint8_t> end;
+    };
+    const Case cases[] = {
+        {"the NPC shop of a plain merchant", false, 0, {0xE3, 0x0F}},
+        {"the event-item shop of a plain merchant", true, 0, {0x56, 0x10}},
+        {"the event-item shop of a tournament merchant", true, 60, {0x56, 0x10}},
+        {"a tournament merchant's shop reply", false, 36, {0x56, 0x10}},
+        {"the NPC shop again after an event-item shop", false, 0, {0xE3, 0x0F}},
+    };
+    for (const Case& c : cases) {
+        npc.byJob = c.job;
+        if (c.eventShopReply)
+            feed(sGU_SHOP_EVENTITEM_START_RES{}, &PacketHandler_GSNPCEventShopStartRes);
+        else
+            feed(sGU_SHOP_START_RES{}, &PacketHandler_GSNPCShopStartRes);
+        ASSERT_EQ(shop->GetNPCSerial(), kShopNpc) << c.what;
+        sender.packets.clear();
+        shop->ClickedCloseButton();
+        ASSERT_EQ(sender.packets.size(), 1u) << c.what;
+        EXPECT_EQ(sender.packets[0], c.end) << c.what;
+        CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
+        EXPECT_EQ(shop->GetNPCSerial(), CNPCShop::kNone) << c.what;
+    }
 }
 
 } // namespace
