@@ -126,4 +126,17 @@ Bytes MailReloadNfy(std::uint8_t count, std::uint8_t firstUnread, std::uint8_t s
     return Wire(p);
 }
 
+Bytes MailReloadRes(std::uint32_t mailbox, std::uint16_t result, std::uint8_t firstUnread, std::uint8_t secondUnread,
+                    const std::vector<std::uint32_t>& mails)
+{
+    sGU_MAIL_RELOAD_RES p;
+    p.hObject = mailbox;
+    p.wResultCode = result;
+    p.byMailCount = static_cast<std::uint8_t>(mails.size());
+    p.byUnreadFirst = firstUnread;
+    p.byUnreadSecond = secondUnread;
+    MailIds(p, mails);
+    return Wire(p);
+}
+
 } // namespace vyr::netpeer

@@ -34,5 +34,8 @@ Bytes MailItemReceiveRes(std::uint32_t mailbox, std::uint16_t result, std::uint3
 Bytes MailMultiDelRes(std::uint32_t mailbox, std::uint16_t result, const std::vector<std::uint32_t>& mails);
 Bytes MailReloadNfy(std::uint8_t count, std::uint8_t firstUnread, std::uint8_t secondUnread,
                     const std::vector<std::uint32_t>& mails);
+// The answer to the reload button: the ids the box holds, as many as listed.
+Bytes MailReloadRes(std::uint32_t mailbox, std::uint16_t result, std::uint8_t firstUnread, std::uint8_t secondUnread,
+                    const std::vector<std::uint32_t>& mails);
 
 } // namespace vyr::netpeer

@@ -110,8 +110,6 @@ Bytes BankKoldaInfo(std::uint32_t kolda)
     return Wire(p);
 }
 
-namespace {
-
 // The warehouse's records: its one container in warehouse slot 0, then what the avatar stored.
 Bytes BankItemInfo(const std::vector<ItemRecord>& stored)
 {
@@ -140,6 +138,8 @@ Bytes BankItemInfo(const std::vector<ItemRecord>& stored)
     }
     return Wire(p);
 }
+
+namespace {
 
 Bytes BankMoveRes(std::uint16_t result, std::uint32_t npc, std::uint32_t item, std::uint8_t srcPlace,
                   std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos)

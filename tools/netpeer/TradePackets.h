@@ -4,9 +4,11 @@
 // accepts what the avatar offers and swaps the items; the banker, with the
 // next jump, keeps the avatar's warehouse of one container.
 #pragma once
+#include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vyr::netpeer {
 
@@ -31,5 +33,7 @@ Bytes BankLoadRes(std::uint16_t result, std::uint32_t npc);
 Bytes BankStartRes(std::uint16_t result, std::uint32_t npc);
 Bytes BankEndRes(std::uint16_t result);
 Bytes BankKoldaInfo(std::uint32_t kolda);
+// The warehouse's records: its one container in warehouse slot 0, then what the avatar stored.
+Bytes BankItemInfo(const std::vector<ItemRecord>& stored);
 
 } // namespace vyr::netpeer

@@ -84,6 +84,9 @@ CAlarmManager* CAlarmManager::GetInstance()
 
 void CAlarmManager::AlarmMessage(std::string key, int type, sMsgBoxData* data, float time, int, int)
 {
+    // A result without a name (success among them) has nothing to say: no box and no line.
+    if (key.empty())
+        return;
     const wchar_t* text = LookUp(key, type);
     if (!text) {
         ShowWithoutText(key, type, data, time);
@@ -96,6 +99,8 @@ void CAlarmManager::AlarmMessage(std::string key, int type, sMsgBoxData* data, f
 void CAlarmManager::Format(std::string& key, int type, float time, sMsgBoxData* data,
                            std::span<const SVyrFormatArg> args, int update)
 {
+    if (key.empty())
+        return;
     const wchar_t* format = LookUp(key, type);
     if (!format) {
         if (!update)
@@ -135,7 +140,7 @@ void CAlarmManager::vFormattedAlarmMessage(const wchar_t* format, std::span<cons
 void CAlarmManager::AlarmMessage(const wchar_t* text, unsigned int type, const char* key, int popup, int input,
                                  float time, sMsgBoxData* data, std::list<sMsgBoxCustomBtn>* buttons)
 {
-    if (!text)
+    if (!text || !*text)
         return;
     if (type & OUTPUT_SYSTEM_CHAT)
         SystemLine(L"System", text);

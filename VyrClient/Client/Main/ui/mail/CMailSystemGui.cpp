@@ -45,6 +45,8 @@ RWS::CEventId* const kMessages[] = {
     &g_EventMailLock,       &g_EventCharAway,      &g_EventMailCloseNfy,     &g_EventRegMailAttachItem,
     &g_EventMailSlotUpdate, &g_EventMailItemReceive, &g_EventReadingMail,
     &g_EventFriendList_Info, &g_EventFriendAdd_Res, &g_EventFriendDel_Res, &g_EventFriendMove_Res,
+    // What changes the box's content while it is open: a record, a reload and the server's notice.
+    &g_EventMailLoadInfo,   &g_EventMailLoadData,  &g_EventMailReload,       &g_EventMailReloadNfy,
 };
 
 } // namespace cmailsystemgui_detail
@@ -437,6 +439,13 @@ void CMailSystemGui::HandleEvents(RWS::CMsg& m)
                m.Id == g_EventMailReturn || m.Id == g_EventMailLoad) {
         UpdateUserInterface();
         UpdateDeleteButton();
+    } else if (m.Id == g_EventMailLoadInfo || m.Id == g_EventMailLoadData || m.Id == g_EventMailReload ||
+               m.Id == g_EventMailReloadNfy) {
+        // The records need not end with the load answer, and a reload may drop mails: the rows follow the box.
+        if (Mail_IsDialogOpen(kDialogId)) {
+            UpdateUserInterface();
+            UpdateDeleteButton();
+        }
     } else if (m.Id == g_EventMailLock && m.pData) {
         const std::uint32_t id = static_cast<const SQelEventMailLock*>(m.pData)->mailID;
         for (int i = 0; i < kRows; ++i)

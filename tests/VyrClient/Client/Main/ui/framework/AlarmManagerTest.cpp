@@ -3,6 +3,8 @@
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 
+#include <functional>
+
 namespace {
 
 using dlgtest::MessagesFixture;
@@ -186,6 +188,31 @@ TEST_F(AlarmManagerTest, AKeyWithoutTextShowsItselfInABoxWithOkAndIsLoggedOnce)
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once";
     EXPECT_NE(log.find("Couldnt find text for key: DST_NONE"), std::string::npos);
+}
+
+// A success's result has no name and a text may come empty: neither makes an empty box, line or notice.
+TEST_F(AlarmManagerTest, NoKeyOrAnEmptyTextShowsNothing)
+{
+    Load({{"DST_X", 0x3D, 0, 0, 0, 0, 0, {}}});
+    rwstest::ReportCapture reports;
+    CAlarmManager* alarms = CAlarmManager::GetInstance();
+    const std::function<void()> calls[] = {
+        [&] { alarms->AlarmMessage(""); },
+        [&] { alarms->AlarmMessage("", 1); },
+        [&] { alarms->FormattedAlarmMessage("", 1, nullptr, 500); },
+        [&] { alarms->UpdateFormattedAlarmMessage("", 0, nullptr); },
+        [&] { alarms->AlarmMessage(L"", 0x15, "DST_X", 0, 0, 0.0f, nullptr, nullptr); },
+    };
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        calls[i]();
+        EXPECT_TRUE(shown.boxes.empty()) << i;
+        EXPECT_TRUE(shown.system.empty()) << i;
+        EXPECT_TRUE(shown.notify.empty()) << i;
+    }
+    EXPECT_EQ(reports.Text().find("StringID's length is zero"), std::string::npos);
+    // The same calls with a key still speak.
+    alarms->AlarmMessage("DST_X");
+    EXPECT_EQ(shown.boxes.size(), 1u);
 }
 
 TEST_F(AlarmManagerTest, AKeyWithAnEmptyTextKeepsTheBoxItsDefinitionGives)

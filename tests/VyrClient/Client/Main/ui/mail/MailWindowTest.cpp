@@ -24,7 +24,9 @@
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/netpeer/MailPackets.h"
 
 #include <cstring>
 #include <functional>
@@ -550,3 +552,58 @@ TEST_F(MailWindowTest, TheSendPagesFriendListFollowsTheFriendMessagesAndAChoiceN
 }
 
 } // namespace
+
+// The peer's own packets through their handlers, in the orders a server may send them: the rows follow
+// what the mail system holds whether or not the records' end comes, and a listed row opens its mail.
+TEST_F(MailWindowTest, ThePeersMailsAreListedAsTheyArriveAndOneOpens)
+{
+    using namespace vyr::netpeer;
+    const DemoMail mails[] = {{.id = 7001, .type = 1, .from = u"Bea", .text = u"Te espero."},
+                              {.id = 7002, .type = 3, .from = u"Bo", .text = u"Para ti.", .kolda = 500}};
+    const auto deliver = [](Bytes packet, void (*handler)(void*, int)) {
+        handler(packet.data(), static_cast<int>(packet.size()));
+    };
+    struct Order {
+        const char* name;
+        bool loadEnd;
+        bool twice;
+    };
+    for (const Order order : {Order{"records then their end", true, false}, Order{"records without an end", false, false},
+                              Order{"the box opened twice", true, true}}) {
+        world->avatar->GetMailSystem()->Destroy();
+        CDialogManager::GetInstance()->CloseDialog(CMailSystemGui::kDialogId, 1);
+        deliver(MailReloadNfy(2, 2, 0, {7001, 7002}), &PacketHandler_GUMailReloadNfy);
+        for (int opening = 0; opening < (order.twice ? 2 : 1); ++opening) {
+            deliver(MailStartRes(kMailBox, 500, false), &PacketHandler_GUMailStartRes);
+            for (const DemoMail& mail : mails)
+                deliver(MailLoadInfo(mail), &PacketHandler_GUMailLoadInfo);
+            if (order.loadEnd)
+                deliver(MailLoadRes(kMailBox, 500), &PacketHandler_GUMailLoadRes);
+        }
+        EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{7002, 7001})) << order.name;
+        deliver(MailReloadRes(kMailBox, 500, 2, 0, {7001, 7002}), &PacketHandler_GUMailReloadRes);
+        EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{7002, 7001})) << order.name << ", reloaded";
+        EXPECT_FALSE(window->EmptyText()->IsVisible()) << order.name;
+        EXPECT_EQ(std::wstring(window->Row(0)->NameBox()->GetText()), L"Bo") << order.name;
+    }
+
+    // A reload that no longer lists a mail takes its row away; the server's notice too.
+    deliver(MailReloadRes(kMailBox, 500, 1, 0, {7002}), &PacketHandler_GUMailReloadRes);
+    EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{7002}));
+    deliver(MailReloadNfy(0, 0, 0, {}), &PacketHandler_GUMailReloadNfy);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(window->EmptyText()->IsVisible());
+
+    // A mail that comes while the box is open gets its row, and the row opens it.
+    deliver(MailLoadInfo(mails[1]), &PacketHandler_GUMailLoadInfo);
+    ASSERT_EQ(Shown(), (std::vector<std::uint32_t>{7002}));
+    window->Row(0)->OnClickedBtnSlot(nullptr);
+    ASSERT_FALSE(sender.packets.empty());
+    EXPECT_EQ(sender.packets.back(), (std::vector<std::uint8_t>{0x27, 0x10, 0x90, 0, 0, 0, 0x5A, 0x1B, 0, 0}));
+    deliver(MailReadRes(kMailBox, 7002, 500), &PacketHandler_GUMailReadRes);
+    ASSERT_TRUE(ReaderOpen());
+    EXPECT_EQ(reader->Mail().mailID, 7002u);
+    EXPECT_EQ(std::wstring(reader->TargetName()->GetText()), L"Bo");
+    EXPECT_EQ(std::wstring(reader->Content()->GetText()), L"Para ti.");
+    EXPECT_EQ(window->Row(0)->Icon(), CMailSlotGui::ICON_MAIL_ATTACH_READ) << "the row shows it read";
+}

@@ -27,13 +27,16 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/netpeer/TradePackets.h"
 
 #include <array>
 #include <cstring>
@@ -85,7 +88,9 @@ protected:
             {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Function_Bit_Flag", "Max_Stack", "Bag_Size",
              "Durability", "Icon_Name"},
             {{std::to_string(kPagesBag), "1", "27", "255", "0", "1", "16", "10", "bag.png"},
-             {std::to_string(kPagesPotion), "1", "10", "255", "0", "20", "0", "1", "potion.png"}}};
+             {std::to_string(kPagesPotion), "1", "10", "255", "0", "20", "0", "1", "potion.png"},
+             {std::to_string(vyr::netpeer::kWarehouseBagRow), "1", "27", "255", "0", "1", "16", "10", "bag.png"},
+             {std::to_string(vyr::netpeer::kAmuletRow), "1", "3", "255", "0", "1", "0", "10", "amulet.png"}}};
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = &tables;
@@ -256,6 +261,26 @@ TEST_F(WarehousePagesTest, TheBasicWarehouseAloneOpensWithTheBarAndOnlyItsButton
     bar.ClickedPageButton(bar.Button(0));
     EXPECT_FALSE(Open(22)) << "its own button toggles the first page";
     EXPECT_TRUE(sender.packets.empty());
+}
+
+// The peer's own visit through the handlers: the records and the money before the load answer, then the
+// opening; the first page shows the stored item and the common page the money.
+TEST_F(WarehousePagesTest, ThePeersRecordsFillTheFirstPageBeforeItOpens)
+{
+    using namespace vyr::netpeer;
+    const auto deliver = [](Bytes packet, void (*handler)(void*, int)) {
+        handler(packet.data(), static_cast<int>(packet.size()));
+    };
+    const ItemRecord amulet{.handle = kTraderAmulet, .tblidx = kAmuletRow, .place = kWarehousePlace, .pos = 3};
+    CVyrEventGenerator::NPCDialogOpen(kPagesNpc, CWarehouseBarGui::kDialogId);
+    deliver(BankItemInfo({amulet}), &PacketHandler_GSBankItemInfo);
+    deliver(BankKoldaInfo(250), &PacketHandler_GSBankKoldaInfo);
+    deliver(BankLoadRes(500, kPagesNpc), &PacketHandler_GSBankLoadReq);
+    deliver(BankStartRes(500, kPagesNpc), &PacketHandler_GSBankStartRes);
+    ASSERT_TRUE(Open(22)) << "the first page opens with the bar";
+    EXPECT_EQ(Page(0).Slot(3).GetSerial(), kTraderAmulet) << "the stored item in its slot";
+    EXPECT_EQ(Page(0).Slot(0).GetSerial(), 0xFFFFFFFFu);
+    EXPECT_EQ(world->avatar->GetWarehouse()->GetKolda(), 250u);
 }
 
 TEST_F(WarehousePagesTest, APageBoughtDuringTheVisitTakesItsPlaceAndItsButton)

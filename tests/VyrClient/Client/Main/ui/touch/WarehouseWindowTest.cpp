@@ -21,6 +21,8 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "tools/netpeer/TradePackets.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 
 #include <cstring>
@@ -59,7 +61,9 @@ protected:
             {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Function_Bit_Flag", "Max_Stack", "Bag_Size",
              "Durability"},
             {{std::to_string(kAlmacenBag), "1", "27", "255", "0", "1", "16", "10"},
-             {std::to_string(kAlmacenPotion), "1", "10", "255", "0", "20", "0", "1"}}};
+             {std::to_string(kAlmacenPotion), "1", "10", "255", "0", "20", "0", "1"},
+             {std::to_string(vyr::netpeer::kWarehouseBagRow), "1", "27", "255", "0", "1", "16", "10"},
+             {std::to_string(vyr::netpeer::kAmuletRow), "1", "3", "255", "0", "1", "0", "10"}}};
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = &tables;
@@ -142,6 +146,25 @@ TEST_F(WarehouseWindowTest, TheWarehouseRequestOpensItAndTheOthersClosingLeavesI
     for (int page = 22; page <= 25; ++page)
         EXPECT_TRUE(MovilVentanas_Alternar(page)) << page;
     EXPECT_TRUE(almacen->EstaAbierta());
+}
+
+// The peer's own records through their handlers: the stored item shows in its cell of the first container.
+TEST_F(WarehouseWindowTest, ThePeersRecordsShowTheStoredItemInItsCell)
+{
+    using namespace vyr::netpeer;
+    const auto deliver = [](Bytes packet, void (*handler)(void*, int)) {
+        handler(packet.data(), static_cast<int>(packet.size()));
+    };
+    const ItemRecord amulet{.handle = kTraderAmulet, .tblidx = kAmuletRow, .place = kWarehousePlace, .pos = 2};
+    deliver(BankItemInfo({amulet}), &PacketHandler_GSBankItemInfo);
+    deliver(BankKoldaInfo(250), &PacketHandler_GSBankKoldaInfo);
+    deliver(BankLoadRes(500, kBanker), &PacketHandler_GSBankLoadReq);
+    deliver(BankStartRes(500, kBanker), &PacketHandler_GSBankStartRes);
+    CMovilAlmacenGui* almacen = Open();
+    ASSERT_NE(almacen, nullptr);
+    EXPECT_EQ(almacen->GetTab(), 0);
+    EXPECT_EQ(almacen->GetCeldaBodega(2), kTraderAmulet);
+    EXPECT_EQ(almacen->GetCeldaBodega(0), 0xFFFFFFFFu);
 }
 
 TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
