@@ -168,7 +168,7 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
          {0x6A, 0x10, 0x04, 0x03, 0x02, 0x01}},
         {"cash shop gift, the name in its 17 units",
          [](CGamePacketGenerator& g) { return g.SendCashItemQMXShopGiftReq(0x01020304, L"Mirah"); },
-         {0x6B, 0x10, 'B', 0, 'u', 0, 'l', 0, 'm', 0, 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0x03, 0x02, 0x01}},
+         {0x6B, 0x10, 'M', 0, 'i', 0, 'r', 0, 'a', 0, 'h', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0x03, 0x02, 0x01}},
         {"cash item move",
          [](CGamePacketGenerator& g) { return g.SendCashItemMoveReq(0x0102030405060708); },
          {0x65, 0x10, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01}},
