@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -29,8 +30,22 @@ public:
     std::size_t Remaining() const { return m_failed ? 0 : m_body.size() - m_at; }
     bool Ok() const { return !m_failed; }
 
+    // A list that read fewer records than its count announced notes it here,
+    // so that whoever reads the packet can say so; the first cut is kept.
+    struct SCut {
+        std::size_t announced = 0;
+        std::size_t read = 0;
+    };
+    void NoteCut(std::size_t announced, std::size_t read)
+    {
+        if (!m_cut)
+            m_cut = SCut{announced, read};
+    }
+    const std::optional<SCut>& Cut() const { return m_cut; }
+
 private:
     std::span<const std::uint8_t> m_body;
     std::size_t m_at = 0;
     bool m_failed = false;
+    std::optional<SCut> m_cut;
 };

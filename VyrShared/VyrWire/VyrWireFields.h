@@ -175,7 +175,7 @@ struct WireArray {
 
 // A count of type Count, then that many records, at most N. The count is
 // clamped to N and to the whole records the body holds; a short last record
-// ends the list, it does not refuse the packet.
+// ends the list, it does not refuse the packet, and the reader notes the cut.
 template <class Count, class T, std::size_t N>
 struct WireList {
     std::array<T, N> items{};
@@ -200,6 +200,8 @@ struct WireList {
             reader = attempt;
             ++count;
         }
+        if (count < announced)
+            reader.NoteCut(announced, count);
         return true;
     }
     void Write(CQelBodyWriter& writer) const

@@ -1035,6 +1035,20 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     return {};
 }
 
+std::uint32_t DemoRoadPeer::AvatarHandle()
+{
+    return kDemoAvatar;
+}
+
+std::vector<Bytes> DemoRoadPeer::HandleInUseCreates()
+{
+    ObjectPlacement onAvatar = kDemoMonster;
+    onAvatar.handle = kDemoAvatar;
+    return {ItemCreate({.handle = kDemoAvatar, .tblidx = kDemoPotion, .place = 6, .pos = 0}, true),
+            MonsterCreate(onAvatar, 1, 4.0f),
+            ItemCreate({.handle = kDemoPlayer.handle, .tblidx = kDemoPotion, .place = 6, .pos = 1}, true)};
+}
+
 std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
 {
     const std::optional<ParsedRequest> request = ParseRoadRequest(body);

@@ -105,6 +105,11 @@ public:
     void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
 
     static const char* ServerName(Server server);
+    // The avatar's handle as the game server enters it.
+    static std::uint32_t AvatarHandle();
+    // A server that reuses handles: an item made on the avatar's own handle, a monster spawned on it, and
+    // an item made on the other player's handle.
+    static std::vector<Bytes> HandleInUseCreates();
 
     // The replies of that server to one request body, as its connection would send them.
     std::vector<Bytes> Answer(Server server, const Bytes& body);

@@ -14,6 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelVariableDataReader.h"
+#include "VyrShared/VyrWire/VyrWireFields.h"
 #include "core/RwsDebugStream.h"
 #include "shared/maths/QelMath.h"
 #include "shared/tables/RankBattleTable.h"
@@ -263,7 +264,7 @@ void CQelWorldConceptQVT::EventHandler_MinorMatchTeamInfo(const void* payload)
     ClearMemberData();
     const auto& info = *static_cast<const SQelMinorMatchTeamInfo*>(payload);
     m_byMatchIndex = info.byMatchIndex;
-    TeamInfo(info.byTeamCount, info.wTeamInfoIndex, info.pData,
+    TeamInfo(info.byTeamCount, info.wTeamInfoIndex, info.pData, info.wDataBytes,
              "CQelWorldConceptQVT::EventHandler_MinorMatchTeamInfo, Invalid Tbldat");
 }
 
@@ -273,7 +274,7 @@ void CQelWorldConceptQVT::EventHandler_MajorMatchTeamInfo(const void* payload)
     const auto& info = *static_cast<const SQelMajorMatchTeamInfo*>(payload);
     m_byMatchDepth = info.byMatchDepth;
     m_byMatchIndex = info.byMatchIndex;
-    TeamInfo(info.byTeamCount, info.wTeamInfoIndex, info.pData,
+    TeamInfo(info.byTeamCount, info.wTeamInfoIndex, info.pData, info.wDataBytes,
              "CQelWorldConceptQVT::EventHandler_MajorMatchTeamInfo, Invalid Tbldat");
 }
 
@@ -283,20 +284,21 @@ void CQelWorldConceptQVT::EventHandler_FinalMatchTeamInfo(const void* payload)
     const auto& info = *static_cast<const SQelFinalMatchTeamInfo*>(payload);
     m_byMatchDepth = info.byMatchDepth;
     m_byMatchIndex = info.byMatchIndex;
-    TeamInfo(info.byTeamCount, info.wTeamInfoIndex, info.pData,
+    TeamInfo(info.byTeamCount, info.wTeamInfoIndex, info.pData, info.wDataBytes,
              "CQelWorldConceptQVT::EventHandler_FinalMatchTeamInfo, Invalid Tbldat");
 }
 
 // The team array at its offset of the variable-data block, which holds the
 // member arrays and the names too.
 void CQelWorldConceptQVT::TeamInfo(std::uint8_t teamCount, std::uint16_t teamsAt, const sVARIABLE_DATA* data,
-                                   const char* invalidTable)
+                                   std::uint16_t dataBytes, const char* invalidTable)
 {
     if (!m_pMatchTbl)
         RWS_ASSERT(false, invalidTable);
     if (!data)
         return;
-    const CQelVariableDataReader block(reinterpret_cast<const std::uint8_t*>(data));
+    const CQelVariableDataReader block(reinterpret_cast<const std::uint8_t*>(data),
+                                       dataBytes ? dataBytes : kVyrWireBodyMost);
     const std::span<const std::uint8_t> teams = block.Entry(teamsAt);
     const std::uint32_t avatar = MatchAvatarSerial();
     // Counts are the server's: only the entries the arrays really hold are read.

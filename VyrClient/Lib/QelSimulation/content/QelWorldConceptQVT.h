@@ -153,7 +153,8 @@ private:
     // The state update's common part; false when its flag is 0 and nothing more happens.
     bool TakeStateUpdate(const void* payload);
     void MusicOfMatch(std::uint8_t party, std::uint8_t solo) const;
-    void TeamInfo(std::uint8_t teamCount, std::uint16_t teamsAt, const sVARIABLE_DATA* data, const char* invalidTable);
+    void TeamInfo(std::uint8_t teamCount, std::uint16_t teamsAt, const sVARIABLE_DATA* data, std::uint16_t dataBytes,
+                  const char* invalidTable);
     void PlayerState(const void* payload);
     void ClearMemberData();
     void FaceLocationOfMember(bool final);

@@ -6,8 +6,10 @@
 #include "network/QelPacket.h"
 
 #include <cstring>
+#include <utility>
 
 std::map<std::uint16_t, CQelPacketHandler::SHandler> CQelPacketHandler::m_mapHandler;
+std::uint16_t CQelPacketHandler::m_wHandling = 0;
 
 void CQelPacketHandler::Register(std::uint16_t opcode, QelPacketHandlerFunc fn, std::uint16_t minSize,
                                  std::uint16_t maxSize)
@@ -66,8 +68,12 @@ void CQelPacketHandler::DetectPacketHeader(void* data, int length)
         const SHandler& handler = it->second;
         if (!handler.fnHandler)
             RWS_WARNING(false, "Could not find packethander for wOpCode: " << opcode);
-        else if (FitsHandler(handler, opcode, length))
+        else if (FitsHandler(handler, opcode, length)) {
+            // A handler may hand a body of its own on (a relay), so the outer one comes back after.
+            const std::uint16_t outer = std::exchange(m_wHandling, opcode);
             handler.fnHandler(data, length);
+            m_wHandling = outer;
+        }
     }
     CQelSLEventGenerator::NotifyReceivePacket(data);
 }

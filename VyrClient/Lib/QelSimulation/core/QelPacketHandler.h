@@ -36,6 +36,11 @@ public:
     // Hands one received body to its handler; every body that carries an
     // opcode then raises the receive notification.
     static void DetectPacketHeader(void* data, int length);
+    // The opcode of the body a handler is working on; 0 outside one.
+    static std::uint16_t HandlingOpcode() { return m_wHandling; }
 
     static std::map<std::uint16_t, SHandler> m_mapHandler;
+
+private:
+    static std::uint16_t m_wHandling;
 };

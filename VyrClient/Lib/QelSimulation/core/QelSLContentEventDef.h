@@ -352,13 +352,16 @@ struct SQelMajorMatchMatchFinish {
 using SQelFinalMatchMatchFinish = SQelMajorMatchMatchFinish;
 
 // The teams of a match: the team array's offset in the notice's variable
-// block, which is borrowed for the delivery and holds what its size says.
+// block, which is borrowed for the delivery, and the bytes of the block the
+// notice carried, its head included (0 when the sender gives none: the
+// largest block a notice carries).
 struct sVARIABLE_DATA;
 struct SQelMinorMatchTeamInfo {
     std::uint8_t byMatchIndex;
     std::uint8_t byTeamCount;
     std::uint16_t wTeamInfoIndex;
     const sVARIABLE_DATA* pData;
+    std::uint16_t wDataBytes;
 };
 struct SQelMajorMatchTeamInfo {
     std::uint8_t byMatchDepth;
@@ -366,6 +369,7 @@ struct SQelMajorMatchTeamInfo {
     std::uint8_t byTeamCount;
     std::uint16_t wTeamInfoIndex;
     const sVARIABLE_DATA* pData;
+    std::uint16_t wDataBytes;
 };
 using SQelFinalMatchTeamInfo = SQelMajorMatchTeamInfo;
 

@@ -40,10 +40,11 @@ VYR_SL_SENDER(AuctionHouseSellCancelRes, g_EventAuctionHouseSellCancelRes, (std:
 VYR_SL_SENDER(AuctionHouseBuyRes, g_EventAuctionHouseBuyRes, (std::uint64_t auction), auction)
 VYR_SL_SENDER(ZRXSchedule_Info, g_EventZRXShedule_Info, (std::uint8_t flag, std::uint8_t value, std::int64_t start, std::int64_t end, std::uint32_t value1, std::uint32_t value2, std::uint8_t value3), flag, value, start, end, value1, value2, value3)
 VYR_SL_SENDER(TolvarNoticeNfy, g_EventTolvarNoticeNfy, (std::uint8_t kind, std::uint32_t textIndex, const wchar_t* text), kind, textIndex, text)
-// The variable blocks are borrowed for the delivery; the caller vouches for their size.
-VYR_SL_SENDER(MinorMatchTeamInfo, g_EventMinorMatchTeamInfo, (std::uint8_t match, std::uint8_t count, std::uint16_t teams, const sVARIABLE_DATA* data), match, count, teams, data)
-VYR_SL_SENDER(MajorMatchTeamInfo, g_EventMajorMatchTeamInfo, (std::uint8_t depth, std::uint8_t match, std::uint8_t count, std::uint16_t teams, const sVARIABLE_DATA* data), depth, match, count, teams, data)
-VYR_SL_SENDER(FinalMatchTeamInfo, g_EventFinalMatchTeamInfo, (std::uint8_t depth, std::uint8_t match, std::uint8_t count, std::uint16_t teams, const sVARIABLE_DATA* data), depth, match, count, teams, data)
+// The variable blocks are borrowed for the delivery; the team notices say how many bytes theirs holds, and
+// for the others the caller vouches for their size.
+VYR_SL_SENDER(MinorMatchTeamInfo, g_EventMinorMatchTeamInfo, (std::uint8_t match, std::uint8_t count, std::uint16_t teams, const sVARIABLE_DATA* data, std::uint16_t bytes), match, count, teams, data, bytes)
+VYR_SL_SENDER(MajorMatchTeamInfo, g_EventMajorMatchTeamInfo, (std::uint8_t depth, std::uint8_t match, std::uint8_t count, std::uint16_t teams, const sVARIABLE_DATA* data, std::uint16_t bytes), depth, match, count, teams, data, bytes)
+VYR_SL_SENDER(FinalMatchTeamInfo, g_EventFinalMatchTeamInfo, (std::uint8_t depth, std::uint8_t match, std::uint8_t count, std::uint16_t teams, const sVARIABLE_DATA* data, std::uint16_t bytes), depth, match, count, teams, data, bytes)
 VYR_SL_SENDER(AwardInfo, g_EventAwardInfo, (const std::uint16_t* teams, const sVARIABLE_DATA* data), teams, data)
 VYR_SL_SENDER(FriendInfo, g_EventFriendInfo, (const sFRIEND_INFO& info, bool first), info, first)
 VYR_SL_SENDER(FriendInfoChange, g_EventFriendInfoChange, (std::uint32_t character, std::uint8_t kind, std::uint32_t value), character, kind, value)

@@ -1,15 +1,20 @@
 // Entries of a variable-data block.
 #include "VyrClient/Lib/QelSimulation/core/QelVariableDataReader.h"
 
+#include <algorithm>
 #include <cstring>
 
-CQelVariableDataReader::CQelVariableDataReader(const std::uint8_t* block)
+namespace {
+constexpr std::size_t kHead = 4;
+}
+
+CQelVariableDataReader::CQelVariableDataReader(const std::uint8_t* block, std::size_t held)
 {
-    if (!block)
+    if (!block || held < kHead)
         return;
     std::uint16_t size = 0;
     std::memcpy(&size, block + 2, sizeof size);
-    m_Data = std::span<const std::uint8_t>(block + 4, size);
+    m_Data = std::span<const std::uint8_t>(block + kHead, std::min<std::size_t>(size, held - kHead));
 }
 
 std::span<const std::uint8_t> CQelVariableDataReader::Entry(std::uint16_t offset) const

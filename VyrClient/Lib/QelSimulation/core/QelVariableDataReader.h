@@ -11,8 +11,9 @@
 class CQelVariableDataReader
 {
 public:
-    // The block's size comes from the block; the caller vouches for that many bytes.
-    explicit CQelVariableDataReader(const std::uint8_t* block);
+    // `held`: the bytes the block really has, its head included. The size the
+    // block states is believed only as far as they go.
+    CQelVariableDataReader(const std::uint8_t* block, std::size_t held);
 
     // The entry at `offset` of the data; empty when it does not lie wholly inside it.
     std::span<const std::uint8_t> Entry(std::uint16_t offset) const;

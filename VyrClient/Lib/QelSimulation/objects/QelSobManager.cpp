@@ -3,6 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventDef.h"
@@ -36,11 +37,13 @@
 #include "shared/rules/VyrSmallRules.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "presentation/core/QelTypeAnimData.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
 
 #include <cmath>
 #include <cstring>
+#include <sstream>
 
 CQelSobManager* CQelSobManager::m_pInstance = nullptr;
 
@@ -299,8 +302,9 @@ void CQelSobManager::AddObject(int classId, CQelSob* sob)
 {
     const std::uint32_t serial = sob->GetSerialID();
     if (CQelSob* old = GetSobObject(serial); old && old != sob) {
-        // The server named a serial twice: the old object goes, rather than
-        // being left behind without an owner.
+        // Creation refuses a serial in use before it comes here; an object
+        // added over another still sends the old one away, never leaves it
+        // behind without an owner.
         RWS_ASSERT(false, "Failed PRE-condition: pFindSobObj == __null");
         RWS_ASSERT(false, "it == m_mapObject.end() Failed");
         DeleteObject(old);
@@ -605,6 +609,14 @@ void CQelSobManager::SobCreateEventHandler(RWS::CMsg& msg)
     auto* payload = static_cast<SQelEventSobCreate*>(msg.pData);
     if (!payload)
         return;
+    // A server that names a handle twice gets nothing made: replacing what is
+    // there would leave the camera, the targets and the windows holding the old one.
+    if (payload->hSerialId != INVALID_SERIAL_ID) {
+        if (const CQelSob* held = GetSobObject(payload->hSerialId)) {
+            RefuseCreateInUse(*payload, *held);
+            return;
+        }
+    }
     CQelSob* sob = CQelSobFactory::CreateSobFactroy(payload->uiClassId);
     if (!sob)
         return;
@@ -625,6 +637,19 @@ void CQelSobManager::SobCreateEventHandler(RWS::CMsg& msg)
     if (const int slot = Logic_isPartyShareTarget(serial); slot >= 0)
         CQelSLEventGenerator::ShareTargetMarking(serial, static_cast<std::uint8_t>(slot));
     m_pCharPerfController->SobCreate(sob);
+}
+
+void CQelSobManager::RefuseCreateInUse(const SQelEventSobCreate& create, const CQelSob& held)
+{
+    const std::uint16_t opcode = CQelPacketHandler::HandlingOpcode();
+    std::ostringstream line;
+    line << "Object create refused, its handle is in use: handle " << create.hSerialId << ", ";
+    if (opcode)
+        line << "opcode " << opcode << " " << Vyr_OpcodeName(opcode);
+    else
+        line << "no packet";
+    line << " (class " << create.uiClassId << " asked, class " << held.GetClassID() << " there)";
+    RWS_WARNING(false, line.str());
 }
 
 void CQelSobManager::SobDeleteEventHandler(RWS::CMsg& msg)

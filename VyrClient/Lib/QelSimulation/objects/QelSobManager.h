@@ -19,6 +19,7 @@ class CQelSobGroup;
 class CQelSobProxySystemEffect;
 class CQelSobStatusAnimSyncManager;
 class CQelSobWorldItem;
+struct SQelEventSobCreate;
 
 class CQelSobManager : public RWS::CEventHandler
 {
@@ -88,6 +89,7 @@ private:
     static void ForgetAvatar(const CQelSob* sob);
     using Handler = void (CQelSobManager::*)(RWS::CMsg&);
     void SobCreateEventHandler(RWS::CMsg& msg);
+    static void RefuseCreateInUse(const SQelEventSobCreate& create, const CQelSob& held);
     void SobDeleteEventHandler(RWS::CMsg& msg);
     void UpdateTickEventHandler(RWS::CMsg& msg);
     void SobEventForwardHandler(RWS::CMsg& msg);

@@ -25,23 +25,27 @@ constexpr std::size_t kBlockHeadBytes = 4;
 // The block's data size is cut to the bytes that came, so that the board,
 // which reads by it, stays inside them.
 template <std::size_t N>
-std::span<const std::uint8_t> BlockData(WireRest<N>& block)
+std::span<const std::uint8_t> BlockData(WireRest<N>& block, std::uint16_t opcode, int length)
 {
     if (block.size < kBlockHeadBytes)
         return {};
     std::uint16_t declared = 0;
     std::memcpy(&declared, block.bytes.data() + 2, sizeof declared);
-    const auto size = static_cast<std::uint16_t>(std::min<std::size_t>(declared, block.size - kBlockHeadBytes));
+    const std::size_t held = block.size - kBlockHeadBytes;
+    if (declared > held)
+        Vyr_LogCutBlock(opcode, length, declared, held);
+    const auto size = static_cast<std::uint16_t>(std::min<std::size_t>(declared, held));
     std::memcpy(block.bytes.data() + 2, &size, sizeof size);
     return {block.bytes.data() + kBlockHeadBytes, size};
 }
 
 // As many of the claimed records as the entry at `offset` holds; none when it cannot be read.
-template <std::size_t N>
-std::uint8_t RecordsPresent(WireRest<N>& block, std::uint16_t offset, std::uint8_t claimed, std::size_t recordBytes)
+template <class Reply>
+std::uint8_t RecordsPresent(Reply& p, int length, std::size_t recordBytes)
 {
-    const auto entry = Vyr_ReadVarField(BlockData(block), offset);
-    return entry ? static_cast<std::uint8_t>(std::min<std::size_t>(claimed, entry->size() / recordBytes)) : 0;
+    const auto entry = Vyr_ReadVarField(BlockData(p.sData, Reply::kOpcode, length), p.wRankInfo);
+    const std::size_t present = entry ? entry->size() / recordBytes : 0;
+    return static_cast<std::uint8_t>(Vyr_CountPresent(Reply::kOpcode, length, p.byInfoCount, present));
 }
 
 template <std::size_t N>
@@ -61,7 +65,7 @@ void PacketHandler_TURankBattle_Rank_List_Res(void* data, int length)
     sTU_RANKBATTLE_RANK_LIST_RES p;
     if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != rbd::kChatSuccess)
         return;
-    const std::uint8_t count = rbd::RecordsPresent(p.sData, p.wRankInfo, p.byInfoCount, rbd::kRankEntryBytes);
+    const std::uint8_t count = rbd::RecordsPresent(p, length, rbd::kRankEntryBytes);
     CVyrEventGenerator::RankBattleRankListRes(p.wResultCode, p.dwPage, p.byCompareDay, count, p.wRankInfo,
                                               rbd::Block(p.sData));
 }
@@ -78,7 +82,7 @@ void PacketHandler_TURankBattle_Rank_Find_Character_Res(void* data, int length)
         return;
     }
     const std::wstring name = Vyr_FromWireText(p.wszCharName.Bytes());
-    const std::uint8_t count = rbd::RecordsPresent(p.sData, p.wRankInfo, p.byInfoCount, rbd::kRankEntryBytes);
+    const std::uint8_t count = rbd::RecordsPresent(p, length, rbd::kRankEntryBytes);
     CVyrEventGenerator::RankBattleRankFindCharacterRes(p.wResultCode, p.dwPage, p.byCompareDay, name.c_str(), count,
                                                        p.wRankInfo, rbd::Block(p.sData));
 }
@@ -94,7 +98,7 @@ void PacketHandler_TURankBattle_Rank_Compare_Day_Res(void* data, int length)
         return;
     }
     const std::size_t recordBytes = p.bIsFullList ? rbd::kRankEntryBytes : rbd::kCompareRankBytes;
-    const std::uint8_t count = rbd::RecordsPresent(p.sData, p.wRankInfo, p.byInfoCount, recordBytes);
+    const std::uint8_t count = rbd::RecordsPresent(p, length, recordBytes);
     CVyrEventGenerator::RankBattleRankCompareDayRes(p.wResultCode, p.dwPage, p.byCompareDay, p.bIsFullList, count,
                                                     p.wRankInfo, p.wRankInfo, rbd::Block(p.sData));
 }
@@ -109,7 +113,7 @@ void PacketHandler_TUTMQ_Record_List_Res(void* data, int length)
         Vyr_ShowResult(p.wResultCode, "TU_VUR_RECORD_LIST_RES");
         return;
     }
-    rbd::BlockData(p.sData);
+    rbd::BlockData(p.sData, TU_TMQ_RECORD_LIST_RES, length);
     CVyrEventGenerator::VURRecordListRes(p.wResultCode, p.dwValue, p.byFirst, p.bySecond, rbd::Block(p.sData));
 }
 
@@ -123,6 +127,6 @@ void PacketHandler_TUTMQ_Member_List_Res(void* data, int length)
         Vyr_ShowResult(p.wResultCode, "TU_VUR_MEMBER_LIST_RES");
         return;
     }
-    rbd::BlockData(p.sData);
+    rbd::BlockData(p.sData, TU_TMQ_MEMBER_LIST_RES, length);
     CVyrEventGenerator::VURMemberListRes(p.wResultCode, p.dwValue, p.byFirst, p.bySecond, rbd::Block(p.sData));
 }

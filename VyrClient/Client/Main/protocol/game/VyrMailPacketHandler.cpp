@@ -243,7 +243,8 @@ void PacketHandler_GUMailMultiDelRes(void* data, int length)
     if (!mailh::ReadSucceeded(p, data, length, GU_MAIL_MULTI_DEL_RES))
         return;
     std::array<std::uint32_t, vyr_mail::kMultiDelMost> ids{};
-    const std::size_t count = std::min({std::size_t{p.byCount}, ids.size(), p.aMailID.View().size() / 4});
+    const std::size_t count =
+        Vyr_CountPresent(GU_MAIL_MULTI_DEL_RES, length, p.byCount, std::min(ids.size(), p.aMailID.View().size() / 4));
     std::memcpy(ids.data(), p.aMailID.View().data(), 4 * count);
     CQelSLEventGenerator::MailMultiDel(p.hObject, static_cast<std::uint8_t>(count), ids.data());
 }

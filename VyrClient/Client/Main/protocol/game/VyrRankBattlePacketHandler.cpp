@@ -24,10 +24,10 @@ constexpr std::size_t kMemberEntryBytes = 6; // u32 handle, u8 team, u8 state
 constexpr int kInfoHeadBytes = 10, kJoinHeadBytes = 17;
 
 // An arena count names no more records than the bytes after the head hold.
-std::uint8_t ArenasPresent(std::uint8_t claimed, int length, int head)
+std::uint8_t ArenasPresent(std::uint16_t opcode, std::uint8_t claimed, int length, int head)
 {
     const std::size_t room = length > head ? static_cast<std::size_t>(length - head) / sizeof(sRANKBATTLE_ARENA_INFO) : 0;
-    return static_cast<std::uint8_t>(std::min<std::size_t>(claimed, room));
+    return static_cast<std::uint8_t>(Vyr_CountPresent(opcode, length, claimed, room));
 }
 
 } // namespace vyrrankbattle_detail
@@ -42,9 +42,10 @@ void PacketHandler_GSRBInfoRes(void* data, int length)
         return;
     sGU_RANKBATTLE_INFO_RES p;
     if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBBoardInfo(p.byBattleMode, p.dwRemainTime,
-                                          rb::ArenasPresent(p.byArenaCount, length, rb::kInfoHeadBytes),
-                                          p.asArenaInfo.bytes.data());
+        CQelSLEventGenerator::RBBoardInfo(
+            p.byBattleMode, p.dwRemainTime,
+            rb::ArenasPresent(GU_RANKBATTLE_INFO_RES, p.byArenaCount, length, rb::kInfoHeadBytes),
+            p.asArenaInfo.bytes.data());
 }
 
 void PacketHandler_GSRBJoinRes(void* data, int length)
@@ -55,9 +56,10 @@ void PacketHandler_GSRBJoinRes(void* data, int length)
     }
     sGU_RANKBATTLE_JOIN_RES p;
     if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBJoin(true, p.hObject, p.dwArena, p.dwValue,
-                                     rb::ArenasPresent(p.byArenaCount, length, rb::kJoinHeadBytes),
-                                     p.asArenaInfo.bytes.data());
+        CQelSLEventGenerator::RBJoin(
+            true, p.hObject, p.dwArena, p.dwValue,
+            rb::ArenasPresent(GU_RANKBATTLE_JOIN_RES, p.byArenaCount, length, rb::kJoinHeadBytes),
+            p.asArenaInfo.bytes.data());
 }
 
 void PacketHandler_GSRBJoinNfy(void* data, int length)

@@ -22,37 +22,44 @@ static_assert(sizeof(SMinorMatchTeamScoreRecord) == sizeof(sMATCH_MINORMATCH_TEA
 static_assert(sizeof(SMinorMatchSelectionRecord) == sizeof(sMINORMATCH_SELECTION_DATA));
 
 // The notice's variable block as its readers trust it: a block claiming more
-// than the notice carries is copied with the size it really has.
+// than the notice carries is copied with the size it really has, and logged.
 class SVouchedBlock
 {
 public:
-    explicit SVouchedBlock(std::span<const std::uint8_t> block)
+    SVouchedBlock(std::span<const std::uint8_t> block, std::uint16_t opcode, int length)
     {
         CQelBodyReader reader(block);
         SMatchBlockHead head;
         if (!head.Read(reader)) {
             m_copy.assign(kBlockHead, 0);
+            m_size = kBlockHead;
             return;
         }
         if (head.wDataSize <= reader.Remaining()) {
             m_pBlock = block.data();
+            m_size = block.size();
             return;
         }
         const std::span<const std::uint8_t> held = reader.TakeRest(reader.Remaining());
+        Vyr_LogCutBlock(opcode, length, head.wDataSize, held.size());
         head.wDataSize = static_cast<std::uint16_t>(held.size());
         CQelBodyWriter copy;
         head.Write(copy);
         copy.WriteBytes(held.data(), held.size());
         m_copy.assign(copy.Bytes().begin(), copy.Bytes().end());
+        m_size = m_copy.size();
     }
     const sVARIABLE_DATA* Get() const
     {
         return reinterpret_cast<const sVARIABLE_DATA*>(m_pBlock ? m_pBlock : m_copy.data());
     }
+    // The bytes behind Get, the head included.
+    std::uint16_t Size() const { return static_cast<std::uint16_t>(m_size); }
 
 private:
     const std::uint8_t* m_pBlock = nullptr;
     std::vector<std::uint8_t> m_copy;
+    std::size_t m_size = 0;
 };
 
 const sMATCH_SCORE* Score(const SMatchScoreRecord& score)
@@ -118,8 +125,9 @@ void PacketHandler_GUMinorMatchTeamInfoNfy(void* data, int length)
     sGU_MATCH_MINORMATCH_TEAM_INFO_NFY p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    const vtm::SVouchedBlock block(p.sData.View());
-    CQelSLEventGenerator::MinorMatchTeamInfo(p.byMatchIndex, p.byTeamCount, p.wTeamInfoIndex, block.Get());
+    const vtm::SVouchedBlock block(p.sData.View(), p.wOpCode, length);
+    CQelSLEventGenerator::MinorMatchTeamInfo(p.byMatchIndex, p.byTeamCount, p.wTeamInfoIndex, block.Get(),
+                                             block.Size());
 }
 
 void PacketHandler_GUMajorMatchTeamInfoNfy(void* data, int length)
@@ -127,9 +135,9 @@ void PacketHandler_GUMajorMatchTeamInfoNfy(void* data, int length)
     sGU_MATCH_MAJORMATCH_TEAM_INFO_NFY p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    const vtm::SVouchedBlock block(p.sData.View());
+    const vtm::SVouchedBlock block(p.sData.View(), p.wOpCode, length);
     CQelSLEventGenerator::MajorMatchTeamInfo(p.byMatchDepth, p.byMatchIndex, p.byTeamCount, p.wTeamInfoIndex,
-                                             block.Get());
+                                             block.Get(), block.Size());
 }
 
 void PacketHandler_GUFinalMatchTeamInfoNfy(void* data, int length)
@@ -137,9 +145,9 @@ void PacketHandler_GUFinalMatchTeamInfoNfy(void* data, int length)
     sGU_MATCH_FINALMATCH_TEAM_INFO_NFY p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    const vtm::SVouchedBlock block(p.sData.View());
+    const vtm::SVouchedBlock block(p.sData.View(), p.wOpCode, length);
     CQelSLEventGenerator::FinalMatchTeamInfo(p.byMatchDepth, p.byMatchIndex, p.byTeamCount, p.wTeamInfoIndex,
-                                             block.Get());
+                                             block.Get(), block.Size());
 }
 
 // Only the records the packet holds are read, 15 at most.
@@ -157,7 +165,7 @@ void PacketHandler_GUAwardNfy(void* data, int length)
     sGU_MATCH_AWARDING_NFY p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    const vtm::SVouchedBlock block(p.sData.View());
+    const vtm::SVouchedBlock block(p.sData.View(), p.wOpCode, length);
     CQelSLEventGenerator::AwardInfo(p.awTeamNameIndex.items.data(), block.Get());
 }
 

@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
@@ -518,6 +519,10 @@ TEST_F(ItemMoveTest, AHeldReplyHoldsTheDropBackQuietlyAndAFailedSendIsShown)
 // slot or a full one is a plain move.
 TEST_F(ItemMoveTest, AStackMoveIsChosenOnlyWhereItSplitsOrFills)
 {
+    // The avatar enters again with a bag of its own: the one made for the
+    // fixture leaves first, with its items.
+    CQelSLEventGenerator::SobDelete(kAvatar);
+    Info().wItemCount = 0;
     Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
     Listed(200, kPotion, 1, 0, 10);
     Listed(201, kPotion, 1, 1, 20);

@@ -2,8 +2,19 @@
 // handler of its own but the shared ones, and unknown opcodes dropped.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
+#include "core/QelLog.h"
+#include "tests/core/RwsTestSupport.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -158,6 +169,127 @@ TEST_F(RegistryTest, RandomBodiesOfEveryLengthUpToTheBoundPlus300)
         }
     }
     EXPECT_GT(calls, 600 * 300);
+}
+
+// The handlers that read records after a count, each given a count of 255
+// and no records: the body is read with what it holds, and the log says so
+// in one line with the opcode, the size and the cause.
+class CountPastBodyTest : public RegistryTest
+{
+protected:
+    void SetUp() override
+    {
+        RegistryTest::SetUp();
+        // Every line is due unless a case moves the clock itself.
+        Vyr_SetPacketLogClock([this] { return now += step; });
+        sobs.Create();
+        sl.GetAvatarInfo()->uiSerialID = 70;
+        ASSERT_NE(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0), nullptr);
+    }
+    void TearDown() override
+    {
+        sobs.RemoveAllObject();
+        sobs.Destroy();
+        Vyr_SetPacketLogClock({});
+        RegistryTest::TearDown();
+    }
+    static Bytes CutPartyInfo()
+    {
+        Bytes body(56, 0);
+        body[0] = 0x22;
+        body[1] = 0x14;
+        body[55] = 255;
+        return body;
+    }
+    static void Dispatch(Bytes body)
+    {
+        CQelPacketHandler::DetectPacketHeader(body.data(), static_cast<int>(body.size()));
+    }
+
+    std::chrono::steady_clock::time_point now{};
+    std::chrono::milliseconds step{2000};
+    CQelSobManager sobs;
+    CQelSLGlobal sl;
+};
+
+TEST_F(CountPastBodyTest, ACountPastTheRecordsPresentLogsItsOpcodeSizeAndCause)
+{
+    struct Case {
+        std::uint16_t opcode;
+        std::size_t size, countAt;
+        std::size_t resultAt = 2;
+        std::uint16_t result = 500;
+    };
+    const Case cases[] = {
+        {5154, 56, 55},  {5620, 3, 2},          {5183, 4, 3},           {5177, 9, 8, 6}, {5061, 35, 34},
+        {5088, 7, 6},    {5254, 10, 9},         {5255, 17, 16},         {5496, 3, 2},    {5045, 3, 2},
+        {5310, 9, 8, 6}, {5512, 4, 3},          {5341, 5, 4},           {5342, 57, 56},  {5343, 51, 50, 0, 0},
+        {5351, 5, 4},    {7051, 12, 9, 2, 300}, {7052, 46, 43, 2, 300},
+    };
+    for (const Case& c : cases) {
+        Bytes body(c.size, 0);
+        std::memcpy(body.data(), &c.opcode, 2);
+        if (c.result)
+            std::memcpy(body.data() + c.resultAt, &c.result, 2);
+        body[c.countAt] = 255;
+        rwstest::ReportCapture reports;
+        CQelPacketHandler::DetectPacketHeader(body.data(), static_cast<int>(body.size()));
+        const std::string text = reports.Text();
+        const std::string line = "Packet cut, a count runs past the records present: " + std::to_string(c.opcode) +
+                                 " " + Vyr_OpcodeName(c.opcode) + ", " + std::to_string(c.size) +
+                                 " bytes, 255 announced, 0 read";
+        EXPECT_NE(text.find(line), std::string::npos) << c.opcode << "\n" << text;
+        EXPECT_EQ(text.find(line), text.rfind("Packet cut")) << "one line: " << text;
+    }
+}
+
+// Of one opcode and cause, a line a second reaches the log file; the next one
+// says how many were left out, and a second refusal of one opcode is still
+// written once its second has passed.
+TEST_F(CountPastBodyTest, RepeatsAreFoldedIntoTheNextLineNotLost)
+{
+    TempFolder folder{"vyr_packetlog_"};
+    const std::string path = (folder.Path() / "vyrlog.txt").string();
+    char saved[sizeof g_chLogPath];
+    std::memcpy(saved, g_chLogPath, sizeof saved);
+    std::snprintf(g_chLogPath, sizeof g_chLogPath, "%s", path.c_str());
+    step = std::chrono::milliseconds(0);
+    auto at = [this](int ms) { now = std::chrono::steady_clock::time_point{} + std::chrono::milliseconds(ms); };
+    QelLogSetRepeatClock([this] { return now; });
+    at(10000);
+    for (int ms : {10000, 10100, 10200}) {
+        at(ms);
+        Dispatch(CutPartyInfo());
+    }
+    Bytes cash = {0xF4, 0x15, 255};
+    Dispatch(cash);
+    at(11500);
+    Dispatch(CutPartyInfo());
+    sGU_PARTY_INFO party;
+    Bytes cut = CutPartyInfo();
+    cut.resize(10);
+    for (int ms : {11600, 13000}) {
+        at(ms);
+        EXPECT_FALSE(Vyr_ReadPacket(party, cut.data(), static_cast<int>(cut.size())));
+    }
+    QelLogSetRepeatClock({});
+    std::memcpy(g_chLogPath, saved, sizeof saved);
+
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (const auto cause = line.find("Packet "); cause != std::string::npos)
+            lines.push_back(line.substr(cause));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Packet cut, a count runs past the records present: 5154 GU_PARTY_INFO, 56 bytes, 255 "
+                         "announced, 0 read",
+                         "Packet cut, a count runs past the records present: 5620 GU_CASHITEM_INFO, 3 bytes, 255 "
+                         "announced, 0 read",
+                         "Packet cut, a count runs past the records present: 5154 GU_PARTY_INFO, 56 bytes, 255 "
+                         "announced, 0 read (2 more like it since the last)",
+                         "Packet refused, its body does not fit its layout: 5154 GU_PARTY_INFO, 10 bytes",
+                         "Packet refused, its body does not fit its layout: 5154 GU_PARTY_INFO, 10 bytes",
+                     }));
 }
 
 } // namespace

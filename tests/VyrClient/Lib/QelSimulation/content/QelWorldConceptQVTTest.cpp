@@ -99,12 +99,16 @@ public:
         const auto count = static_cast<std::uint8_t>(claimedTeams < 0 ? teams.size() : claimedTeams);
         const auto* block = reinterpret_cast<const sVARIABLE_DATA*>(m_block.data());
         // The match index alone for a minor match, depth and index for the others.
+        const auto held = static_cast<std::uint16_t>(m_held ? m_held : m_block.size());
         if (head.size() == 1)
-            return Bytes_(SQelMinorMatchTeamInfo{head[0], count, teamsAt, block});
-        return Bytes_(SQelMajorMatchTeamInfo{head[0], head[1], count, teamsAt, block});
+            return Bytes_(SQelMinorMatchTeamInfo{head[0], count, teamsAt, block, held});
+        return Bytes_(SQelMajorMatchTeamInfo{head[0], head[1], count, teamsAt, block, held});
     }
     // The block claims that many bytes fewer than it holds.
     void CutTotal(std::size_t bytes) { m_cut = bytes; }
+    // The notice carried only that many bytes of the block, its head included,
+    // whatever its size says: the rest stands for what lay past the body.
+    void HeldOnly(std::size_t bytes) { m_held = bytes; }
 
 private:
     template <class T>
@@ -116,6 +120,7 @@ private:
     Bytes m_data;
     Bytes m_block;
     std::size_t m_cut = 0;
+    std::size_t m_held = 0;
 };
 
 class MatchTest : public sltest::ObjectsFixture
@@ -304,6 +309,14 @@ TEST_F(MatchTest, CountsAndOffsetsBeyondTheBlockReadNothingMore)
         EXPECT_EQ(match->FindTeam(0), nullptr);
     }
     {
+        // The block says it holds its team array, but the notice ended before it.
+        TeamInfo info;
+        info.HeldOnly(8);
+        Send(g_EventMinorMatchTeamInfo, info.Payload({0}, {{0, u"A", {{20}}}}));
+        EXPECT_EQ(match->FindTeam(0), nullptr);
+        EXPECT_EQ(match->FindMember(20), nullptr);
+    }
+    {
         // A team listed twice: the second replaces the first with its members.
         TeamInfo info;
         Send(g_EventMinorMatchTeamInfo, info.Payload({0}, {{0, u"A", {{20}, {21}}}, {0, u"B", {{22}}}}));
@@ -392,20 +405,38 @@ TEST(VariableDataReader, EntriesAreLengthPrefixedAndMustFitTheBlock)
     data.push_back(3);
     data.insert(data.end(), {1, 2, 3});
     const Bytes block = Block(data, static_cast<std::uint16_t>(data.size()));
-    const CQelVariableDataReader reader(block.data());
+    const CQelVariableDataReader reader(block.data(), block.size());
     EXPECT_EQ(reader.Entry(0).size(), 200u) << "a two-byte length";
     EXPECT_EQ(reader.Entry(202).size(), 3u);
     EXPECT_TRUE(reader.Entry(205).empty()) << "length 3 at the last byte runs past the end";
     EXPECT_TRUE(reader.Entry(500).empty());
 
     const Bytes cut = Block(data, 204);
-    EXPECT_TRUE(CQelVariableDataReader(cut.data()).Entry(202).empty()) << "past the size the block claims";
+    EXPECT_TRUE(CQelVariableDataReader(cut.data(), cut.size()).Entry(202).empty()) << "past the size the block claims";
     const Bytes lone = Block({0x85}, 1);
-    EXPECT_TRUE(CQelVariableDataReader(lone.data()).Entry(0).empty()) << "the second length byte is missing";
+    EXPECT_TRUE(CQelVariableDataReader(lone.data(), lone.size()).Entry(0).empty())
+        << "the second length byte is missing";
+
+    // A size that claims more than the body holds is believed only as far as the body goes.
+    struct Lie {
+        std::uint16_t claimed;
+        std::size_t held;
+        std::uint16_t offset;
+        std::size_t size;
+    };
+    for (const Lie& lie :
+         {Lie{0xFFFF, block.size(), 202, 3}, Lie{0xFFFF, 4 + 205, 202, 0}, Lie{0xFFFF, 4 + 202, 202, 0},
+          Lie{0xFFFF, 4 + 1, 0, 0}, Lie{0x7FFF, 3, 0, 0}, Lie{0xFFFF, 0, 0, 0}}) {
+        Bytes lying = Block(data, lie.claimed);
+        lying.resize(lying.size() + 300, 5); // what lay past the body
+        EXPECT_EQ(CQelVariableDataReader(lying.data(), lie.held).Entry(lie.offset).size(), lie.size)
+            << lie.held << " " << lie.offset;
+    }
+    EXPECT_TRUE(CQelVariableDataReader(nullptr, 100).Entry(0).empty());
 
     // Text stops at an unpaired surrogate or a zero.
     const Bytes text = Block({8, 'a', 0, 0x00, 0xD8, 'b', 0, 'c', 0, 4, 'x', 0, 0, 0}, 14);
-    const CQelVariableDataReader words(text.data());
+    const CQelVariableDataReader words(text.data(), text.size());
     EXPECT_EQ(words.Text(0, 20), L"a");
     EXPECT_EQ(words.Text(9, 20), L"x");
 }

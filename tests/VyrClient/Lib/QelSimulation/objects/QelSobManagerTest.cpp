@@ -44,6 +44,7 @@
 #include <iterator>
 #include <utility>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -190,17 +191,50 @@ TEST_F(ManagerTest, CreationGivesClientSerialsAndUnknownClassesNothing)
     EXPECT_EQ(manager.GetObjectCount(), 1);
 }
 
-TEST_F(ManagerTest, ADuplicateSerialReplacesTheOldObjectInsteadOfLosingIt)
+// A create naming a serial already in use makes nothing: the object there
+// stays, whatever its kind and whatever kind the create asks for, and one
+// line names the handle.
+TEST_F(ManagerTest, ACreateOnASerialInUseIsRefusedAndTheObjectThereStays)
 {
-    ReportCapture reports;
-    CQelSob* first = Monster(700);
-    const std::int32_t live = CQelSobMonster::m_iCQelSobMonsterAddRef;
-    CQelSob* second = Monster(700);
-    EXPECT_NE(first, second);
-    EXPECT_EQ(manager.GetSobObject(700), second);
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 70;
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0);
+    ASSERT_NE(avatar, nullptr);
+    CQelSob* monster = Monster(700);
+    CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, 701, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    ASSERT_NE(npc, nullptr);
+    struct Case {
+        std::uint32_t serial;
+        CQelSob* held;
+        std::function<CQelSob*()> create;
+    };
+    const Case cases[] = {
+        {70, avatar, [this] { return Monster(70); }},
+        {70, avatar, [] { return CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0); }},
+        {700, monster, [this] { return Monster(700); }},
+        {701, npc, [this] { return Monster(701); }},
+        {700, monster,
+         [] {
+             return CQelSLEventGenerator::SobNpcCreate(3, 700, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        ReportCapture reports;
+        const int objects = manager.GetObjectCount();
+        const std::int32_t monsters = CQelSobMonster::m_iCQelSobMonsterAddRef;
+        EXPECT_EQ(c.create(), nullptr) << c.serial;
+        EXPECT_EQ(manager.GetSobObject(c.serial), c.held) << c.serial;
+        EXPECT_EQ(manager.GetObjectCount(), objects) << c.serial;
+        EXPECT_EQ(CQelSobMonster::m_iCQelSobMonsterAddRef, monsters) << "nothing made and left behind";
+        const std::string text = reports.Text();
+        EXPECT_NE(text.find("Object create refused, its handle is in use: handle " + std::to_string(c.serial)),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("pFindSobObj"), std::string::npos) << text;
+    }
+    EXPECT_EQ(CQelSLGlobal::FindAvatar(), avatar) << "the avatar is never replaced";
+    EXPECT_EQ(manager.GetSobObjectCount(1), 1);
     EXPECT_EQ(manager.GetSobObjectCount(4), 1);
-    EXPECT_EQ(CQelSobMonster::m_iCQelSobMonsterAddRef, live); // the old one went back to its pool
-    EXPECT_NE(reports.Text().find("Failed PRE-condition: pFindSobObj == __null"), std::string::npos);
 }
 
 TEST_F(ManagerTest, AFinishedObjectLeavesAfterThePassThroughTheManagersDelete)

@@ -22,6 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -411,7 +412,8 @@ TEST_F(ContentPacketTest, TournamentMatchNoticesBecomeTheirKindsMessages)
 }
 
 // A team list's variable block reaches the match as its readers trust it: one
-// claiming more bytes than the notice carries is passed with the size it has.
+// claiming more bytes than the notice carries is passed with the size it has,
+// the bytes it holds beside it, and a line saying it was cut.
 // Selections hold only the records carried, and an award its four values.
 TEST_F(ContentPacketTest, TeamListsSelectionsAndAwardsPassOnOnlyWhatTheNoticeCarries)
 {
@@ -430,12 +432,13 @@ TEST_F(ContentPacketTest, TeamListsSelectionsAndAwardsPassOnOnlyWhatTheNoticeCar
         if (msg.Id == g_EventMinorMatchTeamInfo) {
             const auto& m = *static_cast<const SQelMinorMatchTeamInfo*>(msg.pData);
             seen.push_back("minor " + std::to_string(m.byMatchIndex) + " " + std::to_string(m.byTeamCount) + " " +
-                           std::to_string(m.wTeamInfoIndex) + " " + blockLine(m.pData));
+                           std::to_string(m.wTeamInfoIndex) + " " + blockLine(m.pData) + " in " +
+                           std::to_string(m.wDataBytes));
         } else if (msg.Id == g_EventFinalMatchTeamInfo) {
             const auto& m = *static_cast<const SQelFinalMatchTeamInfo*>(msg.pData);
             seen.push_back("final " + std::to_string(m.byMatchDepth) + " " + std::to_string(m.byMatchIndex) + " " +
                            std::to_string(m.byTeamCount) + " " + std::to_string(m.wTeamInfoIndex) + " " +
-                           blockLine(m.pData));
+                           blockLine(m.pData) + " in " + std::to_string(m.wDataBytes));
         } else if (msg.Id == g_EventMinorMatchSelection) {
             const auto& m = *static_cast<const SQelEventMinorMatchSelection*>(msg.pData);
             std::string line = "selection " + std::to_string(m.wTeam) + " " + std::to_string(m.byCount);
@@ -455,7 +458,14 @@ TEST_F(ContentPacketTest, TeamListsSelectionsAndAwardsPassOnOnlyWhatTheNoticeCar
     // One claiming 200 bytes of the 2 it carries passes with 2.
     Bytes cut = prottest::Body(5326, 7 + 4 + 2);
     cut[2] = 4, cut[3] = 5, cut[4] = 2, cut[5] = 1, cut[7 + 2] = 200, cut[11] = 6, cut[12] = 5;
-    Dispatch(cut);
+    {
+        rwstest::ReportCapture reports;
+        Dispatch(cut);
+        EXPECT_NE(reports.Text().find("Packet cut, its block's size runs past the body: 5326 "
+                                      "GU_MATCH_FINALMATCH_TEAM_INFO_NFY, 13 bytes, 200 declared, 2 held"),
+                  std::string::npos)
+            << reports.Text();
+    }
     // Nothing after the fields: an empty block.
     Dispatch(prottest::Body(5312, 6));
     Bytes selection = prottest::Body(5316, 5 + 3 * 2 + 1);
@@ -464,8 +474,8 @@ TEST_F(ContentPacketTest, TeamListsSelectionsAndAwardsPassOnOnlyWhatTheNoticeCar
     Bytes award = prottest::Body(5331, 10 + 4 + 1);
     award[2] = 21, award[8] = 24, award[10 + 2] = 1, award[14] = 42;
     Dispatch(award);
-    EXPECT_EQ(seen, (std::vector<std::string>{"minor 1 2 7 3:9,8,7,", "final 4 5 2 1 2:6,5,",
-                                              "minor 0 0 0 0:", "selection 3 2 11 12", "award 21 24 1:42,"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"minor 1 2 7 3:9,8,7, in 7", "final 4 5 2 1 2:6,5, in 6",
+                                              "minor 0 0 0 0: in 4", "selection 3 2 11 12", "award 21 24 1:42,"}));
 }
 
 // The tournament's replies free their locks and raise their events whatever

@@ -18,6 +18,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "shared/rules/VyrCharState.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+#include "tests/core/RwsTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -188,6 +191,51 @@ TEST_F(ObjectPacketTest, TheClassChangeAuthorityIsKeptOnTheAvatarAndAnnounced)
     EXPECT_EQ(attr->m_byChangeClassAuthority, 0);
     Dispatch(Bytes{0x28, 0x15}); // cut before its flag
     EXPECT_EQ(heard, (std::vector<std::int32_t>{1, 0}));
+    sobs.RemoveAllObject();
+    sobs.Destroy();
+}
+
+// A server that reuses handles: an item made or a monster spawned on the
+// avatar's handle, an item made on another player's. Nothing is replaced,
+// the camera still follows the avatar, and each create leaves one line with
+// its opcode and the handle.
+TEST_F(ObjectPacketTest, ACreateOnAHandleInUseLeavesTheObjectThereAndTheCameraOnTheAvatar)
+{
+    CQelSobManager sobs;
+    sobs.Create();
+    const std::uint32_t handle = vyr::netpeer::DemoRoadPeer::AvatarHandle();
+    sl.GetAvatarInfo()->uiSerialID = handle;
+    auto* avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, handle, nullptr, 0));
+    ASSERT_NE(avatar, nullptr);
+    CQelGameCameraManager camera;
+    camera.SetActiveActor(avatar);
+    Dispatch(vyr::netpeer::PlayerCreate({.handle = 0x51}, 7, u"Bea", 8.0f));
+    CQelSob* player = CQelSobManager::Find(0x51);
+    ASSERT_NE(player, nullptr);
+
+    const std::vector<Bytes> creates = vyr::netpeer::DemoRoadPeer::HandleInUseCreates();
+    struct Case {
+        std::uint32_t handle;
+        const char* opcode;
+    };
+    const Case cases[] = {
+        {handle, "5103 GU_ITEM_CREATE"}, {handle, "5016 GU_OBJECT_CREATE"}, {0x51, "5103 GU_ITEM_CREATE"}};
+    ASSERT_EQ(creates.size(), std::size(cases));
+    for (std::size_t i = 0; i < creates.size(); ++i) {
+        rwstest::ReportCapture reports;
+        const int objects = sobs.GetObjectCount();
+        Dispatch(creates[i]);
+        EXPECT_EQ(sobs.GetObjectCount(), objects) << i;
+        const std::string text = reports.Text();
+        const std::string line = "Object create refused, its handle is in use: handle " +
+                                 std::to_string(cases[i].handle) + ", opcode " + cases[i].opcode;
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_EQ(text.find(line), text.rfind("Object create refused")) << "one line: " << text;
+    }
+    EXPECT_EQ(CQelSobManager::Find(handle), avatar);
+    EXPECT_EQ(CQelSLGlobal::FindAvatar(), avatar);
+    EXPECT_EQ(CQelSobManager::Find(0x51), player);
+    EXPECT_EQ(camera.GetActiveActor(), CQelSobManager::Find(handle)) << "the camera follows the avatar still";
     sobs.RemoveAllObject();
     sobs.Destroy();
 }

@@ -13,7 +13,10 @@
 #include "VyrClient/Client/Main/ui/item/CItemBindSealingGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 
@@ -215,7 +218,10 @@ TEST_F(ItemBindSealingTest, TheSealedStateMovesTheItemToTheSealedSlot)
     ASSERT_TRUE(dialog->IsReady());
     CQelSLEventGenerator::SobItemRestrictUpdate(CONTAINER_TYPE_BAG1, 0, 1);
     EXPECT_TRUE(dialog->IsReady()) << "a state other than sealed is not this dialog's answer";
-    Add(kSlCoinSerial, kSlCoin, CONTAINER_TYPE_BAG1, 2, 2, 0, 0, 0);
+    // The seal spent three of the five coins, as the server's stack update says.
+    auto* coins = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(kSlCoinSerial));
+    ASSERT_NE(coins, nullptr);
+    Logic_SetItemStack(coins, 2);
     shown.clear();
     locks.clear();
     CQelSLEventGenerator::SobItemRestrictUpdate(CONTAINER_TYPE_BAG1, 0, CItemBindSealingGui::kSealed);
