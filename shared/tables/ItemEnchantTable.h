@@ -10,7 +10,8 @@
 struct sITEM_TBLDAT;
 
 // The XML form fills the index and the option's effect; the other bytes come
-// from the binary form.
+// from the binary form. The type byte at 92 is this project's reading of that
+// byte.
 struct sITEM_ENCHANT_TBLDAT : public sTBLDAT {
     std::uint8_t abyReserved0[84];
     std::uint32_t dwSystem_Effect;     // the option's effect, all bits set for none

@@ -3,6 +3,8 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
+// The byte after Item_Tblidx (offset 8) as the offer's category is this
+// project's reading of that byte.
 struct sQMX_ITEM_TBLDAT : public sTBLDAT {
     std::uint32_t dwItem_Tblidx;
     std::uint8_t byCategory; // the shop's category list, 0-11

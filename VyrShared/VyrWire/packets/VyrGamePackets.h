@@ -177,6 +177,8 @@ struct sGU_AUTH_KEY_FOR_COMMUNITY_SERVER_RES
 
 // The character profile (kVyrPcProfileSize bytes), as the simulation keeps
 // it (sPC_PROFILE); the bytes between the named fields are kept as they came.
+// The crafting level (u8 at 366) and experience (u32 at 367) are this
+// project's reading of those bytes.
 struct sPC_PROFILE_RECORD : CVyrWireRecord<sPC_PROFILE_RECORD> {
     std::uint32_t tblidx = 0;
     std::uint8_t bIsAdult = 0;

@@ -66,7 +66,8 @@ struct sGU_CHAR_JUMP_END : CVyrWirePacket<sGU_CHAR_JUMP_END, GU_CHAR_JUMP_END> {
 
 // What a blow gave back to the attacker's LP and EP: 16 bytes on the wire,
 // each word on its four-byte boundary (the simulation keeps the same four
-// fields packed, in 10).
+// fields packed, in 10). The u8 at 0, u32 at 4, u8 at 8 and u32 at 12 are this
+// project's reading of the record's bytes; with it a blow's body is 53 bytes.
 struct SLpEpRecoveredRecord : CVyrWireRecord<SLpEpRecoveredRecord> {
     std::uint8_t bIsLpRecoveredWhenHit = 0;
     WireSkip<3> lpPadding;

@@ -141,6 +141,7 @@ struct sGU_CROSSFIRE_RES : CVyrWirePacket<sGU_CROSSFIRE_RES, GU_CROSSFIRE_RES> {
 // The avatar's own pet: its handle and its index among the avatar's pets (the
 // byte its requests name it by), its profile in two parts around the tail's
 // length, then wTailLength - 51 further bytes (none when the length is 51 or less).
+// Byte 6 as the pet's index is this project's reading of that byte.
 inline constexpr std::size_t kPetProfileBytes = 306;
 inline constexpr std::size_t kPetProfileMoreBytes = 51;
 inline constexpr std::size_t kPetProfileTailMost = kVyrWireBodyMost - kPetProfileBytes - kPetProfileMoreBytes;

@@ -32,16 +32,19 @@ struct sGU_QUEST_SVREVT_END_NFY : CVyrWirePacket<sGU_QUEST_SVREVT_END_NFY, GU_QU
     static auto Fields(auto& p) { return std::tie(p.tId, p.tcId, p.taId); }
 };
 
-// The update's data as its event type has it: a count fills four bytes, a
-// visit's flag one, so a body that holds four takes the count.
+// The event type of a visit, whose update is a one-byte flag; every other
+// type's update is a four-byte count.
+inline constexpr std::uint8_t kSvrEvtVisitType = 6;
+
+// The update's data in the form its event type selects.
 struct SSvrEvtUpdateData {
     bool bCount = false;
     std::uint32_t nCurCount = 0;
     std::uint8_t bCompleted = 0;
 
-    bool Read(CQelBodyReader& reader)
+    bool Read(CQelBodyReader& reader, std::uint8_t eventType)
     {
-        bCount = reader.Remaining() >= sizeof nCurCount;
+        bCount = eventType != kSvrEvtVisitType;
         return bCount ? reader.Read(nCurCount) : reader.Read(bCompleted);
     }
     void Write(CQelBodyWriter& writer) const
@@ -60,7 +63,13 @@ struct sGU_QUEST_SVREVT_UPDATE_NFY : CVyrWirePacket<sGU_QUEST_SVREVT_UPDATE_NFY,
     std::uint8_t bySvrEvtType = 0;
     std::uint8_t bySlot = 0;
     SSvrEvtUpdateData uEvtData;
-    static auto Fields(auto& p) { return std::tie(p.tId, p.tcId, p.taId, p.bySvrEvtType, p.bySlot, p.uEvtData); }
+    static auto Fields(auto& p) { return std::tie(p.tId, p.tcId, p.taId, p.bySvrEvtType, p.bySlot); }
+    bool Read(CQelBodyReader& reader) { return CVyrWirePacket::Read(reader) && uEvtData.Read(reader, bySvrEvtType); }
+    void Write(CQelBodyWriter& writer) const
+    {
+        CVyrWirePacket::Write(writer);
+        uEvtData.Write(writer);
+    }
 };
 
 struct sGU_QUEST_GIVEUP_RES : CVyrWirePacket<sGU_QUEST_GIVEUP_RES, GU_QUEST_GIVEUP_RES> {

@@ -56,35 +56,45 @@ TEST(VyrQuestPackets, TheServerEventsMatchTheirTables)
     CheckLayout(end, 6, {{0, 2, 5168}, {2, 2, 0x3344}, {4, 1, 5}, {5, 1, 6}});
 }
 
-// The update's data is a count when the body holds four bytes of it, else a
-// visit's flag of one byte.
-TEST(VyrQuestPackets, AnUpdateCarriesACountOrAFlag)
+// The update's event type chooses its data: a visit's (6) is a one-byte
+// flag, every other type's a four-byte count, whatever the body's length.
+TEST(VyrQuestPackets, AnUpdateCarriesACountOrAFlagByItsEventType)
 {
-    sGU_QUEST_SVREVT_UPDATE_NFY count;
-    count.tId = 0x5566;
-    count.tcId = 1;
-    count.taId = 2;
-    count.bySvrEvtType = 3;
-    count.bySlot = 4;
-    count.uEvtData.bCount = true;
-    count.uEvtData.nCurCount = 0x01020304;
-    CheckLayout(count, 12,
-                {{0, 2, 5169}, {2, 2, 0x5566}, {4, 1, 1}, {5, 1, 2}, {6, 1, 3}, {7, 1, 4}, {8, 4, 0x01020304}}, 9);
+    for (std::uint8_t type : {0, 1, 2, 3, 4, 5, 7, 255}) {
+        SCOPED_TRACE(int{type});
+        sGU_QUEST_SVREVT_UPDATE_NFY count;
+        count.tId = 0x5566;
+        count.tcId = 1;
+        count.taId = 2;
+        count.bySvrEvtType = type;
+        count.bySlot = 4;
+        count.uEvtData.bCount = true;
+        count.uEvtData.nCurCount = 0x01020304;
+        CheckLayout(count, 12,
+                    {{0, 2, 5169}, {2, 2, 0x5566}, {4, 1, 1}, {5, 1, 2}, {6, 1, type}, {7, 1, 4}, {8, 4, 0x01020304}});
+    }
 
-    sGU_QUEST_SVREVT_UPDATE_NFY flag = count;
+    sGU_QUEST_SVREVT_UPDATE_NFY flag;
+    flag.bySvrEvtType = kSvrEvtVisitType;
+    flag.bySlot = 4;
     flag.uEvtData.bCount = false;
     flag.uEvtData.bCompleted = 1;
-    CheckLayout(flag, 9, {{0, 2, 5169}, {6, 1, 3}, {7, 1, 4}, {8, 1, 1}});
+    CheckLayout(flag, 9, {{0, 2, 5169}, {6, 1, 6}, {7, 1, 4}, {8, 1, 1}});
 
-    // Ten or eleven bytes: still the flag, the rest not read.
+    // A visit's body of twelve bytes is still a flag, the rest not read; a
+    // count's body of nine is refused rather than taken for a flag.
     std::vector<std::uint8_t> body = wire_test::Written(flag);
-    body.push_back(0xEE);
-    body.push_back(0xEE);
+    body.insert(body.end(), {0xEE, 0xEE, 0xEE});
     sGU_QUEST_SVREVT_UPDATE_NFY back;
     CQelBodyReader reader(body);
     ASSERT_TRUE(back.Read(reader));
     EXPECT_FALSE(back.uEvtData.bCount);
     EXPECT_EQ(back.uEvtData.bCompleted, 1);
+    std::vector<std::uint8_t> shortCount = wire_test::Written(flag);
+    shortCount[6] = 3;
+    sGU_QUEST_SVREVT_UPDATE_NFY cut;
+    CQelBodyReader cutReader(shortCount);
+    EXPECT_FALSE(cut.Read(cutReader));
 }
 
 TEST(VyrQuestPackets, TheQuestNoticesMatchTheirTables)

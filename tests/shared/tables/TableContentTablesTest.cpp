@@ -1,5 +1,5 @@
 // Crafting, set and group, use-item, title and charm, vehicle, wish-gem,
-// dojo, dungeon and time-machine quest tables: their worked values.
+// dojo, dungeon, time-machine quest and cash-shop tables: their worked values.
 #include <cfloat>
 #include <limits>
 
@@ -12,6 +12,7 @@
 #include "shared/tables/ItemGroupListTable.h"
 #include "shared/tables/ItemRecipeTable.h"
 #include "shared/tables/MascotGradeTable.h"
+#include "shared/tables/QMXItemTable.h"
 #include "shared/tables/SetItemTable.h"
 #include "shared/tables/TimeQuestTable.h"
 #include "shared/tables/UseItemTable.h"
@@ -232,6 +233,38 @@ TEST(TableContent, GroupIndexesAndShortRecords)
     two[17] = 2;
     ASSERT_TRUE(LoadBytes(grades, two));
     EXPECT_EQ(grades.GetNumberOfTables(), 2u);
+}
+
+// A cash-shop offer of the binary form: the byte after the item's index is its
+// category, the next its sale flag; each byte lands in its own field.
+TEST(TableContent, CashOfferCategoryIsTheByteAfterItsItem)
+{
+    const struct {
+        std::uint8_t category;
+        std::uint8_t onSale;
+        bool wantOnSale;
+    } cases[] = {{0, 0, false}, {7, 1, true}, {11, 0, false}, {3, 2, true}};
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes{1};
+        std::vector<std::uint8_t> r(20, 0);
+        const std::uint32_t index = 40, item = 0x01020304, cash = 0x0A0B0C0D;
+        std::memcpy(r.data(), &index, 4);
+        std::memcpy(r.data() + 4, &item, 4);
+        r[8] = c.category;
+        r[9] = c.onSale;
+        std::memcpy(r.data() + 12, &cash, 4);
+        r[16] = 5;
+        bytes.insert(bytes.end(), r.begin(), r.end());
+        CQMXItemTable table;
+        ASSERT_TRUE(LoadBytes(table, bytes)) << int{c.category};
+        const auto* rec = static_cast<const sQMX_ITEM_TBLDAT*>(table.FindData(40));
+        ASSERT_NE(rec, nullptr) << int{c.category};
+        EXPECT_EQ(rec->dwItem_Tblidx, item);
+        EXPECT_EQ(rec->byCategory, c.category);
+        EXPECT_EQ(rec->bOn_Sale, c.wantOnSale) << int{c.onSale};
+        EXPECT_EQ(rec->dwCash, cash);
+        EXPECT_EQ(rec->byItem_Stack_Count, 5);
+    }
 }
 
 } // namespace

@@ -28,17 +28,21 @@ public:
     CQelNetSender* GetNetSender() const { return m_pNetSender; }
 
 protected:
-    // Sends only while no earlier request waits for the same reply; the lock
-    // is taken once the request has left, so a failed send holds nothing back.
+    // Sends only while no earlier request waits for the same reply. The lock
+    // is taken before the send, so a reply the send itself brings in finds it
+    // to release; a send that fails gives it back and holds nothing back.
     template <class Send>
     static ESendResult SendUnderLock(CQelPacketLockManager* locks, int reply, Send send)
     {
         if (locks && locks->IsLock(reply))
             return ESendResult::Held;
-        if (!send())
-            return ESendResult::Failed;
         if (locks)
             locks->Lock(reply);
+        if (!send()) {
+            if (locks)
+                locks->Unlock(reply);
+            return ESendResult::Failed;
+        }
         return ESendResult::Sent;
     }
 

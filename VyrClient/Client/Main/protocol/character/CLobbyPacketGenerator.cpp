@@ -24,9 +24,12 @@ bool CLobbyPacketGenerator::SendCharLogInReq(std::uint32_t accountId, const std:
 {
     sUC_LOGIN_REQ packet;
     packet.accountId = accountId;
-    // The key is binary: all sixteen bytes, zero bytes included.
-    if (key)
-        std::copy_n(key, packet.abyAuthKey.bytes.size(), packet.abyAuthKey.bytes.begin());
+    // The server reads the key as far as its first 0 byte: what follows it
+    // leaves as zeros.
+    if (key) {
+        const std::uint8_t* end = std::find(key, key + packet.abyAuthKey.bytes.size(), std::uint8_t{0});
+        std::copy(key, end, packet.abyAuthKey.bytes.begin());
+    }
     packet.serverFarmId = serverFarm;
     return Send(packet.Body());
 }

@@ -129,47 +129,47 @@ bool CChatPacketGenerator::SendPetitionSatisfaction(std::uint32_t petitionId, st
 
 bool CChatPacketGenerator::SendGuild_Disband_Req()
 {
-    return Send(sUT_GUILD_DISBAND_REQ{}.Body());
+    return SendLocked(TU_GUILD_DISBAND_RES, sUT_GUILD_DISBAND_REQ{}.Body());
 }
 
 bool CChatPacketGenerator::SendGuild_Leave_Req()
 {
-    return Send(sUT_GUILD_LEAVE_REQ{}.Body());
+    return SendLocked(TU_GUILD_LEAVE_RES, sUT_GUILD_LEAVE_REQ{}.Body());
 }
 
 bool CChatPacketGenerator::SendGuild_Response_Invitation(std::uint8_t response)
 {
     sUT_GUILD_RESPONSE_INVITATION p;
     p.byResponse = response;
-    return Send(p.Body());
+    return SendLocked(TU_GUILD_RESPONSE_INVITATION_RES, p.Body());
 }
 
 bool CChatPacketGenerator::SendGuild_Kick_Out_Req(std::uint32_t member)
 {
     sUT_GUILD_KICK_OUT_REQ p;
     p.targetMemberCharId = member;
-    return Send(p.Body());
+    return SendLocked(TU_GUILD_KICK_OUT_RES, p.Body());
 }
 
 bool CChatPacketGenerator::SendGuild_Appoint_Second_Master_Req(std::uint32_t member)
 {
     sUT_GUILD_APPOINT_SECOND_MASTER_REQ p;
     p.targetMemberCharId = member;
-    return Send(p.Body());
+    return SendLocked(TU_GUILD_APPOINT_SECOND_MASTER_RES, p.Body());
 }
 
 bool CChatPacketGenerator::SendGuild_DIsmiss_Second_Master_Req(std::uint32_t member)
 {
     sUT_GUILD_DISMISS_SECOND_MASTER_REQ p;
     p.targetMemberCharId = member;
-    return Send(p.Body());
+    return SendLocked(TU_GUILD_DISMISS_SECOND_MASTER_RES, p.Body());
 }
 
 bool CChatPacketGenerator::SendGuild_Change_Guild_Master_Req(std::uint32_t member)
 {
     sUT_GUILD_CHANGE_GUILD_MASTER_REQ p;
     p.targetMemberCharId = member;
-    return Send(p.Body());
+    return SendLocked(TU_GUILD_CHANGE_GUILD_MASTER_RES, p.Body());
 }
 
 bool CChatPacketGenerator::SendDojo_TolvarSeedAddReq(const wchar_t* name)

@@ -129,29 +129,29 @@ bool CGamePacketGenerator::SendTutorialHintUpdateReq(std::uint32_t flags)
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendTutorialPlayQuitReq()
+ESendResult CGamePacketGenerator::SendTutorialPlayQuitReq()
 {
-    return SendWire(sUG_TUTORIAL_PLAY_QUIT_REQ{}.Body());
+    return SendWireLocked(sUG_TUTORIAL_PLAY_QUIT_REQ{}.Body(), GU_TUTORIAL_PLAY_QUIT_RES);
 }
 
-bool CGamePacketGenerator::SendBattleDungeonLeaveReq()
+ESendResult CGamePacketGenerator::SendBattleDungeonLeaveReq()
 {
-    return SendWire(sUG_BATTLE_DUNGEON_LEAVE_REQ{}.Body());
+    return SendWireLocked(sUG_BATTLE_DUNGEON_LEAVE_REQ{}.Body(), GU_BATTLE_DUNGEON_LEAVE_RES);
 }
 
-bool CGamePacketGenerator::SendPartyResponseInvite(std::uint32_t response)
+ESendResult CGamePacketGenerator::SendPartyResponseInvite(std::uint32_t response)
 {
     sUG_PARTY_RESPONSE_INVITATION p;
     p.byResponse = static_cast<std::uint8_t>(response);
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_PARTY_RESPONSE_INVITATION_RES);
 }
 
-bool CGamePacketGenerator::SendPartyCreate(const wchar_t* name)
+ESendResult CGamePacketGenerator::SendPartyCreate(const wchar_t* name)
 {
     // A name of at most eight characters and its terminator.
     sUG_PARTY_CREATE_REQ p;
     Vyr_ToWireText(p.awchPartyName.Span(), name);
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_PARTY_CREATE_RES);
 }
 
 bool CGamePacketGenerator::SendServerCommand(const wchar_t* command)
@@ -211,9 +211,9 @@ ESendResult CGamePacketGenerator::SendGuildInviteReq(std::uint32_t targetHandle)
     return SendWireLocked(p.Body(), GU_GUILD_INVITE_RES);
 }
 
-bool CGamePacketGenerator::SendPartyLeave()
+ESendResult CGamePacketGenerator::SendPartyLeave()
 {
-    return SendWire(sUG_PARTY_LEAVE_REQ{}.Body());
+    return SendWireLocked(sUG_PARTY_LEAVE_REQ{}.Body(), GU_PARTY_LEAVE_RES);
 }
 
 bool CGamePacketGenerator::SendFreeBattleAcceptRes(std::uint8_t accept)
@@ -231,68 +231,68 @@ bool CGamePacketGenerator::SendTradeOkReq(std::uint32_t requester, std::uint8_t 
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendGuildCreateReq(std::uint32_t npcHandle, const wchar_t* name)
+ESendResult CGamePacketGenerator::SendGuildCreateReq(std::uint32_t npcHandle, const wchar_t* name)
 {
     sUG_GUILD_CREATE_REQ p;
     p.hGuildManagerNpc = npcHandle;
     Vyr_ToWireText(p.wszGuildName.Span(), name);
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_GUILD_CREATE_RES);
 }
 
-bool CGamePacketGenerator::SendGuildFunctionAddReq(std::uint32_t npcHandle, std::uint8_t function)
+ESendResult CGamePacketGenerator::SendGuildFunctionAddReq(std::uint32_t npcHandle, std::uint8_t function)
 {
     sUG_GUILD_FUNCTION_ADD_REQ p;
     p.hGuildManagerNpc = npcHandle;
     p.byFunction = function;
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_GUILD_FUNCTION_ADD_RES);
 }
 
-bool CGamePacketGenerator::SendGuildGiveKolda(std::uint32_t npcHandle, std::uint32_t amount)
+ESendResult CGamePacketGenerator::SendGuildGiveKolda(std::uint32_t npcHandle, std::uint32_t amount)
 {
     sUG_GUILD_GIVE_KOLDA p;
     p.hGuildManagerNpc = npcHandle;
     p.dwKolda = amount;
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_GUILD_GIVE_KOLDA_RES);
 }
 
-bool CGamePacketGenerator::SendDojo_CreateReq(std::uint32_t npcHandle)
+ESendResult CGamePacketGenerator::SendDojo_CreateReq(std::uint32_t npcHandle)
 {
     sUG_DOJO_CREATE_REQ p;
     p.hNpcHandle = npcHandle;
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_DOJO_CREATE_RES);
 }
 
-bool CGamePacketGenerator::SendDojo_FunctionAddReq(std::uint32_t npcHandle, std::uint8_t function, std::uint8_t bag,
-                                                   std::uint8_t slot)
+ESendResult CGamePacketGenerator::SendDojo_FunctionAddReq(std::uint32_t npcHandle, std::uint8_t function,
+                                                          std::uint8_t bag, std::uint8_t slot)
 {
     sUG_DOJO_FUNCTION_ADD_REQ p;
     p.hNpcHandle = npcHandle;
     p.byFunction = function;
     p.byPlace = bag;
     p.byPos = slot;
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_DOJO_FUNCTION_ADD_RES);
 }
 
-bool CGamePacketGenerator::SendDojo_ScrambleReq(std::uint32_t npcHandle)
+ESendResult CGamePacketGenerator::SendDojo_ScrambleReq(std::uint32_t npcHandle)
 {
     sUG_DOJO_SCRAMBLE_REQ p;
     p.hNpcHandle = npcHandle;
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_DOJO_SCRAMBLE_RES);
 }
 
-bool CGamePacketGenerator::SendDojo_ScrambleResponseReq(bool accept)
+ESendResult CGamePacketGenerator::SendDojo_ScrambleResponseReq(bool accept)
 {
     sUG_DOJO_SCRAMBLE_RESPONSE_REQ p;
     p.bIsAccept = accept ? 1 : 0;
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_DOJO_SCRAMBLE_RESPONSE_RES);
 }
 
-bool CGamePacketGenerator::SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex)
+ESendResult CGamePacketGenerator::SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex)
 {
     sUG_PORTAL_REQ p;
     p.handle = npcHandle;
     p.byPoint = portalIndex;
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_PORTAL_RES);
 }
 
 ESendResult CGamePacketGenerator::SendPortalAddReq(std::uint32_t npcHandle)
@@ -323,13 +323,13 @@ ESendResult CGamePacketGenerator::SendMailStartReq(std::uint32_t handle)
     return SendWireLocked(p.Body(), GU_MAIL_START_RES);
 }
 
-bool CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex)
+ESendResult CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex)
 {
     sUG_BANK_BUY_REQ p;
     p.hNpcHandle = npcHandle;
     p.byMerchantTab = first;
     p.byPos = warehouseIndex;
-    return SendWire(p.Body());
+    return SendWireLocked(p.Body(), GU_BANK_BUY_RES);
 }
 
 bool CGamePacketGenerator::SendClientInfoNfy(bool flag)

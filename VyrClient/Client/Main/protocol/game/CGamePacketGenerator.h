@@ -44,10 +44,10 @@ public:
     bool SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex);
     // UG_TUTORIAL_HINT_UPDATE_REQ: the help milestones met, one bit each.
     bool SendTutorialHintUpdateReq(std::uint32_t flags);
-    bool SendTutorialPlayQuitReq();
-    bool SendBattleDungeonLeaveReq();
-    bool SendPartyResponseInvite(std::uint32_t response);
-    bool SendPartyCreate(const wchar_t* name);
+    ESendResult SendTutorialPlayQuitReq();
+    ESendResult SendBattleDungeonLeaveReq();
+    ESendResult SendPartyResponseInvite(std::uint32_t response);
+    ESendResult SendPartyCreate(const wchar_t* name);
     // UG_PARTY_INVITE_CHAR_NAME_REQ: invites a player by name; at most 16 units of it leave.
     ESendResult SendPartyInvite_Name(const wchar_t* name);
     ESendResult SendPartyInvite_CharID(std::uint32_t charId);
@@ -58,24 +58,25 @@ public:
     ESendResult SendGuildInviteReq(std::uint32_t targetHandle);
     // A typed "@" line as it stands: its units (at most 255) and their terminator.
     bool SendServerCommand(const wchar_t* command);
-    bool SendPartyLeave();
+    ESendResult SendPartyLeave();
     bool SendFreeBattleAcceptRes(std::uint8_t accept);
     bool SendTradeOkReq(std::uint32_t requester, std::uint8_t accept);
-    bool SendGuildCreateReq(std::uint32_t npcHandle, const wchar_t* name);
-    bool SendGuildFunctionAddReq(std::uint32_t npcHandle, std::uint8_t function);
-    bool SendGuildGiveKolda(std::uint32_t npcHandle, std::uint32_t amount);
-    bool SendDojo_CreateReq(std::uint32_t npcHandle);
-    bool SendDojo_FunctionAddReq(std::uint32_t npcHandle, std::uint8_t function, std::uint8_t bag, std::uint8_t slot);
-    bool SendDojo_ScrambleReq(std::uint32_t npcHandle);
-    bool SendDojo_ScrambleResponseReq(bool accept);
-    bool SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex);
+    ESendResult SendGuildCreateReq(std::uint32_t npcHandle, const wchar_t* name);
+    ESendResult SendGuildFunctionAddReq(std::uint32_t npcHandle, std::uint8_t function);
+    ESendResult SendGuildGiveKolda(std::uint32_t npcHandle, std::uint32_t amount);
+    ESendResult SendDojo_CreateReq(std::uint32_t npcHandle);
+    ESendResult SendDojo_FunctionAddReq(std::uint32_t npcHandle, std::uint8_t function, std::uint8_t bag,
+                                        std::uint8_t slot);
+    ESendResult SendDojo_ScrambleReq(std::uint32_t npcHandle);
+    ESendResult SendDojo_ScrambleResponseReq(bool accept);
+    ESendResult SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex);
     // Held while an earlier registration awaits its reply.
     ESendResult SendPortalAddReq(std::uint32_t npcHandle);
     bool SendBusWorldMapStatus(bool open);
     ESendResult SendWarFogUpdateReq(std::uint32_t warFogIndex);
     // The mailbox's object, or 0xFFFFFFFF when the mail opens without one.
     ESendResult SendMailStartReq(std::uint32_t handle);
-    bool SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex);
+    ESendResult SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex);
     // The shop and warehouse openings send only when asked for the held flag:
     // without it they send nothing; with it they write 1 when held, 0 when not.
     ESendResult SendBankStart(std::uint32_t npcHandle, int* held);

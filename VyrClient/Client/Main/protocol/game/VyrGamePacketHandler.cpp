@@ -616,14 +616,15 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
     sGU_CHAR_EXIT_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    // A refused exit keeps the player in the game: the connections stay.
+    // The server has let the character go whatever the result: the game and
+    // chat connections close first, a refusal only says so afterwards.
+    _SConnectData& connect = global->GetConnectData();
+    CloseConnection(*global, connect.sChatCon, global->GetChatNetSender());
+    CloseConnection(*global, connect.sGameCon, global->GetGameNetSender());
     if (p.wResultCode != kGameSuccess) {
         CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHAR_SERVER_CONNECT_FAIL", 0);
         return;
     }
-    _SConnectData& connect = global->GetConnectData();
-    CloseConnection(*global, connect.sChatCon, global->GetChatNetSender());
-    CloseConnection(*global, connect.sGameCon, global->GetGameNetSender());
     // A character connection still open from the way into the game would
     // keep the lobby's requests and their answers on the old socket.
     CloseConnection(*global, connect.sCharCon, global->GetLobbyNetSender());

@@ -120,6 +120,8 @@ void PacketHandler_GUTSSToCEvtEndNfy(void* data, int length)
         quests->GU_Avatar_TS_SToC_Event_End_NFY(p.tId, p.tcId, p.taId);
 }
 
+static_assert(kSvrEvtVisitType == eSTOC_EVT_DATA_TYPE_VISIT);
+
 void PacketHandler_GUTSSToCEvtUpdateNfy(void* data, int length)
 {
     sGU_QUEST_SVREVT_UPDATE_NFY p;

@@ -145,10 +145,6 @@ void SendChecked(ESendResult result)
     if (result == ESendResult::Failed)
         Alarm("DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND");
 }
-void SendChecked(bool sent)
-{
-    SendChecked(SendResultOf(sent));
-}
 
 sMsgVyrItemInfo ItemView(const sMsgBoxData* data)
 {

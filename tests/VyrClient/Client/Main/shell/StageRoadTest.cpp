@@ -24,6 +24,8 @@ using namespace vyr::netpeer;
 using stagetest::StageFixture;
 
 const Bytes kRoadCharKey = {1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+// What the character login carries of it: the bytes before its first 0, zeros after.
+const Bytes kRoadCharKeySent = {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 class LoginRoad : public StageFixture
 {
@@ -76,7 +78,7 @@ protected:
                 if (parsed && parsed->name == "UC_LOGIN_REQ") {
                     ++count;
                     EXPECT_EQ(parsed->Number("account"), 77u);
-                    EXPECT_EQ(parsed->fields["key"], kRoadCharKey);
+                    EXPECT_EQ(parsed->fields["key"], kRoadCharKeySent);
                 }
             }
         }

@@ -20,18 +20,26 @@ using vyr::netpeer::Bytes;
 
 using prottest::CapturingSender;
 
-TEST(LobbyRequestTest, LoginCarriesTheWholeBinaryKey)
+// The login carries the key up to its first 0 byte and zeros after it.
+TEST(LobbyRequestTest, LoginCarriesTheKeyUpToItsFirstZero)
 {
-    CapturingSender sender;
-    CLobbyPacketGenerator lobby(&sender);
-    std::uint8_t key[16];
-    for (int i = 0; i < 16; ++i)
-        key[i] = static_cast<std::uint8_t>(i == 2 ? 0 : 0x10 + i);
-    ASSERT_TRUE(lobby.SendCharLogInReq(0x01020304, key, 7));
-    Bytes expected = {0xD1, 0x07, 0x04, 0x03, 0x02, 0x01};
-    expected.insert(expected.end(), key, key + 16);
-    expected.push_back(7);
-    EXPECT_EQ(sender.sent.at(0), expected);
+    const struct {
+        int zeroAt; // 16: none
+        std::size_t kept;
+    } cases[] = {{16, 16}, {2, 2}, {0, 0}, {15, 15}};
+    for (const auto& c : cases) {
+        CapturingSender sender;
+        CLobbyPacketGenerator lobby(&sender);
+        std::uint8_t key[16];
+        for (int i = 0; i < 16; ++i)
+            key[i] = static_cast<std::uint8_t>(i == c.zeroAt ? 0 : 0x10 + i);
+        ASSERT_TRUE(lobby.SendCharLogInReq(0x01020304, key, 7));
+        Bytes expected = {0xD1, 0x07, 0x04, 0x03, 0x02, 0x01};
+        expected.insert(expected.end(), key, key + c.kept);
+        expected.resize(6 + 16, 0);
+        expected.push_back(7);
+        EXPECT_EQ(sender.sent.at(0), expected) << "a zero at " << c.zeroAt;
+    }
 }
 
 TEST(LobbyRequestTest, RequestSizes)

@@ -344,6 +344,57 @@ TEST_F(ChatPacketTest, TheChatServersRequestsCarryTheirFields)
     }
 }
 
+// The guild requests of the chat server take their reply's lock before they
+// leave: a second one waits for the reply, and the community group it holds
+// keeps the others waiting too.
+TEST_F(ChatPacketTest, TheGuildRequestsLockTheirReplyBeforeTheyLeave)
+{
+    using G = CChatPacketGenerator;
+    constexpr std::uint32_t kId = 0x01020304;
+    const struct {
+        const char* name;
+        std::function<bool(G&)> send;
+        int reply;
+    } cases[] = {
+        {"guild disband", [](G& g) { return g.SendGuild_Disband_Req(); }, 7017},
+        {"guild answer", [](G& g) { return g.SendGuild_Response_Invitation(0); }, 7023},
+        {"guild leave", [](G& g) { return g.SendGuild_Leave_Req(); }, 7027},
+        {"guild kick", [](G& g) { return g.SendGuild_Kick_Out_Req(kId); }, 7029},
+        {"second master", [](G& g) { return g.SendGuild_Appoint_Second_Master_Req(kId); }, 7031},
+        {"second master dismissed", [](G& g) { return g.SendGuild_DIsmiss_Second_Master_Req(kId); }, 7033},
+        {"new master", [](G& g) { return g.SendGuild_Change_Guild_Master_Req(kId); }, 7035},
+    };
+    CQelPacketLockManager* kept = g_pPacketLocker;
+    for (const auto& c : cases) {
+        CQelPacketLockManager locks;
+        g_pPacketLocker = &locks;
+        struct WatchingSender : prottest::CapturingSender {
+            CQelPacketLockManager* locks = nullptr;
+            int reply = 0;
+            std::vector<bool> lockedAtSend;
+            bool SendPacket(int size, void* data) override
+            {
+                lockedAtSend.push_back(locks->IsLock(reply) != 0);
+                return CapturingSender::SendPacket(size, data);
+            }
+        } sender;
+        sender.locks = &locks;
+        sender.reply = c.reply;
+        G chat(&sender);
+        EXPECT_TRUE(c.send(chat)) << c.name;
+        ASSERT_EQ(sender.lockedAtSend.size(), 1u) << c.name;
+        EXPECT_TRUE(sender.lockedAtSend[0]) << c.name << ": the lock is taken before the send";
+        EXPECT_TRUE(locks.IsLockType(32)) << c.name;
+        EXPECT_FALSE(c.send(chat)) << c.name;
+        EXPECT_FALSE(chat.SendFriend_Add_Req(L"Ana")) << c.name << ": the community group is held";
+        EXPECT_EQ(sender.sent.size(), 1u) << c.name;
+        locks.Unlock(c.reply);
+        EXPECT_TRUE(c.send(chat)) << c.name << " after its reply";
+        EXPECT_EQ(sender.sent.size(), 2u) << c.name;
+    }
+    g_pPacketLocker = kept;
+}
+
 // The friend replies keep the avatar's friend and black lists and tell every
 // change: the list message sorts its entries by flag, a moved friend is
 // blocked under its old name, a log-in is told apart from the first news, and

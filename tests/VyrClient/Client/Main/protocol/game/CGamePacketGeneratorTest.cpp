@@ -455,8 +455,8 @@ TEST(GamePacketGeneratorTest, PartyGuildWarehouseAndNoticeRequestsCarryTheirFiel
     };
     const sSHORTCUT_UPDATE_DATA keys[2] = {{1, 0x0203, 0x0405}, {2, 0x0607, 0x0809}};
     const RequestCase cases[] = {
-        {"item exchange, the second byte first",
-         [](G& g) { return g.SendItemExchangeReq(kNpc, 1, 2, 3); }, Fields(4291).U32(kNpc).U8(2).U8(1).U8(3)},
+        {"item exchange, the second byte first", [](G& g) { return g.SendItemExchangeReq(kNpc, 1, 2, 3); },
+         Fields(4291).U32(kNpc).U8(2).U8(1).U8(3)},
         {"quest item move", [](G& g) { return g.SendQuestItemMoveReq(4, 9); }, Fields(4093).U8(4).U8(9)},
         {"revival", [](G& g) { return SendResultOf(g.SendCharRevivalReq(1)); }, Fields(4017).U8(1)},
         {"warehouse move", [](G& g) { return g.SendBankMove(kNpc, 1, 2, 8, 5); },
@@ -467,8 +467,7 @@ TEST(GamePacketGeneratorTest, PartyGuildWarehouseAndNoticeRequestsCarryTheirFiel
          Fields(4083).U32(kNpc).U32(1500).U8(1)},
         {"warehouse money out", [](G& g) { return g.SendBankKolda(kNpc, 20, false); },
          Fields(4083).U32(kNpc).U32(20).U8(0)},
-        {"warehouse purchase", [](G& g) { return SendResultOf(g.SendBankBuy(kNpc, 0, 3)); },
-         Fields(4084).U32(kNpc).U8(0).U8(3)},
+        {"warehouse purchase", [](G& g) { return g.SendBankBuy(kNpc, 0, 3); }, Fields(4084).U32(kNpc).U8(0).U8(3)},
         {"guild warehouse stack move", [](G& g) { return g.SendGuildWarehouseMoveStackReq(kNpc, 1, 2, 12, 5, 4); },
          Fields(4148).U32(kNpc).U8(1).U8(2).U8(12).U8(5).U8(4)},
         {"guild warehouse money, any non-zero deposits",
@@ -477,49 +476,43 @@ TEST(GamePacketGeneratorTest, PartyGuildWarehouseAndNoticeRequestsCarryTheirFiel
          Fields(4150).U32(kNpc).U32(700).U8(0)},
         {"trade answer", [](G& g) { return SendResultOf(g.SendTradeOkReq(kOther, 2)); },
          Fields(4104).U32(kOther).U8(2)},
-        {"trade money", [](G& g) { return g.SendTradeKoldaUpdateReq(kOther, 99); },
-         Fields(4108).U32(kOther).U32(99)},
+        {"trade money", [](G& g) { return g.SendTradeKoldaUpdateReq(kOther, 99); }, Fields(4108).U32(kOther).U32(99)},
         {"mail start", [](G& g) { return g.SendMailStartReq(kNpc); }, Fields(4133).U32(kNpc)},
-        {"party create, the name in its 9 units", [](G& g) { return SendResultOf(g.SendPartyCreate(L"Lobos")); },
+        {"party create, the name in its 9 units", [](G& g) { return g.SendPartyCreate(L"Lobos"); },
          Fields(4068).Text(u"Lobos", 9)},
         {"party invite by id", [](G& g) { return g.SendPartyInvite_CharID(kOther); },
          Fields(4071).U32(kOther).Zero(18)},
-        {"party answer, the low byte", [](G& g) { return SendResultOf(g.SendPartyResponseInvite(0x0101)); },
-         Fields(4073).U8(1)},
-        {"party leave", [](G& g) { return SendResultOf(g.SendPartyLeave()); }, Fields(4074)},
+        {"party answer, the low byte", [](G& g) { return g.SendPartyResponseInvite(0x0101); }, Fields(4073).U8(1)},
+        {"party leave", [](G& g) { return g.SendPartyLeave(); }, Fields(4074)},
         {"party kick", [](G& g) { return g.SendPartyKickOut(kOther); }, Fields(4075).U32(kOther)},
         {"party leader", [](G& g) { return g.SendPartyChangeLeader(kOther); }, Fields(4076).U32(kOther)},
         {"party money looting", [](G& g) { return g.SendPartyKoldaDivision(2); }, Fields(4077).U8(2)},
         {"party item looting", [](G& g) { return g.SendPartyItemDivision(3); }, Fields(4078).U8(3)},
         {"party shared target", [](G& g) { return SendResultOf(g.SendPartyShareTargetReq(4, kOther)); },
          Fields(4156).U8(4).U32(kOther)},
-        {"battle dungeon leave", [](G& g) { return SendResultOf(g.SendBattleDungeonLeaveReq()); }, Fields(4286)},
-        {"guild create, the name in its 17 units",
-         [](G& g) { return SendResultOf(g.SendGuildCreateReq(kNpc, L"Halcones")); },
+        {"battle dungeon leave", [](G& g) { return g.SendBattleDungeonLeaveReq(); }, Fields(4286)},
+        {"guild create, the name in its 17 units", [](G& g) { return g.SendGuildCreateReq(kNpc, L"Halcones"); },
          Fields(4112).U32(kNpc).Text(u"Halcones", 17)},
         {"guild invite", [](G& g) { return g.SendGuildInviteReq(kOther); }, Fields(4113).U32(kOther)},
-        {"guild function", [](G& g) { return SendResultOf(g.SendGuildFunctionAddReq(kNpc, 6)); },
-         Fields(4144).U32(kNpc).U8(6)},
+        {"guild function", [](G& g) { return g.SendGuildFunctionAddReq(kNpc, 6); }, Fields(4144).U32(kNpc).U8(6)},
         {"guild rename", [](G& g) { return g.SendGuildChangeNameReq(L"Grullas", 1, 4); },
          Fields(4155).Text(u"Grullas", 17).U8(1).U8(4)},
-        {"guild money", [](G& g) { return SendResultOf(g.SendGuildGiveKolda(kNpc, 5000)); },
-         Fields(4145).U32(kNpc).U32(5000)},
-        {"dojo found", [](G& g) { return SendResultOf(g.SendDojo_CreateReq(kNpc)); }, Fields(4204).U32(kNpc)},
-        {"dojo upgrade, no stone", [](G& g) { return SendResultOf(g.SendDojo_FunctionAddReq(kNpc, 22, 255, 255)); },
+        {"guild money", [](G& g) { return g.SendGuildGiveKolda(kNpc, 5000); }, Fields(4145).U32(kNpc).U32(5000)},
+        {"dojo found", [](G& g) { return g.SendDojo_CreateReq(kNpc); }, Fields(4204).U32(kNpc)},
+        {"dojo upgrade, no stone", [](G& g) { return g.SendDojo_FunctionAddReq(kNpc, 22, 255, 255); },
          Fields(4206).U32(kNpc).U8(22).U8(255).U8(255)},
-        {"dojo challenge", [](G& g) { return SendResultOf(g.SendDojo_ScrambleReq(kNpc)); }, Fields(4211).U32(kNpc)},
-        {"dojo challenge answer", [](G& g) { return SendResultOf(g.SendDojo_ScrambleResponseReq(true)); },
-         Fields(4212).U8(1)},
+        {"dojo challenge", [](G& g) { return g.SendDojo_ScrambleReq(kNpc); }, Fields(4211).U32(kNpc)},
+        {"dojo challenge answer", [](G& g) { return g.SendDojo_ScrambleResponseReq(true); }, Fields(4212).U8(1)},
         {"free battle answer", [](G& g) { return SendResultOf(g.SendFreeBattleAcceptRes(2)); }, Fields(4099).U8(2)},
         {"tutorial hints", [](G& g) { return SendResultOf(g.SendTutorialHintUpdateReq(0x80000005)); },
          Fields(4001).U32(0x80000005)},
-        {"tutorial quit", [](G& g) { return SendResultOf(g.SendTutorialPlayQuitReq()); }, Fields(4003)},
-        {"portal", [](G& g) { return SendResultOf(g.SendPortalReq(kNpc, 3)); }, Fields(4121).U32(kNpc).U8(3)},
+        {"tutorial quit", [](G& g) { return g.SendTutorialPlayQuitReq(); }, Fields(4003)},
+        {"portal", [](G& g) { return g.SendPortalReq(kNpc, 3); }, Fields(4121).U32(kNpc).U8(3)},
         {"teleport refused", [](G& g) { return SendResultOf(g.SendTeleportConfirmReq(false, 7)); },
          Fields(4192).U8(0).U8(7)},
         {"equipment look", [](G& g) { return SendResultOf(g.SendPCInfoView(kOther)); }, Fields(4087).U32(kOther)},
-        {"server command, its units and terminator",
-         [](G& g) { return SendResultOf(g.SendServerCommand(L"@oro 5")); }, Fields(4043).U16(6).Text(u"@oro 5", 7)},
+        {"server command, its units and terminator", [](G& g) { return SendResultOf(g.SendServerCommand(L"@oro 5")); },
+         Fields(4043).U16(6).Text(u"@oro 5", 7)},
         {"enter world", [](G& g) { return SendResultOf(g.SendEnterWorld()); }, Fields(4041)},
         {"chat server key", [](G& g) { return SendResultOf(g.SendAuthKeyCommunityServerReq()); }, Fields(4040)},
         {"ready for the chat server", [](G& g) { return SendResultOf(g.SendCharReadyForCommunityServerNfy()); },
@@ -527,8 +520,7 @@ TEST(GamePacketGeneratorTest, PartyGuildWarehouseAndNoticeRequestsCarryTheirFiel
         {"game leave", [](G& g) { return SendResultOf(g.SendGameLeaveReq()); }, Fields(4039)},
         {"back to the characters", [](G& g) { return SendResultOf(g.SendCharServerExitReq()); }, Fields(4237)},
         {"server change", [](G& g) { return SendResultOf(g.SendServerChangeReq()); }, Fields(4018)},
-        {"key bindings, two records",
-         [&keys](G& g) { return SendResultOf(g.SendCharKeyUpdateReq(2, keys)); },
+        {"key bindings, two records", [&keys](G& g) { return SendResultOf(g.SendCharKeyUpdateReq(2, keys)); },
          Fields(4240).U8(2).U8(1).U16(0x0203).U16(0x0405).U8(2).U16(0x0607).U16(0x0809).Zero(98 * 5)},
     };
     for (const RequestCase& c : cases) {
@@ -791,6 +783,78 @@ TEST_F(GamePacketLockTest, OneInvitationByNameAtATime)
     EXPECT_EQ(generator.SendPartyInvite_Name(L"Ana"), ESendResult::Sent);
     EXPECT_EQ(generator.SendPartyInvite_Name(L"Bea"), ESendResult::Held);
     EXPECT_EQ(sender.packets.size(), 1u);
+}
+
+// A sender that notes, at each send, whether the reply's lock was already taken.
+class LockWatchingSender : public CQelNetSender
+{
+public:
+    LockWatchingSender(CQelPacketLockManager& locks, int reply) : m_locks(locks), m_reply(reply) {}
+    bool SendPacket(int size, void* data) override
+    {
+        const auto* b = static_cast<const std::uint8_t*>(data);
+        packets.emplace_back(b, b + size);
+        lockedAtSend.push_back(m_locks.IsLock(m_reply) != 0);
+        return accept;
+    }
+    std::vector<std::vector<std::uint8_t>> packets;
+    std::vector<bool> lockedAtSend;
+    bool accept = true;
+
+private:
+    CQelPacketLockManager& m_locks;
+    int m_reply;
+};
+
+// The party, guild, dojo, portal, tutorial, battle-dungeon and warehouse
+// purchase requests: each takes its reply's lock groups before it leaves, so
+// a second one waits for the reply; a send that fails gives the lock back.
+TEST_F(GamePacketLockTest, SocialAndDungeonRequestsLockTheirReplyBeforeTheyLeave)
+{
+    using G = CGamePacketGenerator;
+    constexpr std::uint32_t kNpc = 0x01020304;
+    const struct {
+        const char* name;
+        std::function<ESendResult(G&)> send;
+        int reply;
+        int groups;
+    } cases[] = {
+        {"party create", [](G& g) { return g.SendPartyCreate(L"Lobos"); }, 5145, 4},
+        {"party answer", [](G& g) { return g.SendPartyResponseInvite(0); }, 5147, 4},
+        {"party leave", [](G& g) { return g.SendPartyLeave(); }, 5155, 4},
+        {"guild create", [](G& g) { return g.SendGuildCreateReq(kNpc, L"Halcones"); }, 5242, 32},
+        {"guild function", [](G& g) { return g.SendGuildFunctionAddReq(kNpc, 6); }, 5505, 4},
+        {"guild money", [](G& g) { return g.SendGuildGiveKolda(kNpc, 5000); }, 5506, 2},
+        {"dojo found", [](G& g) { return g.SendDojo_CreateReq(kNpc); }, 5397, 7},
+        {"dojo upgrade", [](G& g) { return g.SendDojo_FunctionAddReq(kNpc, 22, 255, 255); }, 5399, 2},
+        {"dojo challenge", [](G& g) { return g.SendDojo_ScrambleReq(kNpc); }, 5422, 4},
+        {"dojo challenge answer", [](G& g) { return g.SendDojo_ScrambleResponseReq(true); }, 5423, 4},
+        {"portal", [](G& g) { return g.SendPortalReq(kNpc, 3); }, 5498, 4},
+        {"tutorial quit", [](G& g) { return g.SendTutorialPlayQuitReq(); }, 5263, 4},
+        {"battle dungeon leave", [](G& g) { return g.SendBattleDungeonLeaveReq(); }, 5601, 4},
+        {"warehouse purchase", [](G& g) { return g.SendBankBuy(kNpc, 0, 3); }, 5185, 3},
+    };
+    for (const auto& c : cases) {
+        locks = CQelPacketLockManager{};
+        LockWatchingSender sender(locks, c.reply);
+        G generator(&sender);
+        ASSERT_EQ(c.send(generator), ESendResult::Sent) << c.name;
+        ASSERT_EQ(sender.lockedAtSend.size(), 1u) << c.name;
+        EXPECT_TRUE(sender.lockedAtSend[0]) << c.name << ": the lock is taken before the send";
+        for (int group = 1; group <= 128; group <<= 1)
+            EXPECT_EQ(locks.IsLockType(group) != 0, (c.groups & group) != 0) << c.name << ", group " << group;
+        EXPECT_EQ(c.send(generator), ESendResult::Held) << c.name;
+        EXPECT_EQ(sender.packets.size(), 1u) << c.name;
+        locks.Unlock(c.reply);
+        EXPECT_EQ(c.send(generator), ESendResult::Sent) << c.name << " after its reply";
+
+        locks = CQelPacketLockManager{};
+        LockWatchingSender refusing(locks, c.reply);
+        refusing.accept = false;
+        G failing(&refusing);
+        EXPECT_EQ(c.send(failing), ESendResult::Failed) << c.name;
+        EXPECT_FALSE(locks.IsLockType(c.groups)) << c.name << ": a failed send holds nothing back";
+    }
 }
 
 TEST_F(GamePacketLockTest, TheCrescentRevivalTakesNoLock)

@@ -169,7 +169,10 @@ TEST_F(GameEntryTest, TheChatKeyIsAnsweredWithTheChatEntry)
     EXPECT_EQ(chatSender.sent[0], expected);
 }
 
-TEST_F(GameEntryTest, ARefusedExitKeepsTheConnectionsAndAnAcceptedOneClosesAllThree)
+// Any exit reply closes the game and chat connections before its result is
+// read; a refusal then shows its alarm and leaves the character connection
+// and the candidates alone, an acceptance closes that one too.
+TEST_F(GameEntryTest, AnyExitReplyClosesGameAndChatAndAnAcceptedOneClosesAllThree)
 {
     _SConnectData& connect = global.GetConnectData();
     // The character connection of the way into the game, still bound.
@@ -180,12 +183,31 @@ TEST_F(GameEntryTest, ARefusedExitKeepsTheConnectionsAndAnAcceptedOneClosesAllTh
     connect.sGameCon.byConnected = 1;
     connect.sChatCon.hSocket = 12;
     connect.sChatCon.byConnected = 1;
+    global.GetGameNetSender()->SetData(11, nullptr, 0);
+    global.GetChatNetSender()->SetData(12, nullptr, 0);
+    connect.AddCharacterServer("10.9.9.9", 50, 0);
+    std::vector<std::string> said;
+    sltest::Recorder recorder({&g_EventSysMsg});
+    recorder.onMessage = [&](RWS::CMsg& msg) { said.push_back(static_cast<SQelEventSysMsg*>(msg.pData)->strMsg); };
     Bytes refused = Body(5048, 21);
     refused[2] = 0xF5;
     refused[3] = 0x01;
     Dispatch(refused);
+    EXPECT_EQ(connect.sGameCon.hSocket, _SConnectRecord::kNoHandle);
+    EXPECT_EQ(connect.sGameCon.byConnected, 0);
+    EXPECT_EQ(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle);
+    EXPECT_EQ(connect.sChatCon.byConnected, 0);
+    EXPECT_EQ(global.GetGameNetSender()->GetHandle(), _SConnectRecord::kNoHandle);
+    EXPECT_EQ(global.GetChatNetSender()->GetHandle(), _SConnectRecord::kNoHandle);
+    EXPECT_EQ(said, std::vector<std::string>{"DST_CHAR_SERVER_CONNECT_FAIL"});
+    EXPECT_EQ(connect.sCharCon.hSocket, 13u) << "a refusal leaves the character connection";
+    ASSERT_EQ(connect.listCharServer.size(), 1u);
+    EXPECT_STREQ(connect.listCharServer.front().chAddress, "10.9.9.9");
+    // A cut reply is refused at its read and closes nothing.
+    connect.sGameCon.hSocket = 11;
+    connect.sGameCon.byConnected = 1;
+    Dispatch(Body(5048, 20));
     EXPECT_EQ(connect.sGameCon.hSocket, 11u);
-    EXPECT_EQ(connect.sChatCon.byConnected, 1);
     // Accepted, with more entries claimed than present.
     Bytes accepted = Body(5048, 21 + 73);
     accepted[2] = 0xF4;
