@@ -317,12 +317,12 @@ void CopyMembers(Payload& payload, std::uint8_t count, const sTOLVAR_TEAM_POINT_
         std::memcpy(payload.asMember, members, payload.byCount * sizeof(sTOLVAR_TEAM_POINT_INFO));
 }
 
-// The handler's whole buffer, terminator included.
+// Up to the name's terminator and no further: a caller's name may be shorter than the field.
 void CopyTeamName(wchar_t (&to)[kTeamNameUnits], const wchar_t* name)
 {
+    std::fill(std::begin(to), std::end(to), L'\0');
     if (name)
-        std::copy(name, name + kTeamNameUnits, to);
-    to[kTeamNameUnits - 1] = L'\0';
+        std::copy(name, std::find(name, name + kTeamNameUnits - 1, L'\0'), to);
 }
 
 void Result(RWS::CEventId& id, std::uint16_t result)
