@@ -2,6 +2,7 @@
 // frames, what an unfinished script says of the step it stands at, and the
 // close that "salir" pushes.
 #include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
+#include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -312,3 +313,32 @@ TEST(CVyrGuionUsuario, SalirPushesTheQuitAfterTheFramesCapture)
 }
 
 } // namespace guion_test
+
+TEST(CVyrGuionUsuario, RespuestaWaitsForTheServersBodiesOfItsOpcodeReadFromItsStepOn)
+{
+    const struct {
+        const char* texto;
+        bool bien;
+    } casos[] = {{"respuesta 5318\n", true},     {"respuesta 0x14C6\n", true},   {"respuesta 5318 2\n", true},
+                 {"respuesta\n", false},         {"respuesta x\n", false},       {"respuesta 70000\n", false},
+                 {"respuesta 5318 0\n", false},  {"respuesta 5318 2 3\n", false}, {"respuesta 0x\n", false}};
+    for (const auto& c : casos) {
+        CVyrGuionUsuario guion;
+        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+    }
+    CPacketProc* pump = CPacketProc::GetInstance();
+    const std::uint8_t body[] = {0xC6, 0x14, 0}; // 5318, low byte first
+    const std::uint8_t otro[] = {0xC7, 0x14, 0};
+    // One read before the step is not its answer.
+    pump->CountReceived(body, sizeof body);
+    CVyrGuionUsuario guion;
+    ASSERT_TRUE(guion.CargarTexto("respuesta 0x14C6 2\ncuadros 1\n", "g.txt")) << guion.Error();
+    guion.Avanzar();
+    pump->CountReceived(body, sizeof body);
+    pump->CountReceived(otro, sizeof otro);
+    guion.Avanzar();
+    EXPECT_EQ(guion.Pendiente(), "g.txt:1: respuesta 0x14C6 2 (esperaba esa respuesta del servidor)");
+    pump->CountReceived(body, sizeof body);
+    guion.Avanzar();
+    EXPECT_EQ(guion.PasoActual(), 1u) << guion.Pendiente();
+}
