@@ -231,8 +231,15 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             m_Pasos.clear();
             return false;
         }
+        if (paso.orden == "respuesta") {
+            Opcode(args[0], &paso.opcode);
+            for (int j = static_cast<int>(m_Pasos.size()) - 1; j >= 0 && paso.desde < 0; --j)
+                if (!EsEspera(m_Pasos[j].orden) && m_Pasos[j].orden != "cuadros" && m_Pasos[j].orden != "pausa")
+                    paso.desde = j;
+        }
         m_Pasos.push_back(std::move(paso));
     }
+    m_RespuestasDesde.assign(m_Pasos.size(), 0);
     return true;
 }
 
@@ -292,6 +299,11 @@ void CVyrGuionUsuario::Avanzar()
         if (m_uiPasoDesde == 0) {
             m_uiPasoDesde = ahora + 1; // 0 is "not begun"
             m_uiCuadroDelPaso = m_uiCuadros;
+            // The answers the later respuesta steps wait for are counted from this step's first frame on: a
+            // drag's or a held key's answer may come while it lasts.
+            for (std::size_t k = m_iPaso + 1; k < m_Pasos.size(); ++k)
+                if (m_Pasos[k].desde == static_cast<int>(m_iPaso))
+                    m_RespuestasDesde[k] = CPacketProc::GetInstance()->ReceivedCount(m_Pasos[k].opcode);
         }
         const bool espera = EsEspera(paso.orden);
         if (espera && ahora + 1 - m_uiPasoDesde >= kGuardaEsperaMs) {
@@ -368,8 +380,8 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         const CIconMoveManager* drag = CIconMoveManager::GetInstance();
         return drag && drag->IsEnable();
     }
-    // Counted from the step's first frame: the input before it is read after this frame's steps, so its
-    // answer cannot come before.
+    // Counted from the first frame of the step the user did before it (or, with none, from its own): that
+    // step's input is read after the frame's steps, so its answer cannot come before.
     if (paso.orden == "respuesta") {
         const std::vector<std::string> args = Palabras(paso.resto);
         std::uint16_t opcode = 0;
@@ -380,7 +392,7 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         const std::uint64_t leidas = CPacketProc::GetInstance()->ReceivedCount(opcode);
         if (!m_bEsperaAnunciada) {
             SDL_Log("VYR guion %s:%d esperando %s", m_strNombre.c_str(), paso.linea, paso.texto.c_str());
-            m_uiRespuestasAntes = leidas;
+            m_uiRespuestasAntes = paso.desde >= 0 ? m_RespuestasDesde[m_iPaso] : leidas;
             m_bEsperaAnunciada = true;
         }
         if (leidas - m_uiRespuestasAntes < static_cast<std::uint64_t>(cuantas))

@@ -342,3 +342,24 @@ TEST(CVyrGuionUsuario, RespuestaWaitsForTheServersBodiesOfItsOpcodeReadFromItsSt
     guion.Avanzar();
     EXPECT_EQ(guion.PasoActual(), 1u) << guion.Pendiente();
 }
+
+// After frame steps it counts from the user's step before them: an answer read during the frames is its answer.
+TEST(CVyrGuionUsuario, RespuestaAfterFramesCountsFromTheStepTheUserDidBeforeThem)
+{
+    CPacketProc* pump = CPacketProc::GetInstance();
+    const std::uint8_t body[] = {0xC6, 0x14, 0};
+    CVyrGuionUsuario guion;
+    ASSERT_TRUE(guion.CargarTexto("captura /tmp/antes.png\ncuadros 3\nrespuesta 5318\ncuadros 1\n", "g.txt"))
+        << guion.Error();
+    guion.Avanzar(); // the picture, then the first frame
+    pump->CountReceived(body, sizeof body);
+    for (int i = 0; i < 6; ++i)
+        guion.Avanzar();
+    EXPECT_TRUE(guion.Completo()) << guion.Pendiente();
+    // With none read after the picture it still waits.
+    CVyrGuionUsuario sin;
+    ASSERT_TRUE(sin.CargarTexto("captura /tmp/antes.png\ncuadros 3\nrespuesta 5318\ncuadros 1\n", "g.txt"));
+    for (int i = 0; i < 7; ++i)
+        sin.Avanzar();
+    EXPECT_EQ(sin.PasoActual(), 2u) << sin.Pendiente();
+}
