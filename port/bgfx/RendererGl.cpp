@@ -294,7 +294,7 @@ private:
     // Cached GL state within one execute().
     bool m_stateKnown = false;
     // Headless runs that look only at the frames they read back (RWGPU_SOLO_LECTURAS=1) leave the others
-    // undrawn: the back buffer, and the targets drawn into every frame, which a read frame draws again. A
+    // undrawn and unshown: the back buffer, and the targets drawn into every frame, which a read frame draws again. A
     // target drawn into now and then is drawn, as later frames may sample it.
     const bool m_bOnlyReadFrames = [] {
         const char* only = std::getenv("RWGPU_SOLO_LECTURAS");
@@ -1287,7 +1287,10 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         runRead(r);
     if (frame.screenShot)
         takeScreenShot(frame, callback);
-    present();
+    // An unread frame is not shown either: the software driver's swap copies the whole back buffer, a good
+    // half of such a frame's time.
+    if (!unseen)
+        present();
     for (const DestroyCommand& d : frame.destroys)
         destroyResource(d);
 }

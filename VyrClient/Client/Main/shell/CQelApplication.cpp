@@ -191,7 +191,7 @@ bool CQelApplication::Iterate()
     Update(m_fAppTime, m_fElapsedTime);
 
     const std::uint32_t spent = static_cast<std::uint32_t>(vyr_time_detail::real_ns() / 1000000) - start;
-    if (budget > spent)
+    if (budget > spent && !m_bBackToBack)
         SDL_Delay(budget - spent);
     return !m_bQuit;
 }

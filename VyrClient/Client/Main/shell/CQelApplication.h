@@ -67,6 +67,9 @@ public:
     void SetShowFps(std::uint8_t show) { m_byShowFPS = show; }
     float GetFps() const { return m_fFps; }
     void SetQuit(int quit) { m_bQuit = quit; }
+    // Frames one after another, none asleep for the rest of its budget: a headless run of fixed frames,
+    // whose game time is the frames' count, not the clock's.
+    void SetBackToBackFrames(bool on) { m_bBackToBack = on; }
 
     // The frame budget in whole milliseconds for a rate (0 for a rate of 0).
     static std::uint32_t FrameBudgetMs(std::uint32_t rate) { return rate ? 1000u / rate : 0u; }
@@ -98,6 +101,7 @@ protected:
     float m_fAppTime = 0.0f;
     float m_fElapsedTime = 0.0f;
     std::int32_t m_bQuit = 0;
+    bool m_bBackToBack = false;
     std::int32_t m_bRenderEnable = 1;
     float m_fFps = 0.0f;
     std::uint8_t m_byShowFPS = 0;

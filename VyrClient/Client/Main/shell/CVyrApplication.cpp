@@ -121,6 +121,7 @@
 #include <algorithm>
 #include <utility>
 #include <cstring>
+#include <string_view>
 #include <cstdlib>
 #include <cstdio>
 #include <mutex>
@@ -209,6 +210,8 @@ CVyrApplication::CVyrApplication()
     m_fCuadroFijo = VyrCuadroFijo_Leer();
     if (m_iSalirTrasMs >= 0 && m_fCuadroFijo > 0.0f)
         m_iCuadrosDelPlazo = VyrCuadroFijo_Cuadros(m_iSalirTrasMs, m_fCuadroFijo);
+    if (const char* seguidos = std::getenv("VYR_CUADROS_SEGUIDOS"); seguidos && std::string_view(seguidos) == "1")
+        SetBackToBackFrames(m_fCuadroFijo > 0.0f);
     if (IInputSource* source = VyrGetInputSource())
         source->SetListener(CVyrInputEventListener::GetInstance());
 }

@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
+#include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -52,6 +53,24 @@ bool Entero(std::string_view texto, int* valor)
 {
     const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), *valor);
     return r.ec == std::errc() && r.ptr == texto.data() + texto.size();
+}
+
+// An opcode as a road writes it: decimal or 0x hex.
+bool Opcode(const std::string& texto, std::uint16_t* opcode)
+{
+    const bool hex = texto.size() > 2 && texto[0] == '0' && (texto[1] == 'x' || texto[1] == 'X');
+    const char* a = texto.data() + (hex ? 2 : 0);
+    unsigned valor = 0;
+    const auto r = std::from_chars(a, texto.data() + texto.size(), valor, hex ? 16 : 10);
+    if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || valor > 0xFFFF)
+        return false;
+    *opcode = static_cast<std::uint16_t>(valor);
+    return true;
+}
+
+bool EsEspera(const std::string& orden)
+{
+    return orden == "esperar" || orden == "visto" || orden == "esperar_objetos" || orden == "respuesta";
 }
 
 std::vector<std::string> Palabras(const std::string& texto)
@@ -173,6 +192,7 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
                    numero, linea};
         const std::vector<std::string> args = Palabras(paso.resto);
         int n = 0;
+        std::uint16_t op = 0;
         const bool bien =
             ((paso.orden == "esperar" || paso.orden == "visto") && !paso.resto.empty()) ||
             (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
@@ -206,14 +226,23 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             // A mouse button held at a point for some frames (a long press).
             (paso.orden == "mantener" && args.size() == 4 && (args[0] == "izquierdo" || args[0] == "derecho") &&
              Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && n >= 0) ||
-            ((paso.orden == "saltar" || paso.orden == "esperar_objetos" || paso.orden == "salir") && args.empty());
+            ((paso.orden == "saltar" || paso.orden == "esperar_objetos" || paso.orden == "salir") && args.empty()) ||
+            (paso.orden == "respuesta" && (args.size() == 1 || args.size() == 2) && Opcode(args[0], &op) &&
+             (args.size() == 1 || (Entero(args[1], &n) && n >= 1)));
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
             m_Pasos.clear();
             return false;
         }
+        if (paso.orden == "respuesta") {
+            Opcode(args[0], &paso.opcode);
+            for (int j = static_cast<int>(m_Pasos.size()) - 1; j >= 0 && paso.desde < 0; --j)
+                if (!EsEspera(m_Pasos[j].orden) && m_Pasos[j].orden != "cuadros" && m_Pasos[j].orden != "pausa")
+                    paso.desde = j;
+        }
         m_Pasos.push_back(std::move(paso));
     }
+    m_RespuestasDesde.assign(m_Pasos.size(), 0);
     return true;
 }
 
@@ -265,12 +294,44 @@ bool CVyrGuionUsuario::LineaVistaAlgunaVez(const std::string& texto)
 
 void CVyrGuionUsuario::Avanzar()
 {
+    const std::uint64_t ahora = SDL_GetTicks();
+    if (m_uiCuadros++ == 0)
+        m_uiComienzo = ahora;
     while (!Terminado()) {
         const SPaso& paso = m_Pasos[m_iPaso];
+        if (m_uiPasoDesde == 0) {
+            m_uiPasoDesde = ahora + 1; // 0 is "not begun"
+            m_uiCuadroDelPaso = m_uiCuadros;
+            // The answers the later respuesta steps wait for are counted from this step's first frame on: a
+            // drag's or a held key's answer may come while it lasts.
+            for (std::size_t k = m_iPaso + 1; k < m_Pasos.size(); ++k)
+                if (m_Pasos[k].desde == static_cast<int>(m_iPaso))
+                    m_RespuestasDesde[k] = CPacketProc::GetInstance()->ReceivedCount(m_Pasos[k].opcode);
+        }
+        const bool espera = EsEspera(paso.orden);
+        if (espera && ahora + 1 - m_uiPasoDesde >= kGuardaEsperaMs) {
+            Fallo(paso, "nada en " + std::to_string(kGuardaEsperaMs / 1000) + " s");
+            return;
+        }
         if (!Ejecutar(paso))
             return;
-        if (++m_iPaso == m_Pasos.size())
+        const std::uint64_t ms = ahora + 1 - m_uiPasoDesde;
+        if (espera) {
+            m_uiMsEsperando += ms;
+            SDL_Log("VYR guion %s:%d hecho en %llu ms, %llu cuadros, a %llu ms", m_strNombre.c_str(), paso.linea,
+                    static_cast<unsigned long long>(ms),
+                    static_cast<unsigned long long>(m_uiCuadros - m_uiCuadroDelPaso),
+                    static_cast<unsigned long long>(ahora - m_uiComienzo));
+        } else if (paso.orden == "cuadros" || paso.orden == "pausa") {
+            m_uiMsEnCuadros += ms;
+        }
+        m_uiPasoDesde = 0;
+        if (++m_iPaso == m_Pasos.size()) {
             SDL_Log("VYR guion terminado (%zu pasos)", m_Pasos.size());
+            SDL_Log("VYR guion tiempos: %llu cuadros en %llu ms; %llu ms en esperas, %llu ms en cuadros fijos",
+                    static_cast<unsigned long long>(m_uiCuadros), static_cast<unsigned long long>(ahora - m_uiComienzo),
+                    static_cast<unsigned long long>(m_uiMsEsperando), static_cast<unsigned long long>(m_uiMsEnCuadros));
+        }
     }
 }
 
@@ -321,6 +382,26 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
     if (paso.orden == "esperar_objetos") {
         const CIconMoveManager* drag = CIconMoveManager::GetInstance();
         return drag && drag->IsEnable();
+    }
+    // Counted from the first frame of the step the user did before it (or, with none, from its own): that
+    // step's input is read after the frame's steps, so its answer cannot come before.
+    if (paso.orden == "respuesta") {
+        const std::vector<std::string> args = Palabras(paso.resto);
+        std::uint16_t opcode = 0;
+        int cuantas = 1;
+        Opcode(args[0], &opcode);
+        if (args.size() == 2)
+            Entero(args[1], &cuantas);
+        const std::uint64_t leidas = CPacketProc::GetInstance()->ReceivedCount(opcode);
+        if (!m_bEsperaAnunciada) {
+            SDL_Log("VYR guion %s:%d esperando %s", m_strNombre.c_str(), paso.linea, paso.texto.c_str());
+            m_uiRespuestasAntes = paso.desde >= 0 ? m_RespuestasDesde[m_iPaso] : leidas;
+            m_bEsperaAnunciada = true;
+        }
+        if (leidas - m_uiRespuestasAntes < static_cast<std::uint64_t>(cuantas))
+            return false;
+        m_bEsperaAnunciada = false;
+        return true;
     }
     if (paso.orden == "pausa") {
         int ms = 0;
@@ -700,6 +781,8 @@ std::string CVyrGuionUsuario::Pendiente() const
         return donde + " (esperaba una línea VYR con \"" + paso.resto + "\")";
     if (paso.orden == "esperar_objetos")
         return donde + " (esperaba la respuesta del servidor a un objeto)";
+    if (paso.orden == "respuesta")
+        return donde + " (esperaba esa respuesta del servidor)";
     if (m_iCuadrosEsperados >= 0)
         return donde + " (quedaban " + std::to_string(m_iCuadrosEsperados + 1) + " de " +
                std::to_string(m_iCuadrosDelPaso) + " cuadros)";

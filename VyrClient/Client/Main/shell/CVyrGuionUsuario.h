@@ -25,11 +25,18 @@
 //                             equipo, ranura (a bag slot) or bolsa0..bolsa4 (inside that bag)
 //   saltar                    the player's request to skip the cinematic that plays
 //   esperar_objetos           until no item request awaits the server's reply, so items move again
+//   respuesta <opcode> [n]    until the client has read n (1 unless told) server bodies of that
+//                             opcode (decimal or 0x hex) since the last step the user did before
+//                             it began (an input or a picture, which the answer follows), so frame
+//                             steps between them stay the time something takes to settle
 //   salir                     the window closed as a user closes it: the run ends with exit code 0
 //                             (VYR_CAPTURA, when set, gets this last frame)
 //
 // A run whose VYR_SALIR_TRAS_MS guard comes before the script's end is a
 // failure: the boot logs "VYR guion sin terminar:" and the step (Pendiente).
+// A wait (esperar, visto, esperar_objetos, respuesta) still unmet after
+// kGuardaEsperaMs of the clock stops the script there, naming its step.
+// Each wait logs how long it took, and the end the run's frames and times.
 #pragma once
 
 #include <SDL3/SDL_log.h>
@@ -49,7 +56,13 @@ public:
         std::string resto; // what follows the command word, as written
         int linea = 0;
         std::string texto; // the whole step, as written
+        // A respuesta step's opcode, and the step the user did before it (-1 for none), whose start it counts from.
+        std::uint16_t opcode = 0;
+        int desde = -1;
     };
+
+    // Far beyond what any wait takes on a loaded machine (a few seconds at most): only a hang reaches it.
+    static constexpr std::uint64_t kGuardaEsperaMs = 60000;
 
     CVyrGuionUsuario() = default;
     ~CVyrGuionUsuario();
@@ -117,6 +130,13 @@ private:
     bool m_bDedoAbajo = false, m_bToquePendiente = false;
     float m_fDedoX = 0, m_fDedoY = 0, m_fToqueX = 0, m_fToqueY = 0;
     bool m_bEsperaAnunciada = false;
+    std::uint64_t m_uiRespuestasAntes = 0;
+    // The count of its opcode each respuesta step starts from, taken as the step it counts from began.
+    std::vector<std::uint64_t> m_RespuestasDesde;
+    // The clock and the frames: when the run and the step began, and where the time went.
+    std::uint64_t m_uiComienzo = 0, m_uiPasoDesde = 0;
+    std::uint64_t m_uiCuadros = 0, m_uiCuadroDelPaso = 0;
+    std::uint64_t m_uiMsEsperando = 0, m_uiMsEnCuadros = 0;
 
     bool m_bEscuchando = false;
     SDL_LogOutputFunction m_pfnAnterior = nullptr;

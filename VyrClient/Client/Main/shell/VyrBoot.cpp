@@ -314,6 +314,7 @@ const char* vyrTextoDeAyuda()
            "  VYR_CAPTURAS         carpeta donde cada pantalla deja captura_<pantalla>.png al entrar en ella\n"
            "  VYR_CODIGO_DESARROLLO  código de acceso de desarrollo (12 letras, cifras o _; con devmaster.xml)\n"
            "  VYR_CUADRO_MS        tiempo fijo de cuadro en milisegundos (corridas sin pantalla)\n"
+           "  VYR_CUADROS_SEGUIDOS=1  con VYR_CUADRO_MS, un cuadro tras otro, sin dormir el resto de su tiempo\n"
            "  VYR_PANTALLA         <ancho>x<alto>: la pantalla que toma por suya una corrida sin pantalla\n"
            "                       (1920x1080: ventana de 1280x720)\n"
            "  VYR_GAMEPAD_INI      archivo de configuración del mando\n"

@@ -44,6 +44,7 @@ bool CPacketProc::CountReceived(const void* body, int length)
     std::uint16_t opcode = 0;
     if (body && length >= static_cast<int>(sizeof opcode)) {
         std::memcpy(&opcode, body, sizeof opcode);
+        ++m_received[opcode];
         if (opcode == GU_OBJECT_CREATE)
             ++m_iSpawnsThisFrame;
     }

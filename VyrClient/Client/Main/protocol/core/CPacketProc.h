@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 class CPacketProc
@@ -36,6 +37,12 @@ public:
     // the frame has taken its spawns, so the transport keeps what follows.
     bool CountReceived(const void* body, int length);
     bool HasSpawnRoom() const { return m_iSpawnsThisFrame < m_iSpawnsPerFrame; }
+    // Server bodies of that opcode handed out so far: what a scripted user waits on for an answer.
+    std::uint64_t ReceivedCount(std::uint16_t opcode) const
+    {
+        const auto it = m_received.find(opcode);
+        return it == m_received.end() ? 0 : it->second;
+    }
 
 private:
     CPacketProc() = default;
@@ -44,4 +51,5 @@ private:
     int m_iSpawnsPerFrame = kDefaultSpawnsPerFrame;
     int m_iSpawnsThisFrame = 0;
     std::deque<std::vector<std::uint8_t>> m_listVirtualPacket;
+    std::unordered_map<std::uint16_t, std::uint64_t> m_received;
 };

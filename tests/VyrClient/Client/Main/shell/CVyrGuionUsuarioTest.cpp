@@ -2,6 +2,7 @@
 // frames, what an unfinished script says of the step it stands at, and the
 // close that "salir" pushes.
 #include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
+#include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -312,3 +313,53 @@ TEST(CVyrGuionUsuario, SalirPushesTheQuitAfterTheFramesCapture)
 }
 
 } // namespace guion_test
+
+TEST(CVyrGuionUsuario, RespuestaWaitsForTheServersBodiesOfItsOpcodeReadFromItsStepOn)
+{
+    const struct {
+        const char* texto;
+        bool bien;
+    } casos[] = {{"respuesta 5318\n", true},     {"respuesta 0x14C6\n", true},   {"respuesta 5318 2\n", true},
+                 {"respuesta\n", false},         {"respuesta x\n", false},       {"respuesta 70000\n", false},
+                 {"respuesta 5318 0\n", false},  {"respuesta 5318 2 3\n", false}, {"respuesta 0x\n", false}};
+    for (const auto& c : casos) {
+        CVyrGuionUsuario guion;
+        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+    }
+    CPacketProc* pump = CPacketProc::GetInstance();
+    const std::uint8_t body[] = {0xC6, 0x14, 0}; // 5318, low byte first
+    const std::uint8_t otro[] = {0xC7, 0x14, 0};
+    // One read before the step is not its answer.
+    pump->CountReceived(body, sizeof body);
+    CVyrGuionUsuario guion;
+    ASSERT_TRUE(guion.CargarTexto("respuesta 0x14C6 2\ncuadros 1\n", "g.txt")) << guion.Error();
+    guion.Avanzar();
+    pump->CountReceived(body, sizeof body);
+    pump->CountReceived(otro, sizeof otro);
+    guion.Avanzar();
+    EXPECT_EQ(guion.Pendiente(), "g.txt:1: respuesta 0x14C6 2 (esperaba esa respuesta del servidor)");
+    pump->CountReceived(body, sizeof body);
+    guion.Avanzar();
+    EXPECT_EQ(guion.PasoActual(), 1u) << guion.Pendiente();
+}
+
+// After frame steps it counts from the user's step before them: an answer read during the frames is its answer.
+TEST(CVyrGuionUsuario, RespuestaAfterFramesCountsFromTheStepTheUserDidBeforeThem)
+{
+    CPacketProc* pump = CPacketProc::GetInstance();
+    const std::uint8_t body[] = {0xC6, 0x14, 0};
+    CVyrGuionUsuario guion;
+    ASSERT_TRUE(guion.CargarTexto("captura /tmp/antes.png\ncuadros 3\nrespuesta 5318\ncuadros 1\n", "g.txt"))
+        << guion.Error();
+    guion.Avanzar(); // the picture, then the first frame
+    pump->CountReceived(body, sizeof body);
+    for (int i = 0; i < 6; ++i)
+        guion.Avanzar();
+    EXPECT_TRUE(guion.Completo()) << guion.Pendiente();
+    // With none read after the picture it still waits.
+    CVyrGuionUsuario sin;
+    ASSERT_TRUE(sin.CargarTexto("captura /tmp/antes.png\ncuadros 3\nrespuesta 5318\ncuadros 1\n", "g.txt"));
+    for (int i = 0; i < 7; ++i)
+        sin.Avanzar();
+    EXPECT_EQ(sin.PasoActual(), 2u) << sin.Pendiente();
+}

@@ -80,10 +80,12 @@ protected:
         if (!peer.Start())
             return false;
         EscribirTablas();
-        const ProcesoEntornoGuardado entorno({"VYR_PANTALLA"});
+        const ProcesoEntornoGuardado entorno({"VYR_PANTALLA", "VYR_SALIR_TRAS_MS"});
         if (!m_pantalla.empty())
             ::setenv("VYR_PANTALLA", m_pantalla.c_str(), 1);
         ::setenv("VYR_CUADRO_MS", "16", 1);
+        // A step the script stops at (a wait's own guard) ends the run there, at once, naming the step.
+        ::setenv("VYR_SALIR_TRAS_MS", "900000", 1);
         ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
         std::ofstream(dir + "/camino.txt") << CaminoDe(camino, m_entrada) << "cuadros 5\ncaptura captura_fin.png\n";
         Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
@@ -98,6 +100,16 @@ protected:
         Terminar();
         peer.Stop();
         m_peticiones = peer.Requests();
+        // For tools/demo/road_times: the road's log, with the times of its waits and of the whole.
+        if (const char* tiempos = std::getenv("VYR_CAMINOS_TIEMPOS"); tiempos && *tiempos) {
+            const fs::path kept = fs::path(tiempos) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::ofstream(kept.string() + ".txt") << Salida();
+            // And its pictures, to hold one run's against another's.
+            fs::create_directories(kept);
+            for (const auto& f : fs::directory_iterator(dir))
+                if (f.path().extension() == ".png")
+                    fs::copy_file(f.path(), kept / f.path().filename(), fs::copy_options::overwrite_existing);
+        }
         EXPECT_TRUE(llego) << Salida();
         SinAvisosDeLosDatos();
         return llego;

@@ -17,7 +17,7 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
          {"datos=", "sin_descarga=1", "--help", "VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR", "VYR_DATOS_URL",
           "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA", "VYR_CAPTURAS", "VYR_SESION_DIR", "VYR_GRAFICOS_INI",
           "VYR_UI_ESCALA", "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt",
-          "VYR_CODIGO_DESARROLLO", "VYR_CUADRO_MS", "VYR_GAMEPAD_INI", "FMODSHIM_FAKE_VERSION", "RWGPU_FFP_PS_DIR",
+          "VYR_CODIGO_DESARROLLO", "VYR_CUADRO_MS", "VYR_CUADROS_SEGUIDOS", "VYR_GAMEPAD_INI", "FMODSHIM_FAKE_VERSION", "RWGPU_FFP_PS_DIR",
           "RWGPU_RWVS_DIR", "RWGPU_BGFX_TRACE", "RWGPU_SOLO_LECTURAS", "RWD3D9_MUTAR_RUTA_BARRA", "VYR_PANTALLA"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
     // Every variable of the README's table, which its own test holds to what the code reads.
