@@ -142,10 +142,10 @@ TEST_F(TolvarStateTest, TheStateNoticeTakesEveryPartAndTheSecondsGoByOneATick)
     RWS::CMsg msg(g_EventTolvarStateInfoNfy, &notice);
     RWS::_SendMsg(msg);
     EXPECT_EQ(tolvar->GetStateTag(), 33);
-    EXPECT_EQ(tolvar->GetStateInfo().byState, 2);
-    EXPECT_EQ(tolvar->GetMatchStateInfo(1).byMatchState, 4);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinKind, 1);
-    EXPECT_EQ(tolvar->GetJoinInfo().abyRegistration[243], 9);
+    EXPECT_EQ(+tolvar->GetStateInfo().byState, 2);
+    EXPECT_EQ(+tolvar->GetMatchStateInfo(1).byMatchState, 4);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinKind, 1);
+    EXPECT_EQ(+tolvar->GetJoinInfo().abyRegistration[243], 9);
 
     // 2.5 seconds count as one; the 1.5 kept and 0.1 more make the next, the 0.6 left and 0.3 none.
     struct Step {
@@ -174,9 +174,9 @@ TEST_F(TolvarStateTest, StatesZeroAndFiveLeaveNothingOfTheLastTournament)
         Send(g_EventTolvarUpdateStateNfy, State(c.state, 40, 21));
         const sTOLVAR_JOIN_INFO& join = tolvar->GetJoinInfo();
         EXPECT_EQ(tolvar->GetStateTag(), 21) << "the tag is kept apart from the state";
-        EXPECT_EQ(tolvar->GetStateInfo().byState, c.cleared ? 0 : c.state);
-        EXPECT_EQ(tolvar->GetStateInfo().nCountDown, c.cleared ? 0 : 40);
-        EXPECT_EQ(tolvar->GetMatchStateInfo(0).byMatchState, c.cleared ? 0 : 7);
+        EXPECT_EQ(+tolvar->GetStateInfo().byState, c.cleared ? 0 : c.state);
+        EXPECT_EQ(+tolvar->GetStateInfo().nCountDown, c.cleared ? 0 : 40);
+        EXPECT_EQ(+tolvar->GetMatchStateInfo(0).byMatchState, c.cleared ? 0 : 7);
         EXPECT_EQ(join.byJoinKind, c.cleared ? 0xFF : 1);
         EXPECT_EQ(join.byJoinState, c.cleared ? 0xFF : 0);
         EXPECT_EQ(join.byJoinResult, c.cleared ? 0xFF : 0);
@@ -211,7 +211,7 @@ TEST_F(TolvarStateTest, AMatchStateOfTheAvatarsOwnCompetitionAsksForTheJoinState
         if (c.competition > 1) {
             EXPECT_EQ(std::memcmp(&before, &tolvar->GetMatchStateInfo(1), sizeof before), 0) << "nothing is stored";
         } else {
-            EXPECT_EQ(tolvar->GetMatchStateInfo(c.competition).byMatchState, 3);
+            EXPECT_EQ(+tolvar->GetMatchStateInfo(c.competition).byMatchState, 3);
         }
     }
 }
@@ -223,21 +223,21 @@ TEST_F(TolvarStateTest, EntriesAreKeptChangedAndLeftAsTheRepliesSay)
     CQelSLEventGenerator::TolvarJoinIndividualRes(501, 103, 1);
     EXPECT_EQ(std::memcmp(&fresh, &tolvar->GetJoinInfo(), sizeof fresh), 0);
     CQelSLEventGenerator::TolvarJoinIndividualRes(500, 103, 7);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinKind, 0);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinState, 0);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinResult, 0);
-    EXPECT_EQ(tolvar->GetJoinInfo().abyRegistration[0], 1) << "any flag but 0 is 1";
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinKind, 0);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinState, 0);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinResult, 0);
+    EXPECT_EQ(+tolvar->GetJoinInfo().abyRegistration[0], 1) << "any flag but 0 is 1";
     EXPECT_EQ(U16(1), 103);
     EXPECT_EQ(Units(3, 17), u"Aldo");
     CQelSLEventGenerator::TolvarLeaveIndividualRes(500);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinKind, 0xFF);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinResult, 0xFF);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinKind, 0xFF);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinResult, 0xFF);
     EXPECT_EQ(U16(1), 0xFFFF);
     EXPECT_EQ(Units(3, 17), u"Aldo");
 
     // A team of three; a leave notice for a name that is no member changes nothing.
     JoinTeam(12);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinKind, 1);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinKind, 1);
     EXPECT_EQ(U16(0), 12);
     EXPECT_EQ(Units(2, 21), u"Tigres");
     const sTOLVAR_JOIN_INFO team = tolvar->GetJoinInfo();
@@ -247,7 +247,7 @@ TEST_F(TolvarStateTest, EntriesAreKeptChangedAndLeftAsTheRepliesSay)
     }
     CQelSLEventGenerator::TolvarLeaveTeamMemberNfy(L"Bea");
     EXPECT_EQ(Units(44 + 40 + 1, 17), u"") << "Bea's record is cleared";
-    EXPECT_EQ(tolvar->GetJoinInfo().abyRegistration[44 + 40], 0);
+    EXPECT_EQ(+tolvar->GetJoinInfo().abyRegistration[44 + 40], 0);
     EXPECT_EQ(Units(44 + 1, 17), u"Aldo");
     EXPECT_EQ(Units(44 + 80 + 1, 17), u"Bo");
 
@@ -260,10 +260,10 @@ TEST_F(TolvarStateTest, EntriesAreKeptChangedAndLeftAsTheRepliesSay)
     // Refused leaves change nothing; leaving the team clears the kind, state, result, number and the rest.
     CQelSLEventGenerator::TolvarLeaveTeamRes(501);
     CQelSLEventGenerator::TolvarLeaveTeamMemberRes(501);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinKind, 1);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinKind, 1);
     CQelSLEventGenerator::TolvarLeaveTeamNfy();
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinKind, 0xFF);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinState, 0xFF);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinKind, 0xFF);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinState, 0xFF);
     EXPECT_EQ(U16(0), 0xFFFF);
     EXPECT_EQ(Units(2, 21), u"");
     EXPECT_EQ(Units(44 + 1, 17), u"");
@@ -274,11 +274,11 @@ TEST_F(TolvarStateTest, EntriesAreKeptChangedAndLeftAsTheRepliesSay)
 
     // The join state reply counts only when it succeeded; its notice always.
     CQelSLEventGenerator::TolvarJoinStateRes(501, 0, 1, 2);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinKind, 0xFF);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinKind, 0xFF);
     CQelSLEventGenerator::TolvarJoinStateRes(500, 0, 1, 2);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinKind, 0);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinState, 1);
-    EXPECT_EQ(tolvar->GetJoinInfo().byJoinResult, 2);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinKind, 0);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinState, 1);
+    EXPECT_EQ(+tolvar->GetJoinInfo().byJoinResult, 2);
 }
 
 } // namespace qelttolvar_test
