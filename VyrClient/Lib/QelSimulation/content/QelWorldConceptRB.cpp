@@ -12,6 +12,8 @@
 #include "core/RwsDebugStream.h"
 #include "shared/maths/QelMath.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kRbStageRun = 4;
@@ -65,13 +67,24 @@ void CQelWorldConceptRB::ChangeRBState(int state)
         CameraBehindAvatar();
 }
 
-// The fighters' entrance: the arena's camera flight, placed at the avatar and turned to its heading.
-void CQelWorldConceptRB::ArenaDirection()
+namespace {
+// The game camera and the avatar, both or neither.
+std::pair<CQelGameCameraControl*, CQelSobAvatar*> CameraAndAvatar()
 {
     CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance();
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
     if (!camera || !avatar)
+        return {nullptr, nullptr};
+    return {camera, avatar};
+}
+} // namespace
+
+// The fighters' entrance: the arena's camera flight, placed at the avatar and turned to its heading.
+void CQelWorldConceptRB::ArenaDirection()
+{
+    const auto [camera, avatar] = CameraAndAvatar();
+    if (!camera)
         return;
     const RwV3d dir = avatar->GetDirection();
     camera->AddDTSplineSelfNode(avatar->GetPosition(), 0.0f, CQelMath::LineToAngleY(&dir), 0.0f, kArenaSpline);
@@ -80,10 +93,8 @@ void CQelWorldConceptRB::ArenaDirection()
 // A stage begins with the camera behind the fighter.
 void CQelWorldConceptRB::CameraBehindAvatar()
 {
-    CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance();
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    if (!camera || !avatar)
+    const auto [camera, avatar] = CameraAndAvatar();
+    if (!camera)
         return;
     const RwV3d dir = avatar->GetDirection();
     camera->SetYaw(CQelMath::LineToAngleY(&dir));
