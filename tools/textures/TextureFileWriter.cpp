@@ -1,5 +1,6 @@
 // Writer of DDS and KTX 1.1 texture files.
 #include "tools/textures/TextureFileWriter.h"
+#include <algorithm>
 
 namespace vyr::tools {
 namespace {
@@ -30,7 +31,8 @@ uint32_t fourCC(const char code[4])
 
 TextureBytes writeDds(const DdsDescription& d, const TextureBytes& data)
 {
-    TextureBytes out(128, 0);
+    // Sized once and copied into: g++ -O3 sees a bound past 128 in the insert at the end.
+    TextureBytes out(128 + data.size(), 0);
     put32(out, 0, 0x20534444);
     put32(out, 4, 124);
     put32(out, 8, 0x1007 | (d.mipCountValid ? 0x20000 : 0));
@@ -46,7 +48,7 @@ TextureBytes writeDds(const DdsDescription& d, const TextureBytes& data)
         put32(out, 92 + 4 * i, d.masks[i]);
     put32(out, 108, 0x1000 | (d.mipCount > 1 ? 0x400008 : 0));
     put32(out, 112, d.caps2);
-    out.insert(out.end(), data.begin(), data.end());
+    std::copy(data.begin(), data.end(), out.begin() + 128);
     return out;
 }
 
