@@ -53,7 +53,12 @@ constexpr float kInnerSphere = 0.57f;
 
 float axisOf(const RwV3d& v, int axis)
 {
-    return (&v.x)[axis];
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
+float& axisRef(RwV3d& v, int axis)
+{
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
 
 RwV3d sub(const RwV3d& a, const RwV3d& b)
@@ -121,6 +126,40 @@ void corners(const Triangles& t, int32_t index, RwV3d* scratch, RwV3d* out[3])
         }
         out[k] = v;
     }
+}
+
+RwBBox probeBox(const Probe& p)
+{
+    if (p.shape == Shape::Sphere)
+        return boxAround(p.sphere);
+    if (p.shape == Shape::Box)
+        return p.box;
+    const RwV3d &a = p.line.start, &b = p.line.end;
+    return RwBBox{{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)},
+                  {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}};
+}
+
+RwBBox widened(RwBBox box)
+{
+    for (int k = 0; k < 3; ++k) {
+        const float margin = 1e-3f * (1.0f + std::max(std::fabs(axisOf(box.sup, k)), std::fabs(axisOf(box.inf, k))));
+        axisRef(box.sup, k) += margin;
+        axisRef(box.inf, k) -= margin;
+    }
+    return box;
+}
+
+bool triangleMayMeet(const Triangles& t, int32_t index, const RwBBox& reach)
+{
+    if (t.endVertices != nullptr)
+        return true;
+    const RpTriangle& tri = t.triangles[index];
+    const RwV3d &a = t.vertices[tri.vertIndex[0]], &b = t.vertices[tri.vertIndex[1]], &c = t.vertices[tri.vertIndex[2]];
+    auto misses = [](float p, float q, float r, float low, float high) {
+        return (p > high && q > high && r > high) || (p < low && q < low && r < low);
+    };
+    return !misses(a.x, b.x, c.x, reach.inf.x, reach.sup.x) && !misses(a.z, b.z, c.z, reach.inf.z, reach.sup.z) &&
+           !misses(a.y, b.y, c.y, reach.inf.y, reach.sup.y);
 }
 
 void report(Sink& sink, int32_t index, RwV3d* const v[3], float distance, const RwV3d* normal)
@@ -360,8 +399,13 @@ void queryTriangles(Sink& sink, const Triangles& t, const Probe& p, const RpColl
                     bool clip)
 {
     if (tree == nullptr) {
+        // A geometry without a tree (a terrain sector) is walked whole, every frame for the camera: a
+        // triangle whose box misses the probe's (a little wider than the exact tests' tolerance) is
+        // skipped before them.
+        const RwBBox reach = widened(probeBox(p));
         for (int32_t i = 0; i < t.count && !sink.stopped; ++i)
-            testTriangle(sink, t, p, i);
+            if (triangleMayMeet(t, i, reach))
+                testTriangle(sink, t, p, i);
         return;
     }
     if (p.shape == Shape::Line) {

@@ -1,7 +1,8 @@
 // The one definition of stb_image_write in the program; the engine's image
 // writers and the test that saves a frame call it through stb's header.
-// Its deflate is zlib's at its fastest level: a headless run writes a frame's
-// picture between two frames, and a few more bytes cost less than the wait.
+// Its deflate is zlib's at its fastest level and every row takes the one filter
+// that predicts from the row above: a headless run writes a frame's picture
+// between two frames, and a few more bytes cost less than the wait.
 #include <zlib.h>
 
 #include <cstdlib>
@@ -28,3 +29,10 @@ unsigned char* DeflateFast(const unsigned char* data, int length, int* outLength
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 #undef STB_IMAGE_WRITE_IMPLEMENTATION
+
+namespace {
+
+// stb tries all five filters on every row and keeps the smallest.
+const int kOneFilter = (stbi_write_force_png_filter = 2);
+
+} // namespace

@@ -3,6 +3,7 @@
 // the segment meets them, never from behind, and a callback can stop the query.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/RpCollision.h"
@@ -119,6 +120,37 @@ TEST_F(CollisionQueries, CallbackStopsTheQueryAndOtherShapesTestEveryTriangle)
     i.type = 9;
     RpCollisionGeometryForAllIntersections(g, &i, collect, &hits);
     EXPECT_TRUE(hits.empty());
+    RpGeometryDestroy(g);
+}
+
+// A geometry without a tree skips the triangles whose box misses the probe's: a segment that ends on a
+// wall, runs along an edge or starts on a wall, and a sphere that just touches one, still meet it.
+TEST_F(CollisionQueries, TrianglesAtTheEdgeOfTheProbeAreStillMet)
+{
+    RpGeometry* g = walls(8, false);
+    ASSERT_NE(g, nullptr);
+    const struct {
+        RwV3d start, end;
+        size_t hits;
+    } lines[] = {
+        {{-0.5f, 0.5f, 0.3f}, {3.0f, 0.5f, 0.3f}, 4}, // ends on the wall at x = 3
+        {{-0.5f, 0.0f, 0.3f}, {2.5f, 0.0f, 0.3f}, 3}, // along the walls' lower edges
+        {{4.0f, 0.7f, 0.2f}, {6.5f, 0.7f, 0.2f}, 3},  // starts on the wall at x = 4
+        {{2.5f, 0.5f, 0.5f}, {2.9f, 0.5f, 0.5f}, 0},  // between two walls
+    };
+    for (const auto& l : lines) {
+        const std::vector<Hit> hits = line(g, l.start, l.end);
+        std::set<int32_t> walls;
+        for (const Hit& h : hits)
+            walls.insert(h.index / 2);
+        EXPECT_EQ(walls.size(), l.hits) << l.start.x << " " << l.start.y << " -> " << l.end.x;
+    }
+    std::vector<Hit> hits;
+    RpIntersection i{};
+    i.type = rpINTERSECTSPHERE;
+    i.t.sphere = {{3.5f, 0.5f, 0.5f}, 0.5f}; // touches the walls at x = 3 and x = 4
+    RpCollisionGeometryForAllIntersections(g, &i, collect, &hits);
+    EXPECT_EQ(hits.size(), 4u);
     RpGeometryDestroy(g);
 }
 

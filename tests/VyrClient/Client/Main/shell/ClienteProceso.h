@@ -46,6 +46,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using Falla = vyr_pruebas::ServidorFallos::Falla;
 
@@ -166,15 +168,48 @@ protected:
                                    "DISPLAY",        "VYR_SESION_DIR",   "VYR_CUADRO_MS",
                                    "RWGPU_SOLO_LECTURAS"};
     std::string Datos() const { return dir + "/docs/datos"; }
-    // The game data tables the start loads, all but `omitida`.
+    // The game data tables the start loads, all but `omitida`, and the demo's world.
     void EscribirTablas(std::string_view omitida = {})
     {
-        ASSERT_TRUE(vyr_demo::EscribirTablasDemo(Datos() + "/data", omitida));
-        ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(Datos()));
+        const fs::path escritos = DatosEscritos(omitida);
+        ASSERT_FALSE(escritos.empty()) << "the demo's writers failed";
+        std::error_code error;
+        fs::create_directories(Datos(), error);
+        fs::copy(escritos, Datos(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+        ASSERT_FALSE(error) << "copying the demo's data: " << error.message();
+    }
+    // Written once for each build of this program and copied by every case after: under the sanitizers
+    // the writers' pictures cost seconds a case. Each process writes into a folder of its own and renames
+    // it into place, so cases started together never read a half-written one.
+    static fs::path DatosEscritos(std::string_view omitida)
+    {
+        std::error_code error;
+        const fs::path programa = fs::read_symlink("/proc/self/exe", error);
+        const fs::path raiz = fs::path(VYR_BUILD_DIR) / "tests" / "datos_escritos";
+        const std::string prefijo = programa.filename().string() + "-";
+        const std::string version =
+            std::to_string(fs::last_write_time(programa, error).time_since_epoch().count());
+        const fs::path hecho = raiz / (prefijo + version) /
+                               (omitida.empty() ? std::string("todas") : "sin-" + std::to_string(std::hash<std::string_view>{}(omitida)));
+        if (fs::is_directory(hecho / "datos"))
+            return hecho / "datos";
+        const fs::path propio = fs::path(hecho.string() + ".escribiendo-" + std::to_string(::getpid()));
+        fs::remove_all(propio, error);
+        const std::string datos = (propio / "datos").string();
         // The rain's streaks and the sun's flare would cross every picture these tests read; their own tests
         // bring them back.
-        ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
-        ASSERT_TRUE(vyr_demo::EscribirSolSinDestello(Datos()));
+        if (!vyr_demo::EscribirTablasDemo(datos + "/data", omitida) || !vyr_demo::EscribirArranqueDemo(datos) ||
+            !vyr_demo::EscribirClimaApagado(datos) || !vyr_demo::EscribirSolSinDestello(datos)) {
+            fs::remove_all(propio, error);
+            return {};
+        }
+        // Another build's copies go; a case of this build that lost the race keeps the winner's.
+        for (const auto& otro : fs::directory_iterator(raiz, error))
+            if (otro.path().filename().string().rfind(prefijo, 0) == 0 && otro.path().filename() != prefijo + version)
+                fs::remove_all(otro.path(), error);
+        fs::rename(propio, hecho, error);
+        fs::remove_all(propio, error);
+        return fs::is_directory(hecho / "datos") ? hecho / "datos" : fs::path{};
     }
     std::string Salida() const { return Leer(dir + "/salida.txt"); }
 
