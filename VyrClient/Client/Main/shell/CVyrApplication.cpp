@@ -212,6 +212,8 @@ CVyrApplication::CVyrApplication()
         m_iCuadrosDelPlazo = VyrCuadroFijo_Cuadros(m_iSalirTrasMs, m_fCuadroFijo);
     if (const char* seguidos = std::getenv("VYR_CUADROS_SEGUIDOS"); seguidos && std::string_view(seguidos) == "1")
         SetBackToBackFrames(m_fCuadroFijo > 0.0f);
+    if (const char* cada = std::getenv("VYR_DIBUJAR_CADA"); cada && *cada)
+        m_iDrawEvery = std::clamp(std::atoi(cada), 1, 60);
     if (IInputSource* source = VyrGetInputSource())
         source->SetListener(CVyrInputEventListener::GetInstance());
 }
@@ -760,7 +762,13 @@ bool CVyrApplication::Update(float, float elapsedTime)
             CEventTimer::KeepAlive();
         }
         if (m_pCamera) {
-            RenderFrame(dt);
+            // A headless run that reads only its captures (each drawn afresh) may build every Nth frame; the
+            // frames left out lend their time to the next one drawn.
+            m_fUndrawnTime += dt;
+            if (m_uiUpdates % static_cast<std::uint64_t>(m_iDrawEvery) == 0) {
+                RenderFrame(m_fUndrawnTime);
+                m_fUndrawnTime = 0.0f;
+            }
             if (const std::string png = m_CapturaPantallas.RutaSiCambio(m_pStageManager); !png.empty())
                 CaptureEngineFrame(png);
         }

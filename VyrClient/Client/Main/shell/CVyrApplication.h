@@ -124,6 +124,8 @@ private:
     std::string m_strCaptura;
     // Headless runs may fix the frame time (VYR_CUADRO_MS); 0 runs on the clock.
     float m_fCuadroFijo = 0.0f;
+    int m_iDrawEvery = 1;
+    float m_fUndrawnTime = 0.0f;
     // With fixed frames the deadline counts frames; -1 when it is on the clock.
     std::int64_t m_iCuadrosDelPlazo = -1;
     bool m_bPlazoVencido = false;

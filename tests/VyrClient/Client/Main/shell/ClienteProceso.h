@@ -130,8 +130,10 @@ protected:
         ::unsetenv("VYR_SALIR_TRAS_MS");
         ::unsetenv("VYR_DATOS_URL");
         ::unsetenv("VYR_CAPTURAS");
-        // These runs look only at the pictures they take: the frames between them go undrawn.
+        // These runs look only at the pictures they take: the frames between them go undrawn, and the client
+        // builds one frame in four.
         ::setenv("RWGPU_SOLO_LECTURAS", "1", 1);
+        ::setenv("VYR_DIBUJAR_CADA", "4", 1);
         // The client process unloads Mesa's driver before a sanitizer build's
         // leak check runs, which would then report the driver's blocks with no
         // library to name: preloaded, the driver stays, and the child's own
@@ -166,7 +168,7 @@ protected:
                                    "VYR_DOCUMENTOS", "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS",
                                    "VYR_DATOS_URL",  "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
                                    "DISPLAY",        "VYR_SESION_DIR",   "VYR_CUADRO_MS",
-                                   "RWGPU_SOLO_LECTURAS"};
+                                   "RWGPU_SOLO_LECTURAS", "VYR_DIBUJAR_CADA"};
     std::string Datos() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`, and the demo's world.
     void EscribirTablas(std::string_view omitida = {})
