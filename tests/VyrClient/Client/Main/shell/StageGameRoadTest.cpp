@@ -52,6 +52,7 @@
 #include "tools/netpeer/MovePackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "tools/netpeer/WorldEntryPackets.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <algorithm>
 #include <array>
@@ -366,7 +367,7 @@ protected:
         GameRoad::SetUp();
         gui::RegisterGuiComponentTypes();
         CQelPLGuiManager::GetInstance()->Create(1024, 768);
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         GameStageGate::Open() = false;
         GameStageGate::Done() = false;
         CGameStage::LinkLoadingWork(&GameStageGate::Work);

@@ -41,6 +41,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "gui/widgets/CButton.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <algorithm>
 #include <cstring>
@@ -666,7 +667,7 @@ TEST_F(AnswersTest, TheGuildPagesQuestionSendsTheMemberItWasAskedAbout)
         ASSERT_TRUE(guild->AddMember(id, member));
     }
     // The window hears the popup once it is made, as the game's dialog set makes it.
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     auto* made = new CCommunityGui("Community");
     ASSERT_EQ(made->Create(), 1);
     CQelPLGuiManager::GetInstance()->AddGui(made);

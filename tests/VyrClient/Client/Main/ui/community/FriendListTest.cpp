@@ -32,6 +32,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_FRIEND_TAB_FRIEND", L"Amigos"},
                    {"DST_FRIEND_TAB_BLACKLIST", L"Bloqueados"},
                    {"DST_FRIEND_OFFLINE", L"Desconectado"},

@@ -25,6 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "presentation/character/QelPLEmblemMaker.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_GUILD_EMBLEM_TITLE", L"Emblema"}, {"DST_LOBBY_OK", L"Aceptar"}});
         // Marks 1-6, frames 7-9.
         g_emblemMakerList = "x;1;2;3;4;5;6;<EmblemTypeB>;7;8;9;<EmblemTypeC>;7;8;9;<End>;";

@@ -35,6 +35,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 
@@ -46,7 +47,7 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
         config.GetNotify()->fPublicNotify_YPosRate = 0.2f;
         config.GetNotify()->fTerritoryNotify_YPosRate = 0.25f;

@@ -49,6 +49,7 @@
 #include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"
 #include "gui/widgets/CButton.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ TEST_F(DialogScreenTest, TheHandInPanelShowsItsCardsAndFramesTheChosenOne)
 // quest's reply, over the inventory the player had open.
 TEST_F(DialogScreenTest, EscapeClosesTheTouchWindowsFrontFirstThenOpensTheMenu)
 {
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteEscMenu("."));
     CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
     CDialogManager* dialogs = CDialogManager::GetInstance();

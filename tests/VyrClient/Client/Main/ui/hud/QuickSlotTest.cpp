@@ -41,6 +41,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -345,7 +346,7 @@ TEST_F(QuickSlotTest, TheTouchWindowsSayWhereAnObjectIsAssigned)
 
 TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
 {
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     auto* number = dynamic_cast<gui::CStaticBox*>(bar->GetComponent("stbNum"));
     ASSERT_NE(number, nullptr);
@@ -372,7 +373,7 @@ TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
 // release picks its icon up and one on another slot drops it there.
 TEST_F(QuickSlotTest, TheMouseShowsASlotsTooltipAndDragsItsIconToAnotherSlot)
 {
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
@@ -466,7 +467,7 @@ struct QuickSlotCoolAction {
 // the simulation's message until its cooling has run out.
 TEST_F(QuickSlotTest, ACoolingSlotShowsItsSecondsLeftAndRefusesAUseUntilTheyRunOut)
 {
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -517,7 +518,7 @@ namespace {
 // locked bar says so and keeps it; a plain click still picks it up.
 TEST_F(QuickSlotTest, AControlClickEmptiesASlotUnlessTheBarIsLocked)
 {
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     ASSERT_EQ(bar->Create(), 1);
@@ -700,7 +701,7 @@ struct QuickSlotRpHeard : RWS::CEventHandler {
 // on the release. The right button's hold does the same.
 TEST_F(QuickSlotTest, HoldingASkillsKeyOrRightButtonTakesItsRpBonusInsteadOfTheUse)
 {
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -753,7 +754,7 @@ TEST_F(QuickSlotTest, HoldingASkillsKeyOrRightButtonTakesItsRpBonusInsteadOfTheU
 // using a slot; the first slot's key and use have locks of their own.
 TEST_F(QuickSlotTest, TheTutorialsLocksKeepTheKeysAndClicksFromTheSlots)
 {
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -881,7 +882,7 @@ void QuickSlotSend(CQuickSlotGui& bar, RWS::CEventId& id, Payload payload)
 // last one gone empties the slot on the server.
 TEST_F(QuickSlotTest, AnItemSlotFollowsTheStacksTheBagsGainAndLose)
 {
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -924,7 +925,7 @@ TEST_F(QuickSlotTest, AnItemSlotFollowsTheStacksTheBagsGainAndLose)
 // its own slot is disabled until the drag ends.
 TEST_F(QuickSlotTest, ADraggedSkillLightsTheSlotsItMayLandOn)
 {
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -953,7 +954,7 @@ TEST_F(QuickSlotTest, ADraggedSkillLightsTheSlotsItMayLandOn)
 // simulation's start to its end.
 TEST_F(QuickSlotTest, ASkillSlotGraysWhatCannotBePaidFlashesInSelectModeAndSweepsItsCoolDown)
 {
-    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);

@@ -27,6 +27,7 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "tools/guiscript/GuiFontTableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <list>
@@ -75,7 +76,7 @@ protected:
         gui::g_FontMgr.Terminate();
         ASSERT_TRUE(gui::g_FontMgr.Initialize("gui/Font/GuiFont.def"));
         fontsUp = true;
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
         strings = CDisplayStringManager::GetInstance();

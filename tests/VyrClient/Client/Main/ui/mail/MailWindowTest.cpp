@@ -27,6 +27,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/netpeer/MailPackets.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <functional>
@@ -63,7 +64,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_MAILSYSTEM_TAB_MAILBOX", L"Buzón"},
                    {"DST_MAILSYSTEM_TAB_SENDMAIL", L"Escribir"},
                    {"DST_MAILSYSTEM_MSG_NOTFIND_SELECTED_MAIL", L"Marca un correo"},

@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "shared/tables/PortalTable.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <algorithm>
 #include <memory>
@@ -109,7 +110,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         portal = new CPortalGui("PortalGui");
         ASSERT_EQ(portal->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(portal);
@@ -142,7 +143,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         const CDisplayParser parser = LoadTexts({{"DST_PORTAL_CONFIRM", L"%s por %s"}});
         LoadAlarms(parser, {{"DST_PORTAL_CONFIRM", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}}});
         ASSERT_TRUE(testtables::WriteTable(

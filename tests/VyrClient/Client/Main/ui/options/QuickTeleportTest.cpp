@@ -11,6 +11,7 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         const CDisplayParser parser = LoadTexts({{"DST_SLOT_EMPTY", L"Vac\u00EDo"},
                                                  {"DST_QUICK_TELEPORT_SAVE_POS", L"En %s"},
                                                  {"DST_QUICK_TELEPORT_SAVE_TIME", L"%d-%d-%d %d:%02d"}});

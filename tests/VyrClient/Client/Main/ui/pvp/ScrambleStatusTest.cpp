@@ -23,6 +23,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <array>
 #include <cstring>
@@ -43,7 +44,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(dlgtest::WriteTable("CDojoTable", "table_dojo_data",
                                         {{"Tblidx", "Charge_Point_Goal"}, {{"330", "1000"}, {"331", "1000"}}}));
         tables = std::make_unique<CTableContainer>();

@@ -22,6 +22,7 @@
 #include "presentation/character/QelPLEmblemMaker.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/TournamentScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <filesystem>
@@ -47,7 +48,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteEntryDialog("."));
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_TOLVAR_INDI_DOJO_RECOMMNED", L"Recomendado por su dojo"}});
         // Part 0 of each kind, as the demo's data has them.
         std::filesystem::create_directories("texture/gui/emblem");

@@ -37,6 +37,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/TournamentScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <memory>
@@ -55,7 +56,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
         ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteIndividualObservers("."));
         ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteTeamObservers("."));

@@ -20,6 +20,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/TournamentScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <array>
 #include <cstring>
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteNewsBoard("."));
         LoadTexts({{"DST_TOLVAR_NEWS_NOTICE_PRIZE_WINNER", L"Campe\u00F3n %s"},
                    {"DST_TOLVAR_NEWS_NOTICE_PRIZE_SECOND_WINNER", L"segundo %s"},

@@ -13,6 +13,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/TournamentScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <string>
@@ -26,7 +27,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteEntryDialog("."));
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_TOLVAR_TEAM_REQ_TEAMLEVEL", L"Nv %d"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         ASSERT_EQ(request.Create(), 1);

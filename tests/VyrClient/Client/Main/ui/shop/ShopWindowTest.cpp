@@ -25,6 +25,7 @@
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <memory>
@@ -48,7 +49,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         vyr_tables::TextData texts;
         texts.categories[3] = {{30, "T\u00E9 verde"}, {31, "Anillo de cobre"}};
         texts.categories[4] = {{1, "Comida"}};

@@ -37,6 +37,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/netpeer/TradePackets.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <array>
 #include <cstring>
@@ -83,7 +84,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         const vyr_tables::TableData items{
             {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Function_Bit_Flag", "Max_Stack", "Bag_Size",
              "Durability", "Icon_Name"},

@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/ui/status/CGaugelPCInfoViewerGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <vector>
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         viewer = new CGaugelPCInfoViewerGui("GaugelPCInfoViewer");
         ASSERT_EQ(viewer->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(viewer);

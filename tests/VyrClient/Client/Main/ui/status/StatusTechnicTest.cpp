@@ -13,6 +13,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CItemMixExpTable");
         ASSERT_NE(schema, nullptr);
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(

@@ -51,6 +51,7 @@
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "gui/core/CMouse.h"
 #include "gui/widgets/CPanel.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <map>
 #include <vector>
@@ -63,7 +64,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         world = std::make_unique<dlgtest::AvatarWorld>();
         ASSERT_NE(world->avatar, nullptr);
         window = new CStatusWindowGui("StatusWindowGui");
@@ -277,7 +278,7 @@ protected:
         if (!gui_test::LoadGameFonts())
             GTEST_SKIP() << "the game's fonts are not on this machine";
         fonts = true;
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         world = std::make_unique<dlgtest::AvatarWorld>();
         window = new CStatusWindowGui("StatusWindowGui");
         ASSERT_EQ(window->Create(), 1);

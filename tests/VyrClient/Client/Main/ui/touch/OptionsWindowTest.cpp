@@ -23,6 +23,7 @@
 #include "sound/QelSoundManager.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         std::filesystem::create_directories("sound/System");
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         LinkTouch(&MovilVentanas_Taker());

@@ -25,6 +25,7 @@
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
             "table_quest_text_data.rdf",
             vyr_tables::CTableWriter::QuestTextToBinary({{100, "Bosque [font color=\"FF0000\"]Alto[/font]"},

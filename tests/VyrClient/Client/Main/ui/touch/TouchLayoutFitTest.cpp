@@ -30,6 +30,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ protected:
         VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
                                   "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
         ASSERT_TRUE(gui_test::LoadGameFonts());
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         // The slot names as the demo's texts give them.
         LoadTexts({{"DST_EQUIP_SLOT_TYPE_HAND", L"Mano"},
