@@ -181,6 +181,14 @@ TEST_F(ItemUpgradeTest, TheDesktopFormsSlotsTakeADraggedPieceAndARightClickTakes
     OpenAtNpc();
     ASSERT_FALSE(dialog->MovilActivo());
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    // What the bag windows hear: a piece that goes in is greyed out there (3), one that leaves given back (4).
+    std::vector<std::array<int, 5>> bagEvents;
+    sltest::Recorder dialogEvents({&g_EventDialog});
+    dialogEvents.onMessage = [&bagEvents](RWS::CMsg& msg) {
+        const auto& d = *static_cast<const SVyrEventDialog*>(msg.pData);
+        if (d.iType == 3 || d.iType == 4)
+            bagEvents.push_back({d.iType, d.iSrcDialog, d.iDestDialog, d.iUserData, d.iUserData2});
+    };
     CKey left, right;
     right.m_nID = 1;
     const auto dropOn = [&](CItemUpgradeGui::ESlot kind) {
@@ -220,6 +228,8 @@ TEST_F(ItemUpgradeTest, TheDesktopFormsSlotsTakeADraggedPieceAndARightClickTakes
     EXPECT_EQ(dialog->UpgradeItem(), kUpgSwordSerial);
     EXPECT_TRUE(dialog->SlotIcon(CItemUpgradeGui::SLOT_ITEM).IsShow());
     EXPECT_FALSE(drag->IsPickedUp());
+    ASSERT_EQ(bagEvents.size(), 1u);
+    EXPECT_EQ(bagEvents[0], (std::array<int, 5>{3, 12, 2, 0, 0})) << "greyed in the first bag's slot 0";
     // The stone dropped on the guard slot is refused there; on its own slot it goes in with its count.
     ASSERT_EQ(drag->IconMovePickUp(kUpgStoneSerial, 2, 1, 5, nullptr), 1);
     EXPECT_FALSE(dialog->DropMark(CItemUpgradeGui::SLOT_ITEM)) << "the sword's slot is taken";
@@ -257,6 +267,9 @@ TEST_F(ItemUpgradeTest, TheDesktopFormsSlotsTakeADraggedPieceAndARightClickTakes
     dialog->OnMouseUp(right);
     EXPECT_EQ(dialog->UpgradeItem(), CItemUpgradeGui::kNoSerial);
     EXPECT_EQ(dialog->GuardStone(), CItemUpgradeGui::kNoSerial) << "the guard stone leaves with the item";
+    ASSERT_EQ(bagEvents.size(), 5u);
+    EXPECT_EQ(bagEvents[3], (std::array<int, 5>{4, 12, 2, 0, 0})) << "the sword given back";
+    EXPECT_EQ(bagEvents[4], (std::array<int, 5>{4, 12, 2, 0, 3})) << "and the guard stone";
     EXPECT_EQ(dialog->QuiboStone(), kUpgStoneSerial);
     EXPECT_FALSE(dialog->SlotIcon(CItemUpgradeGui::SLOT_ITEM).IsShow());
     EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_EMPTY);
