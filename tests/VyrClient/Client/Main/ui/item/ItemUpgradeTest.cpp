@@ -16,6 +16,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
@@ -305,6 +308,46 @@ TEST_F(ItemUpgradeTest, TheDesktopFormsSlotsTakeNothingWhileTheRequestIsOut)
     CDialogManager::GetInstance()->CloseDialog(CItemUpgradeGui::kDialogId);
     CDialogManager::GetInstance()->SetTouchRoutesOn(true);
     CIconMoveManager::DeleteInstance();
+}
+
+// The wheel on the information box moves its scroll bar 18 a step, up for a step away from the user,
+// never past either end.
+TEST_F(ItemUpgradeTest, TheWheelScrollsTheInformationEighteenAStep)
+{
+    auto* info = dynamic_cast<gui::CHtmlBox*>(dialog->GetComponent("htmlUpgradeInfo"));
+    ASSERT_NE(info, nullptr);
+    gui::CScrollBar* bar = info->GetScrollBar();
+    ASSERT_NE(bar, nullptr);
+    bar->SetRange(0, 40);
+    bar->SetValue(30, 0);
+    CPos at{0, 0};
+    const struct {
+        short delta;
+        int value;
+    } steps[] = {{120, 12}, {120, 0}, {120, 0}, {-120, 18}, {-240, 40}, {-120, 40}};
+    for (const auto& step : steps) {
+        dialog->OnCaptureMouseWheel(0, step.delta, at);
+        EXPECT_EQ(bar->GetValue(), step.value) << step.delta;
+    }
+}
+
+// The end of the result's movie brings the dialog back: ready again with the item still in, else empty.
+TEST_F(ItemUpgradeTest, TheResultMoviesEndBringsTheDialogBack)
+{
+    OpenAtNpc();
+    Put(kUpgSwordSerial, 0, CItemUpgradeGui::SLOT_ITEM);
+    Put(kUpgStoneSerial, 1, CItemUpgradeGui::SLOT_STONE);
+    dialog->OnClickCompoundBtn();
+    Reply(500, 3, 0, 4, 0);
+    ASSERT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_RESULT);
+    dialog->OnUpgradeResultEffectEnd();
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_READY);
+    EXPECT_FALSE(dialog->GetComponent("dlgResult")->IsVisible());
+    dialog->OnClickCompoundBtn();
+    Reply(500, 4, 0, 3, 0);
+    dialog->DeleteUpgradeItem();
+    dialog->OnUpgradeResultEffectEnd();
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_EMPTY);
 }
 
 TEST_F(ItemUpgradeTest, TheTouchLayoutFillsTheScreenAsItsSizeAllows)
