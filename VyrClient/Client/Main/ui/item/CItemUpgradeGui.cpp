@@ -1,5 +1,6 @@
 // The item upgrade dialog's rules: which piece fits which slot, the states
-// from empty to the shown verdict, the one request and its reply.
+// from empty to the shown verdict, the one request and its reply; and the
+// desktop form's slots, which take a dragged bag piece and tell what they hold.
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

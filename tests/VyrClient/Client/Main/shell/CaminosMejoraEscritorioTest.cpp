@@ -32,10 +32,8 @@ TEST_F(CaminosDemo, MejoraEscritorio)
     EXPECT_GT(hueco(marca, kGuardX, kStonesY, pizarra), 800) << "the guard slot not";
     // Both in: the sword's bright blade in the item slot, the stone's green in its own with the count of 5.
     EXPECT_GT(puesta.Claros(kItemX, kItemY, kItemX + 32, kItemY + 32, {150, 150, 150}), 60) << "the sword";
-    EXPECT_GT(puesta.Cerca(kStoneX, kStonesY, kStoneX + 32, kStonesY + 32, {40, 190, 90, 255}, 50), 150)
-        << "the stone";
-    EXPECT_GT(puesta.Claros(kStoneX, kStonesY + 19, kStoneX + 9, kStonesY + 33, {200, 200, 200}), 4)
-        << "its count";
+    EXPECT_GT(puesta.Cerca(kStoneX, kStonesY, kStoneX + 32, kStonesY + 32, {40, 190, 90, 255}, 50), 150) << "the stone";
+    EXPECT_GT(puesta.Claros(kStoneX, kStonesY + 19, kStoneX + 9, kStonesY + 33, {200, 200, 200}), 4) << "its count";
     EXPECT_GT(hueco(puesta, kGuardX, kStonesY, pizarra), 800) << "the guard slot empty";
     // The pointer on the guard slot lights it and tells, beside it, what it takes.
     EXPECT_GT(hueco(guarda, kGuardX, kStonesY, luz), 800) << "the guard slot lit";

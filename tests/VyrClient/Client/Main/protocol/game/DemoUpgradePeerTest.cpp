@@ -52,8 +52,8 @@ TEST(DemoUpgradePeer, TheDesktopRoadsSmithComesWithHisPiecesUpgradesAndLeavesWit
     EXPECT_EQ(result.byStoneCount, 4);
 
     const std::vector<std::uint16_t> leaving = Opcodes(peer.Answer(DemoRoadPeer::Game, landing));
-    EXPECT_EQ(leaving, (std::vector<std::uint16_t>{GU_OBJECT_DESTROY, GU_OBJECT_DESTROY, GU_ITEM_DELETE,
-                                                   GU_ITEM_DELETE}))
+    EXPECT_EQ(leaving,
+              (std::vector<std::uint16_t>{GU_OBJECT_DESTROY, GU_OBJECT_DESTROY, GU_ITEM_DELETE, GU_ITEM_DELETE}))
         << "the smith, the ground stone, the sword and the stones";
     EXPECT_TRUE(peer.Answer(DemoRoadPeer::Game, landing).empty()) << "the road has no more acts";
 }
