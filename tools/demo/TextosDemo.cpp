@@ -1762,6 +1762,9 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_NPCSHOP_TREVA_POINT", L"Tus puntos"},
         {"DST_NPCSHOP_ITEM_ALL_REPAIR", L"Reparar todo"},
         {"DST_NPCSHOP_NO_MORE_REPAIR_REG_ITEM", L"No hay nada que reparar."},
+        {"DST_NPCSHOP_ITEM_REPAIR", L"Reparar un objeto"},
+        {"DST_NPCSHOP_ITEM_IDENTIFY", L"Revelar un objeto"},
+        {"DST_NPCSHOP_LARGE_BUY_EXPLAIN", L"Para comprar varios, elige la cantidad."},
         {"DST_TRADE_OTHER_CANCLE_TRADE", L"El otro jugador ha cancelado el intercambio."},
         // The battle dungeon.
         {"DST_QWXJ_BOARD_SETUP", L"Mazmorra de batalla"},
