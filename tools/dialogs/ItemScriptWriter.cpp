@@ -16,20 +16,53 @@ bool ItemScriptWriter::WriteItemSet(const std::string& folder)
 
 bool ItemScriptWriter::WriteItemUpgrade(const std::string& folder)
 {
+    // The desktop form's back with its slots' frames, under the pieces the form draws itself, and its two
+    // buttons; the touch layout takes them off.
+    constexpr const char* kPage = "ItemUpgrade.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfUpgradeBack", 400, 500, 22, 28, 44, 235);
+    const auto frame = [&surfaces](const char* name, long x, long y) {
+        surfaces.Block("surface", name)
+            .Rect(x, y, 32, 32)
+            .Number("color_red", 60)
+            .Number("color_green", 66)
+            .Number("color_blue", 84)
+            .Number("color_alpha", 255);
+    };
+    frame("srfUpgradeItemSlot", 184, 60);
+    frame("srfUpgradeStoneSlot", 120, 140);
+    frame("srfUpgradeGuardSlot", 248, 140);
+    surfaces.ColourSurface("srfUpgradeButton", 110, 30, 232, 190, 72);
+    surfaces.ColourSurface("srfUpgradeExit", 16, 16, 200, 60, 60);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(312, 134, 400, 500);
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(312, 134, 400, 500)
+                     .Text("surface_file", kPage)
+                     .Text("surface", "srfUpgradeBack")
+                     .Text("surface", "srfUpgradeItemSlot")
+                     .Text("surface", "srfUpgradeStoneSlot")
+                     .Text("surface", "srfUpgradeGuardSlot");
+    const auto slot = [&](const char* name, long x, long y) { main.Child("panel", name).Rect(x, y, 32, 32); };
     main.Child("staticbox", "stbInfoTitle").Rect(16, 8, 300, 20).Text("font_name", "Default");
-    main.Child("button", "btnExit").Rect(376, 8, 16, 16);
-    main.Child("panel", "pnlUpgradedItemSlot").Rect(184, 60, 32, 32);
-    main.Child("panel", "pnlUpgradedStoneSlot").Rect(120, 140, 32, 32);
-    main.Child("panel", "pnlUpgradedGuardStoneSlot").Rect(248, 140, 32, 32);
+    main.Child("button", "btnExit")
+        .Rect(376, 8, 16, 16)
+        .Text("surface_file", kPage)
+        .Text("surface_up", "srfUpgradeExit")
+        .Text("surface_down", "srfUpgradeExit");
+    slot("pnlUpgradedItemSlot", 184, 60);
+    slot("pnlUpgradedStoneSlot", 120, 140);
+    slot("pnlUpgradedGuardStoneSlot", 248, 140);
     main.Child("htmlbox", "htmlUpgradeInfo").Rect(16, 200, 368, 230);
-    main.Child("button", "btnSelect").Rect(145, 450, 110, 30);
+    main.Child("button", "btnSelect")
+        .Rect(145, 450, 110, 30)
+        .Text("surface_file", kPage)
+        .Text("surface_up", "srfUpgradeButton")
+        .Text("surface_down", "srfUpgradeButton");
     auto& result = main.Child("dialog", "dlgResult").Rect(100, 150, 200, 160);
     result.Child("flash", "flsResult").Rect(0, 0, 200, 120);
     result.Child("button", "btnClose").Rect(60, 126, 80, 26);
     const GuiScriptWriter empty;
-    return empty.Write(GuiPagePath(folder, "ItemUpgrade.rsr")) && empty.Write(GuiPagePath(folder, "ItemUpgrade.srf")) &&
+    return empty.Write(GuiPagePath(folder, "ItemUpgrade.rsr")) && surfaces.Write(GuiPagePath(folder, kPage)) &&
            form.Write(GuiPagePath(folder, "ItemUpgrade.frm"));
 }
 

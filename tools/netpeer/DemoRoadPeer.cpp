@@ -364,7 +364,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
          {"almacen", DemoRoad::Warehouse},
          {"torneo_final", DemoRoad::TournamentFinal},
          {"reajuste", DemoRoad::OptionReroll},
-         {"torneo_previa", DemoRoad::TournamentPreliminary}};
+         {"torneo_previa", DemoRoad::TournamentPreliminary},
+         {"mejora_escritorio", DemoRoad::UpgradeDesktop}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -422,7 +423,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
               // The avatar's preliminary, while the tournament is on.
-              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}}};
+              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
+              // The upgrade at the smith's desktop window, and his going.
+              {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -856,6 +859,17 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     case JumpAct::SmithArrives:
         return UpgradeArrivals();
+    case JumpAct::SmithLeaves: {
+        std::vector<Bytes> replies{ObjectDestroy(kSmith), ObjectDestroy(kGroundStone)};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::erase_if(m_items, [&replies](const ItemRecord& item) {
+            const bool lent = item.handle == kUpgradeSword || item.handle == kUpgradeStones;
+            if (lent)
+                replies.push_back(ItemDelete(item.handle, item.place, item.pos));
+            return lent;
+        });
+        return replies;
+    }
     case JumpAct::SealerArrives:
         return SealerArrives();
     case JumpAct::SealerLeaves: {
@@ -1221,7 +1235,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
             if (std::vector<Bytes> stand = m_privateShop.Answer(body, kDemoAvatar, m_kolda); !stand.empty())
                 return stand;
-        if (Plays(DemoRoad::Upgrade))
+        if (Plays(DemoRoad::Upgrade) || m_road == DemoRoad::UpgradeDesktop)
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;
         if (Plays(DemoRoad::Upgrade))

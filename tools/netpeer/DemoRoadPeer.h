@@ -37,7 +37,7 @@ enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, 
                       Altar, Dojo, Exchange, Scramble,
                       TournamentKnockOut, Dice, Warehouse,
                       TournamentFinal,
-                      OptionReroll, TournamentPreliminary };
+                      OptionReroll, TournamentPreliminary, UpgradeDesktop };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -198,6 +198,7 @@ private:
         GuildBankerArrives, // the guild's banker ahead of the avatar
         FriendsArrive, // the friend list, one friend online
         SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
+        SmithLeaves,  // the smith gone with his sword, his stones and the stone on the ground
         ArenaBoardVisit, // the avatar beside the arena board, where it applies
         ArenaBoardLeft,  // the avatar back where it entered the world
         AuctioneerArrives, // the auctioneer ahead of the avatar; the avatar grown to trade there, with money

@@ -1,5 +1,6 @@
 // The item upgrade dialog's rules: which piece fits which slot, the states
-// from empty to the shown verdict, the one request and its reply.
+// from empty to the shown verdict, the one request and its reply; and the
+// desktop form's slots, which take a dragged bag piece and tell what they hold.
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -11,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -24,17 +26,25 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CFlash.h"
 #include "gui/widgets/CPanel.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
 #include "shared/tables/ItemTable.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace citemupgradegui_detail {
@@ -90,6 +100,29 @@ int Classify(const sITEM_TBLDAT* record)
     return CItemUpgradeGui::SLOT_NONE;
 }
 
+gui::CSurface CommonSurface(const char* name)
+{
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    gui::CSurfaceManager* surfaces = guis ? guis->GetSurfaceManager() : nullptr;
+    return surfaces ? surfaces->GetSurface("GameCommon.srf", name) : gui::CSurface();
+}
+
+gui::CTexture* Icon(const CQelSobItem* item)
+{
+    CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
+    return icon ? icon->GetImage() : nullptr;
+}
+
+gui::CGUIManager* Gui()
+{
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    return guis ? guis->GetGuiManager() : nullptr;
+}
+
+// The text the information window shows over an empty slot, by slot kind.
+constexpr const char* kEmptySlotTexts[3] = {"DST_ITEMUPGRADE_EX_STONE_SLOT", "DST_ITEMUPGRADE_EX_GUARD_STONE_SLOT",
+                                            "DST_ITEMUPGRADE_EX_ITEM_SLOT"};
+
 bool IsDragging()
 {
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
@@ -130,13 +163,34 @@ bool CItemUpgradeGui::Create()
     m_apSlotPanel[SLOT_STONE] = dynamic_cast<gui::CPanel*>(GetComponent("pnlUpgradedStoneSlot"));
     m_pInfo = dynamic_cast<gui::CHtmlBox*>(GetComponent("htmlUpgradeInfo"));
     m_pResult = GetComponent("dlgResult");
+    m_pResultMovie = dynamic_cast<gui::CFlash*>(GetComponent("flsResult"));
     m_pCloseResult = dynamic_cast<gui::CButton*>(GetComponent("btnClose"));
     if (!m_pDlgMain || !m_pInfoTitle || !m_pExit || !m_pSelect || !m_apSlotPanel[0] || !m_apSlotPanel[1] ||
-        !m_apSlotPanel[2] || !m_pInfo || !m_pResult || !m_pCloseResult)
+        !m_apSlotPanel[2] || !m_pInfo || !m_pResult || !m_pResultMovie || !m_pCloseResult)
         return false;
-    m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CItemUpgradeGui::OnClickExitBtn));
-    m_vecSlots.push_back(m_pSelect->SigClicked().Connect(this, &CItemUpgradeGui::OnClickCompoundBtn));
-    m_vecSlots.push_back(m_pCloseResult->SigClicked().Connect(this, &CItemUpgradeGui::OnClickCloseResult));
+    using Self = CItemUpgradeGui;
+    m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &Self::OnMouseUp));
+    m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &Self::OnPaint));
+    m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &Self::OnMove));
+    m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &Self::OnClickExitBtn));
+    m_vecSlots.push_back(m_pSelect->SigClicked().Connect(this, &Self::OnClickCompoundBtn));
+    m_vecSlots.push_back(guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &Self::OnCaptureMouseDown));
+    m_vecSlots.push_back(m_pInfo->SigMouseWheel().Connect(this, &Self::OnCaptureMouseWheel));
+    gui::CPanel* item = m_apSlotPanel[SLOT_ITEM];
+    gui::CPanel* guard = m_apSlotPanel[SLOT_GUARD];
+    gui::CPanel* stone = m_apSlotPanel[SLOT_STONE];
+    m_vecSlots.push_back(item->SigMouseEnter().Connect(this, &Self::OnUpgradeItemIconMouseEnter));
+    m_vecSlots.push_back(item->SigMouseLeave().Connect(this, &Self::OnUpgradeItemIconMouseLeave));
+    m_vecSlots.push_back(item->SigMouseDown().Connect(this, &Self::OnUpgradeItemIconMouseDown));
+    m_vecSlots.push_back(guard->SigMouseEnter().Connect(this, &Self::OnGuardItemIconMouseEnter));
+    m_vecSlots.push_back(guard->SigMouseLeave().Connect(this, &Self::OnGuardItemIconMouseLeave));
+    m_vecSlots.push_back(guard->SigMouseDown().Connect(this, &Self::OnGuardItemIconMouseDown));
+    m_vecSlots.push_back(stone->SigMouseEnter().Connect(this, &Self::OnStoneItemIconMouseEnter));
+    m_vecSlots.push_back(stone->SigMouseLeave().Connect(this, &Self::OnStoneItemIconMouseLeave));
+    m_vecSlots.push_back(stone->SigMouseDown().Connect(this, &Self::OnStoneItemIconMouseDown));
+    m_vecSlots.push_back(m_pResultMovie->SigMovieEnd().Connect(this, &Self::OnUpgradeResultEffectEnd));
+    m_vecSlots.push_back(m_pCloseResult->SigClicked().Connect(this, &Self::OnClickCloseResult));
+    SetSlotRectHardCode();
     SetBasicUISetting();
     m_pResult->Raise();
     Show(false);
@@ -167,10 +221,235 @@ void CItemUpgradeGui::Destroy()
     CQelPLGui::Destroy();
 }
 
-void CItemUpgradeGui::Update(float)
+void CItemUpgradeGui::Update(float elapsed)
 {
     if (m_bMovilSucio && m_bMovilActivo && IsShow())
         MovilRefrescar();
+    if (m_eState == STATE_RESULT && m_pResultMovie)
+        m_pResultMovie->Update(elapsed);
+}
+
+void CItemUpgradeGui::SetSlotRectHardCode()
+{
+    for (int k = 0; k < 3; ++k) {
+        m_asurFocus[k].SetSurface(ciu::CommonSurface("srfSlotFocusEffect"));
+        m_asurDisable[k].SetSurface(ciu::CommonSurface("srfSlotDisableEffect"));
+        m_asurIcon[k].Show(false);
+    }
+    OnMove(0, 0);
+}
+
+void CItemUpgradeGui::OnMove(int, int)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (!m_apSlotPanel[k])
+            continue;
+        const CRectangle at = m_apSlotPanel[k]->GetScreenRect();
+        for (CSurfaceGui* s : {&m_asurIcon[k], &m_asurFocus[k], &m_asurDisable[k]})
+            s->SetRectWH(at.left, at.top, 32, 32);
+    }
+}
+
+// The touch layout is the face while it is on: then the form draws nothing of its own.
+void CItemUpgradeGui::OnPaint()
+{
+    if (m_bMovilActivo)
+        return;
+    for (int k = 0; k < 3; ++k) {
+        m_asurIcon[k].Render();
+        if (m_abFocus[k] || m_abDropMark[k])
+            m_asurFocus[k].Render();
+        if (m_abDisabled[k])
+            m_asurDisable[k].Render();
+    }
+}
+
+void CItemUpgradeGui::ShowIconDestination(int on)
+{
+    m_abDropMark = {};
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    if (!on || !drag || !drag->IsPickedUp() || drag->GetSrcPlace() != ciu::kPlaceBag || m_eState == STATE_REQUESTED ||
+        m_eState == STATE_RESULT)
+        return;
+    CQelSobItem* item = Piece(drag->GetSrcSerial());
+    if (!item) {
+        RWS_ASSERT(false, "CItemUpgradeGui::ShowIconDestination : pSobItem is must be present!");
+        return;
+    }
+    const CQelSobItemAttr* attr = item->GetItemAttr();
+    if (!attr) {
+        RWS_ASSERT(false, "CItemUpgradeGui::ShowIconDestination : pSobItemAttr is must be present!");
+        return;
+    }
+    if (IsValidUpgradeItem(attr, false)) {
+        m_abDropMark[SLOT_ITEM] = m_hItem == kNoSerial;
+    } else if (IsValidQuiboStone(attr, false)) {
+        m_abDropMark[SLOT_STONE] = m_hStone == kNoSerial;
+    } else if (IsValidProtectionStone(attr, false)) {
+        m_abDropMark[SLOT_GUARD] = m_hGuard == kNoSerial;
+    }
+}
+
+bool CItemUpgradeGui::IsValidIconPickup(int slotKind)
+{
+    if (m_eState == STATE_REQUESTED || m_eState == STATE_RESULT) {
+        ciu::Alarm("DST_ITEMUPGRADE_NOTIFY_CANNOT_CONTROL_STATE");
+        return false;
+    }
+    switch (slotKind) {
+    case SLOT_STONE: return m_hStone != kNoSerial;
+    case SLOT_GUARD: return m_hGuard != kNoSerial;
+    case SLOT_ITEM:
+        if (m_hItem != kNoSerial)
+            ciu::Alarm("DST_ITEMUPGRADE_NOTIFY_CANNOT_PICKUP_UPGRADE_ITEM");
+        return false;
+    default: return true;
+    }
+}
+
+void CItemUpgradeGui::SlotMouseDown(int slotKind, const CKey& key)
+{
+    if (m_abDisabled[slotKind])
+        return;
+    const bool dragging = ciu::IsDragging();
+    const std::uint32_t pieces[] = {m_hStone, m_hGuard, m_hItem};
+    if (key.m_nID == 1) {
+        if (!dragging && IsValidRightBtnProc(slotKind) && pieces[slotKind] != kNoSerial)
+            m_iPendingRight = slotKind;
+    } else if (key.m_nID == 0) {
+        if (dragging || IsValidIconPickup(slotKind))
+            m_iPendingLeft = slotKind;
+    }
+    gui::CGUIManager* manager = ciu::Gui();
+    if (manager)
+        manager->GuiCaptureMouse(m_pDlgMain);
+    if (m_iPendingLeft != SLOT_NONE && m_iPendingRight != SLOT_NONE) {
+        m_iPendingLeft = m_iPendingRight = SLOT_NONE;
+        if (manager)
+            manager->GuiReleaseMouse();
+    }
+}
+
+void CItemUpgradeGui::OnMouseUp(const CKey& key)
+{
+    if (gui::CGUIManager* manager = ciu::Gui())
+        manager->GuiReleaseMouse();
+    if (!IsShow()) {
+        m_iPendingLeft = m_iPendingRight = SLOT_NONE;
+        return;
+    }
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    const bool dragging = drag && drag->IsPickedUp();
+    if (key.m_nID == 1) {
+        if (!dragging) {
+            switch (m_iPendingRight) {
+            case SLOT_STONE: DeleteQuiboStone(); break;
+            case SLOT_GUARD: DeleteGuardStone(); break;
+            case SLOT_ITEM: DeleteUpgradeItem(); break;
+            default: break;
+            }
+        }
+        m_iPendingRight = SLOT_NONE;
+    } else if (key.m_nID == 0) {
+        if (dragging && m_iPendingLeft != SLOT_NONE && Piece(drag->GetSrcSerial()))
+            SetItemSlot(drag->GetSrcSerial(), drag->GetSrcPlace(), drag->GetSrcSlotIdx(),
+                        static_cast<std::uint32_t>(m_iPendingLeft), 1);
+        m_iPendingLeft = SLOT_NONE;
+    }
+}
+
+void CItemUpgradeGui::SlotMouseEnter(int slotKind)
+{
+    m_abFocus[slotKind] = true;
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    gui::CPanel* panel = m_apSlotPanel[slotKind];
+    if (!info || !panel)
+        return;
+    const CRectangle at = panel->GetScreenRect();
+    const std::uint32_t pieces[] = {m_hStone, m_hGuard, m_hItem};
+    if (CQelSobItem* piece = Piece(pieces[slotKind])) {
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, at.left, at.top, piece, kDialogId);
+        return;
+    }
+    // The window keeps the pointer it is given until it is hidden.
+    static std::array<std::wstring, 3> texts;
+    texts[slotKind] = DisplayText(ciu::kEmptySlotTexts[slotKind]);
+    info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, at.left, at.top, texts[slotKind].data(),
+                         kDialogId);
+}
+
+void CItemUpgradeGui::SlotMouseLeave(int slotKind)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info || info->GetRequestGui() != kDialogId)
+        return;
+    info->ShowInfoWindow(0, CInfoWndManager::INFOWND_STATE_NONE, 0, 0, nullptr, 255);
+    m_abFocus[slotKind] = false;
+}
+
+void CItemUpgradeGui::OnUpgradeItemIconMouseEnter(gui::CComponent*)
+{
+    SlotMouseEnter(SLOT_ITEM);
+}
+
+void CItemUpgradeGui::OnUpgradeItemIconMouseLeave(gui::CComponent*)
+{
+    SlotMouseLeave(SLOT_ITEM);
+}
+
+void CItemUpgradeGui::OnUpgradeItemIconMouseDown(const CKey& key)
+{
+    SlotMouseDown(SLOT_ITEM, key);
+}
+
+void CItemUpgradeGui::OnGuardItemIconMouseEnter(gui::CComponent*)
+{
+    SlotMouseEnter(SLOT_GUARD);
+}
+
+void CItemUpgradeGui::OnGuardItemIconMouseLeave(gui::CComponent*)
+{
+    SlotMouseLeave(SLOT_GUARD);
+}
+
+void CItemUpgradeGui::OnGuardItemIconMouseDown(const CKey& key)
+{
+    SlotMouseDown(SLOT_GUARD, key);
+}
+
+void CItemUpgradeGui::OnStoneItemIconMouseEnter(gui::CComponent*)
+{
+    SlotMouseEnter(SLOT_STONE);
+}
+
+void CItemUpgradeGui::OnStoneItemIconMouseLeave(gui::CComponent*)
+{
+    SlotMouseLeave(SLOT_STONE);
+}
+
+void CItemUpgradeGui::OnStoneItemIconMouseDown(const CKey& key)
+{
+    SlotMouseDown(SLOT_STONE, key);
+}
+
+void CItemUpgradeGui::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
+}
+
+void CItemUpgradeGui::OnCaptureMouseWheel(int, short delta, CPos&)
+{
+    gui::CScrollBar* bar = m_pInfo ? m_pInfo->GetScrollBar() : nullptr;
+    if (!bar)
+        return;
+    const int step = delta * 18 / -120;
+    bar->SetValue(std::clamp(bar->GetValue() + step, 0, bar->GetMaxValue()), 1);
+}
+
+void CItemUpgradeGui::OnUpgradeResultEffectEnd(gui::CComponent*)
+{
+    SetState(m_hItem != kNoSerial ? STATE_READY : STATE_EMPTY);
+    m_pResult->Show(false);
 }
 
 int CItemUpgradeGui::SwitchDialog(bool open)
@@ -376,6 +655,8 @@ void CItemUpgradeGui::SetUpgradeItem(CQelSobItem* item)
         return;
     }
     m_hItem = item->GetSerialID();
+    m_asurIcon[SLOT_ITEM].SetTexture(ciu::Icon(item), 0);
+    m_asurIcon[SLOT_ITEM].Show(true);
 }
 
 void CItemUpgradeGui::SetQuiboStone(int count, CQelSobItem* item)
@@ -386,6 +667,8 @@ void CItemUpgradeGui::SetQuiboStone(int count, CQelSobItem* item)
     }
     m_hStone = item->GetSerialID();
     m_iStoneCount = count;
+    m_asurIcon[SLOT_STONE].SetTexture(ciu::Icon(item), 0);
+    m_asurIcon[SLOT_STONE].Show(true);
     CreateStackNumber(0, count);
 }
 
@@ -397,6 +680,8 @@ void CItemUpgradeGui::SetGuardStone(int count, CQelSobItem* item)
     }
     m_hGuard = item->GetSerialID();
     m_iGuardCount = count;
+    m_asurIcon[SLOT_GUARD].SetTexture(ciu::Icon(item), 0);
+    m_asurIcon[SLOT_GUARD].Show(true);
     CreateStackNumber(1, count);
 }
 
@@ -437,6 +722,8 @@ void CItemUpgradeGui::DeleteQuiboStone(bool)
         m_aiShownCount[0] = 0;
         delete m_apStackLabel[0];
         m_apStackLabel[0] = nullptr;
+        m_asurIcon[SLOT_STONE].UnsetTexture();
+        m_asurIcon[SLOT_STONE].Show(false);
         MarkDirty();
         if (m_eState != STATE_REQUESTED)
             SetState(STATE_EMPTY);
@@ -455,6 +742,8 @@ void CItemUpgradeGui::DeleteGuardStone(bool)
     m_aiShownCount[1] = 0;
     delete m_apStackLabel[1];
     m_apStackLabel[1] = nullptr;
+    m_asurIcon[SLOT_GUARD].UnsetTexture();
+    m_asurIcon[SLOT_GUARD].Show(false);
     MarkDirty();
 }
 
@@ -464,6 +753,8 @@ void CItemUpgradeGui::DeleteUpgradeItem()
         return;
     LockInBag(Piece(m_hItem), false);
     m_hItem = kNoSerial;
+    m_asurIcon[SLOT_ITEM].UnsetTexture();
+    m_asurIcon[SLOT_ITEM].Show(false);
     MarkDirty();
     DeleteGuardStone();
     if (m_eState != STATE_REQUESTED)
@@ -488,7 +779,7 @@ void CItemUpgradeGui::SetState(STATE state)
     case STATE_EMPTY:
         SetBasicUISetting();
         if (ciu::IsDragging())
-            MarkDirty();
+            ShowIconDestination(1);
         break;
     case STATE_UNUPGRADABLE: SetInfoHtml(DisplayText("DST_ITEMUPGRADE_MSG_UNUPGRADABLE_ITEM")); break;
     case STATE_NEEDSTONE: SetInfoHtml(DisplayText("DST_ITEMUPGRADE_NOTIFY_NEED_TO_REGISTER_QUIBOSTONE")); break;
@@ -659,6 +950,9 @@ void CItemUpgradeGui::HandleEvents(RWS::CMsg& msg)
         const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
         if (info && info->hSerialId == CQelSLGlobal::FindAvatarSerial() && (info->uiUpdateType & ciu::kInfoUpdateStack))
             RefreshStackNumbers();
+    } else if (msg.Id == g_EventIconMoveClick) {
+        // The flag travels in the message's pointer itself.
+        ShowIconDestination(static_cast<int>(reinterpret_cast<std::intptr_t>(msg.pData)));
     } else if (msg.Id == g_EventSobItemDelete) {
         const auto* gone = static_cast<const SQelEventSobItemDelete*>(msg.pData);
         if (!gone)

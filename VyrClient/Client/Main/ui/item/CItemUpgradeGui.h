@@ -8,6 +8,7 @@
 #pragma once
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CRectangle.h"
 #include "gui/core/CSignal.h"
@@ -19,11 +20,14 @@
 #include <string>
 #include <vector>
 
+class CKey;
+struct CPos;
 class CQelSobItem;
 class CQelSobItemAttr;
 namespace gui {
 class CButton;
 class CComponent;
+class CFlash;
 class CHtmlBox;
 class CPanel;
 class CStaticBox;
@@ -70,6 +74,7 @@ public:
     bool IsValidUpgradeItem(const CQelSobItemAttr* attr, bool notify);
     bool IsValidQuiboStone(const CQelSobItemAttr* attr, bool notify);
     bool IsValidProtectionStone(const CQelSobItemAttr* attr, bool notify);
+    bool IsValidIconPickup(int slotKind);
     bool IsValidRightBtnProc(int slotKind);
     void SetState(STATE state);
     void SendUpgradePacket();
@@ -79,12 +84,37 @@ public:
     void OnClickExitBtn(gui::CComponent* = nullptr);
     void OnClickCompoundBtn(gui::CComponent* = nullptr);
     void OnClickCloseResult(gui::CComponent* = nullptr);
+    void OnUpgradeResultEffectEnd(gui::CComponent* = nullptr);
+
+    // The desktop form's pointer: the slots take a dragged bag icon, a right
+    // click takes a piece out, the pointer on a slot tells what it holds.
+    void OnMouseUp(const CKey& key);
+    void OnPaint();
+    void OnMove(int x, int y);
+    void OnCaptureMouseDown(const CKey& key);
+    void OnCaptureMouseWheel(int flags, short delta, CPos& pos);
+    void OnUpgradeItemIconMouseEnter(gui::CComponent*);
+    void OnUpgradeItemIconMouseLeave(gui::CComponent*);
+    void OnUpgradeItemIconMouseDown(const CKey& key);
+    void OnGuardItemIconMouseEnter(gui::CComponent*);
+    void OnGuardItemIconMouseLeave(gui::CComponent*);
+    void OnGuardItemIconMouseDown(const CKey& key);
+    void OnStoneItemIconMouseEnter(gui::CComponent*);
+    void OnStoneItemIconMouseLeave(gui::CComponent*);
+    void OnStoneItemIconMouseDown(const CKey& key);
+    void ShowIconDestination(int on);
 
     STATE GetState() const { return m_eState; }
     std::uint32_t GetNpcHandle() const { return m_hNPC; }
     std::uint32_t UpgradeItem() const { return m_hItem; }
     std::uint32_t QuiboStone() const { return m_hStone; }
     std::uint32_t GuardStone() const { return m_hGuard; }
+    // What the desktop form draws at a slot kind's panel.
+    const CSurfaceGui& SlotIcon(int slotKind) const { return m_asurIcon[slotKind]; }
+    bool DropMark(int slotKind) const { return m_abDropMark[slotKind]; }
+    bool SlotFocus(int slotKind) const { return m_abFocus[slotKind]; }
+    bool SlotDisabled(int slotKind) const { return m_abDisabled[slotKind]; }
+    gui::CStaticBox* StackLabel(int index) const { return m_apStackLabel[index]; }
 
     // The touch layout.
     void MovilCrear();
@@ -146,6 +176,10 @@ private:
     void RefreshStackNumbers();
     void LockInBag(CQelSobItem* item, bool lock);
     void SetBasicUISetting();
+    void SetSlotRectHardCode();
+    void SlotMouseDown(int slotKind, const CKey& key);
+    void SlotMouseEnter(int slotKind);
+    void SlotMouseLeave(int slotKind);
     void SetInfoHtml(const std::wstring& text);
     void Acknowledge();
     void ReleaseAll();
@@ -159,7 +193,16 @@ private:
     std::array<gui::CPanel*, 3> m_apSlotPanel{}; // by slot kind
     gui::CHtmlBox* m_pInfo = nullptr;
     gui::CComponent* m_pResult = nullptr;
+    gui::CFlash* m_pResultMovie = nullptr;
     gui::CButton* m_pCloseResult = nullptr;
+    // By slot kind: the piece's icon, the focus and the disable marks.
+    std::array<CSurfaceGui, 3> m_asurIcon;
+    std::array<CSurfaceGui, 3> m_asurFocus;
+    std::array<CSurfaceGui, 3> m_asurDisable;
+    std::array<bool, 3> m_abDropMark{};
+    std::array<bool, 3> m_abFocus{};
+    int m_iPendingLeft = SLOT_NONE;
+    int m_iPendingRight = SLOT_NONE;
     std::array<gui::CStaticBox*, 2> m_apStackLabel{}; // QuiBo stone, guard stone
     std::array<int, 2> m_aiShownCount{};
     std::array<bool, 3> m_abDisabled{};

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -28,6 +29,8 @@
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
@@ -108,6 +111,33 @@ sITEM_TBLDAT* ItemRecord(std::uint32_t index)
     return index == 0 || index == CNPCShop::kNone ? nullptr : Logic_GetItemDataFromTable(index);
 }
 
+gui::CSurfaceManager* Surfaces()
+{
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    return guis ? guis->GetSurfaceManager() : nullptr;
+}
+
+gui::CSurface Surface(const char* page, const char* name)
+{
+    gui::CSurfaceManager* surfaces = Surfaces();
+    return surfaces ? surfaces->GetSurface(page, name) : gui::CSurface();
+}
+
+// A label of the script-built face: the font "Default" at 90 unless named, taking no input.
+gui::CStaticBox* FaceLabel(gui::CComponent* parent, const CRectangle& rect, unsigned int style, unsigned int colour,
+                           const char* font = "Default")
+{
+    auto* label = new gui::CStaticBox(rect, parent, Surfaces(), style, 0);
+    label->CreateFontStd(const_cast<char*>(font), 90, 0);
+    label->SetTextColor(colour, 1);
+    label->Enable(false);
+    return label;
+}
+
+// Where the six panels' pieces stand from the dialog's corner, panel i `kPanelStep` i lower.
+constexpr int kPanelTop = 68, kPanelStep = 54, kSlotX = 27;
+constexpr unsigned int kWhite = 0xFFFFFF, kPriceGrey = 0xCACACA, kOneTimes = 0xFEFEFE, kPageBlue = 0x00C0FF;
+
 } // namespace cnpcshop_detail
 
 namespace cns = cnpcshop_detail;
@@ -149,19 +179,145 @@ bool CNPCShop::Create()
     m_vecSlots.push_back(m_pIdentifyButton->SigClicked().Connect(this, &CNPCShop::ClickedIdentifyButton));
     m_vecSlots.push_back(m_pPrePageButton->SigClicked().Connect(this, &CNPCShop::ClickedPrePageButton));
     m_vecSlots.push_back(m_pNextPageButton->SigClicked().Connect(this, &CNPCShop::ClickedNextPageButton));
-    for (int i = 0; i < kPanels; ++i) {
-        m_aPanel[i].pPanel = GetComponent(("ItemPanel" + std::to_string(i)).c_str());
-        if (m_aPanel[i].pPanel)
-            m_aPanel[i].pPanel->Enable(false);
-    }
+    CreateFace();
     MovilCrear();
     for (RWS::CEventId* id : {&g_EventShop, &g_EventDialog, &g_EventNPCDialogOpen, &g_EventSobInfoUpdate,
                               &g_EventCharObjDelete, &g_EventPickedUpHide})
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     ClearShop();
+    OnMove(0, 0);
     Show(false);
     return true;
+}
+
+// The script-built face: the touch layout hides it, but it is filled and kept current all the same.
+void CNPCShop::CreateFace()
+{
+    const bool tournament = m_eShopType == SHOP_TYPE_TOURNAMENT_MERCHANT;
+    const char* page = tournament ? "OskaruShop.srf" : "NPCShop.srf";
+    constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT, kCentre = gui::CStaticBox::TEXT_STYLE_CENTER,
+                           kRight = gui::CStaticBox::TEXT_STYLE_RIGHT;
+    m_pTitle = cns::FaceLabel(m_pDlgMain, CRectangle(12, 6, 280, 24), kLeft, cns::kWhite);
+    m_BackLineSurface.SetType(CWindowby3::WT_VERTICAL);
+    m_BackLineSurface.SetSurface(0, cns::Surface(page, "srfBackLineTop"));
+    m_BackLineSurface.SetSurface(1, cns::Surface(page, "srfBackLineCenter"));
+    m_BackLineSurface.SetSurface(2, cns::Surface(page, "srfBackLineBottom"));
+    m_BackLineSurface.SetSize(303, 351);
+    m_BackLineSurface.SetPositionfromParent(9, 50);
+    m_srfFocus.SetSurface(cns::Surface("GameCommon.srf", "srfSlotFocusEffect"));
+    m_srfGrayed.SetSurface(cns::Surface("GameCommon.srf", "srfSlotGrayedEffect"));
+    m_srfMoneyBack.SetSurface(cns::Surface(page, "MoneyBackPanel"));
+    m_srfMoneyBack.SetPositionfromParent(194, 439);
+    m_srfPageBack.SetSurface(cns::Surface(page, "PageBackPanel"));
+    m_srfPageBack.SetPositionfromParent(203, 406);
+    for (int i = 0; i < kPanels; ++i) {
+        ItemPanel& panel = m_aPanel[i];
+        const int top = cns::kPanelTop + cns::kPanelStep * i;
+        panel.pPanel = GetComponent(("ItemPanel" + std::to_string(i)).c_str());
+        if (panel.pPanel)
+            panel.pPanel->Enable(false);
+        panel.slot.Create(m_pDlgMain, kDialogId, REGULAR_SLOT_ITEM_TABLE, CSlotGui::FLAG_COUNT);
+        panel.slot.SetPosition_fromParent(cns::kSlotX, top);
+        panel.pName = cns::FaceLabel(m_pDlgMain, CRectangle(64, top, 300, top + 18), kCentre, cns::kWhite);
+        panel.srfNeedItemBack.SetSurface(cns::Surface("OskaruShop.srf", "srfNeedItemBackpanel"));
+        panel.srfNeedItemBack.SetPositionfromParent(64, top + 20);
+        panel.srfNeedItem.SetSize(15, 15);
+        panel.srfNeedItem.SetPositionfromParent(90, top + 22);
+        panel.pOneTimes = cns::FaceLabel(m_pDlgMain, CRectangle(68, top + 20, 90, top + 38), kLeft, cns::kOneTimes);
+        panel.pOneTimes->SetText(L"1 x");
+        panel.pOneTimes->Show(false);
+        panel.pPrice = cns::FaceLabel(m_pDlgMain, CRectangle(110, top + 20, 296, top + 38), kRight, cns::kPriceGrey);
+    }
+    m_pLargeBuyExplain = cns::FaceLabel(m_pDlgMain, CRectangle(12, 380, 176, 404), kLeft, cns::kWhite, "detail");
+    m_pLargeBuyExplain->SetText(cns::Display("DST_NPCSHOP_LARGE_BUY_EXPLAIN").c_str());
+    m_pMoneyName = cns::FaceLabel(m_pDlgMain, CRectangle(120, 442, 190, 460), kCentre, cns::kWhite);
+    m_pMoneyValue = cns::FaceLabel(m_pDlgMain, CRectangle(198, 442, 300, 460), kRight, cns::kPriceGrey);
+    m_pPageLabel = cns::FaceLabel(m_pDlgMain, CRectangle(203, 406, 275, 424), kCentre, cns::kPageBlue);
+    m_pRepairButton->SetToolTip(cns::Display("DST_NPCSHOP_ITEM_REPAIR"));
+    m_pRepairAllButton->SetClickSound("System\\SYSTEM_ITEM_REPAIR.wav");
+    m_pIdentifyButton->SetToolTip(cns::Display("DST_NPCSHOP_ITEM_IDENTIFY"));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CNPCShop::OnMouseDown));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CNPCShop::OnMouseUp));
+    m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CNPCShop::OnMove));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseMove().Connect(this, &CNPCShop::OnMouseMove));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CNPCShop::OnMouseLeave));
+    m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &CNPCShop::OnPaint));
+    m_vecSlots.push_back(m_pNextPageButton->SigPaint().Connect(this, &CNPCShop::OnPostPaint));
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        m_vecSlots.push_back(guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CNPCShop::OnCaptureMouseDown));
+}
+
+void CNPCShop::ReleaseNeedItem(ItemPanel& panel)
+{
+    panel.bNeedItem = false;
+    panel.srfNeedItem.UnsetTexture();
+    if (panel.pNeedTexture)
+        Logic_DeleteTexture(panel.pNeedTexture);
+    panel.pNeedTexture = nullptr;
+}
+
+void CNPCShop::OnMove(int, int)
+{
+    if (!m_pDlgMain)
+        return;
+    const CRectangle at = m_pDlgMain->GetScreenRect();
+    m_srfMoneyBack.SetPositionbyParent(at.left, at.top);
+    m_srfPageBack.SetPositionbyParent(at.left, at.top);
+    for (ItemPanel& panel : m_aPanel) {
+        panel.slot.SetParentPosition(at.left, at.top);
+        panel.srfNeedItemBack.SetPositionbyParent(at.left, at.top);
+        panel.srfNeedItem.SetPositionbyParent(at.left, at.top);
+    }
+    m_BackLineSurface.SetPositionbyParent(at.left, at.top);
+    cns::HideOwnInfoWindow();
+}
+
+void CNPCShop::OnPaint() {}
+
+void CNPCShop::OnMouseMove(int, int, int) {}
+
+// Drawn after "NextPageButton", the face's last component, so over the panels.
+void CNPCShop::OnPostPaint()
+{
+    for (ItemPanel& panel : m_aPanel) {
+        panel.slot.Paint(false);
+        if (panel.bNeedItem) {
+            panel.srfNeedItemBack.Render();
+            panel.srfNeedItem.Render();
+        }
+    }
+    if (m_iPickedPanel >= 0 && m_iPickedPanel < kPanels) {
+        const CRegularSlotGui& slot = m_aPanel[m_iPickedPanel].slot;
+        m_srfGrayed.SetRectWH(slot.GetParentX() + slot.GetX_fromParent(), slot.GetParentY() + slot.GetY_fromParent(),
+                              slot.GetWidth(), slot.GetHeight());
+        m_srfGrayed.Render();
+    }
+}
+
+void CNPCShop::OnMouseDown(const CKey&)
+{
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    gui::CGUIManager* manager = guis ? guis->GetGuiManager() : nullptr;
+    if (manager && manager->GetFocus() == m_pDlgMain)
+        RaiseLinked();
+}
+
+void CNPCShop::OnMouseUp(const CKey&)
+{
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    if (gui::CGUIManager* manager = guis ? guis->GetGuiManager() : nullptr)
+        manager->GuiReleaseMouse();
+}
+
+void CNPCShop::OnMouseLeave(gui::CComponent*)
+{
+    cns::HideOwnInfoWindow();
+}
+
+void CNPCShop::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
 }
 
 void CNPCShop::Destroy()
@@ -175,7 +331,13 @@ void CNPCShop::Destroy()
         m_bLinked = false;
     }
     m_vecSlots.clear();
-    m_aPanel = {};
+    for (ItemPanel& panel : m_aPanel) {
+        ReleaseNeedItem(panel);
+        panel.slot.Destroy();
+        panel.pName = panel.pPrice = panel.pOneTimes = nullptr;
+        panel.pPanel = nullptr;
+    }
+    m_pTitle = m_pMoneyName = m_pMoneyValue = m_pPageLabel = m_pLargeBuyExplain = nullptr;
     DestroyComponents();
     m_pDlgMain = nullptr;
     CQelPLGui::Destroy();
@@ -312,6 +474,9 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
         cns::SetLabel(m_pMoneyName, cns::Display("DST_NPCSHOP_TREVA_POINT"));
     }
     m_pTabButton->SelectTab(0, 0);
+    // The face shows the first tab's first page at once: a shop of one merchant has no other tab to change to.
+    if (m_pTabButton->GetButtonCount() > 0)
+        OnSelectChangeTabButton(0, -1);
     MovilIniciar();
     if (CDialogManager* dialogs = cns::Dialogs())
         dialogs->OpenDialog(kDialogId, npcHandle, 1);
@@ -355,10 +520,14 @@ void CNPCShop::ClearShop()
 void CNPCShop::ClearPanels()
 {
     for (ItemPanel& panel : m_aPanel) {
+        panel.slot.Clear();
         cns::SetLabel(panel.pName, L"");
         cns::SetLabel(panel.pPrice, L"");
         if (panel.pPanel)
             panel.pPanel->Show(false);
+        if (panel.pOneTimes)
+            panel.pOneTimes->Show(false);
+        ReleaseNeedItem(panel);
     }
 }
 
@@ -373,16 +542,38 @@ int CNPCShop::GetPageCount_of_CurTab() const
 
 void CNPCShop::SetPanel(int page)
 {
+    const CRectangle at = m_pDlgMain ? m_pDlgMain->GetScreenRect() : CRectangle();
     for (int i = 0; i < kPanels; ++i) {
-        const ShopItem& goods = m_aShopItem[m_iCurTab][page * kPanels + i];
-        if (goods.uiIndex == kNone || !goods.pItemData)
+        ItemPanel& panel = m_aPanel[i];
+        panel.slot.SetParentPosition(at.left, at.top);
+        const int pos = page * kPanels + i;
+        if (page < 0 || pos >= kGoodsPerTab)
             continue;
-        cns::SetLabel(m_aPanel[i].pName, goods.wstrName);
-        if (m_aPanel[i].pPanel)
-            m_aPanel[i].pPanel->Show(true);
-        const std::uint32_t price = m_eShopType == SHOP_TYPE_NORMAL ? goods.uiPrice : goods.uiPoint;
-        if (m_eShopType == SHOP_TYPE_NORMAL || goods.uiPoint != kNone)
-            cns::SetLabel(m_aPanel[i].pPrice, Logic_FormatKold(price));
+        const ShopItem& goods = m_aShopItem[m_iCurTab][pos];
+        if (goods.uiIndex == kNone || !goods.pItemData || !panel.slot.SetIcon(goods.uiIndex, 1))
+            continue;
+        cns::SetLabel(panel.pName, goods.wstrName);
+        // Under the touch layout the face is filled but stays hidden.
+        if (panel.pPanel)
+            panel.pPanel->Show(!m_bMovilCreado);
+        if (m_eShopType == SHOP_TYPE_NORMAL) {
+            panel.slot.SetPrice(goods.uiPrice);
+            cns::SetLabel(panel.pPrice, Logic_FormatKold(goods.uiPrice));
+        } else if (m_eShopType == SHOP_TYPE_TOURNAMENT_MERCHANT) {
+            if (goods.pItemData->dwNeed_Item_Tblidx != kNone) {
+                panel.bNeedItem = true;
+                if (panel.pOneTimes)
+                    panel.pOneTimes->Show(!m_bMovilCreado);
+                if (goods.pNeedItemData) {
+                    panel.pNeedTexture = Logic_CreateTexture(goods.pNeedItemData->szIcon_Name, TEXTTYPE_ICON);
+                    panel.srfNeedItem.SetTexture(panel.pNeedTexture, 0);
+                }
+            }
+            if (goods.uiPoint != kNone)
+                cns::SetLabel(panel.pPrice, Logic_FormatKold(goods.uiPoint));
+        } else {
+            RWS_ASSERT(false, "Wrong shop type");
+        }
     }
     m_iPickedPanel = -1;
     SetPageButton();

@@ -8,6 +8,9 @@
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -18,6 +21,7 @@
 
 struct sITEM_TBLDAT;
 struct sNPC_TBLDAT;
+class CKey;
 class CQelSobItem;
 namespace gui {
 class CButton;
@@ -99,6 +103,26 @@ public:
     void ClickedPrePageButton(gui::CComponent* = nullptr);
     void ClickedNextPageButton(gui::CComponent* = nullptr);
 
+    // The script-built face's pointer, placement and painting.
+    void OnMouseDown(const CKey& key);
+    void OnMouseUp(const CKey& key);
+    void OnMove(int x, int y);
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent*);
+    void OnPaint();
+    void OnPostPaint();
+    void OnCaptureMouseDown(const CKey& key);
+
+    // What the script-built face's six panels hold, for tests.
+    const CRegularSlotGui& GetPanelSlot(int panel) const { return m_aPanel[panel].slot; }
+    gui::CStaticBox* GetPanelName(int panel) const { return m_aPanel[panel].pName; }
+    gui::CStaticBox* GetPanelPrice(int panel) const { return m_aPanel[panel].pPrice; }
+    gui::CStaticBox* GetPanelOneTimes(int panel) const { return m_aPanel[panel].pOneTimes; }
+    bool IsPanelNeedItemShown(int panel) const { return m_aPanel[panel].bNeedItem; }
+    gui::CTexture* GetPanelNeedItemTexture(int panel) const { return m_aPanel[panel].pNeedTexture; }
+    int GetCurrentTab() const { return m_iCurTab; }
+    int GetCurrentPage() const { return m_iCurPage; }
+
     // The touch layout.
     void MovilCrear();
     void MovilDestruir();
@@ -140,10 +164,18 @@ public:
 private:
     void EnterItemMode(CDialogManager::eDialogMode mode, CDialogManager::eDialogMode other);
     struct ItemPanel {
+        CRegularSlotGui slot;
+        CSurfaceGui srfNeedItemBack;
+        CSurfaceGui srfNeedItem;
+        gui::CTexture* pNeedTexture = nullptr;
         gui::CStaticBox* pName = nullptr;
         gui::CStaticBox* pPrice = nullptr;
+        gui::CStaticBox* pOneTimes = nullptr;
         gui::CComponent* pPanel = nullptr;
+        bool bNeedItem = false;
     };
+    void CreateFace();
+    void ReleaseNeedItem(ItemPanel& panel);
     struct sMvCeldaVista {
         gui::CPanel* pIcon = nullptr;
         gui::CStaticBox* pCount = nullptr;
@@ -164,7 +196,13 @@ private:
     int m_iCurTab = 0;
     int m_iCurPage = 0;
     int m_iPickedPanel = -1;
-    std::array<ItemPanel, kPanels> m_aPanel{};
+    std::array<ItemPanel, kPanels> m_aPanel;
+    CWindowby3 m_BackLineSurface;
+    CSurfaceGui m_srfFocus;
+    CSurfaceGui m_srfGrayed;
+    CSurfaceGui m_srfMoneyBack;
+    CSurfaceGui m_srfPageBack;
+    gui::CStaticBox* m_pLargeBuyExplain = nullptr;
 
     gui::CComponent* m_pDlgMain = nullptr;
     gui::CTabButton* m_pTabButton = nullptr;

@@ -8,11 +8,17 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
@@ -165,6 +171,183 @@ TEST_F(ItemUpgradeTest, WithTheTouchRoutesOffItOpensInItsDesktopForm)
         }
         dialogs->CloseDialog(CItemUpgradeGui::kDialogId);
     }
+}
+
+// The desktop form, the touch routes off: a bag icon in hand marks the one empty slot it fits, a press and
+// release on that slot puts it in with its icon (and a stone's count), the pointer on a slot tells what it
+// holds or takes, and a right click takes a piece out again.
+TEST_F(ItemUpgradeTest, TheDesktopFormsSlotsTakeADraggedPieceAndARightClickTakesItOut)
+{
+    CIconMoveManager::CreateInstance(nullptr);
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CDialogManager::GetInstance()->SetTouchRoutesOn(false);
+    OpenAtNpc();
+    ASSERT_FALSE(dialog->MovilActivo());
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    // What the bag windows hear: a piece that goes in is greyed out there (3), one that leaves given back (4).
+    std::vector<std::array<int, 5>> bagEvents;
+    sltest::Recorder dialogEvents({&g_EventDialog});
+    dialogEvents.onMessage = [&bagEvents](RWS::CMsg& msg) {
+        const auto& d = *static_cast<const SVyrEventDialog*>(msg.pData);
+        if (d.iType == 3 || d.iType == 4)
+            bagEvents.push_back({d.iType, d.iSrcDialog, d.iDestDialog, d.iUserData, d.iUserData2});
+    };
+    CKey left, right;
+    right.m_nID = 1;
+    const auto dropOn = [&](CItemUpgradeGui::ESlot kind) {
+        if (kind == CItemUpgradeGui::SLOT_ITEM)
+            dialog->OnUpgradeItemIconMouseDown(left);
+        else if (kind == CItemUpgradeGui::SLOT_STONE)
+            dialog->OnStoneItemIconMouseDown(left);
+        else
+            dialog->OnGuardItemIconMouseDown(left);
+        dialog->OnMouseUp(left);
+    };
+    // Which slot each bag piece in hand marks: the sword's only while the sword's slot is empty.
+    const struct {
+        std::uint32_t serial, slot;
+        bool item, stone, guard;
+        const char* what;
+    } marks[] = {
+        {kUpgSwordSerial, 0, true, false, false, "the sword"},
+        {kUpgStoneSerial, 1, false, true, false, "a stone"},
+        {kUpgGuardSerial, 3, false, false, false, "a guard stone before any item"},
+        {kUpgPotionSerial, 4, false, false, false, "a potion"},
+        {kUpgTopSerial, 5, false, false, false, "a sword at the top grade"},
+    };
+    for (const auto& row : marks) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(drag->IconMovePickUp(row.serial, 2, row.slot, 1, nullptr), 1);
+        EXPECT_EQ(dialog->DropMark(CItemUpgradeGui::SLOT_ITEM), row.item);
+        EXPECT_EQ(dialog->DropMark(CItemUpgradeGui::SLOT_STONE), row.stone);
+        EXPECT_EQ(dialog->DropMark(CItemUpgradeGui::SLOT_GUARD), row.guard);
+        drag->IconMoveEnd();
+        EXPECT_FALSE(dialog->DropMark(CItemUpgradeGui::SLOT_ITEM)) << "the drag's end clears the marks";
+        EXPECT_FALSE(dialog->DropMark(CItemUpgradeGui::SLOT_STONE));
+    }
+    // A press and release on the item slot with the sword in hand: it is in, with its icon, the drag ended.
+    ASSERT_EQ(drag->IconMovePickUp(kUpgSwordSerial, 2, 0, 1, nullptr), 1);
+    dropOn(CItemUpgradeGui::SLOT_ITEM);
+    EXPECT_EQ(dialog->UpgradeItem(), kUpgSwordSerial);
+    EXPECT_TRUE(dialog->SlotIcon(CItemUpgradeGui::SLOT_ITEM).IsShow());
+    EXPECT_FALSE(drag->IsPickedUp());
+    ASSERT_EQ(bagEvents.size(), 1u);
+    EXPECT_EQ(bagEvents[0], (std::array<int, 5>{3, 12, 2, 0, 0})) << "greyed in the first bag's slot 0";
+    // The stone dropped on the guard slot is refused there; on its own slot it goes in with its count.
+    ASSERT_EQ(drag->IconMovePickUp(kUpgStoneSerial, 2, 1, 5, nullptr), 1);
+    EXPECT_FALSE(dialog->DropMark(CItemUpgradeGui::SLOT_ITEM)) << "the sword's slot is taken";
+    EXPECT_TRUE(dialog->DropMark(CItemUpgradeGui::SLOT_STONE));
+    dropOn(CItemUpgradeGui::SLOT_GUARD);
+    EXPECT_EQ(dialog->GuardStone(), CItemUpgradeGui::kNoSerial);
+    EXPECT_EQ(shown.back(), "DST_ITEMUPGRADE_NOTIFY_CAN_INSERT_ONLY_CORESTONE");
+    EXPECT_TRUE(drag->IsPickedUp()) << "a refused piece stays in hand";
+    dropOn(CItemUpgradeGui::SLOT_STONE);
+    EXPECT_EQ(dialog->QuiboStone(), kUpgStoneSerial);
+    ASSERT_NE(dialog->StackLabel(0), nullptr);
+    EXPECT_EQ(dialog->StackLabel(0)->GetText(), std::wstring(L"5"));
+    EXPECT_TRUE(dialog->SlotIcon(CItemUpgradeGui::SLOT_STONE).IsShow());
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_READY);
+    EXPECT_TRUE(dynamic_cast<gui::CButton*>(dialog->GetComponent("btnSelect"))->IsClickEnable());
+    // The guard stone, the sword being at +2, goes in too.
+    ASSERT_EQ(drag->IconMovePickUp(kUpgGuardSerial, 2, 3, 2, nullptr), 1);
+    EXPECT_TRUE(dialog->DropMark(CItemUpgradeGui::SLOT_GUARD));
+    dropOn(CItemUpgradeGui::SLOT_GUARD);
+    EXPECT_EQ(dialog->GuardStone(), kUpgGuardSerial);
+    // The pointer on a slot: the piece's information, or what the empty slot takes; leaving hides it.
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    dialog->OnGuardItemIconMouseEnter(nullptr);
+    EXPECT_EQ(info->GetRequestGui(), CItemUpgradeGui::kDialogId);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_ITEM);
+    EXPECT_TRUE(dialog->SlotFocus(CItemUpgradeGui::SLOT_GUARD));
+    dialog->OnGuardItemIconMouseLeave(nullptr);
+    EXPECT_EQ(info->GetRequestGui(), 255);
+    EXPECT_FALSE(dialog->SlotFocus(CItemUpgradeGui::SLOT_GUARD));
+    // A left press on the sword picks nothing up: the sword leaves only by a right click, the guard with it.
+    dropOn(CItemUpgradeGui::SLOT_ITEM);
+    EXPECT_EQ(shown.back(), "DST_ITEMUPGRADE_NOTIFY_CANNOT_PICKUP_UPGRADE_ITEM");
+    EXPECT_FALSE(drag->IsPickedUp());
+    dialog->OnUpgradeItemIconMouseDown(right);
+    dialog->OnMouseUp(right);
+    EXPECT_EQ(dialog->UpgradeItem(), CItemUpgradeGui::kNoSerial);
+    EXPECT_EQ(dialog->GuardStone(), CItemUpgradeGui::kNoSerial) << "the guard stone leaves with the item";
+    ASSERT_EQ(bagEvents.size(), 5u);
+    EXPECT_EQ(bagEvents[3], (std::array<int, 5>{4, 12, 2, 0, 0})) << "the sword given back";
+    EXPECT_EQ(bagEvents[4], (std::array<int, 5>{4, 12, 2, 0, 3})) << "and the guard stone";
+    EXPECT_EQ(dialog->QuiboStone(), kUpgStoneSerial);
+    EXPECT_FALSE(dialog->SlotIcon(CItemUpgradeGui::SLOT_ITEM).IsShow());
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_EMPTY);
+    dialog->OnUpgradeItemIconMouseEnter(nullptr);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_JUST_WTEXT) << "the empty slot's text";
+    dialog->OnUpgradeItemIconMouseLeave(nullptr);
+    CDialogManager::GetInstance()->CloseDialog(CItemUpgradeGui::kDialogId);
+    CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+    CInfoWndManager::DeleteInstance();
+    CIconMoveManager::DeleteInstance();
+}
+
+// While the request is out every slot is disabled: a press there is ignored, a right click takes nothing out.
+TEST_F(ItemUpgradeTest, TheDesktopFormsSlotsTakeNothingWhileTheRequestIsOut)
+{
+    CIconMoveManager::CreateInstance(nullptr);
+    CDialogManager::GetInstance()->SetTouchRoutesOn(false);
+    OpenAtNpc();
+    Put(kUpgSwordSerial, 0, CItemUpgradeGui::SLOT_ITEM);
+    Put(kUpgStoneSerial, 1, CItemUpgradeGui::SLOT_STONE);
+    dialog->OnClickCompoundBtn();
+    ASSERT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_REQUESTED);
+    for (int kind : {0, 1, 2})
+        EXPECT_TRUE(dialog->SlotDisabled(kind)) << kind;
+    CKey right;
+    right.m_nID = 1;
+    dialog->OnUpgradeItemIconMouseDown(right);
+    dialog->OnMouseUp(right);
+    EXPECT_EQ(dialog->UpgradeItem(), kUpgSwordSerial);
+    ASSERT_EQ(CIconMoveManager::GetInstance()->IconMovePickUp(kUpgGuardSerial, 2, 3, 2, nullptr), 1);
+    EXPECT_FALSE(dialog->DropMark(CItemUpgradeGui::SLOT_GUARD)) << "no mark while the request is out";
+    CIconMoveManager::GetInstance()->IconMoveEnd();
+    CDialogManager::GetInstance()->CloseDialog(CItemUpgradeGui::kDialogId);
+    CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+    CIconMoveManager::DeleteInstance();
+}
+
+// The wheel on the information box moves its scroll bar 18 a step, up for a step away from the user,
+// never past either end.
+TEST_F(ItemUpgradeTest, TheWheelScrollsTheInformationEighteenAStep)
+{
+    auto* info = dynamic_cast<gui::CHtmlBox*>(dialog->GetComponent("htmlUpgradeInfo"));
+    ASSERT_NE(info, nullptr);
+    gui::CScrollBar* bar = info->GetScrollBar();
+    ASSERT_NE(bar, nullptr);
+    bar->SetRange(0, 40);
+    bar->SetValue(30, 0);
+    CPos at{0, 0};
+    const struct {
+        short delta;
+        int value;
+    } steps[] = {{120, 12}, {120, 0}, {120, 0}, {-120, 18}, {-240, 40}, {-120, 40}};
+    for (const auto& step : steps) {
+        dialog->OnCaptureMouseWheel(0, step.delta, at);
+        EXPECT_EQ(bar->GetValue(), step.value) << step.delta;
+    }
+}
+
+// The end of the result's movie brings the dialog back: ready again with the item still in, else empty.
+TEST_F(ItemUpgradeTest, TheResultMoviesEndBringsTheDialogBack)
+{
+    OpenAtNpc();
+    Put(kUpgSwordSerial, 0, CItemUpgradeGui::SLOT_ITEM);
+    Put(kUpgStoneSerial, 1, CItemUpgradeGui::SLOT_STONE);
+    dialog->OnClickCompoundBtn();
+    Reply(500, 3, 0, 4, 0);
+    ASSERT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_RESULT);
+    dialog->OnUpgradeResultEffectEnd();
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_READY);
+    EXPECT_FALSE(dialog->GetComponent("dlgResult")->IsVisible());
+    dialog->OnClickCompoundBtn();
+    Reply(500, 4, 0, 3, 0);
+    dialog->DeleteUpgradeItem();
+    dialog->OnUpgradeResultEffectEnd();
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_EMPTY);
 }
 
 TEST_F(ItemUpgradeTest, TheTouchLayoutFillsTheScreenAsItsSizeAllows)

@@ -6,6 +6,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
@@ -21,13 +22,18 @@
 #include "VyrShared/VyrWire/VyrOpcode.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CTabButton.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/TableContainer.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "tests/support/BgraPng.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,6 +209,188 @@ TEST_F(ShopWindowTest, EachShopIsEndedWithTheRequestOfTheReplyThatOpenedIt)
         CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
         EXPECT_EQ(shop->GetNPCSerial(), CNPCShop::kNone) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The script-built face under the touch layout: after the start reply its tab button holds the merchants'
+// tabs and its six hidden panels the first tab's first page of goods (icon, name and price); a tab change
+// shows that tab's, the page buttons move through the pages that hold goods, and a tab whose only goods
+// stand at the last position has six pages but no page after the first to go to.
+TEST_F(ShopWindowTest, TheHiddenFacesPanelsCarryATabsGoodsAndItsPageButtonsMoveThem)
+{
+    vyr_tables::TextData texts;
+    texts.categories[4] = {{1, "Comida"}, {2, "Raros"}};
+    vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Cost", "Sell_Price",
+                                 "Icon_Name"},
+                                {}};
+    std::vector<std::string> merchants{"Tblidx", "Tab_Name"};
+    for (int p = 1; p <= CNPCShop::kGoodsPerTab; ++p)
+        merchants.push_back("Item_Tblidx_" + std::to_string(p));
+    std::vector<std::string> food{"31", "1"}, rare{"32", "2"};
+    for (int p = 0; p < CNPCShop::kGoodsPerTab; ++p) {
+        // Seven goods on the first tab: a whole page and one on the next; the second tab's one good is last.
+        food.push_back(p < 7 ? std::to_string(40 + p) : "0");
+        rare.push_back(p == CNPCShop::kGoodsPerTab - 1 ? "47" : "0");
+    }
+    for (int k = 0; k < 8; ++k) {
+        texts.categories[3].push_back({static_cast<std::uint32_t>(40 + k), "Objeto " + std::to_string(k)});
+        items.rows.push_back({std::to_string(40 + k), "1", std::to_string(40 + k), "10", "20",
+                              std::to_string(100 + 10 * k), "10", "objeto_pocion.png"});
+    }
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
+                                                    vyr_tables::CTableWriter::TextToBinary(texts)));
+    // The goods' one icon.
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    std::filesystem::create_directories("texture/gui/icon");
+    ASSERT_TRUE(writeBgraPng("texture/gui/icon/objeto_pocion.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
+    ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
+    ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data", {merchants, {food, rare}}));
+    auto goods = std::make_unique<CTableContainer>();
+    ASSERT_TRUE(dlgtest::LoadTables(*goods, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                             {CTableContainer::TABLE_ITEM, "table_item_data"},
+                                             {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
+    g_pTableContainer = goods.get();
+    tables = std::move(goods);
+    npc.amerchant_Tblidx[0] = 31;
+    npc.amerchant_Tblidx[1] = 32;
+    CQelSob* merchant = CQelSLEventGenerator::SobNpcCreate(3, kShopNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    ASSERT_NE(merchant, nullptr);
+    static_cast<CQelSobNpcAttr*>(merchant->GetSobAttr())->SetNpcTbl(&npc);
+    sGU_SHOP_START_RES reply{};
+    reply.handle = kShopNpc;
+    reply.wResultCode = 500;
+    CQelBodyWriter writer;
+    reply.Write(writer);
+    std::vector<std::uint8_t> body(writer.Bytes().begin(), writer.Bytes().end());
+    PacketHandler_GSNPCShopStartRes(body.data(), static_cast<int>(body.size()));
+    ASSERT_EQ(shop->GetNPCSerial(), kShopNpc);
+
+    auto* tabs = dynamic_cast<gui::CTabButton*>(shop->GetComponent("TabButton"));
+    auto* previous = dynamic_cast<gui::CButton*>(shop->GetComponent("PrePageButton"));
+    auto* next = dynamic_cast<gui::CButton*>(shop->GetComponent("NextPageButton"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(previous, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(tabs->GetButtonCount(), 2);
+    EXPECT_FALSE(tabs->IsVisible()) << "the touch layout hides the face";
+    // What panel `i` shows: the good `k` (its icon, name and price) or nothing (-1).
+    const auto panelShows = [this](int i, int k) {
+        SCOPED_TRACE("panel " + std::to_string(i));
+        if (k < 0) {
+            EXPECT_EQ(shop->GetPanelSlot(i).GetSerial(), CRegularSlotGui::INVALID_SERIAL);
+            EXPECT_EQ(std::wstring(shop->GetPanelName(i)->GetText()), L"");
+            EXPECT_EQ(std::wstring(shop->GetPanelPrice(i)->GetText()), L"");
+            return;
+        }
+        EXPECT_EQ(shop->GetPanelSlot(i).GetSerial(), static_cast<unsigned int>(40 + k));
+        EXPECT_NE(shop->GetPanelSlot(i).GetTexture(), nullptr) << "its icon";
+        EXPECT_EQ(shop->GetPanelSlot(i).GetPrice(), static_cast<unsigned int>(100 + 10 * k));
+        EXPECT_EQ(std::wstring(shop->GetPanelName(i)->GetText()), L"Objeto " + std::to_wstring(k));
+        EXPECT_EQ(std::wstring(shop->GetPanelPrice(i)->GetText()), Logic_FormatKold(100 + 10 * k));
+        EXPECT_FALSE(shop->GetPanelName(i)->IsVisible()) << "filled under the touch layout, not shown";
+        EXPECT_FALSE(shop->GetPanelOneTimes(i)->IsVisible()) << "an ordinary shop's goods need nothing";
+    };
+    EXPECT_EQ(shop->GetCurrentTab(), 0);
+    EXPECT_EQ(shop->GetCurrentPage(), 0);
+    for (int i = 0; i < CNPCShop::kPanels; ++i)
+        panelShows(i, i);
+    // The second tab, then the first again.
+    tabs->SelectTab(1, 1);
+    EXPECT_EQ(shop->GetCurrentTab(), 1);
+    EXPECT_EQ(shop->GetPageCount_of_CurTab(), 6) << "the one good stands on the last page";
+    for (int i = 0; i < CNPCShop::kPanels; ++i)
+        panelShows(i, -1);
+    EXPECT_FALSE(previous->IsClickEnable());
+    EXPECT_FALSE(next->IsClickEnable()) << "the second page holds nothing";
+    shop->ClickedNextPageButton();
+    EXPECT_EQ(shop->GetCurrentPage(), 0);
+
+    tabs->SelectTab(0, 1);
+    EXPECT_EQ(shop->GetCurrentTab(), 0);
+    EXPECT_EQ(shop->GetPageCount_of_CurTab(), 2);
+    for (int i = 0; i < CNPCShop::kPanels; ++i)
+        panelShows(i, i);
+    EXPECT_FALSE(previous->IsClickEnable());
+    EXPECT_TRUE(next->IsClickEnable());
+    shop->ClickedNextPageButton();
+    EXPECT_EQ(shop->GetCurrentPage(), 1);
+    panelShows(0, 6);
+    for (int i = 1; i < CNPCShop::kPanels; ++i)
+        panelShows(i, -1);
+    EXPECT_TRUE(previous->IsClickEnable());
+    EXPECT_FALSE(next->IsClickEnable());
+    shop->ClickedNextPageButton();
+    EXPECT_EQ(shop->GetCurrentPage(), 1) << "no page after the last with goods";
+    shop->ClickedPrePageButton();
+    EXPECT_EQ(shop->GetCurrentPage(), 0);
+    for (int i = 0; i < CNPCShop::kPanels; ++i)
+        panelShows(i, i);
+    // The end confirmation empties them with the rest of the shop.
+    CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
+    EXPECT_EQ(tabs->GetButtonCount(), 0);
+    for (int i = 0; i < CNPCShop::kPanels; ++i)
+        panelShows(i, -1);
+}
+
+} // namespace
+
+namespace {
+
+// A tournament merchant's face: the start reply rebuilds the dialog for his shop, whose one tab shows each
+// good's point price and, for one that needs another item, the "1 x" label with the needed item's icon.
+TEST_F(ShopWindowTest, ATournamentMerchantsPanelsShowPointsAndTheItemAGoodNeeds)
+{
+    vyr_tables::TextData texts;
+    texts.categories[3] = {{50, "Capa"}, {51, "Insignia"}};
+    texts.categories[4] = {{1, "Premios"}};
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
+                                                    vyr_tables::CTableWriter::TextToBinary(texts)));
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    std::filesystem::create_directories("texture/gui/icon");
+    ASSERT_TRUE(writeBgraPng("texture/gui/icon/objeto_anillo.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
+    // The cape costs 300 points and one badge; the badge 40 points and nothing else.
+    ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
+                                    {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Common_Point",
+                                      "Need_Item_Tblidx", "Icon_Name"},
+                                     {{"50", "1", "50", "2", "1", "300", "51", "objeto_anillo.png"},
+                                      {"51", "1", "51", "10", "20", "40", "4294967295", "objeto_anillo.png"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
+                                    {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"}, {{"33", "1", "50", "51"}}}));
+    auto goods = std::make_unique<CTableContainer>();
+    ASSERT_TRUE(dlgtest::LoadTables(*goods, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                             {CTableContainer::TABLE_ITEM, "table_item_data"},
+                                             {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
+    g_pTableContainer = goods.get();
+    tables = std::move(goods);
+    npc.byJob = 36;
+    npc.amerchant_Tblidx[0] = 33;
+    CQelSob* merchant = CQelSLEventGenerator::SobNpcCreate(3, kShopNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    ASSERT_NE(merchant, nullptr);
+    static_cast<CQelSobNpcAttr*>(merchant->GetSobAttr())->SetNpcTbl(&npc);
+    sGU_SHOP_EVENTITEM_START_RES reply{};
+    reply.handle = kShopNpc;
+    reply.wResultCode = 500;
+    CQelBodyWriter writer;
+    reply.Write(writer);
+    std::vector<std::uint8_t> body(writer.Bytes().begin(), writer.Bytes().end());
+    PacketHandler_GSNPCEventShopStartRes(body.data(), static_cast<int>(body.size()));
+    ASSERT_EQ(shop->GetShopType(), CNPCShop::SHOP_TYPE_TOURNAMENT_MERCHANT);
+    EXPECT_EQ(shop->GetPanelSlot(0).GetSerial(), 50u) << "the one tab's goods from the start";
+    EXPECT_EQ(std::wstring(shop->GetPanelPrice(0)->GetText()), Logic_FormatKold(300));
+    EXPECT_TRUE(shop->IsPanelNeedItemShown(0)) << "the cape needs a badge";
+    EXPECT_NE(shop->GetPanelNeedItemTexture(0), nullptr) << "the badge's icon";
+    EXPECT_EQ(std::wstring(shop->GetPanelOneTimes(0)->GetText()), L"1 x");
+    EXPECT_FALSE(shop->GetPanelOneTimes(0)->IsVisible()) << "hidden under the touch layout";
+    EXPECT_EQ(std::wstring(shop->GetPanelPrice(1)->GetText()), Logic_FormatKold(40));
+    EXPECT_FALSE(shop->IsPanelNeedItemShown(1)) << "the badge needs nothing";
+    EXPECT_EQ(shop->GetPanelNeedItemTexture(1), nullptr);
+    shop->ClickedCloseButton();
+    CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
+    EXPECT_FALSE(shop->IsPanelNeedItemShown(0)) << "cleared with the shop";
+    EXPECT_EQ(shop->GetPanelNeedItemTexture(0), nullptr);
 }
 
 } // namespace
