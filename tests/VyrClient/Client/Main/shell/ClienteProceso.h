@@ -4,6 +4,7 @@
 #pragma once
 
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
+#include "port/download/ArchivosEstado.h"
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"
@@ -171,6 +172,8 @@ protected:
     {
         ASSERT_TRUE(vyr_demo::EscribirTablasDemo(Datos() + "/data", omitida));
         ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(Datos()));
+        // As a download leaves the folder it works in: the client plays only a folder that is the data's.
+        vyr::MarcarCarpetaDeDescarga(Datos());
         // The rain's streaks and the sun's flare would cross every picture these tests read; their own tests
         // bring them back.
         ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
