@@ -896,7 +896,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     }
     // The avatar is made hidden while the world loads, appears, then stands.
     at = 0;
-    for (const char* linea : {"avatar state State_Create", "avatar state State_Spawn", "avatar state State_Idle"}) {
+    for (const char* linea :
+         {"estado del avatar State_Create", "estado del avatar State_Spawn", "estado del avatar State_Idle"}) {
         at = s.find(linea, at);
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }
