@@ -7,6 +7,9 @@
 #include "tools/dialogs/LanguageFileWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
+#include <regex>
+#include <set>
+
 
 TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 {
@@ -55,6 +58,27 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     for (const char* argumento : {"datos=", "sin_descarga=1", "servidor=", "guion=", "--help"})
         EXPECT_NE(uso.find(argumento), std::string::npos) << argumento << " in " << uso;
     EXPECT_FALSE(fs::exists(Datos())) << "--help starts nothing";
+}
+
+// The README names only screenshots a headless scripts/run leaves: the screens' own
+// (each as it is entered) and those the demo's roads take.
+TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
+{
+    std::set<std::string> tomadas = {"captura.png"};
+    for (const char* pantalla :
+         {"descarga", "login", "contrato", "servidores", "personajes", "creacion", "carga", "juego"})
+        tomadas.insert(std::string("captura_") + pantalla + ".png");
+    const std::regex captura("captura_[a-z0-9_]+\\.png");
+    for (const auto& camino : fs::directory_iterator(VYR_CAMINOS_DEMO)) {
+        const std::string texto = Leer(camino.path());
+        for (std::sregex_iterator it(texto.begin(), texto.end(), captura), fin; it != fin; ++it)
+            tomadas.insert(it->str());
+    }
+    const std::string readme = Leer(fs::path(VYR_SOURCE_DIR) / "README.md");
+    int nombradas = 0;
+    for (std::sregex_iterator it(readme.begin(), readme.end(), captura), fin; it != fin; ++it, ++nombradas)
+        EXPECT_TRUE(tomadas.count(it->str())) << it->str() << " is in the README, and no screen or road takes it";
+    EXPECT_GT(nombradas, 20) << "the README's screenshots";
 }
 
 TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
