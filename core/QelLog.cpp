@@ -114,7 +114,7 @@ void PrintOfCause(const char* cause, const char* text)
         AppendEntry(g_chLogPath, text);
         return;
     }
-    const std::string line = std::string(text) + " (" + std::to_string(skipped) + " more like it since the last)";
+    const std::string line = std::string(text) + " (" + std::to_string(skipped) + " más como esta desde la anterior)";
     AppendEntry(g_chLogPath, line.c_str());
 }
 } // namespace qellog_detail

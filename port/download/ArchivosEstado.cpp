@@ -295,4 +295,22 @@ void AsegurarConfig(const std::string& carpeta)
         EscribirTexto(ruta, ContenidoConfigPorDefecto());
 }
 
+bool HayEstadoDeDescarga(const std::string& carpeta)
+{
+    for (const char* nombre : {kArchivoManifiesto, kArchivoVersion, kArchivoEstado, kArchivoEtag, kArchivoCeros}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(UnirRuta(carpeta, nombre), ec))
+            return true;
+    }
+    return false;
+}
+
+void MarcarCarpetaDeDescarga(const std::string& carpeta)
+{
+    const std::string ruta = UnirRuta(carpeta, kArchivoEstado);
+    std::error_code ec;
+    if (!std::filesystem::exists(ruta, ec))
+        EscribirTexto(ruta, "");
+}
+
 } // namespace vyr

@@ -62,5 +62,11 @@ ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifies
                                const LineasEstado& estado, const MapaEstado& ceros);
 void AsegurarConfig(const std::string& carpeta);
 std::string ContenidoConfigPorDefecto();
+// Whether the download has worked in a folder: its saved manifest, its
+// version or one of its state files is there.
+bool HayEstadoDeDescarga(const std::string& carpeta);
+// Marks a folder as the download's before its first file lands, so that a
+// first download cut short is still known for one.
+void MarcarCarpetaDeDescarga(const std::string& carpeta);
 
 } // namespace vyr

@@ -266,6 +266,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
             res.error = "Descarga cancelada. Conéctate a una red WiFi y toca Reintentar.";
             return;
         }
+        MarcarCarpetaDeDescarga(op.carpeta);
         std::string primerError;
         bool fallo = false;
         Transferir(red, op, rutas, m, std::move(pendientes), faltan, res, primerError, fallo);

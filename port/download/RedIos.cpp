@@ -98,7 +98,16 @@ size_t Cuerpo(char* datos, size_t tam, size_t n, void* usuario)
     return largo;
 }
 
-// What went wrong in the player's language; the library's own text follows.
+// The scheme and the host of an address (with its port when it names one), without the path.
+std::string Servidor(const std::string& url)
+{
+    const std::size_t esquema = url.find("://");
+    const std::size_t desde = esquema == std::string::npos ? 0 : esquema + 3;
+    const std::size_t fin = url.find_first_of("/?#", desde);
+    return url.substr(0, fin);
+}
+
+// What went wrong, in the player's language.
 const char* Causa(CURLcode r)
 {
     switch (r) {
@@ -189,7 +198,6 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
         agregar("If-None-Match: " + etag);
 
     const bool segura = url.rfind("https:", 0) == 0;
-    char detalle[CURL_ERROR_SIZE] = {};
     CURL* h = c.get();
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
@@ -209,7 +217,6 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, segundosSinDatos);
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 256L * 1024L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detalle);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, Cabecera);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &peticion);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Cuerpo);
@@ -224,10 +231,8 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     if (r == CURLE_ABORTED_BY_CALLBACK && peticion.error.empty())
         peticion.error = "cancelado";
     if (r != CURLE_OK && peticion.error.empty()) {
-        const std::string ingles = detalle[0] ? std::string(detalle) : std::string(curl_easy_strerror(r));
-        peticion.error = Causa(r);
-        if (!ingles.empty())
-            peticion.error += " (" + ingles + ")";
+        // The library's own text is English and says little more to a player: the server's address does.
+        peticion.error = std::string(Causa(r)) + " (" + Servidor(url) + ")";
     }
     if (error && !peticion.error.empty())
         *error = peticion.error;

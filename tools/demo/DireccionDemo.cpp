@@ -74,6 +74,10 @@ function Oskaru_AwardingPrizes()
     LuaGlue_EndCinematic()
 end
 
+-- A knock-out, which the crowd's direction plays after a fall: the demo's crowd has no scene of its own for it.
+function Oskaru_KO()
+end
+
 -- When the server switches the night on, the world darkens to 100 in two seconds.
 function Demo_Noche()
     LuaGlue_AddDNNode(0, 2, 0, 100, 1)

@@ -106,9 +106,11 @@ constexpr std::uint32_t kArbolGolpe = 2010, kArbolGolpe2 = 2011, kArbolPatada = 
 TableData ConHabilidadesDelArbol(TableData filas)
 {
     using Celdas = std::vector<std::pair<std::string, std::string>>;
+    // Each deals its damage through the demo's one damage effect and has no second effect.
     const auto comun = [](std::uint32_t id, const char* grado, const char* siguiente, const char* propio,
-                          const char* nivel, const char* icono) {
-        return Celdas{{"Tblidx", std::to_string(id)}, {"Validity_Able", "1"}, {"Skill_Name", std::to_string(id)},
+                          const char* nivel, const char* icono, const char* dano) {
+        return Celdas{{"Skill_Effect_1", "1"}, {"Skill_Effect_Value_1", dano}, {"Skill_Effect_2", "4294967295"},
+                      {"Tblidx", std::to_string(id)}, {"Validity_Able", "1"}, {"Skill_Name", std::to_string(id)},
                       {"Skill_Class", "1"}, {"Skill_Type", "1"}, {"Skill_Grade", grado}, {"PC_Class_Bit_Flag", "1"},
                       {"Next_Skill_Tblidx", siguiente}, {"Self_Train", propio}, {"Require_SP", "1"},
                       {"Require_Train_Level", nivel}, {"PC_Class_Change", "255"},
@@ -125,11 +127,11 @@ TableData ConHabilidadesDelArbol(TableData filas)
         }
         return celdas;
     };
-    const Celdas nuevas[] = {conBonus(comun(kArbolGolpe, "1", "2011", "1", "1", "habilidad_puno.png"), {"0", "2"}),
-                             conBonus(comun(kArbolGolpe2, "2", "4294967295", "1", "1", "habilidad_puno.png"),
-                                      {"0", "2", "5"}),
-                             conBonus(comun(kArbolPatada, "1", "4294967295", "0", "1", "habilidad_patada.png"), {}),
-                             conBonus(comun(kArbolOnda, "1", "4294967295", "1", "60", "habilidad_onda.png"), {})};
+    const Celdas nuevas[] = {
+        conBonus(comun(kArbolGolpe, "1", "2011", "1", "1", "habilidad_puno.png", "20"), {"0", "2"}),
+        conBonus(comun(kArbolGolpe2, "2", "4294967295", "1", "1", "habilidad_puno.png", "28"), {"0", "2", "5"}),
+        conBonus(comun(kArbolPatada, "1", "4294967295", "0", "1", "habilidad_patada.png", "24"), {}),
+        conBonus(comun(kArbolOnda, "1", "4294967295", "1", "60", "habilidad_onda.png", "60"), {})};
     for (const auto& [columna, valor] : nuevas[0])
         if (std::find(filas.columns.begin(), filas.columns.end(), columna) == filas.columns.end())
             filas.columns.push_back(columna);

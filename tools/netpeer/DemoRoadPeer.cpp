@@ -1,5 +1,6 @@
 // The demo servers' answers, request by request.
 #include "tools/netpeer/DemoRoadPeer.h"
+#include "shared/rules/VyrCharState.h"
 #include "tools/netpeer/ObserverPackets.h"
 
 #include "tools/netpeer/ChatPackets.h"
@@ -1319,6 +1320,14 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         if (opcode == UG_CHAR_JUMP_END)
             return AnswerJump();
+        // Sitting and standing are the server's to grant: it says the avatar's new state, as a server does.
+        // A sitting state carries no place, and standing up from it keeps the one the avatar has.
+        if (const auto sit = Exactly<sUG_CHAR_TOGG_SITDOWN>(body)) {
+            const bool sits = sit->bSitDown != 0;
+            if (m_bSitting.exchange(sits) == sits)
+                return {};
+            return {CharUpdateState({.handle = kDemoAvatar, .state = sits ? CHARSTATE_SITTING : CHARSTATE_STANDING})};
+        }
         if (std::vector<Bytes> travel = AnswerTravel(static_cast<std::uint16_t>(opcode), body); !travel.empty())
             return travel;
         // The ride ends on the player's second drive, however long the first took.

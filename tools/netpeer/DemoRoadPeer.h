@@ -276,6 +276,7 @@ private:
     std::atomic<bool> m_bMailItemTaken{false}; // the new mail's item went into the bag
     std::atomic<std::uint32_t> m_skillPoints{3}; // the avatar's skill points, as the game server keeps them
     std::atomic<bool> m_bTargetFought{false}; // the target road's monster is fought once
+    std::atomic<bool> m_bSitting{false};      // the avatar sits, as the game server granted
     std::atomic<std::uint32_t> m_hTargeted{0xFFFFFFFF}; // what the avatar last targeted
     std::atomic<bool> m_bRankMatchArriving{false}; // the avatar is on its way into the arena
     std::atomic<std::uint32_t> m_rankArenaApplied{0xFFFFFFFF}; // the arena the avatar applied for at the board

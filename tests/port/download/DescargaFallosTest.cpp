@@ -419,10 +419,9 @@ TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranEl
     vyr::OpcionesDescarga nadie = Opciones();
     nadie.urlBase = "http://127.0.0.1:1/";
     const std::string sinServidor = Correr(red, nadie).resultado.error;
-    EXPECT_EQ(
-        sinServidor.rfind("No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor (", 0),
-        0u);
-    EXPECT_TRUE(sinServidor.ends_with(") en manifiesto.json")) << sinServidor;
+    // The player's words and the server's address, not the network library's English.
+    EXPECT_EQ(sinServidor, "No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor "
+                           "(http://127.0.0.1:1) en manifiesto.json");
 }
 
 TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)

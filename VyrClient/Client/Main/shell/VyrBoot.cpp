@@ -11,6 +11,7 @@
 #include "core/QelLog.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrSalida.h"
+#include "port/download/AjustesDescarga.h"
 #include "port/download/ArchivosEstado.h"
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/Manifiesto.h"
@@ -30,6 +31,7 @@
 #endif
 
 #include <SDL3/SDL.h>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -109,9 +111,13 @@ void SalidaDelLog(void* datos, int categoria, SDL_LogPriority prioridad, const c
         g_logPendiente.emplace_back(mensaje);
 }
 
-void LogEnCarpeta()
+// Where vyrlog.txt is written; empty while the lines wait for the folder.
+std::string g_carpetaDelRegistro;
+
+void LogEnCarpeta(const std::string& carpeta)
 {
     g_logEnCarpeta = true;
+    g_carpetaDelRegistro = carpeta;
     for (const std::string& linea : g_logPendiente)
         QelLogFilePrint(linea.c_str());
     g_logPendiente.clear();
@@ -122,6 +128,7 @@ void InstalarLog()
     if (!g_logPorDefecto)
         g_logPorDefecto = SDL_GetDefaultLogOutputFunction();
     g_logEnCarpeta = false;
+    g_carpetaDelRegistro.clear();
     g_logPendiente.clear();
     g_ultimosErrores.clear();
     SDL_SetLogOutputFunction(SalidaDelLog, nullptr);
@@ -137,10 +144,10 @@ void AvisarFalloDeArranque(const char* titulo)
                              (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
     if (sinPantalla)
         return;
-    std::string texto = std::string(titulo) + "\n";
-    for (const std::string& error : g_ultimosErrores)
-        texto += "\n" + error;
-    texto += "\n\nEl registro completo está en vyrlog.txt y create_fail.txt, en la carpeta de datos.";
+    std::error_code ec;
+    const bool conCreateFail = !g_carpetaDelRegistro.empty() &&
+                               std::filesystem::is_regular_file(g_carpetaDelRegistro + "/create_fail.txt", ec);
+    const std::string texto = vyrTextoDelAviso(titulo, g_ultimosErrores, g_carpetaDelRegistro, conCreateFail);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VYR", texto.c_str(), nullptr);
 }
 
@@ -197,6 +204,32 @@ std::vector<SVyrPantalla> Pantallas()
         SDL_free(ids);
     }
     return pantallas;
+}
+
+// A folder of other files is not the data's: nothing may be written there,
+// not the configuration, the shaders nor a log. An empty one becomes it.
+std::string CarpetaAjena(const std::string& carpeta)
+{
+    if (vyr::HayEstadoDeDescarga(carpeta))
+        return {};
+    constexpr int kNombrados = 3;
+    std::vector<std::string> nombres;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+        nombres.push_back(it->path().filename().string());
+    if (ec)
+        return "No se puede leer la carpeta de datos " + carpeta + ".";
+    if (nombres.empty())
+        return {};
+    std::sort(nombres.begin(), nombres.end());
+    std::string lista;
+    for (std::size_t i = 0; i < nombres.size() && i < kNombrados; ++i)
+        lista += (i ? ", " : "") + nombres[i];
+    if (nombres.size() > kNombrados)
+        lista += " y " + std::to_string(nombres.size() - kNombrados) + " más";
+    return "La carpeta de datos " + carpeta + " no es la de los datos del juego: tiene otros archivos (" + lista +
+           ") y ni " + vyr::kArchivoManifiesto + " ni el estado de una descarga. Indica con datos= una carpeta " +
+           "vacía o la de los datos del juego.";
 }
 
 } // namespace vyrboot_detail
@@ -260,7 +293,7 @@ std::string vyrCarpetaDatosInservible(const std::string& carpeta)
     if (std::filesystem::exists(estado) && !std::filesystem::is_directory(estado))
         return "La carpeta de datos " + carpeta + " no es una carpeta: es un archivo. Indica una carpeta con datos=.";
     if (std::filesystem::is_directory(estado))
-        return {};
+        return vyrboot_detail::CarpetaAjena(carpeta);
     std::filesystem::create_directories(carpeta, ec);
     if (!ec && std::filesystem::is_directory(carpeta, ec))
         return {};
@@ -283,6 +316,19 @@ std::string vyrFalloConDatos(const std::string& carpeta)
         return "No se puede jugar con la carpeta de datos " + carpeta + ": la carpeta nunca recibió datos (falta " +
                vyr::kArchivoVersion + "). Quita sin_descarga=1 para bajarlos.";
     return "No se puede jugar con la carpeta de datos " + carpeta + ".";
+}
+
+std::string vyrTextoDelAviso(const std::string& causa, const std::vector<std::string>& errores,
+                             const std::string& carpetaDelRegistro, bool conCreateFail)
+{
+    std::string texto = causa + "\n";
+    for (const std::string& error : errores)
+        if (error.find(causa) == std::string::npos)
+            texto += "\n" + error;
+    if (!carpetaDelRegistro.empty())
+        texto += "\n\nEl registro completo está en vyrlog.txt" + std::string(conCreateFail ? " y create_fail.txt" : "") +
+                 ", en la carpeta de datos " + carpetaDelRegistro + ".";
+    return texto;
 }
 
 const char* vyrTextoDeAyuda()
@@ -574,11 +620,16 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
         g_causaDelFallo = porque;
         return SDL_APP_FAILURE;
     }
+    const bool sinDescarga = vyrSinDescarga(argc, argv);
+    // Without the download a folder it never worked in has nothing to play: said before anything is written there.
+    if (sinDescarga && !vyr::HayEstadoDeDescarga(carpeta)) {
+        g_causaDelFallo = vyrFalloConDatos(carpeta);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_causaDelFallo.c_str());
+        return SDL_APP_FAILURE;
+    }
     bool excluida = false;
     const bool okRespaldo = vyr::ExcluirDeRespaldo(carpeta, &excluida);
     SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluida ? 1 : 0, okRespaldo ? 1 : 0);
-
-    const bool sinDescarga = vyrSinDescarga(argc, argv);
     if (!sinDescarga && !vyr::DescargarDatosIos(carpeta)) {
         if (Terminar()) {
             SDL_Log("VYR salida pedida durante la descarga");
@@ -586,7 +637,8 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
         }
         // The cause (the network, the server or the disk) is the download's last line above.
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: no se puede jugar", carpeta.c_str());
-        g_causaDelFallo = "No se pudieron bajar los datos del juego a la carpeta " + carpeta + ".";
+        g_causaDelFallo =
+            "No se pudieron bajar los datos del juego de " + vyr::UrlDatosServidor() + " a la carpeta " + carpeta + ".";
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_causaDelFallo.c_str());
         return SDL_APP_FAILURE;
     }
@@ -609,7 +661,7 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     if (!vyr_fs::CambiarCarpetaActual(carpeta))
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
     else
-        LogEnCarpeta();
+        LogEnCarpeta(carpeta);
 
     // The GLSL packs stand here for the Metal ones.
     std::string sinCopiar;

@@ -6,6 +6,8 @@
 #include <SDL3/SDL_init.h>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CVyrApplication;
 class CVyrGuionUsuario;
@@ -53,10 +55,16 @@ std::string vyrDatosQueFaltan(const std::string& carpeta);
 // Returns how many went.
 int vyrQuitarTemporalesPropios(const std::string& carpetaDatos, const std::string& rutaIni);
 // Why a data folder cannot hold the data, in the player's words (empty when
-// it is a folder, made here when missing).
+// it is a folder that is empty or has the download's state, made here when
+// missing): a file, a path that cannot be made, a folder of other files.
 std::string vyrCarpetaDatosInservible(const std::string& carpeta);
 // The sentence a start that failed on its data says, naming the folder and
 // the cause when the folder never received data.
 std::string vyrFalloConDatos(const std::string& carpeta);
+// The box of a start that cannot go on: its cause, the errors logged before
+// that do not say it again, and where the log is, only once it was written
+// there (`carpetaDelRegistro` empty before).
+std::string vyrTextoDelAviso(const std::string& causa, const std::vector<std::string>& errores,
+                             const std::string& carpetaDelRegistro, bool conCreateFail);
 // Copies the vertex programs listed in rwvs_ffp/lista.txt; returns {copied, failed}.
 std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const std::string& carpeta);

@@ -214,6 +214,8 @@ void FrameLoopThroughTheStages(benchmark::State& state)
         state.SkipWithError("the demo data could not be written");
         return;
     }
+    // A folder the download worked in, as the start plays no other.
+    vyr::MarcarCarpetaDeDescarga(data);
     vyr::netpeer::DemoRoadPeer peer;
     if (!peer.Start()) {
         state.SkipWithError("the demo servers did not start");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
+#include "port/download/ArchivosEstado.h"
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"
@@ -179,6 +180,8 @@ protected:
         fs::create_directories(Datos(), error);
         fs::copy(escritos, Datos(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
         ASSERT_FALSE(error) << "copying the demo's data: " << error.message();
+        // As a download leaves the folder it works in: the client plays only a folder that is the data's.
+        vyr::MarcarCarpetaDeDescarga(Datos());
     }
     // Written once for each build of this program and copied by every case after: under the sanitizers
     // the writers' pictures cost seconds a case. Each process writes into a folder of its own and renames

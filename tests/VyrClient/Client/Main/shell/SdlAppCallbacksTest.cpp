@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
 #include "core/QelTimer.h"
+#include "port/download/ArchivosEstado.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
@@ -31,6 +32,8 @@ struct ArranqueSinDescarga {
         fs::create_directories(dir / "docs");
         listos = vyr_demo::EscribirTablasDemo((dir / "elegida" / "data").string()) &&
                  vyr_demo::EscribirArranqueDemo((dir / "elegida").string());
+        // A folder the download worked in, as the start plays no other.
+        vyr::MarcarCarpetaDeDescarga((dir / "elegida").string());
         ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
         ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
         ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
@@ -161,6 +164,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     const fs::path datos = dir / "datos";
     ASSERT_TRUE(vyr_demo::EscribirTablasDemo((datos / "data").string()));
     ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(datos.string()));
+    vyr::MarcarCarpetaDeDescarga(datos.string());
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
     ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);

@@ -212,3 +212,32 @@ TEST_F(BundleCopy, VertexProgramListWithCrlfAndNestedNames)
 }
 
 } // namespace
+
+// The box of a start that cannot go on says its cause once, and names the
+// log files only where they were written.
+TEST(VyrBootAviso, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
+{
+    const std::string causa = "La carpeta de datos /x no es una carpeta: es un archivo.";
+    const struct {
+        const char* nombre;
+        std::vector<std::string> errores;
+        std::string carpeta;
+        bool conCreateFail;
+        std::string esperado;
+    } casos[] = {
+        {"before the folder, the cause alone", {"VYR " + causa}, "", false, causa + "\n"},
+        {"a step that failed in the folder",
+         {"VYR CVyrApplication::Create fallo: paso", "VYR " + causa},
+         "/d",
+         true,
+         causa + "\n\nVYR CVyrApplication::Create fallo: paso\n\nEl registro completo está en vyrlog.txt y "
+                 "create_fail.txt, en la carpeta de datos /d."},
+        {"a log but no failure file",
+         {"VYR TABLA: falta"},
+         "/d",
+         false,
+         causa + "\n\nVYR TABLA: falta\n\nEl registro completo está en vyrlog.txt, en la carpeta de datos /d."},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(vyrTextoDelAviso(causa, c.errores, c.carpeta, c.conCreateFail), c.esperado) << c.nombre;
+}

@@ -7,6 +7,9 @@
 #include "tools/dialogs/LanguageFileWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
+#include <regex>
+#include <set>
+
 
 TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 {
@@ -55,6 +58,27 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     for (const char* argumento : {"datos=", "sin_descarga=1", "servidor=", "guion=", "--help"})
         EXPECT_NE(uso.find(argumento), std::string::npos) << argumento << " in " << uso;
     EXPECT_FALSE(fs::exists(Datos())) << "--help starts nothing";
+}
+
+// The README names only screenshots a headless scripts/run leaves: the screens' own
+// (each as it is entered) and those the demo's roads take.
+TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
+{
+    std::set<std::string> tomadas = {"captura.png"};
+    for (const char* pantalla :
+         {"descarga", "login", "contrato", "servidores", "personajes", "creacion", "carga", "juego"})
+        tomadas.insert(std::string("captura_") + pantalla + ".png");
+    const std::regex captura("captura_[a-z0-9_]+\\.png");
+    for (const auto& camino : fs::directory_iterator(VYR_CAMINOS_DEMO)) {
+        const std::string texto = Leer(camino.path());
+        for (std::sregex_iterator it(texto.begin(), texto.end(), captura), fin; it != fin; ++it)
+            tomadas.insert(it->str());
+    }
+    const std::string readme = Leer(fs::path(VYR_SOURCE_DIR) / "README.md");
+    int nombradas = 0;
+    for (std::sregex_iterator it(readme.begin(), readme.end(), captura), fin; it != fin; ++it, ++nombradas)
+        EXPECT_TRUE(tomadas.count(it->str())) << it->str() << " is in the README, and no screen or road takes it";
+    EXPECT_GT(nombradas, 20) << "the README's screenshots";
 }
 
 TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
@@ -251,16 +275,21 @@ TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
     const std::string s = Salida();
     EXPECT_NE(s.find("VYR DESCARGA reintento 7 de 7"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR DESCARGA sin reintentos tras 8 intentos: No se pudo conectar con el servidor de datos. "
-                     "no se pudo conectar con el servidor ("),
+                     "no se pudo conectar con el servidor (http://127.0.0.1:1) en manifiesto.json"),
               std::string::npos)
         << s;
     EXPECT_NE(s.find("VYR sin datos completos en " + Datos()), std::string::npos) << s;
-    EXPECT_NE(s.find("VYR No se pudieron bajar los datos del juego a la carpeta " + Datos() + "."), std::string::npos)
+    EXPECT_NE(s.find("VYR No se pudieron bajar los datos del juego de http://127.0.0.1:1/ a la carpeta " + Datos() + "."),
+              std::string::npos)
         << s;
+    // The player's words only: the network library's own English is not passed on.
+    for (const char* ingles : {"Failed", "Couldn't", "connect to"})
+        EXPECT_EQ(s.find(ingles), std::string::npos) << ingles << "\n" << s;
 }
 
 // A data folder that cannot be played is named with its cause, in the
-// player's words, before any step of the start can fail on it.
+// player's words, once, before any step of the start can fail on it; a
+// folder that is not the game's is left as it was found.
 TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
 {
     const std::string archivo = dir + "/un_archivo";
@@ -271,38 +300,62 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
     fs::create_directories(ajena + "/fotos");
     std::ofstream(ajena + "/notas.txt") << "la compra";
     std::ofstream(ajena + "/fotos/playa.jpg") << "jpg";
+    std::ofstream(ajena + "/zz.txt") << "z";
+    std::ofstream(ajena + "/agenda.txt") << "a";
+    // Every file and folder under a place with its size: what the start may not change.
+    const auto contenido = [](const std::string& raiz) {
+        std::vector<std::string> lineas;
+        if (fs::is_regular_file(raiz))
+            lineas.push_back(std::to_string(fs::file_size(raiz)));
+        else if (fs::is_directory(raiz))
+            for (const auto& e : fs::recursive_directory_iterator(raiz))
+                lineas.push_back(fs::relative(e.path(), raiz).string() +
+                                 (e.is_regular_file() ? " " + std::to_string(e.file_size()) : "/"));
+        std::sort(lineas.begin(), lineas.end());
+        return lineas;
+    };
     const std::string nunca = ": la carpeta nunca recibió datos (falta datos_version.txt)";
+    const std::string esArchivo = "La carpeta de datos " + archivo + " no es una carpeta: es un archivo.";
+    const std::string esAjena = "La carpeta de datos " + ajena +
+                                " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y 1 "
+                                "más) y ni datos_manifiesto.json ni el estado de una descarga.";
     const struct {
         const char* nombre;
         std::vector<std::string> argumentos;
         std::string dice;
+        std::string intacta; // a place the start leaves as it was
     } casos[] = {
-        {"a file, downloading",
-         {"datos=" + archivo},
-         "La carpeta de datos " + archivo + " no es una carpeta: es un archivo."},
-        {"a file, without download",
-         {"datos=" + archivo, "sin_descarga=1"},
-         "La carpeta de datos " + archivo + " no es una carpeta: es un archivo."},
+        {"a file, downloading", {"datos=" + archivo}, esArchivo, archivo},
+        {"a file, without download", {"datos=" + archivo, "sin_descarga=1"}, esArchivo, archivo},
         {"a folder inside a file",
          {"datos=" + archivo + "/datos"},
-         "No se pudo crear la carpeta de datos " + archivo + "/datos: una parte de la ruta es un archivo."},
-        {"an empty folder",
+         "No se pudo crear la carpeta de datos " + archivo + "/datos: una parte de la ruta es un archivo.",
+         archivo},
+        {"an empty folder, without download",
          {"datos=" + vacia, "sin_descarga=1"},
-         "No se puede jugar con la carpeta de datos " + vacia + nunca},
-        {"a folder of other files",
-         {"datos=" + ajena, "sin_descarga=1"},
-         "No se puede jugar con la carpeta de datos " + ajena + nunca},
+         "No se puede jugar con la carpeta de datos " + vacia + nunca + ". Quita sin_descarga=1 para bajarlos.",
+         vacia},
+        {"a folder of other files, downloading", {"datos=" + ajena}, esAjena, ajena},
+        {"a folder of other files, without download", {"datos=" + ajena, "sin_descarga=1"}, esAjena, ajena},
     };
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
     for (const auto& c : casos) {
+        const std::vector<std::string> antes = contenido(c.intacta);
         Iniciar(c.argumentos);
         EXPECT_EQ(Terminar(), 1) << c.nombre;
         const std::string s = Salida();
-        EXPECT_NE(s.find("VYR " + c.dice), std::string::npos) << c.nombre << "\n" << s;
+        const std::size_t en = s.find("VYR " + c.dice);
+        EXPECT_NE(en, std::string::npos) << c.nombre << "\n" << s;
+        if (en != std::string::npos) {
+            EXPECT_EQ(s.find(c.dice, en + 4 + c.dice.size()), std::string::npos) << c.nombre << ": said once\n" << s;
+        }
         EXPECT_EQ(s.find("Not a directory"), std::string::npos) << c.nombre << "\n" << s;
+        EXPECT_EQ(s.find("[ASSERT]"), std::string::npos) << c.nombre << ": no developer's line\n" << s;
         EXPECT_EQ(s.find("VYR DESCARGA"), std::string::npos) << c.nombre << ": nothing is downloaded\n" << s;
+        if (!c.intacta.empty()) {
+            EXPECT_EQ(contenido(c.intacta), antes) << c.nombre << ": nothing written there";
+        }
     }
-    EXPECT_TRUE(fs::is_regular_file(archivo));
 }
 
 TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
@@ -312,6 +365,8 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
     // Writes to /dev/full fail for lack of space, as on a full disk.
     fs::create_directories(Datos());
+    // A download under way: its state and the partial file it writes.
+    vyr::MarcarCarpetaDeDescarga(Datos());
     fs::create_symlink("/dev/full", Datos() + "/uno.bin.part");
     Iniciar();
     EXPECT_EQ(Terminar(), 1);
@@ -328,6 +383,7 @@ TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
 {
     fs::create_directories(dir + "/vacio");
     ::setenv("VYR_BUNDLE", (dir + "/vacio").c_str(), 1);
+    EscribirTablas();
     Iniciar({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 1);
     const std::string linea =
@@ -864,7 +920,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     }
     // The avatar is made hidden while the world loads, appears, then stands.
     at = 0;
-    for (const char* linea : {"avatar state State_Create", "avatar state State_Spawn", "avatar state State_Idle"}) {
+    for (const char* linea :
+         {"estado del avatar State_Create", "estado del avatar State_Spawn", "estado del avatar State_Idle"}) {
         at = s.find(linea, at);
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }

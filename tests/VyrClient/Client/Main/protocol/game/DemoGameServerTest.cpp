@@ -6,11 +6,13 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
+#include "shared/rules/VyrCharState.h"
 
 #include <string>
 #include <vector>
@@ -134,6 +136,35 @@ TEST_F(DemoGameServerTest, PickedUpMoneyIsTheAvatarsMoney)
     for (const Bytes& reply : peer.Answer(DemoRoadPeer::Game, PickMoney(0x81)))
         Dispatch(reply);
     EXPECT_EQ(Logic_GetKolda(), before + 250);
+}
+
+// X asks to sit and to stand: the game server grants each with the avatar's new state, and a request for the
+// state the avatar is already in changes nothing.
+TEST_F(DemoGameServerTest, SittingAndStandingAreAnsweredWithTheAvatarsState)
+{
+    DemoRoadPeer peer(DemoRoad::Combat);
+    const auto ask = [&](std::uint8_t sit) {
+        sUG_CHAR_TOGG_SITDOWN p;
+        p.bSitDown = sit;
+        return peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(p));
+    };
+    const struct {
+        std::uint8_t sit;
+        int state; // -1: no answer
+    } steps[] = {{0, -1}, {1, CHARSTATE_SITTING}, {1, -1}, {0, CHARSTATE_STANDING}, {0, -1}};
+    for (const auto& step : steps) {
+        const std::vector<Bytes> replies = ask(step.sit);
+        if (step.state < 0) {
+            EXPECT_TRUE(replies.empty()) << int(step.sit);
+            continue;
+        }
+        ASSERT_EQ(replies.size(), 1u) << int(step.sit);
+        const Bytes& r = replies[0];
+        ASSERT_GE(r.size(), 7u);
+        EXPECT_EQ(Opcode(r), GU_UPDATE_CHAR_STATE);
+        EXPECT_EQ(r[2] | (r[3] << 8) | (r[4] << 16) | (std::uint32_t(r[5]) << 24), 0x42u) << "the avatar";
+        EXPECT_EQ(int(r[6]), step.state);
+    }
 }
 
 } // namespace
