@@ -108,8 +108,8 @@ int main(int argc, char** argv)
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(root);
 
-    // The wrong-case open writes its warning line each time; that write is
-    // part of its cost, but it goes to /dev/null instead of the console.
+    // The wrong-case open writes its warning line once for the name (in the
+    // first repetition); it goes to /dev/null instead of the console.
     const int savedStderr = ::dup(2);
     const int devNull = ::open("/dev/null", O_WRONLY);
     ::dup2(devNull, 2);

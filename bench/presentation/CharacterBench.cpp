@@ -1,5 +1,5 @@
 // Characters on the no-op device: the frame of 200, 400 and 800 skinned
-// figures (update and culling test) with the allocations it
+// figures (the scene's update walk and the culling test) with the allocations it
 // makes (goal: 400 within 6 ms, 800 within 12 ms, none allocated), the bone
 // scaling of one figure, the load of 1,000 animation tables of 80 animations
 // with 5 events each against reading their bytes, and one render or stage
@@ -27,6 +27,7 @@
 #include "engine/RwFrame.h"
 #include "engine/types/RwMatrixRules.h"
 #include "port/device/BgfxD3D9States.h"
+#include "presentation/QelPLVisualManager.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
@@ -88,28 +89,37 @@ void BM_FrameOfCharacters(benchmark::State& state)
         state.SkipWithError("the figures were not made");
         return;
     }
+    // The figures in a scene of their own, whose update is the client's: its walk over the update groups
+    // (CQelPLVisualManager::UpdateEntities) steps each figure, asking the ones after it for their memory first.
+    CQelPLVisualManager scene;
+    if (scene.Create() != 1) {
+        state.SkipWithError("the scene did not start");
+        return;
+    }
     const std::span<CQelPLCharacter* const> frameFigures(c.characters.data(), figures);
+    for (CQelPLCharacter* character : frameFigures)
+        scene.AddPLEntity(character);
+    // A first frame, untimed: the walk keeps its storage from then on.
+    scene.Update(1.0f / 60.0f);
     unsigned short frame = 0;
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
         ++frame;
-        // What the client's frame does for each figure: its update, with a step of the memory
-        // of each of the figures after it asked for first as the update walk does, then its culling test.
-        const auto present = [](std::size_t) { return true; };
-        for (std::ptrdiff_t at = -CQelPLEntity::kPrefetchStages; at < 0; ++at)
-            CQelPLEntity::PrefetchAhead(frameFigures, at, present);
-        for (std::size_t i = 0; i < frameFigures.size(); ++i) {
-            CQelPLEntity::PrefetchAhead(frameFigures, static_cast<std::ptrdiff_t>(i), present);
-            frameFigures[i]->Update(1.0f / 60.0f);
-            benchmark::DoNotOptimize(frameFigures[i]->CullingTest(c.camera, frame));
-        }
+        // What the client's frame does for each figure: the scene's update, then the culling test its draw asks.
+        scene.Update(1.0f / 60.0f);
+        for (CQelPLCharacter* character : frameFigures)
+            benchmark::DoNotOptimize(character->CullingTest(c.camera, frame));
         allocations += vyr_bench::g_allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     // Twice the figures, twice the time: 6 ms for 400.
     state.counters["goal_ms"] = 6.0 * static_cast<double>(figures) / 400.0;
+    // The figures are the crowd's: they leave the scene before it goes.
+    for (CQelPLCharacter* character : frameFigures)
+        scene.RemovePLEntity(character);
+    scene.Destroy();
 }
 BENCHMARK(BM_FrameOfCharacters)
     ->Arg(200)

@@ -1,6 +1,7 @@
 // Effects on the no-op device: a steady frame of 1,000, 2,000 and 4,000
-// playing effects of four eternal line bursts each (update and the corners
-// each burst would draw, without the draw itself) with the allocations it
+// playing effects of four eternal line bursts each (update, then the
+// translucency pass's depth sort and, in its order, the corners each burst
+// would draw, without the draw itself) with the allocations it
 // makes (goal: 2,000 within 4 ms, 4,000 within 8 ms, none allocated), and the
 // load of 1,000, 5,000 and 20,000 definitions against reading their bytes
 // (goal: 5,000 within 8 ms).
@@ -21,6 +22,7 @@
 #include "bench/AllocationCount.h"
 #include "bench/BenchSizes.h"
 #include "bench/presentation/BenchScene.h"
+#include "presentation/world/QelPLAtomicSorterContainter.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
@@ -47,6 +49,7 @@ struct SPlaying {
         CQelEffectSystemFreeList::Create();
         playing = std::make_unique<bench_scene::SEffects>(kMostEffects, kParts);
         effects = playing->effects;
+        sorter.Crete();
     }
     ~SPlaying()
     {
@@ -60,6 +63,7 @@ struct SPlaying {
     FigureWorld world;
     std::unique_ptr<bench_scene::SEffects> playing;
     std::vector<CQelInstanceEffect*> effects;
+    CQelPLAtomicSorterContainter sorter;
 };
 
 SPlaying& playing()
@@ -81,13 +85,14 @@ void BM_FrameOfEffects(benchmark::State& state)
     std::vector<RwIm3DVertex> corners(kQelEffectMaxVertices);
     const RwV3d camera{20.0f, 10.0f, -30.0f};
     long long allocations = 0;
+    std::size_t drawn = 0;
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
         // As in the client: the update walk (CQelPLVisualManager::UpdateEntities) and then the sorted pass
         // (CQelPLAtomicSorterContainter::RenderList) ask the effects a few places ahead for their memory, one
-        // link of the chain a place (CQelPLEntity::PrefetchAhead). The walk steps each effect; the pass draws
-        // each in turn, which, as its Render does, asks for its parts once more and turns their streaks into
-        // corners.
+        // link of the chain a place (CQelPLEntity::PrefetchAhead). The walk steps each effect in the order the
+        // scene holds them; the pass sorts them by distance from the camera and draws each in that order, which,
+        // as its Render does, asks for its parts once more and turns their streaks into corners.
         const auto present = [](std::size_t) { return true; };
         for (std::ptrdiff_t at = -CQelPLEntity::kPrefetchStages; at < 0; ++at)
             CQelPLEntity::PrefetchAhead(frameEffects, at, present);
@@ -95,21 +100,34 @@ void BM_FrameOfEffects(benchmark::State& state)
             CQelPLEntity::PrefetchAhead(frameEffects, static_cast<std::ptrdiff_t>(i), present);
             benchmark::DoNotOptimize(frameEffects[i]->Update(1.0f / 60.0f));
         }
-        for (std::ptrdiff_t at = -CQelPLEntity::kPrefetchStages; at < 0; ++at)
-            CQelPLEntity::PrefetchAhead(frameEffects, at, present, &CQelPLEntity::PrefetchRenderStage);
-        for (std::size_t i = 0; i < count; ++i) {
-            CQelInstanceEffect* effect = frameEffects[i];
-            CQelPLEntity::PrefetchAhead(frameEffects, static_cast<std::ptrdiff_t>(i), present,
-                                        &CQelPLEntity::PrefetchRenderStage);
-            effect->PrefetchSystems();
-            for (CQelInstanceComponentSystem* system : effect->GetSystems())
-                benchmark::DoNotOptimize(
-                    static_cast<CQelInstanceLineSystem*>(system)->BuildVertices(camera, corners.data()));
+        // The pass's own order: the sorter's lists, far to near, as CQelPLAtomicSorterContainter::Render walks
+        // them.
+        p.sorter.Reset();
+        for (CQelInstanceEffect* effect : frameEffects)
+            p.sorter.Push(PLSORT_ENTITY, effect, &camera);
+        p.sorter.DepthSort();
+        for (const _SPLSortList* list : {p.sorter.GetUnderWater(), p.sorter.GetShoreLine(), p.sorter.GetOverWater()}) {
+            const auto entityAt = [list](std::size_t k) -> const CQelPLEntity* {
+                const _SPLSortData& entry = *list->ppSortData[k];
+                return entry.eType == PLSORT_ENTITY ? static_cast<const CQelPLEntity*>(entry.pData) : nullptr;
+            };
+            for (std::ptrdiff_t at = -CQelPLEntity::kPrefetchStages; at < 0; ++at)
+                CQelPLEntity::PrefetchAhead(list->uiCount, at, entityAt, &CQelPLEntity::PrefetchRenderStage);
+            for (unsigned int i = 0; i < list->uiCount; ++i) {
+                CQelPLEntity::PrefetchAhead(list->uiCount, i, entityAt, &CQelPLEntity::PrefetchRenderStage);
+                auto* effect = static_cast<CQelInstanceEffect*>(list->ppSortData[i]->pData);
+                effect->PrefetchSystems();
+                for (CQelInstanceComponentSystem* system : effect->GetSystems())
+                    benchmark::DoNotOptimize(
+                        static_cast<CQelInstanceLineSystem*>(system)->BuildVertices(camera, corners.data()));
+                ++drawn;
+            }
         }
         allocations += vyr_bench::g_allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["drawn_per_frame"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
     // Twice the effects, twice the time: 4 ms for 2,000.
     state.counters["goal_ms"] = 4.0 * static_cast<double>(count) / 2000.0;
 }

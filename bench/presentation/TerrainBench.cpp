@@ -4,8 +4,9 @@
 // manager's whole update, then the visible sectors drawn), with their median
 // and worst times and the resident memory after the first window, at its
 // highest on the path and at its end; a frame of 200 characters' shadow
-// decals walking over the terrain, night frames of 500 large decals, and a
-// frame of 20,000 plants against the same plants in the fewest draws.
+// decals walking over the terrain, night frames of 500 large decals, a
+// frame of 20,000 plants against the same plants in the fewest draws, and
+// the frames of a walk that reads a grassy field and grows its grass.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -17,7 +18,9 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "bench/ResidentMemory.h"
 
 #include "core/QelCoreApi.h"
+#include "core/QelLoadingController.h"
 #include "engine/RpWorld.h"
 #include "engine/RpWorldObject.h"
 #include "engine/RtPortImage.h"
@@ -44,6 +48,7 @@
 #include "presentation/world/environment/QelPLPlantBatch.h"
 #include "presentation/world/environment/QelPLPlantProperty.h"
 #include "presentation/world/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLRenderState.h"
 #include "presentation/world/environment/QelSectorPlantSet.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "engine/RpAtomic.h"
@@ -98,9 +103,10 @@ struct TerrainEngine {
     bool ok = false;
 };
 
-// The world's files: every field's properties and its four sector records, and the base texture.
+// The world's files: every field's properties and its four sector records, and the base texture; the sectors
+// of the grassy field, if one is named, grow grass of plant set 1 on every tile.
 struct TerrainWorld {
-    TerrainWorld()
+    explicit TerrainWorld(int grassyField = -1)
     {
         static TerrainEngine engine;
         ready = engine.ok;
@@ -115,10 +121,17 @@ struct TerrainWorld {
         vyr::tools::SectorRecord record;
         record.baseTexture = "base";
         vyr::tools::SectorRecordWriter writer(kTilesPerSector);
-        std::vector<std::vector<std::uint8_t>> records;
+        std::vector<std::vector<std::uint8_t>> records, grassy;
         for (int i = 0; i < 4; ++i) {
             record.heightSeed = static_cast<float>(i);
             records.push_back(writer.Bytes(record));
+        }
+        record.plants = {vyr::tools::SectorPlantSet{1, {}}};
+        for (int t = 0; t < kTilesPerSector * kTilesPerSector; ++t)
+            record.plants[0].tiles.push_back(t);
+        for (int i = 0; i < 4; ++i) {
+            record.heightSeed = static_cast<float>(i);
+            grassy.push_back(writer.Bytes(record));
         }
         const std::size_t corner = writer.Offsets().at("heights");
         const float half = static_cast<float>(g_sQelWorldParam.WorldSizeHalf);
@@ -128,7 +141,7 @@ struct TerrainWorld {
             // Each sector's mesh where the sector lies: its first vertex is its corner of largest x, smallest z.
             std::vector<std::uint8_t> sectors;
             for (int i = 0; i < 4; ++i) {
-                std::vector<std::uint8_t> one = records[static_cast<std::size_t>(i)];
+                std::vector<std::uint8_t> one = (f == grassyField ? grassy : records)[static_cast<std::size_t>(i)];
                 const float xs =
                     -half + static_cast<float>(f % kFieldsPerSide) * fieldSize + sectorSize * static_cast<float>(i % 2);
                 const float zs =
@@ -447,23 +460,29 @@ vyr::tools::PropModel PlantBlade()
     return blade;
 }
 
+// Writes the blade's model and plant set 1 of `perTile` blades a tile, clip distance 400, and loads the set.
+bool LoadGrass(CQelPLPropertyContainer& properties, int perTile)
+{
+    const vyr::tools::Bytes model = vyr::tools::PropModelWriter::Clump(PlantBlade());
+    std::filesystem::create_directories("plant");
+    std::ofstream("plant/blade.dff", std::ios::binary)
+        .write(reinterpret_cast<const char*>(model.data()), static_cast<std::streamsize>(model.size()));
+    vyr_property::CPropertyWriter::PlantSet set;
+    set.index = 1;
+    set.name = "grass";
+    set.numMin = set.numMax = perTile;
+    set.models = {"blade.dff"};
+    std::ofstream("plant.xml") << vyr_property::CPropertyWriter::PlantXml("plant\\", "plant\\", "400", {set});
+    CQelPLResoucePackManager::GetInstance()->SetActiveTypeFlags(0);
+    return properties.LoadPlant("plant.xml") == 1;
+}
+
 // The plant entity of one set whose tiles fill the camera's sector and its neighbours, every tile with the
 // same number of blades, gathered for the camera 60 above and 80 behind the start.
 struct PlantField {
     explicit PlantField(TerrainScene& scene, int perTile)
     {
-        const vyr::tools::Bytes model = vyr::tools::PropModelWriter::Clump(PlantBlade());
-        std::filesystem::create_directories("plant");
-        std::ofstream("plant/blade.dff", std::ios::binary)
-            .write(reinterpret_cast<const char*>(model.data()), static_cast<std::streamsize>(model.size()));
-        vyr_property::CPropertyWriter::PlantSet set;
-        set.index = 1;
-        set.name = "grass";
-        set.numMin = set.numMax = perTile;
-        set.models = {"blade.dff"};
-        std::ofstream("plant.xml") << vyr_property::CPropertyWriter::PlantXml("plant\\", "plant\\", "400", {set});
-        CQelPLResoucePackManager::GetInstance()->SetActiveTypeFlags(0);
-        if (properties.LoadPlant("plant.xml") != 1)
+        if (!LoadGrass(properties, perTile))
             return;
         plant.SetProperty(properties.GetProperty(PLENTITY_PLANT, "PLPlant"));
         CQelWorldFieldManager* fields = scene.worldEntity.GetFieldManager();
@@ -484,6 +503,8 @@ struct PlantField {
             plant.OnLoad(pSector);
             sectors.push_back(pSector);
         }
+        // All of it at once, as while the game loads.
+        plant.GrowPending(std::numeric_limits<int>::max());
         plant.Update(CQelPLPlant::kRebuildInterval);
         ready = !sectors.empty();
     }
@@ -674,6 +695,148 @@ void BM_SamePlantsInTheFewestDraws(benchmark::State& state)
     RwFrameDestroy(frame);
 }
 BENCHMARK(BM_SamePlantsInTheFewestDraws)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The grassy world in a scene: the plant entity the world makes, with set 1 of `perTile` blades a tile, and
+// one grassy field east of the first window, which enters it as the camera walks east.
+struct GrassScene {
+    static constexpr int kGrassyField = 2 * kFieldsPerSide + 5;
+
+    explicit GrassScene(int perTile) : world(kGrassyField)
+    {
+        if (!world.ready || !LoadGrass(properties, perTile))
+            return;
+        CQelPLGlobal::Init();
+        if (manager.Create() != 1 || API_PLEffectCreate() != 1 || !CQelPLEntityFreeList::AllocFreeList())
+            return;
+        CQelPLSceneManagerFactory::ActiveSceneManager(&manager);
+        if (!worldEntity.CreateWorld(start))
+            return;
+        manager.AddPLEntity(&worldEntity);
+        plant = dynamic_cast<CQelPLPlant*>(manager.GetPlant());
+        fields = worldEntity.GetFieldManager();
+        camera = std::make_unique<TerrainCamera>(fields->GetWorld());
+        camera->Follow(start);
+        g_SetElapsedTime(kFrame60);
+        fields->Update(start, kFrame60);
+        ready = plant != nullptr && plant->GetPendingTiles() == 0;
+    }
+    ~GrassScene()
+    {
+        camera.reset();
+        if (fields != nullptr)
+            manager.RemovePLEntity(&worldEntity);
+        worldEntity.Destroy();
+        manager.Destroy();
+        CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+        CQelPLEntityFreeList::DeAllocFreeList();
+        properties.Destroy();
+    }
+    // One frame of play at 60 a second: the terrain's update, the plants', then the sectors in view drawn with
+    // their grass.
+    void Frame(const RwV3d& at)
+    {
+        camera->Follow(at);
+        fields->Update(at, kFrame60);
+        plant->Update(kFrame60);
+        RwCamera* pCamera = camera->camera;
+        ++RwEngineInstance->renderFrameCount;
+        if (RwCameraBeginUpdate(pCamera) == nullptr)
+            return;
+        for (int idx : g_vecVisibleSectors)
+            if (CQelWorldSector* pSector = fields->GetSector(idx)) {
+                RpQelWorldSectorRender(pSector->m_pWorldSector);
+                QelWorldSectorPlantRender(pSector->m_pWorldSector);
+            }
+        RwCameraEndUpdate(pCamera);
+        rwgpuPresent();
+        bgfx::noopLogClear();
+    }
+    // The plants the sectors in view draw.
+    int Drawn() const
+    {
+        int n = 0;
+        for (int idx : g_vecVisibleSectors)
+            if (const auto* visible = plant->GetVisible(fields->GetSector(idx)))
+                for (const auto& [name, lists] : *visible)
+                    for (const std::vector<RwMatrix>* list : lists)
+                        n += static_cast<int>(list->size());
+        return n;
+    }
+
+    static constexpr float kFrame60 = 1.0f / 60.0f;
+    TerrainWorld world;
+    CQelPLPropertyContainer properties;
+    CQelPLVisualManager manager;
+    CQelPLWorldEntity worldEntity;
+    const RwV3d start = world.At(2.5f, 2.5f);
+    CQelPLPlant* plant = nullptr;
+    CQelWorldFieldManager* fields = nullptr;
+    std::unique_ptr<TerrainCamera> camera;
+    bool ready = false;
+};
+
+// The frames of a walk east at a field every 60 frames, as the grassy field (four sectors of 256 tiles) enters
+// the window and is read, then standing until its grass has grown: every frame's update and draw, the terrain's
+// and the plants', with the worst of them. Goal: no frame over 16.7 ms at 36 and 72 blades a tile. With
+// at_once the grass grows with its sector, as while the game loads (the loading thread's mutex is up): what
+// a field read in play cost before its plants waited for the frames.
+void BM_FrameThatLoadsAGrassySector(benchmark::State& state)
+{
+    GrassScene scene(static_cast<int>(state.range(0)));
+    if (!scene.ready) {
+        state.SkipWithError("the grassy scene did not start on the no-op renderer");
+        return;
+    }
+    std::recursive_mutex loading;
+    if (state.range(1) != 0)
+        CQelLoadingController::GetInstance().SetMutex(&loading);
+    for (auto _ : state) {
+        std::vector<double> frames;
+        double loading = 0.0, growing = 0.0;
+        int growingFrames = 0, readingFrames = 0;
+        // 150 frames of walking, then standing until nothing waits, and a second more.
+        for (int frame = 0, still = 0; frame < 150 || still < 60; ++frame) {
+            const float t = 2.5f + static_cast<float>(std::min(frame, 150)) / 60.0f;
+            const std::size_t before = scene.plant->GetPendingTiles();
+            const auto begin = std::chrono::steady_clock::now();
+            scene.Frame(scene.world.At(t, 2.5f));
+            const double ms = terrainMs(begin);
+            frames.push_back(ms);
+            const std::size_t after = scene.plant->GetPendingTiles();
+            if (after > before) {
+                loading = std::max(loading, ms);
+                ++readingFrames;
+            }
+            if (before > 0) {
+                growing = std::max(growing, ms);
+                ++growingFrames;
+            }
+            still = frame >= 150 && after == 0 ? still + 1 : 0;
+        }
+        const double worst = *std::max_element(frames.begin(), frames.end());
+        std::sort(frames.begin(), frames.end());
+        state.counters["worst_ms"] = worst;
+        state.counters["median_ms"] = frames[frames.size() / 2];
+        state.counters["worst_reading_ms"] = loading;
+        state.counters["worst_growing_ms"] = growing;
+        state.counters["frames_growing"] = growingFrames;
+        state.counters["frames_over_16_7ms"] =
+            static_cast<double>(frames.end() - std::upper_bound(frames.begin(), frames.end(), 16.7));
+        state.counters["frames_reading_grass"] = readingFrames;
+        state.counters["plants_drawn_at_end"] = scene.Drawn();
+        std::printf("grassy sector, %d blades a tile%s: worst frame %.2f ms (reading %.2f, growing %.2f), %d frames "
+                    "growing, %zu frames over 16.7 ms\n",
+                    static_cast<int>(state.range(0)), state.range(1) != 0 ? " (at once)" : "", worst, loading, growing,
+                    growingFrames,
+                    static_cast<std::size_t>(frames.end() - std::upper_bound(frames.begin(), frames.end(), 16.7)));
+    }
+    CQelLoadingController::GetInstance().SetMutex(nullptr);
+}
+BENCHMARK(BM_FrameThatLoadsAGrassySector)
+    ->ArgsProduct({{36, 72}, {0, 1}})
+    ->ArgNames({"blades", "at_once"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

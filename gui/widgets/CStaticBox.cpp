@@ -91,6 +91,7 @@ void CStaticBox_Generic::UpdateEffectMetrics()
 
 void CStaticBox_Generic::SetOptions(const CComponentOptions& options)
 {
+    Settle();
     static const struct {
         const char* keyword;
         unsigned int bit;
@@ -139,6 +140,9 @@ void CStaticBox_Generic::SetOptions(const CComponentOptions& options)
 
 void CStaticBox_Generic::CreateFont()
 {
+    Settle();
+    // A new font may take the old one's address.
+    m_Drawn.valid = false;
     if (m_pFont)
         g_FontMgr.DeleteGuiFont(m_pFont);
     m_pFont = g_FontMgr.CreateGuiFont(m_strFontName, m_nFontHeight, uint32_t(m_nFontAttribute));
@@ -176,6 +180,7 @@ void CStaticBox_Generic::SetTextSurface(const CRectangle& rect)
         if (m_pTexture)
             g_TextureMgr.DeleteTexture(m_pTexture);
         m_pTexture = g_TextureMgr.CreateTexture(needW, needH);
+        m_Drawn.valid = false;
         PlaneSnapShot& shot = m_TextSurface.m_DrawShot;
         shot.uRed = shot.uGreen = shot.uBlue = 255;
         shot.uAlpha = m_uTextAlpha;
@@ -354,12 +359,56 @@ int CStaticBox_Generic::GetStartY(int n, int j) const
     return yj + I <= availH - F ? I + m_uEffectOffset + yj : 0;
 }
 
+void CStaticBox_Generic::Settle()
+{
+    if (!m_bDrawRequested)
+        return;
+    if (ShowsWhatWouldBeDrawn())
+        m_bDrawRequested = false;
+    else
+        DrawItem();
+}
+
+bool CStaticBox_Generic::ShowsWhatWouldBeDrawn() const
+{
+    const SDrawn& d = m_Drawn;
+    return d.valid && d.texture == m_pTexture && d.font == m_pFont && d.width == m_pOwner->GetWidth() &&
+           d.height == m_pOwner->GetHeight() && d.style == m_uiStyle && d.textColor == m_TextColor &&
+           d.bkColor == m_BkColor && d.effectColor == m_EffectColor && d.bkMode == m_nBkMode &&
+           d.effectMode == m_nEffectMode && d.effectValue == m_nEffectValue && d.marginX == m_nMarginX &&
+           d.marginY == m_nMarginY && d.lineSpace == m_nLineSpace && d.text == m_Text.GetBuffer();
+}
+
+void CStaticBox_Generic::RememberDrawn()
+{
+    SDrawn& d = m_Drawn;
+    d.valid = true;
+    d.text = m_Text.GetBuffer();
+    d.texture = m_pTexture;
+    d.font = m_pFont;
+    d.width = m_pOwner->GetWidth();
+    d.height = m_pOwner->GetHeight();
+    d.style = m_uiStyle;
+    d.textColor = m_TextColor;
+    d.bkColor = m_BkColor;
+    d.effectColor = m_EffectColor;
+    d.bkMode = m_nBkMode;
+    d.effectMode = m_nEffectMode;
+    d.effectValue = m_nEffectValue;
+    d.marginX = m_nMarginX;
+    d.marginY = m_nMarginY;
+    d.lineSpace = m_nLineSpace;
+}
+
 void CStaticBox_Generic::DrawItem()
 {
+    m_bDrawRequested = false;
+    m_Drawn.valid = false;
     if (!m_pTexture)
         return;
     if (!m_pFont) {
         m_pTexture->FillClear();
+        RememberDrawn();
         return;
     }
     // One lock for the clear and every line: each unlock uploads the whole texture.
@@ -387,6 +436,7 @@ void CStaticBox_Generic::DrawItem()
                                  m_nEffectMode, m_EffectColor, m_nEffectValue, m_nBkMode != 0, m_BkColor);
     }
     m_pTexture->UnLock();
+    RememberDrawn();
 }
 
 void CStaticBox_Generic::SetText(const wchar_t* text)
@@ -396,7 +446,7 @@ void CStaticBox_Generic::SetText(const wchar_t* text)
     if (m_nDynamic)
         AdjustRectToString();
     StringDetect();
-    DrawItem();
+    RequestDraw();
 }
 
 void CStaticBox_Generic::AddText(const wchar_t* text)
@@ -408,6 +458,8 @@ void CStaticBox_Generic::AddText(const wchar_t* text)
 
 void CStaticBox_Generic::Clear()
 {
+    m_bDrawRequested = false;
+    m_Drawn.valid = false;
     ReleaseLines();
     m_Text.Clear();
     if (m_pTexture)
@@ -416,9 +468,11 @@ void CStaticBox_Generic::Clear()
 
 void CStaticBox_Generic::Redraw()
 {
+    // Asked for by name: drawn again even if nothing it shows has changed.
+    m_Drawn.valid = false;
     ReleaseLines();
     StringDetect();
-    DrawItem();
+    RequestDraw();
 }
 
 void CStaticBox_Generic::OnMove(int, int)
@@ -520,6 +574,7 @@ void CStaticBox::OnSetOptions(const CComponentOptions& options)
 
 void CStaticBox::OnPaint()
 {
+    m_pImpl->Settle();
     CRectangle clip = GetClippingRect();
     CRectangle* clipping = IsClipped() ? &clip : nullptr;
     for (CSurface& s : m_pImpl->m_Surfaces)
@@ -600,71 +655,89 @@ unsigned int CStaticBox::GetTextColor() const
 
 void CStaticBox::SetTextColor(unsigned int color, int redraw)
 {
+    if (!redraw)
+        m_pImpl->Settle();
     m_pImpl->m_TextColor = color;
     if (redraw)
-        m_pImpl->DrawItem();
+        m_pImpl->RequestDraw();
 }
 
 void CStaticBox::SetBkColor(unsigned int color, int redraw)
 {
+    if (!redraw)
+        m_pImpl->Settle();
     m_pImpl->m_BkColor = color;
     if (redraw)
-        m_pImpl->DrawItem();
+        m_pImpl->RequestDraw();
 }
 
 void CStaticBox::SetEffectColor(unsigned int color, int redraw)
 {
+    if (!redraw)
+        m_pImpl->Settle();
     m_pImpl->m_EffectColor = color;
     if (redraw)
-        m_pImpl->DrawItem();
+        m_pImpl->RequestDraw();
 }
 
 void CStaticBox::SetTextStyle(unsigned int flags, int redraw)
 {
+    if (!redraw)
+        m_pImpl->Settle();
     m_pImpl->m_uiStyle = flags;
     if (redraw)
-        m_pImpl->DrawItem();
+        m_pImpl->RequestDraw();
 }
 
 void CStaticBox::SetLineSpace(int space, int redraw)
 {
+    if (!redraw)
+        m_pImpl->Settle();
     m_pImpl->m_nLineSpace = space;
     if (redraw)
-        m_pImpl->DrawItem();
+        m_pImpl->RequestDraw();
 }
 
 void CStaticBox::SetMargin(int x, int y, int redraw)
 {
+    if (!redraw)
+        m_pImpl->Settle();
     m_pImpl->m_nMarginX = x;
     m_pImpl->m_nMarginY = y;
     m_pImpl->PlaceTextSurface(GetScreenRect());
     if (redraw)
-        m_pImpl->DrawItem();
+        m_pImpl->RequestDraw();
 }
 
 void CStaticBox::SetEffectMode(int mode, int redraw)
 {
+    if (!redraw)
+        m_pImpl->Settle();
     m_pImpl->m_nEffectMode = mode;
     m_pImpl->UpdateEffectMetrics();
     m_pImpl->SetTextSurface(GetScreenRect());
     if (redraw)
-        m_pImpl->DrawItem();
+        m_pImpl->RequestDraw();
 }
 
 void CStaticBox::SetEffectValue(int value, int redraw)
 {
+    if (!redraw)
+        m_pImpl->Settle();
     m_pImpl->m_nEffectValue = value;
     m_pImpl->UpdateEffectMetrics();
     m_pImpl->SetTextSurface(GetScreenRect());
     if (redraw)
-        m_pImpl->DrawItem();
+        m_pImpl->RequestDraw();
 }
 
 void CStaticBox::SetTextAlphaByRatio(unsigned char ratio, int redraw)
 {
+    if (!redraw)
+        m_pImpl->Settle();
     m_pImpl->m_TextSurface.m_DrawShot.uAlpha = uint8_t(float(m_pImpl->m_uTextAlpha) / 255.0f * float(ratio));
     if (redraw)
-        m_pImpl->DrawItem();
+        m_pImpl->RequestDraw();
 }
 
 void CStaticBox::SetDynamicMinSize(int cx, int cy)
@@ -734,10 +807,12 @@ CPos CStaticBox::GetLinePosition(int index) const
 
 const CSurface& CStaticBox::GetTextSurface() const
 {
+    m_pImpl->Settle();
     return m_pImpl->m_TextSurface;
 }
 CTexture* CStaticBox::GetTexture() const
 {
+    m_pImpl->Settle();
     return m_pImpl->m_pTexture;
 }
 CGuiFont* CStaticBox::GetFont() const

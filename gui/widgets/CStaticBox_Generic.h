@@ -43,7 +43,15 @@ public:
     void UpdateEffectMetrics();
     void AdjustRectToString();
     void StringDetect();
+    // Renders the lines into the texture, uploading it once.
     void DrawItem();
+    // Asks for DrawItem: it runs once, when the box is next drawn or its texture read, however many changes
+    // asked for it in between.
+    void RequestDraw() { m_bDrawRequested = true; }
+    // Runs an asked-for DrawItem now: before the box is drawn or read, and before a change that asks for no
+    // drawing of its own (a colour set without redraw, a new font), so that the texture shows what it would
+    // have shown had every change drawn at once.
+    void Settle();
     int GetStartX(int lineWidth) const;
     int GetStartY(int count, int line) const;
     int GetFitWidthToString() const;
@@ -83,9 +91,26 @@ public:
     std::vector<std::unique_ptr<CUniBuffer>> m_SpareLines;
     CUniBuffer m_Text;
     CTexture* m_pTexture = nullptr;
+    bool m_bDrawRequested = false;
     CSlot m_slotSetOptions, m_slotMove, m_slotResize, m_slotSetAlpha, m_slotSetColor;
 
 private:
+    // What the texture shows since its last drawing: a drawing asked for that would make the same is skipped
+    // (a list emptied and filled again with the same rows renders nothing).
+    struct SDrawn {
+        bool valid = false;
+        std::wstring text;
+        const CTexture* texture = nullptr;
+        const CGuiFont* font = nullptr;
+        int width = 0, height = 0;
+        unsigned int style = 0;
+        uint32_t textColor = 0, bkColor = 0, effectColor = 0;
+        int bkMode = 0, effectMode = 0, effectValue = 0, marginX = 0, marginY = 0, lineSpace = 0;
+    };
+    bool ShowsWhatWouldBeDrawn() const;
+    void RememberDrawn();
+
+    SDrawn m_Drawn;
     void ReleaseLines();
     void AppendLine(int from, int to, bool ellipsis);
     int X(int index) const;

@@ -1,8 +1,12 @@
 // qel_fopen: open by Windows-style name, exact letters first, then the
-// spelling found on disk ignoring letter case (with a warning line).
+// spelling found on disk ignoring letter case (with a warning line, once for
+// each name and the spelling it found).
 #include "port/basics/QelFile.h"
 
 #include <cerrno>
+#include <mutex>
+#include <string>
+#include <unordered_set>
 
 #include "port/basics/VyrRegularFile.h"
 #include "port/basics/VyrFs.h"
@@ -18,6 +22,20 @@ FILE* SoloRegular(FILE* f, const char* path)
     std::fclose(f);
     errno = EISDIR;
     return nullptr;
+}
+
+// The data names a file the same way every time it opens it: one line says so, a line an open would flood the
+// log and cost more than the open.
+void AvisarUnaVez(const std::string& mensaje)
+{
+    static std::mutex cerrojo;
+    static std::unordered_set<std::string> dichos;
+    {
+        const std::lock_guard<std::mutex> lock(cerrojo);
+        if (!dichos.insert(mensaje).second)
+            return;
+    }
+    vyr_fs_detail::Aviso(mensaje);
 }
 } // namespace
 
@@ -48,7 +66,7 @@ FILE* qel_fopen(const char* path, const char* mode)
     if (!f && errno == ENOENT)
         f = vyr_fs_detail::AbrirResolviendo(normalizada, mode, resuelta);
     if (f)
-        vyr_fs_detail::Aviso(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");
+        AvisarUnaVez(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");
     return SoloRegular(f, path);
 }
 

@@ -2,10 +2,12 @@
 // never per plant; each model's one clump is moved to every plant it draws.
 #include "presentation/world/environment/QelPLPlant.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
 
+#include "core/QelLoadingController.h"
 #include "core/RwsDebugStream.h"
 #include "engine/RpClump.h"
 #include "engine/RwCamera.h"
@@ -74,29 +76,63 @@ void CQelPLPlant::OnLoad(CQelWorldSector* pSector)
 {
     if (pSector == nullptr)
         return;
+    // While the game loads the player looks at the loading screen (and the sectors mostly come from the loading
+    // thread): the plants grow with their sector. In play they wait for the frames.
+    const bool bLoading = CQelLoadingController::GetInstance().GetMutex() != nullptr;
     for (const auto& pSet : pSector->m_vecPlantSet) {
         LoadResourceSet(pSet->iPlantSetIdx);
-        for (const auto& pObj : pSet->vecPlantObj)
-            OnGenerator(pSector, pSet.get(), pObj->iTileIdx);
-        // The tiles the camera could see from where it stands are baked with their sector, so the frame that
-        // first shows them only draws them; farther ones wait for their first draw, so that fields loaded far
-        // ahead hold no baked grass.
-        const sPLANT_PROP* pProp = m_pProperty != nullptr ? m_pProperty->FindSet(pSet->iPlantSetIdx) : nullptr;
-        const RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
-        const RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
-        if (pProp == nullptr || pFrame == nullptr)
-            continue;
-        const RwV3d eye = RwFrameGetLTM(const_cast<RwFrame*>(pFrame))->pos;
-        const float reach = m_fClipDistance + static_cast<float>(g_sQelWorldParam.WorldSectorTileSize);
         for (const auto& pObj : pSet->vecPlantObj) {
-            const RwV3d c = TileCentre(pSector, pObj->iTileIdx, true);
-            if ((c.x - eye.x) * (c.x - eye.x) + (c.z - eye.z) * (c.z - eye.z) > reach * reach)
-                continue;
-            for (std::size_t j = 0; j < pObj->vecMatrices.size() && j < pProp->vecResourceName.size(); ++j)
-                if (!pObj->vecMatrices[j].empty())
-                    if (RpClump* pClump = ModelOf(pProp->vecResourceName[j]))
-                        BatchOf(pClump, pObj->vecMatrices[j]);
+            const SPendingTile tile{pSector, pSet.get(), pObj->iTileIdx};
+            if (bLoading)
+                GrowTile(tile);
+            else
+                m_Pending.push_back(tile);
         }
+    }
+}
+
+int CQelPLPlant::GrowTile(const SPendingTile& tile)
+{
+    OnGenerator(tile.pSector, tile.pSet, tile.iTile);
+    const sPLANT_PROP* pProp = m_pProperty != nullptr ? m_pProperty->FindSet(tile.pSet->iPlantSetIdx) : nullptr;
+    sSECTOR_PLANT_SET_ATTR::sSECTOR_PLANT_OBJ_ATTR* pObj = nullptr;
+    for (const auto& p : tile.pSet->vecPlantObj)
+        if (p->iTileIdx == tile.iTile)
+            pObj = p.get();
+    if (pProp == nullptr || pObj == nullptr)
+        return 0;
+    // A plant whose terrain query failed cost its query all the same.
+    int cost = std::min(pProp->iNumMin, pProp->iNumMax);
+    int placed = 0;
+    for (const std::vector<RwMatrix>& list : pObj->vecMatrices)
+        placed += static_cast<int>(list.size());
+    cost = std::max(cost, placed);
+    const RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
+    const RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
+    if (pFrame == nullptr)
+        return cost;
+    const RwV3d eye = RwFrameGetLTM(const_cast<RwFrame*>(pFrame))->pos;
+    const float reach = m_fClipDistance + static_cast<float>(g_sQelWorldParam.WorldSectorTileSize);
+    const RwV3d c = TileCentre(tile.pSector, tile.iTile, true);
+    if ((c.x - eye.x) * (c.x - eye.x) + (c.z - eye.z) * (c.z - eye.z) <= reach * reach)
+        for (std::size_t j = 0; j < pObj->vecMatrices.size() && j < pProp->vecResourceName.size(); ++j)
+            if (!pObj->vecMatrices[j].empty())
+                if (RpClump* pClump = ModelOf(pProp->vecResourceName[j]))
+                    BatchOf(pClump, pObj->vecMatrices[j]);
+    return cost;
+}
+
+void CQelPLPlant::GrowPending(int iPlants)
+{
+    // A tile is never split: the first always grows, a later one only when its most plants still fit.
+    for (bool bFirst = true; !m_Pending.empty(); bFirst = false) {
+        const SPendingTile tile = m_Pending.front();
+        const sPLANT_PROP* pProp = m_pProperty != nullptr ? m_pProperty->FindSet(tile.pSet->iPlantSetIdx) : nullptr;
+        const int most = pProp != nullptr ? std::max(pProp->iNumMin, pProp->iNumMax) : 0;
+        if (!bFirst && most > iPlants)
+            return;
+        m_Pending.pop_front();
+        iPlants -= std::max(1, GrowTile(tile));
     }
 }
 
@@ -105,6 +141,7 @@ void CQelPLPlant::OnUnload(CQelWorldSector* pSector)
     if (pSector == nullptr)
         return;
     m_mapVisible.erase(pSector);
+    std::erase_if(m_Pending, [pSector](const SPendingTile& tile) { return tile.pSector == pSector; });
     for (const auto& pSet : pSector->m_vecPlantSet) {
         for (const auto& pObj : pSet->vecPlantObj)
             DropBatches(pObj->vecMatrices);
@@ -216,6 +253,7 @@ void CQelPLPlant::OnGenerator(CQelWorldSector* pSector, sSECTOR_PLANT_SET_ATTR* 
 
 int CQelPLPlant::Update(float fElapsed)
 {
+    GrowPending(kPlantsGrownPerFrame);
     const RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
     const RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
     if (pFrame == nullptr)

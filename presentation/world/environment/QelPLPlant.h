@@ -1,11 +1,15 @@
 // CQelPLPlant: the terrain's grass and small plants. They are not stored:
-// when a sector loads, each tile its plant sets name gets random plants from
-// the set's models; eight times a second the tiles near the camera that pass
+// each tile a loaded sector's plant sets name gets random plants from the
+// set's models, at once while the game loads, and in play a few tiles a
+// frame, so that a sector streamed in while walking costs no long frame;
+// eight times a second the tiles near the camera that pass
 // the clip plane and the frustum are gathered, and the terrain's sector pass
 // draws them, alpha-tested: each tile's plants of a model baked into one
 // batch the first time they are drawn.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -33,6 +37,9 @@ class CQelPLPlant : public CQelPLEntity, public RWS::CEventHandler
 {
 public:
     static constexpr float kRebuildInterval = 0.125f;
+    // In play, the plants grown in one frame: a terrain query each, about 20 us on a desktop core, so about
+    // 3 ms of the frame.
+    static constexpr int kPlantsGrownPerFrame = 160;
 
     CQelPLPlant();
     ~CQelPLPlant() override;
@@ -50,6 +57,11 @@ public:
     void LoadResourceSet(int iIndex);
     void UnloadResourceSet(int iIndex);
     void OnGenerator(CQelWorldSector* pSector, sSECTOR_PLANT_SET_ATTR* pSet, int iTile);
+    // Grows the waiting tiles, oldest first, as many as `iPlants` plants allow (at least one); Update grows
+    // kPlantsGrownPerFrame of them each frame.
+    void GrowPending(int iPlants);
+    // The tiles of loaded sectors whose plants are still to grow.
+    std::size_t GetPendingTiles() const { return m_Pending.size(); }
 
     const std::map<std::string, sQELPLPlantResource>& GetResources() const { return m_mapResource; }
     // The plant lists drawn for a sector, by model; empty when none.
@@ -60,6 +72,16 @@ public:
     const CQelPLPlantBatch* GetBatch(const std::vector<RwMatrix>* pPlants) const;
 
 private:
+    struct SPendingTile {
+        CQelWorldSector* pSector;
+        sSECTOR_PLANT_SET_ATTR* pSet;
+        int iTile;
+    };
+
+    // Generates a tile's plants and, when the camera could see it from where it stands, bakes them, so the
+    // frame that first shows it only draws it; farther tiles wait for their first draw, so that fields loaded
+    // far ahead hold no baked grass. The number of plants it placed.
+    int GrowTile(const SPendingTile& tile);
     // Tile centre on the ground and its place in the sector's grid.
     RwV3d TileCentre(const CQelWorldSector* pSector, int iTile, bool bCentred) const;
     // Drops the batches of a tile's lists, before the lists change or go.
@@ -75,6 +97,7 @@ private:
     std::map<std::string, sQELPLPlantResource> m_mapResource;
     std::map<CQelWorldSector*, std::map<std::string, std::list<const std::vector<RwMatrix>*>>> m_mapVisible;
     std::map<const std::vector<RwMatrix>*, std::unique_ptr<CQelPLPlantBatch>> m_mapBatch;
+    std::deque<SPendingTile> m_Pending;
     float m_fClipDistance = 100.0f;
     float m_fRebuildTime = 1.0f;
 };

@@ -2,7 +2,9 @@
 // alignment, options and the texture the text goes into.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "tests/gui/GuiEngineFixture.h"
 #include "gui/core/CComponentOptions.h"
@@ -42,6 +44,29 @@ protected:
     gui::CStaticBox* Box(int width, int height, unsigned style = 0)
     {
         return new gui::CStaticBox(CRectangle(0, 0, width, height), root.get(), nullptr, style, 0);
+    }
+    // The texels the box's texture holds, read as the renderer would get them.
+    static std::vector<unsigned short> Texels(const gui::CStaticBox& box)
+    {
+        gui::CTexture* texture = box.GetTexture();
+        std::vector<unsigned short> texels;
+        unsigned short* bits = texture != nullptr ? texture->LockWrite() : nullptr;
+        if (bits == nullptr)
+            return texels;
+        for (int y = 0; y < texture->GetHeight(); ++y) {
+            const auto* row = reinterpret_cast<const unsigned short*>(
+                reinterpret_cast<const unsigned char*>(bits) + std::size_t(y) * std::size_t(texture->GetStride()));
+            texels.insert(texels.end(), row, row + texture->GetWidth());
+        }
+        texture->UnLock();
+        return texels;
+    }
+    static bool Blank(const std::vector<unsigned short>& texels)
+    {
+        for (unsigned short t : texels)
+            if (t != 0)
+                return false;
+        return true;
     }
     std::vector<std::wstring> Lines(const gui::CStaticBox& box)
     {
@@ -106,7 +131,10 @@ TEST_F(GuiStaticBox, LinesBreakBetweenWordsAndCutOnlyAWordWiderThanTheLine)
         {"a no-break space keeps two words", L"12\u00A0kolda", L"12\u00A0kol", {L"12\u00A0kol", L"da"}},
         {"a word wider than the line", L"Clasificaci\u00F3n", L"Clasificaci", {L"Clasificaci", L"\u00F3n"}},
         {"then the next word", L"ab Clasificaci\u00F3n", L"Clasificaci", {L"ab", L"Clasificaci", L"\u00F3n"}},
-        {"between ideographs", L"\u65E5\u672C\u8A9E\u306E\u6587", L"\u65E5\u672C\u8A9E", {L"\u65E5\u672C\u8A9E", L"\u306E\u6587"}},
+        {"between ideographs",
+         L"\u65E5\u672C\u8A9E\u306E\u6587",
+         L"\u65E5\u672C\u8A9E",
+         {L"\u65E5\u672C\u8A9E", L"\u306E\u6587"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,8 +156,8 @@ TEST_F(GuiStaticBox, ASizedBoxIsAsWideAsItsWidestBrokenLine)
     gui::CGuiFont* font = gui::g_FontMgr.CreateGuiFont("Default", 90, 0);
     ASSERT_NE(font, nullptr);
     const auto width = [&](const std::wstring& t) { return font->GetTextWSize(t.c_str(), int(t.size())).cx; };
-    auto* box = new gui::CStaticBox(CRectangle(0, 0, width(L"Bienvenido al cam"), 10 * lineHeight), root.get(),
-                                    nullptr, 0, 1);
+    auto* box =
+        new gui::CStaticBox(CRectangle(0, 0, width(L"Bienvenido al cam"), 10 * lineHeight), root.get(), nullptr, 0, 1);
     box->SetText(L"Bienvenido al campo!");
     EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"Bienvenido al", L"campo!"}));
     EXPECT_LE(box->GetWidth(), width(L"Bienvenido al") + 2);
@@ -192,6 +220,59 @@ TEST_F(GuiStaticBox, OptionsSetColoursEffectAndFont)
     EXPECT_EQ(box->GetTextSurface().m_DrawShot.rtRect.left, -2);
     box->SetPosition(10, 10);
     EXPECT_EQ(box->GetTextSurface().m_DrawShot.rtRect.left, 8);
+}
+
+// Changes between two draws render the text once, when it is drawn or read, as the last of them leaves it; a
+// colour set without a redraw stays out of the drawing asked for before it, as if that had been made at once.
+TEST_F(GuiStaticBox, ChangesBetweenDrawsShowTheLastTextInTheColoursItWasAskedWith)
+{
+    gui::CStaticBox* reference = Box(20 * digit, 2 * lineHeight);
+    reference->SetText(L"0123");
+    const std::vector<unsigned short> white = Texels(*reference);
+    ASSERT_FALSE(Blank(white));
+
+    gui::CStaticBox* turned = Box(20 * digit, 2 * lineHeight);
+    turned->SetText(L"9");
+    turned->SetTextColor(0x0000FF, 1);
+    turned->SetText(L"-");
+    turned->SetText(L"0123");
+    turned->SetTextColor(0xFFFFFF, 1);
+    EXPECT_EQ(Texels(*turned), white) << "the last text in the last colour";
+
+    gui::CStaticBox* later = Box(20 * digit, 2 * lineHeight);
+    later->SetText(L"0123");
+    later->SetTextColor(0x0000FF, 0);
+    EXPECT_EQ(Texels(*later), white) << "the colour came after the drawing was asked for, without one of its own";
+    later->Redraw();
+    EXPECT_NE(Texels(*later), white) << "and shows at the next";
+
+    gui::CStaticBox* before = Box(20 * digit, 2 * lineHeight);
+    before->SetTextColor(0x0000FF, 0);
+    before->SetText(L"0123");
+    EXPECT_NE(Texels(*before), white);
+}
+
+// A box emptied and filled again with what it showed renders nothing; Redraw renders whatever it shows.
+TEST_F(GuiStaticBox, AFillWithWhatItShowsRendersNothingAndRedrawRendersAgain)
+{
+    gui::CStaticBox* box = Box(20 * digit, 2 * lineHeight);
+    box->SetText(L"0123");
+    const std::vector<unsigned short> shown = Texels(*box);
+    ASSERT_FALSE(Blank(shown));
+    // Wiped behind the box's back, so that any rendering would show.
+    box->GetTexture()->FillClear();
+    box->SetText(L"-");
+    box->SetText(L"0123");
+    EXPECT_TRUE(Blank(Texels(*box)));
+    box->Redraw();
+    EXPECT_EQ(Texels(*box), shown);
+    // Another text, or the same in another colour, is rendered.
+    box->SetText(L"3210");
+    EXPECT_NE(Texels(*box), shown);
+    box->SetText(L"0123");
+    EXPECT_EQ(Texels(*box), shown);
+    box->SetTextColor(0x00FF00, 1);
+    EXPECT_NE(Texels(*box), shown);
 }
 
 TEST_F(GuiStaticBox, WideFormatTakesWideStrings)

@@ -36,6 +36,21 @@ TEST(QelFile, WrongCaseNameOpensTheFileOnDiskAndWarnsOnce)
     std::fclose(f);
     EXPECT_EQ(err, "[vyr_fs] aviso: ruta con otras mayusculas: '.\\Language\\Local_Data.DAT' -> "
                    "'./language/local_data.dat'\n");
+    // The same name again opens the file without a second line; another wrong spelling has its own.
+    for (int again = 0; again < 2; ++again) {
+        testing::internal::CaptureStderr();
+        FILE* g = qel_fopen(".\\Language\\Local_Data.DAT", "rb");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(ReadAll(g), "local");
+        std::fclose(g);
+    }
+    testing::internal::CaptureStderr();
+    FILE* other = qel_fopen("LANGUAGE\\local_data.dat", "rb");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[vyr_fs] aviso: ruta con otras mayusculas: 'LANGUAGE\\local_data.dat' -> 'language/local_data.dat'\n");
+    ASSERT_NE(other, nullptr);
+    std::fclose(other);
 }
 
 TEST(QelFile, ExactNameOpensWithoutWarning)

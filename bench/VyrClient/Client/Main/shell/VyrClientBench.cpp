@@ -2,7 +2,8 @@
 // StartToFirstFrame: SDL_AppInit (with a data folder already downloaded from
 // nginx on loopback, so the download only checks it) to the first presented
 // frame, the one whose queue pass makes the "LogIn" stage; goal under 0.3 s.
-// The boot that downloads the folder comes first, untimed, and is printed apart.
+// Beside it, downloading:1 times the first boot, into an empty documents
+// folder, which downloads the whole folder first.
 // The resident memory is printed after the start and at the login stage's
 // first frame. FrameLoop: the loop's own cost per frame with
 // nothing to render; goal under 0.5 ms. The resident memory at
@@ -100,19 +101,30 @@ void StartToFirstFrame(benchmark::State& state)
         SDL_Quit();
         std::filesystem::current_path(home);
     };
-    // The first boot downloads the whole folder: another road than a start with current data.
-    const auto downloadStart = std::chrono::steady_clock::now();
-    void* downloaded = bootToFirstFrame();
-    const double downloadMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - downloadStart).count();
-    if (downloaded == nullptr) {
-        nginx.Parar();
-        std::filesystem::remove_all(dir);
-        return;
+    // The first boot downloads the whole folder: another road than a start with current data. The downloading
+    // bench empties the documents folder before each boot, so every one of its boots downloads; the other boots
+    // once untimed first, so its boots only check the data.
+    const bool downloading = state.range(0) != 0;
+    auto emptyDocuments = [&] {
+        std::filesystem::remove_all(dir + "/documentos");
+        std::filesystem::remove_all(dir + "/prefs");
+        std::filesystem::create_directories(dir + "/documentos");
+    };
+    if (!downloading) {
+        void* first = bootToFirstFrame();
+        if (first == nullptr) {
+            nginx.Parar();
+            std::filesystem::remove_all(dir);
+            return;
+        }
+        quit(first);
     }
-    quit(downloaded);
-    std::printf("first boot, downloading the data folder, to its first frame: %.1f ms (not timed below)\n", downloadMs);
     for (auto _ : state) {
+        if (downloading) {
+            state.PauseTiming();
+            emptyDocuments();
+            state.ResumeTiming();
+        }
         void* appstate = bootToFirstFrame();
         if (appstate == nullptr)
             break;
@@ -120,7 +132,8 @@ void StartToFirstFrame(benchmark::State& state)
         quit(appstate);
         state.ResumeTiming();
     }
-    state.counters["goal_ms"] = 300.0;
+    if (!downloading)
+        state.counters["goal_ms"] = 300.0;
     state.counters["rss_first_frame_KiB"] = static_cast<double>(rss);
     state.counters["demo_data_bytes"] = static_cast<double>(m.total);
     std::printf("resident memory after SDL_AppInit: %ld KiB\n", rssInit);
@@ -129,7 +142,7 @@ void StartToFirstFrame(benchmark::State& state)
     nginx.Parar();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartToFirstFrame)->Arg(0)->Arg(1)->ArgName("downloading")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void FrameLoop(benchmark::State& state)
 {
