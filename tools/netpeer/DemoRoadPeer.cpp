@@ -364,7 +364,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
          {"almacen", DemoRoad::Warehouse},
          {"torneo_final", DemoRoad::TournamentFinal},
          {"reajuste", DemoRoad::OptionReroll},
-         {"torneo_previa", DemoRoad::TournamentPreliminary}};
+         {"torneo_previa", DemoRoad::TournamentPreliminary},
+         {"comercio_escritorio", DemoRoad::DesktopTrade}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -422,7 +423,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
               // The avatar's preliminary, while the tournament is on.
-              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}}};
+              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
+              // The trade on the desktop cart, asked from the trader's target panel.
+              {DemoRoad::DesktopTrade, {JumpAct::TraderStands}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -438,6 +441,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
     // On its own the shop road's avatar comes with the money the whole demo has gathered by then.
     if (road == DemoRoad::Shop)
         m_kolda = 750;
+    // Money for the desktop trade's offer.
+    if (road == DemoRoad::DesktopTrade)
+        m_kolda = 300;
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -961,6 +967,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {DisconnectedNfy(kDisconnectedForcedly)};
     case JumpAct::TraderArrives:
         return TraderArrives();
+    case JumpAct::TraderStands:
+        return TraderArrives(false);
     case JumpAct::BankerArrives:
         return BankerArrives();
     // The scramble for the road's dojo, on the chat server: alone, the avatar first joins its guild, the defender.
@@ -1239,7 +1247,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Shop || m_road == DemoRoad::Every)
             if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
                 return shop;
-        if (m_road == DemoRoad::Trade || m_road == DemoRoad::Every)
+        if (m_road == DemoRoad::Trade || m_road == DemoRoad::DesktopTrade || m_road == DemoRoad::Every)
             if (std::vector<Bytes> trade = AnswerTrade(body); !trade.empty())
                 return trade;
         if (m_road == DemoRoad::Trade || m_road == DemoRoad::Warehouse || m_road == DemoRoad::Every)

@@ -686,8 +686,8 @@ void CTradeCart::StartShop(std::uint32_t npc)
     SetMovable(false);
     m_hTargetSerial = npc;
     if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
+        // Beside the shop's own page the cart stays out of sight, and the bags are the page's to open.
         dialogs->OpenDialog(kShopCartDialog, kNone, 0);
-        dialogs->SwitchBag(true);
     }
 }
 
@@ -992,7 +992,9 @@ void CTradeCart::StartTrade(std::uint32_t partner, std::uint8_t partnerFree)
         dialogs->UnRegistDialog(kShopCartDialog);
         dialogs->RegistDialog(kTradeDialog, this, &CTradeCart::SwitchDialog);
         dialogs->OpenDialog(kTradeDialog, partner, 1);
-        dialogs->SwitchBag(true);
+        // The touch trade window picks the items itself; the bags would cover it.
+        if (!MovilEntered())
+            dialogs->SwitchBag(true);
     }
 }
 
