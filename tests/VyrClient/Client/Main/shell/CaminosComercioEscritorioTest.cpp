@@ -1,6 +1,7 @@
 // The desktop trade road: the trader's target panel asks for a duel (declined)
 // and a trade; the cart with his amulet, the potions offered by a right click
-// and shown once the server took them, both acceptances and the amulet in the
+// and shown once the server took them, the money offered through the bag's
+// popup and the cart's money button, both acceptances and the amulet in the
 // basic bag.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
@@ -49,6 +50,14 @@ TEST_F(CaminosDemo, ComercioEscritorio)
     EXPECT_GT(EscritorioPocion(oferta, 152, 172, 184, 204), 60) << "the potions in the right column";
     EXPECT_GT(oferta.Cerca(145, 190, 165, 205, {255, 255, 255, 255}, 60), 8) << "with their count";
     EXPECT_GT(EscritorioJade(oferta, 55, 172, 87, 204), 60) << "beside the amulet";
+    // The basic bag's money popup takes out 100, and the cart's money button offers them to the trader;
+    // the server's confirmation shows them under the avatar's column.
+    EXPECT_EQ(peer.GameBodies(UG_TRADE_KOLDA_UPDATE_REQ),
+              (std::vector<vyr::netpeer::Bytes>{{0x0C, 0x10, 0x00, 0x12, 0, 0, 100, 0, 0, 0}}));
+    const ProcesoPng kolda(dir + "/captura_comercio_escritorio_kolda.png");
+    ASSERT_EQ(kolda.w, 1280) << "captura_comercio_escritorio_kolda.png";
+    const int offered = kolda.Cerca(166, 520, 215, 537, {255, 255, 255, 255}, 90);
+    EXPECT_GT(offered, oferta.Cerca(166, 520, 215, 537, {255, 255, 255, 255}, 90) + 10) << "100 where 0 stood";
     // "Aceptar": one acceptance with the trader's one change counted; both accepted, the amulet in the bag.
     EXPECT_EQ(peer.GameBodies(UG_TRADE_END_REQ),
               (std::vector<vyr::netpeer::Bytes>{{0x0D, 0x10, 0x00, 0x12, 0, 0, 1, 0, 0, 0, 1}}));
