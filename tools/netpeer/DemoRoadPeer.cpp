@@ -391,7 +391,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
-              {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
+              {DemoRoad::Trade, {JumpAct::TraderStands, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               // After the roads whose people arrive ahead of the avatar: its teleports leave the camera right
               // behind the avatar.
