@@ -684,23 +684,12 @@ void CTradeCart::StartShop(std::uint32_t npc)
     m_pBuy->Show(true);
     SetArrowsShown(kLeft, true);
     SetMovable(false);
-    m_hTargetSerial = npc;
-    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
-        // Beside the shop's own page the cart stays out of sight, and the bags are the page's to open.
-        dialogs->OpenDialog(kShopCartDialog, kNone, 0);
-    }
+    OpenCart(kShopCartDialog, npc);
 }
 
 void CTradeCart::EndShop()
 {
-    Clear();
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->CloseDialog(kShopCartDialog, 0);
-    m_uiGiveKolda = 0;
-    m_iPartnerFree = kSlots;
-    m_uiPartnerCounter = 0;
-    m_uiTakeKolda = 0;
-    ClearLocks();
+    CloseCart(kShopCartDialog);
 }
 
 void CTradeCart::RegBuyItemByEvent(int slot, const SVyrEventShop& shop)
@@ -991,34 +980,18 @@ void CTradeCart::StartTrade(std::uint32_t partner, std::uint8_t partnerFree)
     if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
         dialogs->UnRegistDialog(kShopCartDialog);
         dialogs->RegistDialog(kTradeDialog, this, &CTradeCart::SwitchDialog);
-        dialogs->OpenDialog(kTradeDialog, partner, 1);
-        // The touch trade window picks the items itself; the bags would cover it.
-        if (!MovilEntered())
-            dialogs->SwitchBag(true);
     }
+    OpenCart(kTradeDialog, partner);
 }
 
 void CTradeCart::EndTrade()
 {
+    // The concept goes first, so that the closing does not ask the server to cancel once more.
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->RemoveWorldPlayConcept(WORLD_PLAY_TRADE);
-    Clear();
-    ctc::SetOfferedAdjust(0);
+    CloseCart(kTradeDialog);
     m_aGive = {};
     m_aTake = {};
-    m_uiGiveKolda = 0;
-    m_uiTakeKolda = 0;
-    m_uiPartnerCounter = 0;
-    m_iPartnerFree = kSlots;
-    ClearLocks();
-    if (m_pMovil)
-        m_pMovil->Salir();
-    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
-        dialogs->CloseDialog(kTradeDialog, 1);
-        dialogs->UnRegistDialog(kTradeDialog);
-        dialogs->RegistDialog(kShopCartDialog, this, &CTradeCart::SwitchDialog);
-    }
-    Show(false);
 }
 
 void CTradeCart::Accepted(bool mine, const void* flag)
@@ -1172,6 +1145,103 @@ void CTradeCart::ClickDownButton(gui::CComponent* button)
         return;
     if (const sITEM_TBLDAT* record = m_aSlot[side][slot].GetItemTable())
         SubItem(side, slot, 1, record->tblidx);
+}
+
+void CTradeCart::RegGiveItemByPacket(int slot, std::uint32_t itemHandle, std::uint8_t count)
+{
+    if (slot < 0 || slot >= kSlots)
+        return;
+    CQelSobItem* item = ctc::Item(itemHandle);
+    CQelSobItemAttr* attr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
+    CRegularSlotGui& s = m_aSlot[kRight][slot];
+    if (attr && attr->GetItemTbl()) {
+        if (!Logic_IsCanUserTradeItem(attr)) {
+            ctc::Alarm("DST_ITEM_CAN_NOT_TRADE");
+            return;
+        }
+        s.SetSerialType(REGULAR_SLOT_ITEM_SOB);
+        PlaceSlot(kRight, slot);
+        s.SetIcon(itemHandle, count);
+    } else if (s.GetSerial() == kNone) {
+        s.SetSerialType(REGULAR_SLOT_CAPSULE_2);
+        PlaceSlot(kRight, slot);
+        s.SetIcon(itemHandle, 1);
+    }
+    sGiveSlot& give = m_aGive[slot];
+    give.hItem = itemHandle;
+    give.byCount = count;
+    give.byPlace = Logic_WhichBagHasItem(itemHandle);
+    give.byPos = item ? static_cast<std::uint8_t>(item->GetItemSlotIdx()) : 0xFF;
+    m_aSell[slot] = {give.byPlace, give.byPos, 0};
+    if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
+        moves->IconMoveEnd();
+    GreyInBag(slot, true);
+}
+
+void CTradeCart::RegTakeItemByPacket(int slot, std::uint32_t itemHandle, const SItemData* data, std::uint8_t count)
+{
+    if (slot < 0 || slot >= kSlots)
+        return;
+    sTakeSlot& take = m_aTake[slot];
+    take.hItem = itemHandle;
+    take.byCount = count;
+    if (data) {
+        take.uiTblidx = data->itemTblidx;
+        take.bUnidentified = (data->bNeedToIdentify & 1) != 0;
+    }
+    CRegularSlotGui& s = m_aSlot[kLeft][slot];
+    PlaceSlot(kLeft, slot);
+    if (take.bUnidentified || take.uiTblidx == kNone) {
+        s.SetSerialType(REGULAR_SLOT_CAPSULE);
+        s.SetIcon(itemHandle, 1);
+        return;
+    }
+    s.SetSerialType(REGULAR_SLOT_ITEM_TABLE);
+    s.SetIcon(take.uiTblidx, count);
+    m_aBuy[slot].byStack = 0;
+    AddItemCount(kLeft, slot, count, take.uiTblidx);
+}
+
+void CTradeCart::OpenCart(int id, std::uint32_t target)
+{
+    m_hTargetSerial = target;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (!dialogs)
+        return;
+    if (id == kShopCartDialog)
+        dialogs->OpenDialog(kShopCartDialog, kNone, 0);
+    else
+        dialogs->OpenDialog(id, target, 1);
+    // Beside the shop's own page the cart stays out of sight and the bags are that page's; the touch trade
+    // window picks the items itself, and the bags would cover it.
+    if (!dialogs->IsOpenDialog(kNPCShopDialog) && id != kShopCartDialog && !MovilEntered())
+        dialogs->SwitchBag(true);
+}
+
+void CTradeCart::CloseCart(int id)
+{
+    Clear();
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (id == kShopCartDialog) {
+        if (dialogs)
+            dialogs->CloseDialog(kShopCartDialog, 0);
+    } else {
+        ctc::SetOfferedAdjust(0);
+        if (dialogs)
+            dialogs->CloseDialog(id, 1);
+        if (m_pMovil)
+            m_pMovil->Salir();
+        if (dialogs && id == kTradeDialog) {
+            dialogs->UnRegistDialog(kTradeDialog);
+            dialogs->RegistDialog(kShopCartDialog, this, &CTradeCart::SwitchDialog);
+        }
+        Show(false);
+    }
+    m_uiGiveKolda = 0;
+    m_iPartnerFree = kSlots;
+    m_uiPartnerCounter = 0;
+    m_uiTakeKolda = 0;
+    ClearLocks();
 }
 
 // ---- pointer, wheel, paint ----
@@ -1442,34 +1512,8 @@ void CTradeCart::HandleEvents(RWS::CMsg& msg)
     switch (trade.byEventType) {
     case ctc::kAdded: {
         ClearLocks();
-        const int slot = FindSlot(kRight, kNone);
-        if (slot == kNoSlot)
-            return;
-        CQelSobItem* item = ctc::Item(trade.uiValue);
-        CQelSobItemAttr* attr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
-        CRegularSlotGui& s = m_aSlot[kRight][slot];
-        if (attr && attr->GetItemTbl()) {
-            if (!Logic_IsCanUserTradeItem(attr)) {
-                ctc::Alarm("DST_ITEM_CAN_NOT_TRADE");
-                return;
-            }
-            s.SetSerialType(REGULAR_SLOT_ITEM_SOB);
-            PlaceSlot(kRight, slot);
-            s.SetIcon(trade.uiValue, trade.byValue);
-        } else if (s.GetSerial() == kNone) {
-            s.SetSerialType(REGULAR_SLOT_CAPSULE_2);
-            PlaceSlot(kRight, slot);
-            s.SetIcon(trade.uiValue, 1);
-        }
-        sGiveSlot& give = m_aGive[slot];
-        give.hItem = trade.uiValue;
-        give.byCount = trade.byValue;
-        give.byPlace = Logic_WhichBagHasItem(trade.uiValue);
-        give.byPos = item ? static_cast<std::uint8_t>(item->GetItemSlotIdx()) : 0xFF;
-        m_aSell[slot] = {give.byPlace, give.byPos, 0};
-        if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
-            moves->IconMoveEnd();
-        GreyInBag(slot, true);
+        if (const int slot = FindSlot(kRight, kNone); slot != kNoSlot)
+            RegGiveItemByPacket(slot, trade.uiValue, trade.byValue);
         return;
     }
     case ctc::kRemoved:
@@ -1505,27 +1549,8 @@ void CTradeCart::HandleEvents(RWS::CMsg& msg)
     case ctc::kPartnerAdded: {
         ++m_uiPartnerCounter;
         ClearLocks();
-        const int slot = FindSlot(kLeft, kNone);
-        if (slot == kNoSlot)
-            return;
-        sTakeSlot& take = m_aTake[slot];
-        take.hItem = trade.uiValue;
-        take.byCount = trade.byValue;
-        CRegularSlotGui& s = m_aSlot[kLeft][slot];
-        PlaceSlot(kLeft, slot);
-        if (const auto* data = static_cast<const SItemData*>(trade.pExData)) {
-            take.uiTblidx = data->itemTblidx;
-            take.bUnidentified = (data->bNeedToIdentify & 1) != 0;
-        }
-        if (take.bUnidentified || take.uiTblidx == kNone) {
-            s.SetSerialType(REGULAR_SLOT_CAPSULE);
-            s.SetIcon(trade.uiValue, 1);
-            return;
-        }
-        s.SetSerialType(REGULAR_SLOT_ITEM_TABLE);
-        s.SetIcon(take.uiTblidx, trade.byValue);
-        m_aBuy[slot].byStack = 0;
-        AddItemCount(kLeft, slot, trade.byValue, take.uiTblidx);
+        if (const int slot = FindSlot(kLeft, kNone); slot != kNoSlot)
+            RegTakeItemByPacket(slot, trade.uiValue, static_cast<const SItemData*>(trade.pExData), trade.byValue);
         return;
     }
     case ctc::kPartnerRemoved:

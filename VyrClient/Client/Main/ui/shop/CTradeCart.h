@@ -22,6 +22,7 @@
 #include <vector>
 
 class CKey;
+struct SItemData;
 struct CPos;
 class CTradeMovil;
 namespace gui {
@@ -79,6 +80,9 @@ public:
     void ResetCartTexture(eTradeCartTextureType type);
     void Clear();
     void CheckInfoWindow();
+    // Opens the cart as that dialog for the NPC or the partner; closes it, emptied, with its amounts reset.
+    void OpenCart(int id, std::uint32_t target);
+    void CloseCart(int id);
 
     // The avatar's requests, each addressed to the partner; counts and money
     // are held to what the avatar has.
@@ -110,6 +114,9 @@ public:
     // At the shop: a good dropped from the merchant's page, a bag item dropped on the sale side.
     void RegBuyItemByDrag(int slot);
     void RegSellItemByDrag(int slot);
+    // In a trade: the avatar's item the server took into its offer, the partner's item it reported.
+    void RegGiveItemByPacket(int slot, std::uint32_t itemHandle, std::uint8_t count);
+    void RegTakeItemByPacket(int slot, std::uint32_t itemHandle, const SItemData* data, std::uint8_t count);
 
     // Pointer, wheel and painting on the page.
     void OnMouseDown(const CKey& key);

@@ -76,10 +76,11 @@ protected:
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Cost",
-                                          "Sell_Price", "Icon_Name", "Bag_Size"},
-                                         {{"30", "1", "30", "10", "20", "40", "10", "objeto_pocion.png", "0"},
-                                          {"31", "1", "31", "2", "1", "250", "60", "objeto_anillo.png", "0"},
-                                          {"1000", "1", "0", "27", "1", "0", "0", "bolsa.png", "16"}}}));
+                                          "Sell_Price", "Icon_Name", "Bag_Size", "Common_Point", "Duration_Type"},
+                                         {{"30", "1", "30", "10", "20", "40", "10", "objeto_pocion.png", "0", "7", "0"},
+                                          {"31", "1", "31", "2", "1", "250", "60", "objeto_anillo.png", "0", "90", "0"},
+                                          {"32", "1", "32", "2", "1", "500", "0", "objeto_anillo.png", "0", "0", "1"},
+                                          {"1000", "1", "0", "27", "1", "0", "0", "bolsa.png", "16", "0", "0"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = tables.get();
@@ -322,6 +323,37 @@ TEST_F(TradeCartPageTest, InATradeThePagesInputAsksTheServerAndItsColumnFollowsT
     cart.ClickedKoldaButton();
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.packets[0], (PageBytes{0x0C, 0x10, 0x02, 0x0B, 0, 0, 120, 0, 0, 0}));
+}
+
+// The tournament merchant's cart is built from its own scripts and prices its goods in points; a trade
+// right after it rebuilds the ordinary cart and still trades. A good bought for a time never enters it.
+TEST_F(TradeCartPageTest, ATournamentMerchantsCartPricesInPointsAndATradeAfterItRebuildsTheOrdinaryOne)
+{
+    CQelSob* merchant = CQelSLEventGenerator::SobNpcCreate(3, kPageNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    npc.byJob = 36;
+    static_cast<CQelSobNpcAttr*>(merchant->GetSobAttr())->SetNpcTbl(&npc);
+    std::vector<SVyrEventCommercialExtendCommand> timed;
+    sltest::Recorder extend({&g_EventCommercialExtendCommand});
+    extend.onMessage = [&timed](RWS::CMsg& m) {
+        if (m.pData)
+            timed.push_back(*static_cast<const SVyrEventCommercialExtendCommand*>(m.pData));
+    };
+    CVyrEventGenerator::ShopEvent(0, kPageNpc, 0, nullptr, 0, 0, 0, 0);
+    ASSERT_EQ(cart.GetTextureType(), CTradeCart::TEXTURE_TYPE_TOURNAMENT);
+    ASSERT_NE(cart.GetTotalBox(CTradeCart::kLeft), nullptr) << "rebuilt whole";
+    CVyrEventGenerator::ShopEvent(2, kPotionRow, 40, nullptr, 0, 1, 3, 0);
+    EXPECT_EQ(Total(CTradeCart::kLeft), L"21") << "three at seven points";
+    CVyrEventGenerator::ShopEvent(2, 32, 500, nullptr, 0, 5, 1, 0);
+    EXPECT_EQ(cart.Slot(CTradeCart::kLeft, 1).GetSerial(), CTradeCart::kNone) << "a timed good stays out";
+    EXPECT_EQ(timed.size(), 1u) << "its purchase goes to the extension dialog";
+    CVyrEventGenerator::ShopEvent(7, kPageNpc, 0, nullptr, 0, 0, 0, 0);
+
+    StartTrade(12);
+    EXPECT_EQ(cart.GetTextureType(), CTradeCart::TEXTURE_TYPE_NORMAL);
+    EXPECT_TRUE(cart.IsTrading());
+    EXPECT_EQ(CDialogManager::GetInstance()->GetDialog(CTradeCart::kTradeDialog), &cart);
+    Confirmed(kPagePotions, 2);
+    EXPECT_EQ(cart.Slot(CTradeCart::kRight, 0).GetSerial(), kPagePotions) << "the rebuilt page trades";
 }
 
 } // namespace
