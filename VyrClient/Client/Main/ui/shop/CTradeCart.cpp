@@ -29,6 +29,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrShared/VyrWire/CQelBodyWriter.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
@@ -1188,6 +1189,10 @@ void CTradeCart::RegTakeItemByPacket(int slot, std::uint32_t itemHandle, const S
     if (data) {
         take.uiTblidx = data->itemTblidx;
         take.bUnidentified = (data->bNeedToIdentify & 1) != 0;
+        CQelBodyWriter bytes;
+        data->Write(bytes);
+        std::copy_n(bytes.Data(), std::min<std::size_t>(static_cast<std::size_t>(bytes.Size()), take.abyItemData.size()),
+                    take.abyItemData.begin());
     }
     CRegularSlotGui& s = m_aSlot[kLeft][slot];
     PlaceSlot(kLeft, slot);
@@ -1352,12 +1357,11 @@ void CTradeCart::OnMouseMove(int, int x, int y)
         return;
     int state = CInfoWndManager::INFOWND_STATE_NONE;
     void* data = nullptr;
-    static std::wstring text;
     if (side == kRight) {
         if (m_iMode != kShopCartDialog && s.IsOnlyUsableIcon()) {
-            text = DisplayText("DST_TRADE_THE_OTHERS_BAG_NOT_ENOUGH");
+            m_wstrInfoText = DisplayText("DST_TRADE_THE_OTHERS_BAG_NOT_ENOUGH");
             state = CInfoWndManager::INFOWND_STATE_JUST_WTEXT;
-            data = text.data();
+            data = m_wstrInfoText.data();
         } else if (m_iMode != kShopCartDialog && s.GetSerialType() == REGULAR_SLOT_CAPSULE_2) {
             state = CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM;
         } else if (s.GetSerial() != kNone) {
@@ -1367,16 +1371,16 @@ void CTradeCart::OnMouseMove(int, int x, int y)
     } else if (s.GetSerialType() == REGULAR_SLOT_CAPSULE && s.GetSerial() != kNone) {
         state = CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM;
     } else if (s.IsOnlyUsableIcon()) {
-        text = DisplayText("DST_TRADE_YOUR_BAG_NOT_ENOUGH");
+        m_wstrInfoText = DisplayText("DST_TRADE_YOUR_BAG_NOT_ENOUGH");
         state = CInfoWndManager::INFOWND_STATE_JUST_WTEXT;
-        data = text.data();
+        data = m_wstrInfoText.data();
     } else if (s.GetSerial() != kNone) {
         if (m_iMode == kShopCartDialog) {
             state = CInfoWndManager::INFOWND_STATE_TABLE_ITEM;
             data = s.GetItemTable();
         } else {
-            state = CInfoWndManager::INFOWND_STATE_TABLE_ITEM;
-            data = s.GetItemTable();
+            state = CInfoWndManager::INFOWND_STATE_ITEM_DATA;
+            data = m_aTake[slot].abyItemData.data();
         }
     }
     if (state == CInfoWndManager::INFOWND_STATE_NONE) {

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
         std::uint32_t uiTblidx = kNone;
         std::uint8_t byCount = 0;
         bool bUnidentified = false;
+        // The item's record as the server described it, for its information window.
+        std::array<std::uint8_t, 132> abyItemData{};
     };
 
     explicit CTradeCart(const char* name = "TradeCart");
@@ -174,6 +177,7 @@ private:
     std::pair<int, int> ArrowOf(gui::CComponent* button) const;
 
     std::uint8_t m_byInfoSlot = kNoSlot;
+    std::wstring m_wstrInfoText;
     std::pair<int, int> m_pressed{-1, -1};
     gui::CTexture* m_pMoneyIcon = nullptr;
     gui::CButton* m_pExit = nullptr;
