@@ -359,6 +359,12 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         // The carts' refusals.
         {"DST_TRADECART_CANNOT_SELL_ITEM", L"Ese objeto no se puede vender."},
         {"DST_TRADECART_NO_MORE_SLOT", L"El carrito est\u00E1 lleno."},
+        // The trade cart's page.
+        {"DST_NPCSHOP_SHOPINGCART", L"Carrito"},
+        {"DST_TRADECART_BUY", L"Comprar"},
+        {"DST_TRADECART_SELL", L"Vender"},
+        {"DST_TRADE_THE_OTHERS_BAG_NOT_ENOUGH", L"Al otro jugador no le cabe m\u00E1s en las bolsas."},
+        {"DST_TRADE_YOUR_BAG_NOT_ENOUGH", L"No te cabe m\u00E1s en las bolsas."},
         {"DST_NPC_SERVER_MSG_SHUTDOWN_NOTICE", L"El servidor se va a cerrar dentro de poco."},
         {"DST_NPC_SKILL_POINT_RESET_MSG", L"\u00BFDevolver todos los puntos de habilidad?"},
         {"DST_PARTYGUI_ITEM_LOOTING_BY_DICE", L"Objetos a los dados"},

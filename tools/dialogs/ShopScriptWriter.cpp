@@ -65,15 +65,42 @@ bool ShopScriptWriter::WriteWarehouse(const std::string& folder)
 
 bool ShopScriptWriter::WriteTradeCart(const std::string& folder)
 {
-    GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 300, 420);
-    main.Child("staticbox", "stbTitle").Rect(16, 8, 240, 20).Text("font_name", "Default");
-    main.Child("button", "ExitButton").Rect(276, 6, 16, 16);
-    main.Child("button", "SellButton").Rect(160, 380, 110, 26);
-    main.Child("button", "BtnKolda").Rect(30, 380, 110, 26);
-    const GuiScriptWriter empty;
-    return empty.Write(GuiPagePath(folder, "TradeCart.rsr")) && empty.Write(GuiPagePath(folder, "TradeCart.srf")) &&
-           form.Write(GuiPagePath(folder, "TradeCart.frm"));
+    // The ordinary cart and the tournament merchant's, alike but for their page's name.
+    for (const char* name : {"TradeCart", "OskaruTradeCart"}) {
+        const std::string page = std::string(name) + ".srf";
+        GuiScriptWriter surfaces;
+        surfaces.ColourSurface("srfTradeCartBack", 200, 470, 22, 26, 38, 235);
+        surfaces.ColourSurface("srfBuybar", 60, 14, 40, 110, 60);
+        surfaces.ColourSurface("srfSellbar", 44, 14, 150, 60, 40);
+        surfaces.ColourSurface("srfGivebar", 60, 14, 150, 60, 40);
+        surfaces.ColourSurface("srfTakebar", 44, 14, 40, 110, 60);
+        surfaces.ColourSurface("LockSurfaceUp", 84, 6, 90, 90, 110, 150);
+        surfaces.ColourSurface("LockSurfaceCenter", 84, 4, 60, 60, 80, 120);
+        surfaces.ColourSurface("LockSurfaceDown", 84, 6, 90, 90, 110, 150);
+        surfaces.ColourSurface("srfBtnKoldaFoc", 18, 18, 255, 220, 90, 160);
+        for (const char* arrow : {"Up", "Down"}) {
+            const std::string a = std::string("srf") + arrow + "Button";
+            surfaces.ColourSurface(a + "Up", 18, 15, 70, 84, 116);
+            surfaces.ColourSurface(a + "Down", 18, 15, 30, 120, 190);
+            surfaces.ColourSurface(a + "Dis", 18, 15, 40, 40, 48);
+            surfaces.ColourSurface(a + "Focus", 18, 15, 96, 110, 140);
+        }
+        SizedButtonSurfaces(surfaces, 80, 24);
+        SizedButtonSurfaces(surfaces, 16, 16);
+        SizedButtonSurfaces(surfaces, 18, 18);
+        GuiScriptWriter form;
+        auto& main = form.Block("dialog", "dlgMain")
+                         .Rect(0, 0, 200, 470)
+                         .Text("surface_file", page)
+                         .Text("surface", "srfTradeCartBack");
+        SizedButton(main, page.c_str(), "ExitButton", 178, 2, 16, 16).Text("text", "X");
+        SizedButton(main, page.c_str(), "BtnKolda", 111, 404, 18, 18);
+        SizedButton(main, page.c_str(), "BuyButton", 14, 432, 80, 24);
+        SizedButton(main, page.c_str(), "SellButton", 106, 432, 80, 24);
+        if (!surfaces.Write(GuiPagePath(folder, page)) || !form.Write(GuiPagePath(folder, std::string(name) + ".frm")))
+            return false;
+    }
+    return GuiScriptWriter().Write(GuiPagePath(folder, "TradeCart.rsr"));
 }
 
 bool ShopScriptWriter::WriteNPCShop(const std::string& folder, const char* page)

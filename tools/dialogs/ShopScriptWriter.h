@@ -13,8 +13,10 @@ public:
     // "<page>.rsr" and "<page>.srf" (empty) and "<page>.frm": the tabs, the
     // six item panels, the page, repair, identify and exit buttons.
     static bool WriteNPCShop(const std::string& folder, const char* page);
-    // "TradeCart.rsr" and "TradeCart.srf" (empty) and "TradeCart.frm": the
-    // title, the exit, accept and money buttons.
+    // "TradeCart.srf" and ".frm", and the tournament merchant's
+    // "OskaruTradeCart" pair: the cart's back, its exit, money, buy and
+    // sell buttons, and the surfaces the cart takes itself (column bars,
+    // acceptance locks, count arrows, the money button's focus).
     static bool WriteTradeCart(const std::string& folder);
     // "WarehouseBar.srf" and ".frm": the warehouse bar's page buttons, its
     // all and exit buttons; "Warehouse.frm" (on the 16-slot bag's surfaces)

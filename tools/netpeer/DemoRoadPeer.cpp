@@ -366,7 +366,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
          {"torneo_final", DemoRoad::TournamentFinal},
          {"reajuste", DemoRoad::OptionReroll},
          {"torneo_previa", DemoRoad::TournamentPreliminary},
-         {"mejora_escritorio", DemoRoad::UpgradeDesktop}};
+         {"mejora_escritorio", DemoRoad::UpgradeDesktop},
+         {"comercio_escritorio", DemoRoad::DesktopTrade}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -392,7 +393,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
-              {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
+              {DemoRoad::Trade, {JumpAct::TraderStands, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               // After the roads whose people arrive ahead of the avatar: its teleports leave the camera right
               // behind the avatar.
@@ -426,7 +427,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // The avatar's preliminary, while the tournament is on.
               {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
               // The upgrade at the smith's desktop window, and his going.
-              {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}}};
+              {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}},
+              // The trade on the desktop cart, asked from the trader's target panel.
+              {DemoRoad::DesktopTrade, {JumpAct::TraderStands}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -442,6 +445,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
     // On its own the shop road's avatar comes with the money the whole demo has gathered by then.
     if (road == DemoRoad::Shop)
         m_kolda = 750;
+    // Money for the desktop trade's offer.
+    if (road == DemoRoad::DesktopTrade)
+        m_kolda = 300;
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -976,6 +982,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {DisconnectedNfy(kDisconnectedForcedly)};
     case JumpAct::TraderArrives:
         return TraderArrives();
+    case JumpAct::TraderStands:
+        return TraderArrives(false);
     case JumpAct::BankerArrives:
         return BankerArrives();
     // The scramble for the road's dojo, on the chat server: alone, the avatar first joins its guild, the defender.
@@ -1254,7 +1262,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Shop || m_road == DemoRoad::Every)
             if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
                 return shop;
-        if (m_road == DemoRoad::Trade || m_road == DemoRoad::Every)
+        if (m_road == DemoRoad::Trade || m_road == DemoRoad::DesktopTrade || m_road == DemoRoad::Every)
             if (std::vector<Bytes> trade = AnswerTrade(body); !trade.empty())
                 return trade;
         if (m_road == DemoRoad::Trade || m_road == DemoRoad::Warehouse || m_road == DemoRoad::Every)

@@ -37,7 +37,7 @@ enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, 
                       Altar, Dojo, Exchange, Scramble,
                       TournamentKnockOut, Dice, Warehouse,
                       TournamentFinal,
-                      OptionReroll, TournamentPreliminary, UpgradeDesktop };
+                      OptionReroll, TournamentPreliminary, UpgradeDesktop, DesktopTrade };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -168,7 +168,8 @@ private:
     std::vector<Bytes> ExchangerArrives();
     std::vector<Bytes> AnswerExchange(const Bytes& body);
     // The trade road's trader beside the avatar with his ask, and the trade (TradePackets.cpp).
-    std::vector<Bytes> TraderArrives();
+    // With the ask, or standing there to be asked (the desktop trade road asks him from his target panel).
+    std::vector<Bytes> TraderArrives(bool asks = true);
     std::vector<Bytes> AnswerTrade(const Bytes& body);
     // Its banker, and the warehouse he keeps.
     std::vector<Bytes> BankerArrives();
@@ -215,6 +216,7 @@ private:
         RankMatchFinishes,    // the stage and the match end, the avatar the winner
         PointShopOpens,       // the point shop opens with the avatar's balance
         TraderArrives,        // the trade road's player ahead of the avatar asks to trade
+        TraderStands,         // the desktop trade road's player ahead of the avatar, to be asked
         BankerArrives,        // the trade road's banker ahead of the avatar
         NoticesShown,         // an operator's notice and an emergency broadcast
         DisconnectNotice,     // the server says why it closes the game connection, and closes it
@@ -309,6 +311,7 @@ private:
     std::atomic<bool> m_bUpgradeDone{false};  // the smith upgraded the sword: he may leave
     struct TradeDesk {
         std::vector<std::uint32_t> offered; // the avatar's items the server confirmed into the trade
+        std::uint32_t kolda = 0;             // the money the avatar offers in it
         std::vector<ItemRecord> stored;     // what the avatar keeps in the banker's warehouse
     };
     TradeDesk m_trade; // under m_mutex

@@ -4,6 +4,7 @@
 // the offers in the bags, and the trader walks off.
 #include "tools/netpeer/TradePackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrFreeBattlePackets.h"
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
@@ -45,6 +46,30 @@ Bytes TradeAddNfy(std::uint32_t item, std::uint32_t tblidx, std::uint8_t count)
     p.sItem.byCurrentDurability = 100;
     p.sItem.abyOptionSet.bytes.fill(0xFF);
     p.byCount = count;
+    return Wire(p);
+}
+
+Bytes TradeStartRes(std::uint16_t result, std::uint32_t partner, std::uint8_t partnerFree)
+{
+    sGU_TRADE_START_RES p;
+    p.hTarget = partner;
+    p.wResultCode = result;
+    p.byEmptyInven = partnerFree;
+    return Wire(p);
+}
+
+Bytes TradeKoldaUpdateRes(std::uint16_t result, std::uint32_t offered)
+{
+    sGU_TRADE_KOLDA_UPDATE_RES p;
+    p.dwKolda = offered;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes FreeBattleChallengeRes(std::uint16_t result)
+{
+    sGU_FREEBATTLE_CHALLENGE_RES p;
+    p.wResultCode = result;
     return Wire(p);
 }
 
@@ -168,10 +193,12 @@ std::optional<Layout> TradeRequest(const Bytes& body)
 }
 
 constexpr std::uint8_t kTradeBag = 1, kTradeBagSlots = 16;
+// The money update's reason that settles the money a trade held back.
+constexpr std::uint8_t kTradeSettled = 3;
 
 } // namespace
 
-std::vector<Bytes> DemoRoadPeer::TraderArrives()
+std::vector<Bytes> DemoRoadPeer::TraderArrives(bool asks)
 {
     std::array<float, 3> at{}, way{};
     {
@@ -188,6 +215,8 @@ std::vector<Bytes> DemoRoadPeer::TraderArrives()
     trader.position[0] = at[0] + fx * kAhead + fz * kLeft;
     trader.position[1] = at[1];
     trader.position[2] = at[2] + fz * kAhead - fx * kLeft;
+    if (!asks)
+        return {PlayerCreate(trader, 1, u"Tarek", 8.0f)};
     return {PlayerCreate(trader, 1, u"Tarek", 8.0f), TradeOkReq(kTrader)};
 }
 
@@ -257,6 +286,20 @@ std::vector<Bytes> DemoRoadPeer::AnswerBank(const Bytes& body)
 
 std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
 {
+    // Asked from his target panel, he takes it at once and offers his amulet.
+    if (const auto ask = TradeRequest<sUG_TRADE_START_REQ>(body); ask && ask->hTarget == kTrader)
+        return {TradeStartRes(kItemOk, kTrader, kTraderFreeSlots),
+                TradeAddNfy(kTraderAmulet, kAmuletRow, kAmuletCount)};
+    // A duel he declines: the avatar's ask goes back refused.
+    if (const auto duel = TradeRequest<sUG_FREEBATTLE_CHALLENGE_REQ>(body); duel && duel->hTarget == kTrader)
+        return {FreeBattleChallengeRes(kDuelDeclined)};
+    if (const auto money = TradeRequest<sUG_TRADE_KOLDA_UPDATE_REQ>(body); money && money->hTarget == kTrader) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (money->dwKolda > m_kolda)
+            return {TradeKoldaUpdateRes(501, m_trade.kolda)};
+        m_trade.kolda = money->dwKolda;
+        return {TradeKoldaUpdateRes(kItemOk, m_trade.kolda)};
+    }
     if (const auto ok = TradeRequest<sUG_TRADE_OK_REQ>(body); ok && ok->handle == kTrader) {
         if (ok->byOK != 1)
             return {ObjectDestroy(kTrader)};
@@ -293,6 +336,12 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
         m_items.erase(held);
     }
     m_trade.offered.clear();
+    // The money offered goes to him; the avatar's new sum settles what the client held back.
+    if (m_trade.kolda > 0) {
+        const std::uint32_t left = m_kolda -= m_trade.kolda;
+        m_trade.kolda = 0;
+        replies.push_back(CharUpdateKolda(left, false, kTradeSettled));
+    }
     std::uint8_t pos = 0;
     while (pos < kTradeBagSlots && ItemAt(kTradeBag, pos))
         ++pos;

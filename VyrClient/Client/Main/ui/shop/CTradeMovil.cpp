@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -490,7 +491,9 @@ void CTradeMovil::OnMas(gui::CComponent*)
 
 std::uint32_t CTradeMovil::KoldaMaxima()
 {
-    return Logic_GetKolda();
+    // The money shown leaves the standing offer out.
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return Logic_GetKolda() - static_cast<std::uint32_t>(global ? global->GetAdjustKoldaInfo()->GetAdjustKolda(0) : 0);
 }
 
 void CTradeMovil::OnKolda(gui::CComponent*)

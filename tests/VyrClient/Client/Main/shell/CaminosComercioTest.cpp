@@ -1,10 +1,12 @@
-// The trade road: the trader's ask answered, the touch trade window with
+// The trade road: the trade asked from the trader's target panel, the touch trade window with
 // both offers, the requests the server read (the answer, the offer, the
 // acceptance), and the amulet in the touch inventory after the swap; then
 // the banker's touch warehouse, the amulet stored and the visit ended.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include "tools/netpeer/TradePackets.h"
+
+#include <algorithm>
 
 namespace {
 // The amulet's violet stone in a cell or icon of the screen.
@@ -34,10 +36,15 @@ TEST_F(CaminosDemo, Comercio)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Trade);
     AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "comercio"));
-    // The ask taken: a yes to the trader.
-    const std::vector<vyr::netpeer::Bytes> answers = peer.GameBodies(UG_TRADE_OK_REQ);
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0], (vyr::netpeer::Bytes{0x08, 0x10, 0x00, 0x12, 0, 0, 1}));
+    // The trade asked from the trader's target panel, and no ask of his to answer.
+    const std::vector<vyr::netpeer::Bytes> asks = peer.GameBodies(UG_TRADE_START_REQ);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0], (vyr::netpeer::Bytes{0x07, 0x10, 0x00, 0x12, 0, 0}));
+    EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_REQ).empty());
+    const std::vector<std::string> requests = peer.Requests();
+    const auto asked = std::find_if(requests.begin(), requests.end(),
+                                    [](const std::string& r) { return r.find("opcode 4103 ") != std::string::npos; });
+    EXPECT_NE(asked, requests.end()) << "the peer read the trade's start request";
     // The touch trade window at (20, 12), 1240 x 696: its title in orange, the trader's amulet first in
     // his column, nothing yet in the avatar's.
     const ProcesoPng ventana(dir + "/captura_comercio_ventana.png");

@@ -1,0 +1,74 @@
+// The desktop trade road: the trader's target panel asks for a duel (declined)
+// and a trade; the cart with his amulet, the potions offered by a right click
+// and shown once the server took them, the money offered through the bag's
+// popup and the cart's money button, both acceptances and the amulet in the
+// basic bag.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include "tools/netpeer/TradePackets.h"
+
+namespace {
+int EscritorioJade(const ProcesoPng& png, int x0, int y0, int x1, int y1)
+{
+    return png.Cerca(x0, y0, x1, y1, {170, 70, 200, 255}, 40);
+}
+
+int EscritorioPocion(const ProcesoPng& png, int x0, int y0, int x1, int y1)
+{
+    return png.Cerca(x0, y0, x1, y1, {206, 36, 48, 255}, 40);
+}
+} // namespace
+
+TEST_F(CaminosDemo, ComercioEscritorio)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::DesktopTrade);
+    AlTamanoDelDemo();
+    ASSERT_TRUE(Jugar(peer, "comercio_escritorio"));
+    // The target panel's menu: the duel asked of the trader, then the trade.
+    EXPECT_EQ(peer.GameBodies(UG_FREEBATTLE_CHALLENGE_REQ),
+              (std::vector<vyr::netpeer::Bytes>{{0x02, 0x10, 0x00, 0x12, 0, 0}}));
+    EXPECT_EQ(peer.GameBodies(UG_TRADE_START_REQ), (std::vector<vyr::netpeer::Bytes>{{0x07, 0x10, 0x00, 0x12, 0, 0}}));
+    EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_REQ).empty()) << "the avatar asked, nobody asked it";
+    // The cart at (37, 115): the amulet in the left column's first slot, the right column empty.
+    const ProcesoPng carro(dir + "/captura_comercio_escritorio_carro.png");
+    ASSERT_EQ(carro.w, 1280) << "captura_comercio_escritorio_carro.png";
+    EXPECT_GT(carro.Cerca(37, 115, 237, 585, {22, 26, 38, 255}, 12), 40000) << "the cart's page";
+    EXPECT_GT(EscritorioJade(carro, 55, 172, 87, 204), 60) << "his amulet";
+    EXPECT_EQ(EscritorioPocion(carro, 152, 172, 226, 204), 0) << "nothing offered yet";
+    // The right click on the potions offers the whole stack of ten to the trader.
+    const std::vector<vyr::netpeer::Bytes> offers = peer.GameBodies(UG_TRADE_ADD_REQ);
+    ASSERT_EQ(offers.size(), 1u);
+    ASSERT_EQ(offers[0].size(), 11u);
+    EXPECT_EQ((vyr::netpeer::Bytes(offers[0].begin() + 2, offers[0].begin() + 6)),
+              (vyr::netpeer::Bytes{0x00, 0x12, 0, 0}));
+    EXPECT_EQ(offers[0][10], 10);
+    const ProcesoPng oferta(dir + "/captura_comercio_escritorio_oferta.png");
+    ASSERT_EQ(oferta.w, 1280) << "captura_comercio_escritorio_oferta.png";
+    EXPECT_GT(EscritorioPocion(oferta, 152, 172, 184, 204), 60) << "the potions in the right column";
+    EXPECT_GT(oferta.Cerca(145, 190, 165, 205, {255, 255, 255, 255}, 60), 8) << "with their count";
+    EXPECT_GT(EscritorioJade(oferta, 55, 172, 87, 204), 60) << "beside the amulet";
+    // The basic bag's money popup takes out 100, and the cart's money button offers them to the trader;
+    // the server's confirmation shows them under the avatar's column.
+    EXPECT_EQ(peer.GameBodies(UG_TRADE_KOLDA_UPDATE_REQ),
+              (std::vector<vyr::netpeer::Bytes>{{0x0C, 0x10, 0x00, 0x12, 0, 0, 100, 0, 0, 0}}));
+    const ProcesoPng kolda(dir + "/captura_comercio_escritorio_kolda.png");
+    ASSERT_EQ(kolda.w, 1280) << "captura_comercio_escritorio_kolda.png";
+    const int offered = kolda.Cerca(166, 520, 215, 537, {255, 255, 255, 255}, 90);
+    EXPECT_GT(offered, oferta.Cerca(166, 520, 215, 537, {255, 255, 255, 255}, 90) + 10) << "100 where 0 stood";
+    // "Aceptar": one acceptance with the trader's one change counted; both accepted, the amulet in the bag.
+    EXPECT_EQ(peer.GameBodies(UG_TRADE_END_REQ),
+              (std::vector<vyr::netpeer::Bytes>{{0x0D, 0x10, 0x00, 0x12, 0, 0, 1, 0, 0, 0, 1}}));
+    EXPECT_TRUE(peer.GameBodies(UG_TRADE_CANCEL_REQ).empty());
+    const ProcesoPng fin(dir + "/captura_comercio_escritorio_fin.png");
+    ASSERT_EQ(fin.w, 1280) << "captura_comercio_escritorio_fin.png";
+    EXPECT_EQ(EscritorioJade(fin, 37, 115, 237, 585), 0) << "the cart closed";
+    EXPECT_GT(EscritorioJade(fin, 1108, 450, 1142, 484), 60) << "the amulet in the basic bag";
+    EXPECT_EQ(EscritorioPocion(fin, 1090, 420, 1280, 620), 0) << "the potions given";
+    // The road ends with the bags shut and nothing targeted.
+    const ProcesoPng ultimo(dir + "/captura_fin.png");
+    ASSERT_EQ(ultimo.w, 1280) << "captura_fin.png";
+    EXPECT_EQ(EscritorioJade(ultimo, 1090, 260, 1280, 620), 0) << "the bags closed";
+}
