@@ -126,6 +126,7 @@ constexpr std::uint8_t kTourneyMinorRule = 8; // and of this one a tournament pr
 constexpr std::uint8_t kTourneyMajorRule = 9; // and a tournament knock-out match's
 constexpr std::uint8_t kTimeQuestRule = 6;     // and a time-machine quest's world
 constexpr std::uint32_t kDemoTimeQuest = 1;    // Aldo's time-machine quest record
+constexpr float kDemoDirectionAhead = 20.0f; // how far ahead of the avatar the direction road points
 constexpr std::uint8_t kTourneyFinalRule = 10; // and a tournament final's
 constexpr std::uint8_t kScrambleRule = 3;      // and a dojo's, the scramble's battlefield
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
@@ -364,7 +365,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
          {"almacen", DemoRoad::Warehouse},
          {"torneo_final", DemoRoad::TournamentFinal},
          {"reajuste", DemoRoad::OptionReroll},
-         {"torneo_previa", DemoRoad::TournamentPreliminary}};
+         {"torneo_previa", DemoRoad::TournamentPreliminary},
+         {"indicador", DemoRoad::Direction}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -422,7 +424,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
               // The avatar's preliminary, while the tournament is on.
-              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}}};
+              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
+              {DemoRoad::Direction, {JumpAct::DirectionShown}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -587,6 +590,13 @@ void DemoRoadPeer::EndTourneyWatch()
     Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
     Push(ObjectDestroy(kDemoTourneyBlue), Game);
     Push(ObjectDestroy(kDemoTourneyRed), Game);
+}
+
+void DemoRoadPeer::TourneyRoundEnds()
+{
+    // At rest the tournament keeps no entry; announced again, it then opens its entries.
+    for (const std::uint8_t state : {5, 6, 8})
+        Push(TolvarUpdateStateNfy(state), Game);
 }
 
 void DemoRoadPeer::TourneyFightStarts()
@@ -986,6 +996,14 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {ItemCreate({.handle = kDemoGamblePrize, .tblidx = kPotion, .place = kMainBag, .pos = kDemoGamblePrizePos},
                            false),
                 ShopGambleBuyRes(500, 0, kDemoGamblePrize)};
+    case JumpAct::DirectionShown: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::array<float, 3>& at = m_jumpedAt;
+        const std::array<float, 3>& way = m_jumpedFacing;
+        const float across = std::hypot(way[0], way[2]);
+        const float ahead = across > 0.0f ? kDemoDirectionAhead / across : 0.0f;
+        return {DirectionIndicateNfy(1, at[0] + way[0] * ahead, at[1], at[2] + way[2] * ahead)};
+    }
     case JumpAct::TournamentOpens:
         return {TolvarStateInfoNfy()};
     case JumpAct::TournamentEnds:

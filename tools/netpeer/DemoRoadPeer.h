@@ -37,7 +37,7 @@ enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, 
                       Altar, Dojo, Exchange, Scramble,
                       TournamentKnockOut, Dice, Warehouse,
                       TournamentFinal,
-                      OptionReroll, TournamentPreliminary };
+                      OptionReroll, TournamentPreliminary, Direction };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -89,6 +89,9 @@ public:
     // back to the open world, its fighters gone.
     void TourneyWatchStarts();
     void EndTourneyWatch();
+    // The adult tournament at rest (its state 5, which clears the avatar's entry and closes its windows),
+    // then announced (6) and open (8) again, its entries open.
+    void TourneyRoundEnds();
     // The avatar's own knock-out match in its arena: the rival, both teams and the first stage; once
     // seen, back to the open world, the rival gone.
     void TourneyFightStarts();
@@ -238,6 +241,7 @@ private:
         ScrambleJoined,        // the avatar enters the scramble's dojo world; once it stands there the battle starts
         TournamentFinalFought, // the avatar's final: into its arena
         StallOwnerSits,        // the shops road's Mira at her open stall ahead of the avatar
+        DirectionShown,        // the direction indicator points at a place 20 units ahead of the avatar
     };
     struct Pushed {
         Bytes body;
