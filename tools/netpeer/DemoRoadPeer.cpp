@@ -141,6 +141,9 @@ constexpr std::uint16_t kDemoErrandQuest = 1203;
 constexpr std::uint32_t kDemoQuestLetter = 270;
 constexpr std::uint32_t kDemoTimedQuestLeft = 4000;
 constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .direction = {0, 0, -1}};
+// The combat road's second monster, which follows the avatar to within 2 units.
+constexpr std::uint32_t kDemoFollower = 0x62;
+constexpr float kDemoFollowRange = 2.0f;
 // Another player twelve units ahead of the avatar, facing it; when the
 // avatar first turns it walks four units off to the other side, and it
 // leaves with the fallen monster.
@@ -381,7 +384,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // shows it, before any road has turned the camera.
               {DemoRoad::Upgrade, {JumpAct::SmithArrives, JumpAct::SealerArrives, JumpAct::SealerLeaves}},
               {DemoRoad::Walk, {JumpAct::Nothing}},
-              {DemoRoad::Combat, {JumpAct::FallenLeave}},
+              {DemoRoad::Combat, {JumpAct::FallenLeave, JumpAct::FollowerArrives, JumpAct::FollowerLeaves}},
               {DemoRoad::Vehicle, {JumpAct::Vehicle}},
               {DemoRoad::Talk, {JumpAct::GMStart, JumpAct::GMEnd, JumpAct::Broadcast}},
               {DemoRoad::Errand, {JumpAct::Offer}},
@@ -786,6 +789,22 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     // The fallen and the other player leave (the client has pictured the body's whole fade by then).
     case JumpAct::FallenLeave:
         return {ObjectDestroy(kDemoMonster.handle), ObjectDestroy(kDemoPlayer.handle)};
+    // Well ahead on the right, on dry ground, facing the avatar; its follow waits for the avatar's first step.
+    case JumpAct::FollowerArrives: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::array<float, 3>& at = m_jumpedAt;
+        const std::array<float, 3>& way = m_jumpedFacing;
+        const float across = std::hypot(way[0], way[2]);
+        const float fx = across > 0.0f ? way[0] / across : 0.0f, fz = across > 0.0f ? way[2] / across : 1.0f;
+        m_follower = {.handle = kDemoFollower,
+                      .position = {at[0] - 7.0f * fz + 7.0f * fx, at[1], at[2] + 7.0f * fx + 7.0f * fz},
+                      .direction = {0.71f * fz - 0.71f * fx, 0.0f, -0.71f * fx - 0.71f * fz}};
+        m_bFollowerWaits = true;
+        return {MonsterCreate(m_follower, 1, 4.0f)};
+    }
+    case JumpAct::FollowerLeaves:
+        m_bFollowerWaits = false;
+        return {ObjectDestroy(kDemoFollower)};
     case JumpAct::Vehicle:
         return {ItemCreate({.handle = kDemoCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kCapsulePos}, false),
                 ItemCreate({.handle = kDemoFuel,
@@ -1328,8 +1347,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The ride ends on the player's second drive, however long the first took.
         if (Exactly<sUG_VEHICLE_DIRECT_PLAY_CANCEL_NFY>(body))
             m_bRiding = true;
-        // A step on foot plays the scene when it is armed: after the ride, and again after the first scene.
         const auto step = Exactly<sUG_CHAR_MOVE>(body);
+        // The combat road's follower follows the avatar as it walks off; the client keeps it following.
+        if (step && step->byMoveKey != 0 && m_bFollowerWaits.exchange(false)) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            return {CharFollowMove(m_follower, kDemoAvatar, kDemoFollowRange)};
+        }
+        // A step on foot plays the scene when it is armed: after the ride, and again after the first scene.
         if (step && step->byMoveKey != 0 && !m_bRiding && m_bSceneArmed.exchange(false)) {
             return {CharDirectPlay(kDemoScene, kSceneSkippable)};
         }

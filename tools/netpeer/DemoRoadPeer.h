@@ -242,6 +242,8 @@ private:
         TournamentFinalFought, // the avatar's final: into its arena
         StallOwnerSits,        // the shops road's Mira at her open stall ahead of the avatar
         DirectionShown,        // the direction indicator points at a place 20 units ahead of the avatar
+        FollowerArrives,       // a monster well ahead of the avatar, which follows it once it walks
+        FollowerLeaves,
     };
     struct Pushed {
         Bytes body;
@@ -264,6 +266,8 @@ private:
     std::atomic<bool> m_bDoorOpened{false};   // the door opens once
     std::atomic<bool> m_bBagsScratched{false}; // the bags' road scratches the avatar once
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
+    std::atomic<bool> m_bFollowerWaits{false};  // the follower follows the avatar's next step
+    ObjectPlacement m_follower{};               // where it stood (under m_mutex)
     std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
     std::atomic<bool> m_bRiding{false};       // the mount show has ended
     std::atomic<bool> m_bRideDriving{false};  // a drive forward is under way
