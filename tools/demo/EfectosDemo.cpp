@@ -202,6 +202,31 @@ EffectSpec MarcaMision(const char* nombre, const unsigned char (&color)[3])
     return efecto;
 }
 
+// The direction indicator's two marks, both held until the client takes them down: at the character a
+// short stream of lights flowing along its at axis (the way to go), and on the point a column of lights.
+EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> donde,
+                     std::array<float, 3> hacia, float tamano)
+{
+    EffectPartHeader siempre;
+    siempre.eternity = 1;
+    siempre.destBlend = 6;
+    siempre.position = donde;
+    EffectParticles luces;
+    luces.texture = "demo_fx_dot";
+    luces.maxParticles = 48;
+    luces.gap = 0.03f;
+    luces.perEmission = 2;
+    luces.speed = 1.5f;
+    luces.life = 0.7f;
+    luces.direction = hacia;
+    luces.size = {tamano, tamano};
+    luces.colour = color;
+    luces.sphereRadius = 0.1f;
+    EffectSpec efecto{nombre};
+    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, siempre, luces)});
+    return efecto;
+}
+
 // A brief puff of small soft lights: the demo's stand-in for the many short effects the client plays at a
 // point (dust, spawns, cursors, skills), so each has something to show and none is reported missing. The
 // marks the client holds and removes itself (the cursors, a running vehicle's smoke) last until it does.
@@ -455,7 +480,9 @@ std::vector<std::uint8_t> ArchivoEfectosDemo()
          Soplo("GME_Normal_Skill", azul, 0.6f, 0.3f), Soplo("GME_Special_Skill", azul, 0.8f, 0.4f),
          Soplo("GZQ_SKL_AVE_001", azul, 0.6f, 0.3f), Soplo("GZQ_SKL_AVE_001_02", azul, 0.6f, 0.3f),
          Soplo("GME_Quest_Start_Effect", oro, 0.8f, 0.4f), Soplo("I_DRP_APR_001", luz, 0.6f, 0.2f),
-         Soplo("GME_SWIM_JUMP", agua, 0.5f, 0.4f)});
+         Soplo("GME_SWIM_JUMP", agua, 0.5f, 0.4f),
+         Indicador("GME_Direction_Arrow", kColorIndicador, {0.0f, 0.4f, 1.2f}, {0.0f, 0.0f, 1.0f}, 0.3f),
+         Indicador("GME_Target_Mark", kColorMarcaDestino, {0.0f, 0.2f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f)});
 }
 
 } // namespace vyr_demo

@@ -3,6 +3,7 @@
 // and the damage numbers' digit pictures.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ inline constexpr unsigned char kColorCirculoDemoFx[4] = {40, 210, 255, 200};
 // a quest to start, one in progress, one whose goal is reached, one to meet.
 inline constexpr unsigned char kColorMarcaMision[4][3] = {
     {255, 200, 0}, {150, 255, 40}, {80, 180, 255}, {255, 255, 255}};
+
+// The direction indicator's arrow at the character, orange, and its mark on the point, yellow.
+inline constexpr std::array<std::uint8_t, 4> kColorIndicador{255, 140, 0, 255};
+inline constexpr std::array<std::uint8_t, 4> kColorMarcaDestino{255, 255, 0, 255};
 
 std::vector<std::uint8_t> ArchivoEfectosDemo();
 // The models the effects show, under Effect/, and the pictures of the characters' shadow and "demo_fx".

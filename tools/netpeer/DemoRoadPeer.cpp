@@ -127,6 +127,7 @@ constexpr std::uint8_t kTourneyMinorRule = 8; // and of this one a tournament pr
 constexpr std::uint8_t kTourneyMajorRule = 9; // and a tournament knock-out match's
 constexpr std::uint8_t kTimeQuestRule = 6;     // and a time-machine quest's world
 constexpr std::uint32_t kDemoTimeQuest = 1;    // Aldo's time-machine quest record
+constexpr float kDemoDirectionAhead = 20.0f; // how far ahead of the avatar the direction road points
 constexpr std::uint8_t kTourneyFinalRule = 10; // and a tournament final's
 constexpr std::uint8_t kScrambleRule = 3;      // and a dojo's, the scramble's battlefield
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
@@ -141,6 +142,9 @@ constexpr std::uint16_t kDemoErrandQuest = 1203;
 constexpr std::uint32_t kDemoQuestLetter = 270;
 constexpr std::uint32_t kDemoTimedQuestLeft = 4000;
 constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .direction = {0, 0, -1}};
+// The combat road's second monster, which follows the avatar to within 2 units.
+constexpr std::uint32_t kDemoFollower = 0x62;
+constexpr float kDemoFollowRange = 2.0f;
 // Another player twelve units ahead of the avatar, facing it; when the
 // avatar first turns it walks four units off to the other side, and it
 // leaves with the fallen monster.
@@ -367,7 +371,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
          {"reajuste", DemoRoad::OptionReroll},
          {"torneo_previa", DemoRoad::TournamentPreliminary},
          {"mejora_escritorio", DemoRoad::UpgradeDesktop},
-         {"comercio_escritorio", DemoRoad::DesktopTrade}};
+         {"comercio_escritorio", DemoRoad::DesktopTrade},
+         {"indicador", DemoRoad::Direction}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -382,7 +387,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // shows it, before any road has turned the camera.
               {DemoRoad::Upgrade, {JumpAct::SmithArrives, JumpAct::SealerArrives, JumpAct::SealerLeaves}},
               {DemoRoad::Walk, {JumpAct::Nothing}},
-              {DemoRoad::Combat, {JumpAct::FallenLeave}},
+              {DemoRoad::Combat, {JumpAct::FallenLeave, JumpAct::FollowerArrives, JumpAct::FollowerLeaves}},
               {DemoRoad::Vehicle, {JumpAct::Vehicle}},
               {DemoRoad::Talk, {JumpAct::GMStart, JumpAct::GMEnd, JumpAct::Broadcast}},
               {DemoRoad::Errand, {JumpAct::Offer}},
@@ -429,7 +434,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // The upgrade at the smith's desktop window, and his going.
               {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}},
               // The trade on the desktop cart, asked from the trader's target panel.
-              {DemoRoad::DesktopTrade, {JumpAct::TraderStands}}};
+              {DemoRoad::DesktopTrade, {JumpAct::TraderStands}},
+              {DemoRoad::Direction, {JumpAct::DirectionShown}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -597,6 +603,13 @@ void DemoRoadPeer::EndTourneyWatch()
     Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
     Push(ObjectDestroy(kDemoTourneyBlue), Game);
     Push(ObjectDestroy(kDemoTourneyRed), Game);
+}
+
+void DemoRoadPeer::TourneyRoundEnds()
+{
+    // At rest the tournament keeps no entry; announced again, it then opens its entries.
+    for (const std::uint8_t state : {5, 6, 8})
+        Push(TolvarUpdateStateNfy(state), Game);
 }
 
 void DemoRoadPeer::TourneyFightStarts()
@@ -786,6 +799,22 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     // The fallen and the other player leave (the client has pictured the body's whole fade by then).
     case JumpAct::FallenLeave:
         return {ObjectDestroy(kDemoMonster.handle), ObjectDestroy(kDemoPlayer.handle)};
+    // Well ahead on the right, on dry ground, facing the avatar; its follow waits for the avatar's first step.
+    case JumpAct::FollowerArrives: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::array<float, 3>& at = m_jumpedAt;
+        const std::array<float, 3>& way = m_jumpedFacing;
+        const float across = std::hypot(way[0], way[2]);
+        const float fx = across > 0.0f ? way[0] / across : 0.0f, fz = across > 0.0f ? way[2] / across : 1.0f;
+        m_follower = {.handle = kDemoFollower,
+                      .position = {at[0] - 7.0f * fz + 7.0f * fx, at[1], at[2] + 7.0f * fx + 7.0f * fz},
+                      .direction = {0.71f * fz - 0.71f * fx, 0.0f, -0.71f * fx - 0.71f * fz}};
+        m_bFollowerWaits = true;
+        return {MonsterCreate(m_follower, 1, 4.0f)};
+    }
+    case JumpAct::FollowerLeaves:
+        m_bFollowerWaits = false;
+        return {ObjectDestroy(kDemoFollower)};
     case JumpAct::Vehicle:
         return {ItemCreate({.handle = kDemoCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kCapsulePos}, false),
                 ItemCreate({.handle = kDemoFuel,
@@ -1009,6 +1038,14 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {ItemCreate({.handle = kDemoGamblePrize, .tblidx = kPotion, .place = kMainBag, .pos = kDemoGamblePrizePos},
                            false),
                 ShopGambleBuyRes(500, 0, kDemoGamblePrize)};
+    case JumpAct::DirectionShown: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::array<float, 3>& at = m_jumpedAt;
+        const std::array<float, 3>& way = m_jumpedFacing;
+        const float across = std::hypot(way[0], way[2]);
+        const float ahead = across > 0.0f ? kDemoDirectionAhead / across : 0.0f;
+        return {DirectionIndicateNfy(1, at[0] + way[0] * ahead, at[1], at[2] + way[2] * ahead)};
+    }
     case JumpAct::TournamentOpens:
         return {TolvarStateInfoNfy()};
     case JumpAct::TournamentEnds:
@@ -1341,8 +1378,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The ride ends on the player's second drive, however long the first took.
         if (Exactly<sUG_VEHICLE_DIRECT_PLAY_CANCEL_NFY>(body))
             m_bRiding = true;
-        // A step on foot plays the scene when it is armed: after the ride, and again after the first scene.
         const auto step = Exactly<sUG_CHAR_MOVE>(body);
+        // The combat road's follower follows the avatar as it walks off; the client keeps it following.
+        if (step && step->byMoveKey != 0 && m_bFollowerWaits.exchange(false)) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            return {CharFollowMove(m_follower, kDemoAvatar, kDemoFollowRange)};
+        }
+        // A step on foot plays the scene when it is armed: after the ride, and again after the first scene.
         if (step && step->byMoveKey != 0 && !m_bRiding && m_bSceneArmed.exchange(false)) {
             return {CharDirectPlay(kDemoScene, kSceneSkippable)};
         }

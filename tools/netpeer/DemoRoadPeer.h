@@ -37,7 +37,7 @@ enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, 
                       Altar, Dojo, Exchange, Scramble,
                       TournamentKnockOut, Dice, Warehouse,
                       TournamentFinal,
-                      OptionReroll, TournamentPreliminary, UpgradeDesktop, DesktopTrade };
+                      OptionReroll, TournamentPreliminary, UpgradeDesktop, DesktopTrade, Direction };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -89,6 +89,9 @@ public:
     // back to the open world, its fighters gone.
     void TourneyWatchStarts();
     void EndTourneyWatch();
+    // The adult tournament at rest (its state 5, which clears the avatar's entry and closes its windows),
+    // then announced (6) and open (8) again, its entries open.
+    void TourneyRoundEnds();
     // The avatar's own knock-out match in its arena: the rival, both teams and the first stage; once
     // seen, back to the open world, the rival gone.
     void TourneyFightStarts();
@@ -241,6 +244,9 @@ private:
         ScrambleJoined,        // the avatar enters the scramble's dojo world; once it stands there the battle starts
         TournamentFinalFought, // the avatar's final: into its arena
         StallOwnerSits,        // the shops road's Mira at her open stall ahead of the avatar
+        DirectionShown,        // the direction indicator points at a place 20 units ahead of the avatar
+        FollowerArrives,       // a monster well ahead of the avatar, which follows it once it walks
+        FollowerLeaves,
     };
     struct Pushed {
         Bytes body;
@@ -263,6 +269,8 @@ private:
     std::atomic<bool> m_bDoorOpened{false};   // the door opens once
     std::atomic<bool> m_bBagsScratched{false}; // the bags' road scratches the avatar once
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
+    std::atomic<bool> m_bFollowerWaits{false};  // the follower follows the avatar's next step
+    ObjectPlacement m_follower{};               // where it stood (under m_mutex)
     std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
     std::atomic<bool> m_bRiding{false};       // the mount show has ended
     std::atomic<bool> m_bRideDriving{false};  // a drive forward is under way

@@ -28,4 +28,14 @@ Bytes DisconnectedNfy(std::uint16_t result)
     return Wire(p);
 }
 
+Bytes DirectionIndicateNfy(std::uint8_t mode, float x, float y, float z)
+{
+    sGU_DIRECTION_INDICATE_NFY p;
+    p.byMode = mode;
+    p.fX = x;
+    p.fY = y;
+    p.fZ = z;
+    return Wire(p);
+}
+
 } // namespace vyr::netpeer

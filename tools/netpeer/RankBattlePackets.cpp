@@ -279,9 +279,21 @@ std::vector<Bytes> RankMatchFinishes()
     return {RankBattleStageFinishNfy(1, 1, 0), RankBattleMatchFinishNfy(1, 3, 1, 12.5f, 25)};
 }
 
+Bytes RankBattleTotalScoreUpdateNfy(std::uint32_t won, std::uint32_t drawn, std::uint32_t lost, float points)
+{
+    sGU_RANKBATTLE_TOTAL_SCORE_UPDATE_NFY p;
+    std::vector<std::uint8_t> record(24, 0);
+    const std::uint32_t counts[3] = {won, drawn, lost};
+    std::memcpy(record.data() + 8, counts, sizeof counts);
+    std::memcpy(record.data() + 20, &points, sizeof points);
+    p.sTotalScore.Set(record);
+    return Wire(p);
+}
+
 std::vector<Bytes> RankMatchEnds(Bytes openWorld)
 {
-    return {RankBattleEndNfy(1), std::move(openWorld), ObjectDestroy(kDemoRankRival), RankBattleLeaveNfy()};
+    return {RankBattleEndNfy(1), std::move(openWorld), ObjectDestroy(kDemoRankRival), RankBattleLeaveNfy(),
+            RankBattleTotalScoreUpdateNfy(kDemoRankWon, kDemoRankDrawn, kDemoRankLost, kDemoRankPoints)};
 }
 
 } // namespace vyr::netpeer

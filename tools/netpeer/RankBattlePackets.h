@@ -64,8 +64,13 @@ std::vector<Bytes> RankMatchIntro(std::uint32_t avatar, const std::array<float, 
 std::vector<Bytes> RankMatchStage();
 // The stage ends 1 to 0 and the match with it, the avatar's team winning.
 std::vector<Bytes> RankMatchFinishes();
-// The battle ends, the avatar is back in the open world (as given), the rival leaves and the application ends.
+// The battle ends, the avatar is back in the open world (as given), the rival leaves and the application ends;
+// then the avatar's total score with the win: its 24 bytes, the three counts (won, drawn, lost) at 8 and the
+// rank points (f32) at 20.
 std::vector<Bytes> RankMatchEnds(Bytes openWorld);
+inline constexpr std::uint32_t kDemoRankWon = 7, kDemoRankDrawn = 1, kDemoRankLost = 3;
+inline constexpr float kDemoRankPoints = 1250.0f;
+Bytes RankBattleTotalScoreUpdateNfy(std::uint32_t won, std::uint32_t drawn, std::uint32_t lost, float points);
 
 // The page of ten the board asked for; a page past the ladder comes back with no records.
 Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay);

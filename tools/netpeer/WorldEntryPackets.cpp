@@ -306,6 +306,17 @@ Bytes CharDestMove(const ObjectPlacement& from, const float (&to)[3])
     return b;
 }
 
+Bytes CharFollowMove(const ObjectPlacement& from, std::uint32_t target, float range)
+{
+    constexpr std::size_t kDetail = 6 + kStateBase;
+    ObjectPlacement following = from;
+    following.state = 9;
+    Bytes b = CharUpdateState(following, 22);
+    PutU32(b, kDetail, target);
+    PutF32(b, kDetail + 4, range);
+    return b;
+}
+
 Bytes CharActionAttack(const AttackBlow& blow)
 {
     Bytes b = WithOpcode(GU_CHAR_ACTION_ATTACK, 53);

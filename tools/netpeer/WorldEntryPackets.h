@@ -142,6 +142,9 @@ Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes = 0);
 // A destination move (state 8) from where the object stands to `to`, at
 // run pace: pace 1 at detail byte 0, the node count at 15, the node at 16.
 Bytes CharDestMove(const ObjectPlacement& from, const float (&to)[3]);
+// A follow (state 9) of `target` from where the object stands, to within `range`: the u32 target at detail
+// byte 0, the f32 range at 4, the reason 0 at 8 and the form on the ground at 9, of its 22.
+Bytes CharFollowMove(const ObjectPlacement& from, std::uint32_t target, float range);
 // GU_CHAR_ACTION_ATTACK (53 bytes): attacker, u32 target at 6, u32 sync
 // id at 10, u8 at 14 (bit 0 chained, bits 1-7 result), u32 damage at 15, u8
 // sequence at 19, f32 reflected at 20, u8 guard kind at 24, the LP and EP

@@ -59,6 +59,7 @@
 #include "gui/widgets/CInputBox.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/actions/VYRDirectorIndicate.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
 #include "presentation/character/QelPLPlayerName.h"
@@ -523,6 +524,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
     LogQuests();
     LogTriggers();
     LogCrowd();
+    LogDirection();
     LogCinematic();
     LogWeatherStart();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
@@ -654,6 +656,7 @@ void CGameStage::LogCrowd()
     const int monsters = sobs ? sobs->GetSobObjectCount(kMonsterClass) : 0;
     if (sobs) {
         LogDying(*sobs);
+        LogFollowing(*sobs);
         LogQuestMarks(*sobs);
         LogTriggerObjects(*sobs);
     }
@@ -678,6 +681,55 @@ void CGameStage::LogDying(const CQelSobManager& sobs)
         m_DyingLogged.push_back(serial);
         SDL_Log("VYR juego: monstruo 0x%x muere", serial);
     }
+}
+
+void CGameStage::LogFollowing(const CQelSobManager& sobs)
+{
+    CQelSobGroup* group = sobs.GetSobGroup(kMonsterClass);
+    std::erase_if(m_FollowingLogged, [](std::uint32_t serial) {
+        auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(serial));
+        if (actor && Logic_GetActorStateId(actor) == kFollowState)
+            return false;
+        SDL_Log("VYR juego: monstruo 0x%x deja de seguir", serial);
+        return true;
+    });
+    if (!group)
+        return;
+    for (const auto& [serial, sob] : group->GetObjects()) {
+        auto* actor = dynamic_cast<CQelSobActor*>(sob);
+        if (!actor || Logic_GetActorStateId(actor) != kFollowState ||
+            std::ranges::find(m_FollowingLogged, serial) != m_FollowingLogged.end())
+            continue;
+        m_FollowingLogged.push_back(serial);
+        SDL_Log("VYR juego: monstruo 0x%x sigue", serial);
+    }
+}
+
+void CGameStage::LogDirection()
+{
+    CQelSobActor* avatar = cgamestage_detail::Actor(m_pAvatar);
+    CQelSobProxy* proxy = avatar ? avatar->GetSobProxy() : nullptr;
+    CQelSobCharDecorationProxy* decoration = proxy ? proxy->GetDecorationProxy() : nullptr;
+    const CVYRDirectorIndicate* indicator = decoration ? decoration->GetDirectorIndicate() : nullptr;
+    const bool on = indicator && indicator->IsOn();
+    if (on) {
+        const RwV3d point = indicator->GetTargetPoint();
+        if (m_bDirectionLogged && point.x == m_afDirectionLogged[0] && point.z == m_afDirectionLogged[1])
+            return;
+        m_bDirectionLogged = true;
+        m_afDirectionLogged[0] = point.x;
+        m_afDirectionLogged[1] = point.z;
+        SDL_Log("VYR juego: indicador hacia %.1f %.1f", point.x, point.z);
+        return;
+    }
+    if (!m_bDirectionLogged)
+        return;
+    m_bDirectionLogged = false;
+    // The indicator's own arrival test: within five units, across the ground.
+    const RwV3d at = avatar ? avatar->GetPosition() : RwV3d{};
+    const float dx = m_afDirectionLogged[0] - at.x, dz = m_afDirectionLogged[1] - at.z;
+    const float away = std::sqrt(dx * dx + dz * dz);
+    SDL_Log("VYR juego: indicador %s a %.1f del punto", avatar && away < 5.0f ? "llegada" : "apagado", away);
 }
 
 void CGameStage::LogQuestMarks(const CQelSobManager& sobs)

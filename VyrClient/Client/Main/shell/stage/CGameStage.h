@@ -159,6 +159,13 @@ private:
     std::vector<std::uint32_t> m_DyingLogged;
     void LogCrowd();
     void LogDying(const CQelSobManager& sobs);
+    // ... and for each monster as it starts and stops following its target.
+    std::vector<std::uint32_t> m_FollowingLogged;
+    void LogFollowing(const CQelSobManager& sobs);
+    // The avatar's direction indicator as it points somewhere, and as it goes off: on arrival or otherwise.
+    bool m_bDirectionLogged = false;
+    float m_afDirectionLogged[2] = {};
+    void LogDirection();
     // ... and for the start and end of a cinematic, and where its camera is.
     bool m_bCinematicLogged = false;
     bool m_bWeatherLogged = false;
@@ -167,7 +174,7 @@ private:
     float m_fPlayerDist = 0.0f;
     void LogCinematic();
     void LogWeatherStart();
-    static constexpr unsigned int kAvatarIdleState = 3, kDieState = 41;
+    static constexpr unsigned int kAvatarIdleState = 3, kFollowState = 17, kDieState = 41;
     static constexpr int kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kWorldItemClass = 6,
                          kTriggerObjectClass = 23;
     std::int32_t m_bCommunityReadyPending = 0;

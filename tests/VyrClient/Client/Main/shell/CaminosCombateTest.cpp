@@ -1,5 +1,5 @@
 // The fight: the monster targeted, struck by the skill and attacked; its fall, its money, its fade, and
-// the level the kill brings.
+// the level the kill brings; then a second monster that follows the avatar as it backs away.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Combate)
@@ -146,6 +146,48 @@ TEST_F(CaminosDemo, Combate)
     ASSERT_EQ(banner.w, 1280) << "captura_aviso.png";
     EXPECT_GT(banner.Cerca(361, 120, 365, 340, {238, 133, 22, 255}, 16), 4 * 104) << "the banner's bar";
     EXPECT_GT(banner.Cerca(377, 120, 527, 340, {255, 170, 50, 255}, 40), 60) << "its orange title";
+
+    // The second monster: the server's follow sends it after the avatar backing away; it stops within its
+    // 2 units. Backing away again, the client sends it after the avatar by itself: the server has said
+    // nothing since, the monster still follows.
+    const std::size_t sigue = registro.find("VYR juego: monstruo 0x62 sigue");
+    ASSERT_NE(sigue, std::string::npos) << registro;
+    const std::size_t alcanza = registro.find("VYR juego: monstruo 0x62 deja de seguir", sigue);
+    ASSERT_NE(alcanza, std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: monstruo 0x62 sigue", alcanza), std::string::npos) << "followed again";
+    const auto seguidorLejos = EnPantalla(registro, dir, "captura_sigue.png", "monstruo 0x62");
+    const auto seguidorCerca = EnPantalla(registro, dir, "captura_seguido.png", "monstruo 0x62");
+    const auto avatarLejos = EnPantalla(registro, dir, "captura_sigue.png", "avatar");
+    const auto avatarCerca = EnPantalla(registro, dir, "captura_seguido.png", "avatar");
+    ASSERT_TRUE(seguidorLejos && seguidorCerca && avatarLejos && avatarCerca);
+    EXPECT_GT(std::hypot(seguidorLejos->x - avatarLejos->x, seguidorLejos->z - avatarLejos->z), 8.0f) << "where it stood";
+    EXPECT_LT(std::hypot(seguidorCerca->x - avatarCerca->x, seguidorCerca->z - avatarCerca->z), 2.5f) << "within its range";
+    // On the pictures: its figure's cloth where it stands, in a box narrow enough to leave out the avatar
+    // beside it, and drawn nearer the avatar once it has followed.
+    const ProcesoPng siguiendo(dir + "/captura_sigue.png"), seguido(dir + "/captura_seguido.png");
+    ASSERT_EQ(siguiendo.w, 1280) << "captura_sigue.png";
+    ASSERT_EQ(seguido.w, 1280) << "captura_seguido.png";
+    // The avatar wears the same cloth: its own columns are left out.
+    const auto tela = [](const ProcesoPng& png, const SEnPantalla& p, const SEnPantalla& avatar) {
+        const auto& look = vyr_demo::kAspectoDemo;
+        int n = 0;
+        for (int x = p.sx - 25; x < p.sx + 25; ++x) {
+            if (std::abs(x - avatar.sx) < 50)
+                continue;
+            const int y0 = p.sy - 160, y1 = p.sy + 5;
+            n += png.Tela(x, y0, x + 2, y1, look.top, 40) + png.Tela(x, y0, x + 2, y1, Sombreado(look.top), 40) +
+                 png.Tela(x, y0, x + 2, y1, look.legs, 25) + png.Tela(x, y0, x + 2, y1, Sombreado(look.legs), 25);
+        }
+        return n;
+    };
+    const int lejosDibujado = tela(siguiendo, *seguidorLejos, *avatarLejos);
+    const int cercaDibujado = tela(seguido, *seguidorCerca, *avatarCerca);
+    EXPECT_GT(lejosDibujado, 150) << "the monster where it stood";
+    EXPECT_GT(cercaDibujado, 150) << "the monster beside the avatar";
+    EXPECT_LT(std::hypot(seguidorCerca->sx - avatarCerca->sx, seguidorCerca->sy - avatarCerca->sy),
+              0.75 * std::hypot(seguidorLejos->sx - avatarLejos->sx, seguidorLejos->sy - avatarLejos->sy))
+        << "drawn nearer the avatar";
+    EXPECT_GT(cercaDibujado, lejosDibujado) << "and larger, nearer the camera";
 
     // The other player and the monster came, and both are deleted once their fades end.
     const std::size_t llegan = registro.find("VYR juego: jugadores 1 monstruos 1");

@@ -1,14 +1,116 @@
 // The rank battle's match road: the introduction at its start and its end,
 // the fight with the battle's side dialog, the result with both teams' rows,
-// and the way back. The introduction and the result hold every input, as the
-// server's own clock would end them: the case tells the peer when each has
-// been seen.
+// and the way back with the total score in the status window's honor tab.
+// The introduction and the result hold every input, as the server's own
+// clock would end them: the case tells the peer when each has been seen.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include "port/font/Font.h"
+#include "port/font/Library.h"
+#include "tools/netpeer/RankBattlePackets.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The numbers written in a line of light text on a dark box, read glyph by glyph: each run of columns with
+// ink is a glyph, matched against the digits the client's font (DejaVu Sans, drawn by the client's own font
+// layer) makes at the box's pixel size, as tall as they are there, which leaves out the lower letters; a
+// glyph that is no digit (a letter, a bracket, a space's gap past a digit's) ends a number.
+std::vector<long> Numeros(const ProcesoPng& png, int x0, int y0, int x1, int y1, int pixeles, int tinta = 140)
+{
+    const auto ink = [&](int x, int y) {
+        if (x < x0 || x >= x1 || y < y0 || y >= y1)
+            return false;
+        const auto c = png.At(x, y);
+        return (c[0] + c[1] + c[2]) / 3 >= tinta;
+    };
+    struct Cifra {
+        int w = 0, h = 0;
+        std::vector<bool> mask;
+    };
+    std::array<Cifra, 10> cifras;
+    ftfont::Library library;
+    library.RegisterFontFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ftfont::Font font;
+    EXPECT_TRUE(font.Load(&library, "DejaVu Sans", 0, pixeles * 10, 0, 72, 72)) << "the client's font";
+    for (int d = 0; d < 10; ++d) {
+        ftfont::GlyphInfo info;
+        if (!font.Glyph(static_cast<char32_t>(U'0' + d), info, true))
+            continue;
+        cifras[d].w = info.width;
+        cifras[d].h = info.rows;
+        for (const std::uint8_t c : info.coverage)
+            cifras[d].mask.push_back(c >= 128);
+    }
+    std::vector<long> numeros;
+    long actual = -1;
+    int finAnterior = x0;
+    for (int x = x0; x < x1;) {
+        int top = y1, bottom = y0 - 1;
+        const int desde = x;
+        for (; x < x1; ++x) {
+            bool hay = false;
+            for (int y = y0; y < y1; ++y)
+                if (ink(x, y)) {
+                    hay = true;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            if (!hay)
+                break;
+        }
+        if (x == desde) {
+            ++x;
+            continue;
+        }
+        const int w = x - desde, h = bottom - top + 1;
+        int mejor = -1;
+        double puntos = 0.0;
+        for (int d = 0; d < 10; ++d) {
+            const Cifra& c = cifras[d];
+            if (std::abs(c.w - w) > 1 || c.h != h)
+                continue;
+            // Where the edges' coverage falls either side of the threshold, the glyph may stand a pixel off.
+            for (int dx = -1; dx <= 1; ++dx) {
+                int iguales = 0, total = 0;
+                for (int yy = 0; yy < h; ++yy)
+                    for (int xx = -1; xx <= std::max(w, c.w); ++xx) {
+                        const int tx = xx + dx;
+                        const bool t = tx >= 0 && tx < c.w && c.mask[yy * c.w + tx];
+                        const bool i = ink(desde + xx, top + yy);
+                        if (!t && !i)
+                            continue;
+                        ++total;
+                        iguales += t == i;
+                    }
+                const double p = total ? double(iguales) / total : 0.0;
+                if (p > puntos) {
+                    puntos = p;
+                    mejor = d;
+                }
+            }
+        }
+        const bool cifra = mejor >= 0 && puntos >= 0.75;
+        const bool junto = actual >= 0 && desde - finAnterior <= std::max(2, h / 2);
+        if (actual >= 0 && (!cifra || !junto)) {
+            numeros.push_back(actual);
+            actual = -1;
+        }
+        if (cifra)
+            actual = actual < 0 ? mejor : actual * 10 + mejor;
+        finAnterior = x;
+    }
+    if (actual >= 0)
+        numeros.push_back(actual);
+    return numeros;
+}
+
+} // namespace
 
 TEST_F(CaminosDemo, RangoBatalla)
 {
@@ -60,4 +162,16 @@ TEST_F(CaminosDemo, RangoBatalla)
     EXPECT_LT(fin.Cerca(856, 330, 940, 350, enPie, 60), 5) << "no side dialog";
     EXPECT_LT(fin.Cerca(600, 440, 720, 560, azul, 40), 50) << "no result";
     EXPECT_GT(lucha.Distintos(fin, 480, 280, 545, 300), 100) << "the rival's name is gone from over him";
+    // The total score the server sent with the end, read off the honor tab's rank battles line by line, in
+    // its 12-pixel text: "Combates: 11 (ganados 7," / "perdidos 3)" / "Puntos de rango: 1250" /
+    // "Puntos de torneo: 0".
+    const ProcesoPng honor(dir + "/captura_rango_batalla_honor.png");
+    ASSERT_EQ(honor.w, 1024) << "captura_rango_batalla_honor.png";
+    using vyr::netpeer::kDemoRankDrawn, vyr::netpeer::kDemoRankLost, vyr::netpeer::kDemoRankWon;
+    const long battles = kDemoRankWon + kDemoRankDrawn + kDemoRankLost;
+    EXPECT_EQ(Numeros(honor, 85, 223, 312, 242, 12), (std::vector<long>{battles, kDemoRankWon}));
+    EXPECT_EQ(Numeros(honor, 85, 242, 312, 261, 12), (std::vector<long>{kDemoRankLost}));
+    EXPECT_EQ(Numeros(honor, 85, 261, 312, 280, 12),
+              (std::vector<long>{static_cast<long>(vyr::netpeer::kDemoRankPoints)}));
+    EXPECT_EQ(Numeros(honor, 85, 280, 312, 299, 12), (std::vector<long>{0}));
 }

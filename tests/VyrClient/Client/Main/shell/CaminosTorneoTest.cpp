@@ -3,7 +3,8 @@
 // peer read, the bracket board with the peer's first sixteen fighters on
 // its lines, the information of the first fight with both fighters; then a
 // knock-out match watched, with the spectator's bar over it and each
-// fighter's panel at its top corner; then the tournament's end.
+// fighter's panel at its top corner; the entry kept after it and cleared
+// by the tournament at rest; then the tournament's end.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <array>
@@ -17,7 +18,8 @@ TEST_F(CaminosDemo, Torneo)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Tournament);
     ASSERT_TRUE(Jugar(peer, "torneo",
                       {{"VYR captura " + dir + "/captura_torneo_arena.png", [&peer] { peer.TourneyWatchStarts(); }},
-                       {"VYR captura " + dir + "/captura_torneo_espectador.png", [&peer] { peer.EndTourneyWatch(); }}}));
+                       {"VYR captura " + dir + "/captura_torneo_espectador.png", [&peer] { peer.EndTourneyWatch(); }},
+                       {"VYR captura " + dir + "/captura_torneo_boleto.png", [&peer] { peer.TourneyRoundEnds(); }}}));
     // The news board in the middle: its title, the registration picture and the red notice titles.
     const ProcesoPng noticias(dir + "/captura_torneo_noticias.png");
     ASSERT_EQ(noticias.w, 1024) << "captura_torneo_noticias.png";
@@ -75,6 +77,19 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GT(espectador.Claros(10, 28, 78, 44, {200, 200, 200}), 15) << "red's life numbers";
     EXPECT_GT(espectador.Cerca(80, 30, 250, 42, {10, 10, 14, 255}, 30) + espectador.Cerca(80, 30, 250, 42, {220, 50, 40, 255}, 30),
               1500) << "red's life gauge";
+    // Back from the match the board's ticket still shows the entry number; the tournament at rest cleared
+    // the entry, so opened again the board offers the form, with the avatar's name and no number.
+    const ProcesoPng boleto(dir + "/captura_torneo_boleto.png");
+    ASSERT_EQ(boleto.w, 1024) << "captura_torneo_boleto.png";
+    EXPECT_GT(boleto.Claros(447, 400, 647, 440, {220, 220, 220}), 150) << "the entry number";
+    const ProcesoPng reposo(dir + "/captura_torneo_reposo.png");
+    ASSERT_EQ(reposo.w, 1024) << "captura_torneo_reposo.png";
+    EXPECT_GT(boleto.Distintos(reposo, 344, 268, 680, 488), 20000) << "at rest the ticket and the board closed";
+    const ProcesoPng sinEntrada(dir + "/captura_torneo_sin_entrada.png");
+    ASSERT_EQ(sinEntrada.w, 1024) << "captura_torneo_sin_entrada.png";
+    EXPECT_LT(sinEntrada.Claros(447, 400, 647, 440, {220, 220, 220}), 10) << "no entry number";
+    EXPECT_GT(sinEntrada.Claros(472, 278, 560, 296, {200, 200, 200}), 20) << "the form's avatar name";
+    EXPECT_LT(sinEntrada.Distintos(formulario, 344, 268, 680, 488), 200) << "the form as before the entry";
     // The end: every window closed and the icon gone.
     const ProcesoPng fin(dir + "/captura_torneo_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_torneo_fin.png";
