@@ -388,13 +388,13 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetQuarry}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
-              {DemoRoad::Auction, {JumpAct::AuctionBoardVisit, JumpAct::AuctionBoardLeft}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
-              // After the roads whose people arrive ahead of the avatar: its teleports leave the camera right
+              // After the roads whose people arrive ahead of the avatar: their teleports leave the camera right
               // behind the avatar.
               {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
+              {DemoRoad::Auction, {JumpAct::AuctionBoardVisit, JumpAct::AuctionBoardLeft}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               // The shops road's visit to another player's stall, in the shops road's own case.
               {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},

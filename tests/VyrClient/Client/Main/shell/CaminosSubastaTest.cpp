@@ -16,15 +16,14 @@ std::uint64_t SubastaLe(const vyr::netpeer::Bytes& b, std::size_t at, std::size_
     return v;
 }
 
-// The house's corner: opened from the board with no other window up, it stands centred, its top lifted so
-// that its foot stays on screen.
-constexpr int kSubastaIzquierda = 250, kSubastaArriba = 20;
+// The house's top: the row of regular windows lifted so that its foot stays on screen.
+constexpr int kSubastaArriba = 40;
 
-// The white text of a row's price column: a price, or the empty row's dash.
+// The white text of a row's price column, the window's left at 37: a price, or the empty row's dash.
 int SubastaPrecio(const ProcesoPng& png, int row)
 {
     const int y = kSubastaArriba + 200 + 40 * row;
-    return png.Claros(kSubastaIzquierda + 463, y + 12, kSubastaIzquierda + 543, y + 30, {200, 200, 200});
+    return png.Claros(500, y + 12, 580, y + 30, {200, 200, 200});
 }
 
 } // namespace
@@ -49,25 +48,25 @@ TEST_F(CaminosDemo, Subasta)
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(SubastaPrecio(casa, row), 10) << "sale " << row;
     EXPECT_LT(SubastaPrecio(casa, 3), 8) << "the empty row";
-    const int top = kSubastaArriba, left = kSubastaIzquierda;
-    EXPECT_GT(casa.Cerca(left + 23, top + 206, left + 41, top + 234, {200, 35, 47, 255}, 30), 20) << "the first sale's icon";
-    EXPECT_GT(casa.Cerca(left + 1, top + 300, left + 9, top + 400, {70, 84, 120, 255}, 8), 500) << "the window's frame";
+    const int top = kSubastaArriba;
+    EXPECT_GT(casa.Cerca(60, top + 206, 78, top + 234, {200, 35, 47, 255}, 30), 20) << "the first sale's icon";
+    EXPECT_GT(casa.Cerca(38, top + 300, 46, top + 400, {70, 84, 120, 255}, 8), 500) << "the window's frame";
     // The pointer on the first sale's item: its information beside it.
-    EXPECT_EQ(casa.Claros(left + 58, top + 255, left + 143, top + 275, {200, 200, 200}), 0);
-    EXPECT_GT(consejo.Claros(left + 58, top + 255, left + 143, top + 275, {200, 200, 200}), 20) << "the sale's information";
+    EXPECT_EQ(casa.Claros(95, top + 255, 180, top + 275, {200, 200, 200}), 0);
+    EXPECT_GT(consejo.Claros(95, top + 255, 180, top + 275, {200, 200, 200}), 20) << "the sale's information";
     // The search: the restoratives' tab chosen and its first type pressed, the three rows again.
-    EXPECT_GT(busqueda.Cerca(left + 515, top + 112, left + 591, top + 130, {80, 100, 150, 255}, 8), 200) << "the chosen tab";
-    EXPECT_GT(busqueda.Cerca(left + 58, top + 140, left + 138, top + 162, {30, 55, 85, 255}, 8), 200) << "the pressed type";
+    EXPECT_GT(busqueda.Cerca(552, top + 112, 628, top + 130, {80, 100, 150, 255}, 8), 200) << "the chosen tab";
+    EXPECT_GT(busqueda.Cerca(95, top + 140, 175, top + 162, {30, 55, 85, 255}, 8), 200) << "the pressed type";
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(SubastaPrecio(busqueda, row), 10) << "sale " << row;
     // The sell page: the potions in the sell slot; sold, the own sales list them with their cancel
     // button and the bag's slot is empty; taken back, the list is empty and the bag holds them again.
-    EXPECT_GT(ranura.Claros(left + 23, top + 105, left + 59, top + 140, {200, 30, 30}), 50) << "the sell slot";
-    EXPECT_EQ(vendida.Claros(left + 23, top + 105, left + 59, top + 140, {200, 30, 30}), 0) << "the sell slot after the sale";
-    EXPECT_GT(vendida.Claros(left + 113, top + 212, left + 263, top + 230, {200, 200, 200}), 20) << "the own sale's name";
-    EXPECT_GT(vendida.Cerca(left + 663, top + 208, left + 733, top + 228, {60, 110, 170, 255}, 8), 200) << "its cancel button";
+    EXPECT_GT(ranura.Claros(60, top + 105, 96, top + 140, {200, 30, 30}), 50) << "the sell slot";
+    EXPECT_EQ(vendida.Claros(60, top + 105, 96, top + 140, {200, 30, 30}), 0) << "the sell slot after the sale";
+    EXPECT_GT(vendida.Claros(150, top + 212, 300, top + 230, {200, 200, 200}), 20) << "the own sale's name";
+    EXPECT_GT(vendida.Cerca(700, top + 208, 770, top + 228, {60, 110, 170, 255}, 8), 200) << "its cancel button";
     EXPECT_EQ(vendida.Claros(1108, 452, 1142, 484, {180, 20, 20}), 0) << "the bag without the potions";
-    EXPECT_LT(retirada.Claros(left + 113, top + 212, left + 263, top + 230, {200, 200, 200}), 8) << "no own sale left";
+    EXPECT_LT(retirada.Claros(150, top + 212, 300, top + 230, {200, 200, 200}), 8) << "no own sale left";
     EXPECT_GT(retirada.Claros(1108, 452, 1142, 484, {180, 20, 20}), 100) << "the potions back in the bag";
     // Bought: the first sale leaves the list, the tonic lands in the bag's next slot and the money falls.
     EXPECT_GT(SubastaPrecio(comprada, 1), 10);
