@@ -1,7 +1,6 @@
 #include "tools/netpeer/AuctionHousePackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
-#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
