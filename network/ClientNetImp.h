@@ -135,6 +135,9 @@ public:
         // starts at the packet being handed out. Pumping thread only.
         std::uint64_t owedBase = 0;
         std::uint64_t owedPops = 0;
+        // When a pass last took packets: a held disconnect waits while they
+        // keep being taken, however long the queue before it lasts.
+        NetTimePoint lastPop{};
         // Delivered packets kept for the frames to come, so that a frame
         // costs no allocation: together with the queue within recvBound, and
         // trimmed to kFreePacketBytes when a keep-alive period took none.
@@ -239,7 +242,7 @@ public:
     static void TrimFreePackets(SConn& record);
     // Under the lock: pops `count` delivered packets off the queue's front;
     // true when that lets a paused reader go on.
-    static bool PopDelivered(SConn& record, std::uint64_t count, std::vector<CQelPacket*>& dead);
+    bool PopDelivered(SConn& record, std::uint64_t count, std::vector<CQelPacket*>& dead) const;
     static std::size_t TakeBatch(SConn& record, std::array<CQelPacket*, kDeliveryBatch>& batch);
 
 protected:

@@ -20,10 +20,12 @@ bool CClientNetImp::TakeDeliverable(SEvent& event)
     }
     const NetTimePoint now = Now();
     for (auto it = m_events.begin(); it != m_events.end(); ++it) {
-        // A disconnect waits (a little) for the packets that came before it.
-        if (it->kind == 0 && it->code == EVENT_DISCONNECTED && now - it->time <= kHoldBackTime) {
+        // A disconnect waits for the packets that came before it while they are
+        // being taken; it gives up only when none was taken for the hold-back.
+        if (it->kind == 0 && it->code == EVENT_DISCONNECTED) {
             const auto conn = m_conns.find(it->handle);
-            if (conn != m_conns.end() && !conn->second->recvPackets.empty())
+            if (conn != m_conns.end() && !conn->second->recvPackets.empty() &&
+                now - std::max(it->time, conn->second->lastPop) <= kHoldBackTime)
                 continue;
         }
         event = std::move(*it);
@@ -60,8 +62,10 @@ void CClientNetImp::Drain()
     }
 }
 
-bool CClientNetImp::PopDelivered(SConn& record, std::uint64_t count, std::vector<CQelPacket*>& dead)
+bool CClientNetImp::PopDelivered(SConn& record, std::uint64_t count, std::vector<CQelPacket*>& dead) const
 {
+    if (count > 0)
+        record.lastPop = Now();
     for (std::uint64_t i = 0; i < count && !record.recvPackets.empty(); ++i) {
         CQelPacket* packet = record.recvPackets.front();
         record.recvPackets.pop_front();

@@ -5,6 +5,9 @@
 // Directions: ToServer (the client's requests and notices), ToClient (the
 // servers' replies and notices). Names are the packets' own; a name the
 // shared rules' name table does not give is made from the packet's handler.
+// Every opcode the client's protocol/, the simulation's generator and the
+// packet lock table use is named from here, never written as a number; a
+// reply named only for its lock (no handler row) says so on its line.
 //
 // Adding a packet: one line here; its layout in packets/ (the feature's
 // file); its handler's row in the client's handler list or its builder; one
@@ -710,6 +713,8 @@ VYR_OPCODE(GU_CASHITEM_BUY_RES, 5452, ToClient, Game)
 VYR_OPCODE(GU_CASHITEM_SEND_GIFT_RES, 5453, ToClient, Game)
 VYR_OPCODE(GU_CASHITEM_RECV_GIFT_NFY, 5454, ToClient, Game)
 VYR_OPCODE(GU_TOLVAR_PRIZEWINNER_TEAM_NAME_RES, 5455, ToClient, Game)
+// Named only for its lock (the community group's): the client has no handler for it.
+VYR_OPCODE(GU_GMT_UPDATE_RES, 5457, ToClient, Game)
 VYR_OPCODE(GU_UPDATE_CHAR_MAX_LP, 5460, ToClient, Game)
 VYR_OPCODE(GU_UPDATE_CHAR_MAX_EP, 5461, ToClient, Game)
 VYR_OPCODE(GU_UPDATE_CHAR_MAX_RP, 5462, ToClient, Game)
@@ -783,6 +788,8 @@ VYR_OPCODE(GU_ITEM_EXCHANGE_RES, 5634, ToClient, Game)
 VYR_OPCODE(GU_CHAR_IS_BATTLE_COMBATING, 5635, ToClient, Game)
 VYR_OPCODE(GU_ITEM_SEAL_RES, 5639, ToClient, Game)
 VYR_OPCODE(GU_ITEM_SEAL_EXTRACT_RES, 5640, ToClient, Game)
+// The item dice's reply: named for the lock its request asks about, which has no group; no handler.
+VYR_OPCODE(GU_ITEM_DICE_RES, 5645, ToClient, Game)
 VYR_OPCODE(GU_ITEM_SOCKET_INSERT_BEAD_RES, 5653, ToClient, Game)
 VYR_OPCODE(GU_ITEM_SOCKET_DESTROY_BEAD_RES, 5654, ToClient, Game)
 VYR_OPCODE(GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES, 5655, ToClient, Game)

@@ -165,6 +165,33 @@ TEST_F(ClientNetStream, HeldDisconnectGivesUpAfterASecond)
     EXPECT_EQ(ConnState(handle), -1);
 }
 
+// A client that takes one packet a pass, 600 ms apart, needs far longer than
+// the hold-back for the queue before a close: while it keeps taking them the
+// disconnect waits, and comes after the last one.
+TEST_F(ClientNetStream, ASlowClientGetsEveryPacketBeforeAHeldDisconnect)
+{
+    constexpr int kPackets = 40;
+    ASSERT_TRUE(conn->SendBodies(Bodies(kPackets, 10), Split::OneWrite));
+    conn->Close();
+    ASSERT_TRUE(WaitState(handle, CClientNetImp::STATE_CLOSED));
+    clock.Freeze();
+    collector.stopAfterEach = true;
+    for (int pass = 0; pass < 4 * kPackets && !HasEvent(handle, CClientNetImp::EVENT_DISCONNECTED); ++pass) {
+        net.RecvPacketProcess(collector);
+        clock.Advance(std::chrono::milliseconds(600));
+    }
+    ASSERT_TRUE(HasEvent(handle, CClientNetImp::EVENT_DISCONNECTED));
+    EXPECT_EQ(collector.bodies.size(), static_cast<std::size_t>(kPackets)) << "the tail before the close is lost";
+    int packets = 0;
+    for (const Happening& h : timeline) {
+        packets += h.kind == "packet" ? 1 : 0;
+        if (h.kind == "event" && h.code == CClientNetImp::EVENT_DISCONNECTED) {
+            EXPECT_EQ(packets, kPackets) << "the disconnect comes after the last packet";
+        }
+    }
+    EXPECT_EQ(ConnState(handle), -1);
+}
+
 TEST_F(ClientNetStream, FloodStopsAtTheReceiveBoundAndLosesNothing)
 {
     // A small bound: 20 packets of the default 4,095 bytes.

@@ -110,6 +110,18 @@ vyr::tools::PropModel TableroArenas()
     return tablero;
 }
 
+// The auction board: a golden sign over a counter.
+vyr::tools::PropModel TableroSubasta()
+{
+    vyr::tools::PropModel tablero;
+    tablero.boxes = {vyr::tools::PropBox{"counter", {0, 0.5f, 0}, {0.8f, 0.5f, 0.3f}, {100, 70, 45, 255}},
+                     vyr::tools::PropBox{"sign",
+                                         {0, 1.45f, 0},
+                                         {0.6f, 0.35f, 0.04f},
+                                         {kColorTableroSubasta[0], kColorTableroSubasta[1], kColorTableroSubasta[2], 255}}};
+    return tablero;
+}
+
 // The stand a player's private shop shows in its owner's place: a counter under an awning on two poles.
 vyr::tools::PropModel PuestoTienda()
 {
@@ -153,6 +165,8 @@ bool EscribirObjetosDemo(const std::string& carpeta)
            EscribirArchivo(raiz / "object" / "craft_table.dff", vyr::tools::PropModelWriter::Clump(MesaArtesania())) &&
            EscribirArchivo(raiz / "object" / "wish_altar.dff", vyr::tools::PropModelWriter::Clump(AltarDeseos())) &&
            EscribirArchivo(raiz / "object" / "rank_board.dff", vyr::tools::PropModelWriter::Clump(TableroArenas())) &&
+           EscribirArchivo(raiz / "object" / "auction_board.dff",
+                           vyr::tools::PropModelWriter::Clump(TableroSubasta())) &&
            EscribirArchivo(raiz / "object" / "pc_shop.dff", vyr::tools::PropModelWriter::Clump(PuestoTienda())) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_open.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra)) &&
@@ -190,6 +204,10 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     tablero.name = "rank_board";
     tablero.meshFile = "rank_board.dff";
     tablero.flag = 0x2;
+    vyr_property::ObjectRecord subasta;
+    subasta.name = "auction_board";
+    subasta.meshFile = "auction_board.dff";
+    subasta.flag = 0x2;
     // The stand of a player's private shop, which a click visits.
     vyr_property::ObjectRecord puesto;
     puesto.name = "PC_SHOP_001";
@@ -199,7 +217,7 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
         vyr_property::CModelRecordWriter::Object(casa), vyr_property::CModelRecordWriter::Object(puerta),
         vyr_property::CModelRecordWriter::Object(caja), vyr_property::CModelRecordWriter::Object(mesa),
         vyr_property::CModelRecordWriter::Object(altar), vyr_property::CModelRecordWriter::Object(puesto),
-        vyr_property::CModelRecordWriter::Object(tablero)};
+        vyr_property::CModelRecordWriter::Object(tablero), vyr_property::CModelRecordWriter::Object(subasta)};
     for (const char* nivel : {"dojo_l1", "dojo_l2"}) {
         vyr_property::ObjectRecord dojo;
         dojo.name = nivel;
@@ -223,6 +241,9 @@ std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float
         objetos.push_back(Colocado("wish_altar", kPosicionAltar, kSerieAltar, kFlagDisparador));
     if (dentro(kPosicionTableroArenas))
         objetos.push_back(Colocado("rank_board", kPosicionTableroArenas, kSerieTableroArenas, kFlagDisparador));
+    if (dentro(kPosicionTableroSubasta))
+        objetos.push_back(
+            Colocado("auction_board", kPosicionTableroSubasta, kSerieTableroSubasta, kFlagDisparador));
     if (dentro(kPosicionCajaOculta))
         objetos.push_back(Colocado("crate", kPosicionCajaOculta, 3));
     if (dentro(kPosicionCajaVista))

@@ -48,6 +48,13 @@ inline constexpr std::uint32_t kSerieTableroArenas = 1160;
 inline constexpr unsigned char kColorTableroArenas[3] = {50, 90, 210};
 inline constexpr float kPosicionTableroArenas[3] = {-300.0f, 0.0f, 300.0f};
 
+// The auction board, a trigger object whose row of the world's object table (its serial) says it opens the
+// auction house, the last row of that table. It stands far from the start, out of the other roads' view, where
+// the auction road's jump takes the avatar. Its sign's colour.
+inline constexpr std::uint32_t kSerieTableroSubasta = 1470;
+inline constexpr unsigned char kColorTableroSubasta[3] = {210, 150, 40};
+inline constexpr float kPosicionTableroSubasta[3] = {300.0f, 0.0f, -300.0f};
+
 // Dojo 1 ahead on the right, whose level 2 model the server's level picks.
 inline constexpr unsigned char kColorDojo[3] = {150, 60, 200};
 inline constexpr float kPosicionDojo[3] = {-16.0f, 0.0f, 36.0f};

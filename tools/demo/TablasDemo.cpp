@@ -216,7 +216,9 @@ TableData FilasDe(std::string_view clase)
                  // The wish altar: operable and an altar (bit 5).
                  {std::to_string(kSerieAltar), "21", "255", "255", "255", "", ""},
                  // The arena board: operable and a rank battle board (bit 4).
-                 {std::to_string(kSerieTableroArenas), "11", "255", "255", "255", "", ""}}};
+                 {std::to_string(kSerieTableroArenas), "11", "255", "255", "255", "", ""},
+                 // The auction board: operable and the auction house's (bit 15).
+                 {std::to_string(kSerieTableroSubasta), "8001", "255", "255", "255", "", ""}}};
     if (clase == "CPCTable")
         return {{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                  "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},
@@ -429,8 +431,6 @@ TableData FilasDe(std::string_view clase)
                  {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "4294967295", "52"},
                  {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5",
                   std::to_string(kPortalCampamento), "33"},
-                 // The auction road's auctioneer: his function flag 0x20000000 offers the auction house.
-                 {"40", "1", "20000000", "Sela", kModeloNpc, "1", "5", "4294967295", kSinOficio},
                  // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
                  {"30", "1", "1", "Nilo", kModeloNpc, "1", "5", "4294967295", "1"},
                  {"31", "1", "8", "Berta", kModeloNpc, "1", "5", "4294967295", "2"},

@@ -1,7 +1,6 @@
 #include "tools/netpeer/AuctionHousePackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
-#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -120,9 +119,6 @@ std::vector<Bytes> AuctionHouseDesk::Answer(const Bytes& body, std::uint32_t& mo
 {
     if (const auto list = AuctionRequest<sUG_OSKARUDAISIJYOU_LIST_REQ>(body))
         return List(list->byListType);
-    if (const auto facing = AuctionRequest<sUG_CHAR_TARGET_FACING>(body);
-        facing && facing->hTarget == kAuctioneerHandle && !facing->bFacing && m_sales.size() < DemoSales().size())
-        return {ObjectDestroy(kAuctioneerHandle)};
     // The stack leaves the bag for the sale.
     if (const auto sell = AuctionRequest<sUG_OSKARUDAISIJYOU_SELL_REQ>(body)) {
         const auto item = std::find_if(items.begin(), items.end(), [&](const ItemRecord& i) {

@@ -3,7 +3,9 @@
 #pragma once
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,15 +34,15 @@ Bytes AuctionHouseSellRes(std::uint16_t result, std::uint8_t place, std::uint8_t
 Bytes AuctionHouseSellCancelRes(std::uint16_t result, std::uint64_t auction);
 Bytes AuctionHouseBuyRes(std::uint16_t result, std::uint64_t auction, std::uint32_t money);
 
-// The auctioneer the auction road talks to.
-constexpr std::uint32_t kAuctioneerHandle = 0xC01;
+// The world's auction board, which the auction road uses: the last row of its object table, so the fifth
+// trigger object; and where the road's avatar stands before it (the board at 300, 0, -300).
+inline constexpr std::uint32_t kAuctionBoard = kTriggerObjectBase + 4;
+inline constexpr std::array<float, 3> kBesideTheAuctionBoard{298.5f, 0.0f, -305.0f};
 
 // The demo's auction house as the game server keeps it: three sales of
 // other players, and the avatar's own sale once it sells. Answer takes one
 // request body and returns the replies, or nothing for a body of no auction
 // request; the avatar's money and items change as a real server's would.
-// Once a sale was bought, the auctioneer leaves when the avatar turns from
-// her, so that no later road finds her where its own visitor stands.
 class AuctionHouseDesk
 {
 public:

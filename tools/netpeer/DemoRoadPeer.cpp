@@ -396,13 +396,13 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetQuarry}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
-              {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderStands, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
-              // After the roads whose people arrive ahead of the avatar: its teleports leave the camera right
+              // After the roads whose people arrive ahead of the avatar: their teleports leave the camera right
               // behind the avatar.
               {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
+              {DemoRoad::Auction, {JumpAct::AuctionBoardVisit, JumpAct::AuctionBoardLeft}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               // The shops road's visit to another player's stall, in the shops road's own case.
               {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
@@ -943,8 +943,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         m_jumpedFacing = kNorth;
         return {CharTeleportRes(kGameOk, kEntry, kNorth, false, kDemoWorld)};
     }
-    case JumpAct::AuctioneerArrives:
-        return AuctioneerArrives();
+    case JumpAct::AuctionBoardVisit:
+        return AuctionBoardVisit();
+    case JumpAct::AuctionBoardLeft:
+        return AuctionBoardLeft();
     case JumpAct::MerchantArrives:
         return ShopArrivals();
     case JumpAct::ExchangerArrives:
@@ -1781,26 +1783,31 @@ std::vector<Bytes> DemoRoadPeer::GuildBankerArrives()
     return {NpcCreate(banker, kGuildBankerRow)};
 }
 
-// The auctioneer (row 40 of the NPC table) ahead of the avatar as it jumped, a little to the left, facing it.
-// The auction house trades from level 29: the avatar grows to 30 and has money to buy with.
-std::vector<Bytes> DemoRoadPeer::AuctioneerArrives()
+// Before the auction board, whose use opens the auction house. The auction house trades from level 29: the
+// avatar grows to 30 and has money to buy with.
+std::vector<Bytes> DemoRoadPeer::AuctionBoardVisit()
 {
-    constexpr std::uint32_t kAuctioneer = kAuctioneerHandle, kAuctioneerRow = 40, kAuctionMoney = 20000;
+    constexpr std::uint32_t kAuctionMoney = 20000;
     constexpr std::uint8_t kTradingLevel = 30;
-    std::array<float, 3> at{}, way{};
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        at = m_jumpedAt;
-        way = m_jumpedFacing;
-    }
-    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
-    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
-    ObjectPlacement auctioneer{.handle = kAuctioneer, .direction = {-fx, 0, -fz}};
-    const std::array<float, 3> standsAt{at[0] + fx * 4.5f + fz * 1.5f, at[1], at[2] + fz * 4.5f - fx * 1.5f};
-    std::copy(standsAt.begin(), standsAt.end(), auctioneer.position);
+    constexpr std::array<float, 3> kNorth{0, 0, 1};
+    const std::uint8_t level = Chosen().level;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_beforeAuctionAt = m_jumpedAt;
+    m_beforeAuctionFacing = m_jumpedFacing;
+    m_movedTo = kBesideTheAuctionBoard;
     const std::uint32_t money = m_kolda += kAuctionMoney;
-    return {NpcCreate(auctioneer, kAuctioneerRow), CharUpdateLevel(kDemoAvatar, Chosen().level, kTradingLevel, 100000),
-            CharUpdateKolda(money, false, 0)};
+    return {CharTeleportRes(kGameOk, kBesideTheAuctionBoard, kNorth, false, kDemoWorld),
+            CharUpdateLevel(kDemoAvatar, level, kTradingLevel, 100000), CharUpdateKolda(money, false, 0)};
+}
+
+// Back where the avatar jumped to the board from, facing as it did, where the roads after it go on.
+std::vector<Bytes> DemoRoadPeer::AuctionBoardLeft()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_movedTo = m_beforeAuctionAt;
+    m_jumpedAt = m_beforeAuctionAt;
+    m_jumpedFacing = m_beforeAuctionFacing;
+    return {CharTeleportRes(kGameOk, m_beforeAuctionAt, m_beforeAuctionFacing, false, kDemoWorld)};
 }
 
 std::vector<Bytes> DemoRoadPeer::AnswerAuction(const Bytes& body)

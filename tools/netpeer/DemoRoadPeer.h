@@ -160,8 +160,9 @@ private:
     std::vector<Bytes> AnswerSealing(const Bytes& body);
     // The option re-roll road's kit spent on its sword's options.
     std::vector<Bytes> AnswerOptionReroll(const Bytes& body);
-    // The auction road's auctioneer beside the avatar, and the auction house's answers.
-    std::vector<Bytes> AuctioneerArrives();
+    // The auction road's visit to the auction board and back, and the auction house's answers.
+    std::vector<Bytes> AuctionBoardVisit();
+    std::vector<Bytes> AuctionBoardLeft();
     std::vector<Bytes> GuildBankerArrives();
     std::vector<Bytes> AnswerAuction(const Bytes& body);
     // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
@@ -205,7 +206,8 @@ private:
         SmithLeaves,  // the smith gone with his sword, his stones and the stone on the ground
         ArenaBoardVisit, // the avatar beside the arena board, where it applies
         ArenaBoardLeft,  // the avatar back where it entered the world
-        AuctioneerArrives, // the auctioneer ahead of the avatar; the avatar grown to trade there, with money
+        AuctionBoardVisit, // the avatar before the auction board, grown to trade there, with money
+        AuctionBoardLeft,  // the avatar back where it jumped to the board
         MerchantArrives, // the shop road's merchant ahead of the avatar
         DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
         DungeonEntered,       // the avatar in the battle dungeon
@@ -298,6 +300,8 @@ private:
     std::atomic<bool> m_bScrambleArriving{false};  // the avatar is on its way into the scramble's dojo world
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
     std::array<float, 3> m_movedTo{};         // where the server last moved the avatar to (under m_mutex)
+    // Where the avatar jumped to the auction board from, and which way it faced (under m_mutex).
+    std::array<float, 3> m_beforeAuctionAt{}, m_beforeAuctionFacing{0, 0, 1};
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
     mutable std::mutex m_mutex;
     bool m_bNight = false;

@@ -158,8 +158,10 @@ void ApplyEtc(const CQelStorageUnit& unit, unsigned int flags)
         CQelSLEventGenerator::DialogEvent(unit.GetBoolData(6004) ? 1 : 2);
         API_SetDoubleClickInterval(unit.GetFloatData(6005));
     }
-    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance()) {
         camera->SetFov(std::min(unit.GetFloatData(6006) + 40.0f, 70.0f));
+        camera->SetHeightRatioBonus(unit.GetFloatData(6007));
+    }
 }
 
 } // namespace vyrstorageapply_detail

@@ -3,11 +3,6 @@
 #include "VyrShared/VyrWire/packets/VyrCollectionEventPackets.h"
 #include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
 
-namespace {
-// The item dice's reply has no lock of its own: the request always goes.
-constexpr int kItemDiceReply = 5645;
-} // namespace
-
 ESendResult CGamePacketGenerator::SendZRXCheckReq(std::uint32_t altarHandle, const sITEM_POSITION_DATA (&items)[7])
 {
     sUG_WISHGEM_CHECK_REQ p;
@@ -38,7 +33,8 @@ ESendResult CGamePacketGenerator::SendItemDiceReq(std::uint32_t handle, std::uin
     sUG_ITEM_DICE_REQ p;
     p.hHandle = handle;
     p.byValue = value;
-    return SendWireLocked(p.Body(), kItemDiceReply);
+    // Its reply is in no lock group: the request always goes.
+    return SendWireLocked(p.Body(), GU_ITEM_DICE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendDojo_NPCInfoReq(std::uint32_t npcHandle)

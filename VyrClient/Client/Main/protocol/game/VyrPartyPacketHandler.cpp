@@ -401,13 +401,13 @@ void PacketHandler_GSPartyItemLootingMethodChangedNfy(void* data, int length)
         PartyItemLootChanged(p.byLootingMethod);
 }
 
-// The party hears the server's own result, not a fixed success; its request took no lock.
+// A refusal shows its message only; a success reaches the party as 500. Its request took no lock.
 void PacketHandler_GSPartyShareTargetRes(void* data, int length)
 {
-    Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_PARTY_SHARETARGET_RES));
     sGU_PARTY_SHARETARGET_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PartyShareTargetRes(p.wResultCode);
+    if (!Vyr_ReadPacket(p, data, length) || Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_PARTY_SHARETARGET_RES)))
+        return;
+    CQelSLEventGenerator::PartyShareTargetRes(500);
 }
 
 void PacketHandler_GSPartyShareTargetNfy(void* data, int length)

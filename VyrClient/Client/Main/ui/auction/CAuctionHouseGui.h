@@ -1,4 +1,4 @@
-// The auction house (dialog 121), opened from an auctioneer: the buy page
+// The auction house (dialog 121), opened from an auction board: the buy page
 // searches everybody's sales by category, item type, class, rank, level and
 // name; the sell page lists the avatar's own sales and holds the sell slot.
 // Both pages share one list of ten rows, one list site at a time, and every

@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "gui/core/CComponentManager.h"
@@ -42,6 +43,8 @@ void CQelPLGui::AddSurPage(const std::string& path)
 {
     auto* m = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     Failed(!m || !m->AddPage(path), path);
+    if (m)
+        m_vecSurPages.push_back(path);
     m_strSurPage = path;
 }
 
@@ -63,9 +66,14 @@ void CQelPLGui::RemoveResPage(const std::string& path)
 
 void CQelPLGui::RemoveSurPage(const std::string& path)
 {
+    // One reference of the path goes; a path this dialog never added is not its to remove.
+    const auto held = std::find(m_vecSurPages.rbegin(), m_vecSurPages.rend(), path);
+    if (held == m_vecSurPages.rend())
+        return;
+    m_vecSurPages.erase(std::next(held).base());
     if (auto* m = CQelPLGuiManager::GetInstance()->GetSurfaceManager())
         m->RemovePage(path);
-    m_strSurPage.clear();
+    m_strSurPage = m_vecSurPages.empty() ? std::string() : m_vecSurPages.back();
 }
 
 void CQelPLGui::RemoveCompPage(const std::string&)
@@ -89,8 +97,8 @@ int CQelPLGui::Create(const std::string& rsr, const std::string& srf, const std:
 
 void CQelPLGui::Destroy()
 {
-    if (!m_strSurPage.empty())
-        RemoveSurPage(m_strSurPage);
+    while (!m_vecSurPages.empty())
+        RemoveSurPage(m_vecSurPages.back());
     if (!m_strResPage.empty())
         RemoveResPage(m_strResPage);
     if (!m_strCompPage.empty())

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "gui/core/CRectangle.h"
 
@@ -75,6 +76,8 @@ public:
 protected:
     std::string m_strName;
     std::string m_strSurPage;
+    // Every surface page added, also those a dialog adds before Create: Destroy removes each.
+    std::vector<std::string> m_vecSurPages;
     std::string m_strResPage;
     std::string m_strCompPage;
     unsigned long m_hCompPage = 0;

@@ -226,14 +226,17 @@ void CQVTGui::DirectionMode(int enter)
     const bool narrating = dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION) != 0;
     if (enter && !narrating) {
         dialogs->OnMode(CDialogManager::DIALOGMODE_NARRATION);
-        if (worldConcept)
+        // A scene playing may hold the concept already: it stays the scene's.
+        m_bDirectAdded = worldConcept && !worldConcept->IsActivePlayConcept(WORLD_PLAY_DIRECT);
+        if (m_bDirectAdded)
             worldConcept->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
     } else if (!enter && narrating) {
         dialogs->OffMode();
         dialogs->OpenGMDialog();
         dialogs->OpenDefaultDialog();
-        if (worldConcept)
+        if (worldConcept && m_bDirectAdded)
             worldConcept->RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
+        m_bDirectAdded = false;
     }
 }
 

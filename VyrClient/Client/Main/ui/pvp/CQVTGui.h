@@ -113,4 +113,5 @@ private:
     CResultNarrationGui* m_pNarration = nullptr;
     CCounterGui* m_pCounter = nullptr;
     int m_bCreated = 0;
+    bool m_bDirectAdded = false; // the narration added the direct-play concept
 };

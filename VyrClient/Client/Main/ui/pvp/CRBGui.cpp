@@ -150,14 +150,17 @@ void CRBGui::DirectionMode(int on)
     const bool inMode = dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION);
     if (on && !inMode) {
         dialogs->OnMode(CDialogManager::DIALOGMODE_NARRATION);
-        if (concepts)
+        // A scene playing may hold the concept already: it stays the scene's.
+        m_bDirectAdded = concepts && !concepts->IsActivePlayConcept(WORLD_PLAY_DIRECT);
+        if (m_bDirectAdded)
             concepts->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
     } else if (!on && inMode) {
         dialogs->OffMode();
         dialogs->OpenGMDialog();
         dialogs->OpenDefaultDialog();
-        if (concepts)
+        if (concepts && m_bDirectAdded)
             concepts->RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
+        m_bDirectAdded = false;
     }
 }
 

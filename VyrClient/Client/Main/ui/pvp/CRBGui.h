@@ -52,4 +52,5 @@ private:
     CCounterGui* m_pCounter = nullptr;
     CResultNarrationGui* m_pNarration = nullptr;
     int m_bCreated = 0;
+    bool m_bDirectAdded = false; // the narration added the direct-play concept
 };

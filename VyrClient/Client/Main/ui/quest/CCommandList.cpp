@@ -66,8 +66,6 @@ constexpr SCommand kCommands[] = {
     {68, "srfQuiboMixJobReset", "DST_JXQ_FIELD_ENTER_COMMAND"},
     {69, "srfEventItemChangeBattleAttributeicon", "DST_ITEMPROPERTY_TRANSFER"},
     {70, "srfEventItemGradeTransfericon", "DST_MULTIDIALOG_UPDATE_ITEMGRADETRANSFER"},
-    // The auctioneer's auction house.
-    {71, "srfKeeperIcon", "DST_MARKET_TITLE"},
 };
 
 constexpr std::uint8_t kItemSwapMerchant = 57;

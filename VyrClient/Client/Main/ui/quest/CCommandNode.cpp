@@ -50,9 +50,7 @@ struct SService {
     int iDialog;
 };
 constexpr SService kServices[] = {{0, 100},  {16, 100}, {2, 103},  {5, 96},  {7, 101}, {8, 102},
-                                  {17, 112}, {64, 104}, {66, 122}, {67, 66}, {69, 97},
-                                  // the auctioneer's auction house
-                                  {71, 121}};
+                                  {17, 112}, {64, 104}, {66, 122}, {67, 66}, {69, 97}};
 
 void Close(int sound)
 {

@@ -369,9 +369,6 @@ bool CMultiDialogGui::AppendServices(std::uint32_t serial, const sNPC_TBLDAT& np
         list.RegistCommand(6, none);
     if (bits & 0x400)
         list.RegistCommand(64, none);
-    // An auctioneer opens the auction house.
-    if (bits & 0x20000000)
-        list.RegistCommand(71, none);
     return true;
 }
 

@@ -250,8 +250,9 @@ void CQelDTCinematicManager::Clear()
     cinematicmanager_detail::SetWorldPosFromAvatar(1);
     CQelSLEventGenerator::CameraControlDelete(cinematicmanager_detail::kDirectionCameraType);
     CQelCameraShakeController::ResetShakeFactor();
-    if (CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance())
+    if (CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance(); worldConcept && m_bDirectAdded)
         worldConcept->RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
+    m_bDirectAdded = false;
     if (CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance())
         resources->m_bLoadScheduling = m_bLoadScheduling;
     ShowPlayers(1);
@@ -349,7 +350,11 @@ void CQelDTCinematicManager::CommandBegin(float x, float z)
     }
     if (worldConcept) {
         worldConcept->EnableAction(false);
-        worldConcept->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
+        // A narration (the awarding) may hold the concept already: it stays its own.
+        if (!m_bDirectAdded && !worldConcept->IsActivePlayConcept(WORLD_PLAY_DIRECT)) {
+            worldConcept->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
+            m_bDirectAdded = true;
+        }
     }
     SetWorldPosFromAvatar(0);
     CQelPLCharacter::SetSkipAnimUpdate(0);

@@ -238,5 +238,6 @@ private:
     std::uint32_t m_uiScene = 1;
     // An accepted begin put the game in the cut-scene state; Clear gives it back once.
     bool m_bSceneHeld = false;
+    bool m_bDirectAdded = false; // the direct-play concept is this scene's to end
     bool m_bLinked = false;
 };

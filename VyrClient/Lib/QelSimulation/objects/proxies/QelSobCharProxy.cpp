@@ -15,7 +15,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharPitchAngleProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharPrivateShopProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxyTransform.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobEntityQueue.h"
@@ -75,6 +78,24 @@ RWS::CEventId* const kCpDecorationEvents[] = {
     &g_EventMobTransform,         &g_EventTransformCandy,
     &g_EventSobSkillAction,       &g_EventAnimHit,
     &g_EventCinematicScale,
+};
+
+// Messages that change how a character looks, with their payload's size: a
+// character still waiting for its entities keeps them for when they are made,
+// or it would show the look it spawned with.
+struct SCpLookMsg {
+    RWS::CEventId* id;
+    std::size_t size;
+};
+const SCpLookMsg kCpLookMsgs[] = {
+    {&g_EventSobEquipChange, sizeof(SQelEventSobEquipChange)},
+    {&g_EventSubWeaponActive, 0},
+    {&g_EventSubWeaponDeActive, 0},
+    {&g_EventSobConvertClass, sizeof(SQelEventSobConvertClass)},
+    {&g_EventSobChangeAdult, sizeof(SqelEventSobChangeAdult)},
+    {&g_EventTransform, sizeof(SQelEventTransform)},
+    {&g_EventMobTransform, sizeof(SQelEventMobTransform)},
+    {&g_EventTransformCandy, sizeof(SQelEventTransformCandy)},
 };
 
 CQelPLSceneManager* CpScene()
@@ -150,8 +171,37 @@ void CQelSobCharProxy::HandleEvents(RWS::CMsg& msg)
 {
     if (!msg.Id)
         return;
+    if (m_bEntityDeferred && KeepWhileDeferred(msg))
+        return;
     if (auto it = m_mapEventFunc.find(msg.Id); it != m_mapEventFunc.end())
         (this->*(it->second))(msg);
+}
+
+bool CQelSobCharProxy::KeepWhileDeferred(RWS::CMsg& msg)
+{
+    for (const SCpLookMsg& look : kCpLookMsgs) {
+        if (!(msg.Id == *look.id))
+            continue;
+        if (look.size > 0 && !msg.pData)
+            return true;
+        const auto* bytes = static_cast<const unsigned char*>(msg.pData);
+        m_vecKeptMsg.push_back({msg.Id, look.size > 0 ? std::vector<unsigned char>(bytes, bytes + look.size)
+                                                      : std::vector<unsigned char>{}});
+        return true;
+    }
+    return false;
+}
+
+void CQelSobCharProxy::ReplayKept()
+{
+    std::vector<SKeptMsg> kept = std::move(m_vecKeptMsg);
+    m_vecKeptMsg.clear();
+    for (SKeptMsg& held : kept) {
+        RWS::CMsg msg;
+        msg.Id = held.id;
+        msg.pData = held.data.empty() ? nullptr : held.data.data();
+        HandleEvents(msg);
+    }
 }
 
 bool CQelSobCharProxy::Create(unsigned int flags)
@@ -182,6 +232,7 @@ void CQelSobCharProxy::Destroy()
     if (CQelSobManager* manager = CQelSobManager::GetInstance())
         manager->GetEntityQueue()->Forget(this);
     m_bEntityDeferred = false;
+    m_vecKeptMsg.clear();
     ClearColorChange();
     delete m_pDecorationProxy;
     m_pDecorationProxy = nullptr;
@@ -343,6 +394,7 @@ void CQelSobCharProxy::MakeEntities(RWS::CMsg& msg)
         m_bEntityDeferred = false;
         Logic_SetHeadNameColor(m_pSobObj);
         Logic_SetNickNameColor(m_pSobObj);
+        ReplayKept();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CQelPLCharacter;
 class CQelSobCharEquipProxy;
@@ -182,6 +183,8 @@ private:
     void SwitchLifeGauge(int on);
     void ClearColorChange();
     void DeleteCharacter(CQelPLCharacter*& character);
+    bool KeepWhileDeferred(RWS::CMsg& msg);
+    void ReplayKept();
 
     CQelPLCharacter* m_pCharacter = nullptr;
     CQelSobCharDecorationProxy* m_pDecorationProxy = nullptr;
@@ -195,6 +198,12 @@ private:
     CQelSobProxySystemEffect* m_pFocusColor = nullptr;
     int m_bResLoaded = 0;
     bool m_bEntityDeferred = false; // the entities wait in the manager's queue
+    // What changed the look while the entities waited, replayed once they are made.
+    struct SKeptMsg {
+        RWS::CRegisteredMsgs* id;
+        std::vector<unsigned char> data;
+    };
+    std::vector<SKeptMsg> m_vecKeptMsg;
     unsigned char m_byAnimBlendNoneState = 0;
     int m_bColorChangeAnimEnd = 0;
     CQelSobProxySystemEffect* m_pBodyColorEffect = nullptr;

@@ -71,9 +71,12 @@ TEST(PacketHandlerTableTest, EveryReceivedOpcodeOfTheListHasOneRow)
         EXPECT_EQ(info->direction, eVyrWireDirection::ToClient) << info->name;
         rows.insert(entry.wOpCode);
     }
+    // Replies the list names only for their packet locks: the client registers no handler for them.
+    const std::set<std::uint16_t> lockOnly{GU_GMT_UPDATE_RES, GU_ITEM_DICE_RES};
     for (const SVyrOpcodeInfo& info : Vyr_OpcodeTable()) {
         if (info.direction == eVyrWireDirection::ToClient) {
-            EXPECT_TRUE(rows.count(info.number)) << info.name << " has no handler row";
+            EXPECT_NE(rows.count(info.number) != 0, lockOnly.count(info.number) != 0)
+                << info.name << (lockOnly.count(info.number) ? " is a lock's name only" : " has no handler row");
         }
     }
 }

@@ -1,5 +1,5 @@
-// The auction road: the auctioneer's menu entry opening the auction house on
-// the server's three sales, a search by category and item type, the potions
+// The auction road: the auction board opening the auction house on the
+// server's three sales, a search by category and item type, the potions
 // sold and taken back, and a sale bought into the bag with its price paid,
 // with the requests the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"

@@ -1,6 +1,8 @@
 // Stored options reaching the running game, section by section and by flag.
 #include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageUnit.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraNormalController.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -10,6 +12,7 @@
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/QelPLOptionManager.h"
+#include "tests/support/RecordingCamera.h"
 
 #include <gtest/gtest.h>
 #include <array>
@@ -97,6 +100,34 @@ TEST_F(StorageApply, TheGaugeDisplayNeedsTheDetailFlagAndOtherSectionsChangeNoth
     CQelStorageUnit account = Unit(eQEL_STORAGE_TYPE_ACCOUNT, {});
     EXPECT_TRUE(Logic_ApplyQelStorageUnit(&account, 0xFFFFFFFF));
     EXPECT_TRUE(Logic_ApplyQelStorageUnit(nullptr, 0xFFFFFFFF));
+}
+
+// The field of view and the camera's height come from "[ETC]" whatever the
+// flags: the loading's end applies them with the others.
+TEST_F(StorageApply, TheEtcSectionAlwaysSetsTheFieldOfViewAndTheHeightBonus)
+{
+    RecordingCamera application;
+    application.SetCalcFov(45.0f);
+    CQelGameCameraManager camera;
+    camera.Create();
+    camera.SetActiveCamera(&application);
+    struct Case {
+        const char* fov;
+        const char* viewPoint;
+        unsigned int flags;
+        float degrees;
+        float bonus;
+    };
+    for (const Case& c : {Case{"45", "0", 0x11110111, 70.0f, 0.0f}, Case{"-10", "5", 0, 30.0f, 0.3f},
+                          Case{"10", "-2", 0x10, 50.0f, -0.12f}, Case{"0", "1", 0, 40.0f, 0.06f}}) {
+        SCOPED_TRACE(c.fov);
+        CQelStorageUnit etc = Unit(eQEL_STORAGE_TYPE_ETC, {{6006, c.fov}, {6007, c.viewPoint}});
+        EXPECT_TRUE(Logic_ApplyQelStorageUnit(&etc, c.flags));
+        EXPECT_FLOAT_EQ(camera.GetFov(), c.degrees);
+        ASSERT_NE(camera.GetNormalController(), nullptr);
+        EXPECT_NEAR(camera.GetNormalController()->GetHeightBonus(), c.bonus, 1e-6f);
+    }
+    camera.Destroy();
 }
 
 // The chat options as the chat window takes them, one message each.

@@ -10,6 +10,8 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicCameraNode.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/direction/QelDTContainer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
@@ -260,6 +262,40 @@ TEST_F(Cinematic, ClearingAPlayingSceneRemovesWhatItMadeAndAcknowledgesOnlyOnce)
     EXPECT_EQ(breaks.Count(g_EventCinematicBreak), 1) << "an idle clear breaks nothing";
     EXPECT_EQ(resources->m_bLoadScheduling, 1) << "and gives nothing back";
     resources->m_bLoadScheduling = 0;
+}
+
+// The awarding scene plays inside the narration, which already holds the
+// direct-play concept: the scene neither adds a second one nor ends the one it
+// did not add.
+TEST_F(Cinematic, TheDirectPlayConceptIsAddedOnceAndEndedByWhoeverAddedIt)
+{
+    CQelWorldConcept concepts;
+    int added = 0;
+    sltest::Recorder states({&g_EventChangeWorldConceptState});
+    states.onMessage = [&](RWS::CMsg& msg) {
+        const auto* change = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        added += change->eWorldConcept == WORLD_PLAY_DIRECT && change->uiState == 1 ? 1 : 0;
+    };
+    struct Case {
+        const char* name;
+        bool heldBefore;
+    };
+    for (const Case& c : {Case{"within the narration", true}, Case{"alone", false}}) {
+        SCOPED_TRACE(c.name);
+        added = 0;
+        if (c.heldBefore)
+            concepts.AddWorldPlayConcept(WORLD_PLAY_DIRECT);
+        Begin();
+        cinematic.CommnadEndGroup();
+        cinematic.CommandEndLayer();
+        cinematic.CommandEnd();
+        EXPECT_EQ(added, 1);
+        EXPECT_TRUE(concepts.IsActivePlayConcept(WORLD_PLAY_DIRECT));
+        EXPECT_EQ(TicksToEnd(), 1);
+        EXPECT_EQ(concepts.IsActivePlayConcept(WORLD_PLAY_DIRECT), c.heldBefore)
+            << "the scene ends only the concept it added";
+        concepts.RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
+    }
 }
 
 TEST_F(Cinematic, TheSkipRequestReachesTheServerOnlyWhenAllowed)

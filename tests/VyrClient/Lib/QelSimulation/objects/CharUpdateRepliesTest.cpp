@@ -2,6 +2,7 @@
 // other life and levels are set at once; money settles what was held back;
 // a fainting target is let go; the dungeon entry reads its result at 3.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -138,9 +139,9 @@ TEST_F(CharUpdateTest, TheDungeonEntryReadsItsResultAtOffsetThree)
 
 namespace {
 
-// The shared-target reply passes the server's own result on, not a fixed
-// success; the notice passes the five targets as they came.
-TEST_F(CharUpdateTest, TheSharedTargetRepliesPassWhatTheServerSaid)
+// The shared-target reply raises its success as 500, and a refusal only its
+// message; the notice passes the five targets as they came.
+TEST_F(CharUpdateTest, TheSharedTargetReplyRaisesItsSuccessAndTheNoticeItsTargets)
 {
     std::vector<std::uint32_t> seen;
     sltest::Recorder raised({&g_EventPartyShareTargetRes, &g_EventPartyShareTargetNfy});
@@ -151,14 +152,16 @@ TEST_F(CharUpdateTest, TheSharedTargetRepliesPassWhatTheServerSaid)
             for (std::uint32_t target : static_cast<SQelEventPartyShareNfy*>(msg.pData)->sTargets.ahTarget)
                 seen.push_back(target);
     };
-    Bytes refused = Body(5520, 4);
-    Put(refused, 2, std::uint16_t{60000});
-    PacketHandler_GSPartyShareTargetRes(refused.data(), static_cast<int>(refused.size()));
-    Bytes notice = Body(5521, 22);
+    for (std::uint16_t result : {std::uint16_t{60000}, std::uint16_t{500}}) {
+        Bytes reply = Body(GU_PARTY_SHARETARGET_RES, 4);
+        Put(reply, 2, result);
+        PacketHandler_GSPartyShareTargetRes(reply.data(), static_cast<int>(reply.size()));
+    }
+    Bytes notice = Body(GU_PARTY_SHARETARGET_NFY, 22);
     for (std::uint32_t slot = 0; slot < 5; ++slot)
         Put(notice, 2 + slot * 4, slot == 1 ? 0xFFFFFFFFu : 40 + slot);
     PacketHandler_GSPartyShareTargetNfy(notice.data(), static_cast<int>(notice.size()));
-    EXPECT_EQ(seen, (std::vector<std::uint32_t>{60000, 40, 0xFFFFFFFF, 42, 43, 44}));
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{500, 40, 0xFFFFFFFF, 42, 43, 44}));
 }
 
 } // namespace

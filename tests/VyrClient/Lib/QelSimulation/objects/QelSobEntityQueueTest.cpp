@@ -3,6 +3,8 @@
 // before its character came leaves nothing behind.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharEquipProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobEntityQueue.h"
@@ -113,6 +115,32 @@ TEST_F(EntityQueueTest, TheAvatarAndTheFrameMinimumAreNeverKeptWaiting)
     EXPECT_EQ(Queue()->GetPendingCount(), 0u);
     EXPECT_EQ(scene.Live(PLENTITY_CHARACTER), 0);
     manager.Create();
+}
+
+// Equipment changed while a player waits for its character is what the
+// character wears when it comes, in the order the changes came.
+TEST_F(EntityQueueTest, ALookChangedWhileTheCharacterWaitsIsTheLookItComesWith)
+{
+    Queue()->SetBudget(0ms, 1);
+    ASSERT_NE(Spawn(3), nullptr); // made at once: the frame's one
+    CQelSob* player = Spawn(2);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(Queue()->IsPending(player->GetSobProxy()));
+    const auto change = [&](std::uint8_t slot, std::uint32_t item) {
+        SQelEventSobEquipChange record{2, slot, item, 1, 0};
+        RWS::CMsg msg(g_EventSobEquipChange, &record);
+        player->HandleEvents(msg);
+    };
+    change(2, 777);
+    change(5, 501);
+    change(2, 778);
+    manager.Update(0.033f);
+    auto* proxy = dynamic_cast<CQelSobCharProxy*>(player->GetSobProxy());
+    ASSERT_NE(proxy->GetCharacter(), nullptr);
+    EXPECT_EQ(proxy->GetEquipItem(2)->uiItemTblId, 778u);
+    EXPECT_EQ(proxy->GetEquipItem(5)->uiItemTblId, 501u);
+    change(5, 0xFFFFFFFF);
+    EXPECT_EQ(proxy->GetEquipItem(5)->uiItemTblId, 0xFFFFFFFFu) << "a change once it is made goes straight in";
 }
 
 } // namespace

@@ -1,51 +1,78 @@
-// The demo auction house's auctioneer: she stays while the avatar only looks
-// and sells, and leaves when the avatar turns from her after buying, so the
-// later roads' visitors do not find her on their spot.
-#include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
+// The demo auction road's jumps: the first takes the avatar before the
+// auction board, grown to trade there and with money; the second brings it
+// back where it jumped from, facing as it did, so the later roads find it
+// where they expect it.
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
-#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "tools/netpeer/AuctionHousePackets.h"
+#include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
+#include "shared/rules/QelCompress.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace demoauctionpeer_test {
 
 using vyr::netpeer::Bytes;
-
-Bytes AuctionFacing(std::uint32_t target, bool facing)
-{
-    sUG_CHAR_TARGET_FACING p;
-    p.hTarget = target;
-    p.bFacing = facing ? 1 : 0;
-    return vyr::netpeer::Wire(p);
-}
+using vyr::netpeer::DemoRoadPeer;
 
 std::uint16_t AuctionOpcode(const Bytes& body)
 {
     return body.size() < 2 ? 0 : static_cast<std::uint16_t>(body[0] | (body[1] << 8));
 }
 
+// A jump from the place, facing that way, and its landing: the server's answers to both.
+std::vector<Bytes> Jump(DemoRoadPeer& peer, std::array<float, 3> at, std::array<float, 3> facing)
+{
+    sUG_CHAR_JUMP jump;
+    QelLocationCompress(&jump.vCurLoc.value, at[0], at[1], at[2]);
+    QelDirectionCompress(&jump.vCurDir.value, facing[0], facing[1], facing[2]);
+    std::vector<Bytes> replies = peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(jump));
+    for (Bytes& reply : peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(sUG_CHAR_JUMP_END{})))
+        replies.push_back(std::move(reply));
+    return replies;
+}
+
+std::optional<sGU_CHAR_TELEPORT_RES> Teleport(const std::vector<Bytes>& replies)
+{
+    for (const Bytes& reply : replies) {
+        sGU_CHAR_TELEPORT_RES teleport;
+        if (AuctionOpcode(reply) == GU_CHAR_TELEPORT_RES &&
+            teleport.Read(reply.data(), static_cast<int>(reply.size())))
+            return teleport;
+    }
+    return std::nullopt;
+}
+
 } // namespace demoauctionpeer_test
 
 using namespace demoauctionpeer_test;
 
-TEST(DemoAuctionPeer, TheAuctioneerLeavesWhenTheAvatarTurnsFromHerAfterBuying)
+TEST(DemoAuctionPeer, TheRoadsJumpsTakeTheAvatarBeforeTheAuctionBoardAndBack)
 {
-    vyr::netpeer::AuctionHouseDesk desk;
-    std::uint32_t money = 20000, next = 0x7C50;
-    std::vector<vyr::netpeer::ItemRecord> items;
-    const std::uint32_t she = vyr::netpeer::kAuctioneerHandle;
-    EXPECT_TRUE(desk.Answer(AuctionFacing(she, false), money, items, next).empty()) << "nothing bought yet";
+    DemoRoadPeer peer(vyr::netpeer::DemoRoad::Auction);
+    const std::array<float, 3> from{12.0f, 0.0f, -7.0f}, facing{1.0f, 0.0f, 0.0f};
+    const std::vector<Bytes> visit = Jump(peer, from, facing);
+    const auto there = Teleport(visit);
+    ASSERT_TRUE(there.has_value());
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(there->vNewLoc[i], vyr::netpeer::kBesideTheAuctionBoard[i]) << i;
+    int level = 0, money = 0;
+    for (const Bytes& reply : visit) {
+        level += AuctionOpcode(reply) == GU_UPDATE_CHAR_LEVEL ? 1 : 0;
+        money += AuctionOpcode(reply) == GU_UPDATE_CHAR_KOLDA ? 1 : 0;
+    }
+    EXPECT_EQ(level, 1) << "grown to the auction house's level";
+    EXPECT_EQ(money, 1) << "with money to buy with";
 
-    sUG_OSKARUDAISIJYOU_BUY_REQ buy;
-    buy.nItem = vyr::netpeer::AuctionHouseDesk::DemoSales().front().id;
-    ASSERT_FALSE(desk.Answer(vyr::netpeer::Wire(buy), money, items, next).empty());
-    EXPECT_TRUE(desk.Answer(AuctionFacing(she, true), money, items, next).empty()) << "facing her";
-    EXPECT_TRUE(desk.Answer(AuctionFacing(0xB00, false), money, items, next).empty()) << "another NPC";
-    const std::vector<Bytes> replies = desk.Answer(AuctionFacing(she, false), money, items, next);
-    ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(AuctionOpcode(replies[0]), GU_OBJECT_DESTROY);
+    const auto back = Teleport(Jump(peer, vyr::netpeer::kBesideTheAuctionBoard, {0.0f, 0.0f, 1.0f}));
+    ASSERT_TRUE(back.has_value());
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(back->vNewLoc[i], from[i], 0.1f) << i;
+        EXPECT_NEAR(back->vNewDir[i], facing[i], 0.05f) << i;
+    }
 }

@@ -150,7 +150,7 @@ protected:
 
 using namespace auctionhouse_test;
 
-// The auctioneer's entry opens the window and asks for the first site of
+// The auction board's use opens the window and asks for the first site of
 // every sale, with no filter and no order.
 TEST_F(AuctionHouseTest, TheAuctioneerOpensTheWindowWithAListRequest)
 {

@@ -256,6 +256,44 @@ TEST_F(GuiBridgeTest, SharedSurfacePageOutlivesOneOfItsDialogs)
     delete b;
 }
 
+// A window that adds its own surface pages before the base's Create (some add
+// the base's page a second time) leaves none of them behind when it goes.
+TEST_F(GuiBridgeTest, SurfacePagesAddedBeforeCreateGoWithTheDialog)
+{
+    for (const char* page : {"gui/Early.srf", "gui/Base.srf"}) {
+        vyr_guiscript::GuiScriptWriter surfaces;
+        surfaces.Block("surface", "srfBox").Rect(1, 2, 3, 4);
+        ASSERT_TRUE(surfaces.Write(page));
+    }
+    class EarlyPagesDialog : public PlainDialog
+    {
+    public:
+        EarlyPagesDialog() : PlainDialog("EarlyPages") {}
+        int Create()
+        {
+            for (const char* page : {"gui\\Early.srf", "gui\\Base.srf"})
+                AddSurPage(page);
+            CQelPLGui::Create("", "gui\\Base.srf", "gui\\Plain.frm");
+            CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+            m_pRoot = GetComponent("dlgMain");
+            return 1;
+        }
+    };
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    const auto rect = [&](const char* page) { return surfaces->GetSurface(page, "srfBox").m_BaseShot.rtRect; };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto* dialog = new EarlyPagesDialog();
+        dialog->Create();
+        EXPECT_EQ(rect("Early.srf"), CRectangle(1, 2, 4, 6));
+        EXPECT_EQ(rect("Base.srf"), CRectangle(1, 2, 4, 6));
+        dialog->Destroy();
+        delete dialog;
+        EXPECT_EQ(rect("Early.srf"), CRectangle()) << "the page added before Create";
+        EXPECT_EQ(rect("Base.srf"), CRectangle()) << "both references of the page added twice";
+    }
+}
+
 TEST(SurfaceGuiTest, PlacementRules)
 {
     gui::CSurface surface;

@@ -23,6 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "gui/core/CEventTimer.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CFlash.h"
@@ -288,6 +289,32 @@ TEST_F(TournamentMatchDirectionTest, TheArenaMakesItsMatchTypesDialogsAndTheMatc
         EXPECT_EQ(Hub().GetResultNarration(), nullptr);
     }
     Send(g_EventResize, SQelPLEventResize{800, 600, 0}); // nothing left to move
+}
+
+// A scene that already holds the direct-play concept when the narration
+// begins keeps the only one, and the narration's end leaves it to the scene.
+TEST_F(TournamentMatchDirectionTest, TheNarrationAddsNoSecondDirectPlayConcept)
+{
+    Enter(CQelWorldConceptQVT::MATCH_MINOR);
+    int added = 0;
+    sltest::Recorder states({&g_EventChangeWorldConceptState});
+    states.onMessage = [&](RWS::CMsg& msg) {
+        const auto* change = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        added += change->eWorldConcept == WORLD_PLAY_DIRECT && change->uiState == 1 ? 1 : 0;
+    };
+    for (bool sceneFirst : {true, false}) {
+        SCOPED_TRACE(sceneFirst ? "a scene plays" : "no scene");
+        added = 0;
+        if (sceneFirst)
+            concepts->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
+        Minor(9, true);
+        EXPECT_TRUE(CDialogManager::GetInstance()->IsMode(CDialogManager::DIALOGMODE_NARRATION));
+        EXPECT_EQ(added, 1);
+        Minor(5, true);
+        EXPECT_FALSE(CDialogManager::GetInstance()->IsMode(CDialogManager::DIALOGMODE_NARRATION));
+        EXPECT_EQ(concepts->IsActivePlayConcept(WORLD_PLAY_DIRECT), sceneFirst);
+        concepts->RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
+    }
 }
 
 TEST_F(TournamentMatchDirectionTest, ThePreliminaryMoviesFollowTheMatchStates)

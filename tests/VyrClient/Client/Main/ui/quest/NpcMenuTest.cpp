@@ -156,12 +156,12 @@ protected:
     void WriteTables()
     {
         // The shop NPC gives quests (0x20), sells (0x1), keeps a warehouse (0x8), a guild desk (0x40) and a portal
-        // (0x400).
+        // (0x400); its bit 0x20000000 is none of an NPC's functions and offers nothing.
         ASSERT_TRUE(dlgtest::WriteTable(
             "CNPCTable", "table_npc_data",
             {{"Tblidx", "Validity_Able", "Name_Text", "Job", "Function_Bit_Flag", "Dialog_Script_Index",
               "Merchant_Tblidx_1", "Contents_Tblidx"},
-             {{"7", "1", "Bo", "1", "469", "501", "70", "4294967295"},
+             {{"7", "1", "Bo", "1", "20000469", "501", "70", "4294967295"},
               {"8", "1", "Lia", "1", "0", "501", "4294967295", "4294967295"},
               {"9", "1", "Tova", "14", "40", "501", "4294967295", "4294967295"},
               {"10", "1", "Suerte", "1", "100000", "501", "71", "4294967295"},

@@ -1,0 +1,128 @@
+// Opcodes by name only: the client's protocol/, the simulation's packet
+// generator and the packet lock table write no number of the character,
+// game or chat servers' bands (2000 to 7999); each is a name of the opcode
+// list, so a number the list lacks cannot slip in.
+#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrTestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The code without its comments, strings and characters, line breaks kept for the line numbers.
+std::string CodeOnly(const std::string& text)
+{
+    std::string code;
+    code.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "//") == 0) {
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", i + 2);
+            const std::size_t stop = end == std::string::npos ? text.size() : end + 2;
+            for (; i < stop; ++i)
+                code += text[i] == '\n' ? '\n' : ' ';
+        } else if (text[i] == '"' || text[i] == '\'') {
+            const char quote = text[i++];
+            while (i < text.size() && text[i] != quote && text[i] != '\n')
+                i += text[i] == '\\' ? 2 : 1;
+            ++i;
+            code += "0";
+        } else {
+            code += text[i++];
+        }
+    }
+    return code;
+}
+
+struct SFound {
+    std::string where;
+    long value;
+};
+
+std::vector<SFound> OpcodeBandNumbers(const fs::path& file, const std::string& shown)
+{
+    static const std::regex kNumber(R"((^|[^\w.'])(\d+)[uUlL]*(?![\w.']))");
+    std::vector<SFound> found;
+    std::istringstream lines(CodeOnly(ReadAll(file)));
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number)
+        for (std::sregex_iterator it(line.begin(), line.end(), kNumber), end; it != end; ++it) {
+            const long value = std::stol((*it)[2].str());
+            if (value >= 2000 && value <= 7999)
+                found.push_back({shown + ":" + std::to_string(number), value});
+        }
+    return found;
+}
+
+// Numbers of those bands that are no opcode where they stand.
+const std::set<std::pair<std::string, long>> kNotOpcodes = {
+    {"VyrClient/Client/Main/protocol/core/CPacketProc.h", 4093}, // the longest virtual body
+};
+
+TEST(OpcodeLiterals, TheProtocolTheGeneratorAndTheLockTableNameEveryOpcode)
+{
+    const fs::path root = VYR_SOURCE_DIR;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "VyrClient/Client/Main/protocol"))
+        if (entry.is_regular_file() && (entry.path().extension() == ".cpp" || entry.path().extension() == ".h"))
+            files.push_back(entry.path());
+    for (const char* own : {"QelSLPacketGenerator.cpp", "QelSLPacketGenerator.h", "QelPacketGenerator.h",
+                            "QelPacketLockManager.cpp", "QelPacketLockManager.h"})
+        files.push_back(root / "VyrClient/Lib/QelSimulation/core" / own);
+    ASSERT_GT(files.size(), 50u);
+    int checked = 0;
+    for (const fs::path& file : files) {
+        ASSERT_TRUE(fs::is_regular_file(file)) << file;
+        const std::string shown = fs::relative(file, root).generic_string();
+        for (const SFound& found : OpcodeBandNumbers(file, shown)) {
+            if (kNotOpcodes.count({shown, found.value}))
+                continue;
+            const SVyrOpcodeInfo* info = Vyr_FindOpcode(static_cast<std::uint16_t>(found.value));
+            ADD_FAILURE() << found.where << ": " << found.value << " written as a number; "
+                          << (info ? std::string("name it ") + info->name : std::string("the opcode list lacks it"));
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, static_cast<int>(files.size()));
+}
+
+// The scan sees what it must: a number of the bands in code, not one in a comment or a string.
+TEST(OpcodeLiterals, TheScanReadsCodeAndSkipsCommentsAndStrings)
+{
+    const fs::path file = fs::temp_directory_path() / "vyr_opcode_literals_probe.cpp";
+    {
+        std::ofstream out(file);
+        out << "// 5645 in a comment\nconst char* t = \"5457\";\n/* 7043\n 7044 */ int a = 5274;\nint b = "
+               "x5645 + 1.5 + 1999 + 8000 + 0x1F40;\n{7050u, 32},\n";
+    }
+    const std::vector<SFound> found = OpcodeBandNumbers(file, "probe");
+    fs::remove(file);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].where, "probe:4");
+    EXPECT_EQ(found[0].value, 5274);
+    EXPECT_EQ(found[1].where, "probe:6");
+    EXPECT_EQ(found[1].value, 7050);
+}
+
+} // namespace
