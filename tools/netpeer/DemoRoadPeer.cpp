@@ -203,6 +203,9 @@ constexpr std::uint32_t kDemoVehicle = 1;
 constexpr std::uint32_t kDemoCapsule = 0x7008, kDemoFuel = 0x7009, kCapsuleItem = 8, kFuelItem = 9;
 constexpr std::uint8_t kMainBag = 1, kCapsulePos = 1, kFuelPos = 2, kTimeLimited = 1;
 constexpr std::int64_t kFuelLeft = 27000;
+// The bags' road's capsule and unknown ring, in the main bag's second row.
+constexpr std::uint32_t kBagsCapsule = 0x7011, kBagsRing = 0x7012;
+constexpr std::uint8_t kBagsCapsulePos = 4, kBagsRingPos = 5;
 constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
 // After the ride the server plays the demo scene (direction link 1), which
 // the player may skip; once it is acknowledged the server ends it (too
@@ -386,6 +389,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Travel, {JumpAct::TeleportProposal, JumpAct::PortalKeeper}},
               {DemoRoad::Target,
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetQuarry}},
+              {DemoRoad::Bags, {JumpAct::BagsCapsuleGiven, JumpAct::BagsRingIdentified}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
@@ -852,6 +856,14 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::PetLeaves:
         return {ObjectDestroy(kOwnPet.handle)};
     // The mail road's box holds two unread mails, which the server says before the box is opened.
+    case JumpAct::BagsCapsuleGiven:
+        return {ItemCreate({.handle = kBagsCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kBagsCapsulePos},
+                           false),
+                ItemCreate({.handle = kBagsRing, .tblidx = kRing, .place = kMainBag, .pos = kBagsRingPos,
+                            .unidentified = true},
+                           false)};
+    case JumpAct::BagsRingIdentified:
+        return {ItemIdentifyRes(kItemOk, {.handle = kBagsRing, .tblidx = kRing, .place = kMainBag, .pos = kBagsRingPos})};
     case JumpAct::MailArrives:
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     case JumpAct::SmithArrives:
@@ -1329,6 +1341,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (const auto fuel = Exactly<sUG_VEHICLE_FUEL_INSERT_REQ>(body); fuel && m_bRiding)
             return {VehicleFuelInsertRes(kItemOk, kDemoFuel)};
         if (Exactly<sUG_VEHICLE_END_REQ>(body) && m_bRiding.exchange(false)) {
+            // The bags' road keeps its capsule: the ride's end only frees its slot.
+            if (m_bBagsRide.exchange(false))
+                return {VehicleEndRes(kItemOk), CharUpdateAspect(kDemoAvatar, kAspectsEnd)};
             m_bSceneArmed = Plays(DemoRoad::Scene);
             return {VehicleEndRes(kItemOk), CharUpdateAspect(kDemoAvatar, kAspectsEnd),
                     ItemDelete(kDemoFuel, kMainBag, kFuelPos), ItemDelete(kDemoCapsule, kMainBag, kCapsulePos)};
@@ -1784,6 +1799,10 @@ ItemRecord* DemoRoadPeer::ItemAt(std::uint8_t place, std::uint8_t pos)
 // One of the stack is spent: the reply, the stack's new count, the life back.
 std::vector<Bytes> DemoRoadPeer::AnswerItemUse(const Bytes& body)
 {
+    // The bags' road's capsule calls up the vehicle, and stays in its slot.
+    if (body[6] == kMainBag && body[7] == kBagsCapsulePos && Plays(DemoRoad::Bags) && !m_bBagsRide.exchange(true))
+        return {ItemUseRes(kItemOk, kCapsuleItem, body[6], body[7]), VehicleStartNfy(kDemoAvatar, kBagsCapsule, 0),
+                CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle)};
     std::uint32_t handle = kNoItemHandle, tblidx = 0;
     std::uint8_t stack = 0;
     {

@@ -238,6 +238,8 @@ private:
         ScrambleJoined,        // the avatar enters the scramble's dojo world; once it stands there the battle starts
         TournamentFinalFought, // the avatar's final: into its arena
         StallOwnerSits,        // the shops road's Mira at her open stall ahead of the avatar
+        BagsCapsuleGiven,      // the bags' road: a vehicle capsule and an unknown ring in the main bag
+        BagsRingIdentified,    // the ring identified, as the server's identification reply says it
     };
     struct Pushed {
         Bytes body;
@@ -259,6 +261,7 @@ private:
     std::atomic<bool> m_bWishChecked{false}; // the altar refuses its first check only
     std::atomic<bool> m_bDoorOpened{false};   // the door opens once
     std::atomic<bool> m_bBagsScratched{false}; // the bags' road scratches the avatar once
+    std::atomic<bool> m_bBagsRide{false};      // the ride is the bags' road's, on the capsule from its bag
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
     std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
     std::atomic<bool> m_bRiding{false};       // the mount show has ended

@@ -17,7 +17,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CFlash.h"
+#include "gui/widgets/CParticle.h"
 #include "gui/widgets/CParticleBox.h"
 #include "gui/widgets/CParticleBox_Generic.h"
 #include "gui/widgets/CParticleDoc.h"
@@ -83,6 +85,7 @@ protected:
         // The demo's particle script, whose ItemEffect group is the identification's sparks.
         ASSERT_TRUE(vyr_guiscript::WriteGuiSetupFiles("."));
         ASSERT_TRUE(gui::CParticleDoc::GetInstance()->Load(".\\gui\\particle\\VYR_2DParticle.2ps"));
+        CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\particle\\VYR_2DParticle.srf");
         // The gamble capsule's opening: three frames, the last one ends it.
         vyr_guiscript::FlashMovieWriter boom(64, 64, 10.0f);
         boom.AddImage(200, 120, 20);
@@ -118,6 +121,7 @@ protected:
         world.reset();
         CDialogManager::DestoryInstance();
         g_pTableContainer = nullptr;
+        CQelPLGuiManager::GetInstance()->GetSurfaceManager()->RemovePage("gui\\particle\\VYR_2DParticle.srf");
         GuiFixture::TearDown();
     }
     static void Add(std::uint32_t serial, std::uint32_t tblidx, int container, std::uint8_t slot)
@@ -246,6 +250,17 @@ TEST_F(BagEffectsTest, AnIdentificationPlaysTheParticleAtTheSlotsCentre)
     CRectangle at = bag.GetParticleBox()->GetPosition();
     EXPECT_EQ(at.left, 75);
     EXPECT_EQ(at.top, 157);
+    // The sparks rise from there, on the screen: the window stands at (100, 80).
+    bag.Update(0.2f);
+    int sparks = 0;
+    for (const auto& system : bag.GetParticleBox()->GetImpl()->GetSystems())
+        for (const gui::CParticle& spark : system->GetParticles()) {
+            ++sparks;
+            EXPECT_NEAR(spark.m_Position.x, 175.0f, 20.0f);
+            EXPECT_NEAR(spark.m_Position.y, 237.0f, 20.0f);
+            EXPECT_GT(spark.m_Surface.m_DrawShot.rtRect.GetWidth(), 0) << "drawn with its surface";
+        }
+    EXPECT_GT(sparks, 3);
     // By place: bag 1's slot 3 (the prize's), centre (155, 77); another bag's place moves nothing.
     CVyrEventGenerator::ItemIdentifyEffect(0, 0, CONTAINER_TYPE_BAG2, kFxGambleSlot);
     at = bag.GetParticleBox()->GetPosition();
