@@ -249,6 +249,15 @@ constexpr std::uint32_t kSealSword = 0x9100, kSealCoins = 0x9101;
 constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
 // The status road's titles, and the maximum LP the hunter's title brings.
 constexpr std::uint32_t kDemoExplorerTitle = 1, kDemoHunterTitle = 2, kDemoHunterMaxLp = 1500;
+// The status road's values, by their attribute numbers: strength 13 and an LP regeneration of 4.
+constexpr std::uint8_t kAttributeCount = 94;
+constexpr int kAttributeStr = 0, kAttributeLpRegen = 10;
+constexpr std::uint16_t kStatusStr = 13, kStatusLpRegen = 4;
+
+Bytes AttributeWord(std::uint16_t value)
+{
+    return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
+}
 // Where the walk's road leaves the avatar, 60 frames of 16 ms at 8 a second ahead: the fight's road starts there.
 constexpr std::array<float, 3> kAfterTheWalk = {0, 0, 8.0f * 0.96f};
 // The monster's growl as the door's noise wakes it.
@@ -389,6 +398,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Travel, {JumpAct::TeleportProposal, JumpAct::PortalKeeper}},
               {DemoRoad::Target,
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetQuarry}},
+              {DemoRoad::Status, {JumpAct::StatusModifiersRefreshed}},
               {DemoRoad::Bags, {JumpAct::BagsCapsuleGiven, JumpAct::BagsRingIdentified}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
@@ -734,8 +744,13 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
         around.push_back(UpdateCharSp(m_skillPoints));
     // The status road's hunter title is granted once the avatar stands in the world.
-    if (m_road == DemoRoad::Status || m_road == DemoRoad::Every)
+    if (m_road == DemoRoad::Status || m_road == DemoRoad::Every) {
         around.push_back(CharTitleAdd(kDemoHunterTitle));
+        // Its values as the server counts them, for the status window's tabs.
+        around.push_back(AvatarAttributeUpdate(kDemoAvatar, kAttributeCount,
+                                               {{kAttributeStr, AttributeWord(kStatusStr)},
+                                                {kAttributeLpRegen, AttributeWord(kStatusLpRegen)}}));
+    }
     // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
     if (m_road == DemoRoad::Windows)
         for (Bytes& guild : GuildRecords())
@@ -856,6 +871,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::PetLeaves:
         return {ObjectDestroy(kOwnPet.handle)};
     // The mail road's box holds two unread mails, which the server says before the box is opened.
+    case JumpAct::StatusModifiersRefreshed:
+        return {CharRefreshBattleAttributeModifier(kDemoAvatar, {1.1f, 0.9f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f})};
     case JumpAct::BagsCapsuleGiven:
         return {ItemCreate({.handle = kBagsCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kBagsCapsulePos},
                            false),

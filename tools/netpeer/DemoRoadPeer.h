@@ -238,6 +238,7 @@ private:
         ScrambleJoined,        // the avatar enters the scramble's dojo world; once it stands there the battle starts
         TournamentFinalFought, // the avatar's final: into its arena
         StallOwnerSits,        // the shops road's Mira at her open stall ahead of the avatar
+        StatusModifiersRefreshed, // the status road: the avatar's battle-attribute modifiers, anew
         BagsCapsuleGiven,      // the bags' road: a vehicle capsule and an unknown ring in the main bag
         BagsRingIdentified,    // the ring identified, as the server's identification reply says it
     };
