@@ -654,14 +654,9 @@ int CBagBaseGui::SlotOfSerial(std::uint32_t serial) const
     return -1;
 }
 
-bool CBagBaseGui::IsSlotBusy(int slot) const
-{
-    return slot >= 0 && slot < static_cast<int>(m_aSlot.size()) && m_aSlot[slot]->moviePlaying != 0;
-}
-
 bool CBagBaseGui::IsMoviePlaying(int slot) const
 {
-    return IsSlotBusy(slot);
+    return slot >= 0 && slot < static_cast<int>(m_aSlot.size()) && m_aSlot[slot]->moviePlaying != 0;
 }
 
 gui::CFlash* CBagBaseGui::GetSlotMovie(int slot) const
@@ -685,15 +680,13 @@ void CBagBaseGui::BoomEffectProc(std::uint32_t serial, const char* movie)
     s.moviePlaying = 1;
 }
 
+// The sender is told by its own component: the main bag's movies share one rectangle until the window
+// first moves, so a rectangle alone could name the wrong slot.
 void CBagBaseGui::OnMovieEnd(gui::CComponent* movie)
 {
-    const CRectangle sender = movie ? movie->GetScreenRect() : CRectangle();
     for (int i = 0; i < static_cast<int>(m_aSlot.size()); ++i) {
         SSlot& s = *m_aSlot[i];
-        if (!movie || !s.movie)
-            continue;
-        const CRectangle at = s.movie->GetScreenRect();
-        if (at.left != sender.left || at.top != sender.top || at.right != sender.right || at.bottom != sender.bottom)
+        if (!movie || s.movie != movie)
             continue;
         CQelSobItem* bag = BagObject();
         const std::uint32_t child = bag && i < bag->GetChildCount() ? bag->GetChildSerial(i) : kNone;
@@ -771,7 +764,7 @@ void CBagBaseGui::MouseUp(const CKey& key)
     if (m_pRoot)
         m_pRoot->ReleaseMouse();
     bagwin::KeyboardBackToTheWorld();
-    if (slot < 0 || !IsShow() || IsSlotBusy(slot)) {
+    if (slot < 0 || !IsShow() || IsMoviePlaying(slot)) {
         m_iLeftDown = m_iRightDown = -1;
         return;
     }
@@ -898,7 +891,7 @@ void CBagBaseGui::RightButtonProc(int slot)
 {
     CQelSobItem* item = ItemInSlot(slot);
     CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
-    if (!item || !attr || bagwin::Dragging() || IsSlotBusy(slot))
+    if (!item || !attr || bagwin::Dragging() || IsMoviePlaying(slot))
         return;
     const sITEM_TBLDAT* record = attr->GetItemTbl();
     CQelSobIcon* icon = item->GetIcon();

@@ -150,7 +150,6 @@ protected:
     void LinkEvents(bool link);
     // The first slot whose child serial is `serial`, or -1.
     int SlotOfSerial(std::uint32_t serial) const;
-    bool IsSlotBusy(int slot) const;
 
     std::uint32_t m_hBagSerial = kNone;
     std::int8_t m_byBagIndex = -1;

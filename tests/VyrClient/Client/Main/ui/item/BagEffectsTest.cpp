@@ -191,6 +191,22 @@ TEST_F(BagEffectsTest, AGambleCapsulesReplacementPlaysItsMovieInTheSlotAndItsEnd
     EXPECT_EQ(heard().created.size(), 1u);
 }
 
+TEST_F(BagEffectsTest, AMoviesEndNamesItsOwnSlotAndAForeignOneNone)
+{
+    bag.OnMovieEnd(bag.GetSlotMovie(kFxRingSlot));
+    ASSERT_EQ(heard().created.size(), 1u);
+    EXPECT_EQ(heard().created[0].hSerial, kFxRingSerial);
+    EXPECT_EQ(heard().created[0].bySlotIdx, kFxRingSlot);
+    // An empty slot's movie names no item; a component that is none of the movies raises nothing.
+    bag.OnMovieEnd(bag.GetSlotMovie(0));
+    ASSERT_EQ(heard().created.size(), 2u);
+    EXPECT_EQ(heard().created[1].hSerial, 0xFFFFFFFFu);
+    EXPECT_EQ(heard().created[1].bySlotIdx, 0);
+    bag.OnMovieEnd(bag.GetParticleBox());
+    bag.OnMovieEnd(nullptr);
+    EXPECT_EQ(heard().created.size(), 2u);
+}
+
 TEST_F(BagEffectsTest, AMovieThatCannotBeLoadedPlaysNothing)
 {
     bag.BoomEffectProc(kFxRingSerial, "QVT_Boom_nada.swf");
