@@ -410,6 +410,10 @@ TableData FilasDe(std::string_view clase)
     // The options an item may carry: the option re-roll road's strength and vigour.
     if (clase == "CItemEnchantTable")
         return {{"Tblidx", "System_Effect", "Type"}, {{"870", "870", "0"}, {"871", "871", "0"}}};
+    // The camp's zone (its map name code over a thousand), where a vehicle may be called up.
+    if (clase == "CWorldZoneTable")
+        return {{"Tblidx", "World", "Name", "Forbidden_Vehicle"},
+                {{std::to_string(kCodigoNombreMapa / 1000), "1", std::to_string(kCodigoNombreMapa), "0"}}};
     // The vehicle the server grants at the end of the demo: hidden driver, 1.5 of hover.
     if (clase == "CVehicleTable")
         return {{"Tblidx", "Model_Name", "SRP_Type", "Speed", "Vehicle_Type", "Run_Height", "Personnel"},

@@ -30,6 +30,7 @@
 #include "tools/dialogs/StatusScriptWriter.h"
 #include "tools/dialogs/TravelScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
+#include "tools/guiscript/GuiSetupFiles.h"
 #include "tools/guiscript/GuiTexturePageWriter.h"
 
 namespace vyr_dialogs_tools {
@@ -178,7 +179,7 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
            numbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber.srf")) &&
            bigNumbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber2.srf")) &&
            empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber3.srf")) &&
-           empty.Write(vyr_guiscript::GuiPagePath(folder, "particle/VYR_2DParticle.srf"));
+           vyr_guiscript::WriteParticleSurfacePage(vyr_guiscript::GuiPagePath(folder, "particle/VYR_2DParticle.srf"));
 }
 
 bool GameScriptWriter::WriteObjectClick(const std::string& folder)

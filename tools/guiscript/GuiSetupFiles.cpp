@@ -10,6 +10,18 @@
 #include "tools/guiscript/ParticleScriptWriter.h"
 
 namespace vyr_guiscript {
+bool WriteParticleSurfacePage(const std::string& path)
+{
+    GuiScriptWriter page;
+    page.Block("surface", "Spark")
+        .Rect(0, 0, 8, 8)
+        .Number("color_red", 255)
+        .Number("color_green", 255)
+        .Number("color_blue", 255)
+        .Number("color_alpha", 255);
+    return page.Write(path);
+}
+
 bool WriteGuiSetupFiles(const std::string& dataFolder)
 {
     namespace fs = std::filesystem;
@@ -34,14 +46,7 @@ bool WriteGuiSetupFiles(const std::string& dataFolder)
     std::ofstream(root + "/gui/Font/FlashFont.def", std::ios::binary)
         << "fontlib \"Default\" ;\nmap \"Arial\" = \"Default\" , bold ;\n";
 
-    GuiScriptWriter page;
-    page.Block("surface", "Spark")
-        .Rect(0, 0, 8, 8)
-        .Number("color_red", 255)
-        .Number("color_green", 255)
-        .Number("color_blue", 255)
-        .Number("color_alpha", 255);
-    if (!page.Write(root + "/gui/particle/VYR_2DParticle.srf"))
+    if (!WriteParticleSurfacePage(root + "/gui/particle/VYR_2DParticle.srf"))
         return false;
 
     ParticleScriptWriter script;

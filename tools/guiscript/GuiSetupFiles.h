@@ -12,4 +12,8 @@ namespace vyr_guiscript {
 // data folder; false when a file cannot be written.
 bool WriteGuiSetupFiles(const std::string& dataFolder);
 
+// The particle script's surface page alone (its "Spark"), at `path`: the game's common
+// pages carry it too, so whichever writes last leaves the sparks their surface.
+bool WriteParticleSurfacePage(const std::string& path);
+
 } // namespace vyr_guiscript

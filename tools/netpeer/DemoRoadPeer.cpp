@@ -208,6 +208,9 @@ constexpr std::uint32_t kDemoVehicle = 1;
 constexpr std::uint32_t kDemoCapsule = 0x7008, kDemoFuel = 0x7009, kCapsuleItem = 8, kFuelItem = 9;
 constexpr std::uint8_t kMainBag = 1, kCapsulePos = 1, kFuelPos = 2, kTimeLimited = 1;
 constexpr std::int64_t kFuelLeft = 27000;
+// The bags' road's capsule and unknown ring, in the main bag's second row.
+constexpr std::uint32_t kBagsCapsule = 0x7011, kBagsRing = 0x7012;
+constexpr std::uint8_t kBagsCapsulePos = 4, kBagsRingPos = 5;
 constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
 // After the ride the server plays the demo scene (direction link 1), which
 // the player may skip; once it is acknowledged the server ends it (too
@@ -251,6 +254,15 @@ constexpr std::uint32_t kSealSword = 0x9100, kSealCoins = 0x9101;
 constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
 // The status road's titles, and the maximum LP the hunter's title brings.
 constexpr std::uint32_t kDemoExplorerTitle = 1, kDemoHunterTitle = 2, kDemoHunterMaxLp = 1500;
+// The status road's values, by their attribute numbers: strength 13 and an LP regeneration of 4.
+constexpr std::uint8_t kAttributeCount = 94;
+constexpr int kAttributeStr = 0, kAttributeLpRegen = 10;
+constexpr std::uint16_t kStatusStr = 13, kStatusLpRegen = 4;
+
+Bytes AttributeWord(std::uint16_t value)
+{
+    return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
+}
 // Where the walk's road leaves the avatar, 60 frames of 16 ms at 8 a second ahead: the fight's road starts there.
 constexpr std::array<float, 3> kAfterTheWalk = {0, 0, 8.0f * 0.96f};
 // The monster's growl as the door's noise wakes it.
@@ -394,6 +406,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Travel, {JumpAct::TeleportProposal, JumpAct::PortalKeeper}},
               {DemoRoad::Target,
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetQuarry}},
+              {DemoRoad::Status, {JumpAct::StatusModifiersRefreshed}},
+              {DemoRoad::Bags, {JumpAct::BagsCapsuleGiven, JumpAct::BagsRingIdentified}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
@@ -753,8 +767,13 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
         around.push_back(UpdateCharSp(m_skillPoints));
     // The status road's hunter title is granted once the avatar stands in the world.
-    if (m_road == DemoRoad::Status || m_road == DemoRoad::Every)
+    if (m_road == DemoRoad::Status || m_road == DemoRoad::Every) {
         around.push_back(CharTitleAdd(kDemoHunterTitle));
+        // Its values as the server counts them, for the status window's tabs.
+        around.push_back(AvatarAttributeUpdate(kDemoAvatar, kAttributeCount,
+                                               {{kAttributeStr, AttributeWord(kStatusStr)},
+                                                {kAttributeLpRegen, AttributeWord(kStatusLpRegen)}}));
+    }
     // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
     if (m_road == DemoRoad::Windows)
         for (Bytes& guild : GuildRecords())
@@ -891,6 +910,16 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::PetLeaves:
         return {ObjectDestroy(kOwnPet.handle)};
     // The mail road's box holds two unread mails, which the server says before the box is opened.
+    case JumpAct::StatusModifiersRefreshed:
+        return {CharRefreshBattleAttributeModifier(kDemoAvatar, {1.1f, 0.9f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f})};
+    case JumpAct::BagsCapsuleGiven:
+        return {ItemCreate({.handle = kBagsCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kBagsCapsulePos},
+                           false),
+                ItemCreate({.handle = kBagsRing, .tblidx = kRing, .place = kMainBag, .pos = kBagsRingPos,
+                            .unidentified = true},
+                           false)};
+    case JumpAct::BagsRingIdentified:
+        return {ItemIdentifyRes(kItemOk, {.handle = kBagsRing, .tblidx = kRing, .place = kMainBag, .pos = kBagsRingPos})};
     case JumpAct::MailArrives:
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     case JumpAct::SmithArrives:
@@ -1404,6 +1433,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (const auto fuel = Exactly<sUG_VEHICLE_FUEL_INSERT_REQ>(body); fuel && m_bRiding)
             return {VehicleFuelInsertRes(kItemOk, kDemoFuel)};
         if (Exactly<sUG_VEHICLE_END_REQ>(body) && m_bRiding.exchange(false)) {
+            // The bags' road keeps its capsule: the ride's end only frees its slot.
+            if (m_bBagsRide.exchange(false))
+                return {VehicleEndRes(kItemOk), CharUpdateAspect(kDemoAvatar, kAspectsEnd)};
             m_bSceneArmed = Plays(DemoRoad::Scene);
             return {VehicleEndRes(kItemOk), CharUpdateAspect(kDemoAvatar, kAspectsEnd),
                     ItemDelete(kDemoFuel, kMainBag, kFuelPos), ItemDelete(kDemoCapsule, kMainBag, kCapsulePos)};
@@ -1864,6 +1896,10 @@ ItemRecord* DemoRoadPeer::ItemAt(std::uint8_t place, std::uint8_t pos)
 // One of the stack is spent: the reply, the stack's new count, the life back.
 std::vector<Bytes> DemoRoadPeer::AnswerItemUse(const Bytes& body)
 {
+    // The bags' road's capsule calls up the vehicle, and stays in its slot.
+    if (body[6] == kMainBag && body[7] == kBagsCapsulePos && Plays(DemoRoad::Bags) && !m_bBagsRide.exchange(true))
+        return {ItemUseRes(kItemOk, kCapsuleItem, body[6], body[7]), VehicleStartNfy(kDemoAvatar, kBagsCapsule, 0),
+                CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle)};
     std::uint32_t handle = kNoItemHandle, tblidx = 0;
     std::uint8_t stack = 0;
     {

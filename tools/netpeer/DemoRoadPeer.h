@@ -249,6 +249,9 @@ private:
         DirectionShown,        // the direction indicator points at a place 20 units ahead of the avatar
         FollowerArrives,       // a monster well ahead of the avatar, which follows it once it walks
         FollowerLeaves,
+        StatusModifiersRefreshed, // the status road: the avatar's battle-attribute modifiers, anew
+        BagsCapsuleGiven,      // the bags' road: a vehicle capsule and an unknown ring in the main bag
+        BagsRingIdentified,    // the ring identified, as the server's identification reply says it
     };
     struct Pushed {
         Bytes body;
@@ -270,6 +273,7 @@ private:
     std::atomic<bool> m_bWishChecked{false}; // the altar refuses its first check only
     std::atomic<bool> m_bDoorOpened{false};   // the door opens once
     std::atomic<bool> m_bBagsScratched{false}; // the bags' road scratches the avatar once
+    std::atomic<bool> m_bBagsRide{false};      // the ride is the bags' road's, on the capsule from its bag
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
     std::atomic<bool> m_bFollowerWaits{false};  // the follower follows the avatar's next step
     ObjectPlacement m_follower{};               // where it stood (under m_mutex)

@@ -152,6 +152,15 @@ Bytes ItemUseRes(std::uint16_t result, std::uint32_t tblidx, std::uint8_t place,
     return Wire(p);
 }
 
+Bytes ItemIdentifyRes(std::uint16_t result, const ItemRecord& item)
+{
+    sGU_ITEM_IDENTIFY_RES p;
+    p.hItem = item.handle;
+    p.wResultCode = result;
+    p.sItemData = Data(item);
+    return Wire(p);
+}
+
 Bytes MoneyDrop(std::uint32_t handle, std::uint32_t amount, const float (&at)[3], bool fresh)
 {
     Bytes b = WithOpcode(GU_OBJECT_CREATE, 24);

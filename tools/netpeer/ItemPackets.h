@@ -51,6 +51,8 @@ Bytes ItemMoveRes(std::uint16_t result, const ItemMove& move);
 Bytes ItemStackMoveRes(std::uint16_t result, const ItemMove& move, std::uint8_t srcStack, std::uint8_t destStack);
 Bytes ItemStackUpdate(std::uint32_t handle, std::uint8_t stack, bool isNew);
 Bytes ItemUseRes(std::uint16_t result, std::uint32_t tblidx, std::uint8_t place, std::uint8_t pos);
+// GU_ITEM_IDENTIFY_RES: the item as it reads once identified.
+Bytes ItemIdentifyRes(std::uint16_t result, const ItemRecord& item);
 Bytes MoneyDrop(std::uint32_t handle, std::uint32_t amount, const float (&at)[3], bool fresh);
 Bytes KoldaPickRes(std::uint16_t result, std::uint32_t received, std::uint32_t before);
 // GU_UPDATE_CHAR_KOLDA: the avatar's money is now `money`; `pickUp` has the client tell the gain itself.

@@ -1,5 +1,6 @@
 #include "tools/netpeer/StatusPackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrStatusPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
@@ -12,6 +13,31 @@ Bytes CharTitleInfo(std::initializer_list<std::uint32_t> owned)
     for (const std::uint32_t title : owned)
         if (title >= 1 && title <= 512)
             p.abyTitleFlag.bytes[(title - 1) / 8] |= static_cast<std::uint8_t>(1u << ((title - 1) % 8));
+    return Wire(p);
+}
+
+Bytes AvatarAttributeUpdate(std::uint32_t handle, std::uint8_t count, const std::vector<AttributeValue>& values)
+{
+    sGU_AVATAR_ATTRIBUTE_UPDATE p;
+    p.hHandle = handle;
+    p.byAttributeTotalCount = count;
+    // The values follow the mask in the order of their numbers.
+    Bytes block((count + 7u) / 8u, 0);
+    for (int id = 0; id < count; ++id)
+        for (const AttributeValue& value : values)
+            if (value.id == id) {
+                block[static_cast<std::size_t>(id) / 8] |= static_cast<std::uint8_t>(1u << (id % 8));
+                block.insert(block.end(), value.bytes.begin(), value.bytes.end());
+            }
+    p.abyFlexibleField.Set(block);
+    return Wire(p);
+}
+
+Bytes CharRefreshBattleAttributeModifier(std::uint32_t subject, const std::array<float, 10>& modifiers)
+{
+    sGU_CHAR_REFRESH_BATTLE_ATTRIBUTE_MODIFIER p;
+    p.hSubject = subject;
+    p.afModifier.items = modifiers;
     return Wire(p);
 }
 

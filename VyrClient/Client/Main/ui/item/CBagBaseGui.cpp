@@ -47,6 +47,8 @@
 #include "gui/core/CKey.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CFlash.h"
+#include "gui/widgets/CParticleBox.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
 
@@ -64,6 +66,9 @@ constexpr std::uint8_t kTypeFuel = 35, kTypeDojoMaterial = 43, kTypeUniform = 44
                        kTypeReroll = 89, kTypeBead = 90;
 constexpr unsigned int kTutorialDown = 23, kTutorialDownDragging = 24, kTutorialClose = 25;
 constexpr unsigned int kTutorialOpened = 18, kTutorialClosed = 19;
+constexpr int kMovieSize = 64;
+// The dialog messages that take a bag item into another dialog (odd) and give it back (even).
+constexpr int kLastItemDialogEvent = 6;
 
 CDialogManager* Dialogs()
 {
@@ -227,15 +232,22 @@ CBagBaseGui::CBagBaseGui() : CQelPLGui("") {}
 
 CBagBaseGui::~CBagBaseGui()
 {
-    if (m_bLinked) {
-        UnLinkMsg(g_EventCalcPopupResult);
-        UnLinkMsg(g_EventIconPopupResult);
-        UnLinkMsg(g_EventPickedUpHide);
-        UnLinkMsg(g_EventSobCooling);
-        UnLinkMsg(g_EventEnableItemIcon);
-        UnLinkMsg(g_EventGameServerChangeOut);
-        UnLinkMsg(g_EventResize);
+    if (m_bLinked)
+        LinkEvents(false);
+}
+
+void CBagBaseGui::LinkEvents(bool link)
+{
+    for (RWS::CEventId* id :
+         {&g_EventCalcPopupResult, &g_EventIconPopupResult, &g_EventPickedUpHide, &g_EventDialog, &g_EventSobCooling,
+          &g_EventEnableItemIcon, &g_EventCapsuleLockItem, &g_EventGambleUseEffect, &g_EventGameServerChangeOut,
+          &g_EventItemIdentifyEffect, &g_EventResize}) {
+        if (link)
+            LinkMsg(*id, nullptr, 0x8000);
+        else
+            UnLinkMsg(*id);
     }
+    m_bLinked = link;
 }
 
 bool CBagBaseGui::CreateBag(const char* srf, const char* frm, int slots, bool mainBag)
@@ -274,23 +286,30 @@ bool CBagBaseGui::Create()
     m_aSlot.clear();
     for (int i = 0; i < m_iSlotCount; ++i) {
         auto slot = std::make_unique<SSlot>();
+        if (m_pRoot) {
+            slot->movie = new gui::CFlash(m_pRoot, bagwin::Surfaces());
+            slot->movie->SetPosition(CRectangle(0, 0, bagwin::kMovieSize, bagwin::kMovieSize));
+            slot->movie->SetResizeType(gui::CFlash::RESIZE_EXACTFIT);
+            slot->movie->Enable(false);
+            slot->movie->Show(false);
+            slot->movieEnd = slot->movie->SigMovieEnd().Connect(this, &CBagBaseGui::OnMovieEnd);
+        }
+        m_aSlot.push_back(std::move(slot));
+    }
+    if (m_pRoot) {
+        m_pParticle = new gui::CParticleBox(m_pRoot, bagwin::Surfaces());
+        m_pParticle->Load("ItemEffect");
+    }
+    for (auto& slot : m_aSlot) {
         bagwin::SetCommonSurface(slot->disable, "srfSlotDisableEffect");
         slot->disable.Show(false);
         slot->icon.Show(false);
         slot->fritz.Show(false);
-        m_aSlot.push_back(std::move(slot));
     }
     m_pTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTitle"));
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         m_slotCapture = guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CBagBaseGui::OnCaptureMouseDown);
-    LinkMsg(g_EventCalcPopupResult, nullptr, 0x8000);
-    LinkMsg(g_EventIconPopupResult, nullptr, 0x8000);
-    LinkMsg(g_EventPickedUpHide, nullptr, 0x8000);
-    LinkMsg(g_EventSobCooling, nullptr, 0x8000);
-    LinkMsg(g_EventEnableItemIcon, nullptr, 0x8000);
-    LinkMsg(g_EventGameServerChangeOut, nullptr, 0x8000);
-    LinkMsg(g_EventResize, nullptr, 0x8000);
-    m_bLinked = true;
+    LinkEvents(true);
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->AddUpdateFunc(this);
     return true;
@@ -302,16 +321,16 @@ void CBagBaseGui::Destroy()
         ClearInventorySlot(i);
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFunc(this);
-    if (m_bLinked) {
-        UnLinkMsg(g_EventCalcPopupResult);
-        UnLinkMsg(g_EventIconPopupResult);
-        UnLinkMsg(g_EventPickedUpHide);
-        UnLinkMsg(g_EventSobCooling);
-        UnLinkMsg(g_EventEnableItemIcon);
-        UnLinkMsg(g_EventGameServerChangeOut);
-        UnLinkMsg(g_EventResize);
-        m_bLinked = false;
+    if (m_bLinked)
+        LinkEvents(false);
+    for (auto& slot : m_aSlot) {
+        slot->movieEnd = gui::CSlot();
+        delete slot->movie;
+        slot->movie = nullptr;
     }
+    delete m_pParticle;
+    m_pParticle = nullptr;
+    m_iCapsuleLocked = -1;
     m_slotDown = m_slotUp = m_slotMove = m_slotLeave = m_slotPaint = m_slotMoveDlg = m_slotExit = m_slotCapture =
         gui::CSlot();
     m_aSlot.clear();
@@ -332,11 +351,28 @@ void CBagBaseGui::SetSlotRectHardCode()
         s.disable.SetRect(at);
         s.fritz.SetRect(at);
     }
+    if (!m_bMainBag)
+        PlaceMovies();
+}
+
+// The movies are children of the main component, centred on their slots.
+void CBagBaseGui::PlaceMovies()
+{
+    for (auto& slot : m_aSlot) {
+        if (!slot->movie)
+            continue;
+        const CRectangle size = slot->movie->GetPosition();
+        const int w = size.right - size.left, h = size.bottom - size.top;
+        const int left = slot->rect.left - (w - (slot->rect.right - slot->rect.left)) / 2;
+        const int top = slot->rect.top - (h - (slot->rect.bottom - slot->rect.top)) / 2;
+        slot->movie->SetPosition(CRectangle(left, top, left + w, top + h));
+    }
 }
 
 void CBagBaseGui::Move(int, int)
 {
     SetSlotRectHardCode();
+    PlaceMovies();
     if (m_iPickedUpSlot >= 0)
         ShowPickedUp(true, m_iPickedUpSlot);
 }
@@ -517,11 +553,17 @@ void CBagBaseGui::HideOwnInfo()
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::INFOWND_REQUEST_NONE);
 }
 
-void CBagBaseGui::Update(float)
+void CBagBaseGui::Update(float elapsed)
 {
     if (!BagObject())
         return;
-    // A cooling icon's share still to cool is drawn from its own clock at paint time.
+    if (m_pParticle)
+        m_pParticle->Update(elapsed);
+    // A cooling icon's share still to cool is drawn from its own clock at paint time. Only a playing
+    // movie is advanced: an empty one would report its end every frame.
+    for (std::size_t i = 0; i < m_aSlot.size(); ++i)
+        if (m_aSlot[i]->moviePlaying && m_aSlot[i]->movie)
+            m_aSlot[i]->movie->Update(elapsed);
 }
 
 void CBagBaseGui::Paint()
@@ -601,6 +643,63 @@ void CBagBaseGui::CapsuleLockSlot(int lock, int slot)
     CVyrEventGenerator::CapsuleLockItemWithoutBag(false, serial);
 }
 
+int CBagBaseGui::SlotOfSerial(std::uint32_t serial) const
+{
+    CQelSobItem* bag = BagObject();
+    if (!bag || serial == kNone)
+        return -1;
+    for (int i = 0; i < m_iSlotCount && i < bag->GetChildCount(); ++i)
+        if (bag->GetChildSerial(i) == serial)
+            return i;
+    return -1;
+}
+
+bool CBagBaseGui::IsMoviePlaying(int slot) const
+{
+    return slot >= 0 && slot < static_cast<int>(m_aSlot.size()) && m_aSlot[slot]->moviePlaying != 0;
+}
+
+gui::CFlash* CBagBaseGui::GetSlotMovie(int slot) const
+{
+    return slot >= 0 && slot < static_cast<int>(m_aSlot.size()) ? m_aSlot[slot]->movie : nullptr;
+}
+
+void CBagBaseGui::BoomEffectProc(std::uint32_t serial, const char* movie)
+{
+    const int slot = SlotOfSerial(serial);
+    if (slot < 0 || !m_aSlot[slot]->movie)
+        return;
+    SSlot& s = *m_aSlot[slot];
+    if (!movie || !*movie || !s.movie->Load(movie, false)) {
+        RWS_ASSERT(false, "CBagBaseGui::BoomEffectProc - not exist flash file " << (movie && *movie ? movie : "NULL"));
+        return;
+    }
+    s.movie->PlayMovie(true);
+    s.movie->RestartMovie();
+    s.movie->Show(true);
+    s.moviePlaying = 1;
+}
+
+// The sender is told by its own component: the main bag's movies share one rectangle until the window
+// first moves, so a rectangle alone could name the wrong slot.
+void CBagBaseGui::OnMovieEnd(gui::CComponent* movie)
+{
+    for (int i = 0; i < static_cast<int>(m_aSlot.size()); ++i) {
+        SSlot& s = *m_aSlot[i];
+        if (!movie || s.movie != movie)
+            continue;
+        CQelSobItem* bag = BagObject();
+        const std::uint32_t child = bag && i < bag->GetChildCount() ? bag->GetChildSerial(i) : kNone;
+        CVyrEventGenerator::ItemCreatedEffect(child, static_cast<std::uint8_t>(m_byBagIndex),
+                                              static_cast<std::uint8_t>(i));
+        s.movie->Show(false);
+        s.moviePlaying = 0;
+        s.movie->Unload();
+        return;
+    }
+    RWS_ASSERT(false, "CBagBaseGui::OnMovieEnd - Invalid flash component");
+}
+
 bool CBagBaseGui::IsEnableBagChildPickUp(int slot)
 {
     if (slot < 0)
@@ -665,7 +764,7 @@ void CBagBaseGui::MouseUp(const CKey& key)
     if (m_pRoot)
         m_pRoot->ReleaseMouse();
     bagwin::KeyboardBackToTheWorld();
-    if (slot < 0 || !IsShow()) {
+    if (slot < 0 || !IsShow() || IsMoviePlaying(slot)) {
         m_iLeftDown = m_iRightDown = -1;
         return;
     }
@@ -792,7 +891,7 @@ void CBagBaseGui::RightButtonProc(int slot)
 {
     CQelSobItem* item = ItemInSlot(slot);
     CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
-    if (!item || !attr || bagwin::Dragging())
+    if (!item || !attr || bagwin::Dragging() || IsMoviePlaying(slot))
         return;
     const sITEM_TBLDAT* record = attr->GetItemTbl();
     CQelSobIcon* icon = item->GetIcon();
@@ -946,6 +1045,46 @@ void CBagBaseGui::HandleEvents(RWS::CMsg& msg)
         if (p && p->ePlace == static_cast<std::int32_t>(bagwin::kPlaceBagChild) && p->nPlaceIdx == m_byBagIndex &&
             p->uiSlotIdx < static_cast<std::uint32_t>(m_iSlotCount))
             m_aSlot[p->uiSlotIdx]->disable.Show(p->bEnable == 0);
+    } else if (msg.Id == g_EventDialog) {
+        const auto* p = static_cast<const SVyrEventDialog*>(msg.pData);
+        if (!p || p->iUserData != m_byBagIndex || p->iType < 1 || p->iType > bagwin::kLastItemDialogEvent)
+            return;
+        // Odd: taken into the other dialog; even: given back.
+        CVyrEventGenerator::EnableItemIcon(p->iType % 2 == 0, static_cast<int>(bagwin::kPlaceBagChild),
+                                           static_cast<std::uint32_t>(p->iUserData2), m_byBagIndex);
+    } else if (msg.Id == g_EventCapsuleLockItem) {
+        // The third field is the bag, the fourth the slot in it.
+        const auto* p = static_cast<const SVyrEventCapsuleLockItem*>(msg.pData);
+        if (!p || p->ePlace != static_cast<std::int32_t>(bagwin::kPlaceBagChild))
+            return;
+        if (!p->bLock)
+            CapsuleLockSlot(false, -1);
+        else if (p->nSlotIdx == m_byBagIndex)
+            CapsuleLockSlot(true, static_cast<int>(p->uiSerial));
+    } else if (msg.Id == g_EventGambleUseEffect) {
+        const auto* p = static_cast<const SVyrEventGambleUseEffect*>(msg.pData);
+        if (p) {
+            char movie[sizeof p->szEffectName + 1] = {};
+            std::memcpy(movie, p->szEffectName, sizeof p->szEffectName);
+            BoomEffectProc(p->uiValue, movie);
+        }
+    } else if (msg.Id == g_EventItemIdentifyEffect) {
+        const auto* p = static_cast<const SVyrEventItemIdentifyEffect*>(msg.pData);
+        if (!p)
+            return;
+        int slot = -1;
+        if (p->bHandle) {
+            slot = SlotOfSerial(p->uiSerial);
+        } else if (static_cast<int>(p->byPlace) - 1 == m_byBagIndex) {
+            CQelSobItem* bag = BagObject();
+            if (bag && p->byPos < bag->GetChildCount())
+                slot = SlotOfSerial(bag->GetChildSerial(p->byPos));
+        }
+        if (slot < 0 || !m_pParticle)
+            return;
+        const CRectangle& r = m_aSlot[slot]->rect;
+        m_pParticle->SetPosition(r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2);
+        m_pParticle->Play(false);
     } else if (msg.Id == g_EventGameServerChangeOut) {
         for (int i = 0; i < m_iSlotCount; ++i)
             ClearInventorySlot(i);

@@ -17,7 +17,9 @@
 namespace gui {
 class CButton;
 class CComponent;
+class CFlash;
 class CPanel;
+class CParticleBox;
 class CStaticBox;
 class CTexture;
 } // namespace gui
@@ -108,6 +110,8 @@ public:
     void ShowPickedUp(int show, int slot);
     void CoolingEffectProc(std::uint32_t serial, int start);
     void CapsuleLockSlot(int lock, int slot);
+    void BoomEffectProc(std::uint32_t serial, const char* movie);
+    void OnMovieEnd(gui::CComponent* movie);
     void ClearInventorySlot(int slot);
     void FritzEffect(eFRITZEFFECT type, int slot);
     bool IsEnableBagChildPickUp(int slot);
@@ -128,6 +132,10 @@ public:
     // The slot's stack box text, empty without one.
     std::wstring StackText(int slot) const;
     eFRITZEFFECT GetFritz(int slot) const;
+    int GetCapsuleLockedSlot() const { return m_iCapsuleLocked; }
+    bool IsMoviePlaying(int slot) const;
+    gui::CFlash* GetSlotMovie(int slot) const;
+    gui::CParticleBox* GetParticleBox() const { return m_pParticle; }
 
 protected:
     // The subclass's layout files and first slot row.
@@ -138,6 +146,10 @@ protected:
     void ShowItemInfo(int slot, CQelSobItem* item);
     void HideOwnInfo();
     void RestorePressed();
+    void PlaceMovies();
+    void LinkEvents(bool link);
+    // The first slot whose child serial is `serial`, or -1.
+    int SlotOfSerial(std::uint32_t serial) const;
 
     std::uint32_t m_hBagSerial = kNone;
     std::int8_t m_byBagIndex = -1;
@@ -151,6 +163,9 @@ protected:
         gui::CStaticBox* stack = nullptr; // owned by the main component
         eFRITZEFFECT fritzType = FRITZ_NONE;
         bool cooling = false;
+        gui::CFlash* movie = nullptr; // owned by the main component
+        gui::CSlot movieEnd;
+        int moviePlaying = 0;
     };
     std::vector<std::unique_ptr<SSlot>> m_aSlot;
     CSurfaceGui m_surFocus, m_surPicked, m_surCool;
@@ -161,6 +176,7 @@ protected:
 
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CButton* m_pExit = nullptr;
+    gui::CParticleBox* m_pParticle = nullptr; // owned by the main component
     gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotLeave, m_slotPaint, m_slotMoveDlg, m_slotExit, m_slotCapture;
 
 private:

@@ -57,9 +57,12 @@ TEST_F(CaminosDemo, Artesania)
     EXPECT_GT(especial.Cerca(280, top + 100, 306, top + 128, anillo, 40), 40) << "the charm's ring";
     EXPECT_GT(recetas.Distintos(especial, 323, top + 86, 493, top + 140), 200) << "two recipes";
 
-    // The table's two herbs and ore lie in the main bag's slots 8 and 9, by the potions in its first.
-    EXPECT_GT(puestos.Cerca(1108, 532, 1142, 564, pocion, 30), 40) << "the herbs";
-    EXPECT_GT(puestos.Cerca(1149, 532, 1183, 564, {40, 190, 90, 255}, 30), 40) << "the ore";
+    // The table's two herbs and ore lie in the main bag's slots 8 and 9, by the potions in its first, dimmed
+    // there while the crafting window holds them.
+    EXPECT_GT(puestos.Cerca(1108, 532, 1142, 564, {100, 18, 23, 255}, 15), 40) << "the herbs, dimmed";
+    EXPECT_LT(puestos.Cerca(1108, 532, 1142, 564, pocion, 30), 5) << "not in their own red";
+    EXPECT_GT(puestos.Cerca(1149, 532, 1183, 564, {20, 95, 45, 255}, 15), 40) << "the ore, dimmed";
+    EXPECT_LT(puestos.Cerca(1149, 532, 1183, 564, {40, 190, 90, 255}, 30), 5) << "not in its own green";
 
     // One craft, at the table, of the tonic, from those two slots of the main bag.
     const std::vector<vyr::netpeer::Bytes> crafts = peer.GameBodies(4193);

@@ -1,7 +1,8 @@
 // The bags' road: the bag bar's fill, the desktop bag windows it opens with
 // the touch routes off, a potion moved between bags, its information under
 // the resting pointer, drunk by a right click, and a refused drop on the
-// quick slot bar put back.
+// quick slot bar put back; then an identification's sparks on a ring's slot,
+// and a vehicle capsule's slot greyed while the avatar rides on it.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Bolsas)
@@ -38,7 +39,7 @@ TEST_F(CaminosDemo, Bolsas)
     EXPECT_GT(info.Cerca(1109, 448, 1141, 480, {212, 86, 95, 255}, 30), 30) << "the potion under the focus frame";
     // The right click drinks from there: the same use request as the automatic battle's, from bag 1 slot 0.
     const std::vector<vyr::netpeer::Bytes> drinks = peer.GameBodies(4060);
-    ASSERT_EQ(drinks.size(), 1u);
+    ASSERT_EQ(drinks.size(), 2u) << "the potion, then the capsule";
     ASSERT_EQ(drinks[0].size(), 161u);
     EXPECT_EQ(drinks[0][6], 1) << "the main bag";
     EXPECT_EQ(drinks[0][7], 0) << "its first slot";
@@ -56,4 +57,24 @@ TEST_F(CaminosDemo, Bolsas)
     std::memcpy(&fila, atajos[0].data() + 2, sizeof fila);
     EXPECT_EQ(fila, 3u) << "the potion's row";
     EXPECT_EQ(atajos[0][7], 0) << "an item";
+    // The main bag (its corner at 1090, 389) holds the capsule in slot 4 (1109, 490) and the ring in slot 5
+    // (1149, 490). The identification's reply lights the ring's slot with the sparks' yellow, which the ring's
+    // own gold hardly has.
+    const std::array<std::uint8_t, 4> oro{244, 194, 61, 255}, chispa{255, 228, 60, 255};
+    const ProcesoPng identificada(dir + "/captura_bolsas_identificada.png"),
+        capsula(dir + "/captura_bolsas_capsula.png"), libre(dir + "/captura_bolsas_capsula_libre.png");
+    ASSERT_EQ(identificada.w, 1280) << "captura_bolsas_identificada.png";
+    ASSERT_EQ(capsula.w, 1280) << "captura_bolsas_capsula.png";
+    ASSERT_EQ(libre.w, 1280) << "captura_bolsas_capsula_libre.png";
+    EXPECT_GT(identificada.Cerca(1149, 490, 1181, 522, chispa, 30), 60) << "the sparks over the ring";
+    EXPECT_LT(libre.Cerca(1149, 490, 1181, 522, chispa, 30), 30) << "gone a second later";
+    EXPECT_GT(libre.Cerca(1149, 490, 1181, 522, oro, 40), 100) << "the ring, identified, in its slot";
+    // The capsule's use (bag 1, slot 4) calls the vehicle up; while the avatar rides its slot is greyed, and
+    // the ride's end frees it: the capsule stays.
+    ASSERT_GE(drinks[1].size(), 8u);
+    EXPECT_EQ(drinks[1][6], 1) << "the main bag";
+    EXPECT_EQ(drinks[1][7], 4) << "the capsule's slot";
+    EXPECT_EQ(peer.GameBodies(4187).size(), 1u) << "the ride's end, asked once by the panel's exit";
+    EXPECT_LT(capsula.Cerca(1109, 490, 1141, 522, oro, 40), 20) << "greyed while riding";
+    EXPECT_GT(libre.Cerca(1109, 490, 1141, 522, oro, 40), 100) << "free again after the ride";
 }

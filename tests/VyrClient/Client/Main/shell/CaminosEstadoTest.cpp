@@ -1,9 +1,85 @@
-// The status road: the desktop status window's tabs (the worn ring picked up and put back), the title dialog with
-// the title the server granted, the title applied, over the avatar's name and with its LP bonus in the
-// HP panel, and the title request the server read.
+// The status road: the desktop status window's tabs (the values of the server's attribute block read
+// from their digits, the battle-attribute chart under the pointer, the worn ring picked up and put back),
+// the title dialog with the title the server granted, the title applied, over the avatar's name and with
+// its LP bonus in the HP panel, and the title request the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
+
+namespace {
+
+// A glyph of a line of text: the rows of its bright pixels ('#'), cut to the glyph's own box.
+using EstadoGlifo = std::vector<std::string>;
+
+// The glyphs of the text in a box, left to right: each a run of columns that hold a bright pixel.
+std::vector<EstadoGlifo> EstadoGlifos(const ProcesoPng& png, int x0, int y0, int x1, int y1)
+{
+    const auto claro = [&](int x, int y) {
+        const auto c = png.At(x, y);
+        return std::max({c[0], c[1], c[2]}) > 150;
+    };
+    std::vector<EstadoGlifo> glifos;
+    std::vector<int> columnas;
+    const auto cerrar = [&] {
+        if (columnas.empty())
+            return;
+        EstadoGlifo g;
+        for (int y = y0; y < y1; ++y) {
+            std::string fila;
+            for (int x : columnas)
+                fila += claro(x, y) ? '#' : '.';
+            g.push_back(fila);
+        }
+        const auto vacia = [](const std::string& f) { return f.find('#') == std::string::npos; };
+        while (!g.empty() && vacia(g.front()))
+            g.erase(g.begin());
+        while (!g.empty() && vacia(g.back()))
+            g.pop_back();
+        glifos.push_back(g);
+        columnas.clear();
+    };
+    for (int x = x0; x < x1; ++x) {
+        bool alguno = false;
+        for (int y = y0; y < y1 && !alguno; ++y)
+            alguno = claro(x, y);
+        if (alguno)
+            columnas.push_back(x);
+        else
+            cerrar();
+    }
+    cerrar();
+    return glifos;
+}
+
+// Reads the digits of a box by the glyphs of texts whose value the road knows, shown elsewhere in the
+// same font; a glyph it never learned reads '?'.
+struct EstadoLector {
+    std::map<EstadoGlifo, char> conocidos;
+    // False when the box does not hold as many glyphs as the text has characters (spaces aside).
+    bool Aprender(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::string texto)
+    {
+        texto.erase(std::remove(texto.begin(), texto.end(), ' '), texto.end());
+        const std::vector<EstadoGlifo> glifos = EstadoGlifos(png, x0, y0, x1, y1);
+        if (glifos.size() != texto.size())
+            return false;
+        for (std::size_t i = 0; i < glifos.size(); ++i)
+            conocidos[glifos[i]] = texto[i];
+        return true;
+    }
+    std::string Leer(const ProcesoPng& png, int x0, int y0, int x1, int y1) const
+    {
+        std::string texto;
+        for (const EstadoGlifo& g : EstadoGlifos(png, x0, y0, x1, y1)) {
+            const auto it = conocidos.find(g);
+            texto += it == conocidos.end() ? '?' : it->second;
+        }
+        return texto;
+    }
+};
+
+} // namespace
 
 TEST_F(CaminosDemo, Estado)
 {
@@ -25,6 +101,25 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_GT(avatar.Claros(46, top + 114, 130, top + 130, {200, 200, 200}), 30) << "its LP";
     EXPECT_GT(avatar.Azules(100, top + 150, 200, top + 310, 255), 400) << "the avatar's picture";
     EXPECT_GT(avatar.Claros(46, top + 368, 300, top + 500, {200, 200, 200}), 300) << "the stats and their labels";
+    // The digits, learnt from the level (13), the LP (1000 / 1000) and the EP (400 / 400) the header shows: the
+    // strength is the 13 of the server's attribute block, the vigour, which the block leaves out, 0.
+    EstadoLector lector;
+    ASSERT_TRUE(lector.Aprender(avatar, 245, top + 60, 300, top + 74, "13")) << "the level";
+    ASSERT_TRUE(lector.Aprender(avatar, 45, top + 114, 130, top + 128, "1000 / 1000")) << "the LP";
+    ASSERT_TRUE(lector.Aprender(avatar, 177, top + 114, 245, top + 128, "400 / 400")) << "the EP";
+    EXPECT_EQ(lector.Leer(avatar, 112, top + 368, 170, top + 382), "13") << "the strength";
+    EXPECT_EQ(lector.Leer(avatar, 112, top + 386, 170, top + 400), "0") << "the vigour";
+    // The pointer on the battle-attribute mark opens the chart beside it, its title in yellow and the first
+    // attribute's name in green; the jump's refresh of the modifiers draws it again under the pointer.
+    const ProcesoPng atributo(dir + "/captura_estado_atributo.png"), otra(dir + "/captura_estado_atributo_otra.png");
+    ASSERT_EQ(atributo.w, 1280) << "captura_estado_atributo.png";
+    ASSERT_EQ(otra.w, 1280) << "captura_estado_atributo_otra.png";
+    const std::array<std::uint8_t, 4> tituloCarta{255, 210, 80, 255}, primera{140, 220, 80, 255};
+    EXPECT_GT(atributo.Cerca(165, top + 363, 325, top + 385, tituloCarta, 60), 200) << "the chart's title";
+    EXPECT_GT(atributo.Cerca(165, top + 393, 240, top + 413, primera, 70), 60) << "its first row";
+    EXPECT_EQ(avatar.Cerca(165, top + 363, 325, top + 385, tituloCarta, 60), 0) << "no chart before";
+    EXPECT_GT(otra.Cerca(165, top + 363, 325, top + 385, tituloCarta, 60), 200) << "drawn again after the refresh";
+    EXPECT_LT(otra.Distintos(atributo, 158, top + 358, 437, top + 500), 20) << "with the same rows";
     // The ring worn on the last ring finger (its slot's screen square from 57, top + 325): picked up by a
     // click, its slot greys and the ring follows the pointer; a click on its slot puts it back, with no move
     // asked of the server.
@@ -53,6 +148,10 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_GT(valores.Claros(246, top + 60, 312, top + 330, {200, 200, 200}), 40) << "the values column beside it";
     // From its first line ("STR:", short, at the top), and no line drawn below the list's box (its foot at top + 582).
     EXPECT_GT(valores.Claros(38, top + 62, 80, top + 76, {200, 200, 200}), 15) << "the first line at the top";
+    // Its values read: STR 13 and an LP regeneration of 4 as the block says, CON 0.
+    EXPECT_EQ(lector.Leer(valores, 245, top + 61, 300, top + 75), "13") << "STR";
+    EXPECT_EQ(lector.Leer(valores, 245, top + 78, 300, top + 92), "0") << "CON";
+    EXPECT_EQ(lector.Leer(valores, 245, top + 163, 300, top + 177), "4") << "LP Regen";
     EXPECT_EQ(valores.Claros(80, top + 62, 240, top + 76, {200, 200, 200}), 0) << "a short first name";
     EXPECT_EQ(valores.Claros(38, top + 582, 312, 720, {200, 200, 200}), 0) << "nothing below the list";
     // The title dialog beside it (its left at 327): the hunter's title the server granted reads white as an
