@@ -33,7 +33,7 @@ FlashMovieWriter& FlashMovieWriter::Map(const std::vector<int>& images)
 {
     std::string line = "mapa";
     for (int i : images)
-        line += " " + std::to_string(i);
+        line.append(" ").append(std::to_string(i));
     return Line(line);
 }
 
