@@ -64,8 +64,10 @@ void CQelPLGui::RemoveResPage(const std::string& path)
     m_strResPage.clear();
 }
 
-void CQelPLGui::RemoveSurPage(const std::string& path)
+void CQelPLGui::RemoveSurPage(const std::string& named)
 {
+    // A copy: the name may be one of the list's own entries, which the erase frees.
+    const std::string path = named;
     // One reference of the path goes; a path this dialog never added is not its to remove.
     const auto held = std::find(m_vecSurPages.rbegin(), m_vecSurPages.rend(), path);
     if (held == m_vecSurPages.rend())
