@@ -66,8 +66,9 @@ TEST_F(CaminosDemo, Bolsas)
     ASSERT_EQ(identificada.w, 1280) << "captura_bolsas_identificada.png";
     ASSERT_EQ(capsula.w, 1280) << "captura_bolsas_capsula.png";
     ASSERT_EQ(libre.w, 1280) << "captura_bolsas_capsula_libre.png";
-    EXPECT_GT(identificada.Cerca(1149, 490, 1181, 522, chispa, 30), 60) << "the sparks over the ring";
-    EXPECT_LT(libre.Cerca(1149, 490, 1181, 522, chispa, 30), 30) << "gone a second later";
+    // The sparks fly at random: 35 to 125 such pixels in the slot where it alone has 13.
+    EXPECT_GT(identificada.Cerca(1149, 490, 1181, 522, chispa, 30), 25) << "the sparks over the ring";
+    EXPECT_LT(libre.Cerca(1149, 490, 1181, 522, chispa, 30), 20) << "gone a second later";
     EXPECT_GT(libre.Cerca(1149, 490, 1181, 522, oro, 40), 100) << "the ring, identified, in its slot";
     // The capsule's use (bag 1, slot 4) calls the vehicle up; while the avatar rides its slot is greyed, and
     // the ride's end frees it: the capsule stays.
