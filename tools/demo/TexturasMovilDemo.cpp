@@ -58,7 +58,9 @@ std::vector<unsigned char> Dibujar(const Forma& f)
             const float cy = std::clamp(y + 0.5f, f.radio, f.alto - f.radio);
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             const float borde = f.radio - std::sqrt(dx * dx + dy * dy);
-            const float dentro = std::min({borde, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
+            // Off the corners the distance is the nearest edge's.
+            const float esquina = dx != 0.0f || dy != 0.0f ? borde : f.ancho + f.alto;
+            const float dentro = std::min({esquina, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
             const unsigned char gris = dentro < 1.5f ? 215 : 255;
             p[0] = p[1] = p[2] = gris;
             float alfa = std::clamp(dentro + 0.5f, 0.0f, 1.0f);
