@@ -15,12 +15,14 @@
 #include "tools/demo/TexturasMovilDemo.h"
 
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/LanguageFileWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/UIConfigWriter.h"
 #include "tools/guiscript/GuiFontTableWriter.h"
 #include "tools/guiscript/GuiLoginScreens.h"
+#include "tools/guiscript/GuiPictureWriter.h"
 #include "tools/guiscript/GuiSetupFiles.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/property/CrowdDirectionWriter.h"
@@ -502,16 +504,30 @@ bool EscribirMascaraRedonda(const fs::path& raiz, const char* nombre, int lado)
     return EscribirIconoRedondo(raiz, nombre, lado, {255, 255, 255});
 }
 
-// The pictures of the rewards that have no record: experience green, money gold, a lucky draw violet.
+// A round icon with its caption, so that it says what it stands for.
+bool EscribirIconoRotulado(const fs::path& raiz, const char* nombre, vyr_guiscript::PictureColour color,
+                           const char* rotulo, float alto)
+{
+    vyr_guiscript::GuiPictureWriter icono(32, 32);
+    icono.Disc(16, 16, 15.8f, {static_cast<std::uint8_t>(color[0] / 2), static_cast<std::uint8_t>(color[1] / 2),
+                               static_cast<std::uint8_t>(color[2] / 2), 255});
+    icono.Disc(16, 16, 13.8f, color);
+    icono.Caption(rotulo, 16, 16, alto, {255, 255, 255, 255});
+    return icono.Write((raiz / "texture" / "gui" / "icon" / nombre).string());
+}
+
+// The pictures of the rewards that have no record: experience green ("EXP"), money the kolda coin, a lucky
+// draw violet ("?").
 bool EscribirIconosRecompensa(const fs::path& raiz)
 {
     // And the money's icon in the main bag's row, the pet's in its bar and the lock over a sealed item.
-    return EscribirIconoRedondo(raiz, "I_SYS_Kolda.png", 32, {240, 200, 60}) &&
+    const vyr_guiscript::GuiPictureWriter moneda = vyr_dialogs_tools::KoldaCoin(32);
+    return moneda.Write((raiz / "texture" / "gui" / "icon" / "I_SYS_Kolda.png").string()) &&
            EscribirIconoRedondo(raiz, "i_lot_blu.png", 32, {70, 120, 230}) &&
            EscribirIconoRedondo(raiz, "Pet_npc_model.png", 32, {120, 190, 150}) &&
-           EscribirIconoRedondo(raiz, "reward_exp.png", 32, {90, 220, 110}) &&
-           EscribirIconoRedondo(raiz, "reward_money.png", 32, {240, 200, 60}) &&
-           EscribirIconoRedondo(raiz, "reward_probability.png", 32, {170, 110, 230});
+           EscribirIconoRotulado(raiz, "reward_exp.png", {60, 170, 80, 255}, "EXP", 10) &&
+           moneda.Write((raiz / "texture" / "gui" / "icon" / "reward_money.png").string()) &&
+           EscribirIconoRotulado(raiz, "reward_probability.png", {150, 90, 210, 255}, "?", 20);
 }
 
 // The items' pictures, one per row of the item table under the name the row gives: a brown bag tied at

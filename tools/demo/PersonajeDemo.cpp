@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "presentation/core/QelPLResourcePack.h"
@@ -148,15 +149,29 @@ constexpr Pieza kPiezas[] = {
     {"pieza_botas", vyr::tools::FigurePiece::Boots, 5},
 };
 
-std::vector<std::uint8_t> RegistroPieza(const Pieza& p)
+std::vector<std::uint8_t> RegistroPieza(const Pieza& p, const std::string& suffix)
 {
     vyr_property::ItemRecord r;
-    r.name = p.nombre;
+    r.name = p.nombre + suffix;
     r.meshPath = "item\\";
-    r.meshFile = std::string(p.nombre) + ".dff";
+    r.meshFile = r.name + ".dff";
     r.attachType = 0; // skinned on the wearer's skeleton
     r.slotType = p.ranura;
     return vyr_property::CModelRecordWriter::Item(r);
+}
+
+// The human male's body, then the other races' and genders'.
+struct BodyOf {
+    const char* model;
+    const char* pieceSuffix;
+    const vyr::tools::FigureLook* look;
+};
+std::vector<BodyOf> Bodies()
+{
+    std::vector<BodyOf> bodies{{kModeloDemo, "", &kAspectoDemo}};
+    for (const DemoBody& b : kDemoBodies)
+        bodies.push_back({b.model, b.pieceSuffix, &b.look});
+    return bodies;
 }
 
 // What lies on the ground: the money the demo's monster drops (up to 300 kolda), a small gold box, and
@@ -192,38 +207,51 @@ std::vector<std::uint8_t> RegistroBotin(const Botin& botin)
 
 std::string ListaPiezas()
 {
-    static constexpr const char* kTipos[] = {
-        "HUMAN_ADULT_MALE", "HUMAN_ADULT_FEMALE", "HUMAN_CHILD_MALE",    "HUMAN_CHILD_FEMALE", "VUREVO_ADULT",
-        "VUREVO_CHILD",     "GUMERI_ADULT_MALE",  "GUMERI_ADULT_FEMALE", "GUMERI_CHILD_MALE",  "GUMERI_CHILD_FEMALE"};
+    // Each character type wears its race and gender's pieces, child and adult alike.
+    static constexpr std::pair<const char*, const char*> kTipos[] = {
+        {"HUMAN_ADULT_MALE", ""},
+        {"HUMAN_ADULT_FEMALE", "_human_female"},
+        {"HUMAN_CHILD_MALE", ""},
+        {"HUMAN_CHILD_FEMALE", "_human_female"},
+        {"VUREVO_ADULT", "_vurevo"},
+        {"VUREVO_CHILD", "_vurevo"},
+        {"GUMERI_ADULT_MALE", "_gumeri_male"},
+        {"GUMERI_ADULT_FEMALE", "_gumeri_female"},
+        {"GUMERI_CHILD_MALE", "_gumeri_male"},
+        {"GUMERI_CHILD_FEMALE", "_gumeri_female"}};
     // Every face and hair style the creation screen offers wears the one head, and so does a look of 0 (the
     // demo servers send none); the skin colours differ. A face's base texture is the eyes' own: the skin
     // colour goes on as the face is applied.
     const std::string ojos = FigureModelWriter::TextureName(FigureModelWriter::Colours(kAspectoDemo)[3]);
-    std::string caras, texturasCara, cabezas, pieles;
-    for (int tipo = 0; tipo <= kEstilosDemo; ++tipo) {
-        const std::string t = std::to_string(tipo);
-        caras += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cara\"/>";
-        texturasCara += "<DATA TYPE=\"" + t + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + ojos + "\"/>";
-        cabezas += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza\"/>";
-    }
+    std::string texturasCara, pieles;
+    for (int tipo = 0; tipo <= kEstilosDemo; ++tipo)
+        texturasCara += "<DATA TYPE=\"" + std::to_string(tipo) + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + ojos + "\"/>";
     for (std::size_t i = 0; i <= std::size(kPielesDemo); ++i) {
         const unsigned char* piel = kPielesDemo[i == 0 ? 0 : i - 1];
         pieles += "<DATA TYPE=\"" + std::to_string(i) + "\" RED=\"" + std::to_string(piel[0]) + "\" GREEN=\"" +
                   std::to_string(piel[1]) + "\" BLUE=\"" + std::to_string(piel[2]) + "\"/>";
     }
     std::string xml = "<?xml version=\"1.0\"?>\n<DEFAULT_ITEM_PROPERTY>\n";
-    for (const char* tipo : kTipos)
+    for (const auto& [tipo, sufijo] : kTipos) {
+        const std::string s = sufijo;
+        std::string caras, cabezas;
+        for (int estilo = 0; estilo <= kEstilosDemo; ++estilo) {
+            const std::string t = std::to_string(estilo);
+            caras += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cara" + s + "\"/>";
+            cabezas += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza" + s + "\"/>";
+        }
         xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo + "\">\n    <FACE_MESH>" + caras +
                "</FACE_MESH>\n    <FACE_BASE_TEXTURE>" + texturasCara + "</FACE_BASE_TEXTURE>\n    <HEAD_MESH>" + cabezas +
                "</HEAD_MESH>\n"
                "    <BODY_MESH>\n"
-               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_JACKET\" KEY_NAME=\"pieza_chaqueta\"/>\n"
-               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_PANTS\" KEY_NAME=\"pieza_pantalon\"/>\n"
-               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_BOOTS\" KEY_NAME=\"pieza_botas\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_JACKET\" KEY_NAME=\"pieza_chaqueta" + s + "\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_PANTS\" KEY_NAME=\"pieza_pantalon" + s + "\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_BOOTS\" KEY_NAME=\"pieza_botas" + s + "\"/>\n"
                "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_TWO_HAND\" KEY_NAME=\"\"/>\n"
                "    </BODY_MESH>\n"
                "    <SKIN_COLOR>" +
                pieles + "</SKIN_COLOR>\n  </CHARACTER_TYPE>\n";
+    }
     return xml + "</DEFAULT_ITEM_PROPERTY>\n";
 }
 
@@ -244,8 +272,11 @@ bool EscribirDegradado(const fs::path& ruta)
 // "texture" root: a second spelling would hide the first from case-blind lookups).
 bool EscribirTexturas(const fs::path& raiz)
 {
-    std::vector<std::array<std::uint8_t, 4>> colores = FigureModelWriter::Colours(kAspectoDemo);
-    for (const auto* aspecto : {&kAspectoVehiculo, &kAspectoNpc})
+    std::vector<const vyr::tools::FigureLook*> aspectos{&kAspectoVehiculo, &kAspectoNpc};
+    for (const BodyOf& body : Bodies())
+        aspectos.push_back(body.look);
+    std::vector<std::array<std::uint8_t, 4>> colores;
+    for (const auto* aspecto : aspectos)
         for (const auto& c : FigureModelWriter::Colours(*aspecto))
             colores.push_back(c);
     for (const auto& c : colores) {
@@ -269,8 +300,9 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
     // The lobby shows the model in its own world.
     if (!EscribirFondoSeleccionDemo(carpeta))
         return false;
-    if (!Escribir(raiz / "character" / (std::string(kModeloDemo) + ".dff"), FigureModelWriter::Clump(kAspectoDemo)))
-        return false;
+    for (const BodyOf& body : Bodies())
+        if (!Escribir(raiz / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))
+            return false;
     if (!Escribir(raiz / "character" / (std::string(kVehiculoDemo) + ".dff"),
                   FigureModelWriter::Clump(kAspectoVehiculo)) ||
         !Escribir(raiz / "character" / (std::string(kModeloNpc) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
@@ -281,12 +313,13 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
     if (!EscribirDegradado(raiz / "texture" / "toon" / "smooth.png") || !EscribirTexturas(raiz))
         return false;
     std::vector<std::vector<std::uint8_t>> piezas;
-    for (const Pieza& p : kPiezas) {
-        if (!Escribir(raiz / "item" / (std::string(p.nombre) + ".dff"),
-                      FigureModelWriter::Piece(p.pieza, kAspectoDemo)))
-            return false;
-        piezas.push_back(RegistroPieza(p));
-    }
+    for (const BodyOf& body : Bodies())
+        for (const Pieza& p : kPiezas) {
+            if (!Escribir(raiz / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
+                          FigureModelWriter::Piece(p.pieza, *body.look)))
+                return false;
+            piezas.push_back(RegistroPieza(p, body.pieceSuffix));
+        }
     for (const Botin& botin : kBotines) {
         if (!Escribir(raiz / "item" / botin.archivo, ModeloBotin(botin)))
             return false;
@@ -306,10 +339,11 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
             pack.Add(".\\property\\" + e.path().filename().string(),
                      std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), {}));
         }
-    pack.Add(".\\property\\characterproperty.rdf",
-             CPropertyWriter::PropertySet(1, "character\\",
-                                          {RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model"),
-                                           RegistroPersonaje(kModeloNpc, kModeloNpc), RegistroVehiculo()}));
+    std::vector<std::vector<std::uint8_t>> personajes{RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model"),
+                                                      RegistroPersonaje(kModeloNpc, kModeloNpc), RegistroVehiculo()};
+    for (const DemoBody& body : kDemoBodies)
+        personajes.push_back(RegistroPersonaje(body.model, body.model));
+    pack.Add(".\\property\\characterproperty.rdf", CPropertyWriter::PropertySet(1, "character\\", personajes));
     pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
     pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", RegistrosObjetosDemo()));
     return pack.Write(raiz / "pack_local", "prop.pak", "prop", CQelPLResourcePack::GetPackHeaderKey());

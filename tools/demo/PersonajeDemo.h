@@ -3,6 +3,7 @@
 // pack whose character set describes it (the item and object sets empty).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "tools/engine/FigureModelWriter.h"
@@ -23,6 +24,30 @@ inline constexpr unsigned char kPielesDemo[5][3] = {
     {255, 255, 255}, {200, 140, 100}, {150, 95, 60}, {255, 215, 190}, {110, 70, 50}};
 // The face and hair styles a player picks from, all one head.
 inline constexpr int kEstilosDemo = 10;
+
+// The bodies of the other races and genders the creation screen offers: a figure of its own for each, in
+// colours that neither the human male nor the lobby's backdrop wears, so that each choice shows on the
+// stage. Each wears its own default pieces (its suffix after the human male's piece names) and is its
+// race and gender's record of the PC table, child and adult alike.
+struct DemoBody {
+    const char* model;
+    const char* pieceSuffix;
+    std::uint8_t race, gender;
+    vyr::tools::FigureLook look;
+};
+inline constexpr DemoBody kDemoBodies[] = {
+    {"human_female_model", "_human_female", 0, 1,
+     {.skin = {230, 185, 150, 255}, .top = {190, 50, 120, 255}, .legs = {70, 30, 60, 255}, .toon = true}},
+    {"vurevo_model", "_vurevo", 1, 2,
+     {.skin = {160, 205, 150, 255}, .top = {235, 130, 30, 255}, .legs = {110, 60, 30, 255}, .toon = true}},
+    {"gumeri_male_model", "_gumeri_male", 2, 0,
+     {.skin = {205, 175, 235, 255}, .top = {120, 80, 200, 255}, .legs = {230, 220, 180, 255}, .toon = true}},
+    {"gumeri_female_model", "_gumeri_female", 2, 1,
+     {.skin = {205, 175, 235, 255}, .top = {250, 150, 170, 255}, .legs = {40, 70, 150, 255}, .toon = true}},
+};
+// The classes each race may take (the creation screen's two cards): the PC table has a row for each with
+// each of the race's genders.
+inline constexpr std::uint8_t kDemoRaceClasses[3][2] = {{0, 1}, {3, 4}, {5, 6}};
 
 // The demo's vehicle (row 1 of its vehicle table): the figure in red, its
 // pelvis named as a vehicle's seat, playing the figure's animations as the

@@ -219,10 +219,25 @@ TableData FilasDe(std::string_view clase)
                  {std::to_string(kSerieTableroArenas), "11", "255", "255", "255", "", ""},
                  // The auction board: operable and the auction house's (bit 15).
                  {std::to_string(kSerieTableroSubasta), "8001", "255", "255", "255", "", ""}}};
-    if (clase == "CPCTable")
-        return {{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
-                 "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},
-                {{"1", "0", "0", "0", "1", "child_model", "adult_model", "5", "6", "6.4", "8", "1"}}};
+    // Row 1 is the demo's characters' own; every other class, race and gender the creation screen offers
+    // has its row after it, the human male's in the human male's figure, the others' in their own.
+    if (clase == "CPCTable") {
+        TableData filas{{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
+                         "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed",
+                         "Scale"},
+                        {}};
+        const auto fila = [&](int raza, int genero, int cls, const std::string& nino, const std::string& adulto) {
+            filas.rows.push_back({std::to_string(filas.rows.size() + 1), std::to_string(raza), std::to_string(genero),
+                                  std::to_string(cls), std::to_string(1u << cls), nino, adulto, "5", "6", "6.4",
+                                  "8", "1"});
+        };
+        fila(0, 0, 0, "child_model", kModeloDemo);
+        fila(0, 0, kDemoRaceClasses[0][1], "child_model", kModeloDemo);
+        for (const DemoBody& cuerpo : kDemoBodies)
+            for (const std::uint8_t c : kDemoRaceClasses[cuerpo.race])
+                fila(cuerpo.race, cuerpo.gender, c, cuerpo.model, cuerpo.model);
+        return filas;
+    }
     // The avatar's one skill: a strike at its target, 6 units away at most,
     // playing the second attack animation; ready again after 5 s. Its first
     // grade deals 30 damage with its one effect and needs no weapon; it roots

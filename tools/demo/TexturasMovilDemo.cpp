@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <string_view>
 
 namespace vyr_demo {
 
@@ -36,8 +38,17 @@ constexpr Forma kFormas[] = {
     {"qirna_login_panel.png", 256, 256, 8},
 };
 
+// The marks laid over a chosen slot are a rim round a faint inside, so that the item in the slot shows
+// through them.
+constexpr const char* kMarcos[] = {"qirna_ranura_on.png"};
+constexpr float kGrosorMarco = 14.0f;
+constexpr float kAlfaDentroMarco = 0.22f;
+
 std::vector<unsigned char> Dibujar(const Forma& f)
 {
+    const bool marco = std::find_if(std::begin(kMarcos), std::end(kMarcos), [&](const char* n) {
+                           return std::string_view(n) == f.nombre;
+                       }) != std::end(kMarcos);
     std::vector<unsigned char> rgba(static_cast<std::size_t>(f.ancho) * f.alto * 4, 255);
     for (int y = 0; y < f.alto; ++y)
         for (int x = 0; x < f.ancho; ++x) {
@@ -47,10 +58,15 @@ std::vector<unsigned char> Dibujar(const Forma& f)
             const float cy = std::clamp(y + 0.5f, f.radio, f.alto - f.radio);
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             const float borde = f.radio - std::sqrt(dx * dx + dy * dy);
-            const float dentro = std::min({borde, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
+            // Off the corners the distance is the nearest edge's.
+            const float esquina = dx != 0.0f || dy != 0.0f ? borde : f.ancho + f.alto;
+            const float dentro = std::min({esquina, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
             const unsigned char gris = dentro < 1.5f ? 215 : 255;
             p[0] = p[1] = p[2] = gris;
-            p[3] = static_cast<unsigned char>(std::clamp(dentro + 0.5f, 0.0f, 1.0f) * 255.0f);
+            float alfa = std::clamp(dentro + 0.5f, 0.0f, 1.0f);
+            if (marco)
+                alfa *= std::clamp(kGrosorMarco + 0.5f - dentro, kAlfaDentroMarco, 1.0f);
+            p[3] = static_cast<unsigned char>(alfa * 255.0f);
         }
     return rgba;
 }

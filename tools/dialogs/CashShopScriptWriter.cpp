@@ -1,6 +1,7 @@
 // The cash shop's pages: flat colours, laid out where the dialogs expect
 // their components.
 #include "tools/dialogs/CashShopScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -73,15 +74,15 @@ bool CashShopScriptWriter::WriteShop(const std::string& folder)
     surfaces.ColourSurface("srfTabBtnDisable", 97, 36, 30, 32, 40);
     surfaces.ColourSurface("srfTabBtnFocus", 97, 36, 70, 84, 120);
     surfaces.ColourSurface("srfSlotBack", 32, 32, 40, 46, 66);
-    surfaces.ColourSurface("srfCashMark", 16, 16, 255, 200, 60);
+    PictureSurface(surfaces, "srfCashMark", "Game.rsr", GamePictureNamed(GamePictures(), "PicCashMark"));
     surfaces.ColourSurface("srfQMXCommonBtnUp", 67, 22, 60, 90, 150);
     surfaces.ColourSurface("srfQMXCommonBtnDown", 67, 22, 40, 60, 100);
     surfaces.ColourSurface("srfQMXCommonBtnFocus", 67, 22, 80, 120, 190);
     surfaces.ColourSurface("srfInputBack", 160, 18, 12, 14, 22);
     surfaces.ColourSurface("srfCellBack", 229, 86, 30, 36, 58, 230);
     // The side icon's faces share the shop's page.
-    surfaces.ColourSurface("srfQMXSideIcon", 32, 32, 240, 180, 40);
-    surfaces.ColourSurface("srfQMXSideIconFocus", 32, 32, 255, 220, 90);
+    PictureSurface(surfaces, "srfQMXSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicShopSideIcon"));
+    PictureSurface(surfaces, "srfQMXSideIconFocus", "Game.rsr", GamePictureNamed(GamePictures(), "PicShopSideIconFocus"));
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{60L, 20L}, std::pair{90L, 20L}})
         SizedButtonSurfaces(surfaces, w, h);
 

@@ -1,5 +1,6 @@
 // The in-game set's scripts, written through the GUI script writer.
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include <filesystem>
 #include <tuple>
@@ -80,7 +81,7 @@ bool WriteTimeDigits(const std::string& folder, GuiScriptWriter& numbers)
     GuiScriptWriter rsr;
     rsr.Resource("TimeDigits", "time_digits.png");
     const std::string root = folder.empty() ? std::string(".") : folder;
-    return page.Write(root + "/texture/gui/time_digits.png") &&
+    return WriteGamePictures(folder, GamePictures(), rsr) && page.Write(root + "/texture/gui/time_digits.png") &&
            rsr.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr"));
 }
 
@@ -113,21 +114,21 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     common.ColourSurface("srfFritzSlotEffect", 32, 32, 255, 30, 30, 110);
     common.ColourSurface("srfIconSlotBack", 34, 36, 30, 34, 46, 220);
     // The player classes' icons of the demo characters (the ranking board's rows show them).
-    const std::tuple<const char*, int, int, int> classes[] = {{"srfHuman_Fighter", 230, 90, 50},
-                                                              {"srfHuman_Mystic", 70, 140, 240},
-                                                              {"srfHuman_Engineer", 240, 200, 60}};
-    for (const auto& [name, r, g, b] : classes)
-        common.ColourSurface(name, 19, 19, r, g, b);
+    for (const auto& [name, picture] : {std::pair{"srfHuman_Fighter", "PicHumanFighter"},
+                                        std::pair{"srfHuman_Mystic", "PicHumanMystic"},
+                                        std::pair{"srfHuman_Engineer", "PicHumanEngineer"}})
+        PictureSurface(common, name, "Game.rsr", GamePictureNamed(GamePictures(), picture));
     // The community window's frame and the guild's rank marks.
     common.ColourSurface("srfBackLineTop", 303, 6, 70, 90, 140);
     common.ColourSurface("srfBackLineCenter", 303, 8, 26, 32, 50, 200);
     common.ColourSurface("srfBackLineBottom", 303, 6, 70, 90, 140);
-    common.ColourSurface("srfGuildMasterMark", 16, 16, 255, 200, 40);
-    common.ColourSurface("srfSecondGuildMasterMark", 16, 16, 240, 240, 120);
+    PictureSurface(common, "srfGuildMasterMark", "Game.rsr", GamePictureNamed(GamePictures(), "PicGuildMaster"));
+    PictureSurface(common, "srfSecondGuildMasterMark", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicSecondGuildMaster"));
     // The separator line of the dojo's windows, and the upgrade's marks and slot.
     common.ColourSurface("srfBar", 300, 2, 110, 100, 150);
     common.ColourSurface("srfGuildPoint", 14, 14, 120, 200, 120);
-    common.ColourSurface("srfKoldaMark", 14, 14, 230, 190, 60);
+    PictureSurface(common, "srfKoldaMark", "Game.rsr", GamePictureNamed(GamePictures(), "PicKoldaMark"));
     common.ColourSurface("srfSlot", 36, 36, 60, 60, 80);
     GuiScriptWriter numbers;
     if (!WriteTimeDigits(folder, numbers))

@@ -1,4 +1,5 @@
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/dialogs/ObserverScriptWriter.h"
 #include "tools/dialogs/RankScriptWriter.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
@@ -46,7 +47,7 @@ GuiScriptWriter SideIconForm(const std::string& surfaceFile, const std::string& 
 bool HudScriptWriter::WriteTutorialSide(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfTutorialSideIcon", 32, 32, 90, 170, 230);
+    PictureSurface(surfaces, "srfTutorialSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicTutorialSide"));
     const GuiScriptWriter icon = SideIconForm("TutorialSideIcon.srf", "srfTutorialSideIcon");
     GuiScriptWriter view;
     view.Block("dialog", "dlgMain").Rect(0, 0, 200, 40);
@@ -59,8 +60,8 @@ bool HudScriptWriter::WriteTutorialSide(const std::string& folder)
 bool HudScriptWriter::WriteDoRepairSide(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfDoRepairSideIcon", 32, 32, 200, 60, 40);
-    surfaces.ColourSurface("srfDoRepairSideIconPulse", 32, 32, 255, 220, 120);
+    PictureSurface(surfaces, "srfDoRepairSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicRepairSide"));
+    PictureSurface(surfaces, "srfDoRepairSideIconPulse", "Game.rsr", GamePictureNamed(GamePictures(), "PicRepairPulse"));
     surfaces.ColourSurface("srfDoRepairSideViewBack", 240, 60, 18, 22, 34, 230);
     const GuiScriptWriter icon = SideIconForm("DoRepairSide.srf", "srfDoRepairSideIcon");
     GuiScriptWriter view;
@@ -78,7 +79,7 @@ bool HudScriptWriter::WriteDoRepairSide(const std::string& folder)
 bool HudScriptWriter::WriteDojoSide(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfDojoSideIcon", 32, 32, 120, 60, 160);
+    PictureSurface(surfaces, "srfDojoSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicDojoSide"));
     surfaces.ColourSurface("srfBackgroundTop", 240, 10, 18, 22, 34, 230);
     surfaces.ColourSurface("srfBackgroundCenter", 240, 10, 18, 22, 34, 210);
     surfaces.ColourSurface("srfBackgroundBottom", 240, 10, 18, 22, 34, 230);
@@ -107,7 +108,7 @@ bool HudScriptWriter::WriteCaution(const std::string& folder)
         .Number("font_height", 120)
         .Text("text_style", "center");
     GuiScriptWriter iconSurfaces;
-    iconSurfaces.ColourSurface("srfCautionSideIcon", 32, 32, 230, 70, 50);
+    PictureSurface(iconSurfaces, "srfCautionSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicCautionSide"));
     const GuiScriptWriter icon = SideIconForm("CautionSideIcon.srf", "srfCautionSideIcon");
     GuiScriptWriter viewSurfaces;
     SideViewBack(viewSurfaces, 250, 10);
@@ -205,7 +206,10 @@ bool HudScriptWriter::WriteQuickSlot(const std::string& folder)
 bool HudScriptWriter::WriteMainMenu(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfMainButton", 48, 40, 170, 130, 40);
+    const auto& pictures = GamePictures();
+    PictureSurface(surfaces, "srfMainButton", "Game.rsr", GamePictureNamed(pictures, "PicMainMenu"));
+    PictureSurface(surfaces, "srfMainButtonDown", "Game.rsr", GamePictureNamed(pictures, "PicMainMenuDown"));
+    PictureSurface(surfaces, "srfMainButtonFocus", "Game.rsr", GamePictureNamed(pictures, "PicMainMenuFocus"));
     surfaces.ColourSurface("srfMenuBack", 160, 14 * 24 + 8, 18, 22, 34, 235);
     surfaces.ColourSurface("srfMenuButton", 150, 22, 50, 56, 72);
     GuiScriptWriter button;
@@ -215,7 +219,9 @@ bool HudScriptWriter::WriteMainMenu(const std::string& folder)
         .Child("button", "btnMain")
         .Rect(0, 0, 48, 40)
         .Text("surface_file", "MainBtn.srf")
-        .Text("surface_up", "srfMainButton");
+        .Text("surface_up", "srfMainButton")
+        .Text("surface_down", "srfMainButtonDown")
+        .Text("surface_focus", "srfMainButtonFocus");
     GuiScriptWriter menu;
     auto& main = menu.Block("dialog", "dlgMain")
                      .Rect(0, 0, 160, 14 * 24 + 8)
@@ -460,8 +466,8 @@ bool HudScriptWriter::WriteMinimap(const std::string& folder)
 bool HudScriptWriter::WriteTolvarSide(const std::string& folder)
 {
     GuiScriptWriter iconSurfaces;
-    iconSurfaces.ColourSurface("srfTolvarSideIcon", 32, 32, 200, 160, 40);
-    iconSurfaces.ColourSurface("srfTolvarPulse", 32, 32, 255, 230, 120);
+    PictureSurface(iconSurfaces, "srfTolvarSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicTolvarSide"));
+    PictureSurface(iconSurfaces, "srfTolvarPulse", "Game.rsr", GamePictureNamed(GamePictures(), "PicTolvarPulse"));
     const GuiScriptWriter icon = SideIconForm("TolvarSideIcon.srf", "srfTolvarSideIcon");
     GuiScriptWriter viewSurfaces;
     SideViewBack(viewSurfaces, 281, 20);
@@ -479,8 +485,8 @@ bool HudScriptWriter::WriteTolvarSide(const std::string& folder)
 bool HudScriptWriter::WriteHintSide(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfHintSideIcon", 32, 32, 80, 170, 230);
-    surfaces.ColourSurface("srfHintPulse", 32, 32, 200, 240, 255);
+    PictureSurface(surfaces, "srfHintSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicHintSide"));
+    PictureSurface(surfaces, "srfHintPulse", "Game.rsr", GamePictureNamed(GamePictures(), "PicHintPulse"));
     const GuiScriptWriter icon = SideIconForm("HintSideIcon.srf", "srfHintSideIcon");
     // The help and string hint views: a title, a text that grows, and their buttons.
     GuiScriptWriter viewSurfaces;
@@ -540,9 +546,9 @@ bool HudScriptWriter::WriteHelpWindow(const std::string& folder)
 bool HudScriptWriter::WriteZRXSide(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfZRXNoSeason", 32, 32, 90, 90, 90);
-    surfaces.ColourSurface("srfZRXSeason", 32, 32, 240, 200, 40);
-    surfaces.ColourSurface("srfZRXCollect", 32, 32, 120, 230, 60);
+    PictureSurface(surfaces, "srfZRXNoSeason", "Game.rsr", GamePictureNamed(GamePictures(), "PicCollectionNoSeason"));
+    PictureSurface(surfaces, "srfZRXSeason", "Game.rsr", GamePictureNamed(GamePictures(), "PicCollectionSeason"));
+    PictureSurface(surfaces, "srfZRXCollect", "Game.rsr", GamePictureNamed(GamePictures(), "PicCollectionDone"));
     GuiScriptWriter icon;
     auto& main = icon.Block("dialog", "dlgMain").Rect(0, 0, 32, 32);
     for (const auto& [face, surface] :

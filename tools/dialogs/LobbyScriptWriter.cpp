@@ -57,8 +57,13 @@ bool LobbyScriptWriter::WriteServerSelect(const std::string& folder)
     surfaces.ColourSurface("srfSelectBar", 380, 24, 60, 160, 255, 160);
     surfaces.ColourSurface("srfDownBar", 380, 24, 30, 90, 200, 200);
     ButtonSurface(surfaces, 100, 28);
+    // The list stands on a panel of its own over the lobby's backdrop, its title row a shade lighter.
+    surfaces.ColourSurface("srfBack", 420, 420, 16, 22, 40, 215);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 420, 420);
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 420, 420)
+                     .Text("surface_file", "ServerSelect.srf")
+                     .Text("surface", "srfBack");
     main.Child("button", "btnServer").Rect(40, 80, 150, 24);
     main.Child("button", "btnChar").Rect(195, 80, 75, 24);
     main.Child("button", "btnState").Rect(275, 80, 115, 24);

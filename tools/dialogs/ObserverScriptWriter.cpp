@@ -1,4 +1,5 @@
 #include "tools/dialogs/ObserverScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include <array>
 #include <utility>
@@ -35,7 +36,7 @@ constexpr SObserverButton kBarButtons[] = {
 bool WriteSide(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfGMSideIcon", 32, 32, 150, 60, 220);
+    PictureSurface(surfaces, "srfGMSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicGMSide"));
     GuiScriptWriter icon;
     icon.Block("dialog", "dlgMain")
         .Rect(0, 0, 32, 32)

@@ -1,4 +1,5 @@
 #include "tools/dialogs/RankScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include "tools/dialogs/ScrambleScriptWriter.h"
 #include "tools/dialogs/SizedButtonScript.h"
@@ -116,7 +117,7 @@ bool RankScriptWriter::WriteRankBattleSide(const std::string& folder)
 {
     constexpr const char* kPage = "RankBattleSide.srf";
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfRankBattleSideIcon", 32, 32, 230, 150, 40);
+    PictureSurface(surfaces, "srfRankBattleSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicRankBattleSide"));
     surfaces.ColourSurface("srfSideViewBack", 320, 50, 18, 22, 34, 230);
     SizedButtonSurfaces(surfaces, 14, 14);
     GuiScriptWriter icon;

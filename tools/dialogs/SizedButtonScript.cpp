@@ -32,6 +32,13 @@ GuiScriptBlock& SizedButton(GuiScriptBlock& parent, const char* page, const std:
                        .Number("font_height", 90);
     if (toggle)
         button.Bool("togglemode", true);
+    // The small corner buttons say what they do: close, or help.
+    if (w <= 20 && h <= 20) {
+        if (name.find("Close") != std::string::npos || name.find("Exit") != std::string::npos)
+            button.Text("text", "X");
+        else if (name.find("Help") != std::string::npos)
+            button.Text("text", "?");
+    }
     return button;
 }
 

@@ -1,4 +1,5 @@
 #include "tools/dialogs/SkillTreeScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include <cstdint>
 #include <iterator>
@@ -79,9 +80,6 @@ constexpr SkillTreeCell kSkillTreeCells[] = {
     {"srfCurseSkillBack", 73, 55, 170, 130, 170},         {"srfCurseSkillLearnBack", 73, 55, 220, 110, 220},
     {"srfEtcSkillBack", 73, 55, 150, 150, 150},           {"srfEtcSkillLearnBack", 73, 55, 230, 230, 230},
     {"srfMasterySkillBack", 139, 45, 150, 150, 175},      {"srfMasterySkillLearnBack", 139, 45, 250, 200, 80},
-    {"srfSPUseBtnUp", 19, 19, 90, 200, 110},              {"srfSPUseBtnDown", 19, 19, 60, 90, 70},
-    {"srfSPUseBtnFocus", 19, 19, 140, 235, 160},          {"srfRPUseBtnUp", 19, 19, 200, 90, 200},
-    {"srfRPUseBtnDown", 19, 19, 90, 60, 90},              {"srfRPUseBtnFocus", 19, 19, 235, 140, 235},
     {"srfLearnableSkillBack", 73, 55, 90, 225, 110},      {"srfUpgradeLineBar", 47, 20, 140, 140, 140},
     {"srfUpgradeLineBarActive", 47, 20, 255, 220, 60},    {"srfUpgradeLineArrow", 47, 29, 140, 140, 140},
     {"srfUpgradeLineArrowActive", 47, 29, 255, 220, 60},  {"srfOptionLineHorizontal", 26, 26, 140, 140, 140},
@@ -118,6 +116,13 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
         surfaces.Surface(cell.surface, "SkillCustomize.rsr", "SkillTree", 0, 0, cell.width, cell.height,
                          {x + 2, y + 2, x + kSkillTreeCell - 2, y + kSkillTreeCell - 2});
     }
+    // The point buttons say what they spend: "+" a skill point, "RP" a bonus.
+    const auto& buttons = SkillTreeButtonPictures();
+    for (const auto& [surface, picture] :
+         {std::pair{"srfSPUseBtnUp", "PicSPUseUp"}, std::pair{"srfSPUseBtnDown", "PicSPUseDown"},
+          std::pair{"srfSPUseBtnFocus", "PicSPUseFocus"}, std::pair{"srfRPUseBtnUp", "PicRPUseUp"},
+          std::pair{"srfRPUseBtnDown", "PicRPUseDown"}, std::pair{"srfRPUseBtnFocus", "PicRPUseFocus"}})
+        PictureSurface(surfaces, surface, "SkillCustomize.rsr", GamePictureNamed(buttons, picture));
     surfaces.ColourSurface("srfBack", 340, 470, 22, 28, 44, 240);
     surfaces.ColourSurface("srfTreeBack", 300, 350, 14, 18, 30, 255);
     surfaces.ColourSurface("srfScrollLayout", 10, 60, 60, 66, 84);
@@ -128,6 +133,8 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
 
     vyr_guiscript::GuiScriptWriter resources;
     resources.Resource("SkillTree", "skill_tree.png");
+    if (!WriteGamePictures(folder, buttons, resources))
+        return false;
 
     vyr_guiscript::GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")

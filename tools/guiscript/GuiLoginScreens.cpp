@@ -1,20 +1,45 @@
 // The login, contract and loading pages: a frame holding the background and credits movies, the six
-// desktop buttons and the two input boxes; a page of four flat cells.
+// desktop buttons and the two input boxes; a page of four flat cells; the logo and the screen's background
+// picture.
 #include "tools/guiscript/GuiLoginScreens.h"
 
+#include "tools/guiscript/GuiPictureWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/guiscript/GuiTexturePageWriter.h"
+
+#include <cmath>
 
 namespace vyr_guiscript {
 
 namespace {
 
+// The game's name in gold on a deep blue shield-like plate, its farm's name beneath.
 bool WriteLoginLogo(const std::string& path)
 {
-    GuiTexturePageWriter logo(800, 400);
-    logo.Fill(0, 0, 800, 400, 20, 40, 90);
-    logo.Fill(40, 120, 760, 280, 50, 170, 255);
+    GuiPictureWriter logo(800, 400);
+    logo.Gradient(20, 30, 780, 370, 60, {30, 60, 130, 255}, {10, 20, 60, 255});
+    logo.Frame(20, 30, 780, 370, 60, 10, {225, 180, 70, 255});
+    logo.Frame(38, 48, 762, 352, 46, 3, {150, 115, 40, 255});
+    logo.Caption("VYR", 406, 176, 190, {60, 30, 5, 200});
+    logo.Caption("VYR", 400, 170, 190, {250, 210, 90, 255});
+    logo.Line(200, 268, 600, 268, 4, {225, 180, 70, 255});
+    logo.Caption("Aurelon", 400, 312, 56, {235, 235, 245, 255}, false);
     return logo.Write(path);
+}
+
+// The login screen's background: a morning sky over green hills, a sun low on the left. The client takes it
+// from the data folder's own art ("mods").
+bool WriteLoginBackground(const std::string& path)
+{
+    constexpr float w = 640, h = 360;
+    GuiPictureWriter art(640, 360, {0, 0, 0, 255});
+    art.Gradient(0, 0, w, h * 0.62f, 0, {70, 120, 210, 255}, {200, 220, 240, 255});
+    art.Disc(150, 120, 38, {255, 240, 190, 255});
+    art.Disc(150, 120, 52, {255, 240, 190, 70});
+    art.Shape([=](float x, float y) { return y > h * 0.55f + 30.0f * std::sin(x / 90.0f); }, {70, 140, 80, 255});
+    art.Shape([=](float x, float y) { return y > h * 0.68f + 22.0f * std::sin(x / 60.0f + 2.0f); }, {50, 120, 60, 255});
+    art.Gradient(0, h * 0.82f, w, h, 0, {45, 105, 50, 255}, {25, 60, 30, 255});
+    return art.Write(path);
 }
 
 } // namespace
@@ -71,6 +96,7 @@ bool WriteGuiLoginScreens(const std::string& dataFolder)
 
     return loading.Write(root + "/gui/Loading.frm") && contractRsr.Write(root + "/gui/Contract.rsr") &&
            contractSrf.Write(root + "/gui/Contract.srf") && contract.Write(root + "/gui/Contract.frm") && page.Write(root + "/texture/gui/login.png") && WriteLoginLogo(root + "/texture/gui/qirna_login_logo.png") &&
+           WriteLoginBackground(root + "/mods/texture/gui/qirna_login_fondo.png") &&
            rsr.Write(root + "/gui/Login.rsr") && srf.Write(root + "/gui/Login.srf") && frm.Write(root + "/gui/Login.frm");
 }
 

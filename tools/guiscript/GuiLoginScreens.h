@@ -8,7 +8,8 @@
 namespace vyr_guiscript {
 
 // Writes gui/Login.*, gui/Contract.*, gui/Loading.frm, texture/gui/login.png and
-// texture/gui/qirna_login_logo.png (800 x 400) under the data folder; false
+// texture/gui/qirna_login_logo.png (800 x 400) and the login screen's background
+// mods/texture/gui/qirna_login_fondo.png under the data folder; false
 // when a file cannot be written.
 bool WriteGuiLoginScreens(const std::string& dataFolder);
 

@@ -752,6 +752,9 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
         around.push_back(MonsterCreate(kDemoMonster, 1, 4.0f));
     }
     around.push_back(NpcCreate(kDemoQuestGiver, kDemoQuestGiverRow));
+    // In the whole demo a merchant keeps his shop by the camp.
+    if (m_road == DemoRoad::Every)
+        around.push_back(CampMerchant());
     // The avatar is in Bea's party, which Bo joins from out of sight, ahead and to the right.
     around.push_back(PartyInfo({.name = u"Vyr",
                                 .leader = kDemoPlayer.handle,

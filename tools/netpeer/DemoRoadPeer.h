@@ -167,6 +167,8 @@ private:
     std::vector<Bytes> AnswerAuction(const Bytes& body);
     // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
     std::vector<Bytes> ShopArrivals();
+    // The whole demo's merchant, standing by the camp beyond the quest giver.
+    static Bytes CampMerchant();
     std::vector<Bytes> AnswerShop(const Bytes& body);
     // The exchange road's exchanger beside the avatar, and his exchange shop (ExchangePackets.cpp).
     std::vector<Bytes> ExchangerArrives();

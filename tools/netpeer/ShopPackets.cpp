@@ -101,6 +101,12 @@ std::vector<Bytes> DemoRoadPeer::ShopArrivals()
     return {NpcCreate(merchant, kShopMerchantRow)};
 }
 
+Bytes DemoRoadPeer::CampMerchant()
+{
+    return NpcCreate({.handle = kShopMerchant, .position = {-14, 0, 16}, .direction = {0.6f, 0, -0.8f}},
+                     kShopMerchantRow);
+}
+
 std::vector<Bytes> DemoRoadPeer::AnswerShop(const Bytes& body)
 {
     if (const auto start = ShopRequest<sUG_SHOP_START_REQ>(body); start && start->handle == kShopMerchant)

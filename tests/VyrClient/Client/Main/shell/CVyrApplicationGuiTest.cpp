@@ -168,24 +168,29 @@ TEST_F(AppGuiFolder, TheLoginScreenAt1280x768)
     const std::vector<unsigned char> pixels =
         AppGuiCaptureLoginScreen(VYR_BUILD_DIR "/tests/VyrClient/Client/Main/shell/login_screen_1280x768.png");
     ASSERT_FALSE(pixels.empty());
-    const auto lit = [&](int x, int y) {
+    // Over the screen's background picture: the logo's gold rim runs just inside (20, 234)-(620, 534), and
+    // the account field's white backdrop starts 40 into the panel.
+    const auto near = [&](int x, int y, AppGuiRgb want) {
         const AppGuiRgb p = AppGuiPixel(pixels, x, y);
-        return p.r + p.g + p.b > 60;
+        return std::abs(p.r - want.r) <= 12 && std::abs(p.g - want.g) <= 12 && std::abs(p.b - want.b) <= 12;
     };
-    // The logo's corners lie inside (20, 234)-(620, 534), the white field backdrops in the panel.
-    EXPECT_TRUE(lit(22, 236));
-    EXPECT_TRUE(lit(617, 531));
-    EXPECT_FALSE(lit(17, 236));
-    EXPECT_FALSE(lit(22, 231));
-    EXPECT_FALSE(lit(617, 537));
-    EXPECT_TRUE(lit(640 + 40 + 5, 169 + 106 + 5)) << "the account field";
-    EXPECT_FALSE(lit(640 + 35, 169 + 106 + 5));
+    const AppGuiRgb rim{225, 180, 70};
+    for (const auto& [x, y] : {std::pair{39, 384}, std::pair{601, 384}, std::pair{320, 260}, std::pair{320, 508}})
+        EXPECT_TRUE(near(x, y, rim)) << "the logo's rim at " << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{33, 384}, std::pair{607, 384}, std::pair{320, 254}, std::pair{320, 514}})
+        EXPECT_FALSE(near(x, y, rim)) << "beyond the logo at " << x << ", " << y;
+    const auto white = [&](int x, int y) {
+        const AppGuiRgb p = AppGuiPixel(pixels, x, y);
+        return p.r + p.g + p.b > 700;
+    };
+    EXPECT_TRUE(white(640 + 40 + 5, 169 + 106 + 5)) << "the account field";
+    EXPECT_FALSE(white(640 + 35, 169 + 106 + 5));
 }
 
 // The capture keeps every channel in its place, whatever the surface: the
-// logo page as the demo writer filled it (dark blue frame, bright blue band),
+// logo as the demo writer drew it (its gold rim, the gold letters of the name),
 // the login button's flat orange, and the title's text colour 0x32AAFF (red
-// in the low byte, so orange too) at its brightest glyph pixel.
+// in the low byte, so orange too) at its most orange glyph pixel.
 TEST_F(AppGuiFolder, TheLoginScreenCaptureKeepsRedGreenAndBlue)
 {
     const std::vector<unsigned char> pixels =
@@ -198,8 +203,8 @@ TEST_F(AppGuiFolder, TheLoginScreenCaptureKeepsRedGreenAndBlue)
         bool button;
     };
     const Case cases[] = {
-        {"logo frame, textured", 22, 236, {20, 40, 90}, false},
-        {"logo band, textured", 320, 384, {50, 170, 255}, false},
+        {"logo rim, textured", 39, 384, {225, 180, 70}, false},
+        {"logo letters, textured", 320, 384, {250, 210, 90}, false},
         {"login button, flat", 640 + 40 + 6, 169 + 300 + 6, {255, 140, 20}, true},
     };
     // While the demo's server connection is still being refused the login
@@ -213,11 +218,12 @@ TEST_F(AppGuiFolder, TheLoginScreenCaptureKeepsRedGreenAndBlue)
         EXPECT_NEAR(p.g, c.want.g, 12) << c.what;
         EXPECT_NEAR(p.b, c.want.b, 12) << c.what;
     }
-    AppGuiRgb title{0, 0, 0};
+    // The title's most orange pixel: the panel over the background's sky is bluer than any of its glyphs.
+    AppGuiRgb title{0, 0, 255};
     for (int y = 169; y < 169 + 50; ++y)
         for (int x = 640; x < 640 + 560; ++x) {
             const AppGuiRgb p = AppGuiPixel(pixels, x, y);
-            if (p.r + p.g + p.b > title.r + title.g + title.b)
+            if (p.r - p.b > title.r - title.b)
                 title = p;
         }
     EXPECT_NEAR(title.r, 255, 20) << "title text";

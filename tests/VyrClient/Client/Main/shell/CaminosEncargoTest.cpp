@@ -39,7 +39,7 @@ TEST_F(CaminosDemo, Encargo)
         << "the chosen card";
     EXPECT_EQ(propuesta.Cerca(carta, top + 418, carta + 84, top + 426, {255, 170, 50, 255}, 30), 0)
         << "the offer's card";
-    // (The demo's frame image is a filled one: over the picture it shows its own orange, near the gold.)
+    // The demo's frame is a rim round a faint inside: the money's coin shows through it.
     EXPECT_GT(recompensa.Cerca(carta + 26, top + 440, carta + 58, top + 472, {240, 200, 60, 255}, 30), 300)
         << "the money's picture";
     EXPECT_EQ(registro.find("VYR juego: mision 1201 terminada"), std::string::npos);

@@ -47,7 +47,9 @@ TEST_F(CaminosDemo, Pantalla)
         carga(dir + "/captura_carga.png");
     for (const ProcesoPng* png : {&login, &personajes, &carga})
         ASSERT_EQ(png->w, 1280);
-    EXPECT_EQ(login.At(920, 283), (Rgb{240, 240, 240})) << "the account box";
+    // The account box's white at 240 over the dark panel, over the screen's background picture.
+    for (int c : login.At(920, 283))
+        EXPECT_TRUE(c >= 240 && c <= 246) << "the account box: " << c;
     EXPECT_EQ(login.At(760, 470), (Rgb{255, 140, 20})) << "the login button";
     const auto& look = vyr_demo::kAspectoDemo;
     EXPECT_GT(personajes.Cerca(560, 160, 720, 620, look.top, 40) +

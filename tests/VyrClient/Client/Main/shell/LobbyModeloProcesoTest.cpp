@@ -5,6 +5,10 @@
 #include "tests/support/SkipUnlessInstalled.h"
 
 #include "tools/demo/FondoSeleccionDemo.h"
+#include "tools/demo/PersonajeDemo.h"
+
+#include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -86,4 +90,81 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     EXPECT_EQ(Tono(antes, 556, 100, 760, 700, tintada, 12), 0);
     EXPECT_GT(Tono(despues, 556, 100, 760, 700, tintada, 12), 50) << "the skin colour counter";
     EXPECT_EQ(Tono(despues, 556, 100, 760, 700, look.skin, 12), 0);
+}
+
+// Every race and gender the wizard offers stands on the creation stage in its own figure, and the skin
+// colour's counter tints it. The pictures stay in the build folder's tests/capturas/creacion/.
+TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSkinColour)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    struct Choice {
+        const char* name;
+        int card; // the race's card on the wizard's first step
+        bool female;
+        vyr::tools::FigureLook look;
+    };
+    std::vector<Choice> choices{{"humano", 0, false, vyr_demo::kAspectoDemo}};
+    for (const vyr_demo::DemoBody& body : vyr_demo::kDemoBodies)
+        choices.push_back({body.model, body.race, body.gender == 1, body.look});
+    ASSERT_EQ(choices.size(), 5u) << "the human male and female, the one vurevo, the gumeri male and female";
+
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    EscribirTablas();
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    const std::string camino = CaminoHastaSeleccion();
+    ASSERT_FALSE(camino.empty());
+    // On a 1024 x 768 screen the wizard's top is 104: race cards at y 208 + 92 i, next at (412, 608), back at
+    // (160, 608); the gender row's ">" at (492, 430) on the second step, the skin colour's at (492, 464) on
+    // the third.
+    std::ostringstream pasos;
+    pasos << camino << "cuadros 5\nclic 778 512\nesperar VYR personaje estado=8\ncuadros 10\n";
+    for (const Choice& c : choices) {
+        pasos << "clic 296 " << 248 + 92 * c.card << "\ncuadros 15\nclic 412 608\ncuadros 3\n";
+        if (c.female)
+            pasos << "clic 492 430\ncuadros 15\n";
+        pasos << "clic 412 608\ncuadros 10\ncaptura creacion_" << c.name << ".png\ncuadros 2\n"
+              << "clic 492 464\ncuadros 15\ncaptura creacion_" << c.name << "_piel.png\ncuadros 2\n"
+              << "clic 160 608\ncuadros 3\nclic 160 608\ncuadros 3\n";
+    }
+    std::ofstream(dir + "/camino.txt") << pasos.str();
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+             "guion=" + dir + "/camino.txt"});
+    const std::string ultima = std::string("creacion_") + choices.back().name + "_piel.png";
+    const bool llego = EsperarTexto("VYR captura " + dir + "/" + ultima, 600);
+    cliente.Senal(SIGTERM);
+    Terminar();
+    peer.Stop();
+    ASSERT_TRUE(llego) << Salida();
+
+    const std::filesystem::path guardadas = std::filesystem::path(VYR_BUILD_DIR) / "tests" / "capturas" / "creacion";
+    std::filesystem::create_directories(guardadas);
+    for (const Choice& c : choices) {
+        const std::string antes = std::string("creacion_") + c.name + ".png";
+        const std::string despues = std::string("creacion_") + c.name + "_piel.png";
+        for (const std::string& png : {antes, despues})
+            std::filesystem::copy_file(dir + "/" + png, guardadas / png,
+                                       std::filesystem::copy_options::overwrite_existing);
+        const ProcesoPng a(dir + "/" + antes), b(dir + "/" + despues);
+        ASSERT_EQ(a.w, 1024) << antes;
+        ASSERT_EQ(b.w, 1024) << despues;
+        // The figure in its own clothes beside the wizard's panel; the human male's shirt only on him.
+        EXPECT_GT(Tono(a, 556, 100, 760, 700, c.look.top, 30) + Tono(a, 556, 100, 760, 700, c.look.legs, 30), 200)
+            << antes << ": the body of its race and gender";
+        if (c.look.top != vyr_demo::kAspectoDemo.top) {
+            EXPECT_EQ(Tono(a, 556, 100, 760, 700, vyr_demo::kAspectoDemo.top, 30), 0) << antes;
+        }
+        // The second skin colour tints its skin where the first, white, left it as it is.
+        std::array<std::uint8_t, 4> tintada = c.look.skin;
+        for (std::size_t i = 0; i < 3; ++i)
+            tintada[i] = static_cast<std::uint8_t>(c.look.skin[i] * vyr_demo::kPielesDemo[1][i] / 255);
+        EXPECT_GT(Tono(a, 556, 100, 760, 700, c.look.skin, 12), 50) << antes << ": its own skin";
+        EXPECT_EQ(Tono(a, 556, 100, 760, 700, tintada, 12), 0) << antes;
+        EXPECT_GT(Tono(b, 556, 100, 760, 700, tintada, 12), 50) << despues << ": the skin colour counter";
+        EXPECT_EQ(Tono(b, 556, 100, 760, 700, c.look.skin, 12), 0) << despues;
+        EXPECT_GT(a.Distintos(b, 556, 100, 760, 700, 0), 50) << despues << ": the counter changes the figure";
+    }
 }

@@ -951,8 +951,10 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     using Rgb = std::array<int, 3>;
     const ProcesoPng login(dir + "/captura_login.png");
     ASSERT_EQ(login.w, 1024) << "captura_login.png";
-    // The 2-D pass blends by vertex alpha: a surface shows its own colour under translucent layers.
-    EXPECT_EQ(login.At(680, 307), (Rgb{240, 240, 240})) << "the account box";
+    // The 2-D pass blends by vertex alpha: a surface shows its own colour under translucent layers (the account
+    // box's white at 240 over the dark panel, over the screen's background picture).
+    for (int c : login.At(680, 307))
+        EXPECT_TRUE(c >= 240 && c <= 246) << "the account box: " << c;
     EXPECT_EQ(login.At(680, 507), (Rgb{255, 140, 20})) << "the login button";
     const ProcesoPng servidores(dir + "/captura_servidores.png");
     ASSERT_EQ(servidores.w, 1024) << "captura_servidores.png";
@@ -989,7 +991,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
     // White there is no text: the clouds never reach it over the blue.
     EXPECT_EQ(juego.Claros(320, 0, 800, 200, {250, 250, 250}), 0) << "no developer overlay for a player";
-    EXPECT_EQ(juego.Claros(642, 15, 674, 47, {200, 160, 30}), 32 * 32) << "the season's icon";
+    EXPECT_GT(juego.Cerca(642, 15, 674, 47, {255, 215, 60, 255}, 30), 80) << "the season's icon: its star";
+    EXPECT_GT(juego.Cerca(642, 15, 674, 47, {130, 40, 110, 255}, 20), 300) << "on its ground";
     // The avatar stands in the middle of the view in the demo figure's colours, toon-shaded by the
     // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
     // ground either side of its feet.

@@ -233,9 +233,12 @@ TEST_F(LoginScreensPng, TheLoginScreenConnectingShowsItsLogoPanelAndBoxes)
 
     const CRectangle logo = screen->GetLogoPanel()->GetScreenRect();
     EXPECT_EQ(logo, CRectangle(20, 210, 620, 510));
-    // The logo's dark frame and its light band, scaled by 3/4.
-    EXPECT_TRUE(Near(At(24, 214), {20, 40, 90}));
-    EXPECT_TRUE(Near(At(320, 360), {50, 170, 255}));
+    // The logo scaled by 3/4: its gold rim, its blue plate and the stem of the name's gold "Y"; its round
+    // corner leaves the background.
+    EXPECT_TRUE(Near(At(39, 360), {225, 180, 70})) << "the rim";
+    EXPECT_TRUE(Near(At(95, 270), {27, 54, 120})) << "the plate";
+    EXPECT_TRUE(Near(At(320, 360), {250, 210, 90})) << "the name";
+    EXPECT_TRUE(Near(At(24, 214), {kBack[0], kBack[1], kBack[2]})) << "the round corner";
     EXPECT_TRUE(Near(At(19, 360), {kBack[0], kBack[1], kBack[2]})) << "nothing left of the logo";
     const CRectangle panel = screen->GetLoginPanel()->GetScreenRect();
     EXPECT_EQ(panel, CRectangle(640, 145, 1200, 575));

@@ -1,0 +1,122 @@
+// The demo's buttons, icons and screen backgrounds as its writers draw them: each says what it is, by a
+// mark or a caption of its own colour over its ground, where a flat swatch of one colour once stood.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/demo/ArranqueDemo.h"
+
+#include <stb_image.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    // Opaque texels within the tolerance of the colour.
+    int Count(std::array<int, 3> colour, int tolerance) const
+    {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+            bool near = rgba[i + 3] >= 200;
+            for (std::size_t c = 0; c < 3; ++c)
+                near = near && std::abs(rgba[i + c] - colour[c]) <= tolerance;
+            n += near ? 1 : 0;
+        }
+        return n;
+    }
+    int Clear() const
+    {
+        int n = 0;
+        for (std::size_t i = 3; i < rgba.size(); i += 4)
+            n += rgba[i] < 30 ? 1 : 0;
+        return n;
+    }
+};
+
+Picture Load(const fs::path& file)
+{
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &p.w, &p.h, &channels, 4);
+    if (data) {
+        p.rgba.assign(data, data + static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h) * 4);
+        stbi_image_free(data);
+    }
+    return p;
+}
+
+class DemoPictures : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = fs::temp_directory_path() / ("vyr_demo_pictures_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        written = vyr_demo::EscribirArranqueDemo(folder.string());
+    }
+    static void TearDownTestSuite() { fs::remove_all(folder); }
+    static inline fs::path folder;
+    static inline bool written = false;
+};
+
+constexpr std::array<int, 3> kWhite{255, 255, 255};
+
+TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
+{
+    ASSERT_TRUE(written);
+    if (!fs::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"))
+        GTEST_SKIP() << "the captions need the DejaVu fonts";
+    struct Case {
+        const char* file;
+        const char* what;
+        std::array<int, 3> mark;
+        int markTolerance, leastMark;
+        std::array<int, 3> ground;
+        int groundTolerance, leastGround;
+    };
+    const Case cases[] = {
+        {"texture/gui/pic_main_menu.png", "the main menu's bars and caption", kWhite, 40, 120, {190, 140, 40}, 50, 600},
+        {"texture/gui/pic_shop_side_icon.png", "the cash shop's cart", kWhite, 40, 120, {220, 150, 30}, 50, 300},
+        {"texture/gui/pic_collection_season.png", "the collection's star", {255, 215, 60}, 30, 80, {130, 40, 110}, 30, 200},
+        {"texture/gui/pic_cash_mark.png", "the cash mark's C", kWhite, 50, 12, {170, 110, 240}, 40, 40},
+        {"texture/gui/pic_kolda_mark.png", "the kolda mark's K", {120, 80, 10}, 50, 8, {245, 200, 60}, 30, 40},
+        {"texture/gui/icon/I_SYS_Kolda.png", "the money's K on its coin", {120, 80, 10}, 50, 40, {245, 200, 60}, 30, 250},
+        {"texture/gui/icon/reward_exp.png", "EXP", kWhite, 60, 30, {60, 170, 80}, 30, 200},
+        {"texture/gui/icon/reward_probability.png", "the draw's question mark", kWhite, 60, 30, {150, 90, 210}, 30, 200},
+        {"texture/gui/pic_sp_use.png", "the skill point's +", kWhite, 40, 25, {70, 170, 90}, 50, 80},
+        {"texture/gui/pic_rp_use.png", "RP", kWhite, 60, 15, {170, 70, 170}, 50, 80},
+        {"texture/gui/pic_class_fighter.png", "the fighter's blades", kWhite, 50, 20, {230, 90, 50}, 40, 150},
+        {"texture/gui/pic_class_mystic.png", "the mystic's star", kWhite, 50, 15, {70, 140, 240}, 40, 150},
+        {"texture/gui/pic_class_engineer.png", "the engineer's gear", kWhite, 50, 20, {220, 180, 50}, 40, 150},
+        {"texture/gui/pic_side_rank_battle.png", "the rank battle's blades", kWhite, 50, 40, {230, 150, 40}, 12, 800},
+        {"texture/gui/pic_side_gm.png", "GM", kWhite, 60, 25, {150, 60, 220}, 12, 800},
+        {"texture/gui/pic_side_repair.png", "the repair's wrench", kWhite, 50, 40, {200, 60, 40}, 12, 700},
+        {"texture/gui/pic_side_dojo.png", "the dojo's flag", kWhite, 50, 60, {120, 60, 160}, 12, 700},
+        {"texture/gui/pic_side_caution.png", "!", kWhite, 60, 25, {230, 70, 50}, 12, 800},
+        {"texture/gui/pic_side_tutorial.png", "?", kWhite, 60, 25, {90, 170, 230}, 12, 800},
+        {"texture/gui/pic_side_hint.png", "i", kWhite, 60, 15, {80, 170, 230}, 12, 800},
+        {"texture/gui/pic_side_tolvar.png", "the star", kWhite, 50, 60, {200, 160, 40}, 12, 700},
+        {"texture/gui/qirna_login_logo.png", "the game's name", {250, 210, 90}, 20, 8000, {20, 40, 95}, 25, 60000},
+        {"mods/texture/gui/qirna_login_fondo.png", "the login's sky and hills", {200, 220, 240}, 40, 5000,
+         {50, 120, 60}, 30, 10000},
+    };
+    for (const Case& c : cases) {
+        const Picture p = Load(folder / c.file);
+        ASSERT_GT(p.w, 0) << c.file;
+        EXPECT_GE(p.Count(c.mark, c.markTolerance), c.leastMark) << c.file << ": " << c.what;
+        EXPECT_GE(p.Count(c.ground, c.groundTolerance), c.leastGround) << c.file << ": its ground";
+    }
+    // A crown, not a square: clear between its points.
+    const Picture crown = Load(folder / "texture/gui/pic_guild_master.png");
+    EXPECT_GE(crown.Count({255, 200, 40}, 30), 40) << "the guild master's crown";
+    EXPECT_GE(crown.Clear(), 80) << "clear around its points";
+}
+
+} // namespace

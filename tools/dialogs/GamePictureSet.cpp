@@ -1,0 +1,275 @@
+#include "tools/dialogs/GamePictureSet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPictureWriter;
+using vyr_guiscript::PictureColour;
+
+namespace {
+
+// The marks' white, a shade under the texts' own.
+constexpr PictureColour kWhite{242, 242, 238, 255};
+constexpr PictureColour kInk{30, 24, 16, 255};
+
+PictureColour Shade(PictureColour c, float by)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        c[i] = static_cast<std::uint8_t>(std::min(255.0f, static_cast<float>(c[i]) * by));
+    return c;
+}
+
+// A raised button face: lighter at its top, a darker rim.
+GuiPictureWriter ButtonFace(int w, int h, PictureColour colour, float radius, float relief = 0.25f)
+{
+    GuiPictureWriter p(w, h);
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    p.Gradient(0, 0, fw, fh, radius, Shade(colour, 1.0f + relief), Shade(colour, 1.0f - relief * 0.8f));
+    p.Frame(0, 0, fw, fh, radius, 1.5f, Shade(colour, 0.5f));
+    return p;
+}
+
+// Three bars over the caption "Menú".
+GuiPictureWriter MainMenu(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(48, 40, colour, 7);
+    for (float y : {8.0f, 14.0f, 20.0f})
+        p.Line(15, y, 33, y, 3.0f, kWhite);
+    p.Caption("Men\xC3\xBA", 24, 31, 10, kWhite);
+    return p;
+}
+
+// A shopping cart: its handle, a basket narrowing downwards and two wheels.
+GuiPictureWriter ShopIcon(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(32, 32, colour, 7);
+    p.Line(4.5f, 8, 8.5f, 8, 2.2f, kWhite);
+    p.Line(8.5f, 8, 11, 20, 2.2f, kWhite);
+    p.Shape(
+        [](float x, float y) {
+            if (y < 11.0f || y > 19.5f)
+                return false;
+            const float t = (y - 11.0f) / 8.5f;
+            return x > 9.5f + 2.0f * t && x < 27.0f - 3.0f * t;
+        },
+        kWhite);
+    p.Line(11, 21.5f, 24, 21.5f, 2.0f, kWhite);
+    p.Disc(13, 25.5f, 2.4f, kWhite);
+    p.Disc(22, 25.5f, 2.4f, kWhite);
+    return p;
+}
+
+GuiPictureWriter StarIcon(PictureColour ground, PictureColour star)
+{
+    GuiPictureWriter p(32, 32);
+    p.Disc(16, 16, 15.5f, Shade(ground, 0.55f));
+    p.Disc(16, 16, 14, ground);
+    p.Star(16, 16.5f, 11, 4.6f, Shade(star, 0.6f));
+    p.Star(16, 16, 10, 4.2f, star);
+    return p;
+}
+
+GuiPictureWriter CashMark()
+{
+    GuiPictureWriter p(16, 16);
+    p.Disc(8, 8, 7.8f, {90, 40, 150, 255});
+    p.Disc(8, 8, 6.4f, {170, 110, 240, 255});
+    p.Caption("C", 8, 8, 10, kWhite);
+    return p;
+}
+
+// The point buttons beside a skill: "+" spends a skill point, "RP" sets its bonus.
+GuiPictureWriter PointButton(PictureColour colour, bool rp)
+{
+    GuiPictureWriter p = ButtonFace(19, 19, colour, 4);
+    if (rp)
+        p.Caption("RP", 9.5f, 9.5f, 8, kWhite);
+    else {
+        p.Line(9.5f, 4.5f, 9.5f, 14.5f, 2.6f, kWhite);
+        p.Line(4.5f, 9.5f, 14.5f, 9.5f, 2.6f, kWhite);
+    }
+    return p;
+}
+
+// A class's mark on its colour: crossed blades for the fighter, a star for the mystic, a gear for the
+// engineer.
+GuiPictureWriter ClassIcon(PictureColour colour, int mark)
+{
+    // Its own flat colour round the mark, so that it reads as the class's colour at a glance.
+    GuiPictureWriter p(19, 19);
+    p.RoundRect(0, 0, 19, 19, 3, colour);
+    if (mark == 0) {
+        p.Line(5, 5, 14, 14, 1.7f, kWhite);
+        p.Line(14, 5, 5, 14, 1.7f, kWhite);
+    } else if (mark == 1) {
+        p.Star(9.5f, 10, 6, 2.5f, kWhite);
+    } else {
+        for (int tooth = 0; tooth < 6; ++tooth) {
+            const float a = static_cast<float>(tooth) * 3.14159265f / 3.0f;
+            p.Line(9.5f + 4 * std::cos(a), 9.5f + 4 * std::sin(a), 9.5f + 6 * std::cos(a), 9.5f + 6 * std::sin(a),
+                   1.8f, kWhite);
+        }
+        p.Ring(9.5f, 9.5f, 4.5f, 1.8f, kWhite);
+    }
+    return p;
+}
+
+// A crown: a band and three points, each tipped with a bead.
+GuiPictureWriter Crown(PictureColour colour)
+{
+    GuiPictureWriter p(16, 16);
+    const PictureColour rim = Shade(colour, 0.55f);
+    p.Shape(
+        [](float x, float y) {
+            if (y > 13.5f || x < 1.5f || x > 14.5f)
+                return false;
+            if (y > 9.5f)
+                return true;
+            // The three points rise from the band to 3, 2 and 3 texels from the top.
+            const float d = std::min({std::abs(x - 2.5f), std::abs(x - 8.0f), std::abs(x - 13.5f)});
+            return y > 3.0f + d * 1.6f;
+        },
+        rim);
+    p.Shape(
+        [](float x, float y) {
+            if (y > 12.5f || x < 2.5f || x > 13.5f)
+                return false;
+            if (y > 10.0f)
+                return true;
+            const float d = std::min({std::abs(x - 3.0f), std::abs(x - 8.0f), std::abs(x - 13.0f)});
+            return y > 4.5f + d * 1.8f;
+        },
+        colour);
+    for (float x : {2.5f, 8.0f, 13.5f})
+        p.Disc(x, 2.8f, 1.5f, colour);
+    return p;
+}
+
+// A side icon: its own flat colour, so that it is told from its neighbours at a glance, and a thin white
+// mark of what it opens.
+enum class SideMark { Swords, Caption, Wrench, Flag, Star };
+GuiPictureWriter SideIcon(PictureColour colour, SideMark mark, const char* caption = "", float size = 20)
+{
+    GuiPictureWriter p(32, 32);
+    p.RoundRect(0, 0, 32, 32, 3, colour);
+    switch (mark) {
+    case SideMark::Swords:
+        p.Line(8, 8, 24, 24, 1.8f, kWhite);
+        p.Line(24, 8, 8, 24, 1.8f, kWhite);
+        p.Line(6, 19, 11, 24, 1.6f, kWhite);
+        p.Line(26, 19, 21, 24, 1.6f, kWhite);
+        break;
+    case SideMark::Caption: p.Caption(caption, 16, 16, size, kWhite); break;
+    case SideMark::Wrench:
+        p.Line(10, 23, 20, 13, 2.6f, kWhite);
+        p.Ring(21.5f, 11.5f, 5, 1.8f, kWhite);
+        break;
+    case SideMark::Flag:
+        p.Line(10, 7, 10, 26, 1.8f, kWhite);
+        p.Shape([](float x, float y) { return x > 10.5f && y > 8 && y < 18 && x < 24 - std::abs(y - 13) * 0.6f; },
+                kWhite);
+        break;
+    case SideMark::Star: p.Star(16, 16.5f, 10, 4, kWhite); break;
+    }
+    return p;
+}
+
+} // namespace
+
+GuiPictureWriter KoldaCoin(int side)
+{
+    const float s = static_cast<float>(side), c = s / 2.0f;
+    GuiPictureWriter p(side, side);
+    p.Disc(c, c, c - 0.2f, {150, 105, 20, 255});
+    p.Disc(c, c, c * 0.86f, {245, 200, 60, 255});
+    p.Ring(c, c, c * 0.7f, std::max(1.0f, s / 24.0f), {200, 150, 30, 255});
+    p.Caption("K", c, c, s * 0.5f, {120, 80, 10, 255});
+    return p;
+}
+
+const std::vector<GamePicture>& GamePictures()
+{
+    static const std::vector<GamePicture> pictures{
+        {"PicMainMenu", "pic_main_menu.png", [] { return MainMenu({190, 140, 40, 255}); }},
+        {"PicMainMenuDown", "pic_main_menu_down.png", [] { return MainMenu({140, 100, 30, 255}); }},
+        {"PicMainMenuFocus", "pic_main_menu_focus.png", [] { return MainMenu({220, 170, 70, 255}); }},
+        {"PicShopSideIcon", "pic_shop_side_icon.png", [] { return ShopIcon({220, 150, 30, 255}); }},
+        {"PicShopSideIconFocus", "pic_shop_side_icon_focus.png", [] { return ShopIcon({245, 190, 70, 255}); }},
+        {"PicCollectionNoSeason", "pic_collection_none.png",
+         [] { return StarIcon({90, 90, 96, 255}, {170, 170, 170, 255}); }},
+        {"PicCollectionSeason", "pic_collection_season.png",
+         [] { return StarIcon({130, 40, 110, 255}, {255, 215, 60, 255}); }},
+        {"PicCollectionDone", "pic_collection_done.png",
+         [] { return StarIcon({50, 140, 60, 255}, {255, 235, 120, 255}); }},
+        {"PicCashMark", "pic_cash_mark.png", [] { return CashMark(); }},
+        {"PicKoldaMark", "pic_kolda_mark.png", [] { return KoldaCoin(14); }},
+        {"PicHumanFighter", "pic_class_fighter.png", [] { return ClassIcon({230, 90, 50, 255}, 0); }},
+        {"PicHumanMystic", "pic_class_mystic.png", [] { return ClassIcon({70, 140, 240, 255}, 1); }},
+        {"PicHumanEngineer", "pic_class_engineer.png", [] { return ClassIcon({220, 180, 50, 255}, 2); }},
+        {"PicGuildMaster", "pic_guild_master.png", [] { return Crown({255, 200, 40, 255}); }},
+        {"PicRankBattleSide", "pic_side_rank_battle.png",
+         [] { return SideIcon({230, 150, 40, 255}, SideMark::Swords); }},
+        {"PicGMSide", "pic_side_gm.png", [] { return SideIcon({150, 60, 220, 255}, SideMark::Caption, "GM", 12); }},
+        {"PicTutorialSide", "pic_side_tutorial.png",
+         [] { return SideIcon({90, 170, 230, 255}, SideMark::Caption, "?", 20); }},
+        {"PicHintSide", "pic_side_hint.png", [] { return SideIcon({80, 170, 230, 255}, SideMark::Caption, "i", 20); }},
+        {"PicHintPulse", "pic_side_hint_pulse.png",
+         [] { return SideIcon({200, 240, 255, 255}, SideMark::Caption, "i", 20); }},
+        {"PicRepairSide", "pic_side_repair.png", [] { return SideIcon({200, 60, 40, 255}, SideMark::Wrench); }},
+        {"PicRepairPulse", "pic_side_repair_pulse.png", [] { return SideIcon({255, 220, 120, 255}, SideMark::Wrench); }},
+        {"PicDojoSide", "pic_side_dojo.png", [] { return SideIcon({120, 60, 160, 255}, SideMark::Flag); }},
+        {"PicCautionSide", "pic_side_caution.png",
+         [] { return SideIcon({230, 70, 50, 255}, SideMark::Caption, "!", 22); }},
+        {"PicTolvarSide", "pic_side_tolvar.png", [] { return SideIcon({200, 160, 40, 255}, SideMark::Star); }},
+        {"PicTolvarPulse", "pic_side_tolvar_pulse.png", [] { return SideIcon({255, 230, 120, 255}, SideMark::Star); }},
+        {"PicSecondGuildMaster", "pic_guild_second.png", [] { return Crown({215, 215, 225, 255}); }},
+    };
+    return pictures;
+}
+
+const std::vector<GamePicture>& SkillTreeButtonPictures()
+{
+    static const std::vector<GamePicture> pictures{
+        {"PicSPUseUp", "pic_sp_use.png", [] { return PointButton({70, 170, 90, 255}, false); }},
+        {"PicSPUseDown", "pic_sp_use_down.png", [] { return PointButton({45, 100, 55, 255}, false); }},
+        {"PicSPUseFocus", "pic_sp_use_focus.png", [] { return PointButton({110, 210, 130, 255}, false); }},
+        {"PicRPUseUp", "pic_rp_use.png", [] { return PointButton({170, 70, 170, 255}, true); }},
+        {"PicRPUseDown", "pic_rp_use_down.png", [] { return PointButton({100, 45, 100, 255}, true); }},
+        {"PicRPUseFocus", "pic_rp_use_focus.png", [] { return PointButton({210, 110, 210, 255}, true); }},
+    };
+    return pictures;
+}
+
+bool WriteGamePictures(const std::string& folder, const std::vector<GamePicture>& pictures,
+                       vyr_guiscript::GuiScriptWriter& resources)
+{
+    const std::filesystem::path root = std::filesystem::path(folder.empty() ? std::string(".") : folder) / "texture" / "gui";
+    bool ok = true;
+    for (const GamePicture& picture : pictures) {
+        resources.Resource(picture.resource, picture.file);
+        ok = picture.draw().Write((root / picture.file).string()) && ok;
+    }
+    return ok;
+}
+
+const GamePicture& GamePictureNamed(const std::vector<GamePicture>& pictures, const std::string& resource)
+{
+    for (const GamePicture& picture : pictures)
+        if (resource == picture.resource)
+            return picture;
+    throw std::invalid_argument("no picture " + resource);
+}
+
+void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string& surface, const std::string& resourceFile,
+                    const GamePicture& picture)
+{
+    const GuiPictureWriter drawn = picture.draw();
+    const long w = drawn.Width(), h = drawn.Height();
+    surfaces.Surface(surface, resourceFile, picture.resource, 0, 0, w, h, {0, 0, w, h});
+}
+
+} // namespace vyr_dialogs_tools

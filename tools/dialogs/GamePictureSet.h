@@ -1,0 +1,40 @@
+// The pictures of the game's buttons and icons that say what they are: the
+// main menu's button, the side icons of the cash shop and the collection
+// event, the cash mark, the skill tree's point buttons. Each is a texture of
+// its own under texture/gui/, named in a resource script, and a surface shows
+// it whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/guiscript/GuiPictureWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+
+namespace vyr_dialogs_tools {
+
+struct GamePicture {
+    const char* resource; // its name in the resource script
+    const char* file;     // under texture/gui/
+    vyr_guiscript::GuiPictureWriter (*draw)();
+};
+
+// The pictures the game's resource page "Game.rsr" holds.
+const std::vector<GamePicture>& GamePictures();
+
+// Writes each picture's texture and adds its resource to the script; false when one cannot be written.
+bool WriteGamePictures(const std::string& folder, const std::vector<GamePicture>& pictures,
+                       vyr_guiscript::GuiScriptWriter& resources);
+
+// A surface showing the picture of that resource whole, at its own size.
+void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string& surface, const std::string& resourceFile,
+                    const GamePicture& picture);
+const GamePicture& GamePictureNamed(const std::vector<GamePicture>& pictures, const std::string& resource);
+
+// The skill tree's two point buttons (SP to learn or level up, RP to set a bonus) in their three states.
+const std::vector<GamePicture>& SkillTreeButtonPictures();
+
+// The coin the money is counted in, `side` texels square: gold with its rim and the kolda's K.
+vyr_guiscript::GuiPictureWriter KoldaCoin(int side);
+
+} // namespace vyr_dialogs_tools
