@@ -81,8 +81,17 @@ void GuiPictureWriter::Blend(int x, int y, PictureColour colour, float coverage)
 
 void GuiPictureWriter::Shape(const std::function<bool(float, float)>& inside, PictureColour colour)
 {
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x) {
+    ShapeIn(0.0f, 0.0f, static_cast<float>(m_width), static_cast<float>(m_height), inside, colour);
+}
+
+void GuiPictureWriter::ShapeIn(float left, float top, float right, float bottom,
+                               const std::function<bool(float, float)>& inside, PictureColour colour)
+{
+    const int x0 = std::max(0, static_cast<int>(std::floor(left))), y0 = std::max(0, static_cast<int>(std::floor(top)));
+    const int x1 = std::min(m_width, static_cast<int>(std::ceil(right)));
+    const int y1 = std::min(m_height, static_cast<int>(std::ceil(bottom)));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
             int hits = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx)
@@ -96,13 +105,14 @@ void GuiPictureWriter::Shape(const std::function<bool(float, float)>& inside, Pi
 
 void GuiPictureWriter::RoundRect(float left, float top, float right, float bottom, float radius, PictureColour colour)
 {
-    Shape([=](float x, float y) { return RoundRectDistance(x, y, left, top, right, bottom, radius) <= 0.0f; }, colour);
+    ShapeIn(left, top, right, bottom,
+            [=](float x, float y) { return RoundRectDistance(x, y, left, top, right, bottom, radius) <= 0.0f; }, colour);
 }
 
 void GuiPictureWriter::Frame(float left, float top, float right, float bottom, float radius, float thickness,
                              PictureColour colour)
 {
-    Shape(
+    ShapeIn(left, top, right, bottom,
         [=](float x, float y) {
             const float d = RoundRectDistance(x, y, left, top, right, bottom, radius);
             return d <= 0.0f && d > -thickness;
@@ -112,12 +122,13 @@ void GuiPictureWriter::Frame(float left, float top, float right, float bottom, f
 
 void GuiPictureWriter::Disc(float cx, float cy, float radius, PictureColour colour)
 {
-    Shape([=](float x, float y) { return std::hypot(x - cx, y - cy) <= radius; }, colour);
+    ShapeIn(cx - radius, cy - radius, cx + radius, cy + radius,
+            [=](float x, float y) { return std::hypot(x - cx, y - cy) <= radius; }, colour);
 }
 
 void GuiPictureWriter::Ring(float cx, float cy, float radius, float thickness, PictureColour colour)
 {
-    Shape(
+    ShapeIn(cx - radius, cy - radius, cx + radius, cy + radius,
         [=](float x, float y) {
             const float d = std::hypot(x - cx, y - cy);
             return d <= radius && d > radius - thickness;
@@ -129,7 +140,8 @@ void GuiPictureWriter::Line(float x0, float y0, float x1, float y1, float thickn
 {
     const float dx = x1 - x0, dy = y1 - y0;
     const float length2 = std::max(dx * dx + dy * dy, 1e-6f);
-    Shape(
+    const float half = thickness / 2.0f;
+    ShapeIn(std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half,
         [=](float x, float y) {
             const float t = std::clamp(((x - x0) * dx + (y - y0) * dy) / length2, 0.0f, 1.0f);
             return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) <= thickness / 2.0f;
@@ -170,7 +182,7 @@ void GuiPictureWriter::Gradient(float left, float top, float right, float bottom
             c[k] = static_cast<uint8_t>(std::lround(static_cast<float>(topColour[k]) * (1.0f - t) +
                                                     static_cast<float>(bottomColour[k]) * t));
         const float y0 = top + static_cast<float>(row), y1 = std::min(y0 + 1.0f, bottom);
-        Shape(
+        ShapeIn(left, y0, right, y1,
             [=](float x, float y) {
                 return y >= y0 && y < y1 && RoundRectDistance(x, y, left, top, right, bottom, radius) <= 0.0f;
             },

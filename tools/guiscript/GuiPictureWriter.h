@@ -23,6 +23,9 @@ public:
 
     // Lays the colour over the texels whose centre the test holds, each sampled 4 x 4 times.
     void Shape(const std::function<bool(float x, float y)>& inside, PictureColour colour);
+    // The same over the texels of the box only, where the shape lies.
+    void ShapeIn(float left, float top, float right, float bottom, const std::function<bool(float x, float y)>& inside,
+                 PictureColour colour);
     void RoundRect(float left, float top, float right, float bottom, float radius, PictureColour colour);
     // A round rectangle's rim of that thickness, inside its edge.
     void Frame(float left, float top, float right, float bottom, float radius, float thickness,
