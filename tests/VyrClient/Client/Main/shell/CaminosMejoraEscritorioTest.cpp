@@ -35,6 +35,9 @@ TEST_F(CaminosDemo, MejoraEscritorio)
     EXPECT_GT(puesta.Cerca(kStoneX, kStonesY, kStoneX + 32, kStonesY + 32, {40, 190, 90, 255}, 50), 150) << "the stone";
     EXPECT_GT(puesta.Claros(kStoneX, kStonesY + 19, kStoneX + 9, kStonesY + 33, {200, 200, 200}), 4) << "its count";
     EXPECT_GT(hueco(puesta, kGuardX, kStonesY, pizarra), 800) << "the guard slot empty";
+    // While the dialog holds it, the sword's own slot in the basic bag (its last row) shows it greyed: none
+    // of the blade's bright texels the dialog's slot shows.
+    EXPECT_LT(puesta.Claros(1189, 572, 1221, 604, {150, 150, 150}), 10) << "the sword greyed in the bag";
     // The pointer on the guard slot lights it and tells, beside it, what it takes.
     EXPECT_GT(hueco(guarda, kGuardX, kStonesY, luz), 800) << "the guard slot lit";
     EXPECT_GT(guarda.Claros(330, 296, 690, 322, {220, 220, 220}), 150) << "what the guard slot takes";
