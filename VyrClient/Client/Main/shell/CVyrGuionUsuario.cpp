@@ -26,6 +26,7 @@
 #include "gui/core/CComponent.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
+#include "shared/text/QelStringConvert.h"
 #include "gui/core/CPos.h"
 #include "port/basics/VyrRegularFile.h"
 
@@ -705,31 +706,12 @@ bool CVyrGuionUsuario::Dedo(const SPaso& paso)
 
 namespace cvyrguionusuario_detail {
 
-std::string Utf8Of(const std::wstring& text)
-{
-    std::string out;
-    for (const wchar_t w : text) {
-        const auto c = static_cast<std::uint32_t>(w);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | ((c >> 12) & 0x0F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-gui::CComponent* ButtonShowing(gui::CComponent* root, const std::string& text)
+gui::CComponent* ButtonShowing(gui::CComponent* root, const std::wstring& text)
 {
     for (gui::CComponent* child : root->GetChildren()) {
         auto* button = dynamic_cast<gui::CButton*>(child);
         if (button && button->IsVisibleTruly() && button->GetTextComponent() &&
-            Utf8Of(button->GetTextComponent()->GetText()) == text)
+            button->GetTextComponent()->GetText() == text)
             return button;
         if (gui::CComponent* inside = ButtonShowing(child, text))
             return inside;
@@ -776,8 +758,11 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
             dialogo = dialogs->GetDialog(id);
     gui::CComponent* componente = dialogo ? dialogo->GetComponent(args[1]) : nullptr;
     // Rows a window makes without names of their own (a popup menu's), by the text they show.
-    if (!componente && dialogo && dialogo->GetRoot())
-        componente = cvyrguionusuario_detail::ButtonShowing(dialogo->GetRoot(), args[1]);
+    if (!componente && dialogo && dialogo->GetRoot()) {
+        wchar_t* texto = Qel_MB2WC(args[1].c_str());
+        componente = cvyrguionusuario_detail::ButtonShowing(dialogo->GetRoot(), texto ? texto : L"");
+        Qel_CleanUpHeapStringW(texto);
+    }
     if (!componente || !componente->IsVisibleTruly())
         return false;
     const CRectangle r = componente->GetScreenRect();
