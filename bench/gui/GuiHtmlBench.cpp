@@ -1,6 +1,7 @@
 // Rich-text costs: laying out a mark-up document of 100,000, 200,000 and
 // 400,000 characters in an html box (goal: 100,000 under 12 ms, and the cost
-// linear in the characters).
+// linear in the characters). Re-setting a box that holds the same text, which
+// first tears its layout down, costs no more than laying it out in a fresh box.
 #include <benchmark/benchmark.h>
 
 #include "bench/gui/GuiBenchScreen.h"
@@ -62,6 +63,33 @@ void BM_HtmlBoxLayout(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_HtmlBoxLayout)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(400000)
+    ->Apply(vyr_bench::MedianOfRepetitions)
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick of the re-set: the same text into a box that has never held one.
+void BM_HtmlBoxFreshLayout(benchmark::State& state)
+{
+    HtmlBenchScreen screen;
+    if (!screen.ok) {
+        state.SkipWithError("fonts not installed");
+        return;
+    }
+    const std::wstring text = MarkupOf(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<gui::CHtmlBox> box(new gui::CHtmlBox(CRectangle(0, 0, 600, 400), screen.root.get(), nullptr, 16));
+        state.ResumeTiming();
+        box->SetHtmlFromMemory(text.c_str(), int(text.size()));
+        state.PauseTiming();
+        box.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_HtmlBoxFreshLayout)
     ->Arg(100000)
     ->Arg(200000)
     ->Arg(400000)
