@@ -140,12 +140,19 @@ void CStaticBox_Generic::SetOptions(const CComponentOptions& options)
 
 void CStaticBox_Generic::CreateFont()
 {
-    Settle();
-    // A new font may take the old one's address.
+    // Taken before the old one is let go, so that the same face keeps its rendered glyphs and what
+    // this box drew with it: rows that set their font on every refill render nothing again.
+    CGuiFont* font = g_FontMgr.CreateGuiFont(m_strFontName, m_nFontHeight, uint32_t(m_nFontAttribute));
+    if (font && font == m_pFont) {
+        g_FontMgr.DeleteGuiFont(font);
+        SetTextSurface(m_pOwner->GetScreenRect());
+        return;
+    }
+    // A draw still pending is made with the new font, not first with the old one.
     m_Drawn.valid = false;
     if (m_pFont)
         g_FontMgr.DeleteGuiFont(m_pFont);
-    m_pFont = g_FontMgr.CreateGuiFont(m_strFontName, m_nFontHeight, uint32_t(m_nFontAttribute));
+    m_pFont = font;
     if (!m_pFont) {
         m_Text.SetFont(nullptr);
         return;

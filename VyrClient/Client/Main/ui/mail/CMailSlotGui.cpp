@@ -114,10 +114,16 @@ void CMailSlotGui::ClearSlot()
 void CMailSlotGui::SetMailSlot(unsigned int position, unsigned int)
 {
     CQelMailSystem* mail = Mail_AvatarMailSystem();
-    if (!mail || !mail->GetMail(m_sMail, position, 1)) {
+    alignas(8) sMAIL_PROFILE next{};
+    if (!mail || !mail->GetMail(next, position, 1)) {
         ClearSlot();
         return;
     }
+    // The box refreshes its page on every record of a load: a row already showing this record
+    // draws nothing again.
+    if (IsShow() && std::memcmp(&next, &m_sMail, sizeof next) == 0)
+        return;
+    m_sMail = next;
     UpdateMailSlot();
 }
 
@@ -148,9 +154,9 @@ void CMailSlotGui::UpdateMailSlot()
         m_pDay->SetText(DisplayText("DST_MAILSYSTEM_MAIL_EXPIRED_DAY_LOCK").c_str());
     } else {
         const std::int64_t end = m_sMail.endTime;
-        m_pDay->SetTextColor(Logic_IsMailRemainTimeOverDay(end) ? kDaysColour : kLastDayColour, 0);
         const wchar_t* left = Logic_GetMailRemainTimeString(end);
         m_pDay->SetText(left ? left : L"");
+        m_pDay->SetTextColor(Logic_IsMailRemainTimeOverDay(end) ? kDaysColour : kLastDayColour, 1);
     }
     SetLock(m_sMail.bIsLock == 1);
 
@@ -164,16 +170,17 @@ void CMailSlotGui::UpdateMailSlot()
     } else {
         m_pContent->SetText(CMailSystemMsg::Content(m_sMail).c_str());
     }
-    m_pName->Redraw();
-    m_pContent->Redraw();
+    // Drawn when the row is painted: a load that refreshes the page for each record renders its texts once.
     Show(true);
 }
 
 void CMailSlotGui::SetLock(bool lock)
 {
+    const bool same = m_bLockDressed && lock == m_bLock;
     m_bLock = lock;
-    if (!m_pLock)
+    if (!m_pLock || same)
         return;
+    m_bLockDressed = true;
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     const char* up = lock ? "srfLockBtnUp" : "srfUnLockBtnUp";
     const char* down = lock ? "srfLockBtnDown" : "srfUnLockBtnDown";

@@ -60,6 +60,7 @@ private:
     std::array<CSurfaceGui, ICON_NONE> m_aIcon;
     eICON m_eIcon = ICON_NONE;
     bool m_bLock = false;
+    bool m_bLockDressed = false; // the lock button wears the surfaces of m_bLock
     bool m_bChecked = false;
     gui::CButton* m_pSlot = nullptr;
     gui::CStaticBox* m_pName = nullptr;
