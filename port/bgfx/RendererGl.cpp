@@ -1140,6 +1140,7 @@ void RendererGl::writeFragments(uint32_t frameNumber)
     }
     std::fprintf(m_pFragments, "%u %llu pantalla:%llu/%llu destinos:%llu/%llu\n", frameNumber, total, counts[0][1],
                  counts[0][0], counts[1][1], counts[1][0]);
+    std::fflush(m_pFragments);
     m_fragmentDraws.clear();
 }
 
