@@ -320,6 +320,22 @@ private:
     std::vector<uint32_t> m_mergedCount;
     std::vector<uint32_t> m_order; // kept across frames: no allocation per frame
     std::vector<uint32_t> m_mergedLast; // last vertex, from the run's base vertex
+
+    // RWGPU_FRAGMENTOS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
+    // buffer and on the render targets, each as depth-tested/untested (a measure of the fill: slow, as every draw
+    // counts its own).
+    std::FILE* m_pFragments = [] {
+        const char* path = std::getenv("RWGPU_FRAGMENTOS");
+        return path && *path ? std::fopen(path, "w") : nullptr;
+    }();
+    struct FragmentQuery {
+        GLuint query;
+        bool onTarget;
+        bool depthTested;
+    };
+    std::vector<GLuint> m_fragmentQueries;
+    std::vector<FragmentQuery> m_fragmentDraws;
+    void writeFragments(uint32_t frameNumber);
 };
 
 bool RendererGl::create(const Init& init, Caps& caps)
@@ -409,6 +425,12 @@ void RendererGl::destroyContext()
         GLuint rbs[] = {m_backColor, m_backDepth};
         glDeleteRenderbuffers(2, rbs);
         glDeleteVertexArrays(1, &m_vao);
+        if (!m_fragmentQueries.empty())
+            glDeleteQueries(GLsizei(m_fragmentQueries.size()), m_fragmentQueries.data());
+        m_fragmentQueries.clear();
+        if (m_pFragments)
+            std::fclose(m_pFragments);
+        m_pFragments = nullptr;
         SDL_GL_MakeCurrent(m_window, nullptr);
         SDL_GL_DestroyContext(m_context);
         m_context = nullptr;
@@ -1105,6 +1127,23 @@ void RendererGl::present()
     SDL_GL_SwapWindow(m_window);
 }
 
+void RendererGl::writeFragments(uint32_t frameNumber)
+{
+    // [on a target][depth-tested]
+    unsigned long long counts[2][2] = {};
+    unsigned long long total = 0;
+    for (const FragmentQuery& f : m_fragmentDraws) {
+        GLuint64 n = 0;
+        glGetQueryObjectui64v(f.query, GL_QUERY_RESULT, &n);
+        counts[f.onTarget][f.depthTested] += n;
+        total += n;
+    }
+    std::fprintf(m_pFragments, "%u %llu pantalla:%llu/%llu destinos:%llu/%llu\n", frameNumber, total, counts[0][1],
+                 counts[0][0], counts[1][1], counts[1][0]);
+    std::fflush(m_pFragments);
+    m_fragmentDraws.clear();
+}
+
 bool RendererGl::rebaseInto(Frame& frame, const DrawCall& head, const DrawCall& d)
 {
     size_t width = d.index32 ? 4 : 2;
@@ -1276,8 +1315,21 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 applyUniforms(frame, uniformPos == 0 ? 0 : frame.draws[uniformPos - 1].uniformEnd, d.uniformEnd);
                 uniformPos = k + 1;
             }
-            if (m_mergedCount[k] != kMergedAway && !undrawn)
-                runDraw(frame, d, targetHeight, m_mergedCount[k]);
+            if (m_mergedCount[k] != kMergedAway && !undrawn) {
+                if (m_pFragments) {
+                    if (m_fragmentDraws.size() == m_fragmentQueries.size()) {
+                        m_fragmentQueries.push_back(0);
+                        glGenQueries(1, &m_fragmentQueries.back());
+                    }
+                    const GLuint q = m_fragmentQueries[m_fragmentDraws.size()];
+                    m_fragmentDraws.push_back({q, v.frameBuffer != kInvalidHandle, (d.state & BGFX_STATE_DEPTH_TEST_MASK) != 0});
+                    glBeginQuery(GL_SAMPLES_PASSED, q);
+                    runDraw(frame, d, targetHeight, m_mergedCount[k]);
+                    glEndQuery(GL_SAMPLES_PASSED);
+                } else {
+                    runDraw(frame, d, targetHeight, m_mergedCount[k]);
+                }
+            }
             ++next;
         }
     }
@@ -1287,6 +1339,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         runRead(r);
     if (frame.screenShot)
         takeScreenShot(frame, callback);
+    if (m_pFragments && !m_fragmentDraws.empty())
+        writeFragments(frame.frameNumber);
     // An unread frame is not shown either: the software driver's swap copies the whole back buffer, a good
     // half of such a frame's time.
     if (!unseen)

@@ -283,6 +283,7 @@ void CQelPostEffectCamera::BuildVertex(int width, int height)
 
 bool CQelPostEffectCamera::Destroy()
 {
+    SceneToTarget();
     DestroyBlurCamera(m_pMotionBlurCamera, m_pMotionBlurTexture);
     DestroyBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture);
     m_pHeatHaze.reset();
@@ -301,6 +302,7 @@ bool CQelPostEffectCamera::Destroy()
 
 void CQelPostEffectCamera::SetCameraSize(RwRect* rect)
 {
+    SceneToTarget();
     if (rect != nullptr) {
         m_iScreenWidth = rect->w;
         m_iScreenHeight = rect->h;
@@ -326,9 +328,51 @@ void CQelPostEffectCamera::SetCameraSize(RwRect* rect)
     BuildVertex(m_iScreenWidth, m_iScreenHeight);
 }
 
+bool CQelPostEffectCamera::SceneNeedsTarget() const
+{
+    const RwCamera* pScene = GetCamera();
+    if (m_pMainCamera == nullptr || pScene == m_pMainCamera || m_pTexture == nullptr || m_bEnableBlur ||
+        m_pMainCamera->frameBuffer == nullptr || pScene->frameBuffer == nullptr)
+        return true;
+    // The screen must be the target's size, or the scene's view would change.
+    if (m_pMainCamera->frameBuffer->width != pScene->frameBuffer->width ||
+        m_pMainCamera->frameBuffer->height != pScene->frameBuffer->height ||
+        (pScene->depthBuffer != nullptr) != (m_pMainCamera->depthBuffer != nullptr))
+        return true;
+    return m_pHeatHaze == nullptr || m_pHeatHaze->MayShow();
+}
+
+void CQelPostEffectCamera::SceneToScreen()
+{
+    RwCamera* pScene = GetCamera();
+    m_pTargetColour = pScene->frameBuffer;
+    m_pTargetDepth = pScene->depthBuffer;
+    pScene->frameBuffer = m_pMainCamera->frameBuffer;
+    pScene->depthBuffer = m_pMainCamera->depthBuffer;
+    m_bSceneOnScreen = true;
+}
+
+void CQelPostEffectCamera::SceneToTarget()
+{
+    if (!m_bSceneOnScreen)
+        return;
+    RwCamera* pScene = GetCamera();
+    pScene->frameBuffer = m_pTargetColour;
+    pScene->depthBuffer = m_pTargetDepth;
+    m_pTargetColour = m_pTargetDepth = nullptr;
+    m_bSceneOnScreen = false;
+}
+
 RwCamera* CQelPostEffectCamera::CameraClear(RwRGBA* colour, int flags)
 {
-    return CQelCamera::CameraClear(colour, flags);
+    // A frame cut short before its 2-D pass leaves the rasters where they belong.
+    SceneToTarget();
+    if (!SceneNeedsTarget())
+        SceneToScreen();
+    RwCamera* pCleared = CQelCamera::CameraClear(colour, flags);
+    if (pCleared == nullptr)
+        SceneToTarget();
+    return pCleared;
 }
 
 RwCamera* CQelPostEffectCamera::CameraShowRaster(HWND window, unsigned int flags)
@@ -362,12 +406,15 @@ void CQelPostEffectCamera::GetScreenSize(float& width, float& height) const
 
 RwCamera* CQelPostEffectCamera::MainCameraBeginUpdate(float)
 {
+    const bool bOnScreen = m_bSceneOnScreen;
+    SceneToTarget();
+    m_bTargetHoldsScene = !bOnScreen && m_pTexture != nullptr;
     // The copy covers every pixel; the depth the 2-D layer may test against starts clear.
     RwRGBA black{0, 0, 0, 0};
     if (m_pMainCamera == nullptr || RwCameraClear(m_pMainCamera, &black, rwCAMERACLEARZ) == nullptr ||
         RwCameraBeginUpdate(m_pMainCamera) == nullptr)
         return nullptr;
-    if (m_pTexture != nullptr) {
+    if (m_pTexture != nullptr && !bOnScreen) {
         // The 2-D layer draws on in the states the scene left.
         const KeptStates kept;
         CopyStates();
@@ -415,6 +462,9 @@ void CQelPostEffectCamera::UpdateHeatHaze(float fElapsed)
     if (!m_pHeatHaze || m_pTexture == nullptr || GetCamera() == m_pMainCamera ||
         !m_pHeatHaze->Update(fElapsed, m_pHeatHazeCamera))
         return;
+    // A haze that came up while this frame was drawn straight to the screen shows from the next one.
+    if (m_bSceneOnScreen)
+        return;
     if (m_pHeatHazeCamera == nullptr) {
         // Without its target the scene simply goes without the haze; a target that could not be made is not
         // tried again every frame.
@@ -456,6 +506,10 @@ void CQelPostEffectCamera::UpdateMotionBlur(float fElapsed)
     if (!m_bEnableBlur || m_pMotionBlurCamera == nullptr || m_pMotionBlurTexture == nullptr ||
         GetCamera() == m_pMainCamera)
         return;
+    if (m_bSeedHistory) {
+        m_bSeedHistory = false;
+        SeedHistory();
+    }
     if (m_fBlurAlpha > 100.0f)
         m_fBlurAlpha = std::max(100.0f, m_fBlurAlpha - m_fBlurDecay * fElapsed);
     SetQuadAlpha(m_MotionBlurQuad, m_fBlurAlpha);
@@ -478,8 +532,22 @@ void CQelPostEffectCamera::SetEnableBlur(int enable, float fTime)
 {
     m_fBlurAlpha = fTime == 0.0f ? 100.0f : 255.0f;
     m_fBlurDecay = fTime == 0.0f ? 0.0f : 155.0f / fTime;
-    // The history starts as a copy of the scene.
-    if (enable && !m_bEnableBlur && m_pMotionBlurCamera != nullptr && m_pTexture != nullptr &&
+    // The history starts as a copy of the last scene; one that went straight to the screen is not in the
+    // target, so the history is taken from the next, which goes through it.
+    if (enable && !m_bEnableBlur) {
+        if (m_bTargetHoldsScene)
+            SeedHistory();
+        else
+            m_bSeedHistory = true;
+    }
+    if (!enable)
+        m_bSeedHistory = false;
+    m_bEnableBlur = enable;
+}
+
+void CQelPostEffectCamera::SeedHistory()
+{
+    if (m_pMotionBlurCamera != nullptr && m_pTexture != nullptr &&
         RwCameraClear(m_pMotionBlurCamera, &m_HistoryClear, rwCAMERACLEARIMAGE | rwCAMERACLEARZ) != nullptr &&
         RwCameraBeginUpdate(m_pMotionBlurCamera) != nullptr) {
         SetQuadAlpha(m_MotionBlurQuad, 255.0f);
@@ -488,7 +556,6 @@ void CQelPostEffectCamera::SetEnableBlur(int enable, float fTime)
         DrawQuad(m_pTexture, m_MotionBlurQuad);
         RwCameraEndUpdate(m_pMotionBlurCamera);
     }
-    m_bEnableBlur = enable;
 }
 
 void CQelPostEffectCamera::AttachPostEffectSystem(CQelInstancePostEffectSystem* pSystem)

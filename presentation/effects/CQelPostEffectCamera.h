@@ -15,6 +15,7 @@ class CQelCallbackParam0;
 class CQelInstancePostEffectSystem;
 class CQelPLHeatHaze;
 class CQelPLEntity;
+struct RwRaster;
 struct RwTexture;
 
 class CQelPostEffectCamera : public CQelCamera
@@ -69,6 +70,8 @@ public:
     int RestoreHandler();
 
     static constexpr int kMotionBlurWidth = 512, kMotionBlurHeight = 384;
+    // True while this frame's scene goes straight onto the screen: no pass reads the scene target then.
+    bool IsSceneOnScreen() const { return m_bSceneOnScreen; }
 
 private:
     int CreateBlurCamera(RwCamera*& pCamera, RwTexture*& pTexture, int width, int height, float nearClip,
@@ -78,6 +81,13 @@ private:
     void ResizeBlurCamera(RwCamera* pCamera, RwTexture* pTexture, int width, int height);
     bool CreateReductionTexture(int size);
     void BuildVertex(int width, int height);
+    // Without blur or haze the target would only be copied to the screen: the frame is drawn there instead,
+    // the scene camera taking the screen's rasters until the 2-D pass.
+    bool SceneNeedsTarget() const;
+    void SceneToScreen();
+    void SceneToTarget();
+    // The blur's history as a copy of the scene target.
+    void SeedHistory();
     static void BuildQuad(RwIm2DVertex (&quad)[4], int width, int height);
     static void SetQuadAlpha(RwIm2DVertex (&quad)[4], float alpha);
 
@@ -109,6 +119,12 @@ private:
     float m_fFarClip = 512.0f;
     std::vector<CQelInstancePostEffectSystem*> m_vecPostEffectSystem;
     std::vector<CQelPLEntity*> m_vecLensFlare;
+    bool m_bSceneOnScreen = false;
+    // The last scene is in the target (a blur that starts takes its history from it).
+    bool m_bTargetHoldsScene = false;
+    bool m_bSeedHistory = false;
+    RwRaster* m_pTargetColour = nullptr;
+    RwRaster* m_pTargetDepth = nullptr;
     RwIm2DVertex m_ScreenQuad[4] = {};
     RwIm2DVertex m_MotionBlurQuad[4] = {};
     RwIm2DVertex m_ReductionQuad[4] = {};

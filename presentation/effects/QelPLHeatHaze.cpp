@@ -119,6 +119,14 @@ void CQelPLHeatHaze::ToField()
         m_bTransition = 0;
 }
 
+bool CQelPLHeatHaze::MayShow() const
+{
+    if (m_bTransition || m_sCurrent.m_bEnable || m_bRemembered)
+        return true;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    return scene != nullptr && scene->GetFirstVisibleHeatHaze() != nullptr;
+}
+
 int CQelPLHeatHaze::Update(float dt, RwCamera* hazeCamera)
 {
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();

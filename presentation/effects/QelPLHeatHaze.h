@@ -43,6 +43,8 @@ public:
     const sQEL_HEATHAZE& GetCurrent() const { return m_sCurrent; }
     const sQEL_HEATHAZE& GetFieldSettings() const { return m_sField; }
     int IsTransition() const { return m_bTransition; }
+    // False when this frame's Update is sure to draw nothing: no haze, none on its way, no area in view.
+    bool MayShow() const;
     const std::vector<RwIm2DVertex>& GetGrid() const { return m_vecVertex; }
     const std::vector<RwImVertexIndex>& GetIndices() const { return m_vecIndex; }
 

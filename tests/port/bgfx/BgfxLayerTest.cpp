@@ -4,7 +4,10 @@
 
 #include <SDL3/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "port/bgfx/NoopLog.h"
@@ -326,6 +329,62 @@ TEST_F(BgfxGl, QuadsInOneStateDrawAsSubmitted)
     const float kFull[4][4] = {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}};
     drawColumns(true, kFull);
     EXPECT_EQ(greenOfColumns(), (std::vector<int>{255, 255, 255, 255}));
+}
+
+// RWGPU_FRAGMENTOS counts what each drawn frame wrote: half an 8 x 8 target without a depth test, then the
+// whole 64 x 64 back buffer with one.
+class BgfxGlFragments : public BgfxGl
+{
+protected:
+    void SetUp() override
+    {
+        ::setenv("RWGPU_FRAGMENTOS", m_path.c_str(), 1);
+        BgfxGl::SetUp();
+        ::unsetenv("RWGPU_FRAGMENTOS");
+    }
+    void TearDown() override
+    {
+        BgfxGl::TearDown();
+        std::remove(m_path.c_str());
+    }
+    const std::string m_path = testing::TempDir() + "bgfx_fragments.txt";
+};
+
+TEST_F(BgfxGlFragments, EachFrameWritesItsFragmentsByTargetAndDepthTest)
+{
+    bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &rt);
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ProgramHandle prog =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    const float full[4] = {1, 1, 1, 1};
+    auto quad = [&](bgfx::ViewId view, float right, uint64_t depth) {
+        Vtx v[4] = {{-1, -1, 0, 1, 0xff00ff00}, {right, -1, 0, 1, 0xff00ff00}, {-1, 1, 0, 1, 0xff00ff00},
+                    {right, 1, 0, 1, 0xff00ff00}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+        std::memcpy(tvb.data, v, sizeof(v));
+        bgfx::setVertexBuffer(0, &tvb);
+        bgfx::setUniform(tint, full);
+        bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_PT_TRISTRIP | depth);
+        bgfx::submit(view, prog);
+    };
+    bgfx::setViewFrameBuffer(0, fb);
+    bgfx::setViewRect(0, 0, 0, 8, 8);
+    bgfx::setViewRect(1, 0, 0, 64, 64);
+    bgfx::setViewClear(1, BGFX_CLEAR_DEPTH, 0, 1.0f);
+    quad(0, 0.0f, 0);
+    quad(1, 1.0f, BGFX_STATE_DEPTH_TEST_LESS);
+    const uint32_t frame = bgfx::frame();
+    std::ifstream in(m_path);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line.substr(line.find(' ') + 1), "4128 pantalla:4096/0 destinos:0/32") << frame;
 }
 
 } // namespace

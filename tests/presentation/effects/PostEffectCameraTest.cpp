@@ -1,7 +1,8 @@
 // The post-effect camera on the OpenGL renderer without a display: the scene
 // drawn into its target reaches the screen texel for texel and the right way
-// up (post_camera_copy.png), after a resize too, and the motion blur mixes the
-// history in at the alpha that falls back to 100 (post_camera_blur.png).
+// up (post_camera_copy.png), after a resize too, drawn straight on the screen
+// while no blur or haze reads it, and the motion blur mixes the history in at
+// the alpha that falls back to 100 (post_camera_blur.png).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -124,21 +125,57 @@ TEST_F(PostEffectCameraScreen, TheSceneReachesTheScreenTexelForTexelTheRightWayU
     EXPECT_EQ(At(90, 95), (Rgb{10, 20, 30}));
 }
 
+TEST_F(PostEffectCameraScreen, WithoutBlurOrHazeTheSceneIsDrawnOnTheScreenAndWithTheBlurThroughItsTarget)
+{
+    RwRaster* target = camera->GetSceneTexture()->raster;
+    const RwRGBA clear{10, 20, 30, 255};
+    struct Case {
+        bool blur;
+        bool onScreen;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}, Case{false, true}}) {
+        camera->SetEnableBlur(c.blur ? 1 : 0, 0.0f);
+        ASSERT_NE(camera->CameraClear(const_cast<RwRGBA*>(&clear), rwCAMERACLEARIMAGE | rwCAMERACLEARZ), nullptr);
+        EXPECT_EQ(camera->IsSceneOnScreen(), c.onScreen) << c.blur;
+        EXPECT_EQ(camera->GetCamera()->frameBuffer,
+                  c.onScreen ? camera->GetMainCamera()->frameBuffer : target) << c.blur;
+        ASSERT_NE(camera->PostCameraBeginUpdate(0.0f), nullptr);
+        camera->PostCameraEndUpdate();
+        camera->UpdateMotionBlur(0.0f);
+        ASSERT_NE(camera->MainCameraBeginUpdate(0.0f), nullptr);
+        camera->MainCameraEndUpdate();
+        // The 2-D pass and every later frame find the scene camera on its own target.
+        EXPECT_FALSE(camera->IsSceneOnScreen());
+        EXPECT_EQ(camera->GetCamera()->frameBuffer, target);
+    }
+}
+
 TEST_F(PostEffectCameraScreen, TheBlurMixesTheHistoryInAndItsAlphaFallsBackTo100)
 {
     const RwRGBA opaque{0, 0, 0, 255};
-    // The history starts as the scene it was switched on over: red.
+    // Without the blur the red scene went straight to the screen, so the history starts as the first scene drawn
+    // with the blur on: that frame shows the blue scene as it is.
     Frame(opaque, 0xFFFF0000u, kPostSide, 0.0f, "post_camera_red.png");
     camera->SetEnableBlur(1, 0.0f);
     EXPECT_FLOAT_EQ(camera->GetBlurAlpha(), 100.0f);
-    // A blue scene: history = red (1 - a) + blue a, then screen = blue (1 - b) + history b, a = 100/255;
-    // the alpha channel blends alike, so b = a times the history's own alpha, a a + (1 - a).
-    Frame(opaque, 0xFF0000FFu, kPostSide, 0.0f, "post_camera_blur.png");
-    const float a = 100.0f / 255.0f, b = a * (a * a + (1 - a));
-    const float historyRed = 255.0f * (1 - a), historyBlue = 255.0f * a;
-    const Rgb want{static_cast<int>(historyRed * b + 0.5f), 0,
-                   static_cast<int>(255.0f * (1 - b) + historyBlue * b + 0.5f)};
+    Frame(opaque, 0xFF0000FFu, kPostSide, 0.0f, "post_camera_blue.png");
+    EXPECT_TRUE(square_screen::Near(At(64, 64), (Rgb{0, 0, 255})));
+    // A red scene: history = blue (1 - a) + red a, then screen = red (1 - b) + history b, a = 100/255;
+    // the alpha channel blends alike, so b = a times the history's own alpha after its two mixes,
+    // a a + (a a + (1 - a)) (1 - a).
+    Frame(opaque, 0xFFFF0000u, kPostSide, 0.0f, "post_camera_blur.png");
+    const float a = 100.0f / 255.0f, b = a * (a * a + (a * a + (1 - a)) * (1 - a));
+    const float historyBlue = 255.0f * (1 - a), historyRed = 255.0f * a;
+    const Rgb want{static_cast<int>(255.0f * (1 - b) + historyRed * b + 0.5f), 0,
+                   static_cast<int>(historyBlue * b + 0.5f)};
     EXPECT_TRUE(square_screen::Near(At(64, 64), want));
+
+    // Switched on again over a scene that went through the target, the history starts as that scene: the
+    // next blue frame carries red in from it.
+    camera->SetEnableBlur(0, 0.0f);
+    camera->SetEnableBlur(1, 0.0f);
+    Frame(opaque, 0xFF0000FFu, kPostSide, 0.0f, "post_camera_blur_again.png");
+    EXPECT_GT(At(64, 64)[0], 20);
 
     // Switched on with a fade, the alpha runs from 255 to 100 in that time, then stays.
     camera->SetEnableBlur(0, 0.0f);

@@ -214,14 +214,29 @@ CVyrApplication::CVyrApplication()
         SetBackToBackFrames(m_fCuadroFijo > 0.0f);
     if (const char* cada = std::getenv("VYR_DIBUJAR_CADA"); cada && *cada)
         m_iDrawEvery = std::clamp(std::atoi(cada), 1, 60);
+    if (const char* tiempos = std::getenv("VYR_TIEMPOS_CUADROS"); tiempos && *tiempos) {
+        m_pTiemposCuadros = std::fopen(tiempos, "w");
+        if (!m_pTiemposCuadros)
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_TIEMPOS_CUADROS=%s no se puede escribir", tiempos);
+    }
     if (IInputSource* source = VyrGetInputSource())
         source->SetListener(CVyrInputEventListener::GetInstance());
 }
 
 CVyrApplication::~CVyrApplication()
 {
+    if (m_pTiemposCuadros)
+        std::fclose(m_pTiemposCuadros);
     if (m_pInstance == this)
         m_pInstance = nullptr;
+}
+
+// Microseconds of real time, whatever clock the game runs on: the frame's cost, not its game time.
+void CVyrApplication::WriteFrameTime(std::int64_t startNs, bool drawn)
+{
+    const std::int64_t us = (vyr_time_detail::real_ns() - startNs) / 1000;
+    const char* stage = CStageManager::ActiveStageName();
+    std::fprintf(m_pTiemposCuadros, "%s %d %lld\n", stage ? stage : "-", drawn ? 1 : 0, static_cast<long long>(us));
 }
 
 bool CVyrApplication::Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen)
@@ -741,6 +756,8 @@ void CVyrApplication::LinkLifecycleServices()
 bool CVyrApplication::Update(float, float elapsedTime)
 {
     const float dt = m_fCuadroFijo > 0.0f ? m_fCuadroFijo : elapsedTime;
+    const std::int64_t startNs = m_pTiemposCuadros ? vyr_time_detail::real_ns() : 0;
+    bool drawn = false;
     VyrCicloVida_Update();
     if (VyrCicloVida_Suspendido())
         return true;
@@ -768,6 +785,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
             if (m_uiUpdates % static_cast<std::uint64_t>(m_iDrawEvery) == 0) {
                 RenderFrame(m_fUndrawnTime);
                 m_fUndrawnTime = 0.0f;
+                drawn = true;
             }
             if (const std::string png = m_CapturaPantallas.RutaSiCambio(m_pStageManager); !png.empty())
                 CaptureEngineFrame(png);
@@ -790,6 +808,8 @@ bool CVyrApplication::Update(float, float elapsedTime)
     if (CDiscord* discord = CDiscord::GetInstance())
         discord->UpdateDiscordConnection();
     UpdateClientInfo();
+    if (m_pTiemposCuadros)
+        WriteFrameTime(startNs, drawn);
     ++m_uiUpdates;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/shell/CVyrCapturaPantallas.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -131,4 +132,7 @@ private:
     bool m_bPlazoVencido = false;
     // VYR_CAPTURAS: one PNG per screen, at the frame where it is entered.
     CVyrCapturaPantallas m_CapturaPantallas;
+    // VYR_TIEMPOS_CUADROS: each frame's work time, drawn or not, and its stage, one line a frame.
+    std::FILE* m_pTiemposCuadros = nullptr;
+    void WriteFrameTime(std::int64_t startNs, bool drawn);
 };

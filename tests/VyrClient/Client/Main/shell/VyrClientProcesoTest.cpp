@@ -174,6 +174,34 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
     }
 }
 
+// Asked for, each frame writes its stage, whether it was drawn and its work time: every frame of the run, one
+// in four drawn as these runs build them.
+TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
+{
+    EscribirTablas();
+    const ProcesoEntornoGuardado entorno({"VYR_TIEMPOS_CUADROS"});
+    const std::string tiempos = dir + "/tiempos.txt";
+    ::setenv("VYR_TIEMPOS_CUADROS", tiempos.c_str(), 1);
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "800", 1);
+    Iniciar({"sin_descarga=1"});
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    std::smatch plazo;
+    const std::string s = Salida();
+    ASSERT_TRUE(std::regex_search(s, plazo, std::regex("VYR plazo cumplido: ([0-9]+) cuadros"))) << s;
+    std::ifstream in(tiempos);
+    const std::regex linea("[A-Za-z-]+ ([01]) ([0-9]+)");
+    int frames = 0, drawn = 0;
+    for (std::string l; std::getline(in, l); ++frames) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, linea)) << l;
+        drawn += m[1] == "1" ? 1 : 0;
+    }
+    // The frame that meets the deadline is written too.
+    EXPECT_EQ(frames, std::stoi(plazo[1])) << s;
+    EXPECT_EQ(drawn, (frames + 3) / 4);
+}
+
 // A script's "salir" closes the window: the run ends there with exit code 0,
 // long before its guard, and leaves its last frame.
 TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
