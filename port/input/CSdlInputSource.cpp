@@ -113,12 +113,15 @@ bool CSdlInputSource::ProcessEvent(const void* sdl_event)
                                       static_cast<short>(static_cast<int>(delta)));
         return true;
     }
-    case SDL_EVENT_WINDOW_FOCUS_GAINED:
-        // Keys pressed while the window was away sent it no events.
-        m_uMouseKeyFlags = KeyFlagsWindows(SDL_GetModState());
-        return false;
     default: return false;
     }
+}
+
+unsigned CSdlInputSource::GetMouseKeyFlags() const
+{
+    using namespace csdlinputsource_detail;
+    // SDL's own state covers keys held before the window saw their events.
+    return m_uMouseKeyFlags | KeyFlagsWindows(SDL_GetModState());
 }
 
 bool CSdlInputSource::IsKeyDown(unsigned key) const

@@ -21,7 +21,7 @@ public:
     bool IsKeyDown(unsigned virtual_key) const override;
     bool IsMouseButtonDown(int button) const override;
     void GetMousePosition(int& x, int& y) const override;
-    unsigned GetMouseKeyFlags() const override { return m_uMouseKeyFlags; }
+    unsigned GetMouseKeyFlags() const override;
 
     CSdlGamepadSource& GetGamepadSource() { return m_Gamepad; }
 

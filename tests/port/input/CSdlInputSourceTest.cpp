@@ -193,7 +193,11 @@ TEST_F(SdlEvents, AClickCarriesTheModifiersHeldWhenItWasQueued)
     click();
     Push(source, Key(SDL_EVENT_KEY_UP, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, 0));
     click();
-    const std::vector<unsigned> expected{0, 0, 8, 8, 12, 12, 4, 4, 0, 0};
+    // A control key held before the window saw its press still counts.
+    SDL_SetModState(SDL_KMOD_RCTRL);
+    click();
+    SDL_SetModState(SDL_KMOD_NONE);
+    const std::vector<unsigned> expected{0, 0, 8, 8, 12, 12, 4, 4, 0, 0, 8, 8};
     EXPECT_EQ(l.flags, expected);
 }
 
