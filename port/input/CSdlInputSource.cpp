@@ -48,6 +48,11 @@ unsigned FlagsWindows(SDL_MouseButtonFlags estado)
     return f;
 }
 
+unsigned KeyFlagsWindows(SDL_Keymod mod)
+{
+    return ((mod & SDL_KMOD_SHIFT) != 0 ? 4u : 0u) | ((mod & SDL_KMOD_CTRL) != 0 ? 8u : 0u);
+}
+
 // Pixels per point of the event's window; 1 for an event without one.
 float PixelDensity(const SDL_Event* e)
 {
@@ -72,6 +77,7 @@ bool CSdlInputSource::ProcessEvent(const void* sdl_event)
     switch (e->type) {
     case SDL_EVENT_KEY_DOWN:
     case SDL_EVENT_KEY_UP: {
+        m_uMouseKeyFlags = KeyFlagsWindows(e->key.mod);
         const unsigned key = VyrSdlKey_ScancodeToKey(e->key.scancode, e->key.key, (e->key.mod & SDL_KMOD_NUM) != 0);
         if (!key)
             return false;
@@ -109,6 +115,13 @@ bool CSdlInputSource::ProcessEvent(const void* sdl_event)
     }
     default: return false;
     }
+}
+
+unsigned CSdlInputSource::GetMouseKeyFlags() const
+{
+    using namespace csdlinputsource_detail;
+    // SDL's own state covers keys held before the window saw their events.
+    return m_uMouseKeyFlags | KeyFlagsWindows(SDL_GetModState());
 }
 
 bool CSdlInputSource::IsKeyDown(unsigned key) const

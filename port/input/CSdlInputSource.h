@@ -21,12 +21,16 @@ public:
     bool IsKeyDown(unsigned virtual_key) const override;
     bool IsMouseButtonDown(int button) const override;
     void GetMousePosition(int& x, int& y) const override;
+    unsigned GetMouseKeyFlags() const override;
 
     CSdlGamepadSource& GetGamepadSource() { return m_Gamepad; }
 
 private:
     bool m_bActive = true;
     IInputEventListener* m_pListener = nullptr;
+    // Taken from each key event in queue order: a click queued between a control
+    // key's press and release is a control-click even when both were read in one pass.
+    unsigned m_uMouseKeyFlags = 0;
     CSdlGamepadSource m_Gamepad;
 };
 

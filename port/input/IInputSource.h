@@ -21,6 +21,9 @@ public:
     virtual bool IsKeyDown(unsigned virtual_key) const = 0;
     virtual bool IsMouseButtonDown(int button) const = 0;
     virtual void GetMousePosition(int& x, int& y) const = 0;
+    // The shift (4) and control (8) keys as a mouse message carries them, held
+    // as of the last event handled, not as of the time it is asked.
+    virtual unsigned GetMouseKeyFlags() const { return 0; }
 };
 
 struct SVyrCursorPos {

@@ -24,6 +24,7 @@ const Map& columns()
         c.Word(u"Burn_Defence", &R::wBurnDefence, 0xFFFF);
         c.Tblidx(u"Mob_Group", &R::dwMobGroup);
         c.Word(u"Mob_Kind", &R::wMob_Kind, 0xFFFF);
+        c.Bool(u"Show_Name", &R::bShow_Name);
         c.Tblidx(u"Drop_Kolda", &R::dwDrop_Kolda, 0);
         c.Float(u"Drop_Kolda_Rate", &R::fDrop_Kolda_Rate, 0.0f);
         c.Tblidx(u"Exp", &R::dwExp);
@@ -56,7 +57,7 @@ const Map& columns()
         c.Float(u"SettingPhyOffenceRate", &R::fSettingPhyOffenceRate, kMaxFloat);
         c.Float(u"SettingEngOffenceRate", &R::fSettingEngOffenceRate, kMaxFloat);
         c.Float(u"SettingRate_Defence_Role", &R::fSettingRate_Defence_Role, kMaxFloat);
-        for (const char16_t* ignored : {u"Show_Name", u"Property", u"QZB_Block_Rate", u"Knockdown_Block_Rate"})
+        for (const char16_t* ignored : {u"Property", u"QZB_Block_Rate", u"Knockdown_Block_Rate"})
             c.Ignore(ignored);
         return c;
     }();

@@ -9,7 +9,8 @@
 struct sMOB_TBLDAT : public sBOT_TBLDAT {
     std::uint32_t dwMobGroup;
     std::uint16_t wMob_Kind;
-    std::uint8_t abyReserved0[2];
+    bool bShow_Name; // the name shows without a power-reading device
+    std::uint8_t byReserved0;
     std::uint32_t dwDrop_Kolda;
     float fDrop_Kolda_Rate;
     std::uint32_t dwExp;
@@ -50,6 +51,7 @@ struct sMOB_TBLDAT : public sBOT_TBLDAT {
     void SanitizeAfterRead() override
     {
         sBOT_TBLDAT::SanitizeAfterRead();
+        SanitizeBool(bShow_Name);
         SanitizeBool(bSize);
         SanitizeBool(bIsWishGemDrop);
     }

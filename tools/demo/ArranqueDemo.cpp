@@ -393,13 +393,50 @@ bool EscribirIdiomaDemo(const std::string& raiz)
           "DST_LOBBY_RESERVATED_CHAR", "DST_LOBBY_CAN_NOT_USE_CHAR_UNTIL_RENAME"})
         alarmas.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // The server's own texts: a refusal for too little money, in a box the player closes.
-    const std::vector<std::pair<std::string, std::wstring>> servidor = {
+    std::vector<std::pair<std::string, std::wstring>> servidor = {
         {"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."},
         {"GAME_DISCONNECTED_FORCEDLY", L"El servidor ha cerrado tu sesi\u00F3n."},
         {"GAME_WISHGEM_OBJECT_ARLEADY_USED", L"Otro jugador ya usa este altar."}};
+    // The refusals the client says itself with the server's words, from either list.
+    const std::vector<std::pair<std::string, std::wstring>> negativas = {
+        {"GAME_ITEM_NOT_FOR_USE", L"Este objeto no se puede usar."},
+        {"GAME_ITEM_NOT_READY_TO_BE_USED", L"El objeto a\u00FAn no est\u00E1 listo."},
+        {"GAME_ITEM_CANT_USE_NOW", L"Ahora no puedes usar este objeto."},
+        {"GAME_ITEM_BAG_IS_NOT_EMPTY", L"La bolsa no est\u00E1 vac\u00EDa."},
+        {"GAME_GAUGEL_BODY_IS_NOT_EMPTY", L"El medidor a\u00FAn lleva piezas."},
+        {"GAME_ITEM_UPGRADE_FAIL_AND_DEL", L"La mejora ha fallado y el objeto se ha perdido."},
+        {"GAME_ITEM_UPGRADE_FAIL_AND_NODEL_BY_CORE", L"La mejora ha fallado; la piedra ha salvado el objeto."},
+        {"GAME_ITEM_UPGRADE_MUST_USE_PROPER_LEVEL_CORE_STONE", L"Esta piedra no sirve para el nivel del objeto."},
+        {"GAME_VEHICLE_END_BY_FORBIDDEN_ZONE", L"Aqu\u00ED no se puede ir en veh\u00EDculo."},
+        {"GAME_SKILL_NOT_READY_TO_BE_CAST", L"La habilidad a\u00FAn no est\u00E1 lista."},
+        {"GAME_SKILL_NOT_ENOUGH_LP", L"No tienes vida suficiente."},
+        {"GAME_SKILL_NOT_ENOUGH_EP", L"No tienes energ\u00EDa suficiente."},
+        {"GAME_SKILL_NOT_ENOUGH_RP_BALL", L"No tienes esferas de RP suficientes."},
+        {"GAME_SKILL_NO_REQUIRED_ITEM", L"Te falta el objeto que pide la habilidad."},
+        {"GAME_SKILL_CANT_CAST_NOW", L"Ahora no puedes usar la habilidad."},
+        {"GAME_SKILL_NO_TARGET_APPOINTED", L"Elige antes un objetivo."},
+        {"GAME_SKILL_INVALID_TARGET_APPOINTED", L"Ese objetivo no sirve."},
+        {"GAME_CANT_DO_THAT_TO_FREE_PVP_ZONE_TARGET", L"No puedes hacer eso a quien est\u00E1 en la zona de lucha libre."},
+        {"GAME_CHAR_IS_WRONG_STATE", L"Ahora no puedes hacer eso."},
+        {"GAME_COMMON_CANT_DO_THAT_IN_AIR_MODE_STATE", L"No puedes hacer eso en el aire."},
+        {"GAME_COMMON_CANT_DO_THAT_IN_RIDEON_STATE", L"No puedes hacer eso montado."},
+        {"GAME_GAMERULE_REG_CANT_PLAY_IN_FREEBATTLE", L"No puedes hacer eso durante un duelo."},
+        {"GAME_MATCH_CAN_NOT_USE_SKILL_IN_THIS_WORLD", L"Aqu\u00ED no se puede usar esa habilidad."},
+        {"GAME_PARTY_ONLY_ALLOWED_TO_PARTY_LEADER", L"Solo el l\u00EDder del grupo puede hacerlo."},
+        {"GAME_PRIVATESHOP_PRIVATESHOP_ANOTHER_PRIVATESHOP", L"Hay otro puesto demasiado cerca."},
+        {"GAME_PRIVATESHOP_PRIVATESHOP_ANOTHER_NPC", L"Hay un personaje demasiado cerca."},
+        {"GAME_TIMEQUEST_MUST_HAVE_NEED_ITEM", L"Te falta el objeto que pide la prueba."},
+        {"GAME_TS_WARNING_OVERFLOW_MAX_TS_NUM", L"Ya llevas demasiadas misiones."}};
+    textos.insert(textos.end(), negativas.begin(), negativas.end());
+    servidor.insert(servidor.end(), negativas.begin(), negativas.end());
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmasServidor;
     for (const char* aviso : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY", "GAME_WISHGEM_OBJECT_ARLEADY_USED"})
         alarmasServidor.push_back({aviso, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
+    // A refusal is a notice over the screen and a chat line, never a box to close.
+    for (const auto& [clave, texto] : negativas) {
+        alarmas.push_back({clave, 0x10 | 0x04});
+        alarmasServidor.push_back({clave, 0x10 | 0x04});
+    }
     return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textos) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
            LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), servidor) &&

@@ -398,6 +398,7 @@ Bleed_Defence word 440 0xFFFF
 Burn_Defence word 442 0xFFFF
 Mob_Group tblidx 444 0xFFFFFFFF
 Mob_Kind word 448 0xFFFF
+Show_Name bool 450 0
 Drop_Kolda tblidx 452 0
 Drop_Kolda_Rate float 456 0
 Exp tblidx 460 0xFFFFFFFF
@@ -433,7 +434,6 @@ SettingRate_DodgeRate float 568 max
 SettingPhyOffenceRate float 572 max
 SettingEngOffenceRate float 576 max
 SettingRate_Defence_Role float 580 max
-Show_Name ignore 0
 Property ignore 0
 QZB_Block_Rate ignore 0
 Knockdown_Block_Rate ignore 0

@@ -144,6 +144,63 @@ TEST_F(SdlEvents, MouseEventsMoveTheCursorAndMapButtons)
     EXPECT_EQ(l.calls, expected);
 }
 
+// A listener that reads the source's key flags as each click arrives, as the
+// game's listener does.
+class FlagsAtClick : public RecordingListener
+{
+public:
+    explicit FlagsAtClick(const IInputSource& source) : m_source(source) {}
+    std::vector<unsigned> flags;
+    void OnMouseDown(int x, int y, int button, bool dbl) override
+    {
+        flags.push_back(m_source.GetMouseKeyFlags());
+        RecordingListener::OnMouseDown(x, y, button, dbl);
+    }
+    void OnMouseUp(int x, int y, int button) override
+    {
+        flags.push_back(m_source.GetMouseKeyFlags());
+        RecordingListener::OnMouseUp(x, y, button);
+    }
+
+private:
+    const IInputSource& m_source;
+};
+
+// A quick control-click comes as four queued events read in one pass: the
+// click keeps the control key it was made with, and the release after it ends it.
+TEST_F(SdlEvents, AClickCarriesTheModifiersHeldWhenItWasQueued)
+{
+    CSdlInputSource source;
+    FlagsAtClick l(source);
+    source.SetListener(&l);
+    SDL_Event b{};
+    b.button.x = 5;
+    b.button.y = 6;
+    b.button.button = SDL_BUTTON_LEFT;
+    b.button.clicks = 1;
+    const auto click = [&] {
+        b.type = SDL_EVENT_MOUSE_BUTTON_DOWN;
+        EXPECT_TRUE(Push(source, b));
+        b.type = SDL_EVENT_MOUSE_BUTTON_UP;
+        EXPECT_TRUE(Push(source, b));
+    };
+    click();
+    Push(source, Key(SDL_EVENT_KEY_DOWN, SDL_SCANCODE_LCTRL, SDLK_LCTRL, SDL_KMOD_LCTRL));
+    click();
+    Push(source, Key(SDL_EVENT_KEY_DOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, SDL_KMOD_LCTRL | SDL_KMOD_RSHIFT));
+    click();
+    Push(source, Key(SDL_EVENT_KEY_UP, SDL_SCANCODE_LCTRL, SDLK_LCTRL, SDL_KMOD_RSHIFT));
+    click();
+    Push(source, Key(SDL_EVENT_KEY_UP, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, 0));
+    click();
+    // A control key held before the window saw its press still counts.
+    SDL_SetModState(SDL_KMOD_RCTRL);
+    click();
+    SDL_SetModState(SDL_KMOD_NONE);
+    const std::vector<unsigned> expected{0, 0, 8, 8, 12, 12, 4, 4, 0, 0, 8, 8};
+    EXPECT_EQ(l.flags, expected);
+}
+
 TEST_F(SdlEvents, InactiveSourceConsumesNothing)
 {
     CSdlInputSource source;

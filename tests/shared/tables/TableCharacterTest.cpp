@@ -135,6 +135,27 @@ TEST(TableCharacter, MobGroupsAndColumns)
     EXPECT_EQ(mob->wUseRace, 180);
 }
 
+// The show-name column says which monsters show their name without a
+// power-reading device; the binary form carries it at its byte too.
+TEST(TableCharacter, MobShowNameInBothForms)
+{
+    const TableData data{{"Tblidx", "Validity_Able", "Mob_Group", "Show_Name"},
+                         {{"1001", "1", "7", "1"}, {"1002", "1", "8", "0"}, {"1003", "1", "9"}}};
+    CMobTable xml;
+    ASSERT_TRUE(LoadXmlText(xml, CTableWriter::ToXml(data)));
+    CMobTable binary;
+    const auto bytes = CTableWriter::ToRdf(table_test::Schema("CMobTable"), data);
+    ASSERT_TRUE(LoadBytes(binary, bytes));
+    for (CMobTable* table : {&xml, &binary}) {
+        SCOPED_TRACE(table == &xml ? "xml" : "binary");
+        EXPECT_TRUE(static_cast<sMOB_TBLDAT*>(table->FindData(1001))->bShow_Name);
+        EXPECT_FALSE(static_cast<sMOB_TBLDAT*>(table->FindData(1002))->bShow_Name);
+        EXPECT_FALSE(static_cast<sMOB_TBLDAT*>(table->FindData(1003))->bShow_Name) << "hidden unless the cell says";
+        EXPECT_EQ(static_cast<sMOB_TBLDAT*>(table->FindData(1001))->dwMobGroup, 7u);
+    }
+    EXPECT_EQ(ReadAt<std::uint8_t>(binary.FindData(1001), 450), 1);
+}
+
 TEST(TableCharacter, MovePatternIndexZero)
 {
     table_test::ReportSink sink;

@@ -892,11 +892,15 @@ int CAvatarController::KeyboardDownHandler(unsigned long record)
     const auto* key = reinterpret_cast<const SKeyData*>(record);
     if (!key)
         return 1;
-    // While the combo asks for balls a digit spends that many, if there are.
+    // While the combo asks for balls a digit spends that many, if there are;
+    // when the ball window took the digit, its request is the one choice.
     if (m_bBallSelect) {
         const auto count = static_cast<std::uint8_t>(key->uiChar - '0');
         CQelSobAvatar* avatar = Avatar();
-        if (avatar && count <= Logic_GetRpStock(avatar)) {
+        const CInputActionMap* actions = CInputActionMap::GetInstance();
+        if (actions && actions->IsIgnoredKey(static_cast<unsigned char>(key->uiChar))) {
+            m_bBallSelect = 0;
+        } else if (avatar && count <= Logic_GetRpStock(avatar)) {
             if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
                 generator->SendQZBRPBallUseReq(count);
             m_bBallSelect = 0;

@@ -121,6 +121,8 @@ public:
     int IsActive() const { return m_bActive; }
     void Reset();
     int RegisterIgnoreKey(unsigned char key, int count);
+    // A window took the key: the action map leaves its press and release alone.
+    bool IsIgnoredKey(unsigned char key) const { return m_mapIgnoreKey.contains(key); }
     int KeyReference(unsigned char key, int add);
     unsigned int ConvertServerFlags(unsigned int bits);
     void RegisterFlagMap();

@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "gui/core/CGUIManager.h"
 
-#include <SDL3/SDL.h>
+#include "port/input/CSdlInputSource.h"
 
 namespace cvyrinputeventlistener_detail {
 
@@ -26,12 +26,13 @@ CInputHandler* Handler(bool mouse)
     return handler && handler->m_bEnabled ? handler : nullptr;
 }
 
-// The held modifiers as a mouse message's flags (shift 4, control 8): the
-// windows read them off the click, a control-click on a quick slot empties it.
+// The held modifiers as a mouse message's flags (shift 4, control 8), as the
+// input source saw them up to this click: the windows read them off the click,
+// a control-click on a quick slot empties it.
 int Modifiers()
 {
-    const SDL_Keymod mod = SDL_GetModState();
-    return ((mod & SDL_KMOD_SHIFT) != 0 ? 4 : 0) | ((mod & SDL_KMOD_CTRL) != 0 ? 8 : 0);
+    const IInputSource* source = VyrGetInputSource();
+    return source ? static_cast<int>(source->GetMouseKeyFlags()) : 0;
 }
 
 } // namespace cvyrinputeventlistener_detail

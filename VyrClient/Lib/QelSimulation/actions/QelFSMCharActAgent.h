@@ -44,7 +44,8 @@ public:
     virtual int IsClickDisable() { return (m_wAgentFlags & FSMAGENTFLAG_CLICK_DISABLE) != 0; }
     virtual int IsClientUIDisable() { return (m_wAgentFlags & FSMAGENTFLAG_CLIENT_UI_DISABLE) != 0; }
     virtual int IsAttackDisallow() { return (m_wAgentFlags & FSMAGENTFLAG_ATTACK_DISALLOW) != 0; }
-    virtual int IsDie() { return 0; }
+    // The server last put the actor in its fainting state.
+    virtual int IsDie() { return m_byServerState == kServerFainting; }
 
     // After the controller: the state, fighting-mode and air-mode queries
     // are answered here, and a state transition becomes the pending state.
@@ -88,6 +89,7 @@ protected:
 
 private:
     enum { kTaunt, kConfusion, kTerror, kBleeding, kPoison, kStomach, kConditionEntities };
+    static constexpr std::uint8_t kServerFainting = 4;
 
     void ServerStateStanding(const RwV3d& pos, const RwV3d& dir);
     void SetMode(std::uint16_t bit, int on) { m_wAgentFlags = on ? (m_wAgentFlags | bit) : (m_wAgentFlags & ~bit); }

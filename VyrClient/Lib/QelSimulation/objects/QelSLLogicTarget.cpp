@@ -413,10 +413,14 @@ int g_iShareSlot = 0;
 unsigned int g_uiTargetMarking = INVALID_SERIAL_ID;
 
 constexpr float kAutoTargetRange = 35.0f;
+constexpr std::uint32_t kFaintingState = 40, kDieState = 41;
 
 bool Pickable(CQelSobActor* monster)
 {
     if (monster->IsDie())
+        return false;
+    // Its life may be gone before the server says so: the client already shows it falling.
+    if (const unsigned int state = Logic_GetActorStateId(monster); state == kFaintingState || state == kDieState)
         return false;
     if (monster->GetFlags() & kUntargetableFlag)
         return false;

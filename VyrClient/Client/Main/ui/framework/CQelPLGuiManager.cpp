@@ -11,6 +11,7 @@
 #include "gui/core/CEventTimer.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CGuiRenderer.h"
+#include "gui/widgets/CInputBox.h"
 #include "gui/core/CResourceManager.h"
 #include "gui/core/CSurfaceManager.h"
 
@@ -212,11 +213,12 @@ bool CQelPLGuiManager::IsGuiFocus() const
 {
     if (!m_pGuiManager)
         return false;
-    for (gui::CComponent* c :
-         {m_pGuiManager->GetFocus(), m_pGuiManager->GetCapturedMouse(), m_pGuiManager->GetMouseOver()})
+    for (gui::CComponent* c : {m_pGuiManager->GetCapturedMouse(), m_pGuiManager->GetMouseOver()})
         if (c && c != m_pGuiManager)
             return true;
-    return false;
+    // A click leaves its window the focus; only a box that takes typing keeps
+    // the pointer from the world once it has left the window.
+    return dynamic_cast<gui::CInputBox*>(m_pGuiManager->GetFocus()) != nullptr;
 }
 
 int CQelPLGuiManager::GetUpdateCount(CQelPLGui* pGui) const

@@ -42,6 +42,7 @@ public:
     void UpdateBeforeCamera(float fElapsed);
     void Render();
     void PostRender() {}
+    // The GUI holds the pointer: a capture, a component under it, or an input box with the focus.
     bool IsGuiFocus() const;
     void RenderEnable(int bEnable) { m_bRenderEnable = bEnable; }
 

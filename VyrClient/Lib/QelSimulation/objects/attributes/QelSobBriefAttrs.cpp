@@ -176,6 +176,7 @@ void CQelSobMonsterAttr::HandleEvents(RWS::CMsg& msg)
     if (const auto* record = Find<sMOB_TBLDAT>(tables ? tables->GetMobTable() : nullptr, brief.tblidx)) {
         FillBotRecord(*this, *record);
         m_uiNameColor = 0x00FFFF;
+        m_bNameShown = record->bShow_Name;
     }
 }
 

@@ -1,8 +1,11 @@
 // What the avatar controller picks: the loot key asks for the nearest item
 // that has settled once, by its kind, and a second press at once asks
 // nothing; a release is a click, which picks the world, only after a short drag;
-// a click on the ground walks the avatar there and tells the server where to.
+// a click on the ground walks the avatar there and tells the server where to;
+// while a combo asks for RP balls, one digit spends them once.
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -300,3 +303,65 @@ TEST_F(LootKeyTest, TwoPressesAtOnceLootTheNearestSettledItemOnceByItsKind)
     ASSERT_EQ(Picks().size(), 2u);
     EXPECT_EQ(Picks()[1], (std::pair<int, std::uint32_t>{4058, 400})) << "then the item, as an item";
 }
+
+namespace {
+
+using namespace invtest;
+
+class BallKeyTest : public AvatarControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        AvatarControllerFixture::SetUp();
+        kept = g_pSLPacketGenerator;
+        g_pSLPacketGenerator = &simulation;
+        CQelSLGlobal::GetInstance()->SetRpStock(3);
+    }
+    void TearDown() override
+    {
+        g_pSLPacketGenerator = kept;
+        AvatarControllerFixture::TearDown();
+    }
+    // The ball counts the RP ball requests carried, in order.
+    std::vector<int> Balls() const
+    {
+        std::vector<int> balls;
+        for (const auto& packet : simSender.packets)
+            if (packet.size() == 3 && (packet[0] | packet[1] << 8) == 4052)
+                balls.push_back(packet[2]);
+        return balls;
+    }
+    static void Press(unsigned key)
+    {
+        CInputHandler* input = CInputHandler::GetInstance();
+        input->KeyDownHandler(key, 1);
+        input->KeyUpHandler(key, 1);
+    }
+
+    sltest::RecordingSender simSender;
+    CQelSLPacketGenerator simulation{&simSender};
+    CQelSLPacketGenerator* kept = nullptr;
+};
+
+// Alone, the controller spends the digit's balls. When the ball window took
+// the key (it keeps it from the action map), the window's request is the one
+// choice: the controller sends nothing and asks no more.
+TEST_F(BallKeyTest, ADigitSpendsTheBallsOnceWhoeverTakesIt)
+{
+    CQelSLEventGenerator::QZBRPStock();
+    Press('4');
+    EXPECT_TRUE(Balls().empty()) << "more than the avatar holds";
+    Press('2');
+    Press('1');
+    EXPECT_EQ(Balls(), (std::vector<int>{2})) << "one choice per ask";
+
+    simSender.packets.clear();
+    CQelSLEventGenerator::QZBRPStock();
+    map.RegisterIgnoreKey('3', 1);
+    Press('3');
+    Press('1');
+    EXPECT_TRUE(Balls().empty()) << "the window already sent its choice";
+}
+
+} // namespace

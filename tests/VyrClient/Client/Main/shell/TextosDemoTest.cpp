@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "shared/text/VyrTextFormat.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/ArranqueDemo.h"
@@ -25,13 +26,15 @@ namespace {
 
 // The keys quoted in the client's sources; a quoted prefix ("DST_X_") is
 // completed at run time and names no key of its own.
-std::set<std::string> KeysInTheClientsCode()
+std::set<std::string> KeysInTheClientsCode(const char* prefix = "DST_", const char* skipped = nullptr)
 {
     std::set<std::string> keys;
-    const std::regex quoted("\"(DST_[A-Z0-9_]*[A-Z0-9])\"");
+    const std::regex quoted(std::string("\"(") + prefix + "[A-Z0-9_]*[A-Z0-9])\"");
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(VYR_SOURCE_DIR) / "VyrClient")) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        if (skipped && entry.path().filename() == skipped)
             continue;
         std::ifstream f(entry.path());
         std::stringstream text;
@@ -71,6 +74,41 @@ TEST_F(TextosDemo, EveryKeyTheClientNamesHasAText)
     EXPECT_TRUE(missing.empty()) << missing.size() << " keys without a text, the first: "
                                  << testing::PrintToString(std::vector<std::string>(
                                         missing.begin(), missing.begin() + std::min<std::size_t>(missing.size(), 20)));
+}
+
+// The refusals the client raises itself with a server result's key (an item
+// without a use record, a skill not ready): each has its words in both lists
+// the client may look it up in, so none shows a bare key or an empty box.
+TEST_F(TextosDemo, EveryServerKeyTheClientRaisesItselfHasAText)
+{
+    const std::set<std::string> keys = KeysInTheClientsCode("GAME_", "QelResultCode.cpp");
+    ASSERT_TRUE(keys.count("GAME_ITEM_NOT_FOR_USE"));
+    const CDisplayParser sync((folder.Path() / "language" / "local_sync_data.dat").string());
+    std::vector<std::string> missing;
+    for (const std::string& key : keys)
+        for (const CDisplayParser* texts : {static_cast<const CDisplayParser*>(&parser), &sync}) {
+            const auto it = texts->GetDataMap().find(key);
+            if (it == texts->GetDataMap().end() || it->second.empty())
+                missing.push_back(key + (texts == &sync ? " (server list)" : " (client list)"));
+        }
+    EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+    // And each list's definition puts it somewhere a player sees it.
+    CAlarmManager* alarms = CAlarmManager::GetInstance();
+    alarms->Clear();
+    ASSERT_TRUE(alarms->ParseData(parser, (folder.Path() / "language" / "local_msg_type.alm").string(), 0));
+    ASSERT_TRUE(alarms->ParseData(sync, (folder.Path() / "language" / "local_sync_msg_type.alm").string(), 1));
+    constexpr unsigned int kSeen = CAlarmManager::OUTPUT_MSGBOX | CAlarmManager::OUTPUT_SYSTEM_CHAT |
+                                   CAlarmManager::OUTPUT_TIMEFIXED_NOTIFY | CAlarmManager::OUTPUT_NOTIFY |
+                                   CAlarmManager::OUTPUT_NOTICE_CHAT;
+    std::vector<std::string> unseen;
+    for (const std::string& key : keys)
+        for (int type : {0, 1}) {
+            const sALARMITEM* item = alarms->FindAlarm(key, type);
+            if (!item || !(item->uiType & kSeen))
+                unseen.push_back(key + (type ? " (server list)" : " (client list)"));
+        }
+    alarms->Clear();
+    EXPECT_TRUE(unseen.empty()) << testing::PrintToString(unseen);
 }
 
 // The client keeps a key's first text and asserts on the rest: the writer takes each key once, so the

@@ -375,6 +375,41 @@ TEST_F(CharStatesTest, TheAutomaticTargetCyclesNearestFirstWithinThirtyFive)
     CQelPLGlobal::SetActiveCamera(before);
 }
 
+// The automatic target passes over the fallen: a monster the server reports
+// fainted (state 4), or one the client already shows fainting or dead.
+TEST_F(CharStatesTest, TheAutomaticTargetPassesOverTheFallen)
+{
+    RwCamera open{};
+    RwCamera* before = CQelPLGlobal::m_RwCamera;
+    CQelPLGlobal::SetActiveCamera(&open);
+    CQelSobActor* from = Make(2, {0, 0, 0});
+    from->SetFlags(from->GetFlags() | (1u << 18));
+    CQelSobActor* fainted = Make(4, {0, 0, 3});
+    CQelSobActor* living = Make(2, {0, 0, 6});
+    Run(fainted, 3, 0.1f);
+    EXPECT_TRUE(fainted->IsDie()) << "the server's fainting state is death";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Logic_GetAutoTarget(from), living) << "call " << i;
+    // A living one the server then reports fainted leaves the cycle at once.
+    auto state = std::make_unique<sCHARSTATE>();
+    std::memset(state.get(), 0, sizeof(sCHARSTATE));
+    state->sCharStateBase.byStateID = 4;
+    state->sCharStateBase.vCurLoc[2] = 6.0f;
+    SQelEventSobServerUpdateState update{living->GetSerialID(), state.get()};
+    Send(living, g_EventSobServerUpdateState, &update);
+    EXPECT_EQ(Logic_GetAutoTarget(from), nullptr);
+    // The client's own faint (its life gone before the server says so) counts too.
+    CQelSobActor* hit = Make(2, {0, 0, 9});
+    Run(hit, 3, 0.1f);
+    ASSERT_EQ(Logic_GetAutoTarget(from), hit);
+    SQelEventSobFainting fainting{hit->GetSerialID()};
+    Send(hit, g_EventSobFainting, &fainting);
+    Run(hit, 2, 0.1f);
+    ASSERT_EQ(StateId(hit), CHARACT_STATE_FAINTING);
+    EXPECT_EQ(Logic_GetAutoTarget(from), nullptr);
+    CQelPLGlobal::SetActiveCamera(before);
+}
+
 // A run towards a ledge: the next step's ground lies 2 units lower, so the
 // move writes the fall and ends. Past the edge the body falls along its
 // heading under gravity, lands below with its short landing and stands when

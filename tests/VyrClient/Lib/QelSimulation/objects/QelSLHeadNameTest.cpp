@@ -30,6 +30,11 @@
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelMobBrief.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/support/TableFiles.h"
+#include "tests/support/TempFolder.h"
+
 #include <string>
 
 namespace headnametest {
@@ -206,6 +211,36 @@ TEST_F(HeadNameTest, AMonsterNameNeedsAWorkingDeviceOrItsRecordAndIsColouredByLe
     Logic_SetHeadNameColor(known);
     EXPECT_EQ(knownProxy.shown.name, L"Grub");
     EXPECT_EQ(knownProxy.shown.color, 0x00FF00u);
+}
+
+// The monster table's show-name column names a monster for everyone; a row
+// without it leaves the name to the power-reading device.
+TEST_F(HeadNameTest, TheMonsterTablesShowNameColumnNamesItWithoutADevice)
+{
+    TempFolder tmp{"vyr_mob_show_name_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    ASSERT_TRUE(testtables::WriteTable("CMobTable", at + "table_mob_data",
+                                       {{"Tblidx", "Validity_Able", "Name_Text", "Level", "Show_Name"},
+                                        {{"5", "1", "Grul", "6", "1"}, {"6", "1", "Grul", "6", "0"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_MOB, "table_mob_data"}}, at));
+    const sltest::TablesInUse inUse(tables);
+    sMOB_BRIEF named{};
+    named.tblidx = 5;
+    sMOB_BRIEF hidden{};
+    hidden.tblidx = 6;
+    CQelSob* shown = CQelSLEventGenerator::SobMonsterCreate(4, 410, {}, {0, 0, 1}, &named, nullptr, 0);
+    CQelSob* unknown = CQelSLEventGenerator::SobMonsterCreate(4, 411, {}, {0, 0, 1}, &hidden, nullptr, 0);
+    ASSERT_TRUE(shown && unknown);
+    EXPECT_TRUE(AttrOf<CQelSobMonsterAttr>(shown).IsNameShown());
+    EXPECT_FALSE(AttrOf<CQelSobMonsterAttr>(unknown).IsNameShown());
+    NameProxy& shownPlate = ProxyOf(shown);
+    NameProxy& unknownPlate = ProxyOf(unknown);
+    Logic_SetHeadNameColor(shown);
+    Logic_SetHeadNameColor(unknown);
+    EXPECT_EQ(shownPlate.shown.name, L"Grul");
+    EXPECT_EQ(shownPlate.shown.color, 0x00FF00u) << "its record's level, more than three below the avatar's";
+    EXPECT_EQ(unknownPlate.shown.name, L"???");
 }
 
 TEST_F(HeadNameTest, NpcsObjectsAndNicknames)

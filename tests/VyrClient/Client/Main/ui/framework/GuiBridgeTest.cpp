@@ -4,6 +4,8 @@
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CInputBox.h"
+#include "gui/core/CGUIManager.h"
 #include "presentation/core/QelPLGuiProperty.h"
 #include "shared/xml/QelXMLDoc.h"
 #include "tests/gui/GuiEngineFixture.h"
@@ -168,9 +170,31 @@ TEST_F(GuiBridgeTest, RenderSwitchAndOverlays)
     CQelPLGuiManager::s_pfnOverlay = nullptr;
     CQelPLGuiManager::s_pfnOverlayFinal = nullptr;
     EXPECT_FALSE(m->IsGuiFocus());
+}
+
+// A click leaves its window the focus, but only a focused input box keeps the
+// pointer off the world: once the pointer leaves a clicked window the world
+// takes it again, while a typing box holds it wherever the pointer goes.
+TEST_F(GuiBridgeTest, OnlyATypingFocusKeepsThePointerFromTheWorld)
+{
+    auto* m = CQelPLGuiManager::GetInstance();
+    gui::CGUIManager* g = m->GetGuiManager();
     PlainDialog* d = MakeDialog("Focus");
-    m->GetGuiManager()->SetFocus(d->GetRoot());
-    EXPECT_TRUE(m->IsGuiFocus());
+    d->GetRoot()->SetPosition(100, 100);
+    g->OnMouseMove(0, 150, 150);
+    EXPECT_TRUE(m->IsGuiFocus()) << "the pointer over the window";
+    g->OnMouseDown(0, 150, 150, 0, false);
+    g->OnMouseUp(0, 150, 150, 0);
+    ASSERT_EQ(g->GetFocus(), d->GetRoot()) << "the click gave the window the focus";
+    g->OnMouseMove(0, 900, 700);
+    EXPECT_FALSE(m->IsGuiFocus()) << "the clicked window does not hold the world's pointer";
+
+    auto* typing = new gui::CInputBox(CRectangle(8, 8, 120, 28), d->GetRoot(), nullptr, 0);
+    g->SetFocus(typing);
+    EXPECT_TRUE(m->IsGuiFocus()) << "an input box with the focus holds it";
+    g->OnMouseDown(0, 900, 700, 0, false);
+    g->OnMouseUp(0, 900, 700, 0);
+    EXPECT_FALSE(m->IsGuiFocus()) << "a click in the world takes the focus from it";
 }
 
 TEST_F(GuiBridgeTest, DialogBaseGeometryLinksAndPositionRecord)
