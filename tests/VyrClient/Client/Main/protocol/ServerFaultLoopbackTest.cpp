@@ -92,7 +92,8 @@ TEST_F(ServerFaultLoopback, ACreateOnAHandleInUseAndACountPastItsRecordsAreRefus
     EXPECT_EQ(CQelSobManager::Find(DemoRoadPeer::AvatarHandle()), static_cast<CQelSob*>(avatar));
     EXPECT_EQ(CQelSLGlobal::FindAvatar(), avatar);
     EXPECT_EQ(CQelSobManager::Find(0x51), player);
-    EXPECT_EQ(camera->GetActiveActor(), static_cast<const CQelSobActor*>(avatar)) << "the camera follows the avatar still";
+    EXPECT_EQ(camera->GetActiveActor(), static_cast<const CQelSobActor*>(avatar))
+        << "the camera follows the avatar still";
 
     // One line for each fault, naming what came and why it was not taken.
     const std::string text = reports.Text();
