@@ -1,6 +1,8 @@
 // scripts/run's driver: demo data into a folder, nginx on a free loopback
 // port serving it, and the client started against it until it ends.
 #include "tools/demo/DatosDemo.h"
+#include "tools/demo/OpcionesDemo.h"
+#include "port/download/ArchivosEstado.h"
 #include "tools/download/NginxLocal.h"
 #include "tools/download/Proceso.h"
 
@@ -53,6 +55,13 @@ int main(int argc, char** argv)
     const std::string bundle = carpeta + "/bundle";
     vyr_demo::PrepararBundle(bundle, generador);
     std::filesystem::create_directories(carpeta + "/documentos");
+    // The demo player's stored options, as the roads play them, in the folder the download fills: marked as a
+    // download's, so the client takes it for the data's and fetches the rest into it.
+    const std::string datos = carpeta + "/documentos/datos";
+    if (!std::filesystem::exists(datos + "/user")) {
+        vyr_demo::EscribirOpcionesDemo(datos);
+        vyr::MarcarCarpetaDeDescarga(datos);
+    }
 
     ::setenv("VYR_DATOS_URL", nginx.Url("/").c_str(), 1);
     ::setenv("VYR_DOCUMENTOS", (carpeta + "/documentos").c_str(), 1);

@@ -1048,6 +1048,11 @@ void CGameStage::LoadingEndProc()
     }
     CVyrEventGenerator::EnterWorld();
     m_bEntered = true;
+    // The account's window, camera and chat options and the character's quick slots, as stored.
+    constexpr unsigned int kAll = 0x11111111u;
+    CQelStorageManager* store = GetQelStorageManager();
+    for (eQEL_STORAGE_TYPE type : {eQEL_STORAGE_TYPE_ETC, eQEL_STORAGE_TYPE_CHAT, eQEL_STORAGE_TYPE_CHARACTER})
+        store->ApplyStorageType(type, kAll);
     SDL_Log("VYR carga: fin");
 }
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -150,13 +151,13 @@ TEST_F(RegistryTest, TruncatedAndOversizedBodiesOfEveryBuiltHandler)
     EXPECT_GT(announced.Count(g_EventNotifyReceivePacket), 0);
 }
 
-// Every handler, with every body length from nothing to its
-// bound (its largest body, else its smallest) plus 300, the bytes random but
-// the same on every run, each body in a buffer of exactly its size: an
-// AddressSanitizer or UndefinedBehaviorSanitizer report fails the run.
-TEST_F(RegistryTest, RandomBodiesOfEveryLengthUpToTheBoundPlus300)
+// Every handler, with every body length from nothing to its bound (its
+// largest body, else its smallest) plus 300, the bytes random but the same on
+// every run, each body in a buffer of exactly its size: an AddressSanitizer or
+// UndefinedBehaviorSanitizer report fails the run. Returns the bodies run.
+long RunRandomBodies(std::uint32_t seed, const std::function<void()>& afterEachHandler)
 {
-    std::mt19937 random(20261230);
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> byte(0, 255);
     long calls = 0;
     for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
@@ -170,8 +171,32 @@ TEST_F(RegistryTest, RandomBodiesOfEveryLengthUpToTheBoundPlus300)
             CQelPacketHandler::DetectPacketHeader(body.get(), length);
             ++calls;
         }
+        afterEachHandler();
     }
-    EXPECT_GT(calls, 600 * 300);
+    std::printf("random bodies run: %ld through %zu handlers\n", calls, Vyr_GetPacketHandlerTable().size());
+    ::testing::Test::RecordProperty("bodies", std::to_string(calls));
+    return calls;
+}
+
+TEST_F(RegistryTest, RandomBodiesOfEveryLengthUpToTheBoundPlus300)
+{
+    EXPECT_GT(RunRandomBodies(20261230, [] {}), 600 * 300);
+}
+
+// The same with the avatar in the world and each handler's posted messages
+// delivered after it: the handlers that stop at a missing avatar now read on,
+// and what they post reaches the object manager.
+TEST_F(RegistryTest, RandomBodiesOfEveryLengthReachTheWorldAroundTheAvatar)
+{
+    CQelSLGlobal sl;
+    CQelSobManager sobs;
+    sobs.Create();
+    constexpr std::uint32_t kAvatar = 0x10;
+    sl.GetAvatarInfo()->uiSerialID = kAvatar;
+    ASSERT_NE(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, nullptr, 0), nullptr);
+    EXPECT_GT(RunRandomBodies(20261231, [this] { RunQueue(); }), 600 * 300);
+    sobs.RemoveAllObject();
+    sobs.Destroy();
 }
 
 // The handlers that read records after a count, each given a count of 255

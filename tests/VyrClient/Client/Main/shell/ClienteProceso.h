@@ -15,6 +15,7 @@
 #include "tools/demo/EfectosDemo.h"
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/ObjetosDemo.h"
+#include "tools/demo/OpcionesDemo.h"
 #include "tools/demo/SonidoDemo.h"
 #include "tools/demo/PersonajeDemo.h"
 #include "tools/demo/PlantasDemo.h"
@@ -204,7 +205,8 @@ protected:
         // The rain's streaks and the sun's flare would cross every picture these tests read; their own tests
         // bring them back.
         if (!vyr_demo::EscribirTablasDemo(datos + "/data", omitida) || !vyr_demo::EscribirArranqueDemo(datos) ||
-            !vyr_demo::EscribirClimaApagado(datos) || !vyr_demo::EscribirSolSinDestello(datos)) {
+            !vyr_demo::EscribirClimaApagado(datos) || !vyr_demo::EscribirSolSinDestello(datos) ||
+            !vyr_demo::EscribirOpcionesDemo(datos)) {
             fs::remove_all(propio, error);
             return {};
         }
@@ -251,6 +253,10 @@ protected:
             return false;
         ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
         ::setenv("VYR_CUADRO_MS", "16", 1);
+        // The road types the account into an empty box: the session an earlier run saved would fill it
+        // first, and the account typed after it would be another, with other stored options.
+        std::error_code error;
+        fs::remove_all(dir + "/sesion", error);
         std::ofstream(dir + "/camino.txt")
             << CaminoDemo() << "esperar captura_juego.png\n" << antes << "cuadros " << cuadros << "\ncaptura " << png << "\n";
         Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),

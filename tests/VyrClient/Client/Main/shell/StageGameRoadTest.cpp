@@ -13,7 +13,11 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Client/Main/shell/VyrExceptionHandler.h"
+#include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupGaugel.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
@@ -22,6 +26,7 @@
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraNormalController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
@@ -248,6 +253,101 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     const RwV3d at = avatar->GetPosition(), dir = avatar->GetDirection();
     EXPECT_EQ((std::vector<float>{at.x, at.y, at.z}), (std::vector<float>{5.0f, 6.0f, 7.0f}));
     EXPECT_EQ((std::vector<float>{dir.x, dir.y, dir.z}), (std::vector<float>{direction.x, direction.y, direction.z}));
+}
+
+// A camera that keeps the field of view it is given: the tests' camera manager has no engine camera.
+class FovProbe : public CQelCamera
+{
+public:
+    void SetCalcFov(float fov) override { seen = fov; }
+    float seen = -1.0f;
+};
+
+// Each loading's end applies the stored window, camera, chat and quick-slot
+// options: a row per stored set, each applied by a teleport's loading.
+TEST_F(GameRoad, EachLoadingsEndAppliesTheStoredWindowCameraChatAndQuickSlotOptions)
+{
+    Servers servers;
+    ASSERT_NO_FATAL_FAILURE(EnterPlay(servers));
+    CGameStage* game = Game();
+    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    ASSERT_NE(camera, nullptr);
+    FovProbe probe;
+    CQelCamera* const held = camera->GetActiveCamera();
+    camera->SetActiveCamera(&probe);
+
+    std::vector<int> dialogMoves;
+    std::vector<std::array<int, 3>> chat;
+    std::vector<std::array<int, 2>> quickSlots;
+    std::vector<int> locks;
+    sltest::Recorder applied(
+        {&g_EventDialogMove, &g_EventGameChatOption, &g_EventQuickSlotGuiMode, &g_EventQuickSlotLockMode});
+    applied.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventDialogMove.GetRegisteredMsgs()) {
+            dialogMoves.push_back(static_cast<const SQelEventDialogMove*>(msg.pData)->iType);
+        } else if (msg.Id == g_EventGameChatOption.GetRegisteredMsgs()) {
+            const auto* o = static_cast<const SQelEventGameChatOption*>(msg.pData);
+            chat.push_back({o->byType, o->byData1, o->byData2});
+        } else if (msg.Id == g_EventQuickSlotGuiMode.GetRegisteredMsgs()) {
+            const auto* m = static_cast<const SQelEventQuickSlotGuiMode*>(msg.pData);
+            quickSlots.push_back({m->bExpand1, m->bExpand2});
+        } else if (msg.Id == g_EventQuickSlotLockMode.GetRegisteredMsgs()) {
+            locks.push_back(static_cast<const SQelEventQuickSlotLockMode*>(msg.pData)->bLock);
+        }
+    };
+
+    struct Row {
+        const char* name;
+        bool movable;
+        float fov, viewPoint;
+        int opacity;
+        bool systemLines, ex1, ex2, lock;
+        // What the end applies.
+        int dialogMove;
+        float fieldOfView, heightBonus;
+    };
+    const Row rows[] = {
+        {"the demo's", false, 20.0f, 0.0f, 100, true, false, false, false, 2, 60.0f, 0.0f},
+        {"the defaults", true, 0.0f, 0.0f, 60, false, true, false, false, 1, 40.0f, 0.0f},
+        {"widest, capped", true, 45.0f, 10.0f, 0, true, true, true, true, 1, 70.0f, 0.6f},
+        {"below the slider", false, -10.0f, 20.0f, 255, false, false, true, false, 2, 30.0f, 1.2f},
+    };
+    // Installed as the application installs it at its start.
+    CQelStorageManager* store = GetQelStorageManager();
+    store->SetCommonApplyFunc(&Logic_ApplyQelStorageUnit);
+    for (const Row& row : rows) {
+        store->SetData(6004, row.movable);
+        store->SetData(6006, row.fov);
+        store->SetData(6007, row.viewPoint);
+        store->SetData(7004, row.opacity);
+        store->SetData(7011, row.systemLines);
+        store->SetData(8000, row.ex1);
+        store->SetData(8001, row.ex2);
+        store->SetData(8002, row.lock);
+        dialogMoves.clear();
+        chat.clear();
+        quickSlots.clear();
+        locks.clear();
+        probe.seen = -1.0f;
+        SendWorldChange(1);
+        ASSERT_NE(game->GetTeleportScene(), nullptr) << row.name;
+        ASSERT_TRUE(FramesUntil([&] { return game->GetTeleportScene() == nullptr; }, 0.05f)) << row.name;
+
+        EXPECT_EQ(dialogMoves, std::vector<int>{row.dialogMove}) << row.name;
+        EXPECT_FLOAT_EQ(probe.seen, row.fieldOfView) << row.name;
+        ASSERT_NE(camera->GetNormalController(), nullptr);
+        EXPECT_FLOAT_EQ(camera->GetNormalController()->GetHeightBonus(), row.heightBonus) << row.name;
+        // One batch: input, lock, the two extra windows, the opacity, 24 channel filters, its end.
+        ASSERT_EQ(chat.size(), 30u) << row.name;
+        EXPECT_EQ(chat[4], (std::array<int, 3>{4, row.opacity, 0})) << row.name;
+        EXPECT_EQ(chat[12], (std::array<int, 3>{12, 0, row.systemLines ? 1 : 0}))
+            << row.name << ": the main window's system lines";
+        EXPECT_EQ(chat.back(), (std::array<int, 3>{13, 13, 0})) << row.name;
+        EXPECT_EQ(quickSlots, (std::vector<std::array<int, 2>>{{row.ex1 ? 1 : 0, row.ex2 ? 1 : 0}})) << row.name;
+        EXPECT_EQ(locks, std::vector<int>{row.lock ? 1 : 0}) << row.name;
+    }
+    store->SetCommonApplyFunc(nullptr);
+    camera->SetActiveCamera(held);
 }
 
 // The game server moves the avatar on its own, near it in the same world: the teleport reply, the world
