@@ -30,6 +30,7 @@
 #include "gui/core/CKey.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
 #include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CStaticBox.h"
@@ -113,6 +114,7 @@ int CQuiBoMixCraftGui::Create()
     m_pStop = dynamic_cast<gui::CButton*>(GetComponent("btnStop"));
     m_pConcent = dynamic_cast<gui::CProgressBar*>(GetComponent("pgbConcent"));
     m_pLog = dynamic_cast<gui::COutputBox*>(GetComponent("opbLog"));
+    m_pNotify = dynamic_cast<gui::CPanel*>(GetComponent("pnlNotify"));
     m_apMovies = {GetComponent("flaFail"), GetComponent("flaSuccess"), GetComponent("flaSuccess2")};
     if (!m_pRoot || !m_pTitle || !m_pCreateArea || !m_pTitleCreate || !setting || !preview || !control ||
         !m_pSetKolda || !m_pMax || !m_pCalc || !m_pCreate || !m_pStop || !m_pConcent || !m_pLog || !m_apMovies[0] ||
@@ -452,6 +454,9 @@ void CQuiBoMixCraftGui::StartCast()
         RWS_ASSERT(false, "Out of item recipe table index");
         return;
     }
+    // What the last cast said goes with the new one.
+    if (m_pNotify)
+        m_pNotify->ClearSurface();
     m_fCycleTime = 0.0f;
     m_pConcent->SetPos(0);
     m_bCycleRunning = true;

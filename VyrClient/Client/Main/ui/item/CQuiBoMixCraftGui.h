@@ -193,6 +193,7 @@ private:
     gui::CButton* m_pCreate = nullptr;
     gui::CButton* m_pStop = nullptr;
     gui::CProgressBar* m_pConcent = nullptr;
+    gui::CPanel* m_pNotify = nullptr;
     gui::COutputBox* m_pLog = nullptr;
     std::array<gui::CComponent*, 3> m_apMovies{};
     std::vector<gui::CSlot> m_vecSlots;

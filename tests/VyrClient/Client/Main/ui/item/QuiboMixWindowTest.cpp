@@ -26,6 +26,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
@@ -241,8 +242,12 @@ TEST_F(QuiboMixWindowTest, RegisteredMaterialsGiveTheMaximumAndACastSendsTheRequ
     craft->GetMaxButton()->SigClicked().Call(craft->GetMaxButton());
     EXPECT_EQ(craft->GetAmountBox()->GetText(), L"2");
 
+    auto* notify = dynamic_cast<gui::CPanel*>(craft->GetComponent("pnlNotify"));
+    ASSERT_NE(notify, nullptr);
+    notify->GetSurface()->push_back(gui::CSurface{});
     craft->GetCreateButton()->SigClicked().Call(craft->GetCreateButton());
     EXPECT_TRUE(craft->IsCreating());
+    EXPECT_TRUE(notify->GetSurface()->empty()); // the last cast's notice goes with the new one
     craft->Update(1.5f);
     EXPECT_TRUE(sender.packets.empty()); // the cast lasts two seconds
     craft->Update(0.5f);
