@@ -297,9 +297,9 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
             // under the window's own picture is cut, and counts.
             if (a.window != b.window && hidden(a.order < b.order ? a : b, both))
                 continue;
-            // A label laid on a button, wholly inside its face and painted after it, reads on it.
+            // A label its window lays on a button, wholly inside its face and painted after it, reads on it.
             const auto onFace = [](const SLine& face, const SLine& label) {
-                return face.Face() && label.order > face.order && label.rect.left >= face.rect.left &&
+                return face.Face() && face.window == label.window && label.order > face.order && label.rect.left >= face.rect.left &&
                        label.rect.top >= face.rect.top && label.rect.right <= face.rect.right &&
                        label.rect.bottom <= face.rect.bottom;
             };

@@ -150,7 +150,7 @@ TEST_F(GuiTextLayout, ABoxInsideAnotherAHiddenWindowAndTouchingLinesAreNoOverlap
 }
 
 // A captioned button's face is its caption's place: a title running under a close button overlaps it,
-// a label laid on a button's face does not, nor the caption itself.
+// a label its window lays on a button's face does not, nor the caption itself.
 TEST_F(GuiTextLayout, ATitleUnderItsCloseButtonOverlapsALabelOnAButtonDoesNot)
 {
     gui::CComponent* info = Window("Info", CRectangle(20, 200, 480, 500));
@@ -170,6 +170,11 @@ TEST_F(GuiTextLayout, ATitleUnderItsCloseButtonOverlapsALabelOnAButtonDoesNot)
 
     const std::vector<std::string> pairs = Pairs(gui::CTextLayout::Collect(*root));
     EXPECT_EQ(pairs, (std::vector<std::string>{"Info:Titulo Info:Cerrar"}));
+
+    // Another window's text over the button is no label of it: a panel standing over a chat's tab.
+    gui::CComponent* party = Window("Grupo", CRectangle(100, 300, 200, 340));
+    Box(party, "Nombre", CRectangle(10, 10, 90, 30), "Bo");
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root)).size(), 2u);
 }
 
 // The file beside a picture gives back what was written, accented texts and all.

@@ -152,6 +152,8 @@ protected:
             {"CNameNotifyGui:", "CBroadCastGui:", "a speech line and the broadcast's name, texts over the world: left"},
             {"CMsgBoxGui:stbTitle", "", "a message box's title over the window it asks about, through its back"},
             {"CHelpWindowGui:", "CPartyMemberGui:", "the help window over the party panels, through its back"},
+            {"CPartyMemberGui:", "CChatGui:", "the party panels stand over the open chat window, by their priorities"},
+            {"CPartyMenu:", "CChatGui:", "the party menu stands over the open chat window, by their priorities"},
             {"CFriendListGui:#", "CFriendListGui:#13/", "a friend row's columns laid on its row's button"},
             {"CNPCShop:#125", "CNPCShop:#18", "the shop's page digit under its money's title, by a few pixels"},
             {"COptionWindowGui:dlgGraphic/dlgGraphicList/", "COptionWindowGui:btn",
