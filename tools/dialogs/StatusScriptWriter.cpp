@@ -238,9 +238,10 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
             .Text("surface_file", kStatusPage)
             .Text("surface", "srfSlotBack")
             .Bool("enabled", false);
+    // A gap between a title and its value, so a title as wide as its box does not run into it.
     const auto pair = [&](const std::string& name, long x, long y, long titleWidth, long valueWidth) {
         TextLine(avatar, name + "Title", x, y, titleWidth);
-        TextLine(avatar, name, x + titleWidth, y, valueWidth);
+        TextLine(avatar, name, x + titleWidth + 6, y, valueWidth - 6);
     };
     pair("sttName", 10, 8, 50, 100);
     pair("sttLevel", 170, 8, 44, 56);

@@ -30,6 +30,7 @@
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
 #include "VyrClient/Client/Main/ui/framework/CFilterManager.h"
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
@@ -40,6 +41,7 @@
 #include "gui/richtext/CHtmlTokenizer.h"
 #include "gui/widgets/CQelFlasherManager.h"
 #include "gui/CSetupGUI.h"
+#include "gui/CTextLayout.h"
 #include "gui/core/EscalaUi.h"
 #include "presentation/QelPLApi.h"
 #include "presentation/character/QelPLEmblemMaker.h"
@@ -125,9 +127,22 @@
 #include <cstdlib>
 #include <cstdio>
 #include <mutex>
+#include <map>
+#include <typeinfo>
+#include <cxxabi.h>
 
 #if VYR_HAY_MOTOR
 namespace cvyrapplication_detail {
+// A dialog's class, as a screenshot's text layout names its window.
+std::string ClassName(const CQelPLGui& dialog)
+{
+    int status = 0;
+    char* plain = abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : typeid(dialog).name();
+    std::free(plain);
+    return name;
+}
+
 // A colour as the character set takes it: the four bytes in memory order.
 std::uint32_t Empaquetar(const RwRGBA& c)
 {
@@ -894,6 +909,15 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
     }
     const bool ok = stbi_write_png(png.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
     if (ok) {
+        // Where each shown text lies, beside the picture, so overlapping texts are found without its pixels.
+        if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance(); guis && guis->GetGuiManager()) {
+            std::map<const gui::CComponent*, std::string> names;
+            for (const CQelPLGui* dialog : CQelPLGui::Alive())
+                if (dialog->GetRoot())
+                    names.emplace(dialog->GetRoot(), cvyrapplication_detail::ClassName(*dialog));
+            gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png),
+                                    gui::CTextLayout::Collect(*guis->GetGuiManager(), names));
+        }
         CGameStage::LogCharactersOnScreen(w, h);
         CGameStage::LogPlacedSounds();
         CGameStage::LogWeather();

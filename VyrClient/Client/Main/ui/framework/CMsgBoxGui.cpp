@@ -269,6 +269,9 @@ void CMsgBoxGui::SetText()
         const std::vector<SVyrFormatArg> args{Logic_GetTimeString(m_fRemainTime)};
         std::wstring remain;
         VyrFormatText(Text("DST_MSG_REMAIN_TIME"), args, remain);
+        // The remaining time is one unit: the box breaks its line before it, never inside it.
+        if (const std::size_t first = remain.find_first_not_of(L' '); first != std::wstring::npos)
+            std::replace(remain.begin() + static_cast<std::ptrdiff_t>(first), remain.end(), L' ', L'\u00A0');
         m_wstrShown += remain;
         m_iShownSecond = static_cast<int>(m_fRemainTime);
     }

@@ -13,12 +13,32 @@
 #include "gui/core/CSurfaceManager.h"
 #include "shared/io/QelSerializer.h"
 
-CQelPLGui::CQelPLGui() : m_strName("BLANK") {}
+namespace {
+std::vector<CQelPLGui*>& AliveList()
+{
+    static std::vector<CQelPLGui*> alive;
+    return alive;
+}
+} // namespace
 
-CQelPLGui::CQelPLGui(const char* name) : m_strName(name ? name : "BLANK") {}
+CQelPLGui::CQelPLGui() : m_strName("BLANK")
+{
+    AliveList().push_back(this);
+}
+
+CQelPLGui::CQelPLGui(const char* name) : m_strName(name ? name : "BLANK")
+{
+    AliveList().push_back(this);
+}
+
+const std::vector<CQelPLGui*>& CQelPLGui::Alive()
+{
+    return AliveList();
+}
 
 CQelPLGui::~CQelPLGui()
 {
+    std::erase(AliveList(), this);
     UnLinkAll();
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
     CQelPLGuiManager::GetInstance()->RemoveUpdateBeforeFuncWithoutRefCheck(this);

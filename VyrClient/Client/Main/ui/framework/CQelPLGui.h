@@ -72,6 +72,8 @@ public:
     void EnableSerialize(int bEnable) { m_bSerialize = bEnable; }
     // The movable flag last given; the dialog component keeps its own once it has one.
     int GetMovable() const { return m_bMovable; }
+    // Every dialog alive, for a view over all of them (a screenshot's layout of its texts).
+    static const std::vector<CQelPLGui*>& Alive();
 
 protected:
     std::string m_strName;

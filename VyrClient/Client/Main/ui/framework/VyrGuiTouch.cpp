@@ -205,6 +205,19 @@ void GuiTouchButtonText(gui::CButton* button, const wchar_t* text, int size, uns
     button->SetTextDownCoordDiff(0, pressedY);
 }
 
+void GuiTouchFitLine(gui::CStaticBox* label, const wchar_t* text, int size)
+{
+    if (!label)
+        return;
+    char face[] = "Default";
+    for (int at = size;; at -= 10) {
+        label->CreateFontStd(face, at, 0);
+        label->SetText(text ? text : L"");
+        if (at - 10 < size / 2 || (label->GetLineCount() <= 1 && label->GetFitWidthToString() <= label->GetWidth()))
+            return;
+    }
+}
+
 void GuiTouchFitText(gui::CStaticBox* label, const wchar_t* text, int size)
 {
     if (!label)

@@ -45,6 +45,9 @@ void GuiTouchButtonText(gui::CButton* button, const wchar_t* text, int size, uns
 // The label's text in its font at `size`, or smaller down to two thirds where
 // that would cut a word or end it in "...".
 void GuiTouchFitText(gui::CStaticBox* label, const wchar_t* text, int size);
+// The label's text on one line within its box, in its font at `size` or smaller down to half: a title
+// or caption beside others, which must neither wrap nor run into them.
+void GuiTouchFitLine(gui::CStaticBox* label, const wchar_t* text, int size);
 // A button placed with its four looks stretched to the new size.
 void GuiButtonRect(gui::CButton* button, int x, int y, int width, int height);
 gui::CPanel* GuiTouchPanel(gui::CComponent* parent, const SGuiTouchLook& look, int width, int height);

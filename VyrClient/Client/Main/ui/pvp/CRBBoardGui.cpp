@@ -275,10 +275,13 @@ void CRBBoardGui::StateApplySetting()
     const CQelRankBattle* rb = rbd::RankBattle();
     if (rbd::RBState() != CQelRankBattle::RB_STATE_NONE) {
         m_pbtnDirectEnter->ClickEnable(0);
+        // The withdrawal takes the application's place: both captions at once would cover each other.
+        m_pbtnDirectEnter->Show(false);
         m_pbtnCancel->Show(true);
         m_pbtnCancel->ClickEnable((rb && !rb->IsPartyBattle()) || Logic_I_am_PartyLeader());
     } else {
         m_pbtnDirectEnter->ClickEnable(1);
+        m_pbtnDirectEnter->Show(true);
         m_pbtnCancel->Show(false);
     }
     m_pstbCount->SetText(rbd::Formatted("DST_RB_COUNT_INFO", {SVyrFormatArg(0)}).c_str());

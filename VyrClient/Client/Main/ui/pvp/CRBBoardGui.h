@@ -103,6 +103,7 @@ public:
     const CRBBoardItem& GetItem(int row) const { return m_aItems[static_cast<std::size_t>(row)]; }
     gui::CStaticBox* GetInfo() const { return m_pstbInfo; }
     gui::CButton* GetCancel() const { return m_pbtnCancel; }
+    gui::CButton* GetDirectEnter() const { return m_pbtnDirectEnter; }
     gui::CButton* GetChallenge() const { return m_pbtnDirectEnter; }
 
 private:

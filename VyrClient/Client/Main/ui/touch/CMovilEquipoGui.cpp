@@ -210,7 +210,8 @@ void CMovilEquipoGui::Crear()
     m_pMarco->Show(false);
     for (int i = 0; i < kRanuras; ++i) {
         const CRectangle r = PosicionRanura(i);
-        m_apRanuraNombre[i] = Caja(m_pRoot, r.left - 4, r.top + 86, 92, 24, 120, Color(255, 212, 152), 0x08);
+        // Under its own slot only: two neighbours' names must not run into one.
+        m_apRanuraNombre[i] = Caja(m_pRoot, r.left, r.top + 86, 84, 24, 120, Color(255, 212, 152), 0x08);
     }
     Plano(m_pRoot, 28, 592, 726, 92, 26, 32, 54, 235);
     m_pItemNombre = Caja(m_pRoot, 44, 604, 282, 34, 160, kBlanco, 0x04);
@@ -387,7 +388,7 @@ void CMovilEquipoGui::Refrescar()
     }
     m_pExpTexto->SetText(text);
     for (int i = 0; i < kRanuras; ++i) {
-        GuiTouchFitText(m_apRanuraNombre[i], Texto(kNombresRanura[i]).c_str(), s(120));
+        GuiTouchFitLine(m_apRanuraNombre[i], Texto(kNombresRanura[i]).c_str(), s(120));
         CQelSobItem* item = ObjetoEn(avatar, i);
         auto* itemAttr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
         CQelSobIcon* icon = item ? item->GetIcon() : nullptr;

@@ -437,7 +437,9 @@ void CMovilInfoItemGui::Construir()
     }
     const int E = (H - ph) / 2;
     BotonRect(m_pPanel, D, E, pw, ph);
-    m_pTitulo->SetPosition(D + 24, E + 18);
+    // The title ends before the close button.
+    m_pTitulo->SetPosition(CRectangle(D + 24, E + 18, D + pw - 88, E + 64));
+    GuiTouchFitLine(m_pTitulo, L"Informaci\u00F3n del objeto", 240);
     BotonRect(m_pCerrar, D + pw - 80, E + 14, 64, 56);
     m_pMarcoIcono->SetPosition(CRectangle(D + 24, E + 86, D + 128, E + 190));
     m_pRanura->SetPosition(CRectangle(D + 24, E + 86, D + 128, E + 190));

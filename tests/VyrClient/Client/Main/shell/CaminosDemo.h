@@ -7,6 +7,7 @@
 
 #include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "gui/CTextLayout.h"
 
 #include <cmath>
 #include <set>
@@ -104,15 +105,74 @@ protected:
         if (const char* tiempos = std::getenv("VYR_CAMINOS_TIEMPOS"); tiempos && *tiempos) {
             const fs::path kept = fs::path(tiempos) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
             std::ofstream(kept.string() + ".txt") << Salida();
-            // And its pictures, to hold one run's against another's.
+            // And its pictures with their texts' layouts, to hold one run's against another's.
             fs::create_directories(kept);
             for (const auto& f : fs::directory_iterator(dir))
-                if (f.path().extension() == ".png")
+                if (f.path().extension() == ".png" ||
+                    (f.path().extension() == ".txt" && f.path().filename().string().starts_with("captura")))
                     fs::copy_file(f.path(), kept / f.path().filename(), fs::copy_options::overwrite_existing);
         }
         EXPECT_TRUE(llego) << Salida();
         SinAvisosDeLosDatos();
+        SinTextosSolapados();
         return llego;
+    }
+    // No two texts of the shown windows cover each other in any picture the road took: each picture's
+    // layout, written beside it, is read, not its pixels.
+    void SinTextosSolapados()
+    {
+        for (const auto& f : fs::directory_iterator(dir)) {
+            if (f.path().extension() != ".png")
+                continue;
+            const std::string layout = gui::CTextLayout::PathBeside(f.path().string());
+            if (!fs::exists(layout))
+                continue;
+            for (const gui::CTextLayout::SOverlap& o : gui::CTextLayout::Overlaps(gui::CTextLayout::Read(layout))) {
+                const std::string what = f.path().filename().string() + ": " + Caja(o.a) + " y " + Caja(o.b) +
+                                         " se solapan en " + std::to_string(o.width) + " x " + std::to_string(o.height);
+                if (const char* porque = Conocido(o.a, o.b))
+                    std::printf("solape conocido (%s): %s\n", porque, what.c_str());
+                else
+                    ADD_FAILURE() << what;
+            }
+        }
+    }
+    // The overlaps the demo still shows, each with why it is left: the two boxes as "window:box", each
+    // a prefix, in either order. Every other overlap fails its road.
+    struct SSolapeConocido {
+        const char* a;
+        const char* b;
+        const char* porque;
+    };
+    static const char* Conocido(const gui::CTextLayout::SLine& a, const gui::CTextLayout::SLine& b)
+    {
+        static const SSolapeConocido kConocidos[] = {
+            {"CActionNotifyGui:", "", "the HUD's action notices stand over any window: where they go is left"},
+            {"CCautionNotifyGui:", "", "the HUD's caution notice stands over any window: where it goes is left"},
+            {"CNameNotifyGui:", "CBroadCastGui:", "a speech line and the broadcast's name, texts over the world: left"},
+            {"CMsgBoxGui:stbTitle", "", "a message box's title over the window it asks about, through its back"},
+            {"CHelpWindowGui:", "CPartyMemberGui:", "the help window over the party panels, through its back"},
+            {"CPartyMemberGui:", "CChatGui:", "the party panels stand over the open chat window, by their priorities"},
+            {"CPartyMenu:", "CChatGui:", "the party menu stands over the open chat window, by their priorities"},
+            {"CFriendListGui:#", "CFriendListGui:#13/", "a friend row's columns laid on its row's button"},
+            {"CNPCShop:#125", "CNPCShop:#18", "the shop's page digit under its money's title, by a few pixels"},
+            {"COptionWindowGui:dlgGraphic/dlgGraphicList/", "COptionWindowGui:btn",
+             "the graphics list's last row runs under the window's buttons: the list is not clipped"},
+            {"CItemUpgradeGui:", "CItemUpgradeGui:", "the upgrade's result panel over the window's columns"},
+            {"CRBSideViewGui:btnClose", "CRBSideViewGui:stbInfo",
+             "the arena's side view is as wide as its text, its close button at its end"},
+        };
+        const std::string x = a.window + ":" + a.box, y = b.window + ":" + b.box;
+        for (const SSolapeConocido& c : kConocidos)
+            if ((x.starts_with(c.a) && y.starts_with(c.b)) || (x.starts_with(c.b) && y.starts_with(c.a)))
+                return c.porque;
+        return nullptr;
+    }
+    static std::string Caja(const gui::CTextLayout::SLine& l)
+    {
+        return l.window + ":" + l.box + " \"" + l.text + "\" (" + std::to_string(l.rect.left) + "," +
+               std::to_string(l.rect.top) + ")-(" + std::to_string(l.rect.right) + "," + std::to_string(l.rect.bottom) +
+               ")";
     }
     // What the demo writes is found: the road's log has no warning of a missing one of these.
     void SinAvisosDeLosDatos()

@@ -32,7 +32,8 @@ protected:
         LoadTexts({{"DST_MSG_BTN_OK", L"OK"},
                    {"DST_MSG_BTN_CANCEL", L"Cancel"},
                    {"DST_MSG_BOX_TITLE", L"Notice"},
-                   {"DST_MSG_REMAIN_TIME", L" (%s)"},
+                   {"DST_MSG_REMAIN_TIME", L" (quedan %s)"},
+                   {"DST_TIME_SECOND", L" s"},
                    {"DST_MSG_MUST_INPUT_MESSAGE", L"Type something"},
                    {"DST_BTN_A", L"A"},
                    {"DST_BTN_B", L"B"},
@@ -193,7 +194,13 @@ TEST_F(MsgBoxTest, TheRemainingTimeIsReLaidOnlyWhenItsSecondChanges)
     for (int i = 0; i < 30; ++i)
         Frame(1.0f / 30);
     EXPECT_LE(box->GetTextLayouts() - before, 2);
-    EXPECT_NE(box->GetShownText().find(L"question ("), std::wstring::npos);
+    // The remaining time never breaks over two lines: its spaces do not break.
+    const std::wstring shown = box->GetShownText();
+    const std::size_t remain = shown.find(L"question (quedan\u00A0");
+    ASSERT_NE(remain, std::wstring::npos);
+    const std::wstring time = shown.substr(remain + 17);
+    EXPECT_EQ(time.find(L' '), std::wstring::npos);
+    EXPECT_TRUE(time.ends_with(L"\u00A0s)")) << time.size();
 }
 
 TEST_F(MsgBoxTest, BoxesDeletedFromOutsideAnswerNoOnce)

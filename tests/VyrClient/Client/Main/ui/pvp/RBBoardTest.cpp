@@ -133,6 +133,7 @@ TEST_F(RBBoardTest, AnNpcsBoardListsTheArenasAndAppliesForTheChosenOne)
     EXPECT_FALSE(board->GetItem(2).IsShown());
     EXPECT_EQ(board->GetSelectedArena(), 80u) << "the first arena is chosen until another is";
     EXPECT_FALSE(board->GetCancel()->IsVisible()) << "nothing to withdraw";
+    EXPECT_TRUE(board->GetDirectEnter()->IsVisible());
     board->SelectArena(81, 1);
     board->OnClickChallenge(nullptr);
     ASSERT_EQ(Sent(4118).size(), 1u);
@@ -166,6 +167,7 @@ TEST_F(RBBoardTest, TheDemoServersAnswerToAnApplicationCountsTheAvatarInItsArena
     EXPECT_EQ(board->GetRows()[1].uiApplicants, 4u) << "the crag's three and the avatar";
     EXPECT_EQ(board->GetSelectedArena(), 81u);
     EXPECT_TRUE(board->GetCancel()->IsVisible());
+    EXPECT_FALSE(board->GetDirectEnter()->IsVisible()) << "the withdrawal in the application's place";
     const auto applicants = [&peer](std::uint32_t arena) {
         sUG_RANKBATTLE_INFO_REQ ask;
         ask.byBattleMode = 0;

@@ -1,0 +1,324 @@
+#include "gui/CTextLayout.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "gui/core/CComponent.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/core/CSurface.h"
+#include "gui/core/EscalaUi.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+
+namespace gui {
+namespace {
+std::string Utf8(const std::wstring& wide)
+{
+    std::string out;
+    for (wchar_t w : wide) {
+        const auto c = static_cast<char32_t>(w);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The file holds one line a text line: tabs and line ends inside a text would break it.
+std::string Flat(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
+bool Blank(const std::wstring& text)
+{
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c == L' ' || c == L'\u3000' || c == 0xA0; });
+}
+
+CRectangle Intersect(const CRectangle& a, const CRectangle& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+// A name for each child, its own or its place; a name two siblings share gets the place too.
+std::string NameOf(const CComponent& child, const CComponent& parent,
+                   const std::map<const CComponent*, std::string>& names)
+{
+    if (const auto named = names.find(&child); named != names.end())
+        return named->second;
+    int index = 0, place = 0, same = 0;
+    for (const CComponent* sibling : parent.GetChildren()) {
+        if (sibling == &child)
+            place = index;
+        if (!child.GetID().empty() && sibling->GetID() == child.GetID())
+            ++same;
+        ++index;
+    }
+    std::string name = child.GetID();
+    if (name.empty() || same > 1) {
+        name += '#';
+        name += std::to_string(place);
+    }
+    return name;
+}
+
+struct SWalk {
+    std::vector<CTextLayout::SLine>* out;
+    const std::map<const CComponent*, std::string>* names;
+    std::string window;
+    int* order;
+    CRectangle windowRect;
+    float scale;
+};
+
+// From the window's own pixels to the screen's: the window's drawing scale about its corner, then the
+// interface's.
+CRectangle ToScreen(const SWalk& walk, const CRectangle& r)
+{
+    const auto at = [&](int v, int origin) {
+        return escala_ui::EscalarPixel(origin + static_cast<int>(static_cast<float>(v - origin) * walk.scale));
+    };
+    return {at(r.left, walk.windowRect.left), at(r.top, walk.windowRect.top), at(r.right, walk.windowRect.left),
+            at(r.bottom, walk.windowRect.top)};
+}
+
+void AddBox(const SWalk& walk, const CStaticBox& box, const std::string& path)
+{
+    const CSurface& surface = box.GetTextSurface();
+    if (!box.GetTexture() || !box.GetFont() || surface.m_DrawShot.uAlpha == 0)
+        return;
+    const CRectangle texture = surface.m_DrawShot.rtRect;
+    for (int i = 0; i < box.GetLineCount(); ++i) {
+        const std::wstring text = box.GetLine(i);
+        const CPos at = box.GetLinePosition(i);
+        if (Blank(text) || at.x < 0 || at.y < 0)
+            continue;
+        const int width = box.GetFont()->GetTextWSize(text.c_str(), static_cast<int>(text.size())).cx;
+        CRectangle rect(texture.left + at.x, texture.top + at.y, texture.left + at.x + width,
+                        texture.top + at.y + box.GetFont()->GetHeight());
+        rect = Intersect(rect, texture);
+        if (box.IsClipped())
+            rect = Intersect(rect, box.GetClippingRect());
+        if (rect.right <= rect.left || rect.bottom <= rect.top)
+            continue;
+        walk.out->push_back({walk.window, (*walk.order)++, path, i, ToScreen(walk, rect), Flat(Utf8(text))});
+    }
+}
+
+// Nearly opaque pictures only: through a translucent one the texts below still show.
+constexpr int kOpaque = 200;
+
+int AlphaOf(const CComponent& component)
+{
+    int alpha = 255;
+    for (const CComponent* c = &component; c; c = c->GetParent())
+        alpha = alpha * c->GetAlpha() / 255;
+    return alpha;
+}
+
+void AddCovers(const SWalk& walk, const CComponent& component, const std::string& path)
+{
+    const std::list<CSurface>* surfaces = nullptr;
+    if (const auto* panel = dynamic_cast<const CPanel*>(&component))
+        surfaces = const_cast<CPanel*>(panel)->GetSurface();
+    else if (const auto* dialog = dynamic_cast<const CDialog*>(&component))
+        surfaces = const_cast<CDialog*>(dialog)->GetSurface();
+    else if (const auto* button = dynamic_cast<const CButton*>(&component))
+        surfaces = button->GetCurrentSurfaces();
+    if (!surfaces)
+        return;
+    const int alpha = AlphaOf(component);
+    for (const CSurface& s : *surfaces) {
+        const CRectangle& r = s.m_DrawShot.rtRect;
+        if (s.m_DrawShot.uAlpha * alpha / 255 < kOpaque || r.right <= r.left || r.bottom <= r.top)
+            continue;
+        walk.out->push_back({walk.window, (*walk.order)++, path, -1, ToScreen(walk, r), ""});
+    }
+}
+
+// A captioned button's face is its text's place: a text under it is covered by the caption's button,
+// the caption itself lies on it by design.
+void AddFace(const SWalk& walk, const CButton& button, const std::string& path)
+{
+    const CStaticBox* caption = button.GetTextComponent();
+    const std::list<CSurface>* faces = button.GetCurrentSurfaces();
+    if (!caption || !caption->IsVisible() || Blank(caption->GetText()) || !faces || faces->empty())
+        return;
+    const CRectangle r = button.GetScreenRect();
+    walk.out->push_back({walk.window, (*walk.order)++, path, -2, ToScreen(walk, r), Flat(Utf8(caption->GetText()))});
+}
+
+// In paint order: a component, then its children from the back of their list.
+void Walk(const SWalk& walk, const CComponent& component, const std::string& path)
+{
+    if (!component.IsVisible() || component.GetAlpha() == 0)
+        return;
+    if (const auto* box = dynamic_cast<const CStaticBox*>(&component))
+        AddBox(walk, *box, path);
+    if (const auto* button = dynamic_cast<const CButton*>(&component))
+        AddFace(walk, *button, path);
+    AddCovers(walk, component, path);
+    const std::list<CComponent*>& children = component.GetChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const std::string name = NameOf(**child, component, *walk.names);
+        Walk(walk, **child, path.empty() ? name : path + "/" + name);
+    }
+}
+} // namespace
+
+std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
+                                                     const std::map<const CComponent*, std::string>& names)
+{
+    std::vector<SLine> lines;
+    if (!root.IsVisible())
+        return lines;
+    // The root paints its children from the back of its list: the first is on top.
+    int order = 0;
+    const std::list<CComponent*>& windows = root.GetChildren();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        const SWalk walk{&lines, &names, NameOf(**window, root, names), &order, (*window)->GetScreenRect(),
+                         (*window)->m_fEscala};
+        Walk(walk, **window, "");
+    }
+    return lines;
+}
+
+std::string CTextLayout::Format(const std::vector<SLine>& lines)
+{
+    std::ostringstream out;
+    for (const SLine& l : lines)
+        out << l.window << '\t' << l.order << '\t' << l.box << '\t' << l.line << '\t' << l.rect.left << '\t' << l.rect.top << '\t'
+            << l.rect.right << '\t' << l.rect.bottom << '\t' << l.text << '\n';
+    return out.str();
+}
+
+std::vector<CTextLayout::SLine> CTextLayout::Parse(const std::string& text)
+{
+    std::vector<SLine> lines;
+    std::istringstream in(text);
+    for (std::string row; std::getline(in, row);) {
+        std::vector<std::string> fields;
+        std::size_t from = 0;
+        for (int i = 0; i < 8; ++i) {
+            const std::size_t tab = row.find('\t', from);
+            if (tab == std::string::npos)
+                break;
+            fields.push_back(row.substr(from, tab - from));
+            from = tab + 1;
+        }
+        if (fields.size() != 8)
+            continue;
+        SLine l{fields[0], 0, fields[2], 0, {}, row.substr(from)};
+        try {
+            l.order = std::stoi(fields[1]);
+            l.line = std::stoi(fields[3]);
+            l.rect = CRectangle(std::stoi(fields[4]), std::stoi(fields[5]), std::stoi(fields[6]), std::stoi(fields[7]));
+        } catch (const std::exception&) {
+            continue;
+        }
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+bool CTextLayout::Write(const std::string& path, const std::vector<SLine>& lines)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << Format(lines);
+    return static_cast<bool>(out);
+}
+
+std::vector<CTextLayout::SLine> CTextLayout::Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return Parse(all.str());
+}
+
+std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine>& all, int slack)
+{
+    const auto inside = [](const SLine& a, const SLine& b) {
+        if (a.window != b.window)
+            return false;
+        const auto under = [](const std::string& outer, const std::string& inner) {
+            return outer.empty() || (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
+                                     inner[outer.size()] == '/');
+        };
+        return a.box == b.box || under(a.box, b.box) || under(b.box, a.box);
+    };
+    std::vector<SLine> lines, covers;
+    for (const SLine& l : all)
+        (l.Cover() ? covers : lines).push_back(l);
+    // Where a picture painted after the earlier text covers the place both texts share, that text is
+    // hidden there, not overlapped.
+    const auto hidden = [&](const SLine& lower, const CRectangle& shared) {
+        return std::any_of(covers.begin(), covers.end(), [&](const SLine& c) {
+            return c.order > lower.order && c.rect.left <= shared.left && c.rect.top <= shared.top &&
+                   c.rect.right >= shared.right && c.rect.bottom >= shared.bottom;
+        });
+    };
+    std::vector<SOverlap> found;
+    std::map<std::pair<std::string, std::string>, bool> seen;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            const SLine& a = lines[i];
+            const SLine& b = lines[j];
+            const CRectangle both = Intersect(a.rect, b.rect);
+            const int width = both.right - both.left, height = both.bottom - both.top;
+            // A line's box runs from its ascent to its descent: a quarter of the shorter line's height
+            // overlapping is two lines' leading meeting, not their glyphs.
+            const int lowest = std::min(a.rect.bottom - a.rect.top, b.rect.bottom - b.rect.top);
+            // Two texts on one row with no gap between them read as one ("Accesorio 2Accesorio 3").
+            const bool runTogether = !a.Face() && !b.Face() && height * 2 >= lowest && width >= -1;
+            if ((width <= slack || height <= std::max(slack, lowest / 4)) && !runTogether)
+                continue;
+            if (inside(a, b))
+                continue;
+            // Windows stack: one painted over another hides what it covers. Inside one window a text
+            // under the window's own picture is cut, and counts.
+            if (a.window != b.window && hidden(a.order < b.order ? a : b, both))
+                continue;
+            // A label its window lays on a button, wholly inside its face and painted after it, reads on it.
+            const auto onFace = [](const SLine& face, const SLine& label) {
+                return face.Face() && face.window == label.window && label.order > face.order && label.rect.left >= face.rect.left &&
+                       label.rect.top >= face.rect.top && label.rect.right <= face.rect.right &&
+                       label.rect.bottom <= face.rect.bottom;
+            };
+            if (onFace(a, b) || onFace(b, a))
+                continue;
+            const auto key = std::make_pair(a.window + ":" + a.box, b.window + ":" + b.box);
+            if (seen[key])
+                continue;
+            seen[key] = true;
+            found.push_back({a, b, width, height});
+        }
+    return found;
+}
+
+std::string CTextLayout::PathBeside(const std::string& png)
+{
+    const std::size_t dot = png.rfind('.');
+    const std::size_t slash = png.find_last_of('/');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? png.substr(0, dot) : png) + ".txt";
+}
+} // namespace gui

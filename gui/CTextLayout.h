@@ -1,0 +1,55 @@
+// Where each text of the shown windows is drawn on the screen, line by line, so a screenshot can be
+// checked for texts that cover each other by its layout rather than its pixels. A road writes the
+// layout beside each PNG; its test reads them back and looks for overlaps.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gui/core/CRectangle.h"
+
+namespace gui {
+class CComponent;
+
+class CTextLayout
+{
+public:
+    // One drawn line of a text box, in screen pixels; a captioned button's face (line -2); or (line -1,
+    // no text) an opaque picture that hides what another window painted under it before it. A component without a name is "#n", its
+    // place among its parent's children, so a box inside another has the other's path before its own.
+    struct SLine {
+        std::string window; // the shown top-level window's name
+        int order = 0;      // when it is painted: a later one lies over an earlier one
+        std::string box;    // the named components from the window down to the box, '/' between
+        int line = 0;
+        CRectangle rect;
+        std::string text; // UTF-8
+        bool Cover() const { return line == -1; }
+        // A captioned button's face (line -2): its caption's place.
+        bool Face() const { return line == -2; }
+    };
+    struct SOverlap {
+        SLine a, b;
+        int width = 0, height = 0;
+    };
+
+    // Every non-blank line of the shown text boxes under the root's windows, and their opaque
+    // pictures; a component named in `names` (a dialog's root by its class) goes by that name.
+    static std::vector<SLine> Collect(const CComponent& root,
+                                      const std::map<const CComponent*, std::string>& names = {});
+    // One line a text line: window, order, box, line, left, top, right, bottom and text, tab between.
+    static std::string Format(const std::vector<SLine>& lines);
+    static std::vector<SLine> Parse(const std::string& text);
+    static bool Write(const std::string& path, const std::vector<SLine>& lines);
+    static std::vector<SLine> Read(const std::string& path);
+    // Lines of two different boxes, neither inside the other, whose rectangles share more than
+    // `slack` pixels across and more than `slack` and a quarter of the shorter line's height down,
+    // or two texts on one row with no pixel between them; not where an opaque picture of another window
+    // painted after the earlier covers the place they share, nor a label laid on a button's face;
+    // each pair of boxes once.
+    static std::vector<SOverlap> Overlaps(const std::vector<SLine>& lines, int slack = 2);
+    // The layout file beside a PNG: the same name, ".txt".
+    static std::string PathBeside(const std::string& png);
+};
+} // namespace gui

@@ -1,0 +1,198 @@
+// The layout of the shown texts on real fonts: each drawn line where its glyphs are, and an overlap
+// only between two boxes' texts, never a box and one inside it, nor a hidden window's.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuiEngineFixture.h"
+#include "gui/CTextLayout.h"
+#include "gui/core/CFontManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
+
+namespace {
+class GuiTextLayout : public GuiEngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
+        GuiEngineFixture::SetUp();
+        vyr_guiscript::GuiFontTableWriter table;
+        gui_test::AddGameFonts(table);
+        gui_test::LayOutGameFonts(table);
+        gui::g_FontMgr.Terminate();
+        ASSERT_TRUE(gui::g_FontMgr.Initialize("gui/Font/GuiFont.def"));
+    }
+    void TearDown() override
+    {
+        root.reset();
+        gui::g_FontMgr.Terminate();
+        GuiEngineFixture::TearDown();
+    }
+    gui::CComponent* Window(const std::string& name, const CRectangle& rect)
+    {
+        auto* window = new gui::CComponent(rect, root.get(), nullptr);
+        window->SetID(name);
+        return window;
+    }
+    static gui::CStaticBox* Box(gui::CComponent* parent, const std::string& name, const CRectangle& rect,
+                                const char* text, unsigned style = gui::CStaticBox::TEXT_STYLE_LEFT)
+    {
+        auto* box = new gui::CStaticBox(rect, parent, nullptr, style | gui::CStaticBox::TEXT_STYLE_UP, 0);
+        box->SetID(name);
+        box->SetText(text);
+        return box;
+    }
+    static std::vector<std::string> Pairs(const std::vector<gui::CTextLayout::SLine>& lines)
+    {
+        std::vector<std::string> pairs;
+        for (const auto& o : gui::CTextLayout::Overlaps(lines))
+            pairs.push_back(o.a.window + ":" + o.a.box + " " + o.b.window + ":" + o.b.box);
+        return pairs;
+    }
+    std::unique_ptr<gui::CComponent> root = std::make_unique<gui::CComponent>(CRectangle(0, 0, 1280, 720), nullptr, nullptr);
+};
+
+// A line's rectangle is its glyphs', in screen pixels: two wide boxes on one row whose texts sit at
+// their two ends do not overlap, while a window over another with a text on the same spot does.
+TEST_F(GuiTextLayout, TextsOverlapWhereTheirGlyphsDoNotWhereTheirBoxesDo)
+{
+    gui::CComponent* chat = Window("Chat", CRectangle(0, 600, 400, 700));
+    Box(chat, "Entrada", CRectangle(10, 10, 390, 40), "Escribe aqui");
+    Box(chat, "Canal", CRectangle(10, 10, 390, 40), "General", gui::CStaticBox::TEXT_STYLE_RIGHT);
+    gui::CComponent* party = Window("Grupo", CRectangle(0, 590, 200, 660));
+    Box(party, "Nombre", CRectangle(12, 22, 190, 50), "Bea");
+
+    const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Collect(*root);
+    ASSERT_EQ(lines.size(), 3u);
+    const auto line = [&](const std::string& box) {
+        for (const auto& l : lines)
+            if (l.box == box)
+                return l;
+        return gui::CTextLayout::SLine{};
+    };
+    const gui::CTextLayout::SLine entry = line("Entrada"), channel = line("Canal");
+    EXPECT_EQ(entry.window, "Chat");
+    EXPECT_EQ(entry.text, "Escribe aqui");
+    EXPECT_EQ(entry.rect.left, 10);
+    EXPECT_GE(entry.rect.top, 610);
+    EXPECT_LT(entry.rect.right, 200) << "the glyphs end long before the box";
+    EXPECT_GT(channel.rect.left, 250) << "a right-aligned text starts near the box's right";
+    EXPECT_LE(channel.rect.right, 390 + 7);
+    EXPECT_GT(line("Nombre").order, entry.order) << "the newest window is painted last, on top";
+    EXPECT_EQ(Pairs(lines), (std::vector<std::string>{"Chat:Entrada Grupo:Nombre"}));
+
+    // Under the upper window's opaque background the chat's line is hidden, not overlapped; through a
+    // translucent one it still shows.
+    gui::CSurface back;
+    back.m_BaseShot.rtRect = CRectangle(0, 0, 200, 70);
+    back.m_DrawShot = back.m_BaseShot;
+    auto* panel = new gui::CPanel(CRectangle(0, 0, 200, 70), party, nullptr, back);
+    ASSERT_EQ(panel->GetSurface()->size(), 1u);
+    EXPECT_TRUE(Pairs(gui::CTextLayout::Collect(*root)).empty());
+    panel->GetSurface()->front().m_DrawShot.uAlpha = 120;
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root)).size(), 1u);
+    // Painted after the chat's line inside the chat's own window, it hides it too; painted before both
+    // texts, neither.
+    panel->SetParent(chat, 1);
+    panel->GetSurface()->front().m_DrawShot.uAlpha = 255;
+    EXPECT_TRUE(Pairs(gui::CTextLayout::Collect(*root)).empty());
+    panel->Lower();
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root)).size(), 1u);
+}
+
+// A caption inside a box of its own window (a button's on its button, a tab's on its strip) is meant
+// to lie over it; a hidden window or box shows nothing; lines that only touch do not overlap.
+TEST_F(GuiTextLayout, ABoxInsideAnotherAHiddenWindowAndTouchingLinesAreNoOverlap)
+{
+    gui::CComponent* shop = Window("Tienda", CRectangle(100, 100, 500, 400));
+    gui::CStaticBox* title = Box(shop, "Titulo", CRectangle(0, 0, 400, 40), "Comprar");
+    Box(title, "", CRectangle(0, 0, 200, 40), "Comprar ya");
+    gui::CComponent* hidden = Window("Oculta", CRectangle(100, 100, 500, 400));
+    Box(hidden, "Texto", CRectangle(0, 0, 400, 40), "Comprar");
+    hidden->Show(false);
+    gui::CStaticBox* gone = Box(shop, "Oculto", CRectangle(0, 0, 400, 40), "Vender");
+    gone->Show(false);
+
+    std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Collect(*root);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].box, "Titulo/#0");
+    EXPECT_TRUE(Pairs(lines).empty());
+
+    // Two lines of another window, one under the other: their leading may meet, their glyphs not.
+    gui::CTextLayout::SLine above = lines[0], below = lines[0];
+    above.window = "A";
+    below.window = "B";
+    const int height = above.rect.bottom - above.rect.top;
+    ASSERT_GE(height, 12);
+    below.rect.top = above.rect.bottom - height / 4;
+    below.rect.bottom = below.rect.top + height;
+    EXPECT_TRUE(Pairs({above, below}).empty());
+    below.rect.top -= 1;
+    below.rect.bottom -= 1;
+    EXPECT_EQ(Pairs({above, below}).size(), 1u);
+    // On one row, two texts with no pixel between them read as one; a few pixels apart, as two.
+    gui::CTextLayout::SLine next = above;
+    next.window = "B";
+    const int width = above.rect.right - above.rect.left;
+    next.rect.left = above.rect.right;
+    next.rect.right = next.rect.left + width;
+    EXPECT_EQ(Pairs({above, next}).size(), 1u) << "run together";
+    next.rect.left += 3;
+    next.rect.right += 3;
+    EXPECT_TRUE(Pairs({above, next}).empty()) << "apart";
+}
+
+// A captioned button's face is its caption's place: a title running under a close button overlaps it,
+// a label its window lays on a button's face does not, nor the caption itself.
+TEST_F(GuiTextLayout, ATitleUnderItsCloseButtonOverlapsALabelOnAButtonDoesNot)
+{
+    gui::CComponent* info = Window("Info", CRectangle(20, 200, 480, 500));
+    Box(info, "Titulo", CRectangle(24, 18, 480, 64), "Informaci\xC3\xB3n del objeto de la tienda");
+    gui::CSurface face;
+    face.m_BaseShot.rtRect = CRectangle(0, 0, 64, 56);
+    face.m_DrawShot = face.m_BaseShot;
+    auto* close = new gui::CButton(CRectangle(200, 14, 264, 70), info, nullptr, false);
+    close->SetID("Cerrar");
+    close->AddSurfaceUp(face);
+    close->SetText(L"X");
+    auto* row = new gui::CButton(CRectangle(24, 100, 444, 140), info, nullptr, false);
+    row->SetID("Fila");
+    row->AddSurfaceUp(face);
+    row->SetText(L"Lia");
+    Box(info, "Nivel", CRectangle(300, 110, 340, 130), "14");
+
+    const std::vector<std::string> pairs = Pairs(gui::CTextLayout::Collect(*root));
+    EXPECT_EQ(pairs, (std::vector<std::string>{"Info:Titulo Info:Cerrar"}));
+
+    // Another window's text over the button is no label of it: a panel standing over a chat's tab.
+    gui::CComponent* party = Window("Grupo", CRectangle(100, 300, 200, 340));
+    Box(party, "Nombre", CRectangle(10, 10, 90, 30), "Bo");
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root)).size(), 2u);
+}
+
+// The file beside a picture gives back what was written, accented texts and all.
+TEST_F(GuiTextLayout, ALayoutReadBackIsTheOneWritten)
+{
+    gui::CComponent* window = Window("Equipo", CRectangle(10, 20, 300, 300));
+    Box(window, "Ranura", CRectangle(5, 5, 200, 30), "A\xC3\xB1" "adir accesorio");
+    const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Collect(*root);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string path = (m_folder.Path() / "captura_equipo.png").string();
+    EXPECT_EQ(gui::CTextLayout::PathBeside(path), (m_folder.Path() / "captura_equipo.txt").string());
+    ASSERT_TRUE(gui::CTextLayout::Write(gui::CTextLayout::PathBeside(path), lines));
+    const std::vector<gui::CTextLayout::SLine> back = gui::CTextLayout::Read(gui::CTextLayout::PathBeside(path));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].window, "Equipo");
+    EXPECT_EQ(back[0].order, lines[0].order);
+    EXPECT_EQ(back[0].box, "Ranura");
+    EXPECT_EQ(back[0].text, "A\xC3\xB1" "adir accesorio");
+    EXPECT_EQ(back[0].rect, lines[0].rect);
+}
+} // namespace
