@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptRB.h"
@@ -188,6 +189,23 @@ bool CQelRankBattle::IsPartyBattle() const
 {
     const sRANKBATTLE_TBLDAT* room = GetRankBattleTbl();
     return room && room->byBattle_Mode == kPartyBattleMode;
+}
+
+CQelRankBattle::SRecord CQelRankBattle::AvatarRecord()
+{
+    constexpr std::size_t kCountsAt = 8, kPointsAt = 20;
+    std::array<std::uint8_t, kTotalScoreBytes> bytes{};
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (const CQelRankBattle* rb = avatar ? avatar->GetRankBattle() : nullptr) {
+        bytes = rb->GetTotalScore();
+    } else if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
+        const auto kept = global->GetRankBattleScore();
+        std::copy(kept.begin(), kept.end(), bytes.begin());
+    }
+    SRecord record;
+    std::memcpy(record.counts, bytes.data() + kCountsAt, sizeof record.counts);
+    std::memcpy(&record.points, bytes.data() + kPointsAt, sizeof record.points);
+    return record;
 }
 
 std::uint32_t CQelRankBattle::GetRoomTblidx() const

@@ -65,6 +65,13 @@ public:
     // The avatar's whole rank-battle record as the server keeps it; the rank points close it.
     static constexpr std::size_t kTotalScoreBytes = 24;
     const std::array<std::uint8_t, kTotalScoreBytes>& GetTotalScore() const { return m_abyTotalScore; }
+    // The record's three battle counts (won, drawn, lost) and its rank points.
+    struct SRecord {
+        std::uint32_t counts[3] = {};
+        float points = 0.0f;
+    };
+    // The avatar's record; before the avatar exists, the one the world entry left in the globals.
+    static SRecord AvatarRecord();
 
 private:
     void BattleStateUpdate(const void* payload);

@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTNewsText.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTText.h"
+#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -264,9 +265,10 @@ void CQVTRequestGui::UpdateInterface()
         m_pdlgIndividual->Show(true);
         if (!avatar)
             return;
-        // The client keeps no rank-battle record until a score arrives, as the status window shows.
-        const unsigned int won = 0, drawn = 0, lost = 0;
-        const float points = 0.0f;
+        // The same record the status window's honour tab shows.
+        const CQelRankBattle::SRecord record = CQelRankBattle::AvatarRecord();
+        const unsigned int won = record.counts[0], drawn = record.counts[1], lost = record.counts[2];
+        const float points = record.points;
         const std::wstring values[] = {
             Logic_GetAvatarName() ? Logic_GetAvatarName() : L"",
             std::to_wstring(Logic_GetLevel(avatar)),

@@ -32,30 +32,6 @@ std::wstring StatusFormat(const char* key, const std::vector<SVyrFormatArg>& arg
     return out;
 }
 
-// The three battle counts and the rank points of the avatar's rank-battle record.
-struct RankRecord {
-    std::uint32_t counts[3] = {};
-    float points = 0.0f;
-};
-constexpr std::size_t kCountsAt = 8, kPointsAt = 20;
-
-// The avatar's own record; before the avatar exists, the one world entry left in the globals.
-RankRecord ReadRankRecord()
-{
-    std::array<std::uint8_t, CQelRankBattle::kTotalScoreBytes> bytes{};
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (const CQelRankBattle* rb = avatar ? avatar->GetRankBattle() : nullptr) {
-        bytes = rb->GetTotalScore();
-    } else if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
-        const auto kept = global->GetRankBattleScore();
-        std::copy(kept.begin(), kept.end(), bytes.begin());
-    }
-    RankRecord record;
-    std::memcpy(record.counts, bytes.data() + kCountsAt, sizeof record.counts);
-    std::memcpy(&record.points, bytes.data() + kPointsAt, sizeof record.points);
-    return record;
-}
-
 } // namespace cstatushonortab_detail
 
 using namespace cstatushonortab_detail;
@@ -118,7 +94,7 @@ void CStatusHonorTab::UpdateUI()
 
 void CStatusHonorTab::Refresh()
 {
-    const RankRecord record = ReadRankRecord();
+    const CQelRankBattle::SRecord record = CQelRankBattle::AvatarRecord();
     const std::wstring personal = StatusFormat(
         "DST_STATUS_HONOR_PRIVATE_SCORE",
         {SVyrFormatArg(record.counts[0] + record.counts[1] + record.counts[2]), SVyrFormatArg(record.counts[0]),

@@ -17,6 +17,9 @@
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
 #include "engine/RwTexture.h"
+#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "gui/core/CTexture.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/character/QelPLEmblemMaker.h"
@@ -24,6 +27,7 @@
 #include "tools/dialogs/TournamentScriptWriter.h"
 #include "tests/support/WrittenOnce.h"
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +158,37 @@ TEST_F(TournamentEntryEmblemTest, NoEmblemIsMadeWithoutPartsAndTheDialogsEndGive
     request.Destroy();
     EXPECT_EQ(Cached(), 0u);
     EXPECT_EQ(request.Create(), 1);
+}
+
+// With the avatar's parts linked, the avatar keeps its rank-battle record.
+class TournamentEntryRecordTest : public TournamentEntryEmblemTest
+{
+protected:
+    void SetUp() override
+    {
+        API_LinkSLAvatarParts();
+        TournamentEntryEmblemTest::SetUp();
+    }
+};
+
+// The individual form shows the avatar's rank-battle record, as the status window's honour tab does.
+TEST_F(TournamentEntryRecordTest, TheIndividualFormShowsTheAvatarsRankBattleRecord)
+{
+    LoadTexts({{"DST_TOLVAR_INDI_REQ_RECORD_DATA", L"%d combates, %d ganados, %d perdidos"}});
+    std::array<std::uint8_t, CQelRankBattle::kTotalScoreBytes> record{};
+    const std::uint32_t counts[3] = {7, 2, 3};
+    const float points = 1234.75f;
+    std::memcpy(record.data() + 8, counts, sizeof counts);
+    std::memcpy(record.data() + 20, &points, sizeof points);
+    CQelSLEventGenerator::RBTotalScoreUpdate(0, record.data());
+    ASSERT_EQ(request.GetMode(), 0) << "the entry form";
+    request.UpdateInterface();
+    auto line = [&](const char* name) {
+        auto* box = dynamic_cast<gui::CStaticBox*>(request.GetComponent(name));
+        return box ? box->GetText() : L"?";
+    };
+    EXPECT_EQ(line("stbIndiRecordDisplay"), L"12 combates, 7 ganados, 3 perdidos");
+    EXPECT_EQ(line("stbIndiRankingPointDisplay"), L"1234");
 }
 
 } // namespace tourneyemblemtest
