@@ -181,20 +181,38 @@ void CStaticBox_Generic::SetTextSurface(const CRectangle& rect)
     needH = needH < 0 ? 1 : needH;
     const int classW = CTextureManager::GetSortSize(needW);
     const int classH = CTextureManager::GetSortSize(needH);
-    if (classW != m_nTextureWidthClass || classH != m_nTextureHeightClass || !m_pTexture) {
+    // A texture still to be made counts as made: it is of the classes stored.
+    if (classW != m_nTextureWidthClass || classH != m_nTextureHeightClass || (!m_pTexture && !m_bTextureWanted)) {
         m_nTextureWidthClass = classW;
         m_nTextureHeightClass = classH;
+        const bool had = m_pTexture != nullptr;
         if (m_pTexture)
             g_TextureMgr.DeleteTexture(m_pTexture);
-        m_pTexture = g_TextureMgr.CreateTexture(needW, needH);
+        m_pTexture = nullptr;
+        m_TextSurface.m_pTexture = nullptr;
+        m_bTextureWanted = true;
         m_Drawn.valid = false;
         PlaneSnapShot& shot = m_TextSurface.m_DrawShot;
         shot.uRed = shot.uGreen = shot.uBlue = 255;
         shot.uAlpha = m_uTextAlpha;
         shot.uvLeft = shot.uvTop = 0.0f;
         shot.uvRight = shot.uvBottom = 1.0f;
-        m_TextSurface.m_pTexture = m_pTexture;
+        // A box that has drawn gets its new texture now; one that has not gets it at its first drawing: most
+        // boxes of the windows made at the world's entry are never shown, and a clear texture draws nothing.
+        if (had)
+            MakeTexture(rect);
+        return;
     }
+    PlaceTextSurface(rect);
+}
+
+void CStaticBox_Generic::MakeTexture(const CRectangle& rect)
+{
+    if (m_pTexture || !m_bTextureWanted)
+        return;
+    m_pTexture = g_TextureMgr.CreateTexture(m_nTextureWidthClass, m_nTextureHeightClass);
+    m_Drawn.valid = false;
+    m_TextSurface.m_pTexture = m_pTexture;
     PlaceTextSurface(rect);
 }
 
@@ -411,6 +429,12 @@ void CStaticBox_Generic::DrawItem()
 {
     m_bDrawRequested = false;
     m_Drawn.valid = false;
+    if (!m_pTexture && m_bTextureWanted && (!m_pFont || m_Lines.empty())) {
+        // Nothing to show: the texture would stay clear.
+        RememberDrawn();
+        return;
+    }
+    MakeTexture(m_pOwner->GetScreenRect());
     if (!m_pTexture)
         return;
     if (!m_pFont) {
@@ -490,7 +514,7 @@ void CStaticBox_Generic::OnMove(int, int)
 
 void CStaticBox_Generic::OnResize(int, int)
 {
-    if (m_nDynamic || !m_pOwner || !m_pTexture || !m_pFont)
+    if (m_nDynamic || !m_pOwner || (!m_pTexture && !m_bTextureWanted) || !m_pFont)
         return;
     SetTextSurface(m_pOwner->GetScreenRect());
     Redraw();
@@ -815,11 +839,13 @@ CPos CStaticBox::GetLinePosition(int index) const
 const CSurface& CStaticBox::GetTextSurface() const
 {
     m_pImpl->Settle();
+    m_pImpl->MakeTexture(m_pImpl->m_pOwner->GetScreenRect());
     return m_pImpl->m_TextSurface;
 }
 CTexture* CStaticBox::GetTexture() const
 {
     m_pImpl->Settle();
+    m_pImpl->MakeTexture(m_pImpl->m_pOwner->GetScreenRect());
     return m_pImpl->m_pTexture;
 }
 CGuiFont* CStaticBox::GetFont() const

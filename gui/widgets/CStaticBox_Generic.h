@@ -40,6 +40,8 @@ public:
     void CreateFont();
     void SetTextSurface(const CRectangle& rect);
     void PlaceTextSurface(const CRectangle& rect);
+    // The texture SetTextSurface sized, made when the box first has something to draw or its texture is read.
+    void MakeTexture(const CRectangle& rect);
     void UpdateEffectMetrics();
     void AdjustRectToString();
     void StringDetect();
@@ -92,6 +94,8 @@ public:
     CUniBuffer m_Text;
     CTexture* m_pTexture = nullptr;
     bool m_bDrawRequested = false;
+    // SetTextSurface has sized a texture for the box (its classes), made or still to be made.
+    bool m_bTextureWanted = false;
     CSlot m_slotSetOptions, m_slotMove, m_slotResize, m_slotSetAlpha, m_slotSetColor;
 
 private:

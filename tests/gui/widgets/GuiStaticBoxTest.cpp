@@ -12,6 +12,7 @@
 #include "gui/core/CGuiFont.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/core/CTexture.h"
+#include "gui/core/CTextureManager.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
@@ -284,5 +285,52 @@ TEST_F(GuiStaticBox, WideFormatTakesWideStrings)
     EXPECT_EQ(box->GetText(), L"a-3");
     box->SetText(-12);
     EXPECT_EQ(box->GetText(), L"-12");
+}
+// A box gets its texture when it first has text to draw: the boxes of windows never shown, and the empty ones,
+// hold none, and draw what a clear texture would (nothing). One drawn keeps a texture of the size it has then.
+TEST_F(GuiStaticBox, ATextureIsMadeOnlyForABoxWithTextToDraw)
+{
+    const std::size_t before = gui::g_TextureMgr.GetCacheSize();
+    std::vector<gui::CStaticBox*> hidden;
+    for (int i = 0; i < 20; ++i) {
+        hidden.push_back(Box(20 * digit, 2 * lineHeight));
+        hidden.back()->SetText(L"0123");
+    }
+    gui::CStaticBox* empty = Box(20 * digit, 2 * lineHeight);
+    empty->Paint();
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), before) << "no box has drawn text yet";
+
+    // Resized before its first drawing: the texture fits the new size, and the text is laid out again in it.
+    gui::CStaticBox* grown = Box(4 * digit, 10 * lineHeight);
+    grown->SetText(L"01234567");
+    EXPECT_EQ(Lines(*grown).size(), 2u);
+    grown->SetSize(40 * digit, 10 * lineHeight);
+    grown->Paint();
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), before + 1);
+    EXPECT_EQ(Lines(*grown), (std::vector<std::wstring>{L"01234567"}));
+    EXPECT_EQ(grown->GetTexture()->GetWidth(), gui::CTextureManager::GetSortSize(40 * digit + 7));
+    EXPECT_FALSE(Blank(Texels(*grown)));
+
+    // The texture, asked for, is made even with nothing drawn, and shows the same as the one drawn at once.
+    gui::CStaticBox* reference = Box(20 * digit, 2 * lineHeight);
+    reference->SetText(L"0123");
+    ASSERT_NE(hidden.front()->GetTexture(), nullptr);
+    EXPECT_EQ(Texels(*hidden.front()), Texels(*reference));
+    ASSERT_NE(empty->GetTexture(), nullptr);
+    EXPECT_TRUE(Blank(Texels(*empty)));
+    // A tint and an alpha given before the first drawing stay on the text surface made at it.
+    gui::CStaticBox* tinted = Box(20 * digit, 2 * lineHeight);
+    tinted->SetColor(255, 0, 0, 1);
+    tinted->SetAlpha(128, 1);
+    tinted->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+    tinted->SetText(L"0123");
+    tinted->Paint();
+    EXPECT_EQ(tinted->GetTextSurface().m_DrawShot.uGreen, 0);
+    EXPECT_EQ(tinted->GetTextSurface().m_DrawShot.uAlpha, 128);
+    // Emptied after drawing: the texture stays, cleared.
+    reference->SetText(L"");
+    reference->Paint();
+    ASSERT_NE(reference->GetTexture(), nullptr);
+    EXPECT_TRUE(Blank(Texels(*reference)));
 }
 } // namespace

@@ -67,6 +67,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "gui/core/CPos.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "port/basics/VyrMemoriaLibre.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrFindFile.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -979,6 +980,8 @@ void CGameStage::UpdateGameEnterLoading(float elapsed)
         cgamestage_detail::EnableCameraUpdateData(0);
         m_iLoadingMode = LOADING_PLAY;
         SDL_Log("VYR carga: en juego");
+        // The load's temporaries are freed by now; their pages go back instead of staying resident in play.
+        VyrMemoriaLibre_Devolver();
         return;
     }
     if (m_pLoadingThread) {
