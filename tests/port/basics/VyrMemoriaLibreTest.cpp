@@ -12,7 +12,7 @@
 #include "port/basics/VyrMemoriaLibre.h"
 
 namespace {
-long ResidentKiB()
+[[maybe_unused]] long ResidentKiB()
 {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
