@@ -258,6 +258,7 @@ constexpr std::uint32_t kDemoExplorerTitle = 1, kDemoHunterTitle = 2, kDemoHunte
 constexpr std::uint8_t kAttributeCount = 94;
 constexpr int kAttributeStr = 0, kAttributeLpRegen = 10;
 constexpr std::uint16_t kStatusStr = 13, kStatusLpRegen = 4;
+constexpr float kStatusWalkSpeed = 5.5f;
 
 Bytes AttributeWord(std::uint16_t value)
 {
@@ -1510,6 +1511,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                  .attackRange = 2.0f,
                                  .stateDetailBytes = 9};
         avatar.money = m_kolda;
+        // The status road's stats tab reads the walk speed of the avatar's profile, which no attribute block carries.
+        if (Plays(DemoRoad::Status))
+            avatar.walkSpeed = kStatusWalkSpeed;
         // The avatar's crafting as far as its crafts have brought it, so that entering announces no rise.
         avatar.mixLevel = m_craft.Level();
         avatar.mixExp = m_craft.exp;
