@@ -326,7 +326,7 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
         uniforme.meshPath = "item\\";
         uniforme.meshFile = uniforme.name + ".dff";
         uniforme.attachType = 0;
-        uniforme.slotType = 0; // drawn through the wearer, which paints its uniform colour
+        uniforme.slotType = 3; // the jacket's, which a uniform's colour paints
         if (!Escribir(raiz / "item" / uniforme.meshFile,
                       vyr::tools::FigureModelWriter::Jacket(kColorUniforme, kAspectoUniforme)))
             return false;
