@@ -272,7 +272,7 @@ bool EscribirDegradado(const fs::path& ruta)
 // "texture" root: a second spelling would hide the first from case-blind lookups).
 bool EscribirTexturas(const fs::path& raiz)
 {
-    std::vector<const vyr::tools::FigureLook*> aspectos{&kAspectoVehiculo, &kAspectoNpc};
+    std::vector<const vyr::tools::FigureLook*> aspectos{&kAspectoVehiculo, &kAspectoNpc, &kAspectoUniforme};
     for (const BodyOf& body : Bodies())
         aspectos.push_back(body.look);
     std::vector<std::array<std::uint8_t, 4>> colores;
@@ -320,6 +320,18 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
                 return false;
             piezas.push_back(RegistroPieza(p, body.pieceSuffix));
         }
+    {
+        vyr_property::ItemRecord uniforme;
+        uniforme.name = kModeloUniforme;
+        uniforme.meshPath = "item\\";
+        uniforme.meshFile = uniforme.name + ".dff";
+        uniforme.attachType = 0;
+        uniforme.slotType = 3; // the jacket's, which a uniform's colour paints
+        if (!Escribir(raiz / "item" / uniforme.meshFile,
+                      vyr::tools::FigureModelWriter::Jacket(kColorUniforme, kAspectoUniforme)))
+            return false;
+        piezas.push_back(vyr_property::CModelRecordWriter::Item(uniforme));
+    }
     for (const Botin& botin : kBotines) {
         if (!Escribir(raiz / "item" / botin.archivo, ModeloBotin(botin)))
             return false;

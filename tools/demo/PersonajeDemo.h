@@ -3,6 +3,7 @@
 // pack whose character set describes it (the item and object sets empty).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -64,5 +65,12 @@ inline constexpr vyr::tools::FigureLook kAspectoVehiculo{.skin = {120, 120, 120,
 inline constexpr const char* kModeloNpc = "npc_model";
 inline constexpr vyr::tools::FigureLook kAspectoNpc{
     .top = {250, 220, 0, 255}, .legs = {20, 110, 110, 255}, .toon = true};
+
+// The guild road's uniform: a coat over the jacket, its cloth named as a uniform's, so the colour the
+// uniform window picks paints it; white until one is picked.
+inline constexpr const char* kModeloUniforme = "uniforme_gremio";
+inline constexpr std::array<std::uint8_t, 4> kColorUniforme{235, 235, 235, 255};
+inline constexpr vyr::tools::FigureLook kAspectoUniforme{
+    .top = kColorUniforme, .materials = {"skin_body", "dogi_pants", "cloth_pants", "eyes"}, .toon = true};
 
 } // namespace vyr_demo

@@ -329,6 +329,20 @@ TableData FilasDe(std::string_view clase)
                               "872"});
         filas.rows.push_back({"871", "1", "871", "89", "255", "0", "20", "255", "0", "4294967295",
                               "objeto_piedra.png", "873"});
+        // The guild road's uniform (type 44), whose colours are the guild banker's uniform window's to choose:
+        // 32, all four rows of the palette.
+        filas.rows.push_back({"70", "1", "70", "44", "255", "0", "1", "255", "0", "4294967295", "objeto_bolsa.png",
+                              "170"});
+        filas.columns.push_back("Dogi_Color_Count");
+        for (auto& fila : filas.rows)
+            fila.push_back(fila[0] == "70" ? "32" : "0");
+        // Its model is the same for every body (model type 0).
+        filas.columns.push_back("Model");
+        filas.columns.push_back("Model_Type");
+        for (auto& fila : filas.rows) {
+            fila.push_back(fila[0] == "70" ? kModeloUniforme : "");
+            fila.push_back(fila[0] == "70" ? "0" : "255");
+        }
         filas.columns.push_back("Restrict_Type");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "380" ? "3" : "0");
@@ -459,8 +473,9 @@ TableData FilasDe(std::string_view clase)
                  {"90", "1", "10000000", "Garo", kModeloNpc, "1", "20", "4294967295", "51"},
                  // The ford's bus line (job 34): the world map shows it where the server says it runs.
                  {"9", "1", "0", "Autobus del vado", "N_BUS_A1", "1", "1", "4294967295", "34"},
-                 // The guild road's banker: the warehouse (flag 8), whose menu offers the guild's to its master.
-                 {"220", "1", "8", "Gusti", kModeloNpc, "1", "5", "4294967295", "2"},
+                 // The guild road's banker, the guild's manager too (job 14): the warehouse (flag 8), whose menu
+                 // offers the guild's to its master, and the guild's menu (flag 0x40) with its uniform.
+                 {"220", "1", "48", "Gusti", kModeloNpc, "1", "5", "4294967295", "14"},
                  // The dojo road's manager (job 40, flag 0x800000) of dojo 350.
                  {"350", "1", "800000", "Kenzo", kModeloNpc, "1", "20", "350", "40"},
                  // The exchange road's exchanger: his function bit 0x80000000 offers his exchange shop.
@@ -604,7 +619,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {13202, "Trozo de jade"}, {13203, "Un trozo de jade sin pulir."},
                                 // The sealing's sword and coins.
                                 {13800, "Espada ligada"}, {13801, "Se liga a quien la usa."},
-                                {13802, "Moneda de sello"}, {13803, "Sella un objeto ligado."}};
+                                {13802, "Moneda de sello"}, {13803, "Sella un objeto ligado."},
+                                // The guild road's uniform.
+                                {70, "Uniforme del gremio"}, {170, "Se viste con los colores del gremio."}};
         // The merchants' tab names.
         textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}, {13204, "Jade"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"},

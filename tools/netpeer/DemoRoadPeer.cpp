@@ -119,6 +119,8 @@ constexpr std::uint32_t kDemoWorld = 1; // the demo data's one world
 constexpr std::uint32_t kDemoAvatar = 0x42;
 constexpr std::uint32_t kDemoGuildNewcomer = 204; // joins the guild after the avatar
 constexpr std::uint32_t kDemoGuildId = 7;         // the guild Lobos
+// The uniform the guild's banker hands over for his uniform window, in the main bag's last slot.
+constexpr ItemRecord kGuildUniform{.handle = 0x8410, .tblidx = 70, .place = 1, .pos = 15};
 // The dojo the demo world places, at the level the server gives it.
 constexpr std::uint32_t kDemoDojo = 1;
 constexpr std::uint8_t kDemoDojoLevel = 2;
@@ -258,6 +260,7 @@ constexpr std::uint32_t kDemoExplorerTitle = 1, kDemoHunterTitle = 2, kDemoHunte
 constexpr std::uint8_t kAttributeCount = 94;
 constexpr int kAttributeStr = 0, kAttributeLpRegen = 10;
 constexpr std::uint16_t kStatusStr = 13, kStatusLpRegen = 4;
+constexpr float kStatusWalkSpeed = 5.5f;
 
 Bytes AttributeWord(std::uint16_t value)
 {
@@ -337,11 +340,11 @@ PartyMemberRecord DemoPartyMember(std::uint32_t handle, const std::u16string& na
 
 // The avatar's guild and its members, as the chat server sends them; joined
 // on the guild's road, it owns its first five functions, the warehouse (4)
-// among them, the emblem's making and changing (10, 18), and its points.
+// among them, the emblem's making and changing (10, 18), its uniform (17), and its points.
 std::vector<Bytes> GuildRecords(bool joined = false)
 {
     return {joined ? GuildInfo(kDemoGuildId, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque.",
-                               0x1F | 1ull << 10 | 1ull << 18, 1500, 2400)
+                               0x1F | 1ull << 10 | 1ull << 17 | 1ull << 18, 1500, 2400)
                    : GuildInfo(kDemoGuildId, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque."),
             GuildMemberInfo(101, u"Kael", 0, 12, true), GuildMemberInfo(201, u"Bea", 0, 8, true),
             GuildMemberInfo(202, u"Orin", 0, 5, false)};
@@ -1297,8 +1300,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 bank = AnswerGuildBank(body, m_guildBank, m_items);
             }
             if (!bank.empty()) {
-                if (opcode == UG_GUILD_BANK_END_REQ)
+                if (opcode == UG_GUILD_BANK_END_REQ) {
                     bank.push_back(ObjectDestroy(m_guildBank.banker));
+                    // The uniform goes with him: the bag is as the road found it.
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    if (std::erase_if(m_items, [](const ItemRecord& i) { return i.handle == kGuildUniform.handle; }))
+                        bank.push_back(ItemDelete(kGuildUniform.handle, kGuildUniform.place, kGuildUniform.pos));
+                }
                 return bank;
             }
             if (std::vector<Bytes> emblem = AnswerGuildEmblem(body, kDemoGuildId); !emblem.empty())
@@ -1510,6 +1518,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                  .attackRange = 2.0f,
                                  .stateDetailBytes = 9};
         avatar.money = m_kolda;
+        // The status road's stats tab reads the walk speed of the avatar's profile, which no attribute block carries.
+        if (Plays(DemoRoad::Status))
+            avatar.walkSpeed = kStatusWalkSpeed;
         // The avatar's crafting as far as its crafts have brought it, so that entering announces no rise.
         avatar.mixLevel = m_craft.Level();
         avatar.mixExp = m_craft.exp;
@@ -1807,6 +1818,7 @@ std::vector<Bytes> DemoRoadPeer::GuildBankerArrives()
                        .kolda = 1200,
                        .items = {{.handle = 0x8400, .tblidx = kRing, .place = 12, .pos = 0},
                                  {.handle = 0x8401, .tblidx = kPotion, .place = 12, .pos = 5, .stack = 10}}};
+        m_items.push_back(kGuildUniform);
     }
     const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
     const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
@@ -1815,7 +1827,7 @@ std::vector<Bytes> DemoRoadPeer::GuildBankerArrives()
     banker.position[0] = at[0] + fx * kAhead + fz * kLeft;
     banker.position[1] = at[1];
     banker.position[2] = at[2] + fz * kAhead - fx * kLeft;
-    return {NpcCreate(banker, kGuildBankerRow)};
+    return {NpcCreate(banker, kGuildBankerRow), ItemCreate(kGuildUniform, false)};
 }
 
 // Before the auction board, whose use opens the auction house. The auction house trades from level 29: the

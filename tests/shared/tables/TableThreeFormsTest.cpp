@@ -129,7 +129,11 @@ const std::vector<TableCase>& cases()
         {"CNpcServerTable", CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server", {}},
         {"CMobTable", CTableContainer::TABLE_MOB, "Table_MOB_Data", {{"Validity_Able", {"1"}}}},
         {"CMobMovePatternTable", CTableContainer::TABLE_MOB_MOVE_PATTERN, "Table_Mob_Move_Pattern_Data", {}},
-        {"CItemTable", CTableContainer::TABLE_ITEM, "Table_Item_Data", {{"Validity_Able", {"1"}}}},
+        // A guild uniform's colour count rides in a byte the record kept free, in every form.
+        {"CItemTable",
+         CTableContainer::TABLE_ITEM,
+         "Table_Item_Data",
+         {{"Validity_Able", {"1"}}, {"Dogi_Color_Count", {"32", "0", "16"}}}},
         {"CSkillTable",
          CTableContainer::TABLE_SKILL,
          "Table_Skill_Data",

@@ -121,6 +121,19 @@ void PonerMovimiento(float x, float y)
     SDL_PushEvent(&e);
 }
 
+void PonerRueda(float x, float y, float muescas)
+{
+    SDL_Event e{};
+    e.type = SDL_EVENT_MOUSE_WHEEL;
+    e.wheel.timestamp = SDL_GetTicksNS();
+    e.wheel.windowID = Ventana();
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.y = muescas;
+    e.wheel.mouse_x = x;
+    e.wheel.mouse_y = y;
+    SDL_PushEvent(&e);
+}
+
 // A finger event at a window point: SDL gives its position as a share of the
 // window (the headless size when there is none).
 void PonerDedo(Uint32 tipo, SDL_FingerID dedo, float x, float y)
@@ -226,6 +239,8 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             (paso.orden == "arrastrar" && (args.size() == 3 || args.size() == 5) &&
              (args[0] == "izquierdo" || args[0] == "derecho") && !Entero(args[2], &n) &&
              (args.size() == 3 || (Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
+            // The wheel turned n notches (positive away from the user) with the pointer at a point.
+            (paso.orden == "rueda" && args.size() >= 3 && Entero(args.back(), &n) && n != 0) ||
             // A mouse button held at a point for some frames (a long press).
             (paso.orden == "mantener" && args.size() == 4 && (args[0] == "izquierdo" || args[0] == "derecho") &&
              Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && n >= 0) ||
@@ -382,6 +397,8 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         PonerMovimiento(x, y);
         return true;
     }
+    if (paso.orden == "rueda")
+        return Rueda(paso);
     if (paso.orden == "esperar_objetos") {
         const CIconMoveManager* drag = CIconMoveManager::GetInstance();
         return drag && drag->IsEnable();
@@ -643,6 +660,26 @@ bool CVyrGuionUsuario::Arrastrar(const SPaso& paso)
     }
     PonerRaton(SDL_EVENT_MOUSE_BUTTON_UP, x, y, boton);
     m_iArrastre = 0;
+    return true;
+}
+
+// One event a notch, as a wheel gives them: a list scrolls a line for each.
+bool CVyrGuionUsuario::Rueda(const SPaso& paso)
+{
+    const std::string& resto = paso.resto;
+    const auto fin = resto.find_last_of(" \t");
+    const std::string donde = Recortar(resto.substr(0, fin));
+    int muescas = 0;
+    Entero(resto.substr(fin + 1), &muescas);
+    float x = 0.0f, y = 0.0f;
+    if (!PuntoDeClic(donde, &x, &y)) {
+        Fallo(paso, "no hay en pantalla " + donde);
+        return false;
+    }
+    SDL_Log("VYR guion %s:%d rueda %s en (%.0f,%.0f)", m_strNombre.c_str(), paso.linea, resto.c_str(), x, y);
+    PonerMovimiento(x, y);
+    for (int i = 0; i < std::abs(muescas); ++i)
+        PonerRueda(x, y, muescas > 0 ? 1.0f : -1.0f);
     return true;
 }
 

@@ -104,6 +104,7 @@ private:
     bool Clic(const SPaso& paso);
     bool Arrastrar(const SPaso& paso);
     bool Mantener(const SPaso& paso);
+    bool Rueda(const SPaso& paso);
     bool Dedo(const SPaso& paso);
     bool Salir(const SPaso& paso);
     bool PuntoDeClic(const std::string& resto, float* x, float* y) const;

@@ -383,11 +383,14 @@ void CCommandNode::OnGuildCommand()
     case 11: Close(0); Alarm("DST_GUILD_CANCEL_DISSOLVE"); return;
     case 12: list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildPointMenu; return;
     case 14: list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildContributionMenu; return;
-    case 23:
+    case 23: {
+        // The menu forgets its partner as it closes.
+        const std::uint32_t partner = menu ? menu->GetPartner() : 0xFFFFFFFF;
         DojoDialogs();
         Close(0);
-        CVyrEventGenerator::NPCDialogOpen(menu ? menu->GetPartner() : 0xFFFFFFFF, kUniformDialog);
+        CVyrEventGenerator::NPCDialogOpen(partner, kUniformDialog);
         return;
+    }
     case kExit: Exit(); return;
     default: return;
     }

@@ -243,6 +243,51 @@ TEST(CVyrGuionUsuario, FingerStepsPushTheFingersEvents)
     SDL_Quit();
 }
 
+// The wheel at a point or a dialog's component, a notch an event: a list
+// moves a line for each, whatever the amount one event says.
+TEST(CVyrGuionUsuario, RuedaTurnsTheWheelANotchAnEventAtItsPoint)
+{
+    const struct {
+        const char* texto;
+        bool bien;
+    } casos[] = {{"rueda 120 300 -12\n", true},
+                 {"rueda StatusWindowGui dlgStats 4\n", true},
+                 {"rueda StatusWindowGui dlgStats 20 30 -1\n", true},
+                 {"rueda 120 300 0\n", false},
+                 {"rueda 120 300\n", false},
+                 {"rueda 120 300 x\n", false},
+                 {"rueda -3\n", false}};
+    for (const auto& c : casos) {
+        CVyrGuionUsuario guion;
+        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+    }
+    ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+    }
+    CVyrGuionUsuario guion;
+    ASSERT_TRUE(guion.CargarTexto("rueda 120 300 -3\nrueda 40 50 1\n", "g.txt")) << guion.Error();
+    EXPECT_EQ(CuadrosHastaCompleto(guion, 5), 0) << "both in one frame";
+    SDL_Event e{};
+    const struct {
+        float x, y, notch;
+        int count;
+    } esperados[] = {{120, 300, -1, 3}, {40, 50, 1, 1}};
+    for (const auto& esperado : esperados) {
+        ASSERT_TRUE(SDL_PollEvent(&e));
+        EXPECT_EQ(e.type, SDL_EVENT_MOUSE_MOTION) << "the pointer there first";
+        EXPECT_FLOAT_EQ(e.motion.x, esperado.x);
+        for (int i = 0; i < esperado.count; ++i) {
+            ASSERT_TRUE(SDL_PollEvent(&e));
+            ASSERT_EQ(e.type, SDL_EVENT_MOUSE_WHEEL);
+            EXPECT_FLOAT_EQ(e.wheel.y, esperado.notch);
+            EXPECT_FLOAT_EQ(e.wheel.mouse_x, esperado.x);
+            EXPECT_FLOAT_EQ(e.wheel.mouse_y, esperado.y);
+        }
+    }
+    EXPECT_FALSE(SDL_PollEvent(&e));
+    SDL_Quit();
+}
+
 // A control-click holds control from its press until the frame after its
 // release, then gives the keyboard back as it was.
 TEST(CVyrGuionUsuario, ClicCtrlHoldsControlOverThePressAndTheRelease)

@@ -4,6 +4,8 @@
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,15 @@ TEST_F(CaminosDemo, Opciones)
     ASSERT_EQ(graficos.h, 720) << "captura_opciones_graficos.png";
     EXPECT_GT(graficos.Cerca(39, top + 2, 395, top + 26, fondo, 6), 356 * 24 / 2) << "the window's back";
     EXPECT_GT(graficos.Cerca(195, top + 84, 365, top + 390, pulgar, 12), 10 * 14 * 4) << "the graphics sliders";
+    // The resolution row under "Pantalla": its label, and its combo showing the window's 1280 x 720, the one
+    // mode this system lists for a window; nothing stands between them.
+    EXPECT_GT(graficos.Claros(49, top + 112, 125, top + 128, {200, 200, 200}), 60) << "the resolution's label";
+    EXPECT_GT(graficos.Claros(195, top + 114, 290, top + 130, {200, 200, 200}), 30) << "its combo's mode";
+    EXPECT_EQ(graficos.Claros(130, top + 114, 190, top + 130, {200, 200, 200}), 0) << "apart";
+    // OK took no other mode: the system file keeps the window's width.
+    std::stringstream sistema;
+    sistema << std::ifstream(Datos() + "/user/SystemEnv.txt").rdbuf();
+    EXPECT_NE(sistema.str().find("VIDEO_WIDTH = 1280;"), std::string::npos) << sistema.str();
     // The sound page: the main volume at 100, the music at the 90 the touch
     // window stored: its thumb 15 pixels short of the main volume's.
     const ProcesoPng sonido(dir + "/captura_opciones_sonido_escritorio.png");

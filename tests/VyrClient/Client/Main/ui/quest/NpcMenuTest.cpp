@@ -415,6 +415,28 @@ TEST_F(NpcMenuTest, TheGuildMenusFollowTheGuildsFunctionsAndTheirAnswersSendTheR
         EXPECT_FALSE(IsOpen()) << c.name;
     }
 
+    // The uniform entry opens the uniform window for the desk the menu talked with, once the dojo windows
+    // are made, though the menu forgets its partner as it closes.
+    {
+        sltest::Recorder opened({&g_EventDialog, &g_EventNPCDialogOpen});
+        std::vector<std::pair<int, std::uint32_t>> heard;
+        opened.onMessage = [&](RWS::CMsg& msg) {
+            if (msg.Id == g_EventDialog.GetRegisteredMsgs())
+                heard.emplace_back(static_cast<SVyrEventDialog*>(msg.pData)->iType, 0);
+            else
+                heard.emplace_back(static_cast<SVyrNPCDialogOpen*>(msg.pData)->eDialog,
+                                   static_cast<SVyrNPCDialogOpen*>(msg.pData)->hSerial);
+        };
+        Talk(kGuildSerial, kGuildNpc);
+        Card(6)->OnClickCommand(nullptr);
+        build();
+        Card(23)->OnClickCommand(nullptr);
+        EXPECT_FALSE(IsOpen());
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.front(), (std::pair<int, std::uint32_t>{16, 0})) << "the dojo windows are made first";
+        EXPECT_EQ(heard.back(), (std::pair<int, std::uint32_t>{109, kGuildSerial})) << "then 109 opens for the desk";
+    }
+
     // Function 4 (the warehouse), asked and answered.
     Talk(kGuildSerial, kGuildNpc);
     Card(6)->OnClickCommand(nullptr);
