@@ -6,6 +6,7 @@
 #include "port/download/ArchivosEstado.h"
 #include "port/download/ErrorDescarga.h"
 #include "port/download/FormatearAvance.h"
+#include "port/download/ResumenEnParalelo.h"
 #include "shared/crypto/Sha256.h"
 #include "port/basics/QelSharedFile.h"
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -163,6 +165,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         Sha256 sha;
         int64_t desde = Reanudar(parcial, archivo.tamano, sha);
         int64_t escritos = desde;
+        // A large file's bytes are digested beside the transfer, not in its way.
+        std::optional<ResumenEnParalelo> paralelo;
         bool desborde = false;
         Archivo abierto;
         // The errno of a failed local write: never a network fault, never retried.
@@ -176,6 +180,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                 sha = Sha256();
                 desde = escritos = 0;
             }
+            if (archivo.tamano - desde > int64_t(kBufferEscritura))
+                paralelo.emplace(sha);
             abierto.reset(std::fopen(parcial.c_str(), desde > 0 ? "ab" : "wb"));
             if (!abierto) {
                 errorLocal = errno ? errno : EIO;
@@ -204,7 +210,10 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     errorLocal = errno ? errno : EIO;
                     return false;
                 }
-                sha.Sumar(bytes, n);
+                if (paralelo)
+                    paralelo->Sumar(bytes, n);
+                else
+                    sha.Sumar(bytes, n);
                 escritos += int64_t(n);
                 if (progreso)
                     progreso(escritos);
@@ -213,6 +222,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             exito = red.Get(url, inicio, "", &cab, sumidero, &razon);
             if (!abierto && exito && (cab.codigo == 200 || cab.codigo == 206) && archivo.tamano == 0)
                 abrir();
+            if (paralelo)
+                paralelo->Terminar();
             if (abierto && std::fclose(abierto.release()) != 0) {
                 exito = false;
                 if (!errorLocal)
