@@ -6,14 +6,17 @@
 #include "port/download/ArchivosEstado.h"
 #include "port/download/ErrorDescarga.h"
 #include "port/download/FormatearAvance.h"
+#include "port/download/ResumenEnParalelo.h"
 #include "shared/crypto/Sha256.h"
 #include "port/basics/QelSharedFile.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -22,6 +25,12 @@ namespace vyr {
 namespace trabajador_detail {
 
 constexpr size_t kTrozoReanudar = 1048576;
+// The stream's buffer for a large file: the network hands over 16 KiB at a
+// time, and the file system's cost is per write and per small page, so a
+// file written in 4 KiB pieces took as long to write as to digest. Larger
+// writes gain little more, and what a killed process held back is fetched
+// again.
+constexpr size_t kBufferEscritura = 65536;
 constexpr int32_t kEsperaPedidaMaxima = 60000;
 
 using Archivo = qelshared::Archivo;
@@ -63,6 +72,22 @@ std::string ErrorDeEscritura(int error, const std::string& ruta)
     default: causa = std::strerror(error); break;
     }
     return causa + " al escribir " + ruta;
+}
+
+// The space for the rest of a large file, reserved at once so the file
+// system places it in one go; the length stays what was written, so a cut
+// attempt still resumes from its bytes. A refusal changes nothing: the
+// writes then find any lack of space themselves.
+void ReservarResto(std::FILE* f, int64_t desde, int64_t tamano)
+{
+#if defined(__linux__)
+    if (tamano - desde > int64_t(kBufferEscritura))
+        (void)::fallocate(::fileno(f), FALLOC_FL_KEEP_SIZE, off_t(desde), off_t(tamano - desde));
+#else
+    (void)f;
+    (void)desde;
+    (void)tamano;
+#endif
 }
 
 void BorrarSinError(const std::string& ruta)
@@ -129,6 +154,10 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
     }
     const int intentos = std::max(op.intentos, 1);
     const std::string url = UrlDeRuta(urlBase, archivo.ruta);
+    // Outlives every stream that uses it; small files keep the default buffer.
+    std::unique_ptr<char[]> buffer;
+    if (archivo.tamano > int64_t(kBufferEscritura))
+        buffer.reset(new char[kBufferEscritura]);
 
     for (int intento = 1;; ++intento) {
         if (Cancelado(op))
@@ -136,6 +165,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         Sha256 sha;
         int64_t desde = Reanudar(parcial, archivo.tamano, sha);
         int64_t escritos = desde;
+        // A large file's bytes are digested beside the transfer, not in its way.
+        std::optional<ResumenEnParalelo> paralelo;
         bool desborde = false;
         Archivo abierto;
         // The errno of a failed local write: never a network fault, never retried.
@@ -149,10 +180,17 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                 sha = Sha256();
                 desde = escritos = 0;
             }
+            if (archivo.tamano - desde > int64_t(kBufferEscritura))
+                paralelo.emplace(sha);
             abierto.reset(std::fopen(parcial.c_str(), desde > 0 ? "ab" : "wb"));
-            if (!abierto)
+            if (!abierto) {
                 errorLocal = errno ? errno : EIO;
-            return bool(abierto);
+                return false;
+            }
+            if (buffer)
+                std::setvbuf(abierto.get(), buffer.get(), _IOFBF, kBufferEscritura);
+            ReservarResto(abierto.get(), desde, archivo.tamano);
+            return true;
         };
 
         if (!(desde >= 1 && desde == archivo.tamano)) {
@@ -172,7 +210,10 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     errorLocal = errno ? errno : EIO;
                     return false;
                 }
-                sha.Sumar(bytes, n);
+                if (paralelo)
+                    paralelo->Sumar(bytes, n);
+                else
+                    sha.Sumar(bytes, n);
                 escritos += int64_t(n);
                 if (progreso)
                     progreso(escritos);
@@ -181,6 +222,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             exito = red.Get(url, inicio, "", &cab, sumidero, &razon);
             if (!abierto && exito && (cab.codigo == 200 || cab.codigo == 206) && archivo.tamano == 0)
                 abrir();
+            if (paralelo)
+                paralelo->Terminar();
             if (abierto && std::fclose(abierto.release()) != 0) {
                 exito = false;
                 if (!errorLocal)

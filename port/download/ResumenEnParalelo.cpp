@@ -1,0 +1,88 @@
+// Two blocks turn between the feeding thread and the digesting one: the
+// feeder fills block n % 2 and waits only when the digest is a whole block
+// behind, so receiving, writing and digesting overlap as a pipe into a
+// separate digest process would.
+#include "port/download/ResumenEnParalelo.h"
+#include <algorithm>
+#include <cstring>
+
+namespace vyr {
+
+ResumenEnParalelo::ResumenEnParalelo(Sha256& sha) : sha_(sha) {}
+
+ResumenEnParalelo::~ResumenEnParalelo()
+{
+    Terminar();
+}
+
+void ResumenEnParalelo::Sumar(const uint8_t* bytes, size_t cuenta)
+{
+    while (cuenta > 0) {
+        uint8_t* bloque = bloques_[publicados_ % 2].get();
+        if (!bloque) {
+            bloques_[publicados_ % 2].reset(new uint8_t[kBloque]);
+            bloque = bloques_[publicados_ % 2].get();
+        }
+        const size_t cabe = std::min(cuenta, kBloque - lleno_);
+        std::memcpy(bloque + lleno_, bytes, cabe);
+        lleno_ += cabe;
+        bytes += cabe;
+        cuenta -= cabe;
+        if (lleno_ == kBloque)
+            Publicar();
+    }
+}
+
+void ResumenEnParalelo::Publicar()
+{
+    std::unique_lock<std::mutex> bloqueo(mutex_);
+    largos_[publicados_ % 2] = lleno_;
+    ++publicados_;
+    lleno_ = 0;
+    if (!hilo_.joinable())
+        hilo_ = std::thread([this] { Resumir(); });
+    cambio_.notify_all();
+    // The next block to fill is the one digested two turns ago.
+    cambio_.wait(bloqueo, [this] { return publicados_ - resumidos_ < 2; });
+}
+
+void ResumenEnParalelo::Resumir()
+{
+    std::unique_lock<std::mutex> bloqueo(mutex_);
+    for (;;) {
+        cambio_.wait(bloqueo, [this] { return resumidos_ < publicados_ || fin_; });
+        if (resumidos_ == publicados_)
+            return;
+        const size_t i = resumidos_ % 2;
+        bloqueo.unlock();
+        sha_.Sumar(bloques_[i].get(), largos_[i]);
+        bloqueo.lock();
+        ++resumidos_;
+        cambio_.notify_all();
+    }
+}
+
+void ResumenEnParalelo::Terminar()
+{
+    if (!hilo_.joinable()) {
+        // Never a whole block: no thread was started for it.
+        if (lleno_ > 0)
+            sha_.Sumar(bloques_[publicados_ % 2].get(), lleno_);
+        lleno_ = 0;
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> bloqueo(mutex_);
+        if (lleno_ > 0) {
+            largos_[publicados_ % 2] = lleno_;
+            ++publicados_;
+            lleno_ = 0;
+        }
+        fin_ = true;
+    }
+    cambio_.notify_all();
+    hilo_.join();
+    fin_ = false;
+}
+
+} // namespace vyr
