@@ -177,7 +177,7 @@ private:
     // With the ask, or standing there to be asked (the desktop trade road asks him from his target panel).
     std::vector<Bytes> TraderArrives(bool asks = true);
     std::vector<Bytes> AnswerTrade(const Bytes& body);
-    // Its banker, and the warehouse he keeps.
+    // Its banker, and the warehouse she keeps: where the trader stood, else ahead of the avatar.
     std::vector<Bytes> BankerArrives();
     std::vector<Bytes> AnswerBank(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
@@ -224,7 +224,7 @@ private:
         PointShopOpens,       // the point shop opens with the avatar's balance
         TraderArrives,        // the trade road's player ahead of the avatar asks to trade
         TraderStands,         // the desktop trade road's player ahead of the avatar, to be asked
-        BankerArrives,        // the trade road's banker ahead of the avatar
+        BankerArrives,        // the banker where the trader stood, else ahead of the avatar
         NoticesShown,         // an operator's notice and an emergency broadcast
         DisconnectNotice,     // the server says why it closes the game connection, and closes it
         TournamentOpens,      // the tournament's state: open, its entries too
@@ -331,6 +331,8 @@ private:
         std::vector<std::uint32_t> offered; // the avatar's items the server confirmed into the trade
         std::uint32_t kolda = 0;             // the money the avatar offers in it
         std::vector<ItemRecord> stored;     // what the avatar keeps in the banker's warehouse
+        // Where the trader stood, facing the avatar: the banker who comes after him takes his place.
+        std::optional<ObjectPlacement> traderStood;
     };
     TradeDesk m_trade; // under m_mutex
 

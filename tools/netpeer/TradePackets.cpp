@@ -17,6 +17,7 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace vyr::netpeer {
 
@@ -215,6 +216,10 @@ std::vector<Bytes> DemoRoadPeer::TraderArrives(bool asks)
     trader.position[0] = at[0] + fx * kAhead + fz * kLeft;
     trader.position[1] = at[1];
     trader.position[2] = at[2] + fz * kAhead - fx * kLeft;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_trade.traderStood = trader;
+    }
     if (!asks)
         return {PlayerCreate(trader, 1, u"Tarek", 8.0f)};
     return {PlayerCreate(trader, 1, u"Tarek", 8.0f), TradeOkReq(kTrader)};
@@ -223,10 +228,20 @@ std::vector<Bytes> DemoRoadPeer::TraderArrives(bool asks)
 std::vector<Bytes> DemoRoadPeer::BankerArrives()
 {
     std::array<float, 3> at{}, way{};
+    std::optional<ObjectPlacement> traderStood;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         at = m_jumpedAt;
         way = m_jumpedFacing;
+        traderStood = std::exchange(m_trade.traderStood, std::nullopt);
+    }
+    // After the trade (once) she stands where the trader stood, a place the camera has just shown clear of the
+    // avatar. Ahead of the avatar's facing would do only while the camera looks that way: a walk to
+    // someone turns the avatar and not the camera, and a place ahead of it can lie right behind it.
+    if (traderStood) {
+        ObjectPlacement banker = *traderStood;
+        banker.handle = kBanker;
+        return {NpcCreate(banker, kBankerRow)};
     }
     const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
     const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;

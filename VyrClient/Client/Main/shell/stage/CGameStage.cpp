@@ -521,6 +521,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
     LogGMChat();
     LogBroadcast();
     LogQuestWindows();
+    LogNpcMenu();
     LogCountdown();
     LogQuests();
     LogTriggers();
@@ -581,6 +582,17 @@ void CGameStage::LogQuestWindows()
         m_abQuestWindowLogged[i] = open;
         SDL_Log("VYR juego: ventana de mision %d %s", id, open ? "abierta" : "cerrada");
     }
+}
+
+// A scripted user waits for an NPC's menu, which opens once the avatar has walked up to the NPC.
+void CGameStage::LogNpcMenu()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    const bool open = dialogs && dialogs->IsOpenDialog(DIALOG_MULTIDIALOG) != 0;
+    if (open == m_bNpcMenuLogged)
+        return;
+    m_bNpcMenuLogged = open;
+    SDL_Log(open ? "VYR juego: menu de npc abierto" : "VYR juego: menu de npc cerrado");
 }
 
 // A scripted user sees a quest's countdown start and end.

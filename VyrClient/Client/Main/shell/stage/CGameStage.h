@@ -136,9 +136,11 @@ private:
     bool m_bBroadcastLogged = false;
     std::array<bool, 2> m_abQuestWindowLogged{};
     bool m_bCountdownLogged = false;
+    bool m_bNpcMenuLogged = false;
     void LogGMChat();
     void LogBroadcast();
     void LogQuestWindows();
+    void LogNpcMenu();
     void LogCountdown();
     // A scripted user sees each quest of the avatar registered and finished.
     void LogQuests();

@@ -1,0 +1,89 @@
+// The demo trade road's people: the first jump brings the trader ahead of the
+// avatar, a little to the left; the next brings the banker where he stood,
+// however the avatar has turned since, so the camera that showed him shows
+// her too. On the warehouse road alone she comes ahead, a little to the right.
+#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
+#include "tools/netpeer/DemoRoadPeer.h"
+#include "tools/netpeer/PacketBytes.h"
+#include "tools/netpeer/TradePackets.h"
+#include "tools/netpeer/WorldEntryPackets.h"
+#include "shared/rules/QelCompress.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace demotradepeer_test {
+
+using vyr::netpeer::Bytes;
+using vyr::netpeer::DemoRoadPeer;
+using vyr::netpeer::ObjectPlacement;
+
+std::vector<Bytes> TradeJump(DemoRoadPeer& peer, std::array<float, 3> at, std::array<float, 3> facing)
+{
+    sUG_CHAR_JUMP jump;
+    QelLocationCompress(&jump.vCurLoc.value, at[0], at[1], at[2]);
+    QelDirectionCompress(&jump.vCurDir.value, facing[0], facing[1], facing[2]);
+    std::vector<Bytes> replies = peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(jump));
+    for (Bytes& reply : peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(sUG_CHAR_JUMP_END{})))
+        replies.push_back(std::move(reply));
+    return replies;
+}
+
+// What the server would send for the banker standing there, facing that way.
+Bytes TradeBankerAt(float x, float y, float z, std::array<float, 3> facing)
+{
+    ObjectPlacement banker{.handle = vyr::netpeer::kBanker, .position = {x, y, z},
+                           .direction = {facing[0], facing[1], facing[2]}};
+    return vyr::netpeer::NpcCreate(banker, vyr::netpeer::kBankerRow);
+}
+
+// Where the banker's spawn says she stands: its three floats found where a spawn built at a known place holds them.
+std::array<float, 3> TradeBankerPlace(const Bytes& spawn)
+{
+    const Bytes known = TradeBankerAt(123.0f, -45.0f, 67.0f, {0.0f, 0.0f, 1.0f});
+    const float mark[3] = {123.0f, -45.0f, 67.0f};
+    std::array<float, 3> at{NAN, NAN, NAN};
+    for (std::size_t i = 0; i + sizeof mark <= known.size() && i + sizeof mark <= spawn.size(); ++i)
+        if (std::memcmp(known.data() + i, mark, sizeof mark) == 0) {
+            std::memcpy(at.data(), spawn.data() + i, sizeof mark);
+            break;
+        }
+    return at;
+}
+
+} // namespace demotradepeer_test
+
+using namespace demotradepeer_test;
+
+TEST(DemoTradePeer, TheBankerComesWhereTheTraderStoodThoughTheAvatarHasTurned)
+{
+    DemoRoadPeer peer(vyr::netpeer::DemoRoad::Trade);
+    // Facing +z the trader stands 4 ahead and 1.5 to the left (+x), facing back.
+    const std::array<float, 3> from{8.0f, 0.0f, 60.0f}, north{0.0f, 0.0f, 1.0f};
+    const std::vector<Bytes> trader = TradeJump(peer, from, north);
+    ASSERT_FALSE(trader.empty());
+    // A walk up to someone on the left turns the avatar and not the camera: ahead and to the right of the
+    // new facing lies right behind the avatar for that camera.
+    const float turn = std::atan2(1.8f, 4.5f);
+    const std::array<float, 3> turned{std::sin(turn), 0.0f, std::cos(turn)};
+    const std::vector<Bytes> banker = TradeJump(peer, from, turned);
+    ASSERT_EQ(banker.size(), 1u);
+    const std::array<float, 3> at = TradeBankerPlace(banker[0]);
+    EXPECT_NEAR(at[0], from[0] + 1.5f, 0.05f);
+    EXPECT_NEAR(at[2], from[2] + 4.0f, 0.05f);
+}
+
+TEST(DemoTradePeer, OnTheWarehouseRoadTheBankerComesAheadOnTheRight)
+{
+    DemoRoadPeer peer(vyr::netpeer::DemoRoad::Warehouse);
+    const std::array<float, 3> from{0.0f, 0.0f, 0.0f}, north{0.0f, 0.0f, 1.0f};
+    const std::vector<Bytes> banker = TradeJump(peer, from, north);
+    ASSERT_EQ(banker.size(), 1u);
+    const std::array<float, 3> at = TradeBankerPlace(banker[0]);
+    EXPECT_NEAR(at[0], -1.8f, 0.05f);
+    EXPECT_NEAR(at[2], 4.5f, 0.05f);
+}
