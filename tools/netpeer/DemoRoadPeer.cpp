@@ -417,6 +417,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // behind the avatar.
               {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
               {DemoRoad::Auction, {JumpAct::AuctionBoardVisit, JumpAct::AuctionBoardLeft}},
+              // The touch recipe list at the crafting table again, its materials handed out already.
+              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               // The shops road's visit to another player's stall, in the shops road's own case.
               {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
