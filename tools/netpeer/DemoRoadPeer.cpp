@@ -420,6 +420,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // behind the avatar.
               {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
               {DemoRoad::Auction, {JumpAct::AuctionBoardVisit, JumpAct::AuctionBoardLeft}},
+              // The touch recipe list at the crafting table again, its materials handed out already.
+              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
+              {DemoRoad::Notices, {JumpAct::NoticesShown}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               // The shops road's visit to another player's stall, in the shops road's own case.
               {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
@@ -439,7 +442,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Scramble,
                {JumpAct::ScrambleReady, JumpAct::ScrambleJoined, JumpAct::ScrambleEnds, JumpAct::GambleWon}},
               // Its disconnect would end the whole demo's session.
-              {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}},
+              {DemoRoad::Notices, {JumpAct::DisconnectNotice}},
               {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
               {DemoRoad::Exchange, {JumpAct::ExchangerArrives}},
               {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}},

@@ -12,7 +12,8 @@ TEST_F(CaminosDemo, Avisos)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Notices);
-    ASSERT_TRUE(Jugar(peer, "avisos"));
+    // The session's closing is a road of its own, which the whole demo leaves out.
+    ASSERT_TRUE(Jugar(peer, "avisos+avisos_desconexion"));
     const ProcesoPng aviso(dir + "/captura_avisos_aviso.png"), desconexion(dir + "/captura_avisos_desconexion.png"),
         sinCaja(dir + "/captura_avisos_sin_caja.png"), regreso(dir + "/captura_avisos_regreso.png");
     for (const ProcesoPng* png : {&aviso, &desconexion, &sinCaja, &regreso})
