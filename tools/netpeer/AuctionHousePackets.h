@@ -35,9 +35,10 @@ Bytes AuctionHouseSellCancelRes(std::uint16_t result, std::uint64_t auction);
 Bytes AuctionHouseBuyRes(std::uint16_t result, std::uint64_t auction, std::uint32_t money);
 
 // The world's auction board, which the auction road uses: the last row of its object table, so the fifth
-// trigger object; and where the road's avatar stands before it (the board at 300, 0, -300).
+// trigger object; and where the road's avatar stands before it (the board at 300, 0, -300): ahead and two to
+// the right, so that neither the avatar nor a camera the earlier roads left turned a little from it hides the board.
 inline constexpr std::uint32_t kAuctionBoard = kTriggerObjectBase + 4;
-inline constexpr std::array<float, 3> kBesideTheAuctionBoard{298.5f, 0.0f, -305.0f};
+inline constexpr std::array<float, 3> kBesideTheAuctionBoard{302.0f, 0.0f, -305.0f};
 
 // The demo's auction house as the game server keeps it: three sales of
 // other players, and the avatar's own sale once it sells. Answer takes one
