@@ -12,6 +12,7 @@
 // along the demo player's road into the world.
 #include "VyrClient/Client/Main/VyrScreensLink.h"
 #include "bench/ResidentMemory.h"
+#include "bench/VyrClient/Client/Main/shell/DemoWorldFolder.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
@@ -221,27 +222,16 @@ struct SStageFrames {
 void FrameLoopThroughTheStages(benchmark::State& state)
 {
     const auto home = std::filesystem::current_path();
-    const std::string dir = std::filesystem::temp_directory_path() / ("vyr_bench_stages_" + std::to_string(::getpid()));
-    const std::string data = dir + "/docs/datos";
-    if (!vyr_demo::EscribirTablasDemo(data + "/data") || !vyr_demo::EscribirArranqueDemo(data)) {
+    const std::string dir = vyr_bench::PrepareDemoWorld("vyr_bench_stages", VYR_BUNDLE_GENERADO);
+    if (dir.empty()) {
         state.SkipWithError("the demo data could not be written");
         return;
     }
-    // A folder the download worked in, as the start plays no other.
-    vyr::MarcarCarpetaDeDescarga(data);
     vyr::netpeer::DemoRoadPeer peer;
     if (!peer.Start()) {
         state.SkipWithError("the demo servers did not start");
         return;
     }
-    ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIO_DRIVER", "dummy", 1);
-    ::setenv("FMODSHIM_OUTPUT", "null", 1);
-    ::setenv("VYR_DOCUMENTOS", (dir + "/docs").c_str(), 1);
-    ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
-    ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
-    ::setenv("VYR_SESION_DIR", (dir + "/sesion").c_str(), 1);
-    ::setenv("VYR_CUADRO_MS", "16", 1);
     const std::string server = "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
     const std::string road = dir + "/guion.txt";
     std::ofstream(road) << vyr_demo::GuionDemoCompleto(VYR_CAMINOS_DEMO);

@@ -10,9 +10,7 @@
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "bench/ResidentMemory.h"
-#include "port/download/ArchivosEstado.h"
-#include "tools/demo/ArranqueDemo.h"
-#include "tools/demo/TablasDemo.h"
+#include "bench/VyrClient/Client/Main/shell/DemoWorldFolder.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 
 #include <SDL3/SDL.h>
@@ -63,27 +61,16 @@ SMemoryPoint Now()
 void WorldEntryMemory(benchmark::State& state)
 {
     const auto home = std::filesystem::current_path();
-    const std::string dir =
-        std::filesystem::temp_directory_path() / ("vyr_bench_world_memory_" + std::to_string(::getpid()));
-    const std::string data = dir + "/docs/datos";
-    if (!vyr_demo::EscribirTablasDemo(data + "/data") || !vyr_demo::EscribirArranqueDemo(data)) {
+    const std::string dir = vyr_bench::PrepareDemoWorld("vyr_bench_world_memory", VYR_BUNDLE_GENERADO);
+    if (dir.empty()) {
         state.SkipWithError("the demo data could not be written");
         return;
     }
-    vyr::MarcarCarpetaDeDescarga(data);
     vyr::netpeer::DemoRoadPeer peer;
     if (!peer.Start()) {
         state.SkipWithError("the demo servers did not start");
         return;
     }
-    ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIO_DRIVER", "dummy", 1);
-    ::setenv("FMODSHIM_OUTPUT", "null", 1);
-    ::setenv("VYR_DOCUMENTOS", (dir + "/docs").c_str(), 1);
-    ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
-    ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
-    ::setenv("VYR_SESION_DIR", (dir + "/sesion").c_str(), 1);
-    ::setenv("VYR_CUADRO_MS", "16", 1);
     std::stringstream road;
     road << std::ifstream(std::string(VYR_CAMINOS_DEMO) + "/entrada.txt").rdbuf();
     const std::string script = dir + "/guion.txt";
