@@ -1,7 +1,10 @@
 #include "tools/demo/OpcionesDemo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -23,9 +26,62 @@ bool Escribir(const fs::path& archivo, const std::string& texto)
     return static_cast<bool>(f);
 }
 
+std::string Leer(const fs::path& archivo)
+{
+    std::ifstream f(archivo, std::ios::binary);
+    std::ostringstream texto;
+    texto << f.rdbuf();
+    return texto.str();
+}
+
+// The key a "KEY = value;" line sets, or nothing.
+std::string Clave(const std::string& linea)
+{
+    const auto fin = linea.find_first_of(" =");
+    return linea.find('=') == std::string::npos ? std::string{} : linea.substr(0, fin);
+}
+
 } // namespace
 
-bool EscribirOpcionesDemo(const std::string& carpeta)
+bool EscribirPantallaDemo(const std::string& carpeta, int ancho, int alto)
+{
+    const fs::path archivo = fs::path(carpeta) / "user" / "SystemEnv.txt";
+    // Gamma and frame rate as the defaults have them.
+    const std::vector<std::pair<std::string, std::string>> modo = {{"WINDOW_MODE", "true"},
+                                                                   {"VIDEO_WIDTH", std::to_string(ancho)},
+                                                                   {"VIDEO_HEIGHT", std::to_string(alto)},
+                                                                   {"VIDEO_DEPTH", "32"},
+                                                                   {"VIDEO_GAMMA", "1.0"},
+                                                                   {"SHOW_FPS", "false"},
+                                                                   {"FPS", "60"}};
+    std::string propias = "[GRAPHIC]\n";
+    for (const auto& [clave, valor] : modo)
+        propias += clave + " = " + valor + ";\n";
+    // What another writer put there (the weather's level, say) stays, in its section.
+    std::istringstream antes(Leer(archivo));
+    std::string resto;
+    bool enGrafico = false, puestas = false;
+    for (std::string linea; std::getline(antes, linea);) {
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        if (!linea.empty() && linea.front() == '[') {
+            enGrafico = linea == "[GRAPHIC]";
+            if (enGrafico) {
+                resto += propias;
+                puestas = true;
+                continue;
+            }
+        }
+        const std::string clave = Clave(linea);
+        const bool mia =
+            enGrafico && std::any_of(modo.begin(), modo.end(), [&](const auto& m) { return m.first == clave; });
+        if (!mia && !linea.empty())
+            resto += linea + "\n";
+    }
+    return Escribir(archivo, puestas ? resto : propias + resto);
+}
+
+bool EscribirOpcionesDemo(const std::string& carpeta, int ancho, int alto)
 {
     const fs::path cuenta = fs::path(carpeta) / "user" / kCuenta;
     // Windows in their row, not where they were dragged; the field of view at 60 degrees (40 + 20); the
@@ -38,7 +94,7 @@ bool EscribirOpcionesDemo(const std::string& carpeta)
             bien =
                 Escribir(cuenta / granja / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
                 bien;
-    return bien;
+    return EscribirPantallaDemo(carpeta, ancho, alto) && bien;
 }
 
 } // namespace vyr_demo

@@ -101,21 +101,21 @@ void MakeFolders(const std::string& filePath)
     }
 }
 
-void LoadOption(eVyrOptionGroup group)
+bool LoadOption(eVyrOptionGroup group)
 {
     const auto names = NamesFor(group);
     if (!names)
-        return;
+        return false;
     const auto path = PathFor(group, *names);
     if (!path)
-        return;
+        return false;
     CQelStorageManager* store = CQelStorageManager::GetInstance();
     const auto storageGroup = static_cast<eQEL_STORAGE_GROUP_TYPE>(group);
     if (!IsPlainFile(*path)) {
         // A character without a file of its own starts from the defaults.
         if (group == VYR_OPTION_CHARACTER)
             store->Reset(storageGroup);
-        return;
+        return false;
     }
     // The storage keeps what came before the damage; the rest keeps its defaults.
     const bool loaded = store->Load(storageGroup, path->c_str());
@@ -124,6 +124,7 @@ void LoadOption(eVyrOptionGroup group)
     if (const CQelStorageGroup* stored = store->GetStorageGroup(storageGroup); loaded && stored)
         RWS_WARNING(stored->GetCutNote().empty(), "Option file " << *path << " is " << stored->GetCutNote());
     Logic_ClampLoadedOptions(group, *path);
+    return true;
 }
 
 bool SaveOption(eVyrOptionGroup group)
@@ -140,7 +141,7 @@ bool SaveOption(eVyrOptionGroup group)
 
 } // namespace
 
-void Logic_LoadSystemOption() { LoadOption(VYR_OPTION_SYSTEM); }
+bool Logic_LoadSystemOption() { return LoadOption(VYR_OPTION_SYSTEM); }
 bool Logic_SaveSystemOption() { return SaveOption(VYR_OPTION_SYSTEM); }
 void Logic_LoadAccountOption() { LoadOption(VYR_OPTION_ACCOUNT); }
 bool Logic_SaveAccountOption() { return SaveOption(VYR_OPTION_ACCOUNT); }

@@ -3,8 +3,9 @@
 // character, makes the folders, and hands the path to the option storage.
 #pragma once
 
-// Loads answer nothing useful; saves answer whether the file was written.
-void Logic_LoadSystemOption();
+// Saves answer whether the file was written; the system load whether there was a file to read, the
+// other loads nothing useful.
+bool Logic_LoadSystemOption();
 bool Logic_SaveSystemOption();
 void Logic_LoadAccountOption();
 bool Logic_SaveAccountOption();

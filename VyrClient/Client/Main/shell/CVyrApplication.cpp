@@ -161,6 +161,9 @@ void NoCulling()
 #endif
 
 namespace cvyrapplication_detail {
+// The display mode's keys of "[GRAPHIC]".
+constexpr unsigned int kStoredWidth = 2000, kStoredHeight = 2001, kStoredDepth = 2002, kStoredWindowMode = 2004;
+
 // The wanted pack types that have a pack header on disk.
 unsigned int ActiveTypesOnDisk(const CQelPLResoucePackManager& packs, unsigned int wanted)
 {
@@ -256,7 +259,16 @@ void CVyrApplication::WriteFrameTime(std::int64_t startNs, bool drawn)
 
 bool CVyrApplication::Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen)
 {
-    Logic_LoadSystemOption();
+    // With no file of the player's the stored display mode is the window the client opens, not the
+    // defaults' 1280 x 1024 full screen, which the first login screen would otherwise switch to.
+    if (!Logic_LoadSystemOption()) {
+        using namespace cvyrapplication_detail;
+        CQelStorageManager* store = CQelStorageManager::GetInstance();
+        store->SetData(kStoredWindowMode, !fullScreen);
+        store->SetData(kStoredWidth, width);
+        store->SetData(kStoredHeight, height);
+        store->SetData(kStoredDepth, GetBitDepth());
+    }
     // The place is the boot's: a kept one on a screen, or the window manager's choice.
     return CQelApplication::Create(instance, x, y, width, height, fullScreen);
 }

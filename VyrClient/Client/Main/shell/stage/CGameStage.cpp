@@ -1063,10 +1063,12 @@ void CGameStage::LoadingEndProc()
     }
     CVyrEventGenerator::EnterWorld();
     m_bEntered = true;
-    // The account's window, camera and chat options and the character's quick slots, as stored.
-    constexpr unsigned int kAll = 0x11111111u;
+    // The account's window, camera and chat options, the character's quick slots and its power-reading
+    // device, as stored; the texture quality is the start's alone.
+    constexpr unsigned int kAll = 0x11110111u;
     CQelStorageManager* store = GetQelStorageManager();
-    for (eQEL_STORAGE_TYPE type : {eQEL_STORAGE_TYPE_ETC, eQEL_STORAGE_TYPE_CHAT, eQEL_STORAGE_TYPE_CHARACTER})
+    for (eQEL_STORAGE_TYPE type : {eQEL_STORAGE_TYPE_ETC, eQEL_STORAGE_TYPE_CHAT, eQEL_STORAGE_TYPE_CHARACTER,
+                                   eQEL_STORAGE_TYPE_CHARACTER_GAUGEL})
         store->ApplyStorageType(type, kAll);
     SDL_Log("VYR carga: fin");
 }

@@ -75,12 +75,11 @@ bool CLogInStage::Create()
     }
     m_pState->ChangeState(LOGIN_STATE_SERVER_CONNECT);
     if (bFirstRunLogo) {
-        // The stored options take effect once, at the first login screen; the texture quality only at
-        // start-up. The window keeps the mode the client started in: the stored default, 1280 x 1024 full
-        // screen, would override the one asked for.
-        constexpr unsigned int kAll = 0x11110111u, kDisplayMode = 0x100u;
+        // The stored options take effect once, at the first login screen, the display mode among them;
+        // the texture quality only at start-up.
+        constexpr unsigned int kAll = 0x11110111u;
         CQelStorageManager* store = GetQelStorageManager();
-        store->ApplyStorageType(eQEL_STORAGE_TYPE_GRAPHIC, kAll & ~kDisplayMode);
+        store->ApplyStorageType(eQEL_STORAGE_TYPE_GRAPHIC, kAll);
         store->ApplyStorageType(eQEL_STORAGE_TYPE_SOUND, kAll);
         bFirstRunLogo = false;
     }

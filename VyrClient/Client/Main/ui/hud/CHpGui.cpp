@@ -510,7 +510,7 @@ void CHpGui::OnGaugel(int userRequest, int switchOn)
         if (userRequest) {
             on = switchOn >= 1;
             if (storage)
-                storage->SetData(chpgui_detail::kGaugelOption, on ? 1 : 0);
+                storage->SetData(chpgui_detail::kGaugelOption, on);
         } else {
             on = storage ? storage->GetBoolData(chpgui_detail::kGaugelOption) : true;
         }

@@ -81,6 +81,9 @@ protected:
         if (!peer.Start())
             return false;
         EscribirTablas();
+        // The stored display mode the first login screen applies: the window this run opens.
+        if (!vyr_demo::EscribirPantallaDemo(Datos(), m_ancho, m_alto))
+            return false;
         const ProcesoEntornoGuardado entorno({"VYR_PANTALLA", "VYR_SALIR_TRAS_MS"});
         if (!m_pantalla.empty())
             ::setenv("VYR_PANTALLA", m_pantalla.c_str(), 1);
@@ -239,11 +242,15 @@ protected:
     {
         m_pantalla = "1920x1080";
         m_entrada = "entrada_1280x720";
+        m_ancho = 1280;
+        m_alto = 720;
     }
     // The road into the world, as the window's size places its screens; the screen named to the client, or
     // none for the headless 1024 x 768 window.
     std::string m_entrada = "entrada";
     std::string m_pantalla;
+    // The window that screen gives.
+    int m_ancho = 1024, m_alto = 768;
 };
 
 

@@ -99,7 +99,16 @@ TEST_F(CaminosDemo, Mazmorras)
     const ProcesoPng duelo(dir + "/captura_mazmorras_duelo.png"), fin(dir + "/captura_mazmorras_duelo_fin.png");
     ASSERT_EQ(duelo.w, 1024) << "captura_mazmorras_duelo.png";
     ASSERT_EQ(fin.w, 1024) << "captura_mazmorras_duelo_fin.png";
-    EXPECT_GT(fin.Claros(12, 648, 205, 668, {200, 90, 80}), 100) << "the win in the notice lines";
-    EXPECT_LT(duelo.Claros(12, 648, 205, 668, {200, 90, 80}), 20);
+    // The lines stack down from the first, 26 pixels apart, and stay: the win is the one below those the
+    // duel's start shows (the party's and each loading's device notice).
+    const auto renglon = [](const ProcesoPng& p, int i) {
+        return p.Claros(12, 622 + 26 * i, 205, 642 + 26 * i, {200, 90, 80});
+    };
+    int antes = 0;
+    while (antes < 4 && renglon(duelo, antes) >= 20)
+        ++antes;
+    EXPECT_GE(antes, 1) << "the party's notice before the duel";
+    EXPECT_GT(renglon(fin, antes), 100) << "the win in the notice lines, line " << antes + 1;
+    EXPECT_LT(renglon(duelo, antes), 20);
     EXPECT_GT(fin.Distintos(duelo, 430, 468, 595, 492), 100) << "the win over the avatar";
 }

@@ -263,8 +263,9 @@ public:
     float seen = -1.0f;
 };
 
-// Each loading's end applies the stored window, camera, chat and quick-slot
-// options: a row per stored set, each applied by a teleport's loading.
+// Each loading's end applies the stored window, camera, chat, quick-slot and
+// power-reading device options: a row per stored set, each applied by a
+// teleport's loading.
 TEST_F(GameRoad, EachLoadingsEndAppliesTheStoredWindowCameraChatAndQuickSlotOptions)
 {
     Servers servers;
@@ -280,8 +281,9 @@ TEST_F(GameRoad, EachLoadingsEndAppliesTheStoredWindowCameraChatAndQuickSlotOpti
     std::vector<std::array<int, 3>> chat;
     std::vector<std::array<int, 2>> quickSlots;
     std::vector<int> locks;
-    sltest::Recorder applied(
-        {&g_EventDialogMove, &g_EventGameChatOption, &g_EventQuickSlotGuiMode, &g_EventQuickSlotLockMode});
+    std::vector<std::array<int, 3>> devices;
+    sltest::Recorder applied({&g_EventDialogMove, &g_EventGameChatOption, &g_EventQuickSlotGuiMode,
+                              &g_EventQuickSlotLockMode, &g_EventGaugel});
     applied.onMessage = [&](RWS::CMsg& msg) {
         if (msg.Id == g_EventDialogMove.GetRegisteredMsgs()) {
             dialogMoves.push_back(static_cast<const SQelEventDialogMove*>(msg.pData)->iType);
@@ -293,6 +295,9 @@ TEST_F(GameRoad, EachLoadingsEndAppliesTheStoredWindowCameraChatAndQuickSlotOpti
             quickSlots.push_back({m->bExpand1, m->bExpand2});
         } else if (msg.Id == g_EventQuickSlotLockMode.GetRegisteredMsgs()) {
             locks.push_back(static_cast<const SQelEventQuickSlotLockMode*>(msg.pData)->bLock);
+        } else if (msg.Id == g_EventGaugel.GetRegisteredMsgs()) {
+            const auto* g = static_cast<const SQelEventGaugel*>(msg.pData);
+            devices.push_back({g->iType, static_cast<int>(g->hSerialId), g->iValue[0]});
         }
     };
 
@@ -301,16 +306,16 @@ TEST_F(GameRoad, EachLoadingsEndAppliesTheStoredWindowCameraChatAndQuickSlotOpti
         bool movable;
         float fov, viewPoint;
         int opacity;
-        bool systemLines, ex1, ex2, lock;
+        bool systemLines, ex1, ex2, lock, device;
         // What the end applies.
         int dialogMove;
         float fieldOfView, heightBonus;
     };
     const Row rows[] = {
-        {"the demo's", false, 20.0f, 0.0f, 100, true, false, false, false, 2, 60.0f, 0.0f},
-        {"the defaults", true, 0.0f, 0.0f, 60, false, true, false, false, 1, 40.0f, 0.0f},
-        {"widest, capped", true, 45.0f, 10.0f, 0, true, true, true, true, 1, 70.0f, 0.6f},
-        {"below the slider", false, -10.0f, 20.0f, 255, false, false, true, false, 2, 30.0f, 1.2f},
+        {"the demo's", false, 20.0f, 0.0f, 100, true, false, false, false, true, 2, 60.0f, 0.0f},
+        {"the defaults", true, 0.0f, 0.0f, 60, false, true, false, false, true, 1, 40.0f, 0.0f},
+        {"widest, capped", true, 45.0f, 10.0f, 0, true, true, true, true, false, 1, 70.0f, 0.6f},
+        {"below the slider", false, -10.0f, 20.0f, 255, false, false, true, false, false, 2, 30.0f, 1.2f},
     };
     // Installed as the application installs it at its start.
     CQelStorageManager* store = GetQelStorageManager();
@@ -324,7 +329,9 @@ TEST_F(GameRoad, EachLoadingsEndAppliesTheStoredWindowCameraChatAndQuickSlotOpti
         store->SetData(8000, row.ex1);
         store->SetData(8001, row.ex2);
         store->SetData(8002, row.lock);
+        store->SetData(9010, row.device);
         dialogMoves.clear();
+        devices.clear();
         chat.clear();
         quickSlots.clear();
         locks.clear();
@@ -345,6 +352,8 @@ TEST_F(GameRoad, EachLoadingsEndAppliesTheStoredWindowCameraChatAndQuickSlotOpti
         EXPECT_EQ(chat.back(), (std::array<int, 3>{13, 13, 0})) << row.name;
         EXPECT_EQ(quickSlots, (std::vector<std::array<int, 2>>{{row.ex1 ? 1 : 0, row.ex2 ? 1 : 0}})) << row.name;
         EXPECT_EQ(locks, std::vector<int>{row.lock ? 1 : 0}) << row.name;
+        // The device display switched to the stored state, as a request of the player's.
+        EXPECT_EQ(devices, (std::vector<std::array<int, 3>>{{0, 1, row.device ? 1 : 0}})) << row.name;
     }
     store->SetCommonApplyFunc(nullptr);
     camera->SetActiveCamera(held);

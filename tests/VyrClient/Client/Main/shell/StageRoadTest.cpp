@@ -4,14 +4,19 @@
 // the selection screen, the game stage through its loading and a teleport.
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
+#include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
+#include "VyrClient/Client/Main/shell/CQelApplication.h"
+#include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "tests/support/TempFolder.h"
+#include "tools/demo/OpcionesDemo.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <algorithm>
@@ -127,6 +132,67 @@ TEST_F(LoginRoad, ReachesTheCharacterServerLoginOnceInEitherOrder)
         log->login.clear();
         global.GetConnectData() = _SConnectData{};
     }
+}
+
+// The first login screen applies the display mode, the frame counter and the frame rate of the stored
+// system file, once: a later login screen leaves what the player changed since. A window keeps its size.
+TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
+{
+    struct Row {
+        const char* name;
+        std::function<void(const std::string& folder)> write;
+        std::uint8_t showFps;
+        std::uint32_t frameRate;
+    };
+    const Row rows[] = {
+        {"the demo's, a 1280 x 720 window", [](const std::string& f) { vyr_demo::EscribirPantallaDemo(f, 1280, 720); },
+         0, 60},
+        {"the player's, a counter at 30",
+         [](const std::string& f) {
+             TempFolder::Write(std::filesystem::path(f) / "user" / "SystemEnv.txt",
+                               "[GRAPHIC]\nWINDOW_MODE = true;\nVIDEO_WIDTH = 1600;\nVIDEO_HEIGHT = 900;\n"
+                               "SHOW_FPS = true;\nFPS = 30;\n");
+         },
+         1, 30},
+    };
+    CQelStorageManager* store = GetQelStorageManager();
+    store->SetCommonApplyFunc(&Logic_ApplyQelStorageUnit);
+    const std::uint32_t heldRate = CQelApplication::m_uiFrameRate;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder data{"vyr_login_options_"};
+        row.write(data.Path().string());
+        store->Reset(eQEL_STORAGE_GROUP_SYSTEM);
+        ASSERT_TRUE(Logic_LoadSystemOption());
+        // Started windowed, with the counter the other way.
+        CQelApplication app;
+        const int width = app.GetModeWidth(), height = app.GetModeHeight();
+        app.SetShowFps(row.showFps ? 0 : 1);
+        CQelApplication::m_uiFrameRate = 1000;
+        CLogInStage::bFirstRunLogo = true;
+        ScriptedPeer loginPeer;
+        const auto conn = UpToIdle(loginPeer);
+        ASSERT_TRUE(conn);
+        EXPECT_FALSE(CLogInStage::bFirstRunLogo);
+        EXPECT_EQ(app.IsFullScreen(), 0) << "windowed, as stored";
+        EXPECT_EQ(app.GetModeWidth(), width) << "the window's size stays its own";
+        EXPECT_EQ(app.GetModeHeight(), height);
+        EXPECT_EQ(app.GetShowFps(), row.showFps);
+        EXPECT_EQ(CQelApplication::m_uiFrameRate, row.frameRate);
+
+        // The next login screen applies nothing.
+        app.SetShowFps(row.showFps ? 0 : 1);
+        CVyrEventGenerator::StageDelete("LogIn");
+        Frame(0.0f, false);
+        StartStage("LogIn");
+        EXPECT_EQ(app.GetShowFps(), row.showFps ? 0 : 1);
+        CVyrEventGenerator::StageDelete("LogIn");
+        Frame(0.0f, false);
+        global.GetConnectData() = _SConnectData{};
+    }
+    CQelApplication::m_uiFrameRate = heldRate;
+    store->Reset(eQEL_STORAGE_GROUP_SYSTEM);
+    store->SetCommonApplyFunc(nullptr);
 }
 
 TEST_F(LoginRoad, ASecondRoadAfterTheCharacterLoginTimesOutLogsInAgain)

@@ -260,6 +260,48 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
     }
 }
 
+// The first login screen applies the stored display mode: a player's file that asks for the full screen
+// gets it; with no file the window the client opened stays, not the defaults' full screen.
+TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheWindowWithoutOne)
+{
+    EscribirTablas();
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
+    const fs::path sistema = fs::path(Datos()) / "user" / "SystemEnv.txt";
+    const struct {
+        const char* caso;
+        const char* archivo; // nullptr: none
+        bool completa;
+    } casos[] = {{"no file", nullptr, false},
+                 {"the demo's window", "", false},
+                 {"the player's full screen",
+                  "[GRAPHIC]\nWINDOW_MODE = false;\nVIDEO_WIDTH = 1024;\nVIDEO_HEIGHT = 768;\n", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        fs::remove(sistema);
+        if (c.archivo && !*c.archivo) {
+            // Written over the weather's line, twice: each key once, the weather's kept.
+            ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
+            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Datos(), 1280, 720));
+            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Datos(), 1024, 768));
+            const std::string escrito = Leer(sistema);
+            for (const char* linea : {"[GRAPHIC]\n", "WEATHER_EFFECT = 1;\n", "WINDOW_MODE = true;\n",
+                                      "VIDEO_WIDTH = 1024;\n", "SHOW_FPS = false;\n"}) {
+                const std::size_t at = escrito.find(linea);
+                EXPECT_NE(at, std::string::npos) << linea << escrito;
+                EXPECT_EQ(escrito.find(linea, at + 1), std::string::npos) << linea << escrito;
+            }
+        } else if (c.archivo) {
+            std::ofstream(sistema, std::ios::binary) << c.archivo;
+        }
+        std::ofstream(dir + "/guion.txt") << "esperar VYR stage LogIn creada\ncuadros 3\nsalir\n";
+        Iniciar({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+        ASSERT_EQ(Terminar(), 0) << Salida();
+        const std::string s = Salida();
+        EXPECT_EQ(s.find("VYR pantalla completa=1") != std::string::npos, c.completa) << s;
+    }
+}
+
 // Saves cut short leave temporaries beside the files they replaced: the
 // start removes those of the client's own files, and only those.
 TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)

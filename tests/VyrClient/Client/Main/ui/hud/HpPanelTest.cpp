@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/global/CLobby.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
@@ -312,6 +313,41 @@ TEST_F(HpPanelTest, AirCombatPartyAndDeviceMessagesChangeWhatItShows)
     EXPECT_EQ(Part<gui::CButton>("Btn_HpGaugelOption")->GetToolTip(), L"Sin medidor");
     EXPECT_EQ(Part<gui::CButton>("Btn_HpGaugelOption")->IsClickEnable(), 0);
     EXPECT_FALSE(world->avatar->GetOtherParam()->IsGaugelOn());
+}
+
+// With a device worn, the player's switch is stored as the option the next loading's end reads back: the
+// display, the button and the stored option agree, off as on.
+TEST_F(HpPanelTest, ThePlayersDeviceSwitchIsStoredAsItReadsBack)
+{
+    world.reset();
+    world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+        sITEM_PROFILE device{};
+        device.handle = 0x650;
+        device.tblidx = 7;
+        device.byPlace = CONTAINER_TYPE_EQUIP;
+        device.byPos = 5;
+        device.byStackcount = 1;
+        device.byCurDur = 10;
+        std::memset(device.abyOptionSet, 0xFF, sizeof device.abyOptionSet);
+        info.wItemCount = 1;
+        std::memcpy(info.abyItemPf[0], &device, sizeof device);
+    });
+    lobby = std::make_unique<dlgtest::ChosenCharacter>();
+    ASSERT_TRUE(panel.Create());
+    ASSERT_TRUE(Logic_IsValidGaugelEquipped(false));
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    const std::string held = store->GetStringData(9010);
+    for (const bool on : {false, true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        CQelSLEventGenerator::GaugelEvent(0, 1, on ? 1 : 0, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(store->GetBoolData(9010), on);
+        EXPECT_EQ(world->avatar->GetOtherParam()->IsGaugelOn(), on);
+        // Not a request: the stored option decides, as the player left it.
+        CQelSLEventGenerator::GaugelEvent(0, 0, on ? 0 : 1, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(world->avatar->GetOtherParam()->IsGaugelOn(), on);
+        EXPECT_EQ(Part<gui::CButton>("Btn_HpGaugelOption")->IsClickEnable(), on ? 1 : 0);
+    }
+    store->SetData(9010, held);
 }
 
 TEST_F(HpPanelTest, TheBuffsStandToTheRightOfThePanelAndFollowIt)
