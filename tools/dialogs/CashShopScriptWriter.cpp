@@ -54,9 +54,17 @@ void CashLine(vyr_guiscript::GuiScriptBlock& main, const std::string& title, con
               const std::string& amount, const std::string& mark, long y)
 {
     TextLine(main, title, 20, y + 2, 100);
-    main.Child("panel", back).Rect(126, y, 160, 20).Text("surface_file", kConfirmPage).Text("surface", "srfCashBack");
+    main.Child("panel", back)
+        .Rect(126, y, 160, 20)
+        .Text("surface_file", kConfirmPage)
+        .Text("surface", "srfCashBack")
+        .Bool("enabled", false);
     TextLine(main, amount, 130, y + 2, 150);
-    main.Child("panel", mark).Rect(292, y + 2, 16, 16).Text("surface_file", kShopPage).Text("surface", "srfCashMark");
+    main.Child("panel", mark)
+        .Rect(292, y + 2, 16, 16)
+        .Text("surface_file", kShopPage)
+        .Text("surface", "srfCashMark")
+        .Bool("enabled", false);
 }
 
 } // namespace
@@ -65,6 +73,9 @@ bool CashShopScriptWriter::WritePurchase(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfConfirmBack", 334, 395, 20, 24, 40, 240);
+    // A surface draws at its own size: one back for each dialog's height.
+    for (long h : {373L, 395L, 476L})
+        surfaces.ColourSurface("srfConfirmBack" + std::to_string(h), 334, h, 20, 24, 40, 250);
     surfaces.ColourSurface("srfConfirmBackTop", 334, 20, 20, 24, 40, 240);
     surfaces.ColourSurface("srfConfirmBackMiddle", 334, 20, 20, 24, 40, 240);
     surfaces.ColourSurface("srfConfirmBackBottom", 334, 20, 20, 24, 40, 240);
@@ -85,10 +96,11 @@ bool CashShopScriptWriter::WritePurchase(const std::string& folder)
         auto& main = form.Block("dialog", "dlgMain")
                          .Rect(345, 180, 334, height)
                          .Text("surface_file", kConfirmPage)
-                         .Text("surface", "srfConfirmBack");
+                         .Text("surface", "srfConfirmBack" + std::to_string(height));
         TextLine(main, "stbTitle", 16, 10, 280);
         SizedButton(main, kConfirmPage, "btnClose", 308, 8, 16, 16);
-        main.Child("dialog", "dlgEachBuy").Rect(10, 36, 314, 70);
+        // The backs take no pointer: the slot, the name field and the combo on them do.
+        main.Child("dialog", "dlgEachBuy").Rect(10, 36, 314, 70).Bool("enabled", false);
         main.Child("panel", "pnlBlackSlot").Rect(20, 44, 36, 36);
         TextLine(main, "stbItemName", 66, 46, 250);
         if (!(gift && confirm))
@@ -98,7 +110,8 @@ bool CashShopScriptWriter::WritePurchase(const std::string& folder)
             main.Child("panel", back)
                 .Rect(10, y, 314, h)
                 .Text("surface_file", kConfirmPage)
-                .Text("surface", "srfInfoBack");
+                .Text("surface", "srfInfoBack")
+                .Bool("enabled", false);
         };
         // The gift's recipient: a friend picked from the combo, or a name typed.
         if (gift && !confirm) {
