@@ -508,15 +508,38 @@ bool EscribirGuiGlobal(const fs::path& raiz)
 {
     fs::create_directories(raiz / "gui");
     vyr_guiscript::GuiScriptWriter frm;
-    frm.Block("tooltipbox", "tooltipcomponent")
-        .Rect(0, 0, 0, 0)
-        .Number("mousemargin_x", 10)
-        .Number("mousemargin_y", 20);
-    // It draws nothing of its own: its resource and surface pages are empty.
+    // Above every window, however high a window stands; its text box takes the block's size as the room its
+    // words may grow to (with none it would never draw them), on a dark back of flat pieces.
+    auto& tip = frm.Block("tooltipbox", "tooltipcomponent")
+                    .Rect(0, 0, 400, 60)
+                    .Number("priority", 65535)
+                    .Number("mousemargin_x", 10)
+                    .Number("mousemargin_y", 20)
+                    .Number("margin_x", 6)
+                    .Number("margin_y", 4)
+                    .Bool("dynamic", true)
+                    .Number("max_cx", 400)
+                    .Number("max_cy", 60)
+                    .Bool("clipping", false)
+                    .Text("font_name", "Default")
+                    .Number("font_height", 90)
+                    .Number("text_color_red", 235)
+                    .Number("text_color_green", 235)
+                    .Number("text_color_blue", 235)
+                    .Text("surface_file", "GlobalGui.srf");
+    vyr_guiscript::GuiScriptWriter piezas;
+    for (const char* pieza : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
+                              "surface_corner_rightbottom", "surface_line_left", "surface_line_top",
+                              "surface_line_right", "surface_line_bottom", "surface_center"}) {
+        const std::string nombre = std::string("srfToolTip_") + (pieza + 8);
+        piezas.ColourSurface(nombre, 4, 4, 14, 18, 26, 235);
+        tip.Text(pieza, nombre);
+    }
+    // Its resource page is empty.
     const vyr_guiscript::GuiScriptWriter vacio;
     return frm.Write((raiz / "gui" / "GlobalGui.frm").string()) &&
            vacio.Write((raiz / "gui" / "GlobalGui.rsr").string()) &&
-           vacio.Write((raiz / "gui" / "GlobalGui.srf").string());
+           piezas.Write((raiz / "gui" / "GlobalGui.srf").string());
 }
 
 // A round icon of one colour, opaque inside the circle that fills the square.

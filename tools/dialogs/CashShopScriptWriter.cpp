@@ -35,8 +35,9 @@ bool CashShopScriptWriter::WriteWarehouse(const std::string& folder)
     auto& main = form.Block("dialog", "dlgMain").Rect(572, 12, 440, 744);
     for (const auto& [name, x, w] : {std::tuple{"stbTitle", 20, 160}, std::tuple{"stbCurrentPage", 70, 20},
                                      std::tuple{"stbPageSlash", 92, 10}, std::tuple{"stbMaxPage", 104, 20}})
-        main.Child("staticbox", name).Rect(x, std::string(name) == "stbTitle" ? 6 : 606, w, 18).Text("font_name",
-                                                                                                   "Default");
+        main.Child("staticbox", name)
+            .Rect(x, std::string(name) == "stbTitle" ? 6 : 606, w, 18)
+            .Text("font_name", "Default");
     for (const auto& [name, x] : {std::tuple{"btnExit", 196}, std::tuple{"btnPrev", 40}, std::tuple{"btnNext", 130}})
         main.Child("button", name).Rect(x, std::string(name) == "btnExit" ? 6 : 604, 18, 18);
     main.Child("tabbutton", "TabButton").Rect(20, 40, 200, 20).Text("font_name", "Default");
@@ -44,22 +45,127 @@ bool CashShopScriptWriter::WriteWarehouse(const std::string& folder)
            form.Write(GuiPagePath(folder, "VelmorWarehouse.frm"));
 }
 
+namespace {
+
+constexpr const char* kConfirmPage = "QMXConfirm.srf";
+
+// A cash line: its title, the amount on its dark back and the cash mark beside it.
+void CashLine(vyr_guiscript::GuiScriptBlock& main, const std::string& title, const std::string& back,
+              const std::string& amount, const std::string& mark, long y)
+{
+    TextLine(main, title, 20, y + 2, 100);
+    main.Child("panel", back)
+        .Rect(126, y, 160, 20)
+        .Text("surface_file", kConfirmPage)
+        .Text("surface", "srfCashBack")
+        .Bool("enabled", false);
+    TextLine(main, amount, 130, y + 2, 150);
+    main.Child("panel", mark)
+        .Rect(292, y + 2, 16, 16)
+        .Text("surface_file", kShopPage)
+        .Text("surface", "srfCashMark")
+        .Bool("enabled", false);
+}
+
+} // namespace
+
 bool CashShopScriptWriter::WritePurchase(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfConfirmBack", 334, 395, 20, 24, 40, 240);
-    bool ok = surfaces.Write(GuiPagePath(folder, "QMXConfirm.srf"));
+    // A surface draws at its own size: one back for each dialog's height.
+    for (long h : {373L, 395L, 476L})
+        surfaces.ColourSurface("srfConfirmBack" + std::to_string(h), 334, h, 20, 24, 40, 250);
+    surfaces.ColourSurface("srfConfirmBackTop", 334, 20, 20, 24, 40, 240);
+    surfaces.ColourSurface("srfConfirmBackMiddle", 334, 20, 20, 24, 40, 240);
+    surfaces.ColourSurface("srfConfirmBackBottom", 334, 20, 20, 24, 40, 240);
+    surfaces.ColourSurface("srfInfoBack", 314, 60, 34, 40, 62, 230);
+    surfaces.ColourSurface("srfCashBack", 160, 20, 12, 14, 22);
+    surfaces.ColourSurface("srfNameBack", 184, 18, 235, 235, 240);
+    surfaces.ColourSurface("srfComboBack", 184, 18, 44, 52, 80);
+    surfaces.ColourSurface("srfComboList", 184, 100, 26, 30, 46, 240);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{18L, 18L}, std::pair{90L, 20L}})
+        SizedButtonSurfaces(surfaces, w, h);
+    bool ok = surfaces.Write(GuiPagePath(folder, kConfirmPage));
     for (const auto& [file, height] :
          {std::pair{"QMXConfirm.frm", 395L}, std::pair{"QMXFinalConfirm.frm", 373L},
           std::pair{"QMXGiftConfirm.frm", 476L}, std::pair{"QMXGiftFinalConfirm.frm", 395L}}) {
+        const std::string name = file;
+        const bool gift = name.find("Gift") != std::string::npos, confirm = name.find("Final") != std::string::npos;
         GuiScriptWriter form;
-        auto& main = form.Block("dialog", "dlgMain").Rect(345, 180, 334, height);
-        main.Child("panel", "pnlBlackSlot").Rect(20, 60, 36, 36);
+        auto& main = form.Block("dialog", "dlgMain")
+                         .Rect(345, 180, 334, height)
+                         .Text("surface_file", kConfirmPage)
+                         .Text("surface", "srfConfirmBack" + std::to_string(height));
+        TextLine(main, "stbTitle", 16, 10, 280);
+        SizedButton(main, kConfirmPage, "btnClose", 308, 8, 16, 16);
+        // The backs take no pointer: the slot, the name field and the combo on them do.
+        main.Child("dialog", "dlgEachBuy").Rect(10, 36, 314, 70).Bool("enabled", false);
+        main.Child("panel", "pnlBlackSlot").Rect(20, 44, 36, 36);
+        TextLine(main, "stbItemName", 66, 46, 250);
+        if (!(gift && confirm))
+            TextLine(main, "stbItemInfo", 66, 66, 250);
+        long y = 114;
+        auto info = [&](const char* back, long h) {
+            main.Child("panel", back)
+                .Rect(10, y, 314, h)
+                .Text("surface_file", kConfirmPage)
+                .Text("surface", "srfInfoBack")
+                .Bool("enabled", false);
+        };
         // The gift's recipient: a friend picked from the combo, or a name typed.
-        if (std::string(file) == "QMXGiftConfirm.frm") {
-            main.Child("combobox", "cbbQMXFriendList").Rect(20, 110, 120, 18);
-            main.Child("inputbox", "ipbTargetName").Rect(150, 110, 164, 18);
+        if (gift && !confirm) {
+            info("pnlGiftInfoBack", 70);
+            TextLine(main, "stbSelectPlayer", 20, y + 4, 290);
+            TextLine(main, "stbCharacter", 20, y + 26, 100);
+            main.Child("inputbox", "ipbTargetName")
+                .Rect(126, y + 24, 184, 18)
+                .Text("surface_file", kConfirmPage)
+                .Text("surface", "srfNameBack")
+                .Text("font_name", "Default")
+                .Number("font_height", 90)
+                .Number("text_color_red", 25)
+                .Number("text_color_green", 25)
+                .Number("text_color_blue", 30);
+            main.Child("combobox", "cbbQMXFriendList")
+                .Rect(126, y + 46, 184, 18)
+                .Text("surface_file", kConfirmPage)
+                .Text("surface", "srfComboBack")
+                .Text("list_surface", "srfComboList")
+                .Text("surface_up", "srfButtonUp18x18")
+                .Text("surface_down", "srfButtonDown18x18")
+                .Text("surface_focus", "srfButtonFocus18x18")
+                .Text("button_text", "v")
+                .Text("font_name", "Default")
+                .Number("font_height", 90)
+                .Number("combo_button_width", 18)
+                .Number("combo_button_height", 18)
+                .Number("list_height", 100);
+            y += 80;
         }
+        info("pnlCashInfoBack", confirm ? 84 : 60);
+        if (gift && !confirm) {
+            CashLine(main, "stbNeedCashTitle", "pnlNeedCashback", "stbNeedCash", "pnlCashMark0", y + 6);
+        } else {
+            CashLine(main, "stbRequireCashTitle", "pnlRequireCashBack", "stbRequireCash", "pnlCashMark0", y + 6);
+        }
+        CashLine(main, "stbHaveCashTitle", "pnlHaveCashBack", "stbHaveCash", "pnlCashMark1", y + 32);
+        if (confirm)
+            CashLine(main, "stbRemainCashTitle", "pnlRemainCashBack", "stbRemainCash", "pnlCashMark2", y + 58);
+        y += confirm ? 94 : 70;
+        if (gift && confirm) {
+            info("pnlGiftInfoBack", 50);
+            TextLine(main, "stbSelectPlayer", 20, y + 4, 290);
+            TextLine(main, "stbCharacterTitle", 20, y + 26, 100);
+            TextLine(main, "stbCharacter", 126, y + 26, 184);
+            y += 60;
+        }
+        if (confirm)
+            TextLine(main, "stbConfirmGuide", 20, y, 294);
+        else
+            main.Child("htmlbox", "htmlGuide").Rect(20, y, 294, height - y - 40);
+        SizedButton(main, kConfirmPage, "btnBuy", 60, height - 32, 90, 20);
+        SizedButton(main, kConfirmPage, confirm ? "btnCancel" : "btnRecharge", 184, height - 32, 90, 20);
         ok = ok && form.Write(GuiPagePath(folder, file));
     }
     return ok;
@@ -74,6 +180,7 @@ bool CashShopScriptWriter::WriteShop(const std::string& folder)
     surfaces.ColourSurface("srfTabBtnDisable", 97, 36, 30, 32, 40);
     surfaces.ColourSurface("srfTabBtnFocus", 97, 36, 70, 84, 120);
     surfaces.ColourSurface("srfSlotBack", 32, 32, 40, 46, 66);
+    surfaces.ColourSurface("srfBackSlot", 36, 36, 40, 46, 66);
     PictureSurface(surfaces, "srfCashMark", "Game.rsr", GamePictureNamed(GamePictures(), "PicCashMark"));
     surfaces.ColourSurface("srfQMXCommonBtnUp", 67, 22, 60, 90, 150);
     surfaces.ColourSurface("srfQMXCommonBtnDown", 67, 22, 40, 60, 100);
@@ -82,7 +189,8 @@ bool CashShopScriptWriter::WriteShop(const std::string& folder)
     surfaces.ColourSurface("srfCellBack", 229, 86, 30, 36, 58, 230);
     // The side icon's faces share the shop's page.
     PictureSurface(surfaces, "srfQMXSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicShopSideIcon"));
-    PictureSurface(surfaces, "srfQMXSideIconFocus", "Game.rsr", GamePictureNamed(GamePictures(), "PicShopSideIconFocus"));
+    PictureSurface(surfaces, "srfQMXSideIconFocus", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicShopSideIconFocus"));
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{60L, 20L}, std::pair{90L, 20L}})
         SizedButtonSurfaces(surfaces, w, h);
 

@@ -1,5 +1,5 @@
-// The purchase dialogs' touch panel, centred on the screen; their script
-// layout only holds the item slot the tooltip reads.
+// The purchase dialogs: the script's face, filled on every product, and the
+// touch panel centred on the screen over it; the touch routes pick the face.
 #include "VyrClient/Client/Main/ui/cash/CQMXPurchaseGui.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -17,7 +17,9 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
@@ -27,6 +29,8 @@
 #include "gui/widgets/CListBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/richtext/CHtmlBox.h"
 #include "presentation/core/QelPLEvent.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QMXItemTable.h"
@@ -39,7 +43,8 @@
 
 namespace cqmxpurchasegui_detail {
 
-constexpr unsigned int kReceiver = 0x82EB78, kTitle = 0x32AAFF, kPrice = 0x82CDFF, kBalance = 0xC8B8B4, kShort = 0x646EFF, kWhite = 0xFFFFFF;
+constexpr unsigned int kReceiver = 0x82EB78, kTitle = 0x32AAFF, kPrice = 0x82CDFF, kBalance = 0xC8B8B4,
+                       kShort = 0x646EFF, kWhite = 0xFFFFFF;
 constexpr int kItemTextCategory = 3;
 
 const sQMX_ITEM_TBLDAT* CashRecord(std::uint32_t product)
@@ -91,6 +96,24 @@ CDialogManager* Dialogs()
     return CDialogManager::GetInstance();
 }
 
+gui::CSurface Surface(const char* page, const char* name)
+{
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    gui::CSurfaceManager* surfaces = guis ? guis->GetSurfaceManager() : nullptr;
+    return surfaces ? surfaces->GetSurface(page, name) : gui::CSurface();
+}
+
+std::wstring ItemNote(const sITEM_TBLDAT* item)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* texts = all ? all->GetTextTable(kItemTextCategory) : nullptr;
+    std::wstring note;
+    if (texts && item)
+        texts->GetText(item->dwNote, &note);
+    return note;
+}
+
 } // namespace cqmxpurchasegui_detail
 
 namespace cqp = cqmxpurchasegui_detail;
@@ -104,16 +127,34 @@ bool CQMXPurchaseGui::Create()
     if (!CQelPLGui::Create("gui\\QMX.rsr", "gui\\QMXConfirm.srf", m_kind.frm))
         return false;
     CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    m_pSlotPanel = GetComponent("pnlBlackSlot");
-    if (!m_pRoot || !m_pSlotPanel)
+    m_pRoot = Fetch("dlgMain");
+    if (!m_pRoot)
         return false;
+    windowFrame.SetType(CWindowby3::WT_VERTICAL);
+    windowFrame.SetSurface(0, cqp::Surface("QMXConfirm.srf", "srfConfirmBackTop"));
+    windowFrame.SetSurface(1, cqp::Surface("QMXConfirm.srf", "srfConfirmBackMiddle"));
+    windowFrame.SetSurface(2, cqp::Surface("QMXConfirm.srf", "srfConfirmBackBottom"));
+    windowFrame.SetSize(334, static_cast<unsigned int>(m_kind.frameHeight));
+    windowFrame.SetPositionfromParent(0, 0);
+    CreateScript();
+    if (!m_pSlotPanel)
+        return false;
+    slotBackground.SetSurface(cqp::Surface("QMX.srf", "srfBackSlot"));
+    const CRectangle slot = m_pSlotPanel->GetScreenRect();
+    slotBackground.SetSize(slot.GetWidth(), slot.GetHeight());
+    slotBackground.SetPosition(slot.left, slot.top);
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQMXPurchaseGui::OnMove));
+    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CQMXPurchaseGui::OnPaint));
     m_vecSlots.push_back(m_pSlotPanel->SigMouseEnter().Connect(this, &CQMXPurchaseGui::OnMouseEnterItem));
     m_vecSlots.push_back(m_pSlotPanel->SigMouseLeave().Connect(this, &CQMXPurchaseGui::OnMouseLeaveItem));
     m_pRoot->SetPriority(49101);
+    m_rcScript = m_pRoot->GetPosition();
+    if (auto* main = dynamic_cast<gui::CDialog*>(m_pRoot); main && main->GetSurface())
+        m_listScriptSurfaces = *main->GetSurface();
     LinkMsg(m_kind.gift ? g_EventQMXShopEventGift : g_EventQMXShopEventBuy, nullptr, 0x8000);
     if (m_kind.confirm)
         LinkMsg(m_kind.gift ? g_EventQMXShopEventItemGiftRes : g_EventQMXShopEventItemBuyRes, nullptr, 0x8000);
+    LinkExtra();
     m_bLinked = true;
     MovilCrear();
     Show(false);
@@ -126,24 +167,28 @@ void CQMXPurchaseGui::Destroy()
         UnLinkMsg(m_kind.gift ? g_EventQMXShopEventGift : g_EventQMXShopEventBuy);
         if (m_kind.confirm)
             UnLinkMsg(m_kind.gift ? g_EventQMXShopEventItemGiftRes : g_EventQMXShopEventItemBuyRes);
+        UnLinkExtra();
         UnLinkMsg(g_EventResize);
         m_bLinked = false;
     }
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFunc(this);
     ReleaseIcon();
-    m_pBackground = nullptr;
-    m_slotItem.Destroy();
+    backgroundPanel = nullptr;
+    itemSlot.Destroy();
     m_vecSlots.clear();
+    m_vecScriptNamed.clear();
+    m_vecScriptParts.clear();
     DestroyComponents();
     m_pRoot = nullptr;
+    m_pSlotPanel = nullptr;
     CQelPLGui::Destroy();
 }
 
 // The dialog manager lines its regular dialogs up as they open; the panel keeps to the screen's middle.
 void CQMXPurchaseGui::Update(float)
 {
-    if (!IsShow() || !m_pRoot || !m_pBackground)
+    if (!IsShow() || !m_pRoot || !backgroundPanel || !m_bTouchFace)
         return;
     const CRectangle at = m_pRoot->GetPosition();
     const int x = std::max(0, (cqp::ScreenWidth() - m_kind.panelWidth) / 2);
@@ -155,6 +200,8 @@ void CQMXPurchaseGui::Update(float)
 int CQMXPurchaseGui::SwitchDialog(bool open)
 {
     if (open) {
+        CDialogManager* dialogs = cqp::Dialogs();
+        MovilActivar(dialogs && dialogs->GetTouchLayer());
         Show(true);
         MovilUbicar();
         return 1;
@@ -164,11 +211,13 @@ int CQMXPurchaseGui::SwitchDialog(bool open)
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (info && info->GetRequestGui() == m_kind.id)
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
-    m_uiCashItemTblidx = kNoProduct;
-    m_bEnoughCash = true;
+    cashItemTblidx = kNoProduct;
+    enoughCash = true;
     if (!m_kind.confirm || m_kind.gift)
-        m_slotItem.Clear();
+        itemSlot.Clear();
     m_wstrRecipient.clear();
+    if (m_pStbCharacter && m_kind.gift && m_kind.confirm)
+        m_pStbCharacter->Clear();
     OnClosed();
     return 1;
 }
@@ -176,7 +225,7 @@ int CQMXPurchaseGui::SwitchDialog(bool open)
 void CQMXPurchaseGui::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventResize) {
-        if (IsShow())
+        if (IsShow() && m_bTouchFace)
             MovilUbicar();
         return;
     }
@@ -205,31 +254,204 @@ int CQMXPurchaseGui::Balance()
     return static_cast<int>(Logic_GetQmxCash());
 }
 
-bool CQMXPurchaseGui::Load(std::uint32_t cashItemTblidx, const wchar_t* name)
+bool CQMXPurchaseGui::Load(std::uint32_t product, const wchar_t* name)
 {
-    const sQMX_ITEM_TBLDAT* cash = cqp::CashRecord(cashItemTblidx);
+    const sQMX_ITEM_TBLDAT* cash = cqp::CashRecord(product);
     const sITEM_TBLDAT* item = cqp::ItemRecord(cash);
     if (!item)
         return false;
-    m_uiCashItemTblidx = cashItemTblidx;
+    cashItemTblidx = product;
     m_uiPrice = cash->dwCash;
-    m_slotItem.Destroy();
-    m_slotItem.Create(m_pSlotPanel, m_kind.id, REGULAR_SLOT_ITEM_TABLE, 1);
-    m_slotItem.SetPosition_fromParent(2, 2);
+    itemSlot.Destroy();
+    itemSlot.Create(m_pSlotPanel, m_kind.id, REGULAR_SLOT_ITEM_TABLE, 1);
+    itemSlot.SetPosition_fromParent(2, 2);
     const CRectangle slot = m_pSlotPanel->GetScreenRect();
-    m_slotItem.SetParentPosition(slot.left, slot.top);
-    m_slotItem.SetIcon(cash->dwItem_Tblidx, cash->byItem_Stack_Count);
+    itemSlot.SetParentPosition(slot.left, slot.top);
+    itemSlot.SetIcon(cash->dwItem_Tblidx, cash->byItem_Stack_Count);
+    FillScript(*cash, *item);
+    m_wstrRecipient = name ? name : L"";
     if (m_kind.confirm) {
         const int difference = Balance() - static_cast<int>(m_uiPrice);
-        m_bEnoughCash = difference >= 0;
+        enoughCash = difference >= 0;
+        if (m_pStbRemainCash) {
+            if (difference < 0)
+                m_pStbRemainCash->SetText(difference);
+            else
+                m_pStbRemainCash->SetText(Logic_FormatKold(static_cast<unsigned int>(difference)).c_str());
+        }
+        if (m_kind.gift && m_pStbCharacter)
+            m_pStbCharacter->SetText(m_wstrRecipient.c_str());
         if (CDialogManager* dialogs = cqp::Dialogs())
             dialogs->CloseDialog(m_kind.id - 1);
     }
-    m_wstrRecipient = name ? name : L"";
     MovilMostrar(cashItemTblidx, name);
     if (CDialogManager* dialogs = cqp::Dialogs())
         dialogs->OpenDialog(m_kind.id, 0xFFFFFFFF);
     return true;
+}
+
+gui::CComponent* CQMXPurchaseGui::Fetch(const char* name)
+{
+    gui::CComponent* part = GetComponent(name);
+    if (part)
+        m_vecScriptNamed.emplace_back(name, part);
+    return part;
+}
+
+gui::CStaticBox* CQMXPurchaseGui::FetchText(const char* name, const char* key)
+{
+    auto* box = dynamic_cast<gui::CStaticBox*>(Fetch(name));
+    if (box && key)
+        box->SetText(DisplayText(key).c_str());
+    return box;
+}
+
+gui::CButton* CQMXPurchaseGui::FetchButton(const char* name, const char* key,
+                                           void (CQMXPurchaseGui::*click)(gui::CComponent*))
+{
+    auto* button = dynamic_cast<gui::CButton*>(Fetch(name));
+    if (!button)
+        return nullptr;
+    if (key)
+        button->SetText(DisplayText(key).c_str());
+    m_vecSlots.push_back(button->SigClicked().Connect(this, click));
+    return button;
+}
+
+gui::CComponent* CQMXPurchaseGui::ScriptPart(const std::string& name) const
+{
+    for (const auto& [named, part] : m_vecScriptNamed)
+        if (named == name)
+            return part;
+    return nullptr;
+}
+
+// The script's components in the script's order; a first-step dialog and its confirm differ in a few rows.
+void CQMXPurchaseGui::CreateScript()
+{
+    const bool confirm = m_kind.confirm, gift = m_kind.gift;
+    const char* title =
+        !confirm ? (gift ? "DST_QMX_CONFIRM_GIFT_TITLE" : "DST_QMX_CONFIRM_TITLE") : "DST_QMX_CONFIRM_BUY_TITLE";
+    FetchText("stbTitle", title);
+    if (confirm)
+        FetchText("stbConfirmGuide", "DST_QMX_CONFIRM_RESULT_GUIDE");
+    Fetch("dlgEachBuy");
+    m_pSlotPanel = Fetch("pnlBlackSlot");
+    m_pStbItemName = FetchText("stbItemName");
+    if (!(gift && confirm))
+        m_pStbItemInfo = FetchText("stbItemInfo");
+    if (gift && !confirm) {
+        Fetch("pnlGiftInfoBack");
+        FetchText("stbSelectPlayer", "DST_QMX_CONFIRM_GIFT_WHO");
+        FetchText("stbCharacter", "DST_QMX_CONFIRM_GIFT_CHARACTER");
+    }
+    Fetch("pnlCashInfoBack");
+    if (gift && !confirm) {
+        FetchText("stbNeedCashTitle", "DST_QMX_CONFIRM_NEED_CASH");
+        Fetch("pnlNeedCashback");
+        m_pStbPrice = FetchText("stbNeedCash");
+        Fetch("pnlCashMark0");
+        Fetch("pnlHaveCashBack");
+        FetchText("stbHaveCashTitle", "DST_QMX_CONFIRM_HAVE_CASH");
+        m_pStbHaveCash = FetchText("stbHaveCash");
+        Fetch("pnlCashMark1");
+    } else {
+        FetchText("stbRequireCashTitle", "DST_QMX_CONFIRM_NEED_CASH");
+        Fetch("pnlRequireCashBack");
+        Fetch("pnlCashMark0");
+        m_pStbPrice = FetchText("stbRequireCash");
+        FetchText("stbHaveCashTitle", "DST_QMX_CONFIRM_HAVE_CASH");
+        Fetch("pnlHaveCashBack");
+        Fetch("pnlCashMark1");
+        m_pStbHaveCash = FetchText("stbHaveCash");
+    }
+    if (confirm) {
+        FetchText("stbRemainCashTitle", "DST_QMX_CONFIRM_REMAIN_CASH");
+        Fetch("pnlRemainCashBack");
+        Fetch("pnlCashMark2");
+        m_pStbRemainCash = FetchText("stbRemainCash");
+    }
+    if (gift && confirm) {
+        Fetch("pnlGiftInfoBack");
+        FetchText("stbSelectPlayer", "DST_QMX_CONFIRM_GIFT_SELECT_PLAYER");
+        FetchText("stbCharacterTitle", "DST_QMX_CONFIRM_GIFT_CHARACTER");
+        m_pStbCharacter = FetchText("stbCharacter");
+    }
+    for (gui::CStaticBox* amount : {m_pStbPrice, m_pStbHaveCash, m_pStbRemainCash})
+        if (amount)
+            amount->SetText(L"0");
+    if (!confirm) {
+        if (auto* guide = dynamic_cast<gui::CHtmlBox*>(Fetch("htmlGuide"))) {
+            const std::wstring text = DisplayText("DST_QMX_CONFIRM_HTML_GUIDE");
+            guide->SetHtmlFromMemory(text.c_str(), static_cast<int>(text.size()));
+        }
+    }
+    FetchButton("btnBuy", "DST_QMX_CONFIRM_BTN_BUY", &CQMXPurchaseGui::OnClickedBtnBuy);
+    if (!confirm)
+        FetchButton("btnRecharge", "DST_QMX_CONFIRM_BTN_CASHCHARGE", &CQMXPurchaseGui::OnClickedBtnRecharge);
+    else
+        FetchButton("btnCancel", "DST_QMX_CONFIRM_BTN_CANCEL", &CQMXPurchaseGui::OnClickedBtnClose);
+    FetchButton("btnClose", nullptr, &CQMXPurchaseGui::OnClickedBtnClose);
+    CreateScriptExtra();
+}
+
+// The script's lines of a product: name, description, price and balance.
+void CQMXPurchaseGui::FillScript(const sQMX_ITEM_TBLDAT& cash, const sITEM_TBLDAT& item)
+{
+    if (m_pStbItemName)
+        m_pStbItemName->SetText(cqp::ItemName(&item).c_str());
+    if (m_pStbItemInfo)
+        m_pStbItemInfo->SetText(cqp::ItemNote(&item).c_str());
+    if (m_pStbPrice)
+        m_pStbPrice->SetText(Logic_FormatKold(cash.dwCash).c_str());
+    if (m_pStbHaveCash)
+        m_pStbHaveCash->SetText(Logic_FormatKold(static_cast<unsigned int>(Balance())).c_str());
+}
+
+void CQMXPurchaseGui::OnClickedBtnRecharge(gui::CComponent*)
+{
+    RWS_WARNING(false, "OnClickedBtnRecharge TO DO");
+}
+
+void CQMXPurchaseGui::OnMove(int, int)
+{
+    if (!m_pRoot || !m_pSlotPanel)
+        return;
+    const CRectangle main = m_pRoot->GetScreenRect();
+    windowFrame.SetPositionbyParent(main.left, main.top);
+    const CRectangle slot = m_pSlotPanel->GetScreenRect();
+    slotBackground.SetPosition(slot.left, slot.top);
+    itemSlot.SetParentPosition(slot.left, slot.top);
+}
+
+// The frame, the slot's back and the slot are not drawn: the script's own surfaces stand for them.
+void CQMXPurchaseGui::OnPaint() {}
+
+void CQMXPurchaseGui::MovilActivar(bool on)
+{
+    auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
+    if (!main || !backgroundPanel)
+        return;
+    const bool changed = on != m_bTouchFace;
+    m_bTouchFace = on;
+    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
+        *surfaces = on ? std::list<gui::CSurface>{} : m_listScriptSurfaces;
+    for (gui::CComponent* part : m_vecScriptParts)
+        part->Show(!on);
+    std::vector<gui::CComponent*> always{backgroundPanel, titleLabel,   iconCell,     itemNameLabel, priceLabel,
+                                         balanceLabel,    acceptButton, cancelButton, closeButton};
+    for (gui::CComponent* part : TouchExtra())
+        always.push_back(part);
+    for (gui::CComponent* part : always)
+        part->Show(on);
+    // What a product shows on the panel follows the product: the icon once made, the confirm's result, the recipient.
+    const bool loaded = cashItemTblidx != kNoProduct;
+    iconPicture->Show(on && iconTexture != nullptr);
+    resultLabel->Show(on && loaded && m_kind.confirm);
+    receiverLabel->Show(on && loaded && m_kind.gift && m_kind.confirm && !m_wstrRecipient.empty());
+    if (!on && changed)
+        m_pRoot->SetPosition(m_rcScript);
+    OnFaceChanged();
 }
 
 void CQMXPurchaseGui::OnClickedBtnClose(gui::CComponent*)
@@ -253,10 +475,12 @@ void CQMXPurchaseGui::ShowItemInfoWindow(bool show)
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (!info)
         return;
-    if (show && m_slotItem.GetItemTable()) {
+    const bool loaded =
+        m_kind.confirm ? itemSlot.GetSerial() != CRegularSlotGui::INVALID_SERIAL : itemSlot.GetItemTable() != nullptr;
+    if (show && loaded && itemSlot.GetItemTable()) {
         const CRectangle slot = m_pSlotPanel->GetScreenRect();
-        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, slot.left, slot.top,
-                             m_slotItem.GetItemTable(), m_kind.id);
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, slot.left, slot.top, itemSlot.GetItemTable(),
+                             m_kind.id);
     } else if (info->GetRequestGui() == m_kind.id) {
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
     }
@@ -269,36 +493,40 @@ void CQMXPurchaseGui::MovilCrear()
         return;
     if (std::list<gui::CSurface>* surfaces = main->GetSurface())
         surfaces->clear();
-    for (gui::CComponent* child : main->GetChildren())
+    m_vecScriptParts.clear();
+    for (gui::CComponent* child : main->GetChildren()) {
+        m_vecScriptParts.push_back(child);
         child->Show(false);
+    }
+    m_bTouchFace = true;
     m_pRoot->SetPriority(49101);
     constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT;
-    m_pBackground =
+    backgroundPanel =
         GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 240}, m_kind.panelWidth, m_kind.panelHeight);
-    m_pBackground->Enable(true);
-    m_pTitle = GuiTouchText(m_pRoot, 490, 56, 260, cqp::kTitle, kLeft, m_kind.title);
-    m_pIconCell = GuiTouchPanel(m_pRoot, {"qirna_inv_celda.png", 30, 36, 58, 215}, 112, 112);
-    m_pIconCell->Enable(false);
-    m_pIconPicture = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
-    m_pIconPicture->Enable(false);
-    m_pIconPicture->Show(false);
-    m_pItemName = GuiTouchText(m_pRoot, 442, 56, 230, cqp::kWhite, kLeft);
-    m_pReceiver = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kReceiver, kLeft);
-    m_pReceiver->Show(false);
-    m_pPrice = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kPrice, kLeft);
-    m_pBalance = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kBalance, kLeft);
-    m_pResult = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kWhite, kLeft);
-    m_pResult->Show(false);
+    backgroundPanel->Enable(true);
+    titleLabel = GuiTouchText(m_pRoot, 490, 56, 260, cqp::kTitle, kLeft, m_kind.title);
+    iconCell = GuiTouchPanel(m_pRoot, {"qirna_inv_celda.png", 30, 36, 58, 215}, 112, 112);
+    iconCell->Enable(false);
+    iconPicture = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
+    iconPicture->Enable(false);
+    iconPicture->Show(false);
+    itemNameLabel = GuiTouchText(m_pRoot, 442, 56, 230, cqp::kWhite, kLeft);
+    receiverLabel = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kReceiver, kLeft);
+    receiverLabel->Show(false);
+    priceLabel = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kPrice, kLeft);
+    balanceLabel = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kBalance, kLeft);
+    resultLabel = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kWhite, kLeft);
+    resultLabel->Show(false);
     MovilCrearExtra();
-    m_pAccept = MovilW::NuevoBoton(m_pRoot, 274, 64, m_kind.accept, 190, "qirna_crear_sig.png",
-                                   "qirna_crear_sig_abajo.png", 255, 140, 20);
-    m_pCancel = MovilW::NuevoBoton(m_pRoot, 274, 64, L"Cancelar", 190, "qirna_sel_boton2.png",
-                                   "qirna_sel_boton2_abajo.png", 50, 56, 72);
-    m_pClose = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                  "qirna_boton_redondo_abajo.png", 160, 60, 40);
-    m_vecSlots.push_back(m_pAccept->SigClicked().Connect(this, &CQMXPurchaseGui::OnClickedBtnBuy));
-    m_vecSlots.push_back(m_pCancel->SigClicked().Connect(this, &CQMXPurchaseGui::OnClickedBtnClose));
-    m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CQMXPurchaseGui::OnClickedBtnClose));
+    acceptButton = MovilW::NuevoBoton(m_pRoot, 274, 64, m_kind.accept, 190, "qirna_crear_sig.png",
+                                      "qirna_crear_sig_abajo.png", 255, 140, 20);
+    cancelButton = MovilW::NuevoBoton(m_pRoot, 274, 64, L"Cancelar", 190, "qirna_sel_boton2.png",
+                                      "qirna_sel_boton2_abajo.png", 50, 56, 72);
+    closeButton = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                     "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_vecSlots.push_back(acceptButton->SigClicked().Connect(this, &CQMXPurchaseGui::OnClickedBtnBuy));
+    m_vecSlots.push_back(cancelButton->SigClicked().Connect(this, &CQMXPurchaseGui::OnClickedBtnClose));
+    m_vecSlots.push_back(closeButton->SigClicked().Connect(this, &CQMXPurchaseGui::OnClickedBtnClose));
     LinkMsg(g_EventResize, nullptr, 0x8000);
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->AddUpdateFunc(this);
@@ -306,92 +534,104 @@ void CQMXPurchaseGui::MovilCrear()
 
 void CQMXPurchaseGui::MovilUbicar()
 {
-    if (!m_pRoot || !m_pBackground)
+    if (!m_pRoot || !backgroundPanel || !m_bTouchFace)
         return;
     const int w = m_kind.panelWidth, h = m_kind.panelHeight;
     const int x = std::max(0, (cqp::ScreenWidth() - w) / 2);
     const int y = std::max(0, (cqp::ScreenHeight() - h) / 2);
     m_pRoot->SetPosition(CRectangle(x, y, x + w, y + h));
-    GuiPanelRect(m_pBackground, 0, 0, w, h);
-    m_pTitle->SetPosition(28, 16);
-    m_pClose->SetPosition(536, 10);
-    GuiPanelRect(m_pIconCell, 20, 92, 112, 112);
-    GuiPanelRect(m_pIconPicture, 28, 100, 96, 96);
-    m_pItemName->SetPosition(150, 120);
-    m_pPrice->SetPosition(28, m_kind.priceY);
-    m_pBalance->SetPosition(28, m_kind.balanceY);
+    GuiPanelRect(backgroundPanel, 0, 0, w, h);
+    titleLabel->SetPosition(28, 16);
+    closeButton->SetPosition(536, 10);
+    GuiPanelRect(iconCell, 20, 92, 112, 112);
+    GuiPanelRect(iconPicture, 28, 100, 96, 96);
+    itemNameLabel->SetPosition(150, 120);
+    priceLabel->SetPosition(28, m_kind.priceY);
+    balanceLabel->SetPosition(28, m_kind.balanceY);
     if (m_kind.confirm)
-        m_pResult->SetPosition(28, m_kind.resultY);
+        resultLabel->SetPosition(28, m_kind.resultY);
     if (m_kind.receiverY)
-        m_pReceiver->SetPosition(28, m_kind.receiverY);
+        receiverLabel->SetPosition(28, m_kind.receiverY);
     MovilUbicarExtra();
-    m_pAccept->SetPosition(28, m_kind.buttonsY);
-    m_pCancel->SetPosition(318, m_kind.buttonsY);
+    acceptButton->SetPosition(28, m_kind.buttonsY);
+    cancelButton->SetPosition(318, m_kind.buttonsY);
 }
 
 void CQMXPurchaseGui::ReleaseIcon()
 {
-    if (!m_pIconTexture)
+    if (!iconTexture)
         return;
-    if (m_pIconPicture) {
-        m_pIconPicture->ClearSurface();
-        m_pIconPicture->AddSurface(GuiColor(255, 255, 255, 255, 96, 96));
-        if (m_pIconPicture->IsVisible())
-            m_pIconPicture->Show(false);
+    if (iconPicture) {
+        iconPicture->ClearSurface();
+        iconPicture->AddSurface(GuiColor(255, 255, 255, 255, 96, 96));
+        if (iconPicture->IsVisible())
+            iconPicture->Show(false);
     }
-    Logic_DeleteTexture(m_pIconTexture);
-    m_pIconTexture = nullptr;
+    Logic_DeleteTexture(iconTexture);
+    iconTexture = nullptr;
 }
 
-void CQMXPurchaseGui::MovilMostrar(std::uint32_t cashItemTblidx, const wchar_t* name)
+void CQMXPurchaseGui::MovilMostrar(std::uint32_t product, const wchar_t* name)
 {
-    if (!m_pBackground)
+    if (!backgroundPanel)
         return;
     ReleaseIcon();
-    const sQMX_ITEM_TBLDAT* cash = cqp::CashRecord(cashItemTblidx);
+    const sQMX_ITEM_TBLDAT* cash = cqp::CashRecord(product);
     const sITEM_TBLDAT* item = cqp::ItemRecord(cash);
     if (!item)
         return;
-    m_pIconTexture = Logic_CreateTexture(item->szIcon_Name, TEXTTYPE_ICON);
-    if (m_pIconTexture) {
-        m_pIconPicture->ClearSurface();
+    iconTexture = Logic_CreateTexture(item->szIcon_Name, TEXTTYPE_ICON);
+    if (iconTexture) {
+        iconPicture->ClearSurface();
         gui::CSurface surface = GuiColor(255, 255, 255, 255, 96, 96);
-        surface.m_pTexture = m_pIconTexture;
-        m_pIconPicture->AddSurface(surface);
-        GuiPanelRect(m_pIconPicture, 28, 100, 96, 96);
+        surface.m_pTexture = iconTexture;
+        iconPicture->AddSurface(surface);
+        GuiPanelRect(iconPicture, 28, 100, 96, 96);
     }
-    m_pIconPicture->Show(m_pIconTexture != nullptr);
-    m_pItemName->SetText(cqp::ItemName(item).c_str());
+    iconPicture->Show(iconTexture != nullptr);
+    itemNameLabel->SetText(cqp::ItemName(item).c_str());
     const int balance = Balance();
     const int price = static_cast<int>(cash->dwCash);
-    m_pPrice->SetText(cqp::Line(L"Precio: %ls Cash", Logic_FormatKold(cash->dwCash)).c_str());
-    m_pBalance->SetText(cqp::Line(L"Tienes: %ls Cash", Logic_FormatKold(static_cast<unsigned int>(balance))).c_str());
-    m_pBalance->SetTextColor(balance < price ? cqp::kShort : cqp::kBalance, 1);
-    m_pResult->Show(false);
-    m_pReceiver->Show(false);
+    priceLabel->SetText(cqp::Line(L"Precio: %ls Cash", Logic_FormatKold(cash->dwCash)).c_str());
+    balanceLabel->SetText(cqp::Line(L"Tienes: %ls Cash", Logic_FormatKold(static_cast<unsigned int>(balance))).c_str());
+    balanceLabel->SetTextColor(balance < price ? cqp::kShort : cqp::kBalance, 1);
+    resultLabel->Show(false);
+    receiverLabel->Show(false);
     if (m_kind.gift && name && *name) {
-        m_pReceiver->SetText(cqp::Line(L"Para: %ls", name).c_str());
-        m_pReceiver->Show(true);
+        receiverLabel->SetText(cqp::Line(L"Para: %ls", name).c_str());
+        receiverLabel->Show(true);
     }
     if (!m_kind.confirm)
         return;
     if (balance - price < 0) {
         wchar_t text[128];
         std::swprintf(text, 128, L"Te faltan: %d Cash", price - balance);
-        m_pResult->SetText(text);
-        m_pResult->SetTextColor(cqp::kShort, 1);
+        resultLabel->SetText(text);
+        resultLabel->SetTextColor(cqp::kShort, 1);
     } else {
-        m_pResult->SetText(
+        resultLabel->SetText(
             cqp::Line(L"Te quedar\u00E1n: %ls Cash", Logic_FormatKold(static_cast<unsigned int>(balance - price)))
                 .c_str());
-        m_pResult->SetTextColor(cqp::kWhite, 1);
+        resultLabel->SetTextColor(cqp::kWhite, 1);
     }
-    m_pResult->Show(true);
+    resultLabel->Show(true);
 }
 
 namespace cqmxpurchasegui_detail {
-constexpr CQMXPurchaseGui::SKind kBuy{
-    vyr_cash::kBuyDialog, "gui\\QMXConfirm.frm", 620, 460, L"Comprar", L"Comprar", false, 232, 284, 0, 368};
+constexpr CQMXPurchaseGui::SKind kBuy{vyr_cash::kBuyDialog,
+                                      "gui\\QMXConfirm.frm",
+                                      620,
+                                      460,
+                                      L"Comprar",
+                                      L"Comprar",
+                                      false,
+                                      232,
+                                      284,
+                                      0,
+                                      368,
+                                      false,
+                                      0,
+                                      395};
 constexpr CQMXPurchaseGui::SKind kBuyConfirm{vyr_cash::kBuyConfirmDialog,
                                              "gui\\QMXFinalConfirm.frm",
                                              620,
@@ -402,33 +642,38 @@ constexpr CQMXPurchaseGui::SKind kBuyConfirm{vyr_cash::kBuyConfirmDialog,
                                              232,
                                              284,
                                              336,
-                                             408};
+                                             408,
+                                             false,
+                                             0,
+                                             373};
 constexpr CQMXPurchaseGui::SKind kGift{vyr_cash::kGiftDialog,
-                                      "gui\\QMXGiftConfirm.frm",
-                                      620,
-                                      620,
-                                      L"Regalar",
-                                      L"Regalar",
-                                      false,
-                                      356,
-                                      404,
-                                      0,
-                                      528,
-                                      true,
-                                      0};
+                                       "gui\\QMXGiftConfirm.frm",
+                                       620,
+                                       620,
+                                       L"Regalar",
+                                       L"Regalar",
+                                       false,
+                                       356,
+                                       404,
+                                       0,
+                                       528,
+                                       true,
+                                       0,
+                                       476};
 constexpr CQMXPurchaseGui::SKind kGiftConfirm{vyr_cash::kGiftConfirmDialog,
-                                             "gui\\QMXGiftFinalConfirm.frm",
-                                             620,
-                                             540,
-                                             L"Confirmar regalo",
-                                             L"Aceptar",
-                                             true,
-                                             284,
-                                             336,
-                                             388,
-                                             448,
-                                             true,
-                                             232};
+                                              "gui\\QMXGiftFinalConfirm.frm",
+                                              620,
+                                              540,
+                                              L"Confirmar regalo",
+                                              L"Aceptar",
+                                              true,
+                                              284,
+                                              336,
+                                              388,
+                                              448,
+                                              true,
+                                              232,
+                                              395};
 
 // The name's length on the wire: characters above U+FFFF take two units.
 std::size_t WireUnits(const std::wstring& name)
@@ -450,65 +695,111 @@ CQMXShopBuyGui::CQMXShopBuyGui(const char* name) : CQMXPurchaseGui(name, cqp::kB
 
 void CQMXShopBuyGui::OnClickedBtnBuy(gui::CComponent*)
 {
-    if (m_uiCashItemTblidx != kNoProduct)
-        CVyrEventGenerator::QMXShopEventBuy(true, m_uiCashItemTblidx);
+    if (cashItemTblidx != kNoProduct)
+        CVyrEventGenerator::QMXShopEventBuy(true, cashItemTblidx);
 }
 
 CQMXShopBuyConfirmGui::CQMXShopBuyConfirmGui(const char* name) : CQMXPurchaseGui(name, cqp::kBuyConfirm) {}
 
 void CQMXShopBuyConfirmGui::OnClickedBtnBuy(gui::CComponent*)
 {
-    if (!m_bEnoughCash) {
+    if (!enoughCash) {
         if (CAlarmManager* alarms = CAlarmManager::GetInstance())
             alarms->AlarmMessage("CASHITEM_FAIL_NEED_MORE_CASH", 1);
         return;
     }
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
-        game->SendCashItemQMXShopBuyReq(m_uiCashItemTblidx);
+        game->SendCashItemQMXShopBuyReq(cashItemTblidx);
 }
 
 CQMXShopGiftGui::CQMXShopGiftGui(const char* name) : CQMXPurchaseGui(name, cqp::kGift) {}
 
+namespace cqmxpurchasegui_detail {
+RWS::CEventId* const kFriendMessages[] = {&g_EventFriendList_Info, &g_EventFriendAdd_Res, &g_EventFriendDel_Res,
+                                          &g_EventFriendMove_Res};
+} // namespace cqmxpurchasegui_detail
+
+void CQMXShopGiftGui::CreateScriptExtra()
+{
+    // The combo is kept current whichever face shows; only the script's face lets a player pick from it.
+    if ((friendCombo = dynamic_cast<gui::CComboBox*>(Fetch("cbbQMXFriendList")))) {
+        if (gui::CButton* open = friendCombo->GetButton())
+            open->SetToolTip(DisplayText("DST_MAILSYSTEM_TOOLTIP_FRIEND_LIST"));
+        m_vecSlots.push_back(friendCombo->SigSelected().Connect(this, &CQMXShopGiftGui::OnSelectedFriend));
+    }
+    m_pTargetName = dynamic_cast<gui::CInputBox*>(Fetch("ipbTargetName"));
+    if (m_pTargetName)
+        m_pTargetName->SetMaxLength(kNameMost);
+    nameInput = m_pTargetName;
+}
+
+void CQMXShopGiftGui::LinkExtra()
+{
+    for (RWS::CEventId* id : cqp::kFriendMessages)
+        LinkMsg(*id, nullptr, 0x8000);
+}
+
+void CQMXShopGiftGui::UnLinkExtra()
+{
+    for (RWS::CEventId* id : cqp::kFriendMessages)
+        UnLinkMsg(*id);
+}
+
+std::vector<gui::CComponent*> CQMXShopGiftGui::TouchExtra() const
+{
+    return {receiverCaption, nameInputFrame, m_pTouchName};
+}
+
+// The name is read from and written to the input of the face shown.
+void CQMXShopGiftGui::OnFaceChanged()
+{
+    gui::CInputBox* shown = m_bTouchFace ? m_pTouchName : m_pTargetName;
+    if (!shown || shown == nameInput)
+        return;
+    const std::wstring typed = nameInput && nameInput->GetText() ? nameInput->GetText() : L"";
+    if (nameInput)
+        nameInput->Clear();
+    nameInput = shown;
+    nameInput->SetText(typed.c_str());
+}
+
 void CQMXShopGiftGui::MovilCrearExtra()
 {
-    // The script's combo stays hidden with the rest of the script layout; its list is kept all the same.
-    if ((m_pFriendCombo = dynamic_cast<gui::CComboBox*>(GetComponent("cbbQMXFriendList")))) {
-        if (gui::CButton* open = m_pFriendCombo->GetButton())
-            open->SetToolTip(DisplayText("DST_MAILSYSTEM_TOOLTIP_FRIEND_LIST"));
-        m_vecSlots.push_back(m_pFriendCombo->SigSelected().Connect(this, &CQMXShopGiftGui::OnSelectedFriend));
-    }
-    m_pReceiverCaption = GuiTouchText(m_pRoot, 564, 44, 190, cqp::kBalance, gui::CStaticBox::TEXT_STYLE_LEFT,
-                                      L"Nombre del personaje que recibe el regalo:");
-    m_pNameFrame = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 235, 235, 240, 255}, 568, 64);
-    m_pNameFrame->Enable(false);
-    m_pNameInput = MovilW::NuevoInput(m_pRoot, 536, 48, 210, kNameMost, false);
-    m_vecSlots.push_back(m_pNameInput->SigGotFocus().Connect(this, &CQMXShopGiftGui::OnMovilGotFocus));
-    m_vecSlots.push_back(m_pNameInput->SigLostFocus().Connect(this, &CQMXShopGiftGui::OnMovilLostFocus));
+    receiverCaption = GuiTouchText(m_pRoot, 564, 44, 190, cqp::kBalance, gui::CStaticBox::TEXT_STYLE_LEFT,
+                                   L"Nombre del personaje que recibe el regalo:");
+    nameInputFrame = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 235, 235, 240, 255}, 568, 64);
+    nameInputFrame->Enable(false);
+    m_pTouchName = MovilW::NuevoInput(m_pRoot, 536, 48, 210, kNameMost, false);
+    m_vecSlots.push_back(m_pTouchName->SigGotFocus().Connect(this, &CQMXShopGiftGui::OnMovilGotFocus));
+    m_vecSlots.push_back(m_pTouchName->SigLostFocus().Connect(this, &CQMXShopGiftGui::OnMovilLostFocus));
+    // The touch input takes the script's place: every read and write of the name reaches it.
+    nameInput = m_pTouchName;
 }
 
 void CQMXShopGiftGui::MovilUbicarExtra()
 {
-    m_pReceiverCaption->SetPosition(28, 224);
-    GuiPanelRect(m_pNameFrame, 26, 272, 568, 64);
-    m_pNameInput->SetPosition(CRectangle(42, 280, 42 + 536, 280 + 48));
+    receiverCaption->SetPosition(28, 224);
+    GuiPanelRect(nameInputFrame, 26, 272, 568, 64);
+    m_pTouchName->SetPosition(CRectangle(42, 280, 42 + 536, 280 + 48));
 }
 
 void CQMXShopGiftGui::OnClosed()
 {
     // Entry 0 without its signal: the combo's own text is emptied, the name is not copied.
-    if (m_pFriendCombo && m_pFriendCombo->GetListBox()->GetItemCount() > 0)
-        m_pFriendCombo->SelectItem(0, false);
-    if (m_pNameInput)
-        m_pNameInput->Clear();
+    if (friendCombo && friendCombo->GetListBox()->GetItemCount() > 0)
+        friendCombo->SelectItem(0, false);
+    for (gui::CInputBox* input : {m_pTouchName, m_pTargetName})
+        if (input)
+            input->Clear();
     OnMovilLostFocus();
 }
 
 void CQMXShopGiftGui::HandleEvents(RWS::CMsg& msg)
 {
     if (vyr_friend_combo::IsFriendMessage(msg)) {
-        if (m_pFriendCombo)
-            vyr_friend_combo::Apply(*m_pFriendCombo, msg);
+        if (friendCombo)
+            vyr_friend_combo::Apply(*friendCombo, msg);
         return;
     }
     CQMXPurchaseGui::HandleEvents(msg);
@@ -516,8 +807,8 @@ void CQMXShopGiftGui::HandleEvents(RWS::CMsg& msg)
 
 void CQMXShopGiftGui::OnSelectedFriend(int)
 {
-    if (m_pFriendCombo && m_pNameInput && m_pFriendCombo->GetSelectedItemIndex() >= 0)
-        m_pNameInput->SetText(m_pFriendCombo->GetSelectedItemText().c_str());
+    if (friendCombo && nameInput && friendCombo->GetSelectedItemIndex() >= 0)
+        nameInput->SetText(friendCombo->GetSelectedItemText().c_str());
 }
 
 void CQMXShopGiftGui::OnMovilGotFocus()
@@ -535,24 +826,31 @@ void CQMXShopGiftGui::OnMovilLostFocus()
 // The name is the server's to judge; here it only has to fit the request's field whole.
 void CQMXShopGiftGui::OnClickedBtnBuy(gui::CComponent*)
 {
-    const std::wstring name = m_pNameInput && m_pNameInput->GetText() ? m_pNameInput->GetText() : L"";
+    const std::wstring name = nameInput && nameInput->GetText() ? nameInput->GetText() : L"";
     if (name.empty() || cqp::WireUnits(name) > static_cast<std::size_t>(kNameMost)) {
         cqp::Alarm("DST_QMX_GIFT_CHAR_NAME_GUIDE", 0);
         return;
     }
-    if (m_uiCashItemTblidx != kNoProduct)
-        CVyrEventGenerator::QMXShopEventGift(true, m_uiCashItemTblidx, name.c_str());
+    if (cashItemTblidx != kNoProduct)
+        CVyrEventGenerator::QMXShopEventGift(true, cashItemTblidx, name.c_str());
 }
 
 CQMXShopGiftConfirmGui::CQMXShopGiftConfirmGui(const char* name) : CQMXPurchaseGui(name, cqp::kGiftConfirm) {}
 
 void CQMXShopGiftConfirmGui::OnClickedBtnBuy(gui::CComponent*)
 {
-    if (!m_bEnoughCash) {
+    if (!enoughCash) {
         cqp::Alarm("CASHITEM_FAIL_NEED_MORE_CASH", 1);
         return;
     }
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
-        game->SendCashItemQMXShopGiftReq(m_uiCashItemTblidx, m_wstrRecipient.c_str());
+        game->SendCashItemQMXShopGiftReq(cashItemTblidx, Recipient().c_str());
+}
+
+std::wstring CQMXShopGiftConfirmGui::Recipient() const
+{
+    if (m_pStbCharacter)
+        return m_pStbCharacter->GetText();
+    return m_wstrRecipient;
 }

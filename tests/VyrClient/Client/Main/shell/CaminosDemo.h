@@ -151,6 +151,8 @@ protected:
     {
         static const SSolapeConocido kConocidos[] = {
             {"CActionNotifyGui:", "", "the HUD's action notices stand over any window: where they go is left"},
+            {"tooltipcomponent:", "",
+             "the tooltip stands by the pointer over whatever lies there, as it rests on a button"},
             {"CCautionNotifyGui:", "", "the HUD's caution notice stands over any window: where it goes is left"},
             {"CNameNotifyGui:", "CBroadCastGui:", "a speech line and the broadcast's name, texts over the world: left"},
             {"CMsgBoxGui:stbTitle", "", "a message box's title over the window it asks about, through its back"},

@@ -1,7 +1,8 @@
 // The cash shop road: the side icon's visit request, the shop the server's
 // answer opens with the warehouse beside it, a purchase through the buy and
 // confirm panels, the bought item in the warehouse and its move to the bag,
-// a gift to a typed name through its panel and confirm, a lent amulet that
+// a gift to a typed name through its panel and confirm, the desktop gift form
+// with its friends' combo and the combo's tooltip, a lent amulet that
 // expires in the bag, the end of the visit that closes both windows, and a
 // second visit in the touch layout.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
@@ -61,7 +62,8 @@ TEST_F(CaminosDemo, TiendaCash)
     // Beside them the lent amulet, whose expiry followed it: greyed, no bright gold left in its cell.
     EXPECT_EQ(bolsa.Claros(701, 110, 786, 195, {180, 20, 20}), 0) << "the tonics in one cell only, the amulet greyed";
     EXPECT_GT(bolsa.Claros(701, 110, 786, 195, {70, 60, 10}), 100) << "the greyed amulet is there";
-    const ProcesoPng caducado(dir + "/captura_tiendacash_caducado.png"), amuleto(dir + "/captura_tiendacash_amuleto.png");
+    const ProcesoPng caducado(dir + "/captura_tiendacash_caducado.png"),
+        amuleto(dir + "/captura_tiendacash_amuleto.png");
     EXPECT_GT(caducado.Claros(383, 281, 828, 311, {235, 235, 235}), 300) << "the expiry's notice";
     EXPECT_GT(amuleto.Claros(170, 398, 300, 418, {220, 80, 80}), 60) << "the information says it expired";
 
@@ -89,6 +91,17 @@ TEST_F(CaminosDemo, TiendaCash)
     EXPECT_GT(regalar.Claros(358, 484, 728, 520, {235, 235, 235}), 300) << "what would remain";
     EXPECT_GT(regalar.Cerca(360, 540, 630, 600, naranja, 40), 270 * 60 / 2) << "the gift confirm's button";
     EXPECT_LT(regalado.Cerca(360, 540, 630, 600, naranja, 40), 100) << "the answer closed the confirm";
+    // With the routes off, the desktop gift form: its light name field, the friends' combo under it with its
+    // arrow, and the arrow's tooltip in light words on its dark box beside the pointer; closed, all of it is gone.
+    const ProcesoPng amigos(dir + "/captura_tiendacash_amigos.png"),
+        sinregalo(dir + "/captura_tiendacash_sinregalo.png");
+    const std::array<std::uint8_t, 4> combo{44, 52, 80, 255}, caja{14, 18, 26, 255};
+    EXPECT_GT(amigos.Cerca(166, 256, 344, 268, campo, 8), 178 * 12 * 9 / 10) << "the name's field";
+    EXPECT_GT(amigos.Cerca(166, 278, 326, 290, combo, 8), 160 * 12 * 9 / 10) << "the friends' combo";
+    EXPECT_GT(amigos.Cerca(348, 304, 476, 338, caja, 10), 128 * 34 / 2) << "the tooltip's box";
+    EXPECT_GT(amigos.Claros(355, 308, 476, 334, {200, 200, 200}), 60) << "the tooltip's words";
+    EXPECT_LT(sinregalo.Cerca(166, 278, 326, 290, combo, 8), 160 * 12 / 10) << "the form closed";
+    EXPECT_LT(sinregalo.Claros(355, 308, 476, 334, {200, 200, 200}), 10) << "and its tooltip with it";
     // With the touch routes on: the touch panel down the left, its first tab lit, two cards a row (the panel
     // has its full design's width at 1280) with each product's orange "Comprar", and no third card under them.
     const ProcesoPng tactil(dir + "/captura_tiendacash_tactil.png");

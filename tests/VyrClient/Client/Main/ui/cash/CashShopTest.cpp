@@ -28,6 +28,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CComboBox.h"
 #include "gui/widgets/CListBox.h"
@@ -36,7 +37,14 @@
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "gui/widgets/CInputBox.h"
+#include "tests/support/BgraPng.h"
+#include "tools/tables/TableWriter.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,19 +72,31 @@ protected:
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::CashShopScriptWriter::WriteCashShopSet("."));
         ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
-        // Eleven products in category 0, one in 1, one off sale and one in an inactive category.
-        vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack"}, {}};
+        // Eleven products in category 0, one in 1, one off sale and one in an inactive category. Product 53
+        // sells five red tonics, with their name, description and icon.
+        vyr_tables::TableData items{
+            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Name", "Note", "Icon_Name"}, {}};
         vyr_tables::TableData cash{{"Tblidx", "Item_Tblidx", "Category", "On_Sale", "Cash", "Item_Stack_Count"}, {}};
         for (int i = 0; i < 14; ++i) {
             const std::string item = std::to_string(900 + i);
-            items.rows.push_back({item, "1", "10", "255", "20"});
+            const bool tonic = i == 3;
+            items.rows.push_back(
+                {item, "1", "10", "255", "20", tonic ? "1903" : "0", tonic ? "2903" : "0", tonic ? "tonic.png" : ""});
             const char* category = i < 11 ? "0" : i == 11 ? "1" : i == 12 ? "0" : "10";
-            cash.rows.push_back(
-                {std::to_string(50 + i), item, category, i == 12 ? "0" : "1", std::to_string(100 * (i + 1)), "1"});
+            cash.rows.push_back({std::to_string(50 + i), item, category, i == 12 ? "0" : "1",
+                                 std::to_string(100 * (i + 1)), tonic ? "5" : "1"});
         }
+        vyr_tables::TextData texts;
+        texts.categories[3] = {{1903, "T\u00F3nico rojo"}, {2903, "Cura un poco de vida."}};
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
+                                                        vyr_tables::CTableWriter::TextToBinary(texts)));
+        ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+        std::filesystem::create_directories("texture/gui/icon");
+        ASSERT_TRUE(writeBgraPng("texture/gui/icon/tonic.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::WriteTable("CQMXItemTable", "table_qmx_item_data", cash));
-        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"},
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                                 {CTableContainer::TABLE_ITEM, "table_item_data"},
                                                  {CTableContainer::TABLE_QMX_ITEM, "table_qmx_item_data"}}));
         g_pTableContainer = &tables;
         world = std::make_unique<dlgtest::AvatarWorld>();
@@ -286,8 +306,8 @@ TEST_F(CashShopTest, AGiftTakesATypedNameThatFitsTheRequestAndItsConfirmSendsWha
     const std::wstring sixteen = L"ABCDEFGHIJKLMNOP";
     // Fifteen letters and a character that takes two units: seventeen, one more than the field holds.
     const std::wstring wide = std::wstring(L"ABCDEFGHIJKLMNO") + static_cast<wchar_t>(0x1F600);
-    for (const Row& row : {Row{L"", u""}, Row{L"K", u"K"}, Row{sixteen.c_str(), u"ABCDEFGHIJKLMNOP"},
-                           Row{wide.c_str(), u""}}) {
+    for (const Row& row :
+         {Row{L"", u""}, Row{L"K", u"K"}, Row{sixteen.c_str(), u"ABCDEFGHIJKLMNOP"}, Row{wide.c_str(), u""}}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(row.typed)));
         sender.bodies.clear();
         alarms.clear();
@@ -327,7 +347,7 @@ TEST_F(CashShopTest, AGiftTakesATypedNameThatFitsTheRequestAndItsConfirmSendsWha
     // Short of cash, the confirm says what is missing and refuses.
     sender.bodies.clear();
     alarms.clear();
-        CAlarmManager::GetInstance()->ResetRepeatCheck();
+    CAlarmManager::GetInstance()->ResetRepeatCheck();
     Logic_SetQmxCash(250);
     CVyrEventGenerator::QMXShopEventGift(false, 52, L"");
     gift->NameInput()->SetText(L"Kia");
@@ -575,4 +595,218 @@ TEST_F(CashShopTest, TheGiftsFriendComboKeepsTheFriendsAndAPickNamesTheRecipient
     EXPECT_EQ(std::wstring(friends->GetStaticBox()->GetText()), L"") << "entry 0 again, its text not shown";
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"Lua"})) << "the list outlives the visit";
     dialogs->UnRegistDialog(vyr_cash::kGiftDialog);
+}
+
+namespace {
+
+// A touch layer that takes no window: with it registered and the touch routes on, the panels show.
+struct CashShopNoTouchWindows : IVyrTouchTaker {
+    bool TakeDialog(int) override { return false; }
+    void SwitchInventory(bool) override {}
+    void ShowToast(const wchar_t*, const wchar_t*, int) override {}
+};
+
+std::wstring CashShopScriptText(const CQMXPurchaseGui& dialog, const char* name)
+{
+    auto* box = dynamic_cast<gui::CStaticBox*>(dialog.ScriptPart(name));
+    return box ? box->GetText() : L"<none>";
+}
+
+void CashShopClick(const CQMXPurchaseGui& dialog, const char* name)
+{
+    auto* button = dynamic_cast<gui::CButton*>(dialog.ScriptPart(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->SigClicked().Call(button);
+}
+
+} // namespace
+
+TEST_F(CashShopTest, TheScriptFacesHoldTheirComponentsAndShowTheProductFilledWithTheTouchRoutesOff)
+{
+    auto* buy = new CQMXShopBuyGui("QMXShopBuyGui");
+    auto* buyConfirm = new CQMXShopBuyConfirmGui("QMXShopBuyConfirmGui");
+    auto* gift = new CQMXShopGiftGui("QMXShopGiftGui");
+    auto* giftConfirm = new CQMXShopGiftConfirmGui("QMXShopGiftConfirmGui");
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    for (CQMXPurchaseGui* dialog : {static_cast<CQMXPurchaseGui*>(buy), static_cast<CQMXPurchaseGui*>(buyConfirm),
+                                    static_cast<CQMXPurchaseGui*>(gift), static_cast<CQMXPurchaseGui*>(giftConfirm)}) {
+        ASSERT_TRUE(dialog->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    }
+    dialogs->RegistDialog(vyr_cash::kBuyDialog, buy, &CQMXPurchaseGui::SwitchDialog);
+    dialogs->RegistDialog(vyr_cash::kBuyConfirmDialog, buyConfirm, &CQMXPurchaseGui::SwitchDialog);
+    dialogs->RegistDialog(vyr_cash::kGiftDialog, gift, &CQMXPurchaseGui::SwitchDialog);
+    dialogs->RegistDialog(vyr_cash::kGiftConfirmDialog, giftConfirm, &CQMXPurchaseGui::SwitchDialog);
+    struct Row {
+        CQMXPurchaseGui* dialog;
+        std::vector<const char*> names;
+        std::vector<std::pair<const char*, const char*>> labels; // component, display key
+        const char* price;                                       // the price's and the balance's boxes
+        const char* remain;                                      // the confirms' remaining balance
+    };
+    const std::vector<Row> rows{
+        {buy,
+         {"dlgMain", "stbTitle", "dlgEachBuy", "pnlBlackSlot", "stbItemName", "stbItemInfo", "pnlCashInfoBack",
+          "stbRequireCashTitle", "pnlRequireCashBack", "pnlCashMark0", "stbRequireCash", "stbHaveCashTitle",
+          "pnlHaveCashBack", "pnlCashMark1", "stbHaveCash", "htmlGuide", "btnBuy", "btnRecharge", "btnClose"},
+         {{"stbTitle", "DST_QMX_CONFIRM_TITLE"},
+          {"stbRequireCashTitle", "DST_QMX_CONFIRM_NEED_CASH"},
+          {"stbHaveCashTitle", "DST_QMX_CONFIRM_HAVE_CASH"}},
+         "stbRequireCash",
+         nullptr},
+        {buyConfirm,
+         {"dlgMain",      "stbTitle",           "stbConfirmGuide",   "dlgEachBuy",          "pnlBlackSlot",
+          "stbItemName",  "stbItemInfo",        "pnlCashInfoBack",   "stbRequireCashTitle", "pnlRequireCashBack",
+          "pnlCashMark0", "stbRequireCash",     "stbHaveCashTitle",  "pnlHaveCashBack",     "pnlCashMark1",
+          "stbHaveCash",  "stbRemainCashTitle", "pnlRemainCashBack", "pnlCashMark2",        "stbRemainCash",
+          "btnBuy",       "btnCancel",          "btnClose"},
+         {{"stbTitle", "DST_QMX_CONFIRM_BUY_TITLE"},
+          {"stbConfirmGuide", "DST_QMX_CONFIRM_RESULT_GUIDE"},
+          {"stbRemainCashTitle", "DST_QMX_CONFIRM_REMAIN_CASH"}},
+         "stbRequireCash",
+         "stbRemainCash"},
+        {gift,
+         {"dlgMain",          "stbTitle",        "dlgEachBuy",       "pnlBlackSlot", "stbItemName",
+          "stbItemInfo",      "pnlGiftInfoBack", "stbSelectPlayer",  "stbCharacter", "pnlCashInfoBack",
+          "stbNeedCashTitle", "pnlNeedCashback", "stbNeedCash",      "pnlCashMark0", "pnlHaveCashBack",
+          "stbHaveCashTitle", "stbHaveCash",     "pnlCashMark1",     "htmlGuide",    "btnBuy",
+          "btnRecharge",      "btnClose",        "cbbQMXFriendList", "ipbTargetName"},
+         {{"stbTitle", "DST_QMX_CONFIRM_GIFT_TITLE"},
+          {"stbSelectPlayer", "DST_QMX_CONFIRM_GIFT_WHO"},
+          {"stbCharacter", "DST_QMX_CONFIRM_GIFT_CHARACTER"},
+          {"stbNeedCashTitle", "DST_QMX_CONFIRM_NEED_CASH"}},
+         "stbNeedCash",
+         nullptr},
+        {giftConfirm,
+         {"dlgMain",
+          "stbTitle",
+          "stbConfirmGuide",
+          "dlgEachBuy",
+          "pnlBlackSlot",
+          "stbItemName",
+          "pnlCashInfoBack",
+          "stbRequireCashTitle",
+          "pnlRequireCashBack",
+          "pnlCashMark0",
+          "stbRequireCash",
+          "stbHaveCashTitle",
+          "pnlHaveCashBack",
+          "pnlCashMark1",
+          "stbHaveCash",
+          "stbRemainCashTitle",
+          "pnlRemainCashBack",
+          "pnlCashMark2",
+          "stbRemainCash",
+          "pnlGiftInfoBack",
+          "stbSelectPlayer",
+          "stbCharacterTitle",
+          "stbCharacter",
+          "btnBuy",
+          "btnCancel",
+          "btnClose"},
+         {{"stbTitle", "DST_QMX_CONFIRM_BUY_TITLE"},
+          {"stbSelectPlayer", "DST_QMX_CONFIRM_GIFT_SELECT_PLAYER"},
+          {"stbCharacterTitle", "DST_QMX_CONFIRM_GIFT_CHARACTER"}},
+         "stbRequireCash",
+         "stbRemainCash"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dialog->GetName());
+        for (const char* name : row.names)
+            EXPECT_NE(row.dialog->ScriptPart(name), nullptr) << name;
+        EXPECT_EQ(row.dialog->ScriptPartCount(), row.names.size()) << "no name fetched twice, none left out";
+        for (const auto& [name, key] : row.labels)
+            EXPECT_EQ(CashShopScriptText(*row.dialog, name), DisplayText(key)) << name;
+        EXPECT_EQ(CashShopScriptText(*row.dialog, row.price), L"0") << "no product yet";
+        EXPECT_EQ(CashShopScriptText(*row.dialog, "stbHaveCash"), L"0");
+        EXPECT_FALSE(row.dialog->ScriptPart("btnBuy")->IsVisible()) << "hidden until it opens without the touch routes";
+        EXPECT_EQ(row.dialog->WindowFrame().GetHeight(), row.dialog == buy || row.dialog == giftConfirm ? 395
+                                                         : row.dialog == buyConfirm                     ? 373
+                                                                                                        : 476);
+        const CRectangle slot = row.dialog->ScriptPart("pnlBlackSlot")->GetScreenRect();
+        EXPECT_EQ(row.dialog->SlotBackground().GetRect(), slot) << "the slot's back on its panel";
+    }
+    // Five tonics for 400 on a balance of 1,234,567: each first step and its confirm show them.
+    Logic_SetQmxCash(1234567);
+    CVyrEventGenerator::QMXShopEventBuy(false, 53);
+    CVyrEventGenerator::QMXShopEventGift(false, 53, L"");
+    for (CQMXPurchaseGui* first : {static_cast<CQMXPurchaseGui*>(buy), static_cast<CQMXPurchaseGui*>(gift)}) {
+        SCOPED_TRACE(first->GetName());
+        EXPECT_FALSE(first->IsTouchFace()) << "no touch layer: the script's face";
+        EXPECT_TRUE(first->ScriptPart("btnBuy")->IsVisible());
+        EXPECT_FALSE(first->AcceptButton()->IsVisible()) << "the panel gives way";
+        EXPECT_EQ(CashShopScriptText(*first, "stbItemName"), L"T\u00F3nico rojo");
+        EXPECT_EQ(CashShopScriptText(*first, "stbItemInfo"), L"Cura un poco de vida.");
+        EXPECT_EQ(CashShopScriptText(*first, first == gift ? "stbNeedCash" : "stbRequireCash"), L"400");
+        EXPECT_EQ(CashShopScriptText(*first, "stbHaveCash"), L"1,234,567");
+        EXPECT_EQ(first->ItemSlot().GetSerial(), 903u) << "the item's icon in the slot";
+        EXPECT_EQ(first->ItemSlot().GetCount(), 5u) << "with the product's count";
+        EXPECT_NE(first->ItemSlot().GetTexture(), nullptr);
+        // The panel is kept as current under it.
+        EXPECT_EQ(std::wstring(first->PriceLabel()->GetText()), L"Precio: 400 Cash");
+    }
+    CashShopClick(*buy, "btnBuy");
+    EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kBuyDialog)) << "the confirm takes over";
+    ASSERT_TRUE(dialogs->IsOpenDialog(vyr_cash::kBuyConfirmDialog));
+    EXPECT_EQ(CashShopScriptText(*buyConfirm, "stbRemainCash"), L"1,234,167");
+    EXPECT_EQ(buyConfirm->ItemSlot().GetCount(), 5u);
+    sender.bodies.clear();
+    CashShopClick(*buyConfirm, "btnBuy");
+    ASSERT_EQ(sender.bodies.size(), 1u);
+    EXPECT_EQ(sender.bodies[0], (std::vector<std::uint8_t>{0x6A, 0x10, 53, 0, 0, 0}));
+    CashShopClick(*buyConfirm, "btnCancel");
+    EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kBuyConfirmDialog));
+    // One below the price, the confirm's remaining balance is the plain shortfall and its buy refuses.
+    Logic_SetQmxCash(399);
+    CVyrEventGenerator::QMXShopEventBuy(false, 53);
+    CashShopClick(*buy, "btnRecharge");
+    EXPECT_TRUE(dialogs->IsOpenDialog(vyr_cash::kBuyDialog)) << "recharging does nothing yet";
+    CashShopClick(*buy, "btnBuy");
+    EXPECT_EQ(CashShopScriptText(*buyConfirm, "stbRemainCash"), L"-1");
+    sender.bodies.clear();
+    CashShopClick(*buyConfirm, "btnBuy");
+    EXPECT_TRUE(sender.bodies.empty());
+    CashShopClick(*buyConfirm, "btnClose");
+    EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kBuyConfirmDialog));
+
+    // The gift through the script's face: a friend picked from the combo names the recipient.
+    Logic_SetQmxCash(1234567);
+    CVyrEventGenerator::QMXShopEventGift(false, 53, L"");
+    CQelSLEventGenerator::FriendAddRes(300, L"Lua", 200);
+    ASSERT_EQ(gift->FriendCombo()->GetListBox()->GetItemCount(), 1) << "the gift dialog hears the friend messages";
+    EXPECT_TRUE(gift->FriendCombo()->IsVisible());
+    gift->FriendCombo()->SelectItem(0, true);
+    gift->OnSelectedFriend(0);
+    EXPECT_EQ(gift->NameInput(), gift->ScriptNameInput());
+    EXPECT_EQ(std::wstring(gift->ScriptNameInput()->GetText()), L"Lua");
+    CashShopClick(*gift, "btnBuy");
+    ASSERT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+    EXPECT_EQ(CashShopScriptText(*giftConfirm, "stbCharacter"), L"Lua");
+    EXPECT_EQ(CashShopScriptText(*giftConfirm, "stbItemName"), L"T\u00F3nico rojo");
+    EXPECT_EQ(CashShopScriptText(*giftConfirm, "stbRemainCash"), L"1,234,167");
+    EXPECT_EQ(std::wstring(gift->ScriptNameInput()->GetText()), L"") << "closed, the gift forgets the name";
+    sender.bodies.clear();
+    CashShopClick(*giftConfirm, "btnBuy");
+    ASSERT_EQ(sender.bodies.size(), 1u);
+    EXPECT_EQ(CashShopGiftName(sender.bodies[0]), u"Lua");
+    EXPECT_EQ(sender.bodies[0][36], 53);
+    CashShopClick(*giftConfirm, "btnCancel");
+    EXPECT_EQ(CashShopScriptText(*giftConfirm, "stbCharacter"), L"") << "closed, the confirm forgets the recipient";
+
+    // With a touch layer and the routes on, the next opening shows the panel over the hidden script.
+    CashShopNoTouchWindows layer;
+    dialogs->RegistTouchLayer(&layer);
+    dialogs->SetTouchRoutesOn(true);
+    CVyrEventGenerator::QMXShopEventGift(false, 53, L"");
+    EXPECT_TRUE(gift->IsTouchFace());
+    EXPECT_FALSE(gift->FriendCombo()->IsVisible());
+    EXPECT_TRUE(gift->AcceptButton()->IsVisible());
+    EXPECT_NE(gift->NameInput(), gift->ScriptNameInput()) << "the touch input takes the name";
+    EXPECT_EQ(CashShopScriptText(*gift, "stbHaveCash"), L"1,234,567") << "the hidden face kept current";
+    gift->OnClickedBtnClose(nullptr);
+    dialogs->SetTouchRoutesOn(false);
+    dialogs->RegistTouchLayer(nullptr);
+    for (int id :
+         {vyr_cash::kGiftConfirmDialog, vyr_cash::kGiftDialog, vyr_cash::kBuyConfirmDialog, vyr_cash::kBuyDialog})
+        dialogs->UnRegistDialog(id);
 }
