@@ -153,7 +153,6 @@ protected:
             {"CCautionNotifyGui:", "",
              "the caution notice's layer lies over every window, centred under a third down the screen"},
             {"CNameNotifyGui:", "CBroadCastGui:", "a speech line and the broadcast's name, texts over the world: left"},
-            {"CMsgBoxGui:stbTitle", "", "a message box's title over the window it asks about, through its back"},
             {"CPartyMemberGui:", "CChatGui:",
              "the party panels lie over the open chat: both places are fixed, the strip at (0, 228) with its "
              "panels under it, the open chat from x 48 with its input line at its top"},
