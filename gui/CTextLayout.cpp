@@ -185,7 +185,8 @@ void Walk(const SWalk& walk, const CComponent& component, const std::string& pat
 } // namespace
 
 std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
-                                                     const std::map<const CComponent*, std::string>& names)
+                                                     const std::map<const CComponent*, std::string>& names,
+                                                     const std::set<const CComponent*>& paintedBacks)
 {
     std::vector<SLine> lines;
     if (!root.IsVisible())
@@ -196,6 +197,8 @@ std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
     for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
         const SWalk walk{&lines, &names, NameOf(**window, root, names), &order, (*window)->GetScreenRect(),
                          (*window)->m_fEscala};
+        if ((*window)->IsVisible() && AlphaOf(**window) >= kOpaque && paintedBacks.count(*window))
+            lines.push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
         Walk(walk, **window, "");
     }
     return lines;

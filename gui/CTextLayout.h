@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,12 @@ public:
     };
 
     // Every non-blank line of the shown text boxes under the root's windows, and their opaque
-    // pictures; a component named in `names` (a dialog's root by its class) goes by that name.
+    // pictures; a component named in `names` (a dialog's root by its class) goes by that name. A window
+    // in `paintedBacks` fills its whole rectangle opaque when it paints, under its own components: that
+    // fill is one of its pictures too.
     static std::vector<SLine> Collect(const CComponent& root,
-                                      const std::map<const CComponent*, std::string>& names = {});
+                                      const std::map<const CComponent*, std::string>& names = {},
+                                      const std::set<const CComponent*>& paintedBacks = {});
     // One line a text line: window, order, box, line, left, top, right, bottom and text, tab between.
     static std::string Format(const std::vector<SLine>& lines);
     static std::vector<SLine> Parse(const std::string& text);

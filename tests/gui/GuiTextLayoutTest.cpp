@@ -107,6 +107,30 @@ TEST_F(GuiTextLayout, TextsOverlapWhereTheirGlyphsDoNotWhereTheirBoxesDo)
     EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root)).size(), 1u);
 }
 
+// A window that fills its whole rectangle when it paints hides what lies under it there, as a picture
+// would; its own texts, drawn over that fill, still meet what stands over it.
+TEST_F(GuiTextLayout, AWindowPaintingItsOwnBackHidesTheWindowsUnderIt)
+{
+    gui::CComponent* party = Window("Grupo", CRectangle(0, 270, 150, 320));
+    Box(party, "Nombre", CRectangle(58, 10, 140, 30), "Bea");
+    gui::CComponent* help = Window("Ayuda", CRectangle(24, 24, 1256, 696));
+    Box(help, "Tema", CRectangle(52, 250, 600, 280), "Moverse por el mundo");
+    ASSERT_EQ(Pairs(gui::CTextLayout::Collect(*root)), (std::vector<std::string>{"Grupo:Nombre Ayuda:Tema"}));
+
+    EXPECT_TRUE(Pairs(gui::CTextLayout::Collect(*root, {}, {help})).empty());
+    // The back is a picture of the window that paints it: a window over that one still meets its texts.
+    gui::CComponent* notice = Window("Aviso", CRectangle(24, 268, 700, 318));
+    Box(notice, "Linea", CRectangle(100, 10, 660, 30), "Bo se une al grupo");
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {help})),
+              (std::vector<std::string>{"Ayuda:Tema Aviso:Linea"}));
+    // Faded, or a window that paints no back, hides nothing.
+    help->SetAlpha(120, 1);
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {help})),
+              (std::vector<std::string>{"Grupo:Nombre Ayuda:Tema", "Ayuda:Tema Aviso:Linea"}));
+    help->SetAlpha(255, 1);
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {party})).size(), 2u);
+}
+
 // A caption inside a box of its own window (a button's on its button, a tab's on its strip) is meant
 // to lie over it; a hidden window or box shows nothing; lines that only touch do not overlap.
 TEST_F(GuiTextLayout, ABoxInsideAnotherAHiddenWindowAndTouchingLinesAreNoOverlap)

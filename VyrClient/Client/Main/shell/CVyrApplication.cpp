@@ -128,6 +128,7 @@
 #include <cstdio>
 #include <mutex>
 #include <map>
+#include <set>
 #include <typeinfo>
 #include <cxxabi.h>
 
@@ -924,11 +925,15 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
         // Where each shown text lies, beside the picture, so overlapping texts are found without its pixels.
         if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance(); guis && guis->GetGuiManager()) {
             std::map<const gui::CComponent*, std::string> names;
+            std::set<const gui::CComponent*> paintedBacks;
             for (const CQelPLGui* dialog : CQelPLGui::Alive())
-                if (dialog->GetRoot())
+                if (dialog->GetRoot()) {
                     names.emplace(dialog->GetRoot(), cvyrapplication_detail::ClassName(*dialog));
+                    if (dialog->PaintsOpaqueBack())
+                        paintedBacks.insert(dialog->GetRoot());
+                }
             gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png),
-                                    gui::CTextLayout::Collect(*guis->GetGuiManager(), names));
+                                    gui::CTextLayout::Collect(*guis->GetGuiManager(), names, paintedBacks));
         }
         CGameStage::LogCharactersOnScreen(w, h);
         CGameStage::LogPlacedSounds();

@@ -45,6 +45,8 @@ public:
     void AnswerByKey(bool accept);
     void Show(bool show) override;
     void Popup(bool popup) override;
+    // Its back is painted over the whole box, under its texts and buttons.
+    bool PaintsOpaqueBack() const override { return m_surBack.IsShow(); }
     bool IsMsgBoxStringID(const char* key) const;
     void DoNotHide() { m_bAnswered = 0; }
     void PositionAlign(int width, int height);

@@ -54,6 +54,9 @@ public:
     virtual int GetWidth();
     virtual int GetHeight();
     virtual void SetAlpha(unsigned char alpha);
+    // True while the window's own paint fills its whole root opaque under its components, a back no
+    // surface of theirs shows: what it stands over is hidden there.
+    virtual bool PaintsOpaqueBack() const { return false; }
 
     void SetName(const char* name) { m_strName = name ? name : ""; }
     const std::string& GetName() const { return m_strName; }

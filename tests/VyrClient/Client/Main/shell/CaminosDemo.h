@@ -150,15 +150,18 @@ protected:
     static const char* Conocido(const gui::CTextLayout::SLine& a, const gui::CTextLayout::SLine& b)
     {
         static const SSolapeConocido kConocidos[] = {
-            {"CActionNotifyGui:", "", "the HUD's action notices stand over any window: where they go is left"},
+            {"CActionNotifyGui:", "",
+             "the action notices' layer lies over every window and the map, its lines centred a fifth down the "
+             "screen: no height of it is clear of every window's texts"},
+            {"CCautionNotifyGui:", "",
+             "the caution notice's layer lies over every window, centred under a third down the screen"},
             {"tooltipcomponent:", "",
              "the tooltip stands by the pointer over whatever lies there, as it rests on a button"},
-            {"CCautionNotifyGui:", "", "the HUD's caution notice stands over any window: where it goes is left"},
             {"CNameNotifyGui:", "CBroadCastGui:", "a speech line and the broadcast's name, texts over the world: left"},
-            {"CMsgBoxGui:stbTitle", "", "a message box's title over the window it asks about, through its back"},
-            {"CHelpWindowGui:", "CPartyMemberGui:", "the help window over the party panels, through its back"},
-            {"CPartyMemberGui:", "CChatGui:", "the party panels stand over the open chat window, by their priorities"},
-            {"CPartyMenu:", "CChatGui:", "the party menu stands over the open chat window, by their priorities"},
+            {"CPartyMemberGui:", "CChatGui:",
+             "the party panels lie over the open chat: both places are fixed, the strip at (0, 228) with its "
+             "panels under it, the open chat from x 48 with its input line at its top"},
+            {"CPartyMenu:", "CChatGui:", "the party strip lies over the open chat: both places and layers are fixed"},
             {"CFriendListGui:#", "CFriendListGui:#13/", "a friend row's columns laid on its row's button"},
             {"CNPCShop:#125", "CNPCShop:#18", "the shop's page digit under its money's title, by a few pixels"},
             {"COptionWindowGui:dlgGraphic/dlgGraphicList/", "COptionWindowGui:btn",
@@ -255,12 +258,11 @@ protected:
     int m_ancho = 1024, m_alto = 768;
 };
 
-
 } // namespace vyr_caminos
 
 using vyr_caminos::CaminosDemo;
 using vyr_caminos::ColoresEnMedio;
 using vyr_caminos::Confirmados;
-using vyr_caminos::PasosConfirmados;
 using vyr_caminos::Donde;
+using vyr_caminos::PasosConfirmados;
 using vyr_caminos::Sombreado;

@@ -85,6 +85,8 @@ public:
     gui::CStaticBox* GetFilaBox(int i) const { return m_apFila[i]; }
     gui::CStaticBox* GetSubtitulo() const { return m_pSubtitulo; }
     gui::CPanel* GetPanelMovil() const { return m_pPanel; }
+    // The touch form paints its whole window in its dark fill first.
+    bool PaintsOpaqueBack() const override { return m_pPanel != nullptr; }
     gui::CButton* GetVerTodos() const { return m_pVerTodos; }
     gui::CHtmlBox* GetHtml() const { return m_pHtml; }
 
