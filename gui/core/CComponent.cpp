@@ -473,10 +473,22 @@ void CComponent::SetClippingMode(bool clipping)
 
 void CComponent::Show(bool show)
 {
+    const bool hidden = !show && m_pImpl->m_bVisible;
     m_pImpl->m_bVisible = show ? 1 : 0;
+    // A window closed keeps nothing it would make again when opened.
+    if (hidden)
+        CallHide();
     if (!show)
         if (SToolTip tip = globalToolTip(this); tip && tip.IsVisible())
             tip->CheckOwnerCompHide();
+}
+
+void CComponent::CallHide()
+{
+    m_pImpl->m_SigHide.Call();
+    for (CComponent* child : m_pImpl->m_listChildren)
+        if (child->m_pImpl->m_bVisible)
+            child->CallHide();
 }
 
 bool CComponent::IsVisible() const
@@ -698,6 +710,10 @@ CSignal_v1<const CComponentOptions&>& CComponent::SigSetOptions()
 CSignal_v0& CComponent::SigPaint()
 {
     return m_pImpl->m_SigPaint;
+}
+CSignal_v0& CComponent::SigHide()
+{
+    return m_pImpl->m_SigHide;
 }
 CSignal_v3<CComponent*, CInputDevice*, const CKey&>& CComponent::SigKeyDown()
 {

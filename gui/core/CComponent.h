@@ -104,6 +104,9 @@ public:
     // Signals.
     CSignal_v1<const CComponentOptions&>& SigSetOptions();
     CSignal_v0& SigPaint();
+    // Called on every component of a subtree whose top has just been hidden: what it draws with and can make
+    // again at its next drawing may go.
+    CSignal_v0& SigHide();
     CSignal_v3<CComponent*, CInputDevice*, const CKey&>& SigKeyDown();
     CSignal_v3<CComponent*, CInputDevice*, const CKey&>& SigKeyUp();
     CSignal_v3<int, int, int>& SigMouseMove();
@@ -136,6 +139,7 @@ private:
     void InsertByPriority(CComponent* child, bool bottomOfBand);
     void RemoveFromParentList();
     void Cascade(bool moved);
+    void CallHide();
 
     std::unique_ptr<CComponent_Generic> m_pImpl;
 };

@@ -43,6 +43,7 @@ public:
 
     CSignal_v1<const CComponentOptions&> m_SigSetOptions;
     CSignal_v0 m_SigPaint;
+    CSignal_v0 m_SigHide;
     CSignal_v0 m_SigPaintChildren;
     CSignal_v3<CComponent*, CInputDevice*, const CKey&> m_SigKeyDown;
     CSignal_v3<CComponent*, CInputDevice*, const CKey&> m_SigKeyUp;

@@ -48,6 +48,7 @@ CHtmlBox_Generic::CHtmlBox_Generic(CHtmlBox* owner) : m_pOwner(owner)
     m_slots[i++] = owner->SigMouseMove().Connect(this, &CHtmlBox_Generic::OnMouseMove);
     m_slots[i++] = owner->SigMouseDown().Connect(this, &CHtmlBox_Generic::OnMouseDown);
     m_slots[i++] = owner->SigMouseUp().Connect(this, &CHtmlBox_Generic::OnMouseUp);
+    m_slots[i++] = owner->SigHide().Connect(this, &CHtmlBox_Generic::OnHide);
     m_nMaxCX = owner->GetWidth();
     m_nMaxCY = owner->GetHeight();
     m_rtScreen = owner->GetScreenRect();
@@ -115,6 +116,7 @@ void CHtmlBox_Generic::CreateTextTexture()
 {
     if (m_pTexture)
         g_TextureMgr.DeleteTexture(m_pTexture);
+    m_nHiddenTextureWidth = m_nHiddenTextureHeight = 0;
     const CRectangle screen = ScreenRect();
     m_pTexture = g_TextureMgr.CreateTexture(screen.GetWidth(), screen.GetHeight());
     m_TextQuad = PlaneSnapShot{};
@@ -123,6 +125,38 @@ void CHtmlBox_Generic::CreateTextTexture()
     m_TextQuad.rtRect = CRectangle(screen.left, screen.top, screen.left + w, screen.top + h);
     if (m_pTexture)
         m_pTexture->FillClear();
+}
+
+void CHtmlBox_Generic::OnHide()
+{
+    if (!m_pTexture)
+        return;
+    m_nHiddenTextureWidth = m_pTexture->GetWidth();
+    m_nHiddenTextureHeight = m_pTexture->GetHeight();
+    g_TextureMgr.DeleteTexture(m_pTexture);
+    m_pTexture = nullptr;
+}
+
+void CHtmlBox_Generic::RemakeTextTexture()
+{
+    if (m_pTexture || m_nHiddenTextureWidth <= 0)
+        return;
+    // The quads stay: the texture is of the size they were placed for, and the rows draw into it again.
+    m_pTexture = g_TextureMgr.CreateTexture(m_nHiddenTextureWidth, m_nHiddenTextureHeight);
+    m_nHiddenTextureWidth = m_nHiddenTextureHeight = 0;
+    if (m_pTexture)
+        m_nRepaint = 1;
+}
+
+float CHtmlBox_Generic::TextureWidth() const
+{
+    return m_pTexture ? float(m_pTexture->GetWidth()) : m_nHiddenTextureWidth > 0 ? float(m_nHiddenTextureWidth) : 1.0f;
+}
+
+float CHtmlBox_Generic::TextureHeight() const
+{
+    return m_pTexture ? float(m_pTexture->GetHeight())
+                      : m_nHiddenTextureHeight > 0 ? float(m_nHiddenTextureHeight) : 1.0f;
 }
 
 void CHtmlBox_Generic::ResetScrollBar()
@@ -428,6 +462,7 @@ void CHtmlBox_Generic::TextOffsets(int& dx, int& dy) const
 
 void CHtmlBox_Generic::OnPaint()
 {
+    RemakeTextTexture();
     if (m_nRepaint && m_pTexture) {
         m_nRepaint = 0;
         RedrawAtScroll();
@@ -781,8 +816,8 @@ void CHtmlBox_Generic::IntervalPageDone(int page)
     m_nPageDone = 1;
     const CRectangle screen = ScreenRect();
     const CRectangle& rect = m_PageRects[size_t(page)];
-    const float tw = m_pTexture ? float(m_pTexture->GetWidth()) : 1.0f;
-    const float th = m_pTexture ? float(m_pTexture->GetHeight()) : 1.0f;
+    const float tw = TextureWidth();
+    const float th = TextureHeight();
     m_TextQuad.rtRect =
         CRectangle(screen.left, screen.top, screen.left + rect.GetWidth(), screen.top + rect.GetHeight());
     m_TextQuad.uvLeft = 0.0f;
@@ -802,8 +837,8 @@ void CHtmlBox_Generic::ShowOneCharacter()
     const int charHeight = c.bottom;
     const CRectangle screen = ScreenRect();
     const int pageTop = CurrentPageRect().top;
-    const float tw = m_pTexture ? float(m_pTexture->GetWidth()) : 1.0f;
-    const float th = m_pTexture ? float(m_pTexture->GetHeight()) : 1.0f;
+    const float tw = TextureWidth();
+    const float th = TextureHeight();
     if (charTop != m_nLastLineTop) {
         m_nLastLineTop = charTop;
         m_TextQuad.rtRect = CRectangle(screen.left, screen.top, screen.right, screen.top + charTop - pageTop);

@@ -69,6 +69,12 @@ public:
     CSignal_v1<int>& SigPageDone() { return m_SigPageDone; }
 
     void CreateTextTexture();
+    // The box's window was hidden: the text texture goes, and is made and drawn again when the box is next drawn.
+    void OnHide();
+    void RemakeTextTexture();
+    // The text texture's size, made or given back while hidden.
+    float TextureWidth() const;
+    float TextureHeight() const;
     void ItemDisposition();
     void ItemLineSorting();
     int FindMaxWidthItem() const;
@@ -133,11 +139,14 @@ private:
     CRectangle ScreenRect() const;
 
     CSignal_v1<int> m_SigPageDone;
-    CSlot m_slots[11];
+    CSlot m_slots[12];
     CHtmlBox* m_pOwner;
     std::list<CSurface> m_Surfaces;
     PlaneSnapShot m_TextQuad;
     CTexture* m_pTexture = nullptr;
+    // The size of the texture given back while hidden, to be made again; zero when none is.
+    int m_nHiddenTextureWidth = 0;
+    int m_nHiddenTextureHeight = 0;
     std::unique_ptr<CHtmlDoc> m_pDoc;
     std::list<CRowHtml_Item*> m_Rows;
     // The distinct fonts of the laid-out text runs, borrowed from them.

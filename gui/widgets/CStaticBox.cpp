@@ -64,6 +64,7 @@ CStaticBox_Generic::CStaticBox_Generic(CStaticBox* owner, unsigned int style, in
     m_slotResize = owner->SigResize().Connect(this, &CStaticBox_Generic::OnResize);
     m_slotSetAlpha = owner->SigSetAlpha().Connect(this, &CStaticBox_Generic::OnSetAlpha);
     m_slotSetColor = owner->SigSetColor().Connect(this, &CStaticBox_Generic::OnSetColor);
+    m_slotHide = owner->SigHide().Connect(this, &CStaticBox_Generic::OnHide);
     SetTextSurface(owner->GetScreenRect());
 }
 
@@ -214,6 +215,17 @@ void CStaticBox_Generic::MakeTexture(const CRectangle& rect)
     m_Drawn.valid = false;
     m_TextSurface.m_pTexture = m_pTexture;
     PlaceTextSurface(rect);
+}
+
+void CStaticBox_Generic::OnHide()
+{
+    if (!m_pTexture)
+        return;
+    g_TextureMgr.DeleteTexture(m_pTexture);
+    m_pTexture = nullptr;
+    m_TextSurface.m_pTexture = nullptr;
+    m_Drawn.valid = false;
+    RequestDraw();
 }
 
 int CStaticBox_Generic::AvailWidth() const

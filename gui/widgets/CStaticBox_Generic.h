@@ -42,6 +42,8 @@ public:
     void PlaceTextSurface(const CRectangle& rect);
     // The texture SetTextSurface sized, made when the box first has something to draw or its texture is read.
     void MakeTexture(const CRectangle& rect);
+    // The box's window was hidden: the texture goes, and the text is rendered into a new one when next drawn.
+    void OnHide();
     void UpdateEffectMetrics();
     void AdjustRectToString();
     void StringDetect();
@@ -96,7 +98,7 @@ public:
     bool m_bDrawRequested = false;
     // SetTextSurface has sized a texture for the box (its classes), made or still to be made.
     bool m_bTextureWanted = false;
-    CSlot m_slotSetOptions, m_slotMove, m_slotResize, m_slotSetAlpha, m_slotSetColor;
+    CSlot m_slotSetOptions, m_slotMove, m_slotResize, m_slotSetAlpha, m_slotSetColor, m_slotHide;
 
 private:
     // What the texture shows since its last drawing: a drawing asked for that would make the same is skipped

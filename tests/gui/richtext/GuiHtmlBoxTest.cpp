@@ -2,6 +2,8 @@
 // self-sizing and the typewriter pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "tests/gui/GuiEngineFixture.h"
 #include "gui/core/CFontManager.h"
 #include "gui/core/CGuiFont.h"
+#include "gui/core/CTexture.h"
+#include "gui/core/CTextureManager.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/richtext/CHtmlBox_Generic.h"
 #include "gui/richtext/CHtml_LinkItem.h"
@@ -442,5 +446,59 @@ TEST_F(GuiHtmlBox, TextStylesPlaceShortTextWithinTheBox)
         EXPECT_EQ(dx, 0);
         EXPECT_EQ(dy, c.dy) << c.style;
     }
+}
+// The texels of a box's text texture; none while it has no texture.
+std::vector<unsigned short> HtmlTexels(const gui::CHtmlBox& box)
+{
+    gui::CTexture* texture = box.GetImpl()->GetTexture();
+    std::vector<unsigned short> texels;
+    unsigned short* bits = texture != nullptr ? texture->LockWrite() : nullptr;
+    if (bits == nullptr)
+        return texels;
+    for (int y = 0; y < texture->GetHeight(); ++y) {
+        const auto* row = reinterpret_cast<const unsigned short*>(reinterpret_cast<const unsigned char*>(bits) +
+                                                                  std::size_t(y) * std::size_t(texture->GetStride()));
+        texels.insert(texels.end(), row, row + texture->GetWidth());
+    }
+    texture->UnLock();
+    return texels;
+}
+
+// A window hidden gives back its html boxes' text textures; shown and drawn, a box has a texture of the same
+// size again showing the same texels, scrolled where it was, and the text set while hidden when there was one.
+TEST_F(GuiHtmlBox, AHiddenWindowGivesItsTextTextureBackAndDrawsTheSameWhenShown)
+{
+    auto* window = new gui::CComponent(CRectangle(0, 0, 400, 300), root.get(), nullptr);
+    auto* box = new gui::CHtmlBox(CRectangle(0, 0, 200, 60), window, nullptr, 16);
+    std::wstring text;
+    for (int i = 0; i < 12; ++i)
+        text += L"line " + std::to_wstring(i) + L"[br]";
+    Set(box, text);
+    box->GetScrollBar()->SetValue(Height(), 1);
+    window->Paint();
+    const std::vector<unsigned short> shown = HtmlTexels(*box);
+    ASSERT_FALSE(shown.empty());
+    ASSERT_NE(std::count(shown.begin(), shown.end(), 0), std::ptrdiff_t(shown.size()));
+    const int width = box->GetImpl()->GetTexture()->GetWidth();
+    const std::size_t drawn = gui::g_TextureMgr.GetCacheSize();
+
+    window->Show(false);
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), drawn - 1);
+    EXPECT_EQ(box->GetImpl()->GetTexture(), nullptr);
+    window->Show(true);
+    window->Paint();
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), drawn);
+    ASSERT_NE(box->GetImpl()->GetTexture(), nullptr);
+    EXPECT_EQ(box->GetImpl()->GetTexture()->GetWidth(), width);
+    EXPECT_EQ(HtmlTexels(*box), shown);
+
+    gui::CHtmlBox* other = Box(200, 60);
+    Set(other, L"another text");
+    other->Paint();
+    window->Show(false);
+    Set(box, L"another text");
+    window->Show(true);
+    window->Paint();
+    EXPECT_EQ(HtmlTexels(*box), HtmlTexels(*other));
 }
 } // namespace

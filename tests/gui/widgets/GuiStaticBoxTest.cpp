@@ -333,4 +333,55 @@ TEST_F(GuiStaticBox, ATextureIsMadeOnlyForABoxWithTextToDraw)
     ASSERT_NE(reference->GetTexture(), nullptr);
     EXPECT_TRUE(Blank(Texels(*reference)));
 }
+// A window hidden gives back the text textures of its boxes, and of the boxes of its windows inside; shown and
+// drawn again, each box renders its text into a new texture of the same size and shows the same texels, the text
+// changed while hidden among them. A box hidden on its own before keeps none either, and one shown stays drawn.
+TEST_F(GuiStaticBox, AHiddenWindowGivesItsTextTexturesBackAndDrawsTheSameWhenShown)
+{
+    auto* window = new gui::CComponent(CRectangle(0, 0, 400, 300), root.get(), nullptr);
+    auto* inner = new gui::CComponent(CRectangle(0, 0, 400, 300), window, nullptr);
+    const std::vector<const wchar_t*> texts{L"0123", L"45", L"6789 0123"};
+    std::vector<gui::CStaticBox*> boxes;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        boxes.push_back(new gui::CStaticBox(CRectangle(0, 0, 20 * digit, 2 * lineHeight), i == 2 ? inner : window,
+                                            nullptr, 0, 0));
+        boxes.back()->SetText(texts[i]);
+    }
+    gui::CStaticBox* elsewhere = Box(20 * digit, 2 * lineHeight);
+    elsewhere->SetText(L"0");
+    elsewhere->Paint();
+    window->Paint();
+    std::vector<std::vector<unsigned short>> shown;
+    std::vector<int> widths;
+    for (gui::CStaticBox* box : boxes) {
+        shown.push_back(Texels(*box));
+        widths.push_back(box->GetTexture()->GetWidth());
+        ASSERT_FALSE(Blank(shown.back()));
+    }
+    const std::size_t drawn = gui::g_TextureMgr.GetCacheSize();
+
+    window->Show(false);
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), drawn - boxes.size()) << "every box of the window, none other";
+    boxes[1]->SetText(L"6789 0123");
+    window->Show(false);
+    window->Show(true);
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), drawn - boxes.size()) << "made again when drawn, not when shown";
+    window->Paint();
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), drawn);
+    EXPECT_EQ(Texels(*boxes[0]), shown[0]);
+    EXPECT_EQ(Texels(*boxes[1]), shown[2]) << "the text set while hidden";
+    EXPECT_EQ(Texels(*boxes[2]), shown[2]);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i]->GetTexture()->GetWidth(), widths[i]);
+    EXPECT_EQ(boxes[0]->GetTextSurface().m_DrawShot.rtRect, boxes[2]->GetTextSurface().m_DrawShot.rtRect);
+
+    // A box hidden alone gives its texture back; its window hidden after it does not count it twice.
+    boxes[0]->Show(false);
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), drawn - 1);
+    window->Show(false);
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), drawn - boxes.size());
+    // Its texture read while hidden is made and shows its text.
+    EXPECT_EQ(Texels(*boxes[0]), shown[0]);
+    EXPECT_NE(elsewhere->GetTexture(), nullptr);
+}
 } // namespace
