@@ -291,6 +291,8 @@ struct SkinToon {
     const RpSkin* skin = nullptr;
     const RpSkinPlan* plan = nullptr;
     bool gpuAllowed = false;
+    bool lighting = false;
+    uint32_t flags = 0;
 };
 
 SkinToon& skinToon()
@@ -309,6 +311,10 @@ void SkinToonMesh(void* header, const RxD3D9InstanceData* d)
     const SkinToon& t = skinToon();
     if (!h || !d || !t.plan)
         return;
+    // Lit by its own material, as the other skinned meshes are: the uniform's stages keep the lit alpha,
+    // which would otherwise be whatever was drawn lit before.
+    if (t.lighting && d->material)
+        RwD3D9SetSurfaceProperties(&d->material->surfaceProps, &d->material->color, t.flags);
     if (t.gpuAllowed && ArmarGpu(*h, *t.plan, palette())) {
         drawGpu(*h, *d);
         ++skin().draws.gpu;
@@ -443,16 +449,16 @@ void SkinRender(RwResEntry* entry, void* object, uint8_t type, uint32_t flags)
         _rwD3D9SetIndices(h->indexBuffer);
     _rwD3D9SetStreams(&h->vertexStream[0], int32_t(h->useOffsets));
     _rwD3D9SetVertexDeclaration(h->vertexDeclaration);
+    DWORD lighting = 0;
+    RwD3D9GetRenderState(kSkinRsLighting, &lighting);
     // The toon skin type draws its body the toon way, each mesh skinned.
     if (RpSkinAtomicGetType(atomic) == kSkinTypeToon && RpToonGeometryGetToonGeo(g) != nullptr) {
-        skinToon() = {g, sk, plan, plan->paletteSize <= rpSKINGPUMAXBONES};
+        skinToon() = {g, sk, plan, plan->paletteSize <= rpSKINGPUMAXBONES, lighting != 0, flags};
         BgfxToonRenderBody(h, atomic, flags, &SkinToonMesh);
         skinToon() = {};
         rwgpuSetProgram(0, 0);
         return;
     }
-    DWORD lighting = 0;
-    RwD3D9GetRenderState(kSkinRsLighting, &lighting);
     if (!lighting && !(flags & kSkinFlagPrelit)) {
         _rxD3D9DefaultRenderCallback(entry, object, type, flags);
         return;

@@ -16,6 +16,8 @@
 #include "engine/RwMatrixOps.h"
 #include "engine/types/RwMatrixRules.h"
 #include "VyrTestPaths.h"
+#include "engine/RpLight.h"
+#include "engine/RpWorldObject.h"
 #include "engine/RwCamera.h"
 #include "engine/RwRenderState.h"
 #include "engine/RwFrame.h"
@@ -358,6 +360,75 @@ TEST_F(CharacterScreen, APreviewCameraShowsTheCharacterOnceItsModelExists)
     EXPECT_GT(drawn, 128 * 128 / 30) << "the figure fills part of the preview";
     EXPECT_LT(drawn, 128 * 128 / 2);
     preview.Destroy();
+}
+
+// A uniform worn in a lit world: the preview draws its cloth opaque, white until a colour is chosen and then
+// in that colour, as the uniform window shows it over its own background.
+TEST_F(CharacterScreen, AWornUniformShowsOpaqueInThePreviewInItsChosenColour)
+{
+    using vyr::tools::FigureModelWriter;
+    const std::array<std::uint8_t, 4> white{235, 235, 235, 255};
+    vyr::tools::FigureLook look = FigureWorld::ToonLook();
+    look.materials = {"skin_body", "dogi_pants", "cloth_pants", "eyes"};
+    FigureWorld::write(world->Root(), "item/uniform.dff", FigureModelWriter::Jacket(white, look));
+    FigureWorld::WriteTextures(world->Root(), {white});
+    // The world's sun: the skinned meshes draw lit, as every character in the game does.
+    RpLight* sun = RpLightCreate(LightDirectional);
+    ASSERT_NE(sun, nullptr);
+    sun->object.object.objectFlags = LightLightsAtomics;
+    RwFrame* sunFrame = RwFrameCreate();
+    RpLightSetFrame(sun, sunFrame);
+    RpWorldAddLight(world->World(), sun);
+    CQelPLItemProperty uniform;
+    uniform.m_strMeshPath = "item\\";
+    uniform.m_strMeshFileName = "uniform.dff";
+    uniform.m_eSlotType = 3;
+    auto* item = new CQelPLItem;
+    item->SetProperty(&uniform);
+    SPLItemCreateParam param;
+    ASSERT_EQ(item->Create(&param), 1);
+    item->SetChangeEquip(character, 1);
+    ASSERT_EQ(item->IsApplied(), 1);
+    character->Update(0.016f);
+    CQelPLCameraRenderTexture preview;
+    ASSERT_TRUE(preview.Create(128, 128, 386, 512, 45.0f, 0));
+    const RwV3d eye{0.0f, 1.0f, -3.0f}, target{0.0f, 0.9f, 0.0f};
+    preview.SetCameraPosition(&eye, &target);
+    // Opaque texels of the cloth: its colour, lit or shaded by the ramp, each channel in the same proportion.
+    auto cloth = [&](const char* png, std::array<int, 3> colour) {
+        BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1)));
+        preview.RenderTexture(character);
+        RwRaster* raster = RwTextureGetRaster(preview.GetTexture());
+        std::vector<std::uint8_t> bgra(std::size_t(128) * 128 * 4);
+        const std::uint8_t* texels = RwRasterLock(raster, 0, rwRASTERLOCKREAD);
+        EXPECT_NE(texels, nullptr);
+        for (int y = 0; texels != nullptr && y < 128; ++y)
+            std::memcpy(&bgra[std::size_t(y) * 128 * 4], texels + y * raster->stride, 128 * 4);
+        RwRasterUnlock(raster);
+        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/") + png).c_str(), bgra, 128, 128);
+        int n = 0;
+        for (std::size_t i = 0; i < bgra.size(); i += 4) {
+            const float k = float(bgra[i + 2]) / float(colour[0]);
+            bool near = bgra[i + 3] == 255 && k > 0.4f;
+            for (int c = 0; c < 3; ++c)
+                near =
+                    near && std::abs(int(bgra[i + 2 - std::size_t(c)]) - int(float(colour[std::size_t(c)]) * k)) <= 6;
+            n += near ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_GT(cloth("character_preview_uniform.png", {235, 235, 235}), 30) << "the white cloth, opaque";
+    RwRGBA red{238, 28, 36, 255};
+    item->SetDogiEditedColor(red);
+    EXPECT_GT(cloth("character_preview_uniform_red.png", {235 * 238 / 255, 235 * 28 / 255, 235 * 36 / 255}), 30)
+        << "the cloth in the chosen colour, opaque";
+    preview.Destroy();
+    item->Destroy();
+    delete item;
+    RpWorldRemoveLight(world->World(), sun);
+    RpLightSetFrame(sun, nullptr);
+    RwFrameDestroy(sunFrame);
+    RpLightDestroy(sun);
 }
 #endif
 

@@ -1,8 +1,9 @@
 // The guild road: the invitation's box naming the guild, the answer the chat
 // server read, the members the guild tab lists once joined, and the notice
-// the server changed, and, with the touch routes off, the guild warehouse at
-// its banker: its opening, an item stored and taken
-// back, and its end; then the friend list, a friend picked as community
+// the server changed, and, with the touch routes off, the guild's banker:
+// his uniform window, whose preview wears the guild's uniform in the colour
+// picked until the window closes, then his warehouse: its opening, an item
+// stored and taken back, and its end; then the friend list, a friend picked as community
 // target and moved to the black list; then the desktop community window's
 // guild page and the emblem maker's change, sent and shown on the page.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
@@ -45,6 +46,57 @@ TEST_F(CaminosDemo, Gremio)
     const ProcesoPng cerrado(dir + "/captura_gremio_cerrado.png");
     ASSERT_EQ(cerrado.w, 1280) << "captura_gremio_cerrado.png";
     ASSERT_EQ(cerrado.h, 720) << "captura_gremio_cerrado.png";
+    // The banker's uniform window, at the row's head: its preview (the avatar from the waist up in `coat`)
+    // and its palette's four rows, under their covers while no uniform lies in the slot.
+    const int coat[4] = {160, 235, 235, 300}, rows[4] = {175, 450, 325, 520};
+    auto png = [&](const char* name) {
+        ProcesoPng p(dir + "/" + name);
+        EXPECT_EQ(p.w, 1280) << name;
+        EXPECT_EQ(p.h, 720) << name;
+        return p;
+    };
+    const ProcesoPng uniforme = png("captura_gremio_uniforme.png");
+    const ProcesoPng puesto = png("captura_gremio_uniforme_puesto.png");
+    const ProcesoPng color = png("captura_gremio_uniforme_color.png");
+    const ProcesoPng pregunta = png("captura_gremio_uniforme_pregunta.png");
+    const ProcesoPng otraVez = png("captura_gremio_uniforme_otra_vez.png");
+    for (const ProcesoPng* p : {&uniforme, &puesto, &color, &pregunta, &otraVez})
+        ASSERT_TRUE(p->w == 1280 && p->h == 720);
+    // The coat's cloth lit and in the shade, white until a colour is picked.
+    auto tela = [&](const ProcesoPng& p, std::array<std::uint8_t, 4> lit) {
+        const std::array<std::uint8_t, 4> shade{static_cast<std::uint8_t>(lit[0] * 5 / 8),
+                                                static_cast<std::uint8_t>(lit[1] * 5 / 8),
+                                                static_cast<std::uint8_t>(lit[2] * 5 / 8), 255};
+        return p.Cerca(coat[0], coat[1], coat[2], coat[3], lit, 12) +
+               p.Cerca(coat[0], coat[1], coat[2], coat[3], shade, 12);
+    };
+    const std::array<std::uint8_t, 4> blanco{235, 235, 235, 255};
+    EXPECT_LT(tela(uniforme, blanco), 50) << "the avatar's own jacket before";
+    // The guild's uniform of 32 colours in the slot: the preview wears it, and all four rows are offered.
+    EXPECT_GT(tela(puesto, blanco), 1500) << "the uniform's white cloth";
+    EXPECT_GT(puesto.Distintos(uniforme, coat[0], coat[1], coat[2], coat[3]), 1500) << "over the jacket";
+    EXPECT_GT(puesto.Distintos(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 5000) << "the rows uncovered";
+    // The last row's third cell: the palette's colour 26 (172, 66, 0) on the white cloth.
+    const std::array<std::uint8_t, 4> pintado{172 * 235 / 255, 66 * 235 / 255, 0, 255};
+    EXPECT_GT(tela(color, pintado), 1500) << "the coat in the picked colour";
+    EXPECT_GT(color.Distintos(puesto, coat[0], coat[1], coat[2], coat[3]), 1500) << "the colour changed the preview";
+    // OK asks the question, which no request follows: the server has none for a uniform's colour.
+    EXPECT_GT(pregunta.Claros(388, 281, 678, 311, {220, 220, 220}), 200) << "the question";
+    EXPECT_LT(color.Claros(388, 281, 678, 311, {220, 220, 220}), 50);
+    // The window's X took the uniform off the preview: the next visit shows the jacket, as the first did.
+    const std::array<std::uint8_t, 4> chaqueta = vyr_demo::kAspectoDemo.top;
+    EXPECT_GT(tela(uniforme, chaqueta), 1500) << "the jacket at first";
+    EXPECT_GT(tela(otraVez, chaqueta), tela(uniforme, chaqueta) * 9 / 10) << "the jacket again";
+    EXPECT_LT(tela(otraVez, pintado), 50);
+    EXPECT_LT(otraVez.Distintos(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 40) << "the rows covered again";
+    // Between the visits the window was gone, and after them the banker's menu stands as it first did.
+    const ProcesoPng sinVentana = png("captura_gremio_uniforme_cerrado.png");
+    EXPECT_GT(sinVentana.Distintos(color, 40, 120, 355, 550), 20000) << "the window closed";
+    const ProcesoPng banquero = png("captura_gremio_banquero.png");
+    const ProcesoPng banqueroOtraVez = png("captura_gremio_banquero_otra_vez.png");
+    for (const ProcesoPng* p : {&sinVentana, &banquero, &banqueroOtraVez})
+        ASSERT_TRUE(p->w == 1280 && p->h == 720);
+    EXPECT_LT(banqueroOtraVez.Distintos(banquero, 660, 390, 1195, 685), 300) << "the banker's menu again";
     // The banker's guild warehouse entry asked the game server to open it at him (0x1400).
     const std::vector<vyr::netpeer::Bytes> aperturas = peer.GameBodies(4146);
     ASSERT_EQ(aperturas.size(), 1u);
