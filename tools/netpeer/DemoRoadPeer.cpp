@@ -152,6 +152,8 @@ constexpr float kDemoFollowRange = 2.0f;
 // leaves with the fallen monster.
 constexpr ObjectPlacement kDemoPlayer{.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}};
 constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
+// The quick slots' road puts the potion on the sixth slot (its id 5) and empties it at its end.
+constexpr std::uint8_t kQuickSlotsSixth = 5;
 // The money the fallen monster drops where it stood; the automatic battle picks it up once it lies still.
 constexpr std::uint32_t kDemoDrop = 0x81, kDemoDropKolda = 250;
 // The avatar's life as the bags' road drinks a potion.
@@ -1367,6 +1369,30 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 return skills;
         if (opcode == UG_CHAR_READY)
             return WorldAround();
+        // In the whole demo the fight's monster has fallen by the quick slots' road: one like it comes three
+        // units ahead of the avatar as the potion goes on the sixth slot, for the HUD's buttons to take and
+        // strike, and goes as that slot is emptied, so the roads after find the spot clear.
+        if (m_road == DemoRoad::Every && m_bFightStarted) {
+            if (const auto slot = Exactly<sUG_QUICK_SLOT_UPDATE_REQ>(body);
+                slot && slot->bySlotID == kQuickSlotsSixth && !m_bQuarryCalled.exchange(true)) {
+                ObjectPlacement quarry{.handle = kDemoMonster.handle};
+                std::lock_guard<std::mutex> lock(m_mutex);
+                const float length = std::sqrt(m_steppedFacing[0] * m_steppedFacing[0] +
+                                               m_steppedFacing[2] * m_steppedFacing[2]);
+                const float fx = length > 0 ? m_steppedFacing[0] / length : 0;
+                const float fz = length > 0 ? m_steppedFacing[2] / length : 1;
+                quarry.position[0] = m_steppedAt[0] + 3 * fx;
+                quarry.position[1] = m_steppedAt[1];
+                quarry.position[2] = m_steppedAt[2] + 3 * fz;
+                quarry.direction[0] = -fx;
+                quarry.direction[2] = -fz;
+                m_bQuarryStands = true;
+                return {MonsterCreate(quarry, 1, 4.0f)};
+            }
+            if (const auto emptied = Exactly<sUG_QUICK_SLOT_DEL_REQ>(body);
+                emptied && emptied->bySlotID == kQuickSlotsSixth && m_bQuarryStands.exchange(false))
+                return {ObjectDestroy(kDemoMonster.handle)};
+        }
         // The avatar's skill strikes the monster; the server then asks for the skill's targets.
         if (opcode == UG_CHAR_SKILL_REQ)
             return {CharSkillRes(kGameOk),
@@ -1407,6 +1433,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             std::lock_guard<std::mutex> lock(m_mutex);
             m_jumpedAt = at;
             m_jumpedFacing = way;
+            m_steppedAt = at;
+            m_steppedFacing = way;
         }
         if (opcode == UG_CHAR_JUMP_END)
             return AnswerJump();
@@ -1424,6 +1452,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Exactly<sUG_VEHICLE_DIRECT_PLAY_CANCEL_NFY>(body))
             m_bRiding = true;
         const auto step = Exactly<sUG_CHAR_MOVE>(body);
+        if (step) {
+            _compressedLocation packed = step->vCurLoc.value;
+            _compressedDirection facing = step->vCurDir.value;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            QelLocationDecompress(&packed, &m_steppedAt[0], &m_steppedAt[1], &m_steppedAt[2]);
+            QelDirectionDecompress(&facing, &m_steppedFacing[0], &m_steppedFacing[1], &m_steppedFacing[2]);
+        }
         // The combat road's follower follows the avatar as it walks off; the client keeps it following.
         if (step && step->byMoveKey != 0 && m_bFollowerWaits.exchange(false)) {
             std::lock_guard<std::mutex> lock(m_mutex);

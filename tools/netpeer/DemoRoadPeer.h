@@ -278,6 +278,8 @@ private:
     std::atomic<bool> m_bBagsRide{false};      // the ride is the bags' road's, on the capsule from its bag
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
     std::atomic<bool> m_bFollowerWaits{false};  // the follower follows the avatar's next step
+    std::atomic<bool> m_bQuarryCalled{false};   // the quick slots' road's monster, once, in the whole demo
+    std::atomic<bool> m_bQuarryStands{false};
     ObjectPlacement m_follower{};               // where it stood (under m_mutex)
     std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
     std::atomic<bool> m_bRiding{false};       // the mount show has ended
@@ -309,6 +311,8 @@ private:
     // Where the avatar jumped to the auction board from, and which way it faced (under m_mutex).
     std::array<float, 3> m_beforeAuctionAt{}, m_beforeAuctionFacing{0, 0, 1};
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
+    // Where the avatar last said it stood, stepping or jumping, and which way it faced (under m_mutex).
+    std::array<float, 3> m_steppedAt{}, m_steppedFacing{0, 0, 1};
     mutable std::mutex m_mutex;
     bool m_bNight = false;
     std::vector<std::string> m_requests;

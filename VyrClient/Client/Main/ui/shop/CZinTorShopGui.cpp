@@ -235,11 +235,13 @@ void CZinTorShopGui::HandleEvents(RWS::CMsg& msg)
         if (event.byEventType == zsg::kOpened) {
             CDialogManager* dialogs = CDialogManager::GetInstance();
             if (CQelPLGui* cart = dialogs ? dialogs->GetDialog(zsg::kCart) : nullptr) {
-                // Beside the shop: at its right where the screen has room, else at its left.
+                // Beside the shop: at its right where the screen has room, else at its left; level with its
+                // top, but no lower than keeps the cart's foot, where "Comprar" is, on the screen.
                 const CRectangle here = GetPosition();
                 const int right = here.left + GetWidth() + 5;
                 const int left = here.left - cart->GetWidth() - 5;
-                cart->SetPosition(right + cart->GetWidth() <= zsg::ScreenWidth() || left < 0 ? right : left, here.top);
+                const int top = std::max(0, std::min<int>(here.top, zsg::ScreenHeight() - cart->GetHeight()));
+                cart->SetPosition(right + cart->GetWidth() <= zsg::ScreenWidth() || left < 0 ? right : left, top);
             }
             OpenShop();
         } else if (event.byEventType == zsg::kBought) {

@@ -115,4 +115,5 @@ TEST_F(CaminosDemo, Comercio)
     const ProcesoPng fin2(dir + "/captura_fin.png");
     ASSERT_EQ(fin2.w, 1280) << "captura_fin.png";
     EXPECT_EQ(fin2.Cerca(102, 60, 300, 106, {255, 170, 50, 255}, 50), 0) << "the warehouse closed";
+    EXPECT_EQ(fin2.Cerca(420, 110, 530, 160, {255, 170, 50, 255}, 50), 0) << "no menu opened";
 }

@@ -241,4 +241,24 @@ TEST_F(PointShopCartTest, TheCartFitsTheScreensHeight)
     }
 }
 
+// The cart opens beside the shop, level with its top; a shop standing lower than the cart's height leaves
+// room for lifts the cart so that its foot, with "Comprar", stays on the screen.
+TEST_F(PointShopCartTest, TheCartBesideTheShopKeepsItsFootOnTheScreen)
+{
+    global->m_iClientWidth = 1280;
+    global->m_iClientHeight = 720;
+    cart->SwitchDialog(true);
+    cart->SwitchDialog(false);
+    ASSERT_EQ(cart->GetHeight(), 696);
+    const struct {
+        int shopTop, cartTop;
+    } kCasos[] = {{0, 0}, {12, 12}, {115, 24}};
+    for (const auto& caso : kCasos) {
+        shop->SetPosition(484, caso.shopTop);
+        CVyrEventGenerator::ZinTorShopEvent(0, 0, 0, nullptr, 0, 0, 0);
+        EXPECT_EQ(cart->GetPosition().top, caso.cartTop) << caso.shopTop;
+        EXPECT_LE(cart->GetPosition().top + cart->GetHeight(), 720) << caso.shopTop;
+    }
+}
+
 } // namespace
