@@ -179,8 +179,9 @@ CComponent::CComponent(CComponent* parent, CSurfaceManager* surfaceMgr)
 CComponent::CComponent(const CRectangle& rect, CComponent* parent, CSurfaceManager* surfaceMgr)
     : m_pImpl(std::make_unique<CComponent_Generic>(this, parent, surfaceMgr))
 {
+    // A component being built is in no tree yet: the parent's subtree need not be searched for it.
     if (parent)
-        parent->AddChild(this);
+        parent->AttachChild(this);
     SetPosition(rect);
     m_pImpl->CalcClippingRect();
 }
@@ -235,6 +236,11 @@ void CComponent::AddChild(CComponent* child)
 {
     if (!child || child == this || HasChild(child))
         return;
+    AttachChild(child);
+}
+
+void CComponent::AttachChild(CComponent* child)
+{
     InsertByPriority(child, false);
     child->m_pImpl->m_pParent = this;
     m_pImpl->m_SigChildAdd.Call(child);

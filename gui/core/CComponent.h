@@ -137,6 +137,8 @@ public:
 private:
     friend class CComponent_Generic;
     void InsertByPriority(CComponent* child, bool bottomOfBand);
+    // AddChild without its checks, for a child known to be in no tree.
+    void AttachChild(CComponent* child);
     void RemoveFromParentList();
     void Cascade(bool moved);
     void CallHide();

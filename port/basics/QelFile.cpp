@@ -61,9 +61,12 @@ FILE* qel_fopen(const char* path, const char* mode)
     if (errno != ENOENT)
         return nullptr;
 
+    // A name the settled listings hold in no spelling needs no search: a missing file is what every
+    // probe of an image's extensions finds but one.
     std::string resuelta;
-    FILE* f = VyrListadoCarpetas::Instancia().Abrir(normalizada, mode, resuelta);
-    if (!f && errno == ENOENT)
+    bool ausente = false;
+    FILE* f = VyrListadoCarpetas::Instancia().Abrir(normalizada, mode, resuelta, &ausente);
+    if (!f && errno == ENOENT && !ausente)
         f = vyr_fs_detail::AbrirResolviendo(normalizada, mode, resuelta);
     if (f)
         AvisarUnaVez(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");

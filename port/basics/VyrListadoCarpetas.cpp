@@ -154,7 +154,8 @@ bool VyrListadoCarpetas::Elegir(const Listado& listado, const std::string& nombr
     return true;
 }
 
-bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar, std::string& resuelta)
+bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar, std::string& resuelta,
+                                  bool* ausente)
 {
     const vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(normalizada);
     if (partes.componentes.empty() || (!partes.raiz.empty() && partes.raiz.back() != '/'))
@@ -167,8 +168,15 @@ bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar
         std::string encontrado = c;
         if (c != ".") {
             const Listado* listado = Obtener(carpeta, refrescar);
-            if (!listado || !Elegir(*listado, c, encontrado))
+            if (!listado)
                 return false;
+            if (!Elegir(*listado, c, encontrado)) {
+                // Checked against the folder just now and older than the clock can tell apart: no spelling
+                // of the name is there.
+                if (ausente && refrescar && !listado->reciente)
+                    *ausente = true;
+                return false;
+            }
             carpeta = vyr_fs_detail::Unir(carpeta, encontrado);
         }
         relativa = vyr_fs_detail::Unir(relativa, encontrado);
@@ -177,12 +185,15 @@ bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar
     return true;
 }
 
-FILE* VyrListadoCarpetas::Abrir(const std::string& normalizada, const char* modo, std::string& resuelta)
+FILE* VyrListadoCarpetas::Abrir(const std::string& normalizada, const char* modo, std::string& resuelta,
+                                bool* ausente)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (ausente)
+        *ausente = false;
     for (bool refrescar : {false, true}) {
         std::string ruta;
-        if (!Resolver(normalizada, refrescar, ruta))
+        if (!Resolver(normalizada, refrescar, ruta, refrescar ? ausente : nullptr))
             continue;
         if (FILE* f = std::fopen(ruta.c_str(), modo)) {
             resuelta = ruta;

@@ -19,8 +19,10 @@ public:
 
     // Opens a read-mode path whose exact spelling failed, through the kept
     // listings; `resuelta` receives the path opened. Null when the listings
-    // find no spelling that opens: the caller then searches the folders.
-    FILE* Abrir(const std::string& normalizada, const char* modo, std::string& resuelta);
+    // find no spelling that opens: the caller then searches the folders, unless
+    // `ausente` says the listings, read afresh and settled, hold no spelling of
+    // one of its names, where a search would find none either.
+    FILE* Abrir(const std::string& normalizada, const char* modo, std::string& resuelta, bool* ausente = nullptr);
 
     void Olvidar();
 
@@ -38,7 +40,7 @@ private:
 
     const Listado* Obtener(const std::string& carpeta, bool refrescar);
     bool Leer(const std::string& carpeta, Listado& out) const;
-    bool Resolver(const std::string& normalizada, bool refrescar, std::string& resuelta);
+    bool Resolver(const std::string& normalizada, bool refrescar, std::string& resuelta, bool* ausente);
     static bool Elegir(const Listado& listado, const std::string& nombre, std::string& out);
 
     std::mutex m_mutex;

@@ -72,6 +72,30 @@ TEST(GuiComponent, SiblingOrderByPriority)
     EXPECT_TRUE(root.HasChild(low));
 }
 
+// A component built under a parent is that parent's child once, announced once, and then counts as in the
+// tree: adding it again to its parent or above is refused.
+TEST(GuiComponent, AComponentBuiltUnderAParentJoinsTheTreeOnce)
+{
+    struct Added {
+        std::vector<CComponent*> seen;
+        void Child(CComponent* c) { seen.push_back(c); }
+    } added;
+    CComponent root(nullptr, nullptr);
+    auto* parent = new CComponent(&root, nullptr);
+    const gui::CSlot slot = parent->SigChildAdd().Connect(&added, &Added::Child);
+    auto* child = new CComponent(parent, nullptr);
+    auto* grandchild = new CComponent(child, nullptr);
+    EXPECT_EQ(added.seen, (std::vector<CComponent*>{child})) << "only the parent's own child is announced to it";
+    EXPECT_EQ(child->GetParent(), parent);
+    EXPECT_EQ(grandchild->GetParent(), child);
+    EXPECT_TRUE(root.HasChild(grandchild));
+    parent->AddChild(child);
+    root.AddChild(grandchild);
+    EXPECT_EQ(Children(*parent), (std::vector<CComponent*>{child}));
+    EXPECT_EQ(Children(*child), (std::vector<CComponent*>{grandchild}));
+    EXPECT_EQ(added.seen.size(), 1u) << "a refused add announces nothing";
+}
+
 TEST(GuiComponent, GeometrySignalsAndTheMoveCascade)
 {
     CComponent root(nullptr, nullptr);

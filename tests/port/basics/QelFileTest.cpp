@@ -233,6 +233,30 @@ TEST(QelFile, NamesRenamedOrAddedAfterALookupAreStillFound)
     EXPECT_EQ(LeerPorNombre("Language\\Added.Bin"), "<missing>");
 }
 
+// A name that no spelling in a settled folder's listing matches is missing without a search of the folders,
+// and found as soon as it is added, in any folder of the path.
+TEST(QelFile, AMissingNameInASettledFolderIsFoundOnceAdded)
+{
+    TempFolder tmp;
+    TempFolder::Write("texture/effect/pc_1.png", "one");
+    for (const char* carpeta : {"texture/effect", "texture", "."})
+        Envejecer(carpeta);
+    ASSERT_EQ(LeerPorNombre(".\\Texture\\Effect\\PC_1.PNG"), "one"); // every folder of the path is now listed
+    for (const char* pedido : {".\\Texture\\Effect\\Pc_2.png", ".\\Texture\\Effect\\pc_1.png.png",
+                               ".\\Texture\\Nowhere\\pc_1.png", "Nowhere\\pc_1.png"}) {
+        errno = 0;
+        EXPECT_EQ(LeerPorNombre(pedido), "<missing>") << pedido;
+        EXPECT_EQ(errno, ENOENT) << pedido;
+    }
+    TempFolder::Write("texture/effect/PC_2.PNG", "two");
+    Envejecer("texture/effect");
+    EXPECT_EQ(LeerPorNombre(".\\Texture\\Effect\\Pc_2.png"), "two");
+    TempFolder::Write("texture/Nowhere/pc_1.png", "elsewhere");
+    Envejecer("texture/Nowhere");
+    Envejecer("texture");
+    EXPECT_EQ(LeerPorNombre(".\\Texture\\NOWHERE\\pc_1.png"), "elsewhere");
+}
+
 TEST(QelFile, TheSameRelativeNameInAnotherWorkingFolderFindsThatFoldersFile)
 {
     for (const char* contenido : {"first", "second"}) {

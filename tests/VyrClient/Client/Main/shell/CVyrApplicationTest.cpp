@@ -34,11 +34,8 @@
 #include "port/device/BgfxDevice.h"
 #include "VyrTestPaths.h"
 #include "port/gpu/rwgpu.h"
-// The library keeps its decoder file-local; this test reads PNGs with its own.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
+// The library keeps its decoder file-local; this program reads PNGs with its own (ProcesoPng.cpp).
 #include <stb_image.h>
-#undef STB_IMAGE_IMPLEMENTATION
 #endif
 
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"

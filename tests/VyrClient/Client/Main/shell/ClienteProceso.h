@@ -26,6 +26,7 @@
 #include "shared/rules/QelCompress.h"
 #include "VyrTestPaths.h"
 #include "tests/support/MesaDriver.h"
+#include "tests/VyrClient/Client/Main/shell/ProcesoPng.h"
 
 #include <gtest/gtest.h>
 
@@ -287,92 +288,7 @@ protected:
 
 namespace {
 
-// A PNG the client wrote, read back for a few pixel checks.
-struct ProcesoPng {
-    explicit ProcesoPng(const std::string& archivo)
-    {
-        int n = 0;
-        if (unsigned char* p = stbi_load(archivo.c_str(), &w, &h, &n, 3)) {
-            rgb.assign(p, p + static_cast<std::size_t>(w) * h * 3);
-            stbi_image_free(p);
-        }
-    }
-    std::array<int, 3> At(int x, int y) const
-    {
-        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-    // Pixels of a box at or above `minimo` in each channel.
-    int Claros(int x0, int y0, int x1, int y1, std::array<int, 3> minimo) const
-    {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const auto c = At(x, y);
-                n += c[0] >= minimo[0] && c[1] >= minimo[1] && c[2] >= minimo[2];
-            }
-        return n;
-    }
-    // Pixels of a box within `tolerancia` of a colour in each channel.
-    // Pixels of the colour that start a 2 x 2 square of it: cloth, not the
-    // thin strokes of the letters of a balloon over the world.
-    int Tela(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
-    {
-        const auto es = [&](int x, int y) {
-            const auto c = At(x, y);
-            for (std::size_t i = 0; i < 3; ++i)
-                if (std::abs(c[i] - color[i]) > tolerancia)
-                    return false;
-            return true;
-        };
-        int n = 0;
-        for (int y = y0; y + 1 < y1; ++y)
-            for (int x = x0; x + 1 < x1; ++x)
-                n += es(x, y) && es(x + 1, y) && es(x, y + 1) && es(x + 1, y + 1) ? 1 : 0;
-        return n;
-    }
-    int Cerca(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
-    {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const auto c = At(x, y);
-                bool cerca = true;
-                for (std::size_t i = 0; i < 3; ++i)
-                    cerca = cerca && std::abs(c[i] - color[i]) <= tolerancia;
-                n += cerca ? 1 : 0;
-            }
-        return n;
-    }
-    // Pixels of a box where this picture and another differ by more than `umbral` in a channel (any
-    // difference for 0, as in two pictures whose channels must match exactly where nothing moved).
-    int Distintos(const ProcesoPng& otra, int x0, int y0, int x1, int y1, int umbral = 60) const
-    {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const auto ca = At(x, y), cb = otra.At(x, y);
-                bool distinto = false;
-                for (std::size_t i = 0; i < 3; ++i)
-                    distinto = distinto || std::abs(ca[i] - cb[i]) > umbral;
-                n += distinto ? 1 : 0;
-            }
-        return n;
-    }
-    // Pixels of a box whose blue stands well above their red and is at most `maximo`.
-    int Azules(int x0, int y0, int x1, int y1, int maximo) const
-    {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const auto c = At(x, y);
-                n += c[2] >= c[0] + 60 && c[2] <= maximo ? 1 : 0;
-            }
-        return n;
-    }
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgb;
-};
+using vyr_pruebas::ProcesoPng;
 
 // Where a scripted picture's log puts a character: "avatar", "jugador 0x51",
 // "monstruo 0x61"; none when its line is not among those of that picture.
