@@ -35,6 +35,11 @@ public:
 
     void SetText(const wchar_t* text);
     void AddText(const wchar_t* text);
+    // The text as last set, broken into lines or not yet.
+    const wchar_t* CurrentText() const;
+    // Breaks a text set since the last breaking: before its lines are read or drawn, and before a change of
+    // the room it was set in (a margin, a line space), so that it is broken as it would have been at once.
+    void LayOutPending();
     void Clear();
     void Redraw();
     void CreateFont();
@@ -92,6 +97,12 @@ public:
     // Line buffers of earlier layouts, kept so a new layout need not allocate.
     std::vector<std::unique_ptr<CUniBuffer>> m_SpareLines;
     CUniBuffer m_Text;
+    // m_Text's length, for the layout's many edge lookups.
+    int m_nTextLength = 0;
+    // A text set and not yet broken into lines: a list refreshed for every record of a load breaks only each
+    // row's last text.
+    std::wstring m_PendingText;
+    bool m_bTextPending = false;
     CTexture* m_pTexture = nullptr;
     bool m_bDrawRequested = false;
     // SetTextSurface has sized a texture for the box (its classes), made or still to be made.
@@ -113,8 +124,19 @@ private:
     };
     bool ShowsWhatWouldBeDrawn() const;
     void RememberDrawn();
+    // What the lines were broken for: setting the text they hold again, in the same room and font, breaks
+    // nothing again (a list's rows refilled with the records they show, a counter set to the same number).
+    struct SLaidOut {
+        bool valid = false;
+        const CGuiFont* font = nullptr;
+        int width = 0, height = 0, marginX = 0, marginY = 0, lineSpace = 0;
+    };
+    bool HoldsLayoutOf(const wchar_t* text) const;
+    void TakeText(const wchar_t* text);
+    void LayOut();
 
     SDrawn m_Drawn;
+    SLaidOut m_LaidOut;
     void ReleaseLines();
     void AppendLine(int from, int to, bool ellipsis);
     int X(int index) const;
