@@ -149,8 +149,8 @@ void CStaticBox_Generic::CreateFont()
         return;
     }
     // A draw still pending is made with the new font, not first with the old one, and the text is broken
-    // again by the new font's widths before its lines are next read or drawn.
-    m_Drawn.valid = false;
+    // again by the new font's widths before its lines are next read or drawn. A row that turns to another
+    // font and back before it is drawn renders nothing again.
     if (!m_nDynamic && !m_bTextPending && m_nTextLength > 0) {
         m_PendingText = m_Text.GetBuffer();
         m_bTextPending = true;
@@ -407,7 +407,7 @@ void CStaticBox_Generic::Settle()
 bool CStaticBox_Generic::ShowsWhatWouldBeDrawn() const
 {
     const SDrawn& d = m_Drawn;
-    return d.valid && d.texture == m_pTexture && d.font == m_pFont && d.width == m_pOwner->GetWidth() &&
+    return d.valid && d.texture == m_pTexture && d.font == FontKey() && d.width == m_pOwner->GetWidth() &&
            d.height == m_pOwner->GetHeight() && d.style == m_uiStyle && d.textColor == m_TextColor &&
            d.bkColor == m_BkColor && d.effectColor == m_EffectColor && d.bkMode == m_nBkMode &&
            d.effectMode == m_nEffectMode && d.effectValue == m_nEffectValue && d.marginX == m_nMarginX &&
@@ -420,7 +420,7 @@ void CStaticBox_Generic::RememberDrawn()
     d.valid = true;
     d.text = m_Text.GetBuffer();
     d.texture = m_pTexture;
-    d.font = m_pFont;
+    d.font = FontKey();
     d.width = m_pOwner->GetWidth();
     d.height = m_pOwner->GetHeight();
     d.style = m_uiStyle;
@@ -483,7 +483,7 @@ void CStaticBox_Generic::DrawItem()
 bool CStaticBox_Generic::HoldsLayoutOf(const wchar_t* text) const
 {
     const SLaidOut& l = m_LaidOut;
-    return l.valid && !m_nDynamic && l.font == m_pFont && l.width == m_pOwner->GetWidth() &&
+    return l.valid && !m_nDynamic && l.font == FontKey() && l.width == m_pOwner->GetWidth() &&
            l.height == m_pOwner->GetHeight() && l.marginX == m_nMarginX && l.marginY == m_nMarginY &&
            l.lineSpace == m_nLineSpace && std::wcscmp(m_Text.GetBuffer(), text) == 0;
 }
@@ -494,7 +494,7 @@ void CStaticBox_Generic::LayOut()
     StringDetect();
     SLaidOut& l = m_LaidOut;
     l.valid = true;
-    l.font = m_pFont;
+    l.font = FontKey();
     l.width = m_pOwner->GetWidth();
     l.height = m_pOwner->GetHeight();
     l.marginX = m_nMarginX;

@@ -110,13 +110,21 @@ public:
     CSlot m_slotSetOptions, m_slotMove, m_slotResize, m_slotSetAlpha, m_slotSetColor;
 
 private:
+    // A font as drawn or measured with: a face let go and another made at its address is not taken for it.
+    struct SFontKey {
+        const CGuiFont* font = nullptr;
+        std::string name;
+        int height = 0, attribute = 0;
+        bool operator==(const SFontKey&) const = default;
+    };
+    SFontKey FontKey() const { return {m_pFont, m_strFontName, m_nFontHeight, m_nFontAttribute}; }
     // What the texture shows since its last drawing: a drawing asked for that would make the same is skipped
     // (a list emptied and filled again with the same rows renders nothing).
     struct SDrawn {
         bool valid = false;
         std::wstring text;
         const CTexture* texture = nullptr;
-        const CGuiFont* font = nullptr;
+        SFontKey font;
         int width = 0, height = 0;
         unsigned int style = 0;
         uint32_t textColor = 0, bkColor = 0, effectColor = 0;
@@ -128,7 +136,7 @@ private:
     // nothing again (a list's rows refilled with the records they show, a counter set to the same number).
     struct SLaidOut {
         bool valid = false;
-        const CGuiFont* font = nullptr;
+        SFontKey font;
         int width = 0, height = 0, marginX = 0, marginY = 0, lineSpace = 0;
     };
     bool HoldsLayoutOf(const wchar_t* text) const;

@@ -371,6 +371,32 @@ TEST_F(GuiStaticBox, ATextIsBrokenAsItWouldHaveBeenWhenSet)
     }
 }
 
+// A row refilled turns to another font and back before it is drawn: it renders nothing again; left in the
+// other font, it renders in it.
+TEST_F(GuiStaticBox, AFontTurnedToAndBackBeforeADrawingRendersNothing)
+{
+    char face[] = "Default";
+    gui::CStaticBox* box = Box(20 * digit, 2 * lineHeight);
+    box->SetText(L"0123");
+    const std::vector<unsigned short> shown = Texels(*box);
+    ASSERT_FALSE(Blank(shown));
+    box->GetTexture()->FillClear();
+    box->CreateFontStd(face, 90, 1);
+    box->SetText(L"3210");
+    box->CreateFontStd(face, 90, 0);
+    box->SetText(L"0123");
+    EXPECT_TRUE(Blank(Texels(*box)));
+
+    gui::CStaticBox* bold = Box(20 * digit, 2 * lineHeight);
+    bold->CreateFontStd(face, 90, 1);
+    bold->SetText(L"0123");
+    const std::vector<unsigned short> inBold = Texels(*bold);
+    ASSERT_NE(inBold, shown) << "the weight shows";
+    box->CreateFontStd(face, 90, 1);
+    box->SetText(L"0123");
+    EXPECT_EQ(Texels(*box), inBold);
+}
+
 TEST_F(GuiStaticBox, WideFormatTakesWideStrings)
 {
     gui::CStaticBox* box = Box(200, 20);
