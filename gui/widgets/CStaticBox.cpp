@@ -149,8 +149,13 @@ void CStaticBox_Generic::CreateFont()
         SetTextSurface(m_pOwner->GetScreenRect());
         return;
     }
-    // A draw still pending is made with the new font, not first with the old one.
-    m_Drawn.valid = false;
+    // A draw still pending is made with the new font, not first with the old one, and the text is broken
+    // again by the new font's widths before its lines are next read or drawn. A row that turns to another
+    // font and back before it is drawn renders nothing again.
+    if (!m_nDynamic && !m_bTextPending && m_nTextLength > 0) {
+        m_PendingText = m_Text.GetBuffer();
+        m_bTextPending = true;
+    }
     if (m_pFont)
         g_FontMgr.DeleteGuiFont(m_pFont);
     m_pFont = font;
@@ -246,9 +251,13 @@ int CStaticBox_Generic::Block(int lines) const
 
 int CStaticBox_Generic::X(int index) const
 {
-    int x = 0;
-    m_Text.CPtoX(index, 0, &x);
-    return x;
+    // CPtoX's answer for a measured buffer, without its count of the text at every call.
+    const int* left = m_Text.GetCPtoXSizeBuffer();
+    const uint16_t* widths = m_Text.GetSizeBuffer();
+    const int length = m_nTextLength;
+    if (!left || !widths || index < 0 || index >= m_Text.GetBufferSize() || length == 0)
+        return 0;
+    return index >= length ? left[length - 1] + widths[length - 1] : left[index];
 }
 
 void CStaticBox_Generic::ReleaseLines()
@@ -279,7 +288,7 @@ void CStaticBox_Generic::AppendLine(int from, int to, bool ellipsis)
 
 void CStaticBox_Generic::StringDetect()
 {
-    const int length = m_Text.GetTextSize();
+    const int length = m_nTextLength;
     if (!m_pOwner || !m_pFont || length == 0)
         return;
     const wchar_t* text = m_Text.GetBuffer();
@@ -329,7 +338,7 @@ void CStaticBox_Generic::AdjustRectToString()
 {
     if (!m_pFont)
         return;
-    const int length = m_Text.GetTextSize();
+    const int length = m_nTextLength;
     const wchar_t* text = m_Text.GetBuffer();
     const int availW = m_nMaxWidth - 2 * m_nMarginX;
     // The lines as StringDetect breaks them, each as wide as what it draws.
@@ -398,6 +407,7 @@ int CStaticBox_Generic::GetStartY(int n, int j) const
 
 void CStaticBox_Generic::Settle()
 {
+    LayOutPending();
     if (!m_bDrawRequested)
         return;
     if (ShowsWhatWouldBeDrawn())
@@ -409,7 +419,7 @@ void CStaticBox_Generic::Settle()
 bool CStaticBox_Generic::ShowsWhatWouldBeDrawn() const
 {
     const SDrawn& d = m_Drawn;
-    return d.valid && d.texture == m_pTexture && d.font == m_pFont && d.width == m_pOwner->GetWidth() &&
+    return d.valid && d.texture == m_pTexture && d.font == FontKey() && d.width == m_pOwner->GetWidth() &&
            d.height == m_pOwner->GetHeight() && d.style == m_uiStyle && d.textColor == m_TextColor &&
            d.bkColor == m_BkColor && d.effectColor == m_EffectColor && d.bkMode == m_nBkMode &&
            d.effectMode == m_nEffectMode && d.effectValue == m_nEffectValue && d.marginX == m_nMarginX &&
@@ -422,7 +432,7 @@ void CStaticBox_Generic::RememberDrawn()
     d.valid = true;
     d.text = m_Text.GetBuffer();
     d.texture = m_pTexture;
-    d.font = m_pFont;
+    d.font = FontKey();
     d.width = m_pOwner->GetWidth();
     d.height = m_pOwner->GetHeight();
     d.style = m_uiStyle;
@@ -482,19 +492,76 @@ void CStaticBox_Generic::DrawItem()
     RememberDrawn();
 }
 
-void CStaticBox_Generic::SetText(const wchar_t* text)
+bool CStaticBox_Generic::HoldsLayoutOf(const wchar_t* text) const
+{
+    const SLaidOut& l = m_LaidOut;
+    return l.valid && !m_nDynamic && l.font == FontKey() && l.width == m_pOwner->GetWidth() &&
+           l.height == m_pOwner->GetHeight() && l.marginX == m_nMarginX && l.marginY == m_nMarginY &&
+           l.lineSpace == m_nLineSpace && std::wcscmp(m_Text.GetBuffer(), text) == 0;
+}
+
+void CStaticBox_Generic::LayOut()
 {
     ReleaseLines();
-    m_Text.SetText(text ? text : L"");
-    if (m_nDynamic)
-        AdjustRectToString();
     StringDetect();
+    SLaidOut& l = m_LaidOut;
+    l.valid = true;
+    l.font = FontKey();
+    l.width = m_pOwner->GetWidth();
+    l.height = m_pOwner->GetHeight();
+    l.marginX = m_nMarginX;
+    l.marginY = m_nMarginY;
+    l.lineSpace = m_nLineSpace;
+}
+
+void CStaticBox_Generic::TakeText(const wchar_t* text)
+{
+    m_Text.SetText(text);
+    m_nTextLength = m_Text.GetTextSize();
+}
+
+const wchar_t* CStaticBox_Generic::CurrentText() const
+{
+    return m_bTextPending ? m_PendingText.c_str() : m_Text.GetBuffer();
+}
+
+void CStaticBox_Generic::LayOutPending()
+{
+    if (!m_bTextPending)
+        return;
+    m_bTextPending = false;
+    if (HoldsLayoutOf(m_PendingText.c_str()))
+        return;
+    ReleaseLines();
+    TakeText(m_PendingText.c_str());
+    LayOut();
+}
+
+void CStaticBox_Generic::SetText(const wchar_t* text)
+{
+    const wchar_t* next = text ? text : L"";
+    const size_t length = std::wcslen(next);
+    // A self-sizing box takes its size at once; a text the buffer refuses leaves the last one.
+    if (!m_nDynamic && length + 2 <= size_t(CUniBuffer::kMaxSize)) {
+        m_PendingText.assign(next, length);
+        m_bTextPending = true;
+        RequestDraw();
+        return;
+    }
+    m_bTextPending = false;
+    if (!HoldsLayoutOf(next)) {
+        ReleaseLines();
+        TakeText(next);
+        if (m_nDynamic)
+            AdjustRectToString();
+        LayOut();
+    }
     RequestDraw();
 }
 
 void CStaticBox_Generic::AddText(const wchar_t* text)
 {
-    std::wstring joined = m_Text.GetBuffer();
+    std::wstring joined = CurrentText();
     joined += text ? text : L"";
     SetText(joined.c_str());
 }
@@ -503,8 +570,11 @@ void CStaticBox_Generic::Clear()
 {
     m_bDrawRequested = false;
     m_Drawn.valid = false;
+    m_LaidOut.valid = false;
+    m_bTextPending = false;
     ReleaseLines();
     m_Text.Clear();
+    m_nTextLength = 0;
     if (m_pTexture)
         m_pTexture->FillClear();
 }
@@ -513,8 +583,12 @@ void CStaticBox_Generic::Redraw()
 {
     // Asked for by name: drawn again even if nothing it shows has changed.
     m_Drawn.valid = false;
-    ReleaseLines();
-    StringDetect();
+    if (m_bTextPending) {
+        m_bTextPending = false;
+        ReleaseLines();
+        TakeText(m_PendingText.c_str());
+    }
+    LayOut();
     RequestDraw();
 }
 
@@ -554,7 +628,7 @@ void CStaticBox_Generic::OnSetColor(unsigned char red, unsigned char green, unsi
 
 int CStaticBox_Generic::GetFitWidthToString() const
 {
-    const int length = m_Text.GetTextSize();
+    const int length = m_nTextLength;
     const wchar_t* text = m_Text.GetBuffer();
     int widest = 0;
     int sx = 0;
@@ -680,7 +754,7 @@ void CStaticBox::Format(const wchar_t* format, ...)
 
 std::wstring CStaticBox::GetText() const
 {
-    return m_pImpl->m_Text.GetBuffer();
+    return m_pImpl->CurrentText();
 }
 void CStaticBox::Clear()
 {
@@ -734,6 +808,7 @@ void CStaticBox::SetTextStyle(unsigned int flags, int redraw)
 
 void CStaticBox::SetLineSpace(int space, int redraw)
 {
+    m_pImpl->LayOutPending();
     if (!redraw)
         m_pImpl->Settle();
     m_pImpl->m_nLineSpace = space;
@@ -743,6 +818,7 @@ void CStaticBox::SetLineSpace(int space, int redraw)
 
 void CStaticBox::SetMargin(int x, int y, int redraw)
 {
+    m_pImpl->LayOutPending();
     if (!redraw)
         m_pImpl->Settle();
     m_pImpl->m_nMarginX = x;
@@ -801,10 +877,12 @@ void CStaticBox::CreateFontStd(char* name, int height, int attribute)
 
 int CStaticBox::GetFitWidthToString() const
 {
+    m_pImpl->LayOutPending();
     return m_pImpl->GetFitWidthToString();
 }
 int CStaticBox::GetLineCount() const
 {
+    m_pImpl->LayOutPending();
     return int(m_pImpl->m_Lines.size());
 }
 std::list<CSurface>& CStaticBox::GetSurface()

@@ -35,6 +35,11 @@ public:
 
     void SetText(const wchar_t* text);
     void AddText(const wchar_t* text);
+    // The text as last set, broken into lines or not yet.
+    const wchar_t* CurrentText() const;
+    // Breaks a text set since the last breaking: before its lines are read or drawn, and before a change of
+    // the room it was set in (a margin, a line space), so that it is broken as it would have been at once.
+    void LayOutPending();
     void Clear();
     void Redraw();
     void CreateFont();
@@ -94,6 +99,12 @@ public:
     // Line buffers of earlier layouts, kept so a new layout need not allocate.
     std::vector<std::unique_ptr<CUniBuffer>> m_SpareLines;
     CUniBuffer m_Text;
+    // m_Text's length, for the layout's many edge lookups.
+    int m_nTextLength = 0;
+    // A text set and not yet broken into lines: a list refreshed for every record of a load breaks only each
+    // row's last text.
+    std::wstring m_PendingText;
+    bool m_bTextPending = false;
     CTexture* m_pTexture = nullptr;
     bool m_bDrawRequested = false;
     // SetTextSurface has sized a texture for the box (its classes), made or still to be made.
@@ -101,13 +112,21 @@ public:
     CSlot m_slotSetOptions, m_slotMove, m_slotResize, m_slotSetAlpha, m_slotSetColor, m_slotHide;
 
 private:
+    // A font as drawn or measured with: a face let go and another made at its address is not taken for it.
+    struct SFontKey {
+        const CGuiFont* font = nullptr;
+        std::string name;
+        int height = 0, attribute = 0;
+        bool operator==(const SFontKey&) const = default;
+    };
+    SFontKey FontKey() const { return {m_pFont, m_strFontName, m_nFontHeight, m_nFontAttribute}; }
     // What the texture shows since its last drawing: a drawing asked for that would make the same is skipped
     // (a list emptied and filled again with the same rows renders nothing).
     struct SDrawn {
         bool valid = false;
         std::wstring text;
         const CTexture* texture = nullptr;
-        const CGuiFont* font = nullptr;
+        SFontKey font;
         int width = 0, height = 0;
         unsigned int style = 0;
         uint32_t textColor = 0, bkColor = 0, effectColor = 0;
@@ -115,8 +134,19 @@ private:
     };
     bool ShowsWhatWouldBeDrawn() const;
     void RememberDrawn();
+    // What the lines were broken for: setting the text they hold again, in the same room and font, breaks
+    // nothing again (a list's rows refilled with the records they show, a counter set to the same number).
+    struct SLaidOut {
+        bool valid = false;
+        SFontKey font;
+        int width = 0, height = 0, marginX = 0, marginY = 0, lineSpace = 0;
+    };
+    bool HoldsLayoutOf(const wchar_t* text) const;
+    void TakeText(const wchar_t* text);
+    void LayOut();
 
     SDrawn m_Drawn;
+    SLaidOut m_LaidOut;
     void ReleaseLines();
     void AppendLine(int from, int to, bool ellipsis);
     int X(int index) const;

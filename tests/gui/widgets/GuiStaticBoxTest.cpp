@@ -276,6 +276,127 @@ TEST_F(GuiStaticBox, AFillWithWhatItShowsRendersNothingAndRedrawRendersAgain)
     EXPECT_NE(Texels(*box), shown);
 }
 
+// The text set again is broken again only when what it was broken for changed: after each change of the room
+// or the font, the lines are those of a box given that change before its text.
+TEST_F(GuiStaticBox, TheSameTextSetAgainFollowsTheRoomAndFontItIsSetIn)
+{
+    gui::CGuiFont* font = gui::g_FontMgr.CreateGuiFont("Default", 90, 0);
+    ASSERT_NE(font, nullptr);
+    const int internal = font->GetInternal();
+    gui::g_FontMgr.DeleteGuiFont(font);
+    const wchar_t* const text = L"0123456789012345678901234";
+    const int width = 10 * digit, height = 3 * lineHeight + internal + 2 * 5;
+    const struct {
+        const char* change;
+        void (*apply)(gui::CStaticBox&, int digit, int lineHeight);
+    } cases[] = {
+        {"a margin", [](gui::CStaticBox& b, int d, int) { b.SetMargin(d, 0, 0); }},
+        {"a line space", [](gui::CStaticBox& b, int, int h) { b.SetLineSpace(h, 0); }},
+        {"a font", [](gui::CStaticBox& b, int, int) { b.CreateFontStd(const_cast<char*>("Default"), 140, 0); }},
+        {"a size", [](gui::CStaticBox& b, int d, int) { b.SetSize(7 * d, b.GetHeight()); }},
+        {"nothing", [](gui::CStaticBox&, int, int) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        gui::CStaticBox* fresh = Box(width, height);
+        c.apply(*fresh, digit, lineHeight);
+        fresh->SetText(text);
+        gui::CStaticBox* again = Box(width, height);
+        again->SetText(text);
+        const std::vector<std::wstring> before = Lines(*again);
+        ASSERT_EQ(before.size(), 3u);
+        c.apply(*again, digit, lineHeight);
+        again->SetText(text);
+        EXPECT_EQ(Lines(*again), Lines(*fresh));
+        if (std::string(c.change) != "nothing") {
+            EXPECT_NE(Lines(*again), before) << "the change breaks the text otherwise";
+        }
+        again->Clear();
+        EXPECT_EQ(again->GetLineCount(), 0);
+        again->SetText(text);
+        EXPECT_EQ(Lines(*again), Lines(*fresh)) << "a cleared box breaks its text again";
+    }
+}
+
+// A text is broken into lines when they are first read or drawn, yet as it would have been when set: in the
+// room it was set in, whatever margin or line space came after, and in the font it is drawn with.
+TEST_F(GuiStaticBox, ATextIsBrokenAsItWouldHaveBeenWhenSet)
+{
+    const wchar_t* const text = L"0123456789012345678901234";
+    const int width = 10 * digit, height = 10 * lineHeight;
+    const struct {
+        const char* change;
+        void (*apply)(gui::CStaticBox&, int digit, int lineHeight);
+    } later[] = {
+        {"a margin", [](gui::CStaticBox& b, int d, int) { b.SetMargin(2 * d, 0, 1); }},
+        {"a line space", [](gui::CStaticBox& b, int, int h) { b.SetLineSpace(4 * h, 1); }},
+    };
+    for (const auto& c : later) {
+        SCOPED_TRACE(c.change);
+        gui::CStaticBox* read = Box(width, height);
+        read->SetText(text);
+        ASSERT_EQ(read->GetLineCount(), 3);
+        c.apply(*read, digit, lineHeight);
+        gui::CStaticBox* unread = Box(width, height);
+        unread->SetText(text);
+        c.apply(*unread, digit, lineHeight);
+        EXPECT_EQ(Lines(*unread), Lines(*read));
+        EXPECT_EQ(Texels(*unread), Texels(*read));
+    }
+
+    // Texts set in a row: the last one counts, read back at once and added to.
+    gui::CStaticBox* row = Box(width, height);
+    row->SetText(L"9");
+    row->SetText(L"012345678901");
+    EXPECT_EQ(row->GetText(), L"012345678901");
+    row->AddText(L"23");
+    EXPECT_EQ(row->GetText(), L"01234567890123");
+    EXPECT_EQ(Lines(*row), (std::vector<std::wstring>{L"0123456789", L"0123"}));
+
+    // A new font breaks the text by its own widths, set before or after it, read before or not.
+    gui::CStaticBox* fresh = Box(width, height);
+    fresh->CreateFontStd(const_cast<char*>("Default"), 140, 0);
+    fresh->SetText(text);
+    ASSERT_NE(Lines(*fresh).size(), 3u);
+    for (const bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read before the font" : "unread");
+        gui::CStaticBox* box = Box(width, height);
+        box->SetText(text);
+        if (readFirst) {
+            ASSERT_EQ(box->GetLineCount(), 3);
+        }
+        box->CreateFontStd(const_cast<char*>("Default"), 140, 0);
+        EXPECT_EQ(Lines(*box), Lines(*fresh));
+        EXPECT_EQ(Texels(*box), Texels(*fresh));
+    }
+}
+
+// A row refilled turns to another font and back before it is drawn: it renders nothing again; left in the
+// other font, it renders in it.
+TEST_F(GuiStaticBox, AFontTurnedToAndBackBeforeADrawingRendersNothing)
+{
+    char face[] = "Default";
+    gui::CStaticBox* box = Box(20 * digit, 2 * lineHeight);
+    box->SetText(L"0123");
+    const std::vector<unsigned short> shown = Texels(*box);
+    ASSERT_FALSE(Blank(shown));
+    box->GetTexture()->FillClear();
+    box->CreateFontStd(face, 90, 1);
+    box->SetText(L"3210");
+    box->CreateFontStd(face, 90, 0);
+    box->SetText(L"0123");
+    EXPECT_TRUE(Blank(Texels(*box)));
+
+    gui::CStaticBox* bold = Box(20 * digit, 2 * lineHeight);
+    bold->CreateFontStd(face, 90, 1);
+    bold->SetText(L"0123");
+    const std::vector<unsigned short> inBold = Texels(*bold);
+    ASSERT_NE(inBold, shown) << "the weight shows";
+    box->CreateFontStd(face, 90, 1);
+    box->SetText(L"0123");
+    EXPECT_EQ(Texels(*box), inBold);
+}
+
 TEST_F(GuiStaticBox, WideFormatTakesWideStrings)
 {
     gui::CStaticBox* box = Box(200, 20);
