@@ -391,3 +391,61 @@ TEST_F(AppGuiFolder, TheListenerHandsTheHeldModifiersToTheClickedWindow)
 }
 
 } // namespace
+
+namespace {
+
+void AppGuiPushWheel(float x, float y, float notches)
+{
+    SDL_Event move{};
+    move.type = SDL_EVENT_MOUSE_MOTION;
+    move.motion.x = x;
+    move.motion.y = y;
+    ASSERT_TRUE(SDL_PushEvent(&move)) << SDL_GetError();
+    SDL_Event e{};
+    e.type = SDL_EVENT_MOUSE_WHEEL;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.y = notches;
+    e.wheel.mouse_x = x;
+    e.wheel.mouse_y = y;
+    ASSERT_TRUE(SDL_PushEvent(&e)) << SDL_GetError();
+}
+
+struct AppGuiWheels {
+    std::vector<int> world, window;
+    int OnWorld(unsigned long record)
+    {
+        world.push_back(reinterpret_cast<const SMouseData*>(record)->zDelta);
+        return 1;
+    }
+    void OnWindow(int, short delta, CPos&) { window.push_back(delta); }
+};
+
+// A wheel turned over a window is the window's: the world's camera never sees it; over the world it does.
+TEST_F(AppGuiFolder, AWheelOverAWindowStaysInTheWindow)
+{
+    CVyrApplication app;
+    ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+    gui::CGUIManager* guiManager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    ASSERT_NE(guiManager, nullptr);
+    AppGuiWheels wheels;
+    auto* window = new gui::CComponent(CRectangle(100, 100, 300, 300), guiManager, nullptr);
+    gui::CSlot slot = window->SigMouseWheel().Connect(&wheels, &AppGuiWheels::OnWindow);
+    CInputHandler* handler = CInputHandler::GetInstance();
+    void* link = handler->LinkMouseWheel(&wheels, &AppGuiWheels::OnWorld);
+    AppGuiPushWheel(150, 150, 1);
+    AppGuiPumpInput();
+    EXPECT_EQ(wheels.window, (std::vector<int>{120}));
+    EXPECT_TRUE(wheels.world.empty()) << "over the window";
+    AppGuiPushWheel(600, 500, -1);
+    AppGuiPumpInput();
+    EXPECT_EQ(wheels.world, (std::vector<int>{-120})) << "over the world";
+    AppGuiPushWheel(150, 150, 1);
+    AppGuiPumpInput();
+    EXPECT_EQ(wheels.world, (std::vector<int>{-120})) << "over the window again";
+    handler->UnLinkMouseWheel(link);
+    delete window;
+    app.Destroy();
+    CDisplayStringManager::GetInstance()->Clear();
+}
+
+} // namespace
