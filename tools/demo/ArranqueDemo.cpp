@@ -392,11 +392,12 @@ bool EscribirIdiomaDemo(const std::string& raiz)
           "DST_LOBBY_MUST_CHOICE_SERVER", "DST_LOBBY_MUST_CHOICE_CHAR", "DST_LOBBY_MUST_CHOICE_CHANNEL",
           "DST_LOBBY_RESERVATED_CHAR", "DST_LOBBY_CAN_NOT_USE_CHAR_UNTIL_RENAME"})
         alarmas.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
-    // The server's own texts: a refusal for too little money, in a box the player closes.
+    // The server's own texts: a refusal for too little money, a duel turned down, in a box the player closes.
     std::vector<std::pair<std::string, std::wstring>> servidor = {
         {"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."},
         {"GAME_DISCONNECTED_FORCEDLY", L"El servidor ha cerrado tu sesi\u00F3n."},
-        {"GAME_WISHGEM_OBJECT_ARLEADY_USED", L"Otro jugador ya usa este altar."}};
+        {"GAME_WISHGEM_OBJECT_ARLEADY_USED", L"Otro jugador ya usa este altar."},
+        {"GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED", L"Ha rechazado tu reto a duelo."}};
     // The refusals the client says itself with the server's words, from either list.
     const std::vector<std::pair<std::string, std::wstring>> negativas = {
         {"GAME_ITEM_NOT_FOR_USE", L"Este objeto no se puede usar."},
@@ -430,7 +431,8 @@ bool EscribirIdiomaDemo(const std::string& raiz)
     textos.insert(textos.end(), negativas.begin(), negativas.end());
     servidor.insert(servidor.end(), negativas.begin(), negativas.end());
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmasServidor;
-    for (const char* aviso : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY", "GAME_WISHGEM_OBJECT_ARLEADY_USED"})
+    for (const char* aviso : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY", "GAME_WISHGEM_OBJECT_ARLEADY_USED",
+                              "GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED"})
         alarmasServidor.push_back({aviso, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // A refusal is a notice over the screen and a chat line, never a box to close.
     for (const auto& [clave, texto] : negativas) {

@@ -20,8 +20,8 @@ Bytes TradeOkReq(std::uint32_t asker);
 Bytes TradeStartNfy(std::uint16_t result, std::uint32_t partner, std::uint8_t partnerFree);
 Bytes TradeStartRes(std::uint16_t result, std::uint32_t partner, std::uint8_t partnerFree);
 Bytes TradeKoldaUpdateRes(std::uint16_t result, std::uint32_t offered);
-// The trader declines a duel with this result.
-constexpr std::uint16_t kDuelDeclined = 501;
+// The trader declines a duel: the server's result for a challenge its target turned down.
+constexpr std::uint16_t kDuelDeclined = 905;
 Bytes FreeBattleChallengeRes(std::uint16_t result);
 Bytes TradeAddNfy(std::uint32_t item, std::uint32_t tblidx, std::uint8_t count);
 Bytes TradeAddRes(std::uint16_t result, std::uint32_t item, std::uint8_t count);

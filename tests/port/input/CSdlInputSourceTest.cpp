@@ -233,3 +233,46 @@ TEST_F(SdlEvents, ModifierQueriesUseTheModifierState)
 }
 
 } // namespace
+
+// The player's double-click interval: a press the platform counts as a second
+// one is a double click only when it follows its button's first press within
+// the interval; without an interval the platform's count decides alone.
+TEST_F(SdlEvents, ADoubleClickKeepsWithinThePlayersInterval)
+{
+    const struct {
+        const char* what;
+        float interval;
+        Uint8 firstButton;
+        Uint64 gapNs;
+        Uint8 secondClicks;
+        const char* second;
+    } cases[] = {
+        {"the platform's alone", -1.0f, SDL_BUTTON_LEFT, 900000000ull, 2, "mdown 5 6 0 1"},
+        {"within the interval", 0.5f, SDL_BUTTON_LEFT, 400000000ull, 2, "mdown 5 6 0 1"},
+        {"at its end", 0.5f, SDL_BUTTON_LEFT, 500000000ull, 2, "mdown 5 6 0 1"},
+        {"after it", 0.5f, SDL_BUTTON_LEFT, 600000000ull, 2, "mdown 5 6 0 0"},
+        {"the shortest interval", 1.0f / 7.0f, SDL_BUTTON_LEFT, 200000000ull, 2, "mdown 5 6 0 0"},
+        {"after the other button", 1.0f, SDL_BUTTON_RIGHT, 100000000ull, 2, "mdown 5 6 0 0"},
+        {"not counted by the platform", 1.0f, SDL_BUTTON_LEFT, 100000000ull, 1, "mdown 5 6 0 0"},
+    };
+    for (const auto& c : cases) {
+        CSdlInputSource source;
+        RecordingListener l;
+        source.SetListener(&l);
+        source.SetDoubleClickInterval(c.interval);
+        SDL_Event b{};
+        b.type = SDL_EVENT_MOUSE_BUTTON_DOWN;
+        b.button.x = 5;
+        b.button.y = 6;
+        b.button.button = c.firstButton;
+        b.button.clicks = 1;
+        b.button.timestamp = 1000000000ull;
+        EXPECT_TRUE(source.ProcessEvent(&b)); // the event as it was queued, its time kept
+        b.button.button = SDL_BUTTON_LEFT;
+        b.button.clicks = c.secondClicks;
+        b.button.timestamp += c.gapNs;
+        EXPECT_TRUE(source.ProcessEvent(&b));
+        ASSERT_EQ(l.calls.size(), 2u) << c.what;
+        EXPECT_EQ(l.calls[1], c.second) << c.what;
+    }
+}

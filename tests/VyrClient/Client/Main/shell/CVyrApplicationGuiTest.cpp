@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/CSetupGUI.h"
@@ -385,6 +386,109 @@ TEST_F(AppGuiFolder, TheListenerHandsTheHeldModifiersToTheClickedWindow)
         EXPECT_EQ(flags.codes, (std::vector<int>{c.code, c.code})) << c.mod;
     }
     SDL_SetModState(SDL_KMOD_NONE);
+    delete window;
+    app.Destroy();
+    CDisplayStringManager::GetInstance()->Clear();
+}
+
+} // namespace
+
+namespace {
+
+void AppGuiPushWheel(float x, float y, float notches)
+{
+    SDL_Event move{};
+    move.type = SDL_EVENT_MOUSE_MOTION;
+    move.motion.x = x;
+    move.motion.y = y;
+    ASSERT_TRUE(SDL_PushEvent(&move)) << SDL_GetError();
+    SDL_Event e{};
+    e.type = SDL_EVENT_MOUSE_WHEEL;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.y = notches;
+    e.wheel.mouse_x = x;
+    e.wheel.mouse_y = y;
+    ASSERT_TRUE(SDL_PushEvent(&e)) << SDL_GetError();
+}
+
+struct AppGuiWheels {
+    std::vector<int> world, window;
+    int OnWorld(unsigned long record)
+    {
+        world.push_back(reinterpret_cast<const SMouseData*>(record)->zDelta);
+        return 1;
+    }
+    void OnWindow(int, short delta, CPos&) { window.push_back(delta); }
+};
+
+// A wheel turned over a window is the window's: the world's camera never sees it; over the world it does.
+TEST_F(AppGuiFolder, AWheelOverAWindowStaysInTheWindow)
+{
+    CVyrApplication app;
+    ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+    gui::CGUIManager* guiManager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    ASSERT_NE(guiManager, nullptr);
+    AppGuiWheels wheels;
+    auto* window = new gui::CComponent(CRectangle(100, 100, 300, 300), guiManager, nullptr);
+    gui::CSlot slot = window->SigMouseWheel().Connect(&wheels, &AppGuiWheels::OnWindow);
+    CInputHandler* handler = CInputHandler::GetInstance();
+    void* link = handler->LinkMouseWheel(&wheels, &AppGuiWheels::OnWorld);
+    AppGuiPushWheel(150, 150, 1);
+    AppGuiPumpInput();
+    EXPECT_EQ(wheels.window, (std::vector<int>{120}));
+    EXPECT_TRUE(wheels.world.empty()) << "over the window";
+    AppGuiPushWheel(600, 500, -1);
+    AppGuiPumpInput();
+    EXPECT_EQ(wheels.world, (std::vector<int>{-120})) << "over the world";
+    AppGuiPushWheel(150, 150, 1);
+    AppGuiPumpInput();
+    EXPECT_EQ(wheels.world, (std::vector<int>{-120})) << "over the window again";
+    handler->UnLinkMouseWheel(link);
+    delete window;
+    app.Destroy();
+    CDisplayStringManager::GetInstance()->Clear();
+}
+
+} // namespace
+
+namespace {
+
+struct AppGuiPresses {
+    std::vector<int> states;
+    void Down(const CKey& key) { states.push_back(key.m_nState); }
+};
+
+// The mouse-dash option is the double-click interval: a second press the platform counts as a double
+// click reaches a window as one only within the interval the option last set.
+TEST_F(AppGuiFolder, TheDoubleClickIntervalTheOptionsSetDecidesADoubleClick)
+{
+    CVyrApplication app;
+    ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+    gui::CGUIManager* guiManager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    ASSERT_NE(guiManager, nullptr);
+    AppGuiPresses presses;
+    auto* window = new gui::CComponent(CRectangle(0, 0, 50, 20), guiManager, nullptr);
+    gui::CSlot down = window->SigMouseDown().Connect(&presses, &AppGuiPresses::Down);
+    const auto pair = [&](Uint64 gapNs) {
+        SDL_Event b{};
+        b.type = SDL_EVENT_MOUSE_BUTTON_DOWN;
+        b.button.x = 10;
+        b.button.y = 10;
+        b.button.button = SDL_BUTTON_LEFT;
+        b.button.clicks = 1;
+        b.button.timestamp = 5000000000ull;
+        app.HandleSdlEvent(&b);
+        b.button.clicks = 2;
+        b.button.timestamp += gapNs;
+        app.HandleSdlEvent(&b);
+    };
+    API_SetDoubleClickInterval(0.3f);
+    pair(250000000ull);
+    pair(350000000ull);
+    API_SetDoubleClickInterval(1.0f);
+    pair(350000000ull);
+    EXPECT_EQ(presses.states, (std::vector<int>{1, 2, 1, 1, 1, 2})) << "1 a press, 2 a double click";
+    API_InitDoubleClickInterval();
     delete window;
     app.Destroy();
     CDisplayStringManager::GetInstance()->Clear();

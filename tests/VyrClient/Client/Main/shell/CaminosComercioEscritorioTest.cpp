@@ -30,6 +30,10 @@ TEST_F(CaminosDemo, ComercioEscritorio)
     // The target panel's menu: the duel asked of the trader, then the trade.
     EXPECT_EQ(peer.GameBodies(UG_FREEBATTLE_CHALLENGE_REQ),
               (std::vector<vyr::netpeer::Bytes>{{0x02, 0x10, 0x00, 0x12, 0, 0}}));
+    // His refusal is the server's answer for a turned-down duel, and its box says it in words: no box of
+    // the road shows a result's bare key.
+    EXPECT_NE(Salida().find("VYR aviso GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED"), std::string::npos);
+    EXPECT_EQ(Salida().find("Couldnt find text for key"), std::string::npos);
     EXPECT_EQ(peer.GameBodies(UG_TRADE_START_REQ), (std::vector<vyr::netpeer::Bytes>{{0x07, 0x10, 0x00, 0x12, 0, 0}}));
     EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_REQ).empty()) << "the avatar asked, nobody asked it";
     // The cart at (37, 115): the amulet in the left column's first slot, the right column empty.
