@@ -98,9 +98,7 @@ bool CSdlInputSource::ProcessEvent(const void* sdl_event)
     case SDL_EVENT_MOUSE_BUTTON_DOWN:
         if (m_pListener)
             m_pListener->OnMouseDown(px(e->button.x), px(e->button.y), BotonWindows(e->button.button),
-                                     IsDoubleClick(e->button.button, e->button.clicks, e->button.timestamp));
-        else
-            IsDoubleClick(e->button.button, e->button.clicks, e->button.timestamp);
+                                     e->button.clicks >= 2 && e->button.clicks % 2 == 0);
         return true;
     case SDL_EVENT_MOUSE_BUTTON_UP:
         if (m_pListener)
@@ -117,19 +115,6 @@ bool CSdlInputSource::ProcessEvent(const void* sdl_event)
     }
     default: return false;
     }
-}
-
-bool CSdlInputSource::IsDoubleClick(int button, unsigned clicks, unsigned long long timestampNs)
-{
-    const bool counted = clicks >= 2 && clicks % 2 == 0;
-    const bool sameButton = button == m_iLastPressButton;
-    const unsigned long long previous = m_ullLastPressNs;
-    m_iLastPressButton = button;
-    m_ullLastPressNs = timestampNs;
-    if (!counted || m_fDoubleClickInterval < 0.0f)
-        return counted;
-    return sameButton && timestampNs >= previous &&
-           static_cast<double>(timestampNs - previous) <= static_cast<double>(m_fDoubleClickInterval) * 1e9;
 }
 
 unsigned CSdlInputSource::GetMouseKeyFlags() const

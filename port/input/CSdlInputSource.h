@@ -22,7 +22,6 @@ public:
     bool IsMouseButtonDown(int button) const override;
     void GetMousePosition(int& x, int& y) const override;
     unsigned GetMouseKeyFlags() const override;
-    void SetDoubleClickInterval(float seconds) override { m_fDoubleClickInterval = seconds; }
 
     CSdlGamepadSource& GetGamepadSource() { return m_Gamepad; }
 
@@ -33,12 +32,6 @@ private:
     // key's press and release is a control-click even when both were read in one pass.
     unsigned m_uMouseKeyFlags = 0;
     CSdlGamepadSource m_Gamepad;
-    // A second press is a double click when the platform counts it as one and it follows the
-    // first press of its button within the player's interval (the platform's alone below 0).
-    bool IsDoubleClick(int button, unsigned clicks, unsigned long long timestampNs);
-    float m_fDoubleClickInterval = -1.0f;
-    int m_iLastPressButton = -1;
-    unsigned long long m_ullLastPressNs = 0;
 };
 
 // The process's input source, built on first use.

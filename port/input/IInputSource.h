@@ -24,8 +24,6 @@ public:
     // The shift (4) and control (8) keys as a mouse message carries them, held
     // as of the last event handled, not as of the time it is asked.
     virtual unsigned GetMouseKeyFlags() const { return 0; }
-    // The player's double-click interval in seconds; below 0, the platform's own.
-    virtual void SetDoubleClickInterval(float) {}
 };
 
 struct SVyrCursorPos {

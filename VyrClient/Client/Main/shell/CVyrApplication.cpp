@@ -87,7 +87,6 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraKnockDownMatrixController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
 #include "shared/io/QelFileSerializer.h"
 #include "core/QelCharsetPrint.h"
@@ -1180,11 +1179,8 @@ bool CVyrApplication::HandleSdlEvent(const void* event)
     if (ITextInput* text = VyrGetTextInput())
         if (text->ProcessEvent(event))
             return true;
-    if (IInputSource* source = VyrGetInputSource()) {
-        // The mouse-dash option's interval, as the options last set it.
-        source->SetDoubleClickInterval(g_fCurMouseClickInterval);
+    if (IInputSource* source = VyrGetInputSource())
         if (source->ProcessEvent(event))
             return true;
-    }
     return false;
 }

@@ -10,7 +10,6 @@
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/CSetupGUI.h"
@@ -444,51 +443,6 @@ TEST_F(AppGuiFolder, AWheelOverAWindowStaysInTheWindow)
     AppGuiPumpInput();
     EXPECT_EQ(wheels.world, (std::vector<int>{-120})) << "over the window again";
     handler->UnLinkMouseWheel(link);
-    delete window;
-    app.Destroy();
-    CDisplayStringManager::GetInstance()->Clear();
-}
-
-} // namespace
-
-namespace {
-
-struct AppGuiPresses {
-    std::vector<int> states;
-    void Down(const CKey& key) { states.push_back(key.m_nState); }
-};
-
-// The mouse-dash option is the double-click interval: a second press the platform counts as a double
-// click reaches a window as one only within the interval the option last set.
-TEST_F(AppGuiFolder, TheDoubleClickIntervalTheOptionsSetDecidesADoubleClick)
-{
-    CVyrApplication app;
-    ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
-    gui::CGUIManager* guiManager = CQelPLGuiManager::GetInstance()->GetGuiManager();
-    ASSERT_NE(guiManager, nullptr);
-    AppGuiPresses presses;
-    auto* window = new gui::CComponent(CRectangle(0, 0, 50, 20), guiManager, nullptr);
-    gui::CSlot down = window->SigMouseDown().Connect(&presses, &AppGuiPresses::Down);
-    const auto pair = [&](Uint64 gapNs) {
-        SDL_Event b{};
-        b.type = SDL_EVENT_MOUSE_BUTTON_DOWN;
-        b.button.x = 10;
-        b.button.y = 10;
-        b.button.button = SDL_BUTTON_LEFT;
-        b.button.clicks = 1;
-        b.button.timestamp = 5000000000ull;
-        app.HandleSdlEvent(&b);
-        b.button.clicks = 2;
-        b.button.timestamp += gapNs;
-        app.HandleSdlEvent(&b);
-    };
-    API_SetDoubleClickInterval(0.3f);
-    pair(250000000ull);
-    pair(350000000ull);
-    API_SetDoubleClickInterval(1.0f);
-    pair(350000000ull);
-    EXPECT_EQ(presses.states, (std::vector<int>{1, 2, 1, 1, 1, 2})) << "1 a press, 2 a double click";
-    API_InitDoubleClickInterval();
     delete window;
     app.Destroy();
     CDisplayStringManager::GetInstance()->Clear();
