@@ -419,7 +419,7 @@ void CStaticBox_Generic::Settle()
 bool CStaticBox_Generic::ShowsWhatWouldBeDrawn() const
 {
     const SDrawn& d = m_Drawn;
-    return d.valid && d.texture == m_pTexture && d.font == FontKey() && d.width == m_pOwner->GetWidth() &&
+    return d.valid && d.texture == m_pTexture && d.font.SameFace(FontKey()) && d.width == m_pOwner->GetWidth() &&
            d.height == m_pOwner->GetHeight() && d.style == m_uiStyle && d.textColor == m_TextColor &&
            d.bkColor == m_BkColor && d.effectColor == m_EffectColor && d.bkMode == m_nBkMode &&
            d.effectMode == m_nEffectMode && d.effectValue == m_nEffectValue && d.marginX == m_nMarginX &&

@@ -118,6 +118,11 @@ private:
         std::string name;
         int height = 0, attribute = 0;
         bool operator==(const SFontKey&) const = default;
+        // The same face draws the same texels wherever it lives; lines measured with a font keep its address.
+        bool SameFace(const SFontKey& o) const
+        {
+            return name == o.name && height == o.height && attribute == o.attribute;
+        }
     };
     SFontKey FontKey() const { return {m_pFont, m_strFontName, m_nFontHeight, m_nFontAttribute}; }
     // What the texture shows since its last drawing: a drawing asked for that would make the same is skipped
