@@ -1,10 +1,12 @@
 // The device raster extension, and raster creation for the kinds a camera
 // needs: the camera's colour buffer stands for the back buffer, a z-buffer
 // or camera texture gets a GPU render target, other rasters a GPU texture.
-// Every raster but a camera's keeps a CPU copy of all its levels.
+// Every raster but a camera's keeps a CPU copy of all its levels, and that
+// copy is what the GPU layer asks for when it makes a texture again.
 #include "port/device/BgfxRasterAccess.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/RwError.h"
 #include "engine/RwRaster.h"
@@ -87,6 +89,35 @@ uint32_t nivelesDe(const RwRaster* raster, int32_t flags)
     for (int32_t m = raster->width > raster->height ? raster->width : raster->height; m > 1; m >>= 1)
         ++n;
     return n;
+}
+
+// A level of the raster's copy in its GPU texture's format; luminance is
+// widened as the upload on unlock widens it.
+int nivelParaGpu(void* owner, unsigned level, void* destination, unsigned pitch)
+{
+    const auto* raster = static_cast<const RwRaster*>(owner);
+    const BgfxRasterExt* e = BgfxRasterExtension(raster);
+    if (!raster || !e || !raster->basePixels || level >= e->mipLevels)
+        return 0;
+    const uint32_t bpp = BgfxRasterBytesPerPixel(e->pixelKind);
+    const int32_t w = raster->baseWidth >> level ? raster->baseWidth >> level : 1;
+    const int32_t h = raster->baseHeight >> level ? raster->baseHeight >> level : 1;
+    const uint8_t* nivel =
+        raster->basePixels + BgfxRasterLevelOffset(raster->baseWidth, raster->baseHeight, bpp, level);
+    auto* dst = static_cast<uint8_t*>(destination);
+    for (int32_t y = 0; y < h; ++y) {
+        const uint8_t* src = nivel + size_t(y) * size_t(w) * bpp;
+        uint8_t* fila = dst + size_t(y) * pitch;
+        if (e->pixelKind == 6) {
+            for (int32_t x = 0; x < w; ++x) {
+                fila[x * 4] = fila[x * 4 + 1] = fila[x * 4 + 2] = src[x];
+                fila[x * 4 + 3] = 255;
+            }
+        } else {
+            std::memcpy(fila, src, size_t(w) * bpp);
+        }
+    }
+    return 1;
 }
 
 } // namespace bgfxrasteraccess_detail
@@ -212,6 +243,8 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags)
         }
         e->textureId = id;
         e->ownsTexture = 1;
+        if (!(usage & (RWGPU_USAGE_RENDER_TARGET | RWGPU_USAGE_DEPTH_TARGET)))
+            rwgpuTextureSetSource(id, &nivelParaGpu, raster);
     }
     raster->baseWidth = raster->width;
     raster->baseHeight = raster->height;

@@ -1,5 +1,5 @@
 // The GPU layer's device side: start, end of frame, resize, suspend and
-// resume, the rebuild of every GPU object from its CPU copy, deferred
+// resume, the rebuild of every GPU object from its CPU copy (or its owner's), deferred
 // destruction and shutdown.
 #include <cstdlib>
 #include <cstring>
@@ -139,16 +139,7 @@ void aplicarPendientes()
         if (!bgfx::isValid(t.gpu)) {
             crearTexturaGpu(t);
         } else if (t.sucio) {
-            for (unsigned level = 0; level < t.niveles.size(); ++level) {
-                if (t.niveles[level].empty())
-                    continue;
-                uint32_t w, h, pitch, rows;
-                geometriaNivel(t, level, w, h, pitch, rows);
-                bgfx::updateTexture2D(t.gpu, 0, static_cast<uint8_t>(level), 0, 0, static_cast<uint16_t>(w),
-                                      static_cast<uint16_t>(h),
-                                      memGpu(t.format, t.niveles[level].data(), w, rows, pitch));
-            }
-            t.sucio = false;
+            subirNiveles(t);
         }
     }
     for (Programa& p : e.programas)

@@ -21,7 +21,13 @@ struct Textura {
     uint32_t width = 0, height = 0, levels = 1, format = 0, usage = 0;
     bgfx::TextureHandle gpu{kInvalido};
     bgfx::TextureHandle muestreo{kInvalido};
+    // The layer's own copy of each level, kept only while no owner answers
+    // for the bytes (`fuente`); with one, `escritos` marks the levels ever
+    // given and the owner fills them again when the GPU copy is made anew.
     std::vector<std::vector<uint8_t>> niveles;
+    RwGpuTextureSource fuente = nullptr;
+    void* dueno = nullptr;
+    uint32_t escritos = 0;
     bool sucio = false;
 };
 
@@ -195,6 +201,10 @@ uint32_t bytesPorPixel(uint32_t format);
 uint32_t bloqueDe(uint32_t format);
 void geometriaNivel(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, uint32_t& pitch, uint32_t& rows);
 bool crearTexturaGpu(Textura& t);
+// The upload memory of a level from the kept copy or its owner; null when the
+// level was never given.
+const bgfx::Memory* memNivel(const Textura& t, unsigned level);
+void subirNiveles(Textura& t);
 const bgfx::Memory* memGpu(uint32_t format, const uint8_t* pixels, uint32_t width, uint32_t rows, uint32_t pitch);
 bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter);
 bgfx::ShaderHandle crearShader(const Programa& p);

@@ -1,6 +1,6 @@
-// The GPU layer's object tables: textures with CPU levels, buffers, shader
-// programs per renderer, uniforms, and readback of render targets and of the
-// window.
+// The GPU layer's object tables: textures with CPU levels (or an owner that
+// keeps them), buffers, shader programs per renderer, uniforms, and readback
+// of render targets and of the window.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +177,42 @@ const bgfx::Memory* memGpu(uint32_t format, const uint8_t* pixels, uint32_t widt
     return mem;
 }
 
+const bgfx::Memory* memNivel(const Textura& t, unsigned level)
+{
+    uint32_t w, h, pitch, rows;
+    geometriaNivel(t, level, w, h, pitch, rows);
+    if (!t.fuente) {
+        if (level >= t.niveles.size() || t.niveles[level].empty())
+            return nullptr;
+        return memGpu(t.format, t.niveles[level].data(), w, rows, pitch);
+    }
+    if (level >= 32 || !(t.escritos & (1u << level)))
+        return nullptr;
+    if (!convierteEnGles(t.format)) {
+        const bgfx::Memory* mem = bgfx::alloc(rows * pitch);
+        if (!t.fuente(t.dueno, level, mem->data, pitch))
+            std::memset(mem->data, 0, size_t(rows) * pitch);
+        return mem;
+    }
+    std::vector<uint8_t> bytes(size_t(rows) * pitch, 0);
+    t.fuente(t.dueno, level, bytes.data(), pitch);
+    return memGpu(t.format, bytes.data(), w, rows, pitch);
+}
+
+void subirNiveles(Textura& t)
+{
+    for (unsigned level = 0; level < t.levels; ++level) {
+        const bgfx::Memory* mem = memNivel(t, level);
+        if (!mem)
+            continue;
+        uint32_t w, h, pitch, rows;
+        geometriaNivel(t, level, w, h, pitch, rows);
+        bgfx::updateTexture2D(t.gpu, 0, static_cast<uint8_t>(level), 0, 0, static_cast<uint16_t>(w),
+                              static_cast<uint16_t>(h), mem);
+    }
+    t.sucio = false;
+}
+
 bool crearTexturaGpu(Textura& t)
 {
     bgfx::TextureFormat::Enum f = convierteEnGles(t.format) ? bgfx::TextureFormat::BGRA8 : formatoBgfx(t.format);
@@ -198,31 +234,24 @@ bool crearTexturaGpu(Textura& t)
             bgfx::createTexture2D(static_cast<uint16_t>(t.width), static_cast<uint16_t>(t.height), mips, 1, f, flags);
     if (!bgfx::isValid(t.gpu))
         return false;
-    if (!rt && !cubo) {
-        for (unsigned level = 0; level < t.niveles.size(); ++level) {
-            if (t.niveles[level].empty())
-                continue;
-            uint32_t w, h, pitch, rows;
-            geometriaNivel(t, level, w, h, pitch, rows);
-            bgfx::updateTexture2D(t.gpu, 0, static_cast<uint8_t>(level), 0, 0, static_cast<uint16_t>(w),
-                                  static_cast<uint16_t>(h), memGpu(t.format, t.niveles[level].data(), w, rows, pitch));
-        }
-        t.sucio = false;
-    }
+    if (!rt && !cubo)
+        subirNiveles(t);
     return true;
 }
 
 bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter)
 {
-    if (mipFilter != 0 || t.levels < 2 || t.niveles.empty() || t.niveles[0].empty() || esRenderTarget(t) ||
-        (t.usage & RWGPU_USAGE_CUBE))
+    if (mipFilter != 0 || t.levels < 2 || esRenderTarget(t) || (t.usage & RWGPU_USAGE_CUBE))
         return t.gpu;
     if (!bgfx::isValid(t.muestreo)) {
+        const bgfx::Memory* mem = memNivel(t, 0);
+        if (!mem)
+            return t.gpu;
         bgfx::TextureFormat::Enum f = convierteEnGles(t.format) ? bgfx::TextureFormat::BGRA8 : formatoBgfx(t.format);
         uint32_t w, h, pitch, rows;
         geometriaNivel(t, 0, w, h, pitch, rows);
         t.muestreo = bgfx::createTexture2D(static_cast<uint16_t>(w), static_cast<uint16_t>(h), false, 1, f,
-                                           BGFX_TEXTURE_NONE, memGpu(t.format, t.niveles[0].data(), w, rows, pitch));
+                                           BGFX_TEXTURE_NONE, mem);
         if (!bgfx::isValid(t.muestreo))
             return t.gpu;
     }
@@ -351,7 +380,7 @@ unsigned rwgpuTextureCreate(const RwGpuTextureDesc* desc)
 int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const void* pixels, unsigned pitch)
 {
     Textura* t = textura(id);
-    if (!t || !pixels || level >= t->niveles.size())
+    if (!t || !pixels || rwgpuresources_detail::esRenderTarget(*t) || level >= t->levels || level >= 32)
         return 0;
     uint32_t lw, lh, lpitch, lrows;
     geometriaNivel(*t, level, lw, lh, lpitch, lrows);
@@ -377,12 +406,20 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
         pitch = fila;
     if (level == 0)
         soltar(t->muestreo);
-    std::vector<uint8_t>& nivel = t->niveles[level];
-    if (nivel.empty())
-        nivel.assign(size_t(lpitch) * lrows, 0);
     const uint8_t* src = static_cast<const uint8_t*>(pixels);
-    for (uint32_t y = 0; y < filas; ++y)
-        std::memcpy(nivel.data() + size_t(inicioFila + y) * lpitch + inicioByte, src + size_t(y) * pitch, fila);
+    const uint8_t* subida = src;
+    uint32_t pasoSubida = pitch;
+    if (t->fuente) {
+        t->escritos |= 1u << level;
+    } else {
+        std::vector<uint8_t>& nivel = t->niveles[level];
+        if (nivel.empty())
+            nivel.assign(size_t(lpitch) * lrows, 0);
+        for (uint32_t y = 0; y < filas; ++y)
+            std::memcpy(nivel.data() + size_t(inicioFila + y) * lpitch + inicioByte, src + size_t(y) * pitch, fila);
+        subida = nivel.data() + size_t(inicioFila) * lpitch + inicioByte;
+        pasoSubida = lpitch;
+    }
     if (!corriendo() || !bgfx::isValid(t->gpu)) {
         t->sucio = true;
         return 1;
@@ -390,9 +427,33 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
     uint32_t ancho = uint32_t(r[2] - r[0]);
     bgfx::updateTexture2D(t->gpu, 0, static_cast<uint8_t>(level), static_cast<uint16_t>(r[0]),
                           static_cast<uint16_t>(r[1]), static_cast<uint16_t>(ancho), static_cast<uint16_t>(r[3] - r[1]),
-                          memSubida(t->format, nivel.data() + size_t(inicioFila) * lpitch + inicioByte, lpitch, ancho,
-                                    filas, fila));
+                          memSubida(t->format, subida, pasoSubida, ancho, filas, fila));
     return 1;
+}
+
+int rwgpuTextureSetSource(unsigned id, RwGpuTextureSource source, void* owner)
+{
+    Textura* t = textura(id);
+    if (!t || !source || rwgpuresources_detail::esRenderTarget(*t))
+        return 0;
+    for (unsigned level = 0; level < t->niveles.size() && level < 32; ++level)
+        if (!t->niveles[level].empty())
+            t->escritos |= 1u << level;
+    t->niveles.clear();
+    t->niveles.shrink_to_fit();
+    t->fuente = source;
+    t->dueno = owner;
+    return 1;
+}
+
+unsigned long long rwgpuTextureBytesHeld(void)
+{
+    unsigned long long total = 0;
+    for (const Textura& t : estado().texturas)
+        if (t.enUso)
+            for (const std::vector<uint8_t>& nivel : t.niveles)
+                total += nivel.capacity();
+    return total;
 }
 
 void rwgpuTextureDestroy(unsigned id)

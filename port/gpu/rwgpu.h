@@ -200,6 +200,15 @@ void rwgpuSetProgram(int pixel, unsigned programId);
 unsigned rwgpuTextureCreate(const RwGpuTextureDesc* desc);
 int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const void* pixels, unsigned pitch);
 void rwgpuTextureDestroy(unsigned id);
+// An owner that keeps a texture's bytes itself: it fills `level` in the
+// texture's format, rows `pitch` bytes apart, whenever the GPU copy is made
+// again (a renderer restart, a resume, the level-0 view of a mipmapped
+// texture). The layer then drops its own copy. The owner's bytes must stay
+// what it last gave rwgpuTextureUpdate, until the texture is destroyed.
+typedef int (*RwGpuTextureSource)(void* owner, unsigned level, void* destination, unsigned pitch);
+int rwgpuTextureSetSource(unsigned id, RwGpuTextureSource source, void* owner);
+// Bytes of texture levels the layer keeps itself.
+unsigned long long rwgpuTextureBytesHeld(void);
 unsigned rwgpuBufferCreate(unsigned size, unsigned usage, const void* data);
 int rwgpuBufferUpdate(unsigned id, unsigned offset, const void* data, unsigned size);
 void rwgpuBufferDestroy(unsigned id);

@@ -3,7 +3,8 @@
 // header rules count their errors; the DXT1 alpha scan, the image-path
 // search and the texture name; the pixels reach the GPU, an ImageMagick file
 // as its decode. Also rasters of the 16-bit and luminance kinds drawn on
-// screen.
+// screen, and drawn the same after the renderer starts again on another
+// window with the GPU layer holding no copy of their bytes.
 #include "VyrTestPaths.h"
 #include <gtest/gtest.h>
 
@@ -461,6 +462,64 @@ TEST_F(DdsOnDevice, SixteenBitAndLuminanceRastersShowTheirColours)
         const uint8_t* p = &screen[(1 * 64 + 1) * 4];
         const uint32_t got = (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
         EXPECT_EQ(got, c.expected) << c.what;
+        RwRasterDestroy(raster);
+    }
+}
+
+TEST_F(DdsOnDevice, RastersDrawTheSameAfterARendererRestartWithNoSecondCopy)
+{
+    struct Case {
+        const char* what;
+        int32_t flags;
+        int depth;
+        int bytes;
+    };
+    const Case cases[] = {
+        {"luminance", rwRASTERTYPETEXTURE | 0x0400, 8, 1},
+        {"5-6-5", rwRASTERTYPETEXTURE | 0x0200, 16, 2},
+        {"8-8-8-8 with mips", rwRASTERTYPETEXTURE | 0x8500, 32, 4},
+    };
+    for (const auto& c : cases) {
+        const unsigned long long held = rwgpuTextureBytesHeld();
+        RwRaster* raster = RwRasterCreate(4, 4, c.depth, c.flags);
+        ASSERT_NE(raster, nullptr) << c.what;
+        uint8_t* px = RwRasterLock(raster, 0, rwRASTERLOCKWRITE);
+        ASSERT_NE(px, nullptr) << c.what;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                for (int b = 0; b < c.bytes; ++b)
+                    px[y * raster->stride + x * c.bytes + b] = uint8_t(b == 3 ? 255 : (y * 4 + x) * 16 + 8 + b * 50);
+        RwRasterUnlock(raster);
+        EXPECT_EQ(rwgpuTextureBytesHeld(), held) << c.what << ": the raster's copy is the only one";
+        const std::vector<uint8_t> before = drawn(raster);
+
+        rwgpuSuspend();
+        SDL_Window* other = SDL_CreateWindow("dds2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(other, nullptr);
+        RwGpuPlatform on{3, other, nullptr, RWGPU_BACKEND_GL};
+        ASSERT_EQ(rwgpuResume(&on), 1) << c.what;
+        const std::vector<uint8_t> after = drawn(raster);
+        rwgpuSuspend();
+        RwGpuPlatform back{3, m_window, nullptr, RWGPU_BACKEND_GL};
+        ASSERT_EQ(rwgpuResume(&back), 1) << c.what;
+        SDL_DestroyWindow(other);
+
+        auto at = [](const std::vector<uint8_t>& screen, int x, int y) {
+            const uint8_t* p = &screen[(size_t(y) * 64 + x) * 4];
+            return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+        };
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const uint32_t v = uint32_t((y * 4 + x) * 16 + 8);
+                EXPECT_EQ(at(after, x, y), at(before, x, y)) << c.what << " " << x << "," << y;
+                if (c.bytes == 1) {
+                    EXPECT_EQ(at(after, x, y), 0xFF000000u | v << 16 | v << 8 | v) << c.what;
+                }
+                if (c.bytes == 4) {
+                    EXPECT_EQ(at(after, x, y), 0xFF000000u | ((v + 100) & 0xFF) << 16 | ((v + 50) & 0xFF) << 8 | v)
+                        << c.what;
+                }
+            }
         RwRasterDestroy(raster);
     }
 }

@@ -118,7 +118,9 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
         {"whole, whole", {{false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
         {"whole, half, half", {{false, verde}, {true, azul}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
         {"half, whole", {{true, azul}, {false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
-        {"whole, half, whole, half", {{false, azul}, {true, verde}, {false, amarillo}, {true, azul}}, 0xFF0000FFu,
+        {"whole, half, whole, half",
+         {{false, azul}, {true, verde}, {false, amarillo}, {true, azul}},
+         0xFF0000FFu,
          0xFFFFFF00u},
     };
     for (const Caso& c : casos) {
@@ -307,6 +309,70 @@ TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing)
     SDL_DestroyWindow(otra);
 }
 
+// An owner that keeps a texture's bytes: one 4 x 4 BGRA level, rows packed.
+struct Dueno {
+    std::vector<uint8_t> bytes = std::vector<uint8_t>(4 * 4 * 4, 0);
+    int pedidos = 0;
+    static int nivel(void* owner, unsigned level, void* destination, unsigned pitch)
+    {
+        auto* d = static_cast<Dueno*>(owner);
+        if (level != 0)
+            return 0;
+        ++d->pedidos;
+        for (unsigned y = 0; y < 4; ++y)
+            std::memcpy(static_cast<uint8_t*>(destination) + y * pitch, &d->bytes[y * 16], 16);
+        return 1;
+    }
+};
+
+TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
+{
+    RwGpuTextureDesc d{4, 4, 1, RWGPU_FORMAT_BGRA8, 0};
+    unsigned t = rwgpuTextureCreate(&d);
+    ASSERT_NE(t, 0u);
+    Dueno dueno;
+    for (unsigned i = 0; i < 16; ++i) {
+        const uint32_t argb = 0xFF000000u | (i * 16u << 16) | ((255u - i * 16u) << 8) | (i % 3u) * 120u;
+        std::memcpy(&dueno.bytes[i * 4], &argb, 4);
+    }
+    ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, dueno.bytes.data(), 0), 1);
+    ASSERT_EQ(rwgpuTextureSetSource(t, &Dueno::nivel, &dueno), 1);
+    // A later partial update reaches the GPU from the caller's bytes alone.
+    const uint32_t blanco = 0xFFFFFFFFu;
+    std::memcpy(&dueno.bytes[(2 * 4 + 1) * 4], &blanco, 4);
+    const int celda[4] = {1, 2, 2, 3};
+    ASSERT_EQ(rwgpuTextureUpdate(t, 0, celda, &blanco, 0), 1);
+    EXPECT_EQ(dueno.pedidos, 0);
+
+    auto dibujar = [&]() {
+        rwgpuSetTexture(0, t);
+        rwgpuSetState(2, 0, 4, 1); // point sampling: one texel to a 16 x 16 block
+        rwgpuSetState(2, 0, 5, 1);
+        rwgpuClear(3, kNegro, 1.0f, 0);
+        EXPECT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
+        return leerVentana();
+    };
+    std::vector<uint8_t> antes = dibujar();
+    EXPECT_EQ(pixel(antes, 1 * 16 + 8, 2 * 16 + 8), blanco);
+
+    rwgpuSuspend();
+    SDL_Window* otra = SDL_CreateWindow("rwgpu2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(otra, nullptr);
+    RwGpuPlatform p{3, otra, nullptr, RWGPU_BACKEND_GL};
+    ASSERT_EQ(rwgpuResume(&p), 1);
+    EXPECT_EQ(dueno.pedidos, 1);
+    std::vector<uint8_t> despues = dibujar();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            uint32_t esperado;
+            std::memcpy(&esperado, &dueno.bytes[(y * 4 + x) * 4], 4);
+            EXPECT_EQ(pixel(despues, x * 16 + 8, y * 16 + 8), esperado) << x << "," << y;
+            EXPECT_EQ(pixel(despues, x * 16 + 8, y * 16 + 8), pixel(antes, x * 16 + 8, y * 16 + 8));
+        }
+    rwgpuShutdown();
+    SDL_DestroyWindow(otra);
+}
+
 } // namespace
 } // namespace rwgpu_test
 
@@ -362,7 +428,6 @@ TEST_F(GlGpu, ATransformAndLightVariantFromTheBundleDraws)
     EXPECT_EQ(pixel(px, 5, 5), 0xFFFFFFFFu);
     EXPECT_EQ(pixel(px, 40, 5), 0xFF000000u);
 }
-
 
 // A run that looks only at the frames it reads back (RWGPU_SOLO_LECTURAS=1).
 class GlGpuSoloLecturas : public GlGpu

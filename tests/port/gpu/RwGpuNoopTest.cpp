@@ -386,6 +386,51 @@ TEST_F(NoopGpu, TextureUpdatesFollowTheLevelGeometry)
     EXPECT_EQ(rwgpuTextureUpdate(rwgpuTextureCreate(&rt), 0, nullptr, px.data(), 0), 0);
 }
 
+// An owner that answers for every level with one byte value.
+int nivelDeUnos(void* owner, unsigned, void* destination, unsigned pitch)
+{
+    ++*static_cast<int*>(owner);
+    std::memset(destination, 1, pitch);
+    return 1;
+}
+
+TEST_F(NoopGpu, ATextureWithAnOwnerHoldsNoCopyOfItsOwn)
+{
+    RwGpuTextureDesc d{16, 16, 5, RWGPU_FORMAT_BGRA8, 0};
+    unsigned propia = rwgpuTextureCreate(&d), ajena = rwgpuTextureCreate(&d);
+    std::vector<uint8_t> px(16 * 16 * 4, 7);
+    const unsigned long long vacio = rwgpuTextureBytesHeld();
+    for (unsigned t : {propia, ajena}) {
+        EXPECT_EQ(rwgpuTextureUpdate(t, 0, nullptr, px.data(), 0), 1);
+        EXPECT_EQ(rwgpuTextureUpdate(t, 1, nullptr, px.data(), 0), 1);
+    }
+    const unsigned long long porTextura = 16 * 16 * 4 + 8 * 8 * 4;
+    EXPECT_EQ(rwgpuTextureBytesHeld() - vacio, 2 * porTextura);
+    int pedidos = 0;
+    ASSERT_EQ(rwgpuTextureSetSource(ajena, &nivelDeUnos, &pedidos), 1);
+    EXPECT_EQ(rwgpuTextureBytesHeld() - vacio, porTextura);
+    // Later updates of any level keep nothing back.
+    EXPECT_EQ(rwgpuTextureUpdate(ajena, 2, nullptr, px.data(), 0), 1);
+    const int r[4] = {0, 0, 4, 4};
+    EXPECT_EQ(rwgpuTextureUpdate(ajena, 0, r, px.data(), 0), 1);
+    EXPECT_EQ(rwgpuTextureBytesHeld() - vacio, porTextura);
+    EXPECT_EQ(rwgpuTextureUpdate(ajena, 5, nullptr, px.data(), 0), 0);
+    // Render targets have no bytes to give.
+    RwGpuTextureDesc rt{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
+    EXPECT_EQ(rwgpuTextureSetSource(rwgpuTextureCreate(&rt), &nivelDeUnos, &pedidos), 0);
+
+    // The rebuild asks the owner for exactly the levels it was given.
+    rwgpuSuspend();
+    int ventanaFalsa = 0;
+    RwGpuPlatform p{3, &ventanaFalsa, nullptr, RWGPU_BACKEND_NOOP};
+    ASSERT_EQ(rwgpuResume(&p), 1);
+    EXPECT_EQ(pedidos, 3);
+    EXPECT_TRUE(bgfx::isValid(rwgpu::textura(ajena)->gpu));
+    EXPECT_EQ(rwgpuTextureBytesHeld() - vacio, porTextura);
+    rwgpuTextureDestroy(propia);
+    EXPECT_EQ(rwgpuTextureBytesHeld(), vacio);
+}
+
 TEST_F(NoopGpu, RenderTargetsRefuseDeadTextures)
 {
     RwGpuTextureDesc d{8, 8, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
