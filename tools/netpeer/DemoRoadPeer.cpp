@@ -430,6 +430,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
               {DemoRoad::Exchange, {JumpAct::ExchangerArrives}},
               {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerReturns, JumpAct::DojoManagerLeaves}},
+              // Not in the whole demo: the roads below come after all its roads' acts.
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
@@ -438,7 +439,6 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                 JumpAct::ScrambleLeft}},
               // The camp's merchant comes ahead of the avatar, and goes back once his shop ends.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
-              // Not in the whole demo: the roads below come after all its roads' acts.
               // The shops road's visit to another player's stall, in the shops road's own case.
               {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
