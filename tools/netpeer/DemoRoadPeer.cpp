@@ -425,31 +425,34 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // The touch recipe list at the crafting table again, its materials handed out already.
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               {DemoRoad::Notices, {JumpAct::NoticesShown}},
+              // The roads whose people arrive ahead of the avatar at the desktop windows, after the teleport of
+              // the touch crafting road has left the camera right behind the avatar.
+              // The banker's desktop warehouse, with the amulet the trade road kept there (already there in its
+              // own case).
+              {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
+              {DemoRoad::Exchange, {JumpAct::ExchangerArrives}},
+              {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerReturns, JumpAct::DojoManagerLeaves}},
               // Not in the whole demo: the roads below come after all its roads' acts.
-              // The shops road's visit to another player's stall, in the shops road's own case.
-              {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
-              // Its keeper can stand behind the avatar where the earlier roads leave it.
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
+              {DemoRoad::Scramble,
+               {JumpAct::ScrambleReady, JumpAct::ScrambleJoined, JumpAct::ScrambleEnds, JumpAct::GambleWon,
+                JumpAct::ScrambleLeft}},
+              // The camp's merchant comes ahead of the avatar, and goes back once his shop ends.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
+              // The shops road's visit to another player's stall, in the shops road's own case.
+              {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
               {DemoRoad::Tournament,
                {JumpAct::TournamentOpens, JumpAct::TournamentMatchWatched, JumpAct::TournamentEnds}},
               // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
-              // Its manager could stand where the earlier roads leave the avatar.
-              {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerReturns, JumpAct::DojoManagerLeaves}},
-              {DemoRoad::Scramble,
-               {JumpAct::ScrambleReady, JumpAct::ScrambleJoined, JumpAct::ScrambleEnds, JumpAct::GambleWon}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::DisconnectNotice}},
               {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
-              {DemoRoad::Exchange, {JumpAct::ExchangerArrives}},
               {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}},
-              // The banker's desktop warehouse, with the amulet kept there already.
-              {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
               // The avatar's preliminary, while the tournament is on.
               {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
@@ -1026,6 +1029,12 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {ObjectDestroy(kDojoManager), DojoManagerAhead(m_jumpedAt, m_jumpedFacing)};
     }
     case JumpAct::DojoManagerLeaves:
+        // In the whole demo the avatar is back in the Lobos, as the guild road left it, for the roads after.
+        if (m_road == DemoRoad::Every) {
+            for (Bytes& guild : GuildRecords(true))
+                Push(std::move(guild), Chat);
+            Push(GuildMemberInfo(kDemoGuildNewcomer, u"Ria", 0, 4, true), Chat);
+        }
         return {ObjectDestroy(kDojoManager)};
     // The arena's match: the application stands and the match starts in the arena the avatar stands in.
     case JumpAct::RankMatchApplied:
@@ -1080,6 +1089,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {ItemCreate({.handle = kDemoGamblePrize, .tblidx = kPotion, .place = kMainBag, .pos = kDemoGamblePrizePos},
                            false),
                 ShopGambleBuyRes(500, 0, kDemoGamblePrize)};
+    case JumpAct::ScrambleLeft: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt),
+                ItemDelete(kDemoGamblePrize, kMainBag, kDemoGamblePrizePos)};
+    }
     case JumpAct::DirectionShown: {
         std::lock_guard<std::mutex> lock(m_mutex);
         const std::array<float, 3>& at = m_jumpedAt;

@@ -241,6 +241,7 @@ private:
         ScrambleReady,  // the challenge against the road's dojo gets ready: its sides and the ready state
         ScrambleEnds,   // the battle ends and the dojo is back at peace
         GambleWon,      // a capsule gamble gives the avatar a potion
+        ScrambleLeft,   // back in the open world, the gamble's potion handed back
         SealerArrives, // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
         SealerLeaves,
         TournamentMatchFought, // the avatar's knock-out match: into its arena
@@ -330,6 +331,9 @@ private:
     AuctionHouseDesk m_auction; // under m_mutex
     std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
     std::atomic<bool> m_bExchangeOpen{false}; // the exchanger's shop is open
+    // The camp's merchant has come to stand ahead of the avatar (the whole demo's shop road): his shop's end
+    // sends him back to the camp.
+    std::atomic<bool> m_bMerchantAway{false};
     std::atomic<bool> m_bUpgradeDone{false};  // the smith upgraded the sword: he may leave
     struct TradeDesk {
         std::vector<std::uint32_t> offered; // the avatar's items the server confirmed into the trade

@@ -71,6 +71,22 @@ bool Opcode(const std::string& texto, std::uint16_t* opcode)
     return true;
 }
 
+// A dialog's button by the text it shows, as the player reads it: `<dialog> "<text>"`, the text in
+// double quotes, spaces and all.
+bool BotonPorTexto(const std::string& resto, std::string* dialogo, std::string* texto)
+{
+    const auto espacio = resto.find_first_of(" \t");
+    if (espacio == std::string::npos)
+        return false;
+    const auto abre = resto.find_first_not_of(" \t", espacio);
+    if (abre == std::string::npos || resto[abre] != '"' || resto.size() < abre + 3 || resto.back() != '"' ||
+        resto.find('"', abre + 1) != resto.size() - 1)
+        return false;
+    *dialogo = resto.substr(0, espacio);
+    *texto = resto.substr(abre + 1, resto.size() - abre - 2);
+    return true;
+}
+
 bool EsEspera(const std::string& orden)
 {
     return orden == "esperar" || orden == "visto" || orden == "esperar_objetos" || orden == "respuesta";
@@ -209,7 +225,9 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
         const std::vector<std::string> args = Palabras(paso.resto);
         int n = 0;
         std::uint16_t op = 0;
+        std::string dialogo, texto;
         const bool bien =
+            ((paso.orden == "clic" || paso.orden == "apuntar") && BotonPorTexto(paso.resto, &dialogo, &texto)) ||
             ((paso.orden == "esperar" || paso.orden == "visto") && !paso.resto.empty()) ||
             (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 2) ||
@@ -760,7 +778,10 @@ gui::CComponent* ButtonShowing(gui::CComponent* root, const std::wstring& text)
 
 bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y) const
 {
-    const std::vector<std::string> args = Palabras(resto);
+    std::vector<std::string> args = Palabras(resto);
+    // A button by its text: no component has a name with a space, so it is looked for by what it shows.
+    if (std::string dialogo, texto; BotonPorTexto(resto, &dialogo, &texto))
+        args = {dialogo, texto};
     // A thing in the world by its handle, the point that far above its feet (in hundredths) or, without
     // one, the middle of its height, where the camera shows it.
     if ((args.size() == 2 || args.size() == 3) && args[0] == "objeto") {
@@ -787,20 +808,28 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
         return true;
     }
     CQelPLGuiManager* manager = CQelPLGuiManager::GetInstance();
+    const auto shown = [&args](CQelPLGui* dialogo) -> gui::CComponent* {
+        gui::CComponent* componente = dialogo ? dialogo->GetComponent(args[1]) : nullptr;
+        // Rows a window makes without names of their own (a popup menu's), by the text they show.
+        if (!componente && dialogo && dialogo->GetRoot()) {
+            wchar_t* texto = Qel_MB2WC(args[1].c_str());
+            componente = cvyrguionusuario_detail::ButtonShowing(dialogo->GetRoot(), texto ? texto : L"");
+            Qel_CleanUpHeapStringW(texto);
+        }
+        return componente && componente->IsVisibleTruly() ? componente : nullptr;
+    };
     CQelPLGui* dialogo = manager ? manager->FindPLGui(args[0].c_str()) : nullptr;
+    gui::CComponent* componente = shown(dialogo);
+    // A window made again while one of its name stands (a message box over another) goes by its name and
+    // a counter: the first of them that shows the component.
+    for (int n = 0; !componente && dialogo; ++n)
+        componente = shown(dialogo = manager->FindPLGui((args[0] + "_" + std::to_string(n)).c_str()));
     // Windows without a name of their own (the bag windows) by their number in the dialog manager.
     int id = 0;
-    if (!dialogo && Entero(args[0], &id))
+    if (!componente && Entero(args[0], &id))
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            dialogo = dialogs->GetDialog(id);
-    gui::CComponent* componente = dialogo ? dialogo->GetComponent(args[1]) : nullptr;
-    // Rows a window makes without names of their own (a popup menu's), by the text they show.
-    if (!componente && dialogo && dialogo->GetRoot()) {
-        wchar_t* texto = Qel_MB2WC(args[1].c_str());
-        componente = cvyrguionusuario_detail::ButtonShowing(dialogo->GetRoot(), texto ? texto : L"");
-        Qel_CleanUpHeapStringW(texto);
-    }
-    if (!componente || !componente->IsVisibleTruly())
+            componente = shown(dialogs->GetDialog(id));
+    if (!componente)
         return false;
     const CRectangle r = componente->GetScreenRect();
     // A point that far from the component's corner: a cell the component draws itself (a slot bar), or

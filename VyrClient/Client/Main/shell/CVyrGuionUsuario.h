@@ -9,6 +9,7 @@
 //   cuadros <n>               let n frames pass
 //   clic <x> <y>              left click at a window point
 //   clic <dialog> <component> left click at the centre of a widget on screen
+//   clic <dialog> "<text>"    left click at the centre of the dialog's button showing that text
 //   dedo <x> <y>              a finger held on the window: it lands at the first point,
 //                             each later step moves it there
 //   dedo arriba               the held finger lifted

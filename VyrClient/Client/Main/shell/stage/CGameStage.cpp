@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/hud/CMapItem.h"
+#include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
@@ -592,7 +593,13 @@ void CGameStage::LogNpcMenu()
     if (open == m_bNpcMenuLogged)
         return;
     m_bNpcMenuLogged = open;
-    SDL_Log(open ? "VYR juego: menu de npc abierto" : "VYR juego: menu de npc cerrado");
+    if (!open) {
+        SDL_Log("VYR juego: menu de npc cerrado");
+        return;
+    }
+    // With whose menu it is, so a wait for one NPC's is not met by an earlier one's.
+    const auto* menu = dynamic_cast<const CMultiDialogGui*>(dialogs->GetDialog(DIALOG_MULTIDIALOG));
+    SDL_Log("VYR juego: menu de npc abierto 0x%X", menu ? menu->GetPartner() : 0xFFFFFFFFu);
 }
 
 // A scripted user sees a quest's countdown start and end.

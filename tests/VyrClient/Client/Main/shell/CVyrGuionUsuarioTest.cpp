@@ -136,6 +136,12 @@ TEST(CVyrGuionUsuario, ClicAndArrastrarTakeADialogsComponentToo)
                  {"clic ctrl 869 359\n", true},
                  {"clic ctrl QuickSlotGui dlgMain 17\n", false},
                  {"clic ctrl\n", false},
+                 // A button by the text it shows, spaces and all, so a menu's row is found wherever it stands.
+                 {"clic MultiDialogGui \"Cambiar objetos\"\n", true},
+                 {"apuntar MultiDialogGui \"Entrar en la prueba\"\n", true},
+                 {"clic MultiDialogGui \"Cambiar objetos\n", false},
+                 {"clic MultiDialogGui \"Cambiar\" \"objetos\"\n", false},
+                 {"clic MultiDialogGui \"Cambiar objetos\" 3 4\n", false},
                  {"arrastrar derecho 811 710 811 710\n", true},
                  {"arrastrar derecho BagSlot dlgMain 51 20\n", true},
                  {"arrastrar izquierdo 69 dlgMain 35 47\n", true},
