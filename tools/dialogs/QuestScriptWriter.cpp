@@ -161,7 +161,9 @@ bool QuestScriptWriter::WriteList(const std::string& folder)
                      .Text("surface_file", "QuestList.srf")
                      .Text("surface", "srfQuestListBack");
     Label(main, "stbTitle", 12, 8, 120);
-    Label(main, "stbQuestTotalCount", 12, 8, 224);
+    // The window gives the count a margin of twice the title's width on both sides: the box runs past the
+    // window's edge so the count still has room between them, and sits at the margin's start.
+    Label(main, "stbQuestTotalCount", 0, 8, 300).Text("text_style", "left");
     main.Child("button", "btnHelp").Rect(214, 8, 16, 16);
     main.Child("button", "btnExit").Rect(236, 8, 16, 16);
     Label(main, "stbNoQuest", 13, 140, 234);
