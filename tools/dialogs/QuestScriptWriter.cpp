@@ -90,7 +90,7 @@ bool QuestScriptWriter::WriteProgress(const std::string& folder)
     main.Child("panel", "pnlTimeBack").Rect(12, 352, 396, 24);
     main.Child("button", "btnCancel").Rect(318, 528, 90, 24);
     main.Child("button", "btnGiveUp").Rect(220, 528, 90, 24);
-    main.Child("tabbutton", "tabQuest").Rect(12, 76, 240, 20);
+    main.Child("tabbutton", "tabQuest").Rect(12, 76, 240, 20).Number("tab_unsel_width", 90);
     main.Child("button", "btnHelp").Rect(376, 8, 16, 16);
     return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestProgress.frm"));
 }
