@@ -41,7 +41,7 @@ std::vector<std::uint8_t> DieFace(std::uint8_t r, std::uint8_t g, std::uint8_t b
 GuiScriptWriter DiceSurfaces()
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfDiceBack", 260, 110, 34, 30, 52);
+    surfaces.ColourSurface("srfDiceBack", 280, 110, 34, 30, 52);
     surfaces.ColourSurface("srfItemDiceBack", 280, 100, 34, 30, 52);
     surfaces.ColourSurface("srfDiceExit", 18, 18, 150, 60, 60);
     surfaces.ColourSurface("srfItemSlot", 36, 52, 70, 60, 100);
@@ -66,14 +66,14 @@ bool DiceScriptWriter::WriteDicePages(const std::string& folder)
 {
     GuiScriptWriter action;
     auto& actionMain = action.Block("dialog", "dlgMain")
-                           .Rect(0, 0, 260, 110)
+                           .Rect(0, 0, 280, 110)
                            .Text("surface_file", kDicePage)
                            .Text("surface", "srfDiceBack");
     actionMain.Child("flash", "flaDice").Rect(12, 24, kSide, kSide);
     TextLine(actionMain, "stbActionDiceExplain", 88, 12, 140);
-    TextLine(actionMain, "stbActionDiceExplain2", 88, 30, 160);
+    TextLine(actionMain, "stbActionDiceExplain2", 88, 30, 180);
     actionMain.Child("staticbox", "stbResultNum").Rect(88, 46, 150, 60).Text("font_name", "Default");
-    DiceExit(actionMain, 236, 6);
+    DiceExit(actionMain, 256, 6);
 
     GuiScriptWriter item;
     auto& itemMain = item.Block("dialog", "dlgMain")

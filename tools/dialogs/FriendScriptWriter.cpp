@@ -5,6 +5,7 @@
 #include "tools/guiscript/GuiScriptWriter.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace vyr_dialogs_tools {
@@ -42,7 +43,7 @@ bool FriendScriptWriter::WriteFriendList(const std::string& folder)
         surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
     }
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{110L, 18L}, std::pair{36L, 18L}, std::pair{64L, 18L},
-                               std::pair{48L, 18L}, std::pair{46L, 22L}})
+                               std::pair{48L, 18L}, std::pair{46L, 22L}, std::pair{58L, 22L}})
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
@@ -63,13 +64,14 @@ bool FriendScriptWriter::WriteFriendList(const std::string& folder)
     SizedButton(main, kPage, "btnTitleLoc", 174, 74, 64, 18);
     SizedButton(main, kPage, "btnTitleChannel", 244, 74, 48, 18);
     main.Child("scrollbar", "scbScroll").Rect(298, 97, 12, 295);
-    // The actions' captions: the window gives them only tooltips.
+    // The actions' captions: the window gives them only tooltips. "Bloquear" is the long one.
     long x = 12;
-    for (const auto& [name, caption] :
-         {std::pair{"btnAdd", "Nuevo"}, std::pair{"btnParty", "Grupo"}, std::pair{"btnMail", "Carta"},
-          std::pair{"btnWhisper", "Hablar"}, std::pair{"btnBlock", "Bloquear"}, std::pair{"btnDelete", "Quitar"}}) {
-        SizedButton(main, kPage, name, x, 404, 46, 22).Text("text", caption);
-        x += 49;
+    for (const auto& [name, caption, width] :
+         {std::tuple{"btnAdd", "Nuevo", 46L}, std::tuple{"btnParty", "Grupo", 46L}, std::tuple{"btnMail", "Carta", 46L},
+          std::tuple{"btnWhisper", "Hablar", 46L}, std::tuple{"btnBlock", "Bloquear", 58L},
+          std::tuple{"btnDelete", "Quitar", 46L}}) {
+        SizedButton(main, kPage, name, x, 404, width, 22).Text("text", caption);
+        x += width + 2;
     }
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "FriendList.frm"));
 }

@@ -80,14 +80,15 @@ bool HudScriptWriter::WriteDojoSide(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     PictureSurface(surfaces, "srfDojoSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicDojoSide"));
-    surfaces.ColourSurface("srfBackgroundTop", 240, 10, 18, 22, 34, 230);
-    surfaces.ColourSurface("srfBackgroundCenter", 240, 10, 18, 22, 34, 210);
-    surfaces.ColourSurface("srfBackgroundBottom", 240, 10, 18, 22, 34, 230);
+    // The view is as wide as its top piece: wide enough for the war's longest state on one line.
+    surfaces.ColourSurface("srfBackgroundTop", 280, 10, 18, 22, 34, 230);
+    surfaces.ColourSurface("srfBackgroundCenter", 280, 10, 18, 22, 34, 210);
+    surfaces.ColourSurface("srfBackgroundBottom", 280, 10, 18, 22, 34, 230);
     const GuiScriptWriter icon = SideIconForm("DojoSideIcon.srf", "srfDojoSideIcon");
     GuiScriptWriter view;
-    auto& main = view.Block("dialog", "dlgMain").Rect(0, 0, 240, 60);
-    main.Child("button", "btnExit").Rect(221, 6, 14, 14);
-    main.Child("staticbox", "stbMessage").Rect(8, 8, 206, 30).Text("font_name", "Default");
+    auto& main = view.Block("dialog", "dlgMain").Rect(0, 0, 280, 60);
+    main.Child("button", "btnExit").Rect(261, 6, 14, 14);
+    main.Child("staticbox", "stbMessage").Rect(8, 8, 246, 30).Text("font_name", "Default");
     // The war's pages name a resource file of their own; the demo's has no resources.
     GuiScriptWriter resources;
     return resources.Write(GuiPagePath(folder, "Dogi.rsr")) &&

@@ -90,7 +90,7 @@ bool QuestScriptWriter::WriteProgress(const std::string& folder)
     main.Child("panel", "pnlTimeBack").Rect(12, 352, 396, 24);
     main.Child("button", "btnCancel").Rect(318, 528, 90, 24);
     main.Child("button", "btnGiveUp").Rect(220, 528, 90, 24);
-    main.Child("tabbutton", "tabQuest").Rect(12, 76, 240, 20);
+    main.Child("tabbutton", "tabQuest").Rect(12, 76, 240, 20).Number("tab_unsel_width", 90);
     main.Child("button", "btnHelp").Rect(376, 8, 16, 16);
     return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestProgress.frm"));
 }
@@ -161,7 +161,9 @@ bool QuestScriptWriter::WriteList(const std::string& folder)
                      .Text("surface_file", "QuestList.srf")
                      .Text("surface", "srfQuestListBack");
     Label(main, "stbTitle", 12, 8, 120);
-    Label(main, "stbQuestTotalCount", 12, 8, 224);
+    // The window gives the count a margin of twice the title's width on both sides: the box runs past the
+    // window's edge so the count still has room between them, and sits at the margin's start.
+    Label(main, "stbQuestTotalCount", 0, 8, 300).Text("text_style", "left");
     main.Child("button", "btnHelp").Rect(214, 8, 16, 16);
     main.Child("button", "btnExit").Rect(236, 8, 16, 16);
     Label(main, "stbNoQuest", 13, 140, 234);

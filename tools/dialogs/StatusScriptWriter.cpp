@@ -258,20 +258,21 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     avatar.Child("button", "btnCharDrag").Rect(64, 110, 92, 130);
     SizedButton(avatar, kStatusPage, "btnLeftSpin", 44, 254, 18, 16);
     SizedButton(avatar, kStatusPage, "btnRightSpin", 156, 254, 18, 16);
-    pair("sttSTR", 10, 316, 70, 50);
-    pair("sttDEX", 140, 316, 70, 60);
-    pair("sttCON", 10, 334, 70, 50);
-    pair("sttENG", 140, 334, 70, 60);
-    pair("sttSOL", 10, 352, 70, 50);
-    pair("sttFOC", 140, 352, 70, 60);
-    pair("sttPhysicalAttack", 10, 376, 70, 50);
-    pair("sttEnergyAttack", 140, 376, 70, 60);
-    pair("sttPhysicalDefence", 10, 394, 70, 50);
-    pair("sttEnergyDefence", 140, 394, 70, 60);
-    pair("sttPhysicalCritical", 10, 412, 70, 50);
-    pair("sttEnergyCritical", 140, 412, 70, 60);
-    pair("sttAttackRate", 10, 430, 70, 50);
-    pair("sttDodgeRate", 140, 430, 70, 60);
+    // The left titles are the longer ones ("Constitución", "Defensa fís."): their column is the wider.
+    pair("sttSTR", 10, 316, 84, 50);
+    pair("sttDEX", 150, 316, 70, 50);
+    pair("sttCON", 10, 334, 84, 50);
+    pair("sttENG", 150, 334, 70, 50);
+    pair("sttSOL", 10, 352, 84, 50);
+    pair("sttFOC", 150, 352, 70, 50);
+    pair("sttPhysicalAttack", 10, 376, 84, 50);
+    pair("sttEnergyAttack", 150, 376, 70, 50);
+    pair("sttPhysicalDefence", 10, 394, 84, 50);
+    pair("sttEnergyDefence", 150, 394, 70, 50);
+    pair("sttPhysicalCritical", 10, 412, 84, 50);
+    pair("sttEnergyCritical", 150, 412, 70, 50);
+    pair("sttAttackRate", 10, 430, 84, 50);
+    pair("sttDodgeRate", 150, 430, 70, 50);
     TextLine(avatar, "sttAttrTitle", 10, 456, 70);
     avatar.Child("panel", "pnlBattleAttr").Rect(84, 454, 20, 20);
 

@@ -464,7 +464,7 @@ bool TournamentScriptWriter::WriteBracketBoard(const std::string& folder)
     constexpr const char* kPage = "TolvarTournament.srf";
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 800, 530, 24, 30, 46, 240);
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{24L, 24L}, std::pair{90L, 24L}})
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{24L, 24L}, std::pair{90L, 24L}, std::pair{120L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 800, 530).Text("surface_file", kPage).Text("surface", "srfBack");
@@ -473,8 +473,8 @@ bool TournamentScriptWriter::WriteBracketBoard(const std::string& folder)
     TextLine(main, "stbType", 350, 82, 100).Text("text_style", "center");
     SizedButton(main, kPage, "btnLeft", 316, 78, 24, 24);
     SizedButton(main, kPage, "btnRight", 460, 78, 24, 24);
-    SizedButton(main, kPage, "btnIndivisual", 14, 78, 90, 24);
-    SizedButton(main, kPage, "btnParty", 110, 78, 90, 24);
+    SizedButton(main, kPage, "btnIndivisual", 14, 78, 120, 24);
+    SizedButton(main, kPage, "btnParty", 140, 78, 120, 24);
     SizedButton(main, kPage, "btnNextInfo", 690, 78, 90, 24);
     SizedButton(main, kPage, "btnClose", 774, 8, 16, 16);
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "TolvarTournament.frm")) &&
@@ -516,7 +516,7 @@ bool TournamentScriptWriter::WriteNewsBoard(const std::string& folder)
     for (int i = 1; i <= 5; ++i)
         surfaces.ColourSurface("srfQVTNewsRandom_" + std::to_string(i), 250, 150, 40 + 30 * i, 90, 200 - 25 * i);
     surfaces.ColourSurface("srfQVTNewsNoticeCategoryBack", 530, 20, 70, 40, 30);
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{120L, 24L}})
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{156L, 24L}, std::pair{104L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 560, 470).Text("surface_file", kPage).Text("surface", "srfBack");
@@ -534,10 +534,11 @@ bool TournamentScriptWriter::WriteNewsBoard(const std::string& folder)
                        .Text("surface", "srfTickerBack");
     TextLine(ticker, "stbInfo0", 0, 2, 245);
     TextLine(ticker, "stbInfo1", 245, 2, 245);
-    SizedButton(main, kPage, "btnSoloRequest", 20, 360, 120, 24);
-    SizedButton(main, kPage, "btnPartyRequest", 150, 360, 120, 24);
-    SizedButton(main, kPage, "btnLicense", 280, 360, 120, 24);
-    SizedButton(main, kPage, "btnTournement", 410, 360, 120, 24);
+    // The two entries' names are long, the ticket's and the board's short: the row is shared by their lengths.
+    SizedButton(main, kPage, "btnSoloRequest", 14, 360, 156, 24);
+    SizedButton(main, kPage, "btnPartyRequest", 176, 360, 156, 24);
+    SizedButton(main, kPage, "btnLicense", 338, 360, 104, 24);
+    SizedButton(main, kPage, "btnTournement", 448, 360, 104, 24);
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "QVTNewsGui.frm"));
 }
 

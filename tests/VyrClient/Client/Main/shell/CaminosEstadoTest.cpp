@@ -107,8 +107,8 @@ TEST_F(CaminosDemo, Estado)
     ASSERT_TRUE(lector.Aprender(avatar, 245, top + 60, 300, top + 74, "13")) << "the level";
     ASSERT_TRUE(lector.Aprender(avatar, 45, top + 114, 130, top + 128, "1000 / 1000")) << "the LP";
     ASSERT_TRUE(lector.Aprender(avatar, 177, top + 114, 245, top + 128, "400 / 400")) << "the EP";
-    EXPECT_EQ(lector.Leer(avatar, 112, top + 368, 170, top + 382), "13") << "the strength";
-    EXPECT_EQ(lector.Leer(avatar, 112, top + 386, 170, top + 400), "0") << "the vigour";
+    EXPECT_EQ(lector.Leer(avatar, 134, top + 368, 185, top + 382), "13") << "the strength";
+    EXPECT_EQ(lector.Leer(avatar, 134, top + 386, 185, top + 400), "0") << "the vigour";
     // The pointer on the battle-attribute mark opens the chart beside it, its title in yellow and the first
     // attribute's name in green; the jump's refresh of the modifiers draws it again under the pointer.
     const ProcesoPng atributo(dir + "/captura_estado_atributo.png"), otra(dir + "/captura_estado_atributo_otra.png");
