@@ -420,6 +420,13 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // behind the avatar.
               {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
               {DemoRoad::Auction, {JumpAct::AuctionBoardVisit, JumpAct::AuctionBoardLeft}},
+              // The upgrade at the smith's desktop window, and his going.
+              {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}},
+              // The trade on the desktop cart, asked from the trader's target panel: the trade road's has
+              // handed over its amulet already.
+              {DemoRoad::DesktopTrade, {JumpAct::DesktopTraderStands}},
+              // The point ahead of the avatar, which a step has turned the way the camera looks.
+              {DemoRoad::Direction, {JumpAct::DirectionShown}},
               // The touch recipe list at the crafting table again, its materials handed out already.
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               {DemoRoad::Notices, {JumpAct::NoticesShown}},
@@ -450,12 +457,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
               // The avatar's preliminary, while the tournament is on.
-              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
-              // The upgrade at the smith's desktop window, and his going.
-              {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}},
-              // The trade on the desktop cart, asked from the trader's target panel.
-              {DemoRoad::DesktopTrade, {JumpAct::TraderStands}},
-              {DemoRoad::Direction, {JumpAct::DirectionShown}}};
+              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -473,7 +475,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
         m_kolda = 750;
     // Money for the desktop trade's offer.
     if (road == DemoRoad::DesktopTrade)
-        m_kolda = 300;
+        m_kolda = kDesktopTradeKolda;
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -1053,6 +1055,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return TraderArrives();
     case JumpAct::TraderStands:
         return TraderArrives(false);
+    case JumpAct::DesktopTraderStands:
+        return DesktopTraderStands();
     case JumpAct::BankerArrives:
         return BankerArrives();
     // The scramble for the road's dojo, on the chat server: alone, the avatar first joins its guild, the defender.
