@@ -27,6 +27,7 @@
 #include "tools/netpeer/GamblePackets.h"
 #include "tools/netpeer/ScramblePackets.h"
 #include "tools/netpeer/TournamentPackets.h"
+#include "VyrShared/VyrWire/packets/VyrStatusPackets.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "tools/netpeer/StatusPackets.h"
@@ -425,14 +426,15 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // The trade on the desktop cart, asked from the trader's target panel: the trade road's has
               // handed over its amulet already.
               {DemoRoad::DesktopTrade, {JumpAct::DesktopTraderStands}},
+              // The shops road's visit to another player's stall: after the trade roads, whose people arrive
+              // ahead of the avatar the visit turns.
+              {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
               // The point ahead of the avatar, which a step has turned the way the camera looks.
               {DemoRoad::Direction, {JumpAct::DirectionShown}},
               // The touch recipe list at the crafting table again, its materials handed out already.
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               {DemoRoad::Notices, {JumpAct::NoticesShown}},
               // Not in the whole demo: the roads below come after all its roads' acts.
-              // The shops road's visit to another player's stall, in the shops road's own case.
-              {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
               // Its keeper can stand behind the avatar where the earlier roads leave it.
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
@@ -1295,6 +1297,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (const auto craft = Exactly<sUG_QUIBOMIX_ITEM_CREATE_REQ>(body)) {
             std::lock_guard<std::mutex> lock(m_mutex);
             return AnswerQuiboMixCreate(*craft, m_items, m_craft);
+        }
+        // The key bindings are kept as sent: the client sends its next change once this one is taken.
+        if (opcode == UG_CHAR_KEY_UPDATE_REQ) {
+            sGU_CHAR_KEY_UPDATE_RES kept;
+            kept.wResultCode = kGameOk;
+            return {Wire(kept)};
         }
         if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
             if (std::vector<Bytes> mail = AnswerMail(body); !mail.empty())
