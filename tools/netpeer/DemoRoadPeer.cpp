@@ -421,20 +421,12 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // behind the avatar.
               {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
               {DemoRoad::Auction, {JumpAct::AuctionBoardVisit, JumpAct::AuctionBoardLeft}},
-              // The upgrade at the smith's desktop window, and his going.
-              {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}},
-              // The trade on the desktop cart, asked from the trader's target panel: the trade road's has
-              // handed over its amulet already.
-              {DemoRoad::DesktopTrade, {JumpAct::DesktopTraderStands}},
-              // The shops road's visit to another player's stall: after the trade roads, whose people arrive
-              // ahead of the avatar the visit turns.
-              {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
-              // The point ahead of the avatar, which a step has turned the way the camera looks.
-              {DemoRoad::Direction, {JumpAct::DirectionShown}},
               // The touch recipe list at the crafting table again, its materials handed out already.
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               {DemoRoad::Notices, {JumpAct::NoticesShown}},
               // Not in the whole demo: the roads below come after all its roads' acts.
+              // The shops road's visit to another player's stall, in the shops road's own case.
+              {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
               // Its keeper can stand behind the avatar where the earlier roads leave it.
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
@@ -459,7 +451,13 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
               // The avatar's preliminary, while the tournament is on.
-              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}}};
+              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
+              // The upgrade at the smith's desktop window, and his going.
+              {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}},
+              // The trade on the desktop cart, asked from the trader's target panel; in the whole demo the
+              // trade road's amulet is handed over already.
+              {DemoRoad::DesktopTrade, {JumpAct::DesktopTraderStands}},
+              {DemoRoad::Direction, {JumpAct::DirectionShown}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
