@@ -27,6 +27,7 @@
 #include "tools/netpeer/GamblePackets.h"
 #include "tools/netpeer/ScramblePackets.h"
 #include "tools/netpeer/TournamentPackets.h"
+#include "VyrShared/VyrWire/packets/VyrStatusPackets.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "tools/netpeer/StatusPackets.h"
@@ -458,8 +459,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
               // The upgrade at the smith's desktop window, and his going.
               {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}},
-              // The trade on the desktop cart, asked from the trader's target panel.
-              {DemoRoad::DesktopTrade, {JumpAct::TraderStands}},
+              // The trade on the desktop cart, asked from the trader's target panel; in the whole demo the
+              // trade road's amulet is handed over already.
+              {DemoRoad::DesktopTrade, {JumpAct::DesktopTraderStands}},
               {DemoRoad::Direction, {JumpAct::DirectionShown}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
@@ -478,7 +480,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
         m_kolda = 750;
     // Money for the desktop trade's offer.
     if (road == DemoRoad::DesktopTrade)
-        m_kolda = 300;
+        m_kolda = kDesktopTradeKolda;
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -1064,6 +1066,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return TraderArrives();
     case JumpAct::TraderStands:
         return TraderArrives(false);
+    case JumpAct::DesktopTraderStands:
+        return DesktopTraderStands();
     case JumpAct::BankerArrives:
         return BankerArrives();
     // The scramble for the road's dojo, on the chat server: alone, the avatar first joins its guild, the defender.
@@ -1307,6 +1311,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (const auto craft = Exactly<sUG_QUIBOMIX_ITEM_CREATE_REQ>(body)) {
             std::lock_guard<std::mutex> lock(m_mutex);
             return AnswerQuiboMixCreate(*craft, m_items, m_craft);
+        }
+        // The key bindings are kept as sent: the client sends its next change once this one is taken.
+        if (opcode == UG_CHAR_KEY_UPDATE_REQ) {
+            sGU_CHAR_KEY_UPDATE_RES kept;
+            kept.wResultCode = kGameOk;
+            return {Wire(kept)};
         }
         if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
             if (std::vector<Bytes> mail = AnswerMail(body); !mail.empty())

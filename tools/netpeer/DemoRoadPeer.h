@@ -15,6 +15,7 @@
 #include "tools/netpeer/PointShopPackets.h"
 #include "tools/netpeer/PrivateShopPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
+#include "tools/netpeer/TradePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
 #include <array>
@@ -176,6 +177,8 @@ private:
     // The trade road's trader beside the avatar with his ask, and the trade (TradePackets.cpp).
     // With the ask, or standing there to be asked (the desktop trade road asks him from his target panel).
     std::vector<Bytes> TraderArrives(bool asks = true);
+    std::vector<Bytes> DesktopTraderStands();
+    std::uint32_t TraderAmulet();
     std::vector<Bytes> AnswerTrade(const Bytes& body);
     // Its banker, and the warehouse she keeps: where the trader stood, else ahead of the avatar.
     std::vector<Bytes> BankerArrives();
@@ -223,7 +226,8 @@ private:
         RankMatchFinishes,    // the stage and the match end, the avatar the winner
         PointShopOpens,       // the point shop opens with the avatar's balance
         TraderArrives,        // the trade road's player ahead of the avatar asks to trade
-        TraderStands,         // the desktop trade road's player ahead of the avatar, to be asked
+        TraderStands,         // the trade roads' player ahead of the avatar, to be asked
+        DesktopTraderStands,  // he again for the desktop trade, the avatar's money made what its offer takes
         BankerArrives,        // the banker where the trader stood, else ahead of the avatar
         NoticesShown,         // an operator's notice and an emergency broadcast
         DisconnectNotice,     // the server says why it closes the game connection, and closes it
@@ -343,6 +347,9 @@ private:
         std::optional<ObjectPlacement> traderStood;
     };
     TradeDesk m_trade; // under m_mutex
+    // The amulet the trader hands over next: each trade a fresh one, so a second trade in the session gives
+    // no handle the avatar holds already.
+    std::uint32_t m_traderAmulet = kTraderAmulet; // under m_mutex
 
 };
 

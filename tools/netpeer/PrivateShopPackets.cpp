@@ -246,7 +246,12 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
     case UG_PRIVATESHOP_LEAVE_REQ:
         if (!StallRequest<sUG_PRIVATESHOP_LEAVE_REQ>(body))
             return {};
-        return {ResultOnly(GU_PRIVATESHOP_LEAVE_RES, kPrivateShopOk)};
+        {
+            // Her one buyer gone, Mira shuts her stall and goes her way.
+            sGU_PRIVATESHOP_CLOSE_NFY closed;
+            closed.hOwner = kStallOwner;
+            return {ResultOnly(GU_PRIVATESHOP_LEAVE_RES, kPrivateShopOk), Wire(closed), ObjectDestroy(kStallOwner)};
+        }
     case UG_PRIVATESHOP_CLOSE_REQ:
         return {ResultOnly(GU_PRIVATESHOP_CLOSE_RES, kPrivateShopOk)};
     case UG_PRIVATESHOP_EXIT_REQ:

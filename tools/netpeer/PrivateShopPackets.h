@@ -36,7 +36,8 @@ inline constexpr std::uint8_t kStallBoughtPos = 13;
 class DemoPrivateShop
 {
 public:
-    // The replies to a request about the avatar's own stand or Mira's stall; none for any other body.
+    // The replies to a request about the avatar's own stand or Mira's stall; none for any other body. Once
+    // the avatar has left her stall she closes it and goes.
     // `avatar` is the avatar's handle; `kolda` its money as the server keeps it: a sale adds to it, a
     // purchase takes from it.
     std::vector<Bytes> Answer(const Bytes& body, std::uint32_t avatar, std::atomic<std::uint32_t>& kolda);

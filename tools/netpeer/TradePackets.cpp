@@ -299,12 +299,30 @@ std::vector<Bytes> DemoRoadPeer::AnswerBank(const Bytes& body)
     return {};
 }
 
+std::uint32_t DemoRoadPeer::TraderAmulet()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_traderAmulet;
+}
+
+std::vector<Bytes> DemoRoadPeer::DesktopTraderStands()
+{
+    std::vector<Bytes> replies = TraderArrives(false);
+    // Whatever the roads before have spent, the avatar holds what the road's offer is made from.
+    std::uint32_t money = m_kolda;
+    while (money < kDesktopTradeKolda && !m_kolda.compare_exchange_weak(money, kDesktopTradeKolda)) {
+    }
+    if (money < kDesktopTradeKolda)
+        replies.push_back(CharUpdateKolda(kDesktopTradeKolda, false, 0));
+    return replies;
+}
+
 std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
 {
     // Asked from his target panel, he takes it at once and offers his amulet.
     if (const auto ask = TradeRequest<sUG_TRADE_START_REQ>(body); ask && ask->hTarget == kTrader)
         return {TradeStartRes(kItemOk, kTrader, kTraderFreeSlots),
-                TradeAddNfy(kTraderAmulet, kAmuletRow, kAmuletCount)};
+                TradeAddNfy(TraderAmulet(), kAmuletRow, kAmuletCount)};
     // A duel he declines: the avatar's ask goes back refused.
     if (const auto duel = TradeRequest<sUG_FREEBATTLE_CHALLENGE_REQ>(body); duel && duel->hTarget == kTrader)
         return {FreeBattleChallengeRes(kDuelDeclined)};
@@ -319,7 +337,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
         if (ok->byOK != 1)
             return {ObjectDestroy(kTrader)};
         return {TradeStartNfy(kItemOk, kTrader, kTraderFreeSlots),
-                TradeAddNfy(kTraderAmulet, kAmuletRow, kAmuletCount)};
+                TradeAddNfy(TraderAmulet(), kAmuletRow, kAmuletCount)};
     }
     if (const auto add = TradeRequest<sUG_TRADE_ADD_REQ>(body); add && add->hTarget == kTrader) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -361,8 +379,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
     while (pos < kTradeBagSlots && ItemAt(kTradeBag, pos))
         ++pos;
     if (pos < kTradeBagSlots) {
-        const ItemRecord amulet{.handle = kTraderAmulet, .tblidx = kAmuletRow, .place = kTradeBag, .pos = pos,
+        const ItemRecord amulet{.handle = m_traderAmulet, .tblidx = kAmuletRow, .place = kTradeBag, .pos = pos,
                                 .stack = kAmuletCount};
+        m_traderAmulet = kTraderSecondAmulet;
         m_items.push_back(amulet);
         replies.push_back(ItemCreate(amulet, true));
     }

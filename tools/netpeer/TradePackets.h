@@ -14,6 +14,10 @@ namespace vyr::netpeer {
 
 // The road's trader and the amulet he gives (row 200 of the demo's item table).
 constexpr std::uint32_t kTrader = 0x1200, kTraderAmulet = 0x8200, kAmuletRow = 200;
+// The amulet of a second trade in the same session.
+constexpr std::uint32_t kTraderSecondAmulet = 0x8210;
+// The money the desktop trade's offer is made from.
+constexpr std::uint32_t kDesktopTradeKolda = 300;
 constexpr std::uint8_t kTraderFreeSlots = 12, kAmuletCount = 1;
 
 Bytes TradeOkReq(std::uint32_t asker);

@@ -236,6 +236,12 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
              Entero(args[2], &n) && n >= 0) ||
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 4 && Entero(args[2], &n) && n >= 0 &&
              Entero(args[3], &n) && n >= 0) ||
+            // A button by a text of several words it shows, none of them a number.
+            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() >= 3 && args[0] != "objeto" &&
+             args[0] != "ctrl" && std::none_of(args.begin() + 1, args.end(), [](const std::string& w) {
+                 int k = 0;
+                 return Entero(w, &k);
+             })) ||
             // With control held from the press to past the release.
             (paso.orden == "clic" && args.size() >= 3 && args[0] == "ctrl" &&
              (args.size() == 3 || (args.size() == 5 && Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
@@ -808,11 +814,18 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
         return true;
     }
     CQelPLGuiManager* manager = CQelPLGuiManager::GetInstance();
-    const auto shown = [&args](CQelPLGui* dialogo) -> gui::CComponent* {
-        gui::CComponent* componente = dialogo ? dialogo->GetComponent(args[1]) : nullptr;
+    // Two numbers after the component are a point from its corner; other words after it are part of the
+    // text a button shows.
+    int n = 0;
+    const bool desdeEsquina = args.size() == 4 && Entero(args[2], &n) && Entero(args[3], &n);
+    std::string nombre = args[1];
+    for (std::size_t i = 2; !desdeEsquina && i < args.size(); ++i)
+        nombre += " " + args[i];
+    const auto shown = [&nombre](CQelPLGui* dialogo) -> gui::CComponent* {
+        gui::CComponent* componente = dialogo ? dialogo->GetComponent(nombre) : nullptr;
         // Rows a window makes without names of their own (a popup menu's), by the text they show.
         if (!componente && dialogo && dialogo->GetRoot()) {
-            wchar_t* texto = Qel_MB2WC(args[1].c_str());
+            wchar_t* texto = Qel_MB2WC(nombre.c_str());
             componente = cvyrguionusuario_detail::ButtonShowing(dialogo->GetRoot(), texto ? texto : L"");
             Qel_CleanUpHeapStringW(texto);
         }
@@ -822,8 +835,8 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
     gui::CComponent* componente = shown(dialogo);
     // A window made again while one of its name stands (a message box over another) goes by its name and
     // a counter: the first of them that shows the component.
-    for (int n = 0; !componente && dialogo; ++n)
-        componente = shown(dialogo = manager->FindPLGui((args[0] + "_" + std::to_string(n)).c_str()));
+    for (int copia = 0; !componente && dialogo; ++copia)
+        componente = shown(dialogo = manager->FindPLGui((args[0] + "_" + std::to_string(copia)).c_str()));
     // Windows without a name of their own (the bag windows) by their number in the dialog manager.
     int id = 0;
     if (!componente && Entero(args[0], &id))
@@ -834,7 +847,7 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
     const CRectangle r = componente->GetScreenRect();
     // A point that far from the component's corner: a cell the component draws itself (a slot bar), or
     // an icon that follows it. It must lie on the screen.
-    if (args.size() == 4) {
+    if (desdeEsquina) {
         int dx = 0, dy = 0;
         Entero(args[2], &dx);
         Entero(args[3], &dy);

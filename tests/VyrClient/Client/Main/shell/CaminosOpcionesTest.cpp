@@ -127,15 +127,19 @@ TEST_F(CaminosDemo, Opciones)
     ASSERT_EQ(tecla.h, 720) << "captura_opciones_tecla.png";
     EXPECT_GT(espera.Cerca(205, top + 106, 405, top + 350, esperando, 10), 91 * 19 * 8 / 10) << "waiting for the key";
     EXPECT_LT(tecla.Cerca(205, top + 106, 405, top + 350, esperando, 10), 50) << "bound";
-    // OK sent forward on U (85) to the game server; U then walks the avatar forward.
+    // OK sent forward on U (85) to the game server; U then walks the avatar forward. The second OK
+    // gives forward back to W (87), as the road found it.
     const std::vector<vyr::netpeer::Bytes> updates = peer.GameBodies(4240);
-    ASSERT_EQ(updates.size(), 1u);
+    ASSERT_EQ(updates.size(), 2u);
+    const auto forwardOn = [](const vyr::netpeer::Bytes& update, int key) {
+        bool on = false;
+        for (std::size_t at = 3; at + 5 <= update.size() && (at - 3) / 5 < update[2]; at += 5)
+            on = on || ((update[at + 1] | update[at + 2] << 8) == 0 && (update[at + 3] | update[at + 4] << 8) == key);
+        return on;
+    };
     ASSERT_GE(updates[0].size(), 3u + 5u);
-    bool forwardOnU = false;
-    for (std::size_t at = 3; at + 5 <= updates[0].size() && (at - 3) / 5 < updates[0][2]; at += 5)
-        forwardOnU = forwardOnU || ((updates[0][at + 1] | updates[0][at + 2] << 8) == 0 &&
-                                    (updates[0][at + 3] | updates[0][at + 4] << 8) == 85);
-    EXPECT_TRUE(forwardOnU) << "action 0 on key 85";
+    EXPECT_TRUE(forwardOn(updates[0], 85)) << "action 0 on key 85";
+    EXPECT_TRUE(forwardOn(updates[1], 87)) << "action 0 back on key 87";
     const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4026);
     ASSERT_GE(moves.size(), 2u);
     EXPECT_EQ(moves[0].size(), 26u);

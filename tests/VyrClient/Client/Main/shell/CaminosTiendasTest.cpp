@@ -4,7 +4,8 @@
 // closes the shop and its cart; then the avatar's own stand, made with the
 // shop action, a potion put on sale and sold (the potion leaves the bag and
 // its price comes in), and closed; then a visit to Mira's stall, whose amulet
-// is reserved and bought (it lands in the bag, the money goes down).
+// is reserved and bought (it lands in the bag, the money goes down), and her
+// going once the visit is left.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Tiendas)
@@ -131,6 +132,11 @@ TEST_F(CaminosDemo, Tiendas)
     EXPECT_GT(puesto.Cerca(700, 250, 900, 285, toldo, 12), 300) << "the stand's awning";
     EXPECT_GT(puesto.Cerca(700, 280, 900, 420, mostrador, 12), 2000) << "its counter";
     EXPECT_GT(puesto.Cerca(700, 205, 900, 245, globo, 10), 1500) << "the balloon with the stall's name";
+    // The visit left, she has closed the stall and gone: neither its awning nor its balloon anywhere.
+    const ProcesoPng ida(dir + "/captura_tiendas_puesto_ida.png");
+    ASSERT_EQ(ida.w, 1280);
+    EXPECT_LT(ida.Cerca(0, 0, 1280, 720, toldo, 12), 30) << "no awning";
+    EXPECT_LT(ida.Cerca(0, 0, 1280, 720, globo, 10), 100) << "no balloon";
 
     // The visit: the touch window lists the amulet (a gold ring) and the potion (a red flask); nothing is
     // marked and "Comprar (0)" is off.

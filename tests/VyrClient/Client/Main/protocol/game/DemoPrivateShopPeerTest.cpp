@@ -140,12 +140,17 @@ TEST(DemoPrivateShopPeer, MirasStallShowsItsGoodsReservesAndSellsTheAmuletOnceFo
         EXPECT_EQ(+money->dwKolda, c.koldaAfter);
     }
 
-    // A second visit finds the potion alone; leaving is answered.
+    // A second visit finds the potion alone; leaving is answered, and Mira closes her stall and goes.
     EXPECT_EQ(shop.Answer(StallBody(enter), kStallVisitor, kolda).size(), 2u) << "the reply and the potion";
     sUG_PRIVATESHOP_LEAVE_REQ leave;
     leave.hOwner = np::kStallOwner;
-    EXPECT_EQ(StallOpcodes(shop.Answer(StallBody(leave), kStallVisitor, kolda)),
-              (std::vector<std::uint16_t>{GU_PRIVATESHOP_LEAVE_RES}));
+    const std::vector<Bytes> left = shop.Answer(StallBody(leave), kStallVisitor, kolda);
+    EXPECT_EQ(StallOpcodes(left),
+              (std::vector<std::uint16_t>{GU_PRIVATESHOP_LEAVE_RES, GU_PRIVATESHOP_CLOSE_NFY, GU_OBJECT_DESTROY}));
+    sGU_PRIVATESHOP_CLOSE_NFY closed;
+    ASSERT_EQ(left.size(), 3u);
+    ASSERT_TRUE(closed.Read(left[1].data(), static_cast<int>(left[1].size())));
+    EXPECT_EQ(closed.hOwner, np::kStallOwner);
 }
 
 TEST(DemoPrivateShopPeer, TheOwnStandsSaleIsToldWithTheOwnersHandleAndPaysItsPrice)
