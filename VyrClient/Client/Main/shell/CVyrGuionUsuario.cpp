@@ -236,12 +236,6 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
              Entero(args[2], &n) && n >= 0) ||
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 4 && Entero(args[2], &n) && n >= 0 &&
              Entero(args[3], &n) && n >= 0) ||
-            // A button by a text of several words it shows, none of them a number.
-            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() >= 3 && args[0] != "objeto" &&
-             args[0] != "ctrl" && std::none_of(args.begin() + 1, args.end(), [](const std::string& w) {
-                 int k = 0;
-                 return Entero(w, &k);
-             })) ||
             // With control held from the press to past the release.
             (paso.orden == "clic" && args.size() >= 3 && args[0] == "ctrl" &&
              (args.size() == 3 || (args.size() == 5 && Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
@@ -814,13 +808,7 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
         return true;
     }
     CQelPLGuiManager* manager = CQelPLGuiManager::GetInstance();
-    // Two numbers after the component are a point from its corner; other words after it are part of the
-    // text a button shows.
-    int n = 0;
-    const bool desdeEsquina = args.size() == 4 && Entero(args[2], &n) && Entero(args[3], &n);
-    std::string nombre = args[1];
-    for (std::size_t i = 2; !desdeEsquina && i < args.size(); ++i)
-        nombre += " " + args[i];
+    const std::string& nombre = args[1];
     const auto shown = [&nombre](CQelPLGui* dialogo) -> gui::CComponent* {
         gui::CComponent* componente = dialogo ? dialogo->GetComponent(nombre) : nullptr;
         // Rows a window makes without names of their own (a popup menu's), by the text they show.
@@ -847,7 +835,7 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
     const CRectangle r = componente->GetScreenRect();
     // A point that far from the component's corner: a cell the component draws itself (a slot bar), or
     // an icon that follows it. It must lie on the screen.
-    if (desdeEsquina) {
+    if (args.size() == 4) {
         int dx = 0, dy = 0;
         Entero(args[2], &dx);
         Entero(args[3], &dy);
