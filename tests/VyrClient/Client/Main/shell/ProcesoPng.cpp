@@ -61,15 +61,9 @@ std::array<int, 3> ProcesoPng::At(int x, int y) const
 
 int ProcesoPng::Claros(int x0, int y0, int x1, int y1, std::array<int, 3> minimo) const
 {
-    if (!Dentro(x0, y0, x1, y1))
-        return 0;
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        const unsigned char* p = rgb.data() + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
-        for (int x = x0; x < x1; ++x, p += 3)
-            n += p[0] >= minimo[0] && p[1] >= minimo[1] && p[2] >= minimo[2];
-    }
-    return n;
+    return Contar(x0, y0, x1, y1, [&minimo](const unsigned char* p) {
+        return p[0] >= minimo[0] && p[1] >= minimo[1] && p[2] >= minimo[2];
+    });
 }
 
 int ProcesoPng::Tela(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
@@ -91,15 +85,7 @@ int ProcesoPng::Tela(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4>
 
 int ProcesoPng::Cerca(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
 {
-    if (!Dentro(x0, y0, x1, y1))
-        return 0;
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        const unsigned char* p = rgb.data() + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
-        for (int x = x0; x < x1; ++x, p += 3)
-            n += CercaDe(p, color, tolerancia) ? 1 : 0;
-    }
-    return n;
+    return Contar(x0, y0, x1, y1, [&](const unsigned char* p) { return CercaDe(p, color, tolerancia); });
 }
 
 int ProcesoPng::Distintos(const ProcesoPng& otra, int x0, int y0, int x1, int y1, int umbral) const

@@ -39,6 +39,20 @@ private:
     // Whether a box's pixels all lie in the pixels, failing the case where they do not; false for an
     // empty box, which has nothing to count.
     bool Dentro(int x0, int y0, int x1, int y1) const;
+    // The pixels of the box that satisfy the test, given each pixel's three bytes.
+    template <class Prueba>
+    int Contar(int x0, int y0, int x1, int y1, Prueba prueba) const
+    {
+        if (!Dentro(x0, y0, x1, y1))
+            return 0;
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            const unsigned char* p = rgb.data() + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
+            for (int x = x0; x < x1; ++x, p += 3)
+                n += prueba(p) ? 1 : 0;
+        }
+        return n;
+    }
 };
 
 } // namespace vyr_pruebas
