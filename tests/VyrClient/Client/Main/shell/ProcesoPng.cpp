@@ -106,15 +106,7 @@ int ProcesoPng::Distintos(const ProcesoPng& otra, int x0, int y0, int x1, int y1
 
 int ProcesoPng::Azules(int x0, int y0, int x1, int y1, int maximo) const
 {
-    if (!Dentro(x0, y0, x1, y1))
-        return 0;
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        const unsigned char* p = rgb.data() + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
-        for (int x = x0; x < x1; ++x, p += 3)
-            n += p[2] >= p[0] + 60 && p[2] <= maximo ? 1 : 0;
-    }
-    return n;
+    return Contar(x0, y0, x1, y1, [maximo](const unsigned char* p) { return p[2] >= p[0] + 60 && p[2] <= maximo; });
 }
 
 } // namespace vyr_pruebas
