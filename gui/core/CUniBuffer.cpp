@@ -15,7 +15,10 @@ bool IsWordSpace(wchar_t c)
 }
 } // namespace
 
-CUniBuffer::CUniBuffer(int initialSize)
+CUniBuffer::CUniBuffer(int initialSize) : CUniBuffer(initialSize, std::pmr::get_default_resource()) {}
+
+CUniBuffer::CUniBuffer(int initialSize, std::pmr::memory_resource* memory)
+    : m_Text(memory), m_Widths(memory), m_Positions(memory)
 {
     if (initialSize > 0)
         SetBufferSize(initialSize);
@@ -33,7 +36,7 @@ bool CUniBuffer::SetBufferSize(int size)
         capacity = size * 2;
     capacity = std::min(capacity, kMaxSize);
     // Grown by copy, and the old storage wiped: a typed secret leaves no copy behind.
-    std::vector<wchar_t> grown(size_t(capacity), L'\0');
+    std::pmr::vector<wchar_t> grown(size_t(capacity), L'\0', m_Text.get_allocator());
     std::copy_n(m_Text.begin(), std::min(m_Text.size(), grown.size()), grown.begin());
     std::fill(m_Text.begin(), m_Text.end(), L'\0');
     m_Text.swap(grown);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 namespace gui {
@@ -14,6 +15,8 @@ public:
     static constexpr int kMaxSize = 65535;
 
     explicit CUniBuffer(int initialSize = 0);
+    // Text and widths held in memory (a laid-out text's pool); a copy is held on the heap.
+    CUniBuffer(int initialSize, std::pmr::memory_resource* memory);
     CUniBuffer(const CUniBuffer& other) = default;
     CUniBuffer& operator=(const CUniBuffer& other) = default;
     ~CUniBuffer() = default;
@@ -72,11 +75,11 @@ private:
     }
     void SumPendingPositions() const;
 
-    std::vector<wchar_t> m_Text;
+    std::pmr::vector<wchar_t> m_Text;
     bool m_bSizeCalc = false;
     int m_nBufferSize = 0;
-    std::vector<uint16_t> m_Widths;
-    mutable std::vector<int> m_Positions;
+    std::pmr::vector<uint16_t> m_Widths;
+    mutable std::pmr::vector<int> m_Positions;
     mutable bool m_bPositionsPending = false;
     const CGuiFont* m_pFont = nullptr;
     bool m_bChanged = true;

@@ -166,16 +166,24 @@ void CHtmlBox_Generic::ResetScrollBar()
     m_pOwner->GetScrollBar()->Show(false);
 }
 
-void CHtmlBox_Generic::DeleteItem()
+// The rows and their pieces let go of their fonts, pictures and movies; their storage goes back in one release.
+void CHtmlBox_Generic::DeleteRows()
 {
     for (CRowHtml_Item* row : m_Rows)
         delete row;
     m_Rows.clear();
+    m_RowArena.Release();
+}
+
+void CHtmlBox_Generic::DeleteItem()
+{
+    DeleteRows();
     m_LinkRects.clear();
     m_ShowLinkRects.clear();
     DeleteIntervalLink();
     m_TextFonts.clear();
     m_pDoc.reset();
+    m_DocArena.Release();
     ++m_uLayoutGeneration;
 }
 
@@ -200,7 +208,7 @@ std::vector<CGuiFont*> CHtmlBox_Generic::BeginText()
     DeleteIntervalText();
     std::vector<CGuiFont*> held = HoldTextFonts();
     DeleteItem();
-    m_pDoc = std::make_unique<CHtmlDoc>();
+    m_pDoc = std::make_unique<CHtmlDoc>(&m_DocArena, &m_RowArena);
     if (m_fFontRatio > 0.0f)
         m_pDoc->SetFontRatio(m_fFontRatio);
     m_pDoc->SetTextBackgroundColor(m_uTextBackColor);
@@ -306,9 +314,7 @@ int CHtmlBox_Generic::FindMaxWidthItem() const
 void CHtmlBox_Generic::ItemDisposition()
 {
     DeleteIntervalText();
-    for (CRowHtml_Item* row : m_Rows)
-        delete row;
-    m_Rows.clear();
+    DeleteRows();
     m_BreakRows.clear();
     ++m_uLayoutGeneration;
     m_TextFonts.clear();
@@ -321,7 +327,7 @@ void CHtmlBox_Generic::ItemDisposition()
     area.bottom = 0x3fffffff;
     m_nLayoutWidth = area.GetWidth();
     int number = 0;
-    m_Rows.push_back(new CRowHtml_Item(number, m_nLineSpace, area, 0));
+    m_Rows.push_back(new (&m_RowArena) CRowHtml_Item(number, m_nLineSpace, area, 0, &m_RowArena));
     // Without the scroll bar this pass only finds out whether the text overflows: the layout
     // with the bar replaces it. Rows only grow downwards when the line space is not negative,
     // so the first row reaching below the client area settles it.
@@ -346,7 +352,7 @@ void CHtmlBox_Generic::ItemDisposition()
             CollectLinks(*m_Rows.back());
             CRectangle next = area;
             next.top = m_Rows.back()->m_rtRow.bottom + m_nLineSpace;
-            m_Rows.push_back(new CRowHtml_Item(++number, m_nLineSpace, next, 0));
+            m_Rows.push_back(new (&m_RowArena) CRowHtml_Item(++number, m_nLineSpace, next, 0, &m_RowArena));
             if (!rest)
                 break;
             rest = m_Rows.back()->ItemDisposition(rest, m_nLineSpace);

@@ -4,6 +4,7 @@
 
 #include <list>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "gui/core/CSignal.h"
 #include "gui/core/CSurface.h"
 #include "gui/core/PlaneSnapShot.h"
+#include "gui/richtext/HtmlLayoutArena.h"
 
 namespace gui {
 class CComponent;
@@ -100,9 +102,12 @@ public:
     void OnMouseUp(const CKey& key);
 
     // Read access for tests and the owner.
-    const std::list<CRowHtml_Item*>& GetRows() const { return m_Rows; }
+    const std::pmr::list<CRowHtml_Item*>& GetRows() const { return m_Rows; }
     CHtmlDoc* GetDoc() const { return m_pDoc.get(); }
     CTexture* GetTexture() const { return m_pTexture; }
+    // The storage of the document's items and of the rows with their pieces.
+    const HtmlLayoutArena& GetDocArena() const { return m_DocArena; }
+    const HtmlLayoutArena& GetRowArena() const { return m_RowArena; }
     const PlaneSnapShot& GetTextQuad() const { return m_TextQuad; }
     const PlaneSnapShot& GetPartialQuad() const { return m_PartialQuad; }
     const std::vector<SLinkRect>& GetShownLinks() const { return m_ShowLinkRects; }
@@ -126,6 +131,7 @@ private:
     std::vector<CGuiFont*> HoldTextFonts() const;
     static void ReleaseFonts(const std::vector<CGuiFont*>& fonts);
     void LayOut();
+    void DeleteRows();
     void Redraw(int offset);
     void RedrawAtScroll();
     void ApplyDynamicWidth();
@@ -147,8 +153,11 @@ private:
     // The size of the texture given back while hidden, to be made again; zero when none is.
     int m_nHiddenTextureWidth = 0;
     int m_nHiddenTextureHeight = 0;
+    // Before the document and rows they hold: they go after them.
+    HtmlLayoutArena m_DocArena;
+    HtmlLayoutArena m_RowArena;
     std::unique_ptr<CHtmlDoc> m_pDoc;
-    std::list<CRowHtml_Item*> m_Rows;
+    std::pmr::list<CRowHtml_Item*> m_Rows{&m_RowArena};
     // The distinct fonts of the laid-out text runs, borrowed from them.
     std::vector<CGuiFont*> m_TextFonts;
     unsigned int m_uTextStyle = 0;

@@ -12,6 +12,7 @@
 #include "gui/richtext/CHtml_PictureItem.h"
 #include "gui/richtext/CHtml_StringItem.h"
 #include "gui/richtext/HtmlAttributes.h"
+#include "gui/richtext/HtmlLayoutArena.h"
 #include "gui/richtext/HtmlTextCodec.h"
 
 namespace gui {
@@ -61,6 +62,20 @@ wchar_t* HtmlWorkScratch()
 CHtmlDoc::CHtmlDoc()
 {
     RegisterTagParsingHandler();
+}
+
+CHtmlDoc::CHtmlDoc(HtmlLayoutArena* items, HtmlLayoutArena* pieces)
+    : m_pItemArena(items), m_pPieceArena(pieces), m_Items(HtmlLayoutArena::Memory(items))
+{
+    RegisterTagParsingHandler();
+}
+
+template <typename T>
+T* CHtmlDoc::MakeItem()
+{
+    auto* item = new (m_pItemArena) T(m_pOwner, m_pItemArena);
+    item->m_pPieceArena = m_pPieceArena;
+    return item;
 }
 
 CHtmlDoc::~CHtmlDoc()
@@ -234,18 +249,18 @@ const wchar_t* HtmlCopyToWork(wchar_t* work, const wchar_t* text)
 
 void CHtmlDoc::AddTextItem(wchar_t* work, wchar_t const* text, int, wchar_t const* style)
 {
-    ApplyStyleAndAppend(new CHtml_StringItem(m_pOwner), HtmlCopyToWork(work, text), style, false);
+    ApplyStyleAndAppend(MakeItem<CHtml_StringItem>(), HtmlCopyToWork(work, text), style, false);
 }
 
 void CHtmlDoc::AddTextItem(wchar_t const* text, wchar_t const* style)
 {
     const std::wstring copy = std::wstring(text ? text : L"").substr(0, kWorkSize - 1);
-    ApplyStyleAndAppend(new CHtml_StringItem(m_pOwner), copy.c_str(), style, true);
+    ApplyStyleAndAppend(MakeItem<CHtml_StringItem>(), copy.c_str(), style, true);
 }
 
 void CHtmlDoc::AddLinkItem(wchar_t* work, wchar_t const* text, int, wchar_t const* style)
 {
-    ApplyStyleAndAppend(new CHtml_LinkItem(m_pOwner), HtmlCopyToWork(work, text), style, false);
+    ApplyStyleAndAppend(MakeItem<CHtml_LinkItem>(), HtmlCopyToWork(work, text), style, false);
 }
 
 void CHtmlDoc::MetaTagHandler(wchar_t*, wchar_t const* rest, int length)
@@ -284,7 +299,7 @@ void CHtmlDoc::FontEndTagHandler(wchar_t*, wchar_t const*, int)
 
 void CHtmlDoc::NewLineTagHandler(wchar_t*, wchar_t const*, int)
 {
-    auto* item = new CHtml_NewLineItem(m_pOwner);
+    auto* item = MakeItem<CHtml_NewLineItem>();
     item->SetFont(m_strFace.c_str(), m_nFontSize, m_nAttributes);
     item->m_uAlign = m_uAlign;
     m_Items.push_back(item);

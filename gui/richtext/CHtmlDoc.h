@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,7 @@ namespace gui {
 class CComponent;
 class CHtml_Item;
 class CHtmlTokenizer;
+class HtmlLayoutArena;
 
 using HtmlUserTagFn = void (*)(wchar_t const* kind, unsigned int id, std::wstring& text);
 
@@ -26,13 +28,16 @@ public:
     static constexpr int kWorkSize = 100000;
 
     CHtmlDoc();
+    // Text items and breaks are made in items, and the pieces they hand out in pieces; both
+    // outlive the document. Without them everything is made on the heap.
+    CHtmlDoc(HtmlLayoutArena* items, HtmlLayoutArena* pieces);
     ~CHtmlDoc();
     CHtmlDoc(const CHtmlDoc&) = delete;
     CHtmlDoc& operator=(const CHtmlDoc&) = delete;
 
     void SetHtmlFromFile(CComponent* owner, char const* file);
     void SetHtmlFromMemory(CComponent* owner, wchar_t const* text, int count);
-    std::list<CHtml_Item*>& GetItems() { return m_Items; }
+    std::pmr::list<CHtml_Item*>& GetItems() { return m_Items; }
     void SetDefaultAlign(unsigned int align);
     void SetTextBackgroundColor(unsigned int color) { m_uTextBackColor = color; }
     void SetFontRatio(float ratio) { m_fFontRatio = ratio; }
@@ -104,7 +109,13 @@ private:
     void UserTagUserHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"user", rest, length, false); }
     void UserTagEtcHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"etc", rest, length, true); }
 
-    std::list<CHtml_Item*> m_Items;
+    template <typename T>
+    T* MakeItem();
+
+    HtmlLayoutArena* m_pItemArena = nullptr;
+    HtmlLayoutArena* m_pPieceArena = nullptr;
+    // Held in the items' arena with them.
+    std::pmr::list<CHtml_Item*> m_Items;
     // Looked up by a view: every tag of a text is, and its name is folded on the stack.
     struct SNameHash {
         using is_transparent = void;

@@ -2,15 +2,19 @@
 // float; the html box places items into rows and draws them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
+#include <new>
 #include <string>
+#include <string_view>
 
 #include "gui/core/CRectangle.h"
 
 namespace gui {
 class CComponent;
 class CTexture;
+class HtmlLayoutArena;
 
 class CHtml_Item
 {
@@ -25,10 +29,22 @@ public:
     };
     enum EFloat { FLOAT_NONE = 0, FLOAT_LEFT = 1, FLOAT_RIGHT = 2, FLOAT_CENTER = 4 };
 
-    CHtml_Item(CComponent* owner, uint8_t kind) : m_pOwner(owner), m_uKind(kind) {}
+    // An item of a layout's arena is made with new (arena) and given that arena here too.
+    CHtml_Item(CComponent* owner, uint8_t kind, HtmlLayoutArena* arena = nullptr)
+        : m_pOwner(owner), m_uKind(kind), m_pArena(arena)
+    {}
     virtual ~CHtml_Item() = default;
     CHtml_Item(const CHtml_Item&) = delete;
     CHtml_Item& operator=(const CHtml_Item&) = delete;
+
+    static void* operator new(std::size_t bytes);
+    // In the arena, or on the heap when it is null.
+    static void* operator new(std::size_t bytes, HtmlLayoutArena* arena);
+    static void operator delete(void* storage);
+    static void operator delete(void* storage, HtmlLayoutArena* arena);
+    // Deleting runs the destructor and frees the storage of an item of the heap; an arena gives
+    // its items' storage back all at once, in its release.
+    static void operator delete(CHtml_Item* item, std::destroying_delete_t);
 
     virtual void SetPositionX(int x) { m_nX = x; }
     virtual void SetPositionY(int y) { m_nY = y; }
@@ -62,8 +78,11 @@ public:
     uint8_t m_uKind;
     unsigned int m_uAlign = 0x84;
     int m_nFloat = FLOAT_NONE;
+    // Where this item is held (null: the heap) and where the pieces it hands out are made.
+    HtmlLayoutArena* m_pArena;
+    HtmlLayoutArena* m_pPieceArena = nullptr;
 };
 
 // Names for the font and texture managers: each character's low byte, at most 127.
-std::string NarrowHtmlName(const std::wstring& name);
+std::string NarrowHtmlName(std::wstring_view name);
 } // namespace gui

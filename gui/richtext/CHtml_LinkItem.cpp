@@ -22,7 +22,7 @@ int CHtml_LinkItem::SetInverseColor(int on)
 
 CHtml_StringItem* CHtml_LinkItem::MakePiece(int first, int count, int x, int y) const
 {
-    auto* piece = new CHtml_LinkItem(m_pOwner);
+    auto* piece = new (m_pPieceArena) CHtml_LinkItem(m_pOwner, m_pPieceArena);
     CopyStyleInto(*piece, first, count, x, y);
     std::wstring file = m_strLinkFile;
     piece->SetLink(m_nLinkType, m_nLinkIndex, file);

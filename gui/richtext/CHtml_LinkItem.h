@@ -10,7 +10,9 @@ namespace gui {
 class CHtml_LinkItem : public CHtml_StringItem
 {
 public:
-    explicit CHtml_LinkItem(CComponent* owner) : CHtml_StringItem(owner, KIND_LINK) {}
+    explicit CHtml_LinkItem(CComponent* owner, HtmlLayoutArena* arena = nullptr)
+        : CHtml_StringItem(owner, KIND_LINK, arena)
+    {}
 
     void SetLink(int kind, int index, std::wstring& file);
     int GetLinkType() const { return m_nLinkType; }

@@ -3,8 +3,13 @@
 
 #include "gui/core/CFontManager.h"
 #include "gui/core/CGuiFont.h"
+#include "gui/richtext/HtmlLayoutArena.h"
 
 namespace gui {
+CHtml_NewLineItem::CHtml_NewLineItem(CComponent* owner, HtmlLayoutArena* arena)
+    : CHtml_Item(owner, KIND_NEWLINE, arena), m_strFace(L"Default", HtmlLayoutArena::Memory(arena))
+{}
+
 void CHtml_NewLineItem::SetFont(wchar_t const* face, int size, int attributes)
 {
     m_strFace = face ? face : L"";

@@ -2,6 +2,7 @@
 // height of its font.
 #pragma once
 
+#include <memory_resource>
 #include <string>
 
 #include "gui/richtext/CHtml_Item.h"
@@ -10,13 +11,13 @@ namespace gui {
 class CHtml_NewLineItem : public CHtml_Item
 {
 public:
-    explicit CHtml_NewLineItem(CComponent* owner) : CHtml_Item(owner, KIND_NEWLINE) {}
+    explicit CHtml_NewLineItem(CComponent* owner, HtmlLayoutArena* arena = nullptr);
 
     void SetFont(wchar_t const* face, int size, int attributes);
     CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int lineSpace,
                                 int bounded, int& full) override;
 
-    std::wstring m_strFace = L"Default";
+    std::pmr::wstring m_strFace;
     int m_nSize = 90;
     int m_nAttributes = 0;
 };

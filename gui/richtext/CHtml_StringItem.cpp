@@ -6,9 +6,13 @@
 
 #include "gui/core/CFontManager.h"
 #include "gui/core/CGuiFont.h"
+#include "gui/richtext/HtmlLayoutArena.h"
 
 namespace gui {
-CHtml_StringItem::CHtml_StringItem(CComponent* owner, uint8_t kind) : CHtml_Item(owner, kind) {}
+CHtml_StringItem::CHtml_StringItem(CComponent* owner, uint8_t kind, HtmlLayoutArena* arena)
+    : CHtml_Item(owner, kind, arena), m_Text(0, HtmlLayoutArena::Memory(arena)),
+      m_strFace(L"Default", HtmlLayoutArena::Memory(arena))
+{}
 
 CHtml_StringItem::~CHtml_StringItem()
 {
@@ -131,7 +135,7 @@ void CHtml_StringItem::CopyStyleInto(CHtml_StringItem& piece, int first, int cou
 
 CHtml_StringItem* CHtml_StringItem::MakePiece(int first, int count, int x, int y) const
 {
-    auto* piece = new CHtml_StringItem(m_pOwner);
+    auto* piece = new (m_pPieceArena) CHtml_StringItem(m_pOwner, m_pPieceArena);
     CopyStyleInto(*piece, first, count, x, y);
     return piece;
 }

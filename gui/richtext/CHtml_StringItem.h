@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 
 #include "gui/core/CUniBuffer.h"
@@ -16,7 +17,9 @@ class CHtml_StringItem : public CHtml_Item
 public:
     static constexpr int kMaxPiece = 1023;
 
-    explicit CHtml_StringItem(CComponent* owner) : CHtml_StringItem(owner, KIND_STRING) {}
+    explicit CHtml_StringItem(CComponent* owner, HtmlLayoutArena* arena = nullptr)
+        : CHtml_StringItem(owner, KIND_STRING, arena)
+    {}
     ~CHtml_StringItem() override;
 
     void SetText(wchar_t const* text, int x, int y, wchar_t const* face, int size, int attributes, float ratio,
@@ -37,7 +40,7 @@ public:
     int m_nLength = 0;
     // Held in the item itself: a laid-out text makes one piece per row and run.
     CUniBuffer m_Text;
-    std::wstring m_strFace = L"Default";
+    std::pmr::wstring m_strFace;
     int m_nSize = 90;
     int m_nAttributes = 0;
     float m_fRatio = 1.0f;
@@ -46,7 +49,7 @@ public:
     CGuiFont* m_pFont = nullptr;
 
 protected:
-    CHtml_StringItem(CComponent* owner, uint8_t kind);
+    CHtml_StringItem(CComponent* owner, uint8_t kind, HtmlLayoutArena* arena);
     // The width of the characters from first up to end (not included) in this item's font.
     int SpanWidth(int first, int end) const;
     // The end of the characters from first (at most up to last) that fit in width pixels;

@@ -4,12 +4,41 @@
 #include <algorithm>
 
 #include "gui/richtext/CHtml_Item.h"
+#include "gui/richtext/HtmlLayoutArena.h"
 
 namespace gui {
-CRowHtml_Item::CRowHtml_Item(int index, int lineSpace, const CRectangle& area, int bounded)
+CRowHtml_Item::CRowHtml_Item(int index, int lineSpace, const CRectangle& area, int bounded, HtmlLayoutArena* arena)
     : m_nIndex(index), m_nLineSpace(lineSpace), m_nBounded(bounded), m_rtArea(area),
-      m_rtRow(area.left, area.top, area.right, area.top), m_rtCursor(m_rtRow)
+      m_rtRow(area.left, area.top, area.right, area.top), m_rtCursor(m_rtRow), m_pArena(arena),
+      m_SubRows(HtmlLayoutArena::Memory(arena))
 {}
+
+void* CRowHtml_Item::operator new(std::size_t bytes)
+{
+    return HtmlLayoutArena::Allocate(bytes, nullptr);
+}
+
+void* CRowHtml_Item::operator new(std::size_t bytes, HtmlLayoutArena* arena)
+{
+    return HtmlLayoutArena::Allocate(bytes, arena);
+}
+
+void CRowHtml_Item::operator delete(void* storage)
+{
+    HtmlLayoutArena::Deallocate(storage, nullptr);
+}
+
+void CRowHtml_Item::operator delete(void* storage, HtmlLayoutArena* arena)
+{
+    HtmlLayoutArena::Deallocate(storage, arena);
+}
+
+void CRowHtml_Item::operator delete(CRowHtml_Item* row, std::destroying_delete_t)
+{
+    HtmlLayoutArena* arena = row->m_pArena;
+    row->~CRowHtml_Item();
+    HtmlLayoutArena::Deallocate(row, arena);
+}
 
 CRowHtml_Item::~CRowHtml_Item()
 {
@@ -34,7 +63,7 @@ CHtml_Item* CRowHtml_Item::ItemDisposition(CHtml_Item* item, int lineSpace)
             return rest;
         }
         const CRectangle area(m_rtCursor.left, last->m_rtRow.bottom + lineSpace, m_rtCursor.right, m_rtCursor.bottom);
-        m_SubRows.push_back(new CRowHtml_Item(m_nIndex, lineSpace, area, 1));
+        m_SubRows.push_back(new (m_pArena) CRowHtml_Item(m_nIndex, lineSpace, area, 1, m_pArena));
         return rest;
     }
     m_nFloat |= item->m_nFloat;
@@ -43,7 +72,7 @@ CHtml_Item* CRowHtml_Item::ItemDisposition(CHtml_Item* item, int lineSpace)
     if (m_nFull)
         return rest;
     if (m_nFloat)
-        m_SubRows.push_back(new CRowHtml_Item(m_nIndex, lineSpace, m_rtCursor, 1));
+        m_SubRows.push_back(new (m_pArena) CRowHtml_Item(m_nIndex, lineSpace, m_rtCursor, 1, m_pArena));
     return rest;
 }
 

@@ -2,21 +2,33 @@
 // picture: the room it may use, the items placed in it and its sub-rows.
 #pragma once
 
+#include <cstddef>
 #include <list>
+#include <memory_resource>
+#include <new>
 
 #include "gui/core/CRectangle.h"
 
 namespace gui {
 class CHtml_Item;
 class CTexture;
+class HtmlLayoutArena;
 
 class CRowHtml_Item
 {
 public:
-    CRowHtml_Item(int index, int lineSpace, const CRectangle& area, int bounded);
+    // A row of a layout's arena is made with new (arena) and given that arena here too; its sub-rows follow it.
+    CRowHtml_Item(int index, int lineSpace, const CRectangle& area, int bounded, HtmlLayoutArena* arena = nullptr);
     ~CRowHtml_Item();
     CRowHtml_Item(const CRowHtml_Item&) = delete;
     CRowHtml_Item& operator=(const CRowHtml_Item&) = delete;
+
+    static void* operator new(std::size_t bytes);
+    static void* operator new(std::size_t bytes, HtmlLayoutArena* arena);
+    static void operator delete(void* storage);
+    static void operator delete(void* storage, HtmlLayoutArena* arena);
+    // As the items: the storage of a row of an arena goes back with the arena's release.
+    static void operator delete(CRowHtml_Item* row, std::destroying_delete_t);
 
     // Returns the item still to be placed, or null when it was consumed.
     CHtml_Item* ItemDisposition(CHtml_Item* item, int lineSpace);
@@ -33,6 +45,8 @@ public:
     CRectangle m_rtCursor;
     int m_nFloat = 0;
     std::list<CHtml_Item*> m_Items;
-    std::list<CRowHtml_Item*> m_SubRows;
+    // Where this row is held (null: the heap); its sub-rows' list is held there too.
+    HtmlLayoutArena* m_pArena;
+    std::pmr::list<CRowHtml_Item*> m_SubRows;
 };
 } // namespace gui

@@ -501,4 +501,215 @@ TEST_F(GuiHtmlBox, AHiddenWindowGivesItsTextTextureBackAndDrawsTheSameWhenShown)
     window->Paint();
     EXPECT_EQ(HtmlTexels(*box), HtmlTexels(*other));
 }
+
+// A page of every kind of run: sizes and colours, bold, centred lines, index and file links, breaks and a
+// floating picture, long enough to scroll and to fill several blocks of the box's layout storage.
+std::wstring HtmlMixedPage(int paragraphs, int seed)
+{
+    vyr_guiscript::HtmlMarkupWriter page;
+    for (int i = 0; i < paragraphs; ++i) {
+        const int n = i + seed;
+        page.Text("The caravan left the northern gate at dawn " + std::to_string(n) + " ");
+        if (n % 3 == 0)
+            page.Font("Default", 8 + n % 5, n % 2 ? "ffcc00" : "33aaff").Text("and the guards watched ").EndFont();
+        if (n % 4 == 0)
+            page.Bold(true).Text("in silence ").Bold(false);
+        if (n % 5 == 0)
+            page.LinkIndex(n).Text("until noon").EndLink().Text(" ");
+        if (n % 7 == 0)
+            page.LinkFile("page" + std::to_string(n) + ".htm").Text("the road north").EndLink();
+        if (n % 11 == 0)
+            page.Image("none.png", 24, 30, "right");
+        if (n % 6 == 0)
+            page.Align("center").Text("a centred line").Br().EndAlign();
+        if (n % 2 == 0)
+            page.Br();
+    }
+    return page.Wide();
+}
+
+struct HtmlLinkEntry {
+    int index;
+    std::wstring file;
+    CRectangle rect;
+    bool operator==(const HtmlLinkEntry&) const = default;
+};
+
+std::vector<HtmlLinkEntry> HtmlShownLinks(const gui::CHtmlBox& box)
+{
+    std::vector<HtmlLinkEntry> links;
+    for (const auto& entry : box.GetImpl()->GetShownLinks())
+        links.push_back({entry.pItem->GetLinkIndex(), entry.pItem->GetLinkFilename(), entry.rect});
+    return links;
+}
+
+// Rows with their rectangles and the pieces of each row and sub-row, by text or size.
+std::vector<std::wstring> HtmlLayoutDump(const gui::CHtmlBox& box)
+{
+    std::vector<std::wstring> dump;
+    auto rect = [](const CRectangle& r) {
+        return std::to_wstring(r.left) + L"," + std::to_wstring(r.top) + L"," + std::to_wstring(r.right) + L"," +
+               std::to_wstring(r.bottom);
+    };
+    auto walk = [&](auto&& self, const gui::CRowHtml_Item& row, int depth) -> void {
+        dump.push_back(std::wstring(size_t(depth), L'>') + rect(row.m_rtRow));
+        for (const gui::CHtml_Item* item : row.m_Items) {
+            std::wstring line =
+                std::to_wstring(item->GetKind()) + L" " +
+                rect(CRectangle(item->m_nX, item->m_nY, item->m_nX + item->m_nCX, item->m_nY + item->m_nCY));
+            if (item->GetKind() == gui::CHtml_Item::KIND_STRING || item->GetKind() == gui::CHtml_Item::KIND_LINK) {
+                const auto* text = static_cast<const gui::CHtml_StringItem*>(item);
+                line += L" " + std::to_wstring(text->m_uColor) + L" " + text->GetText();
+            }
+            dump.push_back(line);
+        }
+        for (const gui::CRowHtml_Item* sub : row.m_SubRows)
+            self(self, *sub, depth + 1);
+    };
+    for (const gui::CRowHtml_Item* row : box.GetImpl()->GetRows())
+        walk(walk, *row, 0);
+    return dump;
+}
+
+// A box given text after text, longer and shorter ones, lays out and draws its last one as a box that
+// has only ever held that one: the same rows and pieces, the same texels at the top and scrolled, and
+// the same links, which still highlight and call back, a call back that sets a new text included.
+TEST_F(GuiHtmlBox, AReSetBoxDrawsAndLinksAsAFreshOne)
+{
+    g_HtmlBoxLinkCalls.clear();
+    gui::CHtmlBox_Generic::LinkHtmlLinkTag(&HtmlBoxLinkTag);
+    const std::wstring text = HtmlMixedPage(120, 0);
+    gui::CHtmlBox* reset = Box(320, 180);
+    for (const std::wstring& before :
+         {HtmlMixedPage(400, 3), std::wstring(L"short"), HtmlMixedPage(40, 1), text, HtmlMixedPage(300, 2)}) {
+        Set(reset, before);
+        reset->Paint();
+    }
+    Set(reset, text);
+    reset->Paint();
+    gui::CHtmlBox* fresh = Box(320, 180);
+    Set(fresh, text);
+    fresh->Paint();
+
+    ASSERT_TRUE(fresh->GetImpl()->IsScrollNeeded());
+    EXPECT_EQ(HtmlLayoutDump(*reset), HtmlLayoutDump(*fresh));
+    EXPECT_EQ(reset->GetImpl()->GetContentHeight(), fresh->GetImpl()->GetContentHeight());
+    const std::vector<unsigned short> top = HtmlTexels(*fresh);
+    ASSERT_FALSE(top.empty());
+    ASSERT_NE(std::count(top.begin(), top.end(), 0), std::ptrdiff_t(top.size()));
+    EXPECT_EQ(HtmlTexels(*reset), top);
+    for (gui::CHtmlBox* box : {reset, fresh}) {
+        box->GetScrollBar()->SetValue(fresh->GetImpl()->GetScrollRange() / 2, 1);
+        box->Paint();
+    }
+    EXPECT_NE(HtmlTexels(*fresh), top);
+    EXPECT_EQ(HtmlTexels(*reset), HtmlTexels(*fresh));
+    EXPECT_EQ(HtmlShownLinks(*reset), HtmlShownLinks(*fresh));
+    for (gui::CHtmlBox* box : {reset, fresh})
+        box->GetScrollBar()->SetValue(0, 1);
+
+    const std::vector<HtmlLinkEntry> links = HtmlShownLinks(*fresh);
+    ASSERT_GE(links.size(), 20u);
+    EXPECT_EQ(HtmlShownLinks(*reset), links);
+    // The first index link in view: hovered it is drawn inverted, as in the fresh box.
+    const auto inView = std::find_if(links.begin(), links.end(), [](const HtmlLinkEntry& link) {
+        return link.file.empty() && link.rect.top >= 0 && link.rect.bottom <= 180;
+    });
+    ASSERT_NE(inView, links.end());
+    const std::size_t at = std::size_t(inView - links.begin());
+    for (gui::CHtmlBox* box : {reset, fresh}) {
+        box->SigMouseMove().Call(0, inView->rect.left + 1, inView->rect.top + 1);
+        EXPECT_EQ(box->GetImpl()->GetShownLinks()[at].pItem->GetInverse(), 1);
+        box->Paint();
+    }
+    EXPECT_EQ(HtmlTexels(*reset), HtmlTexels(*fresh));
+    reset->SigMouseDown().Call(Click(inView->rect.left + 1, inView->rect.top + 1));
+    reset->SigMouseUp().Call(Click(inView->rect.left + 1, inView->rect.top + 1));
+    ASSERT_EQ(g_HtmlBoxLinkCalls.size(), 1u);
+    EXPECT_EQ(g_HtmlBoxLinkCalls[0].box, reset);
+    EXPECT_EQ(g_HtmlBoxLinkCalls[0].kind, 1);
+    EXPECT_EQ(g_HtmlBoxLinkCalls[0].index, unsigned(inView->index));
+
+    // A file link's call back gives the box a new text while the pressed piece is its own.
+    const auto fileLink = std::find_if(links.begin(), links.end(), [](const HtmlLinkEntry& link) {
+        return !link.file.empty() && link.rect.top >= 0 && link.rect.bottom <= 180;
+    });
+    ASSERT_NE(fileLink, links.end());
+    reset->SigMouseDown().Call(Click(fileLink->rect.left + 1, fileLink->rect.top + 1));
+    reset->SigMouseUp().Call(Click(fileLink->rect.left + 1, fileLink->rect.top + 1));
+    ASSERT_EQ(g_HtmlBoxLinkCalls.size(), 2u);
+    EXPECT_EQ(g_HtmlBoxLinkCalls[1].file, fileLink->file);
+    gui::CHtmlBox* next = Box(320, 180);
+    Set(next, L"[link index=9 ]next");
+    for (gui::CHtmlBox* box : {reset, next})
+        box->Paint();
+    EXPECT_EQ(HtmlLayoutDump(*reset), HtmlLayoutDump(*next));
+    EXPECT_EQ(HtmlTexels(*reset), HtmlTexels(*next));
+    ASSERT_EQ(reset->GetImpl()->GetShownLinks().size(), 1u);
+    const CRectangle nextLink = reset->GetImpl()->GetShownLinks()[0].rect;
+    reset->SigMouseDown().Call(Click(nextLink.left + 1, nextLink.top + 1));
+    reset->SigMouseUp().Call(Click(nextLink.left + 1, nextLink.top + 1));
+    ASSERT_EQ(g_HtmlBoxLinkCalls.size(), 3u);
+    EXPECT_EQ(g_HtmlBoxLinkCalls[2].index, 9u);
+    gui::CHtmlBox_Generic::LinkHtmlLinkTag(nullptr);
+}
+
+// Re-setting, re-laying out (font ratio, resize, typing) and emptying a box leave its pieces holding their fonts
+// as a fresh box's do, and let go of every one at the end.
+TEST_F(GuiHtmlBox, ReSetsHoldAndLetGoOfTheirFontsAsAFreshBox)
+{
+    const int alone = font->GetRefCount();
+    const std::wstring text = HtmlMixedPage(60, 0);
+    gui::CHtmlBox* fresh = Box(320, 180);
+    Set(fresh, text);
+    const int held = font->GetRefCount() - alone;
+    ASSERT_GT(held, 10);
+    delete fresh;
+    EXPECT_EQ(font->GetRefCount(), alone);
+
+    gui::CHtmlBox* box = Box(320, 180);
+    for (int round = 0; round < 3; ++round) {
+        Set(box, HtmlMixedPage(200, round + 1));
+        EXPECT_TRUE(box->SetFontRatio(1.5f));
+        box->SetSize(300, 160);
+        box->SetIntervalTextEnable(0.01f);
+        box->SetIntervalTextDisable();
+        EXPECT_TRUE(box->SetFontRatio(1.0f));
+        box->SetSize(320, 180);
+        Set(box, text);
+        EXPECT_EQ(font->GetRefCount() - alone, held) << round;
+    }
+    box->Clear();
+    EXPECT_EQ(font->GetRefCount(), alone);
+    Set(box, text);
+    EXPECT_EQ(font->GetRefCount() - alone, held);
+    delete box;
+    EXPECT_EQ(font->GetRefCount(), alone);
+}
+
+// The box keeps its layout storage from text to text: the same text again takes no new block, and a box
+// whose texts got short gives the blocks of the long ones back within a few texts.
+TEST_F(GuiHtmlBox, ReSetsReuseTheLayoutStorageAndShortTextsGiveItBack)
+{
+    gui::CHtmlBox* box = Box(320, 180);
+    const std::wstring text = HtmlMixedPage(400, 0);
+    Set(box, text);
+    const gui::HtmlLayoutArena& doc = box->GetImpl()->GetDocArena();
+    const gui::HtmlLayoutArena& rows = box->GetImpl()->GetRowArena();
+    ASSERT_GT(doc.GetBlockCount(), 2u);
+    ASSERT_GT(rows.GetBlockCount(), 2u);
+    const std::size_t docBytes = doc.GetReservedBytes();
+    const std::size_t rowBytes = rows.GetReservedBytes();
+    for (int i = 0; i < 4; ++i) {
+        Set(box, text);
+        EXPECT_EQ(doc.GetReservedBytes(), docBytes) << i;
+        EXPECT_EQ(rows.GetReservedBytes(), rowBytes) << i;
+    }
+    EXPECT_LE(doc.GetUsedBytes(), docBytes);
+    for (int i = 0; i < 6; ++i)
+        Set(box, L"a short line");
+    EXPECT_EQ(doc.GetBlockCount(), 1u);
+    EXPECT_EQ(rows.GetBlockCount(), 1u);
+    EXPECT_EQ(Rows(box), (HtmlRows{{L"a short line"}}));
+}
 } // namespace
