@@ -1574,7 +1574,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_FRIEND_WHISPER", L"Susurrar"},
         {"DST_FRIEND_BLOCK", L"Bloquear"},
         {"DST_FRIEND_DELETE", L"Quitar"},
-        {"DST_FRIEND_OFFLINE", L"Desconectado"},
+        {"DST_FRIEND_OFFLINE", L"Ausente"},
         {"DST_FRIEND_INVALID_USER", L"Elige antes a alguien de la lista."},
         {"DST_FRIEND_MSG_FRIEND_ADD", L"\u00BFA qui\u00E9n a\u00F1ades a tus amigos?"},
         {"DST_FRIEND_MSG_BLACK_ADD", L"\u00BFA qui\u00E9n bloqueas?"},
