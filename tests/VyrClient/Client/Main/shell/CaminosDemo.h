@@ -167,8 +167,6 @@ protected:
             {"COptionWindowGui:dlgGraphic/dlgGraphicList/", "COptionWindowGui:btn",
              "the graphics list's last row runs under the window's buttons: the list is not clipped"},
             {"CItemUpgradeGui:", "CItemUpgradeGui:", "the upgrade's result panel over the window's columns"},
-            {"CRBSideViewGui:btnClose", "CRBSideViewGui:stbInfo",
-             "the arena's side view is as wide as its text, its close button at its end"},
         };
         const std::string x = a.window + ":" + a.box, y = b.window + ":" + b.box;
         for (const SSolapeConocido& c : kConocidos)
