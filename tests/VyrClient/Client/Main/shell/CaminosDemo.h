@@ -157,7 +157,6 @@ protected:
              "the caution notice's layer lies over every window, centred under a third down the screen"},
             {"tooltipcomponent:", "",
              "the tooltip stands by the pointer over whatever lies there, as it rests on a button"},
-            {"CNameNotifyGui:", "CBroadCastGui:", "a speech line and the broadcast's name, texts over the world: left"},
             {"CPartyMemberGui:", "CChatGui:",
              "the party panels lie over the open chat: both places are fixed, the strip at (0, 228) with its "
              "panels under it, the open chat from x 48 with its input line at its top"},
