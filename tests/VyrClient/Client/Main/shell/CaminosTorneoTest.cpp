@@ -71,8 +71,8 @@ TEST_F(CaminosDemo, Torneo)
         return out;
     };
     const std::vector<std::string> fichas = lineas("captura_torneo_combate.png", "CQVTTournamentMatchInfoGui");
-    EXPECT_TRUE(std::any_of(fichas.begin(), fichas.end(), [](const std::string& t) { return t.starts_with("9 combates, 6-"); }))
-        << "a fighter's record";
+    const auto registro = [](const std::string& t) { return t.starts_with("9 combates, 6-"); };
+    EXPECT_TRUE(std::any_of(fichas.begin(), fichas.end(), registro)) << "a fighter's record";
     const std::vector<std::string> aviso = lineas("captura_torneo_reposo.png", "CTolvarSideViewGui");
     EXPECT_NE(std::find(aviso.begin(), aviso.end(), "Torneo: inscripciones abiertas."), aviso.end());
     for (const auto* grupo : {&fichas, &aviso})
