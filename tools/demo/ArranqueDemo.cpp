@@ -987,9 +987,10 @@ bool EscribirArranqueDemo(const std::string& carpeta)
 {
     const fs::path raiz(carpeta);
     fs::create_directories(raiz / "script");
-    // The broadcast stands right of centre, a third down; it fades in and out in about a third of a second.
+    // The broadcast stands right of centre, a third down, its speaker's name clear of the end of the
+    // banner that names the player across the middle; it fades in and out in about a third of a second.
     vyr_dialogs_tools::UIConfigWriter config;
-    config.Attribute("BROADCAST/POS", "X_POS", "0.62").Attribute("BROADCAST/POS", "Y_POS", "0.3");
+    config.Attribute("BROADCAST/POS", "X_POS", "0.64").Attribute("BROADCAST/POS", "Y_POS", "0.3");
     config.Attribute("BROADCAST/SHOWHIDE/FADE", "STARTVEL", "400")
         .Attribute("BROADCAST/SHOWHIDE/FADE", "ACCELVEL", "800");
     config.Attribute("BROADCAST/SHOWHIDE/SLIDE", "STARTVEL", "1500")

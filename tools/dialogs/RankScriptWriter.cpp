@@ -132,7 +132,15 @@ bool RankScriptWriter::WriteRankBattleSide(const std::string& folder)
     auto& main =
         view.Block("dialog", "dlgMain").Rect(0, 0, 320, 50).Text("surface_file", kPage).Text("surface", "srfSideViewBack");
     SizedButton(main, kPage, "btnClose", 301, 6, 14, 14);
-    main.Child("staticbox", "stbInfo").Rect(8, 8, 290, 30).Text("font_name", "Default").Number("font_height", 90);
+    // The view takes the box's width and puts its close button 19 pixels short of that edge: the
+    // margins keep the text clear of the button's touch face, 15 pixels wider each side, and the box
+    // holds the two lines the narrower text breaks into.
+    main.Child("staticbox", "stbInfo")
+        .Rect(8, 8, 290, 34)
+        .Text("font_name", "Default")
+        .Number("font_height", 90)
+        .Text("text_style", "center")
+        .Number("margin_x", 56);
     return surfaces.Write(GuiPagePath(folder, kPage)) && icon.Write(GuiPagePath(folder, "RankBattleSideIcon.frm")) &&
            view.Write(GuiPagePath(folder, "RankBattleSideView.frm"));
 }

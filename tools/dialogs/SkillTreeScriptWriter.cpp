@@ -98,6 +98,7 @@ constexpr SkillTreeCell kSkillTreeCells[] = {
 
 constexpr int kSkillTreeCell = 8;
 constexpr int kSkillTreePageColumns = 8;
+constexpr long kSkillWindowWidth = 656;
 
 } // namespace
 
@@ -123,8 +124,8 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
           std::pair{"srfSPUseBtnFocus", "PicSPUseFocus"}, std::pair{"srfRPUseBtnUp", "PicRPUseUp"},
           std::pair{"srfRPUseBtnDown", "PicRPUseDown"}, std::pair{"srfRPUseBtnFocus", "PicRPUseFocus"}})
         PictureSurface(surfaces, surface, "SkillCustomize.rsr", GamePictureNamed(buttons, picture));
-    surfaces.ColourSurface("srfBack", 340, 470, 22, 28, 44, 240);
-    surfaces.ColourSurface("srfTreeBack", 300, 350, 14, 18, 30, 255);
+    surfaces.ColourSurface("srfBack", kSkillWindowWidth, 470, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfTreeBack", kSkillWindowWidth - 40, 350, 14, 18, 30, 255);
     surfaces.ColourSurface("srfScrollLayout", 10, 60, 60, 66, 84);
     surfaces.ColourSurface("srfScrollSlider", 10, 20, 240, 200, 90);
     surfaces.ColourSurface("srfButtonUp", 18, 18, 56, 70, 100);
@@ -137,12 +138,15 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
         return false;
 
     vyr_guiscript::GuiScriptWriter form;
+    // Wide enough that each of the four tabs shows its class name whole ("Maestro de la espada") while
+    // another is chosen.
     auto& main = form.Block("dialog", "dlgMain")
-                     .Rect(60, 80, 340, 470)
+                     .Rect(60, 80, kSkillWindowWidth, 470)
                      .Text("surface_file", "SkillCustomize.srf")
                      .Text("surface", "srfBack");
     main.Child("staticbox", "stbTitle").Rect(12, 6, 240, 16).Text("font_name", "Default").Number("font_height", 90);
-    for (const auto& [name, x] : {std::pair{"btnHelp", 290L}, std::pair{"btnClose", 314L}})
+    for (const auto& [name, x] :
+         {std::pair{"btnHelp", kSkillWindowWidth - 50}, std::pair{"btnClose", kSkillWindowWidth - 26}})
         main.Child("button", name)
             .Rect(x, 4, 18, 18)
             .Text("surface_file", "SkillCustomize.srf")
@@ -150,14 +154,17 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
             .Text("surface_down", "srfButtonDown")
             .Text("surface_focus", "srfButtonFocus")
             .Text("surface_disable", "srfButtonDown");
-    main.Child("tabbutton", "tabSkill").Rect(8, 28, 324, 20).Text("font_name", "Default").Number("tab_unsel_width", 80);
+    main.Child("tabbutton", "tabSkill")
+        .Rect(8, 28, kSkillWindowWidth - 16, 20)
+        .Text("font_name", "Default")
+        .Number("tab_unsel_width", (kSkillWindowWidth - 16) / 4);
     main.Child("staticbox", "stbSP").Rect(12, 52, 300, 16).Text("font_name", "Default").Number("font_height", 90);
     main.Child("dialog", "dlgSkill")
-        .Rect(12, 76, 300, 350)
+        .Rect(12, 76, kSkillWindowWidth - 40, 350)
         .Text("surface_file", "SkillCustomize.srf")
         .Text("surface", "srfTreeBack");
     main.Child("scrollbar", "scbScroll")
-        .Rect(318, 76, 10, 350)
+        .Rect(kSkillWindowWidth - 22, 76, 10, 350)
         .Number("slider_width", 10)
         .Number("slider_height", 20)
         .Number("button_width", 0)

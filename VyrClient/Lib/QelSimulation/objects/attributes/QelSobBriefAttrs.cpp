@@ -18,6 +18,7 @@
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 
 #include <cstring>
 #include <string>
@@ -73,17 +74,25 @@ void FillBotValues(CQelSobBattleAttr& attr, const Brief& brief, float walk, floa
         attr.m_fAttackAnimSpeed = 1000.0f / brief.wAttackSpeedRate;
 }
 
-void FillBotRecord(CQelSobBattleAttr& attr, const sBOT_TBLDAT& record)
+void FillBotBody(CQelSobBattleAttr& attr, const sBOT_TBLDAT& record)
 {
     attr.m_byLevel = record.byLevel;
     attr.m_strModelName = record.szModel;
     attr.m_fScale = record.fScale > 0.0f ? record.fScale : 1.0f;
     if (record.fRun_Speed_Origin > 0.0f)
         attr.SetRunAnimSpeed(record.fRun_Speed / record.fRun_Speed_Origin);
+}
+
+void FillBotRecord(CQelSobBattleAttr& attr, const sBOT_TBLDAT& record)
+{
+    FillBotBody(attr, record);
     const std::wstring name = Widen<sizeof record.wszNameText / sizeof(char16_t)>(&record.wszNameText);
     if (!name.empty())
         attr.m_wstrName = name;
 }
+
+constexpr int kMobTexts = 5;
+constexpr unsigned int kMobNameColor = 0x00FFFF;
 
 constexpr int kNpcTexts = 6;
 constexpr std::uint8_t kNamedNickNameJob = 34;
@@ -174,8 +183,16 @@ void CQelSobMonsterAttr::HandleEvents(RWS::CMsg& msg)
     m_uiMobTblIdx = brief.tblidx;
     CTableContainer* tables = Tables();
     if (const auto* record = Find<sMOB_TBLDAT>(tables ? tables->GetMobTable() : nullptr, brief.tblidx)) {
-        FillBotRecord(*this, *record);
-        m_uiNameColor = 0x00FFFF;
+        FillBotBody(*this, *record);
+        // The name is the monster text table's, as every window that names the monster reads it; a
+        // monster whose text is missing gets no head name at all.
+        std::wstring name;
+        if (Logic_GetTableText(kMobTexts, record->Name, name)) {
+            m_wstrName = name;
+            m_uiNameColor = kMobNameColor;
+        } else {
+            m_bNameCreate = 0;
+        }
         m_bNameShown = record->bShow_Name;
     }
 }

@@ -157,7 +157,6 @@ protected:
              "the caution notice's layer lies over every window, centred under a third down the screen"},
             {"tooltipcomponent:", "",
              "the tooltip stands by the pointer over whatever lies there, as it rests on a button"},
-            {"CNameNotifyGui:", "CBroadCastGui:", "a speech line and the broadcast's name, texts over the world: left"},
             {"CPartyMemberGui:", "CChatGui:",
              "the party panels lie over the open chat: both places are fixed, the strip at (0, 228) with its "
              "panels under it, the open chat from x 48 with its input line at its top"},
@@ -167,8 +166,6 @@ protected:
             {"COptionWindowGui:dlgGraphic/dlgGraphicList/", "COptionWindowGui:btn",
              "the graphics list's last row runs under the window's buttons: the list is not clipped"},
             {"CItemUpgradeGui:", "CItemUpgradeGui:", "the upgrade's result panel over the window's columns"},
-            {"CRBSideViewGui:btnClose", "CRBSideViewGui:stbInfo",
-             "the arena's side view is as wide as its text, its close button at its end"},
         };
         const std::string x = a.window + ":" + a.box, y = b.window + ":" + b.box;
         for (const SSolapeConocido& c : kConocidos)

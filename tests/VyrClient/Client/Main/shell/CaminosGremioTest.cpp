@@ -147,6 +147,12 @@ TEST_F(CaminosDemo, Gremio)
     EXPECT_GT(amigos.Claros(75, top + 100, 100, top + 114, {200, 200, 200}),
               amigos.Claros(75, top + 123, 100, top + 137, {200, 200, 200}))
         << "Lia white, online; Bo grey, offline";
+    // Bo's channel column says he is away in a word its width holds.
+    bool ausente = false;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_gremio_amigos.png")))
+        ausente = ausente || (l.window == "CFriendListGui" && l.text == "Ausente");
+    EXPECT_TRUE(ausente) << "the offline friend's channel, whole";
     // Her row picked: the community target's plate names her at the top.
     const ProcesoPng objetivo(dir + "/captura_gremio_objetivo.png");
     ASSERT_EQ(objetivo.w, 1280) << "captura_gremio_objetivo.png";

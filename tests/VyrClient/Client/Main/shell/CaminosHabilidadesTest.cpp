@@ -3,8 +3,11 @@
 // tree from its layout script.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 TEST_F(CaminosDemo, Habilidades)
 {
@@ -60,6 +63,15 @@ TEST_F(CaminosDemo, Habilidades)
     EXPECT_GT(escritorio.Cerca(234, top + 88, 241, top + 139, {71, 71, 78, 255}, 8), 250) << "the kick is not learned";
     EXPECT_GT(escritorio.Cerca(152, top + 171, 286, top + 177, {71, 71, 82, 255}, 8), 500) << "nor the wave";
     EXPECT_GT(escritorio.Claros(49, top + 52, 200, top + 68, {200, 200, 200}), 40) << "the skill points";
+    // Its four tabs name their trees whole, the chosen one and the three others alike.
+    std::vector<std::string> pestanas;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_habilidades_escritorio.png")))
+        if (l.window == "CSkillCustomizeGui" && l.box.starts_with("tabSkill/"))
+            pestanas.push_back(l.text);
+    std::sort(pestanas.begin(), pestanas.end());
+    EXPECT_EQ(pestanas,
+              (std::vector<std::string>{"Acciones", "Luchador", "Luchador callejero", "Maestro de la espada"}));
     // The strike's RP button opened the RP bonus setting to its lower right, at (165, top + 132): knock-down, the
     // lower EP cost (chosen, under the focus frame) and, from its second level, the shorter cool time.
     const ProcesoPng bonus(dir + "/captura_habilidades_bonus.png");

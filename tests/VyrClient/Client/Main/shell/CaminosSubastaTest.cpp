@@ -4,7 +4,10 @@
 // with the requests the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +60,19 @@ TEST_F(CaminosDemo, Subasta)
     // The search: the restoratives' tab chosen and its first type pressed, the three rows again.
     EXPECT_GT(busqueda.Cerca(552, top + 112, 628, top + 130, {80, 100, 150, 255}, 8), 200) << "the chosen tab";
     EXPECT_GT(busqueda.Cerca(95, top + 140, 175, top + 162, {30, 55, 85, 255}, 8), 200) << "the pressed type";
+    // The search's level labels, its tabs and types, and the sell button name themselves whole.
+    const auto textos = [&](const char* png) {
+        std::vector<std::string> out;
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
+            if (l.window == "CAuctionHouseGui" && !l.Cover() && !l.Face())
+                out.push_back(l.text);
+        return out;
+    };
+    const std::vector<std::string> enBusqueda = textos("captura_subasta_busqueda.png"),
+                                   enRanura = textos("captura_subasta_ranura.png");
+    for (const char* whole : {"Nivel m\u00EDn.", "Nivel m\u00E1x.", "Arma aux.", "Platos"})
+        EXPECT_NE(std::find(enBusqueda.begin(), enBusqueda.end(), whole), enBusqueda.end()) << whole;
+    EXPECT_NE(std::find(enRanura.begin(), enRanura.end(), "A la venta"), enRanura.end());
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(SubastaPrecio(busqueda, row), 10) << "sale " << row;
     // The sell page: the potions in the sell slot; sold, the own sales list them with their cancel

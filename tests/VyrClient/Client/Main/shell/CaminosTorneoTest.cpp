@@ -7,7 +7,9 @@
 // by the tournament at rest; then the tournament's end.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 TEST_F(CaminosDemo, Torneo)
@@ -60,6 +62,22 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GT(info.Claros(334, 274, 484, 290, {200, 200, 200}), 20) << "Kael";
     EXPECT_GT(info.Claros(540, 274, 690, 290, {200, 200, 200}), 15) << "Bea";
     EXPECT_GT(info.Cerca(347, 308, 387, 334, {255, 254, 0, 255}, 60), 20) << "Kael's score";
+    // The fight's record rows and the side view's notice say what they hold whole, no line cut short.
+    const auto lineas = [&](const char* png, const char* window) {
+        std::vector<std::string> out;
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
+            if (l.window == window && !l.Cover() && !l.Face())
+                out.push_back(l.text);
+        return out;
+    };
+    const std::vector<std::string> fichas = lineas("captura_torneo_combate.png", "CQVTTournamentMatchInfoGui");
+    const auto registro = [](const std::string& t) { return t.starts_with("9 combates, 6-"); };
+    EXPECT_TRUE(std::any_of(fichas.begin(), fichas.end(), registro)) << "a fighter's record";
+    const std::vector<std::string> aviso = lineas("captura_torneo_reposo.png", "CTolvarSideViewGui");
+    EXPECT_NE(std::find(aviso.begin(), aviso.end(), "Torneo: inscripciones abiertas."), aviso.end());
+    for (const auto* grupo : {&fichas, &aviso})
+        for (const std::string& t : *grupo)
+            EXPECT_FALSE(t.ends_with("...")) << t;
     // Watching: the bar at the top centre, its red score 1 left and blue 2 right, the seconds under them.
     const ProcesoPng espectador(dir + "/captura_torneo_espectador.png");
     ASSERT_EQ(espectador.w, 1024) << "captura_torneo_espectador.png";

@@ -214,33 +214,61 @@ TEST_F(HeadNameTest, AMonsterNameNeedsAWorkingDeviceOrItsRecordAndIsColouredByLe
 }
 
 // The monster table's show-name column names a monster for everyone; a row
-// without it leaves the name to the power-reading device.
+// without it leaves the name to the power-reading device. The name is the
+// monster text table's, not the sheet's name cell, and a monster whose text
+// is missing gets no head name.
 TEST_F(HeadNameTest, TheMonsterTablesShowNameColumnNamesItWithoutADevice)
 {
     TempFolder tmp{"vyr_mob_show_name_", TempFolder::Stay};
     const std::string at = (tmp.Path() / "").string();
     ASSERT_TRUE(testtables::WriteTable("CMobTable", at + "table_mob_data",
-                                       {{"Tblidx", "Validity_Able", "Name_Text", "Level", "Show_Name"},
-                                        {{"5", "1", "Grul", "6", "1"}, {"6", "1", "Grul", "6", "0"}}}));
+                                       {{"Tblidx", "Validity_Able", "Name", "Name_Text", "Level", "Show_Name"},
+                                        {{"5", "1", "7", "sheet", "6", "1"},
+                                         {"6", "1", "7", "sheet", "6", "0"},
+                                         {"8", "1", "9", "sheet", "6", "1"}}}));
+    vyr_tables::TextData texts;
+    texts.categories[5] = {{7, "Grul"}};
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(at + "table_text_all_data.rdf",
+                                                    vyr_tables::CTableWriter::TextToBinary(texts)));
     CTableContainer tables;
-    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_MOB, "table_mob_data"}}, at));
+    ASSERT_TRUE(testtables::LoadTables(
+        tables,
+        {{CTableContainer::TABLE_MOB, "table_mob_data"}, {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}},
+        at));
     const sltest::TablesInUse inUse(tables);
-    sMOB_BRIEF named{};
-    named.tblidx = 5;
-    sMOB_BRIEF hidden{};
-    hidden.tblidx = 6;
-    CQelSob* shown = CQelSLEventGenerator::SobMonsterCreate(4, 410, {}, {0, 0, 1}, &named, nullptr, 0);
-    CQelSob* unknown = CQelSLEventGenerator::SobMonsterCreate(4, 411, {}, {0, 0, 1}, &hidden, nullptr, 0);
-    ASSERT_TRUE(shown && unknown);
-    EXPECT_TRUE(AttrOf<CQelSobMonsterAttr>(shown).IsNameShown());
-    EXPECT_FALSE(AttrOf<CQelSobMonsterAttr>(unknown).IsNameShown());
-    NameProxy& shownPlate = ProxyOf(shown);
-    NameProxy& unknownPlate = ProxyOf(unknown);
-    Logic_SetHeadNameColor(shown);
-    Logic_SetHeadNameColor(unknown);
-    EXPECT_EQ(shownPlate.shown.name, L"Grul");
-    EXPECT_EQ(shownPlate.shown.color, 0x00FF00u) << "its record's level, more than three below the avatar's";
-    EXPECT_EQ(unknownPlate.shown.name, L"???");
+    struct Case {
+        const char* what;
+        std::uint32_t tblidx;
+        bool nameShown;
+        std::int32_t plate;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"shown by its row", 5, true, 1, L"Grul"},
+        {"left to the device", 6, false, 1, L"???"},
+        {"without its text", 8, true, 0, nullptr},
+    };
+    std::uint32_t serial = 410;
+    for (const Case& c : cases) {
+        sMOB_BRIEF brief{};
+        brief.tblidx = c.tblidx;
+        CQelSob* mob = CQelSLEventGenerator::SobMonsterCreate(4, serial++, {}, {0, 0, 1}, &brief, nullptr, 0);
+        ASSERT_NE(mob, nullptr) << c.what;
+        auto& attr = AttrOf<CQelSobMonsterAttr>(mob);
+        EXPECT_EQ(attr.IsNameShown(), c.nameShown) << c.what;
+        EXPECT_EQ(attr.m_bNameCreate, c.plate) << c.what;
+        if (!c.shown)
+            continue;
+        EXPECT_EQ(attr.m_wstrName, L"Grul") << c.what << ": the text, not the sheet's cell";
+        EXPECT_EQ(attr.m_uiNameColor, 0x00FFFFu) << c.what;
+        NameProxy& plate = ProxyOf(mob);
+        Logic_SetHeadNameColor(mob);
+        EXPECT_EQ(plate.shown.name, c.shown) << c.what;
+        if (c.nameShown) {
+            EXPECT_EQ(plate.shown.color, 0x00FF00u)
+                << c.what << ": its record's level, more than three below the avatar's";
+        }
+    }
 }
 
 TEST_F(HeadNameTest, NpcsObjectsAndNicknames)
