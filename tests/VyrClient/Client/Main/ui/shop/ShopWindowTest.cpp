@@ -170,10 +170,7 @@ TEST_F(ShopWindowTest, TheEndConfirmationClosesAndClearsTheShop)
 // backdrop across the screen: the next tap on another cell chooses it.
 TEST_F(ShopWindowTest, TheTapAfterAShopCellReachesTheShop)
 {
-    global->m_iClientWidth = 1920;
-    global->m_iClientHeight = 1080;
     gui::CGUIManager* g = CQelPLGuiManager::GetInstance()->GetGuiManager();
-    g->SetPosition(CRectangle(0, 0, 1920, 1080));
     CInfoWndManager::LinkMakers(Vyr_GameInfoWndMakers());
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
     shop->OpenShop(kShopNpc, &npc);
