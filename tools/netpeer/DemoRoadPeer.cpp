@@ -423,8 +423,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // behind the avatar.
               {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
               {DemoRoad::Auction, {JumpAct::AuctionBoardVisit, JumpAct::AuctionBoardLeft}},
-              // The touch recipe list at the crafting table again, its materials handed out already.
-              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
+              // The touch recipe list at the crafting table again, its materials handed out already; a second
+              // jump back brings the avatar to the table once more, where the touch menu opens again.
+              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable, JumpAct::BackToTheCraftingTable}},
               {DemoRoad::Notices, {JumpAct::NoticesShown}},
               // The roads whose people arrive ahead of the avatar at the desktop windows, after the teleport of
               // the touch crafting road has left the camera right behind the avatar.

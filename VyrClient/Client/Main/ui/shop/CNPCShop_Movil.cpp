@@ -656,6 +656,9 @@ void CNPCShop::MovilFicha()
         MovilCerrarFicha();
         return;
     }
+    // The information keeps to the screen left of the shop: a backdrop over
+    // the whole screen would take the next tap meant for the shop.
+    info->SetTouchItemLimit(m_iMvIzquierda);
     const sMvEntrada& s = m_vecMvEntradas[m_iMvSel];
     if (s.hItem == kNone) {
         info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, 0, 0, s.pItem, cnm::kInfoOwner);

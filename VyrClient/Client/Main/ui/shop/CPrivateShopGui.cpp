@@ -470,6 +470,8 @@ void CPrivateShopGui::Update(float elapsed)
             movil->m_pStbAviso->SetText(L"");
         }
     }
+    if (movil->m_bSalidaRetenida)
+        movil->OnCerrar(nullptr);
     if (movil->m_bSucio)
         movil->Refrescar();
 }

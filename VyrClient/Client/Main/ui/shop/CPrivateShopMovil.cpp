@@ -475,6 +475,7 @@ void CPrivateShopMovil::Salir()
     SalirBase();
     SoltarIconos();
     m_iPendiente = -1;
+    m_bSalidaRetenida = false;
 }
 
 void CPrivateShopMovil::Aviso(const wchar_t* text)
@@ -554,13 +555,18 @@ void CPrivateShopMovil::OnCelda(gui::CComponent* pComponent)
 
 void CPrivateShopMovil::OnCerrar(gui::CComponent*)
 {
+    m_bSalidaRetenida = false;
     CGamePacketGenerator* game = cpsm::Game();
     if (!game)
         return;
+    ESendResult sent = ESendResult::Failed;
     if (m_pDialogo->GetShopType() == CPrivateShopGui::PRIVATESHOP_OWNER)
-        game->SendPrivateShopExitReq();
+        sent = game->SendPrivateShopExitReq();
     else if (m_pDialogo->GetShopType() == CPrivateShopGui::PRIVATESHOP_VISITOR)
-        game->SendPrivateShopLeaveReq(m_pDialogo->GetShop().hOwner);
+        sent = game->SendPrivateShopLeaveReq(m_pDialogo->GetShop().hOwner);
+    // Another answer of the same lock group is awaited (a party's, a dice
+    // roll's): the tap is kept rather than lost.
+    m_bSalidaRetenida = sent == ESendResult::Held;
 }
 
 void CPrivateShopMovil::OnPrev(gui::CComponent*)

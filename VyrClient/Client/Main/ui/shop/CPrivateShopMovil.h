@@ -74,6 +74,8 @@ public:
     bool m_bSucio = true;
     bool m_bCopiarNombre = true;
     bool m_bConfirmarCompra = false;
+    // The X's request was held by its lock group: it goes once the group clears.
+    bool m_bSalidaRetenida = false;
     float m_fTiempoAviso = 0.0f;
     std::array<bool, kPosiciones> m_abMarcado{};
     std::array<int, kCeldas> m_aiSlotCelda{};

@@ -449,3 +449,141 @@ TEST_F(AppGuiFolder, AWheelOverAWindowStaysInTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+void AppGuiPushButton(SDL_EventType type, float x, float y)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.clicks = 1;
+    e.button.down = type == SDL_EVENT_MOUSE_BUTTON_DOWN;
+    e.button.x = x;
+    e.button.y = y;
+    ASSERT_TRUE(SDL_PushEvent(&e)) << SDL_GetError();
+}
+
+// A left click as SDL queues it: the pointer comes, the button goes down and up.
+void AppGuiPushClick(float x, float y)
+{
+    SDL_Event move{};
+    move.type = SDL_EVENT_MOUSE_MOTION;
+    move.motion.x = x;
+    move.motion.y = y;
+    ASSERT_TRUE(SDL_PushEvent(&move)) << SDL_GetError();
+    AppGuiPushButton(SDL_EVENT_MOUSE_BUTTON_DOWN, x, y);
+    AppGuiPushButton(SDL_EVENT_MOUSE_BUTTON_UP, x, y);
+}
+
+void AppGuiPushModKey(SDL_EventType type, SDL_Scancode scancode, SDL_Keymod mod)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.key.scancode = scancode;
+    e.key.key = SDL_GetKeyFromScancode(scancode, SDL_KMOD_NONE, false);
+    e.key.mod = mod;
+    e.key.down = type == SDL_EVENT_KEY_DOWN;
+    ASSERT_TRUE(SDL_PushEvent(&e)) << SDL_GetError();
+}
+
+// What a window and the world each get of the pointer and the keys.
+struct AppGuiTwoSides {
+    int windowDowns = 0, windowKeys = 0;
+    std::vector<int> windowCodes;
+    int worldDowns = 0, worldUps = 0, worldMoves = 0, worldKeys = 0;
+    void WindowDown(const CKey& key)
+    {
+        ++windowDowns;
+        windowCodes.push_back(key.m_nCode);
+    }
+    void WindowUp(const CKey& key) { windowCodes.push_back(key.m_nCode); }
+    void WindowKey(gui::CComponent*, CInputDevice*, const CKey&) { ++windowKeys; }
+    int WorldDown(unsigned long) { return ++worldDowns; }
+    int WorldUp(unsigned long) { return ++worldUps; }
+    int WorldMove(unsigned long) { return ++worldMoves; }
+    int WorldKey(unsigned long) { return ++worldKeys; }
+};
+
+// A clicked window takes the click and the focus, and the world nothing; the
+// next click in the world is the world's, pointing there reaches it once the
+// pointer has left the window, and the keys after it go to the world, not to
+// the window clicked before.
+TEST_F(AppGuiFolder, AClickInTheWorldAfterAWindowActsInTheWorldAndTakesTheKeys)
+{
+    CVyrApplication app;
+    ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+    gui::CGUIManager* guiManager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    ASSERT_NE(guiManager, nullptr);
+    AppGuiTwoSides sides;
+    auto* window = new gui::CComponent(CRectangle(100, 100, 300, 300), guiManager, nullptr);
+    gui::CSlot down = window->SigMouseDown().Connect(&sides, &AppGuiTwoSides::WindowDown);
+    gui::CSlot key = window->SigKeyDown().Connect(&sides, &AppGuiTwoSides::WindowKey);
+    CInputHandler* handler = CInputHandler::GetInstance();
+    void* worldDown = handler->LinkMouseDown(&sides, &AppGuiTwoSides::WorldDown);
+    void* worldUp = handler->LinkMouseUp(&sides, &AppGuiTwoSides::WorldUp);
+    void* worldMove = handler->LinkMouseMove(&sides, &AppGuiTwoSides::WorldMove);
+    void* worldKey = handler->LinkKeyDown(&sides, &AppGuiTwoSides::WorldKey);
+
+    AppGuiPushClick(150, 150);
+    AppGuiPumpInput();
+    EXPECT_EQ(sides.windowDowns, 1);
+    EXPECT_EQ(guiManager->GetFocus(), window);
+    EXPECT_EQ(sides.worldDowns + sides.worldUps + sides.worldMoves, 0) << "the window's click is not the world's";
+
+    SDL_Event move{};
+    move.type = SDL_EVENT_MOUSE_MOTION;
+    move.motion.x = 600;
+    move.motion.y = 500;
+    ASSERT_TRUE(SDL_PushEvent(&move)) << SDL_GetError();
+    AppGuiPumpInput();
+    EXPECT_EQ(sides.worldMoves, 1) << "pointing in the world while the window keeps the focus";
+
+    AppGuiPushClick(620, 510);
+    AppGuiPumpInput();
+    EXPECT_EQ(sides.worldDowns, 1) << "the world click acts";
+    EXPECT_EQ(sides.worldUps, 1);
+    EXPECT_EQ(sides.windowDowns, 1);
+    EXPECT_NE(guiManager->GetFocus(), window) << "the world click took the focus from the window";
+
+    AppGuiPushKey(SDL_EVENT_KEY_DOWN, SDL_SCANCODE_W);
+    AppGuiPushKey(SDL_EVENT_KEY_UP, SDL_SCANCODE_W);
+    AppGuiPumpInput();
+    EXPECT_EQ(sides.worldKeys, 1) << "the key goes to the world";
+    EXPECT_EQ(sides.windowKeys, 0) << "and not to the window clicked before";
+
+    handler->UnLinkMouseDown(worldDown);
+    handler->UnLinkMouseUp(worldUp);
+    handler->UnLinkMouseMove(worldMove);
+    handler->UnLinkKeyDown(worldKey);
+    delete window;
+    app.Destroy();
+    CDisplayStringManager::GetInstance()->Clear();
+}
+
+// A control-click as SDL queues it, the control key's press, the click and the
+// key's release read in one frame, reaches the window under the pointer with
+// the control flag 8 on its press and its release (the quick slot bar empties
+// a slot on it); the click after the release carries none.
+TEST_F(AppGuiFolder, AControlClickFromSdlReachesTheWindowWithItsControlFlag)
+{
+    CVyrApplication app;
+    ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+    gui::CGUIManager* guiManager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    ASSERT_NE(guiManager, nullptr);
+    AppGuiTwoSides sides;
+    auto* window = new gui::CComponent(CRectangle(100, 100, 300, 300), guiManager, nullptr);
+    gui::CSlot down = window->SigMouseDown().Connect(&sides, &AppGuiTwoSides::WindowDown);
+    gui::CSlot up = window->SigMouseUp().Connect(&sides, &AppGuiTwoSides::WindowUp);
+    AppGuiPushModKey(SDL_EVENT_KEY_DOWN, SDL_SCANCODE_LCTRL, SDL_KMOD_LCTRL);
+    AppGuiPushClick(150, 150);
+    AppGuiPushModKey(SDL_EVENT_KEY_UP, SDL_SCANCODE_LCTRL, SDL_KMOD_NONE);
+    AppGuiPushClick(160, 160);
+    AppGuiPumpInput();
+    EXPECT_EQ(sides.windowCodes, (std::vector<int>{8, 8, 0, 0}));
+    delete window;
+    app.Destroy();
+    CDisplayStringManager::GetInstance()->Clear();
+}
+
+} // namespace

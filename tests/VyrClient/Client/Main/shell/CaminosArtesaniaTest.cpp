@@ -92,7 +92,8 @@ TEST_F(CaminosDemo, ArtesaniaTactil)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
     AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "artesania_tactil"));
-    const ProcesoPng normal(dir + "/captura_artesania_tactil.png"), armas(dir + "/captura_artesania_tactil_armas.png");
+    const ProcesoPng normal(dir + "/captura_artesania_tactil.png"), armas(dir + "/captura_artesania_tactil_armas.png"),
+        menuOtra(dir + "/captura_artesania_tactil_otra.png");
     for (const ProcesoPng* png : {&normal, &armas})
         ASSERT_EQ(png->w, 1280);
     // The touch panel at the screen's left, the crafting window's over its right: its orange title, the
@@ -110,4 +111,16 @@ TEST_F(CaminosDemo, ArtesaniaTactil)
     EXPECT_LT(armas.Cerca(62, 200, 110, 258, pocion, 30), 5) << "no card";
     EXPECT_LT(armas.Claros(134, 196, 400, 218, {230, 230, 230}), 10) << "no name";
     EXPECT_GT(armas.Claros(159, 290, 400, 316, {170, 170, 170}), 60) << "the empty notice";
+    // Reopened with the touch routes on, the table is used again and its touch menu opens; the road lets
+    // it go at its end.
+    const std::vector<vyr::netpeer::Bytes> usos = peer.GameBodies(4092);
+    ASSERT_EQ(usos.size(), 2u) << "the table used again";
+    EXPECT_EQ(usos[1], usos[0]);
+    const auto ultimo = std::find_if(m_peticiones.rbegin(), m_peticiones.rend(), [](const std::string& p) {
+        return p.find("SendCharTargetSelect") != std::string::npos;
+    });
+    ASSERT_NE(ultimo, m_peticiones.rend());
+    EXPECT_NE(ultimo->find("b40f00ffffffff"), std::string::npos) << *ultimo;
+    ASSERT_EQ(menuOtra.w, 1280);
+    EXPECT_GT(menuOtra.Cerca(680, 400, 726, 448, {60, 190, 170, 255}, 20), 1500) << "the table's menu again";
 }

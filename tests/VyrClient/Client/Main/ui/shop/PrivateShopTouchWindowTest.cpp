@@ -13,10 +13,16 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopGui.h"
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopMovil.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
@@ -45,6 +51,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+extern CQelPacketLockManager* g_pPacketLocker;
 
 namespace {
 
@@ -500,6 +508,79 @@ TEST_F(PrivateShopTouchWindowTest, AFullShopTakesNoMoreAndAnOpenSaleLocksTheEdit
     touch->OnAusente(nullptr);
     EXPECT_TRUE(Sent(UG_PRIVATESHOP_ITEM_DELETE_REQ).empty());
     EXPECT_EQ(window->IsAway(), away) << "no away change while selling";
+}
+
+// The owner's X asks to end the stall at the first tap, whether the name field
+// holds the typing or a sale is open; the window goes with the server's answer.
+TEST_F(PrivateShopTouchWindowTest, TheOwnersXEndsTheStallAtTheFirstTap)
+{
+    for (const bool selling : {false, true}) {
+        SCOPED_TRACE(selling ? "selling" : "preparing");
+        sender.packets.clear();
+        OwnShop();
+        ASSERT_TRUE(touch->EnBase());
+        Tap(touch->m_apBtnCelda[0]);
+        if (selling) {
+            const sPRIVATESHOP_SHOP_DATA open = TouchShopRecord(70, u"Pociones");
+            CQelSLEventGenerator::PrivateShopState(2, 1, &open, true);
+            Frame();
+        } else {
+            CQelPLGuiManager::GetInstance()->GetGuiManager()->SetFocus(touch->m_pInpNombre);
+            ASSERT_TRUE(global->m_bTextInputFocus) << "the name field holds the typing";
+        }
+        Tap(touch->m_pBtnCerrar);
+        EXPECT_EQ(Sent(UG_PRIVATESHOP_EXIT_REQ).size(), 1u);
+        EXPECT_FALSE(global->m_bTextInputFocus) << "the X took the typing from the field";
+        const sPRIVATESHOP_SHOP_DATA closed = TouchShopRecord(70, u"");
+        CQelSLEventGenerator::PrivateShopState(1, 2, &closed, true);
+        Frame();
+        EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CPrivateShopGui::kDialogId));
+        EXPECT_FALSE(touch->EnBase());
+    }
+}
+
+// The X while another answer of its lock group is awaited (a dice roll's,
+// here): the leave is held, and it goes once that answer has come, not lost.
+TEST_F(PrivateShopTouchWindowTest, AnXHeldByTheLockGoesOnceTheLockClears)
+{
+    CQelPacketLockManager lockManager;
+    g_pPacketLocker = &lockManager;
+    CQelPacketLockManager* locks = API_GetSLPacketLockManager();
+    Visit({TouchShopItem(2, kTouchShopPotion, 120, 5)});
+    locks->Lock(GU_DICE_ROLL_RES);
+    Tap(touch->m_pBtnCerrar);
+    EXPECT_TRUE(Sent(UG_PRIVATESHOP_LEAVE_REQ).empty()) << "held by the lock";
+    Frame(0.1f);
+    EXPECT_TRUE(Sent(UG_PRIVATESHOP_LEAVE_REQ).empty()) << "still held";
+    locks->Unlock(GU_DICE_ROLL_RES);
+    Frame(0.1f);
+    EXPECT_EQ(Sent(UG_PRIVATESHOP_LEAVE_REQ).size(), 1u) << "sent once the lock cleared";
+    Frame(0.1f);
+    EXPECT_EQ(Sent(UG_PRIVATESHOP_LEAVE_REQ).size(), 1u) << "and only once";
+    locks->Unlock(GU_PRIVATESHOP_LEAVE_RES);
+    CQelSLEventGenerator::PrivateShopStateVisitor(1, nullptr);
+    EXPECT_FALSE(touch->EnBase());
+    g_pPacketLocker = nullptr;
+}
+
+// A visitor's X after a tapped cell: the goods' information stands beside the
+// stall, and the X asks to leave at its first tap.
+TEST_F(PrivateShopTouchWindowTest, TheVisitorsXLeavesAtTheFirstTapWithTheInformationShown)
+{
+    CInfoWndManager::LinkMakers(Vyr_GameInfoWndMakers());
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    Visit({TouchShopItem(2, kTouchShopPotion, 120, 5)});
+    Tap(CellOf(2));
+    ASSERT_NE(CMovilInfoItemGui::Existente(), nullptr);
+    EXPECT_TRUE(CMovilInfoItemGui::Existente()->EstaAbierta());
+    Tap(touch->m_pBtnCerrar);
+    EXPECT_EQ(Sent(UG_PRIVATESHOP_LEAVE_REQ).size(), 1u);
+    CQelSLEventGenerator::PrivateShopStateVisitor(1, nullptr);
+    EXPECT_FALSE(touch->EnBase());
+    EXPECT_FALSE(CMovilInfoItemGui::Existente()->EstaAbierta()) << "the information goes with the stall";
+    CInfoWndManager::DeleteInstance();
+    MovilVentanas_Destruir();
+    CInfoWndManager::LinkMakers({});
 }
 
 TEST_F(PrivateShopTouchWindowTest, ItemNamesComeFromTheItemTextTable)

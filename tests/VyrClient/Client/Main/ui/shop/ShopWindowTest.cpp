@@ -17,6 +17,11 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "gui/core/CGUIManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
@@ -159,6 +164,35 @@ TEST_F(ShopWindowTest, TheEndConfirmationClosesAndClearsTheShop)
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CNPCShop::kDialogId));
     EXPECT_EQ(shop->GetNPCSerial(), CNPCShop::kNone);
     EXPECT_TRUE(shop->GetMvTabs().empty());
+}
+
+// A tap on a cell opens the goods' information beside the shop, not over a
+// backdrop across the screen: the next tap on another cell chooses it.
+TEST_F(ShopWindowTest, TheTapAfterAShopCellReachesTheShop)
+{
+    gui::CGUIManager* g = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    CInfoWndManager::LinkMakers(Vyr_GameInfoWndMakers());
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    shop->OpenShop(kShopNpc, &npc);
+    auto tap = [g](gui::CComponent* c) {
+        const CRectangle r = c->GetScreenRect();
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        g->OnMouseMove(0, x, y);
+        g->OnMouseDown(0, x, y, 0, false);
+        g->OnMouseUp(0, x, y, 0);
+    };
+    tap(shop->GetMvCelda(0));
+    ASSERT_EQ(shop->GetMvSeleccion(), 0);
+    ASSERT_NE(CMovilInfoItemGui::Existente(), nullptr);
+    EXPECT_TRUE(CMovilInfoItemGui::Existente()->EstaAbierta()) << "the goods' information is shown";
+    tap(shop->GetMvCelda(1));
+    EXPECT_EQ(shop->GetMvSeleccion(), 1) << "the second tap chose the second cell";
+    EXPECT_EQ(CMovilInfoItemGui::Existente()->GetModo(), 3) << "the information follows the choice";
+    tap(shop->GetMvTabBoton(1));
+    EXPECT_EQ(shop->GetMvTab(), 1) << "a tab too answers the first tap";
+    CInfoWndManager::DeleteInstance();
+    MovilVentanas_Destruir();
+    CInfoWndManager::LinkMakers({});
 }
 
 } // namespace

@@ -10,6 +10,10 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillQZBRpResult.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillQzbRpUse.h"
+#include "VyrClient/Client/Main/logic/CAvatarController.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "gui/core/CGUIManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -148,6 +152,31 @@ TEST_F(QzbRpBallTest, ANumberKeySpendsThatManyBallsOnceAndTheCancelNone)
         EXPECT_EQ(user->IsChosen(), !r.sent.empty());
         CDialogManager::GetInstance()->CloseDialog(CSkillQzbRpUse::kDialogId);
     }
+}
+
+// A digit goes as the input listener hands it on: to the GUI first, where the
+// ball row takes it, then to the game's input handler, where the avatar's
+// controller asks for balls too. The balls are asked for once, by the row.
+TEST_F(QzbRpBallTest, ADigitThroughTheGuiAndTheGameAsksForTheBallsOnce)
+{
+    CInputActionMap map;
+    map.Create();
+    CAvatarController controller;
+    ASSERT_TRUE(controller.Create());
+    gui::CGUIManager* g = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    CInputHandler* input = CInputHandler::GetInstance();
+    const auto press = [&](unsigned key) {
+        g->OnKeyPress(key, 1);
+        input->KeyDownHandler(key, 1);
+        g->OnKeyRelease(key);
+        input->KeyUpHandler(key, 1);
+    };
+    OpenChoice();
+    press('2');
+    press('1');
+    EXPECT_EQ(Bodies(), (std::vector<std::vector<std::uint8_t>>{{0xD4, 0x0F, 2}}));
+    controller.Destroy();
+    map.Destroy();
 }
 
 TEST_F(QzbRpBallTest, AChosenBallClosesTheRowWhenItsMovieEnds)
