@@ -88,6 +88,8 @@ protected:
         if (!m_pantalla.empty())
             ::setenv("VYR_PANTALLA", m_pantalla.c_str(), 1);
         ::setenv("VYR_CUADRO_MS", "16", 1);
+        // Every picture a road reads is drawn afresh when taken: a road builds one frame in eight.
+        ::setenv("VYR_DIBUJAR_CADA", "8", 1);
         // A step the script stops at (a wait's own guard) ends the run there, at once, naming the step.
         ::setenv("VYR_SALIR_TRAS_MS", "900000", 1);
         ::setenv("VYR_CAPTURAS", dir.c_str(), 1);

@@ -49,6 +49,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -186,8 +188,8 @@ protected:
         vyr::MarcarCarpetaDeDescarga(Datos());
     }
     // Written once for each build of this program and copied by every case after: under the sanitizers
-    // the writers' pictures cost seconds a case. Each process writes into a folder of its own and renames
-    // it into place, so cases started together never read a half-written one.
+    // the writers' pictures cost seconds a case. The writer writes into a folder of its own and renames it
+    // into place, so no case reads a half-written one.
     static fs::path DatosEscritos(std::string_view omitida)
     {
         std::error_code error;
@@ -198,6 +200,20 @@ protected:
             std::to_string(fs::last_write_time(programa, error).time_since_epoch().count());
         const fs::path hecho = raiz / (prefijo + version) /
                                (omitida.empty() ? std::string("todas") : "sin-" + std::to_string(std::hash<std::string_view>{}(omitida)));
+        if (fs::is_directory(hecho / "datos"))
+            return hecho / "datos";
+        // One case writes; the cases started with it wait for its folder rather than each write its own.
+        fs::create_directories(hecho.parent_path(), error);
+        struct Cerrojo {
+            int fd;
+            ~Cerrojo()
+            {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        } cerrojo{::open((hecho.string() + ".cerrojo").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644)};
+        if (cerrojo.fd >= 0)
+            ::flock(cerrojo.fd, LOCK_EX);
         if (fs::is_directory(hecho / "datos"))
             return hecho / "datos";
         const fs::path propio = fs::path(hecho.string() + ".escribiendo-" + std::to_string(::getpid()));
@@ -211,7 +227,7 @@ protected:
             fs::remove_all(propio, error);
             return {};
         }
-        // Another build's copies go; a case of this build that lost the race keeps the winner's.
+        // Another build's copies go.
         for (const auto& otro : fs::directory_iterator(raiz, error))
             if (otro.path().filename().string().rfind(prefijo, 0) == 0 && otro.path().filename() != prefijo + version)
                 fs::remove_all(otro.path(), error);
