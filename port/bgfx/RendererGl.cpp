@@ -122,6 +122,7 @@ struct GlFrameBuffer {
     GLuint id = 0;
     uint16_t width = 0, height = 0;
     uint32_t lastDrawnInto = 0; // the frame number that last submitted draws into it, 0 for none yet
+    bool hasDepth = false;
 };
 
 GLenum blendFactor(uint32_t v)
@@ -225,6 +226,27 @@ bool canFollow(const DrawCall& head, const DrawCall& d)
     return sameTextures(head, d);
 }
 
+// A draw that tests and writes no depth: the sky and the backdrops drawn first.
+bool isUntested(const DrawCall& d)
+{
+    return (d.state & BGFX_STATE_DEPTH_TEST_MASK) == 0 && (d.state & BGFX_STATE_WRITE_Z) == 0;
+}
+
+// Whether an untested draw may wait until after d, drawn then only where the depth is still clear, and leave
+// the same picture: d replaces colour and depth wherever it draws, or blends only onto depth an earlier one
+// of these wrote (an equal test).
+bool coversWhatItDraws(const DrawCall& d)
+{
+    if (d.stencilFront != BGFX_STENCIL_NONE || d.stencilBack != BGFX_STENCIL_NONE)
+        return false;
+    const uint64_t depth = d.state & BGFX_STATE_DEPTH_TEST_MASK;
+    if (d.state & BGFX_STATE_WRITE_Z) {
+        const uint64_t colour = BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A;
+        return (d.state & BGFX_STATE_BLEND_MASK) == 0 && (d.state & colour) == colour;
+    }
+    return depth == BGFX_STATE_DEPTH_TEST_EQUAL;
+}
+
 template <typename Index>
 bool rebaseIndices(Index* first, uint32_t count, uint32_t delta)
 {
@@ -263,6 +285,7 @@ private:
     void runBlit(const BlitCall& b);
     void runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight, uint32_t merged);
     void mergeDraws(Frame& frame);
+    bool deferBackdrops(const Frame& frame, uint32_t begin, uint32_t end);
     bool rebaseInto(Frame& frame, const DrawCall& head, const DrawCall& d);
     void applyState(uint64_t state, uint32_t rgba);
     void applyStencil(uint32_t front, uint32_t back);
@@ -319,6 +342,8 @@ private:
     static constexpr uint32_t kMergedAway = 0;
     std::vector<uint32_t> m_mergedCount;
     std::vector<uint32_t> m_order; // kept across frames: no allocation per frame
+    // Per draw of the frame being run: an untested draw put after the opaque ones, drawn at the far plane.
+    std::vector<uint8_t> m_atFar;
     std::vector<uint32_t> m_mergedLast; // last vertex, from the run's base vertex
 
     // RWGPU_FRAGMENTOS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
@@ -708,7 +733,8 @@ void RendererGl::createFrameBuffer(const FrameBufferCreateInfo& info)
         }
         GLenum attachment;
         if (isDepthFormat(t.format))
-            attachment = t.format == TextureFormat::D24S8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+            attachment = t.format == TextureFormat::D24S8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+            fb.hasDepth = true;
         else if (colours < 8)
             attachment = GL_COLOR_ATTACHMENT0 + colours, drawBuffers[colours] = attachment, ++colours;
         else
@@ -1206,6 +1232,29 @@ void RendererGl::mergeDraws(Frame& frame)
     }
 }
 
+// The sky is drawn first and untested, and the terrain then covers most of it again. Run after the opaque
+// draws that follow and tested at the far plane, it only shades what stays in view; the picture is the same.
+bool RendererGl::deferBackdrops(const Frame& frame, uint32_t begin, uint32_t end)
+{
+    const ViewSetup& v = frame.views[frame.draws[m_order[begin]].view];
+    if (!(v.clearFlags & BGFX_CLEAR_DEPTH) || v.clearDepth != 1.0f)
+        return false;
+    if (v.frameBuffer != kInvalidHandle && !m_frameBuffers[v.frameBuffer].hasDepth)
+        return false;
+    uint32_t backdrops = begin;
+    while (backdrops < end && isUntested(frame.draws[m_order[backdrops]]))
+        ++backdrops;
+    uint32_t covered = backdrops;
+    while (covered < end && coversWhatItDraws(frame.draws[m_order[covered]]))
+        ++covered;
+    if (backdrops == begin || covered == backdrops)
+        return false;
+    for (uint32_t i = begin; i < backdrops; ++i)
+        m_atFar[m_order[i]] = 1;
+    std::rotate(m_order.begin() + begin, m_order.begin() + backdrops, m_order.begin() + covered);
+    return true;
+}
+
 void RendererGl::execute(Frame& frame, CallbackI* callback)
 {
     makeCurrent();
@@ -1243,10 +1292,18 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
     if (!inViewOrder)
         std::stable_sort(order.begin(), order.end(),
                          [&frame](uint32_t a, uint32_t b) { return frame.draws[a].view < frame.draws[b].view; });
+    m_atFar.assign(frame.draws.size(), 0);
+    bool deferred = false;
+    for (uint32_t begin = 0, end = 0; begin < order.size(); begin = end) {
+        end = begin + 1;
+        while (end < order.size() && frame.draws[order[end]].view == frame.draws[order[begin]].view)
+            ++end;
+        deferred = deferBackdrops(frame, begin, end) || deferred;
+    }
     size_t next = 0;
     uint32_t uniformPos = 0; // draws [0, uniformPos) have their uniform deltas applied
     std::vector<std::vector<float>> baseline;
-    if (!inViewOrder) {
+    if (!inViewOrder || deferred) {
         baseline.resize(m_uniforms.size());
         for (size_t u = 0; u < m_uniforms.size(); ++u)
             if (m_uniforms[u].valid)
@@ -1316,6 +1373,14 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 uniformPos = k + 1;
             }
             if (m_mergedCount[k] != kMergedAway && !undrawn) {
+                DrawCall atFar;
+                const DrawCall* run = &d;
+                if (m_atFar[k]) {
+                    atFar = d;
+                    atFar.state |= BGFX_STATE_DEPTH_TEST_LEQUAL;
+                    run = &atFar;
+                    glDepthRange(1.0, 1.0);
+                }
                 if (m_pFragments) {
                     if (m_fragmentDraws.size() == m_fragmentQueries.size()) {
                         m_fragmentQueries.push_back(0);
@@ -1324,11 +1389,13 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                     const GLuint q = m_fragmentQueries[m_fragmentDraws.size()];
                     m_fragmentDraws.push_back({q, v.frameBuffer != kInvalidHandle, (d.state & BGFX_STATE_DEPTH_TEST_MASK) != 0});
                     glBeginQuery(GL_SAMPLES_PASSED, q);
-                    runDraw(frame, d, targetHeight, m_mergedCount[k]);
+                    runDraw(frame, *run, targetHeight, m_mergedCount[k]);
                     glEndQuery(GL_SAMPLES_PASSED);
                 } else {
-                    runDraw(frame, d, targetHeight, m_mergedCount[k]);
+                    runDraw(frame, *run, targetHeight, m_mergedCount[k]);
                 }
+                if (m_atFar[k])
+                    glDepthRange(0.0, 1.0);
             }
             ++next;
         }

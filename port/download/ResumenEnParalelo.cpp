@@ -5,19 +5,20 @@
 #include "port/download/ResumenEnParalelo.h"
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vyr {
 
-ResumenEnParalelo::ResumenEnParalelo(Sha256& sha) : sha_(sha) {}
+ResumenEnParalelo::ResumenEnParalelo(Sha256& sha, Escritor escritor) : sha_(sha), escritor_(std::move(escritor)) {}
 
 ResumenEnParalelo::~ResumenEnParalelo()
 {
     Terminar();
 }
 
-void ResumenEnParalelo::Sumar(const uint8_t* bytes, size_t cuenta)
+bool ResumenEnParalelo::Sumar(const uint8_t* bytes, size_t cuenta)
 {
-    while (cuenta > 0) {
+    while (cuenta > 0 && !fallo_) {
         uint8_t* bloque = bloques_[publicados_ % 2].get();
         if (!bloque) {
             bloques_[publicados_ % 2].reset(new uint8_t[kBloque]);
@@ -28,13 +29,32 @@ void ResumenEnParalelo::Sumar(const uint8_t* bytes, size_t cuenta)
         lleno_ += cabe;
         bytes += cabe;
         cuenta -= cabe;
+        if (lleno_ - escrito_ >= kTrozoEscritura)
+            Escribir();
         if (lleno_ == kBloque)
             Publicar();
     }
+    return !fallo_;
+}
+
+// What the block holds beyond its last write, written from the block itself.
+void ResumenEnParalelo::Escribir()
+{
+    if (escritor_ && !fallo_ && lleno_ > escrito_ &&
+        !escritor_(bloques_[publicados_ % 2].get() + escrito_, lleno_ - escrito_))
+        fallo_ = true;
+    escrito_ = lleno_;
 }
 
 void ResumenEnParalelo::Publicar()
 {
+    // The digest thread only reads the block, as the write does.
+    Escribir();
+    escrito_ = 0;
+    if (fallo_) {
+        lleno_ = 0;
+        return;
+    }
     std::unique_lock<std::mutex> bloqueo(mutex_);
     largos_[publicados_ % 2] = lleno_;
     ++publicados_;
@@ -62,14 +82,18 @@ void ResumenEnParalelo::Resumir()
     }
 }
 
-void ResumenEnParalelo::Terminar()
+bool ResumenEnParalelo::Terminar()
 {
+    Escribir();
+    escrito_ = 0;
+    if (fallo_)
+        lleno_ = 0;
     if (!hilo_.joinable()) {
         // Never a whole block: no thread was started for it.
         if (lleno_ > 0)
             sha_.Sumar(bloques_[publicados_ % 2].get(), lleno_);
         lleno_ = 0;
-        return;
+        return !fallo_;
     }
     {
         std::lock_guard<std::mutex> bloqueo(mutex_);
@@ -83,6 +107,7 @@ void ResumenEnParalelo::Terminar()
     cambio_.notify_all();
     hilo_.join();
     fin_ = false;
+    return !fallo_;
 }
 
 } // namespace vyr

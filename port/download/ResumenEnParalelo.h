@@ -1,11 +1,14 @@
 // The SHA-256 of a large file computed on a thread of its own while the
 // worker goes on receiving and writing: the bytes are copied into one of two
-// blocks, and a full block is digested while the next one fills.
+// blocks, and a full block is digested while the next one fills. Given a
+// writer, the blocks are also what goes to the file, 64 KiB or more at a
+// time, so the bytes are copied once on their way to both.
 #pragma once
 #include "shared/crypto/Sha256.h"
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -15,26 +18,37 @@ namespace vyr {
 class ResumenEnParalelo
 {
 public:
+    // Writes a block before it is digested: false when the write failed.
+    using Escritor = std::function<bool(const uint8_t*, size_t)>;
+
     // Feeds `sha`, which nobody else touches until Terminar returns.
-    explicit ResumenEnParalelo(Sha256& sha);
+    explicit ResumenEnParalelo(Sha256& sha, Escritor escritor = {});
     ~ResumenEnParalelo();
     ResumenEnParalelo(const ResumenEnParalelo&) = delete;
     ResumenEnParalelo& operator=(const ResumenEnParalelo&) = delete;
 
-    // Called from one thread at a time.
-    void Sumar(const uint8_t* bytes, size_t cuenta);
-    // Every byte given so far is in the digest once this returns.
-    void Terminar();
+    // Called from one thread at a time. False once a write has failed: what
+    // follows is then neither written nor digested.
+    bool Sumar(const uint8_t* bytes, size_t cuenta);
+    // Every byte given so far is written and in the digest once this returns
+    // true; false when a write failed.
+    bool Terminar();
 
 private:
     void Publicar();
     void Resumir();
+    void Escribir();
 
     static constexpr size_t kBloque = 262144;
+    // A write every 64 KiB at most: what a killed process held back is fetched again.
+    static constexpr size_t kTrozoEscritura = 65536;
     Sha256& sha_;
+    Escritor escritor_;
+    bool fallo_ = false;
     std::unique_ptr<uint8_t[]> bloques_[2];
     size_t largos_[2] = {0, 0};
     size_t lleno_ = 0;
+    size_t escrito_ = 0; // of the block being filled, what is on the disk
     uint64_t publicados_ = 0;
     uint64_t resumidos_ = 0;
     bool fin_ = false;

@@ -180,14 +180,22 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                 sha = Sha256();
                 desde = escritos = 0;
             }
+            // A large file goes to the disk in the digest's blocks, straight from them.
             if (archivo.tamano - desde > int64_t(kBufferEscritura))
-                paralelo.emplace(sha);
+                paralelo.emplace(sha, [&abierto, &errorLocal](const uint8_t* bloque, size_t n) {
+                    if (std::fwrite(bloque, 1, n, abierto.get()) == n)
+                        return true;
+                    errorLocal = errno ? errno : EIO;
+                    return false;
+                });
             abierto.reset(std::fopen(parcial.c_str(), desde > 0 ? "ab" : "wb"));
             if (!abierto) {
                 errorLocal = errno ? errno : EIO;
                 return false;
             }
-            if (buffer)
+            if (paralelo)
+                std::setvbuf(abierto.get(), nullptr, _IONBF, 0);
+            else if (buffer)
                 std::setvbuf(abierto.get(), buffer.get(), _IOFBF, kBufferEscritura);
             ReservarResto(abierto.get(), desde, archivo.tamano);
             return true;
@@ -206,14 +214,16 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     desborde = true;
                     return false;
                 }
-                if (std::fwrite(bytes, 1, n, abierto.get()) < n) {
-                    errorLocal = errno ? errno : EIO;
-                    return false;
-                }
-                if (paralelo)
-                    paralelo->Sumar(bytes, n);
-                else
+                if (paralelo) {
+                    if (!paralelo->Sumar(bytes, n))
+                        return false;
+                } else {
+                    if (std::fwrite(bytes, 1, n, abierto.get()) < n) {
+                        errorLocal = errno ? errno : EIO;
+                        return false;
+                    }
                     sha.Sumar(bytes, n);
+                }
                 escritos += int64_t(n);
                 if (progreso)
                     progreso(escritos);
@@ -222,8 +232,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             exito = red.Get(url, inicio, "", &cab, sumidero, &razon);
             if (!abierto && exito && (cab.codigo == 200 || cab.codigo == 206) && archivo.tamano == 0)
                 abrir();
-            if (paralelo)
-                paralelo->Terminar();
+            if (paralelo && !paralelo->Terminar())
+                exito = false;
             if (abierto && std::fclose(abierto.release()) != 0) {
                 exito = false;
                 if (!errorLocal)

@@ -4,8 +4,9 @@
 // streaming into `openssl dgst` and writing nothing, and once writing every
 // file into a folder on the same disk and then digesting it with `openssl
 // dgst`, which is the download's own work; prints the peak resident memory the
-// download added to the process. The paired bench against the writing
-// pipelines gives the goal's figure (at most 1.2x).
+// download added to the process. The paired bench against the pipelines that
+// write nothing gives the goal's figure (at most 1.2x); the writing ones show
+// what the disk adds.
 #include "port/download/DescargarDatos.h"
 #include "port/download/RedIos.h"
 #include "tools/download/ConjuntoDatos.h"
@@ -217,8 +218,8 @@ struct Razones {
 
 // The goal's figure: each round one download and both sets of pipelines, the
 // side that goes first turning round by round; load that lands on one side
-// moves one ratio. The pipelines that write nothing are the earlier yardstick,
-// printed beside it.
+// moves one ratio. The goal is against the pipelines that write nothing; the
+// writing ones are printed beside it.
 void DescargaPareadaContraCurl(benchmark::State& estado)
 {
     Servidor& s = ElServidor();
@@ -244,10 +245,10 @@ void DescargaPareadaContraCurl(benchmark::State& estado)
         contraEscritura.valores.push_back(tiempos[0] / tiempos[1]);
         contraSinEscribir.valores.push_back(tiempos[0] / tiempos[2]);
     }
-    contraEscritura.Imprimir("six curl to files + openssl pipelines", "; goal 1.2x");
-    contraSinEscribir.Imprimir("six curl | openssl pipelines writing nothing", "");
-    estado.counters["ratio"] = contraEscritura.Mediana();
-    estado.counters["ratio_sin_escribir"] = contraSinEscribir.Mediana();
+    contraEscritura.Imprimir("six curl to files + openssl pipelines", "");
+    contraSinEscribir.Imprimir("six curl | openssl pipelines writing nothing", "; goal 1.2x");
+    estado.counters["ratio"] = contraSinEscribir.Mediana();
+    estado.counters["ratio_escribiendo"] = contraEscritura.Mediana();
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "port/device/BgfxD3D9RenderCallback.h"
 #include "port/device/BgfxD3D9ResEntry.h"
 #include "port/device/BgfxD3D9Transforms.h"
+#include "presentation/core/QelPLAtomicRenderState.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/QelPLRenderState.h"
 #include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
@@ -297,6 +298,10 @@ void qelWorldDrawSector(const RxD3D9ResEntryHeader& h, const RxD3D9InstanceData&
         RwD3D9SetTexture(pShadow->m_pTexture, 2);
     }
     BegTerrainLayerCommonState();
+    // An opaque tile's base takes no blending over from what was drawn before it (the sky's cloud layers),
+    // so that what it covers need not be drawn.
+    if (!sector.m_bTileTransparency)
+        UpdateAlphaState(0);
     BegTerrainBaseLayerState(sector.m_bTileTransparency);
     RwD3D9SetTexture(nullptr, 0);
     RwD3D9SetTexture(fogged ? nullptr : sector.m_pTextureBase, 1);

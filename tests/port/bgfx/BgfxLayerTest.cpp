@@ -387,4 +387,66 @@ TEST_F(BgfxGlFragments, EachFrameWritesItsFragmentsByTargetAndDepthTest)
     EXPECT_EQ(line.substr(line.find(' ') + 1), "4128 pantalla:4096/0 destinos:0/32") << frame;
 }
 
+// A backdrop drawn first without a depth test (the sky) is shaded only where the opaque draws after it leave
+// the depth clear, and the picture stays what drawing it first gives, uniforms and all. A see-through draw
+// after it keeps it where it was.
+TEST_F(BgfxGlFragments, ABackdropIsShadedOnlyWhereOpaqueDrawsLeaveItInView)
+{
+    bgfx::TextureHandle colour = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+    bgfx::TextureHandle depth = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::D24S8, BGFX_TEXTURE_RT);
+    bgfx::TextureHandle both[2] = {colour, depth};
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(2, both);
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ProgramHandle prog =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    auto quad = [&](float left, float right, uint32_t abgr, const float (&t)[4], uint64_t state) {
+        Vtx v[4] = {{left, -1, 0.5f, 1, abgr}, {right, -1, 0.5f, 1, abgr}, {left, 1, 0.5f, 1, abgr},
+                    {right, 1, 0.5f, 1, abgr}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+        std::memcpy(tvb.data, v, sizeof(v));
+        bgfx::setVertexBuffer(0, &tvb);
+        bgfx::setUniform(tint, t);
+        bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_PT_TRISTRIP | state);
+        bgfx::submit(0, prog);
+    };
+    const float full[4] = {1, 1, 1, 1}, half[4] = {1, 0.5f, 1, 0.5f};
+    const uint64_t opaque = BGFX_STATE_DEPTH_TEST_LESS | BGFX_STATE_WRITE_Z;
+    const uint64_t seeThrough = BGFX_STATE_DEPTH_TEST_LESS | BGFX_STATE_BLEND_SRC_ALPHA |
+                                (BGFX_STATE_BLEND_INV_SRC_ALPHA << 4) | BGFX_STATE_BLEND_SRC_ALPHA << 8 |
+                                (BGFX_STATE_BLEND_INV_SRC_ALPHA << 12);
+    bgfx::setViewFrameBuffer(0, fb);
+    bgfx::setViewRect(0, 0, 0, 8, 8);
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR | BGFX_CLEAR_DEPTH, 0x000000ff, 1.0f);
+    std::ifstream in(m_path);
+    auto frame = [&](std::vector<uint8_t>& pixels) {
+        pixels.assign(8 * 8 * 4, 0xEE);
+        const uint32_t ready = bgfx::readTexture(colour, pixels.data());
+        EXPECT_EQ(bgfx::frame(), ready);
+        std::string line;
+        EXPECT_TRUE(std::getline(in, line));
+        return line.substr(line.find(' ') + 1);
+    };
+    std::vector<uint8_t> pixels;
+    // Red sky, then the left half green at half strength: the sky is shaded on the right half alone.
+    quad(-1, 1, 0xff0000ff, full, 0);
+    quad(-1, 0, 0xff00ff00, half, opaque);
+    EXPECT_EQ(frame(pixels), "64 pantalla:0/0 destinos:32/32");
+    EXPECT_EQ((std::vector<int>{pixels[0], pixels[1], pixels[2]}), (std::vector<int>{0, 128, 0}));
+    EXPECT_EQ((std::vector<int>{pixels[7 * 4], pixels[7 * 4 + 1], pixels[7 * 4 + 2]}), (std::vector<int>{255, 0, 0}));
+    // A see-through left half first: the sky must be under it, so all of it is drawn before.
+    quad(-1, 1, 0xff0000ff, full, 0);
+    quad(-1, 0, 0xff00ff00, half, seeThrough);
+    quad(0, 1, 0xff00ff00, full, opaque);
+    EXPECT_EQ(frame(pixels), "128 pantalla:0/0 destinos:64/64");
+    EXPECT_NEAR(pixels[0], 128, 1);
+    EXPECT_NEAR(pixels[1], 64, 1);
+    EXPECT_EQ((std::vector<int>{pixels[7 * 4], pixels[7 * 4 + 1], pixels[7 * 4 + 2]}), (std::vector<int>{0, 255, 0}));
+}
+
 } // namespace

@@ -28,15 +28,26 @@ TEST(ResumenEnParalelo, IgualAlResumenEnLinea)
             b = uint8_t(azar());
         const std::string esperado = EnLinea(datos);
         for (size_t trozo : trozos) {
-            vyr::Sha256 sha;
+            vyr::Sha256 sha, conEscritor;
+            std::vector<uint8_t> escrito;
             {
                 vyr::ResumenEnParalelo paralelo(sha);
-                for (size_t i = 0; i < largo; i += trozo)
+                vyr::ResumenEnParalelo escribiendo(conEscritor, [&escrito](const uint8_t* b, size_t n) {
+                    escrito.insert(escrito.end(), b, b + n);
+                    return true;
+                });
+                for (size_t i = 0; i < largo; i += trozo) {
                     paralelo.Sumar(datos.data() + i, std::min(trozo, largo - i));
+                    EXPECT_TRUE(escribiendo.Sumar(datos.data() + i, std::min(trozo, largo - i)));
+                }
                 paralelo.Terminar();
                 paralelo.Terminar(); // a second end changes nothing
+                EXPECT_TRUE(escribiendo.Terminar());
+                EXPECT_TRUE(escribiendo.Terminar());
             }
             EXPECT_EQ(sha.Hex(), esperado) << largo << " bytes in chunks of " << trozo;
+            EXPECT_EQ(conEscritor.Hex(), esperado) << largo << " bytes in chunks of " << trozo;
+            EXPECT_TRUE(escrito == datos) << largo << " bytes in chunks of " << trozo << ": written as given";
         }
     }
 }
@@ -54,4 +65,28 @@ TEST(ResumenEnParalelo, LoYaSumadoSeConserva)
         paralelo.Sumar(datos.data() + 100001, datos.size() - 100001);
     }
     EXPECT_EQ(sha.Hex(), EnLinea(datos));
+}
+
+TEST(ResumenEnParalelo, UnaEscrituraFallidaLoDetiene)
+{
+    // A refused write (a full disk) ends the file: nothing after it is written, both calls say so. The
+    // writes come every 64 KiB, so a killed process loses little.
+    std::vector<uint8_t> datos(4 * 65536, 7);
+    for (size_t fallaEn : {size_t(1), size_t(3), size_t(5)}) {
+        vyr::Sha256 sha;
+        size_t escrituras = 0;
+        bool aceptado = true;
+        bool terminado = true;
+        {
+            vyr::ResumenEnParalelo paralelo(sha, [&escrituras, fallaEn](const uint8_t*, size_t) {
+                return ++escrituras < fallaEn;
+            });
+            for (size_t i = 0; i < datos.size() && aceptado; i += 65536)
+                aceptado = paralelo.Sumar(datos.data() + i, 65536);
+            terminado = paralelo.Terminar();
+        }
+        EXPECT_EQ(escrituras, std::min(fallaEn, size_t(4))) << fallaEn;
+        EXPECT_EQ(aceptado, fallaEn > 4) << fallaEn;
+        EXPECT_EQ(terminado, fallaEn > 4) << fallaEn;
+    }
 }

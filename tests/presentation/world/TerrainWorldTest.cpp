@@ -35,6 +35,8 @@
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/world/QelPLAtomicSorterContainter.h"
 #include "presentation/world/QelPLRenderState.h"
+#include "presentation/core/QelPLAtomicRenderState.h"
+#include "port/bgfx/BgfxDefines.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/world/terrain/QelWSEField.h"
@@ -926,6 +928,26 @@ TEST_F(TerrainQueryTest, AFullyFoggedSectorDrawsOnlyItsUntexturedBase)
         EXPECT_EQ(sector->m_bFullFogged, c.fogged) << c.fogEnd;
         EXPECT_EQ(bgfx::noopLog().submits.size(), c.draws) << c.fogEnd;
     }
+    // Drawn after what left vertex alpha on (the sky's cloud layers), a fogged opaque tile's base is opaque:
+    // the renderer may then leave out what it covers. A tile with transparency blends by its vertices.
+    for (int transparency : {0, 1}) {
+        sector->m_bTileTransparency = transparency;
+        ++RwEngineInstance->renderFrameCount;
+        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+        const float fogEnd = 50.0f;
+        DWORD bits = 0;
+        std::memcpy(&bits, &fogEnd, sizeof bits);
+        RwD3D9SetRenderState(37, bits);
+        UpdateAlphaState(1);
+        bgfx::noopLogClear();
+        RpQelWorldSectorRender(sector->m_pWorldSector);
+        UpdateAlphaState(0);
+        RwCameraEndUpdate(camera);
+        rwgpuPresent();
+        ASSERT_FALSE(bgfx::noopLog().submits.empty()) << transparency;
+        EXPECT_EQ((bgfx::noopLog().submits[0].state & BGFX_STATE_BLEND_MASK) != 0, transparency != 0);
+    }
+    sector->m_bTileTransparency = 0;
     RwRasterDestroy(camera->frameBuffer);
     RwCameraSetFrame(camera, nullptr);
     RwCameraDestroy(camera);
