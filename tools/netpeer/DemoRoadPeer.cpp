@@ -434,13 +434,16 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
               {DemoRoad::Exchange, {JumpAct::ExchangerArrives}},
               {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerReturns, JumpAct::DojoManagerLeaves}},
-              // Not in the whole demo: the roads below come after all its roads' acts.
-              {DemoRoad::Dungeons,
-               {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
-                JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
+              // After the dojo's, the dojo scramble's: the avatar back in the Lobos, the dojo's defenders.
               {DemoRoad::Scramble,
                {JumpAct::ScrambleReady, JumpAct::ScrambleJoined, JumpAct::ScrambleEnds, JumpAct::GambleWon,
                 JumpAct::ScrambleLeft}},
+              // The battle dungeon's keeper ahead of the avatar, which the scramble's end has brought back to
+              // the open world facing north.
+              {DemoRoad::Dungeons,
+               {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
+                JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
+              // Not in the whole demo: the roads below come after all its roads' acts.
               // The camp's merchant comes ahead of the avatar, and goes back once his shop ends.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               // The shops road's visit to another player's stall, in the shops road's own case.
