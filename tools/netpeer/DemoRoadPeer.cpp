@@ -410,6 +410,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Talk, {JumpAct::GMStart, JumpAct::GMEnd, JumpAct::Broadcast}},
               {DemoRoad::Errand, {JumpAct::Offer}},
               {DemoRoad::Travel, {JumpAct::TeleportProposal, JumpAct::PortalKeeper}},
+              {DemoRoad::Quests, {JumpAct::QuestGiverVisit, JumpAct::TimeQuestLeft}},
               {DemoRoad::Target,
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetQuarry}},
               {DemoRoad::Status, {JumpAct::StatusModifiersRefreshed}},
@@ -434,13 +435,16 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
               {DemoRoad::Exchange, {JumpAct::ExchangerArrives}},
               {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerReturns, JumpAct::DojoManagerLeaves}},
-              // Not in the whole demo: the roads below come after all its roads' acts.
-              {DemoRoad::Dungeons,
-               {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
-                JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
+              // After the dojo's, the dojo scramble's: the avatar back in the Lobos, the dojo's defenders.
               {DemoRoad::Scramble,
                {JumpAct::ScrambleReady, JumpAct::ScrambleJoined, JumpAct::ScrambleEnds, JumpAct::GambleWon,
                 JumpAct::ScrambleLeft}},
+              // The battle dungeon's keeper ahead of the avatar, which the scramble's end has brought back to
+              // the open world facing north.
+              {DemoRoad::Dungeons,
+               {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
+                JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
+              // Not in the whole demo: the roads below come after all its roads' acts.
               // The camp's merchant comes ahead of the avatar, and goes back once his shop ends.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               // The shops road's visit to another player's stall, in the shops road's own case.
@@ -1144,6 +1148,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         std::lock_guard<std::mutex> lock(m_mutex);
         return WishBallsTaken(m_items);
     }
+    case JumpAct::QuestGiverVisit:
+        return QuestGiverVisit();
+    case JumpAct::TimeQuestLeft:
+        return TimeQuestLeft();
     case JumpAct::BackToTheCraftingTable: {
         constexpr std::array<float, 3> kBesideTheTable{-1.5f, 0, 2.0f};
         {
@@ -1274,12 +1282,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The quest giver's time-machine quest lets the avatar in.
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
             if (Exactly<sUG_TIMEQUEST_ENTER_REQ>(body)) {
-                // The run's world is the camp again, under the time machine's rule.
+                // The run's world is the camp again, under the time machine's rule, the run's start beside
+                // the quest giver: a place of its own, so the client announces its arrival there.
+                constexpr std::array<float, 3> kTimeQuestStart{-6, 0, 17};
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_bTimeQuestArriving = true;
+                m_movedTo = kTimeQuestStart;
                 return {TimeQuestEnterRes(kGameOk),
                         AvatarWorldInfo(kDemoWorld, kTimeQuestRule, kDemoTimeQuest,
-                                        {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_movedTo)};
+                                        {{.id = kDemoDojo, .level = kDemoDojoLevel}}, kTimeQuestStart)};
             }
         // The picked money is the avatar's: the pick's reply tells it, the money's update adds it.
         if (const auto pick = Exactly<sUG_KOLDA_PICK_REQ>(body); pick && pick->handle == kDemoDrop) {
@@ -1757,6 +1768,28 @@ std::vector<QuestInProgress> DemoRoadPeer::QuestsAtEntry() const
     if (m_road == DemoRoad::Quests)
         quests.push_back({.questId = kDemoErrandQuest, .cont = 3, .regCont = 2, .regAct = 1});
     return quests;
+}
+
+// Before the quest giver, facing him, close enough for his head to stand clear above the avatar's.
+std::vector<Bytes> DemoRoadPeer::QuestGiverVisit()
+{
+    constexpr float kBefore = 6.0f;
+    const std::array<float, 3> at{kDemoQuestGiver.position[0], kDemoQuestGiver.position[1],
+                                  kDemoQuestGiver.position[2] - kBefore};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_beforeQuestGiverAt = m_jumpedAt;
+    m_movedTo = at;
+    return {CharTeleportRes(kGameOk, at, {0, 0, 1}, false, kDemoWorld)};
+}
+
+// The run's world left for the open world, where the avatar stood before its visit, so the roads after find
+// it where they would have.
+std::vector<Bytes> DemoRoadPeer::TimeQuestLeft()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_movedTo = m_beforeQuestGiverAt;
+    m_jumpedAt = m_beforeQuestGiverAt;
+    return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_beforeQuestGiverAt)};
 }
 
 std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()

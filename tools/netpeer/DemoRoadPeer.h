@@ -185,6 +185,11 @@ private:
     std::vector<Bytes> AnswerBank(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<QuestInProgress> QuestsAtEntry() const;
+    // The quests road's visit to the quest giver, wherever the roads before left the avatar, and its way
+    // back out of the time machine's world the giver lets it into.
+    std::vector<Bytes> QuestGiverVisit();
+    std::vector<Bytes> TimeQuestLeft();
+    std::array<float, 3> m_beforeQuestGiverAt{}; // where the avatar jumped to the quest giver from (under m_mutex)
     std::vector<ItemRecord> ItemsAtEntry();
 
     // What the player's jumps bring, one after another, on the roads played.
@@ -259,6 +264,8 @@ private:
         StatusModifiersRefreshed, // the status road: the avatar's battle-attribute modifiers, anew
         BagsCapsuleGiven,      // the bags' road: a vehicle capsule and an unknown ring in the main bag
         BagsRingIdentified,    // the ring identified, as the server's identification reply says it
+        QuestGiverVisit, // the avatar before the quest giver, facing him
+        TimeQuestLeft,   // out of the time machine's world, back where the avatar jumped to the quest giver from
     };
     struct Pushed {
         Bytes body;

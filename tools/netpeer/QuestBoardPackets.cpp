@@ -16,7 +16,8 @@ Bytes TimeQuestEnterRes(std::uint16_t result)
 std::vector<Bytes> TimeQuestUnderWay()
 {
     sGU_TIMEQUEST_UPDATE_GAME_STATE state;
-    state.byGameState = 2;
+    // Past its start (state 4): the avatar acts freely again, so a jump takes it out.
+    state.byGameState = 4;
     state.byStage = 1;
     sGU_TIMEQUEST_UPDATE_VUR_POINT points;
     points.wVURPoint = 455;

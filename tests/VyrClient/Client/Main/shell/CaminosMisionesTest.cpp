@@ -14,8 +14,9 @@ int MisionesIdPedido(const vyr::netpeer::Bytes& body)
 // The touch menu's "Misiones": the errand (waiting for its hand-in, in its area) above the timed quest, its
 // card selected and its goal in the detail; its share and its give-up, asked first, reach the game server,
 // and the errand leaves the list. With the touch routes off, the desktop list and its progress window; then
-// the quest items' grid, whose letter is thrown away after a question; then the quest giver's menu and its
-// time-machine board, whose "Entrar" asks to enter.
+// the quest items' grid, whose letter is thrown away after a question; then a jump brings the avatar before the
+// quest giver: his menu and its time-machine board, whose "Entrar" asks to enter; let in, the run's status;
+// the next jump takes the avatar out, and the status goes.
 TEST_F(CaminosDemo, Misiones)
 {
 #if !VYR_HAY_MOTOR
@@ -128,4 +129,9 @@ TEST_F(CaminosDemo, Misiones)
     EXPECT_LT(lleno, 1400) << "the gauge at 45%, not full";
     EXPECT_GT(tiempo.Claros(1006, side + 10, 1126, side + 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
     EXPECT_GT(tiempo.Claros(1216, side + 140, 1268, side + 158, {200, 200, 200}), 15) << "\"45%\"";
+    // Out in the open world again, as the road found it: the run's status gone.
+    const ProcesoPng afuera(dir + "/captura_misiones_fuera.png");
+    ASSERT_EQ(afuera.w, 1280) << "captura_misiones_fuera.png";
+    EXPECT_EQ(afuera.Cerca(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status once out";
+    EXPECT_EQ(afuera.Claros(1216, side + 140, 1268, side + 158, {200, 200, 200}), 0) << "no \"45%\" once out";
 }
