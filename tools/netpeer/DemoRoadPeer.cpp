@@ -443,8 +443,6 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::DesktopTrade, {JumpAct::DesktopTraderStands}},
               // The option re-roll's sword and kits, given and taken back.
               {DemoRoad::OptionReroll, {JumpAct::RerollKitsGiven, JumpAct::RerollKitsTaken}},
-              // The wish altar, and any ball left taken back once its farewell ends.
-              {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
               // The touch recipe list at the crafting table again, its materials handed out already.
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               {DemoRoad::Notices, {JumpAct::NoticesShown}},
@@ -472,6 +470,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::DisconnectNotice}},
+              // The wish altar, and any ball left taken back once its farewell ends.
+              {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
               {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
               // The avatar's preliminary, while the tournament is on.
