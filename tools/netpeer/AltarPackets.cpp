@@ -8,17 +8,20 @@ namespace vyr::netpeer {
 
 std::vector<Bytes> WishBallsGiven(std::vector<ItemRecord>& items)
 {
+    constexpr std::uint8_t kMainBagSlots = 16;
     std::vector<Bytes> replies;
+    std::uint8_t pos = kFirstWishBallPos;
     for (std::uint8_t n = 0; n < 7; ++n) {
-        const ItemRecord ball{.handle = kFirstWishBall + n,
-                              .tblidx = kFirstWishBallRow + n,
-                              .place = kWishBallBag,
-                              .pos = static_cast<std::uint8_t>(kFirstWishBallPos + n)};
-        const bool taken = std::any_of(items.begin(), items.end(), [&](const ItemRecord& i) {
-            return i.handle == ball.handle || (i.place == ball.place && i.pos == ball.pos);
-        });
-        if (taken)
+        const std::uint32_t handle = kFirstWishBall + n;
+        if (std::any_of(items.begin(), items.end(), [&](const ItemRecord& i) { return i.handle == handle; }))
             continue;
+        while (pos < kMainBagSlots && std::any_of(items.begin(), items.end(), [&](const ItemRecord& i) {
+                   return i.place == kWishBallBag && i.pos == pos;
+               }))
+            ++pos;
+        if (pos == kMainBagSlots)
+            break;
+        const ItemRecord ball{.handle = handle, .tblidx = kFirstWishBallRow + n, .place = kWishBallBag, .pos = pos};
         items.push_back(ball);
         replies.push_back(ItemCreate(ball, true));
     }

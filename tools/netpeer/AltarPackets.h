@@ -15,7 +15,8 @@ namespace vyr::netpeer {
 
 // The world's wish altar: the third row of its object table, so the third trigger object.
 inline constexpr std::uint32_t kWishAltar = kTriggerObjectBase + 2;
-// The seven balls of the demo's set (item rows 360-366), in the main bag's slots 1 to 7.
+// The seven balls of the demo's set (item rows 360-366), in the main bag's first free slots from its second
+// (slots 1 to 7 when the earlier roads leave them free).
 inline constexpr std::uint32_t kFirstWishBall = 0x9F00, kFirstWishBallRow = 360;
 inline constexpr std::uint8_t kWishBallBag = 1, kFirstWishBallPos = 1;
 // Beside the altar, facing it, as the crafting table's visit stands to its table.
@@ -25,7 +26,7 @@ inline constexpr std::uint16_t kWishAltarInUse = 747;
 // The check granted and the reward given.
 inline constexpr std::uint16_t kWishGranted = 500;
 
-// The balls into the bag, where those slots are free.
+// The balls the bag lacks into its first free slots.
 std::vector<Bytes> WishBallsGiven(std::vector<ItemRecord>& items);
 // The balls taken from the bag.
 std::vector<Bytes> WishBallsTaken(std::vector<ItemRecord>& items);

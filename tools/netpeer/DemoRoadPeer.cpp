@@ -242,6 +242,17 @@ constexpr std::uint32_t kSealer = 0x2100, kSealerRow = 380, kSealSwordRow = 380,
 constexpr std::uint32_t kRerollSword = 0x3900, kRerollKits = 0x3901, kRerollSwordRow = 870, kRerollKitRow = 871;
 constexpr std::uint16_t kRerollFirstOption = 870, kRerollRolledOption = 871;
 
+// The first of the main bag's slots from `from` on that no item holds, or none.
+std::optional<std::uint8_t> FreeMainBagSlot(const std::vector<ItemRecord>& items, std::uint8_t from)
+{
+    constexpr std::uint8_t kMainBagSlots = 16;
+    for (std::uint8_t pos = from; pos < kMainBagSlots; ++pos)
+        if (std::none_of(items.begin(), items.end(),
+                         [&](const ItemRecord& i) { return i.place == kMainBag && i.pos == pos; }))
+            return pos;
+    return std::nullopt;
+}
+
 // An option set of one random option: no option-table keys, the first random option `key` at `value`.
 std::array<std::uint8_t, 56> RerollOptions(std::uint16_t key, std::uint32_t value)
 {
@@ -424,6 +435,15 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // behind the avatar.
               {DemoRoad::RankBattle, {JumpAct::ArenaBoardVisit, JumpAct::ArenaBoardLeft}},
               {DemoRoad::Auction, {JumpAct::AuctionBoardVisit, JumpAct::AuctionBoardLeft}},
+              // The roads after the dice: another player's stall, the direction indicator, the upgrade at the
+              // smith's desktop window and his going, and the trade on the desktop cart (the trade road's amulet
+              // is handed over already).
+              {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
+              {DemoRoad::Direction, {JumpAct::DirectionShown}},
+              {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}},
+              {DemoRoad::DesktopTrade, {JumpAct::DesktopTraderStands}},
+              // The option re-roll's sword and kits, given and taken back.
+              {DemoRoad::OptionReroll, {JumpAct::RerollKitsGiven, JumpAct::RerollKitsTaken}},
               // The touch recipe list at the crafting table again, its materials handed out already; a second
               // jump back brings the avatar to the table once more, where the touch menu opens again.
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable, JumpAct::BackToTheCraftingTable}},
@@ -447,8 +467,6 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // Not in the whole demo: the roads below come after all its roads' acts.
               // The camp's merchant comes ahead of the avatar, and goes back once his shop ends.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
-              // The shops road's visit to another player's stall, in the shops road's own case.
-              {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
               {DemoRoad::Tournament,
                {JumpAct::TournamentOpens, JumpAct::TournamentMatchWatched, JumpAct::TournamentEnds}},
@@ -457,17 +475,12 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::DisconnectNotice}},
+              // The wish altar, and any ball left taken back once its farewell ends.
               {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
               {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
               // The avatar's preliminary, while the tournament is on.
-              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
-              // The upgrade at the smith's desktop window, and his going.
-              {DemoRoad::UpgradeDesktop, {JumpAct::SmithArrives, JumpAct::SmithLeaves}},
-              // The trade on the desktop cart, asked from the trader's target panel; in the whole demo the
-              // trade road's amulet is handed over already.
-              {DemoRoad::DesktopTrade, {JumpAct::DesktopTraderStands}},
-              {DemoRoad::Direction, {JumpAct::DirectionShown}}};
+              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -1144,6 +1157,36 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
             replies.push_back(std::move(ball));
         return replies;
     }
+    // The re-roll's sword of rank 3 with its one option, and three kits, from the main bag's fifth slot on
+    // (its slots 4 and 5 in the road's own case), wherever the earlier roads leave room.
+    case JumpAct::RerollKitsGiven: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<Bytes> replies;
+        for (ItemRecord item : {ItemRecord{.handle = kRerollSword, .tblidx = kRerollSwordRow, .place = kMainBag,
+                                           .durability = 50, .rank = 3,
+                                           .options = RerollOptions(kRerollFirstOption, 5)},
+                                ItemRecord{.handle = kRerollKits, .tblidx = kRerollKitRow, .place = kMainBag,
+                                           .stack = 3}}) {
+            const std::optional<std::uint8_t> pos = FreeMainBagSlot(m_items, 4);
+            if (!pos)
+                break;
+            item.pos = *pos;
+            m_items.push_back(item);
+            replies.push_back(ItemCreate(item, false));
+        }
+        return replies;
+    }
+    case JumpAct::RerollKitsTaken: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<Bytes> replies;
+        std::erase_if(m_items, [&](const ItemRecord& i) {
+            if (i.handle != kRerollSword && i.handle != kRerollKits)
+                return false;
+            replies.push_back(ItemDelete(i.handle, i.place, i.pos));
+            return true;
+        });
+        return replies;
+    }
     case JumpAct::AltarLeft: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return WishBallsTaken(m_items);
@@ -1370,7 +1413,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> sealing = AnswerSealing(body); !sealing.empty())
                 return sealing;
-        if (m_road == DemoRoad::OptionReroll)
+        if (Plays(DemoRoad::OptionReroll))
             if (std::vector<Bytes> reroll = AnswerOptionReroll(body); !reroll.empty())
                 return reroll;
         if (m_road == DemoRoad::Auction || m_road == DemoRoad::Every)
@@ -1801,12 +1844,6 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
         for (ItemRecord& item : m_items)
             if (item.tblidx == kRing)
                 item.pos = 11;
-    // The option re-roll road's sword of rank 3 with its one option, and three kits, in the main bag's slots 4 and 5.
-    if (m_road == DemoRoad::OptionReroll) {
-        m_items.push_back({.handle = kRerollSword, .tblidx = kRerollSwordRow, .place = 1, .pos = 4, .durability = 50,
-                           .rank = 3, .options = RerollOptions(kRerollFirstOption, 5)});
-        m_items.push_back({.handle = kRerollKits, .tblidx = kRerollKitRow, .place = 1, .pos = 5, .stack = 3});
-    }
     // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
     // So does the travel road, whose travel stone then comes first in the bags.
     if (m_road == DemoRoad::Bags || m_road == DemoRoad::Travel)

@@ -243,6 +243,8 @@ private:
         BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
         AltarVisit,             // the avatar beside the wish altar with the seven wish balls of a set
         AltarLeft,              // the wish balls taken back
+        RerollKitsGiven,        // the option re-roll's sword and kits in the main bag's first free slots
+        RerollKitsTaken,        // they are taken back
         DojoManagerArrives,     // the dojo manager ahead of the avatar, his dojo owned by the Osos
         DojoManagerReturns,     // the dojo manager ahead of the avatar again, where it jumped
         DojoManagerLeaves,      // the dojo manager gone

@@ -206,7 +206,10 @@ std::vector<Bytes> DemoRoadPeer::TraderArrives(bool asks)
         std::lock_guard<std::mutex> lock(m_mutex);
         at = m_jumpedAt;
         way = m_jumpedFacing;
+        // A trade starts anew; what the warehouse keeps stays there for its banker.
+        std::vector<ItemRecord> stored = std::move(m_trade.stored);
         m_trade = {};
+        m_trade.stored = std::move(stored);
     }
     const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
     const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;

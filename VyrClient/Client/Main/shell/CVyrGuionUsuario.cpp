@@ -9,6 +9,8 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
+#include "VyrClient/Client/Main/ui/item/CBagBaseGui.h"
+#include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
@@ -234,6 +236,8 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             // A world object by its handle, the point that far above its feet (in hundredths).
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 3 && args[0] == "objeto" &&
              Entero(args[2], &n) && n >= 0) ||
+            // A bag window's cell by the item it holds, its handle: wherever the earlier roads left it.
+            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 3 && args[1] == "objeto") ||
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 4 && Entero(args[2], &n) && n >= 0 &&
              Entero(args[3], &n) && n >= 0) ||
             // With control held from the press to past the release.
@@ -257,6 +261,8 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             (paso.orden == "arrastrar" && (args.size() == 3 || args.size() == 5) &&
              (args[0] == "izquierdo" || args[0] == "derecho") && !Entero(args[2], &n) &&
              (args.size() == 3 || (Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
+            (paso.orden == "arrastrar" && args.size() == 4 && (args[0] == "izquierdo" || args[0] == "derecho") &&
+             args[2] == "objeto") ||
             // The wheel turned n notches (positive away from the user) with the pointer at a point.
             (paso.orden == "rueda" && args.size() >= 3 && Entero(args.back(), &n) && n != 0) ||
             // A mouse button held at a point for some frames (a long press).
@@ -801,6 +807,26 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
         *y = static_cast<float>(at.y);
         return true;
     }
+    // A bag window's cell by the handle of the item in it.
+    if (args.size() == 3 && args[1] == "objeto") {
+        int id = 0;
+        char* end = nullptr;
+        const auto serial = static_cast<std::uint32_t>(std::strtoul(args[2].c_str(), &end, 0));
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        const auto* bag = Entero(args[0], &id) && dialogs ? dynamic_cast<CBagBaseGui*>(dialogs->GetDialog(id)) : nullptr;
+        const gui::CComponent* root = bag ? bag->GetRoot() : nullptr;
+        auto* held = bag ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(bag->GetBagSerial())) : nullptr;
+        int slot = -1;
+        for (int i = 0; held && end && *end == '\0' && i < bag->GetSlotCount() && i < held->GetChildCount(); ++i)
+            if (held->GetChildSerial(i) == serial)
+                slot = i;
+        if (slot < 0 || !root || !root->IsVisibleTruly())
+            return false;
+        const CRectangle r = root->GetScreenRect(), cell = BagSlotRect(bag->IsMainBag(), slot);
+        *x = static_cast<float>(r.left) + static_cast<float>(cell.left + cell.right) / 2.0f;
+        *y = static_cast<float>(r.top) + static_cast<float>(cell.top + cell.bottom) / 2.0f;
+        return true;
+    }
     int px = 0, py = 0;
     if (Entero(args[0], &px) && Entero(args[1], &py)) {
         *x = static_cast<float>(px);
@@ -820,6 +846,9 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
         return componente && componente->IsVisibleTruly() ? componente : nullptr;
     };
     CQelPLGui* dialogo = manager ? manager->FindPLGui(args[0].c_str()) : nullptr;
+    // The side icons and their views, which the side icon bar keeps by their names.
+    if (!dialogo && CSideIconGui::s_pSideIconGui)
+        dialogo = CSideIconGui::s_pSideIconGui->FindByName(args[0]);
     gui::CComponent* componente = shown(dialogo);
     // A window made again while one of its name stands (a message box over another) goes by its name and
     // a counter: the first of them that shows the component.

@@ -10,6 +10,8 @@
 //   clic <x> <y>              left click at a window point
 //   clic <dialog> <component> left click at the centre of a widget on screen
 //   clic <dialog> "<text>"    left click at the centre of the dialog's button showing that text
+//   clic <bag> objeto <handle> left click on the cell of bag window <bag> (a dialog number)
+//                             that holds the item of that handle, wherever it lies
 //   dedo <x> <y>              a finger held on the window: it lands at the first point,
 //                             each later step moves it there
 //   dedo arriba               the held finger lifted

@@ -22,6 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CKey.h"
+#include <SDL3/SDL_log.h>
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 
 namespace {
@@ -89,6 +90,7 @@ void CDialogManager::OnMode(eDialogMode eMode)
         CloseAll();
         for (IVyrNarrationListener* listener : m_listNarration)
             listener->OnNarration(true);
+        SDL_Log("VYR dialogos: narracion empieza");
         CVyrEventGenerator::ChatGuiMode(0);
         // Keys held when the story began would go on moving or charging the avatar.
         if (CInputActionMap* actions = CInputActionMap::GetInstance())
@@ -121,6 +123,7 @@ void CDialogManager::OffMode()
             sides->OpenDialog(CSideDialogManager::SDIALOG_QUEST_INDICATOR, 1);
         for (IVyrNarrationListener* listener : m_listNarration)
             listener->OnNarration(false);
+        SDL_Log("VYR dialogos: narracion termina");
         // Replayed in order; a request the replay itself queues again is not lost.
         std::list<sDialogRequest> queued;
         queued.swap(m_listRequestedOpenDialog);

@@ -190,6 +190,38 @@ TEST(CVyrGuionUsuario, ClicAndApuntarTakeAWorldObjectByItsHandle)
     EXPECT_NE(guion.Pendiente().find("no hay en pantalla objeto 0x93 100"), std::string::npos) << guion.Pendiente();
 }
 
+// A bag window's cell by the handle of the item it holds, wherever the earlier roads left it.
+TEST(CVyrGuionUsuario, ClicApuntarAndArrastrarTakeABagCellByItsItemsHandle)
+{
+    const struct {
+        const char* texto;
+        bool bien;
+    } casos[] = {{"clic 68 objeto 0x8500\n", true},
+                 {"apuntar 68 objeto 0x8500\n", true},
+                 {"arrastrar derecho 68 objeto 0x8500\n", true},
+                 {"arrastrar izquierdo 69 objeto 34049\n", true},
+                 {"arrastrar derecho 68 objeto\n", true}, // a dialog 68 and its component "objeto"
+                 {"arrastrar derecho 68 otro 0x8500\n", false},
+                 {"arrastrar medio 68 objeto 0x8500\n", false},
+                 {"clic 68 objeto 0x8500 3\n", false}};
+    for (const auto& c : casos) {
+        CVyrGuionUsuario guion;
+        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+    }
+    // Without a bag window the item's cell is nowhere, for a click and for a drag.
+    for (const char* paso : {"clic 68 objeto 0x8500\ncuadros 1\n", "arrastrar derecho 68 objeto 0x8500\ncuadros 1\n"}) {
+        CVyrGuionUsuario guion;
+        ASSERT_TRUE(guion.CargarTexto(paso, "g.txt")) << guion.Error();
+        guion.UsarCuadroFijo(0.016f);
+        for (int i = 0; i < 3; ++i)
+            guion.Avanzar();
+        EXPECT_TRUE(guion.Terminado()) << paso;
+        EXPECT_FALSE(guion.Completo()) << paso;
+        EXPECT_NE(guion.Pendiente().find("no hay en pantalla"), std::string::npos) << guion.Pendiente();
+        EXPECT_NE(guion.Pendiente().find("68 objeto 0x8500"), std::string::npos) << guion.Pendiente();
+    }
+}
+
 // Without windows a component is nowhere: the step stops the script and says why.
 TEST(CVyrGuionUsuario, ADragOnAComponentThatIsNotThereStopsTheScript)
 {

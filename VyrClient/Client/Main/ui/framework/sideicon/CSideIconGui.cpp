@@ -276,6 +276,17 @@ CSideViewBase* CSideIconGui::GetSideView(eSideViewType type) const
     return it == m_mapView.end() ? nullptr : it->second;
 }
 
+CQelPLGui* CSideIconGui::FindByName(const std::string& name) const
+{
+    for (CSideIconBase* icon : m_listIcon)
+        if (icon && icon->GetName() == name)
+            return icon;
+    for (const auto& [type, view] : m_mapView)
+        if (view && view->GetName() == name)
+            return view;
+    return nullptr;
+}
+
 bool CSideIconGui::SortSideIconCompare(const CSideIconBase* a, const CSideIconBase* b)
 {
     return a->GetNumber() < b->GetNumber();

@@ -3,6 +3,7 @@
 // and the icons the tournament, tutorial and petition messages add or remove.
 #pragma once
 #include <list>
+#include <string>
 #include <map>
 #include <utility>
 #include <vector>
@@ -78,6 +79,8 @@ public:
     void RegSideView(const eSideViewType& type, CSideViewBase* pView);
     void UnRegSideView(eSideViewType type);
     CSideViewBase* GetSideView(eSideViewType type) const;
+    // An icon or a view by its window name (they stand in no name list of the GUI manager), or null.
+    CQelPLGui* FindByName(const std::string& name) const;
 
     void OpenSideView(CSideIconBase* pIcon, eSideViewType type, void* pData);
     void CloseSideView(eSideViewType type);

@@ -3,6 +3,10 @@
 // however the avatar has turned since, so the camera that showed him shows
 // her too. On the warehouse road alone she comes ahead, a little to the right.
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
+#include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
+#include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/TradePackets.h"
@@ -53,6 +57,44 @@ std::array<float, 3> TradeBankerPlace(const Bytes& spawn)
             break;
         }
     return at;
+}
+
+
+// The desktop trade's trader starts a trade anew, but what the warehouse keeps stays there: the whole
+// demo's warehouse road takes out the amulet the trade road stored before him.
+TEST(DemoTradePeer, ATradersComingLeavesTheWarehouseAsItWas)
+{
+    DemoRoadPeer peer(vyr::netpeer::DemoRoad::Every);
+    sUC_CHARACTER_SELECT_REQ select;
+    select.charId = 101;
+    peer.Answer(DemoRoadPeer::Character, vyr::netpeer::Wire(select));
+    sUG_GAME_ENTER_REQ enter;
+    enter.charId = 101;
+    peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(enter));
+    const auto bankMove = [&peer](std::uint8_t fromPlace, std::uint8_t fromPos, std::uint8_t toPlace,
+                                  std::uint8_t toPos) {
+        sUG_BANK_MOVE_REQ move;
+        move.sMove = {.handle = vyr::netpeer::kBanker, .bySrcPlace = fromPlace, .bySrcPos = fromPos,
+                      .byDestPlace = toPlace, .byDestPos = toPos};
+        for (const Bytes& r : peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(move))) {
+            sGU_BANK_MOVE_RES res;
+            if (r.size() >= 2 && (r[0] | r[1] << 8) == GU_BANK_MOVE_RES && res.Read(r.data(), static_cast<int>(r.size())))
+                return static_cast<int>(res.wResultCode);
+        }
+        return -1;
+    };
+    // The potions of the main bag's first slot into the warehouse's first.
+    ASSERT_EQ(bankMove(1, 0, vyr::netpeer::kWarehousePlace, 0), 500);
+    // Jump until the trader comes.
+    bool traderCame = false;
+    for (int jump = 0; jump < 40 && !traderCame; ++jump)
+        for (const Bytes& r : TradeJump(peer, {0, 0, 0}, {0, 0, 1})) {
+            sGU_OBJECT_CREATE made;
+            traderCame |= r.size() >= 2 && (r[0] | r[1] << 8) == GU_OBJECT_CREATE &&
+                          made.Read(r.data(), static_cast<int>(r.size())) && made.handle == vyr::netpeer::kTrader;
+        }
+    ASSERT_TRUE(traderCame);
+    EXPECT_EQ(bankMove(vyr::netpeer::kWarehousePlace, 0, 1, 3), 500) << "the potions still in the warehouse";
 }
 
 } // namespace demotradepeer_test
