@@ -15,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
+#include "VyrShared/VyrWire/VyrWireText.h"
 #include "VyrShared/VyrWire/packets/VyrMailPackets.h"
 #include "shared/text/VyrText.h"
 
@@ -43,35 +44,12 @@ bool ReadSucceeded(Packet& p, void* data, int length, eVyrOpcode reply)
     return false;
 }
 
-bool IsHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 // Whole characters only, and always room for the 0 unit: a broken pair ends the name.
 void CopySenderName(char16_t (&to)[QEL_MAX_MAIL_SENDER_UNITS], const std::uint8_t* from)
 {
-    std::array<char16_t, vyr_mail::kNameUnits> units{};
-    std::memcpy(units.data(), from, sizeof units);
     std::fill(std::begin(to), std::end(to), u'\0');
-    std::size_t out = 0;
-    for (std::size_t in = 0; in < units.size() && units[in] != u'\0';) {
-        const char16_t unit = units[in];
-        const bool pair = IsHighSurrogate(unit);
-        if (IsLowSurrogate(unit) || (pair && (in + 1 >= units.size() || !IsLowSurrogate(units[in + 1]))))
-            break;
-        const std::size_t width = pair ? 2 : 1;
-        if (out + width >= QEL_MAX_MAIL_SENDER_UNITS)
-            break;
-        std::copy_n(units.begin() + static_cast<std::ptrdiff_t>(in), width, to + out);
-        out += width;
-        in += width;
-    }
+    const std::size_t units = vyr_wire::WholeUnits({from, 2 * vyr_mail::kNameUnits}, QEL_MAX_MAIL_SENDER_UNITS - 1);
+    std::memcpy(to, from, 2 * units);
 }
 
 // A record whose text runs past its body is refused; a text longer than the field is dropped.
