@@ -1,6 +1,8 @@
 // Entries of a variable-data block.
 #include "VyrClient/Lib/QelSimulation/core/QelVariableDataReader.h"
 
+#include "VyrShared/VyrWire/VyrWireText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -35,25 +37,5 @@ std::span<const std::uint8_t> CQelVariableDataReader::Entry(std::uint16_t offset
 
 std::wstring CQelVariableDataReader::Text(std::uint16_t offset, std::size_t limit) const
 {
-    const std::span<const std::uint8_t> bytes = Entry(offset);
-    auto unit = [&bytes](std::size_t i) { return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)); };
-    const std::size_t units = bytes.size() / 2;
-    std::wstring text;
-    for (std::size_t i = 0; i < units && text.size() < limit; ++i) {
-        const char16_t u = unit(i);
-        if (u == 0)
-            break;
-        if (u >= 0xD800 && u <= 0xDBFF) {
-            const char16_t low = i + 1 < units ? unit(i + 1) : 0;
-            if (low < 0xDC00 || low > 0xDFFF)
-                break;
-            text.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00)));
-            ++i;
-        } else if (u >= 0xDC00 && u <= 0xDFFF) {
-            break;
-        } else {
-            text.push_back(static_cast<wchar_t>(u));
-        }
-    }
-    return text;
+    return vyr_wire::DecodeText(Entry(offset), vyr_wire::eLoneSurrogate::End, limit);
 }

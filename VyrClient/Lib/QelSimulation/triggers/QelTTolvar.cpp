@@ -1,6 +1,8 @@
 // The tournament state of the avatar.
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 
+#include "VyrShared/VyrWire/VyrWireText.h"
+
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -85,14 +87,8 @@ void PutName(std::uint8_t* at, std::size_t units, const wchar_t* name)
 {
     std::memset(at, 0, units * sizeof(char16_t));
     const std::u16string text = name ? vyr_text::a_utf16(name, units) : std::u16string();
-    std::size_t n = 0;
-    while (n < text.size()) {
-        const bool pair = text[n] >= 0xD800 && text[n] <= 0xDBFF;
-        const std::size_t width = pair ? 2 : 1;
-        if (n + width > units - 1)
-            break;
-        n += width;
-    }
+    const std::size_t n =
+        vyr_wire::WholeUnits({reinterpret_cast<const std::uint8_t*>(text.data()), 2 * text.size()}, units - 1);
     std::memcpy(at, text.data(), n * sizeof(char16_t));
 }
 

@@ -1,6 +1,8 @@
 // The result alarm of the replies and the link to the "connecting" box.
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
+
 #include <cstring>
 
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
@@ -23,12 +25,11 @@ void Vyr_ShowResult(std::uint16_t result, const char* context)
 
 bool Vyr_ReplyFailed(const void* data, int replyOpcode, const char* context)
 {
-    constexpr std::uint16_t kSuccess = 500;
     if (replyOpcode)
         Vyr_UnlockReply(replyOpcode);
     std::uint16_t result = 0;
     std::memcpy(&result, static_cast<const unsigned char*>(data) + 2, sizeof result);
-    if (result == kSuccess)
+    if (result == kVyrResultOk)
         return false;
     Vyr_ShowResult(result, context);
     return true;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "VyrShared/VyrWire/VyrWireText.h"
 #include "shared/crypto/Md5.h"
 #include "shared/text/QelStringConvert.h"
 
@@ -11,27 +12,7 @@
 
 void Vyr_ToWireText(std::span<char16_t> units, const wchar_t* text)
 {
-    if (units.empty())
-        return;
-    std::fill(units.begin(), units.end(), u'\0');
-    const std::size_t room = units.size() - 1;
-    std::size_t at = 0;
-    for (const wchar_t* p = text; p && *p; ++p) {
-        const auto cp = static_cast<std::uint32_t>(*p);
-        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            break;
-        if (cp > 0xFFFF) {
-            if (at + 2 > room)
-                break;
-            const std::uint32_t v = cp - 0x10000;
-            units[at++] = static_cast<char16_t>(0xD800 + (v >> 10));
-            units[at++] = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
-        } else {
-            if (at + 1 > room)
-                break;
-            units[at++] = static_cast<char16_t>(cp);
-        }
-    }
+    vyr_wire::EncodeText(units, text);
 }
 
 std::wstring vyr_text::formato_ancho(const wchar_t* format)
@@ -55,23 +36,7 @@ std::wstring vyr_text::formato_ancho(const wchar_t* format)
 
 std::wstring Vyr_FromWireText(std::span<const std::uint8_t> bytes)
 {
-    std::wstring out;
-    const std::size_t count = bytes.size() / 2;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t unit = bytes[i * 2] | (bytes[i * 2 + 1] << 8);
-        if (unit == 0)
-            break;
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count) {
-            const std::uint32_t low = bytes[i * 2 + 2] | (bytes[i * 2 + 3] << 8);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                out += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-                ++i;
-                continue;
-            }
-        }
-        out += static_cast<wchar_t>(unit);
-    }
-    return out;
+    return vyr_wire::DecodeText(bytes, vyr_wire::eLoneSurrogate::Keep);
 }
 
 namespace vyrwiretext_detail {

@@ -3,6 +3,7 @@
 // auction message the auction house dialog follows. The sale records arrive
 // one packet each, before the list reply of their site.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
@@ -12,31 +13,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
 
-namespace vyrauctionhandler_detail {
-
-constexpr std::uint16_t kOk = 500;
-constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
-
-template <class Packet>
-bool ReadSucceeded(Packet& p, void* data, int length, eVyrOpcode reply, const char* fallback)
-{
-    Vyr_UnlockReply(reply);
-    if (!Vyr_ReadPacket(p, data, length))
-        return false;
-    if (p.wResultCode == kOk)
-        return true;
-    CQelSLEventGenerator::SysMsg(kNoSerial, Logic_GetResultCodeString(p.wResultCode, fallback).c_str(), 1);
-    return false;
-}
-
-} // namespace vyrauctionhandler_detail
-
-namespace auctionh = vyrauctionhandler_detail;
-
 void PacketHandler_GUAuctionHouseListRes(void* data, int length)
 {
     sGU_AUCTION_HOUSE_LIST_RES p;
-    if (auctionh::ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_LIST_RES, "GU_OSKARUDAISIJYOU_LIST_RES"))
+    if (Vyr_ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_LIST_RES, "GU_OSKARUDAISIJYOU_LIST_RES"))
         CQelSLEventGenerator::AuctionHouseListRes(p.uiPage, p.uiMaxPage, p.byListNum, p.byPage);
 }
 
@@ -52,14 +32,14 @@ void PacketHandler_GUAuctionHouseData(void* data, int length)
 void PacketHandler_GUAuctionHouseSellRes(void* data, int length)
 {
     sGU_AUCTION_HOUSE_SELL_RES p;
-    if (auctionh::ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_SELL_RES, "GU_OSKARUDAISIJYOU_SELL_RES"))
+    if (Vyr_ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_SELL_RES, "GU_OSKARUDAISIJYOU_SELL_RES"))
         CQelSLEventGenerator::AuctionHouseSellRes(p.byPlace, p.byPosition, p.byCount);
 }
 
 void PacketHandler_GUAuctionHouseSellCancelRes(void* data, int length)
 {
     sGU_AUCTION_HOUSE_SELL_CANCEL_RES p;
-    if (auctionh::ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_SELL_CANCEL_RES,
+    if (Vyr_ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_SELL_CANCEL_RES,
                                 "GU_OSKARUDAISIJYOU_SELL_CANCEL_RES"))
         CQelSLEventGenerator::AuctionHouseSellCancelRes(p.nItem);
 }
@@ -68,7 +48,7 @@ void PacketHandler_GUAuctionHouseSellCancelRes(void* data, int length)
 void PacketHandler_GUAuctionHouseBuyRes(void* data, int length)
 {
     sGU_AUCTION_HOUSE_BUY_RES p;
-    if (!auctionh::ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_BUY_RES, "GU_OSKARUDAISIJYOU_BUY_RES"))
+    if (!Vyr_ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_BUY_RES, "GU_OSKARUDAISIJYOU_BUY_RES"))
         return;
     Logic_SetKolda(p.dwMoney);
     CQelSLEventGenerator::AuctionHouseBuyRes(p.nItem);

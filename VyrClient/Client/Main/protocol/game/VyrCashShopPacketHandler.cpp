@@ -2,6 +2,7 @@
 // time-limited items. Each reply frees its request's lock and shows a refusal
 // as an alarm; only a success reaches the shop dialogs, as their messages.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
@@ -53,7 +54,7 @@ void PacketHandler_GUDurationItemBuyRes(void* data, int length)
     sGU_DURATION_ITEM_BUY_RES p;
     // The result is read at byte 7, past the five bytes the client leaves.
     Vyr_UnlockReply(GU_DURATION_ITEM_BUY_RES);
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != 500)
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_DURATION_ITEM_BUY_RES));
 }
 

@@ -6,6 +6,7 @@
 // Raises simulation messages for what the simulation keeps and client
 // events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -38,7 +39,6 @@
 
 namespace vyrcharupdatepackethandler_detail {
 
-constexpr std::uint16_t kOk = 500;
 // Party value kinds of a member's life and energy.
 constexpr std::int32_t kPartyLp = 7, kPartyEp = 8;
 
@@ -343,7 +343,7 @@ void PacketHandler_GSCharBindRes(void* data, int length)
     sGU_CHAR_BIND_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != cu::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_CHAR_BIND_RES));
         return;
     }
@@ -411,7 +411,7 @@ void PacketHandler_GSUltimateDungeonEnterRes(void* data, int length)
     sGU_ULTIMATE_DUNGEON_ENTER_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != cu::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_ULTIMATE_DUNGEON_ENTER_RES));
         return;
     }

@@ -2,6 +2,7 @@
 // the global object before it is announced, and the altar's check, reward and
 // collection answers; and the dice's rolls, the avatar's and another player's.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -63,7 +64,7 @@ void PacketHandler_GUDiceRollRes(void* data, int length)
     sGU_DICE_ROLL_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != 500) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "GU_DICE_ROLL_RES");
         return;
     }

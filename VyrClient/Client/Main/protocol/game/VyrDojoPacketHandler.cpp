@@ -2,6 +2,7 @@
 // steps become the dojo events the avatar's dojo record applies; seal notices
 // count only while a scramble is under way.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -43,7 +44,6 @@
 
 namespace vyrdojopackethandler_detail {
 
-constexpr std::uint16_t kGameOk = 500;
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr unsigned char kDojoWorldRule = 3;
 
@@ -97,7 +97,7 @@ bool GameSucceeded(Reply& reply, const void* data, int length, const char* fallb
     Vyr_UnlockReply(Reply::kOpcode);
     if (!Vyr_ReadPacket(reply, data, length))
         return false;
-    if (reply.wResultCode == kGameOk)
+    if (reply.wResultCode == kVyrResultOk)
         return true;
     Vyr_ShowResult(reply.wResultCode, fallback);
     return false;
@@ -177,7 +177,7 @@ void PacketHandler_GSDojo_CreateRes(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     Logic_CancelNpcFacing();
-    if (p.wResultCode != vdh::kGameOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_DOJO_CREATE_RES");
 }
 
@@ -190,7 +190,7 @@ void PacketHandler_GSDojo_FunctionAddRes(void* data, int length)
     if (std::find(std::begin(vdh::kKeepTalking), std::end(vdh::kKeepTalking), p.byFunction) ==
         std::end(vdh::kKeepTalking))
         Logic_CancelNpcFacing();
-    if (p.wResultCode != vdh::kGameOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_DOJO_FUNCTION_ADD_RES");
 }
 
@@ -202,7 +202,7 @@ void PacketHandler_GSDojo_ScrambleResponseRes(void* data, int length)
         return;
     if (p.byIsAccept == 1)
         vdh::Alarm("DST_DOJO_SCRAMBLE_ACCEPT_CHALLENGE", vdh::Text(p.wszGuildName), vdh::kScramblePrice);
-    if (p.wResultCode != vdh::kGameOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_DOJO_SCRAMBLE_RESPONSE_RES");
 }
 

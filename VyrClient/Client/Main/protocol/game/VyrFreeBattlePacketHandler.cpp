@@ -3,6 +3,7 @@
 // the black list), the start opens the duel's concept with its opponent and
 // stage, and the end tells the outcome and closes it.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
@@ -28,7 +29,6 @@
 
 namespace vyrfreebattlepackethandler_detail {
 
-constexpr std::uint16_t kGameOk = 500;
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr std::uint8_t kDeclined = 0, kNotAsked = 2;
 constexpr int kOutsideSeconds = 10;
@@ -114,7 +114,7 @@ void PacketHandler_GSFreeBattleChallengeRes(void* data, int length)
 {
     Vyr_UnlockReply(GU_FREEBATTLE_CHALLENGE_RES);
     sGU_FREEBATTLE_CHALLENGE_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != vfb::kGameOk)
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_FREEBATTLE_CHALLENGE_RES");
 }
 
@@ -148,7 +148,7 @@ void PacketHandler_GSFreeBattleCancelNfy(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     vfb::ClearAsker();
-    if (p.wResultCode != vfb::kGameOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_FREEBATTLE_CHALLENGE_RES");
 }
 

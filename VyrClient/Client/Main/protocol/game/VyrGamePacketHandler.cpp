@@ -6,6 +6,7 @@
 // Raises simulation messages for what the simulation keeps and client
 // events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
@@ -51,8 +52,6 @@
 #include <span>
 
 namespace {
-
-constexpr std::uint16_t kGameSuccess = 500;
 
 static_assert(kVyrPcProfileSize == sizeof(sPC_PROFILE));
 static_assert(kVyrItemProfileSize == VYR_ITEM_PROFILE_SIZE && kVyrSkillInfoSize == VYR_SKILL_INFO_SIZE);
@@ -346,7 +345,7 @@ void Vyr_LinkAccountOptionSave(bool (*save)())
 void PacketHandler_GSGameServerChangeRes(void* data, int length)
 {
     sGU_CHAR_SERVER_CHANGE_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode == kGameSuccess)
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode == kVyrResultOk)
         MoveGameServer(p.sMove);
 }
 
@@ -355,7 +354,7 @@ void PacketHandler_GSGameChannelChangeRes(void* data, int length)
     sGU_CHAR_CHANNEL_CHANGE_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != kGameSuccess) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_CHAR_CHANNEL_CHANGE_RES));
         return;
     }
@@ -368,7 +367,7 @@ void PacketHandler_GSGameEnterRes(void* data, int length)
     sGU_GAME_ENTER_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != kGameSuccess) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_GAME_ENTER_RES));
         return;
     }
@@ -404,7 +403,7 @@ void PacketHandler_GSGameEnterRes(void* data, int length)
 void PacketHandler_GSAuthKeyCommunityServerRes(void* data, int length)
 {
     sGU_AUTH_KEY_FOR_COMMUNITY_SERVER_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != kGameSuccess)
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != kVyrResultOk)
         return;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
@@ -575,7 +574,7 @@ void PacketHandler_GSWarFog_UpdataRes(void* data, int length)
     sGU_WAR_FOG_UPDATE_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != kGameSuccess) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_WAR_FOG_UPDATE_RES));
         return;
     }
@@ -597,7 +596,7 @@ void PacketHandler_GSTutorial_WaitCancelRes(void* data, int length)
 {
     Vyr_DeleteNetConnectBox();
     sGU_TUTORIAL_WAIT_CANCEL_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kGameSuccess)
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TUTORIAL_WAIT_CANCEL_RES));
 }
 
@@ -621,7 +620,7 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
     _SConnectData& connect = global->GetConnectData();
     CloseConnection(*global, connect.sChatCon, global->GetChatNetSender());
     CloseConnection(*global, connect.sGameCon, global->GetGameNetSender());
-    if (p.wResultCode != kGameSuccess) {
+    if (p.wResultCode != kVyrResultOk) {
         CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHAR_SERVER_CONNECT_FAIL", 0);
         return;
     }

@@ -5,6 +5,7 @@
 // tells the player; a member notice for an id the guild does not hold does
 // nothing.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
@@ -32,7 +33,6 @@
 namespace vyrguildpackethandler_detail {
 
 constexpr std::uint16_t kChatOk = 300;
-constexpr std::uint16_t kGameOk = 500;
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr std::uint8_t kNoFunction = 255;
 
@@ -94,7 +94,7 @@ bool ChatSucceeded(Reply& reply, const void* data, int length, const char* fallb
 template <class Reply>
 bool GameSucceeded(Reply& reply, const void* data, int length, const char* fallback)
 {
-    return Succeeded(reply, data, length, kGameOk, fallback);
+    return Succeeded(reply, data, length, kVyrResultOk, fallback);
 }
 
 // A rank change for one member: its alarm and event, only while the guild holds it.
@@ -390,7 +390,7 @@ void PacketHandler_GSGuild_WarehouseStart_Res(void* data, int length)
     sGU_GUILD_BANK_START_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != vgh::kGameOk) {
+    if (p.wResultCode != kVyrResultOk) {
         Logic_CancelNpcFacing();
         CVyrEventGenerator::DialogEvent(7, 0, 106, 0, 0, vgh::kNone, vgh::kNone);
         Vyr_ShowResult(p.wResultCode, "GU_GUILD_BANK_START_RES");
@@ -475,7 +475,7 @@ void EmblemReply(void* data, int length, const char* key, const char* fallback)
     Vyr_UnlockReply(Reply::kOpcode);
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode == kGameOk) {
+    if (p.wResultCode == kVyrResultOk) {
         PostedAlarm(10, key, 11);
         return;
     }

@@ -6,6 +6,7 @@
 // Raises simulation messages for what the simulation keeps and client
 // events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
@@ -52,7 +53,6 @@
 
 namespace vyritempackethandler_detail {
 
-constexpr std::uint16_t kOk = 500;
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 constexpr std::uint8_t kGambleItem = 40, kCapsuleLockItem = 34;
 constexpr std::uint16_t kUpgradeDestroyed = 3;
@@ -238,7 +238,7 @@ void PacketHandler_GSItemDeleteRes(void* data, int length)
 {
     Vyr_UnlockReply(GU_ITEM_DELETE_RES);
     sGU_ITEM_DELETE_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == ip::kOk)
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
         return;
     Logic_EnableIcon(true, p.byPlace, p.byPos);
     ip::SystemMessage(ip::kNoSerial, p.wResultCode);
@@ -250,7 +250,7 @@ void PacketHandler_GSItemMoveRes(void* data, int length)
     sGU_ITEM_MOVE_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
     }
@@ -266,7 +266,7 @@ void PacketHandler_GSItemStackMoveRes(void* data, int length)
     sGU_ITEM_MOVE_STACK_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
     }
@@ -314,7 +314,7 @@ void PacketHandler_GSItemRepair(void* data, int length)
     sGU_ITEM_REPAIR_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_REPAIR_RES);
         return;
     }
@@ -332,7 +332,7 @@ void PacketHandler_GSItemRepairAll(void* data, int length)
     sGU_ITEM_EQUIP_REPAIR_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_EQUIP_REPAIR_RES);
         return;
     }
@@ -346,7 +346,7 @@ void PacketHandler_GSItemUseRes(void* data, int length)
     sGU_ITEM_USE_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::AvatarHandle(), p.wResultCode, Vyr_OpcodeName(GU_ITEM_USE_RES));
         CQelSLEventGenerator::SobItemUseResFailed(ip::AvatarHandle());
         return;
@@ -380,7 +380,7 @@ void PacketHandler_GSItemAction(void* data, int length)
     if (!Vyr_ReadPacket(action, data, length))
         return;
     const std::uint32_t user = action.hUser;
-    if (action.wResultCode != ip::kOk) {
+    if (action.wResultCode != kVyrResultOk) {
         ip::SystemMessage(user, action.wResultCode);
         return;
     }
@@ -429,7 +429,7 @@ void PacketHandler_GSItemUpgradeRes(void* data, int length)
         return;
     CVyrEventGenerator::ItemUpgradeResult(p.wResultCode, p.byItemGrade, p.wResultMessageCode, p.byStoneCount,
                                           p.byCoreCount);
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_UPGRADE_RES);
         return;
     }
@@ -452,7 +452,7 @@ void PacketHandler_GSItemChangeOptionRes(void* data, int length)
     sGU_ITEM_CHANGE_OPTION_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         CVyrEventGenerator::ItemChangeOptionResult(nullptr, p.byKitRemainStack);
         ip::ResultAlarm(p.wResultCode, GU_ITEM_CHANGE_OPTION_RES);
         return;
@@ -470,7 +470,7 @@ void Packethandler_GSItemChangeBattleAttributeRes(void* data, int length)
     sGU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         CVyrEventGenerator::ItemChangeBattleAttributeResult(p.wResultCode, 0);
         ip::ResultAlarm(p.wResultCode, GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES);
         return;
@@ -485,7 +485,7 @@ void PacketHandler_GSItemSealRes(void* data, int length)
     sGU_ITEM_SEAL_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_SEAL_RES);
         return;
     }
@@ -504,7 +504,7 @@ void PacketHandler_GSItemSealExtractRes(void* data, int length)
     sGU_ITEM_SEAL_EXTRACT_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_SEAL_EXTRACT_RES);
         return;
     }
@@ -517,7 +517,7 @@ void PacketHandler_GSItemIdentificationRes(void* data, int length)
     sGU_ITEM_IDENTIFY_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_IDENTIFY_RES);
         return;
     }
@@ -533,7 +533,7 @@ void PacketHandler_GSGaugelEquipCheckRes(void* data, int length)
     sGU_GAUGEL_EQUIP_CHECK_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_GAUGEL_EQUIP_CHECK_RES);
         return;
     }
@@ -561,7 +561,7 @@ void PacketHandler_GSWorldItemPickRes(void* data, int length)
     sGU_ITEM_PICK_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
     }
@@ -578,7 +578,7 @@ void PacketHandler_GSWorldKoldaPickRes(void* data, int length)
     sGU_KOLDA_PICK_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
     }
@@ -626,7 +626,7 @@ void PacketHandler_GSQuestItemMoveRes(void* data, int length)
     sGU_QUEST_ITEM_MOVE_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::AvatarHandle(), p.wResultCode);
         return;
     }
@@ -640,7 +640,7 @@ void PacketHandler_GSQuestItemDeleteRes(void* data, int length)
 {
     Vyr_UnlockReply(GU_QUEST_ITEM_DELETE_RES);
     sGU_QUEST_ITEM_DELETE_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == ip::kOk)
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
         return;
     CVyrEventGenerator::EnableItemIcon(1, 11, p.byDeletePos, static_cast<int>(ip::kNoSerial));
     ip::SystemMessage(ip::AvatarHandle(), p.wResultCode);
@@ -660,7 +660,7 @@ void Packethandler_QuickTeleportLoadRes(void* data, int length)
     sGU_QUICK_TELEPORT_LOAD_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_LOAD_RES);
         return;
     }
@@ -674,7 +674,7 @@ void Packethandler_QuickTeleportUpdateRes(void* data, int length)
     sGU_QUICK_TELEPORT_UPDATE_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_UPDATE_RES);
         return;
     }
@@ -687,7 +687,7 @@ void Packethandler_QuickTeleportDelRes(void* data, int length)
     sGU_QUICK_TELEPORT_DEL_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_DEL_RES);
         return;
     }
@@ -700,7 +700,7 @@ void Packethandler_QuickTeleportUseRes(void* data, int length)
     sGU_QUICK_TELEPORT_USE_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != ip::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_USE_RES);
         return;
     }

@@ -4,6 +4,7 @@
 // alarm and leaves the items untouched then; a success becomes the simulation
 // message that changes the item.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
@@ -25,7 +26,6 @@
 
 namespace vyritemservicehandler_detail {
 
-constexpr std::uint16_t kOk = 500;
 // The one bead refusal told as an alarm; the others reach the bead dialog.
 constexpr std::uint16_t kBeadAlarmResult = 1312;
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
@@ -43,19 +43,6 @@ void ResultAlarm(std::uint16_t result, eVyrOpcode reply)
     CQelSLEventGenerator::SysMsg(kNoSerial, Logic_GetResultCodeString(result, Vyr_OpcodeName(reply)).c_str(), 1);
 }
 
-// Frees the lock, reads the body and shows a refusal; true for a success read whole.
-template <class Packet>
-bool ReadSucceeded(Packet& p, void* data, int length, eVyrOpcode reply)
-{
-    Vyr_UnlockReply(reply);
-    if (!Vyr_ReadPacket(p, data, length))
-        return false;
-    if (p.wResultCode == kOk)
-        return true;
-    ResultAlarm(p.wResultCode, reply);
-    return false;
-}
-
 } // namespace vyritemservicehandler_detail
 
 namespace isv = vyritemservicehandler_detail;
@@ -63,7 +50,7 @@ namespace isv = vyritemservicehandler_detail;
 void PacketHandler_GSNPCShopItemIdentifyRes(void* data, int length)
 {
     sGU_SHOP_ITEM_IDENTIFY_RES p;
-    if (!isv::ReadSucceeded(p, data, length, GU_SHOP_ITEM_IDENTIFY_RES))
+    if (!Vyr_ReadSucceeded(p, data, length, GU_SHOP_ITEM_IDENTIFY_RES))
         return;
     const std::uint32_t handle = Logic_GetItemHandleFromContainerPos(p.byPlace, p.byPos);
     const SItemData& item = p.sItemData;
@@ -83,7 +70,7 @@ void PacketHandler_GSNPCShopItemIdentifyRes(void* data, int length)
 void PacketHandler_GSItemDisassembleRes(void* data, int length)
 {
     sGU_ITEM_DISASSEMBLE_RES p;
-    if (isv::ReadSucceeded(p, data, length, GU_ITEM_DISASSEMBLE_RES))
+    if (Vyr_ReadSucceeded(p, data, length, GU_ITEM_DISASSEMBLE_RES))
         CQelSLEventGenerator::SobItemDelete(isv::AvatarHandle(), p.hItem, p.byPlace, p.byPos);
 }
 
@@ -97,7 +84,7 @@ void PacketHandler_GSItemSocketInsertBeadRes(void* data, int length)
         isv::ResultAlarm(p.wResultCode, GU_ITEM_SOCKET_INSERT_BEAD_RES);
         return;
     }
-    CQelSLEventGenerator::ItemSocketInsertBead(isv::AvatarHandle(), p.wResultCode == isv::kOk ? 1 : 0,
+    CQelSLEventGenerator::ItemSocketInsertBead(isv::AvatarHandle(), p.wResultCode == kVyrResultOk ? 1 : 0,
                                                p.byItemPlace, p.byItemPos, p.byRestrictState, p.byDurationType,
                                                p.nUseStartTime, p.nUseEndTime, p.sRandomOption.bytes.data(),
                                                p.byBeadPlace, p.byBeadPos, p.byBeadRemainStack);
@@ -106,7 +93,7 @@ void PacketHandler_GSItemSocketInsertBeadRes(void* data, int length)
 void PacketHandler_GSItemSocketDestroyBeadRes(void* data, int length)
 {
     sGU_ITEM_SOCKET_DESTROY_BEAD_RES p;
-    if (!isv::ReadSucceeded(p, data, length, GU_ITEM_SOCKET_DESTROY_BEAD_RES))
+    if (!Vyr_ReadSucceeded(p, data, length, GU_ITEM_SOCKET_DESTROY_BEAD_RES))
         return;
     CQelSLEventGenerator::ItemSocketDestroyBead(isv::AvatarHandle(), p.byItemPlace, p.byItemPos, p.byRestrictState,
                                                 p.byDurationType);
@@ -117,11 +104,11 @@ void PacketHandler_GSItemSocketDestroyBeadRes(void* data, int length)
 void PacketHandler_GSItemExchangeRes(void* data, int length)
 {
     sGU_ITEM_EXCHANGE_RES p;
-    isv::ReadSucceeded(p, data, length, GU_ITEM_EXCHANGE_RES);
+    Vyr_ReadSucceeded(p, data, length, GU_ITEM_EXCHANGE_RES);
 }
 
 void PacketHandler_GUDurationRenewRes(void* data, int length)
 {
     sGU_DURATION_RENEW_RES p;
-    isv::ReadSucceeded(p, data, length, GU_DURATION_RENEW_RES);
+    Vyr_ReadSucceeded(p, data, length, GU_DURATION_RENEW_RES);
 }

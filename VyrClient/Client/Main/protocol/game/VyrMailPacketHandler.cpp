@@ -2,6 +2,7 @@
 // request's lock and shows a refusal as a system message; what succeeded
 // becomes the simulation message the avatar's mail system keeps.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
@@ -15,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
+#include "VyrShared/VyrWire/VyrWireText.h"
 #include "VyrShared/VyrWire/packets/VyrMailPackets.h"
 #include "shared/text/VyrText.h"
 
@@ -25,53 +27,15 @@
 
 namespace vyrmailhandler_detail {
 
-constexpr std::uint16_t kOk = 500;
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 static_assert(sizeof(sITEM_PROFILE) == vyr_mail::kItemProfileBytes);
-
-// Frees the lock, reads the body and shows a refusal; true for a success read whole.
-template <class Packet>
-bool ReadSucceeded(Packet& p, void* data, int length, eVyrOpcode reply)
-{
-    Vyr_UnlockReply(reply);
-    if (!Vyr_ReadPacket(p, data, length))
-        return false;
-    if (p.wResultCode == kOk)
-        return true;
-    CQelSLEventGenerator::SysMsg(kNoSerial, Logic_GetResultCodeString(p.wResultCode, Vyr_OpcodeName(reply)).c_str(),
-                                 1);
-    return false;
-}
-
-bool IsHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 // Whole characters only, and always room for the 0 unit: a broken pair ends the name.
 void CopySenderName(char16_t (&to)[QEL_MAX_MAIL_SENDER_UNITS], const std::uint8_t* from)
 {
-    std::array<char16_t, vyr_mail::kNameUnits> units{};
-    std::memcpy(units.data(), from, sizeof units);
     std::fill(std::begin(to), std::end(to), u'\0');
-    std::size_t out = 0;
-    for (std::size_t in = 0; in < units.size() && units[in] != u'\0';) {
-        const char16_t unit = units[in];
-        const bool pair = IsHighSurrogate(unit);
-        if (IsLowSurrogate(unit) || (pair && (in + 1 >= units.size() || !IsLowSurrogate(units[in + 1]))))
-            break;
-        const std::size_t width = pair ? 2 : 1;
-        if (out + width >= QEL_MAX_MAIL_SENDER_UNITS)
-            break;
-        std::copy_n(units.begin() + static_cast<std::ptrdiff_t>(in), width, to + out);
-        out += width;
-        in += width;
-    }
+    const std::size_t units = vyr_wire::WholeUnits({from, 2 * vyr_mail::kNameUnits}, QEL_MAX_MAIL_SENDER_UNITS - 1);
+    std::memcpy(to, from, 2 * units);
 }
 
 // A record whose text runs past its body is refused; a text longer than the field is dropped.
@@ -132,7 +96,7 @@ void PacketHandler_GUMailStartRes(void* data, int length)
     Vyr_UnlockReply(GU_MAIL_START_RES);
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    const bool ok = p.wResultCode == mailh::kOk;
+    const bool ok = p.wResultCode == kVyrResultOk;
     if (!ok)
         CQelSLEventGenerator::SysMsg(
             mailh::kNoSerial, Logic_GetResultCodeString(p.wResultCode, "GU_MAIL_START_RES").c_str(), 1);
@@ -156,7 +120,7 @@ void PacketHandler_GUMailLoadData(void* data, int length)
 void PacketHandler_GUMailSendRes(void* data, int length)
 {
     sGU_MAIL_SEND_RES p;
-    if (!mailh::ReadSucceeded(p, data, length, GU_MAIL_SEND_RES))
+    if (!Vyr_ReadSucceeded(p, data, length, GU_MAIL_SEND_RES))
         return;
     std::wstring name = vyr_text::a_wstring(p.wszTargetName.units.data(), vyr_mail::kNameUnits);
     if (name.size() < vyr_mail::kNameUnits)
@@ -169,7 +133,7 @@ void PacketHandler_GUMailSendRes(void* data, int length)
 void PacketHandler_GUMailReadRes(void* data, int length)
 {
     sGU_MAIL_READ_RES p;
-    if (!mailh::ReadSucceeded(p, data, length, GU_MAIL_READ_RES))
+    if (!Vyr_ReadSucceeded(p, data, length, GU_MAIL_READ_RES))
         return;
     Logic_PlayGUISound("System\\SYSTEM_NEW_MAIL.wav");
     // The reply's one byte cannot be a keeping time: a mail the box holds keeps its own.
@@ -184,14 +148,14 @@ void PacketHandler_GUMailReadRes(void* data, int length)
 void PacketHandler_GUMailDelRes(void* data, int length)
 {
     sGU_MAIL_DEL_RES p;
-    if (mailh::ReadSucceeded(p, data, length, GU_MAIL_DEL_RES))
+    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_DEL_RES))
         CQelSLEventGenerator::MailDel(p.hObject, p.mailID);
 }
 
 void PacketHandler_GUMailReturnRes(void* data, int length)
 {
     sGU_MAIL_RETURN_RES p;
-    if (mailh::ReadSucceeded(p, data, length, GU_MAIL_RETURN_RES))
+    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_RETURN_RES))
         CQelSLEventGenerator::MailReturn(p.hObject, p.mailID);
 }
 
@@ -199,7 +163,7 @@ void PacketHandler_GUMailReloadRes(void* data, int length)
 {
     sGU_MAIL_RELOAD_RES p;
     std::array<std::uint32_t, kVyrWireByteCountMost> ids{};
-    if (mailh::ReadSucceeded(p, data, length, GU_MAIL_RELOAD_RES) && mailh::ReadIds(p, length, ids))
+    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_RELOAD_RES) && mailh::ReadIds(p, length, ids))
         CQelSLEventGenerator::MailReload(p.hObject, ids.data(), p.byMailCount, p.byUnreadFirst, p.byUnreadSecond);
 }
 
@@ -214,21 +178,21 @@ void PacketHandler_GUMailReloadNfy(void* data, int length)
 void PacketHandler_GUMailLoadRes(void* data, int length)
 {
     sGU_MAIL_LOAD_RES p;
-    if (mailh::ReadSucceeded(p, data, length, GU_MAIL_LOAD_RES))
+    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_LOAD_RES))
         CQelSLEventGenerator::MailLoad(p.hObject);
 }
 
 void PacketHandler_GUMailItemReceiveRes(void* data, int length)
 {
     sGU_MAIL_ITEM_RECEIVE_RES p;
-    if (mailh::ReadSucceeded(p, data, length, GU_MAIL_ITEM_RECEIVE_RES))
+    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_ITEM_RECEIVE_RES))
         CQelSLEventGenerator::MailItemReceive(p.hObject, p.mailID);
 }
 
 void PacketHandler_GUMailLockRes(void* data, int length)
 {
     sGU_MAIL_LOCK_RES p;
-    if (mailh::ReadSucceeded(p, data, length, GU_MAIL_LOCK_RES))
+    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_LOCK_RES))
         CQelSLEventGenerator::MailLock(p.hObject, p.mailID, p.bIsLock != 0, p.endTime);
 }
 
@@ -240,7 +204,7 @@ void PacketHandler_GUMailCloseNfy(void*, int)
 void PacketHandler_GUMailMultiDelRes(void* data, int length)
 {
     sGU_MAIL_MULTI_DEL_RES p;
-    if (!mailh::ReadSucceeded(p, data, length, GU_MAIL_MULTI_DEL_RES))
+    if (!Vyr_ReadSucceeded(p, data, length, GU_MAIL_MULTI_DEL_RES))
         return;
     std::array<std::uint32_t, vyr_mail::kMultiDelMost> ids{};
     const std::size_t count =

@@ -7,6 +7,7 @@
 // Raises simulation messages for what the simulation keeps and client
 // events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
@@ -61,7 +62,6 @@ namespace vyrobjectpackethandler_detail {
 constexpr std::uint32_t kAvatarClass = 1, kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kPetClass = 5;
 constexpr std::uint32_t kWorldItemClass = 6, kDynamicObjectClass = 26;
 constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
-constexpr std::uint16_t kGameResultOk = 500;
 // A teleport within the world this near is walked, not a world change.
 constexpr float kTeleportWalkLimit = 100.0f;
 // The concepts a teleport ends: duels, NPC talks, trades, summonings, shops.
@@ -472,7 +472,7 @@ void PacketHandler_GSPetCharDesapwnedNfy(void*, int)
 void PacketHandler_GSCharTeleportRes(void* data, int length)
 {
     sGU_CHAR_TELEPORT_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != kGameResultOk)
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != kVyrResultOk)
         return;
     if (const int dialog = Vyr_OpenNpcDialog(); dialog != 255)
         CVyrEventGenerator::DialogEvent(0, 255, dialog, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
@@ -548,7 +548,7 @@ constexpr const char* kRevivalBoxes[] = {"DST_REGEN_PLAYER_MAINWORLD_WITH_TUMO",
 
 void RevivalResult(std::uint16_t result, const char* context)
 {
-    if (result != kGameResultOk) {
+    if (result != kVyrResultOk) {
         Vyr_ShowResult(result, context);
         return;
     }

@@ -2,6 +2,7 @@
 // shows a failure as an alarm; the match list also gives the observer bar its
 // input back and, on success, reaches the popup, which the bar then opens.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -11,7 +12,6 @@
 
 namespace vyrobserver_detail {
 
-constexpr std::uint16_t kSuccess = 500;
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 PfnObserverTolvarInfo g_pfnTolvarInfo = nullptr;
 
@@ -22,7 +22,7 @@ void ResultOnly(void* data, int length, const char* fallback)
     Reply p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != kSuccess)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, fallback);
 }
 
@@ -54,7 +54,7 @@ void PacketHandler_GUGMTolvarMatchProgressInfoReq(void* data, int length)
         return;
     // The bar waits for this reply, whatever it says.
     CVyrEventGenerator::ObserverMenu(6, kNone, kNone, nullptr);
-    if (p.wResultCode != kSuccess) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "GU_TOLVAR_GM_MATCH_PROGRESS_INFO_RES");
         return;
     }

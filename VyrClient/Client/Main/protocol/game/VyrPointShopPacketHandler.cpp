@@ -2,6 +2,7 @@
 // balance. Each reply frees its request's lock and shows a refusal as an
 // alarm; a success reaches the point shop's window as its message.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -13,7 +14,6 @@
 
 namespace vyrpointshophandler_detail {
 
-constexpr std::uint16_t kOk = 500;
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 // The point shop's messages: opened, a purchase done, closed.
 constexpr std::uint8_t kOpened = 0, kBought = 3, kClosed = 4;
@@ -43,7 +43,7 @@ void PacketHandler_GUShopZinTorItemStartRes(void* data, int length)
     sGU_SHOP_ZINTORITEM_START_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != zts::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_SHOP_ZINTORITEM_START_RES));
         return;
     }

@@ -4,6 +4,7 @@
 // on to the rank battle unread.
 // Raises simulation messages only.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
@@ -19,7 +20,6 @@
 
 namespace vyrrankbattle_detail {
 
-constexpr std::uint16_t kSuccess = 500;
 constexpr std::size_t kMemberEntryBytes = 6; // u32 handle, u8 team, u8 state
 constexpr int kInfoHeadBytes = 10, kJoinHeadBytes = 17;
 
@@ -85,7 +85,7 @@ void PacketHandler_GSRBMatchStartNfy(void* data, int length)
     sGU_RANKBATTLE_MATCH_START_NFY p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != rb::kSuccess)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(static_cast<std::uint16_t>(p.wResultCode), "");
     CQelSLEventGenerator::RBStart(p.wResultCode);
 }

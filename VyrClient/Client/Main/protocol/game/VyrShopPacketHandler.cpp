@@ -2,6 +2,7 @@
 // draw. Each frees its request's lock first; a failure shows its result, a
 // success raises the shop event the shop window follows.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -15,7 +16,6 @@
 
 namespace vyrshoppackethandler_detail {
 
-constexpr std::uint16_t kOk = 500;
 constexpr int kShopDialog = 100;
 // Shop event kinds.
 enum : int { kBought = 5, kSold = 6, kClosed = 7 };
@@ -37,7 +37,7 @@ bool Succeeded(Reply& reply, const void* data, int length)
     Vyr_UnlockReply(Reply::kOpcode);
     if (!Vyr_ReadPacket(reply, data, length))
         return false;
-    if (reply.wResultCode == kOk)
+    if (reply.wResultCode == kVyrResultOk)
         return true;
     Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
     return false;
@@ -51,7 +51,7 @@ bool Opened(Reply& reply, const void* data, int length)
     Vyr_UnlockReply(Reply::kOpcode);
     if (!Vyr_ReadPacket(reply, data, length))
         return false;
-    if (reply.wResultCode != kOk) {
+    if (reply.wResultCode != kVyrResultOk) {
         CVyrEventGenerator::DialogEvent(7, 0, kShopDialog, 0, 0);
         Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
         return false;

@@ -3,6 +3,7 @@
 // on any object, and the visible side of recoveries and absorptions.
 // Raises simulation messages only.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
@@ -40,7 +41,6 @@
 
 namespace vyrskillpackethandler_detail {
 
-constexpr std::uint16_t kOk = 500;
 // The client's combo sandbag state, in which a skill's action is not played.
 constexpr std::uint32_t kComboSandbagState = 37;
 constexpr std::uint32_t kAttackerColor = 0xEABF94, kRecoveryColor = 0x50FAAC, kDefenderColor = 0x7C6AF3;
@@ -163,7 +163,7 @@ void PacketHandler_GSCharSkillRes(void* data, int length)
 {
     Logic_SetSkillReqFlag(0);
     sGU_CHAR_SKILL_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == sk::kOk)
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
         return;
     sk::SystemMessage(p.wResultCode);
     CQelSLEventGenerator::SobSkillCancel(sk::AvatarHandle(), p.wResultCode);
@@ -219,7 +219,7 @@ void PacketHandler_GSCharSkillAction(void* data, int length)
         return;
     const std::uint32_t caster = p.hSubject;
     const std::uint16_t result = p.wResultCode;
-    if (result != sk::kOk) {
+    if (result != kVyrResultOk) {
         if (caster == avatar->GetSerialID())
             CQelSLEventGenerator::SysMsg(
                 caster, Logic_GetResultCodeString(result, Vyr_OpcodeName(GU_CHAR_ACTION_SKILL)).c_str(), 1);
@@ -356,7 +356,7 @@ void PacketHandler_GSCharQZBLearnRes(void* data, int length)
     sGU_QZB_LEARN_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != sk::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_QZB_LEARN_RES));
         return;
     }
@@ -367,7 +367,7 @@ void PacketHandler_GSCharQZBLearnRes(void* data, int length)
 void PacketHandler_GSCharQZBStartRes(void* data, int length)
 {
     sGU_QZB_START_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != sk::kOk)
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
         sk::SystemMessage(p.wResultCode);
 }
 
@@ -425,7 +425,7 @@ void PacketHandler_GSBuffRefreshAll(void* data, int length)
 void PacketHandler_GSBuffDropRes(void* data, int length)
 {
     sGU_BUFF_DROP_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != sk::kOk)
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_BUFF_DROP_RES));
 }
 

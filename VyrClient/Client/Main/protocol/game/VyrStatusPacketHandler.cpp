@@ -4,6 +4,7 @@
 // transformation and the membership notice. Each reads its layout and hands
 // the value to whoever keeps it.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -32,7 +33,6 @@
 
 namespace vyrstatuspackethandler_detail {
 
-constexpr std::uint16_t kOk = 500;
 
 } // namespace vyrstatuspackethandler_detail
 
@@ -55,7 +55,7 @@ void PacketHandler_GSAvatarCharTitleSelectRes(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     Vyr_UnlockReply(GU_AVATAR_CHAR_TITLE_SELECT_RES);
-    if (p.wResultCode != kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         // The refusal is told with the client's own texts.
         const std::string key = Logic_GetResultCodeString(p.wResultCode, "GU_CHARTITLE_SELECT_RES");
         if (!key.empty())
@@ -85,7 +85,7 @@ void PacketHandler_GUCharAwayRes(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     Vyr_UnlockReply(GU_CHAR_AWAY_RES);
-    if (p.wResultCode != kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "GU_CHAR_AWAY_RES");
         return;
     }
@@ -108,7 +108,7 @@ void PacketHandler_GUCharKeyUpdateRes(void* data, int length)
     sGU_CHAR_KEY_UPDATE_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "GU_CHAR_KEY_UPDATE_RES");
         // Back to the default bindings, sent again, then taken as the saved ones.
         CQelSLEventGenerator::ActionMapUpdateRes(false);
@@ -150,7 +150,7 @@ void PacketHandler_GUTransformCancelRes(void* data, int length)
     sGU_TRANSFORM_CANCEL_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "GU_TRANSFORM_CANCEL_RES");
         return;
     }
@@ -214,7 +214,7 @@ void PacketHandler_GSGaugelIndicatorRes(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     const auto power = static_cast<std::int32_t>(p.dwPower);
-    if (p.wResultCode != kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         CQelSLEventGenerator::GaugelEvent(3, p.hTarget, power, 0, 0, 0, 0, 0, 0);
         Vyr_ShowResult(p.wResultCode, "GU_GAUGEL_INDICATOR_RES");
         return;

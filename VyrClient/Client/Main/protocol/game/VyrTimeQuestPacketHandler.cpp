@@ -3,6 +3,7 @@
 // counters and the quest's game state.
 // Raises simulation messages only.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
@@ -32,7 +33,6 @@
 
 namespace vyrtimequest_detail {
 
-constexpr std::uint16_t kSuccess = 500;
 constexpr unsigned int kFirstGrade = 0x10000;
 
 } // namespace vyrtimequest_detail
@@ -85,7 +85,7 @@ void PacketHandler_GUTimeQuest_Start_Exception_Nfy(void* data, int length)
 void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int length)
 {
     sGU_TIMEQUEST_LEAVE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == tq::kSuccess)
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
         return;
     const std::uint32_t member = p.handle;
     if (member == 0xFFFFFFFF) {

@@ -6,6 +6,7 @@
 // Raises simulation messages for what the simulation keeps and client
 // events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -25,8 +26,6 @@
 
 namespace vyrtolvar_detail {
 
-constexpr std::uint16_t kSuccess = 500;
-
 static_assert(sizeof(STolvarTeamPointRecord) == sizeof(sTOLVAR_TEAM_POINT_INFO));
 static_assert(sizeof(STolvarTrevikRecord) == sizeof(sTOLVAR_TREVIK_INFO));
 
@@ -38,7 +37,7 @@ bool ReadReply(Reply& p, void* data, int length, bool locked = true)
         Vyr_UnlockReply(Reply::kOpcode);
     if (!Vyr_ReadPacket(p, data, length))
         return false;
-    if (p.wResultCode != kSuccess)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
     return true;
 }

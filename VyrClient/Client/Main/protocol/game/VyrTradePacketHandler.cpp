@@ -3,6 +3,7 @@
 // come back as replies, the partner's as notices; both drive the trade cart
 // through the trade event, whose kinds the cart documents.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
@@ -25,7 +26,6 @@
 
 namespace vyrtradepackethandler_detail {
 
-constexpr std::uint16_t kOk = 500;
 constexpr std::uint32_t kNobody = 0xFFFFFFFF;
 constexpr int kTradeCart = 19;
 constexpr int kQuestProposalDialog = 94, kQuestRewardDialog = 95;
@@ -82,7 +82,7 @@ bool Succeeded(Reply& reply, const void* data, int length, bool unlock = true)
         Vyr_UnlockReply(Reply::kOpcode);
     if (!Vyr_ReadPacket(reply, data, length))
         return false;
-    if (reply.wResultCode == kOk)
+    if (reply.wResultCode == kVyrResultOk)
         return true;
     Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
     return false;
@@ -105,7 +105,7 @@ void Begin(const Start& p)
 // A cancel from either side: the cart closes whatever the result said.
 void Cancelled(std::uint16_t result, const char* name, bool byPartner)
 {
-    if (result != kOk)
+    if (result != kVyrResultOk)
         Vyr_ShowResult(result, name);
     ForgetAsker();
     if (byPartner)
@@ -123,7 +123,7 @@ void PacketHandler_GSTradeStartNfy(void* data, int length)
     sGU_TRADE_START_NFY p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != trade::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_DeleteMsgBox(trade::kAskBox);
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TRADE_START_NFY));
         return;

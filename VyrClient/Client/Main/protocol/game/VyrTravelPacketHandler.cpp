@@ -4,6 +4,7 @@
 // Raises simulation messages for what the simulation keeps and client
 // events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -24,7 +25,6 @@ namespace vyrtravelpackethandler_detail {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr std::uint8_t kBusLocation = 0, kBusErased = 1, kBusResetAll = 2;
-constexpr std::uint16_t kTravelResultOk = 500;
 // The NPC table has no fare column: the boarding notice names none.
 constexpr std::uint32_t kBusFare = 0;
 
@@ -70,7 +70,7 @@ void PacketHandler_GURideOnBusRes(void* data, int length)
     sGU_RIDE_ON_BUS_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != kTravelResultOk) {
+    if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "");
         return;
     }

@@ -5,6 +5,7 @@
 // Raises simulation messages for what the simulation keeps and client
 // events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include <string>
 
@@ -26,7 +27,6 @@
 
 namespace vyrtriggerobject_detail {
 
-constexpr std::uint16_t kSuccess = 500;
 constexpr std::uint32_t kTriggerObjectClass = 23;
 constexpr std::uint32_t kTriggerOperateState = 16;
 constexpr std::size_t kDialogPad = 257;
@@ -84,7 +84,7 @@ void PacketHandler_GUTSPCDialogNfy(void* data, int length)
 void PacketHandler_GUQuestObjectVisitRes(void* data, int length)
 {
     sGU_QUEST_OBJECT_VISIT_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != vyrtriggerobject_detail::kSuccess)
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_QUEST_OBJECT_VISIT_RES");
 }
 

@@ -5,6 +5,7 @@
 // Raises simulation messages for what the simulation keeps and client
 // events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
@@ -24,7 +25,6 @@
 
 namespace vyrwarehousepackethandler_detail {
 
-constexpr std::uint16_t kOk = 500;
 constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
 // Warehouse update kinds.
 enum : std::uint32_t { kLoaded = 0, kOpened = 1, kMoneyIn = 3, kMoneyOut = 4, kClosed = 5 };
@@ -37,7 +37,7 @@ bool Succeeded(Reply& reply, const void* data, int length)
     Vyr_UnlockReply(Reply::kOpcode);
     if (!Vyr_ReadPacket(reply, data, length))
         return false;
-    if (reply.wResultCode == kOk)
+    if (reply.wResultCode == kVyrResultOk)
         return true;
     Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
     return false;
@@ -60,7 +60,7 @@ void PacketHandler_GSBankStartRes(void* data, int length)
     sGU_BANK_START_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != wh::kOk) {
+    if (p.wResultCode != kVyrResultOk) {
         // The warehouse window that waited for the opening closes first.
         CVyrEventGenerator::DialogEvent(7, 0, 103, 0, 0);
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_BANK_START_RES));

@@ -2,6 +2,8 @@
 // buying and cancelling, opening and closing.
 #include "VyrClient/Client/Main/ui/auction/CAuctionHouseGui.h"
 
+#include "VyrShared/VyrWire/VyrWireText.h"
+
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -965,18 +967,8 @@ std::array<std::uint8_t, CAuctionHouseGui::kTooltipBytes> CAuctionHouseGui::Tool
     out[23] = in[77];
     out[24] = in[176];
     // The maker's name: whole characters only, at most 16 units, always ended.
-    for (std::size_t i = 0; i < 16; ++i) {
-        const auto unit = static_cast<char16_t>(in[78 + 2 * i] | (in[79 + 2 * i] << 8));
-        const auto next = static_cast<char16_t>(in[80 + 2 * i] | (in[81 + 2 * i] << 8));
-        const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
-        if (unit == 0 || low || (high && (i == 15 || next < 0xDC00 || next > 0xDFFF)))
-            break;
-        std::memcpy(out.data() + 25 + 2 * i, &in[78 + 2 * i], 2);
-        if (high) {
-            std::memcpy(out.data() + 25 + 2 * (i + 1), &in[80 + 2 * i], 2);
-            ++i;
-        }
-    }
+    const std::size_t makerUnits = vyr_wire::WholeUnits({in.data() + 78, 32}, 16);
+    std::memcpy(out.data() + 25, in.data() + 78, 2 * makerUnits);
     std::memcpy(out.data() + 59, in.data() + 112, 56);
     return out;
 }

@@ -4,6 +4,8 @@
 // item, a quest item, a name alone, and the comparison windows.
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
 
+#include "VyrShared/VyrWire/VyrWireText.h"
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -1325,16 +1327,7 @@ sITEM_PROFILE Vyr_ItemDataToProfile(const std::uint8_t* data)
     char16_t maker[17];
     std::memcpy(maker, data + 25, sizeof maker);
     maker[16] = 0;
-    for (int i = 0; i < 16; ++i) {
-        const char16_t c = maker[i];
-        const bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
-        if (c == 0 || low || (high && !(maker[i + 1] >= 0xDC00 && maker[i + 1] <= 0xDFFF))) {
-            maker[i] = 0;
-            break;
-        }
-        if (high)
-            ++i;
-    }
+    maker[vyr_wire::WholeUnits({data + 25, 32}, 16)] = 0;
     std::memcpy(profile.awchMaker, maker, sizeof maker);
     std::memcpy(out + 51, data + 59, 56);
     out[107] = data[115];

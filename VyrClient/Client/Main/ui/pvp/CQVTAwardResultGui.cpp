@@ -1,5 +1,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTAwardResultGui.h"
 
+#include "VyrShared/VyrWire/VyrWireText.h"
+
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
@@ -95,25 +97,7 @@ CQVTAwardResultGui::~CQVTAwardResultGui() = default;
 std::wstring CQVTAwardResultGui::ReadName(const sVARIABLE_DATA* data, std::uint16_t offset)
 {
     const qvt_bracket::CBlock block(data);
-    const std::span<const std::uint8_t> bytes = block.Element(offset);
-    std::wstring name;
-    const std::size_t units = bytes.size() / 2;
-    const auto unit = [&](std::size_t i) { return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)); };
-    for (std::size_t i = 0; i < units && name.size() < kNameCharacters; ++i) {
-        const char16_t u = unit(i);
-        if (u == 0 || (u >= 0xDC00 && u <= 0xDFFF))
-            break;
-        if (u >= 0xD800 && u <= 0xDBFF) {
-            const char16_t low = i + 1 < units ? unit(i + 1) : 0;
-            if (low < 0xDC00 || low > 0xDFFF)
-                break;
-            name.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00)));
-            ++i;
-            continue;
-        }
-        name.push_back(static_cast<wchar_t>(u));
-    }
-    return name;
+    return vyr_wire::DecodeText(block.Element(offset), vyr_wire::eLoneSurrogate::End, kNameCharacters);
 }
 
 int CQVTAwardResultGui::Create()

@@ -1,5 +1,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CRankBattleBoard.h"
 
+#include "VyrShared/VyrWire/VyrWireText.h"
+
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
@@ -88,27 +90,7 @@ std::span<const std::uint8_t> Entry(std::span<const std::uint8_t> data, std::siz
 // UTF-16 as wide text: pairs joined, ending at a 0 unit, a broken pair or 16 characters.
 std::wstring EntryText(std::span<const std::uint8_t> entry)
 {
-    std::wstring text;
-    const std::size_t units = entry.size() / 2;
-    const auto unit = [&](std::size_t i) {
-        return static_cast<char16_t>(entry[2 * i] | (entry[2 * i + 1] << 8));
-    };
-    for (std::size_t i = 0; i < units && text.size() < CRankBattleBoard::kNameUnits; ++i) {
-        const char16_t u = unit(i);
-        if (u == 0)
-            break;
-        if (u >= 0xD800 && u <= 0xDBFF) {
-            if (i + 1 >= units || unit(i + 1) < 0xDC00 || unit(i + 1) > 0xDFFF)
-                break;
-            text.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00)));
-            ++i;
-        } else if (u >= 0xDC00 && u <= 0xDFFF) {
-            break;
-        } else {
-            text.push_back(static_cast<wchar_t>(u));
-        }
-    }
-    return text;
+    return vyr_wire::DecodeText(entry, vyr_wire::eLoneSurrogate::End, CRankBattleBoard::kNameUnits);
 }
 
 template <class T>

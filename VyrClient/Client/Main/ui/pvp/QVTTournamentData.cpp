@@ -1,5 +1,7 @@
 #include "VyrClient/Client/Main/ui/pvp/QVTTournamentData.h"
 
+#include "VyrShared/VyrWire/VyrWireText.h"
+
 #include "shared/text/VyrText.h"
 
 #include <algorithm>
@@ -52,25 +54,9 @@ void CBlock::CopyText(std::uint16_t position, void* field, std::size_t units) co
     // The fields sit in packed records: written through a copy, never as aligned units.
     std::vector<char16_t> out(units, 0);
     const std::span<const std::uint8_t> bytes = Element(position);
-    const std::size_t count = bytes.size() / 2;
-    std::size_t written = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const char16_t u = static_cast<char16_t>(U16(bytes, 2 * i));
-        if (u == 0 || (u >= 0xDC00 && u <= 0xDFFF))
-            break;
-        if (u >= 0xD800 && u <= 0xDBFF) {
-            const char16_t low = i + 1 < count ? static_cast<char16_t>(U16(bytes, 2 * i + 2)) : 0;
-            if (low < 0xDC00 || low > 0xDFFF || written + 2 > units - 1)
-                break;
-            out[written++] = u;
-            out[written++] = low;
-            ++i;
-            continue;
-        }
-        if (written + 1 > units - 1)
-            break;
-        out[written++] = u;
-    }
+    const std::size_t written = vyr_wire::WholeUnits(bytes, units ? units - 1 : 0);
+    if (written)
+        std::memcpy(out.data(), bytes.data(), 2 * written);
     std::memcpy(field, out.data(), units * sizeof(char16_t));
 }
 

@@ -1,6 +1,8 @@
 // The translations of simulation messages into a character's move requests.
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 
+#include "VyrShared/VyrWire/VyrWireText.h"
+
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -840,26 +842,10 @@ void FSMEvent_ShopNameFromUnits(const std::uint8_t* bytes, std::size_t units, wc
 {
     if (!out || room == 0)
         return;
-    const auto unitAt = [bytes](std::size_t i) {
-        return static_cast<char32_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
-    };
-    std::size_t n = 0;
-    for (std::size_t i = 0; bytes && i < units && n + 1 < room; ++i) {
-        char32_t unit = unitAt(i);
-        if (unit == 0)
-            break;
-        if (unit >= 0xD800 && unit <= 0xDBFF) {
-            const char32_t low = i + 1 < units ? unitAt(i + 1) : 0;
-            if (low < 0xDC00 || low > 0xDFFF)
-                break;
-            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-            ++i;
-        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            break;
-        }
-        out[n++] = static_cast<wchar_t>(unit);
-    }
-    out[n] = L'\0';
+    const std::span<const std::uint8_t> held = bytes ? std::span(bytes, 2 * units) : std::span<const std::uint8_t>();
+    const std::wstring name = vyr_wire::DecodeText(held, vyr_wire::eLoneSurrogate::End, room - 1);
+    std::copy(name.begin(), name.end(), out);
+    out[name.size()] = L'\0';
 }
 
 namespace qel_event_proc_dash_detail {

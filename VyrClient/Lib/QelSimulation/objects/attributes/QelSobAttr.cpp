@@ -2,6 +2,8 @@
 // attribute's fill from the world-entry information.
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttrFactory.h"
 
+#include "VyrShared/VyrWire/VyrWireText.h"
+
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -61,21 +63,12 @@ namespace {
 
 constexpr std::uint32_t kAvatarNameColor = 0x53B9FF;
 
-// UTF-16 up to the first NUL (or the end of the field) as wide text.
+// UTF-16 up to the first NUL (or the end of the field) as wide text; a lone
+// half of a pair shows as U+FFFD rather than ending the name.
 std::wstring WidenName(const char16_t* units, std::size_t count)
 {
-    std::wstring out;
-    for (std::size_t i = 0; i < count && units[i] != 0; ++i) {
-        std::uint32_t c = units[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c < 0xE000) {
-            c = 0xFFFD;
-        }
-        out.push_back(static_cast<wchar_t>(c));
-    }
-    return out;
+    return vyr_wire::DecodeText({reinterpret_cast<const std::uint8_t*>(units), 2 * count},
+                                vyr_wire::eLoneSurrogate::Replace);
 }
 
 } // namespace

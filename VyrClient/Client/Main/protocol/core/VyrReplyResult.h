@@ -1,0 +1,28 @@
+// A game reply's result: the one success code, and a reply read through its
+// layout that frees its lock and shows a refusal.
+#pragma once
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
+
+#include <cstdint>
+
+inline constexpr std::uint16_t kVyrResultOk = 500;
+
+// The result's text as a system line, the context's name standing where the
+// code has none.
+void Vyr_ShowRefusal(std::uint16_t result, const char* context);
+
+// Frees the reply's lock and reads its body; true for a success read whole.
+// A refusal is shown under `context`, by default the reply's own name.
+template <class Packet>
+bool Vyr_ReadSucceeded(Packet& p, const void* data, int length, eVyrOpcode reply, const char* context = nullptr)
+{
+    Vyr_UnlockReply(reply);
+    if (!Vyr_ReadPacket(p, data, length))
+        return false;
+    if (p.wResultCode == kVyrResultOk)
+        return true;
+    Vyr_ShowRefusal(p.wResultCode, context ? context : Vyr_OpcodeName(reply));
+    return false;
+}
