@@ -87,12 +87,16 @@ struct SWalk {
     int* order;
     CRectangle windowRect;
     float scale;
+    const std::map<const CComponent*, std::vector<CTextLayout::SLine>>* painted = nullptr;
+    bool raw = false; // a component no window holds: its pixels as they are
 };
 
 // From the window's own pixels to the screen's: the window's drawing scale about its corner, then the
 // interface's.
 CRectangle ToScreen(const SWalk& walk, const CRectangle& r)
 {
+    if (walk.raw)
+        return r;
     const auto at = [&](int v, int origin) {
         return escala_ui::EscalarPixel(origin + static_cast<int>(static_cast<float>(v - origin) * walk.scale));
     };
@@ -176,6 +180,10 @@ void Walk(const SWalk& walk, const CComponent& component, const std::string& pat
     if (const auto* button = dynamic_cast<const CButton*>(&component))
         AddFace(walk, *button, path);
     AddCovers(walk, component, path);
+    if (walk.painted)
+        if (const auto own = walk.painted->find(&component); own != walk.painted->end())
+            for (const CTextLayout::SLine& l : own->second)
+                walk.out->push_back({walk.window, (*walk.order)++, l.box, l.line, ToScreen(walk, l.rect), l.text});
     const std::list<CComponent*>& children = component.GetChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         const std::string name = NameOf(**child, component, *walk.names);
@@ -186,21 +194,38 @@ void Walk(const SWalk& walk, const CComponent& component, const std::string& pat
 
 std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
                                                      const std::map<const CComponent*, std::string>& names,
-                                                     const std::set<const CComponent*>& paintedBacks)
+                                                     const std::set<const CComponent*>& paintedBacks,
+                                                     const std::vector<SLine>& world,
+                                                     const std::map<const CComponent*, std::vector<SLine>>& painted)
 {
     std::vector<SLine> lines;
+    // The world is drawn first: every window lies over it.
+    int order = -static_cast<int>(world.size());
+    for (const SLine& l : world) {
+        lines.push_back(l);
+        lines.back().order = order++;
+    }
     if (!root.IsVisible())
         return lines;
     // The root paints its children from the back of its list: the first is on top.
-    int order = 0;
     const std::list<CComponent*>& windows = root.GetChildren();
     for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
         const SWalk walk{&lines, &names, NameOf(**window, root, names), &order, (*window)->GetScreenRect(),
-                         (*window)->m_fEscala};
+                         (*window)->m_fEscala, &painted};
         if ((*window)->IsVisible() && AlphaOf(**window) >= kOpaque && paintedBacks.count(*window))
             lines.push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
         Walk(walk, **window, "");
     }
+    return lines;
+}
+
+std::vector<CTextLayout::SLine> CTextLayout::Lines(const CComponent& widget, const std::string& box)
+{
+    std::vector<SLine> lines;
+    int order = 0;
+    const std::map<const CComponent*, std::string> names;
+    const SWalk walk{&lines, &names, "", &order, widget.GetScreenRect(), 1.0f, nullptr, true};
+    Walk(walk, widget, box);
     return lines;
 }
 
@@ -315,6 +340,11 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
             found.push_back({a, b, width, height});
         }
     return found;
+}
+
+std::string CTextLayout::Text(const std::wstring& wide)
+{
+    return Flat(Utf8(wide));
 }
 
 std::string CTextLayout::PathBeside(const std::string& png)

@@ -39,9 +39,17 @@ public:
     // pictures; a component named in `names` (a dialog's root by its class) goes by that name. A window
     // in `paintedBacks` fills its whole rectangle opaque when it paints, under its own components: that
     // fill is one of its pictures too.
+    // `world` are the texts drawn in the world before any window (the name plates), in screen pixels;
+    // `painted` the texts a component paints itself when it paints (balloons, a countdown's digits), in
+    // its window's pixels, each then counted as painted there.
     static std::vector<SLine> Collect(const CComponent& root,
                                       const std::map<const CComponent*, std::string>& names = {},
-                                      const std::set<const CComponent*>& paintedBacks = {});
+                                      const std::set<const CComponent*>& paintedBacks = {},
+                                      const std::vector<SLine>& world = {},
+                                      const std::map<const CComponent*, std::vector<SLine>>& painted = {});
+    // The texts and opaque pictures of a component that no window holds (a balloon's), in its own
+    // pixels, its boxes under `box`.
+    static std::vector<SLine> Lines(const CComponent& widget, const std::string& box);
     // One line a text line: window, order, box, line, left, top, right, bottom and text, tab between.
     static std::string Format(const std::vector<SLine>& lines);
     static std::vector<SLine> Parse(const std::string& text);
@@ -53,6 +61,8 @@ public:
     // painted after the earlier covers the place they share, nor a label laid on a button's face;
     // each pair of boxes once.
     static std::vector<SOverlap> Overlaps(const std::vector<SLine>& lines, int slack = 2);
+    // A shown text as a line's text: UTF-8, on one line.
+    static std::string Text(const std::wstring& wide);
     // The layout file beside a PNG: the same name, ".txt".
     static std::string PathBeside(const std::string& png);
 };

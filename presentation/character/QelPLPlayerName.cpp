@@ -242,6 +242,16 @@ CQelPLPlayerName::SSize CQelPLPlayerName::TextureSize(const gui::CTexture* pText
     return {texture->raster->width, texture->raster->height};
 }
 
+void CQelPLPlayerName::GetTextShare(EQuad eQuad, float& fAcross, float& fDown) const
+{
+    const bool nick = eQuad == QUAD_NICKNAME;
+    const SSize size = TextureSize(nick ? m_pNickTexture : m_pTextTexture);
+    const int w = nick ? m_Nick.w : std::max(m_Name.w + m_Title.w, m_Guild.w);
+    const int h = nick ? m_Nick.h : m_Name.h + m_Guild.h;
+    fAcross = size.w > 0 && w > 0 ? std::min(1.0f, static_cast<float>(w) / static_cast<float>(size.w)) : 1.0f;
+    fDown = size.h > 0 && h > 0 ? std::min(1.0f, static_cast<float>(h) / static_cast<float>(size.h)) : 1.0f;
+}
+
 void CQelPLPlayerName::SetNameColor(const wchar_t* pwcName, std::uint32_t uiColor)
 {
     // Texts are drawn when they change, not each time the owner repeats them.

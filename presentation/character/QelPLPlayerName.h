@@ -105,6 +105,9 @@ public:
     RwTexture* GetEmblemTexture() const { return m_pEmblemTexture; }
     const RwIm3DVertex* GetQuadVertices(EQuad eQuad) const { return m_aVertex[eQuad]; }
     const RwMatrix& GetBillboard() const { return m_matBillboard; }
+    // The share of a quad across and down that its texts fill, about the quad's centre: a texture is
+    // larger than what is drawn on it.
+    void GetTextShare(EQuad eQuad, float& fAcross, float& fDown) const;
     // How many times a text texture was drawn: texts that did not change are not drawn again.
     unsigned int GetDrawCount() const { return m_uiDrawCount; }
 

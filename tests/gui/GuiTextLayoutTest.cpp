@@ -2,6 +2,7 @@
 // only between two boxes' texts, never a box and one inside it, nor a hidden window's.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +200,42 @@ TEST_F(GuiTextLayout, ATitleUnderItsCloseButtonOverlapsALabelOnAButtonDoesNot)
     gui::CComponent* party = Window("Grupo", CRectangle(100, 300, 200, 340));
     Box(party, "Nombre", CRectangle(10, 10, 90, 30), "Bo");
     EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root)).size(), 2u);
+}
+
+// The world's texts lie under every window: two name plates meet each other and a window's text over
+// them, but an opaque window hides them. A text a window paints itself (a balloon no window holds, a
+// countdown's digits) counts where that window paints, in its pixels.
+TEST_F(GuiTextLayout, WorldTextsLieUnderTheWindowsAndPaintedTextsCountWhereTheirWindowPaints)
+{
+    using Line = gui::CTextLayout::SLine;
+    const std::vector<Line> plates = {{"placas", 0, "0x10", 0, CRectangle(100, 100, 180, 116), "Aldo"},
+                                      {"placas", 0, "0x11", 0, CRectangle(150, 104, 230, 120), "Grul"}};
+    gui::CComponent* banner = Window("Aviso", CRectangle(90, 96, 400, 130));
+    Box(banner, "Linea", CRectangle(10, 4, 300, 30), "Has entrado en la llanura");
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {}, plates)),
+              (std::vector<std::string>{"placas:0x10 placas:0x11", "placas:0x10 Aviso:Linea",
+                                        "placas:0x11 Aviso:Linea"}));
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {banner}, plates)),
+              (std::vector<std::string>{"placas:0x10 placas:0x11"}))
+        << "a window that paints its back hides the plates under it";
+    for (const Line& l : gui::CTextLayout::Collect(*root, {}, {}, plates))
+        if (l.window == "placas") {
+            EXPECT_LT(l.order, 0) << "before every window";
+        }
+
+    banner->Show(false);
+    gui::CComponent* balloons = Window("Globos", CRectangle(0, 0, 1280, 720));
+    gui::CComponent* counter = Window("Cuenta", CRectangle(600, 40, 680, 80));
+    gui::CPanel balloon(CRectangle(300, 300, 420, 340), nullptr, nullptr);
+    Box(&balloon, "Texto", CRectangle(6, 6, 114, 30), "Te vigilo");
+    const std::vector<Line> own = gui::CTextLayout::Lines(balloon, "globo 0x12");
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own.back().box, "globo 0x12/Texto");
+    EXPECT_GE(own.back().rect.left, 306) << "in the balloon's own pixels";
+    const std::map<const gui::CComponent*, std::vector<Line>> painted = {
+        {balloons, own}, {counter, {{"", 0, "cifras", 0, CRectangle(310, 306, 350, 330), "9"}}}};
+    const std::vector<Line> lines = gui::CTextLayout::Collect(*root, {}, {}, {}, painted);
+    EXPECT_EQ(Pairs(lines), (std::vector<std::string>{"Globos:globo 0x12/Texto Cuenta:cifras"}));
 }
 
 // The file beside a picture gives back what was written, accented texts and all.

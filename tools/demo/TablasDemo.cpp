@@ -484,6 +484,10 @@ TableData FilasDe(std::string_view clase)
                  {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"},
                  // The altar road's wish creature: only its picture shows, in the summoning's narrations.
                  {"900", "1", "0", "Genio", kModeloNpc, "1", "50", "4294967295", kSinOficio}}};
+        // Each name in the NPC texts, by the NPC's own index: the head names and the windows read it there.
+        filas.columns.push_back("Name");
+        for (auto& fila : filas.rows)
+            fila.push_back(fila[0]);
         // The merchants' one tab of goods each.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)
@@ -627,6 +631,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"},
                                 {870, "Fuerza +%d"}, {871, "Vigor +%d"}, {87001, "Fuerza"}, {87101, "Vigor"}};
         textos.categories[5] = {{1, "Grul"}};
+        // The NPCs' names, as their sheet's name cells give them.
+        for (const auto& fila : FilasDe("CNPCTable").rows)
+            textos.categories[6].push_back({static_cast<std::uint32_t>(std::stoul(fila[0])), fila[3]});
         textos.categories[7] = {{1, "Golpe de Vyr"}};
         TextosDelArbol(textos);
         textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"},

@@ -42,6 +42,7 @@
 #include "gui/widgets/CQelFlasherManager.h"
 #include "gui/CSetupGUI.h"
 #include "gui/CTextLayout.h"
+#include "VyrClient/Client/Main/shell/CWorldTextLayout.h"
 #include "gui/core/EscalaUi.h"
 #include "presentation/QelPLApi.h"
 #include "presentation/character/QelPLEmblemMaker.h"
@@ -933,7 +934,9 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
                         paintedBacks.insert(dialog->GetRoot());
                 }
             gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png),
-                                    gui::CTextLayout::Collect(*guis->GetGuiManager(), names, paintedBacks));
+                                    gui::CTextLayout::Collect(*guis->GetGuiManager(), names, paintedBacks,
+                                                              CWorldTextLayout::NamePlates(w, h),
+                                                              CWorldTextLayout::PaintedTexts()));
         }
         CGameStage::LogCharactersOnScreen(w, h);
         CGameStage::LogPlacedSounds();

@@ -40,6 +40,8 @@ public:
     // 0 draw it this frame, 1 not this frame, 2 finished: the manager destroys it.
     virtual int Update(float elapsed);
     virtual void Paint() = 0;
+    // The widget Paint draws, so the layout of a screen's texts can find its text.
+    virtual const gui::CComponent* GetPainted() const { return nullptr; }
 
     void FadeEffect();
     bool PositionUpdate();

@@ -68,3 +68,8 @@ void CBattleGaugeGui::Paint()
 {
     m_pPanel->Paint();
 }
+
+const gui::CComponent* CBattleGaugeGui::GetPainted() const
+{
+    return m_pPanel;
+}

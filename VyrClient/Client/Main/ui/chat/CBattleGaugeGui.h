@@ -17,6 +17,7 @@ public:
     ~CBattleGaugeGui() override;
 
     void Paint() override;
+    const gui::CComponent* GetPainted() const override;
 
     gui::CProgressBar* GetProgressBar() const { return m_pBar; }
     gui::CStaticBox* GetName() const { return m_pName; }

@@ -54,3 +54,8 @@ void CChatBalloonGui::Paint()
 {
     m_pBalloon->Paint();
 }
+
+const gui::CComponent* CChatBalloonGui::GetPainted() const
+{
+    return m_pBalloon;
+}

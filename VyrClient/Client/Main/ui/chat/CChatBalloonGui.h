@@ -14,6 +14,7 @@ public:
 
     void SetMessage(const wchar_t* text) override;
     void Paint() override;
+    const gui::CComponent* GetPainted() const override;
 
     gui::CBalloon* GetBalloon() const { return m_pBalloon; }
     gui::CStaticBox* GetName() const { return m_pName; }

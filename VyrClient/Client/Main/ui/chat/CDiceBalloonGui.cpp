@@ -49,3 +49,8 @@ void CDiceBalloonGui::Paint()
     m_pPanel->Paint();
     m_Number.Render();
 }
+
+const gui::CComponent* CDiceBalloonGui::GetPainted() const
+{
+    return m_pPanel;
+}

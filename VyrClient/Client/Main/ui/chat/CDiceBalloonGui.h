@@ -18,6 +18,7 @@ public:
 
     void SetMessage(unsigned int value) override;
     void Paint() override;
+    const gui::CComponent* GetPainted() const override;
 
     unsigned int GetValue() const { return m_uiValue; }
 

@@ -41,3 +41,8 @@ void CMarkBalloonGui::Paint()
 {
     m_pBalloon->Paint();
 }
+
+const gui::CComponent* CMarkBalloonGui::GetPainted() const
+{
+    return m_pBalloon;
+}

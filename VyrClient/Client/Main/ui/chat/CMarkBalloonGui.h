@@ -16,6 +16,7 @@ public:
 
     void SetMessage(const std::wstring& text) override;
     void Paint() override;
+    const gui::CComponent* GetPainted() const override;
 
     gui::CBalloon* GetBalloon() const { return m_pBalloon; }
 

@@ -80,3 +80,8 @@ void CNPCBalloonGui::Paint()
 {
     m_pFlash->Paint();
 }
+
+const gui::CComponent* CNPCBalloonGui::GetPainted() const
+{
+    return m_pFlash.get();
+}

@@ -22,6 +22,7 @@ public:
     void SetMessage(const wchar_t* text, int timed) override;
     void FadeoutMessage() override;
     void Paint() override;
+    const gui::CComponent* GetPainted() const override;
 
     const std::wstring& GetText() const { return m_wstrText; }
     unsigned char GetStyle() const { return m_byStyle; }

@@ -87,3 +87,8 @@ void CPrivateShopBalloonGui::Paint()
 {
     m_pPanel->Paint();
 }
+
+const gui::CComponent* CPrivateShopBalloonGui::GetPainted() const
+{
+    return m_pPanel;
+}

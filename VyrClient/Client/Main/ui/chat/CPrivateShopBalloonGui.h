@@ -19,6 +19,7 @@ public:
 
     void SetMessage(const wchar_t* text, int ready) override;
     void Paint() override;
+    const gui::CComponent* GetPainted() const override;
 
     gui::CPanel* GetPanel() const { return m_pPanel; }
     gui::CStaticBox* GetText() const { return m_pText; }

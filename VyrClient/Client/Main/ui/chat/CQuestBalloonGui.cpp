@@ -50,3 +50,8 @@ void CQuestBalloonGui::Paint()
 {
     m_pBalloon->Paint();
 }
+
+const gui::CComponent* CQuestBalloonGui::GetPainted() const
+{
+    return m_pBalloon;
+}

@@ -18,6 +18,7 @@ public:
     void SetMessage(const std::wstring& text, int timed, unsigned int textId) override;
     void FadeoutMessage() override;
     void Paint() override;
+    const gui::CComponent* GetPainted() const override;
 
     unsigned int GetTextId() const { return m_uiTextId; }
     gui::CBalloon* GetBalloon() const { return m_pBalloon; }

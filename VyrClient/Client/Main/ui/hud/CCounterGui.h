@@ -42,6 +42,7 @@ public:
     eCounterQuadrant GetQuadrant() const { return m_eQuadrant; }
     // The strip shown: minutes' style from 60 seconds up.
     CNumberGui& ShownNumber() { return m_fSeconds >= 60.0f ? m_MinuteNumber : m_SecondNumber; }
+    const CNumberGui& ShownNumber() const { return m_fSeconds >= 60.0f ? m_MinuteNumber : m_SecondNumber; }
     bool IsMovieReady() const { return m_bReady; }
     CSurfaceGui& GetBack() { return m_surBack; }
 

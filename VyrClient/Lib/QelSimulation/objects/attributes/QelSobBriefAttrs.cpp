@@ -83,18 +83,28 @@ void FillBotBody(CQelSobBattleAttr& attr, const sBOT_TBLDAT& record)
         attr.SetRunAnimSpeed(record.fRun_Speed / record.fRun_Speed_Origin);
 }
 
-void FillBotRecord(CQelSobBattleAttr& attr, const sBOT_TBLDAT& record)
+// The flag a creation carries after its brief: a monster's "no name", an NPC's "show the name".
+std::int32_t CreateFlag(const RWS::CMsg& msg)
 {
-    FillBotBody(attr, record);
-    const std::wstring name = Widen<sizeof record.wszNameText / sizeof(char16_t)>(&record.wszNameText);
-    if (!name.empty())
-        attr.m_wstrName = name;
+    return static_cast<const SQelEventSobCharacterCreate*>(msg.pData)->bFlag;
 }
 
 constexpr int kMobTexts = 5;
 constexpr unsigned int kMobNameColor = 0x00FFFF;
 
 constexpr int kNpcTexts = 6;
+constexpr unsigned int kNpcNameColor = 0xFFFFFF;
+
+// An NPC's or a pet's body and its name in the NPC texts; false when the text is missing.
+bool FillNpcRecord(CQelSobBattleAttr& attr, const sBOT_TBLDAT& record)
+{
+    FillBotBody(attr, record);
+    attr.m_uiNameColor = kNpcNameColor;
+    std::wstring name;
+    const bool found = Logic_GetTableText(kNpcTexts, record.Name, name);
+    attr.m_wstrName = found ? name : std::wstring{};
+    return found;
+}
 constexpr std::uint8_t kNamedNickNameJob = 34;
 constexpr std::uint32_t kNamedNickNameColor = 0x5AFEB0, kJobNickNameColor = 0x68FFFF;
 
@@ -185,9 +195,9 @@ void CQelSobMonsterAttr::HandleEvents(RWS::CMsg& msg)
     if (const auto* record = Find<sMOB_TBLDAT>(tables ? tables->GetMobTable() : nullptr, brief.tblidx)) {
         FillBotBody(*this, *record);
         // The name is the monster text table's, as every window that names the monster reads it; a
-        // monster whose text is missing gets no head name at all.
+        // monster created nameless, or whose text is missing, gets no head name at all.
         std::wstring name;
-        if (Logic_GetTableText(kMobTexts, record->Name, name)) {
+        if (!CreateFlag(msg) && Logic_GetTableText(kMobTexts, record->Name, name)) {
             m_wstrName = name;
             m_uiNameColor = kMobNameColor;
         } else {
@@ -215,8 +225,9 @@ void CQelSobNpcAttr::HandleEvents(RWS::CMsg& msg)
         return;
     }
     SetNpcTbl(record);
-    FillBotRecord(*this, *record);
-    m_uiNameColor = 0xFFFFFF;
+    // Only an NPC created to show its name and whose name text exists gets a head name.
+    const bool named = FillNpcRecord(*this, *record);
+    m_bNameCreate = named && CreateFlag(msg) ? 1 : 0;
     SetNickName(*this, *record, brief.dwNickName);
 }
 
@@ -254,8 +265,7 @@ void CQelSobPetAttr::FillOwnPet(const void* profileData)
         RWS_ASSERT(false, "NPC Table is Not Exist. ID - " << profile.npcTblidx);
         return;
     }
-    FillBotRecord(*this, *m_pNpcTbl);
-    m_uiNameColor = 0xFFFFFF;
+    FillNpcRecord(*this, *m_pNpcTbl);
 }
 
 // The avatar's own pet arrives with the kept profile; another player's with its brief.
@@ -290,6 +300,5 @@ void CQelSobPetAttr::HandleEvents(RWS::CMsg& msg)
         RWS_ASSERT(false, "NPC Table is Not Exist. ID - " << brief.npcTblidx);
         return;
     }
-    FillBotRecord(*this, *m_pNpcTbl);
-    m_uiNameColor = 0xFFFFFF;
+    FillNpcRecord(*this, *m_pNpcTbl);
 }

@@ -168,6 +168,12 @@ protected:
             {"COptionWindowGui:dlgGraphic/dlgGraphicList/", "COptionWindowGui:btn",
              "the graphics list's last row runs under the window's buttons: the list is not clipped"},
             {"CItemUpgradeGui:", "CItemUpgradeGui:", "the upgrade's result panel over the window's columns"},
+            {"CTimeNotifyGui:", "",
+             "the countdown's digits stand centred near the top of the screen, over every window and the balloons "
+             "over the characters' heads: no place of it is clear of them"},
+            {"CQelPLPlayerName:", "CBalloonManager:",
+             "a name plate stands just over its character's head and a speech balloon at its fixed offset above "
+             "its own object's: another character's plate can stand where a balloon lies"},
         };
         const std::string x = a.window + ":" + a.box, y = b.window + ":" + b.box;
         for (const SSolapeConocido& c : kConocidos)

@@ -31,6 +31,8 @@
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
@@ -242,17 +244,20 @@ TEST_F(HeadNameTest, TheMonsterTablesShowNameColumnNamesItWithoutADevice)
         bool nameShown;
         std::int32_t plate;
         const wchar_t* shown;
+        std::int32_t nameless = 0;
     };
     const Case cases[] = {
         {"shown by its row", 5, true, 1, L"Grul"},
         {"left to the device", 6, false, 1, L"???"},
         {"without its text", 8, true, 0, nullptr},
+        {"created nameless", 5, true, 0, nullptr, 1},
     };
     std::uint32_t serial = 410;
     for (const Case& c : cases) {
         sMOB_BRIEF brief{};
         brief.tblidx = c.tblidx;
-        CQelSob* mob = CQelSLEventGenerator::SobMonsterCreate(4, serial++, {}, {0, 0, 1}, &brief, nullptr, 0);
+        CQelSob* mob =
+            CQelSLEventGenerator::SobMonsterCreate(4, serial++, {}, {0, 0, 1}, &brief, nullptr, c.nameless);
         ASSERT_NE(mob, nullptr) << c.what;
         auto& attr = AttrOf<CQelSobMonsterAttr>(mob);
         EXPECT_EQ(attr.IsNameShown(), c.nameShown) << c.what;
@@ -268,6 +273,66 @@ TEST_F(HeadNameTest, TheMonsterTablesShowNameColumnNamesItWithoutADevice)
             EXPECT_EQ(plate.shown.color, 0x00FF00u)
                 << c.what << ": its record's level, more than three below the avatar's";
         }
+    }
+}
+
+// NPCs and pets are named by the NPC text table, not the sheet's name cell;
+// an NPC gets a name plate only when it is created to show its name and its
+// text exists.
+TEST_F(HeadNameTest, NpcsAndPetsAreNamedByTheNpcTextsAndAnNpcWithoutItsTextHasNoPlate)
+{
+    TempFolder tmp{"vyr_npc_name_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    ASSERT_TRUE(testtables::WriteTable("CNPCTable", at + "table_npc_data",
+                                       {{"Tblidx", "Validity_Able", "Name", "Name_Text", "Level", "Job"},
+                                        {{"20", "1", "7", "sheet", "5", "45"}, {"21", "1", "9", "sheet", "5", "45"}}}));
+    vyr_tables::TextData texts;
+    texts.categories[6] = {{7, "Aldo"}};
+    texts.categories[5] = {{9, "Grul"}};
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(at + "table_text_all_data.rdf",
+                                                    vyr_tables::CTableWriter::TextToBinary(texts)));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(
+        tables,
+        {{CTableContainer::TABLE_NPC, "table_npc_data"}, {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}},
+        at));
+    const sltest::TablesInUse inUse(tables);
+    struct Case {
+        const char* what;
+        std::uint32_t tblidx;
+        std::int32_t showName;
+        std::int32_t plate;
+        const wchar_t* name;
+    };
+    const Case npcs[] = {
+        {"shown with its text", 20, 1, 1, L"Aldo"},
+        {"created without its name", 20, 0, 0, L"Aldo"},
+        {"its text in another table only", 21, 1, 0, L""},
+    };
+    std::uint32_t serial = 420;
+    for (const Case& c : npcs) {
+        sNPC_BRIEF brief{};
+        brief.tblidx = c.tblidx;
+        CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, serial++, {}, {0, 0, 1}, &brief, nullptr, c.showName, 0);
+        ASSERT_NE(npc, nullptr) << c.what;
+        const auto& attr = AttrOf<CQelSobNpcAttr>(npc);
+        EXPECT_EQ(attr.m_bNameCreate, c.plate) << c.what;
+        EXPECT_EQ(attr.m_wstrName, c.name) << c.what << ": the text, not the sheet's cell";
+        EXPECT_EQ(attr.m_uiNameColor, 0xFFFFFFu) << c.what;
+    }
+    const Case pets[] = {
+        {"a pet with its text", 20, 1, 1, L"Aldo"},
+        {"a pet without it", 21, 1, 1, L""},
+    };
+    for (const Case& c : pets) {
+        sSUMMON_PET_BRIEF brief{};
+        brief.npcTblidx = c.tblidx;
+        sCHARSTATE state{};
+        CQelSob* pet = CQelSLEventGenerator::SobPetCreate(5, serial++, {}, {0, 0, 1}, 0, &brief, &state);
+        ASSERT_NE(pet, nullptr) << c.what;
+        const auto& attr = AttrOf<CQelSobPetAttr>(pet);
+        EXPECT_EQ(attr.m_wstrName, c.name) << c.what << ": the text, not the sheet's cell";
+        EXPECT_EQ(attr.m_uiNameColor, 0xFFFFFFu) << c.what;
     }
 }
 

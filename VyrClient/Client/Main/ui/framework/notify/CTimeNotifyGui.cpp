@@ -189,6 +189,16 @@ void CTimeNotifyGui::LocateComponent()
     }
 }
 
+CRectangle CTimeNotifyGui::GetShownRect() const
+{
+    if (m_byType == TIME_NONE)
+        return {};
+    const CRectangle minute = m_numMinute[m_bWarning].GetScreenRect();
+    const CRectangle second = m_numSecond[m_bWarning].GetScreenRect();
+    return {std::min(minute.left, second.left), std::min(minute.top, second.top), std::max(minute.right, second.right),
+            std::max(minute.bottom, second.bottom)};
+}
+
 void CTimeNotifyGui::OnPaint()
 {
     if (m_byType == TIME_NONE)

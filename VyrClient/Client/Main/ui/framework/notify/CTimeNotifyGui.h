@@ -41,6 +41,8 @@ public:
     CNumberGui& GetMinute(int set) { return m_numMinute[set]; }
     CNumberGui& GetSecond(int set) { return m_numSecond[set]; }
     CSurfaceGui& GetColon(int set) { return m_surColon[set]; }
+    // Where the shown digits are painted, from the minutes to the seconds; empty while none run.
+    CRectangle GetShownRect() const;
 
 private:
     void CloseCountdown();

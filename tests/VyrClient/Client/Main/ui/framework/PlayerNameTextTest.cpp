@@ -202,6 +202,14 @@ TEST_F(PlayerNameTextTest, AnObjectsNameIsCentredAndANicknameHangsUnderThePlate)
     const Span name = Find(plate->GetTextTexture(), 0xFFFFFF);
     EXPECT_GT(name.count, 20);
     EXPECT_LT(std::abs((name.left + name.right) / 2 - plate->GetTextTexture()->GetWidth() / 2), 4);
+    // The share of the quad the texts fill is the drawn name's, not the larger texture's.
+    float across = 0.0f, down = 0.0f;
+    plate->GetTextShare(CQelPLPlayerName::QUAD_TEXT, across, down);
+    const float drawn = across * static_cast<float>(plate->GetTextTexture()->GetWidth());
+    EXPECT_GE(drawn + 1.0f, static_cast<float>(name.right - name.left)) << across;
+    EXPECT_LE(drawn, static_cast<float>(name.right - name.left) + 8.0f) << across;
+    EXPECT_GT(down, 0.0f);
+    EXPECT_LE(down, 1.0f);
     plate->SetNickNameColor(L"Smith", 0x00FF00);
     ASSERT_NE(plate->GetNickNameTexture(), nullptr);
     EXPECT_TRUE(plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME);

@@ -159,13 +159,13 @@ protected:
         // (0x400); its bit 0x20000000 is none of an NPC's functions and offers nothing.
         ASSERT_TRUE(dlgtest::WriteTable(
             "CNPCTable", "table_npc_data",
-            {{"Tblidx", "Validity_Able", "Name_Text", "Job", "Function_Bit_Flag", "Dialog_Script_Index",
+            {{"Tblidx", "Validity_Able", "Name", "Name_Text", "Job", "Function_Bit_Flag", "Dialog_Script_Index",
               "Merchant_Tblidx_1", "Contents_Tblidx"},
-             {{"7", "1", "Bo", "1", "20000469", "501", "70", "4294967295"},
-              {"8", "1", "Lia", "1", "0", "501", "4294967295", "4294967295"},
-              {"9", "1", "Tova", "14", "40", "501", "4294967295", "4294967295"},
-              {"10", "1", "Suerte", "1", "100000", "501", "71", "4294967295"},
-              {"11", "1", "Kenzo", "40", "800000", "501", "4294967295", std::to_string(kManagedDojo)}}}));
+             {{"7", "1", "7", "Bo", "1", "20000469", "501", "70", "4294967295"},
+              {"8", "1", "8", "Lia", "1", "0", "501", "4294967295", "4294967295"},
+              {"9", "1", "9", "Tova", "14", "40", "501", "4294967295", "4294967295"},
+              {"10", "1", "10", "Suerte", "1", "100000", "501", "71", "4294967295"},
+              {"11", "1", "11", "Kenzo", "40", "800000", "501", "4294967295", std::to_string(kManagedDojo)}}}));
         // Bo's first merchant: its second and third goods buy warehouse slots 1 and 2; the gamble machine's
         // merchant: a draw for 300 kolda.
         ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
@@ -189,6 +189,7 @@ protected:
                                         {{"Tblidx"}, {{"7"}, {"8"}, {"9"}, {"10"}, {"11"}}}));
         vyr_tables::TextData texts;
         texts.categories[22] = {{kSpeech, "Bienvenido al campamento."}};
+        texts.categories[6] = {{7, "Bo"}, {8, "Lia"}, {9, "Tova"}, {10, "Suerte"}, {11, "Kenzo"}};
         ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
         ASSERT_TRUE(CTableWriter::WriteFile(
             "table_quest_text_data.rdf",

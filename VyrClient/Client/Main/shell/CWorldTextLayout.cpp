@@ -1,0 +1,121 @@
+#include "VyrClient/Client/Main/shell/CWorldTextLayout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "VyrClient/Client/Main/ui/chat/CBalloonGui.h"
+#include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
+#include "VyrClient/Client/Main/ui/chat/CNPCBalloonGui.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
+#include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "gui/core/CComponent.h"
+#include "presentation/character/QelPLPlayerName.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLRenderGroup.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+
+namespace cworldtextlayout_detail {
+std::string Hex(unsigned int serial)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", serial);
+    return text;
+}
+
+// The screen rectangle of the texts on a plate's quad; false when a corner is out of view.
+bool OnScreen(const CQelPLPlayerName& plate, CQelPLPlayerName::EQuad eQuad, int width, int height, CRectangle& out)
+{
+    const RwIm3DVertex* quad = plate.GetQuadVertices(eQuad);
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int c = 0; c < 4; ++c) {
+        CPos at{-1, -1};
+        if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, quad[c].objVertex,
+                                                       0.0f, nullptr, &at))
+            return false;
+        left = std::min(left, at.x);
+        top = std::min(top, at.y);
+        right = std::max(right, at.x);
+        bottom = std::max(bottom, at.y);
+    }
+    float across = 1.0f, down = 1.0f;
+    plate.GetTextShare(eQuad, across, down);
+    const int cx = (left + right) / 2, cy = (top + bottom) / 2;
+    const int hw = static_cast<int>(static_cast<float>(right - left) * across / 2.0f);
+    const int hh = static_cast<int>(static_cast<float>(bottom - top) * down / 2.0f);
+    out = CRectangle(cx - hw, cy - hh, cx + hw, cy + hh);
+    return hw > 0 && hh > 0;
+}
+} // namespace cworldtextlayout_detail
+
+using namespace cworldtextlayout_detail;
+
+std::vector<gui::CTextLayout::SLine> CWorldTextLayout::NamePlates(int width, int height)
+{
+    std::vector<gui::CTextLayout::SLine> lines;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelPLRenderGroup* plates = scene ? scene->FindInstanceGroup(PLENTITY_PLAYER_NAME) : nullptr;
+    if (!plates || !CQelPLGlobal::m_RwCamera || !CGuiFunctor::GetInstance())
+        return lines;
+    for (const auto& [entity, same] : plates->GetEntities()) {
+        auto* plate = dynamic_cast<CQelPLPlayerName*>(entity);
+        if (!plate || !plate->IsVisible(0xFFFFFFFFu) || !plate->IsInRange() || plate->GetAlpha() == 0)
+            continue;
+        const std::string box = Hex(plate->GetSerialID());
+        CRectangle rect;
+        if (plate->GetTextTexture() && OnScreen(*plate, CQelPLPlayerName::QUAD_TEXT, width, height, rect))
+            lines.push_back({"CQelPLPlayerName", 0, box, 0, rect, gui::CTextLayout::Text(plate->GetName())});
+        if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME) && plate->GetNickNameTexture() &&
+            OnScreen(*plate, CQelPLPlayerName::QUAD_NICKNAME, width, height, rect))
+            lines.push_back({"CQelPLPlayerName", 0, box, 1, rect, gui::CTextLayout::Text(plate->GetNickName())});
+    }
+    return lines;
+}
+
+std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> CWorldTextLayout::PaintedTexts()
+{
+    std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> painted;
+    if (CBalloonManager* balloons = CBalloonManager::GetInstance(); balloons && balloons->GetRoot()) {
+        std::vector<gui::CTextLayout::SLine>& lines = painted[balloons->GetRoot()];
+        for (int i = 0; i < balloons->GetRenderCount(); ++i) {
+            const CBalloonGui* balloon = balloons->GetRendered(i);
+            const gui::CComponent* widget = balloon ? balloon->GetPainted() : nullptr;
+            if (!widget)
+                continue;
+            const std::string box = "globo " + Hex(balloon->GetSob() ? balloon->GetSob()->GetSerialID() : 0u);
+            // A speech movie holds its text in a field of its own: the movie's place is the text's.
+            if (const auto* speech = dynamic_cast<const CNPCBalloonGui*>(balloon)) {
+                const CRectangle rect = widget->GetScreenRect();
+                if (widget->IsVisible() && widget->GetAlpha() > 0 && rect.right > rect.left && rect.bottom > rect.top &&
+                    !speech->GetText().empty())
+                    lines.push_back({"", 0, box, 0, rect, gui::CTextLayout::Text(speech->GetText())});
+                continue;
+            }
+            for (gui::CTextLayout::SLine& l : gui::CTextLayout::Lines(*widget, box))
+                lines.push_back(std::move(l));
+        }
+    }
+    for (const CQelPLGui* dialog : CQelPLGui::Alive()) {
+        if (const auto* clock = dynamic_cast<const CTimeNotifyGui*>(dialog); clock && clock->GetRoot()) {
+            const CRectangle rect = clock->GetShownRect();
+            const int seconds = static_cast<int>(clock->GetRemainTime());
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d : %02d", seconds / 60, seconds % 60);
+            if (rect.right > rect.left && rect.bottom > rect.top)
+                painted[clock->GetRoot()].push_back({"", 0, "cifras", 0, rect, text});
+            continue;
+        }
+        const auto* counter = dynamic_cast<const CCounterGui*>(dialog);
+        if (!counter || !counter->GetRoot() || !counter->GetRoot()->IsVisible())
+            continue;
+        const CRectangle rect = counter->ShownNumber().GetScreenRect();
+        if (rect.right > rect.left && rect.bottom > rect.top)
+            painted[counter->GetRoot()].push_back(
+                {"", 0, "cifras", 0, rect, std::to_string(static_cast<int>(counter->m_fSeconds))});
+    }
+    return painted;
+}
