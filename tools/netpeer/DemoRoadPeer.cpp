@@ -444,9 +444,6 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::DesktopTrade, {JumpAct::DesktopTraderStands}},
               // The option re-roll's sword and kits, given and taken back.
               {DemoRoad::OptionReroll, {JumpAct::RerollKitsGiven, JumpAct::RerollKitsTaken}},
-              // The touch recipe list at the crafting table again, its materials handed out already; a second
-              // jump back brings the avatar to the table once more, where the touch menu opens again.
-              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable, JumpAct::BackToTheCraftingTable}},
               {DemoRoad::Notices, {JumpAct::NoticesShown}},
               // The roads whose people arrive ahead of the avatar at the desktop windows, after the teleport of
               // the touch crafting road has left the camera right behind the avatar.
@@ -465,6 +462,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
               // Not in the whole demo: the roads below come after all its roads' acts.
+              // The touch recipe list at the crafting table again, its materials handed out already; a second
+              // jump back brings the avatar to the table once more, where the touch menu opens again.
+              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable, JumpAct::BackToTheCraftingTable}},
               // The camp's merchant comes ahead of the avatar, and goes back once his shop ends.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
