@@ -151,10 +151,10 @@ endfunction()
 # _vyr_unity(target batch): the target's sources compiled as batches of BATCH files (0: one batch),
 # C and C++ apart. CMake's own batches name every file by its absolute path, so in a clone in
 # another folder every batch misses the compiler cache's direct mode, and every test batch (the
-# test macros expand __FILE__) misses it altogether; these name them relative to the batch file. Files that include the tests' folder names (a
-# generated header that differs from clone to clone) make a batch of their own, so the rest of the
-# program hits the cache in any clone. A file with compile options or definitions of its own, or
-# marked SKIP_UNITY_BUILD_INCLUSION, compiles alone. Runs once the folder's CMakeLists.txt has
+# test macros expand __FILE__) misses it altogether; these name them relative to the batch file.
+# They hold the files CMake's would, in the same order, so a test program registers its cases as
+# before and its shards split them alike. A file with compile options or definitions of its own,
+# or marked SKIP_UNITY_BUILD_INCLUSION, compiles alone. Runs once the folder's CMakeLists.txt has
 # set its source properties.
 function(_vyr_unity target batch)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL _vyr_unity_batches [[${target}]] [[${batch}]])")
@@ -164,8 +164,7 @@ function(_vyr_unity_batches target batch)
   get_target_property(srcs ${target} SOURCES)
   get_target_property(bin ${target} BINARY_DIR)
   set(dir ${bin}/CMakeFiles/${target}.batches)
-  set(cxx) # the C++ files without the folder names
-  set(cxx_paths)
+  set(cxx)
   set(c)
   foreach(src ${srcs})
     get_filename_component(abs ${src} ABSOLUTE)
@@ -185,27 +184,18 @@ function(_vyr_unity_batches target batch)
       continue()
     endif()
     if(abs MATCHES "[.](cpp|cc|cxx)$")
-      file(STRINGS ${abs} paths REGEX "#include \"VyrTestPaths[.]h\"" LIMIT_COUNT 1)
-      if(paths)
-        list(APPEND cxx_paths ${abs})
-      else()
-        list(APPEND cxx ${abs})
-      endif()
+      list(APPEND cxx ${abs})
     elseif(abs MATCHES "[.]c$")
       list(APPEND c ${abs})
     endif()
   endforeach()
   set(units)
   set(members)
-  foreach(group cxx cxx_paths c)
+  foreach(group cxx c)
     set(files ${${group}})
     list(LENGTH files count)
     if(count LESS 2)
       continue()
-    endif()
-    set(ext cxx)
-    if(group STREQUAL "c")
-      set(ext c)
     endif()
     set(size ${batch})
     if(size LESS_EQUAL 0)
@@ -215,7 +205,7 @@ function(_vyr_unity_batches target batch)
     set(start 0)
     while(start LESS count)
       list(SUBLIST files ${start} ${size} part)
-      set(unit ${dir}/${group}_${index}.${ext})
+      set(unit ${dir}/${group}_${index}.${group})
       set(text "/* ${target}: a batch of its sources, named from here so that the file is alike in every clone */\n")
       foreach(f ${part})
         file(RELATIVE_PATH rel ${dir} ${f})
