@@ -19,6 +19,7 @@
 #include "engine/RpHAnim.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
+#include "engine/RwTexture.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelResourceScheduleManager.h"
 #include "tests/presentation/FigureWorld.h"

@@ -29,6 +29,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
+#include "engine/RwImage.h"
 #include "engine/RwRaster.h"
 #include "presentation/world/QelCollisionQuery.h"
 #include "presentation/core/QelFieldProp.h"

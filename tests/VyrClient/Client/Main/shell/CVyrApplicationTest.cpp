@@ -44,6 +44,7 @@
 #include "gui/core/CStringLocalConverter.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/world/QelPLOptionManager.h"
+#include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "VyrTestPaths.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/login/CContractGui.h"
 #include "VyrClient/Client/Main/ui/login/CLoadingGui.h"
