@@ -19,6 +19,8 @@ inline constexpr std::uint32_t kWishAltar = kTriggerObjectBase + 2;
 // (slots 1 to 7 when the earlier roads leave them free).
 inline constexpr std::uint32_t kFirstWishBall = 0x9F00, kFirstWishBallRow = 360;
 inline constexpr std::uint8_t kWishBallBag = 1, kFirstWishBallPos = 1;
+// Where the demo world stands the altar.
+inline constexpr Vector3 kWishAltarAt{300.0f, 0.0f, 300.0f};
 // Beside the altar, facing it, as the crafting table's visit stands to its table.
 inline constexpr Vector3 kBesideTheAltar{295.0f, 0.0f, 296.0f};
 // The altar's refusal: another player is using it.

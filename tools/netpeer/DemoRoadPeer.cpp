@@ -461,12 +461,16 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
+              // After the battle dungeon: the camp's merchant comes ahead of the avatar wherever the dungeon left
+              // it, and goes back once his shop ends.
+              {DemoRoad::Shop, {JumpAct::MerchantArrives}},
+              // The wish altar, its visit turned to the way the avatar faces, and any ball left taken back once
+              // its farewell ends.
+              {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               // The touch recipe list at the crafting table again, its materials handed out already; a second
               // jump back brings the avatar to the table once more, where the touch menu opens again.
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable, JumpAct::BackToTheCraftingTable}},
-              // The camp's merchant comes ahead of the avatar, and goes back once his shop ends.
-              {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
               {DemoRoad::Tournament,
                {JumpAct::TournamentOpens, JumpAct::TournamentMatchWatched, JumpAct::TournamentEnds}},
@@ -475,8 +479,6 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::DisconnectNotice}},
-              // The wish altar, and any ball left taken back once its farewell ends.
-              {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
               {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
               // The avatar's preliminary, while the tournament is on.
@@ -1146,13 +1148,18 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {AvatarWorldInfo(kDemoWorld, kTourneyMajorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
                                 m_jumpedAt)};
     }
-    // Where the earlier roads left it, the table may be out of sight: the server moves the avatar beside the
-    // start, the table well to its left whichever way the camera looks (the world's entry answers the move
-    // at that same place).
+    // The avatar lands beside the altar facing the way it jumped, the altar standing ahead and to its left
+    // as it does for one facing north, so the camera the earlier roads left turned shows it.
     case JumpAct::AltarVisit: {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_movedTo = kBesideTheAltar;
-        std::vector<Bytes> replies{CharTeleportRes(kGameOk, kBesideTheAltar, {0, 0, 1}, false, kDemoWorld)};
+        const float length = std::sqrt(m_jumpedFacing[0] * m_jumpedFacing[0] + m_jumpedFacing[2] * m_jumpedFacing[2]);
+        const float fx = length > 0 ? m_jumpedFacing[0] / length : 0, fz = length > 0 ? m_jumpedFacing[2] / length : 1;
+        // From the altar back to the avatar: its offset for one facing north (-x is that one's right),
+        // turned to the way it faces.
+        const float back = kWishAltarAt[2] - kBesideTheAltar[2], left = kWishAltarAt[0] - kBesideTheAltar[0];
+        const Vector3 beside{kWishAltarAt[0] - fx * back - fz * left, 0.0f, kWishAltarAt[2] - fz * back + fx * left};
+        m_movedTo = beside;
+        std::vector<Bytes> replies{CharTeleportRes(kGameOk, beside, {fx, 0, fz}, false, kDemoWorld)};
         for (Bytes& ball : WishBallsGiven(m_items))
             replies.push_back(std::move(ball));
         return replies;

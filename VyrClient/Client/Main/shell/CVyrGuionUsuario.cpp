@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/ui/item/CBagBaseGui.h"
+#include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
@@ -813,7 +814,18 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
         char* end = nullptr;
         const auto serial = static_cast<std::uint32_t>(std::strtoul(args[2].c_str(), &end, 0));
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        const auto* bag = Entero(args[0], &id) && dialogs ? dynamic_cast<CBagBaseGui*>(dialogs->GetDialog(id)) : nullptr;
+        CQelPLGui* window = Entero(args[0], &id) && dialogs ? dialogs->GetDialog(id) : nullptr;
+        // The NPC shop's sale tab lists the bag items in cells of its own.
+        if (const auto* shop = dynamic_cast<CNPCShop*>(window); shop && end && *end == '\0') {
+            const gui::CButton* cell = shop->MovilCeldaDe(serial);
+            if (!cell)
+                return false;
+            const CRectangle r = cell->GetScreenRect();
+            *x = static_cast<float>(r.left + r.right) / 2.0f;
+            *y = static_cast<float>(r.top + r.bottom) / 2.0f;
+            return true;
+        }
+        const auto* bag = dynamic_cast<CBagBaseGui*>(window);
         const gui::CComponent* root = bag ? bag->GetRoot() : nullptr;
         auto* held = bag ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(bag->GetBagSerial())) : nullptr;
         int slot = -1;

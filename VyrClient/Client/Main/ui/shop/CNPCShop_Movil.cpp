@@ -339,6 +339,17 @@ void CNPCShop::MovilUbicar()
     m_pMvRepararTodo->SetPosition(528, 606);
 }
 
+gui::CButton* CNPCShop::MovilCeldaDe(std::uint32_t item) const
+{
+    for (int c = 0; c < kCells; ++c) {
+        const int e = m_aiMvCeldaEntrada[c];
+        if (e >= 0 && e < static_cast<int>(m_vecMvEntradas.size()) && m_vecMvEntradas[e].hItem == item &&
+            m_apMvCelda[c] && m_apMvCelda[c]->IsVisibleTruly())
+            return m_apMvCelda[c];
+    }
+    return nullptr;
+}
+
 int CNPCShop::CurrentKind() const
 {
     return m_iMvTab >= 0 && m_iMvTab < static_cast<int>(m_vecMvTabs.size()) ? m_vecMvTabs[m_iMvTab].iKind : cnm::kBuy;

@@ -208,8 +208,10 @@ TEST(CVyrGuionUsuario, ClicApuntarAndArrastrarTakeABagCellByItsItemsHandle)
         CVyrGuionUsuario guion;
         EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
     }
-    // Without a bag window the item's cell is nowhere, for a click and for a drag.
-    for (const char* paso : {"clic 68 objeto 0x8500\ncuadros 1\n", "arrastrar derecho 68 objeto 0x8500\ncuadros 1\n"}) {
+    // Without a bag window the item's cell is nowhere, for a click and for a drag; so is the shop's sale cell
+    // without the shop.
+    for (const char* paso : {"clic 68 objeto 0x8500\ncuadros 1\n", "arrastrar derecho 68 objeto 0x8500\ncuadros 1\n",
+                             "clic 100 objeto 0x8500\ncuadros 1\n"}) {
         CVyrGuionUsuario guion;
         ASSERT_TRUE(guion.CargarTexto(paso, "g.txt")) << guion.Error();
         guion.UsarCuadroFijo(0.016f);
@@ -218,7 +220,7 @@ TEST(CVyrGuionUsuario, ClicApuntarAndArrastrarTakeABagCellByItsItemsHandle)
         EXPECT_TRUE(guion.Terminado()) << paso;
         EXPECT_FALSE(guion.Completo()) << paso;
         EXPECT_NE(guion.Pendiente().find("no hay en pantalla"), std::string::npos) << guion.Pendiente();
-        EXPECT_NE(guion.Pendiente().find("68 objeto 0x8500"), std::string::npos) << guion.Pendiente();
+        EXPECT_NE(guion.Pendiente().find(" objeto 0x8500"), std::string::npos) << guion.Pendiente();
     }
 }
 

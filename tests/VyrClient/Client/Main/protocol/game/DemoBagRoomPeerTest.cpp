@@ -7,12 +7,16 @@
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
+#include "shared/rules/QelCompress.h"
 #include "tools/netpeer/AltarPackets.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -109,3 +113,31 @@ TEST(DemoBagRoomPeer, TheWishBallsFillTheFreeSlotsAroundWhatTheBagHolds)
 }
 
 } // namespace
+
+// The altar's visit lands the avatar with the altar where one facing north sees it, ahead and to the left,
+// whichever way it jumped facing, so the camera the earlier roads left turned still shows the altar.
+TEST(DemoBagRoomPeer, TheAltarsVisitLandsTheAvatarWithTheAltarAheadTheWayItFaces)
+{
+    const struct {
+        std::array<float, 3> facing;
+        std::array<float, 3> at;
+    } cases[] = {{{0, 0, 1}, {295, 0, 296}}, {{1, 0, 0}, {296, 0, 305}}, {{0, 0, -1}, {305, 0, 304}},
+                 {{-2, 0, 0}, {304, 0, 295}}};
+    for (const auto& c : cases) {
+        DemoRoadPeer peer(DemoRoad::Altar);
+        sUG_CHAR_JUMP jump;
+        QelLocationCompress(&jump.vCurLoc.value, 10.0f, 0.0f, -4.0f);
+        QelDirectionCompress(&jump.vCurDir.value, c.facing[0], c.facing[1], c.facing[2]);
+        peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(jump));
+        std::optional<sGU_CHAR_TELEPORT_RES> landed;
+        for (const Bytes& r : peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(sUG_CHAR_JUMP_END{})))
+            if (!landed)
+                landed = Read<sGU_CHAR_TELEPORT_RES>(r);
+        ASSERT_TRUE(landed.has_value()) << c.facing[0] << " " << c.facing[2];
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(landed->vNewLoc[i], c.at[i], 0.05f) << c.facing[0] << " " << c.facing[2] << " " << i;
+        const float length = std::hypot(c.facing[0], c.facing[2]);
+        EXPECT_NEAR(landed->vNewDir[0], c.facing[0] / length, 0.01f);
+        EXPECT_NEAR(landed->vNewDir[2], c.facing[2] / length, 0.01f);
+    }
+}

@@ -11,6 +11,8 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrShared/VyrWire/CQelBodyWriter.h"
 #include "VyrShared/VyrWire/packets/VyrShopPackets.h"
@@ -68,9 +70,10 @@ protected:
                                                         vyr_tables::CTableWriter::TextToBinary(texts)));
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Cost",
-                                          "Sell_Price", "Icon_Name"},
-                                         {{"30", "1", "30", "10", "20", "40", "10", "objeto_pocion.png"},
-                                          {"31", "1", "31", "2", "1", "250", "60", "objeto_anillo.png"}}}));
+                                          "Sell_Price", "Icon_Name", "Bag_Size"},
+                                         {{"30", "1", "30", "10", "20", "40", "10", "objeto_pocion.png", "0"},
+                                          {"31", "1", "31", "2", "1", "250", "60", "objeto_anillo.png", "0"},
+                                          {"1000", "1", "0", "27", "1", "0", "0", "bolsa.png", "16"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
                                         {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"},
                                          {{"30", "1", "30", "31"}}}));
@@ -138,6 +141,29 @@ TEST_F(ShopWindowTest, AnOpenShopListsItsGoodsAndItsServiceTabsAndBuysTheChosenL
     shop->Update(0.0f);
     EXPECT_EQ(shop->GetMvSeleccion(), 0);
     EXPECT_EQ(shop->GetMvCantidad(), 1);
+}
+
+// A road finds a bag item's cell on the sale tab by the item, wherever the bag holds it; the goods' cells
+// list no bag item.
+TEST_F(ShopWindowTest, TheSaleTabsCellOfABagItemIsFoundByItsHandle)
+{
+    constexpr std::uint32_t kTea = 0x7B00, kRing = 0x7B01;
+    const auto add = [](std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot) {
+        sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, 1, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                         0, 0, 0);
+    };
+    add(500, 1000, CONTAINER_TYPE_BAGSLOT, 0);
+    add(kRing, 31, CONTAINER_TYPE_BAG1, 2);
+    add(kTea, 30, CONTAINER_TYPE_BAG1, 5);
+    shop->OpenShop(kShopNpc, &npc);
+    EXPECT_EQ(shop->MovilCeldaDe(kTea), nullptr) << "the goods' tab";
+    shop->MovilOnTab(shop->GetMvTabBoton(1));
+    ASSERT_EQ(shop->GetMvTab(), 1);
+    ASSERT_EQ(shop->GetMvEntradas().size(), 2u);
+    EXPECT_EQ(shop->MovilCeldaDe(kRing), shop->GetMvCelda(0));
+    EXPECT_EQ(shop->MovilCeldaDe(kTea), shop->GetMvCelda(1)) << "the bag's order, past its empty slots";
+    EXPECT_EQ(shop->MovilCeldaDe(0x7B02), nullptr) << "an item the bag does not hold";
 }
 
 TEST_F(ShopWindowTest, ARepairAtTheOpenShopIsPaidToItsNpc)
