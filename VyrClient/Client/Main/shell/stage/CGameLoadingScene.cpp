@@ -55,6 +55,8 @@ CGameLoadingScene::~CGameLoadingScene()
         m_pDialog->Destroy();
     m_pDialog.reset();
     SetGuiInput(this, true);
+    // Left before its end (the stage went mid-loading): the world's keys come back all the same.
+    SetInputHandlerActive(true);
     CQelSoundEventGenerator::SendEventMusic(12);
     // A disconnection during the loading is reported after it.
     CVyrGlobal* global = CVyrGlobal::GetInstance();

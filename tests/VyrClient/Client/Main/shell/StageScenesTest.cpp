@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
 #include "VyrClient/Client/Main/shell/stage/CLoadingDialogLink.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
@@ -139,6 +140,27 @@ TEST_F(Scenes, ADialogThatCannotBeCreatedIsDroppedAndTheStatesGoOn)
     scene.OnLoadingEvent(1);
     EXPECT_EQ(scene.GetState(), CGameLoadingScene::GAME_LOADING_STATE_END);
     EXPECT_TRUE(Log().pages.empty());
+}
+
+// The world's keys are off while a scene loads and back once it goes, whether
+// it reached its end or was left half-way, as a stage leaving mid-loading does.
+TEST_F(Scenes, TheWorldsKeysComeBackWhenTheSceneGoesBeforeItsEnd)
+{
+    CInputHandler* input = CInputHandler::GetInstance();
+    for (const bool finished : {false, true}) {
+        {
+            CGameLoadingScene scene;
+            EXPECT_FALSE(input->IsActive()) << "while loading";
+            if (finished) {
+                scene.GameLoadingFinished();
+                ASSERT_EQ(scene.GetState(), CGameLoadingScene::GAME_LOADING_STATE_END);
+            } else {
+                EXPECT_EQ(scene.GetState(), CGameLoadingScene::GAME_LOADING_STATE_LOADING);
+            }
+        }
+        EXPECT_TRUE(input->IsActive()) << (finished ? "after its end" : "left before its end");
+        input->SetActive(true);
+    }
 }
 
 TEST_F(Scenes, TheDestinationsRuleTypeChoosesTheVariantOnlyWhenTheWorldChanges)
