@@ -22,6 +22,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
@@ -360,6 +362,57 @@ TEST_F(TimeNoticeTest, ATimeMachineQuestCountsFromItsRegistrationOrItsProgress)
     EXPECT_FLOAT_EQ(countdown.GetRemainTime(), 90.0f);
     CQelSLEventGenerator::UnregQuest_Nfy(key);
     EXPECT_FALSE(countdown.IsShow());
+}
+
+// Inside the time-machine quest the running quest tells its time left once a
+// second, each notice setting the countdown again, the last one with no whole
+// second left: frame by frame, the countdown still ends with the limit and
+// stays closed once it ran out.
+TEST_F(TimeNoticeTest, ATimeMachineQuestsCountdownEndsWithItsLimitWhileItsNoticesRestartIt)
+{
+    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    // The quest's limit runs on the avatar's game clock, made here as the game makes it.
+    CQelClock gameClock;
+    gameClock.Update(CQelClock::Tick());
+    struct ClockInUse {
+        CQelClock* before = g_pGameClock;
+        ~ClockInUse() { g_pGameClock = before; }
+    } inUse;
+    g_pGameClock = &gameClock;
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
+    API_LinkSLAvatarParts();
+    CVyrTSCMain triggers;
+    ASSERT_TRUE(triggers.Create());
+    dlgtest::AvatarWorld world([](_SAvatarInfo& info) {
+        const sPROGRESS_QUEST_INFO record = vyr_demo::RegistroMisionCronometrada(4000);
+        info.byQuestProgressCount = 1;
+        std::memcpy(info.abyQuestProgress[0], &record, sizeof record);
+    });
+    CVyrTSCQAgency* agency = API_GetQuestAgency();
+    ASSERT_NE(agency, nullptr);
+    ASSERT_TRUE(countdown.IsShow());
+    int closedAt = -1, reopened = 0;
+    bool shown = true;
+    for (int frame = 1; frame <= 400; ++frame) {
+        gameClock.Update(gameClock.GetAvatarTime() + 16);
+        agency->Update();
+        countdown.Update(0.016f);
+        if (frame == 1) {
+            EXPECT_LT(countdown.GetRemainTime(), 3.0f) << "the quest's notice of its 3 whole seconds left";
+        }
+        if (shown && !countdown.IsShow() && closedAt < 0)
+            closedAt = frame;
+        if (!shown && countdown.IsShow())
+            ++reopened;
+        shown = countdown.IsShow();
+    }
+    EXPECT_FALSE(countdown.IsShow()) << "still shown with " << countdown.GetRemainTime() << " s";
+    EXPECT_EQ(countdown.GetType(), CTimeNotifyGui::TIME_NONE);
+    // Each notice tells whole seconds, so the countdown may end up to a second early, never late.
+    EXPECT_GE(closedAt, 180) << "not before the quest's 3 s are told and counted";
+    EXPECT_LE(closedAt, 252) << "within the quest's 4 s of 16 ms frames";
+    EXPECT_LE(reopened, 1) << "at most the last notice's no second left, closed at once";
 }
 
 // A tournament match counts from the state that runs it, with its first
