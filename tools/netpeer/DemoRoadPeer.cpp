@@ -461,13 +461,13 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
-              // After the battle dungeon: the camp's merchant comes ahead of the avatar wherever the dungeon left
-              // it, and goes back once his shop ends.
+              // Not in the whole demo: the roads below come after all its roads' acts.
+              // The camp's merchant comes ahead of the avatar wherever the road before left it, and goes back
+              // once his shop ends.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               // The wish altar, its visit turned to the way the avatar faces, and any ball left taken back once
               // its farewell ends.
               {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
-              // Not in the whole demo: the roads below come after all its roads' acts.
               // The touch recipe list at the crafting table again, its materials handed out already; a second
               // jump back brings the avatar to the table once more, where the touch menu opens again.
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable, JumpAct::BackToTheCraftingTable}},
