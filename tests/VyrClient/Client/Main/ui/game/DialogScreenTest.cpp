@@ -246,7 +246,7 @@ TEST_F(DialogScreenTest, TheHandInPanelShowsItsCardsAndFramesTheChosenOne)
     handIn.OnMouseDown(at);
     handIn.OnMouseUp(at);
     ASSERT_EQ(handIn.GetChosenReward(), 1);
-    Frame({0, 0, 0, 255}, "dialogs_quest_reward.png");
+    Frame({0, 0, 0, 255}, "ui_quest_reward.png");
 
     const CRectangle panel = handIn.GetRoot()->GetScreenRect();
     EXPECT_EQ(panel.GetWidth(), 984);

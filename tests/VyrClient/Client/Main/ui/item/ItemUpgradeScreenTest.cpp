@@ -39,7 +39,7 @@ TEST_F(ItemUpgradeScreenTest, TheTouchLayoutStandsInTheMiddleOfAPhoneScreen)
     CQelPLGuiManager::GetInstance()->AddGui(dialog);
     ASSERT_EQ(dialog->SwitchDialog(true), 1);
     dialog->Update(0.0f);
-    Frame({200, 200, 200, 255}, "dialogs_item_upgrade_1334x750.png");
+    Frame({200, 200, 200, 255}, "ui_item_upgrade_1334x750.png");
     // The panel's dark blue over the light grey; the grey itself just outside its four edges.
     const std::array<int, 3> panel{25, 29, 42}, grey{200, 200, 200};
     const struct {
