@@ -1,5 +1,7 @@
-// The layer check's rules. Libraries of one layer may use each other as long
-// as no cycle forms; a use of a higher layer is a fault wherever it shows.
+// The layer check's rules. A use of a higher layer is a fault wherever it
+// shows; libraries of one layer may include each other only along the
+// dependencies they declare, so their order stands in the CMakeLists, and no
+// cycle may form.
 #include "tools/layercheck/LayerCheck.h"
 
 #include <algorithm>
@@ -206,6 +208,35 @@ std::string LayerCheck::Relative(const std::string& file) const
     return file;
 }
 
+void LayerCheck::SetSourceRoot(const std::string& root)
+{
+    // Given as "." or with a trailing slash it must still match the manifest's absolute folders.
+    std::error_code ec;
+    const fs::path full = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    m_sourceRoot = ec ? root : full.string();
+    while (m_sourceRoot.size() > 1 && m_sourceRoot.back() == '/')
+        m_sourceRoot.pop_back();
+}
+
+// Whether from depends on to through its declared dependencies, directly or by way of others.
+bool LayerCheck::Reaches(const std::string& from, const std::string& to) const
+{
+    std::set<std::string> seen{from};
+    std::vector<std::string> open{from};
+    while (!open.empty()) {
+        const std::string at = open.back();
+        open.pop_back();
+        for (const auto& [a, b] : m_declared) {
+            if (a != at || !seen.insert(b).second)
+                continue;
+            if (b == to)
+                return true;
+            open.push_back(b);
+        }
+    }
+    return false;
+}
+
 void LayerCheck::AddEdge(const std::string& from, const std::string& to, const std::string& evidence)
 {
     if (from != to)
@@ -289,6 +320,9 @@ void LayerCheck::CheckFile(const Library& lib, const std::string& file)
         if (lib.layer >= 0 && owner->layer > lib.layer)
             Problem(where + ": " + lib.name + " (layer " + std::to_string(lib.layer) + ") includes " + header + " of " +
                     owner->name + " (layer " + std::to_string(owner->layer) + "), a higher layer");
+        else if (lib.layer >= 0 && owner->layer == lib.layer && !Reaches(lib.name, owner->name))
+            Problem(where + ": " + lib.name + " includes " + header + " of " + owner->name + ", of its own layer " +
+                    std::to_string(lib.layer) + ", without declaring it (add it to " + lib.name + "'s DEPS or PUBLIC)");
     }
 }
 

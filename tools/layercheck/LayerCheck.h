@@ -1,7 +1,8 @@
 // The layer check: reads the build's list of libraries (layer, folder tree,
 // archive, declared dependencies) and finds every dependency that runs
-// upward, every cycle between libraries and every platform header outside
-// port/, from the #include lines and from the archives' symbols.
+// upward, every include of a library of the same layer that is not declared,
+// every cycle between libraries and every platform header outside port/, from
+// the #include lines and from the archives' symbols.
 #pragma once
 
 #include <map>
@@ -32,7 +33,7 @@ public:
     bool LoadManifest(const std::string& path);
     // Manifest paths under fromRoot are read as under toRoot (scratch copies).
     void RemapRoot(const std::string& fromRoot, const std::string& toRoot);
-    void SetSourceRoot(const std::string& root) { m_sourceRoot = root; }
+    void SetSourceRoot(const std::string& root);
     void SetNm(const std::string& nm) { m_nm = nm; }
 
     // Runs every rule; true when the tree keeps to its layers.
@@ -50,6 +51,7 @@ private:
     void CheckSystemHeader(const std::string& where, const std::string& file, const std::string& header);
     void CheckSymbols();
     void CheckCycles();
+    bool Reaches(const std::string& from, const std::string& to) const;
     void AddEdge(const std::string& from, const std::string& to, const std::string& evidence);
     void Problem(std::string text) { m_problems.push_back(std::move(text)); }
     std::string Relative(const std::string& file) const;

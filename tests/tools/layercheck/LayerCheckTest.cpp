@@ -92,7 +92,12 @@ protected:
         Append(s_copy / "shared" / "crypto" / "Sha256.cpp", "#include \"shared/text/VyrText.h\"\n");
         Append(s_copy / "core" / "QelTimer.cpp", "#include <unistd.h>\n");
         Append(s_copy / "network" / "ClientNetImp.cpp", "#include <sys/mman.h>\n");
-        s_planted = Check();
+        const fs::path mail = s_copy / "VyrClient" / "Client" / "Main" / "ui" / "mail" / "CMailSlotGui.cpp";
+        const std::string mailBefore = ReadText(mail);
+        s_sidewaysLine = std::count(mailBefore.begin(), mailBefore.end(), '\n') + 1;
+        Append(mail, "#include \"VyrClient/Client/Main/ui/pvp/CQVTAwardResultGui.h\"\n");
+        // Given as ".", the root must still match the library list's absolute folders.
+        s_planted = Check(".");
     }
     static void TearDownTestSuite() { s_scratch.reset(); }
 
@@ -112,11 +117,12 @@ protected:
         }
     }
 
-    static Outcome Check()
+    // Run in the copy, the root given as the copy's path or as ".".
+    static Outcome Check(const std::string& root = std::string())
     {
-        return RunCommand(Quote(VYR_LAYERCHECK_EXE) + " " + Quote(s_manifest.string()) + " " + Quote(s_copy.string()) +
-                          " --nm " + Quote(VYR_NM) + " --remap " + Quote(VYR_SOURCE_DIR) + " " +
-                          Quote(s_copy.string()));
+        return RunCommand("cd " + Quote(s_copy.string()) + " && " + Quote(VYR_LAYERCHECK_EXE) + " " +
+                          Quote(s_manifest.string()) + " " + Quote(root.empty() ? s_copy.string() : root) + " --nm " +
+                          Quote(VYR_NM) + " --remap " + Quote(VYR_SOURCE_DIR) + " " + Quote(s_copy.string()));
     }
 
     // The lines of the planted run's output that name a file.
@@ -137,6 +143,7 @@ protected:
     static inline Outcome s_clean;
     static inline Outcome s_planted;
     static inline long s_upwardLine = 0;
+    static inline long s_sidewaysLine = 0;
 };
 
 TEST_F(ScratchTree, TheTreeAsItStandsPasses)
@@ -165,6 +172,32 @@ TEST_F(ScratchTree, ACycleBetweenLibrariesOfOneLayerFails)
     for (const char* file : {"shared/text/VyrText.cpp", "shared/crypto/Sha256.cpp"}) {
         for (const std::string& line : LinesNaming(file))
             EXPECT_EQ(line.find("a higher layer"), std::string::npos) << line;
+    }
+}
+
+TEST_F(ScratchTree, AnUndeclaredIncludeOfALibraryOfTheSameLayerFails)
+{
+    const std::string& out = s_planted.output;
+    EXPECT_EQ(s_planted.status, 1) << out;
+    EXPECT_NE(out.find("VyrClient/Client/Main/ui/mail/CMailSlotGui.cpp:" + std::to_string(s_sidewaysLine) +
+                       ": ui_mail includes VyrClient/Client/Main/ui/pvp/CQVTAwardResultGui.h of ui_pvp, of its own "
+                       "layer 93, without declaring it"),
+              std::string::npos)
+        << out;
+}
+
+TEST_F(ScratchTree, EveryProblemOfThePlantedTreeIsAPlantedFault)
+{
+    const std::vector<std::string> planted = {"core/QelTimer.h:",          "core/QelTimer.cpp:",
+                                              "shared/text/VyrText.cpp:",   "shared/crypto/Sha256.cpp:",
+                                              "network/ClientNetImp.cpp:", "VyrClient/Client/Main/ui/mail/CMailSlotGui.cpp:"};
+    std::istringstream in(s_planted.output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == ' ' || line.rfind("cycle between", 0) == 0 || line.rfind("layer check:", 0) == 0)
+            continue;
+        const bool known = std::any_of(planted.begin(), planted.end(),
+                                       [&](const std::string& file) { return line.rfind(file, 0) == 0; });
+        EXPECT_TRUE(known) << line;
     }
 }
 
