@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
-#include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTreeNode.h"
 #include "gui/core/CSlot.h"
 
 struct CPos;

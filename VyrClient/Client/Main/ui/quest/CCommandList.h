@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "gui/core/CSurface.h"

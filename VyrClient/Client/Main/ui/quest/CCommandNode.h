@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTreeNode.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "gui/core/CSlot.h"
 #include "gui/core/CSurface.h"

@@ -8,16 +8,12 @@
 #include <map>
 #include <string>
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/stQUESTLISTDATA.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 
 struct SQelEventRegQuest_Nfy;
 class CQuestNode;
-
-struct stQUESTLISTDATA {
-    sTS_KEY sTSKey;
-    std::uint32_t eSortType;
-};
 
 class CQuestList : public CGuiLineTree
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/IQuestListSource.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestList.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "core/RwsEventHandler.h"
@@ -22,7 +23,7 @@ class CComponent;
 class CStaticBox;
 } // namespace gui
 
-class CQuestListGui : public CQelPLGui, public RWS::CEventHandler
+class CQuestListGui : public CQelPLGui, public RWS::CEventHandler, public IQuestListSource
 {
 public:
     static constexpr int kDialogId = 74;
@@ -36,7 +37,7 @@ public:
     int SwitchDialog(bool open);
     void HandleEvents(RWS::CMsg& msg) override;
     // Appends one record per quest in progress.
-    void GetQuestList(std::list<stQUESTLISTDATA>& list) const;
+    void GetQuestList(std::list<stQUESTLISTDATA>& list) const override;
     int GetQuestCount() const { return m_iQuestCount; }
     // Gives back every row's indicator toggle, taken while a time-machine quest or rank battle ran.
     void RestoreIndicator();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTreeNode.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"

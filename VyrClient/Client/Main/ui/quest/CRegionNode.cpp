@@ -1,6 +1,6 @@
 #include "VyrClient/Client/Main/ui/quest/CRegionNode.h"
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "gui/core/CSurfaceManager.h"

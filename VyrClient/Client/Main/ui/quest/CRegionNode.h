@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTreeNode.h"
 #include "gui/core/CSlot.h"
 
 class CGuiLineTree;

@@ -3,7 +3,7 @@
 // area's index.
 #pragma once
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTreeNode.h"
 #include "gui/core/CSlot.h"
 
 class CGuiLineTree;

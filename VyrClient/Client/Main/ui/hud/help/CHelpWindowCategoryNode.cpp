@@ -1,7 +1,7 @@
 #include "VyrClient/Client/Main/ui/hud/help/CHelpWindowCategoryNode.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"

@@ -1,7 +1,7 @@
 #include "VyrClient/Client/Main/ui/hud/help/CHelpWindowContentNode.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"

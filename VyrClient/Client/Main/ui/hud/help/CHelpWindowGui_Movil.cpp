@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/hud/help/CHelpWindowList.h"
 #include "VyrClient/Client/Main/ui/hud/help/VyrHelpText.h"
-#include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTreeNode.h"
 #include "gui/core/CKey.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CButton.h"

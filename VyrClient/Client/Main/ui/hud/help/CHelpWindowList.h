@@ -2,7 +2,7 @@
 // below them, in the order the table lists them.
 #pragma once
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
 
 struct sHELP_TBLDAT;
 

@@ -8,7 +8,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
-#include "VyrClient/Client/Main/ui/quest/CQuestListGui.h"
+#include "VyrClient/Client/Main/ui/framework/IQuestListSource.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -170,7 +170,7 @@ void CLittleQuestContainer::InitQuestData()
     if (!API_GetQuestAgency())
         return;
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    auto* list = dialogs ? dynamic_cast<CQuestListGui*>(dialogs->GetDialog(CQuestListGui::kDialogId)) : nullptr;
+    auto* list = dialogs ? dynamic_cast<IQuestListSource*>(dialogs->GetDialog(DIALOG_QUESTLIST)) : nullptr;
     if (!list)
         return;
     std::list<stQUESTLISTDATA> running;

@@ -3,8 +3,8 @@
 // count, and the tree deletes every node it owns.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
-#include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTreeNode.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CScrollBar.h"
 

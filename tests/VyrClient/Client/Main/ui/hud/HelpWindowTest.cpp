@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/ui/hud/help/CHelpWindowGui.h"
 #include "VyrClient/Client/Main/ui/hud/help/CHelpWindowList.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTreeNode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "gui/core/CGUIManager.h"

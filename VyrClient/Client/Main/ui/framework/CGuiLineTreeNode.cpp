@@ -1,6 +1,6 @@
-#include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTreeNode.h"
 
-#include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
 
 CGuiLineTreeNode::CGuiLineTreeNode(CGuiLineTree* pMgr, int nID) : m_pMgr(pMgr), m_nID(nID) {}
 

@@ -1,7 +1,7 @@
-#include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiLineTreeNode.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CScrollBar.h"
 
