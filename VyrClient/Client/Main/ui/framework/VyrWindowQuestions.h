@@ -4,6 +4,8 @@
 // The framework never names the class that answers.
 #pragma once
 
+#include "VyrClient/Client/Main/ui/framework/EGameTouchWindow.h"
+
 // Stands for desktop dialogs on this platform: asked before the manager's own steps.
 class IVyrTouchTaker
 {
@@ -11,6 +13,8 @@ public:
     virtual ~IVyrTouchTaker() = default;
     // True when the touch layer took the request, whether or not a window opened.
     virtual bool TakeDialog(int iDialog) = 0;
+    // Told, as a dialog is registered with it, what the touch layer does for that dialog.
+    virtual void StandFor(int iDialog, EGameTouchWindow eTouch) {}
     // The bag switch: the touch inventory stands for the six bags.
     virtual void SwitchInventory(bool bOpen) = 0;
     // Whether the touch inventory shows, which the bag key then closes.

@@ -326,12 +326,7 @@ void CGameGuiGroup::RegistTouch() const
     if (!dialogs || !m_pTouch)
         return;
     dialogs->RegistTouchLayer(m_pTouch);
-    for (const SGameGuiRow& row : m_rows)
-        if (row.eTouch != EGameTouchWindow::None && row.iId >= 0)
-            dialogs->RegistTouchDialog(row.iId, m_pTouch);
-    for (const SGameTouchRoute& route : m_touchRoutes)
-        if (route.eTouch != EGameTouchWindow::None)
-            dialogs->RegistTouchDialog(route.iId, m_pTouch);
+    GameGuiRegistTouch(*dialogs, m_pTouch, m_rows, m_touchRoutes);
 }
 
 bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)

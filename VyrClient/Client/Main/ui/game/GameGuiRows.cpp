@@ -162,3 +162,19 @@ std::span<const SGameGuiRow> GameGuiEventRows()
 {
     return gamegui_rows_detail::kEventRows;
 }
+
+void GameGuiRegistTouch(CDialogManager& dialogs, IVyrTouchTaker* touch, std::span<const SGameGuiRow> rows,
+                        std::span<const SGameTouchRoute> routes)
+{
+    const auto regist = [&](int id, EGameTouchWindow what) {
+        if (touch)
+            touch->StandFor(id, what);
+        dialogs.RegistTouchDialog(id, touch);
+    };
+    for (const SGameGuiRow& row : rows)
+        if (row.eTouch != EGameTouchWindow::None && row.iId >= 0)
+            regist(row.iId, row.eTouch);
+    for (const SGameTouchRoute& route : routes)
+        if (route.eTouch != EGameTouchWindow::None)
+            regist(route.iId, route.eTouch);
+}

@@ -6,9 +6,17 @@
 
 #include "VyrClient/Client/Main/ui/game/SGameGuiRow.h"
 
+class CDialogManager;
+class IVyrTouchTaker;
+
 std::span<const SGameGuiRow> GameGuiRows();
 std::span<const SGameTouchRoute> GameTouchRoutes();
 std::span<const SGameGuiLink> GameGuiLinks();
+// Puts the touch layer under every dialog id a row or route gives a touch
+// window, telling it what it does for each; a null layer takes them back.
+void GameGuiRegistTouch(CDialogManager& dialogs, IVyrTouchTaker* touch,
+                        std::span<const SGameGuiRow> rows = GameGuiRows(),
+                        std::span<const SGameTouchRoute> routes = GameTouchRoutes());
 // Rows whose step is an EGameGuiEventDialog.
 std::span<const SGameGuiRow> GameGuiEventRows();
 // Step 45: the game's cinematic driver.

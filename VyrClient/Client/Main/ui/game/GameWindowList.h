@@ -18,22 +18,10 @@
 // item window that takes its item requests here.
 #pragma once
 
+#include "VyrClient/Client/Main/ui/framework/EGameTouchWindow.h"
+
 enum class EGameWindowRegist : unsigned char { Id, Side, None, NotAdded };
 enum class EGameWindowWhen : unsigned char { Always, GameMasterOnly, WorldConcept };
-enum class EGameTouchWindow : unsigned char {
-    None,
-    Shop, // the touch shop, beside which the trade cart is taken
-    Warehouse,
-    Menu,
-    Equipment,
-    Skills,
-    Social,
-    Map,
-    Options,
-    Inventory,
-    Quests,
-    PrivateShop, // the shop dialog opens and its touch layout takes its frame over
-};
 
 #define VYR_GAME_WINDOWS(X)                                                                         \
     X(1, 28, CDropItemInfoGui, "DropItemInfoGui", Id, item, None, Always)                            \
@@ -53,14 +41,14 @@ enum class EGameTouchWindow : unsigned char {
     X(15, 100, CNPCShop, "NPCShop", Id, shop, None, Always)                                          \
     X(16, 18, CTradeCart, "TradeCart", Id, shop, Shop, Always)                                       \
     X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
-    X(18, 56, CCommunityGui, "Community", Id, community, Social, Always)                             \
+    X(18, 56, CCommunityGui, "Community", Id, community, SocialParty, Always)                        \
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \
     X(22, 103, CWarehouseBarGui, "WarehouseBarGui", Id, shop, Warehouse, Always)                     \
-    X(23, 22, CWarehouseGui, "WarehouseGui_1", Id, shop, Warehouse, Always)                          \
-    X(24, 23, CWarehouseGui, "WarehouseGui_2", Id, shop, Warehouse, Always)                          \
-    X(25, 24, CWarehouseGui, "WarehouseGui_3", Id, shop, Warehouse, Always)                          \
-    X(26, 25, CWarehouseCommonGui, "WarehouseCommonGui", Id, shop, Warehouse, Always)                \
+    X(23, 22, CWarehouseGui, "WarehouseGui_1", Id, shop, WarehousePage, Always)                      \
+    X(24, 23, CWarehouseGui, "WarehouseGui_2", Id, shop, WarehousePage, Always)                      \
+    X(25, 24, CWarehouseGui, "WarehouseGui_3", Id, shop, WarehousePage, Always)                      \
+    X(26, 25, CWarehouseCommonGui, "WarehouseCommonGui", Id, shop, WarehousePage, Always)            \
     X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                        \
     X(28, -1, CTerritoryNotifyGui, "TerritoryNotifyGui", None, framework, None, Always)              \
     X(29, -1, CPublicNotifyGui, "PublicNotifyGui", None, framework, None, Always)                    \
@@ -72,7 +60,7 @@ enum class EGameTouchWindow : unsigned char {
     X(35, 59, COptionWindowGui, "OptionWndGui", Id, options, Options, Always)                        \
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                   \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                               \
-    X(38, 61, CPrivateShopGui, "PrivateShopGui", Id, shop, PrivateShop, Always)                     \
+    X(38, 61, CPrivateShopGui, "PrivateShopGui", Id, shop, PrivateShop, Always)                      \
     X(39, 20, CPrivateShopCartGui, "PrivateShopCartGui", Id, shop, None, Always)                     \
     X(40, 98, CRBBoardGui, "RBBoardGui", Id, pvp, None, Always)                                      \
     X(41, 101, CTMQBoardGui, "VURBoardGui", Id, quest, None, Always)                                 \
@@ -83,7 +71,7 @@ enum class EGameTouchWindow : unsigned char {
     X(47, 104, CPortalGui, "PortalGui", Id, options, None, Always)                                   \
     X(48, 105, CObjectClickGui, "ObjectClickGui", Id, framework, None, Always)                       \
     X(49, 31, CFlashNotifyGui, "FlashNotifyGui", Id, hud, None, Always)                              \
-    X(50, 57, CFriendListGui, "FriendListGui", Id, community, Social, Always)                        \
+    X(50, 57, CFriendListGui, "FriendListGui", Id, community, SocialFriends, Always)                 \
     X(51, 65, CCommuTargetGui, "CommuTargetGui", Id, community, None, Always)                        \
     X(52, 35, CTimeNotifyGui, "TimeNotifyGui", Id, framework, None, Always)                          \
     X(53, 32, CInterfaceShakeGui, "InterfaceShakeGui", Id, hud, None, Always)                        \
@@ -123,12 +111,12 @@ enum class EGameTouchWindow : unsigned char {
 // such a window gets its line, the line's touch column takes the id over.
 // X(dialog id, touch window)
 #define VYR_GAME_TOUCH_ROUTES(X) \
-    X(51, Menu)                  \
-    X(68, Inventory)             \
-    X(69, Inventory)             \
-    X(70, Inventory)             \
-    X(71, Inventory)             \
-    X(72, Inventory)             \
-    X(73, Inventory)             \
-    X(74, Quests)                \
-    X(75, Quests)
+    X(51, Menu)                                                                                      \
+    X(68, Inventory)                                                                                 \
+    X(69, Inventory)                                                                                 \
+    X(70, Inventory)                                                                                 \
+    X(71, Inventory)                                                                                 \
+    X(72, Inventory)                                                                                 \
+    X(73, Inventory)                                                                                 \
+    X(74, Quests)                                                                                    \
+    X(75, QuestProgress)

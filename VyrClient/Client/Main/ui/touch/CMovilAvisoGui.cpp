@@ -17,7 +17,7 @@
 #include "gui/widgets/CStaticBox.h"
 
 namespace cmovilaviso_detail {
-constexpr int kTargetGauge = 16, kSkills = 54;
+constexpr int kTargetGauge = 16;
 constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kGris = 0xC8B8B4; // (180, 184, 200)
 
 // The notices placed by their own rates near the top of the screen; for the
@@ -276,5 +276,5 @@ void CMovilAvisoGui::OnClick(gui::CComponent*)
     const eMovilAvisoAccion accion = m_deqAvisos.front().accion;
     Siguiente();
     if (accion == MOVILAVISO_ACCION_HABILIDADES)
-        MovilVentanas_Alternar(cmovilaviso_detail::kSkills);
+        MovilVentanas_Alternar(EGameTouchWindow::Skills);
 }

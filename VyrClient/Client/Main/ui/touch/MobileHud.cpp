@@ -378,7 +378,7 @@ void Pulsar(int boton)
             EmpezarMision();
         break;
     case 15:
-        MovilVentanas_Alternar(kMainMenu);
+        MovilVentanas_Alternar(EGameTouchWindow::Menu);
         break;
     case 16:
         Inyectar(kAccionCargar, 1);

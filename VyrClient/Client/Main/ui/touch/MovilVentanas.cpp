@@ -1,6 +1,8 @@
 // The mobile windows' switcher: which dialog requests a mobile window takes.
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 
+#include <map>
+
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
@@ -18,6 +20,8 @@
 
 namespace movilventanas_detail {
 bool s_bCreadas = false;
+// What each registered dialog's request does here, as the game window list gives it.
+std::map<int, EGameTouchWindow> s_standFor;
 
 constexpr int kTiendaNpc = 100;
 
@@ -135,7 +139,12 @@ SFrontCandidate FrontWindow()
 class CTaker final : public IVyrTouchTaker
 {
 public:
-    bool TakeDialog(int iDialog) override { return MovilVentanas_Alternar(iDialog); }
+    bool TakeDialog(int iDialog) override
+    {
+        const auto touch = s_standFor.find(iDialog);
+        return touch != s_standFor.end() && MovilVentanas_Alternar(touch->second);
+    }
+    void StandFor(int iDialog, EGameTouchWindow eTouch) override { s_standFor[iDialog] = eTouch; }
     void SwitchInventory(bool bOpen) override { MovilVentanas_Inventario(bOpen); }
     bool IsInventoryShown() const override { return s_bCreadas && Abierta<CMovilInventarioGui>(); }
     int FrontWindowDialog() override { return FrontWindow().iDialog; }
@@ -224,34 +233,31 @@ void MovilVentanas_Inventario(bool bAbrir)
         inventario->Abrir();
 }
 
-bool MovilVentanas_Alternar(int iDialog)
+bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
 {
     using namespace movilventanas_detail;
-    switch (iDialog) {
-    case 18: return TiendaNpcAbierta(); // the trade cart beside the NPC shop
-    case 22:
-    case 23:
-    case 24:
-    case 25: return true; // warehouse dialogs: the warehouse window stands for them
-    case 51: return Alternar<CMovilMenuGui>();
-    case 59: return Alternar<CMovilOpcionesGui>();
-    case 56: return AlternarSocial(CMovilSocialGui::TAB_GRUPO);
-    case 57: return AlternarSocial(CMovilSocialGui::TAB_AMIGOS);
-    case 53: return Alternar<CMovilEquipoGui>();
-    case 58: return Alternar<CMovilMapaGui>();
-    case 54: return Alternar<CMovilHabilidadesGui>();
-    case 74: return Alternar<CMovilMisionesGui>();
-    case 75: return true; // a quest's progress: the quest window shows it on its own reply
-    case 103: return AbrirAlmacen();
-    case 61: return false; // the private shop: the dialog opens and restyles itself
-    default:
-        if (iDialog >= 68 && iDialog <= 73) {
-            CMovilInventarioGui* inventario = s_bCreadas ? CMovilInventarioGui::Existente() : nullptr;
-            MovilVentanas_Inventario(inventario ? !inventario->EstaAbierta() : true);
-            return true;
-        }
-        return false;
+    switch (eTouch) {
+    case EGameTouchWindow::None: return false;
+    case EGameTouchWindow::Shop: return TiendaNpcAbierta();
+    case EGameTouchWindow::WarehousePage: return true;
+    case EGameTouchWindow::Warehouse: return AbrirAlmacen();
+    case EGameTouchWindow::Menu: return Alternar<CMovilMenuGui>();
+    case EGameTouchWindow::Options: return Alternar<CMovilOpcionesGui>();
+    case EGameTouchWindow::SocialParty: return AlternarSocial(CMovilSocialGui::TAB_GRUPO);
+    case EGameTouchWindow::SocialFriends: return AlternarSocial(CMovilSocialGui::TAB_AMIGOS);
+    case EGameTouchWindow::Equipment: return Alternar<CMovilEquipoGui>();
+    case EGameTouchWindow::Map: return Alternar<CMovilMapaGui>();
+    case EGameTouchWindow::Skills: return Alternar<CMovilHabilidadesGui>();
+    case EGameTouchWindow::Quests: return Alternar<CMovilMisionesGui>();
+    case EGameTouchWindow::QuestProgress: return true;
+    case EGameTouchWindow::PrivateShop: return false;
+    case EGameTouchWindow::Inventory: {
+        CMovilInventarioGui* inventario = s_bCreadas ? CMovilInventarioGui::Existente() : nullptr;
+        MovilVentanas_Inventario(inventario ? !inventario->EstaAbierta() : true);
+        return true;
     }
+    }
+    return false;
 }
 
 IVyrTouchTaker& MovilVentanas_Taker()

@@ -2,14 +2,16 @@
 // and their lifetime with the game stage.
 #pragma once
 
+#include "VyrClient/Client/Main/ui/framework/EGameTouchWindow.h"
+
 class IVyrTouchTaker;
 
 void MovilVentanas_EntrarMundo();
 void MovilVentanas_Destruir();
 // Whether the mobile windows exist.
 bool MovilVentanas_Creadas();
-// True when a mobile window took the dialog request, whether or not one opened.
-bool MovilVentanas_Alternar(int iDialog);
+// True when a mobile window took the request, whether or not one opened.
+bool MovilVentanas_Alternar(EGameTouchWindow eTouch);
 void MovilVentanas_Inventario(bool bAbrir);
 void MovilVentanas_CerrarTodas();
 // Whether any window the switcher manages is shown.

@@ -845,7 +845,7 @@ TEST_F(StageOptionFiles, SettingsComeBackForTheirAccountAndCharacterAfterANewSta
     constexpr unsigned kChatSystem = 7011, kSecondQuickSlot = 8001;
     NewStart();
     Play(0, [&] {
-        ASSERT_TRUE(MovilVentanas_Alternar(59));
+        ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
         CMovilOpcionesGui* options = CMovilOpcionesGui::Existente();
         ASSERT_NE(options, nullptr);
         gui::CButton* tab = options->GetTab(3);

@@ -6,6 +6,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/chat/CChatGui.h"
 #include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
@@ -52,12 +53,7 @@ protected:
     {
         IVyrTouchTaker* touch = link ? &MovilVentanas_Taker() : nullptr;
         Manager()->RegistTouchLayer(touch);
-        // As the group does: the windows whose line names a touch window, then the routes of the rest.
-        for (const SGameGuiRow& row : GameGuiRows())
-            if (row.eTouch != EGameTouchWindow::None && row.iId >= 0)
-                Manager()->RegistTouchDialog(row.iId, touch);
-        for (const SGameTouchRoute& route : GameTouchRoutes())
-            Manager()->RegistTouchDialog(route.iId, touch);
+        GameGuiRegistTouch(*Manager(), touch);
     }
 };
 
@@ -104,6 +100,13 @@ void SendDialogMove(std::int32_t type)
 
 TEST(MovilVentanasTest, TheSwitcherTakesItsDialogsAndLeavesTheRestToTheManager)
 {
+    // The switcher told what each dialog stands for, as the game group tells it from the window list.
+    IVyrTouchTaker& taker = MovilVentanas_Taker();
+    for (const SGameGuiRow& row : GameGuiRows())
+        if (row.eTouch != EGameTouchWindow::None && row.iId >= 0)
+            taker.StandFor(row.iId, row.eTouch);
+    for (const SGameTouchRoute& route : GameTouchRoutes())
+        taker.StandFor(route.iId, route.eTouch);
     struct Row {
         int dialog;
         bool taken;
@@ -112,7 +115,7 @@ TEST(MovilVentanasTest, TheSwitcherTakesItsDialogsAndLeavesTheRestToTheManager)
     for (Row row : {Row{18, false}, Row{22, true}, Row{25, true}, Row{51, true}, Row{53, true}, Row{57, true},
                     Row{58, true}, Row{59, true}, Row{68, true}, Row{73, true}, Row{74, true}, Row{75, true}, Row{103, true},
                     Row{52, false}, Row{60, false}, Row{100, false}})
-        EXPECT_EQ(MovilVentanas_Alternar(row.dialog), row.taken) << row.dialog;
+        EXPECT_EQ(taker.TakeDialog(row.dialog), row.taken) << row.dialog;
     EXPECT_TRUE(MovilVentanas_Creadas());
     MovilVentanas_Destruir();
     EXPECT_FALSE(MovilVentanas_Creadas());

@@ -20,6 +20,7 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -290,8 +291,7 @@ TEST_F(DialogScreenTest, EscapeClosesTheTouchWindowsFrontFirstThenOpensTheMenu)
         ASSERT_TRUE(menu.Create());
         dialogs->RegistDialog(52, &menu, &CESCMenuGui::SwitchDialog);
         dialogs->RegistTouchLayer(&MovilVentanas_Taker());
-        for (int id : {59, 68, 74})
-            dialogs->RegistTouchDialog(id, &MovilVentanas_Taker());
+        GameGuiRegistTouch(*dialogs, &MovilVentanas_Taker());
 
         for (const int first : {68, 59}) {
             ASSERT_EQ(dialogs->OpenDialog(first), 1);
@@ -333,8 +333,7 @@ TEST_F(DialogScreenTest, EscapeClosesTheTouchWindowsFrontFirstThenOpensTheMenu)
         }
 
         dialogs->RegistTouchLayer(nullptr);
-        for (int id : {59, 68, 74})
-            dialogs->RegistTouchDialog(id, nullptr);
+        GameGuiRegistTouch(*dialogs, nullptr);
         dialogs->UnRegistDialog(52);
         MovilVentanas_Destruir();
         menu.Destroy();

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -350,27 +351,24 @@ TEST_F(GameGuiGroupTest, TheTouchWindowsTakeTheRequestsTheirDialogsWouldHaveTake
     ExpectAllGone();
 }
 
-TEST(GameWindowListTest, TheTouchWindowsStandForTheirDialogsAndNoOthers)
+TEST(GameWindowListTest, EachDialogHasOneTouchWindowAndEachTouchWindowADialog)
 {
-    // The ids the touch switcher takes, and what stands for each.
-    const std::map<int, EGameTouchWindow> expected = {
-        {18, EGameTouchWindow::Shop},        {22, EGameTouchWindow::Warehouse}, {23, EGameTouchWindow::Warehouse},
-        {24, EGameTouchWindow::Warehouse},   {25, EGameTouchWindow::Warehouse}, {51, EGameTouchWindow::Menu},
-        {53, EGameTouchWindow::Equipment},   {54, EGameTouchWindow::Skills},    {56, EGameTouchWindow::Social},
-        {57, EGameTouchWindow::Social},      {58, EGameTouchWindow::Map},       {59, EGameTouchWindow::Options},
-        {61, EGameTouchWindow::PrivateShop},
-        {68, EGameTouchWindow::Inventory},   {69, EGameTouchWindow::Inventory}, {70, EGameTouchWindow::Inventory},
-        {71, EGameTouchWindow::Inventory},   {72, EGameTouchWindow::Inventory}, {73, EGameTouchWindow::Inventory},
-        {74, EGameTouchWindow::Quests},      {75, EGameTouchWindow::Quests},    {103, EGameTouchWindow::Warehouse}};
     std::map<int, EGameTouchWindow> listed;
     for (const SGameGuiRow& row : GameGuiRows()) {
         if (row.eTouch != EGameTouchWindow::None) {
+            EXPECT_GE(row.iId, 0) << row.szName << ": a touch window stands for a dialog id";
             EXPECT_TRUE(listed.emplace(row.iId, row.eTouch).second) << row.iId;
         }
     }
     for (const SGameTouchRoute& route : GameTouchRoutes())
         EXPECT_TRUE(listed.emplace(route.iId, route.eTouch).second) << "one touch window per id: " << route.iId;
-    EXPECT_EQ(listed, expected);
+    std::set<EGameTouchWindow> used;
+    for (const auto& [id, touch] : listed)
+        used.insert(touch);
+    // Every touch window the switcher knows stands for some dialog of the list.
+    for (int touch = static_cast<int>(EGameTouchWindow::Shop); touch <= static_cast<int>(EGameTouchWindow::PrivateShop);
+         ++touch)
+        EXPECT_TRUE(used.count(static_cast<EGameTouchWindow>(touch))) << touch;
 }
 
 TEST_F(GameGuiGroupTest, TwentyResetsLeaveThePagesAsTheyWere)

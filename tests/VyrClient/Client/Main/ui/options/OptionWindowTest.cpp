@@ -81,7 +81,7 @@ protected:
         CDialogManager* dialogs = CDialogManager::GetInstance();
         dialogs->RegistTouchLayer(&MovilVentanas_Taker());
         if (!CMovilOpcionesGui::Existente() || !CMovilOpcionesGui::Existente()->EstaAbierta()) {
-            EXPECT_TRUE(MovilVentanas_Alternar(59));
+            EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
         }
         return CMovilOpcionesGui::Existente();
     }

@@ -43,7 +43,7 @@ protected:
         // A screen the window fits at its own size.
         global->m_iClientWidth = 1600;
         global->m_iClientHeight = 900;
-        EXPECT_TRUE(MovilVentanas_Alternar(53));
+        EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Equipment));
         equipo = CMovilEquipoGui::Existente();
         ASSERT_NE(equipo, nullptr);
     }
@@ -98,7 +98,7 @@ TEST_F(EquipmentWindowTest, TheAvatarsValuesBarsAndAnEmptySlot)
     EXPECT_EQ(equipo->GetExpBarra()->GetScreenRect().GetWidth(), 1283) << "the full bar drawn smaller";
     EXPECT_EQ(equipo->GetExpTexto()->GetText(), L"EXP  MAX") << "made again with its texts";
 
-    EXPECT_TRUE(MovilVentanas_Alternar(53));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Equipment));
     EXPECT_FALSE(equipo->EstaAbierta());
 }
 

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(InventoryWindowTest, EmptyBagsShowTheHintAndNoActionsAndTheBagRequestToggles)
 {
-    EXPECT_TRUE(MovilVentanas_Alternar(68));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
     CMovilInventarioGui* inventario = CMovilInventarioGui::Existente();
     ASSERT_NE(inventario, nullptr);
     ASSERT_TRUE(inventario->EstaAbierta());
@@ -79,9 +79,9 @@ TEST_F(InventoryWindowTest, EmptyBagsShowTheHintAndNoActionsAndTheBagRequestTogg
     EXPECT_EQ(r.left, 0) << "narrower than 796: from the left edge";
     EXPECT_EQ(r.bottom, 624 - 12) << "lower than 624: laid out as 624 high";
 
-    EXPECT_TRUE(MovilVentanas_Alternar(70));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
     EXPECT_FALSE(inventario->EstaAbierta()) << "a second bag request closes it";
-    EXPECT_TRUE(MovilVentanas_Alternar(51));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
     MovilVentanas_Inventario(true);
     EXPECT_TRUE(inventario->EstaAbierta());
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta() && !inventario->EstaAbierta());
@@ -102,32 +102,32 @@ TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
     const struct {
         const char* window;
         std::function<bool()> show; // null: not built yet
-        int dialog;
+        EGameTouchWindow touch;
     } cases[] = {
         {"inventory",
          [] {
              CMovilInventarioGui::Instancia()->Abrir();
              return CMovilInventarioGui::Instancia()->EstaAbierta();
          },
-         68},
-        {"skills", [&] { return shown(CMovilHabilidadesGui::Instancia()); }, 54},
-        {"equipment", [&] { return shown(CMovilEquipoGui::Instancia()); }, 53},
-        {"map", [&] { return shown(CMovilMapaGui::Instancia()); }, 58},
-        {"menu", [&] { return shown(CMovilMenuGui::Instancia()); }, 51},
-        {"quests", [&] { return shown(CMovilMisionesGui::Instancia()); }, 74},
+         EGameTouchWindow::Inventory},
+        {"skills", [&] { return shown(CMovilHabilidadesGui::Instancia()); }, EGameTouchWindow::Skills},
+        {"equipment", [&] { return shown(CMovilEquipoGui::Instancia()); }, EGameTouchWindow::Equipment},
+        {"map", [&] { return shown(CMovilMapaGui::Instancia()); }, EGameTouchWindow::Map},
+        {"menu", [&] { return shown(CMovilMenuGui::Instancia()); }, EGameTouchWindow::Menu},
+        {"quests", [&] { return shown(CMovilMisionesGui::Instancia()); }, EGameTouchWindow::Quests},
         {"warehouse",
          [] {
-             MovilVentanas_Alternar(103);
+             MovilVentanas_Alternar(EGameTouchWindow::Warehouse);
              return CMovilAlmacenGui::Instancia()->EstaAbierta();
          },
-         103},
-        {"social", [&] { return shown(CMovilSocialGui::Instancia()); }, 56},
-        {"options", [&] { return shown(CMovilOpcionesGui::Instancia()); }, 59},
+         EGameTouchWindow::Warehouse},
+        {"social", [&] { return shown(CMovilSocialGui::Instancia()); }, EGameTouchWindow::SocialParty},
+        {"options", [&] { return shown(CMovilOpcionesGui::Instancia()); }, EGameTouchWindow::Options},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(MovilVentanas_AlgunaAbierta()) << c.window;
         if (!c.show) {
-            EXPECT_TRUE(MovilVentanas_Alternar(c.dialog)) << c.window << ": its request is taken";
+            EXPECT_TRUE(MovilVentanas_Alternar(c.touch)) << c.window << ": its request is taken";
             EXPECT_FALSE(MovilVentanas_AlgunaAbierta()) << c.window;
             continue;
         }
@@ -136,7 +136,7 @@ TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
         MovilVentanas_CerrarTodas();
         // The warehouse stays open through the others' closing: only its X or the server ends it.
         if (CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente(); almacen && almacen->EstaAbierta()) {
-            EXPECT_EQ(c.dialog, 103);
+            EXPECT_EQ(c.touch, EGameTouchWindow::Warehouse);
             MovilVentanas_Inventario(true);
             EXPECT_FALSE(CMovilInventarioGui::Instancia()->EstaAbierta()) << "no bags over the warehouse";
             almacen->Cerrar();
@@ -165,7 +165,7 @@ TEST_F(InventoryWindowTest, TheShortcutButtonsTellWhereTheItemIsAndWhichSlotsAre
     bar.SetIconToQuickSlot(0, 3, 301, &otherIcon);
     bar.SetIconToQuickSlot(2, 9, 300, &potionIcon);
 
-    ASSERT_TRUE(MovilVentanas_Alternar(68));
+    ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
     CMovilInventarioGui* inventario = CMovilInventarioGui::Existente();
     ASSERT_NE(inventario, nullptr);
     inventario->ActualizarAtajos(300);

@@ -233,13 +233,15 @@ TEST_F(MobileHudTest, EveryMobileWindowHidesTheHud)
     // The map opens only where the world allows it, which this bare world does not.
     const struct {
         const char* window;
-        int dialog;
-    } windows[] = {{"menu", 51},      {"options", 59},   {"party", 56},  {"friends", 57},
-                   {"equipment", 53}, {"inventory", 68}, {"skills", 54}, {"quests", 74}};
+        EGameTouchWindow touch;
+    } windows[] = {{"menu", EGameTouchWindow::Menu},           {"options", EGameTouchWindow::Options},
+                   {"party", EGameTouchWindow::SocialParty},   {"friends", EGameTouchWindow::SocialFriends},
+                   {"equipment", EGameTouchWindow::Equipment}, {"inventory", EGameTouchWindow::Inventory},
+                   {"skills", EGameTouchWindow::Skills},       {"quests", EGameTouchWindow::Quests}};
     ASSERT_TRUE(HudVisible());
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);
-        ASSERT_TRUE(MovilVentanas_Alternar(w.dialog));
+        ASSERT_TRUE(MovilVentanas_Alternar(w.touch));
         ASSERT_TRUE(MovilVentanas_AlgunaAbierta());
         EXPECT_FALSE(HudVisible());
         EXPECT_EQ(mobilehud::ButtonAt(1030, 600), -1);

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
@@ -37,8 +38,7 @@ protected:
     {
         CDialogManager* dialogs = CDialogManager::GetInstance();
         dialogs->RegistTouchLayer(touch);
-        for (int id : {18, 22, 23, 24, 25, 51, 53, 54, 56, 57, 58, 59, 68, 69, 70, 71, 72, 73, 74, 103})
-            dialogs->RegistTouchDialog(id, touch);
+        GameGuiRegistTouch(*dialogs, touch);
     }
     void SetUp() override
     {
@@ -74,7 +74,7 @@ protected:
     }
     CMovilOpcionesGui* AbrirOpciones()
     {
-        EXPECT_TRUE(MovilVentanas_Alternar(59));
+        EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
         CMovilOpcionesGui* w = CMovilOpcionesGui::Existente();
         EXPECT_TRUE(w && w->EstaAbierta());
         return w;
@@ -290,7 +290,7 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
     EXPECT_EQ(CMovilMenuGui::Existente(), nullptr) << "nothing asked before the first request";
 
-    EXPECT_TRUE(MovilVentanas_Alternar(51));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
     CMovilMenuGui* menu = CMovilMenuGui::Existente();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->EstaAbierta());
@@ -310,14 +310,14 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     ASSERT_NE(CMovilOpcionesGui::Existente(), nullptr);
     EXPECT_TRUE(CMovilOpcionesGui::Existente()->EstaAbierta());
 
-    EXPECT_TRUE(MovilVentanas_Alternar(51));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
     EXPECT_TRUE(menu->EstaAbierta());
     EXPECT_FALSE(CMovilOpcionesGui::Existente()->EstaAbierta()) << "one window at a time";
-    EXPECT_TRUE(MovilVentanas_Alternar(51));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
     EXPECT_FALSE(menu->EstaAbierta()) << "a second request closes it";
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
 
-    MovilVentanas_Alternar(51);
+    MovilVentanas_Alternar(EGameTouchWindow::Menu);
     Pulsar(menu->GetOpcion(5));
     EXPECT_FALSE(menu->EstaAbierta());
     ASSERT_EQ(sender.packets.size(), 1u);
@@ -325,14 +325,14 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     EXPECT_EQ(sender.packets[0].size(), 6u);
     EXPECT_EQ(sender.packets[0][2], 70) << "the avatar's serial";
 
-    MovilVentanas_Alternar(51);
+    MovilVentanas_Alternar(EGameTouchWindow::Menu);
     Pulsar(menu->GetCerrarBoton());
     EXPECT_FALSE(menu->EstaAbierta());
 
     MovilVentanas_Destruir();
     EXPECT_FALSE(MovilVentanas_Creadas());
     EXPECT_EQ(CMovilMenuGui::Existente(), nullptr);
-    EXPECT_TRUE(MovilVentanas_Alternar(59));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
     EXPECT_TRUE(CMovilOpcionesGui::Existente()->EstaAbierta()) << "opened again after the stage's end";
 }
 

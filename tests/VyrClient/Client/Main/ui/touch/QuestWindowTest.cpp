@@ -125,7 +125,7 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{10, 11, 12, 13})) << "kept while hidden, in registration order";
     EXPECT_FALSE(ventana->EstaAbierta());
 
-    EXPECT_TRUE(MovilVentanas_Alternar(74));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Quests));
     ASSERT_TRUE(ventana->EstaAbierta());
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 10, 12, 11})) << "no area first, equal categories keep their order";
@@ -145,7 +145,7 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
     CQelSLEventGenerator::UnregQuest_Nfy(MisionesClave(99));
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 10}));
 
-    EXPECT_TRUE(MovilVentanas_Alternar(74));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Quests));
     EXPECT_FALSE(ventana->EstaAbierta()) << "a second request closes it";
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
 
@@ -235,7 +235,7 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
     RWS::_SendMsg(msg);
     for (std::uint16_t id = 1; id <= 5; ++id)
         Registrar(id, 101, 200, 0);
-    MovilVentanas_Alternar(74);
+    MovilVentanas_Alternar(EGameTouchWindow::Quests);
     EXPECT_FALSE(ventana->GetPrev()->IsVisible()) << "five quests: one page";
     Registrar(6, 101, 201, 0);
     EXPECT_TRUE(ventana->GetSig()->IsVisible());
@@ -306,7 +306,7 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
 {
     MisionesOyente oyente;
     Registrar(30, 101, 200, 0, true);
-    MovilVentanas_Alternar(74);
+    MovilVentanas_Alternar(EGameTouchWindow::Quests);
     EXPECT_FALSE(ventana->GetCompartir()->IsVisible()) << "alone: nobody to share with";
     Pulsar(ventana->GetCompartir());
     EXPECT_TRUE(oyente.compartidas.empty());

@@ -60,7 +60,7 @@ TEST_F(SkillsWindowTest, TheWindowHugsTheRightEdgeForEachScreen)
         SCOPED_TRACE(std::to_string(row.screenW) + " x " + std::to_string(row.screenH));
         global->m_iClientWidth = row.screenW;
         global->m_iClientHeight = row.screenH;
-        ASSERT_TRUE(MovilVentanas_Alternar(54));
+        ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
         CMovilHabilidadesGui* window = CMovilHabilidadesGui::Existente();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->EstaAbierta());
@@ -73,7 +73,7 @@ TEST_F(SkillsWindowTest, TheWindowHugsTheRightEdgeForEachScreen)
         EXPECT_EQ(window->GetAlto(), row.height);
         EXPECT_EQ(window->GetPorPagina(), row.perPage);
         EXPECT_EQ(window->GetPrev()->GetScreenRect().top - rect.top, row.pagerY);
-        ASSERT_TRUE(MovilVentanas_Alternar(54));
+        ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
         EXPECT_FALSE(window->EstaAbierta()) << "the second request closes it";
         MovilVentanas_Destruir();
     }
@@ -84,9 +84,9 @@ TEST_F(SkillsWindowTest, ItCountsAmongTheOpenTouchWindows)
     global->m_iClientWidth = 1024;
     global->m_iClientHeight = 768;
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
-    ASSERT_TRUE(MovilVentanas_Alternar(54));
+    ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
-    ASSERT_TRUE(MovilVentanas_Alternar(53)) << "another window closes it";
+    ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Equipment)) << "another window closes it";
     EXPECT_FALSE(CMovilHabilidadesGui::Existente()->EstaAbierta());
 }
 
@@ -132,7 +132,7 @@ protected:
     }
     CMovilHabilidadesGui* Open()
     {
-        EXPECT_TRUE(MovilVentanas_Alternar(54));
+        EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
         return CMovilHabilidadesGui::Existente();
     }
 

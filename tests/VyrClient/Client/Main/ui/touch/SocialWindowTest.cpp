@@ -145,7 +145,7 @@ TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
     Amigo(3, L"Cid", false);
     Amigo(4, L"Dee", true);
     Amigo(5, L"Eva", true);
-    EXPECT_TRUE(MovilVentanas_Alternar(57));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialFriends));
     ASSERT_TRUE(social->EstaAbierta());
     EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_AMIGOS);
     EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Bo", L"Dee", L"Eva", L"Ana", L"Cid"}))
@@ -187,7 +187,7 @@ TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
     EXPECT_EQ(social->GetPagina(), 0);
     EXPECT_FALSE(social->GetTarjeta(3)->IsVisible()) << "three rows to a page";
 
-    EXPECT_TRUE(MovilVentanas_Alternar(56));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     EXPECT_FALSE(social->EstaAbierta()) << "an open social window closes, whichever tab it shows";
 }
 
@@ -195,7 +195,7 @@ TEST_F(SocialWindowTest, ASelectedFriendsActionsAndTheConfirmationThatDeletes)
 {
     Amigo(2, L"Bo", true);
     Amigo(3, L"Cid", false);
-    MovilVentanas_Alternar(57);
+    MovilVentanas_Alternar(EGameTouchWindow::SocialFriends);
     EXPECT_TRUE(Codigos().empty());
     Pulsar(social->GetAccion(0));
     EXPECT_TRUE(sender.packets.empty()) << "an empty slot does nothing";
@@ -246,7 +246,7 @@ TEST_F(SocialWindowTest, TheLeadersPartyRowsAndTheLootSchemes)
     Miembro(81, L"Bo", 50, 200);
     Miembro(70, L"Kael", 1000, 1000);
     Miembro(82, L"Cid", 10, 0);
-    EXPECT_TRUE(MovilVentanas_Alternar(56));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_GRUPO);
     EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Kael", L"Bo", L"Cid"})) << "the leader first";
     EXPECT_EQ(social->GetEstado(0)->GetText(), L"L\u00EDder");
@@ -290,14 +290,14 @@ TEST_F(SocialWindowTest, TheAvatarsPartyRowShowsTheAvatarsOwnLevelAndLife)
     Logic_SetLevel(world->avatar, 12);
     Logic_SetLp(world->avatar, 300, 400);
     Logic_SetEp(world->avatar, 20, 80);
-    EXPECT_TRUE(MovilVentanas_Alternar(56));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     ASSERT_EQ(Nombres(), (std::vector<std::wstring>{L"Bo", L"Kael"}));
     EXPECT_EQ(social->GetLinea(1)->GetText(), L"Nv 12   LP 75%");
     EXPECT_EQ(social->GetLinea(0)->GetText(), L"Nv 12   LP 25%") << "another member keeps its record";
 
     Logic_SetLevel(world->avatar, 13);
-    EXPECT_TRUE(MovilVentanas_Alternar(56));
-    EXPECT_TRUE(MovilVentanas_Alternar(56));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     EXPECT_EQ(social->GetLinea(1)->GetText(), L"Nv 13   LP 75%");
 }
 
@@ -308,7 +308,7 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
     blocked->charID = 9;
     ASSERT_TRUE(world->avatar->GetBlackList()->AddMember(9, std::move(blocked)));
     Amigo(2, L"Bo", true);
-    MovilVentanas_Alternar(57);
+    MovilVentanas_Alternar(EGameTouchWindow::SocialFriends);
 
     Escribir(L"");
     EXPECT_EQ(social->GetMensaje()->GetText(), L"Escribe un nombre primero.");
@@ -369,7 +369,7 @@ TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
     EXPECT_TRUE(guild->IsSecondGuildMaster(202));
     EXPECT_STREQ(guild->GetNotice()->awchNotice, L"Cazamos al alba.");
 
-    MovilVentanas_Alternar(56);
+    MovilVentanas_Alternar(EGameTouchWindow::SocialParty);
     Pulsar(social->GetTabBoton(CMovilSocialGui::TAB_GREMIO));
     EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Kael", L"Orin", L"Bea", L"Ulla"}))
         << "master, second master, online, offline";

@@ -108,7 +108,7 @@ protected:
     }
     CMovilAlmacenGui* Open()
     {
-        EXPECT_TRUE(MovilVentanas_Alternar(103));
+        EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Warehouse));
         CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente();
         EXPECT_NE(almacen, nullptr);
         return almacen;
@@ -143,8 +143,7 @@ TEST_F(WarehouseWindowTest, TheWarehouseRequestOpensItAndTheOthersClosingLeavesI
     MovilVentanas_CerrarTodas();
     EXPECT_TRUE(almacen->EstaAbierta());
     // The pages' own requests are taken by it and open nothing else.
-    for (int page = 22; page <= 25; ++page)
-        EXPECT_TRUE(MovilVentanas_Alternar(page)) << page;
+    EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::WarehousePage));
     EXPECT_TRUE(almacen->EstaAbierta());
 }
 
