@@ -2,6 +2,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 
 CQelInventory* Avatar_Inventory()
 {
@@ -109,4 +110,22 @@ CQelTTolvar* Avatar_Tolvar()
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     return avatar ? avatar->GetTolvar() : nullptr;
+}
+
+bool Avatar_IsPartyMember(std::uint32_t handle)
+{
+    const CQelParty* party = Avatar_Party();
+    return party && party->IsMember(handle);
+}
+
+bool Avatar_HasParty()
+{
+    const CQelParty* party = Avatar_Party();
+    return party && party->IsHaveGroup();
+}
+
+std::uint32_t Avatar_PartyMemberCount()
+{
+    const CQelParty* party = Avatar_Party();
+    return party ? party->GetMemberCount() : 0;
 }

@@ -1,6 +1,7 @@
 // The avatar's records for those that read or change one of them and have no
 // use for the avatar as an actor: each is none while there is no avatar.
 #pragma once
+#include <cstdint>
 
 class CQelAvatarSkillContainer;
 class CQelDojo;
@@ -39,3 +40,10 @@ CQelGuildWarehouse* Avatar_GuildWarehouse();
 CQelSLQuiboMix* Avatar_QuiboMix();
 CQelDojo* Avatar_Dojo();
 CQelTTolvar* Avatar_Tolvar();
+
+// Whether the avatar's party holds the handle; false without an avatar.
+bool Avatar_IsPartyMember(std::uint32_t handle);
+// Whether the avatar is in a party (a party has a name); false without an avatar.
+bool Avatar_HasParty();
+// How many the avatar's party holds; none without an avatar.
+std::uint32_t Avatar_PartyMemberCount();
