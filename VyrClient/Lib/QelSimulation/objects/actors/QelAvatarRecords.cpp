@@ -129,3 +129,8 @@ std::uint32_t Avatar_PartyMemberCount()
     const CQelParty* party = Avatar_Party();
     return party ? party->GetMemberCount() : 0;
 }
+
+const CQelSLCommunityGroup* Avatar_PartyMembers()
+{
+    return Avatar_Party();
+}

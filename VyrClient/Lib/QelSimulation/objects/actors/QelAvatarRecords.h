@@ -15,6 +15,7 @@ class CQelPrivateShop;
 class CQelQWXJ;
 class CQelQuestInventory;
 class CQelRankBattle;
+class CQelSLCommunityGroup;
 class CQelSLBlackList;
 class CQelSLFriendList;
 class CQelSLQuiboMix;
@@ -47,3 +48,5 @@ bool Avatar_IsPartyMember(std::uint32_t handle);
 bool Avatar_HasParty();
 // How many the avatar's party holds; none without an avatar.
 std::uint32_t Avatar_PartyMemberCount();
+// The avatar's party as its list of members, for those that only read the members.
+const CQelSLCommunityGroup* Avatar_PartyMembers();
