@@ -58,20 +58,20 @@ constexpr std::uint8_t kCameraControlAvatar = 7;
 
 // The avatar's records in the order a message is offered to them: a message more than one takes (a name change, a
 // world concept's state) reaches them in this order.
-#define VYR_AVATAR_RECORDS(X)                                                \
-    X(m_pInventory, CQelInventory, VYR_INVENTORY_MESSAGES)                   \
-    X(m_pWarehouse, CQelWarehouse, VYR_WAREHOUSE_MESSAGES)                   \
-    X(m_pQuestInventory, CQelQuestInventory, VYR_QUEST_INVENTORY_MESSAGES)   \
-    X(m_pSkillContainer, CQelAvatarSkillContainer, VYR_AVATAR_SKILL_MESSAGES) \
-    X(m_pGuild, CQelGuild, VYR_GUILD_MESSAGES)                               \
-    X(m_pFriendList, CQelSLFriendList, VYR_FRIEND_LIST_MESSAGES)             \
-    X(m_pParty, CQelParty, VYR_PARTY_MESSAGES)                               \
-    X(m_pGuildWarehouse, CQelGuildWarehouse, VYR_GUILD_WAREHOUSE_MESSAGES)   \
-    X(m_pOtherParam, CQelOtherParam, VYR_OTHER_PARAM_MESSAGES)               \
-    X(m_pPrivateShop, CQelPrivateShop, VYR_PRIVATE_SHOP_MESSAGES)            \
-    X(m_pVUR, CQelVUR, VYR_VUR_MESSAGES)                                     \
-    X(m_pQWXJ, CQelQWXJ, VYR_QWXJ_MESSAGES)                                  \
-    X(m_pMailSystem, CQelMailSystem, VYR_MAIL_SYSTEM_MESSAGES)               \
+#define VYR_AVATAR_RECORDS(X)                                                                                          \
+    X(m_pInventory, CQelInventory, VYR_INVENTORY_MESSAGES)                                                             \
+    X(m_pWarehouse, CQelWarehouse, VYR_WAREHOUSE_MESSAGES)                                                             \
+    X(m_pQuestInventory, CQelQuestInventory, VYR_QUEST_INVENTORY_MESSAGES)                                             \
+    X(m_pSkillContainer, CQelAvatarSkillContainer, VYR_AVATAR_SKILL_MESSAGES)                                          \
+    X(m_pGuild, CQelGuild, VYR_GUILD_MESSAGES)                                                                         \
+    X(m_pFriendList, CQelSLFriendList, VYR_FRIEND_LIST_MESSAGES)                                                       \
+    X(m_pParty, CQelParty, VYR_PARTY_MESSAGES)                                                                         \
+    X(m_pGuildWarehouse, CQelGuildWarehouse, VYR_GUILD_WAREHOUSE_MESSAGES)                                             \
+    X(m_pOtherParam, CQelOtherParam, VYR_OTHER_PARAM_MESSAGES)                                                         \
+    X(m_pPrivateShop, CQelPrivateShop, VYR_PRIVATE_SHOP_MESSAGES)                                                      \
+    X(m_pVUR, CQelVUR, VYR_VUR_MESSAGES)                                                                               \
+    X(m_pQWXJ, CQelQWXJ, VYR_QWXJ_MESSAGES)                                                                            \
+    X(m_pMailSystem, CQelMailSystem, VYR_MAIL_SYSTEM_MESSAGES)                                                         \
     X(m_pDojo, CQelDojo, VYR_DOJO_MESSAGES)
 
 // How a record's message reaches the avatar: linked by the avatar itself, or passed on by the object manager. A
@@ -100,7 +100,7 @@ struct SRecordMessage {
 };
 
 #define VYR_RECORD_MESSAGE_ROW(id, path, actor, update) SRecordMessage{&id, path, actor, update},
-#define VYR_RECORD_MESSAGE_TABLE(member, type, messages)                                                              \
+#define VYR_RECORD_MESSAGE_TABLE(member, type, messages)                                                               \
     constexpr SRecordMessage k##type##Messages[] = {messages(VYR_RECORD_MESSAGE_ROW)};
 VYR_AVATAR_RECORDS(VYR_RECORD_MESSAGE_TABLE)
 #undef VYR_RECORD_MESSAGE_TABLE
@@ -472,33 +472,18 @@ bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)
     if (actorAfter)
         CQelSobPlayer::HandleEvents(msg);
     switch (update) {
-    case NoUpdate:
-        break;
-    case ItemsUpdate:
-        RaiseUpdate(kUpdateItems);
-        break;
-    case QuestItemsUpdate:
-        RaiseUpdate(kUpdateQuestItems);
-        break;
+    case NoUpdate: break;
+    case ItemsUpdate: RaiseUpdate(kUpdateItems); break;
+    case QuestItemsUpdate: RaiseUpdate(kUpdateQuestItems); break;
     case BankUpdate:
         if (const auto* bank = static_cast<const std::uint32_t*>(msg.pData))
             CQelSLEventGenerator::SobUpdate(bank[1], kUpdateBank, bank[0]);
         break;
-    case SkillInitUpdate:
-        RaiseUpdate(kUpdateSkillInit);
-        break;
-    case SkillAddUpdate:
-        RaiseUpdate(0x20, SkillSlotByte(msg));
-        break;
-    case SkillUpgradeUpdate:
-        RaiseUpdate(0x40, SkillSlotByte(msg));
-        break;
-    case QZBSkillAddUpdate:
-        RaiseUpdate(0x2000, SkillSlotByte(msg));
-        break;
-    case RpBonusUpdate:
-        RaiseUpdate(0x8000, SkillSlotByte(msg));
-        break;
+    case SkillInitUpdate: RaiseUpdate(kUpdateSkillInit); break;
+    case SkillAddUpdate: RaiseUpdate(0x20, SkillSlotByte(msg)); break;
+    case SkillUpgradeUpdate: RaiseUpdate(0x40, SkillSlotByte(msg)); break;
+    case QZBSkillAddUpdate: RaiseUpdate(0x2000, SkillSlotByte(msg)); break;
+    case RpBonusUpdate: RaiseUpdate(0x8000, SkillSlotByte(msg)); break;
     }
     return true;
 }
