@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
@@ -132,7 +132,7 @@ CQelSobItem* AutoBattle_FindPotion(std::uint32_t maxLp)
     CQelSobItem* best = nullptr;
     double least = 0.0;
     for (int bagIdx = 0; bagIdx < CQelInventory::kBagSlots; ++bagIdx) {
-        auto* bag = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(avatar->GetInventory()->GetBagItem(bagIdx)));
+        auto* bag = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(Avatar_Inventory()->GetBagItem(bagIdx)));
         for (int i = 0; bag && i < bag->GetChildCount(); ++i) {
             CQelSobItem* item = bag->GetChildItem(i);
             CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;

@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/DojoTable.h"
@@ -42,7 +42,7 @@ bool NotTheScramblesSeal(const CQelSobItemAttr& attr, std::uint32_t serial)
     if (attr.IsNeedToIdentify() || !concepts || !concepts->IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE))
         return true;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const std::uint32_t dojo = avatar ? avatar->GetDojo()->GetScramble()->uiScrambleDojo : 0xFFFFFFFF;
+    const std::uint32_t dojo = avatar ? Avatar_Dojo()->GetScramble()->uiScrambleDojo : 0xFFFFFFFF;
     const auto* record = SLFindTableRecord<sDOJO_TBLDAT>(CTableContainer::TABLE_DOJO, dojo);
     if (!record) {
         RWS_ASSERT(false, "Not exist dojo table of index : " << dojo);

@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ std::uint32_t GuildWarehouseNPC()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    return avatar ? avatar->GetGuildWarehouse()->GetNPCHandle() : CVyrItemMoveLink::kNone;
+    return avatar ? Avatar_GuildWarehouse()->GetNPCHandle() : CVyrItemMoveLink::kNone;
 }
 
 std::string ToSubBagKolda(EPlace srcPlace, std::uint32_t count)

@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -26,7 +26,7 @@ constexpr std::uint8_t kCommonWarehouse = 3;
 std::uint8_t WarehouseContainer(std::uint32_t warehouseSerial)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const unsigned char slot = avatar ? avatar->GetWarehouse()->FindWarehouseSlot(warehouseSerial) : 255;
+    const unsigned char slot = avatar ? Avatar_Warehouse()->FindWarehouseSlot(warehouseSerial) : 255;
     return slot < CQelWarehouse::kWarehouseSlots ? std::uint8_t(CONTAINER_TYPE_BANK_FIRST + slot) : imv::kNoContainer;
 }
 
@@ -136,7 +136,7 @@ std::string Logic_ItemMoveSubProcWarehouseToBagSlot(std::uint32_t srcSerial, std
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!item || !avatar || destBagSlot >= CQelInventory::kBagSlots)
         return imv::kInvalid;
-    CQelSobItem* bag = imv::Item(avatar->GetInventory()->GetBagItem(destBagSlot));
+    CQelSobItem* bag = imv::Item(Avatar_Inventory()->GetBagItem(destBagSlot));
     if (!bag) {
         if (!item->IsBagItem())
             return imv::kNotBag;

@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptRB.h"
@@ -195,8 +195,7 @@ CQelRankBattle::SRecord CQelRankBattle::AvatarRecord()
 {
     constexpr std::size_t kCountsAt = 8, kPointsAt = 20;
     std::array<std::uint8_t, kTotalScoreBytes> bytes{};
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (const CQelRankBattle* rb = avatar ? avatar->GetRankBattle() : nullptr) {
+    if (const CQelRankBattle* rb = Avatar_RankBattle()) {
         bytes = rb->GetTotalScore();
     } else if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
         const auto kept = global->GetRankBattleScore();

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelPetSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
@@ -13,7 +14,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
-#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
 #include "engine/RtIntersection.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -152,13 +152,12 @@ void Logic_FindSkillAreaAlliance(std::list<CQelSob*>& out)
 // The party keeps its members by handle, so they come in handle order.
 void Logic_FindSkillAreaParty(std::list<CQelSob*>& out)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelSobManager* manager = CQelSobManager::GetInstance();
     CQelSobGroup* players = manager ? manager->GetSobGroup(2) : nullptr;
-    if (!avatar || !avatar->GetParty() || !players)
+    if (!Avatar_Party() || !players)
         return;
     for (const auto& [serial, sob] : players->GetObjects())
-        if (avatar->GetParty()->IsMember(serial))
+        if (Avatar_IsPartyMember(serial))
             out.push_back(sob);
 }
 

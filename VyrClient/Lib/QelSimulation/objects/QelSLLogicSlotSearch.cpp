@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
@@ -42,7 +42,7 @@ unsigned int Logic_GetCountEmptySlotofBag()
     }
     unsigned int count = 0;
     for (int place = 0; place < CQelInventory::kBagSlots; ++place) {
-        const std::uint32_t handle = avatar->GetInventory()->GetBagItem(place);
+        const std::uint32_t handle = Avatar_Inventory()->GetBagItem(place);
         if (handle == kNoHandle)
             continue;
         const CQelSobItem* bag = SearchBag(handle);
@@ -58,7 +58,7 @@ void Logic_GetFirstEmptySlot_of_Bag(unsigned int& bagPlace, unsigned int& bagHan
     if (!avatar)
         return;
     for (int place = 0; place < CQelInventory::kBagSlots; ++place) {
-        const std::uint32_t handle = avatar->GetInventory()->GetBagItem(place);
+        const std::uint32_t handle = Avatar_Inventory()->GetBagItem(place);
         const CQelSobItem* bag = handle == kNoHandle ? nullptr : SearchBag(handle);
         const int empty = bag ? FirstEmptyChild(*bag) : -1;
         if (empty >= 0) {
@@ -77,7 +77,7 @@ void Logic_GetFirstEmptySlot_of_Warehouse(unsigned char& place, unsigned int& ba
     if (!avatar)
         return;
     for (unsigned char i = 0; i < CQelWarehouse::kWarehouseSlots; ++i) {
-        const std::uint32_t handle = avatar->GetWarehouse()->GetSlotSerailID(i);
+        const std::uint32_t handle = Avatar_Warehouse()->GetSlotSerailID(i);
         const CQelSobItem* bag = handle == kNoHandle ? nullptr : SearchBag(handle);
         const int empty = bag ? FirstEmptyChild(*bag) : -1;
         if (empty >= 0) {
@@ -95,8 +95,7 @@ void Logic_GetFirstEmptySlot_of_Warehouse(unsigned char& place, unsigned int& ba
 void Logic_GetFirstEmptySlot_of_GuildWarehouse(unsigned char& page, unsigned char& slot)
 {
     page = slot = 255;
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelGuildWarehouse* guild = avatar ? avatar->GetGuildWarehouse() : nullptr;
+    CQelGuildWarehouse* guild = Avatar_GuildWarehouse();
     if (!guild)
         return;
     for (unsigned char p = 0; p < CQelGuildWarehouse::kPages; ++p)
@@ -114,7 +113,7 @@ bool Logic_FindWarehouseItem(unsigned int itemHandle, unsigned char& place, unsi
     if (!avatar)
         return false;
     for (unsigned char i = 0; i < CQelWarehouse::kWarehouseSlots; ++i) {
-        const std::uint32_t handle = avatar->GetWarehouse()->GetSlotSerailID(i);
+        const std::uint32_t handle = Avatar_Warehouse()->GetSlotSerailID(i);
         if (handle == kNoHandle)
             continue;
         const CQelSobItem* bag = SearchBag(handle);

@@ -56,6 +56,13 @@ struct sQelScrambleInfo {
     float fTimeLeft = 0.0f;
 };
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_DOJO_MESSAGES(X)                                                                                           \
+    X(g_EventDojo, Linked, RecordOnly, NoUpdate)                                                                       \
+    X(g_EventDojoState, Linked, RecordOnly, NoUpdate)                                                                  \
+    X(g_EventScrambleDefaultInfo, Linked, RecordOnly, NoUpdate)
+
 class CQelDojo : public RWS::CEventHandler
 {
 public:

@@ -25,6 +25,14 @@ struct sGuildNotice {
     wchar_t awchNotice[257] = {};
 };
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_GUILD_MESSAGES(X)                                                                                          \
+    X(g_EventSLGuild, Linked, RecordOnly, NoUpdate)                                                                    \
+    X(NPEI_IS_MAPNAME_CHANGE, Linked, RecordOnly, NoUpdate)                                                            \
+    X(g_EventChangeGuildName, Passed, ActorAfter, NoUpdate)                                                            \
+    X(g_EventChangeCharName, Passed, ActorAfter, NoUpdate)
+
 class CQelGuild : public CQelSLCommunityGroup, public RWS::CEventHandler
 {
 public:

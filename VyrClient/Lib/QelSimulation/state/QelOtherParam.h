@@ -34,6 +34,16 @@ struct sBusRoute {
     RwV3d vDir{};
 };
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_OTHER_PARAM_MESSAGES(X)                                                                                    \
+    X(g_EventHelpHint, Linked, RecordOnly, NoUpdate)                                                                   \
+    X(g_EventBind, Linked, RecordOnly, NoUpdate)                                                                       \
+    X(g_EventRegisterQuestPosMark, Linked, RecordOnly, NoUpdate)                                                       \
+    X(g_EventUnregisterQuestPosMark, Linked, RecordOnly, NoUpdate)                                                     \
+    X(g_EventShowQuestPosMark, Linked, RecordOnly, NoUpdate)                                                           \
+    X(g_EventBusMove, Linked, RecordOnly, NoUpdate)
+
 class CQelOtherParam : public RWS::CEventHandler
 {
 public:

@@ -59,6 +59,15 @@ struct SQelPartyObjectLink {
     void (*pfnRefreshHeadName)(std::uint32_t handle) = nullptr;
 };
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_PARTY_MESSAGES(X)                                                                                          \
+    X(g_EventChangeCharName, Passed, ActorAfter, NoUpdate)                                                             \
+    X(g_EventSobFakeBuffAdd, Linked, RecordOnly, NoUpdate)                                                             \
+    X(g_EventSobFakeBuffDrop, Linked, RecordOnly, NoUpdate)                                                            \
+    X(g_EventSobFakeBuffRefreshAll, Linked, RecordOnly, NoUpdate)                                                      \
+    X(g_EventSobFakeBuffActivate, Linked, RecordOnly, NoUpdate)
+
 class CQelParty : public CQelSLCommunityGroup, public RWS::CEventHandler
 {
 public:

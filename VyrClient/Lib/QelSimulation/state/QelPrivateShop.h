@@ -16,6 +16,17 @@ struct SQelPrivateShopObjectLink {
     std::uint8_t (*pfnMaxDurability)(std::uint32_t tblidx) = nullptr;
 };
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_PRIVATE_SHOP_MESSAGES(X)                                                                                   \
+    X(g_EventPrivateShopState, Passed, ActorAfter, NoUpdate)                                                           \
+    X(g_EventPrivateShopStateVisitor, Linked, RecordOnly, NoUpdate)                                                    \
+    X(g_EventPrivateShopItem, Linked, RecordOnly, NoUpdate)                                                            \
+    X(g_EventPrivateShopItemDataInfo, Linked, RecordOnly, NoUpdate)                                                    \
+    X(g_EventPrivateShopItemSelect, Linked, RecordOnly, NoUpdate)                                                      \
+    X(g_EventPrivateShopItemState, Linked, RecordOnly, NoUpdate)                                                       \
+    X(g_EventPrivateShopItemBuying, Linked, RecordOnly, NoUpdate)
+
 class CQelPrivateShop : public RWS::CEventHandler
 {
 public:

@@ -20,6 +20,10 @@ struct sFriendMember : sCommunityMember {
     std::uint8_t byChannel = 0;
 };
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_FRIEND_LIST_MESSAGES(X) X(g_EventChangeCharName, Passed, ActorAfter, NoUpdate)
+
 class CQelSLFriendList : public CQelSLCommunityGroup, public RWS::CEventHandler
 {
 public:

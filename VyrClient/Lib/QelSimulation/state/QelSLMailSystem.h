@@ -10,6 +10,25 @@
 #include <map>
 #include <vector>
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_MAIL_SYSTEM_MESSAGES(X)                                                                                    \
+    X(g_EventMailStart, Linked, RecordOnly, NoUpdate)                                                                  \
+    X(g_EventMailLoadInfo, Linked, RecordOnly, NoUpdate)                                                               \
+    X(g_EventMailLoadData, Linked, RecordOnly, NoUpdate)                                                               \
+    X(g_EventMailSend, Linked, RecordOnly, NoUpdate)                                                                   \
+    X(g_EventMailRead, Linked, RecordOnly, NoUpdate)                                                                   \
+    X(g_EventMailDel, Linked, RecordOnly, NoUpdate)                                                                    \
+    X(g_EventMailMultiDelRes, Linked, RecordOnly, NoUpdate)                                                            \
+    X(g_EventMailReturn, Linked, RecordOnly, NoUpdate)                                                                 \
+    X(g_EventMailItemReceive, Linked, RecordOnly, NoUpdate)                                                            \
+    X(g_EventMailReload, Linked, RecordOnly, NoUpdate)                                                                 \
+    X(g_EventMailReloadNfy, Linked, RecordOnly, NoUpdate)                                                              \
+    X(g_EventMailLoad, Linked, RecordOnly, NoUpdate)                                                                   \
+    X(g_EventMailLock, Linked, RecordOnly, NoUpdate)                                                                   \
+    X(g_EventCharAway, Linked, RecordOnly, NoUpdate)                                                                   \
+    X(g_EventMailCloseNfy, Linked, RecordOnly, NoUpdate)
+
 class CQelMailSystem : public RWS::CEventHandler
 {
 public:

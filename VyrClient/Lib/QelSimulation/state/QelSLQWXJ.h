@@ -3,6 +3,12 @@
 #pragma once
 #include "core/RwsEventHandler.h"
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_QWXJ_MESSAGES(X)                                                                                           \
+    X(g_EventChangeWorldConceptState, Linked, RecordOnly, NoUpdate)                                                    \
+    X(g_EventBattleDungeonStateUpdate, Linked, RecordOnly, NoUpdate)
+
 class CQelQWXJ : public RWS::CEventHandler
 {
 public:

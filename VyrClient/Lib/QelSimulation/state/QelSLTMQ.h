@@ -11,6 +11,13 @@
 
 struct sTIMEQUEST_TBLDAT;
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_VUR_MESSAGES(X)                                                                                            \
+    X(g_EventVUR, Linked, ActorAfter, NoUpdate)                                                                        \
+    X(g_EventVURCleintState, Linked, ActorAfter, NoUpdate)                                                             \
+    X(g_EventChangeWorldConceptState, Linked, RecordOnly, NoUpdate)
+
 class CQelVUR : public QelSLCommunityAgent, public RWS::CEventHandler
 {
 public:

@@ -3,7 +3,7 @@
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
@@ -46,8 +46,7 @@ void LogQuestOnly(const CQelTSEntity& entity, const CVyrTSTCtrl& ctrl, int entit
 // The tournament state the avatar keeps; 0 without an avatar or a tournament.
 std::uint8_t TolvarState()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelTTolvar* tolvar = avatar ? avatar->GetTolvar() : nullptr;
+    const CQelTTolvar* tolvar = Avatar_Tolvar();
     return tolvar ? tolvar->GetStateInfo().byState : 0;
 }
 

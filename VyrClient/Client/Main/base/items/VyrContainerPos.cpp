@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
@@ -23,9 +23,7 @@ CQelSobItem* Bag(const CQelInventory& inventory, int bagIdx)
 
 const CQelInventory* AvatarInventory()
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    return avatar ? avatar->GetInventory() : nullptr;
+    return Avatar_Inventory();
 }
 
 } // namespace vyrcontainerpos_detail

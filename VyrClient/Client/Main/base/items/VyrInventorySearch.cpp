@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -15,9 +15,7 @@ namespace vyrinventorysearch_detail {
 
 const CQelInventory* Inventory()
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    return avatar ? avatar->GetInventory() : nullptr;
+    return Avatar_Inventory();
 }
 
 CQelSobItem* Item(std::uint32_t serial)
@@ -138,7 +136,7 @@ bool Logic_FindInventoryItemByItemType(eITEM_TYPE type, unsigned char* bagIdx, u
     if (!avatar || !manager)
         return false;
     for (int bag = 0; bag < CQelInventory::kBagSlots; ++bag) {
-        auto* bagItem = dynamic_cast<CQelSobItem*>(manager->GetSobObject(avatar->GetInventory()->GetBagItem(bag)));
+        auto* bagItem = dynamic_cast<CQelSobItem*>(manager->GetSobObject(Avatar_Inventory()->GetBagItem(bag)));
         for (int i = 0; bagItem && i < bagItem->GetChildCount(); ++i) {
             const CQelSobItem* item = bagItem->GetChildItem(i);
             const CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;

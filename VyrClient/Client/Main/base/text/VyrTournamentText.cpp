@@ -3,7 +3,7 @@
 
 #include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "shared/tables/TolvarTable.h"
 #include "shared/text/VyrTextFormat.h"
@@ -79,7 +79,7 @@ std::wstring Logic_GetAvatarQVTJoinState()
     };
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    const sTOLVAR_JOIN_INFO* join = avatar && avatar->GetTolvar() ? &avatar->GetTolvar()->GetJoinInfo()
+    const sTOLVAR_JOIN_INFO* join = avatar && Avatar_Tolvar() ? &Avatar_Tolvar()->GetJoinInfo()
                                     : global                      ? &global->GetTolvarStateBlock()->sJoinInfo
                                                                   : nullptr;
     const char* key = "DST_TOLVAR_PC_STATE_NONE";

@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
 #include "core/RwsDebugStream.h"
@@ -64,8 +64,7 @@ std::wstring Line(const SChatLineUnits& line)
 
 bool BlackListed(const std::wstring& name)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelSLBlackList* list = avatar ? avatar->GetBlackList() : nullptr;
+    CQelSLBlackList* list = Avatar_BlackList();
     return list && list->GetMemberbyName(name.c_str());
 }
 
@@ -286,8 +285,7 @@ void FriendMessage(const char* key, const std::wstring& name)
 
 const wchar_t* FriendName(std::uint32_t charId)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelSLFriendList* friends = avatar ? avatar->GetFriendList() : nullptr;
+    CQelSLFriendList* friends = Avatar_FriendList();
     const sCommunityMember* member = friends ? friends->GetMemberbyKey(charId) : nullptr;
     return member ? member->wszMemberName : nullptr;
 }
@@ -396,8 +394,7 @@ namespace vyrchatpackethandler_detail {
 
 CQelGuild* Guild()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetGuild() : nullptr;
+    return Avatar_Guild();
 }
 
 // A member's alarm names it as the guild stored it; nothing without the member.

@@ -20,12 +20,12 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventoryBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncManager.h"
-#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/VyrCharState.h"
@@ -55,8 +55,7 @@ std::uint32_t AvatarHandle()
 
 void PartyValue(std::int32_t kind, std::uint32_t handle, std::uint32_t value, std::uint32_t max)
 {
-    CQelSobAvatar* avatar = Avatar();
-    if (avatar && avatar->GetParty() && avatar->GetParty()->IsMember(handle))
+    if (Avatar_IsPartyMember(handle))
         CQelSLEventGenerator::PartyUpdate(kind, handle, value, static_cast<std::int32_t>(max));
 }
 

@@ -14,7 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 #include "VyrShared/VyrWire/VyrWireText.h"
 #include "VyrShared/VyrWire/packets/VyrMailPackets.h"
@@ -138,8 +138,7 @@ void PacketHandler_GUMailReadRes(void* data, int length)
     Logic_PlayGUISound("System\\SYSTEM_NEW_MAIL.wav");
     // The reply's one byte cannot be a keeping time: a mail the box holds keeps its own.
     std::int64_t endTime = p.byEndTime;
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelMailSystem* box = avatar ? avatar->GetMailSystem() : nullptr;
+    CQelMailSystem* box = Avatar_MailSystem();
     if (const sMAIL_PROFILE* mail = box ? box->GetMail(p.mailID) : nullptr)
         endTime = mail->endTime;
     CQelSLEventGenerator::MailRead(p.hObject, p.mailID, endTime);

@@ -15,7 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
@@ -92,8 +92,7 @@ void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int length)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TIMEQUEST_LEAVE_NFY));
         return;
     }
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelParty* party = avatar ? avatar->GetParty() : nullptr;
+    const CQelParty* party = Avatar_Party();
     const sPartyMember* leaving = party ? party->GetMember(member) : nullptr;
     if (!leaving) {
         RWS_WARNING(false, "PacketHandler_GUTimeQuest_Leave_Nfy: no member " << member << " in the party");
@@ -153,8 +152,7 @@ void PacketHandler_GUTimeQuest_GameState(void* data, int length)
         return;
     const std::uint8_t state = p.byGameState;
     if (auto* vur = dynamic_cast<CQelWorldConceptVUR*>(controller)) {
-        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-        if (CQelVUR* run = avatar ? avatar->GetVUR() : nullptr)
+        if (CQelVUR* run = Avatar_VUR())
             run->SetStage(p.byStage);
         vur->SetVURState(state);
     } else if (auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(controller))

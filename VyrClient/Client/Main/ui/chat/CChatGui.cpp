@@ -24,10 +24,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
-#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
@@ -240,14 +240,12 @@ void CChatGui::FocusRoot()
 
 bool CChatGui::HasParty() const
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar && avatar->GetParty() && avatar->GetParty()->IsHaveGroup();
+    return Avatar_HasParty();
 }
 
 bool CChatGui::HasGuild() const
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar && avatar->GetGuild() && avatar->GetGuild()->IsHaveGroup();
+    return Avatar_Guild() && Avatar_Guild()->IsHaveGroup();
 }
 
 void CChatGui::SetChatType(eChatType mode, const wchar_t* whisperTarget)
@@ -495,7 +493,7 @@ void CChatGui::HandleEvents(RWS::CMsg& msg)
         CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
         if (!avatar || !m_pSender || !Logic_IsUpdateType(ccg::kSkillUpdate, msg.pData))
             return;
-        CQelAvatarSkillContainer* skills = avatar->GetSkillContainer();
+        CQelAvatarSkillContainer* skills = Avatar_SkillContainer();
         for (int slot = 0; skills && slot < CQelAvatarSkillContainer::kActionSkillSlots; ++slot)
             if (CQelSob* action = skills->GetActionSkill(slot))
                 m_pSender->RegSocialAction(action);

@@ -19,7 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
@@ -244,8 +244,7 @@ void CChatReceiver::DiceResult(const void* data)
     }
     case 1: return;
     case 2: {
-        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-        CQelParty* party = avatar ? avatar->GetParty() : nullptr;
+        CQelParty* party = Avatar_Party();
         sPartyMember* member = party ? party->GetMember(dice->hHandle) : nullptr;
         if (!member) {
             RWS_ASSERT(false, "Not exist party member of handle : " << dice->hHandle);

@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CSurfaceManager.h"
@@ -79,7 +79,7 @@ void CGuildMemberGui::SetMember(const sGuildMember* member)
     }
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr;
+    CQelGuild* guild = avatar ? Avatar_Guild() : nullptr;
     m_pIcon->ClearSurface();
     const std::wstring className = Logic_GetClassName(member->byClass);
     unsigned int color = kPlainColor;

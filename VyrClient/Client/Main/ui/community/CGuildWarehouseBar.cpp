@@ -18,7 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsDebugStream.h"
@@ -26,6 +26,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 
 CGuildWarehouseBar* CGuildWarehouseBar::m_pInstance = nullptr;
 
@@ -39,9 +40,7 @@ RWS::CEventId* const kGuildBarMessages[] = {&g_EventGuildWarehouseNotify, &g_Eve
 
 CQelGuildWarehouse* GuildBarStore()
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    return avatar ? avatar->GetGuildWarehouse() : nullptr;
+    return Avatar_GuildWarehouse();
 }
 
 // A drag out of the guild warehouse, item or kolda, ends before its pages go.

@@ -17,7 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
@@ -42,9 +42,7 @@ RWS::CEventId* const kGuildPageMessages[] = {&g_EventCalcPopupResult, &g_EventIc
 
 CQelGuildWarehouse* GuildStore()
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    return avatar ? avatar->GetGuildWarehouse() : nullptr;
+    return Avatar_GuildWarehouse();
 }
 
 gui::CSurface GuildPageSurface(const char* page, const char* name)

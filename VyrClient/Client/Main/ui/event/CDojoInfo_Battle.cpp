@@ -17,7 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
@@ -202,13 +202,13 @@ void CDojoInfo_Battle::ShowAvatarGuild(bool fromScramble)
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar)
         return;
-    const sQelDojoInfo* dojo = fromScramble ? avatar->GetDojo()->GetDojoInfo(m_uiDojoIndex)
+    const sQelDojoInfo* dojo = fromScramble ? Avatar_Dojo()->GetDojoInfo(m_uiDojoIndex)
                                             : Logic_GetDojoInfo(Logic_GetAvatarTargetHandle());
     if (!dojo) {
         RWS_ASSERT(false, "Invalid dojo info pointer");
         return;
     }
-    CQelGuild* guild = avatar->GetGuild();
+    CQelGuild* guild = Avatar_Guild();
     if (!guild || dojo->uiGuildId != guild->GetGuildID())
         return;
     const sGuildMember* master = guild->GetMemberbyKey(guild->GetMasterID());

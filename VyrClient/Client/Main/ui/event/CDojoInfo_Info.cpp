@@ -21,7 +21,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
@@ -280,8 +280,7 @@ void CDojoInfo_Info::GuildRefresh()
         RWS_ASSERT(false, "Invalid dojo info pointer");
         return;
     }
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr;
+    CQelGuild* guild = Avatar_Guild();
     if (!guild || dojo->uiGuildId != guild->GetGuildID())
         return;
     if (!guild->GetMemberbyKey(guild->GetMasterID())) {
@@ -298,15 +297,14 @@ void CDojoInfo_Info::OnClicked_OskaruPlayerButton(gui::CComponent*)
     CAlarmManager* alarms = CAlarmManager::GetInstance();
     if (!avatar || !alarms)
         return;
-    CQelGuild* guild = avatar->GetGuild();
+    CQelGuild* guild = Avatar_Guild();
     alarms->AlarmMessage(guild && guild->IsHaveGroup() ? "DST_DOJO_ADD_VIRMEL_SEED" : "DST_GUILD_NOT_JOIN");
 }
 
 void CDojoInfo_Info::OnClicked_NoticeButton(gui::CComponent*)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CAlarmManager* alarms = CAlarmManager::GetInstance();
-    CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr;
+    CQelGuild* guild = Avatar_Guild();
     if (!alarms)
         return;
     if (!guild || !guild->IsHaveGroup()) {

@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
@@ -38,7 +38,7 @@ unsigned char AvatarStage()
 {
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = sl ? sl->GetSobAvatar() : nullptr;
-    return avatar && avatar->GetQWXJ() ? avatar->GetQWXJ()->GetStage() : 0;
+    return avatar && Avatar_QWXJ() ? Avatar_QWXJ()->GetStage() : 0;
 }
 
 void OpenNotice(bool open)

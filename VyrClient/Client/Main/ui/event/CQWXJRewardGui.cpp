@@ -14,8 +14,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLCommunityGroup.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
@@ -59,10 +60,9 @@ CQelSobAvatar* Avatar()
     return sl ? sl->GetSobAvatar() : nullptr;
 }
 
-CQelParty* Party()
+const CQelSLCommunityGroup* Party()
 {
-    CQelSobAvatar* avatar = Avatar();
-    return avatar ? avatar->GetParty() : nullptr;
+    return Avatar_PartyMembers();
 }
 
 std::uint32_t AvatarHandle()
@@ -305,7 +305,7 @@ void CQWXJRewardGui::EmptyRow(sPARTY_MEMBER& row)
 void CQWXJRewardGui::LoadPartyMembers()
 {
     std::size_t n = 0;
-    if (CQelParty* party = Party())
+    if (const CQelSLCommunityGroup* party = Party())
         for (auto it = party->Begin(); it != party->End() && n < m_vecPartyMember.size(); ++it, ++n) {
             sPARTY_MEMBER& row = *m_vecPartyMember[n];
             row.state = STATE_SELECTING;
@@ -320,7 +320,7 @@ void CQWXJRewardGui::LoadPartyMembers()
 void CQWXJRewardGui::ReloadPartyMember()
 {
     std::size_t n = 0;
-    if (CQelParty* party = Party())
+    if (const CQelSLCommunityGroup* party = Party())
         for (auto it = party->Begin(); it != party->End() && n < m_vecPartyMember.size(); ++it, ++n) {
             sPARTY_MEMBER& row = *m_vecPartyMember[n];
             row.serial = (*it)->uiKey;

@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/core/CGUIManager.h"
@@ -33,7 +33,7 @@ bool IsAvatarSkill(std::uint32_t serial)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    return avatar && avatar->GetSkillContainer()->GetSkillSlotIdx(serial) != -1;
+    return avatar && Avatar_SkillContainer()->GetSkillSlotIdx(serial) != -1;
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
@@ -225,8 +225,7 @@ void CMovilSelectorItems::Refrescar()
     if (!m_pRoot)
         return;
     m_vecItems.clear();
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    CQelInventory* inventory = Avatar_Inventory();
     for (int bag = 0; inventory && bag < kBolsas; ++bag) {
         const CQelSobItem* bolsa = Objeto(inventory->GetBagItem(bag));
         for (int k = 0; bolsa && k < bolsa->GetChildCount(); ++k)

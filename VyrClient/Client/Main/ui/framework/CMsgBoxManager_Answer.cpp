@@ -27,7 +27,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
@@ -185,7 +185,7 @@ void AnswerScrambleTeleport(CGamePacketGenerator* game)
         RWS_ASSERT(false, "Not exist avatar instance");
         return;
     }
-    const std::uint8_t proposal = avatar->GetDojo()->GetScramble()->byTeleportProposalIndex;
+    const std::uint8_t proposal = Avatar_Dojo()->GetScramble()->byTeleportProposalIndex;
     if (proposal == 255) {
         RWS_WARNING(false, "byTeleportProposalIndex is INVALID");
         return;
@@ -196,8 +196,7 @@ void AnswerScrambleTeleport(CGamePacketGenerator* game)
 
 const CQelGuild* AvatarGuild()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetGuild() : nullptr;
+    return Avatar_Guild();
 }
 
 bool InAGuild()

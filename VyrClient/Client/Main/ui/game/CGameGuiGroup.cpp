@@ -56,7 +56,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -680,8 +680,7 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
                 RemoveEventDialog(GAMEGUI_EVENT_SCRAMBLE_STATUS);
             return;
         }
-        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-        CQelDojo* dojo = avatar ? avatar->GetDojo() : nullptr;
+        CQelDojo* dojo = Avatar_Dojo();
         if (p->byDojoState < 5 || p->byDojoState > 7 || m_apEvent[GAMEGUI_EVENT_SCRAMBLE_STATUS] || !dojo ||
             dojo->GetScramble()->uiScrambleDojo != p->uiDojoTableIndex)
             return;

@@ -14,13 +14,13 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
-#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
 #include "engine/types/RwV3d.h"
 #include "gui/widgets/CFlash.h"
@@ -75,7 +75,7 @@ void CMinimapGui::AddCampPeople(CQelSobAvatar* avatar)
         } else {
             if (!m_bShowMyTeam)
                 continue;
-            people.iKind = avatar->GetParty() && avatar->GetParty()->IsMember(serial) ? 0 : 1;
+            people.iKind = Avatar_IsPartyMember(serial) ? 0 : 1;
         }
         const RwV3d pos = player->GetPosition();
         people.x = pos.x;

@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
@@ -395,8 +395,7 @@ void CItemUpgradeGui::MovilReunir()
     m_vecMovilCandidatos.clear();
     if (m_iMovilSelector < 0)
         return;
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    CQelInventory* inventory = Avatar_Inventory();
     if (!inventory)
         return;
     for (int b = 0; b < cum::kBags; ++b) {

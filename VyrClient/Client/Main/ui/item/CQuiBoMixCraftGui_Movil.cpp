@@ -17,10 +17,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "gui/core/CComponent.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
@@ -29,6 +30,8 @@
 #include "shared/tables/ItemRecipeTable.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/text/VyrTextFormat.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/TableContainer.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -444,8 +447,7 @@ void CQuiBoMixCraftGui::MovilProgreso()
 
 void CQuiBoMixCraftGui::MovilAutoMateriales(const sITEM_RECIPE_TBLDAT* recipe)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    CQelInventory* inventory = Avatar_Inventory();
     if (!recipe || !inventory)
         return;
     for (int i = 0; i < kMaterials; ++i) {

@@ -15,9 +15,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
@@ -31,6 +32,8 @@
 #include "shared/tables/ItemRecipeTable.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/text/VyrTextFormat.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/TableContainer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -339,8 +342,8 @@ void CQuiBoMixRecipeGui::DeleteRows()
 void CQuiBoMixRecipeGui::CreateAvatarRecipeList()
 {
     DeleteRows();
-    if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar()) {
-        if (CQelSLQuiboMix* mix = avatar->GetQuiboMix()) {
+    if (CQelSLGlobal::FindAvatar()) {
+        if (CQelSLQuiboMix* mix = Avatar_QuiboMix()) {
             for (const auto& [index, recipe] : mix->GetRecipes()) {
                 auto row = std::make_unique<CRecipeDlgItem>();
                 row->Create(0, this, index, 0);

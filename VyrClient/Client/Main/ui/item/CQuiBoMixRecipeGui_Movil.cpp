@@ -12,8 +12,9 @@
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "gui/core/CComponent.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
@@ -22,6 +23,8 @@
 #include "shared/tables/ItemRecipeTable.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/text/VyrTextFormat.h"
+#include "shared/tables/TableContainer.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -51,8 +54,7 @@ int ScreenHeight()
 
 std::uint8_t MixLevel()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelSLQuiboMix* mix = avatar ? avatar->GetQuiboMix() : nullptr;
+    CQelSLQuiboMix* mix = Avatar_QuiboMix();
     return mix ? mix->GetMixLevel() : 0;
 }
 

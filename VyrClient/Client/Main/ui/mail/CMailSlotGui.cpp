@@ -13,7 +13,6 @@
 #include "VyrClient/Client/Main/ui/mail/MailWindowLinks.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"

@@ -3,12 +3,11 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 
 CQelMailSystem* Mail_AvatarMailSystem()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetMailSystem() : nullptr;
+    return Avatar_MailSystem();
 }
 
 CGamePacketGenerator* Mail_GamePackets()

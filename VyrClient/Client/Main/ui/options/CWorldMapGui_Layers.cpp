@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
@@ -63,8 +63,7 @@ CMapNameTextTable* LayerMapNames()
 
 bool FogPresent(std::uint32_t fog)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelOtherParam* param = avatar ? avatar->GetOtherParam() : nullptr;
+    CQelOtherParam* param = Avatar_OtherParam();
     return param && param->IsExistWarFog_of_Index(static_cast<int>(fog));
 }
 

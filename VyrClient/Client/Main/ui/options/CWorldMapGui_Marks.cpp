@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
@@ -17,8 +17,7 @@ using namespace vyr_worldmap;
 void CWorldMapGui::UpdateNextQuestMark()
 {
     m_vecNextQuest.clear();
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelOtherParam* param = avatar ? avatar->GetOtherParam() : nullptr;
+    const CQelOtherParam* param = Avatar_OtherParam();
     if (!param)
         return;
     const SMapFrame frame{m_Origin, m_fStandardX, m_fStandardZ, m_fScale};
@@ -52,8 +51,7 @@ void CWorldMapGui::UpdateNextQuestMark()
 
 bool CWorldMapGui::UpdateRevivalPoint()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelOtherParam* param = avatar ? avatar->GetOtherParam() : nullptr;
+    const CQelOtherParam* param = Avatar_OtherParam();
     if (!param)
         return false;
     return LoadRevivalPoint(param->GetBindType(), param->GetBindWorldID(), param->GetBindObjectTblidx(), true);

@@ -13,7 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
@@ -47,9 +47,8 @@ CChatPacketGenerator* Chat()
 
 const sTOLVAR_JOIN_INFO* JoinInfo()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (avatar && avatar->GetTolvar())
-        return &avatar->GetTolvar()->GetJoinInfo();
+    if (Avatar_Tolvar())
+        return &Avatar_Tolvar()->GetJoinInfo();
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     return global && global->GetTolvarStateBlock() ? &global->GetTolvarStateBlock()->sJoinInfo : nullptr;
 }

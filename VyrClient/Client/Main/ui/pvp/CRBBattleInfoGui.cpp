@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
@@ -25,8 +25,7 @@ RWS::CEventId* const kLinked[] = {&g_EventRBBattlePlayerState, &g_EventRBBattleS
 
 CQelRankBattle* RankBattle()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetRankBattle() : nullptr;
+    return Avatar_RankBattle();
 }
 
 bool MakeScore(CNumberGui& number, int offsetX)

@@ -18,7 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
@@ -55,8 +55,7 @@ RWS::CEventId* const kMessages[] = {&g_EventRBBoardInfo,  &g_EventRBJoin,       
 
 CQelRankBattle* RankBattle()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetRankBattle() : nullptr;
+    return Avatar_RankBattle();
 }
 
 std::uint32_t RBState()

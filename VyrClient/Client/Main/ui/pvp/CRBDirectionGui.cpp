@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CFlash.h"
 #include "presentation/core/QelPLEvent.h"
@@ -20,8 +20,7 @@ constexpr unsigned int kPriority = 0x8000;
 
 CQelRankBattle* RankBattle()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetRankBattle() : nullptr;
+    return Avatar_RankBattle();
 }
 
 void Stop(gui::CFlash* movie)

@@ -19,7 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "core/RwsDebugStream.h"
 
 #include <SDL3/SDL_log.h>
@@ -33,8 +33,7 @@ constexpr std::uint8_t kGone = 6;
 
 CQelRankBattle* RankBattle()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetRankBattle() : nullptr;
+    return Avatar_RankBattle();
 }
 
 // Builds a battle dialog; one that fails is dropped.

@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CFlash.h"
@@ -34,8 +34,7 @@ constexpr float kCounterFrom = 10.99f;
 
 CQelRankBattle* RankBattle()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetRankBattle() : nullptr;
+    return Avatar_RankBattle();
 }
 
 template <typename T>

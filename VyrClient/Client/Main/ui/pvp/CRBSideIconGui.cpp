@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "gui/widgets/CButton.h"
 
 namespace crbsideicon_detail {
@@ -62,8 +62,7 @@ void CRBSideIconGui::HandleEvents(RWS::CMsg& msg)
 // The board opens without an NPC, only while the application waits.
 void CRBSideIconGui::OnIconButtonClicked(gui::CComponent*)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelRankBattle* rb = avatar ? avatar->GetRankBattle() : nullptr;
+    CQelRankBattle* rb = Avatar_RankBattle();
     if (rb && rb->GetRBState() == CQelRankBattle::RB_STATE_APPLIED)
         CVyrEventGenerator::NPCDialogOpen(0xFFFFFFFF, crbsideicon_detail::kBoardDialog);
 }

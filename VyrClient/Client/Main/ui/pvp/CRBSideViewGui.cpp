@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -23,8 +23,7 @@ constexpr std::int16_t GAME_RANKBATTLE_CANNOT_FIND_OPPONENT = 1077;
 
 std::wstring ArenaName()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelRankBattle* rb = avatar ? avatar->GetRankBattle() : nullptr;
+    CQelRankBattle* rb = Avatar_RankBattle();
     const sRANKBATTLE_TBLDAT* arena = rb ? rb->GetRankBattleTbl() : nullptr;
     return arena ? vyr_text::a_wstring(arena->wszName, std::size(arena->wszName)) : std::wstring();
 }

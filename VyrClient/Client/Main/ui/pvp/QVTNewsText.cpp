@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/TableContainer.h"
@@ -99,8 +99,7 @@ bool IsOpen(std::uint8_t mainState)
 
 SState ReadState()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (CQelTTolvar* tolvar = avatar ? avatar->GetTolvar() : nullptr) {
+    if (CQelTTolvar* tolvar = Avatar_Tolvar()) {
         const sTOLVAR_UPDATE_MATCH_STATE_INFO match[2] = {tolvar->GetMatchStateInfo(0), tolvar->GetMatchStateInfo(1)};
         return FromRecords(tolvar->GetStateInfo(), match, tolvar->GetJoinInfo());
     }

@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TableContainer.h"
@@ -32,8 +32,7 @@ const sITEM_TBLDAT* Item(std::uint32_t tblidx)
 
 const sTOLVAR_SETTINGS* Settings(bool& junior)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelTTolvar* tolvar = avatar ? avatar->GetTolvar() : nullptr;
+    const CQelTTolvar* tolvar = Avatar_Tolvar();
     const sTOLVAR_SETTINGS* settings = tolvar ? tolvar->GetTableData() : nullptr;
     junior = settings && GetTolvarType(tolvar->GetStateInfo().byState) == 0;
     return settings;

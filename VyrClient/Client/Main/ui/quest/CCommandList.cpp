@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/MerchantTable.h"
@@ -94,9 +94,7 @@ constexpr unsigned char kUniformFunction = 17;
 
 CQelGuild* AvatarGuild()
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    return avatar ? avatar->GetGuild() : nullptr;
+    return Avatar_Guild();
 }
 
 } // namespace ccommandlist_detail
@@ -311,8 +309,7 @@ const sITEM_TBLDAT* CCommandList::BankSlotItem(std::uint32_t npcSerial, int slot
 void CCommandList::ClearState_ClearAndMakeBuyBankMenu()
 {
     ClearNodes();
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelWarehouse* bank = avatar ? avatar->GetWarehouse() : nullptr;
+    CQelWarehouse* bank = Avatar_Warehouse();
     if (!bank || !bank->IsRecieveData_from_Server()) {
         m_pfnClearState = &CCommandList::ClearState_No;
         if (CAlarmManager* alarms = CAlarmManager::GetInstance())

@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelQuestInventory.h"
@@ -155,8 +155,7 @@ void CQuestInventoryGui::ShowPage()
 
 CQelSobQuestItem* CQuestInventoryGui::GetQuestItemFromIdx(int slot) const
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelQuestInventory* quests = avatar ? avatar->GetQuestInventory() : nullptr;
+    CQelQuestInventory* quests = Avatar_QuestInventory();
     if (!quests || slot < 0 || slot >= kSlotsPerPage)
         return nullptr;
     return quests->GetQuestItemFromIdx(slot + kSlotsPerPage * m_iPage);

@@ -22,7 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
 #include "core/RwsDebugStream.h"
@@ -223,8 +223,7 @@ void CQuestMessageGui::HandleEvents(RWS::CMsg& msg)
         if (IsShow() && m_eMode == MODE_PROPOSAL)
             return;
         const auto* message = static_cast<const SVyrEventQuestMessage*>(msg.pData);
-        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-        CQelVUR* vur = avatar ? avatar->GetVUR() : nullptr;
+        CQelVUR* vur = Avatar_VUR();
         const sTIMEQUEST_TBLDAT* record = vur ? vur->GetTMQTable() : nullptr;
         const std::uint32_t difficulty = vur ? vur->GetDifficulty() : 0;
         if (record && difficulty < static_cast<std::uint32_t>(sTIMEQUEST_TBLDAT::kDifficulties)) {

@@ -30,7 +30,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/state/QelPrivateShop.h"
 #include "core/RwsMsg.h"
@@ -131,8 +131,7 @@ std::wstring OwnerName(std::uint32_t serial)
 
 CQelPrivateShop* AvatarShop()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetPrivateShop() : nullptr;
+    return Avatar_PrivateShop();
 }
 
 void SetTextInput(bool on)

@@ -23,7 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
@@ -51,8 +51,7 @@ CGamePacketGenerator* Game()
 
 CQelWarehouse* Warehouse()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetWarehouse() : nullptr;
+    return Avatar_Warehouse();
 }
 
 bool PageExists(int index)

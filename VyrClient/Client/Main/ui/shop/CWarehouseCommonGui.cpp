@@ -16,10 +16,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -31,7 +32,7 @@ enum : std::uint32_t { kMoneyIn = 3, kMoneyOut = 4 };
 std::uint32_t WarehouseMoney()
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetWarehouse()->GetKolda() : 0;
+    return avatar ? Avatar_Warehouse()->GetKolda() : 0;
 }
 
 bool NeutralMode()

@@ -20,7 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
@@ -44,8 +44,7 @@ RWS::CEventId* const kMessages[] = {&g_EventSobInfoUpdate, &g_EventCalcPopupResu
 
 CQelWarehouse* Warehouse()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetWarehouse() : nullptr;
+    return Avatar_Warehouse();
 }
 
 gui::CSurface Surface(const char* page, const char* name)

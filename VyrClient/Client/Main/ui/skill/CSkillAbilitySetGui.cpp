@@ -15,7 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
@@ -183,8 +183,7 @@ void CSkillAbilitySetGui::Setup(int x, int y, CQelSobIcon* icon)
                                        own.GetWidth(), own.GetHeight());
     m_pRoot->SetPosition(place.x, place.y);
 
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelAvatarSkillContainer* skills = avatar ? avatar->GetSkillContainer() : nullptr;
+    CQelAvatarSkillContainer* skills = Avatar_SkillContainer();
     const int slot = skills ? skills->GetSkillSlotIdx(skill->GetSerialID()) : -1;
     m_bySkillSlot = slot >= 0 && slot < kNone ? static_cast<std::uint8_t>(slot) : kNone;
 

@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelFakeBuffContainer.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
@@ -69,8 +69,7 @@ void CPartyMemberBuffGui::HandleEvents(RWS::CMsg& msg)
     const auto* update = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
     if (!(update->uiUpdateType & cpartymemberbuff_detail::kBuffsChanged) || update->hSerialId != m_hMember)
         return;
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelParty* party = avatar ? avatar->GetParty() : nullptr;
+    CQelParty* party = Avatar_Party();
     sPartyMember* member = party ? party->GetMember(m_hMember) : nullptr;
     if (!member) {
         RWS::cdbg() << "CPartyMemberBuffGui::HandleEvents, Not exist party member of handle : " << m_hMember

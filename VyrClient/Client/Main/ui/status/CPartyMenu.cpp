@@ -22,7 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
@@ -46,8 +46,7 @@ T* Find(CQelPLGui& gui, const char* name)
 
 CQelParty* AvatarParty()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetParty() : nullptr;
+    return Avatar_Party();
 }
 
 CGamePacketGenerator* Game()

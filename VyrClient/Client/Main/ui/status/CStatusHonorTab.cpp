@@ -9,7 +9,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CComponent.h"
 #include "gui/richtext/CHtmlBox.h"

@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
@@ -80,8 +80,7 @@ bool CStatusTechnicTab::Create(CQelPLGui* owner)
 
 void CStatusTechnicTab::Refresh(const void* payload)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelSLQuiboMix* mix = avatar ? avatar->GetQuiboMix() : nullptr;
+    const CQelSLQuiboMix* mix = Avatar_QuiboMix();
     if (!mix)
         return;
     const std::uint8_t level = mix->GetMixLevel();

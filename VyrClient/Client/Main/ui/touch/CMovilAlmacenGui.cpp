@@ -22,7 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
@@ -63,8 +63,7 @@ gui::CTexture* Icono(const CQelSobItem* item)
 
 CQelWarehouse* Almacen()
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetWarehouse() : nullptr;
+    return Avatar_Warehouse();
 }
 
 void PonerIcono(gui::CPanel* panel, gui::CTexture* texture, int w, int h)
@@ -360,8 +359,7 @@ void CMovilAlmacenGui::Refrescar()
         m_auiBodega[static_cast<std::size_t>(j)] =
             container && j < container->GetChildCount() ? container->GetChildSerial(j) : kNinguno;
     m_vecItems.clear();
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    CQelInventory* inventory = Avatar_Inventory();
     for (int bag = 0; inventory && bag < kBolsas; ++bag) {
         const CQelSobItem* bolsa = Objeto(inventory->GetBagItem(bag));
         for (int k = 0; bolsa && k < bolsa->GetChildCount(); ++k)

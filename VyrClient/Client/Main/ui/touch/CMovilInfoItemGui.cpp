@@ -14,7 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
@@ -279,8 +279,7 @@ void CMovilInfoItemGui::OnCerrar(gui::CComponent*)
 CQelSobItem* CMovilInfoItemGui::BuscarEquipado(const sITEM_TBLDAT* pTabla, std::uint32_t uiExcluido)
 {
     using namespace cmovilinfoitem_detail;
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelInventory* inventario = avatar ? avatar->GetInventory() : nullptr;
+    CQelInventory* inventario = Avatar_Inventory();
     if (!pTabla || pTabla->byEquip_Type > 6 || !inventario)
         return nullptr;
     const SRanura* fila = nullptr;

@@ -25,8 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "core/QelTimer.h"
 #include "gui/richtext/CHtmlDoc.h"
 #include "gui/widgets/CButton.h"
@@ -129,9 +128,7 @@ CQelSobAvatar* Avatar()
 
 bool GrupoDeVarios()
 {
-    CQelSobAvatar* avatar = Avatar();
-    CQelParty* party = avatar ? avatar->GetParty() : nullptr;
-    return party && party->GetMemberCount() > 1;
+    return Avatar_PartyMemberCount() > 1;
 }
 } // namespace cmovilmisiones_detail
 

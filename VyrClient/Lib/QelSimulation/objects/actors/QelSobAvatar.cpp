@@ -38,9 +38,11 @@
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 QEL_DEFINE_FREELIST(CQelSobAvatar)
 
@@ -54,9 +56,58 @@ constexpr std::uint32_t kUpdateSkillInit = 0x20000;
 constexpr unsigned short kAvatarMessagePriority = 0x8000;
 constexpr std::uint8_t kCameraControlAvatar = 7;
 
-// The messages the avatar links itself; the others reach it through the object manager. A transformation is one of
-// those others: linked here as well, it reached the avatar twice.
-RWS::CEventId* const kAvatarEvents[] = {
+// The avatar's records in the order a message is offered to them: a message more than one takes (a name change, a
+// world concept's state) reaches them in this order.
+#define VYR_AVATAR_RECORDS(X)                                                                                          \
+    X(m_pInventory, CQelInventory, VYR_INVENTORY_MESSAGES)                                                             \
+    X(m_pWarehouse, CQelWarehouse, VYR_WAREHOUSE_MESSAGES)                                                             \
+    X(m_pQuestInventory, CQelQuestInventory, VYR_QUEST_INVENTORY_MESSAGES)                                             \
+    X(m_pSkillContainer, CQelAvatarSkillContainer, VYR_AVATAR_SKILL_MESSAGES)                                          \
+    X(m_pGuild, CQelGuild, VYR_GUILD_MESSAGES)                                                                         \
+    X(m_pFriendList, CQelSLFriendList, VYR_FRIEND_LIST_MESSAGES)                                                       \
+    X(m_pParty, CQelParty, VYR_PARTY_MESSAGES)                                                                         \
+    X(m_pGuildWarehouse, CQelGuildWarehouse, VYR_GUILD_WAREHOUSE_MESSAGES)                                             \
+    X(m_pOtherParam, CQelOtherParam, VYR_OTHER_PARAM_MESSAGES)                                                         \
+    X(m_pPrivateShop, CQelPrivateShop, VYR_PRIVATE_SHOP_MESSAGES)                                                      \
+    X(m_pVUR, CQelVUR, VYR_VUR_MESSAGES)                                                                               \
+    X(m_pQWXJ, CQelQWXJ, VYR_QWXJ_MESSAGES)                                                                            \
+    X(m_pMailSystem, CQelMailSystem, VYR_MAIL_SYSTEM_MESSAGES)                                                         \
+    X(m_pDojo, CQelDojo, VYR_DOJO_MESSAGES)
+
+// How a record's message reaches the avatar: linked by the avatar itself, or passed on by the object manager. A
+// transformation is one of the passed ones: linked here as well, it reached the avatar twice.
+enum EMessagePath : std::uint8_t { Linked, Passed };
+// Whether the avatar, as the player it also is, takes the message before or after its record.
+enum EActorTurn : std::uint8_t { RecordOnly, ActorFirst, ActorAfter };
+// What the avatar tells the windows once its record has the message.
+enum EAvatarUpdate : std::uint8_t {
+    NoUpdate,
+    ItemsUpdate,
+    QuestItemsUpdate,
+    BankUpdate,
+    SkillInitUpdate,
+    SkillAddUpdate,
+    SkillUpgradeUpdate,
+    QZBSkillAddUpdate,
+    RpBonusUpdate,
+};
+
+struct SRecordMessage {
+    RWS::CEventId* id;
+    EMessagePath path;
+    EActorTurn actor;
+    EAvatarUpdate update;
+};
+
+#define VYR_RECORD_MESSAGE_ROW(id, path, actor, update) SRecordMessage{&id, path, actor, update},
+#define VYR_RECORD_MESSAGE_TABLE(member, type, messages)                                                               \
+    constexpr SRecordMessage k##type##Messages[] = {messages(VYR_RECORD_MESSAGE_ROW)};
+VYR_AVATAR_RECORDS(VYR_RECORD_MESSAGE_TABLE)
+#undef VYR_RECORD_MESSAGE_TABLE
+#undef VYR_RECORD_MESSAGE_ROW
+
+// The messages the avatar links for itself as an actor: its input, its target, its place in the world.
+RWS::CEventId* const kActorMessages[] = {
     &g_EventActionMapHalt,
     &g_EventActionMapJump,
     &g_EventActionMapAirJump,
@@ -79,85 +130,28 @@ RWS::CEventId* const kAvatarEvents[] = {
     &g_EventSobTargetSelect,
     &g_EventSobTargetSelectRelease,
     &g_EventSobAttackSelect,
-    &g_EventSobEquipItemDurDown,
-    &g_EventSobItemDurUpdate,
-    &g_EventSobItemUpgrade,
-    &g_EventSobItemChangeOptionSet,
-    &g_EventSobItemChangeBattleAttribute,
-    &g_EventSobEquippedItemUpgradeAll,
-    &g_EventSobItemRestrictionUpdate,
-    &g_EventItemSocketInsertBead,
-    &g_EventItemSocketDestroyBead,
-    &g_EventSobWarehouseUpdate,
-    &g_EventSobWarehouseItemCreate,
-    &g_EventSobWarehouseItemAdd,
-    &g_EventSobWarehouseItemDelete,
-    &g_EventSobWarehouseItemMove,
-    &g_EventSobWarehouseItemStackMove,
-    &g_EventSobFakeBuffAdd,
-    &g_EventSobFakeBuffDrop,
-    &g_EventSobFakeBuffRefreshAll,
-    &g_EventSobFakeBuffActivate,
-    &g_EventSLGuild,
-    &g_EventGuildWarehouse,
-    &g_EventGuildWarehouseItemInfo,
-    &g_EventGuildWarehouseItemMove,
-    &g_EventGuildWarehouseItemStackMove,
-    &g_EventHelpHint,
-    &g_EventBind,
-    &g_EventRegisterQuestPosMark,
-    &g_EventUnregisterQuestPosMark,
-    &g_EventShowQuestPosMark,
-    &g_EventPrivateShopStateVisitor,
-    &g_EventPrivateShopItem,
-    &g_EventPrivateShopItemDataInfo,
-    &g_EventPrivateShopItemSelect,
-    &g_EventPrivateShopItemState,
-    &g_EventPrivateShopItemBuying,
     &g_EventQuestAcceptProposal_Nfy,
     &g_EventQuestAcceptReward_Nfy,
-    &g_EventSobSocialActionCooling,
-    &g_EventSkillInit,
-    &g_EventSetSkillPassiveEffect,
-    &g_EventVUR,
-    &g_EventVURCleintState,
-    &g_EventBattleDungeonStateUpdate,
-    &g_EventMailStart,
-    &g_EventMailLoadInfo,
-    &g_EventMailLoadData,
-    &g_EventMailSend,
-    &g_EventMailRead,
-    &g_EventMailDel,
-    &g_EventMailMultiDelRes,
-    &g_EventMailReturn,
-    &g_EventMailItemReceive,
-    &g_EventMailReload,
-    &g_EventMailReloadNfy,
-    &g_EventMailLoad,
-    &g_EventMailLock,
-    &g_EventMailCloseNfy,
-    &g_EventCharAway,
-    &g_EventRpBonusSetupRes,
-    &g_EventChangeWorldConceptState,
     &g_EventDirectionNfy,
     &g_EventWorldChange,
     &g_EventAfterEffectRemainTimeNfy,
-    &NPEI_IS_MAPNAME_CHANGE,
     &g_EventGameServerChannelChanged,
     &g_EventReloadTS,
-    &g_EventBusMove,
-    &g_EventDojo,
-    &g_EventDojoState,
-    &g_EventScrambleDefaultInfo,
 };
-static_assert(std::size(kAvatarEvents) == 92);
 
-bool IsOneOf(const RWS::CMsg& msg, std::initializer_list<RWS::CEventId*> ids)
+// Every message the avatar links, once each: a message two records take is linked once.
+std::vector<RWS::CEventId*> LinkedMessages()
 {
-    for (RWS::CEventId* id : ids)
-        if (msg.Id == *id)
-            return true;
-    return false;
+    std::vector<RWS::CEventId*> ids(std::begin(kActorMessages), std::end(kActorMessages));
+    const auto add = [&ids](const auto& rows) {
+        for (const SRecordMessage& row : rows)
+            if (row.path == Linked && std::find(ids.begin(), ids.end(), row.id) == ids.end())
+                ids.push_back(row.id);
+    };
+#define VYR_ADD_LINKED(member, type, messages) add(k##type##Messages);
+    VYR_AVATAR_RECORDS(VYR_ADD_LINKED)
+#undef VYR_ADD_LINKED
+    return ids;
 }
 
 // The byte after the serial in the skill messages.
@@ -287,7 +281,7 @@ void CQelSobAvatar::CreateEventA()
 {
     if (m_bEventsLinked)
         return;
-    for (RWS::CEventId* id : kAvatarEvents)
+    for (RWS::CEventId* id : LinkedMessages())
         LinkMsg(*id, nullptr, kAvatarMessagePriority);
     m_bEventsLinked = true;
 }
@@ -296,7 +290,7 @@ void CQelSobAvatar::DestroyEvent()
 {
     if (!m_bEventsLinked)
         return;
-    for (RWS::CEventId* id : kAvatarEvents)
+    for (RWS::CEventId* id : LinkedMessages())
         UnLinkMsg(*id);
     m_bEventsLinked = false;
 }
@@ -450,102 +444,46 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
 
 bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)
 {
-    if (IsOneOf(msg, {&g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobEquipItemDurDown, &g_EventSobItemMove,
-                      &g_EventSobItemStackMove, &g_EventSobItemUpdate, &g_EventSobItemDurUpdate, &g_EventSobItemUpgrade,
-                      &g_EventSobEquippedItemUpgradeAll, &g_EventSobItemChangeBattleAttribute})) {
-        CQelSobPlayer::HandleEvents(msg);
-        m_pInventory->HandleEvents(msg);
-        RaiseUpdate(kUpdateItems);
-    } else if (IsOneOf(msg, {&g_EventSobItemChangeOptionSet, &g_EventSobItemRestrictionUpdate})) {
-        m_pInventory->HandleEvents(msg);
-        RaiseUpdate(kUpdateItems);
-    } else if (IsOneOf(msg, {&g_EventItemSocketInsertBead, &g_EventItemSocketDestroyBead})) {
-        m_pInventory->HandleEvents(msg);
-    } else if (msg.Id == g_EventSobWarehouseUpdate) {
-        m_pWarehouse->HandleEvents(msg);
-        if (const auto* update = static_cast<const std::uint32_t*>(msg.pData))
-            CQelSLEventGenerator::SobUpdate(update[1], kUpdateBank, update[0]);
-    } else if (IsOneOf(msg,
-                       {&g_EventSobWarehouseItemCreate, &g_EventSobWarehouseItemAdd, &g_EventSobWarehouseItemDelete,
-                        &g_EventSobWarehouseItemMove, &g_EventSobWarehouseItemStackMove})) {
-        m_pWarehouse->HandleEvents(msg);
-        RaiseUpdate(kUpdateItems);
-    } else if (IsOneOf(msg, {&g_EventSobQuestItemAdd, &g_EventSobQuestItemDelete, &g_EventSobQuestItemMove,
-                             &g_EventSobQuestItemUpdate})) {
-        m_pQuestInventory->HandleEvents(msg);
-        RaiseUpdate(kUpdateQuestItems);
-    } else if (msg.Id == g_EventSobSkillAdd || msg.Id == g_EventSobSkillUpgrade || msg.Id == g_EventSobQZBSkillAdd ||
-               msg.Id == g_EventRpBonusSetupRes) {
-        m_pSkillContainer->HandleEvents(msg);
-        const std::uint32_t type = msg.Id == g_EventSobSkillAdd       ? 0x20
-                                   : msg.Id == g_EventSobSkillUpgrade ? 0x40
-                                   : msg.Id == g_EventSobQZBSkillAdd  ? 0x2000
-                                                                      : 0x8000;
-        RaiseUpdate(type, SkillSlotByte(msg));
-    } else if (msg.Id == g_EventSkillInit) {
-        m_pSkillContainer->HandleEvents(msg);
-        RaiseUpdate(kUpdateSkillInit);
-    } else if (IsOneOf(msg, {&g_EventSobSkillAction, &g_EventSobQZBSkillAction})) {
-        m_pSkillContainer->HandleEvents(msg);
-        CQelSobPlayer::HandleEvents(msg);
-    } else if (IsOneOf(msg, {&g_EventSobSocialActionCooling, &g_EventSetSkillPassiveEffect})) {
-        m_pSkillContainer->HandleEvents(msg);
-    } else if (msg.Id == g_EventSobItemUseAction) {
-        m_pInventory->HandleEvents(msg);
-        CQelSobPlayer::HandleEvents(msg);
-    } else if (IsOneOf(msg, {&g_EventQuestAcceptProposal_Nfy, &g_EventQuestAcceptReward_Nfy})) {
-        if (m_pSobProxy)
-            m_pSobProxy->HandleEvents(msg);
-    } else if (IsOneOf(msg, {&g_EventSLGuild, &NPEI_IS_MAPNAME_CHANGE})) {
-        m_pGuild->HandleEvents(msg);
-    } else if (msg.Id == g_EventChangeGuildName) {
-        m_pGuild->HandleEvents(msg);
-        CQelSobPlayer::HandleEvents(msg);
-    } else if (msg.Id == g_EventChangeCharName) {
-        m_pGuild->HandleEvents(msg);
-        m_pFriendList->HandleEvents(msg);
-        m_pParty->HandleEvents(msg);
-        CQelSobPlayer::HandleEvents(msg);
-    } else if (IsOneOf(msg, {&g_EventGuildWarehouse, &g_EventGuildWarehouseItemInfo, &g_EventGuildWarehouseItemMove,
-                             &g_EventGuildWarehouseItemStackMove})) {
-        m_pGuildWarehouse->HandleEvents(msg);
-    } else if (IsOneOf(msg, {&g_EventHelpHint, &g_EventBind, &g_EventRegisterQuestPosMark,
-                             &g_EventUnregisterQuestPosMark, &g_EventShowQuestPosMark, &g_EventBusMove})) {
-        m_pOtherParam->HandleEvents(msg);
-    } else if (IsOneOf(msg, {&g_EventSobFakeBuffAdd, &g_EventSobFakeBuffDrop, &g_EventSobFakeBuffRefreshAll,
-                             &g_EventSobFakeBuffActivate})) {
-        m_pParty->HandleEvents(msg);
-    } else if (msg.Id == g_EventPrivateShopState) {
-        m_pPrivateShop->HandleEvents(msg);
-        CQelSobPlayer::HandleEvents(msg);
-    } else if (IsOneOf(msg,
-                       {&g_EventPrivateShopStateVisitor, &g_EventPrivateShopItem, &g_EventPrivateShopItemDataInfo,
-                        &g_EventPrivateShopItemSelect, &g_EventPrivateShopItemState, &g_EventPrivateShopItemBuying})) {
-        m_pPrivateShop->HandleEvents(msg);
-    } else if (IsOneOf(msg, {&g_EventVUR, &g_EventVURCleintState})) {
-        m_pVUR->HandleEvents(msg);
-        // The end of a time-machine stage takes the direction indicator down.
-        if (msg.Id == g_EventVURCleintState && m_pSobProxy)
-            m_pSobProxy->HandleEvents(msg);
-        CQelSobPlayer::HandleEvents(msg);
-    } else if (msg.Id == g_EventChangeWorldConceptState) {
-        m_pVUR->HandleEvents(msg);
-        m_pQWXJ->HandleEvents(msg);
-    } else if (msg.Id == g_EventBattleDungeonStateUpdate) {
-        m_pQWXJ->HandleEvents(msg);
-    } else if (IsOneOf(msg, {&g_EventMailStart, &g_EventMailLoadInfo, &g_EventMailLoadData, &g_EventMailSend,
-                             &g_EventMailRead, &g_EventMailDel, &g_EventMailMultiDelRes, &g_EventMailReturn,
-                             &g_EventMailItemReceive, &g_EventMailReload, &g_EventMailReloadNfy, &g_EventMailLoad,
-                             &g_EventMailLock, &g_EventCharAway, &g_EventMailCloseNfy})) {
-        m_pMailSystem->HandleEvents(msg);
-    } else if (IsOneOf(msg, {&g_EventWorldChange, &g_EventDirectionNfy})) {
-        CQelSLEventGenerator::CameraControlDelete(kCameraControlAvatar);
-        if (m_pSobProxy)
-            m_pSobProxy->HandleEvents(msg);
-    } else if (IsOneOf(msg, {&g_EventDojo, &g_EventDojoState, &g_EventScrambleDefaultInfo})) {
-        m_pDojo->HandleEvents(msg);
-    } else {
+    bool taken = false;
+    bool actorAfter = false;
+    EAvatarUpdate update = NoUpdate;
+    const auto offer = [&](auto& record, const auto& rows) {
+        for (const SRecordMessage& row : rows) {
+            if (msg.Id != *row.id)
+                continue;
+            if (row.actor == ActorFirst)
+                CQelSobPlayer::HandleEvents(msg);
+            actorAfter = actorAfter || row.actor == ActorAfter;
+            if (row.update != NoUpdate)
+                update = row.update;
+            record->HandleEvents(msg);
+            taken = true;
+            return;
+        }
+    };
+#define VYR_OFFER_TO_RECORD(member, type, messages) offer(member, k##type##Messages);
+    VYR_AVATAR_RECORDS(VYR_OFFER_TO_RECORD)
+#undef VYR_OFFER_TO_RECORD
+    if (!taken)
         return false;
+    // The end of a time-machine stage takes the direction indicator down.
+    if (msg.Id == g_EventVURCleintState && m_pSobProxy)
+        m_pSobProxy->HandleEvents(msg);
+    if (actorAfter)
+        CQelSobPlayer::HandleEvents(msg);
+    switch (update) {
+    case NoUpdate: break;
+    case ItemsUpdate: RaiseUpdate(kUpdateItems); break;
+    case QuestItemsUpdate: RaiseUpdate(kUpdateQuestItems); break;
+    case BankUpdate:
+        if (const auto* bank = static_cast<const std::uint32_t*>(msg.pData))
+            CQelSLEventGenerator::SobUpdate(bank[1], kUpdateBank, bank[0]);
+        break;
+    case SkillInitUpdate: RaiseUpdate(kUpdateSkillInit); break;
+    case SkillAddUpdate: RaiseUpdate(0x20, SkillSlotByte(msg)); break;
+    case SkillUpgradeUpdate: RaiseUpdate(0x40, SkillSlotByte(msg)); break;
+    case QZBSkillAddUpdate: RaiseUpdate(0x2000, SkillSlotByte(msg)); break;
+    case RpBonusUpdate: RaiseUpdate(0x8000, SkillSlotByte(msg)); break;
     }
     return true;
 }
@@ -570,6 +508,17 @@ void CQelSobAvatar::HandleEvents(RWS::CMsg& msg)
     }
     if (RouteToContents(msg))
         return;
+    if (msg.Id == g_EventQuestAcceptProposal_Nfy || msg.Id == g_EventQuestAcceptReward_Nfy) {
+        if (m_pSobProxy)
+            m_pSobProxy->HandleEvents(msg);
+        return;
+    }
+    if (msg.Id == g_EventWorldChange || msg.Id == g_EventDirectionNfy) {
+        CQelSLEventGenerator::CameraControlDelete(kCameraControlAvatar);
+        if (m_pSobProxy)
+            m_pSobProxy->HandleEvents(msg);
+        return;
+    }
     if ((msg.Id == g_EventSobTargetSelect || msg.Id == g_EventSobAttackSelect) && msg.pData)
         m_hTargetSerialId = static_cast<SQelEventSobSerial*>(msg.pData)->hSerialId;
     else if (msg.Id == g_EventSobTargetSelectRelease)

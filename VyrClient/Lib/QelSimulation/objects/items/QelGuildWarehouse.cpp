@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
@@ -327,7 +327,7 @@ bool CQelGuildWarehouse::CanUseGuileWarehouse()
         RWS_WARNING(false, "Not exist avatar instance");
         return false;
     }
-    const CQelGuild* guild = avatar->GetGuild();
+    const CQelGuild* guild = Avatar_Guild();
     const std::uint32_t me = info->sCharPf.charId;
     return guild && (guild->IsGuildMaster(me) || guild->IsSecondGuildMaster(me)) &&
            guild->IsExistFunction(kWarehouseFunction);

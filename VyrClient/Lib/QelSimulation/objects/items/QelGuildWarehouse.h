@@ -30,6 +30,14 @@ struct sGuildWarehouseSlot {
     sITEM_OPTION_SET sOptionSet{};
 };
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_GUILD_WAREHOUSE_MESSAGES(X)                                                                                \
+    X(g_EventGuildWarehouse, Linked, RecordOnly, NoUpdate)                                                             \
+    X(g_EventGuildWarehouseItemInfo, Linked, RecordOnly, NoUpdate)                                                     \
+    X(g_EventGuildWarehouseItemMove, Linked, RecordOnly, NoUpdate)                                                     \
+    X(g_EventGuildWarehouseItemStackMove, Linked, RecordOnly, NoUpdate)
+
 class CQelGuildWarehouse : public RWS::CEventHandler
 {
 public:

@@ -20,6 +20,25 @@ struct SItemCoolTimeInfo {
     float fCurrentTime;
 };
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_INVENTORY_MESSAGES(X)                                                                                      \
+    X(g_EventSobItemAdd, Passed, ActorFirst, ItemsUpdate)                                                              \
+    X(g_EventSobItemDelete, Passed, ActorFirst, ItemsUpdate)                                                           \
+    X(g_EventSobEquipItemDurDown, Linked, ActorFirst, ItemsUpdate)                                                     \
+    X(g_EventSobItemMove, Passed, ActorFirst, ItemsUpdate)                                                             \
+    X(g_EventSobItemStackMove, Passed, ActorFirst, ItemsUpdate)                                                        \
+    X(g_EventSobItemUpdate, Passed, ActorFirst, ItemsUpdate)                                                           \
+    X(g_EventSobItemDurUpdate, Linked, ActorFirst, ItemsUpdate)                                                        \
+    X(g_EventSobItemUpgrade, Linked, ActorFirst, ItemsUpdate)                                                          \
+    X(g_EventSobEquippedItemUpgradeAll, Linked, ActorFirst, ItemsUpdate)                                               \
+    X(g_EventSobItemChangeBattleAttribute, Linked, ActorFirst, ItemsUpdate)                                            \
+    X(g_EventSobItemChangeOptionSet, Linked, RecordOnly, ItemsUpdate)                                                  \
+    X(g_EventSobItemRestrictionUpdate, Linked, RecordOnly, ItemsUpdate)                                                \
+    X(g_EventItemSocketInsertBead, Linked, RecordOnly, NoUpdate)                                                       \
+    X(g_EventItemSocketDestroyBead, Linked, RecordOnly, NoUpdate)                                                      \
+    X(g_EventSobItemUseAction, Passed, ActorAfter, NoUpdate)
+
 class CQelInventory : public CQelInventoryBase
 {
 public:

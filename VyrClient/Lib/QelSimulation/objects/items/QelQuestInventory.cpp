@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
@@ -60,7 +60,7 @@ int Logic_GetAvatarQuestItemCount(std::uint32_t tblidx)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    CQelQuestInventory* quests = avatar ? avatar->GetQuestInventory() : nullptr;
+    CQelQuestInventory* quests = avatar ? Avatar_QuestInventory() : nullptr;
     return quests ? quests->GetQuestItemCount(tblidx) : 0;
 }
 

@@ -7,6 +7,14 @@
 
 class CQelSobQuestItem;
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_QUEST_INVENTORY_MESSAGES(X)                                                                                \
+    X(g_EventSobQuestItemAdd, Passed, RecordOnly, QuestItemsUpdate)                                                    \
+    X(g_EventSobQuestItemDelete, Passed, RecordOnly, QuestItemsUpdate)                                                 \
+    X(g_EventSobQuestItemMove, Passed, RecordOnly, QuestItemsUpdate)                                                   \
+    X(g_EventSobQuestItemUpdate, Passed, RecordOnly, QuestItemsUpdate)
+
 class CQelQuestInventory : public RWS::CEventHandler
 {
 public:

@@ -14,6 +14,16 @@ struct SQelEventSobItemAdd;
 struct SQelEventSobItemMove;
 struct sITEM_PROFILE;
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_WAREHOUSE_MESSAGES(X)                                                                                      \
+    X(g_EventSobWarehouseUpdate, Linked, RecordOnly, BankUpdate)                                                       \
+    X(g_EventSobWarehouseItemCreate, Linked, RecordOnly, ItemsUpdate)                                                  \
+    X(g_EventSobWarehouseItemAdd, Linked, RecordOnly, ItemsUpdate)                                                     \
+    X(g_EventSobWarehouseItemDelete, Linked, RecordOnly, ItemsUpdate)                                                  \
+    X(g_EventSobWarehouseItemMove, Linked, RecordOnly, ItemsUpdate)                                                    \
+    X(g_EventSobWarehouseItemStackMove, Linked, RecordOnly, ItemsUpdate)
+
 class CQelWarehouse : public RWS::CEventHandler
 {
 public:

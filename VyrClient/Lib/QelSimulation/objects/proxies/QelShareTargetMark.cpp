@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEntity.h"
@@ -71,7 +71,7 @@ void CQelShareTargetMark::DeleteShareTargetMark()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
     if (slot >= 0 && avatar)
-        avatar->GetParty()->SetShareTargetSerial(slot, 0xFFFFFFFF);
+        Avatar_Party()->SetShareTargetSerial(slot, 0xFFFFFFFF);
 }
 
 void CQelShareTargetMark::DeleteEffect()

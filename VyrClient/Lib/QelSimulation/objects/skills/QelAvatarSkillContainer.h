@@ -6,6 +6,19 @@
 
 #include <cstdint>
 
+// What the avatar passes on to this record: the message, how it reaches the avatar,
+// whether the avatar as a player takes it too, what the avatar tells the windows after it.
+#define VYR_AVATAR_SKILL_MESSAGES(X)                                                                                   \
+    X(g_EventSobSkillAdd, Passed, RecordOnly, SkillAddUpdate)                                                          \
+    X(g_EventSobSkillUpgrade, Passed, RecordOnly, SkillUpgradeUpdate)                                                  \
+    X(g_EventSobQZBSkillAdd, Passed, RecordOnly, QZBSkillAddUpdate)                                                    \
+    X(g_EventRpBonusSetupRes, Linked, RecordOnly, RpBonusUpdate)                                                       \
+    X(g_EventSkillInit, Linked, RecordOnly, SkillInitUpdate)                                                           \
+    X(g_EventSobSkillAction, Passed, ActorAfter, NoUpdate)                                                             \
+    X(g_EventSobQZBSkillAction, Passed, ActorAfter, NoUpdate)                                                          \
+    X(g_EventSobSocialActionCooling, Linked, RecordOnly, NoUpdate)                                                     \
+    X(g_EventSetSkillPassiveEffect, Linked, RecordOnly, NoUpdate)
+
 class CQelAvatarSkillContainer : public CQelSkillContainer
 {
 public:

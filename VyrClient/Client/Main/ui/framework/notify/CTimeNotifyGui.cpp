@@ -15,7 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "shared/tables/RankBattleTable.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
@@ -261,8 +261,7 @@ void CTimeNotifyGui::StartRankBattleStage(std::uint8_t battleState)
     constexpr std::uint32_t kNoTime = 0xFFFFFFFF;
     if (battleState != kStageFight || !ctimenotify_detail::ConceptExists(WORLD_PLAY_RANK_BATTLE))
         return;
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelRankBattle* rb = avatar ? avatar->GetRankBattle() : nullptr;
+    const CQelRankBattle* rb = Avatar_RankBattle();
     const sRANKBATTLE_TBLDAT* arena = rb ? rb->GetRankBattleTbl() : nullptr;
     if (arena && arena->dwStageRunTime != kNoTime)
         StartCountdown(TIME_RANK_BATTLE, static_cast<float>(arena->dwStageRunTime));

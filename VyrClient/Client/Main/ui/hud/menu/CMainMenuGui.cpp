@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "gui/core/CGUIManager.h"
@@ -214,7 +214,7 @@ void CMainMenuGui::OnClickedExit(gui::CComponent*)
     if (InBattleDungeon()) {
         CQelSLGlobal* global = CQelSLGlobal::GetInstance();
         CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-        const int stage = avatar && avatar->GetQWXJ() ? avatar->GetQWXJ()->GetStage() : 0;
+        const int stage = avatar && Avatar_QWXJ() ? Avatar_QWXJ()->GetStage() : 0;
         if (alarms)
             alarms->FormattedAlarmMessage("DST_QWXJ_LEAVE_QWXJ", 0, nullptr, stage);
         return;

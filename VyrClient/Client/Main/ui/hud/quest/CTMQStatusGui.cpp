@@ -14,7 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
@@ -200,8 +200,7 @@ void CTMQStatusGui::Update(float elapsed)
 
 void CTMQStatusGui::ShowQuestText(gui::CFlickerEffect& pulse, bool currentStage)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelVUR* vur = avatar ? avatar->GetVUR() : nullptr;
+    CQelVUR* vur = Avatar_VUR();
     if (!vur)
         return;
     const sTIMEQUEST_TBLDAT* record = vur->GetTMQTable();

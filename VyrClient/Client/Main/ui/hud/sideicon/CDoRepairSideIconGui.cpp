@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
@@ -87,7 +87,7 @@ void CDoRepairSideIconGui::CheckEquipment()
     flagDoRepairState = 0;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    CQelInventory* inventory = avatar ? Avatar_Inventory() : nullptr;
     for (int slot = 0; inventory && slot < kEquipSlots; ++slot) {
         const std::uint32_t serial = inventory->GetEquipItem(slot);
         auto* item = serial == kNoItem ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));

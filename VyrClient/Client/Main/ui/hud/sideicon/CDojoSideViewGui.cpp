@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "gui/core/CSurfaceManager.h"
 #include "core/RwsDebugStream.h"
@@ -54,7 +54,7 @@ bool AvatarScramblesFor(std::uint32_t dojo)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    CQelDojo* record = avatar ? avatar->GetDojo() : nullptr;
+    CQelDojo* record = avatar ? Avatar_Dojo() : nullptr;
     return record && record->GetScramble()->uiScrambleDojo == dojo;
 }
 } // namespace cdojosideview_detail

@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
@@ -61,8 +61,8 @@ unsigned char MainState()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    if (avatar && avatar->GetTolvar())
-        return avatar->GetTolvar()->GetStateInfo().byState;
+    if (avatar && Avatar_Tolvar())
+        return Avatar_Tolvar()->GetStateInfo().byState;
     return global ? global->GetTolvarStateBlock()->sStateInfo.byState : 0;
 }
 } // namespace ctolvarsideicon_detail
