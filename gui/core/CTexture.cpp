@@ -1,6 +1,7 @@
 // Texture handles over the engine's textures.
 #include "gui/core/CTexture.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "core/RwsDebugStream.h"
@@ -76,10 +77,23 @@ unsigned short* CTexture::LockWrite()
     return reinterpret_cast<unsigned short*>(RwRasterLock(m_pTexture->raster, 0, rwRASTERLOCKWRITE));
 }
 
+namespace {
+// Textures are filled from the loading thread too.
+std::atomic<std::uint64_t> g_uAllUploads{0};
+} // namespace
+
+std::uint64_t CTexture::AllUploads()
+{
+    return g_uAllUploads.load(std::memory_order_relaxed);
+}
+
 void CTexture::UnLock()
 {
-    if (m_pTexture && m_pTexture->raster)
-        RwRasterUnlock(m_pTexture->raster);
+    if (!m_pTexture || !m_pTexture->raster)
+        return;
+    RwRasterUnlock(m_pTexture->raster);
+    ++m_uUploads;
+    g_uAllUploads.fetch_add(1, std::memory_order_relaxed);
 }
 
 void CTexture::FillClear()

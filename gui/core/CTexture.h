@@ -2,6 +2,8 @@
 // references its users hold.
 #pragma once
 
+#include <cstdint>
+
 struct RwRaster;
 struct RwTexture;
 
@@ -30,8 +32,13 @@ public:
 
     RwTexture* GetTexture() const { return m_pTexture; }
     bool IsValid() const { return m_pTexture != nullptr; }
+    // Unlocks that sent this texture's texels to the device, and those of every texture: what a page fill
+    // costs the device, counted.
+    std::uint64_t Uploads() const { return m_uUploads; }
+    static std::uint64_t AllUploads();
 
 private:
     RwTexture* m_pTexture = nullptr;
+    std::uint64_t m_uUploads = 0;
 };
 } // namespace gui

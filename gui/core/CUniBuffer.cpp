@@ -109,6 +109,13 @@ void CUniBuffer::SetFont(const CGuiFont* font)
         MeasureAll();
 }
 
+void CUniBuffer::SetFontUnmeasured(const CGuiFont* font)
+{
+    EnsurePositions();
+    m_bChanged = true;
+    m_pFont = font;
+}
+
 bool CUniBuffer::SetText(const wchar_t* text)
 {
     EnsurePositions();

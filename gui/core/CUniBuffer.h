@@ -24,6 +24,9 @@ public:
     bool SetBufferSize(int size);
     void SetSizeCalcEnable();
     void SetFont(const CGuiFont* font);
+    // The font without measuring: the widths stay those of the last measuring, for a text that is set again
+    // before it is read, or kept in the font it was measured in.
+    void SetFontUnmeasured(const CGuiFont* font);
     const CGuiFont* GetFont() const { return m_pFont; }
 
     bool SetText(const wchar_t* text);

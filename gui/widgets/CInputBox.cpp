@@ -379,6 +379,8 @@ void CInputBox_Generic::CreateFont()
     if (m_pTexture)
         g_TextureMgr.DeleteTexture(m_pTexture);
     m_pTexture = nullptr;
+    // A new texture starts clear, as it would had the text gone into the old one.
+    m_Pending.asked = false;
     m_pFont = g_FontMgr.CreateGuiFont(m_strFontName, m_nFontHeight, 0);
     if (!m_pFont)
         return;
@@ -436,9 +438,6 @@ void CInputBox_Generic::PlaceSingleLineQuads()
 void CInputBox_Generic::SingleLineTextOut()
 {
     m_CompString.SetFont(m_pFont);
-    const CUniBuffer& shown = Displayed();
-    const wchar_t* text = shown.GetBuffer();
-    const int length = shown.GetTextSize();
     const int width = m_pOwner->GetClientRect().GetWidth();
     const int compLength = m_CompString.GetTextSize();
     auto compX = [&](int q) {
@@ -464,7 +463,29 @@ void CInputBox_Generic::SingleLineTextOut()
         }
     }
     m_nFirstVisible = s;
+    const int before = s < m_nCaret ? X(m_nCaret) - X(s) : 0;
+    if (compLength > k) {
+        m_nCompStartX = std::min(before, width);
+        m_nCompEndX = std::min(before + compWidthFrom(k), width);
+    } else
+        m_nCompStartX = m_nCompEndX = 0;
+    m_Pending = {true, false, s, k, m_nCaret, m_dwTextColor};
+    PlaceSingleLineQuads();
+}
 
+void CInputBox_Generic::DrawPendingLine()
+{
+    const SPendingText p = m_Pending;
+    const CUniBuffer& shown = Displayed();
+    const wchar_t* text = shown.GetBuffer();
+    const int length = shown.GetTextSize();
+    const int width = m_pOwner->GetClientRect().GetWidth();
+    const int compLength = m_CompString.GetTextSize();
+    auto compX = [&](int q) {
+        int x = 0;
+        m_CompString.CPtoX(q, 0, &x);
+        return x;
+    };
     CFontManager::TexelTarget target;
     target.bits = m_pTexture->LockWrite();
     if (!target.bits)
@@ -476,24 +497,20 @@ void CInputBox_Generic::SingleLineTextOut()
         std::memset(reinterpret_cast<unsigned char*>(target.bits) + size_t(y) * size_t(target.stride), 0,
                     size_t(target.width) * 2);
     int before = 0;
-    if (s < m_nCaret) {
-        InputCopy(target, m_pFont->TextOutW(m_nCaret - s, text + s, 0, 0), 0, width, m_dwTextColor);
-        before = X(m_nCaret) - X(s);
+    if (p.first < p.caret) {
+        InputCopy(target, m_pFont->TextOutW(p.caret - p.first, text + p.first, 0, 0), 0, width, p.color);
+        before = X(p.caret) - X(p.first);
     }
     int composed = 0;
-    if (compLength > k) {
-        const CRectangle covered = m_pFont->TextOutW(compLength - k, m_CompString.GetBuffer() + k, 0, 0);
-        composed = compWidthFrom(k);
-        m_nCompStartX = std::min(before, width);
-        m_nCompEndX = std::min(before + composed, width);
-        InputCopy(target, covered, before, width, m_dwTextColor);
-    } else
-        m_nCompStartX = m_nCompEndX = 0;
-    if (m_nCaret < length && before + composed < width)
-        InputCopy(target, m_pFont->TextOutW(length - m_nCaret, text + m_nCaret, 0, 0), before + composed, width,
-                  m_dwTextColor);
+    if (compLength > p.comp) {
+        const CRectangle covered = m_pFont->TextOutW(compLength - p.comp, m_CompString.GetBuffer() + p.comp, 0, 0);
+        composed = compX(compLength) - compX(p.comp);
+        InputCopy(target, covered, before, width, p.color);
+    }
+    if (p.caret < length && before + composed < width)
+        InputCopy(target, m_pFont->TextOutW(length - p.caret, text + p.caret, 0, 0), before + composed, width,
+                  p.color);
     m_pTexture->UnLock();
-    PlaceSingleLineQuads();
 }
 
 void CInputBox_Generic::UpdateInputArea()
@@ -515,6 +532,7 @@ void CInputBox_Generic::UpdateInputArea()
 
 void CInputBox_Generic::Paint()
 {
+    DrawPending();
     const bool top = false;
     if (m_bMultiLine && m_pLineInfo) {
         for (CSurface& s : m_listSelectSurface)
@@ -587,6 +605,7 @@ void CInputBox_Generic::OnResize(int, int)
     const int width = m_pOwner->GetWidth();
     if (m_pTexture && CTextureManager::GetSortSize(width) != m_pTexture->GetWidth()) {
         g_TextureMgr.DeleteTexture(m_pTexture);
+        m_Pending.asked = false;
         const CRectangle screen = m_pOwner->GetScreenRect();
         m_pTexture = g_TextureMgr.CreateTexture(screen.GetWidth(), screen.GetHeight());
         PlaceTextSurface();
@@ -1035,6 +1054,7 @@ const std::list<CSurface>& CInputBox::GetSelectSurfaces() const
 }
 const CSurface& CInputBox::GetTextSurface() const
 {
+    m_pImpl->DrawPending();
     return m_pImpl->m_surText;
 }
 const CInputBoxLineInfo* CInputBox::GetLineInfo() const

@@ -61,11 +61,27 @@ void CInputBox_Generic::MultiLineTextCalc()
 
 void CInputBox_Generic::MultiLineTextOut()
 {
+    m_Pending = {true, true, 0, 0, 0, m_dwTextColor};
+    MultiLineCaretRenderPosition();
+}
+
+void CInputBox_Generic::DrawPending()
+{
+    if (!m_Pending.asked)
+        return;
+    m_Pending.asked = false;
+    if (!m_pFont || !m_pTexture)
+        return;
+    if (!m_Pending.lines) {
+        DrawPendingLine();
+        return;
+    }
+    if (!m_pLineInfo)
+        return;
     CRectangle view = m_pOwner->GetClientRect();
     view.Offset(m_nScrollX, m_nScrollY);
     view.right -= m_pOwner->m_pScrollBar->GetWidth() + 2;
-    m_pLineInfo->TextOut(view, &m_Buffer, &m_CompString, m_pFont, m_pTexture, m_dwTextColor);
-    MultiLineCaretRenderPosition();
+    m_pLineInfo->TextOut(view, &m_Buffer, &m_CompString, m_pFont, m_pTexture, m_Pending.color);
 }
 
 void CInputBox_Generic::MultiLineCaretRenderPosition()

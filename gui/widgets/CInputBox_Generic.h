@@ -67,7 +67,11 @@ public:
     void SetMultilineMode(int on);
     int LinePitch() const { return m_nLineHeight + m_nLineGap; }
     void MultiLineTextCalc();
+    // Lay the text out now; its texels are rendered once, when the box is next painted or its text surface
+    // read, however many changes asked in between (a hidden page's boxes cleared on every opening).
     void MultiLineTextOut();
+    void DrawPending();
+    void DrawPendingLine();
     void MultiLineCaretRenderPosition();
     void MultiLineAutoScrollDecrement(int oldCaretLine);
     void ScrollTo(int line, bool setBar);
@@ -130,6 +134,15 @@ public:
     int m_nScrollY = 0;
     bool m_bDeleted = false;
     CTexture* m_pTexture = nullptr;
+    // The text asked for and not yet rendered: the lines, or the one line from its first shown character,
+    // the composition's first shown one and the caret it is split at; in the colour of the asking.
+    struct SPendingText {
+        bool asked = false;
+        bool lines = false;
+        int first = 0, comp = 0, caret = 0;
+        uint32_t color = 0xFFFFFF;
+    };
+    SPendingText m_Pending;
     CSurface m_surText;
     CSurface m_surCaret;
     CSurface m_surSelect;

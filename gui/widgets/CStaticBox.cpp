@@ -164,7 +164,12 @@ void CStaticBox_Generic::CreateFont()
         return;
     }
     SetTextSurface(m_pOwner->GetScreenRect());
-    m_Text.SetFont(m_pFont);
+    // A pending text is measured when it is broken: with this font if it is, else the lines kept are those
+    // of the font it was measured in, which it then has again.
+    if (m_bTextPending)
+        m_Text.SetFontUnmeasured(m_pFont);
+    else
+        m_Text.SetFont(m_pFont);
 }
 
 void CStaticBox_Generic::PlaceTextSurface(const CRectangle& rect)
@@ -770,9 +775,11 @@ unsigned int CStaticBox::GetTextColor() const
     return m_pImpl->m_TextColor;
 }
 
+// A colour set without drawing first settles what is pending in the old one; the same colour set again changes
+// nothing a pending drawing would show (a button dressed for its state on every refill).
 void CStaticBox::SetTextColor(unsigned int color, int redraw)
 {
-    if (!redraw)
+    if (!redraw && color != m_pImpl->m_TextColor)
         m_pImpl->Settle();
     m_pImpl->m_TextColor = color;
     if (redraw)
@@ -781,7 +788,7 @@ void CStaticBox::SetTextColor(unsigned int color, int redraw)
 
 void CStaticBox::SetBkColor(unsigned int color, int redraw)
 {
-    if (!redraw)
+    if (!redraw && color != m_pImpl->m_BkColor)
         m_pImpl->Settle();
     m_pImpl->m_BkColor = color;
     if (redraw)
@@ -790,7 +797,7 @@ void CStaticBox::SetBkColor(unsigned int color, int redraw)
 
 void CStaticBox::SetEffectColor(unsigned int color, int redraw)
 {
-    if (!redraw)
+    if (!redraw && color != m_pImpl->m_EffectColor)
         m_pImpl->Settle();
     m_pImpl->m_EffectColor = color;
     if (redraw)
@@ -869,6 +876,12 @@ void CStaticBox::SetDynamicMinSize(int cx, int cy)
 
 void CStaticBox::CreateFontStd(char* name, int height, int attribute)
 {
+    // The font it holds: a row dressed again on every record of a load asks the manager for nothing.
+    if (m_pImpl->m_pFont && m_pImpl->m_strFontName == (name ? name : "") && m_pImpl->m_nFontHeight == height &&
+        m_pImpl->m_nFontAttribute == attribute) {
+        m_pImpl->SetTextSurface(GetScreenRect());
+        return;
+    }
     m_pImpl->m_strFontName = name ? name : "";
     m_pImpl->m_nFontHeight = height;
     m_pImpl->m_nFontAttribute = attribute;

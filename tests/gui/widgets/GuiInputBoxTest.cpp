@@ -6,6 +6,9 @@
 
 #include <SDL3/SDL.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -495,6 +498,58 @@ TEST_F(GuiInputBox, AWidenedBoxGetsATextureOfItsNewWidth)
     box->SetSize(700, 20);
     ASSERT_NE(box->GetTextSurface().m_pTexture, nullptr);
     EXPECT_EQ(box->GetTextSurface().m_pTexture->GetWidth(), 1024);
+}
+
+
+// The texels a text texture holds, read as the renderer gets them (a read is an upload too).
+std::vector<unsigned short> TexelsOf(gui::CTexture* texture)
+{
+    std::vector<unsigned short> texels;
+    unsigned short* bits = texture != nullptr ? texture->LockWrite() : nullptr;
+    if (bits == nullptr)
+        return texels;
+    for (int y = 0; y < texture->GetHeight(); ++y) {
+        const auto* row = reinterpret_cast<const unsigned short*>(reinterpret_cast<const unsigned char*>(bits) +
+                                                                  std::size_t(y) * std::size_t(texture->GetStride()));
+        texels.insert(texels.end(), row, row + texture->GetWidth());
+    }
+    texture->UnLock();
+    return texels;
+}
+
+// A text changed again and again before the box is painted (a hidden page's boxes emptied on every opening) is
+// rendered and uploaded once, when painted, and shows what a box given only the last text shows, in the colour
+// it was asked in; a paint with nothing asked uploads nothing.
+TEST_F(GuiInputBoxMultiLine, ATextChangedManyTimesBeforeAPaintIsRenderedOnceAsTheLastAsked)
+{
+    for (const bool multi : {false, true}) {
+        SCOPED_TRACE(multi ? "multi-line" : "one line");
+        const auto make = [&] { return multi ? MultiBox(200, 3 * Pitch()) : Box(200, 20); };
+        const wchar_t* const text = L"Nos vemos en la plaza del mercado al caer la tarde";
+        gui::CInputBox* once = make();
+        once->SetText(text);
+        const std::vector<unsigned short> expected = TexelsOf(once->GetTextSurface().m_pTexture);
+        ASSERT_FALSE(expected.empty());
+        ASSERT_NE(std::count(expected.begin(), expected.end(), 0), std::ptrdiff_t(expected.size()));
+
+        gui::CInputBox* many = make();
+        gui::CTexture* texture = many->GetTextSurface().m_pTexture;
+        ASSERT_NE(texture, nullptr);
+        const std::uint64_t before = texture->Uploads();
+        for (int i = 0; i < 5; ++i) {
+            many->SetText(L"otra cosa");
+            many->Clear();
+        }
+        many->SetText(text);
+        // Set without drawing: what was asked before keeps its colour, as it would had it been drawn at once.
+        many->SetTextColor(0x00FF00);
+        EXPECT_EQ(texture->Uploads(), before) << "nothing before the paint";
+        many->Paint();
+        EXPECT_EQ(texture->Uploads(), before + 1);
+        many->Paint();
+        EXPECT_EQ(texture->Uploads(), before + 1) << "nothing asked, nothing uploaded";
+        EXPECT_EQ(TexelsOf(texture), expected);
+    }
 }
 
 } // namespace

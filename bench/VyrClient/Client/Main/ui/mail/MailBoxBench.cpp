@@ -29,7 +29,9 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 #include "gui/core/CFontManager.h"
 #include "gui/core/CGuiRenderer.h"
+#include "gui/core/CTexture.h"
 #include "gui/widgets/CButton.h"
+#include "port/gpu/rwgpu.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tools/dialogs/GameScriptWriter.h"
 
@@ -102,7 +104,14 @@ public:
         for (const sMAIL_PROFILE& mail : mails)
             CQelSLEventGenerator::MailLoadInfo(mail);
         CQelSLEventGenerator::MailLoad(kMailBox);
+        EndFrame();
+    }
+    // The frame drawn and handed to the device, as the client's loop does: the frame's uploads and draws go
+    // with it, and are not kept for a frame that never ends.
+    static void EndFrame()
+    {
         CQelPLGuiManager::GetInstance()->Render();
+        rwgpuPresent();
     }
     int Shown() const
     {
@@ -132,8 +141,11 @@ void BM_MailBoxFilled(benchmark::State& state)
         return;
     }
     gui::g_GuiRenderer.m_nDrawCalls = 0;
+    const std::uint64_t uploads = gui::CTexture::AllUploads();
     for (auto _ : state)
         world.Fill();
+    state.counters["uploads"] = static_cast<double>(gui::CTexture::AllUploads() - uploads) /
+                                static_cast<double>(state.iterations());
     state.counters["mails"] = kMails;
     state.counters["rows"] = shown;
     state.counters["draws"] =
@@ -163,7 +175,7 @@ void BM_MailBoxPageTurn(benchmark::State& state)
         if ((forward && page + 1 >= world.window->PageCount()) || (!forward && page == 0))
             forward = !forward;
         MailWorld::Press(forward ? world.window->NextPage() : world.window->PrevPage());
-        CQelPLGuiManager::GetInstance()->Render();
+        MailWorld::EndFrame();
         turned += world.window->Page() != page ? 1 : 0;
     }
     if (turned != state.iterations()) {

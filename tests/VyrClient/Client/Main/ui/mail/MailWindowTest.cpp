@@ -28,6 +28,10 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/netpeer/MailPackets.h"
 #include "tests/support/WrittenOnce.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CTexture.h"
 
 #include <cstring>
 #include <functional>
@@ -63,7 +67,14 @@ class MailWindowTest : public dlgtest::GuiFixture
 protected:
     void SetUp() override
     {
+        if (withFonts) {
+            VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
+        }
         GuiFixture::SetUp();
+        // Loaded before the windows are made, so that their texts are drawn.
+        if (withFonts) {
+            ASSERT_TRUE(gui_test::LoadGameFonts());
+        }
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_MAILSYSTEM_TAB_MAILBOX", L"Buzón"},
                    {"DST_MAILSYSTEM_TAB_SENDMAIL", L"Escribir"},
@@ -78,6 +89,7 @@ protected:
                    {"DST_MAILSYSTEM_MSG_REPLY_MAIL_ITEM", L"%s recibió %s"},
                    {"DST_MAILSYSTEM_NOT_IDENTIFICATION", L"sin identificar"},
                    {"DST_MAILSYSTEM_MAIL_EXPIRED_DAY", L"%u días"},
+                   {"DST_TOLVAR_TIME_DAY", L"%d días"},
                    {"DST_MAILSYSTEM_MAIL_SENDDATE", L"%u/%u/%u %s %u:%02u"},
                    {"DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_AM", L"am"},
                    {"DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_PM", L"pm"},
@@ -111,6 +123,8 @@ protected:
     }
     void TearDown() override
     {
+        if (IsSkipped() && !window)
+            return;
         said.reset();
         CDialogManager::GetInstance()->UnRegistDialog(CMailSystemReadGui::kDialogId);
         CDialogManager::GetInstance()->UnRegistDialog(CMailSystemGui::kDialogId);
@@ -118,6 +132,8 @@ protected:
         world.reset();
         CDialogManager::DestoryInstance();
         GuiFixture::TearDown();
+        if (withFonts)
+            gui::g_FontMgr.Terminate();
     }
     // The server's answers as the mail replies raise them.
     void Open(int mails)
@@ -137,6 +153,7 @@ protected:
     }
     bool Said(const std::wstring& text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
 
+    bool withFonts = false;
     dlgtest::RecordingSender sender;
     CGamePacketGenerator game{&sender};
     std::unique_ptr<dlgtest::AvatarWorld> world;
@@ -608,3 +625,77 @@ TEST_F(MailWindowTest, ThePeersMailsAreListedAsTheyArriveAndOneOpens)
     EXPECT_EQ(std::wstring(reader->Content()->GetText()), L"Para ti.");
     EXPECT_EQ(window->Row(0)->Icon(), CMailSlotGui::ICON_MAIL_ATTACH_READ) << "the row shows it read";
 }
+
+namespace {
+
+// The box with the game's fonts, so that its rows' texts are rendered into textures.
+class MailBoxDrawnTest : public MailWindowTest
+{
+protected:
+    MailBoxDrawnTest() { withFonts = true; }
+    // The box opened as the server answers an opening: the start, every record and the load's end.
+    static void Deliver(int mails)
+    {
+        CQelSLEventGenerator::MailStart(kMailBox, false, true);
+        for (int i = 1; i <= mails; ++i)
+            CQelSLEventGenerator::MailLoadInfo(MailOf(static_cast<std::uint32_t>(i), CMailSystemMsg::MAIL_TYPE_BASIC,
+                                                      i % 2 ? u"Bea" : u"Bo", i % 3 ? u"Hola" : u"Te espero."));
+        CQelSLEventGenerator::MailLoad(kMailBox);
+    }
+    static void Frame() { CQelPLGuiManager::GetInstance()->Render(); }
+    std::vector<gui::CStaticBox*> RowTexts() const
+    {
+        std::vector<gui::CStaticBox*> texts;
+        for (int i = 0; i < CMailSystemGui::kRows; ++i)
+            for (gui::CStaticBox* box :
+                 {window->Row(i)->NameBox(), window->Row(i)->ContentBox(), window->Row(i)->DayBox()})
+                texts.push_back(box);
+        return texts;
+    }
+    // The shown static boxes under a component.
+    static void ShownTexts(gui::CComponent& component, std::vector<gui::CStaticBox*>& out)
+    {
+        if (!component.IsVisible())
+            return;
+        if (auto* box = dynamic_cast<gui::CStaticBox*>(&component))
+            out.push_back(box);
+        for (gui::CComponent* child : component.GetChildren())
+            ShownTexts(*child, out);
+    }
+};
+
+// A full box filled record by record, each record refreshing the page, and then drawn: the records and the load
+// upload nothing; the frame renders each shown text once, each row's text into a texture uploaded once; a frame
+// after it with nothing changed uploads nothing. Opened again while open, the same holds, and the hidden send
+// page, emptied at every opening, uploads nothing.
+TEST_F(MailBoxDrawnTest, FillingThePageRendersEachTextOnceAndUploadsEachTextureOnceAFrame)
+{
+    constexpr int kMails = static_cast<int>(CQelMailSystem::kFullMailCount);
+    for (const char* opening : {"first opening", "opened again"}) {
+        SCOPED_TRACE(opening);
+        world->avatar->GetMailSystem()->Destroy();
+        const std::uint64_t start = gui::CTexture::AllUploads();
+        Deliver(kMails);
+        ASSERT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId));
+        ASSERT_EQ(Shown().size(), static_cast<std::size_t>(CMailSystemGui::kRows));
+        EXPECT_EQ(gui::CTexture::AllUploads(), start) << "the records and the load upload nothing";
+        Frame();
+        const std::uint64_t drawn = gui::CTexture::AllUploads() - start;
+        std::vector<gui::CStaticBox*> shown;
+        ShownTexts(*window->GetRoot(), shown);
+        EXPECT_GE(drawn, RowTexts().size());
+        EXPECT_LE(drawn, shown.size()) << "no texture uploaded twice in the frame";
+        for (gui::CStaticBox* box : RowTexts()) {
+            ASSERT_NE(box->GetTexture(), nullptr);
+            EXPECT_EQ(box->GetTexture()->Uploads(), 1u) << "a row's text, hidden when the box emptied, drawn once";
+        }
+        EXPECT_EQ(std::wstring(window->Row(0)->NameBox()->GetText()), L"Bo");
+        EXPECT_EQ(std::wstring(window->Row(1)->ContentBox()->GetText()), L"Hola");
+        EXPECT_NE(std::wstring(window->Row(0)->DayBox()->GetText()), L"");
+        const std::uint64_t settled = gui::CTexture::AllUploads();
+        Frame();
+        EXPECT_EQ(gui::CTexture::AllUploads(), settled) << "a frame with nothing changed";
+    }
+}
+
+} // namespace
