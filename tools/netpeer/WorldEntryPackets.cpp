@@ -4,8 +4,13 @@
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrCollectionEventPackets.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/packets/VyrMovePackets.h"
+#include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
+#include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -268,21 +273,21 @@ Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx)
 
 Bytes ObjectDestroy(std::uint32_t handle)
 {
-    Bytes b = WithOpcode(GU_OBJECT_DESTROY, 6);
-    PutU32(b, 2, handle);
-    return b;
+    sGU_OBJECT_DESTROY p;
+    p.handle = handle;
+    return Wire(p);
 }
 
 Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::uint8_t mainState,
                          std::uint8_t subState, std::uint32_t elapsedMs)
 {
-    Bytes b = WithOpcode(GU_TOBJECT_UPDATE_STATE, 16);
-    PutU32(b, 2, handle);
-    PutU32(b, 6, objectTblidx);
-    b[10] = mainState;
-    b[11] = subState;
-    PutU32(b, 12, elapsedMs);
-    return b;
+    sGU_TOBJECT_UPDATE_STATE p;
+    p.handle = handle;
+    p.tobjectTblidx = objectTblidx;
+    p.byMainState = mainState;
+    p.bySubState = subState;
+    p.dwStateTime = elapsedMs;
+    return Wire(p);
 }
 
 Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes)
@@ -319,22 +324,22 @@ Bytes CharFollowMove(const ObjectPlacement& from, std::uint32_t target, float ra
 
 Bytes CharActionAttack(const AttackBlow& blow)
 {
-    Bytes b = WithOpcode(GU_CHAR_ACTION_ATTACK, 53);
-    PutU32(b, 2, blow.attacker);
-    PutU32(b, 6, blow.target);
-    PutU32(b, 10, blow.syncId);
-    b[14] = static_cast<std::uint8_t>(blow.result << 1);
-    PutU32(b, 15, blow.damage);
-    b[19] = blow.sequence;
-    b[24] = blow.guardKind;
-    return b;
+    sGU_CHAR_ACTION_ATTACK p;
+    p.hSubject = blow.attacker;
+    p.hTarget = blow.target;
+    p.dwSyncEventId = blow.syncId;
+    p.byAttackFlags = static_cast<std::uint8_t>(blow.result << 1);
+    p.dwDamage = blow.damage;
+    p.byAttackSequence = blow.sequence;
+    p.byBlocking = blow.guardKind;
+    return Wire(p);
 }
 
 Bytes CharSkillRes(std::uint16_t result)
 {
-    Bytes b = WithOpcode(GU_CHAR_SKILL_RES, 4);
-    PutU16(b, 2, result);
-    return b;
+    sGU_CHAR_SKILL_RES p;
+    p.wResultCode = result;
+    return Wire(p);
 }
 
 Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vector<SkillHit>& hits)
@@ -360,67 +365,66 @@ Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vect
 
 Bytes CharSkillTargetListReq(std::uint8_t value)
 {
-    Bytes b = WithOpcode(GU_SKILL_TARGET_LIST_REQ, 3);
-    b[2] = value;
-    return b;
+    sGU_SKILL_TARGET_LIST_REQ p;
+    p.byValue = value;
+    return Wire(p);
 }
 
 Bytes BuffRegistered(std::uint32_t handle, std::uint8_t index, std::uint32_t source, std::uint8_t kind,
                      std::uint32_t keepMs, std::uint32_t remainMs)
 {
-    Bytes b = WithOpcode(GU_BUFF_REGISTERED, 68);
-    PutU32(b, 2, handle);
-    b[6] = index;
-    PutU32(b, 7, source);
-    b[11] = kind;
-    PutU32(b, 12, keepMs);
-    PutU32(b, 16, remainMs);
-    return b;
+    sGU_BUFF_REGISTERED p;
+    p.hHandle = handle;
+    p.byBuffIndex = index;
+    p.tblidxSource = source;
+    p.bySourceType = kind;
+    p.dwKeepTime = keepMs;
+    p.dwRemainTime = remainMs;
+    return Wire(p);
 }
 
 Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp, std::uint32_t maxLp)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_LP, 18);
-    PutU32(b, 2, handle);
-    PutU32(b, 6, syncId);
-    PutU32(b, 10, lp);
-    PutU32(b, 14, maxLp);
-    return b;
+    sGU_UPDATE_CHAR_LP p;
+    p.hSubject = handle;
+    p.dwSyncId = syncId;
+    p.dwCurLP = lp;
+    p.dwMaxLP = maxLp;
+    return Wire(p);
 }
 
 Bytes CharDialog(std::uint32_t handle, const std::u16string& text)
 {
-    Bytes b = WithOpcode(GU_CHAR_DIALOG, 14 + 2 * text.size());
-    PutU32(b, 2, handle);
-    b[6] = 0;
-    PutU32(b, 7, 0xFFFFFFFF);
-    b[11] = 0;
-    PutU16(b, 12, static_cast<std::uint16_t>(text.size()));
-    for (std::size_t i = 0; i < text.size(); ++i)
-        PutU16(b, 14 + 2 * i, static_cast<std::uint16_t>(text[i]));
-    return b;
+    sGU_CHAR_DIALOG p;
+    p.hSubject = handle;
+    p.byDialogType = 0;
+    p.textTblidx = 0xFFFFFFFF; // the text below, no table row
+    p.byValue = 0;
+    for (char16_t unit : text)
+        p.awchDialog.Add(unit);
+    return Wire(p);
 }
 
 Bytes CharUpdateExp(std::uint32_t handle, std::uint32_t exp, std::uint32_t gain, std::uint32_t base,
                     std::uint32_t bonus)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_EXP, 22);
-    PutU32(b, 2, handle);
-    PutU32(b, 6, exp);
-    PutU32(b, 10, gain);
-    PutU32(b, 14, base);
-    PutU32(b, 18, bonus);
-    return b;
+    sGU_UPDATE_CHAR_EXP p;
+    p.hSubject = handle;
+    p.dwCurExp = exp;
+    p.dwIncreasedExp = gain;
+    p.dwAcquisitionExp = base;
+    p.dwBonusExp = bonus;
+    return Wire(p);
 }
 
 Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t after, std::uint32_t maxExp)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_LEVEL, 12);
-    PutU32(b, 2, handle);
-    b[6] = before;
-    b[7] = after;
-    PutU32(b, 8, maxExp);
-    return b;
+    sGU_UPDATE_CHAR_LEVEL p;
+    p.hSubject = handle;
+    p.byPrevLevel = before;
+    p.byCurLevel = after;
+    p.dwMaxExpInThisLevel = maxExp;
+    return Wire(p);
 }
 
 Bytes AvatarWorldZoneInfo(bool night)
@@ -441,9 +445,9 @@ Bytes ZRXSchedule(bool season, std::int64_t start, std::int64_t end)
 
 Bytes ChangeClassAuthorityChangedNfy(bool allowed)
 {
-    Bytes b = WithOpcode(GU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY, 3);
-    b[2] = allowed ? 1 : 0;
-    return b;
+    sGU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY p;
+    p.bCanChangeClass = allowed ? 1 : 0;
+    return Wire(p);
 }
 
 } // namespace vyr::netpeer
