@@ -344,23 +344,24 @@ Bytes CharSkillRes(std::uint16_t result)
 
 Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vector<SkillHit>& hits)
 {
-    constexpr std::size_t kResult = 90;
-    Bytes b = WithOpcode(GU_CHAR_ACTION_SKILL, 35 + hits.size() * kResult);
-    PutU32(b, 2, caster);
-    PutU16(b, 6, 500);
-    PutU32(b, 12, skill);
-    b[16] = 255;
-    PutU32(b, 17, hits.empty() ? 0xFFFFFFFF : hits[0].target);
-    b[34] = static_cast<unsigned char>(hits.size());
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        const std::size_t at = 35 + i * kResult;
-        PutU32(b, at, hits[i].target);
-        PutU32(b, at + 5, hits[i].kind);
-        PutF32(b, at + 9, hits[i].value);
-        PutU32(b, at + 29, 0); // the second effect adds nothing
-        b[at + 61] = 255;      // no guard
+    sGU_CHAR_ACTION_SKILL p;
+    p.hSubject = caster;
+    p.wResultCode = 500;
+    p.tblidxSkill = skill;
+    p.byRpBonusType = 255; // none
+    p.hAppointedTarget = hits.empty() ? 0xFFFFFFFF : hits[0].target;
+    for (const SkillHit& hit : hits) {
+        // The result record: target, result, the first effect's kind and value, the guard at 61 (none).
+        Bytes result(WireSkillResult{}.bytes.size(), 0);
+        PutU32(result, 0, hit.target);
+        PutU32(result, 5, hit.kind);
+        PutF32(result, 9, hit.value);
+        result[61] = 255;
+        WireSkillResult record;
+        std::copy(result.begin(), result.end(), record.bytes.begin());
+        p.aSkillResult.Add(record);
     }
-    return b;
+    return Wire(p);
 }
 
 Bytes CharSkillTargetListReq(std::uint8_t value)
