@@ -11,6 +11,7 @@
 #include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
+#include "shared/rules/VyrCharState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,19 +20,25 @@ namespace vyr::netpeer {
 
 namespace {
 
-constexpr std::size_t kStateBase = 51;
-constexpr std::size_t kAspectAt = 13;
-constexpr std::uint8_t kNoAspect = 255;
+constexpr std::size_t kStateBase = kCharStateCommonBytes;
 
-// The standing state's base: no aspect at 13, its position at 26 and
-// direction at 38.
+// A state record: its common part by its fields (its id, no aspect, its
+// position and direction), then `detailBytes` zeros of detail.
+Bytes StateRecord(std::uint8_t id, const float (&position)[3], const float (&direction)[3], std::size_t detailBytes)
+{
+    WireRaw<sCHARSTATE_BASE> base;
+    base.value.byStateID = id;
+    base.value.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
+    std::copy_n(position, 3, base.value.vCurLoc);
+    std::copy_n(direction, 3, base.value.vCurDir);
+    Bytes state = RecordBytes(base);
+    state.resize(state.size() + detailBytes, 0);
+    return state;
+}
+
 Bytes AvatarState(const AvatarDescription& a)
 {
-    Bytes state(kStateBase + a.stateDetailBytes, 0);
-    state[kAspectAt] = kNoAspect;
-    PutF32x3(state, 26, a.position);
-    PutF32x3(state, 38, a.direction);
-    return state;
+    return StateRecord(0, a.position, a.direction, a.stateDetailBytes);
 }
 
 } // namespace
@@ -209,25 +216,17 @@ namespace {
 
 constexpr std::size_t kPcBrief = 268, kMobBrief = 53, kNpcBrief = 52;
 
-// The standing state's base: its id, no aspect at 13, its position at 26 and
-// direction at 38.
-void PutState(Bytes& b, std::size_t at, const ObjectPlacement& o)
-{
-    b[at] = o.state;
-    b[at + kAspectAt] = kNoAspect;
-    for (int i = 0; i < 3; ++i) {
-        PutF32(b, at + 26 + 4 * i, o.position[i]);
-        PutF32(b, at + 38 + 4 * i, o.direction[i]);
-    }
-}
-
+// The object's brief (zeros its builder fills) and its state record without detail.
 Bytes ObjectCreate(const ObjectPlacement& o, std::uint8_t kind, std::size_t briefSize)
 {
-    Bytes b = WithOpcode(GU_OBJECT_CREATE, 7 + briefSize + kStateBase);
-    PutU32(b, 2, o.handle);
-    b[6] = kind;
-    PutState(b, 7 + briefSize, o);
-    return b;
+    Bytes spawn(briefSize, 0);
+    const Bytes state = StateRecord(o.state, o.position, o.direction, 0);
+    spawn.insert(spawn.end(), state.begin(), state.end());
+    sGU_OBJECT_CREATE p;
+    p.handle = o.handle;
+    p.byObjectType = kind;
+    p.sObjectInfo.Set(spawn);
+    return Wire(p);
 }
 
 } // namespace
@@ -292,9 +291,10 @@ Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::
 
 Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_STATE, 6 + kStateBase + detailBytes);
+    Bytes b = WithOpcode(GU_UPDATE_CHAR_STATE, 6);
     PutU32(b, 2, at.handle);
-    PutState(b, 6, at);
+    const Bytes state = StateRecord(at.state, at.position, at.direction, detailBytes);
+    b.insert(b.end(), state.begin(), state.end());
     return b;
 }
 
