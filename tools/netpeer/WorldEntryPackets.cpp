@@ -212,28 +212,21 @@ Bytes AvatarInfoEnd()
     return Wire(sGU_AVATAR_INFO_END{}.Body());
 }
 
-namespace {
-
-constexpr std::size_t kPcBrief = 268, kMobBrief = 53, kNpcBrief = 52;
-
-// The object's brief (zeros its builder fills) and its state record without detail.
-Bytes ObjectCreate(const ObjectPlacement& o, std::uint8_t kind, std::size_t briefSize)
+Bytes ObjectCreate(const ObjectPlacement& at, std::uint8_t kind, const Bytes& brief)
 {
-    Bytes spawn(briefSize, 0);
-    const Bytes state = StateRecord(o.state, o.position, o.direction, 0);
+    Bytes spawn = brief;
+    const Bytes state = StateRecord(at.state, at.position, at.direction, 0);
     spawn.insert(spawn.end(), state.begin(), state.end());
     sGU_OBJECT_CREATE p;
-    p.handle = o.handle;
+    p.handle = at.handle;
     p.byObjectType = kind;
     p.sObjectInfo.Set(spawn);
     return Wire(p);
 }
 
-} // namespace
-
 Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std::u16string& name, float runSpeed)
 {
-    Bytes b = ObjectCreate(at, 0, kPcBrief);
+    Bytes b = ObjectCreate(at, VYR_SPAWN_PC, Bytes(kPcBriefBytes, 0));
     constexpr std::size_t brief = 7;
     PutU32(b, brief + 4, pcTblidx);
     b[brief + 8] = 1; // adult
@@ -250,7 +243,7 @@ Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std:
 
 Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float runSpeed)
 {
-    Bytes b = ObjectCreate(at, 2, kMobBrief);
+    Bytes b = ObjectCreate(at, VYR_SPAWN_MOB, Bytes(kMobBriefBytes, 0));
     constexpr std::size_t brief = 7;
     PutU32(b, brief, mobTblidx);
     PutU32(b, brief + 4, 100);
@@ -262,7 +255,7 @@ Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float ru
 
 Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx)
 {
-    Bytes b = ObjectCreate(at, 1, kNpcBrief);
+    Bytes b = ObjectCreate(at, VYR_SPAWN_NPC, Bytes(kNpcBriefBytes, 0));
     constexpr std::size_t brief = 7;
     PutU32(b, brief, npcTblidx);
     PutU32(b, brief + 4, 100);
