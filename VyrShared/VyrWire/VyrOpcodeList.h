@@ -5,9 +5,10 @@
 // Directions: ToServer (the client's requests and notices), ToClient (the
 // servers' replies and notices). Names are the packets' own; a name the
 // shared rules' name table does not give is made from the packet's handler.
-// Every opcode the client's protocol/, the simulation's generator and the
-// packet lock table use is named from here, never written as a number; a
-// reply named only for its lock (no handler row) says so on its line.
+// Every opcode the client's protocol/, the simulation's generators, the lock
+// list (VyrLockList.h) and the demo peer use is named from here, never written
+// as a number; a reply named only for its lock (no handler row) says so on its
+// line.
 //
 // Adding a packet: one line here; its layout in packets/ (the feature's
 // file); its handler's row in the client's handler list or its builder; one

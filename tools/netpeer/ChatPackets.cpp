@@ -1,6 +1,7 @@
 #include "tools/netpeer/ChatPackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrChatPackets.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
@@ -21,17 +22,17 @@ Bytes ChatMsgSay(std::uint32_t speaker, const std::u16string& name, const std::u
 // The broadcast's layout is the game server's notices', not the chat's.
 Bytes BroadMessageBegNfy(std::uint8_t showHide, std::uint32_t npcRow, std::uint32_t text, float seconds)
 {
-    Bytes b = WithOpcode(GU_BROAD_MESSAGE_BEG_NFY, 20);
-    b[2] = 5; // no shake
-    b[3] = showHide;
-    b[4] = 0; // plain balloon
-    b[5] = 0; // the text at once
-    b[6] = 0;
-    b[7] = 0; // an NPC
-    PutU32(b, 8, npcRow);
-    PutU32(b, 12, text);
-    PutF32(b, 16, seconds);
-    return b;
+    sGU_BROAD_MESSAGE_BEG_NFY p;
+    p.byUIDirType = 5; // no shake
+    p.byUIShowHideDirType = showHide;
+    p.byUIBalloonShapeType = 0; // plain balloon
+    p.byUISpeechDirType = 0;    // the text at once
+    p.byOwnerCondition = 0;
+    p.byOwnerType = 0; // an NPC
+    p.uiOwnerTblIdx = npcRow;
+    p.uiQuestTextTblidx = text;
+    p.fDisplayTime = seconds;
+    return Wire(p);
 }
 
 Bytes GuildInfo(std::uint32_t id, const std::u16string& name, std::uint32_t master, const std::u16string& writer,

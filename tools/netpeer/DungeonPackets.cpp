@@ -92,7 +92,7 @@ std::vector<Bytes> DungeonStageCleared()
     stage.adwValue.items[1] = kDungeonAims[1];
     sGU_BATTLE_DUNGEON_LIMIT_TIME_START_NFY limit;
     limit.dwLimitTime = kDungeonLimitSeconds;
-    return {Wire(stage), Wire(limit), WithOpcode(GU_BATTLE_DUNGEON_STAGE_CLEAR_NFY, 2)};
+    return {Wire(stage), Wire(limit), Wire(sGU_BATTLE_DUNGEON_STAGE_CLEAR_NFY{})};
 }
 
 std::vector<Bytes> DungeonRewardOffered()
@@ -100,12 +100,12 @@ std::vector<Bytes> DungeonRewardOffered()
     sGU_PARTY_SELECT_STATE_INIT_NFY init;
     init.bySelectState = kSelectTypeBattleDungeon;
     init.dwTime = 30;
-    return {WithOpcode(GU_BATTLE_DUNGEON_LIMIT_TIME_END_NFY, 2), Wire(init)};
+    return {Wire(sGU_BATTLE_DUNGEON_LIMIT_TIME_END_NFY{}), Wire(init)};
 }
 
 std::vector<Bytes> DungeonLeft(const std::array<float, 3>& at, const std::vector<DojoRecord>& dojos)
 {
-    return {WithOpcode(GU_BATTLE_DUNGEON_REWARD_FINISH_NFY, 2), AvatarWorldInfo(kDungeonWorld, kPlainRule, 0, dojos, at),
+    return {Wire(sGU_BATTLE_DUNGEON_REWARD_FINISH_NFY{}), AvatarWorldInfo(kDungeonWorld, kPlainRule, 0, dojos, at),
             ObjectDestroy(kDungeonKeeper)};
 }
 

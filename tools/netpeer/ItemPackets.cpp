@@ -4,6 +4,7 @@
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 namespace vyr::netpeer {
 
 namespace {
-
-constexpr std::uint8_t kMoneyObject = 5;
 
 // An option set with no option: every byte 255.
 void NoOptions(WireBytes<vyr_items::kOptionSetBytes>& options)
@@ -163,13 +162,15 @@ Bytes ItemIdentifyRes(std::uint16_t result, const ItemRecord& item)
 
 Bytes MoneyDrop(std::uint32_t handle, std::uint32_t amount, const float (&at)[3], bool fresh)
 {
-    Bytes b = WithOpcode(GU_OBJECT_CREATE, 24);
-    PutU32(b, 2, handle);
-    b[6] = kMoneyObject;
-    PutU32(b, 7, amount);
-    PutF32x3(b, 11, at);
-    b[23] = fresh ? 1 : 0;
-    return b;
+    SMoneySpawnRecord money;
+    money.dwKolda = amount;
+    std::copy_n(at, 3, money.vLoc.items.begin());
+    money.byNewDrop = fresh ? 1 : 0;
+    sGU_OBJECT_CREATE p;
+    p.handle = handle;
+    p.byObjectType = VYR_SPAWN_MONEY;
+    p.sObjectInfo.Set(RecordBytes(money));
+    return Wire(p);
 }
 
 Bytes KoldaPickRes(std::uint16_t result, std::uint32_t received, std::uint32_t before)

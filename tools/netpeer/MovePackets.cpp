@@ -1,5 +1,6 @@
 #include "tools/netpeer/MovePackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrMovePackets.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "tools/netpeer/PacketBytes.h"
@@ -51,11 +52,11 @@ Bytes CharChangeHeading(std::uint32_t handle, const Vector3& direction)
 
 Bytes CharUpdateSpeed(std::uint32_t handle, float walk, float run)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_SPEED, 14);
-    PutU32(b, 2, handle);
-    PutF32(b, 6, walk);
-    PutF32(b, 10, run);
-    return b;
+    sGU_UPDATE_CHAR_SPEED p;
+    p.hSubject = handle;
+    p.fWalkSpeed = walk;
+    p.fRunSpeed = run;
+    return Wire(p);
 }
 
 Bytes CharTeleportRes(std::uint16_t result, const Vector3& at, const Vector3& direction, bool otherServer,

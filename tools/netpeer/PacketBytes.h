@@ -21,6 +21,17 @@ Bytes Wire(const Layout& layout)
     return Wire(layout.Body());
 }
 
+// A record written through its layout, as the bytes of the open block a
+// packet carries it in.
+template <class Record>
+    requires requires(const Record& record, CQelBodyWriter& writer) { record.Write(writer); }
+Bytes RecordBytes(const Record& record)
+{
+    CQelBodyWriter writer;
+    record.Write(writer);
+    return Wire(writer);
+}
+
 inline void PutU16(Bytes& b, std::size_t at, std::uint16_t v)
 {
     b[at] = static_cast<unsigned char>(v);

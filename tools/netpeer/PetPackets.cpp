@@ -44,28 +44,18 @@ Bytes PetCharInfo(const OwnPetProfile& pet)
 
 Bytes OwnPetCreate(const ObjectPlacement& at, const OwnPetProfile& pet)
 {
-    // An NPC's creation carries the same standing state after its brief: the pet's brief takes the
-    // brief's place, of another size.
-    const Bytes npc = NpcCreate(at, pet.npcTblidx);
-    constexpr std::size_t kBriefAt = 7;
-    Bytes b;
-    b.reserve(npc.size() - kNpcBriefBytes + kPetBriefBytes);
-    b.assign(npc.begin(), npc.begin() + kBriefAt);
-    b[6] = VYR_SPAWN_PET;
-    std::uint8_t brief[kPetBriefBytes] = {};
+    Bytes brief(kPetBriefBytes, 0);
     brief[0] = 1;
-    Put(brief + 1, pet.handle);
-    Put(brief + 5, pet.npcTblidx);
-    Put(brief + 10, pet.owner);
-    Put(brief + 14, pet.runSpeed);
-    Put(brief + 22, 100.0f);
-    Put(brief + 26, pet.lp);
-    Put(brief + 30, pet.ep);
-    Put(brief + 32, pet.maxLp);
-    Put(brief + 36, pet.maxEp);
-    b.insert(b.end(), std::begin(brief), std::end(brief));
-    b.insert(b.end(), npc.begin() + kBriefAt + kNpcBriefBytes, npc.end());
-    return b;
+    Put(brief.data() + 1, pet.handle);
+    Put(brief.data() + 5, pet.npcTblidx);
+    Put(brief.data() + 10, pet.owner);
+    Put(brief.data() + 14, pet.runSpeed);
+    Put(brief.data() + 22, 100.0f);
+    Put(brief.data() + 26, pet.lp);
+    Put(brief.data() + 30, pet.ep);
+    Put(brief.data() + 32, pet.maxLp);
+    Put(brief.data() + 36, pet.maxEp);
+    return ObjectCreate(at, VYR_SPAWN_PET, brief);
 }
 
 } // namespace vyr::netpeer

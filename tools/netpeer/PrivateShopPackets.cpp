@@ -23,7 +23,17 @@ constexpr std::uint8_t kPrivateShopBag = 1;
 constexpr std::size_t kSummaryName = 2;
 constexpr std::size_t kNameBytes = 2 * kPrivateShopNameUnits;
 
-Bytes ResultOnly(std::uint16_t opcode, std::uint16_t result)
+// A reply that carries its result alone, the request done.
+template <class Reply>
+Bytes Done()
+{
+    Reply p;
+    p.wResultCode = kPrivateShopOk;
+    return Wire(p);
+}
+
+// A refused purchase carries its result alone, shorter than the purchase's layout.
+Bytes RefusedPurchase(std::uint16_t opcode, std::uint16_t result)
 {
     Bytes b(4, 0);
     PutU16(b, 0, opcode);
@@ -229,7 +239,7 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
         const auto& positions = req->abyPrivateShopInventorySlotPos.items;
         const bool amulet = std::find(positions.begin(), positions.end(), kStallAmuletAt) != positions.end();
         if (!amulet || m_bAmuletSold || kolda < kStallAmuletPrice)
-            return {ResultOnly(GU_PRIVATESHOP_ITEM_BUYING_RES, kPrivateShopRefused)};
+            return {RefusedPurchase(GU_PRIVATESHOP_ITEM_BUYING_RES, kPrivateShopRefused)};
         m_bAmuletSold = true;
         sGU_PRIVATESHOP_ITEM_BUYING_RES p;
         p.wResultCode = kPrivateShopOk;
@@ -250,12 +260,12 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
             // Her one buyer gone, Mira shuts her stall and goes her way.
             sGU_PRIVATESHOP_CLOSE_NFY closed;
             closed.hOwner = kStallOwner;
-            return {ResultOnly(GU_PRIVATESHOP_LEAVE_RES, kPrivateShopOk), Wire(closed), ObjectDestroy(kStallOwner)};
+            return {Done<sGU_PRIVATESHOP_LEAVE_RES>(), Wire(closed), ObjectDestroy(kStallOwner)};
         }
     case UG_PRIVATESHOP_CLOSE_REQ:
-        return {ResultOnly(GU_PRIVATESHOP_CLOSE_RES, kPrivateShopOk)};
+        return {Done<sGU_PRIVATESHOP_CLOSE_RES>()};
     case UG_PRIVATESHOP_EXIT_REQ:
-        return {ResultOnly(GU_PRIVATESHOP_EXIT_RES, kPrivateShopOk)};
+        return {Done<sGU_PRIVATESHOP_EXIT_RES>()};
     default:
         return {};
     }

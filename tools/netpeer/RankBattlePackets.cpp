@@ -172,13 +172,9 @@ Bytes RankBattleJoinNfy(std::uint32_t arena)
 
 Bytes RankBattleLeaveRes()
 {
-    constexpr std::uint16_t kGameOk = 500;
-    Bytes body(4, 0);
-    body[0] = static_cast<std::uint8_t>(GU_RANKBATTLE_LEAVE_RES & 0xFF);
-    body[1] = static_cast<std::uint8_t>(GU_RANKBATTLE_LEAVE_RES >> 8);
-    body[2] = static_cast<std::uint8_t>(kGameOk & 0xFF);
-    body[3] = static_cast<std::uint8_t>(kGameOk >> 8);
-    return body;
+    sGU_RANKBATTLE_LEAVE_RES p;
+    p.wResultCode = 500;
+    return Wire(p);
 }
 
 Bytes RankBattleMatchStartNfy(std::int16_t result)
@@ -246,7 +242,7 @@ Bytes RankBattleEndNfy(std::uint8_t winner)
 
 Bytes RankBattleLeaveNfy()
 {
-    return WithOpcode(GU_RANKBATTLE_LEAVE_NFY, 2);
+    return Wire(sGU_RANKBATTLE_LEAVE_NFY{});
 }
 
 std::vector<Bytes> RankMatchStarts(Bytes arenaWorld)

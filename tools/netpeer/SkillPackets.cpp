@@ -7,9 +7,9 @@ namespace vyr::netpeer {
 
 Bytes SkillLearnRes(std::uint16_t result)
 {
-    Bytes b = WithOpcode(GU_SKILL_LEARN_RES, 4);
-    PutU16(b, 2, result);
-    return b;
+    sGU_SKILL_LEARN_RES p;
+    p.wResultCode = result;
+    return Wire(p);
 }
 
 Bytes SkillLearnedNfy(std::uint32_t skill, std::uint8_t slot)

@@ -10,7 +10,6 @@
 namespace vyr::netpeer {
 
 namespace {
-constexpr std::uint8_t kUpgradeItemObject = 6;
 constexpr std::uint8_t kUpgradeRank = 1;
 constexpr std::uint8_t kUpgradeNoGuard = 255;
 } // namespace
@@ -18,19 +17,18 @@ constexpr std::uint8_t kUpgradeNoGuard = 255;
 Bytes ItemDrop(std::uint32_t handle, std::uint32_t tblidx, std::uint8_t grade, const std::array<float, 3>& at,
                bool fresh)
 {
-    // handle, kind, then the item record: tblidx, grade, rank, attribute, position, identify, drop flags,
-    // twelve unread bytes and the option set (no option: every byte 255).
-    constexpr std::size_t kRecord = 4 + 3 + 12 + 2 + 12 + kItemOptionSetBytes;
-    Bytes b = WithOpcode(GU_OBJECT_CREATE, 2 + 4 + 1 + kRecord);
-    PutU32(b, 2, handle);
-    b[6] = kUpgradeItemObject;
-    PutU32(b, 7, tblidx);
-    b[11] = grade;
-    b[12] = kUpgradeRank;
-    PutF32x3(b, 14, at.data());
-    b[27] = fresh ? 1 : 0;
-    std::fill(b.begin() + 40, b.end(), 0xFF);
-    return b;
+    SItemSpawnRecord item;
+    item.tblidx = tblidx;
+    item.byGrade = grade;
+    item.byRank = kUpgradeRank;
+    std::copy(at.begin(), at.end(), item.vLoc.items.begin());
+    item.byDropFlags = fresh ? 1 : 0;
+    item.sOptionSet.bytes.fill(0xFF); // no option
+    sGU_OBJECT_CREATE p;
+    p.handle = handle;
+    p.byObjectType = VYR_SPAWN_ITEM;
+    p.sObjectInfo.Set(RecordBytes(item));
+    return Wire(p);
 }
 
 Bytes ItemPickRes(std::uint16_t result, std::uint32_t handle)

@@ -1,7 +1,10 @@
 #include "tools/netpeer/VehiclePackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrVehiclePackets.h"
 #include "tools/netpeer/PacketBytes.h"
+
+#include <cstring>
 
 namespace vyr::netpeer {
 
@@ -23,9 +26,9 @@ Bytes VehicleStuntNfy(std::uint32_t handle)
 
 Bytes VehicleEndRes(std::uint16_t result)
 {
-    Bytes b = WithOpcode(GU_VEHICLE_END_RES, 4);
-    PutU16(b, 2, result);
-    return b;
+    sGU_VEHICLE_END_RES p;
+    p.wResultCode = result;
+    return Wire(p);
 }
 
 Bytes VehicleFuelInsertRes(std::uint16_t result, std::uint32_t fuel)
@@ -38,11 +41,12 @@ Bytes VehicleFuelInsertRes(std::uint16_t result, std::uint32_t fuel)
 
 Bytes CharUpdateAspect(std::uint32_t handle, std::uint8_t aspect, std::uint32_t tblidx)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_ASPECT_STATE, 15);
-    PutU32(b, 2, handle);
-    b[6] = aspect;
-    PutU32(b, 7, tblidx);
-    return b;
+    sGU_UPDATE_CHAR_ASPECT_STATE p;
+    p.hSubject = handle;
+    p.aspectState.value.byAspectStateId = aspect;
+    // The vehicle aspect's detail is its table index.
+    std::memcpy(p.aspectState.value.abyAspectStateDetail, &tblidx, sizeof tblidx);
+    return Wire(p);
 }
 
 } // namespace vyr::netpeer

@@ -4,8 +4,14 @@
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrCollectionEventPackets.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/packets/VyrMovePackets.h"
+#include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
+#include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
+#include "shared/rules/VyrCharState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,19 +20,25 @@ namespace vyr::netpeer {
 
 namespace {
 
-constexpr std::size_t kStateBase = 51;
-constexpr std::size_t kAspectAt = 13;
-constexpr std::uint8_t kNoAspect = 255;
+constexpr std::size_t kStateBase = kCharStateCommonBytes;
 
-// The standing state's base: no aspect at 13, its position at 26 and
-// direction at 38.
+// A state record: its common part by its fields (its id, no aspect, its
+// position and direction), then `detailBytes` zeros of detail.
+Bytes StateRecord(std::uint8_t id, const float (&position)[3], const float (&direction)[3], std::size_t detailBytes)
+{
+    WireRaw<sCHARSTATE_BASE> base;
+    base.value.byStateID = id;
+    base.value.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
+    std::copy_n(position, 3, base.value.vCurLoc);
+    std::copy_n(direction, 3, base.value.vCurDir);
+    Bytes state = RecordBytes(base);
+    state.resize(state.size() + detailBytes, 0);
+    return state;
+}
+
 Bytes AvatarState(const AvatarDescription& a)
 {
-    Bytes state(kStateBase + a.stateDetailBytes, 0);
-    state[kAspectAt] = kNoAspect;
-    PutF32x3(state, 26, a.position);
-    PutF32x3(state, 38, a.direction);
-    return state;
+    return StateRecord(0, a.position, a.direction, a.stateDetailBytes);
 }
 
 } // namespace
@@ -200,36 +212,21 @@ Bytes AvatarInfoEnd()
     return Wire(sGU_AVATAR_INFO_END{}.Body());
 }
 
-namespace {
-
-constexpr std::size_t kPcBrief = 268, kMobBrief = 53, kNpcBrief = 52;
-
-// The standing state's base: its id, no aspect at 13, its position at 26 and
-// direction at 38.
-void PutState(Bytes& b, std::size_t at, const ObjectPlacement& o)
+Bytes ObjectCreate(const ObjectPlacement& at, std::uint8_t kind, const Bytes& brief)
 {
-    b[at] = o.state;
-    b[at + kAspectAt] = kNoAspect;
-    for (int i = 0; i < 3; ++i) {
-        PutF32(b, at + 26 + 4 * i, o.position[i]);
-        PutF32(b, at + 38 + 4 * i, o.direction[i]);
-    }
+    Bytes spawn = brief;
+    const Bytes state = StateRecord(at.state, at.position, at.direction, 0);
+    spawn.insert(spawn.end(), state.begin(), state.end());
+    sGU_OBJECT_CREATE p;
+    p.handle = at.handle;
+    p.byObjectType = kind;
+    p.sObjectInfo.Set(spawn);
+    return Wire(p);
 }
-
-Bytes ObjectCreate(const ObjectPlacement& o, std::uint8_t kind, std::size_t briefSize)
-{
-    Bytes b = WithOpcode(GU_OBJECT_CREATE, 7 + briefSize + kStateBase);
-    PutU32(b, 2, o.handle);
-    b[6] = kind;
-    PutState(b, 7 + briefSize, o);
-    return b;
-}
-
-} // namespace
 
 Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std::u16string& name, float runSpeed)
 {
-    Bytes b = ObjectCreate(at, 0, kPcBrief);
+    Bytes b = ObjectCreate(at, VYR_SPAWN_PC, Bytes(kPcBriefBytes, 0));
     constexpr std::size_t brief = 7;
     PutU32(b, brief + 4, pcTblidx);
     b[brief + 8] = 1; // adult
@@ -246,7 +243,7 @@ Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std:
 
 Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float runSpeed)
 {
-    Bytes b = ObjectCreate(at, 2, kMobBrief);
+    Bytes b = ObjectCreate(at, VYR_SPAWN_MOB, Bytes(kMobBriefBytes, 0));
     constexpr std::size_t brief = 7;
     PutU32(b, brief, mobTblidx);
     PutU32(b, brief + 4, 100);
@@ -258,7 +255,7 @@ Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float ru
 
 Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx)
 {
-    Bytes b = ObjectCreate(at, 1, kNpcBrief);
+    Bytes b = ObjectCreate(at, VYR_SPAWN_NPC, Bytes(kNpcBriefBytes, 0));
     constexpr std::size_t brief = 7;
     PutU32(b, brief, npcTblidx);
     PutU32(b, brief + 4, 100);
@@ -268,28 +265,29 @@ Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx)
 
 Bytes ObjectDestroy(std::uint32_t handle)
 {
-    Bytes b = WithOpcode(GU_OBJECT_DESTROY, 6);
-    PutU32(b, 2, handle);
-    return b;
+    sGU_OBJECT_DESTROY p;
+    p.handle = handle;
+    return Wire(p);
 }
 
 Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::uint8_t mainState,
                          std::uint8_t subState, std::uint32_t elapsedMs)
 {
-    Bytes b = WithOpcode(GU_TOBJECT_UPDATE_STATE, 16);
-    PutU32(b, 2, handle);
-    PutU32(b, 6, objectTblidx);
-    b[10] = mainState;
-    b[11] = subState;
-    PutU32(b, 12, elapsedMs);
-    return b;
+    sGU_TOBJECT_UPDATE_STATE p;
+    p.handle = handle;
+    p.tobjectTblidx = objectTblidx;
+    p.byMainState = mainState;
+    p.bySubState = subState;
+    p.dwStateTime = elapsedMs;
+    return Wire(p);
 }
 
 Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_STATE, 6 + kStateBase + detailBytes);
+    Bytes b = WithOpcode(GU_UPDATE_CHAR_STATE, 6);
     PutU32(b, 2, at.handle);
-    PutState(b, 6, at);
+    const Bytes state = StateRecord(at.state, at.position, at.direction, detailBytes);
+    b.insert(b.end(), state.begin(), state.end());
     return b;
 }
 
@@ -319,108 +317,108 @@ Bytes CharFollowMove(const ObjectPlacement& from, std::uint32_t target, float ra
 
 Bytes CharActionAttack(const AttackBlow& blow)
 {
-    Bytes b = WithOpcode(GU_CHAR_ACTION_ATTACK, 53);
-    PutU32(b, 2, blow.attacker);
-    PutU32(b, 6, blow.target);
-    PutU32(b, 10, blow.syncId);
-    b[14] = static_cast<std::uint8_t>(blow.result << 1);
-    PutU32(b, 15, blow.damage);
-    b[19] = blow.sequence;
-    b[24] = blow.guardKind;
-    return b;
+    sGU_CHAR_ACTION_ATTACK p;
+    p.hSubject = blow.attacker;
+    p.hTarget = blow.target;
+    p.dwSyncEventId = blow.syncId;
+    p.byAttackFlags = static_cast<std::uint8_t>(blow.result << 1);
+    p.dwDamage = blow.damage;
+    p.byAttackSequence = blow.sequence;
+    p.byBlocking = blow.guardKind;
+    return Wire(p);
 }
 
 Bytes CharSkillRes(std::uint16_t result)
 {
-    Bytes b = WithOpcode(GU_CHAR_SKILL_RES, 4);
-    PutU16(b, 2, result);
-    return b;
+    sGU_CHAR_SKILL_RES p;
+    p.wResultCode = result;
+    return Wire(p);
 }
 
 Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vector<SkillHit>& hits)
 {
-    constexpr std::size_t kResult = 90;
-    Bytes b = WithOpcode(GU_CHAR_ACTION_SKILL, 35 + hits.size() * kResult);
-    PutU32(b, 2, caster);
-    PutU16(b, 6, 500);
-    PutU32(b, 12, skill);
-    b[16] = 255;
-    PutU32(b, 17, hits.empty() ? 0xFFFFFFFF : hits[0].target);
-    b[34] = static_cast<unsigned char>(hits.size());
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        const std::size_t at = 35 + i * kResult;
-        PutU32(b, at, hits[i].target);
-        PutU32(b, at + 5, hits[i].kind);
-        PutF32(b, at + 9, hits[i].value);
-        PutU32(b, at + 29, 0); // the second effect adds nothing
-        b[at + 61] = 255;      // no guard
+    sGU_CHAR_ACTION_SKILL p;
+    p.hSubject = caster;
+    p.wResultCode = 500;
+    p.tblidxSkill = skill;
+    p.byRpBonusType = 255; // none
+    p.hAppointedTarget = hits.empty() ? 0xFFFFFFFF : hits[0].target;
+    for (const SkillHit& hit : hits) {
+        // The result record: target, result, the first effect's kind and value, the guard at 61 (none).
+        Bytes result(WireSkillResult{}.bytes.size(), 0);
+        PutU32(result, 0, hit.target);
+        PutU32(result, 5, hit.kind);
+        PutF32(result, 9, hit.value);
+        result[61] = 255;
+        WireSkillResult record;
+        std::copy(result.begin(), result.end(), record.bytes.begin());
+        p.aSkillResult.Add(record);
     }
-    return b;
+    return Wire(p);
 }
 
 Bytes CharSkillTargetListReq(std::uint8_t value)
 {
-    Bytes b = WithOpcode(GU_SKILL_TARGET_LIST_REQ, 3);
-    b[2] = value;
-    return b;
+    sGU_SKILL_TARGET_LIST_REQ p;
+    p.byValue = value;
+    return Wire(p);
 }
 
 Bytes BuffRegistered(std::uint32_t handle, std::uint8_t index, std::uint32_t source, std::uint8_t kind,
                      std::uint32_t keepMs, std::uint32_t remainMs)
 {
-    Bytes b = WithOpcode(GU_BUFF_REGISTERED, 68);
-    PutU32(b, 2, handle);
-    b[6] = index;
-    PutU32(b, 7, source);
-    b[11] = kind;
-    PutU32(b, 12, keepMs);
-    PutU32(b, 16, remainMs);
-    return b;
+    sGU_BUFF_REGISTERED p;
+    p.hHandle = handle;
+    p.byBuffIndex = index;
+    p.tblidxSource = source;
+    p.bySourceType = kind;
+    p.dwKeepTime = keepMs;
+    p.dwRemainTime = remainMs;
+    return Wire(p);
 }
 
 Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp, std::uint32_t maxLp)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_LP, 18);
-    PutU32(b, 2, handle);
-    PutU32(b, 6, syncId);
-    PutU32(b, 10, lp);
-    PutU32(b, 14, maxLp);
-    return b;
+    sGU_UPDATE_CHAR_LP p;
+    p.hSubject = handle;
+    p.dwSyncId = syncId;
+    p.dwCurLP = lp;
+    p.dwMaxLP = maxLp;
+    return Wire(p);
 }
 
 Bytes CharDialog(std::uint32_t handle, const std::u16string& text)
 {
-    Bytes b = WithOpcode(GU_CHAR_DIALOG, 14 + 2 * text.size());
-    PutU32(b, 2, handle);
-    b[6] = 0;
-    PutU32(b, 7, 0xFFFFFFFF);
-    b[11] = 0;
-    PutU16(b, 12, static_cast<std::uint16_t>(text.size()));
-    for (std::size_t i = 0; i < text.size(); ++i)
-        PutU16(b, 14 + 2 * i, static_cast<std::uint16_t>(text[i]));
-    return b;
+    sGU_CHAR_DIALOG p;
+    p.hSubject = handle;
+    p.byDialogType = 0;
+    p.textTblidx = 0xFFFFFFFF; // the text below, no table row
+    p.byValue = 0;
+    for (char16_t unit : text)
+        p.awchDialog.Add(unit);
+    return Wire(p);
 }
 
 Bytes CharUpdateExp(std::uint32_t handle, std::uint32_t exp, std::uint32_t gain, std::uint32_t base,
                     std::uint32_t bonus)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_EXP, 22);
-    PutU32(b, 2, handle);
-    PutU32(b, 6, exp);
-    PutU32(b, 10, gain);
-    PutU32(b, 14, base);
-    PutU32(b, 18, bonus);
-    return b;
+    sGU_UPDATE_CHAR_EXP p;
+    p.hSubject = handle;
+    p.dwCurExp = exp;
+    p.dwIncreasedExp = gain;
+    p.dwAcquisitionExp = base;
+    p.dwBonusExp = bonus;
+    return Wire(p);
 }
 
 Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t after, std::uint32_t maxExp)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_LEVEL, 12);
-    PutU32(b, 2, handle);
-    b[6] = before;
-    b[7] = after;
-    PutU32(b, 8, maxExp);
-    return b;
+    sGU_UPDATE_CHAR_LEVEL p;
+    p.hSubject = handle;
+    p.byPrevLevel = before;
+    p.byCurLevel = after;
+    p.dwMaxExpInThisLevel = maxExp;
+    return Wire(p);
 }
 
 Bytes AvatarWorldZoneInfo(bool night)
@@ -441,9 +439,9 @@ Bytes ZRXSchedule(bool season, std::int64_t start, std::int64_t end)
 
 Bytes ChangeClassAuthorityChangedNfy(bool allowed)
 {
-    Bytes b = WithOpcode(GU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY, 3);
-    b[2] = allowed ? 1 : 0;
-    return b;
+    sGU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY p;
+    p.bCanChangeClass = allowed ? 1 : 0;
+    return Wire(p);
 }
 
 } // namespace vyr::netpeer

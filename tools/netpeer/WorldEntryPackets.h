@@ -130,6 +130,8 @@ struct ObjectPlacement {
 Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std::u16string& name, float runSpeed);
 Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float runSpeed);
 Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx);
+// GU_OBJECT_CREATE of an object of `kind` (eVyrSpawnKind): its brief as given, then its state record.
+Bytes ObjectCreate(const ObjectPlacement& at, std::uint8_t kind, const Bytes& brief);
 // GU_OBJECT_DESTROY: u32 handle.
 Bytes ObjectDestroy(std::uint32_t handle);
 // GU_TOBJECT_UPDATE_STATE: u32 handle, u32 object table index, u8 main state,

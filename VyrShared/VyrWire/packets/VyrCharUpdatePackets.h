@@ -228,6 +228,15 @@ struct sGU_BATTLE_DUNGEON_LIMIT_TIME_START_NFY
     static auto Fields(auto& p) { return std::tie(p.dwLimitTime); }
 };
 
+// The dungeon's notices that carry their opcode alone.
+template <eVyrOpcode Opcode>
+struct SDungeonSignal : CVyrWirePacket<SDungeonSignal<Opcode>, Opcode> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+using sGU_BATTLE_DUNGEON_STAGE_CLEAR_NFY = SDungeonSignal<GU_BATTLE_DUNGEON_STAGE_CLEAR_NFY>;
+using sGU_BATTLE_DUNGEON_LIMIT_TIME_END_NFY = SDungeonSignal<GU_BATTLE_DUNGEON_LIMIT_TIME_END_NFY>;
+using sGU_BATTLE_DUNGEON_REWARD_FINISH_NFY = SDungeonSignal<GU_BATTLE_DUNGEON_REWARD_FINISH_NFY>;
+
 // ---- the requests the game-server builder writes
 
 struct sUG_BATTLE_DUNGEON_LEAVE_REQ : CVyrWirePacket<sUG_BATTLE_DUNGEON_LEAVE_REQ, UG_BATTLE_DUNGEON_LEAVE_REQ> {

@@ -43,6 +43,16 @@ struct sGU_PRIVATESHOP_OPEN_RES : CVyrWirePacket<sGU_PRIVATESHOP_OPEN_RES, GU_PR
     static auto Fields(auto& p) { return std::tie(p.wResultCode, p.abySummary, p.notice); }
 };
 
+// The replies that carry their result alone.
+template <eVyrOpcode Opcode>
+struct SPrivateShopResult : CVyrWirePacket<SPrivateShopResult<Opcode>, Opcode> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+using sGU_PRIVATESHOP_EXIT_RES = SPrivateShopResult<GU_PRIVATESHOP_EXIT_RES>;
+using sGU_PRIVATESHOP_CLOSE_RES = SPrivateShopResult<GU_PRIVATESHOP_CLOSE_RES>;
+using sGU_PRIVATESHOP_LEAVE_RES = SPrivateShopResult<GU_PRIVATESHOP_LEAVE_RES>;
+
 // Another player's shop made or opened: its owner and its summary.
 template <eVyrOpcode Opcode>
 struct SPrivateShopOwnerNotice : CVyrWirePacket<SPrivateShopOwnerNotice<Opcode>, Opcode> {

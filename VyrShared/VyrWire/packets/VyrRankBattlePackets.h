@@ -49,6 +49,15 @@ struct sGU_RANKBATTLE_JOIN_NFY : CVyrWirePacket<sGU_RANKBATTLE_JOIN_NFY, GU_RANK
     static auto Fields(auto& p) { return std::tie(p.dwArena); }
 };
 
+struct sGU_RANKBATTLE_LEAVE_RES : CVyrWirePacket<sGU_RANKBATTLE_LEAVE_RES, GU_RANKBATTLE_LEAVE_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
+struct sGU_RANKBATTLE_LEAVE_NFY : CVyrWirePacket<sGU_RANKBATTLE_LEAVE_NFY, GU_RANKBATTLE_LEAVE_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+
 struct sGU_RANKBATTLE_MATCH_START_NFY : CVyrWirePacket<sGU_RANKBATTLE_MATCH_START_NFY, GU_RANKBATTLE_MATCH_START_NFY> {
     std::int16_t wResultCode = 0;
     static auto Fields(auto& p) { return std::tie(p.wResultCode); }

@@ -86,6 +86,11 @@ struct sGU_SKILL_NOTIFY_EXP : CVyrWirePacket<sGU_SKILL_NOTIFY_EXP, GU_SKILL_NOTI
     static auto Fields(auto& p) { return std::tie(p.bySlotIndex, p.wExp); }
 };
 
+struct sGU_SKILL_LEARN_RES : CVyrWirePacket<sGU_SKILL_LEARN_RES, GU_SKILL_LEARN_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
 struct sGU_SKILL_LEARNED_NFY : CVyrWirePacket<sGU_SKILL_LEARNED_NFY, GU_SKILL_LEARNED_NFY> {
     std::uint32_t tblidxSkill = 0;
     std::uint8_t bySlotIndex = 0;

@@ -16,6 +16,11 @@ struct sGU_VEHICLE_STUNT_NFY : CVyrWirePacket<sGU_VEHICLE_STUNT_NFY, GU_VEHICLE_
     static auto Fields(auto& p) { return std::tie(p.hRider); }
 };
 
+struct sGU_VEHICLE_END_RES : CVyrWirePacket<sGU_VEHICLE_END_RES, GU_VEHICLE_END_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
 struct sGU_VEHICLE_FUEL_INSERT_RES : CVyrWirePacket<sGU_VEHICLE_FUEL_INSERT_RES, GU_VEHICLE_FUEL_INSERT_RES> {
     std::uint16_t wResultCode = 0;
     std::uint32_t tblidxFuel = 0;

@@ -241,4 +241,8 @@ TEST(VyrCharUpdatePackets, PartySelectionAndDungeonsMatchTheirTables)
     sGU_BATTLE_DUNGEON_LIMIT_TIME_START_NFY limit;
     limit.dwLimitTime = 600000;
     CheckLayout(limit, 6, {{0, 2, 5604}, {2, 4, 600000}});
+
+    CheckLayout(sGU_BATTLE_DUNGEON_STAGE_CLEAR_NFY{}, 2, {{0, 2, 5603}});
+    CheckLayout(sGU_BATTLE_DUNGEON_LIMIT_TIME_END_NFY{}, 2, {{0, 2, 5605}});
+    CheckLayout(sGU_BATTLE_DUNGEON_REWARD_FINISH_NFY{}, 2, {{0, 2, 5607}});
 }

@@ -97,6 +97,14 @@ TEST(VyrPrivateShopPackets, TheShopRepliesMatchTheirTables)
     CQelBodyReader reader(bytes);
     ASSERT_TRUE(longer.Read(reader));
     EXPECT_EQ(longer.notice.awchNotice.size, 130u);
+
+    auto result = [](auto reply, std::uint16_t opcode) {
+        reply.wResultCode = 0x1F5;
+        CheckLayout(reply, 4, {{0, 2, opcode}, {2, 2, 0x1F5}});
+    };
+    result(sGU_PRIVATESHOP_EXIT_RES{}, 5280);
+    result(sGU_PRIVATESHOP_CLOSE_RES{}, 5283);
+    result(sGU_PRIVATESHOP_LEAVE_RES{}, 5291);
 }
 
 TEST(VyrPrivateShopPackets, OtherPlayersShopsMatchTheirTables)

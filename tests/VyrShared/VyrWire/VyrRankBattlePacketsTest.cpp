@@ -50,6 +50,11 @@ TEST(VyrRankBattlePackets, TheBoardAndJoiningMatchTheirTables)
     joinNfy.dwArena = 0x44444444;
     CheckLayout(joinNfy, 6, {{0, 2, GU_RANKBATTLE_JOIN_NFY}, {2, 4, 0x44444444}});
 
+    sGU_RANKBATTLE_LEAVE_RES leave;
+    leave.wResultCode = 501;
+    CheckLayout(leave, 4, {{0, 2, GU_RANKBATTLE_LEAVE_RES}, {2, 2, 501}});
+    CheckLayout(sGU_RANKBATTLE_LEAVE_NFY{}, 2, {{0, 2, GU_RANKBATTLE_LEAVE_NFY}});
+
     sGU_RANKBATTLE_MATCH_START_NFY start;
     start.wResultCode = -3;
     CheckLayout(start, 4, {{0, 2, GU_RANKBATTLE_MATCH_START_NFY}, {2, 2, 0xFFFD}});

@@ -108,6 +108,7 @@ TEST(VyrSkillPackets, TheResultRepliesCarryTheirResultAtTwo)
     check(sGU_CHAR_SKILL_RES{}, 5049);
     check(sGU_QZB_START_RES{}, 5084);
     check(sGU_BUFF_DROP_RES{}, 5091);
+    check(sGU_SKILL_LEARN_RES{}, 5073);
 }
 
 TEST(VyrSkillPackets, TheSkillNoticesAndRepliesMatchTheirTables)

@@ -16,6 +16,10 @@ TEST(VyrVehiclePackets, EveryLayoutMatchesItsTable)
     stunt.hRider = 0xA1B2C3D4;
     CheckLayout(stunt, 6, {{0, 2, 5407}, {2, 4, 0xA1B2C3D4}});
 
+    sGU_VEHICLE_END_RES end;
+    end.wResultCode = 0x1F5;
+    CheckLayout(end, 4, {{0, 2, 5406}, {2, 2, 0x1F5}});
+
     sGU_VEHICLE_FUEL_INSERT_RES fuel;
     fuel.wResultCode = 500;
     fuel.tblidxFuel = 70001;

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendEntries.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "shared/text/VyrText.h"
 
 #include <memory>
@@ -48,11 +49,11 @@ void CQelSLBlackList::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventBlackListAdd_Res) {
         const auto& added = *static_cast<const SQelEventBlackListAddRes*>(msg.pData);
         if (AddBlocked(added.uiTargetID, added.wchName))
-            CQelSLEventGenerator::FriendInfoNotify(7047, added.uiTargetID);
+            CQelSLEventGenerator::FriendInfoNotify(TU_FRIEND_BLACK_ADD_RES, added.uiTargetID);
     } else if (msg.Id == g_EventBlackListDel_Res) {
         const auto id = static_cast<const SQelEventBlackListDelRes*>(msg.pData)->uiTargetID;
         DelMember(id);
-        CQelSLEventGenerator::FriendInfoNotify(7048, id);
+        CQelSLEventGenerator::FriendInfoNotify(TU_FRIEND_BLACK_DEL_RES, id);
     } else if (msg.Id == g_EventFriendMove_Res) {
         const auto& moved = *static_cast<const SQelEventFriendMoveRes*>(msg.pData);
         if (moved.wResultCode == qelslblacklist_detail::kChatSuccess)

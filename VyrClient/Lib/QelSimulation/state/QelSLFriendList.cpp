@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendEntries.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "shared/text/VyrText.h"
 
 #include <memory>
@@ -97,17 +98,17 @@ void CQelSLFriendList::HandleEvents(RWS::CMsg& msg)
         member->uiKey = member->charID = added.uiTargetID;
         vyr_text::copiar(member->wszMemberName, added.wchName);
         if (AddMember(added.uiTargetID, std::move(member)))
-            CQelSLEventGenerator::FriendInfoNotify(7043, added.uiTargetID);
+            CQelSLEventGenerator::FriendInfoNotify(TU_FRIEND_ADD_RES, added.uiTargetID);
     } else if (msg.Id == g_EventFriendDel_Res || msg.Id == g_EventFriendMove_Res) {
         const std::uint32_t id = msg.Id == g_EventFriendDel_Res
                                      ? static_cast<const SQelEventFriendDelRes*>(msg.pData)->uiTargetID
                                      : static_cast<const SQelEventFriendMoveRes*>(msg.pData)->uiTargetID;
         DelMember(id);
-        CQelSLEventGenerator::FriendInfoNotify(msg.Id == g_EventFriendDel_Res ? 7044 : 7045, id);
+        CQelSLEventGenerator::FriendInfoNotify(msg.Id == g_EventFriendDel_Res ? TU_FRIEND_DEL_RES : TU_FRIEND_MOVE_RES, id);
     } else if (msg.Id == g_EventFriendList_Info) {
         const auto& list = *static_cast<const SQelEventFriendListInfo*>(msg.pData);
         AddFromList(list.byCount, list.asInfo);
-        CQelSLEventGenerator::FriendInfoNotify(7046, 0);
+        CQelSLEventGenerator::FriendInfoNotify(TU_FRIEND_LIST_INFO, 0);
     } else if (msg.Id == g_EventFriendInfo) {
         const auto& info = *static_cast<const SQelEventFriendInfo*>(msg.pData);
         sFriendMember* member = GetFriend(info.sInfo.charID);
@@ -119,7 +120,7 @@ void CQelSLFriendList::HandleEvents(RWS::CMsg& msg)
         member->byChannel = info.sInfo.byChannel;
         member->hHandle = info.sInfo.hHandle;
         member->bOnline = 1;
-        CQelSLEventGenerator::FriendInfoNotify(7049, info.sInfo.charID);
+        CQelSLEventGenerator::FriendInfoNotify(TU_FRIEND_INFO, info.sInfo.charID);
         if (!info.bIsFirst)
             CQelSLEventGenerator::FriendInfoNotify(0, info.sInfo.charID);
     } else if (msg.Id == g_EventFriendInfoChange) {
@@ -134,13 +135,13 @@ void CQelSLFriendList::HandleEvents(RWS::CMsg& msg)
         case 4: member->mapTblidx = change.dwChangeValue; break;
         default: break;
         }
-        CQelSLEventGenerator::FriendInfoNotify(7050, change.targetID);
+        CQelSLEventGenerator::FriendInfoNotify(TU_FRIEND_INFO_CHANGE, change.targetID);
     } else if (msg.Id == g_EventChangeCharName) {
         const auto& renamed = *static_cast<const SQelEventChangeCharName*>(msg.pData);
         sFriendMember* member = GetFriend(renamed.uiCharID);
         if (!member)
             return;
         vyr_text::copiar(member->wszMemberName, renamed.awchNewName);
-        CQelSLEventGenerator::FriendInfoNotify(7050, member->charID);
+        CQelSLEventGenerator::FriendInfoNotify(TU_FRIEND_INFO_CHANGE, member->charID);
     }
 }

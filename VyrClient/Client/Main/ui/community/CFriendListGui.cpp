@@ -32,6 +32,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
@@ -685,15 +686,15 @@ void CFriendListGui::OnFriendNotify(int type, std::uint32_t value)
 {
     switch (type) {
     case 0: OnFriendLogin(value); break;
-    case 7043:
+    case TU_FRIEND_ADD_RES:
         if (m_eMode == FRIEND_LIST)
             OnFriendAddRes(value);
         break;
-    case 7044:
+    case TU_FRIEND_DEL_RES:
         if (m_eMode == BLACK_LIST)
             break;
         [[fallthrough]];
-    case 7045:
+    case TU_FRIEND_MOVE_RES:
         if (value == m_uiTargetedFriend && m_hTargetedFriend == fl::CommunityTarget()) {
             CQelSLEventGenerator::CommuTargetRelease(m_hTargetedFriend);
             Logic_SobTarget(fl::kNone, 255);
@@ -701,17 +702,17 @@ void CFriendListGui::OnFriendNotify(int type, std::uint32_t value)
         }
         Rebuild();
         break;
-    case 7046: OnTabChanged(m_eMode, m_eMode); break;
-    case 7047:
+    case TU_FRIEND_LIST_INFO: OnTabChanged(m_eMode, m_eMode); break;
+    case TU_FRIEND_BLACK_ADD_RES:
         if (m_eMode == BLACK_LIST)
             OnBlackListAddRes(value);
         break;
-    case 7048:
+    case TU_FRIEND_BLACK_DEL_RES:
         if (m_eMode == BLACK_LIST)
             Rebuild();
         break;
-    case 7049:
-    case 7050:
+    case TU_FRIEND_INFO:
+    case TU_FRIEND_INFO_CHANGE:
         if (m_eMode == FRIEND_LIST)
             UpdateInfo(value);
         break;

@@ -8,6 +8,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CRectangle.h"
 #include "gui/core/CSlot.h"
@@ -29,7 +30,7 @@ public:
     static constexpr int kDialogId = 64;
     static constexpr int kSlots = 7;
     static constexpr int kKinds = 6;
-    static constexpr int kCheckReply = 5274;
+    static constexpr int kCheckReply = GU_WISHGEM_CHECK_RES;
 
     struct sAltarSlot {
         CRectangle rtHit;

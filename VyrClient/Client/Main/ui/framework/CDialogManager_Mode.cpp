@@ -20,6 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CKey.h"
 #include <SDL3/SDL_log.h>
@@ -194,7 +195,7 @@ void CDialogManager::ProcessESC()
         else if (top == DIALOG_ALTAR) {
             // The altar's request is on its way: it stays until the answer.
             CQelPacketLockManager* locks = API_GetSLPacketLockManager();
-            if (!locks || !locks->IsLock(5274))
+            if (!locks || !locks->IsLock(GU_WISHGEM_CHECK_RES))
                 CloseDialog(top, 1);
         } else
             CloseDialog(top, 1);

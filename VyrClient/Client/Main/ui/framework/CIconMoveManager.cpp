@@ -15,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrShared/VyrWire/VyrLock.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "gui/core/CMouse.h"
@@ -74,7 +75,7 @@ void CIconMoveManager::DeleteInstance()
 int CIconMoveManager::IsEnable() const
 {
     CQelPacketLockManager* locks = API_GetSLPacketLockManager();
-    return locks && locks->IsLockType(3) ? 0 : 1;
+    return locks && locks->IsLockType(kLockItems | kLockMoney) ? 0 : 1;
 }
 
 int CIconMoveManager::IsActiveKolda() const

@@ -1,12 +1,14 @@
-// Opcodes by name only: the client's protocol/, the simulation's packet
-// generator and the packet lock table write no number of the character,
-// game or chat servers' bands (2000 to 7999); each is a name of the opcode
-// list, so a number the list lacks cannot slip in.
+// Opcodes by name only: the client's protocol/, the simulation's generators,
+// the lock list and its manager, the friend records' notices and the demo
+// peer write no number of the character, game or chat servers' bands (2000
+// to 7999); each is a name of the opcode list, so a number the list lacks
+// cannot slip in, and the client and the peer cannot drift apart.
 #include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrTestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -75,28 +77,80 @@ std::vector<SFound> OpcodeBandNumbers(const fs::path& file, const std::string& s
     return found;
 }
 
-// Numbers of those bands that are no opcode where they stand.
+// Numbers of those bands that are no opcode where they stand, by file or by
+// folder.
 const std::set<std::pair<std::string, long>> kNotOpcodes = {
     {"VyrClient/Client/Main/protocol/core/CPacketProc.h", 4093}, // the longest virtual body
+    {"tools/netpeer", 2026},                                     // a year
+    {"tools/netpeer", 3600},                                     // an hour in seconds
+    {"tools/netpeer/AuctionHousePackets.cpp", 2500},             // a price
+    {"tools/netpeer/CashShopPackets.h", 5000},                   // a balance
+    {"tools/netpeer/DemoRoadPeer.cpp", 2010},                    // skill rows
+    {"tools/netpeer/DemoRoadPeer.cpp", 2011},
+    {"tools/netpeer/DemoRoadPeer.cpp", 2400},                    // a point count
+    {"tools/netpeer/DemoRoadPeer.cpp", 4000},                    // milliseconds
+    {"tools/netpeer/DemoRoadPeer.cpp", 7001},                    // mail ids
+    {"tools/netpeer/DemoRoadPeer.cpp", 7002},
+    {"tools/netpeer/DemoRoadPeer.cpp", 7003},
+    {"tools/netpeer/RankBattlePackets.cpp", 2000},               // rank points
+    {"tools/netpeer/ScramblePackets.h", 3301},                   // a guild id
+    {"tools/netpeer/ScriptedPeer.cpp", 5000},                    // milliseconds
+    {"tools/netpeer/ScriptedPeer.h", 4095},                      // the longest packet
 };
 
-TEST(OpcodeLiterals, TheProtocolTheGeneratorAndTheLockTableNameEveryOpcode)
+bool IsNoOpcode(const std::string& shown, long value)
+{
+    for (std::string where = shown;; where = where.substr(0, where.rfind('/'))) {
+        if (kNotOpcodes.count({where, value}))
+            return true;
+        if (where.find('/') == std::string::npos)
+            return false;
+    }
+}
+
+bool IsSource(const fs::path& file)
+{
+    return file.extension() == ".cpp" || file.extension() == ".h";
+}
+
+// Every file the rule holds for: whole folders, and the simulation's files
+// that build requests, raise the friend notices or hold the locks.
+std::vector<fs::path> OpcodeNamingFiles(const fs::path& root)
+{
+    std::vector<fs::path> files;
+    for (const char* folder : {"VyrClient/Client/Main/protocol", "tools/netpeer"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+            if (entry.is_regular_file() && IsSource(entry.path()))
+                files.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(root / "VyrClient/Lib/QelSimulation/core")) {
+        const std::string name = entry.path().filename().string();
+        if (IsSource(entry.path()) &&
+            (name.find("Generator") != std::string::npos || name.find("PacketLock") != std::string::npos))
+            files.push_back(entry.path());
+    }
+    for (const char* own : {"VyrClient/Lib/QelSimulation/state/QelSLFriendList.cpp",
+                            "VyrClient/Lib/QelSimulation/state/QelSLBlackList.cpp", "VyrShared/VyrWire/VyrLockList.h",
+                            "VyrShared/VyrWire/VyrLock.cpp"})
+        files.push_back(root / own);
+    return files;
+}
+
+TEST(OpcodeLiterals, TheProtocolTheGeneratorsTheLocksAndThePeerNameEveryOpcode)
 {
     const fs::path root = VYR_SOURCE_DIR;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root / "VyrClient/Client/Main/protocol"))
-        if (entry.is_regular_file() && (entry.path().extension() == ".cpp" || entry.path().extension() == ".h"))
-            files.push_back(entry.path());
-    for (const char* own : {"QelSLPacketGenerator.cpp", "QelSLPacketGenerator.h", "QelPacketGenerator.h",
-                            "QelPacketLockManager.cpp", "QelPacketLockManager.h"})
-        files.push_back(root / "VyrClient/Lib/QelSimulation/core" / own);
-    ASSERT_GT(files.size(), 50u);
+    const std::vector<fs::path> files = OpcodeNamingFiles(root);
+    // The folders are there and read: the protocol's handlers, the peer's builders, the generators.
+    ASSERT_GT(files.size(), 150u);
+    for (const char* must : {"VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.cpp",
+                             "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.cpp",
+                             "tools/netpeer/DemoRoadPeer.cpp", "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"})
+        EXPECT_NE(std::find(files.begin(), files.end(), root / must), files.end()) << must;
     int checked = 0;
     for (const fs::path& file : files) {
         ASSERT_TRUE(fs::is_regular_file(file)) << file;
         const std::string shown = fs::relative(file, root).generic_string();
         for (const SFound& found : OpcodeBandNumbers(file, shown)) {
-            if (kNotOpcodes.count({shown, found.value}))
+            if (IsNoOpcode(shown, found.value))
                 continue;
             const SVyrOpcodeInfo* info = Vyr_FindOpcode(static_cast<std::uint16_t>(found.value));
             ADD_FAILURE() << found.where << ": " << found.value << " written as a number; "
@@ -107,7 +161,6 @@ TEST(OpcodeLiterals, TheProtocolTheGeneratorAndTheLockTableNameEveryOpcode)
     EXPECT_EQ(checked, static_cast<int>(files.size()));
 }
 
-// The scan sees what it must: a number of the bands in code, not one in a comment or a string.
 TEST(OpcodeLiterals, TheScanReadsCodeAndSkipsCommentsAndStrings)
 {
     const fs::path file = fs::temp_directory_path() / "vyr_opcode_literals_probe.cpp";
