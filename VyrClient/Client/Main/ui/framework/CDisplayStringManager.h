@@ -36,3 +36,16 @@ inline std::wstring DisplayText(const std::string& key)
 {
     return CDisplayStringManager::GetInstance()->GetString(key);
 }
+
+// The client table's text of a key, or "String not found"; valid until the table changes.
+inline const wchar_t* DisplayString(const std::string& key)
+{
+    return CDisplayStringManager::GetInstance()->GetString(key);
+}
+
+// The client table's text of a key, or an empty text when it has none.
+inline const wchar_t* DisplayStringOrEmpty(const std::string& key)
+{
+    const wchar_t* text = CDisplayStringManager::GetInstance()->FindString(key);
+    return text ? text : L"";
+}

@@ -25,12 +25,6 @@
 
 namespace {
 
-const wchar_t* Text(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->FindString(key, 0);
-    return text ? text : L"";
-}
-
 bool ClosesOnCustomButton(const std::string& key)
 {
     static const char* const keys[] = {"DST_TELEPORT_COMMON_CONFIRM_MSG", "DST_TELEPORT_FINAL_CONFIRM_MSG",
@@ -128,9 +122,9 @@ bool CMsgBoxGui::Create(const char* key)
         m_surBlackPanel.SetSurface(guis->GetSurfaceManager()->GetSurface("MsgBox.srf", "srfBlackPanel"));
     m_surBlackPanel.Show(false);
     if (m_pTitle)
-        m_pTitle->SetText(Text("DST_MSG_BOX_TITLE"));
-    m_pOkButton->SetText(Text("DST_MSG_BTN_OK"));
-    m_pCancelButton->SetText(Text("DST_MSG_BTN_CANCEL"));
+        m_pTitle->SetText(DisplayStringOrEmpty("DST_MSG_BOX_TITLE"));
+    m_pOkButton->SetText(DisplayStringOrEmpty("DST_MSG_BTN_OK"));
+    m_pCancelButton->SetText(DisplayStringOrEmpty("DST_MSG_BTN_CANCEL"));
     guis->AddUpdateFunc(this);
     return true;
 }
@@ -268,7 +262,7 @@ void CMsgBoxGui::SetText()
     if (m_fLimitTime > 0.0f) {
         const std::vector<SVyrFormatArg> args{Logic_GetTimeString(m_fRemainTime)};
         std::wstring remain;
-        VyrFormatText(Text("DST_MSG_REMAIN_TIME"), args, remain);
+        VyrFormatText(DisplayStringOrEmpty("DST_MSG_REMAIN_TIME"), args, remain);
         // The remaining time is one unit: the box breaks its line before it, never inside it.
         if (const std::size_t first = remain.find_first_not_of(L' '); first != std::wstring::npos)
             std::replace(remain.begin() + static_cast<std::ptrdiff_t>(first), remain.end(), L' ', L'\u00A0');
@@ -354,7 +348,7 @@ void CMsgBoxGui::AddCustomBtn(sMsgBoxCustomBtn* button)
 {
     auto* data = new sMsgBoxCustomBtnData();
     data->strKey = button->strKey;
-    data->pButton = CrearBotonMovil(Text(button->strKey.c_str()), false, m_pRoot);
+    data->pButton = CrearBotonMovil(DisplayStringOrEmpty(button->strKey.c_str()), false, m_pRoot);
     data->slotClick = data->pButton->SigClicked().Connect(this, &CMsgBoxGui::OnClickedCustomBtn);
     m_listCustomBtn.push_back(data);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "gui/core/CGUIManager.h"
@@ -48,10 +49,10 @@ int CChannelChangeGui::Create()
         return 0;
     m_pRoot->SetPriority(54000);
     m_pTitle = vyr_channel::Label(m_pRoot, CRectangle(30, 2, 175, 16), gui::CStaticBox::TEXT_STYLE_LEFT);
-    m_pTitle->SetText(vyr_channel::Text("DST_MAINMENU_CHANNEL_CHANGE").c_str());
+    m_pTitle->SetText(DisplayText("DST_MAINMENU_CHANNEL_CHANGE").c_str());
     // Across the dialog's width: the hint is a sentence, and 83 pixels cut it at both ends.
     m_pChoiceLabel = vyr_channel::Label(m_pRoot, CRectangle(18, 40, 228, 54), gui::CStaticBox::TEXT_STYLE_CENTER);
-    m_pChoiceLabel->SetText(vyr_channel::Text("DST_LOBBY_CHOICE_CHANNEL").c_str());
+    m_pChoiceLabel->SetText(DisplayText("DST_LOBBY_CHOICE_CHANNEL").c_str());
     m_pServerName = vyr_channel::Label(m_pRoot, CRectangle(30, 77, 216, 91), gui::CStaticBox::TEXT_STYLE_CENTER);
     m_pServerName->SetTextColor(0x00C0FF, 1);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrChannelRecord.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrChannelRows.h"
@@ -42,11 +43,11 @@ void CChannelListGui::CreateListControls()
     m_pOkButton = dynamic_cast<gui::CButton*>(GetComponent("btnOk"));
     m_pCancelButton = dynamic_cast<gui::CButton*>(GetComponent("btnCancel"));
     if (m_pOkButton) {
-        m_pOkButton->SetText(vyr_channel::Text("DST_LOBBY_OK").c_str());
+        m_pOkButton->SetText(DisplayText("DST_LOBBY_OK").c_str());
         m_slotOk = m_pOkButton->SigClicked().Connect(this, &CChannelListGui::OnClickOKButton);
     }
     if (m_pCancelButton) {
-        m_pCancelButton->SetText(vyr_channel::Text("DST_LOBBY_CANCLE2").c_str());
+        m_pCancelButton->SetText(DisplayText("DST_LOBBY_CANCLE2").c_str());
         m_slotCancel = m_pCancelButton->SigClicked().Connect(this, &CChannelListGui::OnClickCancleButton);
     }
     for (gui::CButton* b : {m_pOkButton, m_pCancelButton}) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrChannelRecord.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrChannelRows.h"
@@ -49,7 +50,7 @@ int CChannelSelectGui::Create()
     if (!m_pRoot)
         return 0;
     m_pTitle = vyr_channel::Label(m_pRoot, CRectangle(52, 6, 172, 26), gui::CStaticBox::TEXT_STYLE_LEFT);
-    m_pTitle->SetText(vyr_channel::Text("DST_LOBBY_CHOICE_CHANNEL").c_str());
+    m_pTitle->SetText(DisplayText("DST_LOBBY_CHOICE_CHANNEL").c_str());
     m_pServerName = vyr_channel::Label(m_pRoot, CRectangle(33, 77, 213, 91), gui::CStaticBox::TEXT_STYLE_CENTER);
     m_pServerName->SetTextColor(0x00C0FF, 1);
     CreateListControls();

@@ -37,12 +37,6 @@ constexpr unsigned int kFocusColor = 0xFFFFFF;
 constexpr unsigned int kDownColor = 0xC1C1C1;
 constexpr unsigned short kPriority = 0x8000;
 
-std::wstring Text(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
 gui::CStaticBox* MakeLabel(gui::CComponent* parent, const CRectangle& rect, unsigned int style)
 {
     auto* label = new gui::CStaticBox(rect, parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), style, 0);
@@ -103,9 +97,9 @@ int CServerSelectGui::Create()
         return 0;
 
     m_pTitle = MakeLabel(m_pRoot, CRectangle(52, 6, 172, 26), gui::CStaticBox::TEXT_STYLE_LEFT);
-    m_pTitle->SetText(Text("DST_LOBBY_CHOICE_SERVER").c_str());
+    m_pTitle->SetText(DisplayText("DST_LOBBY_CHOICE_SERVER").c_str());
     m_pHint = MakeLabel(m_pRoot, CRectangle(195, 41, 395, 55), gui::CStaticBox::TEXT_STYLE_RIGHT);
-    m_pHint->SetText(Text("DST_LOBBY_YOU_CAN_CHOICE_SERVER").c_str());
+    m_pHint->SetText(DisplayText("DST_LOBBY_YOU_CAN_CHOICE_SERVER").c_str());
     m_pHint->Enable(false);
 
     auto button = [this](const char* name, const char* caption, void (CServerSelectGui::*handler)(gui::CComponent*),
@@ -115,7 +109,7 @@ int CServerSelectGui::Create()
             return b;
         b->SetTextFocusColor(kFocusColor);
         b->SetTextDownColor(kDownColor);
-        b->SetText(Text(caption).c_str());
+        b->SetText(DisplayText(caption).c_str());
         slot = b->SigClicked().Connect(this, handler);
         return b;
     };
@@ -288,7 +282,7 @@ void CServerSelectGui::SetState(CServerItem* item, CLobby* record)
     default: RWS_ASSERT(false, "Wrong server status"); return;
     }
     item->pState->SetTextColor(colour, 1);
-    item->pState->SetText(Text(key).c_str());
+    item->pState->SetText(DisplayText(key).c_str());
 }
 
 void CServerSelectGui::UpdateList(int first)

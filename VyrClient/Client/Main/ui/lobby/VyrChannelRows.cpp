@@ -13,12 +13,6 @@
 
 namespace vyr_channel {
 
-std::wstring Text(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
 gui::CStaticBox* Label(gui::CComponent* parent, const CRectangle& rect, unsigned int style)
 {
     auto* label = new gui::CStaticBox(rect, parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), style, 0);
@@ -36,7 +30,7 @@ gui::CSurface Surface(const char* page, const char* name)
 
 std::wstring RowName(int record)
 {
-    return Text("DST_LOBBY_CHANNEL") + L" " + std::to_wstring(record + 1);
+    return DisplayText("DST_LOBBY_CHANNEL") + L" " + std::to_wstring(record + 1);
 }
 
 void ShowState(gui::CProgressBar* gauge, gui::CStaticBox* state, const sVYR_GAME_SERVER_CHANNEL_INFO& record)
@@ -58,7 +52,7 @@ void ShowState(gui::CProgressBar* gauge, gui::CStaticBox* state, const sVYR_GAME
     }
     gauge->SetPos(position);
     state->SetTextColor(colour, 1);
-    state->SetText(Text(key).c_str());
+    state->SetText(DisplayText(key).c_str());
 }
 
 std::uint8_t RowAt(int x, int y, int barWidth)

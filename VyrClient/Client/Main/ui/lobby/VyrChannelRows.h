@@ -24,7 +24,6 @@ inline constexpr int kHitTop = 109;
 inline constexpr int kBarLeft = 21;
 inline constexpr std::uint8_t kNoRow = 255;
 
-std::wstring Text(const char* key);
 // A disabled static box of the "Default" font at height 90.
 gui::CStaticBox* Label(gui::CComponent* parent, const CRectangle& rect, unsigned int style);
 gui::CSurface Surface(const char* page, const char* name);

@@ -56,11 +56,6 @@ gui::CSurfaceManager* Surfaces()
     return CQelPLGuiManager::GetInstance()->GetSurfaceManager();
 }
 
-const wchar_t* Text(const char* key)
-{
-    return CDisplayStringManager::GetInstance()->GetString(key);
-}
-
 constexpr int kMusicMainTheme = 10;
 constexpr int kMusicStop = 13;
 constexpr unsigned int kOptionContract = 10001;
@@ -129,7 +124,7 @@ gui::CButton* CLogInGui::SetUpButton(const char* name, const char* text, void (C
     button->SetTextFont(Font(), 105, 0);
     button->SetTextFocusColor(0xFFFFFF);
     button->SetTextDownColor(0xC1C1C1);
-    button->SetText(Text(text));
+    button->SetText(DisplayString(text));
     if (handler)
         m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
     return button;
@@ -169,9 +164,9 @@ int CLogInGui::Create()
     m_surInputBack.SetSurface(Surfaces()->GetSurface("Login.srf", "srfInputDialogBack"));
     m_surUnderLine.SetSurface(Surfaces()->GetSurface("Login.srf", "underLine"));
     m_pAccountLabel = MakeBox(m_pParent, CRectangle(417, 588, 477, 618), kCentred, 90, 0xFFFFFF);
-    m_pAccountLabel->SetText(Text("DST_LOGIN_ID"));
+    m_pAccountLabel->SetText(DisplayString("DST_LOGIN_ID"));
     m_pPasswordLabel = MakeBox(m_pParent, CRectangle(417, 616, 477, 646), kCentred, 90, 0xFFFFFF);
-    m_pPasswordLabel->SetText(Text("DST_LOGIN_PASSWARD"));
+    m_pPasswordLabel->SetText(DisplayString("DST_LOGIN_PASSWARD"));
     m_pBlank = MakeBox(m_pParent, CRectangle(773, 436, 993, 466), kCentred, 90, 0xFFFFFF);
     char version[51];
     std::snprintf(version, sizeof version, "Ver %d.%d", 1, 20);
@@ -250,8 +245,8 @@ void CLogInGui::CrearMovil()
         label->CreateFontStd(Font(), 145, 0);
         label->SetTextColor(0xFFFFFF, 1);
     }
-    m_pAccountLabel->SetText(Text("DST_LOGIN_ID"));
-    m_pPasswordLabel->SetText(Text("DST_LOGIN_PASSWARD"));
+    m_pAccountLabel->SetText(DisplayString("DST_LOGIN_ID"));
+    m_pPasswordLabel->SetText(DisplayString("DST_LOGIN_PASSWARD"));
     for (gui::CInputBox* box : {m_pAccount, m_pPassword}) {
         box->SetSize(448, 44);
         box->SetTextColor(0x1E1919);
@@ -270,7 +265,7 @@ void CLogInGui::CrearMovil()
     m_pLoginButton->SetTextDownColor(0xFFFFFF);
     m_pLoginButton->SetTextFocusColor(0xFFFFFF);
     m_pLoginButton->SetTextDisableColor(0xDCDCDC);
-    m_pLoginButton->SetText(Text("DST_LOGIN"));
+    m_pLoginButton->SetText(DisplayString("DST_LOGIN"));
     if (m_pDesktopLogin)
         m_pDesktopLogin->Show(false);
     m_vecSlots.push_back(m_pLoginButton->SigClicked().Connect(this, &CLogInGui::ClickedLoginButton));

@@ -34,12 +34,6 @@ constexpr const char* kFinalBox = "DST_TELEPORT_FINAL_CONFIRM_MSG";
 constexpr const char* kProposalYes = "DST_TELEPORT_COMMON_CONFIRM_YES_BTN";
 constexpr const char* kFinalYes = "DST_TELEPORT_FINAL_CONFIRM_YES_BTN";
 
-std::wstring Text(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key);
-    return text ? text : L"";
-}
-
 // A wide "%s"/"%d" format filled and cut to a buffer of `limit` characters, its end included.
 std::wstring Formatted(const std::wstring& format, std::vector<SVyrFormatArg> args, std::size_t limit)
 {
@@ -99,27 +93,27 @@ void Vyr_SetTeleportProposalWaitTime(SVyrEventTeleportProposalNfy& notify, std::
 std::wstring Vyr_TeleportProposalText(const SVyrEventTeleportProposalNfy& notify)
 {
     const STeleportProposalFields f = Vyr_TeleportProposalFields(notify);
-    const std::wstring match = Text("DST_TOLVAR_TELEPORT_MSG_MATCH");
+    const std::wstring match = DisplayText("DST_TOLVAR_TELEPORT_MSG_MATCH");
     switch (f.byKind) {
     case 10:
-        return Formatted(L"%s %s", {Text("DST_MOVE_POSITION"), Text("DST_TELEPORT_TYPE_RANKBATTLE")}, 128);
+        return Formatted(L"%s %s", {DisplayText("DST_MOVE_POSITION"), DisplayText("DST_TELEPORT_TYPE_RANKBATTLE")}, 128);
     case 13:
-        return Text("DST_TOLVAR_TELEPORT_MSG_QVTSERVER");
+        return DisplayText("DST_TOLVAR_TELEPORT_MSG_QVTSERVER");
     case 15:
-        return Formatted(match, {Text("DST_TOLVAR_REQUEST_MINOR")}, 128);
+        return Formatted(match, {DisplayText("DST_TOLVAR_REQUEST_MINOR")}, 128);
     case 16: {
         const std::wstring title =
-            Formatted(L"%s %s", {Text("DST_TOLVAR_REQUEST_MAJOR"), Text(StageKey(f.byStage))}, 32);
+            Formatted(L"%s %s", {DisplayText("DST_TOLVAR_REQUEST_MAJOR"), DisplayText(StageKey(f.byStage))}, 32);
         return Formatted(match, {title}, 128);
     }
     case 17:
-        return Formatted(match, {Text("DST_TOLVAR_REQUEST_FINAL")}, 64);
+        return Formatted(match, {DisplayText("DST_TOLVAR_REQUEST_FINAL")}, 64);
     case 24:
-        return Text("DST_PARTYTUMO_RECALL_FROM_PERTY");
+        return DisplayText("DST_PARTYTUMO_RECALL_FROM_PERTY");
     case 26:
-        return Formatted(Text("DST_MASCOTEX_SKILL_PARTY_SUMMON"), {f.strName}, 64);
+        return Formatted(DisplayText("DST_MASCOTEX_SKILL_PARTY_SUMMON"), {f.strName}, 64);
     case 27:
-        return Formatted(Text("DST_MASCOTEX_SKILL_GUILD_SUMMON"), {f.strName}, 64);
+        return Formatted(DisplayText("DST_MASCOTEX_SKILL_GUILD_SUMMON"), {f.strName}, 64);
     default:
         return Formatted(L"MOVE TO TYPE: %d", {SVyrFormatArg(static_cast<int>(f.byKind))}, 64);
     }

@@ -45,13 +45,6 @@ constexpr SPiece kPieces[CTMQStatusGui::SURFACE_COUNT] = {{"srfCouponSlot", "VUR
                                                           {"srfSideContourLine", "GameCommon.srf", 0, 72},
                                                           {"srfSideContourLine", "GameCommon.srf", 0, 135}};
 
-const wchar_t* Text(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
-    return text ? text : L"";
-}
-
 gui::CSurface Surface(const char* page, const char* name)
 {
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
@@ -124,14 +117,14 @@ bool CTMQStatusGui::Create()
         !aims[2] || !aims[3] || !m_pStageInfo || !m_pMinimize || !m_pSenario || !m_pNextQuest || !m_pGauge)
         return false;
     m_pDialogName->CreateFontStd(const_cast<char*>("Default"), 110, 0);
-    m_pDialogName->SetText(Text("DST_VUR_STATUS_TITLE"));
-    info->SetText(Text("DST_VUR_STATUS_INFO"));
-    point->SetText(Text("DST_VUR_STATUS_POINT"));
+    m_pDialogName->SetText(DisplayString("DST_VUR_STATUS_TITLE"));
+    info->SetText(DisplayString("DST_VUR_STATUS_INFO"));
+    point->SetText(DisplayString("DST_VUR_STATUS_POINT"));
     m_pCurPoint->SetText(L"0%");
-    quest->SetText(Text("DST_VUR_STATUS_QUEST"));
-    m_pStageInfo->SetToolTip(std::wstring(Text("DST_VUR_STATUS_STATUS_INFO")));
-    m_pSenario->SetToolTip(std::wstring(Text("DST_VUR_STATUS_SENARIO")));
-    m_pGauge->SetToolTip(std::wstring(Text("DST_VUR_STATUS_EXPLAIN_POINT")));
+    quest->SetText(DisplayString("DST_VUR_STATUS_QUEST"));
+    m_pStageInfo->SetToolTip(std::wstring(DisplayString("DST_VUR_STATUS_STATUS_INFO")));
+    m_pSenario->SetToolTip(std::wstring(DisplayString("DST_VUR_STATUS_SENARIO")));
+    m_pGauge->SetToolTip(std::wstring(DisplayString("DST_VUR_STATUS_EXPLAIN_POINT")));
     m_vecSlots.push_back(m_pStageInfo->SigClicked().Connect(this, &CTMQStatusGui::OnClicked_InfoButton));
     m_vecSlots.push_back(m_pMinimize->SigClicked().Connect(this, &CTMQStatusGui::OnClicked_MinimizeButton));
     m_vecSlots.push_back(m_pSenario->SigClicked().Connect(this, &CTMQStatusGui::OnClicked_SenarioButton));
@@ -334,7 +327,7 @@ void CTMQStatusGui::OnMouseMove(int, int x, int y)
     if (info->GetInfoWndState() == kTextInfoState)
         return;
     const CRectangle dialog = m_pRoot->GetScreenRect();
-    m_wstrCouponTip = Text("DST_VUR_STATUS_EXPLAIN_COUPON");
+    m_wstrCouponTip = DisplayString("DST_VUR_STATUS_EXPLAIN_COUPON");
     info->ShowInfoWindow(1, kTextInfoState, dialog.left + static_cast<int>(kCouponX * kWindowScale),
                          dialog.top + static_cast<int>(kCouponY * kWindowScale), &m_wstrCouponTip, kSideDialogId);
 }

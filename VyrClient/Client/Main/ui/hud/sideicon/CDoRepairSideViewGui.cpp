@@ -12,14 +12,6 @@
 
 namespace cdorepairsideview_detail {
 constexpr size_t kBuffer = 1024;
-
-// A missing string adds nothing.
-std::wstring Text(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->FindString(key) : nullptr;
-    return text ? text : L"";
-}
 } // namespace cdorepairsideview_detail
 
 CDoRepairSideViewGui::CDoRepairSideViewGui(const char* name) : CSideViewBase(name) {}
@@ -61,12 +53,12 @@ void CDoRepairSideViewGui::OnSideViewOpen(const void*)
     m_pInfo->Clear();
     std::wstring text;
     if (flagDoRepairState & CDoRepairSideIconGui::kWornDown)
-        text = Text("DST_ITEM_DOFIX_SIDE_TEXT").substr(0, kBuffer - 1);
+        text = std::wstring(DisplayStringOrEmpty("DST_ITEM_DOFIX_SIDE_TEXT")).substr(0, kBuffer - 1);
     if (flagDoRepairState & CDoRepairSideIconGui::kExpired) {
         // The static box breaks its lines on a written backslash-n.
         if (flagDoRepairState & CDoRepairSideIconGui::kWornDown)
             text += L"\\n";
-        text += Text("DST_ITEM_DOEXTEND_SIDE_TEXT");
+        text += DisplayStringOrEmpty("DST_ITEM_DOEXTEND_SIDE_TEXT");
         text = text.substr(0, kBuffer - 1);
     }
     m_pInfo->SetText(text.c_str());
