@@ -23,71 +23,71 @@ bool s_bCreadas = false;
 // What each registered dialog's request does here, as the game window list gives it.
 std::map<int, EGameTouchWindow> s_standFor;
 
-constexpr int kTiendaNpc = 100;
+constexpr int kNpcShop = 100;
 
-bool TiendaNpcAbierta()
+bool NpcShopShown()
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    return dialogs && dialogs->IsOpenDialog(kTiendaNpc);
+    return dialogs && dialogs->IsOpenDialog(kNpcShop);
 }
 
 // Asked through Instancia(), so the question makes the window.
-template <class Ventana>
-bool Abierta()
+template <class Window>
+bool IsShown()
 {
-    Ventana* ventana = Ventana::Instancia();
-    return ventana && ventana->EstaAbierta();
+    Window* window = Window::Instancia();
+    return window && window->EstaAbierta();
 }
 
-template <class Ventana>
-void CerrarSiAbierta()
+template <class Window>
+void CloseIfShown()
 {
-    if (Ventana* ventana = Ventana::Instancia(); ventana && ventana->EstaAbierta())
-        ventana->Cerrar();
+    if (Window* window = Window::Instancia(); window && window->EstaAbierta())
+        window->Cerrar();
 }
 
-template <class Ventana, class Abrir>
-bool Alternar(Abrir abrir)
+template <class Window, class Open>
+bool Alternar(Open open)
 {
     if (s_bCreadas) {
-        if (Ventana* ventana = Ventana::Existente(); ventana && ventana->EstaAbierta()) {
-            ventana->Cerrar();
+        if (Window* window = Window::Existente(); window && window->EstaAbierta()) {
+            window->Cerrar();
             return true;
         }
     }
-    Ventana* ventana = Ventana::Instancia();
+    Window* window = Window::Instancia();
     s_bCreadas = true;
     MovilVentanas_CerrarTodas();
-    if (ventana)
-        abrir(*ventana);
+    if (window)
+        open(*window);
     return true;
 }
 
-template <class Ventana>
+template <class Window>
 bool Alternar()
 {
-    return Alternar<Ventana>([](Ventana& v) { v.Abrir(); });
+    return Alternar<Window>([](Window& v) { v.Abrir(); });
 }
 
-bool AlternarSocial(int tab)
+bool ToggleSocial(int tab)
 {
     return Alternar<CMovilSocialGui>([tab](CMovilSocialGui& v) { v.AbrirTab(tab); });
 }
 
 // The warehouse opens again when asked again: never a toggle.
-bool AbrirAlmacen()
+bool OpenWarehouse()
 {
     s_bCreadas = true;
     MovilVentanas_CerrarTodas();
-    if (CMovilAlmacenGui* almacen = CMovilAlmacenGui::Instancia())
-        almacen->Abrir();
+    if (CMovilAlmacenGui* warehouse = CMovilAlmacenGui::Instancia())
+        warehouse->Abrir();
     return true;
 }
 
-bool AlmacenAbierto()
+bool WarehouseShown()
 {
-    CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente();
-    return almacen && almacen->EstaAbierta();
+    CMovilAlmacenGui* warehouse = CMovilAlmacenGui::Existente();
+    return warehouse && warehouse->EstaAbierta();
 }
 
 // The windows Escape closes, with the dialog each stands for (255: none) and
@@ -98,19 +98,19 @@ struct SFrontCandidate {
     void (*pClose)() = nullptr;
 };
 
-template <class Ventana>
+template <class Window>
 void ConsiderFront(SFrontCandidate& front, int iDialog, void (*close)())
 {
-    Ventana* ventana = Ventana::Existente();
-    if (ventana && ventana->EstaAbierta() && ventana->ShownOrder() >= front.uiOrder)
-        front = SFrontCandidate{ventana->ShownOrder(), iDialog, close};
+    Window* window = Window::Existente();
+    if (window && window->EstaAbierta() && window->ShownOrder() >= front.uiOrder)
+        front = SFrontCandidate{window->ShownOrder(), iDialog, close};
 }
 
-template <class Ventana>
+template <class Window>
 void CloseWindow()
 {
-    if (Ventana* ventana = Ventana::Existente())
-        ventana->Cerrar();
+    if (Window* window = Window::Existente())
+        window->Cerrar();
 }
 
 SFrontCandidate FrontWindow()
@@ -128,8 +128,8 @@ SFrontCandidate FrontWindow()
     ConsiderFront<CMovilHabilidadesGui>(front, 54, &CloseWindow<CMovilHabilidadesGui>);
     // The warehouse's button also ends the visit with the server.
     ConsiderFront<CMovilAlmacenGui>(front, 103, [] {
-        if (CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente())
-            almacen->OnCerrar(nullptr);
+        if (CMovilAlmacenGui* warehouse = CMovilAlmacenGui::Existente())
+            warehouse->OnCerrar(nullptr);
     });
     // The item information lies over the window that showed it.
     ConsiderFront<CMovilInfoItemGui>(front, 255, &CloseWindow<CMovilInfoItemGui>);
@@ -146,7 +146,7 @@ public:
     }
     void StandFor(int iDialog, EGameTouchWindow eTouch) override { s_standFor[iDialog] = eTouch; }
     void SwitchInventory(bool bOpen) override { MovilVentanas_Inventario(bOpen); }
-    bool IsInventoryShown() const override { return s_bCreadas && Abierta<CMovilInventarioGui>(); }
+    bool IsInventoryShown() const override { return s_bCreadas && IsShown<CMovilInventarioGui>(); }
     int FrontWindowDialog() override { return FrontWindow().iDialog; }
     void CloseFrontWindow() override
     {
@@ -197,40 +197,40 @@ void MovilVentanas_CerrarTodas()
     using namespace movilventanas_detail;
     if (!s_bCreadas)
         return;
-    CerrarSiAbierta<CMovilInventarioGui>();
-    CerrarSiAbierta<CMovilEquipoGui>();
-    CerrarSiAbierta<CMovilMapaGui>();
-    CerrarSiAbierta<CMovilMenuGui>();
-    CerrarSiAbierta<CMovilMisionesGui>();
-    CerrarSiAbierta<CMovilSocialGui>();
-    CerrarSiAbierta<CMovilOpcionesGui>();
-    CerrarSiAbierta<CMovilHabilidadesGui>();
+    CloseIfShown<CMovilInventarioGui>();
+    CloseIfShown<CMovilEquipoGui>();
+    CloseIfShown<CMovilMapaGui>();
+    CloseIfShown<CMovilMenuGui>();
+    CloseIfShown<CMovilMisionesGui>();
+    CloseIfShown<CMovilSocialGui>();
+    CloseIfShown<CMovilOpcionesGui>();
+    CloseIfShown<CMovilHabilidadesGui>();
 }
 
 bool MovilVentanas_AlgunaAbierta()
 {
     using namespace movilventanas_detail;
-    return s_bCreadas && (Abierta<CMovilInventarioGui>() || Abierta<CMovilEquipoGui>() || Abierta<CMovilMapaGui>() ||
-                          Abierta<CMovilMenuGui>() || Abierta<CMovilMisionesGui>() || Abierta<CMovilSocialGui>() ||
-                          Abierta<CMovilOpcionesGui>() || Abierta<CMovilHabilidadesGui>() || AlmacenAbierto());
+    return s_bCreadas && (IsShown<CMovilInventarioGui>() || IsShown<CMovilEquipoGui>() || IsShown<CMovilMapaGui>() ||
+                          IsShown<CMovilMenuGui>() || IsShown<CMovilMisionesGui>() || IsShown<CMovilSocialGui>() ||
+                          IsShown<CMovilOpcionesGui>() || IsShown<CMovilHabilidadesGui>() || WarehouseShown());
 }
 
-void MovilVentanas_Inventario(bool bAbrir)
+void MovilVentanas_Inventario(bool bOpen)
 {
     using namespace movilventanas_detail;
-    if (!bAbrir) {
+    if (!bOpen) {
         if (s_bCreadas)
-            if (CMovilInventarioGui* inventario = CMovilInventarioGui::Instancia())
-                inventario->Cerrar();
+            if (CMovilInventarioGui* inventory = CMovilInventarioGui::Instancia())
+                inventory->Cerrar();
         return;
     }
     // The bags stay away while the shop or the warehouse shows its own.
-    if (TiendaNpcAbierta() || AlmacenAbierto())
+    if (NpcShopShown() || WarehouseShown())
         return;
     s_bCreadas = true;
     MovilVentanas_CerrarTodas();
-    if (CMovilInventarioGui* inventario = CMovilInventarioGui::Instancia())
-        inventario->Abrir();
+    if (CMovilInventarioGui* inventory = CMovilInventarioGui::Instancia())
+        inventory->Abrir();
 }
 
 bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
@@ -238,13 +238,13 @@ bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
     using namespace movilventanas_detail;
     switch (eTouch) {
     case EGameTouchWindow::None: return false;
-    case EGameTouchWindow::Shop: return TiendaNpcAbierta();
+    case EGameTouchWindow::Shop: return NpcShopShown();
     case EGameTouchWindow::WarehousePage: return true;
-    case EGameTouchWindow::Warehouse: return AbrirAlmacen();
+    case EGameTouchWindow::Warehouse: return OpenWarehouse();
     case EGameTouchWindow::Menu: return Alternar<CMovilMenuGui>();
     case EGameTouchWindow::Options: return Alternar<CMovilOpcionesGui>();
-    case EGameTouchWindow::SocialParty: return AlternarSocial(CMovilSocialGui::TAB_GRUPO);
-    case EGameTouchWindow::SocialFriends: return AlternarSocial(CMovilSocialGui::TAB_AMIGOS);
+    case EGameTouchWindow::SocialParty: return ToggleSocial(CMovilSocialGui::TAB_GRUPO);
+    case EGameTouchWindow::SocialFriends: return ToggleSocial(CMovilSocialGui::TAB_AMIGOS);
     case EGameTouchWindow::Equipment: return Alternar<CMovilEquipoGui>();
     case EGameTouchWindow::Map: return Alternar<CMovilMapaGui>();
     case EGameTouchWindow::Skills: return Alternar<CMovilHabilidadesGui>();
@@ -252,8 +252,8 @@ bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
     case EGameTouchWindow::QuestProgress: return true;
     case EGameTouchWindow::PrivateShop: return false;
     case EGameTouchWindow::Inventory: {
-        CMovilInventarioGui* inventario = s_bCreadas ? CMovilInventarioGui::Existente() : nullptr;
-        MovilVentanas_Inventario(inventario ? !inventario->EstaAbierta() : true);
+        CMovilInventarioGui* inventory = s_bCreadas ? CMovilInventarioGui::Existente() : nullptr;
+        MovilVentanas_Inventario(inventory ? !inventory->EstaAbierta() : true);
         return true;
     }
     }

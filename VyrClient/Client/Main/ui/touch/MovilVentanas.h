@@ -12,7 +12,7 @@ void MovilVentanas_Destruir();
 bool MovilVentanas_Creadas();
 // True when a mobile window took the request, whether or not one opened.
 bool MovilVentanas_Alternar(EGameTouchWindow eTouch);
-void MovilVentanas_Inventario(bool bAbrir);
+void MovilVentanas_Inventario(bool bOpen);
 void MovilVentanas_CerrarTodas();
 // Whether any window the switcher manages is shown.
 bool MovilVentanas_AlgunaAbierta();

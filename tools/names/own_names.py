@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""The project's own identifiers in product code that hold a Spanish word.
+
+Identifiers the design documents name (in backticks) are theirs and stay as
+they stand; every other identifier is the project's own and is English. The
+names already known (known_names.txt) are allowed until they are renamed; a
+new one fails, and so does a known one that is gone (take its line out).
+    tools/names/own_names.py                  # the check (exit 1 on a new or a gone name)
+    tools/names/own_names.py --list           # every own Spanish identifier, one a line
+    tools/names/own_names.py --write-known    # writes known_names.txt from the tree
+Words it knows: spanish_words.txt. The documents: ../shared/spec beside the
+checkout (or --spec DIR); without them only the known list is used.
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PRODUCT = ("VyrClient/", "VyrShared/", "QelLib/", "port/", "core/", "engine/", "shared/", "gui/",
+           "presentation/", "sound/", "network/")
+IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+WORD = re.compile(r"[A-Z]+(?![a-z])|[A-Z]?[a-z]+|[0-9]+")
+CODE_NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|[uUL]?R"([^(]*)\(.*?\)\1"|[uUL]?"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',
+                        re.S)
+
+
+def read_words():
+    with open(os.path.join(HERE, "spanish_words.txt"), encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+
+
+def spec_names(spec):
+    names = set()
+    if not spec or not os.path.isdir(spec):
+        return names
+    for name in os.listdir(spec):
+        if name.endswith(".md"):
+            with open(os.path.join(spec, name), encoding="utf-8", errors="replace") as f:
+                for quoted in re.findall(r"`([^`\n]+)`", f.read()):
+                    names.update(IDENTIFIER.findall(quoted))
+    return names
+
+
+def product_files(root):
+    out = subprocess.run(["git", "-C", root, "ls-files", "*.h", "*.cpp", "*.inl"],
+                         check=True, capture_output=True, text=True).stdout
+    return [f for f in out.splitlines() if f.startswith(PRODUCT)]
+
+
+def own_spanish(root, words, allowed):
+    found = {}
+    for path in product_files(root):
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            code = CODE_NOISE.sub(" ", f.read())
+        for name in set(IDENTIFIER.findall(code)):
+            if name in allowed or name in found:
+                continue
+            if any(w.lower() in words for w in WORD.findall(name)):
+                found[name] = path
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(HERE)))
+    parser.add_argument("--spec")
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--write-known", action="store_true")
+    args = parser.parse_args()
+    spec = args.spec or os.path.join(args.root, "..", "shared", "spec")
+    found = own_spanish(args.root, read_words(), spec_names(spec))
+    known_path = os.path.join(HERE, "known_names.txt")
+    if args.write_known:
+        with open(known_path, "w", encoding="utf-8") as f:
+            f.write("# Own identifiers with a Spanish word, allowed until renamed (tools/names/own_names.py).\n")
+            f.writelines(name + "\n" for name in sorted(found))
+        print(f"own names: {len(found)} written to {known_path}")
+        return 0
+    if args.list:
+        for name in sorted(found):
+            print(f"{name}\t{found[name]}")
+        print(f"own names: {len(found)} with a Spanish word")
+        return 0
+    with open(known_path, encoding="utf-8") as f:
+        known = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+    new = sorted(set(found) - known)
+    gone = sorted(known - set(found))
+    for name in new:
+        print(f"{found[name]}: {name}: a new own identifier with a Spanish word; name it in English")
+    for name in gone:
+        print(f"{name}: no longer in the code; take its line out of tools/names/known_names.txt")
+    print(f"own names: {len(found)} with a Spanish word, {len(new)} new, {len(gone)} gone")
+    return 1 if new or gone else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
