@@ -2,6 +2,7 @@
 // client's own code reads: a name in one and not the other fails.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -26,10 +27,11 @@ std::string ReadAll(const fs::path& file)
 // SDL reads its own SDL_* variables; the client names the ones it sets.
 const std::regex kOwnName(R"((VYR|RWGPU|RWD3D9|FMODSHIM)_[A-Z0-9_]+)");
 
-// Names passed to getenv or to the helpers that wrap it.
+// Names passed to getenv (SDL_getenv too) or to the helpers that wrap it. The pattern is tried only
+// where one of the function names stands: run over whole files it is most of the program's time.
 std::set<std::string> NamesTheCodeReads()
 {
-    const std::regex read(R"((getenv|SDL_getenv|Entorno|Ajuste)\s*\(\s*"([A-Z0-9_]+)\")");
+    const std::regex read(R"((getenv|Entorno|Ajuste)\s*\(\s*"([A-Z0-9_]+)\")");
     std::set<std::string> names;
     const fs::path root = VYR_SOURCE_DIR;
     for (const char* folder : {"VyrClient", "port", "core", "engine", "shared", "gui", "presentation", "sound",
@@ -41,9 +43,15 @@ std::set<std::string> NamesTheCodeReads()
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
                 continue;
             const std::string text = ReadAll(entry.path());
-            for (std::sregex_iterator it(text.begin(), text.end(), read), end; it != end; ++it)
-                if (std::regex_match((*it)[2].str(), kOwnName))
-                    names.insert((*it)[2].str());
+            for (const char* function : {"getenv", "Entorno", "Ajuste"}) {
+                for (std::size_t at = text.find(function); at != std::string::npos; at = text.find(function, at + 1)) {
+                    std::smatch call;
+                    if (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), call, read,
+                                          std::regex_constants::match_continuous) &&
+                        std::regex_match(call[2].str(), kOwnName))
+                        names.insert(call[2].str());
+                }
+            }
         }
     }
     return names;

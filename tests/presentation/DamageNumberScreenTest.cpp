@@ -81,7 +81,7 @@ protected:
         Spot s;
         for (int y = 0; y < kNumberSide; ++y)
             for (int x = 0; x < kNumberSide; ++x)
-                if (square_screen::Near(square_screen::At(pixels, kNumberSide, x, y), colour)) {
+                if (square_screen::Close(square_screen::At(pixels, kNumberSide, x, y), colour)) {
                     ++s.count;
                     s.x += static_cast<float>(x);
                     s.y += static_cast<float>(y);

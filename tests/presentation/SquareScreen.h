@@ -78,13 +78,21 @@ inline Rgb At(const std::vector<std::uint8_t>& pixels, int side, int x, int y)
 }
 
 // Channels within 3 of each other (the renderer's rounding).
-inline ::testing::AssertionResult Near(const Rgb& got, const Rgb& want)
+inline bool Close(const Rgb& got, const Rgb& want)
 {
     for (std::size_t c = 0; c < 3; ++c)
         if (std::abs(got[c] - want[c]) > 3)
-            return ::testing::AssertionFailure() << "(" << got[0] << "," << got[1] << "," << got[2] << ") is not ("
-                                                 << want[0] << "," << want[1] << "," << want[2] << ")";
-    return ::testing::AssertionSuccess();
+            return false;
+    return true;
+}
+
+// Close, with the two colours in the message: for a check, not for a search over the pixels.
+inline ::testing::AssertionResult Near(const Rgb& got, const Rgb& want)
+{
+    if (Close(got, want))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << got[0] << "," << got[1] << "," << got[2] << ") is not (" << want[0]
+                                         << "," << want[1] << "," << want[2] << ")";
 }
 
 } // namespace square_screen

@@ -34,6 +34,7 @@
 #include <stb_image.h>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <chrono>
 #include <csignal>
@@ -219,11 +220,26 @@ protected:
         const fs::path propio = fs::path(hecho.string() + ".escribiendo-" + std::to_string(::getpid()));
         fs::remove_all(propio, error);
         const std::string datos = (propio / "datos").string();
-        // The rain's streaks and the sun's flare would cross every picture these tests read; their own tests
-        // bring them back.
-        if (!vyr_demo::EscribirTablasDemo(datos + "/data", omitida) || !vyr_demo::EscribirArranqueDemo(datos) ||
-            !vyr_demo::EscribirClimaApagado(datos) || !vyr_demo::EscribirSolSinDestello(datos) ||
-            !vyr_demo::EscribirOpcionesDemo(datos)) {
+        if (!omitida.empty()) {
+            // The whole set less one table's file: copied from the whole set, which costs no writing again.
+            const fs::path todas = DatosEscritos({});
+            std::string tabla(omitida);
+            std::transform(tabla.begin(), tabla.end(), tabla.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            bool ok = !todas.empty() && fs::create_directories(datos, error);
+            if (ok) {
+                fs::copy(todas, datos, fs::copy_options::recursive, error);
+                ok = !error && fs::remove(fs::path(datos) / "data" / (tabla + ".rdf"), error);
+            }
+            if (!ok) {
+                fs::remove_all(propio, error);
+                return {};
+            }
+        } else if (!vyr_demo::EscribirTablasDemo(datos + "/data") || !vyr_demo::EscribirArranqueDemo(datos) ||
+                   !vyr_demo::EscribirClimaApagado(datos) || !vyr_demo::EscribirSolSinDestello(datos) ||
+                   !vyr_demo::EscribirOpcionesDemo(datos)) {
+            // The rain's streaks and the sun's flare would cross every picture these tests read; their own
+            // tests bring them back.
             fs::remove_all(propio, error);
             return {};
         }

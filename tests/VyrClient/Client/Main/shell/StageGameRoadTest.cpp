@@ -35,6 +35,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "core/CWorkTreadMgr.h"
 #include "core/QelCharsetPrint.h"
 #include "engine/RwEngine.h"
 #include "gui/GuiComponentTypes.h"
@@ -59,12 +60,16 @@
 #include "tools/netpeer/WorldEntryPackets.h"
 #include "tests/support/WrittenOnce.h"
 
+#include <SDL3/SDL.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 extern CQelNetSender* g_pNetSender;
 extern CQelSLPacketGenerator* g_pSLPacketGenerator;
@@ -369,7 +374,33 @@ struct UnaskedTeleportOrder {
 };
 
 class UnaskedTeleport : public GameRoad, public ::testing::WithParamInterface<UnaskedTeleportOrder>
-{};
+{
+protected:
+    // The client's network thread hands a packet on when it runs, so the world information may be
+    // handled well after the reply's own landing: the teleports it starts are counted from the log.
+    void SetUp() override
+    {
+        GameRoad::SetUp();
+        SDL_GetLogOutputFunction(&previousLog, &previousLogData);
+        SDL_SetLogOutputFunction(&CountTeleports, this);
+    }
+    void TearDown() override
+    {
+        SDL_SetLogOutputFunction(previousLog, previousLogData);
+        GameRoad::TearDown();
+    }
+    static void CountTeleports(void* self, int category, SDL_LogPriority priority, const char* message)
+    {
+        auto* test = static_cast<UnaskedTeleport*>(self);
+        if (std::strncmp(message, "VYR teleport: inicio", 20) == 0)
+            ++test->teleportsStarted;
+        if (test->previousLog)
+            test->previousLog(test->previousLogData, category, priority, message);
+    }
+    std::atomic<int> teleportsStarted{0};
+    SDL_LogOutputFunction previousLog = nullptr;
+    void* previousLogData = nullptr;
+};
 
 TEST_P(UnaskedTeleport, AnnouncesTheLandingOnceWhateverTheOrder)
 {
@@ -381,13 +412,16 @@ TEST_P(UnaskedTeleport, AnnouncesTheLandingOnceWhateverTheOrder)
     const ObjectPlacement neighbour{.handle = 0x61, .position = {6, 0, 9}};
     ObjectPlacement avatar{.handle = 0x42, .position = {kThere[0], kThere[1], kThere[2]}};
     std::vector<Bytes> script;
+    int worldInformations = 0;
     for (const char* c = GetParam().packets; *c; ++c) {
-        if (*c == 't')
+        if (*c == 't') {
             script.push_back(CharTeleportRes(500, kThere, {0, 0, 1}, false, 0));
-        else if (*c == 'w')
+        } else if (*c == 'w') {
             script.push_back(AvatarWorldInfo(0, 0, 0, {}, kThere));
-        else
+            ++worldInformations;
+        } else {
             avatar.state = *c == 'p' ? 12 : 2;
+        }
         if (*c == 'p' || *c == 's')
             script.push_back(CharUpdateState(avatar, *c == 'p' ? 1 : 0));
     }
@@ -399,20 +433,26 @@ TEST_P(UnaskedTeleport, AnnouncesTheLandingOnceWhateverTheOrder)
         while (auto frame = servers.gameConn->ReadData(1)) {
             const int opcode = frame->body[0] | frame->body[1] << 8;
             sent.push_back(opcode);
-            if (opcode == UG_ENTER_WORLD)
+            if (opcode == UG_ENTER_WORLD) {
                 servers.gameConn->SendBody(AvatarWorldInfo(0, 0, 0, {}, kThere));
-            else if (opcode == UG_CHAR_READY_TO_SPAWN)
+                ++worldInformations;
+            } else if (opcode == UG_CHAR_READY_TO_SPAWN) {
                 servers.gameConn->SendBody(MonsterCreate(neighbour, 1, 4.0f));
+            }
         }
     };
     const auto count = [&](int opcode) { return std::count(sent.begin(), sent.end(), opcode); };
+    // Landed once every world information sent has started its teleport (each in the same world) and
+    // the last of them has ended in play.
     ASSERT_TRUE(FramesUntil(
         [&] {
             serve();
-            return count(UG_ENTER_WORLD) >= 1 && count(UG_CHAR_READY_TO_SPAWN) >= 1 && !game->GetTeleportScene() &&
+            return count(UG_ENTER_WORLD) >= 1 && count(UG_CHAR_READY_TO_SPAWN) >= 1 &&
+                   teleportsStarted == worldInformations && !game->GetTeleportScene() &&
                    game->GetLoadingMode() == CGameStage::LOADING_PLAY;
         },
-        0.05f));
+        0.05f))
+        << teleportsStarted << " teleports of " << worldInformations << " world informations";
     // What a second announcement would bring has time to come.
     for (int i = 0; i < 40; ++i) {
         Frame(0.05f);
@@ -558,19 +598,33 @@ TEST_F(GameStageLoading, TheLoadingParsesTheWholeTriggerCatalogue)
     EXPECT_EQ(reports.Text().find("OnLogEvent"), std::string::npos) << reports.Text();
 }
 
+// Lets the loading go as the stage's deletion is handled, ahead of the stage manager.
+class GateOnDeletion : public RWS::CEventHandler
+{
+public:
+    GateOnDeletion() { LinkMsg(g_EventDeleteStage, "SQelEventStageData", 0x9000); }
+    ~GateOnDeletion() override { UnLinkMsg(g_EventDeleteStage); }
+    void HandleEvents(RWS::CMsg&) override
+    {
+        loadingEndedBefore = GameStageGate::Done();
+        GameStageGate::Open() = true;
+    }
+    bool loadingEndedBefore = true;
+};
+
 TEST_F(GameStageLoading, LeavingDuringTheLoadingJoinsTheThread)
 {
+    const std::uint32_t threads = g_clWorkThreadMgr.GetThreadCnt();
     StartStage("Game");
     ASSERT_NE(Game(), nullptr);
-    std::thread opener([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        GameStageGate::Open() = true;
-    });
+    EXPECT_EQ(g_clWorkThreadMgr.GetThreadCnt(), threads + 1);
+    GateOnDeletion gate;
     CVyrEventGenerator::StageDelete("Game");
     Frame(0.0f, false);
+    EXPECT_FALSE(gate.loadingEndedBefore) << "the stage went while its loading ran";
     EXPECT_EQ(Active(), nullptr);
     EXPECT_TRUE(GameStageGate::Done()) << "the stage went only after its loading ended";
-    opener.join();
+    EXPECT_EQ(g_clWorkThreadMgr.GetThreadCnt(), threads) << "the loading thread was joined and let go";
 }
 
 TEST_F(GameStageLoading, AFirstEntryWaitsForItsMovieBeforePlay)

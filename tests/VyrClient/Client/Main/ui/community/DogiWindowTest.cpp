@@ -36,6 +36,7 @@
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/DojoScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+                                                       &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
         ASSERT_TRUE(vyr_dialogs_tools::DojoScriptWriter::WriteDogi("."));
         CDisplayParser parser = LoadTexts({{"DST_DOGI_SETUP", L"Dogi"},

@@ -41,6 +41,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 extern CQelPacketLockManager* g_pPacketLocker;
 
@@ -55,7 +56,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+                                                       &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::AltarScriptWriter::WriteAltar("."));
         ASSERT_TRUE(vyr_dialogs_tools::AltarScriptWriter::WriteRewardChoice("."));
         ASSERT_TRUE(vyr_dialogs_tools::AltarScriptWriter::WriteDjinnLines("."));

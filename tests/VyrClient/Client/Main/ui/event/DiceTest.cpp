@@ -33,6 +33,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/DiceScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 extern CQelPacketLockManager* g_pPacketLocker;
 
@@ -47,7 +48,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+                                                       &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DiceScriptWriter::WriteDiceSet("."));
         LoadTexts({{"DST_DICE_EXPLAIN", L"Pulsa el dado"},
                    {"DST_DICE_EXPLAIN2", L"Todos lo ver\u00E1n"},

@@ -34,6 +34,7 @@
 #include "tools/dialogs/DojoScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace dojoinfotest {
 
@@ -45,7 +46,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+                                                       &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DojoScriptWriter::WriteDojoSet("."));
         LoadTexts({{"DST_DOJO", L"Dojo"},
                    {"DST_DOJO_INFO", L"Informaci\u00F3n del dojo"},

@@ -31,6 +31,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+                                                       &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DungeonScriptWriter::WriteDungeonSet("."));
         LoadTexts({{"DST_QWXJ_AGREE_CHALLENGE_STAGE", L"Piso %d"},
                    {"DST_QWXJ_REWARD_LEVEL", L"Piso %d superado"},

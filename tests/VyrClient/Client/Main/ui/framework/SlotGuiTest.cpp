@@ -16,6 +16,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+                                                       &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf");
         // The one icon file: every missing icon falls back to it.
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));

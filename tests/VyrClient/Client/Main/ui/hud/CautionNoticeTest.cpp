@@ -14,6 +14,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         CDisplayStringManager::GetInstance()->AddString(0, "DST_FREEPVP_OUTSIDE_STAGE", L"Vuelve en %d");
         CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
         ASSERT_EQ(column.Create(), 1);

@@ -20,6 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         LoadTexts({{"DST_DOJO_SCRAMBLE_STATE_NORMAL", L"La guerra empieza a las %d:%02d"},
                    {"DST_DOJO_SCRAMBLE_STATE_NORMAL2", L"La guerra empieza a las %d"},
                    {"DST_DOJO_SCRAMBLE_STATE_STANDBY", L"Los bandos esperan"},

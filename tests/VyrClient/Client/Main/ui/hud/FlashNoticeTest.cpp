@@ -20,6 +20,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/guiscript/FlashMovieWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteFlashNotify("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("flash notify",
+                                                       &vyr_dialogs_tools::HudScriptWriter::WriteFlashNotify, "."));
         for (const char* name : {"fn005012", "fs007", "rankbattle_round_1", "rankbattle_round_4", "rankbattle_round_5",
                                  "level_up", "quest_fail"})
             WriteMovie(name);

@@ -27,6 +27,7 @@
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         vyr_tables::TableData rows{{"Help_Tblidx", "Category", "Help_Title", "Help_HTML_Name", "Condition_Check"}, {}};
         vyr_tables::TextData texts;
         texts.categories[14] = {{1, "Primeros pasos"}, {2, "Combate"}, {6, "Misiones"}};

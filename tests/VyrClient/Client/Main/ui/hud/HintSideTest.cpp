@@ -37,6 +37,7 @@
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <filesystem>
 #include <tuple>
@@ -50,7 +51,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         // Topics for the level milestones 0 to 8, and for the two skill milestones.
         vyr_tables::TableData rows{{"Help_Tblidx", "Condition_Check"}, {}};
         for (int n = 0; n <= 8; ++n)

@@ -29,6 +29,7 @@
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <string>
@@ -102,7 +103,8 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         // The column makes every side icon and view; the set has the observer pages.
-        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         global->SetGamePacketGenerator(&game);
         CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());

@@ -30,6 +30,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/TableFiles.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+                                                       &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteTMQStatus("."));
         LoadTexts({{"DST_VUR_STATUS_TITLE", L"Máquina del tiempo"}});
         CInfoWndManager::CreateInstance();

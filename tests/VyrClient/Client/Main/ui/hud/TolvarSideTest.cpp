@@ -14,6 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         LoadTexts({{"DST_TOLVAR_TYPE_CHILD_TITLE", L"infantil"},
                    {"DST_TOLVAR_TYPE_ADULT_TITLE", L"adulto"},
                    {"DST_TOLVAR_NOTICE_OPEN_NOTICE", L"Abre el torneo %s"},

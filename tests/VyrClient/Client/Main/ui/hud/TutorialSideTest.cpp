@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
         ASSERT_EQ(column.Create(), 1);
     }

@@ -17,6 +17,7 @@
 #include <fstream>
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiLoginScreens.h"
+#include "tests/support/WrittenOnce.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 
 #include <utility>
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_guiscript::WriteGuiLoginScreens("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
         global->m_iClientWidth = 1280;
         global->m_iClientHeight = 720;
     }

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CStageGuiGroupLink.h"
 #include "tools/guiscript/GuiLoginScreens.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <filesystem>
 #include <vector>
@@ -39,7 +40,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         CMoviePlayer::CreateInstance();
-        ASSERT_TRUE(vyr_guiscript::WriteGuiLoginScreens("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
     }
     void TearDown() override
     {

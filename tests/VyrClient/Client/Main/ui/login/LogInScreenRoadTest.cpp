@@ -24,6 +24,7 @@
 #include "gui/GuiComponentTypes.h"
 #include "port/device/BgfxDevice.h"
 #include "tools/guiscript/GuiLoginScreens.h"
+#include "tests/support/WrittenOnce.h"
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
@@ -45,7 +46,7 @@ protected:
     {
         old = std::filesystem::current_path();
         std::filesystem::current_path(folder.Path());
-        ASSERT_TRUE(vyr_guiscript::WriteGuiLoginScreens("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
         RwBgfxSetBackend(1);
         ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
         RwEngineOpenParams params{nullptr};

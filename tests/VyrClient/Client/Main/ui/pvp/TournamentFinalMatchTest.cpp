@@ -32,6 +32,7 @@
 #include "tools/dialogs/TournamentScriptWriter.h"
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cctype>
 #include <cstring>
@@ -133,7 +134,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteFinalMatch("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "final match", &vyr_dialogs_tools::TournamentScriptWriter::WriteFinalMatch, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
         for (const auto& [movie, frames] : kMarks) {
             vyr_guiscript::FlashMovieWriter marked(100, 50, 10.0f);

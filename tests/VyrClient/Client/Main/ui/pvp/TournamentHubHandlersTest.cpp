@@ -50,8 +50,10 @@ protected:
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteIndividualObservers("."));
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteTeamObservers("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "individual observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteIndividualObservers, "."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "team observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteTeamObservers, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBalloon("."));
         LoadTexts({{"DST_TOLVAR_MINOR_WAIT_FOR_KO", L"KO %d"},
                    {"DST_TOLVAR_MINOR_WAIT_FOR_RINGOUT", L"fuera %d"},

@@ -33,6 +33,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/TournamentScriptWriter.h"
 #include "tools/guiscript/FlashMovieWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <map>
@@ -133,9 +134,11 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteMatchDirections("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "match directions", &vyr_dialogs_tools::TournamentScriptWriter::WriteMatchDirections, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteObserverVersus("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "observer versus", &vyr_dialogs_tools::TournamentScriptWriter::WriteObserverVersus, "."));
         ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
         for (const auto& [movie, frames] : kMarks) {
             vyr_guiscript::FlashMovieWriter marked(100, 50, 10.0f);

@@ -58,8 +58,10 @@ protected:
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteIndividualObservers("."));
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteTeamObservers("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "individual observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteIndividualObservers, "."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "team observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteTeamObservers, "."));
         // Match 80 is fought by parties.
         ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
                                         {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},

@@ -29,6 +29,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/TournamentScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <memory>
 #include <string>
@@ -46,8 +47,10 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteMatchResult("."));
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteBracketBoard("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "match result", &vyr_dialogs_tools::TournamentScriptWriter::WriteMatchResult, "."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "bracket board", &vyr_dialogs_tools::TournamentScriptWriter::WriteBracketBoard, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
         LoadTexts({{"DST_TOLVAR_RESULT_MESSAGE", L"fin"},
                    {"DST_TOLVAR_RESULT_MESSAGE_FINAL", L"final"},

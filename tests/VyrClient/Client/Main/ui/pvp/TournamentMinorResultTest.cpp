@@ -26,6 +26,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/TournamentScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <memory>
@@ -95,8 +96,10 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteMatchDirections("."));
-        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteMinorResult("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "match directions", &vyr_dialogs_tools::TournamentScriptWriter::WriteMatchDirections, "."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "minor result", &vyr_dialogs_tools::TournamentScriptWriter::WriteMinorResult, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
         LoadTexts({{"DST_TOLVAR_RESULT_MESSAGE", L"fin"}});
         // With no tournament running the junior columns count. Individual: 100 points, 50 for the winner,

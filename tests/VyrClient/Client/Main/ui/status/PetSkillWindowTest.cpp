@@ -30,6 +30,7 @@
 #include "tests/support/BgraPng.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 #include <cstring>
 #include <filesystem>
@@ -50,7 +51,8 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetBars("."));
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+                                                       &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
         std::filesystem::create_directories("texture/gui/icon");

@@ -20,6 +20,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/StatusScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+                                                       &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::StatusScriptWriter::WriteStatusSet("."));
         CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf");
         LoadTexts({{"DST_STATUS_UNIDENTIFIED_NAME", L"Sin identificar"}, {"DST_STATUS_UNIDENTIFIED_LPEP", L"???"}});
