@@ -364,6 +364,19 @@ std::vector<Bytes> GuildRecords(bool joined = false)
             GuildMemberInfo(202, u"Orin", 0, 5, false)};
 }
 
+// Beside a thing of the world, facing the way the avatar jumped (north without one), where one facing
+// north stands `besideNorth`: the thing then stands the same way ahead of the avatar as for one facing
+// north, so the camera that the step before the jump turned the avatar to shows it.
+std::pair<Vector3, Vector3> BesideFacing(const Vector3& thing, const Vector3& besideNorth,
+                                         const std::array<float, 3>& facing)
+{
+    const float length = std::sqrt(facing[0] * facing[0] + facing[2] * facing[2]);
+    const float fx = length > 0 ? facing[0] / length : 0, fz = length > 0 ? facing[2] / length : 1;
+    // From the thing back to the avatar: its offset for one facing north (-x is that one's right), turned.
+    const float back = thing[2] - besideNorth[2], left = thing[0] - besideNorth[0];
+    return {{thing[0] - fx * back - fz * left, 0.0f, thing[2] - fz * back + fx * left}, {fx, 0, fz}};
+}
+
 } // namespace
 
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
@@ -461,7 +474,6 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
-              // Not in the whole demo: the roads below come after all its roads' acts.
               // The camp's merchant comes ahead of the avatar wherever the road before left it, and goes back
               // once his shop ends.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
@@ -469,8 +481,10 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // its farewell ends.
               {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
               // The touch recipe list at the crafting table again, its materials handed out already; a second
-              // jump back brings the avatar to the table once more, where the touch menu opens again.
-              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable, JumpAct::BackToTheCraftingTable}},
+              // jump brings the avatar to the table once more, where the touch menu opens again. Each visit is
+              // turned to the way the avatar faces, which the step before the jump turns to the camera's.
+              {DemoRoad::Crafting, {JumpAct::CraftingTableAhead, JumpAct::CraftingTableAhead}},
+              // Not in the whole demo: the roads below come after all its roads' acts.
               // Its side icon stands elsewhere once the earlier roads' icons are up.
               {DemoRoad::Tournament,
                {JumpAct::TournamentOpens, JumpAct::TournamentMatchWatched, JumpAct::TournamentEnds}},
@@ -1152,14 +1166,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     // as it does for one facing north, so the camera the earlier roads left turned shows it.
     case JumpAct::AltarVisit: {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const float length = std::sqrt(m_jumpedFacing[0] * m_jumpedFacing[0] + m_jumpedFacing[2] * m_jumpedFacing[2]);
-        const float fx = length > 0 ? m_jumpedFacing[0] / length : 0, fz = length > 0 ? m_jumpedFacing[2] / length : 1;
-        // From the altar back to the avatar: its offset for one facing north (-x is that one's right),
-        // turned to the way it faces.
-        const float back = kWishAltarAt[2] - kBesideTheAltar[2], left = kWishAltarAt[0] - kBesideTheAltar[0];
-        const Vector3 beside{kWishAltarAt[0] - fx * back - fz * left, 0.0f, kWishAltarAt[2] - fz * back + fx * left};
+        const auto [beside, facing] = BesideFacing(kWishAltarAt, kBesideTheAltar, m_jumpedFacing);
         m_movedTo = beside;
-        std::vector<Bytes> replies{CharTeleportRes(kGameOk, beside, {fx, 0, fz}, false, kDemoWorld)};
+        std::vector<Bytes> replies{CharTeleportRes(kGameOk, beside, facing, false, kDemoWorld)};
         for (Bytes& ball : WishBallsGiven(m_items))
             replies.push_back(std::move(ball));
         return replies;
@@ -1203,12 +1212,17 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::TimeQuestLeft:
         return TimeQuestLeft();
     case JumpAct::BackToTheCraftingTable: {
-        constexpr std::array<float, 3> kBesideTheTable{-1.5f, 0, 2.0f};
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_movedTo = kBesideTheTable;
+            m_movedTo = kBesideTheCraftingTable;
         }
-        return {CharTeleportRes(kGameOk, kBesideTheTable, {0, 0, 1}, false, kDemoWorld)};
+        return {CharTeleportRes(kGameOk, kBesideTheCraftingTable, {0, 0, 1}, false, kDemoWorld)};
+    }
+    case JumpAct::CraftingTableAhead: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto [beside, facing] = BesideFacing(kCraftingTableAt, kBesideTheCraftingTable, m_jumpedFacing);
+        m_movedTo = beside;
+        return {CharTeleportRes(kGameOk, beside, facing, false, kDemoWorld)};
     }
     }
     return {};

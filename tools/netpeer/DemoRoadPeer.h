@@ -241,6 +241,8 @@ private:
         TournamentMatchStarts, // the avatar's preliminary starts: into its arena, the rival ahead
         TournamentMatchWatched, // the avatar watches a knock-out match in its arena
         BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
+        CraftingTableAhead,     // the avatar beside the crafting table facing the way it jumped, the table
+                                // ahead on its left
         AltarVisit,             // the avatar beside the wish altar with the seven wish balls of a set
         AltarLeft,              // the wish balls taken back
         RerollKitsGiven,        // the option re-roll's sword and kits in the main bag's first free slots
@@ -344,8 +346,8 @@ private:
     AuctionHouseDesk m_auction; // under m_mutex
     std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
     std::atomic<bool> m_bExchangeOpen{false}; // the exchanger's shop is open
-    // The camp's merchant has come to stand ahead of the avatar (the whole demo's shop road): his shop's end
-    // sends him back to the camp.
+    // The merchant has come to stand ahead of the avatar (the shop road): his shop's end sends him away,
+    // back to the camp in the whole demo.
     std::atomic<bool> m_bMerchantAway{false};
     std::atomic<bool> m_bUpgradeDone{false};  // the smith upgraded the sword: he may leave
     struct TradeDesk {

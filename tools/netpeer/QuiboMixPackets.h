@@ -19,6 +19,8 @@ namespace vyr::netpeer {
 inline constexpr std::uint32_t kTonicRecipe = 60, kCharmRecipe = 61;
 // The world's crafting table: the second row of its object table, so the second trigger object.
 inline constexpr std::uint32_t kCraftingTable = kTriggerObjectBase + 1;
+// Where the demo world stands it, and beside the start, where one facing north has it ahead on the left.
+inline constexpr std::array<float, 3> kCraftingTableAt{3.5f, 0.0f, 6.0f}, kBesideTheCraftingTable{-1.5f, 0.0f, 2.0f};
 // What the table hands out for one tonic: two herbs and an ore in the main bag's slots 8 and 9.
 inline constexpr std::uint32_t kCraftHerbs = 0x8800, kCraftOre = 0x8801;
 inline constexpr std::uint8_t kCraftHerbsPos = 8, kCraftOrePos = 9;

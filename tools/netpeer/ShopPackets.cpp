@@ -98,11 +98,10 @@ std::vector<Bytes> DemoRoadPeer::ShopArrivals()
     merchant.position[0] = at[0] + fx * kAhead - fz * kRight;
     merchant.position[1] = at[1];
     merchant.position[2] = at[2] + fz * kAhead + fx * kRight;
+    m_bMerchantAway = true;
     // In the whole demo he leaves his place by the camp for it.
-    if (m_road == DemoRoad::Every) {
-        m_bMerchantAway = true;
+    if (m_road == DemoRoad::Every)
         return {ObjectDestroy(kShopMerchant), NpcCreate(merchant, kShopMerchantRow)};
-    }
     return {NpcCreate(merchant, kShopMerchantRow)};
 }
 
@@ -117,8 +116,13 @@ std::vector<Bytes> DemoRoadPeer::AnswerShop(const Bytes& body)
     if (const auto start = ShopRequest<sUG_SHOP_START_REQ>(body); start && start->handle == kShopMerchant)
         return {ShopStartRes(kItemOk, kShopMerchant)};
     if (ShopRequest<sUG_SHOP_END_REQ>(body)) {
-        if (m_bMerchantAway.exchange(false))
-            return {ShopEndRes(kItemOk), ObjectDestroy(kShopMerchant), CampMerchant()};
+        // The merchant who came for the shop goes once it ends (back to the camp in the whole demo), and the
+        // avatar's target with him: the roads after find no one targeted, as before he came.
+        if (m_bMerchantAway.exchange(false)) {
+            if (m_road == DemoRoad::Every)
+                return {ShopEndRes(kItemOk), ObjectDestroy(kShopMerchant), CampMerchant()};
+            return {ShopEndRes(kItemOk), ObjectDestroy(kShopMerchant)};
+        }
         return {ShopEndRes(kItemOk)};
     }
     if (const auto buy = ShopRequest<sUG_SHOP_BUY_REQ>(body); buy && buy->handle == kShopMerchant) {

@@ -523,6 +523,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
     LogBroadcast();
     LogQuestWindows();
     LogNpcMenu();
+    LogWish();
     LogCountdown();
     LogQuests();
     LogTriggers();
@@ -600,6 +601,18 @@ void CGameStage::LogNpcMenu()
     // With whose menu it is, so a wait for one NPC's is not met by an earlier one's.
     const auto* menu = dynamic_cast<const CMultiDialogGui*>(dialogs->GetDialog(DIALOG_MULTIDIALOG));
     SDL_Log("VYR juego: menu de npc abierto 0x%X", menu ? menu->GetPartner() : 0xFFFFFFFFu);
+}
+
+// A scripted user waits for a wish at the altar to end, the summoning and all: until then the avatar
+// cannot act, not even jump.
+void CGameStage::LogWish()
+{
+    const CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    const bool on = concepts && concepts->IsActivePlayConcept(WORLD_PLAY_ZRX);
+    if (on == m_bWishLogged)
+        return;
+    m_bWishLogged = on;
+    SDL_Log(on ? "VYR juego: deseo empieza" : "VYR juego: deseo termina");
 }
 
 // A scripted user sees a quest's countdown start and end.

@@ -137,10 +137,12 @@ private:
     std::array<bool, 2> m_abQuestWindowLogged{};
     bool m_bCountdownLogged = false;
     bool m_bNpcMenuLogged = false;
+    bool m_bWishLogged = false;
     void LogGMChat();
     void LogBroadcast();
     void LogQuestWindows();
     void LogNpcMenu();
+    void LogWish();
     void LogCountdown();
     // A scripted user sees each quest of the avatar registered and finished.
     void LogQuests();

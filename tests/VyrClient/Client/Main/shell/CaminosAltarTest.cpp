@@ -7,6 +7,8 @@
 // and the server's grant closes it for the farewell.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <algorithm>
+
 namespace {
 // The altar stands in the middle of the screen; its slots' places on it (the small balls' corners).
 constexpr int kAltarLeft = 272, kAltarTop = 149;
@@ -111,4 +113,9 @@ TEST_F(CaminosDemo, Altar)
     EXPECT_GT(despedida.Cerca(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the farewell's bars";
     EXPECT_GT(215 * 17 - despedida.Cerca(265, 255, 480, 272, kAltarBalloon, 40), 150)
         << "\"Tu deseo está cumplido. Adiós.\"";
+    // Two jumps: the visit's, and the last one once the wish has ended and the avatar can act again, which
+    // takes back any ball still held.
+    EXPECT_EQ(std::count_if(m_peticiones.begin(), m_peticiones.end(),
+                            [](const std::string& p) { return p.find(" SendJump ") != std::string::npos; }),
+              2);
 }

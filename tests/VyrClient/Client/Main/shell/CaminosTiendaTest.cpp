@@ -3,6 +3,8 @@
 // the touch inventory.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <algorithm>
+
 namespace {
 // The tea's green in a cell or icon of the screen.
 int TiendaVerdeTe(const ProcesoPng& png, int x0, int y0, int x1, int y1)
@@ -62,4 +64,11 @@ TEST_F(CaminosDemo, Tienda)
     ASSERT_EQ(bolsa.w, 1024) << "captura_tienda_bolsa.png";
     EXPECT_GT(TiendaVerdeTe(bolsa, 352, 112, 432, 192), 60) << "the tea in the main bag";
     EXPECT_LT(TiendaVerdeTe(bolsa, 448, 112, 528, 192), 10) << "one tea only";
+    // The merchant went with the shop's end, and the avatar's target with him: the roads after find no one
+    // targeted.
+    const auto ultimo = std::find_if(m_peticiones.rbegin(), m_peticiones.rend(), [](const std::string& p) {
+        return p.find("SendCharTargetSelect") != std::string::npos;
+    });
+    ASSERT_NE(ultimo, m_peticiones.rend());
+    EXPECT_NE(ultimo->find("b40f00ffffffff"), std::string::npos) << *ultimo;
 }

@@ -141,3 +141,43 @@ TEST(DemoBagRoomPeer, TheAltarsVisitLandsTheAvatarWithTheAltarAheadTheWayItFaces
         EXPECT_NEAR(landed->vNewDir[2], c.facing[2] / length, 0.01f);
     }
 }
+
+// The touch crafting road's visits to the crafting table (the crafting road's own visit comes first) land
+// the avatar with the table where one facing north beside the start sees it, ahead and to the left,
+// whichever way it jumped facing; the crafting road's visit lands it there facing north.
+TEST(DemoBagRoomPeer, TheTouchCraftingVisitsLandTheAvatarWithTheTableAheadTheWayItFaces)
+{
+    const struct {
+        std::array<float, 3> facing;
+        std::array<float, 3> at;
+    } cases[] = {{{0, 0, 1}, {-1.5f, 0, 2}}, {{1, 0, 0}, {-0.5f, 0, 11}}, {{0, 0, -1}, {8.5f, 0, 10}},
+                 {{-2, 0, 0}, {7.5f, 0, 1}}};
+    const auto landing = [](DemoRoadPeer& peer, const std::array<float, 3>& facing) {
+        sUG_CHAR_JUMP jump;
+        QelLocationCompress(&jump.vCurLoc.value, 10.0f, 0.0f, -4.0f);
+        QelDirectionCompress(&jump.vCurDir.value, facing[0], facing[1], facing[2]);
+        peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(jump));
+        std::optional<sGU_CHAR_TELEPORT_RES> landed;
+        for (const Bytes& r : peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(sUG_CHAR_JUMP_END{})))
+            if (!landed)
+                landed = Read<sGU_CHAR_TELEPORT_RES>(r);
+        return landed;
+    };
+    for (const auto& c : cases) {
+        DemoRoadPeer peer(DemoRoad::Crafting);
+        const std::optional<sGU_CHAR_TELEPORT_RES> first = landing(peer, {1, 0, 0});
+        ASSERT_TRUE(first.has_value());
+        EXPECT_NEAR(first->vNewLoc[0], -1.5f, 0.05f);
+        EXPECT_NEAR(first->vNewLoc[2], 2.0f, 0.05f);
+        EXPECT_NEAR(first->vNewDir[2], 1.0f, 0.01f);
+        for (int visit = 0; visit < 2; ++visit) {
+            const std::optional<sGU_CHAR_TELEPORT_RES> landed = landing(peer, c.facing);
+            ASSERT_TRUE(landed.has_value()) << c.facing[0] << " " << c.facing[2] << " visit " << visit;
+            for (std::size_t i = 0; i < 3; ++i)
+                EXPECT_NEAR(landed->vNewLoc[i], c.at[i], 0.05f) << c.facing[0] << " " << c.facing[2] << " " << i;
+            const float length = std::hypot(c.facing[0], c.facing[2]);
+            EXPECT_NEAR(landed->vNewDir[0], c.facing[0] / length, 0.01f);
+            EXPECT_NEAR(landed->vNewDir[2], c.facing[2] / length, 0.01f);
+        }
+    }
+}
