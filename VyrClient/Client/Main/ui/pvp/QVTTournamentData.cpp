@@ -1,6 +1,9 @@
 #include "VyrClient/Client/Main/ui/pvp/QVTTournamentData.h"
 
 #include "VyrShared/VyrWire/VyrWireText.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
+#include "VyrShared/VyrWire/records/VyrVariableDataRecord.h"
 
 #include "shared/text/VyrText.h"
 
@@ -26,10 +29,10 @@ CBlock::CBlock(const sVARIABLE_DATA* data)
     if (!data)
         return;
     const auto* raw = reinterpret_cast<const std::uint8_t*>(data);
-    std::uint16_t used = 0;
-    std::memcpy(&used, raw + 2, sizeof used);
-    const std::size_t size = std::min<std::size_t>(used, kLargestBlock - 4);
-    m_block.assign(raw + 4, raw + 4 + size);
+    SVariableDataHead head;
+    Vyr_ReadRecord(head, raw, SVariableDataHead::kBytes);
+    const std::size_t size = std::min<std::size_t>(head.wDataSize, kLargestBlock - SVariableDataHead::kBytes);
+    m_block.assign(raw + SVariableDataHead::kBytes, raw + SVariableDataHead::kBytes + size);
 }
 
 std::span<const std::uint8_t> CBlock::Element(std::uint16_t position) const
@@ -123,16 +126,18 @@ bool ReadTeamData(const CBlock& block, std::uint16_t position, sTOLVAR_TOURNAMEN
     block.CopyText(U16(b, 3), out.awchName, 21);
     const std::span<const std::uint8_t> members = block.Element(U16(b, 6));
     // A team has at most five members, whatever the count says.
-    const std::size_t n = std::min<std::size_t>({b[5], std::size_t{5}, members.size() / 12});
+    constexpr std::size_t kMemberBytes = STolvarBracketMemberRecord::kBytes;
+    const std::size_t n = std::min<std::size_t>({b[5], std::size_t{5}, members.size() / kMemberBytes});
     out.byMemberCount = static_cast<std::uint8_t>(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t at = i * 12;
+        STolvarBracketMemberRecord record;
+        Vyr_ReadRecord(record, members.subspan(i * kMemberBytes, kMemberBytes));
         sTOLVAR_TOURNAMENT_TEAM_MEMBER_DATA& m = out.asMember[i];
-        std::memcpy(&m.dwMemberUnshown, &members[at], 4);
-        block.CopyText(U16(members, at + 4), m.awchName, 17);
-        m.byClass = members[at + 6];
-        m.byLevel = members[at + 7];
-        std::memcpy(&m.fMemberUnshown, &members[at + 8], 4);
+        m.dwMemberUnshown = record.dwUnshown;
+        block.CopyText(record.wNamePosition, m.awchName, 17);
+        m.byClass = record.byClass;
+        m.byLevel = record.byLevel;
+        m.fMemberUnshown = record.dwUnshownPoints;
     }
     return true;
 }

@@ -1,0 +1,44 @@
+// The tournament's records that its notices pass on whole and its windows
+// read: one team member and one tournament area.
+#pragma once
+#include "VyrShared/VyrWire/VyrWireFields.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vyr_tolvar {
+inline constexpr std::size_t kTeamPointBytes = 40;
+inline constexpr std::size_t kTrevikBytes = 68;
+inline constexpr std::size_t kMemberNameUnits = 17;
+} // namespace vyr_tolvar
+
+// One team member: class, name, level and ranking points.
+struct STolvarTeamPointRecord : CVyrWireRecord<STolvarTeamPointRecord> {
+    std::uint8_t byClass = 0;
+    WireText<vyr_tolvar::kMemberNameUnits> wszName;
+    std::uint8_t byLevel = 0;
+    float fPoints = 0.0f;
+    static auto Fields(auto& r) { return std::tie(r.byClass, r.wszName, r.byLevel, r.fPoints); }
+};
+
+// One tournament area; the client reads only its player count, at its end.
+struct STolvarTrevikRecord : CVyrWireRecord<STolvarTrevikRecord> {
+    WireBytes<66> unread0;
+    std::uint16_t wUsers = 0;
+    static auto Fields(auto& r) { return std::tie(r.unread0, r.wUsers); }
+};
+
+// One member of a team entry in a bracket reply: its name is an element of
+// the reply's block, at the position given.
+struct STolvarBracketMemberRecord : CVyrWireRecord<STolvarBracketMemberRecord> {
+    static constexpr std::size_t kBytes = 12;
+    std::uint32_t dwUnshown = 0;
+    std::uint16_t wNamePosition = 0;
+    std::uint8_t byClass = 0;
+    std::uint8_t byLevel = 0;
+    std::uint32_t dwUnshownPoints = 0;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.dwUnshown, r.wNamePosition, r.byClass, r.byLevel, r.dwUnshownPoints);
+    }
+};
