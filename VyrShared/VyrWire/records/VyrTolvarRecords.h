@@ -13,7 +13,7 @@ inline constexpr std::size_t kMemberNameUnits = 17;
 } // namespace vyr_tolvar
 
 // One team member: class, name, level and ranking points.
-struct STolvarTeamPointRecord : CVyrWireRecord<STolvarTeamPointRecord> {
+struct STolvarTeamMember : CVyrWireRecord<STolvarTeamMember> {
     std::uint8_t byClass = 0;
     WireText<vyr_tolvar::kMemberNameUnits> wszName;
     std::uint8_t byLevel = 0;
@@ -22,7 +22,7 @@ struct STolvarTeamPointRecord : CVyrWireRecord<STolvarTeamPointRecord> {
 };
 
 // One tournament area; the client reads only its player count, at its end.
-struct STolvarTrevikRecord : CVyrWireRecord<STolvarTrevikRecord> {
+struct STolvarTrevikArea : CVyrWireRecord<STolvarTrevikArea> {
     WireBytes<66> unread0;
     std::uint16_t wUsers = 0;
     static auto Fields(auto& r) { return std::tie(r.unread0, r.wUsers); }

@@ -385,7 +385,7 @@ void CQVTRequestGui::HandleEvents(RWS::CMsg& msg)
             return;
         const int count = std::min<int>(info->byCount, kMembers);
         for (int i = 0; i < count; ++i) {
-            STolvarTeamPointRecord m;
+            STolvarTeamMember m;
             Vyr_ReadRecord(m, info->asMember[i].abyData, sizeof info->asMember[i].abyData);
             const std::string n = std::to_string(i);
             if (auto* panel = dynamic_cast<gui::CPanel*>(GetComponent("pnlMemberClass" + n))) {

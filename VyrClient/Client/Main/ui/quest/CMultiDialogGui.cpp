@@ -491,7 +491,7 @@ void CMultiDialogGui::OnTournamentAreas(const SQelEventTolvarTrevikInfoRes& area
     m_pCommandList->ClearNodes();
     const int count = std::min<int>(areas.byCount, SQelEventTolvarTrevikInfoRes::kMaxAreas);
     for (int i = 0; i < count; ++i) {
-        STolvarTrevikRecord area;
+        STolvarTrevikArea area;
         Vyr_ReadRecord(area, areas.asArea[i].abyData, sizeof areas.asArea[i].abyData);
         const std::uint16_t users = area.wUsers;
         const SVyrFormatArg args[] = {SVyrFormatArg(i)};
