@@ -42,3 +42,63 @@ struct STolvarBracketMemberRecord : CVyrWireRecord<STolvarBracketMemberRecord> {
         return std::tie(r.dwUnshown, r.wNamePosition, r.byClass, r.byLevel, r.dwUnshownPoints);
     }
 };
+
+// A bracket reply's records: its texts are elements of the reply's block, at
+// the positions given.
+struct STolvarBracketEntryRecord : CVyrWireRecord<STolvarBracketEntryRecord> {
+    static constexpr std::size_t kBytes = 5;
+    std::uint16_t wEntryId = 0;
+    std::uint8_t byDojoRecommended = 0;
+    std::uint16_t wNamePosition = 0;
+    static auto Fields(auto& r) { return std::tie(r.wEntryId, r.byDojoRecommended, r.wNamePosition); }
+};
+
+struct STolvarBracketFightRecord : CVyrWireRecord<STolvarBracketFightRecord> {
+    static constexpr std::size_t kBytes = 11;
+    std::uint8_t byDepth = 0;
+    std::uint8_t byNumber = 0;
+    std::uint8_t byResult = 0;
+    std::uint16_t wWinner = 0;
+    std::uint16_t wSlot0 = 0;
+    std::uint16_t wSlot1 = 0;
+    std::uint8_t byScore0 = 0;
+    std::uint8_t byScore1 = 0;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.byDepth, r.byNumber, r.byResult, r.wWinner, r.wSlot0, r.wSlot1, r.byScore0, r.byScore1);
+    }
+};
+
+struct STolvarBracketIndividualRecord : CVyrWireRecord<STolvarBracketIndividualRecord> {
+    static constexpr std::size_t kBytes = 24;
+    std::uint16_t wEntryId = 0;
+    std::uint8_t byUnshown = 0;
+    std::uint32_t dwUnshown = 0;
+    std::uint16_t wNamePosition = 0;
+    std::uint8_t byClass = 0;
+    std::uint8_t byLevel = 0;
+    float fRankPoint = 0.0f;
+    std::uint8_t byDojoRecommended = 0;
+    std::uint16_t wWinCount = 0;
+    std::uint16_t wDrawCount = 0;
+    std::uint16_t wLoseCount = 0;
+    std::uint16_t wGuildNamePosition = 0;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.wEntryId, r.byUnshown, r.dwUnshown, r.wNamePosition, r.byClass, r.byLevel, r.fRankPoint,
+                        r.byDojoRecommended, r.wWinCount, r.wDrawCount, r.wLoseCount, r.wGuildNamePosition);
+    }
+};
+
+struct STolvarBracketTeamRecord : CVyrWireRecord<STolvarBracketTeamRecord> {
+    static constexpr std::size_t kBytes = 8;
+    std::uint16_t wEntryId = 0;
+    std::uint8_t byDojoRecommended = 0;
+    std::uint16_t wNamePosition = 0;
+    std::uint8_t byMemberCount = 0;
+    std::uint16_t wMembersPosition = 0;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.wEntryId, r.byDojoRecommended, r.wNamePosition, r.byMemberCount, r.wMembersPosition);
+    }
+};

@@ -3,7 +3,11 @@
 // layout or a message holds.
 #include "VyrShared/VyrWire/records/VyrAuctionSaleRecord.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
+#include "VyrShared/VyrWire/records/VyrQZBRecords.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 #include "VyrShared/VyrWire/records/VyrVariableDataRecord.h"
 
@@ -111,6 +115,106 @@ TEST(VyrRecords, ARecordIsReadWholeOrRefused)
     EXPECT_FALSE(Vyr_ReadRecord(record, nullptr, sale.size()));
     ASSERT_TRUE(Vyr_ReadRecord(record, sale.data(), sale.size()));
     EXPECT_EQ(record.itemTblidx, 41u);
+}
+
+TEST(VyrRecords, TheBracketRecordsNameTheirTextsByPosition)
+{
+    STolvarBracketEntryRecord entry;
+    entry.wEntryId = 0x0102;
+    entry.byDojoRecommended = 1;
+    entry.wNamePosition = 0x0304;
+    CheckLayout(entry, STolvarBracketEntryRecord::kBytes, {{0, 2, 0x0102}, {2, 1, 1}, {3, 2, 0x0304}});
+
+    STolvarBracketFightRecord fight;
+    fight.byDepth = 1;
+    fight.byNumber = 2;
+    fight.byResult = 3;
+    fight.wWinner = 0x0405;
+    fight.wSlot0 = 0x0607;
+    fight.wSlot1 = 0x0809;
+    fight.byScore0 = 10;
+    fight.byScore1 = 11;
+    CheckLayout(fight, STolvarBracketFightRecord::kBytes,
+                {{0, 1, 1}, {1, 1, 2}, {2, 1, 3}, {3, 2, 0x0405}, {5, 2, 0x0607}, {7, 2, 0x0809}, {9, 1, 10}, {10, 1, 11}});
+
+    STolvarBracketIndividualRecord one;
+    one.wEntryId = 7;
+    one.byUnshown = 8;
+    one.dwUnshown = 0xA0B0C0D0;
+    one.wNamePosition = 0x1112;
+    one.byClass = 3;
+    one.byLevel = 40;
+    one.fRankPoint = 2.0f;
+    one.byDojoRecommended = 1;
+    one.wWinCount = 5;
+    one.wDrawCount = 6;
+    one.wLoseCount = 9;
+    one.wGuildNamePosition = 0x2122;
+    CheckLayout(one, STolvarBracketIndividualRecord::kBytes,
+                {{0, 2, 7}, {2, 1, 8}, {3, 4, 0xA0B0C0D0}, {7, 2, 0x1112}, {9, 1, 3}, {10, 1, 40}, {11, 4, 0x40000000},
+                 {15, 1, 1}, {16, 2, 5}, {18, 2, 6}, {20, 2, 9}, {22, 2, 0x2122}});
+
+    STolvarBracketTeamRecord team;
+    team.wEntryId = 4;
+    team.byDojoRecommended = 1;
+    team.wNamePosition = 0x0A0B;
+    team.byMemberCount = 5;
+    team.wMembersPosition = 0x0C0D;
+    CheckLayout(team, STolvarBracketTeamRecord::kBytes, {{0, 2, 4}, {2, 1, 1}, {3, 2, 0x0A0B}, {5, 1, 5}, {6, 2, 0x0C0D}});
+}
+
+TEST(VyrRecords, TheHeadsReadOnlyTheirFirstFields)
+{
+    SReplyResultHead result;
+    result.wOpCode = 0x1111;
+    result.wResultCode = 500;
+    CheckLayout(result, SReplyResultHead::kBytes, {{0, 2, 0x1111}, {2, 2, 500}});
+
+    SPacketSerialHead serial;
+    serial.wOpCode = 0x2222;
+    serial.hSerial = 0x01020304;
+    CheckLayout(serial, SPacketSerialHead::kBytes, {{0, 2, 0x2222}, {2, 4, 0x01020304}});
+
+    SQZBDetailHead combo;
+    combo.hTargetSerialId = 0x0A0B0C0D;
+    combo.uiQZBSkillId = 77;
+    combo.bySkipCount = 1;
+    combo.byStepCount = 2;
+    combo.byStageCount = 3;
+    CheckLayout(combo, SQZBDetailHead::kBytes, {{0, 4, 0x0A0B0C0D}, {4, 4, 77}, {8, 1, 1}, {9, 1, 2}, {10, 1, 3}, {11, 1, 0}});
+
+    SPetProfileHead pet;
+    pet.byPetKind = 2;
+    pet.dwPetId = 9;
+    pet.npcTblidx = 3001;
+    pet.hOwner = 0x55667788;
+    CheckLayout(pet, SPetProfileHead::kBytes, {{0, 1, 2}, {1, 4, 9}, {5, 4, 3001}, {9, 4, 0x55667788}});
+}
+
+TEST(VyrRecords, TheSpawnBriefsLieAsTheirSpawnBlocksCarryThem)
+{
+    SNpcBriefRecord npc;
+    npc.tblidx = 0x01020304;
+    npc.wCurEP = 0x0506;
+    npc.dwMaxLP = 0x0708090A;
+    npc.fLastWalkingSpeed = 1.0f;
+    npc.fLastRunningSpeed[3] = 2.0f;
+    npc.wAttackSpeedRate = 1000;
+    npc.dwNickName = 0x11121314;
+    npc.bySizeRate = 10;
+    npc.byReserved = 0xEE;
+    CheckLayout(npc, SNpcBriefRecord::kBytes,
+                {{0, 4, 0x01020304}, {8, 2, 0x0506}, {10, 4, 0x0708090A}, {16, 4, 0x3F800000}, {32, 4, 0x40000000},
+                 {36, 2, 1000}, {46, 4, 0x11121314}, {50, 1, 10}, {51, 1, 0xEE}});
+
+    SMobBriefRecord mob;
+    mob.tblidx = 0x21222324;
+    mob.fLastRunningSpeed = 2.0f;
+    mob.wAttackSpeedRate = 900;
+    mob.secondTblidx = 0x31323334;
+    mob.bHaveWishgem = 1;
+    CheckLayout(mob, SMobBriefRecord::kBytes,
+                {{0, 4, 0x21222324}, {20, 4, 0x40000000}, {36, 2, 900}, {42, 4, 0x31323334}, {52, 1, 1}});
 }
 
 } // namespace records_test
