@@ -51,3 +51,28 @@ struct SMobBriefRecord : CVyrWireRecord<SMobBriefRecord> {
                         r.abyUnread0, r.wAttackSpeedRate, r.abyUnread1, r.secondTblidx, r.abyUnread2, r.bHaveWishgem);
     }
 };
+
+// Another player's summoned pet, as its spawn record carries it.
+struct SSummonPetBriefRecord : CVyrWireRecord<SSummonPetBriefRecord> {
+    static constexpr std::size_t kBytes = 41;
+    std::uint8_t byPetKind = 0;
+    std::uint32_t dwPetId = 0;
+    std::uint32_t npcTblidx = 0;
+    std::uint8_t byReserved0 = 0;
+    std::uint32_t hOwner = 0;
+    float fLastRunningSpeed = 0.0f;
+    std::uint32_t dwReserved1 = 0;
+    float fSkillAnimationSpeedModifier = 0.0f;
+    std::uint32_t dwCurLP = 0;
+    std::uint16_t wCurEP = 0;
+    std::uint32_t dwMaxLP = 0;
+    std::uint16_t wMaxEP = 0;
+    std::uint16_t wAttackSpeedRate = 0;
+    std::uint8_t byReserved2 = 0;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.byPetKind, r.dwPetId, r.npcTblidx, r.byReserved0, r.hOwner, r.fLastRunningSpeed,
+                        r.dwReserved1, r.fSkillAnimationSpeedModifier, r.dwCurLP, r.wCurEP, r.dwMaxLP, r.wMaxEP,
+                        r.wAttackSpeedRate, r.byReserved2);
+    }
+};

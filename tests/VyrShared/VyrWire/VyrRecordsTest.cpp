@@ -2,6 +2,7 @@
 // against their tables, and the reading of a record from bytes another
 // layout or a message holds.
 #include "VyrShared/VyrWire/records/VyrAuctionSaleRecord.h"
+#include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
@@ -215,6 +216,45 @@ TEST(VyrRecords, TheSpawnBriefsLieAsTheirSpawnBlocksCarryThem)
     mob.bHaveWishgem = 1;
     CheckLayout(mob, SMobBriefRecord::kBytes,
                 {{0, 4, 0x21222324}, {20, 4, 0x40000000}, {36, 2, 900}, {42, 4, 0x31323334}, {52, 1, 1}});
+}
+
+TEST(VyrRecords, ThePetRecordsLieAsTheirSpawnAndProfileCarryThem)
+{
+    SSummonPetBriefRecord brief;
+    brief.byPetKind = 1;
+    brief.dwPetId = 0x01020304;
+    brief.npcTblidx = 0x05060708;
+    brief.hOwner = 0x11223344;
+    brief.fLastRunningSpeed = 2.0f;
+    brief.dwCurLP = 0x21222324;
+    brief.wCurEP = 0x3132;
+    brief.wAttackSpeedRate = 0x4142;
+    brief.byReserved2 = 0xEE;
+    CheckLayout(brief, SSummonPetBriefRecord::kBytes,
+                {{0, 1, 1}, {1, 4, 0x01020304}, {5, 4, 0x05060708}, {10, 4, 0x11223344}, {14, 4, 0x40000000},
+                 {26, 4, 0x21222324}, {30, 2, 0x3132}, {38, 2, 0x4142}, {40, 1, 0xEE}});
+
+    SPetProfileRecord profile;
+    profile.sHead.hOwner = 0x55667788;
+    profile.dwCurLP = 7;
+    profile.fWalkSpeed = 1.0f;
+    profile.wAttackSpeedRate = 0x0102;
+    profile.fAttackRange = 2.0f;
+    profile.wDodgeRate = 0x0304;
+    CheckLayout(profile, SPetProfileRecord::kBytes,
+                {{9, 4, 0x55667788}, {13, 4, 7}, {25, 4, 0x3F800000}, {37, 2, 0x0102}, {39, 4, 0x40000000},
+                 {53, 2, 0x0304}});
+}
+
+TEST(VyrRecords, ADojoBriefIsItsGuildDojoLevelAndEmblem)
+{
+    SDojoBriefRecord dojo;
+    dojo.guildId = 0x01020304;
+    dojo.dojoTblidx = 0x05060708;
+    dojo.byLevel = 3;
+    dojo.abyEmblem.bytes = {1, 2, 3, 4, 5, 6};
+    CheckLayout(dojo, SDojoBriefRecord::kBytes,
+                {{0, 4, 0x01020304}, {4, 4, 0x05060708}, {8, 1, 3}, {9, 1, 1}, {14, 1, 6}});
 }
 
 } // namespace records_test

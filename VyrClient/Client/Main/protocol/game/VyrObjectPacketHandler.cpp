@@ -128,6 +128,31 @@ bool MobBrief(const WireBytes<N>& block, sMOB_BRIEF& brief)
     return true;
 }
 
+template <std::size_t N>
+bool SummonPetBrief(const WireBytes<N>& block, sSUMMON_PET_BRIEF& brief)
+{
+    static_assert(N == SSummonPetBriefRecord::kBytes);
+    SSummonPetBriefRecord r;
+    if (!Vyr_ReadRecord(r, block.bytes.data(), N))
+        return false;
+    brief = sSUMMON_PET_BRIEF{};
+    brief.byPetKind = r.byPetKind;
+    brief.dwPetId = r.dwPetId;
+    brief.npcTblidx = r.npcTblidx;
+    brief.byReserved0 = r.byReserved0;
+    brief.hOwner = r.hOwner;
+    brief.fLastRunningSpeed = r.fLastRunningSpeed;
+    brief.dwReserved1 = r.dwReserved1;
+    brief.fSkillAnimationSpeedModifier = r.fSkillAnimationSpeedModifier;
+    brief.dwCurLP = r.dwCurLP;
+    brief.wCurEP = r.wCurEP;
+    brief.dwMaxLP = r.dwMaxLP;
+    brief.wMaxEP = r.wMaxEP;
+    brief.wAttackSpeedRate = r.wAttackSpeedRate;
+    brief.byReserved2 = r.byReserved2;
+    return true;
+}
+
 RwV3d Vector(const WireArray<float, 3>& v)
 {
     return {v[0], v[1], v[2]};
@@ -244,7 +269,8 @@ void PacketHandler_GSObjectCreate(void* data, int length)
         SPetSpawnRecord spawn;
         if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        sSUMMON_PET_BRIEF brief = Brief<sSUMMON_PET_BRIEF>(spawn.sPetBrief);
+        sSUMMON_PET_BRIEF brief{};
+        SummonPetBrief(spawn.sPetBrief, brief);
         const RwV3d pos = StatePos(spawn.sCharState), dir = StateDir(spawn.sCharState);
         const std::uint32_t owner = brief.hOwner;
         CQelSLGlobal* global = CQelSLGlobal::GetInstance();
