@@ -1,17 +1,15 @@
 // The auction house on the wire: the client's list, sell, cancel and buy
-// requests, the game server's answers, and the one sale record a list-data
-// packet carries.
+// requests and the game server's answers; the sale a list-data packet
+// carries is its own record.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/records/VyrAuctionSaleRecord.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace vyr_auction {
 inline constexpr std::size_t kSearchUnits = 65;
-inline constexpr std::size_t kNameUnits = 17;
-inline constexpr std::size_t kOptionBytes = 56;
-inline constexpr std::size_t kRecordBytes = 177;
 // A list site holds at most this many sales.
 inline constexpr std::size_t kSiteRows = 10;
 } // namespace vyr_auction
@@ -52,34 +50,6 @@ struct sUG_OSKARUDAISIJYOU_ONE_REQ : CVyrWirePacket<sUG_OSKARUDAISIJYOU_ONE_REQ<
 };
 using sUG_OSKARUDAISIJYOU_SELL_CANCEL_REQ = sUG_OSKARUDAISIJYOU_ONE_REQ<UG_OSKARUDAISIJYOU_SELL_CANCEL_REQ>;
 using sUG_OSKARUDAISIJYOU_BUY_REQ = sUG_OSKARUDAISIJYOU_ONE_REQ<UG_OSKARUDAISIJYOU_BUY_REQ>;
-
-// One sale, 177 bytes; the bytes the client never reads are kept as they came.
-struct sOSKARUDAISIJYOU_DATA_CLIENT : CVyrWireRecord<sOSKARUDAISIJYOU_DATA_CLIENT> {
-    std::uint64_t nItem = 0;
-    WireBytes<2> unknown8;
-    std::uint8_t byUseLevel = 0;
-    WireText<vyr_auction::kNameUnits> wszSellerName;
-    std::uint32_t dwPrice = 0;
-    WireBytes<8> unknown49;
-    std::int64_t nRemainTime = 0;
-    std::uint32_t itemTblidx = 0;
-    std::uint8_t byStackCount = 0;
-    WireBytes<4> unknown70;
-    std::uint8_t byRank = 0;
-    std::uint8_t byGrade = 0;
-    std::uint8_t byBattleAttribute = 0;
-    std::uint8_t byRestrictState = 0;
-    WireText<vyr_auction::kNameUnits> wszMaker;
-    WireBytes<vyr_auction::kOptionBytes> aOptions;
-    WireBytes<8> unknown168;
-    std::uint8_t byDurationType = 0;
-    static auto Fields(auto& p)
-    {
-        return std::tie(p.nItem, p.unknown8, p.byUseLevel, p.wszSellerName, p.dwPrice, p.unknown49, p.nRemainTime,
-                        p.itemTblidx, p.byStackCount, p.unknown70, p.byRank, p.byGrade, p.byBattleAttribute,
-                        p.byRestrictState, p.wszMaker, p.aOptions, p.unknown168, p.byDurationType);
-    }
-};
 
 struct sGU_AUCTION_HOUSE_DATA : CVyrWirePacket<sGU_AUCTION_HOUSE_DATA, GU_AUCTION_HOUSE_DATA> {
     sOSKARUDAISIJYOU_DATA_CLIENT sData;

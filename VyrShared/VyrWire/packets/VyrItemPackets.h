@@ -5,6 +5,7 @@
 // writes).
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/records/VyrItemRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,67 +16,11 @@ namespace vyr_items {
 inline constexpr std::size_t kSkillResultBytes = 90;
 inline constexpr std::size_t kQuickTeleportInfoBytes = 29;
 inline constexpr std::size_t kMaxActionResults = 32;
-inline constexpr std::size_t kOptionSetBytes = 56;
-inline constexpr std::size_t kMakerUnits = 17;
 inline constexpr std::size_t kCharNameUnits = 17;
 inline constexpr std::size_t kEquipSlots = 17;
 // The equipment slots an upgrade-all notice speaks of, from the first.
 inline constexpr std::size_t kUpgradeAllSlots = 5;
 } // namespace vyr_items
-
-// One item as the create, replace, update, identify and warehouse-buy
-// packets carry it.
-struct SItemData : CVyrWireRecord<SItemData> {
-    WireSkip<8> unread0;
-    std::uint32_t itemTblidx = 0;
-    WireSkip<4> unread1;
-    std::uint8_t byPlace = 0;
-    std::uint8_t byPosition = 0;
-    std::uint8_t byStackcount = 0;
-    std::uint8_t byRank = 0;
-    std::uint8_t byCurrentDurability = 0;
-    std::uint8_t bNeedToIdentify = 0;
-    std::uint8_t byGrade = 0;
-    std::uint8_t byBattleAttribute = 0;
-    std::uint8_t byRestrictState = 0;
-    WireText<vyr_items::kMakerUnits> awchMaker;
-    WireBytes<vyr_items::kOptionSetBytes> abyOptionSet;
-    std::uint8_t byDurationType = 0;
-    std::int64_t nUseStartTime = 0;
-    std::int64_t nUseEndTime = 0;
-    static auto Fields(auto& r)
-    {
-        return std::tie(r.unread0, r.itemTblidx, r.unread1, r.byPlace, r.byPosition, r.byStackcount, r.byRank,
-                        r.byCurrentDurability, r.bNeedToIdentify, r.byGrade, r.byBattleAttribute, r.byRestrictState,
-                        r.awchMaker, r.abyOptionSet, r.byDurationType, r.nUseStartTime, r.nUseEndTime);
-    }
-};
-
-// One item as the inventory, warehouse and equipment-view lists carry it.
-struct SItemProfile : CVyrWireRecord<SItemProfile> {
-    std::uint32_t handle = 0;
-    std::uint32_t tblidx = 0;
-    std::uint8_t byPlace = 0;
-    std::uint8_t byPos = 0;
-    std::uint8_t byStackcount = 0;
-    std::uint8_t byRank = 0;
-    std::uint8_t byCurDur = 0;
-    std::uint8_t bNeedToIdentify = 0;
-    std::uint8_t byGrade = 0;
-    std::uint8_t byBattleAttribute = 0;
-    std::uint8_t byRestrictState = 0;
-    WireText<vyr_items::kMakerUnits> awchMaker;
-    WireBytes<vyr_items::kOptionSetBytes> abyOptionSet;
-    std::uint8_t byDurationType = 0;
-    std::int64_t nUseStartTime = 0;
-    std::int64_t nUseEndTime = 0;
-    static auto Fields(auto& r)
-    {
-        return std::tie(r.handle, r.tblidx, r.byPlace, r.byPos, r.byStackcount, r.byRank, r.byCurDur,
-                        r.bNeedToIdentify, r.byGrade, r.byBattleAttribute, r.byRestrictState, r.awchMaker,
-                        r.abyOptionSet, r.byDurationType, r.nUseStartTime, r.nUseEndTime);
-    }
-};
 
 // The two items of a move and where each was and goes (the inventory's and
 // the warehouse's move replies).

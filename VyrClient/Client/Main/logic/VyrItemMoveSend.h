@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "core/RwsDebugStream.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include <cstdint>
@@ -109,14 +110,19 @@ std::string Sent(Send send)
 inline void AskActivation(std::uint32_t serial, std::uint8_t srcContainer, std::uint8_t srcSlot,
                           std::uint8_t destSlot, bool fromWarehouse, bool fromGuildWarehouse, std::uint32_t npc)
 {
+    // The box's key as its answer reads it: the NPC's handle after three spare bytes.
+    struct SActivationKey {
+        std::uint32_t serial;
+        std::uint8_t srcContainer, srcSlot, destSlot, fromWarehouse, fromGuildWarehouse;
+        std::uint8_t spare[3];
+        std::uint32_t npc;
+    };
+    static_assert(offsetof(SActivationKey, npc) == 12 && sizeof(SActivationKey) == 16);
+    const SActivationKey key{serial, srcContainer, srcSlot, destSlot, std::uint8_t{fromWarehouse},
+                             std::uint8_t{fromGuildWarehouse}, {}, npc};
     sMsgBoxData box;
-    std::memcpy(box.acKeyData, &serial, sizeof serial);
-    box.acKeyData[4] = srcContainer;
-    box.acKeyData[5] = srcSlot;
-    box.acKeyData[6] = destSlot;
-    box.acKeyData[7] = fromWarehouse ? 1 : 0;
-    box.acKeyData[8] = fromGuildWarehouse ? 1 : 0;
-    std::memcpy(box.acKeyData + 12, &npc, sizeof npc);
+    static_assert(sizeof box.acKeyData >= sizeof key);
+    std::memcpy(box.acKeyData, &key, sizeof key);
     box.hNPCHandle = npc;
     CVyrEventGenerator::MsgBoxShow("DST_REVERTED_MB_CONFIRM_ACTIVATE", nullptr, 1, 0, 0.0f, &box, nullptr, 0, 0);
 }

@@ -3,6 +3,8 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelSLCENode.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -263,20 +265,16 @@ CQelSob* CQelSLQVTCrowdManager::GetRefreeActor()
 
 void CQelSLQVTCrowdManager::HandleMatchState(EMatch match, const RWS::CMsg& msg)
 {
-    const auto* bytes = static_cast<const unsigned char*>(msg.pData);
-    std::int32_t flag = 0;
-    std::memcpy(&flag, bytes + 8, sizeof flag);
-    if (flag != 0)
-        ChangeStep(MatchStateStep(match, bytes[0]));
+    const auto* update = static_cast<const SQelMinorMatchStateUpdate*>(msg.pData);
+    if (update->bFlag != 0)
+        ChangeStep(MatchStateStep(match, update->byMatchState));
 }
 
 void CQelSLQVTCrowdManager::HandleHit(const RWS::CMsg& msg)
 {
-    const auto* bytes = static_cast<const unsigned char*>(msg.pData);
-    std::uint32_t serial = 0;
-    std::uint64_t hit = 0;
-    std::memcpy(&serial, bytes, sizeof serial);
-    std::memcpy(&hit, bytes + 8, sizeof hit);
+    const auto* event = static_cast<const SQelEventSobHit*>(msg.pData);
+    const std::uint32_t serial = event->hDefenderSerialId;
+    const std::uint64_t hit = event->sHitStuff.uiHitWord;
     if (Logic_GetAvatarActor() && Logic_GetAvatarHandle() == serial)
         return;
     if (((hit >> kAttackResultShift) & kAttackResultMask) == kAttackResultKnockDown)

@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#pragma pack(push, 1)
 // A friend's information as the server sends it (16 bytes).
 struct sFRIEND_INFO {
     std::uint32_t charID;
@@ -25,7 +24,6 @@ struct sFRIEND_FULL_INFO {
     std::uint8_t abyReserved2[2];
 };
 static_assert(sizeof(sFRIEND_FULL_INFO) == 44);
-#pragma pack(pop)
 
 struct SQelEventFriendAddRes {
     std::uint16_t wResultCode;

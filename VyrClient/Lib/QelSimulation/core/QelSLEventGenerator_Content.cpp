@@ -118,7 +118,8 @@ void CQelSLEventGenerator::TolvarUpdateMatchStateNfy(std::uint8_t matchType,
 {
     std::uint8_t payload[1 + sizeof state];
     payload[0] = matchType;
-    std::memcpy(payload + 1, &state, sizeof state);
+    const auto* stateBytes = reinterpret_cast<const std::uint8_t*>(&state);
+    std::copy_n(stateBytes, sizeof state, &payload[1]);
     qelsl_detail::Send(g_EventTolvarUpdateMatchStateNfy, payload);
 }
 

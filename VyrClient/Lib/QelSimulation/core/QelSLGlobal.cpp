@@ -3,6 +3,8 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/RwsDebugStream.h"
+#include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -216,8 +218,8 @@ void CQelSLGlobal::SetPetProfile(std::span<const std::uint8_t> first, std::span<
 
 std::uint32_t CQelSLGlobal::GetPetProfileOwner() const
 {
-    std::uint32_t owner = 0xFFFFFFFF;
-    if (m_uiPetProfileSize >= 13)
-        std::memcpy(&owner, m_abyPetProfile + 9, sizeof owner);
-    return owner;
+    SPetProfileHead head;
+    if (m_uiPetProfileSize < SPetProfileHead::kBytes || !Vyr_ReadRecord(head, m_abyPetProfile, SPetProfileHead::kBytes))
+        return 0xFFFFFFFF;
+    return head.hOwner;
 }

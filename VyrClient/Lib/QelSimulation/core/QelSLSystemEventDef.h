@@ -277,12 +277,10 @@ struct SQelEventShareTargetRelease {
 };
 
 // The party's five shared targets, one per mark slot; all bits set for an empty slot.
-#pragma pack(push, 1)
 struct sSHARETARGET_INFO {
     static constexpr int kSlots = 5;
     std::uint32_t ahTarget[kSlots];
 };
-#pragma pack(pop)
 static_assert(sizeof(sSHARETARGET_INFO) == 20);
 
 struct SQelEventPartyShareRes {

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#pragma pack(push, 1)
 struct sSHORTCUT_DATA {
     std::uint16_t wActionID;
     std::uint16_t wKey;
@@ -21,7 +20,5 @@ struct sSHORTCUT_UPDATE_DATA {
     std::uint16_t wActionID;
     std::uint16_t wKey;
 };
-static_assert(sizeof(sSHORTCUT_UPDATE_DATA) == 5);
-#pragma pack(pop)
 
 constexpr int QEL_MAX_SHORTCUT_RECORDS = 100;

@@ -2,21 +2,23 @@
 #include "VyrClient/Lib/QelSimulation/core/QelVariableDataReader.h"
 
 #include "VyrShared/VyrWire/VyrWireText.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrVariableDataRecord.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-constexpr std::size_t kHead = 4;
+constexpr std::size_t kHead = SVariableDataHead::kBytes;
 }
 
 CQelVariableDataReader::CQelVariableDataReader(const std::uint8_t* block, std::size_t held)
 {
     if (!block || held < kHead)
         return;
-    std::uint16_t size = 0;
-    std::memcpy(&size, block + 2, sizeof size);
-    m_Data = std::span<const std::uint8_t>(block + kHead, std::min<std::size_t>(size, held - kHead));
+    SVariableDataHead head;
+    Vyr_ReadRecord(head, block, kHead);
+    m_Data = std::span<const std::uint8_t>(block + kHead, std::min<std::size_t>(head.wDataSize, held - kHead));
 }
 
 std::span<const std::uint8_t> CQelVariableDataReader::Entry(std::uint16_t offset) const

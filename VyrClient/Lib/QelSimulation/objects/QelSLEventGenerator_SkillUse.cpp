@@ -11,6 +11,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventPayloads.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include <cstdint>
 #include <cstring>
@@ -101,9 +103,9 @@ void CQelSLEventGenerator::TSItemUse(const void* actionPacket, std::uint8_t resu
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!actionPacket || !avatar)
         return;
-    std::uint32_t user = 0;
-    std::memcpy(&user, static_cast<const std::uint8_t*>(actionPacket) + 2, sizeof user);
-    if (user != avatar->GetSerialID())
+    SPacketSerialHead head;
+    Vyr_ReadRecord(head, actionPacket, SPacketSerialHead::kBytes);
+    if (head.hSerial != avatar->GetSerialID())
         return;
     SQelEventTSItemUse payload{actionPacket, resultCount};
     Send(g_EventTSItemUse, payload);

@@ -8,6 +8,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "core/RwsDebugStream.h"
+#include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include <algorithm>
 #include <ctime>
@@ -52,8 +54,11 @@ int CQelDojo::Create()
     const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     const int count = info ? std::min<int>(info->byDojoCount, VYR_MAX_COUNT_DOJO) : 0;
     for (int i = 0; i < count; ++i) {
-        sVYR_DOJO_BRIEF brief;
-        std::memcpy(&brief, info->abyDojo[i], sizeof brief);
+        static_assert(sizeof info->abyDojo[i] == SDojoBriefRecord::kBytes);
+        SDojoBriefRecord record;
+        Vyr_ReadRecord(record, info->abyDojo[i], sizeof info->abyDojo[i]);
+        sVYR_DOJO_BRIEF brief{record.guildId, record.dojoTblidx, record.byLevel, {}};
+        std::copy(record.abyEmblem.bytes.begin(), record.abyEmblem.bytes.end(), brief.abyEmblem);
         CreateDojo(&brief);
     }
     for (auto& team : m_apTeam)

@@ -14,16 +14,14 @@
 class CQelGuild;
 struct SQelEventScrambleDefaultInfo;
 
-#pragma pack(push, 1)
-// A dojo as the server describes it in the world entry and its notices.
+// A dojo as the simulation keeps it, filled from its record in the world
+// entry or from its notices.
 struct sVYR_DOJO_BRIEF {
     std::uint32_t guildId;
     std::uint32_t dojoTblidx;
     std::uint8_t byLevel;
     std::uint8_t abyEmblem[6]; // three type bytes, then three colour bytes
 };
-#pragma pack(pop)
-static_assert(sizeof(sVYR_DOJO_BRIEF) == 15);
 
 struct sQelDojoInfo {
     std::uint32_t uiDojoTblidx = 0xFFFFFFFF;

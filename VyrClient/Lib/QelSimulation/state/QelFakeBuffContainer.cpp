@@ -105,7 +105,8 @@ void CQelFakeBuffContainer::AddBuff(std::uint8_t source, std::uint8_t index, std
             if (parameter && first)
                 std::memcpy(buff.abyParameter[0], parameter->abyData, sizeof buff.abyParameter[0]);
             if (parameter && skill->dwSkill_Effect_2 != 0xFFFFFFFF)
-                std::memcpy(buff.abyParameter[1], parameter->abyData + 23, sizeof buff.abyParameter[1]);
+                std::memcpy(buff.abyParameter[1], parameter->abyData + sVYR_BUFF_PARAMETER::kSecondAt,
+                            sizeof buff.abyParameter[1]);
         }
     }
     if (!known) {

@@ -139,8 +139,7 @@ struct sVARIABLE_DATA;        // the variable-length tail of a ranking or tourna
 struct sQUICK_TELEPORT_INFO;  // one quick-teleport slot, read by its dialog
 struct sCASHITEM_BRIEF;       // one cash-shop item line
 
-#pragma pack(push, 1)
-// One shop purchase line as it goes on the wire.
+// One shop purchase line, written field by field into the buy requests.
 struct sSHOP_BUY_CART {
     std::uint8_t byMerchantTab;
     std::uint8_t byItemPos;
@@ -152,7 +151,7 @@ struct sSHOP_SELL_CART {
     std::uint8_t byPos;
     std::uint8_t byStack;
 };
-#pragma pack(pop)
+static_assert(sizeof(sSHOP_BUY_CART) == 3 && sizeof(sSHOP_SELL_CART) == 3);
 
 // Message boxes, chat and notices.
 

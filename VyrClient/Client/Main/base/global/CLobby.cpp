@@ -111,7 +111,7 @@ std::uint8_t CLobby::RemoveCharacter(std::uint32_t charId)
         if (m_byCharacterCount > 0)
             --m_byCharacterCount;
         for (std::uint8_t j = i; j + 1 < VYR_MAX_LOBBY_CHARACTER; ++j)
-            std::memcpy(&m_Characters[j], &m_Characters[j + 1], sizeof(sLOBBY_CHARACTER));
+            m_Characters[j] = m_Characters[j + 1];
         m_Characters[VYR_MAX_LOBBY_CHARACTER - 1].tSummary.charId = 0xFFFFFFFF;
         return i;
     }

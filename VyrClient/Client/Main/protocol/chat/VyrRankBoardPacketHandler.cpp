@@ -10,6 +10,8 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrVariableDataRecord.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,7 +22,7 @@ namespace vyrrankboard_detail {
 constexpr std::uint16_t kChatSuccess = 300, kNameNotFound = 344;
 constexpr std::size_t kRankEntryBytes = 16, kCompareRankBytes = 4;
 // The block: a u16 the board does not read, the u16 data size, the data.
-constexpr std::size_t kBlockHeadBytes = 4;
+constexpr std::size_t kBlockHeadBytes = SVariableDataHead::kBytes;
 
 // The block's data size is cut to the bytes that came, so that the board,
 // which reads by it, stays inside them.
@@ -29,13 +31,16 @@ std::span<const std::uint8_t> BlockData(WireRest<N>& block, std::uint16_t opcode
 {
     if (block.size < kBlockHeadBytes)
         return {};
-    std::uint16_t declared = 0;
-    std::memcpy(&declared, block.bytes.data() + 2, sizeof declared);
+    SVariableDataHead head;
+    Vyr_ReadRecord(head, block.bytes.data(), kBlockHeadBytes);
+    const std::uint16_t declared = head.wDataSize;
     const std::size_t held = block.size - kBlockHeadBytes;
     if (declared > held)
         Vyr_LogCutBlock(opcode, length, declared, held);
     const auto size = static_cast<std::uint16_t>(std::min<std::size_t>(declared, held));
-    std::memcpy(block.bytes.data() + 2, &size, sizeof size);
+    head.wDataSize = size;
+    const auto written = Vyr_RecordBytes<kBlockHeadBytes>(head);
+    std::copy(written.begin(), written.end(), block.bytes.begin());
     return {block.bytes.data() + kBlockHeadBytes, size};
 }
 

@@ -10,6 +10,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/RwsDebugStream.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include <string>
 
@@ -27,8 +29,9 @@ bool Vyr_ReplyFailed(const void* data, int replyOpcode, const char* context)
 {
     if (replyOpcode)
         Vyr_UnlockReply(replyOpcode);
-    std::uint16_t result = 0;
-    std::memcpy(&result, static_cast<const unsigned char*>(data) + 2, sizeof result);
+    SReplyResultHead head;
+    Vyr_ReadRecord(head, data, SReplyResultHead::kBytes);
+    const std::uint16_t result = head.wResultCode;
     if (result == kVyrResultOk)
         return false;
     Vyr_ShowResult(result, context);
@@ -43,8 +46,9 @@ bool Vyr_ReplyFailed(const void* data, eVyrOpcode reply)
 bool Vyr_ChatReplySucceeded(const void* data, const char* fallback)
 {
     constexpr std::uint16_t kChatSuccess = 300;
-    std::uint16_t result = 0;
-    std::memcpy(&result, static_cast<const unsigned char*>(data) + 2, sizeof result);
+    SReplyResultHead head;
+    Vyr_ReadRecord(head, data, SReplyResultHead::kBytes);
+    const std::uint16_t result = head.wResultCode;
     if (result == kChatSuccess)
         return true;
     Vyr_ShowResult(result, fallback);

@@ -436,9 +436,11 @@ void PacketHandler_TUDojo_ScramblePointNfy(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     // The dojo record reads the points from the record's start, the dojo index first.
-    std::uint8_t record[24];
-    std::memcpy(record, &p.dojoTblidx, sizeof p.dojoTblidx);
-    std::memcpy(record + 4, p.abyPoints.bytes.data(), p.abyPoints.bytes.size());
+    CQelBodyWriter points;
+    points.Write(p.dojoTblidx);
+    points.WriteBytes(p.abyPoints.bytes.data(), p.abyPoints.bytes.size());
+    std::uint8_t record[24] = {};
+    std::copy_n(points.Data(), std::min<std::size_t>(static_cast<std::size_t>(points.Size()), sizeof record), record);
     CQelSLEventGenerator::DojoEvent(vdh::kScramblePoints, p.dojoTblidx, record, nullptr, nullptr);
 }
 

@@ -52,6 +52,8 @@
 #include "VyrShared/VyrWire/packets/VyrMovePackets.h"
 #include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +77,80 @@ T Brief(const WireBytes<N>& block)
     T value;
     std::memcpy(&value, block.bytes.data(), sizeof value);
     return value;
+}
+
+// The simulation's briefs, filled from the records their spawn blocks hold.
+template <std::size_t N>
+bool NpcBrief(const WireBytes<N>& block, sNPC_BRIEF& brief)
+{
+    static_assert(N == SNpcBriefRecord::kBytes);
+    SNpcBriefRecord r;
+    if (!Vyr_ReadRecord(r, block.bytes.data(), N))
+        return false;
+    brief = sNPC_BRIEF{};
+    brief.tblidx = r.tblidx;
+    brief.dwCurLP = r.dwCurLP;
+    brief.wCurEP = r.wCurEP;
+    brief.dwMaxLP = r.dwMaxLP;
+    brief.wMaxEP = r.wMaxEP;
+    brief.fLastWalkingSpeed = r.fLastWalkingSpeed;
+    std::copy(r.fLastRunningSpeed.items.begin(), r.fLastRunningSpeed.items.end(), brief.fLastRunningSpeed);
+    brief.wAttackSpeedRate = r.wAttackSpeedRate;
+    brief.fSkillAnimationSpeedModifier = r.fSkillAnimationSpeedModifier;
+    brief.dwReserved = r.dwReserved;
+    brief.dwNickName = r.dwNickName;
+    brief.bySizeRate = r.bySizeRate;
+    brief.byReserved = r.byReserved;
+    return true;
+}
+
+template <std::size_t N>
+bool MobBrief(const WireBytes<N>& block, sMOB_BRIEF& brief)
+{
+    static_assert(N == SMobBriefRecord::kBytes);
+    SMobBriefRecord r;
+    if (!Vyr_ReadRecord(r, block.bytes.data(), N))
+        return false;
+    brief = sMOB_BRIEF{};
+    brief.tblidx = r.tblidx;
+    brief.dwCurLP = r.dwCurLP;
+    brief.wCurEP = r.wCurEP;
+    brief.dwMaxLP = r.dwMaxLP;
+    brief.wMaxEP = r.wMaxEP;
+    brief.fLastWalkingSpeed = r.fLastWalkingSpeed;
+    brief.fLastRunningSpeed = r.fLastRunningSpeed;
+    std::copy(r.abyUnread0.bytes.begin(), r.abyUnread0.bytes.end(), brief.abyUnread0);
+    brief.wAttackSpeedRate = r.wAttackSpeedRate;
+    std::copy(r.abyUnread1.bytes.begin(), r.abyUnread1.bytes.end(), brief.abyUnread1);
+    brief.secondTblidx = r.secondTblidx;
+    std::copy(r.abyUnread2.bytes.begin(), r.abyUnread2.bytes.end(), brief.abyUnread2);
+    brief.bHaveWishgem = r.bHaveWishgem;
+    return true;
+}
+
+template <std::size_t N>
+bool SummonPetBrief(const WireBytes<N>& block, sSUMMON_PET_BRIEF& brief)
+{
+    static_assert(N == SSummonPetBriefRecord::kBytes);
+    SSummonPetBriefRecord r;
+    if (!Vyr_ReadRecord(r, block.bytes.data(), N))
+        return false;
+    brief = sSUMMON_PET_BRIEF{};
+    brief.byPetKind = r.byPetKind;
+    brief.dwPetId = r.dwPetId;
+    brief.npcTblidx = r.npcTblidx;
+    brief.byReserved0 = r.byReserved0;
+    brief.hOwner = r.hOwner;
+    brief.fLastRunningSpeed = r.fLastRunningSpeed;
+    brief.dwReserved1 = r.dwReserved1;
+    brief.fSkillAnimationSpeedModifier = r.fSkillAnimationSpeedModifier;
+    brief.dwCurLP = r.dwCurLP;
+    brief.wCurEP = r.wCurEP;
+    brief.dwMaxLP = r.dwMaxLP;
+    brief.wMaxEP = r.wMaxEP;
+    brief.wAttackSpeedRate = r.wAttackSpeedRate;
+    brief.byReserved2 = r.byReserved2;
+    return true;
 }
 
 RwV3d Vector(const WireArray<float, 3>& v)
@@ -153,7 +229,8 @@ void PacketHandler_GSObjectCreate(void* data, int length)
         SNpcSpawnRecord spawn;
         if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        sNPC_BRIEF brief = Brief<sNPC_BRIEF>(spawn.sNpcBrief);
+        sNPC_BRIEF brief{};
+        NpcBrief(spawn.sNpcBrief, brief);
         sCHARSTATE* state = &spawn.sCharState.record;
         const RwV3d pos = StatePos(spawn.sCharState), dir = StateDir(spawn.sCharState);
         // A djinn of the wish collection arrives whole, not in pieces, and the
@@ -182,7 +259,8 @@ void PacketHandler_GSObjectCreate(void* data, int length)
         SMobSpawnRecord spawn;
         if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        sMOB_BRIEF brief = Brief<sMOB_BRIEF>(spawn.sMobBrief);
+        sMOB_BRIEF brief{};
+        MobBrief(spawn.sMobBrief, brief);
         CQelSLEventGenerator::SobMonsterCreate(kMonsterClass, handle, StatePos(spawn.sCharState),
                                                StateDir(spawn.sCharState), &brief, &spawn.sCharState.record, 0);
         return;
@@ -191,7 +269,8 @@ void PacketHandler_GSObjectCreate(void* data, int length)
         SPetSpawnRecord spawn;
         if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        sSUMMON_PET_BRIEF brief = Brief<sSUMMON_PET_BRIEF>(spawn.sPetBrief);
+        sSUMMON_PET_BRIEF brief{};
+        SummonPetBrief(spawn.sPetBrief, brief);
         const RwV3d pos = StatePos(spawn.sCharState), dir = StateDir(spawn.sCharState);
         const std::uint32_t owner = brief.hOwner;
         CQelSLGlobal* global = CQelSLGlobal::GetInstance();

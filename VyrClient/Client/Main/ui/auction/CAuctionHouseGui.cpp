@@ -30,7 +30,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
-#include "VyrShared/VyrWire/CQelBodyReader.h"
+#include "VyrShared/VyrWire/records/VyrItemRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
@@ -645,14 +646,12 @@ void CAuctionHouseGui::OnAuctionHouseListRes(unsigned int newSite, unsigned int 
 void CAuctionHouseGui::ParseItemData(const void* data)
 {
     auto record = std::make_unique<sRECORD>();
-    std::memcpy(record->bytes.data(), data, kRecordBytes);
     if (rowRecords.size() >= static_cast<std::size_t>(kRows)) {
         RWS_WARNING(false, "Max Items amount reached");
         return;
     }
-    sOSKARUDAISIJYOU_DATA_CLIENT wire;
-    CQelBodyReader reader(record->bytes.data(), static_cast<int>(kRecordBytes));
-    if (!wire.Read(reader))
+    sOSKARUDAISIJYOU_DATA_CLIENT& wire = record->sale;
+    if (!Vyr_ReadRecord(wire, data, kRecordBytes))
         return;
     record->auctionId = wire.nItem;
     record->useLevel = wire.byUseLevel;
@@ -955,22 +954,25 @@ void CAuctionHouseGui::OnPaint()
 
 std::array<std::uint8_t, CAuctionHouseGui::kTooltipBytes> CAuctionHouseGui::TooltipProfile(const sRECORD& record)
 {
-    std::array<std::uint8_t, kTooltipBytes> out{};
-    const auto& in = record.bytes;
-    std::memcpy(out.data() + 8, in.data() + 65, 4);
-    out[16] = 0xFF;
-    out[17] = 0xFF;
-    out[18] = in[69];
-    out[19] = in[74];
-    out[20] = in[76];
-    out[22] = in[75];
-    out[23] = in[77];
-    out[24] = in[176];
+    // The item block the info window reads: the sale's item, in no container.
+    // The sale's bytes 76, 77 and 176 land where the info window has always
+    // read them: the durability, the battle attribute and the restriction.
+    const sOSKARUDAISIJYOU_DATA_CLIENT& sale = record.sale;
+    SItemData item;
+    item.itemTblidx = sale.itemTblidx;
+    item.byPlace = 0xFF;
+    item.byPosition = 0xFF;
+    item.byStackcount = sale.byStackCount;
+    item.byRank = sale.byRank;
+    item.byCurrentDurability = sale.byBattleAttribute;
+    item.byGrade = sale.byGrade;
+    item.byBattleAttribute = sale.byRestrictState;
+    item.byRestrictState = sale.byDurationType;
     // The maker's name: whole characters only, at most 16 units, always ended.
-    const std::size_t makerUnits = vyr_wire::WholeUnits({in.data() + 78, 32}, 16);
-    std::memcpy(out.data() + 25, in.data() + 78, 2 * makerUnits);
-    std::memcpy(out.data() + 59, in.data() + 112, 56);
-    return out;
+    const std::size_t makerUnits = vyr_wire::WholeUnits(sale.wszMaker.Bytes(), 16);
+    std::copy_n(sale.wszMaker.units.begin(), makerUnits, item.awchMaker.units.begin());
+    item.abyOptionSet.bytes = sale.aOptions.bytes;
+    return Vyr_RecordBytes<kTooltipBytes>(item);
 }
 
 void CAuctionHouseGui::ShowSaleTooltip(int row)

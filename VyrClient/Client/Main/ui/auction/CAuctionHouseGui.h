@@ -14,6 +14,7 @@
 #include "core/RwsEventHandler.h"
 #include "gui/core/CRectangle.h"
 #include "gui/core/CSignal.h"
+#include "VyrShared/VyrWire/records/VyrAuctionSaleRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -48,7 +49,7 @@ public:
 
     // One sale as the list-data packet carries it, with the fields the dialog reads.
     struct sRECORD {
-        std::array<std::uint8_t, kRecordBytes> bytes{};
+        sOSKARUDAISIJYOU_DATA_CLIENT sale;
         std::uint64_t auctionId = 0;
         std::uint8_t useLevel = 0;
         std::wstring seller;

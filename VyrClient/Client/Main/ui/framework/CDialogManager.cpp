@@ -16,6 +16,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -34,13 +36,6 @@ namespace {
 
 RWS::CEventId* const kLinkedMessages[] = {&g_EventResize,          &g_EventDialog,     &g_EventChangeWorldConceptState,
                                           &g_EventShowTutorialNfy, &g_EventDialogMove, &g_EventNPCCommuExit};
-
-std::uint32_t ReadU32(const void* data, int index)
-{
-    std::uint32_t v = 0;
-    std::memcpy(&v, static_cast<const std::uint8_t*>(data) + 4 * index, 4);
-    return v;
-}
 
 constexpr float kFollowRange = 5.0f;
 
@@ -452,7 +447,7 @@ void CDialogManager::HandleEvents(RWS::CMsg& msg)
         if (static_cast<const SVyrEventDialog*>(msg.pData)->iType == 8)
             m_bSkipESC = 1;
     } else if (msg.Id == g_EventDialogMove.GetRegisteredMsgs()) {
-        const std::uint32_t type = ReadU32(msg.pData, 0);
+        const auto type = static_cast<std::uint32_t>(static_cast<const SQelEventDialogMove*>(msg.pData)->iType);
         if (type == 0) {
             Locate_UserDefaultPosition(ScreenWidth(), ScreenHeight());
             if (CQelPLGui* chat = GetDialog(DIALOG_CHAT)) {
@@ -467,8 +462,9 @@ void CDialogManager::HandleEvents(RWS::CMsg& msg)
             LocationDialogs(ScreenWidth(), ScreenHeight());
         }
     } else if (msg.Id == g_EventChangeWorldConceptState.GetRegisteredMsgs()) {
-        const std::uint32_t worldConcept = ReadU32(msg.pData, 0);
-        const std::uint32_t state = ReadU32(msg.pData, 1);
+        const auto* change = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        const auto worldConcept = static_cast<std::uint32_t>(change->eWorldConcept);
+        const std::uint32_t state = change->uiState;
         if (worldConcept & 0x10000) {
             if (state == 3) {
                 OpenGMDialog();
@@ -479,8 +475,9 @@ void CDialogManager::HandleEvents(RWS::CMsg& msg)
             OpenDefaultDialog();
         }
     } else if (msg.Id == g_EventShowTutorialNfy.GetRegisteredMsgs()) {
-        const std::uint32_t type = ReadU32(msg.pData, 0);
-        const bool show = ReadU32(msg.pData, 1) != 0;
+        const auto* tutorial = static_cast<const SQelEventTutorialNfy*>(msg.pData);
+        const std::uint32_t type = tutorial->uiWindowType;
+        const bool show = tutorial->bShow != 0;
         const int id = type == 1 ? DIALOG_HELPWND : type == 3 ? DIALOG_SKILL : type == 4 ? DIALOG_STATUS : -1;
         if (id >= 0)
             show ? OpenDialog(id, INVALID_SERIAL, 1) : CloseDialog(id, 1);

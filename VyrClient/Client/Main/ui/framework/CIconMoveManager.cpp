@@ -12,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -160,9 +161,7 @@ void CIconMoveManager::HandleEvents(RWS::CMsg& msg)
     if (!m_bPickedUp)
         return;
     if (msg.Id == g_EventSobItemDelete.GetRegisteredMsgs() && msg.pData) {
-        std::uint32_t serial = 0;
-        std::memcpy(&serial, static_cast<const std::uint8_t*>(msg.pData) + 4, 4);
-        if (serial == m_hSrcSerial)
+        if (static_cast<const SQelEventSobItemDelete*>(msg.pData)->hItemSerialId == m_hSrcSerial)
             Drop();
     } else if (msg.Id == g_EventSkillInit.GetRegisteredMsgs()) {
         if (IsAvatarSkill(m_hSrcSerial))

@@ -5,6 +5,8 @@
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
 
 #include "VyrShared/VyrWire/VyrWireText.h"
+#include "VyrShared/VyrWire/records/VyrItemRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -71,13 +73,16 @@ void PlaceWindow(gui::CComponent* window, const CRectangle& rect)
 }
 constexpr int kBlank = 5;
 
-// The option set as the wire lays it out: two option indexes, then eight
-// slots of an enchant index and a value.
+SItemOptionSet OptionSet(const std::uint8_t* set)
+{
+    SItemOptionSet record;
+    Vyr_ReadRecord(record, set, vyr_items::kOptionSetBytes);
+    return record;
+}
+
 std::uint32_t OptionIndex(const std::uint8_t* set, int which)
 {
-    std::uint32_t v;
-    std::memcpy(&v, set + 4 * which, 4);
-    return v;
+    return OptionSet(set).aOptionTblidx[static_cast<std::size_t>(which)];
 }
 
 // Slot k of the eight after the option indexes: an enchant index (0xFFFF for
@@ -93,10 +98,8 @@ constexpr std::uint16_t kBeadSocket = 0x20;
 
 SEnchantSlot EnchantSlot(const std::uint8_t* set, int k)
 {
-    SEnchantSlot slot;
-    std::memcpy(&slot.index, set + 8 + 6 * k, 2);
-    std::memcpy(&slot.value, set + 10 + 6 * k, 4);
-    return slot;
+    const SItemRandomOption option = OptionSet(set).aRandomOption[static_cast<std::size_t>(k)];
+    return {option.wIndex, option.nValue};
 }
 
 const sITEM_ENCHANT_TBLDAT* EnchantRecord(std::uint16_t index)
@@ -1315,22 +1318,25 @@ void CInfoWindowGui::SetItemInfo_RepairCost(gui::CMDStaticBox* pBox, const sITEM
 
 sITEM_PROFILE Vyr_ItemDataToProfile(const std::uint8_t* data)
 {
+    SItemData item;
+    Vyr_ReadRecord(item, data, vyr_items::kItemDataBytes);
     sITEM_PROFILE profile{};
-    auto* out = reinterpret_cast<std::uint8_t*>(&profile);
-    std::memset(out, 0xFF, 4);
-    std::memcpy(out + 4, data + 8, 4);
-    std::memcpy(out + 8, data + 16, 4);
-    std::memcpy(out + 12, data + 20, 2);
-    out[14] = data[22];
-    std::memcpy(out + 15, data + 23, 2);
+    profile.handle = 0xFFFFFFFF;
+    profile.tblidx = item.itemTblidx;
+    profile.byPlace = item.byPlace;
+    profile.byPos = item.byPosition;
+    profile.byStackcount = item.byStackcount;
+    profile.byRank = item.byRank;
+    profile.byCurDur = item.byCurrentDurability;
+    profile.bNeedToIdentify = item.bNeedToIdentify;
+    profile.byGrade = item.byGrade;
+    profile.byBattleAttribute = item.byBattleAttribute;
+    profile.byRestrictState = item.byRestrictState;
     // The maker's name is copied unit by unit and always ends.
-    char16_t maker[17];
-    std::memcpy(maker, data + 25, sizeof maker);
-    maker[16] = 0;
-    maker[vyr_wire::WholeUnits({data + 25, 32}, 16)] = 0;
-    std::memcpy(profile.awchMaker, maker, sizeof maker);
-    std::memcpy(out + 51, data + 59, 56);
-    out[107] = data[115];
-    std::memcpy(out + 108, data + 116, 16);
+    std::copy_n(item.awchMaker.units.begin(), vyr_wire::WholeUnits(item.awchMaker.Bytes(), 16), profile.awchMaker);
+    std::copy(item.abyOptionSet.bytes.begin(), item.abyOptionSet.bytes.end(), profile.abyOptionSet);
+    profile.byDurationType = item.byDurationType;
+    profile.nUseStartTime = item.nUseStartTime;
+    profile.nUseEndTime = item.nUseEndTime;
     return profile;
 }

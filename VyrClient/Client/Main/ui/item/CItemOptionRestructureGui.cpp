@@ -32,6 +32,8 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/rules/VyrItemRules.h"
 #include "shared/tables/ItemEnchantTable.h"
+#include "VyrShared/VyrWire/records/VyrItemRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "shared/tables/ItemOptionTable.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TableContainer.h"
@@ -123,13 +125,17 @@ std::wstring OptionName(std::uint32_t effect)
     return text;
 }
 
-// The option set as the wire lays it out: two option-table keys, then random
-// options of a 16-bit enchant key and a 32-bit value each.
+SItemOptionSet OptionSet(const sITEM_OPTION_SET& set)
+{
+    static_assert(sizeof set == vyr_items::kOptionSetBytes);
+    SItemOptionSet record;
+    Vyr_ReadRecord(record, &set, sizeof set);
+    return record;
+}
+
 std::uint32_t OptionTableKey(const sITEM_OPTION_SET& set, int which)
 {
-    std::uint32_t key;
-    std::memcpy(&key, reinterpret_cast<const std::uint8_t*>(&set) + 4 * which, 4);
-    return key;
+    return OptionSet(set).aOptionTblidx[static_cast<std::size_t>(which)];
 }
 
 struct SRandomOption {
@@ -139,11 +145,8 @@ struct SRandomOption {
 
 SRandomOption RandomOption(const sITEM_OPTION_SET& set, int k)
 {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&set);
-    SRandomOption option;
-    std::memcpy(&option.key, bytes + 8 + 6 * k, 2);
-    std::memcpy(&option.value, bytes + 10 + 6 * k, 4);
-    return option;
+    const SItemRandomOption option = OptionSet(set).aRandomOption[static_cast<std::size_t>(k)];
+    return {option.wIndex, static_cast<std::uint32_t>(option.nValue)};
 }
 
 bool LongerThanOne(const gui::CStaticBox* box)

@@ -19,6 +19,8 @@
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CInputBox.h"
@@ -383,21 +385,20 @@ void CQVTRequestGui::HandleEvents(RWS::CMsg& msg)
             return;
         const int count = std::min<int>(info->byCount, kMembers);
         for (int i = 0; i < count; ++i) {
-            const std::uint8_t* m = info->asMember[i].abyData;
+            STolvarTeamMember m;
+            Vyr_ReadRecord(m, info->asMember[i].abyData, sizeof info->asMember[i].abyData);
             const std::string n = std::to_string(i);
             if (auto* panel = dynamic_cast<gui::CPanel*>(GetComponent("pnlMemberClass" + n))) {
                 panel->ClearSurface();
-                panel->AddSurface(Logic_GetPCClassIconSurface(m[0], false));
+                panel->AddSurface(Logic_GetPCClassIconSurface(m.byClass, false));
             }
-            float points = 0.0f;
-            std::memcpy(&points, m + 36, 4);
             if (gui::CStaticBox* box = Box("stbMemberName" + n))
-                box->SetText(qrq::Text(m + 1, 17).c_str());
+                box->SetText(qrq::Text(m.wszName.Bytes().data(), vyr_tolvar::kMemberNameUnits).c_str());
             if (gui::CStaticBox* box = Box("stbMemberLevel" + n))
-                box->SetText(qvt_text::Format("DST_TOLVAR_TEAM_REQ_TEAMLEVEL", {static_cast<unsigned int>(m[35])}, 32)
+                box->SetText(qvt_text::Format("DST_TOLVAR_TEAM_REQ_TEAMLEVEL", {static_cast<unsigned int>(m.byLevel)}, 32)
                                  .c_str());
             if (gui::CStaticBox* box = Box("stbMemberRankingPoint" + n))
-                box->SetText(static_cast<int>(points));
+                box->SetText(static_cast<int>(m.fPoints));
         }
     } else if (msg.Id == g_EventTolvarLeaveIndividualRes || msg.Id == g_EventTolvarLeaveTeamRes ||
                msg.Id == g_EventTolvarLeaveTeamMemberRes) {

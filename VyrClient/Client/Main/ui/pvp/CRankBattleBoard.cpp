@@ -23,6 +23,9 @@
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrVariableDataRecord.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +34,7 @@
 namespace crankbattleboard_detail {
 
 constexpr const char* kPage = "RankingGui.srf";
-constexpr std::size_t kBlockHeadBytes = 4, kRecordBytes = sizeof(sRANKBATTLE_RANK_ENTRY), kCompareBytes = 4;
+constexpr std::size_t kBlockHeadBytes = SVariableDataHead::kBytes, kRecordBytes = sizeof(sRANKBATTLE_RANK_ENTRY), kCompareBytes = 4;
 constexpr int kUnderLines = 9, kRowTop = 25, kRowStep = 24;
 constexpr std::uint32_t kNoCompare = 0xFFFFFFFF;
 
@@ -65,9 +68,9 @@ std::span<const std::uint8_t> BlockData(const void* block)
     if (!block)
         return {};
     const auto* bytes = static_cast<const std::uint8_t*>(block);
-    std::uint16_t size = 0;
-    std::memcpy(&size, bytes + 2, sizeof size);
-    return {bytes + kBlockHeadBytes, size};
+    SVariableDataHead head;
+    Vyr_ReadRecord(head, bytes, SVariableDataHead::kBytes);
+    return {bytes + kBlockHeadBytes, head.wDataSize};
 }
 
 // An entry: its first byte its length below 128, else (b - 128) + 128 times the next byte.

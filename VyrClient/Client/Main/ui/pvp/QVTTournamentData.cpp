@@ -1,6 +1,9 @@
 #include "VyrClient/Client/Main/ui/pvp/QVTTournamentData.h"
 
 #include "VyrShared/VyrWire/VyrWireText.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
+#include "VyrShared/VyrWire/records/VyrVariableDataRecord.h"
 
 #include "shared/text/VyrText.h"
 
@@ -14,10 +17,6 @@ namespace {
 // A chat reply's body is never longer than this, so neither is its block.
 constexpr std::size_t kLargestBlock = 0x7FFF;
 
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
 
 } // namespace
 
@@ -26,10 +25,10 @@ CBlock::CBlock(const sVARIABLE_DATA* data)
     if (!data)
         return;
     const auto* raw = reinterpret_cast<const std::uint8_t*>(data);
-    std::uint16_t used = 0;
-    std::memcpy(&used, raw + 2, sizeof used);
-    const std::size_t size = std::min<std::size_t>(used, kLargestBlock - 4);
-    m_block.assign(raw + 4, raw + 4 + size);
+    SVariableDataHead head;
+    Vyr_ReadRecord(head, raw, SVariableDataHead::kBytes);
+    const std::size_t size = std::min<std::size_t>(head.wDataSize, kLargestBlock - SVariableDataHead::kBytes);
+    m_block.assign(raw + SVariableDataHead::kBytes, raw + SVariableDataHead::kBytes + size);
 }
 
 std::span<const std::uint8_t> CBlock::Element(std::uint16_t position) const
@@ -62,77 +61,80 @@ void CBlock::CopyText(std::uint16_t position, void* field, std::size_t units) co
 
 std::vector<sTOLVAR_TOURNAMENT_ENTRY_TEAM_INFO> ReadEntries(const CBlock& block, std::uint16_t position, int count)
 {
-    constexpr std::size_t kRecord = 5;
+    constexpr std::size_t kRecord = STolvarBracketEntryRecord::kBytes;
     const std::span<const std::uint8_t> bytes = block.Element(position);
     const std::size_t n = std::min<std::size_t>(bytes.size() / kRecord, static_cast<std::size_t>(count));
     std::vector<sTOLVAR_TOURNAMENT_ENTRY_TEAM_INFO> entries(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t at = i * kRecord;
+        STolvarBracketEntryRecord record;
+        Vyr_ReadRecord(record, bytes.subspan(i * kRecord, kRecord));
         sTOLVAR_TOURNAMENT_ENTRY_TEAM_INFO& e = entries[i];
         e = {};
-        e.wEntryId = U16(bytes, at);
-        e.byDojoRecommended = bytes[at + 2];
-        block.CopyText(U16(bytes, at + 3), e.awchName, 21);
+        e.wEntryId = record.wEntryId;
+        e.byDojoRecommended = record.byDojoRecommended;
+        block.CopyText(record.wNamePosition, e.awchName, 21);
     }
     return entries;
 }
 
 std::vector<SFightResult> ReadResults(const CBlock& block, std::uint16_t position, int count)
 {
-    constexpr std::size_t kRecord = 11;
+    constexpr std::size_t kRecord = STolvarBracketFightRecord::kBytes;
     const std::span<const std::uint8_t> bytes = block.Element(position);
     const std::size_t n = std::min<std::size_t>(bytes.size() / kRecord, static_cast<std::size_t>(std::max(count, 0)));
     std::vector<SFightResult> results(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t at = i * kRecord;
-        results[i] = {bytes[at],         bytes[at + 1],     bytes[at + 2], U16(bytes, at + 3), U16(bytes, at + 5),
-                      U16(bytes, at + 7), bytes[at + 9], bytes[at + 10]};
+        STolvarBracketFightRecord r;
+        Vyr_ReadRecord(r, bytes.subspan(i * kRecord, kRecord));
+        results[i] = {r.byDepth, r.byNumber, r.byResult, r.wWinner, r.wSlot0, r.wSlot1, r.byScore0, r.byScore1};
     }
     return results;
 }
 
 bool ReadIndividualData(const CBlock& block, std::uint16_t position, sTOLVAR_TOURNAMENT_INDIVIDUAL_ENTRY_DATA& out)
 {
-    const std::span<const std::uint8_t> b = block.Element(position);
-    if (b.size() < 24)
+    STolvarBracketIndividualRecord r;
+    if (!Vyr_ReadRecord(r, block.Element(position)))
         return false;
     out = {};
-    out.wEntryId = U16(b, 0);
-    out.byUnshown = b[2];
-    std::memcpy(&out.dwUnshown, &b[3], 4);
-    block.CopyText(U16(b, 7), out.awchName, 17);
-    out.byClass = b[9];
-    out.byLevel = b[10];
-    std::memcpy(&out.fRankPoint, &b[11], 4);
-    out.byDojoRecommended = b[15];
-    out.wWinCount = U16(b, 16);
-    out.wDrawCount = U16(b, 18);
-    out.wLoseCount = U16(b, 20);
-    block.CopyText(U16(b, 22), out.awchGuildName, 17);
+    out.wEntryId = r.wEntryId;
+    out.byUnshown = r.byUnshown;
+    out.dwUnshown = r.dwUnshown;
+    block.CopyText(r.wNamePosition, out.awchName, 17);
+    out.byClass = r.byClass;
+    out.byLevel = r.byLevel;
+    out.fRankPoint = r.fRankPoint;
+    out.byDojoRecommended = r.byDojoRecommended;
+    out.wWinCount = r.wWinCount;
+    out.wDrawCount = r.wDrawCount;
+    out.wLoseCount = r.wLoseCount;
+    block.CopyText(r.wGuildNamePosition, out.awchGuildName, 17);
     return true;
 }
 
 bool ReadTeamData(const CBlock& block, std::uint16_t position, sTOLVAR_TOURNAMENT_TEAM_ENTRY_DATA& out)
 {
-    const std::span<const std::uint8_t> b = block.Element(position);
-    if (b.size() < 8)
+    STolvarBracketTeamRecord r;
+    if (!Vyr_ReadRecord(r, block.Element(position)))
         return false;
     out = {};
-    out.wEntryId = U16(b, 0);
-    out.byDojoRecommended = b[2];
-    block.CopyText(U16(b, 3), out.awchName, 21);
-    const std::span<const std::uint8_t> members = block.Element(U16(b, 6));
+    out.wEntryId = r.wEntryId;
+    out.byDojoRecommended = r.byDojoRecommended;
+    block.CopyText(r.wNamePosition, out.awchName, 21);
+    const std::span<const std::uint8_t> members = block.Element(r.wMembersPosition);
     // A team has at most five members, whatever the count says.
-    const std::size_t n = std::min<std::size_t>({b[5], std::size_t{5}, members.size() / 12});
+    constexpr std::size_t kMemberBytes = STolvarBracketMemberRecord::kBytes;
+    const std::size_t n = std::min<std::size_t>({r.byMemberCount, std::size_t{5}, members.size() / kMemberBytes});
     out.byMemberCount = static_cast<std::uint8_t>(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t at = i * 12;
+        STolvarBracketMemberRecord record;
+        Vyr_ReadRecord(record, members.subspan(i * kMemberBytes, kMemberBytes));
         sTOLVAR_TOURNAMENT_TEAM_MEMBER_DATA& m = out.asMember[i];
-        std::memcpy(&m.dwMemberUnshown, &members[at], 4);
-        block.CopyText(U16(members, at + 4), m.awchName, 17);
-        m.byClass = members[at + 6];
-        m.byLevel = members[at + 7];
-        std::memcpy(&m.fMemberUnshown, &members[at + 8], 4);
+        m.dwMemberUnshown = record.dwUnshown;
+        block.CopyText(record.wNamePosition, m.awchName, 17);
+        m.byClass = record.byClass;
+        m.byLevel = record.byLevel;
+        m.fMemberUnshown = record.dwUnshownPoints;
     }
     return true;
 }

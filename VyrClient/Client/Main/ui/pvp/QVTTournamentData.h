@@ -10,7 +10,6 @@
 
 struct sVARIABLE_DATA;
 
-#pragma pack(push, 1)
 struct sTOLVAR_TOURNAMENT_ENTRY_TEAM_INFO {
     std::uint16_t wEntryId;
     std::uint8_t byDojoRecommended;
@@ -47,7 +46,6 @@ struct sTOLVAR_TOURNAMENT_TEAM_ENTRY_DATA {
     std::uint8_t byMemberCount;
     sTOLVAR_TOURNAMENT_TEAM_MEMBER_DATA asMember[5];
 };
-#pragma pack(pop)
 
 namespace qvt_bracket {
 

@@ -51,6 +51,8 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CGUIManager.h"
@@ -489,9 +491,9 @@ void CMultiDialogGui::OnTournamentAreas(const SQelEventTolvarTrevikInfoRes& area
     m_pCommandList->ClearNodes();
     const int count = std::min<int>(areas.byCount, SQelEventTolvarTrevikInfoRes::kMaxAreas);
     for (int i = 0; i < count; ++i) {
-        // An area's record ends with its player count.
-        std::uint16_t users = 0;
-        std::memcpy(&users, areas.asArea[i].abyData + 66, sizeof users);
+        STolvarTrevikArea area;
+        Vyr_ReadRecord(area, areas.asArea[i].abyData, sizeof areas.asArea[i].abyData);
+        const std::uint16_t users = area.wUsers;
         const SVyrFormatArg args[] = {SVyrFormatArg(i)};
         std::wstring caption;
         VyrFormatText(DisplayText("DST_TOLVAR_TREVIK_INFO"), args, caption, {.uiMaxLength = 255});

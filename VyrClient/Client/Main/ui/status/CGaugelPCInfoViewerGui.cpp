@@ -9,6 +9,8 @@
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrShared/VyrWire/records/VyrItemRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
@@ -159,9 +161,10 @@ void CGaugelPCInfoViewerGui::ShowPCInfo(std::uint32_t, std::uint8_t count, const
     const CRectangle screen = m_pRoot->GetScreenRect();
     for (std::size_t i = 0; profiles && i < count; ++i) {
         const std::uint8_t* profile = profiles + i * kProfileSize;
-        std::uint32_t tblidx = 0;
-        std::memcpy(&tblidx, profile + 4, sizeof tblidx);
-        const std::uint8_t slot = profile[9];
+        SItemProfile item;
+        Vyr_ReadRecord(item, profile, kProfileSize);
+        const std::uint32_t tblidx = item.tblidx;
+        const std::uint8_t slot = item.byPos;
         if (slot >= kSlots) {
             RWS_WARNING(false, "Invalid equip slot index : " << int{slot});
             continue;

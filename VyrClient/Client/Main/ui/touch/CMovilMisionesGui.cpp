@@ -1,6 +1,7 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <list>
 
@@ -79,10 +80,10 @@ int Indice(const std::array<T*, N>& items, gui::CComponent* c)
 
 std::uint32_t Palabra(const uSTOC_EVT_DATA& data, int i)
 {
-    std::uint32_t w = 0;
-    if (i >= 0 && static_cast<std::size_t>(i + 1) * 4 <= sizeof data)
-        std::memcpy(&w, reinterpret_cast<const unsigned char*>(&data) + 4 * i, 4);
-    return w;
+    // The event data as the words its kinds are made of.
+    std::array<std::uint32_t, sizeof data / 4> words{};
+    std::memcpy(words.data(), &data, sizeof words);
+    return i >= 0 && static_cast<std::size_t>(i) < words.size() ? words[static_cast<std::size_t>(i)] : 0;
 }
 
 std::wstring TextoTabla(int category, std::uint32_t id)

@@ -2,6 +2,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 
 #include "VyrShared/VyrWire/VyrWireText.h"
+#include "VyrShared/VyrWire/records/VyrQZBRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
@@ -283,12 +285,14 @@ void FSMEvent_CharActQZBSkillAction(CQelSobActor* actor, const sCHARSTATE* state
     SQZBStuff& combo = data->sQZBStuff;
     combo = SQZBStuff{};
     combo.hOwnerSerialId = actor->GetSerialID();
-    std::memcpy(&combo.hTargetSerialId, detail, 4);
-    std::memcpy(&combo.uiQZBSkillId, detail + 4, 4);
-    combo.bySkipCount = detail[8];
-    combo.byStepCount = detail[9];
-    combo.byStageCount = std::min<std::uint8_t>(detail[10], SQZBStuff::kMaxStages);
-    std::memcpy(combo.abyStage, detail + 12, std::size_t{combo.byStageCount} * SQZBStuff::kStageSize);
+    SQZBDetailHead head;
+    Vyr_ReadRecord(head, detail, SQZBDetailHead::kBytes);
+    combo.hTargetSerialId = head.hTargetSerialId;
+    combo.uiQZBSkillId = head.uiQZBSkillId;
+    combo.bySkipCount = head.bySkipCount;
+    combo.byStepCount = head.byStepCount;
+    combo.byStageCount = std::min<std::uint8_t>(head.byStageCount, SQZBStuff::kMaxStages);
+    std::memcpy(combo.abyStage, detail + SQZBDetailHead::kBytes, std::size_t{combo.byStageCount} * SQZBStuff::kStageSize);
     data->sCtrlStuff.hTargetSerialId = combo.hTargetSerialId;
 }
 

@@ -1,11 +1,11 @@
-// The brief record of a monster as the game server sends it, byte for byte.
+// A monster's brief as the simulation keeps it, filled from the record its
+// spawn carries.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#pragma pack(push, 1)
-// The NPC brief's first 40 bytes, then the monster's own.
+// The NPC brief's first fields, then the monster's own.
 struct sMOB_BRIEF {
     std::uint32_t tblidx;
     std::uint32_t dwCurLP;
@@ -21,8 +21,3 @@ struct sMOB_BRIEF {
     std::uint8_t abyUnread2[6];
     std::uint8_t bHaveWishgem;
 };
-#pragma pack(pop)
-static_assert(offsetof(sMOB_BRIEF, wAttackSpeedRate) == 36);
-static_assert(offsetof(sMOB_BRIEF, secondTblidx) == 42);
-static_assert(offsetof(sMOB_BRIEF, bHaveWishgem) == 52);
-static_assert(sizeof(sMOB_BRIEF) == 53);

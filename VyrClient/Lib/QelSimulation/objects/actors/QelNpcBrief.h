@@ -1,10 +1,10 @@
-// The brief record of an NPC as the game server sends it, byte for byte.
+// An NPC's brief as the simulation keeps it, filled from the record its
+// spawn carries.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#pragma pack(push, 1)
 struct sNPC_BRIEF {
     std::uint32_t tblidx;
     std::uint32_t dwCurLP;
@@ -20,8 +20,3 @@ struct sNPC_BRIEF {
     std::uint8_t bySizeRate;
     std::uint8_t byReserved;
 };
-#pragma pack(pop)
-static_assert(offsetof(sNPC_BRIEF, fLastWalkingSpeed) == 16);
-static_assert(offsetof(sNPC_BRIEF, wAttackSpeedRate) == 36);
-static_assert(offsetof(sNPC_BRIEF, dwNickName) == 46);
-static_assert(sizeof(sNPC_BRIEF) == 52);

@@ -1,11 +1,15 @@
-// The brief record of another player's summoned pet as the game server
-// sends it, byte for byte.
+// A summoned pet's brief and the avatar's own pet's profile as the
+// simulation keeps them, filled from their records in the wire library.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+
+// Another player's pet reaches its objects as these bytes, packed.
 #pragma pack(push, 1)
 struct sSUMMON_PET_BRIEF {
     std::uint8_t byPetKind;
@@ -25,13 +29,10 @@ struct sSUMMON_PET_BRIEF {
 };
 #pragma pack(pop)
 static_assert(offsetof(sSUMMON_PET_BRIEF, hOwner) == 10);
-static_assert(offsetof(sSUMMON_PET_BRIEF, dwCurLP) == 26);
-static_assert(offsetof(sSUMMON_PET_BRIEF, wAttackSpeedRate) == 38);
 static_assert(sizeof(sSUMMON_PET_BRIEF) == 41);
 
-// The avatar's own pet as the game server describes it, in the first bytes
-// of the profile it sends (the rest is not read).
-#pragma pack(push, 1)
+// The avatar's own pet as the simulation keeps it, filled from the record at
+// the head of the profile the game server sends.
 struct sPET_PROFILE {
     std::uint8_t byPetKind;
     std::uint32_t dwPetId;
@@ -53,22 +54,19 @@ struct sPET_PROFILE {
     std::uint16_t wAttackRate;
     std::uint16_t wDodgeRate;
 };
-#pragma pack(pop)
-static_assert(offsetof(sPET_PROFILE, hOwner) == 9);
-static_assert(offsetof(sPET_PROFILE, fWalkSpeed) == 25);
-static_assert(offsetof(sPET_PROFILE, fAttackRange) == 39);
-static_assert(sizeof(sPET_PROFILE) == 55);
 
 // The owner's handle in the pet's creation data: the avatar's kept profile
-// holds it at 9, another player's brief at 10.
+// holds it in its head, another player's pet brings its brief.
 inline constexpr std::size_t kPetProfileOwnerAt = 9;
 inline std::uint32_t PetDataOwner(const void* data, bool ownersProfile)
 {
     std::uint32_t owner = 0xFFFFFFFF;
-    if (data)
-        std::memcpy(&owner,
-                    static_cast<const std::uint8_t*>(data) +
-                        (ownersProfile ? kPetProfileOwnerAt : offsetof(sSUMMON_PET_BRIEF, hOwner)),
-                    sizeof owner);
+    if (!data)
+        return owner;
+    if (ownersProfile) {
+        SPetProfileHead head;
+        return Vyr_ReadRecord(head, data, SPetProfileHead::kBytes) ? head.hOwner : owner;
+    }
+    std::memcpy(&owner, static_cast<const std::uint8_t*>(data) + offsetof(sSUMMON_PET_BRIEF, hOwner), sizeof owner);
     return owner;
 }

@@ -234,8 +234,28 @@ void CQelSobNpcAttr::HandleEvents(RWS::CMsg& msg)
 // The avatar's own pet: its life, energy, speeds and battle values, and its NPC record, model and name.
 void CQelSobPetAttr::FillOwnPet(const void* profileData)
 {
-    sPET_PROFILE profile;
-    std::memcpy(&profile, profileData, sizeof profile);
+    SPetProfileRecord record;
+    Vyr_ReadRecord(record, profileData, SPetProfileRecord::kBytes);
+    sPET_PROFILE profile{};
+    profile.byPetKind = record.sHead.byPetKind;
+    profile.dwPetId = record.sHead.dwPetId;
+    profile.npcTblidx = record.sHead.npcTblidx;
+    profile.hOwner = record.sHead.hOwner;
+    profile.dwCurLP = record.dwCurLP;
+    profile.dwMaxLP = record.dwMaxLP;
+    profile.wCurEP = record.wCurEP;
+    profile.wMaxEP = record.wMaxEP;
+    profile.fWalkSpeed = record.fWalkSpeed;
+    profile.fRunSpeed = record.fRunSpeed;
+    profile.fSkillAnimationSpeedModifier = record.fSkillAnimationSpeedModifier;
+    profile.wAttackSpeedRate = record.wAttackSpeedRate;
+    profile.fAttackRange = record.fAttackRange;
+    profile.wPhysicalOffence = record.wPhysicalOffence;
+    profile.wPhysicalDefence = record.wPhysicalDefence;
+    profile.wEnergyOffence = record.wEnergyOffence;
+    profile.wEnergyDefence = record.wEnergyDefence;
+    profile.wAttackRate = record.wAttackRate;
+    profile.wDodgeRate = record.wDodgeRate;
     m_byPetKind = profile.byPetKind;
     m_uiPetId = profile.dwPetId;
     m_uiLp = profile.dwCurLP;

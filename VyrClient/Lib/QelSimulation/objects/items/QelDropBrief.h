@@ -1,5 +1,6 @@
-// What the game server sends of money and items lying in the world, byte for
-// byte: the brief, then where it lies and how it came there.
+// Money and items lying in the world as the simulation keeps them, filled
+// from their spawn records: the brief, then where it lies and how it came
+// there.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
 
@@ -8,7 +9,6 @@
 // The kinds of a world item's creation.
 inline constexpr std::int32_t kWorldDropMoney = 5, kWorldDropItem = 6;
 
-#pragma pack(push, 1)
 struct sMONEY_BRIEF {
     std::uint32_t dwKolda;
 };
@@ -23,6 +23,3 @@ struct sITEM_DROP_INFO {
     std::uint8_t bNeedToIdentify;
     std::uint8_t byFlags; // bit 0: just dropped
 };
-#pragma pack(pop)
-
-static_assert(sizeof(sITEM_BRIEF) == 7 && sizeof(sMONEY_DROP_INFO) == 13 && sizeof(sITEM_DROP_INFO) == 14);

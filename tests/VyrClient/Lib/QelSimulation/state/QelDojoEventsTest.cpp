@@ -6,9 +6,12 @@
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -29,10 +32,18 @@ protected:
     void SetUp() override
     {
         InventoryFixture::SetUp();
-        const sVYR_DOJO_BRIEF briefs[] = {{kDefGuild, kScrambleDojo, 3, {}}, {900, kOtherDojo, 1, {}}};
+        SDojoBriefRecord briefs[2];
+        briefs[0].guildId = kDefGuild;
+        briefs[0].dojoTblidx = kScrambleDojo;
+        briefs[0].byLevel = 3;
+        briefs[1].guildId = 900;
+        briefs[1].dojoTblidx = kOtherDojo;
+        briefs[1].byLevel = 1;
         Info().byDojoCount = 2;
-        for (int i = 0; i < 2; ++i)
-            std::memcpy(Info().abyDojo[i], &briefs[i], sizeof briefs[i]);
+        for (int i = 0; i < 2; ++i) {
+            const auto bytes = Vyr_RecordBytes<SDojoBriefRecord::kBytes>(briefs[i]);
+            std::copy(bytes.begin(), bytes.end(), Info().abyDojo[i]);
+        }
         MakeAvatar();
         dojo = avatar->GetDojo();
         dojo->SetClock([] { return kNow; });

@@ -3,9 +3,12 @@
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -27,8 +30,16 @@ TEST(DojoTest, TheWorldEntrysBriefsBecomeRecordsThatABriefReplacesAndAClearTakes
     _SAvatarInfo& info = *global.GetAvatarInfo();
     const sVYR_DOJO_BRIEF briefs[] = {Brief(100, 1, 2), Brief(200, 2, 1), Brief(300, 1, 5)};
     info.byDojoCount = 3;
-    for (int i = 0; i < 3; ++i)
-        std::memcpy(info.abyDojo[i], &briefs[i], sizeof briefs[i]);
+    for (int i = 0; i < 3; ++i) {
+        // The world entry keeps each dojo as its record's bytes.
+        SDojoBriefRecord record;
+        record.guildId = briefs[i].guildId;
+        record.dojoTblidx = briefs[i].dojoTblidx;
+        record.byLevel = briefs[i].byLevel;
+        std::copy_n(briefs[i].abyEmblem, record.abyEmblem.bytes.size(), record.abyEmblem.bytes.begin());
+        const auto bytes = Vyr_RecordBytes<SDojoBriefRecord::kBytes>(record);
+        std::copy(bytes.begin(), bytes.end(), info.abyDojo[i]);
+    }
 
     CQelDojo dojo;
     ASSERT_TRUE(dojo.Create());

@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
@@ -25,6 +26,7 @@
 #include "tools/dialogs/MarketScriptWriter.h"
 #include "tools/netpeer/AuctionHousePackets.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -431,7 +433,7 @@ TEST_F(AuctionHouseTest, ASalesInfoDataCarriesItsItemAndAnEndedMakersName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CAuctionHouseGui::sRECORD record;
-        auto& in = record.bytes;
+        std::array<std::uint8_t, vyr_auction::kRecordBytes> in{};
         in[65] = 41;
         in[69] = 7;
         in[74] = 3;
@@ -445,6 +447,7 @@ TEST_F(AuctionHouseTest, ASalesInfoDataCarriesItsItemAndAnEndedMakersName)
         }
         in[112] = 0xAB;
         in[167] = 0xCD;
+        ASSERT_TRUE(Vyr_ReadRecord(record.sale, in.data(), in.size()));
         const auto out = CAuctionHouseGui::TooltipProfile(record);
         EXPECT_EQ(AuctionLe({out.begin(), out.end()}, 8, 4), 41u);
         EXPECT_EQ(AuctionLe({out.begin(), out.end()}, 16, 2), 0xFFFFu);

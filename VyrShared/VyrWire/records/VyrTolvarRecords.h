@@ -1,0 +1,104 @@
+// The tournament's records that its notices pass on whole and its windows
+// read: one team member and one tournament area.
+#pragma once
+#include "VyrShared/VyrWire/VyrWireFields.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vyr_tolvar {
+inline constexpr std::size_t kTeamPointBytes = 40;
+inline constexpr std::size_t kTrevikBytes = 68;
+inline constexpr std::size_t kMemberNameUnits = 17;
+} // namespace vyr_tolvar
+
+// One team member: class, name, level and ranking points.
+struct STolvarTeamMember : CVyrWireRecord<STolvarTeamMember> {
+    std::uint8_t byClass = 0;
+    WireText<vyr_tolvar::kMemberNameUnits> wszName;
+    std::uint8_t byLevel = 0;
+    float fPoints = 0.0f;
+    static auto Fields(auto& r) { return std::tie(r.byClass, r.wszName, r.byLevel, r.fPoints); }
+};
+
+// One tournament area; the client reads only its player count, at its end.
+struct STolvarTrevikArea : CVyrWireRecord<STolvarTrevikArea> {
+    WireBytes<66> unread0;
+    std::uint16_t wUsers = 0;
+    static auto Fields(auto& r) { return std::tie(r.unread0, r.wUsers); }
+};
+
+// One member of a team entry in a bracket reply: its name is an element of
+// the reply's block, at the position given.
+struct STolvarBracketMemberRecord : CVyrWireRecord<STolvarBracketMemberRecord> {
+    static constexpr std::size_t kBytes = 12;
+    std::uint32_t dwUnshown = 0;
+    std::uint16_t wNamePosition = 0;
+    std::uint8_t byClass = 0;
+    std::uint8_t byLevel = 0;
+    std::uint32_t dwUnshownPoints = 0;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.dwUnshown, r.wNamePosition, r.byClass, r.byLevel, r.dwUnshownPoints);
+    }
+};
+
+// A bracket reply's records: its texts are elements of the reply's block, at
+// the positions given.
+struct STolvarBracketEntryRecord : CVyrWireRecord<STolvarBracketEntryRecord> {
+    static constexpr std::size_t kBytes = 5;
+    std::uint16_t wEntryId = 0;
+    std::uint8_t byDojoRecommended = 0;
+    std::uint16_t wNamePosition = 0;
+    static auto Fields(auto& r) { return std::tie(r.wEntryId, r.byDojoRecommended, r.wNamePosition); }
+};
+
+struct STolvarBracketFightRecord : CVyrWireRecord<STolvarBracketFightRecord> {
+    static constexpr std::size_t kBytes = 11;
+    std::uint8_t byDepth = 0;
+    std::uint8_t byNumber = 0;
+    std::uint8_t byResult = 0;
+    std::uint16_t wWinner = 0;
+    std::uint16_t wSlot0 = 0;
+    std::uint16_t wSlot1 = 0;
+    std::uint8_t byScore0 = 0;
+    std::uint8_t byScore1 = 0;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.byDepth, r.byNumber, r.byResult, r.wWinner, r.wSlot0, r.wSlot1, r.byScore0, r.byScore1);
+    }
+};
+
+struct STolvarBracketIndividualRecord : CVyrWireRecord<STolvarBracketIndividualRecord> {
+    static constexpr std::size_t kBytes = 24;
+    std::uint16_t wEntryId = 0;
+    std::uint8_t byUnshown = 0;
+    std::uint32_t dwUnshown = 0;
+    std::uint16_t wNamePosition = 0;
+    std::uint8_t byClass = 0;
+    std::uint8_t byLevel = 0;
+    float fRankPoint = 0.0f;
+    std::uint8_t byDojoRecommended = 0;
+    std::uint16_t wWinCount = 0;
+    std::uint16_t wDrawCount = 0;
+    std::uint16_t wLoseCount = 0;
+    std::uint16_t wGuildNamePosition = 0;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.wEntryId, r.byUnshown, r.dwUnshown, r.wNamePosition, r.byClass, r.byLevel, r.fRankPoint,
+                        r.byDojoRecommended, r.wWinCount, r.wDrawCount, r.wLoseCount, r.wGuildNamePosition);
+    }
+};
+
+struct STolvarBracketTeamRecord : CVyrWireRecord<STolvarBracketTeamRecord> {
+    static constexpr std::size_t kBytes = 8;
+    std::uint16_t wEntryId = 0;
+    std::uint8_t byDojoRecommended = 0;
+    std::uint16_t wNamePosition = 0;
+    std::uint8_t byMemberCount = 0;
+    std::uint16_t wMembersPosition = 0;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.wEntryId, r.byDojoRecommended, r.wNamePosition, r.byMemberCount, r.wMembersPosition);
+    }
+};

@@ -1,0 +1,260 @@
+// The records several packets, messages and windows share, byte by byte
+// against their tables, and the reading of a record from bytes another
+// layout or a message holds.
+#include "VyrShared/VyrWire/records/VyrAuctionSaleRecord.h"
+#include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
+#include "VyrShared/VyrWire/records/VyrItemRecords.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
+#include "VyrShared/VyrWire/records/VyrQZBRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
+#include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
+#include "VyrShared/VyrWire/records/VyrVariableDataRecord.h"
+
+#include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
+
+#include <array>
+#include <vector>
+
+namespace records_test {
+
+using wire_test::CheckLayout;
+
+TEST(VyrRecords, TheOptionSetIsTwoIndexesThenEightRandomOptions)
+{
+    SItemOptionSet set;
+    set.aOptionTblidx[0] = 0x11223344;
+    set.aOptionTblidx[1] = 0x55667788;
+    for (std::size_t k = 0; k < vyr_items::kRandomOptions; ++k)
+        set.aRandomOption[k] = {.wIndex = static_cast<std::uint16_t>(0x100 + k),
+                                .nValue = static_cast<std::int32_t>(-1 - static_cast<int>(k))};
+    CheckLayout(set, vyr_items::kOptionSetBytes,
+                {{0, 4, 0x11223344},
+                 {4, 4, 0x55667788},
+                 {8, 2, 0x100},
+                 {10, 4, 0xFFFFFFFF},
+                 {44, 2, 0x106},
+                 {46, 4, 0xFFFFFFF9},
+                 {50, 2, 0x107},
+                 {52, 4, 0xFFFFFFF8}});
+}
+
+TEST(VyrRecords, TheTournamentRecordsLieAsTheirNoticesCarryThem)
+{
+    STolvarTeamMember member;
+    member.byClass = 7;
+    member.wszName.Set(u"Ka");
+    member.byLevel = 42;
+    member.fPoints = 1.0f;
+    CheckLayout(member, vyr_tolvar::kTeamPointBytes, {{0, 1, 7}, {1, 2, u'K'}, {3, 2, u'a'}, {35, 1, 42}, {36, 4, 0x3F800000}});
+
+    STolvarTrevikArea area;
+    area.wUsers = 0x1234;
+    CheckLayout(area, vyr_tolvar::kTrevikBytes, {{66, 2, 0x1234}});
+
+    STolvarBracketMemberRecord bracket;
+    bracket.dwUnshown = 0xA1A2A3A4;
+    bracket.wNamePosition = 0x0102;
+    bracket.byClass = 3;
+    bracket.byLevel = 60;
+    bracket.dwUnshownPoints = 0xB1B2B3B4;
+    CheckLayout(bracket, STolvarBracketMemberRecord::kBytes,
+                {{0, 4, 0xA1A2A3A4}, {4, 2, 0x0102}, {6, 1, 3}, {7, 1, 60}, {8, 4, 0xB1B2B3B4}});
+
+    SVariableDataHead head;
+    head.wUnread = 0xFFFF;
+    head.wDataSize = 0x0203;
+    CheckLayout(head, SVariableDataHead::kBytes, {{0, 2, 0xFFFF}, {2, 2, 0x0203}});
+}
+
+// The item block a window hands the info window: what the record names lands
+// at its offset, and what it does not read stays 0.
+TEST(VyrRecords, AnItemBlockWrittenFromItsRecordFillsOnlyItsNamedFields)
+{
+    SItemData item;
+    item.itemTblidx = 41;
+    item.byPlace = 0xFF;
+    item.byStackcount = 7;
+    item.byGrade = 2;
+    item.byRestrictState = 9;
+    item.awchMaker.Set(u"Mo");
+    item.abyOptionSet.bytes[0] = 0xAB;
+    item.byDurationType = 1;
+    item.nUseEndTime = -2;
+    const auto bytes = Vyr_RecordBytes<vyr_items::kItemDataBytes>(item);
+    std::vector<std::uint8_t> expected(vyr_items::kItemDataBytes, 0);
+    expected[8] = 41;
+    expected[16] = 0xFF;
+    expected[18] = 7;
+    expected[22] = 2;
+    expected[24] = 9;
+    expected[25] = 'M';
+    expected[27] = 'o';
+    expected[59] = 0xAB;
+    expected[115] = 1;
+    for (std::size_t at = 124; at < 132; ++at)
+        expected[at] = 0xFF;
+    expected[124] = 0xFE;
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), expected);
+
+    SItemData back;
+    ASSERT_TRUE(Vyr_ReadRecord(back, bytes.data(), bytes.size()));
+    EXPECT_EQ(back.itemTblidx, 41u);
+    EXPECT_EQ(back.awchMaker.View(), u"Mo");
+    EXPECT_EQ(back.nUseEndTime, -2);
+}
+
+// A record is read from bytes that hold it whole or not at all; no bytes,
+// no record.
+TEST(VyrRecords, ARecordIsReadWholeOrRefused)
+{
+    std::array<std::uint8_t, vyr_auction::kRecordBytes> sale{};
+    sale[65] = 41;
+    sOSKARUDAISIJYOU_DATA_CLIENT record;
+    EXPECT_FALSE(Vyr_ReadRecord(record, sale.data(), sale.size() - 1));
+    EXPECT_FALSE(Vyr_ReadRecord(record, nullptr, sale.size()));
+    ASSERT_TRUE(Vyr_ReadRecord(record, sale.data(), sale.size()));
+    EXPECT_EQ(record.itemTblidx, 41u);
+}
+
+TEST(VyrRecords, TheBracketRecordsNameTheirTextsByPosition)
+{
+    STolvarBracketEntryRecord entry;
+    entry.wEntryId = 0x0102;
+    entry.byDojoRecommended = 1;
+    entry.wNamePosition = 0x0304;
+    CheckLayout(entry, STolvarBracketEntryRecord::kBytes, {{0, 2, 0x0102}, {2, 1, 1}, {3, 2, 0x0304}});
+
+    STolvarBracketFightRecord fight;
+    fight.byDepth = 1;
+    fight.byNumber = 2;
+    fight.byResult = 3;
+    fight.wWinner = 0x0405;
+    fight.wSlot0 = 0x0607;
+    fight.wSlot1 = 0x0809;
+    fight.byScore0 = 10;
+    fight.byScore1 = 11;
+    CheckLayout(fight, STolvarBracketFightRecord::kBytes,
+                {{0, 1, 1}, {1, 1, 2}, {2, 1, 3}, {3, 2, 0x0405}, {5, 2, 0x0607}, {7, 2, 0x0809}, {9, 1, 10}, {10, 1, 11}});
+
+    STolvarBracketIndividualRecord one;
+    one.wEntryId = 7;
+    one.byUnshown = 8;
+    one.dwUnshown = 0xA0B0C0D0;
+    one.wNamePosition = 0x1112;
+    one.byClass = 3;
+    one.byLevel = 40;
+    one.fRankPoint = 2.0f;
+    one.byDojoRecommended = 1;
+    one.wWinCount = 5;
+    one.wDrawCount = 6;
+    one.wLoseCount = 9;
+    one.wGuildNamePosition = 0x2122;
+    CheckLayout(one, STolvarBracketIndividualRecord::kBytes,
+                {{0, 2, 7}, {2, 1, 8}, {3, 4, 0xA0B0C0D0}, {7, 2, 0x1112}, {9, 1, 3}, {10, 1, 40}, {11, 4, 0x40000000},
+                 {15, 1, 1}, {16, 2, 5}, {18, 2, 6}, {20, 2, 9}, {22, 2, 0x2122}});
+
+    STolvarBracketTeamRecord team;
+    team.wEntryId = 4;
+    team.byDojoRecommended = 1;
+    team.wNamePosition = 0x0A0B;
+    team.byMemberCount = 5;
+    team.wMembersPosition = 0x0C0D;
+    CheckLayout(team, STolvarBracketTeamRecord::kBytes, {{0, 2, 4}, {2, 1, 1}, {3, 2, 0x0A0B}, {5, 1, 5}, {6, 2, 0x0C0D}});
+}
+
+TEST(VyrRecords, TheHeadsReadOnlyTheirFirstFields)
+{
+    SReplyResultHead result;
+    result.wOpCode = 0x1111;
+    result.wResultCode = 500;
+    CheckLayout(result, SReplyResultHead::kBytes, {{0, 2, 0x1111}, {2, 2, 500}});
+
+    SPacketSerialHead serial;
+    serial.wOpCode = 0x2222;
+    serial.hSerial = 0x01020304;
+    CheckLayout(serial, SPacketSerialHead::kBytes, {{0, 2, 0x2222}, {2, 4, 0x01020304}});
+
+    SQZBDetailHead combo;
+    combo.hTargetSerialId = 0x0A0B0C0D;
+    combo.uiQZBSkillId = 77;
+    combo.bySkipCount = 1;
+    combo.byStepCount = 2;
+    combo.byStageCount = 3;
+    CheckLayout(combo, SQZBDetailHead::kBytes, {{0, 4, 0x0A0B0C0D}, {4, 4, 77}, {8, 1, 1}, {9, 1, 2}, {10, 1, 3}, {11, 1, 0}});
+
+    SPetProfileHead pet;
+    pet.byPetKind = 2;
+    pet.dwPetId = 9;
+    pet.npcTblidx = 3001;
+    pet.hOwner = 0x55667788;
+    CheckLayout(pet, SPetProfileHead::kBytes, {{0, 1, 2}, {1, 4, 9}, {5, 4, 3001}, {9, 4, 0x55667788}});
+}
+
+TEST(VyrRecords, TheSpawnBriefsLieAsTheirSpawnBlocksCarryThem)
+{
+    SNpcBriefRecord npc;
+    npc.tblidx = 0x01020304;
+    npc.wCurEP = 0x0506;
+    npc.dwMaxLP = 0x0708090A;
+    npc.fLastWalkingSpeed = 1.0f;
+    npc.fLastRunningSpeed[3] = 2.0f;
+    npc.wAttackSpeedRate = 1000;
+    npc.dwNickName = 0x11121314;
+    npc.bySizeRate = 10;
+    npc.byReserved = 0xEE;
+    CheckLayout(npc, SNpcBriefRecord::kBytes,
+                {{0, 4, 0x01020304}, {8, 2, 0x0506}, {10, 4, 0x0708090A}, {16, 4, 0x3F800000}, {32, 4, 0x40000000},
+                 {36, 2, 1000}, {46, 4, 0x11121314}, {50, 1, 10}, {51, 1, 0xEE}});
+
+    SMobBriefRecord mob;
+    mob.tblidx = 0x21222324;
+    mob.fLastRunningSpeed = 2.0f;
+    mob.wAttackSpeedRate = 900;
+    mob.secondTblidx = 0x31323334;
+    mob.bHaveWishgem = 1;
+    CheckLayout(mob, SMobBriefRecord::kBytes,
+                {{0, 4, 0x21222324}, {20, 4, 0x40000000}, {36, 2, 900}, {42, 4, 0x31323334}, {52, 1, 1}});
+}
+
+TEST(VyrRecords, ThePetRecordsLieAsTheirSpawnAndProfileCarryThem)
+{
+    SSummonPetBriefRecord brief;
+    brief.byPetKind = 1;
+    brief.dwPetId = 0x01020304;
+    brief.npcTblidx = 0x05060708;
+    brief.hOwner = 0x11223344;
+    brief.fLastRunningSpeed = 2.0f;
+    brief.dwCurLP = 0x21222324;
+    brief.wCurEP = 0x3132;
+    brief.wAttackSpeedRate = 0x4142;
+    brief.byReserved2 = 0xEE;
+    CheckLayout(brief, SSummonPetBriefRecord::kBytes,
+                {{0, 1, 1}, {1, 4, 0x01020304}, {5, 4, 0x05060708}, {10, 4, 0x11223344}, {14, 4, 0x40000000},
+                 {26, 4, 0x21222324}, {30, 2, 0x3132}, {38, 2, 0x4142}, {40, 1, 0xEE}});
+
+    SPetProfileRecord profile;
+    profile.sHead.hOwner = 0x55667788;
+    profile.dwCurLP = 7;
+    profile.fWalkSpeed = 1.0f;
+    profile.wAttackSpeedRate = 0x0102;
+    profile.fAttackRange = 2.0f;
+    profile.wDodgeRate = 0x0304;
+    CheckLayout(profile, SPetProfileRecord::kBytes,
+                {{9, 4, 0x55667788}, {13, 4, 7}, {25, 4, 0x3F800000}, {37, 2, 0x0102}, {39, 4, 0x40000000},
+                 {53, 2, 0x0304}});
+}
+
+TEST(VyrRecords, ADojoBriefIsItsGuildDojoLevelAndEmblem)
+{
+    SDojoBriefRecord dojo;
+    dojo.guildId = 0x01020304;
+    dojo.dojoTblidx = 0x05060708;
+    dojo.byLevel = 3;
+    dojo.abyEmblem.bytes = {1, 2, 3, 4, 5, 6};
+    CheckLayout(dojo, SDojoBriefRecord::kBytes,
+                {{0, 4, 0x01020304}, {4, 4, 0x05060708}, {8, 1, 3}, {9, 1, 1}, {14, 1, 6}});
+}
+
+} // namespace records_test
