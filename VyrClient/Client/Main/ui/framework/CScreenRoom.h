@@ -17,7 +17,14 @@ class CQelPLPlayerName;
 class CScreenRoom
 {
 public:
-    enum ERank : int { RANK_WINDOW = 0, RANK_COUNTDOWN = 1, RANK_CAUTION = 2, RANK_ACTION = 3, RANK_BALLOON = 4 };
+    enum ERank : int {
+        RANK_WINDOW = 0,
+        RANK_COUNTDOWN = 1,
+        RANK_CAUTION = 2,
+        RANK_NAME = 3,
+        RANK_ACTION = 4,
+        RANK_BALLOON = 5
+    };
     // Pixels kept between a moved text and what it moved clear of.
     static constexpr int kGap = 2;
 
