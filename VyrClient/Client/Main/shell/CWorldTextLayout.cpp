@@ -1,6 +1,5 @@
 #include "VyrClient/Client/Main/shell/CWorldTextLayout.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/chat/CNPCBalloonGui.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
@@ -27,29 +27,6 @@ std::string Hex(unsigned int serial)
     return text;
 }
 
-// The screen rectangle of the texts on a plate's quad; false when a corner is out of view.
-bool OnScreen(const CQelPLPlayerName& plate, CQelPLPlayerName::EQuad eQuad, int width, int height, CRectangle& out)
-{
-    const RwIm3DVertex* quad = plate.GetQuadVertices(eQuad);
-    int left = width, top = height, right = 0, bottom = 0;
-    for (int c = 0; c < 4; ++c) {
-        CPos at{-1, -1};
-        if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, quad[c].objVertex,
-                                                       0.0f, nullptr, &at))
-            return false;
-        left = std::min(left, at.x);
-        top = std::min(top, at.y);
-        right = std::max(right, at.x);
-        bottom = std::max(bottom, at.y);
-    }
-    float across = 1.0f, down = 1.0f;
-    plate.GetTextShare(eQuad, across, down);
-    const int cx = (left + right) / 2, cy = (top + bottom) / 2;
-    const int hw = static_cast<int>(static_cast<float>(right - left) * across / 2.0f);
-    const int hh = static_cast<int>(static_cast<float>(bottom - top) * down / 2.0f);
-    out = CRectangle(cx - hw, cy - hh, cx + hw, cy + hh);
-    return hw > 0 && hh > 0;
-}
 } // namespace cworldtextlayout_detail
 
 using namespace cworldtextlayout_detail;
@@ -67,10 +44,10 @@ std::vector<gui::CTextLayout::SLine> CWorldTextLayout::NamePlates(int width, int
             continue;
         const std::string box = Hex(plate->GetSerialID());
         CRectangle rect;
-        if (plate->GetTextTexture() && OnScreen(*plate, CQelPLPlayerName::QUAD_TEXT, width, height, rect))
+        if (plate->GetTextTexture() && CScreenRoom::PlateText(*plate, CQelPLPlayerName::QUAD_TEXT, width, height, rect))
             lines.push_back({"CQelPLPlayerName", 0, box, 0, rect, gui::CTextLayout::Text(plate->GetName())});
         if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME) && plate->GetNickNameTexture() &&
-            OnScreen(*plate, CQelPLPlayerName::QUAD_NICKNAME, width, height, rect))
+            CScreenRoom::PlateText(*plate, CQelPLPlayerName::QUAD_NICKNAME, width, height, rect))
             lines.push_back({"CQelPLPlayerName", 0, box, 1, rect, gui::CTextLayout::Text(plate->GetNickName())});
     }
     return lines;
@@ -82,7 +59,7 @@ std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> CWorldTex
     if (CBalloonManager* balloons = CBalloonManager::GetInstance(); balloons && balloons->GetRoot()) {
         std::vector<gui::CTextLayout::SLine>& lines = painted[balloons->GetRoot()];
         for (int i = 0; i < balloons->GetRenderCount(); ++i) {
-            const CBalloonGui* balloon = balloons->GetRendered(i);
+            const CBalloonGui* balloon = balloons->HasRoom(i) ? balloons->GetRendered(i) : nullptr;
             const gui::CComponent* widget = balloon ? balloon->GetPainted() : nullptr;
             if (!widget)
                 continue;

@@ -45,6 +45,8 @@ public:
 
     void FadeEffect();
     bool PositionUpdate();
+    // Moves the balloon this far from where the last placement put it, for this frame.
+    void Shift(const CPos& by) { Place(CPos(m_posScreen.x + by.x, m_posScreen.y + by.y)); }
 
     CQelSob* GetSob() const { return m_pSob; }
     int GetType() const { return m_eType; }

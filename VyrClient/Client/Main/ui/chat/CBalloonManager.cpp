@@ -11,6 +11,8 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/chat/CBattleGaugeGui.h"
 #include "VyrClient/Client/Main/ui/chat/CChatBalloonGui.h"
 #include "VyrClient/Client/Main/ui/chat/CDiceBalloonGui.h"
@@ -38,6 +40,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "core/RwsDebugStream.h"
+#include "gui/CTextLayout.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CStaticBox.h"
@@ -100,6 +103,8 @@ std::wstring MissingQuestText(std::uint32_t index)
     return text;
 }
 
+// How far a balloon looks for room around its own place.
+constexpr int kReach = 240;
 } // namespace balloonmanager_detail
 
 CBalloonManager::~CBalloonManager() = default;
@@ -118,6 +123,7 @@ bool CBalloonManager::CreateInstance()
     CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
     bridge->AddUpdateFunc(manager);
     manager->m_slotPaint = manager->m_pRoot->SigPaint().Connect(manager, &CBalloonManager::OnPaint);
+    CScreenRoom::Register(manager->m_pRoot, CScreenRoom::RANK_BALLOON);
     manager->LinkMsg(g_EventSobDelete, nullptr, 0x9000);
     for (RWS::CEventId* event :
          {&g_EventQuestMark, &g_EventServerCharDialog, &g_EventSobInfoUpdate, &g_EventCharReady, &g_EventTSPCDialog_Nfy,
@@ -148,6 +154,7 @@ void CBalloonManager::DeleteInstance()
               &g_EventTSPCDialog_Nfy, &g_EventSobProxyGUIUpdate, &g_EventDiceResultShow, &g_EventSobShowNfy})
             manager->UnLinkMsg(*event);
     }
+    CScreenRoom::Unregister(manager->m_pRoot);
     manager->DestroyComponents();
     manager->Destroy();
     bridge->RemoveGui(manager);
@@ -474,12 +481,44 @@ void CBalloonManager::Update(float elapsed)
         ++it;
     }
     std::qsort(m_aRender, static_cast<std::size_t>(m_nRenderCount), sizeof(SRender), &CBalloonManager::Compare);
+    MakeRoom();
+}
+
+void CBalloonManager::MakeRoom()
+{
+    if (m_nRenderCount == 0 || !m_pRoot)
+        return;
+    // A balloon gives way to the screen's texts, to the name plates and to the balloons nearer the
+    // camera: the nearest keeps its place first. One with no room left is not drawn this frame.
+    const CRectangle screen(0, 0, Vyr_ClientWidth(), Vyr_ClientHeight());
+    std::vector<CRectangle> taken = CScreenRoom::Taken(m_pRoot, CScreenRoom::RANK_BALLOON, false);
+    for (const CRectangle& plate : CScreenRoom::NamePlates(screen.right, screen.bottom))
+        taken.push_back(plate);
+    for (int i = m_nRenderCount - 1; i >= 0; --i) {
+        CBalloonGui* balloon = m_aRender[i].pBalloon;
+        const gui::CComponent* widget = balloon ? balloon->GetPainted() : nullptr;
+        if (!widget)
+            continue;
+        std::vector<CRectangle> parts{widget->GetScreenRect()};
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Lines(*widget, ""))
+            parts.push_back(l.rect);
+        const CRectangle wanted = CScreenRoom::Union(parts);
+        CPos shift;
+        if (!CScreenRoom::Clear(wanted, taken, screen, false, shift, balloonmanager_detail::kReach)) {
+            m_aRender[i].bNoRoom = true;
+            continue;
+        }
+        if (shift.x != 0 || shift.y != 0)
+            balloon->Shift(shift);
+        taken.push_back(CRectangle(wanted.left + shift.x, wanted.top + shift.y, wanted.right + shift.x,
+                                   wanted.bottom + shift.y));
+    }
 }
 
 void CBalloonManager::OnPaint()
 {
     for (int i = 0; i < m_nRenderCount; ++i)
-        if (m_aRender[i].pBalloon)
+        if (m_aRender[i].pBalloon && !m_aRender[i].bNoRoom)
             m_aRender[i].pBalloon->Paint();
 }
 

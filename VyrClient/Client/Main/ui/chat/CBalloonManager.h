@@ -43,6 +43,8 @@ public:
     struct SRender {
         CBalloonGui* pBalloon;
         float fDistance;
+        // No clear place this frame: left undrawn.
+        bool bNoRoom = false;
     };
 
     static bool CreateInstance();
@@ -76,11 +78,15 @@ public:
 
     void Update(float elapsed) override;
     void OnPaint();
+    // Moves the balloons drawn this frame clear of what they give way to.
+    void MakeRoom();
     void HandleEvents(RWS::CMsg& msg) override;
 
     // What the frame keeps, for those who look at it.
     int GetRenderCount() const { return m_nRenderCount; }
     CBalloonGui* GetRendered(int i) const { return m_aRender[i].pBalloon; }
+    // False for a balloon of this frame's list that found no clear place and is not drawn.
+    bool HasRoom(int i) const { return !m_aRender[i].bNoRoom; }
     const std::multimap<CQelSob*, CBalloonGui*>& GetBalloons() const { return m_mapSobBalloon; }
 
     static CBalloonManager* m_pInstance;

@@ -34,6 +34,8 @@ public:
     static constexpr int kMaxInput = 256;
     static constexpr int kCollapsedWidth = 680;
     static constexpr int kCollapsedHeight = 6;
+    // The open panel's least width: its seven channel buttons at 110 pixels and the tabs' row.
+    static constexpr int kNarrowest = 16 + kModes * 116 + 10;
     static constexpr unsigned int kModeColour[kModes] = {0xFFFFFF, 0xFF9FE7, 0xFF66B3, 0x5A9CFF,
                                                          0xFFE363, 0xA9F66B, 0x47DBFF};
     static constexpr std::uint32_t kTabMask[kTabs] = {0, 71, 16, 8, 32, 1408};

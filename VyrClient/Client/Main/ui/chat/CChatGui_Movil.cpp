@@ -82,6 +82,27 @@ int ScreenHeight()
     return g ? g->m_iClientHeight : 768;
 }
 
+// The open panel's left edge: where it opens by itself, or beside the windows that stand at the
+// screen's left edge and reach into it (the party's strip and members' panels), when what is left
+// beside them holds the panel's rows (`narrowest` wide) up to `right`.
+int PanelLeft(const gui::CComponent* self, int top, int bottom, int right, int narrowest)
+{
+    constexpr int kOwnLeft = 48, kGap = 8;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    gui::CGUIManager* manager = guis ? guis->GetGuiManager() : nullptr;
+    if (!manager)
+        return kOwnLeft;
+    int column = 0;
+    for (const gui::CComponent* window : manager->GetChildren()) {
+        if (window == self || !window->IsVisible())
+            continue;
+        const CRectangle at = window->GetScreenRect();
+        if (at.left <= 0 && at.right > kOwnLeft && at.GetWidth() <= right / 4 && at.top < bottom && at.bottom > top)
+            column = std::max(column, at.right + kGap);
+    }
+    return column > kOwnLeft && right - column >= narrowest ? column : kOwnLeft;
+}
+
 template <class T, std::size_t N>
 int IndexOf(T* const (&items)[N], const gui::CComponent* item)
 {
@@ -153,11 +174,13 @@ void CChatGui::MovilExpandir()
     m_bMovilExpandido = true;
     const int screenW = ccm::ScreenWidth();
     const int screenH = ccm::ScreenHeight();
-    const int w = std::min(screenW, 1008);
-    m_iMovilAncho = w - 48;
     m_iMovilAlto = screenH < 576 ? screenH - 16 : 560;
     const int y = screenH - m_iMovilAlto <= 16 ? 8 : screenH - m_iMovilAlto - 8;
-    m_pRoot->SetPosition(CRectangle(48, y, w, y + m_iMovilAlto));
+    const int left = ccm::PanelLeft(m_pRoot, y, y + m_iMovilAlto, screenW, kNarrowest);
+    // Beside a column the panel keeps its own width where the screen has it, else runs to the edge.
+    const int w = left == 48 ? std::min(screenW, 1008) : std::min(screenW, left + 960);
+    m_iMovilAncho = w - left;
+    m_pRoot->SetPosition(CRectangle(left, y, w, y + m_iMovilAlto));
     m_pManager->SetSize(m_iMovilAncho, m_iMovilAlto);
     MovilLocate();
     m_pManager->Show(true);
@@ -210,22 +233,32 @@ void CChatGui::MovilLocate()
         m_pInput->SetPosition(CRectangle(32, 104, 32 + w - 314, 148));
     if (m_pMovilEnviar)
         m_pMovilEnviar->SetPosition(w - 256, 94);
+    // The tabs and the channels narrow their buttons to a panel narrower than its own width, the
+    // tabs clear of the close button.
+    const int tabStep = std::min(134, (w - 88 - 16) / kTabs);
     for (int i = 0; i < kTabs; ++i) {
+        const int x = 16 + tabStep * i;
         if (m_apMovilTab[i])
-            m_apMovilTab[i]->SetPosition(16 + 134 * i, 14);
+            m_apMovilTab[i]->SetPosition(CRectangle(x, 14, x + tabStep - 6, 70));
         if (m_apMovilTabTexto[i])
-            m_apMovilTabTexto[i]->SetPosition(16 + 134 * i, 28);
+            m_apMovilTabTexto[i]->SetPosition(CRectangle(x, 28, x + tabStep - 6, 56));
     }
+    if (m_pMovilMarcaTab)
+        GuiPanelRect(m_pMovilMarcaTab, 16, 14, tabStep - 6, 56);
     if (m_pMovilCerrar)
         m_pMovilCerrar->SetPosition(w - 88, 8);
     if (m_pMovilEstado)
         m_pMovilEstado->SetPosition(20, 164);
+    const int step = std::min(130, (w - 32 + 6) / kModes);
     for (int i = 0; i < kModes; ++i) {
+        const int x = 16 + step * i;
         if (m_apMovilCanal[i])
-            m_apMovilCanal[i]->SetPosition(16 + 130 * i, 192);
+            m_apMovilCanal[i]->SetPosition(CRectangle(x, 192, x + step - 6, 244));
         if (m_apMovilCanalTexto[i])
-            m_apMovilCanalTexto[i]->SetPosition(16 + 130 * i, 204);
+            m_apMovilCanalTexto[i]->SetPosition(CRectangle(x, 204, x + step - 6, 232));
     }
+    if (m_pMovilMarcaCanal)
+        GuiPanelRect(m_pMovilMarcaCanal, 16, 192, step - 6, 52);
     if (m_pMovilArriba)
         m_pMovilArriba->SetPosition(w - 88, 256);
     if (m_pMovilAbajo)

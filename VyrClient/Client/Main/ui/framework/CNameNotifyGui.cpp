@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -26,6 +27,7 @@ bool CNameNotifyGui::Create()
     if (!m_pRoot)
         return false;
     m_pRoot->SetPriority(50000);
+    CScreenRoom::Register(m_pRoot, CScreenRoom::RANK_NAME);
     m_pText = new gui::CStaticBox(CRectangle(0, 0, m_pRoot->GetWidth(), m_pRoot->GetHeight()), m_pRoot,
                                   m_pRoot->GetSurfaceManager(), 0x08, 0);
     char face[] = "Default";
@@ -50,6 +52,7 @@ void CNameNotifyGui::Destroy()
         UnLinkMsg(g_EventNameNotify);
         m_bLinked = false;
     }
+    CScreenRoom::Unregister(m_pRoot);
     DestroyComponents();
     m_pText = nullptr;
     CQelPLGui::Destroy();
@@ -85,6 +88,7 @@ void CNameNotifyGui::Update(float elapsedSeconds)
         return;
     m_fElapsed += elapsedSeconds;
     (this->*m_pfnPhase)();
+    Vyr_PlaceNoticeClear(*this, Vyr_NoticeRate(&SUIConfigNotify::fNameNotify_YPosRate), CScreenRoom::RANK_NAME);
 }
 
 void CNameNotifyGui::Update_FadeIn()

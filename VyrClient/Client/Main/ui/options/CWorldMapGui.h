@@ -40,6 +40,8 @@ class CWorldMapGui : public CQelPLGui, public RWS::CEventHandler
 public:
     static constexpr int kDialogId = 58;
     static constexpr int kPartySlots = 4;
+    // Its back fills the whole screen under the map: what stands under it is hidden.
+    bool PaintsOpaqueBack() const override { return m_surBack.IsShow(); }
 
     struct sPartyMark {
         float fX = 0.0f, fY = 0.0f; // from the map origin

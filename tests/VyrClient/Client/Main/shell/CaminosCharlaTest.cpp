@@ -51,8 +51,9 @@ TEST_F(CaminosDemo, Charla)
     // The chat: Return opened the touch bar and the typed line went to the chat
     // server as said; its echo and Bea's answer stand in white at the foot of
     // the output window inside the panel, under the system lines in violet;
-    // folded, the window keeps them above the strip. The panel stands 8 pixels over the screen's foot
-    // (at 48, 152), its filter tabs 14 pixels down, its output window from 256 pixels down to 16 over its foot.
+    // folded, the window keeps them above the strip. The panel stands 8 pixels over the screen's foot,
+    // beside the party's strip and panels at the screen's left edge (at 158, 152), its filter tabs 14
+    // pixels down, its output window from 256 pixels down to 16 over its foot.
     const std::vector<vyr::netpeer::Bytes> chatSaid = peer.ChatBodies(6002);
     ASSERT_EQ(chatSaid.size(), 1u);
     const std::u16string chatLine = u"\u00A1Hola a todos!";

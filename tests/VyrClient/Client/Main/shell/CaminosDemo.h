@@ -152,28 +152,13 @@ protected:
     static const char* Conocido(const gui::CTextLayout::SLine& a, const gui::CTextLayout::SLine& b)
     {
         static const SSolapeConocido kConocidos[] = {
-            {"CActionNotifyGui:", "",
-             "the action notices' layer lies over every window and the map, its lines centred a fifth down the "
-             "screen: no height of it is clear of every window's texts"},
-            {"CCautionNotifyGui:", "",
-             "the caution notice's layer lies over every window, centred under a third down the screen"},
             {"tooltipcomponent:", "",
              "the tooltip stands by the pointer over whatever lies there, as it rests on a button"},
-            {"CPartyMemberGui:", "CChatGui:",
-             "the party panels lie over the open chat: both places are fixed, the strip at (0, 228) with its "
-             "panels under it, the open chat from x 48 with its input line at its top"},
-            {"CPartyMenu:", "CChatGui:", "the party strip lies over the open chat: both places and layers are fixed"},
             {"CFriendListGui:#", "CFriendListGui:#13/", "a friend row's columns laid on its row's button"},
             {"CNPCShop:#125", "CNPCShop:#18", "the shop's page digit under its money's title, by a few pixels"},
             {"COptionWindowGui:dlgGraphic/dlgGraphicList/", "COptionWindowGui:btn",
              "the graphics list's last row runs under the window's buttons: the list is not clipped"},
             {"CItemUpgradeGui:", "CItemUpgradeGui:", "the upgrade's result panel over the window's columns"},
-            {"CTimeNotifyGui:", "",
-             "the countdown's digits stand centred near the top of the screen, over every window and the balloons "
-             "over the characters' heads: no place of it is clear of them"},
-            {"CQelPLPlayerName:", "CBalloonManager:",
-             "a name plate stands just over its character's head and a speech balloon at its fixed offset above "
-             "its own object's: another character's plate can stand where a balloon lies"},
         };
         const std::string x = a.window + ":" + a.box, y = b.window + ":" + b.box;
         for (const SSolapeConocido& c : kConocidos)

@@ -7,6 +7,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
@@ -93,6 +94,7 @@ int CTimeNotifyGui::Create()
     if (!m_pRoot)
         return 0;
     m_pRoot->SetPriority(50000);
+    CScreenRoom::Register(m_pRoot, CScreenRoom::RANK_COUNTDOWN);
     // The digits overlap by five pixels; at least two are drawn.
     for (int set = 0; set < 2; ++set) {
         m_numMinute[set].Create(CNumberGui::NVD_RIGHT, CNumberGui::NVD_TOP, -5, 0, 2);
@@ -129,6 +131,7 @@ void CTimeNotifyGui::Destroy()
         m_bLinked = false;
     }
     m_slotPaint = gui::CSlot();
+    CScreenRoom::Unregister(m_pRoot);
     DestroyComponents();
     CQelPLGui::Destroy();
 }
@@ -170,8 +173,25 @@ void CTimeNotifyGui::Update(float fElapsed)
     const int whole = static_cast<int>(m_fRemainTime);
     m_numMinute[m_bWarning].SetNumber(whole / 60);
     m_numSecond[m_bWarning].SetNumber(whole % 60);
+    MakeRoom();
     if (m_fRemainTime == 0.0f)
         CloseCountdown();
+}
+
+void CTimeNotifyGui::MakeRoom()
+{
+    // Up or down the screen's middle, clear of the open windows' texts and pictures; under them while
+    // they leave it no room.
+    m_iShiftY = 0;
+    LocateComponent();
+    const CRectangle screen(0, 0, Vyr_ClientWidth(), Vyr_ClientHeight());
+    CPos shift;
+    m_bNoRoom = !CScreenRoom::Clear(DigitsRect(), CScreenRoom::Taken(m_pRoot, CScreenRoom::RANK_COUNTDOWN, true),
+                                    screen, true, shift);
+    if (!m_bNoRoom && shift.y != 0) {
+        m_iShiftY = shift.y;
+        LocateComponent();
+    }
 }
 
 void CTimeNotifyGui::LocateComponent()
@@ -183,13 +203,18 @@ void CTimeNotifyGui::LocateComponent()
     const int width = Vyr_ClientWidth();
     const int x = (width - m_surColon[m_bWarning].GetWidth()) / 2;
     for (int set = 0; set < 2; ++set) {
-        m_numMinute[set].SetPosition(x - 2, kTop);
-        m_surColon[set].SetPosition(x, kTop);
-        m_numSecond[set].SetPosition(x + m_surColon[1].GetWidth() + 2, kTop);
+        m_numMinute[set].SetPosition(x - 2, kTop + m_iShiftY);
+        m_surColon[set].SetPosition(x, kTop + m_iShiftY);
+        m_numSecond[set].SetPosition(x + m_surColon[1].GetWidth() + 2, kTop + m_iShiftY);
     }
 }
 
 CRectangle CTimeNotifyGui::GetShownRect() const
+{
+    return m_bNoRoom ? CRectangle() : DigitsRect();
+}
+
+CRectangle CTimeNotifyGui::DigitsRect() const
 {
     if (m_byType == TIME_NONE)
         return {};
@@ -201,7 +226,7 @@ CRectangle CTimeNotifyGui::GetShownRect() const
 
 void CTimeNotifyGui::OnPaint()
 {
-    if (m_byType == TIME_NONE)
+    if (m_byType == TIME_NONE || m_bNoRoom)
         return;
     m_numMinute[m_bWarning].Render(false);
     m_surColon[m_bWarning].Render(false);

@@ -41,10 +41,15 @@ public:
     CNumberGui& GetMinute(int set) { return m_numMinute[set]; }
     CNumberGui& GetSecond(int set) { return m_numSecond[set]; }
     CSurfaceGui& GetColon(int set) { return m_surColon[set]; }
-    // Where the shown digits are painted, from the minutes to the seconds; empty while none run.
+    // Where the shown digits are painted, from the minutes to the seconds; empty while none run or
+    // the open windows leave them no room.
     CRectangle GetShownRect() const;
+    // Moves the digits up or down clear of the open windows, or hides them under those.
+    void MakeRoom();
+    bool HasRoom() const { return !m_bNoRoom; }
 
 private:
+    CRectangle DigitsRect() const;
     void CloseCountdown();
     void StartQuest(const SQelEventRegQuest_Nfy& reg);
     void StartMatch(const SQelMinorMatchStateUpdate& update, std::uint8_t runState);
@@ -58,4 +63,6 @@ private:
     std::uint16_t m_uiQuestId = 0xFFFF;
     std::uint8_t m_bWarning = 0;
     bool m_bLinked = false;
+    int m_iShiftY = 0;
+    bool m_bNoRoom = false;
 };

@@ -1,7 +1,9 @@
 #include "VyrClient/Client/Main/ui/framework/notify/VyrNoticeFade.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/GuiUtility.h"
@@ -64,4 +66,23 @@ void Vyr_PlaceNotice(CQelPLGui& notice, int screenWidth, int screenHeight, float
 {
     notice.SetPosition((screenWidth - notice.GetWidth()) / 2,
                        static_cast<int>(static_cast<float>(screenHeight) * rate));
+}
+
+void Vyr_PlaceNoticeClear(CQelPLGui& notice, float rate, int rank)
+{
+    const int width = Vyr_ClientWidth(), height = Vyr_ClientHeight();
+    Vyr_PlaceNotice(notice, width, height, rate);
+    gui::CComponent* root = notice.GetRoot();
+    if (!root || !root->IsVisible())
+        return;
+    std::vector<CRectangle> own;
+    const std::vector<CRectangle> taken = CScreenRoom::Taken(root, rank, true, &own);
+    if (own.empty())
+        return;
+    const CRectangle at = notice.GetPosition();
+    CPos shift;
+    if (CScreenRoom::Clear(CScreenRoom::Union(own), taken, CRectangle(0, 0, width, height), true, shift))
+        notice.SetPosition(at.left, at.top + shift.y);
+    else
+        notice.SetPosition(at.left, height);
 }

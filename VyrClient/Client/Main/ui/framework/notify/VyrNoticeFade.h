@@ -25,3 +25,7 @@ bool Vyr_NoticeFadeText(EVyrNoticeState& state, float& elapsed, gui::CComponent*
 float Vyr_NoticeRate(float SUIConfigNotify::*rate);
 // The notice's root: centred, at the screen height times the notice's rate.
 void Vyr_PlaceNotice(CQelPLGui& notice, int screenWidth, int screenHeight, float rate);
+// The same place, or up or down from it clear of the texts and opaque pictures of the open windows
+// (those the notice's room rank gives way to); below the screen's foot, out of view, while they
+// leave it no room.
+void Vyr_PlaceNoticeClear(CQelPLGui& notice, float rate, int rank);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -40,6 +41,7 @@ int CActionNotifyGui::Create()
         m_aItem[i].SetBox(box);
     }
     m_pRoot->SetPriority(50000);
+    CScreenRoom::Register(m_pRoot, CScreenRoom::RANK_ACTION);
     Place(Vyr_ClientWidth(), Vyr_ClientHeight());
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
     cactionnotify_detail::g_pLive = this;
@@ -59,6 +61,7 @@ void CActionNotifyGui::Destroy()
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
     if (cactionnotify_detail::g_pLive == this)
         cactionnotify_detail::g_pLive = nullptr;
+    CScreenRoom::Unregister(m_pRoot);
     DestroyComponents();
     CQelPLGui::Destroy();
 }
@@ -115,6 +118,7 @@ void CActionNotifyGui::Update(float fElapsed)
             if (&other != &ended && other.GetLine() > ended.GetLine())
                 other.MoveUp();
     }
+    Vyr_PlaceNoticeClear(*this, Vyr_NoticeRate(&SUIConfigNotify::fActionNotify_YPosRate), CScreenRoom::RANK_ACTION);
 }
 
 int CActionNotifyGui::MovilBordeInferior()

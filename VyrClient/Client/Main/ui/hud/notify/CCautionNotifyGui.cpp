@@ -7,6 +7,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -39,6 +40,7 @@ int CCautionNotifyGui::Create()
     if (!m_pRoot || !m_pOut)
         return 0;
     m_pRoot->SetPriority(50000);
+    CScreenRoom::Register(m_pRoot, CScreenRoom::RANK_CAUTION);
     Enable(false);
     Show(false);
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
@@ -154,6 +156,7 @@ void CCautionNotifyGui::Update(float fElapsed)
     for (const auto& continuance : m_listContinuance)
         continuance->Update(fElapsed);
     m_listContinuance.remove_if([](const auto& c) { return c->GetSecondsLeft() <= 1.0f; });
+    Vyr_PlaceNoticeClear(*this, Vyr_NoticeRate(&SUIConfigNotify::fCautionNotifiy_YPosRate), CScreenRoom::RANK_CAUTION);
     if (m_bIdle)
         return;
     m_fShown += fElapsed;

@@ -19,8 +19,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "core/RwsMsg.h"
 #include "engine/RwCamera.h"
+#include "gui/CTextLayout.h"
 #include "gui/core/CFontManager.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
@@ -253,6 +256,51 @@ TEST_F(BalloonManagerTest, AFrameDrawsThirtyInTypeOrderFarthestFirstAndTheMaskHi
     manager->Update(0.1f);
     ASSERT_EQ(manager->GetRenderCount(), 1);
     EXPECT_EQ(manager->GetRendered(0)->GetType(), BALLOON_TYPE_PRIVATE_SHOP);
+}
+
+// A balloon gives way, to a window's text where it would stand and to the balloon of an object nearer
+// the camera: the nearer (the draw list's last) keeps its place, the other moves clear of it.
+TEST_F(BalloonManagerTest, ABalloonMovesClearOfAScreenTextAndOfANearerBalloon)
+{
+    const auto painted = [&](int i) {
+        const gui::CComponent* widget = manager->GetRendered(i)->GetPainted();
+        std::vector<CRectangle> parts{widget->GetScreenRect()};
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Lines(*widget, ""))
+            parts.push_back(l.rect);
+        return CScreenRoom::Union(parts);
+    };
+    CQelSob* first = Player(200, {0, 0, 6});
+    manager->AddPlayerBalloon(first, L"Hola", 0);
+    manager->Update(0.1f);
+    ASSERT_EQ(manager->GetRenderCount(), 1);
+    const CRectangle own = painted(0);
+
+    // Where the first stands, saying the same.
+    manager->AddPlayerBalloon(Player(201, {0, 0, 6}), L"Hola", 0);
+    manager->Update(0.1f);
+    ASSERT_EQ(manager->GetRenderCount(), 2);
+    const int n = 1, f = 0;
+    EXPECT_EQ(painted(n).left, own.left);
+    EXPECT_EQ(painted(n).top, own.top) << "the nearer keeps its place";
+    EXPECT_FALSE(CScreenRoom::Meet(painted(f), painted(n)));
+    EXPECT_TRUE(manager->HasRoom(0) && manager->HasRoom(1));
+
+    dlgtest::PlainDialog* window = MakeDialog("Ventana");
+    window->SetPosition(own.left, own.top - 20);
+    auto* line = new gui::CStaticBox(CRectangle(0, 24, 300, 48), window->GetRoot(), nullptr,
+                                     gui::CStaticBox::TEXT_STYLE_LEFT | gui::CStaticBox::TEXT_STYLE_UP, 0);
+    line->SetText("Una linea de la ventana");
+    CRectangle text;
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Collect(*CQelPLGuiManager::GetInstance()->GetGuiManager()))
+        if (l.text == "Una linea de la ventana")
+            text = l.rect;
+    ASSERT_TRUE(CScreenRoom::Meet(text, own)) << "the line lies where the nearer balloon stands";
+    manager->Update(0.1f);
+    EXPECT_FALSE(CScreenRoom::Meet(painted(n), text));
+    EXPECT_FALSE(CScreenRoom::Meet(painted(f), text));
+    EXPECT_FALSE(CScreenRoom::Meet(painted(f), painted(n)));
+    // Its font goes with the fixture's fonts, before the windows do.
+    delete line;
 }
 
 TEST_F(BalloonManagerTest, MessagesMakeAndRemoveBalloons)

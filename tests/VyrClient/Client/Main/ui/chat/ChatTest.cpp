@@ -19,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsMsg.h"
+#include "gui/CTextLayout.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CInputBox.h"
@@ -291,6 +292,48 @@ TEST_F(ChatTest, TheTouchBarOpensAndFolds)
     const CRectangle lines = display->GetRoot()->GetScreenRect();
     EXPECT_EQ(lines.top, 750 - 6 - 150) << "the last lines sit above the strip";
     EXPECT_EQ(lines.GetWidth(), 680);
+}
+
+// A column of windows at the screen's left edge (the party's strip and its members' panels) reaching
+// into where the panel opens: at both sizes the game runs at, the panel opens beside it, no text of
+// either covers the other's and the panel's rows stay inside it; without the column, at its own place.
+TEST_F(ChatTest, TheTouchBarOpensBesideTheWindowsAtTheScreensLeftEdge)
+{
+    dlgtest::WriteDialogPage("gui/Columna.frm", 150, 400);
+    dlgtest::PlainDialog* column = MakeDialog("Columna", "gui\\Columna.frm");
+    column->SetPosition(0, 228);
+    auto* name = new gui::CStaticBox(CRectangle(10, 40, 140, 70), column->GetRoot(), nullptr,
+                                     gui::CStaticBox::TEXT_STYLE_LEFT | gui::CStaticBox::TEXT_STYLE_UP, 0);
+    name->SetText("Bea");
+    gui::CComponent* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1024, 768}, Size{1280, 720}}) {
+        SCOPED_TRACE(size.width);
+        global->m_iClientWidth = size.width;
+        global->m_iClientHeight = size.height;
+        gui->MovilExpandir();
+        const CRectangle panel = gui->GetRoot()->GetScreenRect();
+        EXPECT_GE(panel.left, 150);
+        EXPECT_LE(panel.right, size.width);
+        EXPECT_GE(gui->GetInput()->GetScreenRect().left, 150) << "the input line right of the column";
+        const std::vector<gui::CTextLayout::SLine> lines =
+            gui::CTextLayout::Collect(*screen, {{column->GetRoot(), "Columna"}, {gui->GetRoot(), "Chat"}});
+        for (const gui::CTextLayout::SOverlap& o : gui::CTextLayout::Overlaps(lines))
+            ADD_FAILURE() << o.a.window << ":" << o.a.box << " " << o.b.window << ":" << o.b.box;
+        // Each of its rows' buttons inside the panel, the tabs clear of the close button.
+        for (const gui::CComponent* part : gui->GetComponent("dlgManager")->GetChildren()) {
+            const CRectangle r = part->GetScreenRect();
+            EXPECT_LE(r.right, panel.right) << r.left << "," << r.top;
+        }
+        gui->OnClickMovilCerrar(nullptr);
+    }
+    column->Show(false);
+    gui->MovilExpandir();
+    EXPECT_EQ(gui->GetRoot()->GetScreenRect().left, 48) << "without the column, at its own place";
+    // Its font goes with the fixture's fonts, before the windows do.
+    delete name;
 }
 
 // The mode list: which rows can be chosen as the party, the guild and the whisper target come and go.

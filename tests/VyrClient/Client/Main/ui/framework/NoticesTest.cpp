@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
@@ -24,6 +25,8 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
+#include "gui/CTextLayout.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
@@ -452,6 +455,100 @@ TEST_F(TimeNoticeTest, ATournamentMatchCountsFromItsRunningStateUntilItsStageEnd
     CQelSLEventGenerator::MajorMatchStateUpdate(5, 1, 45, 1);
     CQelSLEventGenerator::MinorMatchStageFinish(0, 1);
     EXPECT_FALSE(countdown.IsShow());
+}
+
+// The nearest clear place for a text that gives way: its own where that is clear, else the least
+// move past what it meets (along the height only for a centred notice), inside the screen; none
+// where nothing is clear.
+TEST(ScreenRoom, ATextTakesTheNearestClearPlaceOnTheScreenOrNone)
+{
+    const CRectangle screen(0, 0, 1280, 720);
+    const CRectangle digits(585, 126, 695, 158);
+    struct Case {
+        const char* what;
+        std::vector<CRectangle> taken;
+        bool upDownOnly;
+        bool found;
+        CPos shift;
+    };
+    const Case cases[] = {
+        {"clear where it stands", {{0, 0, 300, 104}, {585, 160, 695, 180}}, true, true, {0, 0}},
+        {"a line across its foot: up over it", {{500, 150, 800, 170}}, true, true, {0, 150 - 2 - 158}},
+        {"a line across its head: down under it", {{500, 112, 800, 136}}, true, true, {0, 136 + 2 - 126}},
+        {"a line at its foot under a panel: down under both",
+         {{500, 150, 800, 170}, {500, 0, 800, 120}},
+         true,
+         true,
+         {0, 170 + 2 - 126}},
+        {"a column over the middle: no height is clear", {{368, 12, 1268, 708}}, true, false, {0, 0}},
+        {"a column the screen's height: free to move, it steps aside", {{520, 0, 690, 720}}, false, true,
+         {690 + 2 - 585, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPos shift(99, 99);
+        EXPECT_EQ(CScreenRoom::Clear(digits, c.taken, screen, c.upDownOnly, shift), c.found);
+        if (!c.found)
+            continue;
+        EXPECT_EQ(shift.x, c.shift.x);
+        EXPECT_EQ(shift.y, c.shift.y);
+        const CRectangle at(digits.left + shift.x, digits.top + shift.y, digits.right + shift.x,
+                            digits.bottom + shift.y);
+        for (const CRectangle& t : c.taken)
+            EXPECT_FALSE(CScreenRoom::Meet(at, t));
+    }
+}
+
+// A window whose text lies where the countdown stands moves the digits down the screen's middle clear
+// of it; one that fills the middle hides them under it; closed, they are back at their own place.
+TEST_F(TimeNoticeTest, TheCountdownMovesClearOfAnOpenWindowsTextAndHidesUnderOneWithNoRoom)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
+    vyr_guiscript::GuiFontTableWriter fonts;
+    gui_test::AddGameFonts(fonts);
+    gui_test::LayOutGameFonts(fonts);
+    gui::g_FontMgr.Terminate();
+    ASSERT_TRUE(gui::g_FontMgr.Initialize("gui/Font/GuiFont.def"));
+    countdown.StartCountdown(CTimeNotifyGui::TIME_RANK_BATTLE, 90.0f);
+    countdown.Update(0.0f);
+    const CRectangle own = countdown.GetShownRect();
+    EXPECT_EQ(own.top, 126);
+
+    dlgtest::PlainDialog* window = MakeDialog("Ventana");
+    window->SetPosition(362, 100);
+    auto* line = new gui::CStaticBox(CRectangle(0, 20, 300, 44), window->GetRoot(), nullptr,
+                                     gui::CStaticBox::TEXT_STYLE_CENTER | gui::CStaticBox::TEXT_STYLE_UP, 0);
+    line->SetText("Una linea de la ventana abierta");
+    CRectangle text;
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Collect(*CQelPLGuiManager::GetInstance()->GetGuiManager()))
+        if (l.text == "Una linea de la ventana abierta")
+            text = l.rect;
+    ASSERT_GT(text.GetWidth(), 0);
+    EXPECT_TRUE(CScreenRoom::Meet(own, text)) << "the line lies where the digits stand";
+    countdown.Update(0.0f);
+    const CRectangle moved = countdown.GetShownRect();
+    EXPECT_TRUE(countdown.HasRoom());
+    EXPECT_EQ(moved.left, own.left) << "still centred";
+    EXPECT_EQ(moved.top, text.bottom + CScreenRoom::kGap) << "just under the line";
+
+    struct Opaque : dlgtest::PlainDialog {
+        using PlainDialog::PlainDialog;
+        bool PaintsOpaqueBack() const override { return true; }
+    };
+    dlgtest::WriteDialogPage("gui/Full.frm", 1024, 768);
+    auto* full = new Opaque("Mapa", "gui\\Full.frm");
+    ASSERT_EQ(full->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(full);
+    countdown.Update(0.0f);
+    EXPECT_FALSE(countdown.HasRoom());
+    EXPECT_EQ(countdown.GetShownRect().GetWidth(), 0) << "under the map";
+
+    full->Show(false);
+    window->Show(false);
+    countdown.Update(0.0f);
+    EXPECT_TRUE(countdown.HasRoom());
+    EXPECT_EQ(countdown.GetShownRect().top, 126);
 }
 
 } // namespace

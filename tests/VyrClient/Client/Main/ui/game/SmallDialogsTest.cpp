@@ -33,6 +33,9 @@
 #include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
 #include "VyrClient/Client/Main/ui/framework/CObjectClickGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
+#include "gui/core/CFontManager.h"
 #include "gui/core/CKey.h"
 #include "gui/core/CPos.h"
 
@@ -216,6 +219,42 @@ TEST_F(SmallDialogsTest, NameNoticeFadesInStaysAndFadesOut)
     RWS::_SendMsg(m);
     EXPECT_EQ(banner->GetPosition().left, 340);
     EXPECT_EQ(banner->GetPosition().top, 432);
+}
+
+
+// The banner gives way to the open windows as the other notices do: a window that fills the screen
+// hides it out of view below the screen's foot; closed, it is back at its own place.
+TEST_F(SmallDialogsTest, NameNoticeHidesUnderAWindowThatLeavesItNoRoom)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
+    ASSERT_TRUE(gui_test::LoadGameFonts());
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteNameNotify("."));
+    auto* banner = new CNameNotifyGui("NameNotifyGui");
+    ASSERT_TRUE(banner->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(banner);
+    CVyrEventGenerator::NameNotify(L"Kael gana el duelo.");
+    auto* guis = CQelPLGuiManager::GetInstance();
+    guis->Update(1.0f / 30);
+    const int own = banner->GetPosition().top;
+    EXPECT_EQ(own, static_cast<int>(0.6f * 768));
+
+    struct Opaque : dlgtest::PlainDialog {
+        using PlainDialog::PlainDialog;
+        bool PaintsOpaqueBack() const override { return true; }
+    };
+    dlgtest::WriteDialogPage("gui/Full.frm", 1024, 768);
+    auto* full = new Opaque("Ventana", "gui\\Full.frm");
+    ASSERT_EQ(full->Create(), 1);
+    guis->AddGui(full);
+    guis->Update(1.0f / 30);
+    EXPECT_GE(banner->GetPosition().top, 768) << "under the window, out of view";
+    full->Show(false);
+    guis->Update(1.0f / 30);
+    EXPECT_EQ(banner->GetPosition().top, own);
+    // Its font goes with the fonts, before the windows do.
+    banner->Destroy();
+    gui::g_FontMgr.Terminate();
 }
 
 TEST_F(SmallDialogsTest, ObjectClickTurnsItsNeedleBackOverTheTime)

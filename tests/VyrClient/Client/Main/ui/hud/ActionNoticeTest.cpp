@@ -5,7 +5,14 @@
 #include "VyrClient/Client/Main/ui/hud/notify/CActionNotifyGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
+#include "gui/CTextLayout.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/widgets/CStaticBox.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
 #include "tools/dialogs/HudScriptWriter.h"
 
 namespace {
@@ -100,6 +107,66 @@ TEST_F(ActionNoticeTest, TheLinesBelowAVanishedLineSlideUpAndAFullListReusesTheT
     Run(0.5f);
     EXPECT_EQ(Box(ItemOf(L"tres"))->GetPosition().top, 0);
     EXPECT_EQ(Box(ItemOf(L"cuatro"))->GetPosition().top, 17);
+}
+
+// The notice gives way to the open windows: a window's text across its line moves it up or down the
+// screen's middle clear of it, a window that fills the screen hides it below the screen's foot; with
+// them closed it is back at its own place.
+TEST_F(ActionNoticeTest, ANoticeMovesClearOfAnOpenWindowsTextAndHidesUnderOneWithNoRoom)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
+    ASSERT_TRUE(gui_test::LoadGameFonts());
+    // Its lines lay out only with the fonts loaded before it is made.
+    notice.Destroy();
+    CActionNotifyGui shown{"ActionNotifyGui"};
+    ASSERT_EQ(shown.Create(), 1);
+    CVyrEventGenerator::NotifyMessage(0, L"Bo se une al grupo");
+    shown.Update(0.5f);
+    const int own = shown.GetPosition().top;
+    EXPECT_EQ(own, static_cast<int>(768 * 0.215f));
+    gui::CComponent* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const auto textOf = [&](const char* text) {
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Collect(*screen))
+            if (l.text == text)
+                return l.rect;
+        return CRectangle();
+    };
+    const CRectangle line = textOf("Bo se une al grupo");
+    ASSERT_GT(line.GetWidth(), 0);
+
+    dlgtest::PlainDialog* window = MakeDialog("Ventana");
+    window->SetPosition(362, line.top - 24);
+    auto* text = new gui::CStaticBox(CRectangle(0, 24, 300, 48), window->GetRoot(), nullptr,
+                                     gui::CStaticBox::TEXT_STYLE_CENTER | gui::CStaticBox::TEXT_STYLE_UP, 0);
+    text->SetText("Una linea de la ventana");
+    const CRectangle windowLine = textOf("Una linea de la ventana");
+    ASSERT_TRUE(CScreenRoom::Meet(windowLine, line)) << "the window's line lies across the notice's";
+    shown.Update(0.1f);
+    const CRectangle moved = textOf("Bo se une al grupo");
+    EXPECT_EQ(moved.left, line.left) << "still centred";
+    EXPECT_NE(moved.top, line.top);
+    EXPECT_FALSE(CScreenRoom::Meet(moved, windowLine));
+
+    struct Opaque : dlgtest::PlainDialog {
+        using PlainDialog::PlainDialog;
+        bool PaintsOpaqueBack() const override { return true; }
+    };
+    dlgtest::WriteDialogPage("gui/Full.frm", 1024, 768);
+    auto* full = new Opaque("Mapa", "gui\\Full.frm");
+    ASSERT_EQ(full->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(full);
+    shown.Update(0.1f);
+    EXPECT_GE(shown.GetPosition().top, 768) << "under the map, out of view";
+
+    full->Show(false);
+    window->Show(false);
+    shown.Update(0.1f);
+    EXPECT_EQ(shown.GetPosition().top, own);
+    // The fonts go before the windows do.
+    delete text;
+    shown.Destroy();
+    gui::g_FontMgr.Terminate();
 }
 
 } // namespace

@@ -1,0 +1,207 @@
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+#include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
+#include "gui/CTextLayout.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "presentation/character/QelPLPlayerName.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLRenderGroup.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+
+namespace cscreenroom_detail {
+std::map<const gui::CComponent*, int>& Ranks()
+{
+    static std::map<const gui::CComponent*, int> ranks;
+    return ranks;
+}
+
+// The window names the layout gives the ranked roots and the asking one, so their lines are told apart.
+constexpr const char* kSelf = "\x01self";
+std::string RankName(int rank)
+{
+    return "\x01rank" + std::to_string(rank);
+}
+} // namespace cscreenroom_detail
+
+using namespace cscreenroom_detail;
+
+void CScreenRoom::Register(const gui::CComponent* root, ERank rank)
+{
+    if (root)
+        Ranks()[root] = rank;
+}
+
+void CScreenRoom::Unregister(const gui::CComponent* root)
+{
+    Ranks().erase(root);
+}
+
+int CScreenRoom::RankOf(const gui::CComponent* root)
+{
+    const auto it = Ranks().find(root);
+    return it == Ranks().end() ? RANK_WINDOW : it->second;
+}
+
+std::vector<CRectangle> CScreenRoom::Taken(const gui::CComponent* self, int rank, bool covers,
+                                           std::vector<CRectangle>* own)
+{
+    std::vector<CRectangle> taken;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    gui::CGUIManager* manager = guis ? guis->GetGuiManager() : nullptr;
+    if (!manager)
+        return taken;
+    std::map<const gui::CComponent*, std::string> names;
+    for (const auto& [root, itsRank] : Ranks())
+        names[root] = RankName(itsRank);
+    if (self)
+        names[self] = kSelf;
+    // A window that fills its rectangle when it paints (the world map) hides all of it.
+    std::set<const gui::CComponent*> backs;
+    if (covers)
+        for (const CQelPLGui* dialog : CQelPLGui::Alive())
+            if (dialog->GetRoot() && dialog->PaintsOpaqueBack())
+                backs.insert(dialog->GetRoot());
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Collect(*manager, names, backs)) {
+        if (l.window == kSelf) {
+            if (own && !l.Cover())
+                own->push_back(l.rect);
+            continue;
+        }
+        if (l.window.starts_with("\x01rank") && std::atoi(l.window.c_str() + 5) >= rank)
+            continue;
+        if (!l.Cover() || covers)
+            taken.push_back(l.rect);
+    }
+    // The countdown paints its digits itself.
+    if (RANK_COUNTDOWN < rank)
+        for (const CQelPLGui* dialog : CQelPLGui::Alive())
+            if (const auto* clock = dynamic_cast<const CTimeNotifyGui*>(dialog);
+                clock && clock->GetRoot() && clock->GetRoot() != self && clock->GetRoot()->IsVisible()) {
+                const CRectangle digits = clock->GetShownRect();
+                if (digits.right > digits.left && digits.bottom > digits.top)
+                    taken.push_back(digits);
+            }
+    return taken;
+}
+
+bool CScreenRoom::Meet(const CRectangle& a, const CRectangle& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+CRectangle CScreenRoom::Union(const std::vector<CRectangle>& rects)
+{
+    if (rects.empty())
+        return {};
+    CRectangle all = rects.front();
+    for (const CRectangle& r : rects) {
+        all.left = std::min(all.left, r.left);
+        all.top = std::min(all.top, r.top);
+        all.right = std::max(all.right, r.right);
+        all.bottom = std::max(all.bottom, r.bottom);
+    }
+    return all;
+}
+
+bool CScreenRoom::Clear(const CRectangle& wanted, const std::vector<CRectangle>& taken, const CRectangle& screen,
+                        bool upDownOnly, CPos& shift, int reach)
+{
+    shift = CPos(0, 0);
+    const auto moved = [&](int dx, int dy) {
+        return CRectangle(wanted.left + dx, wanted.top + dy, wanted.right + dx, wanted.bottom + dy);
+    };
+    // A text already past the screen's edge may stay as far past it.
+    const CRectangle bounds = Union({screen, wanted});
+    const auto fits = [&](int dx, int dy) {
+        const CRectangle r = moved(dx, dy);
+        if (r.left < bounds.left || r.top < bounds.top || r.right > bounds.right || r.bottom > bounds.bottom)
+            return false;
+        return std::none_of(taken.begin(), taken.end(), [&](const CRectangle& t) { return Meet(r, t); });
+    };
+    if (fits(0, 0))
+        return true;
+    // Each move that lays one edge against a taken rectangle's far edge, and their pairs.
+    std::vector<int> dxs{0}, dys{0};
+    const CRectangle near(wanted.left - reach, wanted.top - reach, wanted.right + reach, wanted.bottom + reach);
+    for (const CRectangle& t : taken) {
+        if (reach > 0 && !Meet(t, near))
+            continue;
+        dys.push_back(t.bottom + kGap - wanted.top);
+        dys.push_back(t.top - kGap - wanted.bottom);
+        if (!upDownOnly) {
+            dxs.push_back(t.right + kGap - wanted.left);
+            dxs.push_back(t.left - kGap - wanted.right);
+        }
+    }
+    std::vector<std::pair<int, int>> moves;
+    moves.reserve(dxs.size() * dys.size());
+    for (int dx : dxs)
+        for (int dy : dys)
+            moves.emplace_back(dx, dy);
+    std::sort(moves.begin(), moves.end(), [](const auto& a, const auto& b) {
+        const int ca = std::abs(a.first) + std::abs(a.second), cb = std::abs(b.first) + std::abs(b.second);
+        return ca != cb ? ca < cb : std::abs(a.first) < std::abs(b.first);
+    });
+    for (const auto& [dx, dy] : moves)
+        if (fits(dx, dy)) {
+            shift = CPos(dx, dy);
+            return true;
+        }
+    return false;
+}
+
+bool CScreenRoom::PlateText(const CQelPLPlayerName& plate, int quad, int width, int height, CRectangle& out)
+{
+    const auto eQuad = static_cast<CQelPLPlayerName::EQuad>(quad);
+    const RwIm3DVertex* corners = plate.GetQuadVertices(eQuad);
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int c = 0; c < 4; ++c) {
+        CPos at{-1, -1};
+        if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, corners[c].objVertex,
+                                                       0.0f, nullptr, &at))
+            return false;
+        left = std::min(left, at.x);
+        top = std::min(top, at.y);
+        right = std::max(right, at.x);
+        bottom = std::max(bottom, at.y);
+    }
+    float across = 1.0f, down = 1.0f;
+    plate.GetTextShare(eQuad, across, down);
+    const int cx = (left + right) / 2, cy = (top + bottom) / 2;
+    const int hw = static_cast<int>(static_cast<float>(right - left) * across / 2.0f);
+    const int hh = static_cast<int>(static_cast<float>(bottom - top) * down / 2.0f);
+    out = CRectangle(cx - hw, cy - hh, cx + hw, cy + hh);
+    return hw > 0 && hh > 0;
+}
+
+std::vector<CRectangle> CScreenRoom::NamePlates(int width, int height)
+{
+    std::vector<CRectangle> rects;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelPLRenderGroup* plates = scene ? scene->FindInstanceGroup(PLENTITY_PLAYER_NAME) : nullptr;
+    if (!plates || !CQelPLGlobal::m_RwCamera || !CGuiFunctor::GetInstance())
+        return rects;
+    for (const auto& [entity, same] : plates->GetEntities()) {
+        auto* plate = dynamic_cast<CQelPLPlayerName*>(entity);
+        if (!plate || !plate->IsVisible(0xFFFFFFFFu) || !plate->IsInRange() || plate->GetAlpha() == 0)
+            continue;
+        CRectangle rect;
+        if (plate->GetTextTexture() && PlateText(*plate, CQelPLPlayerName::QUAD_TEXT, width, height, rect))
+            rects.push_back(rect);
+        if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME) && plate->GetNickNameTexture() &&
+            PlateText(*plate, CQelPLPlayerName::QUAD_NICKNAME, width, height, rect))
+            rects.push_back(rect);
+    }
+    return rects;
+}

@@ -1,0 +1,52 @@
+// Room on the screen for the texts that stand over everything else: the countdown, the notices and
+// the balloons over the characters. Each gives way to those of a lower rank (the windows first, which
+// never move): it keeps its own place while that is clear of their texts, else takes the nearest
+// clear one, else is not shown until there is room again.
+#pragma once
+
+#include <vector>
+
+#include "gui/core/CPos.h"
+#include "gui/core/CRectangle.h"
+
+namespace gui {
+class CComponent;
+}
+class CQelPLPlayerName;
+
+class CScreenRoom
+{
+public:
+    enum ERank : int {
+        RANK_WINDOW = 0,
+        RANK_COUNTDOWN = 1,
+        RANK_CAUTION = 2,
+        RANK_NAME = 3,
+        RANK_ACTION = 4,
+        RANK_BALLOON = 5
+    };
+    // Pixels kept between a moved text and what it moved clear of.
+    static constexpr int kGap = 2;
+
+    static void Register(const gui::CComponent* root, ERank rank);
+    static void Unregister(const gui::CComponent* root);
+    static int RankOf(const gui::CComponent* root);
+
+    // What a text of `rank` must keep clear of: the text lines of the shown windows of a lower rank and,
+    // with `covers`, their opaque pictures; the countdown's digits where it ranks lower. `own` gets the
+    // text lines of `self`'s window, where it stands now. Screen pixels.
+    static std::vector<CRectangle> Taken(const gui::CComponent* self, int rank, bool covers,
+                                         std::vector<CRectangle>* own = nullptr);
+    // The smallest shift that keeps `wanted` inside `screen` (or no further past its edge than it is)
+    // and brings it clear of every rectangle of `taken`,
+    // along the height only with `upDownOnly`, and with a `reach` only past the rectangles that lie
+    // within that many pixels of it; false when there is none. No shift when it is clear.
+    static bool Clear(const CRectangle& wanted, const std::vector<CRectangle>& taken, const CRectangle& screen,
+                      bool upDownOnly, CPos& shift, int reach = 0);
+    static bool Meet(const CRectangle& a, const CRectangle& b);
+    static CRectangle Union(const std::vector<CRectangle>& rects);
+    // The screen rectangle of the text on one of a name plate's quads; false when a corner is out of view.
+    static bool PlateText(const CQelPLPlayerName& plate, int quad, int width, int height, CRectangle& out);
+    // The texts of the name plates shown on a frame of this size.
+    static std::vector<CRectangle> NamePlates(int width, int height);
+};
