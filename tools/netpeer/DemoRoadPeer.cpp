@@ -484,19 +484,19 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // jump brings the avatar to the table once more, where the touch menu opens again. Each visit is
               // turned to the way the avatar faces, which the step before the jump turns to the camera's.
               {DemoRoad::Crafting, {JumpAct::CraftingTableAhead, JumpAct::CraftingTableAhead}},
-              // Not in the whole demo: the roads below come after all its roads' acts.
-              // Its side icon stands elsewhere once the earlier roads' icons are up.
-              {DemoRoad::Tournament,
-               {JumpAct::TournamentOpens, JumpAct::TournamentMatchWatched, JumpAct::TournamentEnds}},
-              // Its stages wait for the road's own case to move them on.
+              // The rank battle's match and the tournament's matches, each into its arena and back to where the
+              // avatar jumped from; their stages move on as the client takes their pictures.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
-              // Its disconnect would end the whole demo's session.
-              {DemoRoad::Notices, {JumpAct::DisconnectNotice}},
+              // The avatar's preliminary, while the tournament is on.
+              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
               {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}},
               {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}},
-              // The avatar's preliminary, while the tournament is on.
-              {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}}};
+              {DemoRoad::Tournament,
+               {JumpAct::TournamentOpens, JumpAct::TournamentMatchWatched, JumpAct::TournamentEnds}},
+              // Not in the whole demo: the roads below come after all its roads' acts.
+              // Its disconnect would end the whole demo's session.
+              {DemoRoad::Notices, {JumpAct::DisconnectNotice}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -603,12 +603,24 @@ void DemoRoadPeer::StartRankMatchStage()
             Push(std::move(stage), Game);
 }
 
+std::array<float, 3> DemoRoadPeer::ArenaAt()
+{
+    m_beforeArenaAt = m_jumpedAt;
+    if (m_road != DemoRoad::Every)
+        return m_jumpedAt;
+    const float length = std::hypot(m_jumpedFacing[0], m_jumpedFacing[2]);
+    const float fx = length > 0 ? m_jumpedFacing[0] / length : 0, fz = length > 0 ? m_jumpedFacing[2] / length : 1;
+    m_jumpedAt = {m_jumpedAt[0] + fx, m_jumpedAt[1], m_jumpedAt[2] + fz};
+    return m_jumpedAt;
+}
+
 void DemoRoadPeer::EndRankMatch()
 {
     std::array<float, 3> at{};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        at = m_jumpedAt;
+        at = m_road == DemoRoad::Every ? m_beforeArenaAt : m_jumpedAt;
+        m_jumpedAt = at;
     }
     for (Bytes& end : RankMatchEnds(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)))
         Push(std::move(end), Game);
@@ -637,10 +649,14 @@ void DemoRoadPeer::EndTourneyMatch()
     std::array<float, 3> at{};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        at = m_jumpedAt;
+        at = m_road == DemoRoad::Every ? m_beforeArenaAt : m_jumpedAt;
+        m_jumpedAt = at;
     }
     Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
     Push(ObjectDestroy(kDemoTourneyRival), Game);
+    // The tournament its road opened is over again for the roads after it in the whole demo.
+    if (m_road == DemoRoad::Every)
+        Push(TolvarUpdateStateNfy(0), Game);
 }
 
 void DemoRoadPeer::TourneyWatchStarts()
@@ -734,6 +750,44 @@ void DemoRoadPeer::EndTourneyFinal()
     Push(FinalMatchStateUpdateNfy(10, true, 0), Game);
     Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
     Push(ObjectDestroy(kDemoFinalFoe), Game);
+}
+
+void DemoRoadPeer::ClientLogLine(std::string_view line)
+{
+    if (m_road != DemoRoad::Every)
+        return;
+    constexpr std::string_view kTaken = "VYR captura ";
+    const std::size_t at = line.find(kTaken);
+    if (at == std::string_view::npos)
+        return;
+    std::string_view picture = line.substr(at + kTaken.size());
+    while (!picture.empty() && (picture.back() == '\n' || picture.back() == '\r' || picture.back() == ' '))
+        picture.remove_suffix(1);
+    if (const std::size_t slash = picture.find_last_of('/'); slash != std::string_view::npos)
+        picture.remove_prefix(slash + 1);
+    // The same pictures the roads' own cases wait for before they move the servers on.
+    static constexpr std::pair<std::string_view, void (DemoRoadPeer::*)()> kSeen[] = {
+        {"captura_rango_batalla_frente.png", &DemoRoadPeer::StartRankMatchStage},
+        {"captura_rango_batalla_resultado.png", &DemoRoadPeer::EndRankMatch},
+        {"captura_torneo_previa.png", &DemoRoadPeer::TourneyDice},
+        {"captura_torneo_dados.png", &DemoRoadPeer::TourneyWinner},
+        {"captura_torneo_resultado.png", &DemoRoadPeer::EndTourneyMatch},
+        {"captura_eliminatoria_arena.png", &DemoRoadPeer::TourneyFightStarts},
+        {"captura_eliminatoria_lado.png", &DemoRoadPeer::TourneyFightFinishes},
+        {"captura_eliminatoria_cerrado.png", &DemoRoadPeer::EndTourneyFight},
+        {"captura_final_llegada.png", &DemoRoadPeer::TourneyFinalStarts},
+        {"captura_final_inicio.png", &DemoRoadPeer::TourneyFinalStage},
+        {"captura_final_lado.png", &DemoRoadPeer::TourneyFinalAwarding},
+        {"captura_final_cerrado.png", &DemoRoadPeer::EndTourneyFinal},
+        {"captura_torneo_arena.png", &DemoRoadPeer::TourneyWatchStarts},
+        {"captura_torneo_espectador.png", &DemoRoadPeer::EndTourneyWatch},
+        {"captura_torneo_boleto.png", &DemoRoadPeer::TourneyRoundEnds},
+    };
+    for (const auto& [seen, step] : kSeen)
+        if (picture == seen) {
+            (this->*step)();
+            return;
+        }
 }
 
 void DemoRoadPeer::Push(Bytes body, Server server)
@@ -1079,7 +1133,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bRankMatchArriving = true;
         return RankMatchStarts(AvatarWorldInfo(kDemoWorld, kRankBattleRule, 0,
-                                               {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt));
+                                               {{.id = kDemoDojo, .level = kDemoDojoLevel}}, ArenaAt()));
     }
     case JumpAct::RankMatchFinishes:
         return RankMatchFinishes();
@@ -1149,7 +1203,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bTourneyArriving = true;
         return {AvatarWorldInfo(kDemoWorld, kTourneyMinorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
-                                m_jumpedAt)};
+                                ArenaAt())};
     }
     case JumpAct::TournamentFinalFought: {
         std::lock_guard<std::mutex> lock(m_mutex);

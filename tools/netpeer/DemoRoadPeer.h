@@ -5,7 +5,9 @@
 // The chat server reads, and its game master talks to the player once.
 // Every reply follows from the client's own requests, never from the clock:
 // a notice that would come "later" comes with the reply to the request that
-// the road has the client send next, or at once where nothing follows.
+// the road has the client send next, or at once where nothing follows. An
+// arena's stage that holds the client's input waits instead for the client's
+// picture of it: its road's case says so, and in the whole demo its log does.
 #pragma once
 #include "tools/netpeer/AuctionHousePackets.h"
 #include "tools/netpeer/GuildPackets.h"
@@ -105,6 +107,9 @@ public:
     void TourneyFinalStage();
     void TourneyFinalAwarding();
     void EndTourneyFinal();
+    // A line of the client's log. In the whole demo no road's case watches the client, so the peer itself
+    // moves each of those stages on once the client says it has taken the picture its case waits for.
+    void ClientLogLine(std::string_view line);
     // Called with each of those lines as it is read (from the servers' threads).
     void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
 
@@ -323,6 +328,11 @@ private:
     std::atomic<bool> m_bTourneyArriving{false};   // the avatar is on its way into the preliminary's arena
     std::atomic<bool> m_bScrambleArriving{false};  // the avatar is on its way into the scramble's dojo world
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
+    // In the whole demo an arena whose match waits for the avatar to say it has arrived lies a step ahead of
+    // where it jumped: the client says so only at a place other than the last one it said. Back where it
+    // jumped at the match's end (under m_mutex).
+    std::array<float, 3> m_beforeArenaAt{};
+    std::array<float, 3> ArenaAt();
     std::array<float, 3> m_movedTo{};         // where the server last moved the avatar to (under m_mutex)
     // Where the avatar jumped to the auction board from, and which way it faced (under m_mutex).
     std::array<float, 3> m_beforeAuctionAt{}, m_beforeAuctionFacing{0, 0, 1};

@@ -2,14 +2,55 @@
 // address on standard output ("vyrpeer login <host>:<port>"), each request
 // it reads on standard error, and serves until SIGINT or SIGTERM. With the
 // argument "noche" the world is entered at night; "camino=<road>" serves one
-// feature road of the demo (its road file's name) instead of all of them.
+// feature road of the demo (its road file's name) instead of all of them;
+// "registro=<file>" follows the client's log as it grows there, so the whole
+// demo's stages that wait for the client's pictures move on.
 #include "tools/netpeer/DemoRoadPeer.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <pthread.h>
+
+namespace {
+
+// Each whole line written to the file from the start on, as it is written; the file may not exist yet.
+void FollowLog(const std::string& path, const std::atomic<bool>& stop, vyr::netpeer::DemoRoadPeer& peer)
+{
+    std::streamoff read = 0;
+    std::string partial;
+    while (!stop) {
+        std::ifstream file(path, std::ios::binary);
+        if (file) {
+            file.seekg(0, std::ios::end);
+            const std::streamoff size = file.tellg();
+            // Written anew from its start: read again from there.
+            if (size < read) {
+                read = 0;
+                partial.clear();
+            }
+            if (size > read) {
+                std::string chunk(static_cast<std::size_t>(size - read), '\0');
+                file.seekg(read);
+                file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+                chunk.resize(static_cast<std::size_t>(file.gcount()));
+                read += static_cast<std::streamoff>(chunk.size());
+                partial += chunk;
+                for (std::size_t end; (end = partial.find('\n')) != std::string::npos; partial.erase(0, end + 1))
+                    peer.ClientLogLine(std::string_view(partial).substr(0, end));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,15 +62,18 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &ending, nullptr);
 
     bool night = false;
+    std::string log;
     vyr::netpeer::DemoRoad road = vyr::netpeer::DemoRoad::Every;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "noche") {
             night = true;
+        } else if (arg.starts_with("registro=") && arg.size() > 9) {
+            log = arg.substr(9);
         } else if (arg.starts_with("camino=") && vyr::netpeer::DemoRoadFromName(arg.substr(7))) {
             road = *vyr::netpeer::DemoRoadFromName(arg.substr(7));
         } else {
-            std::fprintf(stderr, "vyrpeer: argumento no valido: %s (noche, camino=<camino>)\n", argv[i]);
+            std::fprintf(stderr, "vyrpeer: argumento no valido: %s (noche, camino=<camino>, registro=<archivo>)\n", argv[i]);
             return 2;
         }
     }
@@ -42,8 +86,15 @@ int main(int argc, char** argv)
     }
     std::printf("vyrpeer login %s:%u\n", peer.Host(), peer.Port(vyr::netpeer::DemoRoadPeer::Login));
     std::fflush(stdout);
+    std::atomic<bool> stop{false};
+    std::thread follower;
+    if (!log.empty())
+        follower = std::thread([&] { FollowLog(log, stop, peer); });
     int signal = 0;
     sigwait(&ending, &signal);
+    stop = true;
+    if (follower.joinable())
+        follower.join();
     peer.Stop();
     return 0;
 }
