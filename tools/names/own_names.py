@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""The project's own identifiers in product code that hold a Spanish word.
+"""The identifiers of product code that hold a Spanish word.
 
-Identifiers the design documents name (in backticks) are theirs and stay as
-they stand; every other identifier is the project's own and is English. The
-names already known (known_names.txt) are allowed until they are renamed; a
-new one fails, and so does a known one that is gone (take its line out).
+The project's own identifiers are English. The names already there
+(known_names.txt) are allowed until they are renamed; a new one fails, and so
+does a known one that is gone (take its line out).
     tools/names/own_names.py                  # the check (exit 1 on a new or a gone name)
-    tools/names/own_names.py --list           # every own Spanish identifier, one a line
+    tools/names/own_names.py --list           # every such identifier, one a line
     tools/names/own_names.py --write-known    # writes known_names.txt from the tree
-Words it knows: spanish_words.txt. The documents: ../shared/spec beside the
-checkout (or --spec DIR); without them only the known list is used.
+    --documents DIR                           # names in backticks in DIR/*.md are not
+                                              # the project's own: left out of all three
+Words it knows: spanish_words.txt.
 """
 import argparse
 import os
@@ -31,13 +31,13 @@ def read_words():
         return {line.strip() for line in f if line.strip() and not line.startswith("#")}
 
 
-def spec_names(spec):
+def document_names(folder):
     names = set()
-    if not spec or not os.path.isdir(spec):
+    if not folder:
         return names
-    for name in os.listdir(spec):
+    for name in os.listdir(folder):
         if name.endswith(".md"):
-            with open(os.path.join(spec, name), encoding="utf-8", errors="replace") as f:
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
                 for quoted in re.findall(r"`([^`\n]+)`", f.read()):
                     names.update(IDENTIFIER.findall(quoted))
     return names
@@ -65,16 +65,15 @@ def own_spanish(root, words, allowed):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(HERE)))
-    parser.add_argument("--spec")
+    parser.add_argument("--documents")
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--write-known", action="store_true")
     args = parser.parse_args()
-    spec = args.spec or os.path.join(args.root, "..", "shared", "spec")
-    found = own_spanish(args.root, read_words(), spec_names(spec))
+    found = own_spanish(args.root, read_words(), document_names(args.documents))
     known_path = os.path.join(HERE, "known_names.txt")
     if args.write_known:
         with open(known_path, "w", encoding="utf-8") as f:
-            f.write("# Own identifiers with a Spanish word, allowed until renamed (tools/names/own_names.py).\n")
+            f.write("# Identifiers with a Spanish word, allowed until renamed (tools/names/own_names.py).\n")
             f.writelines(name + "\n" for name in sorted(found))
         print(f"own names: {len(found)} written to {known_path}")
         return 0
