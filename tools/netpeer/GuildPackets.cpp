@@ -3,13 +3,12 @@
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/PacketBytes.h"
 
 namespace vyr::netpeer {
 
 namespace {
-
-constexpr std::uint16_t kGuildBankOk = 500;
 
 SItemProfile GuildBankProfile(const ItemRecord& item)
 {
@@ -125,14 +124,14 @@ std::vector<Bytes> AnswerGuildBank(const Bytes& body, GuildBankVisit& visit, std
             return {};
         sGU_BANK_LOAD_RES p;
         p.hNpcHandle = visit.banker;
-        p.wResultCode = kGuildBankOk;
+        p.wResultCode = kVyrResultOk;
         return {Wire(p.Body())};
     }
     if (sUG_GUILD_BANK_START_REQ start; GuildBankRequest(body, start)) {
         if (start.hNpcHandle != visit.banker)
             return {};
         return {GuildBankKoldaInfo(visit.kolda), GuildBankItemInfo(12, visit.items),
-                GuildBankStartRes(visit.banker, kGuildBankOk)};
+                GuildBankStartRes(visit.banker, kVyrResultOk)};
     }
     if (sUG_GUILD_BANK_MOVE_REQ move; GuildBankRequest(body, move)) {
         const sWAREHOUSE_MOVE_DATA& m = move.sMove;
@@ -159,11 +158,11 @@ std::vector<Bytes> AnswerGuildBank(const Bytes& body, GuildBankVisit& visit, std
                 to.push_back(moved);
                 break;
             }
-        p.wResultCode = kGuildBankOk;
+        p.wResultCode = kVyrResultOk;
         return {Wire(p.Body())};
     }
     if (sUG_GUILD_BANK_END_REQ end; GuildBankRequest(body, end))
-        return {GuildBankEndRes(kGuildBankOk)};
+        return {GuildBankEndRes(kVyrResultOk)};
     return {};
 }
 
@@ -173,13 +172,13 @@ std::vector<Bytes> AnswerGuildEmblem(const Bytes& body, std::uint32_t guildId)
     changed.guildId = guildId;
     if (sUG_GUILD_CREATE_MARK_REQ create; GuildBankRequest(body, create)) {
         sGU_GUILD_CREATE_MARK_RES p;
-        p.wResultCode = kGuildBankOk;
+        p.wResultCode = kVyrResultOk;
         changed.sMark = create.sMark;
         return {Wire(p.Body()), Wire(changed.Body())};
     }
     if (sUG_GUILD_CHANGE_MARK_REQ change; GuildBankRequest(body, change)) {
         sGU_GUILD_CHANGE_MARK_RES p;
-        p.wResultCode = kGuildBankOk;
+        p.wResultCode = kVyrResultOk;
         changed.sMark = change.sMark;
         return {Wire(p.Body()), Wire(changed.Body())};
     }

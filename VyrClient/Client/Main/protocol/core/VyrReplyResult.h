@@ -4,10 +4,9 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 
 #include <cstdint>
-
-inline constexpr std::uint16_t kVyrResultOk = 500;
 
 // The result's text as a system line, the context's name standing where the
 // code has none.

@@ -29,6 +29,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
@@ -271,7 +272,7 @@ void CAltarGui::HandleEvents(RWS::CMsg& msg)
     if (msg.Id != g_EventZRXCheck_Res || !msg.pData)
         return;
     const auto* reply = static_cast<const SQelEventZRX_Res*>(msg.pData);
-    if (reply->wResult == 500) {
+    if (reply->wResult == kVyrResultOk) {
         if (CQelWorldConceptZRX* wishes = AltarConcept())
             wishes->ResetRemainTime();
         CZRXNarrationGui::CreateInstance();

@@ -30,6 +30,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
@@ -51,7 +52,6 @@ namespace citemchangebattleattributegui_detail {
 
 constexpr std::uint32_t kPlaceBag = 2;
 constexpr std::uint32_t kPlaceThisDialog = 12;
-constexpr std::uint16_t kResultOk = 500;
 constexpr std::uint8_t kNone = 255;
 constexpr std::uint32_t kInfoUpdateStack = 4;
 constexpr int kItemEffect = 5, kItemEffectBack = 6;
@@ -585,7 +585,7 @@ void CItemChangeBattleAttributeGui::SetResult(std::uint16_t resultCode, std::uin
 {
     if (m_hTarget == kNoSerial)
         RWS_ASSERT(false, "CItemChangeBattleAttributeGui::HandleEvents : UpgradeItem Must be Present!");
-    if (resultCode != cba::kResultOk) {
+    if (resultCode != kVyrResultOk) {
         SetState(m_hTarget == kNoSerial ? STATE_EMPTY : STATE_ITEMIN);
         return;
     }

@@ -27,6 +27,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
@@ -50,7 +51,6 @@ namespace citemupgradegui_detail {
 
 constexpr std::uint32_t kPlaceBag = 2;
 constexpr std::uint32_t kPlaceThisDialog = 12;
-constexpr std::uint16_t kResultOk = 500;
 constexpr std::uint8_t kNoGuard = 255;
 constexpr std::uint32_t kInfoUpdateStack = 4;
 
@@ -836,7 +836,7 @@ void CItemUpgradeGui::SetResult(std::uint16_t resultCode, std::uint8_t grade, st
             SetState(m_hStone == kNoSerial ? STATE_NEEDSTONE : STATE_EMPTY);
         return;
     }
-    if (resultCode != ciu::kResultOk) {
+    if (resultCode != kVyrResultOk) {
         SetState(STATE_READY);
         return;
     }

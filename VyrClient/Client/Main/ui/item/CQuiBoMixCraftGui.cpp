@@ -24,6 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
@@ -48,7 +49,6 @@ namespace cquibomixcraftgui_detail {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr std::uint32_t kItemsUpdate = 4;
-constexpr std::uint16_t kSuccess = 500;
 constexpr int kBagPlace = 2;
 constexpr int kItemNameTexts = 3;
 constexpr int kRecipeSlotX = 21, kRecipeSlotY = 12;
@@ -525,7 +525,7 @@ void CQuiBoMixCraftGui::SetOutputLog(const std::wstring& text, unsigned int colo
 
 void CQuiBoMixCraftGui::OnReply(std::uint16_t result, std::uint32_t itemSerial)
 {
-    if (result == craftw::kSuccess) {
+    if (result == kVyrResultOk) {
         const CQelSobItem* item = craftw::Item(itemSerial);
         const CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
         if (!attr) {

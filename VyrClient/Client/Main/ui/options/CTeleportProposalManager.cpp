@@ -13,6 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"
 #include "shared/text/VyrTextFormat.h"
@@ -25,7 +26,6 @@
 
 namespace cteleportproposalmanager_detail {
 
-constexpr std::uint16_t kResultOk = 500;
 constexpr std::uint8_t kKindDojo = 21;
 constexpr std::uint8_t kDojoTeleportProposal = 7;
 constexpr unsigned short kProposalPriority = 0x8000;
@@ -264,7 +264,7 @@ void CTeleportProposalManager::HandleTeleportConfirmRes(RWS::CMsg& msg)
     const auto* res = static_cast<const SVyrEventTeleportConfirmRes*>(msg.pData);
     if (!res)
         return;
-    if (res->wResultCode != kResultOk)
+    if (res->wResultCode != kVyrResultOk)
         CAlarmManager::GetInstance()->AlarmMessage(Logic_GetResultCodeString(res->wResultCode, ""), 1);
     STeleportProposal* proposal = Find(res->byValue);
     if (!proposal || proposal->byState != 1)

@@ -53,6 +53,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CGUIManager.h"
@@ -481,7 +482,7 @@ void CMultiDialogGui::OnGambleResult(const SVyrEventShopGambleRes& result)
         return;
     m_eMode = MODE_GAMBLE;
     OpenMenu();
-    if (result.wResultCode != 500)
+    if (result.wResultCode != kVyrResultOk)
         if (CAlarmManager* alarms = CAlarmManager::GetInstance())
             alarms->AlarmMessage(Logic_GetResultCodeString(result.wResultCode, ""), 1);
 }
