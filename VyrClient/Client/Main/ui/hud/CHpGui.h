@@ -112,6 +112,8 @@ private:
     std::unique_ptr<CBuffDispGui> m_pBuff;
     bool m_bAirPossible = false;
     bool m_bLinked = false;
+    // The device state the last notice told the player: -1 none yet, 0 off, 1 on.
+    int m_iGaugelAnnounced = -1;
     gui::CSlot m_slotMove;
     gui::CSlot m_slotResize;
     gui::CSlot m_slotPaint;

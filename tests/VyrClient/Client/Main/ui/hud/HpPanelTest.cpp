@@ -4,6 +4,7 @@
 // air, combat, device and name messages change what it shows.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/core/RwsTestSupport.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
@@ -12,6 +13,8 @@
 #include "VyrClient/Client/Main/ui/hud/buff/CBuffDispBar.h"
 #include "VyrClient/Client/Main/ui/hud/buff/CBuffDispGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/global/CLobby.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
@@ -34,6 +37,7 @@
 #include "tests/support/WrittenOnce.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -349,6 +353,53 @@ TEST_F(HpPanelTest, ThePlayersDeviceSwitchIsStoredAsItReadsBack)
         EXPECT_EQ(world->avatar->GetOtherParam()->IsGaugelOn(), on);
         EXPECT_EQ(Part<gui::CButton>("Btn_HpGaugelOption")->IsClickEnable(), on ? 1 : 0);
     }
+    store->SetData(9010, held);
+}
+
+// Each loading's end applies the stored switch again: the device's notice is said once, and again only
+// when the player turns the device the other way or puts it on after taking it off.
+TEST_F(HpPanelTest, TheDevicesNoticeIsSaidOnceUntilItsStateChanges)
+{
+    LoadTexts({{"DST_GAUGELITEM_ON_EQUIPMENT", L"Medidor encendido"},
+               {"DST_GAUGELITEM_OFF_EQUIPMENT", L"Medidor apagado"}});
+    world.reset();
+    world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+        sITEM_PROFILE device{};
+        device.handle = 0x650;
+        device.tblidx = 7;
+        device.byPlace = CONTAINER_TYPE_EQUIP;
+        device.byPos = 5;
+        device.byStackcount = 1;
+        device.byCurDur = 10;
+        std::memset(device.abyOptionSet, 0xFF, sizeof device.abyOptionSet);
+        info.wItemCount = 1;
+        std::memcpy(info.abyItemPf[0], &device, sizeof device);
+    });
+    lobby = std::make_unique<dlgtest::ChosenCharacter>();
+    ASSERT_TRUE(panel.Create());
+    ASSERT_TRUE(Logic_IsValidGaugelEquipped(false));
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    const std::string held = store->GetStringData(9010);
+    std::vector<std::wstring> lines;
+    sltest::Recorder chat({&g_EventSayMessage});
+    chat.onMessage = [&lines](RWS::CMsg& msg) {
+        lines.push_back(static_cast<const SVyrEventSayMessage*>(msg.pData)->pwcMessage);
+    };
+    // Five loadings, the stored switch on at each: one notice.
+    for (int loading = 0; loading < 5; ++loading)
+        CQelSLEventGenerator::GaugelEvent(0, 1, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"Medidor encendido"}));
+    EXPECT_TRUE(world->avatar->GetOtherParam()->IsGaugelOn());
+    // The player turns it off, and the next loading keeps it off: one more notice.
+    lines.clear();
+    CQelSLEventGenerator::GaugelEvent(0, 1, 0, 0, 0, 0, 0, 0, 0);
+    CQelSLEventGenerator::GaugelEvent(0, 1, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"Medidor apagado"}));
+    EXPECT_FALSE(world->avatar->GetOtherParam()->IsGaugelOn());
+    // On again: said again.
+    lines.clear();
+    CQelSLEventGenerator::GaugelEvent(0, 1, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"Medidor encendido"}));
     store->SetData(9010, held);
 }
 
