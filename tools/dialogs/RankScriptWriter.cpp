@@ -4,6 +4,7 @@
 #include "tools/dialogs/ScrambleScriptWriter.h"
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/FlashMovieWriter.h"
+#include "tools/guiscript/GuiPictureWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 #include <array>
@@ -160,6 +161,29 @@ FlashMovieWriter RankMovie(int width, int height, int frames, std::array<int, 4>
     return movie;
 }
 
+// The same movie over a picture: its ground with a caption that says what the stage shows, in a light
+// letter with a dark shadow under it (or dark on a light ground).
+FlashMovieWriter CaptionedRankMovie(int width, int height, int frames, std::array<int, 4> rgba, const char* caption,
+                                    float size, bool darkLetter = false)
+{
+    using vyr_guiscript::PictureColour;
+    const PictureColour ground{static_cast<std::uint8_t>(rgba[0]), static_cast<std::uint8_t>(rgba[1]),
+                               static_cast<std::uint8_t>(rgba[2]), static_cast<std::uint8_t>(rgba[3])};
+    vyr_guiscript::GuiPictureWriter picture(width, height, ground);
+    const float cx = static_cast<float>(width) / 2.0f, cy = static_cast<float>(height) / 2.0f;
+    if (darkLetter) {
+        picture.Caption(caption, cx, cy, size, {30, 34, 52, 255});
+    } else {
+        picture.Caption(caption, cx + 2.0f, cy + 2.0f, size, {40, 24, 10, 200});
+        picture.Caption(caption, cx, cy, size, {255, 255, 255, 255});
+    }
+    FlashMovieWriter movie(width, height, 10.0f);
+    movie.AddPicture(picture.Rgba());
+    movie.Map(std::vector<int>(static_cast<std::size_t>(frames), 0));
+    movie.Action(frames - 1, "fscommand MovieEnd").Action(frames - 1, "stop");
+    return movie;
+}
+
 bool WriteRankMovie(const std::string& folder, const char* name, const FlashMovieWriter& movie)
 {
     return movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string());
@@ -248,12 +272,13 @@ bool RankScriptWriter::WriteRankBattleMatch(const std::string& folder)
         TextLine(side, "stbName" + std::to_string(n), 36, 124 + 22L * (n - 1), 156);
 
     return direction.Write(GuiPagePath(folder, "RBDirection.frm")) &&
-           WriteRankMovie(folder, "rb_title", RankMovie(600, 110, 30, {200, 160, 40, 235})) &&
-           WriteRankMovie(folder, "rb_lirrateam", RankMovie(380, 60, 8, {200, 40, 40, 235})) &&
-           WriteRankMovie(folder, "rb_tavoteam", RankMovie(380, 60, 8, {40, 90, 210, 235})) &&
+           WriteRankMovie(folder, "rb_title",
+                          CaptionedRankMovie(600, 110, 30, {200, 160, 40, 235}, "Combate por puestos", 40)) &&
+           WriteRankMovie(folder, "rb_lirrateam", CaptionedRankMovie(380, 60, 8, {200, 40, 40, 235}, "Rojos", 30)) &&
+           WriteRankMovie(folder, "rb_tavoteam", CaptionedRankMovie(380, 60, 8, {40, 90, 210, 235}, "Azules", 30)) &&
            WriteRankMovie(folder, "rb_lirramember", lirraMember) &&
            WriteRankMovie(folder, "rb_tavomember", tavoMember) &&
-           WriteRankMovie(folder, "rb_vs", RankMovie(160, 120, 12, {240, 240, 240, 235})) &&
+           WriteRankMovie(folder, "rb_vs", CaptionedRankMovie(160, 120, 12, {240, 240, 240, 235}, "VS", 64, true)) &&
            WriteRankMovie(folder, "rb_score", score) && result.Write(GuiPagePath(folder, "RBResult.frm")) &&
            WriteRankMovie(folder, "rankbattle_result", reveal) && WriteRankMovie(folder, "rankbattle_bar", bar) &&
            WriteRankMovie(folder, "rankbattle_result_npc", RankMovie(800, 188, 20, {30, 40, 60, 200})) &&

@@ -129,11 +129,16 @@ TEST_F(CaminosDemo, RangoBatalla)
     const ProcesoPng presentacion(dir + "/captura_rango_batalla_presentacion.png");
     ASSERT_EQ(presentacion.w, 1024) << "captura_rango_batalla_presentacion.png";
     EXPECT_GT(presentacion.Cerca(222, 80, 802, 170, titulo, 30), 40000) << "the title";
+    EXPECT_GT(presentacion.Claros(222, 80, 802, 170, {240, 240, 240}), 3000) << "the title's caption";
     EXPECT_LT(presentacion.Claros(442, 570, 582, 670, {225, 225, 225}), 100) << "no versus yet";
     // It ends on the versus, each team's fighter named on its side: Rasca red, Kael blue.
     const ProcesoPng frente(dir + "/captura_rango_batalla_frente.png");
     ASSERT_EQ(frente.w, 1024) << "captura_rango_batalla_frente.png";
     EXPECT_GT(frente.Claros(442, 570, 582, 670, {225, 225, 225}), 10000) << "the versus";
+    EXPECT_GT(frente.Cerca(442, 570, 582, 670, {30, 34, 52, 255}, 40), 1200) << "the versus' VS";
+    // Each team's movie says its name: "Rojos" and "Azules" in white over its colour.
+    EXPECT_GT(frente.Claros(70, 226, 430, 274, {240, 240, 240}), 400) << "the red team's name";
+    EXPECT_GT(frente.Claros(594, 226, 954, 274, {240, 240, 240}), 400) << "the blue team's name";
     EXPECT_GT(frente.Cerca(70, 292, 430, 332, {146, 42, 42, 255}, 40), 5000) << "the red fighter's movie";
     EXPECT_GT(frente.Cerca(594, 292, 954, 332, {36, 62, 150, 255}, 40), 5000) << "the blue fighter's movie";
     EXPECT_GT(frente.Claros(75, 298, 170, 328, {220, 220, 220}), 60) << "Rasca's name";
