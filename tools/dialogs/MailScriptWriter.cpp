@@ -44,7 +44,7 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
         surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
     }
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{44L, 20L}, std::pair{84L, 20L},
-                               std::pair{129L, 20L}, std::pair{100L, 24L}})
+                               std::pair{64L, 20L}, std::pair{129L, 20L}, std::pair{100L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
@@ -94,12 +94,13 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
         tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
     }
 
+    // The foot's buttons say what they do, as the touch layout's do: the window gives them tooltips only.
     SizedButton(main, kMailPage, "btnAway", 16, 424, 84, 20, true);
-    SizedButton(main, kMailPage, "btnPrevPage", 120, 424, 20, 20);
-    TextLine(main, "stbPage", 144, 426, 60);
-    SizedButton(main, kMailPage, "btnNextPage", 208, 424, 20, 20);
-    SizedButton(main, kMailPage, "btnReload", 232, 424, 44, 20);
-    SizedButton(main, kMailPage, "btnDelete", 280, 424, 44, 20);
+    SizedButton(main, kMailPage, "btnPrevPage", 104, 424, 20, 20).Text("text", "<");
+    TextLine(main, "stbPage", 126, 426, 40).Text("text_style", "center");
+    SizedButton(main, kMailPage, "btnNextPage", 168, 424, 20, 20).Text("text", ">");
+    SizedButton(main, kMailPage, "btnReload", 192, 424, 64, 20).Text("text", "Actualizar");
+    SizedButton(main, kMailPage, "btnDelete", 260, 424, 64, 20).Text("text", "Borrar");
 
     return surfaces.Write(GuiPagePath(folder, kMailPage)) && form.Write(GuiPagePath(folder, "MailSystem.frm"));
 }

@@ -4,7 +4,9 @@
 // requests the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <array>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,16 @@ TEST_F(CaminosDemo, Correo)
     EXPECT_GT(buzon.Cerca(57, top + 127, 80, top + 150, sinLeer, 12), 400) << "the older mail's icon, unread";
     EXPECT_GT(buzon.Claros(92, top + 108, 160, top + 122, {200, 160, 60}), 10) << "its sender's name";
     EXPECT_GT(buzon.Claros(92, top + 126, 300, top + 140, {200, 200, 200}), 60) << "its text";
+    // The foot's buttons carry their captions, light on the face, the disabled ones greyed: the paging
+    // arrows, "Actualizar" and "Borrar".
+    const int foot = top + 424;
+    const std::array<std::pair<const char*, int>, 4> botones{
+        {{"<", 104}, {">", 168}, {"Actualizar", 192}, {"Borrar", 260}}};
+    for (const auto& [caption, x] : botones) {
+        const int w = caption[1] ? 64 : 20;
+        EXPECT_GT(buzon.Claros(37 + x, foot, 37 + x + w, foot + 20, {110, 110, 110}), caption[1] ? 40 : 4)
+            << "the caption " << caption;
+    }
     // Read, its icon is grey; deleted, its row is gone and the newest stays; closed, the window is gone.
     EXPECT_GT(visto.Cerca(57, top + 127, 80, top + 150, leido, 12), 400) << "the mail read";
     EXPECT_EQ(borrado.Cerca(57, top + 127, 80, top + 150, leido, 12), 0) << "the deleted mail's row";
