@@ -194,7 +194,9 @@ bool WriteRankMovie(const std::string& folder, const char* name, const FlashMovi
 bool RankScriptWriter::WriteRankBattleMatch(const std::string& folder)
 {
     // The introduction, laid out for 1024 x 768: the title across the top, the red team on the left, the
-    // blue team on the right, their members under them, the versus below; the score at the top.
+    // blue team on the right, their members under them, the versus below; the score at the top. Its
+    // movies are opaque: a name plate of the world behind one would show through as a faint copy of its
+    // letters in the movie's own colour.
     GuiScriptWriter direction;
     auto& main = direction.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
     auto& overlay = main.Child("dialog", "dlgDirection").Rect(0, 0, 1024, 768);
@@ -213,9 +215,9 @@ bool RankScriptWriter::WriteRankBattleMatch(const std::string& folder)
     overlay.Child("flash", "flaVS").Rect(432, 560, 160, 120).Text("filename", "RB_VS.swf");
     main.Child("flash", "flaScore").Rect(0, 0, 300, 70).Text("filename", "RB_Score.swf");
 
-    FlashMovieWriter lirraMember = RankMovie(380, 44, 8, {150, 30, 30, 230});
+    FlashMovieWriter lirraMember = RankMovie(380, 44, 8, {150, 30, 30, 255});
     lirraMember.Text(20, 8, 340, 28, 20, "ffffff", "Text_Box01");
-    FlashMovieWriter tavoMember = RankMovie(380, 44, 8, {30, 60, 160, 230});
+    FlashMovieWriter tavoMember = RankMovie(380, 44, 8, {30, 60, 160, 255});
     tavoMember.Text(20, 8, 340, 28, 20, "ffffff", "Text_Box01");
     FlashMovieWriter score(300, 70, 10.0f);
     score.AddImage(20, 24, 36, 220);
@@ -273,12 +275,12 @@ bool RankScriptWriter::WriteRankBattleMatch(const std::string& folder)
 
     return direction.Write(GuiPagePath(folder, "RBDirection.frm")) &&
            WriteRankMovie(folder, "rb_title",
-                          CaptionedRankMovie(600, 110, 30, {200, 160, 40, 235}, "Combate por puestos", 40)) &&
-           WriteRankMovie(folder, "rb_lirrateam", CaptionedRankMovie(380, 60, 8, {200, 40, 40, 235}, "Rojos", 30)) &&
-           WriteRankMovie(folder, "rb_tavoteam", CaptionedRankMovie(380, 60, 8, {40, 90, 210, 235}, "Azules", 30)) &&
+                          CaptionedRankMovie(600, 110, 30, {200, 160, 40, 255}, "Combate por puestos", 40)) &&
+           WriteRankMovie(folder, "rb_lirrateam", CaptionedRankMovie(380, 60, 8, {200, 40, 40, 255}, "Rojos", 30)) &&
+           WriteRankMovie(folder, "rb_tavoteam", CaptionedRankMovie(380, 60, 8, {40, 90, 210, 255}, "Azules", 30)) &&
            WriteRankMovie(folder, "rb_lirramember", lirraMember) &&
            WriteRankMovie(folder, "rb_tavomember", tavoMember) &&
-           WriteRankMovie(folder, "rb_vs", CaptionedRankMovie(160, 120, 12, {240, 240, 240, 235}, "VS", 64, true)) &&
+           WriteRankMovie(folder, "rb_vs", CaptionedRankMovie(160, 120, 12, {240, 240, 240, 255}, "VS", 64, true)) &&
            WriteRankMovie(folder, "rb_score", score) && result.Write(GuiPagePath(folder, "RBResult.frm")) &&
            WriteRankMovie(folder, "rankbattle_result", reveal) && WriteRankMovie(folder, "rankbattle_bar", bar) &&
            WriteRankMovie(folder, "rankbattle_result_npc", RankMovie(800, 188, 20, {30, 40, 60, 200})) &&

@@ -139,6 +139,10 @@ TEST_F(CaminosDemo, RangoBatalla)
     // Each team's movie says its name: "Rojos" and "Azules" in white over its colour.
     EXPECT_GT(frente.Claros(70, 226, 430, 274, {240, 240, 240}), 400) << "the red team's name";
     EXPECT_GT(frente.Claros(594, 226, 954, 274, {240, 240, 240}), 400) << "the blue team's name";
+    // The movies hide the world behind them: no grass, sky or name plate shows through their colour, where a
+    // plate's letters would stand as a faint copy, red on red, beside the team's name.
+    EXPECT_EQ(frente.Cerca(62, 222, 180, 278, {200, 40, 40, 255}, 3), 118 * 56) << "the red team's movie";
+    EXPECT_EQ(frente.Cerca(586, 222, 700, 278, {40, 90, 210, 255}, 3), 114 * 56) << "the blue team's movie";
     EXPECT_GT(frente.Cerca(70, 292, 430, 332, {146, 42, 42, 255}, 40), 5000) << "the red fighter's movie";
     EXPECT_GT(frente.Cerca(594, 292, 954, 332, {36, 62, 150, 255}, 40), 5000) << "the blue fighter's movie";
     EXPECT_GT(frente.Claros(75, 298, 170, 328, {220, 220, 220}), 60) << "Rasca's name";
