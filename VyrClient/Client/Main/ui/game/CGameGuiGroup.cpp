@@ -595,7 +595,7 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventTransform) {
         // The skill bar does not link this message: it is handed over here.
         if (CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance(); skills && CDialogManager::GetInstance()) {
-            CDialogManager::GetInstance()->RegistDialog(46, skills, &CPetSkillWindowGui::SwitchDialog);
+            CDialogManager::GetInstance()->RegistDialog(DIALOG_PET_SKILL_SLOT, skills, &CPetSkillWindowGui::SwitchDialog);
             skills->HandleEvents(msg);
         }
         LayOut();
@@ -614,16 +614,16 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         if (*static_cast<const std::int32_t*>(msg.pData) != 0)
             return;
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        auto* strip = dialogs ? dynamic_cast<CSideDialogControlGui*>(dialogs->GetDialog(10)) : nullptr;
+        auto* strip = dialogs ? dynamic_cast<CSideDialogControlGui*>(dialogs->GetDialog(DIALOG_SIDEDIALOG_CONTROLLER)) : nullptr;
         if (strip)
             strip->SelectButtonType(505);
         else
             RWS_ASSERT(false, "Not exist side dialog control gui");
     } else if (msg.Id == g_EventGameServerChangeOut) {
         if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
-            dialogs->CloseDialog(106, 1);
+            dialogs->CloseDialog(DIALOG_GUILD_WAREHOUSEBAR, 1);
             dialogs->SwitchBag(0);
-            if (auto* party = dynamic_cast<CPartyMenu*>(dialogs->GetDialog(11)))
+            if (auto* party = dynamic_cast<CPartyMenu*>(dialogs->GetDialog(DIALOG_PARTYMENU)))
                 party->ResetPartyMenu();
         }
         CGuildWarehouseBar::DestroyInstance();
@@ -699,16 +699,16 @@ void CGameGuiGroup::OnSummonPet(int summon, unsigned int pet)
     if (!summon || !dialogs)
         return;
     if (CPetStatusBarGui* status = CPetStatusBarGui::GetInstance()) {
-        dialogs->RegistDialog(45, status, &CPetStatusBarGui::SwitchDialog);
+        dialogs->RegistDialog(DIALOG_PET_STATUSBAR, status, &CPetStatusBarGui::SwitchDialog);
         status->SetPetID(pet);
     }
     if (CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance()) {
-        dialogs->RegistDialog(46, skills, &CPetSkillWindowGui::SwitchDialog);
+        dialogs->RegistDialog(DIALOG_PET_SKILL_SLOT, skills, &CPetSkillWindowGui::SwitchDialog);
         skills->SetPetID(pet, CPetSkillWindowGui::PETTYPE_SUMMON);
     }
     LayOut();
-    gamegui_group_detail::OpenDialog(45);
-    gamegui_group_detail::OpenDialog(46);
+    gamegui_group_detail::OpenDialog(DIALOG_PET_STATUSBAR);
+    gamegui_group_detail::OpenDialog(DIALOG_PET_SKILL_SLOT);
 }
 
 void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int state)
@@ -725,7 +725,7 @@ void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int 
         CTMQRewardGui::DestroyInstance();
         CTMQStatusGui::DestroyInstance();
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            dialogs->CloseDialog(34, 1);
+            dialogs->CloseDialog(DIALOG_TMQ_END, 1);
     } else if (worldConcept == kConceptScramble && state == 1) {
         AddEventDialog(GAMEGUI_EVENT_SCRAMBLE_NOTIFY, true);
         LayOut();
@@ -749,12 +749,12 @@ void CGameGuiGroup::OnPetition(int kind)
     switch (kind) {
     case 0:
         AddEventDialog(GAMEGUI_EVENT_PETITION);
-        OpenDialog(85);
+        OpenDialog(DIALOG_PETITION);
         break;
     case 1: RemoveEventDialog(GAMEGUI_EVENT_PETITION); break;
     case 7:
         AddEventDialog(GAMEGUI_EVENT_GM_CHAT, true);
-        OpenDialog(12);
+        OpenDialog(DIALOG_GM_CHAT);
         break;
     case 8:
         RemoveEventDialog(GAMEGUI_EVENT_GM_CHAT);
@@ -762,7 +762,7 @@ void CGameGuiGroup::OnPetition(int kind)
             petitions && petitions->IsNeedSatisfation()) {
             AddEventDialog(GAMEGUI_EVENT_PETITION_SATISFACTION);
             LayOut();
-            OpenDialog(43);
+            OpenDialog(DIALOG_PETITION_SATISFACTION);
         }
         break;
     case 9: RemoveEventDialog(GAMEGUI_EVENT_PETITION_SATISFACTION); break;

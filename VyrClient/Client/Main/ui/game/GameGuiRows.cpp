@@ -98,11 +98,26 @@
 
 namespace gamegui_rows_detail {
 
+// A class that names its own id names the one of its line.
+template <class T>
+constexpr bool IdOfClass(int id)
+{
+    if constexpr (requires { T::kDialogId; })
+        return T::kDialogId == id;
+    else
+        return true;
+}
+
 #define VYR_GAME_WINDOW_ROW(step, id, Class, name, regist, library, touch, when)                     \
     GameWindowRow<Class, EGameWindowRegist::regist>(step, id, name, #library, EGameTouchWindow::touch, \
                                                     EGameWindowWhen::when),
 constexpr SGameGuiRow kRows[] = {VYR_GAME_WINDOWS(VYR_GAME_WINDOW_ROW)};
 #undef VYR_GAME_WINDOW_ROW
+
+#define VYR_GAME_WINDOW_ID(step, id, Class, name, regist, library, touch, when) \
+    static_assert(IdOfClass<Class>(id), name " names an id its line does not");
+VYR_GAME_WINDOWS(VYR_GAME_WINDOW_ID)
+#undef VYR_GAME_WINDOW_ID
 
 #define VYR_GAME_TOUCH_ROUTE(id, touch) SGameTouchRoute{id, EGameTouchWindow::touch},
 constexpr SGameTouchRoute kTouchRoutes[] = {VYR_GAME_TOUCH_ROUTES(VYR_GAME_TOUCH_ROUTE)};
