@@ -1,6 +1,6 @@
 // Every window of the game's dialog set, one line each, whatever makes it. A
 // new window is its class (in ui/<library>/, its header included by
-// GameGuiRows.cpp) and its line here: nothing else in the set names its class.
+// GameGuiRows.cpp) and its line here: nothing else in the set makes it.
 //
 // X(kind, key, dialog id or -1, class, name, registration, library, touch window, when)
 //   kind and key: Row (made with the set at its creation step, the key; rows in
