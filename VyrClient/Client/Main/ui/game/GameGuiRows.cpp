@@ -132,12 +132,14 @@
 
 namespace gamegui_rows_detail {
 
-// A class that names its own id names the one of its line.
+// A class that names its own id, or side dialog number, names the one of its line.
 template <class T>
 constexpr bool IdOfClass(int id)
 {
     if constexpr (requires { T::kDialogId; })
         return T::kDialogId == id;
+    else if constexpr (requires { T::kSideDialogId; })
+        return T::kSideDialogId == id;
     else
         return true;
 }
