@@ -554,7 +554,7 @@ void CGameStage::LogRide(CQelSobActor* avatar)
 void CGameStage::LogGMChat()
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    const bool open = dialogs && dialogs->IsOpenDialog(12) != 0;
+    const bool open = dialogs && dialogs->IsOpenDialog(DIALOG_GM_CHAT) != 0;
     if (open == m_bGMChatLogged)
         return;
     m_bGMChatLogged = open;
@@ -565,7 +565,7 @@ void CGameStage::LogGMChat()
 void CGameStage::LogBroadcast()
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    const bool open = dialogs && dialogs->IsOpenDialog(44) != 0;
+    const bool open = dialogs && dialogs->IsOpenDialog(DIALOG_BROADCAST) != 0;
     if (open == m_bBroadcastLogged)
         return;
     m_bBroadcastLogged = open;

@@ -39,7 +39,7 @@ class CKey;
 class CAuctionHouseGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 121;
+    static constexpr int kDialogId = DIALOG_AUCTION_HOUSE;
     static constexpr int kRows = 10;
     static constexpr int kTypeButtons = 8;
     static constexpr int kSiteButtons = 10;

@@ -38,7 +38,7 @@ public:
 class CBroadCastGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 44;
+    static constexpr int kDialogId = DIALOG_BROADCAST;
     enum EState {
         STATE_DIRECTION_IN_START,
         STATE_DIRECTION_IN,

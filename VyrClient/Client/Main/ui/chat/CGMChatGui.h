@@ -21,7 +21,7 @@ class CStaticBox;
 class CGMChatGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 12;
+    static constexpr int kDialogId = DIALOG_GM_CHAT;
     static constexpr unsigned int kGMTextColor = 0x47DBFF;
     static constexpr int kMaxLines = 50;
 

@@ -16,7 +16,7 @@ class CStaticBox;
 class CCommuTargetGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 65;
+    static constexpr int kDialogId = DIALOG_COMMU_TARGET;
 
     explicit CCommuTargetGui(const char* name = "CommuTargetGui");
     ~CCommuTargetGui() override;

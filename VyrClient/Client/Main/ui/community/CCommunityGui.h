@@ -23,7 +23,7 @@ class CTabButton;
 class CCommunityGui : public CQelPLGui, public RWS::CEventHandler, public IVyrGuildPageWindow
 {
 public:
-    static constexpr int kDialogId = 56;
+    static constexpr int kDialogId = DIALOG_COMMUNITY;
     static constexpr int kPageGuild = 0;
     static constexpr int kPageNone = 2;
 

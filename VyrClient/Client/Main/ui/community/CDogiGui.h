@@ -24,7 +24,7 @@ class CStaticBox;
 class CDogiGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 109;
+    static constexpr int kDialogId = DIALOG_DOGI;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     static constexpr std::uint8_t kNoIndex = 0xFF;
     static constexpr std::uint8_t kDogiType = 44;

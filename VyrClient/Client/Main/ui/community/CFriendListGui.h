@@ -30,7 +30,7 @@ class CFriendListGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
     enum EFriendListMode { FRIEND_LIST = 0, BLACK_LIST = 1 };
-    static constexpr int kDialogId = 57;
+    static constexpr int kDialogId = DIALOG_FRIEND_LIST;
     static constexpr int kRows = 13;
     static constexpr std::uint32_t kNoSelection = 0xFFFFFFFF;
     static constexpr unsigned int kOnlineColour = 0xFFFFFF, kOfflineColour = 0xB4B4B4, kDownColour = 0x47DBFF;

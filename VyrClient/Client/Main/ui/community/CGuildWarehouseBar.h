@@ -20,7 +20,7 @@ class CComponent;
 class CGuildWarehouseBar : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 106;
+    static constexpr int kDialogId = DIALOG_GUILD_WAREHOUSEBAR;
     static constexpr int kPages = 3;
 
     static void CreateInstance();

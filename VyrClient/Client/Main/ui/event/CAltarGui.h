@@ -27,7 +27,7 @@ class CStaticBox;
 class CAltarGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 64;
+    static constexpr int kDialogId = DIALOG_ALTAR;
     static constexpr int kSlots = 7;
     static constexpr int kKinds = 6;
     static constexpr int kCheckReply = GU_WISHGEM_CHECK_RES;

@@ -23,7 +23,7 @@ class CTabButton;
 class CDojoInfoGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 107;
+    static constexpr int kDialogId = DIALOG_DOJO_INFO;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     enum { PAGE_INFO = 0, PAGE_BATTLE = 1, NUM_PAGE = 2 };
 

@@ -24,7 +24,7 @@ class CStaticBox;
 class CDojoUpradeGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 110;
+    static constexpr int kDialogId = DIALOG_DOJO_UPGRADE;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     static constexpr std::uint8_t kRockType = 43;
     // The system's colours hold blue in their high byte: RGB(243, 106, 124) and RGB(148, 191, 234).

@@ -24,7 +24,7 @@ class CStaticBox;
 class CQWXJBoardGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 122;
+    static constexpr int kDialogId = DIALOG_QWXJ_BOARD;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     static constexpr std::uint8_t kCouponType = 72;
 

@@ -21,7 +21,7 @@ class CStaticBox;
 class CQWXJNotifyGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 49;
+    static constexpr int kDialogId = DIALOG_QWXJ_NOTIFY;
     static constexpr int kMovieCount = 6;
 
     explicit CQWXJNotifyGui(const char* name);

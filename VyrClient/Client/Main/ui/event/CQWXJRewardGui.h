@@ -24,7 +24,7 @@ class CStaticBox;
 class CQWXJRewardGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 50;
+    static constexpr int kDialogId = DIALOG_QWXJ_REWARD;
     static constexpr int kRows = 5;
     static constexpr std::uint32_t kEmptySerial = 0xFFFFFFFF;
     static constexpr std::uint32_t kFinalRewardItem = 7000001;

@@ -33,7 +33,7 @@ class CStaticBox;
 class CZRXRewardGUI : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 26;
+    static constexpr int kDialogId = DIALOG_ZRX_REWARD;
     static constexpr int kRewardReply = 5275;
     static constexpr int kVisibleButtons = 4;
 

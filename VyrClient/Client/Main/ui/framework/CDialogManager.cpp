@@ -296,8 +296,8 @@ int CDialogManager::GetOpendNPCDIalog()
 int CDialogManager::IsTriggerSystemDialogOpen()
 {
     CQelPLCinematicObject* cinematic = CQelPLCinematicObject::GetInstance();
-    return IsOpenDialog(92) || IsOpenDialog(94) || IsOpenDialog(95) || (cinematic && cinematic->IsShow()) ||
-           IsOpenDialog(64) || IsOpenDialog(26);
+    return IsOpenDialog(DIALOG_MULTIDIALOG) || IsOpenDialog(DIALOG_QUESTPROPOSAL) || IsOpenDialog(DIALOG_QUESTREWARD) ||
+           (cinematic && cinematic->IsShow()) || IsOpenDialog(DIALOG_ALTAR) || IsOpenDialog(DIALOG_ZRX_REWARD);
 }
 
 void CDialogManager::RaiseNPCDialogEnd(int iDialog)

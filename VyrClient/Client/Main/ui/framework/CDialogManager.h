@@ -8,6 +8,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelCallbackWidget1bool.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogIds.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"
@@ -18,56 +19,6 @@ class CGUIManager;
 }
 class CKey;
 class CQelSob;
-
-enum eDialogType : std::int32_t {
-    DIALOG_GM_QUICKSLOT = 0,
-    DIALOG_HP = 1,
-    DIALOG_EXP = 2,
-    DIALOG_CHAT = 3,
-    DIALOG_QUICKSLOT = 4,
-    DIALOG_BAGSLOT = 5,
-    DIALOG_MINIMAP = 6,
-    DIALOG_MAINMENUBUTTON = 7,
-    DIALOG_SIDEICON = 8,
-    DIALOG_SIDEDIALOG = 9,
-    DIALOG_SIDEDIALOG_CONTROLLER = 10,
-    DIALOG_DICE_MANAGER = 14,
-    DIALOG_VEHICLE = 15,
-    DIALOG_TARGHUD = 16,
-    DIALOG_TRADECART = 18,
-    DIALOG_PC_TRADECART = 19,
-    DIALOG_WAREHOUSE_COMMON = 25,
-    DIALOG_BACKBOARD = 30,
-    DIALOG_PETITION_SATISFACTION = 43,
-    DIALOG_PET_STATUSBAR = 45,
-    DIALOG_PET_SKILL_SLOT = 46,
-    DIALOG_MAINMENU = 51,
-    DIALOG_ESCMENU = 52,
-    DIALOG_STATUS = 53,
-    DIALOG_SKILL = 54,
-    DIALOG_COMMUNITY = 56,
-    DIALOG_FRIEND_LIST = 57,
-    DIALOG_WORLDMAP = 58,
-    DIALOG_OPTIONWND = 59,
-    DIALOG_HELPWND = 60,
-    DIALOG_ALTAR = 64,
-    DIALOG_BAG_FIRST = 68,
-    DIALOG_BAG_LAST = 73,
-    DIALOG_QUESTLIST = 74,
-    DIALOG_RANKBOARD = 78,
-    DIALOG_CHANNGEL_CHANGE = 84,
-    DIALOG_PETITION = 85,
-    DIALOG_NPC_FIRST = 92,
-    DIALOG_MULTIDIALOG = 92,
-    DIALOG_QUESTPROPOSAL = 94,
-    DIALOG_QUESTREWARD = 95,
-    DIALOG_NPCSHOP = 100,
-    DIALOG_WAREHOUSEBAR = 103,
-    DIALOG_OBJECT_CLICK = 105,
-    DIALOG_GUILD_WAREHOUSEBAR = 106,
-    DIALOG_NPC_LAST = 122,
-    DIALOG_UNKNOWN = 255,
-};
 
 struct sDialogInfo {
     CQelPLGui* pDialog = nullptr;

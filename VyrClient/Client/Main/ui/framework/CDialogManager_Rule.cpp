@@ -281,7 +281,7 @@ void CDialogManager::Locate_AutoPosition(int W, int H)
         Place(id, x, RowY(id));
         x = RightEdge(id) + kRowGap;
     }
-    if (auto* p = GetDialog(39)) // CTutorialDialogFocus
+    if (auto* p = GetDialog(DIALOG_TUTORIAL_FOCUS))
         p->SetPosition(CRectangle(0, 0, W, H));
 }
 

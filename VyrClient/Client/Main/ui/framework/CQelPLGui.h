@@ -1,11 +1,13 @@
 // The base of every dialog: its three script pages, its component tree under the
 // GUI root, its root component, the dialogs linked to it and its position record.
+// A dialog takes its id by name from the dialog ids.
 #pragma once
 #include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
 
+#include "VyrClient/Client/Main/ui/framework/VyrDialogIds.h"
 #include "gui/core/CRectangle.h"
 
 namespace gui {

@@ -4,14 +4,8 @@
 #include "gui/core/CPos.h"
 #include "VyrClient/Client/Main/ui/quest/CTutorialDialogFocus.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
-#include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
-#include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
-#include "VyrClient/Client/Main/ui/event/CAltarGui.h"
-#include "VyrClient/Client/Main/ui/event/CZRXDjinnDialogGUI.h"
 #include "VyrClient/Client/Main/ui/event/CZRXNarrationGui.h"
-#include "VyrClient/Client/Main/ui/event/CZRXRewardGUI.h"
 #include "VyrClient/Client/Main/ui/event/CDeliberationRankGui.h"
-#include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -95,9 +89,6 @@ constexpr unsigned int kNoNpc = 0xFFFFFFFF;
 constexpr const char* kResourcePage = "gui\\Game.rsr";
 constexpr const char* kSurfacePages[] = {"gui\\GameCommon.srf", "gui\\CommonNumber.srf", "gui\\CommonNumber2.srf",
                                          "gui\\CommonNumber3.srf", "gui\\particle\\VYR_2DParticle.srf"};
-
-// The event dialogs' registrations, in the order of the enumeration.
-constexpr int kEventId[GAMEGUI_EVENT_COUNT] = {39, 40, 41, 42, 12, 85, 43, 15, -1, 107, 109, 110, 506, 48, 49, 50};
 
 // Teardown order: creation steps, and event dialogs as -(1 + index).
 constexpr int Ev(EGameGuiEventDialog e)
@@ -223,13 +214,6 @@ void Unregist(EGameGuiRegist regist, int id)
     }
 }
 
-EGameGuiRegist EventRegist(EGameGuiEventDialog which)
-{
-    if (which == GAMEGUI_EVENT_SCRAMBLE_STATUS)
-        return GAMEGUI_REGIST_SIDE;
-    return which == GAMEGUI_EVENT_DEVELOPER_PREVIEW ? GAMEGUI_REGIST_NONE : GAMEGUI_REGIST_ID;
-}
-
 bool AvatarIsGameMaster()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
@@ -256,6 +240,7 @@ CGameGuiGroup::CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const 
     : m_rows(rows),
       m_links(links),
       m_eventRows(eventRows),
+      m_concepts(GameConceptLines()),
       m_touchRoutes(touchRoutes),
       m_pTouch(touch),
       m_pfnMakeCinematic(makeCinematic),
@@ -284,7 +269,8 @@ int CGameGuiGroup::Create()
     CQVTGui::CreateInstance();
     CQVTGui::GetInstance()->CreateTolvarNewsOnce();
     CDiceManager::CreateInstance();
-    CMultiDialogGui::LinkAltarMaker(&CAltarGui::CreateInstance);
+    if (const SGameGuiRow* altar = ConceptLine(GAMEGUI_CONCEPT_ALTAR))
+        CMultiDialogGui::LinkAltarMaker(altar->pfnCreateInstance);
     CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
     CTutorialDialogFocus::LinkQuickSlotRowOffset([] {
         CDialogManager* dialogs = CDialogManager::GetInstance();
@@ -332,9 +318,6 @@ void CGameGuiGroup::RegistTouch() const
 bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
 {
     if (row.iStep < 1 || row.iStep > kSteps || m_apStep[row.iStep])
-        return true;
-    // A world concept's windows come with its messages, not with the set.
-    if (row.eWhen == EGameWindowWhen::WorldConcept)
         return true;
     const bool gameMasterOnly = row.eWhen == EGameWindowWhen::GameMasterOnly;
     if (gameMasterOnly && !gamegui_group_detail::AvatarIsGameMaster())
@@ -452,18 +435,11 @@ void CGameGuiGroup::Destroy()
     CRBGui::DeleteInstance();
     CZRXNarrationGui::DeleteInstance();
     CBalloonManager::DeleteInstance();
-    CPetStatusBarGui::DeleteInstance();
-    CPetSkillWindowGui::DeleteInstance();
-    // Left at the banker when the stage ends.
-    CGuildWarehouseBar::DestroyInstance();
-    // Left in a time-machine quest, whose end would have taken them.
-    CTMQRewardGui::DestroyInstance();
-    CTMQStatusGui::DestroyInstance();
-    CQWXJStatusGui::DestroyInstance();
     CMultiDialogGui::LinkAltarMaker(nullptr);
-    CAltarGui::DeleteInstance();
-    CZRXRewardGUI::DeleteInstance();
-    CZRXDjinnDialogGUI::DeleteInstance();
+    // Some are left where their state would have ended them: the guild
+    // warehouse's bar at the banker, the time machine's in its quest.
+    for (const SGameGuiRow& line : m_concepts)
+        line.pfnDestroyInstance();
     for (int entry : kRemoveOrder) {
         if (entry < 0)
             RemoveEventDialog(static_cast<EGameGuiEventDialog>(-1 - entry));
@@ -513,6 +489,32 @@ const SGameGuiRow* CGameGuiGroup::EventRow(EGameGuiEventDialog which) const
     return nullptr;
 }
 
+const SGameGuiRow* CGameGuiGroup::ConceptLine(EGameGuiConceptWindow which) const
+{
+    for (const SGameGuiRow& line : m_concepts)
+        if (line.iStep == which)
+            return &line;
+    return nullptr;
+}
+
+void CGameGuiGroup::MakeConceptWindow(EGameGuiConceptWindow which) const
+{
+    if (const SGameGuiRow* line = ConceptLine(which))
+        line->pfnCreateInstance();
+}
+
+void CGameGuiGroup::EndConceptWindow(EGameGuiConceptWindow which) const
+{
+    if (const SGameGuiRow* line = ConceptLine(which))
+        line->pfnDestroyInstance();
+}
+
+void CGameGuiGroup::RegistConceptWindow(EGameGuiConceptWindow which, CQelPLGui* dialog) const
+{
+    if (const SGameGuiRow* line = ConceptLine(which))
+        line->pfnRegist(line->eRegist, line->iId, dialog);
+}
+
 bool CGameGuiGroup::AddEventDialog(EGameGuiEventDialog which, bool restart)
 {
     if (m_apEvent[which]) {
@@ -530,13 +532,14 @@ bool CGameGuiGroup::AddEventDialog(EGameGuiEventDialog which, bool restart)
     }
     m_apEvent[which] = dialog;
     CQelPLGuiManager::GetInstance()->AddGui(dialog);
-    row->pfnRegist(gamegui_group_detail::EventRegist(which), gamegui_group_detail::kEventId[which], dialog);
+    row->pfnRegist(row->eRegist, row->iId, dialog);
     return true;
 }
 
 void CGameGuiGroup::RemoveEventDialog(EGameGuiEventDialog which)
 {
-    gamegui_group_detail::Unregist(gamegui_group_detail::EventRegist(which), gamegui_group_detail::kEventId[which]);
+    if (const SGameGuiRow* row = EventRow(which))
+        gamegui_group_detail::Unregist(row->eRegist, row->iId);
     Vyr_EndDialog(m_apEvent[which], true);
 }
 
@@ -595,7 +598,7 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventTransform) {
         // The skill bar does not link this message: it is handed over here.
         if (CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance(); skills && CDialogManager::GetInstance()) {
-            CDialogManager::GetInstance()->RegistDialog(46, skills, &CPetSkillWindowGui::SwitchDialog);
+            RegistConceptWindow(GAMEGUI_CONCEPT_PET_SKILL_WINDOW, skills);
             skills->HandleEvents(msg);
         }
         LayOut();
@@ -614,25 +617,25 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         if (*static_cast<const std::int32_t*>(msg.pData) != 0)
             return;
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        auto* strip = dialogs ? dynamic_cast<CSideDialogControlGui*>(dialogs->GetDialog(10)) : nullptr;
+        auto* strip = dialogs ? dynamic_cast<CSideDialogControlGui*>(dialogs->GetDialog(DIALOG_SIDEDIALOG_CONTROLLER)) : nullptr;
         if (strip)
             strip->SelectButtonType(505);
         else
             RWS_ASSERT(false, "Not exist side dialog control gui");
     } else if (msg.Id == g_EventGameServerChangeOut) {
         if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
-            dialogs->CloseDialog(106, 1);
+            dialogs->CloseDialog(DIALOG_GUILD_WAREHOUSEBAR, 1);
             dialogs->SwitchBag(0);
-            if (auto* party = dynamic_cast<CPartyMenu*>(dialogs->GetDialog(11)))
+            if (auto* party = dynamic_cast<CPartyMenu*>(dialogs->GetDialog(DIALOG_PARTYMENU)))
                 party->ResetPartyMenu();
         }
-        CGuildWarehouseBar::DestroyInstance();
+        EndConceptWindow(GAMEGUI_CONCEPT_GUILD_WAREHOUSE_BAR);
     } else if (msg.Id == g_EventGuildWarehouseNotify) {
         // The visit's opening makes the bar and opens it with the bags; its end unmakes it.
         const auto kind = static_cast<const SQelEventGuildWarehouseNotify*>(msg.pData)->byKind;
         CDialogManager* dialogs = CDialogManager::GetInstance();
         if (kind == 0) {
-            CGuildWarehouseBar::CreateInstance();
+            MakeConceptWindow(GAMEGUI_CONCEPT_GUILD_WAREHOUSE_BAR);
             if (dialogs) {
                 dialogs->SwitchBag(1);
                 dialogs->OpenDialog(CGuildWarehouseBar::kDialogId);
@@ -640,7 +643,7 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         } else if (kind == 5) {
             if (dialogs)
                 dialogs->SwitchBag(0);
-            CGuildWarehouseBar::DestroyInstance();
+            EndConceptWindow(GAMEGUI_CONCEPT_GUILD_WAREHOUSE_BAR);
         }
     } else if (msg.Id == g_EventNotifyGuild) {
         // Out of the guild, out of its warehouse.
@@ -650,7 +653,7 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
             dialogs->CloseDialog(CGuildWarehouseBar::kDialogId, 1);
             dialogs->SwitchBag(0);
         }
-        CGuildWarehouseBar::DestroyInstance();
+        EndConceptWindow(GAMEGUI_CONCEPT_GUILD_WAREHOUSE_BAR);
     } else if (msg.Id == g_EventPetition) {
         OnPetition(static_cast<const SVyrEventPetition*>(msg.pData)->iType);
     } else if (msg.Id == g_EventDebug_for_Developer) {
@@ -689,7 +692,7 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         // The side dialogs stand below their manager, which the layout puts under the minimap.
         LayOut();
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
-            sides->OpenDialog(gamegui_group_detail::kEventId[GAMEGUI_EVENT_SCRAMBLE_STATUS], 1);
+            sides->OpenDialog(EventRow(GAMEGUI_EVENT_SCRAMBLE_STATUS)->iId, 1);
     }
 }
 
@@ -699,16 +702,16 @@ void CGameGuiGroup::OnSummonPet(int summon, unsigned int pet)
     if (!summon || !dialogs)
         return;
     if (CPetStatusBarGui* status = CPetStatusBarGui::GetInstance()) {
-        dialogs->RegistDialog(45, status, &CPetStatusBarGui::SwitchDialog);
+        RegistConceptWindow(GAMEGUI_CONCEPT_PET_STATUS_BAR, status);
         status->SetPetID(pet);
     }
     if (CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance()) {
-        dialogs->RegistDialog(46, skills, &CPetSkillWindowGui::SwitchDialog);
+        RegistConceptWindow(GAMEGUI_CONCEPT_PET_SKILL_WINDOW, skills);
         skills->SetPetID(pet, CPetSkillWindowGui::PETTYPE_SUMMON);
     }
     LayOut();
-    gamegui_group_detail::OpenDialog(45);
-    gamegui_group_detail::OpenDialog(46);
+    gamegui_group_detail::OpenDialog(DIALOG_PET_STATUSBAR);
+    gamegui_group_detail::OpenDialog(DIALOG_PET_SKILL_SLOT);
 }
 
 void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int state)
@@ -719,13 +722,13 @@ void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int 
                        GAMEGUI_EVENT_TUTORIAL_CONFIRM})
             RemoveEventDialog(e);
     } else if (worldConcept == kConceptTimeMachine && state == 1) {
-        CTMQRewardGui::CreateInstance();
-        CTMQStatusGui::CreateInstance();
+        MakeConceptWindow(GAMEGUI_CONCEPT_TMQ_REWARD);
+        MakeConceptWindow(GAMEGUI_CONCEPT_TMQ_STATUS);
     } else if (worldConcept == kConceptTimeMachine && state == 3) {
-        CTMQRewardGui::DestroyInstance();
-        CTMQStatusGui::DestroyInstance();
+        EndConceptWindow(GAMEGUI_CONCEPT_TMQ_REWARD);
+        EndConceptWindow(GAMEGUI_CONCEPT_TMQ_STATUS);
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            dialogs->CloseDialog(34, 1);
+            dialogs->CloseDialog(DIALOG_TMQ_END, 1);
     } else if (worldConcept == kConceptScramble && state == 1) {
         AddEventDialog(GAMEGUI_EVENT_SCRAMBLE_NOTIFY, true);
         LayOut();
@@ -733,12 +736,12 @@ void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int 
         RemoveEventDialog(GAMEGUI_EVENT_SCRAMBLE_NOTIFY);
     } else if (worldConcept == kConceptBattleDungeon && state == 1) {
         AddEventDialog(GAMEGUI_EVENT_QWXJ_NOTIFY, true);
-        CQWXJStatusGui::CreateInstance();
+        MakeConceptWindow(GAMEGUI_CONCEPT_QWXJ_STATUS);
         AddEventDialog(GAMEGUI_EVENT_QWXJ_REWARD, true);
         LayOut();
     } else if (worldConcept == kConceptBattleDungeon && state == 3) {
         RemoveEventDialog(GAMEGUI_EVENT_QWXJ_NOTIFY);
-        CQWXJStatusGui::DestroyInstance();
+        EndConceptWindow(GAMEGUI_CONCEPT_QWXJ_STATUS);
         RemoveEventDialog(GAMEGUI_EVENT_QWXJ_REWARD);
     }
 }
@@ -749,12 +752,12 @@ void CGameGuiGroup::OnPetition(int kind)
     switch (kind) {
     case 0:
         AddEventDialog(GAMEGUI_EVENT_PETITION);
-        OpenDialog(85);
+        OpenDialog(DIALOG_PETITION);
         break;
     case 1: RemoveEventDialog(GAMEGUI_EVENT_PETITION); break;
     case 7:
         AddEventDialog(GAMEGUI_EVENT_GM_CHAT, true);
-        OpenDialog(12);
+        OpenDialog(DIALOG_GM_CHAT);
         break;
     case 8:
         RemoveEventDialog(GAMEGUI_EVENT_GM_CHAT);
@@ -762,7 +765,7 @@ void CGameGuiGroup::OnPetition(int kind)
             petitions && petitions->IsNeedSatisfation()) {
             AddEventDialog(GAMEGUI_EVENT_PETITION_SATISFACTION);
             LayOut();
-            OpenDialog(43);
+            OpenDialog(DIALOG_PETITION_SATISFACTION);
         }
         break;
     case 9: RemoveEventDialog(GAMEGUI_EVENT_PETITION_SATISFACTION); break;

@@ -1,7 +1,8 @@
 // The in-game dialog set: built on the main thread once the world has loaded,
 // destroyed with the stage or before an interface reset. The dialog manager and
 // the framework's singletons live exactly as long as the set; each in-game
-// dialog joins it as a line of the window list (GameWindowList.h).
+// dialog, side icon and view and concept window joins it as a line of the
+// window list (GameWindowList.h).
 #pragma once
 #include <array>
 #include <memory>
@@ -16,26 +17,35 @@ class CQelPLCinematicGui;
 class IVyrTouchTaker;
 class CQuestGui;
 
-// The dialogs that exist only while a state lasts, in the order of their table.
-enum EGameGuiEventDialog : int {
-    GAMEGUI_EVENT_TUTORIAL_FOCUS,
-    GAMEGUI_EVENT_TUTORIAL_EXAMPLE,
-    GAMEGUI_EVENT_TUTORIAL_MESSAGE,
-    GAMEGUI_EVENT_TUTORIAL_CONFIRM,
-    GAMEGUI_EVENT_GM_CHAT,
-    GAMEGUI_EVENT_PETITION,
-    GAMEGUI_EVENT_PETITION_SATISFACTION,
-    GAMEGUI_EVENT_VEHICLE,
-    GAMEGUI_EVENT_DEVELOPER_PREVIEW,
-    GAMEGUI_EVENT_DOJO_INFO,
-    GAMEGUI_EVENT_DOGI,
-    GAMEGUI_EVENT_DOJO_UPGRADE,
-    GAMEGUI_EVENT_SCRAMBLE_STATUS,
-    GAMEGUI_EVENT_SCRAMBLE_NOTIFY,
-    GAMEGUI_EVENT_QWXJ_NOTIFY,
-    GAMEGUI_EVENT_QWXJ_REWARD,
-    GAMEGUI_EVENT_COUNT
-};
+// The dialogs that exist only while a state lasts, and the concept windows,
+// in the order of their lines in the window list.
+#define VYR_GAME_EVENT_KEY_Row(key)
+#define VYR_GAME_EVENT_KEY_Event(key) GAMEGUI_EVENT_##key,
+#define VYR_GAME_EVENT_KEY_SideIcon(key)
+#define VYR_GAME_EVENT_KEY_SideView(key)
+#define VYR_GAME_EVENT_KEY_Concept(key)
+#define VYR_GAME_EVENT_KEY(kind, key, ...) VYR_GAME_EVENT_KEY_##kind(key)
+enum EGameGuiEventDialog : int { VYR_GAME_WINDOWS(VYR_GAME_EVENT_KEY) GAMEGUI_EVENT_COUNT };
+#undef VYR_GAME_EVENT_KEY_Row
+#undef VYR_GAME_EVENT_KEY_Event
+#undef VYR_GAME_EVENT_KEY_SideIcon
+#undef VYR_GAME_EVENT_KEY_SideView
+#undef VYR_GAME_EVENT_KEY_Concept
+#undef VYR_GAME_EVENT_KEY
+
+#define VYR_GAME_CONCEPT_KEY_Row(key)
+#define VYR_GAME_CONCEPT_KEY_Event(key)
+#define VYR_GAME_CONCEPT_KEY_SideIcon(key)
+#define VYR_GAME_CONCEPT_KEY_SideView(key)
+#define VYR_GAME_CONCEPT_KEY_Concept(key) GAMEGUI_CONCEPT_##key,
+#define VYR_GAME_CONCEPT_KEY(kind, key, ...) VYR_GAME_CONCEPT_KEY_##kind(key)
+enum EGameGuiConceptWindow : int { VYR_GAME_WINDOWS(VYR_GAME_CONCEPT_KEY) GAMEGUI_CONCEPT_COUNT };
+#undef VYR_GAME_CONCEPT_KEY_Row
+#undef VYR_GAME_CONCEPT_KEY_Event
+#undef VYR_GAME_CONCEPT_KEY_SideIcon
+#undef VYR_GAME_CONCEPT_KEY_SideView
+#undef VYR_GAME_CONCEPT_KEY_Concept
+#undef VYR_GAME_CONCEPT_KEY
 
 class CGameGuiGroup : public RWS::CEventHandler
 {
@@ -87,6 +97,12 @@ private:
     bool AddEventDialog(EGameGuiEventDialog which, bool restart = false);
     void RemoveEventDialog(EGameGuiEventDialog which);
     const SGameGuiRow* EventRow(EGameGuiEventDialog which) const;
+    // A concept window is made and ended through its line.
+    const SGameGuiRow* ConceptLine(EGameGuiConceptWindow which) const;
+    void MakeConceptWindow(EGameGuiConceptWindow which) const;
+    void EndConceptWindow(EGameGuiConceptWindow which) const;
+    // One made elsewhere and registered by the set, under its line's id.
+    void RegistConceptWindow(EGameGuiConceptWindow which, CQelPLGui* dialog) const;
     void LayOut() const;
     void LinkMessages();
     void UnLinkMessages();
@@ -99,6 +115,7 @@ private:
     std::span<const SGameGuiRow> m_rows;
     std::span<const SGameGuiLink> m_links;
     std::span<const SGameGuiRow> m_eventRows;
+    std::span<const SGameGuiRow> m_concepts;
     std::span<const SGameTouchRoute> m_touchRoutes;
     IVyrTouchTaker* m_pTouch = nullptr;
     CQelPLCinematicGui* (*m_pfnMakeCinematic)() = nullptr;

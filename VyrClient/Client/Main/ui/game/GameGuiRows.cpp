@@ -1,6 +1,9 @@
-// The window list's lines become the rows; the headers of their classes are
-// included here.
+// The window list's lines become the tables of their kinds; the headers of
+// their classes are included here.
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
+
+#include <array>
+#include <cstddef>
 
 #include "VyrClient/Client/Main/ui/framework/CBackboardGui.h"
 #include "VyrClient/Client/Main/ui/framework/CNameNotifyGui.h"
@@ -95,14 +98,88 @@
 #include "VyrClient/Client/Main/ui/status/CStatusWindowGui.h"
 #include "VyrClient/Client/Main/ui/status/CTargetHpGui.h"
 #include "VyrClient/Client/Main/ui/status/CVehicleGui.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXSideIconGui.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXSideViewGui.h"
+#include "VyrClient/Client/Main/ui/community/CGuildWarehouseBar.h"
+#include "VyrClient/Client/Main/ui/event/CAltarGui.h"
+#include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
+#include "VyrClient/Client/Main/ui/event/CZRXDjinnDialogGUI.h"
+#include "VyrClient/Client/Main/ui/event/CZRXRewardGUI.h"
+#include "VyrClient/Client/Main/ui/hud/hint/CGuideHintSideViewGui.h"
+#include "VyrClient/Client/Main/ui/hud/hint/CHelpHintSideViewGui.h"
+#include "VyrClient/Client/Main/ui/hud/hint/CHintSideIconGui.h"
+#include "VyrClient/Client/Main/ui/hud/hint/CStringHintSideViewGui.h"
+#include "VyrClient/Client/Main/ui/hud/observer/CGMSideIconGui.h"
+#include "VyrClient/Client/Main/ui/hud/observer/CGMSideViewGui.h"
+#include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
+#include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CCautionSideIconGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CCautionSideViewGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CDoRepairSideIconGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CDoRepairSideViewGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CDojoSideIconGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CDojoSideViewGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CTolvarSideIconGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CTolvarSideViewGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CTutorialSideIconGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CTutorialSideViewGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CZRXSideIconGui.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/CZRXSideViewGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBSideIconGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBSideViewGui.h"
+#include "VyrClient/Client/Main/ui/status/CPetSkillWindowGui.h"
+#include "VyrClient/Client/Main/ui/status/CPetStatusBarGui.h"
 
 namespace gamegui_rows_detail {
 
-#define VYR_GAME_WINDOW_ROW(step, id, Class, name, regist, library, touch, when)                     \
-    GameWindowRow<Class, EGameWindowRegist::regist>(step, id, name, #library, EGameTouchWindow::touch, \
-                                                    EGameWindowWhen::when),
-constexpr SGameGuiRow kRows[] = {VYR_GAME_WINDOWS(VYR_GAME_WINDOW_ROW)};
-#undef VYR_GAME_WINDOW_ROW
+// A class that names its own id, or side dialog number, names the one of its line.
+template <class T>
+constexpr bool IdOfClass(int id)
+{
+    if constexpr (requires { T::kDialogId; })
+        return T::kDialogId == id;
+    else if constexpr (requires { T::kSideDialogId; })
+        return T::kSideDialogId == id;
+    else
+        return true;
+}
+
+#define VYR_GAME_WINDOW_LINE(kind, key, id, Class, name, regist, library, touch, when)                    \
+    GameWindowLine<Class, EGameWindowKind::kind, EGameWindowRegist::regist>(                                \
+        VYR_GAME_WINDOW_KEY_##kind(key), id, name, #library, EGameTouchWindow::touch, EGameWindowWhen::when),
+constexpr SGameGuiRow kLines[] = {VYR_GAME_WINDOWS(VYR_GAME_WINDOW_LINE)};
+#undef VYR_GAME_WINDOW_LINE
+
+#define VYR_GAME_WINDOW_ID(kind, key, id, Class, name, regist, library, touch, when) \
+    static_assert(IdOfClass<Class>(id), name " names an id its line does not");
+VYR_GAME_WINDOWS(VYR_GAME_WINDOW_ID)
+#undef VYR_GAME_WINDOW_ID
+
+template <EGameWindowKind Kind>
+constexpr std::size_t CountOf()
+{
+    std::size_t n = 0;
+    for (const SGameGuiRow& line : kLines)
+        n += line.eKind == Kind;
+    return n;
+}
+
+template <EGameWindowKind Kind>
+constexpr std::array<SGameGuiRow, CountOf<Kind>()> LinesOf()
+{
+    std::array<SGameGuiRow, CountOf<Kind>()> lines{};
+    std::size_t n = 0;
+    for (const SGameGuiRow& line : kLines)
+        if (line.eKind == Kind)
+            lines[n++] = line;
+    return lines;
+}
+
+constexpr auto kRows = LinesOf<EGameWindowKind::Row>();
+constexpr auto kEventRows = LinesOf<EGameWindowKind::Event>();
+constexpr auto kSideIcons = LinesOf<EGameWindowKind::SideIcon>();
+constexpr auto kSideViews = LinesOf<EGameWindowKind::SideView>();
+constexpr auto kConcepts = LinesOf<EGameWindowKind::Concept>();
 
 #define VYR_GAME_TOUCH_ROUTE(id, touch) SGameTouchRoute{id, EGameTouchWindow::touch},
 constexpr SGameTouchRoute kTouchRoutes[] = {VYR_GAME_TOUCH_ROUTES(VYR_GAME_TOUCH_ROUTE)};
@@ -112,28 +189,6 @@ constexpr SGameTouchRoute kTouchRoutes[] = {VYR_GAME_TOUCH_ROUTES(VYR_GAME_TOUCH
 constexpr SGameGuiLink kLinks[] = {
     {65, 15, 16}, {65, 64, 65}, {65, 22, 23}, {65, 22, 24}, {65, 22, 25},
     {65, 22, 26}, {69, 68, 69}, {72, 71, 72}, {78, 77, 78},
-};
-
-// The group knows each event dialog's id and manager.
-constexpr SGameGuiRow kEventRows[] = {
-    GameGuiRow<CTutorialDialogFocus>(GAMEGUI_EVENT_TUTORIAL_FOCUS, "CTutorialDialogFocus", GAMEGUI_REGIST_ID),
-    GameGuiRow<CTutorialExampleGui>(GAMEGUI_EVENT_TUTORIAL_EXAMPLE, "CTutorialExample", GAMEGUI_REGIST_ID),
-    GameGuiRow<CTutorialMessageGui>(GAMEGUI_EVENT_TUTORIAL_MESSAGE, "CTutorialMessage", GAMEGUI_REGIST_ID),
-    GameGuiRow<CTutorialConfirmGui>(GAMEGUI_EVENT_TUTORIAL_CONFIRM, "CTutorialConfirm", GAMEGUI_REGIST_ID),
-    GameGuiRow<CGMChatGui>(GAMEGUI_EVENT_GM_CHAT, "GMChatGui", GAMEGUI_REGIST_ID),
-    GameGuiRow<CPetitionGui>(GAMEGUI_EVENT_PETITION, "Petition", GAMEGUI_REGIST_ID),
-    GameGuiRow<CPetitionSatisfaction>(GAMEGUI_EVENT_PETITION_SATISFACTION, "PetitionSatisfaction", GAMEGUI_REGIST_ID),
-    GameGuiRow<CVehicleGui>(GAMEGUI_EVENT_VEHICLE, "Vehicle", GAMEGUI_REGIST_ID),
-    GameGuiRow<CQWXJNotifyGui>(GAMEGUI_EVENT_QWXJ_NOTIFY, "CQWXJNotifyGui", GAMEGUI_REGIST_ID),
-    GameGuiRow<CQWXJRewardGui>(GAMEGUI_EVENT_QWXJ_REWARD, "CQWXJRewardGui", GAMEGUI_REGIST_ID),
-    // The dojo's windows, made by the NPC menu's dojo message.
-    GameGuiRow<CDojoInfoGui>(GAMEGUI_EVENT_DOJO_INFO, "DojoInfo", GAMEGUI_REGIST_ID),
-    GameGuiRow<CDojoUpradeGui>(GAMEGUI_EVENT_DOJO_UPGRADE, "DojoUpgrade", GAMEGUI_REGIST_ID),
-    GameGuiRow<CDogiGui>(GAMEGUI_EVENT_DOGI, "DogiGui", GAMEGUI_REGIST_ID),
-    GameGuiRow<CScrambleStatusGui>(GAMEGUI_EVENT_SCRAMBLE_STATUS, "CScrambleStatusGui", GAMEGUI_REGIST_SIDE),
-    GameGuiRow<CScrambleNotifyGui>(GAMEGUI_EVENT_SCRAMBLE_NOTIFY, "CScrambleNotifyGui", GAMEGUI_REGIST_ID),
-    GameGuiRowUnregistered<CDeveloperPreviewGui>(GAMEGUI_EVENT_DEVELOPER_PREVIEW, "DeveloperPreview",
-                                                 GAMEGUI_REGIST_NONE),
 };
 
 } // namespace gamegui_rows_detail
@@ -161,6 +216,26 @@ CQelPLCinematicGui* GameGuiMakeCinematic()
 std::span<const SGameGuiRow> GameGuiEventRows()
 {
     return gamegui_rows_detail::kEventRows;
+}
+
+std::span<const SGameGuiRow> GameSideIconLines()
+{
+    return gamegui_rows_detail::kSideIcons;
+}
+
+std::span<const SGameGuiRow> GameSideViewLines()
+{
+    return gamegui_rows_detail::kSideViews;
+}
+
+std::span<const SGameGuiRow> GameConceptLines()
+{
+    return gamegui_rows_detail::kConcepts;
+}
+
+std::span<const SGameGuiRow> GameWindowLines()
+{
+    return gamegui_rows_detail::kLines;
 }
 
 void GameGuiRegistTouch(CDialogManager& dialogs, IVyrTouchTaker* touch, std::span<const SGameGuiRow> rows,

@@ -1,11 +1,12 @@
-// One row of the in-game dialog set, as the window list makes it: the step
-// that makes it, its name, how it is registered, its touch replacement, when it
-// is made, and the three operations the group needs of its class.
+// One line of the in-game dialog set's window list: its kind and key (a row's
+// step), its name, how it is registered, its touch replacement, when it is
+// made, and the operations the group needs of its class for its kind.
 #pragma once
 #include "VyrClient/Client/Main/ui/game/GameWindowList.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
 
 enum EGameGuiRegist : unsigned char {
     GAMEGUI_REGIST_ID,        // the dialog manager, under the row's id
@@ -14,7 +15,12 @@ enum EGameGuiRegist : unsigned char {
     GAMEGUI_REGIST_NOT_ADDED, // neither: a sub-group or the cinematic layer
 };
 
+class CSideIconBase;
+class CSideViewBase;
+
 struct SGameGuiRow {
+    // A row's step, an event's EGameGuiEventDialog, a side icon's or view's
+    // type, a concept window's EGameGuiConceptWindow.
     int iStep = 0;
     const char* szName = nullptr;
     EGameGuiRegist eRegist = GAMEGUI_REGIST_NONE;
@@ -25,6 +31,15 @@ struct SGameGuiRow {
     EGameWindowWhen eWhen = EGameWindowWhen::Always;
     EGameTouchWindow eTouch = EGameTouchWindow::None;
     const char* szLibrary = "";
+    EGameWindowKind eKind = EGameWindowKind::Row;
+    // A side icon or view: made under the name the side icon column gives.
+    CSideIconBase* (*pfnMakeIcon)(const char* name, bool* failed) = nullptr;
+    CSideViewBase* (*pfnMakeView)(const char* name, bool* failed) = nullptr;
+    // A concept window: its class's one instance, made, ended and asked for;
+    // a class that makes its instance on first use makes it when asked.
+    void (*pfnCreateInstance)() = nullptr;
+    void (*pfnDestroyInstance)() = nullptr;
+    CQelPLGui* (*pfnInstance)() = nullptr;
 };
 
 // A dialog id whose requests a touch window takes, though no row registers it.
@@ -81,6 +96,50 @@ template <class T>
 void NoRegist(EGameGuiRegist, int, CQelPLGui*)
 {}
 
+template <class Side>
+Side* MakeSide(const char* name, bool* failed)
+{
+    Side* side = Vyr_MakeDialog<Side>(name);
+    *failed = side == nullptr;
+    return side;
+}
+
+template <class T>
+CSideIconBase* MakeIcon(const char* name, bool* failed)
+{
+    return MakeSide<T>(name, failed);
+}
+
+template <class T>
+CSideViewBase* MakeView(const char* name, bool* failed)
+{
+    return MakeSide<T>(name, failed);
+}
+
+template <class T>
+void CreateInstance()
+{
+    if constexpr (requires { T::CreateInstance(); })
+        T::CreateInstance();
+    else
+        T::GetInstance();
+}
+
+template <class T>
+void DestroyInstance()
+{
+    if constexpr (requires { T::DestroyInstance(); })
+        T::DestroyInstance();
+    else
+        T::DeleteInstance();
+}
+
+template <class T>
+CQelPLGui* Instance()
+{
+    return T::GetInstance();
+}
+
 } // namespace gamegui_row_detail
 
 // A row whose class opens and closes through its SwitchDialog.
@@ -132,4 +191,38 @@ constexpr SGameGuiRow GameWindowRow(int step, int id, const char* name, const ch
         row.eTouch = touch;
         return row;
     }
+}
+
+// A line of the window list of any kind, with what its kind needs of its class.
+template <class T, EGameWindowKind Kind, EGameWindowRegist Regist>
+constexpr SGameGuiRow GameWindowLine(int key, int id, const char* name, const char* library, EGameTouchWindow touch,
+                                     EGameWindowWhen when)
+{
+    SGameGuiRow line;
+    if constexpr (Kind == EGameWindowKind::Row || Kind == EGameWindowKind::Event)
+        line = GameWindowRow<T, Regist>(key, id, name, library, touch, when);
+    else {
+        line.iStep = key;
+        line.szName = name;
+        line.eRegist = GameGuiRegist(Regist);
+        line.iId = id;
+        line.eWhen = when;
+        line.eTouch = touch;
+        line.szLibrary = library;
+        if constexpr (Kind == EGameWindowKind::SideIcon)
+            line.pfnMakeIcon = &gamegui_row_detail::MakeIcon<T>;
+        else if constexpr (Kind == EGameWindowKind::SideView)
+            line.pfnMakeView = &gamegui_row_detail::MakeView<T>;
+        else {
+            line.pfnCreateInstance = &gamegui_row_detail::CreateInstance<T>;
+            line.pfnDestroyInstance = &gamegui_row_detail::DestroyInstance<T>;
+            line.pfnInstance = &gamegui_row_detail::Instance<T>;
+            if constexpr (Regist == EGameWindowRegist::Id || Regist == EGameWindowRegist::Side)
+                line.pfnRegist = &gamegui_row_detail::Regist<T>;
+            else
+                line.pfnRegist = &gamegui_row_detail::NoRegist<T>;
+        }
+    }
+    line.eKind = Kind;
+    return line;
 }

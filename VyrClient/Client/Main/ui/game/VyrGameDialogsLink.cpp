@@ -5,9 +5,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
-#include "VyrClient/Client/Main/ui/cash/CQMXSideIconGui.h"
-#include "VyrClient/Client/Main/ui/cash/CQMXSideViewGui.h"
+#include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
@@ -15,26 +13,6 @@
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseCommonGui.h"
-#include "VyrClient/Client/Main/ui/hud/hint/CGuideHintSideViewGui.h"
-#include "VyrClient/Client/Main/ui/hud/hint/CHelpHintSideViewGui.h"
-#include "VyrClient/Client/Main/ui/hud/hint/CHintSideIconGui.h"
-#include "VyrClient/Client/Main/ui/hud/hint/CStringHintSideViewGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CTutorialSideIconGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CTutorialSideViewGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CCautionSideIconGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CCautionSideViewGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CDojoSideIconGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CDojoSideViewGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CTolvarSideIconGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CTolvarSideViewGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CZRXSideIconGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CZRXSideViewGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CDoRepairSideIconGui.h"
-#include "VyrClient/Client/Main/ui/hud/sideicon/CDoRepairSideViewGui.h"
-#include "VyrClient/Client/Main/ui/hud/observer/CGMSideIconGui.h"
-#include "VyrClient/Client/Main/ui/hud/observer/CGMSideViewGui.h"
-#include "VyrClient/Client/Main/ui/pvp/CRBSideIconGui.h"
-#include "VyrClient/Client/Main/ui/pvp/CRBSideViewGui.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 
 namespace {
@@ -44,14 +22,6 @@ Dialog* Registered(int id)
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
     return dialogs ? dynamic_cast<Dialog*>(dialogs->GetDialog(id)) : nullptr;
-}
-
-template <class Side>
-Side* Made(const char* name, bool* failed)
-{
-    Side* side = Vyr_MakeDialog<Side>(name);
-    *failed = side == nullptr;
-    return side;
 }
 
 } // namespace
@@ -112,36 +82,16 @@ SSideIconMakers Vyr_GameSideIconMakers()
 {
     SSideIconMakers makers;
     makers.pfnIcon = [](eSideIconType type, const char* name, bool* failed) -> CSideIconBase* {
-        switch (type) {
-        case SIDEICON_HINT: return Made<CHintSideIconGui>(name, failed);
-        case SIDEICON_DOREPAIR: return Made<CDoRepairSideIconGui>(name, failed);
-        case SIDEICON_CAUTION: return Made<CCautionSideIconGui>(name, failed);
-        case SIDEICON_DOJO: return Made<CDojoSideIconGui>(name, failed);
-        case SIDEICON_TOLVAR: return Made<CTolvarSideIconGui>(name, failed);
-        case SIDEICON_ZRX: return Made<CZRXSideIconGui>(name, failed);
-        case SIDEICON_TUTORIAL: return Made<CTutorialSideIconGui>(name, failed);
-        case SIDEICON_GM: return Made<CGMSideIconGui>(name, failed);
-        case SIDEICON_RB: return Made<CRBSideIconGui>(name, failed);
-        case SIDEICON_QMX: return Made<CQMXSideIconGui>(name, failed);
-        default: return nullptr;
-        }
+        for (const SGameGuiRow& line : GameSideIconLines())
+            if (line.iStep == type)
+                return line.pfnMakeIcon(name, failed);
+        return nullptr;
     };
     makers.pfnView = [](eSideViewType type, const char* name, bool* failed) -> CSideViewBase* {
-        switch (type) {
-        case SIDEVIEW_HELP_HINT: return Made<CHelpHintSideViewGui>(name, failed);
-        case SIDEVIEW_GUIDE_HINT: return Made<CGuideHintSideViewGui>(name, failed);
-        case SIDEVIEW_STRING_HINT: return Made<CStringHintSideViewGui>(name, failed);
-        case SIDEVIEW_DOREPAIR: return Made<CDoRepairSideViewGui>(name, failed);
-        case SIDEVIEW_CAUTION: return Made<CCautionSideViewGui>(name, failed);
-        case SIDEVIEW_DOJO: return Made<CDojoSideViewGui>(name, failed);
-        case SIDEVIEW_TOLVAR: return Made<CTolvarSideViewGui>(name, failed);
-        case SIDEVIEW_ZRX: return Made<CZRXSideViewGui>(name, failed);
-        case SIDEVIEW_TUTORIAL: return Made<CTutorialSideViewGui>(name, failed);
-        case SIDEVIEW_GM: return Made<CGMSideViewGui>(name, failed);
-        case SIDEVIEW_RB: return Made<CRBSideViewGui>(name, failed);
-        case SIDEVIEW_QMX: return Made<CQMXSideViewGui>(name, failed);
-        default: return nullptr;
-        }
+        for (const SGameGuiRow& line : GameSideViewLines())
+            if (line.iStep == type)
+                return line.pfnMakeView(name, failed);
+        return nullptr;
     };
     return makers;
 }

@@ -6,7 +6,7 @@ struct SSideIconMakers;
 struct SInfoWndMakers;
 
 void Vyr_LinkItemMoveDialogs(bool link);
-// The side icons and views of the HUD and the dialog libraries, by type.
+// The side icons and views of the window list, by type.
 SSideIconMakers Vyr_GameSideIconMakers();
 // The information window and the touch item window the information manager drives.
 SInfoWndMakers Vyr_GameInfoWndMakers();

@@ -22,7 +22,7 @@
 
 namespace cexpgui_detail {
 constexpr std::uint32_t kAttribute = 0x1;
-constexpr int kDialogId = 2;
+constexpr int kDialogId = DIALOG_EXP;
 constexpr int kPlainTextState = 13;
 constexpr float kQueueGap = 0.5f;
 

@@ -55,7 +55,7 @@ public:
 class CQuickSlotGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 4;
+    static constexpr int kDialogId = DIALOG_QUICKSLOT;
     static constexpr int kBars = 4;
     static constexpr int kSlots = 12;
     static constexpr int kRows = 3;

@@ -57,7 +57,7 @@ class CBagSlotGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
     static constexpr int kSlots = 5;
-    static constexpr int kDialogId = 5;
+    static constexpr int kDialogId = DIALOG_BAGSLOT;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     enum eFRITZEFFECT { FRITZ_NONE = 0, FRITZ_HALF = 1, FRITZ_FULL = 2 };
 

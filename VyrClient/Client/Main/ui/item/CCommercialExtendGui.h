@@ -124,7 +124,7 @@ public:
 class CCommercialExtendGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 114;
+    static constexpr int kDialogId = DIALOG_COMMERCIAL_EXTEND;
     enum GUI_EXTEND_MODE : std::uint32_t { KOLDA = 0, ZUNTOR = 1, CASH = 2, CASH_BUY = 3, BY_RECORD = 4 };
 
     explicit CCommercialExtendGui(const char* name);

@@ -47,7 +47,7 @@ private:
 class CDropItemInfoGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 28;
+    static constexpr int kDialogId = DIALOG_DROPITEM_INFO;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
     explicit CDropItemInfoGui(const char* name);

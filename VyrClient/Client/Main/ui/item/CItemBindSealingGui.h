@@ -24,7 +24,7 @@ class CStaticBox;
 class CItemBindSealingGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 111;
+    static constexpr int kDialogId = DIALOG_ITEM_BIND_SEALING;
     static constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
     static constexpr std::uint8_t kSealed = 100;
 

@@ -44,7 +44,7 @@ struct stSLOTEFFECT {
 class CItemChangeBattleAttributeGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 97;
+    static constexpr int kDialogId = DIALOG_ITEM_CHANGE_BATTLE_ATTRIBUTE;
     static constexpr int kTargetSlot = 5;
     static constexpr int kSlots = 6;
     static constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;

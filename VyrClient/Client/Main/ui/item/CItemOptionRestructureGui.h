@@ -28,7 +28,7 @@ class CStaticBox;
 class CItemOptionRestructureGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 89;
+    static constexpr int kDialogId = DIALOG_ITEM_OPTION_RESTRUCTURE;
     static constexpr int kPlaceThisDialog = 19;
     static constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
     static constexpr std::uint16_t kNoOption = 0xFFFF;

@@ -40,7 +40,7 @@ void MvEnvolver(const std::wstring& text, std::size_t width, std::vector<std::ws
 class CItemUpgradeGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 96;
+    static constexpr int kDialogId = DIALOG_ITEMUPGRADE;
     static constexpr int kTopGrade = 15;
     static constexpr int kCells = 32;
     static constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;

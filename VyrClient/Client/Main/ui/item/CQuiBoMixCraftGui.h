@@ -41,7 +41,7 @@ struct sCRAFT_MATERIAL {
 class CQuiBoMixCraftGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 67;
+    static constexpr int kDialogId = DIALOG_QUIBOMIX_CRAFT;
     static constexpr int kPlace = 34;
     static constexpr int kMaterials = 5, kResults = 3;
     static constexpr std::uint32_t kNoRecipe = 0xFFFFFFFF;

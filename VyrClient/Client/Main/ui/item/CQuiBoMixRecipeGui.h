@@ -81,7 +81,7 @@ private:
 class CQuiBoMixRecipeGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 66;
+    static constexpr int kDialogId = DIALOG_QUIBOMIX_RECIPE;
     static constexpr int kCraftDialogId = 67;
     static constexpr std::uint32_t kCraftFunction = 0x1000;
     static constexpr std::uint32_t kTriggerClass = 23;

@@ -8,7 +8,7 @@ class CChannelChangeGui : public CChannelListGui
 {
 public:
     using sChannelGui = CChannelListGui::sChannelGui;
-    static constexpr int kDialogId = 84;
+    static constexpr int kDialogId = DIALOG_CHANNGEL_CHANGE;
 
     explicit CChannelChangeGui(const char* name);
     ~CChannelChangeGui() override;

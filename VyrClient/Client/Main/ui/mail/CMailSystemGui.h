@@ -32,7 +32,7 @@ class CTabButton;
 class CMailSystemGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 62;
+    static constexpr int kDialogId = DIALOG_MAILSYSTEM;
     static constexpr int kRows = 6;
     static constexpr int kNoTab = 2;
     static constexpr std::uint32_t kAbilityMailBox = 2, kAbilitySend = 1;

@@ -30,7 +30,7 @@ class CTabButton;
 class CMailSystemReadGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 63;
+    static constexpr int kDialogId = DIALOG_MAILSYSTEM_READ;
     static constexpr int kAttachOwner = 62;
     static constexpr std::uint32_t kNoMail = 0xFFFFFFFF;
     static constexpr int kContentMost = 128;

@@ -35,7 +35,7 @@ public:
         OC_CHATTING = 5,
         OC_NUMS = 6,
     };
-    static constexpr int kDialogId = 59;
+    static constexpr int kDialogId = DIALOG_OPTIONWND;
     static constexpr int kRowSlots = 9;
 
     explicit COptionWindowGui(const char* name);

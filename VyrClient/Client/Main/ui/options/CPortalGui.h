@@ -58,7 +58,7 @@ void Vyr_AddRegisteredPortal(std::uint8_t* list, std::size_t size, std::uint8_t 
 class CPortalGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 104;
+    static constexpr int kDialogId = DIALOG_PORTAL;
     static constexpr std::uint32_t kOtherLand = 14;
 
     explicit CPortalGui(const char* name);

@@ -39,7 +39,7 @@ static_assert(sizeof(sQUICK_TELEPORT_INFO) == 29);
 class CQuickTeleportGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 90;
+    static constexpr int kDialogId = DIALOG_QUICK_TELEPORT;
     static constexpr int kSlots = 10;
     static constexpr std::uint8_t kNoSlot = 255;
     static constexpr int kScrollMax = 370;

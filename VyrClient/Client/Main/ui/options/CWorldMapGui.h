@@ -38,7 +38,7 @@ class CTexture;
 class CWorldMapGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 58;
+    static constexpr int kDialogId = DIALOG_WORLDMAP;
     static constexpr int kPartySlots = 4;
     // Its back fills the whole screen under the map: what stands under it is hidden.
     bool PaintsOpaqueBack() const override { return m_surBack.IsShow(); }

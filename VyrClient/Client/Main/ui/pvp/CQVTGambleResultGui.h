@@ -25,7 +25,7 @@ class CTexture;
 class CQVTGambleResultGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 83;
+    static constexpr int kDialogId = DIALOG_QVT_GAMBLE_RESULT;
     static constexpr std::uint32_t kGachaMerchant = 990001;
     static constexpr float kFirstStep = 0.04f, kStepGrowth = 1.12f, kLastStep = 0.42f;
     static constexpr int kWidth = 560, kHeight = 470;

@@ -25,7 +25,7 @@ class CQVTNewsGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
     enum eNoticeType { NOTICE_ONE = 0, NOTICE_PRIZE = 1 };
-    static constexpr int kDialogId = 79;
+    static constexpr int kDialogId = DIALOG_QVT_NEWS;
     static constexpr float kTickerSpeed = 75.0f;
 
     explicit CQVTNewsGui(const char* name);

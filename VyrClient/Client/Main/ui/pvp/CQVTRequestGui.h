@@ -24,7 +24,7 @@ class CStaticBox;
 class CQVTRequestGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 80;
+    static constexpr int kDialogId = DIALOG_QVT_REQUEST;
     static constexpr int kMembers = 5;
     // The dojo-recommended entrant's guild emblem, from the dialog's top-left corner.
     static constexpr int kEmblemX = 79, kEmblemY = 208, kEmblemSize = 64;

@@ -27,7 +27,7 @@ class CQVTTournamentGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
     enum ePage { PAGE_INDIVIDUAL_A = 0, PAGE_INDIVIDUAL_B = 1, PAGE_FINAL = 2, PAGE_PARTY = 3 };
-    static constexpr int kDialogId = 81;
+    static constexpr int kDialogId = DIALOG_QVT_TOURNAMENT;
 
     explicit CQVTTournamentGui(const char* name);
     ~CQVTTournamentGui() override;

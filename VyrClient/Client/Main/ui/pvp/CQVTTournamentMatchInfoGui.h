@@ -19,7 +19,7 @@ class CStaticBox;
 class CQVTTournamentMatchInfoGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 82;
+    static constexpr int kDialogId = DIALOG_QVT_TOURNAMENT_MATCHINFO;
     static constexpr int kRows = 5;
 
     explicit CQVTTournamentMatchInfoGui(const char* name);

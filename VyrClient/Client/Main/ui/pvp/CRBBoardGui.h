@@ -60,7 +60,7 @@ private:
 class CRBBoardGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 98;
+    static constexpr int kDialogId = DIALOG_RB_BOARD;
     static constexpr int kRows = 5;
     static constexpr float kRefreshSeconds = 20.0f;
     static constexpr std::uint32_t kNoArena = 0xFFFFFFFF;

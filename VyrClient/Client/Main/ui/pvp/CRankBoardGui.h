@@ -22,7 +22,7 @@ class CStaticBox;
 class CRankBoardGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 78;
+    static constexpr int kDialogId = DIALOG_RANKBOARD;
     static constexpr float kLockSeconds = 0.5f;
 
     explicit CRankBoardGui(const char* name);

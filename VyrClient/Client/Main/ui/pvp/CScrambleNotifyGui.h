@@ -28,7 +28,7 @@ class CResultNarrationGui;
 class CScrambleNotifyGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 48;
+    static constexpr int kDialogId = DIALOG_SCRAMBLE_NOTIFY;
     static constexpr std::uint32_t kNoItem = 0xFFFFFFFF;
     static constexpr float kWarningCooldown = 180.0f;
     static constexpr std::int64_t kPointLead = 91;

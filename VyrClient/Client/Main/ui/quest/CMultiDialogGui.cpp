@@ -261,8 +261,9 @@ int CMultiDialogGui::SwitchDialog(bool open)
         break;
     case MODE_GAMBLE:
         if (CQelSobManager::Find(m_hPartner)) {
-            if (CDialogManager* dialogs = cmultidialog_detail::Dialogs(); dialogs && dialogs->IsOpenDialog(83))
-                dialogs->CloseDialog(83, 1);
+            if (CDialogManager* dialogs = cmultidialog_detail::Dialogs();
+                dialogs && dialogs->IsOpenDialog(DIALOG_QVT_GAMBLE_RESULT))
+                dialogs->CloseDialog(DIALOG_QVT_GAMBLE_RESULT, 1);
             FadeBalloon(false);
         }
         break;
@@ -335,7 +336,7 @@ bool CMultiDialogGui::AppendServices(std::uint32_t serial, const sNPC_TBLDAT& np
         m_eMode = MODE_NONE;
         cmultidialog_detail::FaceNpc(serial);
         if (CDialogManager* dialogs = cmultidialog_detail::Dialogs())
-            dialogs->OpenDialog(111, serial, 1);
+            dialogs->OpenDialog(DIALOG_ITEM_BIND_SEALING, serial, 1);
         return false;
     }
     if (bits & 0x200)

@@ -44,7 +44,7 @@ void MdReemplazarBoton(gui::CButton** button, const std::wstring& caption, gui::
 class CMultiDialogGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 92;
+    static constexpr int kDialogId = DIALOG_MULTIDIALOG;
     static constexpr int kPanelHeight = 390;
 
     // The wish altar's maker: the altar lives above this menu's library, so the game's screens hand it in.

@@ -599,10 +599,10 @@ void CQuestIndicatorGui::OnClickQuestList(gui::CComponent*)
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (!dialogs)
         return;
-    if (dialogs->IsOpenDialog(74))
-        dialogs->CloseDialog(74, 1);
+    if (dialogs->IsOpenDialog(DIALOG_QUESTLIST))
+        dialogs->CloseDialog(DIALOG_QUESTLIST, 1);
     else
-        dialogs->OpenDialog(74, CDialogManager::INVALID_SERIAL, 1);
+        dialogs->OpenDialog(DIALOG_QUESTLIST, CDialogManager::INVALID_SERIAL, 1);
 }
 
 void CQuestIndicatorGui::OnPaint()

@@ -26,7 +26,7 @@ class CStaticBox;
 class CQuestListGui : public CQelPLGui, public RWS::CEventHandler, public IQuestListSource
 {
 public:
-    static constexpr int kDialogId = 74;
+    static constexpr int kDialogId = DIALOG_QUESTLIST;
     static constexpr int kMaxQuests = 30;
 
     explicit CQuestListGui(const char* name);

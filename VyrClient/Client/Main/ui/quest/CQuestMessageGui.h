@@ -28,7 +28,7 @@ gui::CButton* QmBoton(const wchar_t* text, int width, int height, const char* im
 class CQuestMessageGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 93;
+    static constexpr int kDialogId = DIALOG_QUESTMESSAGE;
     enum EMode : std::uint8_t { MODE_PROPOSAL = 0, MODE_TIME_MACHINE = 1, MODE_NPC_QUEST = 2, MODE_NONE = 0xFF };
 
     explicit CQuestMessageGui(const char* name);

@@ -18,7 +18,7 @@ class CTabButton;
 class CQuestProgressGui : public CQuestCommonGui
 {
 public:
-    static constexpr int kDialogId = 75;
+    static constexpr int kDialogId = DIALOG_QUESTPROGRESS;
     static constexpr int kGoalRows = 3;
     enum TAB : int { TAB_CONVERSATION = 0, TAB_AIM = 1 };
 

@@ -19,7 +19,7 @@ class CHtmlBox;
 class CQuestProposalGui : public CQuestCommonGui
 {
 public:
-    static constexpr int kDialogId = 94;
+    static constexpr int kDialogId = DIALOG_QUESTPROPOSAL;
 
     explicit CQuestProposalGui(const char* name);
     ~CQuestProposalGui() override;

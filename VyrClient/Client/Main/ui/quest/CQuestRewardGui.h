@@ -11,7 +11,7 @@ class CKey;
 class CQuestRewardGui : public CQuestCommonGui
 {
 public:
-    static constexpr int kDialogId = 95;
+    static constexpr int kDialogId = DIALOG_QUESTREWARD;
 
     explicit CQuestRewardGui(const char* name);
     ~CQuestRewardGui() override;

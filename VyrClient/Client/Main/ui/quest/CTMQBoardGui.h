@@ -24,7 +24,7 @@ class CStaticBox;
 class CTMQBoardGui : public CDungeonBoardGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 101;
+    static constexpr int kDialogId = DIALOG_TMQ_BOARD;
 
     explicit CTMQBoardGui(const char* name);
     ~CTMQBoardGui() override;

@@ -15,7 +15,7 @@ class CFlash;
 class CTutorialConfirmGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 42;
+    static constexpr int kDialogId = DIALOG_TUTORIAL_CONFIRM;
 
     explicit CTutorialConfirmGui(const char* name);
     ~CTutorialConfirmGui() override;

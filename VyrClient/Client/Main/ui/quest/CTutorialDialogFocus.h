@@ -17,7 +17,7 @@ class CFlash;
 class CTutorialDialogFocus : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 39;
+    static constexpr int kDialogId = DIALOG_TUTORIAL_FOCUS;
 
     explicit CTutorialDialogFocus(const char* name);
     ~CTutorialDialogFocus() override;

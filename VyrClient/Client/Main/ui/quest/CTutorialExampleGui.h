@@ -19,7 +19,7 @@ class CFlash;
 class CTutorialExampleGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 40;
+    static constexpr int kDialogId = DIALOG_TUTORIAL_EXAMPLE;
 
     explicit CTutorialExampleGui(const char* name);
     ~CTutorialExampleGui() override;

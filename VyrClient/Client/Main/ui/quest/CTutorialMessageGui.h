@@ -23,7 +23,7 @@ class CHtmlBox;
 class CTutorialMessageGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 41;
+    static constexpr int kDialogId = DIALOG_TUTORIAL_MESSAGE;
 
     explicit CTutorialMessageGui(const char* name);
     ~CTutorialMessageGui() override;

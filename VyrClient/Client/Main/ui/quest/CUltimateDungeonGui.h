@@ -22,7 +22,7 @@ class CStaticBox;
 class CUltimateDungeonGui : public CDungeonBoardGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 102;
+    static constexpr int kDialogId = DIALOG_ULTIMATE_DUNGEON;
 
     explicit CUltimateDungeonGui(const char* name);
     ~CUltimateDungeonGui() override;

@@ -25,7 +25,7 @@ class CTexture;
 class CItemSwapCartGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 47;
+    static constexpr int kDialogId = DIALOG_ITEM_SWAP_CART;
     static constexpr int kShopDialog = 112;
     static constexpr int kSlots = 12;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;

@@ -26,7 +26,7 @@ class CTexture;
 class CItemSwapGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 112;
+    static constexpr int kDialogId = DIALOG_ITEM_SWAP;
     static constexpr int kCartDialog = 47;
     static constexpr int kTabs = 6;
     static constexpr int kPositions = 36;

@@ -35,7 +35,7 @@ class CTexture;
 class CNPCShop : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 100;
+    static constexpr int kDialogId = DIALOG_NPCSHOP;
     static constexpr int kMerchantTabs = 6;
     static constexpr int kGoodsPerTab = 36;
     static constexpr int kPanels = 6;

@@ -23,7 +23,7 @@ class CStaticBox;
 class CPrivateShopCartGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 20;
+    static constexpr int kDialogId = DIALOG_PRIVATESHOP_CART;
     static constexpr int kSlots = 12;
     static constexpr int kShopPlace = 14;
     static constexpr std::uint8_t kNoPosition = 255;

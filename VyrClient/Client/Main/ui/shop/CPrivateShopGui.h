@@ -90,7 +90,7 @@ class CPrivateShopGui : public CQelPLGui, public RWS::CEventHandler
 public:
     enum ePrivateShopType : std::int32_t { PRIVATESHOP_VISITOR = 0, PRIVATESHOP_OWNER = 1, PRIVATESHOP_NONE = 2 };
 
-    static constexpr int kDialogId = 61;
+    static constexpr int kDialogId = DIALOG_PRIVATESHOP;
     static constexpr int kCartDialog = 20;
     static constexpr int kPlace = 14;
     static constexpr int kPositions = 36;

@@ -22,7 +22,7 @@ class CComponent;
 class CWarehouseBarGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 103;
+    static constexpr int kDialogId = DIALOG_WAREHOUSEBAR;
     static constexpr int kFirstPage = 22, kPages = 4;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 

@@ -24,7 +24,7 @@ class CTexture;
 class CZinTorShopCartGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 21;
+    static constexpr int kDialogId = DIALOG_ZINTOR_SHOP_CART;
     static constexpr int kSlots = 12;
     static constexpr int kMostPieces = 20;
     static constexpr std::uint8_t kEmptyPos = 255;

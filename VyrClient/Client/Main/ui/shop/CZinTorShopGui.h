@@ -25,7 +25,7 @@ class CTexture;
 class CZinTorShopGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 113;
+    static constexpr int kDialogId = DIALOG_ZINTOR_SHOP;
     static constexpr int kTabs = 4;
     static constexpr int kEntryTabs = 6;
     static constexpr int kPositions = 36;

@@ -23,7 +23,7 @@ class CStaticBox;
 class CSkillAbilitySetGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 86;
+    static constexpr int kDialogId = DIALOG_SKILL_ABILITY_SET;
     static constexpr int kTypes = 7;
     static constexpr int kPositions = 6;
     static constexpr std::uint8_t kNone = 0xFF;

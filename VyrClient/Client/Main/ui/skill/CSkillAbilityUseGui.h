@@ -67,7 +67,7 @@ private:
 class CSkillAbilityUseGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 87;
+    static constexpr int kDialogId = DIALOG_SKILL_ABILITY_USE;
     static constexpr int kTypes = 7;
     static constexpr int kPositions = 6;
     static constexpr float kChoiceSeconds = 2.0f;

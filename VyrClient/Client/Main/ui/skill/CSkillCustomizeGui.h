@@ -30,7 +30,7 @@ class CTabButton;
 class CSkillCustomizeGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 54;
+    static constexpr int kDialogId = DIALOG_SKILL;
     static constexpr int kGroups = 4;
     static constexpr int kActionGroup = 3;
 

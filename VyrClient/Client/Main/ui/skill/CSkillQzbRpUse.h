@@ -63,7 +63,7 @@ private:
 class CSkillQzbRpUse : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 88;
+    static constexpr int kDialogId = DIALOG_SKILL_QZB_RP_USE;
     static constexpr int kBalls = 7;
     static constexpr std::uint8_t kCancelIndex = 7;
     static constexpr float kChoiceSeconds = 3.0f;

@@ -23,7 +23,7 @@ class CStaticBox;
 class CGaugelMeasureDlgGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 17;
+    static constexpr int kDialogId = DIALOG_GAUGEL_MEASURE;
     static constexpr std::uint32_t INVALID_SERIAL = 0xFFFFFFFF;
     static constexpr float kShownSeconds = 15.0f;
     enum EPowerColour { POWER_WHITE, POWER_YELLOW, POWER_RED };

@@ -27,7 +27,7 @@ class CStaticBox;
 class CPlayerTitleGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 91;
+    static constexpr int kDialogId = DIALOG_PLAYER_TITLE;
     static constexpr int kVisibleRows = 13;
     static constexpr std::uint32_t kNoTitle = 0xFFFFFFFF;
     static constexpr unsigned int kOwnedColour = 0xFFFFFF, kNotOwnedColour = 0xB4B4B4, kDownColour = 0x47DBFF;

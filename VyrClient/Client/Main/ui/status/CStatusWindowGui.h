@@ -25,7 +25,7 @@ class CTabButton;
 class CStatusWindowGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 53;
+    static constexpr int kDialogId = DIALOG_STATUS;
     static constexpr int kTabs = 4;
 
     explicit CStatusWindowGui(const char* name);

@@ -25,7 +25,7 @@ class CProgressBar;
 class CVehicleGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kDialogId = 15;
+    static constexpr int kDialogId = DIALOG_VEHICLE;
     static constexpr std::uint32_t INVALID_SERIAL = 0xFFFFFFFF;
 
     explicit CVehicleGui(const char* name);

@@ -232,7 +232,7 @@ void CSubGaugeGui::Update(float fElapsed)
     if (m_bCharging && !m_bRPFull) {
         // The status dialog's own RP gauge gives the range and the fill.
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            if (CQelPLGui* status = dialogs->GetDialog(1))
+            if (CQelPLGui* status = dialogs->GetDialog(DIALOG_HP))
                 if (auto* rp = dynamic_cast<gui::CProgressBar*>(status->GetComponent("pgbRP"))) {
                     int low = 0, high = 0;
                     rp->GetRange(low, high);

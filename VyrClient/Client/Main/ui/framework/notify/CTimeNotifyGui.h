@@ -17,7 +17,7 @@ class CTimeNotifyGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
     enum eTIMETYPE : std::uint8_t { TIME_QUEST = 0, TIME_RANK_BATTLE = 1, TIME_MATCH = 2, TIME_NONE = 3 };
-    static constexpr int kDialogId = 35;
+    static constexpr int kDialogId = DIALOG_TIME_NOTIFY;
 
     explicit CTimeNotifyGui(const char* name);
     ~CTimeNotifyGui() override;

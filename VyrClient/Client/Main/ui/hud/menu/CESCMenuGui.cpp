@@ -209,7 +209,7 @@ void CESCMenuGui::OnClickedChangeChannel(gui::CComponent*)
         return;
     }
     if (CDialogManager* dialogs = Dialogs())
-        dialogs->OpenDialog(84, kNoHandle, 1);
+        dialogs->OpenDialog(DIALOG_CHANNGEL_CHANGE, kNoHandle, 1);
     CloseMenu(1);
 }
 

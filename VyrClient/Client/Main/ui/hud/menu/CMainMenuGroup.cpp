@@ -46,8 +46,8 @@ void CMainMenuGroup::Destroy()
 {
     m_slotCapture = gui::CSlot();
     if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
-        dialogs->UnRegistDialog(51);
-        dialogs->UnRegistDialog(7);
+        dialogs->UnRegistDialog(DIALOG_MAINMENU);
+        dialogs->UnRegistDialog(DIALOG_MAINMENUBUTTON);
     }
     Vyr_EndDialog(m_pMenu);
     Vyr_EndDialog(m_pButton);
@@ -64,5 +64,5 @@ void CMainMenuGroup::OnCaptureMouseDown(const CKey& key)
     // PosInRect is 0 inside the rectangle.
     if (menu && button && menu->PosInRect(x, y) != 0 && button->PosInRect(x, y) != 0)
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            dialogs->CloseDialog(51, 1);
+            dialogs->CloseDialog(DIALOG_MAINMENU, 1);
 }

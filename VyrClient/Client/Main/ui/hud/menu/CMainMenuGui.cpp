@@ -190,7 +190,7 @@ void CMainMenuGui::OnClickedChannelChange(gui::CComponent*)
         return;
     }
     if (CDialogManager* dialogs = Dialogs()) {
-        dialogs->SwitchDialog(84);
+        dialogs->SwitchDialog(DIALOG_CHANNGEL_CHANGE);
         dialogs->CloseDialog(kMenu, 1);
     }
 }

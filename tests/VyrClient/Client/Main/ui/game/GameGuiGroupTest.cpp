@@ -3,6 +3,10 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -17,6 +21,12 @@
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
+#include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
+#include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconBase.h"
+#include "VyrClient/Client/Main/ui/framework/sideicon/CSideViewBase.h"
+#include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
+#include "VyrTestPaths.h"
 #include "VyrClient/Client/Main/ui/hud/observer/CGMGuiGroup.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
@@ -269,6 +279,125 @@ TEST_F(GameGuiGroupTest, EveryWindowOfTheListIsMadeUnderItsIdAndGoesWithTheSet)
             EXPECT_EQ(group.GetStepDialog(row.iStep), nullptr) << row.szName;
     }
     ExpectAllGone();
+}
+
+// The other kinds are made from their lines as the set makes them: an event
+// dialog under its id and manager, a side icon or view through the makers
+// the set links, a concept window as its class's one instance.
+TEST_F(GameGuiGroupTest, EveryOtherKindOfTheListIsMadeFromItsLine)
+{
+    dlgtest::AvatarWorld world;
+    for (bool written : {vyr_dialogs_tools::DojoScriptWriter::WriteDojoSet("."),
+                         vyr_dialogs_tools::DungeonScriptWriter::WriteDungeonSet("."),
+                         vyr_dialogs_tools::HudScriptWriter::WriteTMQStatus("."),
+                         vyr_dialogs_tools::HudScriptWriter::WriteTMQReward(".")})
+        ASSERT_TRUE(written);
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    std::set<int> events;
+    std::set<std::string> refused;
+    for (const SGameGuiRow& line : GameGuiEventRows()) {
+        SCOPED_TRACE(line.szName);
+        EXPECT_EQ(line.eKind, EGameWindowKind::Event);
+        EXPECT_TRUE(events.insert(line.iStep).second) << "one line per event dialog";
+        CQelPLGui* dialog = line.pfnMake(line.szName);
+        ASSERT_NE(dialog, nullptr);
+        if (!line.pfnCreate(dialog)) {
+            refused.insert(line.szName);
+            Vyr_EndDialog(dialog, false);
+            continue;
+        }
+        line.pfnRegist(line.eRegist, line.iId, dialog);
+        if (line.eRegist == GAMEGUI_REGIST_ID) {
+            EXPECT_EQ(Dialogs()->GetDialog(line.iId), dialog);
+            Dialogs()->UnRegistDialog(line.iId);
+        } else if (line.eRegist == GAMEGUI_REGIST_SIDE) {
+            CSideDialogManager::GetInstance()->UnRegistDialog(line.iId);
+        } else {
+            EXPECT_EQ(line.iId, -1);
+        }
+        Vyr_EndDialog(dialog, false);
+    }
+    EXPECT_EQ(events.size(), std::size_t{GAMEGUI_EVENT_COUNT}) << "every event dialog has its line";
+    // The scramble's status stands only for the avatar's dojo in a scramble,
+    // which this world has not (its own test makes it through the set).
+    EXPECT_EQ(refused, std::set<std::string>{"CScrambleStatusGui"});
+    const SSideIconMakers makers = Vyr_GameSideIconMakers();
+    ASSERT_FALSE(GameSideIconLines().empty());
+    ASSERT_FALSE(GameSideViewLines().empty());
+    for (const SGameGuiRow& line : GameSideIconLines()) {
+        SCOPED_TRACE(line.iStep);
+        bool failed = true;
+        CSideIconBase* icon = makers.pfnIcon(static_cast<eSideIconType>(line.iStep), "ListedIcon", &failed);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(failed);
+        Vyr_EndDialog(icon, false);
+    }
+    for (const SGameGuiRow& line : GameSideViewLines()) {
+        SCOPED_TRACE(line.iStep);
+        bool failed = true;
+        CSideViewBase* view = makers.pfnView(static_cast<eSideViewType>(line.iStep), "ListedView", &failed);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(failed);
+        Vyr_EndDialog(view, false);
+    }
+    bool failed = false;
+    EXPECT_EQ(makers.pfnIcon(SIDEICON_UNUSED, "NoIcon", &failed), nullptr) << "a type with no line has no icon";
+    EXPECT_FALSE(failed);
+    std::set<int> concepts;
+    for (const SGameGuiRow& line : GameConceptLines()) {
+        SCOPED_TRACE(line.szName);
+        EXPECT_TRUE(concepts.insert(line.iStep).second) << "one line per concept window";
+        line.pfnCreateInstance();
+        CQelPLGui* instance = line.pfnInstance();
+        ASSERT_NE(instance, nullptr);
+        if (line.eRegist == GAMEGUI_REGIST_NOT_ADDED) {
+            EXPECT_EQ(bridge->FindPLGui(line.szName), instance) << "it adds itself under its line's name";
+            if (line.iId >= 0 && line.iId < 500) {
+                EXPECT_EQ(Dialogs()->GetDialog(line.iId), instance) << "and registers itself under its id";
+            }
+        } else {
+            line.pfnRegist(line.eRegist, line.iId, instance);
+            EXPECT_EQ(Dialogs()->GetDialog(line.iId), instance);
+            Dialogs()->UnRegistDialog(line.iId);
+        }
+        line.pfnDestroyInstance();
+        if (line.eRegist == GAMEGUI_REGIST_NOT_ADDED) {
+            EXPECT_EQ(bridge->FindPLGui(line.szName), nullptr);
+        }
+    }
+    EXPECT_EQ(concepts.size(), std::size_t{GAMEGUI_CONCEPT_COUNT});
+    group.Destroy();
+    ExpectAllGone();
+}
+
+// The set's own sources make no window: what they make themselves are the
+// framework's managers and the drivers the list names as none of its lines.
+TEST(GameWindowListTest, NoWindowIsMadeOutsideTheList)
+{
+    const std::set<std::string> notWindows = {
+        "CDialogManager", "CPopupManager",  "CInfoWndManager",   "CIconMoveManager", "CBalloonManager",
+        "CRBGui",         "CQVTGui",        "CDiceManager",      "CQuestGui",        "CDeliberationRankContainer",
+        "CCinematicGui",  "CInfoWindowGui", "CQelPLGuiManager"};
+    const std::regex made(R"((\w+)::CreateInstance\(|\bnew (\w+)|make_unique<(\w+)>|Vyr_MakeDialog<(\w+)>)");
+    const std::filesystem::path game = std::filesystem::path(VYR_SOURCE_DIR) / "VyrClient/Client/Main/ui/game";
+    for (const char* file : {"CGameGuiGroup.cpp", "VyrGameDialogsLink.cpp", "GameGuiRows.cpp"}) {
+        std::ifstream in(game / file);
+        ASSERT_TRUE(in) << file;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int found = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), made); it != std::sregex_iterator(); ++it) {
+            std::string name;
+            for (std::size_t group = 1; group < it->size() && name.empty(); ++group)
+                name = (*it)[group].str();
+            ++found;
+            EXPECT_TRUE(notWindows.count(name)) << file << " makes " << name << " itself: give it a line of the list";
+        }
+        if (std::string(file) == "CGameGuiGroup.cpp") {
+            EXPECT_GT(found, 0) << "the check sees the set's own makers";
+        }
+    }
 }
 
 TEST_F(GameGuiGroupTest, AGameMastersWindowIsMadeOnlyForOneAndItsFailureKeepsTheSet)
