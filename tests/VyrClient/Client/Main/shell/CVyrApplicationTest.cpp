@@ -32,7 +32,7 @@
 #include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
 #include "port/device/BgfxDevice.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "port/gpu/rwgpu.h"
 // The library keeps its decoder file-local; this program reads PNGs with its own (ProcesoPng.cpp).
 #include <stb_image.h>
@@ -375,7 +375,7 @@ TEST_F(InFolder, ScreenshotOfTheEngineFrameIsOpaqueWithTheOverlay)
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     const std::string png = (dir / "captura.png").string();
     // The GPU layer's fixed-function shader packs, which the boot copies into the data folder.
-    ::setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+    ::setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
     ::setenv("VYR_SALIR_TRAS_MS", "0", 1);
     ::setenv("VYR_CAPTURA", png.c_str(), 1);
     {
