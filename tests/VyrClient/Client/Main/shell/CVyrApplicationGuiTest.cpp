@@ -22,6 +22,7 @@
 #include "VyrClient/Client/Main/VyrScreensLink.h"
 #if VYR_HAY_MOTOR
 #include "tests/support/VyrTestPaths.h"
+#include "tests/support/WrittenOnce.h"
 #include "port/device/BgfxDevice.h"
 #include "port/gpu/rwgpu.h"
 #include <stb_image.h>
@@ -52,8 +53,13 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::current_path(dir);
-        ASSERT_TRUE(vyr_demo::EscribirTablasDemo("data"));
-        ASSERT_TRUE(vyr_demo::EscribirArranqueDemo("."));
+        // The demo's tables and start files: written once a program, copied for each case.
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "demo start",
+            [](const std::string& folder) {
+                return vyr_demo::EscribirTablasDemo(folder + "/data") && vyr_demo::EscribirArranqueDemo(folder);
+            },
+            "."));
         vyr::AsegurarConfig(dir.string());
         ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
 #if VYR_HAY_MOTOR

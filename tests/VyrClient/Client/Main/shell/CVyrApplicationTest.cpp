@@ -33,6 +33,7 @@
 #include "engine/RwFrame.h"
 #include "port/device/BgfxDevice.h"
 #include "tests/support/VyrTestPaths.h"
+#include "tests/support/WrittenOnce.h"
 #include "port/gpu/rwgpu.h"
 // The library keeps its decoder file-local; this program reads PNGs with its own (ProcesoPng.cpp).
 #include <stb_image.h>
@@ -79,8 +80,13 @@ protected:
         fs::create_directories(dir);
         fs::current_path(dir);
         // The game data tables the start loads from the data folder.
-        ASSERT_TRUE(vyr_demo::EscribirTablasDemo("data"));
-        ASSERT_TRUE(vyr_demo::EscribirArranqueDemo("."));
+        // The demo's tables and start files: written once a program, copied for each case.
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "demo start",
+            [](const std::string& folder) {
+                return vyr_demo::EscribirTablasDemo(folder + "/data") && vyr_demo::EscribirArranqueDemo(folder);
+            },
+            "."));
         // The configuration the data download writes; its login server is a closed port.
         vyr::AsegurarConfig(dir.string());
     }
