@@ -5,14 +5,69 @@ set(VYR_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Outside test suit
 # Headless everywhere (test programs set the same in tests/main/VyrTestMain.cpp).
 set(VYR_TEST_ENV SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy FMODSHIM_OUTPUT=null)
 
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated/tests)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/tests/VyrTestPaths.h CONTENT
-"// Where the tests find the sources, the build and the outside test suites.
-#pragma once
-#define VYR_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\"
-#define VYR_BUILD_DIR \"${CMAKE_BINARY_DIR}\"
-#define VYR_SHARED_DIR \"${VYR_SHARED_DIR}\"
+# The folders and programs the tests find (tests/support/VyrTestPaths.h) are written into one source
+# of the tree's own, compiled into the test programs' entry point, so that no test file carries a path
+# of its clone and every one hits the compiler cache in a clone elsewhere. Written once every target
+# is declared, for the programs' paths.
+set(VYR_TEST_PATHS_SOURCE ${CMAKE_BINARY_DIR}/generated/tests/VyrTestPaths.cpp)
+function(_vyr_write_test_paths)
+  get_property(programs GLOBAL PROPERTY VYR_TEST_PROGRAMS)
+  list(REMOVE_DUPLICATES programs)
+  list(SORT programs)
+  set(rows "")
+  foreach(program ${programs})
+    string(APPEND rows "        {\"${program}\", \"$<TARGET_FILE:${program}>\"},\n")
+  endforeach()
+  file(GENERATE OUTPUT ${VYR_TEST_PATHS_SOURCE} CONTENT
+"// This build tree's own folders and programs, for its test programs.
+#include <map>
+
+#include \"tests/support/VyrTestPaths.h\"
+
+namespace vyr_pruebas {
+
+const std::string& SourceDir()
+{
+    static const std::string dir = \"${CMAKE_SOURCE_DIR}\";
+    return dir;
+}
+
+const std::string& BuildDir()
+{
+    static const std::string dir = \"${CMAKE_BINARY_DIR}\";
+    return dir;
+}
+
+const std::string& SharedDir()
+{
+    static const std::string dir = \"${VYR_SHARED_DIR}\";
+    return dir;
+}
+
+const std::string& Program(std::string_view target)
+{
+    static const std::map<std::string_view, std::string> programs{
+${rows}    };
+    static const std::string none;
+    const auto found = programs.find(target);
+    return found == programs.end() ? none : found->second;
+}
+
+} // namespace vyr_pruebas
 ")
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vyr_write_test_paths)
+set_source_files_properties(${VYR_TEST_PATHS_SOURCE} PROPERTIES GENERATED TRUE)
+add_library(vyr_test_paths STATIC ${VYR_TEST_PATHS_SOURCE})
+target_include_directories(vyr_test_paths PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(vyr_test_paths PRIVATE vyr_warnings)
+
+# vyr_test_program(test program...): the test program starts these programs of the build, which are
+# built before it; it finds each by vyr_pruebas::Program("program").
+function(vyr_test_program test)
+  add_dependencies(${test} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY VYR_TEST_PROGRAMS ${ARGN})
+endfunction()
 
 # Aggregates are written with the members that differ from their defaults, the rest keeping their default
 # member initialisers; g++ 12 calls those missing.
@@ -335,15 +390,12 @@ function(vyr_test)
   # The one entry point of every test program, compiled once.
   if(NOT TARGET vyr_test_main)
     add_library(vyr_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/main/VyrTestMain.cpp)
-    target_link_libraries(vyr_test_main PUBLIC GTest::gtest PRIVATE vyr_warnings)
+    target_link_libraries(vyr_test_main PUBLIC GTest::gtest vyr_test_paths PRIVATE vyr_warnings)
     target_include_directories(vyr_test_main PRIVATE ${CMAKE_SOURCE_DIR})
   endif()
   add_executable(${A_NAME} ${srcs})
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} vyr_test_main GTest::gtest vyr_warnings)
-  # The folder names live in one generated header that only the tests using
-  # them include, so the other tests compile alike in every clone (ccache).
-  target_include_directories(${A_NAME} PRIVATE ${CMAKE_BINARY_DIR}/generated/tests)
   # The test code itself is not what is measured: unoptimised it compiles in
   # a quarter of the time (the libraries under test keep the build's flags).
   target_compile_options(${A_NAME} PRIVATE -O0)
@@ -398,8 +450,8 @@ function(vyr_bench)
     target_compile_options(${A_NAME} PRIVATE -O0 -g0)
   endif()
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} benchmark::benchmark vyr_warnings)
-  target_compile_definitions(${A_NAME} PRIVATE VYR_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VYR_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  # The folders as the tests find them (tests/support/VyrTestPaths.h).
+  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} benchmark::benchmark vyr_test_paths vyr_warnings)
 endfunction()
 
 # vyr_fuzz(NAME name SOURCES file... [DEPS target...])

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 
 namespace {
 

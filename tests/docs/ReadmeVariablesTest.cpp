@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 
 namespace {
 

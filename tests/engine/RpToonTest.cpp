@@ -41,7 +41,7 @@
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
 #include "engine/RwIm3D.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "port/device/BgfxDevice.h"
 #include "port/device/BgfxTnl.h"
 #include "port/device/BgfxToonPipeline.h"
@@ -968,7 +968,7 @@ void toonFrameParticle(std::vector<RwIm3DVertex>& v, std::vector<RwImVertexIndex
 // the particles where the emitter put them, the clear colour elsewhere.
 TEST(ToonOnGl, OutlinesAndParticlesLieWhereTheyBelong)
 {
-    setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+    setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
     ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
     SDL_Window* window = SDL_CreateWindow("toon", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr);
@@ -1038,7 +1038,7 @@ TEST(ToonOnGl, OutlinesAndParticlesLieWhereTheyBelong)
         image->cpPixels[4 * i + 2] = px[4 * i + 0];
         image->cpPixels[4 * i + 3] = px[4 * i + 3];
     }
-    RtPNGImageWrite(image, VYR_BUILD_DIR "/tests/engine/toon_outlines_particles.png");
+    RtPNGImageWrite(image, (VYR_BUILD_DIR + "/tests/engine/toon_outlines_particles.png").c_str());
     RwImageDestroy(image);
 
     auto at = [&px](int x, int y) {
@@ -1105,8 +1105,8 @@ TEST(ToonOnGl, OutlinesAndParticlesLieWhereTheyBelong)
 // paint the sector draws nothing.
 TEST(ToonOnGl, AWorldSectorDrawsItsFlatBodyThroughTheToonSectorPipeline)
 {
-    setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
-    setenv("RWGPU_RWVS_DIR", VYR_BUILD_DIR "/bundle/rwvs_ffp", 1);
+    setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
+    setenv("RWGPU_RWVS_DIR", (VYR_BUILD_DIR + "/bundle/rwvs_ffp").c_str(), 1);
     ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
     SDL_Window* window = SDL_CreateWindow("toon sector", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr);

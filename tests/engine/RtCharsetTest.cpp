@@ -16,7 +16,7 @@
 #if defined(VYR_ENGINE_TEST_DEVICE)
 #include <SDL3/SDL.h>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "port/device/BgfxDevice.h"
 #include "port/gpu/rwgpu.h"
 #endif
@@ -187,7 +187,7 @@ TEST_F(CharsetBatch, AnotherCharsetDrawsThePendingBatchFirst)
 // glyph pixels are lit, the cell gaps and the rest keep the clear colour.
 TEST(CharsetOnGl, PrintedGlyphsAreLitOnTheClearedFrame)
 {
-    setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+    setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
     ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
     SDL_Window* window = SDL_CreateWindow("charset", 64, 32, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr);

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/types/RwMatrixRules.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwTexture.h"
@@ -69,7 +69,7 @@ protected:
         BeginRenderGroupLayer(box->GetLayer());
         box->Render();
         EndRenderGroupLayer(box->GetLayer());
-        square_screen::ReadBack(camera, kNumberSide, pixels, std::string(VYR_BUILD_DIR "/tests/presentation/") + png);
+        square_screen::ReadBack(camera, kNumberSide, pixels, VYR_BUILD_DIR + "/tests/presentation/" + png);
     }
     // Where digit d's colour lies on screen: its pixel count and centre.
     struct Spot {

@@ -39,7 +39,7 @@
 #include "tests/presentation/FigureWorld.h"
 #include "tests/support/TempFolder.h"
 #include "tools/property/EffectFileWriter.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
@@ -314,7 +314,7 @@ std::string Output(const std::string& command)
 TEST_F(EffectFile, APlainPythonReaderReadsTheSameFieldsFromEveryKindAndVersion)
 {
     VYR_SKIP_UNLESS_INSTALLED(std::system("python3 -c '' 2>/dev/null") == 0, "no python3");
-    const std::string reader = VYR_SOURCE_DIR "/tests/presentation/effect_file_reader.py";
+    const std::string reader = VYR_SOURCE_DIR + "/tests/presentation/effect_file_reader.py";
     EffectPartHeader header;
     header.subSystem = 1;
     header.startTime = 0.25f;

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsMsg.h"
 #include "engine/RwCamera.h"
@@ -239,7 +239,7 @@ protected:
         camera->UpdateHeatHaze(dt);
         ASSERT_NE(camera->MainCameraBeginUpdate(dt), nullptr);
         square_screen::ReadBack(camera->GetMainCamera(), kHazeSide, pixels,
-                                std::string(VYR_BUILD_DIR "/tests/presentation/") + png);
+                                VYR_BUILD_DIR + "/tests/presentation/" + png);
     }
     Rgb At(int x, int y) const { return square_screen::At(pixels, kHazeSide, x, y); }
 

@@ -6,14 +6,14 @@
 
 #include <SDL3/SDL.h>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "port/device/BgfxDevice.h"
 
 struct OffscreenGlWindow {
     OffscreenGlWindow(int side, const char* title)
     {
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
-        setenv("RWGPU_RWVS_DIR", VYR_BUILD_DIR "/bundle/rwvs_ffp", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
+        setenv("RWGPU_RWVS_DIR", (VYR_BUILD_DIR + "/bundle/rwvs_ffp").c_str(), 1);
         if (!SDL_InitSubSystem(SDL_INIT_VIDEO))
             return;
         RwBgfxSetDisplaySize(side, side);

@@ -19,6 +19,7 @@
 #include "engine/types/RwIm2DVertex.h"
 #include "port/gpu/rwgpu.h"
 #include "bench/BenchPairs.h"
+#include "tests/support/VyrTestPaths.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ SDL_Window* ventana()
 
 void BM_RwGpuOpenGL(benchmark::State& state)
 {
-    const char* bundle = VYR_BUILD_DIR "/bundle";
-    SDL_setenv_unsafe("RWGPU_FFP_PS_DIR", bundle, 1);
+    const std::string bundle = VYR_BUILD_DIR + "/bundle";
+    SDL_setenv_unsafe("RWGPU_FFP_PS_DIR", bundle.c_str(), 1);
     RwGpuPlatform p{3, ventana(), nullptr, RWGPU_BACKEND_GL};
     if (!p.window || !rwgpuInit(&p, 64, 64)) {
         state.SkipWithError("no GL");
@@ -284,8 +285,8 @@ private:
 // whole process (the driver's worker threads included) and wall time.
 void printPairedRatio()
 {
-    const char* bundle = VYR_BUILD_DIR "/bundle";
-    SDL_setenv_unsafe("RWGPU_FFP_PS_DIR", bundle, 1);
+    const std::string bundle = VYR_BUILD_DIR + "/bundle";
+    SDL_setenv_unsafe("RWGPU_FFP_PS_DIR", bundle.c_str(), 1);
     RwGpuPlatform p{3, ventana(), nullptr, RWGPU_BACKEND_GL};
     DirectGl direct;
     if (!p.window || !direct.Open())

@@ -13,6 +13,7 @@
 
 #include "QelLib/Shared/QelTrigger/QelTSScrObject.h"
 #include "QelLib/Shared/QelTrigger/QelTSScrStream.h"
+#include "tests/support/VyrTestPaths.h"
 #include "VyrShared/VyrTrigger/VyrTSEntityFactory.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST(VyrTSSeedScripts, EverySeedParsesWholeIntoOneTree)
     CVyrTSEntityFactory factory;
     factory.RegisterEntityType();
     std::vector<fs::path> seeds;
-    for (const auto& entry : fs::directory_iterator(VYR_TS_SCRIPT_SEEDS))
+    for (const auto& entry : fs::directory_iterator(fs::path(VYR_SOURCE_DIR) / "fuzz" / "corpus" / "ts_script"))
         // The seeds named for a catalogue type; the others are malformed on purpose.
         if (entry.path().extension() == ".t" && entry.path().filename().string().find("_CVyrTS") != std::string::npos)
             seeds.push_back(entry.path());

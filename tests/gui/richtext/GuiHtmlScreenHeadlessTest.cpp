@@ -101,7 +101,7 @@ TEST_F(GuiHtmlScreen, ColouredCentredAndLinkedText)
     m_root->Show();
     gui::g_GuiRenderer.Render();
     EndFrame();
-    WritePng(VYR_BUILD_DIR "/tests/gui/gui_html_page.png");
+    WritePng(VYR_BUILD_DIR + "/tests/gui/gui_html_page.png");
 
     auto rowRect = [&](int index) {
         const gui::CRowHtml_Item* row = *std::next(rows.begin(), index);

@@ -141,7 +141,7 @@ TEST_F(GuiInputScreen, TypedLineCompositionAndThreeLineSelection)
     m_root->Show();
     gui::g_GuiRenderer.Render();
     EndFrame();
-    WritePng(VYR_BUILD_DIR "/tests/gui/gui_input_screen.png");
+    WritePng(VYR_BUILD_DIR + "/tests/gui/gui_input_screen.png");
 
     const uint32_t selection = 0xFF635AFFu, caretAndUnderline = 0xFFFFFF26u;
     int selectedBottom = 0;

@@ -351,7 +351,7 @@ TEST_F(GuiLoginScreen, GlFrameMatchesTheCpuRenderingOfTheSameDraws)
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             gl[size_t(y) * kWidth + size_t(x)] = At(x, y);
-    WriteScreenPng(VYR_BUILD_DIR "/tests/gui/gui_login_screen.png", gl);
+    WriteScreenPng(VYR_BUILD_DIR + "/tests/gui/gui_login_screen.png", gl);
 
     CpuScreen cpu(0xFF101010u);
     {
@@ -364,7 +364,7 @@ TEST_F(GuiLoginScreen, GlFrameMatchesTheCpuRenderingOfTheSameDraws)
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             reference[size_t(y) * kWidth + size_t(x)] = cpu.At(x, y);
-    WriteScreenPng(VYR_BUILD_DIR "/tests/gui/gui_login_screen_cpu.png", reference);
+    WriteScreenPng(VYR_BUILD_DIR + "/tests/gui/gui_login_screen_cpu.png", reference);
 
     // A pixel matches when the CPU pixel at the same place is within 24 per
     // channel (the GPU blends in its own precision).

@@ -94,7 +94,7 @@ TEST_F(GuiParticleScreen, AFountainRisesFromTheBoxCorner)
         m_root->Show();
         gui::g_GuiRenderer.Render();
         EndFrame();
-        WritePng(std::string(VYR_BUILD_DIR "/tests/gui/gui_particles_") + std::to_string(frame) + ".png");
+        WritePng(VYR_BUILD_DIR + "/tests/gui/gui_particles_" + std::to_string(frame) + ".png");
         above.push_back(Reddish(CRectangle(0, 0, kWidth, 170)));
         // Nothing falls below the emitter: every particle rises.
         EXPECT_EQ(Reddish(CRectangle(0, 178, kWidth, kHeight)), 0);

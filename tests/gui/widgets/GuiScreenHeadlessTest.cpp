@@ -142,7 +142,7 @@ TEST_F(GuiScreen, DialogWithOutlineAndTwoButtonsFromATexturePage)
     m_root->Show();
     gui::g_GuiRenderer.Render();
     EndFrame();
-    WritePng(VYR_BUILD_DIR "/tests/gui/gui_screen.png");
+    WritePng(VYR_BUILD_DIR + "/tests/gui/gui_screen.png");
 
     const uint32_t back = 0xFF101010u, outline = 0xFFC8C8C8u, centre = 0xFF28286Eu, ok = 0xFF00BE00u,
                    cancel = 0xFFE67800u;

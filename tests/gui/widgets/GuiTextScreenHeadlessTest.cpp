@@ -92,7 +92,7 @@ TEST_F(GuiTextScreen, SpanishAndCjkLinesAndAProgressBar)
     m_root->Show();
     gui::g_GuiRenderer.Render();
     EndFrame();
-    WritePng(VYR_BUILD_DIR "/tests/gui/gui_text_screen.png");
+    WritePng(VYR_BUILD_DIR + "/tests/gui/gui_text_screen.png");
 
     const uint32_t back = 0xFF101010u;
     EXPECT_EQ(At(200, 170), back);
@@ -176,7 +176,7 @@ TEST_F(GuiTextScreen, OnePixelStemIsOneScreenColumn)
     m_root->Show();
     gui::g_GuiRenderer.Render();
     EndFrame();
-    WritePng(VYR_BUILD_DIR "/tests/gui/gui_text_stem.png");
+    WritePng(VYR_BUILD_DIR + "/tests/gui/gui_text_stem.png");
 
     std::vector<int> litColumns;
     for (int x = place.left; x < place.right; ++x) {

@@ -5,7 +5,7 @@
 // as its decode. Also rasters of the 16-bit and luminance kinds drawn on
 // screen, and drawn the same after the renderer starts again on another
 // window with the GPU layer holding no copy of their bytes.
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>
@@ -47,7 +47,7 @@ class DdsOnDevice : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         m_window = SDL_CreateWindow("dds", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr);
@@ -129,7 +129,7 @@ protected:
         std::vector<uint8_t> rgba(bgra);
         for (size_t i = 0; i < rgba.size(); i += 4)
             std::swap(rgba[i], rgba[i + 2]);
-        EXPECT_NE(stbi_write_png((std::string(VYR_BUILD_DIR "/") + name).c_str(), 64, 64, 4, rgba.data(), 64 * 4), 0);
+        EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/" + name).c_str(), 64, 64, 4, rgba.data(), 64 * 4), 0);
     }
     TempFolder folder{"vyr_dds_", TempFolder::Stay};
     SDL_Window* m_window = nullptr;

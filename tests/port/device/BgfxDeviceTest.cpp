@@ -1,7 +1,7 @@
 // The device the engine opens: system requests, start and stop over the GPU
 // layer, engine and Direct3D 9 state translation, the emulated device's
 // routing, and 2-D immediate-mode pixels on the OpenGL renderer.
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>
@@ -258,7 +258,7 @@ class DeviceGl : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         m_window = SDL_CreateWindow("device", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr);

@@ -1,7 +1,7 @@
 // Immediate-mode 3-D through the dynamic vertex buffers on the OpenGL
 // renderer: plain batches through the sequence buffer, small indexed batches
 // expanded, larger ones through the shared index buffer, which wraps.
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>
@@ -29,7 +29,7 @@ class Im3DBuffersGl : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         m_window = SDL_CreateWindow("im3d", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr);
@@ -88,7 +88,7 @@ protected:
         std::vector<uint8_t> rgba(bgra);
         for (size_t i = 0; i < rgba.size(); i += 4)
             std::swap(rgba[i], rgba[i + 2]);
-        EXPECT_NE(stbi_write_png((std::string(VYR_BUILD_DIR "/") + name).c_str(), 64, 64, 4, rgba.data(), 64 * 4), 0);
+        EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/" + name).c_str(), 64, 64, 4, rgba.data(), 64 * 4), 0);
     }
     static uint32_t at(const std::vector<uint8_t>& px, int x, int y)
     {

@@ -3,7 +3,7 @@
 // programs on the OpenGL renderer, against a CPU reference of the
 // fixed-function lighting at its vertices; the eight-light limit; and an
 // atomic neither lit nor prelit, drawn as a black silhouette.
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>
@@ -47,8 +47,8 @@ class LitAtomicGl : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
-        setenv("RWGPU_RWVS_DIR", VYR_BUILD_DIR "/bundle/rwvs_ffp", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
+        setenv("RWGPU_RWVS_DIR", (VYR_BUILD_DIR + "/bundle/rwvs_ffp").c_str(), 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         m_window = SDL_CreateWindow("lit", kLitSize, kLitSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr);
@@ -194,7 +194,7 @@ protected:
         std::vector<uint8_t> rgba(bgra);
         for (size_t i = 0; i < rgba.size(); i += 4)
             std::swap(rgba[i], rgba[i + 2]);
-        EXPECT_NE(stbi_write_png((std::string(VYR_BUILD_DIR "/") + name).c_str(), kLitSize, kLitSize, 4, rgba.data(),
+        EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/" + name).c_str(), kLitSize, kLitSize, 4, rgba.data(),
                                  kLitSize * 4),
                   0);
     }

@@ -3,7 +3,7 @@
 // renderer a grid deformed by two bones with the skinning program matches,
 // pixel for pixel, the same deformation by 49 bones, which the CPU path
 // draws.
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>
@@ -273,8 +273,8 @@ class SkinPipelineGl : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
-        setenv("RWGPU_RWVS_DIR", VYR_BUILD_DIR "/bundle/rwvs_ffp", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
+        setenv("RWGPU_RWVS_DIR", (VYR_BUILD_DIR + "/bundle/rwvs_ffp").c_str(), 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         m_window = SDL_CreateWindow("skin", kSkinViewSize, kSkinViewSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr);
@@ -362,7 +362,7 @@ protected:
         std::vector<uint8_t> rgba(px);
         for (size_t i = 0; i < rgba.size(); i += 4)
             std::swap(rgba[i], rgba[i + 2]);
-        EXPECT_NE(stbi_write_png((std::string(VYR_BUILD_DIR "/") + png).c_str(), kSkinViewSize, kSkinViewSize, 4,
+        EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/" + png).c_str(), kSkinViewSize, kSkinViewSize, 4,
                                  rgba.data(), kSkinViewSize * 4),
                   0);
         return px;

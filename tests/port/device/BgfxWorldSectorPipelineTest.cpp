@@ -3,7 +3,7 @@
 // by serial number, lighting of sectors and of an atomic in them from the
 // world's global and local lights on the no-op renderer, and lit and prelit
 // pixels on the OpenGL renderer.
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>
@@ -424,8 +424,8 @@ class SectorPipelineGl : public SectorScene
 protected:
     void SetUp() override
     {
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
-        setenv("RWGPU_RWVS_DIR", VYR_BUILD_DIR "/bundle/rwvs_ffp", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
+        setenv("RWGPU_RWVS_DIR", (VYR_BUILD_DIR + "/bundle/rwvs_ffp").c_str(), 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         m_window = SDL_CreateWindow("sectors", kSectorViewSize, kSectorViewSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr);
@@ -448,7 +448,7 @@ protected:
         std::vector<uint8_t> rgba(px);
         for (size_t i = 0; i < rgba.size(); i += 4)
             std::swap(rgba[i], rgba[i + 2]);
-        EXPECT_NE(stbi_write_png((std::string(VYR_BUILD_DIR "/") + png).c_str(), kSectorViewSize, kSectorViewSize, 4,
+        EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/" + png).c_str(), kSectorViewSize, kSectorViewSize, 4,
                                  rgba.data(), kSectorViewSize * 4),
                   0);
         return px;

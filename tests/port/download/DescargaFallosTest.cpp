@@ -5,6 +5,7 @@
 #include "port/download/RedIos.h"
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"
+#include "tests/support/VyrTestPaths.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <condition_variable>
@@ -437,7 +438,7 @@ TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
     vyr_pruebas::Proceso hijo;
     ASSERT_TRUE(hijo.Iniciar(
-        {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search", VYR_DESCARGA_EXE, "--motor", datos},
+        {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search", vyr_pruebas::Program("vyrdescarga"), "--motor", datos},
         "/dev/null", carpeta + "/salida.txt"));
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_EQ(hijo.Esperar(), 1);

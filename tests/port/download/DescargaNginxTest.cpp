@@ -7,6 +7,7 @@
 #include "shared/crypto/Sha256.h"
 #include "tools/download/NginxLocal.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "tests/support/VyrTestPaths.h"
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -388,7 +389,7 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     for (int i = 0; i < 20; ++i) {
         vyr_pruebas::Proceso hijo;
         const size_t antes = LineasDe(nginx.RegistroAccesos()).size();
-        ASSERT_TRUE(hijo.Iniciar({VYR_DESCARGA_EXE, "--motor", datos}, "", salida));
+        ASSERT_TRUE(hijo.Iniciar({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", salida));
         // The random point is counted from the manifest's answer, so a slow
         // start (a loaded machine, a sanitizer build) does not eat it.
         for (int espera = 0; espera < 500 && LineasDe(nginx.RegistroAccesos()).size() == antes; ++espera)
@@ -417,7 +418,7 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     ASSERT_TRUE(rapido.Iniciar(sinLimite));
     ::setenv("VYR_DATOS_URL", rapido.Url("/movil/").c_str(), 1);
     vyr_pruebas::Proceso ultimo;
-    ASSERT_TRUE(ultimo.Iniciar({VYR_DESCARGA_EXE, "--motor", datos}, "", salida));
+    ASSERT_TRUE(ultimo.Iniciar({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", salida));
     EXPECT_EQ(ultimo.Esperar(), 0) << LeerArchivo(salida);
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");

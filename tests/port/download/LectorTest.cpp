@@ -1,6 +1,6 @@
 // The JSON reader: values, numbers, strings, errors with their offsets, and
 // the outside JSON parsing suite.
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "port/download/ErrorDescarga.h"
 #include "port/download/Lector.h"
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Fixed-function pixel emulation: key encoding, pack parsing and search with
 // their messages, permutation eviction, and a table of stage set-ups drawn on
 // the OpenGL renderer against a CPU reference of the same cascade.
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include <cmath>
 #include <cstring>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // the OpenGL renderer in a headless 64 x 64 SDL window, plus 2-D vertices.
 #pragma once
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>
@@ -50,7 +50,7 @@ class GlGpu : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
         m_window = SDL_CreateWindow("rwgpu", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr) << SDL_GetError();

@@ -2,7 +2,7 @@
 // indexed quads of known colours, an alpha-tested textured quad, texel 1:1
 // mapping, render-target and window readback with the origin flip, and one
 // frame saved as a PNG for a person to look at.
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include <stb_image_write.h>
 
 #include <cstring>
@@ -186,7 +186,7 @@ TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
     EXPECT_LT(fondo, 64 * 64 / 2); // the quads cover most of the window
     for (size_t i = 0; i < pantalla.size(); i += 4)
         std::swap(pantalla[i], pantalla[i + 2]); // B, G, R, A to R, G, B, A for the file
-    EXPECT_NE(stbi_write_png(VYR_BUILD_DIR "/rwgpu_pantalla.png", 64, 64, 4, pantalla.data(), 64 * 4), 0);
+    EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/rwgpu_pantalla.png").c_str(), 64, 64, 4, pantalla.data(), 64 * 4), 0);
     rwgpuSetTexture(0, 0);
     rwgpuTextureDestroy(t);
 }
@@ -283,7 +283,7 @@ TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
     // B, G, R, A to R, G, B, A for the file.
     for (size_t i = 0; i < px.size(); i += 4)
         std::swap(px[i], px[i + 2]);
-    std::string ruta = VYR_BUILD_DIR "/rwgpu_escena.png";
+    std::string ruta = VYR_BUILD_DIR + "/rwgpu_escena.png";
     ASSERT_NE(stbi_write_png(ruta.c_str(), 64, 64, 4, px.data(), 64 * 4), 0);
     FILE* f = std::fopen(ruta.c_str(), "rb");
     ASSERT_NE(f, nullptr);
@@ -394,7 +394,7 @@ std::vector<uint8_t> leerArchivo(const std::string& ruta)
 
 TEST_F(GlGpu, ATransformAndLightVariantFromTheBundleDraws)
 {
-    std::vector<uint8_t> bin = leerArchivo(VYR_BUILD_DIR "/bundle/rwvs_ffp/glsl/rwvs_00201000.bin");
+    std::vector<uint8_t> bin = leerArchivo(VYR_BUILD_DIR + "/bundle/rwvs_ffp/glsl/rwvs_00201000.bin");
     ASSERT_FALSE(bin.empty());
     RwGpuShaderBinary blobs[2] = {{RWGPU_BACKEND_GL, bin.data(), unsigned(bin.size())},
                                   {RWGPU_BACKEND_NOOP, "rwvs", 4}};

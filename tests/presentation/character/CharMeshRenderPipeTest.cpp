@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/types/RwMatrixRules.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "engine/RpAtomic.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpMaterial.h"
@@ -151,7 +151,7 @@ protected:
             EXPECT_EQ(shadow->stage[n][RWGPU_TSS_RESULTARG], 1u) << name;
         }
         square_screen::ReadBack(camera, kPipeSide, pixels,
-                                std::string(VYR_BUILD_DIR "/tests/presentation/pipe_") + name + ".png");
+                                VYR_BUILD_DIR + "/tests/presentation/pipe_" + name + ".png");
     }
     Rgb At(int x, int y) const { return square_screen::At(pixels, kPipeSide, x, y); }
     // The square's upper and lower halves (texture rows 0-1 and 2-3), a little in from the middle.

@@ -15,7 +15,7 @@
 
 #include "engine/RwMatrixOps.h"
 #include "engine/types/RwMatrixRules.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "engine/RpLight.h"
 #include "engine/RpWorldObject.h"
 #include "engine/RwCamera.h"
@@ -111,7 +111,7 @@ protected:
             overlay();
         const BgfxSkinDraws after = BgfxSkinDrawCounts();
         EXPECT_GT(after.gpu, before.gpu) << "the skinning program draws the figure";
-        square_screen::ReadBack(camera, kSide, pixels, std::string(VYR_BUILD_DIR "/tests/presentation/") + png);
+        square_screen::ReadBack(camera, kSide, pixels, VYR_BUILD_DIR + "/tests/presentation/" + png);
     }
     std::array<int, 3> at(int x, int y) const
     {
@@ -345,7 +345,7 @@ TEST_F(CharacterScreen, APreviewCameraShowsTheCharacterOnceItsModelExists)
                 drawn += texels[y * raster->stride + x * 4 + 3] != 0 ? 1 : 0;
         }
         RwRasterUnlock(raster);
-        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/") + png).c_str(), bgra, 128, 128);
+        writeBgraPng((VYR_BUILD_DIR + "/tests/presentation/" + png).c_str(), bgra, 128, 128);
         return drawn;
     };
     CQelPLCharacter unloaded;
@@ -405,7 +405,7 @@ TEST_F(CharacterScreen, AWornUniformShowsOpaqueInThePreviewInItsChosenColour)
         for (int y = 0; texels != nullptr && y < 128; ++y)
             std::memcpy(&bgra[std::size_t(y) * 128 * 4], texels + y * raster->stride, 128 * 4);
         RwRasterUnlock(raster);
-        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/") + png).c_str(), bgra, 128, 128);
+        writeBgraPng((VYR_BUILD_DIR + "/tests/presentation/" + png).c_str(), bgra, 128, 128);
         int n = 0;
         for (std::size_t i = 0; i < bgra.size(); i += 4) {
             const float k = float(bgra[i + 2]) / float(colour[0]);

@@ -134,7 +134,7 @@ TEST(EmblemNames, TheNumbersSizeAndBackgroundNameAnEmblemAndItsParts)
 #if VYR_ENGINE_TEST_DEVICE
 #include <SDL3/SDL.h>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwEngine.h"
 #include "engine/RwImage.h"
@@ -214,7 +214,7 @@ TEST_F(EmblemScreen, ThreeColouredPartsComposeAsImageMagickComposesThem)
     EXPECT_STREQ(RwTextureGetName(emblem), "A001AC004B002BC005C003CC00664");
     ASSERT_EQ(RwTextureGetRaster(emblem)->width, 64);
     const std::vector<std::uint8_t> made = Bgra(emblem);
-    writeBgraPng(VYR_BUILD_DIR "/emblem_64.png", made, 64, 64);
+    writeBgraPng((VYR_BUILD_DIR + "/emblem_64.png").c_str(), made, 64, 64);
 
     const CQelPLPalette* palette = CQelPLPalette::GetInstance();
     const auto tinted = [&](const char* part, unsigned int index) {

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/types/RwMatrixRules.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "engine/RpAtomic.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpMaterial.h"
@@ -114,7 +114,7 @@ protected:
         EXPECT_EQ(shadow->stage[0][RWGPU_TSS_COLOROP], unsigned{RWGPU_TOP_MODULATE}) << name;
         EXPECT_EQ(shadow->stage[1][RWGPU_TSS_COLOROP], unsigned{RWGPU_TOP_DISABLE}) << name;
         square_screen::ReadBack(camera, kMatExtSide, pixels,
-                                std::string(VYR_BUILD_DIR "/tests/presentation/matext_") + name + ".png");
+                                VYR_BUILD_DIR + "/tests/presentation/matext_" + name + ".png");
     }
     Rgb At(int x, int y) const { return square_screen::At(pixels, kMatExtSide, x, y); }
     Rgb Upper() const { return At(kMatExtSide / 2, kMatExtSide / 2 - kMatExtSide / 8); }

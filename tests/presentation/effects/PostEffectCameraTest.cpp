@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "engine/RwCamera.h"
 #include "engine/RwIm2D.h"
 #include "engine/RwIm3D.h"
@@ -88,7 +88,7 @@ protected:
         camera->UpdateMotionBlur(dt);
         ASSERT_NE(camera->MainCameraBeginUpdate(dt), nullptr);
         square_screen::ReadBack(camera->GetMainCamera(), kPostSide, pixels,
-                                std::string(VYR_BUILD_DIR "/tests/presentation/") + png);
+                                VYR_BUILD_DIR + "/tests/presentation/" + png);
     }
     Rgb At(int x, int y) const { return square_screen::At(pixels, kPostSide, x, y); }
 

@@ -64,7 +64,7 @@
 #include "engine/RpQelAtomic.h"
 #include "tests/support/TempFolder.h"
 #if VYR_ENGINE_TEST_DEVICE
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "port/device/BgfxD3D9States.h"
 #include "engine/RtPortImage.h"
 #include "tests/engine/RasterCamera.h"
@@ -1012,7 +1012,7 @@ protected:
         ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
         BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1))); // no culling
         EXPECT_EQ(entity.Render(), 1);
-        square_screen::ReadBack(camera, kSide, pixels, std::string(VYR_BUILD_DIR "/tests/presentation/") + png);
+        square_screen::ReadBack(camera, kSide, pixels, VYR_BUILD_DIR + "/tests/presentation/" + png);
     }
     // The painted pixels' count and bounding box (x0, y0, x1, y1).
     struct Painted {
@@ -1144,7 +1144,7 @@ TEST_F(DecalScreen, AClearEdgedDecalShadesOnlyItsFootprintAndPaintsWhatItPainted
                 DrawDecalWhole(decal);
             }
             BgfxSetRenderState(29, reinterpret_cast<void*>(std::uintptr_t(8)));
-            square_screen::ReadBack(camera, kSide, pixels, std::string(VYR_BUILD_DIR "/tests/presentation/") + png);
+            square_screen::ReadBack(camera, kSide, pixels, VYR_BUILD_DIR + "/tests/presentation/" + png);
         };
         drawWith(std::string(c.name) + ".png", true);
         const RwGpuShadow* shadow = rwgpuGetShadow();

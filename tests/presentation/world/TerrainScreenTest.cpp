@@ -12,7 +12,7 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "engine/RpWorld.h"
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
@@ -63,8 +63,8 @@ protected:
 
     void SetUp() override
     {
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
-        setenv("RWGPU_RWVS_DIR", VYR_BUILD_DIR "/bundle/rwvs_ffp", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
+        setenv("RWGPU_RWVS_DIR", (VYR_BUILD_DIR + "/bundle/rwvs_ffp").c_str(), 1);
         VYR_SKIP_UNLESS_INSTALLED(SDL_InitSubSystem(SDL_INIT_VIDEO), "no video");
         m_window = SDL_CreateWindow("terrain", kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr);
@@ -177,7 +177,7 @@ TEST_F(TerrainScreen, ASplatLayerBlendsOverTheBaseByItsAlphaMap)
     RwFrameRotate(m_frame, &xAxis, 90, CombineReplace);
     RwFrameTranslate(m_frame, &above, CombinePostConcat);
     drawFrame();
-    writePng(VYR_BUILD_DIR "/tests/presentation/terrain_screen.png");
+    writePng((VYR_BUILD_DIR + "/tests/presentation/terrain_screen.png").c_str());
     EXPECT_EQ(sector->m_bCulled, 0);
     const auto centre = at(kWidth / 2, kHeight / 2);
     EXPECT_NEAR(centre[0], 127, 3) << "red base, half covered";

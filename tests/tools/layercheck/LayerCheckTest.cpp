@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -120,7 +120,7 @@ protected:
     // Run in the copy, the root given as the copy's path or as ".".
     static Outcome Check(const std::string& root = std::string())
     {
-        return RunCommand("cd " + Quote(s_copy.string()) + " && " + Quote(VYR_LAYERCHECK_EXE) + " " +
+        return RunCommand("cd " + Quote(s_copy.string()) + " && " + Quote(vyr_pruebas::Program("vyrlayercheck")) + " " +
                           Quote(s_manifest.string()) + " " + Quote(root.empty() ? s_copy.string() : root) + " --nm " +
                           Quote(VYR_NM) + " --remap " + Quote(VYR_SOURCE_DIR) + " " + Quote(s_copy.string()));
     }
@@ -235,7 +235,7 @@ protected:
     {
         const fs::path manifest = m_scratch.Path() / "layers.txt";
         TempFolder::Write(manifest, layers);
-        return RunCommand(Quote(VYR_LAYERCHECK_EXE) + " " + Quote(manifest.string()) + " " +
+        return RunCommand(Quote(vyr_pruebas::Program("vyrlayercheck")) + " " + Quote(manifest.string()) + " " +
                           Quote(m_scratch.Path().string()) + " --nm " + Quote(VYR_NM));
     }
 

@@ -4,7 +4,7 @@
 // to 7999); each is a name of the opcode list, so a number the list lacks
 // cannot slip in, and the client and the peer cannot drift apart.
 #include "VyrShared/VyrWire/VyrOpcode.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,8 @@
 #include "tools/netpeer/ScriptedPeer.h"
 #include "VyrClient/Client/Main/VyrScreensLink.h"
 #if VYR_HAY_MOTOR
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
+#include "tests/support/WrittenOnce.h"
 #include "port/device/BgfxDevice.h"
 #include "port/gpu/rwgpu.h"
 #include <stb_image.h>
@@ -52,8 +53,13 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::current_path(dir);
-        ASSERT_TRUE(vyr_demo::EscribirTablasDemo("data"));
-        ASSERT_TRUE(vyr_demo::EscribirArranqueDemo("."));
+        // The demo's tables and start files: written once a program, copied for each case.
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "demo start",
+            [](const std::string& folder) {
+                return vyr_demo::EscribirTablasDemo(folder + "/data") && vyr_demo::EscribirArranqueDemo(folder);
+            },
+            "."));
         vyr::AsegurarConfig(dir.string());
         ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
 #if VYR_HAY_MOTOR
@@ -118,7 +124,7 @@ TEST_F(AppGuiFolder, AMissingUIConfigurationFailsTheStartWithItsLine)
 std::vector<unsigned char> AppGuiCaptureLoginScreen(const std::string& png)
 {
     std::filesystem::remove(png);
-    ::setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+    ::setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
     ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
     ::setenv("VYR_CAPTURA", png.c_str(), 1);
     // A login server that listens: a refused one would put its alarm over the screen.
@@ -166,7 +172,7 @@ AppGuiRgb AppGuiPixel(const std::vector<unsigned char>& rgba, int x, int y)
 TEST_F(AppGuiFolder, TheLoginScreenAt1280x768)
 {
     const std::vector<unsigned char> pixels =
-        AppGuiCaptureLoginScreen(VYR_BUILD_DIR "/tests/VyrClient/Client/Main/shell/login_screen_1280x768.png");
+        AppGuiCaptureLoginScreen(VYR_BUILD_DIR + "/tests/VyrClient/Client/Main/shell/login_screen_1280x768.png");
     ASSERT_FALSE(pixels.empty());
     // Over the screen's background picture: the logo's gold rim runs just inside (20, 234)-(620, 534), and
     // the account field's white backdrop starts 40 into the panel.
@@ -194,7 +200,7 @@ TEST_F(AppGuiFolder, TheLoginScreenAt1280x768)
 TEST_F(AppGuiFolder, TheLoginScreenCaptureKeepsRedGreenAndBlue)
 {
     const std::vector<unsigned char> pixels =
-        AppGuiCaptureLoginScreen(VYR_BUILD_DIR "/tests/VyrClient/Client/Main/shell/login_screen_channels.png");
+        AppGuiCaptureLoginScreen(VYR_BUILD_DIR + "/tests/VyrClient/Client/Main/shell/login_screen_channels.png");
     ASSERT_FALSE(pixels.empty());
     struct Case {
         const char* what;

@@ -32,7 +32,8 @@
 #include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
 #include "port/device/BgfxDevice.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
+#include "tests/support/WrittenOnce.h"
 #include "port/gpu/rwgpu.h"
 // The library keeps its decoder file-local; this program reads PNGs with its own (ProcesoPng.cpp).
 #include <stb_image.h>
@@ -79,8 +80,13 @@ protected:
         fs::create_directories(dir);
         fs::current_path(dir);
         // The game data tables the start loads from the data folder.
-        ASSERT_TRUE(vyr_demo::EscribirTablasDemo("data"));
-        ASSERT_TRUE(vyr_demo::EscribirArranqueDemo("."));
+        // The demo's tables and start files: written once a program, copied for each case.
+        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            "demo start",
+            [](const std::string& folder) {
+                return vyr_demo::EscribirTablasDemo(folder + "/data") && vyr_demo::EscribirArranqueDemo(folder);
+            },
+            "."));
         // The configuration the data download writes; its login server is a closed port.
         vyr::AsegurarConfig(dir.string());
     }
@@ -375,7 +381,7 @@ TEST_F(InFolder, ScreenshotOfTheEngineFrameIsOpaqueWithTheOverlay)
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     const std::string png = (dir / "captura.png").string();
     // The GPU layer's fixed-function shader packs, which the boot copies into the data folder.
-    ::setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+    ::setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
     ::setenv("VYR_SALIR_TRAS_MS", "0", 1);
     ::setenv("VYR_CAPTURA", png.c_str(), 1);
     {

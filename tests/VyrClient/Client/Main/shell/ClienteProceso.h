@@ -24,7 +24,7 @@
 #include "tools/netpeer/DirectPlayPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "shared/rules/QelCompress.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "tests/support/MesaDriver.h"
 #include "tests/VyrClient/Client/Main/shell/ProcesoPng.h"
 
@@ -69,10 +69,21 @@ std::string Leer(const fs::path& p)
     return std::move(texto).str();
 }
 
+// The demo's road files, and the shaders this build tree generated.
+fs::path CarpetaCaminos()
+{
+    return fs::path(VYR_SOURCE_DIR) / "tools" / "demo" / "caminos";
+}
+
+std::string BundleGenerado()
+{
+    return VYR_BUILD_DIR + "/bundle";
+}
+
 // The demo script's road into the world, without what it then does there.
 std::string CaminoDemo()
 {
-    return Leer(fs::path(VYR_CAMINOS_DEMO) / "entrada.txt");
+    return Leer(CarpetaCaminos() / "entrada.txt");
 }
 
 // One feature road of the demo as a client plays it alone: the road into the world (`entrada`, whose points
@@ -80,10 +91,10 @@ std::string CaminoDemo()
 // Roads joined by '+' play one after another, as the whole demo plays its list.
 std::string CaminoDe(const std::string& camino, const std::string& entrada = "entrada")
 {
-    std::string guion = Leer(fs::path(VYR_CAMINOS_DEMO) / (entrada + ".txt"));
+    std::string guion = Leer(CarpetaCaminos() / (entrada + ".txt"));
     std::istringstream partes(camino);
     for (std::string parte; std::getline(partes, parte, '+');)
-        guion += Leer(fs::path(VYR_CAMINOS_DEMO) / (parte + ".txt"));
+        guion += Leer(CarpetaCaminos() / (parte + ".txt"));
     return guion;
 }
 
@@ -129,7 +140,7 @@ protected:
         ::setenv("SDL_AUDIO_DRIVER", "dummy", 1);
         ::setenv("FMODSHIM_OUTPUT", "null", 1);
         ::setenv("VYR_DOCUMENTOS", (dir + "/docs").c_str(), 1);
-        ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
+        ::setenv("VYR_BUNDLE", BundleGenerado().c_str(), 1);
         ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
         // Each case its own saved session: one case's login is not the next one's token.
         ::setenv("VYR_SESION_DIR", (dir + "/sesion").c_str(), 1);
@@ -256,7 +267,7 @@ protected:
     // Started with standard input at its end, as from a service or a script.
     void Iniciar(const std::vector<std::string>& argumentos = {})
     {
-        std::vector<std::string> argv{VYR_CLIENTE_EXE};
+        std::vector<std::string> argv{vyr_pruebas::Program("vyrclient")};
         argv.insert(argv.end(), argumentos.begin(), argumentos.end());
         fs::remove(dir + "/salida.txt");
         ASSERT_TRUE(cliente.Iniciar(argv, "/dev/null", dir + "/salida.txt"));

@@ -7,6 +7,7 @@
 #include "core/QelTimer.h"
 #include "port/download/ArchivosEstado.h"
 #include "tests/core/RwsTestSupport.h"
+#include "tests/support/VyrTestPaths.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
 
@@ -36,7 +37,7 @@ struct ArranqueSinDescarga {
         vyr::MarcarCarpetaDeDescarga((dir / "elegida").string());
         ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
         ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
-        ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
+        ::setenv("VYR_BUNDLE", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
         ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
         datos = "datos=" + (dir / "elegida").string();
         argv[2] = datos.data();
@@ -167,7 +168,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     vyr::MarcarCarpetaDeDescarga(datos.string());
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
     ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
-    ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
+    ::setenv("VYR_BUNDLE", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
     ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
     ::setenv("VYR_SESION_DIR", (dir / "sesion").c_str(), 1);
     ::setenv("VYR_SALIR_TRAS_MS", "20000", 1);

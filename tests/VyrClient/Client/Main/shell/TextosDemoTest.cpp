@@ -8,7 +8,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/dialogs/LanguageFileWriter.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 
 #include <gtest/gtest.h>
 

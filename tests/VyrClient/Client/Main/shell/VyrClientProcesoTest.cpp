@@ -69,7 +69,7 @@ TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
          {"descarga", "login", "contrato", "servidores", "personajes", "creacion", "carga", "juego"})
         tomadas.insert(std::string("captura_") + pantalla + ".png");
     const std::regex captura("captura_[a-z0-9_]+\\.png");
-    for (const auto& camino : fs::directory_iterator(VYR_CAMINOS_DEMO)) {
+    for (const auto& camino : fs::directory_iterator(CarpetaCaminos())) {
         const std::string texto = Leer(camino.path());
         for (std::sregex_iterator it(texto.begin(), texto.end(), captura), fin; it != fin; ++it)
             tomadas.insert(it->str());

@@ -28,7 +28,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharAirMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSwimmingMove.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "engine/RwCamera.h"
 #include "presentation/core/QelPLGlobal.h"
 
@@ -287,7 +287,7 @@ TEST_F(CharStatesTest, AKnockDownFliesLandsSlidesLiesAndStandsUp)
         if (y >= 0 && y < h)
             std::memset(&image[(y * w + static_cast<int>(i) * 2) * 3], 0, 3);
     }
-    const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/knock_down.png";
+    const std::string path = VYR_BUILD_DIR + "/tests/VyrClient/Lib/QelSimulation/knock_down.png";
     EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
 }
 
@@ -628,7 +628,7 @@ TEST_F(CharStatesTest, ABusSlowsTowardsItsLastKnownNodeAndWaitsThere)
         if (x < w && y >= 0 && y < h)
             std::memset(&image[(y * w + x) * 3], 0, 3);
     }
-    const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/bus_route.png";
+    const std::string path = VYR_BUILD_DIR + "/tests/VyrClient/Lib/QelSimulation/bus_route.png";
     EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
 }
 
@@ -762,7 +762,7 @@ TEST_F(CharStatesTest, TheComboAirMovesFollowTheirKeysAtAnyFrameRate)
         EXPECT_FLOAT_EQ(falling->GetPosition().y, ground) << "the curve done, put on the ground";
         down.Exit();
     }
-    const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/combo_air_moves.png";
+    const std::string path = VYR_BUILD_DIR + "/tests/VyrClient/Lib/QelSimulation/combo_air_moves.png";
     EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
 }
 

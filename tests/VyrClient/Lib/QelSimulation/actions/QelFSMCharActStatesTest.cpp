@@ -41,7 +41,7 @@
 #include "tests/support/TableFiles.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 
 #include <cmath>
 #include <cstring>
@@ -406,7 +406,7 @@ TEST_F(GroundMoveTest, APathVisitsEachNodeInTurnAndEndsOnTheLast)
         if (x >= 0 && x < 128 && y >= 0 && y < 128)
             image[(y * 128 + x) * 3] = image[(y * 128 + x) * 3 + 1] = 0;
     }
-    const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/ground_move_path.png";
+    const std::string path = VYR_BUILD_DIR + "/tests/VyrClient/Lib/QelSimulation/ground_move_path.png";
     EXPECT_NE(stbi_write_png(path.c_str(), 128, 128, 3, image.data(), 128 * 3), 0);
 }
 

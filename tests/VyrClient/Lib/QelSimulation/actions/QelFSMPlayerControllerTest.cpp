@@ -23,7 +23,7 @@
 #include <optional>
 #include <stb_image_write.h>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "presentation/core/QelPLEvent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharJump.h"
 
@@ -372,7 +372,7 @@ TEST_F(PlayerControllerTest, AJumpOnFlatGroundRisesSixEleventhsOfASecondToItsTop
         if (y >= 0 && y < h)
             std::memset(&image[(y * w + static_cast<int>(i)) * 3], 0, 3);
     }
-    const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/jump_arc.png";
+    const std::string path = VYR_BUILD_DIR + "/tests/VyrClient/Lib/QelSimulation/jump_arc.png";
     EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
 }
 

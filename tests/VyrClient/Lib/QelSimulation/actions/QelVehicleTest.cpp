@@ -27,7 +27,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "core/QelCoreApi.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
@@ -571,7 +571,7 @@ TEST_F(VehicleTest, AMousePathSwingsOutTowardsTheClickAndTheVehicleTurnsAtItsRat
     EXPECT_NEAR(std::atan2(turned.x, turned.z), std::atan2(side, 1.0f - side), 1e-5f);
     const RwV3d close = mouse.UpdateActorDir(1.0f / 60.0f, {0, 0, 1}, {0.03f, 0, 1});
     EXPECT_NEAR(close.x, 0.03f / std::hypot(0.03f, 1.0f), 1e-6f) << "nearer than a step: there at once";
-    const std::string png = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/vehicle_mouse_path.png";
+    const std::string png = VYR_BUILD_DIR + "/tests/VyrClient/Lib/QelSimulation/vehicle_mouse_path.png";
     EXPECT_NE(stbi_write_png(png.c_str(), kSize, kSize, 3, rgb.data(), kSize * 3), 0);
 }
 

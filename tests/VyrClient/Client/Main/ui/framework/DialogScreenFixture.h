@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "VyrClient/Client/Main/ui/framework/CBackboardGui.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
@@ -87,7 +87,7 @@ protected:
         std::filesystem::remove_all(m_scratch);
         std::filesystem::create_directories(m_scratch);
         std::filesystem::current_path(m_scratch);
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         m_window = SDL_CreateWindow("dialogs", m_w, m_h, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr);
@@ -169,7 +169,7 @@ protected:
             rgba[i + 2] = m_pixels[i];
             rgba[i + 3] = 255;
         }
-        const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Client/Main/ui/framework/" + png;
+        const std::string path = VYR_BUILD_DIR + "/tests/VyrClient/Client/Main/ui/framework/" + png;
         ASSERT_NE(stbi_write_png(path.c_str(), m_w, m_h, 4, rgba.data(), m_w * 4), 0);
     }
     // Red, green and blue of one pixel.

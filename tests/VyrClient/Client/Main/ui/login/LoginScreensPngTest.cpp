@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/login/CContractGui.h"
@@ -62,7 +62,7 @@ protected:
         old = std::filesystem::current_path();
         std::filesystem::current_path(folder.Path());
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+        setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         window = SDL_CreateWindow("login", kW, kH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr);
@@ -159,7 +159,7 @@ protected:
             rgba[i + 2] = pixels[i];
             rgba[i + 3] = 255;
         }
-        const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Client/Main/ui/login/" + png;
+        const std::string path = VYR_BUILD_DIR + "/tests/VyrClient/Client/Main/ui/login/" + png;
         ASSERT_NE(stbi_write_png(path.c_str(), kW, kH, 4, rgba.data(), kW * 4), 0);
     }
     Rgb At(int x, int y) const

@@ -12,6 +12,7 @@
 #include "shared/tables/ActionTable.h"
 #include "shared/tables/QZBSetTable.h"
 #include "shared/tables/SkillTable.h"
+#include "tests/support/VyrTestPaths.h"
 #include "tools/dialogs/SkillTreeScriptWriter.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(SkillTreeScriptTest, MissingTablesOrFileAreReported)
 TEST_F(SkillTreeScriptTest, TheFuzzSeedsAreTheWritersScripts)
 {
     using vyr_dialogs_tools::SkillTreeScriptWriter;
-    const std::filesystem::path seeds = VYR_SKILL_TREE_SEEDS;
+    const std::filesystem::path seeds = std::filesystem::path(VYR_SOURCE_DIR) / "fuzz" / "corpus" / "skill_tree_script";
     const std::pair<const char*, std::string> expected[] = {
         {"demo_tree.scr", SkillTreeScriptWriter::Text(SkillTreeScriptWriter::DemoNodes(), SkillTreeScriptWriter::DemoLines())},
         {"empty_tree.scr", SkillTreeScriptWriter::Text({}, {})},
