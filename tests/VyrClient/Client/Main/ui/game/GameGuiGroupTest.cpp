@@ -26,7 +26,7 @@
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconBase.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideViewBase.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
-#include "VyrTestPaths.h"
+#include "tests/support/VyrTestPaths.h"
 #include "VyrClient/Client/Main/ui/hud/observer/CGMGuiGroup.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
