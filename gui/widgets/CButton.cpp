@@ -79,7 +79,9 @@ void CButton_Generic::SetRenderSurface()
         alpha = m_AlphaDisable;
     }
     if (CStaticBox* caption = m_pOwner->GetTextComponent()) {
-        caption->SetTextColor(color, 0);
+        // The alpha below asks for a drawing anyway: settling a pending caption in the old colour first would
+        // render and upload it twice.
+        caption->SetTextColor(color, 1);
         caption->SetTextAlphaByRatio(alpha, 1);
         caption->SetPosition(x, y);
     }
