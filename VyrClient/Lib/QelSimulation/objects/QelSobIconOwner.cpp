@@ -1,5 +1,5 @@
 // CQelSobIconOwner: the icon's life inside its owner's.
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIconOwner.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIconOwner.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 
