@@ -11,7 +11,11 @@ A header and its .cpp count as one unit (the .cpp includes its header, the
 header does not need its .cpp), so "units" below are header/source pairs.
 With --top-apart the files at the folder's top stay files of their own: its
 headers are the interface below every sub-folder and its sources sit above them
-all, as the layer check's order for the folder has it.
+all, as the layer check's order for the folder has it. Each --mutual a:b sets aside
+the includes between two sub-folders declared to know each other, to show the
+cycles that stand without them:
+    tools/includes/cycles.py --top-apart --mutual actors:proxies --mutual triggers:proxies \
+        VyrClient/Lib/QelSimulation/objects
 """
 import argparse
 import os
@@ -82,6 +86,8 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--list", action="store_true", help="print the units of each cycle")
     parser.add_argument("--top-apart", action="store_true", help="the top folder's files as units of their own")
+    parser.add_argument("--mutual", action="append", default=[], metavar="A:B",
+                        help="leave out the includes between sub-folders A and B, both ways")
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     args = parser.parse_args()
     root = os.path.abspath(args.root)
@@ -94,10 +100,16 @@ def main():
         print(f"{folder}: no tracked files", file=sys.stderr)
         return 1
     units = {unit(f) for f in inside}
+    apart = set()
+    for pair in args.mutual:
+        a, _, b = pair.partition(":")
+        apart |= {(a, b), (b, a)}
     edges, arrows = {}, {}
     for f in inside:
         for t in graph.get(f, []):
-            if t.startswith(folder + "/") and unit(t) != unit(f):
+            if not t.startswith(folder + "/") or unit(t) == unit(f):
+                continue
+            if (sub_folder(folder, f), sub_folder(folder, t)) not in apart:
                 edges.setdefault(unit(f), set()).add(unit(t))
                 arrows.setdefault((unit(f), unit(t)), f"{f} -> {t}")
     groups = sorted((g for g in strongly_connected(units, edges) if len(g) > 1), key=len, reverse=True)

@@ -71,7 +71,7 @@ private:
 
     std::vector<Library> m_libraries;
     std::vector<std::pair<std::string, std::string>> m_declared;
-    std::map<std::string, Order> m_orders; // by library
+    std::map<std::string, Order> m_orders;                              // by library
     std::map<std::pair<std::string, std::string>, std::string> m_edges; // first evidence per edge
     std::vector<std::string> m_problems;
     std::string m_sourceRoot;

@@ -223,11 +223,12 @@ TEST_F(ScratchTree, AnIncludeFromObjectsAttributesToObjectsActorsFails)
 {
     const std::string& out = s_planted.output;
     EXPECT_EQ(s_planted.status, 1) << out;
-    EXPECT_NE(out.find("VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.cpp:" +
-                       std::to_string(s_againstOrderLine) +
-                       ": qelsim_objects's attributes/ includes VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h "
-                       "of actors/, which comes after it in the library's order attributes < items < skills < actors"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(
+            "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.cpp:" + std::to_string(s_againstOrderLine) +
+            ": qelsim_objects's attributes/ includes VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h "
+            "of actors/, which comes after it in the library's order attributes < items < skills < actors"),
+        std::string::npos)
         << out;
     // The same file's includes down the order, and the planted one alone, are all it reports.
     EXPECT_EQ(LinesNaming("objects/attributes/QelSobSkillAttr.cpp:").size(), 1u) << out;
@@ -259,9 +260,12 @@ TEST_F(ScratchTree, AListedIncludeAgainstTheOrderThatIsGoneFails)
 
 TEST_F(ScratchTree, EveryProblemOfThePlantedTreeIsAPlantedFault)
 {
-    const std::vector<std::string> planted = {"core/QelTimer.h:",          "core/QelTimer.cpp:",
-                                              "shared/text/VyrText.cpp:",   "shared/crypto/Sha256.cpp:",
-                                              "network/ClientNetImp.cpp:", "VyrClient/Client/Main/ui/mail/CMailSlotGui.cpp:",
+    const std::vector<std::string> planted = {"core/QelTimer.h:",
+                                              "core/QelTimer.cpp:",
+                                              "shared/text/VyrText.cpp:",
+                                              "shared/crypto/Sha256.cpp:",
+                                              "network/ClientNetImp.cpp:",
+                                              "VyrClient/Client/Main/ui/mail/CMailSlotGui.cpp:",
                                               "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.cpp:",
                                               "VyrClient/Lib/QelSimulation/objects/QelSobPool.h:",
                                               "VyrClient/Lib/QelSimulation/objects/" + s_goneFile + ":"};
