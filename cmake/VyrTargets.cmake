@@ -280,16 +280,23 @@ function(_vyr_unity_batches target batch)
 endfunction()
 
 # vyr_library(NAME name LAYER n [DIR sub/] [DEPS target...] [PUBLIC target...]
-#             [EXCLUDE file...])
+#             [EXCLUDE file...] [ORDER sub-folder...] [MUTUAL a:b...] [KNOWN file>header...])
 # A static library of the folder tree DIR (default: the current folder), an
 # interface target while the tree has no sources. LAYER places it in the
 # layer order: it may use only libraries of its own layer or below, which the
 # layer check verifies. DEPS are private; PUBLIC are the dependencies its
 # public headers need. Declare the libraries of sub-folders before the one of
 # their parent folder, which then leaves their trees out.
+# ORDER ranks the library's own sub-folders from the bottom up: a file of one
+# may include only headers of the ones before it, of its own, or the headers
+# at the library's top folder, which include none of the sub-folders; the
+# sources at the top folder may include them all. MUTUAL names the pairs of
+# sub-folders that may include each other; KNOWN, the includes against the
+# order that are still to go (each as file>header, both below the library's
+# folder), and the check fails once one of them is gone from the file.
 # Includes are written from the repository root: #include "core/RwsMsg.h".
 function(vyr_library)
-  cmake_parse_arguments(A "" "NAME;LAYER;DIR" "DEPS;PUBLIC;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;LAYER;DIR" "DEPS;PUBLIC;EXCLUDE;ORDER;MUTUAL;KNOWN" ${ARGN})
   if(NOT DEFINED A_LAYER)
     # Still built, so that the rest of the tree goes on; the layer check fails on it.
     message(WARNING "vyr_library(${A_NAME}): no LAYER given")
@@ -320,6 +327,9 @@ function(vyr_library)
   _vyr_header_check(${A_NAME} ${root} "${A_PUBLIC};${A_DEPS}")
   set_property(TARGET ${A_NAME} PROPERTY VYR_LAYER ${A_LAYER})
   set_property(TARGET ${A_NAME} PROPERTY VYR_ROOT ${root})
+  set_property(TARGET ${A_NAME} PROPERTY VYR_ORDER "${A_ORDER}")
+  set_property(TARGET ${A_NAME} PROPERTY VYR_MUTUAL "${A_MUTUAL}")
+  set_property(TARGET ${A_NAME} PROPERTY VYR_KNOWN "${A_KNOWN}")
   set_property(GLOBAL APPEND PROPERTY VYR_LIBRARIES ${A_NAME})
 endfunction()
 
@@ -499,6 +509,21 @@ function(_vyr_write_layer_manifest)
       if(dep IN_LIST libs)
         string(APPEND text "uses\t${lib}\t${dep}\n")
       endif()
+    endforeach()
+    get_target_property(order ${lib} VYR_ORDER)
+    if(order)
+      list(JOIN order "\t" row)
+      string(APPEND text "order\t${lib}\t${row}\n")
+    endif()
+    get_target_property(mutual ${lib} VYR_MUTUAL)
+    foreach(pair ${mutual})
+      string(REPLACE ":" "\t" row "${pair}")
+      string(APPEND text "mutual\t${lib}\t${row}\n")
+    endforeach()
+    get_target_property(known ${lib} VYR_KNOWN)
+    foreach(entry ${known})
+      string(REPLACE ">" "\t" row "${entry}")
+      string(APPEND text "known\t${lib}\t${row}\n")
     endforeach()
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/generated/vyr_layers.txt CONTENT "${text}")

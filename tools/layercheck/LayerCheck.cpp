@@ -1,7 +1,9 @@
 // The layer check's rules. A use of a higher layer is a fault wherever it
 // shows; libraries of one layer may include each other only along the
 // dependencies they declare, so their order stands in the CMakeLists, and no
-// cycle may form.
+// cycle may form. A library may rank its sub-folders too: then an include
+// runs only down that order or to the library's top folder, whose headers are
+// its interface and include no sub-folder.
 #include "tools/layercheck/LayerCheck.h"
 
 #include <algorithm>
@@ -171,6 +173,13 @@ bool LayerCheck::LoadManifest(const std::string& path)
             m_libraries.push_back(lib);
         } else if (f.size() == 3 && f[0] == "uses") {
             m_declared.emplace_back(f[1], f[2]);
+        } else if (f.size() >= 3 && f[0] == "order") {
+            m_orders[f[1]].folders.assign(f.begin() + 2, f.end());
+        } else if (f.size() == 4 && f[0] == "mutual") {
+            m_orders[f[1]].mutual.emplace(f[2], f[3]);
+            m_orders[f[1]].mutual.emplace(f[3], f[2]);
+        } else if (f.size() == 4 && f[0] == "known") {
+            m_orders[f[1]].known.emplace(std::make_pair(f[2], f[3]), false);
         }
     }
     return true;
@@ -248,6 +257,7 @@ bool LayerCheck::Run()
     CheckLayersDeclared();
     CheckDeclaredDependencies();
     CheckIncludes();
+    CheckKnownSeen();
     CheckSymbols();
     CheckCycles();
     return m_problems.empty();
@@ -314,6 +324,8 @@ void LayerCheck::CheckFile(const Library& lib, const std::string& file)
         if (!fs::exists(target, ec))
             continue;
         const Library* owner = Owner(target);
+        if (owner == &lib)
+            CheckOrder(lib, file, where, header, target);
         if (!owner || owner == &lib)
             continue;
         AddEdge(lib.name, owner->name, where + ": includes " + header);
@@ -323,6 +335,78 @@ void LayerCheck::CheckFile(const Library& lib, const std::string& file)
         else if (lib.layer >= 0 && owner->layer == lib.layer && !Reaches(lib.name, owner->name))
             Problem(where + ": " + lib.name + " includes " + header + " of " + owner->name + ", of its own layer " +
                     std::to_string(lib.layer) + ", without declaring it (add it to " + lib.name + "'s DEPS or PUBLIC)");
+    }
+}
+
+namespace {
+
+// The sub-folder of the library's folder that holds the file; empty at its top.
+std::string SubFolder(const std::string& root, const std::string& file)
+{
+    const std::string rest = file.substr(root.size() + 1);
+    const size_t slash = rest.find('/');
+    return slash == std::string::npos ? std::string() : rest.substr(0, slash);
+}
+
+bool IsHeader(const std::string& file)
+{
+    const std::string ext = fs::path(file).extension().string();
+    return ext == ".h" || ext == ".hpp" || ext == ".inl";
+}
+
+} // namespace
+
+void LayerCheck::CheckOrder(const Library& lib, const std::string& file, const std::string& where,
+                            const std::string& header, const std::string& target)
+{
+    const auto found = m_orders.find(lib.name);
+    if (found == m_orders.end() || found->second.folders.empty())
+        return;
+    Order& order = found->second;
+    const std::string from = SubFolder(lib.root, file);
+    const std::string to = SubFolder(lib.root, target);
+    if (from == to || to.empty())
+        return;
+    std::string ranks;
+    for (const std::string& f : order.folders)
+        ranks += (ranks.empty() ? "" : " < ") + f;
+    const std::string folder = Relative(lib.root);
+    if (from.empty()) {
+        // The top's sources sit above every sub-folder; its headers below them.
+        if (IsHeader(file))
+            Problem(where + ": " + lib.name + "'s header at the top of " + folder + " includes " + header +
+                    " of its sub-folder " + to + "/ (the top's headers include no sub-folder: " + ranks + ")");
+        return;
+    }
+    const auto rank = [&](const std::string& f) {
+        const auto at = std::find(order.folders.begin(), order.folders.end(), f);
+        return at == order.folders.end() ? -1 : static_cast<int>(at - order.folders.begin());
+    };
+    for (const std::string& f : {from, to})
+        if (rank(f) < 0) {
+            Problem(where + ": " + folder + "/" + f + "/ is not in " + lib.name + "'s ORDER (" + ranks + ")");
+            return;
+        }
+    if (rank(to) < rank(from) || order.mutual.count({from, to}))
+        return;
+    const auto known = order.known.find({file.substr(lib.root.size() + 1), target.substr(lib.root.size() + 1)});
+    if (known != order.known.end()) {
+        known->second = true;
+        return;
+    }
+    Problem(where + ": " + lib.name + "'s " + from + "/ includes " + header + " of " + to +
+            "/, which comes after it in the library's order " + ranks);
+}
+
+// A listed include against the order that is gone is taken off the list, so that it cannot come back.
+void LayerCheck::CheckKnownSeen()
+{
+    for (const auto& [name, order] : m_orders) {
+        const Library* lib = Find(name);
+        for (const auto& [entry, seen] : order.known)
+            if (!seen)
+                Problem((lib ? Relative(lib->root) + "/" : std::string()) + entry.first + ": no longer includes " +
+                        entry.second + ": take it off " + name + "'s KNOWN list");
     }
 }
 

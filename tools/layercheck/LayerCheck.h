@@ -2,7 +2,8 @@
 // archive, declared dependencies) and finds every dependency that runs
 // upward, every include of a library of the same layer that is not declared,
 // every cycle between libraries and every platform header outside port/, from
-// the #include lines and from the archives' symbols.
+// the #include lines and from the archives' symbols; within a library that
+// ranks its sub-folders, every include against that order.
 #pragma once
 
 #include <map>
@@ -29,6 +30,15 @@ public:
         std::string evidence; // "file:line: ..." or "archive member: symbol"
     };
 
+    // A library's own sub-folders from the bottom up, the pairs that may
+    // include each other, and the includes against the order still to go
+    // (paths below the library's folder).
+    struct Order {
+        std::vector<std::string> folders;
+        std::set<std::pair<std::string, std::string>> mutual;
+        std::map<std::pair<std::string, std::string>, bool> known; // (file, header) -> seen
+    };
+
     // Reads the manifest; false (with the cause in Problems()) when unreadable.
     bool LoadManifest(const std::string& path);
     // Manifest paths under fromRoot are read as under toRoot (scratch copies).
@@ -48,6 +58,9 @@ private:
     void CheckDeclaredDependencies();
     void CheckIncludes();
     void CheckFile(const Library& lib, const std::string& file);
+    void CheckOrder(const Library& lib, const std::string& file, const std::string& where, const std::string& header,
+                    const std::string& target);
+    void CheckKnownSeen();
     void CheckSystemHeader(const std::string& where, const std::string& file, const std::string& header);
     void CheckSymbols();
     void CheckCycles();
@@ -58,6 +71,7 @@ private:
 
     std::vector<Library> m_libraries;
     std::vector<std::pair<std::string, std::string>> m_declared;
+    std::map<std::string, Order> m_orders;                              // by library
     std::map<std::pair<std::string, std::string>, std::string> m_edges; // first evidence per edge
     std::vector<std::string> m_problems;
     std::string m_sourceRoot;

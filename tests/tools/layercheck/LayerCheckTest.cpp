@@ -96,6 +96,34 @@ protected:
         const std::string mailBefore = ReadText(mail);
         s_sidewaysLine = std::count(mailBefore.begin(), mailBefore.end(), '\n') + 1;
         Append(mail, "#include \"VyrClient/Client/Main/ui/pvp/CQVTAwardResultGui.h\"\n");
+        // Within the objects library: an attribute reaching up to the actors, a header of the
+        // library's top reaching into a sub-folder, and a listed include against the order gone.
+        const fs::path objects = s_copy / "VyrClient" / "Lib" / "QelSimulation" / "objects";
+        const fs::path attr = objects / "attributes" / "QelSobSkillAttr.cpp";
+        const std::string attrBefore = ReadText(attr);
+        s_againstOrderLine = std::count(attrBefore.begin(), attrBefore.end(), '\n') + 1;
+        Append(attr, "#include \"VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h\"\n");
+        const fs::path pool = objects / "QelSobPool.h";
+        const std::string poolBefore = ReadText(pool);
+        s_topHeaderLine = std::count(poolBefore.begin(), poolBefore.end(), '\n') + 1;
+        Append(pool, "#include \"VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h\"\n");
+        // The first include the library lists as still to go, taken out of its file.
+        std::istringstream manifest(ReadText(s_manifest));
+        for (std::string line; std::getline(manifest, line);) {
+            if (line.rfind("known\tqelsim_objects\t", 0) != 0)
+                continue;
+            std::istringstream fields(line.substr(line.find('\t', 6) + 1));
+            std::getline(fields, s_goneFile, '\t');
+            std::getline(fields, s_goneHeader, '\t');
+            const fs::path file = objects / s_goneFile;
+            std::string text = ReadText(file);
+            const std::string include = "#include \"VyrClient/Lib/QelSimulation/objects/" + s_goneHeader + "\"";
+            const size_t at = text.find(include);
+            if (at != std::string::npos)
+                text.replace(at, include.size(), "// " + include.substr(1));
+            TempFolder::Write(file, text);
+            break;
+        }
         // Given as ".", the root must still match the library list's absolute folders.
         s_planted = Check(".");
     }
@@ -144,6 +172,10 @@ protected:
     static inline Outcome s_planted;
     static inline long s_upwardLine = 0;
     static inline long s_sidewaysLine = 0;
+    static inline long s_againstOrderLine = 0;
+    static inline long s_topHeaderLine = 0;
+    static inline std::string s_goneFile;
+    static inline std::string s_goneHeader;
 };
 
 TEST_F(ScratchTree, TheTreeAsItStandsPasses)
@@ -186,11 +218,57 @@ TEST_F(ScratchTree, AnUndeclaredIncludeOfALibraryOfTheSameLayerFails)
         << out;
 }
 
+// objects/ ranks its sub-folders: an attribute may not reach up to the actors.
+TEST_F(ScratchTree, AnIncludeFromObjectsAttributesToObjectsActorsFails)
+{
+    const std::string& out = s_planted.output;
+    EXPECT_EQ(s_planted.status, 1) << out;
+    EXPECT_NE(
+        out.find(
+            "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.cpp:" + std::to_string(s_againstOrderLine) +
+            ": qelsim_objects's attributes/ includes VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h "
+            "of actors/, which comes after it in the library's order attributes < items < skills < actors"),
+        std::string::npos)
+        << out;
+    // The same file's includes down the order, and the planted one alone, are all it reports.
+    EXPECT_EQ(LinesNaming("objects/attributes/QelSobSkillAttr.cpp:").size(), 1u) << out;
+}
+
+TEST_F(ScratchTree, AHeaderAtTheTopOfObjectsIncludingASubFolderFails)
+{
+    const std::string& out = s_planted.output;
+    EXPECT_NE(out.find("VyrClient/Lib/QelSimulation/objects/QelSobPool.h:" + std::to_string(s_topHeaderLine) +
+                       ": qelsim_objects's header at the top of VyrClient/Lib/QelSimulation/objects includes "
+                       "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h of its sub-folder attributes/"),
+              std::string::npos)
+        << out;
+}
+
+// A listed include against the order, once gone, must leave the list so that it cannot come back.
+TEST_F(ScratchTree, AListedIncludeAgainstTheOrderThatIsGoneFails)
+{
+    // Still there in the tree as it stands, the listed ones pass.
+    EXPECT_EQ(s_clean.output.find("KNOWN"), std::string::npos) << s_clean.output;
+    if (s_goneFile.empty())
+        GTEST_SKIP() << "objects/ lists no include against its order";
+    const std::string& out = s_planted.output;
+    EXPECT_NE(out.find("VyrClient/Lib/QelSimulation/objects/" + s_goneFile + ": no longer includes " + s_goneHeader +
+                       ": take it off qelsim_objects's KNOWN list"),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(ScratchTree, EveryProblemOfThePlantedTreeIsAPlantedFault)
 {
-    const std::vector<std::string> planted = {"core/QelTimer.h:",          "core/QelTimer.cpp:",
-                                              "shared/text/VyrText.cpp:",   "shared/crypto/Sha256.cpp:",
-                                              "network/ClientNetImp.cpp:", "VyrClient/Client/Main/ui/mail/CMailSlotGui.cpp:"};
+    const std::vector<std::string> planted = {"core/QelTimer.h:",
+                                              "core/QelTimer.cpp:",
+                                              "shared/text/VyrText.cpp:",
+                                              "shared/crypto/Sha256.cpp:",
+                                              "network/ClientNetImp.cpp:",
+                                              "VyrClient/Client/Main/ui/mail/CMailSlotGui.cpp:",
+                                              "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.cpp:",
+                                              "VyrClient/Lib/QelSimulation/objects/QelSobPool.h:",
+                                              "VyrClient/Lib/QelSimulation/objects/" + s_goneFile + ":"};
     std::istringstream in(s_planted.output);
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == ' ' || line.rfind("cycle between", 0) == 0 || line.rfind("layer check:", 0) == 0)

@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobQuestItem.h"
-#include "VyrClient/Lib/QelSimulation/objects/items/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobWorldItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobWorldItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"

@@ -14,7 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobSkill.h"
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
-#include "VyrClient/Lib/QelSimulation/objects/items/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobWorldItem.h"
 
 std::uint32_t CQelSobFactory::m_uiSerialId = CQelSobFactory::kClientSerialStart;
 std::uint32_t CQelSobFactory::m_uiTriggerSerialId = CQelSobFactory::kTriggerSerialStart;

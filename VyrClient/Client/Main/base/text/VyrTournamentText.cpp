@@ -3,7 +3,7 @@
 
 #include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "shared/tables/TolvarTable.h"
 #include "shared/text/VyrTextFormat.h"

@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"

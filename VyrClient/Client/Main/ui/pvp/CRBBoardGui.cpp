@@ -18,7 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"

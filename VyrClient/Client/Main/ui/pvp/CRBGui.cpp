@@ -19,7 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "core/RwsDebugStream.h"
 
 #include <SDL3/SDL_log.h>

@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "gui/widgets/CButton.h"
 
 namespace crbsideicon_detail {

@@ -1,7 +1,7 @@
 // CQelSobActionSkill: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionSkill.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobActionSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -12,7 +12,7 @@
 
 QEL_DEFINE_FREELIST(CQelSobActionSkill)
 
-CQelSobActionSkill::CQelSobActionSkill() : CQelSobIconOwner(std::make_unique<CQelSobActionSkillIcon>()) {}
+CQelSobActionSkill::CQelSobActionSkill() : CQelSobIconOwner(MakeIcon(EIcon::ActionSkill)) {}
 
 CQelSobActionSkill::~CQelSobActionSkill() = default;
 

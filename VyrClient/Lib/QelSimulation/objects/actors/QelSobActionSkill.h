@@ -1,6 +1,6 @@
 // An action (emote or command) skill of the avatar.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIconOwner.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelSobActionSkill : public CQelSobIconOwner

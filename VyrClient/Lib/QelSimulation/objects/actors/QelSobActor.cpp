@@ -1,12 +1,8 @@
-// Actors, feeling actors, the influence and the server's other characters.
+// Actors and the influence.
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
-#include "VyrClient/Lib/QelSimulation/objects/skills/QelPetSkillContainer.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
-#include "VyrClient/Lib/QelSimulation/state/QelPetBuffer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
@@ -14,20 +10,14 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobInfluence.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobSyncStatus.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobMoveableAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "core/RwsDebugStream.h"
-#include "shared/tables/CharTitleTable.h"
-#include "shared/tables/TextAllTable.h"
-#include "shared/tables/TextTable.h"
-#include "shared/text/QelStringConvert.h"
 #include "presentation/core/QelPLEvent.h"
 
 #include <cstring>
@@ -35,10 +25,6 @@
 #include <memory>
 
 QEL_DEFINE_FREELIST(CQelSobInfluence)
-QEL_DEFINE_FREELIST(CQelSobPlayer)
-QEL_DEFINE_FREELIST(CQelSobNpc)
-QEL_DEFINE_FREELIST(CQelSobMonster)
-QEL_DEFINE_FREELIST(CQelSobPet)
 
 namespace {
 constexpr std::uint32_t kSyncStatusClass = 15;
@@ -79,37 +65,9 @@ void DestroyAndDelete(T*& part)
     part = nullptr;
 }
 
-// Buff messages go to the buff container only.
-bool IsBuffMessage(const RWS::CMsg& msg)
-{
-    for (RWS::CEventId* id : {&g_EventSobBuffAdd, &g_EventSobBuffDrop, &g_EventSobBuffRefreshAll,
-                              &g_EventSobBuffActivate, &g_EventSobBuffAutoRecover})
-        if (msg.Id == *id)
-            return true;
-    return false;
-}
-
-// Messages that change a living actor's looks reach its presentation first.
-bool IsLooksMessage(const RWS::CMsg& msg)
-{
-    for (RWS::CEventId* id : {&g_EventSobFainting, &g_EventSobEquipChange, &g_EventSubWeaponActive,
-                              &g_EventSubWeaponDeActive, &g_EventAnimPostEffect, &g_EventAnimColorChange})
-        if (msg.Id == *id)
-            return true;
-    return false;
-}
-
 std::uint32_t PayloadSerial(const RWS::CMsg& msg)
 {
     return msg.pData ? static_cast<const SQelEventSobSerial*>(msg.pData)->hSerialId : 0xFFFFFFFF;
-}
-// A character's presentation: 1 for a character that wears equipment.
-void MakeCharProxy(CQelSob& owner, unsigned int flags)
-{
-    auto* proxy = new CQelSobCharProxy;
-    proxy->SetSobObj(&owner);
-    proxy->Create(flags);
-    owner.AdoptSobProxy(proxy);
 }
 } // namespace
 
@@ -333,108 +291,6 @@ void CQelSobActor::SetFinialHurtSerialId(std::uint32_t serial)
     m_fFinialHurtTime = 0.0f;
 }
 
-void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
-{
-    if (msg.Id == nullptr) {
-        CQelSobActor::HandleEvents(msg);
-        return;
-    }
-    if (IsBuffMessage(msg)) {
-        if (m_pBuffContainer)
-            m_pBuffContainer->HandleEvents(msg);
-        return;
-    }
-    if (IsLooksMessage(msg))
-        ToProxy(msg);
-    // Characters carry the server's state in their creation payload.
-    if (msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 4)
-        if (const sCHARSTATE* state = static_cast<SQelEventSobCharacterCreate*>(msg.pData)->pCharState)
-            SetServerFullState(*state);
-    // Characters other than the avatar build their presentation and take their place.
-    // The values first, so that the presentation knows the model; then the
-    // place, on the ground beneath the server's point.
-    if (msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 5) {
-        if (m_pSobAttr)
-            m_pSobAttr->HandleEvents(msg);
-        ToProxy(msg);
-        const auto& create = *static_cast<SQelEventSobCharacterCreate*>(msg.pData);
-        RwV3d at = create.vLoc;
-        float height = at.y;
-        if (Logic_GetWorldHeight(&at, height, nullptr))
-            at.y = height;
-        SetPosition(&at);
-        SetDirection(&create.vDir);
-    }
-    CQelSobActor::HandleEvents(msg);
-}
-
-bool CQelSobFeelingActor::MakeBuffsAndPets()
-{
-    m_pBuffContainer = new CQelBuffContainer;
-    m_pBuffContainer->SetObj(this);
-    const bool buffs = m_pBuffContainer->Create();
-    m_pPetBuffer = new CQelPetBuffer;
-    const bool pets = m_pPetBuffer->Create();
-    return buffs && pets;
-}
-
-void CQelSobFeelingActor::DropBuffsAndPets()
-{
-    DestroyAndDelete(m_pBuffContainer);
-    DestroyAndDelete(m_pPetBuffer);
-}
-
-int CQelSobFeelingActor::Create()
-{
-    m_pBeData = std::make_unique<CQelBeCharData>();
-    if (!MakeBuffsAndPets())
-        return 0;
-    return CQelSobActor::Create();
-}
-
-void CQelSobFeelingActor::Destroy()
-{
-    DropBuffsAndPets();
-    CQelSobActor::Destroy();
-    m_pBeData.reset();
-}
-
-CQelSobActionLayer* CQelSobFeelingActor::CreateFSM()
-{
-    const SQelSobActionLink& actions = API_GetSobActions();
-    return actions.pfnCreateCharLayer ? actions.pfnCreateCharLayer(this, FSMCONTROLLER_SERVER) : nullptr;
-}
-
-void CQelSobFeelingActor::ServerChangeOut()
-{
-    DropBuffsAndPets();
-    CQelSobActor::ServerChangeOut();
-}
-
-void CQelSobFeelingActor::ServerChangeIn()
-{
-    MakeBuffsAndPets();
-    CQelSobActor::ServerChangeIn();
-}
-
-void CQelSobFeelingActor::SetPosition(const RwV3d* pos)
-{
-    if (!pos)
-        return;
-    RwV3d at = *pos;
-    if ((m_uiFlags & SLFLAG_GROUND_FLY) && (m_uiAttrKindFlags & SLATTR_MOVE) && m_pSobAttr)
-        at.y += static_cast<CQelSobMoveableAttr*>(m_pSobAttr)->m_fGroundFlyHeight;
-    CQelSobActor::SetPosition(&at);
-}
-
-CQelSobInfluence* CQelSobFeelingActor::CreateSobInfluence()
-{
-    auto* influence = new CQelSobInfluence;
-    influence->Create();
-    influence->PostCreate();
-    return influence;
-}
-
 CQelSobInfluence::~CQelSobInfluence() = default;
 
 void CQelSobInfluence::Destroy()
@@ -485,185 +341,6 @@ void CQelSobInfluence::RemoveSob(CQelSob* sob)
         return;
     if (auto it = std::find(m_listSob.begin(), m_listSob.end(), sob); it != m_listSob.end())
         m_listSob.erase(it);
-}
-
-namespace {
-// Every character may use skills, reaches the script and tells its targeters
-// of changes. Players also keep their bodies, stand in water, keep their
-// heading when hurt, fall off ledges and may be followed; monsters and pets
-// hover; NPCs are talked to. 0x80 is on every character, read by nothing here.
-constexpr std::uint32_t kCharacterFlags =
-    SLFLAG_ADD_UPDATE | SLFLAG_SKILL_USE | SLFLAG_LUA_INTERLOCKING | 0x80 | SLFLAG_TARGET_NOTIFY;
-constexpr std::uint32_t kPlayerFlags = kCharacterFlags | SLFLAG_KEEP_BODY | SLFLAG_CHAR_COLLISION | SLFLAG_WATER_TEST |
-                                       SLFLAG_KEEP_HEADING | SLFLAG_FALL_FROM_LEDGE | SLFLAG_FOLLOW_TARGET;
-constexpr std::uint32_t kCreatureFlags = kCharacterFlags | SLFLAG_GROUND_FLY;
-constexpr std::uint32_t kNpcFlags = kCharacterFlags | SLFLAG_COMMUNITY;
-static_assert(kPlayerFlags == 0xF088F1 && kCreatureFlags == 0x84D1 && kNpcFlags == 0x180D1);
-} // namespace
-
-CQelSobPlayer::CQelSobPlayer()
-{
-    m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE | SLATTR_PLAYER;
-    m_uiFlags = kPlayerFlags;
-}
-
-void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)
-{
-    constexpr std::uint32_t kPlayerClass = 2;
-    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && m_uiClassId == kPlayerClass)
-        m_EquipList.HandleEvents(msg);
-    if (msg.Id != nullptr && msg.Id == g_EventCharTitleSelectNfy && msg.pData) {
-        const auto& chosen = *static_cast<const SVyrEventCharTitleSelectNfy*>(msg.pData);
-        if (chosen.hSerialId != m_hSerialId)
-            return;
-        const auto* attr = dynamic_cast<const CQelSobPlayerAttr*>(m_pSobAttr);
-        SetCharTitle(attr && attr->m_byTitleHidden != 0, chosen.uiTitleTblidx);
-        Logic_SetHeadNameColor(this);
-        return;
-    }
-    CQelSobFeelingActor::HandleEvents(msg);
-}
-
-CQelSobActionLayer* CQelSobPlayer::CreateFSM()
-{
-    const SQelSobActionLink& actions = API_GetSobActions();
-    return actions.pfnCreateCharLayer ? actions.pfnCreateCharLayer(this, FSMCONTROLLER_PLAYER_SYNC) : nullptr;
-}
-
-int CQelSobPlayer::Create()
-{
-    if (!CQelSobFeelingActor::Create())
-        return 0;
-    MakeCharProxy(*this, 1);
-    return 1;
-}
-
-namespace {
-constexpr int kCharTitleTexts = 27;
-
-// A name of the title table as the presentation takes it.
-using Utf8 = std::unique_ptr<char[], void (*)(char*)>;
-Utf8 ToUtf8(const char16_t* text)
-{
-    return Utf8(Qel_WC2MB(text), Qel_CleanUpHeapString);
-}
-} // namespace
-
-void CQelSobPlayer::SetCharTitle(bool hidden, std::uint32_t titleId)
-{
-    auto* attr = dynamic_cast<CQelSobPlayerAttr*>(m_pSobAttr);
-    if (attr) {
-        attr->SetTitleName(nullptr);
-        attr->m_byTitleHidden = hidden ? 1 : 0;
-    }
-    if (titleId != 0 && titleId != 0xFFFFFFFF) {
-        const auto* record = SLFindTableRecord<sCHARTITLE_TBLDAT>(CTableContainer::TABLE_CHAR_TITLE, titleId);
-        if (!record) {
-            RWS_WARNING(false, "chartitle: " << titleId << " could not be found");
-            return;
-        }
-        CTableContainer* tables = API_GetTableContainer();
-        CTextAllTable* texts = tables ? tables->GetTextAllTable() : nullptr;
-        CTextTable* names = texts ? texts->GetTextTable(kCharTitleTexts) : nullptr;
-        std::wstring name;
-        if (attr && names && names->GetText(record->dwName, &name))
-            attr->SetTitleName(name.c_str());
-        if (record->wszBone_Name[0] != 0 && record->wszEffect_Name[0] != 0) {
-            if (hidden)
-                return;
-            const Utf8 bone = ToUtf8(record->wszBone_Name);
-            const Utf8 effect = ToUtf8(record->wszEffect_Name);
-            CQelSLEventGenerator::SobEventTitleEffect(m_hSerialId, 1, bone.get(), effect.get());
-            return;
-        }
-    }
-    CQelSLEventGenerator::SobEventTitleEffect(m_hSerialId, 0, nullptr, nullptr);
-}
-
-void CQelSobPlayer::Destroy()
-{
-    CQelSobFeelingActor::Destroy();
-}
-
-CQelSobNpc::CQelSobNpc()
-{
-    m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
-    m_uiFlags = kNpcFlags;
-}
-
-int CQelSobNpc::Create()
-{
-    if (!CQelSobFeelingActor::Create())
-        return 0;
-    MakeCharProxy(*this, 0);
-    return 1;
-}
-
-CQelSobMonster::CQelSobMonster()
-{
-    m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
-    m_uiFlags = kCreatureFlags;
-}
-
-int CQelSobMonster::Create()
-{
-    if (!CQelSobFeelingActor::Create())
-        return 0;
-    MakeCharProxy(*this, 0);
-    return 1;
-}
-
-CQelSobPet::CQelSobPet() : m_pSkillContainer(std::make_unique<CQelPetSkillContainer>())
-{
-    m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
-    m_uiFlags = kCreatureFlags;
-}
-
-CQelSobPet::~CQelSobPet() = default;
-
-int CQelSobPet::Create()
-{
-    if (!CQelSobFeelingActor::Create() || !m_pSkillContainer->Create())
-        return 0;
-    MakeCharProxy(*this, 0);
-    return 1;
-}
-
-namespace {
-
-CQelPetBuffer* OwnersPets(std::uint32_t owner)
-{
-    auto* actor = dynamic_cast<CQelSobFeelingActor*>(CQelSobManager::Find(owner));
-    return actor ? actor->GetPetBuffer() : nullptr;
-}
-} // namespace
-
-void CQelSobPet::Destroy()
-{
-    if (CQelPetBuffer* pets = OwnersPets(m_hOwnerSerialId))
-        pets->RemovePet(m_hSerialId);
-    m_pSkillContainer->Destroy();
-    CQelSobFeelingActor::Destroy();
-}
-
-void CQelSobPet::HandleEvents(RWS::CMsg& msg)
-{
-    if (msg.Id == g_EventSobCreate && msg.pData) {
-        const auto& create = *static_cast<const SQelEventSobPetCreate*>(msg.pData);
-        if (create.uPetData) {
-            const std::uint32_t owner = PetDataOwner(create.uPetData, create.bOwnerAvatar != 0);
-            m_hOwnerSerialId = owner;
-            // The avatar's own pet is steered here and its moves told to the
-            // server; everyone else's follows the server.
-            if (create.bOwnerAvatar)
-                ReplaceCharLayer(FSMCONTROLLER_SUMMON_PET);
-            if (CQelPetBuffer* pets = OwnersPets(owner))
-                pets->AddPet(m_hSerialId);
-        }
-    }
-    if (msg.Id == g_EventSobCreate || msg.Id == g_EventSobSkillAction)
-        m_pSkillContainer->HandleEvents(msg);
-    CQelSobFeelingActor::HandleEvents(msg);
 }
 
 void CQelSobActor::NotifyStateEnter(std::uint32_t stateId)

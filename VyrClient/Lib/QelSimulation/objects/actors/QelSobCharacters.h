@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventoryBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobFeelingActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
-#include "VyrClient/Lib/QelSimulation/objects/triggers/QelQuestMark.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelQuestMark.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 
 class CQelPetSkillContainer;

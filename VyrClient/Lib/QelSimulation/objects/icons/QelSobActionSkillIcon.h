@@ -1,7 +1,7 @@
 // The icon of an action skill (a social gesture or a command): ready from
 // the start, three seconds of cooling, and a use that raises the action.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 struct sACTION_TBLDAT;

@@ -1,7 +1,7 @@
 // The icon of a buff: its cooling shows how much of the buff's keep time
 // has passed. Neither dragged nor used.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelSobBuffIcon : public CQelSobIcon

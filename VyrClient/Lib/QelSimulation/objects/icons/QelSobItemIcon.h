@@ -2,7 +2,7 @@
 // restricted), its cooling is shared with the item's cool-time group, and
 // its use is the gate in front of every item use.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelSobItem;
@@ -22,7 +22,7 @@ public:
             int flag = 0) override;
     using CQelSobIcon::SetIconState;
     void SetIconState(std::uint8_t state, float coolingTime = 0.0f) override;
-    virtual int IsStackable();
+    int IsStackable() override;
 
 private:
     CQelSobItem* Item() const;

@@ -1,7 +1,7 @@
 // The icon of a combo (QZB) skill: it cools at its owner's cooling factor
 // and checks target, energy and RP before it raises the combo's use.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 struct sQZB_SET_TBLDAT;

@@ -1,6 +1,6 @@
 // The icon of a quest item: dragged to the quick slots, never used.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelSobQuestItemIcon : public CQelSobIcon

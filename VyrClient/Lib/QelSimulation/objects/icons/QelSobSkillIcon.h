@@ -1,7 +1,7 @@
 // The icon of a learned skill: its cooling, and the client's rules for
 // using it (state, costs, target) before the use goes to the action map.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
     // `kind` 5 shortens the cooling by the skill's RP effect of that kind; a
     // forced change is ignored by skills that say so.
-    void SetSkillIconState(std::uint8_t state, std::uint8_t kind, int forced, float coolTime);
+    void SetSkillIconState(std::uint8_t state, std::uint8_t kind, int forced, float coolTime) override;
     int IsDragAndDropPossible() override;
     int IsUsePossible() override;
     // `param1` is the RP bonus type; `flag` set when the use comes from the select mode.

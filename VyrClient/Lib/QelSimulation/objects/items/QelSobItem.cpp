@@ -9,7 +9,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobItemIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemCreationEventDef.h"
@@ -51,7 +52,7 @@ std::uint32_t PlaceOfType(std::uint8_t type)
 }
 } // namespace
 
-CQelSobItem::CQelSobItem() : m_pIcon(std::make_unique<CQelSobItemIcon>())
+CQelSobItem::CQelSobItem() : m_pIcon(CQelSobIconOwner::MakeIcon(CQelSobIconOwner::EIcon::Item))
 {
     m_pIcon->SetSobObj(this);
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 class CQelSobItemAttr;
-class CQelSobItemIcon;
+class CQelSobIcon;
 
 class CQelSobItem : public CQelSob
 {
@@ -72,5 +72,5 @@ private:
     std::uint32_t m_uiSlot = 0xFFFFFFFF;
     int m_iChildCount = 0;
     std::unique_ptr<std::uint32_t[]> m_pChildSerial;
-    std::unique_ptr<CQelSobItemIcon> m_pIcon;
+    std::unique_ptr<CQelSobIcon> m_pIcon;
 };

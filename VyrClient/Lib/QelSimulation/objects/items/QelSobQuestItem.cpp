@@ -1,7 +1,7 @@
 // CQelSobQuestItem: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobQuestItem.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobQuestItemIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -10,7 +10,7 @@
 
 QEL_DEFINE_FREELIST(CQelSobQuestItem)
 
-CQelSobQuestItem::CQelSobQuestItem() : CQelSobIconOwner(std::make_unique<CQelSobQuestItemIcon>()) {}
+CQelSobQuestItem::CQelSobQuestItem() : CQelSobIconOwner(MakeIcon(EIcon::QuestItem)) {}
 
 CQelSobQuestItem::~CQelSobQuestItem() = default;
 

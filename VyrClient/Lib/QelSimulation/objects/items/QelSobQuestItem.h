@@ -1,6 +1,6 @@
 // A quest item in the avatar's quest inventory.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIconOwner.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelSobQuestItem : public CQelSobIconOwner

@@ -8,13 +8,12 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQZBSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ActionTable.h"
 #include "shared/tables/QZBSetTable.h"
@@ -46,17 +45,16 @@ T Read(const std::uint8_t* bytes, std::size_t offset)
     return value;
 }
 
-CQelSobSkillIcon* SkillIcon(CQelSob* skill)
+CQelSobIcon* SkillIcon(CQelSob* skill)
 {
-    return skill ? dynamic_cast<CQelSobSkillIcon*>(skill->GetIcon()) : nullptr;
+    return skill ? skill->GetIcon() : nullptr;
 }
 
 } // namespace asc_detail
 
 std::uint32_t CQelAvatarSkillContainer::AvatarSerial() const
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetSerialID() : 0xFFFFFFFF;
+    return Avatar_Serial();
 }
 
 void CQelAvatarSkillContainer::HandleEvents(RWS::CMsg& msg)
@@ -215,7 +213,7 @@ void CQelAvatarSkillContainer::SkillActionEventHandler(RWS::CMsg& msg)
     const auto* action = static_cast<const SQelEventSobSkillAction*>(msg.pData);
     if (!action)
         return;
-    if (CQelSobSkillIcon* icon = asc_detail::SkillIcon(GetSkillFromTableId(action->uiSkillTblidx)))
+    if (CQelSobIcon* icon = asc_detail::SkillIcon(GetSkillFromTableId(action->uiSkillTblidx)))
         icon->SetSkillIconState(ICON_STATE_COOLING, action->byRpBonusType, 1, 0.0f);
     else
         RWS_WARNING(false, "Skill TBLID " << action->uiSkillTblidx << " is Invalid");

@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/NPCTable.h"
 
@@ -168,6 +168,6 @@ void CQelPetSkillContainer::SkillActionEventHandler(RWS::CMsg& msg)
 {
     const auto* action = static_cast<const SQelEventSobSkillAction*>(msg.pData);
     CQelSob* skill = action ? GetSkillFromTableId(action->uiSkillTblidx) : nullptr;
-    if (auto* icon = skill ? dynamic_cast<CQelSobSkillIcon*>(skill->GetIcon()) : nullptr)
+    if (CQelSobIcon* icon = skill ? skill->GetIcon() : nullptr)
         icon->SetSkillIconState(ICON_STATE_COOLING, 255, 1, 0.0f);
 }

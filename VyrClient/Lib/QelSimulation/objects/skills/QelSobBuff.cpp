@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobBuff.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobBuffIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -11,7 +11,7 @@
 
 QEL_DEFINE_FREELIST(CQelSobBuff)
 
-CQelSobBuff::CQelSobBuff() : CQelSobIconOwner(std::make_unique<CQelSobBuffIcon>()) {}
+CQelSobBuff::CQelSobBuff() : CQelSobIconOwner(MakeIcon(EIcon::Buff)) {}
 
 CQelSobBuff::~CQelSobBuff() = default;
 

@@ -3,7 +3,7 @@
 #include <list>
 
 class CQelPLEntity;
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIconOwner.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelSobBuff : public CQelSobIconOwner

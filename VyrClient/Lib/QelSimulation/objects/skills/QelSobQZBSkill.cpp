@@ -1,7 +1,7 @@
 // CQelSobQZBSkill: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobQZBSkill.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobQZBSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -12,7 +12,7 @@
 
 QEL_DEFINE_FREELIST(CQelSobQZBSkill)
 
-CQelSobQZBSkill::CQelSobQZBSkill() : CQelSobIconOwner(std::make_unique<CQelSobQZBSkillIcon>()) {}
+CQelSobQZBSkill::CQelSobQZBSkill() : CQelSobIconOwner(MakeIcon(EIcon::QZBSkill)) {}
 
 CQelSobQZBSkill::~CQelSobQZBSkill() = default;
 

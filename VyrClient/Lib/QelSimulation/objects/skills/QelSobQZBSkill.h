@@ -1,6 +1,6 @@
 // A combo (QZB) skill of the avatar.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIconOwner.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelSobQZBSkill : public CQelSobIconOwner

@@ -4,11 +4,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 
 QEL_DEFINE_FREELIST(CQelSobSkill)
 
-CQelSobSkill::CQelSobSkill() : CQelSobIconOwner(std::make_unique<CQelSobSkillIcon>()) {}
+CQelSobSkill::CQelSobSkill() : CQelSobIconOwner(MakeIcon(EIcon::Skill)) {}
 
 CQelSobSkill::~CQelSobSkill() = default;
 

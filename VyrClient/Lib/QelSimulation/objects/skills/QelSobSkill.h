@@ -1,7 +1,7 @@
 // A skill the avatar or a pet has learned: its owner, its slot and its
 // icon, which holds the rules for using it.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIconOwner.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelSobSkill : public CQelSobIconOwner

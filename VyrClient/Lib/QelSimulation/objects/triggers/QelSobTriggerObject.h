@@ -4,7 +4,7 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
-#include "VyrClient/Lib/QelSimulation/objects/triggers/QelQuestMark.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelQuestMark.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/items/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobWorldItem.h"
 #include "tests/VyrClient/Client/Main/logic/AvatarControllerFixture.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "presentation/QelPLVisualManager.h"

@@ -28,7 +28,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/items/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobWorldItem.h"
 #include "core/QelCoreApi.h"
 #include "core/QelDumpTarget.h"
 #include "core/QelTimer.h"

@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/items/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobWorldItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobWorldItemProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobWorldItemAttr.h"
 #include "presentation/QelPLVisualManager.h"

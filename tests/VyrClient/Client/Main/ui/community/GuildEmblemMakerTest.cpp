@@ -21,7 +21,7 @@
 #include "core/QelEventQueue.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelGuildWorld.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelGuildWorld.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "presentation/character/QelPLEmblemMaker.h"
 #include "tools/dialogs/GameScriptWriter.h"

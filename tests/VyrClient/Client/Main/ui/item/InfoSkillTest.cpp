@@ -17,7 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBuffAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQZBSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobBuff.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobSkill.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobQZBSkill.h"

@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"

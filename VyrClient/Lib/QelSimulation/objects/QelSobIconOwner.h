@@ -8,6 +8,10 @@
 class CQelSobIconOwner : public CQelSob
 {
 public:
+    // The slot objects' icons: icons/ sits above the objects it shows, so each asks here for its own.
+    enum class EIcon { Item, QuestItem, Skill, QZBSkill, ActionSkill, Buff };
+    static std::unique_ptr<CQelSobIcon> MakeIcon(EIcon kind);
+
     ~CQelSobIconOwner() override;
 
     void Destroy() override;

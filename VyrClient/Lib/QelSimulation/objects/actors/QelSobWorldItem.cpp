@@ -1,6 +1,6 @@
 // CQelSobWorldItem: what it reads of its creation, how it comes to lie on the
 // ground, and when it may be looted.
-#include "VyrClient/Lib/QelSimulation/objects/items/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobWorldItem.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelDistTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"

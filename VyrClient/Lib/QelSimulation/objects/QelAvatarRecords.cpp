@@ -1,4 +1,4 @@
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -110,6 +110,12 @@ CQelTTolvar* Avatar_Tolvar()
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     return avatar ? avatar->GetTolvar() : nullptr;
+}
+
+std::uint32_t Avatar_Serial()
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    return avatar ? avatar->GetSerialID() : 0xFFFFFFFF;
 }
 
 bool Avatar_IsPartyMember(std::uint32_t handle)

@@ -1,5 +1,5 @@
 // The links the guild object uses to reach the avatar and the players.
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelGuildWorld.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelGuildWorld.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -1,4 +1,4 @@
-#include "VyrClient/Lib/QelSimulation/objects/triggers/QelQuestMark.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelQuestMark.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 

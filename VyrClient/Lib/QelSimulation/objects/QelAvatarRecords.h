@@ -42,6 +42,8 @@ CQelSLQuiboMix* Avatar_QuiboMix();
 CQelDojo* Avatar_Dojo();
 CQelTTolvar* Avatar_Tolvar();
 
+// The avatar object's serial; 0xFFFFFFFF without an avatar.
+std::uint32_t Avatar_Serial();
 // Whether the avatar's party holds the handle; false without an avatar.
 bool Avatar_IsPartyMember(std::uint32_t handle);
 // Whether the avatar is in a party (a party has a name); false without an avatar.

@@ -37,6 +37,9 @@ public:
     virtual std::uint8_t GetIconState() { return m_byIconState; }
     virtual float GetCoolingTime() { return m_fCoolingTime; }
     virtual float GetMaxCoolingTime() { return m_fMaxCoolingTime; }
+    // Asked of every slot's icon by the lists below icons/: only a skill's and an item's answer.
+    virtual void SetSkillIconState(std::uint8_t state, std::uint8_t kind, int forced, float coolTime) {}
+    virtual int IsStackable() { return 0; }
 
     void SetSobObj(CQelSob* owner) { m_pSobObj = owner; }
     CQelSob* GetSobObj() const { return m_pSobObj; }

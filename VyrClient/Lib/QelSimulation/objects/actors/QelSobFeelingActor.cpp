@@ -1,0 +1,163 @@
+// Feeling actors: the buffs, the pets and the looks of a living character.
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobFeelingActor.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/state/QelPetBuffer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobInfluence.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobSyncStatus.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobMoveableAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLEvent.h"
+
+#include <cstring>
+#include <algorithm>
+#include <memory>
+
+namespace feelingactor_detail {
+
+// An owned part of an actor: destroyed, deleted and forgotten.
+template <typename T>
+void DestroyAndDelete(T*& part)
+{
+    if (!part)
+        return;
+    part->Destroy();
+    delete part;
+    part = nullptr;
+}
+
+// Buff messages go to the buff container only.
+bool IsBuffMessage(const RWS::CMsg& msg)
+{
+    for (RWS::CEventId* id : {&g_EventSobBuffAdd, &g_EventSobBuffDrop, &g_EventSobBuffRefreshAll,
+                              &g_EventSobBuffActivate, &g_EventSobBuffAutoRecover})
+        if (msg.Id == *id)
+            return true;
+    return false;
+}
+
+// Messages that change a living actor's looks reach its presentation first.
+bool IsLooksMessage(const RWS::CMsg& msg)
+{
+    for (RWS::CEventId* id : {&g_EventSobFainting, &g_EventSobEquipChange, &g_EventSubWeaponActive,
+                              &g_EventSubWeaponDeActive, &g_EventAnimPostEffect, &g_EventAnimColorChange})
+        if (msg.Id == *id)
+            return true;
+    return false;
+}
+
+} // namespace feelingactor_detail
+
+void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == nullptr) {
+        CQelSobActor::HandleEvents(msg);
+        return;
+    }
+    if (feelingactor_detail::IsBuffMessage(msg)) {
+        if (m_pBuffContainer)
+            m_pBuffContainer->HandleEvents(msg);
+        return;
+    }
+    if (feelingactor_detail::IsLooksMessage(msg))
+        ToProxy(msg);
+    // Characters carry the server's state in their creation payload.
+    if (msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 4)
+        if (const sCHARSTATE* state = static_cast<SQelEventSobCharacterCreate*>(msg.pData)->pCharState)
+            SetServerFullState(*state);
+    // Characters other than the avatar build their presentation and take their place.
+    // The values first, so that the presentation knows the model; then the
+    // place, on the ground beneath the server's point.
+    if (msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 5) {
+        if (m_pSobAttr)
+            m_pSobAttr->HandleEvents(msg);
+        ToProxy(msg);
+        const auto& create = *static_cast<SQelEventSobCharacterCreate*>(msg.pData);
+        RwV3d at = create.vLoc;
+        float height = at.y;
+        if (Logic_GetWorldHeight(&at, height, nullptr))
+            at.y = height;
+        SetPosition(&at);
+        SetDirection(&create.vDir);
+    }
+    CQelSobActor::HandleEvents(msg);
+}
+
+bool CQelSobFeelingActor::MakeBuffsAndPets()
+{
+    m_pBuffContainer = new CQelBuffContainer;
+    m_pBuffContainer->SetObj(this);
+    const bool buffs = m_pBuffContainer->Create();
+    m_pPetBuffer = new CQelPetBuffer;
+    const bool pets = m_pPetBuffer->Create();
+    return buffs && pets;
+}
+
+void CQelSobFeelingActor::DropBuffsAndPets()
+{
+    feelingactor_detail::DestroyAndDelete(m_pBuffContainer);
+    feelingactor_detail::DestroyAndDelete(m_pPetBuffer);
+}
+
+int CQelSobFeelingActor::Create()
+{
+    m_pBeData = std::make_unique<CQelBeCharData>();
+    if (!MakeBuffsAndPets())
+        return 0;
+    return CQelSobActor::Create();
+}
+
+void CQelSobFeelingActor::Destroy()
+{
+    DropBuffsAndPets();
+    CQelSobActor::Destroy();
+    m_pBeData.reset();
+}
+
+CQelSobActionLayer* CQelSobFeelingActor::CreateFSM()
+{
+    const SQelSobActionLink& actions = API_GetSobActions();
+    return actions.pfnCreateCharLayer ? actions.pfnCreateCharLayer(this, FSMCONTROLLER_SERVER) : nullptr;
+}
+
+void CQelSobFeelingActor::ServerChangeOut()
+{
+    DropBuffsAndPets();
+    CQelSobActor::ServerChangeOut();
+}
+
+void CQelSobFeelingActor::ServerChangeIn()
+{
+    MakeBuffsAndPets();
+    CQelSobActor::ServerChangeIn();
+}
+
+void CQelSobFeelingActor::SetPosition(const RwV3d* pos)
+{
+    if (!pos)
+        return;
+    RwV3d at = *pos;
+    if ((m_uiFlags & SLFLAG_GROUND_FLY) && (m_uiAttrKindFlags & SLATTR_MOVE) && m_pSobAttr)
+        at.y += static_cast<CQelSobMoveableAttr*>(m_pSobAttr)->m_fGroundFlyHeight;
+    CQelSobActor::SetPosition(&at);
+}
+
+CQelSobInfluence* CQelSobFeelingActor::CreateSobInfluence()
+{
+    auto* influence = new CQelSobInfluence;
+    influence->Create();
+    influence->PostCreate();
+    return influence;
+}
