@@ -137,15 +137,12 @@ void CGuildWarehouseGui::OnMouseDown(const CKey& key)
 {
     if (!NeutralMode())
         return;
-    const int slot = PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    const int slot = PointedSlot(key);
     if (slot >= 0) {
-        m_iMouseDownSlot = m_iClickEffectSlot = slot;
-        m_pRoot->CaptureMouse();
-        m_aSlots[static_cast<std::size_t>(slot)].ClickEffect(1);
+        PressSlot(slot);
         return;
     }
-    if (m_iClickEffectSlot >= 0)
-        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
+    DropClickEffect();
     m_iMouseDownSlot = m_iClickEffectSlot = -1;
 }
 

@@ -154,8 +154,7 @@ bool ItemSlotPage::FocusSlot(int slot)
 {
     if (slot < 0) {
         m_bFocus = false;
-        if (m_iClickEffectSlot >= 0)
-            m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
+        DropClickEffect();
         HideOwnInfoWindow();
         return false;
     }
@@ -169,14 +168,31 @@ bool ItemSlotPage::FocusSlot(int slot)
 int ItemSlotPage::ReleasedSlot(const CKey& key)
 {
     m_pRoot->ReleaseMouse();
-    if (m_iClickEffectSlot >= 0)
-        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
+    DropClickEffect();
     m_iClickEffectSlot = -1;
     const int pressed = m_iMouseDownSlot;
     m_iMouseDownSlot = -1;
-    if (!IsShow() || pressed < 0 || PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY)) != pressed)
+    if (!IsShow() || pressed < 0 || PointedSlot(key) != pressed)
         return -1;
     return pressed;
+}
+
+int ItemSlotPage::PointedSlot(const CKey& key) const
+{
+    return PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+}
+
+void ItemSlotPage::PressSlot(int slot)
+{
+    m_iMouseDownSlot = m_iClickEffectSlot = slot;
+    m_pRoot->CaptureMouse();
+    m_aSlots[static_cast<std::size_t>(slot)].ClickEffect(1);
+}
+
+void ItemSlotPage::DropClickEffect()
+{
+    if (m_iClickEffectSlot >= 0)
+        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
 }
 
 void ItemSlotPage::OnMove(int, int)

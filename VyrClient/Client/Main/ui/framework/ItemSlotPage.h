@@ -68,6 +68,12 @@ protected:
     // The slot's top-left corner on the screen.
     int SlotX(int slot) const;
     int SlotY(int slot) const;
+    // The slot under the key's point, or -1.
+    int PointedSlot(const CKey& key) const;
+    // The slot's press begins: the pointer is held and the slot lit.
+    void PressSlot(int slot);
+    // The lit slot of a press goes dark.
+    void DropClickEffect();
     // The slot the press began and ended on, or -1; the press is over.
     int ReleasedSlot(const CKey& key);
     // The picked-up item's hiding and the lock marks of page `pageIndex` of

@@ -155,14 +155,13 @@ void CWarehouseGui::OnMouseDown(const CKey& key)
 {
     if (!NeutralMode())
         return;
-    const int slot = PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
-    if (m_iClickEffectSlot >= 0)
-        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
-    m_iMouseDownSlot = m_iClickEffectSlot = slot;
-    if (slot < 0)
+    const int slot = PointedSlot(key);
+    DropClickEffect();
+    if (slot < 0) {
+        m_iMouseDownSlot = m_iClickEffectSlot = -1;
         return;
-    m_pRoot->CaptureMouse();
-    m_aSlots[static_cast<std::size_t>(slot)].ClickEffect(1);
+    }
+    PressSlot(slot);
 }
 
 void CWarehouseGui::OnMouseUp(const CKey& key)
