@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -77,14 +78,10 @@ void CQMXShopGui::MovilCrear()
     if (!main)
         return;
     // The desktop layout as it stands, to be given back when the touch routes are off.
-    std::vector<gui::CComponent*> desktop(main->GetChildren().begin(), main->GetChildren().end());
+    const std::vector<gui::CComponent*> desktop = touch_cards::DesktopChildren(*main);
     gui::CComponent* root = m_pMain;
-    std::vector<gui::CComponent*>& shown = m_vecTouchShown;
-    auto keep = [&shown](auto* component, bool visible) {
-        if (visible)
-            shown.push_back(component);
-        component->Show(false);
-        return component;
+    auto keep = [this](auto* component, bool visible) {
+        return touch_cards::Keep(m_vecTouchShown, component, visible);
     };
     m_pTouchBack = keep(GuiTouchPanel(root, {"qirna_panel_ancho.png", 14, 18, 30, 235}, 800, 696), true);
     m_pTouchBack->Enable(false);
@@ -330,49 +327,31 @@ void CQMXShopGui::MovilOnCat(gui::CComponent* tab)
 
 void CQMXShopGui::MovilOnComprar(gui::CComponent* button)
 {
-    for (int j = 0; j < kTouchCards; ++j)
-        if (m_apCardBuy[j] == button && m_apCardProduct[j]) {
-            OnClickBuyButton(m_apCardProduct[j]->buyButton);
-            return;
-        }
+    const int j = touch_cards::CardOf(m_apCardBuy, button);
+    if (j >= 0 && m_apCardProduct[j])
+        OnClickBuyButton(m_apCardProduct[j]->buyButton);
 }
 
 void CQMXShopGui::MovilOnRegalar(gui::CComponent* button)
 {
-    for (int j = 0; j < kTouchCards; ++j)
-        if (m_apCardGift[j] == button && m_apCardProduct[j]) {
-            OnClickGiftButton(m_apCardProduct[j]->giftButton);
-            return;
-        }
+    const int j = touch_cards::CardOf(m_apCardGift, button);
+    if (j >= 0 && m_apCardProduct[j])
+        OnClickGiftButton(m_apCardProduct[j]->giftButton);
 }
 
 void CQMXShopGui::MovilOnPrev(gui::CComponent*)
 {
-    if (m_iTouchPage > 0) {
-        --m_iTouchPage;
+    if (touch_cards::PageBack(m_iTouchPage))
         MovilRefrescar();
-    }
 }
 
 void CQMXShopGui::MovilOnNext(gui::CComponent*)
 {
-    if (m_iTouchPage < m_iTouchPageCount - 1) {
-        ++m_iTouchPage;
+    if (touch_cards::PageOn(m_iTouchPage, m_iTouchPageCount))
         MovilRefrescar();
-    }
 }
 
 void CQMXShopGui::MovilLiberarTex()
 {
-    for (int j = 0; j < kTouchCards; ++j) {
-        if (!m_apIconTexture[j])
-            continue;
-        if (m_apCardIcon[j]) {
-            m_apCardIcon[j]->ClearSurface();
-            m_apCardIcon[j]->AddSurface(GuiColor(255, 255, 255, 255, 72, 72));
-            m_apCardIcon[j]->Show(false);
-        }
-        Logic_DeleteTexture(m_apIconTexture[j]);
-        m_apIconTexture[j] = nullptr;
-    }
+    touch_cards::ReleaseIcons(m_apCardIcon, m_apIconTexture, 72);
 }

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr unsigned int kGuildPagePriority = 0x8000;
 constexpr int kRightButton = 1, kLeftButton = 0;
 constexpr int kSplitModifier = 8;
 constexpr int kInfoItem = 3, kInfoUnidentified = 6;
@@ -51,12 +50,6 @@ gui::CSurface GuildPageSurface(const char* page, const char* name)
     return surfaces ? surfaces->GetSurface(page, name) : gui::CSurface();
 }
 
-bool NeutralMode()
-{
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    return !dialogs || dialogs->IsMode(CDialogManager::DIALOGMODE_UNKNOWN);
-}
-
 bool Empty(const sGuildWarehouseSlot* record)
 {
     return !record || record->hHandle == CGuildWarehouseGui::kNone;
@@ -64,54 +57,24 @@ bool Empty(const sGuildWarehouseSlot* record)
 
 } // namespace
 
-CGuildWarehouseGui::CGuildWarehouseGui(const char* name) : CQelPLGui(name) {}
+CGuildWarehouseGui::CGuildWarehouseGui(const char* name) : ItemSlotPage(name, kSlots, kGuildPageMessages) {}
 
-CGuildWarehouseGui::~CGuildWarehouseGui()
-{
-    if (m_bLinked)
-        for (RWS::CEventId* id : kGuildPageMessages)
-            UnLinkMsg(*id);
-}
+CGuildWarehouseGui::~CGuildWarehouseGui() = default;
 
 int CGuildWarehouseGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\32Bag.srf", "gui\\GuildWarehouse.frm"))
-        return 0;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    if (!m_pRoot || !Init())
-        return 0;
-    Show(false);
-    return 1;
+    return CreatePage("gui\\32Bag.srf", "gui\\GuildWarehouse.frm");
 }
 
 bool CGuildWarehouseGui::Init()
 {
-    m_pExit = dynamic_cast<gui::CButton*>(GetComponent("btnExit"));
-    if (!m_pExit)
+    if (!InitFrame(CRectangle(30, 2, 205, 18)))
         return false;
-    m_pTitle = new gui::CStaticBox(CRectangle(30, 2, 205, 18), m_pRoot,
-                                   CQelPLGuiManager::GetInstance()->GetSurfaceManager(),
-                                   gui::CStaticBox::TEXT_STYLE_LEFT, 0);
-    m_pTitle->CreateFontStd(const_cast<char*>("Default"), 90, 0);
-    m_pTitle->Enable(false);
     const char* titles[] = {"DST_GUILDWAREHOUSE_TITLE_1", "DST_GUILDWAREHOUSE_TITLE_2", "DST_GUILDWAREHOUSE_TITLE_3"};
     m_pTitle->SetText(DisplayText(titles[m_byIndex < 3 ? m_byIndex : 0]).c_str());
-    m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CGuildWarehouseGui::ClickedCloseButton));
-    m_FocusEffect.SetSurface(GuildPageSurface("GameCommon.srf", "srfSlotFocusEffect"));
-    m_SelectEffect.SetSurface(GuildPageSurface("GameCommon.srf", "srfSlotGrayedEffect"));
     SetupItems();
-    for (RWS::CEventId* id : kGuildPageMessages)
-        LinkMsg(*id, nullptr, kGuildPagePriority);
-    m_bLinked = true;
-    m_vecSlots.push_back(m_pRoot->SigMouseDown().Connect(this, &CGuildWarehouseGui::OnMouseDown));
-    m_vecSlots.push_back(m_pRoot->SigMouseUp().Connect(this, &CGuildWarehouseGui::OnMouseUp));
-    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CGuildWarehouseGui::OnMove));
-    m_vecSlots.push_back(m_pRoot->SigMouseMove().Connect(this, &CGuildWarehouseGui::OnMouseMove));
-    m_vecSlots.push_back(m_pRoot->SigMouseLeave().Connect(this, &CGuildWarehouseGui::OnMouseLeave));
-    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CGuildWarehouseGui::OnPaint));
-    m_vecSlots.push_back(CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureMouseDown().Connect(
-        this, &CGuildWarehouseGui::OnCaptureMouseDown));
+    LinkMessages();
+    ConnectPage();
     return true;
 }
 
@@ -129,14 +92,9 @@ void CGuildWarehouseGui::SetupItems()
         RWS_ASSERT(false, "CGuildWarehouseGui::SetupItems, Invalud guild warehouse of index : " << int{m_byIndex});
         return;
     }
-    const CRectangle screen = m_pRoot->GetScreenRect();
-    for (int i = 0; i < kSlots; ++i) {
-        CRegularSlotGui& slot = m_aSlots[static_cast<std::size_t>(i)];
-        slot.Create(m_pRoot, DialogId(), REGULAR_SLOT_ITEM_TABLE, 3);
-        slot.SetParentPosition(screen.left, screen.top);
-        slot.SetPosition_fromParent((i % 4) * 40 + 19, (i / 4) * 40 + SlotTop());
+    CreateSlots(REGULAR_SLOT_ITEM_TABLE, SlotTop());
+    for (int i = 0; i < kSlots; ++i)
         SetItem(Record(i), static_cast<unsigned char>(i));
-    }
 }
 
 void CGuildWarehouseGui::SetItem(const sGuildWarehouseSlot* record, unsigned char slot)
@@ -155,44 +113,14 @@ void CGuildWarehouseGui::SetItem(const sGuildWarehouseSlot* record, unsigned cha
 
 void CGuildWarehouseGui::Destroy()
 {
-    HideOwnInfoWindow();
-    for (CRegularSlotGui& slot : m_aSlots)
-        slot.Destroy();
-    if (m_bLinked)
-        for (RWS::CEventId* id : kGuildPageMessages)
-            UnLinkMsg(*id);
-    m_bLinked = false;
-    m_vecSlots.clear();
-    m_pTitle = nullptr;
+    ReleasePage();
     DestroyComponents();
     CQelPLGui::Destroy();
 }
 
-int CGuildWarehouseGui::PtinSlot(int x, int y) const
-{
-    for (int i = 0; i < kSlots; ++i)
-        if (m_aSlots[static_cast<std::size_t>(i)].PtInRect(x, y))
-            return i;
-    return -1;
-}
-
 void CGuildWarehouseGui::SelectEffect(int on, int slot)
 {
-    if (!on || slot < 0 || slot >= kSlots) {
-        m_iSelectedSlot = -1;
-        return;
-    }
-    m_iSelectedSlot = slot;
-    const CRegularSlotGui& s = m_aSlots[static_cast<std::size_t>(slot)];
-    m_SelectEffect.SetRectWH(s.GetParentX() + s.GetX_fromParent(), s.GetParentY() + s.GetY_fromParent(), 32, 32);
-}
-
-void CGuildWarehouseGui::HideOwnInfoWindow()
-{
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && info->GetRequestGui() == DialogId())
-        info->ShowInfoWindow(0, 0, 0, 0, nullptr, DialogId());
-    m_byInfoSlot = 255;
+    ItemSlotPage::SelectEffect(on != 0, slot);
 }
 
 int CGuildWarehouseGui::SwitchDialog(bool open)
@@ -205,43 +133,23 @@ int CGuildWarehouseGui::SwitchDialog(bool open)
     return 1;
 }
 
-void CGuildWarehouseGui::OnMove(int, int)
-{
-    if (!m_pRoot)
-        return;
-    const CRectangle screen = m_pRoot->GetScreenRect();
-    for (CRegularSlotGui& slot : m_aSlots)
-        slot.SetParentPosition(screen.left, screen.top);
-    SelectEffect(m_iSelectedSlot >= 0, m_iSelectedSlot);
-    m_bFocus = false;
-    HideOwnInfoWindow();
-}
-
 void CGuildWarehouseGui::OnMouseDown(const CKey& key)
 {
     if (!NeutralMode())
         return;
-    const int slot = PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    const int slot = PointedSlot(key);
     if (slot >= 0) {
-        m_iMouseDownSlot = m_iClickEffectSlot = slot;
-        m_pRoot->CaptureMouse();
-        m_aSlots[static_cast<std::size_t>(slot)].ClickEffect(1);
+        PressSlot(slot);
         return;
     }
-    if (m_iClickEffectSlot >= 0)
-        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
+    DropClickEffect();
     m_iMouseDownSlot = m_iClickEffectSlot = -1;
 }
 
 void CGuildWarehouseGui::OnMouseUp(const CKey& key)
 {
-    m_pRoot->ReleaseMouse();
-    if (m_iClickEffectSlot >= 0)
-        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
-    m_iClickEffectSlot = -1;
-    const int pressed = m_iMouseDownSlot;
-    m_iMouseDownSlot = -1;
-    if (!IsShow() || pressed < 0 || PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY)) != pressed)
+    const int pressed = ReleasedSlot(key);
+    if (pressed < 0)
         return;
     CRegularSlotGui& slot = m_aSlots[static_cast<std::size_t>(pressed)];
     if (slot.IsShowLock())
@@ -289,18 +197,8 @@ void CGuildWarehouseGui::OnMouseUp(const CKey& key)
 void CGuildWarehouseGui::OnMouseMove(int, int x, int y)
 {
     const int slot = PtinSlot(x, y);
-    if (slot < 0) {
-        m_bFocus = false;
-        if (m_iClickEffectSlot >= 0)
-            m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
-        HideOwnInfoWindow();
+    if (!FocusSlot(slot))
         return;
-    }
-    const CRegularSlotGui& s = m_aSlots[static_cast<std::size_t>(slot)];
-    m_FocusEffect.SetRectWH(s.GetParentX() + s.GetX_fromParent(), s.GetParentY() + s.GetY_fromParent(), 32, 32);
-    m_bFocus = true;
-    if (m_iClickEffectSlot >= 0)
-        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(m_iClickEffectSlot == slot);
     sGuildWarehouseSlot* record = Record(slot);
     if (Empty(record)) {
         HideOwnInfoWindow();
@@ -310,53 +208,16 @@ void CGuildWarehouseGui::OnMouseMove(int, int x, int y)
         return;
     if (CInfoWndManager* info = CInfoWndManager::GetInstance()) {
         info->ShowInfoWindow(1, record->bNeedToIdentify ? kInfoUnidentified : kInfoItem,
-                             s.GetParentX() + s.GetX_fromParent(), s.GetParentY() + s.GetY_fromParent(), record,
-                             DialogId());
+                             SlotX(slot), SlotY(slot), record, DialogId());
         m_byInfoSlot = static_cast<unsigned char>(slot);
     }
-}
-
-void CGuildWarehouseGui::OnMouseLeave(gui::CComponent*)
-{
-    m_bFocus = false;
-    HideOwnInfoWindow();
-}
-
-void CGuildWarehouseGui::OnPaint()
-{
-    for (CRegularSlotGui& slot : m_aSlots)
-        slot.Paint(false);
-    if (m_iSelectedSlot >= 0)
-        m_SelectEffect.Render(false);
-    if (m_bFocus)
-        m_FocusEffect.Render(false);
-}
-
-void CGuildWarehouseGui::OnCaptureMouseDown(const CKey& key)
-{
-    RaiseOnUserPress(key.m_fX, key.m_fY, DialogId());
-}
-
-void CGuildWarehouseGui::ClickedCloseButton(gui::CComponent*)
-{
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->CloseDialog(DialogId(), 1);
 }
 
 void CGuildWarehouseGui::HandleEvents(RWS::CMsg& msg)
 {
     CQelGuildWarehouse* store = GuildStore();
-    if (msg.Id == g_EventPickedUpHide.GetRegisteredMsgs()) {
-        if (static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(msg.pData)) == kPlace)
-            SelectEffect(0, -1);
+    if (SlotMarkEvent(msg, kPlace, m_byIndex))
         return;
-    }
-    if (msg.Id == g_EventEnableItemIcon.GetRegisteredMsgs()) {
-        const auto* p = static_cast<const SVyrEventEnableItemIcon*>(msg.pData);
-        if (p->ePlace == static_cast<int>(kPlace) && p->nPlaceIdx == m_byIndex && p->uiSlotIdx < kSlots)
-            m_aSlots[p->uiSlotIdx].ShowLock(p->bEnable == 0);
-        return;
-    }
     std::uint32_t handle = kNone;
     std::uint32_t count = 0;
     if (msg.Id == g_EventCalcPopupResult.GetRegisteredMsgs()) {

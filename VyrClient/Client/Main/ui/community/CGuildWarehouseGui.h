@@ -3,16 +3,10 @@
 // move rules. The first page, CGuildWarehouseAddonGui, adds the guild's
 // kolda. The pages make no rights check: the banker's menu did.
 #pragma once
-#include <array>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
-#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "core/RwsEventHandler.h"
-#include "gui/core/CSignal.h"
+#include "VyrClient/Client/Main/ui/framework/ItemSlotPage.h"
 
 class CKey;
 struct sGuildWarehouseSlot;
@@ -23,7 +17,7 @@ class CStaticBox;
 class CTexture;
 } // namespace gui
 
-class CGuildWarehouseGui : public CQelPLGui, public RWS::CEventHandler
+class CGuildWarehouseGui : public ItemSlotPage
 {
 public:
     static constexpr int kSlots = 32;
@@ -36,48 +30,27 @@ public:
 
     void SetIndex(std::uint8_t index) { m_byIndex = index; }
     std::uint8_t GetIndex() const { return m_byIndex; }
-    int DialogId() const { return kFirstDialog + m_byIndex; }
+    int DialogId() const override { return kFirstDialog + m_byIndex; }
 
     virtual int Create();
     void Destroy() override;
     void HandleEvents(RWS::CMsg& msg) override;
-    virtual void OnMove(int oldX, int oldY);
     int SwitchDialog(bool open);
 
     void SetItem(const sGuildWarehouseSlot* record, unsigned char slot);
-    int PtinSlot(int x, int y) const;
     void SelectEffect(int on, int slot);
-    int SelectedSlot() const { return m_iSelectedSlot; }
-    const CRegularSlotGui& Slot(int i) const { return m_aSlots[static_cast<std::size_t>(i)]; }
 
-    void OnMouseDown(const CKey& key);
-    void OnMouseUp(const CKey& key);
-    void OnMouseMove(int flags, int x, int y);
-    void OnMouseLeave(gui::CComponent*);
-    void OnPaint();
-    void OnCaptureMouseDown(const CKey& key);
-    void ClickedCloseButton(gui::CComponent*);
+    void OnMouseDown(const CKey& key) override;
+    void OnMouseUp(const CKey& key) override;
+    void OnMouseMove(int flags, int x, int y) override;
 
 protected:
-    bool Init();
+    bool Init() override;
     void SetupItems();
     sGuildWarehouseSlot* Record(int slot) const;
-    void HideOwnInfoWindow();
     int SlotTop() const { return m_byIndex == 0 ? 61 : 31; }
 
     std::uint8_t m_byIndex = 0;
-    bool m_bLinked = false;
-    gui::CStaticBox* m_pTitle = nullptr;
-    gui::CButton* m_pExit = nullptr;
-    std::array<CRegularSlotGui, kSlots> m_aSlots;
-    CSurfaceGui m_FocusEffect;
-    CSurfaceGui m_SelectEffect;
-    bool m_bFocus = false;
-    int m_iSelectedSlot = -1;
-    int m_iMouseDownSlot = -1;
-    int m_iClickEffectSlot = -1;
-    unsigned char m_byInfoSlot = 255;
-    std::vector<gui::CSlot> m_vecSlots;
 };
 
 class CGuildWarehouseAddonGui : public CGuildWarehouseGui

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
@@ -120,15 +121,11 @@ void CQuiBoMixCraftGui::MovilCrear()
     auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
     if (!main)
         return;
-    std::vector<gui::CComponent*> desktop(main->GetChildren().begin(), main->GetChildren().end());
+    const std::vector<gui::CComponent*> desktop = touch_cards::DesktopChildren(*main);
     gui::CComponent* root = m_pRoot;
-    std::vector<gui::CComponent*>& shown = m_vecTouchShown;
     // Everything starts hidden; the layout's own visibility comes back when it is shown.
-    auto keep = [&shown](auto* component, bool visible) {
-        if (visible)
-            shown.push_back(component);
-        component->Show(false);
-        return component;
+    auto keep = [this](auto* component, bool visible) {
+        return touch_cards::Keep(m_vecTouchShown, component, visible);
     };
     STouchLayout& t = m_touch;
     const int H = ccm::LayoutHeight();

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -67,14 +68,10 @@ void CQuiBoMixRecipeGui::MovilCrear()
     auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
     if (!main)
         return;
-    std::vector<gui::CComponent*> desktop(main->GetChildren().begin(), main->GetChildren().end());
+    const std::vector<gui::CComponent*> desktop = touch_cards::DesktopChildren(*main);
     gui::CComponent* root = m_pRoot;
-    std::vector<gui::CComponent*>& shown = m_vecTouchShown;
-    auto keep = [&shown](auto* component, bool visible) {
-        if (visible)
-            shown.push_back(component);
-        component->Show(false);
-        return component;
+    auto keep = [this](auto* component, bool visible) {
+        return touch_cards::Keep(m_vecTouchShown, component, visible);
     };
     m_pMobilePanel = keep(GuiTouchPanel(root, {"qirna_panel_alto.png", 14, 18, 32, 238}, 620, 600), true);
     m_pMobilePanel->Enable(true);
@@ -278,42 +275,27 @@ void CQuiBoMixRecipeGui::MovilOnFiltro(gui::CComponent* tab)
 
 void CQuiBoMixRecipeGui::MovilOnTarjeta(gui::CComponent* card)
 {
-    for (int i = 0; i < kCards; ++i)
-        if (m_apCardButton[i] == card && m_apCardRow[i]) {
-            // The selection also hands the recipe to the crafting window.
-            SelectRecipe(m_apCardRow[i]);
-            MovilRefrescar();
-            return;
-        }
+    const int i = touch_cards::CardOf(m_apCardButton, card);
+    if (i < 0 || !m_apCardRow[i])
+        return;
+    // The selection also hands the recipe to the crafting window.
+    SelectRecipe(m_apCardRow[i]);
+    MovilRefrescar();
 }
 
 void CQuiBoMixRecipeGui::MovilOnPrev(gui::CComponent*)
 {
-    if (m_iCurrentPage > 0) {
-        --m_iCurrentPage;
+    if (touch_cards::PageBack(m_iCurrentPage))
         MovilRefrescar();
-    }
 }
 
 void CQuiBoMixRecipeGui::MovilOnNext(gui::CComponent*)
 {
-    if (m_iCurrentPage < m_iPageCount - 1) {
-        ++m_iCurrentPage;
+    if (touch_cards::PageOn(m_iCurrentPage, m_iPageCount))
         MovilRefrescar();
-    }
 }
 
 void CQuiBoMixRecipeGui::MovilLiberarTex()
 {
-    for (int i = 0; i < kCards; ++i) {
-        if (!m_apCardTexture[i])
-            continue;
-        if (m_apCardIcon[i]) {
-            m_apCardIcon[i]->ClearSurface();
-            m_apCardIcon[i]->AddSurface(GuiColor(255, 255, 255, 255, 64, 64));
-            m_apCardIcon[i]->Show(false);
-        }
-        Logic_DeleteTexture(m_apCardTexture[i]);
-        m_apCardTexture[i] = nullptr;
-    }
+    touch_cards::ReleaseIcons(m_apCardIcon, m_apCardTexture, 64);
 }

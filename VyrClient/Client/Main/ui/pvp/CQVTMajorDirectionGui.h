@@ -3,27 +3,21 @@
 // stage banner, the round banner and its start, and the score after each
 // round. The match's states and the cinematic's commands drive it.
 #pragma once
-#include "VyrClient/Client/Main/ui/pvp/direction/QVTDirectionPieces.h"
+#include "VyrClient/Client/Main/ui/pvp/QVTMatchDirection.h"
 
 #include <cstdint>
 
-class CQVTMajorDirectionGui : public CQVTMainCommonDirectionGui
+class CQVTMajorDirectionGui : public QVTMatchDirection
 {
 public:
     explicit CQVTMajorDirectionGui(const char* name);
     ~CQVTMajorDirectionGui() override;
 
     int Create();
-    void Destroy() override;
     void Update(float elapsed) override;
-    void HandleEvents(RWS::CMsg& msg) override;
     void ReCalcPosition(int width, int height) override;
     int SwitchDialog(bool) { return 1; }
 
 private:
-    void MatchState(std::uint8_t state, std::uint8_t stage, bool enter);
-    void TeamInfo();
-    void CinematicCommand(const char* name, bool show);
-
-    bool m_bLinked = false;
+    void MatchState(std::uint8_t state, std::uint8_t stage, bool enter) override;
 };

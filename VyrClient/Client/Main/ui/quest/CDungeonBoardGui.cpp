@@ -1,6 +1,13 @@
 #include "VyrClient/Client/Main/ui/quest/CDungeonBoardGui.h"
 
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "core/RwsMsg.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CComboBox.h"
 #include "gui/widgets/CStaticBox.h"
@@ -51,4 +58,62 @@ std::wstring CDungeonBoardGui::Formatted(const char* key, int value)
     std::wstring out;
     VyrFormatText(DisplayText(key), args, out);
     return out;
+}
+
+void CDungeonBoardGui::ShowCentred()
+{
+    SetPosition((Vyr_ClientWidth() - GetWidth()) / 2, (Vyr_ClientHeight() - GetHeight()) / 2);
+    Show(true);
+}
+
+void CDungeonBoardGui::ShutBoard()
+{
+    Show(false);
+    Logic_CancelNpcFacing();
+    m_hNPC = kNoNpc;
+    m_byDifficulty = kNoDifficulty;
+    if (m_pcbbDifficulty)
+        m_pcbbDifficulty->ClearAllItems();
+}
+
+void CDungeonBoardGui::CloseBoard()
+{
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->CloseDialog(BoardId(), 1);
+}
+
+void CDungeonBoardGui::BoardEvent(RWS::CMsg& msg, const RWS::CEventId& enterResult)
+{
+    constexpr std::int32_t kDialogRefused = 7;
+    if (msg.Id == enterResult) {
+        if (IsShow() && m_hNPC != kNoNpc)
+            CloseBoard();
+        return;
+    }
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventNPCDialogOpen) {
+        const auto* open = static_cast<const SVyrNPCDialogOpen*>(msg.pData);
+        if (open->eDialog != BoardId() || open->hSerial == m_hNPC)
+            return;
+        // Another NPC's board asked for while one is open closes it instead.
+        if (m_hNPC != kNoNpc) {
+            CloseBoard();
+            return;
+        }
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (LoadBoard(open->hSerial) && dialogs && dialogs->OpenDialog(BoardId(), open->hSerial, 1))
+            m_hNPC = open->hSerial;
+        else
+            Logic_CancelNpcFacing();
+    } else if (msg.Id == g_EventCharObjDelete) {
+        if (static_cast<const SVyrEventCharObjDelete*>(msg.pData)->uiSerial == m_hNPC)
+            CloseBoard();
+    } else if (msg.Id == g_EventDialog) {
+        const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
+        if (dialog->iType == kDialogRefused && dialog->iDestDialog == BoardId()) {
+            Logic_CancelNpcFacing();
+            m_hNPC = kNoNpc;
+        }
+    }
 }

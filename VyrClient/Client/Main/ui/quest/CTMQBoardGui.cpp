@@ -37,16 +37,9 @@ namespace ctmqboard_detail {
 constexpr unsigned int kPriority = 0x8000;
 constexpr int kSlotX = 265, kSlotY = 284, kSlotSize = 32;
 constexpr unsigned int kSlotFlags = 5;
-constexpr std::int32_t kDialogRefused = 7;
 
 RWS::CEventId* const kMessages[] = {&g_EventNPCDialogOpen, &g_EventCharObjDelete, &g_EventDialog,
                                     &g_EventVUREnterRes};
-
-CDialogManager* Dialogs()
-{
-    return CDialogManager::GetInstance();
-}
-
 
 } // namespace ctmqboard_detail
 
@@ -106,62 +99,24 @@ void CTMQBoardGui::HideOwnTooltip()
 
 void CTMQBoardGui::Close()
 {
-    if (CDialogManager* dialogs = Dialogs())
-        dialogs->CloseDialog(kDialogId, 1);
+    CloseBoard();
 }
 
 int CTMQBoardGui::SwitchDialog(bool open)
 {
     if (open) {
-        // An entire-focus dialog stands in the middle of the screen, over the dimmed back.
-        SetPosition((Vyr_ClientWidth() - GetWidth()) / 2, (Vyr_ClientHeight() - GetHeight()) / 2);
-        Show(true);
+        ShowCentred();
         return 1;
     }
-    Show(false);
-    Logic_CancelNpcFacing();
-    m_hNPC = kNoNpc;
-    m_byDifficulty = kNoDifficulty;
     m_pTMQTable = nullptr;
-    if (m_pcbbDifficulty)
-        m_pcbbDifficulty->ClearAllItems();
+    ShutBoard();
     HideOwnTooltip();
     return 1;
 }
 
 void CTMQBoardGui::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.Id == g_EventVUREnterRes) {
-        if (IsShow() && m_hNPC != kNoNpc)
-            Close();
-        return;
-    }
-    if (!msg.pData)
-        return;
-    if (msg.Id == g_EventNPCDialogOpen) {
-        const auto* open = static_cast<const SVyrNPCDialogOpen*>(msg.pData);
-        if (open->eDialog != kDialogId || open->hSerial == m_hNPC)
-            return;
-        // Another NPC's board asked for while one is open closes it instead.
-        if (m_hNPC != kNoNpc) {
-            Close();
-            return;
-        }
-        CDialogManager* dialogs = Dialogs();
-        if (LoadVurInfo(open->hSerial) && dialogs && dialogs->OpenDialog(kDialogId, open->hSerial, 1))
-            m_hNPC = open->hSerial;
-        else
-            Logic_CancelNpcFacing();
-    } else if (msg.Id == g_EventCharObjDelete) {
-        if (static_cast<const SVyrEventCharObjDelete*>(msg.pData)->uiSerial == m_hNPC)
-            Close();
-    } else if (msg.Id == g_EventDialog) {
-        const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (dialog->iType == kDialogRefused && dialog->iDestDialog == kDialogId) {
-            Logic_CancelNpcFacing();
-            m_hNPC = kNoNpc;
-        }
-    }
+    BoardEvent(msg, g_EventVUREnterRes);
 }
 
 bool CTMQBoardGui::LoadVurInfo(std::uint32_t npcHandle)

@@ -53,12 +53,12 @@ public:
     gui::CStaticBox* GetQuestName() const { return m_pstbQuestName; }
 
 private:
+    int BoardId() const override { return kDialogId; }
+    bool LoadBoard(std::uint32_t npcHandle) override { return LoadVurInfo(npcHandle); }
     void ShowLevel();
     void HideOwnTooltip();
     void Close();
 
-    std::uint32_t m_hNPC = kNoNpc;
-    std::uint8_t m_byDifficulty = kNoDifficulty;
     const sTIMEQUEST_TBLDAT* m_pTMQTable = nullptr;
     CRegularSlotGui m_slotItem;
     bool m_bSlotMade = false;

@@ -31,7 +31,6 @@
 namespace cultimatedungeon_detail {
 
 constexpr unsigned int kUdPriority = 0x8000;
-constexpr std::int32_t kUdDialogRefused = 7;
 constexpr int kUdNameCategory = 27;
 constexpr std::uint32_t kUdNameOffset = 1000;
 
@@ -89,60 +88,22 @@ void CUltimateDungeonGui::Destroy()
 
 void CUltimateDungeonGui::Close()
 {
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->CloseDialog(kDialogId, 1);
+    CloseBoard();
 }
 
 int CUltimateDungeonGui::SwitchDialog(bool open)
 {
     if (open) {
-        // An entire-focus dialog stands in the middle of the screen, over the dimmed back.
-        SetPosition((Vyr_ClientWidth() - GetWidth()) / 2, (Vyr_ClientHeight() - GetHeight()) / 2);
-        Show(true);
+        ShowCentred();
         return 1;
     }
-    Show(false);
-    Logic_CancelNpcFacing();
-    m_hNPC = kNoNpc;
-    m_byDifficulty = kNoDifficulty;
-    if (m_pcbbDifficulty)
-        m_pcbbDifficulty->ClearAllItems();
+    ShutBoard();
     return 1;
 }
 
 void CUltimateDungeonGui::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.Id == g_EventUDEnterRes) {
-        if (IsShow() && m_hNPC != kNoNpc)
-            Close();
-        return;
-    }
-    if (!msg.pData)
-        return;
-    if (msg.Id == g_EventNPCDialogOpen) {
-        const auto* open = static_cast<const SVyrNPCDialogOpen*>(msg.pData);
-        if (open->eDialog != kDialogId || open->hSerial == m_hNPC)
-            return;
-        // Another NPC's board asked for while one is open closes it instead.
-        if (m_hNPC != kNoNpc) {
-            Close();
-            return;
-        }
-        CDialogManager* dialogs = CDialogManager::GetInstance();
-        if (LoadUdInfo(open->hSerial) && dialogs && dialogs->OpenDialog(kDialogId, open->hSerial, 1))
-            m_hNPC = open->hSerial;
-        else
-            Logic_CancelNpcFacing();
-    } else if (msg.Id == g_EventCharObjDelete) {
-        if (static_cast<const SVyrEventCharObjDelete*>(msg.pData)->uiSerial == m_hNPC)
-            Close();
-    } else if (msg.Id == g_EventDialog) {
-        const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (dialog->iType == kUdDialogRefused && dialog->iDestDialog == kDialogId) {
-            Logic_CancelNpcFacing();
-            m_hNPC = kNoNpc;
-        }
-    }
+    BoardEvent(msg, g_EventUDEnterRes);
 }
 
 const sDUNGEON_TBLDAT* CUltimateDungeonGui::ChosenDungeon(std::uint32_t npcHandle) const

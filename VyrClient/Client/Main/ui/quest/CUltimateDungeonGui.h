@@ -44,12 +44,12 @@ public:
     gui::CStaticBox* GetDungeonName() const { return m_pstbDungeonName; }
 
 private:
+    int BoardId() const override { return kDialogId; }
+    bool LoadBoard(std::uint32_t npcHandle) override { return LoadUdInfo(npcHandle); }
     // The dungeon record of the NPC's group at the chosen difficulty, with its warnings.
     const sDUNGEON_TBLDAT* ChosenDungeon(std::uint32_t npcHandle) const;
     void Close();
 
-    std::uint32_t m_hNPC = kNoNpc;
-    std::uint8_t m_byDifficulty = kNoDifficulty;
 
     gui::CHtmlBox* m_phbxDungeonInfo = nullptr;
     gui::CStaticBox* m_pstbDungeonName = nullptr;

@@ -175,8 +175,7 @@ void CItemSwapCartGui::Destroy()
 {
     csc::HideOwnInfo();
     for (sSlot& slot : m_aSlot) {
-        if (slot.pTexture)
-            Logic_DeleteTexture(slot.pTexture);
+        slot.ReleaseTexture();
         slot = sSlot{};
     }
     if (m_bLinked) {
@@ -352,25 +351,7 @@ void CItemSwapCartGui::RegSellItemByEvent(int slot, const SVyrEventShop& event)
 void CItemSwapCartGui::ShowSlot(int slot)
 {
     sSlot& s = m_aSlot[slot];
-    if (s.pTexture) {
-        Logic_DeleteTexture(s.pTexture);
-        s.pTexture = nullptr;
-    }
-    if (s.pIcon)
-        s.pIcon->ClearSurface();
-    const bool filled = s.hItem != kNone && s.pItem;
-    if (filled && s.pIcon) {
-        s.pTexture = Logic_CreateTexture(s.pItem->szIcon_Name, TEXTTYPE_ICON);
-        if (s.pTexture) {
-            gui::CSurface surface = GuiColor(255, 255, 255, 255, 36, 36);
-            surface.m_pTexture = s.pTexture;
-            s.pIcon->AddSurface(surface);
-        }
-    }
-    csc::ShowIf(s.pIcon, filled && s.pTexture);
-    csc::SetText(s.pCount, filled && m_aLine[slot].byStack > 1 ? std::to_wstring(m_aLine[slot].byStack) : L"");
-    csc::Clickable(s.pUp, filled);
-    csc::Clickable(s.pDown, filled);
+    s.ShowLine(s.pItem, s.hItem != kNone && s.pItem, m_aLine[slot].byStack, 36);
 }
 
 void CItemSwapCartGui::SetCount(int slot, int count)

@@ -3,6 +3,7 @@
 // twelve bag items to sell to the merchant, sold together.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/shop/ShopCartSlot.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -76,15 +77,9 @@ public:
     gui::CButton* GetSellButton() const { return m_pSell; }
 
 private:
-    struct sSlot {
+    struct sSlot : ShopCartSlot {
         std::uint32_t hItem = kNone;
         sITEM_TBLDAT* pItem = nullptr;
-        gui::CTexture* pTexture = nullptr;
-        gui::CPanel* pCell = nullptr;
-        gui::CPanel* pIcon = nullptr;
-        gui::CStaticBox* pCount = nullptr;
-        gui::CButton* pUp = nullptr;
-        gui::CButton* pDown = nullptr;
     };
 
     void Opened(std::uint32_t npcHandle);

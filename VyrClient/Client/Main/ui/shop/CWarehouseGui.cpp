@@ -34,7 +34,6 @@
 #include "gui/widgets/CStaticBox.h"
 
 namespace cwarehousegui_detail {
-constexpr unsigned int kPriority = 0x8000;
 constexpr std::uint32_t kUpdateItem = 4;
 constexpr int kLeftButton = 0, kRightButton = 1;
 constexpr int kSplitModifier = 8;
@@ -45,18 +44,6 @@ RWS::CEventId* const kMessages[] = {&g_EventSobInfoUpdate, &g_EventCalcPopupResu
 CQelWarehouse* Warehouse()
 {
     return Avatar_Warehouse();
-}
-
-gui::CSurface Surface(const char* page, const char* name)
-{
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    return surfaces ? surfaces->GetSurface(page, name) : gui::CSurface();
-}
-
-bool NeutralMode()
-{
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    return !dialogs || dialogs->IsMode(CDialogManager::DIALOGMODE_UNKNOWN);
 }
 
 bool NeedsIdentify(CQelSobItem* item)
@@ -77,73 +64,29 @@ const char* const kTitles[] = {"DST_WAREHOUSE_NAME_1", "DST_WAREHOUSE_NAME_2", "
 
 namespace cwg = cwarehousegui_detail;
 
-CWarehouseGui::CWarehouseGui(const char* name) : CQelPLGui(name) {}
+CWarehouseGui::CWarehouseGui(const char* name) : ItemSlotPage(name, kSlots, cwg::kMessages) {}
 
-CWarehouseGui::~CWarehouseGui()
-{
-    if (m_bLinked)
-        for (RWS::CEventId* id : cwg::kMessages)
-            UnLinkMsg(*id);
-}
+CWarehouseGui::~CWarehouseGui() = default;
 
 int CWarehouseGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\16Bag.srf", "gui\\Warehouse.frm"))
-        return 0;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    if (!m_pRoot || !Init())
-        return 0;
-    Show(false);
-    return 1;
+    return CreatePage("gui\\16Bag.srf", "gui\\Warehouse.frm");
 }
 
 bool CWarehouseGui::Init()
 {
-    m_pExit = dynamic_cast<gui::CButton*>(GetComponent("btnExit"));
-    if (!m_pExit || m_byWarehouseIndex >= CQelWarehouse::kWarehouseSlots)
+    if (m_byWarehouseIndex >= CQelWarehouse::kWarehouseSlots || !InitFrame(CRectangle(10, 5, 150, 24)))
         return false;
-    m_pTitle = new gui::CStaticBox(CRectangle(10, 5, 150, 24), m_pRoot,
-                                   CQelPLGuiManager::GetInstance()->GetSurfaceManager(),
-                                   gui::CStaticBox::TEXT_STYLE_LEFT, 0);
-    m_pTitle->CreateFontStd(const_cast<char*>("Default"), 90, 0);
-    m_pTitle->Enable(false);
     m_pTitle->SetText(DisplayText(cwg::kTitles[m_byWarehouseIndex]).c_str());
-    m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CWarehouseGui::ClickedCloseButton));
-    m_FocusEffect.SetSurface(cwg::Surface("GameCommon.srf", "srfSlotFocusEffect"));
-    m_SelectEffect.SetSurface(cwg::Surface("GameCommon.srf", "srfSlotGrayedEffect"));
-    const CRectangle screen = m_pRoot->GetScreenRect();
-    for (int i = 0; i < kSlots; ++i) {
-        CRegularSlotGui& slot = m_aSlots[static_cast<std::size_t>(i)];
-        slot.Create(m_pRoot, DialogId(), REGULAR_SLOT_ITEM_SOB, 3);
-        slot.SetParentPosition(screen.left, screen.top);
-        slot.SetPosition_fromParent((i % 4) * 40 + 19, (i / 4) * 40 + SlotTop());
-    }
-    m_vecSlots.push_back(m_pRoot->SigMouseDown().Connect(this, &CWarehouseGui::OnMouseDown));
-    m_vecSlots.push_back(m_pRoot->SigMouseUp().Connect(this, &CWarehouseGui::OnMouseUp));
-    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CWarehouseGui::OnMove));
-    m_vecSlots.push_back(m_pRoot->SigMouseMove().Connect(this, &CWarehouseGui::OnMouseMove));
-    m_vecSlots.push_back(m_pRoot->SigMouseLeave().Connect(this, &CWarehouseGui::OnMouseLeave));
-    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CWarehouseGui::OnPaint));
-    m_vecSlots.push_back(CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureMouseDown().Connect(
-        this, &CWarehouseGui::OnCaptureMouseDown));
-    for (RWS::CEventId* id : cwg::kMessages)
-        LinkMsg(*id, nullptr, cwg::kPriority);
-    m_bLinked = true;
+    CreateSlots(REGULAR_SLOT_ITEM_SOB, SlotTop());
+    ConnectPage();
+    LinkMessages();
     return true;
 }
 
 void CWarehouseGui::Destroy()
 {
-    HideOwnInfoWindow();
-    for (CRegularSlotGui& slot : m_aSlots)
-        slot.Destroy();
-    if (m_bLinked)
-        for (RWS::CEventId* id : cwg::kMessages)
-            UnLinkMsg(*id);
-    m_bLinked = false;
-    m_vecSlots.clear();
-    m_pTitle = nullptr;
+    ReleasePage();
     m_pExit = nullptr;
     if (m_pRoot) {
         DestroyComponents();
@@ -196,33 +139,6 @@ void CWarehouseGui::ClearLocks()
         slot.ShowLock(0);
 }
 
-int CWarehouseGui::PtinSlot(int x, int y) const
-{
-    for (int i = 0; i < kSlots; ++i)
-        if (m_aSlots[static_cast<std::size_t>(i)].PtInRect(x, y))
-            return i;
-    return -1;
-}
-
-void CWarehouseGui::SelectEffect(bool on, int slot)
-{
-    if (!on || slot < 0 || slot >= kSlots) {
-        m_iSelectedSlot = -1;
-        return;
-    }
-    m_iSelectedSlot = slot;
-    const CRegularSlotGui& s = m_aSlots[static_cast<std::size_t>(slot)];
-    m_SelectEffect.SetRectWH(s.GetParentX() + s.GetX_fromParent(), s.GetParentY() + s.GetY_fromParent(), 32, 32);
-}
-
-void CWarehouseGui::HideOwnInfoWindow()
-{
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && info->GetRequestGui() == DialogId())
-        info->ShowInfoWindow(0, 0, 0, 0, nullptr, DialogId());
-    m_byInfoSlot = 255;
-}
-
 int CWarehouseGui::SwitchDialog(bool open)
 {
     if (open) {
@@ -235,42 +151,23 @@ int CWarehouseGui::SwitchDialog(bool open)
     return 1;
 }
 
-void CWarehouseGui::OnMove(int, int)
-{
-    if (!m_pRoot)
-        return;
-    const CRectangle screen = m_pRoot->GetScreenRect();
-    for (CRegularSlotGui& slot : m_aSlots)
-        slot.SetParentPosition(screen.left, screen.top);
-    SelectEffect(m_iSelectedSlot >= 0, m_iSelectedSlot);
-    m_bFocus = false;
-    HideOwnInfoWindow();
-}
-
 void CWarehouseGui::OnMouseDown(const CKey& key)
 {
-    if (!cwg::NeutralMode())
+    if (!NeutralMode())
         return;
-    const int slot = PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
-    if (m_iClickEffectSlot >= 0)
-        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
-    m_iMouseDownSlot = m_iClickEffectSlot = slot;
-    if (slot < 0)
+    const int slot = PointedSlot(key);
+    DropClickEffect();
+    if (slot < 0) {
+        m_iMouseDownSlot = m_iClickEffectSlot = -1;
         return;
-    m_pRoot->CaptureMouse();
-    m_aSlots[static_cast<std::size_t>(slot)].ClickEffect(1);
+    }
+    PressSlot(slot);
 }
 
 void CWarehouseGui::OnMouseUp(const CKey& key)
 {
-    m_pRoot->ReleaseMouse();
-    if (m_iClickEffectSlot >= 0)
-        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
-    m_iClickEffectSlot = -1;
-    const int pressed = m_iMouseDownSlot;
-    m_iMouseDownSlot = -1;
-    if (!cwg::NeutralMode() || !IsShow() || pressed < 0 ||
-        PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY)) != pressed)
+    const int pressed = ReleasedSlot(key);
+    if (pressed < 0 || !NeutralMode())
         return;
     CRegularSlotGui& slot = m_aSlots[static_cast<std::size_t>(pressed)];
     if (slot.IsShowLock())
@@ -312,19 +209,9 @@ void CWarehouseGui::OnMouseUp(const CKey& key)
 void CWarehouseGui::OnMouseMove(int, int x, int y)
 {
     const int slot = PtinSlot(x, y);
-    if (slot < 0) {
-        m_bFocus = false;
-        if (m_iClickEffectSlot >= 0)
-            m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
-        HideOwnInfoWindow();
+    if (!FocusSlot(slot))
         return;
-    }
-    const CRegularSlotGui& s = m_aSlots[static_cast<std::size_t>(slot)];
-    const int sx = s.GetParentX() + s.GetX_fromParent(), sy = s.GetParentY() + s.GetY_fromParent();
-    m_FocusEffect.SetRectWH(sx, sy, 32, 32);
-    m_bFocus = true;
-    if (m_iClickEffectSlot >= 0)
-        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(m_iClickEffectSlot == slot);
+    const int sx = SlotX(slot), sy = SlotY(slot);
     CQelSobItem* item = ItemAt(slot);
     if (!item) {
         HideOwnInfoWindow();
@@ -341,33 +228,6 @@ void CWarehouseGui::OnMouseMove(int, int x, int y)
     }
 }
 
-void CWarehouseGui::OnMouseLeave(gui::CComponent*)
-{
-    m_bFocus = false;
-    HideOwnInfoWindow();
-}
-
-void CWarehouseGui::OnPaint()
-{
-    for (CRegularSlotGui& slot : m_aSlots)
-        slot.Paint(false);
-    if (m_iSelectedSlot >= 0)
-        m_SelectEffect.Render(false);
-    if (m_bFocus)
-        m_FocusEffect.Render(false);
-}
-
-void CWarehouseGui::OnCaptureMouseDown(const CKey& key)
-{
-    RaiseOnUserPress(key.m_fX, key.m_fY, DialogId());
-}
-
-void CWarehouseGui::ClickedCloseButton(gui::CComponent*)
-{
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->CloseDialog(DialogId(), 1);
-}
-
 void CWarehouseGui::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventSobInfoUpdate.GetRegisteredMsgs()) {
@@ -376,17 +236,8 @@ void CWarehouseGui::HandleEvents(RWS::CMsg& msg)
             UpdateItems();
         return;
     }
-    if (msg.Id == g_EventPickedUpHide.GetRegisteredMsgs()) {
-        if (static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(msg.pData)) == kPlace)
-            SelectEffect(false, -1);
+    if (SlotMarkEvent(msg, kPlace, m_byWarehouseIndex))
         return;
-    }
-    if (msg.Id == g_EventEnableItemIcon.GetRegisteredMsgs()) {
-        const auto* p = static_cast<const SVyrEventEnableItemIcon*>(msg.pData);
-        if (p->ePlace == static_cast<int>(kPlace) && p->nPlaceIdx == m_byWarehouseIndex && p->uiSlotIdx < kSlots)
-            m_aSlots[p->uiSlotIdx].ShowLock(p->bEnable == 0);
-        return;
-    }
     if (msg.Id == g_EventCalcPopupResult.GetRegisteredMsgs()) {
         const auto* p = static_cast<const SVyrEventCalcPopupResult*>(msg.pData);
         if (p->nSrcPlace != static_cast<int>(kPlace) || p->uiValue == 0)

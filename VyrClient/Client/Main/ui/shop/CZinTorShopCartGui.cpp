@@ -193,8 +193,7 @@ void CZinTorShopCartGui::Destroy()
 {
     zcc::HideOwnInfo();
     for (sSlot& slot : m_aSlot) {
-        if (slot.pTexture)
-            Logic_DeleteTexture(slot.pTexture);
+        slot.ReleaseTexture();
         slot = sSlot{};
     }
     if (m_bLinked) {
@@ -240,25 +239,7 @@ bool CZinTorShopCartGui::SlotIndexOk(int slot, const char* what) const
 void CZinTorShopCartGui::ShowSlot(int slot)
 {
     sSlot& s = m_aSlot[slot];
-    if (s.pTexture) {
-        Logic_DeleteTexture(s.pTexture);
-        s.pTexture = nullptr;
-    }
-    if (s.pIcon)
-        s.pIcon->ClearSurface();
-    const bool filled = s.uiSerial != kNone && s.pItem;
-    if (filled && s.pIcon) {
-        s.pTexture = Logic_CreateTexture(s.pItem->szIcon_Name, TEXTTYPE_ICON);
-        if (s.pTexture) {
-            gui::CSurface surface = GuiColor(255, 255, 255, 255, 52, 52);
-            surface.m_pTexture = s.pTexture;
-            s.pIcon->AddSurface(surface);
-        }
-    }
-    zcc::ShowIf(s.pIcon, filled && s.pTexture);
-    zcc::SetText(s.pCount, filled && m_aLine[slot].byStack > 1 ? std::to_wstring(m_aLine[slot].byStack) : L"");
-    zcc::Clickable(s.pUp, filled);
-    zcc::Clickable(s.pDown, filled);
+    s.ShowLine(s.pItem, s.uiSerial != kNone && s.pItem, m_aLine[slot].byStack, 52);
 }
 
 void CZinTorShopCartGui::EmptySlot(int slot)

@@ -4,6 +4,7 @@
 // when the server confirms the purchase or ends the shop.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/shop/ShopCartSlot.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -67,16 +68,10 @@ public:
     gui::CButton* GetDownButton(int slot) const { return m_aSlot[slot].pDown; }
 
 private:
-    struct sSlot {
+    struct sSlot : ShopCartSlot {
         std::uint32_t uiSerial = kNone;
         std::uint32_t uiPrice = 0;
         sITEM_TBLDAT* pItem = nullptr;
-        gui::CTexture* pTexture = nullptr;
-        gui::CPanel* pCell = nullptr;
-        gui::CPanel* pIcon = nullptr;
-        gui::CStaticBox* pCount = nullptr;
-        gui::CButton* pUp = nullptr;
-        gui::CButton* pDown = nullptr;
     };
 
     void EmptySlot(int slot);

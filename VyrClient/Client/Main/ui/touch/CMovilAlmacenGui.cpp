@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
+#include "VyrClient/Client/Main/ui/touch/TouchItems.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -34,7 +35,7 @@
 #include "presentation/core/QelPLEvent.h"
 
 namespace cmovilalmacen_detail {
-constexpr int kBolsas = 5, kAltoBoton = 56;
+constexpr int kAltoBoton = 56;
 constexpr std::uint32_t kUpdateItems = 0x4, kUpdateMoney = 0x1000, kUpdateBank = 0x4000, kFinVisita = 5;
 constexpr const char* kSel = "qirna_sel_boton2.png";
 constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
@@ -45,33 +46,14 @@ constexpr const char* kFlechaAbajo = "qirna_crear_flecha_abajo.png";
 constexpr const wchar_t* kTeclas[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"<", L"0", L"Todo"};
 constexpr const wchar_t* kTabs[] = {L"1", L"2", L"3", L"Común"};
 
-CQelSobItem* Objeto(std::uint32_t serial)
-{
-    return serial == CMovilAlmacenGui::kNinguno ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
-}
-
-CQelSobItemAttr* Atributos(const CQelSobItem* item)
-{
-    return item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
-}
-
-gui::CTexture* Icono(const CQelSobItem* item)
-{
-    CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
-    return icon ? icon->GetImage() : nullptr;
-}
+using touch_items::Attributes;
+using touch_items::Icon;
+using touch_items::Item;
+using touch_items::SetIcon;
 
 CQelWarehouse* Almacen()
 {
     return Avatar_Warehouse();
-}
-
-void PonerIcono(gui::CPanel* panel, gui::CTexture* texture, int w, int h)
-{
-    gui::CSurface surface = GuiColor(255, 255, 255, 255, w, h);
-    surface.m_pTexture = texture;
-    panel->ClearSurface();
-    panel->AddSurface(surface);
 }
 
 int Indice(const auto& widgets, gui::CComponent* pressed)
@@ -79,10 +61,6 @@ int Indice(const auto& widgets, gui::CComponent* pressed)
     const auto at = std::find(std::begin(widgets), std::end(widgets), pressed);
     return at == std::end(widgets) ? -1 : static_cast<int>(at - std::begin(widgets));
 }
-
-RWS::CEventId* const kMensajes[] = {&g_EventSobInfoUpdate, &g_EventSobItemAdd,   &g_EventSobItemDelete,
-                                    &g_EventSobItemMove,   &g_EventSobItemUpdate, &g_EventSobItemStackMove,
-                                    &g_EventGameServerChangeOut, &g_EventResize};
 } // namespace cmovilalmacen_detail
 
 namespace cma = cmovilalmacen_detail;
@@ -100,11 +78,7 @@ bool CMovilAlmacenGui::Create()
     if (!CrearRaiz(0x7FFF))
         return false;
     CrearComponentes();
-    for (RWS::CEventId* id : cma::kMensajes)
-        LinkMsg(*id, nullptr, 0x8000);
-    m_bLinked = true;
-    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
-    m_bActualizando = true;
+    touch_items::Follow(*this, *this, m_bLinked, m_bActualizando);
     Show(false);
     return true;
 }
@@ -192,15 +166,7 @@ void CMovilAlmacenGui::CrearComponentes()
 
 void CMovilAlmacenGui::Destroy()
 {
-    if (m_bLinked) {
-        for (RWS::CEventId* id : cma::kMensajes)
-            UnLinkMsg(*id);
-        m_bLinked = false;
-    }
-    if (m_bActualizando) {
-        CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
-        m_bActualizando = false;
-    }
+    touch_items::Unfollow(*this, *this, m_bLinked, m_bActualizando);
     m_vecSlots.clear();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -221,15 +187,9 @@ void CMovilAlmacenGui::HandleEvents(RWS::CMsg& msg)
         } else if (info->uiUpdateType & (kUpdateItems | kUpdateMoney)) {
             m_bPendiente = true;
         }
-    } else if (msg.Id == g_EventSobItemAdd || msg.Id == g_EventSobItemDelete || msg.Id == g_EventSobItemMove ||
-               msg.Id == g_EventSobItemUpdate || msg.Id == g_EventSobItemStackMove) {
-        m_bPendiente = true;
-    } else if (msg.Id == g_EventGameServerChangeOut) {
-        Cerrar();
-    } else if (msg.Id == g_EventResize && m_bAbierta) {
-        Ubicar();
-        m_bPendiente = true;
+        return;
     }
+    touch_items::Answer(*this, msg, m_bAbierta, m_bPendiente);
 }
 
 void CMovilAlmacenGui::Update(float)
@@ -328,7 +288,7 @@ std::uint32_t CMovilAlmacenGui::Contenedor(int tab) const
 
 CQelSobItem* CMovilAlmacenGui::Seleccionado() const
 {
-    return cma::Objeto(m_uiSeleccion);
+    return cma::Item(m_uiSeleccion);
 }
 
 void CMovilAlmacenGui::Refrescar()
@@ -354,18 +314,11 @@ void CMovilAlmacenGui::Refrescar()
         m_apTab[s]->Show(!(has && k == m_iTab));
         m_apTabOn[s]->Show(has && k == m_iTab);
     }
-    const CQelSobItem* container = Objeto(Contenedor(m_iTab));
+    const CQelSobItem* container = Item(Contenedor(m_iTab));
     for (int j = 0; j < kCeldas; ++j)
         m_auiBodega[static_cast<std::size_t>(j)] =
             container && j < container->GetChildCount() ? container->GetChildSerial(j) : kNinguno;
-    m_vecItems.clear();
-    CQelInventory* inventory = Avatar_Inventory();
-    for (int bag = 0; inventory && bag < kBolsas; ++bag) {
-        const CQelSobItem* bolsa = Objeto(inventory->GetBagItem(bag));
-        for (int k = 0; bolsa && k < bolsa->GetChildCount(); ++k)
-            if (const CQelSobItem* child = bolsa->GetChildItem(k))
-                m_vecItems.push_back(child->GetSerialID());
-    }
+    m_vecItems = touch_items::BagItems(Avatar_Inventory());
     const bool kept =
         m_uiSeleccion != kNinguno &&
         (m_bSeleccionEnBodega ? std::find(m_auiBodega.begin(), m_auiBodega.end(), m_uiSeleccion) != m_auiBodega.end()
@@ -382,12 +335,12 @@ void CMovilAlmacenGui::Refrescar()
     const auto cell = [&](std::uint32_t serial, gui::CButton* button, gui::CPanel* icon, gui::CStaticBox* count,
                           bool shown, bool mine) {
         button->Show(shown);
-        CQelSobItem* item = Objeto(serial);
-        gui::CTexture* texture = Icono(item);
+        CQelSobItem* item = Item(serial);
+        gui::CTexture* texture = Icon(item);
         if (texture)
-            PonerIcono(icon, texture, 72, 72);
+            SetIcon(icon, texture, 72, 72);
         icon->Show(shown && texture != nullptr);
-        const CQelSobItemAttr* a = Atributos(item);
+        const CQelSobItemAttr* a = Attributes(item);
         const bool counted = shown && item && item->IsStackable() && a && a->m_byStackCount >= 2;
         if (counted)
             count->SetText(static_cast<unsigned int>(a->m_byStackCount));
@@ -451,13 +404,13 @@ void CMovilAlmacenGui::Refrescar()
     MovilW::Clickable(m_pRetirar, common);
     if (!idle || !s)
         return;
-    const CQelSobItemAttr* a = Atributos(s);
+    const CQelSobItemAttr* a = Attributes(s);
     std::wstring line1, line2;
     MovilW::PartirNombre(MovilW::NombreItem(a), line1, line2, 15);
     m_pNombre1->SetText(line1.c_str());
     m_pNombre2->SetText(line2.c_str());
-    if (gui::CTexture* icon = Icono(s)) {
-        PonerIcono(m_pIconoGrande, icon, 96, 96);
+    if (gui::CTexture* icon = Icon(s)) {
+        SetIcon(m_pIconoGrande, icon, 96, 96);
         m_pIconoGrande->Show(true);
     }
     if (s->IsStackable() && a && a->m_byStackCount != 0) {
@@ -473,7 +426,7 @@ void CMovilAlmacenGui::Refrescar()
 void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
 {
     CQelSobItem* item = Seleccionado();
-    const CQelSobItemAttr* a = cma::Atributos(item);
+    const CQelSobItemAttr* a = cma::Attributes(item);
     if (!item)
         return;
     const std::uint32_t stack = a && a->m_byStackCount > 1 ? a->m_byStackCount : 1;
@@ -490,7 +443,7 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
                            static_cast<std::uint8_t>(bagSlot), amount);
     } else {
         const std::uint32_t serial = Contenedor(m_iTab);
-        const CQelSobItem* container = cma::Objeto(serial);
+        const CQelSobItem* container = cma::Item(serial);
         if (!container)
             return;
         int free = -1;
@@ -583,7 +536,7 @@ void CMovilAlmacenGui::Teclado(int modo, std::uint32_t maximo)
 
 void CMovilAlmacenGui::OnCantidad(gui::CComponent*)
 {
-    const CQelSobItemAttr* a = cma::Atributos(Seleccionado());
+    const CQelSobItemAttr* a = cma::Attributes(Seleccionado());
     if (a)
         Teclado(MODO_CANTIDAD, a->m_byStackCount);
 }

@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/touch/TouchItems.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
@@ -36,25 +37,14 @@
 #include "shared/tables/UseItemTable.h"
 
 namespace cmovilinventario_detail {
-constexpr int kBolsas = 5, kAtajoRapido = 4, kTeletransporte = 90;
+constexpr int kAtajoRapido = 4, kTeletransporte = 90;
 constexpr std::uint8_t kTipoTeletransporte = 48, kTipoAtajoLibre = 34;
 constexpr unsigned int kMascaraTipos = 0x4040D501; // types 40 to 70 that never go on a quick slot
 
-CQelSobItem* Objeto(std::uint32_t serial)
-{
-    return serial == CMovilInventarioGui::kNinguno ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
-}
-
-CQelSobItemAttr* Atributos(const CQelSobItem* item)
-{
-    return item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
-}
-
-gui::CTexture* Icono(const CQelSobItem* item)
-{
-    CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
-    return icon ? icon->GetImage() : nullptr;
-}
+using touch_items::Attributes;
+using touch_items::Icon;
+using touch_items::Item;
+using touch_items::SetIcon;
 
 bool Caducado(const CQelSobItemAttr* a)
 {
@@ -66,21 +56,6 @@ gui::CButton* NuevoBoton(gui::CComponent* parent, int w, int h, const wchar_t* t
 {
     return MovilW::NuevoBoton(parent, w, h, text, size, image, down, r, g, b);
 }
-
-// A panel's one image, the icon on white where it has one.
-// An expired item's icon is drawn greyed, as the desktop bag draws it.
-void PonerIcono(gui::CPanel* panel, gui::CTexture* texture, int w, int h, bool greyed = false)
-{
-    const unsigned char shade = greyed ? 110 : 255;
-    gui::CSurface surface = GuiColor(shade, shade, shade, 255, w, h);
-    surface.m_pTexture = texture;
-    panel->ClearSurface();
-    panel->AddSurface(surface);
-}
-// The messages the window links in Create and unlinks in Destroy.
-RWS::CEventId* const kMensajes[] = {&g_EventSobInfoUpdate,       &g_EventSobItemAdd,    &g_EventSobItemDelete,
-                                    &g_EventSobItemMove,         &g_EventSobItemUpdate, &g_EventSobItemStackMove,
-                                    &g_EventGameServerChangeOut, &g_EventResize};
 } // namespace cmovilinventario_detail
 
 CMovilInventarioGui::CMovilInventarioGui() : CMovilVentana("MovilInventarioGui")
@@ -95,11 +70,7 @@ bool CMovilInventarioGui::Create()
     if (!CrearRaiz(0x7FFF))
         return false;
     CrearComponentes();
-    for (RWS::CEventId* id : cmovilinventario_detail::kMensajes)
-        LinkMsg(*id, nullptr, 0x8000);
-    m_bLinked = true;
-    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
-    m_bActualizando = true;
+    touch_items::Follow(*this, *this, m_bLinked, m_bActualizando);
     Show(false);
     return true;
 }
@@ -167,15 +138,7 @@ void CMovilInventarioGui::CrearComponentes()
 
 void CMovilInventarioGui::Destroy()
 {
-    if (m_bLinked) {
-        for (RWS::CEventId* id : cmovilinventario_detail::kMensajes)
-            UnLinkMsg(*id);
-        m_bLinked = false;
-    }
-    if (m_bActualizando) {
-        CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
-        m_bActualizando = false;
-    }
+    touch_items::Unfollow(*this, *this, m_bLinked, m_bActualizando);
     for (gui::CSlot& slot : m_aslotCelda)
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotAtajo)
@@ -193,15 +156,9 @@ void CMovilInventarioGui::HandleEvents(RWS::CMsg& msg)
         const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
         if (avatar && info && info->hSerialId == avatar->GetSerialID() && (info->uiUpdateType & (0x4 | 0x1000)))
             m_bPendiente = true;
-    } else if (msg.Id == g_EventSobItemAdd || msg.Id == g_EventSobItemDelete || msg.Id == g_EventSobItemMove ||
-               msg.Id == g_EventSobItemUpdate || msg.Id == g_EventSobItemStackMove) {
-        m_bPendiente = true;
-    } else if (msg.Id == g_EventGameServerChangeOut) {
-        Cerrar();
-    } else if (msg.Id == g_EventResize && m_bAbierta) {
-        Ubicar();
-        m_bPendiente = true;
+        return;
     }
+    touch_items::Answer(*this, msg, m_bAbierta, m_bPendiente);
 }
 
 void CMovilInventarioGui::Update(float)
@@ -265,13 +222,13 @@ void CMovilInventarioGui::Ubicar()
 
 CQelSobItem* CMovilInventarioGui::Seleccionado() const
 {
-    return cmovilinventario_detail::Objeto(m_uiSeleccion);
+    return cmovilinventario_detail::Item(m_uiSeleccion);
 }
 
 bool CMovilInventarioGui::ReglaAtajo(const CQelSobItem* item)
 {
     using namespace cmovilinventario_detail;
-    const CQelSobItemAttr* a = Atributos(item);
+    const CQelSobItemAttr* a = Attributes(item);
     const sITEM_TBLDAT* r = a ? a->GetItemTbl() : nullptr;
     if (!a || !r || Caducado(a) || a->m_byRestrictState == 100 || a->IsNeedToIdentify())
         return false;
@@ -293,15 +250,8 @@ void CMovilInventarioGui::Refrescar()
         return;
     m_bPendiente = false;
     m_pDinero->SetText((L"Kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 96).c_str());
-    m_vecItems.clear();
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
-    for (int bag = 0; inventory && bag < kBolsas; ++bag) {
-        const CQelSobItem* bolsa = Objeto(inventory->GetBagItem(bag));
-        for (int k = 0; bolsa && k < bolsa->GetChildCount(); ++k)
-            if (const CQelSobItem* child = bolsa->GetChildItem(k))
-                m_vecItems.push_back(child->GetSerialID());
-    }
+    m_vecItems = touch_items::BagItems(avatar ? avatar->GetInventory() : nullptr);
     if (std::find(m_vecItems.begin(), m_vecItems.end(), m_uiSeleccion) == m_vecItems.end()) {
         m_bModoAtajo = false;
         m_uiSeleccion = kNinguno;
@@ -315,7 +265,7 @@ void CMovilInventarioGui::Refrescar()
     m_pMarca->Show(false);
     for (int i = 0; i < kCeldas; ++i) {
         const int j = 25 * m_iPagina + i;
-        CQelSobItem* item = j < n ? Objeto(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
+        CQelSobItem* item = j < n ? Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
         m_auiCeldas[i] = item ? item->GetSerialID() : kNinguno;
         m_apCelda[i]->Show(item != nullptr);
         if (!item) {
@@ -323,9 +273,9 @@ void CMovilInventarioGui::Refrescar()
             m_apCuenta[i]->Show(false);
             continue;
         }
-        gui::CTexture* icon = Icono(item);
-        const CQelSobItemAttr* a = Atributos(item);
-        PonerIcono(m_apIcono[i], icon, 72, 72, a && Caducado(a));
+        gui::CTexture* icon = Icon(item);
+        const CQelSobItemAttr* a = Attributes(item);
+        SetIcon(m_apIcono[i], icon, 72, 72, a && Caducado(a));
         m_apIcono[i]->Show(icon != nullptr);
         const bool cuenta = item->IsStackable() && a && a->m_byStackCount >= 2;
         m_apCuenta[i]->Show(cuenta);
@@ -365,13 +315,13 @@ void CMovilInventarioGui::Refrescar()
         b->Show(m_bModoAtajo);
     m_pCancelarAtajo->Show(m_bModoAtajo);
     m_pAtajoTexto->Show(false);
-    const CQelSobItemAttr* a = Atributos(s);
+    const CQelSobItemAttr* a = Attributes(s);
     std::wstring line1, line2;
     MovilW::PartirNombre(MovilW::NombreItem(a), line1, line2, 15);
     m_pNombre1->SetText(line1.c_str());
     m_pNombre2->SetText(line2.c_str());
-    if (gui::CTexture* icon = Icono(s)) {
-        PonerIcono(m_pIconoGrande, icon, 96, 96);
+    if (gui::CTexture* icon = Icon(s)) {
+        SetIcon(m_pIconoGrande, icon, 96, 96);
         m_pIconoGrande->Show(true);
     }
     if (s->IsStackable() && a && a->m_byStackCount != 0) {
@@ -494,7 +444,7 @@ void CMovilInventarioGui::OnUsar(gui::CComponent*)
 {
     using namespace cmovilinventario_detail;
     CQelSobItem* item = Seleccionado();
-    const CQelSobItemAttr* a = Atributos(item);
+    const CQelSobItemAttr* a = Attributes(item);
     if (!item)
         return;
     if (a && a->GetItemTbl() && a->GetItemTbl()->byItem_Type == kTipoTeletransporte) {
@@ -526,11 +476,11 @@ void CMovilInventarioGui::OnTirar(gui::CComponent*)
 {
     using namespace cmovilinventario_detail;
     CQelSobItem* item = Seleccionado();
-    gui::CTexture* icon = Icono(item);
+    gui::CTexture* icon = Icon(item);
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
     if (!item || !icon || !moves)
         return;
-    const CQelSobItemAttr* a = Atributos(item);
+    const CQelSobItemAttr* a = Attributes(item);
     if (!moves->IconMovePickUp(item->GetSerialID(), 2, item->GetItemSlotIdx(), a ? a->m_byStackCount : 1, icon))
         return;
     Logic_ItemDropConfirmProc();
