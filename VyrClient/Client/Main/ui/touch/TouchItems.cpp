@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "core/RwsEventHandler.h"
