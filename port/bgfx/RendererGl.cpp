@@ -123,6 +123,11 @@ struct GlFrameBuffer {
     uint16_t width = 0, height = 0;
     uint32_t lastDrawnInto = 0; // the frame number that last submitted draws into it, 0 for none yet
     bool hasDepth = false;
+    bool hasStencil = false;
+    // Its attachments; whole if each is a 2-D texture of one level and of the target's size, so that a
+    // clear of the whole target leaves nothing of what was in them before.
+    std::vector<uint16_t> textures;
+    bool whole = true;
 };
 
 GLenum blendFactor(uint32_t v)
@@ -286,6 +291,7 @@ private:
     void runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight, uint32_t merged);
     void mergeDraws(Frame& frame);
     bool deferBackdrops(const Frame& frame, uint32_t begin, uint32_t end);
+    void findDeadViews(const Frame& frame, bool unseen);
     bool rebaseInto(Frame& frame, const DrawCall& head, const DrawCall& d);
     void applyState(uint64_t state, uint32_t rgba);
     void applyStencil(uint32_t front, uint32_t back);
@@ -345,6 +351,13 @@ private:
     // Per draw of the frame being run: an untested draw put after the opaque ones, drawn at the far plane.
     std::vector<uint8_t> m_atFar;
     std::vector<uint32_t> m_mergedLast; // last vertex, from the run's base vertex
+    // Per view of the frame being run, under RWGPU_SOLO_LECTURAS: left undrawn, as the frames before skipped
+    // it (m_skipped), or as a later view of the frame clears its whole target before anything looks at it
+    // (m_dead).
+    std::array<bool, 256> m_skipped{}, m_dead{};
+    std::array<uint32_t, 256> m_viewBegin{}, m_viewEnd{}; // each view's draws, in m_order
+    std::vector<uint16_t> m_overwritten; // textures a later view clears whole before they are looked at
+    std::vector<uint16_t> m_drawnThisFrame;
 
     // RWGPU_FRAGMENTOS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
     // buffer and on the render targets, each as depth-tested/untested (a measure of the fill: slow, as every draw
@@ -734,11 +747,14 @@ void RendererGl::createFrameBuffer(const FrameBufferCreateInfo& info)
         GLenum attachment;
         if (isDepthFormat(t.format))
             attachment = t.format == TextureFormat::D24S8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-            fb.hasDepth = true;
+            fb.hasDepth = true, fb.hasStencil = fb.hasStencil || t.format == TextureFormat::D24S8;
         else if (colours < 8)
             attachment = GL_COLOR_ATTACHMENT0 + colours, drawBuffers[colours] = attachment, ++colours;
         else
             continue;
+        fb.textures.push_back(tex);
+        fb.whole = fb.whole && t.target == GL_TEXTURE_2D && t.numMips == 1 && t.width == fb.width &&
+                   t.height == fb.height;
         glFramebufferTexture2D(GL_FRAMEBUFFER, attachment,
                                t.target == GL_TEXTURE_2D ? GL_TEXTURE_2D : GL_TEXTURE_CUBE_MAP_POSITIVE_X, t.id, 0);
     }
@@ -1255,6 +1271,84 @@ bool RendererGl::deferBackdrops(const Frame& frame, uint32_t begin, uint32_t end
     return true;
 }
 
+// Under RWGPU_SOLO_LECTURAS a run that builds one frame in N holds in each frame N pictures of every target its
+// updates redraw (a portrait, a fading filter), and only the last shows. Walked from the frame's end: a view
+// into a target whose every attachment a later drawn view clears whole, with no draw sampling it, no blit
+// and no read in between, is left undrawn; the frame leaves every texture as if it had drawn it.
+void RendererGl::findDeadViews(const Frame& frame, bool unseen)
+{
+    m_dead.fill(false);
+    m_skipped.fill(false);
+    m_viewBegin.fill(0);
+    m_viewEnd.fill(0);
+    for (uint32_t i = 0; i < m_order.size(); ++i) {
+        const ViewId view = frame.draws[m_order[i]].view;
+        if (m_viewEnd[view] == 0)
+            m_viewBegin[view] = i;
+        m_viewEnd[view] = i + 1;
+    }
+    auto used = [&frame, this](uint32_t id) {
+        if (m_viewEnd[id] > m_viewBegin[id] || frame.touched[id])
+            return true;
+        return std::any_of(frame.blits.begin(), frame.blits.end(), [id](const BlitCall& b) { return b.view == id; });
+    };
+    // Which views the frames-before rule skips: the first ones into a target drawn into the frame before.
+    m_drawnThisFrame.clear();
+    for (uint32_t id = 0; id < 256; ++id) {
+        const uint16_t fb = frame.views[id].frameBuffer;
+        if (!used(id) || fb == kInvalidHandle || !m_frameBuffers[fb].id)
+            continue;
+        const GlFrameBuffer& target = m_frameBuffers[fb];
+        const bool drawnNow =
+            std::find(m_drawnThisFrame.begin(), m_drawnThisFrame.end(), fb) != m_drawnThisFrame.end();
+        m_skipped[id] = unseen && !drawnNow && target.lastDrawnInto != 0 &&
+                        target.lastDrawnInto + 1 == frame.frameNumber;
+        if (!drawnNow && m_viewEnd[id] > m_viewBegin[id])
+            m_drawnThisFrame.push_back(fb);
+    }
+    std::vector<uint16_t>& over = m_overwritten;
+    over.clear();
+    auto looked = [&over](uint16_t texture) { over.erase(std::remove(over.begin(), over.end(), texture), over.end()); };
+    for (int id = 255; id >= 0; --id) {
+        if (!used(uint32_t(id)))
+            continue;
+        const ViewSetup& v = frame.views[id];
+        const GlFrameBuffer* target =
+            v.frameBuffer != kInvalidHandle && m_frameBuffers[v.frameBuffer].id ? &m_frameBuffers[v.frameBuffer] : nullptr;
+        if (!m_skipped[id]) {
+            m_dead[id] = target && !target->textures.empty() &&
+                         std::all_of(target->textures.begin(), target->textures.end(), [&over](uint16_t t) {
+                             return std::find(over.begin(), over.end(), t) != over.end();
+                         });
+            if (!m_dead[id]) {
+                for (uint32_t i = m_viewBegin[id]; i < m_viewEnd[id]; ++i) {
+                    const DrawCall& d = frame.draws[m_order[i]];
+                    for (uint8_t t = 0; t < d.numTextures; ++t)
+                        looked(d.textures[t].texture);
+                }
+                if (target) {
+                    const uint16_t needs = BGFX_CLEAR_COLOR | (target->hasDepth ? BGFX_CLEAR_DEPTH : 0) |
+                                           (target->hasStencil ? BGFX_CLEAR_STENCIL : 0);
+                    const bool clearsWhole = target->whole && (v.clearFlags & needs) == needs && v.rect[0] == 0 &&
+                                             v.rect[1] == 0 && v.rect[2] >= target->width &&
+                                             v.rect[3] >= target->height;
+                    for (uint16_t t : target->textures) {
+                        looked(t);
+                        if (clearsWhole)
+                            over.push_back(t);
+                    }
+                }
+            }
+        }
+        // A view's blits run first, whatever becomes of its draws.
+        for (const BlitCall& b : frame.blits)
+            if (b.view == id) {
+                looked(b.src);
+                looked(b.dst);
+            }
+    }
+}
+
 void RendererGl::execute(Frame& frame, CallbackI* callback)
 {
     makeCurrent();
@@ -1310,6 +1404,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 baseline[u] = m_uniforms[u].value;
     }
     const bool unseen = m_bOnlyReadFrames && !frame.screenShot && frame.reads.empty();
+    if (m_bOnlyReadFrames)
+        findDeadViews(frame, unseen);
     for (uint32_t id = 0; id < 256; ++id) {
         bool hasDraws = next < order.size() && frame.draws[order[next]].view == id;
         bool hasBlits =
@@ -1327,6 +1423,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
             if (hasDraws)
                 target.lastDrawnInto = frame.frameNumber;
         }
+        undrawn = undrawn || (m_bOnlyReadFrames && m_dead[id]);
         uint32_t targetHeight = 0;
         bindTarget(v.frameBuffer, targetHeight);
         GLint vy = GLint(targetHeight) - v.rect[1] - v.rect[3];

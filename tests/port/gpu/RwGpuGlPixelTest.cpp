@@ -6,6 +6,9 @@
 #include <stb_image_write.h>
 
 #include <cstring>
+#include <map>
+#include <fstream>
+#include <cstdio>
 
 #include "port/gpu/RwGpuFfp.h"
 #include "tests/port/gpu/RwGpuFixtures.h"
@@ -491,6 +494,74 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
     Llenar(siempre, kAzul);
     Ventana(kVerde);
     EXPECT_EQ(pixel(leerVentana(), 32, 32), kVerde);
+}
+
+// A run that builds one frame in N redraws the targets its updates draw N times a frame: the fragments each
+// frame drew into its targets show which of those pictures were drawn.
+class GlGpuSoloLecturasFragmentos : public GlGpuSoloLecturas
+{
+protected:
+    void SetUp() override
+    {
+        m_ruta = ::testing::TempDir() + "rwgpu_fragmentos_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+        setenv("RWGPU_FRAGMENTOS", m_ruta.c_str(), 1);
+        GlGpuSoloLecturas::SetUp();
+    }
+    void TearDown() override
+    {
+        GlGpuSoloLecturas::TearDown();
+        unsetenv("RWGPU_FRAGMENTOS");
+        std::remove(m_ruta.c_str());
+    }
+    // A 16 x 16 target cleared whole, then filled with a quad of one colour, or of `muestra`'s texels.
+    void Rellenar(unsigned rt, uint32_t color, unsigned muestra = 0)
+    {
+        ASSERT_EQ(rwgpuSetRenderTarget(1, &rt, 0), 1);
+        RwGpuViewport vp{0, 0, 16, 16, 0, 1};
+        rwgpuSetViewport(&vp);
+        rwgpuClear(1, kNegro, 1.0f, 0);
+        rwgpuSetTexture(0, muestra);
+        ASSERT_TRUE(tira(quad(0, 0, 16, 16, color)));
+        rwgpuSetTexture(0, 0);
+    }
+    // Each drawn frame's fragments on the targets, by frame number.
+    std::map<unsigned, unsigned long long> EnDestinos() const
+    {
+        std::map<unsigned, unsigned long long> porCuadro;
+        std::ifstream f(m_ruta);
+        unsigned cuadro = 0;
+        unsigned long long total = 0, conPrueba = 0, sinPrueba = 0;
+        std::string pantalla, destinos;
+        while (f >> cuadro >> total >> pantalla >> destinos)
+            if (std::sscanf(destinos.c_str(), "destinos:%llu/%llu", &conPrueba, &sinPrueba) == 2)
+                porCuadro[cuadro] = conPrueba + sinPrueba;
+        return porCuadro;
+    }
+    std::string m_ruta;
+};
+
+// Of the pictures a frame no one reads draws into one target, each cleared whole, only the last is drawn,
+// and one a later draw samples first; every target and what sampled them read as if all were drawn.
+TEST_F(GlGpuSoloLecturasFragmentos, AViewALaterViewClearsWholeGoesUndrawnUnlessSampledFirst)
+{
+    rwgpuSetState(0, 0, 0, 0);
+    RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
+    const unsigned retrato = rwgpuTextureCreate(&d), filtro = rwgpuTextureCreate(&d), copia = rwgpuTextureCreate(&d);
+    // Four pictures of the portrait; the filter's first one copied before its second.
+    for (uint32_t color : {kRojo, kVerde, kAzul, 0xFFFFFFFFu})
+        Rellenar(retrato, color);
+    Rellenar(filtro, kRojo);
+    Rellenar(copia, 0xFFFFFFFF, filtro);
+    Rellenar(filtro, kVerde);
+    Ventana(kAzul);
+    rwgpuPresent();
+    std::map<unsigned, unsigned long long> destinos = EnDestinos();
+    ASSERT_EQ(destinos.size(), 1u);
+    EXPECT_EQ(destinos.begin()->second, 4u * 256u) << "the portrait's last picture and all three of the filter's";
+    EXPECT_EQ(Leer(retrato), 0xFFFFFFFFu);
+    EXPECT_EQ(Leer(copia), kRojo) << "the filter as it was when copied";
+    EXPECT_EQ(Leer(filtro), kVerde);
 }
 
 } // namespace

@@ -119,10 +119,19 @@ TEST_F(CaminosDemo, Paseo)
     {
         const auto giver = EnPantalla(registro, dir, "captura_otro_movido.png", "npc 0x91");
         ASSERT_TRUE(giver);
-        const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc);
-        ExpectFiguraEn(figura, *giver, "captura_otro_movido.png, the quest giver");
         const auto& c = vyr_demo::kColorMarcaMision[1];
         const std::array<std::uint8_t, 4> marca{c[0], c[1], c[2], 255};
+        // Its box takes in the minimap's corner (the window's 192 x 192, 10 px off the right edge) and the
+        // mark's lights, which rise and fade over its head: the figure is measured without either, the
+        // mark's rows down to its lowest light and a few rows of its glow.
+        std::vector<std::array<int, 4>> fuera{{movido.w - 10 - 192, 0, movido.w, 192}};
+        for (int y = std::min(movido.h, giver->sy + 20) - 1; y >= std::max(0, giver->sy - 250); --y)
+            if (movido.Cerca(giver->sx - 70, y, giver->sx + 70, y + 1, marca, 40) > 0) {
+                fuera.push_back({0, 0, movido.w, y + 8});
+                break;
+            }
+        const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc, fuera);
+        ExpectFiguraEn(figura, *giver, "captura_otro_movido.png, the quest giver");
         const int encima =
             movido.Cerca(giver->sx - 50, std::max(0, giver->sy - 400), giver->sx + 50, giver->sy - 60, marca, 40);
         const int todo = movido.Cerca(0, 0, movido.w, movido.h, marca, 40);

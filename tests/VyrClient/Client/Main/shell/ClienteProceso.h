@@ -365,13 +365,15 @@ std::optional<SEnPantalla> EnPantalla(const std::string& salida, const std::stri
 }
 
 // A demo figure's shirt and trousers, lit or shaded, in a box over a foot
-// point: how many pixels, their mean column and the lowest trouser row.
+// point: how many pixels, their mean column and the lowest trouser row;
+// `fuera`: boxes (left, top, right, bottom) the box takes in that are not the figure.
 struct FiguraDibujada {
     int n = 0, pies = -1;
     double x = 0;
 };
 FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy,
-                      const vyr::tools::FigureLook& look = vyr_demo::kAspectoDemo)
+                      const vyr::tools::FigureLook& look = vyr_demo::kAspectoDemo,
+                      const std::vector<std::array<int, 4>>& fuera = {})
 {
     const auto sombra = [](std::array<std::uint8_t, 4> c) {
         for (std::size_t i = 0; i < 3; ++i)
@@ -391,6 +393,9 @@ FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy,
             // Cloth is solid: a pixel counts when it starts a 2 x 2 square of cloth,
             // which the thin strokes of the letters of a balloon over the world do not make.
             const auto tela = [&](int px, int py) { return es(px, py, piernas, 25) || es(px, py, camisa, 40); };
+            if (std::any_of(fuera.begin(), fuera.end(),
+                            [x, y](const std::array<int, 4>& r) { return x >= r[0] && x < r[2] && y >= r[1] && y < r[3]; }))
+                continue;
             const bool pierna = es(x, y, piernas, 25);
             if ((!pierna && !es(x, y, camisa, 40)) || !tela(x + 1, y) || !tela(x, y + 1) || !tela(x + 1, y + 1))
                 continue;
