@@ -190,6 +190,17 @@ void Walk(const SWalk& walk, const CComponent& component, const std::string& pat
         Walk(walk, **child, path.empty() ? name : path + "/" + name);
     }
 }
+
+void AddWindow(std::vector<CTextLayout::SLine>& lines, int& order, const CComponent& root, const CComponent& window,
+               const std::map<const CComponent*, std::string>& names, const std::set<const CComponent*>& paintedBacks,
+               const std::map<const CComponent*, std::vector<CTextLayout::SLine>>& painted)
+{
+    const SWalk walk{&lines, &names, NameOf(window, root, names), &order, window.GetScreenRect(), window.m_fEscala,
+                     &painted};
+    if (window.IsVisible() && AlphaOf(window) >= kOpaque && paintedBacks.count(&window))
+        lines.push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
+    Walk(walk, window, "");
+}
 } // namespace
 
 std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
@@ -209,13 +220,19 @@ std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
         return lines;
     // The root paints its children from the back of its list: the first is on top.
     const std::list<CComponent*>& windows = root.GetChildren();
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        const SWalk walk{&lines, &names, NameOf(**window, root, names), &order, (*window)->GetScreenRect(),
-                         (*window)->m_fEscala, &painted};
-        if ((*window)->IsVisible() && AlphaOf(**window) >= kOpaque && paintedBacks.count(*window))
-            lines.push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
-        Walk(walk, **window, "");
-    }
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        AddWindow(lines, order, root, **window, names, paintedBacks, painted);
+    return lines;
+}
+
+std::vector<CTextLayout::SLine> CTextLayout::Window(const CComponent& root, const CComponent& window,
+                                                    const std::map<const CComponent*, std::string>& names,
+                                                    const std::set<const CComponent*>& paintedBacks)
+{
+    std::vector<SLine> lines;
+    int order = 0;
+    if (root.IsVisible())
+        AddWindow(lines, order, root, window, names, paintedBacks, {});
     return lines;
 }
 
