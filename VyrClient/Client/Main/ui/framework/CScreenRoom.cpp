@@ -224,17 +224,33 @@ bool CScreenRoom::PlateText(const CQelPLPlayerName& plate, int quad, int width, 
     const auto eQuad = static_cast<CQelPLPlayerName::EQuad>(quad);
     const RwIm3DVertex* corners = plate.GetQuadVertices(eQuad);
     int left = width, top = height, right = 0, bottom = 0;
+    CPos at[4];
     for (int c = 0; c < 4; ++c) {
-        CPos at{-1, -1};
+        at[c] = CPos{-1, -1};
         if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, corners[c].objVertex,
-                                                       0.0f, nullptr, &at))
+                                                       0.0f, nullptr, &at[c]))
             return false;
-        left = std::min(left, at.x);
-        top = std::min(top, at.y);
-        right = std::max(right, at.x);
-        bottom = std::max(bottom, at.y);
+        left = std::min(left, at[c].x);
+        top = std::min(top, at[c].y);
+        right = std::max(right, at[c].x);
+        bottom = std::max(bottom, at[c].y);
     }
     float across = 1.0f, down = 1.0f;
+    if (plate.GetTextFromCorner(eQuad, across, down)) {
+        // From the corner whose texture coordinates are (0, 0), along the ones of (1, 0) and (0, 1).
+        const auto point = [&](float u, float v) {
+            return CPos(at[0].x + static_cast<int>(u * static_cast<float>(at[2].x - at[0].x) +
+                                                   v * static_cast<float>(at[1].x - at[0].x)),
+                        at[0].y + static_cast<int>(u * static_cast<float>(at[2].y - at[0].y) +
+                                                   v * static_cast<float>(at[1].y - at[0].y)));
+        };
+        const CPos ends[] = {point(0, 0), point(across, 0), point(0, down), point(across, down)};
+        out = CRectangle(width, height, 0, 0);
+        for (const CPos& p : ends)
+            out = CRectangle(std::min(out.left, p.x), std::min(out.top, p.y), std::max(out.right, p.x),
+                             std::max(out.bottom, p.y));
+        return out.right > out.left && out.bottom > out.top;
+    }
     plate.GetTextShare(eQuad, across, down);
     const int cx = (left + right) / 2, cy = (top + bottom) / 2;
     const int hw = static_cast<int>(static_cast<float>(right - left) * across / 2.0f);
