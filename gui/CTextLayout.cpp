@@ -13,6 +13,7 @@
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CToolTip.h"
 
 namespace gui {
 namespace {
@@ -138,8 +139,22 @@ int AlphaOf(const CComponent& component)
     return alpha;
 }
 
+// A clipped component is drawn only inside its clipping rectangle.
+CRectangle Clipped(const CComponent& component, const CRectangle& r)
+{
+    return component.IsClipped() ? Intersect(r, component.GetClippingRect()) : r;
+}
+
 void AddCovers(const SWalk& walk, const CComponent& component, const std::string& path)
 {
+    // The tooltip stands at the pointer over whatever lies there, to name it: its frame, drawn over every
+    // window, hides what is under it.
+    if (const auto* tip = dynamic_cast<const CToolTip*>(&component)) {
+        const CRectangle r = component.GetScreenRect();
+        if (tip->GetFrameAlpha() * AlphaOf(component) / 255 >= kOpaque && r.right > r.left && r.bottom > r.top)
+            walk.out->push_back({walk.window, (*walk.order)++, path, -1, ToScreen(walk, r), ""});
+        return;
+    }
     const std::list<CSurface>* surfaces = nullptr;
     if (const auto* panel = dynamic_cast<const CPanel*>(&component))
         surfaces = const_cast<CPanel*>(panel)->GetSurface();
@@ -151,7 +166,7 @@ void AddCovers(const SWalk& walk, const CComponent& component, const std::string
         return;
     const int alpha = AlphaOf(component);
     for (const CSurface& s : *surfaces) {
-        const CRectangle& r = s.m_DrawShot.rtRect;
+        const CRectangle r = Clipped(component, s.m_DrawShot.rtRect);
         if (s.m_DrawShot.uAlpha * alpha / 255 < kOpaque || r.right <= r.left || r.bottom <= r.top)
             continue;
         walk.out->push_back({walk.window, (*walk.order)++, path, -1, ToScreen(walk, r), ""});
@@ -166,7 +181,9 @@ void AddFace(const SWalk& walk, const CButton& button, const std::string& path)
     const std::list<CSurface>* faces = button.GetCurrentSurfaces();
     if (!caption || !caption->IsVisible() || Blank(caption->GetText()) || !faces || faces->empty())
         return;
-    const CRectangle r = button.GetScreenRect();
+    const CRectangle r = Clipped(button, button.GetScreenRect());
+    if (r.right <= r.left || r.bottom <= r.top)
+        return;
     walk.out->push_back({walk.window, (*walk.order)++, path, -2, ToScreen(walk, r), Flat(Utf8(caption->GetText()))});
 }
 
@@ -190,6 +207,17 @@ void Walk(const SWalk& walk, const CComponent& component, const std::string& pat
         Walk(walk, **child, path.empty() ? name : path + "/" + name);
     }
 }
+
+void AddWindow(std::vector<CTextLayout::SLine>& lines, int& order, const CComponent& root, const CComponent& window,
+               const std::map<const CComponent*, std::string>& names, const std::set<const CComponent*>& paintedBacks,
+               const std::map<const CComponent*, std::vector<CTextLayout::SLine>>& painted)
+{
+    const SWalk walk{&lines, &names, NameOf(window, root, names), &order, window.GetScreenRect(), window.m_fEscala,
+                     &painted};
+    if (window.IsVisible() && AlphaOf(window) >= kOpaque && paintedBacks.count(&window))
+        lines.push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
+    Walk(walk, window, "");
+}
 } // namespace
 
 std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
@@ -209,13 +237,19 @@ std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
         return lines;
     // The root paints its children from the back of its list: the first is on top.
     const std::list<CComponent*>& windows = root.GetChildren();
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        const SWalk walk{&lines, &names, NameOf(**window, root, names), &order, (*window)->GetScreenRect(),
-                         (*window)->m_fEscala, &painted};
-        if ((*window)->IsVisible() && AlphaOf(**window) >= kOpaque && paintedBacks.count(*window))
-            lines.push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
-        Walk(walk, **window, "");
-    }
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        AddWindow(lines, order, root, **window, names, paintedBacks, painted);
+    return lines;
+}
+
+std::vector<CTextLayout::SLine> CTextLayout::Window(const CComponent& root, const CComponent& window,
+                                                    const std::map<const CComponent*, std::string>& names,
+                                                    const std::set<const CComponent*>& paintedBacks)
+{
+    std::vector<SLine> lines;
+    int order = 0;
+    if (root.IsVisible())
+        AddWindow(lines, order, root, window, names, paintedBacks, {});
     return lines;
 }
 

@@ -47,6 +47,11 @@ public:
                                       const std::set<const CComponent*>& paintedBacks = {},
                                       const std::vector<SLine>& world = {},
                                       const std::map<const CComponent*, std::vector<SLine>>& painted = {});
+    // What Collect gives for one of the root's windows, without the others: its lines, its opaque
+    // pictures and, in `paintedBacks`, its fill.
+    static std::vector<SLine> Window(const CComponent& root, const CComponent& window,
+                                     const std::map<const CComponent*, std::string>& names = {},
+                                     const std::set<const CComponent*>& paintedBacks = {});
     // The texts and opaque pictures of a component that no window holds (a balloon's), in its own
     // pixels, its boxes under `box`.
     static std::vector<SLine> Lines(const CComponent& widget, const std::string& box);

@@ -49,6 +49,7 @@ public:
     int GetTailWidth() const { return m_nTailWidth; }
     int GetTailHeight() const { return m_nTailHeight; }
     const CSurface& GetPiece(int piece) const { return m_Pieces[piece]; }
+    bool HasSurfaces() const { return m_nSurfacesSet != 0; }
 
 private:
     int W(int piece) const { return m_Pieces[piece].m_BaseShot.rtRect.GetWidth(); }

@@ -142,4 +142,10 @@ void CToolTip::OnSetOptions(const CComponentOptions& options)
     m_pStaticBox->SetPosition(m_pImpl->m_pOutline->GetLeftCX() + m_pImpl->m_nMarginX,
                               m_pImpl->m_pOutline->GetTopCY() + m_pImpl->m_nMarginY);
 }
+unsigned char CToolTip::GetFrameAlpha() const
+{
+    const CDynamicOutline& frame = *m_pImpl->m_pOutline;
+    // A frame without its pieces is not drawn.
+    return frame.HasSurfaces() ? frame.GetPiece(CDynamicOutline::PIECE_CENTER).m_DrawShot.uAlpha : 0;
+}
 } // namespace gui

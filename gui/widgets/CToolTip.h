@@ -24,6 +24,8 @@ public:
     bool IsOwnerComponent(CComponent* component) const override;
     void Show(bool show);
     CStaticBox* GetTextBox() const { return m_pStaticBox; }
+    // How opaque its frame's middle is drawn, under its text; 0 with no frame.
+    unsigned char GetFrameAlpha() const;
 
 private:
     void OnSetOptions(const CComponentOptions& options);

@@ -252,6 +252,21 @@ void CQelPLPlayerName::GetTextShare(EQuad eQuad, float& fAcross, float& fDown) c
     fDown = size.h > 0 && h > 0 ? std::min(1.0f, static_cast<float>(h) / static_cast<float>(size.h)) : 1.0f;
 }
 
+bool CQelPLPlayerName::GetTextFromCorner(EQuad eQuad, float& fAcross, float& fDown) const
+{
+    if (eQuad != QUAD_TEXT || !(m_uiContent & CONTENT_EMBLEM))
+        return false;
+    const SSize size = TextureSize(m_pTextTexture);
+    if (size.w <= 0 || size.h <= 0)
+        return false;
+    // As the emblem's plate draws them: the guild at (1, 0), the title and then the name one line lower.
+    const int line = (m_uiContent & CONTENT_TITLE) ? m_Title.w + 11 + m_Name.w : 1 + m_Name.w;
+    const int w = std::max(line, 1 + m_Guild.w), h = m_Guild.h + 5 + m_Name.h;
+    fAcross = std::min(1.0f, static_cast<float>(w) / static_cast<float>(size.w));
+    fDown = std::min(1.0f, static_cast<float>(h) / static_cast<float>(size.h));
+    return true;
+}
+
 void CQelPLPlayerName::SetNameColor(const wchar_t* pwcName, std::uint32_t uiColor)
 {
     // Texts are drawn when they change, not each time the owner repeats them.

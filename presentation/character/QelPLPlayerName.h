@@ -108,6 +108,9 @@ public:
     // The share of a quad across and down that its texts fill, about the quad's centre: a texture is
     // larger than what is drawn on it.
     void GetTextShare(EQuad eQuad, float& fAcross, float& fDown) const;
+    // Beside an emblem the texts are drawn from the texture's top left corner, not about its centre: the
+    // share of the texture they fill from that corner, across and down; false for texts about the centre.
+    bool GetTextFromCorner(EQuad eQuad, float& fAcross, float& fDown) const;
     // How many times a text texture was drawn: texts that did not change are not drawn again.
     unsigned int GetDrawCount() const { return m_uiDrawCount; }
 

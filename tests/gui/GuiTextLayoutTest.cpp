@@ -2,6 +2,7 @@
 // only between two boxes' texts, never a box and one inside it, nor a hidden window's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,14 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CToolTip.h"
+#include "gui/core/CComponentManager.h"
+#include "gui/core/CGlobalComponent.h"
+#include "gui/core/CMouse.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tools/guiscript/GuiScriptWriter.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
@@ -200,6 +209,97 @@ TEST_F(GuiTextLayout, ATitleUnderItsCloseButtonOverlapsALabelOnAButtonDoesNot)
     gui::CComponent* party = Window("Grupo", CRectangle(100, 300, 200, 340));
     Box(party, "Nombre", CRectangle(10, 10, 90, 30), "Bo");
     EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root)).size(), 2u);
+}
+
+// A clipped list's rows are drawn only inside it: a row wholly past the list's foot shows neither its
+// face nor its caption, so the window's buttons standing there meet nothing of it.
+TEST_F(GuiTextLayout, AClippedRowIsOnlyWhereItIsDrawn)
+{
+    gui::CComponent* options = Window("Opciones", CRectangle(20, 20, 420, 520));
+    auto* page = new gui::CComponent(CRectangle(10, 10, 330, 310), options, nullptr);
+    page->SetID("Pagina");
+    auto* list = new gui::CComponent(CRectangle(0, 0, 316, 522), page, nullptr);
+    list->SetID("Lista");
+    gui::CSurface face;
+    face.m_BaseShot.rtRect = CRectangle(0, 0, 200, 22);
+    face.m_DrawShot = face.m_BaseShot;
+    const auto button = [&](gui::CComponent* parent, const char* name, const CRectangle& rect, const wchar_t* text) {
+        auto* b = new gui::CButton(rect, parent, nullptr, false);
+        b->SetID(name);
+        b->AddSurfaceUp(face);
+        b->SetText(text);
+        return b;
+    };
+    gui::CButton* first = button(list, "Sombras", CRectangle(0, 0, 200, 22), L"Sombras del terreno");
+    gui::CButton* last = button(list, "Personajes", CRectangle(0, 310, 200, 332), L"Sombras de personajes");
+    button(options, "Aceptar", CRectangle(100, 315, 196, 337), L"Aceptar");
+    ASSERT_FALSE(Pairs(gui::CTextLayout::Collect(*root)).empty()) << "unclipped, the last row lies under it";
+
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(page), static_cast<gui::CComponent*>(list),
+                               static_cast<gui::CComponent*>(first), static_cast<gui::CComponent*>(last)})
+        c->SetClippingMode(true);
+    const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Collect(*root);
+    EXPECT_TRUE(Pairs(lines).empty());
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.box.find("Personajes") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.text == "Sombras del terreno"; }))
+        << "a row inside the list still shows";
+}
+
+// The tooltip stands at the pointer over what it names, drawn over every window: its frame hides the
+// texts under it; a frame too faint to hide them, or none, leaves them meeting its text.
+TEST_F(GuiTextLayout, ATooltipsFrameHidesTheTextsItStandsOver)
+{
+    ScopedComponentTypes types;
+    struct Case {
+        bool framed;
+        int alpha;
+        std::size_t pairs;
+    } const cases[] = {{true, 235, 0}, {true, 120, 1}, {false, 255, 1}};
+    for (const Case& c : cases) {
+        vyr_guiscript::GuiScriptWriter frm, pieces;
+        auto& tip = frm.Block("tooltipbox", "tooltipcomponent")
+                        .Rect(0, 0, 400, 60)
+                        .Number("priority", 65535)
+                        .Number("mousemargin_x", 10)
+                        .Number("mousemargin_y", 20)
+                        .Number("margin_x", 6)
+                        .Number("margin_y", 4)
+                        .Bool("dynamic", true)
+                        .Number("max_cx", 400)
+                        .Number("max_cy", 60)
+                        .Text("font_name", "Default")
+                        .Number("font_height", 90);
+        if (c.framed) {
+            tip.Text("surface_file", "GlobalGui.srf");
+            for (const char* piece : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
+                                      "surface_corner_rightbottom", "surface_line_left", "surface_line_top",
+                                      "surface_line_right", "surface_line_bottom", "surface_center"}) {
+                pieces.ColourSurface(std::string("srf_") + piece, 4, 4, 14, 18, 26, c.alpha);
+                tip.Text(piece, std::string("srf_") + piece);
+            }
+        }
+        ASSERT_TRUE(frm.Write("gui/GlobalGui.frm"));
+        ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write("gui/GlobalGui.rsr"));
+        ASSERT_TRUE(pieces.Write("gui/GlobalGui.srf"));
+        gui::CResourceManager resources;
+        gui::CSurfaceManager surfaces{&resources};
+        gui::CComponentManager components;
+        gui::CComponent* window = Window("Opciones", CRectangle(0, 0, 600, 400));
+        Box(window, "No", CRectangle(130, 120, 200, 150), "No");
+        gui::CGlobalComponent::GetInstance()->CreateComponent("gui\\GlobalGui.rsr", "gui\\GlobalGui.srf",
+                                                              "gui\\GlobalGui.frm", &resources, &surfaces,
+                                                              &components, root.get());
+        gui::CGlobalComponent::GetInstance()->SetToolTip("tooltipcomponent");
+        auto* shown = dynamic_cast<gui::CToolTip*>(gui::CGlobalComponent::GetInstance()->GetToolTip());
+        ASSERT_NE(shown, nullptr);
+        CMouse::m_nX = 100;
+        CMouse::m_nY = 95;
+        shown->ShowToolTip(L"Ventanas, c\u00E1mara y atajos", window, 0);
+        ASSERT_TRUE(shown->IsVisible());
+        EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root)).size(), c.pairs) << c.framed << " " << c.alpha;
+        gui::CGlobalComponent::GetInstance()->DeleteComponent();
+        delete window;
+    }
 }
 
 // The world's texts lie under every window: two name plates meet each other and a window's text over

@@ -169,15 +169,6 @@ int CFriendListGui::Create()
         m_apBack[row] = new gui::CPanel(CRectangle(21, top, 295, bottom), m_pRoot, surfaces,
                                         surfaces->GetSurface(fl::kPage, "srfBackSpace"));
         m_apBack[row]->Enable(false);
-        auto box = [&](int left, int right) {
-            auto* b = new gui::CStaticBox(CRectangle(left, top, right, bottom), m_pRoot, surfaces, 8, 0);
-            b->CreateFontStd(const_cast<char*>("detail"), 90, 0);
-            b->Enable(false);
-            return b;
-        };
-        m_apLevel[row] = box(139, 169);
-        m_apLocation[row] = box(177, 239);
-        m_apChannel[row] = box(246, 294);
     }
 
     m_vecSlots.push_back(m_pRoot->SigMouseLeave().Connect(this, &CFriendListGui::OnMouseLeave));
@@ -218,10 +209,21 @@ int CFriendListGui::Create()
 
     m_ButtonList.Create(m_pRoot, this, &CFriendListGui::OnCreateItem, &CFriendListGui::OnDestroyItem,
                         &CFriendListGui::OnClickedItem, fl::kListX, fl::kListY, fl::kRowPitch - fl::kRowHeight, kRows, 0);
+    // A row's columns lie on its button, so they are made after the rows: a selected row's face is
+    // painted under them. They take no pointer, which goes through them to the row.
     for (int k = 0; k < kRows; ++k) {
-        const int top = fl::kListY + fl::kRowPitch * k;
-        m_apClassIcon[static_cast<std::size_t>(k)] =
-            new gui::CPanel(CRectangle(15, top, 34, top + fl::kRowHeight), m_pRoot, surfaces);
+        const int top = fl::kListY + fl::kRowPitch * k, bottom = top + fl::kRowHeight;
+        const auto row = static_cast<std::size_t>(k);
+        auto box = [&](int left, int right) {
+            auto* b = new gui::CStaticBox(CRectangle(left, top, right, bottom), m_pRoot, surfaces, 8, 0);
+            b->CreateFontStd(const_cast<char*>("detail"), 90, 0);
+            b->Enable(false);
+            return b;
+        };
+        m_apLevel[row] = box(139, 169);
+        m_apLocation[row] = box(177, 239);
+        m_apChannel[row] = box(246, 294);
+        m_apClassIcon[row] = new gui::CPanel(CRectangle(15, top, 34, bottom), m_pRoot, surfaces);
     }
 
     LinkMsg(g_EventFriendInfoNotify, nullptr, fl::kPriority);

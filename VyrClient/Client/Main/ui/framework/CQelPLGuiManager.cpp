@@ -7,6 +7,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiGroup.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "gui/core/CComponentManager.h"
 #include "gui/core/CEventTimer.h"
 #include "gui/core/CGUIManager.h"
@@ -174,6 +175,8 @@ void CQelPLGuiManager::Update(float fElapsed)
 {
     CEventTimer::KeepAlive();
     ApplyPending(m_mapUpdate, m_mapRemoveUpdate);
+    // The texts that make room for themselves on this pass read the windows once between them.
+    CScreenRoom::BeginFrame();
     // A dialog made pending during the pass (deleted, or done) is skipped, and
     // one erased from the list is never reached through a stale iterator.
     for (auto it = m_mapUpdate.begin(); it != m_mapUpdate.end();) {
@@ -182,6 +185,7 @@ void CQelPLGuiManager::Update(float fElapsed)
         if (!m_mapRemoveUpdate.count(gui))
             gui->Update(fElapsed);
     }
+    CScreenRoom::EndFrame();
 }
 
 void CQelPLGuiManager::UpdateBeforeCamera(float fElapsed)

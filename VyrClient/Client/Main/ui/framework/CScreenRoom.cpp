@@ -1,10 +1,9 @@
 #include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <list>
 #include <map>
 #include <set>
-#include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
@@ -26,11 +25,49 @@ std::map<const gui::CComponent*, int>& Ranks()
     return ranks;
 }
 
-// The window names the layout gives the ranked roots and the asking one, so their lines are told apart.
-constexpr const char* kSelf = "\x01self";
-std::string RankName(int rank)
+// One frame's reading of the windows that hold no ranked text, each window's lines as the layout gives
+// them, read with every window that fills its rectangle as filling it.
+struct SShared {
+    int depth = 0;
+    const gui::CComponent* manager = nullptr;
+    std::vector<const gui::CComponent*> windows; // the manager's windows when they were read, in its order
+    std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> lines;
+};
+SShared& Shared()
 {
-    return "\x01rank" + std::to_string(rank);
+    static SShared shared;
+    return shared;
+}
+
+std::set<const gui::CComponent*> OpaqueBacks()
+{
+    // A window that fills its rectangle when it paints (the world map) hides all of it.
+    std::set<const gui::CComponent*> backs;
+    for (const CQelPLGui* dialog : CQelPLGui::Alive())
+        if (dialog->GetRoot() && dialog->PaintsOpaqueBack())
+            backs.insert(dialog->GetRoot());
+    return backs;
+}
+
+// The frame's reading of the unranked windows, read now if none is yet or the windows changed; null
+// outside a frame.
+const std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>>* SharedLines(
+    const gui::CComponent& manager, const std::set<const gui::CComponent*>& backs)
+{
+    SShared& shared = Shared();
+    if (shared.depth == 0)
+        return nullptr;
+    const std::list<gui::CComponent*>& windows = manager.GetChildren();
+    if (shared.manager != &manager || !std::equal(windows.begin(), windows.end(), shared.windows.begin(),
+                                                  shared.windows.end())) {
+        shared.manager = &manager;
+        shared.windows.assign(windows.begin(), windows.end());
+        shared.lines.clear();
+        for (const gui::CComponent* window : windows)
+            if (!Ranks().count(window))
+                shared.lines[window] = gui::CTextLayout::Window(manager, *window, {}, backs);
+    }
+    return &shared.lines;
 }
 } // namespace cscreenroom_detail
 
@@ -53,6 +90,21 @@ int CScreenRoom::RankOf(const gui::CComponent* root)
     return it == Ranks().end() ? RANK_WINDOW : it->second;
 }
 
+void CScreenRoom::BeginFrame()
+{
+    ++Shared().depth;
+}
+
+void CScreenRoom::EndFrame()
+{
+    SShared& shared = Shared();
+    if (shared.depth > 0 && --shared.depth == 0) {
+        shared.manager = nullptr;
+        shared.windows.clear();
+        shared.lines.clear();
+    }
+}
+
 std::vector<CRectangle> CScreenRoom::Taken(const gui::CComponent* self, int rank, bool covers,
                                            std::vector<CRectangle>* own)
 {
@@ -61,27 +113,33 @@ std::vector<CRectangle> CScreenRoom::Taken(const gui::CComponent* self, int rank
     gui::CGUIManager* manager = guis ? guis->GetGuiManager() : nullptr;
     if (!manager)
         return taken;
-    std::map<const gui::CComponent*, std::string> names;
-    for (const auto& [root, itsRank] : Ranks())
-        names[root] = RankName(itsRank);
-    if (self)
-        names[self] = kSelf;
-    // A window that fills its rectangle when it paints (the world map) hides all of it.
-    std::set<const gui::CComponent*> backs;
-    if (covers)
-        for (const CQelPLGui* dialog : CQelPLGui::Alive())
-            if (dialog->GetRoot() && dialog->PaintsOpaqueBack())
-                backs.insert(dialog->GetRoot());
-    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Collect(*manager, names, backs)) {
-        if (l.window == kSelf) {
-            if (own && !l.Cover())
-                own->push_back(l.rect);
+    // A fill is one of a window's opaque pictures: read with them, it counts only where they do.
+    const std::set<const gui::CComponent*> backs = OpaqueBacks();
+    const auto* shared = manager->IsVisible() ? SharedLines(*manager, backs) : nullptr;
+    // In the order the windows paint, as the whole layout lists them.
+    const std::list<gui::CComponent*>& windows = manager->GetChildren();
+    for (auto it = windows.rbegin(); manager->IsVisible() && it != windows.rend(); ++it) {
+        const gui::CComponent* window = *it;
+        const bool ranked = Ranks().count(window) != 0;
+        if (window != self && ranked && RankOf(window) >= rank)
             continue;
+        std::vector<gui::CTextLayout::SLine> fresh;
+        const std::vector<gui::CTextLayout::SLine>* lines = nullptr;
+        if (window != self && !ranked && shared)
+            if (const auto read = shared->find(window); read != shared->end())
+                lines = &read->second;
+        if (!lines) {
+            fresh = gui::CTextLayout::Window(*manager, *window, {}, backs);
+            lines = &fresh;
         }
-        if (l.window.starts_with("\x01rank") && std::atoi(l.window.c_str() + 5) >= rank)
-            continue;
-        if (!l.Cover() || covers)
-            taken.push_back(l.rect);
+        for (const gui::CTextLayout::SLine& l : *lines) {
+            if (window == self) {
+                if (own && !l.Cover())
+                    own->push_back(l.rect);
+            } else if (!l.Cover() || covers) {
+                taken.push_back(l.rect);
+            }
+        }
     }
     // The countdown paints its digits itself.
     if (RANK_COUNTDOWN < rank)
@@ -166,17 +224,33 @@ bool CScreenRoom::PlateText(const CQelPLPlayerName& plate, int quad, int width, 
     const auto eQuad = static_cast<CQelPLPlayerName::EQuad>(quad);
     const RwIm3DVertex* corners = plate.GetQuadVertices(eQuad);
     int left = width, top = height, right = 0, bottom = 0;
+    CPos at[4];
     for (int c = 0; c < 4; ++c) {
-        CPos at{-1, -1};
+        at[c] = CPos{-1, -1};
         if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, corners[c].objVertex,
-                                                       0.0f, nullptr, &at))
+                                                       0.0f, nullptr, &at[c]))
             return false;
-        left = std::min(left, at.x);
-        top = std::min(top, at.y);
-        right = std::max(right, at.x);
-        bottom = std::max(bottom, at.y);
+        left = std::min(left, at[c].x);
+        top = std::min(top, at[c].y);
+        right = std::max(right, at[c].x);
+        bottom = std::max(bottom, at[c].y);
     }
     float across = 1.0f, down = 1.0f;
+    if (plate.GetTextFromCorner(eQuad, across, down)) {
+        // From the corner whose texture coordinates are (0, 0), along the ones of (1, 0) and (0, 1).
+        const auto point = [&](float u, float v) {
+            return CPos(at[0].x + static_cast<int>(u * static_cast<float>(at[2].x - at[0].x) +
+                                                   v * static_cast<float>(at[1].x - at[0].x)),
+                        at[0].y + static_cast<int>(u * static_cast<float>(at[2].y - at[0].y) +
+                                                   v * static_cast<float>(at[1].y - at[0].y)));
+        };
+        const CPos ends[] = {point(0, 0), point(across, 0), point(0, down), point(across, down)};
+        out = CRectangle(width, height, 0, 0);
+        for (const CPos& p : ends)
+            out = CRectangle(std::min(out.left, p.x), std::min(out.top, p.y), std::max(out.right, p.x),
+                             std::max(out.bottom, p.y));
+        return out.right > out.left && out.bottom > out.top;
+    }
     plate.GetTextShare(eQuad, across, down);
     const int cx = (left + right) / 2, cy = (top + bottom) / 2;
     const int hw = static_cast<int>(static_cast<float>(right - left) * across / 2.0f);

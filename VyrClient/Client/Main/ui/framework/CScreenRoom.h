@@ -32,6 +32,12 @@ public:
     static void Unregister(const gui::CComponent* root);
     static int RankOf(const gui::CComponent* root);
 
+    // Between these, the texts that ask share one reading of the windows that hold no ranked text:
+    // they are read once, at the first ask, and again only when the list of windows changes. The ranked
+    // texts, which move as each is placed, are read afresh at every ask. Outside, every ask reads all.
+    static void BeginFrame();
+    static void EndFrame();
+
     // What a text of `rank` must keep clear of: the text lines of the shown windows of a lower rank and,
     // with `covers`, their opaque pictures; the countdown's digits where it ranks lower. `own` gets the
     // text lines of `self`'s window, where it stands now. Screen pixels.

@@ -164,6 +164,7 @@ public:
     gui::CButton* MovilMejorar() const { return m_pMovilMejorar; }
     gui::CButton* MovilCerrar() const { return m_pMovilCerrar; }
     gui::CButton* MovilAceptar() const { return m_pMovilAceptar; }
+    gui::CPanel* ResultMessagePanel() const { return m_pMovilMensaje; }
     gui::CStaticBox* MovilMensajeTitulo() const { return m_pMovilMsgTitulo; }
     gui::CStaticBox* MovilMensajeLinea(int line) const { return m_apMovilMsgLinea[line]; }
 
@@ -236,6 +237,8 @@ private:
     std::list<gui::CSurface> m_listMovilSuperficiesPc;
     std::vector<gui::CComponent*> m_vecMovilPc, m_vecMovilPropios;
     std::vector<bool> m_vecMovilPcVisible, m_vecMovilPropiosVisible;
+    // The touch layout's own components the result's message hides while it shows.
+    std::vector<gui::CComponent*> m_vecCoveredByResult;
     CRectangle m_rcMovilPc;
     std::array<std::uint32_t, kCells> m_auiMovilCelda{};
     std::vector<std::uint32_t> m_vecMovilCandidatos;

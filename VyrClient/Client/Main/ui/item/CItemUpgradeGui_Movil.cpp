@@ -427,6 +427,10 @@ void CItemUpgradeGui::MovilRefrescar()
     if (m_iMovilSelector >= 0 && (m_eState == STATE_REQUESTED || m_eState == STATE_RESULT))
         MovilCerrarSelector();
     m_bMovilSucio = false;
+    // What the result's message hid comes back before the layout is laid again.
+    for (gui::CComponent* c : m_vecCoveredByResult)
+        c->Show(true);
+    m_vecCoveredByResult.clear();
     const bool picker = m_iMovilSelector >= 0;
     cum::ShowIf(m_pMovilCerrar, true);
     cum::Clickable(m_pMovilCerrar, !busy);
@@ -573,6 +577,22 @@ void CItemUpgradeGui::MovilRefrescar()
         cum::ShowIf(c, result);
     if (!result)
         return;
+    // The message stands over the columns: what it would cut is hidden whole while it shows, not left
+    // showing its edge beside it.
+    const CRectangle message = m_pMovilMensaje->GetScreenRect();
+    for (gui::CComponent* c : m_vecMovilPropios) {
+        const CRectangle r = c->GetScreenRect();
+        // The window's own back, around the message, stays.
+        const bool around = r.left <= message.left && r.top <= message.top && r.right >= message.right &&
+                            r.bottom >= message.bottom;
+        const bool under = !around && r.left < message.right && message.left < r.right && r.top < message.bottom &&
+                           message.top < r.bottom;
+        if (under && c->IsVisible() && c != m_pMovilSombra && c != m_pMovilMensaje && c != m_pMovilMsgTitulo &&
+            c != m_apMovilMsgLinea[0] && c != m_apMovilMsgLinea[1] && c != m_pMovilAceptar) {
+            c->Show(false);
+            m_vecCoveredByResult.push_back(c);
+        }
+    }
     const int grade = m_byResultGrade;
     switch (m_wResultType) {
     case 0:

@@ -553,9 +553,11 @@ void CNPCShop::SetPanel(int page)
         if (goods.uiIndex == kNone || !goods.pItemData || !panel.slot.SetIcon(goods.uiIndex, 1))
             continue;
         cns::SetLabel(panel.pName, goods.wstrName);
-        // Under the touch layout the face is filled but stays hidden.
+        // Under the touch layout the face is filled but stays hidden, its slot's count too.
         if (panel.pPanel)
             panel.pPanel->Show(!m_bMovilCreado);
+        if (gui::CStaticBox* count = panel.slot.GetCountLabel(); count && m_bMovilCreado)
+            count->Show(false);
         if (m_eShopType == SHOP_TYPE_NORMAL) {
             panel.slot.SetPrice(goods.uiPrice);
             cns::SetLabel(panel.pPrice, Logic_FormatKold(goods.uiPrice));

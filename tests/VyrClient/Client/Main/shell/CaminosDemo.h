@@ -133,38 +133,10 @@ protected:
             if (!fs::exists(layout))
                 continue;
             for (const gui::CTextLayout::SOverlap& o : gui::CTextLayout::Overlaps(gui::CTextLayout::Read(layout))) {
-                const std::string what = f.path().filename().string() + ": " + Caja(o.a) + " y " + Caja(o.b) +
-                                         " se solapan en " + std::to_string(o.width) + " x " + std::to_string(o.height);
-                if (const char* porque = Conocido(o.a, o.b))
-                    std::printf("solape conocido (%s): %s\n", porque, what.c_str());
-                else
-                    ADD_FAILURE() << what;
+                ADD_FAILURE() << f.path().filename().string() << ": " << Caja(o.a) << " y " << Caja(o.b)
+                              << " se solapan en " << o.width << " x " << o.height;
             }
         }
-    }
-    // The overlaps the demo still shows, each with why it is left: the two boxes as "window:box", each
-    // a prefix, in either order. Every other overlap fails its road.
-    struct SSolapeConocido {
-        const char* a;
-        const char* b;
-        const char* porque;
-    };
-    static const char* Conocido(const gui::CTextLayout::SLine& a, const gui::CTextLayout::SLine& b)
-    {
-        static const SSolapeConocido kConocidos[] = {
-            {"tooltipcomponent:", "",
-             "the tooltip stands by the pointer over whatever lies there, as it rests on a button"},
-            {"CFriendListGui:#", "CFriendListGui:#13/", "a friend row's columns laid on its row's button"},
-            {"CNPCShop:#125", "CNPCShop:#18", "the shop's page digit under its money's title, by a few pixels"},
-            {"COptionWindowGui:dlgGraphic/dlgGraphicList/", "COptionWindowGui:btn",
-             "the graphics list's last row runs under the window's buttons: the list is not clipped"},
-            {"CItemUpgradeGui:", "CItemUpgradeGui:", "the upgrade's result panel over the window's columns"},
-        };
-        const std::string x = a.window + ":" + a.box, y = b.window + ":" + b.box;
-        for (const SSolapeConocido& c : kConocidos)
-            if ((x.starts_with(c.a) && y.starts_with(c.b)) || (x.starts_with(c.b) && y.starts_with(c.a)))
-                return c.porque;
-        return nullptr;
     }
     static std::string Caja(const gui::CTextLayout::SLine& l)
     {

@@ -27,11 +27,14 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
 #include "core/RwsMsg.h"
+#include "gui/CTextLayout.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
 #include "tests/support/WrittenOnce.h"
 
 namespace {
@@ -136,6 +139,31 @@ TEST_F(FriendListTest, TheListArrivesInTheRowsAndTheBlackTabShowsTheBlocked)
     for (const char* hidden : {"btnParty", "btnMail", "btnWhisper", "btnBlock"})
         EXPECT_FALSE(window->Button(hidden)->IsVisible()) << hidden;
     EXPECT_TRUE(window->Button("btnDelete")->IsVisible());
+}
+
+// A row's columns lie on its button: the selected row's face is painted under its level, place and
+// channel, which read on it, not over them.
+TEST_F(FriendListTest, TheSelectedRowsColumnsArePaintedOverItsButton)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
+    ASSERT_TRUE(gui_test::LoadGameFonts());
+    // Its boxes lay out only with the fonts loaded before it is made.
+    CQelPLGuiManager::GetInstance()->RemoveGui(window);
+    window->Destroy();
+    ASSERT_EQ(window->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(window);
+    CDialogManager::GetInstance()->OpenDialog(CFriendListGui::kDialogId);
+    ArriveList();
+    window->List().GetButton(0)->SetDown(true);
+    ASSERT_TRUE(window->List().GetButton(0)->IsDown());
+    const std::vector<gui::CTextLayout::SLine> lines =
+        gui::CTextLayout::Collect(*CQelPLGuiManager::GetInstance()->GetGuiManager());
+    ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.line == -2 && l.text == "Lia"; }))
+        << "the selected row's face";
+    ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.text == "14"; }));
+    for (const gui::CTextLayout::SOverlap& o : gui::CTextLayout::Overlaps(lines))
+        ADD_FAILURE() << o.a.box << " \"" << o.a.text << "\" and " << o.b.box << " \"" << o.b.text << "\"";
 }
 
 TEST_F(FriendListTest, TwentyFriendsScrollSevenRowsOneNotchAtATime)

@@ -43,6 +43,7 @@
 #include "tests/support/WrittenOnce.h"
 
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -549,6 +550,57 @@ TEST_F(TimeNoticeTest, TheCountdownMovesClearOfAnOpenWindowsTextAndHidesUnderOne
     countdown.Update(0.0f);
     EXPECT_TRUE(countdown.HasRoom());
     EXPECT_EQ(countdown.GetShownRect().top, 126);
+}
+
+// Between a frame's start and end the texts that ask share one reading of the plain windows: a window's
+// line moved after the first ask is read where it was until the frame ends, one opened in it at once;
+// a ranked text is read where it stands at every ask.
+TEST_F(NoticesTest, TheTextsThatAskInOneFrameShareOneReadingOfTheWindows)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
+    ASSERT_TRUE(gui_test::LoadGameFonts());
+    const auto lineIn = [](dlgtest::PlainDialog* window, const char* text) {
+        auto* line = new gui::CStaticBox(CRectangle(0, 20, 300, 44), window->GetRoot(), nullptr,
+                                         gui::CStaticBox::TEXT_STYLE_LEFT | gui::CStaticBox::TEXT_STYLE_UP, 0);
+        line->SetText(text);
+    };
+    const auto tops = [](const std::vector<CRectangle>& rects) {
+        std::set<int> at;
+        for (const CRectangle& r : rects)
+            at.insert(r.top);
+        return at;
+    };
+    dlgtest::PlainDialog* plain = MakeDialog("Ventana");
+    plain->SetPosition(100, 100);
+    lineIn(plain, "Una linea de la ventana");
+    dlgtest::PlainDialog* ranked = MakeDialog("Aviso");
+    ranked->SetPosition(100, 300);
+    lineIn(ranked, "Un aviso");
+    CScreenRoom::Register(ranked->GetRoot(), CScreenRoom::RANK_CAUTION);
+    const std::set<int> before = tops(CScreenRoom::Taken(nullptr, CScreenRoom::RANK_NAME, false));
+    ASSERT_EQ(before.size(), 2u);
+
+    CScreenRoom::BeginFrame();
+    EXPECT_EQ(tops(CScreenRoom::Taken(nullptr, CScreenRoom::RANK_NAME, false)), before);
+    plain->SetPosition(100, 150);
+    ranked->SetPosition(100, 350);
+    const std::set<int> shared = tops(CScreenRoom::Taken(nullptr, CScreenRoom::RANK_NAME, false));
+    EXPECT_EQ(shared.count(*before.begin()), 1u) << "the plain window as the frame first read it";
+    EXPECT_EQ(shared.count(*before.rbegin() + 50), 1u) << "the ranked text where it stands now";
+    dlgtest::PlainDialog* opened = MakeDialog("Otra");
+    opened->SetPosition(100, 500);
+    lineIn(opened, "Una ventana nueva");
+    const std::set<int> withNew = tops(CScreenRoom::Taken(nullptr, CScreenRoom::RANK_NAME, false));
+    EXPECT_EQ(withNew.size(), 3u) << "a window opened in the frame is read at once, the others again";
+    EXPECT_EQ(withNew.count(*before.begin() + 50), 1u);
+    plain->SetPosition(100, 200);
+    EXPECT_EQ(tops(CScreenRoom::Taken(nullptr, CScreenRoom::RANK_NAME, false)), withNew);
+    CScreenRoom::EndFrame();
+
+    const std::set<int> after = tops(CScreenRoom::Taken(nullptr, CScreenRoom::RANK_NAME, false));
+    EXPECT_EQ(after.count(*before.begin() + 100), 1u) << "out of the frame every ask reads every window";
+    CScreenRoom::Unregister(ranked->GetRoot());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "gui/core/CKey.h"
 #include "gui/core/CPos.h"
 #include "gui/richtext/CHtmlBox.h"
+#include "gui/widgets/CPanel.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -452,16 +453,35 @@ TEST_F(ItemUpgradeTest, TwoTapsSendTheUpgradeAndTheReplyShowsTheNewGrade)
     EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_REQUESTED);
     dialog->Update(0.0f);
     EXPECT_FALSE(dialog->MovilCerrar()->IsClickEnable()) << "no closing while the request is out";
+    // The columns' pieces where the result's message will stand.
+    const CRectangle message = dialog->ResultMessagePanel()->GetScreenRect();
+    std::vector<gui::CComponent*> under;
+    for (int k : {CItemUpgradeGui::SLOT_ITEM, CItemUpgradeGui::SLOT_STONE, CItemUpgradeGui::SLOT_GUARD}) {
+        const CItemUpgradeGui::SMovilColumna& column = dialog->MovilColumna(k);
+        std::vector<gui::CComponent*> pieces{column.pCaption, column.pFrame, column.pSlot, column.pQuitar};
+        pieces.insert(pieces.end(), column.apLine.begin(), column.apLine.end());
+        for (gui::CComponent* piece : pieces) {
+            const CRectangle r = piece ? piece->GetScreenRect() : CRectangle();
+            if (piece && piece->IsVisible() && r.left < message.right && message.left < r.right &&
+                r.top < message.bottom && message.top < r.bottom)
+                under.push_back(piece);
+        }
+    }
+    ASSERT_FALSE(under.empty()) << "the message stands over a column";
 
     Reply(500, 3, 0, 4, 0);
     EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_RESULT);
     EXPECT_TRUE(dialog->MovilAceptar()->IsVisible());
     EXPECT_EQ(dialog->MovilMensajeTitulo()->GetText(), std::wstring(L"\u00A1Mejora exitosa!"));
     EXPECT_EQ(dialog->MovilMensajeLinea(0)->GetText(), std::wstring(L"Nivel actual: +3"));
+    for (const gui::CComponent* piece : under)
+        EXPECT_FALSE(piece->IsVisible()) << "hidden whole under the message, not cut by it";
     dialog->MovilOnAceptar(dialog->MovilAceptar());
     dialog->Update(0.0f);
     EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_READY) << "the stone is still there";
     EXPECT_FALSE(dialog->MovilAceptar()->IsVisible());
+    for (const gui::CComponent* piece : under)
+        EXPECT_TRUE(piece->IsVisible()) << "back once the message goes";
 }
 
 // Each verdict has its words; a refused request goes back to ready with the

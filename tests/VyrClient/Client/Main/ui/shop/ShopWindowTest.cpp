@@ -351,6 +351,8 @@ TEST_F(ShopWindowTest, TheHiddenFacesPanelsCarryATabsGoodsAndItsPageButtonsMoveT
         EXPECT_EQ(std::wstring(shop->GetPanelName(i)->GetText()), L"Objeto " + std::to_wstring(k));
         EXPECT_EQ(std::wstring(shop->GetPanelPrice(i)->GetText()), Logic_FormatKold(100 + 10 * k));
         EXPECT_FALSE(shop->GetPanelName(i)->IsVisible()) << "filled under the touch layout, not shown";
+        ASSERT_NE(shop->GetPanelSlot(i).GetCountLabel(), nullptr);
+        EXPECT_FALSE(shop->GetPanelSlot(i).GetCountLabel()->IsVisible()) << "nor its slot's count";
         EXPECT_FALSE(shop->GetPanelOneTimes(i)->IsVisible()) << "an ordinary shop's goods need nothing";
     };
     EXPECT_EQ(shop->GetCurrentTab(), 0);
