@@ -8,6 +8,7 @@
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -31,15 +32,8 @@ constexpr std::size_t kVyrCharServerEntrySize = 73;
 // The key-binding area of the key update: always sent whole.
 constexpr std::size_t kVyrShortcutRecords = 100;
 
-// A record kept whole as bytes (the world record, a dojo) read through its
-// layout, and written back into such bytes.
-template <class Record>
-bool Vyr_ReadRecord(std::span<const std::uint8_t> bytes, Record& record)
-{
-    CQelBodyReader reader(bytes);
-    return record.Read(reader);
-}
-
+// A record kept whole as bytes (the world record, a dojo) written back into
+// such bytes; it is read with Vyr_ReadRecord.
 template <class Record, std::size_t N>
 void Vyr_WriteRecord(const Record& record, WireBytes<N>& bytes)
 {

@@ -2,10 +2,12 @@
 // against their tables, and the reading of a record from bytes another
 // layout or a message holds.
 #include "VyrShared/VyrWire/records/VyrAuctionSaleRecord.h"
+#include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 #include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
+#include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
 #include "VyrShared/VyrWire/records/VyrQZBRecords.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
@@ -255,6 +257,38 @@ TEST(VyrRecords, ADojoBriefIsItsGuildDojoLevelAndEmblem)
     dojo.abyEmblem.bytes = {1, 2, 3, 4, 5, 6};
     CheckLayout(dojo, SDojoBriefRecord::kBytes,
                 {{0, 4, 0x01020304}, {4, 4, 0x05060708}, {8, 1, 3}, {9, 1, 1}, {14, 1, 6}});
+}
+
+// The shared rules' compressed forms and shop slot are no longer packed:
+// their records put each member where the wire has it.
+TEST(VyrRecords, TheCompressedLocationAndDirectionLieAxisByAxis)
+{
+    SCompressedLocationRecord where;
+    where.value.x = {0x81, 0xEE, 0x0203};
+    where.value.y = {0x04, 0x00, 0x0506};
+    where.value.z = {0x87, 0x00, 0x0809};
+    CheckLayout(where, SCompressedLocationRecord::kBytes,
+                {{0, 1, 0x81}, {1, 1, 0xEE}, {2, 2, 0x0203}, {4, 1, 0x04}, {6, 2, 0x0506}, {8, 1, 0x87},
+                 {10, 2, 0x0809}});
+
+    SCompressedDirectionRecord facing;
+    facing.value = {-10000, 0x1234, 1};
+    CheckLayout(facing, SCompressedDirectionRecord::kBytes, {{0, 2, 0xD8F0}, {2, 2, 0x1234}, {4, 2, 1}});
+}
+
+TEST(VyrRecords, APrivateShopSlotIsItsItemPlaceBlockPriceAndState)
+{
+    SPrivateShopItem slot;
+    slot.value.hItem = 0x01020304;
+    slot.value.byPrivateShopInventorySlotPos = 5;
+    slot.value.bIsSaveItem = 1;
+    slot.value.abyItemData[0] = 0xA1;
+    slot.value.abyItemData[sPRIVATESHOP_ITEM_DATA::kItemDataBytes - 1] = 0xA2;
+    slot.value.dwKolda = 0x11223344;
+    slot.value.byItemState = 2;
+    CheckLayout(slot, SPrivateShopItem::kBytes,
+                {{0, 4, 0x01020304}, {4, 1, 5}, {5, 1, 1}, {6, 1, 0xA1}, {137, 1, 0xA2}, {138, 4, 0x11223344},
+                 {142, 1, 2}});
 }
 
 } // namespace records_test

@@ -187,7 +187,7 @@ bool (*g_pfnSaveAccountOption)() = nullptr;
 sWORLD_RECORD WorldRecord(const std::uint8_t (&kept)[VYR_WORLD_RECORD_SIZE])
 {
     sWORLD_RECORD record;
-    Vyr_ReadRecord(kept, record);
+    Vyr_ReadRecord(record, kept);
     return record;
 }
 
@@ -231,7 +231,7 @@ void RegisterDojos(const _SAvatarInfo& info)
         RWS_WARNING(false, "A dogo world must have one dojo.");
     for (std::uint32_t i = 0; i < info.byDojoCount; ++i) {
         sDOJO_BRIEF_RECORD record;
-        Vyr_ReadRecord(info.abyDojo[i], record);
+        Vyr_ReadRecord(record, info.abyDojo[i]);
         sEmblemFactor emblem = DojoEmblem(record);
         if (dojoWorld)
             dojos->SetDojoWorld(record.byLevel, &emblem);
@@ -512,7 +512,7 @@ void PacketHandler_GSAVatarQuickSlotInfo(void* data, int length)
     std::vector<std::uint8_t> kept(count * VYR_QUICK_SLOT_SIZE);
     for (std::uint32_t i = 0; i < count; ++i) {
         sQUICK_SLOT_DATA record;
-        Vyr_ReadRecord(records.subspan(i * kVyrQuickSlotSize, kVyrQuickSlotSize), record);
+        Vyr_ReadRecord(record, records.subspan(i * kVyrQuickSlotSize, kVyrQuickSlotSize));
         VyrKeepQuickSlot(&kept[i * VYR_QUICK_SLOT_SIZE], record.tblidx, record.bySlot, record.byType, record.hItem);
     }
     sl->SetAvatarQuickSlotInfo(count, kept);
