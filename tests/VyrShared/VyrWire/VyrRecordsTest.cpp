@@ -6,6 +6,7 @@
 #include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/records/VyrPcSummaryRecords.h"
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
 #include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
 #include "VyrShared/VyrWire/records/VyrQZBRecords.h"
@@ -289,6 +290,37 @@ TEST(VyrRecords, APrivateShopSlotIsItsItemPlaceBlockPriceAndState)
     CheckLayout(slot, SPrivateShopItem::kBytes,
                 {{0, 4, 0x01020304}, {4, 1, 5}, {5, 1, 1}, {6, 1, 0xA1}, {137, 1, 0xA2}, {138, 4, 0x11223344},
                  {142, 1, 2}});
+}
+
+// The summary's block after the level starts at 47 of the summary: money at
+// 47, the flags at 51 and 52, the equipment at 75, the area at 194, the suit
+// colours at 209 and 210.
+TEST(VyrRecords, TheSummarysBlockAfterTheLevelLiesAsTheSummaryCarriesIt)
+{
+    constexpr std::size_t kAt = 47;
+    SPcSummaryRestRecord rest;
+    rest.dwMoney = 0x01020304;
+    rest.bNeedNameChange = 1;
+    rest.bTutorialFlag = 2;
+    rest.sItem[0] = {.tblidx = 0x11121314, .byRank = 3, .byGrade = 4, .byBattleAttribute = 5};
+    rest.sItem[16].tblidx = 0x21222324;
+    rest.dwMapInfoIndex = 0x31323334;
+    rest.abyReserved2.bytes[0] = 0xE1; // the entered-before mark
+    rest.byDogiColor = 6;
+    rest.byGuildDogiColor = 7;
+    CheckLayout(rest, SPcSummaryRestRecord::kBytes,
+                {{47 - kAt, 4, 0x01020304},
+                 {51 - kAt, 1, 1},
+                 {52 - kAt, 1, 2},
+                 {75 - kAt, 4, 0x11121314},
+                 {79 - kAt, 1, 3},
+                 {80 - kAt, 1, 4},
+                 {81 - kAt, 1, 5},
+                 {75 + 16 * SPcSummaryItemRecord::kBytes - kAt, 4, 0x21222324},
+                 {194 - kAt, 4, 0x31323334},
+                 {198 - kAt, 1, 0xE1},
+                 {209 - kAt, 1, 6},
+                 {210 - kAt, 1, 7}});
 }
 
 } // namespace records_test

@@ -176,9 +176,6 @@ void MoveGameServer(const SGameServerMove& move)
 }
 
 constexpr std::uint8_t kRuleDojoWorld = 3;
-// The character summary's byte that marks a character that entered before.
-constexpr std::size_t kSummaryEnteredMarker = 198;
-static_assert(offsetof(sPC_SUMMARY, reserved2) == kSummaryEnteredMarker);
 constexpr unsigned int kCharacterNameOption = 1000;
 
 bool (*g_pfnSaveAccountOption)() = nullptr;
@@ -319,6 +316,8 @@ void KeepEnteredCharacter(CVyrGlobal& global)
     if (!lobby)
         return;
     if (sLOBBY_CHARACTER* character = Vyr_SelectedCharacter(lobby, "to enter the game with")) {
+        // The summary's first byte after the area index (198 on the wire) marks
+        // a character that entered before.
         std::uint8_t& entered = character->tSummary.reserved2[0];
         global.m_bFirstEntry = entered == 0 ? 1 : 0;
         entered = 1;
