@@ -9,6 +9,7 @@
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -397,7 +398,7 @@ struct sGU_TUTORIAL_WAIT_CANCEL_RES : CVyrWirePacket<sGU_TUTORIAL_WAIT_CANCEL_RE
 // here, the blocks the simulation keeps after it.
 struct sGU_TOLVAR_STATE_INFO_NFY : CVyrWirePacket<sGU_TOLVAR_STATE_INFO_NFY, GU_TOLVAR_STATE_INFO_NFY> {
     std::uint32_t dwValue = 0;
-    WireRest<277> abyState;
+    WireRest<STolvarStateBlockRecord::kBytes> abyState;
     static auto Fields(auto& p) { return std::tie(p.dwValue, p.abyState); }
 };
 

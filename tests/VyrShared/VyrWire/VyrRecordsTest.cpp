@@ -323,4 +323,41 @@ TEST(VyrRecords, TheSummarysBlockAfterTheLevelLiesAsTheSummaryCarriesIt)
                  {210 - kAt, 1, 7}});
 }
 
+// The world entry's tournament block, after the notice's opcode and value (6
+// bytes): the state at 7 of the notice, the competitions at 18 and 27, the
+// entry at 36.
+TEST(VyrRecords, TheTournamentStateBlockLiesAsTheWorldEntrysNoticeCarriesIt)
+{
+    constexpr std::size_t kAt = 6;
+    STolvarStateBlockRecord block;
+    block.sStateInfo.byState = 8;
+    block.sStateInfo.abyReserved.bytes = {1, 2, 3, 4};
+    block.sStateInfo.nCountDown = 3600;
+    block.sStateInfo.wStateTag = 0x0102;
+    block.asMatchStateInfo[0].byMatchState = 5;
+    block.asMatchStateInfo[0].nCountDown = 0x11121314;
+    block.asMatchStateInfo[1].byMatchState = 6;
+    block.asMatchStateInfo[1].nCountDown = 0x21222324;
+    block.sJoinInfo.byJoinKind = 1;
+    block.sJoinInfo.byJoinState = 2;
+    block.sJoinInfo.byJoinResult = 3;
+    block.sJoinInfo.abyRegistration.bytes[0] = 0xA1;
+    block.sJoinInfo.abyRegistration.bytes[243] = 0xA2;
+    CheckLayout(block, STolvarStateBlockRecord::kBytes,
+                {{0, 1, 0},
+                 {7 - kAt, 1, 8},
+                 {8 - kAt, 4, 0x04030201},
+                 {12 - kAt, 4, 3600},
+                 {16 - kAt, 2, 0x0102},
+                 {18 - kAt, 1, 5},
+                 {23 - kAt, 4, 0x11121314},
+                 {27 - kAt, 1, 6},
+                 {32 - kAt, 4, 0x21222324},
+                 {36 - kAt, 1, 1},
+                 {37 - kAt, 1, 2},
+                 {38 - kAt, 1, 3},
+                 {39 - kAt, 1, 0xA1},
+                 {282 - kAt, 1, 0xA2}});
+}
+
 } // namespace records_test
