@@ -271,8 +271,9 @@ struct WireBytes {
     void Write(CQelBodyWriter& writer) const { writer.WriteBytes(bytes.data(), N); }
 };
 
-// A packed struct of the shared rules (a compressed location, a share-target
-// block) copied as its bytes; its packing is its own header's promise.
+// A packed struct (an aspect state, a cash item line) copied as its bytes;
+// its packing is its own header's promise. A kept type with members of its
+// own is better read through a record that names them.
 template <class T>
 struct WireRaw {
     static_assert(std::is_trivially_copyable_v<T>);
