@@ -9,7 +9,8 @@
 //
 // and gets a Read that refuses a body its fixed fields do not fit and a Write
 // of the same bytes. A field is a number or an enum (little-endian, packed),
-// or a type with Read(CQelBodyReader&) and Write(CQelBodyWriter&) const.
+// a plain array of fields (a kept type's member, element by element), or a
+// type with Read(CQelBodyReader&) and Write(CQelBodyWriter&) const.
 #pragma once
 #include "VyrShared/VyrWire/CQelBodyReader.h"
 #include "VyrShared/VyrWire/CQelBodyWriter.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -37,6 +39,8 @@ bool ReadField(CQelBodyReader& reader, T& field)
 {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
         return reader.Read(field);
+    else if constexpr (std::is_array_v<T>)
+        return std::all_of(std::begin(field), std::end(field), [&](auto& item) { return ReadField(reader, item); });
     else
         return field.Read(reader);
 }
@@ -46,6 +50,9 @@ void WriteField(CQelBodyWriter& writer, const T& field)
 {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
         writer.Write(field);
+    else if constexpr (std::is_array_v<T>)
+        for (const auto& item : field)
+            WriteField(writer, item);
     else
         field.Write(writer);
 }
@@ -264,8 +271,9 @@ struct WireBytes {
     void Write(CQelBodyWriter& writer) const { writer.WriteBytes(bytes.data(), N); }
 };
 
-// A packed struct of the shared rules (a compressed location, a share-target
-// block) copied as its bytes; its packing is its own header's promise.
+// A packed struct (an aspect state, a cash item line) copied as its bytes;
+// its packing is its own header's promise. A kept type with members of its
+// own is better read through a record that names them.
 template <class T>
 struct WireRaw {
     static_assert(std::is_trivially_copyable_v<T>);

@@ -1,10 +1,12 @@
-// Wire forms of positions (hundredths, sign and magnitude) and directions
-// (ten-thousandths) shared by client and servers.
+// Compressed forms of positions (hundredths, sign and magnitude) and
+// directions (ten-thousandths) shared by client and servers. The packets
+// carry them field by field through their records in the wire library; their
+// members fall on the offsets the wire gives them, with no padding.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-#pragma pack(push, 1)
 struct _compressedLocationAxis {
     std::uint8_t byHigh;     // bit 7 sign, bits 0-6 magnitude bits 16-22
     std::uint8_t byReserved; // never written; ignored on reading
@@ -22,9 +24,9 @@ struct _compressedDirection {
     std::int16_t y;
     std::int16_t z;
 };
-#pragma pack(pop)
 
-static_assert(sizeof(_compressedLocation) == 12);
+static_assert(sizeof(_compressedLocationAxis) == 4 && offsetof(_compressedLocationAxis, wLow) == 2);
+static_assert(sizeof(_compressedLocation) == 12 && offsetof(_compressedLocation, y) == 4);
 static_assert(sizeof(_compressedDirection) == 6);
 
 void QelLocationCompress(_compressedLocation* out, float x, float y, float z);

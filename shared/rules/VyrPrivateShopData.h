@@ -1,10 +1,10 @@
-// The game server's records of a private shop, as the packets carry them
-// (packed, little-endian): one slot of the shop, and the shop itself.
+// A private shop as client and servers keep it: one slot of the shop, and
+// the shop itself. The packets carry a slot through its record in the wire
+// library and the shop's parts as blocks of their own.
 #pragma once
 
 #include <cstdint>
 
-#pragma pack(push, 1)
 struct sPRIVATESHOP_ITEM_DATA {
     static constexpr int kItemDataBytes = 132;
     std::uint32_t hItem = 0xFFFFFFFF; // none
@@ -14,7 +14,6 @@ struct sPRIVATESHOP_ITEM_DATA {
     std::uint32_t dwKolda = 0;
     std::uint8_t byItemState = 255;
 };
-static_assert(sizeof(sPRIVATESHOP_ITEM_DATA) == 143);
 
 struct sPRIVATESHOP_SHOP_DATA {
     static constexpr int kNoticeUnits = 65;
@@ -23,8 +22,6 @@ struct sPRIVATESHOP_SHOP_DATA {
     std::uint8_t abySummary[68] = {};
     char16_t awchNotice[kNoticeUnits] = {};
 };
-static_assert(sizeof(sPRIVATESHOP_SHOP_DATA) == 218);
-#pragma pack(pop)
 
 inline constexpr int kPrivateShopSlots = 12;
 // The longest notice, in bytes, a shop reply may carry.

@@ -12,10 +12,12 @@ namespace vyr::netpeer {
 namespace {
 
 // The unit vector in ten-thousandths, rounded.
-WireRaw<_compressedDirection> Compressed(const Vector3& direction)
+SCompressedDirectionRecord Compressed(const Vector3& direction)
 {
     auto axis = [](float v) { return static_cast<std::int16_t>(std::lround(v * 10000.0f)); };
-    return {{axis(direction[0]), axis(direction[1]), axis(direction[2])}};
+    SCompressedDirectionRecord facing;
+    facing.value = {axis(direction[0]), axis(direction[1]), axis(direction[2])};
+    return facing;
 }
 
 WireArray<float, 3> Floats(const Vector3& v)

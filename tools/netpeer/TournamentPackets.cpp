@@ -164,27 +164,25 @@ Bytes DemoTournamentIndividualInfoRes(std::uint16_t first, std::uint16_t second)
 
 Bytes TolvarStateInfoNfy()
 {
-    // The body after the opcode: a u32, then the kept state (see CQelSLGlobal::SetTolvarStateInfo).
-    sGU_TOLVAR_STATE_INFO_NFY p;
-    std::vector<std::uint8_t> state(277, 0);
-    // From the opcode the state is at 7, so at 1 of the rest: an open adult tournament (8), number 7.
-    state[1] = 8;
+    // An open adult tournament (8), number 7; individual registration open,
+    // teams too; no entry.
     const std::int32_t next = 1893456000; // the next step, 2030-01-01
-    std::memcpy(&state[2], &next, 4);
     const std::int32_t left = 3600;
-    std::memcpy(&state[6], &left, 4);
-    state[10] = 7;
-    // The competitions at 18 and 27 from the opcode: individual registration open, teams too.
-    for (std::size_t at : {12u, 21u}) {
-        state[at] = 0;
-        std::memcpy(&state[at + 1], &next, 4);
-        std::memcpy(&state[at + 5], &left, 4);
+    auto nextStep = [&](WireBytes<4>& field) { std::memcpy(field.bytes.data(), &next, sizeof next); };
+    STolvarStateBlockRecord block;
+    block.sStateInfo.byState = 8;
+    nextStep(block.sStateInfo.abyReserved);
+    block.sStateInfo.nCountDown = left;
+    block.sStateInfo.wStateTag = 7;
+    for (STolvarMatchStateRecord& match : block.asMatchStateInfo.items) {
+        match.byMatchState = 0;
+        nextStep(match.abyReserved);
+        match.nCountDown = left;
     }
-    // The entry at 36 from the opcode: none.
-    state[30] = 0xFF;
-    state[31] = 0xFF;
+    block.sJoinInfo.byJoinResult = 0;
+    sGU_TOLVAR_STATE_INFO_NFY p;
     p.dwValue = 0;
-    p.abyState.Set(state);
+    p.abyState.Set(Vyr_RecordBytes<STolvarStateBlockRecord::kBytes>(block));
     return Wire(p);
 }
 

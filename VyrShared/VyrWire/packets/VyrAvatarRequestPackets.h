@@ -6,7 +6,7 @@
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
-#include "shared/rules/QelCompress.h"
+#include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 
 // A request that is its opcode alone.
 template <class Derived, eVyrOpcode Opcode>
@@ -17,16 +17,16 @@ struct CVyrOpcodeOnlyRequest : CVyrWirePacket<Derived, Opcode> {
 // Where the avatar is and where it faces.
 template <class Derived, eVyrOpcode Opcode>
 struct CVyrLocationRequest : CVyrWirePacket<Derived, Opcode> {
-    WireRaw<_compressedLocation> vCurLoc;
-    WireRaw<_compressedDirection> vCurDir;
+    SCompressedLocationRecord vCurLoc;
+    SCompressedDirectionRecord vCurDir;
     static auto Fields(auto& p) { return std::tie(p.vCurLoc, p.vCurDir); }
 };
 
 // The same, and the movement keys held (the moves in the air).
 template <class Derived, eVyrOpcode Opcode>
 struct CVyrLocationKeyRequest : CVyrWirePacket<Derived, Opcode> {
-    WireRaw<_compressedLocation> vCurLoc;
-    WireRaw<_compressedDirection> vCurDir;
+    SCompressedLocationRecord vCurLoc;
+    SCompressedDirectionRecord vCurDir;
     std::uint8_t byMoveKey = 0;
     static auto Fields(auto& p) { return std::tie(p.vCurLoc, p.vCurDir, p.byMoveKey); }
 };
@@ -34,21 +34,21 @@ struct CVyrLocationKeyRequest : CVyrWirePacket<Derived, Opcode> {
 // Movement on the ground.
 
 struct sUG_CHAR_DASH_KEYBOARD : CVyrWirePacket<sUG_CHAR_DASH_KEYBOARD, UG_CHAR_DASH_KEYBOARD> {
-    WireRaw<_compressedLocation> vCurLoc;
-    WireRaw<_compressedDirection> vCurDir;
+    SCompressedLocationRecord vCurLoc;
+    SCompressedDirectionRecord vCurDir;
     std::uint8_t byMoveKey = 0;
     WireSkip<4> reserved;
     static auto Fields(auto& p) { return std::tie(p.vCurLoc, p.vCurDir, p.byMoveKey, p.reserved); }
 };
 
 struct sUG_CHAR_DASH_MOUSE : CVyrWirePacket<sUG_CHAR_DASH_MOUSE, UG_CHAR_DASH_MOUSE> {
-    WireRaw<_compressedLocation> vDestLoc;
+    SCompressedLocationRecord vDestLoc;
     static auto Fields(auto& p) { return std::tie(p.vDestLoc); }
 };
 
 struct sUG_CHAR_JUMP : CVyrWirePacket<sUG_CHAR_JUMP, UG_CHAR_JUMP> {
-    WireRaw<_compressedLocation> vCurLoc;
-    WireRaw<_compressedDirection> vCurDir;
+    SCompressedLocationRecord vCurLoc;
+    SCompressedDirectionRecord vCurDir;
     std::uint8_t byMoveKey = 0;
     WireSkip<4> reserved;
     static auto Fields(auto& p) { return std::tie(p.vCurLoc, p.vCurDir, p.byMoveKey, p.reserved); }
@@ -61,16 +61,16 @@ struct sUG_CHAR_JUMP_END : CVyrWirePacket<sUG_CHAR_JUMP_END, UG_CHAR_JUMP_END> {
 
 struct sUG_CHAR_FALLING : CVyrWirePacket<sUG_CHAR_FALLING, UG_CHAR_FALLING> {
     std::uint8_t bIsMoving = 0;
-    WireRaw<_compressedLocation> vCurLoc;
-    WireRaw<_compressedDirection> vCurDir;
+    SCompressedLocationRecord vCurLoc;
+    SCompressedDirectionRecord vCurDir;
     std::uint8_t byMoveKey = 0;
     static auto Fields(auto& p) { return std::tie(p.bIsMoving, p.vCurLoc, p.vCurDir, p.byMoveKey); }
 };
 
 struct sUG_CHAR_MOVE : CVyrWirePacket<sUG_CHAR_MOVE, UG_CHAR_MOVE> {
     std::uint8_t byAvatarType = 0;
-    WireRaw<_compressedLocation> vCurLoc;
-    WireRaw<_compressedDirection> vCurDir;
+    SCompressedLocationRecord vCurLoc;
+    SCompressedDirectionRecord vCurDir;
     std::uint8_t byMoveKey = 0;
     WireSkip<4> reserved;
     static auto Fields(auto& p) { return std::tie(p.byAvatarType, p.vCurLoc, p.vCurDir, p.byMoveKey, p.reserved); }
@@ -78,14 +78,14 @@ struct sUG_CHAR_MOVE : CVyrWirePacket<sUG_CHAR_MOVE, UG_CHAR_MOVE> {
 
 struct sUG_CHAR_DEST_MOVE : CVyrWirePacket<sUG_CHAR_DEST_MOVE, UG_CHAR_DEST_MOVE> {
     std::uint8_t byAvatarType = 0;
-    WireRaw<_compressedLocation> vCurLoc;
-    WireRaw<_compressedLocation> vDestLoc;
+    SCompressedLocationRecord vCurLoc;
+    SCompressedLocationRecord vDestLoc;
     WireSkip<4> reserved;
     static auto Fields(auto& p) { return std::tie(p.byAvatarType, p.vCurLoc, p.vDestLoc, p.reserved); }
 };
 
 struct sUG_CHAR_CHANGE_HEADING : CVyrWirePacket<sUG_CHAR_CHANGE_HEADING, UG_CHAR_CHANGE_HEADING> {
-    WireRaw<_compressedDirection> vCurDir;
+    SCompressedDirectionRecord vCurDir;
     static auto Fields(auto& p) { return std::tie(p.vCurDir); }
 };
 
@@ -93,7 +93,7 @@ struct sUG_CHAR_LOCATION_SYNC : CVyrLocationRequest<sUG_CHAR_LOCATION_SYNC, UG_C
 
 struct sUG_CHAR_CHANGE_DIRECTION_ON_FLOATING
     : CVyrWirePacket<sUG_CHAR_CHANGE_DIRECTION_ON_FLOATING, UG_CHAR_CHANGE_DIRECTION_ON_FLOATING> {
-    WireRaw<_compressedDirection> vCurDir;
+    SCompressedDirectionRecord vCurDir;
     std::uint8_t byMoveKey = 0;
     static auto Fields(auto& p) { return std::tie(p.vCurDir, p.byMoveKey); }
 };

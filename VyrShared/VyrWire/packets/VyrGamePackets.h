@@ -8,6 +8,8 @@
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -31,15 +33,8 @@ constexpr std::size_t kVyrCharServerEntrySize = 73;
 // The key-binding area of the key update: always sent whole.
 constexpr std::size_t kVyrShortcutRecords = 100;
 
-// A record kept whole as bytes (the world record, a dojo) read through its
-// layout, and written back into such bytes.
-template <class Record>
-bool Vyr_ReadRecord(std::span<const std::uint8_t> bytes, Record& record)
-{
-    CQelBodyReader reader(bytes);
-    return record.Read(reader);
-}
-
+// A record kept whole as bytes (the world record, a dojo) written back into
+// such bytes; it is read with Vyr_ReadRecord.
 template <class Record, std::size_t N>
 void Vyr_WriteRecord(const Record& record, WireBytes<N>& bytes)
 {
@@ -403,7 +398,7 @@ struct sGU_TUTORIAL_WAIT_CANCEL_RES : CVyrWirePacket<sGU_TUTORIAL_WAIT_CANCEL_RE
 // here, the blocks the simulation keeps after it.
 struct sGU_TOLVAR_STATE_INFO_NFY : CVyrWirePacket<sGU_TOLVAR_STATE_INFO_NFY, GU_TOLVAR_STATE_INFO_NFY> {
     std::uint32_t dwValue = 0;
-    WireRest<277> abyState;
+    WireRest<STolvarStateBlockRecord::kBytes> abyState;
     static auto Fields(auto& p) { return std::tie(p.dwValue, p.abyState); }
 };
 

@@ -4,7 +4,7 @@
 // the unit vector times 10000 (shared/rules/QelCompress.h).
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
-#include "shared/rules/QelCompress.h"
+#include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 
 struct sGU_CHAR_FOLLOW_MOVE : CVyrWirePacket<sGU_CHAR_FOLLOW_MOVE, GU_CHAR_FOLLOW_MOVE> {
     std::uint32_t dwTimeStamp = 0;
@@ -21,7 +21,7 @@ struct sGU_CHAR_FOLLOW_MOVE : CVyrWirePacket<sGU_CHAR_FOLLOW_MOVE, GU_CHAR_FOLLO
 
 struct sGU_CHAR_CHANGE_HEADING : CVyrWirePacket<sGU_CHAR_CHANGE_HEADING, GU_CHAR_CHANGE_HEADING> {
     std::uint32_t hSubject = 0;
-    WireRaw<_compressedDirection> vNewHeading;
+    SCompressedDirectionRecord vNewHeading;
     static auto Fields(auto& p) { return std::tie(p.hSubject, p.vNewHeading); }
 };
 
@@ -47,15 +47,15 @@ struct sGU_CHAR_FIGHTING_MODE : CVyrWirePacket<sGU_CHAR_FIGHTING_MODE, GU_CHAR_F
 
 struct sGU_CHAR_JUMP : CVyrWirePacket<sGU_CHAR_JUMP, GU_CHAR_JUMP> {
     std::uint32_t hSubject = 0;
-    WireRaw<_compressedDirection> vCurDir;
-    WireRaw<_compressedDirection> vJumpDir;
+    SCompressedDirectionRecord vCurDir;
+    SCompressedDirectionRecord vJumpDir;
     std::uint8_t byMoveDirection = 0;
     static auto Fields(auto& p) { return std::tie(p.hSubject, p.vCurDir, p.vJumpDir, p.byMoveDirection); }
 };
 
 struct sGU_CHAR_CHANGE_JUMP_DIRECTION : CVyrWirePacket<sGU_CHAR_CHANGE_JUMP_DIRECTION, GU_CHAR_CHANGE_JUMP_DIRECTION> {
     std::uint32_t hSubject = 0;
-    WireRaw<_compressedDirection> vJumpDir;
+    SCompressedDirectionRecord vJumpDir;
     static auto Fields(auto& p) { return std::tie(p.hSubject, p.vJumpDir); }
 };
 

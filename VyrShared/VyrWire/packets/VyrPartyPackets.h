@@ -4,7 +4,7 @@
 // live with the other requests.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
-#include "shared/rules/QelCompress.h"
+#include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 
 inline constexpr std::size_t kPartyNameUnits = 9;
 inline constexpr std::size_t kPartyCharNameUnits = 17;
@@ -128,7 +128,7 @@ struct sGU_PARTY_MEMBER_LOCATION_NFY : CVyrWirePacket<sGU_PARTY_MEMBER_LOCATION_
     std::uint32_t hMember = 0;
     std::uint32_t worldTblidx = 0;
     std::uint32_t worldId = 0;
-    WireRaw<_compressedLocation> vCurLoc;
+    SCompressedLocationRecord vCurLoc;
     static auto Fields(auto& p) { return std::tie(p.hMember, p.worldTblidx, p.worldId, p.vCurLoc); }
 };
 

@@ -4,11 +4,11 @@
 // shop and to another's (the making request is the avatar's, with its others).
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
 #include "shared/rules/VyrPrivateShopData.h"
 
 using SPrivateShopDetail = WireBytes<sizeof(sPRIVATESHOP_SHOP_DATA::abyDetail)>;
 using SPrivateShopSummary = WireBytes<sizeof(sPRIVATESHOP_SHOP_DATA::abySummary)>;
-using SPrivateShopItem = WireRaw<sPRIVATESHOP_ITEM_DATA>;
 
 // The shop's notice: its length in bytes, then that many bytes of UTF-16 up
 // to the body's end. The handler decides whether the length is to be trusted.

@@ -2,7 +2,7 @@
 // client's skill, skill-target and item-use requests.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
-#include "shared/rules/QelCompress.h"
+#include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 
 // The objects one skill reaches: the results of an action, the targets of a
 // request. The buffs one object carries.
@@ -71,7 +71,7 @@ struct sGU_CHAR_ACTION_SKILL : CVyrWirePacket<sGU_CHAR_ACTION_SKILL, GU_CHAR_ACT
     std::uint8_t byRpBonusType = 0;
     std::uint32_t hAppointedTarget = 0;
     WireSkip<1> unread;
-    WireRaw<_compressedLocation> vFinalLoc;
+    SCompressedLocationRecord vFinalLoc;
     WireList<std::uint8_t, WireSkillResult, VYR_WIRE_MAX_SKILL_TARGETS> aSkillResult;
     static auto Fields(auto& p)
     {
@@ -242,10 +242,10 @@ struct sUG_CHAR_SKILL_REQ : CVyrWirePacket<sUG_CHAR_SKILL_REQ, UG_CHAR_SKILL_REQ
     std::uint8_t bySlotIndex = 0;
     std::uint8_t byRpBonusType = 0;
     std::uint32_t hTarget = 0;
-    WireRaw<_compressedLocation> vCurLoc;
-    WireRaw<_compressedDirection> vCurDir;
-    WireRaw<_compressedLocation> vFinalSubjectLoc;
-    WireRaw<_compressedLocation> vFinalTargetLoc;
+    SCompressedLocationRecord vCurLoc;
+    SCompressedDirectionRecord vCurDir;
+    SCompressedLocationRecord vFinalSubjectLoc;
+    SCompressedLocationRecord vFinalTargetLoc;
     WireList<std::uint8_t, std::uint32_t, VYR_WIRE_MAX_SKILL_TARGETS> ahApplyTarget;
     static auto Fields(auto& p)
     {
@@ -269,8 +269,8 @@ struct sUG_ITEM_USE_REQ : CVyrWirePacket<sUG_ITEM_USE_REQ, UG_ITEM_USE_REQ> {
     std::uint8_t byPlace = 0;
     std::uint8_t byPos = 0;
     std::uint32_t hExtraItem = 0;
-    WireRaw<_compressedLocation> vCurLoc;
-    WireRaw<_compressedDirection> vCurDir;
+    SCompressedLocationRecord vCurLoc;
+    SCompressedDirectionRecord vCurDir;
     std::uint8_t byExtraPlace = 0;
     std::uint8_t byExtraPos = 0;
     WireSkip<129> reserved;

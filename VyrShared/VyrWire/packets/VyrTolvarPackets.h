@@ -6,6 +6,7 @@
 // tournament requests live with the other requests.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 
 inline constexpr std::size_t kTolvarTeamNameUnits = 21;
 inline constexpr std::size_t kTolvarMemberNameUnits = 17;
@@ -16,24 +17,6 @@ inline constexpr std::size_t kTolvarRestBytes = kVyrWireBodyMost;
 
 using STolvarTeamPointRecord = WireBytes<40>;
 using STolvarTrevikRecord = WireBytes<68>;
-
-// The tournament's state: what it is, four bytes kept as they came, the
-// seconds left and the state's tag.
-struct STolvarStateRecord : CVyrWireRecord<STolvarStateRecord> {
-    std::uint8_t byState = 0;
-    WireBytes<4> abyReserved;
-    std::int32_t nCountDown = 0;
-    std::uint16_t wStateTag = 0;
-    static auto Fields(auto& p) { return std::tie(p.byState, p.abyReserved, p.nCountDown, p.wStateTag); }
-};
-
-// One competition's match state, as above without the tag.
-struct STolvarMatchStateRecord : CVyrWireRecord<STolvarMatchStateRecord> {
-    std::uint8_t byMatchState = 0;
-    WireBytes<4> abyReserved;
-    std::int32_t nCountDown = 0;
-    static auto Fields(auto& p) { return std::tie(p.byMatchState, p.abyReserved, p.nCountDown); }
-};
 
 struct sGU_TOLVAR_UPDATE_STATE_NFY : CVyrWirePacket<sGU_TOLVAR_UPDATE_STATE_NFY, GU_TOLVAR_UPDATE_STATE_NFY> {
     STolvarStateRecord sStateInfo;

@@ -1,5 +1,7 @@
-// The tournament's records that its notices pass on whole and its windows
-// read: one team member and one tournament area.
+// The tournament's records: its state and its competitions' states, the
+// avatar's entry and the state block the world entry brings, and those its
+// notices pass on whole and its windows read (one team member, one
+// tournament area, the bracket board's blocks).
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
@@ -101,4 +103,48 @@ struct STolvarBracketTeamRecord : CVyrWireRecord<STolvarBracketTeamRecord> {
     {
         return std::tie(r.wEntryId, r.byDojoRecommended, r.wNamePosition, r.byMemberCount, r.wMembersPosition);
     }
+};
+
+// The tournament's state: what it is, four bytes kept as they came, the
+// seconds left and the state's tag.
+struct STolvarStateRecord : CVyrWireRecord<STolvarStateRecord> {
+    static constexpr std::size_t kBytes = 11;
+    std::uint8_t byState = 0;
+    WireBytes<4> abyReserved;
+    std::int32_t nCountDown = 0;
+    std::uint16_t wStateTag = 0;
+    static auto Fields(auto& p) { return std::tie(p.byState, p.abyReserved, p.nCountDown, p.wStateTag); }
+};
+
+// One competition's match state, as above without the tag.
+struct STolvarMatchStateRecord : CVyrWireRecord<STolvarMatchStateRecord> {
+    static constexpr std::size_t kBytes = 9;
+    std::uint8_t byMatchState = 0;
+    WireBytes<4> abyReserved;
+    std::int32_t nCountDown = 0;
+    static auto Fields(auto& p) { return std::tie(p.byMatchState, p.abyReserved, p.nCountDown); }
+};
+
+// The avatar's entry: its kind (0 individual, 1 team, 0xFF none), state and
+// result, then the individual or the team entry as the windows read it.
+struct STolvarJoinRecord : CVyrWireRecord<STolvarJoinRecord> {
+    static constexpr std::size_t kBytes = 247;
+    std::uint8_t byJoinKind = 0xFF;
+    std::uint8_t byJoinState = 0xFF;
+    std::uint8_t byJoinResult = 0xFF;
+    WireBytes<244> abyRegistration;
+    static auto Fields(auto& p) { return std::tie(p.byJoinKind, p.byJoinState, p.byJoinResult, p.abyRegistration); }
+};
+
+// The state block of the world entry's tournament notice, after its value:
+// one byte not read, the state, the two competitions, the entry.
+struct STolvarStateBlockRecord : CVyrWireRecord<STolvarStateBlockRecord> {
+    static constexpr std::size_t kCompetitions = 2; // individual, team
+    static constexpr std::size_t kBytes = 1 + STolvarStateRecord::kBytes +
+                                          kCompetitions * STolvarMatchStateRecord::kBytes + STolvarJoinRecord::kBytes;
+    WireSkip<1> unread;
+    STolvarStateRecord sStateInfo;
+    WireArray<STolvarMatchStateRecord, kCompetitions> asMatchStateInfo;
+    STolvarJoinRecord sJoinInfo;
+    static auto Fields(auto& p) { return std::tie(p.unread, p.sStateInfo, p.asMatchStateInfo, p.sJoinInfo); }
 };

@@ -11,18 +11,18 @@ namespace {
 // A compressed location whose three axes are the given 4-byte words, and a
 // direction of the given three components: every byte distinct, so a field
 // written one byte off shows.
-WireRaw<_compressedLocation> Loc(std::uint32_t x, std::uint32_t y, std::uint32_t z)
+SCompressedLocationRecord Loc(std::uint32_t x, std::uint32_t y, std::uint32_t z)
 {
     const std::uint32_t axes[3] = {x, y, z};
-    WireRaw<_compressedLocation> where;
+    SCompressedLocationRecord where;
     static_assert(sizeof axes == sizeof where.value);
     std::memcpy(&where.value, axes, sizeof axes);
     return where;
 }
 
-WireRaw<_compressedDirection> Dir(std::uint16_t x, std::uint16_t y, std::uint16_t z)
+SCompressedDirectionRecord Dir(std::uint16_t x, std::uint16_t y, std::uint16_t z)
 {
-    WireRaw<_compressedDirection> facing;
+    SCompressedDirectionRecord facing;
     facing.value = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(z)};
     return facing;
 }

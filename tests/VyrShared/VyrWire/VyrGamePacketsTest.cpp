@@ -431,7 +431,7 @@ TEST(VyrGamePackets, TheWorldInformationMatchesItsTable)
 
     // The kept record reads back through its layout.
     sWORLD_RECORD back;
-    ASSERT_TRUE(Vyr_ReadRecord(p.sWorldInfo.bytes, back));
+    ASSERT_TRUE(Vyr_ReadRecord(back, p.sWorldInfo.bytes));
     EXPECT_EQ(back.tblidx, 0x22222222u);
     EXPECT_EQ(back.byTimeQuestState, 3);
     EXPECT_EQ(back.byDifficulty, 2);

@@ -18,9 +18,11 @@ std::uint64_t Bits(std::int16_t value)
     return static_cast<std::uint16_t>(value);
 }
 
-WireRaw<_compressedDirection> Direction(std::int16_t x, std::int16_t y, std::int16_t z)
+SCompressedDirectionRecord Direction(std::int16_t x, std::int16_t y, std::int16_t z)
 {
-    return {{x, y, z}};
+    SCompressedDirectionRecord facing;
+    facing.value = {x, y, z};
+    return facing;
 }
 
 TEST(VyrMovePackets, FollowsHeadingsAndJumpsMatchTheirTables)

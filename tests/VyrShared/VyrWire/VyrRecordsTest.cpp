@@ -2,10 +2,13 @@
 // against their tables, and the reading of a record from bytes another
 // layout or a message holds.
 #include "VyrShared/VyrWire/records/VyrAuctionSaleRecord.h"
+#include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 #include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/records/VyrPcSummaryRecords.h"
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
+#include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
 #include "VyrShared/VyrWire/records/VyrQZBRecords.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
@@ -255,6 +258,106 @@ TEST(VyrRecords, ADojoBriefIsItsGuildDojoLevelAndEmblem)
     dojo.abyEmblem.bytes = {1, 2, 3, 4, 5, 6};
     CheckLayout(dojo, SDojoBriefRecord::kBytes,
                 {{0, 4, 0x01020304}, {4, 4, 0x05060708}, {8, 1, 3}, {9, 1, 1}, {14, 1, 6}});
+}
+
+// The shared rules' compressed forms and shop slot are no longer packed:
+// their records put each member where the wire has it.
+TEST(VyrRecords, TheCompressedLocationAndDirectionLieAxisByAxis)
+{
+    SCompressedLocationRecord where;
+    where.value.x = {0x81, 0xEE, 0x0203};
+    where.value.y = {0x04, 0x00, 0x0506};
+    where.value.z = {0x87, 0x00, 0x0809};
+    CheckLayout(where, SCompressedLocationRecord::kBytes,
+                {{0, 1, 0x81}, {1, 1, 0xEE}, {2, 2, 0x0203}, {4, 1, 0x04}, {6, 2, 0x0506}, {8, 1, 0x87},
+                 {10, 2, 0x0809}});
+
+    SCompressedDirectionRecord facing;
+    facing.value = {-10000, 0x1234, 1};
+    CheckLayout(facing, SCompressedDirectionRecord::kBytes, {{0, 2, 0xD8F0}, {2, 2, 0x1234}, {4, 2, 1}});
+}
+
+TEST(VyrRecords, APrivateShopSlotIsItsItemPlaceBlockPriceAndState)
+{
+    SPrivateShopItem slot;
+    slot.value.hItem = 0x01020304;
+    slot.value.byPrivateShopInventorySlotPos = 5;
+    slot.value.bIsSaveItem = 1;
+    slot.value.abyItemData[0] = 0xA1;
+    slot.value.abyItemData[sPRIVATESHOP_ITEM_DATA::kItemDataBytes - 1] = 0xA2;
+    slot.value.dwKolda = 0x11223344;
+    slot.value.byItemState = 2;
+    CheckLayout(slot, SPrivateShopItem::kBytes,
+                {{0, 4, 0x01020304}, {4, 1, 5}, {5, 1, 1}, {6, 1, 0xA1}, {137, 1, 0xA2}, {138, 4, 0x11223344},
+                 {142, 1, 2}});
+}
+
+// The summary's block after the level starts at 47 of the summary: money at
+// 47, the flags at 51 and 52, the equipment at 75, the area at 194, the suit
+// colours at 209 and 210.
+TEST(VyrRecords, TheSummarysBlockAfterTheLevelLiesAsTheSummaryCarriesIt)
+{
+    constexpr std::size_t kAt = 47;
+    SPcSummaryRestRecord rest;
+    rest.dwMoney = 0x01020304;
+    rest.bNeedNameChange = 1;
+    rest.bTutorialFlag = 2;
+    rest.sItem[0] = {.tblidx = 0x11121314, .byRank = 3, .byGrade = 4, .byBattleAttribute = 5};
+    rest.sItem[16].tblidx = 0x21222324;
+    rest.dwMapInfoIndex = 0x31323334;
+    rest.abyReserved2.bytes[0] = 0xE1; // the entered-before mark
+    rest.byDogiColor = 6;
+    rest.byGuildDogiColor = 7;
+    CheckLayout(rest, SPcSummaryRestRecord::kBytes,
+                {{47 - kAt, 4, 0x01020304},
+                 {51 - kAt, 1, 1},
+                 {52 - kAt, 1, 2},
+                 {75 - kAt, 4, 0x11121314},
+                 {79 - kAt, 1, 3},
+                 {80 - kAt, 1, 4},
+                 {81 - kAt, 1, 5},
+                 {75 + 16 * SPcSummaryItemRecord::kBytes - kAt, 4, 0x21222324},
+                 {194 - kAt, 4, 0x31323334},
+                 {198 - kAt, 1, 0xE1},
+                 {209 - kAt, 1, 6},
+                 {210 - kAt, 1, 7}});
+}
+
+// The world entry's tournament block, after the notice's opcode and value (6
+// bytes): the state at 7 of the notice, the competitions at 18 and 27, the
+// entry at 36.
+TEST(VyrRecords, TheTournamentStateBlockLiesAsTheWorldEntrysNoticeCarriesIt)
+{
+    constexpr std::size_t kAt = 6;
+    STolvarStateBlockRecord block;
+    block.sStateInfo.byState = 8;
+    block.sStateInfo.abyReserved.bytes = {1, 2, 3, 4};
+    block.sStateInfo.nCountDown = 3600;
+    block.sStateInfo.wStateTag = 0x0102;
+    block.asMatchStateInfo[0].byMatchState = 5;
+    block.asMatchStateInfo[0].nCountDown = 0x11121314;
+    block.asMatchStateInfo[1].byMatchState = 6;
+    block.asMatchStateInfo[1].nCountDown = 0x21222324;
+    block.sJoinInfo.byJoinKind = 1;
+    block.sJoinInfo.byJoinState = 2;
+    block.sJoinInfo.byJoinResult = 3;
+    block.sJoinInfo.abyRegistration.bytes[0] = 0xA1;
+    block.sJoinInfo.abyRegistration.bytes[243] = 0xA2;
+    CheckLayout(block, STolvarStateBlockRecord::kBytes,
+                {{0, 1, 0},
+                 {7 - kAt, 1, 8},
+                 {8 - kAt, 4, 0x04030201},
+                 {12 - kAt, 4, 3600},
+                 {16 - kAt, 2, 0x0102},
+                 {18 - kAt, 1, 5},
+                 {23 - kAt, 4, 0x11121314},
+                 {27 - kAt, 1, 6},
+                 {32 - kAt, 4, 0x21222324},
+                 {36 - kAt, 1, 1},
+                 {37 - kAt, 1, 2},
+                 {38 - kAt, 1, 3},
+                 {39 - kAt, 1, 0xA1},
+                 {282 - kAt, 1, 0xA2}});
 }
 
 } // namespace records_test

@@ -4,7 +4,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/RwsDebugStream.h"
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -37,13 +39,29 @@ void CQelSLGlobal::SetRecipeStore(std::uint32_t count, std::span<const std::uint
 
 bool CQelSLGlobal::SetTolvarStateInfo(std::span<const std::uint8_t> body)
 {
-    // Offsets from the opcode: the state at 7, the two competitions at 18 and 27, the entry at 36.
-    constexpr std::size_t kState = 7, kMatch = 18, kJoin = 36;
-    if (body.size() < kJoin + sizeof(sTOLVAR_JOIN_INFO))
+    sGU_TOLVAR_STATE_INFO_NFY notice;
+    STolvarStateBlockRecord block;
+    if (!notice.Read(body.data(), static_cast<int>(body.size())) || !Vyr_ReadRecord(block, notice.abyState.View()))
         return false;
-    std::memcpy(&m_sTolvarState.sStateInfo, body.data() + kState, sizeof m_sTolvarState.sStateInfo);
-    std::memcpy(m_sTolvarState.asMatchStateInfo, body.data() + kMatch, sizeof m_sTolvarState.asMatchStateInfo);
-    std::memcpy(&m_sTolvarState.sJoinInfo, body.data() + kJoin, sizeof m_sTolvarState.sJoinInfo);
+    SQelTolvarStateBlock& kept = m_sTolvarState;
+    kept.sStateInfo.byState = block.sStateInfo.byState;
+    std::copy(block.sStateInfo.abyReserved.bytes.begin(), block.sStateInfo.abyReserved.bytes.end(),
+              kept.sStateInfo.abyReserved);
+    kept.sStateInfo.nCountDown = block.sStateInfo.nCountDown;
+    kept.sStateInfo.wStateTag = block.sStateInfo.wStateTag;
+    static_assert(SQelTolvarStateBlock::kCompetitions == STolvarStateBlockRecord::kCompetitions);
+    for (std::size_t i = 0; i < STolvarStateBlockRecord::kCompetitions; ++i) {
+        const STolvarMatchStateRecord& match = block.asMatchStateInfo[i];
+        kept.asMatchStateInfo[i].byMatchState = match.byMatchState;
+        std::copy(match.abyReserved.bytes.begin(), match.abyReserved.bytes.end(), kept.asMatchStateInfo[i].abyReserved);
+        kept.asMatchStateInfo[i].nCountDown = match.nCountDown;
+    }
+    kept.sJoinInfo.byJoinKind = block.sJoinInfo.byJoinKind;
+    kept.sJoinInfo.byJoinState = block.sJoinInfo.byJoinState;
+    kept.sJoinInfo.byJoinResult = block.sJoinInfo.byJoinResult;
+    static_assert(sizeof kept.sJoinInfo.abyRegistration == sizeof block.sJoinInfo.abyRegistration.bytes);
+    std::copy(block.sJoinInfo.abyRegistration.bytes.begin(), block.sJoinInfo.abyRegistration.bytes.end(),
+              kept.sJoinInfo.abyRegistration);
     return true;
 }
 

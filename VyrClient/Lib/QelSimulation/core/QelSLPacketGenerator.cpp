@@ -17,23 +17,23 @@ std::uint8_t Flag(int value)
 }
 
 // A location to the centimetre.
-WireRaw<_compressedLocation> Location(const RwV3d& loc)
+SCompressedLocationRecord Location(const RwV3d& loc)
 {
-    WireRaw<_compressedLocation> where;
+    SCompressedLocationRecord where;
     QelLocationCompress(&where.value, loc.x, loc.y, loc.z);
     return where;
 }
 
-WireRaw<_compressedDirection> Direction(const RwV3d& dir)
+SCompressedDirectionRecord Direction(const RwV3d& dir)
 {
-    WireRaw<_compressedDirection> facing;
+    SCompressedDirectionRecord facing;
     QelDirectionCompress(&facing.value, dir.x, dir.y, dir.z);
     return facing;
 }
 
 // The direction on the ground: its height dropped, then unit length (none
 // at all when it pointed straight up or down).
-WireRaw<_compressedDirection> FlatDirection(RwV3d dir)
+SCompressedDirectionRecord FlatDirection(RwV3d dir)
 {
     dir.y = 0.0f;
     if (dir.x != 0.0f || dir.z != 0.0f)
@@ -51,7 +51,7 @@ CQelBodyWriter LocationAndDirection(const RwV3d& loc, const RwV3d& dir)
 }
 
 template <class Layout>
-CQelBodyWriter LocationDirectionKey(const RwV3d& loc, const WireRaw<_compressedDirection>& dir, std::uint8_t key)
+CQelBodyWriter LocationDirectionKey(const RwV3d& loc, const SCompressedDirectionRecord& dir, std::uint8_t key)
 {
     Layout p;
     p.vCurLoc = Location(loc);

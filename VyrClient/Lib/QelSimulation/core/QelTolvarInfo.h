@@ -1,9 +1,13 @@
 // The server's tournament records as the client keeps them: the
 // tournament's state, the two competitions' states, the avatar's entry, a
-// team's points and the tournament areas.
+// team's points and the tournament areas. They are filled from their records
+// in the wire library; the entry and the two byte blocks stay bytes the
+// windows read through those records.
 #pragma once
 #include <cstdint>
 
+// The two state records stay packed: the simulation's state notices carry
+// them as byte images (the match notice: its kind, then the record).
 #pragma pack(push, 1)
 struct sTOLVAR_UPDATE_STATE_INFO {
     std::uint8_t byState;
@@ -19,6 +23,7 @@ struct sTOLVAR_UPDATE_MATCH_STATE_INFO {
     std::int32_t nCountDown; // seconds
 };
 static_assert(sizeof(sTOLVAR_UPDATE_MATCH_STATE_INFO) == 9);
+#pragma pack(pop)
 
 struct sTOLVAR_JOIN_INFO {
     std::uint8_t byJoinKind; // 0 individual, 1 team, 0xFF none
@@ -46,4 +51,3 @@ struct SQelTolvarStateBlock {
     std::uint8_t abyReserved[60];
 };
 static_assert(sizeof(SQelTolvarStateBlock) == 336);
-#pragma pack(pop)

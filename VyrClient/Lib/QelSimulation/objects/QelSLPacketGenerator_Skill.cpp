@@ -15,12 +15,12 @@
 
 namespace sgs_detail {
 
-void Place(WireRaw<_compressedLocation>& field, const RwV3d& at)
+void Place(SCompressedLocationRecord& field, const RwV3d& at)
 {
     QelLocationCompress(&field.value, at.x, at.y, at.z);
 }
 
-void Facing(WireRaw<_compressedDirection>& field, const RwV3d& dir)
+void Facing(SCompressedDirectionRecord& field, const RwV3d& dir)
 {
     QelDirectionCompress(&field.value, dir.x, dir.y, dir.z);
 }

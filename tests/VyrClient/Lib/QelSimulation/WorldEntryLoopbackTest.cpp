@@ -222,7 +222,7 @@ TEST(WorldEntryPackets, TheWorldRecordsRuleValuesReadBack)
     sGU_AVATAR_WORLD_INFO packet;
     ASSERT_TRUE(packet.Read(body.data(), static_cast<int>(body.size())));
     sWORLD_RECORD world;
-    ASSERT_TRUE(Vyr_ReadRecord(packet.sWorldInfo.bytes, world));
+    ASSERT_TRUE(Vyr_ReadRecord(world, packet.sWorldInfo.bytes));
     EXPECT_EQ(world.tblidx, 7u);
     EXPECT_EQ(world.byRuleType, 6);
     EXPECT_EQ(world.dwRuleIndex, 0x01020304u);

@@ -5,14 +5,11 @@
 
 #include <cstdint>
 
-#pragma pack(push, 1)
 struct sLOBBY_CHARACTER {
     sPC_SUMMARY tSummary;
     std::int32_t bReservatedDelete = 0;
     float fTime_util_Deletion = 0.0f;
 };
-#pragma pack(pop)
-static_assert(sizeof(sLOBBY_CHARACTER) == 228);
 
 inline constexpr std::uint8_t VYR_MAX_SERVER_CHANNEL = 10;
 inline constexpr std::uint8_t VYR_MAX_LOBBY_CHARACTER = 8;

@@ -1,9 +1,8 @@
-// Character-server records as they arrive in the packets (packed, little-endian).
+// The character server's records as the lobby keeps them, filled field by
+// field from their records in the wire library.
 #pragma once
 #include <cstdint>
 #include <cstddef>
-
-#pragma pack(push, 1)
 
 enum eVYR_SERVER_STATUS : std::int32_t {
     VYR_SERVER_STATUS_UP = 0,
@@ -18,14 +17,14 @@ struct sVYR_GAME_SERVER_FARM_INFO {
     std::uint8_t reserved[4] = {};
     std::uint32_t dwLoad = 0;
 };
-static_assert(offsetof(sVYR_GAME_SERVER_FARM_INFO, byServerStatus) == 67);
-static_assert(offsetof(sVYR_GAME_SERVER_FARM_INFO, dwLoad) == 72);
 
 struct sVYR_GAME_SERVER_CHANNEL_INFO {
     std::uint8_t serverFarmId = 0xFF;
     std::uint8_t serverChannelId = 0xFF;
     std::uint8_t rest[117] = {};
 };
+// The lobby window reads the state, capacity and load in `rest` where the
+// record puts them: no padding comes between.
 static_assert(sizeof(sVYR_GAME_SERVER_CHANNEL_INFO) == 119);
 
 struct sPC_SUMMARY_ITEM {
@@ -60,19 +59,9 @@ struct sPC_SUMMARY {
     std::uint8_t byGuildDogiColor = 255;
     std::uint8_t reserved3[9] = {};
 };
-static_assert(offsetof(sPC_SUMMARY, byLevel) == 46);
-static_assert(offsetof(sPC_SUMMARY, dwMoney) == 47);
-static_assert(offsetof(sPC_SUMMARY, bNeedNameChange) == 51);
-static_assert(offsetof(sPC_SUMMARY, bTutorialFlag) == 52);
-static_assert(offsetof(sPC_SUMMARY, sItem) == 75);
-static_assert(offsetof(sPC_SUMMARY, dwMapInfoIndex) == 194);
-static_assert(offsetof(sPC_SUMMARY, byDogiColor) == 209);
-static_assert(sizeof(sPC_SUMMARY) == 220);
 
 struct sDELETE_WAIT_CHARACTER_INFO {
     std::uint32_t charId = 0xFFFFFFFF;
     std::uint32_t dwPastTick = 0;
 };
 static_assert(sizeof(sDELETE_WAIT_CHARACTER_INFO) == 8);
-
-#pragma pack(pop)

@@ -20,12 +20,15 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
+#include "VyrShared/VyrWire/records/VyrPcSummaryRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -38,18 +41,61 @@ std::size_t RecordsKept(std::size_t claimed, std::size_t kept)
     return kept;
 }
 
-// A record as the lobby keeps it: its bytes as they came, in the lobby's own
-// packed struct of the same size.
-template <class Kept, class Record>
-Kept AsKept(const Record& record)
+// The records as the lobby keeps them, filled field by field.
+sVYR_GAME_SERVER_FARM_INFO Farm(const sGAME_SERVER_FARM_RECORD& r)
 {
-    CQelBodyWriter bytes;
-    record.Write(bytes);
-    Kept kept;
-    if (bytes.Bytes().size() == sizeof kept)
-        std::memcpy(static_cast<void*>(&kept), bytes.Data(), sizeof kept);
-    else
-        RWS_WARNING(false, "Record of " << bytes.Size() << " bytes for a lobby record of " << sizeof kept);
+    sVYR_GAME_SERVER_FARM_INFO kept;
+    kept.serverFarmId = r.serverFarmId;
+    std::copy(r.wszGameServerFarmName.units.begin(), r.wszGameServerFarmName.units.end(),
+              kept.wszGameServerFarmName);
+    kept.byServerStatus = r.byServerStatus;
+    std::copy(r.abyReserved.bytes.begin(), r.abyReserved.bytes.end(), kept.reserved);
+    kept.dwLoad = r.dwLoad;
+    return kept;
+}
+
+// The window reads a channel's state, capacity and load from the bytes after
+// its two ids, where the record has them.
+sVYR_GAME_SERVER_CHANNEL_INFO Channel(const sGAME_SERVER_CHANNEL_RECORD& r)
+{
+    const auto bytes = Vyr_RecordBytes<2 + sizeof(sVYR_GAME_SERVER_CHANNEL_INFO::rest)>(r);
+    sVYR_GAME_SERVER_CHANNEL_INFO kept;
+    kept.serverFarmId = r.serverFarmId;
+    kept.serverChannelId = r.serverChannelId;
+    std::copy(bytes.begin() + 2, bytes.end(), kept.rest);
+    return kept;
+}
+
+sPC_SUMMARY Summary(const sPC_SUMMARY_RECORD& r)
+{
+    sPC_SUMMARY kept;
+    kept.charId = r.charId;
+    std::copy(r.awchName.units.begin(), r.awchName.units.end(), kept.awchName);
+    kept.byRace = r.byRace;
+    kept.byClass = r.byClass;
+    kept.bIsAdult = r.bIsAdult;
+    kept.byGender = r.byGender;
+    kept.byFace = r.byFace;
+    kept.byHair = r.byHair;
+    kept.byHairColor = r.byHairColor;
+    kept.bySkinColor = r.bySkinColor;
+    kept.byLevel = r.byLevel;
+    static_assert(sizeof r.abyRest.bytes == SPcSummaryRestRecord::kBytes);
+    SPcSummaryRestRecord rest;
+    Vyr_ReadRecord(rest, r.abyRest.bytes);
+    kept.dwMoney = rest.dwMoney;
+    kept.bNeedNameChange = rest.bNeedNameChange;
+    kept.bTutorialFlag = rest.bTutorialFlag;
+    std::copy(rest.abyReserved1.bytes.begin(), rest.abyReserved1.bytes.end(), kept.reserved1);
+    static_assert(std::extent_v<decltype(sPC_SUMMARY::sItem)> == vyr_summary::kEquipSlots);
+    for (std::size_t i = 0; i < vyr_summary::kEquipSlots; ++i)
+        kept.sItem[i] = {rest.sItem[i].tblidx, rest.sItem[i].byRank, rest.sItem[i].byGrade,
+                         rest.sItem[i].byBattleAttribute};
+    kept.dwMapInfoIndex = rest.dwMapInfoIndex;
+    std::copy(rest.abyReserved2.bytes.begin(), rest.abyReserved2.bytes.end(), kept.reserved2);
+    kept.byDogiColor = rest.byDogiColor;
+    kept.byGuildDogiColor = rest.byGuildDogiColor;
+    std::copy(rest.abyReserved3.bytes.begin(), rest.abyReserved3.bytes.end(), kept.reserved3);
     return kept;
 }
 
@@ -251,7 +297,7 @@ void PacketHandler_CSCharAddRes(void* data, int length)
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
-    const sPC_SUMMARY summary = AsKept<sPC_SUMMARY>(reply.sPcData);
+    const sPC_SUMMARY summary = Summary(reply.sPcData);
     // A full lobby keeps its selection: the last slot is not the new character.
     if (lobby->AddCharacter(&summary))
         lobby->SetSelectedCharacterIndex(lobby->GetCharacterCount() - 1);
@@ -320,7 +366,7 @@ void PacketHandler_CSCharServerFarmInfo(void* data, int length)
     sCU_SERVER_FARM_INFO info;
     if (!Vyr_ReadPacket(info, data, length))
         return;
-    sVYR_GAME_SERVER_FARM_INFO record = AsKept<sVYR_GAME_SERVER_FARM_INFO>(info.sFarm);
+    sVYR_GAME_SERVER_FARM_INFO record = Farm(info.sFarm);
     record.wszGameServerFarmName[32] = u'\0';
     if (CLobbyManager* manager = CLobbyManager::GetInstance())
         manager->SetServerInfo(&record);
@@ -338,7 +384,7 @@ void PacketHandler_CSCharServerChannelInfo(void* data, int length)
     const std::size_t count = RecordsKept(info.byCount, info.aChannel.size());
     sVYR_GAME_SERVER_CHANNEL_INFO records[VYR_MAX_SERVER_CHANNEL];
     for (std::size_t i = 0; i < count; ++i)
-        records[i] = AsKept<sVYR_GAME_SERVER_CHANNEL_INFO>(info.aChannel[i]);
+        records[i] = Channel(info.aChannel[i]);
     lobby->SetChannelInfo(static_cast<std::uint8_t>(count), records);
 }
 
@@ -355,7 +401,7 @@ void PacketHandler_CSCharInfo(void* data, int length)
     const std::size_t count = RecordsKept(info.byCount, info.asPcData.size());
     sPC_SUMMARY summaries[VYR_MAX_LOBBY_CHARACTER];
     for (std::size_t i = 0; i < count; ++i)
-        summaries[i] = AsKept<sPC_SUMMARY>(info.asPcData[i]);
+        summaries[i] = Summary(info.asPcData[i]);
     lobby->SetCharacterInfo(static_cast<std::uint8_t>(count), summaries);
     sDELETE_WAIT_CHARACTER_INFO waits[VYR_MAX_LOBBY_CHARACTER];
     for (std::size_t i = 0; i < VYR_MAX_LOBBY_CHARACTER; ++i) {
@@ -385,7 +431,7 @@ void PacketHandler_CSCharChannelFarmInfoRefreshNfy(void* data, int length)
     sCU_SERVER_CHANNEL_INFO_REFRESHED_NFY notice;
     if (!Vyr_ReadPacket(notice, data, length))
         return;
-    const sVYR_GAME_SERVER_CHANNEL_INFO record = AsKept<sVYR_GAME_SERVER_CHANNEL_INFO>(notice.sChannel);
+    const sVYR_GAME_SERVER_CHANNEL_INFO record = Channel(notice.sChannel);
     for (std::uint8_t i = 0; i < VYR_MAX_SERVER_CHANNEL; ++i) {
         sVYR_GAME_SERVER_CHANNEL_INFO* channel = lobby->GetChannel(i);
         if (channel->serverChannelId != record.serverChannelId)

@@ -176,9 +176,6 @@ void MoveGameServer(const SGameServerMove& move)
 }
 
 constexpr std::uint8_t kRuleDojoWorld = 3;
-// The character summary's byte that marks a character that entered before.
-constexpr std::size_t kSummaryEnteredMarker = 198;
-static_assert(offsetof(sPC_SUMMARY, reserved2) == kSummaryEnteredMarker);
 constexpr unsigned int kCharacterNameOption = 1000;
 
 bool (*g_pfnSaveAccountOption)() = nullptr;
@@ -187,7 +184,7 @@ bool (*g_pfnSaveAccountOption)() = nullptr;
 sWORLD_RECORD WorldRecord(const std::uint8_t (&kept)[VYR_WORLD_RECORD_SIZE])
 {
     sWORLD_RECORD record;
-    Vyr_ReadRecord(kept, record);
+    Vyr_ReadRecord(record, kept);
     return record;
 }
 
@@ -231,7 +228,7 @@ void RegisterDojos(const _SAvatarInfo& info)
         RWS_WARNING(false, "A dogo world must have one dojo.");
     for (std::uint32_t i = 0; i < info.byDojoCount; ++i) {
         sDOJO_BRIEF_RECORD record;
-        Vyr_ReadRecord(info.abyDojo[i], record);
+        Vyr_ReadRecord(record, info.abyDojo[i]);
         sEmblemFactor emblem = DojoEmblem(record);
         if (dojoWorld)
             dojos->SetDojoWorld(record.byLevel, &emblem);
@@ -319,6 +316,8 @@ void KeepEnteredCharacter(CVyrGlobal& global)
     if (!lobby)
         return;
     if (sLOBBY_CHARACTER* character = Vyr_SelectedCharacter(lobby, "to enter the game with")) {
+        // The summary's first byte after the area index (198 on the wire) marks
+        // a character that entered before.
         std::uint8_t& entered = character->tSummary.reserved2[0];
         global.m_bFirstEntry = entered == 0 ? 1 : 0;
         entered = 1;
@@ -512,7 +511,7 @@ void PacketHandler_GSAVatarQuickSlotInfo(void* data, int length)
     std::vector<std::uint8_t> kept(count * VYR_QUICK_SLOT_SIZE);
     for (std::uint32_t i = 0; i < count; ++i) {
         sQUICK_SLOT_DATA record;
-        Vyr_ReadRecord(records.subspan(i * kVyrQuickSlotSize, kVyrQuickSlotSize), record);
+        Vyr_ReadRecord(record, records.subspan(i * kVyrQuickSlotSize, kVyrQuickSlotSize));
         VyrKeepQuickSlot(&kept[i * VYR_QUICK_SLOT_SIZE], record.tblidx, record.bySlot, record.byType, record.hItem);
     }
     sl->SetAvatarQuickSlotInfo(count, kept);

@@ -158,7 +158,7 @@ RwV3d Vector(const WireArray<float, 3>& v)
     return {v[0], v[1], v[2]};
 }
 
-RwV3d Direction(const WireRaw<_compressedDirection>& field)
+RwV3d Direction(const SCompressedDirectionRecord& field)
 {
     _compressedDirection packed = field.value;
     RwV3d dir{};

@@ -135,7 +135,7 @@ TEST(DemoCraftPeer, TheAvatarEntersKnowingTheDemosTwoRecipes)
         sGU_AVATAR_CHAR_INFO character;
         sPC_PROFILE_RECORD profile;
         if (CraftOpcode(reply) == GU_AVATAR_CHAR_INFO && character.Read(reply.data(), static_cast<int>(reply.size())) &&
-            Vyr_ReadRecord(std::span<const std::uint8_t>(character.sPcProfile.bytes), profile))
+            Vyr_ReadRecord(profile, character.sPcProfile.bytes))
             levels.push_back(profile.byMixLevel);
     }
     EXPECT_EQ(recipes, (std::vector<std::uint32_t>{60, 61}));
