@@ -1,4 +1,5 @@
 #include "tools/netpeer/AltarPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ std::vector<Bytes> WishgemRewardGranted(std::uint32_t altar, std::vector<ItemRec
 {
     sGU_WISHGEM_REWARD_RES p;
     p.hObject = altar;
-    p.wResultCode = kWishGranted;
+    p.wResultCode = kVyrResultOk;
     std::vector<Bytes> replies{Wire(p)};
     for (Bytes& taken : WishBallsTaken(items))
         replies.push_back(std::move(taken));

@@ -25,8 +25,6 @@ inline constexpr Vector3 kWishAltarAt{300.0f, 0.0f, 300.0f};
 inline constexpr Vector3 kBesideTheAltar{295.0f, 0.0f, 296.0f};
 // The altar's refusal: another player is using it.
 inline constexpr std::uint16_t kWishAltarInUse = 747;
-// The check granted and the reward given.
-inline constexpr std::uint16_t kWishGranted = 500;
 
 // The balls the bag lacks into its first free slots.
 std::vector<Bytes> WishBallsGiven(std::vector<ItemRecord>& items);

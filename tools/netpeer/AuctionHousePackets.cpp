@@ -1,6 +1,7 @@
 #include "tools/netpeer/AuctionHousePackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -68,7 +69,6 @@ Bytes AuctionHouseBuyRes(std::uint16_t result, std::uint64_t auction, std::uint3
 
 namespace {
 
-constexpr std::uint16_t kAuctionOk = 500;
 constexpr std::uint64_t kOwnSaleId = 0xC0F0;
 // The bought items' handles (the auction road's range).
 constexpr std::uint32_t kBoughtHandle = 0x7C00;
@@ -110,7 +110,7 @@ std::vector<Bytes> AuctionHouseDesk::List(std::uint8_t kind) const
         for (const DemoSale& sale : m_sales)
             replies.push_back(AuctionHouseData(sale));
     }
-    replies.push_back(AuctionHouseListRes(kAuctionOk, 1, 1, static_cast<std::uint8_t>(replies.size()), kind));
+    replies.push_back(AuctionHouseListRes(kVyrResultOk, 1, 1, static_cast<std::uint8_t>(replies.size()), kind));
     return replies;
 }
 
@@ -130,7 +130,7 @@ std::vector<Bytes> AuctionHouseDesk::Answer(const Bytes& body, std::uint32_t& mo
         m_ownSale = DemoSale{.id = kOwnSaleId, .item = item->tblidx, .count = sell->byCount, .rank = 1,
                              .level = 1, .price = sell->dwPrice, .secondsLeft = 86400, .seller = u""};
         items.erase(item);
-        return {AuctionHouseSellRes(kAuctionOk, sell->byPlace, sell->byPosition, sell->byCount),
+        return {AuctionHouseSellRes(kVyrResultOk, sell->byPlace, sell->byPosition, sell->byCount),
                 ItemDelete(m_ownItem.handle, m_ownItem.place, m_ownItem.pos)};
     }
     // A sale taken back returns its stack to where it was.
@@ -142,7 +142,7 @@ std::vector<Bytes> AuctionHouseDesk::Answer(const Bytes& body, std::uint32_t& mo
         back.stack = m_ownSale->count;
         items.push_back(back);
         m_ownSale.reset();
-        return {ItemCreate(back, true), AuctionHouseSellCancelRes(kAuctionOk, cancel->nItem)};
+        return {ItemCreate(back, true), AuctionHouseSellCancelRes(kVyrResultOk, cancel->nItem)};
     }
     // A purchase goes into the main bag's first free slot and costs its price.
     if (const auto buy = AuctionRequest<sUG_OSKARUDAISIJYOU_BUY_REQ>(body)) {
@@ -163,7 +163,7 @@ std::vector<Bytes> AuctionHouseDesk::Answer(const Bytes& body, std::uint32_t& mo
         items.push_back(bought);
         money -= sale->price;
         m_sales.erase(sale);
-        return {ItemCreate(bought, true), AuctionHouseBuyRes(kAuctionOk, buy->nItem, money)};
+        return {ItemCreate(bought, true), AuctionHouseBuyRes(kVyrResultOk, buy->nItem, money)};
     }
     return {};
 }

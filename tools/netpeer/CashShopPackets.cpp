@@ -2,6 +2,7 @@
 #include "tools/netpeer/CashShopPackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/PacketBytes.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace vyr::netpeer {
 
 namespace {
 
-constexpr std::uint16_t kCashOk = 500;
 // The shop refuses a purchase the balance does not cover.
 constexpr std::uint16_t kCashNotEnough = 1113;
 constexpr std::uint16_t kCashNoItem = 1114;
@@ -118,9 +118,9 @@ std::vector<Bytes> DemoCashShop::Answer(const Bytes& body, std::vector<ItemRecor
     const std::uint16_t opcode = static_cast<std::uint16_t>(body[0] | body[1] << 8);
     std::lock_guard<std::mutex> lock(m_mutex);
     switch (opcode) {
-    case UG_CASHITEM_QMXSHOP_START_REQ: return {CashShopStartRes(kCashOk, m_cash)};
-    case UG_CASHITEM_QMXSHOP_REFRESH_REQ: return {CashShopRefreshRes(kCashOk, m_cash)};
-    case UG_CASHITEM_QMXSHOP_END_REQ: return {CashShopEndRes(kCashOk)};
+    case UG_CASHITEM_QMXSHOP_START_REQ: return {CashShopStartRes(kVyrResultOk, m_cash)};
+    case UG_CASHITEM_QMXSHOP_REFRESH_REQ: return {CashShopRefreshRes(kVyrResultOk, m_cash)};
+    case UG_CASHITEM_QMXSHOP_END_REQ: return {CashShopEndRes(kVyrResultOk)};
     case UG_CASHITEM_QMXSHOP_BUY_REQ:
     case UG_CASHITEM_QMXSHOP_GIFT_REQ: {
         const bool buy = opcode == UG_CASHITEM_QMXSHOP_BUY_REQ;
@@ -143,10 +143,11 @@ std::vector<Bytes> DemoCashShop::Answer(const Bytes& body, std::vector<ItemRecor
             return {buy ? CashShopBuyRes(kCashNotEnough, m_cash) : CashShopGiftRes(kCashNotEnough, m_cash)};
         m_cash -= *price;
         if (!buy)
-            return {CashShopGiftRes(kCashOk, m_cash)};
+            return {CashShopGiftRes(kVyrResultOk, m_cash)};
         const std::uint64_t id = m_nextItem++;
         m_store[id] = product;
-        return {CashShopBuyRes(kCashOk, m_cash), CashItemAddNfy(id, product, kStacks[product - kCashShopFirstProduct])};
+        return {CashShopBuyRes(kVyrResultOk, m_cash),
+                CashItemAddNfy(id, product, kStacks[product - kCashShopFirstProduct])};
     }
     // A stored item moved into the bag leaves the store; its bag slot comes with the item notices.
     case UG_CASHITEM_MOVE_REQ: {
@@ -172,7 +173,7 @@ std::vector<Bytes> DemoCashShop::Answer(const Bytes& body, std::vector<ItemRecor
         m_store.erase(stored);
         if (product != kCashShopTimedProduct) {
             items.push_back(moved);
-            return {CashItemMoveRes(kCashOk, p.qwProductId), ItemCreate(moved, true)};
+            return {CashItemMoveRes(kVyrResultOk, p.qwProductId), ItemCreate(moved, true)};
         }
         // The amulet is lent for a while, and the demo's while is over at once: its expiry follows it.
         constexpr std::uint8_t kTimeLimited = 1;
@@ -180,7 +181,7 @@ std::vector<Bytes> DemoCashShop::Answer(const Bytes& body, std::vector<ItemRecor
         moved.durationType = kTimeLimited;
         moved.useEndTime = static_cast<std::int64_t>(std::time(nullptr)) + kLent;
         items.push_back(moved);
-        return {CashItemMoveRes(kCashOk, p.qwProductId), ItemCreate(moved, true), ItemExpiredNfy(moved.handle)};
+        return {CashItemMoveRes(kVyrResultOk, p.qwProductId), ItemCreate(moved, true), ItemExpiredNfy(moved.handle)};
     }
     default: return {};
     }

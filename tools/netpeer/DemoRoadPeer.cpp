@@ -46,6 +46,7 @@
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "shared/rules/QelCompress.h"
 
 #include <algorithm>
@@ -199,7 +200,7 @@ constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr std::uint32_t kDemoPetition = 1, kDemoGM = 0x900;
 constexpr std::uint16_t kChatOk = 300;
 constexpr std::uint32_t kDemoBroadcastText = 71300; // the demo's quest text of the camp's broadcast
-constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
+constexpr std::uint16_t kLoginOk = 100, kCharOk = 200;
 // The game band's forced disconnect (its name: GAME_DISCONNECTED_FORCEDLY).
 constexpr std::uint16_t kDisconnectedForcedly = 515;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
@@ -1023,7 +1024,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
                             .unidentified = true},
                            false)};
     case JumpAct::BagsRingIdentified:
-        return {ItemIdentifyRes(kItemOk, {.handle = kBagsRing, .tblidx = kRing, .place = kMainBag, .pos = kBagsRingPos})};
+        return {ItemIdentifyRes(kVyrResultOk,
+                                {.handle = kBagsRing, .tblidx = kRing, .place = kMainBag, .pos = kBagsRingPos})};
     case JumpAct::MailArrives:
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     case JumpAct::SmithArrives:
@@ -1051,7 +1053,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         m_movedTo = kEntry;
         m_jumpedAt = kEntry;
         m_jumpedFacing = kNorth;
-        std::vector<Bytes> replies{ObjectDestroy(kSealer), CharTeleportRes(kGameOk, kEntry, kNorth, false, kDemoWorld)};
+        std::vector<Bytes> replies{ObjectDestroy(kSealer),
+                                   CharTeleportRes(kVyrResultOk, kEntry, kNorth, false, kDemoWorld)};
         std::erase_if(m_items, [&replies](const ItemRecord& item) {
             const bool lent = item.handle == kUpgradeSword || item.handle == kUpgradeStones ||
                               item.handle == kSealSword || item.handle == kSealCoins;
@@ -1066,7 +1069,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::ArenaBoardVisit: {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_movedTo = kBesideTheArenaBoard;
-        return {CharTeleportRes(kGameOk, kBesideTheArenaBoard, {0, 0, 1}, false, kDemoWorld)};
+        return {CharTeleportRes(kVyrResultOk, kBesideTheArenaBoard, {0, 0, 1}, false, kDemoWorld)};
     }
     case JumpAct::ArenaBoardLeft: {
         constexpr std::array<float, 3> kEntry{0, 0, 0}, kNorth{0, 0, 1};
@@ -1074,7 +1077,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         m_movedTo = kEntry;
         m_jumpedAt = kEntry;
         m_jumpedFacing = kNorth;
-        return {CharTeleportRes(kGameOk, kEntry, kNorth, false, kDemoWorld)};
+        return {CharTeleportRes(kVyrResultOk, kEntry, kNorth, false, kDemoWorld)};
     }
     case JumpAct::AuctionBoardVisit:
         return AuctionBoardVisit();
@@ -1180,7 +1183,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::GambleWon:
         return {ItemCreate({.handle = kDemoGamblePrize, .tblidx = kPotion, .place = kMainBag, .pos = kDemoGamblePrizePos},
                            false),
-                ShopGambleBuyRes(500, 0, kDemoGamblePrize)};
+                ShopGambleBuyRes(kVyrResultOk, 0, kDemoGamblePrize)};
     case JumpAct::ScrambleLeft: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt),
@@ -1222,7 +1225,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto [beside, facing] = BesideFacing(kWishAltarAt, kBesideTheAltar, m_jumpedFacing);
         m_movedTo = beside;
-        std::vector<Bytes> replies{CharTeleportRes(kGameOk, beside, facing, false, kDemoWorld)};
+        std::vector<Bytes> replies{CharTeleportRes(kVyrResultOk, beside, facing, false, kDemoWorld)};
         for (Bytes& ball : WishBallsGiven(m_items))
             replies.push_back(std::move(ball));
         return replies;
@@ -1270,13 +1273,13 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
             std::lock_guard<std::mutex> lock(m_mutex);
             m_movedTo = kBesideTheCraftingTable;
         }
-        return {CharTeleportRes(kGameOk, kBesideTheCraftingTable, {0, 0, 1}, false, kDemoWorld)};
+        return {CharTeleportRes(kVyrResultOk, kBesideTheCraftingTable, {0, 0, 1}, false, kDemoWorld)};
     }
     case JumpAct::CraftingTableAhead: {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto [beside, facing] = BesideFacing(kCraftingTableAt, kBesideTheCraftingTable, m_jumpedFacing);
         m_movedTo = beside;
-        return {CharTeleportRes(kGameOk, beside, facing, false, kDemoWorld)};
+        return {CharTeleportRes(kVyrResultOk, beside, facing, false, kDemoWorld)};
     }
     }
     return {};
@@ -1361,7 +1364,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         // A chosen title is applied as asked; the hunter's title raises the avatar's maximum LP.
         if (const auto title = Exactly<sUG_CHARTITLE_SELECT_REQ>(body)) {
-            std::vector<Bytes> replies{CharTitleSelectRes(kGameOk, title->tblidx)};
+            std::vector<Bytes> replies{CharTitleSelectRes(kVyrResultOk, title->tblidx)};
             if (title->tblidx == kDemoHunterTitle)
                 replies.push_back(CharUpdateLp(kDemoAvatar, 0, kDemoHunterMaxLp, kDemoHunterMaxLp));
             return replies;
@@ -1389,7 +1392,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // A quest item thrown away leaves its slot.
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
             if (const auto discard = Exactly<sUG_QUEST_ITEM_DELETE_REQ>(body))
-                return {QuestItemDeleteRes(kGameOk, discard->byDeletePos), QuestItemDeleteNfy(discard->byDeletePos)};
+                return {QuestItemDeleteRes(kVyrResultOk, discard->byDeletePos),
+                        QuestItemDeleteNfy(discard->byDeletePos)};
         // The tournament takes the avatar's entry; its last 32 start at once.
         if (m_road == DemoRoad::Tournament || m_road == DemoRoad::Every)
             if (Exactly<sUG_TOLVAR_JOIN_INDIVIDUAL_REQ>(body))
@@ -1406,14 +1410,14 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_bTimeQuestArriving = true;
                 m_movedTo = kTimeQuestStart;
-                return {TimeQuestEnterRes(kGameOk),
+                return {TimeQuestEnterRes(kVyrResultOk),
                         AvatarWorldInfo(kDemoWorld, kTimeQuestRule, kDemoTimeQuest,
                                         {{.id = kDemoDojo, .level = kDemoDojoLevel}}, kTimeQuestStart)};
             }
         // The picked money is the avatar's: the pick's reply tells it, the money's update adds it.
         if (const auto pick = Exactly<sUG_KOLDA_PICK_REQ>(body); pick && pick->handle == kDemoDrop) {
             const std::uint32_t money = m_kolda += kDemoDropKolda;
-            return {KoldaPickRes(kGameOk, kDemoDropKolda, 0), CharUpdateKolda(money, false, kPickedMoney),
+            return {KoldaPickRes(kVyrResultOk, kDemoDropKolda, 0), CharUpdateKolda(money, false, kPickedMoney),
                     ObjectDestroy(kDemoDrop)};
         }
         if (Exactly<sUG_ITEM_USE_REQ>(body))
@@ -1427,11 +1431,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             }
         // Every roll of the dice gives the demo's number.
         if (Exactly<sUG_DICE_ROLL_REQ>(body))
-            return {DiceRollRes(kGameOk, kDemoDiceNumber)};
+            return {DiceRollRes(kVyrResultOk, kDemoDiceNumber)};
         // The altar is in use by someone else at the first check; the next one is granted.
         if (Plays(DemoRoad::Altar)) {
             if (const auto check = Exactly<sUG_WISHGEM_CHECK_REQ>(body))
-                return {WishgemCheckRes(check->hObject, m_bWishChecked.exchange(true) ? kWishGranted : kWishAltarInUse)};
+                return {
+                    WishgemCheckRes(check->hObject, m_bWishChecked.exchange(true) ? kVyrResultOk : kWishAltarInUse)};
             if (const auto wish = Exactly<sUG_WISHGEM_REWARD_REQ>(body)) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 return WishgemRewardGranted(wish->hObject, m_items);
@@ -1445,7 +1450,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The key bindings are kept as sent: the client sends its next change once this one is taken.
         if (opcode == UG_CHAR_KEY_UPDATE_REQ) {
             sGU_CHAR_KEY_UPDATE_RES kept;
-            kept.wResultCode = kGameOk;
+            kept.wResultCode = kVyrResultOk;
             return {Wire(kept)};
         }
         if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
@@ -1507,7 +1512,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (std::vector<Bytes> bank = AnswerBank(body); !bank.empty())
                 return bank;
         if (Plays(DemoRoad::Dojo))
-            if (std::vector<Bytes> dojo = AnswerDojo(body, kGameOk); !dojo.empty())
+            if (std::vector<Bytes> dojo = AnswerDojo(body, kVyrResultOk); !dojo.empty())
                 return dojo;
         if (Plays(DemoRoad::Dungeons)) {
             std::array<float, 3> centre{};
@@ -1515,7 +1520,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 std::lock_guard<std::mutex> lock(m_mutex);
                 centre = m_jumpedAt;
             }
-            if (std::vector<Bytes> dungeons = AnswerDungeons(body, kGameOk, centre); !dungeons.empty())
+            if (std::vector<Bytes> dungeons = AnswerDungeons(body, kVyrResultOk, centre); !dungeons.empty())
                 return dungeons;
         }
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
@@ -1549,7 +1554,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         // The avatar's skill strikes the monster; the server then asks for the skill's targets.
         if (opcode == UG_CHAR_SKILL_REQ)
-            return {CharSkillRes(kGameOk),
+            return {CharSkillRes(kVyrResultOk),
                     CharActionSkill(kDemoAvatar, kDemoSkill, {{.target = kDemoMonster.handle, .value = 20}}),
                     CharSkillTargetListReq(1)};
         // The avatar's attack begins once its chase has brought it within reach.
@@ -1634,13 +1639,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         // The fuel offered from the bag is taken; the panel's exit ends the ride, the capsule and fuel going with it.
         if (const auto fuel = Exactly<sUG_VEHICLE_FUEL_INSERT_REQ>(body); fuel && m_bRiding)
-            return {VehicleFuelInsertRes(kItemOk, kDemoFuel)};
+            return {VehicleFuelInsertRes(kVyrResultOk, kDemoFuel)};
         if (Exactly<sUG_VEHICLE_END_REQ>(body) && m_bRiding.exchange(false)) {
             // The bags' road keeps its capsule: the ride's end only frees its slot.
             if (m_bBagsRide.exchange(false))
-                return {VehicleEndRes(kItemOk), CharUpdateAspect(kDemoAvatar, kAspectsEnd)};
+                return {VehicleEndRes(kVyrResultOk), CharUpdateAspect(kDemoAvatar, kAspectsEnd)};
             m_bSceneArmed = Plays(DemoRoad::Scene);
-            return {VehicleEndRes(kItemOk), CharUpdateAspect(kDemoAvatar, kAspectsEnd),
+            return {VehicleEndRes(kVyrResultOk), CharUpdateAspect(kDemoAvatar, kAspectsEnd),
                     ItemDelete(kDemoFuel, kMainBag, kFuelPos), ItemDelete(kDemoCapsule, kMainBag, kCapsulePos)};
         }
         // The first scene ends once acknowledged, and the next step plays it again; the client sends
@@ -1725,12 +1730,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             avatar.exp = 300;
             avatar.maxExp = 1000;
         }
-        std::vector<Bytes> enter{GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
-                AvatarCharInfo(avatar),
-                AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}),
-                ItemProfiles(0, ItemsAtEntry()),
-                AvatarQuestProgressInfo(QuestsAtEntry()),
-                AvatarInfoEnd()};
+        std::vector<Bytes> enter{
+            GameEnterRes(kVyrResultOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
+            AvatarCharInfo(avatar),
+            AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}),
+            ItemProfiles(0, ItemsAtEntry()),
+            AvatarQuestProgressInfo(QuestsAtEntry()),
+            AvatarInfoEnd()};
         // The avatar knows the demo's two recipes, the tonic's (type 0) and the charm's (type 3).
         enter.insert(enter.end() - 1, QuiboMixRecipeInfo({{kTonicRecipe, 0}, {kCharmRecipe, 3}}));
         // The quests' road finds Aldo's letter in the quest items' first slot, and throws it away.
@@ -1782,7 +1788,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return RankMatchIntro(kDemoAvatar, m_jumpedAt, m_jumpedFacing);
     }
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
-        return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
+        return {AuthKeyCommunityServerRes(kVyrResultOk, GameServerKey())};
     // A collection-event season runs from yesterday for a month.
     if (name == "UG_ENTER_WORLD") {
         const std::int64_t now = std::time(nullptr);
@@ -1801,7 +1807,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     }
     // Back to the characters: the peer names itself as the character server.
     if (name == "UG_CHAR_EXIT_REQ")
-        return {CharServerExitRes(kGameOk, CharServerKey(), charServer)};
+        return {CharServerExitRes(kVyrResultOk, CharServerKey(), charServer)};
     return {};
 }
 
@@ -1897,7 +1903,7 @@ std::vector<Bytes> DemoRoadPeer::QuestGiverVisit()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_beforeQuestGiverAt = m_jumpedAt;
     m_movedTo = at;
-    return {CharTeleportRes(kGameOk, at, {0, 0, 1}, false, kDemoWorld)};
+    return {CharTeleportRes(kVyrResultOk, at, {0, 0, 1}, false, kDemoWorld)};
 }
 
 // The run's world left for the open world, where the avatar stood before its visit, so the roads after find
@@ -2051,7 +2057,7 @@ std::vector<Bytes> DemoRoadPeer::AuctionBoardVisit()
     m_beforeAuctionFacing = m_jumpedFacing;
     m_movedTo = kBesideTheAuctionBoard;
     const std::uint32_t money = m_kolda += kAuctionMoney;
-    return {CharTeleportRes(kGameOk, kBesideTheAuctionBoard, kNorth, false, kDemoWorld),
+    return {CharTeleportRes(kVyrResultOk, kBesideTheAuctionBoard, kNorth, false, kDemoWorld),
             CharUpdateLevel(kDemoAvatar, level, kTradingLevel, 100000), CharUpdateKolda(money, false, 0)};
 }
 
@@ -2062,7 +2068,7 @@ std::vector<Bytes> DemoRoadPeer::AuctionBoardLeft()
     m_movedTo = m_beforeAuctionAt;
     m_jumpedAt = m_beforeAuctionAt;
     m_jumpedFacing = m_beforeAuctionFacing;
-    return {CharTeleportRes(kGameOk, m_beforeAuctionAt, m_beforeAuctionFacing, false, kDemoWorld)};
+    return {CharTeleportRes(kVyrResultOk, m_beforeAuctionAt, m_beforeAuctionFacing, false, kDemoWorld)};
 }
 
 std::vector<Bytes> DemoRoadPeer::AnswerAuction(const Bytes& body)
@@ -2085,7 +2091,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerUpgrade(const Bytes& body)
                 if (item.handle == kUpgradeStones)
                     stones = ++item.stack;
         }
-        return {ItemPickRes(kItemOk, kGroundStone), ObjectDestroy(kGroundStone),
+        return {ItemPickRes(kVyrResultOk, kGroundStone), ObjectDestroy(kGroundStone),
                 ItemStackUpdate(kUpgradeStones, stones, true)};
     }
     const auto upgrade = Exactly<sUG_ITEM_UPGRADE_REQ>(body);
@@ -2105,7 +2111,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerUpgrade(const Bytes& body)
         outcome.stonesLeft = --stone->stack;
     }
     m_bUpgradeDone = true;
-    return {ItemUpgradeRes(kItemOk, outcome)};
+    return {ItemUpgradeRes(kVyrResultOk, outcome)};
 }
 
 ItemRecord* DemoRoadPeer::ItemAt(std::uint8_t place, std::uint8_t pos)
@@ -2121,7 +2127,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerItemUse(const Bytes& body)
 {
     // The bags' road's capsule calls up the vehicle, and stays in its slot.
     if (body[6] == kMainBag && body[7] == kBagsCapsulePos && Plays(DemoRoad::Bags) && !m_bBagsRide.exchange(true))
-        return {ItemUseRes(kItemOk, kCapsuleItem, body[6], body[7]), VehicleStartNfy(kDemoAvatar, kBagsCapsule, 0),
+        return {ItemUseRes(kVyrResultOk, kCapsuleItem, body[6], body[7]), VehicleStartNfy(kDemoAvatar, kBagsCapsule, 0),
                 CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle)};
     std::uint32_t handle = kNoItemHandle, tblidx = 0;
     std::uint8_t stack = 0;
@@ -2135,7 +2141,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerItemUse(const Bytes& body)
     }
     if (handle == kNoItemHandle)
         return {ItemUseRes(501, 0, body[6], body[7])};
-    return {ItemUseRes(kItemOk, tblidx, body[6], body[7]), ItemStackUpdate(handle, stack, false),
+    return {ItemUseRes(kVyrResultOk, tblidx, body[6], body[7]), ItemStackUpdate(handle, stack, false),
             CharUpdateLp(kDemoAvatar, 2, kDemoMaxLp, kDemoMaxLp)};
 }
 
@@ -2143,7 +2149,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerItemUse(const Bytes& body)
 Bytes DemoRoadPeer::AnswerItemMove(const Bytes& body)
 {
     ItemMove move{.srcPlace = body[2], .srcPos = body[3], .destPlace = body[4], .destPos = body[5]};
-    std::uint16_t result = kItemOk;
+    std::uint16_t result = kVyrResultOk;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ItemRecord* src = ItemAt(move.srcPlace, move.srcPos);
@@ -2169,7 +2175,7 @@ Bytes DemoRoadPeer::AnswerItemStackMove(const Bytes& body)
 {
     ItemMove move{.srcPlace = body[2], .srcPos = body[3], .destPlace = body[4], .destPos = body[5]};
     const std::uint8_t count = body[6];
-    std::uint16_t result = kItemOk;
+    std::uint16_t result = kVyrResultOk;
     std::uint8_t srcStack = 0, destStack = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -2211,12 +2217,12 @@ std::vector<Bytes> DemoRoadPeer::AnswerSkillTree(const Bytes& body)
         return UpdateCharSp(points > 0 ? points - 1 : 0);
     };
     if (const auto learn = Exactly<sUG_SKILL_LEARN_REQ>(body); learn && learn->skillTblidx == kTreeStrike)
-        return {SkillLearnRes(kGameOk), SkillLearnedNfy(kTreeStrike, kTreeSlot), spend()};
+        return {SkillLearnRes(kVyrResultOk), SkillLearnedNfy(kTreeStrike, kTreeSlot), spend()};
     if (const auto upgrade = Exactly<sUG_SKILL_UPGRADE_REQ>(body); upgrade && upgrade->bySlotIndex == kTreeSlot)
-        return {SkillUpgradeRes(kGameOk, kTreeStrikeNext, kTreeSlot), spend()};
+        return {SkillUpgradeRes(kVyrResultOk, kTreeStrikeNext, kTreeSlot), spend()};
     // The strike's RP bonus preset, as asked (the strike is at its second level by then).
     if (const auto preset = Exactly<sUG_SKILL_RP_BONUS_SETTING_REQ>(body); preset && preset->bySlotIndex == kTreeSlot)
-        return {SkillRpBonusSettingRes(kGameOk, kTreeStrikeNext, kTreeSlot, preset->byRpBonusType,
+        return {SkillRpBonusSettingRes(kVyrResultOk, kTreeStrikeNext, kTreeSlot, preset->byRpBonusType,
                                        preset->bIsRpBonusAuto)};
     return {};
 }
@@ -2226,7 +2232,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerMail(const Bytes& body)
     // The box is the object the client names; opened without one, the avatar's own.
     const auto box = [](std::uint32_t asked) { return asked == 0xFFFFFFFF ? kDemoAvatar : asked; };
     if (const auto start = Exactly<sUG_MAIL_START_REQ>(body)) {
-        std::vector<Bytes> replies{MailStartRes(box(start->hObject), kGameOk, false)};
+        std::vector<Bytes> replies{MailStartRes(box(start->hObject), kVyrResultOk, false)};
         // The box keeps what it was sent; a later opening adds only the mail that came meanwhile.
         if (m_iMailStarts++ == 0) {
             for (const DemoMail& mail : demo_road_detail::kDemoMails)
@@ -2235,12 +2241,13 @@ std::vector<Bytes> DemoRoadPeer::AnswerMail(const Bytes& body)
             replies.push_back(MailLoadInfo(demo_road_detail::kDemoItemMail));
         }
         // The records' end, on which the window shows them.
-        replies.push_back(MailLoadRes(box(start->hObject), kGameOk));
+        replies.push_back(MailLoadRes(box(start->hObject), kVyrResultOk));
         return replies;
     }
     // A mail sent with an item takes it out of the bag.
     if (const auto send = Exactly<sUG_MAIL_SEND_REQ>(body)) {
-        std::vector<Bytes> replies{MailSendRes(send->hObject, std::u16string(send->wszTargetName.View()), kGameOk)};
+        std::vector<Bytes> replies{
+            MailSendRes(send->hObject, std::u16string(send->wszTargetName.View()), kVyrResultOk)};
         if (send->hItem != 0xFFFFFFFF) {
             std::lock_guard<std::mutex> lock(m_mutex);
             std::erase_if(m_items, [&](const ItemRecord& item) { return item.handle == send->hItem; });
@@ -2249,7 +2256,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerMail(const Bytes& body)
         return replies;
     }
     if (const auto read = Exactly<sUG_MAIL_READ_REQ>(body))
-        return {MailReadRes(read->hObject, read->mailID, kGameOk)};
+        return {MailReadRes(read->hObject, read->mailID, kVyrResultOk)};
     // A mail's money goes into the avatar's purse with the server's word that it was taken.
     if (const auto take = Exactly<sUG_MAIL_ITEM_RECEIVE_REQ>(body)) {
         if (const DemoMail& mail = demo_road_detail::kDemoItemMail; take->mailID == mail.id && !m_bMailItemTaken) {
@@ -2263,20 +2270,20 @@ std::vector<Bytes> DemoRoadPeer::AnswerMail(const Bytes& body)
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_items.push_back(item);
             }
-            return {MailItemReceiveRes(take->hObject, kGameOk, mail.id), ItemCreate(item, true)};
+            return {MailItemReceiveRes(take->hObject, kVyrResultOk, mail.id), ItemCreate(item, true)};
         }
         for (const DemoMail& mail : demo_road_detail::kDemoMails) {
             if (mail.id != take->mailID || mail.kolda == 0)
                 continue;
             const std::uint32_t money = m_kolda += mail.kolda;
-            return {MailItemReceiveRes(take->hObject, kGameOk, mail.id), CharUpdateKolda(money, false, 0)};
+            return {MailItemReceiveRes(take->hObject, kVyrResultOk, mail.id), CharUpdateKolda(money, false, 0)};
         }
         return {};
     }
     if (const auto gone = Exactly<sUG_MAIL_MULTI_DEL_REQ>(body)) {
         const std::vector<std::uint32_t> ids(gone->aMailID.items.begin(),
                                              gone->aMailID.items.begin() + std::min<std::size_t>(gone->byCount, 6));
-        return {MailMultiDelRes(gone->hObject, kGameOk, ids)};
+        return {MailMultiDelRes(gone->hObject, kVyrResultOk, ids)};
     }
     return {};
 }
@@ -2291,15 +2298,15 @@ std::vector<Bytes> DemoRoadPeer::AnswerTravel(std::uint16_t opcode, const Bytes&
         return {TeleportProposalNfy(first, 0, 0, {0, 0, 0}, u"")};
     }
     if (opcode == UG_TELEPORT_CONFIRM_REQ && body.size() >= 4)
-        return {TeleportConfirmRes(kGameOk, body[3], {0, 1})};
+        return {TeleportConfirmRes(kVyrResultOk, body[3], {0, 1})};
     // With the world map open the ford's bus runs east along its line, out of the avatar's sight.
     if (const auto map = Exactly<sUG_WORLD_MAP_STATUS>(body); map && map->bOpen)
         return {BusLocationNfy(kFordBus, kFordBusRow, {3.0f, 385.0f}, {-1.0f, 0.0f})};
     // The stone's saved places; the move to one uses the stone up, which leaves the bags as they were.
     if (Exactly<sUG_QUICK_TELEPORT_LOAD_REQ>(body))
-        return {QuickTeleportLoadRes(kGameOk, kSavedPlaces)};
+        return {QuickTeleportLoadRes(kVyrResultOk, kSavedPlaces)};
     if (const auto use = Exactly<sUG_QUICK_TELEPORT_USE_REQ>(body); use && use->hItem == kTravelStone)
-        return {QuickTeleportUseRes(kGameOk, use->bySlotNum), ItemDelete(kTravelStone, 1, 0),
+        return {QuickTeleportUseRes(kVyrResultOk, use->bySlotNum), ItemDelete(kTravelStone, 1, 0),
                 ObjectDestroy(kPortalKeeper)};
     // The move through the portal: the avatar has no kolda for the trip, and the server says so.
     if (const auto move = Exactly<sUG_PORTAL_REQ>(body); move && move->handle == kPortalKeeper)

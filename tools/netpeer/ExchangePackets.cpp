@@ -7,6 +7,7 @@
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemServicePackets.h"
 #include "VyrShared/VyrWire/packets/VyrShopPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
@@ -90,10 +91,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerExchange(const Bytes& body)
         if (start->byType != kExchangeShop)
             return {ExchangeShopStartRes(kExchangeRefused, kExchanger)};
         m_bExchangeOpen = true;
-        return {ExchangeShopStartRes(kItemOk, kExchanger)};
+        return {ExchangeShopStartRes(kVyrResultOk, kExchanger)};
     }
     if (ExchangeRequest<sUG_SHOP_END_REQ>(body) && m_bExchangeOpen.exchange(false))
-        return {ShopEndRes(kItemOk), ObjectDestroy(kExchanger)};
+        return {ShopEndRes(kVyrResultOk), ObjectDestroy(kExchanger)};
     const auto exchange = ExchangeRequest<sUG_ITEM_EXCHANGE_REQ>(body);
     if (!exchange)
         return {};
@@ -103,7 +104,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerExchange(const Bytes& body)
         exchange->byPos != 0 || exchange->byStack != 1 || !shards || shards->tblidx != kExchangeShard ||
         shards->stack < kExchangeShardsAsked || m_kolda < kExchangePrice || ItemAt(kExchangeBag, kExchangeGoodsPos))
         return {ItemExchangeRes(kExchangeRefused)};
-    std::vector<Bytes> replies{ItemExchangeRes(kItemOk)};
+    std::vector<Bytes> replies{ItemExchangeRes(kVyrResultOk)};
     shards->stack = static_cast<std::uint8_t>(shards->stack - kExchangeShardsAsked);
     if (shards->stack == 0) {
         replies.push_back(ItemDelete(shards->handle, shards->place, shards->pos));

@@ -10,7 +10,7 @@ namespace vyr::netpeer {
 inline constexpr std::uint32_t kDemoGamblePrize = 0x8C00;
 inline constexpr std::uint8_t kDemoGamblePrizePos = 14;
 
-// A gamble purchase at `npc` that gave the item object `item` (500: bought).
+// A gamble purchase at `npc` that gave the item object `item` (the success result: bought).
 Bytes ShopGambleBuyRes(std::uint16_t result, std::uint32_t npc, std::uint32_t item);
 
 } // namespace vyr::netpeer

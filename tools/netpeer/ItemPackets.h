@@ -34,7 +34,6 @@ struct ItemRecord {
     std::optional<std::array<std::uint8_t, 56>> options;
 };
 
-constexpr std::uint16_t kItemOk = 500;
 constexpr std::uint32_t kNoItemHandle = 0xFFFFFFFF;
 
 Bytes ItemProfiles(std::uint8_t start, const std::vector<ItemRecord>& items);

@@ -2,13 +2,13 @@
 
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrObserverPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/PacketBytes.h"
 
 namespace vyr::netpeer {
 
 namespace {
 
-constexpr std::uint16_t kObserverOk = 500;
 
 template <class Reply>
 Bytes ObserverResult(std::uint16_t result)
@@ -78,17 +78,17 @@ std::vector<Bytes> AnswerObserver(const Bytes& body, std::uint32_t avatar)
         p.qwCharConditionFlag = body[4 + 2 * 6] == '1' ? 0x20 : 0;
         return {Wire(p.Body())};
     }
-    case UG_TOLVAR_GM_TOLVAR_SERVER_ENTER_REQ: return {GMTolvarServerEnterRes(kObserverOk)};
-    case UG_TOLVAR_GM_TOLVAR_SERVER_LEAVE_REQ: return {GMTolvarServerLeaveRes(kObserverOk)};
+    case UG_TOLVAR_GM_TOLVAR_SERVER_ENTER_REQ: return {GMTolvarServerEnterRes(kVyrResultOk)};
+    case UG_TOLVAR_GM_TOLVAR_SERVER_LEAVE_REQ: return {GMTolvarServerLeaveRes(kVyrResultOk)};
     case UG_TOLVAR_GM_MATCH_PROGRESS_INFO_REQ: {
         // Three team matches: one ready, one running, one over; the individual list has one running.
         const std::uint8_t type = body.size() > 2 ? body[2] : 0;
         if (type == 1)
-            return {GMTolvarMatchProgressInfoRes(kObserverOk, 1, 2, 4, {{7, 0}, {8, 1}, {9, 2}})};
-        return {GMTolvarMatchProgressInfoRes(kObserverOk, 0, 1, 3, {{5, 1}})};
+            return {GMTolvarMatchProgressInfoRes(kVyrResultOk, 1, 2, 4, {{7, 0}, {8, 1}, {9, 2}})};
+        return {GMTolvarMatchProgressInfoRes(kVyrResultOk, 0, 1, 3, {{5, 1}})};
     }
-    case UG_TOLVAR_GM_MATCH_ARENA_ENTER_REQ: return {GMTolvarMatchArenaEnterRes(kObserverOk)};
-    case UG_TOLVAR_GM_MATCH_ARENA_LEAVE_REQ: return {GMTolvarMatchArenaLeaveRes(kObserverOk)};
+    case UG_TOLVAR_GM_MATCH_ARENA_ENTER_REQ: return {GMTolvarMatchArenaEnterRes(kVyrResultOk)};
+    case UG_TOLVAR_GM_MATCH_ARENA_LEAVE_REQ: return {GMTolvarMatchArenaLeaveRes(kVyrResultOk)};
     default: return {};
     }
 }

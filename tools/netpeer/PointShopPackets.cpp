@@ -2,6 +2,7 @@
 #include "tools/netpeer/PointShopPackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrPointShopPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
@@ -9,7 +10,6 @@ namespace vyr::netpeer {
 
 namespace {
 
-constexpr std::uint16_t kPointShopOk = 500;
 // The shop refuses what the balance does not cover, a good it does not sell and a full bag.
 constexpr std::uint16_t kPointNotEnough = 1113;
 constexpr std::uint16_t kPointNoItem = 1114;
@@ -53,7 +53,7 @@ std::uint32_t DemoPointShop::Balance() const
 std::vector<Bytes> DemoPointShop::Open()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return {PointBalanceNfy(m_points), PointShopStartRes(kPointShopOk)};
+    return {PointBalanceNfy(m_points), PointShopStartRes(kVyrResultOk)};
 }
 
 std::vector<Bytes> DemoPointShop::Answer(const Bytes& body)
@@ -62,7 +62,7 @@ std::vector<Bytes> DemoPointShop::Answer(const Bytes& body)
         return {};
     const std::uint16_t opcode = static_cast<std::uint16_t>(body[0] | body[1] << 8);
     if (opcode == UG_SHOP_ZINTORITEM_END_REQ)
-        return {PointShopEndRes(kPointShopOk)};
+        return {PointShopEndRes(kVyrResultOk)};
     if (opcode != UG_SHOP_ZINTORITEM_BUY_REQ)
         return {};
     sUG_SHOP_ZINTORITEM_BUY_REQ p;
@@ -84,7 +84,7 @@ std::vector<Bytes> DemoPointShop::Answer(const Bytes& body)
     if (m_nextPos + p.byBuyCount - 1 > kPointShopLastPos)
         return {PointShopBuyRes(kPointNoItem)};
     m_points -= total;
-    std::vector<Bytes> replies{PointShopBuyRes(kPointShopOk)};
+    std::vector<Bytes> replies{PointShopBuyRes(kVyrResultOk)};
     for (std::size_t i = 0; i < p.byBuyCount; ++i) {
         const SShopBuyLine& line = p.asBuyData[i];
         const ItemRecord good{.handle = m_nextItem++,

@@ -2,6 +2,7 @@
 #include "tools/netpeer/PrivateShopPackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrPrivateShopPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/WorldEntryPackets.h"
@@ -16,7 +17,6 @@ namespace vyr::netpeer {
 
 namespace {
 
-constexpr std::uint16_t kPrivateShopOk = 500;
 // A purchase the stall cannot make: no such good, sold already, or too little money.
 constexpr std::uint16_t kPrivateShopRefused = 501;
 constexpr std::uint8_t kPrivateShopBag = 1;
@@ -28,7 +28,7 @@ template <class Reply>
 Bytes Done()
 {
     Reply p;
-    p.wResultCode = kPrivateShopOk;
+    p.wResultCode = kVyrResultOk;
     return Wire(p);
 }
 
@@ -143,7 +143,7 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
         potion.place = kPrivateShopBag;
         potion.pos = kPrivateShopPotionPos;
         sGU_PRIVATESHOP_CREATE_RES p;
-        p.wResultCode = kPrivateShopOk;
+        p.wResultCode = kVyrResultOk;
         p.abySummary.bytes[1] = 1;
         return {ItemCreate(potion, true), Wire(p)};
     }
@@ -154,7 +154,7 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
             return {};
         m_potionAt = req.byPrivateShopInventorySlotPos;
         sGU_PRIVATESHOP_ITEM_INSERT_RES p;
-        p.wResultCode = kPrivateShopOk;
+        p.wResultCode = kVyrResultOk;
         p.sPrivateShopItemData.value = PotionRecord(m_potionAt);
         return {Wire(p)};
     }
@@ -164,14 +164,14 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
         if (!req.Read(reader))
             return {};
         sGU_PRIVATESHOP_ITEM_UPDATE_RES p;
-        p.wResultCode = kPrivateShopOk;
+        p.wResultCode = kVyrResultOk;
         p.dwKolda = req.dwKolda;
         p.byPrivateShopInventorySlotPos = req.byPrivateShopInventorySlotPos;
         return {Wire(p)};
     }
     case UG_PRIVATESHOP_OPEN_REQ: {
         sGU_PRIVATESHOP_OPEN_RES p;
-        p.wResultCode = kPrivateShopOk;
+        p.wResultCode = kVyrResultOk;
         // The name as sent, the away mark, and the open state.
         const std::size_t name = std::min(kNameBytes, body.size() - 2);
         std::copy_n(body.begin() + 2, name, p.abySummary.bytes.begin() + kSummaryName);
@@ -198,7 +198,7 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
         if (!StallRequest<sUG_PRIVATESHOP_ENTER_REQ>(body))
             return {};
         sGU_PRIVATESHOP_ENTER_RES p;
-        p.wResultCode = kPrivateShopOk;
+        p.wResultCode = kVyrResultOk;
         p.hOwner = kStallOwner;
         p.abySummary = StallSummary();
         const std::u16string notice = u"Todo a buen precio.";
@@ -213,7 +213,7 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
             goods.insert(goods.begin(), StallAmulet());
         for (const sPRIVATESHOP_ITEM_DATA& item : goods) {
             sGU_PRIVATESHOP_ITEM_DATA_INFO info;
-            info.wResultCode = kPrivateShopOk;
+            info.wResultCode = kVyrResultOk;
             info.hOwner = kStallOwner;
             info.sPrivateShopItemData.value = item;
             out.push_back(Wire(info));
@@ -226,7 +226,7 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
         if (!req)
             return {};
         sGU_PRIVATESHOP_ITEM_SELECT_RES p;
-        p.wResultCode = kPrivateShopOk;
+        p.wResultCode = kVyrResultOk;
         p.byPrivateShopInventorySlotPos = req->byPrivateShopInventorySlotPos;
         p.byItemState = req->byItemState == 1 ? 1 : 0;
         return {Wire(p)};
@@ -242,7 +242,7 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
             return {RefusedPurchase(GU_PRIVATESHOP_ITEM_BUYING_RES, kPrivateShopRefused)};
         m_bAmuletSold = true;
         sGU_PRIVATESHOP_ITEM_BUYING_RES p;
-        p.wResultCode = kPrivateShopOk;
+        p.wResultCode = kVyrResultOk;
         // The record the buyer gets is the amulet as it lands in the buyer's bag: its new handle and place.
         sPRIVATESHOP_ITEM_DATA bought = StallAmulet();
         bought.hItem = kStallBought;

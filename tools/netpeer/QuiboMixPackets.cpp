@@ -1,5 +1,6 @@
 // The crafting notices and the craft's answer, written through the client's layouts.
 #include "tools/netpeer/QuiboMixPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 
 #include "tools/netpeer/PacketBytes.h"
 
@@ -138,7 +139,7 @@ std::vector<Bytes> AnswerQuiboMixCreate(const sUG_QUIBOMIX_ITEM_CREATE_REQ& requ
     items.push_back(made);
     progress.exp += kCraftExp;
     replies.push_back(ItemCreate(made, true));
-    replies.push_back(QuiboMixItemMakeRes(kItemOk, made.handle, {1, 0, 0}));
+    replies.push_back(QuiboMixItemMakeRes(kVyrResultOk, made.handle, {1, 0, 0}));
     replies.push_back(QuiboMixItemMakeExpNfy(kCraftExp, progress.exp, progress.Level()));
     return replies;
 }

@@ -2,6 +2,7 @@
 
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -138,9 +139,8 @@ std::vector<std::uint8_t> DemoArenas(std::uint8_t battleMode, std::uint32_t appl
 
 Bytes RankBattleInfoRes(std::uint8_t battleMode, std::uint32_t applied)
 {
-    constexpr std::uint16_t kGameOk = 500;
     sGU_RANKBATTLE_INFO_RES p;
-    p.wResultCode = kGameOk;
+    p.wResultCode = kVyrResultOk;
     p.byBattleMode = battleMode;
     p.dwRemainTime = 60;
     const std::vector<std::uint8_t> arenas = rbp::DemoArenas(battleMode, applied);
@@ -151,9 +151,8 @@ Bytes RankBattleInfoRes(std::uint8_t battleMode, std::uint32_t applied)
 
 Bytes RankBattleJoinRes(std::uint32_t board, std::uint32_t arena)
 {
-    constexpr std::uint16_t kGameOk = 500;
     sGU_RANKBATTLE_JOIN_RES p;
-    p.wResultCode = kGameOk;
+    p.wResultCode = kVyrResultOk;
     p.hObject = board;
     p.dwArena = arena;
     p.dwValue = 60; // seconds to the next match
@@ -173,7 +172,7 @@ Bytes RankBattleJoinNfy(std::uint32_t arena)
 Bytes RankBattleLeaveRes()
 {
     sGU_RANKBATTLE_LEAVE_RES p;
-    p.wResultCode = 500;
+    p.wResultCode = kVyrResultOk;
     return Wire(p);
 }
 

@@ -2,6 +2,7 @@
 #include "tools/netpeer/SealingPackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/PacketBytes.h"
 
 namespace vyr::netpeer {
@@ -34,7 +35,7 @@ Bytes SealItem(std::vector<ItemRecord>& items, const sUG_ITEM_SEAL_REQ& request)
     if (item && coins && (item->restrictState == 1 || item->restrictState == 4) && coins->stack >= needed) {
         item->restrictState = kSealed;
         coins->stack = static_cast<std::uint8_t>(coins->stack - needed);
-        p.wResultCode = kItemOk;
+        p.wResultCode = kVyrResultOk;
         p.byRestrictState = kSealed;
         p.bySealStack = coins->stack;
     } else if (item) {

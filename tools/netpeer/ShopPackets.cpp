@@ -4,6 +4,7 @@
 #include "tools/netpeer/ShopPackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrShopPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
@@ -114,16 +115,16 @@ Bytes DemoRoadPeer::CampMerchant()
 std::vector<Bytes> DemoRoadPeer::AnswerShop(const Bytes& body)
 {
     if (const auto start = ShopRequest<sUG_SHOP_START_REQ>(body); start && start->handle == kShopMerchant)
-        return {ShopStartRes(kItemOk, kShopMerchant)};
+        return {ShopStartRes(kVyrResultOk, kShopMerchant)};
     if (ShopRequest<sUG_SHOP_END_REQ>(body)) {
         // The merchant who came for the shop goes once it ends (back to the camp in the whole demo), and the
         // avatar's target with him: the roads after find no one targeted, as before he came.
         if (m_bMerchantAway.exchange(false)) {
             if (m_road == DemoRoad::Every)
-                return {ShopEndRes(kItemOk), ObjectDestroy(kShopMerchant), CampMerchant()};
-            return {ShopEndRes(kItemOk), ObjectDestroy(kShopMerchant)};
+                return {ShopEndRes(kVyrResultOk), ObjectDestroy(kShopMerchant), CampMerchant()};
+            return {ShopEndRes(kVyrResultOk), ObjectDestroy(kShopMerchant)};
         }
-        return {ShopEndRes(kItemOk)};
+        return {ShopEndRes(kVyrResultOk)};
     }
     if (const auto buy = ShopRequest<sUG_SHOP_BUY_REQ>(body); buy && buy->handle == kShopMerchant) {
         std::vector<Bytes> replies;
@@ -148,12 +149,12 @@ std::vector<Bytes> DemoRoadPeer::AnswerShop(const Bytes& body)
             replies.push_back(ItemCreate(bought, true));
         }
         m_kolda -= cost;
-        replies.insert(replies.begin(), ShopBuyRes(kItemOk, kShopMerchant));
+        replies.insert(replies.begin(), ShopBuyRes(kVyrResultOk, kShopMerchant));
         replies.push_back(CharUpdateKolda(m_kolda, false, kShopMoney));
         return replies;
     }
     if (const auto sell = ShopRequest<sUG_SHOP_SELL_REQ>(body); sell && sell->handle == kShopMerchant) {
-        std::vector<Bytes> replies{ShopSellRes(kItemOk, kShopMerchant)};
+        std::vector<Bytes> replies{ShopSellRes(kVyrResultOk, kShopMerchant)};
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const SShopSellLine& line : sell->asSellData) {
             ItemRecord* item = ItemAt(line.byPlace, line.byPos);

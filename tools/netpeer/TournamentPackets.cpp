@@ -4,6 +4,7 @@
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrTolvarPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTolvarMatchPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -16,7 +17,6 @@ namespace vyr::netpeer {
 namespace {
 
 constexpr std::uint16_t kChatOk = 300;
-constexpr std::uint16_t kGameOk = 500;
 
 void Put16(std::vector<std::uint8_t>& b, std::uint16_t v)
 {
@@ -189,7 +189,7 @@ Bytes TolvarStateInfoNfy()
 Bytes TolvarJoinIndividualRes()
 {
     sGU_TOLVAR_JOIN_INDIVIDUAL_RES p;
-    p.wResultCode = kGameOk;
+    p.wResultCode = kVyrResultOk;
     p.wValue = 103;
     p.byFlag = 0;
     return Wire(p);
@@ -198,7 +198,7 @@ Bytes TolvarJoinIndividualRes()
 Bytes TolvarJoinStateRes(std::uint8_t kind, std::uint8_t state, std::uint8_t result)
 {
     sGU_TOLVAR_JOIN_STATE_RES p;
-    p.wResultCode = kGameOk;
+    p.wResultCode = kVyrResultOk;
     p.byValue1 = kind;
     p.byValue2 = state;
     p.byValue3 = result;

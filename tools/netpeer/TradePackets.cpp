@@ -8,6 +8,7 @@
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
@@ -261,10 +262,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerBank(const Bytes& body)
 {
     if (const auto load = TradeRequest<sUG_BANK_LOAD_REQ>(body); load && load->hNpcHandle == kBanker) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return {BankItemInfo(m_trade.stored), BankKoldaInfo(0), BankLoadRes(kItemOk, kBanker)};
+        return {BankItemInfo(m_trade.stored), BankKoldaInfo(0), BankLoadRes(kVyrResultOk, kBanker)};
     }
     if (const auto start = TradeRequest<sUG_BANK_START_REQ>(body); start && start->handle == kBanker)
-        return {BankStartRes(kItemOk, kBanker)};
+        return {BankStartRes(kVyrResultOk, kBanker)};
     if (const auto move = TradeRequest<sUG_BANK_MOVE_REQ>(body); move && move->sMove.handle == kBanker) {
         const sWAREHOUSE_MOVE_DATA& m = move->sMove;
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -281,7 +282,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerBank(const Bytes& body)
             back.pos = m.byDestPos;
             m_items.push_back(back);
             m_trade.stored.erase(kept);
-            return {BankMoveRes(kItemOk, kBanker, back.handle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
+            return {
+                BankMoveRes(kVyrResultOk, kBanker, back.handle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
         }
         // Into the warehouse's container from a bag: the item leaves the bags.
         ItemRecord* item = ItemAt(m.bySrcPlace, m.bySrcPos);
@@ -295,10 +297,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerBank(const Bytes& body)
         m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
                                      [&](const ItemRecord& held) { return held.handle == handle; }),
                       m_items.end());
-        return {BankMoveRes(kItemOk, kBanker, handle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
+        return {BankMoveRes(kVyrResultOk, kBanker, handle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
     }
     if (TradeRequest<sUG_BANK_END_REQ>(body))
-        return {BankEndRes(kItemOk), ObjectDestroy(kBanker)};
+        return {BankEndRes(kVyrResultOk), ObjectDestroy(kBanker)};
     return {};
 }
 
@@ -324,7 +326,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
 {
     // Asked from his target panel, he takes it at once and offers his amulet.
     if (const auto ask = TradeRequest<sUG_TRADE_START_REQ>(body); ask && ask->hTarget == kTrader)
-        return {TradeStartRes(kItemOk, kTrader, kTraderFreeSlots),
+        return {TradeStartRes(kVyrResultOk, kTrader, kTraderFreeSlots),
                 TradeAddNfy(TraderAmulet(), kAmuletRow, kAmuletCount)};
     // A duel he declines: the avatar's ask goes back refused.
     if (const auto duel = TradeRequest<sUG_FREEBATTLE_CHALLENGE_REQ>(body); duel && duel->hTarget == kTrader)
@@ -334,12 +336,12 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
         if (money->dwKolda > m_kolda)
             return {TradeKoldaUpdateRes(501, m_trade.kolda)};
         m_trade.kolda = money->dwKolda;
-        return {TradeKoldaUpdateRes(kItemOk, m_trade.kolda)};
+        return {TradeKoldaUpdateRes(kVyrResultOk, m_trade.kolda)};
     }
     if (const auto ok = TradeRequest<sUG_TRADE_OK_REQ>(body); ok && ok->handle == kTrader) {
         if (ok->byOK != 1)
             return {ObjectDestroy(kTrader)};
-        return {TradeStartNfy(kItemOk, kTrader, kTraderFreeSlots),
+        return {TradeStartNfy(kVyrResultOk, kTrader, kTraderFreeSlots),
                 TradeAddNfy(TraderAmulet(), kAmuletRow, kAmuletCount)};
     }
     if (const auto add = TradeRequest<sUG_TRADE_ADD_REQ>(body); add && add->hTarget == kTrader) {
@@ -350,18 +352,18 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
             return {TradeAddRes(501, add->hItem, 0)};
         const std::uint8_t count = std::min(add->byCount, held->stack);
         m_trade.offered.push_back(add->hItem);
-        return {TradeAddRes(kItemOk, add->hItem, count)};
+        return {TradeAddRes(kVyrResultOk, add->hItem, count)};
     }
     if (const auto cancel = TradeRequest<sUG_TRADE_CANCEL_REQ>(body); cancel && cancel->hTarget == kTrader)
-        return {TradeCancelRes(kItemOk), ObjectDestroy(kTrader)};
+        return {TradeCancelRes(kVyrResultOk), ObjectDestroy(kTrader)};
     const auto end = TradeRequest<sUG_TRADE_END_REQ>(body);
     if (!end || end->hTarget != kTrader)
         return {};
     // The trader accepts with the avatar: the offers change hands and he goes his way.
-    std::vector<Bytes> replies{TradeEndRes(kItemOk, end->bIsSet == 1)};
+    std::vector<Bytes> replies{TradeEndRes(kVyrResultOk, end->bIsSet == 1)};
     if (end->bIsSet != 1)
         return replies;
-    replies.push_back(TradeEndNfy(kItemOk, true));
+    replies.push_back(TradeEndNfy(kVyrResultOk, true));
     std::lock_guard<std::mutex> lock(m_mutex);
     for (std::uint32_t handle : m_trade.offered) {
         const auto held = std::find_if(m_items.begin(), m_items.end(),

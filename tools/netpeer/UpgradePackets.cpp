@@ -3,6 +3,7 @@
 
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/PacketBytes.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ Bytes ChangeItemOption(std::vector<ItemRecord>& items, const sUG_ITEM_CHANGE_OPT
     if (item && kit && item != kit && item->rank >= 2 && kit->tblidx == kitRow && kit->stack > 0) {
         item->options = rolled;
         --kit->stack;
-        p.wResultCode = kItemOk;
+        p.wResultCode = kVyrResultOk;
         p.byKitRemainStack = kit->stack;
         std::copy(rolled.begin(), rolled.end(), p.sItemOptionSet.bytes.begin());
         if (kit->stack == 0)

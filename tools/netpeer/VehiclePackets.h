@@ -14,7 +14,7 @@ namespace vyr::netpeer {
 Bytes VehicleStartNfy(std::uint32_t rider, std::uint32_t first, std::uint32_t second);
 Bytes VehicleStuntNfy(std::uint32_t handle);
 // Aspect 255 ends every aspect; 5 is the vehicle's, with its table index.
-// The ride's end granted (result 500, or a refusal).
+// The ride's end granted (the success result, or a refusal).
 Bytes VehicleEndRes(std::uint16_t result);
 // The fuel insert granted with the fuel item's serial, as the client registers it.
 Bytes VehicleFuelInsertRes(std::uint16_t result, std::uint32_t fuel);

@@ -11,6 +11,7 @@
 #include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "shared/rules/VyrCharState.h"
 
 #include <algorithm>
@@ -339,7 +340,7 @@ Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vect
 {
     sGU_CHAR_ACTION_SKILL p;
     p.hSubject = caster;
-    p.wResultCode = 500;
+    p.wResultCode = kVyrResultOk;
     p.tblidxSkill = skill;
     p.byRpBonusType = 255; // none
     p.hAppointedTarget = hits.empty() ? 0xFFFFFFFF : hits[0].target;

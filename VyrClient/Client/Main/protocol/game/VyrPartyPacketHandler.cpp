@@ -21,6 +21,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/QelCompress.h"
 
@@ -401,13 +402,13 @@ void PacketHandler_GSPartyItemLootingMethodChangedNfy(void* data, int length)
         PartyItemLootChanged(p.byLootingMethod);
 }
 
-// A refusal shows its message only; a success reaches the party as 500. Its request took no lock.
+// A refusal shows its message only; a success reaches the party. Its request took no lock.
 void PacketHandler_GSPartyShareTargetRes(void* data, int length)
 {
     sGU_PARTY_SHARETARGET_RES p;
     if (!Vyr_ReadPacket(p, data, length) || Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_PARTY_SHARETARGET_RES)))
         return;
-    CQelSLEventGenerator::PartyShareTargetRes(500);
+    CQelSLEventGenerator::PartyShareTargetRes(kVyrResultOk);
 }
 
 void PacketHandler_GSPartyShareTargetNfy(void* data, int length)

@@ -25,6 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
@@ -559,7 +560,7 @@ void CZRXRewardGUI::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventZRXReward_Res) {
         const std::uint16_t result = static_cast<const SQelEventZRX_Res*>(msg.pData)->wResult;
         switch (result) {
-        case 500:
+        case kVyrResultOk:
             if (dialogs)
                 dialogs->CloseDialog(kDialogId);
             if (CQelWorldConceptZRX* wishes = RewardConcept())

@@ -1,39 +1,47 @@
 // The fields the lobby reads from a channel record: the status, the capacity
-// and the load, held in the record's bytes after the farm and channel ids.
+// and the load, read and written through the record's own layout.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 
 #include "VyrClient/Client/Main/base/global/VyrCharServerStructs.h"
+#include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 namespace vyr_channel {
 
-inline constexpr std::size_t kStatusAt = 0;   // in `rest`: record offset 2
-inline constexpr std::size_t kCapacityAt = 2; // record offset 4
-inline constexpr std::size_t kLoadAt = 6;     // record offset 8
+// The lobby keeps the record as the server sent it, byte for byte.
+static_assert(sizeof(sVYR_GAME_SERVER_CHANNEL_INFO) == 119);
+
+inline sGAME_SERVER_CHANNEL_RECORD Record(const sVYR_GAME_SERVER_CHANNEL_INFO& r)
+{
+    sGAME_SERVER_CHANNEL_RECORD record;
+    Vyr_ReadRecord(record, &r, sizeof r);
+    return record;
+}
 
 inline std::uint8_t Status(const sVYR_GAME_SERVER_CHANNEL_INFO& r)
 {
-    return r.rest[kStatusAt];
+    return Record(r).byServerStatus;
 }
 inline std::uint32_t Capacity(const sVYR_GAME_SERVER_CHANNEL_INFO& r)
 {
-    std::uint32_t v;
-    std::memcpy(&v, r.rest + kCapacityAt, sizeof v);
-    return v;
+    return Record(r).dwMaxLoad;
 }
 inline std::uint32_t Load(const sVYR_GAME_SERVER_CHANNEL_INFO& r)
 {
-    std::uint32_t v;
-    std::memcpy(&v, r.rest + kLoadAt, sizeof v);
-    return v;
+    return Record(r).dwLoad;
 }
+// Every other byte of the record stays as it was.
 inline void Set(sVYR_GAME_SERVER_CHANNEL_INFO& r, std::uint8_t status, std::uint32_t capacity, std::uint32_t load)
 {
-    r.rest[kStatusAt] = status;
-    std::memcpy(r.rest + kCapacityAt, &capacity, sizeof capacity);
-    std::memcpy(r.rest + kLoadAt, &load, sizeof load);
+    sGAME_SERVER_CHANNEL_RECORD record = Record(r);
+    record.byServerStatus = status;
+    record.dwMaxLoad = capacity;
+    record.dwLoad = load;
+    const auto bytes = Vyr_RecordBytes<sizeof r>(record);
+    std::memcpy(&r, bytes.data(), bytes.size());
 }
 
 } // namespace vyr_channel

@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 #include "gui/core/CGUIManager.h"
@@ -41,7 +42,6 @@ std::wstring CQVTGambleResultGui::s_strGachaPendingNotice;
 namespace qvtgamble_detail {
 constexpr unsigned int kPriority = 0x8000;
 constexpr unsigned int kRootPriority = 40000;
-constexpr std::uint16_t kSuccess = 500;
 constexpr std::uint8_t kNotAnItemType = 26;
 constexpr int kUiSound = 0, kJingle = 1;
 constexpr const wchar_t* kGachaTag = L"[Gacha Morvel]";
@@ -239,7 +239,7 @@ void CQVTGambleResultGui::HandleEvents(RWS::CMsg& msg)
     if (msg.Id != g_EventShopGambleBuyRes.GetRegisteredMsgs() || !msg.pData)
         return;
     const auto* p = static_cast<const SVyrEventShopGambleRes*>(msg.pData);
-    if (p->wResultCode != qgd::kSuccess)
+    if (p->wResultCode != kVyrResultOk)
         return;
     const sNPC_TBLDAT* npc = CQelSobManager::Find(p->hHandle) ? Logic_GetNPCDataFromSob(p->hHandle) : nullptr;
     if (npc && npc->amerchant_Tblidx[0] == kGachaMerchant)

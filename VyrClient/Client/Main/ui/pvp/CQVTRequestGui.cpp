@@ -21,6 +21,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CInputBox.h"
@@ -37,7 +38,6 @@
 namespace cqvtrequestgui_detail {
 
 constexpr unsigned int kPriority = 0x8000;
-constexpr std::uint16_t kSuccess = 500;
 
 RWS::CEventId* const kMessages[] = {
     &g_EventTolvarUpdateStateNfy,    &g_EventTolvarUpdateMatchStateNfy, &g_EventTolvarJoinIndividualRes,
@@ -381,7 +381,7 @@ void CQVTRequestGui::HandleEvents(RWS::CMsg& msg)
         UpdateInterface();
     } else if (msg.Id == g_EventTolvarJoinTeamInfoRes) {
         const auto* info = static_cast<const SQelEventTolvarJoinTeamInfoRes*>(msg.pData);
-        if (!info || info->wResultCode != qrq::kSuccess || info->byCount == 0)
+        if (!info || info->wResultCode != kVyrResultOk || info->byCount == 0)
             return;
         const int count = std::min<int>(info->byCount, kMembers);
         for (int i = 0; i < count; ++i) {
@@ -402,7 +402,7 @@ void CQVTRequestGui::HandleEvents(RWS::CMsg& msg)
         }
     } else if (msg.Id == g_EventTolvarLeaveIndividualRes || msg.Id == g_EventTolvarLeaveTeamRes ||
                msg.Id == g_EventTolvarLeaveTeamMemberRes) {
-        if (bytes && qrq::U16(bytes) == qrq::kSuccess)
+        if (bytes && qrq::U16(bytes) == kVyrResultOk)
             CloseIfOpen();
     } else if (msg.Id == g_EventTolvarLeaveTeamNfy) {
         CloseIfOpen();

@@ -15,6 +15,8 @@
 #include "gui/core/CKey.h"
 #include "gui/widgets/CScrollBar.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 namespace {
 
@@ -107,6 +109,41 @@ protected:
     CLobbyPacketGenerator lobbySender{&net};
     CChannelSelectGui* dialog = nullptr;
 };
+
+// The lobby's copy of a record is the server's bytes: the state, capacity and
+// load are the wire layout's fields, and setting them leaves every other byte.
+TEST(ChannelRecord, ReadsAndWritesTheWireLayoutsFieldsOnly)
+{
+    sGAME_SERVER_CHANNEL_RECORD sent;
+    sent.serverFarmId = 3;
+    sent.serverChannelId = 7;
+    sent.byServerStatus = 2;
+    sent.byReserved = 0x5A;
+    sent.dwMaxLoad = 0x01020304;
+    sent.dwLoad = 0x0A0B0C0D;
+    for (std::size_t i = 0; i < sent.abyRest.bytes.size(); ++i)
+        sent.abyRest.bytes[i] = static_cast<std::uint8_t>(0x80 + i);
+    sVYR_GAME_SERVER_CHANNEL_INFO kept;
+    const auto bytes = Vyr_RecordBytes<sizeof kept>(sent);
+    std::memcpy(&kept, bytes.data(), bytes.size());
+
+    EXPECT_EQ(vyr_channel::Status(kept), 2);
+    EXPECT_EQ(vyr_channel::Capacity(kept), 0x01020304u);
+    EXPECT_EQ(vyr_channel::Load(kept), 0x0A0B0C0Du);
+
+    vyr_channel::Set(kept, 1, 250, 125);
+    sGAME_SERVER_CHANNEL_RECORD changed = sent;
+    changed.byServerStatus = 1;
+    changed.dwMaxLoad = 250;
+    changed.dwLoad = 125;
+    const auto expected = Vyr_RecordBytes<sizeof kept>(changed);
+    EXPECT_EQ(std::memcmp(&kept, expected.data(), expected.size()), 0);
+    EXPECT_EQ(kept.serverFarmId, 3);
+    EXPECT_EQ(kept.serverChannelId, 7);
+    EXPECT_EQ(vyr_channel::Status(kept), 1);
+    EXPECT_EQ(vyr_channel::Capacity(kept), 250u);
+    EXPECT_EQ(vyr_channel::Load(kept), 125u);
+}
 
 TEST_F(ChannelSelectTest, AutomaticEntryPicksTheLeastLoadedOpenChannel)
 {
