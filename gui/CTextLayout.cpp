@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "gui/core/CComponent.h"
 #include "gui/core/CGuiFont.h"
@@ -59,12 +61,33 @@ CRectangle Intersect(const CRectangle& a, const CRectangle& b)
             std::min(a.bottom, b.bottom)};
 }
 
-// A name for each child, its own or its place; a name two siblings share gets the place too.
+// A name for each child, its own or its place; a name two siblings share gets the place too. Added
+// to `out`, a path being built.
+void AddName(std::string& out, const CComponent& child, int place, bool shared,
+             const std::map<const CComponent*, std::string>& names)
+{
+    if (const auto named = names.find(&child); named != names.end()) {
+        out += named->second;
+        return;
+    }
+    out += child.GetID();
+    if (child.GetID().empty() || shared) {
+        out += '#';
+        out += std::to_string(place);
+    }
+}
+
+std::string NameAt(const CComponent& child, int place, bool shared,
+                   const std::map<const CComponent*, std::string>& names)
+{
+    std::string name;
+    AddName(name, child, place, shared, names);
+    return name;
+}
+
 std::string NameOf(const CComponent& child, const CComponent& parent,
                    const std::map<const CComponent*, std::string>& names)
 {
-    if (const auto named = names.find(&child); named != names.end())
-        return named->second;
     int index = 0, place = 0, same = 0;
     for (const CComponent* sibling : parent.GetChildren()) {
         if (sibling == &child)
@@ -73,13 +96,32 @@ std::string NameOf(const CComponent& child, const CComponent& parent,
             ++same;
         ++index;
     }
-    std::string name = child.GetID();
-    if (name.empty() || same > 1) {
-        name += '#';
-        name += std::to_string(place);
-    }
-    return name;
+    return NameAt(child, place, same > 1, names);
 }
+
+// Which of a parent's children's names more than one of them has: a long list (a grid's cells) is
+// read once, not once for each child.
+class CSharedNames
+{
+public:
+    explicit CSharedNames(const CComponent& parent)
+    {
+        for (const CComponent* child : parent.GetChildren())
+            if (!child->GetID().empty())
+                m_ids.emplace_back(child->GetID());
+        std::sort(m_ids.begin(), m_ids.end());
+    }
+    bool Shared(const std::string& id) const
+    {
+        if (id.empty())
+            return false;
+        const auto first = std::lower_bound(m_ids.begin(), m_ids.end(), std::string_view(id));
+        return first != m_ids.end() && first + 1 != m_ids.end() && first[1] == id;
+    }
+
+private:
+    std::vector<std::string_view> m_ids;
+};
 
 struct SWalk {
     std::vector<CTextLayout::SLine>* out;
@@ -188,7 +230,7 @@ void AddFace(const SWalk& walk, const CButton& button, const std::string& path)
 }
 
 // In paint order: a component, then its children from the back of their list.
-void Walk(const SWalk& walk, const CComponent& component, const std::string& path)
+void Walk(const SWalk& walk, const CComponent& component, std::string& path)
 {
     if (!component.IsVisible() || component.GetAlpha() == 0)
         return;
@@ -202,21 +244,33 @@ void Walk(const SWalk& walk, const CComponent& component, const std::string& pat
             for (const CTextLayout::SLine& l : own->second)
                 walk.out->push_back({walk.window, (*walk.order)++, l.box, l.line, ToScreen(walk, l.rect), l.text});
     const std::list<CComponent*>& children = component.GetChildren();
+    if (children.empty())
+        return;
+    const CSharedNames shared(component);
+    // One buffer for the whole descent: each child's path is its parent's with its name added.
+    const std::size_t kept = path.size();
+    int place = static_cast<int>(children.size());
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        const std::string name = NameOf(**child, component, *walk.names);
-        Walk(walk, **child, path.empty() ? name : path + "/" + name);
+        --place;
+        if (!(*child)->IsVisible() || (*child)->GetAlpha() == 0)
+            continue;
+        if (kept)
+            path += '/';
+        AddName(path, **child, place, shared.Shared((*child)->GetID()), *walk.names);
+        Walk(walk, **child, path);
+        path.resize(kept);
     }
 }
 
-void AddWindow(std::vector<CTextLayout::SLine>& lines, int& order, const CComponent& root, const CComponent& window,
+void AddWindow(std::vector<CTextLayout::SLine>& lines, int& order, std::string name, const CComponent& window,
                const std::map<const CComponent*, std::string>& names, const std::set<const CComponent*>& paintedBacks,
                const std::map<const CComponent*, std::vector<CTextLayout::SLine>>& painted)
 {
-    const SWalk walk{&lines, &names, NameOf(window, root, names), &order, window.GetScreenRect(), window.m_fEscala,
-                     &painted};
+    const SWalk walk{&lines, &names, std::move(name), &order, window.GetScreenRect(), window.m_fEscala, &painted};
     if (window.IsVisible() && AlphaOf(window) >= kOpaque && paintedBacks.count(&window))
         lines.push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
-    Walk(walk, window, "");
+    std::string path;
+    Walk(walk, window, path);
 }
 } // namespace
 
@@ -237,8 +291,15 @@ std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
         return lines;
     // The root paints its children from the back of its list: the first is on top.
     const std::list<CComponent*>& windows = root.GetChildren();
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-        AddWindow(lines, order, root, **window, names, paintedBacks, painted);
+    const CSharedNames shared(root);
+    int place = static_cast<int>(windows.size());
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        --place;
+        // A hidden window adds nothing: its name is not worth making.
+        if ((*window)->IsVisible())
+            AddWindow(lines, order, NameAt(**window, place, shared.Shared((*window)->GetID()), names), **window, names,
+                      paintedBacks, painted);
+    }
     return lines;
 }
 
@@ -249,7 +310,7 @@ std::vector<CTextLayout::SLine> CTextLayout::Window(const CComponent& root, cons
     std::vector<SLine> lines;
     int order = 0;
     if (root.IsVisible())
-        AddWindow(lines, order, root, window, names, paintedBacks, {});
+        AddWindow(lines, order, NameOf(window, root, names), window, names, paintedBacks, {});
     return lines;
 }
 
@@ -259,7 +320,8 @@ std::vector<CTextLayout::SLine> CTextLayout::Lines(const CComponent& widget, con
     int order = 0;
     const std::map<const CComponent*, std::string> names;
     const SWalk walk{&lines, &names, "", &order, widget.GetScreenRect(), 1.0f, nullptr, true};
-    Walk(walk, widget, box);
+    std::string path = box;
+    Walk(walk, widget, path);
     return lines;
 }
 

@@ -183,6 +183,43 @@ TEST_F(GuiTextLayout, ABoxInsideAnotherAHiddenWindowAndTouchingLinesAreNoOverlap
     EXPECT_TRUE(Pairs({above, next}).empty()) << "apart";
 }
 
+// A box's path names each component from its window down: its own name, or "#n", its place among its
+// parent's children (hidden ones counted), where it has none or a sibling shares it; a name given for a
+// component stands for it. One window read alone is named as in the whole layout.
+TEST_F(GuiTextLayout, ABoxIsNamedByItsPathOfNamesOrPlaces)
+{
+    gui::CComponent* twin = Window("Lista", CRectangle(0, 0, 300, 300));
+    gui::CComponent* list = Window("Lista", CRectangle(400, 0, 700, 300));
+    gui::CComponent* hidden = Window("Oculta", CRectangle(0, 400, 300, 600));
+    hidden->Show(false);
+    gui::CComponent* own = Window("Propia", CRectangle(400, 400, 700, 600));
+    Box(twin, "Fila", CRectangle(0, 0, 300, 30), "Cero");
+    Box(list, "Fila", CRectangle(0, 0, 300, 30), "Uno");
+    gui::CStaticBox* gone = Box(list, "", CRectangle(0, 30, 300, 60), "Oculto");
+    gone->Show(false);
+    Box(list, "Fila", CRectangle(0, 60, 300, 90), "Dos");
+    gui::CStaticBox* cell = Box(list, "Celda", CRectangle(0, 90, 300, 120), "Tres");
+    Box(cell, "", CRectangle(0, 0, 100, 30), "Cuatro");
+    Box(cell, "Nota", CRectangle(100, 0, 200, 30), "Cinco");
+    Box(own, "Fila", CRectangle(0, 0, 300, 30), "Seis");
+
+    const std::map<const gui::CComponent*, std::string> names{{own, "CPropiaGui"}};
+    std::map<std::string, std::string> found;
+    for (const auto& l : gui::CTextLayout::Collect(*root, names))
+        found[l.text] = l.window + ":" + l.box;
+    // The newest child stands first in its parent's list.
+    EXPECT_EQ(found, (std::map<std::string, std::string>{{"Cero", "Lista#3:Fila"},
+                                                         {"Uno", "Lista#2:Fila#3"},
+                                                         {"Dos", "Lista#2:Fila#1"},
+                                                         {"Tres", "Lista#2:Celda"},
+                                                         {"Cuatro", "Lista#2:Celda/#1"},
+                                                         {"Cinco", "Lista#2:Celda/Nota"},
+                                                         {"Seis", "CPropiaGui:Fila"}}));
+    for (const gui::CComponent* window : {twin, list, own})
+        for (const auto& l : gui::CTextLayout::Window(*root, *window, names))
+            EXPECT_EQ(found[l.text], l.window + ":" + l.box);
+}
+
 // A captioned button's face is its caption's place: a title running under a close button overlaps it,
 // a label its window lays on a button's face does not, nor the caption itself.
 TEST_F(GuiTextLayout, ATitleUnderItsCloseButtonOverlapsALabelOnAButtonDoesNot)

@@ -109,9 +109,10 @@ protected:
         // For tools/demo/road_times: the road's log, with the times of its waits and of the whole.
         if (const char* tiempos = std::getenv("VYR_CAMINOS_TIEMPOS"); tiempos && *tiempos) {
             const fs::path kept = fs::path(tiempos) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            // The folder first: on a fresh one the log would have nowhere to go.
+            fs::create_directories(kept);
             std::ofstream(kept.string() + ".txt") << Salida();
             // And its pictures with their texts' layouts, to hold one run's against another's.
-            fs::create_directories(kept);
             for (const auto& f : fs::directory_iterator(dir))
                 if (f.path().extension() == ".png" ||
                     (f.path().extension() == ".txt" && f.path().filename().string().starts_with("captura")))
