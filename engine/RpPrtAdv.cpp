@@ -29,8 +29,8 @@ struct PrtAdvOffsets {
     int32_t emtStd = -1, emtPTank = -1, emtPrtEmt = -1, emtMultiCol = -1, emtMultiTex = -1, emtTexStep = -1,
             emtMultiSize = -1, emtPtList = -1, emtCircle = -1, emtSphere = -1;
     int32_t emtPtListSize = 0, emtMultiColSize = 0, emtMultiTexSize = 0, emtTexStepSize = 0, emtMultiSizeSize = 0;
-    int32_t prtStd = -1, prtColor = -1, prtUV = -1, prtSize = -1, prtPosition = -1, prtVelocity = -1,
-            prtEmitter = -1, prtMultiCol = -1, prtMultiTex = -1, prtTexStep = -1, prtMultiSize = -1;
+    int32_t prtStd = -1, prtColor = -1, prtUV = -1, prtSize = -1, prtPosition = -1, prtVelocity = -1, prtEmitter = -1,
+            prtMultiCol = -1, prtMultiTex = -1, prtTexStep = -1, prtMultiSize = -1;
 };
 PrtAdvOffsets prtAdvOffsets;
 
@@ -256,8 +256,8 @@ int32_t prtAdvMultiTables(RpPrtStdEmitter* emitter, const PrtAdvOffsets& o, PrtA
 // Keyframes of `components` values: segment starts and slopes on the particle side.
 struct PrtAdvSegments {
     int32_t components;
-    float* times;        // K start times, seconds of age
-    float* starts[2];    // per component group: K × width
+    float* times;     // K start times, seconds of age
+    float* starts[2]; // per component group: K × width
     float* slopes[2];
     int32_t widths[2];
 };
@@ -268,8 +268,8 @@ float* prtAdvAt(uint8_t* property, int32_t offset)
 }
 
 // Builds the segments of one key table for a new particle; each value and the end hold `components` floats.
-void prtAdvBuildSegments(int32_t K, const float* keyTimes, const float* keyValues, const float* end,
-                         int32_t components, float* starts, float* slopes)
+void prtAdvBuildSegments(int32_t K, const float* keyTimes, const float* keyValues, const float* end, int32_t components,
+                         float* starts, float* slopes)
 {
     for (int32_t i = 0; i < K; ++i) {
         const float* v = keyValues + i * components;
@@ -412,9 +412,7 @@ RpPrtStdEmitterClass* RpPrtAdvEClassStdCreate(uint32_t flags, const RpPrtAdvSett
     if (flags & rpPRTADVEMITTERDATAFLAGMULTISIZE)
         l.add(rpPRTADVPROPERTYCODEEMITTERPRTMULTISIZE, s.numSizeKeys * 24 + 32);
     switch ((flags >> 16) & 0xFF) {
-    case 1:
-        l.add(rpPRTADVPROPERTYCODEEMITTERPOINTLIST, s.numPoints * (s.pointsHaveNormals == 1 ? 24 : 12) + 32);
-        break;
+    case 1: l.add(rpPRTADVPROPERTYCODEEMITTERPOINTLIST, s.numPoints * (s.pointsHaveNormals == 1 ? 24 : 12) + 32); break;
     case 2: l.add(rpPRTADVPROPERTYCODEEMITTERCIRCLE, 20); break;
     case 3: l.add(rpPRTADVPROPERTYCODEEMITTERSPHERE, 12); break;
     default: break;
@@ -464,8 +462,8 @@ RpPrtStdEmitterClass* RpPrtAdvEClassStdSetupCB(RpPrtStdEmitterClass* eClass)
     std::vector<std::array<RpPrtStdEmitterCallBack, rpPRTSTDEMITTERCALLBACKMAX>> sets;
     sets.push_back({RpPrtStdEmitterStdEmitCB, RpPrtStdEmitterStdBeginUpdateCB, RpPrtStdEmitterStdEndUpdateCB,
                     RpPrtStdEmitterStdRenderCB, nullptr, RpPrtStdEmitterStdCreateCB, RpPrtStdEmitterStdDestroyCB,
-                    RpPrtStdEmitterStdStreamReadCB, RpPrtStdEmitterStdStreamWriteCB,
-                    RpPrtStdEmitterStdStreamGetSizeCB, RpPrtStdEmitterStdCloneCB});
+                    RpPrtStdEmitterStdStreamReadCB, RpPrtStdEmitterStdStreamWriteCB, RpPrtStdEmitterStdStreamGetSizeCB,
+                    RpPrtStdEmitterStdCloneCB});
     auto feature = [&](RpPrtStdEmitterCallBack emit, RpPrtStdEmitterCallBack create, RpPrtStdEmitterCallBack read,
                        RpPrtStdEmitterCallBack write, RpPrtStdEmitterCallBack size, RpPrtStdEmitterCallBack clone) {
         sets.push_back({emit, nullptr, nullptr, nullptr, nullptr, create, nullptr, read, write, size, clone});
@@ -488,8 +486,8 @@ RpPrtStdEmitterClass* RpPrtAdvEClassStdSetupCB(RpPrtStdEmitterClass* eClass)
     if (flags & rpPRTADVEMITTERDATAFLAGPRTEMITTER)
         feature(RpPrtAdvEmtPrtEmtEmitCB, nullptr, RpPrtAdvEmtPrtEmtStreamReadCB, RpPrtAdvEmtPrtEmtStreamWriteCB,
                 RpPrtAdvEmtPrtEmtStreamGetSizeCB, RpPrtAdvEmtPrtEmtCloneCB);
-    if (flags & (rpPRTADVEMITTERDATAFLAGMULTICOLOR | rpPRTADVEMITTERDATAFLAGMULTITEXCOORDS |
-                 rpPRTADVEMITTERDATAFLAGMULTISIZE))
+    if (flags &
+        (rpPRTADVEMITTERDATAFLAGMULTICOLOR | rpPRTADVEMITTERDATAFLAGMULTITEXCOORDS | rpPRTADVEMITTERDATAFLAGMULTISIZE))
         feature(RpPrtAdvEmtMultiPropEmitCB, RpPrtAdvEmtMultiPropCreateCB, RpPrtAdvEmtMultiPropStreamReadCB,
                 RpPrtAdvEmtMultiPropStreamWriteCB, RpPrtAdvEmtMultiPropStreamGetSizeCB, RpPrtAdvEmtMultiPropCloneCB);
     if (flags & rpPRTADVEMITTERDATAFLAGMULTITEXCOORDSSTEP)
@@ -564,23 +562,22 @@ RpPrtStdEmitter* RpPrtAdvEmtCircleEmitCB(RpAtomic*, RpPrtStdEmitter* emitter, vo
     auto* circle = prtAdvProp<RpPrtAdvEmtCircle>(emitter, o.emtCircle);
     if (circle == nullptr)
         return emitter;
-    return prtAdvShapeEmit(emitter, o.emtCircle,
-                           [circle](RpPrtStdEmitter*, const RpPrtStdEmitterBasic& P, uint32_t& seed, RwV3d& position,
-                                    RwV3d& direction, float& speed) {
-                               const float a = rpPrtStdRandomSigned(seed) * prtAdvPi;
-                               const float m = circle->radius + circle->radiusGap * rpPrtStdRandomUnit(seed);
-                               position = RwV3d{std::sin(a) * m, std::cos(a) * m,
-                                                circle->height * rpPrtStdRandomSigned(seed)};
-                               if (circle->useCircleEmission != 1)
-                                   return false;
-                               const float s = std::sin(circle->dirRotation), c = std::cos(circle->dirRotation);
-                               direction = prtAdvNormalised(
-                                   RwV3d{prtAdvSpread(std::sin(a) * s, P.prtInitDirVar.x, seed),
-                                         prtAdvSpread(std::cos(a) * s, P.prtInitDirVar.y, seed),
-                                         prtAdvSpread(c, P.prtInitDirVar.z, seed)});
-                               speed = prtAdvSpread(P.prtInitVel, P.prtInitVelVar, seed);
-                               return true;
-                           });
+    return prtAdvShapeEmit(
+        emitter, o.emtCircle,
+        [circle](RpPrtStdEmitter*, const RpPrtStdEmitterBasic& P, uint32_t& seed, RwV3d& position, RwV3d& direction,
+                 float& speed) {
+            const float a = rpPrtStdRandomSigned(seed) * prtAdvPi;
+            const float m = circle->radius + circle->radiusGap * rpPrtStdRandomUnit(seed);
+            position = RwV3d{std::sin(a) * m, std::cos(a) * m, circle->height * rpPrtStdRandomSigned(seed)};
+            if (circle->useCircleEmission != 1)
+                return false;
+            const float s = std::sin(circle->dirRotation), c = std::cos(circle->dirRotation);
+            direction = prtAdvNormalised(RwV3d{prtAdvSpread(std::sin(a) * s, P.prtInitDirVar.x, seed),
+                                               prtAdvSpread(std::cos(a) * s, P.prtInitDirVar.y, seed),
+                                               prtAdvSpread(c, P.prtInitDirVar.z, seed)});
+            speed = prtAdvSpread(P.prtInitVel, P.prtInitVelVar, seed);
+            return true;
+        });
 }
 
 RpPrtStdEmitter* RpPrtAdvEmtSphereEmitCB(RpAtomic*, RpPrtStdEmitter* emitter, void*)
@@ -668,8 +665,7 @@ RpPrtStdEmitter* RpPrtAdvEmtPtListStreamGetSizeCB(RpAtomic*, RpPrtStdEmitter* em
 {
     const PrtAdvOffsets& o = rpPrtAdvEmitterGetPropOffset(emitter);
     if (auto* list = prtAdvProp<RpPrtAdvEmtPtList>(emitter, o.emtPtList))
-        *static_cast<int32_t*>(data) =
-            16 + static_cast<int32_t>(list->numPoint) * (list->useDirection == 1 ? 24 : 12);
+        *static_cast<int32_t*>(data) = 16 + static_cast<int32_t>(list->numPoint) * (list->useDirection == 1 ? 24 : 12);
     return emitter;
 }
 
@@ -682,12 +678,12 @@ RpPrtStdEmitter* RpPrtAdvEmtPtListCloneCB(RpAtomic*, RpPrtStdEmitter* emitter, v
         return to;
     prtAdvCopyProp(emitter, to, o.emtPtList, o.emtPtListSize);
     auto* list = prtAdvProp<RpPrtAdvEmtPtList>(to, o.emtPtList);
-    list->pointList = reinterpret_cast<RwV3d*>(reinterpret_cast<uint8_t*>(list) +
-                                               (reinterpret_cast<uint8_t*>(from->pointList) -
-                                                reinterpret_cast<uint8_t*>(from)));
-    list->pointDir = reinterpret_cast<RwV3d*>(reinterpret_cast<uint8_t*>(list) +
-                                              (reinterpret_cast<uint8_t*>(from->pointDir) -
-                                               reinterpret_cast<uint8_t*>(from)));
+    list->pointList =
+        reinterpret_cast<RwV3d*>(reinterpret_cast<uint8_t*>(list) +
+                                 (reinterpret_cast<uint8_t*>(from->pointList) - reinterpret_cast<uint8_t*>(from)));
+    list->pointDir =
+        reinterpret_cast<RwV3d*>(reinterpret_cast<uint8_t*>(list) +
+                                 (reinterpret_cast<uint8_t*>(from->pointDir) - reinterpret_cast<uint8_t*>(from)));
     return to;
 }
 
@@ -975,7 +971,8 @@ RpPrtStdEmitter* RpPrtAdvEmtMultiPropEmitCB(RpAtomic*, RpPrtStdEmitter* emitter,
             prtAdvLeadIn(start, delta, values, times[0], components);
         };
         if (auto* c = prtAdvProp<RpPrtStdParticleColor>(p, o.prtColor); c && colours && o.prtMultiCol >= 0) {
-            run(static_cast<int32_t>(colours->numCol), 4,
+            run(
+                static_cast<int32_t>(colours->numCol), 4,
                 [&](int32_t k, float& t, float* v) {
                     const RpPrtAdvEmtColorKey& key = colours->list[k];
                     t = prtAdvSpread(key.time, key.timeVar, seed);
@@ -991,7 +988,8 @@ RpPrtStdEmitter* RpPrtAdvEmtMultiPropEmitCB(RpAtomic*, RpPrtStdEmitter* emitter,
                 });
         }
         if (auto* uv = prtAdvProp<RpPrtStdParticleUV>(p, o.prtUV); uv && textures && o.prtMultiTex >= 0) {
-            run(static_cast<int32_t>(textures->numTex), 4,
+            run(
+                static_cast<int32_t>(textures->numTex), 4,
                 [&](int32_t k, float& t, float* v) {
                     const RpPrtAdvEmtTexCoordKey& key = textures->list[k];
                     t = prtAdvSpread(key.time, key.timeVar, seed);
@@ -1012,7 +1010,8 @@ RpPrtStdEmitter* RpPrtAdvEmtMultiPropEmitCB(RpAtomic*, RpPrtStdEmitter* emitter,
                 });
         }
         if (auto* sz = prtAdvProp<RpPrtStdParticleSize>(p, o.prtSize); sz && sizes && o.prtMultiSize >= 0) {
-            run(static_cast<int32_t>(sizes->numSize), 2,
+            run(
+                static_cast<int32_t>(sizes->numSize), 2,
                 [&](int32_t k, float& t, float* v) {
                     const RpPrtAdvEmtSizeKey& key = sizes->list[k];
                     t = prtAdvSpread(key.time, key.timeVar, seed);
@@ -1065,8 +1064,7 @@ RpPrtStdEmitter* RpPrtAdvEmtTexStepEmitCB(RpAtomic*, RpPrtStdEmitter* emitter, v
     return emitter;
 }
 
-RpPrtStdParticleBatch* RpPrtAdvPrtMultiPropUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch,
-                                                    void* data)
+RpPrtStdParticleBatch* RpPrtAdvPrtMultiPropUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch, void* data)
 {
     const PrtAdvOffsets& o = rpPrtAdvEmitterGetPropOffset(emitter);
     const float dt = data ? *static_cast<const float*>(data) : 0.0f;
@@ -1114,8 +1112,7 @@ RpPrtStdParticleBatch* RpPrtAdvPrtMultiPropUpdateCB(RpPrtStdEmitter* emitter, Rp
     return batch;
 }
 
-RpPrtStdParticleBatch* RpPrtAdvPrtTexStepUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch,
-                                                  void* data)
+RpPrtStdParticleBatch* RpPrtAdvPrtTexStepUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch, void* data)
 {
     const PrtAdvOffsets& o = rpPrtAdvEmitterGetPropOffset(emitter);
     const float dt = data ? *static_cast<const float*>(data) : 0.0f;

@@ -205,7 +205,5 @@ RpPrtStdEmitter* RpPrtAdvEmtTexStepStreamGetSizeCB(RpAtomic* atomic, RpPrtStdEmi
 RpPrtStdEmitter* RpPrtAdvEmtTexStepCloneCB(RpAtomic* atomic, RpPrtStdEmitter* emitter, void* data);
 
 RpPrtStdParticleBatch* RpPrtAdvPrtEmtUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch, void* data);
-RpPrtStdParticleBatch* RpPrtAdvPrtMultiPropUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch,
-                                                    void* data);
-RpPrtStdParticleBatch* RpPrtAdvPrtTexStepUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch,
-                                                  void* data);
+RpPrtStdParticleBatch* RpPrtAdvPrtMultiPropUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch, void* data);
+RpPrtStdParticleBatch* RpPrtAdvPrtTexStepUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch, void* data);

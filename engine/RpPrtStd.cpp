@@ -100,8 +100,8 @@ RpPrtStdPropTab* prtStdNewTable(int32_t count, const int32_t* codes, const int32
         sum += codes[i];
     }
     table->propOffset[n] = offset;
-    table->id = static_cast<uint32_t>(((16 * n + 16) & 0xFFF0) | (sum >> 10) | static_cast<int32_t>(
-                                                                                  static_cast<uint32_t>(sum) << 10));
+    table->id = static_cast<uint32_t>(((16 * n + 16) & 0xFFF0) | (sum >> 10) |
+                                      static_cast<int32_t>(static_cast<uint32_t>(sum) << 10));
     table->next = prtStd.propTabs;
     prtStd.propTabs = table;
     return table;
@@ -342,7 +342,7 @@ void* prtStdEngineClose(void* instance, int32_t, int32_t)
 // moved past the particles already written.
 void prtStdLockTank(RpPrtStdEmitterTank* link, bool resetWritten)
 {
-    static constexpr uint32_t bits[] = {rpPTANKDFLAGPOSITION, rpPTANKDFLAGCOLOR,      rpPTANKDFLAGSIZE,
+    static constexpr uint32_t bits[] = {rpPTANKDFLAGPOSITION, rpPTANKDFLAGCOLOR,    rpPTANKDFLAGSIZE,
                                         rpPTANKDFLAGMATRIX,   rpPTANKDFLAG2DROTATE, rpPTANKDFLAGVTX2TEXCOORDS};
     uint32_t obtained = 0;
     int32_t slot = 0;
@@ -356,9 +356,9 @@ void prtStdLockTank(RpPrtStdEmitterTank* link, bool resetWritten)
         link->dataOutPtrs[slot] = resetWritten ? lock.data : lock.data + link->numPrt * lock.stride;
         ++slot;
     }
-    link->dataFlags = obtained | (link->dataFlags & ~(rpPTANKDFLAGPOSITION | rpPTANKDFLAGCOLOR | rpPTANKDFLAGSIZE |
-                                                      rpPTANKDFLAGMATRIX | rpPTANKDFLAG2DROTATE |
-                                                      rpPTANKDFLAGVTX2TEXCOORDS));
+    link->dataFlags =
+        obtained | (link->dataFlags & ~(rpPTANKDFLAGPOSITION | rpPTANKDFLAGCOLOR | rpPTANKDFLAGSIZE |
+                                        rpPTANKDFLAGMATRIX | rpPTANKDFLAG2DROTATE | rpPTANKDFLAGVTX2TEXCOORDS));
     if (resetWritten)
         link->numPrt = 0;
 }
@@ -539,11 +539,16 @@ RpPrtStdPClassSetupCallBack RpPrtStdGetPClassSetupCallBack()
 
 RpPrtStdEmitterClass* RpPrtStdEClassStdSetupCB(RpPrtStdEmitterClass* eClass)
 {
-    RpPrtStdEClassCallBack set = {RpPrtStdEmitterStdEmitCB,       RpPrtStdEmitterStdBeginUpdateCB,
-                                  RpPrtStdEmitterStdEndUpdateCB,  RpPrtStdEmitterStdRenderCB,
-                                  nullptr,                        RpPrtStdEmitterStdCreateCB,
-                                  RpPrtStdEmitterStdDestroyCB,    RpPrtStdEmitterStdStreamReadCB,
-                                  RpPrtStdEmitterStdStreamWriteCB, RpPrtStdEmitterStdStreamGetSizeCB,
+    RpPrtStdEClassCallBack set = {RpPrtStdEmitterStdEmitCB,
+                                  RpPrtStdEmitterStdBeginUpdateCB,
+                                  RpPrtStdEmitterStdEndUpdateCB,
+                                  RpPrtStdEmitterStdRenderCB,
+                                  nullptr,
+                                  RpPrtStdEmitterStdCreateCB,
+                                  RpPrtStdEmitterStdDestroyCB,
+                                  RpPrtStdEmitterStdStreamReadCB,
+                                  RpPrtStdEmitterStdStreamWriteCB,
+                                  RpPrtStdEmitterStdStreamGetSizeCB,
                                   RpPrtStdEmitterStdCloneCB};
     RpPrtStdEClassSetCallBack(eClass, 1, &set);
     return eClass;
@@ -656,9 +661,9 @@ RpPrtStdParticleBatch* RpPrtStdEmitterNewParticleBatch(RpPrtStdEmitter* emitter)
         batch->numPrt = 0;
         batch->newPrt = 0;
     } else {
-        const std::size_t bytes = static_cast<std::size_t>(emitter->maxPrtPerBatch) *
-                                      static_cast<std::size_t>(emitter->prtClass->objSize) +
-                                  sizeof(RpPrtStdParticleBatch);
+        const std::size_t bytes =
+            static_cast<std::size_t>(emitter->maxPrtPerBatch) * static_cast<std::size_t>(emitter->prtClass->objSize) +
+            sizeof(RpPrtStdParticleBatch);
         batch = static_cast<RpPrtStdParticleBatch*>(RwMalloc(bytes, prtStdHint));
         if (batch == nullptr)
             return nullptr;
@@ -796,7 +801,8 @@ RpAtomic* PrtStdAtomicRender(RpAtomic* atomic)
         if ((e->flag & EmitterAlive) == 0)
             return true;
         _rpPrtStdEmitterGetPropOffset(e);
-        if ((e->flag & EmitterRenderCalls) && !prtStdEmitterCall(e, rpPRTSTDEMITTERCALLBACKBEGINRENDER, atomic, nullptr))
+        if ((e->flag & EmitterRenderCalls) &&
+            !prtStdEmitterCall(e, rpPRTSTDEMITTERCALLBACKBEGINRENDER, atomic, nullptr))
             return false;
         if ((e->flag & EmitterRenderParticles) && e->activeBatch) {
             const int32_t limit = e->emtClass->numCallback;
@@ -815,8 +821,8 @@ int32_t RpPrtStdPluginAttach()
     prtStd = PrtStdState{};
     rpPrtStdPropOffsets = RpPrtStdPropOffsets{};
     const int32_t engine = RwEngineRegisterPlugin(0, rwID_PRTSTDPLUGIN, prtStdEngineOpen, prtStdEngineClose);
-    prtStdAtomicOffset = RpAtomicRegisterPlugin(sizeof(RpPrtStdEmitter*), rwID_PRTSTDPLUGIN,
-                                                 prtStdAtomicConstructor, prtStdAtomicDestructor, prtStdAtomicCopy);
+    prtStdAtomicOffset = RpAtomicRegisterPlugin(sizeof(RpPrtStdEmitter*), rwID_PRTSTDPLUGIN, prtStdAtomicConstructor,
+                                                prtStdAtomicDestructor, prtStdAtomicCopy);
     const int32_t stream = RpAtomicRegisterPluginStream(rwID_PRTSTDPLUGIN, prtStdAtomicStreamRead,
                                                         prtStdAtomicStreamWrite, prtStdAtomicStreamSize);
     return engine >= 0 && prtStdAtomicOffset >= 0 && stream >= 0;

@@ -249,8 +249,8 @@ struct PrtCbUpdate {
     float maxDistance2;
 };
 
-void prtCbUpdateTankEntry(RpPrtStdEmitter* emitter, const RpPrtStdPropOffsets& o, RpPrtStdEmitterTank* link,
-                          uint8_t* p, const RwV2d* previousSize, PrtCbUpdate& u)
+void prtCbUpdateTankEntry(RpPrtStdEmitter* emitter, const RpPrtStdPropOffsets& o, RpPrtStdEmitterTank* link, uint8_t* p,
+                          const RwV2d* previousSize, PrtCbUpdate& u)
 {
     const uint32_t present = link->dataFlags & prtCbTankBits;
     const uint32_t wanted = present & link->updateFlags;
@@ -577,8 +577,7 @@ RpPrtStdEmitter* RpPrtStdEmitterStdEndUpdateCB(RpAtomic*, RpPrtStdEmitter* emitt
     return emitter;
 }
 
-RpPrtStdParticleBatch* RpPrtStdParticleStdUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch,
-                                                   void* data)
+RpPrtStdParticleBatch* RpPrtStdParticleStdUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch, void* data)
 {
     const RpPrtStdPropOffsets& o = prtCbOffsets(emitter);
     const auto* P = prtCbEmitterProp<RpPrtStdEmitterBasic>(emitter, o.emtStd);

@@ -40,8 +40,7 @@ RpPrtStdEmitter* RpPrtStdEmitterStdCloneCB(RpAtomic* atomic, RpPrtStdEmitter* em
 RpPrtStdEmitter* RpPrtStdEmitterStdStreamReadCB(RpAtomic* atomic, RpPrtStdEmitter* emitter, void* data);
 RpPrtStdEmitter* RpPrtStdEmitterStdStreamWriteCB(RpAtomic* atomic, RpPrtStdEmitter* emitter, void* data);
 RpPrtStdEmitter* RpPrtStdEmitterStdStreamGetSizeCB(RpAtomic* atomic, RpPrtStdEmitter* emitter, void* data);
-RpPrtStdParticleBatch* RpPrtStdParticleStdUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch,
-                                                   void* data);
+RpPrtStdParticleBatch* RpPrtStdParticleStdUpdateCB(RpPrtStdEmitter* emitter, RpPrtStdParticleBatch* batch, void* data);
 RpPrtStdEmitter* RpPrtStdEmitterCreatePTank(RpPrtStdEmitter* emitter);
 RpPrtStdEmitter* RpPrtStdEmitterLinkPTank(RpPrtStdEmitter* emitter, RpAtomic* ptank);
 

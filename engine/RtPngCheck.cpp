@@ -20,8 +20,7 @@ uint32_t Be32(const uint8_t* p)
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
-struct Header
-{
+struct Header {
     uint32_t width = 0, height = 0;
     uint8_t depth = 0, colour = 0, interlace = 0;
 
@@ -55,8 +54,7 @@ bool ValidHeader(const uint8_t* f, Header& h)
 }
 
 // One reduced image of the seven Adam7 passes, or the whole image.
-struct Pass
-{
+struct Pass {
     uint32_t width, height;
 };
 

@@ -329,8 +329,8 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
         source.account(os2.data(), static_cast<uint32_t>(os2.size()));
         const std::vector<uint8_t> windows = rtportimage_detail::windowsFromOs2(os2);
         if (!windows.empty())
-            rgba = stbi_load_from_memory(windows.data(), static_cast<int>(windows.size()), &width, &height, &channels,
-                                         4);
+            rgba =
+                stbi_load_from_memory(windows.data(), static_cast<int>(windows.size()), &width, &height, &channels, 4);
     } else if (headerCheck && source.signatureLength >= 54 && rtportimage_detail::u32le(source.signature + 14) >= 40 &&
                rtportimage_detail::u16le(source.signature + 28) <= 8) {
         std::vector<uint8_t> bmp(source.signature, source.signature + source.signatureLength);

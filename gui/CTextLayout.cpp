@@ -46,7 +46,8 @@ std::string Utf8(const std::wstring& wide)
 // The file holds one line a text line: tabs and line ends inside a text would break it.
 std::string Flat(std::string text)
 {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -57,8 +58,7 @@ bool Blank(const std::wstring& text)
 
 CRectangle Intersect(const CRectangle& a, const CRectangle& b)
 {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 // A name for each child, its own or its place; a name two siblings share gets the place too. Added
@@ -329,8 +329,8 @@ std::string CTextLayout::Format(const std::vector<SLine>& lines)
 {
     std::ostringstream out;
     for (const SLine& l : lines)
-        out << l.window << '\t' << l.order << '\t' << l.box << '\t' << l.line << '\t' << l.rect.left << '\t' << l.rect.top << '\t'
-            << l.rect.right << '\t' << l.rect.bottom << '\t' << l.text << '\n';
+        out << l.window << '\t' << l.order << '\t' << l.box << '\t' << l.line << '\t' << l.rect.left << '\t'
+            << l.rect.top << '\t' << l.rect.right << '\t' << l.rect.bottom << '\t' << l.text << '\n';
     return out.str();
 }
 
@@ -423,9 +423,9 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
                 continue;
             // A label its window lays on a button, wholly inside its face and painted after it, reads on it.
             const auto onFace = [](const SLine& face, const SLine& label) {
-                return face.Face() && face.window == label.window && label.order > face.order && label.rect.left >= face.rect.left &&
-                       label.rect.top >= face.rect.top && label.rect.right <= face.rect.right &&
-                       label.rect.bottom <= face.rect.bottom;
+                return face.Face() && face.window == label.window && label.order > face.order &&
+                       label.rect.left >= face.rect.left && label.rect.top >= face.rect.top &&
+                       label.rect.right <= face.rect.right && label.rect.bottom <= face.rect.bottom;
             };
             if (onFace(a, b) || onFace(b, a))
                 continue;

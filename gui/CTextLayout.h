@@ -17,8 +17,8 @@ class CTextLayout
 {
 public:
     // One drawn line of a text box, in screen pixels; a captioned button's face (line -2); or (line -1,
-    // no text) an opaque picture that hides what another window painted under it before it. A component without a name is "#n", its
-    // place among its parent's children, so a box inside another has the other's path before its own.
+    // no text) an opaque picture that hides what another window painted under it before it. A component without a name
+    // is "#n", its place among its parent's children, so a box inside another has the other's path before its own.
     struct SLine {
         std::string window; // the shown top-level window's name
         int order = 0;      // when it is painted: a later one lies over an earlier one

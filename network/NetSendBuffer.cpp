@@ -116,8 +116,7 @@ void CNetSendBuffer::MoveFullBlocksInto(CNetSendBuffer& target)
 
 void CNetSendBuffer::GiveSparesTo(CNetSendBuffer& pushers, std::size_t maxBlocks)
 {
-    while (!m_spares.empty()
-           && pushers.m_blocks.size() + pushers.m_spares.size() + m_blocks.size() < maxBlocks) {
+    while (!m_spares.empty() && pushers.m_blocks.size() + pushers.m_spares.size() + m_blocks.size() < maxBlocks) {
         pushers.Keep(std::move(m_spares.back()));
         m_spares.pop_back();
     }

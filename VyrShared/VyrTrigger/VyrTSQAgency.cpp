@@ -9,10 +9,7 @@
 
 constinit const CQelTSRTTI CVyrTSQAgency::s_RTTI("CVyrTSQAgency", &CVyrTSTAgency::s_RTTI);
 
-CVyrTSQAgency::CVyrTSQAgency()
-    : m_pCompleteQInfo(std::make_unique<CVyrTSCompleteQInfo>())
-{
-}
+CVyrTSQAgency::CVyrTSQAgency() : m_pCompleteQInfo(std::make_unique<CVyrTSCompleteQInfo>()) {}
 
 CVyrTSQAgency::~CVyrTSQAgency() = default;
 

@@ -7,11 +7,7 @@ class CVyrTSTCtrl;
 
 struct sTRUN_PARAM {
     sTRUN_PARAM() = default;
-    sTRUN_PARAM(CVyrTSTCtrl* ctrl, CVyrTSTAgency* agency)
-        : pTCtrl(ctrl)
-        , pTAgency(agency)
-    {
-    }
+    sTRUN_PARAM(CVyrTSTCtrl* ctrl, CVyrTSTAgency* agency) : pTCtrl(ctrl), pTAgency(agency) {}
     virtual ~sTRUN_PARAM() = default;
 
     virtual void Init()

@@ -4,8 +4,7 @@
 
 CQelBodyReader::CQelBodyReader(const void* data, int length)
     : m_body(static_cast<const std::uint8_t*>(data), data && length > 0 ? static_cast<std::size_t>(length) : 0)
-{
-}
+{}
 
 bool CQelBodyReader::ReadBytes(void* out, std::size_t size)
 {

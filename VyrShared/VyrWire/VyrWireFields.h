@@ -135,10 +135,7 @@ struct WireText {
         std::copy_n(text.begin(), std::min(text.size(), N ? N - 1 : 0), units.begin());
     }
     std::span<char16_t> Span() { return units; }
-    std::span<const std::uint8_t> Bytes() const
-    {
-        return {reinterpret_cast<const std::uint8_t*>(units.data()), 2 * N};
-    }
+    std::span<const std::uint8_t> Bytes() const { return {reinterpret_cast<const std::uint8_t*>(units.data()), 2 * N}; }
 };
 
 // A text of N bytes (narrow: account names, digests, file names).

@@ -173,9 +173,9 @@ void loadBench(benchmark::State& state, bool fromFile)
     const vyr::tools::Bytes& bytes = modelBytes();
     // In the scratch folder, removed however the bench ends: nothing of a run is left for the next.
     struct ScratchFile {
-        std::string path = (std::filesystem::temp_directory_path() /
-                            ("vyr_clump_bench_" + std::to_string(::getpid()) + ".dff"))
-                               .string();
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("vyr_clump_bench_" + std::to_string(::getpid()) + ".dff"))
+                .string();
         ~ScratchFile() { std::remove(path.c_str()); }
     } scratch;
     const std::string& path = scratch.path;

@@ -117,8 +117,8 @@ RpToonGeo* toonSphere(std::vector<RwV3d>& points)
             const auto key = std::minmax(tris[t][k], tris[t][(k + 1) % 3]);
             auto [it, fresh] = index.emplace(key, static_cast<int32_t>(edges.size()));
             if (fresh)
-                edges.push_back(RpToonEdge{{key.first, key.second}, {static_cast<uint16_t>(t), 0xFFFF},
-                                           {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}});
+                edges.push_back(RpToonEdge{
+                    {key.first, key.second}, {static_cast<uint16_t>(t), 0xFFFF}, {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}});
             else
                 edges[static_cast<std::size_t>(it->second)].face[1] = static_cast<uint16_t>(t);
         }

@@ -90,7 +90,8 @@ void BM_HtmlBoxFreshLayout(benchmark::State& state)
     long long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<gui::CHtmlBox> box(new gui::CHtmlBox(CRectangle(0, 0, 600, 400), screen.root.get(), nullptr, 16));
+        std::unique_ptr<gui::CHtmlBox> box(
+            new gui::CHtmlBox(CRectangle(0, 0, 600, 400), screen.root.get(), nullptr, 16));
         const long long before = vyr_bench::g_allocations.load();
         state.ResumeTiming();
         box->SetHtmlFromMemory(text.c_str(), int(text.size()));

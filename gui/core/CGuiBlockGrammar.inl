@@ -5,14 +5,12 @@
 
 #include "gui/core/CGuiBlockGrammar.h"
 
-namespace gui
-{
+namespace gui {
 template <typename Info>
 void CGuiBlockGrammar<Info>::Parse(const std::string& file)
 {
     CComponentTokenizer tokenizer(file, true);
-    if (!tokenizer.IsSuccess())
-    {
+    if (!tokenizer.IsSuccess()) {
         m_strError = FormatGuiMessage(Messages().strNotFound, file);
         return;
     }
@@ -22,8 +20,7 @@ void CGuiBlockGrammar<Info>::Parse(const std::string& file)
 template <typename Info>
 void CGuiBlockGrammar<Info>::Parse(CComponentTokenizer& tokenizer, const std::string& file)
 {
-    while (tokenizer.GetTokenCount() > 0)
-    {
+    while (tokenizer.GetTokenCount() > 0) {
         const std::string token = tokenizer.PeekNextToken();
         tokenizer.PopToPeek();
         if (!Step(token, file))
@@ -37,16 +34,14 @@ void CGuiBlockGrammar<Info>::ReportEnd(const CComponentTokenizer& tokenizer)
 {
     char line[16];
     std::snprintf(line, sizeof(line), "%d", tokenizer.GetTruncationLine() + 1);
-    switch (tokenizer.GetTruncation())
-    {
+    switch (tokenizer.GetTruncation()) {
     case CComponentTokenizer::TRUNCATION_UNCLOSED_QUOTE:
         m_strError = std::string("Unterminated quoted string at line ") + line;
         return;
     case CComponentTokenizer::TRUNCATION_LONG_QUOTE:
         m_strError = std::string("Quoted string longer than 1023 characters at line ") + line;
         return;
-    case CComponentTokenizer::TRUNCATION_NONE:
-        break;
+    case CComponentTokenizer::TRUNCATION_NONE: break;
     }
     if (!m_Open.empty())
         m_strError = FormatGuiMessage("Missing '}' at the end of the file: component '%s' is not closed",
@@ -79,12 +74,10 @@ bool CGuiBlockGrammar<Info>::CloseBlock()
         return Fail("All component names must be unique");
     Info* entry = &it->second;
     m_stlDepth.emplace(int(m_Open.size()), entry);
-    if (!m_Open.empty())
-    {
+    if (!m_Open.empty()) {
         m_Open.back().info.listChildren.push_back(entry);
         m_eState = STATE_BODY;
-    }
-    else
+    } else
         m_eState = STATE_TOP;
     return true;
 }
@@ -101,11 +94,9 @@ template <typename Info>
 bool CGuiBlockGrammar<Info>::Step(const std::string& token, const std::string& file)
 {
     const SGuiScriptMessages& messages = Messages();
-    switch (m_eState)
-    {
+    switch (m_eState) {
     case STATE_TOP:
-        if (token == "style")
-        {
+        if (token == "style") {
             // The look-ahead is the next step's token: a style statement
             // needs "=" right after the word.
             m_strOption = token;
@@ -118,8 +109,7 @@ bool CGuiBlockGrammar<Info>::Step(const std::string& token, const std::string& f
             return OpenBlock(token, type);
         return Fail("Syntax error");
     case STATE_BLOCK_NAME:
-        if (token == "{")
-        {
+        if (token == "{") {
             int& counter = m_Counters[m_strLastType];
             char number[16];
             std::snprintf(number, sizeof(number), "%02d", counter++);
@@ -135,8 +125,7 @@ bool CGuiBlockGrammar<Info>::Step(const std::string& token, const std::string& f
         m_eState = STATE_BRACE;
         return true;
     case STATE_BRACE:
-        if (token == "{")
-        {
+        if (token == "{") {
             m_eState = STATE_BODY;
             return true;
         }
@@ -154,23 +143,20 @@ bool CGuiBlockGrammar<Info>::Step(const std::string& token, const std::string& f
         m_eState = STATE_OPTION;
         return true;
     case STATE_OPTION:
-        if (token == "=")
-        {
+        if (token == "=") {
             m_eState = STATE_VALUE;
             return true;
         }
         if (m_eReturn == STATE_TOP)
             return Fail("Missing '=' following global style-declaration");
-        if (token == ";")
-        {
+        if (token == ";") {
             AddOptionToBlock(std::string(), false);
             m_eState = m_eReturn;
             return true;
         }
         return Fail(FormatGuiMessage(messages.strBadToken, file));
     case STATE_VALUE:
-        if (token == ";")
-        {
+        if (token == ";") {
             const std::string value = EvaluateExpression(m_Value);
             if (m_eReturn == STATE_BODY)
                 AddOptionToBlock(value, true);

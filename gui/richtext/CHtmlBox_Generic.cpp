@@ -155,8 +155,9 @@ float CHtmlBox_Generic::TextureWidth() const
 
 float CHtmlBox_Generic::TextureHeight() const
 {
-    return m_pTexture ? float(m_pTexture->GetHeight())
-                      : m_nHiddenTextureHeight > 0 ? float(m_nHiddenTextureHeight) : 1.0f;
+    return m_pTexture                   ? float(m_pTexture->GetHeight())
+           : m_nHiddenTextureHeight > 0 ? float(m_nHiddenTextureHeight)
+                                        : 1.0f;
 }
 
 void CHtmlBox_Generic::ResetScrollBar()

@@ -508,8 +508,7 @@ void CInputBox_Generic::DrawPendingLine()
         InputCopy(target, covered, before, width, p.color);
     }
     if (p.caret < length && before + composed < width)
-        InputCopy(target, m_pFont->TextOutW(length - p.caret, text + p.caret, 0, 0), before + composed, width,
-                  p.color);
+        InputCopy(target, m_pFont->TextOutW(length - p.caret, text + p.caret, 0, 0), before + composed, width, p.color);
     m_pTexture->UnLock();
 }
 

@@ -14,11 +14,22 @@ bool IsIdeographic(wchar_t c)
 bool IsClosing(wchar_t c)
 {
     switch (c) {
-    case L'.': case L',': case L'!': case L'?': case L':': case L';': case L')': case L']': case L'}':
-    case L'\u00BB': case L'\u3001': case L'\u3002': case L'\uFF01': case L'\uFF0C': case L'\uFF1F':
-        return true;
-    default:
-        return false;
+    case L'.':
+    case L',':
+    case L'!':
+    case L'?':
+    case L':':
+    case L';':
+    case L')':
+    case L']':
+    case L'}':
+    case L'\u00BB':
+    case L'\u3001':
+    case L'\u3002':
+    case L'\uFF01':
+    case L'\uFF0C':
+    case L'\uFF1F': return true;
+    default: return false;
     }
 }
 } // namespace

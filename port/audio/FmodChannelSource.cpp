@@ -15,8 +15,7 @@ FmodChannelSource& SourceOf(ma_data_source* source)
 // One run of the linear resampler without its low-pass stage, with the
 // resampler's arithmetic kept exactly so that the frames match it bit for bit.
 template <std::uint32_t C>
-void ResampleBlock(ma_linear_resampler& r, const float* in, ma_uint64& inCount, float* out,
-                   ma_uint64& outCount)
+void ResampleBlock(ma_linear_resampler& r, const float* in, ma_uint64& inCount, float* out, ma_uint64& outCount)
 {
     std::uint32_t timeInt = r.inTimeInt;
     std::uint32_t timeFrac = r.inTimeFrac;
@@ -96,7 +95,8 @@ ma_result OnGetDataFormat(ma_data_source* source, ma_format* format, ma_uint32* 
                           ma_channel* channelMap, size_t channelMapCap)
 {
     FmodChannelSource& self = SourceOf(source);
-    ma_result result = ma_data_source_get_data_format(self.decoder, format, channels, nullptr, channelMap, channelMapCap);
+    ma_result result =
+        ma_data_source_get_data_format(self.decoder, format, channels, nullptr, channelMap, channelMapCap);
     if (sampleRate)
         *sampleRate = self.outputRate;
     return result;

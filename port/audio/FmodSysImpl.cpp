@@ -367,8 +367,9 @@ FMOD_RESULT SysImpl::Play(SoundImpl* sound, GroupImpl* group, bool paused, FMOD:
         ma_decoder_uninit(&channel->decoder);
         return FMOD_ERR_INTERNAL;
     }
-    if (ma_sound_init_from_data_source(&engine, &channel->source, MA_SOUND_FLAG_NO_SPATIALIZATION | MA_SOUND_FLAG_NO_PITCH,
-                                       &group->node, &channel->node) != MA_SUCCESS) {
+    if (ma_sound_init_from_data_source(&engine, &channel->source,
+                                       MA_SOUND_FLAG_NO_SPATIALIZATION | MA_SOUND_FLAG_NO_PITCH, &group->node,
+                                       &channel->node) != MA_SUCCESS) {
         channel->source.Uninit();
         ma_decoder_uninit(&channel->decoder);
         return FMOD_ERR_INTERNAL;

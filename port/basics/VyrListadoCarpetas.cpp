@@ -154,8 +154,7 @@ bool VyrListadoCarpetas::Elegir(const Listado& listado, const std::string& nombr
     return true;
 }
 
-bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar, std::string& resuelta,
-                                  bool* ausente)
+bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar, std::string& resuelta, bool* ausente)
 {
     const vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(normalizada);
     if (partes.componentes.empty() || (!partes.raiz.empty() && partes.raiz.back() != '/'))
@@ -185,8 +184,7 @@ bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar
     return true;
 }
 
-FILE* VyrListadoCarpetas::Abrir(const std::string& normalizada, const char* modo, std::string& resuelta,
-                                bool* ausente)
+FILE* VyrListadoCarpetas::Abrir(const std::string& normalizada, const char* modo, std::string& resuelta, bool* ausente)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (ausente)

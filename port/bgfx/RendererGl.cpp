@@ -753,8 +753,8 @@ void RendererGl::createFrameBuffer(const FrameBufferCreateInfo& info)
         else
             continue;
         fb.textures.push_back(tex);
-        fb.whole = fb.whole && t.target == GL_TEXTURE_2D && t.numMips == 1 && t.width == fb.width &&
-                   t.height == fb.height;
+        fb.whole =
+            fb.whole && t.target == GL_TEXTURE_2D && t.numMips == 1 && t.width == fb.width && t.height == fb.height;
         glFramebufferTexture2D(GL_FRAMEBUFFER, attachment,
                                t.target == GL_TEXTURE_2D ? GL_TEXTURE_2D : GL_TEXTURE_CUBE_MAP_POSITIVE_X, t.id, 0);
     }
@@ -1299,10 +1299,9 @@ void RendererGl::findDeadViews(const Frame& frame, bool unseen)
         if (!used(id) || fb == kInvalidHandle || !m_frameBuffers[fb].id)
             continue;
         const GlFrameBuffer& target = m_frameBuffers[fb];
-        const bool drawnNow =
-            std::find(m_drawnThisFrame.begin(), m_drawnThisFrame.end(), fb) != m_drawnThisFrame.end();
-        m_skipped[id] = unseen && !drawnNow && target.lastDrawnInto != 0 &&
-                        target.lastDrawnInto + 1 == frame.frameNumber;
+        const bool drawnNow = std::find(m_drawnThisFrame.begin(), m_drawnThisFrame.end(), fb) != m_drawnThisFrame.end();
+        m_skipped[id] =
+            unseen && !drawnNow && target.lastDrawnInto != 0 && target.lastDrawnInto + 1 == frame.frameNumber;
         if (!drawnNow && m_viewEnd[id] > m_viewBegin[id])
             m_drawnThisFrame.push_back(fb);
     }
@@ -1313,8 +1312,9 @@ void RendererGl::findDeadViews(const Frame& frame, bool unseen)
         if (!used(uint32_t(id)))
             continue;
         const ViewSetup& v = frame.views[id];
-        const GlFrameBuffer* target =
-            v.frameBuffer != kInvalidHandle && m_frameBuffers[v.frameBuffer].id ? &m_frameBuffers[v.frameBuffer] : nullptr;
+        const GlFrameBuffer* target = v.frameBuffer != kInvalidHandle && m_frameBuffers[v.frameBuffer].id
+                                          ? &m_frameBuffers[v.frameBuffer]
+                                          : nullptr;
         if (!m_skipped[id]) {
             m_dead[id] = target && !target->textures.empty() &&
                          std::all_of(target->textures.begin(), target->textures.end(), [&over](uint16_t t) {
@@ -1484,7 +1484,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                         glGenQueries(1, &m_fragmentQueries.back());
                     }
                     const GLuint q = m_fragmentQueries[m_fragmentDraws.size()];
-                    m_fragmentDraws.push_back({q, v.frameBuffer != kInvalidHandle, (d.state & BGFX_STATE_DEPTH_TEST_MASK) != 0});
+                    m_fragmentDraws.push_back(
+                        {q, v.frameBuffer != kInvalidHandle, (d.state & BGFX_STATE_DEPTH_TEST_MASK) != 0});
                     glBeginQuery(GL_SAMPLES_PASSED, q);
                     runDraw(frame, *run, targetHeight, m_mergedCount[k]);
                     glEndQuery(GL_SAMPLES_PASSED);

@@ -221,8 +221,8 @@ bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, c
     return it != ceros.end() && it->second == archivo.sha;
 }
 
-ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifiesto& archivo,
-                               const LineasEstado& estado, const MapaEstado& ceros)
+ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifiesto& archivo, const LineasEstado& estado,
+                               const MapaEstado& ceros)
 {
     ArchivoRevisado r;
     const auto linea = estado.find(archivo.ruta);

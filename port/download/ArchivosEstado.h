@@ -58,8 +58,8 @@ bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, c
 // The check of a file the state vouches for: its size, the zero-tail rule and
 // a line with the entry's digest; the bytes are read again only when the
 // file's modification time is not its line's (or the line has none).
-ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifiesto& archivo,
-                               const LineasEstado& estado, const MapaEstado& ceros);
+ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifiesto& archivo, const LineasEstado& estado,
+                               const MapaEstado& ceros);
 void AsegurarConfig(const std::string& carpeta);
 std::string ContenidoConfigPorDefecto();
 // Whether the download has worked in a folder: its saved manifest, its

@@ -59,9 +59,8 @@ std::vector<ArchivoRevisado> RevisarArchivos(const std::string& carpeta, const s
                                              const LineasEstado& estado, const MapaEstado& ceros)
 {
     std::vector<ArchivoRevisado> revisados(archivos.size());
-    vyr_fs::RepartirEnHilos(archivos.size(), 128, 4, [&](size_t i) {
-        revisados[i] = RevisarArchivo(carpeta, archivos[i], estado, ceros);
-    });
+    vyr_fs::RepartirEnHilos(archivos.size(), 128, 4,
+                            [&](size_t i) { revisados[i] = RevisarArchivo(carpeta, archivos[i], estado, ceros); });
     return revisados;
 }
 
@@ -281,7 +280,8 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     FinalizarDescarga(op, rutas, m, pedido.cuerpo, etagNuevo, res);
     if (!res.ok && !hayPendientes) {
         // Every file already matches the manifest: a folder that cannot be written still plays.
-        Registrar(op, "datos completos " + m.version + " en una carpeta donde no se puede escribir: se juega con ellos");
+        Registrar(op,
+                  "datos completos " + m.version + " en una carpeta donde no se puede escribir: se juega con ellos");
         Emitir(op, "Datos listos", "", 1000);
         res.ok = true;
         res.errorLocal = false;

@@ -266,9 +266,9 @@ struct Pantalla {
     // or the time is up.
     void Bombear(double segundos)
     {
-        const auto limite = std::chrono::steady_clock::now() +
-                            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                std::chrono::duration<double>(segundos));
+        const auto limite =
+            std::chrono::steady_clock::now() +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(segundos));
         for (;;) {
             bool algo = cola.Correr();
             if (video) {

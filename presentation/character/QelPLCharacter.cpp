@@ -642,8 +642,8 @@ SPLBaseAnimPlayInfo* CQelPLCharacter::GetBaseAnimPlayInfo()
 STypeBoneData* CQelPLCharacter::GetOwnBoneData()
 {
     if (!m_pOwnBoneData) {
-        m_pOwnBoneData = m_pTypeBoneData ? std::make_unique<STypeBoneData>(*m_pTypeBoneData)
-                                         : std::make_unique<STypeBoneData>();
+        m_pOwnBoneData =
+            m_pTypeBoneData ? std::make_unique<STypeBoneData>(*m_pTypeBoneData) : std::make_unique<STypeBoneData>();
         m_pTypeBoneData = m_pOwnBoneData.get();
     }
     return m_pOwnBoneData.get();
@@ -829,8 +829,7 @@ void CQelPLCharacter::PrefetchUpdateStage(int stage) const
         // Frames and poses, whose addresses the steps before brought in.
         PrefetchFramesAndPoses();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -26,8 +26,8 @@ namespace qel_player_name_detail {
 
 constexpr int kNameFontHeight = 200;
 constexpr int kNickFontHeight = 190;
-constexpr int kPlateNameBlanks = 16;  // name and nickname fonts
-constexpr int kPlateWideBlanks = 32;  // title and guild fonts
+constexpr int kPlateNameBlanks = 16; // name and nickname fonts
+constexpr int kPlateWideBlanks = 32; // title and guild fonts
 constexpr std::uint32_t kPlateWhite = 0xFFFFFFFFu;
 constexpr unsigned char kPlateEmblemSize = 64;
 constexpr float kPixelsPerUnitX = 256.0f;

@@ -16,9 +16,8 @@ namespace {
 
 RtAnimAnimation* animationOf(const SInstanceAnimData* pData)
 {
-    return pData != nullptr && pData->pResource != nullptr
-               ? static_cast<RtAnimAnimation*>(pData->pResource->GetData())
-               : nullptr;
+    return pData != nullptr && pData->pResource != nullptr ? static_cast<RtAnimAnimation*>(pData->pResource->GetData())
+                                                           : nullptr;
 }
 
 void prefetchInterpolator(RtAnimInterpolator* pAnim)

@@ -22,7 +22,8 @@ public:
     ~CQelInstanceAnimTable() { Destroy(); }
 
     void Create(CQelTypeAnimTable* pTypeAnimTable) { m_pTypeAnimTable = pTypeAnimTable; }
-    // The id's entry with its animation loaded; null when the type table lacks it or the file fails (tried again next time).
+    // The id's entry with its animation loaded; null when the type table lacks it or the file fails (tried again next
+    // time).
     SInstanceAnimData* Get(unsigned int uiKey);
     SInstanceAnimData* Add(unsigned int uiKey);
     void Destroy();

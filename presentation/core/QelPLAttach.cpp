@@ -129,7 +129,8 @@ int CQelPLAttach::AttachBone(CQelPLAttach* pChild, const char* pBoneName, _SPLAt
         attr.vRot = pAttr->vRot;
     }
     if (!attachCopyBoneName(attr.chBoneName, pBoneName))
-        RWS_ASSERT(false, pChild->GetName() << " (" << pBoneName << ") - AttachBone Name length MAX_ATTR_BONE_NAME over");
+        RWS_ASSERT(false, pChild->GetName()
+                              << " (" << pBoneName << ") - AttachBone Name length MAX_ATTR_BONE_NAME over");
     return Link(pChild, attr, isPlacedAtOnceOnBone(pChild->GetClassType()));
 }
 
@@ -260,8 +261,8 @@ void CQelPLAttach::PlaceChild(const _SPLAttachAttr& attr)
             *m.pMatrix = *RwFrameGetLTM(pFrame);
         else
             *m.pMatrix = RwMatrix{{1, 0, 0}, rwMATRIXTYPEORTHONORMAL, {0, 1, 0}, 0, {0, 0, 1}, 0, {0, 0, 0}, 0};
-        m.pMatrix->pos = RwV3d{pBone->pos.x + attr.vOffsetPos.x, pBone->pos.y + attr.vOffsetPos.y,
-                               pBone->pos.z + attr.vOffsetPos.z};
+        m.pMatrix->pos =
+            RwV3d{pBone->pos.x + attr.vOffsetPos.x, pBone->pos.y + attr.vOffsetPos.y, pBone->pos.z + attr.vOffsetPos.z};
         pChild->SetMatrix(*m.pMatrix);
         return;
     }

@@ -13,8 +13,8 @@ int CQelPLDummyWorld::Create(const _SPLEntityCreateParam* pParam)
     if (pParam != nullptr) {
         const auto* pWorldParam = static_cast<const _SPLDummyWorldCreateParam*>(pParam);
         m_bbox = pWorldParam->bbox;
-        m_pResource = CQelPLResourceManager::GetInstance()->LoadWorld(pWorldParam->pWorldName,
-                                                                      pWorldParam->pResourcePath);
+        m_pResource =
+            CQelPLResourceManager::GetInstance()->LoadWorld(pWorldParam->pWorldName, pWorldParam->pResourcePath);
         m_pWorld = m_pResource != nullptr ? static_cast<RpWorld*>(m_pResource->GetData()) : nullptr;
     } else {
         m_pWorld = RpWorldCreate(&m_bbox);

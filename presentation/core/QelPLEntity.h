@@ -90,8 +90,8 @@ public:
                               void (CQelPLEntity::*step)(int) const = &CQelPLEntity::PrefetchUpdateStage)
     {
         PrefetchAhead(
-            walk.size(), at,
-            [&](std::size_t k) -> const CQelPLEntity* { return present(k) ? walk[k] : nullptr; }, step);
+            walk.size(), at, [&](std::size_t k) -> const CQelPLEntity* { return present(k) ? walk[k] : nullptr; },
+            step);
     }
     virtual int CullingTest(RwCamera* pCamera, unsigned short uiFrame);
     virtual void Finish() {}

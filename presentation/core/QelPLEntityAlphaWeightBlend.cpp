@@ -42,8 +42,8 @@ void CQelPLEntityAlphaWeightBlend::Advance(float fElapsed)
             m_byState = 1;
         } else {
             const float fWeight = m_fStartWeight + (m_fEndWeight - m_fStartWeight) * m_fElapsedTime / m_fBlendTime;
-            m_fWeightValue = std::clamp(fWeight, std::min(m_fStartWeight, m_fEndWeight),
-                                        std::max(m_fStartWeight, m_fEndWeight));
+            m_fWeightValue =
+                std::clamp(fWeight, std::min(m_fStartWeight, m_fEndWeight), std::max(m_fStartWeight, m_fEndWeight));
         }
     } else {
         m_bCalcWeightValue = 1;

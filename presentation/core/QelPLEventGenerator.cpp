@@ -177,7 +177,8 @@ bool CQelPLEventGenerator::CinematicBalloonHide()
 }
 
 bool CQelPLEventGenerator::CinematicFlashShow(const char* pFileName, std::int32_t iValue, float fValue,
-                                              SQelCinematicEcho sEcho, float fValue2, float fValue3, std::uint32_t uiValue)
+                                              SQelCinematicEcho sEcho, float fValue2, float fValue3,
+                                              std::uint32_t uiValue)
 {
     SQelEventCinematicFlash record{1, pFileName, iValue, fValue, sEcho, fValue2, fValue3, uiValue};
     return send(g_EventCinematicFlash, &record);

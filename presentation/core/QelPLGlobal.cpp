@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 RpWorld* CQelPLGlobal::m_pRpWorld = nullptr;
 RwCamera* CQelPLGlobal::m_RwCamera = nullptr;
 RpWorldSector* CQelPLGlobal::m_RpWorldSector = nullptr;

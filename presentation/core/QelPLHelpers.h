@@ -18,7 +18,6 @@ void Helper_AttachWorldPosHeight(CQelPLEntity* pSource, CQelPLEntity* pTarget);
 void Helper_AttachBone(CQelPLEntity* pSource, CQelPLEntity* pTarget, const char* pBoneName, RwV3d vOffset);
 void Helper_DetachPLEntity(CQelPLEntity* pSource, CQelPLEntity* pTarget);
 
-
 RwV3d Helper_String2V3D(const char* pText);
 RwV2d Helper_String2V2D(const char* pText);
 RwV2d Helper_String2V2D(const wchar_t* pText);

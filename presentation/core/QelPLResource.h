@@ -23,8 +23,7 @@ private:
     friend class CQelPLResourceManager;
     CQelPLResource(std::string strName, unsigned int uiType, void* pData, bool bClone)
         : m_strName(std::move(strName)), m_uiType(uiType), m_pData(pData), m_bClone(bClone ? 1 : 0)
-    {
-    }
+    {}
 
     std::string m_strName;
     unsigned int m_uiType;

@@ -86,7 +86,7 @@ bool CQelResourceScheduleManager::AddSchedulingClump(const char* pName, const ch
     if (!scheduleCopyFits(pNode->chTexPath, sizeof pNode->chTexPath, pTexPath) ||
         !scheduleCopyFits(pNode->chModelPath, sizeof pNode->chModelPath, pName)) {
         RWS_ASSERT(false, "CQelResourceScheduleManager::AddSchedulingClump path too long (" << (pName ? pName : "NULL")
-                                                                                           << ")");
+                                                                                            << ")");
         FreeNode(pNode);
         return false;
     }

@@ -29,8 +29,7 @@ void SetLoadObjectSeamlessSchedulingOneTickTime(float fTime)
 
 CQelResourceScheduleUnit::CQelResourceScheduleUnit(unsigned char byEntityType)
     : m_byEntityType(byEntityType), m_fInterval(g_fLoadObjectTime)
-{
-}
+{}
 
 CQelResourceScheduleUnit::~CQelResourceScheduleUnit()
 {
@@ -101,8 +100,7 @@ void CQelResourceScheduleUnit::UpdateDeleteScheduling(float)
         CQelPLResource* pResource = m_listDelete.front();
         m_listDelete.pop_front();
         pManager->UnLoad(pResource);
-    } while (!m_listDelete.empty() &&
-             static_cast<float>(CQelTimer::GetClockMs() - uiStart) / 1000.0f <= fBudget);
+    } while (!m_listDelete.empty() && static_cast<float>(CQelTimer::GetClockMs() - uiStart) / 1000.0f <= fBudget);
 }
 
 void CQelResourceScheduleUnit::AddSchedulingNode(CQelPLEntity* pEntity, SResourceScheduleNode* pNode)

@@ -53,7 +53,8 @@ private:
     bool m_ok = true;
 };
 
-template <std::size_t N> void worldTerminate(char (&text)[N])
+template <std::size_t N>
+void worldTerminate(char (&text)[N])
 {
     text[N - 1] = '\0';
 }

@@ -52,8 +52,7 @@ bool CQelEffectSplinePath::Load(CQelRecordReader& in)
     return in.Bytes(m_vecFrame.data(), frames * static_cast<std::int64_t>(sizeof(SQelSplineFrame)));
 }
 
-void CQelEffectSplinePath::FrameAnimation(float fTime, RwMatrix& matrix, int bLoop, int bUseRotate,
-                                          float fScale) const
+void CQelEffectSplinePath::FrameAnimation(float fTime, RwMatrix& matrix, int bLoop, int bUseRotate, float fScale) const
 {
     rwMatrixSetIdentity(&matrix);
     if (m_vecFrame.empty())

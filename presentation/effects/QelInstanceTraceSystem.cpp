@@ -84,8 +84,9 @@ void CQelInstanceTraceSystem::MakeStorage(int nVertexCount)
     m_vecVertex.assign(static_cast<std::size_t>(nVertexCount), RwIm3DVertex{});
     m_vecPoint.assign(static_cast<std::size_t>(trace.nMaxEdgeCount), SQelTracePoint{});
     m_vecControl.assign(static_cast<std::size_t>(trace.nMaxEdgeCount), SQelTracePoint{});
-    m_nMemoryUseSize = static_cast<int>(sizeof(*this) + sizeof(SEventTrace) + m_vecVertex.size() * sizeof(RwIm3DVertex) +
-                                        2 * m_vecPoint.size() * sizeof(SQelTracePoint));
+    m_nMemoryUseSize =
+        static_cast<int>(sizeof(*this) + sizeof(SEventTrace) + m_vecVertex.size() * sizeof(RwIm3DVertex) +
+                         2 * m_vecPoint.size() * sizeof(SQelTracePoint));
 }
 
 int CQelInstanceTraceSystem::Create(const SEventTrace* pEventTrace, CQelPLAttach* pAttach)
@@ -93,8 +94,8 @@ int CQelInstanceTraceSystem::Create(const SEventTrace* pEventTrace, CQelPLAttach
     if (pEventTrace == nullptr || pAttach == nullptr)
         return 0;
     m_pEventTrace = std::make_unique<SEventTrace>(*pEventTrace);
-    const long long vertices = static_cast<long long>(std::max(pEventTrace->nSplinePointCount, 0)) *
-                               std::max(pEventTrace->nMaxEdgeCount, 0);
+    const long long vertices =
+        static_cast<long long>(std::max(pEventTrace->nSplinePointCount, 0)) * std::max(pEventTrace->nMaxEdgeCount, 0);
     MakeStorage(static_cast<int>(std::min<long long>(vertices, kQelEffectMaxVertices)));
     m_pTexture = CreateTexture(m_pEventTrace->strTexture);
     m_pCurrentTexture = m_pTexture;
@@ -164,8 +165,8 @@ void CQelInstanceTraceSystem::CreateEdge()
     if (m_nPointCount > 2) {
         float fLength = 0.0f;
         for (int k = 1; k < m_nPointCount; ++k) {
-            const RwV3d vStep = rwV3dSub(GetDrawnPoint(k).vVertices[0].objVertex,
-                                         GetDrawnPoint(k - 1).vVertices[0].objVertex);
+            const RwV3d vStep =
+                rwV3dSub(GetDrawnPoint(k).vVertices[0].objVertex, GetDrawnPoint(k - 1).vVertices[0].objVertex);
             fLength += RwV3dLength(&vStep);
         }
         if (fLength >= m_pEventTrace->fMaxLength) {

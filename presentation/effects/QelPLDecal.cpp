@@ -801,8 +801,8 @@ int CQelPLDecal::Render()
         // the pixels outside the footprint's rectangle would all be thrown away, so they are not shaded.
         int32_t rect[4];
         RwGpuShadow* pShadow = rwgpuGetShadow();
-        const bool bCut = pShadow != nullptr && !pShadow->render[RWGPU_RS_SCISSORTESTENABLE] &&
-                          AlphaTestCutsBorder() && FootprintRect(rect);
+        const bool bCut = pShadow != nullptr && !pShadow->render[RWGPU_RS_SCISSORTESTENABLE] && AlphaTestCutsBorder() &&
+                          FootprintRect(rect);
         if (bCut) {
             const RwGpuScissor footprint{rect[0], rect[1], rect[2], rect[3]};
             RwD3D9SetRenderState(kScissorTestState, 1);

@@ -47,8 +47,8 @@ void ReadWords(CQelRecordReader& in, std::uint32_t* pWords, std::int64_t count)
         in.Fail();
     if constexpr (std::endian::native == std::endian::big)
         for (std::int64_t i = 0; i < whole; ++i)
-            pWords[i] = (pWords[i] >> 24) | ((pWords[i] >> 8) & 0xFF00u) | ((pWords[i] << 8) & 0xFF0000u) |
-                        (pWords[i] << 24);
+            pWords[i] =
+                (pWords[i] >> 24) | ((pWords[i] >> 8) & 0xFF00u) | ((pWords[i] << 8) & 0xFF0000u) | (pWords[i] << 24);
 }
 
 float Real(std::uint32_t word)

@@ -26,8 +26,7 @@ class CQelResourceDecalSystem : public CQelResourceImVertexSystem
 {
 public:
     explicit CQelResourceDecalSystem(const char* pName) : CQelResourceImVertexSystem(RESOURCE_SYSTEMTYPE_DECAL, pName)
-    {
-    }
+    {}
     using CQelResourceImVertexSystem::Load;
 
     int Load(CQelRecordReader& in) override;

@@ -21,8 +21,7 @@ class CQelResourceLightningSystem : public CQelResourceImVertexSystem
 public:
     explicit CQelResourceLightningSystem(const char* pName)
         : CQelResourceImVertexSystem(RESOURCE_SYSTEMTYPE_LIGHTNING, pName)
-    {
-    }
+    {}
     using CQelResourceImVertexSystem::Load;
 
     int Load(CQelRecordReader& in) override;

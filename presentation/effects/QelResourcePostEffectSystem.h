@@ -20,8 +20,7 @@ class CQelResourcePostEffectSystem : public CQelResourceComponentSystem
 public:
     explicit CQelResourcePostEffectSystem(const char* pName)
         : CQelResourceComponentSystem(RESOURCE_SYSTEMTYPE_POSTEFFECT, pName)
-    {
-    }
+    {}
     using CQelResourceComponentSystem::Load;
 
     void Destroy() override;

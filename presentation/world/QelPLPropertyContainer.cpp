@@ -507,8 +507,8 @@ CQelPLProperty* CQelPLPropertyContainer::GetProperty(EQelPLEntityType eType, con
 
 void CQelPLPropertyContainer::Destroy()
 {
-    for (MapProp* map : {&m_mapSky, &m_mapWorld, &m_mapWater, &m_mapShoreLine, &m_mapObject, &m_mapSound, &m_mapItem,
-                         &m_mapCharacter})
+    for (MapProp* map :
+         {&m_mapSky, &m_mapWorld, &m_mapWater, &m_mapShoreLine, &m_mapObject, &m_mapSound, &m_mapItem, &m_mapCharacter})
         freeAll(*map);
     freeInAddressOrder(m_mapEffect.TakeAll());
     for (MapProp* map : {&m_mapSplinePath, &m_mapGui, &m_mapPlant, &m_mapWeather})

@@ -285,8 +285,10 @@ void CQelLuaState::Restringir()
     lua_newtable(L);
     lua_setfield(L, LUA_REGISTRYINDEX, kClaveCargados);
 
-    static constexpr luaL_Reg kLibrerias[] = {{"_G", luaopen_base},           {LUA_STRLIBNAME, luaopen_string},
-                                              {LUA_TABLIBNAME, luaopen_table}, {LUA_MATHLIBNAME, luaopen_math},
+    static constexpr luaL_Reg kLibrerias[] = {{"_G", luaopen_base},
+                                              {LUA_STRLIBNAME, luaopen_string},
+                                              {LUA_TABLIBNAME, luaopen_table},
+                                              {LUA_MATHLIBNAME, luaopen_math},
                                               {LUA_UTF8LIBNAME, luaopen_utf8}};
     for (const luaL_Reg& lib : kLibrerias) {
         luaL_requiref(L, lib.name, lib.func, 1);
@@ -397,8 +399,8 @@ bool CQelLuaState::RunScript(const char* path)
 {
     lua_State* L = m_pLuaState;
     const int base = lua_gettop(L);
-    const bool hecho = luaL_loadfilex(L, path, qelluastate_detail::kSoloTexto) == LUA_OK &&
-                       LlamarConPresupuesto(0, 0) == LUA_OK;
+    const bool hecho =
+        luaL_loadfilex(L, path, qelluastate_detail::kSoloTexto) == LUA_OK && LlamarConPresupuesto(0, 0) == LUA_OK;
     if (!hecho)
         Avisar(qelluastate_detail::MensajeDeError(L));
     lua_settop(L, base);

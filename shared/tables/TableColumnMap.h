@@ -111,9 +111,8 @@ public:
 
     void Custom(const std::u16string& name, CustomReader reader)
     {
-        AddCustom(name, [reader = std::move(reader)](void* r, const char16_t* c) {
-            return reader(*static_cast<T*>(r), c);
-        });
+        AddCustom(name,
+                  [reader = std::move(reader)](void* r, const char16_t* c) { return reader(*static_cast<T*>(r), c); });
     }
     void Tblidx(const std::u16string& name, std::uint32_t T::*field, std::uint32_t def = INVALID_TBLIDX)
     {

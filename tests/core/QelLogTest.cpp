@@ -139,7 +139,8 @@ TEST(QelLog, RepeatedLinesOfOneCauseAreWrittenOnceASecond)
         EXPECT_EQ(Lines(log), expectedLines[step]) << "step " << step << "\n" << log;
         EXPECT_TRUE(log.size() >= std::strlen(s.expectedTail) &&
                     log.compare(log.size() - std::strlen(s.expectedTail), std::string::npos, s.expectedTail) == 0)
-            << "step " << step << "\n" << log;
+            << "step " << step << "\n"
+            << log;
         ++step;
     }
     QelLogSetRepeatClock({});

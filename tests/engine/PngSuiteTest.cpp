@@ -74,7 +74,8 @@ TEST_F(PngSuite, EveryImageReadsToImageMagicksPixels)
         for (int32_t y = 0; y < image->height; ++y) {
             const uint8_t* row = image->cpPixels + ptrdiff_t(y) * image->stride;
             for (int32_t i = 0; i < 4 * image->width; ++i)
-                worst = std::max(worst, std::abs(row[i] - reference[size_t(y) * 4u * size_t(image->width) + size_t(i)]));
+                worst =
+                    std::max(worst, std::abs(row[i] - reference[size_t(y) * 4u * size_t(image->width) + size_t(i)]));
         }
         EXPECT_LE(worst, tolerance);
         RwImageDestroy(image);

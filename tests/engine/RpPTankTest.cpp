@@ -83,10 +83,12 @@ TEST_F(PTank, InterleavedRecordsShareOneStride)
     EXPECT_EQ(size.data, nullptr);
     EXPECT_EQ(size.stride, 0);
     RpPTankData* data = RpPTankAtomicGetData(tank);
-    EXPECT_EQ(data->lockFlags, static_cast<decltype(data->lockFlags)>(int(rpPTANKDFLAGPOSITION) | int(rpPTANKLFLAGWRITE)));
+    EXPECT_EQ(data->lockFlags,
+              static_cast<decltype(data->lockFlags)>(int(rpPTANKDFLAGPOSITION) | int(rpPTANKLFLAGWRITE)));
     data->instFlags = 0;
     RpPTankAtomicUnlock(tank);
-    EXPECT_EQ(data->instFlags, static_cast<decltype(data->lockFlags)>(int(rpPTANKDFLAGPOSITION) | int(rpPTANKLFLAGWRITE)));
+    EXPECT_EQ(data->instFlags,
+              static_cast<decltype(data->lockFlags)>(int(rpPTANKDFLAGPOSITION) | int(rpPTANKLFLAGWRITE)));
     EXPECT_EQ(data->lockFlags, 0u);
     RpAtomicDestroy(tank);
 }

@@ -318,8 +318,8 @@ TEST_F(PrtStd, StartAnglesAreWrappedOnce)
         spin->prtStartAngle = start;
         sys.step(0.0f);
         ASSERT_EQ(sys.emitter->prtActive, 1);
-        const auto* r = reinterpret_cast<const RpPrtStdParticle2DRotate*>(
-            rpPrtStdBatchParticle(sys.emitter->activeBatch, 0) + 16);
+        const auto* r =
+            reinterpret_cast<const RpPrtStdParticle2DRotate*>(rpPrtStdBatchParticle(sys.emitter->activeBatch, 0) + 16);
         EXPECT_FLOAT_EQ(r->start, start - 2.0f * std::numbers::pi_v<float>);
     }
 }

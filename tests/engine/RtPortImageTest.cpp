@@ -178,7 +178,8 @@ std::string paletteImage(int entries, const std::string& indexes)
 TEST_F(ImageFiles, DamagedPngsAreRefusedWhereTheDecoderWouldNotSee)
 {
     const std::string path = folder.File("p8i.png");
-    ASSERT_TRUE(imageMagick(source + " -alpha off -colors 200 -define png:color-type=3 -define png:bit-depth=8 " + path));
+    ASSERT_TRUE(
+        imageMagick(source + " -alpha off -colors 200 -define png:color-type=3 -define png:bit-depth=8 " + path));
     const std::string whole = readFileBytes(path);
     const std::vector<Chunk> chunks = chunksOf(whole);
     auto find = [&](const char* type) {
@@ -226,8 +227,8 @@ TEST_F(ImageFiles, DamagedPngsAreRefusedWhereTheDecoderWouldNotSee)
     variants.push_back({"no image data", whole.substr(0, idat.at) + whole.substr(idat.at + 12 + idat.length)});
     variants.push_back({"no palette", whole.substr(0, plte.at) + whole.substr(plte.at + 12 + plte.length)});
     variants.push_back({"image data twice", whole.substr(0, idat.at + 12 + idat.length) +
-                                                 whole.substr(idat.at, 12 + idat.length) +
-                                                 whole.substr(idat.at + 12 + idat.length)});
+                                                whole.substr(idat.at, 12 + idat.length) +
+                                                whole.substr(idat.at + 12 + idat.length)});
     for (size_t cut : {size_t(33), idat.at + 10, idat.at + 12 + idat.length - 1})
         variants.push_back({"cut at " + std::to_string(cut), whole.substr(0, cut)});
     for (const char* signature : {"\x89PNG\r\n\x1a\r", "\x89PNG\n\n\x1a\n", "\x89PNG\r\r\n\x1a\n"}) {

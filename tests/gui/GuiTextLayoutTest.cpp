@@ -66,7 +66,8 @@ protected:
             pairs.push_back(o.a.window + ":" + o.a.box + " " + o.b.window + ":" + o.b.box);
         return pairs;
     }
-    std::unique_ptr<gui::CComponent> root = std::make_unique<gui::CComponent>(CRectangle(0, 0, 1280, 720), nullptr, nullptr);
+    std::unique_ptr<gui::CComponent> root =
+        std::make_unique<gui::CComponent>(CRectangle(0, 0, 1280, 720), nullptr, nullptr);
 };
 
 // A line's rectangle is its glyphs', in screen pixels: two wide boxes on one row whose texts sit at
@@ -277,7 +278,8 @@ TEST_F(GuiTextLayout, AClippedRowIsOnlyWhereItIsDrawn)
         c->SetClippingMode(true);
     const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Collect(*root);
     EXPECT_TRUE(Pairs(lines).empty());
-    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.box.find("Personajes") != std::string::npos; }));
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
+                             [](const auto& l) { return l.box.find("Personajes") != std::string::npos; }));
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.text == "Sombras del terreno"; }))
         << "a row inside the list still shows";
 }
@@ -324,8 +326,8 @@ TEST_F(GuiTextLayout, ATooltipsFrameHidesTheTextsItStandsOver)
         gui::CComponent* window = Window("Opciones", CRectangle(0, 0, 600, 400));
         Box(window, "No", CRectangle(130, 120, 200, 150), "No");
         gui::CGlobalComponent::GetInstance()->CreateComponent("gui\\GlobalGui.rsr", "gui\\GlobalGui.srf",
-                                                              "gui\\GlobalGui.frm", &resources, &surfaces,
-                                                              &components, root.get());
+                                                              "gui\\GlobalGui.frm", &resources, &surfaces, &components,
+                                                              root.get());
         gui::CGlobalComponent::GetInstance()->SetToolTip("tooltipcomponent");
         auto* shown = dynamic_cast<gui::CToolTip*>(gui::CGlobalComponent::GetInstance()->GetToolTip());
         ASSERT_NE(shown, nullptr);
@@ -349,9 +351,9 @@ TEST_F(GuiTextLayout, WorldTextsLieUnderTheWindowsAndPaintedTextsCountWhereTheir
                                       {"placas", 0, "0x11", 0, CRectangle(150, 104, 230, 120), "Grul"}};
     gui::CComponent* banner = Window("Aviso", CRectangle(90, 96, 400, 130));
     Box(banner, "Linea", CRectangle(10, 4, 300, 30), "Has entrado en la llanura");
-    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {}, plates)),
-              (std::vector<std::string>{"placas:0x10 placas:0x11", "placas:0x10 Aviso:Linea",
-                                        "placas:0x11 Aviso:Linea"}));
+    EXPECT_EQ(
+        Pairs(gui::CTextLayout::Collect(*root, {}, {}, plates)),
+        (std::vector<std::string>{"placas:0x10 placas:0x11", "placas:0x10 Aviso:Linea", "placas:0x11 Aviso:Linea"}));
     EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {banner}, plates)),
               (std::vector<std::string>{"placas:0x10 placas:0x11"}))
         << "a window that paints its back hides the plates under it";
@@ -379,7 +381,9 @@ TEST_F(GuiTextLayout, WorldTextsLieUnderTheWindowsAndPaintedTextsCountWhereTheir
 TEST_F(GuiTextLayout, ALayoutReadBackIsTheOneWritten)
 {
     gui::CComponent* window = Window("Equipo", CRectangle(10, 20, 300, 300));
-    Box(window, "Ranura", CRectangle(5, 5, 200, 30), "A\xC3\xB1" "adir accesorio");
+    Box(window, "Ranura", CRectangle(5, 5, 200, 30),
+        "A\xC3\xB1"
+        "adir accesorio");
     const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Collect(*root);
     ASSERT_EQ(lines.size(), 1u);
     const std::string path = (m_folder.Path() / "captura_equipo.png").string();
@@ -390,7 +394,8 @@ TEST_F(GuiTextLayout, ALayoutReadBackIsTheOneWritten)
     EXPECT_EQ(back[0].window, "Equipo");
     EXPECT_EQ(back[0].order, lines[0].order);
     EXPECT_EQ(back[0].box, "Ranura");
-    EXPECT_EQ(back[0].text, "A\xC3\xB1" "adir accesorio");
+    EXPECT_EQ(back[0].text, "A\xC3\xB1"
+                            "adir accesorio");
     EXPECT_EQ(back[0].rect, lines[0].rect);
 }
 } // namespace

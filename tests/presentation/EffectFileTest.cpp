@@ -207,8 +207,8 @@ std::string DumpPart(const std::string& effect, const CQelResourceComponentSyste
     std::ostringstream out;
     out << "part " << effect << " " << p.GetSystemType() << " " << p.GetSystemName() << " flags=" << std::hex << f
         << std::dec << " sub=" << p.m_bSubSystem << " eternity=" << p.m_bEternity << " start=" << g(p.m_fStartTime)
-        << " life=" << g(p.m_fLifeTime) << " path=" << p.m_SplinePathAction->strName << " end=" << p.m_EndAction->strName
-        << " textures=";
+        << " life=" << g(p.m_fLifeTime) << " path=" << p.m_SplinePathAction->strName
+        << " end=" << p.m_EndAction->strName << " textures=";
     for (std::size_t i = 0; i < p.m_MultiTexture.list.size(); ++i)
         out << (i ? "," : "") << p.m_MultiTexture.list[i].strTexture;
     out << " blend=" << p.m_bAlphaBlend << "," << p.m_nSrcBlend << "," << p.m_nDestBlend
@@ -872,8 +872,8 @@ TEST_F(LineBurst, StepsAndCornersAreExactlyThePlainArithmetic)
     const RwV3d camera{20.0f, 10.0f, -30.0f};
     const float dt = 0.05f;
     for (const SCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "axis " << c.cameraAxis << " follow " << c.moveLine << " length "
-                                        << c.length << " speed " << c.speed);
+        SCOPED_TRACE(testing::Message() << "axis " << c.cameraAxis << " follow " << c.moveLine << " length " << c.length
+                                        << " speed " << c.speed);
         CQelInstanceLineSystem* lines = Play(4, 10.0f);
         ASSERT_NE(lines, nullptr);
         auto* record = static_cast<CQelResourceLineSystem*>(lines->GetResource());
@@ -914,12 +914,12 @@ TEST_F(LineBurst, StepsAndCornersAreExactlyThePlainArithmetic)
             ASSERT_EQ(lines->BuildVertices(camera, corners.data()), 6 * live);
             for (int k = 0; k < live; ++k) {
                 const SLineSystemVertex& streak = lines->GetLine(k);
-                const RwV3d vFrom = line.bCameraAxis ? sub(camera, streak.vStartPoint)
-                                                     : sub(streak.vEndPoint, record->m_vPosition);
+                const RwV3d vFrom =
+                    line.bCameraAxis ? sub(camera, streak.vStartPoint) : sub(streak.vEndPoint, record->m_vPosition);
                 const RwV3d vSide = cross(vFrom, sub(streak.vEndPoint, streak.vStartPoint));
                 const float fSide = dot(vSide, vSide);
-                const RwV3d h = fSide > 0.0f ? scale(vSide, streak.sizeLine.x * 0.5f / std::sqrt(fSide))
-                                             : RwV3d{0.0f, 0.0f, 0.0f};
+                const RwV3d h =
+                    fSide > 0.0f ? scale(vSide, streak.sizeLine.x * 0.5f / std::sqrt(fSide)) : RwV3d{0.0f, 0.0f, 0.0f};
                 const RwV3d expected[6] = {add(streak.vStartPoint, h), add(streak.vEndPoint, h),
                                            sub(streak.vEndPoint, h),   add(streak.vStartPoint, h),
                                            sub(streak.vEndPoint, h),   sub(streak.vStartPoint, h)};

@@ -31,10 +31,9 @@ public:
         if (!found->second.ok)
             return false;
         std::error_code error;
-        std::filesystem::copy(found->second.folder, into,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              error);
+        std::filesystem::copy(
+            found->second.folder, into,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, error);
         return !error;
     }
 

@@ -330,9 +330,21 @@ bool EscribirIdiomaDemo(const std::string& raiz)
         {"DST_ITEM_CAN_NOT_USE_MAX_EP", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
         {"DST_ITEM_CAN_NOT_USE_MAX_RP_BALL", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
         // A teleport proposal asks with its own two answers; refusing asks once more.
-        {"DST_TELEPORT_COMMON_CONFIRM_MSG", 1, 1, 0, 0, 0, 0,
+        {"DST_TELEPORT_COMMON_CONFIRM_MSG",
+         1,
+         1,
+         0,
+         0,
+         0,
+         0,
          {{1, "DST_TELEPORT_COMMON_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_COMMON_CONFIRM_NO_BTN", ""}}},
-        {"DST_TELEPORT_FINAL_CONFIRM_MSG", 1, 1, 0, 0, 0, 0,
+        {"DST_TELEPORT_FINAL_CONFIRM_MSG",
+         1,
+         1,
+         0,
+         0,
+         0,
+         0,
          {{1, "DST_TELEPORT_FINAL_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_FINAL_CONFIRM_NO_BTN", ""}}},
         // A portal's destination is confirmed with its cost; a registered portal says so where gains do.
         {"DST_PORTAL_CONFIRM", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}},
@@ -349,16 +361,30 @@ bool EscribirIdiomaDemo(const std::string& raiz)
           "DST_QUIBOMIX_GUIDE_CAN_NOT_UNREGIST_MATERIAL_FOR_CREATING", "DST_QUIBOMIX_GUIDE_NEED_TO_CORRECT_MATERIAL",
           "DST_QUIBOMIX_GUIDE_NEED_TO_UNREGIST_MATERIAL"})
         alarmas.push_back({mezcla, 0x10 | 0x04});
-    for (const char* pregunta :
-         {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE", "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
-          "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE", "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE",
-          "DST_QUEST_GIVEUP_MESSAGE", "DST_MAILSYSTEM_MSG_SEND_BASIC", "DST_MAILSYSTEM_MSG_SEND_ITEM",
-          "DST_MAILSYSTEM_MSG_SEND_KOLDA", "DST_MAILSYSTEM_MSG_SEND_ITEM_KOLDA", "DST_MAILSYSTEM_MSG_SEND_ITEM_KOLDA_REQ",
-          "DST_MAILSYSTEM_MSG_SEND_KOLDA_REQ", "DST_MAILSYSTEM_MSG_AWAY_ON", "DST_MAILSYSTEM_MSG_AWAY_OFF",
-          "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_ACCEPT", "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT",
-          "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_KOLDA_ACCEPT", "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_KOLDA_REQ_ACCEPT",
-          "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_REQ_ACCEPT", "DST_MAILSYSTEM_MSG_DELETE", "DST_MAILSYSTEM_MSG_RETURN",
-          "DST_GUILD_INVITE_REQ", "DST_MARKET_BUY", "DST_MARKET_SELL", "DST_MARKET_SELL_CANCEL"})
+    for (const char* pregunta : {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE",
+                                 "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
+                                 "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE",
+                                 "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE",
+                                 "DST_QUEST_GIVEUP_MESSAGE",
+                                 "DST_MAILSYSTEM_MSG_SEND_BASIC",
+                                 "DST_MAILSYSTEM_MSG_SEND_ITEM",
+                                 "DST_MAILSYSTEM_MSG_SEND_KOLDA",
+                                 "DST_MAILSYSTEM_MSG_SEND_ITEM_KOLDA",
+                                 "DST_MAILSYSTEM_MSG_SEND_ITEM_KOLDA_REQ",
+                                 "DST_MAILSYSTEM_MSG_SEND_KOLDA_REQ",
+                                 "DST_MAILSYSTEM_MSG_AWAY_ON",
+                                 "DST_MAILSYSTEM_MSG_AWAY_OFF",
+                                 "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_ACCEPT",
+                                 "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT",
+                                 "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_KOLDA_ACCEPT",
+                                 "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_KOLDA_REQ_ACCEPT",
+                                 "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_REQ_ACCEPT",
+                                 "DST_MAILSYSTEM_MSG_DELETE",
+                                 "DST_MAILSYSTEM_MSG_RETURN",
+                                 "DST_GUILD_INVITE_REQ",
+                                 "DST_MARKET_BUY",
+                                 "DST_MARKET_SELL",
+                                 "DST_MARKET_SELL_CANCEL"})
         alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The friend list asks for a name to add and before it removes someone.
     for (const char* nombre : {"DST_FRIEND_MSG_FRIEND_ADD", "DST_FRIEND_MSG_BLACK_ADD"})
@@ -381,10 +407,17 @@ bool EscribirIdiomaDemo(const std::string& raiz)
     for (const char* pregunta : {"DST_VELMAR_MB_GET_ITEM", "DST_VELMAR_MB_ITEM_USE_QMX_ITEM_TYPE_DEFAULT"})
         alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The option re-roll asks before its request; its refusals and its result say so where gains do.
-    alarmas.push_back({"DST_ITEM_OPTION_RESTRUCTURE_CONFIRM_MESSAGE", 1, 1, 0, 0, 0, 0,
+    alarmas.push_back({"DST_ITEM_OPTION_RESTRUCTURE_CONFIRM_MESSAGE",
+                       1,
+                       1,
+                       0,
+                       0,
+                       0,
+                       0,
                        {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
-    for (const char* reajuste : {"DST_ITEM_OPTION_RESTRUCTURE_COMPLETE", "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_RESTRUCTURE",
-                                 "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_MOVE"})
+    for (const char* reajuste :
+         {"DST_ITEM_OPTION_RESTRUCTURE_COMPLETE", "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_RESTRUCTURE",
+          "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_MOVE"})
         alarmas.push_back({reajuste, 0x10 | 0x04});
     for (const char* fallo :
          {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",
@@ -417,7 +450,8 @@ bool EscribirIdiomaDemo(const std::string& raiz)
         {"GAME_SKILL_CANT_CAST_NOW", L"Ahora no puedes usar la habilidad."},
         {"GAME_SKILL_NO_TARGET_APPOINTED", L"Elige antes un objetivo."},
         {"GAME_SKILL_INVALID_TARGET_APPOINTED", L"Ese objetivo no sirve."},
-        {"GAME_CANT_DO_THAT_TO_FREE_PVP_ZONE_TARGET", L"No puedes hacer eso a quien est\u00E1 en la zona de lucha libre."},
+        {"GAME_CANT_DO_THAT_TO_FREE_PVP_ZONE_TARGET",
+         L"No puedes hacer eso a quien est\u00E1 en la zona de lucha libre."},
         {"GAME_CHAR_IS_WRONG_STATE", L"Ahora no puedes hacer eso."},
         {"GAME_COMMON_CANT_DO_THAT_IN_AIR_MODE_STATE", L"No puedes hacer eso en el aire."},
         {"GAME_COMMON_CANT_DO_THAT_IN_RIDEON_STATE", L"No puedes hacer eso montado."},
@@ -571,8 +605,9 @@ bool EscribirIconoRotulado(const fs::path& raiz, const char* nombre, vyr_guiscri
                            const char* rotulo, float alto)
 {
     vyr_guiscript::GuiPictureWriter icono(32, 32);
-    icono.Disc(16, 16, 15.8f, {static_cast<std::uint8_t>(color[0] / 2), static_cast<std::uint8_t>(color[1] / 2),
-                               static_cast<std::uint8_t>(color[2] / 2), 255});
+    icono.Disc(16, 16, 15.8f,
+               {static_cast<std::uint8_t>(color[0] / 2), static_cast<std::uint8_t>(color[1] / 2),
+                static_cast<std::uint8_t>(color[2] / 2), 255});
     icono.Disc(16, 16, 13.8f, color);
     icono.Caption(rotulo, 16, 16, alto, {255, 255, 255, 255});
     return icono.Write((raiz / "texture" / "gui" / "icon" / nombre).string());
@@ -600,8 +635,8 @@ bool EscribirIconosObjetos(const fs::path& raiz)
     constexpr int kLado = 64;
     using Color = std::array<float, 3>;
     using Forma = std::function<const Color*(float, float)>;
-    static const Color kBolsaBasica{118, 78, 40}, kBolsa{150, 100, 52}, kCuerda{226, 196, 120},
-        kVidrio{200, 220, 235}, kPocion{206, 36, 48}, kOro{232, 184, 58}, kPiedra{60, 120, 230};
+    static const Color kBolsaBasica{118, 78, 40}, kBolsa{150, 100, 52}, kCuerda{226, 196, 120}, kVidrio{200, 220, 235},
+        kPocion{206, 36, 48}, kOro{232, 184, 58}, kPiedra{60, 120, 230};
     const auto bolsa = [](const Color& tela) {
         return [&tela](float x, float y) -> const Color* {
             const float dx = x - 32.0f, dy = y - 40.0f;
@@ -717,28 +752,32 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              return x < 8.0f || y < 8.0f || x >= 56.0f || y >= 56.0f ? &kBorde : &kFondo;
          }},
         // The skill tree's skills: a ki ball, a kick's arc and a wave.
-        {"habilidad_puno.png", [](float x, float y) -> const Color* {
+        {"habilidad_puno.png",
+         [](float x, float y) -> const Color* {
              static const Color kKi{255, 150, 40}, kBrillo{255, 235, 150};
              const float dx = x - 32.0f, dy = y - 32.0f, d = dx * dx + dy * dy;
              return d <= 10.0f * 10.0f ? &kBrillo : d <= 24.0f * 24.0f ? &kKi : nullptr;
          }},
-        {"habilidad_patada.png", [](float x, float y) -> const Color* {
+        {"habilidad_patada.png",
+         [](float x, float y) -> const Color* {
              static const Color kArco{90, 200, 110};
              const float dx = x - 32.0f, dy = y - 40.0f, d = dx * dx + dy * dy;
              return y < 44.0f && d <= 26.0f * 26.0f && d >= 16.0f * 16.0f ? &kArco : nullptr;
          }},
-        {"habilidad_onda.png", [](float x, float y) -> const Color* {
+        {"habilidad_onda.png",
+         [](float x, float y) -> const Color* {
              static const Color kOnda{70, 140, 255};
              return std::abs(y - 32.0f - 10.0f * std::sin(x / 6.0f)) <= 6.0f ? &kOnda : nullptr;
          }},
         {"habilidad_golpe.png", golpe},
         // The dice action: a white die with five dark pips.
-        {"accion_dados.png", [](float x, float y) -> const Color* {
+        {"accion_dados.png",
+         [](float x, float y) -> const Color* {
              static const Color kCara{240, 240, 236}, kPunto{40, 30, 30};
              if (std::abs(x - 32.0f) > 24.0f || std::abs(y - 32.0f) > 24.0f)
                  return nullptr;
-             for (const auto& [px, py] : {std::pair{18.0f, 18.0f}, {46.0f, 18.0f}, {32.0f, 32.0f}, {18.0f, 46.0f},
-                                          {46.0f, 46.0f}})
+             for (const auto& [px, py] :
+                  {std::pair{18.0f, 18.0f}, {46.0f, 18.0f}, {32.0f, 32.0f}, {18.0f, 46.0f}, {46.0f, 46.0f}})
                  if ((x - px) * (x - px) + (y - py) * (y - py) <= 25.0f)
                      return &kPunto;
              return &kCara;
@@ -885,7 +924,8 @@ bool EscribirMarcasMapa(const fs::path& raiz)
             return false;
     }
     constexpr int kLado = 1024;
-    const float cx = (1024.0f - kPosicionVado[0]) * kEscalaMapaMundo, cy = (1024.0f - kPosicionVado[1]) * kEscalaMapaMundo;
+    const float cx = (1024.0f - kPosicionVado[0]) * kEscalaMapaMundo,
+                cy = (1024.0f - kPosicionVado[1]) * kEscalaMapaMundo;
     std::vector<unsigned char> niebla(static_cast<std::size_t>(kLado) * kLado * 4, 0);
     for (int y = 0; y < kLado; ++y)
         for (int x = 0; x < kLado; ++x) {

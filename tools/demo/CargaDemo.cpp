@@ -58,13 +58,29 @@ std::string Carpeta(const std::string& pelicula)
 
 const std::vector<std::string>& PeliculasCargaDemo()
 {
-    static const std::vector<std::string> peliculas = {
-        "Loading_Vehicle.swf", "Loading_Dojo.swf", "Loading_QZB1.swf", "Loading_Class_Change1.swf",
-        "Loading_Transform1.swf", "Loading_RP_Ability.swf", "Loading_Quibo_Mix.swf", "Loading_RB1.swf",
-        "Loading_UD1.swf", "Loading_QZB2.swf", "Loading_Kestrin_Milage1.swf", "Loading_Oskaru1.swf",
-        "Loading_ZQH.swf", "Loading_VUR1.swf", "Loading_ZRX.swf", "Loading_Default_HFI.swf",
-        "Loading_Default_HMY.swf", "Loading_Default_ZFI.swf", "Loading_Default_ZMY.swf", "Loading_Default_GMI.swf",
-        "Loading_Default_GWO.swf", "VYR_Tutorial_01.swf", "VYR_Tutorial_02.swf"};
+    static const std::vector<std::string> peliculas = {"Loading_Vehicle.swf",
+                                                       "Loading_Dojo.swf",
+                                                       "Loading_QZB1.swf",
+                                                       "Loading_Class_Change1.swf",
+                                                       "Loading_Transform1.swf",
+                                                       "Loading_RP_Ability.swf",
+                                                       "Loading_Quibo_Mix.swf",
+                                                       "Loading_RB1.swf",
+                                                       "Loading_UD1.swf",
+                                                       "Loading_QZB2.swf",
+                                                       "Loading_Kestrin_Milage1.swf",
+                                                       "Loading_Oskaru1.swf",
+                                                       "Loading_ZQH.swf",
+                                                       "Loading_VUR1.swf",
+                                                       "Loading_ZRX.swf",
+                                                       "Loading_Default_HFI.swf",
+                                                       "Loading_Default_HMY.swf",
+                                                       "Loading_Default_ZFI.swf",
+                                                       "Loading_Default_ZMY.swf",
+                                                       "Loading_Default_GMI.swf",
+                                                       "Loading_Default_GWO.swf",
+                                                       "VYR_Tutorial_01.swf",
+                                                       "VYR_Tutorial_02.swf"};
     return peliculas;
 }
 
@@ -140,8 +156,8 @@ std::vector<std::pair<std::uint32_t, std::string>> ConsejosDemo()
         {10, "Sube de nivel venciendo monstruos y cumpliendo misiones."},
     };
     // Each page's pair, from the class pages' 101 on: the general tips again under the page's ids.
-    for (std::uint32_t primero : {101u, 201u, 301u, 401u, 501u, 601u, 701u, 801u, 901u, 1001u, 1101u, 1201u, 1301u,
-                                  1601u, 1701u})
+    for (std::uint32_t primero :
+         {101u, 201u, 301u, 401u, 501u, 601u, 701u, 801u, 901u, 1001u, 1101u, 1201u, 1301u, 1601u, 1701u})
         for (std::uint32_t i = 0; i < 2; ++i)
             consejos.emplace_back(primero + i, consejos[(primero / 100 + i) % 10].second);
     return consejos;

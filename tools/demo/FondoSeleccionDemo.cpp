@@ -63,7 +63,8 @@ sQEL_FIELD_PROP PropiedadesFondo()
     sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(kTilesCampoFondo, true);
     propiedades.m_iBaseSkyMode = 1;
     for (int i = 0; i < 3; ++i)
-        propiedades.m_aSkyColor[i] = RwRGBA{kCieloFondoSeleccion[0], kCieloFondoSeleccion[1], kCieloFondoSeleccion[2], 255};
+        propiedades.m_aSkyColor[i] =
+            RwRGBA{kCieloFondoSeleccion[0], kCieloFondoSeleccion[1], kCieloFondoSeleccion[2], 255};
     propiedades.m_FogColor = RwRGBA{kCieloFondoSeleccion[0], kCieloFondoSeleccion[1], kCieloFondoSeleccion[2], 255};
     propiedades.m_fFogNear = 400.0f;
     propiedades.m_fFogFar = 900.0f;
@@ -76,7 +77,8 @@ bool EscribirFondoSeleccionDemo(const std::string& carpeta)
 {
     const fs::path mundo = fs::path(carpeta) / "world" / "VYR_Select_Character";
     fs::create_directories(mundo);
-    const sQelWorldParam cabecera = vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesSectorFondo, kTileFondo);
+    const sQelWorldParam cabecera =
+        vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesSectorFondo, kTileFondo);
     if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera))
         return false;
     const sQEL_FIELD_PROP propiedades = PropiedadesFondo();

@@ -92,9 +92,10 @@ vyr::tools::PropModel MesaArtesania()
 vyr::tools::PropModel AltarDeseos()
 {
     vyr::tools::PropModel altar;
-    altar.boxes = {vyr::tools::PropBox{"base", {0, 0.3f, 0}, {0.7f, 0.3f, 0.7f}, {120, 110, 130, 255}},
-                   vyr::tools::PropBox{"top", {0, 0.75f, 0}, {0.45f, 0.15f, 0.45f},
-                                       {kColorAltar[0], kColorAltar[1], kColorAltar[2], 255}}};
+    altar.boxes = {
+        vyr::tools::PropBox{"base", {0, 0.3f, 0}, {0.7f, 0.3f, 0.7f}, {120, 110, 130, 255}},
+        vyr::tools::PropBox{
+            "top", {0, 0.75f, 0}, {0.45f, 0.15f, 0.45f}, {kColorAltar[0], kColorAltar[1], kColorAltar[2], 255}}};
     return altar;
 }
 
@@ -102,11 +103,12 @@ vyr::tools::PropModel AltarDeseos()
 vyr::tools::PropModel TableroArenas()
 {
     vyr::tools::PropModel tablero;
-    tablero.boxes = {vyr::tools::PropBox{"posts", {0, 0.8f, 0}, {0.75f, 0.8f, 0.05f}, {110, 70, 40, 255}},
-                     vyr::tools::PropBox{"panel",
-                                         {0, 1.3f, -0.06f},
-                                         {0.7f, 0.45f, 0.04f},
-                                         {kColorTableroArenas[0], kColorTableroArenas[1], kColorTableroArenas[2], 255}}};
+    tablero.boxes = {
+        vyr::tools::PropBox{"posts", {0, 0.8f, 0}, {0.75f, 0.8f, 0.05f}, {110, 70, 40, 255}},
+        vyr::tools::PropBox{"panel",
+                            {0, 1.3f, -0.06f},
+                            {0.7f, 0.45f, 0.04f},
+                            {kColorTableroArenas[0], kColorTableroArenas[1], kColorTableroArenas[2], 255}}};
     return tablero;
 }
 
@@ -114,11 +116,12 @@ vyr::tools::PropModel TableroArenas()
 vyr::tools::PropModel TableroSubasta()
 {
     vyr::tools::PropModel tablero;
-    tablero.boxes = {vyr::tools::PropBox{"counter", {0, 0.5f, 0}, {0.8f, 0.5f, 0.3f}, {100, 70, 45, 255}},
-                     vyr::tools::PropBox{"sign",
-                                         {0, 1.45f, 0},
-                                         {0.6f, 0.35f, 0.04f},
-                                         {kColorTableroSubasta[0], kColorTableroSubasta[1], kColorTableroSubasta[2], 255}}};
+    tablero.boxes = {
+        vyr::tools::PropBox{"counter", {0, 0.5f, 0}, {0.8f, 0.5f, 0.3f}, {100, 70, 45, 255}},
+        vyr::tools::PropBox{"sign",
+                            {0, 1.45f, 0},
+                            {0.6f, 0.35f, 0.04f},
+                            {kColorTableroSubasta[0], kColorTableroSubasta[1], kColorTableroSubasta[2], 255}}};
     return tablero;
 }
 
@@ -126,12 +129,11 @@ vyr::tools::PropModel TableroSubasta()
 vyr::tools::PropModel PuestoTienda()
 {
     vyr::tools::PropModel puesto;
-    puesto.boxes = {vyr::tools::PropBox{"counter", {0, 0.45f, 0}, {0.7f, 0.45f, 0.35f}, {140, 90, 50, 255}},
-                    vyr::tools::PropBox{"poles", {0, 1.3f, -0.3f}, {0.65f, 0.4f, 0.04f}, {110, 70, 40, 255}},
-                    vyr::tools::PropBox{"awning",
-                                        {0, 1.75f, 0},
-                                        {0.8f, 0.06f, 0.5f},
-                                        {kColorPuesto[0], kColorPuesto[1], kColorPuesto[2], 255}}};
+    puesto.boxes = {
+        vyr::tools::PropBox{"counter", {0, 0.45f, 0}, {0.7f, 0.45f, 0.35f}, {140, 90, 50, 255}},
+        vyr::tools::PropBox{"poles", {0, 1.3f, -0.3f}, {0.65f, 0.4f, 0.04f}, {110, 70, 40, 255}},
+        vyr::tools::PropBox{
+            "awning", {0, 1.75f, 0}, {0.8f, 0.06f, 0.5f}, {kColorPuesto[0], kColorPuesto[1], kColorPuesto[2], 255}}};
     return puesto;
 }
 
@@ -214,9 +216,9 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     puesto.meshFile = "pc_shop.dff";
     puesto.flag = 0x2;
     std::vector<std::vector<std::uint8_t>> registros = {
-        vyr_property::CModelRecordWriter::Object(casa), vyr_property::CModelRecordWriter::Object(puerta),
-        vyr_property::CModelRecordWriter::Object(caja), vyr_property::CModelRecordWriter::Object(mesa),
-        vyr_property::CModelRecordWriter::Object(altar), vyr_property::CModelRecordWriter::Object(puesto),
+        vyr_property::CModelRecordWriter::Object(casa),    vyr_property::CModelRecordWriter::Object(puerta),
+        vyr_property::CModelRecordWriter::Object(caja),    vyr_property::CModelRecordWriter::Object(mesa),
+        vyr_property::CModelRecordWriter::Object(altar),   vyr_property::CModelRecordWriter::Object(puesto),
         vyr_property::CModelRecordWriter::Object(tablero), vyr_property::CModelRecordWriter::Object(subasta)};
     for (const char* nivel : {"dojo_l1", "dojo_l2"}) {
         vyr_property::ObjectRecord dojo;
@@ -242,8 +244,7 @@ std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float
     if (dentro(kPosicionTableroArenas))
         objetos.push_back(Colocado("rank_board", kPosicionTableroArenas, kSerieTableroArenas, kFlagDisparador));
     if (dentro(kPosicionTableroSubasta))
-        objetos.push_back(
-            Colocado("auction_board", kPosicionTableroSubasta, kSerieTableroSubasta, kFlagDisparador));
+        objetos.push_back(Colocado("auction_board", kPosicionTableroSubasta, kSerieTableroSubasta, kFlagDisparador));
     if (dentro(kPosicionCajaOculta))
         objetos.push_back(Colocado("crate", kPosicionCajaOculta, 3));
     if (dentro(kPosicionCajaVista))

@@ -48,8 +48,8 @@ constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,
                                          FigureModelWriter::kFightPoseEnd};
 
 // Animation keys the client asks of every figure beyond the ones the figure writer draws.
-constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kAcuerdo = 1500, kLanzarCapsula = 51, kEsperaUna = 3, kEsperaOtra = 4,
-                       kCorrerAtras = 18, kSentarseTienda = 7, kSentadoTienda = 8;
+constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kAcuerdo = 1500, kLanzarCapsula = 51, kEsperaUna = 3,
+                       kEsperaOtra = 4, kCorrerAtras = 18, kSentarseTienda = 7, kSentadoTienda = 8;
 
 std::string ArchivoDe(unsigned int id)
 {
@@ -98,15 +98,12 @@ std::vector<std::uint8_t> RegistroPersonaje(const char* nombre, const char* mall
     // The social greetings (the merchant's nod at a sale among them), the idle's variations, the seat behind a
     // private shop and the capsule's throw have no motion of their own in the demo figure: the greetings,
     // variations and seat stand as the idle does, the throw swings as the blow, and a step back walks.
-    const std::pair<unsigned int, unsigned int> prestadas[] = {{kSaludo, FigureModelWriter::kIdle},
-                                                               {kAlegria, FigureModelWriter::kIdle},
-                                                               {kAcuerdo, FigureModelWriter::kIdle},
-                                                               {kLanzarCapsula, FigureModelWriter::kAttack},
-                                                               {kEsperaUna, FigureModelWriter::kIdle},
-                                                               {kEsperaOtra, FigureModelWriter::kIdle},
-                                                               {kCorrerAtras, FigureModelWriter::kWalk},
-                                                               {kSentarseTienda, FigureModelWriter::kIdle},
-                                                               {kSentadoTienda, FigureModelWriter::kIdle}};
+    const std::pair<unsigned int, unsigned int> prestadas[] = {
+        {kSaludo, FigureModelWriter::kIdle},       {kAlegria, FigureModelWriter::kIdle},
+        {kAcuerdo, FigureModelWriter::kIdle},      {kLanzarCapsula, FigureModelWriter::kAttack},
+        {kEsperaUna, FigureModelWriter::kIdle},    {kEsperaOtra, FigureModelWriter::kIdle},
+        {kCorrerAtras, FigureModelWriter::kWalk},  {kSentarseTienda, FigureModelWriter::kIdle},
+        {kSentadoTienda, FigureModelWriter::kIdle}};
     for (const auto& [clave, figura] : prestadas)
         r.animations.push_back(AnimRecord{ArchivoDe(figura), clave, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
@@ -187,11 +184,8 @@ constexpr Botin kBotines[] = {{"I_DRP_12", "i_drp_12.dff", {230, 190, 40, 255}},
 std::vector<std::uint8_t> ModeloBotin(const Botin& botin)
 {
     vyr::tools::PropModel modelo;
-    modelo.boxes.push_back({.name = "botin",
-                            .centre = {0, 0.15f, 0},
-                            .half = {0.25f, 0.15f, 0.25f},
-                            .colour = botin.color,
-                            .item = true});
+    modelo.boxes.push_back(
+        {.name = "botin", .centre = {0, 0.15f, 0}, .half = {0.25f, 0.15f, 0.25f}, .colour = botin.color, .item = true});
     return vyr::tools::PropModelWriter::Clump(modelo);
 }
 
@@ -208,17 +202,16 @@ std::vector<std::uint8_t> RegistroBotin(const Botin& botin)
 std::string ListaPiezas()
 {
     // Each character type wears its race and gender's pieces, child and adult alike.
-    static constexpr std::pair<const char*, const char*> kTipos[] = {
-        {"HUMAN_ADULT_MALE", ""},
-        {"HUMAN_ADULT_FEMALE", "_human_female"},
-        {"HUMAN_CHILD_MALE", ""},
-        {"HUMAN_CHILD_FEMALE", "_human_female"},
-        {"VUREVO_ADULT", "_vurevo"},
-        {"VUREVO_CHILD", "_vurevo"},
-        {"GUMERI_ADULT_MALE", "_gumeri_male"},
-        {"GUMERI_ADULT_FEMALE", "_gumeri_female"},
-        {"GUMERI_CHILD_MALE", "_gumeri_male"},
-        {"GUMERI_CHILD_FEMALE", "_gumeri_female"}};
+    static constexpr std::pair<const char*, const char*> kTipos[] = {{"HUMAN_ADULT_MALE", ""},
+                                                                     {"HUMAN_ADULT_FEMALE", "_human_female"},
+                                                                     {"HUMAN_CHILD_MALE", ""},
+                                                                     {"HUMAN_CHILD_FEMALE", "_human_female"},
+                                                                     {"VUREVO_ADULT", "_vurevo"},
+                                                                     {"VUREVO_CHILD", "_vurevo"},
+                                                                     {"GUMERI_ADULT_MALE", "_gumeri_male"},
+                                                                     {"GUMERI_ADULT_FEMALE", "_gumeri_female"},
+                                                                     {"GUMERI_CHILD_MALE", "_gumeri_male"},
+                                                                     {"GUMERI_CHILD_FEMALE", "_gumeri_female"}};
     // Every face and hair style the creation screen offers wears the one head, and so does a look of 0 (the
     // demo servers send none); the skin colours differ. A face's base texture is the eyes' own: the skin
     // colour goes on as the face is applied.
@@ -241,12 +234,19 @@ std::string ListaPiezas()
             cabezas += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza" + s + "\"/>";
         }
         xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo + "\">\n    <FACE_MESH>" + caras +
-               "</FACE_MESH>\n    <FACE_BASE_TEXTURE>" + texturasCara + "</FACE_BASE_TEXTURE>\n    <HEAD_MESH>" + cabezas +
+               "</FACE_MESH>\n    <FACE_BASE_TEXTURE>" + texturasCara + "</FACE_BASE_TEXTURE>\n    <HEAD_MESH>" +
+               cabezas +
                "</HEAD_MESH>\n"
                "    <BODY_MESH>\n"
-               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_JACKET\" KEY_NAME=\"pieza_chaqueta" + s + "\"/>\n"
-               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_PANTS\" KEY_NAME=\"pieza_pantalon" + s + "\"/>\n"
-               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_BOOTS\" KEY_NAME=\"pieza_botas" + s + "\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_JACKET\" KEY_NAME=\"pieza_chaqueta" +
+               s +
+               "\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_PANTS\" KEY_NAME=\"pieza_pantalon" +
+               s +
+               "\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_BOOTS\" KEY_NAME=\"pieza_botas" +
+               s +
+               "\"/>\n"
                "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_TWO_HAND\" KEY_NAME=\"\"/>\n"
                "    </BODY_MESH>\n"
                "    <SKIN_COLOR>" +

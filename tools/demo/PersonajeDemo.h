@@ -37,13 +37,25 @@ struct DemoBody {
     vyr::tools::FigureLook look;
 };
 inline constexpr DemoBody kDemoBodies[] = {
-    {"human_female_model", "_human_female", 0, 1,
+    {"human_female_model",
+     "_human_female",
+     0,
+     1,
      {.skin = {230, 185, 150, 255}, .top = {190, 50, 120, 255}, .legs = {70, 30, 60, 255}, .toon = true}},
-    {"vurevo_model", "_vurevo", 1, 2,
+    {"vurevo_model",
+     "_vurevo",
+     1,
+     2,
      {.skin = {160, 205, 150, 255}, .top = {235, 130, 30, 255}, .legs = {110, 60, 30, 255}, .toon = true}},
-    {"gumeri_male_model", "_gumeri_male", 2, 0,
+    {"gumeri_male_model",
+     "_gumeri_male",
+     2,
+     0,
      {.skin = {205, 175, 235, 255}, .top = {120, 80, 200, 255}, .legs = {230, 220, 180, 255}, .toon = true}},
-    {"gumeri_female_model", "_gumeri_female", 2, 1,
+    {"gumeri_female_model",
+     "_gumeri_female",
+     2,
+     1,
      {.skin = {205, 175, 235, 255}, .top = {250, 150, 170, 255}, .legs = {40, 70, 150, 255}, .toon = true}},
 };
 // The classes each race may take (the creation screen's two cards): the PC table has a row for each with

@@ -109,15 +109,30 @@ TableData ConHabilidadesDelArbol(TableData filas)
     // Each deals its damage through the demo's one damage effect and has no second effect.
     const auto comun = [](std::uint32_t id, const char* grado, const char* siguiente, const char* propio,
                           const char* nivel, const char* icono, const char* dano) {
-        return Celdas{{"Skill_Effect_1", "1"}, {"Skill_Effect_Value_1", dano}, {"Skill_Effect_2", "4294967295"},
-                      {"Tblidx", std::to_string(id)}, {"Validity_Able", "1"}, {"Skill_Name", std::to_string(id)},
-                      {"Skill_Class", "1"}, {"Skill_Type", "1"}, {"Skill_Grade", grado}, {"PC_Class_Bit_Flag", "1"},
-                      {"Next_Skill_Tblidx", siguiente}, {"Self_Train", propio}, {"Require_SP", "1"},
-                      {"Require_Train_Level", nivel}, {"PC_Class_Change", "255"},
-                      {"Casting_Animation_Start", "65535"}, {"Casting_Animation_Loop", "65535"},
-                      {"Require_Skill_Tblidx_Min_1", "4294967295"}, {"Require_Skill_Tblidx_Max_1", "4294967295"},
-                      {"Require_Skill_Tblidx_Min_2", "4294967295"}, {"Require_Skill_Tblidx_Max_2", "4294967295"},
-                      {"Note", "4294967295"}, {"Icon_Name", icono}, {"Transform_Use_Info_Bit_Flag", "1"}};
+        return Celdas{{"Skill_Effect_1", "1"},
+                      {"Skill_Effect_Value_1", dano},
+                      {"Skill_Effect_2", "4294967295"},
+                      {"Tblidx", std::to_string(id)},
+                      {"Validity_Able", "1"},
+                      {"Skill_Name", std::to_string(id)},
+                      {"Skill_Class", "1"},
+                      {"Skill_Type", "1"},
+                      {"Skill_Grade", grado},
+                      {"PC_Class_Bit_Flag", "1"},
+                      {"Next_Skill_Tblidx", siguiente},
+                      {"Self_Train", propio},
+                      {"Require_SP", "1"},
+                      {"Require_Train_Level", nivel},
+                      {"PC_Class_Change", "255"},
+                      {"Casting_Animation_Start", "65535"},
+                      {"Casting_Animation_Loop", "65535"},
+                      {"Require_Skill_Tblidx_Min_1", "4294967295"},
+                      {"Require_Skill_Tblidx_Max_1", "4294967295"},
+                      {"Require_Skill_Tblidx_Min_2", "4294967295"},
+                      {"Require_Skill_Tblidx_Max_2", "4294967295"},
+                      {"Note", "4294967295"},
+                      {"Icon_Name", icono},
+                      {"Transform_Use_Info_Bit_Flag", "1"}};
     };
     // The strike's RP bonuses: knock-down and a lower EP cost, and at its second level a shorter cool time too.
     const auto conBonus = [](Celdas celdas, std::vector<const char*> tipos) {
@@ -138,7 +153,8 @@ TableData ConHabilidadesDelArbol(TableData filas)
     for (const Celdas& celdas : nuevas) {
         std::vector<std::string> fila;
         for (const std::string& columna : filas.columns) {
-            const auto it = std::find_if(celdas.begin(), celdas.end(), [&](const auto& c) { return c.first == columna; });
+            const auto it =
+                std::find_if(celdas.begin(), celdas.end(), [&](const auto& c) { return c.first == columna; });
             fila.push_back(it != celdas.end() ? it->second : "0");
         }
         filas.rows.push_back(std::move(fila));
@@ -149,8 +165,10 @@ TableData ConHabilidadesDelArbol(TableData filas)
 void TextosDelArbol(vyr_tables::TextData& textos)
 {
     auto& nombres = textos.categories[7];
-    nombres.insert(nombres.end(), {{kArbolGolpe, "Puño de ki"}, {kArbolGolpe2, "Puño de ki"},
-                                   {kArbolPatada, "Patada giratoria"}, {kArbolOnda, "Onda de Vyr"}});
+    nombres.insert(nombres.end(), {{kArbolGolpe, "Puño de ki"},
+                                   {kArbolGolpe2, "Puño de ki"},
+                                   {kArbolPatada, "Patada giratoria"},
+                                   {kArbolOnda, "Onda de Vyr"}});
 }
 
 // The NPCs' speech: the text (in the NPC speech texts) each shows as its menu opens.
@@ -184,8 +202,8 @@ TableData FilasDe(std::string_view clase)
         return {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Validity_Able", "Map_Type",
                  "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level", "Recomm_Max_Level",
                  "Warfog_1", "Warfog_2", "Warfog_3", "Warfog_4", "Warfog_5", "Warfog_6", "Warfog_7", "Warfog_8"},
-                {{"1", "1", "1", codigo, "1", "1", "1024", "1024", escala, "1", "20", std::to_string(kNieblaVado), "65535",
-                  "65535", "65535", "65535", "65535", "65535", "65535"},
+                {{"1", "1", "1", codigo, "1", "1", "1024", "1024", escala, "1", "20", std::to_string(kNieblaVado),
+                  "65535", "65535", "65535", "65535", "65535", "65535", "65535"},
                  {"2", "1", "0", codigo, "1", "0", "1024", "1024", escala, "255", "255", "65535", "65535", "65535",
                   "65535", "65535", "65535", "65535", "65535"}}};
     }
@@ -202,10 +220,11 @@ TableData FilasDe(std::string_view clase)
     }
     if (clase == "CWorldTable")
         // A tournament match in the world is fought under arena 340's rules.
-        return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder", "World_Rule_Index"},
-                {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa, "340"},
-                 // The same world as a party match's arena, for the observer road's game master.
-                 {"1260", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa, "1260"}}};
+        return {
+            {"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder", "World_Rule_Index"},
+            {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa, "340"},
+             // The same world as a party match's arena, for the observer road's game master.
+             {"1260", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa, "1260"}}};
     // The door: operable (function bit 0), closed in state 0, opening and then held open in state 1.
     // The crafting table: operable and crafting (bit 12), without states.
     if (clase == "CObjectTable")
@@ -228,8 +247,8 @@ TableData FilasDe(std::string_view clase)
                         {}};
         const auto fila = [&](int raza, int genero, int cls, const std::string& nino, const std::string& adulto) {
             filas.rows.push_back({std::to_string(filas.rows.size() + 1), std::to_string(raza), std::to_string(genero),
-                                  std::to_string(cls), std::to_string(1u << cls), nino, adulto, "5", "6", "6.4",
-                                  "8", "1"});
+                                  std::to_string(cls), std::to_string(1u << cls), nino, adulto, "5", "6", "6.4", "8",
+                                  "1"});
         };
         fila(0, 0, 0, "child_model", kModeloDemo);
         fila(0, 0, kDemoRaceClasses[0][1], "child_model", kModeloDemo);
@@ -243,46 +262,63 @@ TableData FilasDe(std::string_view clase)
     // grade deals 30 damage with its one effect and needs no weapon; it roots
     // in no other skill.
     if (clase == "CSkillTable")
-        return ConHabilidadesDelArbol({
-            {"Tblidx", "Validity_Able", "Skill_Name", "Skill_Class", "Skill_Active_Type", "Appoint_Target",
-             "Apply_Target", "Apply_Target_Max", "Apply_Range", "Skill_Effect_1", "Cool_Time", "Use_Range_Max",
-             "Transform_Use_Info_Bit_Flag", "Casting_Animation_Start", "Casting_Animation_Loop",
-             "Action_Animation_Index", "Next_Skill_Tblidx", "Skill_Grade", "Skill_Effect_Value_1", "Skill_Effect_2",
-             "Require_Epuip_Slot_Type", "Require_Item_Type", "Root_Skill", "Icon_Name"},
-            {{"1", "1", "1", "1", "0", "1", "1", "1", "0", "1", "5", "6", "1", "65535", "65535", "503", "4294967295",
-              "1", "30", "4294967295", "255", "255", "4294967295", "habilidad_golpe.png"}}});
+        return ConHabilidadesDelArbol(
+            {{"Tblidx",
+              "Validity_Able",
+              "Skill_Name",
+              "Skill_Class",
+              "Skill_Active_Type",
+              "Appoint_Target",
+              "Apply_Target",
+              "Apply_Target_Max",
+              "Apply_Range",
+              "Skill_Effect_1",
+              "Cool_Time",
+              "Use_Range_Max",
+              "Transform_Use_Info_Bit_Flag",
+              "Casting_Animation_Start",
+              "Casting_Animation_Loop",
+              "Action_Animation_Index",
+              "Next_Skill_Tblidx",
+              "Skill_Grade",
+              "Skill_Effect_Value_1",
+              "Skill_Effect_2",
+              "Require_Epuip_Slot_Type",
+              "Require_Item_Type",
+              "Root_Skill",
+              "Icon_Name"},
+             {{"1",          "1", "1",  "1",          "0",   "1",     "1",          "1",
+               "0",          "1", "5",  "6",          "1",   "65535", "65535",      "503",
+               "4294967295", "1", "30", "4294967295", "255", "255",   "4294967295", "habilidad_golpe.png"}}});
     // The avatar's items: the basic bag of 16, a bag of 8, a potion that
     // stacks to 20 and a ring for either ring finger (slot flags 0xC00).
     // Each says what it is (its note), with no class, race, set, option or
     // parameter of its own: those read as unset (all bits set).
     if (clase == "CItemTable") {
-        TableData filas{{"Tblidx", "Validity_Able", "Name", "Item_Type", "Equip_Type", "Equip_Slot_Type_Bit_Flag",
-                         "Max_Stack", "Durability", "Bag_Size", "Use_Item_Tblidx", "Icon_Name", "Note"},
-                        {{"1", "1", "1", "27", "255", "0", "1", "10", "16", "4294967295", "objeto_bolsa_basica.png", "101"},
-                         {"2", "1", "2", "27", "255", "0", "1", "10", "8", "4294967295", "objeto_bolsa.png", "102"},
-                         {"3", "1", "3", "10", "255", "0", "20", "255", "0", "1", "objeto_pocion.png", "103"},
-                         {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"},
-                         // The upgrade road's sword for the main hand and the upgrade stone it takes.
-                         {"5", "1", "5", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "105"},
-                         {"6", "1", "6", "73", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "106"},
-                         // The ride's vehicle capsule (it calls up vehicle 1) and ten hours' fuel.
-                         {"8", "1", "8", "34", "255", "0", "1", "255", "0", "2", "objeto_anillo.png", "108"},
-                         {"9", "1", "9", "35", "255", "0", "1", "255", "0", "4294967295", "objeto_pocion.png", "109"},
-                         // The power-reading device worn in its slot (5): it lets the avatar know the monster.
-                         {"10", "1", "10", "24", "3", "20", "1", "100", "0", "4294967295", "objeto_gaugel.png", "110"},
-                         // The travel stone opens the quick teleport's saved places (item type 48).
-                         {"11", "1", "11", "48", "255", "0", "1", "255", "0", "4294967295", "objeto_piedra_viaje.png",
-                          "111"},
-                         // The auction road's sales: two tonics that stack and a pair of gloves.
-                         {"40", "1", "40", "30", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "140"},
-                         {"41", "1", "41", "30", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "141"},
-                         {"42", "1", "42", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png",
-                          "142"},
-                         // The shop road's merchant sells green tea and a copper ring.
-                         {"30", "1", "30", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_te.png",
-                          "130"},
-                         {"31", "1", "31", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png",
-                          "131"}}};
+        TableData filas{
+            {"Tblidx", "Validity_Able", "Name", "Item_Type", "Equip_Type", "Equip_Slot_Type_Bit_Flag", "Max_Stack",
+             "Durability", "Bag_Size", "Use_Item_Tblidx", "Icon_Name", "Note"},
+            {{"1", "1", "1", "27", "255", "0", "1", "10", "16", "4294967295", "objeto_bolsa_basica.png", "101"},
+             {"2", "1", "2", "27", "255", "0", "1", "10", "8", "4294967295", "objeto_bolsa.png", "102"},
+             {"3", "1", "3", "10", "255", "0", "20", "255", "0", "1", "objeto_pocion.png", "103"},
+             {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"},
+             // The upgrade road's sword for the main hand and the upgrade stone it takes.
+             {"5", "1", "5", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "105"},
+             {"6", "1", "6", "73", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "106"},
+             // The ride's vehicle capsule (it calls up vehicle 1) and ten hours' fuel.
+             {"8", "1", "8", "34", "255", "0", "1", "255", "0", "2", "objeto_anillo.png", "108"},
+             {"9", "1", "9", "35", "255", "0", "1", "255", "0", "4294967295", "objeto_pocion.png", "109"},
+             // The power-reading device worn in its slot (5): it lets the avatar know the monster.
+             {"10", "1", "10", "24", "3", "20", "1", "100", "0", "4294967295", "objeto_gaugel.png", "110"},
+             // The travel stone opens the quick teleport's saved places (item type 48).
+             {"11", "1", "11", "48", "255", "0", "1", "255", "0", "4294967295", "objeto_piedra_viaje.png", "111"},
+             // The auction road's sales: two tonics that stack and a pair of gloves.
+             {"40", "1", "40", "30", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "140"},
+             {"41", "1", "41", "30", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "141"},
+             {"42", "1", "42", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "142"},
+             // The shop road's merchant sells green tea and a copper ring.
+             {"30", "1", "30", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_te.png", "130"},
+             {"31", "1", "31", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "131"}}};
         // The crafting road's herb and ore (they stack), the tonic made of them and the charm made of ore.
         for (std::vector<std::string> fila :
              {std::vector<std::string>{"60", "1", "60", "10", "255", "0", "20", "255", "0", "4294967295",
@@ -292,13 +328,12 @@ TableData FilasDe(std::string_view clase)
               {"63", "1", "63", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "163"}})
             filas.rows.push_back(std::move(fila));
         // The cash shop's goods: a stack of tonics, a traveller's charm and wings that last a while.
-        for (std::vector<std::string> fila :
-             {std::vector<std::string>{"50", "1", "50", "10", "255", "0", "20", "255", "0", "4294967295",
-                                       "objeto_pocion.png", "150"},
-              std::vector<std::string>{"51", "1", "51", "10", "255", "0", "1", "255", "0", "4294967295",
-                                       "objeto_anillo.png", "151"},
-              std::vector<std::string>{"52", "1", "52", "10", "255", "0", "1", "255", "0", "4294967295",
-                                       "objeto_piedra.png", "152"}})
+        for (std::vector<std::string> fila : {std::vector<std::string>{"50", "1", "50", "10", "255", "0", "20", "255",
+                                                                       "0", "4294967295", "objeto_pocion.png", "150"},
+                                              std::vector<std::string>{"51", "1", "51", "10", "255", "0", "1", "255",
+                                                                       "0", "4294967295", "objeto_anillo.png", "151"},
+                                              std::vector<std::string>{"52", "1", "52", "10", "255", "0", "1", "255",
+                                                                       "0", "4294967295", "objeto_piedra.png", "152"}})
             filas.rows.push_back(std::move(fila));
         // The point shop's goods: a stack of point tonics and a point charm.
         for (std::vector<std::string> fila :
@@ -308,31 +343,31 @@ TableData FilasDe(std::string_view clase)
                                        "objeto_anillo.png", "10024"}})
             filas.rows.push_back(std::move(fila));
         // The trade road's jade amulet, which the trader gives for what the avatar offers.
-        filas.rows.push_back({"200", "1", "12000", "2", "4", "C00", "1", "30", "0", "4294967295",
-                              "objeto_amuleto.png", "12001"});
+        filas.rows.push_back(
+            {"200", "1", "12000", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_amuleto.png", "12001"});
         // The altar road's seven wish balls of one set (names 13600-13606), one to a stack.
         for (int n = 0; n < 7; ++n)
             filas.rows.push_back({std::to_string(360 + n), "1", std::to_string(13600 + n), "10", "255", "0", "1", "255",
                                   "0", "4294967295", "objeto_deseo.png", "13610"});
         // The exchange road's jade pendant, which the exchanger gives for two jade shards (they stack).
-        filas.rows.push_back({"320", "1", "13200", "2", "4", "C00", "1", "30", "0", "4294967295",
-                              "objeto_amuleto.png", "13201"});
-        filas.rows.push_back({"322", "1", "13202", "10", "255", "0", "20", "255", "0", "4294967295",
-                              "objeto_piedra.png", "13203"});
+        filas.rows.push_back(
+            {"320", "1", "13200", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_amuleto.png", "13201"});
+        filas.rows.push_back(
+            {"322", "1", "13202", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "13203"});
         // The sealing's sword, which binds on use (restriction 3), and its seal coins (type 87).
-        filas.rows.push_back({"380", "1", "13800", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png",
-                              "13801"});
-        filas.rows.push_back({"381", "1", "13802", "87", "255", "0", "20", "255", "0", "4294967295",
-                              "objeto_pocion.png", "13803"});
+        filas.rows.push_back(
+            {"380", "1", "13800", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "13801"});
+        filas.rows.push_back(
+            {"381", "1", "13802", "87", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "13803"});
         // The option re-roll road's sword for the main hand and the option kit (type 89) that re-rolls it.
-        filas.rows.push_back({"870", "1", "870", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png",
-                              "872"});
-        filas.rows.push_back({"871", "1", "871", "89", "255", "0", "20", "255", "0", "4294967295",
-                              "objeto_piedra.png", "873"});
+        filas.rows.push_back(
+            {"870", "1", "870", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "872"});
+        filas.rows.push_back(
+            {"871", "1", "871", "89", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "873"});
         // The guild road's uniform (type 44), whose colours are the guild banker's uniform window's to choose:
         // 32, all four rows of the palette.
-        filas.rows.push_back({"70", "1", "70", "44", "255", "0", "1", "255", "0", "4294967295", "objeto_bolsa.png",
-                              "170"});
+        filas.rows.push_back(
+            {"70", "1", "70", "44", "255", "0", "1", "255", "0", "4294967295", "objeto_bolsa.png", "170"});
         filas.columns.push_back("Dogi_Color_Count");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "70" ? "32" : "0");
@@ -368,11 +403,17 @@ TableData FilasDe(std::string_view clase)
             fila.push_back(combustible ? "36000" : prestado ? "3600" : "4294967295");
             fila.push_back(combustible || prestado ? "1" : "255");
         }
-        const std::pair<const char*, const char*> sinValor[] = {
-            {"Class_Special", "255"},          {"Race_Special", "255"},          {"Set_Item_Tblidx", "4294967295"},
-            {"Need_Class_Bit_Flag", "4294967295"}, {"Need_Gender_Bit_Flag", "4294967295"},
-            {"Item_Option_Tblidx", "4294967295"},  {"Physical_Offence", "65535"}, {"Energy_Offence", "65535"},
-            {"Physical_Defence", "65535"},     {"Energy_Defence", "65535"},      {"Attack_Speed_Rate", "65535"}};
+        const std::pair<const char*, const char*> sinValor[] = {{"Class_Special", "255"},
+                                                                {"Race_Special", "255"},
+                                                                {"Set_Item_Tblidx", "4294967295"},
+                                                                {"Need_Class_Bit_Flag", "4294967295"},
+                                                                {"Need_Gender_Bit_Flag", "4294967295"},
+                                                                {"Item_Option_Tblidx", "4294967295"},
+                                                                {"Physical_Offence", "65535"},
+                                                                {"Energy_Offence", "65535"},
+                                                                {"Physical_Defence", "65535"},
+                                                                {"Energy_Defence", "65535"},
+                                                                {"Attack_Speed_Rate", "65535"}};
         for (const auto& [columna, valor] : sinValor) {
             filas.columns.push_back(columna);
             for (auto& fila : filas.rows)
@@ -415,15 +456,17 @@ TableData FilasDe(std::string_view clase)
                  "Material_Tblidx_3", "Material_Tblidx_4", "Material_Tblidx_5"},
                 {{"60", "1", "64", "0", "1", "50", "62", "100", "4294967295", "4294967295", "60", "2", "61", "1",
                   "4294967295", "4294967295", "4294967295"},
-                 {"61", "1", "65", "3", "2", "120", "63", "100", "4294967295", "4294967295", "61", "3",
-                  "4294967295", "0", "4294967295", "4294967295", "4294967295"}}};
+                 {"61", "1", "65", "3", "2", "120", "63", "100", "4294967295", "4294967295", "61", "3", "4294967295",
+                  "0", "4294967295", "4294967295", "4294967295"}}};
     // The crafting levels, by level.
     if (clase == "CItemMixExpTable")
         return {{"Tblidx"}, {{"0"}, {"1"}, {"2"}, {"3"}, {"4"}, {"5"}}};
     // The cash shop's three products on sale: two new ones and the wings among the consumables.
     if (clase == "CQMXItemTable")
         return {{"Tblidx", "Item_Tblidx", "Category", "On_Sale", "Cash", "Item_Stack_Count"},
-                {{"50", "50", "0", "1", "300", "5"}, {"51", "51", "0", "1", "1200", "1"}, {"52", "52", "1", "1", "800", "1"}}};
+                {{"50", "50", "0", "1", "300", "5"},
+                 {"51", "51", "0", "1", "1200", "1"},
+                 {"52", "52", "1", "1", "800", "1"}}};
     // The potion heals 500 LP (system effect 2), at once, on its user; used at once (active type 2), it
     // may go on a quick slot.
     if (clase == "CUseItemTable")
@@ -433,9 +476,12 @@ TableData FilasDe(std::string_view clase)
     // Their descriptions are texts of the effect category (8).
     if (clase == "CSystemEffectTable")
         return {{"Tblidx", "Name", "Effect_Info_Text"},
-                {{"1", "ACTIVE_DIRECT_DAMAGE", "1"}, {"2", "ACTIVE_DIRECT_HEAL", "2"}, {"3", "ACTIVE_VEHICLE", "3"},
+                {{"1", "ACTIVE_DIRECT_DAMAGE", "1"},
+                 {"2", "ACTIVE_DIRECT_HEAL", "2"},
+                 {"3", "ACTIVE_VEHICLE", "3"},
                  // The option re-roll road's two options, strength and vigour.
-                 {"870", "PASSIVE_STR_UP", "870"}, {"871", "PASSIVE_CON_UP", "871"}}};
+                 {"870", "PASSIVE_STR_UP", "870"},
+                 {"871", "PASSIVE_CON_UP", "871"}}};
     // The options an item may carry: the option re-roll road's strength and vigour.
     if (clase == "CItemEnchantTable")
         return {{"Tblidx", "System_Effect", "Type"}, {{"870", "870", "0"}, {"871", "871", "0"}}};
@@ -456,34 +502,35 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CNPCTable") {
         // The job whose name the client leaves out without a warning: 255 would be a missing one.
         const char* const kSinOficio = "45";
-        TableData filas{{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level",
-                 "Contents_Tblidx", "Job"},
-                {{"1", "1", "220", "Aldo", kModeloNpc, "1", "1", "1", kSinOficio},
-                 {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", kSinOficio},
-                 // The upgrade road's smith: his job (52) offers the upgrade and the attribute change.
-                 {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "4294967295", "52"},
-                 {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5",
-                  std::to_string(kPortalCampamento), "33"},
-                 // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
-                 {"30", "1", "1", "Nilo", kModeloNpc, "1", "5", "4294967295", "1"},
-                 {"31", "1", "8", "Berta", kModeloNpc, "1", "5", "4294967295", "2"},
-                 // The trade road's banker: the warehouse (flag 8).
-                 {"201", "1", "8", "Dora", kModeloNpc, "1", "5", "4294967295", "2"},
-                 // The dungeons road's keeper: his job (51) and function bit 0x10000000 offer the battle dungeon.
-                 {"90", "1", "10000000", "Garo", kModeloNpc, "1", "20", "4294967295", "51"},
-                 // The ford's bus line (job 34): the world map shows it where the server says it runs.
-                 {"9", "1", "0", "Autobus del vado", "N_BUS_A1", "1", "1", "4294967295", "34"},
-                 // The guild road's banker, the guild's manager too (job 14): the warehouse (flag 8), whose menu
-                 // offers the guild's to its master, and the guild's menu (flag 0x40) with its uniform.
-                 {"220", "1", "48", "Gusti", kModeloNpc, "1", "5", "4294967295", "14"},
-                 // The dojo road's manager (job 40, flag 0x800000) of dojo 350.
-                 {"350", "1", "800000", "Kenzo", kModeloNpc, "1", "20", "350", "40"},
-                 // The exchange road's exchanger: his function bit 0x80000000 offers his exchange shop.
-                 {"320", "1", "80000000", "Ximena", kModeloNpc, "1", "5", "4294967295", kSinOficio},
-                 // The sealer: his job (31) and function bit 0x80 open the sealing dialog.
-                 {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"},
-                 // The altar road's wish creature: only its picture shows, in the summoning's narrations.
-                 {"900", "1", "0", "Genio", kModeloNpc, "1", "50", "4294967295", kSinOficio}}};
+        TableData filas{
+            {"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level", "Contents_Tblidx",
+             "Job"},
+            {{"1", "1", "220", "Aldo", kModeloNpc, "1", "1", "1", kSinOficio},
+             {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", kSinOficio},
+             // The upgrade road's smith: his job (52) offers the upgrade and the attribute change.
+             {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "4294967295", "52"},
+             {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5", std::to_string(kPortalCampamento),
+              "33"},
+             // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
+             {"30", "1", "1", "Nilo", kModeloNpc, "1", "5", "4294967295", "1"},
+             {"31", "1", "8", "Berta", kModeloNpc, "1", "5", "4294967295", "2"},
+             // The trade road's banker: the warehouse (flag 8).
+             {"201", "1", "8", "Dora", kModeloNpc, "1", "5", "4294967295", "2"},
+             // The dungeons road's keeper: his job (51) and function bit 0x10000000 offer the battle dungeon.
+             {"90", "1", "10000000", "Garo", kModeloNpc, "1", "20", "4294967295", "51"},
+             // The ford's bus line (job 34): the world map shows it where the server says it runs.
+             {"9", "1", "0", "Autobus del vado", "N_BUS_A1", "1", "1", "4294967295", "34"},
+             // The guild road's banker, the guild's manager too (job 14): the warehouse (flag 8), whose menu
+             // offers the guild's to its master, and the guild's menu (flag 0x40) with its uniform.
+             {"220", "1", "48", "Gusti", kModeloNpc, "1", "5", "4294967295", "14"},
+             // The dojo road's manager (job 40, flag 0x800000) of dojo 350.
+             {"350", "1", "800000", "Kenzo", kModeloNpc, "1", "20", "350", "40"},
+             // The exchange road's exchanger: his function bit 0x80000000 offers his exchange shop.
+             {"320", "1", "80000000", "Ximena", kModeloNpc, "1", "5", "4294967295", kSinOficio},
+             // The sealer: his job (31) and function bit 0x80 open the sealing dialog.
+             {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"},
+             // The altar road's wish creature: only its picture shows, in the summoning's narrations.
+             {"900", "1", "0", "Genio", kModeloNpc, "1", "50", "4294967295", kSinOficio}}};
         // Each name in the NPC texts, by the NPC's own index: the head names and the windows read it there.
         filas.columns.push_back("Name");
         for (auto& fila : filas.rows)
@@ -521,17 +568,17 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
                              std::string uno, std::string dos, std::string coste1, std::string coste2) {
-            return std::vector<std::string>{std::to_string(id), std::to_string(nombre), "1", grado, x, z,
-                                            uno, dos, coste1, coste2};
+            return std::vector<std::string>{
+                std::to_string(id), std::to_string(nombre), "1", grado, x, z, uno, dos, coste1, coste2};
         };
-        return {{"Tblidx", "Point_Name", "World", "Grade", "Map_X", "Map_Y", "Point_1", "Point_2", "Kelto_1",
-                 "Kelto_2"},
-                {fila(kPortalCampamento, kNombrePortalCampamento, "0", "256", "256",
-                      std::to_string(kPortalMolino), std::to_string(kPortalPuesto), "120", "250"),
-                 fila(kPortalMolino, kNombrePortalMolino, "0", "150", "140", std::to_string(kPortalCampamento),
-                      "255", "120", "4294967295"),
-                 fila(kPortalPuesto, kNombrePortalPuesto, "1", "380", "360", std::to_string(kPortalCampamento),
-                      "255", "250", "4294967295")}};
+        return {
+            {"Tblidx", "Point_Name", "World", "Grade", "Map_X", "Map_Y", "Point_1", "Point_2", "Kelto_1", "Kelto_2"},
+            {fila(kPortalCampamento, kNombrePortalCampamento, "0", "256", "256", std::to_string(kPortalMolino),
+                  std::to_string(kPortalPuesto), "120", "250"),
+             fila(kPortalMolino, kNombrePortalMolino, "0", "150", "140", std::to_string(kPortalCampamento), "255",
+                  "120", "4294967295"),
+             fila(kPortalPuesto, kNombrePortalPuesto, "1", "380", "360", std::to_string(kPortalCampamento), "255",
+                  "250", "4294967295")}};
     }
     // The rank battle's arenas: two for single fighters and one for parties, a stage of 90 seconds each
     // and 8 seconds of result.
@@ -577,7 +624,6 @@ TableData FilasDe(std::string_view clase)
     return {{"Tblidx"}, {}};
 }
 
-
 // The bytes of a table's ".rdf" file; the tables with a form of their own
 // (texts, settings, the tournament) have their writers.
 std::vector<std::uint8_t> BytesDe(std::string_view clase)
@@ -585,51 +631,86 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
     if (clase == "CTextAllTable") {
         vyr_tables::TextData textos;
         textos.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}};
-        textos.categories[3] = {{1, "Bolsa básica"}, {2, "Bolsa"}, {3, "Poción"}, {4, "Anillo"},
-                                {101, "Guarda hasta 16 objetos."}, {102, "Guarda hasta 8 objetos."},
-                                {103, "Una poción roja de la llanura."}, {104, "Un anillo sencillo."},
-                                {5, "Espada"}, {6, "Piedra de mejora"}, {105, "Una espada de hierro."},
+        textos.categories[3] = {{1, "Bolsa básica"},
+                                {2, "Bolsa"},
+                                {3, "Poción"},
+                                {4, "Anillo"},
+                                {101, "Guarda hasta 16 objetos."},
+                                {102, "Guarda hasta 8 objetos."},
+                                {103, "Una poción roja de la llanura."},
+                                {104, "Un anillo sencillo."},
+                                {5, "Espada"},
+                                {6, "Piedra de mejora"},
+                                {105, "Una espada de hierro."},
                                 {106, "Sube un grado un arma o una armadura."},
-                                {8, "Cápsula de moto"}, {9, "Combustible"},
-                                {108, "Llama a la moto de la llanura."}, {109, "Diez horas de marcha."},
-                                {10, "Gaugel de la llanura"}, {110, "Lee la fuerza de lo que miras."},
-                                {11, "Piedra de viaje"}, {111, "Lleva a un lugar guardado."},
-                                {870, "Espada rúnica"}, {871, "Kit de propiedades"},
-                                {872, "Una espada con una propiedad."}, {873, "Cambia las propiedades de un equipo."},
+                                {8, "Cápsula de moto"},
+                                {9, "Combustible"},
+                                {108, "Llama a la moto de la llanura."},
+                                {109, "Diez horas de marcha."},
+                                {10, "Gaugel de la llanura"},
+                                {110, "Lee la fuerza de lo que miras."},
+                                {11, "Piedra de viaje"},
+                                {111, "Lleva a un lugar guardado."},
+                                {870, "Espada rúnica"},
+                                {871, "Kit de propiedades"},
+                                {872, "Una espada con una propiedad."},
+                                {873, "Cambia las propiedades de un equipo."},
                                 // The crafting road's items and recipes.
-                                {60, "Hierba de la llanura"}, {160, "Crece junto al vado."},
-                                {61, "Mineral de hierro"}, {161, "Se saca de la torre vieja."},
-                                {62, "Tónico de hierbas"}, {162, "Un tónico hecho a mano."},
-                                {63, "Amuleto de hierro"}, {163, "Un amuleto forjado a mano."},
-                                {64, "Receta: tónico de hierbas"}, {65, "Receta: amuleto de hierro"},
-                                {40, "Tónico azul"}, {140, "Devuelve algo de energía."},
-                                {41, "Tónico verde"}, {141, "Devuelve algo de vida."},
-                                {42, "Anillo de plata"}, {142, "Un anillo bien labrado."},
-                                {30, "Té verde"}, {130, "Templa el ánimo del viajero."},
-                                {31, "Anillo de cobre"}, {131, "Un anillo de cobre batido."},
+                                {60, "Hierba de la llanura"},
+                                {160, "Crece junto al vado."},
+                                {61, "Mineral de hierro"},
+                                {161, "Se saca de la torre vieja."},
+                                {62, "Tónico de hierbas"},
+                                {162, "Un tónico hecho a mano."},
+                                {63, "Amuleto de hierro"},
+                                {163, "Un amuleto forjado a mano."},
+                                {64, "Receta: tónico de hierbas"},
+                                {65, "Receta: amuleto de hierro"},
+                                {40, "Tónico azul"},
+                                {140, "Devuelve algo de energía."},
+                                {41, "Tónico verde"},
+                                {141, "Devuelve algo de vida."},
+                                {42, "Anillo de plata"},
+                                {142, "Un anillo bien labrado."},
+                                {30, "Té verde"},
+                                {130, "Templa el ánimo del viajero."},
+                                {31, "Anillo de cobre"},
+                                {131, "Un anillo de cobre batido."},
                                 // The point shop's goods.
-                                {10021, "Tónico de puntos"}, {10022, "Amuleto de puntos"},
+                                {10021, "Tónico de puntos"},
+                                {10022, "Amuleto de puntos"},
                                 {10023, "Un tónico que se paga con puntos."},
                                 {10024, "Un amuleto que se paga con puntos."},
                                 // The trade road's amulet, which the trader Tarek gives.
-                                {12000, "Amuleto de jade"}, {12001, "Un amuleto de jade del sur."},
+                                {12000, "Amuleto de jade"},
+                                {12001, "Un amuleto de jade del sur."},
                                 // The altar road's wish balls.
-                                {13600, "Esfera del deseo 1"}, {13601, "Esfera del deseo 2"},
-                                {13602, "Esfera del deseo 3"}, {13603, "Esfera del deseo 4"},
-                                {13604, "Esfera del deseo 5"}, {13605, "Esfera del deseo 6"},
-                                {13606, "Esfera del deseo 7"}, {13610, "Una de las siete esferas del altar."},
+                                {13600, "Esfera del deseo 1"},
+                                {13601, "Esfera del deseo 2"},
+                                {13602, "Esfera del deseo 3"},
+                                {13603, "Esfera del deseo 4"},
+                                {13604, "Esfera del deseo 5"},
+                                {13605, "Esfera del deseo 6"},
+                                {13606, "Esfera del deseo 7"},
+                                {13610, "Una de las siete esferas del altar."},
                                 // The exchange road's pendant and shards.
-                                {13200, "Colgante de jade"}, {13201, "Se cambia por trozos de jade."},
-                                {13202, "Trozo de jade"}, {13203, "Un trozo de jade sin pulir."},
+                                {13200, "Colgante de jade"},
+                                {13201, "Se cambia por trozos de jade."},
+                                {13202, "Trozo de jade"},
+                                {13203, "Un trozo de jade sin pulir."},
                                 // The sealing's sword and coins.
-                                {13800, "Espada ligada"}, {13801, "Se liga a quien la usa."},
-                                {13802, "Moneda de sello"}, {13803, "Sella un objeto ligado."},
+                                {13800, "Espada ligada"},
+                                {13801, "Se liga a quien la usa."},
+                                {13802, "Moneda de sello"},
+                                {13803, "Sella un objeto ligado."},
                                 // The guild road's uniform.
-                                {70, "Uniforme del gremio"}, {170, "Se viste con los colores del gremio."}};
+                                {70, "Uniforme del gremio"},
+                                {170, "Se viste con los colores del gremio."}};
         // The merchants' tab names.
         textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}, {13204, "Jade"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"},
-                                {870, "Fuerza +%d"}, {871, "Vigor +%d"}, {87001, "Fuerza"}, {87101, "Vigor"}};
+                                {870, "Fuerza +%d"},     {871, "Vigor +%d"},    {87001, "Fuerza"},
+                                {87101, "Vigor"}};
         textos.categories[5] = {{1, "Grul"}};
         // The NPCs' names, as their sheet's name cells give them.
         for (const auto& fila : FilasDe("CNPCTable").rows)
@@ -656,25 +737,28 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                  {902, "Ya conoces esa habilidad."},
                                  {903, "Tu bolsa está llena."}};
         // The altar road's rewards: their names and what the creature says of each.
-        textos.categories[18] = {{910, "Objetos"},         {911, "Un objeto de mi tesoro. ¿Cuál quieres?"},
-                                 {912, "Poción"},          {913, "Una poción que cura de golpe."},
-                                 {914, "Anillo"},          {915, "Un anillo de cobre."},
-                                 {916, "Riqueza"},         {917, "Kolda, tanto como tu nivel merece."},
-                                 {918, "Bolsa de kolda"},  {919, "Una bolsa llena de kolda."}};
+        textos.categories[18] = {{910, "Objetos"},        {911, "Un objeto de mi tesoro. ¿Cuál quieres?"},
+                                 {912, "Poción"},         {913, "Una poción que cura de golpe."},
+                                 {914, "Anillo"},         {915, "Un anillo de cobre."},
+                                 {916, "Riqueza"},        {917, "Kolda, tanto como tu nivel merece."},
+                                 {918, "Bolsa de kolda"}, {919, "Una bolsa llena de kolda."}};
         textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};
         textos.categories[12] = {{270, "Carta de Aldo"}};
         // The battle dungeon's stage aims (the dungeon road's own ids).
         textos.categories[20].push_back({12500, "Vence al guardián del piso"});
         textos.categories[20].push_back({12501, "Sin pasarte del tiempo"});
         // The cash shop's goods and its categories (the shop texts).
-        for (const auto& [id, texto] : std::initializer_list<std::pair<std::uint32_t, const char*>>{
-                 {50, "Tónico de cash"}, {51, "Amuleto del viajero"}, {52, "Alas de prueba"},
-                 {150, "Cinco tónicos que curan de golpe."}, {151, "Un amuleto para el camino."},
-                 {152, "Unas alas que duran un tiempo."}})
+        for (const auto& [id, texto] :
+             std::initializer_list<std::pair<std::uint32_t, const char*>>{{50, "Tónico de cash"},
+                                                                          {51, "Amuleto del viajero"},
+                                                                          {52, "Alas de prueba"},
+                                                                          {150, "Cinco tónicos que curan de golpe."},
+                                                                          {151, "Un amuleto para el camino."},
+                                                                          {152, "Unas alas que duran un tiempo."}})
             textos.categories[3].push_back({id, texto});
         {
-            const char* const categorias[] = {"Novedades", "Consumibles", "Equipo", "Apariencia", "Mascotas",
-                                              "Vehículos", "Servicios", "Paquetes", "Ofertas"};
+            const char* const categorias[] = {"Novedades", "Consumibles", "Equipo",   "Apariencia", "Mascotas",
+                                              "Vehículos", "Servicios",   "Paquetes", "Ofertas"};
             for (std::uint32_t i = 0; i < std::size(categorias); ++i)
                 textos.categories[4].push_back({100001 + i, categorias[i]});
         }

@@ -62,8 +62,8 @@ bool BagScriptWriter::WriteBagWindows(const std::string& folder)
             .Number("text_color_red", 240)
             .Number("text_color_green", 210)
             .Number("text_color_blue", 90);
-        for (const auto& [name, x] : {std::pair{"btnKolda", 119}, std::pair{"btnDiscard", 143},
-                                      std::pair{"btnPopupMenu", 167}})
+        for (const auto& [name, x] :
+             {std::pair{"btnKolda", 119}, std::pair{"btnDiscard", 143}, std::pair{"btnPopupMenu", 167}})
             main.Child("button", name)
                 .Rect(x - 2, 32, 20, 20)
                 .Text("surface_file", "BasicBag.srf")

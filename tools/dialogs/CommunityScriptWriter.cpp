@@ -57,7 +57,10 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
                      .Text("surface", "srfBack");
     SizedButton(main, kCommunityPage, "ExitButton", 298, 4, 16, 16);
     SizedButton(main, kCommunityPage, "btnHelp", 278, 4, 16, 16);
-    auto& tabs = main.Child("tabbutton", "TabButton").Rect(16, 24, 200, 18).Text("font_name", "Default").Number("font_height", 90);
+    auto& tabs = main.Child("tabbutton", "TabButton")
+                     .Rect(16, 24, 200, 18)
+                     .Text("font_name", "Default")
+                     .Number("font_height", 90);
     tabs.Text("surface_file", kCommunityPage).Number("tab_unsel_width", 80);
     for (const char* part : {"left", "center", "right"}) {
         tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
@@ -79,7 +82,10 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
     SizedButton(main, kCommunityPage, "GuildNoticeButton", 16, 462, 60, 20);
     SizedButton(main, kCommunityPage, "GuildGhymButton", 176, 462, 60, 20);
     SizedButton(main, kCommunityPage, "GuildLeaveButton", 240, 462, 60, 20);
-    main.Child("outputbox", "NoticeContent").Rect(24, 388, 270, 64).Text("font_name", "detail").Number("font_height", 90);
+    main.Child("outputbox", "NoticeContent")
+        .Rect(24, 388, 270, 64)
+        .Text("font_name", "detail")
+        .Number("font_height", 90);
     main.Child("scrollbar", "scbScroll").Rect(296, 152, 12, 180);
 
     // The notice window the guild page opens over itself.
@@ -104,8 +110,8 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
     SizedButton(noticeMain, kNoticePage, "btnOK", 52, 170, 80, 22);
     SizedButton(noticeMain, kNoticePage, "btnCancel", 146, 170, 80, 22);
     return surfaces.Write(GuiPagePath(folder, kCommunityPage)) && form.Write(GuiPagePath(folder, "Community.frm")) &&
-           noticeSurfaces.Write(GuiPagePath(folder, kNoticePage)) && notice.Write(GuiPagePath(folder, "GuildNotice.frm")) &&
-           WriteEmblemMaker(folder);
+           noticeSurfaces.Write(GuiPagePath(folder, kNoticePage)) &&
+           notice.Write(GuiPagePath(folder, "GuildNotice.frm")) && WriteEmblemMaker(folder);
 }
 
 bool CommunityScriptWriter::WriteEmblemMaker(const std::string& folder)
@@ -127,7 +133,8 @@ bool CommunityScriptWriter::WriteEmblemMaker(const std::string& folder)
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{46L, 18L}, std::pair{80L, 22L}})
         SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 262, 322).Text("surface_file", kPage).Text("surface", "srfBack");
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 262, 322).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(main, "stbTitle", 12, 6, 200);
     SizedButton(main, kPage, "btnExit", 240, 6, 16, 16);
     TextLine(main, "stbExplain", 12, 30, 238);
@@ -165,8 +172,10 @@ bool CommunityScriptWriter::WriteGuildWarehouse(const std::string& folder)
     SizedButtonSurfaces(barSurfaces, 30, 20);
     SizedButtonSurfaces(barSurfaces, 18, 18);
     GuiScriptWriter bar;
-    auto& barMain =
-        bar.Block("dialog", "dlgMain").Rect(412, 60, 190, 30).Text("surface_file", kBarPage).Text("surface", "srfBarBack");
+    auto& barMain = bar.Block("dialog", "dlgMain")
+                        .Rect(412, 60, 190, 30)
+                        .Text("surface_file", kBarPage)
+                        .Text("surface", "srfBarBack");
     SizedButton(barMain, kBarPage, "btnAddon", 6, 5, 30, 20).Text("text", "1");
     SizedButton(barMain, kBarPage, "btn1", 40, 5, 30, 20).Text("text", "2");
     SizedButton(barMain, kBarPage, "btn2", 74, 5, 30, 20).Text("text", "3");
@@ -175,8 +184,10 @@ bool CommunityScriptWriter::WriteGuildWarehouse(const std::string& folder)
 
     // The pages 2 and 3 stand on the 32-slot bag's surfaces.
     GuiScriptWriter page;
-    auto& pageMain =
-        page.Block("dialog", "dlgMain").Rect(0, 0, 190, 361).Text("surface_file", "32Bag.srf").Text("surface", "srfBagBack");
+    auto& pageMain = page.Block("dialog", "dlgMain")
+                         .Rect(0, 0, 190, 361)
+                         .Text("surface_file", "32Bag.srf")
+                         .Text("surface", "srfBagBack");
     pageMain.Child("button", "btnExit")
         .Rect(164, 5, 18, 18)
         .Text("surface_file", "32Bag.srf")
@@ -204,7 +215,8 @@ bool CommunityScriptWriter::WriteGuildWarehouse(const std::string& folder)
         .Text("surface_up", "srfKoldaButton")
         .Text("surface_down", "srfKoldaButtonFocus")
         .Text("surface_focus", "srfKoldaButtonFocus");
-    return barSurfaces.Write(GuiPagePath(folder, kBarPage)) && bar.Write(GuiPagePath(folder, "GuildWarehouseBar.frm")) &&
+    return barSurfaces.Write(GuiPagePath(folder, kBarPage)) &&
+           bar.Write(GuiPagePath(folder, "GuildWarehouseBar.frm")) &&
            page.Write(GuiPagePath(folder, "GuildWarehouse.frm")) &&
            addonSurfaces.Write(GuiPagePath(folder, kAddonPage)) &&
            addon.Write(GuiPagePath(folder, "GuildWarehouseAddon.frm"));

@@ -20,8 +20,10 @@ constexpr const char* kCraftPage = "QuiboMix.srf";
 
 void CraftTabs(GuiScriptBlock& main)
 {
-    auto& tabs =
-        main.Child("tabbutton", "tabQuiboMix").Rect(16, 22, 200, 18).Text("font_name", "Default").Number("font_height", 90);
+    auto& tabs = main.Child("tabbutton", "tabQuiboMix")
+                     .Rect(16, 22, 200, 18)
+                     .Text("font_name", "Default")
+                     .Number("font_height", 90);
     tabs.Text("surface_file", kCraftPage).Number("tab_unsel_width", 80);
     for (const char* part : {"left", "center", "right"}) {
         tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
@@ -30,7 +32,8 @@ void CraftTabs(GuiScriptBlock& main)
     }
 }
 
-GuiScriptBlock& Panel(GuiScriptBlock& parent, const std::string& name, long x, long y, long w, long h, const char* surface)
+GuiScriptBlock& Panel(GuiScriptBlock& parent, const std::string& name, long x, long y, long w, long h,
+                      const char* surface)
 {
     return parent.Child("panel", name).Rect(x, y, w, h).Text("surface_file", kCraftPage).Text("surface", surface);
 }
@@ -68,8 +71,10 @@ bool CraftScriptWriter::WriteCraftSurfaces(const std::string& folder)
 bool CraftScriptWriter::WriteRecipeList(const std::string& folder)
 {
     GuiScriptWriter form;
-    auto& main =
-        form.Block("dialog", "dlgMain").Rect(90, 110, 330, 440).Text("surface_file", kCraftPage).Text("surface", "srfBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(90, 110, 330, 440)
+                     .Text("surface_file", kCraftPage)
+                     .Text("surface", "srfBack");
     auto& recipe = main.Child("dialog", "dlgRecipe").Rect(10, 70, 310, 340);
     auto& clip = recipe.Child("dialog", "dlgRecipeClip")
                      .Rect(0, 0, 296, 330)
@@ -90,8 +95,10 @@ bool CraftScriptWriter::WriteRecipeList(const std::string& folder)
 bool CraftScriptWriter::WriteCraft(const std::string& folder)
 {
     GuiScriptWriter form;
-    auto& main =
-        form.Block("dialog", "dlgMain").Rect(425, 110, 330, 440).Text("surface_file", kCraftPage).Text("surface", "srfBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(425, 110, 330, 440)
+                     .Text("surface_file", kCraftPage)
+                     .Text("surface", "srfBack");
     TextLine(main, "stbTitle", 30, 3, 240);
     CraftTabs(main);
     auto& create = main.Child("dialog", "dlgCreate").Rect(10, 44, 310, 390);

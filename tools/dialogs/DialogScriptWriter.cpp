@@ -28,7 +28,8 @@ bool DialogScriptWriter::WriteMsgBox(const std::string& folder)
     main.Child("staticbox", "stbTitle").Rect(28, 18, 504, 40);
     main.Child("inputbox", "InputBox").Rect(44, 196, 472, 44);
     return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.rsr")) &&
-           surfaces.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.frm"));
+           surfaces.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.frm"));
 }
 
 bool DialogScriptWriter::WriteBackboard(const std::string& folder)
@@ -193,7 +194,8 @@ bool DialogScriptWriter::WritePetBars(const std::string& folder)
     statusSurfaces.ColourSurface("srfPetEP", 130, 8, 60, 120, 230);
     statusSurfaces.ColourSurface("srfPetInfoBack", 150, 120, 18, 22, 34, 220);
     statusSurfaces.ColourSurface("srfPetInfoButton", 14, 14, 200, 180, 120);
-    const auto surfaced = [](vyr_guiscript::GuiScriptBlock& block, const char* surface) -> vyr_guiscript::GuiScriptBlock& {
+    const auto surfaced = [](vyr_guiscript::GuiScriptBlock& block,
+                             const char* surface) -> vyr_guiscript::GuiScriptBlock& {
         return block.Text("surface_file", "PetStatusBar.srf").Text("surface", surface);
     };
     const auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
@@ -208,9 +210,10 @@ bool DialogScriptWriter::WritePetBars(const std::string& folder)
     text(bar.Child("staticbox", "sttEP").Rect(60, 37, 130, 14)).Text("text_style", "center");
     surfaced(bar.Child("button", "btnInfoButton").Rect(180, 4, 14, 14), "srfPetInfoButton");
     auto& info = surfaced(status.Block("panel", "pnlInfoBack").Rect(0, 192, 150, 120), "srfPetInfoBack");
-    const char* const labels[] = {"sttInfoLP",        "sttInfoEP",      "sttInfoHitRate",        "sttInfoDodgeRate",
-                                  "sttInfoOffense",   "sttInfoPhysicalDefense", "sttInfoEnergyDefense"};
-    const char* const values[] = {"sttInfoLPVal", "sttInfoEPVal",      "sttInfoHRVal", "sttInfoDRVal",
+    const char* const labels[] = {"sttInfoLP",           "sttInfoEP",      "sttInfoHitRate",
+                                  "sttInfoDodgeRate",    "sttInfoOffense", "sttInfoPhysicalDefense",
+                                  "sttInfoEnergyDefense"};
+    const char* const values[] = {"sttInfoLPVal",      "sttInfoEPVal", "sttInfoHRVal", "sttInfoDRVal",
                                   "sttInfoOffenseVal", "sttInfoPDVal", "sttInfoEDVal"};
     for (int i = 0; i < 7; ++i) {
         auto& label = text(info.Child("staticbox", labels[i]).Rect(6, 4 + 16 * i, 90, 16));

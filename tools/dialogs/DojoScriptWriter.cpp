@@ -31,8 +31,10 @@ bool DojoScriptWriter::WriteDogi(const std::string& folder)
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{24L, 24L}, std::pair{80L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
-    auto& main =
-        form.Block("dialog", "dlgMain").Rect(352, 120, 320, 440).Text("surface_file", kPage).Text("surface", "srfDogiBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(352, 120, 320, 440)
+                     .Text("surface_file", kPage)
+                     .Text("surface", "srfDogiBack");
     TextLine(main, "stbTitle", 30, 2, 200);
     SizedButton(main, kPage, "btnExit", 298, 4, 16, 16);
     SizedButton(main, kPage, "btnHelp", 278, 4, 16, 16);
@@ -112,8 +114,10 @@ bool DojoScriptWriter::WriteDojoInfo(const std::string& folder)
     TextLine(main, "stbTitle", 30, 2, 200);
     SizedButton(main, kDojoInfoPage, "btnExit", 298, 4, 16, 16);
     SizedButton(main, kDojoInfoPage, "btnHelp", 278, 4, 16, 16);
-    auto& tabs =
-        main.Child("tabbutton", "TabButton").Rect(16, 28, 240, 18).Text("font_name", "Default").Number("font_height", 90);
+    auto& tabs = main.Child("tabbutton", "TabButton")
+                     .Rect(16, 28, 240, 18)
+                     .Text("font_name", "Default")
+                     .Number("font_height", 90);
     tabs.Text("surface_file", kDojoInfoPage).Number("tab_unsel_width", 100);
     for (const char* part : {"left", "center", "right"}) {
         tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
@@ -123,10 +127,10 @@ bool DojoScriptWriter::WriteDojoInfo(const std::string& folder)
 
     // The information page: captions at the left, values at the right.
     TextLine(main, "stbDojoInfoStatic", 20, 70, 280);
-    const char* captions[] = {"stbDojoNameStatic",    "stbDojoLevelStatic",   "stbDojoAreaNameStatic",
-                              "stbGuildNameStatic",   "stbGuildPointStatic",  "stbPublicPeaceStatic",
+    const char* captions[] = {"stbDojoNameStatic",    "stbDojoLevelStatic",  "stbDojoAreaNameStatic",
+                              "stbGuildNameStatic",   "stbGuildPointStatic", "stbPublicPeaceStatic",
                               "stbOskaruPlayerStatic"};
-    const char* values[] = {"stbDojoName",  "stbDojoLevel",   "stbDojoAreaName", "stbGuildName",
+    const char* values[] = {"stbDojoName",   "stbDojoLevel",   "stbDojoAreaName", "stbGuildName",
                             "stbGuildPoint", "stbPublicPeace", "stbOskaruPlayer"};
     for (int i = 0; i < 7; ++i) {
         TextLine(main, captions[i], 20, 96 + 26 * i, 120);
@@ -136,7 +140,10 @@ bool DojoScriptWriter::WriteDojoInfo(const std::string& folder)
     SizedButton(main, kDojoInfoPage, "btnNotice", 280, 302, 24, 18);
     TextLine(main, "stbNoticeBarStatic", 20, 302, 150);
     TextLine(main, "stbNoticeDay", 176, 302, 100);
-    main.Child("outputbox", "outputNotice").Rect(24, 326, 272, 124).Text("font_name", "Default").Number("font_height", 90);
+    main.Child("outputbox", "outputNotice")
+        .Rect(24, 326, 272, 124)
+        .Text("font_name", "Default")
+        .Number("font_height", 90);
 
     // The battle page: the duel's defenders and challenger, then the dojo war's challenger.
     TextLine(main, "stbDuelDefence_PlayerStatic", 20, 70, 200);

@@ -76,12 +76,11 @@ bool DungeonScriptWriter::WriteQWXJNotify(const std::string& folder)
 {
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
-    for (const char* movie : {"flashNumber", "flashNumber2", "flashNumber3", "flashNotify", "flashNotify2",
-                              "flashOridinal"})
+    for (const char* movie :
+         {"flashNumber", "flashNumber2", "flashNumber3", "flashNotify", "flashNotify2", "flashOridinal"})
         main.Child("flash", movie).Rect(0, 0, 64, 64);
     TextLine(main, "sttAim", 400, 300, 224);
-    return form.Write(GuiPagePath(folder, "QWXJNotifyGui.frm")) &&
-           WriteDungeonMovie(folder, "fs002", {90, 200, 110}) &&
+    return form.Write(GuiPagePath(folder, "QWXJNotifyGui.frm")) && WriteDungeonMovie(folder, "fs002", {90, 200, 110}) &&
            WriteDungeonMovie(folder, "qwxj_boss_clear", {230, 170, 40}) &&
            WriteDungeonMovie(folder, "qwxj_all_clear", {250, 220, 90}) &&
            WriteDungeonMovie(folder, "fs003", {200, 50, 40});

@@ -24,9 +24,16 @@ bool FriendScriptWriter::WriteCommuTarget(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 170, 42, 26, 34, 56, 230);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(427, 3, 170, 42).Text("surface_file", kPage).Text("surface", "srfBack");
-    TextLine(main, "sttName", 8, 5, 154).Number("text_color_red", 255).Number("text_color_green", 255).Number("text_color_blue", 255);
-    TextLine(main, "sttType", 8, 22, 154).Number("text_color_red", 255).Number("text_color_green", 219).Number("text_color_blue", 71);
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(427, 3, 170, 42).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(main, "sttName", 8, 5, 154)
+        .Number("text_color_red", 255)
+        .Number("text_color_green", 255)
+        .Number("text_color_blue", 255);
+    TextLine(main, "sttType", 8, 22, 154)
+        .Number("text_color_red", 255)
+        .Number("text_color_green", 219)
+        .Number("text_color_blue", 71);
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "CommuTarget.frm"));
 }
 
@@ -52,7 +59,8 @@ bool FriendScriptWriter::WriteFriendList(const std::string& folder)
     TextLine(main, "sttDialogTitle", 30, 2, 200);
     SizedButton(main, kPage, "btnClose", 294, 4, 16, 16);
     SizedButton(main, kPage, "btnHelp", 274, 4, 16, 16);
-    auto& tabs = main.Child("tabbutton", "tabList").Rect(16, 30, 220, 18).Text("font_name", "Default").Number("font_height", 90);
+    auto& tabs =
+        main.Child("tabbutton", "tabList").Rect(16, 30, 220, 18).Text("font_name", "Default").Number("font_height", 90);
     tabs.Text("surface_file", kPage).Number("tab_unsel_width", 90);
     for (const char* part : {"left", "center", "right"}) {
         tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);

@@ -110,8 +110,8 @@ GuiPictureWriter ClassIcon(PictureColour colour, int mark)
     } else {
         for (int tooth = 0; tooth < 6; ++tooth) {
             const float a = static_cast<float>(tooth) * 3.14159265f / 3.0f;
-            p.Line(9.5f + 4 * std::cos(a), 9.5f + 4 * std::sin(a), 9.5f + 6 * std::cos(a), 9.5f + 6 * std::sin(a),
-                   1.8f, kWhite);
+            p.Line(9.5f + 4 * std::cos(a), 9.5f + 4 * std::sin(a), 9.5f + 6 * std::cos(a), 9.5f + 6 * std::sin(a), 1.8f,
+                   kWhite);
         }
         p.Ring(9.5f, 9.5f, 4.5f, 1.8f, kWhite);
     }
@@ -194,39 +194,104 @@ GuiPictureWriter KoldaCoin(int side)
 const std::vector<GamePicture>& GamePictures()
 {
     static const std::vector<GamePicture> pictures{
-        {"PicMainMenu", "pic_main_menu.png", [] { return MainMenu({190, 140, 40, 255}); }},
-        {"PicMainMenuDown", "pic_main_menu_down.png", [] { return MainMenu({140, 100, 30, 255}); }},
-        {"PicMainMenuFocus", "pic_main_menu_focus.png", [] { return MainMenu({220, 170, 70, 255}); }},
-        {"PicShopSideIcon", "pic_shop_side_icon.png", [] { return ShopIcon({220, 150, 30, 255}); }},
-        {"PicShopSideIconFocus", "pic_shop_side_icon_focus.png", [] { return ShopIcon({245, 190, 70, 255}); }},
+        {"PicMainMenu", "pic_main_menu.png",
+         [] {
+             return MainMenu({190, 140, 40, 255});
+         }},
+        {"PicMainMenuDown", "pic_main_menu_down.png",
+         [] {
+             return MainMenu({140, 100, 30, 255});
+         }},
+        {"PicMainMenuFocus", "pic_main_menu_focus.png",
+         [] {
+             return MainMenu({220, 170, 70, 255});
+         }},
+        {"PicShopSideIcon", "pic_shop_side_icon.png",
+         [] {
+             return ShopIcon({220, 150, 30, 255});
+         }},
+        {"PicShopSideIconFocus", "pic_shop_side_icon_focus.png",
+         [] {
+             return ShopIcon({245, 190, 70, 255});
+         }},
         {"PicCollectionNoSeason", "pic_collection_none.png",
-         [] { return StarIcon({90, 90, 96, 255}, {170, 170, 170, 255}); }},
+         [] {
+             return StarIcon({90, 90, 96, 255}, {170, 170, 170, 255});
+         }},
         {"PicCollectionSeason", "pic_collection_season.png",
-         [] { return StarIcon({130, 40, 110, 255}, {255, 215, 60, 255}); }},
+         [] {
+             return StarIcon({130, 40, 110, 255}, {255, 215, 60, 255});
+         }},
         {"PicCollectionDone", "pic_collection_done.png",
-         [] { return StarIcon({50, 140, 60, 255}, {255, 235, 120, 255}); }},
+         [] {
+             return StarIcon({50, 140, 60, 255}, {255, 235, 120, 255});
+         }},
         {"PicCashMark", "pic_cash_mark.png", [] { return CashMark(); }},
         {"PicKoldaMark", "pic_kolda_mark.png", [] { return KoldaCoin(14); }},
-        {"PicHumanFighter", "pic_class_fighter.png", [] { return ClassIcon({230, 90, 50, 255}, 0); }},
-        {"PicHumanMystic", "pic_class_mystic.png", [] { return ClassIcon({70, 140, 240, 255}, 1); }},
-        {"PicHumanEngineer", "pic_class_engineer.png", [] { return ClassIcon({220, 180, 50, 255}, 2); }},
-        {"PicGuildMaster", "pic_guild_master.png", [] { return Crown({255, 200, 40, 255}); }},
+        {"PicHumanFighter", "pic_class_fighter.png",
+         [] {
+             return ClassIcon({230, 90, 50, 255}, 0);
+         }},
+        {"PicHumanMystic", "pic_class_mystic.png",
+         [] {
+             return ClassIcon({70, 140, 240, 255}, 1);
+         }},
+        {"PicHumanEngineer", "pic_class_engineer.png",
+         [] {
+             return ClassIcon({220, 180, 50, 255}, 2);
+         }},
+        {"PicGuildMaster", "pic_guild_master.png",
+         [] {
+             return Crown({255, 200, 40, 255});
+         }},
         {"PicRankBattleSide", "pic_side_rank_battle.png",
-         [] { return SideIcon({230, 150, 40, 255}, SideMark::Swords); }},
-        {"PicGMSide", "pic_side_gm.png", [] { return SideIcon({150, 60, 220, 255}, SideMark::Caption, "GM", 12); }},
+         [] {
+             return SideIcon({230, 150, 40, 255}, SideMark::Swords);
+         }},
+        {"PicGMSide", "pic_side_gm.png",
+         [] {
+             return SideIcon({150, 60, 220, 255}, SideMark::Caption, "GM", 12);
+         }},
         {"PicTutorialSide", "pic_side_tutorial.png",
-         [] { return SideIcon({90, 170, 230, 255}, SideMark::Caption, "?", 20); }},
-        {"PicHintSide", "pic_side_hint.png", [] { return SideIcon({80, 170, 230, 255}, SideMark::Caption, "i", 20); }},
+         [] {
+             return SideIcon({90, 170, 230, 255}, SideMark::Caption, "?", 20);
+         }},
+        {"PicHintSide", "pic_side_hint.png",
+         [] {
+             return SideIcon({80, 170, 230, 255}, SideMark::Caption, "i", 20);
+         }},
         {"PicHintPulse", "pic_side_hint_pulse.png",
-         [] { return SideIcon({200, 240, 255, 255}, SideMark::Caption, "i", 20); }},
-        {"PicRepairSide", "pic_side_repair.png", [] { return SideIcon({200, 60, 40, 255}, SideMark::Wrench); }},
-        {"PicRepairPulse", "pic_side_repair_pulse.png", [] { return SideIcon({255, 220, 120, 255}, SideMark::Wrench); }},
-        {"PicDojoSide", "pic_side_dojo.png", [] { return SideIcon({120, 60, 160, 255}, SideMark::Flag); }},
+         [] {
+             return SideIcon({200, 240, 255, 255}, SideMark::Caption, "i", 20);
+         }},
+        {"PicRepairSide", "pic_side_repair.png",
+         [] {
+             return SideIcon({200, 60, 40, 255}, SideMark::Wrench);
+         }},
+        {"PicRepairPulse", "pic_side_repair_pulse.png",
+         [] {
+             return SideIcon({255, 220, 120, 255}, SideMark::Wrench);
+         }},
+        {"PicDojoSide", "pic_side_dojo.png",
+         [] {
+             return SideIcon({120, 60, 160, 255}, SideMark::Flag);
+         }},
         {"PicCautionSide", "pic_side_caution.png",
-         [] { return SideIcon({230, 70, 50, 255}, SideMark::Caption, "!", 22); }},
-        {"PicTolvarSide", "pic_side_tolvar.png", [] { return SideIcon({200, 160, 40, 255}, SideMark::Star); }},
-        {"PicTolvarPulse", "pic_side_tolvar_pulse.png", [] { return SideIcon({255, 230, 120, 255}, SideMark::Star); }},
-        {"PicSecondGuildMaster", "pic_guild_second.png", [] { return Crown({215, 215, 225, 255}); }},
+         [] {
+             return SideIcon({230, 70, 50, 255}, SideMark::Caption, "!", 22);
+         }},
+        {"PicTolvarSide", "pic_side_tolvar.png",
+         [] {
+             return SideIcon({200, 160, 40, 255}, SideMark::Star);
+         }},
+        {"PicTolvarPulse", "pic_side_tolvar_pulse.png",
+         [] {
+             return SideIcon({255, 230, 120, 255}, SideMark::Star);
+         }},
+        {"PicSecondGuildMaster", "pic_guild_second.png",
+         [] {
+             return Crown({215, 215, 225, 255});
+         }},
     };
     return pictures;
 }
@@ -234,12 +299,30 @@ const std::vector<GamePicture>& GamePictures()
 const std::vector<GamePicture>& SkillTreeButtonPictures()
 {
     static const std::vector<GamePicture> pictures{
-        {"PicSPUseUp", "pic_sp_use.png", [] { return PointButton({70, 170, 90, 255}, false); }},
-        {"PicSPUseDown", "pic_sp_use_down.png", [] { return PointButton({45, 100, 55, 255}, false); }},
-        {"PicSPUseFocus", "pic_sp_use_focus.png", [] { return PointButton({110, 210, 130, 255}, false); }},
-        {"PicRPUseUp", "pic_rp_use.png", [] { return PointButton({170, 70, 170, 255}, true); }},
-        {"PicRPUseDown", "pic_rp_use_down.png", [] { return PointButton({100, 45, 100, 255}, true); }},
-        {"PicRPUseFocus", "pic_rp_use_focus.png", [] { return PointButton({210, 110, 210, 255}, true); }},
+        {"PicSPUseUp", "pic_sp_use.png",
+         [] {
+             return PointButton({70, 170, 90, 255}, false);
+         }},
+        {"PicSPUseDown", "pic_sp_use_down.png",
+         [] {
+             return PointButton({45, 100, 55, 255}, false);
+         }},
+        {"PicSPUseFocus", "pic_sp_use_focus.png",
+         [] {
+             return PointButton({110, 210, 130, 255}, false);
+         }},
+        {"PicRPUseUp", "pic_rp_use.png",
+         [] {
+             return PointButton({170, 70, 170, 255}, true);
+         }},
+        {"PicRPUseDown", "pic_rp_use_down.png",
+         [] {
+             return PointButton({100, 45, 100, 255}, true);
+         }},
+        {"PicRPUseFocus", "pic_rp_use_focus.png",
+         [] {
+             return PointButton({210, 110, 210, 255}, true);
+         }},
     };
     return pictures;
 }
@@ -247,7 +330,8 @@ const std::vector<GamePicture>& SkillTreeButtonPictures()
 bool WriteGamePictures(const std::string& folder, const std::vector<GamePicture>& pictures,
                        vyr_guiscript::GuiScriptWriter& resources)
 {
-    const std::filesystem::path root = std::filesystem::path(folder.empty() ? std::string(".") : folder) / "texture" / "gui";
+    const std::filesystem::path root =
+        std::filesystem::path(folder.empty() ? std::string(".") : folder) / "texture" / "gui";
     bool ok = true;
     for (const GamePicture& picture : pictures) {
         resources.Resource(picture.resource, picture.file);
@@ -264,8 +348,8 @@ const GamePicture& GamePictureNamed(const std::vector<GamePicture>& pictures, co
     throw std::invalid_argument("no picture " + resource);
 }
 
-void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string& surface, const std::string& resourceFile,
-                    const GamePicture& picture)
+void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string& surface,
+                    const std::string& resourceFile, const GamePicture& picture)
 {
     const GuiPictureWriter drawn = picture.draw();
     const long w = drawn.Width(), h = drawn.Height();

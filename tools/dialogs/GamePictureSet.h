@@ -27,8 +27,8 @@ bool WriteGamePictures(const std::string& folder, const std::vector<GamePicture>
                        vyr_guiscript::GuiScriptWriter& resources);
 
 // A surface showing the picture of that resource whole, at its own size.
-void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string& surface, const std::string& resourceFile,
-                    const GamePicture& picture);
+void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string& surface,
+                    const std::string& resourceFile, const GamePicture& picture);
 const GamePicture& GamePictureNamed(const std::vector<GamePicture>& pictures, const std::string& resource);
 
 // The skill tree's two point buttons (SP to learn or level up, RP to set a bonus) in their three states.

@@ -53,8 +53,8 @@ void DrawDigit(GuiTexturePageWriter& page, int x, int y, int digit, std::uint8_t
     struct Bar {
         int left, top, right, bottom;
     };
-    static constexpr Bar kBars[7] = {{5, 2, 17, 6},   {15, 4, 19, 16}, {15, 16, 19, 28}, {5, 26, 17, 30},
-                                     {3, 16, 7, 28},  {3, 4, 7, 16},   {5, 14, 17, 18}};
+    static constexpr Bar kBars[7] = {{5, 2, 17, 6},  {15, 4, 19, 16}, {15, 16, 19, 28}, {5, 26, 17, 30},
+                                     {3, 16, 7, 28}, {3, 4, 7, 16},   {5, 14, 17, 18}};
     static constexpr std::uint8_t kLit[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     for (int i = 0; i < 7; ++i)
         if (kLit[digit] & (1 << i))
@@ -114,9 +114,9 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     common.ColourSurface("srfFritzSlotEffect", 32, 32, 255, 30, 30, 110);
     common.ColourSurface("srfIconSlotBack", 34, 36, 30, 34, 46, 220);
     // The player classes' icons of the demo characters (the ranking board's rows show them).
-    for (const auto& [name, picture] : {std::pair{"srfHuman_Fighter", "PicHumanFighter"},
-                                        std::pair{"srfHuman_Mystic", "PicHumanMystic"},
-                                        std::pair{"srfHuman_Engineer", "PicHumanEngineer"}})
+    for (const auto& [name, picture] :
+         {std::pair{"srfHuman_Fighter", "PicHumanFighter"}, std::pair{"srfHuman_Mystic", "PicHumanMystic"},
+          std::pair{"srfHuman_Engineer", "PicHumanEngineer"}})
         PictureSurface(common, name, "Game.rsr", GamePictureNamed(GamePictures(), picture));
     // The community window's frame and the guild's rank marks.
     common.ColourSurface("srfBackLineTop", 303, 6, 70, 90, 140);
@@ -217,8 +217,8 @@ bool GameScriptWriter::WriteInfoWindow(const std::string& folder)
         return &main;
     };
     auto* main = window("dlgMain", "mdbInfo");
-    for (const char* name : {"pnlBeadSlot_01", "pnlBeadSlot_02", "pnlBeadSlot_03", "pnlBeadItem_01", "pnlBeadItem_02",
-                             "pnlBeadItem_03"})
+    for (const char* name :
+         {"pnlBeadSlot_01", "pnlBeadSlot_02", "pnlBeadSlot_03", "pnlBeadItem_01", "pnlBeadItem_02", "pnlBeadItem_03"})
         main->Child("panel", name).Rect(0, 0, 32, 32);
     window("dlgMain2", "mdbInfo2");
     window("dlgMain3", "mdbInfo3");
@@ -410,8 +410,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            CommunityScriptWriter::WriteCommunitySet(folder) && FriendScriptWriter::WriteFriendSet(folder) &&
            AltarScriptWriter::WriteAltar(folder) && AltarScriptWriter::WriteDjinnLines(folder) &&
            AltarScriptWriter::WriteRewardChoice(folder) && DojoScriptWriter::WriteDojoSet(folder) &&
-           DiceScriptWriter::WriteDiceSet(folder) &&
-           PrivateShopScriptWriter::WritePrivateShop(folder);
+           DiceScriptWriter::WriteDiceSet(folder) && PrivateShopScriptWriter::WritePrivateShop(folder);
 }
 
 } // namespace vyr_dialogs_tools

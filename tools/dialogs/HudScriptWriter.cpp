@@ -61,7 +61,8 @@ bool HudScriptWriter::WriteDoRepairSide(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     PictureSurface(surfaces, "srfDoRepairSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicRepairSide"));
-    PictureSurface(surfaces, "srfDoRepairSideIconPulse", "Game.rsr", GamePictureNamed(GamePictures(), "PicRepairPulse"));
+    PictureSurface(surfaces, "srfDoRepairSideIconPulse", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicRepairPulse"));
     surfaces.ColourSurface("srfDoRepairSideViewBack", 240, 60, 18, 22, 34, 230);
     const GuiScriptWriter icon = SideIconForm("DoRepairSide.srf", "srfDoRepairSideIcon");
     GuiScriptWriter view;
@@ -343,8 +344,7 @@ std::vector<uint8_t> LevelUpPicture(int width, int height, float light)
             for (int dy = -kGlow; dy <= kGlow; ++dy)
                 for (int dx = -kGlow; dx <= kGlow; ++dx) {
                     const int qx = x + dx, qy = y + dy;
-                    if (qx >= 0 && qx < width && qy >= 0 && qy < height &&
-                        ink[size_t(qy) * size_t(width) + size_t(qx)])
+                    if (qx >= 0 && qx < width && qy >= 0 && qy < height && ink[size_t(qy) * size_t(width) + size_t(qx)])
                         nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
                 }
             if (nearest <= kGlow) {
@@ -539,8 +539,7 @@ bool HudScriptWriter::WriteHelpWindow(const std::string& folder)
     content.Child("button", "btnGoList").Rect(20, 420, 100, 20);
     content.Child("staticbox", "stbGoList").Rect(20, 420, 100, 20).Text("font_name", "Default");
     main.Child("button", "btnRequestPetition").Rect(220, 420, 110, 20).Text("font_name", "Default");
-    return surfaces.Write(GuiPagePath(folder, "HelpWindow.srf")) &&
-           QuestScriptWriter::WriteListSurfaces(folder) &&
+    return surfaces.Write(GuiPagePath(folder, "HelpWindow.srf")) && QuestScriptWriter::WriteListSurfaces(folder) &&
            form.Write(GuiPagePath(folder, "HelpWindow.frm"));
 }
 
@@ -572,13 +571,12 @@ bool HudScriptWriter::WriteZRXSide(const std::string& folder)
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteTutorialSide(folder) && WriteCaution(folder) &&
-           WriteActionNotify(folder) && WriteExpBar(folder) && WriteQuickSlot(folder) && WriteMainMenu(folder) && WriteEscMenu(folder) &&
-           WriteInterfaceShake(folder) && WriteGroupNotify(folder) && WriteFlashNotify(folder) &&
-           WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) && WriteTolvarSide(folder) &&
-           WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) && WriteTMQStatus(folder) &&
-           WriteTMQReward(folder) && ObserverScriptWriter::WriteObserverSet(folder) &&
-           RankScriptWriter::WriteRankBattleSide(folder) &&
-           CashShopScriptWriter::WriteCashShopSet(folder);
+           WriteActionNotify(folder) && WriteExpBar(folder) && WriteQuickSlot(folder) && WriteMainMenu(folder) &&
+           WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
+           WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) &&
+           WriteTolvarSide(folder) && WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) &&
+           WriteTMQStatus(folder) && WriteTMQReward(folder) && ObserverScriptWriter::WriteObserverSet(folder) &&
+           RankScriptWriter::WriteRankBattleSide(folder) && CashShopScriptWriter::WriteCashShopSet(folder);
 }
 
 bool HudScriptWriter::WriteTMQStatus(const std::string& folder)
@@ -593,7 +591,8 @@ bool HudScriptWriter::WriteTMQStatus(const std::string& folder)
     for (const auto& [w, h] : {std::pair{14L, 14L}, std::pair{18L, 14L}, std::pair{24L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 150).Text("surface_file", kPage).Text("surface", "srfBack");
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 200, 150).Text("surface_file", kPage).Text("surface", "srfBack");
     main.Child("staticbox", "stbDialogName").Rect(8, 6, 150, 18).Text("font_name", "Default");
     SizedButton(main, kPage, "btnMinimize", 180, 6, 14, 14);
     main.Child("staticbox", "stbQuest").Rect(8, 32, 120, 14).Text("font_name", "Default");

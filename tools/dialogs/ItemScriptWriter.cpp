@@ -109,8 +109,10 @@ bool ItemScriptWriter::WriteItemBindSealing(const std::string& folder)
     const auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
         return block.Text("font_name", "Default");
     };
-    auto& main = form.Block("dialog", "dlgMain").Rect(362, 170, 300, 400).Text("surface_file", kPage).Text(
-        "surface", "srfSealingBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(362, 170, 300, 400)
+                     .Text("surface_file", kPage)
+                     .Text("surface", "srfSealingBack");
     const auto slot = [&](const char* name, long x, long y) {
         main.Child("panel", name).Rect(x, y, 32, 32).Text("surface_file", kPage).Text("surface", "srfSealingSlot");
     };
@@ -155,8 +157,10 @@ bool ItemScriptWriter::WriteItemOptionRestructure(const std::string& folder)
     const auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
         return block.Text("font_name", "Default");
     };
-    auto& main = form.Block("dialog", "dlgMain").Rect(352, 150, 320, 400).Text("surface_file", kPage).Text(
-        "surface", "srfRestructureBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(352, 150, 320, 400)
+                     .Text("surface_file", kPage)
+                     .Text("surface", "srfRestructureBack");
     const auto button = [&](const char* name, long x, long y, long w, long h, const char* face) {
         main.Child("button", name)
             .Rect(x, y, w, h)

@@ -48,10 +48,15 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
-    auto& main =
-        form.Block("dialog", "dlgMain").Rect(340, 120, 340, 456).Text("surface_file", kMailPage).Text("surface", "srfBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(340, 120, 340, 456)
+                     .Text("surface_file", kMailPage)
+                     .Text("surface", "srfBack");
     auto& box = main.Child("dialog", "dlgMailBox").Rect(0, 0, 340, 420);
-    box.Child("panel", "panEmptyMail").Rect(16, 150, 308, 60).Text("surface_file", kMailPage).Text("surface", "srfEmptyMail");
+    box.Child("panel", "panEmptyMail")
+        .Rect(16, 150, 308, 60)
+        .Text("surface_file", kMailPage)
+        .Text("surface", "srfEmptyMail");
     TextLine(box, "stbEmptyMail", 16, 172, 308);
     auto& sendPage = main.Child("dialog", "dlgSendMail").Rect(0, 0, 340, 456);
     TextLine(sendPage, "stbTargetNameTitle", 16, 46, 80);
@@ -86,7 +91,10 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
     // The pages first: the frame's title, close button and tabs lie over them.
     TextLine(main, "stbTitle", 30, 2, 200);
     SizedButton(main, kMailPage, "btnClose", 318, 4, 16, 16);
-    auto& tabs = main.Child("tabbutton", "tabButton").Rect(16, 20, 200, 18).Text("font_name", "Default").Number("font_height", 90);
+    auto& tabs = main.Child("tabbutton", "tabButton")
+                     .Rect(16, 20, 200, 18)
+                     .Text("font_name", "Default")
+                     .Number("font_height", 90);
     tabs.Text("surface_file", kMailPage).Number("tab_unsel_width", 80);
     for (const char* part : {"left", "center", "right"}) {
         tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
@@ -164,11 +172,16 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
 
     GuiScriptWriter form;
     // Beside the mail window, which stays open under it.
-    auto& main =
-        form.Block("dialog", "dlgMain").Rect(684, 120, 330, 360).Text("surface_file", kReadPage).Text("surface", "srfBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(684, 120, 330, 360)
+                     .Text("surface_file", kReadPage)
+                     .Text("surface", "srfBack");
     TextLine(main, "stbTitle", 30, 2, 200);
     SizedButton(main, kReadPage, "btnClose", 308, 4, 16, 16);
-    auto& tabs = main.Child("tabbutton", "tabButton").Rect(16, 20, 200, 18).Text("font_name", "Default").Number("font_height", 90);
+    auto& tabs = main.Child("tabbutton", "tabButton")
+                     .Rect(16, 20, 200, 18)
+                     .Text("font_name", "Default")
+                     .Number("font_height", 90);
     tabs.Text("surface_file", kReadPage).Number("tab_unsel_width", 80);
     for (const char* part : {"left", "center", "right"}) {
         tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
@@ -176,8 +189,14 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
         tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
     }
     TextLine(main, "stbTargetNameTitle", 16, 46, 60);
-    main.Child("inputbox", "ipbTargetName").Rect(60, 44, 130, 18).Text("surface_file", kReadPage).Text("surface", "srfInputBack");
-    main.Child("panel", "pnlIconDay").Rect(198, 45, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconDay");
+    main.Child("inputbox", "ipbTargetName")
+        .Rect(60, 44, 130, 18)
+        .Text("surface_file", kReadPage)
+        .Text("surface", "srfInputBack");
+    main.Child("panel", "pnlIconDay")
+        .Rect(198, 45, 16, 16)
+        .Text("surface_file", kReadPage)
+        .Text("surface", "srfIconDay");
     TextLine(main, "stbDay", 218, 46, 106);
     TextLine(main, "stbSendDate", 16, 66, 270);
     main.Child("dialog", "dlgLock").Rect(296, 64, 20, 18).Text("surface_file", kReadPage).Text("surface", "srfUnLock");
@@ -186,8 +205,10 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
         .Rect(16, 104, 298, 120)
         .Text("surface_file", kReadPage)
         .Text("surface", "srfContentBack");
-    auto& attach =
-        main.Child("dialog", "dlgAttach").Rect(16, 232, 298, 80).Text("surface_file", kReadPage).Text("surface", "srfAttachBack");
+    auto& attach = main.Child("dialog", "dlgAttach")
+                       .Rect(16, 232, 298, 80)
+                       .Text("surface_file", kReadPage)
+                       .Text("surface", "srfAttachBack");
     TextLine(attach, "stbAttachTitle", 8, 4, 200);
     attach.Child("dialog", "dlgAttachItem")
         .Rect(8, 24, 32, 32)
@@ -195,8 +216,14 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
         .Text("surface", "srfAttachItemBack");
     TextLine(attach, "stbAttachCategory", 48, 24, 120);
     TextLine(attach, "stbAttachKolda", 48, 42, 100);
-    attach.Child("panel", "pnlIconKoldaSend").Rect(150, 42, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconKoldaSend");
-    attach.Child("panel", "pnlIconKoldaReq").Rect(150, 42, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconKoldaReq");
+    attach.Child("panel", "pnlIconKoldaSend")
+        .Rect(150, 42, 16, 16)
+        .Text("surface_file", kReadPage)
+        .Text("surface", "srfIconKoldaSend");
+    attach.Child("panel", "pnlIconKoldaReq")
+        .Rect(150, 42, 16, 16)
+        .Text("surface_file", kReadPage)
+        .Text("surface", "srfIconKoldaReq");
     SizedButton(attach, kReadPage, "btnAttachAction", 200, 30, 84, 20);
     TextLine(attach, "stbAttachMessage", 48, 60, 240);
     SizedButton(main, kReadPage, "btnReply", 16, 324, 90, 24);

@@ -93,7 +93,10 @@ bool MarketScriptWriter::WriteMarket(const std::string& folder)
     s.ColourSurface("srfSellline", 690, 2, 80, 100, 150);
 
     GuiScriptWriter form;
-    form.Block("dialog", "dlgMain").Rect(122, 44, 780, 680).Text("surface_file", kMarketPage).Text("surface", "srfBack");
+    form.Block("dialog", "dlgMain")
+        .Rect(122, 44, 780, 680)
+        .Text("surface_file", kMarketPage)
+        .Text("surface", "srfBack");
     return s.Write(GuiPagePath(folder, kMarketPage)) && form.Write(GuiPagePath(folder, "Market.frm"));
 }
 

@@ -58,10 +58,10 @@ bool WriteQuickSlot(const std::string& folder)
     const int width = kSlot * kButtons + 3;
     surfaces.ColourSurface("srfGMQuickSlotBack", width, 36, 34, 20, 52, 230);
     const std::pair<const char*, std::array<int, 3>> colours[] = {
-        {"srfCharShow", {90, 200, 120}},   {"srfCharHide", {40, 120, 70}},    {"srfOskaru", {230, 150, 40}},
-        {"srfPortal", {60, 140, 240}},     {"srfFreeCamera", {220, 220, 60}}, {"srfNormalCamera", {150, 150, 40}},
-        {"srfCameraLoc", {240, 90, 90}},   {"srfCameraMove", {240, 130, 170}}, {"srfPlayerInfo", {110, 220, 230}},
-        {"srfMenuShow", {200, 200, 200}},  {"srfMenuHide", {120, 120, 120}},  {"srfTournament", {250, 200, 90}},
+        {"srfCharShow", {90, 200, 120}},  {"srfCharHide", {40, 120, 70}},     {"srfOskaru", {230, 150, 40}},
+        {"srfPortal", {60, 140, 240}},    {"srfFreeCamera", {220, 220, 60}},  {"srfNormalCamera", {150, 150, 40}},
+        {"srfCameraLoc", {240, 90, 90}},  {"srfCameraMove", {240, 130, 170}}, {"srfPlayerInfo", {110, 220, 230}},
+        {"srfMenuShow", {200, 200, 200}}, {"srfMenuHide", {120, 120, 120}},   {"srfTournament", {250, 200, 90}},
         {"srfReturn", {170, 110, 240}},
     };
     for (const auto& [name, rgb] : colours)
@@ -79,8 +79,7 @@ bool WriteQuickSlot(const std::string& folder)
             .Text("surface_up", b.surface)
             .Text("surface_focus", b.surface)
             .Text("surface_down", b.surface);
-    return surfaces.Write(GuiPagePath(folder, "GMQuickSlot.srf")) &&
-           form.Write(GuiPagePath(folder, "GMQuickSlot.frm"));
+    return surfaces.Write(GuiPagePath(folder, "GMQuickSlot.srf")) && form.Write(GuiPagePath(folder, "GMQuickSlot.frm"));
 }
 
 bool WritePopup(const std::string& folder)

@@ -15,7 +15,10 @@ bool PointShopScriptWriter::WritePointShop(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 780, 600, 20, 24, 40, 240);
     GuiScriptWriter form;
-    form.Block("dialog", "dlgMain").Rect(228, 12, 780, 744).Text("surface_file", "ZinTorShopGui.srf").Text("surface", "srfBack");
+    form.Block("dialog", "dlgMain")
+        .Rect(228, 12, 780, 744)
+        .Text("surface_file", "ZinTorShopGui.srf")
+        .Text("surface", "srfBack");
     GuiScriptWriter cartSurfaces;
     cartSurfaces.ColourSurface("srfBack", 200, 744, 20, 24, 40, 240);
     GuiScriptWriter cartForm;
@@ -34,8 +37,10 @@ bool PointShopScriptWriter::WriteExchange(const std::string& folder)
     GuiScriptWriter shopSurfaces;
     shopSurfaces.ColourSurface("srfBack", 340, 476, 20, 24, 40, 240);
     GuiScriptWriter shopForm;
-    auto& shop =
-        shopForm.Block("dialog", "dlgMain").Rect(150, 110, 340, 476).Text("surface_file", "ItemSwap.srf").Text("surface", "srfBack");
+    auto& shop = shopForm.Block("dialog", "dlgMain")
+                     .Rect(150, 110, 340, 476)
+                     .Text("surface_file", "ItemSwap.srf")
+                     .Text("surface", "srfBack");
     // The goods' slots, by name, so that a click can find them.
     for (int k = 0; k < 6; ++k)
         shop.Child("panel", "GoodsSlot" + std::to_string(k)).Rect(22, 67 + 54 * k, 40, 40);
@@ -48,7 +53,8 @@ bool PointShopScriptWriter::WriteExchange(const std::string& folder)
         .Text("surface", "srfBack");
     const GuiScriptWriter empty;
     return shopSurfaces.Write(GuiPagePath(folder, "ItemSwap.srf")) &&
-           shopForm.Write(GuiPagePath(folder, "ItemSwap.frm")) && empty.Write(GuiPagePath(folder, "ItemSwapCart.rsr")) &&
+           shopForm.Write(GuiPagePath(folder, "ItemSwap.frm")) &&
+           empty.Write(GuiPagePath(folder, "ItemSwapCart.rsr")) &&
            cartSurfaces.Write(GuiPagePath(folder, "ItemSwapCart.srf")) &&
            cartForm.Write(GuiPagePath(folder, "ItemSwapCart.frm"));
 }

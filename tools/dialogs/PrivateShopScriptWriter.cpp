@@ -39,7 +39,10 @@ bool PrivateShopScriptWriter::WritePrivateShop(const std::string& folder)
         form.Block("dialog", "dlgMain").Rect(40, 110, 324, 476).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(main, "stbTitle", 30, 2, 250);
     SizedButton(main, kPage, "btnClose", 300, 4, 18, 18);
-    auto& tabs = main.Child("tabbutton", "tabButton").Rect(12, 22, 220, 18).Text("font_name", "Default").Number("font_height", 90);
+    auto& tabs = main.Child("tabbutton", "tabButton")
+                     .Rect(12, 22, 220, 18)
+                     .Text("font_name", "Default")
+                     .Number("font_height", 90);
     tabs.Text("surface_file", kPage).Number("tab_unsel_width", 90);
     for (const char* part : {"left", "center", "right"}) {
         tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
@@ -66,7 +69,10 @@ bool PrivateShopScriptWriter::WritePrivateShop(const std::string& folder)
         .Text("font_name", "Default")
         .Number("font_height", 90);
     TextLine(note, "stbShopNoticeTitle", 20, 66, 200);
-    note.Child("dialog", "dlgShopNotice").Rect(20, 86, 283, 120).Text("surface_file", kPage).Text("surface", "srfNoticeBack");
+    note.Child("dialog", "dlgShopNotice")
+        .Rect(20, 86, 283, 120)
+        .Text("surface_file", kPage)
+        .Text("surface", "srfNoticeBack");
     note.Child("inputbox", "ipbShopNotice")
         .Rect(24, 90, 275, 112)
         .Text("font_name", "Default")
@@ -84,8 +90,10 @@ bool PrivateShopScriptWriter::WritePrivateShop(const std::string& folder)
     cartSurfaces.ColourSurface("srfShopItemSold", 32, 32, 0, 0, 0, 160);
     SizedButtonSurfaces(cartSurfaces, 90, 22);
     GuiScriptWriter cart;
-    auto& cartMain =
-        cart.Block("dialog", "dlgMain").Rect(370, 110, 120, 440).Text("surface_file", kCartPage).Text("surface", "srfBack");
+    auto& cartMain = cart.Block("dialog", "dlgMain")
+                         .Rect(370, 110, 120, 440)
+                         .Text("surface_file", kCartPage)
+                         .Text("surface", "srfBack");
     TextLine(cartMain, "stbTotalBuyMoneyTitle", 10, 384, 100);
     TextLine(cartMain, "stbTotalBuyMoney", 10, 400, 100).Text("text_style", "right");
     SizedButton(cartMain, kCartPage, "btnBuy", 15, 414, 90, 22);

@@ -193,12 +193,18 @@ bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
         const char* name;
         int r, g, b;
     };
-    constexpr Icon kIcons[] = {{"srfExitIcon", 200, 70, 60},          {"srfQuestIcon", 240, 200, 60},
-                               {"srfNewQuest", 255, 220, 60},         {"srfProgressQuest", 140, 160, 180},
-                               {"srfRewardQuest", 90, 220, 110},      {"srfWareHouseIcon", 150, 110, 70},
-                               {"srfGuildIcon", 90, 120, 220},        {"srfTimeMachineIcon", 120, 200, 230},
-                               {"srfSkillMasterIcon", 200, 120, 230}, {"srfKeeperIcon", 110, 200, 160},
-                               {"srfGambleIcon", 230, 150, 60},       {"srfScrollLayout", 40, 44, 60},
+    constexpr Icon kIcons[] = {{"srfExitIcon", 200, 70, 60},
+                               {"srfQuestIcon", 240, 200, 60},
+                               {"srfNewQuest", 255, 220, 60},
+                               {"srfProgressQuest", 140, 160, 180},
+                               {"srfRewardQuest", 90, 220, 110},
+                               {"srfWareHouseIcon", 150, 110, 70},
+                               {"srfGuildIcon", 90, 120, 220},
+                               {"srfTimeMachineIcon", 120, 200, 230},
+                               {"srfSkillMasterIcon", 200, 120, 230},
+                               {"srfKeeperIcon", 110, 200, 160},
+                               {"srfGambleIcon", 230, 150, 60},
+                               {"srfScrollLayout", 40, 44, 60},
                                {"srfScrollSmall", 120, 130, 150},
                                // The crafting object's entry.
                                {"srfQuiboCreateIcon", 60, 190, 170}};

@@ -57,9 +57,9 @@ bool RankScriptWriter::WriteRankingBoard(const std::string& folder)
                       .Text("surface_file", kRankingPage)
                       .Text("surface", "srfBoardBack");
     const std::pair<const char*, std::pair<long, long>> headers[] = {
-        {"stbRankBattleRank", {2, 54}},        {"stbRankBattleName", {64, 114}},
-        {"stbRankBattleLevel", {190, 48}},     {"stbRankBattleClass", {240, 44}},
-        {"stbRankBattleGuildName", {293, 136}}, {"stbRankBattlePoint", {432, 66}},
+        {"stbRankBattleRank", {2, 54}},          {"stbRankBattleName", {64, 114}},
+        {"stbRankBattleLevel", {190, 48}},       {"stbRankBattleClass", {240, 44}},
+        {"stbRankBattleGuildName", {293, 136}},  {"stbRankBattlePoint", {432, 66}},
         {"stbRankBattleStraightWin", {500, 52}}, {"stbRankBattleCompare", {556, 70}},
     };
     for (const auto& [name, at] : headers)
@@ -102,10 +102,7 @@ bool RankScriptWriter::WriteRBBoard(const std::string& folder)
     main.Child("panel", "pnlFocus").Rect(8, 129, 234, 24).Text("surface_file", kPage).Text("surface", "srfFocus");
     main.Child("scrollbar", "scbScroll").Rect(242, 129, 6, 120);
     TextLine(main, "stbRankBattleCount", 10, 80, 230);
-    main.Child("staticbox", "stbInfo")
-        .Rect(10, 252, 232, 34)
-        .Text("font_name", "Default")
-        .Number("font_height", 90);
+    main.Child("staticbox", "stbInfo").Rect(10, 252, 232, 34).Text("font_name", "Default").Number("font_height", 90);
     SizedButton(main, kPage, "btnRequestPartyMatching", 8, 296, 110, 24);
     SizedButton(main, kPage, "btnDirectEnter", 132, 296, 110, 24);
     SizedButton(main, kPage, "btnCancel", 132, 296, 110, 24);
@@ -118,7 +115,8 @@ bool RankScriptWriter::WriteRankBattleSide(const std::string& folder)
 {
     constexpr const char* kPage = "RankBattleSide.srf";
     GuiScriptWriter surfaces;
-    PictureSurface(surfaces, "srfRankBattleSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicRankBattleSide"));
+    PictureSurface(surfaces, "srfRankBattleSideIcon", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicRankBattleSide"));
     surfaces.ColourSurface("srfSideViewBack", 320, 50, 18, 22, 34, 230);
     SizedButtonSurfaces(surfaces, 14, 14);
     GuiScriptWriter icon;
@@ -130,8 +128,10 @@ bool RankScriptWriter::WriteRankBattleSide(const std::string& folder)
         .Text("surface_up", "srfRankBattleSideIcon")
         .Text("font_name", "Default");
     GuiScriptWriter view;
-    auto& main =
-        view.Block("dialog", "dlgMain").Rect(0, 0, 320, 50).Text("surface_file", kPage).Text("surface", "srfSideViewBack");
+    auto& main = view.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 320, 50)
+                     .Text("surface_file", kPage)
+                     .Text("surface", "srfSideViewBack");
     SizedButton(main, kPage, "btnClose", 301, 6, 14, 14);
     // The view takes the box's width and puts its close button 19 pixels short of that edge: the
     // margins keep the text clear of the button's touch face, 15 pixels wider each side, and the box

@@ -24,7 +24,10 @@ constexpr const char* kScrambleStatusPage = "ScrambleStatus.srf";
 GuiScriptBlock& ScramblePanel(GuiScriptBlock& parent, const std::string& name, long x, long y, long w, long h,
                               const char* surface)
 {
-    return parent.Child("panel", name).Rect(x, y, w, h).Text("surface_file", kScrambleStatusPage).Text("surface", surface);
+    return parent.Child("panel", name)
+        .Rect(x, y, w, h)
+        .Text("surface_file", kScrambleStatusPage)
+        .Text("surface", surface);
 }
 } // namespace
 
@@ -136,7 +139,8 @@ bool ScrambleScriptWriter::WriteScrambleStatus(const std::string& folder)
         ScramblePanel(main, "pnlOwnerSeal_" + std::to_string(i), 24 + 36L * i, 164, 24, 24, "srfNoTeamSeal");
     SizedButton(main, kScrambleStatusPage, "btnJoin", 60, 296, 100, 20);
 
-    return surfaces.Write(GuiPagePath(folder, kScrambleStatusPage)) && form.Write(GuiPagePath(folder, "ScrambleStatus.frm"));
+    return surfaces.Write(GuiPagePath(folder, kScrambleStatusPage)) &&
+           form.Write(GuiPagePath(folder, "ScrambleStatus.frm"));
 }
 
 } // namespace vyr_dialogs_tools

@@ -26,8 +26,10 @@ bool ShopScriptWriter::WriteWarehouse(const std::string& folder)
     SizedButtonSurfaces(barSurfaces, 18, 18);
     GuiScriptWriter bar;
     // Left of the bags, with room below for two pages and beside them for two more.
-    auto& barMain =
-        bar.Block("dialog", "dlgMain").Rect(20, 70, 210, 30).Text("surface_file", kBarPage).Text("surface", "srfBarBack");
+    auto& barMain = bar.Block("dialog", "dlgMain")
+                        .Rect(20, 70, 210, 30)
+                        .Text("surface_file", kBarPage)
+                        .Text("surface", "srfBarBack");
     SizedButton(barMain, kBarPage, "btn1", 6, 5, 30, 20).Text("text", "1");
     SizedButton(barMain, kBarPage, "btn2", 40, 5, 30, 20).Text("text", "2");
     SizedButton(barMain, kBarPage, "btn3", 74, 5, 30, 20).Text("text", "3");
@@ -36,8 +38,10 @@ bool ShopScriptWriter::WriteWarehouse(const std::string& folder)
     SizedButton(barMain, kBarPage, "btnExit", 186, 6, 18, 18);
 
     GuiScriptWriter page;
-    auto& pageMain =
-        page.Block("dialog", "dlgMain").Rect(0, 0, 190, 201).Text("surface_file", "16Bag.srf").Text("surface", "srfBagBack");
+    auto& pageMain = page.Block("dialog", "dlgMain")
+                         .Rect(0, 0, 190, 201)
+                         .Text("surface_file", "16Bag.srf")
+                         .Text("surface", "srfBagBack");
     pageMain.Child("button", "btnExit")
         .Rect(164, 5, 18, 18)
         .Text("surface_file", "16Bag.srf")

@@ -14,7 +14,8 @@
 
 namespace vyr_dialogs_tools {
 
-std::string SkillTreeScriptWriter::Text(const std::vector<SkillTreeNode>& nodes, const std::vector<SkillTreeLine>& lines)
+std::string SkillTreeScriptWriter::Text(const std::vector<SkillTreeNode>& nodes,
+                                        const std::vector<SkillTreeLine>& lines)
 {
     std::string text = "# skill tree layout\n";
     for (const SkillTreeNode& node : nodes) {
@@ -72,28 +73,48 @@ struct SkillTreeCell {
 
 // One 8 by 8 cell of the texture page each; a surface takes its cell's inner texels.
 constexpr SkillTreeCell kSkillTreeCells[] = {
-    {"srfPhysicalSkillBack", 73, 55, 150, 150, 165},      {"srfPhysicalSkillLearnBack", 73, 55, 240, 150, 50},
-    {"srfEnergySkillBack", 73, 55, 120, 140, 200},        {"srfEnergySkillLearnBack", 73, 55, 80, 170, 255},
-    {"srfPassiveSkillBack", 73, 55, 140, 160, 140},       {"srfPassiveSkillLearnBack", 73, 55, 120, 220, 120},
-    {"srfQZBSkillBack", 73, 55, 160, 140, 120},           {"srfQZBSkillLearnBack", 73, 55, 230, 190, 120},
-    {"srfBlessSkillBack", 73, 55, 140, 170, 170},         {"srfBlessSkillLearnBack", 73, 55, 120, 230, 230},
-    {"srfCurseSkillBack", 73, 55, 170, 130, 170},         {"srfCurseSkillLearnBack", 73, 55, 220, 110, 220},
-    {"srfEtcSkillBack", 73, 55, 150, 150, 150},           {"srfEtcSkillLearnBack", 73, 55, 230, 230, 230},
-    {"srfMasterySkillBack", 139, 45, 150, 150, 175},      {"srfMasterySkillLearnBack", 139, 45, 250, 200, 80},
-    {"srfLearnableSkillBack", 73, 55, 90, 225, 110},      {"srfUpgradeLineBar", 47, 20, 140, 140, 140},
-    {"srfUpgradeLineBarActive", 47, 20, 255, 220, 60},    {"srfUpgradeLineArrow", 47, 29, 140, 140, 140},
-    {"srfUpgradeLineArrowActive", 47, 29, 255, 220, 60},  {"srfOptionLineHorizontal", 26, 26, 140, 140, 140},
-    {"srfOptionLineHorizontalActive", 26, 26, 255, 220, 60}, {"srfOptionLineVertical", 26, 26, 140, 140, 140},
-    {"srfOptionLineVerticalActive", 26, 26, 255, 220, 60}, {"srfOptionLineRightDown", 26, 26, 140, 140, 140},
-    {"srfOptionLineRightDownActive", 26, 26, 255, 220, 60}, {"srfOptionLineRightUp", 26, 26, 140, 140, 140},
-    {"srfOptionLineRightUpActive", 26, 26, 255, 220, 60}, {"srfOptionLineLeftDown", 26, 26, 140, 140, 140},
-    {"srfOptionLineLeftDownActive", 26, 26, 255, 220, 60}, {"srfOptionLineLeftUp", 26, 26, 140, 140, 140},
+    {"srfPhysicalSkillBack", 73, 55, 150, 150, 165},
+    {"srfPhysicalSkillLearnBack", 73, 55, 240, 150, 50},
+    {"srfEnergySkillBack", 73, 55, 120, 140, 200},
+    {"srfEnergySkillLearnBack", 73, 55, 80, 170, 255},
+    {"srfPassiveSkillBack", 73, 55, 140, 160, 140},
+    {"srfPassiveSkillLearnBack", 73, 55, 120, 220, 120},
+    {"srfQZBSkillBack", 73, 55, 160, 140, 120},
+    {"srfQZBSkillLearnBack", 73, 55, 230, 190, 120},
+    {"srfBlessSkillBack", 73, 55, 140, 170, 170},
+    {"srfBlessSkillLearnBack", 73, 55, 120, 230, 230},
+    {"srfCurseSkillBack", 73, 55, 170, 130, 170},
+    {"srfCurseSkillLearnBack", 73, 55, 220, 110, 220},
+    {"srfEtcSkillBack", 73, 55, 150, 150, 150},
+    {"srfEtcSkillLearnBack", 73, 55, 230, 230, 230},
+    {"srfMasterySkillBack", 139, 45, 150, 150, 175},
+    {"srfMasterySkillLearnBack", 139, 45, 250, 200, 80},
+    {"srfLearnableSkillBack", 73, 55, 90, 225, 110},
+    {"srfUpgradeLineBar", 47, 20, 140, 140, 140},
+    {"srfUpgradeLineBarActive", 47, 20, 255, 220, 60},
+    {"srfUpgradeLineArrow", 47, 29, 140, 140, 140},
+    {"srfUpgradeLineArrowActive", 47, 29, 255, 220, 60},
+    {"srfOptionLineHorizontal", 26, 26, 140, 140, 140},
+    {"srfOptionLineHorizontalActive", 26, 26, 255, 220, 60},
+    {"srfOptionLineVertical", 26, 26, 140, 140, 140},
+    {"srfOptionLineVerticalActive", 26, 26, 255, 220, 60},
+    {"srfOptionLineRightDown", 26, 26, 140, 140, 140},
+    {"srfOptionLineRightDownActive", 26, 26, 255, 220, 60},
+    {"srfOptionLineRightUp", 26, 26, 140, 140, 140},
+    {"srfOptionLineRightUpActive", 26, 26, 255, 220, 60},
+    {"srfOptionLineLeftDown", 26, 26, 140, 140, 140},
+    {"srfOptionLineLeftDownActive", 26, 26, 255, 220, 60},
+    {"srfOptionLineLeftUp", 26, 26, 140, 140, 140},
     {"srfOptionLineLeftUpActive", 26, 26, 255, 220, 60},
     // The small marks of a skill's automatic RP bonus, by type, and of none.
-    {"srfRPKnockDown", 12, 12, 230, 90, 60},      {"srfRPPower", 12, 12, 240, 200, 60},
-    {"srfRPEP", 12, 12, 70, 150, 240},            {"srfRPKeepTime", 12, 12, 90, 210, 120},
-    {"srfRPCastTime", 12, 12, 200, 110, 230},     {"srfRPCoolTime", 12, 12, 80, 220, 220},
-    {"srfGuardCrash", 12, 12, 180, 180, 190},     {"srfRPNoUse", 12, 12, 60, 60, 60},
+    {"srfRPKnockDown", 12, 12, 230, 90, 60},
+    {"srfRPPower", 12, 12, 240, 200, 60},
+    {"srfRPEP", 12, 12, 70, 150, 240},
+    {"srfRPKeepTime", 12, 12, 90, 210, 120},
+    {"srfRPCastTime", 12, 12, 200, 110, 230},
+    {"srfRPCoolTime", 12, 12, 80, 220, 220},
+    {"srfGuardCrash", 12, 12, 180, 180, 190},
+    {"srfRPNoUse", 12, 12, 60, 60, 60},
 };
 
 constexpr int kSkillTreeCell = 8;
@@ -186,9 +207,10 @@ bool SkillTreeScriptWriter::WriteSkillAbilitySet(const std::string& folder)
     static constexpr struct {
         const char* name;
         int r, g, b;
-    } kBonusButtons[] = {{"btnKnockDown", 230, 90, 60},    {"btnResult", 240, 200, 60},    {"btnEp", 70, 150, 240},
-                         {"btnKeepTime", 90, 210, 120},    {"btnCastingTime", 200, 110, 230},
-                         {"btnCoolTime", 80, 220, 220},    {"btnGuardCrash", 180, 180, 190}};
+    } kBonusButtons[] = {{"btnKnockDown", 230, 90, 60},     {"btnResult", 240, 200, 60},
+                         {"btnEp", 70, 150, 240},           {"btnKeepTime", 90, 210, 120},
+                         {"btnCastingTime", 200, 110, 230}, {"btnCoolTime", 80, 220, 220},
+                         {"btnGuardCrash", 180, 180, 190}};
     vyr_guiscript::GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 178, 196, 24, 30, 48, 245);
     surfaces.ColourSurface("srfFocus", 46, 46, 255, 255, 255, 110);
@@ -245,9 +267,10 @@ bool SkillTreeScriptWriter::WriteSkillAbilityUse(const std::string& folder)
     static constexpr struct {
         const char* component;
         int r, g, b;
-    } kBonusMovies[] = {{"swfKnockDown", 230, 90, 60},   {"swfResult", 240, 200, 60},    {"swfEp", 70, 150, 240},
-                        {"swfKeepTime", 90, 210, 120},   {"swfCastingTime", 200, 110, 230},
-                        {"swfCoolTime", 80, 220, 220},   {"swfGuardCrash", 180, 180, 190}};
+    } kBonusMovies[] = {{"swfKnockDown", 230, 90, 60},     {"swfResult", 240, 200, 60},
+                        {"swfEp", 70, 150, 240},           {"swfKeepTime", 90, 210, 120},
+                        {"swfCastingTime", 200, 110, 230}, {"swfCoolTime", 80, 220, 220},
+                        {"swfGuardCrash", 180, 180, 190}};
     vyr_guiscript::GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 420, 64);
     for (std::size_t type = 0; type < std::size(kBonusMovies); ++type) {
@@ -289,13 +312,17 @@ bool SkillTreeScriptWriter::WriteQZBRpUse(const std::string& folder)
         .Rect(0, 75, 146, 22)
         .Text("surface_file", "QZBRpUse.srf")
         .Text("surface", "srfTimeBack");
-    main.Child("progressbar", "pgbLP").Rect(23, 82, 100, 8).Text("surface_file", "QZBRpUse.srf").Text("surface", "srfTimeBar");
+    main.Child("progressbar", "pgbLP")
+        .Rect(23, 82, 100, 8)
+        .Text("surface_file", "QZBRpUse.srf")
+        .Text("surface", "srfTimeBar");
     // A ball glows and loops while it can be spent, dims and loops when the avatar lacks it, and flashes once
     // when spent; the cancel icon likewise in red. Each writes its number as it starts.
     const auto movie = [&](const char* name, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
         vyr_guiscript::FlashMovieWriter m(64, 64, 8.0f);
         m.AddImage(r, g, b);
-        m.AddImage(static_cast<std::uint8_t>(r / 3), static_cast<std::uint8_t>(g / 3), static_cast<std::uint8_t>(b / 3));
+        m.AddImage(static_cast<std::uint8_t>(r / 3), static_cast<std::uint8_t>(g / 3),
+                   static_cast<std::uint8_t>(b / 3));
         m.AddImage(255, 255, 255);
         m.Map({0, 0, 1, 1, 2, 0, 2})
             .Label(0, "gotoAndPlay_start")

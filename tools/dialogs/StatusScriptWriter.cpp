@@ -100,14 +100,23 @@ bool StatusScriptWriter::WriteGaugelMeasure(const std::string& folder)
     main.Child("flash", "flaMeasureDirect").Rect(0, 0, 800, 800);
     main.Child("panel", "Pn_AttackRate").Rect(0, 0, 40, 14).Text("surface_file", kPage).Text("surface", "srfRateLabel");
     main.Child("panel", "Pn_DodgeRate").Rect(0, 0, 40, 14).Text("surface_file", kPage).Text("surface", "srfRateLabel");
-    auto& box = main.Child("dialog", "dlgPhysicalEnergy").Rect(0, 0, 200, 64).Text("surface_file", kPage).Text("surface", "srfDetailBack");
+    auto& box = main.Child("dialog", "dlgPhysicalEnergy")
+                    .Rect(0, 0, 200, 64)
+                    .Text("surface_file", kPage)
+                    .Text("surface", "srfDetailBack");
     box.Child("panel", "Pn_OffenceBg").Rect(40, 8, 120, 8);
     box.Child("panel", "Pn_DefenceBg").Rect(40, 40, 120, 8);
     box.Child("panel", "Pn_AttackEnergyName").Rect(4, 24, 192, 12);
     box.Child("panel", "Pn_EnergyOffece").Rect(164, 4, 32, 16);
     box.Child("panel", "Pn_EnergyDefence").Rect(164, 36, 32, 16);
-    box.Child("progressbar", "Pgb_PhysicalOffence").Rect(40, 8, 120, 8).Text("surface_file", kPage).Text("surface", "srfOffenceSplit");
-    box.Child("progressbar", "Pgb_PhysicalDefence").Rect(40, 40, 120, 8).Text("surface_file", kPage).Text("surface", "srfDefenceSplit");
+    box.Child("progressbar", "Pgb_PhysicalOffence")
+        .Rect(40, 8, 120, 8)
+        .Text("surface_file", kPage)
+        .Text("surface", "srfOffenceSplit");
+    box.Child("progressbar", "Pgb_PhysicalDefence")
+        .Rect(40, 40, 120, 8)
+        .Text("surface_file", kPage)
+        .Text("surface", "srfDefenceSplit");
     TextLine(box, "Stb_PhysicalOffence", 4, 4, 34);
     TextLine(box, "Stb_EnergyOffece", 164, 4, 34);
     TextLine(box, "Stb_PhysicalDefence", 4, 36, 34);
@@ -130,11 +139,17 @@ bool StatusScriptWriter::WriteVehicle(const std::string& folder)
     surfaces.ColourSurface("srfButtonDown20x20", 20, 20, 70, 70, 60);
     surfaces.ColourSurface("srfButtonFocus20x20", 20, 20, 110, 110, 100);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(450, 578, 124, 62).Text("surface_file", kPage).Text("surface", "srfVehicleBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(450, 578, 124, 62)
+                     .Text("surface_file", kPage)
+                     .Text("surface", "srfVehicleBack");
     SizedButton(main, kPage, "btnStart", 88, 8, 30, 30);
     SizedButton(main, kPage, "btnStop", 4, 8, 20, 20);
     SizedButton(main, kPage, "btnPower", 4, 32, 20, 20);
-    main.Child("progressbar", "gaugeFuel").Rect(25, 49, 74, 6).Text("surface_file", kPage).Text("surface", "srfFuelGauge");
+    main.Child("progressbar", "gaugeFuel")
+        .Rect(25, 49, 74, 6)
+        .Text("surface_file", kPage)
+        .Text("surface", "srfFuelGauge");
     main.Child("flash", "flaEngineWorking").Rect(4, 4, 30, 30);
     return GuiScriptWriter().Write(GuiPagePath(folder, "Vehicle.rsr")) && surfaces.Write(GuiPagePath(folder, kPage)) &&
            form.Write(GuiPagePath(folder, "Vehicle.frm"));
@@ -151,7 +166,10 @@ bool StatusScriptWriter::WritePartyMenu(const std::string& folder)
     surfaces.ColourSurface("srfButtonDown20x20", 20, 20, 130, 110, 60);
     surfaces.ColourSurface("srfButtonFocus20x20", 20, 20, 110, 100, 70);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 228, 140, 20).Text("surface_file", kPage).Text("surface", "srfPartyMenuBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 228, 140, 20)
+                     .Text("surface_file", kPage)
+                     .Text("surface", "srfPartyMenuBack");
     TextLine(main, "stbPartyName", 4, -18, 116);
     for (const char* button : {"btnFoldMenu", "btnSpreadMenu", "btnMainMenu", "btnDivideKolda", "btnDivideItem",
                                "btnDungeon", "btnSwitchMenu"})
@@ -173,10 +191,19 @@ bool StatusScriptWriter::WritePartyMember(const std::string& folder)
     surfaces.ColourSurface("srfTooFarMark_for_MemberGui", 8, 8, 150, 150, 150);
     surfaces.ColourSurface("srfWarning", 150, 48, 255, 140, 0, 90);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(10, 150, 150, 48).Text("surface_file", kPage).Text("surface", "srfPartyMemberBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(10, 150, 150, 48)
+                     .Text("surface_file", kPage)
+                     .Text("surface", "srfPartyMemberBack");
     main.Child("panel", "TributaryPanel").Rect(2, 4, 16, 16);
-    main.Child("progressbar", "LPGauge").Rect(32, 26, 104, 8).Text("surface_file", kPage).Text("surface", "srfPartyMemberLp");
-    main.Child("progressbar", "EPGauge").Rect(32, 36, 104, 6).Text("surface_file", kPage).Text("surface", "srfPartyMemberEp");
+    main.Child("progressbar", "LPGauge")
+        .Rect(32, 26, 104, 8)
+        .Text("surface_file", kPage)
+        .Text("surface", "srfPartyMemberLp");
+    main.Child("progressbar", "EPGauge")
+        .Rect(32, 36, 104, 6)
+        .Text("surface_file", kPage)
+        .Text("surface", "srfPartyMemberEp");
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "PartyMember.frm"));
 }
 
@@ -192,9 +219,13 @@ bool StatusScriptWriter::WriteGaugelPCInfoViewer(const std::string& folder)
     surfaces.ColourSurface("srfCostumeBack", 124, 78, 50, 56, 80);
     SizedButtonSurfaces(surfaces, 16, 16);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 160, 440).Text("surface_file", kPage).Text("surface", "srfBack");
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 160, 440).Text("surface_file", kPage).Text("surface", "srfBack");
     SizedButton(main, kPage, "btnClose", 138, 6, 16, 16);
-    main.Child("staticbox", "stbDialogName").Rect(10, 6, 120, 18).Text("font_name", "Default").Number("font_height", 110);
+    main.Child("staticbox", "stbDialogName")
+        .Rect(10, 6, 120, 18)
+        .Text("font_name", "Default")
+        .Number("font_height", 110);
     TextLine(main, "stbWeapon", 10, 38, 140);
     TextLine(main, "stbDefence", 10, 101, 140);
     TextLine(main, "stbAccesary", 10, 164, 140);
@@ -215,15 +246,22 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
-    auto& main =
-        form.Block("dialog", "dlgMain").Rect(40, 60, 280, 600).Text("surface_file", kStatusPage).Text("surface", "srfBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(40, 60, 280, 600)
+                     .Text("surface_file", kStatusPage)
+                     .Text("surface", "srfBack");
     TextLine(main, "stbTitle", 10, 6, 200);
     SizedButton(main, kStatusPage, "btnHelp", 232, 4, 18, 18);
     SizedButton(main, kStatusPage, "btnClose", 256, 4, 18, 18);
-    main.Child("tabbutton", "tabStatus").Rect(8, 28, 264, 20).Text("font_name", "Default").Number("tab_unsel_width", 66);
+    main.Child("tabbutton", "tabStatus")
+        .Rect(8, 28, 264, 20)
+        .Text("font_name", "Default")
+        .Number("tab_unsel_width", 66);
     const auto root = [&](const char* name) -> GuiScriptBlock& {
-        return main.Child("dialog", name).Rect(0, 52, 280, 548).Text("surface_file", kStatusPage).Text("surface",
-                                                                                                        "srfTabBack");
+        return main.Child("dialog", name)
+            .Rect(0, 52, 280, 548)
+            .Text("surface_file", kStatusPage)
+            .Text("surface", "srfTabBack");
     };
 
     auto& avatar = root("dlgAvatar");
@@ -306,8 +344,14 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     auto& stats = root("dlgStats");
     // The values' column is wide enough that no value wraps onto the next name's line; the line
     // space is the tab's own, so the boxes count the lines that fit as they draw them.
-    stats.Child("outputbox", "outputDisplayStatsName").Rect(2, 10, 210, 520).Text("font_name", "Default").Number("interval", 3);
-    stats.Child("outputbox", "outputDisplayStatsValue").Rect(212, 10, 68, 520).Text("font_name", "Default").Number("interval", 3);
+    stats.Child("outputbox", "outputDisplayStatsName")
+        .Rect(2, 10, 210, 520)
+        .Text("font_name", "Default")
+        .Number("interval", 3);
+    stats.Child("outputbox", "outputDisplayStatsValue")
+        .Rect(212, 10, 68, 520)
+        .Text("font_name", "Default")
+        .Number("interval", 3);
 
     return surfaces.Write(GuiPagePath(folder, "StatusWnd.srf")) && form.Write(GuiPagePath(folder, "StatusWnd.frm"));
 }
@@ -328,8 +372,10 @@ bool StatusScriptWriter::WritePlayerTitle(const std::string& folder)
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
-    auto& main =
-        form.Block("dialog", "dlgMain").Rect(356, 140, 312, 470).Text("surface_file", kTitlePage).Text("surface", "srfBack");
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(356, 140, 312, 470)
+                     .Text("surface_file", kTitlePage)
+                     .Text("surface", "srfBack");
     TextLine(main, "sttDialogTitle", 16, 10, 200);
     SizedButton(main, kTitlePage, "btnHelp", 266, 8, 16, 16);
     SizedButton(main, kTitlePage, "ExitButton", 288, 8, 16, 16);
@@ -346,8 +392,7 @@ bool StatusScriptWriter::WritePlayerTitle(const std::string& folder)
     TextLine(main, "sttApply", 158, 345, 60);
     SizedButton(main, kTitlePage, "btnApply", 220, 343, 78, 18, true);
     main.Child("outputbox", "EffecteContent").Rect(26, 372, 270, 76).Text("font_name", "Default");
-    return surfaces.Write(GuiPagePath(folder, "playertitle.srf")) &&
-           form.Write(GuiPagePath(folder, "playertitle.frm"));
+    return surfaces.Write(GuiPagePath(folder, "playertitle.srf")) && form.Write(GuiPagePath(folder, "playertitle.frm"));
 }
 
 } // namespace vyr_dialogs_tools

@@ -130,7 +130,8 @@ bool WriteMatchInfoSide(const std::string& folder, const char* formName)
 {
     constexpr const char* kPage = "TolvarMatchInfo.srf";
     GuiScriptWriter form;
-    auto& side = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 240).Text("surface_file", kPage).Text("surface", "srfBack");
+    auto& side =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 200, 240).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(side, "stbTitle", 8, 6, 160);
     SizedButton(side, kPage, "btnMinimize", 180, 6, 14, 14);
     TextLine(side, "stbRedTeamName", 8, 34, 80).Text("text_style", "center");
@@ -152,7 +153,8 @@ bool TournamentScriptWriter::WriteObserverVersus(const std::string& folder)
     surfaces.ColourSurface("srfRed", 150, 30, 170, 40, 40, 235);
     surfaces.ColourSurface("srfBlue", 150, 30, 40, 70, 180, 235);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 540, 110).Text("surface_file", kPage).Text("surface", "srfBack");
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 540, 110).Text("surface_file", kPage).Text("surface", "srfBack");
     main.Child("panel", "pnlRedPanel").Rect(10, 74, 150, 30).Text("surface_file", kPage).Text("surface", "srfRed");
     main.Child("panel", "pnlBluePanel").Rect(380, 74, 150, 30).Text("surface_file", kPage).Text("surface", "srfBlue");
     for (const auto& [name, x] : {std::pair{"stbRedTeam", 10L}, std::pair{"stbBlueTeam", 380L}})
@@ -176,11 +178,12 @@ bool TournamentScriptWriter::WriteMinorMatchInfo(const std::string& folder)
     constexpr const char* kPage = "TolvarMatchInfo.srf";
     GuiScriptWriter form;
     // The counters' digits hang from (38, 68) and (127, 68); their captions sit under them.
-    auto& side = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 240).Text("surface_file", kPage).Text("surface", "srfBack");
+    auto& side =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 200, 240).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(side, "stbTitle", 8, 6, 160);
     SizedButton(side, kPage, "btnMinimize", 180, 6, 14, 14);
-    for (const auto& [panel, box, x] : {std::tuple{"pnlSurvivedEnemy", "stbSurvivedPlayer", 8L},
-                                        std::tuple{"pnlKilledEnemy", "stbAllPlayer", 98L}}) {
+    for (const auto& [panel, box, x] :
+         {std::tuple{"pnlSurvivedEnemy", "stbSurvivedPlayer", 8L}, std::tuple{"pnlKilledEnemy", "stbAllPlayer", 98L}}) {
         side.Child("panel", panel).Rect(x, 34, 80, 14).Text("surface_file", kPage).Text("surface", "srfCaption");
         TextLine(side, box, x, 34, 80).Text("text_style", "center");
     }
@@ -191,8 +194,14 @@ bool TournamentScriptWriter::WriteMinorMatchInfo(const std::string& folder)
         const std::string i = std::to_string(n);
         TextLine(side, "stbName" + i, 8, y, 120);
         TextLine(side, "stbKillCount" + i, 140, y, 52).Text("text_style", "right");
-        side.Child("progressbar", "pgbTeamMember" + i).Rect(8, y + 16, 60, 6).Text("surface_file", kPage).Text("surface", "srfMemberBar");
-        side.Child("progressbar", "pgbKilledTeamMember" + i).Rect(72, y + 16, 60, 6).Text("surface_file", kPage).Text("surface", "srfKilledBar");
+        side.Child("progressbar", "pgbTeamMember" + i)
+            .Rect(8, y + 16, 60, 6)
+            .Text("surface_file", kPage)
+            .Text("surface", "srfMemberBar");
+        side.Child("progressbar", "pgbKilledTeamMember" + i)
+            .Rect(72, y + 16, 60, 6)
+            .Text("surface_file", kPage)
+            .Text("surface", "srfKilledBar");
     }
     return WriteMatchInfoPage(folder) && form.Write(GuiPagePath(folder, "TolvarMinorMatchInfo.frm"));
 }
@@ -209,7 +218,8 @@ bool TournamentScriptWriter::WriteIndividualObservers(const std::string& folder)
         surfaces.ColourSurface("srfLPGauge", 170, 12, 220, 50, 40);
         surfaces.ColourSurface("srfEPGauge", 170, 12, 50, 110, 230);
         GuiScriptWriter form;
-        auto surfaced = [&page](vyr_guiscript::GuiScriptBlock& block, const char* surface) -> vyr_guiscript::GuiScriptBlock& {
+        auto surfaced = [&page](vyr_guiscript::GuiScriptBlock& block,
+                                const char* surface) -> vyr_guiscript::GuiScriptBlock& {
             return block.Text("surface_file", page).Text("surface", surface);
         };
         auto& main = surfaced(form.Block("dialog", "dlgMain").Rect(0, 0, 260, 70), "srfBack");
@@ -238,7 +248,8 @@ bool TournamentScriptWriter::WriteTeamObservers(const std::string& folder)
         surfaces.ColourSurface("srfLpGauge", 100, 7, 220, 50, 40);
         surfaces.ColourSurface("srfEpGauge", 100, 7, 50, 110, 230);
         GuiScriptWriter form;
-        auto surfaced = [&page](vyr_guiscript::GuiScriptBlock& block, const char* surface) -> vyr_guiscript::GuiScriptBlock& {
+        auto surfaced = [&page](vyr_guiscript::GuiScriptBlock& block,
+                                const char* surface) -> vyr_guiscript::GuiScriptBlock& {
             return block.Text("surface_file", page).Text("surface", surface);
         };
         auto& main = surfaced(form.Block("dialog", "dlgMain").Rect(0, 0, 127, 45), "srfBack");
@@ -387,9 +398,11 @@ bool TournamentScriptWriter::WriteMatchDirections(const std::string& folder)
               WriteBand(folder, "qvt_normal_title_red", TeamTitle(false, 40)) &&
               WriteBand(folder, "qvt_normal_round_start", Band(500, 120, 12, {220, 60, 40, 235})) &&
               WriteBand(folder, "qvt_normal_round_counter", counter);
-    const std::pair<const char*, std::array<std::uint8_t, 4>> banners[] = {
-        {"qvt_32", {60, 120, 200, 235}},  {"qvt_16", {60, 160, 200, 235}},       {"qvt_8", {60, 200, 200, 235}},
-        {"qvt_semifinal", {160, 60, 200, 235}}, {"qvt_final", {230, 200, 60, 235}}};
+    const std::pair<const char*, std::array<std::uint8_t, 4>> banners[] = {{"qvt_32", {60, 120, 200, 235}},
+                                                                           {"qvt_16", {60, 160, 200, 235}},
+                                                                           {"qvt_8", {60, 200, 200, 235}},
+                                                                           {"qvt_semifinal", {160, 60, 200, 235}},
+                                                                           {"qvt_final", {230, 200, 60, 235}}};
     for (const auto& [name, rgba] : banners)
         ok = ok && WriteBand(folder, name, Band(600, 120, 30, rgba));
     for (int round = 1; round <= 5; ++round)
@@ -402,9 +415,8 @@ bool TournamentScriptWriter::WriteTournamentSet(const std::string& folder)
 {
     return WriteBracketBoard(folder) && WriteMatchInfo(folder) && WriteNewsBoard(folder) && WriteEntryDialog(folder) &&
            WriteMatchDirections(folder) && WriteMinorResult(folder) && WriteMatchResult(folder) &&
-           WriteObserverVersus(folder) &&
-           WriteFinalMatch(folder) && WriteMajorMatchInfo(folder) && WriteMinorMatchInfo(folder) &&
-           WriteIndividualObservers(folder) && WriteTeamObservers(folder);
+           WriteObserverVersus(folder) && WriteFinalMatch(folder) && WriteMajorMatchInfo(folder) &&
+           WriteMinorMatchInfo(folder) && WriteIndividualObservers(folder) && WriteTeamObservers(folder);
 }
 
 bool TournamentScriptWriter::WriteFinalMatch(const std::string& folder)
@@ -467,7 +479,8 @@ bool TournamentScriptWriter::WriteBracketBoard(const std::string& folder)
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{24L, 24L}, std::pair{90L, 24L}, std::pair{120L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 800, 530).Text("surface_file", kPage).Text("surface", "srfBack");
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 800, 530).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(main, "stbTitle", 14, 10, 400);
     TextLine(main, "stbInfo", 14, 36, 520);
     TextLine(main, "stbType", 350, 82, 100).Text("text_style", "center");
@@ -489,7 +502,8 @@ bool TournamentScriptWriter::WriteMatchInfo(const std::string& folder)
     surfaces.ColourSurface("srfBack", 380, 360, 24, 30, 46, 245);
     SizedButtonSurfaces(surfaces, 16, 16);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 380, 360).Text("surface_file", kPage).Text("surface", "srfBack");
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 380, 360).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(main, "stbTitle", 14, 10, 300);
     TextLine(main, "stbMatch", 90, 40, 200).Text("text_style", "center");
     SizedButton(main, kPage, "btnClose", 356, 8, 16, 16);
@@ -519,11 +533,15 @@ bool TournamentScriptWriter::WriteNewsBoard(const std::string& folder)
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{156L, 24L}, std::pair{104L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 560, 470).Text("surface_file", kPage).Text("surface", "srfBack");
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 560, 470).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(main, "stbNewsTitle", 14, 10, 400);
     SizedButton(main, kPage, "btnClose", 534, 8, 16, 16);
     main.Child("staticbox", "stbNewsMark").Rect(480, 34, 60, 20).Text("font_name", "Default").Number("font_height", 90);
-    main.Child("staticbox", "stbNewsSubTitle").Rect(14, 36, 460, 22).Text("font_name", "Default").Number("font_height", 120);
+    main.Child("staticbox", "stbNewsSubTitle")
+        .Rect(14, 36, 460, 22)
+        .Text("font_name", "Default")
+        .Number("font_height", 120);
     main.Child("panel", "pnlNewsImage").Rect(14, 64, 250, 150);
     main.Child("htmlbox", "htmlNews").Rect(276, 64, 270, 150);
     for (int i = 1; i <= 4; ++i)
@@ -552,7 +570,8 @@ bool TournamentScriptWriter::WriteEntryDialog(const std::string& folder)
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{90L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 360, 320).Text("surface_file", kPage).Text("surface", "srfBack");
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 360, 320).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(main, "stbTitle", 14, 10, 300);
     SizedButton(main, kPage, "btnClose", 334, 8, 16, 16);
     SizedButton(main, kPage, "btnAccept", 135, 284, 90, 24);
@@ -567,7 +586,10 @@ bool TournamentScriptWriter::WriteEntryDialog(const std::string& folder)
     }
     auto& team = pane("dlgTeam");
     TextLine(team, "stbTeamName", 10, 12, 110);
-    team.Child("inputbox", "ipbTeamName").Rect(130, 10, 160, 20).Text("surface_file", kPage).Text("surface", "srfInputBack");
+    team.Child("inputbox", "ipbTeamName")
+        .Rect(130, 10, 160, 20)
+        .Text("surface_file", kPage)
+        .Text("surface", "srfInputBack");
     for (int k = 0; k < 5; ++k) {
         const long y = 50 + 32 * k;
         team.Child("panel", "pnlMemberClass" + std::to_string(k)).Rect(10, y, 16, 16);

@@ -85,9 +85,18 @@ bool TravelScriptWriter::WritePortal(const std::string& folder)
     main.Child("button", "btnExit").Rect(488, 8, 16, 16);
     main.Child("staticbox", "sttStartPoint").Rect(36, 480, 100, 16).Text("font_name", "Default");
     main.Child("staticbox", "sttEnablePoint").Rect(176, 480, 140, 16).Text("font_name", "Default");
-    main.Child("panel", "pnlStartPoint").Rect(16, 480, 16, 16).Text("surface_file", "Portal.srf").Text("surface", "srfIconStartPoint");
-    main.Child("panel", "pnlTownPoint").Rect(140, 480, 16, 16).Text("surface_file", "Portal.srf").Text("surface", "srfIconTownPoint");
-    main.Child("panel", "pnlCampPoint").Rect(158, 480, 16, 16).Text("surface_file", "Portal.srf").Text("surface", "srfIconCampPoint");
+    main.Child("panel", "pnlStartPoint")
+        .Rect(16, 480, 16, 16)
+        .Text("surface_file", "Portal.srf")
+        .Text("surface", "srfIconStartPoint");
+    main.Child("panel", "pnlTownPoint")
+        .Rect(140, 480, 16, 16)
+        .Text("surface_file", "Portal.srf")
+        .Text("surface", "srfIconTownPoint");
+    main.Child("panel", "pnlCampPoint")
+        .Rect(158, 480, 16, 16)
+        .Text("surface_file", "Portal.srf")
+        .Text("surface", "srfIconCampPoint");
     main.Child("combobox", "cbbSearchWorld").Rect(16, 8, 160, 20);
     const GuiScriptWriter empty;
     return empty.Write(GuiPagePath(folder, "Portal.rsr")) && surfaces.Write(GuiPagePath(folder, "Portal.srf")) &&
@@ -114,7 +123,8 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
     surfaces.ColourSurface("srfCheckDown", 14, 14, 240, 200, 60, 255);
     // The buses: a square per kind, brighter for the one a party member rides.
     const char* const busKinds[] = {"Human", "Vurevo", "Gumeri"};
-    const char* const busWays[] = {"North", "NorthEast", "East", "SouthEast", "South", "South_West", "West", "NorthWest"};
+    const char* const busWays[] = {"North", "NorthEast",  "East", "SouthEast",
+                                   "South", "South_West", "West", "NorthWest"};
     const long busColours[3][3] = {{230, 140, 40}, {60, 170, 230}, {150, 110, 220}};
     for (int kind = 0; kind < 3; ++kind)
         for (int state = 0; state < 2; ++state)
@@ -141,7 +151,10 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
     main.Child("button", "ExitButton").Rect(0, 0, 16, 16);
-    main.Child("staticbox", "stbRegionName").Rect(0, 0, 300, 20).Text("font_name", "Default").Number("font_height", 120);
+    main.Child("staticbox", "stbRegionName")
+        .Rect(0, 0, 300, 20)
+        .Text("font_name", "Default")
+        .Number("font_height", 120);
     main.Child("staticbox", "stbRecommendedLevel").Rect(0, 0, 300, 16).Text("font_name", "Default");
     main.Child("staticbox", "stbTransparency").Rect(0, 0, 140, 16).Text("font_name", "Default");
     main.Child("scrollbar", "scbAlphaScroll").Rect(0, 0, 140, 14);
@@ -165,8 +178,8 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
     check("btnPortal");
     label("stbBusRoute", 130);
     check("btnBusRoute");
-    for (const char* guild : {"btnVisibleOurGuildMember", "btnVisibleOurGuildMemberMiniMap", "btnVisibleOtherGuildMember",
-                              "btnVisibleOtherGuildMemberMiniMap"})
+    for (const char* guild : {"btnVisibleOurGuildMember", "btnVisibleOurGuildMemberMiniMap",
+                              "btnVisibleOtherGuildMember", "btnVisibleOtherGuildMemberMiniMap"})
         check(guild);
     label("stbOurGuild", 150);
     label("stbOtherGuild", 150);

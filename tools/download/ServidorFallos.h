@@ -24,7 +24,7 @@ public:
         int veces = 1;        // how many requests it spoils; -1 for all
         int64_t posicion = 0; // where to cut, or which byte to spoil
         int codigo = 503;
-        std::string destino; // Location of a redirect
+        std::string destino;        // Location of a redirect
         std::string reintentarTras; // Retry-After of an error answer, when given
     };
 

@@ -69,13 +69,20 @@ bool WriteGuiLoginScreens(const std::string& dataFolder)
     parent.Child("flash", "flaCredit").Rect(0, 0, 1024, 768);
     int top = 572;
     for (const char* name : {"CinemaButton", "CreditButton", "GamePolicyButton", "NewAccountButton"}) {
-        parent.Child("button", name).Rect(30, top, 150, 30).Text("surface_file", "Login.srf").Text("surface", "button_up");
+        parent.Child("button", name)
+            .Rect(30, top, 150, 30)
+            .Text("surface_file", "Login.srf")
+            .Text("surface", "button_up");
         top += 40;
     }
-    parent.Child("button", "LoginButton").Rect(0, 0, 120, 30).Text("surface_file", "Login.srf").Text("surface",
-                                                                                                      "button_up");
-    parent.Child("button", "ExitButton").Rect(848, 652, 150, 30).Text("surface_file", "Login.srf").Text("surface",
-                                                                                                       "button_up");
+    parent.Child("button", "LoginButton")
+        .Rect(0, 0, 120, 30)
+        .Text("surface_file", "Login.srf")
+        .Text("surface", "button_up");
+    parent.Child("button", "ExitButton")
+        .Rect(848, 652, 150, 30)
+        .Text("surface_file", "Login.srf")
+        .Text("surface", "button_up");
     parent.Child("inputbox", "AccountInput").Rect(0, 0, 120, 24);
     parent.Child("inputbox", "PasswardInput").Rect(0, 0, 120, 24);
 
@@ -89,15 +96,20 @@ bool WriteGuiLoginScreens(const std::string& dataFolder)
     terms.Child("staticbox", "stbDialogName").Rect(24, 8, 880, 56);
     terms.Child("staticbox", "stbPleaseRead").Rect(24, 580, 880, 26);
     for (const char* name : {"btnAgreement", "btnOK", "btnCancel"})
-        terms.Child("button", name).Rect(0, 0, 300, 72).Text("surface_file", "Contract.srf").Text("surface", "button_up");
+        terms.Child("button", name)
+            .Rect(0, 0, 300, 72)
+            .Text("surface_file", "Contract.srf")
+            .Text("surface", "button_up");
 
     GuiScriptWriter loading;
     loading.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
 
     return loading.Write(root + "/gui/Loading.frm") && contractRsr.Write(root + "/gui/Contract.rsr") &&
-           contractSrf.Write(root + "/gui/Contract.srf") && contract.Write(root + "/gui/Contract.frm") && page.Write(root + "/texture/gui/login.png") && WriteLoginLogo(root + "/texture/gui/qirna_login_logo.png") &&
+           contractSrf.Write(root + "/gui/Contract.srf") && contract.Write(root + "/gui/Contract.frm") &&
+           page.Write(root + "/texture/gui/login.png") && WriteLoginLogo(root + "/texture/gui/qirna_login_logo.png") &&
            WriteLoginBackground(root + "/mods/texture/gui/qirna_login_fondo.png") &&
-           rsr.Write(root + "/gui/Login.rsr") && srf.Write(root + "/gui/Login.srf") && frm.Write(root + "/gui/Login.frm");
+           rsr.Write(root + "/gui/Login.rsr") && srf.Write(root + "/gui/Login.srf") &&
+           frm.Write(root + "/gui/Login.frm");
 }
 
 } // namespace vyr_guiscript

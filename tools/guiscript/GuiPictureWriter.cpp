@@ -67,15 +67,17 @@ void GuiPictureWriter::Blend(int x, int y, PictureColour colour, float coverage)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height || coverage <= 0.0f)
         return;
-    uint8_t* p = &m_rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4];
+    uint8_t* p =
+        &m_rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4];
     const float a = coverage * static_cast<float>(colour[3]) / 255.0f;
     const float below = static_cast<float>(p[3]) / 255.0f;
     const float out = a + below * (1.0f - a);
     if (out <= 0.0f)
         return;
     for (int c = 0; c < 3; ++c)
-        p[c] = static_cast<uint8_t>(std::lround(
-            (static_cast<float>(colour[static_cast<std::size_t>(c)]) * a + static_cast<float>(p[c]) * below * (1.0f - a)) / out));
+        p[c] = static_cast<uint8_t>(std::lround((static_cast<float>(colour[static_cast<std::size_t>(c)]) * a +
+                                                 static_cast<float>(p[c]) * below * (1.0f - a)) /
+                                                out));
     p[3] = static_cast<uint8_t>(std::lround(out * 255.0f));
 }
 
@@ -105,14 +107,16 @@ void GuiPictureWriter::ShapeIn(float left, float top, float right, float bottom,
 
 void GuiPictureWriter::RoundRect(float left, float top, float right, float bottom, float radius, PictureColour colour)
 {
-    ShapeIn(left, top, right, bottom,
-            [=](float x, float y) { return RoundRectDistance(x, y, left, top, right, bottom, radius) <= 0.0f; }, colour);
+    ShapeIn(
+        left, top, right, bottom,
+        [=](float x, float y) { return RoundRectDistance(x, y, left, top, right, bottom, radius) <= 0.0f; }, colour);
 }
 
 void GuiPictureWriter::Frame(float left, float top, float right, float bottom, float radius, float thickness,
                              PictureColour colour)
 {
-    ShapeIn(left, top, right, bottom,
+    ShapeIn(
+        left, top, right, bottom,
         [=](float x, float y) {
             const float d = RoundRectDistance(x, y, left, top, right, bottom, radius);
             return d <= 0.0f && d > -thickness;
@@ -122,13 +126,15 @@ void GuiPictureWriter::Frame(float left, float top, float right, float bottom, f
 
 void GuiPictureWriter::Disc(float cx, float cy, float radius, PictureColour colour)
 {
-    ShapeIn(cx - radius, cy - radius, cx + radius, cy + radius,
-            [=](float x, float y) { return std::hypot(x - cx, y - cy) <= radius; }, colour);
+    ShapeIn(
+        cx - radius, cy - radius, cx + radius, cy + radius,
+        [=](float x, float y) { return std::hypot(x - cx, y - cy) <= radius; }, colour);
 }
 
 void GuiPictureWriter::Ring(float cx, float cy, float radius, float thickness, PictureColour colour)
 {
-    ShapeIn(cx - radius, cy - radius, cx + radius, cy + radius,
+    ShapeIn(
+        cx - radius, cy - radius, cx + radius, cy + radius,
         [=](float x, float y) {
             const float d = std::hypot(x - cx, y - cy);
             return d <= radius && d > radius - thickness;
@@ -141,7 +147,8 @@ void GuiPictureWriter::Line(float x0, float y0, float x1, float y1, float thickn
     const float dx = x1 - x0, dy = y1 - y0;
     const float length2 = std::max(dx * dx + dy * dy, 1e-6f);
     const float half = thickness / 2.0f;
-    ShapeIn(std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half,
+    ShapeIn(
+        std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half,
         [=](float x, float y) {
             const float t = std::clamp(((x - x0) * dx + (y - y0) * dy) / length2, 0.0f, 1.0f);
             return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) <= thickness / 2.0f;
@@ -171,18 +178,19 @@ void GuiPictureWriter::Star(float cx, float cy, float outer, float inner, Pictur
         colour);
 }
 
-void GuiPictureWriter::Gradient(float left, float top, float right, float bottom, float radius,
-                                PictureColour topColour, PictureColour bottomColour)
+void GuiPictureWriter::Gradient(float left, float top, float right, float bottom, float radius, PictureColour topColour,
+                                PictureColour bottomColour)
 {
     const int rows = static_cast<int>(std::ceil(bottom - top));
     for (int row = 0; row < rows; ++row) {
         const float t = rows > 1 ? static_cast<float>(row) / static_cast<float>(rows - 1) : 0.0f;
         PictureColour c{};
         for (std::size_t k = 0; k < 4; ++k)
-            c[k] = static_cast<uint8_t>(std::lround(static_cast<float>(topColour[k]) * (1.0f - t) +
-                                                    static_cast<float>(bottomColour[k]) * t));
+            c[k] = static_cast<uint8_t>(
+                std::lround(static_cast<float>(topColour[k]) * (1.0f - t) + static_cast<float>(bottomColour[k]) * t));
         const float y0 = top + static_cast<float>(row), y1 = std::min(y0 + 1.0f, bottom);
-        ShapeIn(left, y0, right, y1,
+        ShapeIn(
+            left, y0, right, y1,
             [=](float x, float y) {
                 return y >= y0 && y < y1 && RoundRectDistance(x, y, left, top, right, bottom, radius) <= 0.0f;
             },
@@ -237,7 +245,9 @@ void GuiPictureWriter::Put(const GuiPictureWriter& picture, int x, int y)
     for (int j = 0; j < picture.m_height; ++j)
         for (int i = 0; i < picture.m_width; ++i) {
             const uint8_t* p =
-                &picture.m_rgba[(static_cast<std::size_t>(j) * static_cast<std::size_t>(picture.m_width) + static_cast<std::size_t>(i)) * 4];
+                &picture.m_rgba[(static_cast<std::size_t>(j) * static_cast<std::size_t>(picture.m_width) +
+                                 static_cast<std::size_t>(i)) *
+                                4];
             Blend(x + i, y + j, {p[0], p[1], p[2], 255}, static_cast<float>(p[3]) / 255.0f);
         }
 }
@@ -247,7 +257,9 @@ bool GuiPictureWriter::Write(const std::string& path) const
     GuiTexturePageWriter page(m_width, m_height);
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x) {
-            const uint8_t* p = &m_rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4];
+            const uint8_t* p = &m_rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                                        static_cast<std::size_t>(x)) *
+                                       4];
             page.Fill(x, y, x + 1, y + 1, p[0], p[1], p[2], p[3]);
         }
     return page.Write(path);

@@ -28,8 +28,7 @@ public:
                  PictureColour colour);
     void RoundRect(float left, float top, float right, float bottom, float radius, PictureColour colour);
     // A round rectangle's rim of that thickness, inside its edge.
-    void Frame(float left, float top, float right, float bottom, float radius, float thickness,
-               PictureColour colour);
+    void Frame(float left, float top, float right, float bottom, float radius, float thickness, PictureColour colour);
     void Disc(float cx, float cy, float radius, PictureColour colour);
     void Ring(float cx, float cy, float radius, float thickness, PictureColour colour);
     // A stroke from one point to the other, with round ends.

@@ -17,7 +17,8 @@ namespace {
 std::string Describe(const gui::CTextLayout::SLine& l)
 {
     return l.window + ":" + l.box + " \"" + l.text + "\" (" + std::to_string(l.rect.left) + "," +
-           std::to_string(l.rect.top) + ")-(" + std::to_string(l.rect.right) + "," + std::to_string(l.rect.bottom) + ")";
+           std::to_string(l.rect.top) + ")-(" + std::to_string(l.rect.right) + "," + std::to_string(l.rect.bottom) +
+           ")";
 }
 } // namespace
 
@@ -46,10 +47,11 @@ int main(int argc, char** argv)
     std::size_t found = 0, pictures = 0;
     for (const fs::path& layout : layouts) {
         ++pictures;
-        for (const gui::CTextLayout::SOverlap& o : gui::CTextLayout::Overlaps(gui::CTextLayout::Read(layout.string()))) {
+        for (const gui::CTextLayout::SOverlap& o :
+             gui::CTextLayout::Overlaps(gui::CTextLayout::Read(layout.string()))) {
             ++found;
-            std::printf("%s: %s and %s overlap by %d x %d\n", layout.filename().string().c_str(),
-                        Describe(o.a).c_str(), Describe(o.b).c_str(), o.width, o.height);
+            std::printf("%s: %s and %s overlap by %d x %d\n", layout.filename().string().c_str(), Describe(o.a).c_str(),
+                        Describe(o.b).c_str(), o.width, o.height);
         }
     }
     if (pictures == 0) {

@@ -28,8 +28,8 @@ Bytes AuctionHouseData(const DemoSale& sale)
     return Wire(p);
 }
 
-Bytes AuctionHouseListRes(std::uint16_t result, std::uint32_t site, std::uint32_t siteCount,
-                          std::uint8_t listCount, std::uint8_t listKind)
+Bytes AuctionHouseListRes(std::uint16_t result, std::uint32_t site, std::uint32_t siteCount, std::uint8_t listCount,
+                          std::uint8_t listKind)
 {
     sGU_AUCTION_HOUSE_LIST_RES p;
     p.wResultCode = result;
@@ -92,12 +92,31 @@ AuctionHouseDesk::AuctionHouseDesk() : m_sales(DemoSales()) {}
 // Rows 40 to 42 of the demo's item table, by three sellers, a day or less left.
 std::vector<DemoSale> AuctionHouseDesk::DemoSales()
 {
-    return {{.id = 0xC001, .item = 40, .count = 1, .rank = 1, .level = 5, .price = 1200, .secondsLeft = 86000,
+    return {{.id = 0xC001,
+             .item = 40,
+             .count = 1,
+             .rank = 1,
+             .level = 5,
+             .price = 1200,
+             .secondsLeft = 86000,
              .seller = u"Bea"},
-            {.id = 0xC002, .item = 41, .count = 3, .rank = 2, .level = 10, .price = 2500, .secondsLeft = 40000,
+            {.id = 0xC002,
+             .item = 41,
+             .count = 3,
+             .rank = 2,
+             .level = 10,
+             .price = 2500,
+             .secondsLeft = 40000,
              .seller = u"Tomas"},
-            {.id = 0xC003, .item = 42, .count = 1, .rank = 3, .grade = 2, .level = 20, .price = 9900,
-             .secondsLeft = 3600, .seller = u"Nadia"}};
+            {.id = 0xC003,
+             .item = 42,
+             .count = 1,
+             .rank = 3,
+             .grade = 2,
+             .level = 20,
+             .price = 9900,
+             .secondsLeft = 3600,
+             .seller = u"Nadia"}};
 }
 
 std::vector<Bytes> AuctionHouseDesk::List(std::uint8_t kind) const
@@ -127,8 +146,14 @@ std::vector<Bytes> AuctionHouseDesk::Answer(const Bytes& body, std::uint32_t& mo
         if (item == items.end() || m_ownSale)
             return {AuctionHouseSellRes(501, sell->byPlace, sell->byPosition, 0)};
         m_ownItem = *item;
-        m_ownSale = DemoSale{.id = kOwnSaleId, .item = item->tblidx, .count = sell->byCount, .rank = 1,
-                             .level = 1, .price = sell->dwPrice, .secondsLeft = 86400, .seller = u""};
+        m_ownSale = DemoSale{.id = kOwnSaleId,
+                             .item = item->tblidx,
+                             .count = sell->byCount,
+                             .rank = 1,
+                             .level = 1,
+                             .price = sell->dwPrice,
+                             .secondsLeft = 86400,
+                             .seller = u""};
         items.erase(item);
         return {AuctionHouseSellRes(kVyrResultOk, sell->byPlace, sell->byPosition, sell->byCount),
                 ItemDelete(m_ownItem.handle, m_ownItem.place, m_ownItem.pos)};
@@ -146,8 +171,8 @@ std::vector<Bytes> AuctionHouseDesk::Answer(const Bytes& body, std::uint32_t& mo
     }
     // A purchase goes into the main bag's first free slot and costs its price.
     if (const auto buy = AuctionRequest<sUG_OSKARUDAISIJYOU_BUY_REQ>(body)) {
-        const auto sale = std::find_if(m_sales.begin(), m_sales.end(),
-                                       [&](const DemoSale& s) { return s.id == buy->nItem; });
+        const auto sale =
+            std::find_if(m_sales.begin(), m_sales.end(), [&](const DemoSale& s) { return s.id == buy->nItem; });
         if (sale == m_sales.end() || sale->price > money)
             return {AuctionHouseBuyRes(501, buy->nItem, money)};
         std::uint8_t pos = 0;
@@ -158,7 +183,10 @@ std::vector<Bytes> AuctionHouseDesk::Answer(const Bytes& body, std::uint32_t& mo
         if (pos == kMainBagSlots)
             return {AuctionHouseBuyRes(501, buy->nItem, money)};
         const ItemRecord bought{.handle = kBoughtHandle + static_cast<std::uint32_t>(sale->id & 0xFF),
-                                .tblidx = sale->item, .place = kMainBagPlace, .pos = pos, .stack = sale->count};
+                                .tblidx = sale->item,
+                                .place = kMainBagPlace,
+                                .pos = pos,
+                                .stack = sale->count};
         (void)nextHandle;
         items.push_back(bought);
         money -= sale->price;

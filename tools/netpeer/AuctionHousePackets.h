@@ -28,8 +28,8 @@ struct DemoSale {
 };
 
 Bytes AuctionHouseData(const DemoSale& sale);
-Bytes AuctionHouseListRes(std::uint16_t result, std::uint32_t site, std::uint32_t siteCount,
-                          std::uint8_t listCount, std::uint8_t listKind);
+Bytes AuctionHouseListRes(std::uint16_t result, std::uint32_t site, std::uint32_t siteCount, std::uint8_t listCount,
+                          std::uint8_t listKind);
 Bytes AuctionHouseSellRes(std::uint16_t result, std::uint8_t place, std::uint8_t position, std::uint8_t count);
 Bytes AuctionHouseSellCancelRes(std::uint16_t result, std::uint64_t auction);
 Bytes AuctionHouseBuyRes(std::uint16_t result, std::uint64_t auction, std::uint32_t money);

@@ -168,8 +168,11 @@ std::vector<Bytes> DemoCashShop::Answer(const Bytes& body, std::vector<ItemRecor
             return {CashItemMoveRes(kCashBagFull, p.qwProductId)};
         // The demo's products are sold as the items of the same index.
         const std::uint32_t product = stored->second;
-        ItemRecord moved{.handle = static_cast<std::uint32_t>(p.qwProductId), .tblidx = product,
-                         .place = kMainBag, .pos = pos, .stack = kStacks[product - kCashShopFirstProduct]};
+        ItemRecord moved{.handle = static_cast<std::uint32_t>(p.qwProductId),
+                         .tblidx = product,
+                         .place = kMainBag,
+                         .pos = pos,
+                         .stack = kStacks[product - kCashShopFirstProduct]};
         m_store.erase(stored);
         if (product != kCashShopTimedProduct) {
             items.push_back(moved);

@@ -113,8 +113,9 @@ std::optional<Layout> Exactly(const Bytes& body)
 
 constexpr std::uint32_t kAccount = 77;
 // The demo account's characters.
-const std::array<DemoCharacter, 3> kDemoCharacters{
-    {{.id = 101, .name = u"Kael", .level = 12}, {.id = 102, .name = u"Liria", .level = 7}, {.id = 103, .name = u"Orun", .level = 3}}};
+const std::array<DemoCharacter, 3> kDemoCharacters{{{.id = 101, .name = u"Kael", .level = 12},
+                                                    {.id = 102, .name = u"Liria", .level = 7},
+                                                    {.id = 103, .name = u"Orun", .level = 3}}};
 constexpr std::uint8_t kNoLastFarm = 255; // the player picks a farm from the list
 constexpr std::uint32_t kEveryFunction = 0b1111;
 constexpr std::uint32_t kDemoWorld = 1; // the demo data's one world
@@ -126,12 +127,12 @@ constexpr ItemRecord kGuildUniform{.handle = 0x8410, .tblidx = 70, .place = 1, .
 // The dojo the demo world places, at the level the server gives it.
 constexpr std::uint32_t kDemoDojo = 1;
 constexpr std::uint8_t kDemoDojoLevel = 2;
-constexpr std::uint8_t kRankBattleRule = 1; // a world of that rule type is a rank battle's arena
-constexpr std::uint8_t kTourneyMinorRule = 8; // and of this one a tournament preliminary's
-constexpr std::uint8_t kTourneyMajorRule = 9; // and a tournament knock-out match's
+constexpr std::uint8_t kRankBattleRule = 1;    // a world of that rule type is a rank battle's arena
+constexpr std::uint8_t kTourneyMinorRule = 8;  // and of this one a tournament preliminary's
+constexpr std::uint8_t kTourneyMajorRule = 9;  // and a tournament knock-out match's
 constexpr std::uint8_t kTimeQuestRule = 6;     // and a time-machine quest's world
 constexpr std::uint32_t kDemoTimeQuest = 1;    // Aldo's time-machine quest record
-constexpr float kDemoDirectionAhead = 20.0f; // how far ahead of the avatar the direction road points
+constexpr float kDemoDirectionAhead = 20.0f;   // how far ahead of the avatar the direction road points
 constexpr std::uint8_t kTourneyFinalRule = 10; // and a tournament final's
 constexpr std::uint8_t kScrambleRule = 3;      // and a dojo's, the scramble's battlefield
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
@@ -185,15 +186,22 @@ constexpr std::uint32_t kPortalKeeper = 0x95, kPortalKeeperRow = 4; // the demo 
 constexpr std::uint16_t kGameKoldaNotEnough = 693;
 const Bytes kRegisteredPortals{1, 2, 3};
 constexpr std::array<std::uint8_t, 2> kPortalsReached{2, 3};
-// The travel stone the keeper hands over (he leaves once it is used), first in the main bag, and the places its quick teleport has
-// saved: where the avatar last fainted (by the ford) and the old tower (their map-name texts).
+// The travel stone the keeper hands over (he leaves once it is used), first in the main bag, and the places its quick
+// teleport has saved: where the avatar last fainted (by the ford) and the old tower (their map-name texts).
 constexpr std::uint32_t kTravelStone = 0x7010, kTravelStoneRow = 11;
 const std::vector<QuickTeleportPlace> kSavedPlaces{
     {.slot = 0, .year = 2026, .month = 12, .day = 30, .hour = 21, .minute = 5, .mapName = 1003},
     {.slot = 1, .year = 2026, .month = 12, .day = 31, .hour = 1, .minute = 40, .mapName = 1002}};
 // The avatar's own pet (row 2 of the NPC table, its third pet), hurt to three quarters of its life.
-const OwnPetProfile kOwnPet{.handle = 0x63, .index = 2, .npcTblidx = 2, .owner = kDemoAvatar, .lp = 180, .maxLp = 240, .ep = 50,
-                            .maxEp = 80, .battle = {31, 32, 33, 34, 35, 36}};
+const OwnPetProfile kOwnPet{.handle = 0x63,
+                            .index = 2,
+                            .npcTblidx = 2,
+                            .owner = kDemoAvatar,
+                            .lp = 180,
+                            .maxLp = 240,
+                            .ep = 50,
+                            .maxEp = 80,
+                            .battle = {31, 32, 33, 34, 35, 36}};
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 // The game master of the demo's one petition, and the chat server's answers it reads.
@@ -383,12 +391,24 @@ std::pair<Vector3, Vector3> BesideFacing(const Vector3& thing, const Vector3& be
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
 {
     static constexpr std::pair<std::string_view, DemoRoad> kNames[] = {
-        {"todo", DemoRoad::Every},        {"objetos", DemoRoad::Items},   {"paseo", DemoRoad::Walk},
-        {"combate", DemoRoad::Combat},    {"vehiculo", DemoRoad::Vehicle}, {"escena", DemoRoad::Scene},
-        {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
-        {"viaje", DemoRoad::Travel}, {"informacion", DemoRoad::Information},
-        {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
-        {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail},
+        {"todo", DemoRoad::Every},
+        {"objetos", DemoRoad::Items},
+        {"paseo", DemoRoad::Walk},
+        {"combate", DemoRoad::Combat},
+        {"vehiculo", DemoRoad::Vehicle},
+        {"escena", DemoRoad::Scene},
+        {"charla", DemoRoad::Talk},
+        {"encargo", DemoRoad::Errand},
+        {"ventanas", DemoRoad::Windows},
+        {"viaje", DemoRoad::Travel},
+        {"informacion", DemoRoad::Information},
+        {"habilidades", DemoRoad::Skills},
+        {"misiones", DemoRoad::Quests},
+        {"objetivo", DemoRoad::Target},
+        {"estado", DemoRoad::Status},
+        {"atajos", DemoRoad::QuickSlots},
+        {"bolsas", DemoRoad::Bags},
+        {"correo", DemoRoad::Mail},
         {"gremio", DemoRoad::Guild},
         {"mejora", DemoRoad::Upgrade},
         {"observador", DemoRoad::Observer},
@@ -408,14 +428,14 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"cambio", DemoRoad::Exchange},
         {"asalto", DemoRoad::Scramble},
         {"torneo_eliminatoria", DemoRoad::TournamentKnockOut},
-         {"dados", DemoRoad::Dice},
-         {"almacen", DemoRoad::Warehouse},
-         {"torneo_final", DemoRoad::TournamentFinal},
-         {"reajuste", DemoRoad::OptionReroll},
-         {"torneo_previa", DemoRoad::TournamentPreliminary},
-         {"mejora_escritorio", DemoRoad::UpgradeDesktop},
-         {"comercio_escritorio", DemoRoad::DesktopTrade},
-         {"indicador", DemoRoad::Direction}};
+        {"dados", DemoRoad::Dice},
+        {"almacen", DemoRoad::Warehouse},
+        {"torneo_final", DemoRoad::TournamentFinal},
+        {"reajuste", DemoRoad::OptionReroll},
+        {"torneo_previa", DemoRoad::TournamentPreliminary},
+        {"mejora_escritorio", DemoRoad::UpgradeDesktop},
+        {"comercio_escritorio", DemoRoad::DesktopTrade},
+        {"indicador", DemoRoad::Direction}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -441,7 +461,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Status, {JumpAct::StatusModifiersRefreshed}},
               {DemoRoad::Bags, {JumpAct::BagsCapsuleGiven, JumpAct::BagsRingIdentified}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
-              {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
+              {DemoRoad::Guild,
+               {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderStands, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
@@ -487,8 +508,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Crafting, {JumpAct::CraftingTableAhead, JumpAct::CraftingTableAhead}},
               // The rank battle's match and the tournament's matches, each into its arena and back to where the
               // avatar jumped from; their stages move on as the client takes their pictures.
-              {DemoRoad::RankMatch,
-               {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
+              {DemoRoad::RankMatch, {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               // The avatar's preliminary, while the tournament is on.
               {DemoRoad::TournamentPreliminary, {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts}},
               {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}},
@@ -623,7 +643,8 @@ void DemoRoadPeer::EndRankMatch()
         at = m_road == DemoRoad::Every ? m_beforeArenaAt : m_jumpedAt;
         m_jumpedAt = at;
     }
-    for (Bytes& end : RankMatchEnds(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)))
+    for (Bytes& end :
+         RankMatchEnds(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)))
         Push(std::move(end), Game);
 }
 
@@ -875,9 +896,9 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     if (m_road == DemoRoad::Status || m_road == DemoRoad::Every) {
         around.push_back(CharTitleAdd(kDemoHunterTitle));
         // Its values as the server counts them, for the status window's tabs.
-        around.push_back(AvatarAttributeUpdate(kDemoAvatar, kAttributeCount,
-                                               {{kAttributeStr, AttributeWord(kStatusStr)},
-                                                {kAttributeLpRegen, AttributeWord(kStatusLpRegen)}}));
+        around.push_back(AvatarAttributeUpdate(
+            kDemoAvatar, kAttributeCount,
+            {{kAttributeStr, AttributeWord(kStatusStr)}, {kAttributeLpRegen, AttributeWord(kStatusLpRegen)}}));
     }
     // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
     if (m_road == DemoRoad::Windows)
@@ -918,11 +939,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     if (jump >= m_jumpActs.size())
         return {};
     switch (m_jumpActs[jump]) {
-    case JumpAct::Nothing:
-        return {};
+    case JumpAct::Nothing: return {};
     // The fallen and the other player leave (the client has pictured the body's whole fade by then).
-    case JumpAct::FallenLeave:
-        return {ObjectDestroy(kDemoMonster.handle), ObjectDestroy(kDemoPlayer.handle)};
+    case JumpAct::FallenLeave: return {ObjectDestroy(kDemoMonster.handle), ObjectDestroy(kDemoPlayer.handle)};
     // Well ahead on the right, on dry ground, facing the avatar; its follow waits for the avatar's first step.
     case JumpAct::FollowerArrives: {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -936,38 +955,29 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         m_bFollowerWaits = true;
         return {MonsterCreate(m_follower, 1, 4.0f)};
     }
-    case JumpAct::FollowerLeaves:
-        m_bFollowerWaits = false;
-        return {ObjectDestroy(kDemoFollower)};
+    case JumpAct::FollowerLeaves: m_bFollowerWaits = false; return {ObjectDestroy(kDemoFollower)};
     case JumpAct::Vehicle:
-        return {ItemCreate({.handle = kDemoCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kCapsulePos}, false),
-                ItemCreate({.handle = kDemoFuel,
-                            .tblidx = kFuelItem,
-                            .place = kMainBag,
-                            .pos = kFuelPos,
-                            .durationType = kTimeLimited,
-                            .useEndTime = static_cast<std::int64_t>(std::time(nullptr)) + kFuelLeft},
-                           false),
-                VehicleStartNfy(kDemoAvatar, kDemoCapsule, 0),
-                CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle)};
+        return {
+            ItemCreate({.handle = kDemoCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kCapsulePos}, false),
+            ItemCreate({.handle = kDemoFuel,
+                        .tblidx = kFuelItem,
+                        .place = kMainBag,
+                        .pos = kFuelPos,
+                        .durationType = kTimeLimited,
+                        .useEndTime = static_cast<std::int64_t>(std::time(nullptr)) + kFuelLeft},
+                       false),
+            VehicleStartNfy(kDemoAvatar, kDemoCapsule, 0), CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle)};
     // A game master takes up the player's petition, and leaves on the next jump.
-    case JumpAct::GMStart:
-        Push(PetitionChatStartReq(kDemoPetition, false, kDemoGM, u"Lia"), Chat);
-        return {};
-    case JumpAct::GMEnd:
-        Push(PetitionChatGMEndNfy(), Chat);
-        return {};
+    case JumpAct::GMStart: Push(PetitionChatStartReq(kDemoPetition, false, kDemoGM, u"Lia"), Chat); return {};
+    case JumpAct::GMEnd: Push(PetitionChatGMEndNfy(), Chat); return {};
     // The quest giver's broadcast to the camp, faded in; the guild's news comes with it.
     case JumpAct::Broadcast:
         for (Bytes& guild : GuildRecords())
             Push(std::move(guild), Chat);
         return {BroadMessageBegNfy(1, kDemoQuestGiverRow, kDemoBroadcastText, 4.0f)};
-    case JumpAct::Offer:
-        return {TSUpdateEventNfy(kQuestTriggers, kOfferEvent)};
-    case JumpAct::TeleportProposal:
-        return AnswerTravel(0, {});
-    case JumpAct::PortalKeeper:
-        return PortalKeeperAhead();
+    case JumpAct::Offer: return {TSUpdateEventNfy(kQuestTriggers, kOfferEvent)};
+    case JumpAct::TeleportProposal: return AnswerTravel(0, {});
+    case JumpAct::PortalKeeper: return PortalKeeperAhead();
     case JumpAct::TargetAppears: {
         ObjectPlacement wild{.handle = kTargetMonster, .direction = {0, 0, -1}};
         {
@@ -978,8 +988,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         }
         return {MonsterCreate(wild, 1, 4.0f)};
     }
-    case JumpAct::TargetLeaves:
-        return {ObjectDestroy(kTargetMonster)};
+    case JumpAct::TargetLeaves: return {ObjectDestroy(kTargetMonster)};
     case JumpAct::PetQuarry: {
         ObjectPlacement wild{.handle = kPetQuarry, .direction = {0, 0, -1}};
         {
@@ -990,14 +999,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         }
         return {MonsterCreate(wild, 1, 4.0f)};
     }
-    case JumpAct::GuildInvitation:
-        Push(GuildInvitedNfy(u"Lobos"), Chat);
-        return {};
-    case JumpAct::GuildNotice:
-        Push(GuildChangeNoticeNfy(u"Kael", u"Hoy cazamos en la colina."), Chat);
-        return {};
-    case JumpAct::GuildBankerArrives:
-        return GuildBankerArrives();
+    case JumpAct::GuildInvitation: Push(GuildInvitedNfy(u"Lobos"), Chat); return {};
+    case JumpAct::GuildNotice: Push(GuildChangeNoticeNfy(u"Kael", u"Hoy cazamos en la colina."), Chat); return {};
+    case JumpAct::GuildBankerArrives: return GuildBankerArrives();
     case JumpAct::FriendsArrive:
         for (Bytes& friendly : DemoFriendList())
             Push(std::move(friendly), Chat);
@@ -1012,24 +1016,24 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         }
         return {PetCharInfo(kOwnPet), OwnPetCreate(at, kOwnPet)};
     }
-    case JumpAct::PetLeaves:
-        return {ObjectDestroy(kOwnPet.handle)};
+    case JumpAct::PetLeaves: return {ObjectDestroy(kOwnPet.handle)};
     // The mail road's box holds two unread mails, which the server says before the box is opened.
     case JumpAct::StatusModifiersRefreshed:
-        return {CharRefreshBattleAttributeModifier(kDemoAvatar, {1.1f, 0.9f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f})};
+        return {CharRefreshBattleAttributeModifier(kDemoAvatar,
+                                                   {1.1f, 0.9f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f})};
     case JumpAct::BagsCapsuleGiven:
-        return {ItemCreate({.handle = kBagsCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kBagsCapsulePos},
-                           false),
-                ItemCreate({.handle = kBagsRing, .tblidx = kRing, .place = kMainBag, .pos = kBagsRingPos,
-                            .unidentified = true},
-                           false)};
+        return {
+            ItemCreate({.handle = kBagsCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kBagsCapsulePos},
+                       false),
+            ItemCreate(
+                {.handle = kBagsRing, .tblidx = kRing, .place = kMainBag, .pos = kBagsRingPos, .unidentified = true},
+                false)};
     case JumpAct::BagsRingIdentified:
         return {ItemIdentifyRes(kVyrResultOk,
                                 {.handle = kBagsRing, .tblidx = kRing, .place = kMainBag, .pos = kBagsRingPos})};
     case JumpAct::MailArrives:
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
-    case JumpAct::SmithArrives:
-        return UpgradeArrivals();
+    case JumpAct::SmithArrives: return UpgradeArrivals();
     case JumpAct::SmithLeaves: {
         std::vector<Bytes> replies{ObjectDestroy(kSmith), ObjectDestroy(kGroundStone)};
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -1041,8 +1045,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         });
         return replies;
     }
-    case JumpAct::SealerArrives:
-        return SealerArrives();
+    case JumpAct::SealerArrives: return SealerArrives();
     case JumpAct::SealerLeaves: {
         // In the whole demo the roads after this one start where the avatar entered the world, with the bags
         // it entered with: the roads after tap the touch inventory's cells, which list the items in order.
@@ -1079,14 +1082,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         m_jumpedFacing = kNorth;
         return {CharTeleportRes(kVyrResultOk, kEntry, kNorth, false, kDemoWorld)};
     }
-    case JumpAct::AuctionBoardVisit:
-        return AuctionBoardVisit();
-    case JumpAct::AuctionBoardLeft:
-        return AuctionBoardLeft();
-    case JumpAct::MerchantArrives:
-        return ShopArrivals();
-    case JumpAct::ExchangerArrives:
-        return ExchangerArrives();
+    case JumpAct::AuctionBoardVisit: return AuctionBoardVisit();
+    case JumpAct::AuctionBoardLeft: return AuctionBoardLeft();
+    case JumpAct::MerchantArrives: return ShopArrivals();
+    case JumpAct::ExchangerArrives: return ExchangerArrives();
     case JumpAct::DungeonKeeperArrives: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return {DungeonKeeperAhead(m_jumpedAt, m_jumpedFacing)};
@@ -1095,10 +1094,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         std::lock_guard<std::mutex> lock(m_mutex);
         return DungeonEntered(m_jumpedAt, {{.id = kDemoDojo, .level = kDemoDojoLevel}});
     }
-    case JumpAct::DungeonStageCleared:
-        return DungeonStageCleared();
-    case JumpAct::DungeonRewardOffered:
-        return DungeonRewardOffered();
+    case JumpAct::DungeonStageCleared: return DungeonStageCleared();
+    case JumpAct::DungeonRewardOffered: return DungeonRewardOffered();
     case JumpAct::DungeonLeft: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return DungeonLeft(m_jumpedAt, {{.id = kDemoDojo, .level = kDemoDojoLevel}});
@@ -1107,8 +1104,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         std::lock_guard<std::mutex> lock(m_mutex);
         return DuelChallenge(m_jumpedAt, m_jumpedFacing);
     }
-    case JumpAct::DuelEnds:
-        return DuelEnds();
+    case JumpAct::DuelEnds: return DuelEnds();
     case JumpAct::DojoManagerArrives: {
         // The avatar masters the Osos, who own the dojo (14) with their points for its upgrade.
         Push(GuildInfo(kDojoOwnerGuild, u"Osos", 101, u"Kael", u"", 1ull << 14, 14000, 20000), Chat);
@@ -1130,18 +1126,15 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         }
         return {ObjectDestroy(kDojoManager)};
     // The arena's match: the application stands and the match starts in the arena the avatar stands in.
-    case JumpAct::RankMatchApplied:
-        return {RankBattleJoinNfy(kDemoArena)};
+    case JumpAct::RankMatchApplied: return {RankBattleJoinNfy(kDemoArena)};
     case JumpAct::RankMatchStarts: {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bRankMatchArriving = true;
-        return RankMatchStarts(AvatarWorldInfo(kDemoWorld, kRankBattleRule, 0,
-                                               {{.id = kDemoDojo, .level = kDemoDojoLevel}}, ArenaAt()));
+        return RankMatchStarts(
+            AvatarWorldInfo(kDemoWorld, kRankBattleRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, ArenaAt()));
     }
-    case JumpAct::RankMatchFinishes:
-        return RankMatchFinishes();
-    case JumpAct::PointShopOpens:
-        return m_pointShop.Open();
+    case JumpAct::RankMatchFinishes: return RankMatchFinishes();
+    case JumpAct::PointShopOpens: return m_pointShop.Open();
     case JumpAct::StallOwnerSits: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return {DemoPrivateShop::StallOwnerSits(m_jumpedAt, m_jumpedFacing)};
@@ -1153,14 +1146,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         // The operator closes the session: the reason first, then the connection.
         m_bCloseGame = true;
         return {DisconnectedNfy(kDisconnectedForcedly)};
-    case JumpAct::TraderArrives:
-        return TraderArrives();
-    case JumpAct::TraderStands:
-        return TraderArrives(false);
-    case JumpAct::DesktopTraderStands:
-        return DesktopTraderStands();
-    case JumpAct::BankerArrives:
-        return BankerArrives();
+    case JumpAct::TraderArrives: return TraderArrives();
+    case JumpAct::TraderStands: return TraderArrives(false);
+    case JumpAct::DesktopTraderStands: return DesktopTraderStands();
+    case JumpAct::BankerArrives: return BankerArrives();
     // The scramble for the road's dojo, on the chat server: alone, the avatar first joins its guild, the defender.
     case JumpAct::ScrambleReady: {
         if (m_road == DemoRoad::Scramble)
@@ -1174,16 +1163,18 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::ScrambleJoined: {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bScrambleArriving = true;
-        return {AvatarWorldInfo(kDemoWorld, kScrambleRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt)};
+        return {
+            AvatarWorldInfo(kDemoWorld, kScrambleRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt)};
     }
     case JumpAct::ScrambleEnds:
         Push(ScrambleState(7, 0), Chat);
         Push(ScrambleState(0, 0), Chat);
         return {};
     case JumpAct::GambleWon:
-        return {ItemCreate({.handle = kDemoGamblePrize, .tblidx = kPotion, .place = kMainBag, .pos = kDemoGamblePrizePos},
-                           false),
-                ShopGambleBuyRes(kVyrResultOk, 0, kDemoGamblePrize)};
+        return {
+            ItemCreate({.handle = kDemoGamblePrize, .tblidx = kPotion, .place = kMainBag, .pos = kDemoGamblePrizePos},
+                       false),
+            ShopGambleBuyRes(kVyrResultOk, 0, kDemoGamblePrize)};
     case JumpAct::ScrambleLeft: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt),
@@ -1197,16 +1188,14 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         const float ahead = across > 0.0f ? kDemoDirectionAhead / across : 0.0f;
         return {DirectionIndicateNfy(1, at[0] + way[0] * ahead, at[1], at[2] + way[2] * ahead)};
     }
-    case JumpAct::TournamentOpens:
-        return {TolvarStateInfoNfy()};
-    case JumpAct::TournamentEnds:
-        return {TolvarUpdateStateNfy(0)};
+    case JumpAct::TournamentOpens: return {TolvarStateInfoNfy()};
+    case JumpAct::TournamentEnds: return {TolvarUpdateStateNfy(0)};
     // A world of the preliminary's rule type is its arena.
     case JumpAct::TournamentMatchStarts: {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bTourneyArriving = true;
-        return {AvatarWorldInfo(kDemoWorld, kTourneyMinorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
-                                ArenaAt())};
+        return {
+            AvatarWorldInfo(kDemoWorld, kTourneyMinorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, ArenaAt())};
     }
     case JumpAct::TournamentFinalFought: {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -1235,11 +1224,14 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::RerollKitsGiven: {
         std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<Bytes> replies;
-        for (ItemRecord item : {ItemRecord{.handle = kRerollSword, .tblidx = kRerollSwordRow, .place = kMainBag,
-                                           .durability = 50, .rank = 3,
-                                           .options = RerollOptions(kRerollFirstOption, 5)},
-                                ItemRecord{.handle = kRerollKits, .tblidx = kRerollKitRow, .place = kMainBag,
-                                           .stack = 3}}) {
+        for (ItemRecord item :
+             {ItemRecord{.handle = kRerollSword,
+             .tblidx = kRerollSwordRow,
+             .place = kMainBag,
+             .durability = 50,
+             .rank = 3,
+             .options = RerollOptions(kRerollFirstOption, 5)},
+              ItemRecord{.handle = kRerollKits, .tblidx = kRerollKitRow, .place = kMainBag, .stack = 3}}) {
             const std::optional<std::uint8_t> pos = FreeMainBagSlot(m_items, 4);
             if (!pos)
                 break;
@@ -1264,10 +1256,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         std::lock_guard<std::mutex> lock(m_mutex);
         return WishBallsTaken(m_items);
     }
-    case JumpAct::QuestGiverVisit:
-        return QuestGiverVisit();
-    case JumpAct::TimeQuestLeft:
-        return TimeQuestLeft();
+    case JumpAct::QuestGiverVisit: return QuestGiverVisit();
+    case JumpAct::TimeQuestLeft: return TimeQuestLeft();
     case JumpAct::BackToTheCraftingTable: {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -1336,7 +1326,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The avatar's life falls with the reply to the item request after the first stack move, so the
         // client has drawn its full life first.
         std::vector<Bytes> lifeDrop;
-        if ((opcode == UG_ITEM_MOVE_REQ || opcode == UG_ITEM_MOVE_STACK_REQ) && m_bLifeDropArmed.exchange(false) && !m_bLifeDropped.exchange(true))
+        if ((opcode == UG_ITEM_MOVE_REQ || opcode == UG_ITEM_MOVE_STACK_REQ) && m_bLifeDropArmed.exchange(false) &&
+            !m_bLifeDropped.exchange(true))
             lifeDrop.push_back(CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
         if (Exactly<sUG_ITEM_MOVE_REQ>(body)) {
             std::vector<Bytes> replies{AnswerItemMove(body)};
@@ -1536,8 +1527,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 slot && slot->bySlotID == kQuickSlotsSixth && !m_bQuarryCalled.exchange(true)) {
                 ObjectPlacement quarry{.handle = kDemoMonster.handle};
                 std::lock_guard<std::mutex> lock(m_mutex);
-                const float length = std::sqrt(m_steppedFacing[0] * m_steppedFacing[0] +
-                                               m_steppedFacing[2] * m_steppedFacing[2]);
+                const float length =
+                    std::sqrt(m_steppedFacing[0] * m_steppedFacing[0] + m_steppedFacing[2] * m_steppedFacing[2]);
                 const float fx = length > 0 ? m_steppedFacing[0] / length : 0;
                 const float fz = length > 0 ? m_steppedFacing[2] / length : 1;
                 quarry.position[0] = m_steppedAt[0] + 3 * fx;
@@ -1764,8 +1755,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo(bar));
         return enter;
     }
-    if (Plays(DemoRoad::TournamentPreliminary) && name == "UG_CHAR_SPAWN_READY" &&
-        m_bTourneyArriving.exchange(false)) {
+    if (Plays(DemoRoad::TournamentPreliminary) && name == "UG_CHAR_SPAWN_READY" && m_bTourneyArriving.exchange(false)) {
         std::lock_guard<std::mutex> lock(m_mutex);
         return DemoTourneyArrival(kDemoAvatar, m_jumpedAt, m_jumpedFacing);
     }
@@ -1798,8 +1788,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (m_movedTo != std::array<float, 3>{})
                 at = m_movedTo;
         }
-        std::vector<Bytes> entry{
-            AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)};
+        std::vector<Bytes> entry{AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)};
         if (m_bNight)
             entry.push_back(AvatarWorldZoneInfo(true));
         entry.push_back(ZRXSchedule(true, now - 86400, now + 30 * 86400));
@@ -1839,8 +1828,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
     if (Exactly<sUT_PETITION_CHAT_GM_SAY_RES>(body))
         ++m_iGMLinesAnswered;
     // The guild's invitation accepted: the guild and its members, and a newcomer after the avatar.
-    if (bool accepted = false; (m_road == DemoRoad::Guild || m_road == DemoRoad::Every) &&
-                               IsGuildInvitationAnswer(body, &accepted)) {
+    if (bool accepted = false;
+        (m_road == DemoRoad::Guild || m_road == DemoRoad::Every) && IsGuildInvitationAnswer(body, &accepted)) {
         if (!accepted)
             return {GuildResponseInvitationRes(kChatOk)};
         std::vector<Bytes> joined{GuildResponseInvitationRes(kChatOk)};
@@ -1970,8 +1959,9 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
         m_items.push_back(stones);
     }
     const std::array<float, 3> dropAt = ahead(3.0f, -1.8f);
-    for (Bytes& arrival : std::vector<Bytes>{NpcCreate(smith, kSmithRow), ItemCreate(sword, false),
-                                             ItemCreate(stones, false), ItemDrop(kGroundStone, kStone, 0, dropAt, false)})
+    for (Bytes& arrival :
+         std::vector<Bytes>{NpcCreate(smith, kSmithRow), ItemCreate(sword, false), ItemCreate(stones, false),
+                            ItemDrop(kGroundStone, kStone, 0, dropAt, false)})
         replies.push_back(std::move(arrival));
     return replies;
 }
@@ -1988,9 +1978,13 @@ std::vector<Bytes> DemoRoadPeer::SealerArrives()
     }
     ObjectPlacement sealer{.handle = kSealer, .direction = {-way[0], 0, -way[2]}};
     std::copy(at.begin(), at.end(), sealer.position);
-    const ItemRecord sword{
-        .handle = kSealSword, .tblidx = kSealSwordRow, .place = 1, .pos = 12, .durability = 50, .grade = 2,
-        .restrictState = 1};
+    const ItemRecord sword{.handle = kSealSword,
+                           .tblidx = kSealSwordRow,
+                           .place = 1,
+                           .pos = 12,
+                           .durability = 50,
+                           .grade = 2,
+                           .restrictState = 1};
     const ItemRecord coins{.handle = kSealCoins, .tblidx = kSealCoinRow, .place = 1, .pos = 13, .stack = 5};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -2322,7 +2316,8 @@ std::vector<Bytes> DemoRoadPeer::PortalKeeperAhead()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const float len = std::hypot(m_jumpedFacing[0], m_jumpedFacing[2]);
-        const float fx = len > 0.01f ? m_jumpedFacing[0] / len : 0.0f, fz = len > 0.01f ? m_jumpedFacing[2] / len : 1.0f;
+        const float fx = len > 0.01f ? m_jumpedFacing[0] / len : 0.0f,
+                    fz = len > 0.01f ? m_jumpedFacing[2] / len : 1.0f;
         keeper.position[0] = m_jumpedAt[0] + 6 * fx - 3 * fz;
         keeper.position[1] = m_jumpedAt[1];
         keeper.position[2] = m_jumpedAt[2] + 6 * fz + 3 * fx;

@@ -36,11 +36,53 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices,
-                      Altar, Dojo, Exchange, Scramble,
-                      TournamentKnockOut, Dice, Warehouse,
-                      TournamentFinal,
-                      OptionReroll, TournamentPreliminary, UpgradeDesktop, DesktopTrade, Direction };
+enum class DemoRoad {
+    Every,
+    Items,
+    Walk,
+    Combat,
+    Vehicle,
+    Scene,
+    Talk,
+    Errand,
+    Windows,
+    Travel,
+    Information,
+    Skills,
+    Quests,
+    Target,
+    Status,
+    QuickSlots,
+    Bags,
+    Mail,
+    Guild,
+    Upgrade,
+    Observer,
+    RankBattle,
+    Auction,
+    Shop,
+    Dungeons,
+    CashShop,
+    RankMatch,
+    PrivateShop,
+    Trade,
+    Tournament,
+    Crafting,
+    Notices,
+    Altar,
+    Dojo,
+    Exchange,
+    Scramble,
+    TournamentKnockOut,
+    Dice,
+    Warehouse,
+    TournamentFinal,
+    OptionReroll,
+    TournamentPreliminary,
+    UpgradeDesktop,
+    DesktopTrade,
+    Direction
+};
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -134,7 +176,8 @@ private:
     // The roads played reach the fight or come before it: the other player and the monster still stand.
     bool FightAhead() const
     {
-        return Plays(DemoRoad::Items) || Plays(DemoRoad::Walk) || Plays(DemoRoad::Combat) || Plays(DemoRoad::QuickSlots);
+        return Plays(DemoRoad::Items) || Plays(DemoRoad::Walk) || Plays(DemoRoad::Combat) ||
+               Plays(DemoRoad::QuickSlots);
     }
     std::vector<Bytes> WorldAround();
     std::vector<Bytes> AnswerJump();
@@ -207,43 +250,43 @@ private:
         Broadcast,
         Offer,
         TeleportProposal,
-        PortalKeeper, // the portal keeper ahead of the avatar, with the portals the avatar has registered
+        PortalKeeper,  // the portal keeper ahead of the avatar, with the portals the avatar has registered
         TargetAppears, // a monster beside where the avatar jumped
         TargetLeaves,
         PetSummoned, // the avatar's own pet beside it
         PetLeaves,
-        MailArrives, // the box's unread mails and their notice
-        GuildInvitation, // the guild Lobos invites the avatar
-        GuildNotice,     // the guild's notice changes
-        GuildBankerArrives, // the guild's banker ahead of the avatar
-        FriendsArrive, // the friend list, one friend online
-        SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
-        SmithLeaves,  // the smith gone with his sword, his stones and the stone on the ground
-        ArenaBoardVisit, // the avatar beside the arena board, where it applies
-        ArenaBoardLeft,  // the avatar back where it entered the world
-        AuctionBoardVisit, // the avatar before the auction board, grown to trade there, with money
-        AuctionBoardLeft,  // the avatar back where it jumped to the board
-        MerchantArrives, // the shop road's merchant ahead of the avatar
-        DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
-        DungeonEntered,       // the avatar in the battle dungeon
-        DungeonStageCleared,  // its boss stage under a time limit, cleared
-        DungeonRewardOffered, // the reward choice after it
-        DungeonLeft,          // out of the dungeon, its keeper gone
-        DuelChallenge,        // Duro beside the avatar challenges it to a free battle
-        DuelEnds,             // the avatar wins the duel
-        RankMatchApplied,     // the avatar's application for the valley's arena stands
-        RankMatchStarts,      // its match starts: into the arena, where the introduction plays
-        RankMatchFinishes,    // the stage and the match end, the avatar the winner
-        PointShopOpens,       // the point shop opens with the avatar's balance
-        TraderArrives,        // the trade road's player ahead of the avatar asks to trade
-        TraderStands,         // the trade roads' player ahead of the avatar, to be asked
-        DesktopTraderStands,  // he again for the desktop trade, the avatar's money made what its offer takes
-        BankerArrives,        // the banker where the trader stood, else ahead of the avatar
-        NoticesShown,         // an operator's notice and an emergency broadcast
-        DisconnectNotice,     // the server says why it closes the game connection, and closes it
-        TournamentOpens,      // the tournament's state: open, its entries too
-        TournamentEnds,       // the tournament is over: its icon and windows go
-        TournamentMatchStarts, // the avatar's preliminary starts: into its arena, the rival ahead
+        MailArrives,            // the box's unread mails and their notice
+        GuildInvitation,        // the guild Lobos invites the avatar
+        GuildNotice,            // the guild's notice changes
+        GuildBankerArrives,     // the guild's banker ahead of the avatar
+        FriendsArrive,          // the friend list, one friend online
+        SmithArrives,           // the smith ahead of the avatar, with a sword and upgrade stones
+        SmithLeaves,            // the smith gone with his sword, his stones and the stone on the ground
+        ArenaBoardVisit,        // the avatar beside the arena board, where it applies
+        ArenaBoardLeft,         // the avatar back where it entered the world
+        AuctionBoardVisit,      // the avatar before the auction board, grown to trade there, with money
+        AuctionBoardLeft,       // the avatar back where it jumped to the board
+        MerchantArrives,        // the shop road's merchant ahead of the avatar
+        DungeonKeeperArrives,   // the battle dungeon's keeper ahead of the avatar
+        DungeonEntered,         // the avatar in the battle dungeon
+        DungeonStageCleared,    // its boss stage under a time limit, cleared
+        DungeonRewardOffered,   // the reward choice after it
+        DungeonLeft,            // out of the dungeon, its keeper gone
+        DuelChallenge,          // Duro beside the avatar challenges it to a free battle
+        DuelEnds,               // the avatar wins the duel
+        RankMatchApplied,       // the avatar's application for the valley's arena stands
+        RankMatchStarts,        // its match starts: into the arena, where the introduction plays
+        RankMatchFinishes,      // the stage and the match end, the avatar the winner
+        PointShopOpens,         // the point shop opens with the avatar's balance
+        TraderArrives,          // the trade road's player ahead of the avatar asks to trade
+        TraderStands,           // the trade roads' player ahead of the avatar, to be asked
+        DesktopTraderStands,    // he again for the desktop trade, the avatar's money made what its offer takes
+        BankerArrives,          // the banker where the trader stood, else ahead of the avatar
+        NoticesShown,           // an operator's notice and an emergency broadcast
+        DisconnectNotice,       // the server says why it closes the game connection, and closes it
+        TournamentOpens,        // the tournament's state: open, its entries too
+        TournamentEnds,         // the tournament is over: its icon and windows go
+        TournamentMatchStarts,  // the avatar's preliminary starts: into its arena, the rival ahead
         TournamentMatchWatched, // the avatar watches a knock-out match in its arena
         BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
         CraftingTableAhead,     // the avatar beside the crafting table facing the way it jumped, the table
@@ -256,14 +299,14 @@ private:
         DojoManagerReturns,     // the dojo manager ahead of the avatar again, where it jumped
         DojoManagerLeaves,      // the dojo manager gone
         ExchangerArrives,       // the exchange road's exchanger ahead of the avatar, its shards in the bag
-        ScrambleReady,  // the challenge against the road's dojo gets ready: its sides and the ready state
-        ScrambleEnds,   // the battle ends and the dojo is back at peace
-        GambleWon,      // a capsule gamble gives the avatar a potion
-        ScrambleLeft,   // back in the open world, the gamble's potion handed back
-        SealerArrives, // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
+        ScrambleReady,          // the challenge against the road's dojo gets ready: its sides and the ready state
+        ScrambleEnds,           // the battle ends and the dojo is back at peace
+        GambleWon,              // a capsule gamble gives the avatar a potion
+        ScrambleLeft,           // back in the open world, the gamble's potion handed back
+        SealerArrives,          // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
         SealerLeaves,
         TournamentMatchFought, // the avatar's knock-out match: into its arena
-        PetQuarry, // a monster beside the avatar's pet, for the pet to attack
+        PetQuarry,             // a monster beside the avatar's pet, for the pet to attack
         ScrambleJoined,        // the avatar enters the scramble's dojo world; once it stands there the battle starts
         TournamentFinalFought, // the avatar's final: into its arena
         StallOwnerSits,        // the shops road's Mira at her open stall ahead of the avatar
@@ -271,10 +314,10 @@ private:
         FollowerArrives,       // a monster well ahead of the avatar, which follows it once it walks
         FollowerLeaves,
         StatusModifiersRefreshed, // the status road: the avatar's battle-attribute modifiers, anew
-        BagsCapsuleGiven,      // the bags' road: a vehicle capsule and an unknown ring in the main bag
-        BagsRingIdentified,    // the ring identified, as the server's identification reply says it
-        QuestGiverVisit, // the avatar before the quest giver, facing him
-        TimeQuestLeft,   // out of the time machine's world, back where the avatar jumped to the quest giver from
+        BagsCapsuleGiven,         // the bags' road: a vehicle capsule and an unknown ring in the main bag
+        BagsRingIdentified,       // the ring identified, as the server's identification reply says it
+        QuestGiverVisit,          // the avatar before the quest giver, facing him
+        TimeQuestLeft, // out of the time machine's world, back where the avatar jumped to the quest giver from
     };
     struct Pushed {
         Bytes body;
@@ -287,53 +330,53 @@ private:
     const DemoRoad m_road;
     const std::vector<JumpAct> m_jumpActs;
     std::atomic<std::size_t> m_iJumps{0};
-    std::atomic<bool> m_bFightStarted{false}; // the demo monster is fought once
-    std::atomic<bool> m_bBeaAnswered{false};  // the other player answers the first chat line
-    std::atomic<int> m_iGMLinesAnswered{0};   // the client's answers to the game master's lines
+    std::atomic<bool> m_bFightStarted{false};  // the demo monster is fought once
+    std::atomic<bool> m_bBeaAnswered{false};   // the other player answers the first chat line
+    std::atomic<int> m_iGMLinesAnswered{0};    // the client's answers to the game master's lines
     std::atomic<bool> m_bLifeDropArmed{false}; // the first stack move: the next item request's reply drops the life
     std::atomic<bool> m_bLifeDropped{false};   // the avatar's life falls once
     std::atomic<bool> m_bCraftMaterialsGiven{false}; // the crafting table hands its materials out once
-    std::atomic<bool> m_bWishChecked{false}; // the altar refuses its first check only
-    std::atomic<bool> m_bDoorOpened{false};   // the door opens once
-    std::atomic<bool> m_bBagsScratched{false}; // the bags' road scratches the avatar once
-    std::atomic<bool> m_bBagsRide{false};      // the ride is the bags' road's, on the capsule from its bag
-    std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
-    std::atomic<bool> m_bFollowerWaits{false};  // the follower follows the avatar's next step
-    std::atomic<bool> m_bQuarryCalled{false};   // the quick slots' road's monster, once, in the whole demo
+    std::atomic<bool> m_bWishChecked{false};         // the altar refuses its first check only
+    std::atomic<bool> m_bDoorOpened{false};          // the door opens once
+    std::atomic<bool> m_bBagsScratched{false};       // the bags' road scratches the avatar once
+    std::atomic<bool> m_bBagsRide{false};            // the ride is the bags' road's, on the capsule from its bag
+    std::atomic<bool> m_bPlayerWalked{false};        // the other player walks off once
+    std::atomic<bool> m_bFollowerWaits{false};       // the follower follows the avatar's next step
+    std::atomic<bool> m_bQuarryCalled{false};        // the quick slots' road's monster, once, in the whole demo
     std::atomic<bool> m_bQuarryStands{false};
-    ObjectPlacement m_follower{};               // where it stood (under m_mutex)
-    std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
-    std::atomic<bool> m_bRiding{false};       // the mount show has ended
-    std::atomic<bool> m_bRideDriving{false};  // a drive forward is under way
-    std::atomic<int> m_iRideDrives{0};        // drives the player stopped while riding
-    std::atomic<bool> m_bStunted{false};      // the vehicle's stunt, once, as the first drive starts
+    ObjectPlacement m_follower{};            // where it stood (under m_mutex)
+    std::atomic<int> m_iScenesAcked{0};      // the direction plays the client acknowledged
+    std::atomic<bool> m_bRiding{false};      // the mount show has ended
+    std::atomic<bool> m_bRideDriving{false}; // a drive forward is under way
+    std::atomic<int> m_iRideDrives{0};       // drives the player stopped while riding
+    std::atomic<bool> m_bStunted{false};     // the vehicle's stunt, once, as the first drive starts
     std::atomic<int> m_iScenesPlayed{0};
-    std::atomic<bool> m_bSceneArmed{false};   // the next step on foot plays the scene
-    DemoCashShop m_cashShop; // the cash shop road's balance and store
-    DemoPointShop m_pointShop; // the shops road's point balance
-    DemoPrivateShop m_privateShop; // the shops road's own stand
-    std::atomic<std::uint32_t> m_kolda{0};    // the avatar's money, as the game server keeps it
-    std::atomic<int> m_iMailStarts{0};        // the mail road's box openings: the second finds a new mail
-    std::atomic<bool> m_bMailItemTaken{false}; // the new mail's item went into the bag
-    std::atomic<std::uint32_t> m_skillPoints{3}; // the avatar's skill points, as the game server keeps them
-    std::atomic<bool> m_bTargetFought{false}; // the target road's monster is fought once
-    std::atomic<bool> m_bSitting{false};      // the avatar sits, as the game server granted
+    std::atomic<bool> m_bSceneArmed{false};             // the next step on foot plays the scene
+    DemoCashShop m_cashShop;                            // the cash shop road's balance and store
+    DemoPointShop m_pointShop;                          // the shops road's point balance
+    DemoPrivateShop m_privateShop;                      // the shops road's own stand
+    std::atomic<std::uint32_t> m_kolda{0};              // the avatar's money, as the game server keeps it
+    std::atomic<int> m_iMailStarts{0};                  // the mail road's box openings: the second finds a new mail
+    std::atomic<bool> m_bMailItemTaken{false};          // the new mail's item went into the bag
+    std::atomic<std::uint32_t> m_skillPoints{3};        // the avatar's skill points, as the game server keeps them
+    std::atomic<bool> m_bTargetFought{false};           // the target road's monster is fought once
+    std::atomic<bool> m_bSitting{false};                // the avatar sits, as the game server granted
     std::atomic<std::uint32_t> m_hTargeted{0xFFFFFFFF}; // what the avatar last targeted
-    std::atomic<bool> m_bRankMatchArriving{false}; // the avatar is on its way into the arena
+    std::atomic<bool> m_bRankMatchArriving{false};      // the avatar is on its way into the arena
     std::atomic<std::uint32_t> m_rankArenaApplied{0xFFFFFFFF}; // the arena the avatar applied for at the board
-    std::atomic<bool> m_bRankMatchIntro{false};    // the arena's introduction waits for the stage
-    std::atomic<bool> m_bCloseGame{false};         // the game connection ends once its replies are sent
-    std::atomic<bool> m_bTimeQuestArriving{false}; // the avatar is on its way into the time machine's world
-    std::atomic<bool> m_bObserverArriving{false};  // the game master is on its way into a party match's arena
-    std::atomic<bool> m_bTourneyArriving{false};   // the avatar is on its way into the preliminary's arena
-    std::atomic<bool> m_bScrambleArriving{false};  // the avatar is on its way into the scramble's dojo world
-    std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
+    std::atomic<bool> m_bRankMatchIntro{false};                // the arena's introduction waits for the stage
+    std::atomic<bool> m_bCloseGame{false};                     // the game connection ends once its replies are sent
+    std::atomic<bool> m_bTimeQuestArriving{false};             // the avatar is on its way into the time machine's world
+    std::atomic<bool> m_bObserverArriving{false}; // the game master is on its way into a party match's arena
+    std::atomic<bool> m_bTourneyArriving{false};  // the avatar is on its way into the preliminary's arena
+    std::atomic<bool> m_bScrambleArriving{false}; // the avatar is on its way into the scramble's dojo world
+    std::array<float, 3> m_jumpedAt{};            // where the avatar last jumped from (under m_mutex)
     // In the whole demo an arena whose match waits for the avatar to say it has arrived lies a step ahead of
     // where it jumped: the client says so only at a place other than the last one it said. Back where it
     // jumped at the match's end (under m_mutex).
     std::array<float, 3> m_beforeArenaAt{};
     std::array<float, 3> ArenaAt();
-    std::array<float, 3> m_movedTo{};         // where the server last moved the avatar to (under m_mutex)
+    std::array<float, 3> m_movedTo{}; // where the server last moved the avatar to (under m_mutex)
     // Where the avatar jumped to the auction board from, and which way it faced (under m_mutex).
     std::array<float, 3> m_beforeAuctionAt{}, m_beforeAuctionFacing{0, 0, 1};
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
@@ -346,23 +389,23 @@ private:
     std::vector<Bytes> m_chatBodies;
     std::vector<Pushed> m_pushed;
     std::function<void(const std::string&)> m_observer;
-    std::uint32_t m_nextCharId = 104; // after the demo's three characters
+    std::uint32_t m_nextCharId = 104;     // after the demo's three characters
     std::vector<DemoCharacter> m_created; // the characters the player made, at their first level
     DemoCharacter m_chosen;               // the one the player picked to play
-    std::vector<ItemRecord> m_items;  // the avatar's, as the game server keeps them
-    GuildBankVisit m_guildBank;       // the guild warehouse the banker opens
-    CraftProgress m_craft;            // what the avatar's crafts have made
+    std::vector<ItemRecord> m_items;      // the avatar's, as the game server keeps them
+    GuildBankVisit m_guildBank;           // the guild warehouse the banker opens
+    CraftProgress m_craft;                // what the avatar's crafts have made
     std::uint32_t m_nextItemHandle = 0x7100;
-    AuctionHouseDesk m_auction; // under m_mutex
-    std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
+    AuctionHouseDesk m_auction;               // under m_mutex
+    std::uint32_t m_nextShopItem = 0x7B00;    // the goods the shop road's merchant sells
     std::atomic<bool> m_bExchangeOpen{false}; // the exchanger's shop is open
     // The merchant has come to stand ahead of the avatar (the shop road): his shop's end sends him away,
     // back to the camp in the whole demo.
     std::atomic<bool> m_bMerchantAway{false};
-    std::atomic<bool> m_bUpgradeDone{false};  // the smith upgraded the sword: he may leave
+    std::atomic<bool> m_bUpgradeDone{false}; // the smith upgraded the sword: he may leave
     struct TradeDesk {
         std::vector<std::uint32_t> offered; // the avatar's items the server confirmed into the trade
-        std::uint32_t kolda = 0;             // the money the avatar offers in it
+        std::uint32_t kolda = 0;            // the money the avatar offers in it
         std::vector<ItemRecord> stored;     // what the avatar keeps in the banker's warehouse
         // Where the trader stood, facing the avatar: the banker who comes after him takes his place.
         std::optional<ObjectPlacement> traderStood;
@@ -371,7 +414,6 @@ private:
     // The amulet the trader hands over next: each trade a fresh one, so a second trade in the session gives
     // no handle the avatar holds already.
     std::uint32_t m_traderAmulet = kTraderAmulet; // under m_mutex
-
 };
 
 } // namespace vyr::netpeer

@@ -31,8 +31,7 @@ std::optional<Layout> ExchangeRequest(const Bytes& body)
 {
     Layout p;
     if (body.size() < 2 || (body[0] | body[1] << 8) != Layout::kOpcode ||
-        !p.Read(body.data(), static_cast<int>(body.size())) ||
-        static_cast<std::size_t>(p.Body().Size()) != body.size())
+        !p.Read(body.data(), static_cast<int>(body.size())) || static_cast<std::size_t>(p.Body().Size()) != body.size())
         return std::nullopt;
     return p;
 }
@@ -112,8 +111,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerExchange(const Bytes& body)
     } else {
         replies.push_back(ItemStackUpdate(shards->handle, shards->stack, false));
     }
-    const ItemRecord goods{
-        .handle = kExchangeGoodsItem, .tblidx = kExchangeGoods, .place = kExchangeBag, .pos = kExchangeGoodsPos, .stack = 1};
+    const ItemRecord goods{.handle = kExchangeGoodsItem,
+                           .tblidx = kExchangeGoods,
+                           .place = kExchangeBag,
+                           .pos = kExchangeGoodsPos,
+                           .stack = 1};
     m_items.push_back(goods);
     replies.push_back(ItemCreate(goods, true));
     m_kolda -= kExchangePrice;

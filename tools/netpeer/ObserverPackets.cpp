@@ -9,7 +9,6 @@ namespace vyr::netpeer {
 
 namespace {
 
-
 template <class Reply>
 Bytes ObserverResult(std::uint16_t result)
 {

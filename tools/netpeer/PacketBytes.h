@@ -15,7 +15,10 @@ inline Bytes Wire(const CQelBodyWriter& body)
 }
 
 template <class Layout>
-    requires requires(const Layout& layout) { layout.Body(); }
+requires requires(const Layout& layout)
+{
+    layout.Body();
+}
 Bytes Wire(const Layout& layout)
 {
     return Wire(layout.Body());
@@ -24,7 +27,10 @@ Bytes Wire(const Layout& layout)
 // A record written through its layout, as the bytes of the open block a
 // packet carries it in.
 template <class Record>
-    requires requires(const Record& record, CQelBodyWriter& writer) { record.Write(writer); }
+requires requires(const Record& record, CQelBodyWriter& writer)
+{
+    record.Write(writer);
+}
 Bytes RecordBytes(const Record& record)
 {
     CQelBodyWriter writer;

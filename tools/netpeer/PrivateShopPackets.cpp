@@ -60,8 +60,7 @@ constexpr std::uint8_t kStallOpen = 1;
 const std::u16string kStallName = u"Baratijas de Mira";
 
 // One of the stall's goods, as its owner holds it.
-sPRIVATESHOP_ITEM_DATA StallRecord(std::uint32_t handle, std::uint32_t row, std::uint8_t position,
-                                   std::uint32_t price)
+sPRIVATESHOP_ITEM_DATA StallRecord(std::uint32_t handle, std::uint32_t row, std::uint8_t position, std::uint32_t price)
 {
     sPRIVATESHOP_ITEM_DATA item;
     item.hItem = handle;
@@ -262,12 +261,9 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avat
             closed.hOwner = kStallOwner;
             return {Done<sGU_PRIVATESHOP_LEAVE_RES>(), Wire(closed), ObjectDestroy(kStallOwner)};
         }
-    case UG_PRIVATESHOP_CLOSE_REQ:
-        return {Done<sGU_PRIVATESHOP_CLOSE_RES>()};
-    case UG_PRIVATESHOP_EXIT_REQ:
-        return {Done<sGU_PRIVATESHOP_EXIT_RES>()};
-    default:
-        return {};
+    case UG_PRIVATESHOP_CLOSE_REQ: return {Done<sGU_PRIVATESHOP_CLOSE_RES>()};
+    case UG_PRIVATESHOP_EXIT_REQ: return {Done<sGU_PRIVATESHOP_EXIT_RES>()};
+    default: return {};
     }
 }
 

@@ -51,18 +51,18 @@ std::vector<std::uint8_t> LadderUnits(const std::u16string& text)
 } // namespace rankbattlepackets_detail
 
 namespace rbp = rankbattlepackets_detail;
+using rbp::AddLadderEntry;
 using rbp::kLadderChatOk;
 using rbp::kLadderPageRows;
 using rbp::kLadderRecordBytes;
-using rbp::AddLadderEntry;
 using rbp::LadderUnits;
 using rbp::PutLadder;
 
 DemoLadderEntry DemoLadder(int rank)
 {
     static const std::array<const char16_t*, kDemoLadderPlayers> kNames = {
-        u"Kael", u"Bea", u"Orin", u"Ria", u"Tomas", u"Ines", u"Tarek", u"Lia", u"Marco", u"Sora",
-        u"Nube", u"Pablo", u"Vera", u"Hugo", u"Alba", u"Dario", u"Luz", u"Iker", u"Noa", u"Ciro"};
+        u"Kael", u"Bea",   u"Orin", u"Ria",  u"Tomas", u"Ines",  u"Tarek", u"Lia",  u"Marco", u"Sora",
+        u"Nube", u"Pablo", u"Vera", u"Hugo", u"Alba",  u"Dario", u"Luz",   u"Iker", u"Noa",   u"Ciro"};
     static const std::array<const char16_t*, 3> kGuilds = {u"Lobos", u"Halcones", u""};
     const auto i = static_cast<std::size_t>((rank - 1) % kDemoLadderPlayers);
     DemoLadderEntry entry;

@@ -62,31 +62,54 @@ const std::vector<LayoutRow>& LayoutRows()
          [](const Bytes& b) {
              return ByLayout<sUA_LOGIN_REQ>(b, {"user", "digest", "version1", "version2", "mac"});
          }},
-        {UA_LOGIN_DISCONNECT_REQ, [](const Bytes& b) { return ByLayout<sUA_LOGIN_DISCONNECT_REQ>(b, {"user", "flag"}); }},
+        {UA_LOGIN_DISCONNECT_REQ,
+         [](const Bytes& b) {
+             return ByLayout<sUA_LOGIN_DISCONNECT_REQ>(b, {"user", "flag"});
+         }},
         {UA_LOGIN_SESSION_TOKEN_REQ,
          [](const Bytes& b) {
              return ByLayout<sUA_LOGIN_SESSION_TOKEN_REQ>(b, {"user", "token", "device", "version1", "version2"});
          }},
-        {UA_SESSION_TOKEN_REQ, [](const Bytes& b) { return ByLayout<sUA_SESSION_TOKEN_REQ>(b, {"device", "zero"}); }},
-        {UC_LOGIN_REQ, [](const Bytes& b) { return ByLayout<sUC_LOGIN_REQ>(b, {"account", "key", "farm"}); }},
+        {UA_SESSION_TOKEN_REQ,
+         [](const Bytes& b) {
+             return ByLayout<sUA_SESSION_TOKEN_REQ>(b, {"device", "zero"});
+         }},
+        {UC_LOGIN_REQ,
+         [](const Bytes& b) {
+             return ByLayout<sUC_LOGIN_REQ>(b, {"account", "key", "farm"});
+         }},
         {UC_CHARACTER_SERVERLIST_REQ, [](const Bytes& b) { return ByLayout<sUC_CHARACTER_SERVERLIST_REQ>(b); }},
         {UC_CHARACTER_SERVERLIST_ONE_REQ, [](const Bytes& b) { return ByLayout<sUC_CHARACTER_SERVERLIST_ONE_REQ>(b); }},
         {UC_CHARACTER_ADD_REQ,
          [](const Bytes& b) {
-             return ByLayout<sUC_CHARACTER_ADD_REQ>(b, {"name", "race", "class", "gender", "face", "hair", "hairColor",
-                                                        "skinColor", "extra", "zero"});
+             return ByLayout<sUC_CHARACTER_ADD_REQ>(
+                 b, {"name", "race", "class", "gender", "face", "hair", "hairColor", "skinColor", "extra", "zero"});
          }},
-        {UC_CHARACTER_DEL_REQ, [](const Bytes& b) { return ByLayout<sUC_CHARACTER_DEL_REQ>(b, {"char", "digest"}); }},
+        {UC_CHARACTER_DEL_REQ,
+         [](const Bytes& b) {
+             return ByLayout<sUC_CHARACTER_DEL_REQ>(b, {"char", "digest"});
+         }},
         {UC_CHARACTER_SELECT_REQ,
-         [](const Bytes& b) { return ByLayout<sUC_CHARACTER_SELECT_REQ>(b, {"char", "channel"}); }},
+         [](const Bytes& b) {
+             return ByLayout<sUC_CHARACTER_SELECT_REQ>(b, {"char", "channel"});
+         }},
         {UC_CHARACTER_EXIT_REQ, [](const Bytes& b) { return ByLayout<sUC_CHARACTER_EXIT_REQ>(b, {"flag"}); }},
-        {UC_CHARACTER_LOAD_REQ, [](const Bytes& b) { return ByLayout<sUC_CHARACTER_LOAD_REQ>(b, {"account", "farm"}); }},
+        {UC_CHARACTER_LOAD_REQ,
+         [](const Bytes& b) {
+             return ByLayout<sUC_CHARACTER_LOAD_REQ>(b, {"account", "farm"});
+         }},
         {UC_CHARACTER_DEL_CANCEL_REQ,
-         [](const Bytes& b) { return ByLayout<sUC_CHARACTER_DEL_CANCEL_REQ>(b, {"char", "digest"}); }},
-        {UC_CONNECT_WAIT_CHECK_REQ, [](const Bytes& b) { return ByLayout<sUC_CONNECT_WAIT_CHECK_REQ>(b, {"channel"}); }},
+         [](const Bytes& b) {
+             return ByLayout<sUC_CHARACTER_DEL_CANCEL_REQ>(b, {"char", "digest"});
+         }},
+        {UC_CONNECT_WAIT_CHECK_REQ,
+         [](const Bytes& b) { return ByLayout<sUC_CONNECT_WAIT_CHECK_REQ>(b, {"channel"}); }},
         {UC_CONNECT_WAIT_CANCEL_REQ,
          [](const Bytes& b) { return ByLayout<sUC_CONNECT_WAIT_CANCEL_REQ>(b, {"channel"}); }},
-        {UC_CHARACTER_RENAME_REQ, [](const Bytes& b) { return ByLayout<sUC_CHARACTER_RENAME_REQ>(b, {"char", "name"}); }},
+        {UC_CHARACTER_RENAME_REQ,
+         [](const Bytes& b) {
+             return ByLayout<sUC_CHARACTER_RENAME_REQ>(b, {"char", "name"});
+         }},
     };
     return rows;
 }
@@ -245,18 +268,12 @@ Bytes CharLoginRes(std::uint16_t result, std::uint8_t lastFarm, std::uint32_t fu
 Bytes CharResult(std::uint16_t opcode, std::uint16_t result)
 {
     switch (opcode) {
-    case CU_CHARACTER_SERVERLIST_RES:
-        return Result<sCU_CHARACTER_SERVERLIST_RES>(result);
-    case CU_CHARACTER_SERVERLIST_ONE_RES:
-        return Result<sCU_CHARACTER_SERVERLIST_ONE_RES>(result);
-    case CU_CHARACTER_LOAD_RES:
-        return Result<sCU_CHARACTER_LOAD_RES>(result);
-    case CU_CONNECT_WAIT_CHECK_RES:
-        return Result<sCU_CONNECT_WAIT_CHECK_RES>(result);
-    case CU_CONNECT_WAIT_CANCEL_RES:
-        return Result<sCU_CONNECT_WAIT_CANCEL_RES>(result);
-    default:
-        break;
+    case CU_CHARACTER_SERVERLIST_RES: return Result<sCU_CHARACTER_SERVERLIST_RES>(result);
+    case CU_CHARACTER_SERVERLIST_ONE_RES: return Result<sCU_CHARACTER_SERVERLIST_ONE_RES>(result);
+    case CU_CHARACTER_LOAD_RES: return Result<sCU_CHARACTER_LOAD_RES>(result);
+    case CU_CONNECT_WAIT_CHECK_RES: return Result<sCU_CONNECT_WAIT_CHECK_RES>(result);
+    case CU_CONNECT_WAIT_CANCEL_RES: return Result<sCU_CONNECT_WAIT_CANCEL_RES>(result);
+    default: break;
     }
     Bytes out;
     U16(out, opcode);

@@ -67,8 +67,7 @@ std::optional<Layout> ShopRequest(const Bytes& body)
 {
     Layout p;
     if (body.size() < 2 || (body[0] | body[1] << 8) != Layout::kOpcode ||
-        !p.Read(body.data(), static_cast<int>(body.size())) ||
-        static_cast<std::size_t>(p.Body().Size()) != body.size())
+        !p.Read(body.data(), static_cast<int>(body.size())) || static_cast<std::size_t>(p.Body().Size()) != body.size())
         return std::nullopt;
     return p;
 }
@@ -143,8 +142,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerShop(const Bytes& body)
                 ++pos;
             if (pos == kShopBagSlots)
                 return {ShopBuyRes(501, kShopMerchant)};
-            const ItemRecord bought{.handle = m_nextShopItem++, .tblidx = kShopGoods[line.byItemPos].tblidx,
-                                    .place = kShopBag, .pos = pos, .stack = line.byStack};
+            const ItemRecord bought{.handle = m_nextShopItem++,
+                                    .tblidx = kShopGoods[line.byItemPos].tblidx,
+                                    .place = kShopBag,
+                                    .pos = pos,
+                                    .stack = line.byStack};
             m_items.push_back(bought);
             replies.push_back(ItemCreate(bought, true));
         }

@@ -91,7 +91,8 @@ const std::vector<SimRequestRow>& Rows()
             Row<sUG_CHAR_AIR_FALLING>("SendAirFalling"),
             Row<sUG_CHAR_AIR_END>("SendAirEnd"),
         };
-        std::sort(r.begin(), r.end(), [](const SimRequestRow& a, const SimRequestRow& b) { return a.opcode < b.opcode; });
+        std::sort(r.begin(), r.end(),
+                  [](const SimRequestRow& a, const SimRequestRow& b) { return a.opcode < b.opcode; });
         return r;
     }();
     return rows;

@@ -24,11 +24,10 @@ void Put16(std::vector<std::uint8_t>& b, std::uint16_t v)
     b.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-const char16_t* const kDemoNames[32] = {
-    u"Kael",   u"Bea",    u"Tomi",   u"Rin",    u"Oda",   u"Lia",   u"Nico",  u"Sora",
-    u"Iker",   u"Maya",   u"Duna",   u"Leo",    u"Vera",  u"Hugo",  u"Alba",  u"Enzo",
-    u"Noa",    u"Pablo",  u"Yara",   u"Gael",   u"Irene", u"Teo",   u"Luna",  u"Marco",
-    u"Sofia",  u"Dario",  u"Elsa",   u"Bruno",  u"Clara", u"Omar",  u"Nerea", u"Ivan"};
+const char16_t* const kDemoNames[32] = {u"Kael",  u"Bea",   u"Tomi", u"Rin",   u"Oda",   u"Lia",  u"Nico",  u"Sora",
+                                        u"Iker",  u"Maya",  u"Duna", u"Leo",   u"Vera",  u"Hugo", u"Alba",  u"Enzo",
+                                        u"Noa",   u"Pablo", u"Yara", u"Gael",  u"Irene", u"Teo",  u"Luna",  u"Marco",
+                                        u"Sofia", u"Dario", u"Elsa", u"Bruno", u"Clara", u"Omar", u"Nerea", u"Ivan"};
 
 } // namespace
 
@@ -95,8 +94,8 @@ std::vector<TournamentEntry> DemoTournamentEntries()
 {
     std::vector<TournamentEntry> entries;
     for (std::uint16_t i = 0; i < 32; ++i)
-        entries.push_back({static_cast<std::uint16_t>(100 + i), static_cast<std::uint8_t>(i == 3 ? 1 : 0),
-                           kDemoNames[i]});
+        entries.push_back(
+            {static_cast<std::uint16_t>(100 + i), static_cast<std::uint8_t>(i == 3 ? 1 : 0), kDemoNames[i]});
     return entries;
 }
 
@@ -106,8 +105,8 @@ std::vector<TournamentResult> DemoTournamentResults()
     return {{4, 0, 2, 100, 100, 101, 2, 1}, {4, 1, 2, 102, 102, 103, 2, 0}, {4, 8, 2, 116, 116, 117, 2, 1}};
 }
 
-Bytes TolvarTournamentIndividualListRes(const TournamentBlock& block, std::uint16_t entriesAt,
-                                        std::uint8_t resultCount, std::uint16_t resultsAt)
+Bytes TolvarTournamentIndividualListRes(const TournamentBlock& block, std::uint16_t entriesAt, std::uint8_t resultCount,
+                                        std::uint16_t resultsAt)
 {
     sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES p;
     p.wResultCode = kChatOk;
@@ -238,7 +237,8 @@ std::uint16_t AddTourneyTeams(TournamentBlock& block, const std::vector<TourneyT
                 members.push_back(static_cast<std::uint8_t>(serial >> (8 * i)));
             // Fighting, level 30, class 4, no guild, records 7, 9, 8.
             members.insert(members.end(), {1, 30, 4});
-            for (std::uint16_t v : {std::uint16_t(0xFFFF), std::uint16_t(7), std::uint16_t(9), std::uint16_t(8), nameAt})
+            for (std::uint16_t v :
+                 {std::uint16_t(0xFFFF), std::uint16_t(7), std::uint16_t(9), std::uint16_t(8), nameAt})
                 Put16(members, v);
         }
         const std::uint16_t membersAt = block.Add(members);
@@ -308,8 +308,11 @@ std::vector<Bytes> DemoTourneyMajorArrival(const std::array<float, 3>& at, const
 {
     return {PlayerCreate(Ahead(kDemoTourneyBlue, at, facing, 7.0f, -2.0f), 1, u"Duna", 6.0f),
             PlayerCreate(Ahead(kDemoTourneyRed, at, facing, 7.0f, 2.0f), 1, u"Iker", 6.0f),
-            MajorMatchTeamInfoNfy(4, {{0, u"Duna", {{kDemoTourneyBlue, u"Duna"}}}, {1, u"Iker", {{kDemoTourneyRed, u"Iker"}}}}),
-            MajorMatchStateUpdateNfy(4, true, 0), MajorMatchStageFinishNfy(2, 1), MajorMatchStateUpdateNfy(5, true, 60000)};
+            MajorMatchTeamInfoNfy(
+                4, {{0, u"Duna", {{kDemoTourneyBlue, u"Duna"}}}, {1, u"Iker", {{kDemoTourneyRed, u"Iker"}}}}),
+            MajorMatchStateUpdateNfy(4, true, 0),
+            MajorMatchStageFinishNfy(2, 1),
+            MajorMatchStateUpdateNfy(5, true, 60000)};
 }
 
 std::vector<Bytes> DemoObservedPartyMatch(const std::array<float, 3>& at, const std::array<float, 3>& facing)
@@ -319,8 +322,10 @@ std::vector<Bytes> DemoObservedPartyMatch(const std::array<float, 3>& at, const 
     std::vector<Bytes> out;
     TourneyTeam blue{0, u"Lobos", {}}, red{1, u"Osos", {}};
     for (int i = 0; i < kDemoObservedSide; ++i) {
-        const auto b = kDemoObservedBlue + static_cast<std::uint32_t>(i), r = kDemoObservedRed + static_cast<std::uint32_t>(i);
-        out.push_back(PlayerCreate(Ahead(b, at, facing, 8.0f, -1.5f - 1.5f * static_cast<float>(i)), 1, kBlue[i], 6.0f));
+        const auto b = kDemoObservedBlue + static_cast<std::uint32_t>(i),
+                   r = kDemoObservedRed + static_cast<std::uint32_t>(i);
+        out.push_back(
+            PlayerCreate(Ahead(b, at, facing, 8.0f, -1.5f - 1.5f * static_cast<float>(i)), 1, kBlue[i], 6.0f));
         out.push_back(PlayerCreate(Ahead(r, at, facing, 8.0f, 1.5f + 1.5f * static_cast<float>(i)), 1, kRed[i], 6.0f));
         blue.members.emplace_back(b, kBlue[i]);
         red.members.emplace_back(r, kRed[i]);
@@ -336,7 +341,8 @@ std::vector<Bytes> DemoTourneyMajorFight(std::uint32_t avatar, const std::array<
 {
     return {PlayerCreate(Ahead(kDemoTourneyFoe, at, facing, 7.0f, 0.0f), 1, u"Sable", 6.0f),
             MajorMatchTeamInfoNfy(4, {{0, u"Lobos", {{avatar, u"Kael"}}}, {1, u"Osos", {{kDemoTourneyFoe, u"Sable"}}}}),
-            MajorMatchStateUpdateNfy(4, true, 0), MajorMatchStageFinishNfy(1, 0), MajorMatchStateUpdateNfy(5, true, 60000)};
+            MajorMatchStateUpdateNfy(4, true, 0), MajorMatchStageFinishNfy(1, 0),
+            MajorMatchStateUpdateNfy(5, true, 60000)};
 }
 
 Bytes MajorMatchMatchFinishNfy(std::uint8_t result, std::uint16_t winner, std::uint8_t blue, std::uint8_t red)
@@ -350,9 +356,9 @@ Bytes MajorMatchMatchFinishNfy(std::uint8_t result, std::uint16_t winner, std::u
 
 std::vector<Bytes> DemoTourneyMajorFinish()
 {
-    return {MajorMatchStateUpdateNfy(5, false, 0), MajorMatchStageFinishNfy(2, 0), MajorMatchStateUpdateNfy(6, true, 0),
-            MajorMatchStateUpdateNfy(6, false, 0), MajorMatchStateUpdateNfy(7, true, 0),
-            MajorMatchMatchFinishNfy(2, 0, 2, 0)};
+    return {MajorMatchStateUpdateNfy(5, false, 0), MajorMatchStageFinishNfy(2, 0),
+            MajorMatchStateUpdateNfy(6, true, 0),  MajorMatchStateUpdateNfy(6, false, 0),
+            MajorMatchStateUpdateNfy(7, true, 0),  MajorMatchMatchFinishNfy(2, 0, 2, 0)};
 }
 
 Bytes FinalMatchTeamInfoNfy(std::uint8_t depth, const std::vector<TourneyTeam>& teams)
@@ -397,14 +403,15 @@ std::vector<Bytes> DemoFinalArrival(std::uint32_t avatar, const std::array<float
                                     const std::array<float, 3>& facing)
 {
     return {PlayerCreate(Ahead(kDemoFinalFoe, at, facing, 7.0f, 0.0f), 1, kDemoFinalFoeName, 6.0f),
-            FinalMatchTeamInfoNfy(0, {{0, u"Lobos", {{avatar, u"Kael"}}}, {1, u"Osos", {{kDemoFinalFoe, kDemoFinalFoeName}}}}),
+            FinalMatchTeamInfoNfy(
+                0, {{0, u"Lobos", {{avatar, u"Kael"}}}, {1, u"Osos", {{kDemoFinalFoe, kDemoFinalFoeName}}}}),
             FinalMatchStateUpdateNfy(3, true, 0)};
 }
 
 std::vector<Bytes> DemoFinalStage()
 {
-    return {FinalMatchStateUpdateNfy(3, false, 0), FinalMatchStateUpdateNfy(4, true, 0),
-            FinalMatchStageFinishNfy(1, 0), FinalMatchStateUpdateNfy(5, true, 60000)};
+    return {FinalMatchStateUpdateNfy(3, false, 0), FinalMatchStateUpdateNfy(4, true, 0), FinalMatchStageFinishNfy(1, 0),
+            FinalMatchStateUpdateNfy(5, true, 60000)};
 }
 
 std::vector<Bytes> DemoFinalAwarding()
@@ -472,8 +479,10 @@ std::vector<Bytes> DemoTourneyArrival(std::uint32_t avatar, const std::array<flo
 std::vector<Bytes> DemoTourneyDice()
 {
     // The stage is readied and the avatar's team scores its kill before the dice.
-    return {MinorMatchStateUpdateNfy(2, false), MinorMatchStateUpdateNfy(5, true),
-            MinorMatchUpdateScoreNfy(kDemoTourneyTeam, 1), MinorMatchStateUpdateNfy(5, false),
+    return {MinorMatchStateUpdateNfy(2, false),
+            MinorMatchStateUpdateNfy(5, true),
+            MinorMatchUpdateScoreNfy(kDemoTourneyTeam, 1),
+            MinorMatchStateUpdateNfy(5, false),
             MinorMatchStateUpdateNfy(7, true),
             MinorMatchSelectionNfy(kDemoTourneyTeam, {{kDemoTourneyTeam, 5}, {kDemoTourneyRivalTeam, 2}})};
 }

@@ -52,8 +52,8 @@ std::vector<TournamentEntry> DemoTournamentEntries();
 std::vector<TournamentResult> DemoTournamentResults();
 
 // The individual list reply: the block's entry array and results positions (0xFFFF none).
-Bytes TolvarTournamentIndividualListRes(const TournamentBlock& block, std::uint16_t entriesAt,
-                                        std::uint8_t resultCount, std::uint16_t resultsAt);
+Bytes TolvarTournamentIndividualListRes(const TournamentBlock& block, std::uint16_t entriesAt, std::uint8_t resultCount,
+                                        std::uint16_t resultsAt);
 // The demo's list, or only its results after the first.
 Bytes DemoTournamentIndividualListRes(bool withEntries);
 // The details of the two entries asked for (0xFFFF: a side without data).

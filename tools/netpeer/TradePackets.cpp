@@ -188,8 +188,7 @@ std::optional<Layout> TradeRequest(const Bytes& body)
 {
     Layout p;
     if (body.size() < 2 || (body[0] | body[1] << 8) != Layout::kOpcode ||
-        !p.Read(body.data(), static_cast<int>(body.size())) ||
-        static_cast<std::size_t>(p.Body().Size()) != body.size())
+        !p.Read(body.data(), static_cast<int>(body.size())) || static_cast<std::size_t>(p.Body().Size()) != body.size())
         return std::nullopt;
     return p;
 }
@@ -275,8 +274,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerBank(const Bytes& body)
                                            [&](const ItemRecord& at) { return at.pos == m.bySrcPos; });
             if (kept == m_trade.stored.end() || m.byDestPlace == kWarehousePlace || m.byDestPos >= kTradeBagSlots ||
                 ItemAt(m.byDestPlace, m.byDestPos))
-                return {BankMoveRes(501, kBanker, kNoItemHandle, m.bySrcPlace, m.bySrcPos, m.byDestPlace,
-                                    m.byDestPos)};
+                return {BankMoveRes(501, kBanker, kNoItemHandle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
             ItemRecord back = *kept;
             back.place = m.byDestPlace;
             back.pos = m.byDestPos;
@@ -366,8 +364,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
     replies.push_back(TradeEndNfy(kVyrResultOk, true));
     std::lock_guard<std::mutex> lock(m_mutex);
     for (std::uint32_t handle : m_trade.offered) {
-        const auto held = std::find_if(m_items.begin(), m_items.end(),
-                                       [&](const ItemRecord& item) { return item.handle == handle; });
+        const auto held =
+            std::find_if(m_items.begin(), m_items.end(), [&](const ItemRecord& item) { return item.handle == handle; });
         if (held == m_items.end())
             continue;
         replies.push_back(ItemDelete(held->handle, held->place, held->pos));
@@ -384,8 +382,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
     while (pos < kTradeBagSlots && ItemAt(kTradeBag, pos))
         ++pos;
     if (pos < kTradeBagSlots) {
-        const ItemRecord amulet{.handle = m_traderAmulet, .tblidx = kAmuletRow, .place = kTradeBag, .pos = pos,
-                                .stack = kAmuletCount};
+        const ItemRecord amulet{
+            .handle = m_traderAmulet, .tblidx = kAmuletRow, .place = kTradeBag, .pos = pos, .stack = kAmuletCount};
         m_traderAmulet = kTraderSecondAmulet;
         m_items.push_back(amulet);
         replies.push_back(ItemCreate(amulet, true));

@@ -30,7 +30,7 @@ Bytes ItemUpgradeRes(std::uint16_t result, const UpgradeOutcome& outcome);
 // gives them, the bag's index + 1): an item of rank 2 or more re-rolled with a
 // kit (item type 89, whose table row `kitRow` names) takes `rolled` as its option
 // set and spends one kit; anything else is refused and changes nothing.
-Bytes ChangeItemOption(std::vector<ItemRecord>& items, const sUG_ITEM_CHANGE_OPTION_REQ& request,
-                       std::uint32_t kitRow, const std::array<std::uint8_t, 56>& rolled);
+Bytes ChangeItemOption(std::vector<ItemRecord>& items, const sUG_ITEM_CHANGE_OPTION_REQ& request, std::uint32_t kitRow,
+                       const std::array<std::uint8_t, 56>& rolled);
 
 } // namespace vyr::netpeer

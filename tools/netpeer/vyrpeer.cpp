@@ -73,7 +73,8 @@ int main(int argc, char** argv)
         } else if (arg.starts_with("camino=") && vyr::netpeer::DemoRoadFromName(arg.substr(7))) {
             road = *vyr::netpeer::DemoRoadFromName(arg.substr(7));
         } else {
-            std::fprintf(stderr, "vyrpeer: argumento no valido: %s (noche, camino=<camino>, registro=<archivo>)\n", argv[i]);
+            std::fprintf(stderr, "vyrpeer: argumento no valido: %s (noche, camino=<camino>, registro=<archivo>)\n",
+                         argv[i]);
             return 2;
         }
     }

@@ -83,7 +83,8 @@ std::string glslRwvs(uint32_t d)
         s << "    int hueso = int(u_f[13].z + 0.5);\n"
           << "    vec3 ps = vec3(0.0);\n    vec3 ns = vec3(0.0);\n";
         for (uint32_t i = 0; i < weights; ++i) {
-            s << "    {\n        int b = hueso + 3 * int(a_indices[" << i << "]);\n"
+            s << "    {\n        int b = hueso + 3 * int(a_indices[" << i
+              << "]);\n"
               // One weight a vertex is stored without weights: the bone takes it whole.
               << (weights == 1 ? std::string("        float w = 1.0;\n")
                                : "        float w = a_weight[" + std::to_string(i) + "];\n")

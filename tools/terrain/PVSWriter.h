@@ -18,7 +18,8 @@ public:
     static std::vector<std::uint8_t> Bytes(const std::vector<std::optional<PVSBytes>>& sectors);
     static bool Write(const std::filesystem::path& world, const std::vector<std::optional<PVSBytes>>& sectors);
     // Layer 0 seeing only the neighbours for which `visible(row, col)` holds (row and col 0 to 12).
-    template <typename Visible> static PVSBytes Layer0(Visible visible)
+    template <typename Visible>
+    static PVSBytes Layer0(Visible visible)
     {
         PVSBytes bytes{};
         for (int row = 0; row < 13; ++row)

@@ -52,10 +52,10 @@ std::vector<std::uint8_t> WorldHeaderWriter::Bytes(const sQelWorldParam& p)
 {
     TerrainBytes out;
     out.Text(p.WorldVer, 10);
-    for (std::int32_t v : {p.WorldTotalFieldNum, p.WorldSectorTileSize, p.WorldSectorTileNum, p.WorldSectorVertNum,
-                           p.WorldSectorSize, p.WorldSectorNum, 0, p.WorldSectorPolyNum, p.WorldFieldSectorNum,
-                           p.WorldFieldSize, p.WorldFieldNum, 0, p.WorldSize, p.WorldSizeHalf, p.WorldValueMax,
-                           p.WorldValueMin, p.WorldTexRepeat, p.WorldPolyCnt, 0})
+    for (std::int32_t v :
+         {p.WorldTotalFieldNum, p.WorldSectorTileSize, p.WorldSectorTileNum, p.WorldSectorVertNum, p.WorldSectorSize,
+          p.WorldSectorNum, 0, p.WorldSectorPolyNum, p.WorldFieldSectorNum, p.WorldFieldSize, p.WorldFieldNum, 0,
+          p.WorldSize, p.WorldSizeHalf, p.WorldValueMax, p.WorldValueMin, p.WorldTexRepeat, p.WorldPolyCnt, 0})
         out.I32(v);
     out.F32(p.WorldFarPlane);
     out.I32(0);

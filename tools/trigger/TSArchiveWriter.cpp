@@ -61,8 +61,8 @@ std::string CTSArchiveWriter::Encipher(const std::string& zip, const std::string
         return {};
     std::string input = zip;
     std::string output(zip.size() + 16, '\0');
-    const int written = cipher.Encrypt(input.data(), static_cast<int>(input.size()), output.data(),
-                                       static_cast<int>(output.size()));
+    const int written =
+        cipher.Encrypt(input.data(), static_cast<int>(input.size()), output.data(), static_cast<int>(output.size()));
     if (written <= 0)
         return {};
     std::string bytes(4, '\0');

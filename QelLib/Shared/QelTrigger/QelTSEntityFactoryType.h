@@ -5,5 +5,4 @@
 #include "QelLib/Shared/QelTrigger/QelTSScrFactoryType.h"
 
 class CQelTSEntityFactoryType : public CQelTSScrFactoryType
-{
-};
+{};

@@ -7,9 +7,6 @@
 class CQelTSEntityFactoryType_CQelTSAction : public CQelTSEntityFactoryType_CQelTSEntity
 {
 public:
-    CQelTSEntityFactoryType_CQelTSAction()
-    {
-        RegisterProperty("taid", PROPERTY_TYPE_OTHER);
-    }
+    CQelTSEntityFactoryType_CQelTSAction() { RegisterProperty("taid", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CQelTSAction; }
 };

@@ -4,5 +4,4 @@
 #include "QelLib/Shared/QelTrigger/QelTSEntityFactoryType.h"
 
 class CQelTSEntityFactoryType_CQelTSEntity : public CQelTSEntityFactoryType
-{
-};
+{};

@@ -7,9 +7,6 @@
 class CQelTSEntityFactoryType_CQelTSGroup : public CQelTSEntityFactoryType_CQelTSEntity
 {
 public:
-    CQelTSEntityFactoryType_CQelTSGroup()
-    {
-        RegisterProperty("gid", PROPERTY_TYPE_OTHER);
-    }
+    CQelTSEntityFactoryType_CQelTSGroup() { RegisterProperty("gid", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CQelTSGroup; }
 };

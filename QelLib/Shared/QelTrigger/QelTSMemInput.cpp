@@ -2,11 +2,8 @@
 
 #include <cstring>
 
-CQelTSMemInput::CQelTSMemInput(const char* buffer, int size)
-    : m_pBuffer(buffer)
-    , m_nSize(buffer && size > 0 ? size : 0)
-{
-}
+CQelTSMemInput::CQelTSMemInput(const char* buffer, int size) : m_pBuffer(buffer), m_nSize(buffer && size > 0 ? size : 0)
+{}
 
 bool CQelTSMemInput::Read(void* dst, int len)
 {

@@ -6,11 +6,8 @@ class CQelTSRTTI
 {
 public:
     // constexpr, so every record exists before any dynamic initialisation runs.
-    constexpr CQelTSRTTI(const char* className, const CQelTSRTTI* parent)
-        : m_pszClassName(className)
-        , m_pParent(parent)
-    {
-    }
+    constexpr CQelTSRTTI(const char* className, const CQelTSRTTI* parent) : m_pszClassName(className), m_pParent(parent)
+    {}
 
     const char* GetClassName() const { return m_pszClassName; }
     const CQelTSRTTI* GetParent() const { return m_pParent; }

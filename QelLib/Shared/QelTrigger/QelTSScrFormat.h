@@ -79,9 +79,8 @@ void QelTSWrite(CQelTSScrProperty& properties, const char* name, const T& value)
 // form refuses every other character, spaces included, with the trigger log
 // line that names the caller; the lenient form skips spaces and refuses other
 // characters with the NUMERIC line. A refused text leaves the list empty.
-bool QelTSReadStrictList(const std::string& text, std::vector<std::uint32_t>& list,
-                         const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
-                         int line = __builtin_LINE());
+bool QelTSReadStrictList(const std::string& text, std::vector<std::uint32_t>& list, const char* file = __builtin_FILE(),
+                         const char* function = __builtin_FUNCTION(), int line = __builtin_LINE());
 bool QelTSReadLenientList(const std::string& text, std::vector<std::uint32_t>& list);
 
 // Each number followed by ';'.

@@ -9,10 +9,7 @@
 #include "QelLib/Shared/QelTrigger/QelTSScrObject.h"
 #include "QelLib/Shared/QelTrigger/QelTSScrTokenizer.h"
 
-CQelTSScrParser::CQelTSScrParser(CQelTSScrFactory* factory)
-    : m_pFactory(factory)
-{
-}
+CQelTSScrParser::CQelTSScrParser(CQelTSScrFactory* factory) : m_pFactory(factory) {}
 
 CQelTSScrParser::~CQelTSScrParser() = default;
 
@@ -31,8 +28,7 @@ bool CQelTSScrParser::Parsing(const std::string& name, const char* buffer, int s
     return Run(name, tokenizer, list);
 }
 
-bool CQelTSScrParser::Run(const std::string& name, CQelTSScrTokenizer& tokenizer,
-                          std::vector<CQelTSScrObject*>& list)
+bool CQelTSScrParser::Run(const std::string& name, CQelTSScrTokenizer& tokenizer, std::vector<CQelTSScrObject*>& list)
 {
     Reset();
     bool ok = true;

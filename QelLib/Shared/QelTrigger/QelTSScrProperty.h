@@ -17,7 +17,10 @@ public:
 
     void SetValue(const std::string& name, const std::string& value) { m_mapProperty[name] = value; }
     // Adds the property unless the name is there; true when it was added.
-    bool AddValue(const std::string& name, const std::string& value) { return m_mapProperty.emplace(name, value).second; }
+    bool AddValue(const std::string& name, const std::string& value)
+    {
+        return m_mapProperty.emplace(name, value).second;
+    }
     bool Has(const std::string& name) const { return m_mapProperty.count(name) != 0; }
     // The named value, or null when the bag lacks it.
     const std::string* Find(const std::string& name) const

@@ -3,12 +3,8 @@
 #include "QelLib/Shared/QelTrigger/QelTSScrParser.h"
 
 CQelTSScrStream::CQelTSScrStream(CQelTSScrFactory* factory, const std::string& name, const char* buffer, int size)
-    : m_pFactory(factory)
-    , m_strName(name)
-    , m_pBuffer(buffer)
-    , m_nSize(size)
-{
-}
+    : m_pFactory(factory), m_strName(name), m_pBuffer(buffer), m_nSize(size)
+{}
 
 bool CQelTSScrStream::Load()
 {

@@ -15,8 +15,7 @@ bool IsWhitespace(char c)
 }
 } // namespace
 
-CQelTSScrTokenizer::CQelTSScrTokenizer(const std::string& name, const char* buffer, int size)
-    : m_strName(name)
+CQelTSScrTokenizer::CQelTSScrTokenizer(const std::string& name, const char* buffer, int size) : m_strName(name)
 {
     if (buffer) {
         m_pText = buffer;

@@ -19,8 +19,7 @@ CQelTSScrObject* CQelTSTrigger::NextChildForScript()
 {
     if (m_nCursorId > 255)
         return nullptr;
-    auto it =
-        m_nCursorId < 0 ? m_mapGroup.begin() : m_mapGroup.upper_bound(static_cast<unsigned char>(m_nCursorId));
+    auto it = m_nCursorId < 0 ? m_mapGroup.begin() : m_mapGroup.upper_bound(static_cast<unsigned char>(m_nCursorId));
     if (it == m_mapGroup.end()) {
         m_nCursorId = 256;
         return nullptr;

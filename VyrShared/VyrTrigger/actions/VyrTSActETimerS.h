@@ -1,4 +1,5 @@
-// Starts an exception timer: one-shot (sort 0, the trigger's time limit) or repeating, and the exception group it starts.
+// Starts an exception timer: one-shot (sort 0, the trigger's time limit) or repeating, and the exception group it
+// starts.
 #pragma once
 
 #include <cstdint>

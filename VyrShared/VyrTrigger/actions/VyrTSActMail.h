@@ -19,7 +19,7 @@ public:
     std::uint32_t kolda = 0xFFFFFFFF;
     std::uint8_t icnt = 0xFF;
     std::uint32_t itidx = 0xFFFFFFFF;
-    std::uint8_t taid = 0xFF;  // its own copy of the action id
+    std::uint8_t taid = 0xFF; // its own copy of the action id
     std::uint32_t dtidx = 0xFFFFFFFF;
     std::uint32_t stidx = 0xFFFFFFFF;
 };

@@ -17,5 +17,5 @@ public:
     void TakeScriptDataForScript(CQelTSScrProperty& properties) override;
 
     std::uint32_t idx = 0xFFFFFFFF;
-    std::uint8_t taid = 0xFF;  // its own copy of the action id
+    std::uint8_t taid = 0xFF; // its own copy of the action id
 };

@@ -36,7 +36,7 @@ public:
     std::uint32_t goal = 0xFFFFFFFF;
     std::uint32_t grade = 0xFFFFFFFF;
     std::uint32_t gtype = 0xFFFFFFFF;
-    std::int32_t stype = -1;  // the sort type's bit number 0 to 7
+    std::int32_t stype = -1; // the sort type's bit number 0 to 7
     std::uint32_t sort = 0xFFFFFFFF;
     std::uint32_t cont = 0xFFFFFFFF;
 

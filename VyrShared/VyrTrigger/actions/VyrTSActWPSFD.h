@@ -17,5 +17,5 @@ public:
     void TakeScriptDataForScript(CQelTSScrProperty& properties) override;
 
     std::uint16_t sid = 0xFFFF;
-    std::uint8_t taid = 0xFF;  // its own copy of the action id
+    std::uint8_t taid = 0xFF; // its own copy of the action id
 };

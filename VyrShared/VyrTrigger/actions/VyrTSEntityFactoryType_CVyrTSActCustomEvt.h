@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActCustomEvt : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActCustomEvt()
-    {
-        RegisterProperty("ceid", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActCustomEvt() { RegisterProperty("ceid", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActCustomEvt; }
 };

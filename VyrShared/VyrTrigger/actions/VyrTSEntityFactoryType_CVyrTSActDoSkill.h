@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActDoSkill : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActDoSkill()
-    {
-        RegisterProperty("idx", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActDoSkill() { RegisterProperty("idx", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActDoSkill; }
 };

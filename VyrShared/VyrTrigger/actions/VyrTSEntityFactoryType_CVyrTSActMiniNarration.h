@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActMiniNarration : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActMiniNarration()
-    {
-        RegisterProperty("tidx", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActMiniNarration() { RegisterProperty("tidx", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActMiniNarration; }
 };

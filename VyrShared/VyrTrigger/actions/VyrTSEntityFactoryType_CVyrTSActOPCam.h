@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActOPCam : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActOPCam()
-    {
-        RegisterProperty("fname", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActOPCam() { RegisterProperty("fname", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActOPCam; }
 };

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActObjWPS : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActObjWPS()
-    {
-        RegisterProperty("sid", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActObjWPS() { RegisterProperty("sid", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActObjWPS; }
 };

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActPCConv : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActPCConv()
-    {
-        RegisterProperty("tblidx", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActPCConv() { RegisterProperty("tblidx", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActPCConv; }
 };

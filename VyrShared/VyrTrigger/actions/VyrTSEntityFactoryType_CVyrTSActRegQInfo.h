@@ -14,7 +14,9 @@ public:
         for (const char* name : {"title", "area", "goal", "grade", "gtype", "stype", "sort", "cont", "rwd"})
             RegisterProperty(name, PROPERTY_TYPE_OTHER);
         // Appended, not added: g++ -O3 warns of an overlapping copy in `"m" + std::to_string(n)`.
-        auto marker = [](int n, const char* field) { return std::string(1, 'm').append(std::to_string(n)).append(field); };
+        auto marker = [](int n, const char* field) {
+            return std::string(1, 'm').append(std::to_string(n)).append(field);
+        };
         for (int n = 0; n < CVyrTSActRegQInfo::MAX_MARKER; ++n) {
             RegisterProperty(marker(n, "widx"), PROPERTY_TYPE_OTHER);
             for (const char* axis : {"fx", "fy", "fz"})

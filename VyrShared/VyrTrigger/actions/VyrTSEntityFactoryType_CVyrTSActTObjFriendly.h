@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActTObjFriendly : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActTObjFriendly()
-    {
-        RegisterProperty("flgs", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActTObjFriendly() { RegisterProperty("flgs", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActTObjFriendly; }
 };

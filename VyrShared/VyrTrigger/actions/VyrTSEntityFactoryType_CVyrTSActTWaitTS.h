@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActTWaitTS : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActTWaitTS()
-    {
-        RegisterProperty("time", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActTWaitTS() { RegisterProperty("time", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActTWaitTS; }
 };

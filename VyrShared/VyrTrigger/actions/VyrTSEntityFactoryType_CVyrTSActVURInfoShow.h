@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActVURInfoShow : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActVURInfoShow()
-    {
-        RegisterProperty("itype", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActVURInfoShow() { RegisterProperty("itype", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActVURInfoShow; }
 };

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActVURStage : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActVURStage()
-    {
-        RegisterProperty("stage", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActVURStage() { RegisterProperty("stage", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActVURStage; }
 };

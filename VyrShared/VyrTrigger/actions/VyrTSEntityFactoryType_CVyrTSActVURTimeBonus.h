@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSActVURTimeBonus : public CQelTSEntityFactoryType_CQelTSAction
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSActVURTimeBonus()
-    {
-        RegisterProperty("bt", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSActVURTimeBonus() { RegisterProperty("bt", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSActVURTimeBonus; }
 };

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSCheckCustomEvent : public CQelTSEntityFactoryType_CQelTSCond
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSCheckCustomEvent()
-    {
-        RegisterProperty("qid", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSCheckCustomEvent() { RegisterProperty("qid", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSCheckCustomEvent; }
 };

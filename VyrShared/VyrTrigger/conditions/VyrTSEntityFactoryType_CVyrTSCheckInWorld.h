@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSCheckInWorld : public CQelTSEntityFactoryType_CQelTSCond
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSCheckInWorld()
-    {
-        RegisterProperty("widx", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSCheckInWorld() { RegisterProperty("widx", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSCheckInWorld; }
 };

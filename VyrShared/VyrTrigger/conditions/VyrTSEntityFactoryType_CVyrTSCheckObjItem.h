@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSCheckObjItem : public CQelTSEntityFactoryType_CQelTSCond
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSCheckObjItem()
-    {
-        RegisterProperty("tid", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSCheckObjItem() { RegisterProperty("tid", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSCheckObjItem; }
 };

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSCheckPCCls : public CQelTSEntityFactoryType_CQelTSCond
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSCheckPCCls()
-    {
-        RegisterProperty("clsflg", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSCheckPCCls() { RegisterProperty("clsflg", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSCheckPCCls; }
 };

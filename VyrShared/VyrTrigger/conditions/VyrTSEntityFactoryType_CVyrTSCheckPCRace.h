@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSCheckPCRace : public CQelTSEntityFactoryType_CQelTSCond
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSCheckPCRace()
-    {
-        RegisterProperty("raceflg", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSCheckPCRace() { RegisterProperty("raceflg", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSCheckPCRace; }
 };

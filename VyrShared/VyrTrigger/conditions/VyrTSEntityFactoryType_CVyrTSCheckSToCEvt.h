@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSCheckSToCEvt : public CQelTSEntityFactoryType_CQelTSCond
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSCheckSToCEvt()
-    {
-        RegisterProperty("itype", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSCheckSToCEvt() { RegisterProperty("itype", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSCheckSToCEvt; }
 };

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSCheckWItem : public CQelTSEntityFactoryType_CQelTSCond
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSCheckWItem()
-    {
-        RegisterProperty("iidx", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSCheckWItem() { RegisterProperty("iidx", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSCheckWItem; }
 };

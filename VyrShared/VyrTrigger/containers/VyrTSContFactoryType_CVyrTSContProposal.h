@@ -9,7 +9,8 @@ class CVyrTSContFactoryType_CVyrTSContProposal : public CQelTSEntityFactoryType_
 public:
     CVyrTSContFactoryType_CVyrTSContProposal()
     {
-        for (const char* name : {"ds", "title", "area", "goal", "grade", "gtype", "sort", "cont", "rwd", "oklnk", "cancellnk"})
+        for (const char* name :
+             {"ds", "title", "area", "goal", "grade", "gtype", "sort", "cont", "rwd", "oklnk", "cancellnk"})
             RegisterProperty(name, PROPERTY_TYPE_OTHER);
     }
     CQelTSScrObject* CreateObj() override { return new CVyrTSContProposal; }

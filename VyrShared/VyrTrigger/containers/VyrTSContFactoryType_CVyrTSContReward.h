@@ -12,8 +12,8 @@ class CVyrTSContFactoryType_CVyrTSContReward : public CQelTSEntityFactoryType_CQ
 public:
     CVyrTSContFactoryType_CVyrTSContReward()
     {
-        for (const char* name : {"nextlnk", "canclnk", "elnk", "rwdtype", "ltime", "desc", "usetbl", "rwdtbl",
-                                 "rwdkelto", "rwdexp"})
+        for (const char* name :
+             {"nextlnk", "canclnk", "elnk", "rwdtype", "ltime", "desc", "usetbl", "rwdtbl", "rwdkelto", "rwdexp"})
             RegisterProperty(name, PROPERTY_TYPE_OTHER);
         char name[16];
         for (const char* form : {"dtype%d", "didx%d", "dval%d", "stype%d", "sidx%d", "sval%d"}) {

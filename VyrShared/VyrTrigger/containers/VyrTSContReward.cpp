@@ -38,8 +38,8 @@ sSELECT_ENTRY SelectEntry(const sQUEST_REWARD_SELECT_TBLDAT& row, int index)
     return entry;
 }
 
-void ReadRewards(const CQelTSScrProperty& properties, const char* kindName, const char* idxName,
-                 const char* valueName, CVyrTSContReward::REWARDS& rewards)
+void ReadRewards(const CQelTSScrProperty& properties, const char* kindName, const char* idxName, const char* valueName,
+                 CVyrTSContReward::REWARDS& rewards)
 {
     char name[16];
     for (int slot = 0; slot < CVyrTSContReward::REWARD_SLOTS; ++slot) {

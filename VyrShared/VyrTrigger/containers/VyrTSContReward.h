@@ -12,7 +12,7 @@
 class CTableContainer;
 
 struct sREWARD_INFO {
-    std::int32_t eRewardType = -1;  // -1 is an empty slot
+    std::int32_t eRewardType = -1; // -1 is an empty slot
     std::uint32_t uiIdx = 0xFFFFFFFF;
     std::uint32_t uiValue = 0xFFFFFFFF;
 };

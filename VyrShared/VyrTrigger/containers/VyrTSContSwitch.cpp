@@ -26,7 +26,8 @@ void CVyrTSContSwitch::ApplyScriptDataForScript(const CQelTSScrProperty& propert
     for (int n = 0; n < MAX_BRANCH; ++n) {
         std::uint8_t link = 255;
         if (QelTSRead(properties, ("cid" + std::to_string(n)).c_str(), link))
-            m_vecBranch.push_back(sBRANCH{link, QelTSGet<std::uint32_t>(properties, ("bid" + std::to_string(n)).c_str())});
+            m_vecBranch.push_back(
+                sBRANCH{link, QelTSGet<std::uint32_t>(properties, ("bid" + std::to_string(n)).c_str())});
     }
 }
 

@@ -51,8 +51,14 @@ void CVyrTSColRgn::TakeScriptDataForScript(CQelTSScrProperty& properties)
     QelTSWrite(properties, "cct", cct);
     QelTSWrite(properties, "crt", crt);
     if (crt == REGION_RECTANGLE) {
-        for (auto [name, value] : {std::pair{"x0", rect.x0}, {"z0", rect.z0}, {"x1", rect.x1}, {"z1", rect.z1},
-                                   {"x2", rect.x2}, {"z2", rect.z2}, {"x3", rect.x3}, {"z3", rect.z3}})
+        for (auto [name, value] : {std::pair{"x0", rect.x0},
+                                   {"z0", rect.z0},
+                                   {"x1", rect.x1},
+                                   {"z1", rect.z1},
+                                   {"x2", rect.x2},
+                                   {"z2", rect.z2},
+                                   {"x3", rect.x3},
+                                   {"z3", rect.z3}})
             QelTSWrite(properties, name, value);
     } else if (crt == REGION_CIRCLE) {
         QelTSWrite(properties, "x", circle.x);

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSClickMob : public CQelTSEntityFactoryType_CQelTSEvent
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSClickMob()
-    {
-        RegisterProperty("mgidx", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSClickMob() { RegisterProperty("mgidx", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSClickMob; }
 };

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSClickSideIcon : public CQelTSEntityFactoryType_CQelTSEvent
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSClickSideIcon()
-    {
-        RegisterProperty("sitype", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSClickSideIcon() { RegisterProperty("sitype", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSClickSideIcon; }
 };

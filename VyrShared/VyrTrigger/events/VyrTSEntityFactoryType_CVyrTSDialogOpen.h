@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSDialogOpen : public CQelTSEntityFactoryType_CQelTSEvent
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSDialogOpen()
-    {
-        RegisterProperty("dotype", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSDialogOpen() { RegisterProperty("dotype", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSDialogOpen; }
 };

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSItemEquip : public CQelTSEntityFactoryType_CQelTSEvent
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSItemEquip()
-    {
-        RegisterProperty("idx", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSItemEquip() { RegisterProperty("idx", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSItemEquip; }
 };

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSItemGet : public CQelTSEntityFactoryType_CQelTSEvent
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSItemGet()
-    {
-        RegisterProperty("idx", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSItemGet() { RegisterProperty("idx", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSItemGet; }
 };

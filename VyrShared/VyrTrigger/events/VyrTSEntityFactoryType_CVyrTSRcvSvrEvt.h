@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSRcvSvrEvt : public CQelTSEntityFactoryType_CQelTSEvent
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSRcvSvrEvt()
-    {
-        RegisterProperty("id", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSRcvSvrEvt() { RegisterProperty("id", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSRcvSvrEvt; }
 };

@@ -7,9 +7,6 @@
 class CVyrTSEntityFactoryType_CVyrTSSlotMachine : public CQelTSEntityFactoryType_CQelTSEvent
 {
 public:
-    CVyrTSEntityFactoryType_CVyrTSSlotMachine()
-    {
-        RegisterProperty("st", PROPERTY_TYPE_OTHER);
-    }
+    CVyrTSEntityFactoryType_CVyrTSSlotMachine() { RegisterProperty("st", PROPERTY_TYPE_OTHER); }
     CQelTSScrObject* CreateObj() override { return new CVyrTSSlotMachine; }
 };

@@ -9,9 +9,6 @@ class CVyrTSEMBindStone : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMBindStone()
-        : CVyrTSNameListMapper(CVyrTSBindStone::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMBindStone() : CVyrTSNameListMapper(CVyrTSBindStone::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

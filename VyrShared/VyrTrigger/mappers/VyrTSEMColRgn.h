@@ -9,9 +9,6 @@ class CVyrTSEMColRgn : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMColRgn()
-        : CVyrTSNameListMapper(CVyrTSColRgn::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMColRgn() : CVyrTSNameListMapper(CVyrTSColRgn::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

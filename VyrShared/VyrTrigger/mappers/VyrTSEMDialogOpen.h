@@ -9,9 +9,6 @@ class CVyrTSEMDialogOpen : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMDialogOpen()
-        : CVyrTSNameListMapper(CVyrTSDialogOpen::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMDialogOpen() : CVyrTSNameListMapper(CVyrTSDialogOpen::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

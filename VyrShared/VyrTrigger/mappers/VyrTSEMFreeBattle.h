@@ -9,9 +9,6 @@ class CVyrTSEMFreeBattle : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMFreeBattle()
-        : CVyrTSNameListMapper(CVyrTSFreeBattle::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMFreeBattle() : CVyrTSNameListMapper(CVyrTSFreeBattle::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

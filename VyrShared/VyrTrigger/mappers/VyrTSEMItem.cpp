@@ -8,9 +8,9 @@
 constinit const CQelTSRTTI CVyrTSEMItem::s_RTTI("CVyrTSEMItem", &CQelTSEvtMapper::s_RTTI);
 
 CVyrTSEMItem::CVyrTSEMItem()
-    : CVyrTSEntityKeyedMapper({CVyrTSItemUse::ENTITY_TYPE, CVyrTSItemGet::ENTITY_TYPE, CVyrTSItemEquip::ENTITY_TYPE, CVyrTSScoutUse::ENTITY_TYPE})
-{
-}
+    : CVyrTSEntityKeyedMapper({CVyrTSItemUse::ENTITY_TYPE, CVyrTSItemGet::ENTITY_TYPE, CVyrTSItemEquip::ENTITY_TYPE,
+                               CVyrTSScoutUse::ENTITY_TYPE})
+{}
 
 std::uint32_t CVyrTSEMItem::KeyOf(const CQelTSEntity& event) const
 {

@@ -9,9 +9,6 @@ class CVyrTSEMItemIdentity : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMItemIdentity()
-        : CVyrTSNameListMapper(CVyrTSItemIdentity::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMItemIdentity() : CVyrTSNameListMapper(CVyrTSItemIdentity::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

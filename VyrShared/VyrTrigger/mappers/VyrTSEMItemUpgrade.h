@@ -9,9 +9,6 @@ class CVyrTSEMItemUpgrade : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMItemUpgrade()
-        : CVyrTSNameListMapper(CVyrTSItemUpgrade::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMItemUpgrade() : CVyrTSNameListMapper(CVyrTSItemUpgrade::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

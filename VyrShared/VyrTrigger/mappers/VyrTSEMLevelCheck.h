@@ -9,9 +9,6 @@ class CVyrTSEMLevelCheck : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMLevelCheck()
-        : CVyrTSNameListMapper(CVyrTSLevelCheck::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMLevelCheck() : CVyrTSNameListMapper(CVyrTSLevelCheck::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

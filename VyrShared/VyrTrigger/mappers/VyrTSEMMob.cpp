@@ -7,10 +7,7 @@
 
 constinit const CQelTSRTTI CVyrTSEMMob::s_RTTI("CVyrTSEMMob", &CQelTSEvtMapper::s_RTTI);
 
-CVyrTSEMMob::CVyrTSEMMob()
-    : CVyrTSTableKeyedMapper({CVyrTSClickMob::ENTITY_TYPE})
-{
-}
+CVyrTSEMMob::CVyrTSEMMob() : CVyrTSTableKeyedMapper({CVyrTSClickMob::ENTITY_TYPE}) {}
 
 // A group shared by many monsters is one key.
 CVyrTSTableKeyedMapper::KEYS CVyrTSEMMob::TableKeys(void* table, void*)

@@ -5,10 +5,7 @@
 
 constinit const CQelTSRTTI CVyrTSEMNPC::s_RTTI("CVyrTSEMNPC", &CQelTSEvtMapper::s_RTTI);
 
-CVyrTSEMNPC::CVyrTSEMNPC()
-    : CVyrTSTableKeyedMapper({CVyrTSClickNPC::ENTITY_TYPE})
-{
-}
+CVyrTSEMNPC::CVyrTSEMNPC() : CVyrTSTableKeyedMapper({CVyrTSClickNPC::ENTITY_TYPE}) {}
 
 CVyrTSTableKeyedMapper::KEYS CVyrTSEMNPC::TableKeys(void* table, void*)
 {

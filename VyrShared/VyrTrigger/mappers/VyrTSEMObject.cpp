@@ -8,8 +8,7 @@ constinit const CQelTSRTTI CVyrTSEMObject::s_RTTI("CVyrTSEMObject", &CQelTSEvtMa
 
 CVyrTSEMObject::CVyrTSEMObject()
     : CVyrTSTableKeyedMapper({CVyrTSClickObject::ENTITY_TYPE, CVyrTSColObject::ENTITY_TYPE})
-{
-}
+{}
 
 CVyrTSTableKeyedMapper::KEYS CVyrTSEMObject::TableKeys(void* table, void*)
 {

@@ -9,9 +9,6 @@ class CVyrTSEMParty : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMParty()
-        : CVyrTSNameListMapper(CVyrTSParty::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMParty() : CVyrTSNameListMapper(CVyrTSParty::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

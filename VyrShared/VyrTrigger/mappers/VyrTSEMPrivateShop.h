@@ -9,9 +9,6 @@ class CVyrTSEMPrivateShop : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMPrivateShop()
-        : CVyrTSNameListMapper(CVyrTSPrivateShop::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMPrivateShop() : CVyrTSNameListMapper(CVyrTSPrivateShop::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

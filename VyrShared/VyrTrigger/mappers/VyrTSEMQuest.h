@@ -9,9 +9,6 @@ class CVyrTSEMQuest : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMQuest()
-        : CVyrTSNameListMapper(CVyrTSQuest::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMQuest() : CVyrTSNameListMapper(CVyrTSQuest::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

@@ -9,9 +9,6 @@ class CVyrTSEMQuiboMix : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMQuiboMix()
-        : CVyrTSNameListMapper(CVyrTSQuiboMix::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMQuiboMix() : CVyrTSNameListMapper(CVyrTSQuiboMix::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

@@ -5,10 +5,7 @@
 
 constinit const CQelTSRTTI CVyrTSEMRB::s_RTTI("CVyrTSEMRB", &CQelTSEvtMapper::s_RTTI);
 
-CVyrTSEMRB::CVyrTSEMRB()
-    : CVyrTSEntityKeyedMapper({CVyrTSRB::ENTITY_TYPE})
-{
-}
+CVyrTSEMRB::CVyrTSEMRB() : CVyrTSEntityKeyedMapper({CVyrTSRB::ENTITY_TYPE}) {}
 
 const CQelTSEvtMapper::TS_LIST* CVyrTSEMRB::FindTSList(unsigned int key, const std::string& name) const
 {

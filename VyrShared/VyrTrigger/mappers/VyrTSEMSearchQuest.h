@@ -9,9 +9,6 @@ class CVyrTSEMSearchQuest : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMSearchQuest()
-        : CVyrTSNameListMapper(CVyrTSSearchQuest::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMSearchQuest() : CVyrTSNameListMapper(CVyrTSSearchQuest::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

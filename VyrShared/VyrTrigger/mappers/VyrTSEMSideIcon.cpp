@@ -4,10 +4,7 @@
 
 constinit const CQelTSRTTI CVyrTSEMSideIcon::s_RTTI("CVyrTSEMSideIcon", &CQelTSEvtMapper::s_RTTI);
 
-CVyrTSEMSideIcon::CVyrTSEMSideIcon()
-    : CVyrTSEntityKeyedMapper({CVyrTSClickSideIcon::ENTITY_TYPE})
-{
-}
+CVyrTSEMSideIcon::CVyrTSEMSideIcon() : CVyrTSEntityKeyedMapper({CVyrTSClickSideIcon::ENTITY_TYPE}) {}
 
 std::uint32_t CVyrTSEMSideIcon::KeyOf(const CQelTSEntity& event) const
 {

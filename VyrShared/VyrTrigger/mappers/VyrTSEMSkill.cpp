@@ -4,10 +4,7 @@
 
 constinit const CQelTSRTTI CVyrTSEMSkill::s_RTTI("CVyrTSEMSkill", &CQelTSEvtMapper::s_RTTI);
 
-CVyrTSEMSkill::CVyrTSEMSkill()
-    : CVyrTSEntityKeyedMapper({CVyrTSSkillUse::ENTITY_TYPE})
-{
-}
+CVyrTSEMSkill::CVyrTSEMSkill() : CVyrTSEntityKeyedMapper({CVyrTSSkillUse::ENTITY_TYPE}) {}
 
 std::uint32_t CVyrTSEMSkill::KeyOf(const CQelTSEntity& event) const
 {

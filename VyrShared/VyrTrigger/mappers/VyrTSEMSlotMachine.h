@@ -9,9 +9,6 @@ class CVyrTSEMSlotMachine : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMSlotMachine()
-        : CVyrTSNameListMapper(CVyrTSSlotMachine::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMSlotMachine() : CVyrTSNameListMapper(CVyrTSSlotMachine::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

@@ -8,8 +8,7 @@
 
 CVyrTSEMStartEventRecv::CVyrTSEMStartEventRecv(std::vector<unsigned int> eventTypes)
     : m_vecEventType(std::move(eventTypes))
-{
-}
+{}
 
 unsigned int CVyrTSEMStartEventRecv::Search(CQelTSEntity* entity, void*)
 {

@@ -4,10 +4,7 @@
 
 constinit const CQelTSRTTI CVyrTSEMSvrEvt::s_RTTI("CVyrTSEMSvrEvt", &CQelTSEvtMapper::s_RTTI);
 
-CVyrTSEMSvrEvt::CVyrTSEMSvrEvt()
-    : CVyrTSEntityKeyedMapper({CVyrTSRcvSvrEvt::ENTITY_TYPE})
-{
-}
+CVyrTSEMSvrEvt::CVyrTSEMSvrEvt() : CVyrTSEntityKeyedMapper({CVyrTSRcvSvrEvt::ENTITY_TYPE}) {}
 
 std::uint32_t CVyrTSEMSvrEvt::KeyOf(const CQelTSEntity& event) const
 {

@@ -9,9 +9,6 @@ class CVyrTSEMTeleport : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMTeleport()
-        : CVyrTSNameListMapper(CVyrTSTeleport::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMTeleport() : CVyrTSNameListMapper(CVyrTSTeleport::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

@@ -9,9 +9,6 @@ class CVyrTSEMTolvar : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMTolvar()
-        : CVyrTSNameListMapper(CVyrTSTolvar::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMTolvar() : CVyrTSNameListMapper(CVyrTSTolvar::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

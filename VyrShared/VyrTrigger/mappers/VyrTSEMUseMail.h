@@ -9,9 +9,6 @@ class CVyrTSEMUseMail : public CVyrTSNameListMapper
 public:
     static const CQelTSRTTI s_RTTI;
 
-    CVyrTSEMUseMail()
-        : CVyrTSNameListMapper(CVyrTSUseMail::ENTITY_TYPE)
-    {
-    }
+    CVyrTSEMUseMail() : CVyrTSNameListMapper(CVyrTSUseMail::ENTITY_TYPE) {}
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 };

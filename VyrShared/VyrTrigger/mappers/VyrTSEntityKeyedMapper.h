@@ -14,10 +14,7 @@ class CQelTSEntity;
 class CVyrTSEntityKeyedMapper : public CVyrTSKeyedMapper
 {
 public:
-    explicit CVyrTSEntityKeyedMapper(std::initializer_list<unsigned int> eventTypes)
-        : m_vecEventType(eventTypes)
-    {
-    }
+    explicit CVyrTSEntityKeyedMapper(std::initializer_list<unsigned int> eventTypes) : m_vecEventType(eventTypes) {}
 
     bool AddBuildData(const std::string& name, const TRIGGER_MAP& triggers, void* table, void* extra) override;
 

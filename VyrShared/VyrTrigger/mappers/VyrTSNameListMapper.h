@@ -8,10 +8,7 @@
 class CVyrTSNameListMapper : public CQelTSEvtMapper
 {
 public:
-    explicit CVyrTSNameListMapper(unsigned int eventType)
-        : m_uiEventType(eventType)
-    {
-    }
+    explicit CVyrTSNameListMapper(unsigned int eventType) : m_uiEventType(eventType) {}
 
     const TS_LIST* FindTSList(unsigned int key, const std::string& name) const override;
     void Clear() override { m_mapName.clear(); }

@@ -16,10 +16,7 @@ class CQelTSEntity;
 class CVyrTSTableKeyedMapper : public CVyrTSKeyedMapper
 {
 public:
-    explicit CVyrTSTableKeyedMapper(std::initializer_list<unsigned int> eventTypes)
-        : m_vecEventType(eventTypes)
-    {
-    }
+    explicit CVyrTSTableKeyedMapper(std::initializer_list<unsigned int> eventTypes) : m_vecEventType(eventTypes) {}
 
     bool AddBuildData(const std::string& name, const TRIGGER_MAP& triggers, void* table, void* extra) override;
 

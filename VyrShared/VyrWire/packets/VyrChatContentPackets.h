@@ -118,8 +118,7 @@ struct sTU_RANKBATTLE_RANK_FIND_CHARACTER_RES
     WireRest<kChatContentLargestBody> sData;
     static auto Fields(auto& p)
     {
-        return std::tie(p.wResultCode, p.dwPage, p.byCompareDay, p.wszCharName, p.byInfoCount, p.wRankInfo,
-                        p.sData);
+        return std::tie(p.wResultCode, p.dwPage, p.byCompareDay, p.wszCharName, p.byInfoCount, p.wRankInfo, p.sData);
     }
 };
 
@@ -136,8 +135,7 @@ struct sTU_RANKBATTLE_RANK_COMPARE_DAY_RES
     WireRest<kChatContentLargestBody> sData;
     static auto Fields(auto& p)
     {
-        return std::tie(p.wResultCode, p.dwPage, p.byCompareDay, p.bIsFullList, p.byInfoCount, p.wRankInfo,
-                        p.sData);
+        return std::tie(p.wResultCode, p.dwPage, p.byCompareDay, p.bIsFullList, p.byInfoCount, p.wRankInfo, p.sData);
     }
 };
 

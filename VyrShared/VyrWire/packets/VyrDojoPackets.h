@@ -55,8 +55,7 @@ struct sGU_DOJO_FUNCTION_ADD_RES : CVyrWirePacket<sGU_DOJO_FUNCTION_ADD_RES, GU_
 };
 
 // The challenging guild, and 1 when the challenge was accepted.
-struct sGU_DOJO_SCRAMBLE_RESPONSE_RES
-    : CVyrWirePacket<sGU_DOJO_SCRAMBLE_RESPONSE_RES, GU_DOJO_SCRAMBLE_RESPONSE_RES> {
+struct sGU_DOJO_SCRAMBLE_RESPONSE_RES : CVyrWirePacket<sGU_DOJO_SCRAMBLE_RESPONSE_RES, GU_DOJO_SCRAMBLE_RESPONSE_RES> {
     std::uint16_t wResultCode = 0;
     WireText<17> wszGuildName;
     std::uint8_t byIsAccept = 0;
@@ -78,8 +77,7 @@ struct sGU_DOJO_SEAL_CURRENT_STATE_NFY
     static auto Fields(auto& p) { return std::tie(p.sealObjectTblidx, p.byState, p.abySealData); }
 };
 
-struct sGU_DOJO_SEAL_ATTACK_BEGIN_NFY
-    : CVyrWirePacket<sGU_DOJO_SEAL_ATTACK_BEGIN_NFY, GU_DOJO_SEAL_ATTACK_BEGIN_NFY> {
+struct sGU_DOJO_SEAL_ATTACK_BEGIN_NFY : CVyrWirePacket<sGU_DOJO_SEAL_ATTACK_BEGIN_NFY, GU_DOJO_SEAL_ATTACK_BEGIN_NFY> {
     std::uint32_t sealObjectTblidx = 0;
     std::uint8_t byState = 0;
     WireBytes<8> abySealData;
@@ -156,8 +154,8 @@ struct sTU_DOJO_SCRAMBLE_RECEIVE_INFO_NFY
     WireBytes<6> abyAttEmblem;
     static auto Fields(auto& p)
     {
-        return std::tie(p.dojoTblidx, p.defGuildId, p.attGuildId, p.wszDefGuildName, p.wszAttGuildName,
-                        p.abyDefEmblem, p.abyAttEmblem);
+        return std::tie(p.dojoTblidx, p.defGuildId, p.attGuildId, p.wszDefGuildName, p.wszAttGuildName, p.abyDefEmblem,
+                        p.abyAttEmblem);
     }
 };
 
@@ -190,8 +188,8 @@ struct sVYR_DOJO_NPC_INFO : CVyrWireRecord<sVYR_DOJO_NPC_INFO> {
     WireText<17> wszChallengeLeaderName;
     static auto Fields(auto& p)
     {
-        return std::tie(p.dojoTblidx, p.wszName, p.byLevel, p.dwGuildReputation, p.dwMaxGuildPointEver,
-                        p.byPeaceStatus, p.wszSeedCharName, p.wszNoticeCharName, p.wszNotice, p.wszChallengeName,
+        return std::tie(p.dojoTblidx, p.wszName, p.byLevel, p.dwGuildReputation, p.dwMaxGuildPointEver, p.byPeaceStatus,
+                        p.wszSeedCharName, p.wszNoticeCharName, p.wszNotice, p.wszChallengeName,
                         p.wszChallengeLeaderName);
     }
 };
@@ -235,7 +233,10 @@ struct sTU_DOJO_NOTICE_CHANGE_NFY : CVyrWirePacket<sTU_DOJO_NOTICE_CHANGE_NFY, T
     WireText<17> wszCharName;
     std::uint16_t wNoticeLengthInUnicode = 0;
     WireRest<1024> awchNotice;
-    static auto Fields(auto& p) { return std::tie(p.dojoTblidx, p.wszCharName, p.wNoticeLengthInUnicode, p.awchNotice); }
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.dojoTblidx, p.wszCharName, p.wNoticeLengthInUnicode, p.awchNotice);
+    }
 };
 
 // ---- the uniform's replies

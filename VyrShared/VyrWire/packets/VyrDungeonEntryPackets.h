@@ -14,8 +14,7 @@ struct sUG_TIMEQUEST_ENTER_REQ : CVyrWirePacket<sUG_TIMEQUEST_ENTER_REQ, UG_TIME
     static auto Fields(auto& p) { return std::tie(p.hNpcHandle, p.byDifficulty); }
 };
 
-struct sUG_ULTIMATE_DUNGEON_ENTER_REQ
-    : CVyrWirePacket<sUG_ULTIMATE_DUNGEON_ENTER_REQ, UG_ULTIMATE_DUNGEON_ENTER_REQ> {
+struct sUG_ULTIMATE_DUNGEON_ENTER_REQ : CVyrWirePacket<sUG_ULTIMATE_DUNGEON_ENTER_REQ, UG_ULTIMATE_DUNGEON_ENTER_REQ> {
     std::uint32_t hNpcHandle = 0;
     std::uint8_t byDifficulty = 0;
     static auto Fields(auto& p) { return std::tie(p.hNpcHandle, p.byDifficulty); }

@@ -411,12 +411,14 @@ struct sGU_SYSTEM_DISPLAY_TEXT : CVyrWirePacket<sGU_SYSTEM_DISPLAY_TEXT, GU_SYST
     std::uint8_t byDisplayType = 0;
     std::uint16_t wMessageLengthInUnicode = 0;
     WireRest<2048> awchMessage;
-    static auto Fields(auto& p) { return std::tie(p.unread, p.byDisplayType, p.wMessageLengthInUnicode, p.awchMessage); }
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.unread, p.byDisplayType, p.wMessageLengthInUnicode, p.awchMessage);
+    }
 };
 
 // A server result's text shown as a notice of that kind.
-struct sGU_SYSTEM_DISPLAY_RESULTCODE
-    : CVyrWirePacket<sGU_SYSTEM_DISPLAY_RESULTCODE, GU_SYSTEM_DISPLAY_RESULTCODE> {
+struct sGU_SYSTEM_DISPLAY_RESULTCODE : CVyrWirePacket<sGU_SYSTEM_DISPLAY_RESULTCODE, GU_SYSTEM_DISPLAY_RESULTCODE> {
     std::uint8_t byDisplayType = 0;
     std::uint16_t wResultCode = 0;
     static auto Fields(auto& p) { return std::tie(p.byDisplayType, p.wResultCode); }

@@ -241,7 +241,8 @@ using sTU_GUILD_MEMBER_CLASS_CHANGED_NFY = SGuildMemberValue8<TU_GUILD_MEMBER_CL
 using sTU_GUILD_MEMBER_LEVEL_CHANGED_NFY = SGuildMemberValue8<TU_GUILD_MEMBER_LEVEL_CHANGED_NFY>;
 using sTU_GUILD_REPUTATION_CHANGED_NFY = SGuildMemberValue8<TU_GUILD_REPUTATION_CHANGED_NFY>;
 
-struct sTU_GUILD_REPUTATION_CHANGE_NFY : CVyrWirePacket<sTU_GUILD_REPUTATION_CHANGE_NFY, TU_GUILD_REPUTATION_CHANGE_NFY> {
+struct sTU_GUILD_REPUTATION_CHANGE_NFY
+    : CVyrWirePacket<sTU_GUILD_REPUTATION_CHANGE_NFY, TU_GUILD_REPUTATION_CHANGE_NFY> {
     std::uint32_t dwReputation = 0;
     std::uint32_t dwMaxGuildPointEver = 0;
     static auto Fields(auto& p) { return std::tie(p.dwReputation, p.dwMaxGuildPointEver); }

@@ -167,8 +167,8 @@ struct sGU_ITEM_UPGRADE_RES : CVyrWirePacket<sGU_ITEM_UPGRADE_RES, GU_ITEM_UPGRA
     std::uint8_t byCoreCount = 0;
     static auto Fields(auto& p)
     {
-        return std::tie(p.wResultCode, p.wResultMessageCode, p.byItemPlace, p.byItemPos, p.byItemGrade,
-                        p.byStonePlace, p.byStonePos, p.byStoneCount, p.byCorePlace, p.byCorePos, p.byCoreCount);
+        return std::tie(p.wResultCode, p.wResultMessageCode, p.byItemPlace, p.byItemPos, p.byItemGrade, p.byStonePlace,
+                        p.byStonePos, p.byStoneCount, p.byCorePlace, p.byCorePos, p.byCoreCount);
     }
 };
 
@@ -521,8 +521,7 @@ struct sUG_SKILL_UPGRADE_REQ : CVyrWirePacket<sUG_SKILL_UPGRADE_REQ, UG_SKILL_UP
 };
 
 // bIsRpBonusAuto is 1 or 0.
-struct sUG_SKILL_RP_BONUS_SETTING_REQ
-    : CVyrWirePacket<sUG_SKILL_RP_BONUS_SETTING_REQ, UG_SKILL_RP_BONUS_SETTING_REQ> {
+struct sUG_SKILL_RP_BONUS_SETTING_REQ : CVyrWirePacket<sUG_SKILL_RP_BONUS_SETTING_REQ, UG_SKILL_RP_BONUS_SETTING_REQ> {
     std::uint8_t bySlotIndex = 0;
     std::uint8_t byRpBonusType = 0;
     std::uint8_t bIsRpBonusAuto = 0;
@@ -562,7 +561,8 @@ struct CVyrOpcodeOnly : CVyrWirePacket<Derived, Opcode> {
     static auto Fields(auto&) { return std::tie(); }
 };
 struct sUG_TRANSFORM_CANCEL_REQ : CVyrOpcodeOnly<sUG_TRANSFORM_CANCEL_REQ, UG_TRANSFORM_CANCEL_REQ> {};
-struct sUG_CHAR_KNOCKDOWN_RELEASE_NFY : CVyrOpcodeOnly<sUG_CHAR_KNOCKDOWN_RELEASE_NFY, UG_CHAR_KNOCKDOWN_RELEASE_NFY> {};
+struct sUG_CHAR_KNOCKDOWN_RELEASE_NFY : CVyrOpcodeOnly<sUG_CHAR_KNOCKDOWN_RELEASE_NFY, UG_CHAR_KNOCKDOWN_RELEASE_NFY> {
+};
 
 struct sUG_CHARTITLE_SELECT_REQ : CVyrWirePacket<sUG_CHARTITLE_SELECT_REQ, UG_CHARTITLE_SELECT_REQ> {
     std::uint32_t tblidx = 0;

@@ -45,9 +45,8 @@ struct sGU_ITEM_SOCKET_INSERT_BEAD_RES
     std::uint8_t byBeadRemainStack = 0;
     static auto Fields(auto& p)
     {
-        return std::tie(p.wResultCode, p.byItemPlace, p.byItemPos, p.byRestrictState, p.byDurationType,
-                        p.nUseStartTime, p.nUseEndTime, p.sRandomOption, p.byBeadPlace, p.byBeadPos,
-                        p.byBeadRemainStack);
+        return std::tie(p.wResultCode, p.byItemPlace, p.byItemPos, p.byRestrictState, p.byDurationType, p.nUseStartTime,
+                        p.nUseEndTime, p.sRandomOption, p.byBeadPlace, p.byBeadPos, p.byBeadRemainStack);
     }
 };
 

@@ -99,9 +99,9 @@ struct sGU_MAIL_LOAD_RECORD : CVyrWirePacket<sGU_MAIL_LOAD_RECORD<Opcode>, Opcod
     WireRest<2 * 255> wszText;
     static auto Fields(auto& p)
     {
-        return std::tie(p.mailID, p.bIsRead, p.bIsAccept, p.bIsLock, p.byMailType, p.bySenderType, p.unread0,
-                        p.dwKolda, p.unread1, p.sItemProfile, p.unread2, p.abySendDate, p.unread3, p.wszFromName,
-                        p.endTime, p.byTextSize, p.wszText);
+        return std::tie(p.mailID, p.bIsRead, p.bIsAccept, p.bIsLock, p.byMailType, p.bySenderType, p.unread0, p.dwKolda,
+                        p.unread1, p.sItemProfile, p.unread2, p.abySendDate, p.unread3, p.wszFromName, p.endTime,
+                        p.byTextSize, p.wszText);
     }
 };
 using sGU_MAIL_LOAD_INFO = sGU_MAIL_LOAD_RECORD<GU_MAIL_LOAD_INFO>;

@@ -205,8 +205,7 @@ struct sUG_PARTY_CREATE_REQ : CVyrWirePacket<sUG_PARTY_CREATE_REQ, UG_PARTY_CREA
 };
 
 // A field of 26 units that carries a name of at most 16.
-struct sUG_PARTY_INVITE_CHAR_NAME_REQ
-    : CVyrWirePacket<sUG_PARTY_INVITE_CHAR_NAME_REQ, UG_PARTY_INVITE_CHAR_NAME_REQ> {
+struct sUG_PARTY_INVITE_CHAR_NAME_REQ : CVyrWirePacket<sUG_PARTY_INVITE_CHAR_NAME_REQ, UG_PARTY_INVITE_CHAR_NAME_REQ> {
     WireText<26> awchTargetName;
     static auto Fields(auto& p) { return std::tie(p.awchTargetName); }
 };

@@ -154,7 +154,10 @@ struct sUG_PRIVATESHOP_OPEN_REQ : CVyrWirePacket<sUG_PRIVATESHOP_OPEN_REQ, UG_PR
     std::uint8_t bIsOwnerEmpty = 0;
     std::uint8_t byNoticeSize = 0;
     WireRest<2 * kPrivateShopNoticeUnits> awchNotice;
-    static auto Fields(auto& p) { return std::tie(p.awchPrivateShopName, p.bIsOwnerEmpty, p.byNoticeSize, p.awchNotice); }
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.awchPrivateShopName, p.bIsOwnerEmpty, p.byNoticeSize, p.awchNotice);
+    }
 };
 
 // A request about another player's shop: its owner.
@@ -171,7 +174,10 @@ struct sUG_PRIVATESHOP_ITEM_INSERT_REQ
     std::uint8_t byPrivateShopInventorySlotPos = 0;
     std::uint8_t byInventoryPlace = 0;
     std::uint8_t byInventoryPos = 0;
-    static auto Fields(auto& p) { return std::tie(p.byPrivateShopInventorySlotPos, p.byInventoryPlace, p.byInventoryPos); }
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.byPrivateShopInventorySlotPos, p.byInventoryPlace, p.byInventoryPos);
+    }
 };
 
 struct sUG_PRIVATESHOP_ITEM_UPDATE_REQ

@@ -64,8 +64,7 @@ struct sGU_SKILL_AFTEREFFECT_REMAINING_TIME_NFY
     static auto Fields(auto& p) { return std::tie(p.dwTimeRemaining); }
 };
 
-struct sGU_QZB_LAST_STEP_CHANGED_NFY
-    : CVyrWirePacket<sGU_QZB_LAST_STEP_CHANGED_NFY, GU_QZB_LAST_STEP_CHANGED_NFY> {
+struct sGU_QZB_LAST_STEP_CHANGED_NFY : CVyrWirePacket<sGU_QZB_LAST_STEP_CHANGED_NFY, GU_QZB_LAST_STEP_CHANGED_NFY> {
     std::uint32_t hSubject = 0;
     std::uint8_t byLastStep = 0;
     static auto Fields(auto& p) { return std::tie(p.hSubject, p.byLastStep); }
@@ -86,13 +85,16 @@ struct sGU_QZB_RP_BALL_RESULT_DECIDED_NFY
     }
 };
 
-struct sGU_AVATAR_RP_INCREASE_START_NFY : CVyrWirePacket<sGU_AVATAR_RP_INCREASE_START_NFY, GU_AVATAR_RP_INCREASE_START_NFY> {
+struct sGU_AVATAR_RP_INCREASE_START_NFY
+    : CVyrWirePacket<sGU_AVATAR_RP_INCREASE_START_NFY, GU_AVATAR_RP_INCREASE_START_NFY> {
     static auto Fields(auto&) { return std::tie(); }
 };
-struct sGU_AVATAR_RP_DECREASE_START_NFY : CVyrWirePacket<sGU_AVATAR_RP_DECREASE_START_NFY, GU_AVATAR_RP_DECREASE_START_NFY> {
+struct sGU_AVATAR_RP_DECREASE_START_NFY
+    : CVyrWirePacket<sGU_AVATAR_RP_DECREASE_START_NFY, GU_AVATAR_RP_DECREASE_START_NFY> {
     static auto Fields(auto&) { return std::tie(); }
 };
-struct sGU_AVATAR_RP_INCREASE_STOP_NFY : CVyrWirePacket<sGU_AVATAR_RP_INCREASE_STOP_NFY, GU_AVATAR_RP_INCREASE_STOP_NFY> {
+struct sGU_AVATAR_RP_INCREASE_STOP_NFY
+    : CVyrWirePacket<sGU_AVATAR_RP_INCREASE_STOP_NFY, GU_AVATAR_RP_INCREASE_STOP_NFY> {
     static auto Fields(auto&) { return std::tie(); }
 };
 
@@ -107,8 +109,7 @@ struct sGU_TRANSFORM_CANCEL_RES : CVyrWirePacket<sGU_TRANSFORM_CANCEL_RES, GU_TR
     static auto Fields(auto& p) { return std::tie(p.wResultCode); }
 };
 
-struct sGU_UPDATE_CHAR_LP_STATUS_NFY
-    : CVyrWirePacket<sGU_UPDATE_CHAR_LP_STATUS_NFY, GU_UPDATE_CHAR_LP_STATUS_NFY> {
+struct sGU_UPDATE_CHAR_LP_STATUS_NFY : CVyrWirePacket<sGU_UPDATE_CHAR_LP_STATUS_NFY, GU_UPDATE_CHAR_LP_STATUS_NFY> {
     std::uint32_t hSubject = 0;
     std::uint8_t bEmergency = 0;
     static auto Fields(auto& p) { return std::tie(p.hSubject, p.bEmergency); }

@@ -60,8 +60,7 @@ struct sGU_TIMEQUEST_UPDATE_VUR_POINT : CVyrWirePacket<sGU_TIMEQUEST_UPDATE_VUR_
     static auto Fields(auto& p) { return std::tie(p.wVURPoint); }
 };
 
-struct sGU_TIMEQUEST_UPDATE_GAME_TIME
-    : CVyrWirePacket<sGU_TIMEQUEST_UPDATE_GAME_TIME, GU_TIMEQUEST_UPDATE_GAME_TIME> {
+struct sGU_TIMEQUEST_UPDATE_GAME_TIME : CVyrWirePacket<sGU_TIMEQUEST_UPDATE_GAME_TIME, GU_TIMEQUEST_UPDATE_GAME_TIME> {
     WireSkip<4> unread;
     std::uint32_t dwGameTime = 0;
     static auto Fields(auto& p) { return std::tie(p.unread, p.dwGameTime); }

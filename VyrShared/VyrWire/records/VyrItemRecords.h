@@ -78,8 +78,8 @@ struct SItemProfile : CVyrWireRecord<SItemProfile> {
     std::int64_t nUseEndTime = 0;
     static auto Fields(auto& r)
     {
-        return std::tie(r.handle, r.tblidx, r.byPlace, r.byPos, r.byStackcount, r.byRank, r.byCurDur,
-                        r.bNeedToIdentify, r.byGrade, r.byBattleAttribute, r.byRestrictState, r.awchMaker,
-                        r.abyOptionSet, r.byDurationType, r.nUseStartTime, r.nUseEndTime);
+        return std::tie(r.handle, r.tblidx, r.byPlace, r.byPos, r.byStackcount, r.byRank, r.byCurDur, r.bNeedToIdentify,
+                        r.byGrade, r.byBattleAttribute, r.byRestrictState, r.awchMaker, r.abyOptionSet,
+                        r.byDurationType, r.nUseStartTime, r.nUseEndTime);
     }
 };

@@ -140,8 +140,8 @@ struct STolvarJoinRecord : CVyrWireRecord<STolvarJoinRecord> {
 // one byte not read, the state, the two competitions, the entry.
 struct STolvarStateBlockRecord : CVyrWireRecord<STolvarStateBlockRecord> {
     static constexpr std::size_t kCompetitions = 2; // individual, team
-    static constexpr std::size_t kBytes = 1 + STolvarStateRecord::kBytes +
-                                          kCompetitions * STolvarMatchStateRecord::kBytes + STolvarJoinRecord::kBytes;
+    static constexpr std::size_t kBytes =
+        1 + STolvarStateRecord::kBytes + kCompetitions * STolvarMatchStateRecord::kBytes + STolvarJoinRecord::kBytes;
     WireSkip<1> unread;
     STolvarStateRecord sStateInfo;
     WireArray<STolvarMatchStateRecord, kCompetitions> asMatchStateInfo;

@@ -146,10 +146,9 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
     const std::uint8_t opaqueFaded = fade(255);
     RpMaterial** const ppMaterials = pGeometry->matList.materials;
     // Every material carries the extension at the same offset: found once, not per material.
-    const std::ptrdiff_t extOffset =
-        materials > 0 ? reinterpret_cast<char*>(_rpQelMaterialExtOf(ppMaterials[0])) -
-                            reinterpret_cast<char*>(ppMaterials[0])
-                      : 0;
+    const std::ptrdiff_t extOffset = materials > 0 ? reinterpret_cast<char*>(_rpQelMaterialExtOf(ppMaterials[0])) -
+                                                         reinterpret_cast<char*>(ppMaterials[0])
+                                                   : 0;
     const auto tint = [&](RwRGBA c) {
         c.red = static_cast<std::uint8_t>(c.red * colour.red / 255);
         c.green = static_cast<std::uint8_t>(c.green * colour.green / 255);
@@ -157,9 +156,8 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
         c.alpha = c.alpha == 255 ? opaqueFaded : fade(c.alpha);
         return c;
     };
-    const std::uint64_t wantedAdd =
-        colourWord(RwRGBA{addColour.red, addColour.green, addColour.blue, 255}) |
-        ((addColour.red | addColour.green | addColour.blue) != 0 ? kAddColourFlag : 0u);
+    const std::uint64_t wantedAdd = colourWord(RwRGBA{addColour.red, addColour.green, addColour.blue, 255}) |
+                                    ((addColour.red | addColour.green | addColour.blue) != 0 ? kAddColourFlag : 0u);
     if (bToon)
         for (int i = 0; i < materials; ++i)
             if (auto* pExt = extensionOf(ppMaterials[i], extOffset); pExt->renderCB != &CQelPLCharacter::fpRenderCB)

@@ -75,33 +75,36 @@ const std::map<std::string, unsigned int>& GameTypes()
 {
     static const std::map<std::string, unsigned int> types = [] {
         std::map<std::string, unsigned int> t;
-        const char* events[] = {"CVyrTSClickNPC", "CVyrTSClickObject", "CVyrTSColObject", "CVyrTSItemUse",
-                                "CVyrTSItemGet", "CVyrTSItemEquip", "CVyrTSScoutUse", "CVyrTSRcvSvrEvt",
-                                "CVyrTSSkillUse", "CVyrTSColRgn", "CVyrTSRB", "CVyrTSClickMob", "CVyrTSBindStone",
-                                "CVyrTSSearchQuest", "CVyrTSItemUpgrade", "CVyrTSTeleport", "CVyrTSTolvar",
-                                "CVyrTSSlotMachine", "CVyrTSQuiboMix", "CVyrTSPrivateShop", "CVyrTSFreeBattle",
-                                "CVyrTSItemIdentity", "CVyrTSUseMail", "CVyrTSParty"};
+        const char* events[] = {"CVyrTSClickNPC",   "CVyrTSClickObject",  "CVyrTSColObject",   "CVyrTSItemUse",
+                                "CVyrTSItemGet",    "CVyrTSItemEquip",    "CVyrTSScoutUse",    "CVyrTSRcvSvrEvt",
+                                "CVyrTSSkillUse",   "CVyrTSColRgn",       "CVyrTSRB",          "CVyrTSClickMob",
+                                "CVyrTSBindStone",  "CVyrTSSearchQuest",  "CVyrTSItemUpgrade", "CVyrTSTeleport",
+                                "CVyrTSTolvar",     "CVyrTSSlotMachine",  "CVyrTSQuiboMix",    "CVyrTSPrivateShop",
+                                "CVyrTSFreeBattle", "CVyrTSItemIdentity", "CVyrTSUseMail",     "CVyrTSParty"};
         for (unsigned int i = 0; i < 24; ++i)
             t[events[i]] = i + 1;
         t["CVyrTSClickSideIcon"] = 27, t["CVyrTSDialogOpen"] = 28, t["CVyrTSQuest"] = 29, t["CVyrTSLevelCheck"] = 30;
-        const char* conditions[] = {"Lvl", "PCCls", "PCRace", "QItem", "ClrQst", "SToCEvt", "Item", "WItem", "QJV",
-                                    "ObjItem", "InNPC", "ObjState", "InWorld", "OPObject", "HasCoupon", "NPCDead",
-                                    "DistWithNPC", "SToCDelivery", "AttachObj", "ProgQuest", "Reputation",
-                                    "TolvarState", "CustomEvent", "AvatarDead", "OutRGN"};
+        const char* conditions[] = {"Lvl",        "PCCls",       "PCRace",       "QItem",      "ClrQst",
+                                    "SToCEvt",    "Item",        "WItem",        "QJV",        "ObjItem",
+                                    "InNPC",      "ObjState",    "InWorld",      "OPObject",   "HasCoupon",
+                                    "NPCDead",    "DistWithNPC", "SToCDelivery", "AttachObj",  "ProgQuest",
+                                    "Reputation", "TolvarState", "CustomEvent",  "AvatarDead", "OutRGN"};
         for (unsigned int i = 0; i < 25; ++i)
             t[std::string("CVyrTSCheck") + conditions[i]] = 0x10000001 + i;
-        const char* actions[] = {"Item", "SToCEvt", "QItem", "NPCConv", "RegQInfo", "Dir", "OPCam", "TWaitTS",
-                                 "InQJV", "TSState", "ETimerS", "ETimerE", "Portal", "ObjState", "ConcCheck",
-                                 "ObjConv", "Hint", "SendSvrEvt", "VURStage", "OpenWindow", "VURTimeBonus",
-                                 "Telecast", "DirIndicator", "OPObject", "Drop", "RmvCoupon", "Escort",
-                                 "VURInfoShow", "WorldPlayScript", "SWProbSF", "PCConv", "CustomEvt", "TelTrevik",
-                                 "TelMinorMatch", "PIDgn", "ZQH", "DoSkill", "TObjFriendly", "BroadMsg",
-                                 "MiniNarration", "RegCTiming", "ExcCGroup", "SkipCont", "ObjWPS", "Dojo", "OutMsg",
-                                 "WPSFD", "Mail", "AvatarDead", "SkyDgn"};
+        const char* actions[] = {"Item",         "SToCEvt",   "QItem",        "NPCConv",         "RegQInfo",
+                                 "Dir",          "OPCam",     "TWaitTS",      "InQJV",           "TSState",
+                                 "ETimerS",      "ETimerE",   "Portal",       "ObjState",        "ConcCheck",
+                                 "ObjConv",      "Hint",      "SendSvrEvt",   "VURStage",        "OpenWindow",
+                                 "VURTimeBonus", "Telecast",  "DirIndicator", "OPObject",        "Drop",
+                                 "RmvCoupon",    "Escort",    "VURInfoShow",  "WorldPlayScript", "SWProbSF",
+                                 "PCConv",       "CustomEvt", "TelTrevik",    "TelMinorMatch",   "PIDgn",
+                                 "ZQH",          "DoSkill",   "TObjFriendly", "BroadMsg",        "MiniNarration",
+                                 "RegCTiming",   "ExcCGroup", "SkipCont",     "ObjWPS",          "Dojo",
+                                 "OutMsg",       "WPSFD",     "Mail",         "AvatarDead",      "SkyDgn"};
         for (unsigned int i = 0; i < 50; ++i)
             t[std::string("CVyrTSAct") + actions[i]] = 0x20000001 + i;
-        const char* containers[] = {"GCond", "Start", "GAct", "Reward", "End", "UsrSel", "Narration", "Proposal",
-                                    "Switch", "UnifiedNarration"};
+        const char* containers[] = {"GCond",  "Start",     "GAct",     "Reward", "End",
+                                    "UsrSel", "Narration", "Proposal", "Switch", "UnifiedNarration"};
         for (unsigned int i = 0; i < 10; ++i)
             t[std::string("CVyrTSCont") + containers[i]] = 0x30000001 + i;
         return t;
@@ -231,9 +234,13 @@ TEST(TSCatalogue, ActionsReadAndWriteTheirEdgeValues)
         {"CVyrTSActETimerS", {{"taid", "-1"}}, {{"taid", "255"}}, {}},
         {"CVyrTSActHint", {}, {{"taid", "255"}, {"type", "0"}, {"idx", "-1"}}, {}},
         {"CVyrTSActDir", {{"taid", "1"}}, {{"rng", "10.000000"}, {"type", "255"}}, {}},
-        {"CVyrTSActDirIndicator", {{"taid", "1"}}, {{"self", "0"}, {"stype", "1"}, {"dtype", "255"}},
+        {"CVyrTSActDirIndicator",
+         {{"taid", "1"}},
+         {{"self", "0"}, {"stype", "1"}, {"dtype", "255"}},
          {"tblidx", "x", "y", "z"}},
-        {"CVyrTSActDirIndicator", {{"dtype", "2"}, {"x", "1.5"}}, {{"x", "1.500000"}, {"y", "0.000000"}, {"z", "0.000000"}},
+        {"CVyrTSActDirIndicator",
+         {{"dtype", "2"}, {"x", "1.5"}},
+         {{"x", "1.500000"}, {"y", "0.000000"}, {"z", "0.000000"}},
          {"tblidx"}},
         {"CVyrTSActDirIndicator", {{"dtype", "1"}}, {{"tblidx", "-1"}}, {"x"}},
         {"CVyrTSActDirIndicator", {{"dtype", "7"}, {"tblidx", "4"}, {"x", "1"}}, {{"dtype", "7"}}, {"tblidx", "x"}},
@@ -251,20 +258,40 @@ TEST(TSCatalogue, ActionsReadAndWriteTheirEdgeValues)
         {"CVyrTSActSendSvrEvt", {{"stradius", "2.5"}}, {{"stradius", "2.500000"}, {"ttype", "255"}}, {}},
         {"CVyrTSActRegCTiming", {}, {{"rtype", "0"}}, {"flags", "etype", "ntidx"}},
         {"CVyrTSActRegCTiming",
-         {{"rtype", "1"}, {"flags", "8"}, {"3_widx", "2"}, {"3_minx", "1"}, {"3_minz", "2"}, {"3_maxx", "3"},
-          {"3_maxz", "4"}, {"ntidx", "9"}},
-         {{"flags", "8"}, {"3_widx", "2"}, {"3_minx", "1.000000"}, {"3_maxz", "4.000000"}, {"etype", "0"}, {"ntidx", "9"}},
+         {{"rtype", "1"},
+          {"flags", "8"},
+          {"3_widx", "2"},
+          {"3_minx", "1"},
+          {"3_minz", "2"},
+          {"3_maxx", "3"},
+          {"3_maxz", "4"},
+          {"ntidx", "9"}},
+         {{"flags", "8"},
+          {"3_widx", "2"},
+          {"3_minx", "1.000000"},
+          {"3_maxz", "4.000000"},
+          {"etype", "0"},
+          {"ntidx", "9"}},
          {"0_midx", "1_nidx", "2_widx", "2_oidx", "4_qidx"}},
-        {"CVyrTSActRegCTiming", {{"rtype", "1"}, {"flags", "992"}, {"etype", "1"}}, {{"flags", "992"}, {"etype", "1"}},
+        {"CVyrTSActRegCTiming",
+         {{"rtype", "1"}, {"flags", "992"}, {"etype", "1"}},
+         {{"flags", "992"}, {"etype", "1"}},
          {"0_midx", "3_widx", "4_qidx", "ntidx"}},
-        {"CVyrTSActPortal", {{"widx", "3"}, {"px", "1"}}, {{"type", "255"}, {"widx", "3"}, {"px", "1.000000"}, {"py", unset}, {"dz", unset}}, {}},
+        {"CVyrTSActPortal",
+         {{"widx", "3"}, {"px", "1"}},
+         {{"type", "255"}, {"widx", "3"}, {"px", "1.000000"}, {"py", unset}, {"dz", unset}},
+         {}},
         {"CVyrTSActPortal", {{"py", unset}}, {{"py", unset}}, {}},
         {"CVyrTSActVURStage", {{"stage", "256"}}, {{"stage", "0"}}, {}},
         {"CVyrTSActVURInfoShow", {}, {{"itype", "255"}}, {}},
         {"CVyrTSActSkyDgn", {{"idx", "12"}}, {{"idx", "12"}, {"type", "0"}}, {}},
-        {"CVyrTSActItem", {{"iidx1", "5"}, {"stype2", "3"}}, {{"iidx1", "5"}, {"stype1", "0"}, {"type", "0"}},
+        {"CVyrTSActItem",
+         {{"iidx1", "5"}, {"stype2", "3"}},
+         {{"iidx1", "5"}, {"stype1", "0"}, {"type", "0"}},
          {"stype0", "iidx0", "stype2", "iidx2"}},
-        {"CVyrTSActQItem", {{"iidx0", "8"}, {"icnt0", "2"}}, {{"iidx0", "8"}, {"icnt0", "2"}, {"iprob0", "1.000000"}},
+        {"CVyrTSActQItem",
+         {{"iidx0", "8"}, {"icnt0", "2"}},
+         {{"iidx0", "8"}, {"icnt0", "2"}, {"iprob0", "1.000000"}},
          {"iidx1", "icnt1", "iprob1"}},
         {"CVyrTSActObjState", {{"osh", "-1"}}, {{"osh_sh", "255"}, {"osh_uc", "255"}, {"mstate", "255"}}, {"osh"}},
         {"CVyrTSActObjState", {{"osh", "0"}}, {{"osh_sh", "0"}, {"osh_uc", "255"}}, {}},
@@ -276,23 +303,35 @@ TEST(TSCatalogue, ActionsReadAndWriteTheirEdgeValues)
         {"CVyrTSActWPSFD", {{"taid", "6"}, {"sid", "70000"}}, {{"taid", "6"}, {"sid", "4464"}}, {}},
         {"CVyrTSActWorldPlayScript", {}, {{"start", "1"}, {"uof", "0"}, {"sid", "-1"}}, {}},
         {"CVyrTSActTelTrevik", {{"taid", "3"}}, {{"taid", "3"}}, {}},
-        {"CVyrTSActRegQInfo", {}, {{"title", "-1"}, {"stype", "0"}, {"rwd", "255"}, {"m0pat", "-1"}, {"m4pat", "-1"}, {"scitem", "-1"}},
+        {"CVyrTSActRegQInfo",
+         {},
+         {{"title", "-1"}, {"stype", "0"}, {"rwd", "255"}, {"m0pat", "-1"}, {"m4pat", "-1"}, {"scitem", "-1"}},
          {"m0widx", "m0fx", "m4ttip"}},
         {"CVyrTSActRegQInfo", {{"stype", "5"}, {"rwd", "300"}}, {{"stype", "4"}, {"rwd", "44"}}, {}},
         {"CVyrTSActRegQInfo", {{"stype", "256"}}, {{"stype", "0"}}, {}},
-        {"CVyrTSActRegQInfo", {{"m1widx", "3"}, {"m1fx", "1.25"}, {"m1fz", "2"}, {"m1ttip", "9"}},
-         {{"m1widx", "3"}, {"m1fx", "1.250000"}, {"m1fy", "0.000000"}, {"m1ttip", "9"}}, {"m0widx"}},
+        {"CVyrTSActRegQInfo",
+         {{"m1widx", "3"}, {"m1fx", "1.25"}, {"m1fz", "2"}, {"m1ttip", "9"}},
+         {{"m1widx", "3"}, {"m1fx", "1.250000"}, {"m1fy", "0.000000"}, {"m1ttip", "9"}},
+         {"m0widx"}},
         {"CVyrTSActRegQInfo", {{"m2fx", "1"}}, {}, {"m2widx", "m2fx"}},
         {"CVyrTSActSToCEvt", {}, {{"eitype", "-1"}, {"ectype", "-1"}, {"esctype", "0"}}, {"idx0", "cd0", "scd0"}},
         {"CVyrTSActSToCEvt", {{"eitype", "9"}}, {{"eitype", "9"}}, {"idx0", "cnt0", "qtidx", "otype0"}},
-        {"CVyrTSActSToCEvt", {{"eitype", "0"}, {"idx0", "1"}, {"cnt0", "2"}, {"idx1", "3"}, {"cnt1", "4"}, {"idx2", "5"}, {"cnt2", "6"}},
-         {{"idx0", "1"}, {"cnt0", "2"}, {"idx2", "5"}, {"cnt2", "6"}}, {"nidx0"}},
-        {"CVyrTSActSToCEvt", {{"eitype", "4"}, {"idx0", "1"}, {"nidx0", "2"}, {"rate0", "0.5"}, {"cnt0", "3"}},
-         {{"rate0", "0.500000"}, {"nidx0", "2"}}, {"idx1"}},
-        {"CVyrTSActSToCEvt", {{"eitype", "5"}, {"qtidx", "7"}, {"idx0", "1"}, {"cnt0", "3"}}, {{"qtidx", "7"}}, {"idx1"}},
+        {"CVyrTSActSToCEvt",
+         {{"eitype", "0"}, {"idx0", "1"}, {"cnt0", "2"}, {"idx1", "3"}, {"cnt1", "4"}, {"idx2", "5"}, {"cnt2", "6"}},
+         {{"idx0", "1"}, {"cnt0", "2"}, {"idx2", "5"}, {"cnt2", "6"}},
+         {"nidx0"}},
+        {"CVyrTSActSToCEvt",
+         {{"eitype", "4"}, {"idx0", "1"}, {"nidx0", "2"}, {"rate0", "0.5"}, {"cnt0", "3"}},
+         {{"rate0", "0.500000"}, {"nidx0", "2"}},
+         {"idx1"}},
+        {"CVyrTSActSToCEvt",
+         {{"eitype", "5"}, {"qtidx", "7"}, {"idx0", "1"}, {"cnt0", "3"}},
+         {{"qtidx", "7"}},
+         {"idx1"}},
         {"CVyrTSActSToCEvt",
          {{"eitype", "6"}, {"otype1", "3"}, {"widx1", "1"}, {"tidx1", "2"}, {"it1", "3"}, {"dt1", "4"}, {"iidx1", "5"}},
-         {{"otype1", "3"}, {"iidx1", "5"}}, {"otype0", "widx0", "otype2"}},
+         {{"otype1", "3"}, {"iidx1", "5"}},
+         {"otype0", "widx0", "otype2"}},
         {"CVyrTSActSToCEvt", {{"ectype", "3"}}, {{"ectype", "3"}, {"cd0", "0"}, {"cd1", "0"}}, {}},
         {"CVyrTSActSToCEvt", {{"ectype", "5"}, {"cd0", "4"}}, {{"ectype", "5"}}, {"cd0", "cd1"}},
         {"CVyrTSActSToCEvt", {{"esctype", "2"}, {"scd0", "7"}}, {{"esctype", "2"}}, {"scd0"}},
@@ -314,12 +353,20 @@ TEST(TSCatalogue, EventsConditionsAndContainersReadAndWriteTheirEdgeValues)
         {"CVyrTSClickObject", {{"objidx", "5;3;5"}}, {{"objidx", "3;5;"}, {"widx", "-1"}}, {}},
         {"CVyrTSClickObject", {{"objidx", "5; 3;"}}, {{"widx", "-1"}}, {"objidx"}},
         {"CVyrTSColObject", {}, {{"objidx", ""}}, {}},
-        {"CVyrTSColRgn", {{"crt", "0"}, {"x", "1"}, {"z", "2"}}, {{"x", "1.000000"}, {"r", "340282346638528859811704183484516925440.000000"}}, {"x0"}},
+        {"CVyrTSColRgn",
+         {{"crt", "0"}, {"x", "1"}, {"z", "2"}},
+         {{"x", "1.000000"}, {"r", "340282346638528859811704183484516925440.000000"}},
+         {"x0"}},
         {"CVyrTSColRgn", {{"crt", "2"}, {"x", "1"}}, {{"crt", "2"}, {"cct", "0"}}, {"x", "x0"}},
         {"CVyrTSCheckClrQst", {}, {{"flink", "0"}, {"not", "0"}}, {"and", "or", "flinknextqid"}},
-        {"CVyrTSCheckClrQst", {{"and", "1001;1002"}, {"or", "70000;"}, {"flink", "257"}},
-         {{"and", "1001;1002;"}, {"or", "4464;"}, {"flink", "1"}}, {}},
-        {"CVyrTSCheckClrQst", {{"and", "1001; 1002;"}, {"flinknextqid", "1001; 1002;"}}, {{"flinknextqid", "1001;1002;"}}, {"and"}},
+        {"CVyrTSCheckClrQst",
+         {{"and", "1001;1002"}, {"or", "70000;"}, {"flink", "257"}},
+         {{"and", "1001;1002;"}, {"or", "4464;"}, {"flink", "1"}},
+         {}},
+        {"CVyrTSCheckClrQst",
+         {{"and", "1001; 1002;"}, {"flinknextqid", "1001; 1002;"}},
+         {{"flinknextqid", "1001;1002;"}},
+         {"and"}},
         {"CVyrTSCheckClrQst", {{"flinknextqid", "1001,1002"}}, {}, {"flinknextqid"}},
         {"CVyrTSCheckNPCDead", {{"idxlist", ";5"}}, {{"idxlist", "0;5;"}}, {}},
         {"CVyrTSCheckDistWithNPC", {{"dist", "2"}, {"idxlist", "1 ;"}}, {{"dist", "2.000000"}}, {"idxlist"}},
@@ -335,19 +382,43 @@ TEST(TSCatalogue, EventsConditionsAndContainersReadAndWriteTheirEdgeValues)
         {"CVyrTSContStart", {}, {{"stdiag", "-1"}}, {}},
         {"CVyrTSContGAct", {{"nextlnk", "3"}}, {{"nextlnk", "3"}, {"elnk", "255"}}, {}},
         {"CVyrTSContEnd", {{"nextlnk", "3"}, {"elnk", "4"}, {"type", "2"}}, {{"type", "2"}}, {"nextlnk", "elnk"}},
-        {"CVyrTSContReward", {{"dtype2", "1"}, {"didx2", "5"}, {"dval2", "6"}}, {{"dtype2", "1"}, {"didx2", "5"}, {"dval2", "6"}, {"rwdtbl", "-1"}},
+        {"CVyrTSContReward",
+         {{"dtype2", "1"}, {"didx2", "5"}, {"dval2", "6"}},
+         {{"dtype2", "1"}, {"didx2", "5"}, {"dval2", "6"}, {"rwdtbl", "-1"}},
          {"dtype0", "dtype1", "dtype3", "stype0"}},
         {"CVyrTSContReward", {{"usetbl", "yes"}, {"dtype0", "1"}}, {{"usetbl", "1"}}, {"dtype0"}},
-        {"CVyrTSContReward", {{"usetbl", "Yes"}, {"dtype0", "1"}}, {{"usetbl", "0"}, {"dtype0", "1"}, {"didx0", "-1"}}, {}},
+        {"CVyrTSContReward",
+         {{"usetbl", "Yes"}, {"dtype0", "1"}},
+         {{"usetbl", "0"}, {"dtype0", "1"}, {"didx0", "-1"}},
+         {}},
         {"CVyrTSContReward", {{"usetbl", "2"}}, {{"usetbl", "0"}}, {}},
-        {"CVyrTSContUsrSel", {{"nid3", "7"}, {"ndesc3", "70"}, {"nid1", "4"}, {"ndesc1", "40"}},
-         {{"nid0", "4"}, {"ndesc0", "40"}, {"nid1", "7"}, {"ndesc1", "70"}, {"ust", "0"}, {"lilnk", "255"}}, {"nid2", "nid3"}},
-        {"CVyrTSContUsrSel", {{"nid0", "255"}, {"ndesc0", "1"}, {"nid1", "4"}, {"ndesc1", "2"}}, {{"nid0", "4"}}, {"nid1"}},
-        {"CVyrTSContUsrSel", {{"nid0", "4"}, {"ndesc0", "1"}, {"nid1", "4"}, {"ndesc1", "2"}}, {{"nid0", "4"}, {"ndesc0", "2"}}, {"nid1"}},
+        {"CVyrTSContUsrSel",
+         {{"nid3", "7"}, {"ndesc3", "70"}, {"nid1", "4"}, {"ndesc1", "40"}},
+         {{"nid0", "4"}, {"ndesc0", "40"}, {"nid1", "7"}, {"ndesc1", "70"}, {"ust", "0"}, {"lilnk", "255"}},
+         {"nid2", "nid3"}},
+        {"CVyrTSContUsrSel",
+         {{"nid0", "255"}, {"ndesc0", "1"}, {"nid1", "4"}, {"ndesc1", "2"}},
+         {{"nid0", "4"}},
+         {"nid1"}},
+        {"CVyrTSContUsrSel",
+         {{"nid0", "4"}, {"ndesc0", "1"}, {"nid1", "4"}, {"ndesc1", "2"}},
+         {{"nid0", "4"}, {"ndesc0", "2"}},
+         {"nid1"}},
         {"CVyrTSContSwitch", {{"cid2", "9"}, {"bid2", "3"}}, {{"cid0", "9"}, {"bid0", "3"}}, {"cid2"}},
-        {"CVyrTSContNarration", {{"dg", "5"}},
-         {{"pt", "0"}, {"ot", "0"}, {"oi", "-1"}, {"os", "0"}, {"dt", "0"}, {"dg", "5"}, {"gt", "0"}, {"mlt", "-1"},
-          {"oklnk", "255"}, {"cancellnk", "255"}, {"lilnk", "255"}}, {}},
+        {"CVyrTSContNarration",
+         {{"dg", "5"}},
+         {{"pt", "0"},
+          {"ot", "0"},
+          {"oi", "-1"},
+          {"os", "0"},
+          {"dt", "0"},
+          {"dg", "5"},
+          {"gt", "0"},
+          {"mlt", "-1"},
+          {"oklnk", "255"},
+          {"cancellnk", "255"},
+          {"lilnk", "255"}},
+         {}},
         {"CVyrTSContProposal", {{"ds", "0"}}, {{"ds", "0"}, {"rwd", "255"}}, {"lilnk"}},
         {"CVyrTSContProposal", {}, {{"ds", "1"}}, {}},
         {"CVyrTSContUnifiedNarration", {}, {{"idx", "-1"}, {"lilnk", "255"}}, {}},
@@ -465,7 +536,7 @@ TEST(TSCatalogue, RegionsTestPointsAndMoves)
         bool throughOnly;
     };
     const sMOVE moves[] = {
-        {-10, 0, 0, 0, true, false}, {0, 0, 10, 0, true, false}, {-10, 3, 10, 3, true, true},
+        {-10, 0, 0, 0, true, false},   {0, 0, 10, 0, true, false},    {-10, 3, 10, 3, true, true},
         {-10, 6, 10, 6, false, false}, {-10, 3, -6, 3, false, false},
     };
     CVyrTSColRgn through;
@@ -503,16 +574,17 @@ TEST(TSCatalogue, TournamentStateFollowsModeAndState)
         std::vector<int> yes;
     };
     const sCASE cases[] = {
-        {0, 0, {8}}, {0, 1, {5, 6, 7, 9}}, {1, 0, {3}}, {1, 1, {0, 1, 2, 4}}, {2, 0, {3, 8}},
-        {2, 1, {0, 1, 2, 4, 5, 6, 7, 9, 10, 200}}, {3, 0, {}}, {0, 2, {}},
+        {0, 0, {8}},          {0, 1, {5, 6, 7, 9}}, {1, 0, {3}},
+        {1, 1, {0, 1, 2, 4}}, {2, 0, {3, 8}},       {2, 1, {0, 1, 2, 4, 5, 6, 7, 9, 10, 200}},
+        {3, 0, {}},           {0, 2, {}},
     };
     for (const sCASE& c : cases) {
         CVyrTSCheckTolvarState condition;
         condition.md = c.md;
         condition.st = c.st;
         for (int state = 0; state < 256; ++state) {
-            const bool expected = std::find(c.yes.begin(), c.yes.end(), state) != c.yes.end() ||
-                                  (c.md == 2 && c.st == 1 && state > 9);
+            const bool expected =
+                std::find(c.yes.begin(), c.yes.end(), state) != c.yes.end() || (c.md == 2 && c.st == 1 && state > 9);
             EXPECT_EQ(condition.IsConditionYes(static_cast<std::uint8_t>(state)), expected)
                 << "md " << c.md << " st " << c.st << " state " << state;
         }
@@ -533,7 +605,8 @@ TEST(TSCatalogue, GeneratedScriptsParseWhole)
             CQelTSScrParser parser(&f.factory);
             std::vector<CQelTSScrObject*> built;
             CStdoutCapture capture;
-            const bool parsed = parser.Parsing("gen.t", script.text.data(), static_cast<int>(script.text.size()), built);
+            const bool parsed =
+                parser.Parsing("gen.t", script.text.data(), static_cast<int>(script.text.size()), built);
             capture.Text();
             ASSERT_TRUE(parsed) << script.text;
             ASSERT_EQ(built.size(), 1u) << script.text;
@@ -562,18 +635,19 @@ public:
               {{"Tblidx", "Validity_Able", "Need_Class_Bit_Flag"},
                {{"10", "1", "2"}, {"11", "1", "7F"}, {"12", "1", "1"}, {"13", "1", "200000"}, {"14", "1", "100000"}}});
         write("table_quest_reward_data.rdf", "CQuestRewardTable",
-              {{"Tblidx", "Def_Reward_EXP", "Def_Reward_Kelto", "Def_Reward_Type_0", "Def_Reward_Idx_0", "Def_Reward_Val_0",
-                "Def_Reward_Type_1", "Def_Reward_Idx_1", "Def_Reward_Val_1", "Sel_Reward_Type_0", "Sel_Reward_Idx_0",
-                "Sel_Reward_Val_0"},
+              {{"Tblidx", "Def_Reward_EXP", "Def_Reward_Kelto", "Def_Reward_Type_0", "Def_Reward_Idx_0",
+                "Def_Reward_Val_0", "Def_Reward_Type_1", "Def_Reward_Idx_1", "Def_Reward_Val_1", "Sel_Reward_Type_0",
+                "Sel_Reward_Idx_0", "Sel_Reward_Val_0"},
                {{"7", "100", "50", "11", "50", "0", "0", "11", "1", "1", "9", "2"}}});
         write("table_quest_reward_select_data.rdf", "CQuestRewardSelectTable", {{"Tblidx"}, {{"50"}}});
         CQelBitFlagManager selection;
         selection.Create(CTableContainer::TABLE_COUNT);
         CTableFileNameList names;
         names.Create();
-        for (auto [id, file] : {std::pair{CTableContainer::TABLE_ITEM, "table_item_data"},
-                                std::pair{CTableContainer::TABLE_QUEST_REWARD, "table_quest_reward_data"},
-                                std::pair{CTableContainer::TABLE_QUEST_REWARD_SELECT, "table_quest_reward_select_data"}}) {
+        for (auto [id, file] :
+             {std::pair{CTableContainer::TABLE_ITEM, "table_item_data"},
+              std::pair{CTableContainer::TABLE_QUEST_REWARD, "table_quest_reward_data"},
+              std::pair{CTableContainer::TABLE_QUEST_REWARD_SELECT, "table_quest_reward_select_data"}}) {
             selection.Set(id);
             names.SetFileName(id, file);
         }
@@ -583,7 +657,8 @@ public:
         ASSERT_NE(row, nullptr);
         // {kind, index, value}: an item for class tier 1, a kind the container
         // does not know, an item for class 0 only, then three items for all.
-        const std::uint32_t entries[][3] = {{0, 10, 1}, {4, 0, 0}, {0, 12, 3}, {0, 11, 4}, {0, 11, 5}, {0, 11, 6}, {255, 0, 0}};
+        const std::uint32_t entries[][3] = {{0, 10, 1}, {4, 0, 0},  {0, 12, 3}, {0, 11, 4},
+                                            {0, 11, 5}, {0, 11, 6}, {255, 0, 0}};
         std::memset(row->abyData, 0, sizeof row->abyData);
         for (size_t n = 0; n < std::size(entries); ++n) {
             row->abyData[n * 12] = static_cast<std::uint8_t>(entries[n][0]);

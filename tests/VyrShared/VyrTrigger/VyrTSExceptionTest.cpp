@@ -10,10 +10,10 @@
 #include "tests/VyrShared/VyrTrigger/VyrTSTestSupport.h"
 #include "tools/trigger/TSScriptWriter.h"
 
+using vyr_trigger::CTSScriptWriter;
 using vyrts_test::CClockCtrl;
 using vyrts_test::CCountingRecv;
 using vyrts_test::CTestMain;
-using vyr_trigger::CTSScriptWriter;
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(TSExceptionTest, RepeatingTimerFiresOncePerUpdateAndRestartsFull)
     EXPECT_EQ(Remaining(1), 1000u);
     ASSERT_EQ(ctrl.GetExceptionGroups().size(), 1u);
     EXPECT_EQ(ctrl.GetExceptionGroups().begin()->first, 21);
-    EXPECT_EQ(recv.runs, 1);  // the group's first container ran in the same update
+    EXPECT_EQ(recv.runs, 1); // the group's first container ran in the same update
     Frame(400);
     EXPECT_EQ(Remaining(1), 600u);
 }
@@ -120,12 +120,12 @@ TEST_F(TSExceptionTest, OneShotTimerIsTheTimeLimitAndFiresOnce)
 TEST_F(TSExceptionTest, GroupsRunOneContainerPerUpdateAndLeaveAfterTheirEnd)
 {
     ctrl.AttachExceptionTimer(0, 1, ctrl.now, 10);
-    Frame(10);  // fires: group 21 runs its action container
+    Frame(10); // fires: group 21 runs its action container
     EXPECT_EQ(ctrl.begun, std::vector<int>{0});
     // A fire while the group runs does not start it again.
     Frame(1000);
     EXPECT_EQ(ctrl.GetExceptionGroups().size(), 1u);
-    EXPECT_EQ(ctrl.GetExceptionGroups().at(21).pCurCont, nullptr);  // the end container ran
+    EXPECT_EQ(ctrl.GetExceptionGroups().at(21).pCurCont, nullptr); // the end container ran
     EXPECT_TRUE(ctrl.detached.empty());
     Frame(1);
     EXPECT_EQ(ctrl.detached, std::vector<int>{21});

@@ -103,8 +103,8 @@ TEST(TSMapper, NameListMappersListTriggersByTheirStartEvent)
 {
     CTriggerSet set;
     set.Add(1, {"CVyrTSBindStone", {}});
-    set.Add(2, {"CVyrTSBindStone", {}}, 1);  // not the start container
-    set.Add(3, {"CVyrTSBindStone", {}}, 0, 1);  // no group 0
+    set.Add(2, {"CVyrTSBindStone", {}}, 1);    // not the start container
+    set.Add(3, {"CVyrTSBindStone", {}}, 0, 1); // no group 0
     set.Add(4, {"CVyrTSTolvar", {}});
     set.Add(9, {"CVyrTSBindStone", {}});
     CVyrTSEMBindStone mapper;
@@ -155,12 +155,8 @@ TEST(TSMapper, NameListBuffersThatDoNotFitLeaveTheMapperEmpty)
         bool ok;
         LIST quest;
     } cases[] = {
-        {zero, true, {0xDEAD}},
-        {good, true, {7}},
-        {good.substr(0, good.size() - 1), false, {0xDEAD}},
-        {nameWithTail, true, {4}},
-        {negative, false, {0xDEAD}},
-        {hugeIds, false, {0xDEAD}},
+        {zero, true, {0xDEAD}},    {good, true, {7}},           {good.substr(0, good.size() - 1), false, {0xDEAD}},
+        {nameWithTail, true, {4}}, {negative, false, {0xDEAD}}, {hugeIds, false, {0xDEAD}},
     };
     for (const sCASE& c : cases) {
         CVyrTSEMBindStone mapper;
@@ -217,11 +213,13 @@ TEST(TSMapper, RankBattleFilesCarryOnlyTheAllBattlesLists)
 TEST(TSMapper, TableKeyedMappersGiveEveryTableKeyAList)
 {
     CNPCTable npcs;
-    ASSERT_TRUE(LoadXmlText(npcs, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able", "Function_Bit_Flag"},
-                                                                 {{"10", "1", "20"}, {"11", "1", "1"}, {"12", "1", "21"}}})));
+    ASSERT_TRUE(
+        LoadXmlText(npcs, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able", "Function_Bit_Flag"},
+                                                        {{"10", "1", "20"}, {"11", "1", "1"}, {"12", "1", "21"}}})));
     CMobTable mobs;
-    ASSERT_TRUE(LoadXmlText(mobs, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able", "Mob_Group"},
-                                                                {{"1001", "1", "7"}, {"1002", "1", "7"}, {"1003", "1", "9"}}})));
+    ASSERT_TRUE(LoadXmlText(
+        mobs, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able", "Mob_Group"},
+                                            {{"1001", "1", "7"}, {"1002", "1", "7"}, {"1003", "1", "9"}}})));
     CObjectTable objects;
     ASSERT_TRUE(LoadXmlText(objects, CTableWriter::ToXml(TableData{{"Tblidx"}, {{"5"}, {"6"}, {"8"}}})));
 

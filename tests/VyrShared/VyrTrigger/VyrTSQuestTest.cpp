@@ -26,8 +26,8 @@ sPROGRESS_QUEST_INFO Record(std::uint16_t tid)
     return info;
 }
 
-sSTOC_EVT_DB_DATA EventRecord(std::uint8_t tc, std::uint8_t ta, std::uint32_t w0, std::uint32_t w1,
-                              std::uint32_t w2, std::uint32_t w3)
+sSTOC_EVT_DB_DATA EventRecord(std::uint8_t tc, std::uint8_t ta, std::uint32_t w0, std::uint32_t w1, std::uint32_t w2,
+                              std::uint32_t w3)
 {
     sSTOC_EVT_DB_DATA data;
     data.tcId = tc;
@@ -131,8 +131,8 @@ TEST_F(TSQuestTest, ServerCountersGoIntoTheCopyByKind)
         {eSTOC_EVT_DATA_TYPE_PUBLIC_MOB_ITEM_CNT, [](const uSTOC_EVT_DATA& d) { return d.sPublicItem.nCurCount; }, 7},
         {eSTOC_EVT_DATA_TYPE_PUBLIC_MOB_ITEM_CNT, [](const uSTOC_EVT_DATA& d) { return d.sPublicItem.nCount; }, 55},
         {eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT, [](const uSTOC_EVT_DATA& d) { return d.sCustomEvt.nCurCount; }, 7},
-        {eSTOC_EVT_DATA_TYPE_VISIT,
-         [](const uSTOC_EVT_DATA& d) { return std::uint32_t(d.sVisitSlot[1].bCompleted); }, 1},
+        {eSTOC_EVT_DATA_TYPE_VISIT, [](const uSTOC_EVT_DATA& d) { return std::uint32_t(d.sVisitSlot[1].bCompleted); },
+         1},
     };
     for (const Case& c : cases) {
         action.SetEvtDataType(c.kind);

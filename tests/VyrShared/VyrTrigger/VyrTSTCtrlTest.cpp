@@ -112,7 +112,8 @@ TEST(TSTAgency, ObjectsOfTheWrongTypeAreGivenBack)
     CVyrTSTAgency agency;
     agency.SetParent(&main);
     EXPECT_EQ(agency.MakeTriggerController(nullptr), nullptr);
-    EXPECT_TRUE(main.Log().Has("Can not do type cast from CQelTSControlObject to CVyrTSTCtrl. Info[CQelTSController]."));
+    EXPECT_TRUE(
+        main.Log().Has("Can not do type cast from CQelTSControlObject to CVyrTSTCtrl. Info[CQelTSController]."));
     main.Delete();
 }
 
@@ -227,7 +228,7 @@ TEST_F(TSTCtrlTest, LongerWaitsCountFromTheFirstStart)
     ctrl->StartTimeWait(8000);
     ctrl->StartTimeWait(3000);
     EXPECT_EQ(ctrl->GetWaitDuration(), 8000u);
-    ctrl->now += 7000;  // exactly 8000 since the first start: not yet
+    ctrl->now += 7000; // exactly 8000 since the first start: not yet
     ctrl->UpdateTimeWait();
     EXPECT_TRUE(ctrl->IsTimeWait());
     ctrl->now += 1;

@@ -69,10 +69,7 @@ public:
 class CTypedCont : public CQelTSCont
 {
 public:
-    explicit CTypedCont(unsigned int type)
-        : m_uiType(type)
-    {
-    }
+    explicit CTypedCont(unsigned int type) : m_uiType(type) {}
     unsigned int GetEntityType() const override { return m_uiType; }
 
 private:

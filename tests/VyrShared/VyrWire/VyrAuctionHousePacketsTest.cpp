@@ -42,9 +42,21 @@ TEST(VyrAuctionHousePackets, TheListRequestCarriesEachFilterCombination)
         p.byListType = c.kind;
         SCOPED_TRACE(c.what);
         CheckLayout(p, 148,
-                    {{0, 2, 4252}, {2, 4, 0x01020304}, {6, 2, 'P'}, {8, 2, 'o'}, {10, 2, 0}, {134, 2, 0},
-                     {136, 1, c.cls}, {137, 1, c.tab}, {138, 1, c.type}, {139, 1, c.minLevel}, {140, 1, c.maxLevel},
-                     {141, 1, c.rank}, {142, 4, c.site}, {146, 1, c.sort}, {147, 1, c.kind}});
+                    {{0, 2, 4252},
+                     {2, 4, 0x01020304},
+                     {6, 2, 'P'},
+                     {8, 2, 'o'},
+                     {10, 2, 0},
+                     {134, 2, 0},
+                     {136, 1, c.cls},
+                     {137, 1, c.tab},
+                     {138, 1, c.type},
+                     {139, 1, c.minLevel},
+                     {140, 1, c.maxLevel},
+                     {141, 1, c.rank},
+                     {142, 4, c.site},
+                     {146, 1, c.sort},
+                     {147, 1, c.kind}});
     }
 }
 
@@ -112,9 +124,21 @@ TEST(VyrAuctionHousePackets, TheRepliesAndTheSaleRecordMatchTheirTables)
     r.byDurationType = 9;
     // The record's offsets are counted after the opcode.
     CheckLayout(data, 2 + vyr_auction::kRecordBytes,
-                {{0, 2, 5530}, {2, 8, 0x0102030405060708}, {2 + 10, 1, 30}, {2 + 11, 2, 'K'}, {2 + 15, 2, 'a'},
-                 {2 + 45, 4, 0x31323334}, {2 + 57, 8, 86400}, {2 + 65, 4, 41}, {2 + 69, 1, 5}, {2 + 74, 1, 2},
-                 {2 + 75, 1, 4}, {2 + 76, 1, 6}, {2 + 77, 1, 7}, {2 + 78, 2, 'B'}, {2 + 112, 1, 0x5A},
+                {{0, 2, 5530},
+                 {2, 8, 0x0102030405060708},
+                 {2 + 10, 1, 30},
+                 {2 + 11, 2, 'K'},
+                 {2 + 15, 2, 'a'},
+                 {2 + 45, 4, 0x31323334},
+                 {2 + 57, 8, 86400},
+                 {2 + 65, 4, 41},
+                 {2 + 69, 1, 5},
+                 {2 + 74, 1, 2},
+                 {2 + 75, 1, 4},
+                 {2 + 76, 1, 6},
+                 {2 + 77, 1, 7},
+                 {2 + 78, 2, 'B'},
+                 {2 + 112, 1, 0x5A},
                  {2 + 176, 1, 9}});
 }
 

@@ -86,14 +86,9 @@ TEST(VyrAvatarRequestPackets, DashAndJumpEndInFourZeros)
         layout.vCurLoc = Loc(kLocX, kLocY, kLocZ);
         layout.vCurDir = Dir(kDirX, kDirY, kDirZ);
         layout.byMoveKey = 0x71;
-        CheckLayout(layout, 25,
-                    {{0, 2, opcode},
-                     {2, 4, kLocX},
-                     {6, 4, kLocY},
-                     {10, 4, kLocZ},
-                     {14, 6, kDir},
-                     {20, 1, 0x71},
-                     {21, 4, 0}});
+        CheckLayout(
+            layout, 25,
+            {{0, 2, opcode}, {2, 4, kLocX}, {6, 4, kLocY}, {10, 4, kLocZ}, {14, 6, kDir}, {20, 1, 0x71}, {21, 4, 0}});
     };
     check(sUG_CHAR_DASH_KEYBOARD{}, 4004);
     check(sUG_CHAR_JUMP{}, 4006);
@@ -112,8 +107,9 @@ TEST(VyrAvatarRequestPackets, GroundMovement)
     falling.vCurLoc = Loc(kLocX, kLocY, kLocZ);
     falling.vCurDir = Dir(kDirX, kDirY, kDirZ);
     falling.byMoveKey = 0x71;
-    CheckLayout(falling, 22,
-                {{0, 2, 4008}, {2, 1, 0x01}, {3, 4, kLocX}, {7, 4, kLocY}, {11, 4, kLocZ}, {15, 6, kDir}, {21, 1, 0x71}});
+    CheckLayout(
+        falling, 22,
+        {{0, 2, 4008}, {2, 1, 0x01}, {3, 4, kLocX}, {7, 4, kLocY}, {11, 4, kLocZ}, {15, 6, kDir}, {21, 1, 0x71}});
 
     sUG_CHAR_MOVE move;
     move.byAvatarType = 0x09;
@@ -159,7 +155,8 @@ TEST(VyrAvatarRequestPackets, GroundMovement)
     follow.hTarget = 0x0A0B0C0D;
     follow.fDistance = 2.5f; // 0x40200000
     follow.byMovementReason = 0x03;
-    CheckLayout(follow, 16, {{0, 2, 4036}, {2, 4, 0}, {6, 1, 0x09}, {7, 4, 0x0A0B0C0D}, {11, 4, 0x40200000}, {15, 1, 0x03}});
+    CheckLayout(follow, 16,
+                {{0, 2, 4036}, {2, 4, 0}, {6, 1, 0x09}, {7, 4, 0x0A0B0C0D}, {11, 4, 0x40200000}, {15, 1, 0x03}});
 }
 
 // One byte after the opcode, or two.

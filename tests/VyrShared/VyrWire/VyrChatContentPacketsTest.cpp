@@ -104,10 +104,9 @@ TEST(VyrChatContentPackets, TheRankBoardRepliesMatchTheirTables)
     list.byInfoCount = 10;
     list.wRankInfo = 0x0506;
     list.sData.Set(block);
-    CheckLayout(list, 15,
-                {{0, 2, 7051}, {2, 2, 300}, {4, 4, 0x01020304}, {8, 1, 1}, {9, 1, 10}, {10, 2, 0x0506},
-                 {12, 3, 0xC3C2C1}},
-                12);
+    CheckLayout(
+        list, 15,
+        {{0, 2, 7051}, {2, 2, 300}, {4, 4, 0x01020304}, {8, 1, 1}, {9, 1, 10}, {10, 2, 0x0506}, {12, 3, 0xC3C2C1}}, 12);
 
     sTU_RANKBATTLE_RANK_FIND_CHARACTER_RES find;
     find.wResultCode = 344;
@@ -118,8 +117,16 @@ TEST(VyrChatContentPackets, TheRankBoardRepliesMatchTheirTables)
     find.wRankInfo = 0x0A0B;
     find.sData.Set(block);
     CheckLayout(find, 49,
-                {{0, 2, 7052}, {2, 2, 344}, {4, 4, 7}, {8, 1, 2}, {9, 2, 'K'}, {13, 2, 'i'}, {15, 2, 0}, {43, 1, 3},
-                 {44, 2, 0x0A0B}, {46, 3, 0xC3C2C1}},
+                {{0, 2, 7052},
+                 {2, 2, 344},
+                 {4, 4, 7},
+                 {8, 1, 2},
+                 {9, 2, 'K'},
+                 {13, 2, 'i'},
+                 {15, 2, 0},
+                 {43, 1, 3},
+                 {44, 2, 0x0A0B},
+                 {46, 3, 0xC3C2C1}},
                 46);
 
     sTU_RANKBATTLE_RANK_COMPARE_DAY_RES compare;
@@ -130,10 +137,10 @@ TEST(VyrChatContentPackets, TheRankBoardRepliesMatchTheirTables)
     compare.byInfoCount = 5;
     compare.wRankInfo = 0x0C0D;
     compare.sData.Set(block);
-    CheckLayout(compare, 16,
-                {{0, 2, 7053}, {2, 2, 300}, {4, 4, 2}, {8, 1, 3}, {9, 1, 1}, {10, 1, 5}, {11, 2, 0x0C0D},
-                 {13, 3, 0xC3C2C1}},
-                13);
+    CheckLayout(
+        compare, 16,
+        {{0, 2, 7053}, {2, 2, 300}, {4, 4, 2}, {8, 1, 3}, {9, 1, 1}, {10, 1, 5}, {11, 2, 0x0C0D}, {13, 3, 0xC3C2C1}},
+        13);
 
     const auto records = [&](auto reply, std::uint16_t opcode) {
         SCOPED_TRACE(opcode);
@@ -142,8 +149,8 @@ TEST(VyrChatContentPackets, TheRankBoardRepliesMatchTheirTables)
         reply.byFirst = 1;
         reply.bySecond = 2;
         reply.sData.Set(block);
-        CheckLayout(reply, 13, {{0, 2, opcode}, {2, 2, 300}, {4, 4, 0x0A0B0C0D}, {8, 1, 1}, {9, 1, 2}, {10, 3, 0xC3C2C1}},
-                    10);
+        CheckLayout(reply, 13,
+                    {{0, 2, opcode}, {2, 2, 300}, {4, 4, 0x0A0B0C0D}, {8, 1, 1}, {9, 1, 2}, {10, 3, 0xC3C2C1}}, 10);
     };
     records(sTU_TMQ_RECORD_LIST_RES{}, 7059);
     records(sTU_TMQ_MEMBER_LIST_RES{}, 7060);
@@ -153,7 +160,7 @@ TEST(VyrChatContentPackets, TheRankBoardRepliesMatchTheirTables)
 // at 6, so a padded record would shift them and everything after.
 TEST(VyrChatContentPackets, ARankEntryHoldsItsFieldsAtTheirOffsets)
 {
-    const std::array<std::uint8_t, 16> bytes = {0x34, 0x12, 61, 7,    0x78, 0x56, 0xFE, 0xFF,
+    const std::array<std::uint8_t, 16> bytes = {0x34, 0x12, 61,   7,    0x78, 0x56, 0xFE, 0xFF,
                                                 0xFF, 0xFF, 0x0C, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
     sRANKBATTLE_RANK_ENTRY entry{};
     static_assert(sizeof entry == bytes.size());

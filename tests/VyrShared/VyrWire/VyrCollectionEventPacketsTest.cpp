@@ -61,7 +61,8 @@ TEST(VyrCollectionEventPackets, TheAltarsAndTheDicesRequestsMatchTheirTables)
         check.asItems[i].byPlace = 1;
         check.asItems[i].byPos = static_cast<std::uint8_t>(i);
     }
-    CheckLayout(check, 48, {{0, 2, 4114}, {2, 4, 0x01020304}, {6, 4, 0x10}, {10, 1, 1}, {11, 1, 0}, {42, 4, 0x16}, {47, 1, 6}});
+    CheckLayout(check, 48,
+                {{0, 2, 4114}, {2, 4, 0x01020304}, {6, 4, 0x10}, {10, 1, 1}, {11, 1, 0}, {42, 4, 0x16}, {47, 1, 6}});
     sUG_WISHGEM_REWARD_REQ reward;
     reward.hObject = 0x01020304;
     reward.uiReward = 2;

@@ -52,7 +52,12 @@ TEST(VyrGamePackets, TheEntryRequestsMatchTheirTables)
     Fill(enter.abyAuthKey, 0x10);
     enter.bTutorialMode = 1;
     CheckLayout(enter, 27,
-                {{0, 2, 4038}, {2, 4, 0x11223344}, {6, 4, 0x55667788}, {10, 8, Ascending(0x10)}, {18, 8, Ascending(0x18)}, {26, 1, 1}});
+                {{0, 2, 4038},
+                 {2, 4, 0x11223344},
+                 {6, 4, 0x55667788},
+                 {10, 8, Ascending(0x10)},
+                 {18, 8, Ascending(0x18)},
+                 {26, 1, 1}});
 
     sUG_CHAR_CHANNEL_CHANGE_REQ channel;
     channel.byServerChannelId = 7;
@@ -124,7 +129,12 @@ TEST(VyrGamePackets, TheEntryRepliesMatchTheirTables)
     enter.wCommunityServerPort = 0x1F90;
     enter.timeServer = 0x0102030405060708;
     CheckLayout(enter, 79,
-                {{0, 2, 5021}, {2, 2, 500}, {4, 8, kAddress}, {12, 8, 0}, {68, 1, 'z'}, {69, 2, 0x1F90},
+                {{0, 2, 5021},
+                 {2, 2, 500},
+                 {4, 8, kAddress},
+                 {12, 8, 0},
+                 {68, 1, 'z'},
+                 {69, 2, 0x1F90},
                  {71, 8, 0x0102030405060708}});
 
     sGU_AUTH_KEY_FOR_COMMUNITY_SERVER_RES key;
@@ -161,8 +171,15 @@ TEST(VyrGamePackets, TheCharacterInformationKeepsItsBlocks)
     state[50] = 0xB2;
     info.sCharState.Set(state);
     CheckLayout(info, 477,
-                {{0, 2, 5007}, {2, 4, 0x11223344}, {6, 1, 0}, {7, 1, 0xA1}, {207, 1, 0xA3}, {423, 1, 0xA2},
-                 {424, 2, 51}, {426, 1, 0xB1}, {476, 1, 0xB2}},
+                {{0, 2, 5007},
+                 {2, 4, 0x11223344},
+                 {6, 1, 0},
+                 {7, 1, 0xA1},
+                 {207, 1, 0xA3},
+                 {423, 1, 0xA2},
+                 {424, 2, 51},
+                 {426, 1, 0xB1},
+                 {476, 1, 0xB2}},
                 426);
 
     // A longer claim than the body holds: the state is what came.
@@ -343,8 +360,9 @@ TEST(VyrGamePackets, TheOtherAvatarInformationMatchesItsTables)
     effect.byValue = 5;
     Fill(effect.abyEffect, 0x60);
     effect.byValue2 = 6;
-    CheckLayout(effect, 24,
-                {{0, 2, 5409}, {2, 4, 0x01020304}, {6, 1, 5}, {7, 8, Ascending(0x60)}, {15, 8, Ascending(0x68)}, {23, 1, 6}});
+    CheckLayout(
+        effect, 24,
+        {{0, 2, 5409}, {2, 4, 0x01020304}, {6, 1, 5}, {7, 8, Ascending(0x60)}, {15, 8, Ascending(0x68)}, {23, 1, 6}});
 
     sGU_AVATAR_ZONE_INFO zone;
     zone.byNightEffect = 1;
@@ -450,7 +468,12 @@ void CheckServerMove(std::uint16_t opcode)
     p.sMove.achGameServerIP.chars[64] = 'y';
     p.sMove.wGameServerPort = 0x2345;
     CheckLayout(p, 87,
-                {{0, 2, opcode}, {2, 2, 500}, {4, 8, Ascending(0x30)}, {12, 8, Ascending(0x38)}, {20, 8, kAddress}, {84, 1, 'y'},
+                {{0, 2, opcode},
+                 {2, 2, 500},
+                 {4, 8, Ascending(0x30)},
+                 {12, 8, Ascending(0x38)},
+                 {20, 8, kAddress},
+                 {84, 1, 'y'},
                  {85, 2, 0x2345}});
 }
 
@@ -478,8 +501,14 @@ TEST(VyrGamePackets, TheExitReplyCarriesTheCharacterServers)
     entry.Write(entries);
     exit.aServerInfo.Set(entries.Bytes());
     CheckLayout(exit, 94,
-                {{0, 2, 5048}, {2, 2, 500}, {4, 8, Ascending(0x50)}, {12, 8, Ascending(0x58)}, {20, 1, 1}, {21, 8, kAddress},
-                 {86, 2, 0x3039}, {88, 4, 0x0BADF00D}},
+                {{0, 2, 5048},
+                 {2, 2, 500},
+                 {4, 8, Ascending(0x50)},
+                 {12, 8, Ascending(0x58)},
+                 {20, 1, 1},
+                 {21, 8, kAddress},
+                 {86, 2, 0x3039},
+                 {88, 4, 0x0BADF00D}},
                 21);
 }
 
@@ -507,8 +536,16 @@ TEST(VyrGamePackets, TheSystemTextsMatchTheirTables)
     balloon.uiQuestTextTblidx = 0x05060708;
     balloon.fDisplayTime = 2.0f;
     CheckLayout(balloon, 20,
-                {{0, 2, 5249}, {2, 1, 1}, {3, 1, 2}, {4, 1, 3}, {5, 1, 4}, {6, 1, 5}, {7, 1, 6}, {8, 4, 0x01020304},
-                 {12, 4, 0x05060708}, {16, 4, 0x40000000}});
+                {{0, 2, 5249},
+                 {2, 1, 1},
+                 {3, 1, 2},
+                 {4, 1, 3},
+                 {5, 1, 4},
+                 {6, 1, 5},
+                 {7, 1, 6},
+                 {8, 4, 0x01020304},
+                 {12, 4, 0x05060708},
+                 {16, 4, 0x40000000}});
 
     sGU_MINI_NARRATION_NFY narration;
     narration.uiNarrationTblidx = 0x0A0B0C0D;

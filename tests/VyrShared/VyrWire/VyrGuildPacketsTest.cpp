@@ -280,8 +280,15 @@ TEST(VyrGuildPackets, TheGuildWarehouseRepliesMatchTheirTables)
     move(moved);
     moved.wResultCode = 500;
     CheckLayout(moved, 20,
-                {{0, 2, 5508}, {2, 4, 0x11121314}, {6, 4, 0x21222324}, {10, 4, 0x31323334}, {14, 1, 12},
-                 {15, 1, 3}, {16, 1, 1}, {17, 1, 7}, {18, 2, 500}});
+                {{0, 2, 5508},
+                 {2, 4, 0x11121314},
+                 {6, 4, 0x21222324},
+                 {10, 4, 0x31323334},
+                 {14, 1, 12},
+                 {15, 1, 3},
+                 {16, 1, 1},
+                 {17, 1, 7},
+                 {18, 2, 500}});
     sGU_GUILD_BANK_MOVE_STACK_RES stacked;
     move(stacked);
     stacked.bySrcStackCount = 5;

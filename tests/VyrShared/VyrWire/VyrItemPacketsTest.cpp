@@ -204,7 +204,8 @@ TEST(VyrItemPackets, TheItemNoticesMatchTheirTables)
     sGU_ITEM_DUR_DOWN down;
     for (std::size_t i = 0; i < down.abyDur.size(); ++i)
         down.abyDur[i] = static_cast<std::uint8_t>(0x10 + i);
-    CheckLayout(down, 19, {{0, 2, GU_ITEM_DUR_DOWN}, {2, 8, 0x1716151413121110}, {10, 8, 0x1F1E1D1C1B1A1918}, {18, 1, 0x20}});
+    CheckLayout(down, 19,
+                {{0, 2, GU_ITEM_DUR_DOWN}, {2, 8, 0x1716151413121110}, {10, 8, 0x1F1E1D1C1B1A1918}, {18, 1, 0x20}});
 
     sGU_ITEM_DUR_UPDATE dur;
     dur.hItem = 0x61626364;
@@ -252,7 +253,8 @@ TEST(VyrItemPackets, TheItemRepliesMatchTheirTables)
     repair.wResultCode = 504;
     repair.hItem = 0x91929394;
     repair.dwSpendedKolda = 0x00ABCDEF;
-    CheckLayout(repair, 16, {{0, 2, GU_ITEM_REPAIR_RES}, {2, 4, 0}, {6, 2, 504}, {8, 4, 0x91929394}, {12, 4, 0x00ABCDEF}});
+    CheckLayout(repair, 16,
+                {{0, 2, GU_ITEM_REPAIR_RES}, {2, 4, 0}, {6, 2, 504}, {8, 4, 0x91929394}, {12, 4, 0x00ABCDEF}});
 
     sGU_ITEM_EQUIP_REPAIR_RES all;
     all.wResultCode = 505;
@@ -327,15 +329,9 @@ TEST(VyrItemPackets, TheItemRepliesMatchTheirTables)
     seal.bySealPlace = 4;
     seal.bySealPos = 9;
     seal.bySealStack = 11;
-    CheckLayout(seal, 10,
-                {{0, 2, GU_ITEM_SEAL_RES},
-                 {2, 2, 510},
-                 {4, 1, 2},
-                 {5, 1, 8},
-                 {6, 1, 3},
-                 {7, 1, 4},
-                 {8, 1, 9},
-                 {9, 1, 11}});
+    CheckLayout(
+        seal, 10,
+        {{0, 2, GU_ITEM_SEAL_RES}, {2, 2, 510}, {4, 1, 2}, {5, 1, 8}, {6, 1, 3}, {7, 1, 4}, {8, 1, 9}, {9, 1, 11}});
 
     sGU_ITEM_SEAL_EXTRACT_RES extract;
     extract.wResultCode = 511;
@@ -386,13 +382,9 @@ TEST(VyrItemPackets, QuestItemAndQuickTeleportRepliesMatchTheirTables)
     move.srcTblidx = 0x1F1E1D1C;
     move.byDestPos = 24;
     move.destTblidx = 0x2F2E2D2C;
-    CheckLayout(move, 14,
-                {{0, 2, GU_QUEST_ITEM_MOVE_RES},
-                 {2, 2, 514},
-                 {4, 1, 23},
-                 {5, 4, 0x1F1E1D1C},
-                 {9, 1, 24},
-                 {10, 4, 0x2F2E2D2C}});
+    CheckLayout(
+        move, 14,
+        {{0, 2, GU_QUEST_ITEM_MOVE_RES}, {2, 2, 514}, {4, 1, 23}, {5, 4, 0x1F1E1D1C}, {9, 1, 24}, {10, 4, 0x2F2E2D2C}});
 
     sGU_QUEST_ITEM_DELETE_RES delRes;
     delRes.wResultCode = 515;
@@ -427,8 +419,7 @@ TEST(VyrItemPackets, TheCountedListsMatchTheirTables)
     equipment.hTarget = 0x0B0B0B0B;
     equipment.wResultCode = 519;
     equipment.aItemProfile.Add(FilledProfile(0x8001));
-    CheckLayout(equipment, 9 + 124, {{0, 2, GU_GAUGEL_EQUIP_CHECK_RES}, {2, 4, 0x0B0B0B0B}, {6, 2, 519}, {8, 1, 1}},
-                9);
+    CheckLayout(equipment, 9 + 124, {{0, 2, GU_GAUGEL_EQUIP_CHECK_RES}, {2, 4, 0x0B0B0B0B}, {6, 2, 519}, {8, 1, 1}}, 9);
     ExpectProfile(Written(equipment), 9, 0x8001);
 
     sGU_CHAR_ACTION_ITEM action;
@@ -645,8 +636,9 @@ TEST(VyrItemPackets, QuickSlotTeleportSkillAndAvatarRequestsMatchTheirTables)
     slot.byType = 1;
     slot.byPlace = 255;
     slot.byPos = 254;
-    CheckLayout(slot, 10,
-                {{0, 2, UG_QUICK_SLOT_UPDATE_REQ}, {2, 4, 0x0102A0B0}, {6, 1, 47}, {7, 1, 1}, {8, 1, 255}, {9, 1, 254}});
+    CheckLayout(
+        slot, 10,
+        {{0, 2, UG_QUICK_SLOT_UPDATE_REQ}, {2, 4, 0x0102A0B0}, {6, 1, 47}, {7, 1, 1}, {8, 1, 255}, {9, 1, 254}});
 
     sUG_QUICK_SLOT_DEL_REQ unset;
     unset.bySlotID = 11;

@@ -101,8 +101,8 @@ TEST(VyrItemServicePackets, TheShopCartRequestCountsItsLines)
         line.byStack = static_cast<std::uint8_t>(9 + i);
         buy.asBuyData.Add(line);
     }
-    CheckLayout(buy, 13,
-                {{0, 2, UG_SHOP_BUY_REQ}, {2, 4, 0x11121314}, {6, 1, 2}, {7, 3, 0x090501}, {10, 3, 0x0A0602}}, 7);
+    CheckLayout(buy, 13, {{0, 2, UG_SHOP_BUY_REQ}, {2, 4, 0x11121314}, {6, 1, 2}, {7, 3, 0x090501}, {10, 3, 0x0A0602}},
+                7);
 }
 
 } // namespace itemservicepackets_test

@@ -46,7 +46,6 @@ sPC_SUMMARY_RECORD Summary(std::uint32_t charId, const char16_t* name)
     return summary;
 }
 
-
 TEST(VyrLobbyPackets, TheRequestsMatchTheirTables)
 {
     sUC_LOGIN_REQ login;
@@ -54,8 +53,9 @@ TEST(VyrLobbyPackets, TheRequestsMatchTheirTables)
     Count(login.abyAuthKey.bytes, 0xA0);
     login.abyAuthKey.bytes[2] = 0; // a binary key: a zero byte is one of its bytes
     login.serverFarmId = 255;
-    CheckLayout(login, 23,
-                {{0, 2, 2001}, {2, 4, 0x01020304}, {6, 8, 0xA7A6A5A4A300A1A0}, {14, 8, 0xAFAEADACABAAA9A8}, {22, 1, 255}});
+    CheckLayout(
+        login, 23,
+        {{0, 2, 2001}, {2, 4, 0x01020304}, {6, 8, 0xA7A6A5A4A300A1A0}, {14, 8, 0xAFAEADACABAAA9A8}, {22, 1, 255}});
 
     CheckLayout(sUC_CHARACTER_SERVERLIST_REQ{}, 2, {{0, 2, 2002}});
     CheckLayout(sUC_CHARACTER_SERVERLIST_ONE_REQ{}, 2, {{0, 2, 2003}});

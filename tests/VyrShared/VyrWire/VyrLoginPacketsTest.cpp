@@ -24,7 +24,6 @@ sVYR_CHARSERVER_ENTRY Entry(const char* address, std::uint16_t port, std::uint32
     return entry;
 }
 
-
 TEST(VyrLoginPackets, TheRequestsMatchTheirTables)
 {
     sUA_LOGIN_REQ login;
@@ -110,8 +109,7 @@ TEST(VyrLoginPackets, TheRepliesMatchTheirTables)
     token.wResultCode = 100;
     Count(token.abyToken.bytes, 0x60);
     token.dwLifetimeSeconds = 3600;
-    CheckLayout(token, 40,
-                {{0, 2, 1003}, {2, 2, 100}, {4, 8, 0x6766656463626160}, {35, 1, 0x7F}, {36, 4, 3600}});
+    CheckLayout(token, 40, {{0, 2, 1003}, {2, 2, 100}, {4, 8, 0x6766656463626160}, {35, 1, 0x7F}, {36, 4, 3600}});
 }
 
 // The count is kept as sent; the entries read are those the count claims and

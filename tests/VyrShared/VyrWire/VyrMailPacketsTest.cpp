@@ -22,9 +22,20 @@ TEST(VyrMailPackets, TheRequestsMatchTheirTables)
     const std::uint8_t text[] = {'H', 0, 'i', 0};
     send.wszText.Set(text);
     CheckLayout(send, 57,
-                {{0, 2, 4134}, {2, 4, 0x01020304}, {6, 1, 4}, {7, 4, 0x0A0B0C0D}, {11, 1, 1}, {12, 1, 3},
-                 {13, 4, 0x11121314}, {17, 1, 10}, {18, 2, 'K'}, {22, 2, 'a'}, {24, 2, 0}, {52, 1, 2},
-                 {53, 2, 'H'}, {55, 2, 'i'}},
+                {{0, 2, 4134},
+                 {2, 4, 0x01020304},
+                 {6, 1, 4},
+                 {7, 4, 0x0A0B0C0D},
+                 {11, 1, 1},
+                 {12, 1, 3},
+                 {13, 4, 0x11121314},
+                 {17, 1, 10},
+                 {18, 2, 'K'},
+                 {22, 2, 'a'},
+                 {24, 2, 0},
+                 {52, 1, 2},
+                 {53, 2, 'H'},
+                 {55, 2, 'i'}},
                 53);
 
     struct One {
@@ -37,8 +48,10 @@ TEST(VyrMailPackets, TheRequestsMatchTheirTables)
     sUG_MAIL_ITEM_RECEIVE_REQ receive;
     read.hObject = del.hObject = ret.hObject = receive.hObject = 0x21222324;
     read.mailID = del.mailID = ret.mailID = receive.mailID = 0x31323334;
-    for (const auto& [layout, opcode] : {std::pair{wire_test::Written(read), 4135}, {wire_test::Written(del), 4136},
-                                         {wire_test::Written(ret), 4137}, {wire_test::Written(receive), 4140}}) {
+    for (const auto& [layout, opcode] : {std::pair{wire_test::Written(read), 4135},
+                                         {wire_test::Written(del), 4136},
+                                         {wire_test::Written(ret), 4137},
+                                         {wire_test::Written(receive), 4140}}) {
         ASSERT_EQ(layout.size(), 10u) << opcode;
         EXPECT_EQ(wire_test::LittleEndian(layout, 0, 2), static_cast<std::uint64_t>(opcode));
         EXPECT_EQ(wire_test::LittleEndian(layout, 2, 4), 0x21222324u) << opcode;
@@ -61,7 +74,8 @@ TEST(VyrMailPackets, TheRequestsMatchTheirTables)
     multi.byCount = 2;
     multi.aMailID[0] = 7;
     multi.aMailID[1] = 8;
-    CheckLayout(multi, 31, {{0, 2, 4142}, {2, 4, 0x61626364}, {6, 1, 2}, {7, 4, 7}, {11, 4, 8}, {15, 4, 0}, {27, 4, 0}});
+    CheckLayout(multi, 31,
+                {{0, 2, 4142}, {2, 4, 0x61626364}, {6, 1, 2}, {7, 4, 7}, {11, 4, 8}, {15, 4, 0}, {27, 4, 0}});
 }
 
 TEST(VyrMailPackets, TheRepliesMatchTheirTables)
@@ -86,8 +100,18 @@ TEST(VyrMailPackets, TheRepliesMatchTheirTables)
     const std::uint8_t unit[] = {'h', 0};
     info.wszText.Set(unit);
     CheckLayout(info, 197,
-                {{0, 2, 5306}, {2, 4, 0x11121314}, {6, 1, 1}, {7, 1, 0}, {8, 1, 1}, {10, 1, 5}, {14, 4, 0x21222324},
-                 {19 + 4, 1, 0x2A}, {144, 1, 0x33}, {152, 2, 'B'}, {186, 8, 0x0102030405060708}, {194, 1, 1},
+                {{0, 2, 5306},
+                 {2, 4, 0x11121314},
+                 {6, 1, 1},
+                 {7, 1, 0},
+                 {8, 1, 1},
+                 {10, 1, 5},
+                 {14, 4, 0x21222324},
+                 {19 + 4, 1, 0x2A},
+                 {144, 1, 0x33},
+                 {152, 2, 'B'},
+                 {186, 8, 0x0102030405060708},
+                 {194, 1, 1},
                  {195, 2, 'h'}},
                 195);
 

@@ -46,8 +46,16 @@ TEST(VyrObserverPackets, TheRepliesMatchTheirTables)
     list.asState.Add(first);
     list.asState.Add(second);
     CheckLayout(list, 8 + 2 * 91,
-                {{0, 2, 5358}, {2, 2, 500}, {4, 1, 1}, {5, 1, 2}, {6, 1, 3}, {7, 1, 2}, {8, 1, 7}, {9, 1, 1},
-                 {98, 1, 0xEE}, {99, 1, 8}},
+                {{0, 2, 5358},
+                 {2, 2, 500},
+                 {4, 1, 1},
+                 {5, 1, 2},
+                 {6, 1, 3},
+                 {7, 1, 2},
+                 {8, 1, 7},
+                 {9, 1, 1},
+                 {98, 1, 0xEE},
+                 {99, 1, 8}},
                 8);
 }
 

@@ -20,14 +20,10 @@ bool InBand(const SVyrOpcodeInfo& info)
     const int n = info.number;
     const bool toServer = info.direction == eVyrWireDirection::ToServer;
     switch (info.server) {
-    case eVyrWireServer::Login:
-        return toServer ? n >= 100 && n < 1000 : n >= 1000 && n < 2000;
-    case eVyrWireServer::Character:
-        return toServer ? n >= 2000 && n < 3000 : n >= 3000 && n < 4000;
-    case eVyrWireServer::Game:
-        return toServer ? n >= 4000 && n < 5000 : n >= 5000 && n < 6000;
-    case eVyrWireServer::Chat:
-        return toServer ? n >= 6000 && n < 7000 : n >= 7000 && n < 8000;
+    case eVyrWireServer::Login: return toServer ? n >= 100 && n < 1000 : n >= 1000 && n < 2000;
+    case eVyrWireServer::Character: return toServer ? n >= 2000 && n < 3000 : n >= 3000 && n < 4000;
+    case eVyrWireServer::Game: return toServer ? n >= 4000 && n < 5000 : n >= 5000 && n < 6000;
+    case eVyrWireServer::Chat: return toServer ? n >= 6000 && n < 7000 : n >= 7000 && n < 8000;
     }
     return false;
 }

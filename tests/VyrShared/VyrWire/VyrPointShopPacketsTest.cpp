@@ -11,7 +11,11 @@ TEST(VyrPointShopPackets, ThePointShopPacketsMatchTheirTables)
     balance.dwValue2 = 0x11121314;
     balance.dwValue3 = 0x21222324;
     CheckLayout(balance, 20,
-                {{0, 2, GU_UPDATE_CHAR_ZINT}, {2, 2, 0}, {4, 4, 0x01020304}, {8, 4, 0}, {12, 4, 0x11121314},
+                {{0, 2, GU_UPDATE_CHAR_ZINT},
+                 {2, 2, 0},
+                 {4, 4, 0x01020304},
+                 {8, 4, 0},
+                 {12, 4, 0x11121314},
                  {16, 4, 0x21222324}});
 
     sGU_SHOP_ZINTORITEM_START_RES start;

@@ -223,7 +223,14 @@ TEST(VyrPrivateShopPackets, TheShopRequestsMatchTheirTables)
     const std::uint8_t notice[] = {'H', 0, 'i', 0};
     open.awchNotice.Set(notice);
     CheckLayout(open, 74,
-                {{0, 2, 4124}, {2, 2, 'A'}, {4, 2, 'b'}, {6, 2, 0}, {66, 2, 0}, {68, 1, 1}, {69, 1, 4}, {70, 2, 'H'},
+                {{0, 2, 4124},
+                 {2, 2, 'A'},
+                 {4, 2, 'b'},
+                 {6, 2, 0},
+                 {66, 2, 0},
+                 {68, 1, 1},
+                 {69, 1, 4},
+                 {70, 2, 'H'},
                  {72, 2, 'i'}},
                 70);
 

@@ -18,8 +18,15 @@ TEST(VyrQuiboMixPackets, TheRequestAndRepliesMatchTheirTables)
     create.asMaterial[1].byPlace = 2;
     create.asMaterial[1].byPos = 9;
     CheckLayout(create, 21,
-                {{0, 2, 4193}, {2, 4, 0x01020304}, {6, 4, 0x05060708}, {10, 1, 2}, {11, 1, 1}, {12, 1, 4},
-                 {13, 1, 2}, {14, 1, 9}, {15, 6, 0}});
+                {{0, 2, 4193},
+                 {2, 4, 0x01020304},
+                 {6, 4, 0x05060708},
+                 {10, 1, 2},
+                 {11, 1, 1},
+                 {12, 1, 4},
+                 {13, 1, 2},
+                 {14, 1, 9},
+                 {15, 6, 0}});
 
     sGU_QUIBOMIX_RECIPE_REG_NFY reg;
     reg.recipeTblidx = 0x0A0B0C0D;

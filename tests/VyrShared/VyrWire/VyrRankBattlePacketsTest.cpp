@@ -147,8 +147,7 @@ TEST(VyrRankBattlePackets, TheRequestsAndTheScoreRecordMatchTheirTables)
 // would put every arena after the first at the wrong bytes.
 TEST(VyrRankBattlePackets, ArenaEntriesLieBackToBackInTheirSixBytes)
 {
-    const std::array<std::uint8_t, 12> rest = {0x04, 0x03, 0x02, 0x01, 0x06, 0x05,
-                                               0x0A, 0x00, 0x00, 0x00, 0xFF, 0xFF};
+    const std::array<std::uint8_t, 12> rest = {0x04, 0x03, 0x02, 0x01, 0x06, 0x05, 0x0A, 0x00, 0x00, 0x00, 0xFF, 0xFF};
     std::array<sRANKBATTLE_ARENA_INFO, 2> arenas{};
     static_assert(sizeof arenas == rest.size());
     std::memcpy(arenas.data(), rest.data(), rest.size());

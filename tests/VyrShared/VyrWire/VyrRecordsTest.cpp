@@ -50,7 +50,8 @@ TEST(VyrRecords, TheTournamentRecordsLieAsTheirNoticesCarryThem)
     member.wszName.Set(u"Ka");
     member.byLevel = 42;
     member.fPoints = 1.0f;
-    CheckLayout(member, vyr_tolvar::kTeamPointBytes, {{0, 1, 7}, {1, 2, u'K'}, {3, 2, u'a'}, {35, 1, 42}, {36, 4, 0x3F800000}});
+    CheckLayout(member, vyr_tolvar::kTeamPointBytes,
+                {{0, 1, 7}, {1, 2, u'K'}, {3, 2, u'a'}, {35, 1, 42}, {36, 4, 0x3F800000}});
 
     STolvarTrevikArea area;
     area.wUsers = 0x1234;
@@ -138,8 +139,9 @@ TEST(VyrRecords, TheBracketRecordsNameTheirTextsByPosition)
     fight.wSlot1 = 0x0809;
     fight.byScore0 = 10;
     fight.byScore1 = 11;
-    CheckLayout(fight, STolvarBracketFightRecord::kBytes,
-                {{0, 1, 1}, {1, 1, 2}, {2, 1, 3}, {3, 2, 0x0405}, {5, 2, 0x0607}, {7, 2, 0x0809}, {9, 1, 10}, {10, 1, 11}});
+    CheckLayout(
+        fight, STolvarBracketFightRecord::kBytes,
+        {{0, 1, 1}, {1, 1, 2}, {2, 1, 3}, {3, 2, 0x0405}, {5, 2, 0x0607}, {7, 2, 0x0809}, {9, 1, 10}, {10, 1, 11}});
 
     STolvarBracketIndividualRecord one;
     one.wEntryId = 7;
@@ -155,8 +157,18 @@ TEST(VyrRecords, TheBracketRecordsNameTheirTextsByPosition)
     one.wLoseCount = 9;
     one.wGuildNamePosition = 0x2122;
     CheckLayout(one, STolvarBracketIndividualRecord::kBytes,
-                {{0, 2, 7}, {2, 1, 8}, {3, 4, 0xA0B0C0D0}, {7, 2, 0x1112}, {9, 1, 3}, {10, 1, 40}, {11, 4, 0x40000000},
-                 {15, 1, 1}, {16, 2, 5}, {18, 2, 6}, {20, 2, 9}, {22, 2, 0x2122}});
+                {{0, 2, 7},
+                 {2, 1, 8},
+                 {3, 4, 0xA0B0C0D0},
+                 {7, 2, 0x1112},
+                 {9, 1, 3},
+                 {10, 1, 40},
+                 {11, 4, 0x40000000},
+                 {15, 1, 1},
+                 {16, 2, 5},
+                 {18, 2, 6},
+                 {20, 2, 9},
+                 {22, 2, 0x2122}});
 
     STolvarBracketTeamRecord team;
     team.wEntryId = 4;
@@ -164,7 +176,8 @@ TEST(VyrRecords, TheBracketRecordsNameTheirTextsByPosition)
     team.wNamePosition = 0x0A0B;
     team.byMemberCount = 5;
     team.wMembersPosition = 0x0C0D;
-    CheckLayout(team, STolvarBracketTeamRecord::kBytes, {{0, 2, 4}, {2, 1, 1}, {3, 2, 0x0A0B}, {5, 1, 5}, {6, 2, 0x0C0D}});
+    CheckLayout(team, STolvarBracketTeamRecord::kBytes,
+                {{0, 2, 4}, {2, 1, 1}, {3, 2, 0x0A0B}, {5, 1, 5}, {6, 2, 0x0C0D}});
 }
 
 TEST(VyrRecords, TheHeadsReadOnlyTheirFirstFields)
@@ -185,7 +198,8 @@ TEST(VyrRecords, TheHeadsReadOnlyTheirFirstFields)
     combo.bySkipCount = 1;
     combo.byStepCount = 2;
     combo.byStageCount = 3;
-    CheckLayout(combo, SQZBDetailHead::kBytes, {{0, 4, 0x0A0B0C0D}, {4, 4, 77}, {8, 1, 1}, {9, 1, 2}, {10, 1, 3}, {11, 1, 0}});
+    CheckLayout(combo, SQZBDetailHead::kBytes,
+                {{0, 4, 0x0A0B0C0D}, {4, 4, 77}, {8, 1, 1}, {9, 1, 2}, {10, 1, 3}, {11, 1, 0}});
 
     SPetProfileHead pet;
     pet.byPetKind = 2;
@@ -208,8 +222,15 @@ TEST(VyrRecords, TheSpawnBriefsLieAsTheirSpawnBlocksCarryThem)
     npc.bySizeRate = 10;
     npc.byReserved = 0xEE;
     CheckLayout(npc, SNpcBriefRecord::kBytes,
-                {{0, 4, 0x01020304}, {8, 2, 0x0506}, {10, 4, 0x0708090A}, {16, 4, 0x3F800000}, {32, 4, 0x40000000},
-                 {36, 2, 1000}, {46, 4, 0x11121314}, {50, 1, 10}, {51, 1, 0xEE}});
+                {{0, 4, 0x01020304},
+                 {8, 2, 0x0506},
+                 {10, 4, 0x0708090A},
+                 {16, 4, 0x3F800000},
+                 {32, 4, 0x40000000},
+                 {36, 2, 1000},
+                 {46, 4, 0x11121314},
+                 {50, 1, 10},
+                 {51, 1, 0xEE}});
 
     SMobBriefRecord mob;
     mob.tblidx = 0x21222324;
@@ -234,8 +255,15 @@ TEST(VyrRecords, ThePetRecordsLieAsTheirSpawnAndProfileCarryThem)
     brief.wAttackSpeedRate = 0x4142;
     brief.byReserved2 = 0xEE;
     CheckLayout(brief, SSummonPetBriefRecord::kBytes,
-                {{0, 1, 1}, {1, 4, 0x01020304}, {5, 4, 0x05060708}, {10, 4, 0x11223344}, {14, 4, 0x40000000},
-                 {26, 4, 0x21222324}, {30, 2, 0x3132}, {38, 2, 0x4142}, {40, 1, 0xEE}});
+                {{0, 1, 1},
+                 {1, 4, 0x01020304},
+                 {5, 4, 0x05060708},
+                 {10, 4, 0x11223344},
+                 {14, 4, 0x40000000},
+                 {26, 4, 0x21222324},
+                 {30, 2, 0x3132},
+                 {38, 2, 0x4142},
+                 {40, 1, 0xEE}});
 
     SPetProfileRecord profile;
     profile.sHead.hOwner = 0x55667788;
@@ -244,9 +272,9 @@ TEST(VyrRecords, ThePetRecordsLieAsTheirSpawnAndProfileCarryThem)
     profile.wAttackSpeedRate = 0x0102;
     profile.fAttackRange = 2.0f;
     profile.wDodgeRate = 0x0304;
-    CheckLayout(profile, SPetProfileRecord::kBytes,
-                {{9, 4, 0x55667788}, {13, 4, 7}, {25, 4, 0x3F800000}, {37, 2, 0x0102}, {39, 4, 0x40000000},
-                 {53, 2, 0x0304}});
+    CheckLayout(
+        profile, SPetProfileRecord::kBytes,
+        {{9, 4, 0x55667788}, {13, 4, 7}, {25, 4, 0x3F800000}, {37, 2, 0x0102}, {39, 4, 0x40000000}, {53, 2, 0x0304}});
 }
 
 TEST(VyrRecords, ADojoBriefIsItsGuildDojoLevelAndEmblem)
@@ -268,9 +296,9 @@ TEST(VyrRecords, TheCompressedLocationAndDirectionLieAxisByAxis)
     where.value.x = {0x81, 0xEE, 0x0203};
     where.value.y = {0x04, 0x00, 0x0506};
     where.value.z = {0x87, 0x00, 0x0809};
-    CheckLayout(where, SCompressedLocationRecord::kBytes,
-                {{0, 1, 0x81}, {1, 1, 0xEE}, {2, 2, 0x0203}, {4, 1, 0x04}, {6, 2, 0x0506}, {8, 1, 0x87},
-                 {10, 2, 0x0809}});
+    CheckLayout(
+        where, SCompressedLocationRecord::kBytes,
+        {{0, 1, 0x81}, {1, 1, 0xEE}, {2, 2, 0x0203}, {4, 1, 0x04}, {6, 2, 0x0506}, {8, 1, 0x87}, {10, 2, 0x0809}});
 
     SCompressedDirectionRecord facing;
     facing.value = {-10000, 0x1234, 1};
@@ -287,9 +315,9 @@ TEST(VyrRecords, APrivateShopSlotIsItsItemPlaceBlockPriceAndState)
     slot.value.abyItemData[sPRIVATESHOP_ITEM_DATA::kItemDataBytes - 1] = 0xA2;
     slot.value.dwKolda = 0x11223344;
     slot.value.byItemState = 2;
-    CheckLayout(slot, SPrivateShopItem::kBytes,
-                {{0, 4, 0x01020304}, {4, 1, 5}, {5, 1, 1}, {6, 1, 0xA1}, {137, 1, 0xA2}, {138, 4, 0x11223344},
-                 {142, 1, 2}});
+    CheckLayout(
+        slot, SPrivateShopItem::kBytes,
+        {{0, 4, 0x01020304}, {4, 1, 5}, {5, 1, 1}, {6, 1, 0xA1}, {137, 1, 0xA2}, {138, 4, 0x11223344}, {142, 1, 2}});
 }
 
 // The summary's block after the level starts at 47 of the summary: money at

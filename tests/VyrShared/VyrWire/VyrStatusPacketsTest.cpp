@@ -104,8 +104,16 @@ TEST(VyrStatusPackets, PowerReadingAndInviteMatchTheirTables)
     reading.dwPower = 0x11223344;
     reading.awValue = {0x0101, 0x0202, 0x0303, 0x0404, 0x0505, 0x0606};
     CheckLayout(reading, 24,
-                {{0, 2, 5176}, {2, 4, 0x0A0B0C0D}, {6, 2, 500}, {8, 4, 0x11223344}, {12, 2, 0x0101}, {14, 2, 0x0202},
-                 {16, 2, 0x0303}, {18, 2, 0x0404}, {20, 2, 0x0505}, {22, 2, 0x0606}});
+                {{0, 2, 5176},
+                 {2, 4, 0x0A0B0C0D},
+                 {6, 2, 500},
+                 {8, 4, 0x11223344},
+                 {12, 2, 0x0101},
+                 {14, 2, 0x0202},
+                 {16, 2, 0x0303},
+                 {18, 2, 0x0404},
+                 {20, 2, 0x0505},
+                 {22, 2, 0x0606}});
 
     sUG_PARTY_INVITE_REQ invite;
     invite.hTarget = 0x05060708;

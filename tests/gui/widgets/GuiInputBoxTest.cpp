@@ -500,7 +500,6 @@ TEST_F(GuiInputBox, AWidenedBoxGetsATextureOfItsNewWidth)
     EXPECT_EQ(box->GetTextSurface().m_pTexture->GetWidth(), 1024);
 }
 
-
 // The texels a text texture holds, read as the renderer gets them (a read is an upload too).
 std::vector<unsigned short> TexelsOf(gui::CTexture* texture)
 {

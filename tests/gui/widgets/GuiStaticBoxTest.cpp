@@ -464,8 +464,8 @@ TEST_F(GuiStaticBox, AHiddenWindowGivesItsTextTexturesBackAndDrawsTheSameWhenSho
     const std::vector<const wchar_t*> texts{L"0123", L"45", L"6789 0123"};
     std::vector<gui::CStaticBox*> boxes;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        boxes.push_back(new gui::CStaticBox(CRectangle(0, 0, 20 * digit, 2 * lineHeight), i == 2 ? inner : window,
-                                            nullptr, 0, 0));
+        boxes.push_back(
+            new gui::CStaticBox(CRectangle(0, 0, 20 * digit, 2 * lineHeight), i == 2 ? inner : window, nullptr, 0, 0));
         boxes.back()->SetText(texts[i]);
     }
     gui::CStaticBox* elsewhere = Box(20 * digit, 2 * lineHeight);

@@ -32,7 +32,8 @@ public:
     NodeReference(ma_decoder* decoder, std::uint32_t fileRate, std::uint32_t channels)
         : decoder_(decoder), fileRate_(fileRate), channels_(channels)
     {
-        ma_linear_resampler_config config = ma_linear_resampler_config_init(ma_format_f32, channels, fileRate, kOutputRate);
+        ma_linear_resampler_config config =
+            ma_linear_resampler_config_init(ma_format_f32, channels, fileRate, kOutputRate);
         config.lpfOrder = 0;
         EXPECT_EQ(ma_linear_resampler_init(&config, nullptr, &resampler_), MA_SUCCESS);
     }
@@ -73,8 +74,7 @@ private:
 };
 
 class ChannelSourceMatchesNode : public testing::TestWithParam<Case>
-{
-};
+{};
 
 TEST_P(ChannelSourceMatchesNode, SameFramesCursorAndEnd)
 {

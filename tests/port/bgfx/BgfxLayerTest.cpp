@@ -364,7 +364,9 @@ TEST_F(BgfxGlFragments, EachFrameWritesItsFragmentsByTargetAndDepthTest)
         .end();
     const float full[4] = {1, 1, 1, 1};
     auto quad = [&](bgfx::ViewId view, float right, uint64_t depth) {
-        Vtx v[4] = {{-1, -1, 0, 1, 0xff00ff00}, {right, -1, 0, 1, 0xff00ff00}, {-1, 1, 0, 1, 0xff00ff00},
+        Vtx v[4] = {{-1, -1, 0, 1, 0xff00ff00},
+                    {right, -1, 0, 1, 0xff00ff00},
+                    {-1, 1, 0, 1, 0xff00ff00},
                     {right, 1, 0, 1, 0xff00ff00}};
         bgfx::TransientVertexBuffer tvb;
         bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
@@ -404,9 +406,9 @@ TEST_F(BgfxGlFragments, ABackdropIsShadedOnlyWhereOpaqueDrawsLeaveItInView)
         .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
         .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
         .end();
-    auto quad = [&](float left, float right, uint32_t abgr, const float (&t)[4], uint64_t state) {
-        Vtx v[4] = {{left, -1, 0.5f, 1, abgr}, {right, -1, 0.5f, 1, abgr}, {left, 1, 0.5f, 1, abgr},
-                    {right, 1, 0.5f, 1, abgr}};
+    auto quad = [&](float left, float right, uint32_t abgr, const float(&t)[4], uint64_t state) {
+        Vtx v[4] = {
+            {left, -1, 0.5f, 1, abgr}, {right, -1, 0.5f, 1, abgr}, {left, 1, 0.5f, 1, abgr}, {right, 1, 0.5f, 1, abgr}};
         bgfx::TransientVertexBuffer tvb;
         bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
         std::memcpy(tvb.data, v, sizeof(v));

@@ -194,9 +194,8 @@ protected:
         std::vector<uint8_t> rgba(bgra);
         for (size_t i = 0; i < rgba.size(); i += 4)
             std::swap(rgba[i], rgba[i + 2]);
-        EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/" + name).c_str(), kLitSize, kLitSize, 4, rgba.data(),
-                                 kLitSize * 4),
-                  0);
+        EXPECT_NE(
+            stbi_write_png((VYR_BUILD_DIR + "/" + name).c_str(), kLitSize, kLitSize, 4, rgba.data(), kLitSize * 4), 0);
     }
 
     static constexpr uint32_t kFogColour = 0xFF4060A0; // a, r, g, b

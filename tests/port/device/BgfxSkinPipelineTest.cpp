@@ -362,8 +362,8 @@ protected:
         std::vector<uint8_t> rgba(px);
         for (size_t i = 0; i < rgba.size(); i += 4)
             std::swap(rgba[i], rgba[i + 2]);
-        EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/" + png).c_str(), kSkinViewSize, kSkinViewSize, 4,
-                                 rgba.data(), kSkinViewSize * 4),
+        EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/" + png).c_str(), kSkinViewSize, kSkinViewSize, 4, rgba.data(),
+                                 kSkinViewSize * 4),
                   0);
         return px;
     }

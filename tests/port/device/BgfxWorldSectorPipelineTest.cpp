@@ -448,8 +448,8 @@ protected:
         std::vector<uint8_t> rgba(px);
         for (size_t i = 0; i < rgba.size(); i += 4)
             std::swap(rgba[i], rgba[i + 2]);
-        EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/" + png).c_str(), kSectorViewSize, kSectorViewSize, 4,
-                                 rgba.data(), kSectorViewSize * 4),
+        EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/" + png).c_str(), kSectorViewSize, kSectorViewSize, 4, rgba.data(),
+                                 kSectorViewSize * 4),
                   0);
         return px;
     }

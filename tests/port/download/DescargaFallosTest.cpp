@@ -383,8 +383,7 @@ TEST_F(DescargaFallos, DatosCompletosEnUnaCarpetaDeSoloLecturaSeJuegan)
 {
     if (!Montar(datos, "size=4m"))
         GTEST_SKIP() << "no tmpfs can be mounted here";
-    struct Fin
-    {
+    struct Fin {
         std::string carpeta;
         ~Fin() { Desmontar(carpeta); }
     } fin{datos};
@@ -437,9 +436,9 @@ TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
     vyr_pruebas::Proceso hijo;
-    ASSERT_TRUE(hijo.Iniciar(
-        {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search", vyr_pruebas::Program("vyrdescarga"), "--motor", datos},
-        "/dev/null", carpeta + "/salida.txt"));
+    ASSERT_TRUE(hijo.Iniciar({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
+                              vyr_pruebas::Program("vyrdescarga"), "--motor", datos},
+                             "/dev/null", carpeta + "/salida.txt"));
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_EQ(hijo.Esperar(), 1);
     const std::string salida = LeerArchivo(carpeta + "/salida.txt");

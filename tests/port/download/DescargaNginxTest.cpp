@@ -479,9 +479,9 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
     const struct {
         const char* caso;
         size_t archivo;
-        bool voltear;       // a byte changed in place, the size kept
-        bool sinTiempos;    // the state file of an older client
-        bool nuevaVersion;  // the server publishes meanwhile (a 200, not a 304)
+        bool voltear;      // a byte changed in place, the size kept
+        bool sinTiempos;   // the state file of an older client
+        bool nuevaVersion; // the server publishes meanwhile (a 200, not a 304)
     } casos[] = {
         {"la misma copia con otra hora", 4, false, false, false},
         {"un byte cambiado, 304", 6, true, false, false},

@@ -221,7 +221,8 @@ TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
     const std::string video = std::getenv("SDL_VIDEO_DRIVER") ? std::getenv("SDL_VIDEO_DRIVER") : "";
     ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
     vyr_pruebas::Proceso hijo;
-    ASSERT_TRUE(hijo.Iniciar({vyr_pruebas::Program("vyrdescarga"), carpeta + "/datos"}, carpeta + "/entrada.txt", salida));
+    ASSERT_TRUE(
+        hijo.Iniciar({vyr_pruebas::Program("vyrdescarga"), carpeta + "/datos"}, carpeta + "/entrada.txt", salida));
     ::unsetenv("VYR_DATOS_URL");
     ::unsetenv("VYR_RED_LIMITADA");
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);

@@ -78,9 +78,8 @@ TEST(ResumenEnParalelo, UnaEscrituraFallidaLoDetiene)
         bool aceptado = true;
         bool terminado = true;
         {
-            vyr::ResumenEnParalelo paralelo(sha, [&escrituras, fallaEn](const uint8_t*, size_t) {
-                return ++escrituras < fallaEn;
-            });
+            vyr::ResumenEnParalelo paralelo(
+                sha, [&escrituras, fallaEn](const uint8_t*, size_t) { return ++escrituras < fallaEn; });
             for (size_t i = 0; i < datos.size() && aceptado; i += 65536)
                 aceptado = paralelo.Sumar(datos.data() + i, 65536);
             terminado = paralelo.Terminar();

@@ -150,8 +150,7 @@ protected:
             EXPECT_EQ(shadow->stage[n][RWGPU_TSS_TEXCOORDINDEX], n) << name;
             EXPECT_EQ(shadow->stage[n][RWGPU_TSS_RESULTARG], 1u) << name;
         }
-        square_screen::ReadBack(camera, kPipeSide, pixels,
-                                VYR_BUILD_DIR + "/tests/presentation/pipe_" + name + ".png");
+        square_screen::ReadBack(camera, kPipeSide, pixels, VYR_BUILD_DIR + "/tests/presentation/pipe_" + name + ".png");
     }
     Rgb At(int x, int y) const { return square_screen::At(pixels, kPipeSide, x, y); }
     // The square's upper and lower halves (texture rows 0-1 and 2-3), a little in from the middle.

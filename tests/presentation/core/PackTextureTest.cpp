@@ -160,7 +160,8 @@ TEST_F(PackTextureTest, ALooseFileOfTheDataFolderIsNoMiss)
     };
     const Case cases[] = {
         {".\\Texture\\Effect\\", "Pc_0.png", false},
-        {".\\Texture\\verav\\;.\\Texture\\Effect\\;", "Pc_0.png", false}, // past a folder without it, before an empty entry
+        {".\\Texture\\verav\\;.\\Texture\\Effect\\;", "Pc_0.png",
+         false}, // past a folder without it, before an empty entry
         {".\\Texture\\Effect\\", "Pc_1.png", true},
         {".\\Texture\\verav\\;.\\Texture\\Effect\\;", "Pc_1.png", true},
         // A name with its own extension, which the file reader finds with an image extension appended.

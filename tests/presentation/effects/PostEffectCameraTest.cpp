@@ -137,8 +137,8 @@ TEST_F(PostEffectCameraScreen, WithoutBlurOrHazeTheSceneIsDrawnOnTheScreenAndWit
         camera->SetEnableBlur(c.blur ? 1 : 0, 0.0f);
         ASSERT_NE(camera->CameraClear(const_cast<RwRGBA*>(&clear), rwCAMERACLEARIMAGE | rwCAMERACLEARZ), nullptr);
         EXPECT_EQ(camera->IsSceneOnScreen(), c.onScreen) << c.blur;
-        EXPECT_EQ(camera->GetCamera()->frameBuffer,
-                  c.onScreen ? camera->GetMainCamera()->frameBuffer : target) << c.blur;
+        EXPECT_EQ(camera->GetCamera()->frameBuffer, c.onScreen ? camera->GetMainCamera()->frameBuffer : target)
+            << c.blur;
         ASSERT_NE(camera->PostCameraBeginUpdate(0.0f), nullptr);
         camera->PostCameraEndUpdate();
         camera->UpdateMotionBlur(0.0f);

@@ -225,8 +225,8 @@ TEST_F(PlacedObjectTest, EveryMaterialDrawsItsOwnTintAndGetsItsColourBack)
     RpQelAtomicSetRenderCallBack(pAtomic, &recordingDraw);
     RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
     // Repeated, alternating and translucent colours: each material's tint is its own.
-    const std::vector<RwRGBA> bases = {{200, 100, 50, 255}, {200, 100, 50, 255}, {10, 20, 30, 255},
-                                       {200, 100, 50, 255}, {200, 100, 50, 128}, {0, 0, 0, 0},
+    const std::vector<RwRGBA> bases = {{200, 100, 50, 255},  {200, 100, 50, 255}, {10, 20, 30, 255},
+                                       {200, 100, 50, 255},  {200, 100, 50, 128}, {0, 0, 0, 0},
                                        {255, 255, 255, 255}, {10, 20, 30, 255}};
     ASSERT_EQ(RpGeometryGetNumMaterials(pGeometry), static_cast<int>(bases.size()));
     struct SCase {
@@ -237,14 +237,10 @@ TEST_F(PlacedObjectTest, EveryMaterialDrawsItsOwnTintAndGetsItsColourBack)
         bool staleFlag;
     };
     const SCase cases[] = {
-        {{128, 255, 0, 0}, 128, {0, 0, 0, 0}, false},
-        {{255, 255, 255, 0}, 255, {0, 0, 0, 0}, true},
-        {{255, 255, 255, 0}, 255, {40, 0, 0, 0}, false},
-        {{255, 255, 255, 0}, 128, {40, 0, 0, 0}, false},
-        {{255, 255, 254, 0}, 255, {0, 0, 0, 0}, false},
-        {{1, 2, 3, 0}, 200, {0, 0, 0, 0}, false},
-        {{77, 254, 100, 0}, 1, {0, 0, 9, 0}, false},
-        {{77, 254, 100, 0}, 1, {0, 0, 9, 0}, false},
+        {{128, 255, 0, 0}, 128, {0, 0, 0, 0}, false},    {{255, 255, 255, 0}, 255, {0, 0, 0, 0}, true},
+        {{255, 255, 255, 0}, 255, {40, 0, 0, 0}, false}, {{255, 255, 255, 0}, 128, {40, 0, 0, 0}, false},
+        {{255, 255, 254, 0}, 255, {0, 0, 0, 0}, false},  {{1, 2, 3, 0}, 200, {0, 0, 0, 0}, false},
+        {{77, 254, 100, 0}, 1, {0, 0, 9, 0}, false},     {{77, 254, 100, 0}, 1, {0, 0, 9, 0}, false},
     };
     for (const SCase& c : cases) {
         for (std::size_t i = 0; i < bases.size(); ++i) {
@@ -273,8 +269,7 @@ TEST_F(PlacedObjectTest, EveryMaterialDrawsItsOwnTintAndGetsItsColourBack)
             EXPECT_TRUE(after.red == b.red && after.green == b.green && after.blue == b.blue && after.alpha == b.alpha)
                 << "every byte comes back";
             const RwRGBA& add = *RpQelMaterialExtGetAddColor(pMaterial);
-            EXPECT_TRUE(add.red == c.add.red && add.green == c.add.green && add.blue == c.add.blue &&
-                        add.alpha == 255);
+            EXPECT_TRUE(add.red == c.add.red && add.green == c.add.green && add.blue == c.add.blue && add.alpha == 255);
             EXPECT_EQ((RpQelMaterialExtGetFlag(pMaterial) & rpQELMATEXTADDCOLOR) != 0,
                       (c.add.red | c.add.green | c.add.blue) != 0);
         }

@@ -1165,8 +1165,8 @@ TEST_F(DecalScreen, AClearEdgedDecalShadesOnlyItsFootprintAndPaintsWhatItPainted
             EXPECT_LE(rect.right - rect.left, across(reach, distance) + 5.0f) << "cut to the footprint";
             EXPECT_LE(rect.bottom - rect.top, across(reach, distance) + 5.0f);
             EXPECT_TRUE(rect.left <= p.x0 && rect.top <= p.y0 && rect.right > p.x1 && rect.bottom > p.y1)
-                << rect.left << "," << rect.top << ".." << rect.right << "," << rect.bottom << " around " << p.x0
-                << "," << p.y0 << ".." << p.x1 << "," << p.y1;
+                << rect.left << "," << rect.top << ".." << rect.right << "," << rect.bottom << " around " << p.x0 << ","
+                << p.y0 << ".." << p.x1 << "," << p.y1;
         } else {
             EXPECT_EQ(std::memcmp(&rect, &whole, sizeof rect), 0) << "drawn whole, uncut";
         }

@@ -157,10 +157,10 @@ TEST_F(CQelLuaStateTest, ScriptFilesComeFromTheScriptFolderOnly)
     EXPECT_EQ(Evaluar("loadfile('sub/mod.lua', 't', {})()"), "7") << "the environment argument still applies";
 
     const std::string fuera = (tmp.Path() / "fuera.lua").string();
-    for (const std::string& nombre :
-         {std::string("../fuera.lua"), fuera, std::string("sub/../../fuera.lua"), std::string("enlace.lua"),
-          std::string("/etc/passwd"), std::string("")}) {
-        EXPECT_EQ(Evaluar("select(2, pcall(dofile, '" + nombre + "')):find('not a file of the script folder', 1, true) ~= nil"),
+    for (const std::string& nombre : {std::string("../fuera.lua"), fuera, std::string("sub/../../fuera.lua"),
+                                      std::string("enlace.lua"), std::string("/etc/passwd"), std::string("")}) {
+        EXPECT_EQ(Evaluar("select(2, pcall(dofile, '" + nombre +
+                          "')):find('not a file of the script folder', 1, true) ~= nil"),
                   "true")
             << nombre;
         EXPECT_EQ(Evaluar("loadfile('" + nombre + "')"), "nil") << nombre;
@@ -230,8 +230,7 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
     m_lua.SetScriptFolder((tmp.Path() / "script").c_str());
     m_lua.SetLimits(2'000'000, size_t(16) << 20);
     const std::string t = "'" + testigo.string() + "'";
-    struct Caso
-    {
+    struct Caso {
         std::string script;
         // Part of the error ("a|b" for either), or nullptr when the script may
         // also end normally.
@@ -284,7 +283,8 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
             const std::string_view esperado = c.mensaje;
             const size_t barra = esperado.find('|');
             const bool visto1 = visto.find(esperado.substr(0, barra)) != std::string::npos;
-            const bool visto2 = barra != std::string_view::npos && visto.find(esperado.substr(barra + 1)) != std::string::npos;
+            const bool visto2 =
+                barra != std::string_view::npos && visto.find(esperado.substr(barra + 1)) != std::string::npos;
             EXPECT_TRUE(visto1 || visto2) << c.script.substr(0, 80) << " gave " << visto;
         }
         g_mensajes.clear();

@@ -75,7 +75,8 @@ TEST(TextFormatTest, RefusedFormatsShowTheirTextUnformatted)
 TEST(TextFormatTest, MarkupArgumentsAreEscapedAndTheResultIsCut)
 {
     EXPECT_EQ(FormatOf(L"[font color=\"ff0000\"]%s[/font]", {L"[br]<b>&"}, nullptr, true),
-              L"[font color=\"ff0000\"]\xFF3B" L"br\xFF3D<b>&[/font]");
+              L"[font color=\"ff0000\"]\xFF3B"
+              L"br\xFF3D<b>&[/font]");
     std::wstring out;
     const std::wstring big(5000, L'x');
     EXPECT_TRUE(VyrFormatText(L"%s", std::vector<SVyrFormatArg>{big}, out));

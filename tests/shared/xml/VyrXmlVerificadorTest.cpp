@@ -63,14 +63,17 @@ std::vector<CasoXml> Casos()
          "A string literal was expected, but no opening quote character was found."},
         {"unquoted", "<a x=1/>", "A string literal was expected, but no opening quote character was found."},
         {"duplicate", "<a x=\"1\" x=\"2\"/>", "Duplicate attribute."},
-        {"many_attributes", "<a a1=\"1\" a2=\"1\" a3=\"1\" a4=\"1\" a5=\"1\" a6=\"1\" a7=\"1\" a8=\"1\" a9=\"1\" "
-                            "a10=\"1\" a11=\"1\"><b a1=\"1\" a11=\"1\"/></a>",
+        {"many_attributes",
+         "<a a1=\"1\" a2=\"1\" a3=\"1\" a4=\"1\" a5=\"1\" a6=\"1\" a7=\"1\" a8=\"1\" a9=\"1\" "
+         "a10=\"1\" a11=\"1\"><b a1=\"1\" a11=\"1\"/></a>",
          nullptr},
-        {"duplicate_past_eight", "<a a1=\"1\" a2=\"1\" a3=\"1\" a4=\"1\" a5=\"1\" a6=\"1\" a7=\"1\" a8=\"1\" a9=\"1\" "
-                                 "a10=\"1\" a2=\"2\"/>",
+        {"duplicate_past_eight",
+         "<a a1=\"1\" a2=\"1\" a3=\"1\" a4=\"1\" a5=\"1\" a6=\"1\" a7=\"1\" a8=\"1\" a9=\"1\" "
+         "a10=\"1\" a2=\"2\"/>",
          "Duplicate attribute."},
-        {"duplicate_of_ninth", "<a a1=\"1\" a2=\"1\" a3=\"1\" a4=\"1\" a5=\"1\" a6=\"1\" a7=\"1\" a8=\"1\" a9=\"1\" "
-                               "a10=\"1\" a9=\"2\"/>",
+        {"duplicate_of_ninth",
+         "<a a1=\"1\" a2=\"1\" a3=\"1\" a4=\"1\" a5=\"1\" a6=\"1\" a7=\"1\" a8=\"1\" a9=\"1\" "
+         "a10=\"1\" a9=\"2\"/>",
          "Duplicate attribute."},
         {"lt_in_attr", "<a x=\"<\"/>", "The character '<' cannot be used in an attribute value."},
         {"cdata_end", "<a>]]></a>", "The literal string ']]>' is not allowed in element content."},

@@ -536,8 +536,8 @@ void CInputActionMap::Reset()
     const struct {
         unsigned int first, last;
         CQelCallbackParam1* up;
-    } rows[] = {{40, 51, m_pCallSkillQuickSlotUp}, {80, 91, m_pCallSkillQuickSlotExUp},
-                {92, 103, m_pCallSkillQuickSlotEx2Up}};
+    } rows[] = {
+        {40, 51, m_pCallSkillQuickSlotUp}, {80, 91, m_pCallSkillQuickSlotExUp}, {92, 103, m_pCallSkillQuickSlotEx2Up}};
     for (const auto& row : rows)
         for (unsigned int action = row.first; action <= row.last; ++action)
             if (Flag(action)) {

@@ -27,88 +27,172 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
 
     template <class T>
-    void LinkKeyboardMove(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallKeyboardMove, "m_pCallKeyboardMove == 0", o, f); }
+    void LinkKeyboardMove(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallKeyboardMove, "m_pCallKeyboardMove == 0", o, f);
+    }
     void UnLinkKeyboardMove() { UnLink(m_pCallKeyboardMove); }
     template <class T>
-    void LinkKeyboardDashMove(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallKeyboardDashMove, "m_pCallKeyboardDashMove == 0", o, f); }
+    void LinkKeyboardDashMove(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallKeyboardDashMove, "m_pCallKeyboardDashMove == 0", o, f);
+    }
     void UnLinkKeyboardDashMove() { UnLink(m_pCallKeyboardDashMove); }
     template <class T>
-    void LinkAvatarSelect(T* o, int (T::*f)()) { Link0(m_pCallAvatarSelect, "m_pCallAvatarSelect == 0", o, f); }
+    void LinkAvatarSelect(T* o, int (T::*f)())
+    {
+        Link0(m_pCallAvatarSelect, "m_pCallAvatarSelect == 0", o, f);
+    }
     void UnLinkAvatarSelect() { UnLink(m_pCallAvatarSelect); }
     template <class T>
-    void LinkJump(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallJump, "m_pCallJump == 0", o, f); }
+    void LinkJump(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallJump, "m_pCallJump == 0", o, f);
+    }
     void UnLinkJump() { UnLink(m_pCallJump); }
     template <class T>
-    void LinkCharging(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallCharging, "m_pCallCharging == 0", o, f); }
+    void LinkCharging(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallCharging, "m_pCallCharging == 0", o, f);
+    }
     void UnLinkCharging() { UnLink(m_pCallCharging); }
     template <class T>
-    void LinkBlocking(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallBlocking, "m_pCallBlocking == 0", o, f); }
+    void LinkBlocking(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallBlocking, "m_pCallBlocking == 0", o, f);
+    }
     void UnLinkBlocking() { UnLink(m_pCallBlocking); }
     template <class T>
-    void LinkSitAndStand(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallSitAndStand, "m_pCallSitAndStand == 0", o, f); }
+    void LinkSitAndStand(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallSitAndStand, "m_pCallSitAndStand == 0", o, f);
+    }
     void UnLinkSitAndStand() { UnLink(m_pCallSitAndStand); }
     template <class T>
-    void LinkAutoRun(T* o, int (T::*f)()) { Link0(m_pCallAutoRun, "m_pCallAutoRun == 0", o, f); }
+    void LinkAutoRun(T* o, int (T::*f)())
+    {
+        Link0(m_pCallAutoRun, "m_pCallAutoRun == 0", o, f);
+    }
     void UnLinkAutoRun() { UnLink(m_pCallAutoRun); }
     template <class T>
-    void LinkSkillQuickSlotDown(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallSkillQuickSlotDown, "m_pCallSkillQuickSlotDown == 0", o, f); }
+    void LinkSkillQuickSlotDown(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallSkillQuickSlotDown, "m_pCallSkillQuickSlotDown == 0", o, f);
+    }
     void UnLinkSkillQuickSlotDown() { UnLink(m_pCallSkillQuickSlotDown); }
     template <class T>
-    void LinkSkillQuickSlotUp(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallSkillQuickSlotUp, "m_pCallSkillQuickSlotUp == 0", o, f); }
+    void LinkSkillQuickSlotUp(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallSkillQuickSlotUp, "m_pCallSkillQuickSlotUp == 0", o, f);
+    }
     void UnLinkSkillQuickSlotUp() { UnLink(m_pCallSkillQuickSlotUp); }
     template <class T>
-    void LinkSkillQuickSlotExDown(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallSkillQuickSlotExDown, "m_pCallSkillQuickSlotExDown == 0", o, f); }
+    void LinkSkillQuickSlotExDown(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallSkillQuickSlotExDown, "m_pCallSkillQuickSlotExDown == 0", o, f);
+    }
     void UnLinkSkillQuickSlotExDown() { UnLink(m_pCallSkillQuickSlotExDown); }
     template <class T>
-    void LinkSkillQuickSlotExUp(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallSkillQuickSlotExUp, "m_pCallSkillQuickSlotExUp == 0", o, f); }
+    void LinkSkillQuickSlotExUp(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallSkillQuickSlotExUp, "m_pCallSkillQuickSlotExUp == 0", o, f);
+    }
     void UnLinkSkillQuickSlotExUp() { UnLink(m_pCallSkillQuickSlotExUp); }
     template <class T>
-    void LinkSkillQuickSlotEx2Down(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallSkillQuickSlotEx2Down, "m_pCallSkillQuickSlotEx2Down == 0", o, f); }
+    void LinkSkillQuickSlotEx2Down(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallSkillQuickSlotEx2Down, "m_pCallSkillQuickSlotEx2Down == 0", o, f);
+    }
     void UnLinkSkillQuickSlotEx2Down() { UnLink(m_pCallSkillQuickSlotEx2Down); }
     template <class T>
-    void LinkSkillQuickSlotEx2Up(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallSkillQuickSlotEx2Up, "m_pCallSkillQuickSlotEx2Up == 0", o, f); }
+    void LinkSkillQuickSlotEx2Up(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallSkillQuickSlotEx2Up, "m_pCallSkillQuickSlotEx2Up == 0", o, f);
+    }
     void UnLinkSkillQuickSlotEx2Up() { UnLink(m_pCallSkillQuickSlotEx2Up); }
     template <class T>
-    void LinkSkillQuickSlotChange(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallSkillQuickSlotChange, "m_pCallSkillQuickSlotChange == 0", o, f); }
+    void LinkSkillQuickSlotChange(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallSkillQuickSlotChange, "m_pCallSkillQuickSlotChange == 0", o, f);
+    }
     void UnLinkSkillQuickSlotChange() { UnLink(m_pCallSkillQuickSlotChange); }
     template <class T>
-    void LinkGameExit(T* o, int (T::*f)()) { Link0(m_pCallExit, "m_pCallExit == 0", o, f); }
+    void LinkGameExit(T* o, int (T::*f)())
+    {
+        Link0(m_pCallExit, "m_pCallExit == 0", o, f);
+    }
     void UnLinkGameExit() { UnLink(m_pCallExit); }
     template <class T>
-    void LinkLooting(T* o, int (T::*f)()) { Link0(m_pCallLooting, "m_pCallLooting == 0", o, f); }
+    void LinkLooting(T* o, int (T::*f)())
+    {
+        Link0(m_pCallLooting, "m_pCallLooting == 0", o, f);
+    }
     void UnLinkLooting() { UnLink(m_pCallLooting); }
     template <class T>
-    void LinkDialogHotKey(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallDialogAction, "m_pCallDialogAction == 0", o, f); }
+    void LinkDialogHotKey(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallDialogAction, "m_pCallDialogAction == 0", o, f);
+    }
     void UnLinkDialogHotKey() { UnLink(m_pCallDialogAction); }
     template <class T>
-    void LinkTabKey(T* o, int (T::*f)()) { Link0(m_pCallTabKey, "m_pCallTabKey == 0", o, f); }
+    void LinkTabKey(T* o, int (T::*f)())
+    {
+        Link0(m_pCallTabKey, "m_pCallTabKey == 0", o, f);
+    }
     void UnLinkTabKey() { UnLink(m_pCallTabKey); }
     template <class T>
-    void LinkAutoTarget(T* o, int (T::*f)()) { Link0(m_pCallAutoTarget, "m_pCallAutoTarget == 0", o, f); }
+    void LinkAutoTarget(T* o, int (T::*f)())
+    {
+        Link0(m_pCallAutoTarget, "m_pCallAutoTarget == 0", o, f);
+    }
     void UnLinkAutoTarget() { UnLink(m_pCallAutoTarget); }
     template <class T>
-    void LinkAutoAttack(T* o, int (T::*f)()) { Link0(m_pCallAutoAttack, "m_pCallAutoAttack == 0", o, f); }
+    void LinkAutoAttack(T* o, int (T::*f)())
+    {
+        Link0(m_pCallAutoAttack, "m_pCallAutoAttack == 0", o, f);
+    }
     void UnLinkAutoAttack() { UnLink(m_pCallAutoAttack); }
     template <class T>
-    void LinkAutoFollow(T* o, int (T::*f)()) { Link0(m_pCallAutoFollow, "m_pCallAutoFollow == 0", o, f); }
+    void LinkAutoFollow(T* o, int (T::*f)())
+    {
+        Link0(m_pCallAutoFollow, "m_pCallAutoFollow == 0", o, f);
+    }
     void UnLinkAutoFollow() { UnLink(m_pCallAutoFollow); }
     template <class T>
-    void LinkPartySelect(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallPartySelect, "m_pCallPartySelect == 0", o, f); }
+    void LinkPartySelect(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallPartySelect, "m_pCallPartySelect == 0", o, f);
+    }
     void UnLinkPartySelect() { UnLink(m_pCallPartySelect); }
     template <class T>
-    void LinkPartyAutoSelect(T* o, int (T::*f)()) { Link0(m_pCallPartyAutoSelect, "0 == m_pCallPartyAutoSelect", o, f); }
+    void LinkPartyAutoSelect(T* o, int (T::*f)())
+    {
+        Link0(m_pCallPartyAutoSelect, "0 == m_pCallPartyAutoSelect", o, f);
+    }
     void UnLinkPartyAutoSelect() { UnLink(m_pCallPartyAutoSelect); }
     template <class T>
-    void LinkGaugelUse(T* o, int (T::*f)()) { Link0(m_pCallGaugelUse, "0 == m_pCallGaugelUse", o, f); }
+    void LinkGaugelUse(T* o, int (T::*f)())
+    {
+        Link0(m_pCallGaugelUse, "0 == m_pCallGaugelUse", o, f);
+    }
     void UnLinkGaugelUse() { UnLink(m_pCallGaugelUse); }
     template <class T>
-    void LinkTargetMarking(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallTargetMarking, "m_pCallTargetMarking == 0", o, f); }
+    void LinkTargetMarking(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallTargetMarking, "m_pCallTargetMarking == 0", o, f);
+    }
     void UnLinkTargetMarking() { UnLink(m_pCallTargetMarking); }
     template <class T>
-    void LinkTargetSelecting(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallTargetSelecting, "m_pCallTargetSelecting == 0", o, f); }
+    void LinkTargetSelecting(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallTargetSelecting, "m_pCallTargetSelecting == 0", o, f);
+    }
     void UnLinkTargetSelecting() { UnLink(m_pCallTargetSelecting); }
     template <class T>
-    void LinkChatPageChange(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallChatPageChange, "m_pCallChatPageChange == 0", o, f); }
+    void LinkChatPageChange(T* o, int (T::*f)(unsigned int))
+    {
+        Link1(m_pCallChatPageChange, "m_pCallChatPageChange == 0", o, f);
+    }
     void UnLinkChatPageChane() { UnLink(m_pCallChatPageChange); }
 
     int KeyDownHandler(unsigned long record);

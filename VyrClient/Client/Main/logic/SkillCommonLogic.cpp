@@ -94,8 +94,10 @@ std::uint32_t ExmineRQBySkill(sTBLDAT* record, int mode)
             const std::uint32_t t = owned->tblidx;
             if (t / 10 == skill->tblidx / 10)
                 return RQ_OWNED;
-            met1 = met1 || (range1 && skill->dwRequire_Skill_Tblidx_Min_1 <= t && t <= skill->dwRequire_Skill_Tblidx_Max_1);
-            met2 = met2 || (range2 && skill->dwRequire_Skill_Tblidx_Min_2 <= t && t <= skill->dwRequire_Skill_Tblidx_Max_2);
+            met1 = met1 ||
+                   (range1 && skill->dwRequire_Skill_Tblidx_Min_1 <= t && t <= skill->dwRequire_Skill_Tblidx_Max_1);
+            met2 = met2 ||
+                   (range2 && skill->dwRequire_Skill_Tblidx_Min_2 <= t && t <= skill->dwRequire_Skill_Tblidx_Max_2);
         }
     }
     if ((range1 && !met1) || (range2 && !met2))

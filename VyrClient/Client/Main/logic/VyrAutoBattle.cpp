@@ -137,9 +137,9 @@ CQelSobItem* AutoBattle_FindPotion(std::uint32_t maxLp)
             CQelSobItem* item = bag->GetChildItem(i);
             CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
             const sITEM_TBLDAT* record = attr ? attr->GetItemTbl() : nullptr;
-            const auto* use = record ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM,
-                                                                           record->dwUse_Item_Tblidx)
-                                     : nullptr;
+            const auto* use =
+                record ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, record->dwUse_Item_Tblidx)
+                       : nullptr;
             if (!use)
                 continue;
             const double heal = HealOf(*use, maxLp);

@@ -29,9 +29,9 @@ void Say(const char* key)
 
 bool Send(std::uint8_t container, std::uint8_t slot, int* pending)
 {
-    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
-               return game.SendItemDeleteReq(container, slot, pending);
-           }).empty();
+    return vyr_itemmove::Sent(
+               [&](CGamePacketGenerator& game) { return game.SendItemDeleteReq(container, slot, pending); })
+        .empty();
 }
 
 // During a scramble the dojo's seal item (its controller) cannot be thrown away;
@@ -77,9 +77,9 @@ bool Logic_ItemDeleteProc(sMsgVyrItemInfo* info, int* pending)
         return false;
     const auto slot = static_cast<std::uint8_t>(info->nSlotIdx);
     if (info->ePlace == PLACE_QUEST_BAG)
-        return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
-                   return game.SendQuestItemDeleteReq(slot, pending);
-               }).empty();
+        return vyr_itemmove::Sent(
+                   [&](CGamePacketGenerator& game) { return game.SendQuestItemDeleteReq(slot, pending); })
+            .empty();
     CQelSobItem* item = vyr_itemmove::Item(info->hItem);
     if (!item) {
         RWS_WARNING(false, "Logic_ItemDeleteProc : Item Is Null ( " << info->hItem << " )");
@@ -113,9 +113,9 @@ bool Logic_ItemDeleteProc(sMsgVyrItemInfo* info, int* pending)
             return false;
         }
         const auto container = static_cast<std::uint8_t>(CONTAINER_TYPE_BANK_FIRST + info->nPlaceIdx);
-        return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
-                   return game.SendBankDeleteItem(container, own, pending);
-               }).empty();
+        return vyr_itemmove::Sent(
+                   [&](CGamePacketGenerator& game) { return game.SendBankDeleteItem(container, own, pending); })
+            .empty();
     }
     default: return false;
     }

@@ -52,9 +52,8 @@ std::string ToSubBagKolda(EPlace srcPlace, std::uint32_t count)
             return game.SendBankKolda(CVyrItemMoveLink::CommonWarehouseNPC(), count, false);
         });
     case PLACE_GUILD_WAREHOUSE_KOLDA:
-        return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
-            return game.SendGuildWarehouseKoldaReq(GuildWarehouseNPC(), count, 0);
-        });
+        return vyr_itemmove::Sent(
+            [&](CGamePacketGenerator& game) { return game.SendGuildWarehouseKoldaReq(GuildWarehouseNPC(), count, 0); });
     case PLACE_TRADECART_KOLDA: return Logic_ItemMoveSubProcTradeCartKoldaToSubBagKolda(count);
     case PLACE_MAILSYSTEM_KOLDA: {
         // The attached money is held as a negative adjustment: taking it back shrinks it.
@@ -81,8 +80,8 @@ std::string ToOrFromWarehouse(std::uint32_t srcSerial, EPlace srcPlace, std::uin
         case PLACE_BAGCHILD:
             return Logic_ItemMoveSubProcBagChildToWarehouse(srcSerial, srcSlot, destParentSerial, destSlot, count);
         case PLACE_WAREHOUSE:
-            return Logic_ItemMoveSubProcWarehouseToWarehouse(srcSerial, srcSlot, srcPlace, destParentSerial,
-                                                              destSlot, count);
+            return Logic_ItemMoveSubProcWarehouseToWarehouse(srcSerial, srcSlot, srcPlace, destParentSerial, destSlot,
+                                                             count);
         default: return kThere;
         }
     }
@@ -92,7 +91,7 @@ std::string ToOrFromWarehouse(std::uint32_t srcSerial, EPlace srcPlace, std::uin
     case PLACE_BAGSLOT: return Logic_ItemMoveSubProcWarehouseToBagSlot(srcSerial, srcSlot, destSlot, count);
     case PLACE_BAGCHILD:
         return Logic_ItemMoveSubProcWarehouseToBagChild(srcSerial, srcSlot, srcPlace, destParentSerial, destSlot,
-                                                         count);
+                                                        count);
     default: return kThere;
     }
 }
@@ -154,11 +153,10 @@ std::string ToOrFromGuildWarehouse(std::uint32_t srcSerial, EPlace srcPlace, std
         case PLACE_BAGSLOT:
             return Logic_ItemMoveSubProcBagSlotToGuildWarehouse(srcSerial, srcSlot, destParentSerial, destSlot);
         case PLACE_BAGCHILD:
-            return Logic_ItemMoveSubProcBagChildToGuildWarehouse(srcSerial, srcSlot, destParentSerial, destSlot,
-                                                                 count);
+            return Logic_ItemMoveSubProcBagChildToGuildWarehouse(srcSerial, srcSlot, destParentSerial, destSlot, count);
         case PLACE_GUILD_WAREHOUSE:
-            return Logic_ItemMoveSubProcGuildWarehouseToGuildWarehouse(srcSerial, srcSlot, destParentSerial,
-                                                                       destSlot, count);
+            return Logic_ItemMoveSubProcGuildWarehouseToGuildWarehouse(srcSerial, srcSlot, destParentSerial, destSlot,
+                                                                       count);
         default: return kThere;
         }
     }

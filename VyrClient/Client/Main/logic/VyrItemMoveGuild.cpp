@@ -30,8 +30,9 @@ std::uint32_t GuildNPC()
 
 std::uint8_t PageContainer(std::uint32_t page)
 {
-    return page < CQelGuildWarehouse::kPages ? Logic_ConverGuildWarehouseIdxToContainderType(static_cast<std::uint8_t>(page))
-                                             : imv::kNoContainer;
+    return page < CQelGuildWarehouse::kPages
+               ? Logic_ConverGuildWarehouseIdxToContainderType(static_cast<std::uint8_t>(page))
+               : imv::kNoContainer;
 }
 
 bool Empty(const sGuildWarehouseSlot* slot)

@@ -72,7 +72,8 @@ std::string Logic_ItemMoveSubProcEquipToEquip(std::uint32_t srcSerial, std::uint
         CVyrItemMoveLink::IconMoveEnd();
         return {};
     }
-    if (!Logic_EquipSlotTypeFlagCheck(Logic_ConvertEquipSlotIdxToFlag(srcSlot), Logic_ConvertEquipSlotIdxToFlag(destSlot)))
+    if (!Logic_EquipSlotTypeFlagCheck(Logic_ConvertEquipSlotIdxToFlag(srcSlot),
+                                      Logic_ConvertEquipSlotIdxToFlag(destSlot)))
         return inv::kEquipType;
     const std::uint32_t dest = inv::EquippedAt(destSlot);
     if (imv::Expired(imv::Item(srcSerial)) || imv::Expired(imv::Item(dest)))
@@ -243,8 +244,8 @@ std::string Logic_ItemMoveSubProcWarehouseToEquip(std::uint32_t srcSerial, std::
     CQelSobItem* item = imv::SourceOrAssert(srcSerial);
     const sITEM_TBLDAT* record = inv::Record(item);
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const unsigned char slot = item && avatar ? avatar->GetWarehouse()->FindWarehouseSlot(item->GetParentItemSerial())
-                                              : 255;
+    const unsigned char slot =
+        item && avatar ? avatar->GetWarehouse()->FindWarehouseSlot(item->GetParentItemSerial()) : 255;
     if (!record || slot >= CQelWarehouse::kWarehouseSlots)
         return imv::kInvalid;
     if (!Logic_EquipSlotTypeFlagCheck(Logic_ConvertEquipSlotIdxToFlag(destSlot), record->dwEquip_Slot_Type_Bit_Flag))

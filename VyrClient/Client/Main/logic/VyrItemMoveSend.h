@@ -87,7 +87,6 @@ inline CQelSobItem* DestBagOrAssert(std::uint32_t serial)
     return bag;
 }
 
-
 inline ESendResult Outcome(ESendResult result)
 {
     return result;
@@ -107,8 +106,8 @@ std::string Sent(Send send)
 }
 
 // The move waits for the player's yes; the box carries where it goes from and to.
-inline void AskActivation(std::uint32_t serial, std::uint8_t srcContainer, std::uint8_t srcSlot,
-                          std::uint8_t destSlot, bool fromWarehouse, bool fromGuildWarehouse, std::uint32_t npc)
+inline void AskActivation(std::uint32_t serial, std::uint8_t srcContainer, std::uint8_t srcSlot, std::uint8_t destSlot,
+                          bool fromWarehouse, bool fromGuildWarehouse, std::uint32_t npc)
 {
     // The box's key as its answer reads it: the NPC's handle after three spare bytes.
     struct SActivationKey {
@@ -118,8 +117,9 @@ inline void AskActivation(std::uint32_t serial, std::uint8_t srcContainer, std::
         std::uint32_t npc;
     };
     static_assert(offsetof(SActivationKey, npc) == 12 && sizeof(SActivationKey) == 16);
-    const SActivationKey key{serial, srcContainer, srcSlot, destSlot, std::uint8_t{fromWarehouse},
-                             std::uint8_t{fromGuildWarehouse}, {}, npc};
+    const SActivationKey key{
+        serial, srcContainer, srcSlot, destSlot, std::uint8_t{fromWarehouse}, std::uint8_t{fromGuildWarehouse},
+        {},     npc};
     sMsgBoxData box;
     static_assert(sizeof box.acKeyData >= sizeof key);
     std::memcpy(box.acKeyData, &key, sizeof key);

@@ -35,14 +35,15 @@ std::string StorageRefusal(CQelSobItem* item, std::uint8_t destContainer)
 {
     if (!Logic_IsCanSaveWarehouse(imv::Attr(item)))
         return "DST_ITEM_CAN_NOT_MOVE_TO_WAREHOUSE";
-    if (destContainer == CONTAINER_TYPE_BANK_FIRST + kCommonWarehouse && !Logic_IsCanSaveCommonWarehouse(imv::Attr(item)))
+    if (destContainer == CONTAINER_TYPE_BANK_FIRST + kCommonWarehouse &&
+        !Logic_IsCanSaveCommonWarehouse(imv::Attr(item)))
         return "DST_ITEM_CAN_NOT_SAVE_COMMON_WAREHOUSE";
     return {};
 }
 
 // Plain or stack move between warehouse and bag positions at the warehouse NPC.
-std::string BankMove(std::uint32_t srcSerial, std::uint8_t srcContainer, std::uint8_t srcSlot,
-                     std::uint32_t destSerial, std::uint8_t destContainer, std::uint8_t destSlot, std::uint32_t count)
+std::string BankMove(std::uint32_t srcSerial, std::uint8_t srcContainer, std::uint8_t srcSlot, std::uint32_t destSerial,
+                     std::uint8_t destContainer, std::uint8_t destSlot, std::uint32_t count)
 {
     const std::uint32_t npc = CVyrItemMoveLink::WarehouseNPC();
     const bool stack = Logic_IsStackMovable(srcSerial, destSerial, count);
@@ -111,7 +112,8 @@ std::string Logic_ItemMoveSubProcBagChildToWarehouse(std::uint32_t srcSerial, st
         return imv::kInvalid;
     if (std::string refusal = StorageRefusal(item, dest); !refusal.empty())
         return refusal;
-    return BankMove(srcSerial, src, srcSlot, imv::ChildAt(imv::Item(destWarehouseSerial), destSlot), dest, destSlot, count);
+    return BankMove(srcSerial, src, srcSlot, imv::ChildAt(imv::Item(destWarehouseSerial), destSlot), dest, destSlot,
+                    count);
 }
 
 std::string Logic_ItemMoveSubProcWarehouseToBagChild(std::uint32_t srcSerial, std::uint8_t srcSlot, EPlace,
@@ -172,7 +174,8 @@ std::string Logic_ItemMoveSubProcWarehouseToWarehouse(std::uint32_t srcSerial, s
         CVyrItemMoveLink::IconMoveEnd();
         return {};
     }
-    return BankMove(srcSerial, src, srcSlot, imv::ChildAt(imv::Item(destWarehouseSerial), destSlot), dest, destSlot, count);
+    return BankMove(srcSerial, src, srcSlot, imv::ChildAt(imv::Item(destWarehouseSerial), destSlot), dest, destSlot,
+                    count);
 }
 
 std::string Logic_ItemMoveSubProcSubBagKoldaToWarehouseKolda(std::uint32_t npcHandle, std::uint32_t amount)
@@ -182,8 +185,7 @@ std::string Logic_ItemMoveSubProcSubBagKoldaToWarehouseKolda(std::uint32_t npcHa
 
 std::string Logic_ItemMoveSubProcSubBagKoldaToGuildWarehouseKolda(std::uint32_t npcHandle, std::uint32_t amount)
 {
-    return imv::Sent(
-        [&](CGamePacketGenerator& game) { return game.SendGuildWarehouseKoldaReq(npcHandle, amount, 1); });
+    return imv::Sent([&](CGamePacketGenerator& game) { return game.SendGuildWarehouseKoldaReq(npcHandle, amount, 1); });
 }
 
 namespace {

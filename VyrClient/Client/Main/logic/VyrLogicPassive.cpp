@@ -31,9 +31,9 @@ constexpr std::uint64_t kBlockingConditions = 0x8 | 0x80 | 0x1000 | 0x2000 | 0x4
 constexpr std::uint64_t kChargingAlsoBlockedBy = 0x20000;
 
 constexpr std::uint32_t kPassiveStates[] = {
-    CHARACT_STATE_IDLE,     CHARACT_STATE_MOVE,           CHARACT_STATE_ADJUSTMOVE, CHARACT_STATE_CHARGING,
-    CHARACT_STATE_SIT,      CHARACT_STATE_FOLLOW,         CHARACT_STATE_FIGHTINGFOLLOW, kFightingPose,
-    CHARACT_STATE_FIGHTING, CHARACT_STATE_HURT,           CHARACT_STATE_SKILLFOLLOW, CHARACT_STATE_QZBFOLLOW,
+    CHARACT_STATE_IDLE,     CHARACT_STATE_MOVE,   CHARACT_STATE_ADJUSTMOVE,     CHARACT_STATE_CHARGING,
+    CHARACT_STATE_SIT,      CHARACT_STATE_FOLLOW, CHARACT_STATE_FIGHTINGFOLLOW, kFightingPose,
+    CHARACT_STATE_FIGHTING, CHARACT_STATE_HURT,   CHARACT_STATE_SKILLFOLLOW,    CHARACT_STATE_QZBFOLLOW,
 };
 
 bool InPassiveState(CQelSobActor* avatar)
@@ -87,9 +87,9 @@ bool BuffLendsFlight(const CQelSobBuff& buff)
 {
     if (buff.GetSourceType() == kItemBuff) {
         const sITEM_TBLDAT* item = Logic_GetItemDataFromTable(buff.GetSourceTblidx());
-        const auto* use = item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM,
-                                                                    item->dwUse_Item_Tblidx)
-                               : nullptr;
+        const auto* use =
+            item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, item->dwUse_Item_Tblidx)
+                 : nullptr;
         return use && LendsFlight({use->dwSystem_Effect_1, use->dwSystem_Effect_2});
     }
     const sSKILL_TBLDAT* skill = Logic_GetSkillDataFromTable(buff.GetSourceTblidx());
@@ -145,8 +145,8 @@ std::uint32_t Logic_IsPassiveDashUsePossible()
 bool Logic_IsPassiveChargingUsePossible()
 {
     CQelAvatarSkillContainer* skills = Skills(CQelSLGlobal::FindAvatar());
-    return skills && PassiveGuardPossible(skills->IsPassiveCharging() != 0,
-                                          kBlockingConditions | kChargingAlsoBlockedBy);
+    return skills &&
+           PassiveGuardPossible(skills->IsPassiveCharging() != 0, kBlockingConditions | kChargingAlsoBlockedBy);
 }
 
 bool Logic_IsPassiveBlockingUsePossible()

@@ -9,7 +9,7 @@
 namespace gui {
 class CPanel;
 class CTexture;
-}
+} // namespace gui
 
 enum eTEXTURETYPE : int {
     TEXTTYPE_ICON = 1,

@@ -120,7 +120,8 @@ bool LoadOption(eVyrOptionGroup group)
     // The storage keeps what came before the damage; the rest keeps its defaults.
     const bool loaded = store->Load(storageGroup, path->c_str());
     RWS_WARNING(loaded,
-                "Option file " << *path << " is damaged or unreadable; the options after the damage keep their defaults");
+                "Option file " << *path
+                               << " is damaged or unreadable; the options after the damage keep their defaults");
     if (const CQelStorageGroup* stored = store->GetStorageGroup(storageGroup); loaded && stored)
         RWS_WARNING(stored->GetCutNote().empty(), "Option file " << *path << " is " << stored->GetCutNote());
     Logic_ClampLoadedOptions(group, *path);
@@ -141,15 +142,51 @@ bool SaveOption(eVyrOptionGroup group)
 
 } // namespace
 
-bool Logic_LoadSystemOption() { return LoadOption(VYR_OPTION_SYSTEM); }
-bool Logic_SaveSystemOption() { return SaveOption(VYR_OPTION_SYSTEM); }
-void Logic_LoadAccountOption() { LoadOption(VYR_OPTION_ACCOUNT); }
-bool Logic_SaveAccountOption() { return SaveOption(VYR_OPTION_ACCOUNT); }
-void Logic_LoadGameOption() { LoadOption(VYR_OPTION_GAME); }
-bool Logic_SaveGameOption() { return SaveOption(VYR_OPTION_GAME); }
-void Logic_LoadGaugelOption() { LoadOption(VYR_OPTION_GAUGEL); }
-bool Logic_SaveGaugelOption() { return SaveOption(VYR_OPTION_GAUGEL); }
-void Logic_LoadQuestOption() { LoadOption(VYR_OPTION_QUEST); }
-bool Logic_SaveQuestOption() { return SaveOption(VYR_OPTION_QUEST); }
-void Logic_LoadCharacterOption() { LoadOption(VYR_OPTION_CHARACTER); }
-bool Logic_SaveCharacterOption() { return SaveOption(VYR_OPTION_CHARACTER); }
+bool Logic_LoadSystemOption()
+{
+    return LoadOption(VYR_OPTION_SYSTEM);
+}
+bool Logic_SaveSystemOption()
+{
+    return SaveOption(VYR_OPTION_SYSTEM);
+}
+void Logic_LoadAccountOption()
+{
+    LoadOption(VYR_OPTION_ACCOUNT);
+}
+bool Logic_SaveAccountOption()
+{
+    return SaveOption(VYR_OPTION_ACCOUNT);
+}
+void Logic_LoadGameOption()
+{
+    LoadOption(VYR_OPTION_GAME);
+}
+bool Logic_SaveGameOption()
+{
+    return SaveOption(VYR_OPTION_GAME);
+}
+void Logic_LoadGaugelOption()
+{
+    LoadOption(VYR_OPTION_GAUGEL);
+}
+bool Logic_SaveGaugelOption()
+{
+    return SaveOption(VYR_OPTION_GAUGEL);
+}
+void Logic_LoadQuestOption()
+{
+    LoadOption(VYR_OPTION_QUEST);
+}
+bool Logic_SaveQuestOption()
+{
+    return SaveOption(VYR_OPTION_QUEST);
+}
+void Logic_LoadCharacterOption()
+{
+    LoadOption(VYR_OPTION_CHARACTER);
+}
+bool Logic_SaveCharacterOption()
+{
+    return SaveOption(VYR_OPTION_CHARACTER);
+}

@@ -65,8 +65,8 @@ bool SliderInRange(const SVyrOptionControl& c, unsigned char type, const std::st
     if (value >= low && value <= high)
         return false;
     const double kept = std::clamp(value, low, high);
-    fixed = type == eQEL_STORAGE_VALUE_INT ? std::to_string(static_cast<int>(kept))
-                                           : FloatText(static_cast<float>(kept));
+    fixed =
+        type == eQEL_STORAGE_VALUE_INT ? std::to_string(static_cast<int>(kept)) : FloatText(static_cast<float>(kept));
     return true;
 }
 

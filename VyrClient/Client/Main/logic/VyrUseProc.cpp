@@ -65,8 +65,8 @@ int SpecialByType(const sITEM_TBLDAT& record, std::uint8_t container, std::uint8
     case 62: {
         const auto* attr = dynamic_cast<CQelSobAvatarAttr*>(avatar ? avatar->GetSobAttr() : nullptr);
         const int points = attr ? static_cast<int>(Logic_GetLevel(avatar)) - static_cast<int>(attr->m_uiSp) - 1 : 0;
-        const std::wstring text =
-            Vyr_FormatDisplayText("DST_COMMERCIAL_SKILL_POINT_RESET_PLUS_MSG", {Logic_GetItemName(record.tblidx), points});
+        const std::wstring text = Vyr_FormatDisplayText("DST_COMMERCIAL_SKILL_POINT_RESET_PLUS_MSG",
+                                                        {Logic_GetItemName(record.tblidx), points});
         if (text.empty())
             return kRefused;
         AskAbout("DST_COMMERCIAL_SKILL_POINT_RESET_PLUS_MSG", text.c_str(), container, slot);
@@ -125,9 +125,7 @@ bool Logic_UseProcSub(std::uint32_t serial, std::uint32_t rpBonusType, std::uint
     switch (Logic_UseProcSubForSpecialTypeItem(sob)) {
     case kHandled: return true;
     case kRefused: return false;
-    default:
-        icon->Use(targetSerial, rpBonusType, kNoSerial, fromSkillTargetPick ? 1 : 0);
-        return false;
+    default: icon->Use(targetSerial, rpBonusType, kNoSerial, fromSkillTargetPick ? 1 : 0); return false;
     }
 }
 

@@ -243,7 +243,8 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
              Entero(args[3], &n) && n >= 0) ||
             // With control held from the press to past the release.
             (paso.orden == "clic" && args.size() >= 3 && args[0] == "ctrl" &&
-             (args.size() == 3 || (args.size() == 5 && Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
+             (args.size() == 3 ||
+              (args.size() == 5 && Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
             ((paso.orden == "dedo" || paso.orden == "tocar") && args.size() == 2 && Entero(args[0], &n) &&
              Entero(args[1], &n)) ||
             (paso.orden == "dedo" && args.size() == 1 && args[0] == "arriba") ||

@@ -326,8 +326,9 @@ std::string vyrTextoDelAviso(const std::string& causa, const std::vector<std::st
         if (error.find(causa) == std::string::npos)
             texto += "\n" + error;
     if (!carpetaDelRegistro.empty())
-        texto += "\n\nEl registro completo está en vyrlog.txt" + std::string(conCreateFail ? " y create_fail.txt" : "") +
-                 ", en la carpeta de datos " + carpetaDelRegistro + ".";
+        texto += "\n\nEl registro completo está en vyrlog.txt" +
+                 std::string(conCreateFail ? " y create_fail.txt" : "") + ", en la carpeta de datos " +
+                 carpetaDelRegistro + ".";
     return texto;
 }
 

@@ -10,8 +10,8 @@
 #include "shared/text/QelTokenizer.h"
 
 const char* const g_acQelStorageTypeString[eQEL_STORAGE_TYPE_NUMS] = {
-    "[ACCOUNT]", "[GRAPHIC]",   "[SOUND]",         "[GAMEINFO]", "[ETC]",        "[CHAT]",
-    "[GAUGEL]",  "[QUEST]",     "[CHARACTER]",     "[CHARACTER_ETC]", "[GAUGEL]", "[SYSTEM_ETC]",
+    "[ACCOUNT]", "[GRAPHIC]", "[SOUND]",     "[GAMEINFO]",      "[ETC]",    "[CHAT]",
+    "[GAUGEL]",  "[QUEST]",   "[CHARACTER]", "[CHARACTER_ETC]", "[GAUGEL]", "[SYSTEM_ETC]",
 };
 
 CQelStorageGroup::~CQelStorageGroup()
@@ -130,10 +130,10 @@ namespace {
 std::string ValueAsWritten(const std::string& value)
 {
     static constexpr std::string_view kBreaks = ",=();{}<+-*/>\"#";
-    const bool plain = !value.empty() && value.find("//") == std::string::npos &&
-                       std::none_of(value.begin(), value.end(), [](char c) {
-                           return static_cast<unsigned char>(c) <= ' ' || kBreaks.find(c) != std::string_view::npos;
-                       });
+    const bool plain =
+        !value.empty() && value.find("//") == std::string::npos && std::none_of(value.begin(), value.end(), [](char c) {
+            return static_cast<unsigned char>(c) <= ' ' || kBreaks.find(c) != std::string_view::npos;
+        });
     if (plain)
         return value;
     std::string quoted = "\"";

@@ -78,8 +78,8 @@ bool CQelStorageGroupGaugel::Load(CQelStorageSerializer* serializer)
         else if (tag == kPlayerBlockTag)
             more = ReadBlock(reader, m_mapPlayer);
         if (!more) {
-            m_strCutNote = std::string("cut inside the ") + (tag == kMonsterBlockTag ? "monster" : "player") +
-                           " block; " + kept();
+            m_strCutNote =
+                std::string("cut inside the ") + (tag == kMonsterBlockTag ? "monster" : "player") + " block; " + kept();
             return true;
         }
     }

@@ -25,7 +25,8 @@ public:
 
 private:
     static bool ReadBlock(CQelStorageRecordReader& reader, std::map<unsigned int, unsigned int>& records);
-    static void WriteBlock(CQelStorageSerializer& out, unsigned int tag, const std::map<unsigned int, unsigned int>& records);
+    static void WriteBlock(CQelStorageSerializer& out, unsigned int tag,
+                           const std::map<unsigned int, unsigned int>& records);
 
     std::map<unsigned int, unsigned int> m_mapMonster;
     std::map<unsigned int, unsigned int> m_mapPlayer;

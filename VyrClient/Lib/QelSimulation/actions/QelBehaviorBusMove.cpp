@@ -68,7 +68,8 @@ void CQelBehaviorBusMove::RNS::BuildSpline()
         return rwV3dScale(rwV3dSub(rwV3dScale(rwV3dSub(to.vPos, from.vPos), 3.0f / length), neighbour), 0.5f);
     };
     m_vecNode[0].vTangent = end(m_vecNode[0], m_vecNode[1], m_vecNode[0].fLength, m_vecNode[1].vTangent);
-    m_vecNode[n - 1].vTangent = end(m_vecNode[n - 2], m_vecNode[n - 1], m_vecNode[n - 2].fLength, m_vecNode[n - 2].vTangent);
+    m_vecNode[n - 1].vTangent =
+        end(m_vecNode[n - 2], m_vecNode[n - 1], m_vecNode[n - 2].fLength, m_vecNode[n - 2].vTangent);
 }
 
 void CQelBehaviorBusMove::RNS::Locate(float t, std::size_t& segment, float& u) const

@@ -212,13 +212,22 @@ void CQelBehaviorCharAirMove::SetAnim(std::uint8_t key)
             anim = air::kFlyDash;
         } else if (m_sMoveStuff.byPace == QEL_MOVE_PACE_FLY) {
             switch (key) {
-            case 1: case 13: case 14: anim = air::kFlyFront; break;
-            case 2: case 15: case 16: anim = air::kFlyBack; break;
-            case 3: case 17: case 18: anim = air::kFlyLeft; break;
-            case 4: case 19: case 20: anim = air::kFlyRight; break;
+            case 1:
+            case 13:
+            case 14: anim = air::kFlyFront; break;
+            case 2:
+            case 15:
+            case 16: anim = air::kFlyBack; break;
+            case 3:
+            case 17:
+            case 18: anim = air::kFlyLeft; break;
+            case 4:
+            case 19:
+            case 20: anim = air::kFlyRight; break;
             case 5: anim = air::kRise; break;
             case 10: anim = air::kDescend; break;
-            case 11: case 12: anim = air::kTurn; break;
+            case 11:
+            case 12: anim = air::kTurn; break;
             default: break;
             }
         }

@@ -55,8 +55,8 @@ void CQelBehaviorCharFalling::SetBlend(float time)
 bool CQelBehaviorCharFalling::LandingCheck(const RwV3d& position, float stand)
 {
     const float limit = m_fLandingHeight + kLandingMargin;
-    const bool touched = stand > limit ? position.y <= stand + kTouchDown
-                                       : position.y < limit && position.y <= stand + kTouchDown;
+    const bool touched =
+        stand > limit ? position.y <= stand + kTouchDown : position.y < limit && position.y <= stand + kTouchDown;
     if (!touched)
         return false;
     _SWorldHeightStuff water;

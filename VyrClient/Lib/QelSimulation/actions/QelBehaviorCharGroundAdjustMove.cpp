@@ -91,8 +91,7 @@ void CQelBehaviorCharGroundAdjustMove::Update(float elapsed)
         m_bFinish = 1;
         return;
     }
-    const float speed =
-        m_sMoveStuff.byMoveFlags == 2 ? Logic_GetBackSpeed(m_pActor) : Logic_GetFrontRunSpeed(m_pActor);
+    const float speed = m_sMoveStuff.byMoveFlags == 2 ? Logic_GetBackSpeed(m_pActor) : Logic_GetFrontRunSpeed(m_pActor);
     const float step = elapsed * speed;
     const RwV3d pos = m_pActor->GetPosition();
     if (step < adj::FlatGap(pos, m_sMoveStuff.vDest)) {

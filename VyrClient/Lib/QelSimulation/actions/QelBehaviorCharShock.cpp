@@ -8,7 +8,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "engine/types/RwMatrixRules.h"
 
-
 QEL_DEFINE_FREELIST(CQelBehaviorCharShock)
 
 namespace {

@@ -196,8 +196,8 @@ int CQelBehaviorCharSwimmingMove::UpdateTargetMove(float elapsed)
         return 1;
     const RwV3d pos = m_pActor->GetPosition();
     const RwV3d at = target->GetPosition();
-    const float distance = std::sqrt((at.x - pos.x) * (at.x - pos.x) + (at.y - pos.y) * (at.y - pos.y) +
-                                     (at.z - pos.z) * (at.z - pos.z));
+    const float distance =
+        std::sqrt((at.x - pos.x) * (at.x - pos.x) + (at.y - pos.y) * (at.y - pos.y) + (at.z - pos.z) * (at.z - pos.z));
     const RwV3d dir = swim::FlatDirection(pos, at);
     if (dir.x != 0.0f || dir.z != 0.0f)
         m_pActor->SetDirection(&dir);
@@ -272,8 +272,18 @@ void CQelBehaviorCharSwimmingMove::SetAnim()
         anim = swim::kSwimFront;
     } else if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DIRECTION) {
         switch (key) {
-        case 1: case 3: case 4: case 13: case 14: case 17: case 18: case 19: case 20: anim = swim::kSwimFront; break;
-        case 2: case 15: case 16: anim = swim::kSwimBack; break;
+        case 1:
+        case 3:
+        case 4:
+        case 13:
+        case 14:
+        case 17:
+        case 18:
+        case 19:
+        case 20: anim = swim::kSwimFront; break;
+        case 2:
+        case 15:
+        case 16: anim = swim::kSwimBack; break;
         default: anim = swim::kSwimIdle; break;
         }
     } else {
@@ -285,7 +295,7 @@ void CQelBehaviorCharSwimmingMove::SetAnim()
     if (auto* character = dynamic_cast<CQelPLCharacter*>(proxy->GetPLMainEntity()))
         character->SetBlend(BLEND_TWEEN, 0.0f, 0.2f);
     proxy->SetBaseAnimation(anim, 1, 0.0f);
-    ReplaceEffect(m_pSwimEffect, swim::IsBackKey(key)          ? "GME_SWIM_BACK"
+    ReplaceEffect(m_pSwimEffect, swim::IsBackKey(key)       ? "GME_SWIM_BACK"
                                  : (key == 11 || key == 12) ? "GME_SWIM_STOP"
                                                             : "GME_SWIM_MOVE");
     if (anim == swim::kSwimFront)

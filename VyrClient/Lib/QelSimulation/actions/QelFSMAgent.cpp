@@ -12,8 +12,7 @@
 #include "core/RwsRegisteredMsgs.h"
 
 CQelFSMAgent::CQelFSMAgent(CQelSobActor* actor) : m_pActor(actor), m_pEventQueue(std::make_unique<CQelFSMEventQueue>())
-{
-}
+{}
 
 CQelFSMAgent::~CQelFSMAgent() = default;
 

@@ -505,8 +505,9 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
                                        std::size(shop.wszShopName));
             shop.uiShopFlag = detail.Byte(0);
             shop.byShopState = detail.Byte(1);
-            CQelSLEventGenerator::PrivateShopNameTag(m_pActor->GetSerialID(), static_cast<std::int32_t>(shop.uiShopFlag),
-                                                     shop.byShopState, shop.wszShopName);
+            CQelSLEventGenerator::PrivateShopNameTag(m_pActor->GetSerialID(),
+                                                     static_cast<std::int32_t>(shop.uiShopFlag), shop.byShopState,
+                                                     shop.wszShopName);
         }
         break;
     case 28: next = 44; break;

@@ -36,8 +36,8 @@ struct SConditionEntity {
     const char* name;
 };
 // In the order of the agent's entity slots: taunt, confusion, terror, bleeding, poison, stomach.
-constexpr SConditionEntity kEntities[] = {{3, "GME_STS_TAUNT"},  {12, "GME_STS_CONFUSE"}, {13, "GME_STS_TERROR"},
-                                          {8, "GME_STS_BLEED"},  {9, "GME_STS_POISON"},   {10, "GME_STS_STOMACH"}};
+constexpr SConditionEntity kEntities[] = {{3, "GME_STS_TAUNT"}, {12, "GME_STS_CONFUSE"}, {13, "GME_STS_TERROR"},
+                                          {8, "GME_STS_BLEED"}, {9, "GME_STS_POISON"},   {10, "GME_STS_STOMACH"}};
 
 struct SFlickerColour {
     int bit;

@@ -76,20 +76,11 @@ void CQelFSMCharActLayer::CreateController(unsigned int controllerId)
         return;
     CQelFSMController* controller = nullptr;
     switch (controllerId) {
-    case FSMCONTROLLER_PLAYER:
-        controller = new CQelFSMPlayerController;
-        break;
-    case FSMCONTROLLER_PLAYER_SYNC:
-        controller = new CQelFSMPlayerSyncController;
-        break;
-    case FSMCONTROLLER_SERVER:
-        controller = new CQelFSMServerController;
-        break;
-    case FSMCONTROLLER_SUMMON_PET:
-        controller = new CQelFSMSummonPetController;
-        break;
-    default:
-        return;
+    case FSMCONTROLLER_PLAYER: controller = new CQelFSMPlayerController; break;
+    case FSMCONTROLLER_PLAYER_SYNC: controller = new CQelFSMPlayerSyncController; break;
+    case FSMCONTROLLER_SERVER: controller = new CQelFSMServerController; break;
+    case FSMCONTROLLER_SUMMON_PET: controller = new CQelFSMSummonPetController; break;
+    default: return;
     }
     m_pAgent->SetController(controller);
     controller->SetActor(m_pActor);

@@ -881,8 +881,8 @@ void CQelFSMPlayerController::NotifyInputChangeHeadingEventHandler(RWS::CMsg&, s
     SendMoveStop();
 }
 
-void CQelFSMPlayerController::NotifyActionMapSkillUseEventHandler(RWS::CMsg& msg, std::uint32_t result,
-                                                                  std::uint32_t, std::uint32_t newId)
+void CQelFSMPlayerController::NotifyActionMapSkillUseEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                                  std::uint32_t newId)
 {
     if (!Passed(result) || !msg.pData)
         return;
@@ -904,8 +904,8 @@ void CQelFSMPlayerController::NotifyActionMapSkillUseEventHandler(RWS::CMsg& msg
     }
 }
 
-void CQelFSMPlayerController::NotifyActionMapItemUseEventHandler(RWS::CMsg& msg, std::uint32_t result,
-                                                                 std::uint32_t, std::uint32_t)
+void CQelFSMPlayerController::NotifyActionMapItemUseEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                                 std::uint32_t)
 {
     if (!Passed(result) || !msg.pData)
         return;
@@ -938,8 +938,8 @@ void CQelFSMPlayerController::NotifyActionMapPrivateShopOpenEventHandler(RWS::CM
         generator->SendPrivateShopCreateReq();
 }
 
-void CQelFSMPlayerController::NotifyActionMapQZBUseEventHandler(RWS::CMsg& msg, std::uint32_t result,
-                                                                std::uint32_t, std::uint32_t newId)
+void CQelFSMPlayerController::NotifyActionMapQZBUseEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                                std::uint32_t newId)
 {
     if (!Passed(result) || newId != CHARACT_STATE_QZBFOLLOW || !msg.pData)
         return;

@@ -63,8 +63,7 @@ CQelSLQVTCrowdController::ELoad CQelSLQVTCrowdController::Load(CQelSerializer& i
 {
     std::uint32_t count = 0;
     if (!CQelSLCENode::Read(in, m_strName) || !CQelSLCENode::Read(in, m_iLoop) ||
-        !CQelSLCENode::Read(in, m_fDuration) || !CQelSLCENode::Read(in, count) ||
-        !CQelSLCENode::Read(in, m_vSpot))
+        !CQelSLCENode::Read(in, m_fDuration) || !CQelSLCENode::Read(in, count) || !CQelSLCENode::Read(in, m_vSpot))
         return ELoad::TRUNCATED;
     if (count > static_cast<std::uint32_t>(in.GetDataSize()) / kLeastNodeBytes)
         return ELoad::TRUNCATED;

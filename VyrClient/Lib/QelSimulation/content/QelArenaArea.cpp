@@ -12,10 +12,9 @@
 CQelArenaArea::CQelArenaArea(const sWORLD_TBLDAT& world)
     : m_Arena(Normalised(world.vOutSideBattleStartLoc.x, world.vOutSideBattleStartLoc.z, world.vOutSideBattleEndLoc.x,
                          world.vOutSideBattleEndLoc.z)),
-      m_Stage(Normalised(world.vBattleStartLoc.x, world.vBattleStartLoc.z, world.vBattleEndLoc.x,
-                         world.vBattleEndLoc.z))
-{
-}
+      m_Stage(
+          Normalised(world.vBattleStartLoc.x, world.vBattleStartLoc.z, world.vBattleEndLoc.x, world.vBattleEndLoc.z))
+{}
 
 std::optional<CQelArenaArea> CQelArenaArea::OfActiveWorld(std::initializer_list<std::uint8_t> ruleTypes)
 {

@@ -82,7 +82,8 @@ CQelSobActor* CQelWorldConceptScramble::GetNearAttackableEnemy(CQelSobActor* act
     CQelNearEnemyPicker picker(avatar->GetPosition());
     auto offer = [&](CQelSob* sob) {
         auto* player = sob && sob->GetClassID() == kScramblePlayer ? dynamic_cast<CQelSobPlayer*>(sob) : nullptr;
-        if (player && std::wcscmp(own, player->GetGuildName()) != 0 && Logic_CanTargetted(player) && Logic_CanAttacked(player))
+        if (player && std::wcscmp(own, player->GetGuildName()) != 0 && Logic_CanTargetted(player) &&
+            Logic_CanAttacked(player))
             picker.Offer(player);
     };
     for (std::uint32_t classId : {kScramblePlayer, kScramblePet})

@@ -3,5 +3,4 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 
 class CQelWorldConceptZQH : public CQelWorldConceptController
-{
-};
+{};

@@ -23,7 +23,7 @@ public:
             Head() = node->pNext;
             return reinterpret_cast<T*>(node);
         }
-        return static_cast<T*>(::operator new(count * Size()));
+        return static_cast<T*>(::operator new(count* Size()));
     }
     void deallocate(T* p, std::size_t count) noexcept
     {

@@ -7,8 +7,7 @@ class CQelNetSender;
 
 // What became of a request: it left, it was held back because an earlier one
 // of its lock group still waits for its reply, or it could not be sent.
-enum class ESendResult
-{
+enum class ESendResult {
     Sent,
     Held,
     Failed,

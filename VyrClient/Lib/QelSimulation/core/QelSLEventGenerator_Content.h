@@ -31,8 +31,7 @@ void ChangeGuildEmblem(std::uint32_t serial, std::uint8_t typeA, std::uint8_t co
                        std::uint8_t colourB, std::uint8_t typeC, std::uint8_t colourC);
 void PrivateShopItemState(const std::uint8_t (&states)[36], std::int32_t count);
 // The first `count` records (at most 12) are copied; the others keep the record's defaults.
-void PrivateShopItemBuying(std::uint32_t buyer, bool own, const sPRIVATESHOP_ITEM_DATA* items,
-                                  std::uint8_t count);
+void PrivateShopItemBuying(std::uint32_t buyer, bool own, const sPRIVATESHOP_ITEM_DATA* items, std::uint8_t count);
 // The first `count` ids (at most 6) are copied.
 void MailMultiDel(std::uint32_t mailbox, std::uint8_t count, const std::uint32_t* mails);
 void RBJoinFail();
@@ -40,8 +39,8 @@ void RBLeave();
 void RBCancled();
 void RBStart(std::int16_t result);
 // The names are cut to the payload's 8 characters.
-void RBBattleTeamInfo(std::uint16_t first, std::uint16_t second, std::uint8_t memberCount,
-                             const void* members, const wchar_t* ownName, const wchar_t* enemyName);
+void RBBattleTeamInfo(std::uint16_t first, std::uint16_t second, std::uint8_t memberCount, const void* members,
+                      const wchar_t* ownName, const wchar_t* enemyName);
 void RBForcedEnd();
 void SLTMQEnterRes();
 // The three match kinds' notices; the score records are borrowed for the delivery.
@@ -51,8 +50,7 @@ void FinalMatchStateUpdate(std::uint8_t state, std::uint8_t stage, std::uint32_t
 void MinorMatchPlayerState(std::uint32_t player, std::uint8_t state);
 void MajorMatchPlayerState(std::uint32_t player, std::uint8_t state);
 void FinalMatchPlayerState(std::uint32_t player, std::uint8_t state);
-void MinorMatchUpdateScore(std::uint16_t team, std::uint8_t score, std::uint32_t value1,
-                                  std::uint32_t value2);
+void MinorMatchUpdateScore(std::uint16_t team, std::uint8_t score, std::uint32_t value1, std::uint32_t value2);
 // At most 15 of the packed records are copied.
 void MinorMatchTeamScore(std::uint8_t count, const sMATCH_MINORMATCH_TEAM_SCORE* scores);
 void MinorMatchStageFinish(std::uint8_t result, std::uint16_t team);
@@ -80,16 +78,15 @@ void TolvarUpdateStateNfy(const sTOLVAR_UPDATE_STATE_INFO& state);
 void TolvarLeaveIndividualRes(std::uint16_t result);
 // The records, names and areas are copied: at most five records, the whole 21-character names.
 void TolvarJoinTeamInfoRes(std::uint16_t result, std::uint8_t count, const sTOLVAR_TEAM_POINT_INFO* members);
-void TolvarJoinTeamRes(std::uint16_t result, std::uint32_t team, float points, std::uint16_t value,
-                              const wchar_t* name, std::uint8_t count, const sTOLVAR_TEAM_POINT_INFO* members);
+void TolvarJoinTeamRes(std::uint16_t result, std::uint32_t team, float points, std::uint16_t value, const wchar_t* name,
+                       std::uint8_t count, const sTOLVAR_TEAM_POINT_INFO* members);
 void TolvarJoinTeamNfy(float points, std::uint16_t value, const wchar_t* name, std::uint8_t count,
-                              const sTOLVAR_TEAM_POINT_INFO* members);
+                       const sTOLVAR_TEAM_POINT_INFO* members);
 void TolvarLeaveTeamRes(std::uint16_t result);
 void TolvarLeaveTeamNfy();
 void TolvarLeaveTeamMemberRes(std::uint16_t result);
 // Raises nothing: no listener reads the registration information.
-void TolvarJoinInfoRes(std::uint16_t result, std::uint8_t joinState, const void* individual,
-                              const void* team);
+void TolvarJoinInfoRes(std::uint16_t result, std::uint8_t joinState, const void* individual, const void* team);
 void TolvarUpdateMatchStateNfy(std::uint8_t matchType, const sTOLVAR_UPDATE_MATCH_STATE_INFO& state);
 // Names keep at most 16 characters.
 void ChangeCharName(std::uint32_t charId, const wchar_t* newName, const wchar_t* oldName);

@@ -18,15 +18,15 @@ namespace CQelSLEventGenerator {
 // Senders that do more than fill their payload.
 // Items, the warehouse and quest items (payloads in QelSLItemEventDef.h).
 void SobItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx, sITEM_OPTION_SET* options,
-                       std::uint8_t place, std::uint8_t pos, std::uint8_t stack, std::uint8_t rank,
-                       std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur, std::int32_t unidentified,
-                       std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
-                       std::uint8_t durationType, std::int64_t start, std::int64_t end);
+                std::uint8_t place, std::uint8_t pos, std::uint8_t stack, std::uint8_t rank, std::uint8_t grade,
+                std::uint8_t dur, std::uint8_t maxDur, std::int32_t unidentified, std::uint8_t battleAttribute,
+                std::uint8_t restriction, const wchar_t* maker, std::uint8_t durationType, std::int64_t start,
+                std::int64_t end);
 void SobItemUpdate(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx, sITEM_OPTION_SET* options,
-                          std::uint8_t place, std::uint8_t pos, std::uint8_t stack, std::uint8_t rank,
-                          std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur, std::int32_t unidentified,
-                          std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
-                          std::uint8_t durationType, std::int64_t start, std::int64_t end);
+                   std::uint8_t place, std::uint8_t pos, std::uint8_t stack, std::uint8_t rank, std::uint8_t grade,
+                   std::uint8_t dur, std::uint8_t maxDur, std::int32_t unidentified, std::uint8_t battleAttribute,
+                   std::uint8_t restriction, const wchar_t* maker, std::uint8_t durationType, std::int64_t start,
+                   std::int64_t end);
 // The payload is the caller's own array of 17 durabilities.
 void SobEquipItemDurDown(std::uint8_t* durabilities);
 void SobCheckItemInOut();
@@ -34,11 +34,10 @@ void TSItemIdentity();
 // The gamble merchant's draw, for the client triggers.
 void TSSlotMachine();
 void TSItemUpgrade();
-void SobWarehouseItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx,
-                                sITEM_OPTION_SET* options, std::uint8_t place, std::uint8_t pos, std::uint8_t stack,
-                                std::uint8_t rank, std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur,
-                                std::int32_t unidentified, std::uint8_t battleAttribute, std::uint8_t restriction,
-                                const wchar_t* maker, std::uint8_t durationType, std::int64_t start,
-                                std::int64_t end);
+void SobWarehouseItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx, sITEM_OPTION_SET* options,
+                         std::uint8_t place, std::uint8_t pos, std::uint8_t stack, std::uint8_t rank,
+                         std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur, std::int32_t unidentified,
+                         std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
+                         std::uint8_t durationType, std::int64_t start, std::int64_t end);
 
 } // namespace CQelSLEventGenerator

@@ -37,33 +37,29 @@ namespace CQelSLEventGenerator {
 // Senders that do more than fill their payload.
 void ShowQuestWindow(const sTS_KEY& key);
 void ShowQuestWindow_Nfy(const sTS_KEY& key, std::uint32_t area, std::uint32_t title, std::uint32_t sort,
-                                std::uint32_t grade, eGRADE_TYPE gradeType, std::uint32_t goal,
-                                std::uint32_t contents, const sREWARD_INFO* defaultReward,
-                                const sREWARD_INFO* selectReward, std::uint32_t rewardExp,
-                                std::uint32_t rewardMoney, eSTOC_EVT_DATA_TYPE evtType,
-                                const uSTOC_EVT_DATA& evtData, std::uint32_t timeLimit, std::uint32_t eventType,
-                                std::uint32_t eventId, std::int32_t eventStarter);
+                         std::uint32_t grade, eGRADE_TYPE gradeType, std::uint32_t goal, std::uint32_t contents,
+                         const sREWARD_INFO* defaultReward, const sREWARD_INFO* selectReward, std::uint32_t rewardExp,
+                         std::uint32_t rewardMoney, eSTOC_EVT_DATA_TYPE evtType, const uSTOC_EVT_DATA& evtData,
+                         std::uint32_t timeLimit, std::uint32_t eventType, std::uint32_t eventId,
+                         std::int32_t eventStarter);
 void HideIndicator(const sTS_KEY& key);
-void QuestProposalDialog_Req(const sTS_KEY& key, std::int32_t displaySummary, std::uint32_t title,
-                                    std::uint32_t goal, std::uint32_t sort, std::uint32_t grade,
-                                    eGRADE_TYPE gradeType, std::uint32_t contents,
-                                    const sREWARD_INFO* defaultReward, const sREWARD_INFO* selectReward,
-                                    std::uint32_t rewardExp, std::uint32_t rewardMoney);
+void QuestProposalDialog_Req(const sTS_KEY& key, std::int32_t displaySummary, std::uint32_t title, std::uint32_t goal,
+                             std::uint32_t sort, std::uint32_t grade, eGRADE_TYPE gradeType, std::uint32_t contents,
+                             const sREWARD_INFO* defaultReward, const sREWARD_INFO* selectReward,
+                             std::uint32_t rewardExp, std::uint32_t rewardMoney);
 // At most the branch list's ten entries are sent.
 void QuestUserSelectDialog_Req(const sTS_KEY& key, std::uint32_t targetType, std::uint32_t targetIdx,
-                                      std::uint32_t title, std::uint32_t conv, std::int32_t branchCount,
-                                      const sTS_BRANCH_INFO& branches);
-void QuestNarrationUserSelectDialog_Req(const sTS_KEY& key, eUSER_SEL_PROGRESS_STATE progState,
-                                               std::uint32_t conv, std::int32_t branchCount,
-                                               const sTS_BRANCH_INFO& branches);
+                               std::uint32_t title, std::uint32_t conv, std::int32_t branchCount,
+                               const sTS_BRANCH_INFO& branches);
+void QuestNarrationUserSelectDialog_Req(const sTS_KEY& key, eUSER_SEL_PROGRESS_STATE progState, std::uint32_t conv,
+                                        std::int32_t branchCount, const sTS_BRANCH_INFO& branches);
 void TSTrevikTeleport_Req(const sTS_KEY& key);
 void QuestTriggerDirectForward(const SQelEventQuestDirect_Forward& forward);
 void QuestTriggerDirectEcho(const SQelEventQuestDirect_Echo& echo);
 void QuestRewardDialog_Req(const sTS_KEY& key, eREWARD_CONTAINER_TYPE containerType, std::uint32_t limitTime,
-                                  std::uint32_t title, std::uint32_t goal, std::uint32_t sort, std::uint32_t grade,
-                                  eGRADE_TYPE gradeType, std::uint32_t desc, const sREWARD_INFO* defaultReward,
-                                  const sREWARD_INFO* selectReward, std::uint32_t rewardExp,
-                                  std::uint32_t rewardMoney);
+                           std::uint32_t title, std::uint32_t goal, std::uint32_t sort, std::uint32_t grade,
+                           eGRADE_TYPE gradeType, std::uint32_t desc, const sREWARD_INFO* defaultReward,
+                           const sREWARD_INFO* selectReward, std::uint32_t rewardExp, std::uint32_t rewardMoney);
 void QuestNPCDialog_Res(const sTS_KEY& key);
 void QuestShare_Nfy(const sTS_KEY& key);
 void QuestAcceptProposal_Nfy(const sTS_KEY& key);

@@ -35,14 +35,13 @@ void SobSkillUpgrade(std::uint32_t owner, std::uint8_t slot, std::uint32_t tblid
 void SobQZBSkillAdd(std::uint32_t owner, std::uint8_t slot, std::uint32_t tblidx);
 void SobSkillInit();
 void SobBuffAdd(std::uint32_t serial, std::uint8_t index, std::uint8_t source, std::uint32_t tblidx,
-                       std::uint32_t remain, std::uint32_t keep, const sVYR_BUFF_PARAMETER* params);
+                std::uint32_t remain, std::uint32_t keep, const sVYR_BUFF_PARAMETER* params);
 void SobFakeBuffAdd(std::uint32_t serial, std::uint8_t index, std::uint8_t source, std::uint32_t tblidx,
-                           std::uint32_t remain, std::uint32_t keep, const sVYR_BUFF_PARAMETER* params);
+                    std::uint32_t remain, std::uint32_t keep, const sVYR_BUFF_PARAMETER* params);
 void SobTargetMarkSelect(std::uint32_t serial);
 void SobTargetMarkRelease(std::uint32_t serial);
 // The name is cut to 16 characters; a null name is empty.
-void CommuTargetSelect(std::uint32_t charId, std::uint32_t serial, const wchar_t* name,
-                              ECommuTargetType type);
+void CommuTargetSelect(std::uint32_t charId, std::uint32_t serial, const wchar_t* name, ECommuTargetType type);
 // Raised only for the avatar: its dash, guard and charging, without targets.
 void TSSkillUse_Dash(std::uint32_t serial);
 void TSSkillUse_Guard(std::uint32_t serial);

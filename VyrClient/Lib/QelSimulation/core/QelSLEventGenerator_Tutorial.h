@@ -23,8 +23,8 @@ void TLActionMapRestore();
 void TLDisableMinimap();
 // A tutorial's broadcast line: the six kinds, its owner, its quest text and its display time.
 void BroadMsgNfy_TSBeg(std::uint32_t uiDir, std::uint32_t showHideDir, std::uint32_t balloonShape,
-                              std::uint32_t speechDir, std::uint32_t ownerCondition, std::uint32_t ownerType,
-                              std::uint32_t ownerTblIdx, std::uint32_t textTblIdx, float displayTime);
+                       std::uint32_t speechDir, std::uint32_t ownerCondition, std::uint32_t ownerType,
+                       std::uint32_t ownerTblIdx, std::uint32_t textTblIdx, float displayTime);
 // The server's emergency notice: one balloon of the system's, five seconds long.
 void BroadMsgNfy_Emergency(const std::wstring& text);
 

@@ -16,8 +16,7 @@ using QelSLPayload = typename SQelSLPayloadOf<Id>::type;
 // A payload of another type than the listed one does not compile; a listed
 // base (the creations' common head) takes its derived records.
 template <RWS::CEventId& Id, typename T>
-    requires(!std::is_void_v<QelSLPayload<Id>> && std::is_base_of_v<QelSLPayload<Id>, T>)
-void Raise(T& payload)
+requires(!std::is_void_v<QelSLPayload<Id>> && std::is_base_of_v<QelSLPayload<Id>, T>) void Raise(T& payload)
 {
     RWS::CMsg msg(Id, &payload);
     RWS::_SendMsg(msg);
@@ -25,7 +24,7 @@ void Raise(T& payload)
 
 // A message without a typed payload: nothing, or data the sender points at.
 template <RWS::CEventId& Id>
-    requires std::is_void_v<QelSLPayload<Id>>
+requires std::is_void_v<QelSLPayload<Id>>
 void Raise(void* data = nullptr)
 {
     RWS::CMsg msg(Id, data);

@@ -26,7 +26,7 @@ struct sSKILL_RESULT {
     std::uint32_t hTarget;
     std::uint8_t byAttackResult;
     sSKILL_RESULT_EFFECT effect[2];
-    float afRestore[2]; // LP and EP given back to the caster
+    float afRestore[2];           // LP and EP given back to the caster
     std::uint8_t byBlockedAction; // guard kind, 255 none
     RwV3d vShift;
     RwV3d vFinalLoc;
@@ -44,7 +44,7 @@ struct sBUFF_INFO {
     std::uint8_t buffIndex;
     std::uint32_t sourceTblidx;
     std::uint8_t bySourceType; // 0 skill, 1 item
-    std::uint32_t dwKeepTime; // milliseconds
+    std::uint32_t dwKeepTime;  // milliseconds
     std::uint32_t dwRemainTime;
     std::uint8_t bActive;
     sVYR_BUFF_PARAMETER sParameter;

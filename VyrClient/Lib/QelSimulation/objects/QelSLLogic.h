@@ -111,9 +111,8 @@ bool Logic_IsMoveWorldArea(CQelSobActor* actor, RwV3d from, RwV3d to);
 // higher than the ground. Nothing is written for a null actor.
 void Logic_GetWorldSlop(CQelSobActor* actor, const RwV3d& position, const RwV3d& direction, float distance,
                         RwV3d& outPosition, RwV3d& outDirection, float upLimit, float downLimit);
-void Logic_GetWorldSlopForVehicle(CQelSobActor* vehicle, const RwV3d& position, const RwV3d& direction,
-                                  float distance, RwV3d& outPosition, RwV3d& outDirection, float upLimit,
-                                  float downLimit);
+void Logic_GetWorldSlopForVehicle(CQelSobActor* vehicle, const RwV3d& position, const RwV3d& direction, float distance,
+                                  RwV3d& outPosition, RwV3d& outDirection, float upLimit, float downLimit);
 float Logic_GetDefaultBackSpeed(CQelSobActor* actor);
 float Logic_GetBackSpeed(CQelSobActor* actor);
 float Logic_GetFrontFlySpeed(CQelSobActor* actor);

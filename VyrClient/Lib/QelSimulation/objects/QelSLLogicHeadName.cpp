@@ -112,16 +112,13 @@ void Logic_SetHeadNameColor(CQelSob* sob)
         if (auto* attr = dynamic_cast<CQelSobLifeAttr*>(sob->GetSobAttr()))
             ShowCharacterName(*proxy, *attr, kObjectNameColor, nullptr, nullptr);
         break;
-    case 4:
-        ShowMonsterName(*sob, *proxy);
-        break;
+    case 4: ShowMonsterName(*sob, *proxy); break;
     case 23:
     case 26:
         if (auto* attr = dynamic_cast<CQelSobLifeAttr*>(sob->GetSobAttr()))
             proxy->SetNameColor(attr->m_wstrName.c_str(), kObjectNameColor);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -192,8 +192,7 @@ void Logic_GetSkillAreaRectangle(unsigned int centre, SSkillAreaSortStuff* buffe
     Logic_GetSkillAreaCircle(centre, buffer, count, skill);
 }
 
-void Logic_GetSkillAreaForward(unsigned int centre, SSkillAreaSortStuff* buffer, int& count,
-                               const sSKILL_TBLDAT* skill)
+void Logic_GetSkillAreaForward(unsigned int centre, SSkillAreaSortStuff* buffer, int& count, const sSKILL_TBLDAT* skill)
 {
     RwLine line{};
     if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar()) {
@@ -238,8 +237,7 @@ int DepthSortSkillAreaFunc(const void* a, const void* b)
     return first < second ? -1 : first > second ? 1 : 0;
 }
 
-void Logic_GetAvatarSkillAcpplyAreaActor(unsigned int centre, const sSKILL_TBLDAT* skill,
-                                         std::list<unsigned int>& out)
+void Logic_GetAvatarSkillAcpplyAreaActor(unsigned int centre, const sSKILL_TBLDAT* skill, std::list<unsigned int>& out)
 {
     if (!skill)
         return;
@@ -292,7 +290,8 @@ void Logic_GetAvatarSkillApplyArea(unsigned int centre, unsigned int skillTableI
     CQelSob* skill = avatar ? avatar->GetSkillContainer()->GetSkillFromTableId(skillTableId) : nullptr;
     const auto* attr = skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
     if (!attr) {
-        RWS_ASSERT(false, "Logic_GetAvatarSkillApplyArea" << "Skill is Not Skill Container");
+        RWS_ASSERT(false, "Logic_GetAvatarSkillApplyArea"
+                              << "Skill is Not Skill Container");
         return;
     }
     Logic_GetAvatarSkillAcpplyAreaActor(centre, attr->GetSkillTbl(), out);
@@ -345,8 +344,8 @@ void Logic_GetSkillFinalLocation2(unsigned int target, const sSKILL_TBLDAT* skil
         CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
         std::minstd_rand draw(target);
         std::uniform_real_distribution<float> near(-1.0f, 1.0f);
-        for (int attempt = 0;
-             scene && (scene->GetWorldAttribute(point) & ska_detail::kBlockedAttribute) && attempt < ska_detail::kWarpRedraws;
+        for (int attempt = 0; scene && (scene->GetWorldAttribute(point) & ska_detail::kBlockedAttribute) &&
+                              attempt < ska_detail::kWarpRedraws;
              ++attempt) {
             point.x = at.x + near(draw);
             point.z = at.z + near(draw);

@@ -39,8 +39,7 @@ void Logic_GetSkillAreaFan(unsigned int centre, SSkillAreaSortStuff* buffer, int
 int DepthSortSkillAreaFunc(const void* a, const void* b);
 
 // The centre first when it counts, then the nearest candidates up to the skill's maximum.
-void Logic_GetAvatarSkillAcpplyAreaActor(unsigned int centre, const sSKILL_TBLDAT* skill,
-                                         std::list<unsigned int>& out);
+void Logic_GetAvatarSkillAcpplyAreaActor(unsigned int centre, const sSKILL_TBLDAT* skill, std::list<unsigned int>& out);
 // The skill of the user's slot (a pet's own, otherwise the avatar's).
 void Logic_GetAvatarSkillApplyArea(CQelSobActor* user, unsigned int centre, unsigned char slot,
                                    std::list<unsigned int>& out);

@@ -167,9 +167,7 @@ void CQelDojo::OnDojoEvent(std::uint8_t kind, std::uint32_t value, void* data1, 
         CQelSLEventGenerator::DojoEventNotify(kind, value, nullptr, nullptr, nullptr);
         ClearDojo(value);
         return;
-    case kDojoTeleport:
-        m_sScramble.byTeleportProposalIndex = static_cast<std::uint8_t>(value & 0xFF);
-        break;
+    case kDojoTeleport: m_sScramble.byTeleportProposalIndex = static_cast<std::uint8_t>(value & 0xFF); break;
     case kDojoSealState: {
         if (!data1)
             return;
@@ -189,8 +187,7 @@ void CQelDojo::OnDojoEvent(std::uint8_t kind, std::uint32_t value, void* data1, 
         if (!OnSealOwner(value, data1, data2))
             return;
         break;
-    default:
-        break;
+    default: break;
     }
     CQelSLEventGenerator::DojoEventNotify(kind, value, data1, data2, data3);
 }

@@ -156,13 +156,12 @@ void CQelPrivateShop::AddToBag(const sPRIVATESHOP_ITEM_DATA& item)
     std::memcpy(&options, item.abyItemData + ps::kOptionsAt, sizeof options);
     const std::uint8_t dur = ps::Byte(item, ps::kDurAt);
     const std::uint8_t full = m_sObjects.pfnMaxDurability ? m_sObjects.pfnMaxDurability(tblidx) : 0;
-    CQelSLEventGenerator::SobItemAdd(ps::AvatarSerial(), item.hItem, tblidx, &options, ps::Byte(item, ps::kPlaceAt),
-                                     ps::Byte(item, ps::kPosAt), ps::Byte(item, ps::kStackAt),
-                                     ps::Byte(item, ps::kRankAt), ps::Byte(item, ps::kGradeAt), dur,
-                                     full ? full : dur, ps::Byte(item, ps::kIdentifyAt),
-                                     ps::Byte(item, ps::kBattleAt), ps::Byte(item, ps::kRestrictAt),
-                                     makerName.c_str(), ps::Byte(item, ps::kDurationAt),
-                                     ps::At<std::int64_t>(item, ps::kStartAt), ps::At<std::int64_t>(item, ps::kEndAt));
+    CQelSLEventGenerator::SobItemAdd(
+        ps::AvatarSerial(), item.hItem, tblidx, &options, ps::Byte(item, ps::kPlaceAt), ps::Byte(item, ps::kPosAt),
+        ps::Byte(item, ps::kStackAt), ps::Byte(item, ps::kRankAt), ps::Byte(item, ps::kGradeAt), dur, full ? full : dur,
+        ps::Byte(item, ps::kIdentifyAt), ps::Byte(item, ps::kBattleAt), ps::Byte(item, ps::kRestrictAt),
+        makerName.c_str(), ps::Byte(item, ps::kDurationAt), ps::At<std::int64_t>(item, ps::kStartAt),
+        ps::At<std::int64_t>(item, ps::kEndAt));
 }
 
 void CQelPrivateShop::HandleEvents_PrivateShopState(RWS::CMsg& msg)

@@ -104,7 +104,8 @@ void CQelSLFriendList::HandleEvents(RWS::CMsg& msg)
                                      ? static_cast<const SQelEventFriendDelRes*>(msg.pData)->uiTargetID
                                      : static_cast<const SQelEventFriendMoveRes*>(msg.pData)->uiTargetID;
         DelMember(id);
-        CQelSLEventGenerator::FriendInfoNotify(msg.Id == g_EventFriendDel_Res ? TU_FRIEND_DEL_RES : TU_FRIEND_MOVE_RES, id);
+        CQelSLEventGenerator::FriendInfoNotify(msg.Id == g_EventFriendDel_Res ? TU_FRIEND_DEL_RES : TU_FRIEND_MOVE_RES,
+                                               id);
     } else if (msg.Id == g_EventFriendList_Info) {
         const auto& list = *static_cast<const SQelEventFriendListInfo*>(msg.pData);
         AddFromList(list.byCount, list.asInfo);

@@ -56,11 +56,11 @@ constexpr unsigned short kMatchPriority = 0x9000;
 
 // The tournament's own state, kept here before the dialogs (0x8000) read it.
 RWS::CEventId* const kStateEvents[] = {
-    &g_EventTolvarStateInfoNfy,       &g_EventTolvarUpdateStateNfy,      &g_EventTolvarUpdateMatchStateNfy,
-    &g_EventTolvarJoinIndividualRes,  &g_EventTolvarLeaveIndividualRes,  &g_EventTolvarJoinTeamInfoRes,
-    &g_EventTolvarJoinTeamRes,        &g_EventTolvarJoinTeamNfy,         &g_EventTolvarLeaveTeamRes,
-    &g_EventTolvarLeaveTeamNfy,       &g_EventTolvarLeaveTeamMemberRes,  &g_EventTolvarLeaveTeamMemberNfy,
-    &g_EventTolvarJoinInfoRes,        &g_EventTolvarJoinStateNfy,        &g_EventTolvarJoinStateRes,
+    &g_EventTolvarStateInfoNfy,      &g_EventTolvarUpdateStateNfy,     &g_EventTolvarUpdateMatchStateNfy,
+    &g_EventTolvarJoinIndividualRes, &g_EventTolvarLeaveIndividualRes, &g_EventTolvarJoinTeamInfoRes,
+    &g_EventTolvarJoinTeamRes,       &g_EventTolvarJoinTeamNfy,        &g_EventTolvarLeaveTeamRes,
+    &g_EventTolvarLeaveTeamNfy,      &g_EventTolvarLeaveTeamMemberRes, &g_EventTolvarLeaveTeamMemberNfy,
+    &g_EventTolvarJoinInfoRes,       &g_EventTolvarJoinStateNfy,       &g_EventTolvarJoinStateRes,
     &g_EventTolvarProgressMessageNfy};
 constexpr std::uint16_t kJoinAccepted = 500;
 constexpr std::uint8_t kNone = 0xFF;
@@ -310,8 +310,8 @@ void CQelTTolvar::SetJoinState(std::uint8_t kind, std::uint8_t state, std::uint8
 void CQelTTolvar::PassToMatch(RWS::CMsg& msg, void (CQelWorldConceptQVT::*handler)(const void*), bool teamScore)
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    auto* match = concepts ? static_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
-                           : nullptr;
+    auto* match =
+        concepts ? static_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR)) : nullptr;
     if (!match) {
         RWS_ASSERT(false, (teamScore ? "CQelTTolvar::HandleEvents : must World conept is valid"
                                      : "CQelTTolvar::HandleEvents : must World concept is valid"));

@@ -40,7 +40,8 @@ private:
     void KeepState(RWS::CMsg& msg);
     void UpdateState(const std::uint8_t* info);
     void UpdateMatchState(std::uint8_t competition, const std::uint8_t* info);
-    void JoinTeam(std::uint16_t number, const wchar_t* name, std::uint8_t count, const sTOLVAR_TEAM_POINT_INFO* members);
+    void JoinTeam(std::uint16_t number, const wchar_t* name, std::uint8_t count,
+                  const sTOLVAR_TEAM_POINT_INFO* members);
     void LeaveTeam();
     void MemberLeft(const wchar_t* name);
     void SetJoinState(std::uint8_t kind, std::uint8_t state, std::uint8_t result);

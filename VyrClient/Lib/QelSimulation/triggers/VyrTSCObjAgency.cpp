@@ -6,4 +6,3 @@ CVyrTSCObjAgency::~CVyrTSCObjAgency()
 {
     DeleteAllControllers();
 }
-

@@ -13,5 +13,4 @@ public:
     ~CVyrTSCObjAgency() override;
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
     void HandleEvents(RWS::CMsg& msg) override {}
-
 };

@@ -22,15 +22,10 @@ int Clamped(float value, float min, int count)
 using namespace vyrts_worldmng_detail;
 
 CVyrTSWorldMng::CVyrTSWorldMng(float x0, float z0, float x1, float z1)
-    : m_fMinX(std::min(x0, x1))
-    , m_fMaxX(std::max(x0, x1))
-    , m_fMinZ(std::min(z0, z1))
-    , m_fMaxZ(std::max(z0, z1))
-    , m_nColumns(Cells(m_fMinX, m_fMaxX))
-    , m_nRows(Cells(m_fMinZ, m_fMaxZ))
-    , m_vecCell(static_cast<size_t>(m_nColumns) * static_cast<size_t>(m_nRows), nullptr)
-{
-}
+    : m_fMinX(std::min(x0, x1)), m_fMaxX(std::max(x0, x1)), m_fMinZ(std::min(z0, z1)), m_fMaxZ(std::max(z0, z1)),
+      m_nColumns(Cells(m_fMinX, m_fMaxX)), m_nRows(Cells(m_fMinZ, m_fMaxZ)),
+      m_vecCell(static_cast<size_t>(m_nColumns) * static_cast<size_t>(m_nRows), nullptr)
+{}
 
 bool CVyrTSWorldMng::AddNPC(float x, float z, std::uint32_t tblidx)
 {
@@ -60,7 +55,8 @@ void CVyrTSWorldMng::FindEntity(float x, float z, float r, std::vector<const sTS
     const float r2 = r * r;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const CELL* cell = m_vecCell[static_cast<size_t>(column) + static_cast<size_t>(row) * static_cast<size_t>(m_nColumns)];
+            const CELL* cell =
+                m_vecCell[static_cast<size_t>(column) + static_cast<size_t>(row) * static_cast<size_t>(m_nColumns)];
             if (!cell)
                 continue;
             for (const sTSEntity& entity : *cell) {

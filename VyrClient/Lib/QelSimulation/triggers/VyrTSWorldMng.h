@@ -8,7 +8,7 @@
 #include <vector>
 
 struct sTSEntity {
-    std::uint32_t eType = 0;  // 0 NPC, the one kind added
+    std::uint32_t eType = 0; // 0 NPC, the one kind added
     float fX = 0.0f;
     float fZ = 0.0f;
     std::uint32_t tblidx = 0xFFFFFFFF;

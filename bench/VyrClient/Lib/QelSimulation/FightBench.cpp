@@ -20,8 +20,8 @@ void BM_OneAttackOf32TargetsAnd16Hits(benchmark::State& state)
         for (int target = 0; target < 32; ++target)
             for (int hit = 0; hit < 16; ++hit)
                 benchmark::DoNotOptimize(CQelBehaviorCharNormalAttack::CalcDamage(total, 16, 2, hit == 3));
-    state.counters["allocs/attack"] = benchmark::Counter(
-        static_cast<double>(vyr_bench::g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/attack"] = benchmark::Counter(static_cast<double>(vyr_bench::g_allocations.load() - before) /
+                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_OneAttackOf32TargetsAnd16Hits)->Unit(benchmark::kMicrosecond);
 

@@ -56,8 +56,8 @@ struct Crowd {
 
 void Allocations(benchmark::State& state, long long before)
 {
-    state.counters["allocs/search"] = benchmark::Counter(
-        static_cast<double>(vyr_bench::g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/search"] = benchmark::Counter(static_cast<double>(vyr_bench::g_allocations.load() - before) /
+                                                         static_cast<double>(state.iterations()));
 }
 
 void BM_AutoTargetAmong300Monsters(benchmark::State& state)

@@ -29,8 +29,8 @@ void BM_SplineRebuild255(benchmark::State& state)
             spline.AddNodePos(&p);
         benchmark::DoNotOptimize(spline.BuildSpline());
     }
-    state.counters["allocs/rebuild"] = static_cast<double>(vyr_bench::g_allocations.load() - before) /
-                                       static_cast<double>(state.iterations());
+    state.counters["allocs/rebuild"] =
+        static_cast<double>(vyr_bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SplineRebuild255);
 
@@ -69,8 +69,8 @@ void BM_VehicleStateChange(benchmark::State& state)
     const long long before = vyr_bench::g_allocations.load();
     for (auto _ : state)
         round();
-    state.counters["allocs/change"] = static_cast<double>(vyr_bench::g_allocations.load() - before) /
-                                      static_cast<double>(state.iterations());
+    state.counters["allocs/change"] =
+        static_cast<double>(vyr_bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
     machine.Destroy();
 }
 BENCHMARK(BM_VehicleStateChange);

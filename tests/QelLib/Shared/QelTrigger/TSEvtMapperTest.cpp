@@ -89,7 +89,13 @@ TEST(TSEvtMapper, BuffersThatDoNotFitFailEmpty)
     };
     const Case cases[] = {
         {"no keys", zeroKeys, true},
-        {"negative key count", [] { std::string s; CEvtMapperWriter::Int32(s, -3); return s; }(), true},
+        {"negative key count",
+         [] {
+             std::string s;
+             CEvtMapperWriter::Int32(s, -3);
+             return s;
+         }(),
+         true},
         {"empty", "", false},
         {"key count only", oneKey, false},
         {"negative name length", negativeLength, false},

@@ -128,7 +128,7 @@ TEST(TSObjectModel, PreviousLinksParse)
     };
     const Case cases[] = {
         {"1;2;3", {1, 2, 3}}, {"1;2;3;", {1, 2, 3}}, {"1 2;", {12}}, {";;", {0, 0}},
-        {"300;", {44}},       {"1;a;2", {}},         {"", {}},      {" 7 ", {7}},
+        {"300;", {44}},       {"1;a;2", {}},         {"", {}},       {" 7 ", {7}},
     };
     for (const Case& c : cases) {
         CQelTSCont cont;
@@ -164,9 +164,9 @@ TEST(TSObjectModel, WalksVisitInOrderAndFlagMissingTargets)
     SmallTree tree;
     CRecordingRecv recv;
     EXPECT_EQ(tree.trigger.SearchAll(&recv, nullptr), 0u);
-    const std::vector<std::string> all = {
-        "S:CQelTSTrigger", "S:CQelTSGroup", "S:CQelTSCont", "S:CQelTSAction", "S:CQelTSCont", "S:CQelTSAction",
-        "S:CQelTSGroup",   "S:CQelTSCont",  "S:CQelTSAction", "S:CQelTSCont", "S:CQelTSAction"};
+    const std::vector<std::string> all = {"S:CQelTSTrigger", "S:CQelTSGroup",  "S:CQelTSCont",  "S:CQelTSAction",
+                                          "S:CQelTSCont",    "S:CQelTSAction", "S:CQelTSGroup", "S:CQelTSCont",
+                                          "S:CQelTSAction",  "S:CQelTSCont",   "S:CQelTSAction"};
     EXPECT_EQ(recv.visits, all);
 
     // The trigger is seen, but a missing group answers the error flag alone.

@@ -59,8 +59,7 @@ struct CBaseFactory : CQelTSEntityFactory {
 class CParsedScript
 {
 public:
-    CParsedScript(CQelTSEntityFactory& factory, const std::string& text)
-        : m_factory(factory)
+    CParsedScript(CQelTSEntityFactory& factory, const std::string& text) : m_factory(factory)
     {
         CQelTSScrParser parser(&factory);
         CStdoutCapture capture;

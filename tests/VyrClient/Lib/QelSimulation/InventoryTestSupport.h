@@ -43,9 +43,9 @@ enum : std::uint32_t {
     kNoCommon = 5003,
     kNoTrade = 5004,
     kTimed = 5005,
-    kRing = 6000,    // fits either ring slot
-    kEarring = 6001, // fits either earring slot
-    kNeverNow = 6002, // a usable type that is never used now
+    kRing = 6000,      // fits either ring slot
+    kEarring = 6001,   // fits either earring slot
+    kNeverNow = 6002,  // a usable type that is never used now
     kOwnDialog = 6003, // a type used from its own dialog
     kSocketed = 6004,  // takes a bead
     kBead = 6005,

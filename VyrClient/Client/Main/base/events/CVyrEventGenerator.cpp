@@ -85,8 +85,8 @@ void CVyrEventGenerator::MsgBoxShow(const char* key, const wchar_t* text, int po
 {
     const std::wstring ownText = text ? text : L"";
     const std::string ownKey = key ? key : "";
-    SVyrEventMsgBoxShow payload{ownText.c_str(), ownKey.c_str(), popup, time, allowDuplicate, input,
-                                data,           update,         buttons};
+    SVyrEventMsgBoxShow payload{ownText.c_str(), ownKey.c_str(), popup,  time,   allowDuplicate,
+                                input,           data,           update, buttons};
     Send(g_EventMsgBoxShow, &payload);
 }
 
@@ -244,9 +244,9 @@ void CVyrEventGenerator::RpBonusSelect(void* data)
 }
 
 // The caller passes the same count twice; the first copy is dropped.
-void CVyrEventGenerator::RankBattleRankCompareDayRes(std::uint16_t result, std::uint32_t page,
-                                                     std::uint8_t compareDay, int fullList, std::uint8_t infoCount,
-                                                     std::uint16_t, std::uint16_t count, void* data)
+void CVyrEventGenerator::RankBattleRankCompareDayRes(std::uint16_t result, std::uint32_t page, std::uint8_t compareDay,
+                                                     int fullList, std::uint8_t infoCount, std::uint16_t,
+                                                     std::uint16_t count, void* data)
 {
     SendRecord(g_EventRankBattleRankCompareDayRes,
                SVyrEventRankBattleRankCompareDayRes{result, page, compareDay, fullList, infoCount, count, data});

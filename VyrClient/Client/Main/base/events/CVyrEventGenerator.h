@@ -81,8 +81,7 @@ public:
     // Premium currency, duration items and the cash-item shop.
     // The command data lives in the sender's frame: valid during delivery only.
     static void StartProcessBuyDurItemNPC(std::uint32_t itemTblIdx, std::uint32_t npc, const sSHOP_BUY_CART& cart);
-    static void StartProcessBuyDurItemZintor(std::uint32_t itemTblIdx, std::uint32_t shopPosCode,
-                                             std::uint8_t value);
+    static void StartProcessBuyDurItemZintor(std::uint32_t itemTblIdx, std::uint32_t shopPosCode, std::uint8_t value);
     static void SetDurExtendTargetItemOfCommercialExtend(void* item);
     static void ChangeCommercialExtendmode(int mode);
     static void OpenCommercialExtendGui(int type, std::uint32_t value);

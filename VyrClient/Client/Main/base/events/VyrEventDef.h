@@ -135,9 +135,9 @@ struct SVyrEventCharMake {
 
 // Records of other subsystems the messages only carry by pointer.
 struct sQUEST_INFO;
-struct sVARIABLE_DATA;        // the variable-length tail of a ranking or tournament reply
-struct sQUICK_TELEPORT_INFO;  // one quick-teleport slot, read by its dialog
-struct sCASHITEM_BRIEF;       // one cash-shop item line
+struct sVARIABLE_DATA;       // the variable-length tail of a ranking or tournament reply
+struct sQUICK_TELEPORT_INFO; // one quick-teleport slot, read by its dialog
+struct sCASHITEM_BRIEF;      // one cash-shop item line
 
 // One shop purchase line, written field by field into the buy requests.
 struct sSHOP_BUY_CART {

@@ -29,15 +29,14 @@ using Payload = typename SPayloadOf<Id>::type;
 
 // A payload of another type than the listed one does not compile.
 template <RWS::CEventId& Id, typename T>
-    requires(!std::is_void_v<Payload<Id>> && std::is_same_v<Payload<Id>, T>)
-void Raise(T& payload)
+requires(!std::is_void_v<Payload<Id>> && std::is_same_v<Payload<Id>, T>) void Raise(T& payload)
 {
     RWS::CMsg msg(Id, &payload);
     RWS::_SendMsg(msg);
 }
 
 template <RWS::CEventId& Id>
-    requires std::is_void_v<Payload<Id>>
+requires std::is_void_v<Payload<Id>>
 void Raise(void* data = nullptr)
 {
     RWS::CMsg msg(Id, data);
@@ -46,8 +45,7 @@ void Raise(void* data = nullptr)
 
 // A copy of a self-contained record, delivered at the next queue pass.
 template <RWS::CEventId& Id, typename T>
-    requires(std::is_same_v<Payload<Id>, T> && std::is_trivially_copyable_v<T>)
-void Post(const T& payload)
+requires(std::is_same_v<Payload<Id>, T>&& std::is_trivially_copyable_v<T>) void Post(const T& payload)
 {
     RWS::CMsg msg(Id, nullptr);
     PostMsg(msg, const_cast<T*>(&payload), static_cast<int>(sizeof payload), 0.0f);

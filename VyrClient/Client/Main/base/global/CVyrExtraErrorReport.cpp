@@ -11,8 +11,7 @@ CVyrExtraErrorReport::CVyrExtraErrorReport()
     if (!Create() || !m_pXMLDocument)
         return;
     IXMLDOMProcessingInstruction* head = nullptr;
-    if (m_pXMLDocument->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding = \"UTF-8\"", &head) ==
-            S_OK &&
+    if (m_pXMLDocument->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding = \"UTF-8\"", &head) == S_OK &&
         head) {
         m_pXMLDocument->appendChild(head);
         head->Release();

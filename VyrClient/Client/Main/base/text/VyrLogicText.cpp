@@ -29,10 +29,10 @@ std::wstring Logic_FormatKold(unsigned int amount)
 std::wstring Logic_GetClassName(unsigned char cls)
 {
     static const char* const kKeys[] = {
-        "DST_HUMAN_FIGHTER", "DST_HUMAN_MYSTIC",   "DST_ENGINEER",      "DST_VUREVO_FIGHTER", "DST_VUREVO_MYSTIC",
-        "DST_MIGHTY_GUMERI", "DST_WONDER_GUMERI",  "DST_STREET_FIGHTER", "DST_SWORD_MASTER",   "DST_FALCON_OLVRO",
-        "DST_BEAR_OLVRO",    "DST_GUN_MANIA",      "DST_MECH_MANIA",    "DST_DARK_WARRIOR",   "DST_SHADOW_KNIGHT",
-        "DST_PELLUPEL_HEALER", "DST_MIRU_SUMMONER", "DST_ULTI_GZ",      "DST_GRAND_GZ",       "DST_PLAS_GZ",
+        "DST_HUMAN_FIGHTER",   "DST_HUMAN_MYSTIC",  "DST_ENGINEER",       "DST_VUREVO_FIGHTER", "DST_VUREVO_MYSTIC",
+        "DST_MIGHTY_GUMERI",   "DST_WONDER_GUMERI", "DST_STREET_FIGHTER", "DST_SWORD_MASTER",   "DST_FALCON_OLVRO",
+        "DST_BEAR_OLVRO",      "DST_GUN_MANIA",     "DST_MECH_MANIA",     "DST_DARK_WARRIOR",   "DST_SHADOW_KNIGHT",
+        "DST_PELLUPEL_HEALER", "DST_MIRU_SUMMONER", "DST_ULTI_GZ",        "DST_GRAND_GZ",       "DST_PLAS_GZ",
         "DST_KAR_GZ"};
     if (cls >= std::size(kKeys)) {
         RWS_ASSERT(false, "Logic_GetClassName, Not exist class name of class index : " << static_cast<int>(cls));
@@ -66,10 +66,10 @@ std::wstring Logic_GetQuiboMixSkillName(unsigned char type)
 std::wstring Logic_GetMobRaceName(unsigned char race)
 {
     static const char* const kKeys[] = {
-        "DST_MOB_TYPE_ANIMAL", "DST_MOB_TYPE_HUMAN_ANIMAL", "DST_MOB_TYPE_DINOSAUR", "DST_MOB_TYPE_ALIEN",
-        "DST_MOB_TYPE_ANDROID", "DST_MOB_TYPE_ROBOT", "DST_MOB_TYPE_DJINN", "DST_MOB_TYPE_DEVIL",
-        "DST_MOB_TYPE_UNDEAD", "DST_MOB_TYPE_PLANT", "DST_MOB_TYPE_INSECT", "DST_MOB_TYPE_HUMAN",
-        "DST_MOB_TYPE_ZULVEC", "DST_MOB_TYPE_GUMERI", "DST_MOB_TYPE_BUILDING", "DST_MOB_TYPE_ITEM_BOX"};
+        "DST_MOB_TYPE_ANIMAL",  "DST_MOB_TYPE_HUMAN_ANIMAL", "DST_MOB_TYPE_DINOSAUR", "DST_MOB_TYPE_ALIEN",
+        "DST_MOB_TYPE_ANDROID", "DST_MOB_TYPE_ROBOT",        "DST_MOB_TYPE_DJINN",    "DST_MOB_TYPE_DEVIL",
+        "DST_MOB_TYPE_UNDEAD",  "DST_MOB_TYPE_PLANT",        "DST_MOB_TYPE_INSECT",   "DST_MOB_TYPE_HUMAN",
+        "DST_MOB_TYPE_ZULVEC",  "DST_MOB_TYPE_GUMERI",       "DST_MOB_TYPE_BUILDING", "DST_MOB_TYPE_ITEM_BOX"};
     if (race >= std::size(kKeys)) {
         RWS_ASSERT(false, "Logic_GetMobRaceName, Not exist race name of race index : " << static_cast<int>(race));
         return L"Not exist race name";
@@ -80,10 +80,10 @@ std::wstring Logic_GetMobRaceName(unsigned char race)
 // Types 3 and 13 are spelt with an inner "DST_", as the language files spell them.
 const char* Logic_GetItemTypeName(unsigned char type)
 {
-    static const char* const kKeys[] = {"DST_GLOVE", "DST_STAFF", "DST_GUN", "DST_DUALDST_GUN", "DST_CLAW",
-                                        "DST_AXE", "DST_SCROLL", "DST_GEM", "DST_STICK", "DST_SWORD",
-                                        "DST_FAN", "DST_WAND", "DST_BAZOOKA", "DST_BACKDST_PACK",
-                                        "DST_INSTRUMENT", "DST_CLUB", "DST_DRUM", "DST_MASK"};
+    static const char* const kKeys[] = {"DST_GLOVE", "DST_STAFF",  "DST_GUN",     "DST_DUALDST_GUN",  "DST_CLAW",
+                                        "DST_AXE",   "DST_SCROLL", "DST_GEM",     "DST_STICK",        "DST_SWORD",
+                                        "DST_FAN",   "DST_WAND",   "DST_BAZOOKA", "DST_BACKDST_PACK", "DST_INSTRUMENT",
+                                        "DST_CLUB",  "DST_DRUM",   "DST_MASK"};
     if (type >= std::size(kKeys)) {
         RWS_WARNING(false, "Not defined item type string : " << static_cast<int>(type));
         return "";
@@ -93,8 +93,8 @@ const char* Logic_GetItemTypeName(unsigned char type)
 
 std::wstring Logic_GetBattleAttributeName(unsigned char attribute)
 {
-    static const char* const kKeys[] = {"DST_ITEM_ATTR_NONE",  "DST_ITEM_ATTR_HONEST",   "DST_ITEM_ATTR_STRANGE",
-                                        "DST_ITEM_ATTR_WILD",  "DST_ITEM_ATTR_ELEGANCE", "DST_ITEM_ATTR_FUNNY"};
+    static const char* const kKeys[] = {"DST_ITEM_ATTR_NONE", "DST_ITEM_ATTR_HONEST",   "DST_ITEM_ATTR_STRANGE",
+                                        "DST_ITEM_ATTR_WILD", "DST_ITEM_ATTR_ELEGANCE", "DST_ITEM_ATTR_FUNNY"};
     if (attribute == 255)
         return std::wstring();
     if (attribute >= std::size(kKeys)) {
@@ -140,14 +140,40 @@ std::wstring Logic_GetPartyKoldLootingMethod(unsigned char method)
 
 std::wstring Logic_GetGuildFunctionString(unsigned char function)
 {
-    static const char* const kNames[] = {
-        "MAX_MEMBER_20", "MAX_SECOND_MASTER_1", "NOTICE", "POST", "WAREHOUSE", "MAX_MEMBER_30",
-        "MAX_SECOND_MASTER_2", "MAX_MEMBER_40", "MAX_MEMBER_50", "MAX_SECOND_MASTER_3", "SET_EMBLEM",
-        "MAX_MEMBER_60", "MAX_MEMBER_70", "MAX_SECOND_MASTER_4", "HAVE_DOJO", "USE_DOJO_TELEPORT",
-        "MAX_MEMBER_80", "MAKE_DOGI", "CHANGE_EMBLEM", "DOJO_UPGRADE_2", "OSKARU_SEED", "MAX_MEMBER_90",
-        "DOJO_UPGRADE_3", "DOJO_QUEST_1", "DOJO_MIX_RATE_UP_1", "MAX_MEMBER_100", "DOJO_UPGRADE_4",
-        "DOJO_UPGRADE_5", "DOJO_QUEST_2", "DOJO_VEHICLE", "DOJO_UPGRADE_6", "CAN_HAVE_BOOK", "DOJO_UPGRADE_7",
-        "DOJO_MIX_RATE_UP_2"};
+    static const char* const kNames[] = {"MAX_MEMBER_20",
+                                         "MAX_SECOND_MASTER_1",
+                                         "NOTICE",
+                                         "POST",
+                                         "WAREHOUSE",
+                                         "MAX_MEMBER_30",
+                                         "MAX_SECOND_MASTER_2",
+                                         "MAX_MEMBER_40",
+                                         "MAX_MEMBER_50",
+                                         "MAX_SECOND_MASTER_3",
+                                         "SET_EMBLEM",
+                                         "MAX_MEMBER_60",
+                                         "MAX_MEMBER_70",
+                                         "MAX_SECOND_MASTER_4",
+                                         "HAVE_DOJO",
+                                         "USE_DOJO_TELEPORT",
+                                         "MAX_MEMBER_80",
+                                         "MAKE_DOGI",
+                                         "CHANGE_EMBLEM",
+                                         "DOJO_UPGRADE_2",
+                                         "OSKARU_SEED",
+                                         "MAX_MEMBER_90",
+                                         "DOJO_UPGRADE_3",
+                                         "DOJO_QUEST_1",
+                                         "DOJO_MIX_RATE_UP_1",
+                                         "MAX_MEMBER_100",
+                                         "DOJO_UPGRADE_4",
+                                         "DOJO_UPGRADE_5",
+                                         "DOJO_QUEST_2",
+                                         "DOJO_VEHICLE",
+                                         "DOJO_UPGRADE_6",
+                                         "CAN_HAVE_BOOK",
+                                         "DOJO_UPGRADE_7",
+                                         "DOJO_MIX_RATE_UP_2"};
     const char* name = vyrlogictext_detail::KeyOf(kNames, function);
     if (!name) {
         RWS_WARNING(false, "Not defined guild function : " << static_cast<int>(function));
@@ -194,12 +220,14 @@ std::wstring Logic_GetItemRestrictionTypeString(unsigned char type)
 // Rule 15's key is shown as it stands: the language files have no text for it.
 std::wstring Logic_GetItemWorldRuleRestrictionString(unsigned char rule)
 {
-    static const char* const kKeys[] = {
-        "DST_RESTRICTION_NORMAL",       "DST_RESTRICTION_RANKBATTLE",   "DST_RESTRICTION_OSKURATOLVAR",
-        "DST_RESTRICTION_DOJO",         "DST_RESTRICTION_RAID",         "DST_RESTRICTION_HUNT",
-        "DST_RESTRICTION_TIMEQUEST",    "DST_RESTRICTION_TUTORIAL",     "DST_RESTRICTION_OSKURATOLVAR",
-        "DST_RESTRICTION_OSKURATOLVAR", "DST_RESTRICTION_OSKURATOLVAR", "DST_RESTRICTION_OSKURATOLVAR",
-        "DST_RESTRICTION_ZQH",          nullptr,                        "DST_RESTRICTION_QWXJ"};
+    static const char* const kKeys[] = {"DST_RESTRICTION_NORMAL",       "DST_RESTRICTION_RANKBATTLE",
+                                        "DST_RESTRICTION_OSKURATOLVAR", "DST_RESTRICTION_DOJO",
+                                        "DST_RESTRICTION_RAID",         "DST_RESTRICTION_HUNT",
+                                        "DST_RESTRICTION_TIMEQUEST",    "DST_RESTRICTION_TUTORIAL",
+                                        "DST_RESTRICTION_OSKURATOLVAR", "DST_RESTRICTION_OSKURATOLVAR",
+                                        "DST_RESTRICTION_OSKURATOLVAR", "DST_RESTRICTION_OSKURATOLVAR",
+                                        "DST_RESTRICTION_ZQH",          nullptr,
+                                        "DST_RESTRICTION_QWXJ"};
     if (rule == 15)
         return L"DST_RESTRICTION_SKD";
     const char* key = vyrlogictext_detail::KeyOf(kKeys, rule);
@@ -212,8 +240,12 @@ std::wstring Logic_GetItemWorldRuleRestrictionString(unsigned char rule)
 
 std::wstring Logic_GetItemRankName(unsigned char grade)
 {
-    static const char* const kKeys[] = {nullptr, "DST_ITEM_GRADE_NORMAL", "DST_ITEM_GRADE_SUPERIOR",
-                                        "DST_ITEM_GRADE_EXCELLENT", "DST_ITEM_GRADE_RARE", "DST_ITEM_GRADE_LEGENDARY"};
+    static const char* const kKeys[] = {nullptr,
+                                        "DST_ITEM_GRADE_NORMAL",
+                                        "DST_ITEM_GRADE_SUPERIOR",
+                                        "DST_ITEM_GRADE_EXCELLENT",
+                                        "DST_ITEM_GRADE_RARE",
+                                        "DST_ITEM_GRADE_LEGENDARY"};
     const char* key = vyrlogictext_detail::KeyOf(kKeys, grade);
     if (!key) {
         RWS_ASSERT(false, "Not defined item rank type: " << static_cast<int>(grade));
@@ -305,8 +337,7 @@ bool Logic_GetSystemEffectText(unsigned int index, float value, std::wstring& te
             for (const wchar_t* c = Logic_GetDisplayText("DST_SYSTEMEFFECT_METER"); *c; ++c)
                 unit += *c == L'%' ? std::wstring(L"%%") : std::wstring(1, *c);
             description.insert(at + 2, unit);
-        }
-        else if (form == kTime) {
+        } else if (form == kTime) {
             description.replace(at, 2, L"%s");
             args = {SVyrFormatArg(Logic_GetTimeString(value))};
         }
@@ -322,19 +353,19 @@ namespace vyrlogictext_detail {
 // Action number to the suffix of its "DST_OPTION_CONTROL_ACTION_" key.
 std::string ActionSuffix(unsigned int action)
 {
-    static const char* const kAvatar[] = {"AVATAR_FORWARD",  "AVATAR_BACKWARD", "AVATAR_LEFTTURN", "AVATAR_RIGHTTURN",
-                                          "AVATAR_SITDOWN",  "AVATAR_JUMP",     "AVATAR_AUTORUN",  "AVATAR_GAUGEL",
-                                          "AVATAR_CHARGE",   "AVATAR_LOOTING",  "AVATAR_BLOCKING", "AVATAR_LEFTSIDE",
+    static const char* const kAvatar[] = {"AVATAR_FORWARD",   "AVATAR_BACKWARD", "AVATAR_LEFTTURN", "AVATAR_RIGHTTURN",
+                                          "AVATAR_SITDOWN",   "AVATAR_JUMP",     "AVATAR_AUTORUN",  "AVATAR_GAUGEL",
+                                          "AVATAR_CHARGE",    "AVATAR_LOOTING",  "AVATAR_BLOCKING", "AVATAR_LEFTSIDE",
                                           "AVATAR_RIGHTSIDE", "AVATAR_FREEDOWN"};
-    static const char* const kTarget[] = {"TARGET_SELF",     "TARGET_1STPARTY", "TARGET_2NDPARTY", "TARGET_3RDPARTY",
-                                          "TARGET_4THPARTY", nullptr,           "TARGET_AUTO",     "TARGET_AUTOATK",
-                                          "TARGET_AUTOFOLLOW"};
+    static const char* const kTarget[] = {"TARGET_SELF",     "TARGET_1STPARTY", "TARGET_2NDPARTY",
+                                          "TARGET_3RDPARTY", "TARGET_4THPARTY", nullptr,
+                                          "TARGET_AUTO",     "TARGET_AUTOATK",  "TARGET_AUTOFOLLOW"};
     static const char* const kQuickTail[] = {"QUICKSLOT_QUICKMIN", "QUICKSLOT_QUICKPLUS", "QUICKSLOT_PREV",
                                              "QUICKSLOT_NEXT",     "QUICKSLOT_2NDCAP",    "QUICKSLOT_3RDCAP",
                                              "QUICKSLOT_4THCAP",   "QUICKSLOT_5THCAP"};
-    static const char* const kWindow[] = {"WINDOW_PROFILE", "WINDOW_SKILL",   "WINDOW_QUEST",   "WINDOW_MINIMAP",
-                                          "WINDOW_WORLDMAP", "WINDOW_MAINCAP", "WINDOW_PARTY",  "WINDOW_GUILD",
-                                          "WINDOW_FRIEND",  "WINDOW_OPTION",  "WINDOW_HELP",    "WINDOW_MAIN",
+    static const char* const kWindow[] = {"WINDOW_PROFILE",   "WINDOW_SKILL",    "WINDOW_QUEST",  "WINDOW_MINIMAP",
+                                          "WINDOW_WORLDMAP",  "WINDOW_MAINCAP",  "WINDOW_PARTY",  "WINDOW_GUILD",
+                                          "WINDOW_FRIEND",    "WINDOW_OPTION",   "WINDOW_HELP",   "WINDOW_MAIN",
                                           "WINDOW_RANKBOARD", "WINDOW_QUIBOMIX", "WINDOW_MASCOT", "WINDOW_JXQ"};
     // The quick slots' rows of ten keys (1 to 9, then 0), then minus and plus.
     const auto quickRow = [](unsigned int i, const char* tail) {

@@ -22,7 +22,8 @@ std::wstring Formatted(const char* key, std::initializer_list<SVyrFormatArg> arg
 
 std::wstring Date(const std::tm& time)
 {
-    const char* word = time.tm_hour >= 12 ? "DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_PM" : "DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_AM";
+    const char* word =
+        time.tm_hour >= 12 ? "DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_PM" : "DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_AM";
     const int hour = time.tm_hour > 12 ? time.tm_hour - 12 : time.tm_hour;
     return Formatted("DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME",
                      {time.tm_mon + 1, time.tm_mday, Logic_GetDisplayText(word), hour, time.tm_min}, 127);
@@ -32,7 +33,8 @@ std::wstring Date(const std::tm& time)
 
 std::wstring Logic_GetQVTTypeString(unsigned char type)
 {
-    return Logic_GetDisplayText(GetTolvarType(type) == 0 ? "DST_TOLVAR_TYPE_CHILD_TITLE" : "DST_TOLVAR_TYPE_ADULT_TITLE");
+    return Logic_GetDisplayText(GetTolvarType(type) == 0 ? "DST_TOLVAR_TYPE_CHILD_TITLE"
+                                                         : "DST_TOLVAR_TYPE_ADULT_TITLE");
 }
 
 std::wstring Logic_GetStringQVTMatchType(unsigned char type)
@@ -80,8 +82,8 @@ std::wstring Logic_GetAvatarQVTJoinState()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
     const sTOLVAR_JOIN_INFO* join = avatar && Avatar_Tolvar() ? &Avatar_Tolvar()->GetJoinInfo()
-                                    : global                      ? &global->GetTolvarStateBlock()->sJoinInfo
-                                                                  : nullptr;
+                                    : global                  ? &global->GetTolvarStateBlock()->sJoinInfo
+                                                              : nullptr;
     const char* key = "DST_TOLVAR_PC_STATE_NONE";
     if (join && join->byJoinState <= 1 && join->byJoinResult < std::size(kStates))
         key = kStates[join->byJoinResult][join->byJoinState];

@@ -46,8 +46,7 @@ sVYR_GAME_SERVER_FARM_INFO Farm(const sGAME_SERVER_FARM_RECORD& r)
 {
     sVYR_GAME_SERVER_FARM_INFO kept;
     kept.serverFarmId = r.serverFarmId;
-    std::copy(r.wszGameServerFarmName.units.begin(), r.wszGameServerFarmName.units.end(),
-              kept.wszGameServerFarmName);
+    std::copy(r.wszGameServerFarmName.units.begin(), r.wszGameServerFarmName.units.end(), kept.wszGameServerFarmName);
     kept.byServerStatus = r.byServerStatus;
     std::copy(r.abyReserved.bytes.begin(), r.abyReserved.bytes.end(), kept.reserved);
     kept.dwLoad = r.dwLoad;
@@ -276,11 +275,8 @@ void PacketHandler_CSCharConnectWaitCancelNfy(void* data, int length)
         CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHECKING_GAME_SERVER", 0);
         Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
         break;
-    case 2:
-        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHAR_SERVER_CONNECT_FAIL", 0);
-        break;
-    default:
-        break;
+    case 2: CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHAR_SERVER_CONNECT_FAIL", 0); break;
+    default: break;
     }
 }
 

@@ -248,9 +248,9 @@ public:
     // none), of all sales (list kind 0) or of the avatar's own (1); the search
     // text is cut to 64 units.
     ESendResult SendAuctionHouseListReq(std::uint32_t charId, const wchar_t* name, std::uint8_t classFilter,
-                                        std::uint8_t categoryFilter, std::uint8_t itemTypeFilter,
-                                        std::uint8_t minLevel, std::uint8_t maxLevel, std::uint8_t rankFilter,
-                                        std::uint32_t site, std::uint8_t sortType, std::uint8_t page);
+                                        std::uint8_t categoryFilter, std::uint8_t itemTypeFilter, std::uint8_t minLevel,
+                                        std::uint8_t maxLevel, std::uint8_t rankFilter, std::uint32_t site,
+                                        std::uint8_t sortType, std::uint8_t page);
     // The place is the bag's index among the avatar's bags plus 1.
     ESendResult SendAuctionHouseSellReq(std::uint32_t price, std::uint8_t place, std::uint8_t position,
                                         std::uint8_t count, std::uint8_t period);

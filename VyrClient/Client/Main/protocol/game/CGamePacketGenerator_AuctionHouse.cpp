@@ -9,8 +9,7 @@ ESendResult CGamePacketGenerator::SendAuctionHouseListReq(std::uint32_t charId, 
                                                           std::uint8_t classFilter, std::uint8_t categoryFilter,
                                                           std::uint8_t itemTypeFilter, std::uint8_t minLevel,
                                                           std::uint8_t maxLevel, std::uint8_t rankFilter,
-                                                          std::uint32_t site, std::uint8_t sortType,
-                                                          std::uint8_t page)
+                                                          std::uint32_t site, std::uint8_t sortType, std::uint8_t page)
 {
     sUG_OSKARUDAISIJYOU_LIST_REQ p;
     p.charId = charId;

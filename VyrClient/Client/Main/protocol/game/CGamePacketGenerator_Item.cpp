@@ -93,8 +93,7 @@ ESendResult CGamePacketGenerator::SendItemMoveReq(std::uint8_t srcPlace, std::ui
 }
 
 ESendResult CGamePacketGenerator::SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos,
-                                                       std::uint8_t destPlace, std::uint8_t destPos,
-                                                       std::uint8_t count)
+                                                       std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count)
 {
     sUG_ITEM_MOVE_STACK_REQ p;
     p.bySrcPlace = srcPlace;
@@ -150,8 +149,8 @@ ESendResult CGamePacketGenerator::SendItemUpgradeReq(std::uint32_t npcHandle, st
     return SendWireLocked(p.Body(), GU_ITEM_UPGRADE_RES);
 }
 
-bool CGamePacketGenerator::SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos,
-                                                   std::uint8_t kitPlace, std::uint8_t kitPos, std::uint16_t option)
+bool CGamePacketGenerator::SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t kitPlace,
+                                                   std::uint8_t kitPos, std::uint16_t option)
 {
     sUG_ITEM_CHANGE_OPTION_REQ p;
     p.byItemPlace = itemPlace;
@@ -267,8 +266,8 @@ bool CGamePacketGenerator::SendSetIconToQuickSlot(std::uint32_t tblidx, std::uin
 {
     constexpr std::uint8_t kQuickSlots = 48;
     if (slotId >= kQuickSlots)
-        RWS_WARNING(false, "CGamePacketGenerator::SendSetIconToQuickSlot : SlotID Error!(" << static_cast<int>(slotId)
-                                                                                          << ")");
+        RWS_WARNING(false,
+                    "CGamePacketGenerator::SendSetIconToQuickSlot : SlotID Error!(" << static_cast<int>(slotId) << ")");
     sUG_QUICK_SLOT_UPDATE_REQ p;
     p.tblidx = tblidx;
     p.bySlotID = slotId;

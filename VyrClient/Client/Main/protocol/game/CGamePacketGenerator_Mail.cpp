@@ -26,10 +26,9 @@ Packet OneMail(std::uint32_t mailbox, std::uint32_t mailId)
 
 } // namespace gpgmail_detail
 
-ESendResult CGamePacketGenerator::SendMailSendReq(std::uint32_t mailbox, const wchar_t* recipient,
-                                                  const wchar_t* text, std::uint8_t mailType,
-                                                  const sITEM_POSITION_DATA* item, std::uint32_t kolda,
-                                                  std::uint8_t days)
+ESendResult CGamePacketGenerator::SendMailSendReq(std::uint32_t mailbox, const wchar_t* recipient, const wchar_t* text,
+                                                  std::uint8_t mailType, const sITEM_POSITION_DATA* item,
+                                                  std::uint32_t kolda, std::uint8_t days)
 {
     sUG_MAIL_SEND_REQ p;
     p.hObject = mailbox;
@@ -60,8 +59,7 @@ ESendResult CGamePacketGenerator::SendMailDelReq(std::uint32_t mailbox, std::uin
 
 ESendResult CGamePacketGenerator::SendMailReturnReq(std::uint32_t mailbox, std::uint32_t mailId)
 {
-    return SendWireLocked(gpgmail_detail::OneMail<sUG_MAIL_RETURN_REQ>(mailbox, mailId).Body(),
-                          GU_MAIL_RETURN_RES);
+    return SendWireLocked(gpgmail_detail::OneMail<sUG_MAIL_RETURN_REQ>(mailbox, mailId).Body(), GU_MAIL_RETURN_RES);
 }
 
 ESendResult CGamePacketGenerator::SendMailReloadReq(std::uint32_t mailbox)

@@ -43,8 +43,7 @@ void FillCart(const sSHOP_SELL_CART* const (&lines)[12], List& list)
 
 namespace shopgen = cgamepacketgenerator_shop_detail;
 
-ESendResult CGamePacketGenerator::SendNPCShopSell(std::uint32_t npcHandle,
-                                                  const sSHOP_SELL_CART* const (&lines)[12])
+ESendResult CGamePacketGenerator::SendNPCShopSell(std::uint32_t npcHandle, const sSHOP_SELL_CART* const (&lines)[12])
 {
     sUG_SHOP_SELL_REQ p;
     p.handle = npcHandle;

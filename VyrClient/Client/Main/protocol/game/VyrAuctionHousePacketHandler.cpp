@@ -39,8 +39,7 @@ void PacketHandler_GUAuctionHouseSellRes(void* data, int length)
 void PacketHandler_GUAuctionHouseSellCancelRes(void* data, int length)
 {
     sGU_AUCTION_HOUSE_SELL_CANCEL_RES p;
-    if (Vyr_ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_SELL_CANCEL_RES,
-                                "GU_OSKARUDAISIJYOU_SELL_CANCEL_RES"))
+    if (Vyr_ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_SELL_CANCEL_RES, "GU_OSKARUDAISIJYOU_SELL_CANCEL_RES"))
         CQelSLEventGenerator::AuctionHouseSellCancelRes(p.nItem);
 }
 

@@ -364,8 +364,7 @@ void PacketHandler_TUDojo_NoticeChangeNfy(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     constexpr std::uint16_t kMaxUnits = 256;
-    const std::wstring notice =
-        Vyr_NoticeText(p.awchNotice.View(), std::min(p.wNoticeLengthInUnicode, kMaxUnits));
+    const std::wstring notice = Vyr_NoticeText(p.awchNotice.View(), std::min(p.wNoticeLengthInUnicode, kMaxUnits));
     const std::wstring writer = vdh::Text(p.wszCharName);
     CQelSLEventGenerator::DojoEvent(vdh::kNotice, p.dojoTblidx, const_cast<wchar_t*>(writer.c_str()),
                                     const_cast<wchar_t*>(notice.c_str()), nullptr);

@@ -420,9 +420,8 @@ void PacketHandler_GSGuild_WarehouseMoveStack_Res(void* data, int length)
         return;
     CVyrItemMoveLink::IconMoveEnd();
     const SItemMove& m = p.sMove;
-    CQelSLEventGenerator::GuildWarehouseItemStackMove(m.hSrcItem, m.hDestItem, m.bySrcPlace, m.bySrcPos,
-                                                      m.byDestPlace, m.byDestPos, p.bySrcStackCount,
-                                                      p.byDestStackCount);
+    CQelSLEventGenerator::GuildWarehouseItemStackMove(m.hSrcItem, m.hDestItem, m.bySrcPlace, m.bySrcPos, m.byDestPlace,
+                                                      m.byDestPos, p.bySrcStackCount, p.byDestStackCount);
 }
 
 void PacketHandler_GSGuild_WarehouseEnd_Res(void* data, int length)

@@ -271,9 +271,9 @@ void PacketHandler_GSItemStackMoveRes(void* data, int length)
         return;
     }
     ip::MoveSucceeded(p.sMove, false, [&](const SItemMove& move) {
-        CQelSLEventGenerator::SobAvatarItemStackMove(ip::AvatarHandle(), move.hSrcItem, move.bySrcPlace,
-                                                     move.bySrcPos, p.bySrcStackCount, move.hDestItem,
-                                                     move.byDestPlace, move.byDestPos, p.byDestStackCount);
+        CQelSLEventGenerator::SobAvatarItemStackMove(ip::AvatarHandle(), move.hSrcItem, move.bySrcPlace, move.bySrcPos,
+                                                     p.bySrcStackCount, move.hDestItem, move.byDestPlace,
+                                                     move.byDestPos, p.byDestStackCount);
     });
 }
 
@@ -521,8 +521,7 @@ void PacketHandler_GSItemIdentificationRes(void* data, int length)
         ip::ResultAlarm(p.wResultCode, GU_ITEM_IDENTIFY_RES);
         return;
     }
-    ip::RaiseItem(&CQelSLEventGenerator::SobItemUpdate, ip::AvatarHandle(), p.hItem, p.sItemData,
-                  p.sItemData.byPlace);
+    ip::RaiseItem(&CQelSLEventGenerator::SobItemUpdate, ip::AvatarHandle(), p.hItem, p.sItemData, p.sItemData.byPlace);
     CVyrEventGenerator::ItemIdentifyEffect(1, p.hItem, 255, 255);
     CQelSLEventGenerator::TSItemIdentity();
 }

@@ -98,8 +98,8 @@ void PacketHandler_GUMailStartRes(void* data, int length)
         return;
     const bool ok = p.wResultCode == kVyrResultOk;
     if (!ok)
-        CQelSLEventGenerator::SysMsg(
-            mailh::kNoSerial, Logic_GetResultCodeString(p.wResultCode, "GU_MAIL_START_RES").c_str(), 1);
+        CQelSLEventGenerator::SysMsg(mailh::kNoSerial,
+                                     Logic_GetResultCodeString(p.wResultCode, "GU_MAIL_START_RES").c_str(), 1);
     CQelSLEventGenerator::MailStart(p.hObject, p.bIsAway != 0, ok);
 }
 

@@ -36,13 +36,13 @@ void Vyr_LinkObserverTolvarInfo(PfnObserverTolvarInfo take)
 void PacketHandler_GUGMTolvarServerEnterRes(void* data, int length)
 {
     vyrobserver_detail::ResultOnly<sGU_TOLVAR_GM_TOLVAR_SERVER_ENTER_RES>(data, length,
-                                                                        "GU_TOLVAR_GM_TOLVAR_SERVER_ENTER_RES");
+                                                                          "GU_TOLVAR_GM_TOLVAR_SERVER_ENTER_RES");
 }
 
 void PacketHandler_GUGMTolvarServerLeaveRes(void* data, int length)
 {
     vyrobserver_detail::ResultOnly<sGU_TOLVAR_GM_TOLVAR_SERVER_LEAVE_RES>(data, length,
-                                                                        "GU_TOLVAR_GM_TOLVAR_SERVER_LEAVE_RES");
+                                                                          "GU_TOLVAR_GM_TOLVAR_SERVER_LEAVE_RES");
 }
 
 void PacketHandler_GUGMTolvarMatchProgressInfoReq(void* data, int length)
@@ -69,11 +69,11 @@ void PacketHandler_GUGMTolvarMatchProgressInfoReq(void* data, int length)
 void PacketHandler_GUGMTolvarMatchArenaEnterReq(void* data, int length)
 {
     vyrobserver_detail::ResultOnly<sGU_GM_TOLVAR_MATCH_ARENA_ENTER_REQ>(data, length,
-                                                                      "GU_TOLVAR_GM_MATCH_ARENA_ENTER_RES");
+                                                                        "GU_TOLVAR_GM_MATCH_ARENA_ENTER_RES");
 }
 
 void PacketHandler_GUGMTolvarMatchArenaLeaveReq(void* data, int length)
 {
     vyrobserver_detail::ResultOnly<sGU_GM_TOLVAR_MATCH_ARENA_LEAVE_REQ>(data, length,
-                                                                      "GU_TOLVAR_GM_MATCH_ARENA_LEAVE_RES");
+                                                                        "GU_TOLVAR_GM_MATCH_ARENA_LEAVE_RES");
 }

@@ -26,7 +26,8 @@ constexpr int kInfoHeadBytes = 10, kJoinHeadBytes = 17;
 // An arena count names no more records than the bytes after the head hold.
 std::uint8_t ArenasPresent(std::uint16_t opcode, std::uint8_t claimed, int length, int head)
 {
-    const std::size_t room = length > head ? static_cast<std::size_t>(length - head) / sizeof(sRANKBATTLE_ARENA_INFO) : 0;
+    const std::size_t room =
+        length > head ? static_cast<std::size_t>(length - head) / sizeof(sRANKBATTLE_ARENA_INFO) : 0;
     return static_cast<std::uint8_t>(Vyr_CountPresent(opcode, length, claimed, room));
 }
 
@@ -175,5 +176,6 @@ void PacketHandler_GUCharRankBattleScore(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
-        global->SetRankBattleScore(std::span<const std::uint8_t, CQelSLGlobal::kRankBattleScoreBytes>(p.sScoreInfo.bytes));
+        global->SetRankBattleScore(
+            std::span<const std::uint8_t, CQelSLGlobal::kRankBattleScoreBytes>(p.sScoreInfo.bytes));
 }

@@ -31,10 +31,7 @@
 #include <cstring>
 #include <string>
 
-namespace vyrstatuspackethandler_detail {
-
-
-} // namespace vyrstatuspackethandler_detail
+namespace vyrstatuspackethandler_detail {} // namespace vyrstatuspackethandler_detail
 
 using namespace vyrstatuspackethandler_detail;
 

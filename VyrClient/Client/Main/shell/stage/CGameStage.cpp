@@ -515,7 +515,8 @@ void CGameStage::EventProcUpdateTick(float elapsed)
             SDL_Log("VYR juego: avatar listo");
             // What a scripted user checks the windows against: the avatar's own name and level.
             SDL_Log("VYR juego: avatar %s nivel %u placa %s", cgamestage_detail::Utf8(Logic_GetAvatarName()).c_str(),
-                    unsigned{Logic_GetLevel(avatar)}, cgamestage_detail::Utf8(cgamestage_detail::PlateName(avatar)).c_str());
+                    unsigned{Logic_GetLevel(avatar)},
+                    cgamestage_detail::Utf8(cgamestage_detail::PlateName(avatar)).c_str());
         }
     }
     LogRide(cgamestage_detail::Actor(m_pAvatar));

@@ -115,8 +115,8 @@ void CLogInStageState::ChangeState(ELogInStageState state)
     SDL_Log("VYR login estado=%d", static_cast<int>(state));
     CVyrEventGenerator::LogInStageStateEnter(static_cast<std::uint8_t>(state));
     // A session the server closed comes back here with its reason, which the game's boxes took with them.
-    if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && state == LOGIN_STATE_IDLE &&
-                                                        !global->m_strLeaveReason.empty()) {
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance();
+        global && state == LOGIN_STATE_IDLE && !global->m_strLeaveReason.empty()) {
         Vyr_StageAlarm(global->m_strLeaveReason.c_str(), 1);
         global->m_strLeaveReason.clear();
     }

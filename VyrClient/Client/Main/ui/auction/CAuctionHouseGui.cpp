@@ -64,10 +64,11 @@ constexpr std::uint8_t kSortBuy = 1;
 constexpr std::uint8_t kSortSell = 10;
 
 RWS::CEventId* const kMessages[] = {
-    &g_EventNPCDialogOpen,      &g_EventAuctionHouseListRes,       &g_EventAuctionHouseListData,
-    &g_EventCalcPopupResult,    &g_EventRegAuctionHouseItem,       &g_EventMsgBoxResult,
-    &g_EventAuctionHouseSellRes, &g_EventAuctionHouseSellCancelRes, &g_EventAuctionHouseBuyRes,
-    &g_EventDialog,
+    &g_EventNPCDialogOpen,        &g_EventAuctionHouseListRes,
+    &g_EventAuctionHouseListData, &g_EventCalcPopupResult,
+    &g_EventRegAuctionHouseItem,  &g_EventMsgBoxResult,
+    &g_EventAuctionHouseSellRes,  &g_EventAuctionHouseSellCancelRes,
+    &g_EventAuctionHouseBuyRes,   &g_EventDialog,
 };
 
 // The five sortable columns: their header keys and their two codes.
@@ -77,8 +78,8 @@ struct SSortColumn {
     std::uint8_t second;
 };
 constexpr SSortColumn kSortColumns[] = {
-    {"DST_MARKET_NAME", 6, 2},     {"DST_MARKET_GRADE", 1, 5},     {"DST_MARKET_USELEVLE", 8, 4},
-    {"DST_MARKET_PRICE", 7, 3},    {"DST_MARKET_LAST_TIME", 9, 10},
+    {"DST_MARKET_NAME", 6, 2},  {"DST_MARKET_GRADE", 1, 5},      {"DST_MARKET_USELEVLE", 8, 4},
+    {"DST_MARKET_PRICE", 7, 3}, {"DST_MARKET_LAST_TIME", 9, 10},
 };
 
 gui::CSurfaceManager* Surfaces()
@@ -130,8 +131,7 @@ void CAuctionHouseGui::Connect(gui::CButton* button, void (CAuctionHouseGui::*ha
     m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
 }
 
-gui::CStaticBox* CAuctionHouseGui::MakeStatic(gui::CComponent* parent, int l, int t, int r, int b,
-                                              unsigned int style)
+gui::CStaticBox* CAuctionHouseGui::MakeStatic(gui::CComponent* parent, int l, int t, int r, int b, unsigned int style)
 {
     auto* box = new gui::CStaticBox(CRectangle(l, t, r, b), parent, auctionw::Surfaces(), style, 0);
     box->CreateFontStd(const_cast<char*>("Default"), 90, 0);
@@ -157,8 +157,8 @@ gui::CButton* CAuctionHouseGui::MakeButton(gui::CComponent* parent, int l, int t
 gui::CComboBox* CAuctionHouseGui::MakeCombo(gui::CComponent* parent, const CRectangle& rect, const SComboShape& shape,
                                             const char* list)
 {
-    auto* combo = new gui::CComboBox(rect, parent, auctionw::Surfaces(), shape.marginX, shape.marginY, shape.buttonWidth,
-                                     shape.buttonHeight, shape.listHeight, shape.scrollBar);
+    auto* combo = new gui::CComboBox(rect, parent, auctionw::Surfaces(), shape.marginX, shape.marginY,
+                                     shape.buttonWidth, shape.buttonHeight, shape.listHeight, shape.scrollBar);
     combo->SetTextFont(const_cast<char*>("Default"), 90, 0);
     combo->SetListFont(const_cast<char*>("Default"), 90, 0);
     combo->SetTextColor(auctionw::kWhite);
@@ -232,11 +232,10 @@ bool CAuctionHouseGui::Create()
                                       &timeSortButton};
     for (std::size_t i = 0; i < std::size(headers); ++i) {
         const SHeader& h = headers[i];
-        gui::CButton* button =
-            h.shortLook ? MakeButton(dlgMain, h.l, 168, h.r, 192, "srfButtonShotUp", "srfButtonShotFoc",
-                                     "srfButtonShotDown", "srfButtonShotDown")
-                        : MakeButton(dlgMain, h.l, 168, h.r, 192, "srfButtonMidUp", "srfButtonMidFoc",
-                                     "srfButtonMidDown", "srfButtonMidDown");
+        gui::CButton* button = h.shortLook ? MakeButton(dlgMain, h.l, 168, h.r, 192, "srfButtonShotUp",
+                                                        "srfButtonShotFoc", "srfButtonShotDown", "srfButtonShotDown")
+                                           : MakeButton(dlgMain, h.l, 168, h.r, 192, "srfButtonMidUp",
+                                                        "srfButtonMidFoc", "srfButtonMidDown", "srfButtonMidDown");
         button->SetTextUpColor(auctionw::kHeaderColour);
         button->SetTextDisableColor(auctionw::kHeaderColour);
         button->SetTextDownColor(auctionw::kHeaderColour);
@@ -307,8 +306,8 @@ bool CAuctionHouseGui::Create()
                                 "srfArrowNextRightDown", "srfArrowNextRightDown");
     Connect(nextNextButton, &CAuctionHouseGui::OnClicked_NextNext);
     for (int j = 0; j < kSiteButtons; ++j) {
-        auto* button = new gui::CButton(CRectangle(245 + 30 * j, 611, 265 + 30 * j, 632), dlgMain,
-                                        auctionw::Surfaces(), false);
+        auto* button =
+            new gui::CButton(CRectangle(245 + 30 * j, 611, 265 + 30 * j, 632), dlgMain, auctionw::Surfaces(), false);
         button->SetText(j + 1);
         button->SetTextDownColor(0xFF);
         button->SetTextFocusColor(0xFF);
@@ -322,8 +321,8 @@ bool CAuctionHouseGui::Create()
     m_vecSlots.push_back(sellPanel->SigMouseDown().Connect(this, &CAuctionHouseGui::OnMouseDown));
     m_vecSlots.push_back(dlgMain->SigMouseMove().Connect(this, &CAuctionHouseGui::OnMainMouseMove));
     m_vecSlots.push_back(sellPanel->SigMouseMove().Connect(this, &CAuctionHouseGui::OnSellMouseMove));
-    m_vecSlots.push_back(guis->GetGuiManager()->SigCaptureMouseDown().Connect(this,
-                                                                             &CAuctionHouseGui::OnCaptureMouseDown));
+    m_vecSlots.push_back(
+        guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CAuctionHouseGui::OnCaptureMouseDown));
     for (RWS::CEventId* id : auctionw::kMessages)
         LinkMsg(*id, nullptr, auctionw::kPriority);
     m_bLinked = true;
@@ -376,11 +375,11 @@ bool CAuctionHouseGui::SendList(const wchar_t* name, std::uint32_t sendSite, std
         return false;
     // The id the game server gave the character, from the avatar's own record.
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
-    const std::uint32_t charId =
-        sl && sl->GetAvatarInfo() ? static_cast<std::uint32_t>(sl->GetAvatarInfo()->sCharPf.charId) : avatar->GetCharID();
-    return game->SendAuctionHouseListReq(charId, name, classFilter, categoryFilter, itemTypeFilter,
-                                         minLevel, maxLevel, rankFilter, sendSite, sendSort, sendPage) ==
-           ESendResult::Sent;
+    const std::uint32_t charId = sl && sl->GetAvatarInfo()
+                                     ? static_cast<std::uint32_t>(sl->GetAvatarInfo()->sCharPf.charId)
+                                     : avatar->GetCharID();
+    return game->SendAuctionHouseListReq(charId, name, classFilter, categoryFilter, itemTypeFilter, minLevel, maxLevel,
+                                         rankFilter, sendSite, sendSort, sendPage) == ESendResult::Sent;
 }
 
 void CAuctionHouseGui::AwaitList()
@@ -700,8 +699,8 @@ void CAuctionHouseGui::ClearItemList()
         if (!row)
             continue;
         row->itemSlot->Clear();
-        for (gui::CStaticBox* box : {row->nameStatic, row->rankStatic, row->levelStatic, row->priceStatic,
-                                     row->timeStatic, row->sellerStatic})
+        for (gui::CStaticBox* box :
+             {row->nameStatic, row->rankStatic, row->levelStatic, row->priceStatic, row->timeStatic, row->sellerStatic})
             box->SetText(L"-");
         row->nameStatic->SetTextColor(auctionw::kWhite, 1);
         row->rankStatic->SetTextColor(auctionw::kWhite, 1);

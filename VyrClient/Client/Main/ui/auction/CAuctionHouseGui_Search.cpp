@@ -82,13 +82,12 @@ const std::vector<SCategory>& Categories()
         {6,
          {"DST_MARKET_RESORATIVE_ITEM", "DST_MARKET_FOOD", "DST_MARKET_NEW_FOOD"},
          {{30, "DST_MARKET_RESORATIVE_ITEM"}, {31, "DST_MARKET_FOOD"}, {79, "DST_MARKET_NEW_FOOD"}}},
-        {7,
-         {"DST_MARKET_STUFF", "DST_MARKET_RECIPE_ITEM"},
-         {{36, "DST_MARKET_STUFF"}, {42, "DST_MARKET_RECIPE_ITEM"}}},
+        {7, {"DST_MARKET_STUFF", "DST_MARKET_RECIPE_ITEM"}, {{36, "DST_MARKET_STUFF"}, {42, "DST_MARKET_RECIPE_ITEM"}}},
         {8,
-         {"DST_MARKET_UPGRADE_STONE_WEAPON", "DST_MARKET_UPGRADE_STONE_ARMOR", "DST_MARKET_GREATER_UPGRADE_STONE_WEAPON",
-          "DST_MARKET_GREATER_UPGRADE_STONE_ARMOR", "DST_MARKET_DOWNGRADE_STONE_WEAPON",
-          "DST_MARKET_DOWNGRADE_STONE_ARMOR", "DST_MARKET_CAPSULE_KIT", "DST_MARKET_MASCOT"},
+         {"DST_MARKET_UPGRADE_STONE_WEAPON", "DST_MARKET_UPGRADE_STONE_ARMOR",
+          "DST_MARKET_GREATER_UPGRADE_STONE_WEAPON", "DST_MARKET_GREATER_UPGRADE_STONE_ARMOR",
+          "DST_MARKET_DOWNGRADE_STONE_WEAPON", "DST_MARKET_DOWNGRADE_STONE_ARMOR", "DST_MARKET_CAPSULE_KIT",
+          "DST_MARKET_MASCOT"},
          {{27, "DST_MARKET_CAPSULE_KIT"},
           {52, "DST_MARKET_FORGET_BOOK"},
           {57, "DST_MARKET_MASCOT"},
@@ -135,19 +134,19 @@ gui::CSurface Surface(const char* name)
 }
 
 constexpr std::pair<const char*, std::uint8_t> kRanks[] = {
-    {"DST_MARKET_ALLTYPE", 255},      {"DST_MARKET_NORMALTYPE", 1},    {"DST_MARKET_SUPERIORTYPE", 2},
-    {"DST_MARKET_EXCELLENTTYPE", 3},  {"DST_MARKET_RARETYPE", 4},      {"DST_MARKET_LEGENDARYTYPE", 5},
+    {"DST_MARKET_ALLTYPE", 255},     {"DST_MARKET_NORMALTYPE", 1}, {"DST_MARKET_SUPERIORTYPE", 2},
+    {"DST_MARKET_EXCELLENTTYPE", 3}, {"DST_MARKET_RARETYPE", 4},   {"DST_MARKET_LEGENDARYTYPE", 5},
 };
 constexpr std::pair<const char*, std::uint8_t> kClasses[] = {
-    {"DST_MARKET_ALLCLASS", 255},   {"DST_HUMAN_FIGHTER", 0},   {"DST_HUMAN_MYSTIC", 1},  {"DST_VUREVO_FIGHTER", 3},
-    {"DST_VUREVO_MYSTIC", 4},       {"DST_MIGHTY_GUMERI", 5},   {"DST_WONDER_GUMERI", 6}, {"DST_STREET_FIGHTER", 7},
-    {"DST_SWORD_MASTER", 8},        {"DST_FALCON_OLVRO", 9},    {"DST_BEAR_OLVRO", 10},   {"DST_DARK_WARRIOR", 13},
-    {"DST_SHADOW_KNIGHT", 14},      {"DST_PELLUPEL_HEALER", 15}, {"DST_MIRU_SUMMONER", 16}, {"DST_ULTI_GZ", 17},
-    {"DST_GRAND_GZ", 18},           {"DST_PLAS_GZ", 19},        {"DST_KAR_GZ", 20},
+    {"DST_MARKET_ALLCLASS", 255}, {"DST_HUMAN_FIGHTER", 0},    {"DST_HUMAN_MYSTIC", 1},   {"DST_VUREVO_FIGHTER", 3},
+    {"DST_VUREVO_MYSTIC", 4},     {"DST_MIGHTY_GUMERI", 5},    {"DST_WONDER_GUMERI", 6},  {"DST_STREET_FIGHTER", 7},
+    {"DST_SWORD_MASTER", 8},      {"DST_FALCON_OLVRO", 9},     {"DST_BEAR_OLVRO", 10},    {"DST_DARK_WARRIOR", 13},
+    {"DST_SHADOW_KNIGHT", 14},    {"DST_PELLUPEL_HEALER", 15}, {"DST_MIRU_SUMMONER", 16}, {"DST_ULTI_GZ", 17},
+    {"DST_GRAND_GZ", 18},         {"DST_PLAS_GZ", 19},         {"DST_KAR_GZ", 20},
 };
-constexpr const char* kTabs[] = {"DST_MARKET_ALLCATEGORY", "DST_MARKET_WEAPON",     "DST_MARKET_SUBWEAPON",
-                                 "DST_MARKET_ARMOR",       "DST_MARKET_ACCESSORY",  "DST_MARKET_GAUGEL",
-                                 "DST_MARKET_RESORATIVE",  "DST_MARKET_RECIPE",     "DST_MARKET_ETC"};
+constexpr const char* kTabs[] = {"DST_MARKET_ALLCATEGORY", "DST_MARKET_WEAPON",    "DST_MARKET_SUBWEAPON",
+                                 "DST_MARKET_ARMOR",       "DST_MARKET_ACCESSORY", "DST_MARKET_GAUGEL",
+                                 "DST_MARKET_RESORATIVE",  "DST_MARKET_RECIPE",    "DST_MARKET_ETC"};
 
 } // namespace cauctionsearch_detail
 
@@ -171,12 +170,11 @@ void CAuctionHouseGui::InitBuyPage()
     nameFrame.SetSurface(search::Surface("srfStaticBigName"));
     nameFrame.SetPositionfromParent(41, 52);
     categoryTab = new gui::CTabButton(CRectangle(10, 60, 762, 86), buyPanel, surfaces);
-    gui::CSurface tabLooks[10] = {
-        search::Surface("srfCategoryLeftUp"),   search::Surface("srfCategoryMidUp"),
-        search::Surface("srfCategoryRightUp"),  search::Surface("srfCategoryLeftDown"),
-        search::Surface("srfCategoryMidDown"),  search::Surface("srfCategoryRightDown"),
-        search::Surface("srfCategoryLeftFoc"),  search::Surface("srfCategoryMidFoc"),
-        search::Surface("srfCategoryRightFoc"), search::Surface("srfCategoryLine")};
+    gui::CSurface tabLooks[10] = {search::Surface("srfCategoryLeftUp"),   search::Surface("srfCategoryMidUp"),
+                                  search::Surface("srfCategoryRightUp"),  search::Surface("srfCategoryLeftDown"),
+                                  search::Surface("srfCategoryMidDown"),  search::Surface("srfCategoryRightDown"),
+                                  search::Surface("srfCategoryLeftFoc"),  search::Surface("srfCategoryMidFoc"),
+                                  search::Surface("srfCategoryRightFoc"), search::Surface("srfCategoryLine")};
     categoryTab->SetTabSurface(tabLooks[0], tabLooks[1], tabLooks[2], tabLooks[3], tabLooks[4], tabLooks[5],
                                tabLooks[6], tabLooks[7], tabLooks[8], tabLooks[9]);
     categoryTab->SetUnselTabWidth(82, true);
@@ -199,12 +197,12 @@ void CAuctionHouseGui::InitBuyPage()
     m_vecSlots.push_back(itemNameInput->SigGotFocus().Connect(this, &CAuctionHouseGui::OnItemNameInput_GotFocus));
     m_vecSlots.push_back(itemNameInput->SigLostFocus().Connect(this, &CAuctionHouseGui::OnItemNameInput_LostFocus));
     MakeStatic(buyPanel, 288, 31, 358, 54, 0)->SetText(DisplayText("DST_MARKET_MINLEVEL").c_str());
-    minLevelButton = MakeButton(buyPanel, 356, 31, 394, 53, "srfStaticShot", "srfStaticShot", "srfStaticShot",
-                                "srfStaticShot");
+    minLevelButton =
+        MakeButton(buyPanel, 356, 31, 394, 53, "srfStaticShot", "srfStaticShot", "srfStaticShot", "srfStaticShot");
     Connect(minLevelButton, &CAuctionHouseGui::OnClicked_MinLevel);
     MakeStatic(buyPanel, 415, 31, 485, 54, 0)->SetText(DisplayText("DST_MARKET_MAXLEVEL").c_str());
-    maxLevelButton = MakeButton(buyPanel, 481, 31, 519, 53, "srfStaticShot", "srfStaticShot", "srfStaticShot",
-                                "srfStaticShot");
+    maxLevelButton =
+        MakeButton(buyPanel, 481, 31, 519, 53, "srfStaticShot", "srfStaticShot", "srfStaticShot", "srfStaticShot");
     Connect(maxLevelButton, &CAuctionHouseGui::OnClicked_MaxLevel);
     searchButton = MakeButton(buyPanel, 574, 17, 654, 43, "srfButtonColorMidUp", "srfButtonColorMidFoc",
                               "srfButtonColorMidDwon", "srfButtonColorMidDwon");
@@ -217,8 +215,8 @@ void CAuctionHouseGui::InitBuyPage()
     typeLeftArrow = MakeButton(buyPanel, 9, 91, 42, 112, "srfArrowLeftUp", "srfArrowLeftFoc", "srfArrowLeftDown",
                                "srfArrowLeftDisable");
     Connect(typeLeftArrow, &CAuctionHouseGui::OnClicked_LeftArrowItemType);
-    typeRightArrow = MakeButton(buyPanel, 720, 91, 753, 112, "srfArrowRightUp", "srfArrowRightFoc",
-                                "srfArrowRightDown", "srfArrowRightDisable");
+    typeRightArrow = MakeButton(buyPanel, 720, 91, 753, 112, "srfArrowRightUp", "srfArrowRightFoc", "srfArrowRightDown",
+                                "srfArrowRightDisable");
     Connect(typeRightArrow, &CAuctionHouseGui::OnClicked_RightArrowItemType);
     rankCombo = MakeCombo(buyPanel, CRectangle(422, 3, 519, 26), {0, -1, 20, 20, 116, 6, 19}, "srfComboBoxShort");
     for (const auto& [key, data] : search::kRanks)

@@ -53,11 +53,10 @@ void CAuctionHouseGui::InitSellPage()
         int x, y;
         const char* surface;
     };
-    const SPiece pieces[] = {{11, 61, "srfSellBackgroundLT"},  {20, 61, "srfSellBackgroundMT"},
-                             {765, 61, "srfSellBackgroundRT"}, {11, 73, "srfSellBackgroundLM"},
-                             {11, 73, "srfSellBackgroundMM"},  {765, 73, "srfSellBackgroundRM"},
-                             {11, 143, "srfSellBackgroundLB"}, {20, 143, "srfSellBackgroundMB"},
-                             {765, 143, "srfSellBackgroundRB"}};
+    const SPiece pieces[] = {
+        {11, 61, "srfSellBackgroundLT"},  {20, 61, "srfSellBackgroundMT"},  {765, 61, "srfSellBackgroundRT"},
+        {11, 73, "srfSellBackgroundLM"},  {11, 73, "srfSellBackgroundMM"},  {765, 73, "srfSellBackgroundRM"},
+        {11, 143, "srfSellBackgroundLB"}, {20, 143, "srfSellBackgroundMB"}, {765, 143, "srfSellBackgroundRB"}};
     for (std::size_t i = 0; i < sellFrame.size(); ++i) {
         sellFrame[i].SetPositionfromParent(pieces[i].x, pieces[i].y);
         sellFrame[i].SetSurface(surfaces->GetSurface("Market.srf", pieces[i].surface));
@@ -68,9 +67,9 @@ void CAuctionHouseGui::InitSellPage()
         int l, r;
         const char* key;
     };
-    const SLabel labels[] = {{90, 178, "DST_MARKET_ITEMNAME"},       {228, 289, "DST_MARKET_GRADE"},
-                             {269, 357, "DST_MARKET_USELEVLE"},      {350, 438, "DST_MARKET_SELL_ITMEPRICE"},
-                             {461, 549, "DST_MARKET_LAST_TIME"},     {569, 657, "DST_MARKET_SELL_PRICE"}};
+    const SLabel labels[] = {{90, 178, "DST_MARKET_ITEMNAME"},   {228, 289, "DST_MARKET_GRADE"},
+                             {269, 357, "DST_MARKET_USELEVLE"},  {350, 438, "DST_MARKET_SELL_ITMEPRICE"},
+                             {461, 549, "DST_MARKET_LAST_TIME"}, {569, 657, "DST_MARKET_SELL_PRICE"}};
     for (std::size_t i = 0; i < sellLabels.size(); ++i) {
         sellLabels[i] = MakeStatic(sellPanel, labels[i].l, 8, labels[i].r, 32, 8);
         sellLabels[i]->SetTextColor(sell::kHeaderColour, 1);
@@ -84,7 +83,8 @@ void CAuctionHouseGui::InitSellPage()
     priceButton = MakeButton(sellPanel, 340, 50, 455, 70, "srfStaticKolda", "srfStaticKolda", "srfStaticKolda",
                              "srfStaticKoldaDis");
     Connect(priceButton, &CAuctionHouseGui::OnClicked_SetItemPrice);
-    periodCombo = MakeCombo(sellPanel, CRectangle(468, 49, 565, 71), {0, -1, 20, 20, 70, 1, 19}, "srfComboBoxShortEmpty");
+    periodCombo =
+        MakeCombo(sellPanel, CRectangle(468, 49, 565, 71), {0, -1, 20, 20, 70, 1, 19}, "srfComboBoxShortEmpty");
     periodCombo->AddItem(DisplayText("DST_MARKET_ENDTIME").c_str(), 24);
     periodCombo->SelectItem(0, true);
     feeStatic = MakeStatic(sellPanel, 569, 49, 649, 72, 8);

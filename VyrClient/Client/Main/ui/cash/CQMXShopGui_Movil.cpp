@@ -64,8 +64,7 @@ void Screen(int& w, int& h)
 
 gui::CButton* PlainButton(gui::CComponent* root, int w, int h, const wchar_t* text, int size)
 {
-    return MovilW::NuevoBoton(root, w, h, text, size, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56,
-                              72);
+    return MovilW::NuevoBoton(root, w, h, text, size, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56, 72);
 }
 
 } // namespace cqmxshopgui_movil_detail
@@ -88,19 +87,18 @@ void CQMXShopGui::MovilCrear()
     for (int i = 0; i < vyr_cash::kCategories; ++i) {
         if (!cqsm::HasTab(i))
             continue;
-        m_apTouchTab[i] = keep(MovilW::NuevoBoton(root, 144, 56, L"", 150, "qirna_pestana.png",
-                                                  "qirna_pestana_on.png", 50, 56, 72),
-                               true);
+        m_apTouchTab[i] = keep(
+            MovilW::NuevoBoton(root, 144, 56, L"", 150, "qirna_pestana.png", "qirna_pestana_on.png", 50, 56, 72), true);
         m_vecSlots.push_back(m_apTouchTab[i]->SigClicked().Connect(this, &CQMXShopGui::MovilOnCat));
     }
     m_pTouchHighlight = keep(GuiTouchPanel(root, {"qirna_pestana_on.png", 255, 150, 30, 255}, 144, 56), false);
     m_pTouchHighlight->Enable(false);
     for (int i = 0; i < vyr_cash::kCategories; ++i)
         if (m_apTouchTab[i])
-            m_apTouchTabLabel[i] = keep(
-                GuiTouchText(root, 136, 30, 150, cqsm::kGrey, cqsm::kCentre,
-                             cqsm::TextOf(vyr_cash::kShopTextCategory, vyr_cash::kCategoryTextBase + i).c_str()),
-                true);
+            m_apTouchTabLabel[i] =
+                keep(GuiTouchText(root, 136, 30, 150, cqsm::kGrey, cqsm::kCentre,
+                                  cqsm::TextOf(vyr_cash::kShopTextCategory, vyr_cash::kCategoryTextBase + i).c_str()),
+                     true);
     for (int j = 0; j < kTouchCards; ++j) {
         m_apCard[j] = keep(GuiTouchPanel(root, {"qirna_inv_celda.png", 30, 36, 58, 215}, 370, 122), false);
         m_apCard[j]->Enable(false);
@@ -120,8 +118,9 @@ void CQMXShopGui::MovilCrear()
     m_pTouchEmpty = keep(GuiTouchText(root, 480, 60, 170, cqsm::kNote, cqsm::kCentre, L"Sin art\u00EDculos"), false);
     m_pTouchTitle = keep(GuiTouchText(root, 400, 48, 250, cqsm::kTitle, cqsm::kLeft, L"Tienda Cash"), true);
     m_pTouchCashCaption = keep(GuiTouchText(root, 80, 36, 180, cqsm::kGrey, cqsm::kLeft, L"Cash:"), true);
-    m_pTouchBalance = keep(
-        GuiTouchText(root, 160, 40, 220, cqsm::kPrice, cqsm::kLeft, Logic_FormatKold(Logic_GetQmxCash()).c_str()), true);
+    m_pTouchBalance =
+        keep(GuiTouchText(root, 160, 40, 220, cqsm::kPrice, cqsm::kLeft, Logic_FormatKold(Logic_GetQmxCash()).c_str()),
+             true);
     m_pTouchCoinCaption = keep(GuiTouchText(root, 110, 36, 180, cqsm::kGrey, cqsm::kLeft, L"Moneda:"), true);
     m_pTouchCoin = keep(GuiTouchText(root, 130, 40, 220, cqsm::kPrice, cqsm::kLeft, L"0"), true);
     m_pTouchPage = keep(GuiTouchText(root, 200, 40, 200, cqsm::kWhite, cqsm::kCentre), true);

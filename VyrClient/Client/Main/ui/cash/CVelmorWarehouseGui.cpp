@@ -398,7 +398,8 @@ void CVelmorWarehouseGui::OnMove(int, int)
 
 void CVelmorWarehouseGui::OnMouseLeave(gui::CComponent*)
 {
-    if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == vyr_cash::kWarehouseDialog)
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance();
+        info && info->GetRequestGui() == vyr_cash::kWarehouseDialog)
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
 }
 

@@ -510,8 +510,8 @@ void CBalloonManager::MakeRoom()
         }
         if (shift.x != 0 || shift.y != 0)
             balloon->Shift(shift);
-        taken.push_back(CRectangle(wanted.left + shift.x, wanted.top + shift.y, wanted.right + shift.x,
-                                   wanted.bottom + shift.y));
+        taken.push_back(
+            CRectangle(wanted.left + shift.x, wanted.top + shift.y, wanted.right + shift.x, wanted.bottom + shift.y));
     }
 }
 

@@ -89,8 +89,7 @@ void CCommuTargetGui::OnEventTargetSelect(const SQelEventCommuTargetSelect& sele
         return;
     }
     m_pName->SetText(select.awcName);
-    static const char* const kKinds[] = {"DST_COMMU_TARGET_FRIEND", "DST_COMMU_TARGET_GUILD",
-                                         "DST_COMMU_TARGET_PARTY"};
+    static const char* const kKinds[] = {"DST_COMMU_TARGET_FRIEND", "DST_COMMU_TARGET_GUILD", "DST_COMMU_TARGET_PARTY"};
     // An unknown kind keeps the text it had.
     if (select.eType < 3)
         m_pType->SetText(DisplayText(kKinds[select.eType]).c_str());

@@ -209,12 +209,11 @@ bool CCommunityGuild::ThePageShows() const
 
 void CCommunityGuild::ShowPageWidgets(bool show)
 {
-    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pLeave), static_cast<gui::CComponent*>(m_pGym),
-                               static_cast<gui::CComponent*>(m_apHeader[0]),
-                               static_cast<gui::CComponent*>(m_apHeader[1]),
-                               static_cast<gui::CComponent*>(m_apHeader[2]),
-                               static_cast<gui::CComponent*>(m_pNoticeButton), static_cast<gui::CComponent*>(m_pNotice),
-                               static_cast<gui::CComponent*>(m_pScroll)})
+    for (gui::CComponent* c :
+         {static_cast<gui::CComponent*>(m_pLeave), static_cast<gui::CComponent*>(m_pGym),
+          static_cast<gui::CComponent*>(m_apHeader[0]), static_cast<gui::CComponent*>(m_apHeader[1]),
+          static_cast<gui::CComponent*>(m_apHeader[2]), static_cast<gui::CComponent*>(m_pNoticeButton),
+          static_cast<gui::CComponent*>(m_pNotice), static_cast<gui::CComponent*>(m_pScroll)})
         c->Show(show);
     for (gui::CStaticBox* box : m_vecOwnTexts)
         box->Show(show);
@@ -339,7 +338,7 @@ void CCommunityGuild::ShowDissolve(CQelGuild* guild)
     if (!when.strDay.empty())
         weekday = when.strDay;
     std::wstring text;
-    const SVyrFormatArg args[] = {SVyrFormatArg(when.uiYear),          SVyrFormatArg(unsigned{when.byMonth}),
+    const SVyrFormatArg args[] = {SVyrFormatArg(when.uiYear),           SVyrFormatArg(unsigned{when.byMonth}),
                                   SVyrFormatArg(unsigned{when.byDay}),  SVyrFormatArg(weekday),
                                   SVyrFormatArg(unsigned{when.byHour}), SVyrFormatArg(unsigned{when.byMinute})};
     VyrFormatText(DisplayText("DST_GUILD_NOTICE_DISSOLVE"), args, text);

@@ -145,9 +145,9 @@ int CFriendListGui::Create()
     m_pTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("sttDialogTitle"));
     m_pTabs = dynamic_cast<gui::CTabButton*>(GetComponent("tabList"));
     m_pScroll = dynamic_cast<gui::CScrollBar*>(GetComponent("scbScroll"));
-    static const char* const kButtons[] = {"btnClose", "btnTitleName", "btnTitleLevel", "btnTitleLoc",
-                                           "btnTitleChannel", "btnAdd", "btnParty", "btnMail",
-                                           "btnWhisper", "btnBlock", "btnDelete", "btnHelp"};
+    static const char* const kButtons[] = {"btnClose",        "btnTitleName", "btnTitleLevel", "btnTitleLoc",
+                                           "btnTitleChannel", "btnAdd",       "btnParty",      "btnMail",
+                                           "btnWhisper",      "btnBlock",     "btnDelete",     "btnHelp"};
     if (!m_pRoot || !m_pTitle || !m_pTabs || !m_pScroll)
         return 0;
     for (const char* name : kButtons)
@@ -156,9 +156,9 @@ int CFriendListGui::Create()
     const struct {
         const char* button;
         const char* tip;
-    } kTips[] = {{"btnAdd", "DST_FRIEND_ADD"},         {"btnParty", "DST_FRIEND_INVITE"},
-                 {"btnMail", "DST_FRIEND_MAIL"},       {"btnWhisper", "DST_FRIEND_WHISPER"},
-                 {"btnBlock", "DST_FRIEND_BLOCK"},     {"btnDelete", "DST_FRIEND_DELETE"}};
+    } kTips[] = {{"btnAdd", "DST_FRIEND_ADD"},     {"btnParty", "DST_FRIEND_INVITE"},
+                 {"btnMail", "DST_FRIEND_MAIL"},   {"btnWhisper", "DST_FRIEND_WHISPER"},
+                 {"btnBlock", "DST_FRIEND_BLOCK"}, {"btnDelete", "DST_FRIEND_DELETE"}};
     for (const auto& tip : kTips)
         Button(tip.button)->SetToolTip(DisplayText(tip.tip));
 
@@ -208,7 +208,8 @@ int CFriendListGui::Create()
     Button("btnTitleChannel")->SetText(DisplayText("DST_FRIEND_SUBJECT_CHANNEL").c_str());
 
     m_ButtonList.Create(m_pRoot, this, &CFriendListGui::OnCreateItem, &CFriendListGui::OnDestroyItem,
-                        &CFriendListGui::OnClickedItem, fl::kListX, fl::kListY, fl::kRowPitch - fl::kRowHeight, kRows, 0);
+                        &CFriendListGui::OnClickedItem, fl::kListX, fl::kListY, fl::kRowPitch - fl::kRowHeight, kRows,
+                        0);
     // A row's columns lie on its button, so they are made after the rows: a selected row's face is
     // painted under them. They take no pointer, which goes through them to the row.
     for (int k = 0; k < kRows; ++k) {
@@ -272,7 +273,8 @@ gui::CButton* CFriendListGui::OnCreateItem()
 {
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
-    auto* button = new gui::CButton(CRectangle(0, 0, fl::kRowWidth, fl::kRowHeight), m_ButtonList.GetDialog(), surfaces, true);
+    auto* button =
+        new gui::CButton(CRectangle(0, 0, fl::kRowWidth, fl::kRowHeight), m_ButtonList.GetDialog(), surfaces, true);
     button->AddSurfaceDown(surfaces->GetSurface(fl::kPage, "srfListFoc"));
     button->SetTextStyle(0);
     button->SetTextCoord(20, 4);
@@ -633,8 +635,7 @@ void CFriendListGui::OnIconPopupResult(std::uint32_t serial, int work)
     } else {
         CQelSLBlackList* blocked = fl::Blocked();
         CQelSLFriendList* friends = fl::Friends();
-        const bool listed =
-            (blocked && blocked->GetMemberbyName(name)) || (friends && friends->GetMemberbyName(name));
+        const bool listed = (blocked && blocked->GetMemberbyName(name)) || (friends && friends->GetMemberbyName(name));
         if (!listed && chat)
             chat->SendFriend_Black_Add_Req(name);
     }

@@ -34,10 +34,9 @@ constexpr unsigned char kPartSize = 64;
 constexpr int kPreviewX = 15, kPreviewY = 211, kPreviewSize = 64;
 
 enum EButton { LeftA, LeftB, RightA, RightB, Mark, Frame, Background, Exit, OK, Cancel };
-constexpr const char* kButtonNames[] = {"btnLeftAType",  "btnLeftBType",   "btnRightAType",
-                                        "btnRightBType", "btnMarkColor",   "btnFrameColor",
-                                        "btnBackgroundColor", "btnExit",   "btnOK",
-                                        "btnCancel"};
+constexpr const char* kButtonNames[] = {"btnLeftAType", "btnLeftBType",  "btnRightAType",      "btnRightBType",
+                                        "btnMarkColor", "btnFrameColor", "btnBackgroundColor", "btnExit",
+                                        "btnOK",        "btnCancel"};
 
 } // namespace
 
@@ -118,9 +117,9 @@ bool CGuildEmblemMakerGui::Create()
 
     using Self = CGuildEmblemMakerGui;
     void (Self::*clicks[])(gui::CComponent*) = {
-        &Self::OnClicked_LeftAButton,     &Self::OnClicked_LeftBButton,     &Self::OnClicked_RightAButton,
-        &Self::OnClicked_RightBButton,    &Self::OnClicked_MarkColorButton, &Self::OnClicked_FrameColorButton,
-        &Self::OnClicked_BackgroundColorButton, &Self::OnClicked_CancelButton, &Self::OnClicked_OKButton,
+        &Self::OnClicked_LeftAButton,           &Self::OnClicked_LeftBButton,     &Self::OnClicked_RightAButton,
+        &Self::OnClicked_RightBButton,          &Self::OnClicked_MarkColorButton, &Self::OnClicked_FrameColorButton,
+        &Self::OnClicked_BackgroundColorButton, &Self::OnClicked_CancelButton,    &Self::OnClicked_OKButton,
         &Self::OnClicked_CancelButton};
     for (std::size_t i = 0; i < std::size(kButtonNames); ++i)
         m_vecSlots.push_back(m_apButtons[i]->SigClicked().Connect(this, clicks[i]));
@@ -267,10 +266,22 @@ void CGuildEmblemMakerGui::Scroll(int row, bool forward)
     SetTextureStuff(static_cast<signed char>(row), at == parts.begin() ? parts.back() : *(at - 1));
 }
 
-void CGuildEmblemMakerGui::OnClicked_LeftAButton(gui::CComponent*) { Scroll(0, false); }
-void CGuildEmblemMakerGui::OnClicked_LeftBButton(gui::CComponent*) { Scroll(1, false); }
-void CGuildEmblemMakerGui::OnClicked_RightAButton(gui::CComponent*) { Scroll(0, true); }
-void CGuildEmblemMakerGui::OnClicked_RightBButton(gui::CComponent*) { Scroll(1, true); }
+void CGuildEmblemMakerGui::OnClicked_LeftAButton(gui::CComponent*)
+{
+    Scroll(0, false);
+}
+void CGuildEmblemMakerGui::OnClicked_LeftBButton(gui::CComponent*)
+{
+    Scroll(1, false);
+}
+void CGuildEmblemMakerGui::OnClicked_RightAButton(gui::CComponent*)
+{
+    Scroll(0, true);
+}
+void CGuildEmblemMakerGui::OnClicked_RightBButton(gui::CComponent*)
+{
+    Scroll(1, true);
+}
 
 // The disabled colour button marks the layer a palette click paints.
 void CGuildEmblemMakerGui::PickColorTarget(std::uint8_t target)
@@ -281,9 +292,18 @@ void CGuildEmblemMakerGui::PickColorTarget(std::uint8_t target)
     m_apButtons[Background]->Enable(target != 2);
 }
 
-void CGuildEmblemMakerGui::OnClicked_MarkColorButton(gui::CComponent*) { PickColorTarget(0); }
-void CGuildEmblemMakerGui::OnClicked_FrameColorButton(gui::CComponent*) { PickColorTarget(1); }
-void CGuildEmblemMakerGui::OnClicked_BackgroundColorButton(gui::CComponent*) { PickColorTarget(2); }
+void CGuildEmblemMakerGui::OnClicked_MarkColorButton(gui::CComponent*)
+{
+    PickColorTarget(0);
+}
+void CGuildEmblemMakerGui::OnClicked_FrameColorButton(gui::CComponent*)
+{
+    PickColorTarget(1);
+}
+void CGuildEmblemMakerGui::OnClicked_BackgroundColorButton(gui::CComponent*)
+{
+    PickColorTarget(2);
+}
 
 void CGuildEmblemMakerGui::OnClicked_OKButton(gui::CComponent*)
 {
@@ -295,8 +315,8 @@ void CGuildEmblemMakerGui::OnClicked_OKButton(gui::CComponent*)
     CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
     if (!game)
         return;
-    const std::uint8_t emblem[6] = {m_Factor.byTypeA, m_Factor.byTypeAColor, m_Factor.byTypeB,
-                                    m_Factor.byTypeBColor, m_Factor.byTypeC, m_Factor.byTypeCColor};
+    const std::uint8_t emblem[6] = {m_Factor.byTypeA,      m_Factor.byTypeAColor, m_Factor.byTypeB,
+                                    m_Factor.byTypeBColor, m_Factor.byTypeC,      m_Factor.byTypeCColor};
     if (CQelGuild::IsHaveEmblem())
         game->SendGuildChangeEmblemReq(emblem);
     else

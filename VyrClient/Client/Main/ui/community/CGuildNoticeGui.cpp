@@ -56,8 +56,8 @@ bool CGuildNoticeGui::Create(eNOTICE_TYPE type)
         m_Back.SetSize(277, 208);
         m_Back.SetPositionfromParent(0, 0);
     }
-    m_pTitle->SetText(DisplayText(type == NOTICE_TYPE_GUILD ? "DST_GUILD_NOTICE_TITLE" : "DST_DOJO_INFO_NOTICE_INPUT")
-                          .c_str());
+    m_pTitle->SetText(
+        DisplayText(type == NOTICE_TYPE_GUILD ? "DST_GUILD_NOTICE_TITLE" : "DST_DOJO_INFO_NOTICE_INPUT").c_str());
     m_pOK->SetText(DisplayText("DST_LOBBY_OK").c_str());
     m_pCancel->SetText(DisplayText("DST_LOBBY_CANCLE2").c_str());
     m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CGuildNoticeGui::OnClickedCancel));

@@ -123,8 +123,8 @@ int CGuildWarehouseBar::Create()
         m_vecSlots.push_back(button->SigClicked().Connect(this, b.click));
     }
     for (int i = 0; i < kPages; ++i) {
-        CGuildWarehouseGui* page = i == 0 ? new CGuildWarehouseAddonGui("GuildWarehouseAddGui")
-                                          : new CGuildWarehouseGui("GuildWarehouseGui");
+        CGuildWarehouseGui* page =
+            i == 0 ? new CGuildWarehouseAddonGui("GuildWarehouseAddGui") : new CGuildWarehouseGui("GuildWarehouseGui");
         page->SetIndex(static_cast<std::uint8_t>(i));
         m_apPages[static_cast<std::size_t>(i)] = page;
         if (!page->Create())
@@ -140,7 +140,8 @@ int CGuildWarehouseBar::Create()
     m_apPages[1]->SetPosition(bar.left, first.bottom + 8);
     m_apPages[2]->SetPosition(first.right + 5, bar.top);
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CGuildWarehouseBar::OnMove));
-    m_vecSlots.push_back(guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CGuildWarehouseBar::OnCaptureMouseDown));
+    m_vecSlots.push_back(
+        guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CGuildWarehouseBar::OnCaptureMouseDown));
     for (RWS::CEventId* id : kGuildBarMessages)
         LinkMsg(*id, nullptr, kGuildBarPriority);
     m_bLinked = true;
@@ -207,14 +208,15 @@ void CGuildWarehouseBar::HandleEvents(RWS::CMsg& msg)
                 first->SetKolda(p->uiParam);
         } else if (p->byKind == 4) {
             CQelGuildWarehouse* store = GuildBarStore();
-            if (p->uiParam >= static_cast<std::uint32_t>(kPages) || p->uiParam2 >= CGuildWarehouseGui::kSlots || !store) {
+            if (p->uiParam >= static_cast<std::uint32_t>(kPages) || p->uiParam2 >= CGuildWarehouseGui::kSlots ||
+                !store) {
                 RWS_ASSERT(false, "CGuildWarehouseBar::HandleEvents, Not exist guild warehouhse slot data of index : "
                                       << p->uiParam << " of slot " << p->uiParam2);
                 return;
             }
-            m_apPages[p->uiParam]->SetItem(store->GetItem(static_cast<std::uint8_t>(p->uiParam),
-                                                          static_cast<std::uint8_t>(p->uiParam2)),
-                                           static_cast<unsigned char>(p->uiParam2));
+            m_apPages[p->uiParam]->SetItem(
+                store->GetItem(static_cast<std::uint8_t>(p->uiParam), static_cast<std::uint8_t>(p->uiParam2)),
+                static_cast<unsigned char>(p->uiParam2));
         }
         return;
     }

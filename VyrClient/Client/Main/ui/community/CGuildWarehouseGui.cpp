@@ -187,10 +187,9 @@ void CGuildWarehouseGui::OnMouseUp(const CKey& key)
                                           slot.GetCount(), false);
         return;
     }
-    if (moves && moves->IconMovePickUp(record->hHandle, kPlace, static_cast<std::uint32_t>(pressed),
-                                       record->byStackcount, slot.GetTexture(), record->pITEM_TBLDAT
-                                                                                    ? record->pITEM_TBLDAT->tblidx
-                                                                                    : kNone))
+    if (moves &&
+        moves->IconMovePickUp(record->hHandle, kPlace, static_cast<std::uint32_t>(pressed), record->byStackcount,
+                              slot.GetTexture(), record->pITEM_TBLDAT ? record->pITEM_TBLDAT->tblidx : kNone))
         SelectEffect(1, pressed);
 }
 
@@ -207,8 +206,8 @@ void CGuildWarehouseGui::OnMouseMove(int, int x, int y)
     if (slot == m_byInfoSlot)
         return;
     if (CInfoWndManager* info = CInfoWndManager::GetInstance()) {
-        info->ShowInfoWindow(1, record->bNeedToIdentify ? kInfoUnidentified : kInfoItem,
-                             SlotX(slot), SlotY(slot), record, DialogId());
+        info->ShowInfoWindow(1, record->bNeedToIdentify ? kInfoUnidentified : kInfoItem, SlotX(slot), SlotY(slot),
+                             record, DialogId());
         m_byInfoSlot = static_cast<unsigned char>(slot);
     }
 }
@@ -236,8 +235,8 @@ void CGuildWarehouseGui::HandleEvents(RWS::CMsg& msg)
     }
     sGuildWarehouseSlot* record = store ? store->GetItem(handle) : nullptr;
     if (!record) {
-        RWS_ASSERT(false, "CGuildWarehouseGui::HandleEvents, Not exist item of handle : " << handle
-                                                                                        << " in guild warehouse");
+        RWS_ASSERT(false,
+                   "CGuildWarehouseGui::HandleEvents, Not exist item of handle : " << handle << " in guild warehouse");
         return;
     }
     if (record->byPlace != 12 + m_byIndex || record->byPos >= kSlots)
@@ -270,9 +269,9 @@ int CGuildWarehouseAddonGui::Create()
         return 0;
     m_vecSlots.push_back(m_pKoldaButton->SigClicked().Connect(this, &CGuildWarehouseAddonGui::ClickedKoldaButton));
     m_vecSlots.push_back(m_pKoldaButton->SigPaint().Connect(this, &CGuildWarehouseAddonGui::OnPostPaint));
-    m_pKolda = new gui::CStaticBox(CRectangle(56, 36, 138, 50), m_pRoot,
-                                   CQelPLGuiManager::GetInstance()->GetSurfaceManager(),
-                                   gui::CStaticBox::TEXT_STYLE_RIGHT, 0);
+    m_pKolda =
+        new gui::CStaticBox(CRectangle(56, 36, 138, 50), m_pRoot, CQelPLGuiManager::GetInstance()->GetSurfaceManager(),
+                            gui::CStaticBox::TEXT_STYLE_RIGHT, 0);
     m_pKolda->CreateFontStd(const_cast<char*>("Default"), 90, 0);
     m_pKolda->Enable(false);
     CQelGuildWarehouse* store = GuildStore();

@@ -53,20 +53,19 @@ constexpr int kAltarPlaceEvent = 3, kAltarTakeEvent = 4, kAltarSource = 12, kAlt
 constexpr int kAltarRightButton = 1, kAltarLeftButton = 0;
 
 // The slots' places: rows 0-2, 4 and 5 take the small icons, row 3 the large ones.
-const CRectangle kAltarSmallSlots[CAltarGui::kSlots] = {{160, 88, 194, 122},  {280, 85, 314, 119}, {351, 182, 385, 216},
-                                                      {330, 299, 364, 333}, {223, 348, 257, 382}, {119, 302, 153, 336},
-                                                      {89, 188, 123, 222}};
-const CRectangle kAltarLargeSlots[CAltarGui::kSlots] = {{156, 84, 198, 126},  {275, 81, 317, 123}, {347, 176, 389, 218},
-                                                      {325, 294, 367, 336}, {217, 343, 259, 385}, {115, 286, 157, 328},
-                                                      {85, 184, 127, 226}};
+const CRectangle kAltarSmallSlots[CAltarGui::kSlots] = {
+    {160, 88, 194, 122},  {280, 85, 314, 119},  {351, 182, 385, 216}, {330, 299, 364, 333},
+    {223, 348, 257, 382}, {119, 302, 153, 336}, {89, 188, 123, 222}};
+const CRectangle kAltarLargeSlots[CAltarGui::kSlots] = {
+    {156, 84, 198, 126},  {275, 81, 317, 123},  {347, 176, 389, 218}, {325, 294, 367, 336},
+    {217, 343, 259, 385}, {115, 286, 157, 328}, {85, 184, 127, 226}};
 constexpr const char* kAltarIconFiles[] = {nullptr, "icon\\BIG_WGML_B_%02d.png", "icon\\big_wgm_%02d.png",
-                                      "icon\\BIG_WGML_R_%02d.png", "icon\\BIG_WGML_E_%02d.png"};
+                                           "icon\\BIG_WGML_R_%02d.png", "icon\\BIG_WGML_E_%02d.png"};
 
 CQelWorldConceptZRX* AltarConcept()
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts ? dynamic_cast<CQelWorldConceptZRX*>(concepts->GetWorldConceptController(WORLD_PLAY_ZRX))
-                    : nullptr;
+    return concepts ? dynamic_cast<CQelWorldConceptZRX*>(concepts->GetWorldConceptController(WORLD_PLAY_ZRX)) : nullptr;
 }
 
 CWishgemTable* AltarWishgems()
@@ -425,13 +424,15 @@ void CAltarGui::OnMouseUp(const CKey& key)
         return;
     }
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    if (key.m_nID != kAltarLeftButton || !dragging || (dialogs && dialogs->GetMode() != CDialogManager::DIALOGMODE_UNKNOWN))
+    if (key.m_nID != kAltarLeftButton || !dragging ||
+        (dialogs && dialogs->GetMode() != CDialogManager::DIALOGMODE_UNKNOWN))
         return;
     const std::uint8_t current = GetKind();
     if (current != 0 && current < kKinds && m_aAltarSlot[current][slot].pItem)
         return;
     const std::uint32_t serial = icons->GetSrcSerial();
-    const sITEM_TBLDAT* record = serial == CIconMoveManager::INVALID_SERIAL ? nullptr : Logic_GetItemDataFromSob(serial);
+    const sITEM_TBLDAT* record =
+        serial == CIconMoveManager::INVALID_SERIAL ? nullptr : Logic_GetItemDataFromSob(serial);
     if (!record) {
         AltarAlarm("DST_ZRX_NOT_WISHGEM");
         return;

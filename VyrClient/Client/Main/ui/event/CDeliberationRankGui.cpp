@@ -71,7 +71,8 @@ void CDeliberationRankGui::Place(int screenWidth)
 void CDeliberationRankGui::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventLoginMessage && msg.pData) {
-        if (static_cast<const SVyrEventLoginMessage*>(msg.pData)->byMessage != cdeliberationrank_detail::kLoginShowMessage)
+        if (static_cast<const SVyrEventLoginMessage*>(msg.pData)->byMessage !=
+            cdeliberationrank_detail::kLoginShowMessage)
             return;
         Place(Vyr_ClientWidth());
         Show(true);

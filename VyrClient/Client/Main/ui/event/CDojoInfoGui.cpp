@@ -32,8 +32,12 @@ namespace {
 constexpr unsigned int kDojoInfoPriority = 0x8000;
 constexpr int kDojoInfoLeaveNpc = 0, kDojoInfoRefused = 7;
 
-RWS::CEventId* const kDojoInfoMessages[] = {&g_EventNPCDialogOpen, &g_EventCharObjDelete,  &g_EventDialog,
-                                            &g_EventDojoNotify,    &g_EventPostDialog,     &g_EventNotifyGuild,
+RWS::CEventId* const kDojoInfoMessages[] = {&g_EventNPCDialogOpen,
+                                            &g_EventCharObjDelete,
+                                            &g_EventDialog,
+                                            &g_EventDojoNotify,
+                                            &g_EventPostDialog,
+                                            &g_EventNotifyGuild,
                                             &g_EventScrambleDefaultInfoNotify};
 
 CDialogManager* DojoInfoDialogs()

@@ -202,8 +202,8 @@ void CDojoInfo_Battle::ShowAvatarGuild(bool fromScramble)
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar)
         return;
-    const sQelDojoInfo* dojo = fromScramble ? Avatar_Dojo()->GetDojoInfo(m_uiDojoIndex)
-                                            : Logic_GetDojoInfo(Logic_GetAvatarTargetHandle());
+    const sQelDojoInfo* dojo =
+        fromScramble ? Avatar_Dojo()->GetDojoInfo(m_uiDojoIndex) : Logic_GetDojoInfo(Logic_GetAvatarTargetHandle());
     if (!dojo) {
         RWS_ASSERT(false, "Invalid dojo info pointer");
         return;

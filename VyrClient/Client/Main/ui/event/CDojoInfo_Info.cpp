@@ -49,10 +49,14 @@ constexpr const char* kPeace[] = {"DST_DOJO_PEACE_STATE_PANIC", "DST_DOJO_PEACE_
                                   "DST_DOJO_PEACE_STATE_COMMON", "DST_DOJO_PEACE_STATE_QUIET",
                                   "DST_DOJO_PEACE_STATE_FESTIVAL"};
 constexpr const char* kInfoCaptions[][2] = {
-    {"stbDojoInfoStatic", "DST_DOJO_INFO_DOJO_INFO"},       {"stbDojoNameStatic", "DST_DOJO_INFO_DOJO_NAME"},
-    {"stbDojoLevelStatic", "DST_DOJO_INFO_DOJO_LEVEL"},     {"stbDojoAreaNameStatic", "DST_DOJO_INFO_CITY_NAME"},
-    {"stbGuildNameStatic", "DST_DOJO_INFO_GUILD_NAME"},     {"stbGuildPointStatic", "DST_DOJO_INFO_GUILD_POINT"},
-    {"stbPublicPeaceStatic", "DST_DOJO_INFO_PUBLIC_SECURITY"}, {"stbOskaruPlayerStatic", "DST_DOJO_INFO_VIRMEL_SEED_PLAYER"},
+    {"stbDojoInfoStatic", "DST_DOJO_INFO_DOJO_INFO"},
+    {"stbDojoNameStatic", "DST_DOJO_INFO_DOJO_NAME"},
+    {"stbDojoLevelStatic", "DST_DOJO_INFO_DOJO_LEVEL"},
+    {"stbDojoAreaNameStatic", "DST_DOJO_INFO_CITY_NAME"},
+    {"stbGuildNameStatic", "DST_DOJO_INFO_GUILD_NAME"},
+    {"stbGuildPointStatic", "DST_DOJO_INFO_GUILD_POINT"},
+    {"stbPublicPeaceStatic", "DST_DOJO_INFO_PUBLIC_SECURITY"},
+    {"stbOskaruPlayerStatic", "DST_DOJO_INFO_VIRMEL_SEED_PLAYER"},
 };
 
 std::wstring Wide(std::u16string_view units)
@@ -119,9 +123,9 @@ bool CDojoInfo_Info::Create(CQelPLGui* parent)
         caption->SetText(DisplayText(key).c_str());
         m_vecComponents.push_back(caption);
     }
-    gui::CStaticBox** values[] = {&m_pDojoName,  &m_pDojoLevel,   &m_pDojoAreaName, &m_pGuildName,
+    gui::CStaticBox** values[] = {&m_pDojoName,   &m_pDojoLevel,   &m_pDojoAreaName, &m_pGuildName,
                                   &m_pGuildPoint, &m_pPublicPeace, &m_pOskaruPlayer};
-    const char* valueNames[] = {"stbDojoName",  "stbDojoLevel",   "stbDojoAreaName", "stbGuildName",
+    const char* valueNames[] = {"stbDojoName",   "stbDojoLevel",   "stbDojoAreaName", "stbGuildName",
                                 "stbGuildPoint", "stbPublicPeace", "stbOskaruPlayer"};
     for (std::size_t i = 0; i < std::size(values); ++i) {
         *values[i] = InfoComponent<gui::CStaticBox>(parent, valueNames[i]);

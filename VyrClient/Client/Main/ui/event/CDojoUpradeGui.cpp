@@ -60,9 +60,9 @@ constexpr int kUpgradeRockPlace = 17, kUpgradeBagPlace = 2;
 constexpr int kUpgradeSlotX = 268, kUpgradeSlotY = 301, kUpgradeSlotSize = 32;
 constexpr int kUpgradeCurX = 13, kUpgradeNextX = 182, kUpgradePictureY = 74;
 
-RWS::CEventId* const kUpgradeMessages[] = {&g_EventCharObjDelete,  &g_EventDialog,        &g_EventIconMoveClick,
-                                           &g_EventNotifyGuild,    &g_EventSobInfoUpdate, &g_EventDirectMoveIcon,
-                                           &g_EventDojoNotify,     &g_EventEnableItemIcon};
+RWS::CEventId* const kUpgradeMessages[] = {&g_EventCharObjDelete, &g_EventDialog,        &g_EventIconMoveClick,
+                                           &g_EventNotifyGuild,   &g_EventSobInfoUpdate, &g_EventDirectMoveIcon,
+                                           &g_EventDojoNotify,    &g_EventEnableItemIcon};
 
 // Level 1 to 6: the pictures shown (the second none at visual level 3) and the next upgrade's function.
 struct SUpgradeRow {
@@ -447,8 +447,8 @@ void CDojoUpradeGui::HandleEvents(RWS::CMsg& msg)
     // A put-down carries no data: it ends the highlight too.
     if (msg.Id == g_EventIconMoveClick) {
         CIconMoveManager* icons = CIconMoveManager::GetInstance();
-        const bool picked = msg.pData != nullptr && icons &&
-                            icons->GetSrcPlace() == static_cast<std::uint32_t>(kUpgradeBagPlace);
+        const bool picked =
+            msg.pData != nullptr && icons && icons->GetSrcPlace() == static_cast<std::uint32_t>(kUpgradeBagPlace);
         const sITEM_TBLDAT* record = picked ? Logic_GetItemDataFromSob(icons->GetSrcSerial()) : nullptr;
         if (picked && !record)
             RWS_ASSERT(false, "Not exist item table of handle : " << icons->GetSrcSerial());
@@ -551,13 +551,15 @@ void CDojoUpradeGui::OnClicked_UpgradeButton(gui::CComponent*)
     data.acKeyData[0] = static_cast<char>(kUpgradeRows[dojo->byLevel - 1].function);
     alarms->FormattedAlarmMessage("DST_DOJO_ASK_UPGRAGE_WITH_KOLDA", 0, &data,
                                   Logic_FormatKold(GetNeedKoldaPoint(dojo)));
-    if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance(); boxes && boxes->GetMsgBox("DST_DOJO_ASK_UPGRAGE_WITH_KOLDA"))
+    if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();
+        boxes && boxes->GetMsgBox("DST_DOJO_ASK_UPGRAGE_WITH_KOLDA"))
         m_bRockSlotLocked = true;
 }
 
 bool CDojoUpradeGui::InRockSlot(int x, int y) const
 {
-    return x >= kUpgradeSlotX && x < kUpgradeSlotX + kUpgradeSlotSize && y >= kUpgradeSlotY && y < kUpgradeSlotY + kUpgradeSlotSize;
+    return x >= kUpgradeSlotX && x < kUpgradeSlotX + kUpgradeSlotSize && y >= kUpgradeSlotY &&
+           y < kUpgradeSlotY + kUpgradeSlotSize;
 }
 
 void CDojoUpradeGui::OnMouseDown(const CKey& key)
@@ -633,8 +635,8 @@ void CDojoUpradeGui::OnPaint()
     m_srfNameFrame.Render(false);
     for (CWindowby3& panel : m_srfPanel)
         panel.Render(false);
-    for (CSurfaceGui* single :
-         {&m_srfArrow, &m_srfGuildPointMark[0], &m_srfGuildPointMark[1], &m_srfKoldaMark[0], &m_srfKoldaMark[1], &m_srfSlot})
+    for (CSurfaceGui* single : {&m_srfArrow, &m_srfGuildPointMark[0], &m_srfGuildPointMark[1], &m_srfKoldaMark[0],
+                                &m_srfKoldaMark[1], &m_srfSlot})
         single->Render();
     if (m_bSlotMade)
         m_RockSlot.Paint(false);

@@ -93,8 +93,8 @@ int CQWXJBoardGui::Create()
     m_srfFocusEffect.SetSurface(PageSurface("GameCommon.srf", "srfSlotFocusEffect"));
     m_srfFocusEffect.SetPositionfromParent(kFocusX, kFocusY);
 
-    m_vecSlots.push_back(m_pbtnRequestPartyMatching->SigClicked().Connect(
-        this, &CQWXJBoardGui::OnClickedBtnPartyMatching));
+    m_vecSlots.push_back(
+        m_pbtnRequestPartyMatching->SigClicked().Connect(this, &CQWXJBoardGui::OnClickedBtnPartyMatching));
     m_vecSlots.push_back(m_pbtnDirectEnter->SigClicked().Connect(this, &CQWXJBoardGui::OnClickedBtnEnter));
     m_vecSlots.push_back(m_pbtnCancel->SigClicked().Connect(this, &CQWXJBoardGui::OnClickedBtnCancel));
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQWXJBoardGui::OnMove));

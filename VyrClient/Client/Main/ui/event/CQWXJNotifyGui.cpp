@@ -27,8 +27,8 @@ constexpr float kFailSeconds = 10.0f;
 constexpr int kCounterWidth = 240, kCounterTop = 90;
 constexpr unsigned char kLastStage = 100;
 
-constexpr const char* kMovieNames[CQWXJNotifyGui::kMovieCount] = {"flashNumber",  "flashNumber2", "flashNumber3",
-                                                                 "flashNotify",  "flashNotify2", "flashOridinal"};
+constexpr const char* kMovieNames[CQWXJNotifyGui::kMovieCount] = {"flashNumber", "flashNumber2", "flashNumber3",
+                                                                  "flashNotify", "flashNotify2", "flashOridinal"};
 // The left edge divides the free width by this; 0 fills the screen.
 constexpr int kLeftDivisor[CQWXJNotifyGui::kMovieCount] = {4, 3, 2, 2, 0, 2};
 

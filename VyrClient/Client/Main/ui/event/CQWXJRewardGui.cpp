@@ -40,7 +40,7 @@ constexpr int kTableItemTooltip = 4;
 constexpr const char* kPage = "QWXJRewardGui.srf";
 
 RWS::CEventId* const kRewardMessages[] = {&g_EventPartySelectStateInit, &g_EventPartySelectState,
-                                    &g_EventBattleDungeonRewardFinish};
+                                          &g_EventBattleDungeonRewardFinish};
 
 gui::CSurface Surface(const std::string& name)
 {

@@ -31,7 +31,7 @@ constexpr int kAimTextCategory = 20;
 constexpr int kTimeX = 35, kTimeY = 56;
 
 RWS::CEventId* const kStatusMessages[] = {&g_EventCharReady, &g_EventBattleDungeonStateUpdate,
-                                    &g_EventBattleDungeonLimitTime};
+                                          &g_EventBattleDungeonLimitTime};
 
 bool InBattleDungeon()
 {

@@ -62,8 +62,7 @@ constexpr int kGiveBackEvent = 4, kGiveBackSource = 12, kGiveBackPlace = 2;
 CQelWorldConceptZRX* RewardConcept()
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts ? dynamic_cast<CQelWorldConceptZRX*>(concepts->GetWorldConceptController(WORLD_PLAY_ZRX))
-                    : nullptr;
+    return concepts ? dynamic_cast<CQelWorldConceptZRX*>(concepts->GetWorldConceptController(WORLD_PLAY_ZRX)) : nullptr;
 }
 
 CQelSobAvatar* RewardAvatar()
@@ -100,10 +99,7 @@ using namespace czrxreward_detail;
 
 CZRXRewardGUI* CZRXRewardGUI::m_pInstance = nullptr;
 
-CZRXRewardGUI::CZRXRewardGUI(const char* name)
-    : CQelPLGui(name)
-{
-}
+CZRXRewardGUI::CZRXRewardGUI(const char* name) : CQelPLGui(name) {}
 
 CZRXRewardGUI::~CZRXRewardGUI() = default;
 
@@ -188,11 +184,9 @@ bool CZRXRewardGUI::Create()
     CTableContainer* tables = API_GetTableContainer();
     CTextAllTable* texts = tables ? tables->GetTextAllTable() : nullptr;
     m_pTextTable = texts ? texts->GetTextTable(kRewardTexts) : nullptr;
-    m_pWishgemTable =
-        tables ? static_cast<CWishgemTable*>(tables->GetTable(CTableContainer::TABLE_WISHGEM)) : nullptr;
+    m_pWishgemTable = tables ? static_cast<CWishgemTable*>(tables->GetTable(CTableContainer::TABLE_WISHGEM)) : nullptr;
     m_pRewardTable =
-        tables ? static_cast<CWishgemRewardTable*>(tables->GetTable(CTableContainer::TABLE_WISHGEM_REWARD))
-               : nullptr;
+        tables ? static_cast<CWishgemRewardTable*>(tables->GetTable(CTableContainer::TABLE_WISHGEM_REWARD)) : nullptr;
     ShowListView();
     CreateRewardTree(&m_root, 1);
     ShowList(&m_root, 0);

@@ -41,12 +41,14 @@ bool CCalcPopupGui::Create()
         const std::string name = i < 10 ? "btn" + std::to_string(i) : (i == BUTTON_CLEAR ? "btnClear" : "btnOk");
         m_apButton[i] = dynamic_cast<gui::CButton*>(GetComponent(name));
     }
-    if (!m_pRoot || !m_pAmount || std::find(std::begin(m_apButton), std::end(m_apButton), nullptr) != std::end(m_apButton))
+    if (!m_pRoot || !m_pAmount ||
+        std::find(std::begin(m_apButton), std::end(m_apButton), nullptr) != std::end(m_apButton))
         return false;
     m_pRoot->SetPriority(46000);
     for (int i = 0; i < 10; ++i)
         m_slotClick[i] = m_apButton[i]->SigClicked().Connect(this, &CCalcPopupGui::OnButtonClick);
-    m_slotClick[BUTTON_CLEAR] = m_apButton[BUTTON_CLEAR]->SigClicked().Connect(this, &CCalcPopupGui::OnButtonClearClick);
+    m_slotClick[BUTTON_CLEAR] =
+        m_apButton[BUTTON_CLEAR]->SigClicked().Connect(this, &CCalcPopupGui::OnButtonClearClick);
     m_slotClick[BUTTON_OK] = m_apButton[BUTTON_OK]->SigClicked().Connect(this, &CCalcPopupGui::OnButtonOkClick);
     gui::CGUIManager* root = bridge->GetGuiManager();
     m_slotCaptureMouseDown = root->SigCaptureMouseDown().Connect(this, &CCalcPopupGui::OnCaptureMouseDown);

@@ -342,8 +342,10 @@ void CDialogManager::CloseAll()
 {
     // A conversation or trade ends with its dialogs.
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (CQelWorldConceptController* activity = concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_SECOND_GRADE) : nullptr;
-        activity && (activity->GetConceptType() == WORLD_PLAY_NPC_COMMU || activity->GetConceptType() == WORLD_PLAY_TRADE))
+    if (CQelWorldConceptController* activity =
+            concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_SECOND_GRADE) : nullptr;
+        activity &&
+        (activity->GetConceptType() == WORLD_PLAY_NPC_COMMU || activity->GetConceptType() == WORLD_PLAY_TRADE))
         activity->ChangeState(3);
     EndGaugelAndDice();
     for (int id = 0; id <= DIALOG_NPC_LAST; ++id) {

@@ -111,7 +111,8 @@ std::wstring CFilterManager::ReplaceWords(const std::wstring& text)
     int copied = 0;
     for (const auto& match : m_vecMatch) {
         out.append(text, copied, match.iStart - copied);
-        const auto* record = static_cast<sTEXT_TBLDAT*>(replaceTable->FindData(static_cast<TBLIDX>(match.iReplaceIndex)));
+        const auto* record =
+            static_cast<sTEXT_TBLDAT*>(replaceTable->FindData(static_cast<TBLIDX>(match.iReplaceIndex)));
         out += record ? record->wstrText : m_wstrReplace;
         copied = match.iEnd + 1;
     }

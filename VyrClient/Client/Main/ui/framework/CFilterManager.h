@@ -39,7 +39,7 @@ private:
     std::wstring ReplaceWords(const std::wstring& text);
 
     std::unique_ptr<CFilterWord<wchar_t>> m_pRoot;
-    CFilterFlatTree m_flat; // the root's tree as matching reads it
+    CFilterFlatTree m_flat;                          // the root's tree as matching reads it
     std::vector<CFilterFlatTree::SMatch> m_vecMatch; // reused by every line
     std::wstring m_wstrReplace = L"--";
     int m_iEmpty = 1;

@@ -207,10 +207,10 @@ void CIconPopupGui::ShowEvent(RWS::CMsg& msg)
     for (auto& item : m_apItem)
         item->GetButton()->Show(false);
     m_iCount = 0;
-    static constexpr bool kHasRule[38] = {false, true, true, true, true, false, true, true, false, false,
-                                          false, true, false, true, false, false, false, false, false, false,
-                                          false, false, false, false, false, true, true, true, true, true,
-                                          true, true, true, false, false, false, false, true};
+    static constexpr bool kHasRule[38] = {false, true,  true,  true,  true,  false, true,  true,  false, false,
+                                          false, true,  false, true,  false, false, false, false, false, false,
+                                          false, false, false, false, false, true,  true,  true,  true,  true,
+                                          true,  true,  true,  false, false, false, false, true};
     if (m_iPlace < 1 || m_iPlace > 37 || !kHasRule[m_iPlace])
         return;
     FillByPlace();

@@ -44,8 +44,8 @@ void CIconPopupItem::OnClick(gui::CComponent*)
     const std::uint32_t serial = m_pOwner->GetSerial();
     if (m_eWork >= PMW_SET_SHARETARGET_1 && m_eWork <= PMW_UNSET_SHARETARGET_5) {
         // Setting and clearing a slot ask the same.
-        const int slot = m_eWork <= PMW_SET_SHARETARGET_5 ? m_eWork - PMW_SET_SHARETARGET_1
-                                                          : m_eWork - PMW_UNSET_SHARETARGET_1;
+        const int slot =
+            m_eWork <= PMW_SET_SHARETARGET_5 ? m_eWork - PMW_SET_SHARETARGET_1 : m_eWork - PMW_UNSET_SHARETARGET_1;
         if (CGamePacketGenerator* game = GamePackets())
             game->SendPartyShareTargetReq(static_cast<std::uint8_t>(slot), serial);
         return;
@@ -70,8 +70,6 @@ void CIconPopupItem::OnClick(gui::CComponent*)
             dialogs->OnMode(CDialogManager::DIALOGMODE_POPUP);
         }
         break;
-    default:
-        CVyrEventGenerator::IconPopupResult(serial, m_pOwner->GetPlace(), m_pOwner->GetSlotIdx(), m_eWork);
-        break;
+    default: CVyrEventGenerator::IconPopupResult(serial, m_pOwner->GetPlace(), m_pOwner->GetSlotIdx(), m_eWork); break;
     }
 }

@@ -26,8 +26,7 @@ constexpr int kBolsas = 5;
 
 CQelSobItem* Objeto(std::uint32_t serial)
 {
-    return serial == CMovilSelectorItems::kVacia ? nullptr
-                                                 : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+    return serial == CMovilSelectorItems::kVacia ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
 }
 
 void PonerIcono(gui::CPanel* panel, gui::CTexture* texture)

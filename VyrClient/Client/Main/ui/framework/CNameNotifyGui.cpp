@@ -60,7 +60,8 @@ void CNameNotifyGui::Destroy()
 
 void CNameNotifyGui::Place(int width, int height)
 {
-    SetPosition((width - GetWidth()) / 2, static_cast<int>(Vyr_NoticeRate(&SUIConfigNotify::fNameNotify_YPosRate) * static_cast<float>(height)));
+    SetPosition((width - GetWidth()) / 2,
+                static_cast<int>(Vyr_NoticeRate(&SUIConfigNotify::fNameNotify_YPosRate) * static_cast<float>(height)));
 }
 
 void CNameNotifyGui::HandleEvents(RWS::CMsg& msg)

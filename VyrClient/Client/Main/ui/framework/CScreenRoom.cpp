@@ -51,15 +51,15 @@ std::set<const gui::CComponent*> OpaqueBacks()
 
 // The frame's reading of the unranked windows, read now if none is yet or the windows changed; null
 // outside a frame.
-const std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>>* SharedLines(
-    const gui::CComponent& manager, const std::set<const gui::CComponent*>& backs)
+const std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>>*
+SharedLines(const gui::CComponent& manager, const std::set<const gui::CComponent*>& backs)
 {
     SShared& shared = Shared();
     if (shared.depth == 0)
         return nullptr;
     const std::list<gui::CComponent*>& windows = manager.GetChildren();
-    if (shared.manager != &manager || !std::equal(windows.begin(), windows.end(), shared.windows.begin(),
-                                                  shared.windows.end())) {
+    if (shared.manager != &manager ||
+        !std::equal(windows.begin(), windows.end(), shared.windows.begin(), shared.windows.end())) {
         shared.manager = &manager;
         shared.windows.assign(windows.begin(), windows.end());
         shared.lines.clear();

@@ -25,8 +25,7 @@ gui::CSurface Surface(const char* page, const char* name)
 
 ItemSlotPage::ItemSlotPage(const char* name, int slots, std::span<RWS::CEventId* const> messages)
     : CQelPLGui(name), m_aSlots(static_cast<std::size_t>(slots)), m_messages(messages)
-{
-}
+{}
 
 ItemSlotPage::~ItemSlotPage()
 {

@@ -192,8 +192,8 @@ void GuiTouchButtonText(gui::CButton* button, const wchar_t* text, int size, uns
     button->SetText(text);
     // A caption with a word wider than its button ("Clasificación") is set smaller rather than cut
     // inside the word, down to two thirds of its size.
-    for (int smaller = size - 10; smaller >= size * 2 / 3 && button->GetTextComponent() &&
-                                  CaptionCutsAWord(*button->GetTextComponent());
+    for (int smaller = size - 10;
+         smaller >= size * 2 / 3 && button->GetTextComponent() && CaptionCutsAWord(*button->GetTextComponent());
          smaller -= 10) {
         button->SetTextFont(face, smaller, 0);
         button->SetText(text);

@@ -237,14 +237,8 @@ CGameGuiGroup::CGameGuiGroup()
 CGameGuiGroup::CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,
                              std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)(),
                              bool questHub, std::span<const SGameTouchRoute> touchRoutes, IVyrTouchTaker* touch)
-    : m_rows(rows),
-      m_links(links),
-      m_eventRows(eventRows),
-      m_concepts(GameConceptLines()),
-      m_touchRoutes(touchRoutes),
-      m_pTouch(touch),
-      m_pfnMakeCinematic(makeCinematic),
-      m_bQuestHub(questHub)
+    : m_rows(rows), m_links(links), m_eventRows(eventRows), m_concepts(GameConceptLines()), m_touchRoutes(touchRoutes),
+      m_pTouch(touch), m_pfnMakeCinematic(makeCinematic), m_bQuestHub(questHub)
 {}
 
 CGameGuiGroup::~CGameGuiGroup() = default;
@@ -274,7 +268,8 @@ int CGameGuiGroup::Create()
     CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
     CTutorialDialogFocus::LinkQuickSlotRowOffset([] {
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        const auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(CQuickSlotGui::kDialogId)) : nullptr;
+        const auto* bar =
+            dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(CQuickSlotGui::kDialogId)) : nullptr;
         const CPos offset = bar ? bar->GetInitialRowPosOffset() : CPos();
         return RwV2d{static_cast<float>(offset.x), static_cast<float>(offset.y)};
     });
@@ -337,7 +332,8 @@ bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
     }
     m_apStep[row.iStep] = dialog;
     m_apStepRow[row.iStep] = &row;
-    if (auto* bar = page ? dynamic_cast<CWarehouseBarGui*>(GetStepDialog(gamegui_group_detail::kWarehouseBarStep)) : nullptr)
+    if (auto* bar =
+            page ? dynamic_cast<CWarehouseBarGui*>(GetStepDialog(gamegui_group_detail::kWarehouseBarStep)) : nullptr)
         bar->RegisterWarehouse(page->GetWarehouseIndex(), page);
     if (row.eRegist != GAMEGUI_REGIST_NOT_ADDED)
         CQelPLGuiManager::GetInstance()->AddGui(dialog);
@@ -617,7 +613,8 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         if (*static_cast<const std::int32_t*>(msg.pData) != 0)
             return;
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        auto* strip = dialogs ? dynamic_cast<CSideDialogControlGui*>(dialogs->GetDialog(DIALOG_SIDEDIALOG_CONTROLLER)) : nullptr;
+        auto* strip =
+            dialogs ? dynamic_cast<CSideDialogControlGui*>(dialogs->GetDialog(DIALOG_SIDEDIALOG_CONTROLLER)) : nullptr;
         if (strip)
             strip->SelectButtonType(505);
         else

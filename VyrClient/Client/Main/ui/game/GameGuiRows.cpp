@@ -144,13 +144,13 @@ constexpr bool IdOfClass(int id)
         return true;
 }
 
-#define VYR_GAME_WINDOW_LINE(kind, key, id, Class, name, regist, library, touch, when)                    \
-    GameWindowLine<Class, EGameWindowKind::kind, EGameWindowRegist::regist>(                                \
+#define VYR_GAME_WINDOW_LINE(kind, key, id, Class, name, regist, library, touch, when)                                 \
+    GameWindowLine<Class, EGameWindowKind::kind, EGameWindowRegist::regist>(                                           \
         VYR_GAME_WINDOW_KEY_##kind(key), id, name, #library, EGameTouchWindow::touch, EGameWindowWhen::when),
 constexpr SGameGuiRow kLines[] = {VYR_GAME_WINDOWS(VYR_GAME_WINDOW_LINE)};
 #undef VYR_GAME_WINDOW_LINE
 
-#define VYR_GAME_WINDOW_ID(kind, key, id, Class, name, regist, library, touch, when) \
+#define VYR_GAME_WINDOW_ID(kind, key, id, Class, name, regist, library, touch, when)                                   \
     static_assert(IdOfClass<Class>(id), name " names an id its line does not");
 VYR_GAME_WINDOWS(VYR_GAME_WINDOW_ID)
 #undef VYR_GAME_WINDOW_ID

@@ -61,7 +61,8 @@ enum class EGameWindowWhen : unsigned char { Always, GameMasterOnly };
     X(Row, 16, DIALOG_TRADECART, CTradeCart, "TradeCart", Id, shop, Shop, Always)                                      \
     X(Row, 17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)                          \
     X(Row, 18, DIALOG_COMMUNITY, CCommunityGui, "Community", Id, community, SocialParty, Always)                       \
-    X(Row, 19, DIALOG_ITEM_CHANGE_BATTLE_ATTRIBUTE, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always) \
+    X(Row, 19, DIALOG_ITEM_CHANGE_BATTLE_ATTRIBUTE, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id,    \
+      item, None, Always)                                                                                              \
     X(Row, 20, DIALOG_ITEMUPGRADE, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                             \
     X(Row, 22, DIALOG_WAREHOUSEBAR, CWarehouseBarGui, "WarehouseBarGui", Id, shop, Warehouse, Always)                  \
     X(Row, 23, DIALOG_WAREHOUSE_1, CWarehouseGui, "WarehouseGui_1", Id, shop, WarehousePage, Always)                   \
@@ -98,7 +99,8 @@ enum class EGameWindowWhen : unsigned char { Always, GameMasterOnly };
     X(Row, 55, DIALOG_QVT_GAMBLE_RESULT, CQVTGambleResultGui, "QVTGambleResultGui", Id, pvp, None, Always)             \
     X(Row, 56, DIALOG_CHANNGEL_CHANGE, CChannelChangeGui, "ChannelChangeGui", Id, lobby, None, Always)                 \
     X(Row, 57, DIALOG_PARTYMENU, CPartyMenu, "PartyMenuGui", Id, status, None, Always)                                 \
-    X(Row, 58, DIALOG_SIDEDIALOG_CONTROLLER, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always) \
+    X(Row, 58, DIALOG_SIDEDIALOG_CONTROLLER, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None,       \
+      Always)                                                                                                          \
     X(Row, 59, DIALOG_BROADCAST, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)                                \
     X(Row, 60, DIALOG_SKILL_ABILITY_SET, CSkillAbilitySetGui, "SkillAbilitySetGui", Id, skill, None, Always)           \
     X(Row, 61, DIALOG_SKILL_ABILITY_USE, CSkillAbilityUseGui, "SkillAbilityUseGui", Id, skill, None, Always)           \
@@ -119,17 +121,23 @@ enum class EGameWindowWhen : unsigned char { Always, GameMasterOnly };
     X(Row, 77, DIALOG_ITEM_SWAP, CItemSwapGui, "ItemSwapGui", Id, shop, None, Always)                                  \
     X(Row, 78, DIALOG_ITEM_SWAP_CART, CItemSwapCartGui, "ItemSwapCartGui", Id, shop, None, Always)                     \
     X(Row, 79, DIALOG_AUCTION_HOUSE, CAuctionHouseGui, "AuctionHouseGui", Id, auction, None, Always)                   \
-    X(Row, 80, DIALOG_ITEM_OPTION_RESTRUCTURE, CItemOptionRestructureGui, "CItemOptionRestructureGui", Id, item, None, Always) \
+    X(Row, 80, DIALOG_ITEM_OPTION_RESTRUCTURE, CItemOptionRestructureGui, "CItemOptionRestructureGui", Id, item, None, \
+      Always)                                                                                                          \
     X(Row, 81, DIALOG_QUICK_TELEPORT, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)               \
     X(Row, 82, DIALOG_PLAYER_TITLE, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)                       \
     X(Row, 83, DIALOG_QWXJ_BOARD, CQWXJBoardGui, "QWXJBoardGui", Id, event, None, Always)                              \
-    X(Event, TUTORIAL_FOCUS, DIALOG_TUTORIAL_FOCUS, CTutorialDialogFocus, "CTutorialDialogFocus", Id, quest, None, Always) \
-    X(Event, TUTORIAL_EXAMPLE, DIALOG_TUTORIAL_EXAMPLE, CTutorialExampleGui, "CTutorialExample", Id, quest, None, Always) \
-    X(Event, TUTORIAL_MESSAGE, DIALOG_TUTORIAL_MESSAGE, CTutorialMessageGui, "CTutorialMessage", Id, quest, None, Always) \
-    X(Event, TUTORIAL_CONFIRM, DIALOG_TUTORIAL_CONFIRM, CTutorialConfirmGui, "CTutorialConfirm", Id, quest, None, Always) \
+    X(Event, TUTORIAL_FOCUS, DIALOG_TUTORIAL_FOCUS, CTutorialDialogFocus, "CTutorialDialogFocus", Id, quest, None,     \
+      Always)                                                                                                          \
+    X(Event, TUTORIAL_EXAMPLE, DIALOG_TUTORIAL_EXAMPLE, CTutorialExampleGui, "CTutorialExample", Id, quest, None,      \
+      Always)                                                                                                          \
+    X(Event, TUTORIAL_MESSAGE, DIALOG_TUTORIAL_MESSAGE, CTutorialMessageGui, "CTutorialMessage", Id, quest, None,      \
+      Always)                                                                                                          \
+    X(Event, TUTORIAL_CONFIRM, DIALOG_TUTORIAL_CONFIRM, CTutorialConfirmGui, "CTutorialConfirm", Id, quest, None,      \
+      Always)                                                                                                          \
     X(Event, GM_CHAT, DIALOG_GM_CHAT, CGMChatGui, "GMChatGui", Id, chat, None, Always)                                 \
     X(Event, PETITION, DIALOG_PETITION, CPetitionGui, "Petition", Id, framework, None, Always)                         \
-    X(Event, PETITION_SATISFACTION, DIALOG_PETITION_SATISFACTION, CPetitionSatisfaction, "PetitionSatisfaction", Id, framework, None, Always) \
+    X(Event, PETITION_SATISFACTION, DIALOG_PETITION_SATISFACTION, CPetitionSatisfaction, "PetitionSatisfaction", Id,   \
+      framework, None, Always)                                                                                         \
     X(Event, VEHICLE, DIALOG_VEHICLE, CVehicleGui, "Vehicle", Id, status, None, Always)                                \
     X(Event, DEVELOPER_PREVIEW, -1, CDeveloperPreviewGui, "DeveloperPreview", None, chat, None, Always)                \
     X(Event, DOJO_INFO, DIALOG_DOJO_INFO, CDojoInfoGui, "DojoInfo", Id, event, None, Always)                           \
@@ -163,7 +171,8 @@ enum class EGameWindowWhen : unsigned char { Always, GameMasterOnly };
     X(SideView, QMX, -1, CQMXSideViewGui, "", None, cash, None, Always)                                                \
     X(Concept, PET_STATUS_BAR, DIALOG_PET_STATUSBAR, CPetStatusBarGui, "Pet Status Bar", Id, status, None, Always)     \
     X(Concept, PET_SKILL_WINDOW, DIALOG_PET_SKILL_SLOT, CPetSkillWindowGui, "Pet Skill Bar", Id, status, None, Always) \
-    X(Concept, GUILD_WAREHOUSE_BAR, DIALOG_GUILD_WAREHOUSEBAR, CGuildWarehouseBar, "GuildWarehouseBarGui", NotAdded, community, None, Always) \
+    X(Concept, GUILD_WAREHOUSE_BAR, DIALOG_GUILD_WAREHOUSEBAR, CGuildWarehouseBar, "GuildWarehouseBarGui", NotAdded,   \
+      community, None, Always)                                                                                         \
     X(Concept, TMQ_REWARD, -1, CTMQRewardGui, "VURRewardGui", NotAdded, hud, None, Always)                             \
     X(Concept, TMQ_STATUS, 505, CTMQStatusGui, "VURStatusGui", NotAdded, hud, None, Always)                            \
     X(Concept, QWXJ_STATUS, 508, CQWXJStatusGui, "QWXJStatusGui", NotAdded, event, None, Always)                       \

@@ -163,8 +163,7 @@ constexpr SGameGuiRow GameGuiRow(int step, const char* name, EGameGuiRegist regi
 // A row that is never registered (its class has no SwitchDialog).
 template <class T>
 constexpr SGameGuiRow GameGuiRowUnregistered(int step, const char* name, EGameGuiRegist regist,
-                                             EGameWindowWhen when = EGameWindowWhen::Always,
-                                             const char* library = "")
+                                             EGameWindowWhen when = EGameWindowWhen::Always, const char* library = "")
 {
     return {step,
             name,

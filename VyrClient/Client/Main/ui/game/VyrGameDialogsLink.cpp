@@ -73,7 +73,7 @@ void Vyr_LinkItemMoveDialogs(bool link)
     hooks.pBeadItem = [] {
         CDialogManager* dialogs = CDialogManager::GetInstance();
         return dialogs && dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM) ? dialogs->GetModeItem()
-                                                                          : CVyrItemMoveLink::kNone;
+                                                                           : CVyrItemMoveLink::kNone;
     };
     CVyrItemMoveLink::Link(hooks);
 }

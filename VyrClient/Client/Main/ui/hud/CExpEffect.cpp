@@ -91,12 +91,11 @@ bool CExpEffect::Update(float fElapsed)
     const float start = static_cast<float>(m_iStartY);
     const float end = static_cast<float>(m_iEndY);
     // Fast at first, slowing towards the top.
-    const int y = static_cast<int>(gui::GetResult3BezierInterpolation(t, 1.0f, start,
-                                                                      gui::GetValueByPercentOfStart(start, end, 80),
-                                                                      gui::GetValueByPercentOfStart(start, end, 90),
-                                                                      end));
-    const auto alpha =
-        static_cast<unsigned char>(static_cast<int>(gui::GetResult3BezierInterpolation(t, 1.0f, 255.0f, 229.5f, 204.0f, 0.0f)));
+    const int y = static_cast<int>(
+        gui::GetResult3BezierInterpolation(t, 1.0f, start, gui::GetValueByPercentOfStart(start, end, 80),
+                                           gui::GetValueByPercentOfStart(start, end, 90), end));
+    const auto alpha = static_cast<unsigned char>(
+        static_cast<int>(gui::GetResult3BezierInterpolation(t, 1.0f, 255.0f, 229.5f, 204.0f, 0.0f)));
     const int width = static_cast<int>(static_cast<float>(m_iWidth) + static_cast<float>(m_iFinalWidth - m_iWidth) * t);
     const int height =
         static_cast<int>(static_cast<float>(m_iHeight) + static_cast<float>(m_iFinalHeight - m_iHeight) * t);

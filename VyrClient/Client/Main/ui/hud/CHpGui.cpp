@@ -517,7 +517,8 @@ void CHpGui::OnGaugel(int userRequest, int switchOn)
         // Every loading's end applies the stored switch again: the player hears of the device once, and
         // again only when its state changes.
         if (m_iGaugelAnnounced != (on ? 1 : 0))
-            CAlarmManager::GetInstance()->AlarmMessage(on ? "DST_GAUGELITEM_ON_EQUIPMENT" : "DST_GAUGELITEM_OFF_EQUIPMENT");
+            CAlarmManager::GetInstance()->AlarmMessage(on ? "DST_GAUGELITEM_ON_EQUIPMENT"
+                                                          : "DST_GAUGELITEM_OFF_EQUIPMENT");
         m_iGaugelAnnounced = on ? 1 : 0;
         m_pGaugelButton->SetToolTip(
             DisplayText(on ? "DST_GAUGEL_BUTTON_EXPLANATION_ON" : "DST_GAUGEL_BUTTON_EXPLANATION_OFF"));

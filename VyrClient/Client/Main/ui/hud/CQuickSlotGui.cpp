@@ -238,10 +238,9 @@ void CQuickSlotGui::CreateSlotLabels()
         key->Enable(false);
         m_apKeyName[p] = key;
         // In the middle of the icon, clear of the key name and the count.
-        auto* cool = new gui::CStaticBox(CRectangle(r.left, r.top, r.right, r.bottom), m_pRoot, surfaces,
-                                         gui::CStaticBox::TEXT_STYLE_CENTER |
-                                             gui::CStaticBox::TEXT_STYLE_VERTICALCENTER,
-                                         0);
+        auto* cool =
+            new gui::CStaticBox(CRectangle(r.left, r.top, r.right, r.bottom), m_pRoot, surfaces,
+                                gui::CStaticBox::TEXT_STYLE_CENTER | gui::CStaticBox::TEXT_STYLE_VERTICALCENTER, 0);
         cool->CreateFontStd(face, 90, 0);
         cool->SetEffectMode(2, 0);
         cool->SetTextColor(0xFFFFFF, 0);
@@ -1428,7 +1427,8 @@ void CQuickSlotGui::IconUseProc(int position)
     if (serial == kNone)
         return;
     if (item->m_iIconClass == static_cast<std::int32_t>(kSkillIcon))
-        if (CDialogManager* dialogs = CDialogManager::GetInstance(); dialogs && dialogs->IsOpenDialog(kSkillSelectDialog))
+        if (CDialogManager* dialogs = CDialogManager::GetInstance();
+            dialogs && dialogs->IsOpenDialog(kSkillSelectDialog))
             return;
     Logic_UseProc(serial, 255, kNone, false);
 }

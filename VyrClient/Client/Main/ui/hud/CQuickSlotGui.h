@@ -181,7 +181,8 @@ private:
     static int StackCount(const CQuickSlotItem& item);
     void CreateFlashes();
     // The disable reasons of a skill slot's record, recomputed for the flags asked.
-    std::int32_t SkillDisableReasons(const sSKILL_TBLDAT* skill, bool combo, std::int32_t old, std::uint32_t flags) const;
+    std::int32_t SkillDisableReasons(const sSKILL_TBLDAT* skill, bool combo, std::int32_t old,
+                                     std::uint32_t flags) const;
     void StopRadarOf(int bar, int slot);
     void HandleSlotEvents(RWS::CMsg& msg);
     void UpdateKeyHolds(float elapsed);

@@ -124,7 +124,6 @@ bool Tutorial(unsigned int kind)
 }
 } // namespace bagwin
 
-
 EBagWindowKind BagWindowKindFor(int childSlots, int bagIndex)
 {
     switch (childSlots) {
@@ -530,7 +529,8 @@ int CBagBaseGui::SwitchDialog(bool open)
         }
     } else {
         HideOwnInfo();
-        if (CPopupManager* popups = CPopupManager::GetInstance(); popups && popups->IsVisiblePopupGui(bagwin::kPopupCalc))
+        if (CPopupManager* popups = CPopupManager::GetInstance();
+            popups && popups->IsVisiblePopupGui(bagwin::kPopupCalc))
             popups->AllPopupClose();
         if (CDialogManager* dialogs = bagwin::Dialogs();
             dialogs && (dialogs->IsMode(static_cast<CDialogManager::eDialogMode>(bagwin::kModeDisassemble)) ||
@@ -912,8 +912,8 @@ void CBagBaseGui::RightButtonProc(int slot)
     const std::uint32_t count = attr->m_byStackCount;
     const auto boxData = [&](std::uint32_t bagNumber) {
         sMsgBoxData data;
-        sMsgVyrItemInfo view{serial, static_cast<std::int32_t>(bagwin::kPlaceBagChild), static_cast<std::int32_t>(bagNumber),
-                             slot};
+        sMsgVyrItemInfo view{serial, static_cast<std::int32_t>(bagwin::kPlaceBagChild),
+                             static_cast<std::int32_t>(bagNumber), slot};
         std::memcpy(data.acKeyData, &view, sizeof view);
         return data;
     };
@@ -923,7 +923,8 @@ void CBagBaseGui::RightButtonProc(int slot)
         CVyrEventGenerator::EnableItemIcon(false, bagwin::kPlaceBagChild, static_cast<std::uint32_t>(slot), bag);
         sMsgBoxData data = boxData(static_cast<std::uint32_t>(bag));
         if (CAlarmManager* alarms = CAlarmManager::GetInstance())
-            alarms->FormattedAlarmMessage("DST_COMMERCIAL_MB_USE_TERM_LIMETED_ITEM_MSG", 0, &data, bagwin::ItemName(record));
+            alarms->FormattedAlarmMessage("DST_COMMERCIAL_MB_USE_TERM_LIMETED_ITEM_MSG", 0, &data,
+                                          bagwin::ItemName(record));
         return;
     }
     case EBagRightClick::Warehouse: {
@@ -935,8 +936,7 @@ void CBagBaseGui::RightButtonProc(int slot)
                 alarms->AlarmMessage("DST_WAREHOUSE_FULL");
             return;
         }
-        Logic_ItemMoveSubProcBagChildToWarehouse(serial, static_cast<std::uint8_t>(slot), bagHandle, freeSlot,
-                                                 count);
+        Logic_ItemMoveSubProcBagChildToWarehouse(serial, static_cast<std::uint8_t>(slot), bagHandle, freeSlot, count);
         return;
     }
     case EBagRightClick::GuildWarehouse: {
@@ -951,16 +951,21 @@ void CBagBaseGui::RightButtonProc(int slot)
         return;
     }
     case EBagRightClick::PrivateShop: CVyrEventGenerator::RegPrivateShopItem(bagwin::kPlaceBagChild, bag, slot); return;
-    case EBagRightClick::Mail: CVyrEventGenerator::RegMailAttatchItem(serial, bagwin::kPlaceBagChild, bag, slot); return;
+    case EBagRightClick::Mail:
+        CVyrEventGenerator::RegMailAttatchItem(serial, bagwin::kPlaceBagChild, bag, slot);
+        return;
     case EBagRightClick::DojoUpgrade:
         CVyrEventGenerator::DirectMoveIcon(serial, bagwin::kPlaceBagChild, 17, static_cast<std::uint32_t>(slot), count);
         return;
-    case EBagRightClick::Auction: CVyrEventGenerator::RegAuctionHouseItem(serial, bagwin::kPlaceBagChild, bag, slot); return;
+    case EBagRightClick::Auction:
+        CVyrEventGenerator::RegAuctionHouseItem(serial, bagwin::kPlaceBagChild, bag, slot);
+        return;
     // The partner is the one the trade concept keeps; the item goes in whole, and shows once the server takes it.
     case EBagRightClick::Trade: {
         CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-        auto* trade = concepts ? dynamic_cast<CQelWorldConceptTrade*>(concepts->GetWorldConceptController(WORLD_PLAY_TRADE))
-                               : nullptr;
+        auto* trade = concepts
+                          ? dynamic_cast<CQelWorldConceptTrade*>(concepts->GetWorldConceptController(WORLD_PLAY_TRADE))
+                          : nullptr;
         if (!trade) {
             RWS_ASSERT(false, "CBagBaseGui::RightButtonProc, Not exist trade concept");
             return;
@@ -997,9 +1002,15 @@ void CBagBaseGui::RightButtonProc(int slot)
     case EBagRightClick::VehicleFuel:
         CQelSLEventGenerator::SobVehicleEngine(CQelSLGlobal::FindAvatarSerial(), 1, serial);
         return;
-    case EBagRightClick::Sealing: CVyrEventGenerator::RegBindSealingItem(serial, bagwin::kPlaceBagChild, bag, slot); return;
-    case EBagRightClick::Craft: CVyrEventGenerator::RegQuiBoMixMaterialItem(serial, bagwin::kPlaceBagChild, bag, slot); return;
-    case EBagRightClick::Coupon: CVyrEventGenerator::RegQWXJCouponItem(serial, bagwin::kPlaceBagChild, bag, slot); return;
+    case EBagRightClick::Sealing:
+        CVyrEventGenerator::RegBindSealingItem(serial, bagwin::kPlaceBagChild, bag, slot);
+        return;
+    case EBagRightClick::Craft:
+        CVyrEventGenerator::RegQuiBoMixMaterialItem(serial, bagwin::kPlaceBagChild, bag, slot);
+        return;
+    case EBagRightClick::Coupon:
+        CVyrEventGenerator::RegQWXJCouponItem(serial, bagwin::kPlaceBagChild, bag, slot);
+        return;
     case EBagRightClick::OptionReroll:
         CVyrEventGenerator::RegOptionReconstructItem(serial, bagwin::kPlaceBagChild, bag, slot);
         return;

@@ -40,28 +40,28 @@ int BagSlotAt(bool mainBag, int count, int x, int y);
 // first rule that applies wins.
 enum class EBagRightClick {
     None,
-    Renew,            // an expired renewable item: the renewal box
-    Warehouse,        // stored in the first free warehouse slot
-    GuildWarehouse,   // stored in the first free guild warehouse slot
-    PrivateShop,      // put up in the private shop
-    Mail,             // attached to the mail being written
-    DojoUpgrade,      // material of the dojo upgrade
-    Auction,          // put up for auction
-    Trade,            // offered in the trade
-    Sell,             // put into the open shop's selling list
-    Uniform,          // the uniform dialog's item
-    SealExtract,      // the seal extraction box
-    Bead,             // the bead insertion mode
-    Upgrade,          // registered in the item upgrade
-    BattleAttribute,  // registered in the attribute change
-    VehicleFuel,      // offered to the vehicle
-    Sealing,          // registered in the sealing dialog
-    Craft,            // a crafting material
-    Coupon,           // a battle-dungeon coupon
-    OptionReroll,     // registered in the option re-roll
-    QuickTeleport,    // opens the quick teleport
-    Equip,            // equipped, or a bag moved into a free bag slot
-    Use,              // used
+    Renew,           // an expired renewable item: the renewal box
+    Warehouse,       // stored in the first free warehouse slot
+    GuildWarehouse,  // stored in the first free guild warehouse slot
+    PrivateShop,     // put up in the private shop
+    Mail,            // attached to the mail being written
+    DojoUpgrade,     // material of the dojo upgrade
+    Auction,         // put up for auction
+    Trade,           // offered in the trade
+    Sell,            // put into the open shop's selling list
+    Uniform,         // the uniform dialog's item
+    SealExtract,     // the seal extraction box
+    Bead,            // the bead insertion mode
+    Upgrade,         // registered in the item upgrade
+    BattleAttribute, // registered in the attribute change
+    VehicleFuel,     // offered to the vehicle
+    Sealing,         // registered in the sealing dialog
+    Craft,           // a crafting material
+    Coupon,          // a battle-dungeon coupon
+    OptionReroll,    // registered in the option re-roll
+    QuickTeleport,   // opens the quick teleport
+    Equip,           // equipped, or a bag moved into a free bag slot
+    Use,             // used
 };
 
 struct SBagRightClickFacts {

@@ -76,7 +76,6 @@ void Alarm(const char* key)
 }
 } // namespace bagbar
 
-
 float GetItemEffectY(float startY, float endY, float clock)
 {
     const float t = std::clamp(clock / bagbar::kFlight, 0.0f, 1.0f);
@@ -360,8 +359,8 @@ bool CBagSlotGui::CreateStackNumber(int slot, int total, int used)
         return false;
     DestroyStackNumber(slot);
     const CRectangle& r = m_aRect[slot];
-    auto* box = new gui::CStaticBox(CRectangle(r.left, r.bottom - 32, r.left + 32, r.bottom), m_pRoot, bagbar::Surfaces(),
-                                    0x84, 0);
+    auto* box = new gui::CStaticBox(CRectangle(r.left, r.bottom - 32, r.left + 32, r.bottom), m_pRoot,
+                                    bagbar::Surfaces(), 0x84, 0);
     char font[] = "detail";
     box->CreateFontStd(font, 75, 0);
     box->SetEffectMode(2, 0);

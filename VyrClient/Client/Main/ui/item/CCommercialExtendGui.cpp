@@ -121,8 +121,9 @@ void CCommercialExtendMode::InitShowComponent()
     const int toButtons = s.pConfirm->GetPosition().top - descript1;
     cce::MoveTop(s.pDescript1, s.iDescriptTop);
     cce::MoveTop(s.pDescript2, descript2 + (s.iDescriptTop - descript1));
-    for (gui::CComponent* button : {static_cast<gui::CComponent*>(s.pConfirm), static_cast<gui::CComponent*>(s.pBuyDuration),
-                                    static_cast<gui::CComponent*>(s.pRefillCash), static_cast<gui::CComponent*>(s.pCancel)})
+    for (gui::CComponent* button :
+         {static_cast<gui::CComponent*>(s.pConfirm), static_cast<gui::CComponent*>(s.pBuyDuration),
+          static_cast<gui::CComponent*>(s.pRefillCash), static_cast<gui::CComponent*>(s.pCancel)})
         cce::MoveTop(button, s.iDescriptTop + toButtons);
     const CRectangle cancel = s.pCancel->GetPosition();
     s.pCancel->SetPosition(CRectangle(s.iCancelLeft, cancel.top, s.iCancelLeft + cancel.GetWidth(), cancel.bottom));
@@ -134,7 +135,8 @@ void CCommercialExtendMode::SetCurrItemInfo(sITEM_TBLDAT* record)
     m_hTarget = held ? held->GetSerialID() : cce::kNoSerial;
     CVyrEventGenerator::SetDurExtendTargetItemOfCommercialExtend(held);
     if (const CQelSobItemAttr* attr = held ? held->GetItemAttr() : nullptr)
-        cce::SetText(m_Set.pRemainTime, cce::Duration(static_cast<std::uint32_t>(std::max<std::int64_t>(0, attr->m_nRemainTime))));
+        cce::SetText(m_Set.pRemainTime,
+                     cce::Duration(static_cast<std::uint32_t>(std::max<std::int64_t>(0, attr->m_nRemainTime))));
     cce::SetText(m_Set.pAddableTime, cce::Duration(record->dwUse_Duration_Max));
 }
 

@@ -43,7 +43,6 @@ std::uint32_t SerialOf(const RWS::CMsg& msg)
 }
 } // namespace dropmark
 
-
 void CDropItemFade::Start()
 {
     m_ePhase = FADE_IN;

@@ -192,13 +192,13 @@ constexpr SClassKey kClassKeys[] = {
 };
 
 constexpr SClassKey kSpecialClassKeys[] = {
-    {1, "DST_HUMAN_FIGHTER"},          {2, "DST_HUMAN_MYSTIC"},         {4, "DST_ENGINEER"},
-    {0x81, "DST_STREET_FIGHTER"},      {0x101, "DST_SWORD_MASTER"},     {0x202, "DST_FALCON_OLVRO"},
-    {0x402, "DST_BEAR_OLVRO"},         {0x804, "DST_GUN_MANIA"},        {0x1004, "DST_MECH_MANIA"},
-    {8, "DST_VUREVO_FIGHTER"},         {0x10, "DST_VUREVO_MYSTIC"},     {0x2008, "DST_DARK_WARRIOR"},
-    {0x4008, "DST_SHADOW_KNIGHT"},     {0x10010, "DST_MIRU_SUMMONER"},  {0x8010, "DST_PELLUPEL_HEALER"},
-    {0x20, "DST_MIGHTY_GUMERI"},       {0x40, "DST_WONDER_GUMERI"},     {0x40020, "DST_GRAND_QY"},
-    {0x20020, "DST_ULTI_QY"},          {0x80040, "DST_PLAS_QY"},        {0x100040, "DST_KAR_QY"},
+    {1, "DST_HUMAN_FIGHTER"},      {2, "DST_HUMAN_MYSTIC"},        {4, "DST_ENGINEER"},
+    {0x81, "DST_STREET_FIGHTER"},  {0x101, "DST_SWORD_MASTER"},    {0x202, "DST_FALCON_OLVRO"},
+    {0x402, "DST_BEAR_OLVRO"},     {0x804, "DST_GUN_MANIA"},       {0x1004, "DST_MECH_MANIA"},
+    {8, "DST_VUREVO_FIGHTER"},     {0x10, "DST_VUREVO_MYSTIC"},    {0x2008, "DST_DARK_WARRIOR"},
+    {0x4008, "DST_SHADOW_KNIGHT"}, {0x10010, "DST_MIRU_SUMMONER"}, {0x8010, "DST_PELLUPEL_HEALER"},
+    {0x20, "DST_MIGHTY_GUMERI"},   {0x40, "DST_WONDER_GUMERI"},    {0x40020, "DST_GRAND_QY"},
+    {0x20020, "DST_ULTI_QY"},      {0x80040, "DST_PLAS_QY"},       {0x100040, "DST_KAR_QY"},
 };
 
 constexpr const char* kSlotKeys[] = {
@@ -252,14 +252,14 @@ bool CInfoWindowGui::Create()
     m_pmdbInfo3 = dynamic_cast<gui::CMDStaticBox*>(GetComponent("mdbInfo3"));
     if (!m_pdlgMain || !m_pmdbInfo || !m_pdlgMain2 || !m_pdlgMain3 || !m_pmdbInfo2 || !m_pmdbInfo3)
         return false;
-    for (const char* name : {"pnlBeadSlot_01", "pnlBeadSlot_02", "pnlBeadSlot_03", "pnlBeadItem_01",
-                             "pnlBeadItem_02", "pnlBeadItem_03"})
+    for (const char* name :
+         {"pnlBeadSlot_01", "pnlBeadSlot_02", "pnlBeadSlot_03", "pnlBeadItem_01", "pnlBeadItem_02", "pnlBeadItem_03"})
         if (gui::CComponent* bead = GetComponent(name)) {
             bead->SetRenderTop(true);
             bead->Show(false);
         }
     for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pdlgMain, m_pmdbInfo, m_pdlgMain2, m_pdlgMain3,
-                                                                       m_pmdbInfo2, m_pmdbInfo3})
+                                                                      m_pmdbInfo2, m_pmdbInfo3})
         c->SetRenderTop(true);
     m_pdlgMain->Show(false);
     m_pdlgMain2->Show(false);
@@ -349,11 +349,17 @@ bool CInfoWindowGui::FillState(int iState, void* pData)
             SetProfileItemInfo(&profile);
         }
         return true;
-    case CInfoWndManager::INFOWND_STATE_PROFILE_ITEM: SetProfileItemInfo(static_cast<sITEM_PROFILE*>(pData)); return true;
+    case CInfoWndManager::INFOWND_STATE_PROFILE_ITEM:
+        SetProfileItemInfo(static_cast<sITEM_PROFILE*>(pData));
+        return true;
     case CInfoWndManager::INFOWND_STATE_TABLE_ITEM: SetTableItemInfo(static_cast<sITEM_TBLDAT*>(pData)); return true;
-    case CInfoWndManager::INFOWND_STATE_JUST_ITEM_NAME: SetJustItemNameInfo(static_cast<sITEM_TBLDAT*>(pData)); return true;
+    case CInfoWndManager::INFOWND_STATE_JUST_ITEM_NAME:
+        SetJustItemNameInfo(static_cast<sITEM_TBLDAT*>(pData));
+        return true;
     case CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM: SetUnIdentifiedInfo(); return true;
-    case CInfoWndManager::INFOWND_STATE_QUEST_ITEM: SetQuestItemInfo(static_cast<sQUESTITEM_TBLDAT*>(pData)); return true;
+    case CInfoWndManager::INFOWND_STATE_QUEST_ITEM:
+        SetQuestItemInfo(static_cast<sQUESTITEM_TBLDAT*>(pData));
+        return true;
     case CInfoWndManager::INFOWND_STATE_CASH_ITEM: SetQmxItemInfo(static_cast<const sCASHITEM*>(pData)); return true;
     default: return SetInfoByState(iState, pData) || SetOtherKindInfo(iState, pData);
     }
@@ -405,8 +411,8 @@ void CInfoWindowGui::AddTextLine(gui::CMDStaticBox* pBox, const char* name, cons
         pBox->SetItem(text.c_str(), name, uiFont, uiStyle, uiColor, iX, bAttach);
 }
 
-void CInfoWindowGui::AddKeyLine(gui::CMDStaticBox* pBox, const char* name, const std::string& key,
-                                unsigned int uiFont, unsigned int uiStyle, unsigned int uiColor, int iX, int bAttach)
+void CInfoWindowGui::AddKeyLine(gui::CMDStaticBox* pBox, const char* name, const std::string& key, unsigned int uiFont,
+                                unsigned int uiStyle, unsigned int uiColor, int iX, int bAttach)
 {
     if (const wchar_t* text = InfoText(key))
         AddTextLine(pBox, name, text, uiFont, uiStyle, uiColor, iX, bAttach);
@@ -414,8 +420,7 @@ void CInfoWindowGui::AddKeyLine(gui::CMDStaticBox* pBox, const char* name, const
 
 void CInfoWindowGui::AddFormatLine(gui::CMDStaticBox* pBox, const char* name, const std::string& key,
                                    std::initializer_list<long long> numbers, std::initializer_list<std::wstring> texts,
-                                   unsigned int uiFont, unsigned int uiStyle, unsigned int uiColor, int iX,
-                                   int bAttach)
+                                   unsigned int uiFont, unsigned int uiStyle, unsigned int uiColor, int iX, int bAttach)
 {
     const wchar_t* format = InfoText(key);
     if (!format)
@@ -499,8 +504,8 @@ void CInfoWindowGui::ItemObjectForm(gui::CMDStaticBox* pBox, CQelSobItemAttr* pA
         SetItemInfo_RecipeInfo(pBox, record);
     if (record->byItem_Type == 24 || record->byItem_Type == 27 || record->byItem_Type == 38) {
         pBox->SetBlankLine(kBlank);
-        AddFormatLine(pBox, "SlotCount", "DST_SLOT_COUNT", {record->byBag_Size == 255 ? 4 : record->byBag_Size}, {},
-                      0, kLeft, kHighlight);
+        AddFormatLine(pBox, "SlotCount", "DST_SLOT_COUNT", {record->byBag_Size == 255 ? 4 : record->byBag_Size}, {}, 0,
+                      kLeft, kHighlight);
     }
     SetItemInfo_EquipLimit(pBox, record, avatar);
     if (record->wFunction_Bit_Flag & kBeadSocket)
@@ -737,8 +742,7 @@ void CInfoWindowGui::SetQuestItemInfo(sQUESTITEM_TBLDAT* pData)
 void CInfoWindowGui::EquipInfoProc(sITEM_TBLDAT* pData)
 {
     CInfoWndManager* manager = CInfoWndManager::GetInstance();
-    if (!pData || pData->byEquip_Type > 6 ||
-        (manager && manager->GetRequestGui() == infowindow_detail::kStatusWindow))
+    if (!pData || pData->byEquip_Type > 6 || (manager && manager->GetRequestGui() == infowindow_detail::kStatusWindow))
         return;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
@@ -826,8 +830,7 @@ void CInfoWindowGui::SetItemInfo_CommonPointType(gui::CMDStaticBox* pBox, const 
     AddKeyLine(pBox, "CommonPointType", key, 1, kRight, colour);
 }
 
-void CInfoWindowGui::SetItemInfo_Attr_Info(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData,
-                                           std::uint8_t byAttribute)
+void CInfoWindowGui::SetItemInfo_Attr_Info(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData, std::uint8_t byAttribute)
 {
     using namespace infowindow_detail;
     struct SAttr {
@@ -876,7 +879,8 @@ void CInfoWindowGui::SetItemInfo_EquipLimit(gui::CMDStaticBox* pBox, const sITEM
                     parts.push_back(Text(keys[b]));
             text = Joined(parts);
         }
-        const bool met = pAvatar && pAvatar->m_byGender < 32 && (pData->dwNeed_Gender_Bit_Flag >> pAvatar->m_byGender & 1);
+        const bool met =
+            pAvatar && pAvatar->m_byGender < 32 && (pData->dwNeed_Gender_Bit_Flag >> pAvatar->m_byGender & 1);
         AddFormatLine(pBox, "NeedSex", "DST_ITEM_CAN_SEX", {}, {text}, 0, kLeft, met ? kPlain : kLimit);
     }
     if (pData->dwNeed_Class_Bit_Flag != kUnset) {
@@ -928,8 +932,8 @@ bool CInfoWindowGui::SetItemInfo_SpecialClass(gui::CMDStaticBox* pBox, const sIT
         const bool race = pAvatar && pAvatar->m_byRace == pData->byRace_Special;
         matched = matched || race;
         AddKeyLine(pBox, "SpcialClass", "DST_ITEM_SPECIAL_RACE", 0, kLeft, kSpecialTitle);
-        AddTextLine(pBox, "SpacialClassValue", pData->byRace_Special < 3 ? Text(kRaces[pData->byRace_Special]) : L"",
-                    0, kLeft, race ? kHighlight : kPlain);
+        AddTextLine(pBox, "SpacialClassValue", pData->byRace_Special < 3 ? Text(kRaces[pData->byRace_Special]) : L"", 0,
+                    kLeft, race ? kHighlight : kPlain);
     }
     return matched;
 }
@@ -950,7 +954,8 @@ void CInfoWindowGui::SetItemInfo_Parameter(gui::CMDStaticBox* pBox, const sITEM_
         {pData->wPhysical_Defence, "DST_ITEM_PHYSICAL_DEFENCE", "PhysicalDefence", false},
         {pData->wEnergy_Defence, "DST_ITEM_ENERGY_DEFENCE", "EnergyDefence", false},
     };
-    const bool any = std::any_of(std::begin(params), std::end(params), [](const SParam& p) { return p.value != kUnset16; });
+    const bool any =
+        std::any_of(std::begin(params), std::end(params), [](const SParam& p) { return p.value != kUnset16; });
     if (!any && pData->wAttack_Speed_Rate == kUnset16 && pData->dwUse_Item_Tblidx == kUnset)
         return;
     pBox->SetBlankLine(kBlank);
@@ -961,7 +966,8 @@ void CInfoWindowGui::SetItemInfo_Parameter(gui::CMDStaticBox* pBox, const sITEM_
             AddFormatLine(pBox, p.name, p.key, {p.value}, {}, 0, kLeft, kPlain);
             continue;
         }
-        const unsigned int final = p.offence ? Vyr_GetFinalOffence(p.value, byGrade) : Vyr_GetFinalDefence(p.value, byGrade);
+        const unsigned int final =
+            p.offence ? Vyr_GetFinalOffence(p.value, byGrade) : Vyr_GetFinalDefence(p.value, byGrade);
         AddFormatLine(pBox, p.name, p.key, {p.value}, {}, 0, kLeft, kGrade);
         AddFormatLine(pBox, (std::string(p.name) + "Diff").c_str(), "DST_ITEM_DIFF_STATUS",
                       {static_cast<long long>(final) - p.value}, {}, 0, kLeft, kGrade, 5, 1);
@@ -1258,7 +1264,8 @@ bool CInfoWindowGui::SetItemInfo_LimitState(gui::CMDStaticBox* pBox, sITEM_TBLDA
         AddKeyLine(pBox, "TimeLimit", "DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_DURATION", 0, kLeft, kLimit);
         AddTextLine(pBox, "TimeOriginalLimit", Logic_GetTimeTotalString(pData->dwUse_Duration_Max), 0, kLeft, kLimit);
         if (pItemAttr->m_nRemainTime < 1)
-            AddKeyLine(pBox, "TimeLimit_expired", "DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_EXPIRED_INFO", 0, kLeft, kLimit);
+            AddKeyLine(pBox, "TimeLimit_expired", "DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_EXPIRED_INFO", 0, kLeft,
+                       kLimit);
         else
             AddFormatLine(pBox, "TimeLimit_remain", "DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_INFO", {},
                           {Logic_GetTimeRemainString(pItemAttr->m_nRemainTime)}, 0, kLeft, kLimit);

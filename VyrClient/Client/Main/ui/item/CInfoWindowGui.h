@@ -159,7 +159,6 @@ public:
     static void SetMissingTextsShown(bool shown);
     static bool AreMissingTextsShown();
 
-
     // Other information kinds: texts, rewards, map points, portals, friends, lines, attributes, quests, recipes.
     // Fills the box for one of these states; false for a state of another family.
     bool SetOtherKindInfo(int iState, void* pData);

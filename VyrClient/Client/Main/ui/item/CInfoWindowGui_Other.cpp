@@ -53,8 +53,8 @@ using namespace infowindow_style;
 constexpr unsigned int kBody = 0, kTitle = 1;
 constexpr int kBlankLine = 5;
 
-constexpr unsigned int kUnmet = 0x7C6AF3, kQuestName = 0xEABF94,
-                       kFriend = 0x44A8FF, kSearchLine = 0x00FFFF, kSearchTitle = 0xBEE751;
+constexpr unsigned int kUnmet = 0x7C6AF3, kQuestName = 0xEABF94, kFriend = 0x44A8FF, kSearchLine = 0x00FFFF,
+                       kSearchTitle = 0xBEE751;
 
 enum : int { kTextItems = 3, kTextSystemEffects = 8, kTextMapNames = 10 };
 

@@ -57,12 +57,12 @@ constexpr std::uint32_t kInfoUpdateStack = 4;
 constexpr int kItemEffect = 5, kItemEffectBack = 6;
 constexpr const char* kPage = "ItemChangeBattleAtt.srf";
 
-const CRectangle kSlotRects[CItemChangeBattleAttributeGui::kSlots] = {
-    {144, 201, 176, 233}, {179, 327, 211, 359}, {211, 263, 243, 295},
-    {109, 327, 141, 359}, {76, 263, 108, 295},  {144, 267, 176, 299}};
-const CRectangle kEffectRects[CItemChangeBattleAttributeGui::kSlots] = {
-    {126, 171, 190, 243}, {168, 317, 261, 393}, {200, 244, 281, 306},
-    {61, 317, 151, 398},  {36, 239, 120, 305},  {110, 236, 211, 328}};
+const CRectangle kSlotRects[CItemChangeBattleAttributeGui::kSlots] = {{144, 201, 176, 233}, {179, 327, 211, 359},
+                                                                      {211, 263, 243, 295}, {109, 327, 141, 359},
+                                                                      {76, 263, 108, 295},  {144, 267, 176, 299}};
+const CRectangle kEffectRects[CItemChangeBattleAttributeGui::kSlots] = {{126, 171, 190, 243}, {168, 317, 261, 393},
+                                                                        {200, 244, 281, 306}, {61, 317, 151, 398},
+                                                                        {36, 239, 120, 305},  {110, 236, 211, 328}};
 constexpr const char* kSlotEffects[5] = {"srfEffectHonest", "srfEffectStrange", "srfEffectWild", "srfEffectElegant",
                                          "srfEffectFunny"};
 constexpr const char* kItemEffects[5] = {"srfItemEffectHonest", "srfItemEffectStrange", "srfItemEffectWild",
@@ -190,7 +190,8 @@ bool CItemChangeBattleAttributeGui::Create()
     m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CItemChangeBattleAttributeGui::OnMove));
     m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CItemChangeBattleAttributeGui::OnClickExitBtn));
     m_vecSlots.push_back(m_pCompound->SigClicked().Connect(this, &CItemChangeBattleAttributeGui::OnClickCompoundBtn));
-    m_vecSlots.push_back(m_pCloseResult->SigClicked().Connect(this, &CItemChangeBattleAttributeGui::OnClickCloseResult));
+    m_vecSlots.push_back(
+        m_pCloseResult->SigClicked().Connect(this, &CItemChangeBattleAttributeGui::OnClickCloseResult));
     m_vecSlots.push_back(
         m_pUpgradeEffect->SigMovieEnd().Connect(this, &CItemChangeBattleAttributeGui::OnChangeAttributeEffectEnd));
     m_vecSlots.push_back(
@@ -439,7 +440,7 @@ void CItemChangeBattleAttributeGui::SetAttributeSlotEffect(int slot, int on)
     stSLOTEFFECT& item = m_aEffect[cba::kItemEffect];
     const auto chosenImage = [this] {
         return m_iChosenSlot >= 0 && m_iChosenSlot < 5 && m_hOffer != kNoSerial ? cba::kItemEffects[m_iChosenSlot]
-                                                                                 : cba::kItemEffectNone;
+                                                                                : cba::kItemEffectNone;
     };
     if (slot == kTargetSlot) {
         if (on) {
@@ -454,8 +455,8 @@ void CItemChangeBattleAttributeGui::SetAttributeSlotEffect(int slot, int on)
     const bool target = m_hTarget != kNoSerial;
     if ((on && target) || (!on && target && m_hOffer == kNoSerial)) {
         stSLOTEFFECT& back = m_aEffect[cba::kItemEffectBack];
-        back.surface.SetSurface(cba::Surface(item.iFade == stSLOTEFFECT::FADE_IDLE ? cba::kItemEffectNone
-                                                                                   : chosenImage()));
+        back.surface.SetSurface(
+            cba::Surface(item.iFade == stSLOTEFFECT::FADE_IDLE ? cba::kItemEffectNone : chosenImage()));
         back.Start(stSLOTEFFECT::FADE_OUT);
         item.surface.SetSurface(cba::Surface(on ? cba::kItemEffects[slot] : cba::kItemEffectNone));
         item.Start(stSLOTEFFECT::FADE_IN);
@@ -521,7 +522,8 @@ void CItemChangeBattleAttributeGui::SetState(STATE state)
             ShowIconDestination(1);
         break;
     case STATE_ITEMIN:
-        SetInfo(m_hOffer == kNoSerial ? "DST_ITEMUPGRADE_MSG_MAXLEVEL_ITEM_IN" : "DST_ITEMUPGRADE_MSG_BLACK_QUIBOSTONE_IN");
+        SetInfo(m_hOffer == kNoSerial ? "DST_ITEMUPGRADE_MSG_MAXLEVEL_ITEM_IN"
+                                      : "DST_ITEMUPGRADE_MSG_BLACK_QUIBOSTONE_IN");
         m_pCompound->ClickEnable(true);
         break;
     case STATE_CONFIRM:
@@ -565,12 +567,11 @@ void CItemChangeBattleAttributeGui::SendItemChangeBattleAttributePacket()
     CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
     if (item && game) {
         const bool offer = m_hOffer != kNoSerial;
-        game->SendItemChangeBattleAttributeReq(
-            m_hNPC, static_cast<std::uint8_t>(item->GetParentItemSlotIdx() + 1),
-            static_cast<std::uint8_t>(item->GetItemSlotIdx()),
-            offer ? static_cast<std::uint8_t>(m_uiOfferBag + 1) : cba::kNone,
-            offer ? static_cast<std::uint8_t>(m_uiOfferSlot) : cba::kNone,
-            offer ? static_cast<std::uint8_t>(m_iChosenSlot + 1) : cba::kNone);
+        game->SendItemChangeBattleAttributeReq(m_hNPC, static_cast<std::uint8_t>(item->GetParentItemSlotIdx() + 1),
+                                               static_cast<std::uint8_t>(item->GetItemSlotIdx()),
+                                               offer ? static_cast<std::uint8_t>(m_uiOfferBag + 1) : cba::kNone,
+                                               offer ? static_cast<std::uint8_t>(m_uiOfferSlot) : cba::kNone,
+                                               offer ? static_cast<std::uint8_t>(m_iChosenSlot + 1) : cba::kNone);
     }
     SetState(STATE_REQUESTED);
     m_pCompound->ClickEnable(false);
@@ -899,7 +900,8 @@ void CItemChangeBattleAttributeGui::HandleEvents(RWS::CMsg& msg)
             dialogs->CloseDialog(kDialogId);
     } else if (msg.Id == g_EventSobInfoUpdate) {
         const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
-        if (!info || info->hSerialId != CQelSLGlobal::FindAvatarSerial() || !(info->uiUpdateType & cba::kInfoUpdateStack))
+        if (!info || info->hSerialId != CQelSLGlobal::FindAvatarSerial() ||
+            !(info->uiUpdateType & cba::kInfoUpdateStack))
             return;
         CInfoWndManager* window = CInfoWndManager::GetInstance();
         if (window && window->GetRequestGui() == kDialogId && m_iHovered >= 0)

@@ -54,8 +54,8 @@ constexpr std::uint32_t kPlaceThisDialog = 12;
 constexpr std::uint8_t kNoGuard = 255;
 constexpr std::uint32_t kInfoUpdateStack = 4;
 
-RWS::CEventId* const kMessages[] = {&g_EventItemUpgradeResult,   &g_EventNPCDialogOpen, &g_EventDialog,
-                                    &g_EventSobInfoUpdate,       &g_EventIconMoveClick, &g_EventRegisterItemUpgrade,
+RWS::CEventId* const kMessages[] = {&g_EventItemUpgradeResult,  &g_EventNPCDialogOpen, &g_EventDialog,
+                                    &g_EventSobInfoUpdate,      &g_EventIconMoveClick, &g_EventRegisterItemUpgrade,
                                     &g_EventGameServerChangeOut};
 
 void Alarm(const char* key)

@@ -31,9 +31,9 @@
 
 namespace citemupgradegui_movil_detail {
 
-using MovilW::ShowIf;
 using MovilW::Clickable;
 using MovilW::SetText;
+using MovilW::ShowIf;
 
 constexpr unsigned int kWhite = 0xFFFFFF;
 constexpr unsigned int kCaption = 0xC8B8B4;
@@ -216,8 +216,8 @@ void CItemUpgradeGui::MovilCrear()
         column.apLine[0] = label(190, 30, 150, cum::kWhite, kLeft);
         column.apLine[1] = label(190, 30, 150, cum::kWhite, kLeft);
         column.apLine[2] = label(190, 30, 160, cum::kHint, kLeft);
-        column.pQuitar = button(176, 56, L"Quitar", 160, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56,
-                                72);
+        column.pQuitar =
+            button(176, 56, L"Quitar", 160, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56, 72);
         m_vecSlots.push_back(column.pQuitar->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnQuitar));
     }
     m_pMovilNivelTitulo = label(380, 34, 165, cum::kCaption, kLeft);
@@ -230,27 +230,23 @@ void CItemUpgradeGui::MovilCrear()
     m_vecSlots.push_back(m_pMovilMejorar->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnMejorar));
 
     for (SMovilCelda& cell : m_aMovilCelda) {
-        cell.pButton = GuiTouchButton(m_pDlgMain, 88, 88, {"qirna_inv_celda.png", 30, 36, 58, 215},
-                                      {"qirna_inv_celda.png", 30, 36, 58, 215},
-                                      {"qirna_inv_celda.png", 30, 36, 58, 215},
-                                      {"qirna_inv_celda.png", 30, 36, 58, 215});
+        cell.pButton = GuiTouchButton(
+            m_pDlgMain, 88, 88, {"qirna_inv_celda.png", 30, 36, 58, 215}, {"qirna_inv_celda.png", 30, 36, 58, 215},
+            {"qirna_inv_celda.png", 30, 36, 58, 215}, {"qirna_inv_celda.png", 30, 36, 58, 215});
         m_vecSlots.push_back(cell.pButton->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnCelda));
         cell.pIcon = GuiTouchPanel(m_pDlgMain, {nullptr, 255, 255, 255, 255}, 72, 72);
         cell.pIcon->Show(false);
         cell.pLabel = label(78, 26, 150, cum::kWhite, gui::CStaticBox::TEXT_STYLE_RIGHT);
     }
-    m_pMovilPrev =
-        button(64, 56, L"<", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50, 56, 72);
+    m_pMovilPrev = button(64, 56, L"<", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50, 56, 72);
     m_vecSlots.push_back(m_pMovilPrev->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnPrev));
     m_pMovilPagLabel = label(200, 36, 180, cum::kWhite, kCenter);
-    m_pMovilNext =
-        button(64, 56, L">", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50, 56, 72);
+    m_pMovilNext = button(64, 56, L">", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50, 56, 72);
     m_vecSlots.push_back(m_pMovilNext->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnNext));
     m_pMovilVacio = label(780, 70, 170, cum::kDim, kCenter);
     for (gui::CStaticBox*& line : m_apMovilLado)
         line = label(188, 32, 150, cum::kWhite, kLeft);
-    m_pMovilVolver =
-        button(188, 64, L"Volver", 180, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56, 72);
+    m_pMovilVolver = button(188, 64, L"Volver", 180, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56, 72);
     m_vecSlots.push_back(m_pMovilVolver->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnVolver));
 
     m_pMovilSombra = GuiTouchPanel(m_pDlgMain, {nullptr, 0, 0, 0, 170}, 1080, 600);
@@ -263,11 +259,10 @@ void CItemUpgradeGui::MovilCrear()
     m_pMovilAceptar =
         button(260, 72, L"Aceptar", 190, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 255, 140, 20);
     m_vecSlots.push_back(m_pMovilAceptar->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnAceptar));
-    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMovilSombra), static_cast<gui::CComponent*>(m_pMovilMensaje),
-                               static_cast<gui::CComponent*>(m_pMovilMsgTitulo),
-                               static_cast<gui::CComponent*>(m_apMovilMsgLinea[0]),
-                               static_cast<gui::CComponent*>(m_apMovilMsgLinea[1]),
-                               static_cast<gui::CComponent*>(m_pMovilAceptar)})
+    for (gui::CComponent* c :
+         {static_cast<gui::CComponent*>(m_pMovilSombra), static_cast<gui::CComponent*>(m_pMovilMensaje),
+          static_cast<gui::CComponent*>(m_pMovilMsgTitulo), static_cast<gui::CComponent*>(m_apMovilMsgLinea[0]),
+          static_cast<gui::CComponent*>(m_apMovilMsgLinea[1]), static_cast<gui::CComponent*>(m_pMovilAceptar)})
         c->Show(false);
     for (gui::CComponent* child : main->GetChildren())
         if (std::find(m_vecMovilPc.begin(), m_vecMovilPc.end(), child) == m_vecMovilPc.end())
@@ -443,12 +438,10 @@ void CItemUpgradeGui::MovilRefrescar()
         SMovilColumna& column = m_aMovilColumna[k];
         const CQelSobItem* piece = cum::Item(pieces[k]);
         const CQelSobItemAttr* attr = piece ? piece->GetItemAttr() : nullptr;
-        for (gui::CComponent* c : {static_cast<gui::CComponent*>(column.pFrame),
-                                   static_cast<gui::CComponent*>(column.pSlot),
-                                   static_cast<gui::CComponent*>(column.pCaption),
-                                   static_cast<gui::CComponent*>(column.apLine[0]),
-                                   static_cast<gui::CComponent*>(column.apLine[1]),
-                                   static_cast<gui::CComponent*>(column.apLine[2])})
+        for (gui::CComponent* c :
+             {static_cast<gui::CComponent*>(column.pFrame), static_cast<gui::CComponent*>(column.pSlot),
+              static_cast<gui::CComponent*>(column.pCaption), static_cast<gui::CComponent*>(column.apLine[0]),
+              static_cast<gui::CComponent*>(column.apLine[1]), static_cast<gui::CComponent*>(column.apLine[2])})
             cum::ShowIf(c, !picker);
         cum::ShowIf(column.pQuitar, !picker && piece);
         cum::Clickable(column.pSlot, !busy);
@@ -569,11 +562,10 @@ void CItemUpgradeGui::MovilRefrescar()
     }
 
     const bool result = m_eState == STATE_RESULT;
-    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMovilSombra), static_cast<gui::CComponent*>(m_pMovilMensaje),
-                               static_cast<gui::CComponent*>(m_pMovilMsgTitulo),
-                               static_cast<gui::CComponent*>(m_apMovilMsgLinea[0]),
-                               static_cast<gui::CComponent*>(m_apMovilMsgLinea[1]),
-                               static_cast<gui::CComponent*>(m_pMovilAceptar)})
+    for (gui::CComponent* c :
+         {static_cast<gui::CComponent*>(m_pMovilSombra), static_cast<gui::CComponent*>(m_pMovilMensaje),
+          static_cast<gui::CComponent*>(m_pMovilMsgTitulo), static_cast<gui::CComponent*>(m_apMovilMsgLinea[0]),
+          static_cast<gui::CComponent*>(m_apMovilMsgLinea[1]), static_cast<gui::CComponent*>(m_pMovilAceptar)})
         cum::ShowIf(c, result);
     if (!result)
         return;
@@ -583,8 +575,8 @@ void CItemUpgradeGui::MovilRefrescar()
     for (gui::CComponent* c : m_vecMovilPropios) {
         const CRectangle r = c->GetScreenRect();
         // The window's own back, around the message, stays.
-        const bool around = r.left <= message.left && r.top <= message.top && r.right >= message.right &&
-                            r.bottom >= message.bottom;
+        const bool around =
+            r.left <= message.left && r.top <= message.top && r.right >= message.right && r.bottom >= message.bottom;
         const bool under = !around && r.left < message.right && message.left < r.right && r.top < message.bottom &&
                            message.top < r.bottom;
         if (under && c->IsVisible() && c != m_pMovilSombra && c != m_pMovilMensaje && c != m_pMovilMsgTitulo &&

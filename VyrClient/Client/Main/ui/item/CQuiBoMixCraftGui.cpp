@@ -374,8 +374,8 @@ bool CQuiBoMixCraftGui::UpdateMaterial(std::uint32_t itemTblidx, std::uint32_t i
                                         slotIndex, itemSerial, 0xFFFFFFFF);
     } else if (material.stackCount) {
         CVyrEventGenerator::DialogEvent(2, kPlace, craftw::kBagPlace,
-                                        Logic_ConvertContainerTypeToBagIdx(material.containerType),
-                                        material.slotIndex, material.itemSerial, 0xFFFFFFFF);
+                                        Logic_ConvertContainerTypeToBagIdx(material.containerType), material.slotIndex,
+                                        material.itemSerial, 0xFFFFFFFF);
         m_pSetKolda->SetText(L"0");
     }
     material.containerType = containerType;

@@ -50,8 +50,8 @@ constexpr int kBarX = 580, kBarY = 284, kBarH = 26;
 constexpr std::size_t kLogLineChars = 22, kNameCut = 23, kNameKept = 20;
 constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT, kCentre = gui::CStaticBox::TEXT_STYLE_CENTER,
                        kRight = gui::CStaticBox::TEXT_STYLE_RIGHT;
-constexpr unsigned int kTitle = 0x32AAFF, kLabel = 0xC8B8B4, kLevel = 0xFFDD94, kKolda = 0x82CDFF,
-                       kWhite = 0xFFFFFF, kShort = 0x646EFF, kEnough = 0x82EB78;
+constexpr unsigned int kTitle = 0x32AAFF, kLabel = 0xC8B8B4, kLevel = 0xFFDD94, kKolda = 0x82CDFF, kWhite = 0xFFFFFF,
+                       kShort = 0x646EFF, kEnough = 0x82EB78;
 
 int ScreenWidth()
 {
@@ -74,8 +74,7 @@ int LayoutLeft()
 
 const sITEM_RECIPE_TBLDAT* Recipe(std::uint32_t index)
 {
-    return index == kNone ? nullptr
-                          : SLFindTableRecord<sITEM_RECIPE_TBLDAT>(CTableContainer::TABLE_ITEM_RECIPE, index);
+    return index == kNone ? nullptr : SLFindTableRecord<sITEM_RECIPE_TBLDAT>(CTableContainer::TABLE_ITEM_RECIPE, index);
 }
 
 std::wstring Formatted(const char* key, unsigned int value)
@@ -138,8 +137,8 @@ void CQuiBoMixCraftGui::MovilCrear()
     t.resultsLabel = keep(ccm::Text(root, 240, 32, 160, ccm::kLabel, ccm::kLeft, L"Se obtiene"), false);
     for (int j = 0; j < kResults; ++j) {
         t.resultFrames[j] = keep(ccm::Panel(root, {nullptr, 22, 28, 48, 230}, 80, 80), false);
-        t.resultIcons[j] = keep(ccm::Panel(root, {nullptr, 255, 255, 255, 255}, ccm::kResultIcon, ccm::kResultIcon),
-                                false);
+        t.resultIcons[j] =
+            keep(ccm::Panel(root, {nullptr, 255, 255, 255, 255}, ccm::kResultIcon, ccm::kResultIcon), false);
         t.resultRates[j] = keep(ccm::Text(root, 80, 26, 140, ccm::kLabel, ccm::kCentre), false);
     }
     t.level = keep(ccm::Text(root, 250, 30, 150, ccm::kLevel, ccm::kLeft), false);
@@ -147,18 +146,18 @@ void CQuiBoMixCraftGui::MovilCrear()
     t.materialsLabel = keep(ccm::Text(root, 240, 32, 160, ccm::kLabel, ccm::kLeft, L"Materiales"), false);
     for (int i = 0; i < kMaterials; ++i) {
         t.materialRows[i] = keep(ccm::Panel(root, {"qirna_sel_tarjeta.png", 20, 24, 40, 200}, 520, 68), false);
-        t.materialIcons[i] = keep(
-            ccm::Panel(root, {nullptr, 255, 255, 255, 255}, ccm::kMaterialIcon, ccm::kMaterialIcon), false);
+        t.materialIcons[i] =
+            keep(ccm::Panel(root, {nullptr, 255, 255, 255, 255}, ccm::kMaterialIcon, ccm::kMaterialIcon), false);
         t.materialNames[i] = keep(ccm::Text(root, 320, 30, 160, ccm::kWhite, ccm::kLeft), false);
         t.materialCounts[i] = keep(ccm::Text(root, 120, 36, 210, ccm::kWhite, ccm::kRight), false);
     }
     t.amountLabel = keep(ccm::Text(root, 252, 32, 160, ccm::kLabel, ccm::kLeft, L"Cantidad"), false);
-    t.minus = keep(MovilW::NuevoBoton(root, 64, 56, L"-", 300, "qirna_crear_flecha.png",
-                                      "qirna_crear_flecha_abajo.png", 50, 56, 72),
+    t.minus = keep(MovilW::NuevoBoton(root, 64, 56, L"-", 300, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
+                                      50, 56, 72),
                    false);
     t.amount = keep(ccm::Text(root, 124, 44, 300, ccm::kWhite, ccm::kCentre, L"1"), false);
-    t.plus = keep(MovilW::NuevoBoton(root, 64, 56, L"+", 300, "qirna_crear_flecha.png",
-                                     "qirna_crear_flecha_abajo.png", 50, 56, 72),
+    t.plus = keep(MovilW::NuevoBoton(root, 64, 56, L"+", 300, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
+                                     50, 56, 72),
                   false);
     t.maximum = keep(MovilW::NuevoBoton(root, 252, 56, L"M\u00E1ximo", 170, "qirna_sel_boton2.png",
                                         "qirna_sel_boton2_abajo.png", 50, 56, 72),
@@ -362,9 +361,9 @@ void CQuiBoMixCraftGui::MovilRefrescar()
     for (int i = 0; i < kMaterials; ++i) {
         const std::uint32_t idx = shown ? recipe->asMaterial[i].itemTblidx : ccm::kNone;
         const bool used = idx != ccm::kNone;
-        for (gui::CComponent* c : {static_cast<gui::CComponent*>(t.materialRows[i]),
-                                   static_cast<gui::CComponent*>(t.materialNames[i]),
-                                   static_cast<gui::CComponent*>(t.materialCounts[i])})
+        for (gui::CComponent* c :
+             {static_cast<gui::CComponent*>(t.materialRows[i]), static_cast<gui::CComponent*>(t.materialNames[i]),
+              static_cast<gui::CComponent*>(t.materialCounts[i])})
             MovilW::ShowIf(c, used);
         if (!used) {
             FreeIcon(m_aMaterialIcons[i], t.materialIcons[i], ccm::kMaterialIcon);
@@ -402,7 +401,7 @@ void CQuiBoMixCraftGui::MovilRefrescar()
         MovilW::SetText(t.status, status);
         t.status->SetTextColor(ccm::kKolda, 1);
     } else if (shown) {
-        MovilW::SetText(t.status, most >= 1  ? L"Listo para fabricar"
+        MovilW::SetText(t.status, most >= 1 ? L"Listo para fabricar"
                                   : shortOf ? L"Faltan materiales"
                                             : L"No se puede fabricar");
         t.status->SetTextColor(most >= 1 ? ccm::kEnough : ccm::kShort, 1);

@@ -176,7 +176,8 @@ void CRecipeDlgItem::RecipeItemDisposition(unsigned int listIndex)
     if (!m_pRowDialog)
         return;
     const int top = recipew::kRowTop + static_cast<int>(listIndex) * CRecipeDlgItem::kPitch;
-    m_pRowDialog->SetPosition(CRectangle(recipew::kRowLeft, top, recipew::kRowRight, top + (recipew::kRowBottom - recipew::kRowTop)));
+    m_pRowDialog->SetPosition(
+        CRectangle(recipew::kRowLeft, top, recipew::kRowRight, top + (recipew::kRowBottom - recipew::kRowTop)));
     m_pRowDialog->SetClippingMode(true);
     for (gui::CStaticBox* box : {m_pName, m_pLevel, m_pKolda})
         if (box)

@@ -75,9 +75,8 @@ void CQuiBoMixRecipeGui::MovilCrear()
     };
     m_pMobilePanel = keep(GuiTouchPanel(root, {"qirna_panel_alto.png", 14, 18, 32, 238}, 620, 600), true);
     m_pMobilePanel->Enable(true);
-    m_pMobileTitle = keep(GuiTouchText(root, 480, 46, 240, 0x32AAFF, crm::kLeft,
-                                       DisplayText("DST_QUIBOMIX_GUI_TITLE").c_str()),
-                          true);
+    m_pMobileTitle = keep(
+        GuiTouchText(root, 480, 46, 240, 0x32AAFF, crm::kLeft, DisplayText("DST_QUIBOMIX_GUI_TITLE").c_str()), true);
     m_pMobileClose = keep(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
                                              "qirna_boton_redondo_abajo.png", 160, 60, 40),
                           true);
@@ -116,9 +115,9 @@ void CQuiBoMixRecipeGui::MovilCrear()
     m_vecSlots.push_back(m_pMobilePrev->SigClicked().Connect(this, &CQuiBoMixRecipeGui::MovilOnPrev));
     m_vecSlots.push_back(m_pMobileNext->SigClicked().Connect(this, &CQuiBoMixRecipeGui::MovilOnNext));
     m_pMobilePage = keep(GuiTouchText(root, 200, 36, 180, crm::kWhite, crm::kCentre), true);
-    m_pMobileEmpty = keep(GuiTouchText(root, 560, 70, 170, crm::kNote, crm::kCentre,
-                                       DisplayText("DST_QUIBOMIX_EMPTY_BY_FILTER").c_str()),
-                          false);
+    m_pMobileEmpty = keep(
+        GuiTouchText(root, 560, 70, 170, crm::kNote, crm::kCentre, DisplayText("DST_QUIBOMIX_EMPTY_BY_FILTER").c_str()),
+        false);
     for (gui::CComponent* child : desktop)
         m_vecDesktopShown.emplace_back(child, child->IsVisible());
     LinkMsg(g_EventResize, nullptr, 0x8000);
@@ -216,7 +215,7 @@ void CQuiBoMixRecipeGui::MovilRefrescar()
         const sITEM_RECIPE_TBLDAT* recipe = row ? row->GetRecipeData() : nullptr;
         m_apCardRow[i] = recipe ? row : nullptr;
         for (gui::CComponent* part : std::initializer_list<gui::CComponent*>{m_apCardButton[i], m_apCardName[i],
-                                                                          m_apCardLevel[i], m_apCardKolda[i]})
+                                                                             m_apCardLevel[i], m_apCardKolda[i]})
             part->Show(recipe != nullptr);
         if (!recipe) {
             m_apCardIcon[i]->ClearSurface();
@@ -228,7 +227,8 @@ void CQuiBoMixRecipeGui::MovilRefrescar()
         m_apCardLevel[i]->SetText(crm::Formatted("DST_QUIBOMIX_REQUIRED_LEVEL", recipe->byNeed_Mix_Level).c_str());
         m_apCardLevel[i]->SetTextColor(level < recipe->byNeed_Mix_Level ? crm::kShort : crm::kLevel, 1);
         m_apCardKolda[i]->SetText(crm::Formatted("DST_QUIBOMIX_REQUIRED_KOLDA", recipe->dwNeed_Mix_Kolda).c_str());
-        const auto* item = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, recipe->asCreateItem[0].itemTblidx);
+        const auto* item =
+            SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, recipe->asCreateItem[0].itemTblidx);
         m_apCardTexture[i] = item ? Logic_CreateTexture(item->szIcon_Name, TEXTTYPE_ICON) : nullptr;
         if (m_apCardTexture[i]) {
             gui::CSurface surface = GuiColor(255, 255, 255, 255, 64, 64);

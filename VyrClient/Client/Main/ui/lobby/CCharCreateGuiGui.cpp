@@ -95,8 +95,8 @@ int CCharCreateGuiGui::Create()
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     if (surfaces)
         m_srfNameBack.SetSurface(surfaces->GetSurface("CharCreate.srf", "srfNameBack"));
-    m_pNameStatic = new gui::CStaticBox(CRectangle(415, 692, 475, 706), m_pRoot, surfaces,
-                                        gui::CStaticBox::TEXT_STYLE_CENTER, 0);
+    m_pNameStatic =
+        new gui::CStaticBox(CRectangle(415, 692, 475, 706), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER, 0);
     char face[] = "Default";
     m_pNameStatic->CreateFontStd(face, 90, 0);
     m_pNameStatic->SetText(CharCreateText("DST_STATUS_NAME").c_str());
@@ -126,9 +126,9 @@ int CCharCreateGuiGui::Create()
 
 void CCharCreateGuiGui::Destroy()
 {
-    for (gui::CSlot* slot : {&m_slotLeftPress, &m_slotLeftRelease, &m_slotRightPress, &m_slotRightRelease,
-                             &m_slotMake, &m_slotReturn, &m_slotMouseDown, &m_slotMouseUp, &m_slotMouseMove,
-                             &m_slotCaptureWheel, &m_slotCaptureMouseUp, &m_slotPaint})
+    for (gui::CSlot* slot :
+         {&m_slotLeftPress, &m_slotLeftRelease, &m_slotRightPress, &m_slotRightRelease, &m_slotMake, &m_slotReturn,
+          &m_slotMouseDown, &m_slotMouseUp, &m_slotMouseMove, &m_slotCaptureWheel, &m_slotCaptureMouseUp, &m_slotPaint})
         *slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotOpcion)
         slot = gui::CSlot();
@@ -283,8 +283,8 @@ void CCharCreateGuiGui::HandleEvents(RWS::CMsg& msg)
         if (state == CHAR_STAGE_STATE_MAKE_ENTER) {
             if (m_pNameInput)
                 m_pNameInput->Clear();
-            for (CQelPLGui* panel : std::initializer_list<CQelPLGui*>{m_pRaceExplainGui, m_pClassExplainGui,
-                                                                      m_pCharMakePartGui})
+            for (CQelPLGui* panel :
+                 std::initializer_list<CQelPLGui*>{m_pRaceExplainGui, m_pClassExplainGui, m_pCharMakePartGui})
                 if (panel)
                     panel->Show(false);
             m_nPasoMovil = 0;
@@ -299,8 +299,8 @@ void CCharCreateGuiGui::HandleEvents(RWS::CMsg& msg)
             CVyrEventGenerator::LobbyEvent(7, 0, 0);
             CVyrEventGenerator::LobbyEvent(8, 0, 0);
         }
-        for (CQelPLGui* panel : std::initializer_list<CQelPLGui*>{m_pRaceExplainGui, m_pClassExplainGui,
-                                                                  m_pCharMakePartGui})
+        for (CQelPLGui* panel :
+             std::initializer_list<CQelPLGui*>{m_pRaceExplainGui, m_pClassExplainGui, m_pCharMakePartGui})
             if (panel)
                 panel->Show(false);
         Show(false);
@@ -355,10 +355,9 @@ void CCharCreateGuiGui::CrearMovil()
     GuiTouchButtonText(m_pAleatorioMovil, CharCreateText("DST_LOBBY_RANDOM_CHOICE").c_str(), 170, 0x969696);
     m_pAtrasMovil = GuiTouchButton(m_pRoot, 200, 56, up, down, down, focus);
     GuiTouchButtonText(m_pAtrasMovil, L"Atr\u00E1s", 170, 0x969696);
-    m_pSiguienteMovil = GuiTouchButton(m_pRoot, 240, 64, {"qirna_crear_sig.png", 255, 140, 20, 255},
-                                       {"qirna_crear_sig_abajo.png", 200, 100, 10, 255},
-                                       {"qirna_crear_sig_off.png", 110, 110, 110, 255},
-                                       {"qirna_crear_sig.png", 255, 175, 70, 255});
+    m_pSiguienteMovil = GuiTouchButton(
+        m_pRoot, 240, 64, {"qirna_crear_sig.png", 255, 140, 20, 255}, {"qirna_crear_sig_abajo.png", 200, 100, 10, 255},
+        {"qirna_crear_sig_off.png", 110, 110, 110, 255}, {"qirna_crear_sig.png", 255, 175, 70, 255});
     GuiTouchButtonText(m_pSiguienteMovil, L"", 210, 0xDCDCDC);
     m_slotAleatorio = m_pAleatorioMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAleatorioMovil);
     m_slotAtras = m_pAtrasMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAtrasMovil);
@@ -479,8 +478,9 @@ void CCharCreateGuiGui::RefrescarMovil()
         if (!enabled)
             std::swprintf(value, 48, L"-");
         else if (attr == CCharMakePartGui::ATTR_GENDER)
-            std::swprintf(value, 48, L"%ls",
-                          CharCreateText(a[attr].byCurrent == 1 ? "DST_AVATAR_SEX_FEMALE" : "DST_AVATAR_SEX_MALE").c_str());
+            std::swprintf(
+                value, 48, L"%ls",
+                CharCreateText(a[attr].byCurrent == 1 ? "DST_AVATAR_SEX_FEMALE" : "DST_AVATAR_SEX_MALE").c_str());
         else
             std::swprintf(value, 48, L"%d / %d", a[attr].byCurrent + 1, static_cast<int>(a[attr].byCount));
         m_apAtributoValorMovil[i]->SetText(value);

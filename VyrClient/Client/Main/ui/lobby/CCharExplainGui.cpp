@@ -61,7 +61,8 @@ int CCharExplainGui::Create()
     m_pTitle->SetText(ExplainText(m_pcTitle).c_str());
     if (!m_bTitleInput)
         m_pTitle->Enable(false);
-    m_pName = new gui::CStaticBox(CRectangle(28, 37, 197, 62), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER, 0);
+    m_pName =
+        new gui::CStaticBox(CRectangle(28, 37, 197, 62), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER, 0);
     m_pName->CreateFontStd(face, 110, 0);
     m_pName->SetTextColor(0x00C0FF, 1);
     m_pName->Enable(false);

@@ -84,8 +84,14 @@ void RenderSelectAt(CSurfaceGui& select, gui::CButton* button)
 
 } // namespace
 
-void sDISPLAY_RACE_BUTTONS::Destroy() { DestroyButtons(pTitle, pButton); }
-void sDISPLAY_RACE_BUTTONS::Enable(bool enable) { ClickEnableAll(pButton, enable); }
+void sDISPLAY_RACE_BUTTONS::Destroy()
+{
+    DestroyButtons(pTitle, pButton);
+}
+void sDISPLAY_RACE_BUTTONS::Enable(bool enable)
+{
+    ClickEnableAll(pButton, enable);
+}
 void sDISPLAY_RACE_BUTTONS::PostRender(int index)
 {
     if (index >= 0 && index <= 2)
@@ -97,7 +103,10 @@ void sDISPLAY_CLASS_BUTTONS::Destroy()
     DestroyButtons(pTitle, pButton);
     listActive.clear();
 }
-void sDISPLAY_CLASS_BUTTONS::Enable(bool enable) { ClickEnableAll(pButton, enable); }
+void sDISPLAY_CLASS_BUTTONS::Enable(bool enable)
+{
+    ClickEnableAll(pButton, enable);
+}
 void sDISPLAY_CLASS_BUTTONS::PostRender(int index)
 {
     if (index < 0 || index >= static_cast<int>(listActive.size()))
@@ -122,8 +131,14 @@ void sDISPLAY_CLASS_BUTTONS::ActivateClass(unsigned char race)
     }
 }
 
-void sDISPLAY_SEX_BUTTONS::Destroy() { DestroyButtons(pTitle, pButton); }
-void sDISPLAY_SEX_BUTTONS::Enable(bool enable) { ClickEnableAll(pButton, enable); }
+void sDISPLAY_SEX_BUTTONS::Destroy()
+{
+    DestroyButtons(pTitle, pButton);
+}
+void sDISPLAY_SEX_BUTTONS::Enable(bool enable)
+{
+    ClickEnableAll(pButton, enable);
+}
 void sDISPLAY_SEX_BUTTONS::PostRender(int index)
 {
     if (pButton[0] && pButton[0]->IsClickEnable() && index >= 0 && index <= 1)
@@ -145,8 +160,14 @@ void sDISPLAY_LEFT_RIGHT_BUTTONS::Enable(bool enable)
     if (pRight)
         pRight->ClickEnable(enable);
 }
-void sDISPLAY_LEFT_RIGHT_BUTTONS::OnMove(int x, int y) { srfBack.SetPosition(x + iOffsetX, y + iOffsetY); }
-void sDISPLAY_LEFT_RIGHT_BUTTONS::Render() { srfBack.Render(); }
+void sDISPLAY_LEFT_RIGHT_BUTTONS::OnMove(int x, int y)
+{
+    srfBack.SetPosition(x + iOffsetX, y + iOffsetY);
+}
+void sDISPLAY_LEFT_RIGHT_BUTTONS::Render()
+{
+    srfBack.Render();
+}
 
 CCharMakePartGui::CCharMakePartGui(const char* name) : CQelPLGui(name) {}
 
@@ -191,7 +212,7 @@ int CCharMakePartGui::Create(CCharCreateGuiGui* parent)
 
     m_pClassButtons = new sDISPLAY_CLASS_BUTTONS;
     m_pClassButtons->pTitle = MakePartTitle(m_pRoot, CRectangle(64, 131, 164, 145), "DST_LOBBY_CLASS", centre);
-    const char* classes[7] = {"btnHumanFighter", "btnHumanMystic", "btnHumanEngineer", "btnVurevoFighter",
+    const char* classes[7] = {"btnHumanFighter", "btnHumanMystic",  "btnHumanEngineer", "btnVurevoFighter",
                               "btnVurevoMystic", "btnGumeriMighty", "btnGumeriWonder"};
     for (int i = 0; i < 7; ++i)
         if ((m_pClassButtons->pButton[i] = button(classes[i])))
@@ -264,13 +285,11 @@ int CCharMakePartGui::Create(CCharCreateGuiGui* parent)
 void CCharMakePartGui::Destroy()
 {
     m_slotRendom = m_slotMove = m_slotPaint = m_slotRendomPaint = gui::CSlot();
-    sDISPLAY_PARTS** groups[7] = {reinterpret_cast<sDISPLAY_PARTS**>(&m_pRaceButtons),
-                                  reinterpret_cast<sDISPLAY_PARTS**>(&m_pClassButtons),
-                                  reinterpret_cast<sDISPLAY_PARTS**>(&m_pSexButtons),
-                                  reinterpret_cast<sDISPLAY_PARTS**>(&m_pHairButtons),
-                                  reinterpret_cast<sDISPLAY_PARTS**>(&m_pHairColorButtons),
-                                  reinterpret_cast<sDISPLAY_PARTS**>(&m_pFaceButtons),
-                                  reinterpret_cast<sDISPLAY_PARTS**>(&m_pSkinColorButtons)};
+    sDISPLAY_PARTS** groups[7] = {
+        reinterpret_cast<sDISPLAY_PARTS**>(&m_pRaceButtons),      reinterpret_cast<sDISPLAY_PARTS**>(&m_pClassButtons),
+        reinterpret_cast<sDISPLAY_PARTS**>(&m_pSexButtons),       reinterpret_cast<sDISPLAY_PARTS**>(&m_pHairButtons),
+        reinterpret_cast<sDISPLAY_PARTS**>(&m_pHairColorButtons), reinterpret_cast<sDISPLAY_PARTS**>(&m_pFaceButtons),
+        reinterpret_cast<sDISPLAY_PARTS**>(&m_pSkinColorButtons)};
     for (sDISPLAY_PARTS** g : groups) {
         if (!*g)
             continue;
@@ -388,7 +407,7 @@ void CCharMakePartGui::EnableGroups(bool race, bool rest)
     if (m_pClassButtons)
         m_pClassButtons->Enable(race);
     for (sDISPLAY_PARTS* g : std::initializer_list<sDISPLAY_PARTS*>{m_pSexButtons, m_pHairButtons, m_pHairColorButtons,
-                                                                     m_pFaceButtons, m_pSkinColorButtons})
+                                                                    m_pFaceButtons, m_pSkinColorButtons})
         if (g)
             g->Enable(rest);
 }
@@ -434,9 +453,9 @@ void CCharMakePartGui::CreateCharacter()
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     CLobbyPacketGenerator* sender = global ? global->GetLobbyPacketGenerator() : nullptr;
     // The wait state only follows a request that left.
-    if (!sender || !sender->SendCharAddReq(name.c_str(), a[ATTR_RACE].byCurrent, cls, gender, a[ATTR_FACE].byCurrent + 1,
-                                           a[ATTR_HAIR].byCurrent + 1, a[ATTR_HAIR_COLOR].byCurrent + 1,
-                                           a[ATTR_SKIN_COLOR].byCurrent + 1, 0)) {
+    if (!sender || !sender->SendCharAddReq(name.c_str(), a[ATTR_RACE].byCurrent, cls, gender,
+                                           a[ATTR_FACE].byCurrent + 1, a[ATTR_HAIR].byCurrent + 1,
+                                           a[ATTR_HAIR_COLOR].byCurrent + 1, a[ATTR_SKIN_COLOR].byCurrent + 1, 0)) {
         RWS_ASSERT(false, "CCharMakePartGui::CreateCharacter, the add request was not sent");
         return;
     }
@@ -561,9 +580,9 @@ void CCharMakePartGui::OnMove(int, int)
     if (!m_pRoot)
         return;
     const CRectangle at = m_pRoot->GetScreenRect();
-    for (sDISPLAY_PARTS* g : std::initializer_list<sDISPLAY_PARTS*>{m_pRaceButtons, m_pClassButtons, m_pSexButtons,
-                                                                     m_pHairButtons, m_pHairColorButtons,
-                                                                     m_pFaceButtons, m_pSkinColorButtons})
+    for (sDISPLAY_PARTS* g :
+         std::initializer_list<sDISPLAY_PARTS*>{m_pRaceButtons, m_pClassButtons, m_pSexButtons, m_pHairButtons,
+                                                m_pHairColorButtons, m_pFaceButtons, m_pSkinColorButtons})
         if (g)
             g->OnMove(at.left, at.top);
 }
@@ -571,9 +590,9 @@ void CCharMakePartGui::OnMove(int, int)
 void CCharMakePartGui::OnPaint()
 {
     m_Background.Render();
-    for (sDISPLAY_PARTS* g : std::initializer_list<sDISPLAY_PARTS*>{m_pRaceButtons, m_pClassButtons, m_pSexButtons,
-                                                                     m_pHairButtons, m_pHairColorButtons,
-                                                                     m_pFaceButtons, m_pSkinColorButtons})
+    for (sDISPLAY_PARTS* g :
+         std::initializer_list<sDISPLAY_PARTS*>{m_pRaceButtons, m_pClassButtons, m_pSexButtons, m_pHairButtons,
+                                                m_pHairColorButtons, m_pFaceButtons, m_pSkinColorButtons})
         if (g)
             g->Render();
 }

@@ -236,10 +236,10 @@ void CCharSelectGui::CrearMovil()
     m_pInfoLineaMovil = GuiTouchLabel(m_pRoot, 472, 30, 160);
     m_pInfoLineaMovil->SetTextColor(0xFFFFFF, 1);
 
-    m_pJugarMovil = GuiTouchButton(m_pRoot, 480, 76, {"qirna_login_boton.png", 255, 140, 20, 255},
-                                     {"qirna_login_boton_abajo.png", 200, 100, 10, 255},
-                                     {"qirna_login_boton_off.png", 110, 110, 110, 255},
-                                     {"qirna_login_boton.png", 255, 175, 70, 255});
+    m_pJugarMovil =
+        GuiTouchButton(m_pRoot, 480, 76, {"qirna_login_boton.png", 255, 140, 20, 255},
+                       {"qirna_login_boton_abajo.png", 200, 100, 10, 255},
+                       {"qirna_login_boton_off.png", 110, 110, 110, 255}, {"qirna_login_boton.png", 255, 175, 70, 255});
     GuiTouchButtonText(m_pJugarMovil, L"Jugar", 240, 0xDCDCDC);
     const SGuiTouchLook up{"qirna_sel_boton2.png", 50, 56, 72, 235};
     const SGuiTouchLook down{"qirna_sel_boton2_abajo.png", 30, 34, 46, 240};
@@ -447,8 +447,7 @@ void CCharSelectGui::RefrescarMovil()
     }
     m_pMarcoMovil->Show(m_nSeleccionMovil >= 0);
     for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pInfoMovil, m_pInfoNombreMovil,
-                                                                      m_pInfoLineaMovil, m_pJugarMovil,
-                                                                      m_pBorrarMovil})
+                                                                      m_pInfoLineaMovil, m_pJugarMovil, m_pBorrarMovil})
         c->Show(found);
     m_pSalirMovil->Show(true);
     m_pBorrarMovil->SetText(label);

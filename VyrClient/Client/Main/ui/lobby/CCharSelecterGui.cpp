@@ -115,7 +115,8 @@ int CCharSelecterGui::Create()
         const int top = 50 + 58 * i;
         const int line = 65 + 58 * i;
         const CRectangle rect(13, top, 211, top + 54);
-        slot.pBtnChar = SelecterSlotButton(m_pRoot, rect, "srfCharSlotBtnUp", "srfCharSlotBtnDown", "srfCharSlotBtnFoc");
+        slot.pBtnChar =
+            SelecterSlotButton(m_pRoot, rect, "srfCharSlotBtnUp", "srfCharSlotBtnDown", "srfCharSlotBtnFoc");
         slot.pBtnReservated = SelecterSlotButton(m_pRoot, rect, "srfCharReservatedDelSlotBtnUp",
                                                  "srfCharReservatedDelSlotBtnDown", "srfCharReservatedDelSlotBtnFoc");
         slot.slotClick = slot.pBtnChar->SigClicked().Connect(this, &CCharSelecterGui::OnClickCharButton);
@@ -123,16 +124,15 @@ int CCharSelecterGui::Create()
         slot.slotLeave = slot.pBtnChar->SigMouseLeave().Connect(this, &CCharSelecterGui::OnMouseButtonLeave);
         slot.slotResClick = slot.pBtnReservated->SigClicked().Connect(this, &CCharSelecterGui::OnClickCharButton);
         slot.slotResMove = slot.pBtnReservated->SigMouseMove().Connect(this, &CCharSelecterGui::OnMouseButtonMove);
-        slot.slotResLeave =
-            slot.pBtnReservated->SigMouseLeave().Connect(this, &CCharSelecterGui::OnMouseButtonLeave);
+        slot.slotResLeave = slot.pBtnReservated->SigMouseLeave().Connect(this, &CCharSelecterGui::OnMouseButtonLeave);
         slot.pMakeCaption =
             SelecterLabel(m_pRoot, CRectangle(60, line, 180, line + 25), gui::CStaticBox::TEXT_STYLE_CENTER, 90);
         slot.pMakeCaption->SetText(SelecterText("DST_LOBBY_CHARACTER_MAKE").c_str());
         slot.pName =
             SelecterLabel(m_pRoot, CRectangle(75, line, 195, line + 14), gui::CStaticBox::TEXT_STYLE_CENTER, 105);
         slot.pName->SetTextColor(0xFFFFFF, 1);
-        slot.pDetail = SelecterLabel(m_pRoot, CRectangle(0, line + 17, 200, line + 31),
-                                     gui::CStaticBox::TEXT_STYLE_RIGHT, 90);
+        slot.pDetail =
+            SelecterLabel(m_pRoot, CRectangle(0, line + 17, 200, line + 31), gui::CStaticBox::TEXT_STYLE_RIGHT, 90);
         slot.pDetail->SetTextColor(0xFFFFFF, 1);
         slot.surNewChar.SetSurface(SelecterSurface(kSelecterPage, "srfNewCharacter"));
         slot.surNewCharFoc.SetSurface(SelecterSurface(kSelecterPage, "srfNewCharacter_Foc"));
@@ -230,8 +230,7 @@ void CCharSelecterGui::RefreshSlot(int i, const sLOBBY_CHARACTER* c)
         slot.surRace.SetSurface(SelecterSurface(kSelecterPage, kRaces[c->tSummary.byRace][reserved ? 1 : 0]));
         slot.surRace.SetRectWH(at.left, at.top, slot.surRace.GetWidth(), slot.surRace.GetHeight());
     } else {
-        RWS_ASSERT(false,
-                   "LMT_UPDATE_CHARACTER_LIST, Invalid race type : " << static_cast<int>(c->tSummary.byRace));
+        RWS_ASSERT(false, "LMT_UPDATE_CHARACTER_LIST, Invalid race type : " << static_cast<int>(c->tSummary.byRace));
     }
     slot.bHaveChar = 1;
     slot.pMakeCaption->Show(false);
@@ -368,10 +367,8 @@ void CCharSelecterGui::HandleEvents(RWS::CMsg& msg)
     if (!msg.pData)
         return;
     if (msg.Id == g_EventCharStageStateEnter.GetRegisteredMsgs()) {
-        const int idle = static_cast<const SVyrCharStageStateEnter*>(msg.pData)->byState ==
-                                 CHAR_STAGE_STATE_SELECT_IDLE
-                             ? 1
-                             : 0;
+        const int idle =
+            static_cast<const SVyrCharStageStateEnter*>(msg.pData)->byState == CHAR_STAGE_STATE_SELECT_IDLE ? 1 : 0;
         if (m_pDelButton)
             m_pDelButton->ClickEnable(idle);
         if (m_pRecoveryButton)

@@ -154,8 +154,8 @@ std::wstring CCharacterInfoGui::PlaceOf(const sLOBBY_CHARACTER& c) const
     CMapNameTextTable* names = texts ? texts->GetMapNameTbl() : nullptr;
     std::wstring place;
     const TBLIDX where = c.tSummary.dwMapInfoIndex;
-    if (names && (names->GetAreaName(where, &place) || names->GetSectorName(where, &place) ||
-                  names->GetZoneName(where, &place)))
+    if (names &&
+        (names->GetAreaName(where, &place) || names->GetSectorName(where, &place) || names->GetZoneName(where, &place)))
         return place;
     switch (c.tSummary.byRace) {
     case 0: return CharInfoText("DST_LOBBY_DEFAULT_POSITION_HUMAN");

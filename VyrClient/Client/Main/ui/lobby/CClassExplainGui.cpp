@@ -20,9 +20,8 @@ std::wstring CClassExplainGui::NameOf(std::uint8_t value) const
 
 const char* CClassExplainGui::DescriptionKeyOf(std::uint8_t value) const
 {
-    static const char* const kKeys[7] = {"DST_LOBBY_HUMAN_FIGHTER", "DST_LOBBY_HUMAN_MYSTIC",
-                                         "DST_LOBBY_HUMAN_ENGINEER", "DST_LOBBY_VUREVO_FIGHTER",
-                                         "DST_LOBBY_VUREVO_MYSTIC",  "DST_LOBBY_MIGHTY_GUMERI",
-                                         "DST_LOBBY_WONDER_GUMERI"};
+    static const char* const kKeys[7] = {
+        "DST_LOBBY_HUMAN_FIGHTER", "DST_LOBBY_HUMAN_MYSTIC",  "DST_LOBBY_HUMAN_ENGINEER", "DST_LOBBY_VUREVO_FIGHTER",
+        "DST_LOBBY_VUREVO_MYSTIC", "DST_LOBBY_MIGHTY_GUMERI", "DST_LOBBY_WONDER_GUMERI"};
     return value < 7 ? kKeys[value] : nullptr;
 }

@@ -162,9 +162,9 @@ void CServerSelectGui::Destroy()
         UnLinkMsg(g_EventResize);
         m_bLinked = false;
     }
-    for (gui::CSlot* slot : {&m_slotServer, &m_slotChar, &m_slotState, &m_slotOk, &m_slotCancel, &m_slotScroll,
-                             &m_slotSlider, &m_slotWheel, &m_slotDown, &m_slotUp, &m_slotMove, &m_slotLeave,
-                             &m_slotPaint})
+    for (gui::CSlot* slot :
+         {&m_slotServer, &m_slotChar, &m_slotState, &m_slotOk, &m_slotCancel, &m_slotScroll, &m_slotSlider,
+          &m_slotWheel, &m_slotDown, &m_slotUp, &m_slotMove, &m_slotLeave, &m_slotPaint})
         *slot = gui::CSlot();
     // The labels are children of the root: the component tree frees them.
     for (CServerItem* item : m_listServer)

@@ -82,7 +82,8 @@ namespace bm = cmailbuzonmovil_detail;
 std::wstring MailMovilW::Linea(const std::wstring& text, std::size_t most)
 {
     std::wstring out = text;
-    std::replace_if(out.begin(), out.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }, L' ');
+    std::replace_if(
+        out.begin(), out.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }, L' ');
     if (out.size() > most)
         out = out.substr(0, most) + L"...";
     return out;
@@ -367,8 +368,8 @@ void CMailBuzonMovil::Actualizar(float dt)
             widget->Show(escribiendo);
         m_pIconoItem->Show(false);
         // Values shown before belong to the other page's last visit.
-        m_uiDiasPrevio = m_uiCostoPrevio = m_iLargoPrevio = m_iModoKoldaPrevio = m_iCantidadPrevia =
-            m_uiMontoPrevio = kNada;
+        m_uiDiasPrevio = m_uiCostoPrevio = m_iLargoPrevio = m_iModoKoldaPrevio = m_iCantidadPrevia = m_uiMontoPrevio =
+            kNada;
         m_strObjetoPrevio.clear();
     }
     const std::uint32_t ability = m_pMailGui->Ability();
@@ -415,9 +416,9 @@ void CMailBuzonMovil::RefrescarBuzon()
         m = sMAIL_PROFILE{};
         const auto position = static_cast<std::uint32_t>(m_iPagina * kFilas + i);
         m_abFila[k] = mail->GetMail(m, position, 1) && m.byMailType != 0;
-        for (gui::CComponent* widget : std::initializer_list<gui::CComponent*>{
-                 m_apTarjeta[k], m_apRemitente[k], m_apVista[k], m_apEstado[k], m_apResta[k], m_apBloqueo[k],
-                 m_apMarca[k]})
+        for (gui::CComponent* widget :
+             std::initializer_list<gui::CComponent*>{m_apTarjeta[k], m_apRemitente[k], m_apVista[k], m_apEstado[k],
+                                                     m_apResta[k], m_apBloqueo[k], m_apMarca[k]})
             Mostrar(widget, m_abFila[k]);
         if (!m_abFila[k])
             continue;
@@ -468,8 +469,8 @@ void CMailBuzonMovil::ActualizarEscribir()
     gui::CTexture* texture = item && slot ? slot->GetTexture() : nullptr;
     PonerIcono(m_pIconoItem, texture, 64, 64);
     Mostrar(m_pIconoItem, texture != nullptr);
-    for (gui::CComponent* widget : std::initializer_list<gui::CComponent*>{m_pQuitar, m_pNombre1, m_pNombre2,
-                                                                           m_pCantidadItem})
+    for (gui::CComponent* widget :
+         std::initializer_list<gui::CComponent*>{m_pQuitar, m_pNombre1, m_pNombre2, m_pCantidadItem})
         Mostrar(widget, item);
     if (!item) {
         m_strObjetoPrevio.clear();
@@ -549,7 +550,8 @@ void CMailBuzonMovil::OnLock(gui::CComponent* pComponent)
     if (i < 0 || !CQelSLGlobal::FindAvatar())
         return;
     const sMAIL_PROFILE& m = m_aCorreo[static_cast<std::size_t>(i)];
-    if ((m.byMailType == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ || m.byMailType == CMailSystemMsg::MAIL_TYPE_KOLDA_REQ) &&
+    if ((m.byMailType == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ ||
+         m.byMailType == CMailSystemMsg::MAIL_TYPE_KOLDA_REQ) &&
         !m.bIsAccept) {
         CMailSystemMsg::MsgSay(CMailSystemMsg::SAY_MAIL_NOT_LOCK);
         return;
@@ -744,6 +746,6 @@ void CMailBuzonMovil::ItemElegido(std::uint32_t serial)
         return;
     if (m_pMailGui->AttachedItem() != CMailSystemGui::kNoItem)
         m_pMailGui->SetSendMailItem(CMailSystemGui::kNoItem, 0, 0, 0);
-    m_pMailGui->SetSendMailItem(serial, Logic_WhichBagHasItem(serial), static_cast<std::uint8_t>(item->GetItemSlotIdx()),
-                                attr->m_byStackCount);
+    m_pMailGui->SetSendMailItem(serial, Logic_WhichBagHasItem(serial),
+                                static_cast<std::uint8_t>(item->GetItemSlotIdx()), attr->m_byStackCount);
 }

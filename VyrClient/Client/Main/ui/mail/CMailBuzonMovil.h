@@ -135,8 +135,8 @@ private:
     float m_fTiempo = 0.0f;
     bool m_bRefrescar = true;
     bool m_bEnviado = false;
-    std::uint32_t m_uiDiasPrevio = kNada, m_uiCostoPrevio = kNada, m_iLargoPrevio = kNada,
-                  m_iModoKoldaPrevio = kNada, m_iCantidadPrevia = kNada, m_uiMontoPrevio = kNada;
+    std::uint32_t m_uiDiasPrevio = kNada, m_uiCostoPrevio = kNada, m_iLargoPrevio = kNada, m_iModoKoldaPrevio = kNada,
+                  m_iCantidadPrevia = kNada, m_uiMontoPrevio = kNada;
     std::uint8_t m_byAusentePrevio = 0;
     bool m_bAusenteValido = false;
     std::wstring m_strObjetoPrevio;

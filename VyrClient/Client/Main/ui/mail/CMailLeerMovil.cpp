@@ -198,8 +198,8 @@ void CMailLeerMovil::Actualizar(float)
     const bool recibido = adjunto && mail.bIsAccept == 1;
     Mostrar(m_pAdjunto, adjunto);
     Mostrar(m_pRecibir, adjunto);
-    for (gui::CComponent* widget : std::initializer_list<gui::CComponent*>{m_pMarco, m_pNombre1, m_pNombre2,
-                                                                           m_pCantidad, m_pInfo})
+    for (gui::CComponent* widget :
+         std::initializer_list<gui::CComponent*>{m_pMarco, m_pNombre1, m_pNombre2, m_pCantidad, m_pInfo})
         Mostrar(widget, item);
     Mostrar(m_pKolda, kolda);
     Mostrar(m_pMonto, kolda);
@@ -225,8 +225,10 @@ void CMailLeerMovil::Actualizar(float)
         Texto(m_pCantidad, m_strCantidad, count);
     }
     if (kolda) {
-        const bool pide = kind == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ || kind == CMailSystemMsg::MAIL_TYPE_KOLDA_REQ;
-        Texto(m_pKolda, m_strKolda, DisplayText(pide ? "DST_MAILSYSTEM_MAIL_KOLDA_REQ" : "DST_MAILSYSTEM_MAIL_KOLDA_SEND"));
+        const bool pide =
+            kind == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ || kind == CMailSystemMsg::MAIL_TYPE_KOLDA_REQ;
+        Texto(m_pKolda, m_strKolda,
+              DisplayText(pide ? "DST_MAILSYSTEM_MAIL_KOLDA_REQ" : "DST_MAILSYSTEM_MAIL_KOLDA_SEND"));
         Texto(m_pMonto, m_strMonto, Logic_FormatKold(mail.dwKolda));
     }
     if (recibido)

@@ -38,14 +38,34 @@ namespace cmailsystemgui_detail {
 constexpr const char* kPage = "MailSystem.srf";
 
 RWS::CEventId* const kMessages[] = {
-    &g_EventSobInfoUpdate,  &g_EventNPCDialogOpen, &g_EventCalcPopupResult,  &g_EventMsgBoxResult,
-    &g_EventOpenSendMail,   &g_EventMailStart,     &g_EventMailSend,         &g_EventMailRead,
-    &g_EventMailDel,        &g_EventMailMultiDelRes, &g_EventMailReturn,     &g_EventMailLoad,
-    &g_EventMailLock,       &g_EventCharAway,      &g_EventMailCloseNfy,     &g_EventRegMailAttachItem,
-    &g_EventMailSlotUpdate, &g_EventMailItemReceive, &g_EventReadingMail,
-    &g_EventFriendList_Info, &g_EventFriendAdd_Res, &g_EventFriendDel_Res, &g_EventFriendMove_Res,
+    &g_EventSobInfoUpdate,
+    &g_EventNPCDialogOpen,
+    &g_EventCalcPopupResult,
+    &g_EventMsgBoxResult,
+    &g_EventOpenSendMail,
+    &g_EventMailStart,
+    &g_EventMailSend,
+    &g_EventMailRead,
+    &g_EventMailDel,
+    &g_EventMailMultiDelRes,
+    &g_EventMailReturn,
+    &g_EventMailLoad,
+    &g_EventMailLock,
+    &g_EventCharAway,
+    &g_EventMailCloseNfy,
+    &g_EventRegMailAttachItem,
+    &g_EventMailSlotUpdate,
+    &g_EventMailItemReceive,
+    &g_EventReadingMail,
+    &g_EventFriendList_Info,
+    &g_EventFriendAdd_Res,
+    &g_EventFriendDel_Res,
+    &g_EventFriendMove_Res,
     // What changes the box's content while it is open: a record, a reload and the server's notice.
-    &g_EventMailLoadInfo,   &g_EventMailLoadData,  &g_EventMailReload,       &g_EventMailReloadNfy,
+    &g_EventMailLoadInfo,
+    &g_EventMailLoadData,
+    &g_EventMailReload,
+    &g_EventMailReloadNfy,
 };
 
 } // namespace cmailsystemgui_detail
@@ -302,8 +322,8 @@ void CMailSystemGui::SetMailBoxAway(bool away)
     m_pAway->SetDown(away);
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     const gui::CSurface look = surfaces->GetSurface(mailw::kPage, away ? "srfCheckBoxOn" : "srfCheckBoxOff");
-    for (std::list<gui::CSurface>* list : {m_pAway->GetSurfaceUp(), m_pAway->GetSurfaceDown(), m_pAway->GetSurfaceFocus(),
-                                            m_pAway->GetSurfaceDisable()})
+    for (std::list<gui::CSurface>* list :
+         {m_pAway->GetSurfaceUp(), m_pAway->GetSurfaceDown(), m_pAway->GetSurfaceFocus(), m_pAway->GetSurfaceDisable()})
         list->clear();
     m_pAway->AddSurfaceUp(look);
     m_pAway->AddSurfaceDown(look);
@@ -322,8 +342,8 @@ void CMailSystemGui::ClearMailBox()
 
 void CMailSystemGui::UpdateDeleteButton()
 {
-    const bool any = std::any_of(m_apRows.begin(), m_apRows.end(),
-                                 [](const CMailSlotGui* row) { return row && row->IsChecked(); });
+    const bool any =
+        std::any_of(m_apRows.begin(), m_apRows.end(), [](const CMailSlotGui* row) { return row && row->IsChecked(); });
     if (m_pDelete)
         m_pDelete->Enable(any);
 }

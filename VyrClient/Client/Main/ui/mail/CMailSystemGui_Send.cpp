@@ -83,10 +83,11 @@ bool CMailSystemGui::CreateSendMail()
         !m_pAttachItem || !m_pAttachMessage || !m_pAttachSend || !m_pAttachReq || !m_pAttachKolda ||
         !m_pAttachKoldaText || !m_pSend || !m_pClear)
         return false;
-    const std::pair<const char*, const char*> texts[] = {
-        {"stbTargetNameTitle", "DST_MAILSYSTEM_MAIL_TO"},  {"stbMailContentTitle", "DST_MAILSYSTEM_MAIL_CONTENT"},
-        {"stbLeftDay", "DST_MAILSYSTEM_MAIL_EXPIRED_DAY_TITLE"}, {"stbAttachTitle", "DST_MAILSYSTEM_MAIL_ATTACH"},
-        {"stbAttachMessage", "DST_MAILSYSTEM_ATTACH_DISABLED_MSG"}};
+    const std::pair<const char*, const char*> texts[] = {{"stbTargetNameTitle", "DST_MAILSYSTEM_MAIL_TO"},
+                                                         {"stbMailContentTitle", "DST_MAILSYSTEM_MAIL_CONTENT"},
+                                                         {"stbLeftDay", "DST_MAILSYSTEM_MAIL_EXPIRED_DAY_TITLE"},
+                                                         {"stbAttachTitle", "DST_MAILSYSTEM_MAIL_ATTACH"},
+                                                         {"stbAttachMessage", "DST_MAILSYSTEM_ATTACH_DISABLED_MSG"}};
     for (const auto& [name, key] : texts)
         if (auto* box = dynamic_cast<gui::CStaticBox*>(GetComponent(name)))
             box->SetText(DisplayText(key).c_str());
@@ -198,8 +199,7 @@ std::uint8_t CMailSystemGui::GetSendMailType() const
     return item ? CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ : CMailSystemMsg::MAIL_TYPE_KOLDA_REQ;
 }
 
-void CMailSystemGui::SetSendMailItem(std::uint32_t item, std::uint8_t container, std::uint8_t slot,
-                                     std::uint8_t count)
+void CMailSystemGui::SetSendMailItem(std::uint32_t item, std::uint8_t container, std::uint8_t slot, std::uint8_t count)
 {
     if (item == kNoItem) {
         if (m_hItem != kNoItem)
@@ -276,8 +276,8 @@ void CMailSystemGui::OnMouseUpDlgAttachItem(const CKey& key)
         return;
     }
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
-    if (key.m_nID != send::kLeftButton || !moves || !moves->IsPickedUp() || moves->GetSrcPlace() != send::kDragFromBag ||
-        m_hItem != kNoItem || moves->GetSrcSerial() == kNoItem)
+    if (key.m_nID != send::kLeftButton || !moves || !moves->IsPickedUp() ||
+        moves->GetSrcPlace() != send::kDragFromBag || m_hItem != kNoItem || moves->GetSrcSerial() == kNoItem)
         return;
     const std::uint32_t item = moves->GetSrcSerial();
     CQelSobItemAttr* attr = send::ItemAttr(item);

@@ -21,9 +21,9 @@
 namespace cmailsystemmsg_detail {
 
 constexpr const char* kSayKeys[] = {
-    "DST_MAILSYSTEM_MSG_SEND_SUCCEED",       "DST_MAILSYSTEM_MSG_ATTACH_KOLDA",
-    "DST_MAILSYSTEM_MSG_MAIL_NOT_LOCK",      "DST_MAILSYSTEM_MSG_RECEIVE_ITEM",
-    "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA",      "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_REQ",
+    "DST_MAILSYSTEM_MSG_SEND_SUCCEED",        "DST_MAILSYSTEM_MSG_ATTACH_KOLDA",
+    "DST_MAILSYSTEM_MSG_MAIL_NOT_LOCK",       "DST_MAILSYSTEM_MSG_RECEIVE_ITEM",
+    "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA",       "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_REQ",
     "DST_MAILSYSTEM_MSG_RECEIVE_ACCEPT_MAIL", "DST_MAILSYSTEM_MSG_ATTACH_ITEM_NOT",
 };
 constexpr const char* kBoxKeys[] = {
@@ -120,13 +120,13 @@ std::wstring UnitsText(const void* units)
 std::wstring CMailSystemMsg::SenderName(const sMAIL_PROFILE& mail)
 {
     return UnitsText<QEL_MAX_MAIL_SENDER_UNITS>(reinterpret_cast<const std::uint8_t*>(&mail) +
-                                                    offsetof(sMAIL_PROFILE, wszFromName));
+                                                offsetof(sMAIL_PROFILE, wszFromName));
 }
 
 std::wstring CMailSystemMsg::Content(const sMAIL_PROFILE& mail)
 {
     return UnitsText<QEL_MAX_MAIL_TEXT_UNITS>(reinterpret_cast<const std::uint8_t*>(&mail) +
-                                                  offsetof(sMAIL_PROFILE, wszText));
+                                              offsetof(sMAIL_PROFILE, wszText));
 }
 
 void CMailSystemMsg::ModReturnMsg(wchar_t* out, unsigned int size, const sMAIL_PROFILE* mail)

@@ -52,7 +52,8 @@ std::string NarrowTip(const std::wstring& text)
 
 bool IsReceiveKey(const std::string& key)
 {
-    for (int kind = CMailSystemMsg::BOX_RECEIVE_ITEM_ACCEPT; kind <= CMailSystemMsg::BOX_RECEIVE_KOLDA_REQ_ACCEPT; ++kind)
+    for (int kind = CMailSystemMsg::BOX_RECEIVE_ITEM_ACCEPT; kind <= CMailSystemMsg::BOX_RECEIVE_KOLDA_REQ_ACCEPT;
+         ++kind)
         if (key == CMailSystemMsg::BoxKey(kind))
             return true;
     return false;
@@ -399,10 +400,9 @@ void CMailSystemReadGui::ShowInfoWindow(int show)
     if (show && m_pAttachSlot && m_pAttachSlot->GetSerial() != CRegularSlotGui::INVALID_SERIAL) {
         const CRectangle at = m_pAttachItem->GetScreenRect();
         const bool unknown = m_sMail.sItemProfile.bNeedToIdentify == 1;
-        info->ShowInfoWindow(1,
-                             unknown ? CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM
-                                     : CInfoWndManager::INFOWND_STATE_PROFILE_ITEM,
-                             at.left, at.top, &m_sMail.sItemProfile, kAttachOwner);
+        info->ShowInfoWindow(
+            1, unknown ? CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM : CInfoWndManager::INFOWND_STATE_PROFILE_ITEM,
+            at.left, at.top, &m_sMail.sItemProfile, kAttachOwner);
         return;
     }
     info->ShowInfoWindow(0, CInfoWndManager::INFOWND_NOTSHOW, 0, 0, nullptr, 255);
@@ -434,8 +434,12 @@ void CMailSystemReadGui::OnClickedBtnAttachAction(gui::CComponent*)
 {
     const std::wstring kolda = Logic_FormatKold(std::uint32_t{m_sMail.dwKolda});
     switch (m_sMail.byMailType) {
-    case CMailSystemMsg::MAIL_TYPE_ITEM: CMailSystemMsg::MsgBox(CMailSystemMsg::BOX_RECEIVE_ITEM_ACCEPT, ItemName(0)); break;
-    case CMailSystemMsg::MAIL_TYPE_KOLDA: CMailSystemMsg::MsgBox(CMailSystemMsg::BOX_RECEIVE_KOLDA_ACCEPT, kolda); break;
+    case CMailSystemMsg::MAIL_TYPE_ITEM:
+        CMailSystemMsg::MsgBox(CMailSystemMsg::BOX_RECEIVE_ITEM_ACCEPT, ItemName(0));
+        break;
+    case CMailSystemMsg::MAIL_TYPE_KOLDA:
+        CMailSystemMsg::MsgBox(CMailSystemMsg::BOX_RECEIVE_KOLDA_ACCEPT, kolda);
+        break;
     case CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA:
         CMailSystemMsg::MsgBox(CMailSystemMsg::BOX_RECEIVE_ITEM_KOLDA_ACCEPT, kolda, ItemName(0));
         break;
@@ -547,8 +551,8 @@ void CMailSystemReadGui::HandleEvents(RWS::CMsg& m)
         const auto& update = *static_cast<const SQelEventSobInfoUpdate*>(m.pData);
         CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
         CQelMailSystem* mail = Mail_AvatarMailSystem();
-        if (avatar && update.hSerialId == avatar->GetSerialID() && (update.uiUpdateType & readw::kItemsUpdate) && mail &&
-            mail->GetAbility() != m_uiAbility)
+        if (avatar && update.hSerialId == avatar->GetSerialID() && (update.uiUpdateType & readw::kItemsUpdate) &&
+            mail && mail->GetAbility() != m_uiAbility)
             Mail_CloseDialog(kDialogId);
     } else if (m.Id == g_EventMsgBoxResult && m.pData) {
         const auto& result = *static_cast<const SVyrEventMsgBoxResult*>(m.pData);

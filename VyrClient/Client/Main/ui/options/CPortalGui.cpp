@@ -42,8 +42,8 @@ namespace cportalgui_detail {
 constexpr unsigned short kPortalPriority = 32990;
 constexpr std::size_t kPointColumns = 70;
 constexpr const char* kConfirmBox = "DST_PORTAL_CONFIRM";
-const char* const kIconSurfaces[6] = {"srfIconStartPoint", "srfIconStartPointFoc", "srfIconCampPoint",
-                                      "srfIconCampPointFoc", "srfIconTownPoint", "srfIconTownPointFoc"};
+const char* const kIconSurfaces[6] = {"srfIconStartPoint",   "srfIconStartPointFoc", "srfIconCampPoint",
+                                      "srfIconCampPointFoc", "srfIconTownPoint",     "srfIconTownPointFoc"};
 
 CPortalTable* Portals()
 {
@@ -212,8 +212,8 @@ void CPortalGui::SetupPortalInfo()
         info->uiPortalIndex = record->tblidx;
         info->uiWorld = record->worldId;
         info->bCamp = record->byGrade == 1;
-        info->bRegistered = Vyr_PortalRegistered(registered, VYR_MAX_REGISTERED_PORTAL,
-                                                 static_cast<std::uint8_t>(record->tblidx));
+        info->bRegistered =
+            Vyr_PortalRegistered(registered, VYR_MAX_REGISTERED_PORTAL, static_cast<std::uint8_t>(record->tblidx));
         info->iIconState = !info->bRegistered ? PORTAL_ICON_HIDDEN : info->bCamp ? PORTAL_ICON_CAMP : PORTAL_ICON_TOWN;
         m_mapPoint[record->tblidx] = info;
     }

@@ -116,9 +116,9 @@ int CQuickTeleportGui::Create()
     m_vecSlots.push_back(m_pDelete->SigClicked().Connect(this, &CQuickTeleportGui::OnClickedBtnDelete));
     m_pRoot->SetPriority(kQuickTeleportPriority);
     Show(false);
-    for (RWS::CEventId* id : {&g_EventOpenQuickTeleport, &g_EventQuickTeleportLoad, &g_EventQuickTeleportUpdate,
-                              &g_EventQuickTeleportDelete, &g_EventQuickTeleportMove, &g_EventGameServerChangeOut,
-                              &g_EventMsgBoxResult})
+    for (RWS::CEventId* id :
+         {&g_EventOpenQuickTeleport, &g_EventQuickTeleportLoad, &g_EventQuickTeleportUpdate,
+          &g_EventQuickTeleportDelete, &g_EventQuickTeleportMove, &g_EventGameServerChangeOut, &g_EventMsgBoxResult})
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     return 1;
@@ -128,8 +128,8 @@ void CQuickTeleportGui::Destroy()
 {
     if (m_bLinked) {
         for (RWS::CEventId* id : {&g_EventOpenQuickTeleport, &g_EventQuickTeleportLoad, &g_EventQuickTeleportUpdate,
-                                  &g_EventQuickTeleportDelete, &g_EventQuickTeleportMove,
-                                  &g_EventGameServerChangeOut, &g_EventMsgBoxResult})
+                                  &g_EventQuickTeleportDelete, &g_EventQuickTeleportMove, &g_EventGameServerChangeOut,
+                                  &g_EventMsgBoxResult})
             UnLinkMsg(*id);
         m_bLinked = false;
     }
@@ -177,11 +177,11 @@ void CQuickTeleportGui::FillSlot(const sQUICK_TELEPORT_INFO& info)
     if (!Logic_GetAreaNameFromTblIDX(info.uiMapNameIndex, area) || area.empty())
         area = L"Not exist terrain name";
     slot.pPosition->SetText(Formatted(DisplayText("DST_QUICK_TELEPORT_SAVE_POS"), {area}).c_str());
-    slot.pDate->SetText(Formatted(DisplayText("DST_QUICK_TELEPORT_SAVE_TIME"),
-                                  {SVyrFormatArg(int(info.wYear)), SVyrFormatArg(int(info.byMonth)),
-                                   SVyrFormatArg(int(info.byDay)), SVyrFormatArg(int(info.byHour)),
-                                   SVyrFormatArg(int(info.byMinute))})
-                            .c_str());
+    slot.pDate->SetText(
+        Formatted(DisplayText("DST_QUICK_TELEPORT_SAVE_TIME"),
+                  {SVyrFormatArg(int(info.wYear)), SVyrFormatArg(int(info.byMonth)), SVyrFormatArg(int(info.byDay)),
+                   SVyrFormatArg(int(info.byHour)), SVyrFormatArg(int(info.byMinute))})
+            .c_str());
     slot.bEmpty = false;
 }
 

@@ -96,26 +96,20 @@ std::wstring Vyr_TeleportProposalText(const SVyrEventTeleportProposalNfy& notify
     const std::wstring match = DisplayText("DST_TOLVAR_TELEPORT_MSG_MATCH");
     switch (f.byKind) {
     case 10:
-        return Formatted(L"%s %s", {DisplayText("DST_MOVE_POSITION"), DisplayText("DST_TELEPORT_TYPE_RANKBATTLE")}, 128);
-    case 13:
-        return DisplayText("DST_TOLVAR_TELEPORT_MSG_QVTSERVER");
-    case 15:
-        return Formatted(match, {DisplayText("DST_TOLVAR_REQUEST_MINOR")}, 128);
+        return Formatted(L"%s %s", {DisplayText("DST_MOVE_POSITION"), DisplayText("DST_TELEPORT_TYPE_RANKBATTLE")},
+                         128);
+    case 13: return DisplayText("DST_TOLVAR_TELEPORT_MSG_QVTSERVER");
+    case 15: return Formatted(match, {DisplayText("DST_TOLVAR_REQUEST_MINOR")}, 128);
     case 16: {
         const std::wstring title =
             Formatted(L"%s %s", {DisplayText("DST_TOLVAR_REQUEST_MAJOR"), DisplayText(StageKey(f.byStage))}, 32);
         return Formatted(match, {title}, 128);
     }
-    case 17:
-        return Formatted(match, {DisplayText("DST_TOLVAR_REQUEST_FINAL")}, 64);
-    case 24:
-        return DisplayText("DST_PARTYTUMO_RECALL_FROM_PERTY");
-    case 26:
-        return Formatted(DisplayText("DST_MASCOTEX_SKILL_PARTY_SUMMON"), {f.strName}, 64);
-    case 27:
-        return Formatted(DisplayText("DST_MASCOTEX_SKILL_GUILD_SUMMON"), {f.strName}, 64);
-    default:
-        return Formatted(L"MOVE TO TYPE: %d", {SVyrFormatArg(static_cast<int>(f.byKind))}, 64);
+    case 17: return Formatted(match, {DisplayText("DST_TOLVAR_REQUEST_FINAL")}, 64);
+    case 24: return DisplayText("DST_PARTYTUMO_RECALL_FROM_PERTY");
+    case 26: return Formatted(DisplayText("DST_MASCOTEX_SKILL_PARTY_SUMMON"), {f.strName}, 64);
+    case 27: return Formatted(DisplayText("DST_MASCOTEX_SKILL_GUILD_SUMMON"), {f.strName}, 64);
+    default: return Formatted(L"MOVE TO TYPE: %d", {SVyrFormatArg(static_cast<int>(f.byKind))}, 64);
     }
 }
 

@@ -211,13 +211,14 @@ int CWorldMapGui::Create()
     m_surFrameLC.SetSurface(surfaces->GetSurface("WorldMap.srf", "srfFrameLC"));
     m_surFrameRC.SetSurface(surfaces->GetSurface("WorldMap.srf", "srfFrameRC"));
     const char* const busKinds[] = {"Human", "Vurevo", "Gumeri"};
-    const char* const busWays[] = {"North", "NorthEast", "East", "SouthEast", "South", "South_West", "West", "NorthWest"};
+    const char* const busWays[] = {"North", "NorthEast",  "East", "SouthEast",
+                                   "South", "South_West", "West", "NorthWest"};
     for (std::uint32_t kind = 0; kind < 3; ++kind)
         for (int state = 0; state < 2; ++state)
             for (std::uint32_t way = 0; way < 8; ++way)
-                m_surBus[static_cast<std::size_t>(BusIcon(kind, state, way))].SetSurface(surfaces->GetSurface(
-                    "WorldMap.srf",
-                    std::string("srfBus") + busKinds[kind] + (state ? "_GetOn_" : "_Normal_") + busWays[way]));
+                m_surBus[static_cast<std::size_t>(BusIcon(kind, state, way))].SetSurface(
+                    surfaces->GetSurface("WorldMap.srf", std::string("srfBus") + busKinds[kind] +
+                                                             (state ? "_GetOn_" : "_Normal_") + busWays[way]));
     const char* const camps[] = {"srfCampParty", "srfCampMyTeam", "srfCampEnemy"};
     const char* const seals[] = {"srfSeal_MyTeam", "srfSeal_Enemy", "srfSeal_NoTeam"};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -232,7 +233,8 @@ int CWorldMapGui::Create()
         m_surLandMark[i].SetSurface(surfaces->GetSurface("WorldMap.srf", "LandMarkSurface_" + std::to_string(i + 1)));
     char font[] = "Default";
     for (gui::CStaticBox*& label : m_apLandMarkLabel) {
-        label = new gui::CStaticBox(CRectangle(0, 0, 200, 14), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER, 1);
+        label =
+            new gui::CStaticBox(CRectangle(0, 0, 200, 14), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER, 1);
         label->CreateFontStd(font, 90, 0);
         label->SetEffectMode(1, 0);
         label->SetEffectValue(1, 0);
@@ -266,11 +268,11 @@ int CWorldMapGui::Create()
         gui::CButton* button;
         void (CWorldMapGui::*handler)(gui::CComponent*, bool);
     };
-    for (const SCheck& c : {SCheck{m_pTumoStoneLabel, "DST_TUMOSTONE_TITLE", m_pTumoStone,
-                                   &CWorldMapGui::OnToggle_TumoStoneButton},
-                            SCheck{m_pPortalLabel, "DST_WORLDMAP_PORTAL", m_pPortal, &CWorldMapGui::OnToggle_PortalButton},
-                            SCheck{m_pBusRouteLabel, "DST_WORLDMAP_BUS_ROUTE_PAINT", m_pBusRoute,
-                                   &CWorldMapGui::OnToggle_BusRouteButton}}) {
+    for (const SCheck& c :
+         {SCheck{m_pTumoStoneLabel, "DST_TUMOSTONE_TITLE", m_pTumoStone, &CWorldMapGui::OnToggle_TumoStoneButton},
+          SCheck{m_pPortalLabel, "DST_WORLDMAP_PORTAL", m_pPortal, &CWorldMapGui::OnToggle_PortalButton},
+          SCheck{m_pBusRouteLabel, "DST_WORLDMAP_BUS_ROUTE_PAINT", m_pBusRoute,
+                 &CWorldMapGui::OnToggle_BusRouteButton}}) {
         c.label->SetText(DisplayText(c.text).c_str());
         c.button->SetToggleMode(true);
         c.button->SetToolTip(DisplayText("DST_WORLDMAP_CHECK_BOX_TOOLTIP"));
@@ -401,7 +403,8 @@ void CWorldMapGui::HandleEvents(RWS::CMsg& msg)
         RwV3d at = sob->GetPosition();
         effect->SetPosition(&at);
     } else {
-        RWS_ASSERT(false, "Not exist effect of name : " << "GME_VurevoSign");
+        RWS_ASSERT(false, "Not exist effect of name : "
+                              << "GME_VurevoSign");
     }
     StartWarFogRemoval(record->contentsTblidx);
 }
@@ -665,9 +668,9 @@ void CWorldMapGui::LocateComponent()
             m_apSearch[i]->SetPosition(ex + 650, ey + 420 + 30 * static_cast<int>(i));
     // The bottom row, each 10 pixels right of the one before.
     int x = ex + 40;
-    for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pQuestInfoLabel, m_pQuestInfo, m_pTumoStoneLabel,
-                                                                       m_pTumoStone, m_pPortalLabel, m_pPortal,
-                                                                       m_pBusRouteLabel, m_pBusRoute}) {
+    for (gui::CComponent* c :
+         std::initializer_list<gui::CComponent*>{m_pQuestInfoLabel, m_pQuestInfo, m_pTumoStoneLabel, m_pTumoStone,
+                                                 m_pPortalLabel, m_pPortal, m_pBusRouteLabel, m_pBusRoute}) {
         const bool isButton = dynamic_cast<gui::CButton*>(c) != nullptr;
         c->SetPosition(x, ey + (isButton ? 572 : 574));
         x += c->GetWidth() + 10;
@@ -712,12 +715,12 @@ void CWorldMapGui::SetAlpha(unsigned char alpha)
     for (gui::CStaticBox* label : m_apLandMarkLabel)
         if (label)
             label->SetAlpha(a, 1);
-    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pRegionName),
-                               static_cast<gui::CComponent*>(m_pRecommendedLevel),
-                               static_cast<gui::CComponent*>(m_pExit), static_cast<gui::CComponent*>(m_pQuestInfoLabel),
-                               static_cast<gui::CComponent*>(m_pQuestInfo), static_cast<gui::CComponent*>(m_pTumoStoneLabel),
-                               static_cast<gui::CComponent*>(m_pTumoStone), static_cast<gui::CComponent*>(m_pPortalLabel),
-                               static_cast<gui::CComponent*>(m_pPortal)})
+    for (gui::CComponent* c :
+         {static_cast<gui::CComponent*>(m_pRegionName), static_cast<gui::CComponent*>(m_pRecommendedLevel),
+          static_cast<gui::CComponent*>(m_pExit), static_cast<gui::CComponent*>(m_pQuestInfoLabel),
+          static_cast<gui::CComponent*>(m_pQuestInfo), static_cast<gui::CComponent*>(m_pTumoStoneLabel),
+          static_cast<gui::CComponent*>(m_pTumoStone), static_cast<gui::CComponent*>(m_pPortalLabel),
+          static_cast<gui::CComponent*>(m_pPortal)})
         if (c)
             c->SetAlpha(a, 1);
     for (std::size_t i = 0; i < m_apSearch.size(); ++i) {

@@ -277,5 +277,6 @@ private:
     bool m_bScramble = false;
     std::size_t m_uiBusesSaid = 0;
     // Own side on the map and in the minimap, the other guild on the map and in the minimap.
-    bool m_bShowOurGuild = true, m_bShowOurGuildMiniMap = true, m_bShowOtherGuild = true, m_bShowOtherGuildMiniMap = true;
+    bool m_bShowOurGuild = true, m_bShowOurGuildMiniMap = true, m_bShowOtherGuild = true,
+         m_bShowOtherGuildMiniMap = true;
 };

@@ -43,10 +43,10 @@ struct SFocusSlot {
 };
 // Slot 9 has no region and is never hit.
 constexpr SFocusSlot kFocusSlots[CWorldMapGui::kFocusRegions] = {
-    {"srfKelbriWest", {159, 105}, 1, 1},      {"srfKelbriEast", {263, 69}, 1, 2},
-    {"srfHorlen", {145, 173}, 1, 7},          {"srfOrvaqarocks", {219, 291}, 1, 5},
-    {"srfGlimGlim", {161, 292}, 1, 3},        {"srfMushNorth", {395, 176}, 1, 9},
-    {"srfWestland", {255, 153}, 1, 8},        {"srfMushSouth", {348, 300}, 1, 10},
+    {"srfKelbriWest", {159, 105}, 1, 1},       {"srfKelbriEast", {263, 69}, 1, 2},
+    {"srfHorlen", {145, 173}, 1, 7},           {"srfOrvaqarocks", {219, 291}, 1, 5},
+    {"srfGlimGlim", {161, 292}, 1, 3},         {"srfMushNorth", {395, 176}, 1, 9},
+    {"srfWestland", {255, 153}, 1, 8},         {"srfMushSouth", {348, 300}, 1, 10},
     {"srfOrvaqarocksSouth", {230, 318}, 1, 6}, {nullptr, {0, 0}, kNone, kNone},
     {"srfLuLuMa", {437, 458}, 15, 12}};
 
@@ -80,8 +80,8 @@ std::wstring LandMarkName(std::uint32_t nameId)
 {
     std::wstring name;
     CMapNameTextTable* names = LayerMapNames();
-    if (names && (names->GetAreaName(nameId, &name) || names->GetSectorName(nameId, &name) ||
-                  names->GetZoneName(nameId, &name)))
+    if (names &&
+        (names->GetAreaName(nameId, &name) || names->GetSectorName(nameId, &name) || names->GetZoneName(nameId, &name)))
         return name;
     if (!Logic_IsUIDevInfoVisible())
         return {};
@@ -154,8 +154,8 @@ void CWorldMapGui::LoadingLandMark()
         box->SetText(LandMarkName(record->landmarkName).c_str());
         box->Show(true);
         if (record->byIconSize <= 3) {
-            const SPoint place = LandmarkLabelAt(m_Origin, at.x, at.y, box->GetWidth(), box->GetHeight(),
-                                                 record->byIconSize);
+            const SPoint place =
+                LandmarkLabelAt(m_Origin, at.x, at.y, box->GetWidth(), box->GetHeight(), record->byIconSize);
             box->SetPosition(place.x, place.y);
         }
     }

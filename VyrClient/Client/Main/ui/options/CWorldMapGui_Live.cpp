@@ -206,8 +206,8 @@ void CWorldMapGui::AddLiveTips(std::list<sMINIMAPINFO>& tips, int x, int y)
         for (const auto& [serial, bus] : m_mapBus) {
             if (bus.kind > 2 || bus.direction > 7)
                 continue;
-            const CRectangle rect = CenteredOn(m_surBus[static_cast<std::size_t>(BusIcon(bus.kind, 1, bus.direction))],
-                                            bus.pos);
+            const CRectangle rect =
+                CenteredOn(m_surBus[static_cast<std::size_t>(BusIcon(bus.kind, 1, bus.direction))], bus.pos);
             if (!Inside(rect, x, y, false))
                 continue;
             for (auto it = party->Begin(); it != party->End(); ++it) {

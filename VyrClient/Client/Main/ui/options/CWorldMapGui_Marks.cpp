@@ -33,17 +33,14 @@ void CWorldMapGui::UpdateNextQuestMark()
             mark.pos = ToMap(frame, quest.fX, quest.fZ);
             mark.bShow = quest.bShow && sameWorld;
             break;
-        case 3:
-            break;
+        case 3: break;
         case 1:
         case 2:
         case 4:
             mark.pos = ToMap(frame, quest.fX, quest.fZ);
             mark.bShow = quest.bShow && sameWorld && InVisibleArea(m_Origin, mark.pos);
             break;
-        default:
-            RWS_ASSERT(false, "Invalid map type : " << int(m_Nav.mode));
-            continue;
+        default: RWS_ASSERT(false, "Invalid map type : " << int(m_Nav.mode)); continue;
         }
         m_vecNextQuest.push_back(mark);
     }

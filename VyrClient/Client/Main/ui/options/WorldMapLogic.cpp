@@ -30,17 +30,12 @@ bool LandmarkInMode(std::uint8_t mode, std::uint8_t bitFlag)
 {
     const unsigned bit = bitFlag % 32;
     switch (mode) {
-    case 0:
-        return (240u >> bit & 1) != 0;
-    case 1:
-        return (204u >> bit & 1) != 0;
-    case 2:
-        return (170u >> bit & 1) != 0;
+    case 0: return (240u >> bit & 1) != 0;
+    case 1: return (204u >> bit & 1) != 0;
+    case 2: return (170u >> bit & 1) != 0;
     case 3:
-    case 4:
-        return true;
-    default:
-        return false;
+    case 4: return true;
+    default: return false;
     }
 }
 

@@ -19,10 +19,10 @@ struct SPoint {
 };
 
 struct SMapFrame {
-    SPoint origin;             // the map panel's top left, dialog coordinates
-    float standardX = 0.0f;    // the world point at the origin
+    SPoint origin;          // the map panel's top left, dialog coordinates
+    float standardX = 0.0f; // the world point at the origin
     float standardZ = 0.0f;
-    float scale = 0.0f;        // map pixels per world unit
+    float scale = 0.0f; // map pixels per world unit
 };
 
 // The world's x runs right to left on the map and its z bottom to top; both truncate toward zero.

@@ -122,7 +122,8 @@ int CQVTAwardResultGui::Create()
         row.pName->Show(false);
         row.pAmount->Create(CNumberGui::NVD_CENTER, CNumberGui::NVD_TOP, 0, CNumberGui::NSIGN_PLUS, 1);
         for (int digit = 0; digit < 10; ++digit)
-            row.pAmount->Glyph(digit).SetSurface(Surfaces()->GetSurface("CommonNumber.srf", "srfQVT_" + std::to_string(digit)));
+            row.pAmount->Glyph(digit).SetSurface(
+                Surfaces()->GetSurface("CommonNumber.srf", "srfQVT_" + std::to_string(digit)));
         row.pAmount->Glyph(CNumberGui::NUM_PLUS).SetSurface(Surfaces()->GetSurface("CommonNumber.srf", "srfQVT_Plus"));
         row.pAmount->SetParentOffset(at.amountX, at.amountY);
         row.rtSlot = at.slot;

@@ -23,8 +23,7 @@ CQVTFinalDirectionGui::CQVTFinalDirectionGui(const char* name)
     : QVTMatchDirection(name,
                         {&g_EventFinalMatchStageFinish, &g_EventFinalMatchStateUpdate, &g_EventFinalMatchTeamInfo},
                         qfinal::kNoConcept, qfinal::kNoConcept)
-{
-}
+{}
 
 CQVTFinalDirectionGui::~CQVTFinalDirectionGui() = default;
 
@@ -74,9 +73,7 @@ void CQVTFinalDirectionGui::MatchState(std::uint8_t state, std::uint8_t stage, b
         if (enter)
             TitlesAndScript(state == 8);
         break;
-    case 3:
-        DepthBanner(enter, 4);
-        break;
+    case 3: DepthBanner(enter, 4); break;
     case 4:
         if (enter) {
             CQelWorldConceptQVT* match = Match();
@@ -100,7 +97,6 @@ void CQVTFinalDirectionGui::MatchState(std::uint8_t state, std::uint8_t stage, b
         if (enter)
             Show(false);
         break;
-    default:
-        break;
+    default: break;
     }
 }

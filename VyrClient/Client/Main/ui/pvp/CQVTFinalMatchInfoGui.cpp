@@ -99,7 +99,8 @@ int CQVTFinalMatchInfoGui::SwitchDialog(bool open)
         Show(false);
         return 1;
     }
-    CQelWorldConceptQVT* match = qvt_matchinfo::Match("CQVTFinalMatchInfoGui::SwitchDialog : must World concept is valid");
+    CQelWorldConceptQVT* match =
+        qvt_matchinfo::Match("CQVTFinalMatchInfoGui::SwitchDialog : must World concept is valid");
     if (!match || !match->GetMyTeam())
         return -1;
     const std::uint8_t state = match->GetQVTState();
@@ -120,7 +121,8 @@ void CQVTFinalMatchInfoGui::HandleEvents(RWS::CMsg& msg)
         const auto& update = *static_cast<const SQelFinalMatchStateUpdate*>(msg.pData);
         if (!update.bFlag)
             return;
-        CQelWorldConceptQVT* match = qvt_matchinfo::Match("CQVTFinalMatchInfoGui::HandleEvents : must World concept is valid");
+        CQelWorldConceptQVT* match =
+            qvt_matchinfo::Match("CQVTFinalMatchInfoGui::HandleEvents : must World concept is valid");
         if (!match || !match->GetMyTeam())
             return;
         if (update.byMatchState == qfinalinfo::kMatchFinish) {
@@ -163,7 +165,8 @@ void CQVTFinalMatchInfoGui::MemberState(std::uint32_t serial, std::uint8_t state
 
 void CQVTFinalMatchInfoGui::MatchStart()
 {
-    CQelWorldConceptQVT* match = qvt_matchinfo::Match("CQVTFinalMatchInfoGui::HandleEvents : must World concept is valid");
+    CQelWorldConceptQVT* match =
+        qvt_matchinfo::Match("CQVTFinalMatchInfoGui::HandleEvents : must World concept is valid");
     if (!match)
         return;
     for (Row& row : m_aRows) {

@@ -136,8 +136,9 @@ void CQVTGambleResultGui::MovilCrear()
                             L"Gacha de Morvel");
     m_pTitle->Enable(false);
     m_pCell = GuiTouchPanel(m_pRoot, {"qirna_inv_celda.png", 30, 36, 58, 215}, 128, 128);
-    m_pPicture = new gui::CPanel(CRectangle(0, 0, 108, 108), m_pRoot,
-                                 CQelPLGuiManager::GetInstance()->GetSurfaceManager(), GuiColor(255, 255, 255, 255, 108, 108));
+    m_pPicture =
+        new gui::CPanel(CRectangle(0, 0, 108, 108), m_pRoot, CQelPLGuiManager::GetInstance()->GetSurfaceManager(),
+                        GuiColor(255, 255, 255, 255, 108, 108));
     m_pPicture->Enable(false);
     m_pPicture->Show(false);
     const int heights[] = {50, 44, 40}, sizes[] = {260, 210, 180};

@@ -31,7 +31,8 @@ public:
     static constexpr int kWidth = 560, kHeight = 470;
     // A prize's grade, 0 to 4: its name and its colour (red, green, blue).
     static constexpr const wchar_t* s_awcRank[] = {L"C", L"B", L"A", L"S", L"SSS"};
-    static constexpr std::uint8_t s_aColor[][3] = {{200, 200, 200}, {90, 200, 255}, {190, 110, 255}, {255, 200, 40}, {255, 70, 70}};
+    static constexpr std::uint8_t s_aColor[][3] = {
+        {200, 200, 200}, {90, 200, 255}, {190, 110, 255}, {255, 200, 40}, {255, 70, 70}};
 
     explicit CQVTGambleResultGui(const char* name);
     ~CQVTGambleResultGui() override;

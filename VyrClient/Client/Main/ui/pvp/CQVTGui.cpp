@@ -44,12 +44,11 @@ namespace cqvtgui_detail {
 
 constexpr unsigned int kPriority = 0x8000;
 
-RWS::CEventId* const kMessages[] = {&g_EventTolvarStateInfoNfy, &g_EventTolvarUpdateStateNfy,
-                                    &g_EventChangeWorldConceptState, &g_EventTolvarProgressMessageNfy,
-                                    &g_EventMajorMatchStateUpdate,   &g_EventFinalMatchStateUpdate,
-                                    &g_EventMinorMatchStateUpdate,   &g_EventMinorMatchPlayerState,
-                                    &g_EventMajorMatchPlayerState,   &g_EventFinalMatchPlayerState,
-                                    &g_EventMinorMatchUpdateScore};
+RWS::CEventId* const kMessages[] = {
+    &g_EventTolvarStateInfoNfy,       &g_EventTolvarUpdateStateNfy,  &g_EventChangeWorldConceptState,
+    &g_EventTolvarProgressMessageNfy, &g_EventMajorMatchStateUpdate, &g_EventFinalMatchStateUpdate,
+    &g_EventMinorMatchStateUpdate,    &g_EventMinorMatchPlayerState, &g_EventMajorMatchPlayerState,
+    &g_EventFinalMatchPlayerState,    &g_EventMinorMatchUpdateScore};
 
 // Below the object manager's own delivery, so the new object is there to carry a gauge.
 constexpr unsigned int kSobCreatePriority = 0x7000;
@@ -205,8 +204,8 @@ void CQVTGui::CreateTolvarNews()
     if (!m_pTournament)
         m_pTournament = qhub::Make<CQVTTournamentGui>("TolvarTournamentGui", CQVTTournamentGui::kDialogId);
     if (!m_pMatchInfo)
-        m_pMatchInfo =
-            qhub::Make<CQVTTournamentMatchInfoGui>("TolvarTournamentMatchInfoGui", CQVTTournamentMatchInfoGui::kDialogId);
+        m_pMatchInfo = qhub::Make<CQVTTournamentMatchInfoGui>("TolvarTournamentMatchInfoGui",
+                                                              CQVTTournamentMatchInfoGui::kDialogId);
 }
 
 void CQVTGui::DestroyTolvarNews()
@@ -268,8 +267,10 @@ void CQVTGui::HandleEvents(RWS::CMsg& msg)
             Destroy();
         } else if (change->uiState == 2) {
             CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance();
-            auto* qvt = worldConcept ? dynamic_cast<CQelWorldConceptQVT*>(worldConcept->GetWorldConceptController(WORLD_PLAY_TOLVAR))
-                                : nullptr;
+            auto* qvt =
+                worldConcept
+                    ? dynamic_cast<CQelWorldConceptQVT*>(worldConcept->GetWorldConceptController(WORLD_PLAY_TOLVAR))
+                    : nullptr;
             if (!qvt) {
                 RWS_ASSERT(false, "CQVTGui::HandleEvents : must World worldConcept is valid");
                 return;
@@ -368,20 +369,11 @@ void CQVTGui::HandleEventMinorMatchStateUpdateEntrance(RWS::CMsg& msg)
         return;
     switch (update->byMatchState) {
     case 2:
-    case 9:
-        DirectionMode(1);
-        break;
-    case 5:
-        DirectionMode(0);
-        break;
-    case 6:
-        SetBattleGauge();
-        break;
-    case 8:
-        UnsetBattleGauge();
-        break;
-    default:
-        break;
+    case 9: DirectionMode(1); break;
+    case 5: DirectionMode(0); break;
+    case 6: SetBattleGauge(); break;
+    case 8: UnsetBattleGauge(); break;
+    default: break;
     }
 }
 
@@ -400,11 +392,8 @@ void CQVTGui::HandleEventMinorMatchStateUpdateObserver(RWS::CMsg& msg)
         DirectionMode(0);
         UnsetBattleGauge();
         break;
-    case 9:
-        DirectionMode(1);
-        break;
-    default:
-        break;
+    case 9: DirectionMode(1); break;
+    default: break;
     }
 }
 
@@ -415,20 +404,11 @@ void CQVTGui::HandleEventMajorMatchStateUpdateEntrance(RWS::CMsg& msg)
         return;
     // The fighters leave the narration for the stage and go back to it for the match's end.
     switch (update->byMatchState) {
-    case 4:
-        DirectionMode(0);
-        break;
-    case 5:
-        SetBattleGauge();
-        break;
-    case 6:
-        UnsetBattleGauge();
-        break;
-    case 7:
-        DirectionMode(1);
-        break;
-    default:
-        break;
+    case 4: DirectionMode(0); break;
+    case 5: SetBattleGauge(); break;
+    case 6: UnsetBattleGauge(); break;
+    case 7: DirectionMode(1); break;
+    default: break;
     }
 }
 

@@ -16,8 +16,7 @@ CQVTMajorDirectionGui::CQVTMajorDirectionGui(const char* name)
     : QVTMatchDirection(name,
                         {&g_EventMajorMatchStageFinish, &g_EventMajorMatchStateUpdate, &g_EventMajorMatchTeamInfo},
                         qmajor::kNoConcept, "CQVTMajorDirectionGui::HandleEvents : must World concept is valid")
-{
-}
+{}
 
 CQVTMajorDirectionGui::~CQVTMajorDirectionGui() = default;
 
@@ -55,9 +54,7 @@ void CQVTMajorDirectionGui::MatchState(std::uint8_t state, std::uint8_t stage, b
         m_stBlueTeam.LoadFlash("QVT_Normal_Title_Blue.swf");
         m_stRedTeam.LoadFlash("QVT_Normal_Title_Red.swf");
         break;
-    case 3:
-        DepthBanner(enter, 1);
-        break;
+    case 3: DepthBanner(enter, 1); break;
     case 4:
         if (enter) {
             m_stTwoLine.LoadFlash(GetQVTFlashName()->GetNormalRound(static_cast<unsigned char>(stage + 1)),
@@ -65,7 +62,6 @@ void CQVTMajorDirectionGui::MatchState(std::uint8_t state, std::uint8_t stage, b
             m_stTwoLine.StartFirstMovie();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -92,7 +92,8 @@ const char* NarrationText(const CQelWorldConceptQVT& match)
     if (match.GetMatchDepth() == 0)
         return "DST_TOLVAR_RESULT_MESSAGE_FINAL";
     if (match.GetMatchDepth() == 1)
-        return match.GetMatchIndex() == 0 ? "DST_TOLVAR_RESULT_MESSAGE_SEMIFINAL_1" : "DST_TOLVAR_RESULT_MESSAGE_SEMIFINAL_2";
+        return match.GetMatchIndex() == 0 ? "DST_TOLVAR_RESULT_MESSAGE_SEMIFINAL_1"
+                                          : "DST_TOLVAR_RESULT_MESSAGE_SEMIFINAL_2";
     return "DST_TOLVAR_RESULT_MESSAGE";
 }
 } // namespace qvtmatchresult_detail
@@ -400,8 +401,9 @@ void CQVTMatchResultGui::Show(bool show)
         if (!match)
             RWS_ASSERT(false, "CQelQVTMatchResultGui::HandleEvents : must World concept is valid");
         if (narration)
-            narration->SetData("QVT_MatchFinish_npc.swf",
-                               DisplayText(match ? qmatch::NarrationText(*match) : "DST_TOLVAR_RESULT_MESSAGE").c_str());
+            narration->SetData(
+                "QVT_MatchFinish_npc.swf",
+                DisplayText(match ? qmatch::NarrationText(*match) : "DST_TOLVAR_RESULT_MESSAGE").c_str());
         return;
     }
     CQelPLGui::Show(false);

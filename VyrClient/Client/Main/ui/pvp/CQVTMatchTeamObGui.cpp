@@ -65,8 +65,9 @@ void CQVTMatchTeamObGui::Update(float elapsed)
 
 CQVTMatchTeamMemberGui* CQVTMatchTeamObGui::GetMemberGui(int index) const
 {
-    return index >= 0 && static_cast<std::size_t>(index) < m_pMemberGui.size() ? m_pMemberGui[static_cast<std::size_t>(index)].get()
-                                                                                : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < m_pMemberGui.size()
+               ? m_pMemberGui[static_cast<std::size_t>(index)].get()
+               : nullptr;
 }
 
 std::unique_ptr<CQVTMatchTeamMemberGui> CQVTMatchTeamObGui::NewRow() const
@@ -107,7 +108,8 @@ void CQVTMatchTeamObGui::CreateMemberGui()
         DestroyMemberGui();
     CQelWorldConceptQVT* match = qteamob::Match();
     if (!match) {
-        RWS_ASSERT(false, (m_bBlue ? "CQVTMatchIndiObBlueGui" : "CQVTMatchIndiObRedGui") << " : must World concept is valid");
+        RWS_ASSERT(false, (m_bBlue ? "CQVTMatchIndiObBlueGui" : "CQVTMatchIndiObRedGui")
+                              << " : must World concept is valid");
         return;
     }
     const stTTolvarTeam* team = m_bBlue ? match->GetBlueTeam() : match->GetRedTeam();

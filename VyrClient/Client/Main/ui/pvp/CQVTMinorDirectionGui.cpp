@@ -240,8 +240,7 @@ void CQVTMinorDirectionGui::MatchState(std::uint8_t state, bool enter)
             m_pEnd->RestartMovie();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -343,7 +342,8 @@ void CQVTMinorDirectionGui::OnShowDiceResult()
         for (const stTTolvarMember* member : team->vecMember)
             if (member && member->hSerial != avatar)
                 CVyrEventGenerator::DiceResultShow(member->hSerial, kSelectWinnerDice, entry.byNumber);
-        qminor::Alarm("DST_TOLVAR_MINOR_DICE_SCORE_NOTIFY", team->wstrTeamName.c_str(), static_cast<int>(entry.byNumber));
+        qminor::Alarm("DST_TOLVAR_MINOR_DICE_SCORE_NOTIFY", team->wstrTeamName.c_str(),
+                      static_cast<int>(entry.byNumber));
     }
     if (winner)
         qminor::Alarm("DST_TOLVAR_MINOR_DICE_WIN_NOTIFY", winner->wstrTeamName.c_str(), static_cast<int>(winnerNumber));

@@ -81,8 +81,8 @@ int CQVTMinorMatchInfoGui::Create()
     m_pKilledEnemy = dynamic_cast<gui::CPanel*>(GetComponent("pnlKilledEnemy"));
     m_pSurvivedPlayer = dynamic_cast<gui::CStaticBox*>(GetComponent("stbSurvivedPlayer"));
     m_pAllPlayer = dynamic_cast<gui::CStaticBox*>(GetComponent("stbAllPlayer"));
-    if (!m_pEnemyMemberTitle || !m_pKOCountTitle || !m_pTitle || !m_pMinimize || !m_pSurvivedEnemy ||
-        !m_pKilledEnemy || !m_pSurvivedPlayer || !m_pAllPlayer)
+    if (!m_pEnemyMemberTitle || !m_pKOCountTitle || !m_pTitle || !m_pMinimize || !m_pSurvivedEnemy || !m_pKilledEnemy ||
+        !m_pSurvivedPlayer || !m_pAllPlayer)
         return 0;
     m_pTitle->SetText(DisplayText("DST_TOLVAR_MINORMATCH_INFO_TITLE").c_str());
     m_pEnemyMemberTitle->SetText(DisplayText("DST_TOLVAR_MINORMATCH_ENEMY_NAME_TITLE").c_str());

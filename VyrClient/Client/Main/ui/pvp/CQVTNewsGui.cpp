@@ -40,12 +40,11 @@ constexpr int kBracketDialog = 81;
 constexpr std::uint32_t kNoNpc = 0xFFFFFFFF;
 constexpr const char* kPage = "QVTNewsGui.srf";
 
-RWS::CEventId* const kMessages[] = {&g_EventTolvarUpdateStateNfy,      &g_EventTolvarUpdateMatchStateNfy,
-                                    &g_EventTolvarJoinIndividualRes,   &g_EventTolvarLeaveIndividualRes,
-                                    &g_EventTolvarJoinTeamRes,         &g_EventTolvarJoinTeamNfy,
-                                    &g_EventTolvarLeaveTeamRes,        &g_EventTolvarLeaveTeamMemberRes,
-                                    &g_EventTolvarLeaveTeamNfy,        &g_EventTolvarLeaveTeamMemberNfy,
-                                    &g_EventTolvarPrizeWinnerName};
+RWS::CEventId* const kMessages[] = {
+    &g_EventTolvarUpdateStateNfy,     &g_EventTolvarUpdateMatchStateNfy, &g_EventTolvarJoinIndividualRes,
+    &g_EventTolvarLeaveIndividualRes, &g_EventTolvarJoinTeamRes,         &g_EventTolvarJoinTeamNfy,
+    &g_EventTolvarLeaveTeamRes,       &g_EventTolvarLeaveTeamMemberRes,  &g_EventTolvarLeaveTeamNfy,
+    &g_EventTolvarLeaveTeamMemberNfy, &g_EventTolvarPrizeWinnerName};
 
 CDialogManager* Dialogs()
 {
@@ -184,7 +183,8 @@ void CQVTNewsGui::UpdateInterface()
 {
     SetPosition((Vyr_ClientWidth() - GetWidth()) / 2, (Vyr_ClientHeight() - GetHeight()) / 2);
     const qvt_news::SState s = qvt_news::ReadState();
-    m_pstbTitle->SetText(qvt_text::Format("DST_TOLVAR_NEWS_TITLE", {static_cast<unsigned int>(s.wNumber)}, 128).c_str());
+    m_pstbTitle->SetText(
+        qvt_text::Format("DST_TOLVAR_NEWS_TITLE", {static_cast<unsigned int>(s.wNumber)}, 128).c_str());
     const sTOLVAR_SETTINGS* table = qvt_news::Table();
     if (!table) {
         RWS_ASSERT(false, "CQVTNewsGui::SetUserInterface - Must valid tolvar table");
@@ -221,8 +221,7 @@ void CQVTNewsGui::UpdateInterface()
         m_apstbNotice[2]->SetText(DisplayText("DST_TOLVAR_NEWS_NOTICE_GUIDE_MINOR_TITLE").c_str());
         m_apstbNotice[3]->SetText(qnw::Range(t, t - d + r, "UpdateInterface - ").c_str());
         break;
-    default:
-        break;
+    default: break;
     }
     m_pstbMark->Clear();
     m_pstbMark->GetSurface().clear();
@@ -370,8 +369,10 @@ void CQVTNewsGui::FollowBehind(int moved, int leader)
 {
     const CRectangle frame = m_pdlgInfo->GetScreenRect();
     const CRectangle ahead = m_apstbInfo[static_cast<std::size_t>(leader)]->GetScreenRect();
-    m_afInfoX[static_cast<std::size_t>(moved)] = static_cast<float>(ahead.left - frame.left + (ahead.right - ahead.left));
-    m_apstbInfo[static_cast<std::size_t>(moved)]->SetPosition(static_cast<int>(m_afInfoX[static_cast<std::size_t>(moved)]), 0);
+    m_afInfoX[static_cast<std::size_t>(moved)] =
+        static_cast<float>(ahead.left - frame.left + (ahead.right - ahead.left));
+    m_apstbInfo[static_cast<std::size_t>(moved)]->SetPosition(
+        static_cast<int>(m_afInfoX[static_cast<std::size_t>(moved)]), 0);
 }
 
 void CQVTNewsGui::UpdateInstanceInfo()

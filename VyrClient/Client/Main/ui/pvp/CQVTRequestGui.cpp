@@ -40,10 +40,10 @@ namespace cqvtrequestgui_detail {
 constexpr unsigned int kPriority = 0x8000;
 
 RWS::CEventId* const kMessages[] = {
-    &g_EventTolvarUpdateStateNfy,    &g_EventTolvarUpdateMatchStateNfy, &g_EventTolvarJoinIndividualRes,
-    &g_EventTolvarJoinTeamRes,       &g_EventTolvarJoinTeamNfy,         &g_EventTolvarJoinTeamInfoRes,
-    &g_EventTolvarLeaveIndividualRes, &g_EventTolvarLeaveTeamRes,       &g_EventTolvarLeaveTeamMemberRes,
-    &g_EventTolvarLeaveTeamNfy,      &g_EventTolvarLeaveTeamMemberNfy,  &g_EventTolvarJoinStateNfy};
+    &g_EventTolvarUpdateStateNfy,     &g_EventTolvarUpdateMatchStateNfy, &g_EventTolvarJoinIndividualRes,
+    &g_EventTolvarJoinTeamRes,        &g_EventTolvarJoinTeamNfy,         &g_EventTolvarJoinTeamInfoRes,
+    &g_EventTolvarLeaveIndividualRes, &g_EventTolvarLeaveTeamRes,        &g_EventTolvarLeaveTeamMemberRes,
+    &g_EventTolvarLeaveTeamNfy,       &g_EventTolvarLeaveTeamMemberNfy,  &g_EventTolvarJoinStateNfy};
 
 const sTOLVAR_JOIN_INFO* Join()
 {
@@ -118,11 +118,14 @@ int CQVTRequestGui::Create()
     m_pstbEntryNumber->CreateFontStd(const_cast<char*>("Default"), 240, 0);
     m_pstbEntryNumber->SetTextColor(0xFEFEFE, 0);
     m_pstbEntryNumber->Show(false);
-    const std::pair<const char*, const char*> captions[] = {
-        {"stbIndiName", "DST_TOLVAR_INDI_REQ_NAME"},       {"stbIndiLevel", "DST_TOLVAR_INDI_REQ_LEVEL"},
-        {"stbIndiClass", "DST_TOLVAR_INDI_REQ_CLASS"},     {"stbIndiRecord", "DST_TOLVAR_INDI_REQ_RECORD"},
-        {"stbIndiRankingPoint", "DST_TOLVAR_INDI_REQ_RANKING"}, {"stbIndiGuild", "DST_TOLVAR_INDI_REQ_GUILD"},
-        {"stbTeamName", "DST_TOLVAR_TEAM_REQ_TEAMNAME"},   {"stbTicketTeamMember", "DST_TOLVAR_SUCCESS_MEMBER"}};
+    const std::pair<const char*, const char*> captions[] = {{"stbIndiName", "DST_TOLVAR_INDI_REQ_NAME"},
+                                                            {"stbIndiLevel", "DST_TOLVAR_INDI_REQ_LEVEL"},
+                                                            {"stbIndiClass", "DST_TOLVAR_INDI_REQ_CLASS"},
+                                                            {"stbIndiRecord", "DST_TOLVAR_INDI_REQ_RECORD"},
+                                                            {"stbIndiRankingPoint", "DST_TOLVAR_INDI_REQ_RANKING"},
+                                                            {"stbIndiGuild", "DST_TOLVAR_INDI_REQ_GUILD"},
+                                                            {"stbTeamName", "DST_TOLVAR_TEAM_REQ_TEAMNAME"},
+                                                            {"stbTicketTeamMember", "DST_TOLVAR_SUCCESS_MEMBER"}};
     for (const auto& [name, key] : captions)
         if (gui::CStaticBox* box = Box(name))
             box->SetText(DisplayText(key).c_str());
@@ -202,7 +205,8 @@ void CQVTRequestGui::UpdateInterface()
         pane->Show(false);
     UpdateJoinInfo();
     m_pstbEntryNumber->Show(m_byMode == 1);
-    m_pstbEntryNumber->SetPosition(CRectangle(115, m_byRequestType == 1 ? 124 : 176, 315, m_byRequestType == 1 ? 164 : 216));
+    m_pstbEntryNumber->SetPosition(
+        CRectangle(115, m_byRequestType == 1 ? 124 : 176, 315, m_byRequestType == 1 ? 164 : 216));
     m_pstbEntryNumber->Raise();
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const sTOLVAR_JOIN_INFO* join = qrq::Join();
@@ -235,7 +239,8 @@ void CQVTRequestGui::UpdateInterface()
                 guide->SetText(
                     qvt_text::Format("DST_TOLVAR_SUCCESS_APPLICATION", {DisplayText("DST_TOLVAR_NOTICE_SOLO")}, 512)
                         .c_str());
-            m_pstbTicketNumber->SetText(qvt_text::Format("DST_TOLVAR_SUCCESS_GUIDE", {Logic_GetAvatarName()}, 512).c_str());
+            m_pstbTicketNumber->SetText(
+                qvt_text::Format("DST_TOLVAR_SUCCESS_GUIDE", {Logic_GetAvatarName()}, 512).c_str());
             m_pbtnAccept->Show(false);
             if (avatar && join) {
                 gui::CStaticBox* dojo = Box("stbDojoRecommend");
@@ -395,8 +400,9 @@ void CQVTRequestGui::HandleEvents(RWS::CMsg& msg)
             if (gui::CStaticBox* box = Box("stbMemberName" + n))
                 box->SetText(qrq::Text(m.wszName.Bytes().data(), vyr_tolvar::kMemberNameUnits).c_str());
             if (gui::CStaticBox* box = Box("stbMemberLevel" + n))
-                box->SetText(qvt_text::Format("DST_TOLVAR_TEAM_REQ_TEAMLEVEL", {static_cast<unsigned int>(m.byLevel)}, 32)
-                                 .c_str());
+                box->SetText(
+                    qvt_text::Format("DST_TOLVAR_TEAM_REQ_TEAMLEVEL", {static_cast<unsigned int>(m.byLevel)}, 32)
+                        .c_str());
             if (gui::CStaticBox* box = Box("stbMemberRankingPoint" + n))
                 box->SetText(static_cast<int>(m.fPoints));
         }

@@ -157,14 +157,14 @@ void CQVTTournamentGui::CreateFightDataGroup(gui::CComponent* parent)
             movies[i] = qtb::MakeMovie(parent, files[i]);
         movies[2].name->SetPosition(CRectangle(306, 72, 461, 108));
     }
-    m_pGroupA = std::make_unique<CQVTTournamentInfoGroup>(0, 16, 1, 4, 0, movies[0].flash, movies[0].name,
-                                                          movies[0].subText);
-    m_pGroupB = std::make_unique<CQVTTournamentInfoGroup>(16, 16, 1, 4, 0, movies[1].flash, movies[1].name,
-                                                          movies[1].subText);
+    m_pGroupA =
+        std::make_unique<CQVTTournamentInfoGroup>(0, 16, 1, 4, 0, movies[0].flash, movies[0].name, movies[0].subText);
+    m_pGroupB =
+        std::make_unique<CQVTTournamentInfoGroup>(16, 16, 1, 4, 0, movies[1].flash, movies[1].name, movies[1].subText);
     m_pFinalGroup = std::make_unique<CQVTTournamentFinalInfoGroup>(0, 4, 0, 1, 0, movies[2].flash, movies[2].name,
                                                                    movies[2].subText);
-    m_pPartyGroup = std::make_unique<CQVTTournamentInfoGroup>(0, 16, 0, 3, 1, movies[3].flash, movies[3].name,
-                                                              movies[3].subText);
+    m_pPartyGroup =
+        std::make_unique<CQVTTournamentInfoGroup>(0, 16, 0, 3, 1, movies[3].flash, movies[3].name, movies[3].subText);
     // Each group's tree, its top first: fight (depth, number)'s parent is (depth - 1, number / 2).
     auto build = [](CQVTTournamentInfoGroup& group, int topDepth, int bottomDepth, int firstNumberAtTop) {
         int index = 0;
@@ -174,9 +174,9 @@ void CQVTTournamentGui::CreateFightDataGroup(gui::CComponent* parent)
             for (int i = 0; i < count; ++i) {
                 const int number = first + i;
                 CQVTTournamentFightInfo* parent =
-                    depth == topDepth ? nullptr
-                                      : group.GetFight(static_cast<std::uint8_t>(depth - 1),
-                                                       static_cast<std::uint8_t>(number / 2));
+                    depth == topDepth
+                        ? nullptr
+                        : group.GetFight(static_cast<std::uint8_t>(depth - 1), static_cast<std::uint8_t>(number / 2));
                 group.CreateFightData(static_cast<std::uint8_t>(index++), parent, static_cast<std::uint8_t>(depth),
                                       static_cast<std::uint8_t>(number));
             }
@@ -224,9 +224,9 @@ void CQVTTournamentGui::ClearCaches()
 
 void CQVTTournamentGui::Update(float elapsed)
 {
-    for (CQVTTournamentInfoGroup* group : {m_pGroupA.get(), m_pGroupB.get(),
-                                           static_cast<CQVTTournamentInfoGroup*>(m_pFinalGroup.get()),
-                                           m_pPartyGroup.get()})
+    for (CQVTTournamentInfoGroup* group :
+         {m_pGroupA.get(), m_pGroupB.get(), static_cast<CQVTTournamentInfoGroup*>(m_pFinalGroup.get()),
+          m_pPartyGroup.get()})
         if (group && group->GetFlash() && group->GetFlash()->IsVisible())
             group->GetFlash()->Update(elapsed);
 }
@@ -323,14 +323,14 @@ void CQVTTournamentGui::SetPage(ePage page)
 
 void CQVTTournamentGui::OnClickRightArrow(gui::CComponent*)
 {
-    SetPage(m_ePage == PAGE_INDIVIDUAL_A ? PAGE_INDIVIDUAL_B
+    SetPage(m_ePage == PAGE_INDIVIDUAL_A   ? PAGE_INDIVIDUAL_B
             : m_ePage == PAGE_INDIVIDUAL_B ? PAGE_FINAL
                                            : PAGE_INDIVIDUAL_A);
 }
 
 void CQVTTournamentGui::OnClickLeftArrow(gui::CComponent*)
 {
-    SetPage(m_ePage == PAGE_INDIVIDUAL_A ? PAGE_FINAL
+    SetPage(m_ePage == PAGE_INDIVIDUAL_A   ? PAGE_FINAL
             : m_ePage == PAGE_INDIVIDUAL_B ? PAGE_INDIVIDUAL_A
                                            : PAGE_INDIVIDUAL_B);
 }
@@ -413,8 +413,8 @@ void CQVTTournamentGui::OnTeamList(const SVyrEventTournamentList& list)
     }
     const auto results = qvt_bracket::ReadResults(block, list.wValue, list.byValue);
     for (const qvt_bracket::SFightResult& r : results)
-        m_pPartyGroup->SetFightResultData(r.byDepth, r.byNumber, r.wSlot0, r.wSlot1, r.byResult, r.wWinner,
-                                          r.byScore0, r.byScore1);
+        m_pPartyGroup->SetFightResultData(r.byDepth, r.byNumber, r.wSlot0, r.wSlot1, r.byResult, r.wWinner, r.byScore0,
+                                          r.byScore1);
     m_byPartyResultCount = static_cast<std::uint8_t>(m_byPartyResultCount + results.size());
 }
 

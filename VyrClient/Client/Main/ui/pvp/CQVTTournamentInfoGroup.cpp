@@ -68,7 +68,8 @@ bool CQVTTournamentFightInfo::HasEntry(std::uint16_t entryId) const
 void CQVTTournamentFightInfo::ClickFightInfo()
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    auto* info = dialogs ? dynamic_cast<CQVTTournamentMatchInfoGui*>(dialogs->GetDialog(qtg::kMatchInfoDialog)) : nullptr;
+    auto* info =
+        dialogs ? dynamic_cast<CQVTTournamentMatchInfoGui*>(dialogs->GetDialog(qtg::kMatchInfoDialog)) : nullptr;
     if (info) {
         info->SetMatchData(m_byDepth, m_byNumber, m_aSlot[0].m_byScore, m_aSlot[1].m_byScore);
         dialogs->OpenDialog(qtg::kMatchInfoDialog, qtg::kNoNpc, 1);
@@ -127,14 +128,8 @@ CQVTTournamentInfoGroup::CQVTTournamentInfoGroup(std::uint8_t firstEntry, int en
                                                  std::uint8_t bottomDepth, int party, gui::CFlash* flash,
                                                  gui::CStaticBox* name, gui::CStaticBox* subText)
     : m_ppFightInfo(static_cast<std::size_t>(entryCount > 1 ? entryCount - 1 : 0)),
-      m_nFightCount(entryCount > 1 ? entryCount - 1 : 0),
-      m_nEntryCount(entryCount),
-      m_byFirstEntry(firstEntry),
-      m_byBottomDepth(bottomDepth),
-      m_byTopDepth(topDepth),
-      m_bParty(party),
-      m_pFlash(flash),
-      m_pstbName(name),
+      m_nFightCount(entryCount > 1 ? entryCount - 1 : 0), m_nEntryCount(entryCount), m_byFirstEntry(firstEntry),
+      m_byBottomDepth(bottomDepth), m_byTopDepth(topDepth), m_bParty(party), m_pFlash(flash), m_pstbName(name),
       m_pstbSubText(subText)
 {
     if (m_pFlash)
@@ -214,9 +209,8 @@ void CQVTTournamentInfoGroup::SetEntryData(std::uint8_t entryIndex, std::uint16_
     const int local = 2 * MovieNumber(m_byBottomDepth, fight->m_byNumber) + slot;
     if (local >= 0 && static_cast<std::size_t>(local) < m_vecEntryBox.size() && m_vecEntryBox[local]) {
         const sTOLVAR_TOURNAMENT_ENTRY_TEAM_INFO* entry = FindEntryInfo(entryId);
-        m_vecEntryBox[local]->SetText(entry && entryId != qvt_bracket::kNoEntry
-                                          ? qvt_bracket::Name(entry->awchName, 21).c_str()
-                                          : L"");
+        m_vecEntryBox[local]->SetText(
+            entry && entryId != qvt_bracket::kNoEntry ? qvt_bracket::Name(entry->awchName, 21).c_str() : L"");
     }
     if (entryId == qvt_bracket::kNoEntry || entryId != CQVTTournamentGui::AvatarEntryNumber(m_bParty != 0))
         return;
@@ -261,7 +255,7 @@ int CQVTTournamentInfoGroup::SetFightResultData(std::uint8_t depth, std::uint8_t
 }
 
 CQVTTournamentFightInfo* CQVTTournamentInfoGroup::GetDepthNumberFromFlashArgs(const char* args, std::uint8_t* depth,
-                                                                               std::uint8_t* number)
+                                                                              std::uint8_t* number)
 {
     int v[2] = {};
     qtg::ParseArgs(args, v, 2);
@@ -276,10 +270,9 @@ CQVTTournamentFightInfo* CQVTTournamentInfoGroup::GetDepthNumberFromFlashArgs(co
     return GetFight(static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(n));
 }
 
-CQVTTournamentFightInfo* CQVTTournamentInfoGroup::GetDepthNumberTeamFromFlashArgs(const char* args,
-                                                                                   std::uint8_t* depth,
-                                                                                   std::uint8_t* number,
-                                                                                   std::uint8_t* slot)
+CQVTTournamentFightInfo* CQVTTournamentInfoGroup::GetDepthNumberTeamFromFlashArgs(const char* args, std::uint8_t* depth,
+                                                                                  std::uint8_t* number,
+                                                                                  std::uint8_t* slot)
 {
     int v[3] = {};
     qtg::ParseArgs(args, v, 3);
@@ -364,8 +357,7 @@ CQVTTournamentFinalInfoGroup::CQVTTournamentFinalInfoGroup(std::uint8_t firstEnt
     }
     if (m_pstbSubText)
         m_pstbSubText->Show(false);
-    m_slotFinalFSCallBack =
-        m_pFlash->SigFSCallBack().Connect(this, &CQVTTournamentFinalInfoGroup::OnFinalFSCallBack);
+    m_slotFinalFSCallBack = m_pFlash->SigFSCallBack().Connect(this, &CQVTTournamentFinalInfoGroup::OnFinalFSCallBack);
 }
 
 void CQVTTournamentFinalInfoGroup::CreateFightData(std::uint8_t index, CQVTTournamentFightInfo* parent,
@@ -379,10 +371,10 @@ void CQVTTournamentFinalInfoGroup::CreateFightData(std::uint8_t index, CQVTTourn
     }
 }
 
-int CQVTTournamentFinalInfoGroup::SetFightResultData(std::uint8_t depth, std::uint8_t number,
-                                                     std::uint16_t slot0Entry, std::uint16_t slot1Entry,
-                                                     std::uint8_t result, std::uint16_t winner,
-                                                     std::uint8_t slot0Score, std::uint8_t slot1Score)
+int CQVTTournamentFinalInfoGroup::SetFightResultData(std::uint8_t depth, std::uint8_t number, std::uint16_t slot0Entry,
+                                                     std::uint16_t slot1Entry, std::uint8_t result,
+                                                     std::uint16_t winner, std::uint8_t slot0Score,
+                                                     std::uint8_t slot1Score)
 {
     if (depth == m_byBottomDepth + 1) {
         if (number >= 4)

@@ -37,19 +37,19 @@ int CQVTTournamentMatchInfoGui::Create()
         if (!s.pName || !s.pDojo)
             return 0;
         // The score stands where the script leaves room for it, under each side's name.
-        s.pScore = new gui::CStaticBox(CRectangle(25 + 230 * side, 104, 25 + 230 * side + 40, 130), m_pRoot,
-                                       surfaces, 8, 0);
+        s.pScore =
+            new gui::CStaticBox(CRectangle(25 + 230 * side, 104, 25 + 230 * side + 40, 130), m_pRoot, surfaces, 8, 0);
         s.pScore->CreateFontStd(const_cast<char*>("Default"), 160, 0);
         s.pScore->SetTextColor(0x00FEFF, 0);
         const int left = side == 0 ? 12 : width - 136;
         const int right = side == 0 ? 136 : width - 12;
         const unsigned int style = side == 0 ? 4 : 16;
         for (int r = 0; r < kRows; ++r) {
-            auto* caption = new gui::CStaticBox(CRectangle(left, 143 + 41 * r, right, 161 + 41 * r), m_pRoot,
-                                                surfaces, style, 0);
+            auto* caption =
+                new gui::CStaticBox(CRectangle(left, 143 + 41 * r, right, 161 + 41 * r), m_pRoot, surfaces, style, 0);
             caption->CreateFontStd(const_cast<char*>("Default"), 90, 0);
-            auto* value = new gui::CStaticBox(CRectangle(left, 163 + 41 * r, right, 181 + 41 * r), m_pRoot, surfaces,
-                                              style, 0);
+            auto* value =
+                new gui::CStaticBox(CRectangle(left, 163 + 41 * r, right, 181 + 41 * r), m_pRoot, surfaces, style, 0);
             value->CreateFontStd(const_cast<char*>("Default"), 90, 0);
             value->SetTextColor(0x00FEFF, 0);
             s.apCaption[static_cast<std::size_t>(r)] = caption;
@@ -149,12 +149,10 @@ void CQVTTournamentMatchInfoGui::SetIndividualData(const sTOLVAR_TOURNAMENT_INDI
     s.pName->SetText(qvt_bracket::Name(data->awchName, 17).c_str());
     const unsigned int total = static_cast<unsigned int>(data->wWinCount) + data->wDrawCount + data->wLoseCount;
     const std::wstring values[kRows] = {
-        Logic_GetClassName(data->byClass),
-        std::to_wstring(data->byLevel),
-        qvt_text::Format("DST_TOLVAR_TEAMINFO_RECORD_DATA",
-                         {total, static_cast<unsigned int>(data->wWinCount), static_cast<unsigned int>(data->wLoseCount)}),
-        std::to_wstring(static_cast<long long>(data->fRankPoint)),
-        qvt_bracket::Name(data->awchGuildName, 17)};
+        Logic_GetClassName(data->byClass), std::to_wstring(data->byLevel),
+        qvt_text::Format("DST_TOLVAR_TEAMINFO_RECORD_DATA", {total, static_cast<unsigned int>(data->wWinCount),
+                                                             static_cast<unsigned int>(data->wLoseCount)}),
+        std::to_wstring(static_cast<long long>(data->fRankPoint)), qvt_bracket::Name(data->awchGuildName, 17)};
     for (int r = 0; r < kRows; ++r)
         if (s.apValue[static_cast<std::size_t>(r)])
             s.apValue[static_cast<std::size_t>(r)]->SetText(values[r].c_str());
@@ -209,7 +207,8 @@ std::wstring CQVTTournamentMatchInfoGui::GetRowText(int side, int row, bool valu
     const SSide& s = m_aSide[static_cast<std::size_t>(side & 1)];
     if (row < 0 || row >= kRows)
         return {};
-    const gui::CStaticBox* box = value ? s.apValue[static_cast<std::size_t>(row)] : s.apCaption[static_cast<std::size_t>(row)];
+    const gui::CStaticBox* box =
+        value ? s.apValue[static_cast<std::size_t>(row)] : s.apCaption[static_cast<std::size_t>(row)];
     return box ? box->GetText() : std::wstring();
 }
 

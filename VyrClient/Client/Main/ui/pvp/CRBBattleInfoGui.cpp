@@ -20,8 +20,8 @@
 namespace crbbattleinfo_detail {
 constexpr unsigned int kPriority = 0x8000;
 constexpr std::uint8_t kGone = 6;
-RWS::CEventId* const kLinked[] = {&g_EventRBBattlePlayerState, &g_EventRBBattleStateUpdate,
-                                  &g_EventRBBattleStageFinish, &g_EventRBBattleMatchFinish};
+RWS::CEventId* const kLinked[] = {&g_EventRBBattlePlayerState, &g_EventRBBattleStateUpdate, &g_EventRBBattleStageFinish,
+                                  &g_EventRBBattleMatchFinish};
 
 CQelRankBattle* RankBattle()
 {

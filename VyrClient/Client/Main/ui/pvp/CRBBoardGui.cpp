@@ -50,8 +50,8 @@ constexpr int kArenaInfoCategory = 13;
 constexpr int kCloseRequest = 0;
 constexpr std::uint32_t kJoined = 0, kJoinFailed = 1;
 
-RWS::CEventId* const kMessages[] = {&g_EventRBBoardInfo,  &g_EventRBJoin,           &g_EventNPCDialogOpen,
-                                    &g_EventDialog,       &g_EventPartyLeaderChange, &g_EventPartyLeave};
+RWS::CEventId* const kMessages[] = {&g_EventRBBoardInfo,       &g_EventRBJoin,    &g_EventNPCDialogOpen, &g_EventDialog,
+                                    &g_EventPartyLeaderChange, &g_EventPartyLeave};
 
 CQelRankBattle* RankBattle()
 {
@@ -90,9 +90,8 @@ std::wstring ArenaName(const sRANKBATTLE_TBLDAT& arena)
 std::wstring InfoText(std::uint32_t index)
 {
     CTableContainer* tables = API_GetTableContainer();
-    CTextTable* texts = tables && tables->GetTextAllTable()
-                            ? tables->GetTextAllTable()->GetTextTable(kArenaInfoCategory)
-                            : nullptr;
+    CTextTable* texts =
+        tables && tables->GetTextAllTable() ? tables->GetTextAllTable()->GetTextTable(kArenaInfoCategory) : nullptr;
     std::wstring text;
     if (texts)
         texts->GetText(index, &text);
@@ -118,8 +117,8 @@ void CRBBoardItem::Create(CRBBoardGui* owner, gui::CComponent* parent, gui::CSur
     m_pButton = new gui::CButton(CRectangle(rbd::kRowLeft, top, 242, top + 24), parent, surfaces, false);
     m_pButton->Show(false);
     m_slotClick = m_pButton->SigClicked().Connect(this, &CRBBoardItem::OnClickItem);
-    m_pName = new gui::CStaticBox(CRectangle(8, 5, 117, 20), m_pButton, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER,
-                                  0);
+    m_pName =
+        new gui::CStaticBox(CRectangle(8, 5, 117, 20), m_pButton, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER, 0);
     char font[] = "detail";
     m_pName->CreateFontStd(font, 90, 0);
     m_pName->Enable(false);
@@ -132,8 +131,7 @@ void CRBBoardItem::Create(CRBBoardGui* owner, gui::CComponent* parent, gui::CSur
     m_pGauge->Enable(false);
 }
 
-void CRBBoardItem::SetItemData(unsigned int arena, const wchar_t* name, unsigned int applicants,
-                               const wchar_t* tooltip)
+void CRBBoardItem::SetItemData(unsigned int arena, const wchar_t* name, unsigned int applicants, const wchar_t* tooltip)
 {
     m_tblidxArena = arena;
     m_pName->SetText(name ? name : L"");

@@ -72,8 +72,7 @@ int CRBDirectionGui::Create()
             return 0;
         m_rtTavoMember[i] = m_aTavoMember[i]->GetPosition();
         m_rtLirraMember[i] = m_aLirraMember[i]->GetPosition();
-        m_vecSlots.push_back(
-            m_aTavoMember[i]->SigMovieEnd().Connect(this, &CRBDirectionGui::OnTavoTeamMemberMovieEnd));
+        m_vecSlots.push_back(m_aTavoMember[i]->SigMovieEnd().Connect(this, &CRBDirectionGui::OnTavoTeamMemberMovieEnd));
         m_vecSlots.push_back(
             m_aLirraMember[i]->SigMovieEnd().Connect(this, &CRBDirectionGui::OnLirraTeamMemberMovieEnd));
     }

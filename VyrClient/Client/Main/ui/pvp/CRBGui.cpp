@@ -209,24 +209,15 @@ void CRBGui::HandleEvents(RWS::CMsg& msg)
         }
     } else if (msg.Id == g_EventRBBattleStateUpdate.GetRegisteredMsgs()) {
         switch (static_cast<const SQelEventRBBattleStateUpdate*>(msg.pData)->byBattleState) {
-        case 3:
-            DirectionMode(0);
-            break;
-        case 4:
-            BattleGauges(false);
-            break;
+        case 3: DirectionMode(0); break;
+        case 4: BattleGauges(false); break;
         case 5:
             SDL_Log("VYR batalla de rango: combate");
             BattleGauges(false);
             break;
-        case 6:
-            BattleGauges(true);
-            break;
-        case 7:
-            DirectionMode(1);
-            break;
-        default:
-            break;
+        case 6: BattleGauges(true); break;
+        case 7: DirectionMode(1); break;
+        default: break;
         }
     } else if (msg.Id == g_EventRBBattlePlayerState.GetRegisteredMsgs()) {
         MemberState(msg.pData);

@@ -34,7 +34,8 @@
 namespace crankbattleboard_detail {
 
 constexpr const char* kPage = "RankingGui.srf";
-constexpr std::size_t kBlockHeadBytes = SVariableDataHead::kBytes, kRecordBytes = sizeof(sRANKBATTLE_RANK_ENTRY), kCompareBytes = 4;
+constexpr std::size_t kBlockHeadBytes = SVariableDataHead::kBytes, kRecordBytes = sizeof(sRANKBATTLE_RANK_ENTRY),
+                      kCompareBytes = 4;
 constexpr int kUnderLines = 9, kRowTop = 25, kRowStep = 24;
 constexpr std::uint32_t kNoCompare = 0xFFFFFFFF;
 
@@ -423,8 +424,7 @@ void CRankBattleBoard::OnSearchListToggled(int, gui::CComponent* list)
         list->Raise();
 }
 
-std::vector<stRANKROWDATA> CRankBattleBoard::DecodeRecords(const void* block, std::uint16_t offset, int count,
-                                                           int page)
+std::vector<stRANKROWDATA> CRankBattleBoard::DecodeRecords(const void* block, std::uint16_t offset, int count, int page)
 {
     std::vector<stRANKROWDATA> records;
     const std::span<const std::uint8_t> data = rbb::BlockData(block);
@@ -490,8 +490,8 @@ void CRankBattleBoard::MessageProc(RWS::CMsg& msg)
             store(compare.pData, compare.wCount, compare.byInfoCount, m_nCurrentPage);
             m_eDataState = STATE_LIST;
         } else {
-            const int ranks = std::min({static_cast<int>(compare.byInfoCount),
-                                        static_cast<int>(entry.size() / rbb::kCompareBytes), kRows});
+            const int ranks = std::min(
+                {static_cast<int>(compare.byInfoCount), static_cast<int>(entry.size() / rbb::kCompareBytes), kRows});
             for (int m = 0; m < ranks; ++m)
                 m_aData[static_cast<std::size_t>(m)].dwCompareRank =
                     rbb::Read<std::uint32_t>(entry, static_cast<std::size_t>(m) * rbb::kCompareBytes);
@@ -507,8 +507,8 @@ void CRankBattleBoard::ApplyData()
     case STATE_LIST:
         for (int i = 0; i < m_nCount; ++i) {
             const stRANKROWDATA& d = m_aData[static_cast<std::size_t>(i)];
-            const bool highlight = m_bRankSearch ? i == m_nSearchRow
-                                                 : !m_wstrSearchName.empty() && d.wstrName == m_wstrSearchName;
+            const bool highlight =
+                m_bRankSearch ? i == m_nSearchRow : !m_wstrSearchName.empty() && d.wstrName == m_wstrSearchName;
             m_aRows[static_cast<std::size_t>(i)].SetItem(d.nRank, d.wstrName.c_str(), d.nLevel, d.byClass,
                                                          d.wstrGuildName.c_str(), d.nPoint, d.wStraightWinCount,
                                                          d.dwCompareRank, highlight);

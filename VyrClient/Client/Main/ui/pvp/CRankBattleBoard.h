@@ -96,7 +96,13 @@ class CRankBattleBoard : public CBoard
 public:
     static constexpr int kRows = 10;
     static constexpr std::size_t kNameUnits = 16;
-    enum eDataState : std::uint8_t { STATE_LIST, STATE_COMPARE, STATE_EMPTY_FIRST, STATE_EMPTY_PAGE, STATE_SEARCH_FAIL };
+    enum eDataState : std::uint8_t {
+        STATE_LIST,
+        STATE_COMPARE,
+        STATE_EMPTY_FIRST,
+        STATE_EMPTY_PAGE,
+        STATE_SEARCH_FAIL
+    };
 
     void Create(eBoardType type, CRankBoardGui* owner) override;
     void Destroy() override;

@@ -87,7 +87,8 @@ int CScrambleNotifyGui::Create()
     m_pNotify2 = dynamic_cast<gui::CFlash*>(GetComponent("flashNotify2"));
     m_StartWidget.pDialog = dynamic_cast<gui::CDialog*>(GetComponent("dlgStart"));
     m_StartWidget.pFlash = dynamic_cast<gui::CFlash*>(GetComponent("flash"));
-    m_StartWidget.apBox = {box("stbStart_OffenceGuildName"), box("stbStart_DefenceGuildName"), box("stbStart_RuleTitle")};
+    m_StartWidget.apBox = {box("stbStart_OffenceGuildName"), box("stbStart_DefenceGuildName"),
+                           box("stbStart_RuleTitle")};
     m_StartWidget.pRule = dynamic_cast<gui::CHtmlBox*>(GetComponent("hbxStart_Rule"));
     m_pRewardDialog = dynamic_cast<gui::CDialog*>(GetComponent("dlgReward"));
     m_pReward = dynamic_cast<gui::CFlash*>(GetComponent("flashReward"));
@@ -95,10 +96,16 @@ int CScrambleNotifyGui::Create()
     m_pDojoName = box("stbDojoName");
     m_pRewardReputation = box("stbRewardReputation");
     m_pRewardItem = box("stbRewardItem");
-    m_vecRewardBoxes = {box("stbGuildNameStatic"), box("stbDojoNameStatic"), box("stbRewardReputationStatic"),
-                        box("stbRewardItemStatic"), m_pGuildName, m_pDojoName, m_pRewardReputation, m_pRewardItem};
-    if (!m_pRoot || !m_pNotify || !m_pNotify2 || !m_StartWidget.pDialog || !m_StartWidget.pFlash || !m_StartWidget.pRule ||
-        !m_pRewardDialog || !m_pReward)
+    m_vecRewardBoxes = {box("stbGuildNameStatic"),
+                        box("stbDojoNameStatic"),
+                        box("stbRewardReputationStatic"),
+                        box("stbRewardItemStatic"),
+                        m_pGuildName,
+                        m_pDojoName,
+                        m_pRewardReputation,
+                        m_pRewardItem};
+    if (!m_pRoot || !m_pNotify || !m_pNotify2 || !m_StartWidget.pDialog || !m_StartWidget.pFlash ||
+        !m_StartWidget.pRule || !m_pRewardDialog || !m_pReward)
         return 0;
     for (gui::CStaticBox* b : m_StartWidget.apBox)
         if (!b)
@@ -108,8 +115,10 @@ int CScrambleNotifyGui::Create()
             return 0;
     m_pRoot->SetPriority(kMainPriority);
     m_vecSlots.push_back(m_pNotify->SigMovieEnd().Connect(this, &CScrambleNotifyGui::OnMovieEnd_Notify));
-    m_StartWidget.vecSlots.push_back(m_StartWidget.pFlash->SigFSCallBack().Connect(this, &CScrambleNotifyGui::OnFSCallback_StartWidget));
-    m_StartWidget.vecSlots.push_back(m_StartWidget.pFlash->SigMovieEnd().Connect(this, &CScrambleNotifyGui::OnMovieEnd_Notify));
+    m_StartWidget.vecSlots.push_back(
+        m_StartWidget.pFlash->SigFSCallBack().Connect(this, &CScrambleNotifyGui::OnFSCallback_StartWidget));
+    m_StartWidget.vecSlots.push_back(
+        m_StartWidget.pFlash->SigMovieEnd().Connect(this, &CScrambleNotifyGui::OnMovieEnd_Notify));
     m_vecSlots.push_back(m_pReward->SigFSCallBack().Connect(this, &CScrambleNotifyGui::OnFSCallback_RewardWidget));
     m_vecSlots.push_back(m_pReward->SigMovieEnd().Connect(this, &CScrambleNotifyGui::OnMovieEnd_Reward));
     m_vecSlots.push_back(m_pReward->SigPaint().Connect(this, &CScrambleNotifyGui::OnPaint));

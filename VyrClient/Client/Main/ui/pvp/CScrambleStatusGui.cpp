@@ -48,7 +48,7 @@ constexpr unsigned int kConceptEnter = 1, kConceptLeave = 3, kConceptNone = 0;
 constexpr std::uint8_t kStateReady = 5, kStateBattle = 6;
 constexpr int kMusicPrestage = 28, kMusicStopPrestage = 29, kMusicBattle = 30, kMusicStopBattle = 31;
 
-RWS::CEventId* const kLinked[] = {&g_EventDojoNotify,       &g_EventNotifyGuild,      &g_EventChangeWorldConceptState,
+RWS::CEventId* const kLinked[] = {&g_EventDojoNotify,         &g_EventNotifyGuild, &g_EventChangeWorldConceptState,
                                   &g_EventTeleportConfirmRes, &g_EventEndterWorld, &g_EventDojoStateNotify};
 
 // Where each element of a block stands from the dialog's corner: the upper block, then the lower.
@@ -58,7 +58,17 @@ struct BlockPlaces {
 };
 constexpr BlockPlaces kBlocks[2] = {
     {{8, 34}, {59, 49}, {9, 81}, {9, 102}, {35, 82}, {35, 100}, {58, 108}, {88, 75}, {4, 31}, {58, 108}, {9, 35}},
-    {{8, 204}, {59, 221}, {9, 251}, {9, 272}, {35, 250}, {35, 270}, {58, 278}, {88, 245}, {4, 201}, {58, 278}, {9, 205}},
+    {{8, 204},
+     {59, 221},
+     {9, 251},
+     {9, 272},
+     {35, 250},
+     {35, 270},
+     {58, 278},
+     {88, 245},
+     {4, 201},
+     {58, 278},
+     {9, 205}},
 };
 
 CQelDojo* Dojo()
@@ -510,8 +520,8 @@ void CScrambleStatusGui::OnMouseMove(int, int x, int y)
         const int hover = s == OWN ? HOVER_OWN : HOVER_OTHER;
         if (m_iHover != hover && info) {
             const CRectangle& r = side.srfNoEmblem.GetRect();
-            info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, r.left, r.top,
-                                 side.wstrGuild.data(), kSideDialogId);
+            info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, r.left, r.top, side.wstrGuild.data(),
+                                 kSideDialogId);
         }
         m_iHover = hover;
         return;

@@ -20,12 +20,10 @@ constexpr unsigned int kPriority = 0x8000;
 
 QVTMatchDirection::QVTMatchDirection(const char* name, const Messages& messages, const char* noConcept,
                                      const char* stageNoConcept)
-    : CQVTMainCommonDirectionGui(name),
-      m_aMessages{messages.stageFinish, messages.stateUpdate, messages.teamInfo, &g_EventCinematicGuiCommand,
-                  &g_EventResize},
+    : CQVTMainCommonDirectionGui(name), m_aMessages{messages.stageFinish, messages.stateUpdate, messages.teamInfo,
+                                                    &g_EventCinematicGuiCommand, &g_EventResize},
       m_pcNoConcept(noConcept), m_pcStageNoConcept(stageNoConcept)
-{
-}
+{}
 
 QVTMatchDirection::~QVTMatchDirection() = default;
 
@@ -129,8 +127,7 @@ bool QVTMatchDirection::CommonState(std::uint8_t state, bool enter)
         if (!enter)
             m_stScore.EndMovie();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -14,8 +14,8 @@ namespace qvt_matchinfo {
 CQelWorldConceptQVT* Match(const char* missing)
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    auto* match = concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
-                           : nullptr;
+    auto* match =
+        concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR)) : nullptr;
     if (!match)
         RWS_ASSERT(false, missing);
     return match;

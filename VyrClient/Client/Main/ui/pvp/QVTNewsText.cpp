@@ -68,7 +68,8 @@ bool Part(const sTOLVAR_SETTINGS& table, bool team, std::uint8_t st, std::int32_
         a = DisplayText(team ? "DST_TOLVAR_NEWS_NOTICE_TEAM_REGISTER" : "DST_TOLVAR_NEWS_NOTICE_INDI_REGISTER");
         b = dated(table.dwRegisterTime, [](std::int64_t x, std::int64_t y) { return Range(x, y); });
     } else if (st == 13) {
-        notice.lines[first] = DisplayText(team ? "DST_TOLVAR_NEWS_NOTICE_TEAM_WINNER" : "DST_TOLVAR_NEWS_NOTICE_INDI_WINNER");
+        notice.lines[first] =
+            DisplayText(team ? "DST_TOLVAR_NEWS_NOTICE_TEAM_WINNER" : "DST_TOLVAR_NEWS_NOTICE_INDI_WINNER");
         notice.lines[first + 1] = std::wstring();
         (team ? notice.bAskTeamPrize : notice.bAskIndividualPrize) = true;
         return true;
@@ -145,7 +146,8 @@ std::optional<std::wstring> PrizeText(int type, std::uint8_t matchType, const st
 {
     const bool team = matchType == 1;
     const char* w = team ? "DST_TOLVAR_NEWS_NOTICE_PRIZE_TEAM_WINNER" : "DST_TOLVAR_NEWS_NOTICE_PRIZE_WINNER";
-    const char* s = team ? "DST_TOLVAR_NEWS_NOTICE_PRIZE_TEAM_SECOND_WINNER" : "DST_TOLVAR_NEWS_NOTICE_PRIZE_SECOND_WINNER";
+    const char* s =
+        team ? "DST_TOLVAR_NEWS_NOTICE_PRIZE_TEAM_SECOND_WINNER" : "DST_TOLVAR_NEWS_NOTICE_PRIZE_SECOND_WINNER";
     const char* n = team ? "DST_TOLVAR_NEWS_NTOCIE_NOT_PRIZE_TEAM" : "DST_TOLVAR_NEWS_NOTICE_NOT_PRIZE";
     const char* l = team ? "DST_TOLVAR_NOTICE_PARTY" : "DST_TOLVAR_NOTICE_SOLO";
     std::wstring body;
@@ -176,8 +178,9 @@ std::wstring NextStepString(const SState& state, std::uint8_t matchType, const s
     const std::wstring type = Logic_GetStringQVTMatchType(matchType);
     const std::wstring remain = Logic_GetQVTRemainTimeString(state.adwRemain[i]);
     auto stage = [](std::uint8_t s) {
-        return DisplayText(s <= 4 ? "DST_TOLVAR_PROGRESS_MESSAGE_32"
-                                  : s <= 6 ? "DST_TOLVAR_PROGRESS_MESSAGE_16" : "DST_TOLVAR_PROGRESS_MESSAGE_8");
+        return DisplayText(s <= 4   ? "DST_TOLVAR_PROGRESS_MESSAGE_32"
+                           : s <= 6 ? "DST_TOLVAR_PROGRESS_MESSAGE_16"
+                                    : "DST_TOLVAR_PROGRESS_MESSAGE_8");
     };
     switch (st) {
     case 0: return qvt_text::Format("DST_TOLVAR_NEWS_INFO_STATE_REGISTER", {type, remain}, 256);

@@ -41,15 +41,12 @@ constexpr const char* kTenSeconds = "DST_TOLVAR_PROGRESS_MESSAGE_MATCH_BEFORE_10
 constexpr SCode Block(int i, EArg played, EArg next)
 {
     switch (i) {
-    case 0:
-        return {{kEnd, EArg::Avatar, played}, {kWinner, next}};
-    case 1:
-        return {{kEnd, EArg::Avatar, played}, {kLoser, next}};
+    case 0: return {{kEnd, EArg::Avatar, played}, {kWinner, next}};
+    case 1: return {{kEnd, EArg::Avatar, played}, {kLoser, next}};
     case 2:
         return {{kAllFinished, played == EArg::Minor ? EArg::EntryMinor : played},
                 {kNext, next == EArg::Last32 && played == EArg::Minor ? EArg::EntryMajor : next}};
-    default:
-        return {{kTenSeconds, next}, {}};
+    default: return {{kTenSeconds, next}, {}};
     }
 }
 
@@ -83,22 +80,14 @@ std::wstring ArgText(EArg arg)
         const wchar_t* name = Logic_GetAvatarName();
         return name ? name : L"";
     }
-    case EArg::Minor:
-        return DisplayText("DST_TOLVAR_PROGRESS_MESSAGE_MINOR");
-    case EArg::Last32:
-        return DisplayText("DST_TOLVAR_PROGRESS_MESSAGE_32");
-    case EArg::Last16:
-        return DisplayText("DST_TOLVAR_PROGRESS_MESSAGE_16");
-    case EArg::Last8:
-        return DisplayText("DST_TOLVAR_PROGRESS_MESSAGE_8");
-    case EArg::Semi:
-        return DisplayText("DST_TOLVAR_PROGRESS_MESSAGE_SF");
-    case EArg::EntryMinor:
-        return DisplayText("DST_TOLVAR_REQUEST_MINOR");
-    case EArg::EntryMajor:
-        return DisplayText("DST_TOLVAR_REQUEST_MAJOR");
-    case EArg::None:
-        break;
+    case EArg::Minor: return DisplayText("DST_TOLVAR_PROGRESS_MESSAGE_MINOR");
+    case EArg::Last32: return DisplayText("DST_TOLVAR_PROGRESS_MESSAGE_32");
+    case EArg::Last16: return DisplayText("DST_TOLVAR_PROGRESS_MESSAGE_16");
+    case EArg::Last8: return DisplayText("DST_TOLVAR_PROGRESS_MESSAGE_8");
+    case EArg::Semi: return DisplayText("DST_TOLVAR_PROGRESS_MESSAGE_SF");
+    case EArg::EntryMinor: return DisplayText("DST_TOLVAR_REQUEST_MINOR");
+    case EArg::EntryMajor: return DisplayText("DST_TOLVAR_REQUEST_MAJOR");
+    case EArg::None: break;
     }
     return {};
 }

@@ -17,7 +17,6 @@ namespace {
 // A chat reply's body is never longer than this, so neither is its block.
 constexpr std::size_t kLargestBlock = 0x7FFF;
 
-
 } // namespace
 
 CBlock::CBlock(const sVARIABLE_DATA* data)

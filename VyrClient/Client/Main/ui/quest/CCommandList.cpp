@@ -257,8 +257,8 @@ void CCommandList::ClearState_ClearAndMakeGuildPointMenu()
     const unsigned int target = Logic_GetAvatarTargetHandle();
     const sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(target);
     if (!npc) {
-        RWS_ASSERT(false, "CCommandList::ClearState_ClearAndMakeGuildPointMenu, Not exist sob npc of handle : "
-                              << target);
+        RWS_ASSERT(false,
+                   "CCommandList::ClearState_ClearAndMakeGuildPointMenu, Not exist sob npc of handle : " << target);
         return;
     }
     const CQelGuild* guild = AvatarGuild();
@@ -297,9 +297,9 @@ const sITEM_TBLDAT* CCommandList::BankSlotItem(std::uint32_t npcSerial, int slot
         RWS_ASSERT(false, "Not exist merchant index in NPC table");
         return nullptr;
     }
-    const auto* item = slot >= 1 && slot <= 2
-                           ? SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, merchant->adwItem_Tblidx[slot])
-                           : nullptr;
+    const auto* item = slot >= 1 && slot <= 2 ? SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM,
+                                                                                merchant->adwItem_Tblidx[slot])
+                                              : nullptr;
     if (!item)
         RWS_ASSERT(false, "Not exist item index in Merchant table");
     return item;

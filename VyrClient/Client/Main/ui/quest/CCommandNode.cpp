@@ -378,9 +378,18 @@ void CCommandNode::OnGuildCommand()
     CCommandList* list = List();
     CMultiDialogGui* menu = list->GetOwner();
     switch (m_nID) {
-    case 9: Close(0); Alarm("DST_GUILD_DO_MAKE"); return;
-    case 10: Close(0); Alarm("DST_GUILD_DO_DISSOLVE"); return;
-    case 11: Close(0); Alarm("DST_GUILD_CANCEL_DISSOLVE"); return;
+    case 9:
+        Close(0);
+        Alarm("DST_GUILD_DO_MAKE");
+        return;
+    case 10:
+        Close(0);
+        Alarm("DST_GUILD_DO_DISSOLVE");
+        return;
+    case 11:
+        Close(0);
+        Alarm("DST_GUILD_CANCEL_DISSOLVE");
+        return;
     case 12: list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildPointMenu; return;
     case 14: list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildContributionMenu; return;
     case 23: {
@@ -425,8 +434,8 @@ void CCommandNode::OnFunctionCommand()
             data.acKeyData[4] = function;
             alarms->FormattedAlarmMessage("DST_GUILD_ADD_FUNCTION", 0, &data, name, points, money);
         } else if (npc->dwFunc_Bit_Flag & kDojoManagerBit) {
-            const bool upgrade = std::find(std::begin(kDojoUpgrades), std::end(kDojoUpgrades), function) !=
-                                 std::end(kDojoUpgrades);
+            const bool upgrade =
+                std::find(std::begin(kDojoUpgrades), std::end(kDojoUpgrades), function) != std::end(kDojoUpgrades);
             if (upgrade) {
                 DojoDialogs();
                 if (CDialogManager* dialogs = CDialogManager::GetInstance())

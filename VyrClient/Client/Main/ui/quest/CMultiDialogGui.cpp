@@ -553,8 +553,8 @@ void CMultiDialogGui::OnTriggerObjCommunity(std::uint32_t serial, std::uint32_t 
         if (flags & kObjAltar) {
             if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance()) {
                 concepts->AddWorldPlayConcept(WORLD_PLAY_ZRX);
-                if (auto* wishes = dynamic_cast<CQelWorldConceptZRX*>(
-                        concepts->GetWorldConceptController(WORLD_PLAY_ZRX)))
+                if (auto* wishes =
+                        dynamic_cast<CQelWorldConceptZRX*>(concepts->GetWorldConceptController(WORLD_PLAY_ZRX)))
                     wishes->SetAltarSerial(serial);
             }
             if (m_pfnAltarMaker)

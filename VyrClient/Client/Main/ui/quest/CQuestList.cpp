@@ -41,8 +41,8 @@ int CQuestList::s_nextRegionId = 0x10000;
 
 CQuestList::~CQuestList() = default;
 
-bool CQuestList::Create(CRectangle& rect, gui::CComponent* pParent, int nLineHeight, int nLineMargin,
-                        int nChildXMargin, int nScrollBarWidth)
+bool CQuestList::Create(CRectangle& rect, gui::CComponent* pParent, int nLineHeight, int nLineMargin, int nChildXMargin,
+                        int nScrollBarWidth)
 {
     using namespace cquestlist_tree;
     if (!CGuiLineTree::Create(rect, pParent, nLineHeight, nLineMargin, nChildXMargin, nScrollBarWidth))
@@ -68,10 +68,9 @@ int CQuestList::RegionNameToID(const std::wstring& name)
 
 std::wstring CQuestList::RegionName(std::uint32_t sortType, std::uint32_t areaTextId)
 {
-    static const char* const kCategories[] = {"DST_QUEST_CAT_SCENARIO", "DST_QUEST_CAT_TIMEMACHINE",
-                                              "DST_QUEST_CAT_JOBCHANGE", "DST_QUEST_CAT_WISHGEM",
-                                              "DST_QUEST_CAT_ZQH",      "DST_QUEST_CAT_SYSTEM",
-                                              "DST_QUEST_CAT_EVENT",    "DST_QUEST_CAT_ELITE"};
+    static const char* const kCategories[] = {
+        "DST_QUEST_CAT_SCENARIO", "DST_QUEST_CAT_TIMEMACHINE", "DST_QUEST_CAT_JOBCHANGE", "DST_QUEST_CAT_WISHGEM",
+        "DST_QUEST_CAT_ZQH",      "DST_QUEST_CAT_SYSTEM",      "DST_QUEST_CAT_EVENT",     "DST_QUEST_CAT_ELITE"};
     if (sortType == 0)
         return cquestlist_tree::QuestText(areaTextId);
     if (sortType <= 8)
@@ -84,8 +83,7 @@ void CQuestList::RegistQuest(const SQelEventRegQuest_Nfy* notice)
     if (!notice || !m_pRootNode)
         return;
     RemoveQuest(notice->sTSKey.tID);
-    const std::wstring region =
-        RegionName(static_cast<std::uint32_t>(notice->eQuestSortType), notice->uiQuestAreaName);
+    const std::wstring region = RegionName(static_cast<std::uint32_t>(notice->eQuestSortType), notice->uiQuestAreaName);
     const int regionId = RegionNameToID(region);
     auto* group = dynamic_cast<CRegionNode*>(FindNode(regionId));
     auto* row = new CQuestNode(this, notice->sTSKey, cquestlist_tree::QuestText(notice->uiQuestTitle),

@@ -17,8 +17,7 @@ gui::CSurfaceManager* Surfaces()
     return guis ? guis->GetSurfaceManager() : nullptr;
 }
 
-gui::CButton* FoldButton(gui::CComponent* parent, const char* up, const char* focus, const char* down,
-                         const char* tip)
+gui::CButton* FoldButton(gui::CComponent* parent, const char* up, const char* focus, const char* down, const char* tip)
 {
     gui::CSurfaceManager* surfaces = Surfaces();
     auto* button = new gui::CButton(CRectangle(1, 1, 19, 19), parent, surfaces, false);
@@ -47,10 +46,10 @@ CRegionNode::CRegionNode(CGuiLineTree* tree, int id, const std::wstring& name) :
     else
         m_pstbTitle->DeleteToolTip();
     m_pstbTitle->Show(false);
-    m_pbtnExpand = FoldButton(parent, "srfExpandBtnUp", "srfExpandBtnFoc", "srfExpandBtnDown",
-                              "DST_QUEST_SHOW_QUEST_CATALOG");
-    m_pbtnReduce = FoldButton(parent, "srfReduceBtnUp", "srfReduceBtnFoc", "srfReduceBtnDown",
-                              "DST_QUEST_HIDE_QUEST_CATALOG");
+    m_pbtnExpand =
+        FoldButton(parent, "srfExpandBtnUp", "srfExpandBtnFoc", "srfExpandBtnDown", "DST_QUEST_SHOW_QUEST_CATALOG");
+    m_pbtnReduce =
+        FoldButton(parent, "srfReduceBtnUp", "srfReduceBtnFoc", "srfReduceBtnDown", "DST_QUEST_HIDE_QUEST_CATALOG");
     m_slotExpand = m_pbtnExpand->SigClicked().Connect(this, &CRegionNode::OnClickExpand);
     m_slotReduce = m_pbtnReduce->SigClicked().Connect(this, &CRegionNode::OnClickReduce);
 }

@@ -61,8 +61,8 @@ CServerSelectNode::CServerSelectNode(CGuiLineTree* tree, int index, const wchar_
     m_pCountBack = ServerPanel(panel, back);
     m_pCountBack->SetPosition(193, 4);
     const int barW = bar.m_BaseShot.rtRect.GetWidth(), barH = bar.m_BaseShot.rtRect.GetHeight();
-    m_pCount = new gui::CProgressBar(CRectangle(193, 4, 193 + (barW > 0 ? barW : 0), 4 + (barH > 0 ? barH : 0)),
-                                     panel, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), bar);
+    m_pCount = new gui::CProgressBar(CRectangle(193, 4, 193 + (barW > 0 ? barW : 0), 4 + (barH > 0 ? barH : 0)), panel,
+                                     CQelPLGuiManager::GetInstance()->GetSurfaceManager(), bar);
     m_pCount->SetRange(0, kMaxUsers);
     m_pCount->SetPos(userCount);
     m_pCount->Enable(false);

@@ -38,8 +38,7 @@ constexpr unsigned int kPriority = 0x8000;
 constexpr int kSlotX = 265, kSlotY = 284, kSlotSize = 32;
 constexpr unsigned int kSlotFlags = 5;
 
-RWS::CEventId* const kMessages[] = {&g_EventNPCDialogOpen, &g_EventCharObjDelete, &g_EventDialog,
-                                    &g_EventVUREnterRes};
+RWS::CEventId* const kMessages[] = {&g_EventNPCDialogOpen, &g_EventCharObjDelete, &g_EventDialog, &g_EventVUREnterRes};
 
 } // namespace ctmqboard_detail
 
@@ -151,8 +150,8 @@ bool CTMQBoardGui::LoadVurInfo(std::uint32_t npcHandle)
             gui::GetHtmlFromMemoryString(name->wstrText.c_str(), static_cast<int>(name->wstrText.size()), false);
         m_pstbQuestName->SetText(plain.c_str());
     }
-    if (const auto* story = SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA,
-                                                                       entry.questStringTblidx))
+    if (const auto* story =
+            SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA, entry.questStringTblidx))
         m_phbxSenario->SetHtmlFromMemory(story->wstrText.c_str(), static_cast<int>(story->wstrText.size()));
     m_pstbLimitedTimeValue->SetText(DisplayText("DST_TMQBOARD_LIMITEDTIME").c_str());
     m_pstbFatigabilityValue->SetText(DisplayText("DST_TMQBOARD_COUNTTEXT").c_str());

@@ -34,15 +34,13 @@ constexpr unsigned int kUdPriority = 0x8000;
 constexpr int kUdNameCategory = 27;
 constexpr std::uint32_t kUdNameOffset = 1000;
 
-RWS::CEventId* const kUdMessages[] = {&g_EventNPCDialogOpen, &g_EventCharObjDelete, &g_EventDialog,
-                                    &g_EventUDEnterRes};
+RWS::CEventId* const kUdMessages[] = {&g_EventNPCDialogOpen, &g_EventCharObjDelete, &g_EventDialog, &g_EventUDEnterRes};
 
 CDungeonTable* UdDungeons()
 {
     CTableContainer* tables = API_GetTableContainer();
     return tables ? dynamic_cast<CDungeonTable*>(tables->GetTable(CTableContainer::TABLE_DUNGEON)) : nullptr;
 }
-
 
 } // namespace cultimatedungeon_detail
 
@@ -68,8 +66,7 @@ int CUltimateDungeonGui::Create()
     m_vecSlots.push_back(m_pbtnBottomClose->SigClicked().Connect(this, &CUltimateDungeonGui::ClickedCloseButton));
     m_vecSlots.push_back(m_pbtnRequestPartyMatching->SigClicked().Connect(
         this, &CUltimateDungeonGui::ClickedRequestPartyMatchingButton));
-    m_vecSlots.push_back(
-        m_pbtnDirectEnter->SigClicked().Connect(this, &CUltimateDungeonGui::ClickedDirectEnterButton));
+    m_vecSlots.push_back(m_pbtnDirectEnter->SigClicked().Connect(this, &CUltimateDungeonGui::ClickedDirectEnterButton));
     m_vecSlots.push_back(m_pcbbDifficulty->SigSelected().Connect(this, &CUltimateDungeonGui::OnSelectDifficulty));
     Show(false);
     for (RWS::CEventId* id : kUdMessages)
@@ -148,8 +145,8 @@ bool CUltimateDungeonGui::LoadUdInfo(std::uint32_t npcHandle)
         return false;
     m_pstbLimitedLevelValue->SetText(Formatted("DST_TMQBOARD_LIMITEDLEVEL", dungeon->byMin_Level).c_str());
     CTableContainer* tables = API_GetTableContainer();
-    CTextTable* names = tables && tables->GetTextAllTable() ? tables->GetTextAllTable()->GetTextTable(kUdNameCategory)
-                                                            : nullptr;
+    CTextTable* names =
+        tables && tables->GetTextAllTable() ? tables->GetTextAllTable()->GetTextTable(kUdNameCategory) : nullptr;
     std::wstring name;
     if (names && names->GetText(dungeon->dwGroup_Index + kUdNameOffset, &name))
         m_pstbDungeonName->SetText(name.c_str());

@@ -50,7 +50,6 @@ private:
     const sDUNGEON_TBLDAT* ChosenDungeon(std::uint32_t npcHandle) const;
     void Close();
 
-
     gui::CHtmlBox* m_phbxDungeonInfo = nullptr;
     gui::CStaticBox* m_pstbDungeonName = nullptr;
     std::vector<gui::CSlot> m_vecSlots;

@@ -128,8 +128,8 @@ bool CItemSwapCartGui::Create()
         slot.pIcon = csc::Flat(root, {nullptr, 255, 255, 255, 255}, 36, 36);
         slot.pIcon->Show(false);
         slot.pCount = csc::Label(root, 30, 18, 120, csc::kWhite, csc::kRight);
-        slot.pUp = MovilW::NuevoBoton(root, 24, 19, L"+", 160, "qirna_crear_flecha.png",
-                                      "qirna_crear_flecha_abajo.png", 50, 56, 72);
+        slot.pUp = MovilW::NuevoBoton(root, 24, 19, L"+", 160, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
+                                      50, 56, 72);
         connect(slot.pUp, &CItemSwapCartGui::ClickUpButton);
         slot.pDown = MovilW::NuevoBoton(root, 24, 19, L"-", 160, "qirna_crear_flecha.png",
                                         "qirna_crear_flecha_abajo.png", 50, 56, 72);
@@ -539,9 +539,7 @@ void CItemSwapCartGui::HandleEvents(RWS::CMsg& msg)
     if (!open)
         return;
     switch (shop.iType) {
-    case csc::kExchangeAsked:
-        RegBuyItemByEvent(shop);
-        break;
+    case csc::kExchangeAsked: RegBuyItemByEvent(shop); break;
     case csc::kPutOnSale: {
         int slot = -1;
         for (int i = 0; i < kSlots && slot < 0; ++i)
@@ -555,9 +553,7 @@ void CItemSwapCartGui::HandleEvents(RWS::CMsg& msg)
             RegSellItemByEvent(slot, shop);
         break;
     }
-    case csc::kBought:
-        csc::HideOwnInfo();
-        break;
+    case csc::kBought: csc::HideOwnInfo(); break;
     case csc::kSold: {
         const std::uint32_t npc = m_hNPCSerial;
         Clear();
@@ -565,10 +561,7 @@ void CItemSwapCartGui::HandleEvents(RWS::CMsg& msg)
         csc::HideOwnInfo();
         break;
     }
-    case csc::kClosed:
-        Closed();
-        break;
-    default:
-        break;
+    case csc::kClosed: Closed(); break;
+    default: break;
     }
 }

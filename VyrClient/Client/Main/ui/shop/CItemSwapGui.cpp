@@ -52,8 +52,7 @@ constexpr int kSwapOpened = 1, kExchangeAsked = 2, kBought = 5, kSold = 6, kClos
 constexpr std::uint8_t kExchangeShop = 1;
 constexpr std::uint32_t kMoneyChanged = 0x1;
 constexpr int kRightButton = 1;
-constexpr unsigned int kWhite = 0xFFFFFF, kCaption = 0xC8B8B4, kTitle = 0x32AAFF, kGrey = 0xCACACA,
-                       kPage = 0x00C0FF;
+constexpr unsigned int kWhite = 0xFFFFFF, kCaption = 0xC8B8B4, kTitle = 0x32AAFF, kGrey = 0xCACACA, kPage = 0x00C0FF;
 constexpr unsigned int kLeft = 4, kCentre = 8, kRight = 0x10;
 constexpr int kPanelTop = 68, kPanelStep = 54;
 

@@ -419,8 +419,8 @@ void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle, bool eventItemShop)
         return;
     }
     // The event-item shop's reply opens that shop whatever the NPC's job: it is ended with its own request.
-    const eShopType type = eventItemShop || cns::TournamentMerchant(npc->byJob) ? SHOP_TYPE_TOURNAMENT_MERCHANT
-                                                                                : SHOP_TYPE_NORMAL;
+    const eShopType type =
+        eventItemShop || cns::TournamentMerchant(npc->byJob) ? SHOP_TYPE_TOURNAMENT_MERCHANT : SHOP_TYPE_NORMAL;
     if (type != m_eShopType)
         ResetCartTexture(type);
     OpenShop(npcHandle, npc);

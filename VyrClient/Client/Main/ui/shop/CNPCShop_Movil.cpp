@@ -42,9 +42,9 @@
 
 namespace cnpcshop_movil_detail {
 
-using MovilW::ShowIf;
 using MovilW::Clickable;
 using MovilW::SetText;
+using MovilW::ShowIf;
 
 constexpr unsigned int kWhite = 0xFFFFFF;
 constexpr unsigned int kCaption = 0xC8B8B4;
@@ -128,8 +128,8 @@ void SplitName(const std::wstring& name, std::wstring& first, std::wstring& seco
     }
     first = name.substr(0, cut);
     second = name.substr(restAt);
-    second.erase(0, second.find_first_not_of(L' ') == std::wstring::npos ? second.size()
-                                                                         : second.find_first_not_of(L' '));
+    second.erase(0,
+                 second.find_first_not_of(L' ') == std::wstring::npos ? second.size() : second.find_first_not_of(L' '));
     if (second.size() > 18)
         second = second.substr(0, 15) + L"...";
 }
@@ -266,8 +266,8 @@ void CNPCShop::MovilCrear()
 void CNPCShop::MovilDestruir()
 {
     if (m_bMovilLinked) {
-        for (RWS::CEventId* id : {&g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobItemMove,
-                                  &g_EventSobItemUpdate, &g_EventSobItemStackMove, &g_EventResize})
+        for (RWS::CEventId* id : {&g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobItemMove, &g_EventSobItemUpdate,
+                                  &g_EventSobItemStackMove, &g_EventResize})
             UnLinkMsg(*id);
         m_bMovilLinked = false;
     }
@@ -376,7 +376,8 @@ void CNPCShop::MovilReunir()
             sMvEntrada entry;
             entry.iPos = p;
             entry.wstrName = goods.wstrName;
-            entry.uiPrice = m_eShopType == SHOP_TYPE_NORMAL ? goods.uiPrice : (goods.uiPoint == kNone ? 0 : goods.uiPoint);
+            entry.uiPrice =
+                m_eShopType == SHOP_TYPE_NORMAL ? goods.uiPrice : (goods.uiPoint == kNone ? 0 : goods.uiPoint);
             entry.pItem = goods.pItemData;
             entry.iCount = std::max<int>(1, goods.pItemData->byMax_Stack);
             m_vecMvEntradas.push_back(entry);
@@ -793,9 +794,7 @@ void CNPCShop::MovilOnAccion(gui::CComponent*)
         game->SendNPCShopSell(m_hNPCSerial, lines);
         return;
     }
-    case cnm::kRepair:
-        Logic_ItemRepairProc(cnm::kEquipContainer, static_cast<std::uint8_t>(s.iEquipSlot));
-        return;
+    case cnm::kRepair: Logic_ItemRepairProc(cnm::kEquipContainer, static_cast<std::uint8_t>(s.iEquipSlot)); return;
     default: {
         CQelSobItem* item = MvBuscarItem(s.hItem);
         CQelSobItemAttr* attr = cnm::Attr(item);

@@ -117,7 +117,8 @@ bool CPrivateShopCartGui::Create()
     m_vecSlots.push_back(m_pDlgMain->SigMouseMove().Connect(this, &CPrivateShopCartGui::OnMouseMove));
     m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CPrivateShopCartGui::OnMouseLeave));
     m_vecSlots.push_back(m_pBuy->SigClicked().Connect(this, &CPrivateShopCartGui::OnBuyButtonClicked));
-    m_vecSlots.push_back(guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CPrivateShopCartGui::OnCaptureMouseDown));
+    m_vecSlots.push_back(
+        guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CPrivateShopCartGui::OnCaptureMouseDown));
     m_pTotalTitle->SetText(DisplayText("DST_PRIVATESHOP_CART_PRICE").c_str());
     m_pBuy->SetText(DisplayText("DST_PRIVATESHOP_CART_BUY").c_str());
     m_pTotal->SetText(L"0");

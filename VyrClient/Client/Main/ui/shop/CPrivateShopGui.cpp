@@ -64,11 +64,14 @@ constexpr std::size_t kItemTblidx = 8, kItemContainer = 16, kItemSlot = 17, kIte
 constexpr std::size_t kShopAway = 0, kShopName = 2, kShopNameUnits = 33;
 
 RWS::CEventId* const kMessages[] = {
-    &g_EventPrivateShopState,     &g_EventPrivateShopStateVisitor, &g_EventPrivateShopItem,
-    &g_EventPrivateShopItemDataInfo, &g_EventCalcPopupResult,      &g_EventSobPrivateShopCommunity,
-    &g_EventPrivateShopItemSelect, &g_EventPrivateShopSelectNfy,   &g_EventPrivateShopItemBuying,
-    &g_EventPrivateShopItemState, &g_EventPrivateShopNameTag,      &g_EventRegPrivateShopItem,
-    &g_EventSobInfoUpdate,        &g_EventMsgBoxResult,            &g_EventPickedUpHide,
+    &g_EventPrivateShopState,      &g_EventPrivateShopStateVisitor,
+    &g_EventPrivateShopItem,       &g_EventPrivateShopItemDataInfo,
+    &g_EventCalcPopupResult,       &g_EventSobPrivateShopCommunity,
+    &g_EventPrivateShopItemSelect, &g_EventPrivateShopSelectNfy,
+    &g_EventPrivateShopItemBuying, &g_EventPrivateShopItemState,
+    &g_EventPrivateShopNameTag,    &g_EventRegPrivateShopItem,
+    &g_EventSobInfoUpdate,         &g_EventMsgBoxResult,
+    &g_EventPickedUpHide,
 };
 
 gui::CSurfaceManager* Surfaces()
@@ -380,7 +383,8 @@ bool CPrivateShopGui::Create()
     m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CPrivateShopGui::OnMove));
     m_vecSlots.push_back(m_pTabs->SigSelectChanged().Connect(this, &CPrivateShopGui::OnTabChanged));
     m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CPrivateShopGui::OnClickedBtnClose));
-    m_vecSlots.push_back(guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CPrivateShopGui::OnCaptureMouseDown));
+    m_vecSlots.push_back(
+        guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CPrivateShopGui::OnCaptureMouseDown));
     m_pTabs->AddTab(L"", 1);
     m_pTabs->AddTab(L"", 1);
     m_pTitle->SetPosition(30, 2);
@@ -394,7 +398,7 @@ bool CPrivateShopGui::Create()
     m_GrayedEffect.SetSurface(pshopw::Surface("GameCommon.srf", "srfSlotGrayedEffect"));
     for (int k = 0; k < kCells; ++k)
         m_aCell[static_cast<std::size_t>(k)].Create(CRectangle(20, 42 + 55 * k, 303, 90 + 55 * k), &m_GrayedEffect,
-                                                     &m_FocusEffect, m_pDlgShop, this);
+                                                    &m_FocusEffect, m_pDlgShop, this);
     m_pPocketMoneyTitle->SetText(DisplayText("DST_PRIVATESHOP_KOLDA").c_str());
     m_pSoldOutText->SetText(DisplayText("DST_PRIVATESHOP_EMPTY_SLOT").c_str());
     m_pSale->Raise();
@@ -778,7 +782,8 @@ void CPrivateShopGui::OnShopItemClicked(CPrivateShopItemGui* cell, const CKey& k
         if (right) {
             if (cell->HoldsItem() && game)
                 game->SendPrivateShopItemDeleteReq(cell->GetPosition());
-        } else if (moves && moves->IsPickedUp() && moves->GetSrcPlace() == static_cast<std::uint32_t>(pshopw::kBagPlace)) {
+        } else if (moves && moves->IsPickedUp() &&
+                   moves->GetSrcPlace() == static_cast<std::uint32_t>(pshopw::kBagPlace)) {
             CQelSobItemAttr* attr = Logic_GetItemSobAttrFromSobSerial(moves->GetSrcSerial());
             if (attr && attr->GetItemTbl() &&
                 (!Logic_IsCanSellItem(attr) || !Logic_IsCanUserTradeItem(attr) || !Logic_IsCanSaveWarehouse(attr) ||
@@ -1067,11 +1072,8 @@ void CPrivateShopGui::HandlePrivateShopState(RWS::CMsg& msg)
         SetUserInterface(PRIVATESHOP_OWNER, r->pPrivateShopData, true);
         CQelSLEventGenerator::TSPrivateShop();
         break;
-    case 3:
-        SetSale(false);
-        break;
-    default:
-        return;
+    case 3: SetSale(false); break;
+    default: return;
     }
     UpdateShopItem();
 }
@@ -1115,9 +1117,9 @@ void CPrivateShopGui::HandlePrivateShopItem(RWS::CMsg& msg)
     switch (r->uiEventType) {
     case 0:
         if (item.hItem != kNone && !item.bIsSaveItem)
-            CVyrEventGenerator::DialogEvent(1, kPlace, 2,
-                                            Logic_ConvertContainerTypeToBagIdx(item.abyItemData[pshopw::kItemContainer]),
-                                            item.abyItemData[pshopw::kItemSlot], item.hItem, kNone);
+            CVyrEventGenerator::DialogEvent(
+                1, kPlace, 2, Logic_ConvertContainerTypeToBagIdx(item.abyItemData[pshopw::kItemContainer]),
+                item.abyItemData[pshopw::kItemSlot], item.hItem, kNone);
         if (m_aItem[position].byPrivateShopInventorySlotPos == CPrivateShopItemGui::kNoPosition)
             ++m_iItemCount;
         m_aItem[position] = item;
@@ -1129,14 +1131,9 @@ void CPrivateShopGui::HandlePrivateShopItem(RWS::CMsg& msg)
                 m_pMovil->PedirPrecio(position);
         }
         break;
-    case 1:
-        m_aItem[position].dwKolda = item.dwKolda;
-        break;
-    case 2:
-        EmptyPosition(position);
-        break;
-    default:
-        break;
+    case 1: m_aItem[position].dwKolda = item.dwKolda; break;
+    case 2: EmptyPosition(position); break;
+    default: break;
     }
 }
 
@@ -1168,18 +1165,13 @@ void CPrivateShopGui::HandlePrivateShopNameTag(RWS::CMsg& msg)
         return;
     switch (r->uiShopState) {
     case 0:
-    case 4:
-        balloons->AddPrivateShopBalloon(owner, DisplayText("DST_PRIVATESHOP_NAMETAG_READY").c_str(), 1);
-        break;
+    case 4: balloons->AddPrivateShopBalloon(owner, DisplayText("DST_PRIVATESHOP_NAMETAG_READY").c_str(), 1); break;
     case 1: {
         const wchar_t* ownerName = Logic_GetName(owner);
         balloons->AddPrivateShopBalloon(owner, NameTagText(r->pwszShopName, r->iShopFlag != 0, ownerName).c_str(), 0);
         break;
     }
-    case 2:
-        balloons->FadeOutBalloon(owner, pshopw::kBalloonKind);
-        break;
-    default:
-        break;
+    case 2: balloons->FadeOutBalloon(owner, pshopw::kBalloonKind); break;
+    default: break;
     }
 }

@@ -499,8 +499,7 @@ void CPrivateShopMovil::MostrarFicha()
     if (cpsm::SinIdentificar(item))
         info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, 0, 0, nullptr, cpsm::kFichaDialogo);
     else
-        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM_DATA, 0, 0, item.abyItemData,
-                             cpsm::kFichaDialogo);
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM_DATA, 0, 0, item.abyItemData, cpsm::kFichaDialogo);
 }
 
 void CPrivateShopMovil::ItemElegido(std::uint32_t serial)

@@ -164,7 +164,8 @@ gui::CButton* Arrow(gui::CComponent* parent, const char* page, bool up, int x, i
 void HideOwnInfo()
 {
     CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && (info->GetRequestGui() == CTradeCart::kShopCartDialog || info->GetRequestGui() == CTradeCart::kTradeDialog))
+    if (info &&
+        (info->GetRequestGui() == CTradeCart::kShopCartDialog || info->GetRequestGui() == CTradeCart::kTradeDialog))
         info->ShowInfoWindow(false, 0, 0, 0, nullptr, CTradeCart::kShopCartDialog);
 }
 
@@ -1191,7 +1192,8 @@ void CTradeCart::RegTakeItemByPacket(int slot, std::uint32_t itemHandle, const S
         take.bUnidentified = (data->bNeedToIdentify & 1) != 0;
         CQelBodyWriter bytes;
         data->Write(bytes);
-        std::copy_n(bytes.Data(), std::min<std::size_t>(static_cast<std::size_t>(bytes.Size()), take.abyItemData.size()),
+        std::copy_n(bytes.Data(),
+                    std::min<std::size_t>(static_cast<std::size_t>(bytes.Size()), take.abyItemData.size()),
                     take.abyItemData.begin());
     }
     CRegularSlotGui& s = m_aSlot[kLeft][slot];
@@ -1287,7 +1289,8 @@ void CTradeCart::OnMouseUp(const CKey& key)
         if (key.m_nID == ctc::kRightButton && !dragging && pressed == std::pair{kLeft, slot}) {
             EmptyLeft(slot);
             CalcTotalBuyPrice();
-        } else if (key.m_nID == ctc::kLeftButton && dragging && from == static_cast<std::uint32_t>(ctc::kPlaceNPCShop)) {
+        } else if (key.m_nID == ctc::kLeftButton && dragging &&
+                   from == static_cast<std::uint32_t>(ctc::kPlaceNPCShop)) {
             RegBuyItemByDrag(slot);
             moves->IconMoveEnd();
         }

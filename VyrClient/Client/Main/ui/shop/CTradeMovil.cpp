@@ -314,10 +314,9 @@ void CTradeMovil::Actualizar(float dt)
         const auto s = static_cast<std::size_t>(lado);
         const bool elegido = m_iLado == lado;
         MovilW::ShowIf(m_apElige[s], !elegido);
-        for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_apNombre1[s]),
-                                   static_cast<gui::CComponent*>(m_apNombre2[s]),
-                                   static_cast<gui::CComponent*>(m_apCantidad[s]),
-                                   static_cast<gui::CComponent*>(m_apInfo[s])})
+        for (gui::CComponent* c :
+             {static_cast<gui::CComponent*>(m_apNombre1[s]), static_cast<gui::CComponent*>(m_apNombre2[s]),
+              static_cast<gui::CComponent*>(m_apCantidad[s]), static_cast<gui::CComponent*>(m_apInfo[s])})
             MovilW::ShowIf(c, elegido);
         if (elegido)
             ActualizarDetalle(lado);

@@ -63,8 +63,7 @@ bool PageExists(int index)
 CWarehouseCommonGui* CommonPage()
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    return dialogs ? dynamic_cast<CWarehouseCommonGui*>(dialogs->GetDialog(CWarehouseBarGui::kFirstPage + 3))
-                   : nullptr;
+    return dialogs ? dynamic_cast<CWarehouseCommonGui*>(dialogs->GetDialog(CWarehouseBarGui::kFirstPage + 3)) : nullptr;
 }
 
 RWS::CEventId* const kMessages[] = {&g_EventNPCDialogOpen, &g_EventSobInfoUpdate, &g_EventCharObjDelete,
@@ -96,9 +95,8 @@ bool CWarehouseBarGui::Create()
         const char* tip;
     };
     static constexpr SBarButton kButtonsOf[kButtons] = {
-        {"btn1", "DST_WAREHOUSE_NAME_1"},           {"btn2", "DST_WAREHOUSE_NAME_2"},
-        {"btn3", "DST_WAREHOUSE_NAME_3"},           {"btnCommon", "DST_WAREHOUSE_NAME_COMMON"},
-        {"btnAll", "DST_WAREHOUSE_ALL"},            {"btnExit", nullptr}};
+        {"btn1", "DST_WAREHOUSE_NAME_1"},           {"btn2", "DST_WAREHOUSE_NAME_2"}, {"btn3", "DST_WAREHOUSE_NAME_3"},
+        {"btnCommon", "DST_WAREHOUSE_NAME_COMMON"}, {"btnAll", "DST_WAREHOUSE_ALL"},  {"btnExit", nullptr}};
     for (int i = 0; i < kButtons; ++i) {
         auto* button = dynamic_cast<gui::CButton*>(GetComponent(kButtonsOf[i].name));
         if (!button)
@@ -242,9 +240,15 @@ void CWarehouseBarGui::ArrangePages()
             continue;
         if (page) {
             switch (placed) {
-            case 0: page->SetPosition(bar.left, bar.bottom + 5); first = page->GetPosition(); break;
+            case 0:
+                page->SetPosition(bar.left, bar.bottom + 5);
+                first = page->GetPosition();
+                break;
             case 1: page->SetPosition(first.left, first.bottom + 8); break;
-            case 2: page->SetPosition(first.right + 5, bar.top); third = page->GetPosition(); break;
+            case 2:
+                page->SetPosition(first.right + 5, bar.top);
+                third = page->GetPosition();
+                break;
             default: page->SetPosition(third.left, third.bottom + 8); break;
             }
         }

@@ -151,7 +151,8 @@ void CWarehouseCommonGui::HandleEvents(RWS::CMsg& msg)
     }
     if (msg.Id == g_EventSobInfoUpdate.GetRegisteredMsgs()) {
         const auto* p = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
-        if (p && (p->uiUpdateType & cwc::kUpdateBank) && (p->uiParam1 == cwc::kMoneyIn || p->uiParam1 == cwc::kMoneyOut))
+        if (p && (p->uiUpdateType & cwc::kUpdateBank) &&
+            (p->uiParam1 == cwc::kMoneyIn || p->uiParam1 == cwc::kMoneyOut))
             ShowMoney();
     }
     if (msg.Id == g_EventCalcPopupResult.GetRegisteredMsgs()) {

@@ -249,8 +249,8 @@ void CWarehouseGui::HandleEvents(RWS::CMsg& msg)
                 continue;
             const std::uint32_t count = std::min<std::uint32_t>(p->uiValue, cwg::StackOf(ItemAt(i)));
             if (CIconMoveManager* moves = CIconMoveManager::GetInstance();
-                moves && moves->IconMovePickUp(p->uiSerial, kPlace, static_cast<std::uint32_t>(i), count,
-                                               slot.GetTexture()))
+                moves &&
+                moves->IconMovePickUp(p->uiSerial, kPlace, static_cast<std::uint32_t>(i), count, slot.GetTexture()))
                 SelectEffect(true, i);
             return;
         }

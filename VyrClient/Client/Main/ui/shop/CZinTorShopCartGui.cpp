@@ -83,8 +83,8 @@ bool HandOverTimed(const sITEM_TBLDAT* record, int tab, int pos)
     if (!Timed(record))
         return false;
     if (tab >= 0 && tab < kTabs)
-        CVyrEventGenerator::StartProcessBuyDurItemZintor(record->tblidx, kFirstMerchant + static_cast<std::uint32_t>(tab),
-                                                         static_cast<std::uint8_t>(pos));
+        CVyrEventGenerator::StartProcessBuyDurItemZintor(
+            record->tblidx, kFirstMerchant + static_cast<std::uint32_t>(tab), static_cast<std::uint8_t>(pos));
     else
         RWS_ASSERT(false, "Wrong merchant tab index : " << tab);
     return true;
@@ -420,7 +420,6 @@ void CZinTorShopCartGui::HandleEvents(RWS::CMsg& msg)
         if (CDialogManager* dialogs = CDialogManager::GetInstance(); dialogs && dialogs->IsOpenDialog(kDialogId))
             dialogs->CloseDialog(kDialogId, true);
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -590,13 +590,14 @@ void CZinTorShopGui::MovilRefrescar()
     const bool selected = m_iMvSelPos >= 0;
     zsg::SetText(m_pMvPista, L"Toca un art\u00EDculo");
     zsg::ShowIf(m_pMvPista, !selected);
-    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMvNombre1), static_cast<gui::CComponent*>(m_pMvNombre2),
-                               static_cast<gui::CComponent*>(m_pMvPrecio), static_cast<gui::CComponent*>(m_pMvTotal),
-                               static_cast<gui::CComponent*>(m_pMvComprar), static_cast<gui::CComponent*>(m_pMvCarrito)})
+    for (gui::CComponent* c :
+         {static_cast<gui::CComponent*>(m_pMvNombre1), static_cast<gui::CComponent*>(m_pMvNombre2),
+          static_cast<gui::CComponent*>(m_pMvPrecio), static_cast<gui::CComponent*>(m_pMvTotal),
+          static_cast<gui::CComponent*>(m_pMvComprar), static_cast<gui::CComponent*>(m_pMvCarrito)})
         zsg::ShowIf(c, selected);
-    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMvMenos), static_cast<gui::CComponent*>(m_pMvMas),
-                               static_cast<gui::CComponent*>(m_pMvCantidadLabel),
-                               static_cast<gui::CComponent*>(m_pMvMax)})
+    for (gui::CComponent* c :
+         {static_cast<gui::CComponent*>(m_pMvMenos), static_cast<gui::CComponent*>(m_pMvMas),
+          static_cast<gui::CComponent*>(m_pMvCantidadLabel), static_cast<gui::CComponent*>(m_pMvMax)})
         zsg::ShowIf(c, false);
     if (!selected) {
         zsg::PutIcon(m_pMvIcono, nullptr, 96);

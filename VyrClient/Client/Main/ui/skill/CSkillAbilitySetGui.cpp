@@ -30,8 +30,8 @@
 namespace cskillabilitysetgui_detail {
 
 constexpr const char* kBonusTooltips[CSkillAbilitySetGui::kTypes] = {
-    "DST_SKILL_RPBONUS_TOOLTIP_KNOCKDOWN",         "DST_SKILL_RPBONUS_TOOLTIP_RESULT_ABSOLUTE",
-    "DST_SKILL_RPBONUS_TOOLTIP_EP_MINUS",          "DST_SKILL_RPBONUS_TOOLTIP_KEEPTIME_PLUS",
+    "DST_SKILL_RPBONUS_TOOLTIP_KNOCKDOWN",          "DST_SKILL_RPBONUS_TOOLTIP_RESULT_ABSOLUTE",
+    "DST_SKILL_RPBONUS_TOOLTIP_EP_MINUS",           "DST_SKILL_RPBONUS_TOOLTIP_KEEPTIME_PLUS",
     "DST_SKILL_RPBONUS_TOOLTIP_CASTING_TIME_MINUS", "DST_SKILL_RPBONUS_TOOLTIP_COOLTIME_MINUS",
     "DST_SKILL_RPBONUS_TOOLTIP_GUARD_CRASH"};
 constexpr std::size_t kTooltipLength = 512;
@@ -155,8 +155,8 @@ void CSkillAbilitySetGui::OnMouseMove(int, int x, int y)
         if (!screen.PtInRect(x, y))
             continue;
         m_strTooltip = DisplayText(key);
-        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, screen.left, screen.top,
-                             m_strTooltip.data(), kDialogId);
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, screen.left, screen.top, m_strTooltip.data(),
+                             kDialogId);
         return;
     }
     HideOwnTooltip();

@@ -27,9 +27,8 @@
 
 namespace cskillabilityusegui_detail {
 
-constexpr const char* kMovies[CSkillAbilityUseGui::kTypes] = {"swfKnockDown",   "swfResult",   "swfEp",
-                                                             "swfKeepTime",    "swfCastingTime", "swfCoolTime",
-                                                             "swfGuardCrash"};
+constexpr const char* kMovies[CSkillAbilityUseGui::kTypes] = {
+    "swfKnockDown", "swfResult", "swfEp", "swfKeepTime", "swfCastingTime", "swfCoolTime", "swfGuardCrash"};
 constexpr std::uint8_t kIconCooling = 2;
 constexpr int kQZBBallUseDialog = 88;
 constexpr int kFirstNumberKey = 0x31;
@@ -50,7 +49,8 @@ void CSkillAbilityUseIcon::Create(CSkillAbilityUseGui* dialog, gui::CFlash* movi
     m_pMovie = movie;
     m_byType = type;
     gui::CComponent* root = dialog->GetRoot();
-    m_pLabel = new gui::CStaticBox(CRectangle(44, 44, 64, 74), root, root ? root->GetSurfaceManager() : nullptr, 0x48, 0);
+    m_pLabel =
+        new gui::CStaticBox(CRectangle(44, 44, 64, 74), root, root ? root->GetSurfaceManager() : nullptr, 0x48, 0);
     m_pLabel->CreateFontStd(const_cast<char*>("Default"), 120, 0);
     m_pLabel->SetEffectMode(1, 0);
     m_pLabel->SetEffectColor(1, 0);

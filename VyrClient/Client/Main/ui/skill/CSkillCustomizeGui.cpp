@@ -110,8 +110,7 @@ int CSkillCustomizeGui::Create()
     m_vecSlots.push_back(m_pScroll->SigValueChanged().Connect(this, &CSkillCustomizeGui::OnScrollChanged));
     m_vecSlots.push_back(m_pScroll->SigSliderMoved().Connect(this, &CSkillCustomizeGui::OnScrollChanged));
     m_vecSlots.push_back(m_pHelp->SigClicked().Connect(this, &CSkillCustomizeGui::OnClickedHelp));
-    if (gui::CGUIManager* manager = guis->GetGuiManager())
-    {
+    if (gui::CGUIManager* manager = guis->GetGuiManager()) {
         m_vecSlots.push_back(manager->SigCaptureWheelMove().Connect(this, &CSkillCustomizeGui::OnCaptureWheelMove));
         m_vecSlots.push_back(manager->SigCaptureMouseDown().Connect(this, &CSkillCustomizeGui::OnCaptureMouseDown));
     }
@@ -249,7 +248,8 @@ void CSkillCustomizeGui::PlaceAllSkills()
             CQelSob* action = skills->GetActionSkill(slot);
             auto* attr = action ? dynamic_cast<CQelSobActionSkillAttr*>(action->GetSobAttr()) : nullptr;
             if (attr && attr->m_pActionTbl && action->GetIcon())
-                m_apGroups[kActionGroup]->SetSkillItem(attr->m_pActionTbl->tblidx, action->GetIcon(), attr->m_pActionTbl);
+                m_apGroups[kActionGroup]->SetSkillItem(attr->m_pActionTbl->tblidx, action->GetIcon(),
+                                                       attr->m_pActionTbl);
         }
     }
     SetSPText();

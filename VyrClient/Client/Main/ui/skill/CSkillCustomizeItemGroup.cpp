@@ -149,7 +149,8 @@ void CSkillCustomizeItem::OnIconMouseDown(const CKey& key)
         m_iRightPress = 1;
     // Passive skills are not dragged.
     const sSKILL_TBLDAT* skill = SkillOf(m_pNode);
-    if (key.m_nID == 0 && m_pSobIcon && (m_pNode->GetKind() != skill_tree::kNodeSkill || (skill && skill->bySkill_Class != 0)))
+    if (key.m_nID == 0 && m_pSobIcon &&
+        (m_pNode->GetKind() != skill_tree::kNodeSkill || (skill && skill->bySkill_Class != 0)))
         m_iLeftPress = 1;
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
     if ((m_iLeftPress || m_iRightPress) && !(moves && moves->IsPickedUp()))
@@ -186,8 +187,8 @@ void CSkillCustomizeItem::OnIconMouseUp(const CKey& key)
         if (m_iLeftPress == 1 && skill && moves) {
             if (carrying && moves->GetSrcSerial() == skill->GetSerialID())
                 moves->IconMoveEnd();
-            else if (!carrying && moves->IconMovePickUp(skill->GetSerialID(), kTreePickUpPlace, 0, 0,
-                                                        m_pSobIcon->GetImage()))
+            else if (!carrying &&
+                     moves->IconMovePickUp(skill->GetSerialID(), kTreePickUpPlace, 0, 0, m_pSobIcon->GetImage()))
                 m_surPickedUp.Show(true);
         }
         m_iLeftPress = 0;
@@ -236,7 +237,7 @@ void CSkillCustomizeItem::ShowSkillInfownd(bool show)
         data = m_pSobIcon->GetSobObj();
         state = kind == skill_tree::kNodeSkill ? CInfoWndManager::INFOWND_STATE_SKILL
                 : kind == skill_tree::kNodeQZB ? CInfoWndManager::INFOWND_STATE_QZB_SKILL
-                                                : CInfoWndManager::INFOWND_STATE_ACTION_SKILL;
+                                               : CInfoWndManager::INFOWND_STATE_ACTION_SKILL;
     } else if (kind != skill_tree::kNodeAction) {
         data = m_pNode->GetCurrentRecord();
         state = kind == skill_tree::kNodeSkill ? CInfoWndManager::INFOWND_STATE_NOTLEARN_SKILL
@@ -250,8 +251,8 @@ void CSkillCustomizeItem::OnSPButtonEnter(gui::CComponent*)
     gui::CButton* sp = m_pNode->GetSPButton();
     if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && sp) {
         const CRectangle screen = sp->GetScreenRect();
-        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_SKILL_UPGRADE, screen.left, screen.top,
-                             &m_stUpgradeInfo, kTreeDialog);
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_SKILL_UPGRADE, screen.left, screen.top, &m_stUpgradeInfo,
+                             kTreeDialog);
     }
 }
 
@@ -268,8 +269,8 @@ void CSkillCustomizeItem::SelectEffect(bool on)
             return;
         }
         gui::CPanel* icon = m_pNode->GetIconPanel();
-        m_pSelect = new gui::CFlash(CRectangle(-1, -1, 31, 31), icon, icon->GetSurfaceManager(), "Skill_action.swf",
-                                    0, 0, 0);
+        m_pSelect =
+            new gui::CFlash(CRectangle(-1, -1, 31, 31), icon, icon->GetSurfaceManager(), "Skill_action.swf", 0, 0, 0);
         m_pSelect->PlayMovie(1);
         m_pSelect->Show(true);
         m_pSelect->Enable(true);
@@ -518,9 +519,9 @@ void CSkillCustomizeItemGroup::GenerateSkillItem(std::unique_ptr<CSkillCustomize
     m_uiClassBit = classBit;
     m_pParser = std::move(parser);
     m_pParser->GenerateGuiItem(m_pContainer);
-    RWS_ASSERT(m_pParser->GetErrorText().empty(),
-               (std::string("CSkillCustomizeItemGroup Construcor : Parse Error File : ") + (file ? file : "NULL"))
-                   .c_str());
+    RWS_ASSERT(
+        m_pParser->GetErrorText().empty(),
+        (std::string("CSkillCustomizeItemGroup Construcor : Parse Error File : ") + (file ? file : "NULL")).c_str());
     for (const auto& [name, node] : m_pParser->GetSkillItems())
         m_mapItems[node->GetBaseIndex()] = std::make_unique<CSkillCustomizeItem>(node.get());
     CheckSkillGroupShowAndSize();

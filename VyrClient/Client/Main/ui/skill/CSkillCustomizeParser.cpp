@@ -147,9 +147,10 @@ int CSkillCustomizeParser::GenerateGuiItem(gui::CComponent* parent)
     if (!parent)
         return 1;
     for (const auto& [name, record] : m_mapParsedSkill) {
-        CTable* table = record->m_byKind == stSKILLCUSTOMIZEPARSEDSKILL::KIND_SKILL ? static_cast<CTable*>(m_pSkillTable)
-                        : record->m_byKind == stSKILLCUSTOMIZEPARSEDSKILL::KIND_QZB ? static_cast<CTable*>(m_pQZBTable)
-                                                                                     : static_cast<CTable*>(m_pActionTable);
+        CTable* table =
+            record->m_byKind == stSKILLCUSTOMIZEPARSEDSKILL::KIND_SKILL ? static_cast<CTable*>(m_pSkillTable)
+            : record->m_byKind == stSKILLCUSTOMIZEPARSEDSKILL::KIND_QZB ? static_cast<CTable*>(m_pQZBTable)
+                                                                        : static_cast<CTable*>(m_pActionTable);
         sTBLDAT* data = table ? table->FindData(record->m_tblidxBaseSkill) : nullptr;
         if (!data) {
             char text[256];
@@ -168,8 +169,9 @@ int CSkillCustomizeParser::GenerateGuiItem(gui::CComponent* parent)
             m_strError += text;
             continue;
         }
-        m_mapSkillItem[name] = std::make_unique<CSkillCustomizeSkillItem>(
-            parent, record->m_byKind, data, record->m_bMastery, record->m_nX, record->m_nY, m_pSurfaceManager, &m_strError);
+        m_mapSkillItem[name] =
+            std::make_unique<CSkillCustomizeSkillItem>(parent, record->m_byKind, data, record->m_bMastery, record->m_nX,
+                                                       record->m_nY, m_pSurfaceManager, &m_strError);
     }
     for (const auto& [name, record] : m_mapParsedLine) {
         const auto begin = m_mapSkillItem.find(record->m_strBeginSkill);
@@ -244,8 +246,9 @@ void CSkillCustomizeParser::Parse(gui::CComponentTokenizer& tokens)
                 m_strError = "Name Error. Name longer than " + std::to_string(kMaxNameLength) + " characters\\n";
                 state = EState::End;
             } else if (line ? m_mapParsedLine.count(token) != 0 : m_mapParsedSkill.count(token) != 0) {
-                m_strError = std::string(line ? "Name Error. Same Line Name Exist. [" : "Name Error. Same Skill Name Exist. [") +
-                             token + "]\\n";
+                m_strError =
+                    std::string(line ? "Name Error. Same Line Name Exist. [" : "Name Error. Same Skill Name Exist. [") +
+                    token + "]\\n";
                 state = EState::End;
             } else {
                 record->SetName(token);
@@ -305,8 +308,7 @@ void CSkillCustomizeParser::Parse(gui::CComponentTokenizer& tokens)
                 value += token;
             }
             break;
-        case EState::End:
-            break;
+        case EState::End: break;
         }
     }
 }

@@ -53,10 +53,10 @@ gui::CButton* SmallButton(gui::CComponent* parent, gui::CSurfaceManager* surface
 
 sTBLDAT* BaseRecord(std::uint8_t kind, TBLIDX tblidx)
 {
-    CTable* table = kind == skill_tree::kNodeSkill ? static_cast<CTable*>(CSkillCustomizeParser::m_pSkillTable)
-                    : kind == skill_tree::kNodeQZB ? static_cast<CTable*>(CSkillCustomizeParser::m_pQZBTable)
+    CTable* table = kind == skill_tree::kNodeSkill    ? static_cast<CTable*>(CSkillCustomizeParser::m_pSkillTable)
+                    : kind == skill_tree::kNodeQZB    ? static_cast<CTable*>(CSkillCustomizeParser::m_pQZBTable)
                     : kind == skill_tree::kNodeAction ? static_cast<CTable*>(CSkillCustomizeParser::m_pActionTable)
-                                                       : nullptr;
+                                                      : nullptr;
     return table ? table->FindData(tblidx) : nullptr;
 }
 
@@ -149,8 +149,8 @@ CSkillCustomizeSkillItem::CSkillCustomizeSkillItem(gui::CComponent* parent, std:
     SetActive(false, error, &needSP, &needRP);
     SetInitSkill();
     if (needSP)
-        m_pSP = SmallButton(m_pNode, surfaces, mastery ? skill_tree::Rect{113, 22, 132, 41} : skill_tree::Rect{47, 28, 66, 47},
-                            "SP");
+        m_pSP = SmallButton(m_pNode, surfaces,
+                            mastery ? skill_tree::Rect{113, 22, 132, 41} : skill_tree::Rect{47, 28, 66, 47}, "SP");
     if (needRP && !mastery)
         m_pRP = SmallButton(m_pNode, surfaces, skill_tree::Rect{47, 7, 66, 26}, "RP");
 }
@@ -176,8 +176,8 @@ void CSkillCustomizeSkillItem::SetActive(bool learned, std::string* error, bool*
     m_pNode->ClearSurface();
     const std::string& name = learned ? look.learned : look.normal;
     if (!name.empty())
-        m_pNode->AddSurface(Stretched(m_pSurfaces, name, {0, 0, m_rtPanel.right - m_rtPanel.left,
-                                                          m_rtPanel.bottom - m_rtPanel.top}));
+        m_pNode->AddSurface(
+            Stretched(m_pSurfaces, name, {0, 0, m_rtPanel.right - m_rtPanel.left, m_rtPanel.bottom - m_rtPanel.top}));
 }
 
 void CSkillCustomizeSkillItem::SetInitSkill()

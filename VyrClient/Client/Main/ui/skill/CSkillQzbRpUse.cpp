@@ -23,7 +23,6 @@
 
 namespace cskillqzbrpuse_detail {
 
-
 constexpr int kRpBonusUseDialog = 87;
 constexpr int kBallNumberKey = '1';
 constexpr int kBallKeyRepeat = 2;

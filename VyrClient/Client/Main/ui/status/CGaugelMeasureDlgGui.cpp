@@ -55,8 +55,7 @@ CQelSobItem* Device()
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
-    return inventory ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(inventory->GetEquipItem(kDeviceSlot)))
-                     : nullptr;
+    return inventory ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(inventory->GetEquipItem(kDeviceSlot))) : nullptr;
 }
 
 const sMOB_TBLDAT* MobRecord(CQelSob* sob)
@@ -319,7 +318,7 @@ void CGaugelMeasureDlgGui::MeasurePower_Display(std::uint32_t power, int physica
     ++m_iResults;
     m_uiPower = power;
     m_bDetail = Logic_ExistGaugelEffect(kDetailEffect);
-    gui::CComponent* const detail[] = {m_pPhysicalOffence, m_pEnergyOffence, m_pPhysicalDefence, m_pEnergyDefence,
+    gui::CComponent* const detail[] = {m_pPhysicalOffence, m_pEnergyOffence,   m_pPhysicalDefence, m_pEnergyDefence,
                                        m_pDetailBox,       m_pAttackRateLabel, m_pDodgeRateLabel};
     for (gui::CComponent* c : detail)
         c->Show(m_bDetail);
@@ -351,8 +350,7 @@ void CGaugelMeasureDlgGui::TargetEdgeEffect(bool on)
         return;
     auto* proxy = dynamic_cast<CQelSobCharProxy*>(sob->GetSobProxy());
     if (!proxy) {
-        RWS_ASSERT(false,
-                   "CGaugelMeasureDlgGui::TargetEdgeEffect, Not exist sob proxy of handle : " << m_hTarget);
+        RWS_ASSERT(false, "CGaugelMeasureDlgGui::TargetEdgeEffect, Not exist sob proxy of handle : " << m_hTarget);
         return;
     }
     // A blue outline around the measured target.
@@ -386,9 +384,9 @@ void CGaugelMeasureDlgGui::OnPaint()
     const float height = sob->GetSobProxy() ? sob->GetSobProxy()->GetPLEntityHeight() * 0.5f : 0.0f;
     CPos screen{};
     if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(sob->GetPosition(), height, nullptr, &screen)) {
-        for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pScanBack),
-                                   static_cast<gui::CComponent*>(m_pScanDirect), m_pDetailBox, m_pAttackRateLabel,
-                                   m_pDodgeRateLabel})
+        for (gui::CComponent* c :
+             {static_cast<gui::CComponent*>(m_pScanBack), static_cast<gui::CComponent*>(m_pScanDirect), m_pDetailBox,
+              m_pAttackRateLabel, m_pDodgeRateLabel})
             c->Show(false);
         return;
     }

@@ -29,8 +29,8 @@ struct SViewerPlace {
     int x, y;
 };
 constexpr SViewerPlace kViewerSlotPlaces[CGaugelPCInfoViewerGui::kSlots] = {
-    {44, 58},   {88, 58},   {22, 121},  {65, 121},  {110, 121}, {44, 285}, {88, 285}, {22, 184}, {66, 184},
-    {110, 184}, {44, 223},  {88, 223},  {22, 347},  {65, 347},  {110, 347}, {44, 386}, {88, 386},
+    {44, 58},   {88, 58},  {22, 121}, {65, 121}, {110, 121}, {44, 285},  {88, 285}, {22, 184}, {66, 184},
+    {110, 184}, {44, 223}, {88, 223}, {22, 347}, {65, 347},  {110, 347}, {44, 386}, {88, 386},
 };
 
 struct SViewerSurfacePlace {
@@ -39,7 +39,7 @@ struct SViewerSurfacePlace {
     int x, y;
 };
 constexpr SViewerSurfacePlace kViewerSurfaces[10] = {
-    {"GaugelPCInfoViewer.srf", "srfWeaponBack", 42, 56},    {"GaugelPCInfoViewer.srf", "srfDefenceBack", 20, 119},
+    {"GaugelPCInfoViewer.srf", "srfWeaponBack", 42, 56},     {"GaugelPCInfoViewer.srf", "srfDefenceBack", 20, 119},
     {"GaugelPCInfoViewer.srf", "srfAccessaryBack", 20, 182}, {"GaugelPCInfoViewer.srf", "srfSpecialBack", 42, 283},
     {"GaugelPCInfoViewer.srf", "srfCostumeBack", 20, 346},   {"GameCommon.srf", "srfSideContourLine", 0, 97},
     {"GameCommon.srf", "srfSideContourLine", 0, 159},        {"GameCommon.srf", "srfSideContourLine", 0, 262},
@@ -86,9 +86,10 @@ int CGaugelPCInfoViewerGui::Create()
     const struct {
         const char* box;
         const char* key;
-    } labels[] = {{"stbDialogName", "DST_SIDEDLG_TITLE_TARGETITEMINFO"}, {"stbWeapon", "DST_GAUGEL_PC_VIEWER_WEAPON"},
-                  {"stbDefence", "DST_GAUGEL_PC_VIEWER_DEFENCE"},         {"stbAccesary", "DST_GAUGEL_PC_VIEWER_ACCESARY"},
-                  {"stbSpecial", "DST_GAUGEL_PC_VIEWER_SPECIAL"},         {"stbCostume", "DST_GAUGEL_PC_VIEWER_COSTUME"}};
+    } labels[] = {
+        {"stbDialogName", "DST_SIDEDLG_TITLE_TARGETITEMINFO"}, {"stbWeapon", "DST_GAUGEL_PC_VIEWER_WEAPON"},
+        {"stbDefence", "DST_GAUGEL_PC_VIEWER_DEFENCE"},        {"stbAccesary", "DST_GAUGEL_PC_VIEWER_ACCESARY"},
+        {"stbSpecial", "DST_GAUGEL_PC_VIEWER_SPECIAL"},        {"stbCostume", "DST_GAUGEL_PC_VIEWER_COSTUME"}};
     for (const auto& label : labels)
         if (auto* box = dynamic_cast<gui::CStaticBox*>(GetComponent(label.box)))
             box->SetText(DisplayText(label.key).c_str());

@@ -163,8 +163,7 @@ void CPartyMemberGui::SetState(unsigned char bit, bool on)
 void CPartyMemberGui::SetLP(int current, int maximum)
 {
     // Below 30 % of the maximum, but not knocked down, the warning pulses.
-    const bool warn = current >= 1 && maximum != 0 &&
-                      static_cast<float>(current) / static_cast<float>(maximum) < 0.3f;
+    const bool warn = current >= 1 && maximum != 0 && static_cast<float>(current) / static_cast<float>(maximum) < 0.3f;
     if (warn && !m_flickerWarning.m_nRunning)
         Vyr_StartSideIconPulse(m_flickerWarning);
     else if (!warn && m_flickerWarning.m_nRunning)
@@ -280,8 +279,8 @@ void CPartyMemberGui::OnMouseUp(const CKey& key)
     } else if (key.m_nID == 1 && Logic_I_am_PartyLeader() && m_pRoot) {
         // The leader's menu for this member, just inside the gauge's top right.
         const CRectangle screen = m_pRoot->GetScreenRect();
-        CVyrEventGenerator::IconPopupShow(1, m_hMember, cpartymembergui_detail::kMemberMenuPlace, 0,
-                                          screen.right - 32, screen.top - 32);
+        CVyrEventGenerator::IconPopupShow(1, m_hMember, cpartymembergui_detail::kMemberMenuPlace, 0, screen.right - 32,
+                                          screen.top - 32);
     }
 }
 
@@ -299,20 +298,11 @@ void CPartyMemberGui::HandleEvents(RWS::CMsg& msg)
         if (update.hSerialId != m_hMember)
             return;
         switch (update.iValueType) {
-        case PARTY_VALUE_LP:
-            SetLP(static_cast<int>(update.uiValue), update.iValue);
-            break;
-        case PARTY_VALUE_EP:
-            SetEP(static_cast<int>(update.uiValue), update.iValue);
-            break;
-        case PARTY_VALUE_LEVEL:
-            SetLevel(static_cast<signed char>(update.uiValue & 0xFF));
-            break;
-        case PARTY_VALUE_CLASS:
-            SetClass(static_cast<std::uint8_t>(update.uiValue & 0xFF));
-            break;
-        default:
-            break;
+        case PARTY_VALUE_LP: SetLP(static_cast<int>(update.uiValue), update.iValue); break;
+        case PARTY_VALUE_EP: SetEP(static_cast<int>(update.uiValue), update.iValue); break;
+        case PARTY_VALUE_LEVEL: SetLevel(static_cast<signed char>(update.uiValue & 0xFF)); break;
+        case PARTY_VALUE_CLASS: SetClass(static_cast<std::uint8_t>(update.uiValue & 0xFF)); break;
+        default: break;
         }
         return;
     }

@@ -140,8 +140,8 @@ void CPartyMenu::Destroy()
         UnLinkMsg(g_EventIconPopupResult);
         m_bLinked = false;
     }
-    for (gui::CSlot* slot : {&m_slotMainMenu, &m_slotKolda, &m_slotItem, &m_slotDungeon, &m_slotSwitch,
-                             &m_slotSpread, &m_slotFold, &m_slotMove, &m_slotPaint})
+    for (gui::CSlot* slot : {&m_slotMainMenu, &m_slotKolda, &m_slotItem, &m_slotDungeon, &m_slotSwitch, &m_slotSpread,
+                             &m_slotFold, &m_slotMove, &m_slotPaint})
         *slot = gui::CSlot();
     // Run again by the destructor: the pages go once.
     if (!m_bPagesMade)
@@ -430,8 +430,7 @@ void CPartyMenu::OnPopupResult(int place, int workId)
         else if (workId == 42 || workId == 43)
             game->SendPartyDungeonChangeReq(workId == 42 ? 0 : 1);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -467,13 +466,8 @@ void CPartyMenu::HandleEvents(RWS::CMsg& msg)
         AddMember(party->GetMember(update.hSerialId));
         break;
     }
-    case PARTY_VALUE_MEMBER_DEL:
-        DelMember(update.hSerialId);
-        break;
-    case PARTY_VALUE_LP:
-        SyncEmergencyPulses();
-        break;
-    default:
-        break;
+    case PARTY_VALUE_MEMBER_DEL: DelMember(update.hSerialId); break;
+    case PARTY_VALUE_LP: SyncEmergencyPulses(); break;
+    default: break;
     }
 }

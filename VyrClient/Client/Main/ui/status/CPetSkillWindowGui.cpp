@@ -172,9 +172,9 @@ void CPetSkillWindowGui::Destroy()
         guis->RemoveUpdateBeforeFuncWithoutRefCheck(this);
         guis->RemoveUpdateFuncWithoutRefCheck(this);
     }
-    for (gui::CSlot* slot : {&m_slotPaint, &m_slotAttackUp, &m_slotAttackDown, &m_slotAttackEnter, &m_slotAttackLeave,
-                             &m_slotSummonClose, &m_slotItemClose, &m_slotTransformCancel, &m_slotMove,
-                             &m_slotMouseMove, &m_slotMouseLeave})
+    for (gui::CSlot* slot :
+         {&m_slotPaint, &m_slotAttackUp, &m_slotAttackDown, &m_slotAttackEnter, &m_slotAttackLeave, &m_slotSummonClose,
+          &m_slotItemClose, &m_slotTransformCancel, &m_slotMove, &m_slotMouseMove, &m_slotMouseLeave})
         *slot = gui::CSlot();
     for (CSurfaceGui& slot : m_surSkill)
         slot.UnsetTexture();
@@ -232,7 +232,8 @@ void CPetSkillWindowGui::AdjustDialog()
         m_pTransformBack->Show(true);
         m_pTransformCancel->Show(true);
         const unsigned char race = Logic_GetPlayerRace(CQelSobManager::Find(Logic_GetAvatarHandle()));
-        ReplaceFaces(*m_pTransformCancel, race < std::size(m_srfTransformCancel) ? &m_srfTransformCancel[race] : nullptr);
+        ReplaceFaces(*m_pTransformCancel,
+                     race < std::size(m_srfTransformCancel) ? &m_srfTransformCancel[race] : nullptr);
     } else {
         m_pTransformBack->Show(false);
         m_pTransformCancel->Show(false);

@@ -39,11 +39,20 @@ constexpr int kDialog = 45;
 constexpr std::uint32_t kValues = 0x1, kBuffs = 0x400;
 constexpr int kPortraitX = 13, kPortraitY = 17, kPortraitSize = 38;
 // The labels of the combat values, then the boxes of the values, in the order UpdatePetInfo fills them.
-const char* const kInfoBoxes[14] = {"sttInfoLP",         "sttInfoEP",         "sttInfoHitRate",
-                                    "sttInfoDodgeRate",  "sttInfoOffense",    "sttInfoPhysicalDefense",
-                                    "sttInfoEnergyDefense", "sttInfoLPVal",   "sttInfoEPVal",
-                                    "sttInfoHRVal",      "sttInfoDRVal",      "sttInfoOffenseVal",
-                                    "sttInfoPDVal",      "sttInfoEDVal"};
+const char* const kInfoBoxes[14] = {"sttInfoLP",
+                                    "sttInfoEP",
+                                    "sttInfoHitRate",
+                                    "sttInfoDodgeRate",
+                                    "sttInfoOffense",
+                                    "sttInfoPhysicalDefense",
+                                    "sttInfoEnergyDefense",
+                                    "sttInfoLPVal",
+                                    "sttInfoEPVal",
+                                    "sttInfoHRVal",
+                                    "sttInfoDRVal",
+                                    "sttInfoOffenseVal",
+                                    "sttInfoPDVal",
+                                    "sttInfoEDVal"};
 
 std::string Utf8(const std::wstring& text)
 {
@@ -130,8 +139,8 @@ int CPetStatusBarGui::Create()
     m_pBuff = std::make_unique<CBuffDispGui>();
     m_pBuff->Create(3, CBuffDispGui::ICONSIZE_NORMAL, 5, 5, 1, CBuffDispGui::ORIGIN_SOB);
     m_pBuff->Show(true);
-    Vyr_SetUpSideIconPulse(m_flickerEmergency, guis->GetSurfaceManager()->GetSurface("PetStatusBar.srf",
-                                                                                      "srfEmergencyEffect"));
+    Vyr_SetUpSideIconPulse(m_flickerEmergency,
+                           guis->GetSurfaceManager()->GetSurface("PetStatusBar.srf", "srfEmergencyEffect"));
     m_flickerEmergency.m_nFlags |= gui::CFlickerEffect::FLAG_SIZE;
     m_flickerEmergency.m_nWidthA = m_flickerEmergency.m_Surface.m_BaseShot.rtRect.GetWidth();
     m_flickerEmergency.m_nHeightA = m_flickerEmergency.m_Surface.m_BaseShot.rtRect.GetHeight();
@@ -170,8 +179,8 @@ void CPetStatusBarGui::Destroy()
     }
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFuncWithoutRefCheck(this);
-    for (gui::CSlot* slot : {&m_slotMove, &m_slotPaint, &m_slotPaintName, &m_slotInfo, &m_slotCaptureDown,
-                             &m_slotCaptureUp})
+    for (gui::CSlot* slot :
+         {&m_slotMove, &m_slotPaint, &m_slotPaintName, &m_slotInfo, &m_slotCaptureDown, &m_slotCaptureUp})
         *slot = gui::CSlot();
     // Run again by the destructor: the pages go once.
     if (!m_bCreateRun)
@@ -231,9 +240,10 @@ void CPetStatusBarGui::UpdatePetInfo()
     m_pNickName->SetText(name ? name : L"");
     SDL_Log("VYR mascota: %s lp %u/%u", cpetstatusbar_detail::Utf8(m_pNickName->GetText()).c_str(), lp, maxLp);
     const sNPC_TBLDAT* record = attr->GetNpcTbl();
-    const unsigned int offence = record && record->byAttackType != 0 ? attr->m_wEnergyOffence : attr->m_wPhysicalOffence;
-    const unsigned int values[7] = {lp, ep, attr->m_wAttackRate, attr->m_wDodgeRate, offence, attr->m_wPhysicalDefence,
-                                    attr->m_wEnergyDefence};
+    const unsigned int offence =
+        record && record->byAttackType != 0 ? attr->m_wEnergyOffence : attr->m_wPhysicalOffence;
+    const unsigned int values[7] = {
+        lp, ep, attr->m_wAttackRate, attr->m_wDodgeRate, offence, attr->m_wPhysicalDefence, attr->m_wEnergyDefence};
     for (std::size_t i = 0; i < 7; ++i)
         m_apInfo[7 + i]->Format(L"%u", values[i]);
     // At a fifth of its LP or below the warning pulses, at 0 too.

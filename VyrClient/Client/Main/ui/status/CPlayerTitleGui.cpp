@@ -86,8 +86,7 @@ int CPlayerTitleGui::Create()
     m_pApply = dynamic_cast<gui::CButton*>(GetComponent("btnApply"));
     m_pApplyLabel = dynamic_cast<gui::CStaticBox*>(GetComponent("sttApply"));
     m_pEffects = dynamic_cast<gui::COutputBox*>(GetComponent("EffecteContent"));
-    if (!m_pRoot || !m_pTitle || !m_pExit || !m_pHelp || !m_pTitleScroll || !m_pApply || !m_pApplyLabel ||
-        !m_pEffects)
+    if (!m_pRoot || !m_pTitle || !m_pExit || !m_pHelp || !m_pTitleScroll || !m_pApply || !m_pApplyLabel || !m_pEffects)
         return 0;
     m_pTitle->SetText(DisplayText("DST_CHAR_TITLE").c_str());
     m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CPlayerTitleGui::CloseButtonClicked));
@@ -105,9 +104,9 @@ int CPlayerTitleGui::Create()
         m_apBack[static_cast<std::size_t>(i)]->Enable(false);
     }
     // The list's rows: pooled toggle buttons, one of them down at a time.
-    m_pList = new gui::CDialog(CRectangle(kListX, kListY, kListX + kRowWidth,
-                                          kListY + kVisibleRows * (kRowHeight + kRowGap) - kRowGap),
-                               m_pRoot, surfaces, false);
+    m_pList = new gui::CDialog(
+        CRectangle(kListX, kListY, kListX + kRowWidth, kListY + kVisibleRows * (kRowHeight + kRowGap) - kRowGap),
+        m_pRoot, surfaces, false);
     for (int i = 0; i < kVisibleRows; ++i) {
         const int top = i * (kRowHeight + kRowGap);
         auto* row = new gui::CButton(CRectangle(0, top, kRowWidth, top + kRowHeight), m_pList, surfaces, true);
@@ -214,8 +213,8 @@ void CPlayerTitleGui::LoadCharTitleInfo()
                 if (!Logic_GetSystemEffectText(record->adwSystem_Effect_Tblidx[e],
                                                static_cast<float>(record->adSystem_Effect_Value[e]), line,
                                                record->abySystem_Effect_Type[e], nullptr, nullptr, nullptr))
-                    RWS_WARNING(false, "LoadCharTitleInfo: Couldnt read system effect text for title id: "
-                                           << row->uiTitle);
+                    RWS_WARNING(false,
+                                "LoadCharTitleInfo: Couldnt read system effect text for title id: " << row->uiTitle);
                 row->iEffectCount = e + 1;
             }
             m_vecTitles.push_back(std::move(row));

@@ -73,22 +73,14 @@ struct SSlotPlace {
     int left, top, right, bottom;
 };
 constexpr SSlotPlace kSlotPlaces[CStatusAvatarTab::kSlots] = {
-    {"DST_EQUIP_SLOT_TYPE_HAND", 165, 231, 197, 263},
-    {"DST_EQUIP_SLOT_TYPE_SUB_WEAPON", 165, 273, 197, 305},
-    {"DST_EQUIP_SLOT_TYPE_JACKET", 165, 105, 197, 137},
-    {"DST_EQUIP_SLOT_TYPE_PANTS", 165, 147, 197, 179},
-    {"DST_EQUIP_SLOT_TYPE_BOOTS", 165, 189, 197, 221},
-    {"DST_EQUIP_SLOT_TYPE_GAUGEL", 66, 273, 98, 305},
-    {"DST_EQUIP_SLOT_TYPE_QUEST", 118, 273, 150, 305},
-    {"DST_EQUIP_SLOT_TYPE_NECKLACE", 20, 105, 52, 137},
-    {"DST_EQUIP_SLOT_TYPE_EARRING", 20, 147, 52, 179},
-    {"DST_EQUIP_SLOT_TYPE_EARRING", 20, 189, 52, 221},
-    {"DST_EQUIP_SLOT_TYPE_RING", 20, 231, 52, 263},
-    {"DST_EQUIP_SLOT_TYPE_RING", 20, 273, 52, 305},
-    {"DST_EQUIP_SLOT_TYPE_DOGI", 207, 105, 239, 137},
-    {"DST_EQUIP_SLOT_TYPE_HAIR", 207, 147, 239, 179},
-    {"DST_EQUIP_SLOT_TYPE_ACCESSORY1", 207, 189, 239, 221},
-    {"DST_EQUIP_SLOT_TYPE_ACCESSORY2", 207, 231, 239, 263},
+    {"DST_EQUIP_SLOT_TYPE_HAND", 165, 231, 197, 263},       {"DST_EQUIP_SLOT_TYPE_SUB_WEAPON", 165, 273, 197, 305},
+    {"DST_EQUIP_SLOT_TYPE_JACKET", 165, 105, 197, 137},     {"DST_EQUIP_SLOT_TYPE_PANTS", 165, 147, 197, 179},
+    {"DST_EQUIP_SLOT_TYPE_BOOTS", 165, 189, 197, 221},      {"DST_EQUIP_SLOT_TYPE_GAUGEL", 66, 273, 98, 305},
+    {"DST_EQUIP_SLOT_TYPE_QUEST", 118, 273, 150, 305},      {"DST_EQUIP_SLOT_TYPE_NECKLACE", 20, 105, 52, 137},
+    {"DST_EQUIP_SLOT_TYPE_EARRING", 20, 147, 52, 179},      {"DST_EQUIP_SLOT_TYPE_EARRING", 20, 189, 52, 221},
+    {"DST_EQUIP_SLOT_TYPE_RING", 20, 231, 52, 263},         {"DST_EQUIP_SLOT_TYPE_RING", 20, 273, 52, 305},
+    {"DST_EQUIP_SLOT_TYPE_DOGI", 207, 105, 239, 137},       {"DST_EQUIP_SLOT_TYPE_HAIR", 207, 147, 239, 179},
+    {"DST_EQUIP_SLOT_TYPE_ACCESSORY1", 207, 189, 239, 221}, {"DST_EQUIP_SLOT_TYPE_ACCESSORY2", 207, 231, 239, 263},
     {"DST_EQUIP_SLOT_TYPE_ACCESSORY3", 207, 273, 239, 305},
 };
 
@@ -286,8 +278,8 @@ void CStatusAvatarTab::ShowPickedUp(bool show, int slot)
     m_iPickedUpSlot = slot;
     const CRectangle screen = m_pRoot->GetScreenRect();
     const CRectangle& r = m_aSlot[static_cast<std::size_t>(slot)].rect;
-    m_surGrayed.SetRect(CRectangle(screen.left + r.left, screen.top + r.top, screen.left + r.right,
-                                   screen.top + r.bottom));
+    m_surGrayed.SetRect(
+        CRectangle(screen.left + r.left, screen.top + r.top, screen.left + r.right, screen.top + r.bottom));
 }
 
 void CStatusAvatarTab::OnMouseDown(const CKey& key)
@@ -315,8 +307,9 @@ void CStatusAvatarTab::OnMouseDown(const CKey& key)
         if (Mode() == CDialogManager::DIALOGMODE_UNKNOWN && enabled && !dragging && EquippedItem(Avatar(), s))
             m_iRightPress = s;
     } else if (key.m_nID == 0) {
-        if (dragging ? enabled : (s >= 0 && (Mode() <= CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2 ||
-                                             IsEnableEquipPickUp(s))))
+        if (dragging
+                ? enabled
+                : (s >= 0 && (Mode() <= CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2 || IsEnableEquipPickUp(s))))
             m_iLeftPress = s;
     }
     m_pRoot->CaptureMouse();
@@ -495,10 +488,9 @@ void CStatusAvatarTab::SetCharTitleText()
         CTableContainer* tables = API_GetTableContainer();
         CTextAllTable* texts = tables ? tables->GetTextAllTable() : nullptr;
         CTextTable* names = texts ? texts->GetTextTable(kAvatarTitleTexts) : nullptr;
-        const auto* record =
-            tables ? dynamic_cast<const sCHARTITLE_TBLDAT*>(
-                         tables->GetTable(CTableContainer::TABLE_CHAR_TITLE)->FindData(title))
-                   : nullptr;
+        const auto* record = tables ? dynamic_cast<const sCHARTITLE_TBLDAT*>(
+                                          tables->GetTable(CTableContainer::TABLE_CHAR_TITLE)->FindData(title))
+                                    : nullptr;
         if (!record || !names || !names->GetText(record->dwName, &text))
             text.clear();
     }

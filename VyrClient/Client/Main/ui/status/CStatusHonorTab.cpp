@@ -94,16 +94,15 @@ void CStatusHonorTab::UpdateUI()
 void CStatusHonorTab::Refresh()
 {
     const CQelRankBattle::SRecord record = CQelRankBattle::AvatarRecord();
-    const std::wstring personal = StatusFormat(
-        "DST_STATUS_HONOR_PRIVATE_SCORE",
-        {SVyrFormatArg(record.counts[0] + record.counts[1] + record.counts[2]), SVyrFormatArg(record.counts[0]),
-         SVyrFormatArg(record.counts[2])});
+    const std::wstring personal = StatusFormat("DST_STATUS_HONOR_PRIVATE_SCORE",
+                                               {SVyrFormatArg(record.counts[0] + record.counts[1] + record.counts[2]),
+                                                SVyrFormatArg(record.counts[0]), SVyrFormatArg(record.counts[2])});
     const std::wstring rank =
         StatusFormat("DST_STATUS_HONOR_RANK_SCORE", {SVyrFormatArg(static_cast<int>(record.points))});
     const std::wstring trevik = StatusFormat("DST_STATUS_HONOR_TREVIK_SCORE", {SVyrFormatArg(Logic_GetTrevikPoint())});
-    const std::wstring html = StatusFormat("DST_STATUS_HONOR_HTMLTAG_RANKBATTLE", {SVyrFormatArg(personal.c_str()),
-                                                                                    SVyrFormatArg(rank.c_str()),
-                                                                                    SVyrFormatArg(trevik.c_str())});
+    const std::wstring html =
+        StatusFormat("DST_STATUS_HONOR_HTMLTAG_RANKBATTLE",
+                     {SVyrFormatArg(personal.c_str()), SVyrFormatArg(rank.c_str()), SVyrFormatArg(trevik.c_str())});
     m_pRankHtml->SetHtmlFromMemory(html.c_str(), 4096);
 }
 

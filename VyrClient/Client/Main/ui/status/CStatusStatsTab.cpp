@@ -29,10 +29,22 @@ struct SStatLine {
     float V::*pReal = nullptr;
 };
 
-constexpr SStatLine B(const char* name, std::uint8_t V::*f) { return {name, f, nullptr, nullptr, nullptr}; }
-constexpr SStatLine W(const char* name, std::uint16_t V::*f) { return {name, nullptr, f, nullptr, nullptr}; }
-constexpr SStatLine D(const char* name, std::uint32_t V::*f) { return {name, nullptr, nullptr, f, nullptr}; }
-constexpr SStatLine R(const char* name, float V::*f) { return {name, nullptr, nullptr, nullptr, f}; }
+constexpr SStatLine B(const char* name, std::uint8_t V::*f)
+{
+    return {name, f, nullptr, nullptr, nullptr};
+}
+constexpr SStatLine W(const char* name, std::uint16_t V::*f)
+{
+    return {name, nullptr, f, nullptr, nullptr};
+}
+constexpr SStatLine D(const char* name, std::uint32_t V::*f)
+{
+    return {name, nullptr, nullptr, f, nullptr};
+}
+constexpr SStatLine R(const char* name, float V::*f)
+{
+    return {name, nullptr, nullptr, nullptr, f};
+}
 
 constexpr SStatLine kStatLines[CStatusStatsTab::kLines] = {
     W("STR:", &V::m_wStr),

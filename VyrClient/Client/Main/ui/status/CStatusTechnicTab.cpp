@@ -56,13 +56,13 @@ bool CStatusTechnicTab::Create(CQelPLGui* owner)
     m_pReduce->SetText(DisplayText("DST_STATUS_TECHNIC_QUIBOMIX_TITLE").c_str());
     m_vecSlots.push_back(m_pExpand->SigClicked().Connect(this, &CStatusTechnicTab::OnClickedBtnExpandQuiboMix));
     m_vecSlots.push_back(m_pReduce->SigClicked().Connect(this, &CStatusTechnicTab::OnClickedBtnReduceQuiboMix));
-    for (const auto& [box, key] : {std::pair{"stbMixlevel", "DST_STATUS_TECHNIC_QUIBOMIX_MIXLEVEL"},
-                                   std::pair{"stbMixExp", "DST_STATUS_TECHNIC_QUIBOMIX_MIXEXPDATA"},
-                                   std::pair{"stbNormalMix", "DST_STATUS_TECHNIC_QUIBOMIX_INFO"},
-                                   std::pair{"stbNormalRequireGuide", "DST_STATUS_TECHNIC_QUIBOMIX_INFO_GUIDE"},
-                                   std::pair{"stbSpecialMix", "DST_STATUS_TECHNIC_QUIBOMIX_SPECIAL_SKILL"},
-                                   std::pair{"stbSpecialRequireGuide",
-                                             "DST_STATUS_TECHNIC_QUIBOMIX_SPECIAL_SKILL_GUIDE"}})
+    for (const auto& [box, key] :
+         {std::pair{"stbMixlevel", "DST_STATUS_TECHNIC_QUIBOMIX_MIXLEVEL"},
+          std::pair{"stbMixExp", "DST_STATUS_TECHNIC_QUIBOMIX_MIXEXPDATA"},
+          std::pair{"stbNormalMix", "DST_STATUS_TECHNIC_QUIBOMIX_INFO"},
+          std::pair{"stbNormalRequireGuide", "DST_STATUS_TECHNIC_QUIBOMIX_INFO_GUIDE"},
+          std::pair{"stbSpecialMix", "DST_STATUS_TECHNIC_QUIBOMIX_SPECIAL_SKILL"},
+          std::pair{"stbSpecialRequireGuide", "DST_STATUS_TECHNIC_QUIBOMIX_SPECIAL_SKILL_GUIDE"}})
         if (auto* label = dynamic_cast<gui::CStaticBox*>(owner->GetComponent(box)))
             label->SetText(DisplayText(key).c_str());
     Html(m_pNormalGuide, "DST_STATUS_TECHNIC_QUIBOMIX_INFO_GUIDE_HTML");
@@ -105,8 +105,7 @@ void CStatusTechnicTab::Refresh(const void* payload)
     if (payload) {
         const auto& gain = *static_cast<const SQelEventQuiboMixItemMakeExpNfy*>(payload);
         if (gain.uiThird != 0) {
-            CAlarmManager::GetInstance()->FormattedAlarmMessage("DST_NOTIFY_GAIN_MIX_EXP", 0, nullptr,
-                                                                gain.uiThird);
+            CAlarmManager::GetInstance()->FormattedAlarmMessage("DST_NOTIFY_GAIN_MIX_EXP", 0, nullptr, gain.uiThird);
             if (position == 100)
                 CAlarmManager::GetInstance()->AlarmMessage("DST_NOTIFY_GAIN_MIX_EXP_MAX", 0);
         }

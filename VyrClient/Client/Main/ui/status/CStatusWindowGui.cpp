@@ -38,11 +38,13 @@ constexpr std::uint32_t kTutorialConcept = 0x10001, kTutorialEnded = 3;
 constexpr int kShopDialog = 18;
 
 RWS::CEventId* const kLinked[] = {
-    &g_EventSobInfoUpdate,      &g_EventIconMoveClick,     &g_EventPickedUpHide,
-    &g_EventEnableItemIcon,     &g_EventTLNotifyLockUnlock, &g_EventChangeWorldConceptState,
-    &g_EventSobConvertClass,    &g_EventChangeClassAuthorityChangedNfy, &g_EventRBTotalScoreUpdate,
-    &g_EventCharRankPointResetNfy, &g_EventQuiboMixItemMakeExpNfy, &g_EventCharTitleSelectRes,
-    &g_EventCharTitleUpdate,    &g_EventCharRefreshBattleAttributeModifier,
+    &g_EventSobInfoUpdate,          &g_EventIconMoveClick,
+    &g_EventPickedUpHide,           &g_EventEnableItemIcon,
+    &g_EventTLNotifyLockUnlock,     &g_EventChangeWorldConceptState,
+    &g_EventSobConvertClass,        &g_EventChangeClassAuthorityChangedNfy,
+    &g_EventRBTotalScoreUpdate,     &g_EventCharRankPointResetNfy,
+    &g_EventQuiboMixItemMakeExpNfy, &g_EventCharTitleSelectRes,
+    &g_EventCharTitleUpdate,        &g_EventCharRefreshBattleAttributeModifier,
 };
 
 } // namespace cstatuswindowgui_detail

@@ -119,10 +119,10 @@ bool NameShown(CQelSob* sob)
 
 const char* TypeSurface(unsigned char type)
 {
-    static const char* const kTypes[] = {"srfRaceAnimal", "srfRaceHumanAnimal", "srfRaceDinosaur", "srfRaceAlien",
-                                         "srfRaceAndroid", "srfRaceRobot",      "srfRaceDjinn",    "srfRaceDevil",
-                                         "srfRaceUndead",  "srfRacePlant",      "srfRaceInsect",   "srfRaceHuman",
-                                         "srfRaceVurevo",  "srfRaceGumeri",     "srfRaceRobot",    "srfRaceItemBox"};
+    static const char* const kTypes[] = {"srfRaceAnimal",  "srfRaceHumanAnimal", "srfRaceDinosaur", "srfRaceAlien",
+                                         "srfRaceAndroid", "srfRaceRobot",       "srfRaceDjinn",    "srfRaceDevil",
+                                         "srfRaceUndead",  "srfRacePlant",       "srfRaceInsect",   "srfRaceHuman",
+                                         "srfRaceVurevo",  "srfRaceGumeri",      "srfRaceRobot",    "srfRaceItemBox"};
     return type < std::size(kTypes) ? kTypes[type] : nullptr;
 }
 
@@ -440,9 +440,7 @@ bool CTargetHpGui::TargetUpdateProc()
         m_pNpcJob->SetToolTip(std::wstring(name ? name : L""));
         break;
     }
-    default:
-        RWS::cdbg() << "CTargetHpGui::TargetUpdateProc - Invalid SobObj's Class ID" << std::endl;
-        break;
+    default: RWS::cdbg() << "CTargetHpGui::TargetUpdateProc - Invalid SobObj's Class ID" << std::endl; break;
     }
     if (m_pBuff)
         m_pBuff->Show(buffs);
@@ -725,8 +723,8 @@ void CTargetHpGui::HandleEvents(RWS::CMsg& msg)
         const std::uint32_t kind = target->GetClassID();
         if (update.uiUpdateType & kLife) {
             RefreshGauges(target);
-            const bool device = kind == kMonster ? Logic_IsValidGaugelEquipped(NameShown(target))
-                                                 : Logic_IsValidGaugelEquipped(false);
+            const bool device =
+                kind == kMonster ? Logic_IsValidGaugelEquipped(NameShown(target)) : Logic_IsValidGaugelEquipped(false);
             if ((kind == kAvatar || kind == kPlayer || kind == kMonster) && !device) {
                 const std::wstring unidentified = DisplayText("DST_STATUS_UNIDENTIFIED_LPEP");
                 m_pLpText->SetText(unidentified.c_str());

@@ -143,9 +143,9 @@ void CVehicleGui::Destroy()
     ClearSlot();
     m_slot.Destroy();
     if (CQelSobItem* capsule = cvehiclegui_detail::Item(m_hCapsule))
-        CVyrEventGenerator::CapsuleLockItem(0, cvehiclegui_detail::kBagPlace, capsule->GetItemSlotIdx(),
-                                            Logic_ConvertBagIdxToContainerType(
-                                                static_cast<std::uint8_t>(capsule->GetParentItemSlotIdx())));
+        CVyrEventGenerator::CapsuleLockItem(
+            0, cvehiclegui_detail::kBagPlace, capsule->GetItemSlotIdx(),
+            Logic_ConvertBagIdxToContainerType(static_cast<std::uint8_t>(capsule->GetParentItemSlotIdx())));
     m_hCapsule = INVALID_SERIAL;
     if (m_bLinked) {
         UnLinkMsg(g_EventSobVehicleEngine);
@@ -153,8 +153,8 @@ void CVehicleGui::Destroy()
         UnLinkMsg(g_EventIconMoveClick);
         m_bLinked = false;
     }
-    for (gui::CSlot* slot :
-         {&m_slotExit, &m_slotMouseDown, &m_slotMouseUp, &m_slotMove, &m_slotMouseMove, &m_slotMouseLeave, &m_slotPaint})
+    for (gui::CSlot* slot : {&m_slotExit, &m_slotMouseDown, &m_slotMouseUp, &m_slotMove, &m_slotMouseMove,
+                             &m_slotMouseLeave, &m_slotPaint})
         *slot = gui::CSlot();
     m_bPagesMade = false;
     DestroyComponents();
@@ -270,8 +270,8 @@ void CVehicleGui::Fuel_Register(std::uint32_t serial)
     }
     m_slot.SetIcon(serial, 1);
     Fuel_SetGauge();
-    m_setToLock.insert({static_cast<std::uint8_t>(item->GetItemSlotIdx()),
-                        static_cast<std::uint8_t>(item->GetParentItemSlotIdx())});
+    m_setToLock.insert(
+        {static_cast<std::uint8_t>(item->GetItemSlotIdx()), static_cast<std::uint8_t>(item->GetParentItemSlotIdx())});
     Fuel_LockUnlock_in_Bag();
     CQelOtherParam* params = cvehiclegui_detail::AvatarParams();
     if (!params) {
@@ -371,7 +371,7 @@ void CVehicleGui::Update(float elapsed)
     int low = 0, high = 0;
     m_pGauge->GetRange(low, high);
     m_pGauge->SetPos(m_fFuelTimeMax > 0.0f ? static_cast<int>(m_fFuelTime / m_fFuelTimeMax * static_cast<float>(high))
-                                          : 0);
+                                           : 0);
     const wchar_t* text = Logic_GetCoolTimeString(m_fFuelTime);
     if (text && m_wstrGaugeTip != text) {
         m_wstrGaugeTip = text;

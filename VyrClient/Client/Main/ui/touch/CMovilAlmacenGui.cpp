@@ -454,8 +454,8 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
             CVyrAlarmLink::KeyAlarm("DST_WAREHOUSE_FULL", 0);
             return;
         }
-        Logic_ItemMoveProc(m_uiSeleccion, PLACE_BAGCHILD, slot, PLACE_WAREHOUSE, serial, static_cast<std::uint8_t>(free),
-                           amount);
+        Logic_ItemMoveProc(m_uiSeleccion, PLACE_BAGCHILD, slot, PLACE_WAREHOUSE, serial,
+                           static_cast<std::uint8_t>(free), amount);
     }
     m_bPendiente = true;
 }
@@ -586,8 +586,8 @@ void CMovilAlmacenGui::OnAceptar(gui::CComponent*)
             Logic_ItemMoveProc(kNinguno, PLACE_WAREHOUSE_KOLDA, 0, PLACE_SUBBAG_KOLDA, kNinguno, 0, valor);
         } else if (modo == MODO_DEPOSITAR) {
             CDialogManager* dialogs = CDialogManager::GetInstance();
-            auto* bar = dialogs ? dynamic_cast<CWarehouseBarGui*>(dialogs->GetDialog(CWarehouseBarGui::kDialogId))
-                                : nullptr;
+            auto* bar =
+                dialogs ? dynamic_cast<CWarehouseBarGui*>(dialogs->GetDialog(CWarehouseBarGui::kDialogId)) : nullptr;
             if (bar && bar->GetNPCSerial() != kNinguno)
                 Logic_ItemMoveProc(kNinguno, PLACE_SUBBAG_KOLDA, 0, PLACE_WAREHOUSE_KOLDA, bar->GetNPCSerial(), 0,
                                    valor);

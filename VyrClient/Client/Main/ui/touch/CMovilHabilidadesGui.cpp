@@ -418,7 +418,10 @@ void CMovilHabilidadesGui::LeerGuion(const char* ruta, std::vector<SNodo>& nodos
         if (word.empty())
             return;
         tokens.PopToPeek();
-        const int tipo = word == "skill" ? 0 : word == "qzb" ? 1 : (word == "upgradeline" || word == "optionline") ? 2 : 3;
+        const int tipo = word == "skill"                                   ? 0
+                         : word == "qzb"                                   ? 1
+                         : (word == "upgradeline" || word == "optionline") ? 2
+                                                                           : 3;
         const std::string name = tokens.PeekNextToken();
         tokens.PopToPeek();
         if (tokens.PeekNextToken() != "{")
@@ -770,9 +773,9 @@ void CMovilHabilidadesGui::Evaluar(const SEntrada& e, SEval& eval)
         eval.detalle = Formato(L"Costo: %d SP", record->wRequire_SP);
         eval.linea = Formato(L"Disponible - %d SP", record->wRequire_SP);
     } else {
-        eval.detalle = Formato(
-            L"Compra su libro al maestro de habilidades (NPC) y \u00FAsalo desde el inventario (%d SP)",
-            record->wRequire_SP);
+        eval.detalle =
+            Formato(L"Compra su libro al maestro de habilidades (NPC) y \u00FAsalo desde el inventario (%d SP)",
+                    record->wRequire_SP);
         eval.linea = L"Disponible - con libro";
     }
 }
@@ -1166,8 +1169,8 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
                 c[0] = 200, c[1] = 140, c[2] = 60, c[3] = 220;
             }
             const auto seg = [&](int x1, int y1, int x2, int y2) {
-                fill(std::min(x1, x2) - 2, std::min(y1, y2) - 2, std::max(x1, x2) + 2, std::max(y1, y2) + 2, c[0],
-                     c[1], c[2], c[3]);
+                fill(std::min(x1, x2) - 2, std::min(y1, y2) - 2, std::max(x1, x2) + 2, std::max(y1, y2) + 2, c[0], c[1],
+                     c[2], c[3]);
             };
             if (linea.anclaInicio == 2 || linea.anclaInicio == 3) {
                 const int mx = (sx + ex) / 2;
@@ -1440,7 +1443,8 @@ void CMovilHabilidadesGui::OnArbolUp(const CKey&)
     if (m_bPulsado && !m_bArrastrando) {
         const int a = m_iXPulsada - 14, b = m_iYPulsada + m_iScroll;
         if (a >= 0 && b >= 10 && a % 82 <= 72 && (b - 10) % 80 <= 72) {
-            const std::uint32_t column = static_cast<std::uint32_t>(a / 82), row = static_cast<std::uint32_t>((b - 10) / 80);
+            const std::uint32_t column = static_cast<std::uint32_t>(a / 82),
+                                row = static_cast<std::uint32_t>((b - 10) / 80);
             for (size_t i = 0; i < m_vecMostradas.size() && i < m_vecColumna.size(); ++i)
                 if (m_vecColumna[i] == column && m_vecFila[i] == row) {
                     Seleccionar(static_cast<int>(i));

@@ -33,9 +33,9 @@ struct SRanura {
     int primera, segunda;
 };
 constexpr SRanura k_aRanuras[] = {
-    {0x1, 0, -1},      {0x2, 1, -1},      {0x4, 2, -1},      {0x8, 3, -1},     {0x10, 4, -1},
-    {0x20, 5, -1},     {0x40, 6, -1},     {0x80, 7, -1},     {0x300, 8, 9},    {0xC00, 10, 11},
-    {0x1000, 12, -1},  {0x2000, 13, -1},  {0x4000, 14, -1},  {0x8000, 15, -1}, {0x10000, 16, -1},
+    {0x1, 0, -1},     {0x2, 1, -1},     {0x4, 2, -1},     {0x8, 3, -1},     {0x10, 4, -1},
+    {0x20, 5, -1},    {0x40, 6, -1},    {0x80, 7, -1},    {0x300, 8, 9},    {0xC00, 10, 11},
+    {0x1000, 12, -1}, {0x2000, 13, -1}, {0x4000, 14, -1}, {0x8000, 15, -1}, {0x10000, 16, -1},
 };
 constexpr int kFuentes[3][2] = {{150, 170}, {140, 155}, {120, 135}};
 constexpr unsigned int kTexto = 0xFEFEFE, kEquipado = 0x4BDAFF;
@@ -55,8 +55,8 @@ CQelSobItemAttr* Atributos(const CQelSobItem* item)
 
 gui::CButton* NuevoCaptor(gui::CComponent* parent, const gui::CSurface& superficie)
 {
-    auto* boton = new gui::CButton(CRectangle(0, 0, 10, 10), parent,
-                                   CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
+    auto* boton =
+        new gui::CButton(CRectangle(0, 0, 10, 10), parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
     boton->AddSurfaceUp(superficie);
     boton->AddSurfaceDown(superficie);
     boton->AddSurfaceFocus(superficie);
@@ -67,8 +67,8 @@ gui::CButton* NuevoCaptor(gui::CComponent* parent, const gui::CSurface& superfic
 
 gui::CMDStaticBox* NuevaCaja(gui::CComponent* parent, int tamano0, int tamano1)
 {
-    auto* caja = new gui::CMDStaticBox(CRectangle(0, 0, 10, 10), parent,
-                                       CQelPLGuiManager::GetInstance()->GetSurfaceManager());
+    auto* caja =
+        new gui::CMDStaticBox(CRectangle(0, 0, 10, 10), parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager());
     caja->AddFont("Default", tamano0, 0);
     caja->AddFont("Default", tamano1, 0);
     caja->SetMarginX(6);
@@ -186,7 +186,9 @@ bool CMovilInfoItemGui::ShowItemState(IVyrInfoWindow* pWindow, int iState, void*
             MostrarPerfil(info, &perfil);
         }
         return true;
-    case CInfoWndManager::INFOWND_STATE_PROFILE_ITEM: MostrarPerfil(info, static_cast<sITEM_PROFILE*>(pData)); return true;
+    case CInfoWndManager::INFOWND_STATE_PROFILE_ITEM:
+        MostrarPerfil(info, static_cast<sITEM_PROFILE*>(pData));
+        return true;
     case CInfoWndManager::INFOWND_STATE_TABLE_ITEM: MostrarTabla(info, static_cast<sITEM_TBLDAT*>(pData)); return true;
     case CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM: MostrarSinIdentificar(info); return true;
     default: return false;
@@ -356,7 +358,9 @@ void CMovilInfoItemGui::Construir()
     PonerIcono(m_pIcono, nullptr);
     SoltarTextura();
     gui::CTexture* icono = nullptr;
-    sITEM_TBLDAT* record = m_iModo == 3 ? m_pTabla : m_iModo == 2 ? Logic_GetItemDataFromTable(m_sPerfil.tblidx) : nullptr;
+    sITEM_TBLDAT* record = m_iModo == 3   ? m_pTabla
+                           : m_iModo == 2 ? Logic_GetItemDataFromTable(m_sPerfil.tblidx)
+                                          : nullptr;
     if (record) {
         if (CQelSobItem* puesto = BuscarEquipado(record, kNinguno))
             m_uiEquipado = puesto->GetSerialID();

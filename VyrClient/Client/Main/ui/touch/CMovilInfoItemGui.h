@@ -25,9 +25,7 @@ class CInfoWindowGui;
 class CQelSobItem;
 struct sITEM_TBLDAT;
 
-class CMovilInfoItemGui : public CMovilVentana<CMovilInfoItemGui>,
-                          public RWS::CEventHandler,
-                          public IVyrTouchItemInfo
+class CMovilInfoItemGui : public CMovilVentana<CMovilInfoItemGui>, public RWS::CEventHandler, public IVyrTouchItemInfo
 {
 public:
     static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;

@@ -365,8 +365,8 @@ void CMovilInventarioGui::PonerAcciones(bool bUsar, bool bEquipar, bool bAsignar
 void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido))
-                        : nullptr;
+    auto* bar =
+        dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido)) : nullptr;
     if (!bar)
         return;
     constexpr unsigned int kVerde = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kBlanco = 0xFFFFFF;
@@ -404,8 +404,8 @@ void CMovilInventarioGui::AsignarAtajo(int iPosicion)
 {
     m_bModoAtajo = false;
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido))
-                        : nullptr;
+    auto* bar =
+        dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido)) : nullptr;
     if (bar && iPosicion >= 0 && iPosicion < kAtajos && Seleccionado()) {
         if (ReglaAtajo(Seleccionado())) {
             bar->AsignarAtajoMovil(m_uiSeleccion, 2, iPosicion);

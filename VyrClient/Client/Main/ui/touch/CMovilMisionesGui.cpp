@@ -47,11 +47,16 @@ constexpr int kTextosMonstruo = 5, kTextosObjetoMision = 12;
 constexpr std::uint32_t kListaParaEntregar = 0x10000;
 constexpr std::uint32_t kEsperaCompartir = 5000;
 
-RWS::CEventId* const kMensajes[] = {&g_EventRegQuest_Nfy,         &g_EventUnregQuest_Nfy,
-                                    &g_EventTSRemovingVURQuest_Nfy, &g_EventUpdateQuestState_Nfy,
-                                    &g_EventUpdateQuestProgressInfo_Nfy, &g_EventShowQuestWindow_Nfy,
-                                    &g_EventShowIndicator_Nfy,     &g_EventHideIndicator,
-                                    &g_EventPartyUpdateValue,      &g_EventGameServerChangeOut,
+RWS::CEventId* const kMensajes[] = {&g_EventRegQuest_Nfy,
+                                    &g_EventUnregQuest_Nfy,
+                                    &g_EventTSRemovingVURQuest_Nfy,
+                                    &g_EventUpdateQuestState_Nfy,
+                                    &g_EventUpdateQuestProgressInfo_Nfy,
+                                    &g_EventShowQuestWindow_Nfy,
+                                    &g_EventShowIndicator_Nfy,
+                                    &g_EventHideIndicator,
+                                    &g_EventPartyUpdateValue,
+                                    &g_EventGameServerChangeOut,
                                     &g_EventResize};
 
 gui::CButton* CrearBoton(gui::CComponent* parent, const char* image, const char* pressed, int w, int size,
@@ -256,8 +261,7 @@ void CMovilMisionesGui::Destroy()
     DestroyComponents();
     m_pFondo = m_pMarcaFila = m_pMarcaTab = m_pMarcaRanura = m_pIconos = nullptr;
     m_pCerrar = m_pPrev = m_pSig = m_pArriba = m_pAbajo = m_pSeguir = m_pCompartir = m_pAbandonar = nullptr;
-    m_pTitulo = m_pCuenta = m_pVacia = m_pPaginaTexto = m_pDetalle1 = m_pDetalle2 = m_pCategoria = m_pEstado =
-        nullptr;
+    m_pTitulo = m_pCuenta = m_pVacia = m_pPaginaTexto = m_pDetalle1 = m_pDetalle2 = m_pCategoria = m_pEstado = nullptr;
     m_pRecompensasTitulo = m_pExpDinero = m_pNombreRecompensa = m_pAviso = nullptr;
     m_apTarjeta.fill(nullptr);
     m_apTab.fill(nullptr);
@@ -273,15 +277,15 @@ void CMovilMisionesGui::Destroy()
 
 CMovilMisionesGui::SMision* CMovilMisionesGui::Buscar(std::uint16_t id)
 {
-    const auto it = std::find_if(m_vecMisiones.begin(), m_vecMisiones.end(),
-                                 [id](const SMision& m) { return m.clave.tID == id; });
+    const auto it =
+        std::find_if(m_vecMisiones.begin(), m_vecMisiones.end(), [id](const SMision& m) { return m.clave.tID == id; });
     return it == m_vecMisiones.end() ? nullptr : &*it;
 }
 
 int CMovilMisionesGui::IndiceDe(std::uint16_t id) const
 {
-    const auto it = std::find_if(m_vecMisiones.begin(), m_vecMisiones.end(),
-                                 [id](const SMision& m) { return m.clave.tID == id; });
+    const auto it =
+        std::find_if(m_vecMisiones.begin(), m_vecMisiones.end(), [id](const SMision& m) { return m.clave.tID == id; });
     return it == m_vecMisiones.end() ? -1 : static_cast<int>(it - m_vecMisiones.begin());
 }
 
@@ -415,8 +419,8 @@ void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
         m_vecMisiones.push_back(std::move(nueva));
         m = &m_vecMisiones.back();
         CQelStorageManager* storage = CQelStorageManager::GetInstance();
-        auto* group = storage ? static_cast<CQelStorageGroupQuest*>(storage->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST))
-                              : nullptr;
+        auto* group =
+            storage ? static_cast<CQelStorageGroupQuest*>(storage->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST)) : nullptr;
         if (const auto* flags = group ? group->GetQuestData(nfy.sTSKey.tID) : nullptr; flags && flags->second)
             m_setSeguidas.insert(nfy.sTSKey.tID);
     }
@@ -487,10 +491,9 @@ std::wstring CMovilMisionesGui::TextoQuest(std::uint32_t id, bool saltos)
 
 void CMovilMisionesGui::ResolverTextos(SMision& m)
 {
-    static const char* const kCategorias[] = {"DST_QUEST_CAT_SCENARIO", "DST_QUEST_CAT_TIMEMACHINE",
-                                              "DST_QUEST_CAT_JOBCHANGE", "DST_QUEST_CAT_WISHGEM",
-                                              "DST_QUEST_CAT_ZQH",      "DST_QUEST_CAT_SYSTEM",
-                                              "DST_QUEST_CAT_EVENT",    "DST_QUEST_CAT_ELITE"};
+    static const char* const kCategorias[] = {
+        "DST_QUEST_CAT_SCENARIO", "DST_QUEST_CAT_TIMEMACHINE", "DST_QUEST_CAT_JOBCHANGE", "DST_QUEST_CAT_WISHGEM",
+        "DST_QUEST_CAT_ZQH",      "DST_QUEST_CAT_SYSTEM",      "DST_QUEST_CAT_EVENT",     "DST_QUEST_CAT_ELITE"};
     m.titulo = TextoQuest(m.idTitulo, false);
     if (m.titulo.empty())
         m.titulo = L"Misi\u00F3n";
@@ -583,7 +586,8 @@ void CMovilMisionesGui::Envolver(const std::wstring& texto, std::size_t ancho, s
     while (true) {
         const std::size_t fin = texto.find(L'\n', inicio);
         std::wstring p = texto.substr(inicio, fin == std::wstring::npos ? std::wstring::npos : fin - inicio);
-        std::replace_if(p.begin(), p.end(), [](wchar_t c) { return c == L'\t' || c == L'\r'; }, L' ');
+        std::replace_if(
+            p.begin(), p.end(), [](wchar_t c) { return c == L'\t' || c == L'\r'; }, L' ');
         std::size_t pos = 0;
         while (true) {
             while (pos < p.size() && p[pos] == L' ')
@@ -651,7 +655,8 @@ void CMovilMisionesGui::CargarRecompensas()
             break;
         case 1:
             if (const auto* item = SLFindTableRecord<sQUESTITEM_TBLDAT>(CTableContainer::TABLE_QUEST_ITEM, r.uiIdx)) {
-                nombre = cmovilmisiones_detail::TextoTabla(cmovilmisiones_detail::kTextosObjetoMision, item->dwItem_Name);
+                nombre =
+                    cmovilmisiones_detail::TextoTabla(cmovilmisiones_detail::kTextosObjetoMision, item->dwItem_Name);
                 icono = item->szIcon_Name;
                 cuenta = true;
             }
@@ -850,9 +855,9 @@ void CMovilMisionesGui::Refrescar()
     m_iPagina = std::clamp(m_iPagina, 0, Paginas() - 1);
     if (!m_pRoot)
         return;
-    m_pCuenta->SetText(cmovilmisiones_detail::Formato(L"En curso: %lld / %lld",
-                                                      static_cast<long long>(m_vecMisiones.size()), kCupo)
-                           .c_str());
+    m_pCuenta->SetText(
+        cmovilmisiones_detail::Formato(L"En curso: %lld / %lld", static_cast<long long>(m_vecMisiones.size()), kCupo)
+            .c_str());
     CargarRecompensas();
     PintarLista();
     PintarDetalle();
@@ -895,8 +900,7 @@ void CMovilMisionesGui::PintarLista()
         m_pMarcaFila->Show(false);
     }
     const int paginas = Paginas();
-    m_pPaginaTexto->SetText(
-        cmovilmisiones_detail::Formato(L"%lld / %lld", m_iPagina + 1, paginas).c_str());
+    m_pPaginaTexto->SetText(cmovilmisiones_detail::Formato(L"%lld / %lld", m_iPagina + 1, paginas).c_str());
     m_pPrev->Show(paginas > 1);
     m_pSig->Show(paginas > 1);
     m_pPaginaTexto->Show(paginas > 1);
@@ -911,8 +915,8 @@ void CMovilMisionesGui::PintarDetalle()
     if (!m) {
         for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{
                  m_pDetalle1, m_pDetalle2, m_pCategoria, m_pEstado, m_apTab[0], m_apTab[1], m_apTabTexto[0],
-                 m_apTabTexto[1], m_pMarcaTab, m_pArriba, m_pAbajo, m_pRecompensasTitulo, m_pMarcaRanura,
-                 m_pExpDinero, m_pNombreRecompensa, m_pAviso, m_pSeguir, m_pCompartir, m_pAbandonar})
+                 m_apTabTexto[1], m_pMarcaTab, m_pArriba, m_pAbajo, m_pRecompensasTitulo, m_pMarcaRanura, m_pExpDinero,
+                 m_pNombreRecompensa, m_pAviso, m_pSeguir, m_pCompartir, m_pAbandonar})
             c->Show(false);
         for (std::size_t k = 0; k < kLineas; ++k)
             m_apLinea[k]->Show(false);
@@ -925,7 +929,7 @@ void CMovilMisionesGui::PintarDetalle()
     std::vector<std::wstring> titulo;
     Envolver(m->titulo, 32, titulo);
     const std::wstring l1 = titulo.size() > 0 ? titulo[0] : L"";
-    const std::wstring l2 = titulo.size() > 2 ? Recortar(titulo[1] + L" " + titulo[2], 32)
+    const std::wstring l2 = titulo.size() > 2   ? Recortar(titulo[1] + L" " + titulo[2], 32)
                             : titulo.size() > 1 ? titulo[1]
                                                 : L"";
     m_pDetalle1->SetText(l1.c_str());

@@ -90,7 +90,6 @@ private:
     int RanuraDe(gui::CComponent* pComponent, const std::array<gui::CButton*, kFilasVisibles>& botones) const;
     void MarcarSucia(int iPestana);
 
-
     int m_iPestana = 0;
     std::array<int, kValores> m_aiValores{};
     std::array<int, kPestanas> m_aiSucia{};

@@ -71,21 +71,21 @@ struct SBotonHud {
 };
 
 constexpr SBotonHud k_botones[mobilehud::kButtons] = {
-    {110, 120, 50, {220, 80, 40}, -1, 2, 0},    {250, 120, 36, {60, 90, 200}, 0, -1, 0},
-    {240, 192, 36, {60, 90, 200}, 1, -1, 0},    {199, 252, 36, {60, 90, 200}, 2, -1, 0},
-    {138, 290, 36, {60, 90, 200}, 3, -1, 0},    {68, 300, 36, {60, 90, 200}, 4, -1, 0},
-    {330, 120, 26, {70, 70, 170}, 6, -1, 0},    {309, 213, 26, {70, 70, 170}, 7, -1, 0},
-    {251, 288, 26, {70, 70, 170}, 8, -1, 0},    {167, 333, 26, {70, 70, 170}, 9, -1, 0},
-    {72, 337, 26, {70, 70, 170}, 10, -1, 0},    {410, 70, 28, {60, 150, 60}, 5, -1, 0},
-    {400, 228, 28, {130, 130, 130}, -1, 3, 0},  {400, 300, 28, {130, 130, 130}, -1, 4, 0},
-    {60, 330, 30, {210, 160, 30}, -1, 5, 1},    {56, 560, 36, {230, 130, 30}, -1, 6, 1},
-    {60, 445, 34, {60, 140, 230}, -1, 7, 1},    {470, 250, 28, {130, 130, 130}, -1, 8, 0},
+    {110, 120, 50, {220, 80, 40}, -1, 2, 0},   {250, 120, 36, {60, 90, 200}, 0, -1, 0},
+    {240, 192, 36, {60, 90, 200}, 1, -1, 0},   {199, 252, 36, {60, 90, 200}, 2, -1, 0},
+    {138, 290, 36, {60, 90, 200}, 3, -1, 0},   {68, 300, 36, {60, 90, 200}, 4, -1, 0},
+    {330, 120, 26, {70, 70, 170}, 6, -1, 0},   {309, 213, 26, {70, 70, 170}, 7, -1, 0},
+    {251, 288, 26, {70, 70, 170}, 8, -1, 0},   {167, 333, 26, {70, 70, 170}, 9, -1, 0},
+    {72, 337, 26, {70, 70, 170}, 10, -1, 0},   {410, 70, 28, {60, 150, 60}, 5, -1, 0},
+    {400, 228, 28, {130, 130, 130}, -1, 3, 0}, {400, 300, 28, {130, 130, 130}, -1, 4, 0},
+    {60, 330, 30, {210, 160, 30}, -1, 5, 1},   {56, 560, 36, {230, 130, 30}, -1, 6, 1},
+    {60, 445, 34, {60, 140, 230}, -1, 7, 1},   {470, 250, 28, {130, 130, 130}, -1, 8, 0},
     {150, 445, 30, {200, 60, 60}, -1, 9, 1},
 };
 
 // The action-map actions the buttons inject.
-constexpr unsigned kAccionDescender = 4, kAccionSaltar = 5, kAccionCargar = 8, kAccionObjetivo = 26,
-                   kAccionAtacar = 27, kAccionPrimeraRanura = 40;
+constexpr unsigned kAccionDescender = 4, kAccionSaltar = 5, kAccionCargar = 8, kAccionObjetivo = 26, kAccionAtacar = 27,
+                   kAccionPrimeraRanura = 40;
 
 struct SEstado {
     int W = 0, H = 0;
@@ -362,9 +362,7 @@ void Pulsar(int boton)
             Clic(kAccionObjetivo);
         Clic(kAccionAtacar);
         break;
-    case 12:
-        Clic(kAccionObjetivo);
-        break;
+    case 12: Clic(kAccionObjetivo); break;
     case 13:
         SoltarAccion(g.descensoPulsado, kAccionDescender);
         g.saltoRetenido = false;
@@ -377,12 +375,8 @@ void Pulsar(int boton)
         else
             EmpezarMision();
         break;
-    case 15:
-        MovilVentanas_Alternar(EGameTouchWindow::Menu);
-        break;
-    case 16:
-        Inyectar(kAccionCargar, 1);
-        break;
+    case 15: MovilVentanas_Alternar(EGameTouchWindow::Menu); break;
+    case 16: Inyectar(kAccionCargar, 1); break;
     case 17:
         if (EnVuelo() && CInputActionMap::GetInstance()) {
             SoltarAccion(g.saltoPulsado, kAccionSaltar);
@@ -397,8 +391,7 @@ void Pulsar(int boton)
             IntentarCancelar();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -408,8 +401,8 @@ void PulsarRaton()
     IInputEventListener* oyente = Oyente();
     if (!oyente)
         return;
-    const bool doble = g.ratonBajada - g.ultimaPulsacion <= 399 &&
-                       Distancia(g.ratonX, g.ratonY, g.ultimaX, g.ultimaY) < 30.0f * g.s;
+    const bool doble =
+        g.ratonBajada - g.ultimaPulsacion <= 399 && Distancia(g.ratonX, g.ratonY, g.ultimaX, g.ultimaY) < 30.0f * g.s;
     g.ultimaPulsacion = doble ? 0 : g.ratonBajada;
     g.ultimaX = g.ratonX;
     g.ultimaY = g.ratonY;
@@ -634,30 +627,21 @@ float Alfa(int textura, float x, float y)
     const float p = std::sqrt(x * x + y * y);
     const float ax = std::fabs(x), ay = std::fabs(y);
     switch (textura) {
-    case 0:
-        return p <= 0.84f ? 0.75f : p < 0.96f ? 1.0f : 0.0f;
-    case 1:
-        return p > 0.86f && p < 0.98f ? 1.0f : 0.0f;
-    case 2:
-        return p < 0.28f + 0.42f * std::pow(std::fabs(std::cos(4.0f * std::atan2(y, x))), 3.0f) ? 1.0f : 0.0f;
-    case 3:
-        return (p > 0.5f && p < 0.64f) || (p > 0.22f && p < 0.86f && (ay < 0.07f || ax < 0.07f)) ? 1.0f : 0.0f;
+    case 0: return p <= 0.84f ? 0.75f : p < 0.96f ? 1.0f : 0.0f;
+    case 1: return p > 0.86f && p < 0.98f ? 1.0f : 0.0f;
+    case 2: return p < 0.28f + 0.42f * std::pow(std::fabs(std::cos(4.0f * std::atan2(y, x))), 3.0f) ? 1.0f : 0.0f;
+    case 3: return (p > 0.5f && p < 0.64f) || (p > 0.22f && p < 0.86f && (ay < 0.07f || ax < 0.07f)) ? 1.0f : 0.0f;
     case 4:
         return (y > -0.72f && y < 0.0f && ax < (y + 0.72f) * 0.85f) || (y >= 0.0f && y < 0.68f && ax < 0.2f) ? 1.0f
-                                                                                                              : 0.0f;
-    case 5:
-        return (y > -0.72f && y < 0.28f && ax < 0.14f) || x * x + (y - 0.55f) * (y - 0.55f) < 0.0289f ? 1.0f : 0.0f;
-    case 6:
-        return std::min({ay, std::fabs(y - 0.36f), std::fabs(y + 0.36f)}) < 0.09f && ax < 0.56f ? 1.0f : 0.0f;
-    case 7:
-        return (p > 0.56f && p < 0.7f) || p < 0.34f ? 1.0f : 0.0f;
+                                                                                                             : 0.0f;
+    case 5: return (y > -0.72f && y < 0.28f && ax < 0.14f) || x * x + (y - 0.55f) * (y - 0.55f) < 0.0289f ? 1.0f : 0.0f;
+    case 6: return std::min({ay, std::fabs(y - 0.36f), std::fabs(y + 0.36f)}) < 0.09f && ax < 0.56f ? 1.0f : 0.0f;
+    case 7: return (p > 0.56f && p < 0.7f) || p < 0.34f ? 1.0f : 0.0f;
     case 8:
         return (y > 0.0f && y < 0.72f && ax < (0.72f - y) * 0.85f) || (y > -0.68f && y <= 0.0f && ax < 0.2f) ? 1.0f
-                                                                                                              : 0.0f;
-    case 9:
-        return p < 0.78f && (std::fabs(x - y) < 0.2f || std::fabs(x + y) < 0.2f) ? 1.0f : 0.0f;
-    default:
-        return 0.0f;
+                                                                                                             : 0.0f;
+    case 9: return p < 0.78f && (std::fabs(x - y) < 0.2f || std::fabs(x + y) < 0.2f) ? 1.0f : 0.0f;
+    default: return 0.0f;
     }
 }
 
@@ -673,7 +657,8 @@ void HacerTexturas()
     constexpr int n = mobilehud::kTextureSize;
     for (int t = 0; t < mobilehud::kTextures; ++t) {
         SoltarTextura(g_texturas[t]);
-        RwRaster* raster = RwRasterCreate(n, n, 32, static_cast<int>(rwRASTERTYPETEXTURE) | static_cast<int>(rwRASTERFORMAT8888));
+        RwRaster* raster =
+            RwRasterCreate(n, n, 32, static_cast<int>(rwRASTERTYPETEXTURE) | static_cast<int>(rwRASTERFORMAT8888));
         if (!raster)
             continue;
         RwTexture* textura = RwTextureCreate(raster);
@@ -833,7 +818,8 @@ void ColocarChat(CDialogManager* dialogs)
     if (!dialogo || (chat && chat->IsMovilExpanded()))
         return;
     const auto guardado = g_lugares.find(kChat);
-    const int ancho = guardado != g_lugares.end() ? guardado->second.rect.GetWidth() : dialogo->GetPosition().GetWidth();
+    const int ancho =
+        guardado != g_lugares.end() ? guardado->second.rect.GetWidth() : dialogo->GetPosition().GetWidth();
     const int alto = dialogo->GetPosition().GetHeight();
     const int x = static_cast<int>(g.L + 300.0f * g.s);
     const int y = static_cast<int>(static_cast<float>(g.H) - g.B) - (alto + static_cast<int>(8.0f * g.s));
@@ -846,8 +832,7 @@ void ColocarChat(CDialogManager* dialogs)
         float cx = 0, cy = 0, r = 0;
         BotonCentro(i, vuelo, &cx, &cy, &r);
         r *= kBotonAlcance;
-        if (cy + r > static_cast<float>(arriba) && cy - r < static_cast<float>(abajo) &&
-            cx + r > static_cast<float>(x))
+        if (cy + r > static_cast<float>(arriba) && cy - r < static_cast<float>(abajo) && cx + r > static_cast<float>(x))
             limite = std::min(limite, static_cast<int>(cx - r) - static_cast<int>(8.0f * g.s));
     }
     constexpr int kAnchoMinimo = 120;

@@ -49,20 +49,15 @@ template <class Window>
 void Answer(Window& window, const RWS::CMsg& msg, bool open, bool& pending)
 {
     switch (EventOf(msg)) {
-    case EEvent::ITEMS_CHANGED:
-        pending = true;
-        break;
-    case EEvent::SERVER_LEFT:
-        window.Cerrar();
-        break;
+    case EEvent::ITEMS_CHANGED: pending = true; break;
+    case EEvent::SERVER_LEFT: window.Cerrar(); break;
     case EEvent::RESIZED:
         if (open) {
             window.Ubicar();
             pending = true;
         }
         break;
-    case EEvent::OTHER:
-        break;
+    case EEvent::OTHER: break;
     }
 }
 

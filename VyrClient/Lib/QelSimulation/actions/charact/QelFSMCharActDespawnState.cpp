@@ -169,8 +169,8 @@ void CQelFSMCharActDespawnState::Exit()
 void CQelFSMCharActDespawnState::UpdateNpcPortal(float elapsed)
 {
     CQelSobProxy* proxy = m_pActor->GetSobProxy();
-    auto* npc = dynamic_cast<CQelSobActor*>(
-        CQelSobManager::Find(m_pActor->GetBehaviorData()->sCtrlStuff.hExtraSerialId));
+    auto* npc =
+        dynamic_cast<CQelSobActor*>(CQelSobManager::Find(m_pActor->GetBehaviorData()->sCtrlStuff.hExtraSerialId));
     if (m_byStep == 0) {
         auto* npcProxy = npc ? dynamic_cast<CQelSobCharProxy*>(npc->GetSobProxy()) : nullptr;
         CQelPLCharacter* nodding = npcProxy ? npcProxy->GetCharacter() : nullptr;

@@ -40,7 +40,8 @@ void CQelFSMCharActDirectionState::Enter()
         proxy->SetBaseAnimation(direct.uiAnimId, m_bTimed ? 1 : 0, 0.0f);
         return;
     }
-    const auto* link = SLFindTableRecord<sDIRECTION_LINK_TBLDAT>(CTableContainer::TABLE_DIRECTION_LINK, direct.uiTblidx);
+    const auto* link =
+        SLFindTableRecord<sDIRECTION_LINK_TBLDAT>(CTableContainer::TABLE_DIRECTION_LINK, direct.uiTblidx);
     if (link && link->dwAnimation_ID != 0xFFFFFFFF) {
         m_byFuncFlag = link->byDirection_Func_Flag;
         proxy->SetBaseAnimation(link->dwAnimation_ID, (m_byFuncFlag & direction_detail::kLoopFlag) ? 1 : 0, 0.0f);

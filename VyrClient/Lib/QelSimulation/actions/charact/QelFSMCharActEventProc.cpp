@@ -292,7 +292,8 @@ void FSMEvent_CharActQZBSkillAction(CQelSobActor* actor, const sCHARSTATE* state
     combo.bySkipCount = head.bySkipCount;
     combo.byStepCount = head.byStepCount;
     combo.byStageCount = std::min<std::uint8_t>(head.byStageCount, SQZBStuff::kMaxStages);
-    std::memcpy(combo.abyStage, detail + SQZBDetailHead::kBytes, std::size_t{combo.byStageCount} * SQZBStuff::kStageSize);
+    std::memcpy(combo.abyStage, detail + SQZBDetailHead::kBytes,
+                std::size_t{combo.byStageCount} * SQZBStuff::kStageSize);
     data->sCtrlStuff.hTargetSerialId = combo.hTargetSerialId;
 }
 

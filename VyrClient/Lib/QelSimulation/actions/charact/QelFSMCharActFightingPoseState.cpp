@@ -31,7 +31,7 @@ void CQelFSMCharActFightingPoseState::Enter()
     CQelFSMCharActStateBase::Enter();
     m_fTime = 0.0f;
     m_bPoseEnd = 0;
-    const unsigned int anim = Logic_IsTransformGreatVurevo(m_pActor)                          ? TRANS_IDLE
+    const unsigned int anim = Logic_IsTransformGreatVurevo(m_pActor)                      ? TRANS_IDLE
                               : qelfsmcharactfightingposestate_detail::HasStaff(m_pActor) ? BTL_STAFF_FP_LOOP
                                                                                           : BTL_DEF_FP_LOOP;
     if (CQelSobProxy* proxy = m_pActor->GetSobProxy())

@@ -43,8 +43,8 @@ void CQelFSMCharActItemCastingState::Enter()
     m_uiUseItemIndex = item->dwUse_Item_Tblidx;
     const sUSE_ITEM_TBLDAT* use = UseRecord();
     if (!use) {
-        RWS_ASSERT(false,
-                   "CQelFSMCharActItemCastingState::Enter => use item table data not found(" << m_uiUseItemIndex << ")");
+        RWS_ASSERT(false, "CQelFSMCharActItemCastingState::Enter => use item table data not found(" << m_uiUseItemIndex
+                                                                                                    << ")");
         return;
     }
     auto* proxy = dynamic_cast<CQelSobCharProxy*>(m_pActor->GetSobProxy());

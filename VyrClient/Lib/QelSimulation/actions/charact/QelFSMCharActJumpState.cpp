@@ -15,7 +15,6 @@ namespace qelfsmcharactjumpstate_detail {
 constexpr std::uint32_t kPlayerClass = 2;
 constexpr std::uint32_t kNoJumpFlag = 1u << 3;
 
-
 } // namespace qelfsmcharactjumpstate_detail
 
 using namespace qelfsmcharactjumpstate_detail;
@@ -52,7 +51,8 @@ int CQelFSMCharActJumpState::HandleEvents(RWS::CMsg& msg)
 {
     SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
     if (msg.Id == g_EventKeyboardMove && msg.pData) {
-        move.byMoveFlags = JumpKeyMapping(move.byMoveFlags, static_cast<SQelEventKeyboardMove*>(msg.pData)->byMoveFlags);
+        move.byMoveFlags =
+            JumpKeyMapping(move.byMoveFlags, static_cast<SQelEventKeyboardMove*>(msg.pData)->byMoveFlags);
         return FSM_RESULT_QUEUE;
     }
     if (msg.Id == g_EventKeyboardMoveStop) {

@@ -73,8 +73,9 @@ int CQelFSMCharActPrivateShopState::HandleEvents(RWS::CMsg& msg)
         const std::uint8_t before = shop.byShopState;
         FSMEvent_CharActPrivateShopState(m_pActor, static_cast<const SQelEventPrivateShopState*>(msg.pData));
         if (shop.byShopState != before)
-            CQelSLEventGenerator::PrivateShopNameTag(m_pActor->GetSerialID(), static_cast<std::int32_t>(shop.uiShopFlag),
-                                                     shop.byShopState, shop.wszShopName);
+            CQelSLEventGenerator::PrivateShopNameTag(m_pActor->GetSerialID(),
+                                                     static_cast<std::int32_t>(shop.uiShopFlag), shop.byShopState,
+                                                     shop.wszShopName);
         return FSM_RESULT_PASS;
     } else if (msg.Id == g_EventSobStanding) {
         Finish();

@@ -84,7 +84,8 @@ void CQelFSMCharActSkillActionState::Enter()
         AddSpecialBehavior(*skill);
     if (skill)
         m_pRangeEffect = CreateSkillRangeEffect(*skill);
-    if (skill && (skill->dwFunction_Bit_Flag & kLeavesFightingMode) && (m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
+    if (skill && (skill->dwFunction_Bit_Flag & kLeavesFightingMode) &&
+        (m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
         if (auto* agent = dynamic_cast<CQelFSMCharActAgent*>(GetFSMAgent()); agent && agent->IsFightingMode()) {
             agent->SetFightingMode(0);
             if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
@@ -123,7 +124,10 @@ void CQelFSMCharActSkillActionState::AddSpecialBehavior(const sSKILL_TBLDAT& ski
             AddBehavior(transform);
             return;
         }
-        case kSmokeMove: RWS_WARNING(false, "[WARNING] " << "ACTIVE_SMOKE_MOVE TO DO"); return;
+        case kSmokeMove:
+            RWS_WARNING(false, "[WARNING] "
+                                   << "ACTIVE_SMOKE_MOVE TO DO");
+            return;
         case kPull: {
             auto* pull = new CQelBehaviorCharActivePull;
             pull->SetFinalLoc(data->sSkillStuff.vFinalLoc);
@@ -168,7 +172,8 @@ int CQelFSMCharActSkillActionState::HandleEvents(RWS::CMsg& msg)
         }
         m_hSummonPet = 0xFFFFFFFF;
     } else if (msg.Id == g_EventSobFollowMove) {
-        if (const auto* follow = static_cast<const SQelEventSobFollowMove*>(msg.pData); follow && follow->hSerialId == m_pActor->GetSerialID())
+        if (const auto* follow = static_cast<const SQelEventSobFollowMove*>(msg.pData);
+            follow && follow->hSerialId == m_pActor->GetSerialID())
             m_uiFlags &= ~kNoMoveFlag;
     } else if (msg.Id == g_EventAnimSkillCancel) {
         m_uiFlags = kCancelableFlags;

@@ -111,8 +111,8 @@ void CQelFSMCharActSkillCastingState::Exit()
         const std::uint32_t marked = Logic_GetTargetMarkingID();
         if (marked != 0xFFFFFFFF && m_pActor->GetTargetID() == marked)
             CQelSLEventGenerator::SobTargetMarkRelease(marked);
-        const bool strongCast = m_pActor->GetClassID() == kMonsterClass &&
-                                Logic_IsStrongCastSkill(data->sSkillStuff.uiSkillTblId);
+        const bool strongCast =
+            m_pActor->GetClassID() == kMonsterClass && Logic_IsStrongCastSkill(data->sSkillStuff.uiSkillTblId);
         if (strongCast || m_pActor->GetClassID() == kAvatarClass)
             CQelSLEventGenerator::SobCastingDirect(m_pActor, 1, 0);
     }

@@ -32,7 +32,8 @@ void CQelFSMCharActTurning::TurnRound()
 
 int CQelFSMCharActTurning::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.Id == g_EventAnimEnd && msg.pData && static_cast<const SQelEventAnimEnd*>(msg.pData)->uiAnimKey == kTurnAnim) {
+    if (msg.Id == g_EventAnimEnd && msg.pData &&
+        static_cast<const SQelEventAnimEnd*>(msg.pData)->uiAnimKey == kTurnAnim) {
         TurnRound();
         return FSM_RESULT_TRANSITION;
     }

@@ -90,7 +90,8 @@ void CQelBehaviorVehicleFalling::LandingCheck(const RwV3d& position)
     const float ground = GroundHeight(position);
     if ((landing >= ground && position.y >= landing) || position.y > ground + 0.25f)
         return;
-    const bool water = Logic_IsSwimming(m_pActor, &position, m_sHeightStuff.fTerrainHeight, m_sHeightStuff.fWaterHeight);
+    const bool water =
+        Logic_IsSwimming(m_pActor, &position, m_sHeightStuff.fTerrainHeight, m_sHeightStuff.fWaterHeight);
     Vehicle_Anim_Landing();
     if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
         const RwV3d at{position.x, ground, position.z};

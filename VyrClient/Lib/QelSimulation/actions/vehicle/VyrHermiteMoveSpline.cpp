@@ -18,8 +18,7 @@ float Distance(const RwV3d& a, const RwV3d& b)
 
 } // namespace hermitespline_detail
 
-CVyrHermiteMoveSpline::CVyrHermiteMoveSpline()
-    : m_matBasis{{2, -2, 1, 1}, {-3, 3, -2, -1}, {0, 0, 1, 0}, {1, 0, 0, 0}}
+CVyrHermiteMoveSpline::CVyrHermiteMoveSpline() : m_matBasis{{2, -2, 1, 1}, {-3, 3, -2, -1}, {0, 0, 1, 0}, {1, 0, 0, 0}}
 {}
 
 void CVyrHermiteMoveSpline::Init()
@@ -60,8 +59,7 @@ bool CVyrHermiteMoveSpline::BuildSpline()
         return rwV3dScale(rwV3dSub(rwV3dScale(rwV3dSub(to.vPos, from.vPos), 3.0f / length), inner), 0.5f);
     };
     m_aNode[0].vTangent = end(m_aNode[0], m_aNode[1], m_aNode[0].fLength, m_aNode[1].vTangent);
-    m_aNode[n - 1].vTangent =
-        end(m_aNode[n - 2], m_aNode[n - 1], m_aNode[n - 2].fLength, m_aNode[n - 2].vTangent);
+    m_aNode[n - 1].vTangent = end(m_aNode[n - 2], m_aNode[n - 1], m_aNode[n - 2].fLength, m_aNode[n - 2].vTangent);
     return true;
 }
 

@@ -39,8 +39,8 @@ void CQelSubWeaponController::UpdateIdle(float)
     const RwV3d turned{m_matPlace.right.x * offset.x + m_matPlace.up.x * offset.y + m_matPlace.at.x * offset.z,
                        m_matPlace.right.y * offset.x + m_matPlace.up.y * offset.y + m_matPlace.at.y * offset.z,
                        m_matPlace.right.z * offset.x + m_matPlace.up.z * offset.y + m_matPlace.at.z * offset.z};
-    m_matPlace.pos = RwV3d{m_pRootMatrix->pos.x + turned.x, m_pRootMatrix->pos.y + turned.y,
-                           m_pRootMatrix->pos.z + turned.z};
+    m_matPlace.pos =
+        RwV3d{m_pRootMatrix->pos.x + turned.x, m_pRootMatrix->pos.y + turned.y, m_pRootMatrix->pos.z + turned.z};
     m_pItem->SetMatrix(m_matPlace);
     m_bPlaced = 1;
 }

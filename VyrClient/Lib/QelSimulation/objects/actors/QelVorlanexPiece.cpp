@@ -50,7 +50,8 @@ void CVorlanexPiece::Update(float elapsed)
     aim.y += m_pProjectile->GetHitTargetHeight() * m_fTargetHeight;
     const RwV3d toward = rwV3dUnit(RwV3d{aim.x - m_vPos.x, aim.y - m_vPos.y, aim.z - m_vPos.z});
     const float turn = elapsed * m_fSpeed * m_fTurnFactor / 50.0f;
-    const RwV3d dir = rwV3dUnit(RwV3d{m_vDir.x + toward.x * turn, m_vDir.y + toward.y * turn, m_vDir.z + toward.z * turn});
+    const RwV3d dir =
+        rwV3dUnit(RwV3d{m_vDir.x + toward.x * turn, m_vDir.y + toward.y * turn, m_vDir.z + toward.z * turn});
     const float step = m_fSpeed * elapsed;
     const RwV3d next{m_vPos.x + dir.x * step, m_vPos.y + dir.y * step, m_vPos.z + dir.z * step};
     const float ahead = (next.x - aim.x) * dir.x + (next.y - aim.y) * dir.y + (next.z - aim.z) * dir.z;

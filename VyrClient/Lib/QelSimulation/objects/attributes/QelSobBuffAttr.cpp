@@ -53,7 +53,8 @@ void CQelSobBuffAttr::HandleEvents(RWS::CMsg& msg)
         }
         const auto* use =
             SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, m_pItemTbl->dwUse_Item_Tblidx);
-        const sSYSTEM_EFFECT_TBLDAT* effect = use ? Logic_GetSystemEffectDataFromTable(use->dwSystem_Effect_1) : nullptr;
+        const sSYSTEM_EFFECT_TBLDAT* effect =
+            use ? Logic_GetSystemEffectDataFromTable(use->dwSystem_Effect_1) : nullptr;
         if (use && !effect)
             effect = Logic_GetSystemEffectDataFromTable(use->dwSystem_Effect_2);
         if (effect)

@@ -67,6 +67,7 @@ void CQelSobDynamicObjectAttr::FillMixMachine()
         RWS_ASSERT(false, "CQelSobDynamicObjectAttr::HandleEvents => Dynamic ObjectTable is null");
         return;
     }
-    m_pDynamicObjectTbl = static_cast<const sDYNAMIC_OBJECT_TBLDAT*>(objects->FindData(machine->dwDynamic_Object_Tblidx));
+    m_pDynamicObjectTbl =
+        static_cast<const sDYNAMIC_OBJECT_TBLDAT*>(objects->FindData(machine->dwDynamic_Object_Tblidx));
     RWS_ASSERT(m_pDynamicObjectTbl, "Dynamic object table index is invalid." << machine->dwDynamic_Object_Tblidx);
 }

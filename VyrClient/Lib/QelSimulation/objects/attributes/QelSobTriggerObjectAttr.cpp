@@ -37,8 +37,9 @@ void CQelSobTriggerObjectAttr::HandleEvents(RWS::CMsg& msg)
     CTableContainer* tables = API_GetTableContainer();
     CObjectTable* objects = world && tables ? tables->GetObjectTable(world->tblidx) : nullptr;
     if (!objects) {
-        RWS_ASSERT(false, "CQelSobTriggerObjectAttr::HandleEvents => acitve world object table is null ( world table id - "
-                              << (world ? world->tblidx : 0xFFFFFFFF) << " )");
+        RWS_ASSERT(false,
+                   "CQelSobTriggerObjectAttr::HandleEvents => acitve world object table is null ( world table id - "
+                       << (world ? world->tblidx : 0xFFFFFFFF) << " )");
         return;
     }
     const auto* record = static_cast<const sOBJECT_TBLDAT*>(objects->FindData(m_uiTblidx));

@@ -78,30 +78,17 @@ int CQelSobActionSkillIcon::Use(std::uint32_t, std::uint32_t, std::uint32_t, int
         return 1;
     }
     switch (record->byETC_Action_Type) {
-    case 0:
-        break;
+    case 0: break;
     case 1: // the rule names its own refusal
         if (Logic_IsCanCreatePrivateShop())
             CQelSLEventGenerator::ActionMapPrivateShopOpen();
         break;
-    case 2:
-        CQelSLEventGenerator::ActionMapDice();
-        break;
-    case 3:
-        CQelSLEventGenerator::ActionFuncBasicAttack();
-        break;
-    case 4:
-        CQelSLEventGenerator::ActionFuncAssist();
-        break;
-    case 5:
-        CQelSLEventGenerator::ActionFuncGetItem();
-        break;
-    case 6:
-        CQelSLEventGenerator::ActionFuncSitAndStand();
-        break;
-    default:
-        RWS_ASSERT(false, "CQelSobActionSkillIcon::Use : Invalid ActionTblData->byETC_Action_Type");
-        break;
+    case 2: CQelSLEventGenerator::ActionMapDice(); break;
+    case 3: CQelSLEventGenerator::ActionFuncBasicAttack(); break;
+    case 4: CQelSLEventGenerator::ActionFuncAssist(); break;
+    case 5: CQelSLEventGenerator::ActionFuncGetItem(); break;
+    case 6: CQelSLEventGenerator::ActionFuncSitAndStand(); break;
+    default: RWS_ASSERT(false, "CQelSobActionSkillIcon::Use : Invalid ActionTblData->byETC_Action_Type"); break;
     }
     return 1;
 }

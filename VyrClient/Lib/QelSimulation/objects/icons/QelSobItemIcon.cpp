@@ -34,7 +34,8 @@ const char* const kLockedPicture = "i_lot_blu.png";
 
 sUSE_ITEM_TBLDAT* UseRecordOf(const sITEM_TBLDAT* item)
 {
-    return item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, item->dwUse_Item_Tblidx) : nullptr;
+    return item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, item->dwUse_Item_Tblidx)
+                : nullptr;
 }
 
 // The refusal of a gauge effect that would do nothing (its gauge is full), or
@@ -186,8 +187,9 @@ int CQelSobItemIcon::IsUsePossible()
         return 0;
     }
     const sCHARSTATE_BASE& state = *avatar->GetServerFullState();
-    if (!IsValidStateToUseItem(record->tblidx, use->wNeed_State_Bit_Flag, state.byStateID, state.sAspectState.byAspectStateId,
-                               state.qwCharCondition, false, false, state.byAirState)) {
+    if (!IsValidStateToUseItem(record->tblidx, use->wNeed_State_Bit_Flag, state.byStateID,
+                               state.sAspectState.byAspectStateId, state.qwCharCondition, false, false,
+                               state.byAirState)) {
         m_wUseFailureCode = kCantUseNow;
         return 0;
     }

@@ -134,8 +134,8 @@ int CQelSobSkillIcon::IsUsePossible()
     const sCHARSTATE_BASE& state = *avatar->GetServerFullState();
     const std::uint8_t subState = reinterpret_cast<const sCHARSTATE*>(&state)->abyCharStateDetail[0];
     return Vyr_IsValidStateToUseSkill(skill->dwTransform_Use_Info_Bit_Flag, state.byStateID, subState,
-                                      state.sAspectState.byAspectStateId, state.qwCharCondition, false, false, state.byAirState,
-                                      &m_wUseFailureCode)
+                                      state.sAspectState.byAspectStateId, state.qwCharCondition, false, false,
+                                      state.byAirState, &m_wUseFailureCode)
                ? 1
                : 0;
 }
@@ -174,7 +174,8 @@ int CQelSobSkillIcon::Use(std::uint32_t targetSerial, std::uint32_t param1, std:
         Refuse("GAME_SKILL_NOT_ENOUGH_RP_BALL", 1);
         return 0;
     }
-    if (skill->byRequire_Epuip_Slot_Type == ssi_detail::kSubWeaponSlot && Logic_GetEquipedSubWeaponItemSerial(owner) == 0xFFFFFFFF) {
+    if (skill->byRequire_Epuip_Slot_Type == ssi_detail::kSubWeaponSlot &&
+        Logic_GetEquipedSubWeaponItemSerial(owner) == 0xFFFFFFFF) {
         Refuse("GAME_SKILL_NO_REQUIRED_ITEM", 1);
         return 0;
     }
@@ -215,7 +216,7 @@ int CQelSobSkillIcon::Use(std::uint32_t targetSerial, std::uint32_t param1, std:
             Refuse("DST_SKILL_PLEASE_SELECT_TARGET", 0);
             StartSkillSelectMode();
         } else {
-            Refuse(appointed == APPOINT_FREE_PVP   ? "GAME_CANT_DO_THAT_TO_FREE_PVP_ZONE_TARGET"
+            Refuse(appointed == APPOINT_FREE_PVP  ? "GAME_CANT_DO_THAT_TO_FREE_PVP_ZONE_TARGET"
                    : appointed == APPOINT_INVALID ? "GAME_SKILL_INVALID_TARGET_APPOINTED"
                                                   : "DST_SKILL_OCCLUSION_CHECK",
                    appointed == APPOINT_OCCLUDED ? 0 : 1);
@@ -259,7 +260,8 @@ int CQelSobSkillIcon::AppointTargetCheck(const sSKILL_TBLDAT* skill, std::uint32
         if (!object || ssi_detail::OneOf(object->GetClassID(), {23, 24, 26}))
             return APPOINT_INVALID;
     } else if (!Logic_IsSkillSystemEffectCode(skill->tblidx, ssi_detail::kEffectWarpStun) &&
-               !Logic_IsSkillSystemEffectCode(skill->tblidx, ssi_detail::kEffectVisit) && !ApplyTargetCheck(skill, target)) {
+               !Logic_IsSkillSystemEffectCode(skill->tblidx, ssi_detail::kEffectVisit) &&
+               !ApplyTargetCheck(skill, target)) {
         return APPOINT_INVALID;
     }
     return APPOINT_OK;

@@ -50,7 +50,7 @@ void CQelGuildWarehouse::HandleEvents(RWS::CMsg& msg)
         case 1:
         case 2:
         case 3:
-            m_uiKolda = event.byKind == 1 ? event.uiParam
+            m_uiKolda = event.byKind == 1   ? event.uiParam
                         : event.byKind == 2 ? m_uiKolda + event.uiParam
                                             : m_uiKolda - event.uiParam;
             CQelSLEventGenerator::GuildWarehouseNotify(1, m_uiKolda, 0xFFFFFFFF);
@@ -80,9 +80,10 @@ void CQelGuildWarehouse::GiveBack(const sGuildWarehouseSlot& record, std::uint8_
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     const std::uint32_t avatar = global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
     sITEM_OPTION_SET options = record.sOptionSet;
-    CQelSLEventGenerator::SobItemAdd(avatar, record.hHandle, record.pITEM_TBLDAT ? record.pITEM_TBLDAT->tblidx : 0xFFFFFFFF,
-                                     &options, place, pos, record.byStackcount, record.byRank, record.byGrade,
-                                     record.byCurDur, record.byCurDur, static_cast<std::int32_t>(record.bNeedToIdentify),
+    CQelSLEventGenerator::SobItemAdd(avatar, record.hHandle,
+                                     record.pITEM_TBLDAT ? record.pITEM_TBLDAT->tblidx : 0xFFFFFFFF, &options, place,
+                                     pos, record.byStackcount, record.byRank, record.byGrade, record.byCurDur,
+                                     record.byCurDur, static_cast<std::int32_t>(record.bNeedToIdentify),
                                      record.byBattleAttribute, record.byRestrictState, nullptr, 0, 0, 0);
 }
 

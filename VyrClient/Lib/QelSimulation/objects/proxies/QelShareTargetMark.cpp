@@ -56,8 +56,7 @@ void CQelShareTargetMark::CreateShareTargetMark(std::uint8_t slot, int kind)
         return;
     m_pEffect = scene->CreateEntity(PLENTITY_EFFECT, MarkEffectName(slot, kind).c_str(), nullptr);
     if (m_pEffect)
-        Helper_AttachWorldPos(proxy->GetPLMainEntity(), m_pEffect, {0.0f, proxy->GetPLEntityHeight() + 1.0f, 0.0f},
-                              0);
+        Helper_AttachWorldPos(proxy->GetPLMainEntity(), m_pEffect, {0.0f, proxy->GetPLEntityHeight() + 1.0f, 0.0f}, 0);
 }
 
 void CQelShareTargetMark::DeleteShareTargetMark()

@@ -21,8 +21,8 @@ void CQelSobProxySystemEffectColorFlickering::Update(float elapsed)
         if (m_iPhase == 0)
             m_fWeight[i] = part >= 1.0f ? 1.0f : std::min(255, static_cast<int>(c + (255.0f - c) * part)) / 255.0f;
         else
-            m_fWeight[i] = part >= 1.0f ? c / 255.0f
-                                        : std::max(0, static_cast<int>(255.0f - (255.0f - c) * part)) / 255.0f;
+            m_fWeight[i] =
+                part >= 1.0f ? c / 255.0f : std::max(0, static_cast<int>(255.0f - (255.0f - c) * part)) / 255.0f;
     }
     if (part >= 1.0f) {
         m_iPhase = 1 - m_iPhase;

@@ -97,7 +97,8 @@ void CQelAvatarSkillContainer::CreateEventHandler(RWS::CMsg&)
         const std::uint8_t slot = entry[12];
         CQelSob* skill = CQelSLEventGenerator::SobSkillCreate(
             owner, asc_detail::kSkillClass, asc_detail::kNewSerial, tblidx, slot, entry[13], entry[14],
-            static_cast<std::int32_t>(asc_detail::Read<std::uint32_t>(entry, 8)), asc_detail::Read<std::uint32_t>(entry, 4));
+            static_cast<std::int32_t>(asc_detail::Read<std::uint32_t>(entry, 8)),
+            asc_detail::Read<std::uint32_t>(entry, 4));
         if (skill)
             SetSkillSerial(slot, skill->GetSerialID());
         DetectPassiveSkill(tblidx);
@@ -106,9 +107,9 @@ void CQelAvatarSkillContainer::CreateEventHandler(RWS::CMsg&)
     for (int index = 0; index < combos; ++index) {
         const std::uint8_t* entry = info.abyQZBSkillInfo[index];
         const std::uint8_t slot = entry[4];
-        CQelSob* qzb = CQelSLEventGenerator::SobQZBSkillCreate(owner, asc_detail::kQZBSkillClass, asc_detail::kNewSerial,
-                                                               asc_detail::Read<std::uint32_t>(entry, 0), slot,
-                                                               asc_detail::Read<std::uint32_t>(entry, 5));
+        CQelSob* qzb = CQelSLEventGenerator::SobQZBSkillCreate(
+            owner, asc_detail::kQZBSkillClass, asc_detail::kNewSerial, asc_detail::Read<std::uint32_t>(entry, 0), slot,
+            asc_detail::Read<std::uint32_t>(entry, 5));
         if (qzb)
             SetQZBSkillSerial(slot, qzb->GetSerialID());
     }
@@ -116,9 +117,9 @@ void CQelAvatarSkillContainer::CreateEventHandler(RWS::CMsg&)
     if (CTable* actions = tables ? tables->GetTable(CTableContainer::TABLE_ACTION) : nullptr) {
         int slot = 0;
         for (auto it = actions->Begin(); it != actions->End() && slot < kActionSkillSlots; ++it, ++slot) {
-            CQelSob* action = CQelSLEventGenerator::SobActionSkillCreate(static_cast<std::uint8_t>(asc_detail::kActionSkillClass),
-                                                                         asc_detail::kNewSerial, it->first,
-                                                                         static_cast<std::uint8_t>(slot));
+            CQelSob* action = CQelSLEventGenerator::SobActionSkillCreate(
+                static_cast<std::uint8_t>(asc_detail::kActionSkillClass), asc_detail::kNewSerial, it->first,
+                static_cast<std::uint8_t>(slot));
             if (!action)
                 continue;
             action->SetOwnerID(owner);
@@ -140,8 +141,7 @@ void CQelAvatarSkillContainer::DetectPassiveSkill(std::uint32_t tblidx)
     if (!skill)
         return;
     for (std::uint32_t effectId : {skill->dwSkill_Effect_1, skill->dwSkill_Effect_2}) {
-        const auto* effect =
-            Logic_GetSystemEffectDataFromTable(effectId);
+        const auto* effect = Logic_GetSystemEffectDataFromTable(effectId);
         if (!effect)
             continue;
         switch (effect->effectCode) {
@@ -170,16 +170,17 @@ void CQelAvatarSkillContainer::AddEventHandler(RWS::CMsg& msg)
         return;
     if (add->bySkillSlotIdx >= kSkillSlots) {
         RWS_ASSERT(false, "CQelAvatarSkillContainer::AddEventHandler => slot id( " << int{add->bySkillSlotIdx}
-                                                                                    << " ) is range out");
+                                                                                   << " ) is range out");
         return;
     }
     if (m_ahSkill[add->bySkillSlotIdx] != 0xFFFFFFFF) {
         RWS_ASSERT(false, "CQelAvatarSkillContainer::AddEventHandler => slot id( " << int{add->bySkillSlotIdx}
-                                                                                    << " ) is valid skill exist");
+                                                                                   << " ) is valid skill exist");
         return;
     }
-    CQelSob* skill = CQelSLEventGenerator::SobSkillCreate(AvatarSerial(), asc_detail::kSkillClass, asc_detail::kNewSerial, add->uiSkillTblId,
-                                                          add->bySkillSlotIdx, asc_detail::kNoRpBonus, 0, 0, 0);
+    CQelSob* skill =
+        CQelSLEventGenerator::SobSkillCreate(AvatarSerial(), asc_detail::kSkillClass, asc_detail::kNewSerial,
+                                             add->uiSkillTblId, add->bySkillSlotIdx, asc_detail::kNoRpBonus, 0, 0, 0);
     if (skill)
         SetSkillSerial(add->bySkillSlotIdx, skill->GetSerialID());
     DetectPassiveSkill(add->uiSkillTblId);
@@ -192,12 +193,12 @@ void CQelAvatarSkillContainer::UpgradeEventHandler(RWS::CMsg& msg)
         return;
     if (upgrade->bySkillSlotIdx >= kSkillSlots) {
         RWS_ASSERT(false, "CQelAvatarSkillContainer::UpgradeEventHandler => slot id( " << int{upgrade->bySkillSlotIdx}
-                                                                                        << " ) is range out");
+                                                                                       << " ) is range out");
         return;
     }
     if (m_ahSkill[upgrade->bySkillSlotIdx] == 0xFFFFFFFF) {
         RWS_ASSERT(false, "CQelAvatarSkillContainer::UpgradeEventHandler => slot id( " << int{upgrade->bySkillSlotIdx}
-                                                                                        << " ) is not exist");
+                                                                                       << " ) is not exist");
         return;
     }
     CQelSob* skill = GetSkill(upgrade->bySkillSlotIdx);
@@ -226,16 +227,16 @@ void CQelAvatarSkillContainer::QZBAddEventHandler(RWS::CMsg& msg)
         return;
     if (add->bySkillSlotIdx >= kQZBSkillSlots) {
         RWS_ASSERT(false, "CQelAvatarSkillContainer::AddEventHandler => slot id( " << int{add->bySkillSlotIdx}
-                                                                                    << " ) is range out");
+                                                                                   << " ) is range out");
         return;
     }
     if (m_ahQZBSkill[add->bySkillSlotIdx] != 0xFFFFFFFF) {
         RWS_ASSERT(false, "CQelAvatarSkillContainer::AddEventHandler => slot id( " << int{add->bySkillSlotIdx}
-                                                                                    << " ) is valid skill exist");
+                                                                                   << " ) is valid skill exist");
         return;
     }
-    CQelSob* qzb = CQelSLEventGenerator::SobQZBSkillCreate(AvatarSerial(), asc_detail::kQZBSkillClass, asc_detail::kNewSerial,
-                                                           add->uiSkillTblId, add->bySkillSlotIdx, 0);
+    CQelSob* qzb = CQelSLEventGenerator::SobQZBSkillCreate(
+        AvatarSerial(), asc_detail::kQZBSkillClass, asc_detail::kNewSerial, add->uiSkillTblId, add->bySkillSlotIdx, 0);
     if (qzb)
         SetQZBSkillSerial(add->bySkillSlotIdx, qzb->GetSerialID());
 }

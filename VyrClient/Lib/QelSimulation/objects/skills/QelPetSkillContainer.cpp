@@ -148,7 +148,8 @@ void CQelPetSkillContainer::CreateEventHandler(RWS::CMsg& msg)
             continue;
         }
         const std::uint32_t owner = create->pSobObj ? create->pSobObj->GetSerialID() : create->hSerialId;
-        CQelSob* skill = CQelSLEventGenerator::SobSkillCreate(owner, psc_detail::kSkillClass, 0xFFFFFFFF, tblidx, slot, 255, 0, 0, 0);
+        CQelSob* skill = CQelSLEventGenerator::SobSkillCreate(owner, psc_detail::kSkillClass, 0xFFFFFFFF, tblidx, slot,
+                                                              255, 0, 0, 0);
         if (skill)
             SetSkillSerial(slot, skill->GetSerialID());
         if (!npc)

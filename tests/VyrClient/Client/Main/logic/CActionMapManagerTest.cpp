@@ -47,9 +47,8 @@ TEST(CActionMapManager, KeyNames)
         std::uint16_t action;
         const wchar_t* name;
     } cases[] = {
-        {0, L"W"},      {49, L"0"},     {25, L""},        {39, L"^TAB"}, {21, L"@NUM 1"}, {2, L"A"},
-        {182, L"ENTER"}, {20, L"~"},    {80, L"F1"},      {91, L"F12"},  {6, L"PRINT"},
-        {200, L"@^UNKNOWN"}, // no entry at all
+        {0, L"W"},  {49, L"0"},  {25, L""},    {39, L"^TAB"}, {21, L"@NUM 1"},     {2, L"A"}, {182, L"ENTER"},
+        {20, L"~"}, {80, L"F1"}, {91, L"F12"}, {6, L"PRINT"}, {200, L"@^UNKNOWN"}, // no entry at all
     };
     for (const auto& c : cases)
         EXPECT_EQ(m.GetKeyName(c.action), c.name) << c.action;
@@ -68,7 +67,7 @@ TEST(CActionMapManager, RebindingTakesTheKeyFromItsHolder)
     EXPECT_EQ(m.GetActionMap()->FindAction('T'), QEL_ACTION_NONE);
     EXPECT_EQ(m.GetActionMap()->GetLastReleaseAction(), 0);
     EXPECT_EQ(m.SetCombineKey('W', 7), ACTIONMAP_SAMEKEY);
-    EXPECT_EQ(m.SetCombineKey('T', 0), ACTIONMAP_OK); // an unbound action takes a free key
+    EXPECT_EQ(m.SetCombineKey('T', 0), ACTIONMAP_OK);   // an unbound action takes a free key
     EXPECT_EQ(m.SetCombineKey('Y', 300), ACTIONMAP_OK); // an action not in the table
     EXPECT_EQ(m.GetActionMap()->FindAction('Y'), 300);
 }

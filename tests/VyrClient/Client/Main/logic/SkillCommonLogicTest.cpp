@@ -33,15 +33,14 @@ constexpr const char* kLearnTablesKey = "PRUEBA_CLAVE_DE_TABLAS1";
 void WriteLearnTables(const std::filesystem::path& data)
 {
     ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
-    const vyr_tables::TableData skills{{"Tblidx", "Validity_Able", "Next_Skill_Tblidx"},
-                                       {{"1231", "1", "4294967295"}, {"500", "1", "4294967295"},
-                                        {"600", "1", "4294967295"}}};
+    const vyr_tables::TableData skills{
+        {"Tblidx", "Validity_Able", "Next_Skill_Tblidx"},
+        {{"1231", "1", "4294967295"}, {"500", "1", "4294967295"}, {"600", "1", "4294967295"}}};
     ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms(
         (data / "table_skill_data").string(), *vyr_tables::FindTableSchema("CSkillTable"), skills, kLearnTablesKey));
     const vyr_tables::TableData combos{{"Tblidx", "Validity_Able", "PC_Class_Bit_Flag"}, {{"70", "1", "1"}}};
-    ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms((data / "table_qzb_set_data").string(),
-                                                        *vyr_tables::FindTableSchema("CQZBSetTable"), combos,
-                                                        kLearnTablesKey));
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms(
+        (data / "table_qzb_set_data").string(), *vyr_tables::FindTableSchema("CQZBSetTable"), combos, kLearnTablesKey));
 }
 
 struct SLearnAvatar {
@@ -143,9 +142,15 @@ TEST_F(SkillLearnRulesTest, EachRulePassesAndFails)
         {"level reached", {0x01, 0, 5}, {1000, 0x01, 0xFF, 5}, 0, RQ_LEARNABLE},
         {"level too low, no prior skills", {0x01, 0, 4}, {1000, 0x01, 0xFF, 5}, 0, RQ_LEVEL},
         {"level too low beats class change authority", {0x01, 0, 4}, {1000, 0x01, 3, 5}, 0, RQ_LEVEL},
-        {"level too low, prior skill met", {0x01, 0, 4, 0, {500}}, {1000, 0x01, 3, 5, 500, 509}, 0,
+        {"level too low, prior skill met",
+         {0x01, 0, 4, 0, {500}},
+         {1000, 0x01, 3, 5, 500, 509},
+         0,
          RQ_LEVEL | RQ_CLASS_CHANGE_AUTHORITY},
-        {"level too low, prior skill unmet", {0x01, 0, 4}, {1000, 0x01, 3, 5, 500, 509}, 0,
+        {"level too low, prior skill unmet",
+         {0x01, 0, 4},
+         {1000, 0x01, 3, 5, 500, 509},
+         0,
          RQ_LEVEL | RQ_CLASS_CHANGE_AUTHORITY | RQ_PRIOR_SKILL},
         {"class change with authority", {0x01, 0, 10, 1}, {1000, 0x01, 8}, 0, RQ_LEARNABLE},
         {"class change without authority", {0x01, 0, 10, 0}, {1000, 0x01, 8}, 0, RQ_CLASS_CHANGE_AUTHORITY},
@@ -153,9 +158,15 @@ TEST_F(SkillLearnRulesTest, EachRulePassesAndFails)
         {"second class, another class change skill", {0x81, 7}, {1000, 0x01, 8}, 0, RQ_CLASS},
         {"first prior skill held", {0x01, 0, 10, 0, {500}}, {1000, 0x01, 0xFF, 5, 500, 509}, 0, RQ_LEARNABLE},
         {"first prior skill missing", {0x01, 0, 10, 0, {600}}, {1000, 0x01, 0xFF, 5, 500, 509}, 0, RQ_PRIOR_SKILL},
-        {"second prior skill held", {0x01, 0, 10, 0, {600}}, {1000, 0x01, 0xFF, 5, kNo, kNo, 600, 600}, 0,
+        {"second prior skill held",
+         {0x01, 0, 10, 0, {600}},
+         {1000, 0x01, 0xFF, 5, kNo, kNo, 600, 600},
+         0,
          RQ_LEARNABLE},
-        {"second prior skill missing", {0x01, 0, 10, 0, {500}}, {1000, 0x01, 0xFF, 5, kNo, kNo, 600, 600}, 0,
+        {"second prior skill missing",
+         {0x01, 0, 10, 0, {500}},
+         {1000, 0x01, 0xFF, 5, kNo, kNo, 600, 600},
+         0,
          RQ_PRIOR_SKILL},
         {"both held", {0x01, 0, 10, 0, {500, 600}}, {1000, 0x01, 0xFF, 5, 500, 509, 600, 600}, 0, RQ_LEARNABLE},
         {"a range without its top counts as absent", {}, {1000, 0x01, 0xFF, 5, 500, kNo}, 0, RQ_LEARNABLE},

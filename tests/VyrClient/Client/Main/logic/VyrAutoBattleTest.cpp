@@ -36,12 +36,10 @@ protected:
     // The potion heals 50 LP; the other one 10 % of the maximum (system effect 8 heals LP).
     void WriteMoreTables(const std::filesystem::path& data) override
     {
-        const vyr_tables::TableData uses{
-            {"Tblidx", "System_Effect_1", "System_Effect_Type_1", "System_Effect_Value_1"},
-            {{"500", "8", "0", "50"}, {"501", "8", "2", "10"}}};
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms((data / "table_use_item_data").string(),
-                                                            *vyr_tables::FindTableSchema("CUseItemTable"), uses,
-                                                            kTableKey));
+        const vyr_tables::TableData uses{{"Tblidx", "System_Effect_1", "System_Effect_Type_1", "System_Effect_Value_1"},
+                                         {{"500", "8", "0", "50"}, {"501", "8", "2", "10"}}};
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms(
+            (data / "table_use_item_data").string(), *vyr_tables::FindTableSchema("CUseItemTable"), uses, kTableKey));
     }
     static std::string Stored(const char* key)
     {

@@ -533,9 +533,8 @@ TEST_F(ItemMoveTest, AStackMoveIsChosenOnlyWhereItSplitsOrFills)
         std::uint32_t source, dest, count;
         bool stack;
     } cases[] = {
-        {200, 0xFFFFFFFF, 3, true},   {200, 0xFFFFFFFF, 10, false}, {200, 201, 3, true},
-        {200, 201, 10, false},        {200, 202, 10, true},         {200, 203, 3, false},
-        {200, 202, 0, false},
+        {200, 0xFFFFFFFF, 3, true}, {200, 0xFFFFFFFF, 10, false}, {200, 201, 3, true},  {200, 201, 10, false},
+        {200, 202, 10, true},       {200, 203, 3, false},         {200, 202, 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Logic_IsStackMovable(c.source, c.dest, c.count), c.stack)

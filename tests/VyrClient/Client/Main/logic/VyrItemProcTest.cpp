@@ -217,8 +217,8 @@ TEST_F(ItemProcTest, ADropOutOfTheInventoryAsksFirstOrSaysWhyNot)
     }
     CVyrItemMoveLink::UnLink();
     clientEvents.Destroy();
-    EXPECT_EQ(g_procKeys, (std::vector<std::string>{"DST_ITEM_CAN_NOT_DISCARD_NOT_PICKUP",
-                                                    "DST_GUILD_WAREHOUSE_CAN_NOT_DISCARD"}));
+    EXPECT_EQ(g_procKeys,
+              (std::vector<std::string>{"DST_ITEM_CAN_NOT_DISCARD_NOT_PICKUP", "DST_GUILD_WAREHOUSE_CAN_NOT_DISCARD"}));
     EXPECT_EQ(boxes, (std::vector<std::string>{"DST_STACKITEM_CONFIRM_DROP", "DST_ITEM_CONFIRM_DROP"}));
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].hItem, 200u);
@@ -243,9 +243,8 @@ protected:
     {
         const vyr_tables::TableData dojos{{"Tblidx", "Controller_Tblidx"},
                                           {{std::to_string(kScrambleDojo), std::to_string(kPotion)}}};
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms((data / "table_dojo_data").string(),
-                                                            *vyr_tables::FindTableSchema("CDojoTable"), dojos,
-                                                            kTableKey));
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms(
+            (data / "table_dojo_data").string(), *vyr_tables::FindTableSchema("CDojoTable"), dojos, kTableKey));
     }
 };
 
@@ -253,7 +252,9 @@ TEST_F(ItemDeleteScrambleTest, TheScramblesSealItemStaysWhileTheScrambleRuns)
 {
     std::vector<std::string> said;
     sltest::Recorder messages({&g_EventSysMsg});
-    messages.onMessage = [&](RWS::CMsg& msg) { said.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg); };
+    messages.onMessage = [&](RWS::CMsg& msg) {
+        said.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+    };
     avatar->GetDojo()->GetScramble()->uiScrambleDojo = kScrambleDojo;
     int pending = 0;
     sMsgVyrItemInfo potion{200, PLACE_BAGCHILD, 0, 3};

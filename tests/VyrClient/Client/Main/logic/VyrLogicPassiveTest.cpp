@@ -38,8 +38,8 @@ constexpr std::uint32_t kAvatar = 10, kDashPassive = 201, kChargePassive = 300;
 
 void Write(const std::filesystem::path& data, const char* file, const char* schema, const vyr_tables::TableData& rows)
 {
-    ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms((data / file).string(),
-                                                        *vyr_tables::FindTableSchema(schema), rows, kKey));
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms((data / file).string(), *vyr_tables::FindTableSchema(schema),
+                                                        rows, kKey));
 }
 
 class PassiveTest : public ::testing::Test

@@ -121,8 +121,8 @@ TEST_F(OptionFileTest, EachGroupLandsInItsFoldersAndComesBack)
     EXPECT_TRUE(Logic_SaveQuestOption());
     EXPECT_TRUE(Logic_SaveCharacterOption());
     const fs::path user = m_folder.Path() / "user";
-    for (const fs::path& file : {user / "SystemEnv.txt", user / "cuenta" / "Account.opt", user / "cuenta" / "GameEnv.txt",
-                                 user / "cuenta" / "Granja" / "Heroe" / "Gaugel.opt",
+    for (const fs::path& file : {user / "SystemEnv.txt", user / "cuenta" / "Account.opt",
+                                 user / "cuenta" / "GameEnv.txt", user / "cuenta" / "Granja" / "Heroe" / "Gaugel.opt",
                                  user / "cuenta" / "Granja" / "Heroe" / "QuestIndicator.opt",
                                  user / "cuenta" / "Granja" / "Heroe" / "CharacterEnv.txt"})
         EXPECT_TRUE(fs::is_regular_file(file)) << file;
@@ -246,7 +246,6 @@ TEST_F(OptionFileTest, ADamagedFileKeepsWhatCameBeforeTheDamageAndSaysSo)
     EXPECT_EQ(OptionFileLog().find("is damaged"), std::string::npos) << "a sound file says nothing";
 }
 
-
 // A hand-edited file is brought inside what each control holds as it loads,
 // says so once a key, and is saved back as it now stands.
 TEST_F(OptionFileTest, ValuesOutsideTheirControlsAreBroughtInsideAtLoad)
@@ -310,7 +309,7 @@ TEST_F(OptionFileTest, ValuesOutsideTheirControlsAreBroughtInsideAtLoad)
             EXPECT_NE(OptionFileLog().find("kept as '" + r.loaded + "'"), std::string::npos);
         }
         // Saved back as loaded.
-        ASSERT_TRUE(r.file == system ? Logic_SaveSystemOption()
+        ASSERT_TRUE(r.file == system    ? Logic_SaveSystemOption()
                     : r.file == account ? Logic_SaveAccountOption()
                                         : Logic_SaveGameOption());
         if (!kept) {

@@ -87,15 +87,15 @@ const std::set<std::pair<std::string, long>> kNotOpcodes = {
     {"tools/netpeer/CashShopPackets.h", 5000},                   // a balance
     {"tools/netpeer/DemoRoadPeer.cpp", 2010},                    // skill rows
     {"tools/netpeer/DemoRoadPeer.cpp", 2011},
-    {"tools/netpeer/DemoRoadPeer.cpp", 2400},                    // a point count
-    {"tools/netpeer/DemoRoadPeer.cpp", 4000},                    // milliseconds
-    {"tools/netpeer/DemoRoadPeer.cpp", 7001},                    // mail ids
+    {"tools/netpeer/DemoRoadPeer.cpp", 2400}, // a point count
+    {"tools/netpeer/DemoRoadPeer.cpp", 4000}, // milliseconds
+    {"tools/netpeer/DemoRoadPeer.cpp", 7001}, // mail ids
     {"tools/netpeer/DemoRoadPeer.cpp", 7002},
     {"tools/netpeer/DemoRoadPeer.cpp", 7003},
-    {"tools/netpeer/RankBattlePackets.cpp", 2000},               // rank points
-    {"tools/netpeer/ScramblePackets.h", 3301},                   // a guild id
-    {"tools/netpeer/ScriptedPeer.cpp", 5000},                    // milliseconds
-    {"tools/netpeer/ScriptedPeer.h", 4095},                      // the longest packet
+    {"tools/netpeer/RankBattlePackets.cpp", 2000}, // rank points
+    {"tools/netpeer/ScramblePackets.h", 3301},     // a guild id
+    {"tools/netpeer/ScriptedPeer.cpp", 5000},      // milliseconds
+    {"tools/netpeer/ScriptedPeer.h", 4095},        // the longest packet
 };
 
 bool IsNoOpcode(const std::string& shown, long value)
@@ -141,9 +141,10 @@ TEST(OpcodeLiterals, TheProtocolTheGeneratorsTheLocksAndThePeerNameEveryOpcode)
     const std::vector<fs::path> files = OpcodeNamingFiles(root);
     // The folders are there and read: the protocol's handlers, the peer's builders, the generators.
     ASSERT_GT(files.size(), 150u);
-    for (const char* must : {"VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.cpp",
-                             "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.cpp",
-                             "tools/netpeer/DemoRoadPeer.cpp", "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"})
+    for (const char* must :
+         {"VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.cpp",
+          "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.cpp", "tools/netpeer/DemoRoadPeer.cpp",
+          "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"})
         EXPECT_NE(std::find(files.begin(), files.end(), root / must), files.end()) << must;
     int checked = 0;
     for (const fs::path& file : files) {

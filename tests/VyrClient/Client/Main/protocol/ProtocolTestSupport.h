@@ -53,10 +53,7 @@ public:
         return *this;
     }
     Fields& U16(std::uint16_t v) { return U8(static_cast<std::uint8_t>(v)).U8(static_cast<std::uint8_t>(v >> 8)); }
-    Fields& U32(std::uint32_t v)
-    {
-        return U16(static_cast<std::uint16_t>(v)).U16(static_cast<std::uint16_t>(v >> 16));
-    }
+    Fields& U32(std::uint32_t v) { return U16(static_cast<std::uint16_t>(v)).U16(static_cast<std::uint16_t>(v >> 16)); }
     Fields& Zero(std::size_t count)
     {
         m_bytes.insert(m_bytes.end(), count, 0);

@@ -128,7 +128,6 @@ TEST_F(RegistryTest, UnregisteringRemovesEveryBinding)
     RegisterPacketHandler();
 }
 
-
 // Every handler, every length from nothing to past its smallest body,
 // each in a buffer of exactly that size (an AddressSanitizer run sees any
 // read past it). Too short never reaches the handler; the rest must not read
@@ -249,9 +248,9 @@ TEST_F(CountPastBodyTest, ACountPastTheRecordsPresentLogsItsOpcodeSizeAndCause)
         std::uint16_t result = 500;
     };
     const Case cases[] = {
-        {5154, 56, 55},  {5620, 3, 2, 0, 0},    {5183, 4, 3},           {5177, 9, 8, 6}, {5061, 35, 34},
+        {5154, 56, 55},  {5620, 3, 2, 0, 0},    {5183, 4, 3},           {5177, 9, 8, 6},    {5061, 35, 34},
         {5088, 7, 6},    {5254, 10, 9},         {5255, 17, 16},         {5496, 3, 2, 0, 0}, {5045, 3, 2, 0, 0},
-        {5310, 9, 8, 6}, {5512, 4, 3},          {5341, 5, 4},           {5342, 57, 56},  {5343, 51, 50, 0, 0},
+        {5310, 9, 8, 6}, {5512, 4, 3},          {5341, 5, 4},           {5342, 57, 56},     {5343, 51, 50, 0, 0},
         {5351, 5, 4},    {7051, 12, 9, 2, 300}, {7052, 46, 43, 2, 300},
     };
     for (const Case& c : cases) {

@@ -112,8 +112,9 @@ TEST_F(AppGuiFolder, AMissingUIConfigurationFailsTheStartWithItsLine)
     fs::remove("script/UIConfig.xml");
     CVyrApplication app;
     EXPECT_FALSE(app.Create(nullptr, 0, 0, 1024, 768, false));
-    EXPECT_EQ(AppGuiRead("create_fail.txt"), "CreateSubSystem failed at VyrApplication:487: .\\script\\UIConfig.xml: not "
-                                             "loaded: The system cannot locate the object specified.\n");
+    EXPECT_EQ(AppGuiRead("create_fail.txt"),
+              "CreateSubSystem failed at VyrApplication:487: .\\script\\UIConfig.xml: not "
+              "loaded: The system cannot locate the object specified.\n");
     EXPECT_EQ(CQelPLGuiManager::GetInstance()->GetGuiManager(), nullptr) << "the GUI comes after it";
     app.Destroy();
 }
@@ -380,8 +381,12 @@ TEST_F(AppGuiFolder, TheListenerHandsTheHeldModifiersToTheClickedWindow)
     const struct {
         SDL_Keymod mod;
         int code;
-    } cases[] = {{SDL_KMOD_NONE, 0},        {SDL_KMOD_LCTRL, 8},           {SDL_KMOD_RCTRL, 8},
-                 {SDL_KMOD_LSHIFT, 4},      {SDL_KMOD_LCTRL | SDL_KMOD_RSHIFT, 12}, {SDL_KMOD_LALT, 0}};
+    } cases[] = {{SDL_KMOD_NONE, 0},
+                 {SDL_KMOD_LCTRL, 8},
+                 {SDL_KMOD_RCTRL, 8},
+                 {SDL_KMOD_LSHIFT, 4},
+                 {SDL_KMOD_LCTRL | SDL_KMOD_RSHIFT, 12},
+                 {SDL_KMOD_LALT, 0}};
     CVyrInputEventListener* listener = CVyrInputEventListener::GetInstance();
     for (const auto& c : cases) {
         flags.codes.clear();

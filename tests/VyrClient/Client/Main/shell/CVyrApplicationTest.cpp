@@ -328,8 +328,9 @@ TEST_F(InFolder, ADamagedUIConfigurationStopsTheStartNamingTheFile)
             CVyrApplication app;
             EXPECT_FALSE(app.Create(nullptr, 50, 50, 1024, 768, false));
             const std::string said = Read("create_fail.txt");
-            EXPECT_EQ(said.rfind("CreateSubSystem failed at VyrApplication:487: .\\script\\UIConfig.xml: not loaded: ", 0),
-                      0u)
+            EXPECT_EQ(
+                said.rfind("CreateSubSystem failed at VyrApplication:487: .\\script\\UIConfig.xml: not loaded: ", 0),
+                0u)
                 << said;
             EXPECT_NE(said.find(folder ? "not a file" : "(line "), std::string::npos) << said;
             EXPECT_NE(reports.Text().find("UI configuration .\\script\\UIConfig.xml"), std::string::npos);

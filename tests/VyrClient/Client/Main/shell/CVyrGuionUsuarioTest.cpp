@@ -171,10 +171,10 @@ TEST(CVyrGuionUsuario, ClicAndApuntarTakeAWorldObjectByItsHandle)
     const struct {
         const char* texto;
         bool bien;
-    } casos[] = {{"clic objeto 0x93 100\n", true},  {"apuntar objeto 0xA1 15\n", true},
-                 {"clic objeto 147 0\n", true},     {"clic objeto 0x93\n", true}, // a dialog "objeto" and its component
-                 {"clic objeto 0x93 -1\n", false},  {"clic objeto 0x93 x\n", false},
-                 {"clic otro 0x93 100\n", false},   {"apuntar objeto\n", false}};
+    } casos[] = {{"clic objeto 0x93 100\n", true}, {"apuntar objeto 0xA1 15\n", true},
+                 {"clic objeto 147 0\n", true},    {"clic objeto 0x93\n", true}, // a dialog "objeto" and its component
+                 {"clic objeto 0x93 -1\n", false}, {"clic objeto 0x93 x\n", false},
+                 {"clic otro 0x93 100\n", false},  {"apuntar objeto\n", false}};
     for (const auto& c : casos) {
         CVyrGuionUsuario guion;
         EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
@@ -242,9 +242,10 @@ TEST(CVyrGuionUsuario, DedoAndTocarTakeAPoint)
     const struct {
         const char* texto;
         bool bien;
-    } casos[] = {{"dedo 180 590\n", true},   {"dedo arriba\n", true},     {"tocar 757 640\n", true},
-                 {"dedo 180\n", false},      {"dedo abajo\n", false},     {"tocar arriba\n", false},
-                 {"tocar HpGui dlgMain\n", false}, {"dedo 1 2 3\n", false}, {"tocar\n", false}};
+    } casos[] = {
+        {"dedo 180 590\n", true}, {"dedo arriba\n", true},   {"tocar 757 640\n", true},        {"dedo 180\n", false},
+        {"dedo abajo\n", false},  {"tocar arriba\n", false}, {"tocar HpGui dlgMain\n", false}, {"dedo 1 2 3\n", false},
+        {"tocar\n", false}};
     for (const auto& c : casos) {
         CVyrGuionUsuario guion;
         EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
@@ -260,15 +261,14 @@ TEST(CVyrGuionUsuario, FingerStepsPushTheFingersEvents)
     for (SDL_Event e; SDL_PollEvent(&e);) {
     }
     CVyrGuionUsuario guion;
-    ASSERT_TRUE(guion.CargarTexto("dedo 512 384\ndedo 256 192\ntocar 1024 0\ndedo arriba\n", "g.txt"))
-        << guion.Error();
+    ASSERT_TRUE(guion.CargarTexto("dedo 512 384\ndedo 256 192\ntocar 1024 0\ndedo arriba\n", "g.txt")) << guion.Error();
     const struct {
         Uint32 tipo;
         SDL_FingerID dedo;
         float x, y;
     } esperados[] = {
-        {SDL_EVENT_FINGER_DOWN, 1, 0.5f, 0.5f},  {SDL_EVENT_FINGER_MOTION, 1, 0.25f, 0.25f},
-        {SDL_EVENT_FINGER_DOWN, 2, 1.0f, 0.0f},  {SDL_EVENT_FINGER_UP, 2, 1.0f, 0.0f},
+        {SDL_EVENT_FINGER_DOWN, 1, 0.5f, 0.5f}, {SDL_EVENT_FINGER_MOTION, 1, 0.25f, 0.25f},
+        {SDL_EVENT_FINGER_DOWN, 2, 1.0f, 0.0f}, {SDL_EVENT_FINGER_UP, 2, 1.0f, 0.0f},
         {SDL_EVENT_FINGER_UP, 1, 0.25f, 0.25f},
     };
     EXPECT_EQ(CuadrosHastaCompleto(guion, 5), 1) << "the tap lifts in the next frame";
@@ -367,7 +367,10 @@ TEST(CVyrGuionUsuario, TactilTakesSiOrNo)
     const struct {
         const char* texto;
         bool bien;
-    } casos[] = {{"tactil no\n", true}, {"tactil si\n", true}, {"tactil\n", false}, {"tactil 0\n", false},
+    } casos[] = {{"tactil no\n", true},
+                 {"tactil si\n", true},
+                 {"tactil\n", false},
+                 {"tactil 0\n", false},
                  {"tactil no si\n", false}};
     for (const auto& c : casos) {
         CVyrGuionUsuario guion;
@@ -406,9 +409,9 @@ TEST(CVyrGuionUsuario, RespuestaWaitsForTheServersBodiesOfItsOpcodeReadFromItsSt
     const struct {
         const char* texto;
         bool bien;
-    } casos[] = {{"respuesta 5318\n", true},     {"respuesta 0x14C6\n", true},   {"respuesta 5318 2\n", true},
-                 {"respuesta\n", false},         {"respuesta x\n", false},       {"respuesta 70000\n", false},
-                 {"respuesta 5318 0\n", false},  {"respuesta 5318 2 3\n", false}, {"respuesta 0x\n", false}};
+    } casos[] = {{"respuesta 5318\n", true},    {"respuesta 0x14C6\n", true},    {"respuesta 5318 2\n", true},
+                 {"respuesta\n", false},        {"respuesta x\n", false},        {"respuesta 70000\n", false},
+                 {"respuesta 5318 0\n", false}, {"respuesta 5318 2 3\n", false}, {"respuesta 0x\n", false}};
     for (const auto& c : casos) {
         CVyrGuionUsuario guion;
         EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;

@@ -46,11 +46,9 @@ TEST_F(CaminosDemo, Altar)
         const int x = kAltarLeft + kAltarBalls[i][0], y = kAltarTop + kAltarBalls[i][1];
         EXPECT_GT(lleno.Cerca(x, y, x + 34, y + 34, kAltarBall, 40), 300) << "slot " << i;
     }
-    EXPECT_GT(lleno.Claros(kAltarLeft + 120, kAltarTop + 424, kAltarLeft + 370, kAltarTop + 446, {200, 200, 200}),
-              60)
+    EXPECT_GT(lleno.Claros(kAltarLeft + 120, kAltarTop + 424, kAltarLeft + 370, kAltarTop + 446, {200, 200, 200}), 60)
         << "the summoning words";
-    EXPECT_LT(abierto.Claros(kAltarLeft + 120, kAltarTop + 424, kAltarLeft + 370, kAltarTop + 446, {200, 200, 200}),
-              5)
+    EXPECT_LT(abierto.Claros(kAltarLeft + 120, kAltarTop + 424, kAltarLeft + 370, kAltarTop + 446, {200, 200, 200}), 5)
         << "no keyword row before the seventh";
 
     // Each check: the altar (0x100002) and balls 0x9F00-0x9F06 from the main bag (place 1), slots 1 to 7.

@@ -67,8 +67,8 @@ TEST_F(CaminosDemo, Artesania)
     // One craft, at the table, of the tonic, from those two slots of the main bag.
     const std::vector<vyr::netpeer::Bytes> crafts = peer.GameBodies(4193);
     ASSERT_EQ(crafts.size(), 1u);
-    EXPECT_EQ(crafts[0], (vyr::netpeer::Bytes{0x61, 0x10, 0x01, 0, 0x10, 0, 60, 0, 0, 0, 2, 1, 8, 1, 9, 0, 0, 0, 0,
-                                              0, 0}));
+    EXPECT_EQ(crafts[0],
+              (vyr::netpeer::Bytes{0x61, 0x10, 0x01, 0, 0x10, 0, 60, 0, 0, 0, 2, 1, 8, 1, 9, 0, 0, 0, 0, 0, 0}));
     // Made: the cast's bar full, the log's first line, the tonic in the bag's second slot and the
     // materials' slots empty.
     EXPECT_GT(hecho.Cerca(598, top + 313, 848, top + 321, {90, 200, 120, 255}, 20), 1500) << "the cast";

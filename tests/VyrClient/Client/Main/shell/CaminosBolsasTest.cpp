@@ -47,7 +47,8 @@ TEST_F(CaminosDemo, Bolsas)
     // bar took them as its shortcut; the main bag keeps the drunk stack.
     const ProcesoPng fin(dir + "/captura_bolsas_fin.png");
     ASSERT_EQ(fin.w, 1280) << "captura_bolsas_fin.png";
-    EXPECT_GT(fin.Cerca(1149, 295, 1181, 327, {212, 86, 95, 255}, 30), 30) << "back in its slot, under the pointer's frame";
+    EXPECT_GT(fin.Cerca(1149, 295, 1181, 327, {212, 86, 95, 255}, 30), 30)
+        << "back in its slot, under the pointer's frame";
     EXPECT_GT(fin.Cerca(1109, 448, 1141, 480, {200, 35, 46, 255}, 30), 30) << "the main bag's potions";
     // The potion dropped on the quick slot bar's first slot becomes its shortcut: the potion's row, an item.
     const std::vector<vyr::netpeer::Bytes> atajos = peer.GameBodies(4100);

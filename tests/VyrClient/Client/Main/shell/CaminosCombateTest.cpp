@@ -160,8 +160,10 @@ TEST_F(CaminosDemo, Combate)
     const auto avatarLejos = EnPantalla(registro, dir, "captura_sigue.png", "avatar");
     const auto avatarCerca = EnPantalla(registro, dir, "captura_seguido.png", "avatar");
     ASSERT_TRUE(seguidorLejos && seguidorCerca && avatarLejos && avatarCerca);
-    EXPECT_GT(std::hypot(seguidorLejos->x - avatarLejos->x, seguidorLejos->z - avatarLejos->z), 8.0f) << "where it stood";
-    EXPECT_LT(std::hypot(seguidorCerca->x - avatarCerca->x, seguidorCerca->z - avatarCerca->z), 2.5f) << "within its range";
+    EXPECT_GT(std::hypot(seguidorLejos->x - avatarLejos->x, seguidorLejos->z - avatarLejos->z), 8.0f)
+        << "where it stood";
+    EXPECT_LT(std::hypot(seguidorCerca->x - avatarCerca->x, seguidorCerca->z - avatarCerca->z), 2.5f)
+        << "within its range";
     // On the pictures: its figure's cloth where it stands, in a box narrow enough to leave out the avatar
     // beside it, and drawn nearer the avatar once it has followed.
     const ProcesoPng siguiendo(dir + "/captura_sigue.png"), seguido(dir + "/captura_seguido.png");

@@ -23,8 +23,8 @@ int ComercioPocion(const ProcesoPng& png, int x0, int y0, int x1, int y1)
 
 std::uint32_t ComercioU32(const vyr::netpeer::Bytes& b, std::size_t at)
 {
-    return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16) |
-           static_cast<std::uint32_t>(b[at + 3]) << 24;
+    return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16) | static_cast<std::uint32_t>(b[at + 3])
+                                                                                      << 24;
 }
 } // namespace
 

@@ -34,7 +34,8 @@ TEST_F(CaminosDemo, Correo)
     // money (the orange attachment icon), then the plain one unread (yellow), each with its sender's name
     // beside the icon.
     const int top = 115;
-    const std::array<std::uint8_t, 4> conDinero{250, 140, 40, 255}, sinLeer{240, 200, 90, 255}, leido{150, 150, 150, 255};
+    const std::array<std::uint8_t, 4> conDinero{250, 140, 40, 255}, sinLeer{240, 200, 90, 255},
+        leido{150, 150, 150, 255};
     const ProcesoPng buzon(dir + "/captura_correo_buzon.png"), visto(dir + "/captura_correo_leido.png"),
         borrado(dir + "/captura_correo_borrado.png"), cerrado(dir + "/captura_correo_cerrado.png");
     for (const ProcesoPng* png : {&buzon, &visto, &borrado, &cerrado})

@@ -51,7 +51,8 @@ TEST_F(CaminosDemo, Objetivo)
     // F begins the attack once; the server's two blows answer it.
     EXPECT_EQ(peer.GameBodies(4011).size(), 1u);
     // The panel reads the monster's life as the server gave it, then as each blow left it.
-    for (const char* vida : {"VYR objetivo: Grul lp 100/100", "VYR objetivo: Grul lp 65/100", "VYR objetivo: Grul lp 30/100"})
+    for (const char* vida :
+         {"VYR objetivo: Grul lp 100/100", "VYR objetivo: Grul lp 65/100", "VYR objetivo: Grul lp 30/100"})
         EXPECT_NE(registro.find(vida), std::string::npos) << vida;
     const ProcesoPng lleno(dir + "/captura_objetivo.png"), golpe(dir + "/captura_objetivo_golpe.png"),
         golpe2(dir + "/captura_objetivo_golpe_2.png"), fuera(dir + "/captura_objetivo_fuera.png");

@@ -84,10 +84,12 @@ TEST_F(CaminosDemo, Observador)
             EXPECT_GT(equipos.Claros(x + 25, y + 3, x + 95, y + 19, {200, 200, 200}), 10)
                 << "the name of row " << i << " at x " << x;
         }
-    EXPECT_LT(equipos.Cerca(0, 0, 260, 70, {220, 50, 40, 255}, 16) + equipos.Cerca(764, 0, 1024, 70, {220, 50, 40, 255}, 16),
+    EXPECT_LT(equipos.Cerca(0, 0, 260, 70, {220, 50, 40, 255}, 16) +
+                  equipos.Cerca(764, 0, 1024, 70, {220, 50, 40, 255}, 16),
               50)
         << "no single fighters' panels";
-    EXPECT_LT(equipos.Cerca(1024 - 127 + 24, 279 + 3 * 83 + 25, 1024 - 3, 279 + 3 * 83 + 32, {220, 50, 40, 255}, 16), 20)
+    EXPECT_LT(equipos.Cerca(1024 - 127 + 24, 279 + 3 * 83 + 25, 1024 - 3, 279 + 3 * 83 + 32, {220, 50, 40, 255}, 16),
+              20)
         << "three rows, no fourth";
     // Observer mode ended: the bar gone, the quick slots back.
     const ProcesoPng fin(dir + "/captura_observador_fin_modo.png");
@@ -101,8 +103,8 @@ TEST_F(CaminosDemo, Observador)
     // match (its type, stages and index 8) and the arena's leave.
     const std::vector<vyr::netpeer::Bytes> hide = peer.GameBodies(4043);
     ASSERT_EQ(hide.size(), 1u);
-    EXPECT_EQ(hide[0], (vyr::netpeer::Bytes{0xCB, 0x0F, 7, 0, '@', 0, 'h', 0, 'i', 0, 'd', 0, 'e', 0, ' ', 0, '1',
-                                            0, 0, 0}));
+    EXPECT_EQ(hide[0],
+              (vyr::netpeer::Bytes{0xCB, 0x0F, 7, 0, '@', 0, 'h', 0, 'i', 0, 'd', 0, 'e', 0, ' ', 0, '1', 0, 0, 0}));
     EXPECT_EQ(peer.GameBodies(4169), (std::vector<vyr::netpeer::Bytes>{{0x49, 0x10}}));
     EXPECT_EQ(peer.GameBodies(4171), (std::vector<vyr::netpeer::Bytes>{{0x4B, 0x10, 1}}));
     EXPECT_EQ(peer.GameBodies(4172), (std::vector<vyr::netpeer::Bytes>{{0x4C, 0x10, 1, 2, 4, 8}}));

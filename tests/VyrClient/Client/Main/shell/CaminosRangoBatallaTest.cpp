@@ -118,9 +118,10 @@ TEST_F(CaminosDemo, RangoBatalla)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankMatch);
-    ASSERT_TRUE(Jugar(peer, "rango_batalla",
-                      {{"VYR captura " + dir + "/captura_rango_batalla_frente.png", [&peer] { peer.StartRankMatchStage(); }},
-                       {"VYR captura " + dir + "/captura_rango_batalla_resultado.png", [&peer] { peer.EndRankMatch(); }}}));
+    ASSERT_TRUE(
+        Jugar(peer, "rango_batalla",
+              {{"VYR captura " + dir + "/captura_rango_batalla_frente.png", [&peer] { peer.StartRankMatchStage(); }},
+               {"VYR captura " + dir + "/captura_rango_batalla_resultado.png", [&peer] { peer.EndRankMatch(); }}}));
     // At the world's entry and again in the arena the client said it was ready to appear.
     const std::vector<std::string> pedidas = peer.Requests();
     EXPECT_GE(std::count(pedidas.begin(), pedidas.end(), "juego UG_CHAR_SPAWN_READY"), 2);

@@ -87,13 +87,14 @@ TEST_F(CaminosDemo, Rango)
         const int y = kFilaY + kPaso * i;
         EXPECT_GT(tabla.Claros(kTablaX + 6, y + 4, kTablaX + 49, y + 21, {150, 150, 150}), 4) << "rank of row " << i;
         EXPECT_GT(tabla.Claros(kTablaX + 61, y + 4, kTablaX + 181, y + 21, {150, 150, 150}), 20) << "name of row " << i;
-        EXPECT_GT(tabla.Claros(kTablaX + 432, y + 4, kTablaX + 498, y + 21, {150, 150, 150}), 20) << "points of row " << i;
+        EXPECT_GT(tabla.Claros(kTablaX + 432, y + 4, kTablaX + 498, y + 21, {150, 150, 150}), 20)
+            << "points of row " << i;
     }
     // Kael, first, climbed two places since the compare day; Bea, second, fell one.
     EXPECT_GT(tabla.Cerca(kTablaX + 593, kFilaY + 8, kTablaX + 601, kFilaY + 15, {80, 220, 90, 255}, 40), 30)
         << "the climb's arrow";
-    EXPECT_GT(tabla.Cerca(kTablaX + 593, kFilaY + kPaso + 8, kTablaX + 601, kFilaY + kPaso + 15, {230, 70, 60, 255}, 40),
-              30)
+    EXPECT_GT(
+        tabla.Cerca(kTablaX + 593, kFilaY + kPaso + 8, kTablaX + 601, kFilaY + kPaso + 15, {230, 70, 60, 255}, 40), 30)
         << "the fall's arrow";
     EXPECT_GT(tabla.Cerca(kTablaX + 252, kFilaY + 2, kTablaX + 271, kFilaY + 21, {230, 90, 50, 255}, 40), 150)
         << "the fighter's class icon";
@@ -101,9 +102,10 @@ TEST_F(CaminosDemo, Rango)
     const ProcesoPng pagina(dir + "/captura_rango_pagina.png");
     ASSERT_EQ(pagina.w, 1280) << "captura_rango_pagina.png";
     ASSERT_EQ(pagina.h, 720) << "captura_rango_pagina.png";
-    EXPECT_GT(tabla.Distintos(pagina, kTablaX + 6, kFilaY, kTablaX + 181, kFilaY + 10 * kPaso), 300) << "ranks 11 to 20";
-    EXPECT_GT(pagina.Claros(kTablaX + 61, kFilaY + 9 * kPaso + 4, kTablaX + 181, kFilaY + 9 * kPaso + 21,
-                            {150, 150, 150}),
-              20)
+    EXPECT_GT(tabla.Distintos(pagina, kTablaX + 6, kFilaY, kTablaX + 181, kFilaY + 10 * kPaso), 300)
+        << "ranks 11 to 20";
+    EXPECT_GT(
+        pagina.Claros(kTablaX + 61, kFilaY + 9 * kPaso + 4, kTablaX + 181, kFilaY + 9 * kPaso + 21, {150, 150, 150}),
+        20)
         << "the tenth row of the next page";
 }

@@ -16,9 +16,8 @@ TEST_F(CaminosDemo, Tiendas)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::PrivateShop);
     AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "tiendas+tiendas_puesto"));
-    const ProcesoPng puntos(dir + "/captura_tiendas_puntos.png"),
-        elegido(dir + "/captura_tiendas_puntos_elegido.png"), comprado(dir + "/captura_tiendas_puntos_comprado.png"),
-        cerrada(dir + "/captura_tiendas_puntos_cerrada.png");
+    const ProcesoPng puntos(dir + "/captura_tiendas_puntos.png"), elegido(dir + "/captura_tiendas_puntos_elegido.png"),
+        comprado(dir + "/captura_tiendas_puntos_comprado.png"), cerrada(dir + "/captura_tiendas_puntos_cerrada.png");
     for (const ProcesoPng* png : {&puntos, &elegido, &comprado, &cerrada}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
@@ -83,11 +82,11 @@ TEST_F(CaminosDemo, Tiendas)
     // The stand's window stands in the row of regular windows, `arriba` down.
     const int arriba = 115;
     const ProcesoPng propia(dir + "/captura_tiendas_propia.png"), conPocion(dir + "/captura_tiendas_propia_potion.png"),
-        vendida(dir + "/captura_tiendas_propia_vendida.png"), cerradaPropia(dir + "/captura_tiendas_propia_cerrada.png");
+        vendida(dir + "/captura_tiendas_propia_vendida.png"),
+        cerradaPropia(dir + "/captura_tiendas_propia_cerrada.png");
     for (const ProcesoPng* png : {&propia, &conPocion, &vendida, &cerradaPropia})
         ASSERT_EQ(png->w, 1280);
-    const std::array<std::uint8_t, 4> celda{40, 52, 78, 255}, agotado{14, 17, 28, 255},
-        precio{70, 60, 30, 255};
+    const std::array<std::uint8_t, 4> celda{40, 52, 78, 255}, agotado{14, 17, 28, 255}, precio{70, 60, 30, 255};
     EXPECT_GT(propia.Cerca(60, arriba + 85, 340, arriba + 405, celda, 6), 283 * 48 * 6 / 2) << "six empty cells";
     EXPECT_LT(propia.Cerca(60, arriba + 88, 100, arriba + 125, rojo, 25), 20) << "nothing on sale yet";
     EXPECT_GT(conPocion.Cerca(60, arriba + 88, 100, arriba + 125, rojo, 25), 60) << "the potion in the first cell";
@@ -127,8 +126,8 @@ TEST_F(CaminosDemo, Tiendas)
         marcado(dir + "/captura_tiendas_visita_carrito.png"), comprada(dir + "/captura_tiendas_visita_comprado.png");
     for (const ProcesoPng* png : {&puesto, &visita, &marcado, &comprada})
         ASSERT_EQ(png->w, 1280);
-    const std::array<std::uint8_t, 4> toldo{230, 90, 150, 255}, mostrador{140, 90, 50, 255},
-        globo{60, 40, 90, 255}, dorado{245, 194, 61, 255}, marca{255, 150, 30, 255}, verde{120, 235, 130, 255};
+    const std::array<std::uint8_t, 4> toldo{230, 90, 150, 255}, mostrador{140, 90, 50, 255}, globo{60, 40, 90, 255},
+        dorado{245, 194, 61, 255}, marca{255, 150, 30, 255}, verde{120, 235, 130, 255};
     EXPECT_GT(puesto.Cerca(700, 250, 900, 285, toldo, 12), 300) << "the stand's awning";
     EXPECT_GT(puesto.Cerca(700, 280, 900, 420, mostrador, 12), 2000) << "its counter";
     EXPECT_GT(puesto.Cerca(700, 205, 900, 245, globo, 10), 1500) << "the balloon with the stall's name";

@@ -14,10 +14,11 @@ TEST_F(CaminosDemo, TorneoEliminatoria)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::TournamentKnockOut);
-    ASSERT_TRUE(Jugar(peer, "torneo_eliminatoria",
-                      {{"VYR captura " + dir + "/captura_eliminatoria_arena.png", [&peer] { peer.TourneyFightStarts(); }},
-                       {"VYR captura " + dir + "/captura_eliminatoria_lado.png", [&peer] { peer.TourneyFightFinishes(); }},
-                       {"VYR captura " + dir + "/captura_eliminatoria_cerrado.png", [&peer] { peer.EndTourneyFight(); }}}));
+    ASSERT_TRUE(
+        Jugar(peer, "torneo_eliminatoria",
+              {{"VYR captura " + dir + "/captura_eliminatoria_arena.png", [&peer] { peer.TourneyFightStarts(); }},
+               {"VYR captura " + dir + "/captura_eliminatoria_lado.png", [&peer] { peer.TourneyFightFinishes(); }},
+               {"VYR captura " + dir + "/captura_eliminatoria_cerrado.png", [&peer] { peer.EndTourneyFight(); }}}));
     const ProcesoPng arena(dir + "/captura_eliminatoria_arena.png");
     ASSERT_EQ(arena.w, 1024) << "captura_eliminatoria_arena.png";
     const ProcesoPng lado(dir + "/captura_eliminatoria_lado.png");

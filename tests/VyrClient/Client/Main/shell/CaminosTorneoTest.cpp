@@ -93,8 +93,10 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GT(espectador.Claros(10, 6, 190, 22, {200, 200, 200}), 15) << "Iker";
     EXPECT_GT(espectador.Claros(774, 6, 954, 22, {200, 200, 200}), 15) << "Duna";
     EXPECT_GT(espectador.Claros(10, 28, 78, 44, {200, 200, 200}), 15) << "red's life numbers";
-    EXPECT_GT(espectador.Cerca(80, 30, 250, 42, {10, 10, 14, 255}, 30) + espectador.Cerca(80, 30, 250, 42, {220, 50, 40, 255}, 30),
-              1500) << "red's life gauge";
+    EXPECT_GT(espectador.Cerca(80, 30, 250, 42, {10, 10, 14, 255}, 30) +
+                  espectador.Cerca(80, 30, 250, 42, {220, 50, 40, 255}, 30),
+              1500)
+        << "red's life gauge";
     // Back from the match the board's ticket still shows the entry number; the tournament at rest cleared
     // the entry, so opened again the board offers the form, with the avatar's name and no number.
     const ProcesoPng boleto(dir + "/captura_torneo_boleto.png");

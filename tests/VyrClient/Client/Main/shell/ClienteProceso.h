@@ -57,7 +57,6 @@
 namespace fs = std::filesystem;
 using Falla = vyr_pruebas::ServidorFallos::Falla;
 
-
 namespace {
 
 // In one read of the stream's buffer: the waits below read the client's log many times a second.
@@ -181,11 +180,11 @@ protected:
         fs::remove_all(dir);
     }
 
-    ProcesoEntornoGuardado entorno{"LD_PRELOAD",     "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
-                                   "VYR_DOCUMENTOS", "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS",
-                                   "VYR_DATOS_URL",  "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
-                                   "DISPLAY",        "VYR_SESION_DIR",   "VYR_CUADRO_MS",
-                                   "RWGPU_SOLO_LECTURAS", "VYR_DIBUJAR_CADA"};
+    ProcesoEntornoGuardado entorno{"LD_PRELOAD",      "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
+                                   "VYR_DOCUMENTOS",  "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS",
+                                   "VYR_DATOS_URL",   "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
+                                   "DISPLAY",         "VYR_SESION_DIR",   "VYR_CUADRO_MS",    "RWGPU_SOLO_LECTURAS",
+                                   "VYR_DIBUJAR_CADA"};
     std::string Datos() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`, and the demo's world.
     void EscribirTablas(std::string_view omitida = {})
@@ -208,10 +207,10 @@ protected:
         const fs::path programa = fs::read_symlink("/proc/self/exe", error);
         const fs::path raiz = fs::path(VYR_BUILD_DIR) / "tests" / "datos_escritos";
         const std::string prefijo = programa.filename().string() + "-";
-        const std::string version =
-            std::to_string(fs::last_write_time(programa, error).time_since_epoch().count());
-        const fs::path hecho = raiz / (prefijo + version) /
-                               (omitida.empty() ? std::string("todas") : "sin-" + std::to_string(std::hash<std::string_view>{}(omitida)));
+        const std::string version = std::to_string(fs::last_write_time(programa, error).time_since_epoch().count());
+        const fs::path hecho =
+            raiz / (prefijo + version) /
+            (omitida.empty() ? std::string("todas") : "sin-" + std::to_string(std::hash<std::string_view>{}(omitida)));
         if (fs::is_directory(hecho / "datos"))
             return hecho / "datos";
         // One case writes; the cases started with it wait for its folder rather than each write its own.
@@ -301,8 +300,8 @@ protected:
         // first, and the account typed after it would be another, with other stored options.
         std::error_code error;
         fs::remove_all(dir + "/sesion", error);
-        std::ofstream(dir + "/camino.txt")
-            << CaminoDemo() << "esperar captura_juego.png\n" << antes << "cuadros " << cuadros << "\ncaptura " << png << "\n";
+        std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\n"
+                                           << antes << "cuadros " << cuadros << "\ncaptura " << png << "\n";
         Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
         const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
@@ -393,8 +392,9 @@ FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy,
             // Cloth is solid: a pixel counts when it starts a 2 x 2 square of cloth,
             // which the thin strokes of the letters of a balloon over the world do not make.
             const auto tela = [&](int px, int py) { return es(px, py, piernas, 25) || es(px, py, camisa, 40); };
-            if (std::any_of(fuera.begin(), fuera.end(),
-                            [x, y](const std::array<int, 4>& r) { return x >= r[0] && x < r[2] && y >= r[1] && y < r[3]; }))
+            if (std::any_of(fuera.begin(), fuera.end(), [x, y](const std::array<int, 4>& r) {
+                    return x >= r[0] && x < r[2] && y >= r[1] && y < r[3];
+                }))
                 continue;
             const bool pierna = es(x, y, piernas, 25);
             if ((!pierna && !es(x, y, camisa, 40)) || !tela(x + 1, y) || !tela(x, y + 1) || !tela(x + 1, y + 1))

@@ -97,9 +97,8 @@ int ProcesoPng::Distintos(const ProcesoPng& otra, int x0, int y0, int x1, int y1
         const unsigned char* a = rgb.data() + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
         const unsigned char* b = otra.rgb.data() + (static_cast<std::ptrdiff_t>(y) * otra.w + x0) * 3;
         for (int x = x0; x < x1; ++x, a += 3, b += 3)
-            n += std::abs(a[0] - b[0]) > umbral || std::abs(a[1] - b[1]) > umbral || std::abs(a[2] - b[2]) > umbral
-                     ? 1
-                     : 0;
+            n += std::abs(a[0] - b[0]) > umbral || std::abs(a[1] - b[1]) > umbral || std::abs(a[2] - b[2]) > umbral ? 1
+                                                                                                                    : 0;
     }
     return n;
 }

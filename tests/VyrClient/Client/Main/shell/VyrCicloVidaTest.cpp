@@ -255,8 +255,7 @@ TEST_F(Lifecycle, ASessionRetryDueIsTriedOnlyInTheIdleLoginStage)
         int state;
         bool due;
         int tries;
-    } cases[] = {
-        {"LogIn", 4, true, 1}, {"LogIn", 4, false, 0}, {"LogIn", 6, true, 0}, {"Character", 4, true, 0}};
+    } cases[] = {{"LogIn", 4, true, 1}, {"LogIn", 4, false, 0}, {"LogIn", 6, true, 0}, {"Character", 4, true, 0}};
     for (const auto& c : cases) {
         stage = c.stage;
         loginState = c.state;

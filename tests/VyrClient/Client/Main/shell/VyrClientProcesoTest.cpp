@@ -10,18 +10,41 @@
 #include <regex>
 #include <set>
 
-
 TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 {
     Iniciar({"--help"});
     EXPECT_EQ(Terminar(), 0);
     const std::string s = Salida();
-    for (const char* nombre :
-         {"datos=", "sin_descarga=1", "--help", "VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR", "VYR_DATOS_URL",
-          "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA", "VYR_CAPTURAS", "VYR_SESION_DIR", "VYR_GRAFICOS_INI",
-          "VYR_UI_ESCALA", "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt",
-          "VYR_CODIGO_DESARROLLO", "VYR_CUADRO_MS", "VYR_CUADROS_SEGUIDOS", "VYR_GAMEPAD_INI", "FMODSHIM_FAKE_VERSION", "RWGPU_FFP_PS_DIR",
-          "RWGPU_RWVS_DIR", "RWGPU_BGFX_TRACE", "RWGPU_SOLO_LECTURAS", "RWD3D9_MUTAR_RUTA_BARRA", "VYR_PANTALLA"})
+    for (const char* nombre : {"datos=",
+                               "sin_descarga=1",
+                               "--help",
+                               "VYR_DOCUMENTOS",
+                               "VYR_BUNDLE",
+                               "VYR_PREF_DIR",
+                               "VYR_DATOS_URL",
+                               "VYR_RED_LIMITADA",
+                               "VYR_SALIR_TRAS_MS",
+                               "VYR_CAPTURA",
+                               "VYR_CAPTURAS",
+                               "VYR_SESION_DIR",
+                               "VYR_GRAFICOS_INI",
+                               "VYR_UI_ESCALA",
+                               "guion=",
+                               "SDL_VIDEO_DRIVER",
+                               "SDL_AUDIO_DRIVER",
+                               "FMODSHIM_OUTPUT",
+                               "vyrlog.txt",
+                               "VYR_CODIGO_DESARROLLO",
+                               "VYR_CUADRO_MS",
+                               "VYR_CUADROS_SEGUIDOS",
+                               "VYR_GAMEPAD_INI",
+                               "FMODSHIM_FAKE_VERSION",
+                               "RWGPU_FFP_PS_DIR",
+                               "RWGPU_RWVS_DIR",
+                               "RWGPU_BGFX_TRACE",
+                               "RWGPU_SOLO_LECTURAS",
+                               "RWD3D9_MUTAR_RUTA_BARRA",
+                               "VYR_PANTALLA"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
     // Every variable of the README's table, which its own test holds to what the code reads.
     std::istringstream readme(Leer(fs::path(VYR_SOURCE_DIR) / "README.md"));
@@ -234,7 +257,9 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
         const char* pantalla;
         int w, h;
         bool dicho;
-    } casos[] = {{"1920x1080", 1280, 720, false}, {"1280x800", 1152, 720, false}, {nullptr, 1024, 768, false},
+    } casos[] = {{"1920x1080", 1280, 720, false},
+                 {"1280x800", 1152, 720, false},
+                 {nullptr, 1024, 768, false},
                  {"1920*1080", 1024, 768, true}};
     int n = 0;
     for (const auto& c : casos) {
@@ -314,8 +339,8 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     fs::create_directories(dir + "/sesion");
     fs::create_directories(user + "/cuenta/Gaugel.opt.tmp"); // a folder, never removed as a file
     const std::vector<std::string> propios = {
-        dir + "/prefs/vyr.ini.tmp",          user + "/SystemEnv.txt.tmp",   user + "/cuenta/Account.opt.tmp",
-        user + "/cuenta/GameEnv.txt.tmp",    personaje + "/Gaugel.opt.tmp", personaje + "/QuestIndicator.opt.tmp",
+        dir + "/prefs/vyr.ini.tmp",          user + "/SystemEnv.txt.tmp",    user + "/cuenta/Account.opt.tmp",
+        user + "/cuenta/GameEnv.txt.tmp",    personaje + "/Gaugel.opt.tmp",  personaje + "/QuestIndicator.opt.tmp",
         personaje + "/CharacterEnv.txt.tmp", dir + "/sesion/sesion.bin.tmp", dir + "/sesion/dispositivo.bin.tmp",
     };
     const std::vector<std::string> ajenos = {
@@ -349,8 +374,9 @@ TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
               std::string::npos)
         << s;
     EXPECT_NE(s.find("VYR sin datos completos en " + Datos()), std::string::npos) << s;
-    EXPECT_NE(s.find("VYR No se pudieron bajar los datos del juego de http://127.0.0.1:1/ a la carpeta " + Datos() + "."),
-              std::string::npos)
+    EXPECT_NE(
+        s.find("VYR No se pudieron bajar los datos del juego de http://127.0.0.1:1/ a la carpeta " + Datos() + "."),
+        std::string::npos)
         << s;
     // The player's words only: the network library's own English is not passed on.
     for (const char* ingles : {"Failed", "Couldn't", "connect to"})
@@ -386,9 +412,10 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
     };
     const std::string nunca = ": la carpeta nunca recibió datos (falta datos_version.txt)";
     const std::string esArchivo = "La carpeta de datos " + archivo + " no es una carpeta: es un archivo.";
-    const std::string esAjena = "La carpeta de datos " + ajena +
-                                " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y 1 "
-                                "más) y ni datos_manifiesto.json ni el estado de una descarga.";
+    const std::string esAjena =
+        "La carpeta de datos " + ajena +
+        " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y 1 "
+        "más) y ni datos_manifiesto.json ni el estado de una descarga.";
     const struct {
         const char* nombre;
         std::vector<std::string> argumentos;
@@ -552,7 +579,6 @@ TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
     EXPECT_EQ(Terminar(), 0) << Salida();
     EXPECT_NE(Salida().find("servidor=nohaypuerto no es <host>:<puerto>"), std::string::npos) << Salida();
 }
-
 
 // A login server that is not there: the screen says so in a box the player
 // closes, in the data's own words.

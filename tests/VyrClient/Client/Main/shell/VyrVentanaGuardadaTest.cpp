@@ -96,9 +96,9 @@ TEST_F(VentanaGuardada, TheSavedPlaceIsUsedOnlyWhileItsTopEdgeIsOnAScreen)
         int x, y;
         bool usable;
     } casos[] = {
-        {0, 0, true},         {200, 120, true},   {2000, 300, true},   {-1, -20, false}, {100, -5, false},
-        {-980, 100, false},   {-900, 100, true},  {3150, 100, false},  {100, 1070, false},
-        {5000, 100, false},   {100, 1040, true},
+        {0, 0, true},       {200, 120, true},   {2000, 300, true}, {-1, -20, false},
+        {100, -5, false},   {-980, 100, false}, {-900, 100, true}, {3150, 100, false},
+        {100, 1070, false}, {5000, 100, false}, {100, 1040, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -141,7 +141,15 @@ TEST_F(VentanaGuardada, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledS
         {"a kept size larger than every screen", true, 2400, 1300, fullHd, 1280, 720, 1280, 720},
         {"a display no larger than the default", false, 0, 0, pequena, 1024, 768, 1024, 768},
         {"the ruled size taller than the usable area", false, 0, 0, portatil, 1366, 768, 1024, 768},
-        {"a 5:4 display: 900 x 720 is narrower than the default", false, 0, 0, {{0, 0, 1280, 1024}}, 900, 720, 1024, 768},
+        {"a 5:4 display: 900 x 720 is narrower than the default",
+         false,
+         0,
+         0,
+         {{0, 0, 1280, 1024}},
+         900,
+         720,
+         1024,
+         768},
         {"1280 x 800 without panels", false, 0, 0, {{0, 0, 1280, 800}}, 1152, 720, 1152, 720},
         {"no display mode", false, 0, 0, fullHd, 0, 0, 1024, 768},
         {"no screen known", false, 0, 0, {}, 1280, 720, 1024, 768},

@@ -201,12 +201,12 @@ TEST_F(StorageTest, TextLoadRules)
          "1.0"},
         {"negative number breaks", eQEL_STORAGE_GROUP_SYSTEM, "[GRAPHIC]\nFPS = 30;\nPRESET = -1;\nOBJECT_RANGE = 1;\n",
          false, 2021, "30"},
-        {"statements before a fault stay", eQEL_STORAGE_GROUP_SYSTEM, "[GRAPHIC]\nFPS = 30;\nPRESET = ;\n", false,
-         2021, "30"},
+        {"statements before a fault stay", eQEL_STORAGE_GROUP_SYSTEM, "[GRAPHIC]\nFPS = 30;\nPRESET = ;\n", false, 2021,
+         "30"},
         {"key of another section ignored", eQEL_STORAGE_GROUP_SYSTEM,
          "[SOUND]\nVIDEO_WIDTH = 640;\nMAIN_VOLUME = 0.9;\n", true, 2000, "1280"},
-        {"unknown key skipped", eQEL_STORAGE_GROUP_SYSTEM, "[SOUND]\nNO_SUCH_KEY = 1;\nENV_VOLUME = 0.6;\n", true,
-         4003, "0.6"},
+        {"unknown key skipped", eQEL_STORAGE_GROUP_SYSTEM, "[SOUND]\nNO_SUCH_KEY = 1;\nENV_VOLUME = 0.6;\n", true, 4003,
+         "0.6"},
         {"empty section", eQEL_STORAGE_GROUP_SYSTEM, "[GRAPHIC]\n[SOUND]\nMAIN_VOLUME = 0.5;\n", false, 4000, "1.0"},
         {"binary tag name", eQEL_STORAGE_GROUP_GAMEINFO, "[CHAT]\nQUEST_INFO_ID = true;\n", true, 7001, "true"},
         {"gaugel line in the character file", eQEL_STORAGE_GROUP_CHARACTER, "[GAUGEL]\nON = false;\n", true, 9010,
@@ -291,7 +291,8 @@ TEST_F(StorageTest, ApplyReachesTheFirstGroupHoldingTheType)
         return flags != 0;
     });
     EXPECT_TRUE(StorageStore().ApplyStorageType(eQEL_STORAGE_TYPE_ETC, 0x11110111));
-    EXPECT_EQ(applied, StorageStore().GetStorageGroup(eQEL_STORAGE_GROUP_GAMEINFO)->GetStorageUnit(eQEL_STORAGE_TYPE_ETC));
+    EXPECT_EQ(applied,
+              StorageStore().GetStorageGroup(eQEL_STORAGE_GROUP_GAMEINFO)->GetStorageUnit(eQEL_STORAGE_TYPE_ETC));
     EXPECT_EQ(flagsSeen, 0x11110111u);
     EXPECT_FALSE(StorageStore().ApplyStorageType(eQEL_STORAGE_TYPE_GRAPHIC, 0));
     EXPECT_FALSE(StorageStore().ApplyStorageType(eQEL_STORAGE_TYPE_QUEST, 1));

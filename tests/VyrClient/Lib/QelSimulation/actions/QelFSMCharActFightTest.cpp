@@ -785,8 +785,7 @@ TEST_F(CharStatesTest, AJumpIntoDeepWaterSinksUnderOneBubbleAndDriftsOnlyWhereTh
         unsigned int (*attribute)(const RwV3d&);
         bool drifts;
     };
-    const Case cases[] = {{"open water", nullptr, true},
-                          {"closed ground", [](const RwV3d&) { return 0x10u; }, false}};
+    const Case cases[] = {{"open water", nullptr, true}, {"closed ground", [](const RwV3d&) { return 0x10u; }, false}};
     std::uint32_t serial = 800;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area);

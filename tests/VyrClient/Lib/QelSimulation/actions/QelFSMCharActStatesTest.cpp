@@ -1040,8 +1040,8 @@ TEST_F(CharStatesTest, AShopOwnersStateCarriesItsShopsNameAwayAndStateToItsPlate
     said.onMessage = [&plates](RWS::CMsg& m) {
         const auto* p = static_cast<const SQelEventPrivateShopNameTag*>(m.pData);
         if (p)
-            plates.push_back({p->hOwnerSerialId, p->iShopFlag, p->uiShopState,
-                              p->pwszShopName ? p->pwszShopName : L""});
+            plates.push_back(
+                {p->hOwnerSerialId, p->iShopFlag, p->uiShopState, p->pwszShopName ? p->pwszShopName : L""});
     };
     struct Case {
         const char* what;
@@ -1085,4 +1085,3 @@ TEST_F(CharStatesTest, AShopOwnersStateCarriesItsShopsNameAwayAndStateToItsPlate
 }
 
 } // namespace
-

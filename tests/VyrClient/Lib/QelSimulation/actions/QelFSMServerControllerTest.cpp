@@ -79,8 +79,8 @@ TEST_F(ServerControllerTest, AFollowingObjectShownStandingGoesAfterItsTargetOnce
         SCOPED_TRACE(row.what);
         CQelSobActor* target = nullptr;
         if (row.targetX >= 0.0f)
-            target = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobMonsterCreate(
-                4, ++serial, {row.targetX, 2, 0}, {0, 0, 1}, nullptr, nullptr, 0));
+            target = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobMonsterCreate(4, ++serial, {row.targetX, 2, 0},
+                                                                                       {0, 0, 1}, nullptr, nullptr, 0));
         const std::uint32_t targetSerial = target ? target->GetSerialID() : kNoTarget;
         CQelSobActor* monster = Monster(row.server, targetSerial, row.air);
         ASSERT_NE(monster, nullptr);

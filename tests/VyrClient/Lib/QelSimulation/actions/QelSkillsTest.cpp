@@ -111,20 +111,36 @@ void WriteTables(const std::filesystem::path& data)
             {"20", "ACTIVE_LP_STEAL_OVER_TIME", "0"},
             {"21", "ACTIVE_EP_STEAL_OVER_TIME", "0"}}});
     Write(data, "table_skill_data", "CSkillTable",
-          {{"Tblidx", "Validity_Able", "Skill_Class", "Skill_Active_Type", "Appoint_Target", "Apply_Target",
-            "Apply_Target_Max", "Apply_Range", "Apply_Area_Size_1", "Skill_Effect_1", "Skill_Effect_2", "Require_LP",
-            "Require_EP", "Require_RP_Ball", "Cool_Time", "Use_Range_Max", "Transform_Use_Info_Bit_Flag",
-            "Next_Skill_Tblidx", "Keep_Time", "Skill_Name"},
-           {{"100", "1", "1", "0", "1", "1", "1", "0", "0", "8", "4294967295", "0", "10", "0", "10", "3", "1",
-             "4294967295", "20", "1100"},
-            {"200", "1", "2", "2", "0", "0", "1", "0", "0", "8", "9", "0", "0", "0", "0", "0", "1", "4294967295", "0",
-             "4294967295"},
-            {"201", "1", "2", "2", "0", "0", "1", "0", "0", "10", "4294967295", "5", "6", "2", "0", "0", "1",
-             "4294967295", "0", "4294967295"},
-            {"300", "1", "1", "0", "1", "1", "3", "1", "5", "8", "4294967295", "0", "0", "0", "5", "10", "1",
-             "4294967295", "0", "4294967295"},
-            {"400", "1", "1", "0", "1", "1", "1", "0", "0", "8", "11", "0", "0", "0", "5", "10", "1", "4294967295",
-             "0", "4294967295"}}});
+          {{"Tblidx",
+            "Validity_Able",
+            "Skill_Class",
+            "Skill_Active_Type",
+            "Appoint_Target",
+            "Apply_Target",
+            "Apply_Target_Max",
+            "Apply_Range",
+            "Apply_Area_Size_1",
+            "Skill_Effect_1",
+            "Skill_Effect_2",
+            "Require_LP",
+            "Require_EP",
+            "Require_RP_Ball",
+            "Cool_Time",
+            "Use_Range_Max",
+            "Transform_Use_Info_Bit_Flag",
+            "Next_Skill_Tblidx",
+            "Keep_Time",
+            "Skill_Name"},
+           {{"100",        "1", "1",  "0", "1",  "1", "1", "0",          "0",  "8",
+             "4294967295", "0", "10", "0", "10", "3", "1", "4294967295", "20", "1100"},
+            {"200", "1", "2", "2", "0", "0", "1", "0",          "0", "8",
+             "9",   "0", "0", "0", "0", "0", "1", "4294967295", "0", "4294967295"},
+            {"201",        "1", "2", "2", "0", "0", "1", "0",          "0", "10",
+             "4294967295", "5", "6", "2", "0", "0", "1", "4294967295", "0", "4294967295"},
+            {"300",        "1", "1", "0", "1", "1",  "3", "1",          "5", "8",
+             "4294967295", "0", "0", "0", "5", "10", "1", "4294967295", "0", "4294967295"},
+            {"400", "1", "1", "0", "1", "1",  "1", "0",          "0", "8",
+             "11",  "0", "0", "0", "5", "10", "1", "4294967295", "0", "4294967295"}}});
 
     // A combo that springs up, then strikes.
     Write(data, "table_qzb_set_data", "CQZBSetTable",
@@ -401,7 +417,19 @@ TEST_F(SkillsTest, TheOwnPetsProfileFillsItsValuesAndItsRecord)
         bool record;
     };
     const Case cases[] = {
-        {"a beast of the table", 7000, 420, 600, 35, 80, 3.5f, 7.25f, 110.0f, 1000, 2.5f, {41, 42, 43, 44, 45, 46}, true},
+        {"a beast of the table",
+         7000,
+         420,
+         600,
+         35,
+         80,
+         3.5f,
+         7.25f,
+         110.0f,
+         1000,
+         2.5f,
+         {41, 42, 43, 44, 45, 46},
+         true},
         {"a pet the table lacks", 424242, 1, 2, 3, 4, 1.0f, 2.0f, 100.0f, 0, 0.0f, {0, 0, 0, 0, 0, 65535}, false},
     };
     sCHARSTATE state{};
@@ -539,14 +567,14 @@ TEST_F(SkillsTest, EachAreaShapeAndTargetKindProposesItsOwnHandles)
         std::uint8_t range, kind, max;
         std::list<unsigned int> expected;
     } cases[] = {
-        {2, 1, 3, {600, 610, 620}},          // the rectangle is the circle
-        {1, 1, 0, {600}},                    // no room left after the centre
-        {1, 5, 10, {600, 610, 620, 630}},    // any object
-        {1, 2, 10, {}},                      // allies: the enemy centre and enemies are out
-        {1, 6, 10, {}},                      // kind 6 never counts
-        {0, 6, 10, {600}},                   // a single target names its centre all the same
-        {1, 4, 10, {}},                      // an unknown kind gathers nothing
-        {4, 1, 10, {600}},                   // flexible forward, donut and fan find nothing
+        {2, 1, 3, {600, 610, 620}},       // the rectangle is the circle
+        {1, 1, 0, {600}},                 // no room left after the centre
+        {1, 5, 10, {600, 610, 620, 630}}, // any object
+        {1, 2, 10, {}},                   // allies: the enemy centre and enemies are out
+        {1, 6, 10, {}},                   // kind 6 never counts
+        {0, 6, 10, {600}},                // a single target names its centre all the same
+        {1, 4, 10, {}},                   // an unknown kind gathers nothing
+        {4, 1, 10, {600}},                // flexible forward, donut and fan find nothing
         {5, 1, 10, {600}},
         {6, 1, 10, {600}},
     };
@@ -1766,14 +1794,29 @@ TEST_F(FinalLocationTest, EachMovingEffectPlacesItsCasterOrItsTargetOverTheGroun
         {"the second effect warps behind: on the slope", 8, 11, {4, 0, 10}, {1, 0, 0}, {3, 3.5f, 10}, avatarAt},
         {"behind, into deeper water: on the surface", 11, kNone, {6, 0, 24}, {0, 0, 1}, {6, 9, 23}, avatarAt},
         {"behind, ground above the water: on the ground", 11, 8, {20, 0, 24}, {0, 0, -1}, {20, 12, 25}, avatarAt},
-        {"behind, where the ground answers nothing: the height kept", 11, kNone, {-4, 0, 10}, {0, 0, 1},
-         {-4, 7, 9}, avatarAt},
+        {"behind, where the ground answers nothing: the height kept",
+         11,
+         kNone,
+         {-4, 0, 10},
+         {0, 0, 1},
+         {-4, 7, 9},
+         avatarAt},
         {"the first moving effect decides", 11, 12, {4, 0, 10}, {0, 0, 1}, {4, 4, 9}, avatarAt},
         {"in front, on tiles marked but not blocked", 12, kNone, {4, 0, 31}, {0, 0, 1}, {4, 4, 32}, avatarAt},
         {"in front, facing west", 8, 12, {10, 0, 4}, {-1, 0, 0}, {9, 6.5f, 4}, avatarAt},
-        {"through: the skill's range along the way to the target", 13, kNone, {3, 5, 4}, {0, 0, 1},
-         {6, 5, 8}, avatarAt},
-        {"pull: ahead of the avatar at its own height, not the slope's", 14, kNone, {3, 0, 4}, {0, 0, 1}, avatarAt,
+        {"through: the skill's range along the way to the target",
+         13,
+         kNone,
+         {3, 5, 4},
+         {0, 0, 1},
+         {6, 5, 8},
+         avatarAt},
+        {"pull: ahead of the avatar at its own height, not the slope's",
+         14,
+         kNone,
+         {3, 0, 4},
+         {0, 0, 1},
+         avatarAt,
          {1, 7, 0}},
         {"smoke moves nobody", 15, 11, {4, 0, 10}, {1, 0, 0}, avatarAt, avatarAt},
         {"no moving effect moves nobody", 8, kNone, {4, 0, 10}, {1, 0, 0}, avatarAt, avatarAt},
@@ -2024,7 +2067,8 @@ TEST_F(SkillRepliesTest, EachReplyRaisesTheEventsAndTextsItNames)
     ASSERT_EQ(me, "Kai");
     ASSERT_NE(target, me);
     const ReplyRow rows[] = {
-        {"a combo learnt", Reply(5082, 9, {{4, 50}}, {{2, 500}}, {{8, 1}}),
+        {"a combo learnt",
+         Reply(5082, 9, {{4, 50}}, {{2, 500}}, {{8, 1}}),
          {"combo 10 1 50", "notice DST_NOTIFY_LEARN_SKILL 0 (Combo)"}},
         {"a combo refused", Reply(5082, 9, {{4, 50}}, {{2, 501}}, {{8, 3}}), {"alarm " + failed + " 1"}},
         {"a combo refused for no named reason", Reply(5082, 9, {{4, 50}}, {{2, 9999}}), {"alarm GU_QZB_LEARN_RES 1"}},
@@ -2032,14 +2076,16 @@ TEST_F(SkillRepliesTest, EachReplyRaisesTheEventsAndTextsItNames)
         {"a combo that cannot start", Reply(5084, 4, {}, {{2, 501}}), {"alarm " + failed + " 1"}},
         {"a cast cancelled", Reply(5075, 8, {{2, 601}}, {{6, 513}}), {"cancel 601 513"}},
         {"an effect cancelled", Reply(5072, 6, {{2, 601}}), {"affecting cancel 601"}},
-        {"a passive effect", Reply(5408, 7 + sizeof(sVYR_UPDATED_SKILL_DATA), {{2, kAvatar}}, {}, {{6, 2}, {7, 42}}),
+        {"a passive effect",
+         Reply(5408, 7 + sizeof(sVYR_UPDATED_SKILL_DATA), {{2, kAvatar}}, {}, {{6, 2}, {7, 42}}),
          {"passive 10 2 42"}},
         {"the skills initialised", Reply(5479, 2), {"init"}},
         {"an initialisation refused", Reply(5373, 4, {}, {{2, 501}}), {"alarm " + failed + " 1"}},
         {"an initialisation done", Reply(5373, 4, {}, {{2, 500}}), {}},
         {"a reset refused", Reply(5495, 4, {}, {{2, 9999}}), {"alarm GU_SKILL_RESET_PLUS_RES 1"}},
         {"the avatar's buff dropped", Reply(5090, 8, {{2, kAvatar}}, {}, {{6, 4}, {7, 1}}), {"drop 10 4 1"}},
-        {"another's buff dropped", Reply(5090, 8, {{2, 601}}, {}, {{6, 5}, {7, 0}}),
+        {"another's buff dropped",
+         Reply(5090, 8, {{2, 601}}, {}, {{6, 5}, {7, 0}}),
          {"drop 601 5 0", "fake drop 601 5 0"}},
         {"an item's EP on the avatar",
          Floats(Reply(5065, 29, {{2, kAvatar}, {6, kAvatar}, {10, 1040}, {15, 17}}, {}, {{14, 1}}), {{21, 25.0f}}),
@@ -2057,7 +2103,8 @@ TEST_F(SkillRepliesTest, EachReplyRaisesTheEventsAndTextsItNames)
          Floats(Reply(5065, 29, {{2, 601}, {6, kAvatar}, {10, kStrike}, {15, 21}}, {}, {{14, 0}}), {{21, 9.0f}}),
          {"text 50FAAC 10 DST_SYSTEMMSG_SKILL_EP_ABSORBED_DEFENDER(" + target + "," + skill + ",9)"}},
         {"a plain effect says nothing",
-         Floats(Reply(5065, 29, {{2, kAvatar}, {6, 601}, {10, kStrike}, {15, 8}}, {}, {{14, 0}}), {{21, 9.0f}}), {}},
+         Floats(Reply(5065, 29, {{2, kAvatar}, {6, 601}, {10, kStrike}, {15, 8}}, {}, {{14, 0}}), {{21, 9.0f}}),
+         {}},
         {"an effect without its record", Reply(5065, 29, {{2, kAvatar}, {6, 601}, {10, kStrike}, {15, 99}}), {}},
         {"an effect on nobody", Reply(5065, 29, {{2, 777}, {6, 601}, {10, kStrike}, {15, 16}}), {}},
         {"LP recovered on the avatar",

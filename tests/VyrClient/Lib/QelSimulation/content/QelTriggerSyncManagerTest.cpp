@@ -138,8 +138,8 @@ TEST_F(TriggerSync, AnsweredUnitsAreLetGoAndTheirSecondAnswersDoNothing)
     for (int i = 0; i < kRequests; ++i) {
         forwards.clear();
         const sTS_KEY key = Key(static_cast<std::uint16_t>(i), 1);
-        CQelSLEventGenerator::QuestProposalDialog_Req(key, 0, 1, 2, 3, 4, static_cast<eGRADE_TYPE>(0), 5, none, none,
-                                                      0, 0);
+        CQelSLEventGenerator::QuestProposalDialog_Req(key, 0, 1, 2, 3, 4, static_cast<eGRADE_TYPE>(0), 5, none, none, 0,
+                                                      0);
         ASSERT_EQ(forwards.size(), 1u);
         const SQelEventQuestDirect_Forward forward = forwards[0];
         if (i % 2 == 0) {

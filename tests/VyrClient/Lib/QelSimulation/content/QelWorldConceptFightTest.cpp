@@ -267,8 +267,7 @@ TEST_F(FightConceptTest, TheRankBattlesEntranceFliesTheArenaSplineFromTheAvatar)
         camera.Create();
         camera.SetActiveCamera(&view);
         arena->ChangeRBState(state);
-        auto* direction =
-            static_cast<CQelCameraDTController*>(camera.FindController(CQelCameraDTController::kType));
+        auto* direction = static_cast<CQelCameraDTController*>(camera.FindController(CQelCameraDTController::kType));
         if (state == 2) {
             ASSERT_NE(direction, nullptr);
             EXPECT_EQ(direction->GetNodeCount(), 1u);

@@ -470,8 +470,8 @@ TEST_F(MatchTest, TheAvatarsTournamentStateFollowsTheNotices)
     // An accepted entry is the avatar's individual entry with its number; a refused one changes nothing.
     const sTOLVAR_JOIN_INFO before = tolvar->GetJoinInfo();
     SQelEventTolvarJoinIndividualRes refused{501, 103, 0};
-    Send(g_EventTolvarJoinIndividualRes, Bytes(reinterpret_cast<std::uint8_t*>(&refused),
-                                               reinterpret_cast<std::uint8_t*>(&refused) + sizeof refused));
+    Send(g_EventTolvarJoinIndividualRes,
+         Bytes(reinterpret_cast<std::uint8_t*>(&refused), reinterpret_cast<std::uint8_t*>(&refused) + sizeof refused));
     EXPECT_EQ(std::memcmp(&before, &tolvar->GetJoinInfo(), sizeof before), 0);
     SQelEventTolvarJoinIndividualRes accepted{500, 103, 1};
     Send(g_EventTolvarJoinIndividualRes, Bytes(reinterpret_cast<std::uint8_t*>(&accepted),

@@ -2,7 +2,6 @@
 // format, unregistered again, and the payload sizes the event queue copies.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-
 #include <cstring>
 #include <set>
 

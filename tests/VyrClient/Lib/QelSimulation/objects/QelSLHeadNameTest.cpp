@@ -256,8 +256,7 @@ TEST_F(HeadNameTest, TheMonsterTablesShowNameColumnNamesItWithoutADevice)
     for (const Case& c : cases) {
         sMOB_BRIEF brief{};
         brief.tblidx = c.tblidx;
-        CQelSob* mob =
-            CQelSLEventGenerator::SobMonsterCreate(4, serial++, {}, {0, 0, 1}, &brief, nullptr, c.nameless);
+        CQelSob* mob = CQelSLEventGenerator::SobMonsterCreate(4, serial++, {}, {0, 0, 1}, &brief, nullptr, c.nameless);
         ASSERT_NE(mob, nullptr) << c.what;
         auto& attr = AttrOf<CQelSobMonsterAttr>(mob);
         EXPECT_EQ(attr.IsNameShown(), c.nameShown) << c.what;

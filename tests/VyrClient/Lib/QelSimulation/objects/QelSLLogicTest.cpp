@@ -481,8 +481,7 @@ TEST_F(LogicTest, TheAvatarKeepsItsOwnStatusValuesAcrossUpdates)
 struct StatusField {
     template <typename T>
     StatusField(int i, T v) : id(i), value(static_cast<double>(v))
-    {
-    }
+    {}
     int id;
     double value;
 };

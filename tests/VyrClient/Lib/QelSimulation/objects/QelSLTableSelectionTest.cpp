@@ -67,7 +67,8 @@ TEST_F(TableSelectionTest, TheXmlFormIsReadFromTheDevelopersFolder)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::string base = (dev / name).string();
         if (std::string(table.clase) == "CQuestTextDataTable") {
-            ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(base + ".xml", vyr_tables::CTableWriter::QuestTextToXml({})));
+            ASSERT_TRUE(
+                vyr_tables::CTableWriter::WriteFile(base + ".xml", vyr_tables::CTableWriter::QuestTextToXml({})));
             continue;
         }
         if (std::string(table.clase) == "CTolvarTable") {
@@ -75,7 +76,8 @@ TEST_F(TableSelectionTest, TheXmlFormIsReadFromTheDevelopersFolder)
             continue;
         }
         if (std::string(table.clase) == "CCommonConfigTable") {
-            ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(base + ".xml", vyr_tables::CTableWriter::CommonConfigToXml({})));
+            ASSERT_TRUE(
+                vyr_tables::CTableWriter::WriteFile(base + ".xml", vyr_tables::CTableWriter::CommonConfigToXml({})));
             continue;
         }
         const auto* schema = vyr_tables::FindTableSchema(table.clase);
@@ -83,8 +85,8 @@ TEST_F(TableSelectionTest, TheXmlFormIsReadFromTheDevelopersFolder)
             ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllTextForms(base, {}, "PRUEBA_CLAVE_DE_TABLAS1"));
             continue;
         }
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms(base, *schema,
-                                                            {{"Tblidx"}, {}}, "PRUEBA_CLAVE_DE_TABLAS1"));
+        ASSERT_TRUE(
+            vyr_tables::CTableWriter::WriteAllForms(base, *schema, {{"Tblidx"}, {}}, "PRUEBA_CLAVE_DE_TABLAS1"));
     }
     EXPECT_EQ(CreateTableContainer(1), 0) << "the binary form is not looked for there";
     static std::string failed;

@@ -304,7 +304,11 @@ TEST_F(ManagerTest, TheTickFollowsSerialOrderHoweverObjectsJoinAndLeave)
          },
          {5, 10, 25, 40}},
         {[&] { manager.AddUpdate(manager.GetSobObject(10)); }, {5, 10, 25, 40}},
-        {[&] { add(35); add(45); }, {5, 10, 25, 35, 40, 45}},
+        {[&] {
+             add(35);
+             add(45);
+         },
+         {5, 10, 25, 35, 40, 45}},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         steps[i].before();

@@ -112,8 +112,7 @@ TEST_F(DojoEventsTest, TheScrambleDojosStateSetsItsTimeAndStateZeroClearsOnlyAft
 TEST_F(DojoEventsTest, TheSidesAreTakenOnceWithTheirNamesAndEmblems)
 {
     sltest::Recorder notes({&g_EventScrambleDefaultInfoNotify});
-    CQelSLEventGenerator::ScrambleDefaultInfo(99, kDefGuild, kAttGuild, L"D", L"A", defEmblem.data(),
-                                              attEmblem.data());
+    CQelSLEventGenerator::ScrambleDefaultInfo(99, kDefGuild, kAttGuild, L"D", L"A", defEmblem.data(), attEmblem.data());
     EXPECT_EQ(dojo->GetTeam(0), nullptr) << "an unknown dojo";
     Sides();
     ASSERT_NE(dojo->GetTeam(1), nullptr);
@@ -126,7 +125,7 @@ TEST_F(DojoEventsTest, TheSidesAreTakenOnceWithTheirNamesAndEmblems)
     EXPECT_STREQ(att.wszGuildName, L"Attackers");
     EXPECT_STREQ(def.wszGuildName, L"Defenders");
     EXPECT_EQ((std::array<std::uint8_t, 6>{att.abyEmblem[0], att.abyEmblem[1], att.abyEmblem[2], att.abyEmblem[3],
-                                            att.abyEmblem[4], att.abyEmblem[5]}),
+                                           att.abyEmblem[4], att.abyEmblem[5]}),
               (std::array<std::uint8_t, 6>{4, 5, 6, 14, 15, 16}))
         << "types first, then colours";
     EXPECT_EQ(notes.Count(g_EventScrambleDefaultInfoNotify), 1);

@@ -61,10 +61,7 @@ protected:
         CQelSLEventGenerator::PrivateShopItemBuying(owner, false, items.data(),
                                                     static_cast<std::uint8_t>(items.size()));
     }
-    CQelSobItem* BagChild(int pos) const
-    {
-        return Item(kBag) ? Item(kBag)->GetChildItem(pos) : nullptr;
-    }
+    CQelSobItem* BagChild(int pos) const { return Item(kBag) ? Item(kBag)->GetChildItem(pos) : nullptr; }
     void ExpectEmpty(std::uint8_t slot) const
     {
         const sPRIVATESHOP_ITEM_DATA& item = shop->GetPrivateShopItemData(slot);

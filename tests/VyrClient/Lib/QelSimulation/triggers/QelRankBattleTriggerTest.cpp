@@ -58,10 +58,7 @@ class RankBattleTriggers : public sltest::TriggerWorld
 {
 protected:
     ENTRIES Quests() override { return {{"1.t", Plain(1)}}; }
-    ENTRIES PlayerTriggers() override
-    {
-        return {{"73.t", BattleTrigger(kPartyWinTrigger, kPartyRoom, 8)}};
-    }
+    ENTRIES PlayerTriggers() override { return {{"73.t", BattleTrigger(kPartyWinTrigger, kPartyRoom, 8)}}; }
     ENTRIES ObjectTriggers() override { return {{"90.t", Plain(90)}}; }
     void SetUp() override
     {
@@ -139,7 +136,11 @@ TEST_F(RankBattleTriggers, TheStartAndTheAvatarsWinAreHeardWithTheRoomAndItsKind
     const Case cases[] = {
         {"a solo win on team 1", kSoloRoom, 1, 1, CQelRankBattle::MATCH_RESULT_WIN, {{kSoloRoom, 1}, {kSoloRoom, 4}}},
         {"a solo win on team 2", kSoloRoom, 2, 2, CQelRankBattle::MATCH_RESULT_WIN, {{kSoloRoom, 1}, {kSoloRoom, 4}}},
-        {"a party win on team 2", kPartyRoom, 2, 2, CQelRankBattle::MATCH_RESULT_WIN,
+        {"a party win on team 2",
+         kPartyRoom,
+         2,
+         2,
+         CQelRankBattle::MATCH_RESULT_WIN,
          {{kPartyRoom, 2}, {kPartyRoom, 8}}},
         {"a party loss on team 2", kPartyRoom, 2, 1, CQelRankBattle::MATCH_RESULT_LOSE, {{kPartyRoom, 2}}},
         {"a solo draw", kSoloRoom, 1, 3, CQelRankBattle::MATCH_RESULT_DRAW, {{kSoloRoom, 1}}},

@@ -152,7 +152,8 @@ TEST_F(TolvarStateTest, TheStateNoticeTakesEveryPartAndTheSecondsGoByOneATick)
         float seconds;
         std::int32_t state, individual, team;
     };
-    for (const Step& s : {Step{2.5f, 99, 49, 19}, Step{0.1f, 98, 48, 18}, Step{0.3f, 98, 48, 18}, Step{0.2f, 97, 47, 17}}) {
+    for (const Step& s :
+         {Step{2.5f, 99, 49, 19}, Step{0.1f, 98, 48, 18}, Step{0.3f, 98, 48, 18}, Step{0.2f, 97, 47, 17}}) {
         Tick(s.seconds);
         EXPECT_EQ(+tolvar->GetStateInfo().nCountDown, s.state) << s.seconds;
         EXPECT_EQ(+tolvar->GetMatchStateInfo(0).nCountDown, s.individual) << s.seconds;
@@ -196,8 +197,8 @@ TEST_F(TolvarStateTest, AMatchStateOfTheAvatarsOwnCompetitionAsksForTheJoinState
     const Case cases[] = {
         {"a team entry, the team competition", [this] { JoinTeam(12); }, 1, true},
         {"a team entry, the individual competition", [this] { JoinTeam(12); }, 0, false},
-        {"an individual entry, the individual competition",
-         [] { CQelSLEventGenerator::TolvarJoinStateNfy(0, 0, 0); }, 0, true},
+        {"an individual entry, the individual competition", [] { CQelSLEventGenerator::TolvarJoinStateNfy(0, 0, 0); },
+         0, true},
         {"a team entry no longer waiting", [] { CQelSLEventGenerator::TolvarJoinStateNfy(1, 1, 0); }, 1, false},
         {"no entry: kind and index 0xFF", [] { CQelSLEventGenerator::TolvarJoinStateNfy(0xFF, 0, 0); }, 0xFF, false},
     };

@@ -29,21 +29,12 @@
 namespace ctimenotify_detail {
 
 // Linked in this order when created, unlinked in it when destroyed.
-RWS::CEventId* const kMessages[] = {&g_EventRegQuest_Nfy,
-                                    &g_EventUpdateQuestProgressInfo_Nfy,
-                                    &g_EventGiveUpQuest,
-                                    &g_EventUnregQuest_Nfy,
-                                    &g_EventTSRemovingVURQuest_Nfy,
-                                    &g_EventChangeWorldConceptState,
-                                    &g_EventRBBattleStateUpdate,
-                                    &g_EventRBBattleStageFinish,
-                                    &g_EventMinorMatchStateUpdate,
-                                    &g_EventMinorMatchStageFinish,
-                                    &g_EventMajorMatchStateUpdate,
-                                    &g_EventMajorMatchStageFinish,
-                                    &g_EventFinalMatchStateUpdate,
-                                    &g_EventFinalMatchStageFinish,
-                                    &g_EventResize};
+RWS::CEventId* const kMessages[] = {
+    &g_EventRegQuest_Nfy,          &g_EventUpdateQuestProgressInfo_Nfy, &g_EventGiveUpQuest,
+    &g_EventUnregQuest_Nfy,        &g_EventTSRemovingVURQuest_Nfy,      &g_EventChangeWorldConceptState,
+    &g_EventRBBattleStateUpdate,   &g_EventRBBattleStageFinish,         &g_EventMinorMatchStateUpdate,
+    &g_EventMinorMatchStageFinish, &g_EventMajorMatchStateUpdate,       &g_EventMajorMatchStageFinish,
+    &g_EventFinalMatchStateUpdate, &g_EventFinalMatchStageFinish,       &g_EventResize};
 
 constexpr int kTop = 126;
 constexpr float kWarningSeconds = 60.0f;

@@ -24,28 +24,47 @@ CSideIconGui* CSideIconGui::s_pSideIconGui = nullptr;
 namespace csideicongui_detail {
 
 // Linked in this order when created, unlinked in it when destroyed.
-RWS::CEventId* const kMessages[] = {&g_EventVURCleintState, &g_EventChangeWorldConceptState,
-                                    &g_EventTolvarStateInfoNfy, &g_EventTolvarUpdateStateNfy, &g_EventPetition};
+RWS::CEventId* const kMessages[] = {&g_EventVURCleintState, &g_EventChangeWorldConceptState, &g_EventTolvarStateInfoNfy,
+                                    &g_EventTolvarUpdateStateNfy, &g_EventPetition};
 constexpr unsigned int kConceptTutorial = 0x10001;
 
-const char* const kIconNames[] = {"HintIconGui",   "ZRXSideIconGui", "RBSideIconGui",    "DoRepairSideIconGui",
-                                  "TutorialSideIconGui", "CautionSideIconGui", "TolvarSideIconGui", nullptr,
-                                  "GMSideIconGui", "CDojoSideIconGui", nullptr, "CQMXSideIconGui"};
-const char* const kViewNames[] = {"HelpHintViewGui",  "GuideHintViewGui",    "StringHintViewGui", "ZRXSideViewGui",
-                                  "RBSideViewGui",    "DoRepairSideViewGui", "TutorialSideViewGui", "CautionSideViewGui",
-                                  "TolvarSideViewGui", nullptr,              "GMSideViewGui",     "CDojoSideViewGui",
-                                  nullptr,            "CQMXSideViewGui"};
+const char* const kIconNames[] = {"HintIconGui",
+                                  "ZRXSideIconGui",
+                                  "RBSideIconGui",
+                                  "DoRepairSideIconGui",
+                                  "TutorialSideIconGui",
+                                  "CautionSideIconGui",
+                                  "TolvarSideIconGui",
+                                  nullptr,
+                                  "GMSideIconGui",
+                                  "CDojoSideIconGui",
+                                  nullptr,
+                                  "CQMXSideIconGui"};
+const char* const kViewNames[] = {"HelpHintViewGui",
+                                  "GuideHintViewGui",
+                                  "StringHintViewGui",
+                                  "ZRXSideViewGui",
+                                  "RBSideViewGui",
+                                  "DoRepairSideViewGui",
+                                  "TutorialSideViewGui",
+                                  "CautionSideViewGui",
+                                  "TolvarSideViewGui",
+                                  nullptr,
+                                  "GMSideViewGui",
+                                  "CDojoSideViewGui",
+                                  nullptr,
+                                  "CQMXSideViewGui"};
 
 // What Create makes, in its order (the tournament pair comes between, while a tournament runs).
 struct SMade {
     bool bIcon;
     int iType;
 };
-constexpr SMade kBeforeTolvar[] = {{true, SIDEICON_HINT},      {false, SIDEVIEW_HELP_HINT}, {false, SIDEVIEW_GUIDE_HINT},
-                                   {false, SIDEVIEW_STRING_HINT}, {true, SIDEICON_ZRX},     {false, SIDEVIEW_ZRX},
-                                   {true, SIDEICON_RB},        {false, SIDEVIEW_RB},        {true, SIDEICON_DOREPAIR},
-                                   {false, SIDEVIEW_DOREPAIR}, {true, SIDEICON_CAUTION},    {false, SIDEVIEW_CAUTION}};
-constexpr SMade kAfterTolvar[] = {{true, SIDEICON_GM},   {false, SIDEVIEW_GM},  {true, SIDEICON_DOJO},
+constexpr SMade kBeforeTolvar[] = {
+    {true, SIDEICON_HINT},     {false, SIDEVIEW_HELP_HINT}, {false, SIDEVIEW_GUIDE_HINT}, {false, SIDEVIEW_STRING_HINT},
+    {true, SIDEICON_ZRX},      {false, SIDEVIEW_ZRX},       {true, SIDEICON_RB},          {false, SIDEVIEW_RB},
+    {true, SIDEICON_DOREPAIR}, {false, SIDEVIEW_DOREPAIR},  {true, SIDEICON_CAUTION},     {false, SIDEVIEW_CAUTION}};
+constexpr SMade kAfterTolvar[] = {{true, SIDEICON_GM},    {false, SIDEVIEW_GM}, {true, SIDEICON_DOJO},
                                   {false, SIDEVIEW_DOJO}, {true, SIDEICON_QMX}, {false, SIDEVIEW_QMX}};
 
 SSideIconMakers g_makers;
@@ -108,8 +127,9 @@ int CSideIconGui::Create()
     for (RWS::CEventId* id : kMessages)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
-    if (CSideIconBase* petition = GetSideIcon(SIDEICON_PETITION); petition && CPetitionManager::GetInstance() &&
-                                                          CPetitionManager::GetInstance()->GetPetitionID() != CPetitionManager::kNone) {
+    if (CSideIconBase* petition = GetSideIcon(SIDEICON_PETITION);
+        petition && CPetitionManager::GetInstance() &&
+        CPetitionManager::GetInstance()->GetPetitionID() != CPetitionManager::kNone) {
         petition->Show(true);
         OpenSideView(petition, SIDEVIEW_PETITION, nullptr);
     }

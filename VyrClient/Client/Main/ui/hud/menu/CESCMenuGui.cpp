@@ -145,8 +145,8 @@ void CESCMenuGui::CrearMovil()
 void CESCMenuGui::ColocarMovil()
 {
     const int w = Vyr_ClientWidth(), h = Vyr_ClientHeight();
-    m_pRoot->SetPosition(CRectangle((w - kWidth) / 2, (h - kHeight) / 2, (w - kWidth) / 2 + kWidth,
-                                    (h - kHeight) / 2 + kHeight));
+    m_pRoot->SetPosition(
+        CRectangle((w - kWidth) / 2, (h - kHeight) / 2, (w - kWidth) / 2 + kWidth, (h - kHeight) / 2 + kHeight));
     m_pTitulo->SetPosition(28, 18);
     m_pCerrar->SetPosition(396, 8);
     for (int i = 0; i < kButtons; ++i)
@@ -222,7 +222,8 @@ void CESCMenuGui::OnClickedLogOut(gui::CComponent*)
 
 void CESCMenuGui::OnClickedGameExit(gui::CComponent*)
 {
-    PreguntarEsc("DST_GAME_EXIT", L"\u00BFCerrar sesi\u00F3n?[br]Volver\u00E1s al inicio y podr\u00E1s entrar con otra cuenta.");
+    PreguntarEsc("DST_GAME_EXIT",
+                 L"\u00BFCerrar sesi\u00F3n?[br]Volver\u00E1s al inicio y podr\u00E1s entrar con otra cuenta.");
     if (Logic_CanMouseInput_in_Tutorial(2))
         cescmenu_detail::CloseMenu(0);
 }

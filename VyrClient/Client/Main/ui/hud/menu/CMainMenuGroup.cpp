@@ -36,9 +36,8 @@ bool CMainMenuGroup::Create()
     m_pButton = Made<CMainMenuButtonGui>("MainMenuButton", 7);
     if (!m_pButton)
         return false;
-    m_slotCapture =
-        CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureMouseDown().Connect(this,
-                                                                                      &CMainMenuGroup::OnCaptureMouseDown);
+    m_slotCapture = CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureMouseDown().Connect(
+        this, &CMainMenuGroup::OnCaptureMouseDown);
     return true;
 }
 

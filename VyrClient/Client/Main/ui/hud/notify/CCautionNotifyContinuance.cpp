@@ -6,8 +6,8 @@
 #include "VyrClient/Client/Main/ui/hud/notify/CCautionNotifyGui.h"
 #include "shared/text/VyrTextFormat.h"
 
-CCautionNotifyContinuance::CCautionNotifyContinuance(CCautionNotifyGui* pOwner, const std::string& key,
-                                                     float fSeconds, float fInterval)
+CCautionNotifyContinuance::CCautionNotifyContinuance(CCautionNotifyGui* pOwner, const std::string& key, float fSeconds,
+                                                     float fInterval)
     : m_strKey(key), m_fSecondsLeft(fSeconds), m_pOwner(pOwner)
 {
     m_Timer.LinkIntervalTimer([this](float interval) { OnIntervalTimer(interval); }, fInterval);

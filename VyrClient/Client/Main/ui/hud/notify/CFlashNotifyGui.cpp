@@ -127,8 +127,7 @@ bool CFlashNotifyGui::LoadFlash(const char* name, int frameCallback)
     RWS_ASSERT(false, "CFlashNotifyGui::LoadFlash, Not eixst file : " << (name ? name : "NULL")
                                                                       << ". You can continue the game.");
     FinishFlash();
-    if (CDialogManager* dialogs = cflashnotify_detail::Dialogs();
-        dialogs && dialogs->IsOpenDialog(DIALOG_FLASH_NOTIFY))
+    if (CDialogManager* dialogs = cflashnotify_detail::Dialogs(); dialogs && dialogs->IsOpenDialog(DIALOG_FLASH_NOTIFY))
         dialogs->CloseDialog(DIALOG_FLASH_NOTIFY, 1);
     return false;
 }

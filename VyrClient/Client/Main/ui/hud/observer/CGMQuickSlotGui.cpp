@@ -49,9 +49,9 @@ constexpr SButton kButtons[] = {
 };
 static_assert(std::size(kButtons) == CGMQuickSlotGui::BTN_COUNT);
 
-constexpr CGMQuickSlotGui::eButton kOskaruGroup[] = {
-    CGMQuickSlotGui::BTN_CAMERA_LOC,     CGMQuickSlotGui::BTN_CAMERA_MOVE, CGMQuickSlotGui::BTN_PLAYER_INFO,
-    CGMQuickSlotGui::BTN_TOURNAMENT,     CGMQuickSlotGui::BTN_MENU_SHOW,   CGMQuickSlotGui::BTN_MENU_HIDE};
+constexpr CGMQuickSlotGui::eButton kOskaruGroup[] = {CGMQuickSlotGui::BTN_CAMERA_LOC,  CGMQuickSlotGui::BTN_CAMERA_MOVE,
+                                                     CGMQuickSlotGui::BTN_PLAYER_INFO, CGMQuickSlotGui::BTN_TOURNAMENT,
+                                                     CGMQuickSlotGui::BTN_MENU_SHOW,   CGMQuickSlotGui::BTN_MENU_HIDE};
 
 constexpr std::uint64_t kHidden = 0x20;
 constexpr int kGauge = 1;

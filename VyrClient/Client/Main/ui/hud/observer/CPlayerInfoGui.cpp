@@ -24,9 +24,12 @@ struct SRow {
     const char* content;
 };
 constexpr SRow kRows[] = {
-    {"stbLevel", "DST_LOBBY_CHAR_LEVEL", "stbLevel_content"}, {"stbRace", "DST_RACE", "stbRace_content"},
-    {"stbClass", "DST_LOBBY_CHAR_CLASS", "stbClass_content"}, {"stbRecord", "DST_RECORD", "stbRecord_content"},
-    {"stbGuild", "DST_GUILD", "stbGuild_content"},            {"stbTeam", "DST_TAB_PARTY", "stbTeam_content"},
+    {"stbLevel", "DST_LOBBY_CHAR_LEVEL", "stbLevel_content"},
+    {"stbRace", "DST_RACE", "stbRace_content"},
+    {"stbClass", "DST_LOBBY_CHAR_CLASS", "stbClass_content"},
+    {"stbRecord", "DST_RECORD", "stbRecord_content"},
+    {"stbGuild", "DST_GUILD", "stbGuild_content"},
+    {"stbTeam", "DST_TAB_PARTY", "stbTeam_content"},
 };
 static_assert(std::size(kRows) == CPlayerInfoGui::ROW_COUNT);
 } // namespace cplayerinfo_detail
@@ -95,8 +98,8 @@ bool CPlayerInfoGui::SetPlayerSerial(unsigned int handle)
         return false;
     }
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    auto* match = concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
-                           : nullptr;
+    auto* match =
+        concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR)) : nullptr;
     if (!match)
         return false;
     const stTTolvarMember* member = match->FindMember(handle);

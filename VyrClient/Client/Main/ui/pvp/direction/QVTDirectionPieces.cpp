@@ -95,8 +95,8 @@ void stCOMMONINFO::SizePosCalculation(gui::CComponent* component, CRectangle lay
         return;
     }
     const int left = layout.left * width / 1024, top = layout.top * height / 768;
-    component->SetPosition(CRectangle(left, top, left + layout.GetWidth() * width / 1024,
-                                      top + layout.GetHeight() * height / 768));
+    component->SetPosition(
+        CRectangle(left, top, left + layout.GetWidth() * width / 1024, top + layout.GetHeight() * height / 768));
 }
 
 // stONELINE
@@ -375,8 +375,7 @@ void stINDIVIDUALINFO::SetData(stTTolvarMember* member)
     pGuild->SetText(member->wstrGuildName.empty() ? DisplayText("DST_TOLVAR_TEAMINFO_NOT_IN_GUILD").c_str()
                                                   : member->wstrGuildName.c_str());
     const int first = member->awRecord[0], second = member->awRecord[1], third = member->awRecord[2];
-    const SVyrFormatArg record[] = {SVyrFormatArg(first + second + third), SVyrFormatArg(first),
-                                    SVyrFormatArg(second)};
+    const SVyrFormatArg record[] = {SVyrFormatArg(first + second + third), SVyrFormatArg(first), SVyrFormatArg(second)};
     pRecord->SetText(Formatted("DST_TOLVAR_TEAMINFO_RECORD_DATA", record).c_str());
 }
 
@@ -473,16 +472,11 @@ void stPARTYINFO::SetRedPos()
 const char* CQVTFlashName::GetDepth(unsigned char depth) const
 {
     switch (depth) {
-    case 1:
-        return "QVT_SemiFinal.swf";
-    case 2:
-        return "QVT_8.swf";
-    case 3:
-        return "QVT_16.swf";
-    case 4:
-        return "QVT_32.swf";
-    default:
-        return "QVT_Final.swf";
+    case 1: return "QVT_SemiFinal.swf";
+    case 2: return "QVT_8.swf";
+    case 3: return "QVT_16.swf";
+    case 4: return "QVT_32.swf";
+    default: return "QVT_Final.swf";
     }
 }
 

@@ -28,7 +28,6 @@
 
 namespace {
 
-
 class DialogFrame
 {
 public:

@@ -114,14 +114,14 @@ public:
             dlgtest::WriteTable("CUseItemTable", "table_use_item_data",
                                 TableData{{"Tblidx", "System_Effect_1", "System_Effect_Value_1", "System_Effect_2"},
                                           {{"1", "4294967295", "1", "4294967295"}}}) &&
-            dlgtest::WriteTable("CItemRecipeTable", "table_item_recipe_data",
-                                TableData{{"Tblidx", "Validity_Able", "Name", "Recipe_Type", "Need_Mix_Level",
-                                           "Need_Mix_Kolda", "Create_Item_Tblidx_1", "Create_Item_Rate_1",
-                                           "Create_Item_Tblidx_2", "Create_Item_Rate_2", "Create_Item_Tblidx_3",
-                                           "Material_Tblidx_1", "Material_Tblidx_2", "Material_Tblidx_3",
-                                           "Material_Tblidx_4", "Material_Tblidx_5"},
-                                          {{"1", "1", "530", "0", "3", "2500", "32", "80", "31", "20", "4294967295",
-                                            "31", "32", "4294967295", "4294967295", "4294967295"}}}) &&
+            dlgtest::WriteTable(
+                "CItemRecipeTable", "table_item_recipe_data",
+                TableData{{"Tblidx", "Validity_Able", "Name", "Recipe_Type", "Need_Mix_Level", "Need_Mix_Kolda",
+                           "Create_Item_Tblidx_1", "Create_Item_Rate_1", "Create_Item_Tblidx_2", "Create_Item_Rate_2",
+                           "Create_Item_Tblidx_3", "Material_Tblidx_1", "Material_Tblidx_2", "Material_Tblidx_3",
+                           "Material_Tblidx_4", "Material_Tblidx_5"},
+                          {{"1", "1", "530", "0", "3", "2500", "32", "80", "31", "20", "4294967295", "31", "32",
+                            "4294967295", "4294967295", "4294967295"}}}) &&
             dlgtest::WriteTable("CItemEnchantTable", "table_item_enchant_data",
                                 TableData{{"Tblidx", "System_Effect", "Type"}, {{"1", "2", "0"}, {"3", "2", "1"}}});
         if (!written)

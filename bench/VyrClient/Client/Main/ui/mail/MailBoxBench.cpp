@@ -144,8 +144,8 @@ void BM_MailBoxFilled(benchmark::State& state)
     const std::uint64_t uploads = gui::CTexture::AllUploads();
     for (auto _ : state)
         world.Fill();
-    state.counters["uploads"] = static_cast<double>(gui::CTexture::AllUploads() - uploads) /
-                                static_cast<double>(state.iterations());
+    state.counters["uploads"] =
+        static_cast<double>(gui::CTexture::AllUploads() - uploads) / static_cast<double>(state.iterations());
     state.counters["mails"] = kMails;
     state.counters["rows"] = shown;
     state.counters["draws"] =

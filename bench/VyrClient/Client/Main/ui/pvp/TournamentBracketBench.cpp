@@ -124,7 +124,8 @@ void BM_TournamentBracketDrawn(benchmark::State& state)
     gui::g_GuiRenderer.m_nDrawCalls = 0;
     for (auto _ : state)
         CQelPLGuiManager::GetInstance()->Render();
-    state.counters["draws"] = static_cast<double>(gui::g_GuiRenderer.m_nDrawCalls) / static_cast<double>(state.iterations());
+    state.counters["draws"] =
+        static_cast<double>(gui::g_GuiRenderer.m_nDrawCalls) / static_cast<double>(state.iterations());
     state.counters["draws_without_board"] = without;
     state.counters["names_shown"] = named;
     state.counters["open"] = world.open;

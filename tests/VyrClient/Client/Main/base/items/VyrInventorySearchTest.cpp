@@ -38,15 +38,21 @@ TEST(ContainerConversions, EachConversionKeepsToItsRange)
         std::uint8_t (*convert)(std::uint8_t);
         std::uint8_t in, out;
     } cases[] = {
-        {Logic_ConvertBagIdxToContainerType, 0, 1},       {Logic_ConvertBagIdxToContainerType, 4, 5},
-        {Logic_ConvertBagIdxToContainerType, 5, 255},     {Logic_ConvertContainerTypeToBagIdx, 1, 0},
-        {Logic_ConvertContainerTypeToBagIdx, 5, 4},       {Logic_ConvertContainerTypeToBagIdx, 0, 255},
-        {Logic_ConvertContainerTypeToBagIdx, 6, 255},     {Logic_ConverWarehouseIdxToContainderType, 0, 8},
-        {Logic_ConverWarehouseIdxToContainderType, 3, 11}, {Logic_ConverWarehouseIdxToContainderType, 4, 255},
+        {Logic_ConvertBagIdxToContainerType, 0, 1},
+        {Logic_ConvertBagIdxToContainerType, 4, 5},
+        {Logic_ConvertBagIdxToContainerType, 5, 255},
+        {Logic_ConvertContainerTypeToBagIdx, 1, 0},
+        {Logic_ConvertContainerTypeToBagIdx, 5, 4},
+        {Logic_ConvertContainerTypeToBagIdx, 0, 255},
+        {Logic_ConvertContainerTypeToBagIdx, 6, 255},
+        {Logic_ConverWarehouseIdxToContainderType, 0, 8},
+        {Logic_ConverWarehouseIdxToContainderType, 3, 11},
+        {Logic_ConverWarehouseIdxToContainderType, 4, 255},
         {Logic_ConverGuildWarehouseIdxToContainderType, 0, 12},
         {Logic_ConverGuildWarehouseIdxToContainderType, 2, 14},
         {Logic_ConverGuildWarehouseIdxToContainderType, 3, 255},
-        {Logic_ConvertEquipSlotIdxToType, 16, 16},        {Logic_ConvertEquipSlotIdxToType, 17, 255},
+        {Logic_ConvertEquipSlotIdxToType, 16, 16},
+        {Logic_ConvertEquipSlotIdxToType, 17, 255},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.convert(c.in), c.out) << int(c.in);

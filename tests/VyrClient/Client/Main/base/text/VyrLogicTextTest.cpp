@@ -32,8 +32,11 @@ TEST_F(LogicText, ClassCodesReadTheirKeysAndAnUnknownCodeIsSaid)
     const struct {
         unsigned char code;
         const wchar_t* name;
-    } cases[] = {{0, L"DST_HUMAN_FIGHTER"},   {2, L"DST_ENGINEER"}, {6, L"DST_WONDER_GUMERI"},
-                 {15, L"DST_PELLUPEL_HEALER"}, {20, L"DST_KAR_GZ"}};
+    } cases[] = {{0, L"DST_HUMAN_FIGHTER"},
+                 {2, L"DST_ENGINEER"},
+                 {6, L"DST_WONDER_GUMERI"},
+                 {15, L"DST_PELLUPEL_HEALER"},
+                 {20, L"DST_KAR_GZ"}};
     for (const auto& c : cases)
         EXPECT_EQ(Logic_GetClassName(c.code), c.name) << int(c.code);
     rwstest::ReportCapture reports;
@@ -66,14 +69,10 @@ TEST_F(LogicText, DurationTextsPickTheirUnitsByTheirSize)
         const wchar_t* text;
     };
     const Case cool[] = {
-        {0, L"0DST_TIME_SECOND"},
-        {60, L"60DST_TIME_SECOND"},
-        {61, L"2DST_TIME_MINUTE"},
-        {120, L"2DST_TIME_MINUTE"},
-        {3600, L"1DST_TIME_AN_HOUR"},
-        {3660, L"1DST_TIME_AN_HOUR 1DST_TIME_MINUTE"},
-        {86400, L"24DST_TIME_AN_HOUR"},
-        {90000, L"1DST_TIME_DAY 1DST_TIME_AN_HOUR"},
+        {0, L"0DST_TIME_SECOND"},       {60, L"60DST_TIME_SECOND"},
+        {61, L"2DST_TIME_MINUTE"},      {120, L"2DST_TIME_MINUTE"},
+        {3600, L"1DST_TIME_AN_HOUR"},   {3660, L"1DST_TIME_AN_HOUR 1DST_TIME_MINUTE"},
+        {86400, L"24DST_TIME_AN_HOUR"}, {90000, L"1DST_TIME_DAY 1DST_TIME_AN_HOUR"},
     };
     for (const Case& c : cool)
         EXPECT_STREQ(Logic_GetCoolTimeString(c.seconds), c.text) << c.seconds;

@@ -300,7 +300,8 @@ TEST_F(SpawnFloodTest, SpawnsBeyondTheFramesBoundAndWhatFollowsThemWaitInOrder)
             if (msg.Id == g_EventSobCreate)
                 got.push_back(static_cast<SQelEventSobCreate*>(msg.pData)->hSerialId - base);
             else
-                got.push_back(-static_cast<std::int64_t>(static_cast<SQelEventSobDelete*>(msg.pData)->hSerialId - base));
+                got.push_back(
+                    -static_cast<std::int64_t>(static_cast<SQelEventSobDelete*>(msg.pData)->hSerialId - base));
         };
         std::vector<std::vector<std::int64_t>> frames;
         for (std::size_t frame = 0; frame < c.frames.size() + 2; ++frame) {

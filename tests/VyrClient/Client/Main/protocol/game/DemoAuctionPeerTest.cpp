@@ -41,8 +41,7 @@ std::optional<sGU_CHAR_TELEPORT_RES> Teleport(const std::vector<Bytes>& replies)
 {
     for (const Bytes& reply : replies) {
         sGU_CHAR_TELEPORT_RES teleport;
-        if (AuctionOpcode(reply) == GU_CHAR_TELEPORT_RES &&
-            teleport.Read(reply.data(), static_cast<int>(reply.size())))
+        if (AuctionOpcode(reply) == GU_CHAR_TELEPORT_RES && teleport.Read(reply.data(), static_cast<int>(reply.size())))
             return teleport;
     }
     return std::nullopt;

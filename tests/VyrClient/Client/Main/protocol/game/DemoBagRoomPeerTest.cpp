@@ -121,7 +121,9 @@ TEST(DemoBagRoomPeer, TheAltarsVisitLandsTheAvatarWithTheAltarAheadTheWayItFaces
     const struct {
         std::array<float, 3> facing;
         std::array<float, 3> at;
-    } cases[] = {{{0, 0, 1}, {295, 0, 296}}, {{1, 0, 0}, {296, 0, 305}}, {{0, 0, -1}, {305, 0, 304}},
+    } cases[] = {{{0, 0, 1}, {295, 0, 296}},
+                 {{1, 0, 0}, {296, 0, 305}},
+                 {{0, 0, -1}, {305, 0, 304}},
                  {{-2, 0, 0}, {304, 0, 295}}};
     for (const auto& c : cases) {
         DemoRoadPeer peer(DemoRoad::Altar);
@@ -150,7 +152,9 @@ TEST(DemoBagRoomPeer, TheTouchCraftingVisitsLandTheAvatarWithTheTableAheadTheWay
     const struct {
         std::array<float, 3> facing;
         std::array<float, 3> at;
-    } cases[] = {{{0, 0, 1}, {-1.5f, 0, 2}}, {{1, 0, 0}, {-0.5f, 0, 11}}, {{0, 0, -1}, {8.5f, 0, 10}},
+    } cases[] = {{{0, 0, 1}, {-1.5f, 0, 2}},
+                 {{1, 0, 0}, {-0.5f, 0, 11}},
+                 {{0, 0, -1}, {8.5f, 0, 10}},
                  {{-2, 0, 0}, {7.5f, 0, 1}}};
     const auto landing = [](DemoRoadPeer& peer, const std::array<float, 3>& facing) {
         sUG_CHAR_JUMP jump;

@@ -62,7 +62,6 @@ sUG_PRIVATESHOP_ITEM_BUYING_REQ StallBuy(std::uint32_t owner, std::uint8_t posit
     return req;
 }
 
-
 TEST(DemoPrivateShopPeer, MirasStallShowsItsGoodsReservesAndSellsTheAmuletOnceForItsPrice)
 {
     DemoPrivateShop shop;
@@ -74,7 +73,7 @@ TEST(DemoPrivateShopPeer, MirasStallShowsItsGoodsReservesAndSellsTheAmuletOnceFo
     enter.hOwner = np::kStallOwner;
     const std::vector<Bytes> visit = shop.Answer(StallBody(enter), kStallVisitor, kolda);
     ASSERT_EQ(StallOpcodes(visit), (std::vector<std::uint16_t>{GU_PRIVATESHOP_ENTER_RES, GU_PRIVATESHOP_ITEM_DATA_INFO,
-                                                          GU_PRIVATESHOP_ITEM_DATA_INFO}));
+                                                               GU_PRIVATESHOP_ITEM_DATA_INFO}));
     const auto entered = StallRead<sGU_PRIVATESHOP_ENTER_RES>(visit[0]);
     ASSERT_TRUE(entered);
     EXPECT_EQ(+entered->wResultCode, 500);
@@ -114,7 +113,8 @@ TEST(DemoPrivateShopPeer, MirasStallShowsItsGoodsReservesAndSellsTheAmuletOnceFo
     };
     for (const Case& c : cases) {
         kolda = c.koldaBefore;
-        const std::vector<Bytes> replies = shop.Answer(StallBody(StallBuy(np::kStallOwner, c.position)), kStallVisitor, kolda);
+        const std::vector<Bytes> replies =
+            shop.Answer(StallBody(StallBuy(np::kStallOwner, c.position)), kStallVisitor, kolda);
         ASSERT_FALSE(replies.empty()) << c.what;
         ASSERT_GE(replies[0].size(), 4u) << c.what;
         EXPECT_EQ(StallOpcodeOf(replies[0]), GU_PRIVATESHOP_ITEM_BUYING_RES) << c.what;
@@ -166,7 +166,7 @@ TEST(DemoPrivateShopPeer, TheOwnStandsSaleIsToldWithTheOwnersHandleAndPaysItsPri
     sUG_PRIVATESHOP_OPEN_REQ open;
     const std::vector<Bytes> opened = shop.Answer(StallBody(open), kStallVisitor, kolda);
     ASSERT_EQ(StallOpcodes(opened), (std::vector<std::uint16_t>{GU_PRIVATESHOP_OPEN_RES, GU_PRIVATESHOP_ITEM_BUYING_NFY,
-                                                           GU_UPDATE_CHAR_KOLDA}));
+                                                                GU_UPDATE_CHAR_KOLDA}));
     const auto sale = StallRead<sGU_PRIVATESHOP_ITEM_BUYING_NFY>(opened[1]);
     ASSERT_TRUE(sale);
     EXPECT_EQ(+sale->hBuyer, kStallVisitor) << "the owner's notice names the owner";

@@ -40,8 +40,8 @@ std::vector<Bytes> TradeJump(DemoRoadPeer& peer, std::array<float, 3> at, std::a
 // What the server would send for the banker standing there, facing that way.
 Bytes TradeBankerAt(float x, float y, float z, std::array<float, 3> facing)
 {
-    ObjectPlacement banker{.handle = vyr::netpeer::kBanker, .position = {x, y, z},
-                           .direction = {facing[0], facing[1], facing[2]}};
+    ObjectPlacement banker{
+        .handle = vyr::netpeer::kBanker, .position = {x, y, z}, .direction = {facing[0], facing[1], facing[2]}};
     return vyr::netpeer::NpcCreate(banker, vyr::netpeer::kBankerRow);
 }
 
@@ -59,7 +59,6 @@ std::array<float, 3> TradeBankerPlace(const Bytes& spawn)
     return at;
 }
 
-
 // The desktop trade's trader starts a trade anew, but what the warehouse keeps stays there: the whole
 // demo's warehouse road takes out the amulet the trade road stored before him.
 TEST(DemoTradePeer, ATradersComingLeavesTheWarehouseAsItWas)
@@ -74,11 +73,15 @@ TEST(DemoTradePeer, ATradersComingLeavesTheWarehouseAsItWas)
     const auto bankMove = [&peer](std::uint8_t fromPlace, std::uint8_t fromPos, std::uint8_t toPlace,
                                   std::uint8_t toPos) {
         sUG_BANK_MOVE_REQ move;
-        move.sMove = {.handle = vyr::netpeer::kBanker, .bySrcPlace = fromPlace, .bySrcPos = fromPos,
-                      .byDestPlace = toPlace, .byDestPos = toPos};
+        move.sMove = {.handle = vyr::netpeer::kBanker,
+                      .bySrcPlace = fromPlace,
+                      .bySrcPos = fromPos,
+                      .byDestPlace = toPlace,
+                      .byDestPos = toPos};
         for (const Bytes& r : peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(move))) {
             sGU_BANK_MOVE_RES res;
-            if (r.size() >= 2 && (r[0] | r[1] << 8) == GU_BANK_MOVE_RES && res.Read(r.data(), static_cast<int>(r.size())))
+            if (r.size() >= 2 && (r[0] | r[1] << 8) == GU_BANK_MOVE_RES &&
+                res.Read(r.data(), static_cast<int>(r.size())))
                 return static_cast<int>(res.wResultCode);
         }
         return -1;

@@ -85,11 +85,10 @@ TEST_F(AuctionHousePacketTest, EachReplyRaisesItsMessageOrShowsItsFailure)
     DispatchExact(np::AuctionHouseSellRes(60000, 1, 4, 3));
     DispatchExact(np::AuctionHouseSellCancelRes(60000, 1));
     DispatchExact(np::AuctionHouseBuyRes(60000, 9, 1));
-    EXPECT_EQ(seen, (std::vector<std::string>{"list 2/7 3 1", "sold 1 4 3", "cancelled 72623859790382856",
-                                              "bought 9 money 4321", "alarm GU_OSKARUDAISIJYOU_LIST_RES",
-                                              "alarm GU_OSKARUDAISIJYOU_SELL_RES",
-                                              "alarm GU_OSKARUDAISIJYOU_SELL_CANCEL_RES",
-                                              "alarm GU_OSKARUDAISIJYOU_BUY_RES"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "list 2/7 3 1", "sold 1 4 3", "cancelled 72623859790382856", "bought 9 money 4321",
+                        "alarm GU_OSKARUDAISIJYOU_LIST_RES", "alarm GU_OSKARUDAISIJYOU_SELL_RES",
+                        "alarm GU_OSKARUDAISIJYOU_SELL_CANCEL_RES", "alarm GU_OSKARUDAISIJYOU_BUY_RES"}));
     EXPECT_EQ(Logic_GetKolda(), 4321u) << "a refused purchase leaves the money";
 }
 

@@ -565,7 +565,6 @@ TEST_F(ContentPacketTest, TournamentRepliesFreeTheirLocksAndPassTheirResultOn)
                                               "state 4", "match state", "left Leo", "failure shown", "winners 0 2"}));
 }
 
-
 // The board and the join carry 6-byte arena records after a head of 10 and
 // 17 bytes: a count past the records that came names only those.
 TEST_F(ContentPacketTest, TheArenaCountNamesNoMoreArenasThanTheBytesHold)
@@ -618,7 +617,9 @@ TEST_F(ContentPacketTest, TheAltarsAnswersAndTheDiceReachTheirListeners)
     sltest::Recorder altar({&g_EventZRXCheck_Res, &g_EventZRXReward_Res, &g_EventZRXCollect_Nfy});
     altar.onMessage = [&](RWS::CMsg& msg) {
         const auto& r = *static_cast<const SQelEventZRX_Res*>(msg.pData);
-        const char* kind = msg.Id == g_EventZRXCheck_Res ? "check" : msg.Id == g_EventZRXReward_Res ? "reward" : "collect";
+        const char* kind = msg.Id == g_EventZRXCheck_Res    ? "check"
+                           : msg.Id == g_EventZRXReward_Res ? "reward"
+                                                            : "collect";
         seen.push_back(std::string(kind) + " " + std::to_string(r.hObject) + " " + std::to_string(r.wResult));
     };
     sltest::Recorder results({&g_EventSysMsg});

@@ -80,8 +80,8 @@ Bytes DojoPoints(std::uint32_t dojo)
 {
     Bytes body = Body(7082, 26);
     DojoPut(body, 2, dojo);
-    body[6] = 1; // team 1's first count
-    body[7] = 2; // team 0's
+    body[6] = 1;                          // team 1's first count
+    body[7] = 2;                          // team 0's
     DojoPut(body, 18, std::uint32_t{30}); // team 1's first score
     DojoPut(body, 22, std::uint32_t{40}); // team 0's
     return body;
@@ -250,7 +250,9 @@ TEST_F(DojoPacketTest, EachReplyChangesTheDojoRecordAsItSays)
              EXPECT_EQ(d.GetTeam(0)->uiFirstScore, 40u);
          },
          {"dojo 0", "dojo 11"}},
-        {"a level for an unknown dojo", {DojoLevel(9, 5)}, [](CQelDojo& d) { EXPECT_EQ(d.GetDojoInfo(9), nullptr); },
+        {"a level for an unknown dojo",
+         {DojoLevel(9, 5)},
+         [](CQelDojo& d) { EXPECT_EQ(d.GetDojoInfo(9), nullptr); },
          {}},
         {"a seal outside a scramble",
          {DojoBrief(kDefGuild, kDojo, 2), DojoSeal(55, 1)},
@@ -260,7 +262,9 @@ TEST_F(DojoPacketTest, EachReplyChangesTheDojoRecordAsItSays)
          {DojoIndex(7086, 9), DojoBrief(kDefGuild, kDojo, 2), DojoIndex(7086, kDojo)},
          [](CQelDojo&) {},
          {"dojo 0", "DST_DOJO_ACCEPTED_SCRAMBLE", "dojo 6"}},
-        {"the scramble's reward and result", {DojoIndex(7088, kDojo, 14), DojoIndex(7089, kDojo)}, [](CQelDojo&) {},
+        {"the scramble's reward and result",
+         {DojoIndex(7088, kDojo, 14), DojoIndex(7089, kDojo)},
+         [](CQelDojo&) {},
          {"dojo 14", "dojo 13"}},
         {"a challenge refused", {Body(7079)}, [](CQelDojo&) {}, {"DST_DOJO_REJECT_SCRAMBLE"}},
         {"a challenge received, answered and accepted",

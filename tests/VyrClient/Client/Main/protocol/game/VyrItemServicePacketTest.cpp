@@ -170,25 +170,34 @@ TEST_F(ItemServicePacketTest, EachReplyChangesTheItemOnlyOnSuccess)
         const char* what;
         std::function<std::vector<Bytes>(std::uint16_t)> bytes; // the reply, then what the server sends with it
         std::uint16_t result;
-        std::function<void(ServiceLook&)> change;                // from the untouched look
+        std::function<void(ServiceLook&)> change; // from the untouched look
         std::vector<std::string> keys;
     };
     const std::vector<Case> cases = {
-        {"identified", [](std::uint16_t r) { return std::vector<Bytes>{IdentifyReply(r)}; }, 500,
+        {"identified",
+         [](std::uint16_t r) { return std::vector<Bytes>{IdentifyReply(r)}; },
+         500,
          [](ServiceLook& l) {
              l.swordUnidentified = false;
              l.swordGrade = 4;
          },
          {}},
-        {"bead in", [](std::uint16_t r) { return std::vector<Bytes>{InsertBeadReply(r)}; }, 500,
+        {"bead in",
+         [](std::uint16_t r) { return std::vector<Bytes>{InsertBeadReply(r)}; },
+         500,
          [](ServiceLook& l) {
              l.emptySocketRestrict = kBagInserted;
              l.beads = 2;
          },
          {}},
-        {"bead out", [](std::uint16_t r) { return std::vector<Bytes>{DestroyBeadReply(r)}; }, 500,
-         [](ServiceLook& l) { l.filledSocketRestrict = 0; }, {"DST_ITEM_BEAD_DESTROY_SUCCESS"}},
-        {"taken apart", [](std::uint16_t r) { return std::vector<Bytes>{DisassembleReply(r)}; }, 500,
+        {"bead out",
+         [](std::uint16_t r) { return std::vector<Bytes>{DestroyBeadReply(r)}; },
+         500,
+         [](ServiceLook& l) { l.filledSocketRestrict = 0; },
+         {"DST_ITEM_BEAD_DESTROY_SUCCESS"}},
+        {"taken apart",
+         [](std::uint16_t r) { return std::vector<Bytes>{DisassembleReply(r)}; },
+         500,
          [](ServiceLook& l) {
              l.oldStaffThere = false;
              l.slot4 = 0xFFFFFFFF;
@@ -210,22 +219,42 @@ TEST_F(ItemServicePacketTest, EachReplyChangesTheItemOnlyOnSuccess)
              l.slot4 = kExchangedStaff;
          },
          {}},
-        {"identify refused", [](std::uint16_t r) { return std::vector<Bytes>{IdentifyReply(r)}; }, 501,
-         [](ServiceLook&) {}, {ResultKey(501, "GU_SHOP_ITEM_IDENTIFY_RES")}},
-        {"bead in refused with an alarm", [](std::uint16_t r) { return std::vector<Bytes>{InsertBeadReply(r)}; },
-         1312, [](ServiceLook&) {}, {ResultKey(1312, "GU_ITEM_SOCKET_INSERT_BEAD_RES")}},
-        {"bead in failed quietly", [](std::uint16_t r) { return std::vector<Bytes>{InsertBeadReply(r)}; }, 501,
-         [](ServiceLook&) {}, {}},
-        {"bead out refused", [](std::uint16_t r) { return std::vector<Bytes>{DestroyBeadReply(r)}; }, 501,
-         [](ServiceLook&) {}, {ResultKey(501, "GU_ITEM_SOCKET_DESTROY_BEAD_RES")}},
-        {"take apart refused", [](std::uint16_t r) { return std::vector<Bytes>{DisassembleReply(r)}; }, 501,
-         [](ServiceLook&) {}, {ResultKey(501, "GU_ITEM_DISASSEMBLE_RES")}},
-        {"renewed", [](std::uint16_t r) { return std::vector<Bytes>{RenewReply(r)}; }, 500, [](ServiceLook&) {},
+        {"identify refused",
+         [](std::uint16_t r) { return std::vector<Bytes>{IdentifyReply(r)}; },
+         501,
+         [](ServiceLook&) {},
+         {ResultKey(501, "GU_SHOP_ITEM_IDENTIFY_RES")}},
+        {"bead in refused with an alarm",
+         [](std::uint16_t r) { return std::vector<Bytes>{InsertBeadReply(r)}; },
+         1312,
+         [](ServiceLook&) {},
+         {ResultKey(1312, "GU_ITEM_SOCKET_INSERT_BEAD_RES")}},
+        {"bead in failed quietly",
+         [](std::uint16_t r) { return std::vector<Bytes>{InsertBeadReply(r)}; },
+         501,
+         [](ServiceLook&) {},
          {}},
-        {"renewal refused", [](std::uint16_t r) { return std::vector<Bytes>{RenewReply(r)}; }, 501,
-         [](ServiceLook&) {}, {ResultKey(501, "GU_DURATION_RENEW_RES")}},
-        {"exchange refused", [](std::uint16_t r) { return std::vector<Bytes>{ExchangeReply(r)}; }, 501,
-         [](ServiceLook&) {}, {ResultKey(501, "GU_ITEM_EXCHANGE_RES")}},
+        {"bead out refused",
+         [](std::uint16_t r) { return std::vector<Bytes>{DestroyBeadReply(r)}; },
+         501,
+         [](ServiceLook&) {},
+         {ResultKey(501, "GU_ITEM_SOCKET_DESTROY_BEAD_RES")}},
+        {"take apart refused",
+         [](std::uint16_t r) { return std::vector<Bytes>{DisassembleReply(r)}; },
+         501,
+         [](ServiceLook&) {},
+         {ResultKey(501, "GU_ITEM_DISASSEMBLE_RES")}},
+        {"renewed", [](std::uint16_t r) { return std::vector<Bytes>{RenewReply(r)}; }, 500, [](ServiceLook&) {}, {}},
+        {"renewal refused",
+         [](std::uint16_t r) { return std::vector<Bytes>{RenewReply(r)}; },
+         501,
+         [](ServiceLook&) {},
+         {ResultKey(501, "GU_DURATION_RENEW_RES")}},
+        {"exchange refused",
+         [](std::uint16_t r) { return std::vector<Bytes>{ExchangeReply(r)}; },
+         501,
+         [](ServiceLook&) {},
+         {ResultKey(501, "GU_ITEM_EXCHANGE_RES")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

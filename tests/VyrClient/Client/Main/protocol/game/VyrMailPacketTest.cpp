@@ -147,7 +147,9 @@ TEST_F(MailPacketTest, ARefusedReplyShowsItsResultAndChangesNothing)
     Open();
     std::vector<std::string> alarms;
     sltest::Recorder recorder({&g_EventSysMsg});
-    recorder.onMessage = [&](RWS::CMsg& msg) { alarms.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg); };
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        alarms.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+    };
     const Bytes refusals[] = {
         MailBody(5301, {{kBox, 4}, {12, 4}, {501, 2}}),
         MailBody(5302, {{kBox, 4}, {12, 4}, {501, 2}}),

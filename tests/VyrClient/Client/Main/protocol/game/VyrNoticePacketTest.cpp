@@ -54,19 +54,36 @@ protected:
     {
         using vyr_tables::CTableWriter;
         const vyr_tables::TableData narrations{
-            {"Tblidx", "Type", "Number", "Time", "UIShowHideDirection_1", "OwnerType_1", "Owner_1", "Condition_1",
-             "Direction_1", "Dialog_1", "UiType_1", "UIDirection_1", "UIShowHideDirection_2", "OwnerType_2",
-             "Owner_2", "Condition_2", "Direction_2", "Dialog_2", "UiType_2", "UIDirection_2"},
-            {{"1020", "1", "2", "5", "1", "2", "7000", "3", "4", "1030", "5", "6", "255", "255", "7001", "255", "255",
-              "1031", "255", "255"},
-             {"1021", "0", "1", "5", "1", "2", "7000", "3", "4", "1030", "5", "6", "1", "1", "1", "1", "1", "1", "1",
-              "1"}}};
+            {"Tblidx",
+             "Type",
+             "Number",
+             "Time",
+             "UIShowHideDirection_1",
+             "OwnerType_1",
+             "Owner_1",
+             "Condition_1",
+             "Direction_1",
+             "Dialog_1",
+             "UiType_1",
+             "UIDirection_1",
+             "UIShowHideDirection_2",
+             "OwnerType_2",
+             "Owner_2",
+             "Condition_2",
+             "Direction_2",
+             "Dialog_2",
+             "UiType_2",
+             "UIDirection_2"},
+            {{"1020", "1", "2",   "5",   "1",    "2",   "7000", "3",    "4",   "1030",
+              "5",    "6", "255", "255", "7001", "255", "255",  "1031", "255", "255"},
+             {"1021", "0", "1", "5", "1", "2", "7000", "3", "4", "1030",
+              "5",    "6", "1", "1", "1", "1", "1",    "1", "1", "1"}}};
         ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_quest_narration_data").string(),
                                                 *vyr_tables::FindTableSchema("CQuestNarrationTable"), narrations,
                                                 invtest::kTableKey));
-        ASSERT_TRUE(CTableWriter::WriteFile((data / "table_quest_text_data.rdf").string(),
-                                            CTableWriter::QuestTextToBinary({{1030, "Mira al norte"},
-                                                                             {1031, "Corre"}})));
+        ASSERT_TRUE(
+            CTableWriter::WriteFile((data / "table_quest_text_data.rdf").string(),
+                                    CTableWriter::QuestTextToBinary({{1030, "Mira al norte"}, {1031, "Corre"}})));
     }
     void SetUp() override
     {
@@ -74,8 +91,8 @@ protected:
         MakeAvatar();
         clientRegistry.Create();
         RegisterPacketHandler();
-        recorder = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{
-            &g_EventSayMessage, &g_EventNotify, &g_EventBroadMsgBegNfy, &g_EventSysMsg});
+        recorder = std::make_unique<sltest::Recorder>(
+            std::vector<RWS::CEventId*>{&g_EventSayMessage, &g_EventNotify, &g_EventBroadMsgBegNfy, &g_EventSysMsg});
         recorder->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventSayMessage)
                 seen.push_back(L"chat " + std::wstring(static_cast<const SVyrEventSayMessage*>(msg.pData)->pwcMessage));

@@ -50,15 +50,25 @@ protected:
     static std::vector<Request> Requests()
     {
         return {
-            {"server enter", [](CGamePacketGenerator& g) { return g.SendGMTolvarServerEnterReq(); }, {0x49, 0x10},
+            {"server enter",
+             [](CGamePacketGenerator& g) { return g.SendGMTolvarServerEnterReq(); },
+             {0x49, 0x10},
              5356},
-            {"server leave", [](CGamePacketGenerator& g) { return g.SendGMTolvarServerLeaveReq(); }, {0x4A, 0x10},
+            {"server leave",
+             [](CGamePacketGenerator& g) { return g.SendGMTolvarServerLeaveReq(); },
+             {0x4A, 0x10},
              5357},
-            {"team matches", [](CGamePacketGenerator& g) { return g.SendGMTolvarMatchProgressInfoReq(1); },
-             {0x4B, 0x10, 1}, 5358},
-            {"arena enter", [](CGamePacketGenerator& g) { return g.SendGMTolvarMatchArenaEnterReq(1, 2, 3, 9); },
-             {0x4C, 0x10, 1, 2, 3, 9}, 5359},
-            {"arena leave", [](CGamePacketGenerator& g) { return g.SendGMTolvarMatchArenaLeaveReq(); }, {0x4D, 0x10},
+            {"team matches",
+             [](CGamePacketGenerator& g) { return g.SendGMTolvarMatchProgressInfoReq(1); },
+             {0x4B, 0x10, 1},
+             5358},
+            {"arena enter",
+             [](CGamePacketGenerator& g) { return g.SendGMTolvarMatchArenaEnterReq(1, 2, 3, 9); },
+             {0x4C, 0x10, 1, 2, 3, 9},
+             5359},
+            {"arena leave",
+             [](CGamePacketGenerator& g) { return g.SendGMTolvarMatchArenaLeaveReq(); },
+             {0x4D, 0x10},
              5360},
         };
     }
@@ -122,8 +132,9 @@ TEST_F(ObserverPacketTest, TheResultRepliesShowOnlyAFailureUnderTheirKey)
     for (const np::Bytes& failed : {np::GMTolvarServerEnterRes(60000), np::GMTolvarServerLeaveRes(60000),
                                     np::GMTolvarMatchArenaEnterRes(60000), np::GMTolvarMatchArenaLeaveRes(60000)})
         DispatchExact(failed);
-    EXPECT_EQ(alarms, (std::vector<std::string>{"GU_TOLVAR_GM_TOLVAR_SERVER_ENTER_RES", "GU_TOLVAR_GM_TOLVAR_SERVER_LEAVE_RES",
-                                                "GU_TOLVAR_GM_MATCH_ARENA_ENTER_RES", "GU_TOLVAR_GM_MATCH_ARENA_LEAVE_RES"}));
+    EXPECT_EQ(alarms,
+              (std::vector<std::string>{"GU_TOLVAR_GM_TOLVAR_SERVER_ENTER_RES", "GU_TOLVAR_GM_TOLVAR_SERVER_LEAVE_RES",
+                                        "GU_TOLVAR_GM_MATCH_ARENA_ENTER_RES", "GU_TOLVAR_GM_MATCH_ARENA_LEAVE_RES"}));
 }
 
 namespace {
@@ -133,7 +144,8 @@ struct SeenList {
 };
 SeenList g_seenList;
 int g_lists = 0;
-void TakeList(std::uint8_t type, std::uint8_t stage1, std::uint8_t stage2, std::uint8_t count, const std::uint8_t* states)
+void TakeList(std::uint8_t type, std::uint8_t stage1, std::uint8_t stage2, std::uint8_t count,
+              const std::uint8_t* states)
 {
     ++g_lists;
     g_seenList = {type, stage1, stage2, count, {}};

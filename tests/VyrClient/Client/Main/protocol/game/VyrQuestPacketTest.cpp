@@ -116,8 +116,8 @@ TEST_F(QuestPacketTest, ThePeersProgressRecordsComeBackAsRunningQuestsWithTheirL
 // The peer's quest items at world entry land in their slots with their counts, and its discard replies empty a slot.
 TEST_F(QuestPacketTest, ThePeersQuestItemsComeBackInTheirSlotsAndItsDiscardEmptiesOne)
 {
-    prottest::DispatchExact(vyr::netpeer::AvatarQuestInventoryInfo({{.tblidx = 270, .count = 1, .pos = 0},
-                                                                    {.tblidx = 271, .count = 7, .pos = 29}}));
+    prottest::DispatchExact(vyr::netpeer::AvatarQuestInventoryInfo(
+        {{.tblidx = 270, .count = 1, .pos = 0}, {.tblidx = 271, .count = 7, .pos = 29}}));
     Enter({});
     CQelQuestInventory* items = sl.GetSobAvatar() ? sl.GetSobAvatar()->GetQuestInventory() : nullptr;
     ASSERT_NE(items, nullptr);

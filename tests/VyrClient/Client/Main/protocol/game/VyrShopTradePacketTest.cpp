@@ -53,8 +53,8 @@ protected:
                 seen.push_back("dialog " + std::to_string(d.iType) + " to " + std::to_string(d.iDestDialog));
             } else if (msg.Id == g_EventUserTrade) {
                 const auto& t = *static_cast<const SVyrEventUserTrade*>(msg.pData);
-                std::string line = "trade " + std::to_string(t.byEventType) + " " + std::to_string(t.uiSerial) +
-                                   " " + std::to_string(t.uiValue) + " " + std::to_string(t.byValue);
+                std::string line = "trade " + std::to_string(t.byEventType) + " " + std::to_string(t.uiSerial) + " " +
+                                   std::to_string(t.uiValue) + " " + std::to_string(t.byValue);
                 if (t.pExData && (t.byEventType == 5 || t.byEventType == 10))
                     line += " flag " + std::to_string(*static_cast<const std::uint8_t*>(t.pExData));
                 seen.push_back(line);
@@ -146,10 +146,10 @@ TEST_F(ShopTradePacketTest, ATradeRunsFromItsStartToBothConfirmations)
     theirs[8] = 1;
     for (const Bytes& body : {start, added, partnerAdded, money, partnerMoney, mine, theirs})
         DispatchExact(body);
-    EXPECT_EQ(seen, (std::vector<std::string>{"trade 0 2817 9 3", "trade 1 4294967295 31489 2",
-                                              "trade 6 4294967295 31504 1", "trade 4 4294967295 300 0",
-                                              "trade 9 4294967295 40 0", "trade 5 4294967295 0 0 flag 1",
-                                              "trade 10 4294967295 0 0 flag 1"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"trade 0 2817 9 3", "trade 1 4294967295 31489 2", "trade 6 4294967295 31504 1",
+                                        "trade 4 4294967295 300 0", "trade 9 4294967295 40 0",
+                                        "trade 5 4294967295 0 0 flag 1", "trade 10 4294967295 0 0 flag 1"}));
     EXPECT_EQ(global.m_hTradeRequester, 0xFFFFFFFFu);
     auto* trade = dynamic_cast<CQelWorldConceptTrade*>(concepts.GetWorldConceptController(WORLD_PLAY_TRADE));
     ASSERT_NE(trade, nullptr);
@@ -165,7 +165,10 @@ TEST_F(ShopTradePacketTest, ACancelClosesAnOpenCartAndAFailedChangeOnlySaysSo)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"partner cancels", true, Reply(5238, 8, 6, 500), {"alarm DST_TRADE_OTHER_CANCLE_TRADE", "trade 11 4294967295 0 0"}},
+        {"partner cancels",
+         true,
+         Reply(5238, 8, 6, 500),
+         {"alarm DST_TRADE_OTHER_CANCLE_TRADE", "trade 11 4294967295 0 0"}},
         {"server cancels with a result",
          true,
          Reply(5238, 8, 6, 60000),
@@ -173,7 +176,14 @@ TEST_F(ShopTradePacketTest, ACancelClosesAnOpenCartAndAFailedChangeOnlySaysSo)
         {"avatar cancels, no cart", false, Reply(5239, 8, 6, 500), {}},
         {"avatar cancels", true, Reply(5239, 8, 6, 500), {"trade 11 4294967295 0 0"}},
         {"add refused", true, Reply(5229, 9, 7, 60000), {"alarm GU_TRADE_ADD_RES"}},
-        {"deny on", false, [] { Bytes b = Reply(5240, 5, 3, 500); b[2] = 1; return b; }(), {"trade 12 4294967295 0 0"}},
+        {"deny on",
+         false,
+         [] {
+             Bytes b = Reply(5240, 5, 3, 500);
+             b[2] = 1;
+             return b;
+         }(),
+         {"trade 12 4294967295 0 0"}},
         {"deny off", false, Reply(5240, 5, 3, 500), {"trade 13 4294967295 0 0"}},
     };
     for (const Case& c : cases) {

@@ -387,7 +387,8 @@ TEST(AuctionHousePrice, TheFirstAskIsTwiceTheSellPriceWithoutWrapping)
 {
     const struct {
         std::uint32_t sell, ask;
-    } rows[] = {{0, 1}, {1, 2}, {600, 1200}, {0x7FFFFFFF, 0xFFFFFFFE}, {0x80000000, 0xFFFFFFFF}, {0xFFFFFFFF, 0xFFFFFFFF}};
+    } rows[] = {
+        {0, 1}, {1, 2}, {600, 1200}, {0x7FFFFFFF, 0xFFFFFFFE}, {0x80000000, 0xFFFFFFFF}, {0xFFFFFFFF, 0xFFFFFFFF}};
     for (const auto& r : rows)
         EXPECT_EQ(CAuctionHouseGui::DefaultAskingPrice(r.sell), r.ask) << r.sell;
 }
@@ -426,10 +427,10 @@ TEST_F(AuctionHouseTest, ASalesInfoDataCarriesItsItemAndAnEndedMakersName)
     const Case cases[] = {{"a short name", u"Ana", u"Ana"},
                           {"seventeen units unended", std::u16string(17, u'x'), std::u16string(16, u'x')},
                           {"a lone high half", std::u16string(u"Ab") + char16_t(0xD83D) + u"c", u"Ab"},
-                          {"a whole pair", std::u16string(u"A") + char16_t(0xD83D) + char16_t(0xDE00), 
+                          {"a whole pair", std::u16string(u"A") + char16_t(0xD83D) + char16_t(0xDE00),
                            std::u16string(u"A") + char16_t(0xD83D) + char16_t(0xDE00)},
-                          {"a pair cut at the sixteenth unit", std::u16string(15, u'y') + char16_t(0xD83D) +
-                                                                   char16_t(0xDE00), std::u16string(15, u'y')}};
+                          {"a pair cut at the sixteenth unit",
+                           std::u16string(15, u'y') + char16_t(0xD83D) + char16_t(0xDE00), std::u16string(15, u'y')}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CAuctionHouseGui::sRECORD record;

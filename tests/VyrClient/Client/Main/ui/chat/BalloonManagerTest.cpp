@@ -291,7 +291,8 @@ TEST_F(BalloonManagerTest, ABalloonMovesClearOfAScreenTextAndOfANearerBalloon)
                                      gui::CStaticBox::TEXT_STYLE_LEFT | gui::CStaticBox::TEXT_STYLE_UP, 0);
     line->SetText("Una linea de la ventana");
     CRectangle text;
-    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Collect(*CQelPLGuiManager::GetInstance()->GetGuiManager()))
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Collect(*CQelPLGuiManager::GetInstance()->GetGuiManager()))
         if (l.text == "Una linea de la ventana")
             text = l.rect;
     ASSERT_TRUE(CScreenRoom::Meet(text, own)) << "the line lies where the nearer balloon stands";

@@ -635,8 +635,8 @@ TEST_F(AnswersTest, AGuildQuestionAboutAMemberGoneSinceSendsNothing)
             std::memcpy(data.acKeyData, &kMember, 4);
             // Shown, then the member left (or, for the leave, the guild was disbanded) before the answer.
             if (gone)
-                CQelSLEventGenerator::SLGuildEvent(row.opcode == 6013 ? 9 : 2, row.opcode == 6013 ? 0xFFFFFFFF : kMember,
-                                                   nullptr, nullptr);
+                CQelSLEventGenerator::SLGuildEvent(row.opcode == 6013 ? 9 : 2,
+                                                   row.opcode == 6013 ? 0xFFFFFFFF : kMember, nullptr, nullptr);
             sender.packets.clear();
             CVyrEventGenerator::MsgBoxResult(1, row.key, &data);
             if (gone) {
@@ -667,7 +667,8 @@ TEST_F(AnswersTest, TheGuildPagesQuestionSendsTheMemberItWasAskedAbout)
         ASSERT_TRUE(guild->AddMember(id, member));
     }
     // The window hears the popup once it is made, as the game's dialog set makes it.
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     auto* made = new CCommunityGui("Community");
     ASSERT_EQ(made->Create(), 1);
     CQelPLGuiManager::GetInstance()->AddGui(made);

@@ -68,7 +68,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_COMMUNITY_NAME", L"Comunidad"},
                    {"DST_TAB_GUILD", L"Gremio"},
                    {"DST_GUILD_MAX_POINT", L"Puntos máximos"},
@@ -210,8 +211,8 @@ TEST_F(CommunityWindowTest, ClosingHidesTheWindowAndTheNextOpenShowsTheSameGuild
 TEST_F(CommunityWindowTest, AMembersRowShowsWhereTheMemberIsAsATooltip)
 {
     JoinLobos();
-    auto* kael = static_cast<sGuildMember*>(
-        static_cast<CQelSLCommunityGroup*>(world->avatar->GetGuild())->GetMemberbyKey(101));
+    auto* kael =
+        static_cast<sGuildMember*>(static_cast<CQelSLCommunityGroup*>(world->avatar->GetGuild())->GetMemberbyKey(101));
     ASSERT_NE(kael, nullptr);
     kael->wstrAreaName = L"Campamento";
     ASSERT_TRUE(CInfoWndManager::CreateInstance());

@@ -40,8 +40,8 @@
 
 namespace {
 
-constexpr std::uint32_t kDogiTestDojoNpc = 1050, kDogiTestGuildNpc = 1051, kDogiTestBag = 1052,
-                        kDogiTestUniform = 1053, kDogiTestPotion = 1054;
+constexpr std::uint32_t kDogiTestDojoNpc = 1050, kDogiTestGuildNpc = 1051, kDogiTestBag = 1052, kDogiTestUniform = 1053,
+                        kDogiTestPotion = 1054;
 constexpr std::uint32_t kDogiTestDojoSerial = 0x3F00, kDogiTestGuildSerial = 0x3F01, kDogiTestSecondDojo = 0x3F02;
 constexpr std::uint32_t kDogiTestBagSerial = 0x3F10, kDogiTestUniformSerial = 0x3F11, kDogiTestPotionSerial = 0x3F12,
                         kDogiTestOtherUniform = 0x3F13;
@@ -79,16 +79,16 @@ protected:
                                         {{"Tblidx", "Validity_Able", "Name_Text", "Contents_Tblidx", "Job"},
                                          {{std::to_string(kDogiTestDojoNpc), "1", "Kenzo", "4", "40"},
                                           {std::to_string(kDogiTestGuildNpc), "1", "Aiko", "0", "14"}}}));
-        vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size",
-                                     "Icon_Name", "Durability", "Dogi_Color_Count"},
-                                    {{std::to_string(kDogiTestBag), "1", "27", "255", "1", "16", "bolsa.png", "9", "0"},
-                                     {std::to_string(kDogiTestUniform), "1", "44", "255", "1", "0", "dogi.png", "9", "0"},
-                                     {std::to_string(kDogiTestPotion), "1", "10", "255", "20", "0", "pocion.png", "9",
-                                      "0"}}};
+        vyr_tables::TableData items{
+            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Icon_Name", "Durability",
+             "Dogi_Color_Count"},
+            {{std::to_string(kDogiTestBag), "1", "27", "255", "1", "16", "bolsa.png", "9", "0"},
+             {std::to_string(kDogiTestUniform), "1", "44", "255", "1", "0", "dogi.png", "9", "0"},
+             {std::to_string(kDogiTestPotion), "1", "10", "255", "20", "0", "pocion.png", "9", "0"}}};
         // Guild uniforms with a colour count each, the first one a count the window refuses.
         for (std::size_t i = 0; i < std::size(kDogiTestGuildColours); ++i)
-            items.rows.push_back({std::to_string(kDogiTestGuildUniform + i), "1", "44", "255", "1", "0", "dogi.png", "9",
-                                  std::to_string(kDogiTestGuildColours[i])});
+            items.rows.push_back({std::to_string(kDogiTestGuildUniform + i), "1", "44", "255", "1", "0", "dogi.png",
+                                  "9", std::to_string(kDogiTestGuildColours[i])});
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
                                                  {CTableContainer::TABLE_ITEM, "table_item_data"}}));
@@ -97,9 +97,9 @@ protected:
         CMsgBoxManager::CreateInstance();
         CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
-        for (auto [serial, npc] : {std::pair{kDogiTestDojoSerial, kDogiTestDojoNpc},
-                                   std::pair{kDogiTestGuildSerial, kDogiTestGuildNpc},
-                                   std::pair{kDogiTestSecondDojo, kDogiTestDojoNpc}}) {
+        for (auto [serial, npc] :
+             {std::pair{kDogiTestDojoSerial, kDogiTestDojoNpc}, std::pair{kDogiTestGuildSerial, kDogiTestGuildNpc},
+              std::pair{kDogiTestSecondDojo, kDogiTestDojoNpc}}) {
             sNPC_BRIEF brief{};
             brief.tblidx = npc;
             sCHARSTATE state{};
@@ -118,8 +118,8 @@ protected:
         ASSERT_TRUE(dogi->Create());
         CQelPLGuiManager::GetInstance()->AddGui(dogi);
         CDialogManager::GetInstance()->RegistDialog(CDogiGui::kDialogId, dogi, &CDogiGui::SwitchDialog);
-        events = std::make_unique<sltest::Recorder>(
-            std::vector<RWS::CEventId*>{&g_EventMsgBoxShow, &g_EventEnableItemIcon});
+        events =
+            std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow, &g_EventEnableItemIcon});
         events->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventMsgBoxShow) {
                 alarms.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);

@@ -55,7 +55,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_GUILD_EMBLEM_TITLE", L"Emblema"}, {"DST_LOBBY_OK", L"Aceptar"}});
         // Marks 1-6, frames 7-9.
         g_emblemMakerList = "x;1;2;3;4;5;6;<EmblemTypeB>;7;8;9;<EmblemTypeC>;7;8;9;<End>;";
@@ -183,7 +184,8 @@ TEST_F(GuildEmblemMakerTest, APressAndReleaseOnTheSameSlotOrSwatchPicksIt)
         const char* button;
         int cell;
         std::vector<int> colours;
-    } paints[] = {{"btnFrameColor", 12, {0, 12, 0}}, {"btnMarkColor", 31, {31, 12, 0}}, {"btnBackgroundColor", 8, {31, 12, 8}}};
+    } paints[] = {
+        {"btnFrameColor", 12, {0, 12, 0}}, {"btnMarkColor", 31, {31, 12, 0}}, {"btnBackgroundColor", 8, {31, 12, 8}}};
     for (const Paint& paint : paints) {
         maker->Button(paint.button)->SigClicked().Call(maker->Button(paint.button));
         EXPECT_FALSE(maker->Button(paint.button)->IsEnabled()) << paint.button << " marks the layer";

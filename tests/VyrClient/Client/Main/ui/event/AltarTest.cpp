@@ -264,7 +264,11 @@ TEST_F(AltarTest, SevenItemsShowTheKeywordAndOkSendsOneCheckWithTheirPlaces)
     const auto checks = AltarSent(UG_WISHGEM_CHECK_REQ);
     ASSERT_EQ(checks.size(), 1u) << "the second waits for the answer";
     std::vector<std::uint8_t> expected{static_cast<std::uint8_t>(UG_WISHGEM_CHECK_REQ & 0xFF),
-                                       static_cast<std::uint8_t>(UG_WISHGEM_CHECK_REQ >> 8), 0x10, 0x9F, 0, 0};
+                                       static_cast<std::uint8_t>(UG_WISHGEM_CHECK_REQ >> 8),
+                                       0x10,
+                                       0x9F,
+                                       0,
+                                       0};
     for (std::uint8_t i = 0; i < 7; ++i)
         expected.insert(expected.end(), {static_cast<std::uint8_t>(88 + i), 2, 0, 0, 1, i});
     EXPECT_EQ(checks[0], expected) << "serial, the first bag (place 1), the slot";

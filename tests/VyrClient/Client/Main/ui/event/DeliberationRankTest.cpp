@@ -62,7 +62,10 @@ protected:
         Vyr_LinkActiveStageName(nullptr);
         dlgtest::GuiFixture::TearDown();
     }
-    int Alarms() const { return static_cast<int>(std::count(notices.begin(), notices.end(), L"Nueva clasificaci\u00F3n")); }
+    int Alarms() const
+    {
+        return static_cast<int>(std::count(notices.begin(), notices.end(), L"Nueva clasificaci\u00F3n"));
+    }
 
     dlgtest::PlainDialog minimap{"Minimap"};
     CDeliberationRankContainer container;

@@ -54,13 +54,13 @@ protected:
                    {"DST_DOJO_PEACE_STATE_QUIET", L"Tranquila"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         CMsgBoxManager::CreateInstance();
-        ASSERT_TRUE(dlgtest::WriteTable("CNPCTable", "table_npc_data",
-                                        {{"Tblidx", "Validity_Able", "Name_Text", "Function_Bit_Flag", "Contents_Tblidx",
-                                          "Job"},
-                                         {{std::to_string(kDojoNpc), "1", "Kenzo", "800000", std::to_string(kDojoIndex),
-                                           "40"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable("CDojoTable", "table_dojo_data",
-                                        {{"Tblidx", "Map_Name"}, {{std::to_string(kDojoIndex), std::to_string(kCity)}}}));
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CNPCTable", "table_npc_data",
+            {{"Tblidx", "Validity_Able", "Name_Text", "Function_Bit_Flag", "Contents_Tblidx", "Job"},
+             {{std::to_string(kDojoNpc), "1", "Kenzo", "800000", std::to_string(kDojoIndex), "40"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CDojoTable", "table_dojo_data",
+                                {{"Tblidx", "Map_Name"}, {{std::to_string(kDojoIndex), std::to_string(kCity)}}}));
         vyr_tables::TextData texts;
         texts.categories[10] = {{kCity, "Villa Roca"}};
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
@@ -244,8 +244,8 @@ TEST_F(DojoInfoTest, TheTabsShowOnePageAndTheWindowReopensOnTheFirst)
     auto* battle = dynamic_cast<CDojoInfo_Battle*>(info->GetPage(CDojoInfoGui::PAGE_BATTLE));
     ASSERT_NE(battle, nullptr);
     battle->OnClicked_AskScrambleButton(nullptr);
-    EXPECT_EQ(asked, (std::vector<std::pair<std::string, std::uint32_t>>{{"DST_DOJO_SCRAMBLE_ASK_CHALLENGE",
-                                                                           kDojoSerial}}));
+    EXPECT_EQ(asked,
+              (std::vector<std::pair<std::string, std::uint32_t>>{{"DST_DOJO_SCRAMBLE_ASK_CHALLENGE", kDojoSerial}}));
     battle->OnClicked_AskDuelButton(nullptr);
     EXPECT_EQ(asked.size(), 1u) << "the duel's button does nothing";
     info->OnClicked_ExitButton(nullptr);

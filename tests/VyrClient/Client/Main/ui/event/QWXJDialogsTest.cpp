@@ -112,8 +112,11 @@ TEST_F(QWXJNotifyTest, AClearedStagePlaysTheLastTheBossOrTheOrdinaryMovie)
     const struct {
         std::uint8_t stage;
         const char* movie;
-    } cases[] = {{100, "QWXJ_all_clear.swf"}, {150, "QWXJ_Boss_clear.swf"}, {5, "QWXJ_Boss_clear.swf"},
-                 {7, "fs002.swf"},           {155, "fs002.swf"}};
+    } cases[] = {{100, "QWXJ_all_clear.swf"},
+                 {150, "QWXJ_Boss_clear.swf"},
+                 {5, "QWXJ_Boss_clear.swf"},
+                 {7, "fs002.swf"},
+                 {155, "fs002.swf"}};
     for (const auto& c : cases) {
         QWXJReachStage(c.stage);
         ASSERT_EQ(world->avatar->GetQWXJ()->GetStage(), c.stage);

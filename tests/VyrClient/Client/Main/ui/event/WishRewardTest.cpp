@@ -69,30 +69,29 @@ protected:
                                          {{std::to_string(kWishPotion), "1", "10", "0", "objeto_pocion.png"},
                                           {"1000", "1", "27", "16", "bolsa.png"}}}));
         // The known skill is the avatar's class (bit 1); the other two are another class's.
-        ASSERT_TRUE(dlgtest::WriteTable("CSkillTable", "table_skill_data",
-                                        {{"Tblidx", "Validity_Able", "PC_Class_Bit_Flag", "Icon_Name"},
-                                         {{"2010", "1", "1", "s.png"}, {"2011", "1", "2", "s.png"},
-                                          {"2012", "1", "2", "s.png"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CSkillTable", "table_skill_data",
+            {{"Tblidx", "Validity_Able", "PC_Class_Bit_Flag", "Icon_Name"},
+             {{"2010", "1", "1", "s.png"}, {"2011", "1", "2", "s.png"}, {"2012", "1", "2", "s.png"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CWishgemTable", "table_wishgem_data",
                                         {{"Tblidx", "Altar_Group", "Ball_Type", "Hurry_Dialog", "Timeover_Dialog",
                                           "No_Repeat_Dialog", "Inventory_Full_Dialog"},
                                          {{"1", "1", "1", "1", "2", "3", "4"}}}));
         // Set kind 1 but for 120000; 400000 stands past the missing 300000.
-        ASSERT_TRUE(dlgtest::WriteTable(
-            "CWishgemRewardTable", "table_wishgem_reward_data",
-            {{"Tblidx", "Ball_Type", "Reward_Category_Name", "Reward_Category_Dialog", "Reward_Type", "Reward_Name",
-              "Reward_Link_Tblidx", "Reward_Kolda"},
-             {{"100000", "1", "10", "11", "255", "10", "0", "0"},
-              {"110000", "1", "12", "13", "0", "12", "3", "0"},
-              {"120000", "2", "14", "15", "0", "14", "3", "0"},
-              {"130000", "1", "16", "17", "1", "16", "2010", "0"},
-              {"140000", "1", "18", "19", "1", "18", "2011", "0"},
-              {"150000", "1", "20", "21", "1", "20", "2012", "0"},
-              {"160000", "1", "22", "23", "2", "22", "0", "10"},
-              {"170000", "1", "24", "25", "0", "24", "3", "0"},
-              {"200000", "1", "26", "27", "255", "26", "0", "0"},
-              {"210000", "1", "28", "29", "7", "28", "0", "0"},
-              {"400000", "1", "30", "31", "255", "30", "0", "0"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable("CWishgemRewardTable", "table_wishgem_reward_data",
+                                        {{"Tblidx", "Ball_Type", "Reward_Category_Name", "Reward_Category_Dialog",
+                                          "Reward_Type", "Reward_Name", "Reward_Link_Tblidx", "Reward_Kolda"},
+                                         {{"100000", "1", "10", "11", "255", "10", "0", "0"},
+                                          {"110000", "1", "12", "13", "0", "12", "3", "0"},
+                                          {"120000", "2", "14", "15", "0", "14", "3", "0"},
+                                          {"130000", "1", "16", "17", "1", "16", "2010", "0"},
+                                          {"140000", "1", "18", "19", "1", "18", "2011", "0"},
+                                          {"150000", "1", "20", "21", "1", "20", "2012", "0"},
+                                          {"160000", "1", "22", "23", "2", "22", "0", "10"},
+                                          {"170000", "1", "24", "25", "0", "24", "3", "0"},
+                                          {"200000", "1", "26", "27", "255", "26", "0", "0"},
+                                          {"210000", "1", "28", "29", "7", "28", "0", "0"},
+                                          {"400000", "1", "30", "31", "255", "30", "0", "0"}}}));
         vyr_tables::TextData texts;
         texts.categories[17] = {{kWishHurry, "Date prisa"},
                                 {kWishTimeOver, "Se acabo"},
@@ -124,7 +123,8 @@ protected:
         Wishes()->SetWishgemType(1);
         Wishes()->ChangeState(5);
         Wishes()->ResetRemainTime();
-        ended = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventZRXNarrationEnd, &g_EventDialog});
+        ended =
+            std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventZRXNarrationEnd, &g_EventDialog});
         ended->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventDialog)
                 icons.push_back(static_cast<const SVyrEventDialog*>(msg.pData)->iType);
@@ -294,12 +294,12 @@ TEST_F(WishRewardTest, TheLowerLineFadesOutByItselfAndTheUpperStays)
         int alpha;
         bool shown;
     } steps[] = {
-        {2.0f, false, 255, true},  // 3 s left: untouched
-        {0.0f, true, 255, true},   // a second text: 5 s again, the alpha as it was
-        {2.6f, false, 244, true},  // 2.4 s left: 2.4 / 2.5 of 255
-        {2.38f, false, 2, true},   // 0.02 s left
+        {2.0f, false, 255, true},   // 3 s left: untouched
+        {0.0f, true, 255, true},    // a second text: 5 s again, the alpha as it was
+        {2.6f, false, 244, true},   // 2.4 s left: 2.4 / 2.5 of 255
+        {2.38f, false, 2, true},    // 0.02 s left
         {0.04f, false, 254, false}, // -0.02 s: -2 kept in 8 bits, and hidden
-        {0.0f, true, 254, true},   // shown again at the last step's alpha
+        {0.0f, true, 254, true},    // shown again at the last step's alpha
     };
     for (const auto& s : steps) {
         if (s.again)
@@ -445,8 +445,8 @@ TEST_F(WishRewardTest, TheCountdownHurriesOnceAndTheTimeOutGivesTheItemsBack)
                                      nullptr, 0, 0, 0);
     CQelSLEventGenerator::SobItemAdd(70, 0x9F2E, 1000, &options, CONTAINER_TYPE_BAGSLOT, 1, 1, 0, 0, 9, 9, 0, 0, 0,
                                      nullptr, 0, 0, 0);
-    CQelSLEventGenerator::SobItemAdd(70, 0x9F30, kWishPotion, &options, CONTAINER_TYPE_BAG1, 4, 1, 0, 0, 9, 9, 0, 0,
-                                     0, nullptr, 0, 0, 0);
+    CQelSLEventGenerator::SobItemAdd(70, 0x9F30, kWishPotion, &options, CONTAINER_TYPE_BAG1, 4, 1, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
     auto* ball = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(0x9F30));
     ASSERT_NE(ball, nullptr);
     Wishes()->AddWishgem(ball);
@@ -458,7 +458,7 @@ TEST_F(WishRewardTest, TheCountdownHurriesOnceAndTheTimeOutGivesTheItemsBack)
         bool hurry;
     } steps[] = {
         {0.0f, L"Tiempo 02:58", false}, {58.0f, L"Tiempo 02:00", false}, {60.0f, L"Tiempo 01:00", true},
-        {30.0f, L"Tiempo 00:30", true},  {40.0f, L"Tiempo 00:00", true},
+        {30.0f, L"Tiempo 00:30", true}, {40.0f, L"Tiempo 00:00", true},
     };
     for (const auto& s : steps) {
         concepts.Update(s.elapsed);

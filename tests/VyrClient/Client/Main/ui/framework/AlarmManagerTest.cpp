@@ -159,7 +159,8 @@ TEST_F(AlarmManagerTest, FormattedTextsAreCheckedAndEscapedForTheBox)
     CAlarmManager::GetInstance()->FormattedAlarmMessage("DST_Y", 0, nullptr, L"[Ana]", 3);
     EXPECT_EQ(shown.system, std::vector<std::wstring>{L"hello [Ana], you have 3"});
     ASSERT_EQ(shown.boxes.size(), 1u);
-    EXPECT_EQ(shown.boxes[0].text, L"hello \xFF3B" L"Ana\xFF3D, you have 3");
+    EXPECT_EQ(shown.boxes[0].text, L"hello \xFF3B"
+                                   L"Ana\xFF3D, you have 3");
     shown = {};
     // Arguments that do not fit the text show it as it stands.
     CAlarmManager::GetInstance()->FormattedAlarmMessage("DST_Y", 0, nullptr, 3, L"Ana");

@@ -61,8 +61,8 @@ protected:
     {
         list.Destroy();
         owner = ListOwner();
-        ASSERT_TRUE(list.Create(parent, &owner, &ListOwner::Make, &ListOwner::Unmake, &ListOwner::Clicked, 21, 97,
-                                gap, visible, multiSelect));
+        ASSERT_TRUE(list.Create(parent, &owner, &ListOwner::Make, &ListOwner::Unmake, &ListOwner::Clicked, 21, 97, gap,
+                                visible, multiSelect));
     }
     void Items(int count)
     {
@@ -87,8 +87,8 @@ TEST_F(ButtonListTest, TheButtonsShowTheItemsFromTheFirstVisibleAtTheNextPaint)
         int visible, items, first;
         int lastShown; // the last pool button that shows an item
     };
-    for (const Case c : {Case{13, 20, 0, 12}, Case{13, 20, 7, 12}, Case{13, 20, 10, 9}, Case{4, 6, 3, 2},
-                         Case{4, 0, 0, -1}}) {
+    for (const Case c :
+         {Case{13, 20, 0, 12}, Case{13, 20, 7, 12}, Case{13, 20, 10, 9}, Case{4, 6, 3, 2}, Case{4, 0, 0, -1}}) {
         Make(c.visible, 0);
         EXPECT_EQ(static_cast<int>(owner.made.size()), c.visible);
         Items(c.items);

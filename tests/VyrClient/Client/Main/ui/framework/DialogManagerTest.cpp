@@ -42,7 +42,6 @@ using dlgtest::PlainDialog;
 using dlgtest::DialogManagerTest;
 using dlgtest::kIds;
 
-
 TEST_F(DialogManagerTest, RegularRowPacksFromTheLeftWithTenPixelGaps)
 {
     EXPECT_EQ(Manager()->GetRegularY(), (768 - 400) / 2);

@@ -10,8 +10,8 @@
 namespace {
 
 using dlgtest::DialogScreenTest;
-using dlgtest::kScreenW;
 using dlgtest::kScreenH;
+using dlgtest::kScreenW;
 
 TEST_F(DialogScreenTest, AnAlarmKeyShowsItsBoxFiveHundredSixtyPixelsWide)
 {

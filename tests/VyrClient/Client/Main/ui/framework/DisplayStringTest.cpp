@@ -110,8 +110,8 @@ TEST_F(DisplayStringTest, NpcJobsAreNamedByTheirKeys)
     m->AddString(0, "DST_JOB_GAMBLE_MERCHANT", L"Azar");
     m->AddString(0, "DST_JOB_MASCOTEX_GAMBLE_MERCHANT", L"Mascotas");
     const std::pair<unsigned char, const wchar_t*> cases[] = {
-        {0, L"Armero"}, {36, L"Lorvashi"}, {60, L"Lorvashi"}, {61, L"Lorvashi"}, {38, L"Azar"},
-        {62, L"Azar"},  {56, L"Mascotas"}, {200, L"Maestro Gacha"},
+        {0, L"Armero"}, {36, L"Lorvashi"}, {60, L"Lorvashi"}, {61, L"Lorvashi"},
+        {38, L"Azar"},  {62, L"Azar"},     {56, L"Mascotas"}, {200, L"Maestro Gacha"},
     };
     for (const auto& [job, text] : cases)
         EXPECT_STREQ(Logic_GetNPCJobName(job), text) << int(job);

@@ -37,13 +37,12 @@ protected:
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBackboard("."));
         // Function_Bit_Flag is hexadecimal: 8 no selling, 2 no trading.
-        const vyr_tables::TableData items{
-            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Function_Bit_Flag", "Max_Stack", "Bag_Size",
-             "Durability"},
-            {{std::to_string(kSelectorBag), "1", "27", "255", "0", "1", "32", "10"},
-             {std::to_string(kSelectorPotion), "1", "10", "255", "0", "20", "0", "1"},
-             {std::to_string(kSelectorNoSell), "1", "10", "255", "8", "1", "0", "1"},
-             {std::to_string(kSelectorNoTrade), "1", "10", "255", "2", "1", "0", "1"}}};
+        const vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Function_Bit_Flag",
+                                           "Max_Stack", "Bag_Size", "Durability"},
+                                          {{std::to_string(kSelectorBag), "1", "27", "255", "0", "1", "32", "10"},
+                                           {std::to_string(kSelectorPotion), "1", "10", "255", "0", "20", "0", "1"},
+                                           {std::to_string(kSelectorNoSell), "1", "10", "255", "8", "1", "0", "1"},
+                                           {std::to_string(kSelectorNoTrade), "1", "10", "255", "2", "1", "0", "1"}}};
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = &tables;
@@ -64,14 +63,15 @@ protected:
                     std::uint8_t stack = 1)
     {
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
-        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0,
-                                         nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                         0, 0, 0);
     }
     // Potions 600, 601, ... in the bag's first slots, from slot `from` on.
     static void AddPotions(int count, int from = 0)
     {
         for (int i = from; i < count; ++i)
-            Add(600 + static_cast<std::uint32_t>(i), kSelectorPotion, CONTAINER_TYPE_BAG1, static_cast<std::uint8_t>(i));
+            Add(600 + static_cast<std::uint32_t>(i), kSelectorPotion, CONTAINER_TYPE_BAG1,
+                static_cast<std::uint8_t>(i));
     }
     int ShownCells() const
     {
@@ -116,8 +116,8 @@ struct SelectorPageRow {
 TEST_F(MobileItemSelectorTest, ItemsFillPagesOfTwentyFourAndThePageControlsShowOnlyForMore)
 {
     const SelectorPageRow rows[] = {
-        {0, 0, 1, 0, false, L"1 / 1"},   {1, 0, 1, 1, false, L"1 / 1"},   {24, 0, 1, 24, false, L"1 / 1"},
-        {25, 0, 2, 24, true, L"1 / 2"},  {25, 1, 2, 1, true, L"2 / 2"},   {25, 5, 2, 1, true, L"2 / 2"},
+        {0, 0, 1, 0, false, L"1 / 1"},  {1, 0, 1, 1, false, L"1 / 1"}, {24, 0, 1, 24, false, L"1 / 1"},
+        {25, 0, 2, 24, true, L"1 / 2"}, {25, 1, 2, 1, true, L"2 / 2"}, {25, 5, 2, 1, true, L"2 / 2"},
         {32, 1, 2, 8, true, L"2 / 2"},
     };
     int held = 0;

@@ -53,7 +53,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
         config.GetNotify()->fPublicNotify_YPosRate = 0.2f;
         config.GetNotify()->fTerritoryNotify_YPosRate = 0.25f;
@@ -482,7 +483,10 @@ TEST(ScreenRoom, ATextTakesTheNearestClearPlaceOnTheScreenOrNone)
          true,
          {0, 170 + 2 - 126}},
         {"a column over the middle: no height is clear", {{368, 12, 1268, 708}}, true, false, {0, 0}},
-        {"a column the screen's height: free to move, it steps aside", {{520, 0, 690, 720}}, false, true,
+        {"a column the screen's height: free to move, it steps aside",
+         {{520, 0, 690, 720}},
+         false,
+         true,
          {690 + 2 - 585, 0}},
     };
     for (const Case& c : cases) {
@@ -522,7 +526,8 @@ TEST_F(TimeNoticeTest, TheCountdownMovesClearOfAnOpenWindowsTextAndHidesUnderOne
                                      gui::CStaticBox::TEXT_STYLE_CENTER | gui::CStaticBox::TEXT_STYLE_UP, 0);
     line->SetText("Una linea de la ventana abierta");
     CRectangle text;
-    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Collect(*CQelPLGuiManager::GetInstance()->GetGuiManager()))
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Collect(*CQelPLGuiManager::GetInstance()->GetGuiManager()))
         if (l.text == "Una linea de la ventana abierta")
             text = l.rect;
     ASSERT_GT(text.GetWidth(), 0);

@@ -153,8 +153,8 @@ TEST_F(PlayerNameTextTest, TheGuildLineStandsAboveTheNameAndGoesWithAnEmptyGuild
 {
     VYR_SKIP_UNLESS_INSTALLED(fonts, "the game fonts are not on this machine");
     CQelPLPlayerName* plate = Character(L"Vyr", L"Wolves", L"Hunter");
-    EXPECT_EQ(plate->GetContentFlags(), CQelPLPlayerName::CONTENT_NAME | CQelPLPlayerName::CONTENT_GUILD |
-                                            CQelPLPlayerName::CONTENT_TITLE)
+    EXPECT_EQ(plate->GetContentFlags(),
+              CQelPLPlayerName::CONTENT_NAME | CQelPLPlayerName::CONTENT_GUILD | CQelPLPlayerName::CONTENT_TITLE)
         << "no emblem maker here: no emblem";
     const Span guild = Find(plate->GetTextTexture(), kGuildColour), name = Find(plate->GetTextTexture(), kNameColour),
                title = Find(plate->GetTextTexture(), kTitleColour);
@@ -241,12 +241,12 @@ TEST_F(PlayerNameTextTest, APlateIsDrawnInViewWithinItsDistanceAndGrowsWithIt)
         float scale;
     };
     const Case cases[] = {
-        {{0, 0, 1}, 1, 1.05f},    // near: 1 + 1 / 20
-        {{0, 0, 40}, 1, 3.0f},    // three times at 40
-        {{0, 0, 100}, 1, 6.0f},   // at its distance still
-        {{0, 0, 101}, 0, 0.0f},   // beyond it
-        {{0, 0, -5}, 0, 0.0f},    // behind the camera
-        {{200, 0, 10}, 0, 0.0f},  // beside the view
+        {{0, 0, 1}, 1, 1.05f},   // near: 1 + 1 / 20
+        {{0, 0, 40}, 1, 3.0f},   // three times at 40
+        {{0, 0, 100}, 1, 6.0f},  // at its distance still
+        {{0, 0, 101}, 0, 0.0f},  // beyond it
+        {{0, 0, -5}, 0, 0.0f},   // behind the camera
+        {{200, 0, 10}, 0, 0.0f}, // beside the view
     };
     for (const Case& c : cases) {
         plate->SetPosition(&c.at);

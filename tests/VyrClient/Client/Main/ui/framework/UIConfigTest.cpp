@@ -120,7 +120,6 @@ TEST_F(UIConfigTest, MissingOrBrokenFilesFailAndReloadsKeepWhatTheyLack)
     EXPECT_FLOAT_EQ(config.GetNotify()->fPublicNotify_YPosRate, 0.4f);
 }
 
-
 // A load that fails says which file and what was wrong with it.
 TEST_F(UIConfigTest, AFailedLoadNamesTheFileAndTheCause)
 {
@@ -144,7 +143,8 @@ TEST_F(UIConfigTest, AFailedLoadNamesTheFileAndTheCause)
          ".\\script\\UIConfig.xml: not loaded: The system cannot locate the object specified."},
         {"a folder", [] { std::filesystem::create_directories("script/UIConfig.xml"); },
          ".\\script\\UIConfig.xml: not loaded: The path names a folder or something else, not a file."},
-        {"cut at 200 bytes", [&whole] { std::ofstream("script/UIConfig.xml", std::ios::binary) << whole.substr(0, 200); },
+        {"cut at 200 bytes",
+         [&whole] { std::ofstream("script/UIConfig.xml", std::ios::binary) << whole.substr(0, 200); },
          ".\\script\\UIConfig.xml: not loaded: "},
     };
     for (const auto& r : rows) {

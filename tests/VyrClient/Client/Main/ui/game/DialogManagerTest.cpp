@@ -113,8 +113,8 @@ TEST(MovilVentanasTest, TheSwitcherTakesItsDialogsAndLeavesTheRestToTheManager)
     };
     // No dialog manager: the trade cart is not taken, as with the NPC shop closed.
     for (Row row : {Row{18, false}, Row{22, true}, Row{25, true}, Row{51, true}, Row{53, true}, Row{57, true},
-                    Row{58, true}, Row{59, true}, Row{68, true}, Row{73, true}, Row{74, true}, Row{75, true}, Row{103, true},
-                    Row{52, false}, Row{60, false}, Row{100, false}})
+                    Row{58, true}, Row{59, true}, Row{68, true}, Row{73, true}, Row{74, true}, Row{75, true},
+                    Row{103, true}, Row{52, false}, Row{60, false}, Row{100, false}})
         EXPECT_EQ(taker.TakeDialog(row.dialog), row.taken) << row.dialog;
     EXPECT_TRUE(MovilVentanas_Creadas());
     MovilVentanas_Destruir();

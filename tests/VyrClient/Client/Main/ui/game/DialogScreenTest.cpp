@@ -55,8 +55,8 @@
 namespace {
 
 using dlgtest::DialogScreenTest;
-using dlgtest::kScreenW;
 using dlgtest::kScreenH;
+using dlgtest::kScreenW;
 
 // Twelve farms, the second selected, then one row scrolled: the selection bar
 // stands on window row 0 with its farm, and nowhere else.
@@ -281,7 +281,8 @@ TEST_F(DialogScreenTest, TheHandInPanelShowsItsCardsAndFramesTheChosenOne)
 // quest's reply, over the inventory the player had open.
 TEST_F(DialogScreenTest, EscapeClosesTheTouchWindowsFrontFirstThenOpensTheMenu)
 {
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteEscMenu("."));
     CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
     CDialogManager* dialogs = CDialogManager::GetInstance();
@@ -406,9 +407,21 @@ TEST_F(DialogScreenTest, TheTradeAndPartyAsksNameTheirAskerAndCanBeDeclined)
             std::vector<std::uint8_t> body; // after the opcode
         };
         const Case cases[] = {
-            {"DST_TRADE_ACCEPT_TRADE", L"Bea te propone comerciar. \u00BFAceptas?", How::Accept, 4104, {80, 0, 0, 0, 1}},
-            {"DST_TRADE_ACCEPT_TRADE", L"Bea te propone comerciar. \u00BFAceptas?", How::Decline, 4104, {80, 0, 0, 0, 0}},
-            {"DST_TRADE_ACCEPT_TRADE", L"Bea te propone comerciar. \u00BFAceptas?", How::Escape, 4104, {80, 0, 0, 0, 2}},
+            {"DST_TRADE_ACCEPT_TRADE",
+             L"Bea te propone comerciar. \u00BFAceptas?",
+             How::Accept,
+             4104,
+             {80, 0, 0, 0, 1}},
+            {"DST_TRADE_ACCEPT_TRADE",
+             L"Bea te propone comerciar. \u00BFAceptas?",
+             How::Decline,
+             4104,
+             {80, 0, 0, 0, 0}},
+            {"DST_TRADE_ACCEPT_TRADE",
+             L"Bea te propone comerciar. \u00BFAceptas?",
+             How::Escape,
+             4104,
+             {80, 0, 0, 0, 2}},
             {"DST_PARTY_PARTY_INVITE", L"Bea te invita a su grupo. \u00BFAceptas?", How::Accept, 4073, {0}},
             {"DST_PARTY_PARTY_INVITE", L"Bea te invita a su grupo. \u00BFAceptas?", How::Decline, 4073, {1}},
             {"DST_PARTY_PARTY_INVITE", L"Bea te invita a su grupo. \u00BFAceptas?", How::Escape, 4073, {1}},
@@ -507,14 +520,16 @@ TEST_F(DialogScreenTest, TheDemosMerchantSaysHisWordsInHisMenu)
         // The timed quest picked at its NPC: the card closes the menu, and the quest's message opens it again.
         CDialogManager::GetInstance()->CloseDialog(CMultiDialogGui::kDialogId);
         brief.tblidx = vyr_demo::kNpcMisionCronometrada;
-        ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, kMerchantSerial + 1, {4, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0),
-                  nullptr);
+        ASSERT_NE(
+            CQelSLEventGenerator::SobNpcCreate(3, kMerchantSerial + 1, {4, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0),
+            nullptr);
         CQelSLEventGenerator::QuestNPCDialog_Req(sTS_KEY{0, vyr_demo::kMisionCronometrada, 0, 3, 3},
                                                  static_cast<eNPCCONV_TYPE>(0), vyr_demo::kNpcMisionCronometrada,
                                                  vyr_demo::kTextoMisionCronometrada);
         ASSERT_TRUE(menu.IsShow());
         EXPECT_EQ(std::wstring(menu.GetTitleBox()->GetText()), L"Aldo");
-        EXPECT_EQ(std::wstring(menu.GetSpeechBox()->GetText()), L"\u00A1Justo a tiempo! Gracias por venir tan r\u00E1pido.");
+        EXPECT_EQ(std::wstring(menu.GetSpeechBox()->GetText()),
+                  L"\u00A1Justo a tiempo! Gracias por venir tan r\u00E1pido.");
         Frame({30, 40, 30, 255}, "npc_menu_quest_message.png");
         hub->Destroy();
         hub.reset();

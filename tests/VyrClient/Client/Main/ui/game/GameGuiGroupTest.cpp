@@ -90,7 +90,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetBars("."));
         lobby = std::make_unique<dlgtest::ChosenCharacter>();
     }
@@ -377,8 +378,8 @@ TEST_F(GameGuiGroupTest, EveryOtherKindOfTheListIsMadeFromItsLine)
 TEST(GameWindowListTest, NoWindowIsMadeOutsideTheList)
 {
     const std::set<std::string> notWindows = {
-        "CDialogManager", "CPopupManager",  "CInfoWndManager",   "CIconMoveManager", "CBalloonManager",
-        "CRBGui",         "CQVTGui",        "CDiceManager",      "CQuestGui",        "CDeliberationRankContainer",
+        "CDialogManager", "CPopupManager",  "CInfoWndManager", "CIconMoveManager", "CBalloonManager",
+        "CRBGui",         "CQVTGui",        "CDiceManager",    "CQuestGui",        "CDeliberationRankContainer",
         "CCinematicGui",  "CInfoWindowGui", "CQelPLGuiManager"};
     const std::regex made(R"((\w+)::CreateInstance\(|\bnew (\w+)|make_unique<(\w+)>|Vyr_MakeDialog<(\w+)>)");
     const std::filesystem::path game = std::filesystem::path(VYR_SOURCE_DIR) / "VyrClient/Client/Main/ui/game";
@@ -410,10 +411,11 @@ TEST_F(GameGuiGroupTest, AGameMastersWindowIsMadeOnlyForOneAndItsFailureKeepsThe
     for (Case c : {Case{0, false, false}, Case{1, false, true}, Case{1, true, false}}) {
         SCOPED_TRACE(testing::Message() << int(c.gameMaster) << (c.fails ? " failing" : ""));
         dlgtest::AvatarWorld world([&](_SAvatarInfo& info) { info.sCharPf.bIsGameMaster = c.gameMaster; });
-        const SGameGuiRow tools = c.fails ? GameGuiRowUnregistered<FailingDialog>(63, "GMGuiGroup", GAMEGUI_REGIST_NOT_ADDED,
-                                                                                  EGameWindowWhen::GameMasterOnly)
-                                          : GameGuiRowUnregistered<PlainDialog>(63, "GMGuiGroup", GAMEGUI_REGIST_NOT_ADDED,
-                                                                                EGameWindowWhen::GameMasterOnly);
+        const SGameGuiRow tools =
+            c.fails ? GameGuiRowUnregistered<FailingDialog>(63, "GMGuiGroup", GAMEGUI_REGIST_NOT_ADDED,
+                                                            EGameWindowWhen::GameMasterOnly)
+                    : GameGuiRowUnregistered<PlainDialog>(63, "GMGuiGroup", GAMEGUI_REGIST_NOT_ADDED,
+                                                          EGameWindowWhen::GameMasterOnly);
         const SGameGuiRow rows[] = {GameGuiRow<PlainDialog>(1, "DropItemInfoGui", GAMEGUI_REGIST_ID, 28), tools,
                                     GameGuiRow<PlainDialog>(83, "QWXJBoardGui", GAMEGUI_REGIST_ID, 122)};
         CGameGuiGroup group(rows, {}, {});

@@ -221,7 +221,6 @@ TEST_F(SmallDialogsTest, NameNoticeFadesInStaysAndFadesOut)
     EXPECT_EQ(banner->GetPosition().top, 432);
 }
 
-
 // The banner gives way to the open windows as the other notices do: a window that fills the screen
 // hides it out of view below the screen's foot; closed, it is back at its own place.
 TEST_F(SmallDialogsTest, NameNoticeHidesUnderAWindowThatLeavesItNoRoom)

@@ -360,8 +360,8 @@ TEST_F(HpPanelTest, ThePlayersDeviceSwitchIsStoredAsItReadsBack)
 // when the player turns the device the other way or puts it on after taking it off.
 TEST_F(HpPanelTest, TheDevicesNoticeIsSaidOnceUntilItsStateChanges)
 {
-    LoadTexts({{"DST_GAUGELITEM_ON_EQUIPMENT", L"Medidor encendido"},
-               {"DST_GAUGELITEM_OFF_EQUIPMENT", L"Medidor apagado"}});
+    LoadTexts(
+        {{"DST_GAUGELITEM_ON_EQUIPMENT", L"Medidor encendido"}, {"DST_GAUGELITEM_OFF_EQUIPMENT", L"Medidor apagado"}});
     world.reset();
     world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
         sITEM_PROFILE device{};

@@ -215,7 +215,8 @@ TEST_F(ObserverToolsTest, TheBarsButtonsSendTheirCommandsAndSwapTheirGroups)
     Click(bar->GetButton(Bar::BTN_CHAR_HIDE));
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 4043);
-    const std::vector<std::uint8_t> hide1 = {0xCB, 0x0F, 7, 0, '@', 0, 'h', 0, 'i', 0, 'd', 0, 'e', 0, ' ', 0, '1', 0, 0, 0};
+    const std::vector<std::uint8_t> hide1 = {0xCB, 0x0F, 7,   0, '@', 0, 'h', 0, 'i', 0,
+                                             'd',  0,    'e', 0, ' ', 0, '1', 0, 0,   0};
     EXPECT_EQ(sender.packets[0], hide1);
     EXPECT_TRUE(Shown(Bar::BTN_CHAR_HIDE)) << "until the server says so";
     CQelSLEventGenerator::SobServerUpdateCondition(world->avatar->GetSerialID(), 0x20);
@@ -270,8 +271,8 @@ TEST_F(ObserverToolsTest, ThePortalMenuListsTheMatchesAndEntersOne)
     EXPECT_TRUE(bar->IsEnable());
     EXPECT_TRUE(popup->IsShow());
     EXPECT_EQ(popup->GetPopupType(), CGMPopupGui::POPUP_TOLVAR_TEAM);
-    EXPECT_EQ(Captions(*popup), (std::vector<std::wstring>{L"(Ready)Team 0", L"(Run)Team 1", L"(Finish)Team 2",
-                                                           Cancel()}));
+    EXPECT_EQ(Captions(*popup),
+              (std::vector<std::wstring>{L"(Ready)Team 0", L"(Run)Team 1", L"(Finish)Team 2", Cancel()}));
     const std::vector<gui::CButton*> matches = Shown(*popup);
     ASSERT_EQ(matches.size(), 4u);
     EXPECT_FALSE(matches[2]->IsClickEnable()) << "a finished match";

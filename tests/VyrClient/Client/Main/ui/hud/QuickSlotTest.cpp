@@ -213,8 +213,7 @@ TEST_F(QuickSlotTest, EachKeySetActsOnItsRowAndNoneOnARowNotShown)
     // always acts on the bottom row, which shows the current bar.
     const struct {
         int rows, set, row;
-    } cases[] = {{1, 0, 0}, {1, 1, -1}, {1, 2, -1}, {2, 0, 1}, {2, 1, 0},
-                 {2, 2, -1}, {3, 0, 2}, {3, 1, 1}, {3, 2, 0}};
+    } cases[] = {{1, 0, 0}, {1, 1, -1}, {1, 2, -1}, {2, 0, 1}, {2, 1, 0}, {2, 2, -1}, {3, 0, 2}, {3, 1, 1}, {3, 2, 0}};
     for (const auto& c : cases) {
         bar->SetVisibleRowCount(c.rows);
         EXPECT_EQ(bar->RowOfKeySet(c.set), c.row) << c.rows << " rows, set " << c.set;
@@ -248,8 +247,10 @@ TEST_F(QuickSlotTest, ACoolingSlotReportsTheShareOfItsCoolDownLeft)
     const struct {
         std::uint8_t state;
         float max, cooled, share;
-    } cases[] = {{ICON_STATE_COOLING, 10.0f, 0.0f, 1.0f}, {ICON_STATE_COOLING, 10.0f, 5.0f, 0.5f},
-                 {ICON_STATE_COOLING, 10.0f, 12.0f, 0.0f}, {ICON_STATE_COOLING, 0.0f, 0.0f, 0.0f},
+    } cases[] = {{ICON_STATE_COOLING, 10.0f, 0.0f, 1.0f},
+                 {ICON_STATE_COOLING, 10.0f, 5.0f, 0.5f},
+                 {ICON_STATE_COOLING, 10.0f, 12.0f, 0.0f},
+                 {ICON_STATE_COOLING, 0.0f, 0.0f, 0.0f},
                  {ICON_STATE_USEABLE, 10.0f, 5.0f, 0.0f}};
     for (const auto& c : cases) {
         wave.icon.SetIconState(c.state, c.max, c.cooled);
@@ -346,7 +347,8 @@ TEST_F(QuickSlotTest, TheTouchWindowsSayWhereAnObjectIsAssigned)
 
 TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
 {
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     auto* number = dynamic_cast<gui::CStaticBox*>(bar->GetComponent("stbNum"));
     ASSERT_NE(number, nullptr);
@@ -373,7 +375,8 @@ TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
 // release picks its icon up and one on another slot drops it there.
 TEST_F(QuickSlotTest, TheMouseShowsASlotsTooltipAndDragsItsIconToAnotherSlot)
 {
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
@@ -467,7 +470,8 @@ struct QuickSlotCoolAction {
 // the simulation's message until its cooling has run out.
 TEST_F(QuickSlotTest, ACoolingSlotShowsItsSecondsLeftAndRefusesAUseUntilTheyRunOut)
 {
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -485,8 +489,8 @@ TEST_F(QuickSlotTest, ACoolingSlotShowsItsSecondsLeftAndRefusesAUseUntilTheyRunO
         float cooled;
         const wchar_t* text; // nullptr: none shown
         bool refused;
-    } steps[] = {{0.0f, L"10", true}, {0.5f, L"10", true}, {3.0f, L"7", true}, {9.0f, L"1", true},
-                 {9.9f, L"1", true},  {10.1f, nullptr, false}};
+    } steps[] = {{0.0f, L"10", true}, {0.5f, L"10", true}, {3.0f, L"7", true},
+                 {9.0f, L"1", true},  {9.9f, L"1", true},  {10.1f, nullptr, false}};
     for (const auto& s : steps) {
         const float cooled = s.cooled;
         if (cooled < 10.0f)
@@ -518,7 +522,8 @@ namespace {
 // locked bar says so and keeps it; a plain click still picks it up.
 TEST_F(QuickSlotTest, AControlClickEmptiesASlotUnlessTheBarIsLocked)
 {
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     ASSERT_EQ(bar->Create(), 1);
@@ -701,7 +706,8 @@ struct QuickSlotRpHeard : RWS::CEventHandler {
 // on the release. The right button's hold does the same.
 TEST_F(QuickSlotTest, HoldingASkillsKeyOrRightButtonTakesItsRpBonusInsteadOfTheUse)
 {
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -754,7 +760,8 @@ TEST_F(QuickSlotTest, HoldingASkillsKeyOrRightButtonTakesItsRpBonusInsteadOfTheU
 // using a slot; the first slot's key and use have locks of their own.
 TEST_F(QuickSlotTest, TheTutorialsLocksKeepTheKeysAndClicksFromTheSlots)
 {
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -882,7 +889,8 @@ void QuickSlotSend(CQuickSlotGui& bar, RWS::CEventId& id, Payload payload)
 // last one gone empties the slot on the server.
 TEST_F(QuickSlotTest, AnItemSlotFollowsTheStacksTheBagsGainAndLose)
 {
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -925,7 +933,8 @@ TEST_F(QuickSlotTest, AnItemSlotFollowsTheStacksTheBagsGainAndLose)
 // its own slot is disabled until the drag ends.
 TEST_F(QuickSlotTest, ADraggedSkillLightsTheSlotsItMayLandOn)
 {
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -954,7 +963,8 @@ TEST_F(QuickSlotTest, ADraggedSkillLightsTheSlotsItMayLandOn)
 // simulation's start to its end.
 TEST_F(QuickSlotTest, ASkillSlotGraysWhatCannotBePaidFlashesInSelectModeAndSweepsItsCoolDown)
 {
-    ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);

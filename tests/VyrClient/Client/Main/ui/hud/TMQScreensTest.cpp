@@ -9,8 +9,8 @@
 namespace {
 
 using dlgtest::DialogScreenTest;
-using dlgtest::kScreenW;
 using dlgtest::kScreenH;
+using dlgtest::kScreenW;
 
 // The time-machine quest's status draws its window 1.4 times its size: the point gauge, 180 wide
 // in its script, fills 455 of 1000 of its scaled width; 1000 points come round to an empty gauge.

@@ -127,8 +127,8 @@ protected:
     static void Add(std::uint32_t serial, std::uint32_t tblidx, int container, std::uint8_t slot)
     {
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
-        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, static_cast<std::uint8_t>(container), slot, 1,
-                                         0, 0, 9, 9, 0, 0, 0, nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, static_cast<std::uint8_t>(container), slot, 1, 0,
+                                         0, 9, 9, 0, 0, 0, nullptr, 0, 0, 0);
     }
     static SItemData Record(std::uint32_t tblidx, std::uint8_t slot, bool unidentified = false)
     {
@@ -296,8 +296,8 @@ struct BagDialogRow {
 TEST_F(BagEffectsTest, AnItemTakenIntoAnotherDialogIsGreyedUntilItIsGivenBack)
 {
     const BagDialogRow rows[] = {
-        {1, 0, true},  {2, 0, false}, {3, 0, true},  {4, 0, false}, {5, 0, true},
-        {7, 0, true},  {0, 0, true},  {6, 1, true},  {6, 0, false}, {5, 2, false},
+        {1, 0, true}, {2, 0, false}, {3, 0, true}, {4, 0, false}, {5, 0, true},
+        {7, 0, true}, {0, 0, true},  {6, 1, true}, {6, 0, false}, {5, 2, false},
     };
     for (const BagDialogRow& row : rows) {
         CVyrEventGenerator::DialogEvent(row.type, 33, 2, row.bag, kFxRingSlot, kFxRingSerial, 0xFFFFFFFF);

@@ -42,9 +42,9 @@ struct BagSlotRectRow {
 TEST(BagWindowTest, SlotsLieFourToARowOnAFortyPixelPitch)
 {
     const BagSlotRectRow rows[] = {
-        {true, 0, CRectangle(19, 61, 51, 93)},     {true, 15, CRectangle(139, 181, 171, 213)},
-        {true, 5, CRectangle(59, 101, 91, 133)},   {false, 0, CRectangle(19, 31, 51, 63)},
-        {false, 3, CRectangle(139, 31, 171, 63)},  {false, 4, CRectangle(19, 71, 51, 103)},
+        {true, 0, CRectangle(19, 61, 51, 93)},       {true, 15, CRectangle(139, 181, 171, 213)},
+        {true, 5, CRectangle(59, 101, 91, 133)},     {false, 0, CRectangle(19, 31, 51, 63)},
+        {false, 3, CRectangle(139, 31, 171, 63)},    {false, 4, CRectangle(19, 71, 51, 103)},
         {false, 31, CRectangle(139, 311, 171, 343)},
     };
     for (const BagSlotRectRow& row : rows) {
@@ -66,9 +66,9 @@ struct BagSlotHitRow {
 TEST(BagWindowTest, APointHitsTheSlotHoldingItAndNotItsRightOrBottomEdgeOrTheGap)
 {
     const BagSlotHitRow rows[] = {
-        {true, 16, 19, 61, 0},   {true, 16, 50, 92, 0},    {true, 16, 51, 70, -1},   {true, 16, 30, 93, -1},
-        {true, 16, 55, 70, -1},  {true, 16, 59, 61, 1},    {true, 16, 170, 212, 15}, {true, 16, 19, 31, -1},
-        {false, 4, 19, 31, 0},   {false, 4, 139, 62, 3},   {false, 4, 19, 71, -1},   {false, 8, 19, 71, 4},
+        {true, 16, 19, 61, 0},     {true, 16, 50, 92, 0},   {true, 16, 51, 70, -1},   {true, 16, 30, 93, -1},
+        {true, 16, 55, 70, -1},    {true, 16, 59, 61, 1},   {true, 16, 170, 212, 15}, {true, 16, 19, 31, -1},
+        {false, 4, 19, 31, 0},     {false, 4, 139, 62, 3},  {false, 4, 19, 71, -1},   {false, 8, 19, 71, 4},
         {false, 32, 150, 330, 31}, {false, 32, 10, 40, -1},
     };
     for (const BagSlotHitRow& row : rows)
@@ -223,43 +223,38 @@ TEST(BagWindowTest, TheDropMarkerFadesInLingersAndFadesOut)
 {
     using F = BagFadeStep;
     using P = CDropItemFade;
-    BagPlayFade("resting three seconds, then leaving",
-             {{F::Start, 0, P::FADE_IN, 0, false},
-              {F::Frames, 0.5f, P::FADE_IN, 127, false},
-              {F::Frames, 0.6f, P::SHOWN, 255, false},
-              {F::Frames, 1.9f, P::SHOWN, 255, false},
-              {F::Lost, 0, P::LINGER, 255, false},
-              {F::Frames, 4.9f, P::LINGER, 255, false},
-              {F::Frames, 0.2f, P::FADE_OUT, -1, false},
-              {F::Frames, 0.4f, P::FADE_OUT, 127, false},
-              {F::Frames, 0.6f, P::FADE_OUT, -1, true}});
-    BagPlayFade("leaving during the fade-in",
-             {{F::Start, 0, P::FADE_IN, 0, false},
-              {F::Frames, 0.3f, P::FADE_IN, -1, false},
-              {F::Lost, 0, P::FADE_IN, -1, false},
-              {F::Frames, 0.8f, P::LINGER, 255, false},
-              {F::Frames, 4.7f, P::LINGER, 255, false},
-              {F::Frames, 0.4f, P::FADE_OUT, -1, false}});
-    BagPlayFade("leaving during the fade-in, then the linger's end",
-             {{F::Start, 0, P::FADE_IN, 0, false},
-              {F::Lost, 0, P::FADE_IN, 0, false},
-              {F::Frames, 1.0f, P::LINGER, 255, false},
-              {F::Frames, 4.9f, P::LINGER, 255, false},
-              {F::Frames, 0.2f, P::FADE_OUT, -1, false}});
-    BagPlayFade("back during the linger",
-             {{F::Start, 0, P::FADE_IN, 0, false},
-              {F::Frames, 1.1f, P::SHOWN, 255, false},
-              {F::Lost, 0, P::LINGER, 255, false},
-              {F::Frames, 2.0f, P::LINGER, 255, false},
-              {F::Again, 0, P::SHOWN, 255, false},
-              {F::Frames, 10.0f, P::SHOWN, 255, false}});
-    BagPlayFade("back during the fade-out",
-             {{F::Start, 0, P::FADE_IN, 0, false},
-              {F::Frames, 1.1f, P::SHOWN, 255, false},
-              {F::Lost, 0, P::LINGER, 255, false},
-              {F::Frames, 5.5f, P::FADE_OUT, -1, false},
-              {F::Again, 0, P::FADE_IN, 0, false},
-              {F::Frames, 0.5f, P::FADE_IN, 127, false}});
+    BagPlayFade("resting three seconds, then leaving", {{F::Start, 0, P::FADE_IN, 0, false},
+                                                        {F::Frames, 0.5f, P::FADE_IN, 127, false},
+                                                        {F::Frames, 0.6f, P::SHOWN, 255, false},
+                                                        {F::Frames, 1.9f, P::SHOWN, 255, false},
+                                                        {F::Lost, 0, P::LINGER, 255, false},
+                                                        {F::Frames, 4.9f, P::LINGER, 255, false},
+                                                        {F::Frames, 0.2f, P::FADE_OUT, -1, false},
+                                                        {F::Frames, 0.4f, P::FADE_OUT, 127, false},
+                                                        {F::Frames, 0.6f, P::FADE_OUT, -1, true}});
+    BagPlayFade("leaving during the fade-in", {{F::Start, 0, P::FADE_IN, 0, false},
+                                               {F::Frames, 0.3f, P::FADE_IN, -1, false},
+                                               {F::Lost, 0, P::FADE_IN, -1, false},
+                                               {F::Frames, 0.8f, P::LINGER, 255, false},
+                                               {F::Frames, 4.7f, P::LINGER, 255, false},
+                                               {F::Frames, 0.4f, P::FADE_OUT, -1, false}});
+    BagPlayFade("leaving during the fade-in, then the linger's end", {{F::Start, 0, P::FADE_IN, 0, false},
+                                                                      {F::Lost, 0, P::FADE_IN, 0, false},
+                                                                      {F::Frames, 1.0f, P::LINGER, 255, false},
+                                                                      {F::Frames, 4.9f, P::LINGER, 255, false},
+                                                                      {F::Frames, 0.2f, P::FADE_OUT, -1, false}});
+    BagPlayFade("back during the linger", {{F::Start, 0, P::FADE_IN, 0, false},
+                                           {F::Frames, 1.1f, P::SHOWN, 255, false},
+                                           {F::Lost, 0, P::LINGER, 255, false},
+                                           {F::Frames, 2.0f, P::LINGER, 255, false},
+                                           {F::Again, 0, P::SHOWN, 255, false},
+                                           {F::Frames, 10.0f, P::SHOWN, 255, false}});
+    BagPlayFade("back during the fade-out", {{F::Start, 0, P::FADE_IN, 0, false},
+                                             {F::Frames, 1.1f, P::SHOWN, 255, false},
+                                             {F::Lost, 0, P::LINGER, 255, false},
+                                             {F::Frames, 5.5f, P::FADE_OUT, -1, false},
+                                             {F::Again, 0, P::FADE_IN, 0, false},
+                                             {F::Frames, 0.5f, P::FADE_IN, 127, false}});
 }
 
 } // namespace

@@ -28,9 +28,9 @@ namespace {
 
 enum : std::uint32_t {
     kCeBag = 1000,
-    kCeKolda = 4000, // renewed for 500 kolda, group 7, adds 90000 s
-    kCeZintor = 4001, // for 40 ZinTor points, group 8
-    kCeCash = 4002,   // a cash item, group 9
+    kCeKolda = 4000,    // renewed for 500 kolda, group 7, adds 90000 s
+    kCeZintor = 4001,   // for 40 ZinTor points, group 8
+    kCeCash = 4002,     // a cash item, group 9
     kCeTimedBag = 4003, // a time-limited bag, group 10, 300 kolda
     kCePlain = 4004,    // not time-limited
 };
@@ -97,10 +97,7 @@ protected:
         RWS::_SendMsg(msg);
     }
     bool Visible(const char* name) { return dialog->Component(name)->IsVisible(); }
-    std::wstring TextOf(const char* name)
-    {
-        return dynamic_cast<gui::CStaticBox*>(dialog->Component(name))->GetText();
-    }
+    std::wstring TextOf(const char* name) { return dynamic_cast<gui::CStaticBox*>(dialog->Component(name))->GetText(); }
     CTableContainer tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
     dlgtest::RecordingSender sender;

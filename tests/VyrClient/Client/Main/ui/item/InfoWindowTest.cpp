@@ -76,7 +76,8 @@ protected:
         gui::g_FontMgr.Terminate();
         ASSERT_TRUE(gui::g_FontMgr.Initialize("gui/Font/GuiFont.def"));
         fontsUp = true;
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
         strings = CDisplayStringManager::GetInstance();

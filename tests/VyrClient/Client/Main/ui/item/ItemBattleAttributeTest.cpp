@@ -106,10 +106,7 @@ protected:
         RWS::_SendMsg(msg);
         ASSERT_TRUE(dialog->IsShow());
     }
-    bool Put(std::uint32_t serial, std::uint32_t slot)
-    {
-        return dialog->SetItemSlot(serial, 2, 0, slot, 0);
-    }
+    bool Put(std::uint32_t serial, std::uint32_t slot) { return dialog->SetItemSlot(serial, 2, 0, slot, 0); }
     void Answer(const char* key, int result)
     {
         SVyrEventMsgBoxResult answer{result, key, nullptr};
@@ -185,14 +182,30 @@ TEST_F(ItemBattleAttributeTest, TheConfirmedFeeSendsTheRequestAndTheReplyChooses
         std::vector<std::uint8_t> request;
         const char* movie;
     } rows[] = {
-        {"no offer", -1, 4, CItemChangeBattleAttributeGui::kConfirmOne,
-         {0xCD, 0x10, 0x02, 0x70, 0, 0, 1, 0, 255, 255, 255}, "ItemUpgrade_Success.swf"},
-        {"no offer, nothing changed", -1, 0, CItemChangeBattleAttributeGui::kConfirmOne,
-         {0xCD, 0x10, 0x02, 0x70, 0, 0, 1, 0, 255, 255, 255}, "ItemUpgrade_Fail.swf"},
-        {"the offer's attribute", 2, 3, CItemChangeBattleAttributeGui::kConfirmTwo,
-         {0xCD, 0x10, 0x02, 0x70, 0, 0, 1, 0, 3, 1, 1}, "ItemUpgrade_Success.swf"},
-        {"another attribute", 2, 4, CItemChangeBattleAttributeGui::kConfirmTwo,
-         {0xCD, 0x10, 0x02, 0x70, 0, 0, 1, 0, 3, 1, 1}, "ItemUpgrade_Fail.swf"},
+        {"no offer",
+         -1,
+         4,
+         CItemChangeBattleAttributeGui::kConfirmOne,
+         {0xCD, 0x10, 0x02, 0x70, 0, 0, 1, 0, 255, 255, 255},
+         "ItemUpgrade_Success.swf"},
+        {"no offer, nothing changed",
+         -1,
+         0,
+         CItemChangeBattleAttributeGui::kConfirmOne,
+         {0xCD, 0x10, 0x02, 0x70, 0, 0, 1, 0, 255, 255, 255},
+         "ItemUpgrade_Fail.swf"},
+        {"the offer's attribute",
+         2,
+         3,
+         CItemChangeBattleAttributeGui::kConfirmTwo,
+         {0xCD, 0x10, 0x02, 0x70, 0, 0, 1, 0, 3, 1, 1},
+         "ItemUpgrade_Success.swf"},
+        {"another attribute",
+         2,
+         4,
+         CItemChangeBattleAttributeGui::kConfirmTwo,
+         {0xCD, 0x10, 0x02, 0x70, 0, 0, 1, 0, 3, 1, 1},
+         "ItemUpgrade_Fail.swf"},
     };
     Money(1000000);
     for (const auto& row : rows) {

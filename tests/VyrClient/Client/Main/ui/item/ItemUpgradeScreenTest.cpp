@@ -46,7 +46,7 @@ TEST_F(ItemUpgradeScreenTest, TheTouchLayoutStandsInTheMiddleOfAPhoneScreen)
         int x, y;
         bool inside;
     } points[] = {
-        {127 + 4, 12 + 90, true},   {127 + 1080 - 4, 12 + 500, true}, {127 + 500, 12 + 726 - 4, true},
+        {127 + 4, 12 + 90, true},   {127 + 1080 - 4, 12 + 500, true},  {127 + 500, 12 + 726 - 4, true},
         {127 - 3, 12 + 300, false}, {127 + 1080 + 3, 12 + 300, false}, {600, 12 - 4, false},
         {600, 12 + 726 + 3, false},
     };

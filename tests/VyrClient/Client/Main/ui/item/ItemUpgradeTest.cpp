@@ -33,20 +33,20 @@ namespace {
 // Table ids and serials of the upgrade fixture's bag.
 enum : std::uint32_t {
     kUpgBag = 1000,
-    kUpgSword = 2000,  // equip type 0, needs level 20
-    kUpgStone = 3000,  // QuiBo stone up to level 30
+    kUpgSword = 2000,    // equip type 0, needs level 20
+    kUpgStone = 3000,    // QuiBo stone up to level 30
     kUpgLowStone = 3001, // QuiBo stone up to level 10
-    kUpgGuard = 3002,  // guard stone up to level 30
+    kUpgGuard = 3002,    // guard stone up to level 30
     kUpgPotion = 3003,
 };
 enum : std::uint32_t {
     kUpgBagSerial = 500,
-    kUpgSwordSerial = 601,  // bag 1 slot 0, grade 2
-    kUpgStoneSerial = 602,  // slot 1, five stones
-    kUpgLowSerial = 603,    // slot 2
-    kUpgGuardSerial = 604,  // slot 3
-    kUpgPotionSerial = 605, // slot 4
-    kUpgTopSerial = 606,    // slot 5, a sword at grade 15
+    kUpgSwordSerial = 601,    // bag 1 slot 0, grade 2
+    kUpgStoneSerial = 602,    // slot 1, five stones
+    kUpgLowSerial = 603,      // slot 2
+    kUpgGuardSerial = 604,    // slot 3
+    kUpgPotionSerial = 605,   // slot 4
+    kUpgTopSerial = 606,      // slot 5, a sword at grade 15
     kUpgNewSwordSerial = 607, // slot 6, grade 0
 };
 constexpr std::uint32_t kUpgNpc = 0x7001;
@@ -64,15 +64,14 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::ItemScriptWriter::WriteItemUpgrade("."));
-        const vyr_tables::TableData items{
-            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Need_Level",
-             "Need_Max_Level"},
-            {{std::to_string(kUpgBag), "1", "27", "255", "1", "16", "0", "0"},
-             {std::to_string(kUpgSword), "1", "0", "0", "1", "0", "20", "0"},
-             {std::to_string(kUpgStone), "1", "73", "255", "20", "0", "0", "30"},
-             {std::to_string(kUpgLowStone), "1", "74", "255", "20", "0", "0", "10"},
-             {std::to_string(kUpgGuard), "1", "60", "255", "20", "0", "0", "30"},
-             {std::to_string(kUpgPotion), "1", "10", "255", "20", "0", "0", "0"}}};
+        const vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack",
+                                           "Bag_Size", "Need_Level", "Need_Max_Level"},
+                                          {{std::to_string(kUpgBag), "1", "27", "255", "1", "16", "0", "0"},
+                                           {std::to_string(kUpgSword), "1", "0", "0", "1", "0", "20", "0"},
+                                           {std::to_string(kUpgStone), "1", "73", "255", "20", "0", "0", "30"},
+                                           {std::to_string(kUpgLowStone), "1", "74", "255", "20", "0", "0", "10"},
+                                           {std::to_string(kUpgGuard), "1", "60", "255", "20", "0", "0", "30"},
+                                           {std::to_string(kUpgPotion), "1", "10", "255", "20", "0", "0", "0"}}};
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = &tables;
@@ -357,11 +356,8 @@ TEST_F(ItemUpgradeTest, TheTouchLayoutFillsTheScreenAsItsSizeAllows)
         int width, height;
         int x, y, w, h, rows;
     } rows[] = {
-        {1334, 750, 127, 12, 1080, 726, 4},
-        {1024, 600, 12, 0, 1000, 600, 3},
-        {1024, 768, 12, 12, 1000, 744, 4},
-        {1104, 733, 12, 12, 1080, 709, 4},
-        {1103, 734, 12, 12, 1079, 710, 4},
+        {1334, 750, 127, 12, 1080, 726, 4}, {1024, 600, 12, 0, 1000, 600, 3},  {1024, 768, 12, 12, 1000, 744, 4},
+        {1104, 733, 12, 12, 1080, 709, 4},  {1103, 734, 12, 12, 1079, 710, 4},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.width) + " x " + std::to_string(row.height));
@@ -394,20 +390,35 @@ TEST_F(ItemUpgradeTest, EachSlotTakesItsPieceAndRefusesTheRest)
         const char* alarm; // nullptr: accepted
     } rows[] = {
         {"a sword", {}, kUpgSwordSerial, S::SLOT_ITEM, nullptr},
-        {"a potion as the item", {}, kUpgPotionSerial, S::SLOT_ITEM,
+        {"a potion as the item",
+         {},
+         kUpgPotionSerial,
+         S::SLOT_ITEM,
          "DST_ITEMUPGRADE_NOTIFY_CAN_INSERT_ONLY_UPGRADEBLE_ITEM"},
         {"a sword at the top grade", {}, kUpgTopSerial, S::SLOT_ITEM, "DST_ITEMUPGRADE_ITEMSLOT_ERROR"},
         {"a sword as a stone", {}, kUpgSwordSerial, S::SLOT_STONE, "DST_ITEMUPGRADE_NOTIFY_CAN_INSERT_ONLY_QUIBOSTONE"},
         {"a stone", {}, kUpgStoneSerial, S::SLOT_STONE, nullptr},
-        {"a stone too weak for the sword", {{kUpgSwordSerial, S::SLOT_ITEM}}, kUpgLowSerial, S::SLOT_STONE,
+        {"a stone too weak for the sword",
+         {{kUpgSwordSerial, S::SLOT_ITEM}},
+         kUpgLowSerial,
+         S::SLOT_STONE,
          "DST_ITEMUPGRADE_STONELEVEL"},
-        {"a sword too strong for the stone", {{kUpgLowSerial, S::SLOT_STONE}}, kUpgSwordSerial, S::SLOT_ITEM,
+        {"a sword too strong for the stone",
+         {{kUpgLowSerial, S::SLOT_STONE}},
+         kUpgSwordSerial,
+         S::SLOT_ITEM,
          "DST_ITEMUPGRADE_STONELEVEL"},
         {"a guard stone before the item", {}, kUpgGuardSerial, S::SLOT_GUARD, "DST_ITEMUPGRADE_ITEM_TOOTLP"},
-        {"a guard stone for a grade-0 item", {{kUpgNewSwordSerial, S::SLOT_ITEM}}, kUpgGuardSerial, S::SLOT_GUARD,
+        {"a guard stone for a grade-0 item",
+         {{kUpgNewSwordSerial, S::SLOT_ITEM}},
+         kUpgGuardSerial,
+         S::SLOT_GUARD,
          "DST_ITEMUPGRADE_GUARDSTONE_NOT_NEED"},
         {"a guard stone", {{kUpgSwordSerial, S::SLOT_ITEM}}, kUpgGuardSerial, S::SLOT_GUARD, nullptr},
-        {"a second item", {{kUpgSwordSerial, S::SLOT_ITEM}}, kUpgNewSwordSerial, S::SLOT_ITEM,
+        {"a second item",
+         {{kUpgSwordSerial, S::SLOT_ITEM}},
+         kUpgNewSwordSerial,
+         S::SLOT_ITEM,
          "DST_ITEMUPGRADE_NOTIFY_CANNOT_INSERT_DUPLEX"},
     };
     for (const auto& row : rows) {
@@ -497,15 +508,45 @@ TEST_F(ItemUpgradeTest, EachVerdictShowsItsWords)
         const wchar_t* line;
         std::vector<std::string> alarms;
     } rows[] = {
-        {500, 0, false, 4, CItemUpgradeGui::STATE_RESULT, L"\u00A1Mejora exitosa!", L"Nivel actual: +3",
+        {500,
+         0,
+         false,
+         4,
+         CItemUpgradeGui::STATE_RESULT,
+         L"\u00A1Mejora exitosa!",
+         L"Nivel actual: +3",
          {"DST_ITEMUPGRADE_SUCCESS", "DST_ITEMUPGRADE_TEXTDATA"}},
-        {500, 1, false, 4, CItemUpgradeGui::STATE_RESULT, L"La mejora fall\u00F3", L"El equipo sigue en +3",
+        {500,
+         1,
+         false,
+         4,
+         CItemUpgradeGui::STATE_RESULT,
+         L"La mejora fall\u00F3",
+         L"El equipo sigue en +3",
          {"DST_ITEMUPGRADE_FAIL", "DST_ITEMUPGRADE_TEXTDATA"}},
-        {500, 2, true, 4, CItemUpgradeGui::STATE_RESULT, L"La mejora fall\u00F3", L"El nivel baj\u00F3 a +3",
+        {500,
+         2,
+         true,
+         4,
+         CItemUpgradeGui::STATE_RESULT,
+         L"La mejora fall\u00F3",
+         L"El nivel baj\u00F3 a +3",
          {"GAME_ITEM_UPGRADE_FAIL_AND_NODEL_BY_CORE", "DST_ITEMUPGRADE_TEXTDATA"}},
-        {500, 3, true, 4, CItemUpgradeGui::STATE_RESULT, L"La mejora fall\u00F3",
-         L"La protecci\u00F3n salv\u00F3 el equipo", {"GAME_ITEM_UPGRADE_FAIL_AND_NODEL_BY_CORE", "DST_ITEMUPGRADE_TEXTDATA"}},
-        {500, 3, false, 4, CItemUpgradeGui::STATE_RESULT, L"La mejora fall\u00F3", L"El equipo se destruy\u00F3",
+        {500,
+         3,
+         true,
+         4,
+         CItemUpgradeGui::STATE_RESULT,
+         L"La mejora fall\u00F3",
+         L"La protecci\u00F3n salv\u00F3 el equipo",
+         {"GAME_ITEM_UPGRADE_FAIL_AND_NODEL_BY_CORE", "DST_ITEMUPGRADE_TEXTDATA"}},
+        {500,
+         3,
+         false,
+         4,
+         CItemUpgradeGui::STATE_RESULT,
+         L"La mejora fall\u00F3",
+         L"El equipo se destruy\u00F3",
          {"GAME_ITEM_UPGRADE_FAIL_AND_DEL", "DST_ITEMUPGRADE_TEXTDATA"}},
         {501, 0, false, 4, CItemUpgradeGui::STATE_READY, nullptr, nullptr, {"DST_ITEMUPGRADE_BTNCLICK"}},
     };

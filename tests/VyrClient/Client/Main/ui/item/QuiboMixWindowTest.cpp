@@ -68,22 +68,21 @@ protected:
                    {"DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NOTIFY", L"Creaste %s"},
                    {"DST_QUIBOMIX_TOOLTIP_MAX", L"Todos"}});
         const vyr_tables::TableData items{
-            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Durability",
-             "Icon_Name"},
+            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Durability", "Icon_Name"},
             {{std::to_string(kMixBag), "1", "27", "255", "1", "16", "255", "bag.png"},
              {std::to_string(kMixHerb), "1", "10", "255", "20", "0", "255", "herb.png"},
              {std::to_string(kMixOre), "1", "10", "255", "20", "0", "255", "ore.png"},
              {std::to_string(kMixTonic), "1", "10", "255", "20", "0", "255", "tonic.png"},
              {std::to_string(kMixCharm), "1", "2", "255", "1", "0", "255", "charm.png"}}};
-        const vyr_tables::TableData recipes{
-            {"Tblidx", "Validity_Able", "Name", "Recipe_Type", "Need_Mix_Level", "Need_Mix_Kolda",
-             "Create_Item_Tblidx_1", "Create_Item_Rate_1", "Create_Item_Tblidx_2", "Create_Item_Tblidx_3",
-             "Material_Tblidx_1", "Material_Quantity_1", "Material_Tblidx_2", "Material_Quantity_2",
-             "Material_Tblidx_3", "Material_Tblidx_4", "Material_Tblidx_5"},
-            {{"60", "1", "64", "0", "1", "50", "62", "100", "4294967295", "4294967295", "60", "2", "61", "1",
-              "4294967295", "4294967295", "4294967295"},
-             {"61", "1", "65", "3", "2", "120", "63", "100", "4294967295", "4294967295", "61", "3", "4294967295",
-              "0", "4294967295", "4294967295", "4294967295"}}};
+        const vyr_tables::TableData recipes{{"Tblidx", "Validity_Able", "Name", "Recipe_Type", "Need_Mix_Level",
+                                             "Need_Mix_Kolda", "Create_Item_Tblidx_1", "Create_Item_Rate_1",
+                                             "Create_Item_Tblidx_2", "Create_Item_Tblidx_3", "Material_Tblidx_1",
+                                             "Material_Quantity_1", "Material_Tblidx_2", "Material_Quantity_2",
+                                             "Material_Tblidx_3", "Material_Tblidx_4", "Material_Tblidx_5"},
+                                            {{"60", "1", "64", "0", "1", "50", "62", "100", "4294967295", "4294967295",
+                                              "60", "2", "61", "1", "4294967295", "4294967295", "4294967295"},
+                                             {"61", "1", "65", "3", "2", "120", "63", "100", "4294967295", "4294967295",
+                                              "61", "3", "4294967295", "0", "4294967295", "4294967295", "4294967295"}}};
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::WriteTable("CItemRecipeTable", "table_item_recipe_data", recipes));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"},
@@ -133,8 +132,8 @@ protected:
                         std::uint8_t stack = 1)
     {
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
-        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0,
-                                         nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                         0, 0, 0);
     }
     // The object's menu names the crafting object, then the pair opens.
     void OpenPair()
@@ -252,8 +251,8 @@ TEST_F(QuiboMixWindowTest, RegisteredMaterialsGiveTheMaximumAndACastSendsTheRequ
     EXPECT_TRUE(sender.packets.empty()); // the cast lasts two seconds
     craft->Update(0.5f);
     ASSERT_EQ(sender.packets.size(), 1u);
-    const std::vector<std::uint8_t> expected{0x61, 0x10, 0x01, 0x70, 0, 0, 60, 0, 0, 0, 2,
-                                             CONTAINER_TYPE_BAG1, 0, CONTAINER_TYPE_BAG1, 1, 0, 0, 0, 0, 0, 0};
+    const std::vector<std::uint8_t> expected{
+        0x61, 0x10, 0x01, 0x70, 0, 0, 60, 0, 0, 0, 2, CONTAINER_TYPE_BAG1, 0, CONTAINER_TYPE_BAG1, 1, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(sender.packets[0], expected);
     EXPECT_EQ(craft->GetAmountBox()->GetText(), L"1");
     craft->Update(5.0f);
@@ -277,7 +276,9 @@ TEST_F(QuiboMixWindowTest, ARefusedCraftStopsTheRunAndSaysWhy)
     craft->Update(2.0f);
     sltest::Recorder said({&g_EventSysMsg});
     std::vector<std::string> keys;
-    said.onMessage = [&keys](RWS::CMsg& msg) { keys.emplace_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg); };
+    said.onMessage = [&keys](RWS::CMsg& msg) {
+        keys.emplace_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+    };
     CVyrEventGenerator::QuiboMixItemMake(501, 0, 0, 0, 0xFFFFFFFF);
     EXPECT_FALSE(craft->IsCreating());
     EXPECT_EQ(craft->GetRemainingCount(), 0);
@@ -629,5 +630,6 @@ TEST(QuiboMixTouchLog, TheLastLogTextBreaksIntoLinesOfWholeWords)
         {L"", {}},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(CQuiBoMixCraftGui::MovilLogLines(row.text), row.lines) << std::string(row.text.begin(), row.text.end());
+        EXPECT_EQ(CQuiBoMixCraftGui::MovilLogLines(row.text), row.lines)
+            << std::string(row.text.begin(), row.text.end());
 }

@@ -76,7 +76,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBackboard("."));
         LoadTexts({{"DST_MAILSYSTEM_TAB_MAILBOX", L"Buzón"},
                    {"DST_MAILSYSTEM_TAB_SENDMAIL", L"Escribir"},
@@ -263,8 +264,8 @@ TEST_F(MailTouchWindowTest, AMailWrittenWithAPickedItemSendsTheItemsPlaceAndSlot
     sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
     CQelSLEventGenerator::SobItemAdd(70, 500, kTouchBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0, 0,
                                      nullptr, 0, 0, 0);
-    CQelSLEventGenerator::SobItemAdd(70, 0x7A01, kTouchPotion, &options, CONTAINER_TYPE_BAG1, 4, 7, 0, 0, 9, 9, 0, 0,
-                                     0, nullptr, 0, 0, 0);
+    CQelSLEventGenerator::SobItemAdd(70, 0x7A01, kTouchPotion, &options, CONTAINER_TYPE_BAG1, 4, 7, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
     Open(0);
     EXPECT_TRUE(touch->Vacio()->IsVisible());
     touch->OnTabEscribir(touch->TabEscribir());
@@ -383,8 +384,8 @@ TEST_F(MailTouchWindowTest, ABagStackDroppedWholeOnTheDesktopSlotIsAttachedAndAR
     sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
     CQelSLEventGenerator::SobItemAdd(70, 500, kTouchBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0, 0,
                                      nullptr, 0, 0, 0);
-    CQelSLEventGenerator::SobItemAdd(70, 0x7A01, kTouchPotion, &options, CONTAINER_TYPE_BAG1, 4, 7, 0, 0, 9, 9, 0, 0,
-                                     0, nullptr, 0, 0, 0);
+    CQelSLEventGenerator::SobItemAdd(70, 0x7A01, kTouchPotion, &options, CONTAINER_TYPE_BAG1, 4, 7, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
     Open(0);
     window->SelectTab(static_cast<unsigned int>(window->SendTab()));
     CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());

@@ -42,8 +42,8 @@ namespace {
 
 constexpr std::uint32_t kMailBox = 0x90;
 
-sMAIL_PROFILE MailOf(std::uint32_t id, std::uint8_t type = CMailSystemMsg::MAIL_TYPE_BASIC, const char16_t* from = u"Bea",
-                     const char16_t* text = u"Hola")
+sMAIL_PROFILE MailOf(std::uint32_t id, std::uint8_t type = CMailSystemMsg::MAIL_TYPE_BASIC,
+                     const char16_t* from = u"Bea", const char16_t* text = u"Hola")
 {
     sMAIL_PROFILE m{};
     m.mailID = id;
@@ -75,7 +75,8 @@ protected:
         if (withFonts) {
             ASSERT_TRUE(gui_test::LoadGameFonts());
         }
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_MAILSYSTEM_TAB_MAILBOX", L"Buzón"},
                    {"DST_MAILSYSTEM_TAB_SENDMAIL", L"Escribir"},
                    {"DST_MAILSYSTEM_MSG_NOTFIND_SELECTED_MAIL", L"Marca un correo"},
@@ -586,8 +587,9 @@ TEST_F(MailWindowTest, ThePeersMailsAreListedAsTheyArriveAndOneOpens)
         bool loadEnd;
         bool twice;
     };
-    for (const Order order : {Order{"records then their end", true, false}, Order{"records without an end", false, false},
-                              Order{"the box opened twice", true, true}}) {
+    for (const Order order :
+         {Order{"records then their end", true, false}, Order{"records without an end", false, false},
+          Order{"the box opened twice", true, true}}) {
         world->avatar->GetMailSystem()->Destroy();
         CDialogManager::GetInstance()->CloseDialog(CMailSystemGui::kDialogId, 1);
         deliver(MailReloadNfy(2, 2, 0, {7001, 7002}), &PacketHandler_GUMailReloadNfy);

@@ -56,7 +56,8 @@ TEST(PortalPoints, StatesAndCostsByLand)
     const struct {
         std::uint32_t index, world;
         bool camp, registered;
-    } points[] = {{1, 1, false, true}, {2, 1, true, true}, {3, 1, false, false}, {5, 14, false, true}, {6, 1, false, true}};
+    } points[] = {
+        {1, 1, false, true}, {2, 1, true, true}, {3, 1, false, false}, {5, 14, false, true}, {6, 1, false, true}};
     std::map<std::uint32_t, SPortalInfo*> map;
     std::vector<std::unique_ptr<SPortalInfo>> owned;
     for (const auto& p : points) {
@@ -72,10 +73,18 @@ TEST(PortalPoints, StatesAndCostsByLand)
         int shownMap;
         std::vector<std::pair<std::int32_t, std::uint32_t>> expected; // state and cost of 1, 2, 3, 5, 6
     } rows[] = {
-        {0, {{PORTAL_ICON_START, 0}, {PORTAL_ICON_CAMP, 300}, {PORTAL_ICON_HIDDEN, 0}, {PORTAL_ICON_HIDDEN, 1200},
-             {PORTAL_ICON_HIDDEN, 0}}},
-        {1, {{PORTAL_ICON_HIDDEN, 0}, {PORTAL_ICON_HIDDEN, 300}, {PORTAL_ICON_HIDDEN, 0}, {PORTAL_ICON_TOWN, 1200},
-             {PORTAL_ICON_HIDDEN, 0}}},
+        {0,
+         {{PORTAL_ICON_START, 0},
+          {PORTAL_ICON_CAMP, 300},
+          {PORTAL_ICON_HIDDEN, 0},
+          {PORTAL_ICON_HIDDEN, 1200},
+          {PORTAL_ICON_HIDDEN, 0}}},
+        {1,
+         {{PORTAL_ICON_HIDDEN, 0},
+          {PORTAL_ICON_HIDDEN, 300},
+          {PORTAL_ICON_HIDDEN, 0},
+          {PORTAL_ICON_TOWN, 1200},
+          {PORTAL_ICON_HIDDEN, 0}}},
     };
     for (const auto& row : rows) {
         Vyr_PortalIconStates(map, &from, 1, row.shownMap);
@@ -110,7 +119,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         portal = new CPortalGui("PortalGui");
         ASSERT_EQ(portal->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(portal);
@@ -143,7 +153,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         const CDisplayParser parser = LoadTexts({{"DST_PORTAL_CONFIRM", L"%s por %s"}});
         LoadAlarms(parser, {{"DST_PORTAL_CONFIRM", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}}});
         ASSERT_TRUE(testtables::WriteTable(
@@ -201,11 +212,13 @@ TEST_F(PortalFlowTest, TheNpcsPortalShowsItsReachablePointsOnEachLand)
     EXPECT_EQ(portal->CurrentPortal(), 1u);
     ASSERT_EQ(portal->SwitchDialog(true), 1);
     // 1 the start, 2 a camp, 3 unregistered, 5 on the other land.
-    const std::vector<std::int32_t> mainWorld{PORTAL_ICON_START, PORTAL_ICON_CAMP, PORTAL_ICON_HIDDEN, PORTAL_ICON_HIDDEN};
+    const std::vector<std::int32_t> mainWorld{PORTAL_ICON_START, PORTAL_ICON_CAMP, PORTAL_ICON_HIDDEN,
+                                              PORTAL_ICON_HIDDEN};
     EXPECT_EQ(States(), mainWorld);
     EXPECT_EQ(portal->Points().at(5)->uiCost, 1200u) << "computed while hidden";
     portal->OnSearchWorldSelect(1);
-    const std::vector<std::int32_t> otherLand{PORTAL_ICON_HIDDEN, PORTAL_ICON_HIDDEN, PORTAL_ICON_HIDDEN, PORTAL_ICON_TOWN};
+    const std::vector<std::int32_t> otherLand{PORTAL_ICON_HIDDEN, PORTAL_ICON_HIDDEN, PORTAL_ICON_HIDDEN,
+                                              PORTAL_ICON_TOWN};
     EXPECT_EQ(States(), otherLand);
     portal->OnSearchWorldSelect(0);
     EXPECT_EQ(States(), mainWorld);
@@ -237,7 +250,8 @@ TEST_F(PortalFlowTest, AChosenPointAsksWithItsCostAndTheNpcAndPlace)
     portal->OnMouseUp(CKey());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, "DST_PORTAL_CONFIRM");
-    EXPECT_EQ(shown[0].second.rfind(L"300", 0), 0u) << "the cost first: " << std::string(shown[0].second.begin(), shown[0].second.end());
+    EXPECT_EQ(shown[0].second.rfind(L"300", 0), 0u)
+        << "the cost first: " << std::string(shown[0].second.begin(), shown[0].second.end());
     const std::vector<std::uint8_t> npcAndPlace{0x90, 0, 0, 0, 0};
     EXPECT_EQ(data[0], npcAndPlace) << "the NPC, then the camp's place among the destinations";
     // Off every icon nothing is hovered.

@@ -33,15 +33,15 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         const CDisplayParser parser = LoadTexts({{"DST_SLOT_EMPTY", L"Vac\u00EDo"},
                                                  {"DST_QUICK_TELEPORT_SAVE_POS", L"En %s"},
                                                  {"DST_QUICK_TELEPORT_SAVE_TIME", L"%d-%d-%d %d:%02d"}});
         std::vector<vyr_dialogs_tools::AlarmRecord> alarms;
-        for (const char* key : {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE",
-                                "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
-                                "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE",
-                                "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE"})
+        for (const char* key :
+             {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE", "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
+              "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE", "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE"})
             alarms.push_back({key, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
         LoadAlarms(parser, alarms);
         global->SetGamePacketGenerator(&game);
@@ -64,10 +64,7 @@ protected:
         CVyrEventGenerator::EventOpenQuickTeleport(0x7005, 2, 1, 4);
         CVyrEventGenerator::EventQuickTeleportLoad(static_cast<std::uint8_t>(places.size()), places.data());
     }
-    void Select(int slot)
-    {
-        dialog->OnClickedBtnPanel(dialog->Slot(slot).pPanel);
-    }
+    void Select(int slot) { dialog->OnClickedBtnPanel(dialog->Slot(slot).pPanel); }
     dlgtest::RecordingSender sender;
     CGamePacketGenerator game{&sender};
     CQuickTeleportGui* dialog = nullptr;

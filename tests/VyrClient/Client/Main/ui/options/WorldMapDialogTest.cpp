@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         map = new CWorldMapGui("CWorldMapGui");
         ASSERT_EQ(map->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(map);
@@ -129,11 +130,11 @@ TEST_F(WorldMapDialogTest, TheBindTheAvatarEnteredWithGivesTheRevivalPoint)
 {
     ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
                                     {{"Tblidx", "Name", "Object_Spawn_Table_Name"}, {{"1", "w", "obj_w1"}}}));
-    ASSERT_TRUE(dlgtest::WriteTable("CObjectTable", "obj_w1",
-                                    {{"Tblidx", "Name", "Loc_X", "Loc_Y", "Loc_Z"}, {{"500", "7001", "30", "2", "40"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable(
+        "CObjectTable", "obj_w1", {{"Tblidx", "Name", "Loc_X", "Loc_Y", "Loc_Z"}, {{"500", "7001", "30", "2", "40"}}}));
     CTableContainer tables;
-    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
-                                             {CTableContainer::TABLE_OBJECT, "obj_w1"}}));
+    ASSERT_TRUE(dlgtest::LoadTables(
+        tables, {{CTableContainer::TABLE_WORLD, "table_world_data"}, {CTableContainer::TABLE_OBJECT, "obj_w1"}}));
     const sltest::TablesInUse inUse(tables);
     for (const std::uint32_t object : {500u, 501u}) {
         SCOPED_TRACE(object);

@@ -17,12 +17,11 @@ TEST(WorldMapLogic, WorldToMapAndTheVisibleArea)
         SPoint at;
         bool visible;
     } rows[] = {
-        {100.0f, 200.0f, {109, 81}, false},   // the origin lies outside the 10-pixel margin
-        {95.0f, 195.0f, {119, 91}, true},      // the margin's corner, included
-        {95.25f, 195.0f, {118, 91}, false},    // 9.5 truncates to 9
-        {-298.0f, -97.5f, {905, 676}, true},   // origin + 796, origin + 595: the far corner
-        {-298.5f, -97.5f, {906, 676}, false},
-        {105.0f, 200.0f, {99, 81}, false},     // the world's x runs right to left
+        {100.0f, 200.0f, {109, 81}, false},  // the origin lies outside the 10-pixel margin
+        {95.0f, 195.0f, {119, 91}, true},    // the margin's corner, included
+        {95.25f, 195.0f, {118, 91}, false},  // 9.5 truncates to 9
+        {-298.0f, -97.5f, {905, 676}, true}, // origin + 796, origin + 595: the far corner
+        {-298.5f, -97.5f, {906, 676}, false}, {105.0f, 200.0f, {99, 81}, false}, // the world's x runs right to left
     };
     for (const auto& row : rows) {
         const SPoint p = ToMap(frame, row.x, row.z);
@@ -41,12 +40,9 @@ TEST(WorldMapLogic, LandmarksByModeAndMap)
         std::uint8_t flag;
         bool modes[5];
     } rows[] = {
-        {6, {true, true, false, true, true}},
-        {0, {false, false, false, true, true}},
-        {1, {false, false, true, true, true}},
-        {4, {true, false, false, true, true}},
-        {2, {false, true, false, true, true}},
-        {7, {true, true, true, true, true}},
+        {6, {true, true, false, true, true}},   {0, {false, false, false, true, true}},
+        {1, {false, false, true, true, true}},  {4, {true, false, false, true, true}},
+        {2, {false, true, false, true, true}},  {7, {true, true, true, true, true}},
         {38, {true, true, false, true, true}}, // taken modulo 32
         {8, {false, false, false, true, true}},
     };
@@ -103,7 +99,7 @@ TEST(WorldMapLogic, HeadingsAndBusDirections)
         int angle;
         std::uint32_t direction;
     } rows[] = {
-        {0.0f, 1.0f, 0, 0}, {-1.0f, 0.0f, -90, 2}, {0.0f, -1.0f, 180, 4}, {1.0f, 1.0f, 45, 7},
+        {0.0f, 1.0f, 0, 0},  {-1.0f, 0.0f, -90, 2},   {0.0f, -1.0f, 180, 4}, {1.0f, 1.0f, 45, 7},
         {1.0f, 0.0f, 90, 6}, {-1.0f, -1.0f, -135, 3}, {-1.0f, 1.0f, -45, 1}, {1.0f, -1.0f, 135, 5},
     };
     for (const auto& row : rows) {
@@ -114,7 +110,7 @@ TEST(WorldMapLogic, HeadingsAndBusDirections)
     const struct {
         float angle;
         std::uint32_t direction;
-    } edges[] = {{22.0f, 0}, {22.9f, 0}, {23.0f, 7}, {-22.0f, 0}, {-23.0f, 1}, {67.0f, 7}, {68.0f, 6},
+    } edges[] = {{22.0f, 0},  {22.9f, 0},  {23.0f, 7},  {-22.0f, 0}, {-23.0f, 1},  {67.0f, 7},   {68.0f, 6},
                  {112.0f, 6}, {113.0f, 5}, {157.0f, 5}, {158.0f, 4}, {-157.0f, 3}, {-158.0f, 4}, {-180.0f, 4}};
     for (const auto& edge : edges)
         EXPECT_EQ(BusDirection(edge.angle), edge.direction) << edge.angle;
@@ -124,14 +120,11 @@ TEST(WorldMapLogic, PartyMarks)
 {
     const SMapFrame frame{{109, 81}, 100.0f, 200.0f, 2.0f};
     const std::vector<SMember> party = {
-        {70, 1, kNone, 0.0f, 0.0f},   // the avatar
-        {71, 1, kNone, 90.0f, 180.0f},
-        {72, 1, 900, 0.0f, 0.0f},     // rides a bus
-        {73, 2, kNone, 0.0f, 0.0f},   // another world
-        {74, 1, kNone, 80.0f, 190.0f},
-        {75, 1, kNone, 70.0f, 190.0f},
-        {76, 1, kNone, 60.0f, 190.0f},
-        {77, 1, kNone, 50.0f, 190.0f}, // a fifth fellow: no slot left
+        {70, 1, kNone, 0.0f, 0.0f},                              // the avatar
+        {71, 1, kNone, 90.0f, 180.0f}, {72, 1, 900, 0.0f, 0.0f}, // rides a bus
+        {73, 2, kNone, 0.0f, 0.0f},                              // another world
+        {74, 1, kNone, 80.0f, 190.0f}, {75, 1, kNone, 70.0f, 190.0f},
+        {76, 1, kNone, 60.0f, 190.0f}, {77, 1, kNone, 50.0f, 190.0f}, // a fifth fellow: no slot left
     };
     const std::vector<SPartyMark> marks = PartyMarks(frame, party, 70, 1, 1);
     ASSERT_EQ(marks.size(), 4u);
@@ -150,10 +143,10 @@ TEST(WorldMapLogic, CampMarks)
 {
     const SMapFrame frame{{109, 81}, 100.0f, 200.0f, 2.0f};
     const std::vector<SScramblePlayer> players = {
-        {90.0f, 180.0f, false, true},   // a party member at (20, 40)
-        {80.0f, 190.0f, false, false},  // the own side at (40, 20)
-        {70.0f, 180.0f, true, false},   // the enemy at (60, 40)
-        {96.0f, 190.0f, true, false},   // 8 across: outside the panel
+        {90.0f, 180.0f, false, true},    // a party member at (20, 40)
+        {80.0f, 190.0f, false, false},   // the own side at (40, 20)
+        {70.0f, 180.0f, true, false},    // the enemy at (60, 40)
+        {96.0f, 190.0f, true, false},    // 8 across: outside the panel
         {-298.0f, 190.0f, false, false}, // 796 across: the edge is inside
         {-300.0f, 190.0f, false, false}, // 800 across: outside
     };
@@ -211,35 +204,59 @@ TEST(WorldMapLogic, ClicksBetweenTheOverviewAndAZone)
         {"a left click on a hovered region enters its zone",
          {0, 1, 0, false, 7, 1},
          {{EButton::Left, true, true, false, false}, {EButton::Left, false, true, false, true}},
-         1, 1, 7, true},
+         1,
+         1,
+         7,
+         true},
         {"a right click on a zone of world 15 goes to world 1's overview",
          {1, 15, 12, false},
          {{EButton::Right, true, true, false, false}, {EButton::Right, false, true, false, true}},
-         0, 1, 0, true},
+         0,
+         1,
+         0,
+         true},
         {"the dojo map takes no clicks",
          {3, 1, 4, false},
          {{EButton::Right, true, true, false, false}, {EButton::Right, false, true, false, false}},
-         3, 1, 4, false},
+         3,
+         1,
+         4,
+         false},
         {"not while the fog is lifting",
          {1, 1, 4, false},
          {{EButton::Right, true, true, true, false}, {EButton::Right, false, true, false, false}},
-         1, 1, 4, false},
+         1,
+         1,
+         4,
+         false},
         {"not on the frame outside the visible area",
          {0, 1, 0, false, 7, 1},
          {{EButton::Left, true, false, false, false}, {EButton::Left, false, true, false, false}},
-         0, 1, 0, false},
+         0,
+         1,
+         0,
+         false},
         {"a release over another region enters nothing",
          {0, 1, 0, false, 7, 1},
          {{EButton::Left, true, true, false, false}},
-         0, 1, 0, false},
+         0,
+         1,
+         0,
+         false},
         {"a right click on the overview stays there",
          {0, 1, 0, false},
          {{EButton::Right, true, true, false, false}, {EButton::Right, false, true, false, false}},
-         0, 1, 0, false},
+         0,
+         1,
+         0,
+         false},
         {"the middle button does nothing",
          {1, 1, 4, false},
          {{EButton::Middle, true, true, false, false}, {EButton::Middle, false, true, false, false}},
-         1, 1, 4, false},
+         1,
+         1,
+         4,
+         false},
     };
     for (const auto& row : rows) {
         SNavigation nav = row.start;

@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         // Three potions with pictures (one no longer valid), one without, and a sword.
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Icon_Name", "Item_Type"},
@@ -85,8 +86,8 @@ TEST_F(GambleResultTest, TheRouletteSlowsDownAndEndsOnThePrizeWithItsRarity)
     } rows[] = {
         {0, 331, L"\u00A1RAREZA C!", 200 | 200 << 8 | 200 << 16, 2},
         {3, 335, L"\u00A1RAREZA S!", 255 | 200 << 8 | 40 << 16, 1},
-        {7, 331, L"\u00A1RAREZA SSS!", 255 | 70 << 8 | 70 << 16, 2},   // above 4 counts as 4
-        {1, 999, L"\u00A1RAREZA B!", 90 | 200 << 8 | 255 << 16, 0},    // not an item: no candidates, Kold
+        {7, 331, L"\u00A1RAREZA SSS!", 255 | 70 << 8 | 70 << 16, 2}, // above 4 counts as 4
+        {1, 999, L"\u00A1RAREZA B!", 90 | 200 << 8 | 255 << 16, 0},  // not an item: no candidates, Kold
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.prize);
@@ -117,8 +118,8 @@ TEST_F(GambleResultTest, GachaNoticesWaitForTheRouletteAndOnlyTheLastIsKept)
     const struct {
         const wchar_t* text;
         bool held;
-    } rows[] = {{gacha, true}, {L"El servidor se reinicia pronto", false}, {L"[Gacha Morvel] otro", true},
-                {nullptr, false}};
+    } rows[] = {
+        {gacha, true}, {L"El servidor se reinicia pronto", false}, {L"[Gacha Morvel] otro", true}, {nullptr, false}};
     for (const auto& row : rows)
         EXPECT_EQ(CQVTGambleResultGui::DeferGachaNotice(row.text), row.held);
     // Closing during the roulette ends it at once, with its prize.

@@ -43,7 +43,7 @@ TEST_F(QVTDirectionPiecesTest, MovieNamesFollowDepthAndRound)
 {
     CQVTFlashName* names = GetQVTFlashName();
     const std::pair<unsigned char, std::string> depths[] = {
-        {0, "QVT_Final.swf"}, {1, "QVT_SemiFinal.swf"}, {2, "QVT_8.swf"}, {3, "QVT_16.swf"},
+        {0, "QVT_Final.swf"}, {1, "QVT_SemiFinal.swf"}, {2, "QVT_8.swf"},      {3, "QVT_16.swf"},
         {4, "QVT_32.swf"},    {5, "QVT_Final.swf"},     {255, "QVT_Final.swf"}};
     for (const auto& [depth, name] : depths)
         EXPECT_EQ(names->GetDepth(depth), name) << int(depth);

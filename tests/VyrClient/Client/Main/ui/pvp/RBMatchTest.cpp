@@ -37,10 +37,12 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
-        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
-                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                         {{"80", "0", "0", "Valle", "4294967295", "30"}}}));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
+                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
+                                 {{"80", "0", "0", "Valle", "4294967295", "30"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
         g_pTableContainer = tables.get();
@@ -61,7 +63,8 @@ protected:
         GuiFixture::TearDown();
     }
     // Applied for the valley, then the teams: the avatar in `avatarTeam`, the others as given.
-    void Teams(std::uint8_t avatarTeam, const std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint8_t>>& others)
+    void Teams(std::uint8_t avatarTeam,
+               const std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint8_t>>& others)
     {
         CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, 80, 0, 0, nullptr);
         std::vector<std::uint8_t> members;
@@ -163,10 +166,10 @@ TEST_F(RBMatchTest, TheIntroductionPlaysTheRedTeamThenTheBlueThenTheVersus)
                 seen.push_back(movie);
         direction.Update(0.1f);
     }
-    const std::vector<gui::CFlash*> expected{direction.GetTitle(),      direction.GetLirraMember(0),
-                                             direction.GetLirraMember(1), direction.GetTavoMember(0),
-                                             direction.GetTavoMember(1),  direction.GetTavoMember(2),
-                                             direction.GetVS()};
+    const std::vector<gui::CFlash*> expected{
+        direction.GetTitle(),       direction.GetLirraMember(0), direction.GetLirraMember(1),
+        direction.GetTavoMember(0), direction.GetTavoMember(1),  direction.GetTavoMember(2),
+        direction.GetVS()};
     EXPECT_EQ(seen, expected);
     // The first stage only hides the introduction; the second ends the score shown between them.
     CQelSLEventGenerator::RBBattleStateUpdate(3, 0);

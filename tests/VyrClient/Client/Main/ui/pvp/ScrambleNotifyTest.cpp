@@ -38,7 +38,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
         sVYR_DOJO_BRIEF brief{kDefGuild, kDojo, 2, {}};
@@ -133,8 +134,8 @@ TEST_F(ScrambleNotifyTest, EachNoticePlaysItsMovie)
          "the other guild's conclusion stops the notice and plays nothing"},
         {[] { CQelSLEventGenerator::DojoEventNotify(13, kAttGuild, nullptr, nullptr, nullptr); },
          "Dojo_Scramble_Conclusion.swf", "the avatar's guild won"},
-        {[&] { CQelSLEventGenerator::DojoEventNotify(14, 25, &item, &count, nullptr); },
-         "Dojo_Scramble_Conclusion.swf", "the reward waits for the conclusion's end"},
+        {[&] { CQelSLEventGenerator::DojoEventNotify(14, 25, &item, &count, nullptr); }, "Dojo_Scramble_Conclusion.swf",
+         "the reward waits for the conclusion's end"},
     };
     for (const auto& row : rows) {
         row.send();
@@ -195,8 +196,8 @@ TEST_F(ScrambleNotifyTest, TheStartMoviesCommandsShowAndHideItsTexts)
     const struct {
         const char* command;
         std::array<bool, 3> shown;
-    } rows[] = {{"Text1", {true, false, false}},  {"Text2", {true, true, false}}, {"Text3", {true, true, true}},
-                {"Text1End", {false, true, true}}, {"Other", {false, true, true}}, {"Text3End", {false, true, false}},
+    } rows[] = {{"Text1", {true, false, false}},    {"Text2", {true, true, false}}, {"Text3", {true, true, true}},
+                {"Text1End", {false, true, true}},  {"Other", {false, true, true}}, {"Text3End", {false, true, false}},
                 {"Text2End", {false, false, false}}};
     for (const auto& row : rows) {
         dialog.OnFSCallback_StartWidget(row.command, "");

@@ -44,7 +44,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(dlgtest::WriteTable("CDojoTable", "table_dojo_data",
                                         {{"Tblidx", "Charge_Point_Goal"}, {{"330", "1000"}, {"331", "1000"}}}));
         tables = std::make_unique<CTableContainer>();
@@ -135,8 +136,7 @@ TEST_F(ScrambleStatusTest, TheGameSetMakesItAtTheScrambleDojosReadyStateAndEndsI
         auto* made = dynamic_cast<CScrambleStatusGui*>(bridge->FindPLGui("CScrambleStatusGui"));
         EXPECT_EQ(made != nullptr, row.exists) << row.why;
         if (made) {
-            EXPECT_TRUE(CSideDialogManager::GetInstance()->IsOpenDialog(CScrambleStatusGui::kSideDialogId))
-                << row.why;
+            EXPECT_TRUE(CSideDialogManager::GetInstance()->IsOpenDialog(CScrambleStatusGui::kSideDialogId)) << row.why;
             EXPECT_TRUE(made->IsShow()) << row.why;
         }
     }
@@ -148,10 +148,10 @@ TEST_F(ScrambleStatusTest, EachTeamsBlockStandsByTheAvatarsSideAndThePointsFillT
     // The record as the server sends it: the dojo, then each pair team 1's value first.
     std::array<std::uint8_t, 24> record{};
     std::memcpy(record.data(), &kDojo, 4);
-    record[4] = 12; // team 1's members
-    record[5] = 21; // team 0's
-    record[6] = 1;  // team 1's seals
-    record[7] = 3;  // team 0's
+    record[4] = 12;                                      // team 1's members
+    record[5] = 21;                                      // team 0's
+    record[6] = 1;                                       // team 1's seals
+    record[7] = 3;                                       // team 0's
     const std::uint32_t values[] = {150, 420, 250, 700}; // points 1, 0, charge 1, 0
     std::memcpy(record.data() + 8, values, sizeof values);
     const struct {
@@ -211,10 +211,10 @@ TEST_F(ScrambleStatusTest, TheSealPanelsFollowTheSealsOrderAndTheirOwnersAsTheAv
         int panel;
         const char* surface;
     } rows[] = {
-        {10, kDefGuild, 0, "srfMyTeamSeal"},   // the lowest object index takes the first panel
+        {10, kDefGuild, 0, "srfMyTeamSeal"}, // the lowest object index takes the first panel
         {30, kAttGuild, 2, "srfEnemyTeamSeal"},
-        {50, 999, 4, "srfNoTeamSeal"},          // a guild of neither team: nobody's
-        {60, kAttGuild, -1, nullptr},           // the sixth seal has no panel
+        {50, 999, 4, "srfNoTeamSeal"}, // a guild of neither team: nobody's
+        {60, kAttGuild, -1, nullptr},  // the sixth seal has no panel
     };
     for (const auto& row : rows) {
         CQelSLEventGenerator::DojoEvent(12, kDojo, const_cast<std::uint32_t*>(&row.object),

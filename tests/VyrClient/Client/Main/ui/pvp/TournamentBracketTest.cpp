@@ -33,7 +33,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_TOLVAR_TEAMINFO_MATCH_NAME_COMMON", L"Ronda de %d, combate %d"},
                    {"DST_TOLVAR_TEAMINFO_GUILD_NAME", L"Gremio"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
@@ -41,7 +42,8 @@ protected:
         board = new CQVTTournamentGui("TolvarTournamentGui");
         ASSERT_EQ(board->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(board);
-        CDialogManager::GetInstance()->RegistDialog(CQVTTournamentGui::kDialogId, board, &CQVTTournamentGui::SwitchDialog);
+        CDialogManager::GetInstance()->RegistDialog(CQVTTournamentGui::kDialogId, board,
+                                                    &CQVTTournamentGui::SwitchDialog);
         info = new CQVTTournamentMatchInfoGui("TolvarTournamentMatchInfoGui");
         ASSERT_EQ(info->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(info);
@@ -143,8 +145,9 @@ TEST_F(TournamentBracketTest, TheBracketRepliesFillOnlyTheFightsTheyNameInsideTh
              std::vector<std::uint8_t> records;
              for (const auto& e : ten) {
                  const std::uint16_t name = b.AddText(e.name);
-                 records.insert(records.end(), {static_cast<std::uint8_t>(e.id), static_cast<std::uint8_t>(e.id >> 8),
-                                                0, static_cast<std::uint8_t>(name), static_cast<std::uint8_t>(name >> 8)});
+                 records.insert(records.end(),
+                                {static_cast<std::uint8_t>(e.id), static_cast<std::uint8_t>(e.id >> 8), 0,
+                                 static_cast<std::uint8_t>(name), static_cast<std::uint8_t>(name >> 8)});
              }
              records.insert(records.end(), {0x6E, 0x00, 0});
              at = b.Add(records);
@@ -207,8 +210,9 @@ TEST_F(TournamentBracketTest, TheBracketRepliesFillOnlyTheFightsTheyNameInsideTh
             CVyrEventGenerator::TolvarTournamentTeamList(entries, count, results, Block(block));
         else
             CVyrEventGenerator::TolvarTournamentIndividualList(entries, count, results, Block(block));
-        EXPECT_EQ((c.party ? CQVTTournamentGui::m_mapTeamEntryInfo : CQVTTournamentGui::m_mapIndividualEntryInfo).size(),
-                  c.cached);
+        EXPECT_EQ(
+            (c.party ? CQVTTournamentGui::m_mapTeamEntryInfo : CQVTTournamentGui::m_mapIndividualEntryInfo).size(),
+            c.cached);
         EXPECT_EQ(c.party ? board->GetPartyResultCount() : board->GetIndividualResultCount(), c.resultCount);
         for (const SFight& f : c.fights) {
             CQVTTournamentInfoGroup* groups[] = {board->GetGroupA(), board->GetGroupB(), board->GetFinalGroup(),

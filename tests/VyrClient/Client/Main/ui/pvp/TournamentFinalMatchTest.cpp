@@ -92,7 +92,8 @@ public:
                 for (int i = 0; i < 4; ++i)
                     list.push_back(static_cast<std::uint8_t>(m.serial >> (8 * i)));
                 list.insert(list.end(), {m.state, 30, 4});
-                for (std::uint16_t v : {std::uint16_t(0xFFFF), std::uint16_t(1), std::uint16_t(2), std::uint16_t(3), name})
+                for (std::uint16_t v :
+                     {std::uint16_t(0xFFFF), std::uint16_t(1), std::uint16_t(2), std::uint16_t(3), name})
                     Put16(list, v);
             }
             const std::uint16_t at = Entry(list);
@@ -119,14 +120,19 @@ private:
 };
 
 // The movies the checks tell apart, each by a frame count of its own.
-const std::map<std::string, int> kMarks = {
-    {"QVT_Pleasewait.swf", 21},          {"QVT_Final.swf", 41},
-    {"QVT_SemiFinal.swf", 42},           {"QVT_Normal_Round1.swf", 51},
-    {"QVT_Special_Round3.swf", 63},      {"QVT_Normal_Round_start.swf", 22},
-    {"QVT_Special_Round_start.swf", 23}, {"QVT_Normal_Round_Counter.swf", 25},
-    {"QVT_Special_Round_Counter.swf", 24}, {"QVT_Normal_Title_Blue.swf", 26},
-    {"QVT_Normal_Title_Red.swf", 27},    {"QVT_Special_Title_Blue.swf", 28},
-    {"QVT_Special_Title_Red.swf", 29}};
+const std::map<std::string, int> kMarks = {{"QVT_Pleasewait.swf", 21},
+                                           {"QVT_Final.swf", 41},
+                                           {"QVT_SemiFinal.swf", 42},
+                                           {"QVT_Normal_Round1.swf", 51},
+                                           {"QVT_Special_Round3.swf", 63},
+                                           {"QVT_Normal_Round_start.swf", 22},
+                                           {"QVT_Special_Round_start.swf", 23},
+                                           {"QVT_Normal_Round_Counter.swf", 25},
+                                           {"QVT_Special_Round_Counter.swf", 24},
+                                           {"QVT_Normal_Title_Blue.swf", 26},
+                                           {"QVT_Normal_Title_Red.swf", 27},
+                                           {"QVT_Special_Title_Blue.swf", 28},
+                                           {"QVT_Special_Title_Red.swf", 29}};
 
 class TournamentFinalMatchTest : public dlgtest::GuiFixture
 {
@@ -171,9 +177,10 @@ protected:
                                           {"352", "1", "1", "medalla.png", "1"},
                                           {"353", "1", "1", "cinta.png", "20"}}}));
         // Match 80 is fought by parties.
-        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle",
-                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                         {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle",
+                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
+                                 {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TOLVAR, "table_tolvar"},
                                                   {CTableContainer::TABLE_ITEM, "table_item"},
@@ -549,14 +556,21 @@ TEST_F(TournamentFinalMatchTest, ANameIsReadOnlyWhenItsEntryIsWholeAndKeepsTwent
     };
     Bytes thirty = text(std::u16string(30, u'a'));
     Bytes longForm = text(std::u16string(70, u'b')); // 140 bytes: the two-byte length
-    longForm.insert(longForm.begin(), {static_cast<std::uint8_t>(0x80 + 140 % 128), static_cast<std::uint8_t>(140 / 128)});
+    longForm.insert(longForm.begin(),
+                    {static_cast<std::uint8_t>(0x80 + 140 % 128), static_cast<std::uint8_t>(140 / 128)});
     Bytes cut = shortEntry(text(u"Kael"));
     cut.pop_back();
     const Case cases[] = {
         {"a plain name", shortEntry(text(u"Kael")), L"Kael"},
         {"thirty characters keep twenty", shortEntry(thirty), std::wstring(20, L'a')},
-        {"a pair is one character", shortEntry(text(u"A\xD83D\xDE00" "B")), std::wstring(L"A") + wchar_t(0x1F600) + L"B"},
-        {"an unpaired surrogate ends it", shortEntry(text(u"Ab\xD83D" "cd")), L"Ab"},
+        {"a pair is one character",
+         shortEntry(text(u"A\xD83D\xDE00"
+                         "B")),
+         std::wstring(L"A") + wchar_t(0x1F600) + L"B"},
+        {"an unpaired surrogate ends it",
+         shortEntry(text(u"Ab\xD83D"
+                         "cd")),
+         L"Ab"},
         {"a zero ends it", shortEntry(text(std::u16string(u"Ka\0el", 5))), L"Ka"},
         {"the long length form", longForm, std::wstring(20, L'b')},
         {"an entry past the block", cut, L""},

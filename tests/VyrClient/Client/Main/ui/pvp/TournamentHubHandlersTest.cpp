@@ -48,7 +48,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
             "individual observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteIndividualObservers, "."));
@@ -61,9 +62,10 @@ protected:
                    {"DST_RANKBATTLE_MEMBER_OUTOFAREA", L"%s sale"},
                    {"DST_RANKBATTLE_MEMBER_GIVEUP", L"%s se rinde"},
                    {"DST_TOLVAR_MINOR_KILL_ANNOUNCE", L"%s derriba a %s"}});
-        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
-                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                         {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
+                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
+                                 {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
         g_pTableContainer = tables.get();
@@ -194,12 +196,12 @@ TEST_F(TournamentHubHandlersTest, PreliminaryStatesMoveTheNarrationAndTheGauges)
         const char* gaugeAfter; // over member 81, with no gauge before unless the state fades it
     };
     const Case cases[] = {
-        {true, 2, true, false, true, "none"},     {true, 9, true, false, true, "none"},
-        {true, 5, true, true, false, "none"},     {true, 6, true, true, true, "shown"},
-        {true, 8, true, false, false, "fading"},  {true, 2, false, false, false, "none"},
-        {true, 7, true, true, true, "none"},      {false, 5, true, true, false, "shown"},
-        {false, 6, true, true, false, "shown"},   {false, 8, true, true, false, "fading"},
-        {false, 9, true, false, true, "none"},    {false, 2, true, false, false, "none"},
+        {true, 2, true, false, true, "none"},    {true, 9, true, false, true, "none"},
+        {true, 5, true, true, false, "none"},    {true, 6, true, true, true, "shown"},
+        {true, 8, true, false, false, "fading"}, {true, 2, false, false, false, "none"},
+        {true, 7, true, true, true, "none"},     {false, 5, true, true, false, "shown"},
+        {false, 6, true, true, false, "shown"},  {false, 8, true, true, false, "fading"},
+        {false, 9, true, false, true, "none"},   {false, 2, true, false, false, "none"},
         {false, 6, false, true, true, "none"},
     };
     for (const Case& c : cases) {
@@ -372,8 +374,8 @@ TEST_F(TournamentHubHandlersTest, AKnockOutsFighterGetsTheGaugesForTheStage)
 
 TEST_F(TournamentHubHandlersTest, TheVersusBarIsMadeForKnockOutsAndFinalsOnly)
 {
-    for (const std::uint8_t type : {CQelWorldConceptQVT::MATCH_MINOR, CQelWorldConceptQVT::MATCH_MAJOR,
-                                    CQelWorldConceptQVT::MATCH_FINAL}) {
+    for (const std::uint8_t type :
+         {CQelWorldConceptQVT::MATCH_MINOR, CQelWorldConceptQVT::MATCH_MAJOR, CQelWorldConceptQVT::MATCH_FINAL}) {
         SCOPED_TRACE(int(type));
         Enter(type, Watched());
         EXPECT_EQ(Hub().GetObserverVersus() != nullptr, type != CQelWorldConceptQVT::MATCH_MINOR);

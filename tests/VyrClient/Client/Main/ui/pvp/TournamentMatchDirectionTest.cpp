@@ -73,7 +73,8 @@ public:
                 for (int i = 0; i < 4; ++i)
                     members.push_back(static_cast<std::uint8_t>(serial >> (8 * i)));
                 members.insert(members.end(), {1, 30, 4});
-                for (std::uint16_t v : {std::uint16_t(0xFFFF), std::uint16_t(1), std::uint16_t(2), std::uint16_t(3), name})
+                for (std::uint16_t v :
+                     {std::uint16_t(0xFFFF), std::uint16_t(1), std::uint16_t(2), std::uint16_t(3), name})
                     Put16(members, v);
             }
             const std::uint16_t at = Entry(members);
@@ -117,11 +118,18 @@ private:
 };
 
 // The movies the checks tell apart, each by a frame count of its own.
-const std::map<std::string, int> kMarks = {
-    {"QVT_Pleasewait.swf", 21},     {"QVT_Final.swf", 41},          {"QVT_SemiFinal.swf", 42},
-    {"QVT_8.swf", 43},              {"QVT_16.swf", 44},             {"QVT_32.swf", 45},
-    {"QVT_Normal_Round1.swf", 51},  {"QVT_Normal_Round3.swf", 53},  {"QVT_Normal_Round_start.swf", 22},
-    {"QVT_Normal_Round_Counter.swf", 25}, {"QVT_Normal_Title_Blue.swf", 26}, {"QVT_Normal_Title_Red.swf", 27}};
+const std::map<std::string, int> kMarks = {{"QVT_Pleasewait.swf", 21},
+                                           {"QVT_Final.swf", 41},
+                                           {"QVT_SemiFinal.swf", 42},
+                                           {"QVT_8.swf", 43},
+                                           {"QVT_16.swf", 44},
+                                           {"QVT_32.swf", 45},
+                                           {"QVT_Normal_Round1.swf", 51},
+                                           {"QVT_Normal_Round3.swf", 53},
+                                           {"QVT_Normal_Round_start.swf", 22},
+                                           {"QVT_Normal_Round_Counter.swf", 25},
+                                           {"QVT_Normal_Title_Blue.swf", 26},
+                                           {"QVT_Normal_Title_Red.swf", 27}};
 
 int Frames(const std::string& movie)
 {
@@ -151,9 +159,10 @@ protected:
             ASSERT_TRUE(marked.Write("flash_cuadros/" + folder));
         }
         // Match 80 is fought by parties.
-        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
-                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                         {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
+                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
+                                 {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
         g_pTableContainer = tables.get();
@@ -210,7 +219,10 @@ protected:
         RWS::CMsg msg(id, &payload);
         RWS::_SendMsg(msg);
     }
-    static void Minor(std::uint8_t state, bool enter) { Send(g_EventMinorMatchStateUpdate, SQelMinorMatchStateUpdate{state, 0, 0, enter}); }
+    static void Minor(std::uint8_t state, bool enter)
+    {
+        Send(g_EventMinorMatchStateUpdate, SQelMinorMatchStateUpdate{state, 0, 0, enter});
+    }
     static void Major(std::uint8_t state, std::uint8_t stage, bool enter)
     {
         Send(g_EventMajorMatchStateUpdate, SQelMajorMatchStateUpdate{state, stage, 0, enter});
@@ -222,8 +234,8 @@ protected:
         selection.wTeam = winner;
         selection.byCount = claimed ? claimed : static_cast<std::uint8_t>(entries.size());
         for (std::size_t i = 0; i < entries.size() && i < 15; ++i)
-            selection.aSelection[i] = {{std::uint8_t(entries[i].first), std::uint8_t(entries[i].first >> 8),
-                                        entries[i].second}};
+            selection.aSelection[i] = {
+                {std::uint8_t(entries[i].first), std::uint8_t(entries[i].first >> 8), entries[i].second}};
         Send(g_EventMinorMatchSelection, selection);
     }
     static void Tick(std::uint32_t ms)
@@ -336,11 +348,11 @@ TEST_F(TournamentMatchDirectionTest, ThePreliminaryMoviesFollowTheMatchStates)
         bool enter;
         bool one, first, second, end;
     } steps[] = {
-        {2, true, true, false, false, false},   {2, false, false, false, false, false},
-        {4, true, true, false, false, false},   {4, false, false, false, false, false},
-        {5, true, false, true, false, false},   {5, false, false, true, false, false},
-        {6, true, false, true, true, false},    {3, true, false, true, true, false},
-        {9, true, false, true, true, false},    {8, false, false, true, true, false},
+        {2, true, true, false, false, false}, {2, false, false, false, false, false},
+        {4, true, true, false, false, false}, {4, false, false, false, false, false},
+        {5, true, false, true, false, false}, {5, false, false, true, false, false},
+        {6, true, false, true, true, false},  {3, true, false, true, true, false},
+        {9, true, false, true, true, false},  {8, false, false, true, true, false},
         {8, true, false, true, true, true},
     };
     for (const Step& s : steps) {
@@ -397,8 +409,8 @@ TEST_F(TournamentMatchDirectionTest, TheWinnerShowsItsTeamsNameAndHandsOverToThe
 TEST_F(TournamentMatchDirectionTest, AFighterRollsItsTeamsNumberAndEveryoneSeesTheScores)
 {
     CQelWorldConceptQVT* match = Enter(CQelWorldConceptQVT::MATCH_MINOR);
-    auto info = teams.Payload<SQelMinorMatchTeamInfo>(
-        {{3, u"Lobos", {kAvatar, 71}}, {4, u"Osos", {81}}, {5, u"Linces", {91}}});
+    auto info =
+        teams.Payload<SQelMinorMatchTeamInfo>({{3, u"Lobos", {kAvatar, 71}}, {4, u"Osos", {81}}, {5, u"Linces", {91}}});
     match->EventHandler_MinorMatchTeamInfo(&info);
     CQVTMinorDirectionGui* direction = Hub().GetMinorDirection();
     ASSERT_NE(direction, nullptr);
@@ -445,14 +457,19 @@ TEST_F(TournamentMatchDirectionTest, ASpectatorOrATeamWithoutANumberGetsWhatThei
         std::vector<std::uint8_t> rolled;
     } cases[] = {
         {"a spectator waits", false, 4, {{4, 6}}, {L"esperad los dados", L"Osos saca 6", L"gana Osos con 6"}, {}},
-        {"the avatar's team has no entry", true, 4, {{4, 6}}, {L"listos en 3", L"Osos saca 6", L"gana Osos con 6"}, {0}},
+        {"the avatar's team has no entry",
+         true,
+         4,
+         {{4, 6}},
+         {L"listos en 3", L"Osos saca 6", L"gana Osos con 6"},
+         {0}},
         {"the winner is no known team", true, 9, {{3, 2}}, {L"listos en 3", L"Lobos saca 2"}, {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CQelWorldConceptQVT* match = Enter(CQelWorldConceptQVT::MATCH_MINOR);
-        auto info = teams.Payload<SQelMinorMatchTeamInfo>(
-            {{3, u"Lobos", {c.member ? kAvatar : 72}}, {4, u"Osos", {81}}});
+        auto info =
+            teams.Payload<SQelMinorMatchTeamInfo>({{3, u"Lobos", {c.member ? kAvatar : 72}}, {4, u"Osos", {81}}});
         match->EventHandler_MinorMatchTeamInfo(&info);
         notices.clear();
         dice.clear();
@@ -506,9 +523,9 @@ TEST_F(TournamentMatchDirectionTest, TheKnockOutBannersFollowTheDepthAndTheRound
     EXPECT_EQ(one->GetFrameCount(), Frames("QVT_Pleasewait.swf"));
     Major(1, 0, false);
     EXPECT_FALSE(one->IsVisible());
-    const std::pair<std::uint8_t, const char*> depths[] = {
-        {0, "QVT_Final.swf"}, {1, "QVT_SemiFinal.swf"}, {2, "QVT_8.swf"}, {3, "QVT_16.swf"}, {4, "QVT_32.swf"},
-        {5, "QVT_Final.swf"}};
+    const std::pair<std::uint8_t, const char*> depths[] = {{0, "QVT_Final.swf"}, {1, "QVT_SemiFinal.swf"},
+                                                           {2, "QVT_8.swf"},     {3, "QVT_16.swf"},
+                                                           {4, "QVT_32.swf"},    {5, "QVT_Final.swf"}};
     for (const auto& [depth, banner] : depths) {
         auto info = teams.Payload<SQelMajorMatchTeamInfo>({{0, u"Azul", {kAvatar}}, {1, u"Rojo", {81}}}, depth);
         match->EventHandler_MajorMatchTeamInfo(&info);
@@ -608,7 +625,8 @@ TEST_F(TournamentMatchDirectionTest, TheSpectatorsBarShowsTheScoresAndTheStagesS
     for (bool fighter : {true, false}) {
         SCOPED_TRACE(fighter ? "a fighter" : "a spectator");
         CQelWorldConceptQVT* match = Enter(CQelWorldConceptQVT::MATCH_MAJOR);
-        auto info = teams.Payload<SQelMajorMatchTeamInfo>({{0, u"Azul", {fighter ? kAvatar : 71}}, {1, u"Rojo", {81}}}, 4);
+        auto info =
+            teams.Payload<SQelMajorMatchTeamInfo>({{0, u"Azul", {fighter ? kAvatar : 71}}, {1, u"Rojo", {81}}}, 4);
         match->EventHandler_MajorMatchTeamInfo(&info);
         CQVTMatchObserverVersusGui* bar = Hub().GetObserverVersus();
         ASSERT_NE(bar, nullptr);

@@ -56,16 +56,18 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
             "individual observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteIndividualObservers, "."));
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
             "team observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteTeamObservers, "."));
         // Match 80 is fought by parties.
-        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
-                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                         {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
+                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
+                                 {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
         g_pTableContainer = tables.get();
@@ -84,7 +86,8 @@ protected:
         tables.reset();
         GuiFixture::TearDown();
     }
-    CQelWorldConceptQVT* Enter(const std::vector<Teams::Team>& teams, std::uint8_t type = CQelWorldConceptQVT::MATCH_MAJOR)
+    CQelWorldConceptQVT* Enter(const std::vector<Teams::Team>& teams,
+                               std::uint8_t type = CQelWorldConceptQVT::MATCH_MAJOR)
     {
         concepts->AddWorldPlayConcept(WORLD_PLAY_TOLVAR);
         auto* match = static_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR));
@@ -124,7 +127,8 @@ protected:
     }
     static bool Narrating() { return CDialogManager::GetInstance()->IsMode(CDialogManager::DIALOGMODE_NARRATION) != 0; }
     // A party match of these fighters, watched: its arena is table 80's.
-    CQelWorldConceptQVT* EnterParty(const std::vector<Teams::Team>& teams, std::uint8_t type = CQelWorldConceptQVT::MATCH_MAJOR)
+    CQelWorldConceptQVT* EnterParty(const std::vector<Teams::Team>& teams,
+                                    std::uint8_t type = CQelWorldConceptQVT::MATCH_MAJOR)
     {
         CQelWorldConceptQVT* match = Enter(teams, type);
         match->SetMatchTbl(80);
@@ -167,7 +171,10 @@ protected:
     }
     static CQVTGui& Hub() { return *CQVTGui::GetInstance(); }
     static std::wstring Text(gui::CStaticBox* box) { return box ? box->GetText() : L"<none>"; }
-    static bool SideOpen() { return CSideDialogManager::GetInstance()->IsOpenDialog(CQVTMajorMatchInfoGui::kSideDialogId); }
+    static bool SideOpen()
+    {
+        return CSideDialogManager::GetInstance()->IsOpenDialog(CQVTMajorMatchInfoGui::kSideDialogId);
+    }
 
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
@@ -461,7 +468,8 @@ TEST_F(TournamentMatchPanelsTest, APartyMatchsSpectatorGetsARowPerFighterDownEac
     EXPECT_EQ(blue->GetMemberCount(), 0);
     EXPECT_EQ(blue->GetMemberGui(0), nullptr);
     Attributes(81); // nothing left to refresh
-    auto info = payloads.Payload({{0, u"Azul", {{81, 1, u"Duna"}}}, {1, u"Rojo", {{91, 1, u"Brasa"}, {92, 1, u"Ceniza"}}}});
+    auto info =
+        payloads.Payload({{0, u"Azul", {{81, 1, u"Duna"}}}, {1, u"Rojo", {{91, 1, u"Brasa"}, {92, 1, u"Ceniza"}}}});
     Match()->EventHandler_MajorMatchTeamInfo(&info);
     Major(4, 1, true);
     EXPECT_EQ(blue->GetMemberCount(), 1);
@@ -481,12 +489,20 @@ TEST_F(TournamentMatchPanelsTest, FightersSinglesAndEmptyOrAbsentSidesGetNoLiveR
         std::uint32_t table;
         int blueRows, redRows;
     } cases[] = {
-        {"the avatar fights", {{0, u"A", {{kAvatar, 1, u"Yo"}, {81, 1, u"Duna"}}}, {1, u"R", {{91, 1, u"Brasa"}}}}, 80, 0, 0},
+        {"the avatar fights",
+         {{0, u"A", {{kAvatar, 1, u"Yo"}, {81, 1, u"Duna"}}}, {1, u"R", {{91, 1, u"Brasa"}}}},
+         80,
+         0,
+         0},
         {"one against one", {{0, u"A", {{81, 1, u"Duna"}}}, {1, u"R", {{91, 1, u"Brasa"}}}}, 0, 0, 0},
         {"no red team", {{0, u"A", {{81, 1, u"Duna"}, {82, 1, u"Iker"}}}}, 80, 2, 0},
         {"an empty blue team", {{0, u"A", {}}, {1, u"R", {{91, 1, u"Brasa"}}}}, 80, 0, 1},
         // The notice claims five members but holds two: only those two get rows.
-        {"a count past the notice's bytes", {{0, u"A", {{81, 1, u"Duna"}, {82, 1, u"Iker"}}, 5}, {1, u"R", {{91, 1, u"Brasa"}}, 200}}, 80, 2, 1},
+        {"a count past the notice's bytes",
+         {{0, u"A", {{81, 1, u"Duna"}, {82, 1, u"Iker"}}, 5}, {1, u"R", {{91, 1, u"Brasa"}}, 200}},
+         80,
+         2,
+         1},
     };
     Fighter(81, 1, 2, 1, 2, 1);
     Fighter(82, 1, 2, 1, 2, 1);
@@ -535,7 +551,9 @@ TEST_F(TournamentMatchPanelsTest, ASpectatorLeavesTheNarrationForTheStagesAndRet
     Fighter(91, 1, 2, 1, 2, 1);
     for (const std::uint8_t type : {CQelWorldConceptQVT::MATCH_MAJOR, CQelWorldConceptQVT::MATCH_FINAL}) {
         SCOPED_TRACE(int(type));
-        const auto state = [type](std::uint8_t s, bool enter) { type == CQelWorldConceptQVT::MATCH_FINAL ? Final(s, enter) : Major(s, 0, enter); };
+        const auto state = [type](std::uint8_t s, bool enter) {
+            type == CQelWorldConceptQVT::MATCH_FINAL ? Final(s, enter) : Major(s, 0, enter);
+        };
         EnterParty(ThreeAgainstThree(), type);
         EXPECT_TRUE(Narrating()) << "the arena is entered in the narration";
         state(4, false);

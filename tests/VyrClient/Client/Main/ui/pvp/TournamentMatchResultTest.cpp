@@ -80,13 +80,15 @@ protected:
                 reward(5, "Junior_Major_Reward_Party", {"16", "300", "70", "1210", "1", "1211", "5"}),
                 reward(6, "Major_Reward_Party", {"16", "400", "80", "1211", "6", "1210", "1"}),
             })));
-        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item",
-                                        {{"Tblidx", "Validity_Able", "Name", "Icon_Name", "Max_Stack"},
-                                         {{"1210", "1", "1", "anillo.png", "1"}, {"1211", "1", "1", "pocion.png", "20"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle",
-                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                         {{"1212", "0", "0", "Arena", "4294967295", "10"},
-                                          {"1213", "0", "1", "Arena de equipos", "4294967295", "10"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CItemTable", "table_item",
+                                {{"Tblidx", "Validity_Able", "Name", "Icon_Name", "Max_Stack"},
+                                 {{"1210", "1", "1", "anillo.png", "1"}, {"1211", "1", "1", "pocion.png", "20"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle",
+                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
+                                 {{"1212", "0", "0", "Arena", "4294967295", "10"},
+                                  {"1213", "0", "1", "Arena de equipos", "4294967295", "10"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TOLVAR, "table_tolvar"},
                                                   {CTableContainer::TABLE_ITEM, "table_item"},
@@ -116,7 +118,7 @@ protected:
 
     struct Arena {
         std::uint8_t type = CQelWorldConceptQVT::MATCH_MAJOR;
-        bool fights = true;  // the avatar on blue
+        bool fights = true; // the avatar on blue
         bool party = false;
         std::uint8_t depth = 4;
         std::uint8_t index = 0;
@@ -128,8 +130,8 @@ protected:
         match->SetMatchTbl(arena.party ? 1213 : 1212);
         match->ChangeQVTType(arena.type);
         match->ChangeState(2);
-        SQelMajorMatchTeamInfo info = teams.Payload({{0, u"Lobos", {{arena.fights ? kAvatar : 72, 1, u"Kael"}}},
-                                                     {1, u"Osos", {{kRival, 1, u"Sable"}}}});
+        SQelMajorMatchTeamInfo info = teams.Payload(
+            {{0, u"Lobos", {{arena.fights ? kAvatar : 72, 1, u"Kael"}}}, {1, u"Osos", {{kRival, 1, u"Sable"}}}});
         info.byMatchDepth = arena.depth;
         info.byMatchIndex = arena.index;
         if (arena.type == CQelWorldConceptQVT::MATCH_FINAL)
@@ -197,20 +199,105 @@ TEST_F(TournamentMatchResultTest, EachResultCodeSetsTheSidesPointsConclusionAndA
         CQVTMatchResultGui::FLASHRESULT conclusion;
         std::vector<std::uint32_t> anims;
     } cases[] = {
-        {"the avatar's blue won", true, 2, 0, kRing, kPotion, 100, 100, 50, 0, true, true,
-         CQVTMatchResultGui::FLASHRESULT_WIN, {1503}},
-        {"red won", true, 2, 1, kPotion, kRing, 100, 100, 0, 50, true, true, CQVTMatchResultGui::FLASHRESULT_LOSE, {1505}},
-        {"a winner no side holds", true, 2, 7, 0, 0, 0, 0, 0, 0, true, true, CQVTMatchResultGui::FLASHRESULT_LOSE,
+        {"the avatar's blue won",
+         true,
+         2,
+         0,
+         kRing,
+         kPotion,
+         100,
+         100,
+         50,
+         0,
+         true,
+         true,
+         CQVTMatchResultGui::FLASHRESULT_WIN,
+         {1503}},
+        {"red won",
+         true,
+         2,
+         1,
+         kPotion,
+         kRing,
+         100,
+         100,
+         0,
+         50,
+         true,
+         true,
+         CQVTMatchResultGui::FLASHRESULT_LOSE,
+         {1505}},
+        {"a winner no side holds",
+         true,
+         2,
+         7,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         true,
+         true,
+         CQVTMatchResultGui::FLASHRESULT_LOSE,
          {1505}},
         {"shared", true, 1, 0, kPotion, kPotion, 0, 0, 0, 0, true, true, CQVTMatchResultGui::FLASHRESULT_DRAW, {1505}},
-        {"one-sided for blue", true, 5, 0, kRing, 0, 100, 0, 50, 0, true, false,
-         CQVTMatchResultGui::FLASHRESULT_UNEARNED, {1503}},
-        {"one-sided for red", true, 5, 1, 0, kRing, 0, 100, 0, 50, false, true,
-         CQVTMatchResultGui::FLASHRESULT_UNEARNED, {1503}},
-        {"an unknown code: the scores only", true, 3, 0, 0, 0, 0, 0, 0, 0, true, true,
-         CQVTMatchResultGui::FLASHRESULT_NOTEAM, {}},
-        {"a spectator", false, 2, 0, kRing, kPotion, 100, 100, 50, 0, true, true,
-         CQVTMatchResultGui::FLASHRESULT_NOTEAM, {}},
+        {"one-sided for blue",
+         true,
+         5,
+         0,
+         kRing,
+         0,
+         100,
+         0,
+         50,
+         0,
+         true,
+         false,
+         CQVTMatchResultGui::FLASHRESULT_UNEARNED,
+         {1503}},
+        {"one-sided for red",
+         true,
+         5,
+         1,
+         0,
+         kRing,
+         0,
+         100,
+         0,
+         50,
+         false,
+         true,
+         CQVTMatchResultGui::FLASHRESULT_UNEARNED,
+         {1503}},
+        {"an unknown code: the scores only",
+         true,
+         3,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         true,
+         true,
+         CQVTMatchResultGui::FLASHRESULT_NOTEAM,
+         {}},
+        {"a spectator",
+         false,
+         2,
+         0,
+         kRing,
+         kPotion,
+         100,
+         100,
+         50,
+         0,
+         true,
+         true,
+         CQVTMatchResultGui::FLASHRESULT_NOTEAM,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -302,8 +389,8 @@ TEST_F(TournamentMatchResultTest, TheMovieRevealsOnlyTheShownSidesParts)
         EXPECT_FALSE(result->GetName(side)->IsVisible());
         EXPECT_FALSE(Shown(result->GetScore(side)));
     }
-    for (const char* command : {"TeamTextStart", "ResultTextStart", "ScoreTextStart", "BonusTextStart",
-                                "RewardTextStart", "InfoTextStart"})
+    for (const char* command :
+         {"TeamTextStart", "ResultTextStart", "ScoreTextStart", "BonusTextStart", "RewardTextStart", "InfoTextStart"})
         result->OnFSCallBack(command, "");
     // Red won one-sided: its parts show, blue's stay hidden.
     EXPECT_TRUE(result->GetName(kRed)->IsVisible());

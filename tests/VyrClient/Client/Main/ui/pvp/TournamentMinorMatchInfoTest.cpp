@@ -39,10 +39,12 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
-        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
-                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                         {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
+                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
+                                 {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
         g_pTableContainer = tables.get();
@@ -104,7 +106,10 @@ protected:
         return dynamic_cast<CQelWorldConceptQVT*>(
             CQelWorldConcept::GetInstance()->GetWorldConceptController(WORLD_PLAY_TOLVAR));
     }
-    static bool SideOpen() { return CSideDialogManager::GetInstance()->IsOpenDialog(CQVTMinorMatchInfoGui::kSideDialogId); }
+    static bool SideOpen()
+    {
+        return CSideDialogManager::GetInstance()->IsOpenDialog(CQVTMinorMatchInfoGui::kSideDialogId);
+    }
     static bool Shown(const Item& row)
     {
         return row.m_pstbName->IsVisible() && row.m_pstbKillCount->IsVisible() && row.m_ppgbTeamMember->IsVisible() &&
@@ -120,10 +125,14 @@ protected:
         std::wstring out;
         for (int i = 0; i < CQVTMinorMatchInfoGui::kRows; ++i)
             if (Shown(info.GetRow(i)))
-                out += std::wstring(info.GetRow(i).m_pstbName->GetText()) + L"=" + info.GetRow(i).m_pstbKillCount->GetText() + L" ";
+                out += std::wstring(info.GetRow(i).m_pstbName->GetText()) + L"=" +
+                       info.GetRow(i).m_pstbKillCount->GetText() + L" ";
         return out;
     }
-    static bool CaptionShown(CQVTMinorMatchInfoGui& info, const char* name) { return info.GetComponent(name)->IsVisible(); }
+    static bool CaptionShown(CQVTMinorMatchInfoGui& info, const char* name)
+    {
+        return info.GetComponent(name)->IsVisible();
+    }
 
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;

@@ -117,12 +117,14 @@ protected:
             vyr_tables::CTableWriter::TolvarToBinary(
                 {reward(1, "Junior_Minormatch_Reward_Personal", {"7", "100", "50", "341", "3", "342", "1"}),
                  reward(2, "Minormatch_Reward_Personal", {"1", "900", "900", "342", "1", "341", "1"})})));
-        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item",
-                                        {{"Tblidx", "Validity_Able", "Name", "Icon_Name", "Max_Stack"},
-                                         {{"341", "1", "1", "copa.png", "10"}, {"342", "1", "1", "medalla.png", "1"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle",
-                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                         {{"80", "0", "0", "Arena", "4294967295", "20"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CItemTable", "table_item",
+                                {{"Tblidx", "Validity_Able", "Name", "Icon_Name", "Max_Stack"},
+                                 {{"341", "1", "1", "copa.png", "10"}, {"342", "1", "1", "medalla.png", "1"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle",
+                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
+                                 {{"80", "0", "0", "Arena", "4294967295", "20"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TOLVAR, "table_tolvar"},
                                                   {CTableContainer::TABLE_ITEM, "table_item"},

@@ -36,7 +36,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
             "news board", &vyr_dialogs_tools::TournamentScriptWriter::WriteNewsBoard, "."));
         LoadTexts({{"DST_TOLVAR_NEWS_NOTICE_PRIZE_WINNER", L"Campe\u00F3n %s"},
@@ -51,7 +52,8 @@ protected:
         row.index = 1;
         row.texts[0] = "RegisterTime";
         row.texts[1] = "3600";
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_tolvar.rdf", vyr_tables::CTableWriter::TolvarToBinary({row})));
+        ASSERT_TRUE(
+            vyr_tables::CTableWriter::WriteFile("table_tolvar.rdf", vyr_tables::CTableWriter::TolvarToBinary({row})));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(testtables::LoadTables(*tables, {{CTableContainer::TABLE_TOLVAR, "table_tolvar"}}));
         g_pTableContainer = tables.get();
@@ -103,7 +105,8 @@ protected:
         };
         winnerAt = put(winner);
         secondAt = put(second);
-        std::vector<std::uint8_t> block{0, 0, static_cast<std::uint8_t>(data.size()), static_cast<std::uint8_t>(data.size() >> 8)};
+        std::vector<std::uint8_t> block{0, 0, static_cast<std::uint8_t>(data.size()),
+                                        static_cast<std::uint8_t>(data.size() >> 8)};
         block.insert(block.end(), data.begin(), data.end());
         return block;
     }

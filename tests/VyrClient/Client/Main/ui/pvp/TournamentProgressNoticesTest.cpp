@@ -30,28 +30,28 @@ protected:
     {
         GuiFixture::SetUp();
         dlgtest::Texts texts = {{"DST_TOLVAR_PROGRESS_MESSAGE_START", L"empieza"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_RECEIVE_NEWS", L"noticias"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MINORMATCH_ENTERING", L"entrad"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MINORMATCH_ENTERING2", L"entrad2"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MINORMATCH_BEFORE_1MIN", L"un minuto"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MINORMATCH_BEFORE_1MIN2", L"un minuto2"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_END", L"%s termin\u00F3 %s"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_WINNER", L"pasa a %s"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_LOSER", L"fuera de %s"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_ALL_FINISHED", L"acab\u00F3 %s al 100%%"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_DECISION_NEXT", L"luego %s"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_BEFORE_10SEC", L"%s en 10"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_SEMI_FINAL_RUNNING", L"semifinal en curso"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_FINAL_WAIT_LOSER", L"esperad"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_FINAL_WAIT_LOSER1", L"esperad1"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_END", L"termina"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_MINOR", L"previa"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_32", L"32"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_16", L"16"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_8", L"8"},
-                   {"DST_TOLVAR_PROGRESS_MESSAGE_SF", L"semi"},
-                   {"DST_TOLVAR_REQUEST_MINOR", L"inscripci\u00F3n previa"},
-                   {"DST_TOLVAR_REQUEST_MAJOR", L"inscripci\u00F3n final"}};
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_RECEIVE_NEWS", L"noticias"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MINORMATCH_ENTERING", L"entrad"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MINORMATCH_ENTERING2", L"entrad2"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MINORMATCH_BEFORE_1MIN", L"un minuto"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MINORMATCH_BEFORE_1MIN2", L"un minuto2"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_END", L"%s termin\u00F3 %s"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_WINNER", L"pasa a %s"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_LOSER", L"fuera de %s"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_ALL_FINISHED", L"acab\u00F3 %s al 100%%"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_DECISION_NEXT", L"luego %s"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MATCH_BEFORE_10SEC", L"%s en 10"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_SEMI_FINAL_RUNNING", L"semifinal en curso"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_FINAL_WAIT_LOSER", L"esperad"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_FINAL_WAIT_LOSER1", L"esperad1"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_END", L"termina"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_MINOR", L"previa"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_32", L"32"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_16", L"16"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_8", L"8"},
+                                {"DST_TOLVAR_PROGRESS_MESSAGE_SF", L"semi"},
+                                {"DST_TOLVAR_REQUEST_MINOR", L"inscripci\u00F3n previa"},
+                                {"DST_TOLVAR_REQUEST_MAJOR", L"inscripci\u00F3n final"}};
         Adjust(texts);
         LoadTexts(texts);
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
@@ -60,7 +60,8 @@ protected:
             std::memcpy(info.sCharPf.awchName, name, sizeof name);
         });
         CQVTGui::CreateInstance();
-        heard = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventNotify, &g_EventTimeFixedNotify});
+        heard =
+            std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventNotify, &g_EventTimeFixedNotify});
         heard->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventNotify) {
                 got.push_back(static_cast<const SVyrEventNotify*>(msg.pData)->pwcText);
@@ -133,9 +134,13 @@ TEST_F(TournamentProgressNoticesTest, EveryCodeSendsItsNoticesInOrder)
 TEST_F(TournamentProgressNoticesTest, TheTournamentsStartAndEndAreToldWithItsStateChanges)
 {
     using W = std::vector<std::wstring>;
-    const std::pair<std::uint8_t, W> states[] = {
-        {1, {L"!empieza", L"noticias"}}, {6, {L"!empieza", L"noticias"}}, {2, {}}, {3, {}}, {4, {}},
-        {0, {L"!termina"}},              {5, {L"!termina"}}};
+    const std::pair<std::uint8_t, W> states[] = {{1, {L"!empieza", L"noticias"}},
+                                                 {6, {L"!empieza", L"noticias"}},
+                                                 {2, {}},
+                                                 {3, {}},
+                                                 {4, {}},
+                                                 {0, {L"!termina"}},
+                                                 {5, {L"!termina"}}};
     for (const auto& [state, expected] : states) {
         got.clear();
         sTOLVAR_UPDATE_STATE_INFO info{};

@@ -28,7 +28,8 @@ protected:
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
             "entry dialog", &vyr_dialogs_tools::TournamentScriptWriter::WriteEntryDialog, "."));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_TOLVAR_TEAM_REQ_TEAMLEVEL", L"Nv %d"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         ASSERT_EQ(request.Create(), 1);

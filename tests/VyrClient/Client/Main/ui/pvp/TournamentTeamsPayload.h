@@ -34,7 +34,8 @@ public:
     SQelMinorMatchTeamInfo Minor(const std::vector<Team>& teams)
     {
         const std::uint16_t teamsAt = Block(teams);
-        return {0, static_cast<std::uint8_t>(teams.size()), teamsAt, reinterpret_cast<const sVARIABLE_DATA*>(m_block.data())};
+        return {0, static_cast<std::uint8_t>(teams.size()), teamsAt,
+                reinterpret_cast<const sVARIABLE_DATA*>(m_block.data())};
     }
 
 private:
@@ -51,15 +52,17 @@ private:
                 for (int i = 0; i < 4; ++i)
                     members.push_back(static_cast<std::uint8_t>(member.serial >> (8 * i)));
                 members.insert(members.end(), {member.state, 30, 4});
-                for (std::uint16_t v : {std::uint16_t(0xFFFF), std::uint16_t(1), std::uint16_t(2), std::uint16_t(3), name})
+                for (std::uint16_t v :
+                     {std::uint16_t(0xFFFF), std::uint16_t(1), std::uint16_t(2), std::uint16_t(3), name})
                     Put16(members, v);
             }
             const std::uint16_t at = Entry(members);
             const std::uint16_t name = Text(team.name);
             Put16(array, team.index);
             Put16(array, name);
-            array.insert(array.end(), {0, static_cast<std::uint8_t>(team.claimed < 0 ? team.members.size()
-                                                                                     : static_cast<std::size_t>(team.claimed))});
+            array.insert(array.end(),
+                         {0, static_cast<std::uint8_t>(team.claimed < 0 ? team.members.size()
+                                                                        : static_cast<std::size_t>(team.claimed))});
             Put16(array, at);
         }
         const std::uint16_t teamsAt = Entry(array);

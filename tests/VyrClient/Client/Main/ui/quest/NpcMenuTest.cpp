@@ -168,14 +168,13 @@ protected:
               {"11", "1", "11", "Kenzo", "40", "800000", "501", "4294967295", std::to_string(kManagedDojo)}}}));
         // Bo's first merchant: its second and third goods buy warehouse slots 1 and 2; the gamble machine's
         // merchant: a draw for 300 kolda.
-        ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
-                                        {{"Tblidx", "Item_Tblidx_1", "Item_Tblidx_2", "Item_Tblidx_3", "Sell_Type",
-                                          "Need_Mileage"},
-                                         {{"70", "700", "701", "702", "8", "0"}, {"71", "700", "4294967295",
-                                                                                  "4294967295", "8", "300"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
-                                        {{"Tblidx", "Validity_Able", "Cost"},
-                                         {{"700", "1", "10"}, {"701", "1", "5000"}, {"702", "1", "20000"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CMerchantTable", "table_merchant_data",
+            {{"Tblidx", "Item_Tblidx_1", "Item_Tblidx_2", "Item_Tblidx_3", "Sell_Type", "Need_Mileage"},
+             {{"70", "700", "701", "702", "8", "0"}, {"71", "700", "4294967295", "4294967295", "8", "300"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CItemTable", "table_item_data",
+            {{"Tblidx", "Validity_Able", "Cost"}, {{"700", "1", "10"}, {"701", "1", "5000"}, {"702", "1", "20000"}}}));
         // The NPCs stand in world 1, where the avatar is: the NPC event mapper files the quest under it.
         ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
                                         {{"Tblidx", "Name", "NPC_Spawn_Table_Name", "Field_Start_Loc_X",
@@ -183,7 +182,10 @@ protected:
                                          {{"1", "w", "spawn_w1", "-2048", "-2048", "2048", "2048"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CSpawnTable", "spawn_w1",
                                         {{"Tblidx", "Mob_Tblidx", "Spawn_Loc_X", "Spawn_Loc_Y", "Spawn_Loc_Z"},
-                                         {{"1", "7", "2", "0", "2"}, {"2", "8", "4", "0", "2"}, {"3", "9", "6", "0", "2"}, {"4", "10", "8", "0", "2"},
+                                         {{"1", "7", "2", "0", "2"},
+                                          {"2", "8", "4", "0", "2"},
+                                          {"3", "9", "6", "0", "2"},
+                                          {"4", "10", "8", "0", "2"},
                                           {"5", "11", "10", "0", "2"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server",
                                         {{"Tblidx"}, {{"7"}, {"8"}, {"9"}, {"10"}, {"11"}}}));
@@ -471,7 +473,8 @@ TEST_F(NpcMenuTest, TheGuildMenusFollowTheGuildsFunctionsAndTheirAnswersSendTheR
     ASSERT_EQ(sender.packets.size(), 2u);
     EXPECT_EQ(sender.Opcode(1), 4145);
     ASSERT_EQ(sender.packets[1].size(), 10u);
-    EXPECT_EQ(sender.packets[1][6] | sender.packets[1][7] << 8 | sender.packets[1][8] << 16 | sender.packets[1][9] << 24,
+    EXPECT_EQ(sender.packets[1][6] | sender.packets[1][7] << 8 | sender.packets[1][8] << 16 |
+                  sender.packets[1][9] << 24,
               500000);
 
     // Without a guild the desk offers only to make one.
@@ -591,8 +594,9 @@ TEST_F(NpcMenuTest, TheWarehousePurchaseListsTheEmptySlotsAtTheirPricesAndTheAns
     CDisplayParser parser = LoadTexts({{"DST_MULTIDIALOG_BUYBANKMENU_BUYBANK", L"Almac\u00E9n %d: %s"},
                                        {"DST_WAREHOUSE_WANT_YOU_BUY", L"\u00BFComprar por %s?"},
                                        {"DST_PLEASE_RETRY", L"Int\u00E9ntalo de nuevo"}});
-    ASSERT_TRUE(LoadAlarms(parser, {vyr_dialogs_tools::AlarmRecord{"DST_WAREHOUSE_WANT_YOU_BUY", CAlarmManager::OUTPUT_MSGBOX},
-                                    vyr_dialogs_tools::AlarmRecord{"DST_PLEASE_RETRY", CAlarmManager::OUTPUT_SYSTEM_CHAT}}));
+    ASSERT_TRUE(
+        LoadAlarms(parser, {vyr_dialogs_tools::AlarmRecord{"DST_WAREHOUSE_WANT_YOU_BUY", CAlarmManager::OUTPUT_MSGBOX},
+                            vyr_dialogs_tools::AlarmRecord{"DST_PLEASE_RETRY", CAlarmManager::OUTPUT_SYSTEM_CHAT}}));
     sltest::Recorder boxes({&g_EventMsgBoxShow});
     std::vector<std::string> keys;
     sMsgBoxData asked;
@@ -643,7 +647,8 @@ TEST_F(NpcMenuTest, AGambleMachineOffersItsDrawAtItsPriceAndEveryResultBringsThe
     CDisplayParser parser = LoadTexts({{"DST_GAMBLE_GUIDE_KOLDA", L"Una tirada cuesta %s"},
                                        {"DST_GAMBLE_COMMAND", L"Probar suerte"},
                                        {"DST_ITEM_BAG_FULL", L"La bolsa est\u00E1 llena"}});
-    ASSERT_TRUE(LoadAlarms(parser, {vyr_dialogs_tools::AlarmRecord{"DST_ITEM_BAG_FULL", CAlarmManager::OUTPUT_SYSTEM_CHAT}}));
+    ASSERT_TRUE(
+        LoadAlarms(parser, {vyr_dialogs_tools::AlarmRecord{"DST_ITEM_BAG_FULL", CAlarmManager::OUTPUT_SYSTEM_CHAT}}));
     // A refused draw says its result's text, from the result texts.
     const std::string refused = Logic_GetResultCodeString(501, "");
     ASSERT_FALSE(refused.empty());
@@ -651,7 +656,9 @@ TEST_F(NpcMenuTest, AGambleMachineOffersItsDrawAtItsPriceAndEveryResultBringsThe
     ASSERT_TRUE(LoadAlarms(results, {vyr_dialogs_tools::AlarmRecord{refused, CAlarmManager::OUTPUT_SYSTEM_CHAT}}, 1));
     sltest::Recorder said({&g_EventSayMessage});
     std::vector<std::wstring> lines;
-    said.onMessage = [&lines](RWS::CMsg& msg) { lines.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage); };
+    said.onMessage = [&lines](RWS::CMsg& msg) {
+        lines.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage);
+    };
     sltest::Recorder plays({&g_EventGambleAniStart});
     int played = 0;
     plays.onMessage = [&played](RWS::CMsg&) { ++played; };
@@ -727,7 +734,8 @@ TEST_F(NpcMenuTest, TheTournamentAreasAndTheGamblesDrawAreAskedForByTheirMessage
 // trigger's teleport request with its area and closes the menu.
 TEST_F(NpcMenuTest, TheTournamentAreasAreCardsWithTheirPlayersAndACardAnswersTheTeleport)
 {
-    LoadTexts({{"DST_TOLVAR_TREVIK_INFO", L"Zona %d"}, {"DST_TOLVAR_TREVIK_TELEPOR_INFO", L"\u00BFA qu\u00E9 zona vas?"}});
+    LoadTexts(
+        {{"DST_TOLVAR_TREVIK_INFO", L"Zona %d"}, {"DST_TOLVAR_TREVIK_TELEPOR_INFO", L"\u00BFA qu\u00E9 zona vas?"}});
     sTS_KEY key;
     key.byKind = 0;
     key.tID = kQuest;

@@ -852,7 +852,6 @@ TEST_F(QuestDialogsTest, LeavingARewardClosesTheTooltipOnlyWhileItIsTheRewardsOw
     CInfoWndManager::DeleteInstance();
 }
 
-
 // Resting on a tracked quest's title asks for the quest indicator page with
 // its title and goal; leaving it closes only the indicator's own tooltip.
 TEST_F(QuestDialogsTest, ATrackedQuestsTitleAsksForItsTitleAndGoalAndClosesOnlyItsOwnTooltip)

@@ -68,10 +68,10 @@ protected:
     // The NPC's record names the quest record; the item table holds the entry item unless told otherwise.
     void Build(const std::string& difficulties, bool itemKnown)
     {
-        ASSERT_TRUE(dlgtest::WriteTable(
-            "CNPCTable", "table_npc_data",
-            {{"Tblidx", "Validity_Able", "Name_Text", "Function_Bit_Flag", "Contents_Tblidx"},
-             {{std::to_string(kNpc), "1", "Aldo", "200", "1"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CNPCTable", "table_npc_data",
+                                {{"Tblidx", "Validity_Able", "Name_Text", "Function_Bit_Flag", "Contents_Tblidx"},
+                                 {{std::to_string(kNpc), "1", "Aldo", "200", "1"}}}));
         ASSERT_TRUE(dlgtest::WriteTable(
             "CTimeQuestTable", "table_vur_data",
             {{"Tblidx", "Difficultyflag", "Name_Normal", "Name_Hard", "QuestStringTblidx_Normal",
@@ -84,8 +84,8 @@ protected:
                                         {{"Tblidx", "Validity_Able", "Name", "Icon_Name"},
                                          {{itemKnown ? std::to_string(kEntryItem) : "99", "1", "1", "pocion.png"}}}));
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
-            "table_quest_text_data.rdf",
-            vyr_tables::CTableWriter::QuestTextToBinary({{kName, "La grieta"}, {kStory, "Entra antes de que se cierre."}})));
+            "table_quest_text_data.rdf", vyr_tables::CTableWriter::QuestTextToBinary(
+                                             {{kName, "La grieta"}, {kStory, "Entra antes de que se cierre."}})));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
                                                   {CTableContainer::TABLE_TIMEQUEST, "table_vur_data"},
@@ -206,8 +206,8 @@ TEST_F(TMQBoardTest, TheDungeonBoardOffersItsGroupsRecordsAndEntersAtOnce)
                                      {{"1", "1", "10", "40"}, {"2", "2", "30", "40"}, {"3", "1", "50", "41"}}}));
     vyr_tables::TextData texts;
     texts.categories[27] = {{1040, "Cueva honda"}};
-    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
-                                                    vyr_tables::CTableWriter::TextToBinary(texts)));
+    ASSERT_TRUE(
+        vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf", vyr_tables::CTableWriter::TextToBinary(texts)));
     tables = std::make_unique<CTableContainer>();
     ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
                                               {CTableContainer::TABLE_DUNGEON, "table_dungeon_data"},

@@ -48,18 +48,19 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         vyr_tables::TextData texts;
         texts.categories[3] = {{320, "Colgante"}, {322, "Trozo"}};
         texts.categories[4] = {{9, "Jade"}};
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
                                                         vyr_tables::CTableWriter::TextToBinary(texts)));
-        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
-                                        {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Icon_Name",
-                                          "Sell_Price", "Bag_Size"},
-                                         {{"320", "1", "320", "2", "1", "objeto_amuleto.png", "40", "0"},
-                                          {"322", "1", "322", "10", "20", "objeto_piedra.png", "3", "0"},
-                                          {"1000", "1", "0", "27", "1", "bolsa.png", "0", "16"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CItemTable", "table_item_data",
+            {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Icon_Name", "Sell_Price", "Bag_Size"},
+             {{"320", "1", "320", "2", "1", "objeto_amuleto.png", "40", "0"},
+              {"322", "1", "322", "10", "20", "objeto_piedra.png", "3", "0"},
+              {"1000", "1", "0", "27", "1", "bolsa.png", "0", "16"}}}));
         // Positions 1 (the pendant for two shards), 2 (a free shard) and 13 to 18 (the third page).
         vyr_tables::TableData merchant{{"Tblidx", "Tab_Name"}, {{"320", "9"}}};
         for (int p = 1; p <= 18; ++p) {
@@ -157,10 +158,8 @@ TEST_F(ExchangeShopTest, ARightClickOnAGoodAsksForItsExchange)
         int position;
     };
     const Case cases[] = {
-        {"the pendant", 0, 0, 0, 1, 1, 0},
-        {"the first good of the third page", 2, 0, 0, 1, 1, 12},
-        {"a left click", 0, 0, 0, 0, 0, 0},
-        {"released over another good", 0, 0, 1, 1, 0, 0},
+        {"the pendant", 0, 0, 0, 1, 1, 0},    {"the first good of the third page", 2, 0, 0, 1, 1, 12},
+        {"a left click", 0, 0, 0, 0, 0, 0},   {"released over another good", 0, 0, 1, 1, 0, 0},
         {"an empty panel", 0, 3, 3, 1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -271,8 +270,8 @@ TEST_F(ExchangeShopTest, TheCartSellsBagItemsGreyedInTheBagUntilTheirLinesEmpty)
     const auto add = [](std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot,
                         std::uint8_t stack) {
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
-        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0,
-                                         nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                         0, 0, 0);
     };
     add(500, 1000, CONTAINER_TYPE_BAGSLOT, 0, 1);
     add(kShards, 322, CONTAINER_TYPE_BAG1, 2, 5);
@@ -357,8 +356,8 @@ TEST_F(ExchangeShopTest, DraggedBagItemsLandOnTheCartsSlotsTheRightButtonTakesTh
     const auto add = [](std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot,
                         std::uint8_t stack) {
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
-        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0,
-                                         nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                         0, 0, 0);
     };
     add(500, 1000, CONTAINER_TYPE_BAGSLOT, 0, 1);
     add(kShards, 322, CONTAINER_TYPE_BAG1, 2, 5);
@@ -414,8 +413,7 @@ TEST_F(ExchangeShopTest, DraggedBagItemsLandOnTheCartsSlotsTheRightButtonTakesTh
         {"the wheel over an empty slot: nothing", Act::WheelUp, 0, 0, 0, 0, 4, 1, 0},
         {"the wheel outside the cart: nothing", Act::WheelOutside, 1, 0, 0, 0, 4, 1, 0},
         {"the pendant on slot 0", Act::Drop, 0, kPendant, 1, 1, 4, 2, 0},
-        {"the right button pressed on one slot and let go on another: nothing", Act::RightAcross, 0, 0, 0, 1, 4, 2,
-         0},
+        {"the right button pressed on one slot and let go on another: nothing", Act::RightAcross, 0, 0, 0, 1, 4, 2, 0},
         {"the right button during a drag: nothing", Act::RightWhileDragging, 1, kShards, 1, 1, 4, 2, 0},
         {"the right button on the shards: out, and back in the bag", Act::Right, 1, 0, 0, 1, 0, 2, 1},
         {"the wheel down at one empties the pendant's line", Act::WheelDown, 0, 0, 0, 0, 0, 2, 2},

@@ -36,7 +36,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Common_Point",
                                           "Duration_Type", "Icon_Name"},
@@ -44,10 +45,10 @@ protected:
                                           {"211", "1", "211", "2", "1", "800", "0", "objeto_anillo.png"},
                                           {"212", "1", "212", "10", "1", "100", "1", "objeto_piedra.png"},
                                           {"213", "1", "213", "10", "5", "7", "0", "objeto_piedra.png"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
-                                        {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2", "Item_Tblidx_3",
-                                          "Item_Tblidx_4"},
-                                         {{"1001", "9", "210", "211", "213", "212"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CMerchantTable", "table_merchant_data",
+            {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2", "Item_Tblidx_3", "Item_Tblidx_4"},
+             {{"1001", "9", "210", "211", "213", "212"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_ITEM, "table_item_data"},
                                                   {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));

@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         vyr_tables::TextData texts;
         texts.categories[3] = {{210, "T\u00F3nico de puntos"}, {211, "Amuleto"}, {212, "Alas"}};
         texts.categories[4] = {{9, "Puntos"}};

@@ -105,7 +105,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBackboard("."));
         LoadTexts({{"DST_PRIVATESHOP_SHOPNAME_EMPTY", L" (tienda)"},
                    {"DST_PRIVATESHOP_MSG_ITEM_NOT_REG", L"Este objeto no se puede vender."},
@@ -156,8 +157,8 @@ protected:
                     std::uint8_t stack = 1)
     {
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
-        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0,
-                                         nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                         0, 0, 0);
     }
     void Frame(float dt = 0.0f) { window->Update(dt); }
     void Visit(const std::vector<sPRIVATESHOP_ITEM_DATA>& goods)
@@ -362,8 +363,8 @@ TEST_F(PrivateShopTouchWindowTest, AVisitorMarksOnTheServersWordAndBuysWithTwoTa
     Tap(touch->m_pBtnPrincipal);
     const auto buying = Sent(UG_PRIVATESHOP_ITEM_BUYING_REQ);
     ASSERT_EQ(buying.size(), 1u);
-    EXPECT_EQ(buying[0], (std::vector<std::uint8_t>{0x21, 0x10, 0x20, 0x1A, 0, 0, 1, 4, 255, 255, 255, 255, 255,
-                                                    255, 255, 255, 255, 255}));
+    EXPECT_EQ(buying[0], (std::vector<std::uint8_t>{0x21, 0x10, 0x20, 0x1A, 0, 0, 1, 4, 255, 255, 255, 255, 255, 255,
+                                                    255, 255, 255, 255}));
 
     // Releasing keeps the mark until the reply; the buying reply unmarks what it sold.
     Tap(CellOf(1));

@@ -81,7 +81,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_PRIVATESHOP_SHOPNAME_EMPTY", L" (tienda)"},
                    {"DST_PRIVATESHOP_NAMETAG_AWAY", L" [ausente]"},
                    {"DST_PRIVATESHOP_NAMETAG_READY", L"Preparando"}});
@@ -161,7 +162,8 @@ TEST_F(PrivateShopWindowTest, TheOwnersShopRegistersPricesAndOpensItsSaleUnderTh
     ASSERT_TRUE(Open()) << "the creation opens the window";
     EXPECT_EQ(window->GetShopType(), CPrivateShopGui::PRIVATESHOP_OWNER);
     EXPECT_EQ(PageLabel(), L"1 / 6") << "an owner always has six pages";
-    EXPECT_EQ(std::wstring(window->GetShopNameInput()->GetText()).substr(std::wstring(window->GetShopNameInput()->GetText()).size() - 9),
+    EXPECT_EQ(std::wstring(window->GetShopNameInput()->GetText())
+                  .substr(std::wstring(window->GetShopNameInput()->GetText()).size() - 9),
               L" (tienda)")
         << "an unnamed shop takes its owner's name";
     EXPECT_FALSE(window->GetSoldOutPanel()->IsVisible());

@@ -62,7 +62,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         vyr_tables::TextData texts;
         texts.categories[3] = {{30, "T\u00E9 verde"}, {31, "Anillo de cobre"}};
         texts.categories[4] = {{1, "Comida"}};
@@ -74,9 +75,9 @@ protected:
                                          {{"30", "1", "30", "10", "20", "40", "10", "objeto_pocion.png", "0"},
                                           {"31", "1", "31", "2", "1", "250", "60", "objeto_anillo.png", "0"},
                                           {"1000", "1", "0", "27", "1", "0", "0", "bolsa.png", "16"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
-                                        {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"},
-                                         {{"30", "1", "30", "31"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
+                                {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"}, {{"30", "1", "30", "31"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
                                                   {CTableContainer::TABLE_ITEM, "table_item_data"},
@@ -150,8 +151,8 @@ TEST_F(ShopWindowTest, TheSaleTabsCellOfABagItemIsFoundByItsHandle)
     constexpr std::uint32_t kTea = 0x7B00, kRing = 0x7B01;
     const auto add = [](std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot) {
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
-        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, 1, 0, 0, 9, 9, 0, 0, 0, nullptr,
-                                         0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, 1, 0, 0, 9, 9, 0, 0, 0, nullptr, 0,
+                                         0, 0);
     };
     add(500, 1000, CONTAINER_TYPE_BAGSLOT, 0);
     add(kRing, 31, CONTAINER_TYPE_BAG1, 2);
@@ -283,9 +284,8 @@ TEST_F(ShopWindowTest, TheHiddenFacesPanelsCarryATabsGoodsAndItsPageButtonsMoveT
 {
     vyr_tables::TextData texts;
     texts.categories[4] = {{1, "Comida"}, {2, "Raros"}};
-    vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Cost", "Sell_Price",
-                                 "Icon_Name"},
-                                {}};
+    vyr_tables::TableData items{
+        {"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Cost", "Sell_Price", "Icon_Name"}, {}};
     std::vector<std::string> merchants{"Tblidx", "Tab_Name"};
     for (int p = 1; p <= CNPCShop::kGoodsPerTab; ++p)
         merchants.push_back("Item_Tblidx_" + std::to_string(p));
@@ -300,12 +300,13 @@ TEST_F(ShopWindowTest, TheHiddenFacesPanelsCarryATabsGoodsAndItsPageButtonsMoveT
         items.rows.push_back({std::to_string(40 + k), "1", std::to_string(40 + k), "10", "20",
                               std::to_string(100 + 10 * k), "10", "objeto_pocion.png"});
     }
-    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
-                                                    vyr_tables::CTableWriter::TextToBinary(texts)));
+    ASSERT_TRUE(
+        vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf", vyr_tables::CTableWriter::TextToBinary(texts)));
     // The goods' one icon.
     ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
     std::filesystem::create_directories("texture/gui/icon");
-    ASSERT_TRUE(writeBgraPng("texture/gui/icon/objeto_pocion.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
+    ASSERT_TRUE(
+        writeBgraPng("texture/gui/icon/objeto_pocion.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
     ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
     ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data", {merchants, {food, rare}}));
     auto goods = std::make_unique<CTableContainer>();
@@ -408,19 +409,21 @@ TEST_F(ShopWindowTest, ATournamentMerchantsPanelsShowPointsAndTheItemAGoodNeeds)
     vyr_tables::TextData texts;
     texts.categories[3] = {{50, "Capa"}, {51, "Insignia"}};
     texts.categories[4] = {{1, "Premios"}};
-    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
-                                                    vyr_tables::CTableWriter::TextToBinary(texts)));
+    ASSERT_TRUE(
+        vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf", vyr_tables::CTableWriter::TextToBinary(texts)));
     ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
     std::filesystem::create_directories("texture/gui/icon");
-    ASSERT_TRUE(writeBgraPng("texture/gui/icon/objeto_anillo.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
+    ASSERT_TRUE(
+        writeBgraPng("texture/gui/icon/objeto_anillo.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
     // The cape costs 300 points and one badge; the badge 40 points and nothing else.
-    ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
-                                    {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Common_Point",
-                                      "Need_Item_Tblidx", "Icon_Name"},
-                                     {{"50", "1", "50", "2", "1", "300", "51", "objeto_anillo.png"},
-                                      {"51", "1", "51", "10", "20", "40", "4294967295", "objeto_anillo.png"}}}));
-    ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
-                                    {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"}, {{"33", "1", "50", "51"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable(
+        "CItemTable", "table_item_data",
+        {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Common_Point", "Need_Item_Tblidx", "Icon_Name"},
+         {{"50", "1", "50", "2", "1", "300", "51", "objeto_anillo.png"},
+          {"51", "1", "51", "10", "20", "40", "4294967295", "objeto_anillo.png"}}}));
+    ASSERT_TRUE(
+        dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
+                            {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"}, {{"33", "1", "50", "51"}}}));
     auto goods = std::make_unique<CTableContainer>();
     ASSERT_TRUE(dlgtest::LoadTables(*goods, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
                                              {CTableContainer::TABLE_ITEM, "table_item_data"},

@@ -58,7 +58,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
         static_cast<CQelSobAvatarAttr*>(world->avatar->GetSobAttr())->m_uiKolda = 500;
@@ -230,7 +231,8 @@ TEST_F(TradeCartTest, AReplyAboutAnItemNotInTheCartChangesNothingAndIsLoggedOnce
     EXPECT_TRUE(cart.IsGiveLocked()) << "no change, no acceptance lost";
     EXPECT_EQ(cart.GetPartnerCounter(), 0u);
     std::size_t lines = 0;
-    for (std::size_t at = log.find("not in the cart"); at != std::string::npos; at = log.find("not in the cart", at + 1))
+    for (std::size_t at = log.find("not in the cart"); at != std::string::npos;
+         at = log.find("not in the cart", at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u) << log;
 }

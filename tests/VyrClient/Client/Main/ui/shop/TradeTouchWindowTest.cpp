@@ -98,7 +98,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBackboard("."));
         // Function_Bit_Flag is hexadecimal: 2 no trading.
         const vyr_tables::TableData items{
@@ -149,8 +150,8 @@ protected:
                     std::uint8_t stack = 1)
     {
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
-        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0,
-                                         nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                         0, 0, 0);
     }
     void Start(std::uint8_t partnerFree = 12)
     {

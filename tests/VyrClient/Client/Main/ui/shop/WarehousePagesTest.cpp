@@ -72,8 +72,12 @@ sITEM_PROFILE PagesProfile(std::uint32_t serial, std::uint32_t tblidx, std::uint
 // The NPC in a request's first four bytes after the opcode.
 Bytes WithNpc(std::uint16_t opcode, std::initializer_list<std::uint8_t> rest)
 {
-    Bytes b{static_cast<std::uint8_t>(opcode & 0xFF), static_cast<std::uint8_t>(opcode >> 8), kPagesNpc & 0xFF,
-            (kPagesNpc >> 8) & 0xFF, 0, 0};
+    Bytes b{static_cast<std::uint8_t>(opcode & 0xFF),
+            static_cast<std::uint8_t>(opcode >> 8),
+            kPagesNpc & 0xFF,
+            (kPagesNpc >> 8) & 0xFF,
+            0,
+            0};
     b.insert(b.end(), rest);
     return b;
 }
@@ -84,7 +88,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         const vyr_tables::TableData items{
             {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Function_Bit_Flag", "Max_Stack", "Bag_Size",
              "Durability", "Icon_Name"},
@@ -102,8 +107,8 @@ protected:
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
         CQelSLEventGenerator::SobItemAdd(70, 500, kPagesBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0,
                                          0, nullptr, 0, 0, 0);
-        CQelSLEventGenerator::SobItemAdd(70, kPagesPotions, kPagesPotion, &options, CONTAINER_TYPE_BAG1, 0, 20, 0, 0,
-                                         9, 9, 0, 0, 0, nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, kPagesPotions, kPagesPotion, &options, CONTAINER_TYPE_BAG1, 0, 20, 0, 0, 9,
+                                         9, 0, 0, 0, nullptr, 0, 0, 0);
         // Made and handed to the bar as the game's dialog set makes them.
         CDialogManager* dialogs = CDialogManager::GetInstance();
         ASSERT_TRUE(bar.Create());
@@ -193,8 +198,8 @@ protected:
     static void Unlock()
     {
         CQelPacketLockManager* locks = API_GetSLPacketLockManager();
-        for (int reply : {GU_BANK_MOVE_RES, GU_BANK_MOVE_STACK_RES, GU_BANK_KOLDA_RES, GU_BANK_END_RES,
-                          GU_BANK_START_RES})
+        for (int reply :
+             {GU_BANK_MOVE_RES, GU_BANK_MOVE_STACK_RES, GU_BANK_KOLDA_RES, GU_BANK_END_RES, GU_BANK_START_RES})
             if (locks)
                 locks->Unlock(reply);
     }
@@ -366,8 +371,8 @@ TEST_F(WarehousePagesTest, ReleasesElsewhereOrOnALockedSlotAndFullBagsDoNothing)
     // Every bag slot taken: a right click finds nowhere to go.
     sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
     for (std::uint8_t pos = 1; pos < 16; ++pos)
-        CQelSLEventGenerator::SobItemAdd(70, 0x7E00 + pos, kPagesPotion, &options, CONTAINER_TYPE_BAG1, pos, 1, 0, 0,
-                                         9, 9, 0, 0, 0, nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, 0x7E00 + pos, kPagesPotion, &options, CONTAINER_TYPE_BAG1, pos, 1, 0, 0, 9,
+                                         9, 0, 0, 0, nullptr, 0, 0, 0);
     Click(Page(0), 1, 1);
     EXPECT_TRUE(sender.packets.empty()) << "the bags are full";
 }

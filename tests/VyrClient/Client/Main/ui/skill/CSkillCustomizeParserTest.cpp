@@ -62,7 +62,7 @@ TEST_F(SkillTreeScriptTest, TheWritersTreeReadsBackWhole)
 TEST_F(SkillTreeScriptTest, ValuesJoinTheirTokensAndWordsIgnoreCase)
 {
     const std::string text = "SKILL Uno { X = - 20 ; y = 1 0 ; MASTERY = True ; Base_SkillIndex = 7 ; }\n"
-                             "qzb uno { x = 3 ; }\n"        // another name: names keep their case
+                             "qzb uno { x = 3 ; }\n" // another name: names keep their case
                              "Action dos { x = 4 ; }\n"
                              "UpgradeLine Uno { Begin_Skill = Uno ; END_SKILL = uno ; BEGIN_ATTACHPOS = Down ; }\n";
     CSkillCustomizeParser parser(text.data(), text.size());
@@ -109,8 +109,8 @@ TEST_F(SkillTreeScriptTest, EachFaultEndsTheReadWithItsMessage)
         {"bad begin side", "optionline l { begin_attachpos = middle ; }", "[ l ] : Begin LinePos is Wrong", 0},
         {"bad end side", "optionline l { end_attachpos = 3 ; }", "[ l ] : End LinePos is Wrong", 0},
         {"a line's variable on a node", "skill a { begin_skill = b ; }", "[ a ] : Value Name is Wrong", 0},
-        {"name too long", "skill " + std::string(256, 'n') + " { }",
-         "Name Error. Name longer than 255 characters\\n", 0},
+        {"name too long", "skill " + std::string(256, 'n') + " { }", "Name Error. Name longer than 255 characters\\n",
+         0},
         {"value too long", "skill a { x = " + std::string(1025, '1') + " ; }",
          "Value longer than 1024 characters of [ a ]\\n", 0},
     };
@@ -150,7 +150,8 @@ TEST_F(SkillTreeScriptTest, TheFuzzSeedsAreTheWritersScripts)
     using vyr_dialogs_tools::SkillTreeScriptWriter;
     const std::filesystem::path seeds = std::filesystem::path(VYR_SOURCE_DIR) / "fuzz" / "corpus" / "skill_tree_script";
     const std::pair<const char*, std::string> expected[] = {
-        {"demo_tree.scr", SkillTreeScriptWriter::Text(SkillTreeScriptWriter::DemoNodes(), SkillTreeScriptWriter::DemoLines())},
+        {"demo_tree.scr",
+         SkillTreeScriptWriter::Text(SkillTreeScriptWriter::DemoNodes(), SkillTreeScriptWriter::DemoLines())},
         {"empty_tree.scr", SkillTreeScriptWriter::Text({}, {})},
     };
     for (const auto& [file, text] : expected) {

@@ -60,8 +60,12 @@ TEST_F(SkillTreeBuild, NodesAndLinesAndWhatIsLeftOut)
         std::string error;
     };
     const Row rows[] = {
-        {"the demo tree", demo, SkillTreeScriptWriter::DemoLines(), {"golpe", "onda", "patada"},
-         {{0, 1}, {1, 0}, {0, 0}}, ""},
+        {"the demo tree",
+         demo,
+         SkillTreeScriptWriter::DemoLines(),
+         {"golpe", "onda", "patada"},
+         {{0, 1}, {1, 0}, {0, 0}},
+         ""},
         {"a node whose skill is not in the table",
          {demo[0], {"skill", "fantasma", 10, 200, 99, false}},
          {},

@@ -49,7 +49,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         // Standing idle, so its skills can be used.
         world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
@@ -60,25 +61,50 @@ protected:
         // The strike offers knock-down in its first RP bonus slot and a longer keep time in its fourth; its
         // second level adds a shorter cool time in the third.
         const vyr_tables::TableData rows{
-            {"Tblidx", "Validity_Able", "Skill_Class", "Skill_Type", "Skill_Grade", "PC_Class_Bit_Flag",
-             "Next_Skill_Tblidx", "Self_Train", "Require_SP", "Require_Train_Level", "PC_Class_Change",
-             "Require_Skill_Tblidx_Min_1", "Require_Skill_Tblidx_Max_1", "Require_Skill_Tblidx_Min_2",
-             "Require_Skill_Tblidx_Max_2", "Note", "RP_Effect_1", "RP_Effect_2", "RP_Effect_3", "RP_Effect_4",
-             "RP_Effect_5", "RP_Effect_6", "RP_Effect_Value_4", "Transform_Use_Info_Bit_Flag"},
-            {{"2010", "1", "1", "1", "1", "1", "2011", "1", "2", "1", "255", "4294967295", "4294967295", "4294967295",
-              "4294967295", "4294967295", "0", "255", "255", "3", "255", "255", "1.5", "1"},
-             {"2011", "1", "1", "1", "2", "1", "4294967295", "1", "2", "1", "255", "4294967295", "4294967295",
-              "4294967295", "4294967295", "4294967295", "0", "255", "5", "3", "255", "255", "2.5", "1"},
-             {"2030", "1", "1", "1", "1", "1", "4294967295", "0", "2", "1", "255", "4294967295", "4294967295",
-              "4294967295", "4294967295", "4294967295", "255", "255", "255", "255", "255", "255", "0", "1"},
-             {"2020", "1", "1", "2", "1", "1", "4294967295", "1", "2", "60", "255", "4294967295", "4294967295",
-              "4294967295", "4294967295", "4294967295", "255", "255", "255", "255", "255", "255", "0", "1"}}};
+            {"Tblidx",
+             "Validity_Able",
+             "Skill_Class",
+             "Skill_Type",
+             "Skill_Grade",
+             "PC_Class_Bit_Flag",
+             "Next_Skill_Tblidx",
+             "Self_Train",
+             "Require_SP",
+             "Require_Train_Level",
+             "PC_Class_Change",
+             "Require_Skill_Tblidx_Min_1",
+             "Require_Skill_Tblidx_Max_1",
+             "Require_Skill_Tblidx_Min_2",
+             "Require_Skill_Tblidx_Max_2",
+             "Note",
+             "RP_Effect_1",
+             "RP_Effect_2",
+             "RP_Effect_3",
+             "RP_Effect_4",
+             "RP_Effect_5",
+             "RP_Effect_6",
+             "RP_Effect_Value_4",
+             "Transform_Use_Info_Bit_Flag"},
+            {{"2010", "1",   "1",   "1",          "1",          "1",          "2011",       "1",
+              "2",    "1",   "255", "4294967295", "4294967295", "4294967295", "4294967295", "4294967295",
+              "0",    "255", "255", "3",          "255",        "255",        "1.5",        "1"},
+             {"2011", "1",   "1",   "1",          "2",          "1",          "4294967295", "1",
+              "2",    "1",   "255", "4294967295", "4294967295", "4294967295", "4294967295", "4294967295",
+              "0",    "255", "5",   "3",          "255",        "255",        "2.5",        "1"},
+             {"2030", "1",   "1",   "1",          "1",          "1",          "4294967295", "0",
+              "2",    "1",   "255", "4294967295", "4294967295", "4294967295", "4294967295", "4294967295",
+              "255",  "255", "255", "255",        "255",        "255",        "0",          "1"},
+             {"2020", "1",   "1",   "2",          "1",          "1",          "4294967295", "1",
+              "2",    "60",  "255", "4294967295", "4294967295", "4294967295", "4294967295", "4294967295",
+              "255",  "255", "255", "255",        "255",        "255",        "0",          "1"}}};
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
-            "table_skill_data.rdf", vyr_tables::CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CSkillTable"), rows)));
+            "table_skill_data.rdf",
+            vyr_tables::CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CSkillTable"), rows)));
         // The tree reader needs the combo and action tables too, empty here.
         for (const char* schema : {"CQZBSetTable", "CActionTable"})
             ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
-                std::string(schema == std::string("CQZBSetTable") ? "table_qzb_set_data" : "table_action_data") + ".rdf",
+                std::string(schema == std::string("CQZBSetTable") ? "table_qzb_set_data" : "table_action_data") +
+                    ".rdf",
                 vyr_tables::CTableWriter::ToRdf(*vyr_tables::FindTableSchema(schema), {{"Tblidx"}, {}})));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_SKILL, "table_skill_data"},
@@ -222,7 +248,6 @@ TEST_F(SkillTreeWindowTest, TheStrikesSPButtonAsksToLearnIt)
     EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xCD, 0x0F, 0xDA, 0x07, 0, 0}));
     window->SwitchDialog(false);
 }
-
 
 TEST_F(SkillTreeWindowTest, ALearnedStrikeLightsItsNodeAndAsksToLevelUp)
 {

@@ -64,9 +64,8 @@ TEST_F(GaugelMeasureTest, TheDigitsTakeTheColourOfTheComparison)
         C::EPowerColour colour;
     };
     const Row rows[] = {
-        {160, 100, C::POWER_RED},   {500, 100, C::POWER_RED},   {159, 100, C::POWER_YELLOW},
-        {130, 100, C::POWER_YELLOW}, {129, 100, C::POWER_WHITE}, {0, 100, C::POWER_WHITE},
-        {100, 0, C::POWER_WHITE},
+        {160, 100, C::POWER_RED},   {500, 100, C::POWER_RED}, {159, 100, C::POWER_YELLOW}, {130, 100, C::POWER_YELLOW},
+        {129, 100, C::POWER_WHITE}, {0, 100, C::POWER_WHITE}, {100, 0, C::POWER_WHITE},
     };
     for (const Row& r : rows)
         EXPECT_EQ(C::PowerColour(r.power, r.avatar), r.colour) << r.power << " of " << r.avatar;

@@ -32,7 +32,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         viewer = new CGaugelPCInfoViewerGui("GaugelPCInfoViewer");
         ASSERT_EQ(viewer->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(viewer);

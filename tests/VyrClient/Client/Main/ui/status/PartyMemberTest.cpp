@@ -114,7 +114,8 @@ TEST_F(PartyMemberTest, TheLeadersMenuAsksAboutItsOwnMember)
         std::uint16_t opcode; // 0: nothing sent
     };
     const Row rows[] = {
-        {31, kMember, 14, 4076}, {31, kMember, 15, 4075}, {30, kMember, 14, 0}, {31, kOther, 15, 0}, {31, kMember, 13, 0},
+        {31, kMember, 14, 4076}, {31, kMember, 15, 4075}, {30, kMember, 14, 0},
+        {31, kOther, 15, 0},     {31, kMember, 13, 0},
     };
     for (const Row& r : rows) {
         sender.packets.clear();

@@ -115,12 +115,9 @@ TEST_F(PartyMenuTest, TheDungeonEntriesSendTheLeadersChoice)
         std::vector<std::uint8_t> bytes; // empty: nothing sent
     };
     const Row rows[] = {
-        {"reset the dungeon", true, 41, {0x59, 0x10}},
-        {"normal", true, 42, {0x58, 0x10, 0, 0, 0, 0}},
-        {"hard", true, 43, {0x58, 0x10, 1, 0, 0, 0}},
-        {"another entry", true, 44, {}},
-        {"a member who does not lead", false, 41, {}},
-        {"a member who does not lead, hard", false, 43, {}},
+        {"reset the dungeon", true, 41, {0x59, 0x10}}, {"normal", true, 42, {0x58, 0x10, 0, 0, 0, 0}},
+        {"hard", true, 43, {0x58, 0x10, 1, 0, 0, 0}},  {"another entry", true, 44, {}},
+        {"a member who does not lead", false, 41, {}}, {"a member who does not lead, hard", false, 43, {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

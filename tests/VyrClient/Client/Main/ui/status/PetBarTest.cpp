@@ -61,7 +61,8 @@ TEST_F(PetBarTest, TheWarningFollowsTheLifeAtAFifth)
         bool warning;
     };
     const Step steps[] = {
-        {100, L"100/100", false}, {20, L"20/100", true}, {21, L"21/100", false}, {0, L"0/100", true}, {50, L"50/100", false},
+        {100, L"100/100", false}, {20, L"20/100", true},  {21, L"21/100", false},
+        {0, L"0/100", true},      {50, L"50/100", false},
     };
     for (const Step& s : steps) {
         Logic_SetLp(pet, s.lp, 100);

@@ -56,11 +56,13 @@ protected:
         ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
         std::filesystem::create_directories("texture/gui/icon");
-        ASSERT_TRUE(writeBgraPng("texture/gui/icon/DEF_QEL_ICO.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
-        ASSERT_TRUE(dlgtest::WriteTable("CSkillTable", "table_skill_data",
-                                        {{"Tblidx", "Validity_Able", "Skill_Class", "Icon_Name", "Cool_Time", "Next_Skill_Tblidx"},
-                                         {{std::to_string(kPsStrike), "1", "1", "s.png", "10", "4294967295"},
-                                          {std::to_string(kPsGuard), "1", "1", "g.png", "20", "4294967295"}}}));
+        ASSERT_TRUE(
+            writeBgraPng("texture/gui/icon/DEF_QEL_ICO.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CSkillTable", "table_skill_data",
+            {{"Tblidx", "Validity_Able", "Skill_Class", "Icon_Name", "Cool_Time", "Next_Skill_Tblidx"},
+             {{std::to_string(kPsStrike), "1", "1", "s.png", "10", "4294967295"},
+              {std::to_string(kPsGuard), "1", "1", "g.png", "20", "4294967295"}}}));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_SKILL, "table_skill_data"}}));
         g_pTableContainer = &tables;
         kept = g_pSLPacketGenerator;
@@ -106,7 +108,7 @@ protected:
         int slot = 0;
         for (std::uint32_t tblidx : tblidxs) {
             CQelSob* skill = CQelSLEventGenerator::SobSkillCreate(kPsPet, 12, 0xFFFFFFFF, tblidx,
-                                                                 static_cast<std::uint8_t>(slot), 255, 0, 0, 0);
+                                                                  static_cast<std::uint8_t>(slot), 255, 0, 0, 0);
             ASSERT_NE(skill, nullptr);
             pet->GetSkillContainer()->SetSkillSerial(slot++, skill->GetSerialID());
         }
@@ -152,8 +154,7 @@ TEST_F(PetSkillWindowTest, APetsFirstSkillsFillTheSlotsAndTheirTooltips)
     ASSERT_NE(bar->GetSkillIcon(0), nullptr);
     ASSERT_NE(bar->GetSkillIcon(1), nullptr);
     EXPECT_EQ(bar->GetSkillIcon(2), nullptr);
-    EXPECT_EQ(bar->GetSkillIcon(0)->GetSobObj()->GetSerialID(),
-              pet->GetSkillContainer()->GetSkill(0)->GetSerialID());
+    EXPECT_EQ(bar->GetSkillIcon(0)->GetSobObj()->GetSerialID(), pet->GetSkillContainer()->GetSkill(0)->GetSerialID());
     EXPECT_TRUE(Part<gui::CButton>("btnSummonAttack")->IsVisible());
     EXPECT_TRUE(Part<gui::CButton>("btnSummonClose")->IsVisible());
     EXPECT_FALSE(Part<gui::CButton>("btnItemClose")->IsVisible());
@@ -166,10 +167,10 @@ TEST_F(PetSkillWindowTest, APetsFirstSkillsFillTheSlotsAndTheirTooltips)
         int state;
         int owner;
     };
-    for (const Point& p : {Point{36, CInfoWndManager::INFOWND_STATE_SKILL, 46}, Point{75, CInfoWndManager::INFOWND_STATE_SKILL, 46},
-                           Point{110, CInfoWndManager::INFOWND_NOTSHOW, 255},
-                           Point{72 + 1, CInfoWndManager::INFOWND_STATE_SKILL, 46},
-                           Point{150, CInfoWndManager::INFOWND_NOTSHOW, 255}}) {
+    for (const Point& p :
+         {Point{36, CInfoWndManager::INFOWND_STATE_SKILL, 46}, Point{75, CInfoWndManager::INFOWND_STATE_SKILL, 46},
+          Point{110, CInfoWndManager::INFOWND_NOTSHOW, 255}, Point{72 + 1, CInfoWndManager::INFOWND_STATE_SKILL, 46},
+          Point{150, CInfoWndManager::INFOWND_NOTSHOW, 255}}) {
         bar->OnMouseMove(0, p.x, 10);
         EXPECT_EQ(info->GetInfoWndState(), p.state) << p.x;
         EXPECT_EQ(info->GetRequestGui(), p.owner) << p.x;
@@ -215,9 +216,9 @@ TEST_F(PetSkillWindowTest, TheAttackButtonOrdersTheAttackOnlyAgainstAnEnemy)
         std::uint32_t target;
         bool sent;
     };
-    for (const Row& r : {Row{"left click", 0, kPsMonster, false}, Row{"no target", 1, 0xFFFFFFFF, false},
-                         Row{"a player who is no enemy", 1, kPsOtherPlayer, false},
-                         Row{"the monster", 1, kPsMonster, true}}) {
+    for (const Row& r :
+         {Row{"left click", 0, kPsMonster, false}, Row{"no target", 1, 0xFFFFFFFF, false},
+          Row{"a player who is no enemy", 1, kPsOtherPlayer, false}, Row{"the monster", 1, kPsMonster, true}}) {
         sender.packets.clear();
         world->avatar->SetTargetID(r.target);
         bar->OnMouseDownSummonAttack(Key(r.button));

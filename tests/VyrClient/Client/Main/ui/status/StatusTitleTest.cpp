@@ -35,16 +35,17 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_CHARTITLE_NOSELECT", L"Sin t\u00EDtulo"}});
         const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CCharTitleTable");
         ASSERT_NE(schema, nullptr);
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
             "table_char_title_data.rdf",
-            vyr_tables::CTableWriter::ToRdf(*schema, {{"Tblidx", "Name", "System_Effect_Tblidx1",
-                                                       "System_Effect_Tblidx2", "System_Effect_Tblidx3"},
-                                                      {{"1", "1", "4294967295", "4294967295", "4294967295"},
-                                                       {"2", "2", "4294967295", "4294967295", "4294967295"}}})));
+            vyr_tables::CTableWriter::ToRdf(
+                *schema, {{"Tblidx", "Name", "System_Effect_Tblidx1", "System_Effect_Tblidx2", "System_Effect_Tblidx3"},
+                          {{"1", "1", "4294967295", "4294967295", "4294967295"},
+                           {"2", "2", "4294967295", "4294967295", "4294967295"}}})));
         vyr_tables::TextData texts;
         texts.categories[27] = {{1, "Explorador"}, {2, "Cazador"}};
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
@@ -130,8 +131,8 @@ TEST_F(StatusTitleTest, EachAnswerMovesTheOwnedFlagsTheAppliedTitleAndTheShownNa
          kStatusNoTitle, L"Sin t\u00EDtulo", L""},
         {"the hunter's title applied", [] { CVyrEventGenerator::CharTitleSelectRes(2); }, true, true, 2, L"Cazador",
          L"Cazador"},
-        {"the explorer's title, not applied, taken away", [] { CVyrEventGenerator::CharTitleUpdate(1, true); },
-         false, true, 2, L"Cazador", L"Cazador"},
+        {"the explorer's title, not applied, taken away", [] { CVyrEventGenerator::CharTitleUpdate(1, true); }, false,
+         true, 2, L"Cazador", L"Cazador"},
         {"the applied title taken away", [] { CVyrEventGenerator::CharTitleUpdate(2, true); }, false, false,
          kStatusNoTitle, L"Sin t\u00EDtulo", L""},
     };

@@ -64,7 +64,8 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         world = std::make_unique<dlgtest::AvatarWorld>();
         ASSERT_NE(world->avatar, nullptr);
         window = new CStatusWindowGui("StatusWindowGui");
@@ -216,7 +217,9 @@ TEST_F(StatusWindowTest, AClickOnAWornItemPicksItUpAndARightClickWithoutRoomInTh
                                                                    CAlarmManager::OUTPUT_SYSTEM_CHAT}}));
     sltest::Recorder said({&g_EventSayMessage});
     std::vector<std::wstring> lines;
-    said.onMessage = [&lines](RWS::CMsg& msg) { lines.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage); };
+    said.onMessage = [&lines](RWS::CMsg& msg) {
+        lines.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage);
+    };
     window->SwitchDialog(true);
     CStatusAvatarTab& tab = *window->AvatarTab();
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
@@ -278,7 +281,8 @@ protected:
         if (!gui_test::LoadGameFonts())
             GTEST_SKIP() << "the game's fonts are not on this machine";
         fonts = true;
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         world = std::make_unique<dlgtest::AvatarWorld>();
         window = new CStatusWindowGui("StatusWindowGui");
         ASSERT_EQ(window->Create(), 1);

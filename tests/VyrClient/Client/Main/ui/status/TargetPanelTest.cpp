@@ -197,7 +197,8 @@ TEST_F(TargetPanelTest, TheMenusDuelAndTradeEntriesAskTheServerForThePanelsPlaye
             ASSERT_EQ(sender.packets.size(), 1u);
             EXPECT_EQ(sender.packets[0], r.bytes);
         }
-        EXPECT_EQ(shown, r.told ? std::vector<std::wstring>{L"Pides comerciar a " + name} : std::vector<std::wstring>{});
+        EXPECT_EQ(shown,
+                  r.told ? std::vector<std::wstring>{L"Pides comerciar a " + name} : std::vector<std::wstring>{});
     }
     global->SetGamePacketGenerator(nullptr);
 }

@@ -59,14 +59,15 @@ protected:
         // The one icon file: every missing icon falls back to it.
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
         std::filesystem::create_directories("texture/gui/icon");
-        ASSERT_TRUE(writeBgraPng("texture/gui/icon/DEF_QEL_ICO.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
-        const vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Max_Stack", "Bag_Size",
-                                           "Use_Duration_Max", "Duration_Type", "Icon_Name", "Durability"},
-                                          {{std::to_string(kVpBag), "1", "27", "1", "16", "4294967295", "0", "b.png", "9"},
-                                           {std::to_string(kVpFuel), "1", "35", "1", "0", "3600", "1", "f.png", "9"},
-                                           {std::to_string(kVpRing), "1", "2", "1", "0", "4294967295", "0", "r.png", "9"},
-                                           {std::to_string(kVpEndlessFuel), "1", "35", "1", "0", "4294967295", "0",
-                                            "e.png", "9"}}};
+        ASSERT_TRUE(
+            writeBgraPng("texture/gui/icon/DEF_QEL_ICO.png", std::vector<std::uint8_t>(16 * 16 * 4, 255), 16, 16));
+        const vyr_tables::TableData items{
+            {"Tblidx", "Validity_Able", "Item_Type", "Max_Stack", "Bag_Size", "Use_Duration_Max", "Duration_Type",
+             "Icon_Name", "Durability"},
+            {{std::to_string(kVpBag), "1", "27", "1", "16", "4294967295", "0", "b.png", "9"},
+             {std::to_string(kVpFuel), "1", "35", "1", "0", "3600", "1", "f.png", "9"},
+             {std::to_string(kVpRing), "1", "2", "1", "0", "4294967295", "0", "r.png", "9"},
+             {std::to_string(kVpEndlessFuel), "1", "35", "1", "0", "4294967295", "0", "e.png", "9"}}};
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = &tables;
@@ -143,12 +144,8 @@ TEST_F(VehiclePanelTest, OnlyIdentifiedFuelIsOfferedToTheServer)
         bool alarm;
     };
     const Row rows[] = {
-        {kVpFuelSerial, true, {1, 3}, false},
-        {kVpEndlessSerial, true, {1, 7}, false},
-        {kVpRingSerial, false, {}, true},
-        {kVpHiddenSerial, false, {}, false},
-        {0xFFFFFFFF, false, {}, false},
-        {0x9999, false, {}, false},
+        {kVpFuelSerial, true, {1, 3}, false}, {kVpEndlessSerial, true, {1, 7}, false}, {kVpRingSerial, false, {}, true},
+        {kVpHiddenSerial, false, {}, false},  {0xFFFFFFFF, false, {}, false},          {0x9999, false, {}, false},
     };
     for (const Row& row : rows) {
         sender.packets.clear();

@@ -83,7 +83,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
         MovilVentanas_EntrarMundo();
@@ -184,7 +185,10 @@ TEST_F(MobileHudTest, TheStickFollowsItsFingerUpToItsRim)
 {
     const struct {
         float x, y, vx, vy;
-    } cases[] = {{170, 550, 0, 0}, {170 + 47.5f, 550, 0.5f, 0}, {170, 550 - 95, 0, -1}, {170 + 400, 550, 1, 0},
+    } cases[] = {{170, 550, 0, 0},
+                 {170 + 47.5f, 550, 0.5f, 0},
+                 {170, 550 - 95, 0, -1},
+                 {170 + 400, 550, 1, 0},
                  {170 - 300, 550 + 300, -0.70710678f, 0.70710678f}};
     ASSERT_TRUE(Finger(SDL_EVENT_FINGER_DOWN, 1, 170, 550));
     for (const auto& c : cases) {
@@ -278,7 +282,7 @@ TEST(MobileHudShapes, TheStickWalksAwayFromTheCameraWhenPushedUp)
         float vx, vy;
         bool walks;
         float x, z;
-    } cases[] = {{0, -1, true, 0, 1},   {0, 1, true, 0, -1},     {1, 0, true, -1, 0}, {-1, 0, true, 1, 0},
+    } cases[] = {{0, -1, true, 0, 1},     {0, 1, true, 0, -1},     {1, 0, true, -1, 0},      {-1, 0, true, 1, 0},
                  {0.19f, 0, false, 0, 0}, {0, -0.21f, true, 0, 1}, {0.1f, 0.1f, false, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.vx) + "," + std::to_string(c.vy));
@@ -298,12 +302,11 @@ TEST(MobileHudShapes, TexelsOfTheDrawnShapes)
     const struct {
         int texture, column, row, alpha;
     } cases[] = {
-        {0, 64, 64, 191},  {0, 64, 3, 255},   {0, 0, 0, 0},     {1, 64, 64, 0},   {1, 64, 3, 255},
-        {2, 64, 64, 255},  {2, 105, 64, 255}, {2, 104, 104, 0}, {3, 64, 20, 255}, {3, 100, 100, 0},
-        {4, 64, 20, 255},  {4, 20, 20, 0},    {4, 64, 100, 255}, {5, 64, 20, 255}, {5, 64, 99, 255},
-        {5, 64, 84, 0},    {6, 64, 64, 255},  {6, 64, 41, 255}, {6, 64, 52, 0},   {7, 64, 64, 255},
-        {7, 64, 24, 255},  {7, 64, 32, 0},    {8, 64, 100, 255}, {8, 20, 100, 0}, {9, 64, 64, 255},
-        {9, 90, 90, 255}, {9, 64, 20, 0},   {9, 0, 127, 0},
+        {0, 64, 64, 191},  {0, 64, 3, 255},  {0, 0, 0, 0},     {1, 64, 64, 0},   {1, 64, 3, 255},   {2, 64, 64, 255},
+        {2, 105, 64, 255}, {2, 104, 104, 0}, {3, 64, 20, 255}, {3, 100, 100, 0}, {4, 64, 20, 255},  {4, 20, 20, 0},
+        {4, 64, 100, 255}, {5, 64, 20, 255}, {5, 64, 99, 255}, {5, 64, 84, 0},   {6, 64, 64, 255},  {6, 64, 41, 255},
+        {6, 64, 52, 0},    {7, 64, 64, 255}, {7, 64, 24, 255}, {7, 64, 32, 0},   {8, 64, 100, 255}, {8, 20, 100, 0},
+        {9, 64, 64, 255},  {9, 90, 90, 255}, {9, 64, 20, 0},   {9, 0, 127, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mobilehud::TextureAlpha(c.texture, c.column, c.row), c.alpha)
@@ -414,8 +417,8 @@ TEST_F(MobileHudLayoutTest, TheChatAndTheBarKeepClearOfTheStickAndTheButtons)
 TEST_F(MobileHudLayoutTest, ABigWindowIsEnlargedAndCentred)
 {
     const struct {
-        int w, h;         // the window
-        int sw, sh;       // the screen
+        int w, h;   // the window
+        int sw, sh; // the screen
         float scale;
         int x, y;
     } cases[] = {
@@ -446,9 +449,9 @@ TEST(MobileHudShapes, WhichWindowsAreEnlarged)
     const struct {
         int id;
         bool enlarged;
-    } cases[] = {{3, false},  {7, false},   {20, false}, {51, false}, {56, false}, {61, false}, {74, false},
-                 {94, false}, {100, false}, {113, false}, {117, false}, {90, true}, {97, true},  {101, true},
-                 {114, true}, {122, true},  {8, false},  {-1, false}, {123, true}};
+    } cases[] = {{3, false},  {7, false},   {20, false},  {51, false},  {56, false}, {61, false}, {74, false},
+                 {94, false}, {100, false}, {113, false}, {117, false}, {90, true},  {97, true},  {101, true},
+                 {114, true}, {122, true},  {8, false},   {-1, false},  {123, true}};
     for (const auto& c : cases)
         EXPECT_EQ(VentanaAgrandable(nullptr, c.id), c.enlarged) << c.id;
 }
@@ -516,8 +519,8 @@ TEST_F(MobileHudTest, TheCancelButtonShowsInABodyFormAndSendsTheCancelOnce)
         const char* what;
         std::uint8_t aspect;
         bool button;
-    } forms[] = {{"none", 255, false}, {"a vehicle", 5, false}, {"the first form", 0, true},
-                 {"the giant", 2, true},  {"the fourth form", 3, true}, {"spin attack", 4, false}};
+    } forms[] = {{"none", 255, false},   {"a vehicle", 5, false},      {"the first form", 0, true},
+                 {"the giant", 2, true}, {"the fourth form", 3, true}, {"spin attack", 4, false}};
     float x = 0, y = 0, r = 0;
     ASSERT_TRUE(mobilehud::ButtonGeometry(18, &x, &y, &r));
     for (const auto& f : forms) {

@@ -43,7 +43,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         std::filesystem::create_directories("sound/System");
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         LinkTouch(&MovilVentanas_Taker());
@@ -124,7 +125,7 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         bool dobles; // below 1334 wide a row's label takes its top line, its arrows the rest
     };
     const Caso casos[] = {
-        {1024, 768, {24, 34, 1000, 734}, 77, true}, // 700 high: rows (700 - 236) / 6 apart
+        {1024, 768, {24, 34, 1000, 734}, 77, true},  // 700 high: rows (700 - 236) / 6 apart
         {1600, 720, {40, 16, 1560, 704}, 75, false}, // 1520 wide from 1568 on
         {1334, 650, {24, 16, 1310, 634}, 74, false}, // below 680 high: 74
         {1500, 712, {24, 16, 1476, 696}, 74, false}, // 680 high: (680 - 236) / 6 is 74 too

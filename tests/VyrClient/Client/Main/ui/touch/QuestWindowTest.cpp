@@ -63,17 +63,18 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
             "table_quest_text_data.rdf",
             vyr_tables::CTableWriter::QuestTextToBinary({{100, "Bosque [font color=\"FF0000\"]Alto[/font]"},
-                                             {101, "Aldea"},
-                                             {200, "El reloj perdido"},
-                                             {201, "Un recado"},
-                                             {202, "Tercera"},
-                                             {300, "Encuentra el reloj\\ny vuelve"},
-                                             {400, "Habla con Bo"},
-                                             {401, "Mira el pozo"}})));
+                                                         {101, "Aldea"},
+                                                         {200, "El reloj perdido"},
+                                                         {201, "Un recado"},
+                                                         {202, "Tercera"},
+                                                         {300, "Encuentra el reloj\\ny vuelve"},
+                                                         {400, "Habla con Bo"},
+                                                         {401, "Mira el pozo"}})));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
         g_pTableContainer = tables.get();
@@ -128,7 +129,8 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Quests));
     ASSERT_TRUE(ventana->EstaAbierta());
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
-    EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 10, 12, 11})) << "no area first, equal categories keep their order";
+    EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 10, 12, 11}))
+        << "no area first, equal categories keep their order";
     EXPECT_EQ(ventana->GetMisiones()[0].titulo, L"Misi\u00F3n") << "an empty title";
     EXPECT_EQ(ventana->GetMisiones()[3].categoria, L"Bosque Alto") << "markup dropped";
     EXPECT_EQ(ventana->GetCuenta()->GetText(), L"En curso: 4 / 30");
@@ -264,9 +266,9 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnlyWhileTheTouchRoutesAreOn)
         CDialogManager::GetInstance()->SetTouchRoutesOn(c.touchRoutes);
         SQelQuestRewards ninguna;
         uSTOC_EVT_DATA evento{};
-        CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1),
-                                                  300, 401, ninguna, ninguna, 0, 0,
-                                                  static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), evento, 0xFFFFFFFF, 0, 0, 0);
+        CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300,
+                                                  401, ninguna, ninguna, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
+                                                  evento, 0xFFFFFFFF, 0, 0, 0);
         EXPECT_EQ(ventana->EstaAbierta(), c.opens);
     }
     CDialogManager::GetInstance()->SetTouchRoutesOn(true);
@@ -279,8 +281,8 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
     elegibles[0] = {4, 0, 200};
     elegibles[2] = {7, 0, 1};
     uSTOC_EVT_DATA evento{};
-    CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(20), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300,
-                                              401, fijas, elegibles, 150, 200, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
+    CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(20), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
+                                              fijas, elegibles, 150, 200, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
                                               evento, 3725000, 0, 0, 0);
     ASSERT_TRUE(ventana->EstaAbierta()) << "a detail asked elsewhere opens the window";
     const CMovilMisionesGui::SMision* m = ventana->Seleccionada();
@@ -332,8 +334,8 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
         Pulsar(ventana->GetCompartir());
         esperadas += p.enviada ? 1 : 0;
         EXPECT_EQ(oyente.compartidas.size(), esperadas) << p.ms;
-        EXPECT_EQ(ventana->GetAviso()->GetText(), p.enviada ? L"Misi\u00F3n compartida con el grupo"
-                                                            : L"Espera unos segundos para volver a compartir")
+        EXPECT_EQ(ventana->GetAviso()->GetText(),
+                  p.enviada ? L"Misi\u00F3n compartida con el grupo" : L"Espera unos segundos para volver a compartir")
             << p.ms;
     }
     EXPECT_EQ(oyente.compartidas.back(), 30);

@@ -27,7 +27,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
     }
@@ -50,10 +51,8 @@ struct SSkillsLayoutRow {
 TEST_F(SkillsWindowTest, TheWindowHugsTheRightEdgeForEachScreen)
 {
     const SSkillsLayoutRow rows[] = {
-        {1000, 600, 88, 12, 900, 576, 3, 444},
-        {1334, 750, 422, 12, 900, 726, 5, 620},
-        {1024, 768, 112, 12, 900, 744, 5, 620},
-        {800, 410, 12, 5, 776, 400, 2, 356},  // shorter than 424: 400 high
+        {1000, 600, 88, 12, 900, 576, 3, 444},     {1334, 750, 422, 12, 900, 726, 5, 620},
+        {1024, 768, 112, 12, 900, 744, 5, 620},    {800, 410, 12, 5, 776, 400, 2, 356}, // shorter than 424: 400 high
         {2000, 1100, 1088, 12, 900, 1076, 5, 620},
     };
     for (const SSkillsLayoutRow& row : rows) {
@@ -98,20 +97,21 @@ protected:
     void SetUp() override
     {
         SkillsWindowTest::SetUp();
-        const vyr_tables::TableData rows{
-            {"Tblidx", "Validity_Able", "Skill_Class", "Skill_Grade", "PC_Class_Bit_Flag", "Next_Skill_Tblidx",
-             "Self_Train", "Require_SP", "Require_Train_Level", "PC_Class_Change", "Require_Skill_Tblidx_Min_1",
-             "Require_Skill_Tblidx_Max_1", "Require_Skill_Tblidx_Min_2", "Require_Skill_Tblidx_Max_2", "Note"},
-            {{"2010", "1", "1", "1", "1", "2011", "1", "2", "1", "255", "4294967295", "4294967295", "4294967295",
-              "4294967295", "4294967295"},
-             {"2011", "1", "1", "2", "1", "4294967295", "1", "2", "1", "255", "4294967295", "4294967295",
-              "4294967295", "4294967295", "4294967295"},
-             {"2030", "1", "1", "1", "1", "4294967295", "0", "2", "1", "255", "4294967295", "4294967295",
-              "4294967295", "4294967295", "4294967295"},
-             {"2020", "1", "1", "1", "1", "4294967295", "1", "2", "60", "255", "4294967295", "4294967295",
-              "4294967295", "4294967295", "4294967295"}}};
+        const vyr_tables::TableData rows{{"Tblidx", "Validity_Able", "Skill_Class", "Skill_Grade", "PC_Class_Bit_Flag",
+                                          "Next_Skill_Tblidx", "Self_Train", "Require_SP", "Require_Train_Level",
+                                          "PC_Class_Change", "Require_Skill_Tblidx_Min_1", "Require_Skill_Tblidx_Max_1",
+                                          "Require_Skill_Tblidx_Min_2", "Require_Skill_Tblidx_Max_2", "Note"},
+                                         {{"2010", "1", "1", "1", "1", "2011", "1", "2", "1", "255", "4294967295",
+                                           "4294967295", "4294967295", "4294967295", "4294967295"},
+                                          {"2011", "1", "1", "2", "1", "4294967295", "1", "2", "1", "255", "4294967295",
+                                           "4294967295", "4294967295", "4294967295", "4294967295"},
+                                          {"2030", "1", "1", "1", "1", "4294967295", "0", "2", "1", "255", "4294967295",
+                                           "4294967295", "4294967295", "4294967295", "4294967295"},
+                                          {"2020", "1", "1", "1", "1", "4294967295", "1", "2", "60", "255",
+                                           "4294967295", "4294967295", "4294967295", "4294967295", "4294967295"}}};
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
-            "table_skill_data.rdf", vyr_tables::CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CSkillTable"), rows)));
+            "table_skill_data.rdf",
+            vyr_tables::CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CSkillTable"), rows)));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_SKILL, "table_skill_data"}}));
         g_pTableContainer = tables.get();

@@ -109,7 +109,8 @@ protected:
         VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
                                   "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
         ASSERT_TRUE(gui_test::LoadGameFonts());
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         // The slot names as the demo's texts give them.
         LoadTexts({{"DST_EQUIP_SLOT_TYPE_HAND", L"Mano"},

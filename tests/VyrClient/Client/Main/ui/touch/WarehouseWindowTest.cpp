@@ -71,8 +71,8 @@ protected:
         world = std::make_unique<dlgtest::AvatarWorld>();
         global->SetGamePacketGenerator(&game);
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
-        CQelSLEventGenerator::SobItemAdd(70, 500, kAlmacenBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0,
-                                         0, 0, nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, 500, kAlmacenBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0,
+                                         0, nullptr, 0, 0, 0);
         CQelSLEventGenerator::SobItemAdd(70, kAlmacenPotions, kAlmacenPotion, &options, CONTAINER_TYPE_BAG1, 0, 20, 0,
                                          0, 9, 9, 0, 0, 0, nullptr, 0, 0, 0);
         CVyrAlarmLink::SHooks alarms;
@@ -225,10 +225,10 @@ TEST_F(WarehouseWindowTest, TheQuantityKeypadStaysWithinTheStack)
     almacen->OnCantidad(almacen->GetCantidadBoton());
     ASSERT_EQ(almacen->GetModo(), CMovilAlmacenGui::MODO_CANTIDAD);
     const auto key = [almacen](int i) { almacen->OnTecla(almacen->GetTecla(i)); };
-    key(1);  // 2
-    key(4);  // 5: 25, held to 20
+    key(1); // 2
+    key(4); // 5: 25, held to 20
     EXPECT_EQ(almacen->GetValor(), 20u);
-    key(9);  // <
+    key(9); // <
     EXPECT_EQ(almacen->GetValor(), 2u);
     key(11); // Todo
     EXPECT_EQ(almacen->GetValor(), 20u);
