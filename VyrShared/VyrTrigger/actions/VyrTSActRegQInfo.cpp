@@ -9,7 +9,11 @@ constinit const CQelTSRTTI CVyrTSActRegQInfo::s_RTTI("CVyrTSActRegQInfo", &CQelT
 namespace vyrts_regqinfo_detail {
 std::string MarkerName(int marker, const char* suffix)
 {
-    return "m" + std::to_string(marker) + suffix;
+    // Appended in place: GCC 12's -O3 misreads the temporary of "m" + string as overlapping.
+    std::string name = "m";
+    name += std::to_string(marker);
+    name += suffix;
+    return name;
 }
 } // namespace vyrts_regqinfo_detail
 
