@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharPushFollow.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+#include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 QEL_DEFINE_FREELIST(CQelBehaviorCharPushFollow)

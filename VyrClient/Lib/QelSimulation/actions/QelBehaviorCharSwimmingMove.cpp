@@ -2,7 +2,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+#include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelCharCurveMove.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+#include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 bool MoveAlongCurve(CQelSobActor* actor, const RwV3d& dir, float step, float frameTime, bool toGround)

@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+#include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"

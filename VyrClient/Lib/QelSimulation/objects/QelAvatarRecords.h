@@ -1,5 +1,6 @@
 // The avatar's records for those that read or change one of them and have no
 // use for the avatar as an actor: each is none while there is no avatar.
+// Defined in actors/, beside the avatar.
 #pragma once
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 // The layer's rule functions: actor points and values, speeds and factors,
 // state queries and the small utilities. They never throw and answer a
-// fixed none value when an object or its attribute is missing.
+// fixed none value when an object or its attribute is missing. Declared
+// here below every sub-folder that asks them; defined in rules/, above them all.
 #pragma once
 #include <string>
 #include "engine/types/RwV3d.h"

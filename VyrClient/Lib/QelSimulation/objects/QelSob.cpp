@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttrFactory.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/QelDumpTarget.h"
 
@@ -42,8 +42,7 @@ void CQelSob::Destroy()
         m_pfnScriptDestroyed(this);
     if (m_hVehicleSerialId != 0xFFFFFFFF) {
         // A rider that disappears takes its vehicle with it.
-        CQelSobManager* manager = CQelSobManager::GetInstance();
-        if (manager && manager->GetSobObject(m_hVehicleSerialId))
+        if (Sob_Find(m_hVehicleSerialId))
             CQelSLEventGenerator::SobDelete(m_hVehicleSerialId);
         m_hVehicleSerialId = 0xFFFFFFFF;
     }

@@ -6,11 +6,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "gui/core/CTextureManager.h"
 
-#include <cmath>
 #include <string>
 
 CQelSobIcon::~CQelSobIcon()
@@ -46,14 +44,14 @@ int CQelSobIcon::CanUse(std::uint32_t)
 
 void CQelSobIcon::AddOwnerUpdate()
 {
-    if (CQelSobManager* manager = CQelSobManager::GetInstance(); manager && m_pSobObj)
-        manager->AddUpdate(m_pSobObj);
+    if (m_pSobObj)
+        Sob_AddUpdate(m_pSobObj);
 }
 
 void CQelSobIcon::RemoveOwnerUpdate()
 {
-    if (CQelSobManager* manager = CQelSobManager::GetInstance(); manager && m_pSobObj)
-        manager->RemoveUpdateQueue(m_pSobObj);
+    if (m_pSobObj)
+        Sob_RemoveUpdate(m_pSobObj);
 }
 
 void CQelSobIcon::RaiseCooling(int start)
@@ -86,15 +84,6 @@ CQelSobAvatar* CQelSobIcon::Avatar()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     return global ? global->GetSobAvatar() : nullptr;
-}
-
-// Cooling is frozen, not lost, while the avatar's state holds cool times.
-bool CQelSobIcon::AdvanceCooling(float elapsed)
-{
-    if (m_byIconState != ICON_STATE_COOLING || !Logic_IsCoolTimeUpdate(Avatar()))
-        return false;
-    m_fCoolingTime = std::fma(elapsed, m_fCoolingUpdateFactor, m_fCoolingTime);
-    return m_fCoolingTime >= m_fMaxCoolingTime;
 }
 
 void CQelSobIcon::Update(float elapsed)

@@ -1,5 +1,6 @@
 // The object manager.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
@@ -212,6 +213,34 @@ CQelSobAvatar* CQelSobManager::FindAvatar(std::uint32_t serial)
 {
     CQelSob* sob = Find(serial);
     return sob && sob->GetClassID() == 1 ? static_cast<CQelSobAvatar*>(sob) : nullptr;
+}
+
+bool Sob_HasManager()
+{
+    return CQelSobManager::GetInstance() != nullptr;
+}
+
+CQelSob* Sob_Find(std::uint32_t serial)
+{
+    return CQelSobManager::Find(serial);
+}
+
+void Sob_AddUpdate(CQelSob* sob)
+{
+    if (CQelSobManager* manager = CQelSobManager::GetInstance())
+        manager->AddUpdate(sob);
+}
+
+void Sob_RemoveUpdate(CQelSob* sob)
+{
+    if (CQelSobManager* manager = CQelSobManager::GetInstance())
+        manager->RemoveUpdateQueue(sob);
+}
+
+CQelSobEntityQueue* Sob_EntityQueue()
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    return manager ? manager->GetEntityQueue() : nullptr;
 }
 
 CQelSobManager::~CQelSobManager()

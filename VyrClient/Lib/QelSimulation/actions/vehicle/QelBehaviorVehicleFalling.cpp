@@ -2,7 +2,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+#include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 #include "presentation/core/QelPLEvent.h"

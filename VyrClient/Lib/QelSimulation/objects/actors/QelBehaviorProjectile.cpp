@@ -1,7 +1,7 @@
 // The projectile behaviours' shared steps.
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorProjectile.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "engine/types/RwMatrixRules.h"
@@ -17,12 +17,12 @@ CQelSobProjectile* CQelBehaviorProjectile::Projectile() const
 
 CQelSob* CQelBehaviorProjectile::Target() const
 {
-    return m_pActor ? CQelSobManager::Find(m_pActor->GetTargetID()) : nullptr;
+    return m_pActor ? Sob_Find(m_pActor->GetTargetID()) : nullptr;
 }
 
 CQelSob* CQelBehaviorProjectile::Source() const
 {
-    return m_pActor ? CQelSobManager::Find(m_pActor->GetOwnerID()) : nullptr;
+    return m_pActor ? Sob_Find(m_pActor->GetOwnerID()) : nullptr;
 }
 
 float CQelBehaviorProjectile::ReadTargetHeight() const

@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobInfluence.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobSyncStatus.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobMoveableAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
@@ -83,8 +83,7 @@ void CQelSobActor::HandleEvents(RWS::CMsg& msg)
         if (auto it = m_mapEventFunc.find(msg.Id); it != m_mapEventFunc.end())
             (this->*(it->second))(msg);
     if (m_hVehicleSerialId != 0xFFFFFFFF && m_iEventHook != 0) {
-        CQelSobManager* manager = CQelSobManager::GetInstance();
-        if (CQelSob* vehicle = manager ? manager->GetSobObject(m_hVehicleSerialId) : nullptr) {
+        if (CQelSob* vehicle = Sob_Find(m_hVehicleSerialId)) {
             // A rider's messages drive its vehicle.
             vehicle->HandleEvents(msg);
             return;

@@ -1,7 +1,7 @@
 // The avatar object.
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
@@ -175,7 +175,7 @@ void CheckRange(const RwV3d& v)
 // The party's view of the objects: a member in view, where it stands in the active world.
 bool PartyObjectPlace(std::uint32_t handle, RwV3d& pos, std::uint32_t& worldId, std::uint32_t& worldTblidx)
 {
-    CQelSob* sob = CQelSobManager::Find(handle);
+    CQelSob* sob = Sob_Find(handle);
     if (!sob)
         return false;
     pos = sob->GetPosition();
@@ -186,14 +186,14 @@ bool PartyObjectPlace(std::uint32_t handle, RwV3d& pos, std::uint32_t& worldId, 
 
 void PartyRefreshHeadName(std::uint32_t handle)
 {
-    Logic_SetHeadNameColor(CQelSobManager::Find(handle));
+    Logic_SetHeadNameColor(Sob_Find(handle));
 }
 
 // The private shop's view of the bags and the item table.
 std::uint32_t PrivateShopBagChild(std::uint8_t place, std::uint8_t pos)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    auto* bag = avatar ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(avatar->GetInventory()->GetBagItem(place - 1)))
+    auto* bag = avatar ? dynamic_cast<CQelSobItem*>(Sob_Find(avatar->GetInventory()->GetBagItem(place - 1)))
                        : nullptr;
     CQelSobItem* child = bag ? bag->GetChildItem(pos) : nullptr;
     return child ? child->GetSerialID() : 0xFFFFFFFF;

@@ -17,7 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobInfluence.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobSyncStatus.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobMoveableAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
@@ -198,7 +198,7 @@ namespace characters_detail {
 
 CQelPetBuffer* OwnersPets(std::uint32_t owner)
 {
-    auto* actor = dynamic_cast<CQelSobFeelingActor*>(CQelSobManager::Find(owner));
+    auto* actor = dynamic_cast<CQelSobFeelingActor*>(Sob_Find(owner));
     return actor ? actor->GetPetBuffer() : nullptr;
 }
 } // namespace characters_detail

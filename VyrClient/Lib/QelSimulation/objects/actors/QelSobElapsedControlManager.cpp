@@ -3,7 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedController.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
 
@@ -64,7 +64,7 @@ void CQelSobElapsedControlManager::AddController(CQelSobElapsedController* contr
     controller->m_hSerialId = serial;
     controller->m_fLifeTime = lifeTime;
     controller->m_fWeight = weight;
-    if (CQelSob* registered = CQelSobManager::Find(serial))
+    if (CQelSob* registered = Sob_Find(serial))
         registered->SetWeightElapsedTime(registered->GetWeightElapsedTime() * weight);
     m_mmapController.emplace(serial, controller);
     if (CQelSobProxy* proxy = sob->GetSobProxy())
@@ -85,7 +85,7 @@ void CQelSobElapsedControlManager::CreateController(CQelSob* sob, CQelSob* sourc
     const std::uint32_t serial = sob->GetSerialID();
     if (m_mmapController.find(serial) == m_mmapController.end())
         sob->EnableWeightElapsedTime(1);
-    CQelSob* registered = CQelSobManager::Find(serial);
+    CQelSob* registered = Sob_Find(serial);
     float remainingSum = 0.0f;
     float weightSum = 0.0f;
     for (const CQelSobElapsedController& copy : copies) {
@@ -130,7 +130,7 @@ CQelSobElapsedControlManager::MapController::iterator CQelSobElapsedControlManag
     const float weight = controller->m_fWeight;
     delete controller;
     auto next = m_mmapController.erase(it);
-    CQelSob* sob = CQelSobManager::Find(serial);
+    CQelSob* sob = Sob_Find(serial);
     if (!sob)
         return next;
     auto [first, last] = m_mmapController.equal_range(serial);
@@ -180,7 +180,7 @@ void CQelSobElapsedControlManager::Update(float elapsed)
             ++it;
             continue;
         }
-        if (CQelSob* sob = CQelSobManager::Find(it->hSerialId))
+        if (CQelSob* sob = Sob_Find(it->hSerialId))
             AddController(it->pController, sob, it->fLifeTime, it->fWeight);
         else
             delete it->pController;
@@ -193,7 +193,7 @@ void CQelSobElapsedControlManager::UpdateController(float elapsed)
 {
     for (auto it = m_mmapController.begin(); it != m_mmapController.end();) {
         CQelSobElapsedController* controller = it->second;
-        CQelSob* sob = CQelSobManager::Find(it->first);
+        CQelSob* sob = Sob_Find(it->first);
         if (!sob) {
             delete controller;
             it = m_mmapController.erase(it);

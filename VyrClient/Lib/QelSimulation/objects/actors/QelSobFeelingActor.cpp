@@ -13,7 +13,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobInfluence.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobSyncStatus.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobMoveableAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"

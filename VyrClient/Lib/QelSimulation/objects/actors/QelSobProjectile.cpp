@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 
 #include <cmath>
@@ -72,9 +72,8 @@ void CQelSobProjectile::CreateEventHandler(const SQelEventSobProjectileCreate& c
     m_hTargetSerialId = create.hTargetSerialId;
     m_fSpeed = create.fValue;
     m_uiCreateOption = static_cast<std::uint32_t>(create.iValue);
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    CQelSob* source = manager ? manager->GetSobObject(m_hOwnerSerialId) : nullptr;
-    CQelSob* target = manager ? manager->GetSobObject(m_hTargetSerialId) : nullptr;
+    CQelSob* source = Sob_Find(m_hOwnerSerialId);
+    CQelSob* target = Sob_Find(m_hTargetSerialId);
     if (!source || !target)
         return;
     if (!source->IsVisible())

@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSync.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncUnit.h"
 
 QEL_DEFINE_FREELIST(CQelSobStatusAnimSync)
@@ -25,7 +25,7 @@ void CQelSobStatusAnimSync::PopAnimSyncUnit()
         m_bFinish = 1;
         return;
     }
-    if (CQelSob* target = CQelSobManager::Find(m_hTargetSerialId))
+    if (CQelSob* target = Sob_Find(m_hTargetSerialId))
         Logic_SetLpPlusMinus(target, m_listUnit.front()->m_iValue);
     m_listUnit.pop_front();
     if (m_listUnit.empty())
@@ -56,7 +56,7 @@ void CQelSobStatusAnimSync::ApplyFinalServerSyncUnit()
 {
     if (!m_pFinalUnit)
         return;
-    if (CQelSob* target = CQelSobManager::Find(m_hTargetSerialId))
+    if (CQelSob* target = Sob_Find(m_hTargetSerialId))
         Logic_SetLp(target, static_cast<unsigned int>(m_pFinalUnit->m_iValue),
                     static_cast<unsigned int>(m_pFinalUnit->m_iMaxValue));
 }

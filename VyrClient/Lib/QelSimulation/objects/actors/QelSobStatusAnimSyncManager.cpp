@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncManager.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSync.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncContainer.h"
 
@@ -90,8 +90,7 @@ void CQelSobStatusAnimSyncManager::SetFinialServerSyncUnit(std::uint32_t target,
     if (!g_bActiveAnimSync) {
         // The switch went off while the target was registered: the report
         // would otherwise be lost, so it is shown at once.
-        CQelSobManager* manager = CQelSobManager::GetInstance();
-        if (CQelSob* sob = manager ? manager->GetSobObject(target) : nullptr)
+        if (CQelSob* sob = Sob_Find(target))
             Logic_SetLp(sob, static_cast<unsigned int>(lp), static_cast<unsigned int>(maxLp));
         return;
     }

@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobVehicleProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobVehicleAttr.h"
 #include "presentation/character/QelPLCharacter.h"
@@ -31,7 +31,7 @@ constexpr const char* kSeatBone = "Bike_Dummy";
 
 CQelSobActor* Driver(const CQelSobVehicle& vehicle)
 {
-    return dynamic_cast<CQelSobActor*>(CQelSobManager::Find(vehicle.GetOwnerID()));
+    return dynamic_cast<CQelSobActor*>(Sob_Find(vehicle.GetOwnerID()));
 }
 
 } // namespace sobvehicle_detail

@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobWorldItemProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobWorldItemAttr.h"
 
@@ -107,8 +107,7 @@ void CQelSobWorldItem::CreateEventHandler(RWS::CMsg& msg)
         m_fSpinSpeed = RandomSpin();
         Enter(STATE_SETTLE, kSettleTime, &CQelSobWorldItem::UpdateSettle);
     }
-    if (CQelSobManager* manager = CQelSobManager::GetInstance())
-        manager->AddUpdate(this);
+    Sob_AddUpdate(this);
 }
 
 void CQelSobWorldItem::Enter(EState state, float duration, StateUpdate update)
@@ -174,8 +173,7 @@ void CQelSobWorldItem::UpdateSettle()
 void CQelSobWorldItem::BecomeLootable()
 {
     Enter(STATE_LOOTABLE, 0.0f, nullptr);
-    if (CQelSobManager* manager = CQelSobManager::GetInstance())
-        manager->RemoveUpdateQueue(this);
+    Sob_RemoveUpdate(this);
     if (m_pSobProxy)
         m_pSobProxy->SetBaseAnimation(sobworlditem_detail::kIdleAnimation, 1, 0.0f);
 }

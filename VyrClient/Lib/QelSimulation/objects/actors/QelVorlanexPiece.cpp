@@ -1,7 +1,7 @@
 // A piece's flight: the homing step of the piercing shot, on its own position.
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelVorlanexPiece.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "engine/types/RwMatrixRules.h"
@@ -13,8 +13,7 @@ namespace {
 
 CQelSob* TargetOf(const CQelSobProjectile* projectile)
 {
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    return projectile && manager ? manager->GetSobObject(projectile->GetTargetID()) : nullptr;
+    return projectile ? Sob_Find(projectile->GetTargetID()) : nullptr;
 }
 } // namespace
 

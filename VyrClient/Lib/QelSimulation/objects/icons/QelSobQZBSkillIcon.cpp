@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobQZBSkill.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQZBSkillAttr.h"
 #include "core/RwsDebugStream.h"
@@ -55,7 +55,7 @@ void CQelSobQZBSkillIcon::HandleEvents(RWS::CMsg& msg)
 void CQelSobQZBSkillIcon::SetIconState(std::uint8_t state, float coolingTime)
 {
     if (const sQZB_SET_TBLDAT* record = Record()) {
-        auto* owner = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(m_pSobObj->GetOwnerID()));
+        auto* owner = dynamic_cast<CQelSobActor*>(Sob_Find(m_pSobObj->GetOwnerID()));
         m_fMaxCoolingTime = record->wCool_Time * Logic_GetCoolingTimeFactor(owner);
     }
     CQelSobIcon::SetIconState(state, coolingTime);
@@ -81,7 +81,7 @@ int CQelSobQZBSkillIcon::Use(std::uint32_t targetSerial, std::uint32_t, std::uin
         Refuse("GAME_SKILL_INVALID_TARGET_APPOINTED", 1);
         return 0;
     }
-    CQelSob* target = CQelSobManager::Find(targetSerial);
+    CQelSob* target = Sob_Find(targetSerial);
     if (!target) {
         Refuse("GAME_SKILL_NO_TARGET_APPOINTED", 1);
         return 0;
@@ -90,7 +90,7 @@ int CQelSobQZBSkillIcon::Use(std::uint32_t targetSerial, std::uint32_t, std::uin
         Refuse("GAME_CHAR_IS_WRONG_STATE", 1);
         return 0;
     }
-    CQelSob* owner = CQelSobManager::Find(ownerSerial);
+    CQelSob* owner = Sob_Find(ownerSerial);
     if (Logic_GetEp(owner) < record->wNeed_EP) {
         Refuse("GAME_SKILL_NOT_ENOUGH_EP", 1);
         return 0;

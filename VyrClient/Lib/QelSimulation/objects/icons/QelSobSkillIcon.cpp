@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobSkill.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
@@ -73,7 +73,7 @@ float CQelSobSkillIcon::MaxCoolingTime(const sSKILL_TBLDAT& skill) const
 {
     float seconds = skill.wCool_Time;
     if (skill.bySkill_Class == ssi_detail::kActiveSkillClass) {
-        auto* owner = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(m_pSobObj->GetOwnerID()));
+        auto* owner = dynamic_cast<CQelSobActor*>(Sob_Find(m_pSobObj->GetOwnerID()));
         seconds *= Logic_GetCoolingTimeFactor(owner);
     }
     return seconds;
@@ -160,7 +160,7 @@ int CQelSobSkillIcon::Use(std::uint32_t targetSerial, std::uint32_t param1, std:
         return 0;
     }
     const sSKILL_TBLDAT* skill = Record();
-    CQelSob* owner = CQelSobManager::Find(ownerSerial);
+    CQelSob* owner = Sob_Find(ownerSerial);
     const auto rpBonusType = static_cast<std::uint8_t>(param1);
     if (Logic_GetLp(owner) < skill->dwRequire_LP) {
         Refuse("GAME_SKILL_NOT_ENOUGH_LP", 1);
@@ -187,7 +187,7 @@ int CQelSobSkillIcon::Use(std::uint32_t targetSerial, std::uint32_t param1, std:
     case APPOINT_OK: {
         auto* actor = dynamic_cast<CQelSobActor*>(owner);
         if (skill->bDash_Able && actor && Logic_GetFrontRunSpeed(actor) <= 0.0f) {
-            auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(finalTarget));
+            auto* target = dynamic_cast<CQelSobActor*>(Sob_Find(finalTarget));
             if (!target) {
                 ssi_detail::LeaveSelectMode();
                 return 0;
@@ -247,7 +247,7 @@ int CQelSobSkillIcon::AppointTargetCheck(const sSKILL_TBLDAT* skill, std::uint32
         finalTarget = avatar->GetSerialID();
         return APPOINT_OK;
     }
-    CQelSob* object = CQelSobManager::Find(target);
+    CQelSob* object = Sob_Find(target);
     if (object && object->GetClassID() == 2 && ssi_detail::InFreePvpZone(object) && !ssi_detail::InFreePvpZone(avatar))
         return APPOINT_FREE_PVP;
     if (Vyr_IsHarmfulEffectType(skill->bySkill_Active_Type)) {
@@ -271,7 +271,7 @@ int CQelSobSkillIcon::AppointTargetCheck(const sSKILL_TBLDAT* skill, std::uint32
 // rules always decide.
 bool CQelSobSkillIcon::ApplyTargetCheck(const sSKILL_TBLDAT* skill, std::uint32_t target)
 {
-    CQelSob* object = target == 0xFFFFFFFF ? nullptr : CQelSobManager::Find(target);
+    CQelSob* object = target == 0xFFFFFFFF ? nullptr : Sob_Find(target);
     if (!skill || !object)
         return false;
     const unsigned int kind = skill->byApply_Target;

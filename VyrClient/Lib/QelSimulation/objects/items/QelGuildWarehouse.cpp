@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
@@ -151,7 +151,7 @@ void CQelGuildWarehouse::ItemStackMoveEventHandler(const SQelEventGuildWarehouse
     sGuildWarehouseSlot* src = srcGuild ? GetItem(srcPage, move.bySrcPos) : nullptr;
     sGuildWarehouseSlot* dest = destGuild ? GetItem(destPage, move.byDestPos) : nullptr;
     const auto object = [](std::uint32_t handle) -> CQelSobItemAttr* {
-        auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(handle));
+        auto* item = dynamic_cast<CQelSobItem*>(Sob_Find(handle));
         return item ? item->GetItemAttr() : nullptr;
     };
     CQelSobItemAttr* srcItem = srcGuild ? nullptr : object(move.hSrcItem);
@@ -273,7 +273,7 @@ void CQelGuildWarehouse::DeleteGuildWarehouseItem(std::uint8_t page, std::uint8_
 
 void CQelGuildWarehouse::CreateGuildWarehouseItem(std::uint8_t page, std::uint8_t pos, std::uint32_t itemHandle)
 {
-    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(itemHandle));
+    auto* item = dynamic_cast<CQelSobItem*>(Sob_Find(itemHandle));
     const CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
     if (!attr || !qelguildwarehouse_detail::Usable(page, pos))
         return;

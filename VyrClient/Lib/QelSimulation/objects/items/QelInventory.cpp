@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TableContainer.h"
@@ -32,8 +32,7 @@ constexpr const char* kTakeOffSound = "System\\SYSTEM_ITEM_TAKEOFF.wav";
 
 CQelSobItem* InventoryItem(std::uint32_t serial)
 {
-    CQelSobManager* manager = serial == kEmptySlot ? nullptr : CQelSobManager::GetInstance();
-    return manager ? dynamic_cast<CQelSobItem*>(manager->GetSobObject(serial)) : nullptr;
+    return serial == kEmptySlot ? nullptr : dynamic_cast<CQelSobItem*>(Sob_Find(serial));
 }
 
 bool IsBagContainer(std::uint8_t type)

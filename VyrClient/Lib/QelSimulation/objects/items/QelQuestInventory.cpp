@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "core/RwsDebugStream.h"
@@ -40,8 +40,7 @@ std::uint32_t CQelQuestInventory::GetQuestItemSerial(int slot) const
 CQelSobQuestItem* CQelQuestInventory::GetQuestItemFromIdx(int slot) const
 {
     const std::uint32_t serial = GetQuestItemSerial(slot);
-    CQelSobManager* manager = serial == kNoQuestItem ? nullptr : CQelSobManager::GetInstance();
-    return manager ? dynamic_cast<CQelSobQuestItem*>(manager->GetSobObject(serial)) : nullptr;
+    return serial == kNoQuestItem ? nullptr : dynamic_cast<CQelSobQuestItem*>(Sob_Find(serial));
 }
 
 int CQelQuestInventory::GetQuestItemCount(std::uint32_t tblidx) const

@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIconOwner.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemCreationEventDef.h"
 
@@ -25,8 +25,7 @@ constexpr std::uint32_t kNoItem = 0xFFFFFFFF;
 
 CQelSobItem* FindItemObject(std::uint32_t serial)
 {
-    CQelSobManager* manager = serial == kNoItem ? nullptr : CQelSobManager::GetInstance();
-    return manager ? dynamic_cast<CQelSobItem*>(manager->GetSobObject(serial)) : nullptr;
+    return serial == kNoItem ? nullptr : dynamic_cast<CQelSobItem*>(Sob_Find(serial));
 }
 
 bool IsBagType(std::uint8_t type)
@@ -90,8 +89,7 @@ void CQelSobItem::Destroy()
 {
     CQelSobItemAttr* attr = GetItemAttr();
     if (attr && attr->IsTimeLimited())
-        if (CQelSobManager* manager = CQelSobManager::GetInstance())
-            manager->RemoveUpdateQueue(this);
+        Sob_RemoveUpdate(this);
     if (CQelSobItem* parent = GetParentItem()) {
         if (parent->GetChildSerial(static_cast<int>(m_uiSlot)) == m_hSerialId)
             parent->SetChildSerial(static_cast<int>(m_uiSlot), kNoItem);
@@ -245,8 +243,7 @@ void CQelSobItem::CreateEventHandler(RWS::CMsg& msg)
         if (attr->IsContainerItem())
             AllocateChild(attr->GetChildSlotSize());
         if (attr->IsTimeLimited())
-            if (CQelSobManager* manager = CQelSobManager::GetInstance())
-                manager->AddUpdate(this);
+            Sob_AddUpdate(this);
     }
     const std::uint8_t type = create.byPlace;
     if (type == CONTAINER_TYPE_BAGSLOT)

@@ -14,7 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "core/RwsDebugStream.h"
 
 #include <cstring>
@@ -28,8 +28,7 @@ constexpr std::uint8_t kCommonWarehouseSlot = 3;
 
 CQelSobItem* WarehouseItem(std::uint32_t serial)
 {
-    CQelSobManager* manager = serial == kNoBag ? nullptr : CQelSobManager::GetInstance();
-    return manager ? dynamic_cast<CQelSobItem*>(manager->GetSobObject(serial)) : nullptr;
+    return serial == kNoBag ? nullptr : dynamic_cast<CQelSobItem*>(Sob_Find(serial));
 }
 
 bool IsWarehouseBag(std::uint8_t container)

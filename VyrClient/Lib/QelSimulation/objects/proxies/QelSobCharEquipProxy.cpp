@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSubWeaponController.h"
 #include "core/RwsDebugStream.h"
@@ -300,11 +300,10 @@ void CQelSobCharEquipProxy::SobEquipCreateEventHandler(RWS::CMsg& msg)
         DressFromSlots(ids, grades, false);
     } else if (classId == kEqAvatarClass) {
         auto* avatar = dynamic_cast<CQelSobAvatar*>(m_pSobObj);
-        CQelSobManager* manager = CQelSobManager::GetInstance();
-        if (!avatar || !manager)
+        if (!avatar || !Sob_HasManager())
             return;
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            CQelSob* item = manager->GetSobObject(avatar->GetInventory()->GetEquipItem(slot));
+            CQelSob* item = Sob_Find(avatar->GetInventory()->GetEquipItem(slot));
             auto* attr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
             if (!attr || !attr->GetItemTbl())
                 continue;

@@ -22,7 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobEntityQueue.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxySystemEffect.h"
@@ -163,8 +163,8 @@ CQelSobCharProxy::CQelSobCharProxy() = default;
 
 CQelSobCharProxy::~CQelSobCharProxy()
 {
-    if (CQelSobManager* manager = CQelSobManager::GetInstance())
-        manager->GetEntityQueue()->Forget(this);
+    if (CQelSobEntityQueue* queue = Sob_EntityQueue())
+        queue->Forget(this);
 }
 
 void CQelSobCharProxy::HandleEvents(RWS::CMsg& msg)
@@ -229,8 +229,8 @@ void CQelSobCharProxy::ClearColorChange()
 
 void CQelSobCharProxy::Destroy()
 {
-    if (CQelSobManager* manager = CQelSobManager::GetInstance())
-        manager->GetEntityQueue()->Forget(this);
+    if (CQelSobEntityQueue* queue = Sob_EntityQueue())
+        queue->Forget(this);
     m_bEntityDeferred = false;
     m_vecKeptMsg.clear();
     ClearColorChange();
@@ -325,8 +325,7 @@ void CQelSobCharProxy::SobCreateEventHandler(RWS::CMsg& msg)
     if (!m_pSobObj || !msg.pData || m_pCharacter || m_pDecorationProxy)
         return;
     const auto& create = *static_cast<const SQelEventSobCreate*>(msg.pData);
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    CQelSobEntityQueue* queue = manager ? manager->GetEntityQueue() : nullptr;
+    CQelSobEntityQueue* queue = Sob_EntityQueue();
     if (!queue || create.uiClassId == kCpAvatarClass) {
         MakeEntities(msg);
         return;
@@ -689,9 +688,8 @@ void CQelSobCharProxy::SobPostEffectEventHandler(RWS::CMsg& msg)
     }
     if (post->eTarget != 1)
         return;
-    CQelSobManager* manager = CQelSobManager::GetInstance();
     CQelSobActor* actor = CpAsActor(m_pSobObj);
-    CQelSob* target = manager && actor ? manager->GetSobObject(Logic_GetActorTargetSerialId(actor)) : nullptr;
+    CQelSob* target = actor ? Sob_Find(Logic_GetActorTargetSerialId(actor)) : nullptr;
     auto* targetProxy = target ? dynamic_cast<CQelSobCharProxy*>(target->GetSobProxy()) : nullptr;
     if (!targetProxy)
         return;

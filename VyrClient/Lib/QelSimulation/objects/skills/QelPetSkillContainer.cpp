@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "core/RwsDebugStream.h"
@@ -80,7 +80,7 @@ CQelSob* CQelPetSkillContainer::GetSkill(int slot) const
 {
     if (slot < 0 || slot >= kSkillSlots || m_ahSkill[slot] == psc_detail::kEmptySlot)
         return nullptr;
-    return CQelSobManager::Find(m_ahSkill[slot]);
+    return Sob_Find(m_ahSkill[slot]);
 }
 
 sSKILL_TBLDAT* CQelPetSkillContainer::GetSkillFromTable(int slot) const

@@ -3,7 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQZBSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
@@ -20,7 +20,7 @@ CQelSob* SlotObject(const std::array<std::uint32_t, N>& slots, int slot)
 {
     if (slot < 0 || slot >= static_cast<int>(N) || slots[slot] == kEmptySlot)
         return nullptr;
-    return CQelSobManager::Find(slots[slot]);
+    return Sob_Find(slots[slot]);
 }
 
 template <std::size_t N>

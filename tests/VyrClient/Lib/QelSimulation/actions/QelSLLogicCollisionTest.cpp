@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+#include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 #include "engine/RpAtomic.h"

@@ -33,7 +33,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelPetSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicSkillArea.h"
+#include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicSkillArea.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

@@ -1,4 +1,4 @@
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+#include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"

@@ -1,5 +1,5 @@
 // The skill area search and the final places of moving skills.
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicSkillArea.h"
+#include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicSkillArea.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
