@@ -10,6 +10,7 @@
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
 #include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
 #include "VyrShared/VyrWire/records/VyrQZBRecords.h"
+#include "VyrShared/VyrWire/records/VyrQuickTeleportRecord.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
@@ -386,6 +387,33 @@ TEST(VyrRecords, TheTournamentStateBlockLiesAsTheWorldEntrysNoticeCarriesIt)
                  {38 - kAt, 1, 3},
                  {39 - kAt, 1, 0xA1},
                  {282 - kAt, 1, 0xA2}});
+}
+
+// A saved place: its slot, the place's bytes, the date and the map-name index.
+TEST(VyrRecords, AQuickTeleportPlaceIsItsSlotDateAndMapName)
+{
+    sQUICK_TELEPORT_INFO place;
+    place.bySlotNum = 9;
+    place.abyPlace.bytes[0] = 0xA1;
+    place.abyPlace.bytes[15] = 0xA2;
+    place.wYear = 2026;
+    place.byMonth = 12;
+    place.byDay = 31;
+    place.byHour = 23;
+    place.byMinute = 59;
+    place.abyUnused.bytes = {0xB1, 0xB2};
+    place.uiMapNameIndex = 0x01020304;
+    CheckLayout(place, sQUICK_TELEPORT_INFO::kBytes,
+                {{0, 1, 9},
+                 {1, 1, 0xA1},
+                 {16, 1, 0xA2},
+                 {17, 2, 2026},
+                 {19, 1, 12},
+                 {20, 1, 31},
+                 {21, 1, 23},
+                 {22, 1, 59},
+                 {23, 2, 0xB2B1},
+                 {25, 4, 0x01020304}});
 }
 
 } // namespace records_test
