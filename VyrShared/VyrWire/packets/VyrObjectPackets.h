@@ -4,13 +4,13 @@
 // authority; the bot notices of monsters.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
 #include "shared/rules/VyrCharState.h"
 
 // The briefs the simulation takes whole, as the server lays them out.
 inline constexpr std::size_t kPcBriefBytes = 268;
 inline constexpr std::size_t kNpcBriefBytes = 52;
 inline constexpr std::size_t kMobBriefBytes = 53;
-inline constexpr std::size_t kPetBriefBytes = 41;
 inline constexpr std::size_t kItemOptionSetBytes = 56;
 
 // A state record: its common part and the detail its state uses, taken from
@@ -49,9 +49,8 @@ struct SMobSpawnRecord : CVyrWireRecord<SMobSpawnRecord> {
     static auto Fields(auto& p) { return std::tie(p.sMobBrief, p.sCharState); }
 };
 
-// The owner's handle lies at 10 of the brief.
 struct SPetSpawnRecord : CVyrWireRecord<SPetSpawnRecord> {
-    WireBytes<kPetBriefBytes> sPetBrief;
+    SSummonPetBriefRecord sPetBrief;
     WireCharState sCharState;
     static auto Fields(auto& p) { return std::tie(p.sPetBrief, p.sCharState); }
 };

@@ -1,4 +1,5 @@
 #include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
@@ -126,12 +127,14 @@ TEST(VyrObjectPackets, CharacterSpawnRecordsAreTheirBriefThenTheirState)
     CheckSpawn(VYR_SPAWN_MOB, mob, 53 + kMovingStateBytes, Join(BlockRows(7, mob.sMobBrief), StateRows(60)));
 
     SPetSpawnRecord pet;
-    pet.sPetBrief = Pattern<41>(0x40);
+    WireBytes<41> petBrief = Pattern<41>(0x40);
     const std::uint8_t owner[] = {0x44, 0x33, 0x22, 0x11};
-    std::copy(std::begin(owner), std::end(owner), pet.sPetBrief.bytes.begin() + 10);
+    std::copy(std::begin(owner), std::end(owner), petBrief.bytes.begin() + 10);
+    ASSERT_TRUE(Vyr_ReadRecord(pet.sPetBrief, petBrief.bytes));
+    EXPECT_EQ(pet.sPetBrief.hOwner, 0x11223344u);
     pet.sCharState = MovingState();
     CheckSpawn(VYR_SPAWN_PET, pet, 41 + kMovingStateBytes,
-               Join(Join(BlockRows(7, pet.sPetBrief), {{17, 4, 0x11223344}}), StateRows(48)));
+               Join(Join(BlockRows(7, petBrief), {{17, 4, 0x11223344}}), StateRows(48)));
 }
 
 TEST(VyrObjectPackets, MoneyItemAndDynamicObjectRecordsMatchTheirTables)

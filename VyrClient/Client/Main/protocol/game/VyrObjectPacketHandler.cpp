@@ -128,13 +128,8 @@ bool MobBrief(const WireBytes<N>& block, sMOB_BRIEF& brief)
     return true;
 }
 
-template <std::size_t N>
-bool SummonPetBrief(const WireBytes<N>& block, sSUMMON_PET_BRIEF& brief)
+void SummonPetBrief(const SSummonPetBriefRecord& r, sSUMMON_PET_BRIEF& brief)
 {
-    static_assert(N == SSummonPetBriefRecord::kBytes);
-    SSummonPetBriefRecord r;
-    if (!Vyr_ReadRecord(r, block.bytes.data(), N))
-        return false;
     brief = sSUMMON_PET_BRIEF{};
     brief.byPetKind = r.byPetKind;
     brief.dwPetId = r.dwPetId;
@@ -150,7 +145,6 @@ bool SummonPetBrief(const WireBytes<N>& block, sSUMMON_PET_BRIEF& brief)
     brief.wMaxEP = r.wMaxEP;
     brief.wAttackSpeedRate = r.wAttackSpeedRate;
     brief.byReserved2 = r.byReserved2;
-    return true;
 }
 
 RwV3d Vector(const WireArray<float, 3>& v)
