@@ -8,7 +8,6 @@
 #include "shared/rules/VyrCharState.h"
 
 // The briefs the simulation takes whole, as the server lays them out.
-inline constexpr std::size_t kPcBriefBytes = 268;
 inline constexpr std::size_t kNpcBriefBytes = 52;
 inline constexpr std::size_t kMobBriefBytes = 53;
 inline constexpr std::size_t kItemOptionSetBytes = 56;
@@ -32,7 +31,7 @@ struct WireCharState {
 
 // Spawn records, one per object kind, after the kind byte.
 struct SPcSpawnRecord : CVyrWireRecord<SPcSpawnRecord> {
-    WireBytes<kPcBriefBytes> sPcBrief;
+    SPcBriefRecord sPcBrief;
     WireCharState sCharState;
     static auto Fields(auto& p) { return std::tie(p.sPcBrief, p.sCharState); }
 };
@@ -100,7 +99,7 @@ enum eVyrSpawnKind : std::uint8_t {
 };
 
 // The spawn record follows the kind; the handler reads it by the kind.
-inline constexpr std::size_t kObjectSpawnMost = kPcBriefBytes + kCharStateMaxBytes;
+inline constexpr std::size_t kObjectSpawnMost = SPcBriefRecord::kBytes + kCharStateMaxBytes;
 
 struct sGU_OBJECT_CREATE : CVyrWirePacket<sGU_OBJECT_CREATE, GU_OBJECT_CREATE> {
     std::uint32_t handle = 0;

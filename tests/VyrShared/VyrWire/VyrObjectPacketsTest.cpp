@@ -112,9 +112,10 @@ TEST(VyrObjectPackets, TheCreateNoticeIsItsHandleAndKindThenTheRecord)
 TEST(VyrObjectPackets, CharacterSpawnRecordsAreTheirBriefThenTheirState)
 {
     SPcSpawnRecord player;
-    player.sPcBrief = Pattern<268>(0x10);
+    const WireBytes<268> pcBrief = Pattern<268>(0x10);
+    ASSERT_TRUE(Vyr_ReadRecord(player.sPcBrief, pcBrief.bytes));
     player.sCharState = MovingState();
-    CheckSpawn(VYR_SPAWN_PC, player, 268 + kMovingStateBytes, Join(BlockRows(7, player.sPcBrief), StateRows(275)));
+    CheckSpawn(VYR_SPAWN_PC, player, 268 + kMovingStateBytes, Join(BlockRows(7, pcBrief), StateRows(275)));
 
     SNpcSpawnRecord npc;
     npc.sNpcBrief = Pattern<52>(0x20);

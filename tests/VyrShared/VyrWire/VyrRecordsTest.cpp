@@ -416,4 +416,42 @@ TEST(VyrRecords, AQuickTeleportPlaceIsItsSlotDateAndMapName)
                  {25, 4, 0x01020304}});
 }
 
+// Another player's brief: every field where the spawn record has it.
+TEST(VyrRecords, APlayersBriefLiesAsItsSpawnRecordCarriesIt)
+{
+    SPcBriefRecord brief;
+    brief.charId = 0x01020304;
+    brief.tblidx = 0x05060708;
+    brief.bIsAdult = 1;
+    brief.awchName.Set(u"Bea");
+    brief.wszGuildName.Set(u"Lobos");
+    brief.byFace = 3;
+    brief.bySkinColor = 4;
+    brief.dwCurLP = 0x11121314;
+    brief.dwMaxLP = 0x15161718;
+    brief.wCurEP = 0x2122;
+    brief.wMaxEP = 0x2324;
+    brief.byLevel = 42;
+    brief.fSpeed = 2.0f;
+    brief.fFlyAccelSpeed = 1.0f;
+    brief.sItemBrief[0] = {.tblidx = 0x31323334, .byGrade = 5, .byRank = 6, .byBattleAttribute = 7};
+    brief.sItemBrief[16].tblidx = 0xFFFFFFFF;
+    brief.wAttackSpeedRate = 1250;
+    brief.fSkillAnimationSpeedModifier = 2.0f;
+    brief.abyEmblem.bytes = {1, 11, 2, 12, 3, 13};
+    brief.charTitle = 0x41424344;
+    brief.abyKept.bytes[7] = 0xA1;
+    brief.byUnread0 = 0xA2;
+    brief.byAttrKept = 0xA3;
+    brief.abyUnread1.bytes[11] = 0xA4;
+    brief.bInvisibleTitle = 1;
+    CheckLayout(brief, SPcBriefRecord::kBytes,
+                {{0, 4, 0x01020304},   {4, 4, 0x05060708},   {8, 1, 1},      {9, 2, u'B'},        {13, 2, u'a'},
+                 {43, 2, u'L'},        {77, 1, 3},           {80, 1, 4},     {81, 4, 0x11121314}, {85, 4, 0x15161718},
+                 {89, 2, 0x2122},      {91, 2, 0x2324},      {93, 1, 42},    {94, 4, 0x40000000}, {106, 4, 0x3F800000},
+                 {110, 4, 0x31323334}, {114, 1, 5},          {115, 1, 6},    {116, 1, 7},         {222, 4, 0xFFFFFFFF},
+                 {229, 2, 1250},       {231, 4, 0x40000000}, {235, 1, 1},    {240, 1, 13},        {241, 4, 0x41424344},
+                 {252, 1, 0xA1},       {253, 1, 0xA2},       {254, 1, 0xA3}, {266, 1, 0xA4},      {267, 1, 1}});
+}
+
 } // namespace records_test
