@@ -44,18 +44,18 @@ Bytes PetCharInfo(const OwnPetProfile& pet)
 
 Bytes OwnPetCreate(const ObjectPlacement& at, const OwnPetProfile& pet)
 {
-    Bytes brief(kPetBriefBytes, 0);
-    brief[0] = 1;
-    Put(brief.data() + 1, pet.handle);
-    Put(brief.data() + 5, pet.npcTblidx);
-    Put(brief.data() + 10, pet.owner);
-    Put(brief.data() + 14, pet.runSpeed);
-    Put(brief.data() + 22, 100.0f);
-    Put(brief.data() + 26, pet.lp);
-    Put(brief.data() + 30, pet.ep);
-    Put(brief.data() + 32, pet.maxLp);
-    Put(brief.data() + 36, pet.maxEp);
-    return ObjectCreate(at, VYR_SPAWN_PET, brief);
+    SSummonPetBriefRecord brief;
+    brief.byPetKind = 1;
+    brief.dwPetId = pet.handle;
+    brief.npcTblidx = pet.npcTblidx;
+    brief.hOwner = pet.owner;
+    brief.fLastRunningSpeed = pet.runSpeed;
+    brief.fSkillAnimationSpeedModifier = 100.0f;
+    brief.dwCurLP = pet.lp;
+    brief.wCurEP = pet.ep;
+    brief.dwMaxLP = pet.maxLp;
+    brief.wMaxEP = pet.maxEp;
+    return ObjectCreate(at, VYR_SPAWN_PET, RecordBytes(brief));
 }
 
 } // namespace vyr::netpeer

@@ -114,17 +114,14 @@ Bytes QuickTeleportLoadRes(std::uint16_t result, const std::vector<QuickTeleport
     sGU_QUICK_TELEPORT_LOAD_RES p;
     p.wResultCode = result;
     for (const QuickTeleportPlace& place : places) {
-        WireBytes<vyr_items::kQuickTeleportInfoBytes> record;
-        std::uint8_t* b = record.bytes.data();
-        b[0] = place.slot;
-        b[17] = static_cast<std::uint8_t>(place.year & 0xFF);
-        b[18] = static_cast<std::uint8_t>(place.year >> 8);
-        b[19] = place.month;
-        b[20] = place.day;
-        b[21] = place.hour;
-        b[22] = place.minute;
-        for (int i = 0; i < 4; ++i)
-            b[25 + i] = static_cast<std::uint8_t>(place.mapName >> (8 * i));
+        sQUICK_TELEPORT_INFO record;
+        record.bySlotNum = place.slot;
+        record.wYear = place.year;
+        record.byMonth = place.month;
+        record.byDay = place.day;
+        record.byHour = place.hour;
+        record.byMinute = place.minute;
+        record.uiMapNameIndex = place.mapName;
         p.asData.Add(record);
     }
     return Wire(p);

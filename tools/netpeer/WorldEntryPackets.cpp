@@ -227,19 +227,17 @@ Bytes ObjectCreate(const ObjectPlacement& at, std::uint8_t kind, const Bytes& br
 
 Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std::u16string& name, float runSpeed)
 {
-    Bytes b = ObjectCreate(at, VYR_SPAWN_PC, Bytes(kPcBriefBytes, 0));
-    constexpr std::size_t brief = 7;
-    PutU32(b, brief + 4, pcTblidx);
-    b[brief + 8] = 1; // adult
-    for (std::size_t i = 0; i < name.size() && i < 16; ++i)
-        PutU16(b, brief + 9 + 2 * i, static_cast<std::uint16_t>(name[i]));
-    PutU32(b, brief + 81, 100);
-    PutU32(b, brief + 85, 100);
-    b[brief + 93] = 1;
-    PutF32(b, brief + 94, runSpeed);
-    for (std::size_t slot = 0; slot < 17; ++slot)
-        PutU32(b, brief + 110 + 7 * slot, 0xFFFFFFFF);
-    return b;
+    SPcBriefRecord brief;
+    brief.tblidx = pcTblidx;
+    brief.bIsAdult = 1;
+    brief.awchName.Set(name);
+    brief.dwCurLP = 100;
+    brief.dwMaxLP = 100;
+    brief.byLevel = 1;
+    brief.fSpeed = runSpeed;
+    for (std::size_t slot = 0; slot < brief.sItemBrief.size(); ++slot)
+        brief.sItemBrief[slot].tblidx = 0xFFFFFFFF; // nothing worn
+    return ObjectCreate(at, VYR_SPAWN_PC, RecordBytes(brief));
 }
 
 Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float runSpeed)

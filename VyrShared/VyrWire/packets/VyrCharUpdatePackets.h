@@ -5,16 +5,8 @@
 // notices.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
 #include "shared/rules/VyrCharState.h"
-
-// The item's look as the others see it.
-struct SCharEquipBriefRecord : CVyrWireRecord<SCharEquipBriefRecord> {
-    std::uint32_t tblidx = 0;
-    std::uint8_t byGrade = 0;
-    std::uint8_t byRank = 0;
-    std::uint8_t byBattleAttribute = 0;
-    static auto Fields(auto& p) { return std::tie(p.tblidx, p.byGrade, p.byRank, p.byBattleAttribute); }
-};
 
 // The LP lands with the blow that carries the same synchronisation id.
 struct sGU_UPDATE_CHAR_LP : CVyrWirePacket<sGU_UPDATE_CHAR_LP, GU_UPDATE_CHAR_LP> {

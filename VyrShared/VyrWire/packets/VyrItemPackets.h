@@ -6,15 +6,15 @@
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
+#include "VyrShared/VyrWire/records/VyrQuickTeleportRecord.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace vyr_items {
-// Records the client hands on unread, kept as their bytes: a skill's result
-// on one target, one saved quick-teleport place.
+// A record the client hands on unread, kept as its bytes: a skill's result
+// on one target.
 inline constexpr std::size_t kSkillResultBytes = 90;
-inline constexpr std::size_t kQuickTeleportInfoBytes = 29;
 inline constexpr std::size_t kMaxActionResults = 32;
 inline constexpr std::size_t kCharNameUnits = 17;
 inline constexpr std::size_t kEquipSlots = 17;
@@ -303,13 +303,13 @@ struct sGU_QUEST_ITEM_DELETE_NFY : CVyrWirePacket<sGU_QUEST_ITEM_DELETE_NFY, GU_
 // The saved places, as many as came whole: the quick-teleport dialog reads them.
 struct sGU_QUICK_TELEPORT_LOAD_RES : CVyrWirePacket<sGU_QUICK_TELEPORT_LOAD_RES, GU_QUICK_TELEPORT_LOAD_RES> {
     std::uint16_t wResultCode = 0;
-    WireList<std::uint8_t, WireBytes<vyr_items::kQuickTeleportInfoBytes>, kVyrWireByteCountMost> asData;
+    WireList<std::uint8_t, sQUICK_TELEPORT_INFO, kVyrWireByteCountMost> asData;
     static auto Fields(auto& p) { return std::tie(p.wResultCode, p.asData); }
 };
 
 struct sGU_QUICK_TELEPORT_UPDATE_RES : CVyrWirePacket<sGU_QUICK_TELEPORT_UPDATE_RES, GU_QUICK_TELEPORT_UPDATE_RES> {
     std::uint16_t wResultCode = 0;
-    WireBytes<vyr_items::kQuickTeleportInfoBytes> asData;
+    sQUICK_TELEPORT_INFO asData;
     static auto Fields(auto& p) { return std::tie(p.wResultCode, p.asData); }
 };
 

@@ -4,13 +4,12 @@
 // authority; the bot notices of monsters.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
 #include "shared/rules/VyrCharState.h"
 
 // The briefs the simulation takes whole, as the server lays them out.
-inline constexpr std::size_t kPcBriefBytes = 268;
 inline constexpr std::size_t kNpcBriefBytes = 52;
 inline constexpr std::size_t kMobBriefBytes = 53;
-inline constexpr std::size_t kPetBriefBytes = 41;
 inline constexpr std::size_t kItemOptionSetBytes = 56;
 
 // A state record: its common part and the detail its state uses, taken from
@@ -32,7 +31,7 @@ struct WireCharState {
 
 // Spawn records, one per object kind, after the kind byte.
 struct SPcSpawnRecord : CVyrWireRecord<SPcSpawnRecord> {
-    WireBytes<kPcBriefBytes> sPcBrief;
+    SPcBriefRecord sPcBrief;
     WireCharState sCharState;
     static auto Fields(auto& p) { return std::tie(p.sPcBrief, p.sCharState); }
 };
@@ -49,9 +48,8 @@ struct SMobSpawnRecord : CVyrWireRecord<SMobSpawnRecord> {
     static auto Fields(auto& p) { return std::tie(p.sMobBrief, p.sCharState); }
 };
 
-// The owner's handle lies at 10 of the brief.
 struct SPetSpawnRecord : CVyrWireRecord<SPetSpawnRecord> {
-    WireBytes<kPetBriefBytes> sPetBrief;
+    SSummonPetBriefRecord sPetBrief;
     WireCharState sCharState;
     static auto Fields(auto& p) { return std::tie(p.sPetBrief, p.sCharState); }
 };
@@ -101,7 +99,7 @@ enum eVyrSpawnKind : std::uint8_t {
 };
 
 // The spawn record follows the kind; the handler reads it by the kind.
-inline constexpr std::size_t kObjectSpawnMost = kPcBriefBytes + kCharStateMaxBytes;
+inline constexpr std::size_t kObjectSpawnMost = SPcBriefRecord::kBytes + kCharStateMaxBytes;
 
 struct sGU_OBJECT_CREATE : CVyrWirePacket<sGU_OBJECT_CREATE, GU_OBJECT_CREATE> {
     std::uint32_t handle = 0;

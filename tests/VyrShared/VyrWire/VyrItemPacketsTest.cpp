@@ -1,4 +1,5 @@
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
@@ -25,6 +26,16 @@ void FillBytes(WireBytes<N>& block, std::uint8_t first)
 {
     for (std::size_t i = 0; i < N; ++i)
         block.bytes[i] = static_cast<std::uint8_t>(first + i);
+}
+
+// A saved place whose 29 bytes run up from `first`.
+sQUICK_TELEPORT_INFO FilledPlace(std::uint8_t first)
+{
+    WireBytes<sQUICK_TELEPORT_INFO::kBytes> bytes;
+    FillBytes(bytes, first);
+    sQUICK_TELEPORT_INFO place;
+    EXPECT_TRUE(Vyr_ReadRecord(place, bytes.bytes));
+    return place;
 }
 
 SItemData FilledItemData()
@@ -397,7 +408,7 @@ TEST(VyrItemPackets, QuestItemAndQuickTeleportRepliesMatchTheirTables)
 
     sGU_QUICK_TELEPORT_UPDATE_RES update29;
     update29.wResultCode = 516;
-    FillBytes(update29.asData, 0x50);
+    update29.asData = FilledPlace(0x50);
     CheckLayout(update29, 33,
                 {{0, 2, GU_QUICK_TELEPORT_UPDATE_RES}, {2, 2, 516}, {4, 8, 0x5756555453525150}, {32, 1, 0x6C}});
 
@@ -445,8 +456,7 @@ TEST(VyrItemPackets, TheCountedListsMatchTheirTables)
 
     sGU_QUICK_TELEPORT_LOAD_RES places;
     places.wResultCode = 521;
-    WireBytes<vyr_items::kQuickTeleportInfoBytes> place;
-    FillBytes(place, 0x20);
+    const sQUICK_TELEPORT_INFO place = FilledPlace(0x20);
     places.asData.Add(place);
     places.asData.Add(place);
     places.asData.Add(place);

@@ -1,4 +1,5 @@
 #include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
@@ -111,9 +112,10 @@ TEST(VyrObjectPackets, TheCreateNoticeIsItsHandleAndKindThenTheRecord)
 TEST(VyrObjectPackets, CharacterSpawnRecordsAreTheirBriefThenTheirState)
 {
     SPcSpawnRecord player;
-    player.sPcBrief = Pattern<268>(0x10);
+    const WireBytes<268> pcBrief = Pattern<268>(0x10);
+    ASSERT_TRUE(Vyr_ReadRecord(player.sPcBrief, pcBrief.bytes));
     player.sCharState = MovingState();
-    CheckSpawn(VYR_SPAWN_PC, player, 268 + kMovingStateBytes, Join(BlockRows(7, player.sPcBrief), StateRows(275)));
+    CheckSpawn(VYR_SPAWN_PC, player, 268 + kMovingStateBytes, Join(BlockRows(7, pcBrief), StateRows(275)));
 
     SNpcSpawnRecord npc;
     npc.sNpcBrief = Pattern<52>(0x20);
@@ -126,12 +128,14 @@ TEST(VyrObjectPackets, CharacterSpawnRecordsAreTheirBriefThenTheirState)
     CheckSpawn(VYR_SPAWN_MOB, mob, 53 + kMovingStateBytes, Join(BlockRows(7, mob.sMobBrief), StateRows(60)));
 
     SPetSpawnRecord pet;
-    pet.sPetBrief = Pattern<41>(0x40);
+    WireBytes<41> petBrief = Pattern<41>(0x40);
     const std::uint8_t owner[] = {0x44, 0x33, 0x22, 0x11};
-    std::copy(std::begin(owner), std::end(owner), pet.sPetBrief.bytes.begin() + 10);
+    std::copy(std::begin(owner), std::end(owner), petBrief.bytes.begin() + 10);
+    ASSERT_TRUE(Vyr_ReadRecord(pet.sPetBrief, petBrief.bytes));
+    EXPECT_EQ(pet.sPetBrief.hOwner, 0x11223344u);
     pet.sCharState = MovingState();
     CheckSpawn(VYR_SPAWN_PET, pet, 41 + kMovingStateBytes,
-               Join(Join(BlockRows(7, pet.sPetBrief), {{17, 4, 0x11223344}}), StateRows(48)));
+               Join(Join(BlockRows(7, petBrief), {{17, 4, 0x11223344}}), StateRows(48)));
 }
 
 TEST(VyrObjectPackets, MoneyItemAndDynamicObjectRecordsMatchTheirTables)

@@ -10,6 +10,7 @@
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
 #include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
 #include "VyrShared/VyrWire/records/VyrQZBRecords.h"
+#include "VyrShared/VyrWire/records/VyrQuickTeleportRecord.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
@@ -386,6 +387,71 @@ TEST(VyrRecords, TheTournamentStateBlockLiesAsTheWorldEntrysNoticeCarriesIt)
                  {38 - kAt, 1, 3},
                  {39 - kAt, 1, 0xA1},
                  {282 - kAt, 1, 0xA2}});
+}
+
+// A saved place: its slot, the place's bytes, the date and the map-name index.
+TEST(VyrRecords, AQuickTeleportPlaceIsItsSlotDateAndMapName)
+{
+    sQUICK_TELEPORT_INFO place;
+    place.bySlotNum = 9;
+    place.abyPlace.bytes[0] = 0xA1;
+    place.abyPlace.bytes[15] = 0xA2;
+    place.wYear = 2026;
+    place.byMonth = 12;
+    place.byDay = 31;
+    place.byHour = 23;
+    place.byMinute = 59;
+    place.abyUnused.bytes = {0xB1, 0xB2};
+    place.uiMapNameIndex = 0x01020304;
+    CheckLayout(place, sQUICK_TELEPORT_INFO::kBytes,
+                {{0, 1, 9},
+                 {1, 1, 0xA1},
+                 {16, 1, 0xA2},
+                 {17, 2, 2026},
+                 {19, 1, 12},
+                 {20, 1, 31},
+                 {21, 1, 23},
+                 {22, 1, 59},
+                 {23, 2, 0xB2B1},
+                 {25, 4, 0x01020304}});
+}
+
+// Another player's brief: every field where the spawn record has it.
+TEST(VyrRecords, APlayersBriefLiesAsItsSpawnRecordCarriesIt)
+{
+    SPcBriefRecord brief;
+    brief.charId = 0x01020304;
+    brief.tblidx = 0x05060708;
+    brief.bIsAdult = 1;
+    brief.awchName.Set(u"Bea");
+    brief.wszGuildName.Set(u"Lobos");
+    brief.byFace = 3;
+    brief.bySkinColor = 4;
+    brief.dwCurLP = 0x11121314;
+    brief.dwMaxLP = 0x15161718;
+    brief.wCurEP = 0x2122;
+    brief.wMaxEP = 0x2324;
+    brief.byLevel = 42;
+    brief.fSpeed = 2.0f;
+    brief.fFlyAccelSpeed = 1.0f;
+    brief.sItemBrief[0] = {.tblidx = 0x31323334, .byGrade = 5, .byRank = 6, .byBattleAttribute = 7};
+    brief.sItemBrief[16].tblidx = 0xFFFFFFFF;
+    brief.wAttackSpeedRate = 1250;
+    brief.fSkillAnimationSpeedModifier = 2.0f;
+    brief.abyEmblem.bytes = {1, 11, 2, 12, 3, 13};
+    brief.charTitle = 0x41424344;
+    brief.abyKept.bytes[7] = 0xA1;
+    brief.byUnread0 = 0xA2;
+    brief.byAttrKept = 0xA3;
+    brief.abyUnread1.bytes[11] = 0xA4;
+    brief.bInvisibleTitle = 1;
+    CheckLayout(brief, SPcBriefRecord::kBytes,
+                {{0, 4, 0x01020304},   {4, 4, 0x05060708},   {8, 1, 1},      {9, 2, u'B'},        {13, 2, u'a'},
+                 {43, 2, u'L'},        {77, 1, 3},           {80, 1, 4},     {81, 4, 0x11121314}, {85, 4, 0x15161718},
+                 {89, 2, 0x2122},      {91, 2, 0x2324},      {93, 1, 42},    {94, 4, 0x40000000}, {106, 4, 0x3F800000},
+                 {110, 4, 0x31323334}, {114, 1, 5},          {115, 1, 6},    {116, 1, 7},         {222, 4, 0xFFFFFFFF},
+                 {229, 2, 1250},       {231, 4, 0x40000000}, {235, 1, 1},    {240, 1, 13},        {241, 4, 0x41424344},
+                 {252, 1, 0xA1},       {253, 1, 0xA2},       {254, 1, 0xA3}, {266, 1, 0xA4},      {267, 1, 1}});
 }
 
 } // namespace records_test

@@ -116,10 +116,7 @@ void CQelSLEventGenerator::TolvarUpdateStateNfy(const sTOLVAR_UPDATE_STATE_INFO&
 void CQelSLEventGenerator::TolvarUpdateMatchStateNfy(std::uint8_t matchType,
                                                      const sTOLVAR_UPDATE_MATCH_STATE_INFO& state)
 {
-    std::uint8_t payload[1 + sizeof state];
-    payload[0] = matchType;
-    const auto* stateBytes = reinterpret_cast<const std::uint8_t*>(&state);
-    std::copy_n(stateBytes, sizeof state, &payload[1]);
+    SQelEventTolvarUpdateMatchStateNfy payload{matchType, state};
     qelsl_detail::Send(g_EventTolvarUpdateMatchStateNfy, payload);
 }
 

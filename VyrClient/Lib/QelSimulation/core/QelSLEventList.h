@@ -525,9 +525,10 @@ VYR_SL_EVENT(g_EventBotHelpMe_Nfy, "g_EventBotHelpMe_Nfy", "SQelEventBotHelpMe_N
 VYR_SL_EVENT(g_EventTolvarNoticeNfy, "g_EventTolvarNoticeNfy", "SVyrEventTolvarNoticeNfy", SVyrEventTolvarNoticeNfy)
 VYR_SL_EVENT(g_EventTolvarStateInfoNfy, "g_EventTolvarStateInfoNfy", "SQelEventTolvarStateInfoNfy",
              SQelEventTolvarStateInfoNfy)
-VYR_SL_EVENT(g_EventTolvarUpdateStateNfy, "g_EventTolvarUpdateStateNfy", "SQelEventTolvarUpdateStateNfy", void)
+VYR_SL_EVENT(g_EventTolvarUpdateStateNfy, "g_EventTolvarUpdateStateNfy", "SQelEventTolvarUpdateStateNfy",
+             sTOLVAR_UPDATE_STATE_INFO)
 VYR_SL_EVENT(g_EventTolvarUpdateMatchStateNfy, "g_EventTolvarUpdateMatchStateNfy", "SQelEventTolvarUpdateMatchStateNfy",
-             void)
+             SQelEventTolvarUpdateMatchStateNfy)
 VYR_SL_EVENT(g_EventTolvarJoinIndividualRes, "g_EventTolvarJoinIndividualRes", "SQelEventTolvarJoinIndividualRes",
              SQelEventTolvarJoinIndividualRes)
 VYR_SL_EVENT(g_EventTolvarLeaveIndividualRes, "g_EventTolvarLeaveIndividualRes", "SQelEventTolvarLeaveIndividualRes",

@@ -262,9 +262,13 @@ struct SQelEventTolvarStateInfoNfy {
     sTOLVAR_UPDATE_MATCH_STATE_INFO asMatchStateInfo[SQelTolvarStateBlock::kCompetitions];
     sTOLVAR_JOIN_INFO sJoinInfo;
 };
-static_assert(offsetof(SQelEventTolvarStateInfoNfy, sStateInfo) == 8);
-static_assert(offsetof(SQelEventTolvarStateInfoNfy, asMatchStateInfo) == 19);
-static_assert(offsetof(SQelEventTolvarStateInfoNfy, sJoinInfo) == 37);
+
+// One competition's new match state: which competition (0 individual, 1
+// team), then its state.
+struct SQelEventTolvarUpdateMatchStateNfy {
+    std::uint8_t byMatchType;
+    sTOLVAR_UPDATE_MATCH_STATE_INFO sMatchStateInfo;
+};
 
 // A party's shared target marked in one of the five slots, and its release.
 struct SQelEventShareTargetSelect {

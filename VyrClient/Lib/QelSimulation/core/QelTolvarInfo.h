@@ -6,24 +6,20 @@
 #pragma once
 #include <cstdint>
 
-// The two state records stay packed: the simulation's state notices carry
-// them as byte images (the match notice: its kind, then the record).
-#pragma pack(push, 1)
+// The tournament's state and one competition's match state; the
+// simulation's state notices carry them as they are.
 struct sTOLVAR_UPDATE_STATE_INFO {
     std::uint8_t byState;
     std::uint8_t abyReserved[4];
     std::int32_t nCountDown; // seconds
     std::uint16_t wStateTag;
 };
-static_assert(sizeof(sTOLVAR_UPDATE_STATE_INFO) == 11);
 
 struct sTOLVAR_UPDATE_MATCH_STATE_INFO {
     std::uint8_t byMatchState;
     std::uint8_t abyReserved[4];
     std::int32_t nCountDown; // seconds
 };
-static_assert(sizeof(sTOLVAR_UPDATE_MATCH_STATE_INFO) == 9);
-#pragma pack(pop)
 
 struct sTOLVAR_JOIN_INFO {
     std::uint8_t byJoinKind; // 0 individual, 1 team, 0xFF none
@@ -50,4 +46,3 @@ struct SQelTolvarStateBlock {
     sTOLVAR_JOIN_INFO sJoinInfo;
     std::uint8_t abyReserved[60];
 };
-static_assert(sizeof(SQelTolvarStateBlock) == 336);

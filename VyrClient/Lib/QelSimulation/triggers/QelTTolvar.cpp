@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "core/RwsDebugStream.h"
@@ -195,9 +196,10 @@ void CQelTTolvar::KeepState(RWS::CMsg& msg)
         // The handler keeps the whole notice in the globals before it raises the message.
         TakeKeptState();
     } else if (msg.Id == g_EventTolvarUpdateStateNfy.GetRegisteredMsgs()) {
-        UpdateState(bytes);
+        UpdateState(*static_cast<const sTOLVAR_UPDATE_STATE_INFO*>(msg.pData));
     } else if (msg.Id == g_EventTolvarUpdateMatchStateNfy.GetRegisteredMsgs()) {
-        UpdateMatchState(bytes[0], bytes + 1);
+        const auto& match = *static_cast<const SQelEventTolvarUpdateMatchStateNfy*>(msg.pData);
+        UpdateMatchState(match.byMatchType, match.sMatchStateInfo);
     } else if (msg.Id == g_EventTolvarJoinIndividualRes.GetRegisteredMsgs()) {
         const auto& join = *static_cast<const SQelEventTolvarJoinIndividualRes*>(msg.pData);
         if (join.wResultCode != kJoinAccepted)
@@ -238,9 +240,9 @@ void CQelTTolvar::KeepState(RWS::CMsg& msg)
     // The team list, the join information and the progress messages are the dialogs' alone.
 }
 
-void CQelTTolvar::UpdateState(const std::uint8_t* info)
+void CQelTTolvar::UpdateState(const sTOLVAR_UPDATE_STATE_INFO& info)
 {
-    std::memcpy(&m_sStateInfo, info, sizeof m_sStateInfo);
+    m_sStateInfo = info;
     m_wStateTag = m_sStateInfo.wStateTag;
     if (m_sStateInfo.byState != kStateIdle && m_sStateInfo.byState != kStateEnded)
         return;
@@ -251,12 +253,12 @@ void CQelTTolvar::UpdateState(const std::uint8_t* info)
     m_sJoinInfo.byJoinKind = m_sJoinInfo.byJoinState = m_sJoinInfo.byJoinResult = kNone;
 }
 
-void CQelTTolvar::UpdateMatchState(std::uint8_t competition, const std::uint8_t* info)
+void CQelTTolvar::UpdateMatchState(std::uint8_t competition, const sTOLVAR_UPDATE_MATCH_STATE_INFO& info)
 {
     if (competition == kNone)
         return;
     if (competition < SQelTolvarStateBlock::kCompetitions)
-        std::memcpy(&m_asMatchStateInfo[competition], info, sizeof m_asMatchStateInfo[0]);
+        m_asMatchStateInfo[competition] = info;
     // The avatar's own competition moved on: its entry may have changed with it.
     if (m_sJoinInfo.byJoinState == 0 && m_sJoinInfo.byJoinKind == competition)
         if (CQelSLPacketGenerator* packets = API_GetSLPacketGenerator())

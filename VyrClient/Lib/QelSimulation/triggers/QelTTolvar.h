@@ -38,8 +38,8 @@ private:
     void TakeKeptState();
     void Tick(float elapsed);
     void KeepState(RWS::CMsg& msg);
-    void UpdateState(const std::uint8_t* info);
-    void UpdateMatchState(std::uint8_t competition, const std::uint8_t* info);
+    void UpdateState(const sTOLVAR_UPDATE_STATE_INFO& info);
+    void UpdateMatchState(std::uint8_t competition, const sTOLVAR_UPDATE_MATCH_STATE_INFO& info);
     void JoinTeam(std::uint16_t number, const wchar_t* name, std::uint8_t count,
                   const sTOLVAR_TEAM_POINT_INFO* members);
     void LeaveTeam();

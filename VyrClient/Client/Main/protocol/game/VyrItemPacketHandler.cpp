@@ -62,7 +62,6 @@ constexpr std::uint16_t kNoAnimation = 0xFFFF;
 static_assert(sizeof(sITEM_OPTION_SET) == vyr_items::kOptionSetBytes);
 static_assert(sizeof(sSKILL_RESULT) == vyr_items::kSkillResultBytes);
 static_assert(sizeof(WireBytes<vyr_items::kSkillResultBytes>) == sizeof(sSKILL_RESULT));
-static_assert(sizeof(WireBytes<vyr_items::kQuickTeleportInfoBytes>) == vyr_items::kQuickTeleportInfoBytes);
 static_assert(vyr_items::kMaxActionResults == QEL_MAX_SKILL_RESULT);
 static_assert(vyr_items::kEquipSlots == QEL_EQUIP_SLOT_COUNT);
 
@@ -663,8 +662,7 @@ void Packethandler_QuickTeleportLoadRes(void* data, int length)
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_LOAD_RES);
         return;
     }
-    CVyrEventGenerator::EventQuickTeleportLoad(static_cast<std::uint8_t>(p.asData.size()),
-                                               reinterpret_cast<sQUICK_TELEPORT_INFO*>(p.asData.items.data()));
+    CVyrEventGenerator::EventQuickTeleportLoad(static_cast<std::uint8_t>(p.asData.size()), p.asData.items.data());
 }
 
 void Packethandler_QuickTeleportUpdateRes(void* data, int length)
@@ -677,7 +675,7 @@ void Packethandler_QuickTeleportUpdateRes(void* data, int length)
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_UPDATE_RES);
         return;
     }
-    CVyrEventGenerator::EventQuickTeleportUpdate(reinterpret_cast<sQUICK_TELEPORT_INFO*>(p.asData.bytes.data()));
+    CVyrEventGenerator::EventQuickTeleportUpdate(&p.asData);
 }
 
 void Packethandler_QuickTeleportDelRes(void* data, int length)

@@ -80,6 +80,42 @@ T Brief(const WireBytes<N>& block)
 }
 
 // The simulation's briefs, filled from the records their spawn blocks hold.
+void PcBrief(const SPcBriefRecord& r, sPC_BRIEF& brief)
+{
+    brief = sPC_BRIEF{};
+    brief.charId = r.charId;
+    brief.tblidx = r.tblidx;
+    brief.bIsAdult = r.bIsAdult;
+    std::copy(r.awchName.units.begin(), r.awchName.units.end(), brief.awchName);
+    std::copy(r.wszGuildName.units.begin(), r.wszGuildName.units.end(), brief.wszGuildName);
+    brief.byFace = r.byFace;
+    brief.byHair = r.byHair;
+    brief.byHairColor = r.byHairColor;
+    brief.bySkinColor = r.bySkinColor;
+    brief.dwCurLP = r.dwCurLP;
+    brief.dwMaxLP = r.dwMaxLP;
+    brief.wCurEP = r.wCurEP;
+    brief.wMaxEP = r.wMaxEP;
+    brief.byLevel = r.byLevel;
+    brief.fSpeed = r.fSpeed;
+    brief.fFlySpeed = r.fFlySpeed;
+    brief.fFlyDashSpeed = r.fFlyDashSpeed;
+    brief.fFlyAccelSpeed = r.fFlyAccelSpeed;
+    for (std::size_t slot = 0; slot < r.sItemBrief.size(); ++slot) {
+        const SCharEquipBriefRecord& item = r.sItemBrief[slot];
+        brief.sItemBrief[slot] = {item.tblidx, item.byGrade, item.byRank, item.byBattleAttribute};
+    }
+    brief.wAttackSpeedRate = r.wAttackSpeedRate;
+    brief.fSkillAnimationSpeedModifier = r.fSkillAnimationSpeedModifier;
+    std::copy(r.abyEmblem.bytes.begin(), r.abyEmblem.bytes.end(), brief.abyEmblem);
+    brief.charTitle = r.charTitle;
+    std::copy(r.abyKept.bytes.begin(), r.abyKept.bytes.end(), brief.abyKept);
+    brief.byUnread0 = r.byUnread0;
+    brief.byAttrKept = r.byAttrKept;
+    std::copy(r.abyUnread1.bytes.begin(), r.abyUnread1.bytes.end(), brief.abyUnread1);
+    brief.bInvisibleTitle = r.bInvisibleTitle;
+}
+
 template <std::size_t N>
 bool NpcBrief(const WireBytes<N>& block, sNPC_BRIEF& brief)
 {
@@ -128,13 +164,8 @@ bool MobBrief(const WireBytes<N>& block, sMOB_BRIEF& brief)
     return true;
 }
 
-template <std::size_t N>
-bool SummonPetBrief(const WireBytes<N>& block, sSUMMON_PET_BRIEF& brief)
+void SummonPetBrief(const SSummonPetBriefRecord& r, sSUMMON_PET_BRIEF& brief)
 {
-    static_assert(N == SSummonPetBriefRecord::kBytes);
-    SSummonPetBriefRecord r;
-    if (!Vyr_ReadRecord(r, block.bytes.data(), N))
-        return false;
     brief = sSUMMON_PET_BRIEF{};
     brief.byPetKind = r.byPetKind;
     brief.dwPetId = r.dwPetId;
@@ -150,7 +181,6 @@ bool SummonPetBrief(const WireBytes<N>& block, sSUMMON_PET_BRIEF& brief)
     brief.wMaxEP = r.wMaxEP;
     brief.wAttackSpeedRate = r.wAttackSpeedRate;
     brief.byReserved2 = r.byReserved2;
-    return true;
 }
 
 RwV3d Vector(const WireArray<float, 3>& v)
@@ -220,7 +250,8 @@ void PacketHandler_GSObjectCreate(void* data, int length)
         SPcSpawnRecord spawn;
         if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        sPC_BRIEF brief = Brief<sPC_BRIEF>(spawn.sPcBrief);
+        sPC_BRIEF brief;
+        PcBrief(spawn.sPcBrief, brief);
         CQelSLEventGenerator::SobPlayerCreate(kPlayerClass, handle, StatePos(spawn.sCharState),
                                               StateDir(spawn.sCharState), &brief, &spawn.sCharState.record, 0);
         return;

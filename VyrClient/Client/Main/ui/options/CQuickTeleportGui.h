@@ -4,6 +4,7 @@
 #pragma once
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrShared/VyrWire/records/VyrQuickTeleportRecord.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -19,22 +20,6 @@ class CPanel;
 class CScrollBar;
 class CStaticBox;
 } // namespace gui
-
-#pragma pack(push, 1)
-// One saved place as the server sends it.
-struct sQUICK_TELEPORT_INFO {
-    std::uint8_t bySlotNum = 255;
-    std::uint8_t abyPlace[16] = {};
-    std::uint16_t wYear = 0;
-    std::uint8_t byMonth = 0;
-    std::uint8_t byDay = 0;
-    std::uint8_t byHour = 0;
-    std::uint8_t byMinute = 0;
-    std::uint8_t abyUnused[2] = {};
-    std::uint32_t uiMapNameIndex = 0;
-};
-#pragma pack(pop)
-static_assert(sizeof(sQUICK_TELEPORT_INFO) == 29);
 
 class CQuickTeleportGui : public CQelPLGui, public RWS::CEventHandler
 {

@@ -244,13 +244,14 @@ void CQVTGui::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventTolvarStateInfoNfy) {
         CreateTolvarNews();
     } else if (msg.Id == g_EventTolvarUpdateStateNfy) {
-        const auto* state = static_cast<const std::uint8_t*>(msg.pData);
-        if (!state)
+        const auto* info = static_cast<const sTOLVAR_UPDATE_STATE_INFO*>(msg.pData);
+        if (!info)
             return;
-        if (*state == 0 || *state == 5) {
+        const std::uint8_t state = info->byState;
+        if (state == 0 || state == 5) {
             DestroyTolvarNews();
             ProgressMessageNotify(21);
-        } else if (*state == 1 || *state == 6) {
+        } else if (state == 1 || state == 6) {
             CreateTolvarNews();
             ProgressMessageNotify(0);
         }

@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/pvp/QVTTournamentData.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelVariableDataReader.h"
@@ -429,8 +430,8 @@ void CQVTNewsGui::Refresh()
 void CQVTNewsGui::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventTolvarUpdateStateNfy) {
-        const auto* state = static_cast<const std::uint8_t*>(msg.pData);
-        if (state && qvt_news::IsOpen(*state))
+        const auto* info = static_cast<const sTOLVAR_UPDATE_STATE_INFO*>(msg.pData);
+        if (info && qvt_news::IsOpen(info->byState))
             return;
         Refresh();
     } else if (msg.Id == g_EventTolvarLeaveTeamNfy) {

@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/pvp/QVTText.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -374,12 +375,15 @@ void CQVTRequestGui::CloseIfOpen()
 
 void CQVTRequestGui::HandleEvents(RWS::CMsg& msg)
 {
-    const auto* bytes = static_cast<const std::uint8_t*>(msg.pData);
     if (msg.Id == g_EventTolvarUpdateStateNfy) {
-        if (bytes && (bytes[0] == 0 || bytes[0] == 4 || bytes[0] == 5 || bytes[0] == 9))
+        const auto* info = static_cast<const sTOLVAR_UPDATE_STATE_INFO*>(msg.pData);
+        const std::uint8_t state = info ? info->byState : 0xFF;
+        if (state == 0 || state == 4 || state == 5 || state == 9)
             CloseIfOpen();
     } else if (msg.Id == g_EventTolvarUpdateMatchStateNfy) {
-        if (bytes && m_byMode == 0 && m_byRequestType <= 1 && m_byRequestType == bytes[0] && bytes[1] != 0)
+        const auto* match = static_cast<const SQelEventTolvarUpdateMatchStateNfy*>(msg.pData);
+        if (match && m_byMode == 0 && m_byRequestType <= 1 && m_byRequestType == match->byMatchType &&
+            match->sMatchStateInfo.byMatchState != 0)
             CloseIfOpen();
     } else if (msg.Id == g_EventTolvarJoinIndividualRes || msg.Id == g_EventTolvarJoinTeamRes ||
                msg.Id == g_EventTolvarJoinTeamNfy) {
@@ -408,6 +412,7 @@ void CQVTRequestGui::HandleEvents(RWS::CMsg& msg)
         }
     } else if (msg.Id == g_EventTolvarLeaveIndividualRes || msg.Id == g_EventTolvarLeaveTeamRes ||
                msg.Id == g_EventTolvarLeaveTeamMemberRes) {
+        const auto* bytes = static_cast<const std::uint8_t*>(msg.pData);
         if (bytes && qrq::U16(bytes) == kVyrResultOk)
             CloseIfOpen();
     } else if (msg.Id == g_EventTolvarLeaveTeamNfy) {

@@ -4,13 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
-// Another player's pet reaches its objects as these bytes, packed.
-#pragma pack(push, 1)
+// Another player's pet as the simulation keeps it, filled from its spawn
+// record in the wire library.
 struct sSUMMON_PET_BRIEF {
     std::uint8_t byPetKind;
     std::uint32_t dwPetId;
@@ -27,9 +26,6 @@ struct sSUMMON_PET_BRIEF {
     std::uint16_t wAttackSpeedRate;
     std::uint8_t byReserved2;
 };
-#pragma pack(pop)
-static_assert(offsetof(sSUMMON_PET_BRIEF, hOwner) == 10);
-static_assert(sizeof(sSUMMON_PET_BRIEF) == 41);
 
 // The avatar's own pet as the simulation keeps it, filled from the record at
 // the head of the profile the game server sends.
@@ -56,7 +52,8 @@ struct sPET_PROFILE {
 };
 
 // The owner's handle in the pet's creation data: the avatar's kept profile
-// holds it in its head, another player's pet brings its brief.
+// (bytes as they came) holds it in its head, another player's pet brings its
+// brief.
 inline constexpr std::size_t kPetProfileOwnerAt = 9;
 inline std::uint32_t PetDataOwner(const void* data, bool ownersProfile)
 {
@@ -67,6 +64,17 @@ inline std::uint32_t PetDataOwner(const void* data, bool ownersProfile)
         SPetProfileHead head;
         return Vyr_ReadRecord(head, data, SPetProfileHead::kBytes) ? head.hOwner : owner;
     }
-    std::memcpy(&owner, static_cast<const std::uint8_t*>(data) + offsetof(sSUMMON_PET_BRIEF, hOwner), sizeof owner);
-    return owner;
+    return static_cast<const sSUMMON_PET_BRIEF*>(data)->hOwner;
+}
+
+// The pet's NPC row in its creation data, as above.
+inline std::uint32_t PetDataNpcTblidx(const void* data, bool ownersProfile)
+{
+    if (!data)
+        return 0xFFFFFFFF;
+    if (ownersProfile) {
+        SPetProfileHead head;
+        return Vyr_ReadRecord(head, data, SPetProfileHead::kBytes) ? head.npcTblidx : 0xFFFFFFFF;
+    }
+    return static_cast<const sSUMMON_PET_BRIEF*>(data)->npcTblidx;
 }

@@ -301,8 +301,7 @@ void CQelSobPetAttr::HandleEvents(RWS::CMsg& msg)
         FillOwnPet(create.uPetData);
         return;
     }
-    sSUMMON_PET_BRIEF brief;
-    std::memcpy(&brief, create.uPetData, sizeof brief);
+    const auto& brief = *static_cast<const sSUMMON_PET_BRIEF*>(create.uPetData);
     m_byPetKind = brief.byPetKind;
     m_uiPetId = brief.dwPetId;
     m_uiLp = brief.dwCurLP;

@@ -3,15 +3,12 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
 #include "core/RwsDebugStream.h"
 
-#include <cstring>
 #include <cstddef>
 
 namespace {
-// In the player brief: 17 records of 7 bytes, a 32-bit table id first.
-constexpr std::size_t kBriefEquipOffset = 110;
-constexpr std::size_t kBriefEquipRecord = 7;
 constexpr std::uint32_t kNoTblidx = 0xFFFFFFFF;
 } // namespace
 
@@ -39,12 +36,12 @@ void CQelInventoryBase::HandleEvents(RWS::CMsg& msg)
     if (!msg.Id || msg.Id != g_EventSobCreate || !msg.pData)
         return;
     const auto& create = *static_cast<const SQelEventSobCharacterCreate*>(msg.pData);
-    const auto* brief = static_cast<const std::uint8_t*>(create.pBrief);
+    const auto* brief = static_cast<const sPC_BRIEF*>(create.pBrief);
     if (!brief)
         return;
+    static_assert(sPC_BRIEF::kEquipSlots == kEquipSlots);
     for (std::uint32_t slot = 0; slot < kEquipSlots; ++slot) {
-        std::uint32_t tblidx = 0;
-        std::memcpy(&tblidx, brief + kBriefEquipOffset + slot * kBriefEquipRecord, sizeof tblidx);
+        const std::uint32_t tblidx = brief->sItemBrief[slot].tblidx;
         if (tblidx != kNoTblidx)
             SetEquipTableId(slot, tblidx);
     }

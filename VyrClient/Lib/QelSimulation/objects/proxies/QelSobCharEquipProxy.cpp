@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
@@ -37,9 +38,6 @@ constexpr std::uint8_t kEqCostumeFirst = 12;
 constexpr std::uint8_t kEqLastAccessory = 16;
 constexpr std::uint8_t kEqEquipTypeNoModel = 5;
 constexpr int kEqAnimatedCostumeSlotType = 12;
-// In the player brief: 17 records of 7 bytes, a 32-bit table id then the grade.
-constexpr std::size_t kEqBriefEquipOffset = 110;
-constexpr std::size_t kEqBriefEquipRecord = 7;
 
 CQelPLSceneManager* EqScene()
 {
@@ -289,13 +287,13 @@ void CQelSobCharEquipProxy::SobEquipCreateEventHandler(RWS::CMsg& msg)
     const std::uint32_t classId = m_pSobObj->GetClassID();
     if (classId == kEqPlayerClass) {
         const auto* brief =
-            static_cast<const std::uint8_t*>(static_cast<const SQelEventSobCharacterCreate*>(msg.pData)->pBrief);
+            static_cast<const sPC_BRIEF*>(static_cast<const SQelEventSobCharacterCreate*>(msg.pData)->pBrief);
         if (!brief)
             return;
+        static_assert(sPC_BRIEF::kEquipSlots == kSlotCount);
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            const std::uint8_t* record = brief + kEqBriefEquipOffset + slot * kEqBriefEquipRecord;
-            std::memcpy(&ids[slot], record, sizeof ids[slot]);
-            grades[slot] = record[4];
+            ids[slot] = brief->sItemBrief[slot].tblidx;
+            grades[slot] = brief->sItemBrief[slot].byGrade;
         }
         DressFromSlots(ids, grades, false);
     } else if (classId == kEqAvatarClass) {

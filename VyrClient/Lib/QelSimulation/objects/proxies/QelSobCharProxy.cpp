@@ -46,6 +46,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 std::map<const RWS::CRegisteredMsgs*, CQelSobCharProxy::EventFunc> CQelSobCharProxy::m_mapEventFunc;
@@ -63,7 +64,6 @@ constexpr std::uint32_t kCpLifeGaugePart = 2;
 constexpr float kCpLifeGaugeRange = 40.0f;
 constexpr float kCpOutlineCheck = 0.5f;
 constexpr std::uint64_t kCpHiddenCondition = 0x20;
-constexpr std::size_t kCpBriefEmblemOffset = 235;
 
 // Messages that only the decoration acts on.
 RWS::CEventId* const kCpDecorationEvents[] = {
@@ -330,18 +330,18 @@ void CQelSobCharProxy::SobCreateEventHandler(RWS::CMsg& msg)
         MakeEntities(msg);
         return;
     }
-    std::vector<std::uint8_t> brief;
+    std::optional<sPC_BRIEF> brief;
     if (create.uiClassId == kCpPlayerClass)
-        if (const auto* bytes =
-                static_cast<const std::uint8_t*>(static_cast<const SQelEventSobCharacterCreate&>(create).pBrief))
-            brief.assign(bytes, bytes + sizeof(sPC_BRIEF));
+        if (const auto* given =
+                static_cast<const sPC_BRIEF*>(static_cast<const SQelEventSobCharacterCreate&>(create).pBrief))
+            brief = *given;
     const std::uint32_t serial = create.hSerialId, classId = create.uiClassId;
-    const bool now = queue->MakeOrDefer(this, [this, serial, classId, brief = std::move(brief)]() {
+    const bool now = queue->MakeOrDefer(this, [this, serial, classId, brief]() mutable {
         SQelEventSobCharacterCreate copy{};
         copy.hSerialId = serial;
         copy.uiClassId = classId;
         copy.pSobObj = m_pSobObj;
-        copy.pBrief = brief.empty() ? nullptr : brief.data();
+        copy.pBrief = brief ? &*brief : nullptr;
         RWS::CMsg replay(g_EventSobCreate, &copy);
         MakeEntities(replay);
     });
@@ -363,9 +363,9 @@ void CQelSobCharProxy::MakeEntities(RWS::CMsg& msg)
     m_pDecorationProxy = new CQelSobCharDecorationProxy;
     if (create.uiClassId == kCpPlayerClass) {
         const auto* brief =
-            static_cast<const std::uint8_t*>(static_cast<const SQelEventSobCharacterCreate&>(create).pBrief);
+            static_cast<const sPC_BRIEF*>(static_cast<const SQelEventSobCharacterCreate&>(create).pBrief);
         if (brief) {
-            const std::uint8_t* e = brief + kCpBriefEmblemOffset;
+            const std::uint8_t* e = brief->abyEmblem;
             SetEmblemFactor(e[0], e[1], e[2], e[3], e[4], e[5]);
         }
     }

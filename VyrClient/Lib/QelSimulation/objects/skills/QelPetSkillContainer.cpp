@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "core/RwsDebugStream.h"
@@ -22,8 +23,6 @@ namespace psc_detail {
 
 constexpr std::uint32_t kEmptySlot = 0xFFFFFFFF;
 constexpr std::uint32_t kSkillClass = 12;
-// The NPC table index in both the pet brief and the kept profile.
-constexpr std::size_t kPetNpcTblidxOffset = 5;
 
 bool InRange(int slot, const char* refusal)
 {
@@ -131,12 +130,9 @@ void CQelPetSkillContainer::CreateEventHandler(RWS::CMsg& msg)
     if (!create || !global)
         return;
     const sNPC_TBLDAT* npc = nullptr;
-    if (create->uPetData) {
-        std::uint32_t npcTblidx;
-        std::memcpy(&npcTblidx, static_cast<const std::uint8_t*>(create->uPetData) + psc_detail::kPetNpcTblidxOffset,
-                    sizeof npcTblidx);
-        npc = SLFindTableRecord<sNPC_TBLDAT>(CTableContainer::TABLE_NPC, npcTblidx);
-    }
+    if (create->uPetData)
+        npc = SLFindTableRecord<sNPC_TBLDAT>(CTableContainer::TABLE_NPC,
+                                             PetDataNpcTblidx(create->uPetData, create->bOwnerAvatar != 0));
     const int count = std::min<int>(global->GetPetSkillCount(), kSkillSlots);
     for (int index = 0; index < count; ++index) {
         const std::uint8_t* entry = global->GetPetSkillInfo(static_cast<std::size_t>(index));

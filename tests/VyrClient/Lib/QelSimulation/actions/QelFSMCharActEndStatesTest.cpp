@@ -396,11 +396,14 @@ TEST_F(CharStatesTest, TheAvatarsOwnPetFollowsItsOwnerByItselfAndAnotherPlayersW
     CQelSobActor* owner = Make(2, {0.0f, 2.0f, 0.0f});
     std::vector<CQelSobActor*> pets;
     for (const std::int32_t own : {1, 0}) {
-        std::uint8_t data[64] = {};
+        std::uint8_t profile[64] = {};
+        sSUMMON_PET_BRIEF brief{};
         const std::uint32_t handle = owner->GetSerialID();
-        std::memcpy(data + (own ? kPetProfileOwnerAt : offsetof(sSUMMON_PET_BRIEF, hOwner)), &handle, sizeof handle);
+        std::memcpy(profile + kPetProfileOwnerAt, &handle, sizeof handle);
+        brief.hOwner = handle;
         sCHARSTATE state{};
         state.sCharStateBase.byStateID = 2;
+        void* data = own ? static_cast<void*>(profile) : static_cast<void*>(&brief);
         CQelSob* sob =
             CQelSLEventGenerator::SobPetCreate(5, ++serial, {0.0f, 2.0f, 20.0f}, {0, 0, 1}, own, data, &state);
         ASSERT_NE(sob, nullptr);

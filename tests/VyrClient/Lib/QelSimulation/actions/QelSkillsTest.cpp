@@ -332,13 +332,12 @@ TEST_F(SkillsTest, APetFiresTheSkillsItsRecordNamesAndTheLastUseOfASkillHolds)
 {
     const std::uint8_t records[] = {100, 0, 0, 0, 1, 201, 0, 0, 0, 3};
     ASSERT_TRUE(CQelSLGlobal::GetInstance()->SetPetSkillInfo(2, records));
-    std::uint8_t brief[41] = {};
-    const std::uint32_t npc = 7000;
-    std::memcpy(brief + 5, &npc, 4);
+    sSUMMON_PET_BRIEF brief{};
+    brief.npcTblidx = 7000;
     sCHARSTATE state{};
     state.sCharStateBase.byStateID = 2;
     auto* pet =
-        dynamic_cast<CQelSobPet*>(CQelSLEventGenerator::SobPetCreate(5, 900, {0, 0, 0}, {0, 0, 1}, 0, brief, &state));
+        dynamic_cast<CQelSobPet*>(CQelSLEventGenerator::SobPetCreate(5, 900, {0, 0, 0}, {0, 0, 1}, 0, &brief, &state));
     ASSERT_NE(pet, nullptr);
     CQelPetSkillContainer& skills = *pet->GetSkillContainer();
     EXPECT_EQ(skills.GetSkillCount(), 7);
@@ -1876,13 +1875,12 @@ TEST_F(FinalLocationTest, TheAvatarsSlotNamesTheSkillAndAPetMovesNothing)
 
     const std::uint8_t records[] = {100, 0, 0, 0, 1};
     ASSERT_TRUE(CQelSLGlobal::GetInstance()->SetPetSkillInfo(1, records));
-    std::uint8_t brief[41] = {};
-    const std::uint32_t npc = 7000;
-    std::memcpy(brief + 5, &npc, 4);
+    sSUMMON_PET_BRIEF brief{};
+    brief.npcTblidx = 7000;
     sCHARSTATE state{};
     state.sCharStateBase.byStateID = 2;
     auto* pet = dynamic_cast<CQelSobActor*>(
-        CQelSLEventGenerator::SobPetCreate(5, 1041, {0, 0, 0}, {0, 0, 1}, 0, brief, &state));
+        CQelSLEventGenerator::SobPetCreate(5, 1041, {0, 0, 0}, {0, 0, 1}, 0, &brief, &state));
     ASSERT_NE(pet, nullptr);
     caster = target = avatar->GetPosition();
     Logic_GetSkillFinalLocation(pet, 1040, 3, &caster, &target);

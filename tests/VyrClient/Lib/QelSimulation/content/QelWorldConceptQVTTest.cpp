@@ -13,6 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "shared/maths/QelMath.h"
 #include "sound/QelSoundEvent.h"
 #include "sound/QelSoundManager.h"
@@ -450,22 +451,24 @@ TEST_F(MatchTest, TheAvatarsTournamentStateFollowsTheNotices)
 {
     const CQelTTolvar* tolvar = avatar->GetTolvar();
     ASSERT_NE(tolvar, nullptr);
-    Bytes main(11);
-    main[0] = 8;
-    main[9] = 7; // the tournament's number
-    Send(g_EventTolvarUpdateStateNfy, main);
+    sTOLVAR_UPDATE_STATE_INFO main{};
+    main.byState = 8;
+    main.wStateTag = 7; // the tournament's number
+    RWS::CMsg mainMsg(g_EventTolvarUpdateStateNfy, &main);
+    RWS::_SendMsg(mainMsg);
     EXPECT_EQ(tolvar->GetStateInfo().byState, 8);
     EXPECT_EQ(tolvar->GetStateTag(), 7);
-    Bytes match(10);
-    match[0] = 1;
-    match[1] = 4;
-    Send(g_EventTolvarUpdateMatchStateNfy, match);
+    SQelEventTolvarUpdateMatchStateNfy match{};
+    match.byMatchType = 1;
+    match.sMatchStateInfo.byMatchState = 4;
+    RWS::CMsg matchMsg(g_EventTolvarUpdateMatchStateNfy, &match);
+    RWS::_SendMsg(matchMsg);
     EXPECT_EQ(tolvar->GetMatchStateInfo(1).byMatchState, 4);
     EXPECT_EQ(tolvar->GetMatchStateInfo(0).byMatchState, 0);
     // A match kind past the two competitions is ignored.
-    match[0] = 2;
-    match[1] = 9;
-    Send(g_EventTolvarUpdateMatchStateNfy, match);
+    match.byMatchType = 2;
+    match.sMatchStateInfo.byMatchState = 9;
+    RWS::_SendMsg(matchMsg);
     EXPECT_EQ(tolvar->GetMatchStateInfo(1).byMatchState, 4);
     // An accepted entry is the avatar's individual entry with its number; a refused one changes nothing.
     const sTOLVAR_JOIN_INFO before = tolvar->GetJoinInfo();

@@ -1,6 +1,7 @@
 // The item rules over real item tables: permissions of records, held items
 // and item profiles, the equipped weapon and power-reading device, use-item
 // effect values and stack counts.
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
@@ -108,13 +109,10 @@ TEST_F(ItemRulesTest, TheEquippedItemsGiveTheIdleAnimationAndTheDevicesEffects)
     EXPECT_EQ(Logic_GetEquipedSubWeaponItemSerial(avatar), 301u);
 
     // Another player's weapon comes from its equipment list.
-    std::uint8_t brief[268];
-    std::memset(brief, 0xFF, sizeof brief);
-    const std::uint32_t staff = kStaff;
-    std::memcpy(brief + 110, &staff, sizeof staff);
+    sPC_BRIEF brief;
+    brief.sItemBrief[0].tblidx = kStaff;
     sCHARSTATE state{};
-    CQelSob* player = CQelSLEventGenerator::SobPlayerCreate(2, 40, {0, 0, 0}, {0, 0, 1},
-                                                            reinterpret_cast<sPC_BRIEF*>(brief), &state, 0);
+    CQelSob* player = CQelSLEventGenerator::SobPlayerCreate(2, 40, {0, 0, 0}, {0, 0, 1}, &brief, &state, 0);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(Logic_GetIdleAnimationID(player), 52u);
     EXPECT_EQ(Logic_GetEquipedSubWeaponItemSerial(player), 0xFFFFFFFFu);

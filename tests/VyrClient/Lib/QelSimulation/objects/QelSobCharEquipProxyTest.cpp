@@ -1,6 +1,7 @@
 // What a player wears, through the simulation's messages: slots from the
 // creation brief, equipment changes, costumes hiding what lies beneath, the
 // sub-weapon, and the uniform colour. Item tables come from the table writer.
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
@@ -94,14 +95,11 @@ protected:
     // A player wearing `worn` (slot, table id) as its creation brief tells.
     CQelSobPlayer* Player(std::vector<std::pair<int, std::uint32_t>> worn)
     {
-        std::vector<std::uint8_t> brief(268, 0);
-        std::memset(brief.data() + 110, 0xFF, 17 * 7);
-        for (auto [slot, id] : worn) {
-            std::memcpy(brief.data() + 110 + slot * 7, &id, sizeof id);
-            brief[110 + slot * 7 + 4] = 3; // grade
-        }
-        return static_cast<CQelSobPlayer*>(CQelSLEventGenerator::SobPlayerCreate(
-            2, 20, {1, 2, 3}, {0, 0, 1}, reinterpret_cast<sPC_BRIEF*>(brief.data()), nullptr, 0));
+        sPC_BRIEF brief;
+        for (auto [slot, id] : worn)
+            brief.sItemBrief[slot] = {.tblidx = id, .byGrade = 3};
+        return static_cast<CQelSobPlayer*>(
+            CQelSLEventGenerator::SobPlayerCreate(2, 20, {1, 2, 3}, {0, 0, 1}, &brief, nullptr, 0));
     }
     static CQelSobCharEquipProxy* Equip(CQelSob* sob)
     {

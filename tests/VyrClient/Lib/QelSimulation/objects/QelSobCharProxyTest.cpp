@@ -484,11 +484,10 @@ TEST_F(CharProxyTest, TitlesAreForPlayersOnlyAndCombatEffectsComeAndGo)
 
 TEST_F(CharProxyTest, APlayersEmblemComesFromItsBriefAsTypeColourPairs)
 {
-    std::vector<std::uint8_t> brief(268, 0);
-    std::memset(brief.data() + 110, 0xFF, 17 * 7); // no equipment
+    sPC_BRIEF brief; // no equipment
     const std::uint8_t emblem[6] = {1, 11, 2, 12, 3, 13};
-    std::memcpy(brief.data() + 235, emblem, sizeof emblem);
-    CQelSob* player = Make(2, 20, {}, brief.data());
+    std::copy(std::begin(emblem), std::end(emblem), brief.abyEmblem);
+    CQelSob* player = Make(2, 20, {}, &brief);
     sEmblemFactor factor{};
     ASSERT_TRUE(Logic_GetEmblemFactor(&factor, static_cast<CQelSobActor*>(player)));
     EXPECT_EQ(factor.byTypeA, 1);
@@ -506,11 +505,12 @@ TEST_F(CharProxyTest, APlayersEmblemComesFromItsBriefAsTypeColourPairs)
 // The looks pick the default head, face and colours of the body: hair style, face, hair colour and skin colour.
 TEST_F(CharProxyTest, APlayersLooksFromItsBriefChooseItsHeadFaceAndColours)
 {
-    std::vector<std::uint8_t> brief(268, 0);
-    std::memset(brief.data() + 110, 0xFF, 17 * 7); // no equipment
-    const std::uint8_t looks[4] = {3, 5, 7, 2};    // face, hair, hair colour, skin colour
-    std::memcpy(brief.data() + offsetof(sPC_BRIEF, byFace), looks, sizeof looks);
-    CQelSob* player = Make(2, 21, {}, brief.data());
+    sPC_BRIEF brief; // no equipment
+    brief.byFace = 3;
+    brief.byHair = 5;
+    brief.byHairColor = 7;
+    brief.bySkinColor = 2;
+    CQelSob* player = Make(2, 21, {}, &brief);
     ASSERT_NE(player, nullptr);
     const SPLCharacterCreateParam& look = Character(player)->GetCreateParam();
     EXPECT_EQ(look.uiHeadType, 5u);

@@ -36,7 +36,6 @@ protected:
         // costs one millisecond.
         Queue()->SetClock([this] { return now += 1ms; });
         Queue()->SetBudget(5ms, 2);
-        std::memset(&brief, 0xFF, sizeof brief); // no equipment
     }
     void TearDown() override
     {
@@ -64,7 +63,7 @@ protected:
     CQelPLEventHandler pl;
     CQelSobManager manager;
     CQelSobEntityQueue::TimePoint now{};
-    sPC_BRIEF brief{};
+    sPC_BRIEF brief; // no equipment
 };
 
 TEST_F(EntityQueueTest, AFloodOfSpawnsMakesItsObjectsAtOnceAndItsCharactersOverFrames)

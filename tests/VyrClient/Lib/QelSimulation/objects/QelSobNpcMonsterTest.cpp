@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "presentation/character/QelCharacterAnimId.h"
 #include "presentation/core/QelPLEvent.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "shared/tables/NPCTable.h"
@@ -186,12 +187,11 @@ TEST_F(NpcMonsterTest, PetsTakeTheirOwnersFreeSlotsAndGiveThemBack)
     CQelSobActor* owner = Make(2);
     std::vector<CQelSob*> pets;
     for (int i = 0; i < 6; ++i) {
-        std::uint8_t brief[41] = {};
-        const std::uint32_t handle = owner->GetSerialID();
-        std::memcpy(brief + 10, &handle, sizeof handle);
+        sSUMMON_PET_BRIEF brief{};
+        brief.hOwner = owner->GetSerialID();
         sCHARSTATE state{};
         state.sCharStateBase.byStateID = 2;
-        pets.push_back(CQelSLEventGenerator::SobPetCreate(5, 900 + i, {0, 2, 0}, {0, 0, 1}, 0, brief, &state));
+        pets.push_back(CQelSLEventGenerator::SobPetCreate(5, 900 + i, {0, 2, 0}, {0, 0, 1}, 0, &brief, &state));
         ASSERT_NE(pets.back(), nullptr);
         EXPECT_EQ(pets.back()->GetOwnerID(), owner->GetSerialID());
     }

@@ -54,9 +54,10 @@ protected:
         RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
         SLFixture::TearDown();
     }
-    static void Send(RWS::CEventId& id, Bytes payload)
+    template <class Payload>
+    static void Send(RWS::CEventId& id, Payload payload)
     {
-        RWS::CMsg msg(id, payload.data());
+        RWS::CMsg msg(id, &payload);
         RWS::_SendMsg(msg);
     }
     static void Tick(float seconds)
@@ -64,21 +65,14 @@ protected:
         RWS::CMsg msg(g_EventUpdateTick, &seconds);
         RWS::_SendMsg(msg);
     }
-    static Bytes State(std::uint8_t state, std::int32_t countDown, std::uint16_t tag)
+    static sTOLVAR_UPDATE_STATE_INFO State(std::uint8_t state, std::int32_t countDown, std::uint16_t tag)
     {
-        Bytes b(11);
-        b[0] = state;
-        std::memcpy(&b[5], &countDown, 4);
-        std::memcpy(&b[9], &tag, 2);
-        return b;
+        return {.byState = state, .abyReserved = {}, .nCountDown = countDown, .wStateTag = tag};
     }
-    static Bytes Match(std::uint8_t competition, std::uint8_t state, std::int32_t countDown)
+    static SQelEventTolvarUpdateMatchStateNfy Match(std::uint8_t competition, std::uint8_t state,
+                                                    std::int32_t countDown)
     {
-        Bytes b(10);
-        b[0] = competition;
-        b[1] = state;
-        std::memcpy(&b[6], &countDown, 4);
-        return b;
+        return {competition, {.byMatchState = state, .abyReserved = {}, .nCountDown = countDown}};
     }
     // A member record: its value, then its name of 17 units.
     static sTOLVAR_TEAM_POINT_INFO Member(std::uint8_t value, const std::u16string& name)

@@ -401,8 +401,7 @@ void CSideIconGui::HandleEvents(RWS::CMsg& msg)
         if (!GetSideIcon(SIDEICON_TOLVAR) && !GetSideView(SIDEVIEW_TOLVAR))
             MakeTolvar();
     } else if (msg.Id == g_EventTolvarUpdateStateNfy) {
-        // The first byte is the tournament's new main state.
-        const std::uint8_t state = *static_cast<const std::uint8_t*>(msg.pData);
+        const std::uint8_t state = static_cast<const sTOLVAR_UPDATE_STATE_INFO*>(msg.pData)->byState;
         if (state != 0 && state != 5 && state != 1 && state != 6)
             return;
         RemoveIcon(SIDEICON_TOLVAR);

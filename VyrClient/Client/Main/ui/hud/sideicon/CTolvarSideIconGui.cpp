@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/base/text/VyrTournamentText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -134,10 +135,10 @@ void CTolvarSideIconGui::HandleEvents(RWS::CMsg& msg)
         if (!(dialogs && dialogs->IsOpenDialog(kNewsDialog)) && !m_Pulse.IsRunning())
             m_Pulse.Start();
     } else if (msg.Id == g_EventTolvarUpdateStateNfy) {
-        OnUpdateState(*static_cast<const unsigned char*>(msg.pData));
+        OnUpdateState(static_cast<const sTOLVAR_UPDATE_STATE_INFO*>(msg.pData)->byState);
     } else if (msg.Id == g_EventTolvarUpdateMatchStateNfy) {
-        const auto* bytes = static_cast<const unsigned char*>(msg.pData);
-        OnUpdateMatchState(bytes[0], bytes[1]);
+        const auto* match = static_cast<const SQelEventTolvarUpdateMatchStateNfy*>(msg.pData);
+        OnUpdateMatchState(match->byMatchType, match->sMatchStateInfo.byMatchState);
     }
 }
 

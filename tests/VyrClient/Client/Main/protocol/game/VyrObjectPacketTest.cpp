@@ -50,9 +50,8 @@ TEST_F(ObjectPacketTest, APlayerAndAMonsterComeIntoViewWithTheirBriefsPlacesAndH
     sltest::Recorder created({&g_EventSobCreate});
     created.onMessage = [&](RWS::CMsg& msg) {
         const auto& create = *static_cast<const SQelEventSobCharacterCreate*>(msg.pData);
-        std::uint32_t tblidx = 0;
-        std::memcpy(&tblidx, static_cast<const std::uint8_t*>(create.pBrief) + (create.uiClassId == 2 ? 4 : 0),
-                    sizeof tblidx);
+        const std::uint32_t tblidx = create.uiClassId == 2 ? static_cast<const sPC_BRIEF*>(create.pBrief)->tblidx
+                                                           : static_cast<const sMOB_BRIEF*>(create.pBrief)->tblidx;
         seen.push_back({create.uiClassId, create.hSerialId, create.vLoc, create.vDir, tblidx,
                         create.pCharState->sCharStateBase.byStateID});
     };

@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrShared/VyrWire/records/VyrQuickTeleportRecord.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 #include "tools/netpeer/TravelPackets.h"
 
@@ -196,18 +197,16 @@ TEST_F(TravelPacketTest, ADynamicObjectsStateUpdatePointsAtItsBriefAndState)
 }
 
 // The demo server's quick teleport replies reach the dialog's messages: the saved places as the server laid
-// them out (slot, date at 17 to 22, map-name text at 25), and the move's slot.
+// them out (slot, date, map-name text), and the move's slot.
 TEST_F(TravelPacketTest, TheQuickTeleportRepliesCarryTheirPlacesAndSlot)
 {
-    std::vector<std::vector<std::uint8_t>> places;
+    std::vector<sQUICK_TELEPORT_INFO> places;
     std::vector<std::uint8_t> moved;
     sltest::Recorder recorder({&g_EventQuickTeleportLoad, &g_EventQuickTeleportMove});
     recorder.onMessage = [&](RWS::CMsg& msg) {
         if (msg.Id == g_EventQuickTeleportLoad) {
             const auto* load = static_cast<const SVyrEventQuickTeleportLoad*>(msg.pData);
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(load->pTeleportInfo);
-            for (std::uint8_t i = 0; i < load->byCount; ++i)
-                places.emplace_back(bytes + 29 * i, bytes + 29 * (i + 1));
+            places.assign(load->pTeleportInfo, load->pTeleportInfo + load->byCount);
         } else {
             moved.push_back(static_cast<const SVyrEventQuickTeleportDeleteAndMove*>(msg.pData)->bySlot);
         }
@@ -238,13 +237,12 @@ TEST_F(TravelPacketTest, TheQuickTeleportRepliesCarryTheirPlacesAndSlot)
     }
     DispatchExact(np::QuickTeleportLoadRes(500, two));
     ASSERT_EQ(places.size(), 2u);
-    const std::vector<std::uint8_t> second = places[1];
-    EXPECT_EQ(second[0], 1);
-    EXPECT_EQ(second[17] | second[18] << 8, 2026);
-    EXPECT_EQ((std::vector<std::uint8_t>{second[19], second[20], second[21], second[22]}),
+    const sQUICK_TELEPORT_INFO& second = places[1];
+    EXPECT_EQ(second.bySlotNum, 1);
+    EXPECT_EQ(second.wYear, 2026);
+    EXPECT_EQ((std::vector<std::uint8_t>{second.byMonth, second.byDay, second.byHour, second.byMinute}),
               (std::vector<std::uint8_t>{12, 31, 1, 40}));
-    EXPECT_EQ((std::vector<std::uint8_t>{second[25], second[26], second[27], second[28]}),
-              (std::vector<std::uint8_t>{4, 3, 2, 1}));
+    EXPECT_EQ(second.uiMapNameIndex, 0x01020304u);
 }
 
 } // namespace travelpackets
