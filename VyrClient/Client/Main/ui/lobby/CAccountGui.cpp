@@ -22,12 +22,6 @@ namespace {
 
 constexpr const char* kAccountPage = "CharSelect_Account.srf";
 
-std::wstring AccountText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
 gui::CSurface AccountSurface(const char* name)
 {
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
@@ -75,7 +69,7 @@ int CAccountGui::Create()
         char face[] = "Default";
         box->CreateFontStd(face, 90, 0);
         if (key)
-            box->SetText(AccountText(key).c_str());
+            box->SetText(DisplayText(key).c_str());
         box->Enable(false);
         return box;
     };
@@ -89,7 +83,7 @@ int CAccountGui::Create()
     if (m_pServerSelectButton) {
         m_pServerSelectButton->SetTextFocusColor(0xFFFFFF);
         m_pServerSelectButton->SetTextDownColor(0xC1C1C1);
-        m_pServerSelectButton->SetText(AccountText("DST_LOBBY_CHOICE_SERVER").c_str());
+        m_pServerSelectButton->SetText(DisplayText("DST_LOBBY_CHOICE_SERVER").c_str());
         m_slotServerSelect =
             m_pServerSelectButton->SigClicked().Connect(this, &CAccountGui::OnClicked_ServerSelectButton);
     }
@@ -146,7 +140,7 @@ void CAccountGui::SetServerState(unsigned char status, std::uint32_t load)
     default: RWS_ASSERT(false, "Not exist server status : " << static_cast<int>(status)); return;
     }
     m_pStateValue->SetTextColor(colour, 1);
-    m_pStateValue->SetText(AccountText(key).c_str());
+    m_pStateValue->SetText(DisplayText(key).c_str());
 }
 
 void CAccountGui::SetServerInfo()

@@ -22,12 +22,6 @@ gui::CSurface ExplainSurface(const char* name)
     return surfaces ? surfaces->GetSurface(kExplainPage, name) : gui::CSurface();
 }
 
-std::wstring ExplainText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
 } // namespace
 
 CCharExplainGui::CCharExplainGui(const char* name, const char* page, const char* title, bool titleTakesInput)
@@ -58,7 +52,7 @@ int CCharExplainGui::Create()
     char face[] = "Default";
     m_pTitle = new gui::CStaticBox(CRectangle(52, 6, 172, 26), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_LEFT, 0);
     m_pTitle->CreateFontStd(face, 90, 0);
-    m_pTitle->SetText(ExplainText(m_pcTitle).c_str());
+    m_pTitle->SetText(DisplayText(m_pcTitle).c_str());
     if (!m_bTitleInput)
         m_pTitle->Enable(false);
     m_pName =
@@ -111,7 +105,7 @@ void CCharExplainGui::HandleEvents(RWS::CMsg& msg)
     const std::wstring name = NameOf(value);
     m_pName->SetText(name.c_str());
     if (const char* key = DescriptionKeyOf(value)) {
-        m_strDescription = ExplainText(key);
+        m_strDescription = DisplayText(key);
     } else {
         RWS_ASSERT(false, UnknownText() << static_cast<int>(value));
         m_strDescription = name;

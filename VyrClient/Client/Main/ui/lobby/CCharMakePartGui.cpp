@@ -26,12 +26,6 @@ namespace {
 
 constexpr const char* kMakePartPage = "CharMakePart.srf";
 
-std::wstring MakePartText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
 gui::CSurface MakePartSurface(const char* name)
 {
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
@@ -43,7 +37,7 @@ gui::CStaticBox* MakePartTitle(gui::CComponent* parent, const CRectangle& rect, 
     auto* box = new gui::CStaticBox(rect, parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), style, 0);
     char face[] = "Default";
     box->CreateFontStd(face, 90, 0);
-    box->SetText(MakePartText(key).c_str());
+    box->SetText(DisplayText(key).c_str());
     box->Enable(false);
     return box;
 }
@@ -264,7 +258,7 @@ int CCharMakePartGui::Create(CCharCreateGuiGui* parent)
     }
     m_pRendomButton = button("btnRendom");
     if (m_pRendomButton) {
-        m_pRendomButton->SetText(MakePartText("DST_LOBBY_RANDOM_CHOICE").c_str());
+        m_pRendomButton->SetText(DisplayText("DST_LOBBY_RANDOM_CHOICE").c_str());
         m_slotRendom = m_pRendomButton->SigClicked().Connect(this, &CCharMakePartGui::OnClick_RendomButton);
         m_slotRendomPaint = m_pRendomButton->SigPaint().Connect(this, &CCharMakePartGui::OnPostPaint);
     }

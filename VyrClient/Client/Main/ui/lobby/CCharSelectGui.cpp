@@ -47,12 +47,6 @@ constexpr std::uint32_t kEmptyCharacter = 0xFFFFFFFF;
 constexpr unsigned int kLastCharKey = 1000;
 constexpr const char* kLogOutBox = "MOVIL_CERRAR_SESION";
 
-std::wstring CharSelectText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
 // A server-supplied name must not open a tag of the bracket mark-up: its
 // brackets become the full-width ones, which read the same.
 std::wstring CharSelectMarkupName(std::wstring name)
@@ -180,9 +174,9 @@ int CCharSelectGui::Create()
         b->SetTextFocusColor(0xFFFFFF);
         b->SetTextDownColor(0xC1C1C1);
     }
-    m_pGameStartButton->SetText(CharSelectText("DST_LOBBY_GAME_START").c_str());
+    m_pGameStartButton->SetText(DisplayText("DST_LOBBY_GAME_START").c_str());
     m_slotGameStart = m_pGameStartButton->SigClicked().Connect(this, &CCharSelectGui::OnClickedGameStartButton);
-    m_pExitButton->SetText(CharSelectText("DST_LOBBY_EXIT").c_str());
+    m_pExitButton->SetText(DisplayText("DST_LOBBY_EXIT").c_str());
     m_slotExit = m_pExitButton->SigClicked().Connect(this, &CCharSelectGui::OnClickedExitButton);
 
     m_pAccountGui = new CAccountGui("AccountGui");

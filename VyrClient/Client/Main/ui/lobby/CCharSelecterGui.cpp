@@ -29,12 +29,6 @@ namespace {
 constexpr const char* kSelecterPage = "CharSelecter.srf";
 constexpr std::uint32_t kSelecterEmpty = 0xFFFFFFFF;
 
-std::wstring SelecterText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
 gui::CSurface SelecterSurface(const char* page, const char* name)
 {
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
@@ -108,7 +102,7 @@ int CCharSelecterGui::Create()
     m_Background.SetSize(233, 605);
     m_srfBar.SetSurface(SelecterSurface("CharSelect_CharInfo.srf", "srfBar"));
     m_pTitle = SelecterLabel(m_pRoot, CRectangle(52, 6, 172, 26), gui::CStaticBox::TEXT_STYLE_LEFT, 90);
-    m_pTitle->SetText(SelecterText("DST_LOBBY_CHARACTER_LIST").c_str());
+    m_pTitle->SetText(DisplayText("DST_LOBBY_CHARACTER_LIST").c_str());
 
     for (int i = 0; i < kSlots; ++i) {
         sCharSlot& slot = m_aSlot[i];
@@ -127,7 +121,7 @@ int CCharSelecterGui::Create()
         slot.slotResLeave = slot.pBtnReservated->SigMouseLeave().Connect(this, &CCharSelecterGui::OnMouseButtonLeave);
         slot.pMakeCaption =
             SelecterLabel(m_pRoot, CRectangle(60, line, 180, line + 25), gui::CStaticBox::TEXT_STYLE_CENTER, 90);
-        slot.pMakeCaption->SetText(SelecterText("DST_LOBBY_CHARACTER_MAKE").c_str());
+        slot.pMakeCaption->SetText(DisplayText("DST_LOBBY_CHARACTER_MAKE").c_str());
         slot.pName =
             SelecterLabel(m_pRoot, CRectangle(75, line, 195, line + 14), gui::CStaticBox::TEXT_STYLE_CENTER, 105);
         slot.pName->SetTextColor(0xFFFFFF, 1);
@@ -137,9 +131,9 @@ int CCharSelecterGui::Create()
         slot.surNewChar.SetSurface(SelecterSurface(kSelecterPage, "srfNewCharacter"));
         slot.surNewCharFoc.SetSurface(SelecterSurface(kSelecterPage, "srfNewCharacter_Foc"));
     }
-    m_pDelButton->SetText(SelecterText("DST_LOBBY_DEL_CHAR").c_str());
+    m_pDelButton->SetText(DisplayText("DST_LOBBY_DEL_CHAR").c_str());
     m_slotDel = m_pDelButton->SigClicked().Connect(this, &CCharSelecterGui::OnClickDelCharButton);
-    m_pRecoveryButton->SetText(SelecterText("DST_LOBBY_RECOVERY_CHAR_INFO").c_str());
+    m_pRecoveryButton->SetText(DisplayText("DST_LOBBY_RECOVERY_CHAR_INFO").c_str());
     m_slotRecovery = m_pRecoveryButton->SigClicked().Connect(this, &CCharSelecterGui::OnClickRecoveryCharButton);
     // Made after the slots so that it paints after them.
     m_pPostPaintFrame =
@@ -286,8 +280,8 @@ void CCharSelecterGui::Update(float)
         // The list rounds the minutes up, unlike the information panel.
         if (std::string_view(left.pcUnitKey) == "DST_TIME_MINUTE")
             ++left.iNumber;
-        const std::wstring text = SelecterText("DST_LOBBY_LEFT_DELETE_TIME") + L" " + std::to_wstring(left.iNumber) +
-                                  L" " + SelecterText(left.pcUnitKey);
+        const std::wstring text = DisplayText("DST_LOBBY_LEFT_DELETE_TIME") + L" " + std::to_wstring(left.iNumber) +
+                                  L" " + DisplayText(left.pcUnitKey);
         slot.pDetail->SetText(text.c_str());
     }
 }

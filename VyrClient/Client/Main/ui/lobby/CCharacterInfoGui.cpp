@@ -28,12 +28,6 @@ namespace {
 constexpr const char* kCharInfoPage = "CharSelect_CharInfo.srf";
 constexpr std::uint32_t kCharInfoEmpty = 0xFFFFFFFF;
 
-std::wstring CharInfoText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
 gui::CSurface CharInfoSurface(const char* name)
 {
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
@@ -89,7 +83,7 @@ int CCharacterInfoGui::Create()
         if (colour)
             box->SetTextColor(colour, 1);
         if (key)
-            box->SetText(CharInfoText(key).c_str());
+            box->SetText(DisplayText(key).c_str());
         box->Enable(false);
         return box;
     };
@@ -158,9 +152,9 @@ std::wstring CCharacterInfoGui::PlaceOf(const sLOBBY_CHARACTER& c) const
         (names->GetAreaName(where, &place) || names->GetSectorName(where, &place) || names->GetZoneName(where, &place)))
         return place;
     switch (c.tSummary.byRace) {
-    case 0: return CharInfoText("DST_LOBBY_DEFAULT_POSITION_HUMAN");
-    case 1: return CharInfoText("DST_LOBBY_DEFAULT_POSITION_VUREVO");
-    case 2: return CharInfoText("DST_LOBBY_DEFAULT_POSITION_GUMERI");
+    case 0: return DisplayText("DST_LOBBY_DEFAULT_POSITION_HUMAN");
+    case 1: return DisplayText("DST_LOBBY_DEFAULT_POSITION_VUREVO");
+    case 2: return DisplayText("DST_LOBBY_DEFAULT_POSITION_GUMERI");
     default:
         RWS_ASSERT(false, "g_EventLobbyMessage, Invalid race type : " << static_cast<int>(c.tSummary.byRace));
         return L"";
@@ -186,8 +180,8 @@ void CCharacterInfoGui::ShowCharacter(int index)
     m_pLevel->SetText(std::to_wstring(c->tSummary.byLevel).c_str());
     m_pClass->SetText(Logic_GetClassName(c->tSummary.byClass).c_str());
     const std::wstring kolda = c->tSummary.dwMoney != 0
-                                   ? Logic_FormatKold(c->tSummary.dwMoney) + L" " + CharInfoText("DST_KOLDA")
-                                   : CharInfoText("DST_LOBBY_NO_HAVE_KOLDA");
+                                   ? Logic_FormatKold(c->tSummary.dwMoney) + L" " + DisplayText("DST_KOLDA")
+                                   : DisplayText("DST_LOBBY_NO_HAVE_KOLDA");
     m_pKolda->SetText(kolda.c_str());
     m_pPosition->SetText(PlaceOf(*c).c_str());
     SetReservatedDelInfo(static_cast<unsigned char>(index));
@@ -215,9 +209,9 @@ void CCharacterInfoGui::SetReservatedDelInfo(unsigned char index)
     }
     // The format comes from the language file: it goes through the checked formatter.
     const SLobbyCountdown left = LobbyCountdown(c->fTime_util_Deletion);
-    const SVyrFormatArg args[] = {left.iNumber, CharInfoText(left.pcUnitKey)};
+    const SVyrFormatArg args[] = {left.iNumber, DisplayText(left.pcUnitKey)};
     std::wstring text;
-    VyrFormatText(CharInfoText("DST_LOBBY_UNTIL_DEL_CHAR"), args, text);
+    VyrFormatText(DisplayText("DST_LOBBY_UNTIL_DEL_CHAR"), args, text);
     m_pDelInfo->SetText(text.c_str());
     m_pDelTitle->Show(true);
     m_pDelInfo->Show(true);
