@@ -99,7 +99,7 @@ int CCharCreateGuiGui::Create()
 
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     LocateComponent(global ? global->m_iClientWidth : 0, global ? global->m_iClientHeight : 0);
-    m_Arrastre.Reset();
+    m_Drag.Reset();
     m_slotMouseDown = m_pRoot->SigMouseDown().Connect(this, &CCharCreateGuiGui::OnMouseDown);
     m_slotMouseUp = m_pRoot->SigMouseUp().Connect(this, &CCharCreateGuiGui::OnMouseUp);
     m_slotMouseMove = m_pRoot->SigMouseMove().Connect(this, &CCharCreateGuiGui::OnMouseMove);
@@ -203,19 +203,19 @@ void CCharCreateGuiGui::LocateComponent(int width, int height)
 void CCharCreateGuiGui::OnPress_LeftTurnButton(gui::CComponent*)
 {
     if (InMakeIdle())
-        CVyrEventGenerator::LobbyEvent(15, 100, 0);
+        CLobbyCharacterDrag::TurnLeft();
 }
 
 void CCharCreateGuiGui::OnPress_RightTurnButton(gui::CComponent*)
 {
     if (InMakeIdle())
-        CVyrEventGenerator::LobbyEvent(16, 100, 0);
+        CLobbyCharacterDrag::TurnRight();
 }
 
 void CCharCreateGuiGui::OnRelease_TurnButton(gui::CComponent*)
 {
     if (InMakeIdle())
-        CVyrEventGenerator::LobbyEvent(13, 0, 0);
+        CLobbyCharacterDrag::StopTurning();
 }
 
 void CCharCreateGuiGui::OnClick_ReturnButton(gui::CComponent*)
@@ -232,15 +232,12 @@ void CCharCreateGuiGui::OnClick_MakeButton(gui::CComponent*)
 
 void CCharCreateGuiGui::OnMouseDown(const CKey& key)
 {
-    if (key.m_nID != 0)
-        return;
-    m_Arrastre.Press(static_cast<int>(key.m_fX));
+    m_Drag.Press(key);
 }
 
 void CCharCreateGuiGui::OnMouseUp(const CKey& key)
 {
-    if (key.m_nID == 0)
-        m_Arrastre.Release();
+    m_Drag.Release(key);
 }
 
 void CCharCreateGuiGui::OnCaptureMouseUp(const CKey& key)
@@ -250,13 +247,13 @@ void CCharCreateGuiGui::OnCaptureMouseUp(const CKey& key)
 
 void CCharCreateGuiGui::OnMouseMove(int, int x, int)
 {
-    m_Arrastre.Move(x);
+    m_Drag.Move(x);
 }
 
 void CCharCreateGuiGui::OnCaptureWheelMove(int, short delta, CPos&)
 {
     if (IsShow())
-        CVyrEventGenerator::LobbyEvent(delta < 0 ? 19 : 18, 0, 0);
+        CLobbyCharacterDrag::Wheel(delta);
 }
 
 void CCharCreateGuiGui::HandleEvents(RWS::CMsg& msg)

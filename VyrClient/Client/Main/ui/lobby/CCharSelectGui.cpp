@@ -195,7 +195,7 @@ int CCharSelectGui::Create()
     LinkMsg(g_EventMsgBoxResult, nullptr, kCharSelectPriority);
     LocateComponent(ScreenWidth(), ScreenHeight());
 
-    m_Arrastre.Release();
+    m_Drag.Release();
     m_slotMouseDown = m_pRoot->SigMouseDown().Connect(this, &CCharSelectGui::OnMouseDown);
     m_slotMouseUp = m_pRoot->SigMouseUp().Connect(this, &CCharSelectGui::OnMouseUp);
     m_slotMouseMove = m_pRoot->SigMouseMove().Connect(this, &CCharSelectGui::OnMouseMove);
@@ -551,32 +551,29 @@ void CCharSelectGui::OnClickedExitButton(gui::CComponent*)
 void CCharSelectGui::OnPress_LeftTurnButton(gui::CComponent*)
 {
     if (InSelectIdle())
-        CVyrEventGenerator::LobbyEvent(15, 100, 0);
+        CLobbyCharacterDrag::TurnLeft();
 }
 
 void CCharSelectGui::OnPress_RightTurnButton(gui::CComponent*)
 {
     if (InSelectIdle())
-        CVyrEventGenerator::LobbyEvent(16, 100, 0);
+        CLobbyCharacterDrag::TurnRight();
 }
 
 void CCharSelectGui::OnRelease_TurnButton(gui::CComponent*)
 {
     if (InSelectIdle())
-        CVyrEventGenerator::LobbyEvent(13, 0, 0);
+        CLobbyCharacterDrag::StopTurning();
 }
 
 void CCharSelectGui::OnMouseDown(const CKey& key)
 {
-    if (key.m_nID != 0)
-        return;
-    m_Arrastre.Press(static_cast<int>(key.m_fX));
+    m_Drag.Press(key);
 }
 
 void CCharSelectGui::OnMouseUp(const CKey& key)
 {
-    if (key.m_nID == 0)
-        m_Arrastre.Release();
+    m_Drag.Release(key);
 }
 
 void CCharSelectGui::OnCaptureMouseUp(const CKey& key)
@@ -586,14 +583,13 @@ void CCharSelectGui::OnCaptureMouseUp(const CKey& key)
 
 void CCharSelectGui::OnMouseMove(int, int x, int)
 {
-    m_Arrastre.Move(x);
+    m_Drag.Move(x);
 }
 
 void CCharSelectGui::OnCaptureWheelMove(int, short delta, CPos&)
 {
-    if (!IsShow())
-        return;
-    CVyrEventGenerator::LobbyEvent(delta < 0 ? 19 : 18, 0, 0);
+    if (IsShow())
+        CLobbyCharacterDrag::Wheel(delta);
 }
 
 void CCharSelectGui::ChooseInitialSelection()
