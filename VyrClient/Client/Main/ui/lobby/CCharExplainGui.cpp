@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
@@ -15,12 +16,6 @@
 namespace {
 
 constexpr const char* kExplainPage = "CharCreate_Explain.srf";
-
-gui::CSurface ExplainSurface(const char* name)
-{
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    return surfaces ? surfaces->GetSurface(kExplainPage, name) : gui::CSurface();
-}
 
 } // namespace
 
@@ -42,12 +37,8 @@ int CCharExplainGui::Create()
     m_pRoot = GetComponent("dlgMain");
     if (!m_pRoot)
         return 0;
-    m_Background.SetType(1);
-    m_Background.SetSurface(0, ExplainSurface("srfBackgroundUp"));
-    m_Background.SetSurface(1, ExplainSurface("srfBackgroundCenter"));
-    m_Background.SetSurface(2, ExplainSurface("srfBackgroundBottom"));
-    m_Background.SetSize(225, 298);
-    m_srfNameBar.SetSurface(ExplainSurface("srfNameBar"));
+    vyr_lobby::Backboard(m_Background, kExplainPage, 225, 298);
+    m_srfNameBar.SetSurface(vyr_lobby::PageSurface(kExplainPage, "srfNameBar"));
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     char face[] = "Default";
     m_pTitle = new gui::CStaticBox(CRectangle(52, 6, 172, 26), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_LEFT, 0);

@@ -5,6 +5,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "shared/text/VyrTextFormat.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
@@ -27,22 +28,6 @@ namespace {
 
 constexpr const char* kCharInfoPage = "CharSelect_CharInfo.srf";
 constexpr std::uint32_t kCharInfoEmpty = 0xFFFFFFFF;
-
-gui::CSurface CharInfoSurface(const char* name)
-{
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    return surfaces ? surfaces->GetSurface(kCharInfoPage, name) : gui::CSurface();
-}
-
-CLobby* CharInfoLobby()
-{
-    CLobbyManager* lobbies = CLobbyManager::GetInstance();
-    CLobby* lobby = lobbies ? lobbies->GetLobby(lobbies->GetSelectedServerHandle()) : nullptr;
-    if (!lobby)
-        RWS_ASSERT(false, "Not exist lobby infomation of server handle : "
-                              << static_cast<int>(lobbies ? lobbies->GetSelectedServerHandle() : 255));
-    return lobby;
-}
 
 bool CharInfoUsable(CLobby* lobby, int index)
 {
@@ -68,12 +53,8 @@ int CCharacterInfoGui::Create()
     m_pRoot = GetComponent("dlgMain");
     if (!m_pRoot)
         return 0;
-    m_Background.SetType(1);
-    m_Background.SetSurface(0, CharInfoSurface("srfBackgroundUp"));
-    m_Background.SetSurface(1, CharInfoSurface("srfBackgroundCenter"));
-    m_Background.SetSurface(2, CharInfoSurface("srfBackgroundBottom"));
-    m_Background.SetSize(233, 298);
-    m_srfBar.SetSurface(CharInfoSurface("srfBar"));
+    vyr_lobby::Backboard(m_Background, kCharInfoPage, 233, 298);
+    m_srfBar.SetSurface(vyr_lobby::PageSurface(kCharInfoPage, "srfBar"));
 
     auto label = [this](const CRectangle& rect, const char* key, unsigned int colour = 0,
                         unsigned int style = gui::CStaticBox::TEXT_STYLE_LEFT) {
@@ -163,7 +144,7 @@ std::wstring CCharacterInfoGui::PlaceOf(const sLOBBY_CHARACTER& c) const
 
 void CCharacterInfoGui::ShowCharacter(int index)
 {
-    CLobby* lobby = CharInfoLobby();
+    CLobby* lobby = vyr_lobby::SelectedLobby();
     if (!lobby)
         return;
     if (!CharInfoUsable(lobby, index)) {
@@ -189,7 +170,7 @@ void CCharacterInfoGui::ShowCharacter(int index)
 
 void CCharacterInfoGui::SetReservatedDelInfo(unsigned char index)
 {
-    CLobby* lobby = CharInfoLobby();
+    CLobby* lobby = vyr_lobby::SelectedLobby();
     if (!lobby)
         return;
     if (!CharInfoUsable(lobby, index)) {
@@ -224,11 +205,11 @@ void CCharacterInfoGui::HandleEvents(RWS::CMsg& msg)
     const auto* m = static_cast<const SVyrEventLobbyMessage*>(msg.pData);
     switch (m->byMessage) {
     case 4:
-        if (CLobby* lobby = CharInfoLobby())
+        if (CLobby* lobby = vyr_lobby::SelectedLobby())
             SetReservatedDelInfo(lobby->GetSelectedCharacterIndex());
         break;
     case 5: {
-        CLobby* lobby = CharInfoLobby();
+        CLobby* lobby = vyr_lobby::SelectedLobby();
         if (!lobby)
             break;
         // Only the shown character's rename changes the name line.
