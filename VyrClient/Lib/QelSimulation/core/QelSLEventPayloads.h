@@ -20,7 +20,7 @@
 
 #define VYR_SL_EVENT(Name, Registered, Format, Payload)                                                                \
     template <>                                                                                                        \
-    struct SQelSLPayloadOf<Name> {                                                                                     \
+    struct RWS::SPayloadOf<Name> {                                                                                     \
         using type = Payload;                                                                                          \
     };
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventList.h"

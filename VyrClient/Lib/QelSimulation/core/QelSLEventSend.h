@@ -2,34 +2,14 @@
 // the macros that make a sender from one line of a sender list.
 #pragma once
 #include "core/RwsMsg.h"
-
-#include <type_traits>
+#include "core/RwsMsgPayload.h"
 
 // The payload type of a message, from QelSLEventList.h (QelSLEventPayloads.h
 // specialises it for every line).
 template <RWS::CEventId& Id>
-struct SQelSLPayloadOf;
+using QelSLPayload = RWS::Payload<Id>;
 
-template <RWS::CEventId& Id>
-using QelSLPayload = typename SQelSLPayloadOf<Id>::type;
-
-// A payload of another type than the listed one does not compile; a listed
-// base (the creations' common head) takes its derived records.
-template <RWS::CEventId& Id, typename T>
-requires(!std::is_void_v<QelSLPayload<Id>> && std::is_base_of_v<QelSLPayload<Id>, T>) void Raise(T& payload)
-{
-    RWS::CMsg msg(Id, &payload);
-    RWS::_SendMsg(msg);
-}
-
-// A message without a typed payload: nothing, or data the sender points at.
-template <RWS::CEventId& Id>
-requires std::is_void_v<QelSLPayload<Id>>
-void Raise(void* data = nullptr)
-{
-    RWS::CMsg msg(Id, data);
-    RWS::_SendMsg(msg);
-}
+using RWS::Raise;
 
 namespace qelsl_detail {
 

@@ -7,41 +7,23 @@
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsMsg.h"
+#include "core/RwsMsgPayload.h"
 #include "core/SQelEventStageData.h"
 
 #include <type_traits>
 
-namespace vyr_events {
-
-template <RWS::CEventId& Id>
-struct SPayloadOf;
-
 #define VYR_EVENT(Name, Registered, Payload, Type)                                                                     \
     template <>                                                                                                        \
-    struct SPayloadOf<Name> {                                                                                          \
+    struct RWS::SPayloadOf<Name> {                                                                                     \
         using type = Type;                                                                                             \
     };
 #include "VyrClient/Client/Main/base/events/VyrEventList.h"
 #undef VYR_EVENT
 
-template <RWS::CEventId& Id>
-using Payload = typename SPayloadOf<Id>::type;
+namespace vyr_events {
 
-// A payload of another type than the listed one does not compile.
-template <RWS::CEventId& Id, typename T>
-requires(!std::is_void_v<Payload<Id>> && std::is_same_v<Payload<Id>, T>) void Raise(T& payload)
-{
-    RWS::CMsg msg(Id, &payload);
-    RWS::_SendMsg(msg);
-}
-
-template <RWS::CEventId& Id>
-requires std::is_void_v<Payload<Id>>
-void Raise(void* data = nullptr)
-{
-    RWS::CMsg msg(Id, data);
-    RWS::_SendMsg(msg);
-}
+using RWS::Payload;
+using RWS::Raise;
 
 // A copy of a self-contained record, delivered at the next queue pass.
 template <RWS::CEventId& Id, typename T>

@@ -63,13 +63,6 @@ gui::CStaticBox* NuevoTextoChat(gui::CComponent* parent, int width, unsigned int
     return label;
 }
 
-const wchar_t* Display(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
-    return text ? text : L"";
-}
-
 int ScreenWidth()
 {
     CVyrGlobal* g = CVyrGlobal::GetInstance();
@@ -154,7 +147,7 @@ void CChatGui::CrearMovil()
     }
     for (int i = 0; i < kModes; ++i) {
         m_apMovilCanalTexto[i] = ccm::NuevoTextoChat(bar, 124, gui::CStaticBox::TEXT_STYLE_CENTER, 135);
-        m_apMovilCanalTexto[i]->SetText(ccm::Display(ccm::kModeNames[i]));
+        m_apMovilCanalTexto[i]->SetText(DisplayString(ccm::kModeNames[i]));
     }
     m_pMovilEstado = ccm::NuevoTextoChat(bar, 800, gui::CStaticBox::TEXT_STYLE_LEFT, 150);
     if (m_pInput) {
@@ -316,11 +309,11 @@ void CChatGui::MovilRefrescar()
     const SVyrFormatOptions limit{.uiMaxLength = 255};
     if (m_bMovilPistaSusurro) {
         m_pMovilEstado->SetTextColor(ccm::kHint, 1);
-        const std::vector<SVyrFormatArg> args{ccm::Display("DST_CHAT_SHORT_CUT_WHISPER")};
+        const std::vector<SVyrFormatArg> args{DisplayString("DST_CHAT_SHORT_CUT_WHISPER")};
         VyrFormatText(L"Para susurrar escribe %ls Nombre", args, status, limit);
     } else {
         m_pMovilEstado->SetTextColor(kModeColour[m_eChatType], 1);
-        const wchar_t* mode = ccm::Display(ccm::kModeNames[m_eChatType]);
+        const wchar_t* mode = DisplayString(ccm::kModeNames[m_eChatType]);
         if (m_eChatType == CHAT_TYPE_WHISPER) {
             const std::vector<SVyrFormatArg> args{mode, m_strWhisperTarget.c_str()};
             VyrFormatText(L"Enviando a: %ls %ls", args, status, limit);

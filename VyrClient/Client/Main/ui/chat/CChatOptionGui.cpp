@@ -32,11 +32,6 @@ constexpr SRow kRows[CChatOptionGui::kModes] = {
 };
 constexpr int kInitialEnable[CChatOptionGui::kModes] = {1, 1, 1, 0, 0, 0, 1};
 
-const wchar_t* Display(const char* key)
-{
-    return CDisplayStringManager::GetInstance()->GetString(key);
-}
-
 } // namespace cchatoptiongui_detail
 
 namespace cco = cchatoptiongui_detail;
@@ -69,7 +64,7 @@ bool CChatOptionGui::Create(CChatGui* chat)
     m_pChat = chat;
     m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CChatOptionGui::OnClicked_CloseButton));
     m_pTitle->SetTextColor(kOnColour, 1);
-    m_pTitle->SetText(cco::Display("DST_CHAT_OPTION_GUI_TITLE"));
+    m_pTitle->SetText(DisplayString("DST_CHAT_OPTION_GUI_TITLE"));
     for (int i = 0; i < kModes; ++i) {
         const std::string mode = cco::kRows[i].mode;
         m_apMode[i] = dynamic_cast<gui::CButton*>(GetComponent("btn" + mode));
@@ -78,8 +73,8 @@ bool CChatOptionGui::Create(CChatGui* chat)
         m_apExplain[i] = dynamic_cast<gui::CStaticBox*>(GetComponent("stbShortcut" + mode + "Explain"));
         if (!m_apMode[i] || !m_apToggle[i] || !m_apShortcut[i] || !m_apExplain[i])
             return false;
-        m_apShortcut[i]->SetText(cco::Display(cco::kRows[i].shortcut));
-        m_apExplain[i]->SetText(cco::Display(cco::kRows[i].name));
+        m_apShortcut[i]->SetText(DisplayString(cco::kRows[i].shortcut));
+        m_apExplain[i]->SetText(DisplayString(cco::kRows[i].name));
     }
     for (int i = 0; i < kModes; ++i) {
         m_apToggle[i]->SetToggleMode(true);
@@ -87,8 +82,8 @@ bool CChatOptionGui::Create(CChatGui* chat)
         m_vecSlots.push_back(m_apToggle[i]->SigToggled().Connect(this, &CChatOptionGui::OnClicked_ToggleQuickButton));
     }
     commandShortcut->SetText(L"/?");
-    commandExplain->SetText(cco::Display("DST_CHAT_SHORT_CUT_COMMAND"));
-    m_pCommand->SetToolTip(std::wstring(cco::Display("DST_CHAT_SHORT_CUT_COMMAND")));
+    commandExplain->SetText(DisplayString("DST_CHAT_SHORT_CUT_COMMAND"));
+    m_pCommand->SetToolTip(std::wstring(DisplayString("DST_CHAT_SHORT_CUT_COMMAND")));
     m_vecSlots.push_back(m_pCommand->SigClicked().Connect(this, &CChatOptionGui::OnClicked_CommandButton));
     for (int i = 0; i < kModes; ++i)
         EnableCatting(static_cast<eChatType>(i), cco::kInitialEnable[i]);

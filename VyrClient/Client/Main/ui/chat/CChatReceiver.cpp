@@ -31,13 +31,6 @@ constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 constexpr unsigned int kOwnSide = 0xC1B8A7;
 constexpr unsigned int kOtherSide = 0x7C6AF3;
 
-const wchar_t* Display(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
-    return text ? text : L"";
-}
-
 std::wstring Format(std::wstring_view format, std::initializer_list<SVyrFormatArg> args, std::size_t units)
 {
     std::wstring out;
@@ -133,20 +126,20 @@ void CChatReceiver::Chatlog_Save(std::uint8_t kind, const wchar_t* text)
 
 std::wstring CChatReceiver::GetChannelString(std::uint8_t channel)
 {
-    return ccr::Format(L"%s %d", {ccr::Display("DST_LOBBY_CHANNEL"), static_cast<int>(channel)}, 64);
+    return ccr::Format(L"%s %d", {DisplayString("DST_LOBBY_CHANNEL"), static_cast<int>(channel)}, 64);
 }
 
 std::wstring CChatReceiver::GetMsgTypeString(std::uint8_t kind, std::uint8_t channel)
 {
     switch (kind) {
     case CHAT_TYPE_TRADE:
-        return ccr::Format(ccr::Display("DST_CHAT_MODE_TRADE_EXTEND"), {GetChannelString(channel).c_str()}, 64);
+        return ccr::Format(DisplayString("DST_CHAT_MODE_TRADE_EXTEND"), {GetChannelString(channel).c_str()}, 64);
     case CHAT_TYPE_FIND_PARTY:
-        return ccr::Format(ccr::Display("DST_CHAT_MODE_FIND_PARTY_EXTEND"), {GetChannelString(channel).c_str()}, 64);
-    case CHAT_TYPE_GUILD: return ccr::Display("DST_CHAT_MODE_GUILD");
-    case CHAT_TYPE_PARTY: return ccr::Display("DST_CHAT_MODE_PARTY");
-    case CHAT_TYPE_WHISPER: return ccr::Display("DST_CHAT_MODE_WHISPER");
-    case CHAT_TYPE_SHOUT: return ccr::Display("DST_CHAT_MODE_SHOUT");
+        return ccr::Format(DisplayString("DST_CHAT_MODE_FIND_PARTY_EXTEND"), {GetChannelString(channel).c_str()}, 64);
+    case CHAT_TYPE_GUILD: return DisplayString("DST_CHAT_MODE_GUILD");
+    case CHAT_TYPE_PARTY: return DisplayString("DST_CHAT_MODE_PARTY");
+    case CHAT_TYPE_WHISPER: return DisplayString("DST_CHAT_MODE_WHISPER");
+    case CHAT_TYPE_SHOUT: return DisplayString("DST_CHAT_MODE_SHOUT");
     default: return {};
     }
 }
@@ -189,20 +182,20 @@ void CChatReceiver::SayMessage(const void* data)
     case CHAT_TYPE_SYSTEM: line = ccr::Format(L"%s", {text}, kLineUnits); break;
     case CHAT_TYPE_TRADE:
     case CHAT_TYPE_FIND_PARTY:
-        line = ccr::Format(ccr::Display("DST_CHAT_TYPE_GENERAL"), {prefix.c_str(), name, text}, kLineUnits);
+        line = ccr::Format(DisplayString("DST_CHAT_TYPE_GENERAL"), {prefix.c_str(), name, text}, kLineUnits);
         break;
     case CHAT_TYPE_GUILD:
     case CHAT_TYPE_PARTY:
     case CHAT_TYPE_SHOUT:
-        line = ccr::Format(ccr::Display("DST_CHAT_TYPE_GENERAL"), {prefix.c_str(), name, text}, kLineUnits);
+        line = ccr::Format(DisplayString("DST_CHAT_TYPE_GENERAL"), {prefix.c_str(), name, text}, kLineUnits);
         balloon = true;
         break;
     case CHAT_TYPE_WHISPER:
         // Serial 1 is the echo of the avatar's own whisper: the name is its receiver's.
         if (say->uiSerial == 1) {
-            line = ccr::Format(ccr::Display("DST_CHAT_TYPE_WHISPER_TARGET"), {prefix.c_str(), name, text}, kLineUnits);
+            line = ccr::Format(DisplayString("DST_CHAT_TYPE_WHISPER_TARGET"), {prefix.c_str(), name, text}, kLineUnits);
         } else {
-            line = ccr::Format(ccr::Display("DST_CHAT_TYPE_WHISPER_AVATER"), {prefix.c_str(), name, text}, kLineUnits);
+            line = ccr::Format(DisplayString("DST_CHAT_TYPE_WHISPER_AVATER"), {prefix.c_str(), name, text}, kLineUnits);
             if (m_pOwner)
                 m_pOwner->SetLastRecieveWhisperName(name);
         }
@@ -298,7 +291,7 @@ void CChatReceiver::BattleNotification(RWS::CMsg& msg)
     std::wstring line;
     // A skill's hit is told by the skill's own lines.
     if (!(result == 0 && AttackKind(attack) == 1)) {
-        const wchar_t* format = ccr::Display(battle.key);
+        const wchar_t* format = DisplayString(battle.key);
         if (result == 0)
             line = ccr::Format(
                 format,

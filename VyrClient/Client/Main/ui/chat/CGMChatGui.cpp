@@ -24,11 +24,6 @@ namespace cgmchatgui_detail {
 
 constexpr std::size_t kTitleUnits = 256;
 
-const wchar_t* Display(const char* key)
-{
-    return CDisplayStringManager::GetInstance()->GetString(key, 0);
-}
-
 std::wstring SpeakerLine(const wchar_t* speaker, const wchar_t* text)
 {
     std::wstring out;
@@ -70,7 +65,7 @@ int CGMChatGui::Create()
     m_pRoot->SetPriority(32567);
 
     m_pTitle->SetPosition(30, 2);
-    std::wstring title = SpeakerLine(Display("DST_PETITION_GM_CHAT_TITLE"), ChattingGMName());
+    std::wstring title = SpeakerLine(DisplayString("DST_PETITION_GM_CHAT_TITLE"), ChattingGMName());
     if (title.size() >= kTitleUnits)
         title.resize(kTitleUnits - 1);
     m_pTitle->SetText(title.c_str());
@@ -175,7 +170,7 @@ void CGMChatGui::OnInputReturn()
 void CGMChatGui::OnIMEChange(int state)
 {
     if (m_pIME)
-        m_pIME->SetText(cgmchatgui_detail::Display(state ? "DST_CHAT_IME_KOR" : "DST_CHAT_IME_ENG"));
+        m_pIME->SetText(DisplayString(state ? "DST_CHAT_IME_KOR" : "DST_CHAT_IME_ENG"));
 }
 
 void CGMChatGui::OnGotFocus()

@@ -23,13 +23,6 @@ namespace cdicemanager_detail {
 constexpr unsigned int kDicePriority = 0x8000;
 constexpr int kAnchorSize = 40;
 
-const wchar_t* DiceText(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
-    return text ? text : L"";
-}
-
 CGamePacketGenerator* DiceGamePackets()
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
@@ -73,17 +66,17 @@ bool CDiceManager::Build()
     auto* party = new CItemDiceGui("PartyInvenDiceGui", DICE_WORKID_PARTY_INVEN);
     if (!add(party, 0))
         return false;
-    party->SetExplain(cdicemanager_detail::DiceText("DST_PARTY_INVEN_START_DICE"));
+    party->SetExplain(DisplayString("DST_PARTY_INVEN_START_DICE"));
     auto* action = new CActionDiceGui("ActionDiceGui", DICE_WORKID_ACTION);
     if (!add(action, 0))
         return false;
-    action->SetExplain(cdicemanager_detail::DiceText("DST_DICE_EXPLAIN"));
-    action->SetExplain2(cdicemanager_detail::DiceText("DST_DICE_EXPLAIN2"));
+    action->SetExplain(DisplayString("DST_DICE_EXPLAIN"));
+    action->SetExplain2(DisplayString("DST_DICE_EXPLAIN2"));
     auto* winner = new CActionDiceGui("TolvarOskaruSelectWinnerGui", DICE_WORKID_SELECT_WINNER);
     if (!add(winner, DICE_FUNC_DISABLE_CLOSE | DICE_FUNC_DISABLE_CLICK))
         return false;
-    winner->SetExplain(cdicemanager_detail::DiceText("DST_DICE_EXPLAIN"));
-    winner->SetExplain2(cdicemanager_detail::DiceText("DST_DICE_TOLVAR_MINOR_EXPLAIN"));
+    winner->SetExplain(DisplayString("DST_DICE_EXPLAIN"));
+    winner->SetExplain2(DisplayString("DST_DICE_TOLVAR_MINOR_EXPLAIN"));
     if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
         dialogs->RegistDialog(DIALOG_DICE_MANAGER, this, &CDiceManager::SwitchDialog);
     }

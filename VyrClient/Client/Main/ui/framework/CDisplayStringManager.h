@@ -31,16 +31,18 @@ private:
     std::map<std::string, std::wstring> m_mapSync;
 };
 
+// The client table's text of a key, or "String not found"; valid until the
+// table changes, and empty before there is a table.
+inline const wchar_t* DisplayString(const std::string& key)
+{
+    const CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+    return strings ? strings->GetString(key) : L"";
+}
+
 // The client table's text of a key, as a string of its own.
 inline std::wstring DisplayText(const std::string& key)
 {
-    return CDisplayStringManager::GetInstance()->GetString(key);
-}
-
-// The client table's text of a key, or "String not found"; valid until the table changes.
-inline const wchar_t* DisplayString(const std::string& key)
-{
-    return CDisplayStringManager::GetInstance()->GetString(key);
+    return DisplayString(key);
 }
 
 // The client table's text of a key, or an empty text when it has none.

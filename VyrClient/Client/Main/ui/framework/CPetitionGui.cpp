@@ -39,15 +39,10 @@ const char* const kCategory2[] = {"DST_PETITION_CATEGORY2_ACCUSE_AUTOPROGRAM",
                                   "DST_PETITION_CATEGORY2_STUCK",
                                   "DST_PETITION_CANCEL_PETITION"};
 
-const wchar_t* Display(const char* key)
-{
-    return CDisplayStringManager::GetInstance()->GetString(key, 0);
-}
-
 std::wstring LabelAndValue(const char* label, const wchar_t* value)
 {
     std::wstring out;
-    const std::vector<SVyrFormatArg> args{Display(label), value};
+    const std::vector<SVyrFormatArg> args{DisplayString(label), value};
     VyrFormatText(L"%s : %s", args, out);
     return out;
 }
@@ -58,12 +53,12 @@ CPetitionGui::CPetitionGui(const char* name) : CQelPLGui(name) {}
 
 const wchar_t* CPetitionGui::GetCategory1Text(int category)
 {
-    return category >= 0 && category < 4 ? Display(kCategory1[category]) : L"";
+    return category >= 0 && category < 4 ? DisplayString(kCategory1[category]) : L"";
 }
 
 const wchar_t* CPetitionGui::GetCategory2Text(int subCategory)
 {
-    return subCategory >= 0 && subCategory < 9 ? Display(kCategory2[subCategory]) : L"";
+    return subCategory >= 0 && subCategory < 9 ? DisplayString(kCategory2[subCategory]) : L"";
 }
 
 int CPetitionGui::Create()
@@ -84,14 +79,14 @@ int CPetitionGui::Create()
         return 0;
     m_pRoot->SetPriority(32567);
     if (auto* title = dynamic_cast<gui::CStaticBox*>(GetComponent("stbDialogName"))) {
-        title->SetText(Display("DST_PETITION_TITLE"));
+        title->SetText(DisplayString("DST_PETITION_TITLE"));
         title->SetPosition(30, 2);
     }
     if (auto* label = dynamic_cast<gui::CStaticBox*>(GetComponent("stbCategory")))
-        label->SetText(Display("DST_PETITION_GREAT_CATEGORY"));
+        label->SetText(DisplayString("DST_PETITION_GREAT_CATEGORY"));
     if (auto* label = dynamic_cast<gui::CStaticBox*>(GetComponent("stbCategory2")))
-        label->SetText(Display("DST_PETITION_SMALL_CATEGORY"));
-    m_pSend->SetText(Display("DST_PETITION_SEND"));
+        label->SetText(DisplayString("DST_PETITION_SMALL_CATEGORY"));
+    m_pSend->SetText(DisplayString("DST_PETITION_SEND"));
     m_slotExit = m_pExit->SigClicked().Connect(this, &CPetitionGui::OnClickedExit);
     m_slotCategory = m_pCategory->SigSelected().Connect(this, &CPetitionGui::OnSelectCategory);
     m_slotCategory2 = m_pCategory2->SigSelected().Connect(this, &CPetitionGui::OnSelectCategory2);

@@ -91,13 +91,6 @@ void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
     panel->AddSurface(surface);
 }
 
-std::wstring Display(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
-    return text ? text : L"";
-}
-
 // A display text without its bracket markup: "[br]" becomes a space, other
 // tags go; a "[" never closed stays.
 std::wstring WithoutMarkup(const std::wstring& text)
@@ -485,9 +478,9 @@ void CItemUpgradeGui::MovilRefrescar()
 
     std::wstring info;
     switch (m_eState) {
-    case STATE_UNUPGRADABLE: info = cum::WithoutMarkup(cum::Display("DST_ITEMUPGRADE_MSG_UNUPGRADABLE_ITEM")); break;
+    case STATE_UNUPGRADABLE: info = cum::WithoutMarkup(DisplayText("DST_ITEMUPGRADE_MSG_UNUPGRADABLE_ITEM")); break;
     case STATE_NEEDSTONE:
-        info = cum::WithoutMarkup(cum::Display("DST_ITEMUPGRADE_NOTIFY_NEED_TO_REGISTER_QUIBOSTONE"));
+        info = cum::WithoutMarkup(DisplayText("DST_ITEMUPGRADE_NOTIFY_NEED_TO_REGISTER_QUIBOSTONE"));
         break;
     case STATE_READY:
         info = L"Todo listo. Toca Mejorar.";

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "core/RwsDebugStream.h"
 #include "gui/widgets/CButton.h"
 #include "gui/core/CComponent.h"
@@ -21,28 +22,6 @@
 namespace {
 
 constexpr const char* kAccountPage = "CharSelect_Account.srf";
-
-std::wstring AccountText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
-gui::CSurface AccountSurface(const char* name)
-{
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    return surfaces ? surfaces->GetSurface(kAccountPage, name) : gui::CSurface();
-}
-
-CLobby* AccountSelectedLobby()
-{
-    CLobbyManager* lobbies = CLobbyManager::GetInstance();
-    CLobby* lobby = lobbies ? lobbies->GetLobby(lobbies->GetSelectedServerHandle()) : nullptr;
-    if (!lobby)
-        RWS_ASSERT(false, "Not exist lobby infomation of server handle : "
-                              << static_cast<int>(lobbies ? lobbies->GetSelectedServerHandle() : 255));
-    return lobby;
-}
 
 } // namespace
 
@@ -62,12 +41,8 @@ int CAccountGui::Create()
     m_pRoot = GetComponent("dlgMain");
     if (!m_pRoot)
         return 0;
-    m_Backboard.SetType(1);
-    m_Backboard.SetSurface(0, AccountSurface("srfBackgroundUp"));
-    m_Backboard.SetSurface(1, AccountSurface("srfBackgroundCenter"));
-    m_Backboard.SetSurface(2, AccountSurface("srfBackgroundBottom"));
-    m_Backboard.SetSize(233, 172);
-    m_srfBar.SetSurface(AccountSurface("srfBar"));
+    vyr_lobby::Backboard(m_Backboard, kAccountPage, 233, 172);
+    m_srfBar.SetSurface(vyr_lobby::PageSurface(kAccountPage, "srfBar"));
 
     auto label = [this](const CRectangle& rect, const char* key) {
         auto* box = new gui::CStaticBox(rect, m_pRoot, CQelPLGuiManager::GetInstance()->GetSurfaceManager(),
@@ -75,7 +50,7 @@ int CAccountGui::Create()
         char face[] = "Default";
         box->CreateFontStd(face, 90, 0);
         if (key)
-            box->SetText(AccountText(key).c_str());
+            box->SetText(DisplayText(key).c_str());
         box->Enable(false);
         return box;
     };
@@ -89,7 +64,7 @@ int CAccountGui::Create()
     if (m_pServerSelectButton) {
         m_pServerSelectButton->SetTextFocusColor(0xFFFFFF);
         m_pServerSelectButton->SetTextDownColor(0xC1C1C1);
-        m_pServerSelectButton->SetText(AccountText("DST_LOBBY_CHOICE_SERVER").c_str());
+        m_pServerSelectButton->SetText(DisplayText("DST_LOBBY_CHOICE_SERVER").c_str());
         m_slotServerSelect =
             m_pServerSelectButton->SigClicked().Connect(this, &CAccountGui::OnClicked_ServerSelectButton);
     }
@@ -146,18 +121,18 @@ void CAccountGui::SetServerState(unsigned char status, std::uint32_t load)
     default: RWS_ASSERT(false, "Not exist server status : " << static_cast<int>(status)); return;
     }
     m_pStateValue->SetTextColor(colour, 1);
-    m_pStateValue->SetText(AccountText(key).c_str());
+    m_pStateValue->SetText(DisplayText(key).c_str());
 }
 
 void CAccountGui::SetServerInfo()
 {
-    if (CLobby* lobby = AccountSelectedLobby())
+    if (CLobby* lobby = vyr_lobby::SelectedLobby())
         m_pNameValue->SetText(lobby->GetServerFarmName());
 }
 
 void CAccountGui::ShowSelectedFarmState()
 {
-    if (CLobby* lobby = AccountSelectedLobby())
+    if (CLobby* lobby = vyr_lobby::SelectedLobby())
         SetServerState(static_cast<unsigned char>(lobby->GetServerStatus()), lobby->GetServerLoad());
 }
 

@@ -31,16 +31,6 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace {
-
-std::wstring CharCreateText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
-} // namespace
-
 CCharCreateGuiGui::CCharCreateGuiGui(const char* name) : CQelPLGui(name) {}
 
 CCharCreateGuiGui::~CCharCreateGuiGui()
@@ -78,9 +68,9 @@ int CCharCreateGuiGui::Create()
         b->SetTextFocusColor(0xFFFFFF);
         b->SetTextDownColor(0xC1C1C1);
     }
-    m_pReturnButton->SetText(CharCreateText("DST_LOBBY_RETURN").c_str());
+    m_pReturnButton->SetText(DisplayText("DST_LOBBY_RETURN").c_str());
     m_slotReturn = m_pReturnButton->SigClicked().Connect(this, &CCharCreateGuiGui::OnClick_ReturnButton);
-    m_pMakeButton->SetText(CharCreateText("DST_LOBBY_MAKE").c_str());
+    m_pMakeButton->SetText(DisplayText("DST_LOBBY_MAKE").c_str());
     m_slotMake = m_pMakeButton->SigClicked().Connect(this, &CCharCreateGuiGui::OnClick_MakeButton);
 
     m_pRaceExplainGui = new CRaceExplainGui("RaceExplain");
@@ -99,7 +89,7 @@ int CCharCreateGuiGui::Create()
         new gui::CStaticBox(CRectangle(415, 692, 475, 706), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER, 0);
     char face[] = "Default";
     m_pNameStatic->CreateFontStd(face, 90, 0);
-    m_pNameStatic->SetText(CharCreateText("DST_STATUS_NAME").c_str());
+    m_pNameStatic->SetText(DisplayText("DST_STATUS_NAME").c_str());
     m_pNameStatic->Enable(false);
     m_pNameInput->SetAutoCorrect(0);
     m_pNameInput->SetMaxLength(16);
@@ -109,7 +99,7 @@ int CCharCreateGuiGui::Create()
 
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     LocateComponent(global ? global->m_iClientWidth : 0, global ? global->m_iClientHeight : 0);
-    m_Arrastre.Reset();
+    m_Drag.Reset();
     m_slotMouseDown = m_pRoot->SigMouseDown().Connect(this, &CCharCreateGuiGui::OnMouseDown);
     m_slotMouseUp = m_pRoot->SigMouseUp().Connect(this, &CCharCreateGuiGui::OnMouseUp);
     m_slotMouseMove = m_pRoot->SigMouseMove().Connect(this, &CCharCreateGuiGui::OnMouseMove);
@@ -213,19 +203,19 @@ void CCharCreateGuiGui::LocateComponent(int width, int height)
 void CCharCreateGuiGui::OnPress_LeftTurnButton(gui::CComponent*)
 {
     if (InMakeIdle())
-        CVyrEventGenerator::LobbyEvent(15, 100, 0);
+        CLobbyCharacterDrag::TurnLeft();
 }
 
 void CCharCreateGuiGui::OnPress_RightTurnButton(gui::CComponent*)
 {
     if (InMakeIdle())
-        CVyrEventGenerator::LobbyEvent(16, 100, 0);
+        CLobbyCharacterDrag::TurnRight();
 }
 
 void CCharCreateGuiGui::OnRelease_TurnButton(gui::CComponent*)
 {
     if (InMakeIdle())
-        CVyrEventGenerator::LobbyEvent(13, 0, 0);
+        CLobbyCharacterDrag::StopTurning();
 }
 
 void CCharCreateGuiGui::OnClick_ReturnButton(gui::CComponent*)
@@ -242,15 +232,12 @@ void CCharCreateGuiGui::OnClick_MakeButton(gui::CComponent*)
 
 void CCharCreateGuiGui::OnMouseDown(const CKey& key)
 {
-    if (key.m_nID != 0)
-        return;
-    m_Arrastre.Press(static_cast<int>(key.m_fX));
+    m_Drag.Press(key);
 }
 
 void CCharCreateGuiGui::OnMouseUp(const CKey& key)
 {
-    if (key.m_nID == 0)
-        m_Arrastre.Release();
+    m_Drag.Release(key);
 }
 
 void CCharCreateGuiGui::OnCaptureMouseUp(const CKey& key)
@@ -260,13 +247,13 @@ void CCharCreateGuiGui::OnCaptureMouseUp(const CKey& key)
 
 void CCharCreateGuiGui::OnMouseMove(int, int x, int)
 {
-    m_Arrastre.Move(x);
+    m_Drag.Move(x);
 }
 
 void CCharCreateGuiGui::OnCaptureWheelMove(int, short delta, CPos&)
 {
     if (IsShow())
-        CVyrEventGenerator::LobbyEvent(delta < 0 ? 19 : 18, 0, 0);
+        CLobbyCharacterDrag::Wheel(delta);
 }
 
 void CCharCreateGuiGui::HandleEvents(RWS::CMsg& msg)
@@ -316,7 +303,7 @@ void CCharCreateGuiGui::CrearMovil()
     m_pCampoMovil = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 255, 255, 255, 240}, 480, 64);
     m_pTituloMovil = GuiTouchLabel(m_pRoot, 472, 44, 230);
     m_pTituloMovil->SetTextColor(0x32AAFF, 1);
-    m_pTituloMovil->SetText(CharCreateText("DST_LOBBY_CHARACTER_MAKE").c_str());
+    m_pTituloMovil->SetText(DisplayText("DST_LOBBY_CHARACTER_MAKE").c_str());
     m_pPasoMovil = GuiTouchLabel(m_pRoot, 472, 30, 150);
     m_pPasoMovil->SetTextColor(0xFFFFFF, 1);
     const SGuiTouchLook card{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
@@ -352,7 +339,7 @@ void CCharCreateGuiGui::CrearMovil()
     const SGuiTouchLook down{"qirna_sel_boton2_abajo.png", 30, 34, 46, 240};
     const SGuiTouchLook focus{"qirna_sel_boton2.png", 60, 66, 84, 235};
     m_pAleatorioMovil = GuiTouchButton(m_pRoot, 200, 56, up, down, down, focus);
-    GuiTouchButtonText(m_pAleatorioMovil, CharCreateText("DST_LOBBY_RANDOM_CHOICE").c_str(), 170, 0x969696);
+    GuiTouchButtonText(m_pAleatorioMovil, DisplayText("DST_LOBBY_RANDOM_CHOICE").c_str(), 170, 0x969696);
     m_pAtrasMovil = GuiTouchButton(m_pRoot, 200, 56, up, down, down, focus);
     GuiTouchButtonText(m_pAtrasMovil, L"Atr\u00E1s", 170, 0x969696);
     m_pSiguienteMovil = GuiTouchButton(
@@ -364,7 +351,7 @@ void CCharCreateGuiGui::CrearMovil()
     m_slotSiguiente = m_pSiguienteMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickSiguienteMovil);
     m_pNombreMovil = GuiTouchLabel(m_pRoot, 472, 32, 160);
     m_pNombreMovil->SetTextColor(0xFFFFFF, 1);
-    m_pNombreMovil->SetText(CharCreateText("DST_STATUS_NAME").c_str());
+    m_pNombreMovil->SetText(DisplayText("DST_STATUS_NAME").c_str());
     m_pCampoMovil->Lower();
     m_pPanelMovil->Lower();
     if (m_pNameInput) {
@@ -473,14 +460,14 @@ void CCharCreateGuiGui::RefrescarMovil()
                               : attr == 4 ? "DST_LOBBY_HAIRCOLOR"
                               : attr == 5 ? "DST_LOBBY_FACE"
                                           : "DST_LOBBY_SKIN";
-        m_apAtributoNombreMovil[i]->SetText(CharCreateText(nameKey).c_str());
+        m_apAtributoNombreMovil[i]->SetText(DisplayText(nameKey).c_str());
         wchar_t value[48];
         if (!enabled)
             std::swprintf(value, 48, L"-");
         else if (attr == CCharMakePartGui::ATTR_GENDER)
             std::swprintf(
                 value, 48, L"%ls",
-                CharCreateText(a[attr].byCurrent == 1 ? "DST_AVATAR_SEX_FEMALE" : "DST_AVATAR_SEX_MALE").c_str());
+                DisplayText(a[attr].byCurrent == 1 ? "DST_AVATAR_SEX_FEMALE" : "DST_AVATAR_SEX_MALE").c_str());
         else
             std::swprintf(value, 48, L"%d / %d", a[attr].byCurrent + 1, static_cast<int>(a[attr].byCount));
         m_apAtributoValorMovil[i]->SetText(value);
@@ -489,7 +476,7 @@ void CCharCreateGuiGui::RefrescarMovil()
     for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pNombreMovil, m_pCampoMovil, m_pNameInput})
         if (c)
             c->Show(m_nPasoMovil == 3);
-    m_pSiguienteMovil->SetText(m_nPasoMovil == 3 ? CharCreateText("DST_LOBBY_MAKE").c_str() : L"Siguiente");
+    m_pSiguienteMovil->SetText(m_nPasoMovil == 3 ? DisplayText("DST_LOBBY_MAKE").c_str() : L"Siguiente");
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     LocateMovil(0, global ? global->m_iClientHeight : 0);
 }

@@ -93,7 +93,7 @@ private:
     CRaceExplainGui* m_pRaceExplainGui = nullptr;
     CClassExplainGui* m_pClassExplainGui = nullptr;
     CCharMakePartGui* m_pCharMakePartGui = nullptr;
-    CLobbyCharacterDrag m_Arrastre;
+    CLobbyCharacterDrag m_Drag;
 
     gui::CPanel* m_pPanelMovil = nullptr;
     gui::CStaticBox* m_pTituloMovil = nullptr;

@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
@@ -15,18 +16,6 @@
 namespace {
 
 constexpr const char* kExplainPage = "CharCreate_Explain.srf";
-
-gui::CSurface ExplainSurface(const char* name)
-{
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    return surfaces ? surfaces->GetSurface(kExplainPage, name) : gui::CSurface();
-}
-
-std::wstring ExplainText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
 
 } // namespace
 
@@ -48,17 +37,13 @@ int CCharExplainGui::Create()
     m_pRoot = GetComponent("dlgMain");
     if (!m_pRoot)
         return 0;
-    m_Background.SetType(1);
-    m_Background.SetSurface(0, ExplainSurface("srfBackgroundUp"));
-    m_Background.SetSurface(1, ExplainSurface("srfBackgroundCenter"));
-    m_Background.SetSurface(2, ExplainSurface("srfBackgroundBottom"));
-    m_Background.SetSize(225, 298);
-    m_srfNameBar.SetSurface(ExplainSurface("srfNameBar"));
+    vyr_lobby::Backboard(m_Background, kExplainPage, 225, 298);
+    m_srfNameBar.SetSurface(vyr_lobby::PageSurface(kExplainPage, "srfNameBar"));
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     char face[] = "Default";
     m_pTitle = new gui::CStaticBox(CRectangle(52, 6, 172, 26), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_LEFT, 0);
     m_pTitle->CreateFontStd(face, 90, 0);
-    m_pTitle->SetText(ExplainText(m_pcTitle).c_str());
+    m_pTitle->SetText(DisplayText(m_pcTitle).c_str());
     if (!m_bTitleInput)
         m_pTitle->Enable(false);
     m_pName =
@@ -111,7 +96,7 @@ void CCharExplainGui::HandleEvents(RWS::CMsg& msg)
     const std::wstring name = NameOf(value);
     m_pName->SetText(name.c_str());
     if (const char* key = DescriptionKeyOf(value)) {
-        m_strDescription = ExplainText(key);
+        m_strDescription = DisplayText(key);
     } else {
         RWS_ASSERT(false, UnknownText() << static_cast<int>(value));
         m_strDescription = name;

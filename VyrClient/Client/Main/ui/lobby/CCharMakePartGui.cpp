@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "core/RwsDebugStream.h"
 #include "gui/widgets/CButton.h"
 #include "gui/core/CComponent.h"
@@ -26,24 +27,12 @@ namespace {
 
 constexpr const char* kMakePartPage = "CharMakePart.srf";
 
-std::wstring MakePartText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
-gui::CSurface MakePartSurface(const char* name)
-{
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    return surfaces ? surfaces->GetSurface(kMakePartPage, name) : gui::CSurface();
-}
-
 gui::CStaticBox* MakePartTitle(gui::CComponent* parent, const CRectangle& rect, const char* key, unsigned int style)
 {
     auto* box = new gui::CStaticBox(rect, parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), style, 0);
     char face[] = "Default";
     box->CreateFontStd(face, 90, 0);
-    box->SetText(MakePartText(key).c_str());
+    box->SetText(DisplayText(key).c_str());
     box->Enable(false);
     return box;
 }
@@ -191,11 +180,7 @@ int CCharMakePartGui::Create(CCharCreateGuiGui* parent)
     if (!m_pRoot)
         return 0;
     m_pCharCreateGui = parent;
-    m_Background.SetType(1);
-    m_Background.SetSurface(0, MakePartSurface("srfBackgroundUp"));
-    m_Background.SetSurface(1, MakePartSurface("srfBackgroundCenter"));
-    m_Background.SetSurface(2, MakePartSurface("srfBackgroundBottom"));
-    m_Background.SetSize(222, 605);
+    vyr_lobby::Backboard(m_Background, kMakePartPage, 222, 605);
     m_pTitle = MakePartTitle(m_pRoot, CRectangle(52, 6, 172, 26), "DST_LOBBY_CHARACTER_ATTRIBUTE",
                              gui::CStaticBox::TEXT_STYLE_LEFT);
     auto button = [this](const char* name) { return dynamic_cast<gui::CButton*>(GetComponent(name)); };
@@ -208,7 +193,7 @@ int CCharMakePartGui::Create(CCharCreateGuiGui* parent)
         if ((m_pRaceButtons->pButton[i] = button(races[i])))
             m_pRaceButtons->slotClick[i] =
                 m_pRaceButtons->pButton[i]->SigClicked().Connect(this, &CCharMakePartGui::OnClick_RaceButton);
-    m_pRaceButtons->srfSelect.SetSurface(MakePartSurface("srfSelect"));
+    m_pRaceButtons->srfSelect.SetSurface(vyr_lobby::PageSurface(kMakePartPage, "srfSelect"));
 
     m_pClassButtons = new sDISPLAY_CLASS_BUTTONS;
     m_pClassButtons->pTitle = MakePartTitle(m_pRoot, CRectangle(64, 131, 164, 145), "DST_LOBBY_CLASS", centre);
@@ -226,7 +211,7 @@ int CCharMakePartGui::Create(CCharCreateGuiGui* parent)
     for (const char* optional : {"btnNA", "btnEU"})
         if (gui::CComponent* c = GetComponent(optional))
             c->Show(false);
-    m_pClassButtons->srfSelect.SetSurface(MakePartSurface("srfSelect"));
+    m_pClassButtons->srfSelect.SetSurface(vyr_lobby::PageSurface(kMakePartPage, "srfSelect"));
 
     m_pSexButtons = new sDISPLAY_SEX_BUTTONS;
     m_pSexButtons->pTitle = MakePartTitle(m_pRoot, CRectangle(64, 217, 164, 231), "DST_LOBBY_GENDER", centre);
@@ -235,7 +220,7 @@ int CCharMakePartGui::Create(CCharCreateGuiGui* parent)
         if ((m_pSexButtons->pButton[i] = button(sexes[i])))
             m_pSexButtons->slotClick[i] =
                 m_pSexButtons->pButton[i]->SigClicked().Connect(this, &CCharMakePartGui::OnClick_SexButton);
-    m_pSexButtons->srfSelect.SetSurface(MakePartSurface("srfSelect"));
+    m_pSexButtons->srfSelect.SetSurface(vyr_lobby::PageSurface(kMakePartPage, "srfSelect"));
 
     sDISPLAY_LEFT_RIGHT_BUTTONS** steppers[4] = {&m_pHairButtons, &m_pHairColorButtons, &m_pFaceButtons,
                                                  &m_pSkinColorButtons};
@@ -245,26 +230,26 @@ int CCharMakePartGui::Create(CCharCreateGuiGui* parent)
         const int y = 327 + 46 * k;
         auto* s = new sDISPLAY_LEFT_RIGHT_BUTTONS;
         s->pLeft = new gui::CButton(CRectangle(35, y, 55, y + 20), m_pRoot, surfaces, false);
-        s->pLeft->AddSurfaceUp(MakePartSurface("srfLeftBtnUp"));
-        s->pLeft->AddSurfaceDown(MakePartSurface("srfLeftBtnDown"));
-        s->pLeft->AddSurfaceDisabled(MakePartSurface("srfLeftBtnDis"));
-        s->pLeft->AddSurfaceFocus(MakePartSurface("srfLeftBtnFoc"));
+        s->pLeft->AddSurfaceUp(vyr_lobby::PageSurface(kMakePartPage, "srfLeftBtnUp"));
+        s->pLeft->AddSurfaceDown(vyr_lobby::PageSurface(kMakePartPage, "srfLeftBtnDown"));
+        s->pLeft->AddSurfaceDisabled(vyr_lobby::PageSurface(kMakePartPage, "srfLeftBtnDis"));
+        s->pLeft->AddSurfaceFocus(vyr_lobby::PageSurface(kMakePartPage, "srfLeftBtnFoc"));
         s->slotLeft = s->pLeft->SigClicked().Connect(this, &CCharMakePartGui::OnClick_LeftButton);
         s->pRight = new gui::CButton(CRectangle(168, y, 188, y + 20), m_pRoot, surfaces, false);
-        s->pRight->AddSurfaceUp(MakePartSurface("srfRightBtnUp"));
-        s->pRight->AddSurfaceDown(MakePartSurface("srfRightBtnDown"));
-        s->pRight->AddSurfaceDisabled(MakePartSurface("srfRightBtnDis"));
-        s->pRight->AddSurfaceFocus(MakePartSurface("srfRightBtnFoc"));
+        s->pRight->AddSurfaceUp(vyr_lobby::PageSurface(kMakePartPage, "srfRightBtnUp"));
+        s->pRight->AddSurfaceDown(vyr_lobby::PageSurface(kMakePartPage, "srfRightBtnDown"));
+        s->pRight->AddSurfaceDisabled(vyr_lobby::PageSurface(kMakePartPage, "srfRightBtnDis"));
+        s->pRight->AddSurfaceFocus(vyr_lobby::PageSurface(kMakePartPage, "srfRightBtnFoc"));
         s->slotRight = s->pRight->SigClicked().Connect(this, &CCharMakePartGui::OnClick_RightButton);
         s->pTitle = MakePartTitle(m_pRoot, CRectangle(64, y + 3, 164, y + 17), stepperTitles[k], centre);
-        s->srfBack.SetSurface(MakePartSurface("srfLeftRightBackground"));
+        s->srfBack.SetSurface(vyr_lobby::PageSurface(kMakePartPage, "srfLeftRightBackground"));
         s->iOffsetX = 49;
         s->iOffsetY = y + 1;
         *steppers[k] = s;
     }
     m_pRendomButton = button("btnRendom");
     if (m_pRendomButton) {
-        m_pRendomButton->SetText(MakePartText("DST_LOBBY_RANDOM_CHOICE").c_str());
+        m_pRendomButton->SetText(DisplayText("DST_LOBBY_RANDOM_CHOICE").c_str());
         m_slotRendom = m_pRendomButton->SigClicked().Connect(this, &CCharMakePartGui::OnClick_RendomButton);
         m_slotRendomPaint = m_pRendomButton->SigPaint().Connect(this, &CCharMakePartGui::OnPostPaint);
     }

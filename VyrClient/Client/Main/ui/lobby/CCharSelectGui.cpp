@@ -47,12 +47,6 @@ constexpr std::uint32_t kEmptyCharacter = 0xFFFFFFFF;
 constexpr unsigned int kLastCharKey = 1000;
 constexpr const char* kLogOutBox = "MOVIL_CERRAR_SESION";
 
-std::wstring CharSelectText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
 // A server-supplied name must not open a tag of the bracket mark-up: its
 // brackets become the full-width ones, which read the same.
 std::wstring CharSelectMarkupName(std::wstring name)
@@ -180,9 +174,9 @@ int CCharSelectGui::Create()
         b->SetTextFocusColor(0xFFFFFF);
         b->SetTextDownColor(0xC1C1C1);
     }
-    m_pGameStartButton->SetText(CharSelectText("DST_LOBBY_GAME_START").c_str());
+    m_pGameStartButton->SetText(DisplayText("DST_LOBBY_GAME_START").c_str());
     m_slotGameStart = m_pGameStartButton->SigClicked().Connect(this, &CCharSelectGui::OnClickedGameStartButton);
-    m_pExitButton->SetText(CharSelectText("DST_LOBBY_EXIT").c_str());
+    m_pExitButton->SetText(DisplayText("DST_LOBBY_EXIT").c_str());
     m_slotExit = m_pExitButton->SigClicked().Connect(this, &CCharSelectGui::OnClickedExitButton);
 
     m_pAccountGui = new CAccountGui("AccountGui");
@@ -201,7 +195,7 @@ int CCharSelectGui::Create()
     LinkMsg(g_EventMsgBoxResult, nullptr, kCharSelectPriority);
     LocateComponent(ScreenWidth(), ScreenHeight());
 
-    m_Arrastre.Release();
+    m_Drag.Release();
     m_slotMouseDown = m_pRoot->SigMouseDown().Connect(this, &CCharSelectGui::OnMouseDown);
     m_slotMouseUp = m_pRoot->SigMouseUp().Connect(this, &CCharSelectGui::OnMouseUp);
     m_slotMouseMove = m_pRoot->SigMouseMove().Connect(this, &CCharSelectGui::OnMouseMove);
@@ -557,32 +551,29 @@ void CCharSelectGui::OnClickedExitButton(gui::CComponent*)
 void CCharSelectGui::OnPress_LeftTurnButton(gui::CComponent*)
 {
     if (InSelectIdle())
-        CVyrEventGenerator::LobbyEvent(15, 100, 0);
+        CLobbyCharacterDrag::TurnLeft();
 }
 
 void CCharSelectGui::OnPress_RightTurnButton(gui::CComponent*)
 {
     if (InSelectIdle())
-        CVyrEventGenerator::LobbyEvent(16, 100, 0);
+        CLobbyCharacterDrag::TurnRight();
 }
 
 void CCharSelectGui::OnRelease_TurnButton(gui::CComponent*)
 {
     if (InSelectIdle())
-        CVyrEventGenerator::LobbyEvent(13, 0, 0);
+        CLobbyCharacterDrag::StopTurning();
 }
 
 void CCharSelectGui::OnMouseDown(const CKey& key)
 {
-    if (key.m_nID != 0)
-        return;
-    m_Arrastre.Press(static_cast<int>(key.m_fX));
+    m_Drag.Press(key);
 }
 
 void CCharSelectGui::OnMouseUp(const CKey& key)
 {
-    if (key.m_nID == 0)
-        m_Arrastre.Release();
+    m_Drag.Release(key);
 }
 
 void CCharSelectGui::OnCaptureMouseUp(const CKey& key)
@@ -592,14 +583,13 @@ void CCharSelectGui::OnCaptureMouseUp(const CKey& key)
 
 void CCharSelectGui::OnMouseMove(int, int x, int)
 {
-    m_Arrastre.Move(x);
+    m_Drag.Move(x);
 }
 
 void CCharSelectGui::OnCaptureWheelMove(int, short delta, CPos&)
 {
-    if (!IsShow())
-        return;
-    CVyrEventGenerator::LobbyEvent(delta < 0 ? 19 : 18, 0, 0);
+    if (IsShow())
+        CLobbyCharacterDrag::Wheel(delta);
 }
 
 void CCharSelectGui::ChooseInitialSelection()

@@ -110,6 +110,6 @@ private:
     gui::CButton* m_pBorrarMovil = nullptr;
     gui::CButton* m_pSalirMovil = nullptr;
     gui::CSlot m_slotBorrar;
-    CLobbyCharacterDrag m_Arrastre;
+    CLobbyCharacterDrag m_Drag;
     bool m_bLinked = false;
 };

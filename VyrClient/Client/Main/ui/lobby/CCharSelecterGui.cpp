@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -29,28 +30,6 @@ namespace {
 constexpr const char* kSelecterPage = "CharSelecter.srf";
 constexpr std::uint32_t kSelecterEmpty = 0xFFFFFFFF;
 
-std::wstring SelecterText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
-gui::CSurface SelecterSurface(const char* page, const char* name)
-{
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    return surfaces ? surfaces->GetSurface(page, name) : gui::CSurface();
-}
-
-CLobby* SelecterLobby()
-{
-    CLobbyManager* lobbies = CLobbyManager::GetInstance();
-    CLobby* lobby = lobbies ? lobbies->GetLobby(lobbies->GetSelectedServerHandle()) : nullptr;
-    if (!lobby)
-        RWS_ASSERT(false, "Not exist lobby infomation of server handle : "
-                              << static_cast<int>(lobbies ? lobbies->GetSelectedServerHandle() : 255));
-    return lobby;
-}
-
 bool SelecterUsable(CLobby* lobby, std::uint8_t index)
 {
     return Logic_IsUsableIndex(index, VYR_MAX_LOBBY_CHARACTER, 255) && lobby->GetCharacterCount() > 0;
@@ -69,10 +48,10 @@ gui::CButton* SelecterSlotButton(gui::CComponent* parent, const CRectangle& rect
                                  const char* focus)
 {
     auto* button = new gui::CButton(rect, parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
-    button->AddSurfaceUp(SelecterSurface(kSelecterPage, up));
-    button->AddSurfaceDown(SelecterSurface(kSelecterPage, down));
-    button->AddSurfaceDisabled(SelecterSurface(kSelecterPage, focus));
-    button->AddSurfaceFocus(SelecterSurface(kSelecterPage, focus));
+    button->AddSurfaceUp(vyr_lobby::PageSurface(kSelecterPage, up));
+    button->AddSurfaceDown(vyr_lobby::PageSurface(kSelecterPage, down));
+    button->AddSurfaceDisabled(vyr_lobby::PageSurface(kSelecterPage, focus));
+    button->AddSurfaceFocus(vyr_lobby::PageSurface(kSelecterPage, focus));
     button->SetTextUpColor(0xFFFFFF);
     button->SetTextDownColor(0x1DD2FF);
     button->SetTextFocusColor(0xFFFFFF);
@@ -101,14 +80,10 @@ int CCharSelecterGui::Create()
     m_pRecoveryButton = dynamic_cast<gui::CButton*>(GetComponent("btnCharRecovery"));
     if (!m_pRoot || !m_pDelButton || !m_pRecoveryButton)
         return 0;
-    m_Background.SetType(1);
-    m_Background.SetSurface(0, SelecterSurface("CharMakePart.srf", "srfBackgroundUp"));
-    m_Background.SetSurface(1, SelecterSurface("CharMakePart.srf", "srfBackgroundCenter"));
-    m_Background.SetSurface(2, SelecterSurface("CharMakePart.srf", "srfBackgroundBottom"));
-    m_Background.SetSize(233, 605);
-    m_srfBar.SetSurface(SelecterSurface("CharSelect_CharInfo.srf", "srfBar"));
+    vyr_lobby::Backboard(m_Background, "CharMakePart.srf", 233, 605);
+    m_srfBar.SetSurface(vyr_lobby::PageSurface("CharSelect_CharInfo.srf", "srfBar"));
     m_pTitle = SelecterLabel(m_pRoot, CRectangle(52, 6, 172, 26), gui::CStaticBox::TEXT_STYLE_LEFT, 90);
-    m_pTitle->SetText(SelecterText("DST_LOBBY_CHARACTER_LIST").c_str());
+    m_pTitle->SetText(DisplayText("DST_LOBBY_CHARACTER_LIST").c_str());
 
     for (int i = 0; i < kSlots; ++i) {
         sCharSlot& slot = m_aSlot[i];
@@ -127,19 +102,19 @@ int CCharSelecterGui::Create()
         slot.slotResLeave = slot.pBtnReservated->SigMouseLeave().Connect(this, &CCharSelecterGui::OnMouseButtonLeave);
         slot.pMakeCaption =
             SelecterLabel(m_pRoot, CRectangle(60, line, 180, line + 25), gui::CStaticBox::TEXT_STYLE_CENTER, 90);
-        slot.pMakeCaption->SetText(SelecterText("DST_LOBBY_CHARACTER_MAKE").c_str());
+        slot.pMakeCaption->SetText(DisplayText("DST_LOBBY_CHARACTER_MAKE").c_str());
         slot.pName =
             SelecterLabel(m_pRoot, CRectangle(75, line, 195, line + 14), gui::CStaticBox::TEXT_STYLE_CENTER, 105);
         slot.pName->SetTextColor(0xFFFFFF, 1);
         slot.pDetail =
             SelecterLabel(m_pRoot, CRectangle(0, line + 17, 200, line + 31), gui::CStaticBox::TEXT_STYLE_RIGHT, 90);
         slot.pDetail->SetTextColor(0xFFFFFF, 1);
-        slot.surNewChar.SetSurface(SelecterSurface(kSelecterPage, "srfNewCharacter"));
-        slot.surNewCharFoc.SetSurface(SelecterSurface(kSelecterPage, "srfNewCharacter_Foc"));
+        slot.surNewChar.SetSurface(vyr_lobby::PageSurface(kSelecterPage, "srfNewCharacter"));
+        slot.surNewCharFoc.SetSurface(vyr_lobby::PageSurface(kSelecterPage, "srfNewCharacter_Foc"));
     }
-    m_pDelButton->SetText(SelecterText("DST_LOBBY_DEL_CHAR").c_str());
+    m_pDelButton->SetText(DisplayText("DST_LOBBY_DEL_CHAR").c_str());
     m_slotDel = m_pDelButton->SigClicked().Connect(this, &CCharSelecterGui::OnClickDelCharButton);
-    m_pRecoveryButton->SetText(SelecterText("DST_LOBBY_RECOVERY_CHAR_INFO").c_str());
+    m_pRecoveryButton->SetText(DisplayText("DST_LOBBY_RECOVERY_CHAR_INFO").c_str());
     m_slotRecovery = m_pRecoveryButton->SigClicked().Connect(this, &CCharSelecterGui::OnClickRecoveryCharButton);
     // Made after the slots so that it paints after them.
     m_pPostPaintFrame =
@@ -195,7 +170,7 @@ void CCharSelecterGui::SelectSlot(unsigned char index)
 
 void CCharSelecterGui::SetDelButton()
 {
-    CLobby* lobby = SelecterLobby();
+    CLobby* lobby = vyr_lobby::SelectedLobby();
     if (!lobby || !m_pDelButton)
         return;
     const std::uint8_t s = lobby->GetSelectedCharacterIndex();
@@ -227,7 +202,7 @@ void CCharSelecterGui::RefreshSlot(int i, const sLOBBY_CHARACTER* c)
         {"srfHuman", "srfHuman_Del"}, {"srfVurevo", "srfVurevo_Del"}, {"srfGumeri", "srfGumeri_Del"}};
     if (c->tSummary.byRace < 3) {
         const CRectangle at = slot.surRace.GetRect();
-        slot.surRace.SetSurface(SelecterSurface(kSelecterPage, kRaces[c->tSummary.byRace][reserved ? 1 : 0]));
+        slot.surRace.SetSurface(vyr_lobby::PageSurface(kSelecterPage, kRaces[c->tSummary.byRace][reserved ? 1 : 0]));
         slot.surRace.SetRectWH(at.left, at.top, slot.surRace.GetWidth(), slot.surRace.GetHeight());
     } else {
         RWS_ASSERT(false, "LMT_UPDATE_CHARACTER_LIST, Invalid race type : " << static_cast<int>(c->tSummary.byRace));
@@ -238,7 +213,7 @@ void CCharSelecterGui::RefreshSlot(int i, const sLOBBY_CHARACTER* c)
 
 void CCharSelecterGui::Refresh()
 {
-    CLobby* lobby = SelecterLobby();
+    CLobby* lobby = vyr_lobby::SelectedLobby();
     if (!lobby)
         return;
     const int count = lobby->GetCharacterCount();
@@ -286,8 +261,8 @@ void CCharSelecterGui::Update(float)
         // The list rounds the minutes up, unlike the information panel.
         if (std::string_view(left.pcUnitKey) == "DST_TIME_MINUTE")
             ++left.iNumber;
-        const std::wstring text = SelecterText("DST_LOBBY_LEFT_DELETE_TIME") + L" " + std::to_wstring(left.iNumber) +
-                                  L" " + SelecterText(left.pcUnitKey);
+        const std::wstring text = DisplayText("DST_LOBBY_LEFT_DELETE_TIME") + L" " + std::to_wstring(left.iNumber) +
+                                  L" " + DisplayText(left.pcUnitKey);
         slot.pDetail->SetText(text.c_str());
     }
 }
@@ -321,7 +296,7 @@ void CCharSelecterGui::OnClickCharButton(gui::CComponent* component)
             Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_EXIT);
             return;
         }
-        if (CLobby* lobby = SelecterLobby()) {
+        if (CLobby* lobby = vyr_lobby::SelectedLobby()) {
             lobby->SetSelectedCharacterIndex(static_cast<std::uint8_t>(i));
             CVyrEventGenerator::LobbyEvent(6, static_cast<float>(i), 0);
         }
@@ -348,7 +323,7 @@ void CCharSelecterGui::OnClickDelCharButton(gui::CComponent*)
 {
     if (Vyr_CharStageCurrentState() != CHAR_STAGE_STATE_SELECT_IDLE)
         return;
-    CLobby* lobby = SelecterLobby();
+    CLobby* lobby = vyr_lobby::SelectedLobby();
     if (lobby && SelecterUsable(lobby, lobby->GetSelectedCharacterIndex()))
         CAlarmManager::GetInstance()->AlarmMessage("DST_LOBBY_DEL_CHARACTER");
 }
@@ -357,7 +332,7 @@ void CCharSelecterGui::OnClickRecoveryCharButton(gui::CComponent*)
 {
     if (Vyr_CharStageCurrentState() != CHAR_STAGE_STATE_SELECT_IDLE)
         return;
-    CLobby* lobby = SelecterLobby();
+    CLobby* lobby = vyr_lobby::SelectedLobby();
     if (lobby && SelecterUsable(lobby, lobby->GetSelectedCharacterIndex()))
         CAlarmManager::GetInstance()->AlarmMessage("DST_LOBBY_RECOVERY_CHAR");
 }

@@ -5,6 +5,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "shared/text/VyrTextFormat.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
@@ -27,28 +28,6 @@ namespace {
 
 constexpr const char* kCharInfoPage = "CharSelect_CharInfo.srf";
 constexpr std::uint32_t kCharInfoEmpty = 0xFFFFFFFF;
-
-std::wstring CharInfoText(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text ? text : L"";
-}
-
-gui::CSurface CharInfoSurface(const char* name)
-{
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    return surfaces ? surfaces->GetSurface(kCharInfoPage, name) : gui::CSurface();
-}
-
-CLobby* CharInfoLobby()
-{
-    CLobbyManager* lobbies = CLobbyManager::GetInstance();
-    CLobby* lobby = lobbies ? lobbies->GetLobby(lobbies->GetSelectedServerHandle()) : nullptr;
-    if (!lobby)
-        RWS_ASSERT(false, "Not exist lobby infomation of server handle : "
-                              << static_cast<int>(lobbies ? lobbies->GetSelectedServerHandle() : 255));
-    return lobby;
-}
 
 bool CharInfoUsable(CLobby* lobby, int index)
 {
@@ -74,12 +53,8 @@ int CCharacterInfoGui::Create()
     m_pRoot = GetComponent("dlgMain");
     if (!m_pRoot)
         return 0;
-    m_Background.SetType(1);
-    m_Background.SetSurface(0, CharInfoSurface("srfBackgroundUp"));
-    m_Background.SetSurface(1, CharInfoSurface("srfBackgroundCenter"));
-    m_Background.SetSurface(2, CharInfoSurface("srfBackgroundBottom"));
-    m_Background.SetSize(233, 298);
-    m_srfBar.SetSurface(CharInfoSurface("srfBar"));
+    vyr_lobby::Backboard(m_Background, kCharInfoPage, 233, 298);
+    m_srfBar.SetSurface(vyr_lobby::PageSurface(kCharInfoPage, "srfBar"));
 
     auto label = [this](const CRectangle& rect, const char* key, unsigned int colour = 0,
                         unsigned int style = gui::CStaticBox::TEXT_STYLE_LEFT) {
@@ -89,7 +64,7 @@ int CCharacterInfoGui::Create()
         if (colour)
             box->SetTextColor(colour, 1);
         if (key)
-            box->SetText(CharInfoText(key).c_str());
+            box->SetText(DisplayText(key).c_str());
         box->Enable(false);
         return box;
     };
@@ -158,9 +133,9 @@ std::wstring CCharacterInfoGui::PlaceOf(const sLOBBY_CHARACTER& c) const
         (names->GetAreaName(where, &place) || names->GetSectorName(where, &place) || names->GetZoneName(where, &place)))
         return place;
     switch (c.tSummary.byRace) {
-    case 0: return CharInfoText("DST_LOBBY_DEFAULT_POSITION_HUMAN");
-    case 1: return CharInfoText("DST_LOBBY_DEFAULT_POSITION_VUREVO");
-    case 2: return CharInfoText("DST_LOBBY_DEFAULT_POSITION_GUMERI");
+    case 0: return DisplayText("DST_LOBBY_DEFAULT_POSITION_HUMAN");
+    case 1: return DisplayText("DST_LOBBY_DEFAULT_POSITION_VUREVO");
+    case 2: return DisplayText("DST_LOBBY_DEFAULT_POSITION_GUMERI");
     default:
         RWS_ASSERT(false, "g_EventLobbyMessage, Invalid race type : " << static_cast<int>(c.tSummary.byRace));
         return L"";
@@ -169,7 +144,7 @@ std::wstring CCharacterInfoGui::PlaceOf(const sLOBBY_CHARACTER& c) const
 
 void CCharacterInfoGui::ShowCharacter(int index)
 {
-    CLobby* lobby = CharInfoLobby();
+    CLobby* lobby = vyr_lobby::SelectedLobby();
     if (!lobby)
         return;
     if (!CharInfoUsable(lobby, index)) {
@@ -186,8 +161,8 @@ void CCharacterInfoGui::ShowCharacter(int index)
     m_pLevel->SetText(std::to_wstring(c->tSummary.byLevel).c_str());
     m_pClass->SetText(Logic_GetClassName(c->tSummary.byClass).c_str());
     const std::wstring kolda = c->tSummary.dwMoney != 0
-                                   ? Logic_FormatKold(c->tSummary.dwMoney) + L" " + CharInfoText("DST_KOLDA")
-                                   : CharInfoText("DST_LOBBY_NO_HAVE_KOLDA");
+                                   ? Logic_FormatKold(c->tSummary.dwMoney) + L" " + DisplayText("DST_KOLDA")
+                                   : DisplayText("DST_LOBBY_NO_HAVE_KOLDA");
     m_pKolda->SetText(kolda.c_str());
     m_pPosition->SetText(PlaceOf(*c).c_str());
     SetReservatedDelInfo(static_cast<unsigned char>(index));
@@ -195,7 +170,7 @@ void CCharacterInfoGui::ShowCharacter(int index)
 
 void CCharacterInfoGui::SetReservatedDelInfo(unsigned char index)
 {
-    CLobby* lobby = CharInfoLobby();
+    CLobby* lobby = vyr_lobby::SelectedLobby();
     if (!lobby)
         return;
     if (!CharInfoUsable(lobby, index)) {
@@ -215,9 +190,9 @@ void CCharacterInfoGui::SetReservatedDelInfo(unsigned char index)
     }
     // The format comes from the language file: it goes through the checked formatter.
     const SLobbyCountdown left = LobbyCountdown(c->fTime_util_Deletion);
-    const SVyrFormatArg args[] = {left.iNumber, CharInfoText(left.pcUnitKey)};
+    const SVyrFormatArg args[] = {left.iNumber, DisplayText(left.pcUnitKey)};
     std::wstring text;
-    VyrFormatText(CharInfoText("DST_LOBBY_UNTIL_DEL_CHAR"), args, text);
+    VyrFormatText(DisplayText("DST_LOBBY_UNTIL_DEL_CHAR"), args, text);
     m_pDelInfo->SetText(text.c_str());
     m_pDelTitle->Show(true);
     m_pDelInfo->Show(true);
@@ -230,11 +205,11 @@ void CCharacterInfoGui::HandleEvents(RWS::CMsg& msg)
     const auto* m = static_cast<const SVyrEventLobbyMessage*>(msg.pData);
     switch (m->byMessage) {
     case 4:
-        if (CLobby* lobby = CharInfoLobby())
+        if (CLobby* lobby = vyr_lobby::SelectedLobby())
             SetReservatedDelInfo(lobby->GetSelectedCharacterIndex());
         break;
     case 5: {
-        CLobby* lobby = CharInfoLobby();
+        CLobby* lobby = vyr_lobby::SelectedLobby();
         if (!lobby)
             break;
         // Only the shown character's rename changes the name line.

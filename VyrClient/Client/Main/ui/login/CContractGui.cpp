@@ -29,11 +29,6 @@
 namespace ccontractgui_detail {
 constexpr unsigned int kOptionContract = 10001;
 
-const wchar_t* ContractText(const char* key)
-{
-    return CDisplayStringManager::GetInstance()->GetString(key);
-}
-
 void ChangeLogInState(ELogInStageState state)
 {
     if (CLogInStageState* machine = CLogInStageState::GetInstance())
@@ -47,7 +42,6 @@ CContractGui::~CContractGui() = default;
 
 int CContractGui::Create()
 {
-    using ccontractgui_detail::ContractText;
     if (!CQelPLGui::Create("gui\\Contract.rsr", "gui\\Contract.srf", "gui\\Contract.frm"))
         return 0;
     CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
@@ -62,11 +56,11 @@ int CContractGui::Create()
         return 0;
     m_pRoot->SetPriority(0x8000);
     m_pTerms->SetLineSpace(8);
-    m_pTitle->SetText(ContractText("DST_CONTRACT_TITLE"));
-    m_pPleaseRead->SetText(ContractText("DST_CONTRACT_PLEASE_READ"));
-    m_pAgreement->SetText(ContractText("DST_CONTRACT_ACCEPT"));
-    m_pOK->SetText(ContractText("DST_LOBBY_OK"));
-    m_pCancel->SetText(ContractText("DST_CONTRACT_NOT_ACCEPT"));
+    m_pTitle->SetText(DisplayString("DST_CONTRACT_TITLE"));
+    m_pPleaseRead->SetText(DisplayString("DST_CONTRACT_PLEASE_READ"));
+    m_pAgreement->SetText(DisplayString("DST_CONTRACT_ACCEPT"));
+    m_pOK->SetText(DisplayString("DST_LOBBY_OK"));
+    m_pCancel->SetText(DisplayString("DST_CONTRACT_NOT_ACCEPT"));
     m_vecSlots.push_back(m_pAgreement->SigClicked().Connect(this, &CContractGui::OnClicked_AgreementButton));
     m_vecSlots.push_back(m_pOK->SigClicked().Connect(this, &CContractGui::OnClicked_OKButton));
     m_vecSlots.push_back(m_pCancel->SigClicked().Connect(this, &CContractGui::OnClicked_CancelButton));
@@ -96,14 +90,13 @@ int CContractGui::Create()
 
 void CContractGui::CrearMovil()
 {
-    using ccontractgui_detail::ContractText;
     if (auto* dialog = dynamic_cast<gui::CDialog*>(m_pRoot))
         dialog->GetSurface()->clear();
     m_surPanel.SetColor(22, 26, 38, 245);
     char face[] = "Default";
     m_pTitle->CreateFontStd(face, 240, 0);
     m_pTitle->SetTextColor(0x32AAFF, 1);
-    m_pTitle->SetText(ContractText("DST_CONTRACT_TITLE"));
+    m_pTitle->SetText(DisplayString("DST_CONTRACT_TITLE"));
     m_pPleaseRead->CreateFontStd(face, 150, 0);
     m_pPleaseRead->SetTextColor(0xC8B8B4, 1);
     m_pPleaseRead->SetText(L"Arrastra el texto con el dedo para leerlo");
@@ -128,7 +121,7 @@ void CContractGui::CrearMovil()
     };
     for (const auto& b : buttons) {
         b.script->Show(false);
-        b.made = MovilW::NuevoBoton(m_pRoot, 300, 72, ContractText(b.key), 190, b.image, b.pressed, b.r, b.g, b.b);
+        b.made = MovilW::NuevoBoton(m_pRoot, 300, 72, DisplayString(b.key), 190, b.image, b.pressed, b.r, b.g, b.b);
         b.made->Show(false);
         m_vecSlots.push_back(b.made->SigClicked().Connect(this, b.handler));
         b.script = b.made;

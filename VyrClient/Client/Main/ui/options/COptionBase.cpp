@@ -11,13 +11,6 @@
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 
-const wchar_t* OptionText(const char* key)
-{
-    const CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
-    return text ? text : L"";
-}
-
 bool COptionBase::Create(COptionWindowGui* pOptionWindow)
 {
     m_pOptionWindow = pOptionWindow;
@@ -94,8 +87,8 @@ void COptionBase::SetComponentOnOff(SOnOff* pOnOff, gui::CButton* pOn, gui::CBut
 {
     if (!pOnOff || !pOn || !pOff)
         return;
-    pOn->SetText(OptionText("DST_OPTION_RADIO_ON"));
-    pOff->SetText(OptionText("DST_OPTION_RADIO_OFF"));
+    pOn->SetText(DisplayString("DST_OPTION_RADIO_ON"));
+    pOff->SetText(DisplayString("DST_OPTION_RADIO_OFF"));
     pOnOff->pOn = pOn;
     pOnOff->pOff = pOff;
     pOnOff->slotOn = pOn->SigToggled().Connect(this, &COptionBase::OnOnOffToggled);

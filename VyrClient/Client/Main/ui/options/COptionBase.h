@@ -67,7 +67,5 @@ protected:
     int m_nVisibleRows = 9;
 };
 
-// A display string by key; an empty text for a key the language lacks.
-const wchar_t* OptionText(const char* key);
 // The option line lists' scroll bar in the common scroll surfaces.
 void OptionListScrollBarLook(gui::CScrollBar* pBar);

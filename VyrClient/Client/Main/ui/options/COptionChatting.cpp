@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
@@ -113,26 +114,27 @@ int COptionChattingList::Create(CRectangle& rect, gui::CComponent* pParent, int 
 void COptionChattingList::CreateTree()
 {
     using namespace coptionchatting_detail;
-    AddNode(new COptionChattingCategoryNode(this, OptionText("DST_OPTION_CHATTING_TITLE_COMMON"), -2), -1);
+    AddNode(new COptionChattingCategoryNode(this, DisplayString("DST_OPTION_CHATTING_TITLE_COMMON"), -2), -1);
     if (CGuiLineTreeNode* node = FindNode(-2))
         node->Expand(1);
     for (const SRow& row : kCommon) {
         if (row.nID == kSliderRow)
-            AddNode(new CSliderNode(this, row.nID, OptionText(row.label), OptionText(row.tip)), -2);
+            AddNode(new CSliderNode(this, row.nID, DisplayString(row.label), DisplayString(row.tip)), -2);
         else
-            AddNode(new CCheckBoxNode(this, row.nID, OptionText(row.label), OptionText(row.tip)), -2);
+            AddNode(new CCheckBoxNode(this, row.nID, DisplayString(row.label), DisplayString(row.tip)), -2);
     }
     for (int window = 0; window < 3; ++window) {
         const int category = -3 - window;
-        AddNode(new COptionChattingCategoryNode(this, OptionText(kWindowTitles[window]), category), -1);
+        AddNode(new COptionChattingCategoryNode(this, DisplayString(kWindowTitles[window]), category), -1);
         if (CGuiLineTreeNode* node = FindNode(category))
             node->Expand(1);
         for (int t = 0; t < 8; ++t) {
             const std::string label =
                 std::string(window == 0 ? "DST_OPTION_CHATTING_BASIC_" : "DST_OPTION_CHATTING_ADDED_") + kTypes[t].name;
             const std::string tip = std::string("DST_OPTION_TOOLTIP_CHAT_") + kTypes[t].tip;
-            AddNode(new CCheckBoxNode(this, 6 + window * 8 + t, OptionText(label.c_str()), OptionText(tip.c_str())),
-                    category);
+            AddNode(
+                new CCheckBoxNode(this, 6 + window * 8 + t, DisplayString(label.c_str()), DisplayString(tip.c_str())),
+                category);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/options/COptionControlList.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
@@ -45,7 +46,7 @@ bool COptionControl::Create(COptionWindowGui* pOptionWindow)
     m_pDlgControlList = GetComponent("dlgControlList");
     if (!m_pStbControlTitle || !m_pDlgControlList)
         return false;
-    m_pStbControlTitle->SetText(OptionText("DST_OPTION_CONTROL_TEXT_TITLE"));
+    m_pStbControlTitle->SetText(DisplayString("DST_OPTION_CONTROL_TEXT_TITLE"));
     m_pList = new COptionControlList;
     CRectangle rect(0, 0, 288, 240);
     if (!m_pList->Create(rect, m_pDlgControlList, 20, 4, 20, 12, this))
@@ -110,26 +111,26 @@ void COptionControl::SetGuideText(const std::wstring& text)
 
 void COptionControl::SetGuideDefault()
 {
-    SetGuideText(OptionGuideFormat(OptionText("DST_OPTION_CONTROL_TEXT_GUIDE"),
-                                   {OptionText("DST_OPTION_CONTROL_TEXT_EMPTYKEY")}));
+    SetGuideText(OptionGuideFormat(DisplayString("DST_OPTION_CONTROL_TEXT_GUIDE"),
+                                   {DisplayString("DST_OPTION_CONTROL_TEXT_EMPTYKEY")}));
 }
 
 void COptionControl::SetGuideNegativeMode()
 {
-    SetGuideText(OptionText("DST_OPTION_CONTROL_TEXT_NEGATIVEMODEGUIDE"));
+    SetGuideText(DisplayString("DST_OPTION_CONTROL_TEXT_NEGATIVEMODEGUIDE"));
 }
 
 void COptionControl::SetGuideFixed(unsigned int uiAction)
 {
     const std::wstring name = GetActionDisplayStringNum(uiAction);
-    SetGuideText(OptionGuideFormat(OptionText("DST_OPTION_CONTROL_TEXT_NOTCHANGEGUIDE"), {name.c_str()}));
+    SetGuideText(OptionGuideFormat(DisplayString("DST_OPTION_CONTROL_TEXT_NOTCHANGEGUIDE"), {name.c_str()}));
 }
 
 void COptionControl::SetGuideChange(unsigned int uiAction)
 {
     const std::wstring name = GetActionDisplayStringNum(uiAction);
-    SetGuideText(OptionGuideFormat(OptionText("DST_OPTION_CONTROL_TEXT_CHANGEGUIDE"),
-                                   {name.c_str(), name.c_str(), OptionText("DST_OPTION_CONTROL_TEXT_EMPTYKEY")}));
+    SetGuideText(OptionGuideFormat(DisplayString("DST_OPTION_CONTROL_TEXT_CHANGEGUIDE"),
+                                   {name.c_str(), name.c_str(), DisplayString("DST_OPTION_CONTROL_TEXT_EMPTYKEY")}));
 }
 
 void COptionControl::OnKeyButton(unsigned int uiAction, bool bFixed)
@@ -145,7 +146,7 @@ void COptionControl::OnKeyButton(unsigned int uiAction, bool bFixed)
         SetGuideFixed(uiAction);
         return;
     }
-    SetGuideText(OptionText("DST_OPTION_CONTROL_TEXT_READYGUIDE"));
+    SetGuideText(DisplayString("DST_OPTION_CONTROL_TEXT_READYGUIDE"));
     RefreshList();
     input->SetInputMode(uiAction);
     if (auto* row = dynamic_cast<COptionControlActionNode*>(m_pList->FindNode(static_cast<int>(uiAction))))
@@ -161,9 +162,9 @@ void COptionControl::OnHandleEvents(RWS::CMsg& msg)
     switch (notify->byType) {
     case 0: SetGuideDefault(); break;
     case 1: SetGuideChange(notify->wParam1); break;
-    case 2: SetGuideText(OptionText("DST_OPTION_CONTROL_TEXT_FIXEDKEYGUIDE")); break;
-    case 3: SetGuideText(OptionText("DST_OPTION_CONTROL_TEXT_NOTCOMBINEGUIDE")); break;
-    case 4: SetGuideText(OptionText("DST_OPTION_CONTROL_TEXT_SAMEKEYGUIDE")); break;
+    case 2: SetGuideText(DisplayString("DST_OPTION_CONTROL_TEXT_FIXEDKEYGUIDE")); break;
+    case 3: SetGuideText(DisplayString("DST_OPTION_CONTROL_TEXT_NOTCOMBINEGUIDE")); break;
+    case 4: SetGuideText(DisplayString("DST_OPTION_CONTROL_TEXT_SAMEKEYGUIDE")); break;
     default: break;
     }
 }
@@ -178,7 +179,7 @@ void COptionControl::OnOk()
         RefreshList();
         SetGuideDefault();
     } else {
-        SetGuideText(OptionText("DST_OPTION_CONTROL_TEXT_WAITGUIDE"));
+        SetGuideText(DisplayString("DST_OPTION_CONTROL_TEXT_WAITGUIDE"));
     }
 }
 

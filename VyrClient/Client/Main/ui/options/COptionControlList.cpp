@@ -4,6 +4,7 @@
 
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/options/COptionBase.h"
 #include "VyrClient/Client/Main/ui/options/COptionControl.h"
@@ -78,12 +79,12 @@ void COptionControlList::CreateTree()
 {
     using namespace coptioncontrollist_detail;
     for (const SCategory& category : kCategories) {
-        AddNode(new COptionControlCategoryNode(this, OptionText(category.title), category.nID), -1);
+        AddNode(new COptionControlCategoryNode(this, DisplayString(category.title), category.nID), -1);
         if (CGuiLineTreeNode* node = FindNode(category.nID))
             node->Expand(1);
         for (unsigned int action : category.actions) {
             const std::wstring label = action == 39
-                                           ? std::wstring(OptionText("DST_OPTION_CONTROL_ACTION_TARGET_AUTOPARTY"))
+                                           ? std::wstring(DisplayString("DST_OPTION_CONTROL_ACTION_TARGET_AUTOPARTY"))
                                            : GetActionDisplayStringNum(action);
             AddNode(new COptionControlActionNode(this, label, action, category.bFixed), category.nID);
         }
@@ -189,7 +190,7 @@ void COptionControlActionNode::Update()
 {
     CInputActionMap* input = CInputActionMap::GetInstance();
     const std::wstring name = input ? input->GetKeyName(m_uiAction) : std::wstring();
-    m_pBtnSetKey->SetText(name.empty() ? OptionText("DST_OPTION_CONTROL_TEXT_EMPTYKEY") : name.c_str());
+    m_pBtnSetKey->SetText(name.empty() ? DisplayString("DST_OPTION_CONTROL_TEXT_EMPTYKEY") : name.c_str());
     m_pBtnSetKey->Enable(true);
 }
 

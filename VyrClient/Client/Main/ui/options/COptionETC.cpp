@@ -1,6 +1,7 @@
 #include "VyrClient/Client/Main/ui/options/COptionETC.h"
 
 #include "VyrClient/Client/Main/logic/VyrOptionFileSliders.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
@@ -47,29 +48,29 @@ bool COptionETC::Create(COptionWindowGui* pOptionWindow)
         return false;
     using C = gui::CComponent*;
     const C end = nullptr;
-    SetComponentGroup(0, OptionText("DST_OPTION_ETC_WINDOWMOVE"), OptionText("DST_OPTION_TOOLTIP_WINDOW_MOVEABLE"),
-                      labels[0], C(moveOn), C(moveOff), end);
+    SetComponentGroup(0, DisplayString("DST_OPTION_ETC_WINDOWMOVE"),
+                      DisplayString("DST_OPTION_TOOLTIP_WINDOW_MOVEABLE"), labels[0], C(moveOn), C(moveOff), end);
     SetComponentOnOff(&m_sWindowMove, moveOn, moveOff, 1);
-    m_pBtnWindowMoveDefault->SetText(OptionText("DST_OPTION_ETC_WINDOWMOVE_DEFAULT"));
-    m_pBtnWindowMoveDefault->SetToolTip(std::wstring(OptionText("DST_OPTION_TOOLTIP_WINDOW_DEFAULT")));
+    m_pBtnWindowMoveDefault->SetText(DisplayString("DST_OPTION_ETC_WINDOWMOVE_DEFAULT"));
+    m_pBtnWindowMoveDefault->SetToolTip(std::wstring(DisplayString("DST_OPTION_TOOLTIP_WINDOW_DEFAULT")));
     SetComponentGroup(1, L"", L"", labels[1], C(m_pBtnWindowMoveDefault), end);
-    SetComponentGroup(2, OptionText("DST_OPTION_ETC_MOUSEDASH"), OptionText("DST_OPTION_TOOLTIP_MOUSE_DASH"), labels[2],
-                      C(m_pScbMouseDash), end);
+    SetComponentGroup(2, DisplayString("DST_OPTION_ETC_MOUSEDASH"), DisplayString("DST_OPTION_TOOLTIP_MOUSE_DASH"),
+                      labels[2], C(m_pScbMouseDash), end);
     m_pScbMouseDash->SetRange(0, 100);
-    SetComponentGroup(3, OptionText("DST_OPTION_ETC_FOV"), OptionText("DST_OPTION_TOOLTIP_FOV"), labels[3],
+    SetComponentGroup(3, DisplayString("DST_OPTION_ETC_FOV"), DisplayString("DST_OPTION_TOOLTIP_FOV"), labels[3],
                       C(m_pScbFov), end);
     m_pScbFov->SetRange(0, 30);
-    SetComponentGroup(4, OptionText("DST_OPTION_ETC_VIEW_POINT"), OptionText("DST_OPTION_TOOLTIP_VIEW_POINT"),
+    SetComponentGroup(4, DisplayString("DST_OPTION_ETC_VIEW_POINT"), DisplayString("DST_OPTION_TOOLTIP_VIEW_POINT"),
                       labels[4], C(m_pScbViewPoint), end);
     m_pScbViewPoint->SetRange(0, 20);
-    SetComponentGroup(5, OptionText("DST_OPTION_ETC_EX_QUICKSLOT1"), OptionText("DST_OPTION_TOOLTIP_EX_QUICKSLOT1"),
-                      labels[5], C(ex1On), C(ex1Off), end);
+    SetComponentGroup(5, DisplayString("DST_OPTION_ETC_EX_QUICKSLOT1"),
+                      DisplayString("DST_OPTION_TOOLTIP_EX_QUICKSLOT1"), labels[5], C(ex1On), C(ex1Off), end);
     SetComponentOnOff(&m_sExQuickSlot1, ex1On, ex1Off, 1);
-    SetComponentGroup(6, OptionText("DST_OPTION_ETC_EX_QUICKSLOT2"), OptionText("DST_OPTION_TOOLTIP_EX_QUICKSLOT2"),
-                      labels[6], C(ex2On), C(ex2Off), end);
+    SetComponentGroup(6, DisplayString("DST_OPTION_ETC_EX_QUICKSLOT2"),
+                      DisplayString("DST_OPTION_TOOLTIP_EX_QUICKSLOT2"), labels[6], C(ex2On), C(ex2Off), end);
     SetComponentOnOff(&m_sExQuickSlot2, ex2On, ex2Off, 1);
-    SetComponentGroup(7, OptionText("DST_OPTION_ETC_EX_QUICKSLOT_LOCK"),
-                      OptionText("DST_OPTION_TOOLTIP_QUICKSLOT_LOCK"), labels[7], C(lockOn), C(lockOff), end);
+    SetComponentGroup(7, DisplayString("DST_OPTION_ETC_EX_QUICKSLOT_LOCK"),
+                      DisplayString("DST_OPTION_TOOLTIP_QUICKSLOT_LOCK"), labels[7], C(lockOn), C(lockOff), end);
     SetComponentOnOff(&m_sQuickSlotLock, lockOn, lockOff, 1);
 
     m_slotDefault = m_pBtnWindowMoveDefault->SigClicked().Connect(this, &COptionETC::OnClickedBtnWindowMoveDefault);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "VyrClient/Client/Main/logic/VyrOptionFileSliders.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
@@ -88,7 +89,7 @@ CQelStorageManager* Store()
 std::wstring ModeText(const COptionGraphic::SVideoMode& mode, bool fullScreen)
 {
     const wchar_t* format =
-        OptionText(fullScreen ? "DST_OPTION_RESOLUTION_FORMAT" : "DST_OPTION_RESOLUTION_FORMAT_WINMODE");
+        DisplayString(fullScreen ? "DST_OPTION_RESOLUTION_FORMAT" : "DST_OPTION_RESOLUTION_FORMAT_WINMODE");
     const SVyrFormatArg args[] = {mode.width, mode.height, mode.depth};
     std::wstring text;
     VyrFormatText(format, std::span<const SVyrFormatArg>(args, fullScreen ? 3 : 2), text, {255});
@@ -135,9 +136,9 @@ bool COptionGraphic::Create(COptionWindowGui* pOptionWindow)
     }
     for (const SLabel& label : kLabels)
         if (auto* box = dynamic_cast<gui::CStaticBox*>(GetComponent(label.name))) {
-            box->SetText(OptionText(label.text));
+            box->SetText(DisplayString(label.text));
             if (label.tip)
-                box->SetToolTip(std::wstring(OptionText(label.tip)));
+                box->SetToolTip(std::wstring(DisplayString(label.tip)));
         }
     if (auto* fpsTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbFpsTitle"))) {
         fpsTitle->SetText(L"FPS Limit");
@@ -145,8 +146,8 @@ bool COptionGraphic::Create(COptionWindowGui* pOptionWindow)
     }
     for (const SToggleText& toggle : kToggleTexts)
         if (auto* button = dynamic_cast<gui::CButton*>(GetComponent(toggle.name))) {
-            button->SetText(OptionText(toggle.text));
-            button->SetToolTip(std::wstring(OptionText(toggle.tip)));
+            button->SetText(DisplayString(toggle.text));
+            button->SetToolTip(std::wstring(DisplayString(toggle.tip)));
             button->SetTextStyle(4);
             button->SetTextCoord(17, 0);
         }

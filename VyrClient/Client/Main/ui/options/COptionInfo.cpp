@@ -1,5 +1,6 @@
 #include "VyrClient/Client/Main/ui/options/COptionInfo.h"
 
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "gui/widgets/CButton.h"
@@ -17,8 +18,8 @@ bool COptionInfo::Create(COptionWindowGui* pOptionWindow)
     gui::CComponent* label = GetComponent("stbMiddle3");
     if (!m_pBtnOn || !m_pBtnOff || !label)
         return false;
-    SetComponentGroup(0, OptionText("DST_OPTION_INFO_GAUGELMODEL"), OptionText("DST_OPTION_TOOLTIP_GAUGEL"), label,
-                      static_cast<gui::CComponent*>(m_pBtnOn), static_cast<gui::CComponent*>(m_pBtnOff),
+    SetComponentGroup(0, DisplayString("DST_OPTION_INFO_GAUGELMODEL"), DisplayString("DST_OPTION_TOOLTIP_GAUGEL"),
+                      label, static_cast<gui::CComponent*>(m_pBtnOn), static_cast<gui::CComponent*>(m_pBtnOff),
                       static_cast<gui::CComponent*>(nullptr));
     SetComponentOnOff(&m_sGaugel, m_pBtnOn, m_pBtnOff, 1);
     return true;

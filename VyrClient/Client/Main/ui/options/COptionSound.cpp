@@ -1,6 +1,7 @@
 #include "VyrClient/Client/Main/ui/options/COptionSound.h"
 
 #include "VyrClient/Client/Main/logic/VyrOptionFileSliders.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
@@ -33,7 +34,7 @@ bool COptionSound::Create(COptionWindowGui* pOptionWindow)
         gui::CComponent* label = GetComponent(kLabels[v]);
         if (!m_apSlider[v] || !label)
             return false;
-        SetComponentGroup(v, OptionText(kTexts[v]), OptionText(kTips[v]), label,
+        SetComponentGroup(v, DisplayString(kTexts[v]), DisplayString(kTips[v]), label,
                           static_cast<gui::CComponent*>(m_apSlider[v]), static_cast<gui::CComponent*>(nullptr));
     }
     void (COptionSound::*handlers[VOLUMES])(int) = {&COptionSound::OnMainVolumeChanged,

@@ -1,6 +1,7 @@
 #include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/options/COptionBase.h"
 #include "VyrClient/Client/Main/ui/options/COptionChatting.h"
@@ -89,16 +90,16 @@ bool COptionWindowGui::Create()
     m_vecSlots.push_back(m_apBtnOption[2]->SigToggled().Connect(this, &COptionWindowGui::OnOptionButtonToggled3));
     m_vecSlots.push_back(m_apBtnOption[3]->SigToggled().Connect(this, &COptionWindowGui::OnOptionButtonToggled4));
 
-    m_pStbTitle->SetText(OptionText("DST_OPTION_TITLE"));
+    m_pStbTitle->SetText(DisplayString("DST_OPTION_TITLE"));
     m_pStbTitle->SetPosition(30, 2);
-    m_pBtnReset->SetText(OptionText("DST_OPTION_RESET"));
-    m_pBtnOk->SetText(OptionText("DST_OPTION_OK"));
-    m_pBtnCancel->SetText(OptionText("DST_OPTION_CANCEL"));
+    m_pBtnReset->SetText(DisplayString("DST_OPTION_RESET"));
+    m_pBtnOk->SetText(DisplayString("DST_OPTION_OK"));
+    m_pBtnCancel->SetText(DisplayString("DST_OPTION_CANCEL"));
     m_pBtnCancel->SetClickSound("System\\SYSTEM_CANCEL_LT.wav");
     m_pTabOption->AddTab(L"", 1);
     m_pTabOption->AddTab(L"", 1);
-    m_pTabOption->ChangeTabText(0, OptionText("DST_OPTION_TAB_SYSTEM"));
-    m_pTabOption->ChangeTabText(1, OptionText("DST_OPTION_TAB_GAME"));
+    m_pTabOption->ChangeTabText(0, DisplayString("DST_OPTION_TAB_SYSTEM"));
+    m_pTabOption->ChangeTabText(1, DisplayString("DST_OPTION_TAB_GAME"));
 
     m_apOption[OC_GRAPHIC] = new COptionGraphic;
     m_apOption[OC_SOUND] = new COptionSound;
@@ -228,8 +229,8 @@ void COptionWindowGui::ButtonTextSystem()
 {
     using namespace coptionwindow_detail;
     for (int c = OC_GRAPHIC; c <= OC_SOUND; ++c) {
-        m_apBtnOption[kPageButton[c]]->SetText(OptionText(kButtonText[c]));
-        m_apBtnOption[kPageButton[c]]->SetToolTip(std::wstring(OptionText(kButtonTip[c])));
+        m_apBtnOption[kPageButton[c]]->SetText(DisplayString(kButtonText[c]));
+        m_apBtnOption[kPageButton[c]]->SetToolTip(std::wstring(DisplayString(kButtonTip[c])));
     }
 }
 
@@ -237,8 +238,8 @@ void COptionWindowGui::ButtonTextGame()
 {
     using namespace coptionwindow_detail;
     for (int c = OC_CONTROL; c <= OC_CHATTING; ++c) {
-        m_apBtnOption[kPageButton[c]]->SetText(OptionText(kButtonText[c]));
-        m_apBtnOption[kPageButton[c]]->SetToolTip(std::wstring(OptionText(kButtonTip[c])));
+        m_apBtnOption[kPageButton[c]]->SetText(DisplayString(kButtonText[c]));
+        m_apBtnOption[kPageButton[c]]->SetToolTip(std::wstring(DisplayString(kButtonTip[c])));
     }
 }
 

@@ -79,12 +79,6 @@ float AwardingTime()
     const sTOLVAR_SETTINGS* settings = qvt_result::Settings(junior);
     return settings ? static_cast<float>(settings->dwFinalMatchAwardingTime) : 0.0f;
 }
-
-void ShowGlyphs(CNumberGui& number, bool show)
-{
-    for (int glyph = 0; glyph < CNumberGui::NUM_GLYPHS; ++glyph)
-        number.Glyph(glyph).Show(show);
-}
 } // namespace qvtaward_detail
 
 namespace qaward = qvtaward_detail;
@@ -129,7 +123,7 @@ int CQVTAwardResultGui::Create()
         row.rtSlot = at.slot;
         row.pIcon->SetRect(at.slot);
         row.pIcon->Show(false);
-        ShowGlyphs(*row.pAmount, false);
+        qvt_result::ShowDigits(*row.pAmount, false);
     }
     m_surFocus.SetSurface(Surfaces()->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
     m_surFocus.SetSize(32, 32);
@@ -173,13 +167,7 @@ void CQVTAwardResultGui::DeleteAllRewardItem()
 {
     for (Row& row : m_aRows) {
         row.pItem = nullptr;
-        row.pIcon->Show(false);
-        if (row.pTexture)
-            Logic_DeleteTexture(row.pTexture);
-        row.pTexture = nullptr;
-        row.pIcon->UnsetTexture();
-        delete row.pCount;
-        row.pCount = nullptr;
+        qvt_result::ForgetRewardIcon(*row.pIcon, row.pTexture, row.pCount);
     }
 }
 
@@ -189,13 +177,7 @@ bool CQVTAwardResultGui::CreateStackNumber(unsigned char row, unsigned char coun
         return false;
     Row& r = m_aRows[row];
     delete r.pCount;
-    const CRectangle at(r.rtSlot.left, r.rtSlot.bottom - 32, r.rtSlot.left + 32, r.rtSlot.bottom);
-    r.pCount = new gui::CStaticBox(at, m_pflaAward, qaward::Surfaces(), qaward::kCountStyle, 0);
-    r.pCount->CreateFontStd(const_cast<char*>("detail"), 75, 0);
-    r.pCount->SetEffectMode(2, 0);
-    r.pCount->SetText(static_cast<unsigned int>(count));
-    r.pCount->Enable(false);
-    r.pCount->Show(false);
+    r.pCount = qvt_result::MakeStackCount(r.rtSlot, m_pflaAward, qaward::kCountStyle, count);
     return true;
 }
 
@@ -219,13 +201,7 @@ void CQVTAwardResultGui::SetResultData(const unsigned short* nameOffsets, const 
         const sITEM_TBLDAT* item = place ? qaward::Item(place->index) : nullptr;
         if (!item)
             continue;
-        row.pTexture = Logic_CreateTexture(item->szIcon_Name, TEXTTYPE_ICON);
-        if (row.pTexture) {
-            gui::CSurface surface = GuiColor(255, 255, 255, 255, row.rtSlot.GetWidth(), row.rtSlot.GetHeight());
-            surface.m_pTexture = row.pTexture;
-            row.pIcon->SetSurface(surface);
-            row.pIcon->SetSize(row.rtSlot.GetWidth(), row.rtSlot.GetHeight());
-        }
+        qvt_result::LoadRewardIcon(*row.pIcon, row.pTexture, *item, row.rtSlot);
         if (item->byMax_Stack >= 2)
             CreateStackNumber(static_cast<unsigned char>(i), place->byIndex);
         row.pItem = item;
@@ -239,7 +215,7 @@ void CQVTAwardResultGui::Reveal(int row)
     Row& r = m_aRows[static_cast<std::size_t>(row)];
     r.pName->Show(true);
     r.pIcon->Show(r.pTexture != nullptr);
-    qaward::ShowGlyphs(*r.pAmount, true);
+    qvt_result::ShowDigits(*r.pAmount, true);
     if (r.pCount)
         r.pCount->Show(true);
 }
@@ -262,14 +238,11 @@ void CQVTAwardResultGui::OnFSCallBack(const char* command, const char*)
 void CQVTAwardResultGui::Show(bool show)
 {
     CQelPLGui::Show(show);
-    CQVTGui* hub = CQVTGui::GetInstance();
-    CResultNarrationGui* narration = hub ? hub->GetResultNarration() : nullptr;
     if (show) {
         CenterAlign(static_cast<unsigned int>(Vyr_ClientWidth()), static_cast<unsigned int>(Vyr_ClientHeight()));
         m_pflaAward->RestartMovie();
         m_pflaEffect->RestartMovie();
-        if (narration)
-            narration->SetData("QVT_MatchFinish_npc.swf", DisplayText("DST_TOLVAR_RESULT_MESSAGE").c_str());
+        qvt_result::Narrate("DST_TOLVAR_RESULT_MESSAGE");
         SDL_Log("VYR torneo: premios");
         return;
     }
@@ -287,9 +260,7 @@ void CQVTAwardResultGui::Update(float elapsed)
     }
     if (m_fDisplayTime > 0.0f) {
         m_fDisplayTime -= elapsed;
-        CQVTGui* hub = CQVTGui::GetInstance();
-        if (m_fDisplayTime <= kCounterFrom && hub && !hub->IsCounterShown())
-            hub->SetCounterTime(m_fDisplayTime);
+        qvt_result::CountDown(m_fDisplayTime, kCounterFrom);
     }
     if (m_fDisplayTime <= 0.0f && IsShow())
         Show(false);

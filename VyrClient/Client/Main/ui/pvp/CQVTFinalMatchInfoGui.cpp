@@ -1,9 +1,6 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTFinalMatchInfoGui.h"
 
-#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
-#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTMatchInfoParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -11,9 +8,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
-#include "gui/core/CGUIManager.h"
-#include "gui/core/CSurfaceManager.h"
-#include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 
 #include <string>
@@ -33,58 +27,29 @@ bool Fighting(std::uint8_t state)
 
 namespace qfinalinfo = qvtfinalinfo_detail;
 
-CQVTFinalMatchInfoGui::CQVTFinalMatchInfoGui(const char* name) : CQelPLGui(name) {}
+CQVTFinalMatchInfoGui::CQVTFinalMatchInfoGui(const char* name)
+    : MatchSideDialog(name, kSideDialogId, qfinalinfo::kLinked, qfinalinfo::kPriority)
+{}
 
 CQVTFinalMatchInfoGui::~CQVTFinalMatchInfoGui() = default;
 
 int CQVTFinalMatchInfoGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\TolvarMatchInfo.srf", "gui\\TolvarFinalMatchInfo.frm"))
+    const Names names{"gui\\TolvarMatchInfo.srf", "gui\\TolvarFinalMatchInfo.frm", "stbBlueTeamName", "stbRedTeamName"};
+    if (!CreateForm(names, m_pBlueTeamName, m_pRedTeamName,
+                    [this](int i, gui::CStaticBox* name) { m_aRows[static_cast<std::size_t>(i)].pName = name; }))
         return 0;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    for (int i = 0; i < kRows; ++i) {
-        auto& row = m_aRows[static_cast<std::size_t>(i)];
-        row.pName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbName" + std::to_string(i + 1)));
-        if (!row.pName)
-            return 0;
-        row.pName->Show(false);
-    }
-    m_pBlueTeamName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbBlueTeamName"));
-    m_pRedTeamName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbRedTeamName"));
-    m_pVS = dynamic_cast<gui::CStaticBox*>(GetComponent("stbVS"));
-    m_pMinimize = dynamic_cast<gui::CButton*>(GetComponent("btnMinimize"));
-    m_pTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTitle"));
-    m_pEnemyMember = dynamic_cast<gui::CStaticBox*>(GetComponent("stbEnemyMember"));
-    if (!m_pRoot || !m_pBlueTeamName || !m_pRedTeamName || !m_pVS || !m_pMinimize || !m_pTitle || !m_pEnemyMember)
+    SetCaptions("DST_TOLVAR_REQUEST_FINAL");
+    if (!CreateScores(m_FirstScore, m_SecondScore))
         return 0;
-    m_pVS->SetText(DisplayText("DST_RB_VS").c_str());
-    m_pBlueTeamName->SetText(DisplayText("DST_RB_BLUE_TEAM").c_str());
-    m_pRedTeamName->SetText(DisplayText("DST_RB_RED_TEAM").c_str());
-    m_pEnemyMember->SetText(DisplayText("DST_RB_ENEMY_MEMBER").c_str());
-    m_pTitle->SetText(DisplayText("DST_TOLVAR_REQUEST_FINAL").c_str());
-    if (!qvt_matchinfo::MakeCounter(m_FirstScore, "srfSideNum_", -5, 127, 62) ||
-        !qvt_matchinfo::MakeCounter(m_SecondScore, "srfSideNum_", -5, 38, 62))
-        return 0;
-    PlaceNumbers();
-    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQVTFinalMatchInfoGui::OnMove));
-    m_vecSlots.push_back(m_pVS->SigPaint().Connect(this, &CQVTFinalMatchInfoGui::OnPostPaint));
-    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CQVTFinalMatchInfoGui::OnPaint));
-    m_vecSlots.push_back(m_pMinimize->SigClicked().Connect(this, &CQVTFinalMatchInfoGui::OnClickMinimize));
-    Show(false);
-    for (RWS::CEventId* id : qfinalinfo::kLinked)
-        LinkMsg(*id, nullptr, qfinalinfo::kPriority);
-    m_bLinked = true;
+    PlaceScores(m_FirstScore, m_SecondScore);
+    Start();
     return 1;
 }
 
 void CQVTFinalMatchInfoGui::Destroy()
 {
-    if (m_bLinked)
-        for (RWS::CEventId* id : qfinalinfo::kLinked)
-            UnLinkMsg(*id);
-    m_bLinked = false;
-    m_vecSlots.clear();
+    Stop();
     for (Row& row : m_aRows)
         row.pIcon->UnsetTexture();
     m_FirstScore.Destroy();
@@ -220,17 +185,10 @@ void CQVTFinalMatchInfoGui::PlaceIcons()
     }
 }
 
-void CQVTFinalMatchInfoGui::PlaceNumbers()
-{
-    const CRectangle at = m_pRoot->GetScreenRect();
-    m_FirstScore.SetPosition(at.left, at.top);
-    m_SecondScore.SetPosition(at.left, at.top);
-}
-
 void CQVTFinalMatchInfoGui::OnMove(int, int)
 {
     PlaceIcons();
-    PlaceNumbers();
+    PlaceScores(m_FirstScore, m_SecondScore);
 }
 
 void CQVTFinalMatchInfoGui::OnPostPaint()
@@ -244,9 +202,4 @@ void CQVTFinalMatchInfoGui::OnPaint()
 {
     m_FirstScore.Render();
     m_SecondScore.Render();
-}
-
-void CQVTFinalMatchInfoGui::OnClickMinimize(gui::CComponent*)
-{
-    CVyrEventGenerator::SideDialogEvent(2, kSideDialogId, 10, 0);
 }

@@ -4,27 +4,21 @@
 // It opens itself at each match's first stage and closes at the match's end.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "core/RwsEventHandler.h"
-#include "gui/core/CSlot.h"
+#include "VyrClient/Client/Main/ui/pvp/MatchSideDialog.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace gui {
-class CButton;
-class CComponent;
 class CStaticBox;
 } // namespace gui
 
-class CQVTFinalMatchInfoGui : public CQelPLGui, public RWS::CEventHandler
+class CQVTFinalMatchInfoGui : public MatchSideDialog
 {
 public:
     static constexpr int kSideDialogId = 503;
-    static constexpr int kRows = 5;
     static constexpr std::uint32_t kNoMember = 0xFFFFFFFF;
     static constexpr unsigned int kMyTeamColour = 0x00FEFF, kOtherTeamColour = 0x8FFF83;
     static constexpr unsigned int kFightingColour = 0x8FFF83, kDownColour = 0x7C6AF3;
@@ -37,10 +31,9 @@ public:
     int SwitchDialog(bool open);
     void HandleEvents(RWS::CMsg& msg) override;
 
-    void OnMove(int oldX, int oldY);
-    void OnPaint();
-    void OnPostPaint();
-    void OnClickMinimize(gui::CComponent* component);
+    void OnMove(int oldX, int oldY) override;
+    void OnPaint() override;
+    void OnPostPaint() override;
 
     std::uint32_t GetRowMember(int row) const { return m_aRows[static_cast<std::size_t>(row)].hSerial; }
     gui::CStaticBox* GetRowName(int row) const { return m_aRows[static_cast<std::size_t>(row)].pName; }
@@ -60,18 +53,11 @@ private:
     void MatchStart();
     void SetScores(long long first, long long second);
     void PlaceIcons();
-    void PlaceNumbers();
 
     std::array<Row, kRows> m_aRows;
     gui::CStaticBox* m_pBlueTeamName = nullptr;
     gui::CStaticBox* m_pRedTeamName = nullptr;
-    gui::CStaticBox* m_pVS = nullptr;
-    gui::CStaticBox* m_pEnemyMember = nullptr;
-    gui::CStaticBox* m_pTitle = nullptr;
-    gui::CButton* m_pMinimize = nullptr;
     CNumberGui m_FirstScore;
     CNumberGui m_SecondScore;
     long long m_llFirst = 0, m_llSecond = 0;
-    std::vector<gui::CSlot> m_vecSlots;
-    bool m_bLinked = false;
 };

@@ -1,9 +1,6 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMajorMatchInfoGui.h"
 
-#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
-#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTMatchInfoParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -11,9 +8,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
-#include "gui/core/CGUIManager.h"
-#include "gui/core/CSurfaceManager.h"
-#include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 
 #include <string>
@@ -29,59 +23,30 @@ RWS::CEventId* const kLinked[] = {&g_EventMajorMatchStateUpdate, &g_EventMajorMa
 
 namespace qmajorinfo = qvtmajorinfo_detail;
 
-CQVTMajorMatchInfoGui::CQVTMajorMatchInfoGui(const char* name) : CQelPLGui(name) {}
+CQVTMajorMatchInfoGui::CQVTMajorMatchInfoGui(const char* name)
+    : MatchSideDialog(name, kSideDialogId, qmajorinfo::kLinked, qmajorinfo::kPriority)
+{}
 
 CQVTMajorMatchInfoGui::~CQVTMajorMatchInfoGui() = default;
 
 int CQVTMajorMatchInfoGui::Create()
 {
-    using namespace qmajorinfo;
-    if (!CQelPLGui::Create("", "gui\\TolvarMatchInfo.srf", "gui\\TolvarMajorMatchInfo.frm"))
+    const Names names{"gui\\TolvarMatchInfo.srf", "gui\\TolvarMajorMatchInfo.frm", "stbBlueTeamName", "stbRedTeamName"};
+    if (!CreateForm(names, m_pBlueTeamName, m_pRedTeamName, [this](int i, gui::CStaticBox* name) {
+            m_aEnemyMember[static_cast<std::size_t>(i)].m_pstbName = name;
+        }))
         return 0;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    for (int i = 0; i < kRows; ++i) {
-        auto& row = m_aEnemyMember[static_cast<std::size_t>(i)];
-        row.m_pstbName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbName" + std::to_string(i + 1)));
-        if (!row.m_pstbName)
-            return 0;
-        row.m_pstbName->Show(false);
-    }
-    m_pBlueTeamName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbBlueTeamName"));
-    m_pRedTeamName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbRedTeamName"));
-    m_pVS = dynamic_cast<gui::CStaticBox*>(GetComponent("stbVS"));
-    m_pMinimize = dynamic_cast<gui::CButton*>(GetComponent("btnMinimize"));
-    m_pTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTitle"));
-    m_pEnemyMember = dynamic_cast<gui::CStaticBox*>(GetComponent("stbEnemyMember"));
-    if (!m_pRoot || !m_pBlueTeamName || !m_pRedTeamName || !m_pVS || !m_pMinimize || !m_pTitle || !m_pEnemyMember)
-        return 0;
-    m_pBlueTeamName->SetText(DisplayText("DST_RB_BLUE_TEAM").c_str());
-    m_pRedTeamName->SetText(DisplayText("DST_RB_RED_TEAM").c_str());
-    m_pVS->SetText(DisplayText("DST_RB_VS").c_str());
-    m_pTitle->SetText(DisplayText("DST_TOLVAR_REQUEST_MAJOR").c_str());
-    m_pEnemyMember->SetText(DisplayText("DST_RB_ENEMY_MEMBER").c_str());
-    if (!qvt_matchinfo::MakeCounter(m_numBlueScore, "srfSideNum_", -5, 127, 62) ||
-        !qvt_matchinfo::MakeCounter(m_numRedScore, "srfSideNum_", -5, 38, 62))
+    SetCaptions("DST_TOLVAR_REQUEST_MAJOR");
+    if (!CreateScores(m_numBlueScore, m_numRedScore))
         return 0;
     OnMove(0, 0);
-    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQVTMajorMatchInfoGui::OnMove));
-    m_vecSlots.push_back(m_pVS->SigPaint().Connect(this, &CQVTMajorMatchInfoGui::OnPostPaint));
-    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CQVTMajorMatchInfoGui::OnPaint));
-    m_vecSlots.push_back(m_pMinimize->SigClicked().Connect(this, &CQVTMajorMatchInfoGui::OnClickMinimize));
-    Show(false);
-    for (RWS::CEventId* id : kLinked)
-        LinkMsg(*id, nullptr, kPriority);
-    m_bLinked = true;
+    Start();
     return 1;
 }
 
 void CQVTMajorMatchInfoGui::Destroy()
 {
-    if (m_bLinked)
-        for (RWS::CEventId* id : qmajorinfo::kLinked)
-            UnLinkMsg(*id);
-    m_bLinked = false;
-    m_vecSlots.clear();
+    Stop();
     for (SEnemyMember& row : m_aEnemyMember)
         row.m_surClassIcon->UnsetTexture();
     m_numBlueScore.Destroy();
@@ -213,9 +178,7 @@ void CQVTMajorMatchInfoGui::PlaceIcons()
 void CQVTMajorMatchInfoGui::OnMove(int, int)
 {
     PlaceIcons();
-    const CRectangle at = m_pRoot->GetScreenRect();
-    m_numBlueScore.SetPosition(at.left, at.top);
-    m_numRedScore.SetPosition(at.left, at.top);
+    PlaceScores(m_numBlueScore, m_numRedScore);
 }
 
 void CQVTMajorMatchInfoGui::OnPostPaint()
@@ -231,9 +194,4 @@ void CQVTMajorMatchInfoGui::OnPaint()
         m_numBlueScore.Render();
     if (m_llRed >= 0)
         m_numRedScore.Render();
-}
-
-void CQVTMajorMatchInfoGui::OnClickMinimize(gui::CComponent*)
-{
-    CVyrEventGenerator::SideDialogEvent(2, kSideDialogId, 10, 0);
 }

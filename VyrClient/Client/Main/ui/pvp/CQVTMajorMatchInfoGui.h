@@ -4,27 +4,21 @@
 // teams' stage scores. A spectator never sees it.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "core/RwsEventHandler.h"
-#include "gui/core/CSlot.h"
+#include "VyrClient/Client/Main/ui/pvp/MatchSideDialog.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace gui {
-class CButton;
-class CComponent;
 class CStaticBox;
 } // namespace gui
 
-class CQVTMajorMatchInfoGui : public CQelPLGui, public RWS::CEventHandler
+class CQVTMajorMatchInfoGui : public MatchSideDialog
 {
 public:
     static constexpr int kSideDialogId = 502;
-    static constexpr int kRows = 5;
     static constexpr std::uint32_t kNoMember = 0xFFFFFFFF;
     static constexpr unsigned int kOwnSideColour = 0x00FEFF, kOtherColour = 0x8FFF83, kDownColour = 0x7C6AF3;
 
@@ -36,10 +30,9 @@ public:
     int SwitchDialog(bool open);
     void HandleEvents(RWS::CMsg& msg) override;
 
-    void OnMove(int oldX, int oldY);
-    void OnPostPaint();
-    void OnPaint();
-    void OnClickMinimize(gui::CComponent* component);
+    void OnMove(int oldX, int oldY) override;
+    void OnPostPaint() override;
+    void OnPaint() override;
 
     std::uint32_t GetRowMember(int row) const { return m_aEnemyMember[static_cast<std::size_t>(row)].m_hMember; }
     gui::CStaticBox* GetRowName(int row) const { return m_aEnemyMember[static_cast<std::size_t>(row)].m_pstbName; }
@@ -62,13 +55,7 @@ private:
     std::array<SEnemyMember, kRows> m_aEnemyMember;
     gui::CStaticBox* m_pBlueTeamName = nullptr;
     gui::CStaticBox* m_pRedTeamName = nullptr;
-    gui::CStaticBox* m_pVS = nullptr;
-    gui::CStaticBox* m_pTitle = nullptr;
-    gui::CStaticBox* m_pEnemyMember = nullptr;
-    gui::CButton* m_pMinimize = nullptr;
     CNumberGui m_numBlueScore;
     CNumberGui m_numRedScore;
     long long m_llBlue = -1, m_llRed = -1;
-    std::vector<gui::CSlot> m_vecSlots;
-    bool m_bLinked = false;
 };

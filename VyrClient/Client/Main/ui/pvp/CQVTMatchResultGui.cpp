@@ -81,12 +81,6 @@ void MakeNumber(CNumberGui& number, int side, const char* digits, bool plus, boo
             number.Glyph(glyph).SetColorOnly(255, 119, 119);
 }
 
-void ShowDigits(CNumberGui& number, bool show)
-{
-    for (int glyph = 0; glyph < CNumberGui::NUM_GLYPHS; ++glyph)
-        number.Glyph(glyph).Show(show);
-}
-
 const char* NarrationText(const CQelWorldConceptQVT& match)
 {
     if (match.GetMatchDepth() == 0)
@@ -155,7 +149,7 @@ int CQVTMatchResultGui::Create(eMATCHWORLD_TYPE type)
         MakeNumber(m_aNumPoint[side], side, "srfN5_", true, false, 652, 376, 341);
         MakeNumber(m_aNumBonus[side], side, "srfN5_", true, true, 652, 376, 381);
         for (CNumberGui* number : {&m_aNumScore[side], &m_aNumPoint[side], &m_aNumBonus[side]})
-            ShowDigits(*number, false);
+            qvt_result::ShowDigits(*number, false);
     }
     m_surFocus.SetSurface(Surfaces()->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
     m_surFocus.Show(false);
@@ -206,13 +200,7 @@ void CQVTMatchResultGui::ForgetReward(int side)
 {
     m_apRewardItem[side] = nullptr;
     m_surSlotBack[side].Show(false);
-    m_surRewardItem[side].Show(false);
-    m_surRewardItem[side].UnsetTexture();
-    if (m_apRewardTexture[side])
-        Logic_DeleteTexture(m_apRewardTexture[side]);
-    m_apRewardTexture[side] = nullptr;
-    delete m_apstbStackCount[side];
-    m_apstbStackCount[side] = nullptr;
+    qvt_result::ForgetRewardIcon(m_surRewardItem[side], m_apRewardTexture[side], m_apstbStackCount[side]);
 }
 
 void CQVTMatchResultGui::HideResultComopnent()
@@ -223,7 +211,7 @@ void CQVTMatchResultGui::HideResultComopnent()
     for (int side = 0; side < NUM_SIDE; ++side) {
         ForgetReward(side);
         for (CNumberGui* number : {&m_aNumScore[side], &m_aNumPoint[side], &m_aNumBonus[side]})
-            qmatch::ShowDigits(*number, false);
+            qvt_result::ShowDigits(*number, false);
         for (gui::CStaticBox* box : {m_apstbName[side], m_apstbInfo1[side], m_apstbInfo2[side]}) {
             box->Clear();
             box->Show(false);
@@ -239,13 +227,7 @@ void CQVTMatchResultGui::SetRewardItem(int side, int index, std::uint32_t tblidx
     if (!item)
         return;
     ForgetReward(side);
-    m_apRewardTexture[side] = Logic_CreateTexture(item->szIcon_Name, TEXTTYPE_ICON);
-    if (m_apRewardTexture[side]) {
-        const CRectangle& slot = m_arcRewardSlot[side];
-        gui::CSurface surface = GuiColor(255, 255, 255, 255, slot.GetWidth(), slot.GetHeight());
-        surface.m_pTexture = m_apRewardTexture[side];
-        m_surRewardItem[side].SetSurface(surface);
-        m_surRewardItem[side].SetSize(slot.GetWidth(), slot.GetHeight());
+    if (qvt_result::LoadRewardIcon(m_surRewardItem[side], m_apRewardTexture[side], *item, m_arcRewardSlot[side])) {
         m_surRewardItem[side].Show(false);
         OnMove(0, 0);
     }
@@ -259,15 +241,7 @@ void CQVTMatchResultGui::CreateStackNumber(int side, int, std::uint8_t count)
     if (side < 0 || side >= NUM_SIDE)
         return;
     delete m_apstbStackCount[side];
-    const CRectangle& slot = m_arcRewardSlot[side];
-    const CRectangle at(slot.left, slot.bottom - 32, slot.left + 32, slot.bottom);
-    auto* box = new gui::CStaticBox(at, m_pRoot, qmatch::Surfaces(), qmatch::kCountStyle, 0);
-    box->CreateFontStd(const_cast<char*>("detail"), 75, 0);
-    box->SetEffectMode(2, 0);
-    box->SetText(static_cast<unsigned int>(count));
-    box->Enable(false);
-    box->Show(false);
-    m_apstbStackCount[side] = box;
+    m_apstbStackCount[side] = qvt_result::MakeStackCount(m_arcRewardSlot[side], m_pRoot, qmatch::kCountStyle, count);
 }
 
 void CQVTMatchResultGui::SetFlashResult(FLASHRESULT result)
@@ -392,18 +366,13 @@ void CQVTMatchResultGui::Centre(int width, int height)
 
 void CQVTMatchResultGui::Show(bool show)
 {
-    CQVTGui* hub = CQVTGui::GetInstance();
-    CResultNarrationGui* narration = hub ? hub->GetResultNarration() : nullptr;
     if (show) {
         CQelPLGui::Show(true);
         Centre(Vyr_ClientWidth(), Vyr_ClientHeight());
         const CQelWorldConceptQVT* match = qmatch::Match();
         if (!match)
             RWS_ASSERT(false, "CQelQVTMatchResultGui::HandleEvents : must World concept is valid");
-        if (narration)
-            narration->SetData(
-                "QVT_MatchFinish_npc.swf",
-                DisplayText(match ? qmatch::NarrationText(*match) : "DST_TOLVAR_RESULT_MESSAGE").c_str());
+        qvt_result::Narrate(match ? qmatch::NarrationText(*match) : "DST_TOLVAR_RESULT_MESSAGE");
         return;
     }
     CQelPLGui::Show(false);
@@ -422,9 +391,7 @@ void CQVTMatchResultGui::Update(float elapsed)
                 dialogs->OpenDialog(CQVTTournamentGui::kDialogId, INVALID_SERIAL_ID, 1);
             m_bOpenBracket = 0;
         }
-        CQVTGui* hub = CQVTGui::GetInstance();
-        if (m_fRemainTime <= kCounterFrom && hub && !hub->IsCounterShown())
-            hub->SetCounterTime(m_fRemainTime);
+        qvt_result::CountDown(m_fRemainTime, kCounterFrom);
     } else if (IsShow()) {
         Show(false);
     }
@@ -442,8 +409,7 @@ void CQVTMatchResultGui::Reveal(CNumberGui* const (&numbers)[NUM_SIDE])
     for (int side = 0; side < NUM_SIDE; ++side) {
         if (!m_abShowSide[side])
             continue;
-        numbers[side]->EffectRate(8.0f, 1.0f, 0.5f);
-        qmatch::ShowDigits(*numbers[side], true);
+        qvt_result::RevealNumber(*numbers[side]);
     }
 }
 

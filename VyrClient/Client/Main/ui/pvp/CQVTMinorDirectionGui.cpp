@@ -3,8 +3,6 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
@@ -23,7 +21,6 @@
 #include <string_view>
 
 namespace qvtminor_detail {
-constexpr unsigned int kPriority = 0x8000;
 constexpr const char* kNoConcept = "CQVTMinorDirectionGui::HandleEvents : must World concept is valid";
 
 RWS::CEventId* const kMessages[] = {&g_EventMinorMatchMatchFinish, &g_EventMinorMatchStateUpdate,
@@ -110,17 +107,8 @@ CQVTMinorDirectionGui::~CQVTMinorDirectionGui()
 
 int CQVTMinorDirectionGui::Create()
 {
-    if (!CQelPLGui::Create("", "", "gui\\TolvarMinorDirection.frm"))
+    if (!CreateForm("gui\\TolvarMinorDirection.frm"))
         return 0;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    if (!m_pRoot)
-        return 0;
-    m_stOneLine.Create(dynamic_cast<gui::CFlash*>(GetComponent("flaOne")));
-    if (m_stOneLine.enabled)
-        m_stOneLine.pFlash->Show(false);
-    m_stTwoLine.Create(dynamic_cast<gui::CFlash*>(GetComponent("flaFirst")),
-                       dynamic_cast<gui::CFlash*>(GetComponent("flaSecond")));
     m_pEnd = dynamic_cast<gui::CFlash*>(GetComponent("flaEnd"));
     if (m_pEnd) {
         m_rtEnd = m_pEnd->GetPosition();
@@ -131,14 +119,7 @@ int CQVTMinorDirectionGui::Create()
     m_stWinner.Create(winner, dynamic_cast<gui::CStaticBox*>(GetComponent("stbWinner")));
     if (m_stWinner.enabled)
         m_slotWinnerEnd = winner->SigMovieEnd().Connect(this, &CQVTMinorDirectionGui::OnWinnerMovieEnd);
-    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
-    for (RWS::CEventId* id : qminor::kMessages)
-        LinkMsg(*id, nullptr, qminor::kPriority);
-    m_bLinked = true;
-    ReCalcPosition(Vyr_ClientWidth(), Vyr_ClientHeight());
-    Show(true);
-    // It only plays movies over the arena: the fight's clicks go through.
-    m_pRoot->Enable(false);
+    Start(qminor::kMessages);
     return 1;
 }
 
@@ -149,14 +130,9 @@ void CQVTMinorDirectionGui::Destroy()
     m_pEnd = nullptr;
     m_slotWinnerEnd = gui::CSlot();
     m_stWinner.Destroy();
-    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveUpdateFunc(this);
     StopTimer(m_hStartDice);
     StopTimer(m_hShowResult);
-    if (m_bLinked)
-        for (RWS::CEventId* id : qminor::kMessages)
-            UnLinkMsg(*id);
-    m_bLinked = false;
+    Stop();
     DestroyComponents();
     CQelPLGui::Destroy();
 }

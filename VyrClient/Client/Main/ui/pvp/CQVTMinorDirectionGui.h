@@ -73,5 +73,4 @@ private:
     std::uint16_t m_wWinnerTeam = 0xFFFF;
     std::uint8_t m_byCount = 0;
     std::array<SEntry, kMaxEntries> m_aEntries{};
-    bool m_bLinked = false;
 };

@@ -59,12 +59,6 @@ void MakeNumber(CNumberGui& number, const char* set, bool plus, int x, int y)
     number.SetParentOffset(x, y);
 }
 
-void HideDigits(CNumberGui& number)
-{
-    for (int glyph = 0; glyph < CNumberGui::NUM_GLYPHS; ++glyph)
-        number.Glyph(glyph).Show(false);
-}
-
 using qvt_result::Item;
 using qvt_result::Match;
 
@@ -108,7 +102,7 @@ int CQVTMinorMatchResultGui::Create()
     MakeNumber(m_numKillBonus, "srfBonusNum_", true, 787, 382);
     MakeNumber(m_numWinBonus, "srfBonusNum_", true, 787, 410);
     for (CNumberGui* number : {&m_numTotal, &m_numScore, &m_numKillBonus, &m_numWinBonus})
-        HideDigits(*number);
+        qvt_result::ShowDigits(*number, false);
     OnMove(0, 0);
     m_vecSlots.push_back(m_pflaResult->SigFSCallBack().Connect(this, &CQVTMinorMatchResultGui::OnFSCallBack));
     m_vecSlots.push_back(m_pflaResult->SigPaint().Connect(this, &CQVTMinorMatchResultGui::OnPaint));
@@ -150,13 +144,7 @@ void CQVTMinorMatchResultGui::ForgetItem()
 {
     m_pItemData = nullptr;
     m_surSlotBack.Show(false);
-    m_surItemIcon.Show(false);
-    m_surItemIcon.UnsetTexture();
-    if (m_pIconTexture)
-        Logic_DeleteTexture(m_pIconTexture);
-    m_pIconTexture = nullptr;
-    delete m_pstbStackCount;
-    m_pstbStackCount = nullptr;
+    qvt_result::ForgetRewardIcon(m_surItemIcon, m_pIconTexture, m_pstbStackCount);
 }
 
 void CQVTMinorMatchResultGui::ShowItem(std::uint32_t tblidx, std::uint8_t count)
@@ -164,14 +152,8 @@ void CQVTMinorMatchResultGui::ShowItem(std::uint32_t tblidx, std::uint8_t count)
     const sITEM_TBLDAT* item = qresult::Item(tblidx);
     if (!item)
         return;
-    m_pIconTexture = Logic_CreateTexture(item->szIcon_Name, TEXTTYPE_ICON);
-    if (m_pIconTexture) {
-        gui::CSurface surface = GuiColor(255, 255, 255, 255, m_rtItemSlot.GetWidth(), m_rtItemSlot.GetHeight());
-        surface.m_pTexture = m_pIconTexture;
-        m_surItemIcon.SetSurface(surface);
-        m_surItemIcon.SetSize(m_rtItemSlot.GetWidth(), m_rtItemSlot.GetHeight());
+    if (qvt_result::LoadRewardIcon(m_surItemIcon, m_pIconTexture, *item, m_rtItemSlot))
         OnMove(0, 0);
-    }
     m_pItemData = item;
     if (item->byMax_Stack >= 2)
         CreateStackNumber(0, count);
@@ -180,13 +162,7 @@ void CQVTMinorMatchResultGui::ShowItem(std::uint32_t tblidx, std::uint8_t count)
 void CQVTMinorMatchResultGui::CreateStackNumber(int, unsigned char count)
 {
     delete m_pstbStackCount;
-    const CRectangle at(m_rtItemSlot.left, m_rtItemSlot.bottom - 32, m_rtItemSlot.left + 32, m_rtItemSlot.bottom);
-    m_pstbStackCount = new gui::CStaticBox(at, m_pRoot, qresult::Surfaces(), 132, 0);
-    m_pstbStackCount->CreateFontStd(const_cast<char*>("detail"), 75, 0);
-    m_pstbStackCount->SetEffectMode(2, 0);
-    m_pstbStackCount->SetText(static_cast<unsigned int>(count));
-    m_pstbStackCount->Enable(false);
-    m_pstbStackCount->Show(false);
+    m_pstbStackCount = qvt_result::MakeStackCount(m_rtItemSlot, m_pRoot, 132, count);
 }
 
 int CQVTMinorMatchResultGui::SetResultData(const void* payload)
@@ -253,7 +229,7 @@ void CQVTMinorMatchResultGui::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventMinorMatchMatchFinish) {
         SetResultData(msg.pData);
         for (CNumberGui* number : {&m_numTotal, &m_numScore, &m_numKillBonus, &m_numWinBonus})
-            qresult::HideDigits(*number);
+            qvt_result::ShowDigits(*number, false);
         m_surFocus.Show(false);
     } else if (msg.Id == g_EventResize) {
         const auto& size = *static_cast<const SQelPLEventResize*>(msg.pData);
@@ -277,13 +253,10 @@ void CQVTMinorMatchResultGui::Centre(int width, int height)
 
 void CQVTMinorMatchResultGui::Show(bool show)
 {
-    CQVTGui* hub = CQVTGui::GetInstance();
-    CResultNarrationGui* narration = hub ? hub->GetResultNarration() : nullptr;
     if (show) {
         CQelPLGui::Show(true);
         Centre(Vyr_ClientWidth(), Vyr_ClientHeight());
-        if (narration)
-            narration->SetData("QVT_MatchFinish_npc.swf", DisplayText("DST_TOLVAR_RESULT_MESSAGE").c_str());
+        qvt_result::Narrate("DST_TOLVAR_RESULT_MESSAGE");
         return;
     }
     CQelPLGui::Show(false);
@@ -295,9 +268,7 @@ void CQVTMinorMatchResultGui::Update(float elapsed)
 {
     if (m_fRemainTime > 0.0f) {
         m_fRemainTime -= elapsed;
-        CQVTGui* hub = CQVTGui::GetInstance();
-        if (m_fRemainTime <= kCounterFrom && hub && !hub->IsCounterShown())
-            hub->SetCounterTime(m_fRemainTime);
+        qvt_result::CountDown(m_fRemainTime, kCounterFrom);
     } else if (IsShow()) {
         Show(false);
     }
@@ -307,13 +278,6 @@ void CQVTMinorMatchResultGui::Update(float elapsed)
     m_pflaBar->Update(elapsed);
     for (CNumberGui* number : {&m_numTotal, &m_numScore, &m_numKillBonus, &m_numWinBonus})
         number->Update(elapsed);
-}
-
-void CQVTMinorMatchResultGui::Reveal(CNumberGui& number)
-{
-    number.EffectRate(8.0f, 1.0f, 0.5f);
-    for (int glyph = 0; glyph < CNumberGui::NUM_GLYPHS; ++glyph)
-        number.Glyph(glyph).Show(true);
 }
 
 void CQVTMinorMatchResultGui::OnFSCallBack(const char* command, const char*)
@@ -329,13 +293,13 @@ void CQVTMinorMatchResultGui::OnFSCallBack(const char* command, const char*)
         if (m_pstbStackCount)
             m_pstbStackCount->Show(true);
     } else if (cmd == "TextEnd2") {
-        Reveal(m_numWinBonus);
+        qvt_result::RevealNumber(m_numWinBonus);
     } else if (cmd == "TextEnd3") {
-        Reveal(m_numKillBonus);
+        qvt_result::RevealNumber(m_numKillBonus);
     } else if (cmd == "TextEnd4") {
-        Reveal(m_numScore);
+        qvt_result::RevealNumber(m_numScore);
     } else if (cmd == "TextEnd5") {
-        Reveal(m_numTotal);
+        qvt_result::RevealNumber(m_numTotal);
     } else if (cmd == "TextWinnerStart") {
         m_pstbWinner->Show(true);
     }

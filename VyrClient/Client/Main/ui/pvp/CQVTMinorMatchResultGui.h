@@ -61,7 +61,6 @@ public:
 private:
     void ForgetItem();
     void ShowItem(std::uint32_t tblidx, std::uint8_t count);
-    void Reveal(CNumberGui& number);
     void Centre(int width, int height);
 
     gui::CFlash* m_pflaResult = nullptr;

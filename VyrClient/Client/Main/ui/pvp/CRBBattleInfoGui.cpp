@@ -1,18 +1,12 @@
 #include "VyrClient/Client/Main/ui/pvp/CRBBattleInfoGui.h"
 
-#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
-#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
-#include "gui/core/CGUIManager.h"
-#include "gui/core/CSurfaceManager.h"
-#include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 
 #include <string>
@@ -27,75 +21,35 @@ CQelRankBattle* RankBattle()
 {
     return Avatar_RankBattle();
 }
-
-bool MakeScore(CNumberGui& number, int offsetX)
-{
-    if (!number.Create(CNumberGui::NVD_CENTER, CNumberGui::NVD_TOP, -5, 0, 1))
-        return false;
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    for (int digit = 0; digit < 10; ++digit)
-        number.Glyph(digit).SetSurface(surfaces->GetSurface("CommonNumber.srf", "srfSideNum_" + std::to_string(digit)));
-    number.SetParentOffset(offsetX, 62);
-    return true;
-}
 } // namespace crbbattleinfo_detail
 
-CRBBattleInfoGui::CRBBattleInfoGui(const char* name) : CQelPLGui(name) {}
+CRBBattleInfoGui::CRBBattleInfoGui(const char* name)
+    : MatchSideDialog(name, kSideDialogId, crbbattleinfo_detail::kLinked, crbbattleinfo_detail::kPriority)
+{}
 
 CRBBattleInfoGui::~CRBBattleInfoGui() = default;
 
 int CRBBattleInfoGui::Create()
 {
-    using namespace crbbattleinfo_detail;
-    if (!CQelPLGui::Create("", "gui\\RankBattleInfo.srf", "gui\\RankBattleInfo.frm"))
-        return 0;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    for (int i = 0; i < kRows; ++i) {
-        auto& row = m_aRows[static_cast<std::size_t>(i)];
-        row.pName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbName" + std::to_string(i + 1)));
-        if (!row.pName)
-            return 0;
-        row.pName->Show(false);
-    }
-    m_pMyTeamName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbMyTeamName"));
-    m_pEnemyTeamName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbEnemyTeamName"));
-    m_pVS = dynamic_cast<gui::CStaticBox*>(GetComponent("stbVS"));
-    m_pMinimize = dynamic_cast<gui::CButton*>(GetComponent("btnMinimize"));
-    m_pTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTitle"));
-    m_pEnemyMember = dynamic_cast<gui::CStaticBox*>(GetComponent("stbEnemyMember"));
-    if (!m_pRoot || !m_pMyTeamName || !m_pEnemyTeamName || !m_pVS || !m_pMinimize || !m_pTitle || !m_pEnemyMember)
+    const Names names{"gui\\RankBattleInfo.srf", "gui\\RankBattleInfo.frm", "stbMyTeamName", "stbEnemyTeamName"};
+    if (!CreateForm(names, m_pMyTeamName, m_pEnemyTeamName,
+                    [this](int i, gui::CStaticBox* name) { m_aRows[static_cast<std::size_t>(i)].pName = name; }))
         return 0;
     m_pMyTeamName->SetTextColor(kMyTeamColour, 1);
     m_pEnemyTeamName->SetTextColor(kEnemyTeamColour, 1);
     m_pMyTeamName->SetEffectColor(kFightingColour, 1);
     m_pEnemyTeamName->SetEffectColor(kFightingColour, 1);
-    m_pVS->SetText(DisplayText("DST_RB_VS").c_str());
-    m_pMyTeamName->SetText(DisplayText("DST_RB_BLUE_TEAM").c_str());
-    m_pEnemyTeamName->SetText(DisplayText("DST_RB_RED_TEAM").c_str());
-    m_pTitle->SetText(DisplayText("DST_SIDEDLG_TITLE_RANKBATTLEINFO").c_str());
-    m_pEnemyMember->SetText(DisplayText("DST_RB_ENEMY_MEMBER").c_str());
-    if (!MakeScore(m_BlueScore, 127) || !MakeScore(m_RedScore, 38))
+    SetCaptions("DST_SIDEDLG_TITLE_RANKBATTLEINFO");
+    if (!CreateScores(m_BlueScore, m_RedScore))
         return 0;
-    PlaceNumbers();
-    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CRBBattleInfoGui::OnMove));
-    m_vecSlots.push_back(m_pVS->SigPaint().Connect(this, &CRBBattleInfoGui::OnPostPaint));
-    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CRBBattleInfoGui::OnPaint));
-    m_vecSlots.push_back(m_pMinimize->SigClicked().Connect(this, &CRBBattleInfoGui::OnClickMinimize));
-    Show(false);
-    for (RWS::CEventId* id : kLinked)
-        LinkMsg(*id, nullptr, kPriority);
-    m_bLinked = true;
+    PlaceScores(m_BlueScore, m_RedScore);
+    Start();
     return 1;
 }
 
 void CRBBattleInfoGui::Destroy()
 {
-    if (m_bLinked)
-        for (RWS::CEventId* id : crbbattleinfo_detail::kLinked)
-            UnLinkMsg(*id);
-    m_bLinked = false;
-    m_vecSlots.clear();
+    Stop();
     for (Row& row : m_aRows)
         row.pIcon->UnsetTexture();
     m_BlueScore.Destroy();
@@ -202,17 +156,10 @@ void CRBBattleInfoGui::PlaceIcons()
     }
 }
 
-void CRBBattleInfoGui::PlaceNumbers()
-{
-    const CRectangle at = m_pRoot->GetScreenRect();
-    m_BlueScore.SetPosition(at.left, at.top);
-    m_RedScore.SetPosition(at.left, at.top);
-}
-
 void CRBBattleInfoGui::OnMove(int, int)
 {
     PlaceIcons();
-    PlaceNumbers();
+    PlaceScores(m_BlueScore, m_RedScore);
 }
 
 void CRBBattleInfoGui::OnPostPaint()
@@ -226,9 +173,4 @@ void CRBBattleInfoGui::OnPaint()
 {
     m_BlueScore.Render();
     m_RedScore.Render();
-}
-
-void CRBBattleInfoGui::OnClickMinimize(gui::CComponent*)
-{
-    CVyrEventGenerator::SideDialogEvent(2, kSideDialogId, 10, 0);
 }

@@ -4,27 +4,21 @@
 // fight. It opens itself at the first stage.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "core/RwsEventHandler.h"
-#include "gui/core/CSlot.h"
+#include "VyrClient/Client/Main/ui/pvp/MatchSideDialog.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace gui {
-class CButton;
-class CComponent;
 class CStaticBox;
 } // namespace gui
 
-class CRBBattleInfoGui : public CQelPLGui, public RWS::CEventHandler
+class CRBBattleInfoGui : public MatchSideDialog
 {
 public:
     static constexpr int kSideDialogId = 500;
-    static constexpr int kRows = 5;
     static constexpr std::uint32_t kNoMember = 0xFFFFFFFF;
     static constexpr unsigned int kMyTeamColour = 0xFF8700, kEnemyTeamColour = 0x0000FF;
     static constexpr unsigned int kFightingColour = 0x8FFF83, kDownColour = 0x7C6AF3;
@@ -37,10 +31,9 @@ public:
     int SwitchDialog(bool open);
     void HandleEvents(RWS::CMsg& msg) override;
 
-    void OnMove(int oldX, int oldY);
-    void OnPostPaint();
-    void OnPaint();
-    void OnClickMinimize(gui::CComponent* component);
+    void OnMove(int oldX, int oldY) override;
+    void OnPostPaint() override;
+    void OnPaint() override;
 
     std::uint32_t GetRowMember(int row) const { return m_aRows[static_cast<std::size_t>(row)].hSerial; }
     gui::CStaticBox* GetRowName(int row) const { return m_aRows[static_cast<std::size_t>(row)].pName; }
@@ -61,18 +54,11 @@ private:
     void StageReady(std::uint8_t stage);
     void StageFinish();
     void PlaceIcons();
-    void PlaceNumbers();
 
     std::array<Row, kRows> m_aRows;
     gui::CStaticBox* m_pMyTeamName = nullptr;
     gui::CStaticBox* m_pEnemyTeamName = nullptr;
-    gui::CStaticBox* m_pVS = nullptr;
-    gui::CStaticBox* m_pTitle = nullptr;
-    gui::CStaticBox* m_pEnemyMember = nullptr;
-    gui::CButton* m_pMinimize = nullptr;
     CNumberGui m_BlueScore;
     CNumberGui m_RedScore;
     long long m_llBlue = 0, m_llRed = 0;
-    std::vector<gui::CSlot> m_vecSlots;
-    bool m_bLinked = false;
 };

@@ -1,7 +1,5 @@
 #include "VyrClient/Client/Main/ui/pvp/QVTMatchDirection.h"
 
-#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -13,10 +11,6 @@
 #include "presentation/core/QelPLEvent.h"
 
 #include <string_view>
-
-namespace qvtmatchdirection_detail {
-constexpr unsigned int kPriority = 0x8000;
-} // namespace qvtmatchdirection_detail
 
 QVTMatchDirection::QVTMatchDirection(const char* name, const Messages& messages, const char* noConcept,
                                      const char* stageNoConcept)
@@ -36,28 +30,12 @@ CQelWorldConceptQVT* QVTMatchDirection::Match()
 
 int QVTMatchDirection::CreateFrom(const char* script)
 {
-    if (!CQelPLGui::Create("", "", script))
+    if (!CreateForm(script))
         return 0;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    if (!m_pRoot)
-        return 0;
-    m_stOneLine.Create(dynamic_cast<gui::CFlash*>(GetComponent("flaOne")));
-    if (m_stOneLine.enabled)
-        m_stOneLine.pFlash->Show(false);
-    m_stTwoLine.Create(dynamic_cast<gui::CFlash*>(GetComponent("flaFirst")),
-                       dynamic_cast<gui::CFlash*>(GetComponent("flaSecond")));
     m_stBlueTeam.Create(dynamic_cast<gui::CFlash*>(GetComponent("flaBlueTeam")));
     m_stRedTeam.Create(dynamic_cast<gui::CFlash*>(GetComponent("flaRedTeam")));
     m_stScore.Create(dynamic_cast<gui::CFlash*>(GetComponent("flaScore")));
-    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
-    for (RWS::CEventId* id : m_aMessages)
-        LinkMsg(*id, nullptr, qvtmatchdirection_detail::kPriority);
-    m_bLinked = true;
-    ReCalcPosition(Vyr_ClientWidth(), Vyr_ClientHeight());
-    Show(true);
-    // It only plays movies over the arena: the fight's clicks go through.
-    m_pRoot->Enable(false);
+    Start(m_aMessages);
     m_stScore.LoadFlash("QVT_Normal_Round_Counter.swf");
     return 1;
 }
@@ -71,12 +49,7 @@ void QVTMatchDirection::Destroy()
     m_stRedTeam.SetMemberInfo(nullptr);
     m_stBlueTeam.Destroy();
     m_stRedTeam.Destroy();
-    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveUpdateFunc(this);
-    if (m_bLinked)
-        for (RWS::CEventId* id : m_aMessages)
-            UnLinkMsg(*id);
-    m_bLinked = false;
+    Stop();
     DestroyComponents();
     CQelPLGui::Destroy();
 }

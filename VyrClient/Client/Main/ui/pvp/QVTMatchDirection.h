@@ -47,5 +47,4 @@ private:
     std::array<RWS::CEventId*, 5> m_aMessages;
     const char* m_pcNoConcept;
     const char* m_pcStageNoConcept;
-    bool m_bLinked = false;
 };

@@ -1,11 +1,18 @@
 #include "VyrClient/Client/Main/ui/pvp/QVTResultParts.h"
 
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
 #include "gui/core/CComponent.h"
 #include "gui/widgets/CFlash.h"
+#include "gui/widgets/CStaticBox.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -36,6 +43,67 @@ const sTOLVAR_SETTINGS* Settings(bool& junior)
     const sTOLVAR_SETTINGS* settings = tolvar ? tolvar->GetTableData() : nullptr;
     junior = settings && GetTolvarType(tolvar->GetStateInfo().byState) == 0;
     return settings;
+}
+
+bool LoadRewardIcon(CSurfaceGui& icon, gui::CTexture*& texture, const sITEM_TBLDAT& item, const CRectangle& slot)
+{
+    texture = Logic_CreateTexture(item.szIcon_Name, TEXTTYPE_ICON);
+    if (!texture)
+        return false;
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, slot.GetWidth(), slot.GetHeight());
+    surface.m_pTexture = texture;
+    icon.SetSurface(surface);
+    icon.SetSize(slot.GetWidth(), slot.GetHeight());
+    return true;
+}
+
+void ForgetRewardIcon(CSurfaceGui& icon, gui::CTexture*& texture, gui::CStaticBox*& count)
+{
+    icon.Show(false);
+    icon.UnsetTexture();
+    if (texture)
+        Logic_DeleteTexture(texture);
+    texture = nullptr;
+    delete count;
+    count = nullptr;
+}
+
+gui::CStaticBox* MakeStackCount(const CRectangle& slot, gui::CComponent* parent, unsigned int style, unsigned int count)
+{
+    const CRectangle at(slot.left, slot.bottom - 32, slot.left + 32, slot.bottom);
+    auto* box = new gui::CStaticBox(at, parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), style, 0);
+    box->CreateFontStd(const_cast<char*>("detail"), 75, 0);
+    box->SetEffectMode(2, 0);
+    box->SetText(count);
+    box->Enable(false);
+    box->Show(false);
+    return box;
+}
+
+void ShowDigits(CNumberGui& number, bool show)
+{
+    for (int glyph = 0; glyph < CNumberGui::NUM_GLYPHS; ++glyph)
+        number.Glyph(glyph).Show(show);
+}
+
+void RevealNumber(CNumberGui& number)
+{
+    number.EffectRate(8.0f, 1.0f, 0.5f);
+    ShowDigits(number, true);
+}
+
+void CountDown(float remain, float from)
+{
+    CQVTGui* hub = CQVTGui::GetInstance();
+    if (remain <= from && hub && !hub->IsCounterShown())
+        hub->SetCounterTime(remain);
+}
+
+void Narrate(const char* key)
+{
+    CQVTGui* hub = CQVTGui::GetInstance();
+    if (CResultNarrationGui* narration = hub ? hub->GetResultNarration() : nullptr)
+        narration->SetData("QVT_MatchFinish_npc.swf", DisplayText(key).c_str());
 }
 
 void CentreOnScreen(gui::CComponent& root, gui::CFlash& bar, int width, int height)

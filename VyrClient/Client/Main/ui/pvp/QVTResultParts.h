@@ -7,10 +7,15 @@
 
 #include <cstdint>
 
+class CNumberGui;
+class CRectangle;
+class CSurfaceGui;
 struct sITEM_TBLDAT;
 namespace gui {
 class CComponent;
 class CFlash;
+class CStaticBox;
+class CTexture;
 } // namespace gui
 
 namespace qvt_result {
@@ -36,6 +41,22 @@ const T* Column(const CQelWorldConceptQVT& match, T sTOLVAR_SETTINGS::*juniorPer
         return &(settings->*(junior ? juniorParty : party));
     return &(settings->*(junior ? juniorPersonal : personal));
 }
+
+// A reward item's icon in `slot`, its texture made from the item's icon; false when none could be made.
+bool LoadRewardIcon(CSurfaceGui& icon, gui::CTexture*& texture, const sITEM_TBLDAT& item, const CRectangle& slot);
+// The reward's icon hidden with its texture and stack count gone.
+void ForgetRewardIcon(CSurfaceGui& icon, gui::CTexture*& texture, gui::CStaticBox*& count);
+// The stack count over the slot's bottom-left corner, hidden until the reveal.
+gui::CStaticBox* MakeStackCount(const CRectangle& slot, gui::CComponent* parent, unsigned int style,
+                                unsigned int count);
+// Every glyph of a number shown or hidden.
+void ShowDigits(CNumberGui& number, bool show);
+// A number's reveal: its glyphs shown, growing into place.
+void RevealNumber(CNumberGui& number);
+// The hub's counter takes over once `remain` seconds are at most `from`.
+void CountDown(float remain, float from);
+// The hub's narration says `key`'s text over the result.
+void Narrate(const char* key);
 
 // A result centred on a width x height screen, its bar movie stretched across the whole width.
 void CentreOnScreen(gui::CComponent& root, gui::CFlash& bar, int width, int height);

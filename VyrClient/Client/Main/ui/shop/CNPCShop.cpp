@@ -93,13 +93,6 @@ std::wstring Text(int category, std::uint32_t id)
     return text;
 }
 
-std::wstring Display(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
-    return text ? text : L"";
-}
-
 void SetLabel(gui::CStaticBox* label, const std::wstring& text)
 {
     if (label)
@@ -230,13 +223,13 @@ void CNPCShop::CreateFace()
         panel.pPrice = cns::FaceLabel(m_pDlgMain, CRectangle(110, top + 20, 296, top + 38), kRight, cns::kPriceGrey);
     }
     m_pLargeBuyExplain = cns::FaceLabel(m_pDlgMain, CRectangle(12, 380, 176, 404), kLeft, cns::kWhite, "detail");
-    m_pLargeBuyExplain->SetText(cns::Display("DST_NPCSHOP_LARGE_BUY_EXPLAIN").c_str());
+    m_pLargeBuyExplain->SetText(DisplayText("DST_NPCSHOP_LARGE_BUY_EXPLAIN").c_str());
     m_pMoneyName = cns::FaceLabel(m_pDlgMain, CRectangle(120, 442, 190, 460), kCentre, cns::kWhite);
     m_pMoneyValue = cns::FaceLabel(m_pDlgMain, CRectangle(198, 442, 300, 460), kRight, cns::kPriceGrey);
     m_pPageLabel = cns::FaceLabel(m_pDlgMain, CRectangle(203, 406, 275, 424), kCentre, cns::kPageBlue);
-    m_pRepairButton->SetToolTip(cns::Display("DST_NPCSHOP_ITEM_REPAIR"));
+    m_pRepairButton->SetToolTip(DisplayText("DST_NPCSHOP_ITEM_REPAIR"));
     m_pRepairAllButton->SetClickSound("System\\SYSTEM_ITEM_REPAIR.wav");
-    m_pIdentifyButton->SetToolTip(cns::Display("DST_NPCSHOP_ITEM_IDENTIFY"));
+    m_pIdentifyButton->SetToolTip(DisplayText("DST_NPCSHOP_ITEM_IDENTIFY"));
     m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CNPCShop::OnMouseDown));
     m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CNPCShop::OnMouseUp));
     m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CNPCShop::OnMove));
@@ -468,10 +461,10 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
     }
     if (m_eShopType == SHOP_TYPE_NORMAL) {
         cns::SetLabel(m_pMoneyValue, Logic_FormatKold(Logic_GetKolda()));
-        cns::SetLabel(m_pMoneyName, cns::Display("DST_NPCSHOP_MYKOLDA"));
+        cns::SetLabel(m_pMoneyName, DisplayText("DST_NPCSHOP_MYKOLDA"));
     } else {
         cns::SetLabel(m_pMoneyValue, Logic_FormatKold(Logic_GetTrevikPoint()));
-        cns::SetLabel(m_pMoneyName, cns::Display("DST_NPCSHOP_TREVA_POINT"));
+        cns::SetLabel(m_pMoneyName, DisplayText("DST_NPCSHOP_TREVA_POINT"));
     }
     m_pTabButton->SelectTab(0, 0);
     // The face shows the first tab's first page at once: a shop of one merchant has no other tab to change to.
@@ -599,9 +592,9 @@ void CNPCShop::SetRepairAllTooltip()
 {
     const std::uint32_t cost = Logic_AllRepairCost();
     if (cost == 0) {
-        m_wstrRepairAllTip = cns::Display("DST_NPCSHOP_NO_MORE_REPAIR_REG_ITEM");
+        m_wstrRepairAllTip = DisplayText("DST_NPCSHOP_NO_MORE_REPAIR_REG_ITEM");
     } else {
-        m_wstrRepairAllTip = cns::Display("DST_NPCSHOP_ITEM_ALL_REPAIR") + L" : " + Logic_FormatKold(cost) + L" K";
+        m_wstrRepairAllTip = DisplayText("DST_NPCSHOP_ITEM_ALL_REPAIR") + L" : " + Logic_FormatKold(cost) + L" K";
         if (m_wstrRepairAllTip.size() > 511)
             m_wstrRepairAllTip.resize(511);
     }

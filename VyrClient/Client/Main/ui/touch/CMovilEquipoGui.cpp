@@ -78,12 +78,6 @@ unsigned int Color(unsigned char r, unsigned char g, unsigned char b)
     return r | g << 8 | b << 16;
 }
 
-std::wstring Texto(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    return strings ? strings->GetString(key) : L"";
-}
-
 CQelSobAvatar* Avatar()
 {
     return CQelSLGlobal::FindAvatar();
@@ -388,7 +382,7 @@ void CMovilEquipoGui::Refrescar()
     }
     m_pExpTexto->SetText(text);
     for (int i = 0; i < kRanuras; ++i) {
-        GuiTouchFitLine(m_apRanuraNombre[i], Texto(kNombresRanura[i]).c_str(), s(120));
+        GuiTouchFitLine(m_apRanuraNombre[i], DisplayText(kNombresRanura[i]).c_str(), s(120));
         CQelSobItem* item = ObjetoEn(avatar, i);
         auto* itemAttr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
         CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
@@ -448,7 +442,7 @@ void CMovilEquipoGui::ActualizarSeleccion()
     m_pInfo->Show(item != nullptr);
     auto* itemAttr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
     const sITEM_TBLDAT* record = itemAttr ? itemAttr->GetItemTbl() : nullptr;
-    const std::wstring slot = Texto(kNombresRanura[m_iSeleccion]);
+    const std::wstring slot = DisplayText(kNombresRanura[m_iSeleccion]);
     wchar_t text[160];
     if (!record) {
         CerrarInfo();

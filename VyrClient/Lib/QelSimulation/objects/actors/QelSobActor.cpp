@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobOwnedPart.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 
@@ -54,16 +55,7 @@ RWS::CEventId* const kProxyEvents[] = {
     &g_EventQuestAcceptReward_Nfy,
 };
 
-// An owned part of an actor: destroyed, deleted and forgotten.
-template <typename T>
-void DestroyAndDelete(T*& part)
-{
-    if (!part)
-        return;
-    part->Destroy();
-    delete part;
-    part = nullptr;
-}
+using qel_actor::DestroyAndDelete;
 
 std::uint32_t PayloadSerial(const RWS::CMsg& msg)
 {

@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobOwnedPart.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 
@@ -26,16 +27,7 @@
 
 namespace feelingactor_detail {
 
-// An owned part of an actor: destroyed, deleted and forgotten.
-template <typename T>
-void DestroyAndDelete(T*& part)
-{
-    if (!part)
-        return;
-    part->Destroy();
-    delete part;
-    part = nullptr;
-}
+using qel_actor::DestroyAndDelete;
 
 // Buff messages go to the buff container only.
 bool IsBuffMessage(const RWS::CMsg& msg)

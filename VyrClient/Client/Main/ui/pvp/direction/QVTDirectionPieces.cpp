@@ -516,6 +516,45 @@ void CQVTCommonDirectionGui::Update(float elapsed)
 
 void CQVTCommonDirectionGui::HandleEvents(RWS::CMsg&) {}
 
+bool CQVTCommonDirectionGui::CreateForm(const char* script)
+{
+    if (!CQelPLGui::Create("", "", script))
+        return false;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    if (!m_pRoot)
+        return false;
+    m_stOneLine.Create(dynamic_cast<gui::CFlash*>(GetComponent("flaOne")));
+    if (m_stOneLine.enabled)
+        m_stOneLine.pFlash->Show(false);
+    m_stTwoLine.Create(dynamic_cast<gui::CFlash*>(GetComponent("flaFirst")),
+                       dynamic_cast<gui::CFlash*>(GetComponent("flaSecond")));
+    return true;
+}
+
+void CQVTCommonDirectionGui::Start(std::span<RWS::CEventId* const> messages)
+{
+    constexpr unsigned int kPriority = 0x8000;
+    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
+    m_Messages = messages;
+    for (RWS::CEventId* id : m_Messages)
+        LinkMsg(*id, nullptr, kPriority);
+    m_bLinked = true;
+    ReCalcPosition(Vyr_ClientWidth(), Vyr_ClientHeight());
+    Show(true);
+    m_pRoot->Enable(false);
+}
+
+void CQVTCommonDirectionGui::Stop()
+{
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->RemoveUpdateFunc(this);
+    if (m_bLinked)
+        for (RWS::CEventId* id : m_Messages)
+            UnLinkMsg(*id);
+    m_bLinked = false;
+}
+
 void CQVTCommonDirectionGui::ReCalcPosition(int width, int height)
 {
     if (m_stOneLine.enabled)

@@ -10,6 +10,7 @@
 #include "gui/core/CSlot.h"
 
 #include <array>
+#include <span>
 
 namespace gui {
 class CComponent;
@@ -175,8 +176,21 @@ public:
     stTWOLINE& GetTwoLine() { return m_stTwoLine; }
 
 protected:
+    // Loads `script` with its root and the one- and two-line banners; false
+    // when the form or its root is missing.
+    bool CreateForm(const char* script);
+    // Follows `messages` and the frame, places itself and shows its movies
+    // over the arena, whose clicks go through.
+    void Start(std::span<RWS::CEventId* const> messages);
+    // Stops following the frame and the messages `Start` linked.
+    void Stop();
+
     stONELINE m_stOneLine;
     stTWOLINE m_stTwoLine;
+
+private:
+    std::span<RWS::CEventId* const> m_Messages;
+    bool m_bLinked = false;
 };
 
 class CQVTMainCommonDirectionGui : public CQVTCommonDirectionGui

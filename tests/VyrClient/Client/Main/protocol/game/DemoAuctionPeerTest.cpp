@@ -5,6 +5,7 @@
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "tools/netpeer/AuctionHousePackets.h"
+#include "tests/VyrClient/Client/Main/protocol/game/DemoPeerJump.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "shared/rules/QelCompress.h"
@@ -25,18 +26,6 @@ std::uint16_t AuctionOpcode(const Bytes& body)
     return body.size() < 2 ? 0 : static_cast<std::uint16_t>(body[0] | (body[1] << 8));
 }
 
-// A jump from the place, facing that way, and its landing: the server's answers to both.
-std::vector<Bytes> Jump(DemoRoadPeer& peer, std::array<float, 3> at, std::array<float, 3> facing)
-{
-    sUG_CHAR_JUMP jump;
-    QelLocationCompress(&jump.vCurLoc.value, at[0], at[1], at[2]);
-    QelDirectionCompress(&jump.vCurDir.value, facing[0], facing[1], facing[2]);
-    std::vector<Bytes> replies = peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(jump));
-    for (Bytes& reply : peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(sUG_CHAR_JUMP_END{})))
-        replies.push_back(std::move(reply));
-    return replies;
-}
-
 std::optional<sGU_CHAR_TELEPORT_RES> Teleport(const std::vector<Bytes>& replies)
 {
     for (const Bytes& reply : replies) {
@@ -55,7 +44,7 @@ TEST(DemoAuctionPeer, TheRoadsJumpsTakeTheAvatarBeforeTheAuctionBoardAndBack)
 {
     DemoRoadPeer peer(vyr::netpeer::DemoRoad::Auction);
     const std::array<float, 3> from{12.0f, 0.0f, -7.0f}, facing{1.0f, 0.0f, 0.0f};
-    const std::vector<Bytes> visit = Jump(peer, from, facing);
+    const std::vector<Bytes> visit = demopeer_test::JumpAndLand(peer, from, facing);
     const auto there = Teleport(visit);
     ASSERT_TRUE(there.has_value());
     for (std::size_t i = 0; i < 3; ++i)
@@ -68,7 +57,8 @@ TEST(DemoAuctionPeer, TheRoadsJumpsTakeTheAvatarBeforeTheAuctionBoardAndBack)
     EXPECT_EQ(level, 1) << "grown to the auction house's level";
     EXPECT_EQ(money, 1) << "with money to buy with";
 
-    const auto back = Teleport(Jump(peer, vyr::netpeer::kBesideTheAuctionBoard, {0.0f, 0.0f, 1.0f}));
+    const auto back =
+        Teleport(demopeer_test::JumpAndLand(peer, vyr::netpeer::kBesideTheAuctionBoard, {0.0f, 0.0f, 1.0f}));
     ASSERT_TRUE(back.has_value());
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_NEAR(back->vNewLoc[i], from[i], 0.1f) << i;

@@ -7,6 +7,7 @@
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 #include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
+#include "tests/VyrClient/Client/Main/protocol/game/DemoPeerJump.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/TradePackets.h"
@@ -25,17 +26,6 @@ namespace demotradepeer_test {
 using vyr::netpeer::Bytes;
 using vyr::netpeer::DemoRoadPeer;
 using vyr::netpeer::ObjectPlacement;
-
-std::vector<Bytes> TradeJump(DemoRoadPeer& peer, std::array<float, 3> at, std::array<float, 3> facing)
-{
-    sUG_CHAR_JUMP jump;
-    QelLocationCompress(&jump.vCurLoc.value, at[0], at[1], at[2]);
-    QelDirectionCompress(&jump.vCurDir.value, facing[0], facing[1], facing[2]);
-    std::vector<Bytes> replies = peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(jump));
-    for (Bytes& reply : peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(sUG_CHAR_JUMP_END{})))
-        replies.push_back(std::move(reply));
-    return replies;
-}
 
 // What the server would send for the banker standing there, facing that way.
 Bytes TradeBankerAt(float x, float y, float z, std::array<float, 3> facing)
@@ -91,7 +81,7 @@ TEST(DemoTradePeer, ATradersComingLeavesTheWarehouseAsItWas)
     // Jump until the trader comes.
     bool traderCame = false;
     for (int jump = 0; jump < 40 && !traderCame; ++jump)
-        for (const Bytes& r : TradeJump(peer, {0, 0, 0}, {0, 0, 1})) {
+        for (const Bytes& r : demopeer_test::JumpAndLand(peer, {0, 0, 0}, {0, 0, 1})) {
             sGU_OBJECT_CREATE made;
             traderCame |= r.size() >= 2 && (r[0] | r[1] << 8) == GU_OBJECT_CREATE &&
                           made.Read(r.data(), static_cast<int>(r.size())) && made.handle == vyr::netpeer::kTrader;
@@ -109,13 +99,13 @@ TEST(DemoTradePeer, TheBankerComesWhereTheTraderStoodThoughTheAvatarHasTurned)
     DemoRoadPeer peer(vyr::netpeer::DemoRoad::Trade);
     // Facing +z the trader stands 4 ahead and 1.5 to the left (+x), facing back.
     const std::array<float, 3> from{8.0f, 0.0f, 60.0f}, north{0.0f, 0.0f, 1.0f};
-    const std::vector<Bytes> trader = TradeJump(peer, from, north);
+    const std::vector<Bytes> trader = demopeer_test::JumpAndLand(peer, from, north);
     ASSERT_FALSE(trader.empty());
     // A walk up to someone on the left turns the avatar and not the camera: ahead and to the right of the
     // new facing lies right behind the avatar for that camera.
     const float turn = std::atan2(1.8f, 4.5f);
     const std::array<float, 3> turned{std::sin(turn), 0.0f, std::cos(turn)};
-    const std::vector<Bytes> banker = TradeJump(peer, from, turned);
+    const std::vector<Bytes> banker = demopeer_test::JumpAndLand(peer, from, turned);
     ASSERT_EQ(banker.size(), 1u);
     const std::array<float, 3> at = TradeBankerPlace(banker[0]);
     EXPECT_NEAR(at[0], from[0] + 1.5f, 0.05f);
@@ -126,7 +116,7 @@ TEST(DemoTradePeer, OnTheWarehouseRoadTheBankerComesAheadOnTheRight)
 {
     DemoRoadPeer peer(vyr::netpeer::DemoRoad::Warehouse);
     const std::array<float, 3> from{0.0f, 0.0f, 0.0f}, north{0.0f, 0.0f, 1.0f};
-    const std::vector<Bytes> banker = TradeJump(peer, from, north);
+    const std::vector<Bytes> banker = demopeer_test::JumpAndLand(peer, from, north);
     ASSERT_EQ(banker.size(), 1u);
     const std::array<float, 3> at = TradeBankerPlace(banker[0]);
     EXPECT_NEAR(at[0], -1.8f, 0.05f);

@@ -5,6 +5,7 @@
 // rivals still in the match and both stage scores; the award screen fills
 // its four rows from the notice and the table, reveals them as its movie
 // says and closes itself after the table's awarding time.
+#include "tests/VyrClient/Client/Main/ui/pvp/TournamentFixture.h"
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
@@ -134,7 +135,7 @@ const std::map<std::string, int> kMarks = {{"QVT_Pleasewait.swf", 21},
                                            {"QVT_Special_Title_Blue.swf", 28},
                                            {"QVT_Special_Title_Red.swf", 29}};
 
-class TournamentFinalMatchTest : public dlgtest::GuiFixture
+class TournamentFinalMatchTest : public tourneytest::TournamentFixture
 {
 protected:
     void SetUp() override
@@ -156,51 +157,18 @@ protected:
         LoadTexts({{"DST_TOLVAR_RESULT_MESSAGE", L"fin"}, {"DST_TOLVAR_REQUEST_FINAL", L"Final"}});
         // With no tournament running the junior columns count: the winner 5000 and a cup, the
         // runner-up 2000 and a medal, each semifinalist 700 and five ribbons. The adult's differ.
-        const auto row = [](std::uint32_t index, const char* name, std::vector<const char*> values) {
-            vyr_tables::CommonConfigEntry entry;
-            entry.index = index;
-            entry.texts[0] = name;
-            for (std::size_t i = 0; i < values.size(); ++i)
-                entry.texts[i + 1] = values[i];
-            return entry;
-        };
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
-            "table_tolvar.rdf",
-            vyr_tables::CTableWriter::TolvarToBinary(
-                {row(1, "Junior_Awarding_Reward_Personal", {"5000", "351", "1", "2000", "352", "1", "700", "353", "5"}),
-                 row(2, "Awarding_Reward_Personal", {"9", "352", "1", "9", "352", "1", "9", "352", "1"}),
-                 row(3, "Junior_Awarding_Reward_Party", {"6000", "999", "1", "3000", "352", "1", "800", "353", "2"}),
-                 row(4, "FinalMatch_AwardingTime", {"30"})})));
-        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item",
-                                        {{"Tblidx", "Validity_Able", "Name", "Icon_Name", "Max_Stack"},
-                                         {{"351", "1", "1", "copa.png", "1"},
-                                          {"352", "1", "1", "medalla.png", "1"},
-                                          {"353", "1", "1", "cinta.png", "20"}}}));
-        // Match 80 is fought by parties.
-        ASSERT_TRUE(
-            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle",
-                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                 {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TOLVAR, "table_tolvar"},
-                                                  {CTableContainer::TABLE_ITEM, "table_item"},
-                                                  {CTableContainer::TABLE_RANKBATTLE, "table_rankbattle"}}));
-        g_pTableContainer = tables.get();
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        API_LinkSLAvatarParts();
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        concepts = std::make_unique<CQelWorldConcept>();
-        CQVTGui::CreateInstance();
-    }
-    void TearDown() override
-    {
-        CQVTGui::DeleteInstance();
-        concepts.reset();
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
+        ASSERT_NO_FATAL_FAILURE(UseTables(
+            {TolvarRow(1, "Junior_Awarding_Reward_Personal",
+                       {"5000", "351", "1", "2000", "352", "1", "700", "353", "5"}),
+             TolvarRow(2, "Awarding_Reward_Personal", {"9", "352", "1", "9", "352", "1", "9", "352", "1"}),
+             TolvarRow(3, "Junior_Awarding_Reward_Party", {"6000", "999", "1", "3000", "352", "1", "800", "353", "2"}),
+             TolvarRow(4, "FinalMatch_AwardingTime", {"30"})},
+            {{"351", "1", "1", "copa.png", "1"},
+             {"352", "1", "1", "medalla.png", "1"},
+             {"353", "1", "1", "cinta.png", "20"}},
+            // Match 80 is fought by parties.
+            {{"80", "0", "1", "Arena", "4294967295", "30"}}));
+        StartTournament(true);
     }
     CQelWorldConceptQVT* Enter()
     {
@@ -244,10 +212,6 @@ protected:
             movie->Update(0.1f);
     }
     static CQVTGui& Hub() { return *CQVTGui::GetInstance(); }
-
-    std::unique_ptr<CTableContainer> tables;
-    std::unique_ptr<dlgtest::AvatarWorld> world;
-    std::unique_ptr<CQelWorldConcept> concepts;
 };
 
 TEST_F(TournamentFinalMatchTest, TheFinalsArenaMakesItsThreeDialogsAndItsEndFreesThem)

@@ -8,6 +8,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/VyrClient/Client/Main/ui/pvp/TournamentFixture.h"
 #include "tests/VyrClient/Client/Main/ui/pvp/TournamentTeamsPayload.h"
 
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -42,7 +43,7 @@ namespace tourneyhubtest {
 constexpr std::uint32_t kAvatar = 70;
 using Teams = tourneytest::TeamsPayload;
 
-class TournamentHubHandlersTest : public dlgtest::GuiFixture
+class TournamentHubHandlersTest : public tourneytest::TournamentFixture
 {
 protected:
     void SetUp() override
@@ -62,13 +63,7 @@ protected:
                    {"DST_RANKBATTLE_MEMBER_OUTOFAREA", L"%s sale"},
                    {"DST_RANKBATTLE_MEMBER_GIVEUP", L"%s se rinde"},
                    {"DST_TOLVAR_MINOR_KILL_ANNOUNCE", L"%s derriba a %s"}});
-        ASSERT_TRUE(
-            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
-                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                 {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
-        g_pTableContainer = tables.get();
+        ASSERT_NO_FATAL_FAILURE(UsePartyArena());
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         ASSERT_TRUE(CBalloonManager::CreateInstance());
         world = std::make_unique<dlgtest::AvatarWorld>();
@@ -85,11 +80,7 @@ protected:
         CQVTGui::DeleteInstance();
         concepts.reset();
         CBalloonManager::DeleteInstance();
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
+        TournamentFixture::TearDown();
     }
     CQelWorldConceptQVT* Enter(std::uint8_t type, const std::vector<Teams::Team>& teams)
     {
@@ -175,9 +166,6 @@ protected:
         return {{0, u"Azul", {{81, 1, u"Duna"}, {83, 5, u"Ausente"}}}, {1, u"Rojo", {{91, 1, u"Brasa"}}}};
     }
 
-    std::unique_ptr<CTableContainer> tables;
-    std::unique_ptr<dlgtest::AvatarWorld> world;
-    std::unique_ptr<CQelWorldConcept> concepts;
     std::unique_ptr<sltest::Recorder> said;
     std::vector<std::wstring> lines;
     Teams payloads;

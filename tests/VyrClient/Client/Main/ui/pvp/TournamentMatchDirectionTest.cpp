@@ -4,6 +4,8 @@
 // result, and the dice settle a tie over three and five seconds; the
 // knock-out's banners follow the depth and the round, its score and its
 // team panels the stage finish, the team information and the cinematic.
+#include "tests/VyrClient/Client/Main/ui/pvp/TournamentFixture.h"
+#include "tests/VyrClient/Client/Main/ui/pvp/TournamentTeamsPayload.h"
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
@@ -51,7 +53,8 @@ std::uint32_t Clock()
     return g_clock;
 }
 
-// The teams of a match as the server gives them, in the variable block the notice borrows.
+// The teams of a match by their members' serials: each member fights and is
+// named P and its serial's last digit.
 class TeamBlock
 {
 public:
@@ -64,57 +67,22 @@ public:
     template <class P>
     P Payload(const std::vector<Team>& teams, std::uint8_t depth = 0)
     {
-        m_data.clear();
-        Bytes array;
+        std::vector<tourneytest::TeamsPayload::Team> named;
         for (const Team& team : teams) {
-            Bytes members;
-            for (std::uint32_t serial : team.members) {
-                const std::uint16_t name = Text(u"P" + std::u16string(1, char16_t(u'0' + serial % 10)));
-                for (int i = 0; i < 4; ++i)
-                    members.push_back(static_cast<std::uint8_t>(serial >> (8 * i)));
-                members.insert(members.end(), {1, 30, 4});
-                for (std::uint16_t v :
-                     {std::uint16_t(0xFFFF), std::uint16_t(1), std::uint16_t(2), std::uint16_t(3), name})
-                    Put16(members, v);
-            }
-            const std::uint16_t at = Entry(members);
-            const std::uint16_t name = Text(team.name);
-            Put16(array, team.index);
-            Put16(array, name);
-            array.insert(array.end(), {0, static_cast<std::uint8_t>(team.members.size())});
-            Put16(array, at);
+            tourneytest::TeamsPayload::Team& entry = named.emplace_back();
+            entry.index = team.index;
+            entry.name = team.name;
+            for (std::uint32_t serial : team.members)
+                entry.members.push_back({serial, 1, u"P" + std::u16string(1, char16_t(u'0' + serial % 10))});
         }
-        const std::uint16_t teamsAt = Entry(array);
-        m_block.clear();
-        Put16(m_block, 0);
-        Put16(m_block, static_cast<std::uint16_t>(m_data.size()));
-        m_block.insert(m_block.end(), m_data.begin(), m_data.end());
-        const auto* block = reinterpret_cast<const sVARIABLE_DATA*>(m_block.data());
-        const auto count = static_cast<std::uint8_t>(teams.size());
         if constexpr (std::is_same_v<P, SQelMinorMatchTeamInfo>)
-            return P{0, count, teamsAt, block};
+            return m_payload.Minor(named);
         else
-            return P{depth, 0, count, teamsAt, block};
+            return m_payload.Payload(named, depth);
     }
 
 private:
-    using Bytes = std::vector<std::uint8_t>;
-    static void Put16(Bytes& b, std::uint16_t v) { b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); }
-    std::uint16_t Entry(const Bytes& bytes)
-    {
-        const auto at = static_cast<std::uint16_t>(m_data.size());
-        m_data.push_back(static_cast<std::uint8_t>(bytes.size()));
-        m_data.insert(m_data.end(), bytes.begin(), bytes.end());
-        return at;
-    }
-    std::uint16_t Text(const std::u16string& text)
-    {
-        Bytes bytes(text.size() * 2);
-        std::memcpy(bytes.data(), text.data(), bytes.size());
-        return Entry(bytes);
-    }
-    Bytes m_data;
-    Bytes m_block;
+    tourneytest::TeamsPayload m_payload;
 };
 
 // The movies the checks tell apart, each by a frame count of its own.
@@ -136,7 +104,7 @@ int Frames(const std::string& movie)
     return kMarks.at(movie);
 }
 
-class TournamentMatchDirectionTest : public dlgtest::GuiFixture
+class TournamentMatchDirectionTest : public tourneytest::TournamentFixture
 {
 protected:
     void SetUp() override
@@ -159,13 +127,7 @@ protected:
             ASSERT_TRUE(marked.Write("flash_cuadros/" + folder));
         }
         // Match 80 is fought by parties.
-        ASSERT_TRUE(
-            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
-                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                 {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
-        g_pTableContainer = tables.get();
+        ASSERT_NO_FATAL_FAILURE(UsePartyArena());
         const CDisplayParser parser = LoadTexts({{"DST_TOLVAR_MINOR_DICE_READY_NOTIFY", L"listos en %d"},
                                                  {"DST_TOLVAR_MINOR_WAIT_FOR_DICE_NOTIFY", L"esperad los dados"},
                                                  {"DST_TOLVAR_MINOR_DICE_SCORE_NOTIFY", L"%s saca %d"},
@@ -176,10 +138,7 @@ protected:
                                         {"DST_TOLVAR_MINOR_DICE_WIN_NOTIFY", 0x10}}));
         g_clock = 1000;
         CEventTimer::SetClock(&Clock);
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        concepts = std::make_unique<CQelWorldConcept>();
-        CQVTGui::CreateInstance();
+        StartTournament();
         heard = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{
             &g_EventNotify, &g_EventDiceStart, &g_EventDiceResult, &g_EventDiceResultShow, &g_EventFlashFinishNotify});
         heard->onMessage = [this](RWS::CMsg& msg) {
@@ -194,15 +153,10 @@ protected:
     void TearDown() override
     {
         heard.reset();
-        CQVTGui::DeleteInstance();
-        concepts.reset();
-        world.reset();
-        CDialogManager::DestoryInstance();
+        StopTournament();
         CEventTimer::RemoveAll();
         CEventTimer::SetClock(nullptr);
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
+        TournamentFixture::TearDown();
     }
     // The avatar enters the arena of a match type.
     CQelWorldConceptQVT* Enter(std::uint8_t type)
@@ -254,9 +208,6 @@ protected:
         return dynamic_cast<gui::CFlash*>(dialog->GetComponent(name));
     }
 
-    std::unique_ptr<CTableContainer> tables;
-    std::unique_ptr<dlgtest::AvatarWorld> world;
-    std::unique_ptr<CQelWorldConcept> concepts;
     std::unique_ptr<sltest::Recorder> heard;
     std::vector<std::wstring> notices;
     struct Die {

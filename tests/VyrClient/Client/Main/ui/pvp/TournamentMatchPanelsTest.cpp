@@ -8,6 +8,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/VyrClient/Client/Main/ui/pvp/TournamentFixture.h"
 #include "tests/VyrClient/Client/Main/ui/pvp/TournamentTeamsPayload.h"
 
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -50,7 +51,7 @@ constexpr std::uint32_t kAvatar = 70;
 
 using Teams = tourneytest::TeamsPayload;
 
-class TournamentMatchPanelsTest : public dlgtest::GuiFixture
+class TournamentMatchPanelsTest : public tourneytest::TournamentFixture
 {
 protected:
     void SetUp() override
@@ -64,27 +65,8 @@ protected:
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
             "team observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteTeamObservers, "."));
         // Match 80 is fought by parties.
-        ASSERT_TRUE(
-            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
-                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                 {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
-        g_pTableContainer = tables.get();
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        concepts = std::make_unique<CQelWorldConcept>();
-        CQVTGui::CreateInstance();
-    }
-    void TearDown() override
-    {
-        CQVTGui::DeleteInstance();
-        concepts.reset();
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
+        ASSERT_NO_FATAL_FAILURE(UsePartyArena());
+        StartTournament();
     }
     CQelWorldConceptQVT* Enter(const std::vector<Teams::Team>& teams,
                                std::uint8_t type = CQelWorldConceptQVT::MATCH_MAJOR)
@@ -176,9 +158,6 @@ protected:
         return CSideDialogManager::GetInstance()->IsOpenDialog(CQVTMajorMatchInfoGui::kSideDialogId);
     }
 
-    std::unique_ptr<CTableContainer> tables;
-    std::unique_ptr<dlgtest::AvatarWorld> world;
-    std::unique_ptr<CQelWorldConcept> concepts;
     Teams payloads;
 };
 

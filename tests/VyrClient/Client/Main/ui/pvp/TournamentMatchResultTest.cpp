@@ -7,6 +7,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/VyrClient/Client/Main/ui/pvp/TournamentFixture.h"
 #include "tests/VyrClient/Client/Main/ui/pvp/TournamentTeamsPayload.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
@@ -41,7 +42,7 @@ constexpr std::uint32_t kAvatar = 70, kRival = 81;
 constexpr std::uint32_t kRing = 1210, kPotion = 1211;
 constexpr int kBlue = CQVTMatchResultGui::SIDE_BLUE, kRed = CQVTMatchResultGui::SIDE_RED;
 
-class TournamentMatchResultTest : public dlgtest::GuiFixture
+class TournamentMatchResultTest : public tourneytest::TournamentFixture
 {
 protected:
     void SetUp() override
@@ -60,60 +61,22 @@ protected:
                    {"DST_TOLVAR_TEAMINFO_RECORD_DATA", L"%d: %d-%d"}});
         // Each column its own numbers, so the test tells which was read: base points, the winner's bonus,
         // the winner's item and count, the loser's and count; the key 2 is the final (depth 0), 32 depth 4.
-        const auto reward = [](std::uint32_t index, const char* name, std::vector<const char*> values) {
-            vyr_tables::CommonConfigEntry row;
-            row.index = index;
-            row.texts[0] = name;
-            for (std::size_t i = 0; i < values.size(); ++i)
-                row.texts[i + 1] = values[i];
-            return row;
-        };
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
-            "table_tolvar.rdf",
-            vyr_tables::CTableWriter::TolvarToBinary({
-                reward(1, "Junior_Major_Reward_Personal", {"32", "100", "50", "1210", "1", "1211", "3"}),
-                reward(2, "Junior_Major_Reward_Personal", {"2", "1000", "500", "1210", "1", "1211", "9"}),
-                reward(3, "Major_Reward_Personal", {"32", "200", "60", "1211", "4", "1210", "1"}),
+        ASSERT_NO_FATAL_FAILURE(UseTables(
+            {
+                TolvarRow(1, "Junior_Major_Reward_Personal", {"32", "100", "50", "1210", "1", "1211", "3"}),
+                TolvarRow(2, "Junior_Major_Reward_Personal", {"2", "1000", "500", "1210", "1", "1211", "9"}),
+                TolvarRow(3, "Major_Reward_Personal", {"32", "200", "60", "1211", "4", "1210", "1"}),
                 // An item the item table does not hold, for depth 2.
-                reward(4, "Major_Reward_Personal", {"8", "200", "60", "1259", "1", "1211", "2"}),
+                TolvarRow(4, "Major_Reward_Personal", {"8", "200", "60", "1259", "1", "1211", "2"}),
                 // The party lists end at depth 3, the last 16 (key 16).
-                reward(5, "Junior_Major_Reward_Party", {"16", "300", "70", "1210", "1", "1211", "5"}),
-                reward(6, "Major_Reward_Party", {"16", "400", "80", "1211", "6", "1210", "1"}),
-            })));
-        ASSERT_TRUE(
-            dlgtest::WriteTable("CItemTable", "table_item",
-                                {{"Tblidx", "Validity_Able", "Name", "Icon_Name", "Max_Stack"},
-                                 {{"1210", "1", "1", "anillo.png", "1"}, {"1211", "1", "1", "pocion.png", "20"}}}));
-        ASSERT_TRUE(
-            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle",
-                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                 {{"1212", "0", "0", "Arena", "4294967295", "10"},
-                                  {"1213", "0", "1", "Arena de equipos", "4294967295", "10"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TOLVAR, "table_tolvar"},
-                                                  {CTableContainer::TABLE_ITEM, "table_item"},
-                                                  {CTableContainer::TABLE_RANKBATTLE, "table_rankbattle"}}));
-        g_pTableContainer = tables.get();
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        API_LinkSLAvatarParts();
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        concepts = std::make_unique<CQelWorldConcept>();
-        CQVTGui::CreateInstance();
-        anims = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventSobAnimPlay});
-        anims->onMessage = [this](RWS::CMsg& msg) {
-            played.push_back(static_cast<const SQelEventSobAnimPlay*>(msg.pData)->uiAnimId);
-        };
-    }
-    void TearDown() override
-    {
-        anims.reset();
-        CQVTGui::DeleteInstance();
-        concepts.reset();
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
+                TolvarRow(5, "Junior_Major_Reward_Party", {"16", "300", "70", "1210", "1", "1211", "5"}),
+                TolvarRow(6, "Major_Reward_Party", {"16", "400", "80", "1211", "6", "1210", "1"}),
+            },
+            {{"1210", "1", "1", "anillo.png", "1"}, {"1211", "1", "1", "pocion.png", "20"}},
+            {{"1212", "0", "0", "Arena", "4294967295", "10"},
+             {"1213", "0", "1", "Arena de equipos", "4294967295", "10"}}));
+        StartTournament(true);
+        RecordAnims();
     }
 
     struct Arena {
@@ -155,11 +118,6 @@ protected:
     }
     static bool Shown(CNumberGui& number) { return number.Glyph(0).IsShow(); }
 
-    std::unique_ptr<CTableContainer> tables;
-    std::unique_ptr<dlgtest::AvatarWorld> world;
-    std::unique_ptr<CQelWorldConcept> concepts;
-    std::unique_ptr<sltest::Recorder> anims;
-    std::vector<std::uint32_t> played;
     tourneytest::TeamsPayload teams;
     CQelWorldConceptQVT* match = nullptr;
     sMATCH_SCORE score{{2, 1}};

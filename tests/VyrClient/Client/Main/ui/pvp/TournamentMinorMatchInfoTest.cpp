@@ -5,6 +5,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/VyrClient/Client/Main/ui/pvp/TournamentFixture.h"
 #include "tests/VyrClient/Client/Main/ui/pvp/TournamentTeamsPayload.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -33,7 +34,7 @@ constexpr std::uint32_t kAvatar = 70;
 using Teams = tourneytest::TeamsPayload;
 using Item = CQVTMinorMatchEnemyInfoItem;
 
-class TournamentMinorMatchInfoTest : public dlgtest::GuiFixture
+class TournamentMinorMatchInfoTest : public tourneytest::TournamentFixture
 {
 protected:
     void SetUp() override
@@ -41,27 +42,8 @@ protected:
         GuiFixture::SetUp();
         ASSERT_TRUE(
             vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
-        ASSERT_TRUE(
-            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
-                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                 {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
-        g_pTableContainer = tables.get();
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        concepts = std::make_unique<CQelWorldConcept>();
-        CQVTGui::CreateInstance();
-    }
-    void TearDown() override
-    {
-        CQVTGui::DeleteInstance();
-        concepts.reset();
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
+        ASSERT_NO_FATAL_FAILURE(UsePartyArena());
+        StartTournament();
     }
     // The match world begins and its teams are told, the state object's part first.
     CQVTMinorMatchInfoGui* Enter(const std::vector<Teams::Team>& teams)
@@ -134,9 +116,6 @@ protected:
         return info.GetComponent(name)->IsVisible();
     }
 
-    std::unique_ptr<CTableContainer> tables;
-    std::unique_ptr<dlgtest::AvatarWorld> world;
-    std::unique_ptr<CQelWorldConcept> concepts;
     Teams payloads;
 };
 

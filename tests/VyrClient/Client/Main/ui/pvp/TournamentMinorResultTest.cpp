@@ -2,6 +2,8 @@
 // table's columns by the outcome and whose team the avatar is on, shown when
 // the direction's winner movie ends and revealed part by part by its movie;
 // its stay, the last seconds on the hub's counter, and its end.
+#include "tests/VyrClient/Client/Main/ui/pvp/TournamentFixture.h"
+#include "tests/VyrClient/Client/Main/ui/pvp/TournamentTeamsPayload.h"
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
@@ -38,59 +40,7 @@ namespace tourneyresulttest {
 constexpr std::uint32_t kAvatar = 70;
 constexpr std::uint32_t kWinnerItem = 341, kOtherItem = 342;
 
-// One team each for the avatar and a rival, in the notice's variable block.
-class ResultTeams
-{
-public:
-    SQelMinorMatchTeamInfo Payload(bool avatarFights)
-    {
-        m_data.clear();
-        Bytes array;
-        const std::pair<std::uint16_t, std::uint32_t> teams[] = {{3, avatarFights ? kAvatar : 72}, {4, 81}};
-        for (const auto& [index, serial] : teams) {
-            Bytes members;
-            const std::uint16_t name = Text(u"P");
-            for (int i = 0; i < 4; ++i)
-                members.push_back(static_cast<std::uint8_t>(serial >> (8 * i)));
-            members.insert(members.end(), {1, 30, 4});
-            for (std::uint16_t v : {std::uint16_t(0xFFFF), std::uint16_t(1), std::uint16_t(2), std::uint16_t(3), name})
-                Put16(members, v);
-            const std::uint16_t at = Entry(members);
-            const std::uint16_t teamName = Text(index == 3 ? u"Lobos" : u"Osos");
-            Put16(array, index);
-            Put16(array, teamName);
-            array.insert(array.end(), {0, 1});
-            Put16(array, at);
-        }
-        const std::uint16_t teamsAt = Entry(array);
-        m_block.clear();
-        Put16(m_block, 0);
-        Put16(m_block, static_cast<std::uint16_t>(m_data.size()));
-        m_block.insert(m_block.end(), m_data.begin(), m_data.end());
-        return {0, 2, teamsAt, reinterpret_cast<const sVARIABLE_DATA*>(m_block.data())};
-    }
-
-private:
-    using Bytes = std::vector<std::uint8_t>;
-    static void Put16(Bytes& b, std::uint16_t v) { b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); }
-    std::uint16_t Entry(const Bytes& bytes)
-    {
-        const auto at = static_cast<std::uint16_t>(m_data.size());
-        m_data.push_back(static_cast<std::uint8_t>(bytes.size()));
-        m_data.insert(m_data.end(), bytes.begin(), bytes.end());
-        return at;
-    }
-    std::uint16_t Text(const std::u16string& text)
-    {
-        Bytes bytes(text.size() * 2);
-        std::memcpy(bytes.data(), text.data(), bytes.size());
-        return Entry(bytes);
-    }
-    Bytes m_data;
-    Bytes m_block;
-};
-
-class TournamentMinorResultTest : public dlgtest::GuiFixture
+class TournamentMinorResultTest : public tourneytest::TournamentFixture
 {
 protected:
     void SetUp() override
@@ -104,53 +54,14 @@ protected:
         LoadTexts({{"DST_TOLVAR_RESULT_MESSAGE", L"fin"}});
         // With no tournament running the junior columns count. Individual: 100 points, 50 for the winner,
         // 7 a kill; the winner's item 3 at a time, the other 1. The adult columns say otherwise.
-        const auto reward = [](std::uint32_t index, const char* name, std::vector<const char*> values) {
-            vyr_tables::CommonConfigEntry row;
-            row.index = index;
-            row.texts[0] = name;
-            for (std::size_t i = 0; i < values.size(); ++i)
-                row.texts[i + 1] = values[i];
-            return row;
-        };
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
-            "table_tolvar.rdf",
-            vyr_tables::CTableWriter::TolvarToBinary(
-                {reward(1, "Junior_Minormatch_Reward_Personal", {"7", "100", "50", "341", "3", "342", "1"}),
-                 reward(2, "Minormatch_Reward_Personal", {"1", "900", "900", "342", "1", "341", "1"})})));
-        ASSERT_TRUE(
-            dlgtest::WriteTable("CItemTable", "table_item",
-                                {{"Tblidx", "Validity_Able", "Name", "Icon_Name", "Max_Stack"},
-                                 {{"341", "1", "1", "copa.png", "10"}, {"342", "1", "1", "medalla.png", "1"}}}));
-        ASSERT_TRUE(
-            dlgtest::WriteTable("CRankBattleTable", "table_rankbattle",
-                                {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                 {{"80", "0", "0", "Arena", "4294967295", "20"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TOLVAR, "table_tolvar"},
-                                                  {CTableContainer::TABLE_ITEM, "table_item"},
-                                                  {CTableContainer::TABLE_RANKBATTLE, "table_rankbattle"}}));
-        g_pTableContainer = tables.get();
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        ASSERT_NO_FATAL_FAILURE(
+            UseTables({TolvarRow(1, "Junior_Minormatch_Reward_Personal", {"7", "100", "50", "341", "3", "342", "1"}),
+                       TolvarRow(2, "Minormatch_Reward_Personal", {"1", "900", "900", "342", "1", "341", "1"})},
+                      {{"341", "1", "1", "copa.png", "10"}, {"342", "1", "1", "medalla.png", "1"}},
+                      {{"80", "0", "0", "Arena", "4294967295", "20"}}));
         // The avatar's tournament state reads the table's settings.
-        API_LinkSLAvatarParts();
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        concepts = std::make_unique<CQelWorldConcept>();
-        CQVTGui::CreateInstance();
-        anims = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventSobAnimPlay});
-        anims->onMessage = [this](RWS::CMsg& msg) {
-            played.push_back(static_cast<const SQelEventSobAnimPlay*>(msg.pData)->uiAnimId);
-        };
-    }
-    void TearDown() override
-    {
-        anims.reset();
-        CQVTGui::DeleteInstance();
-        concepts.reset();
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
+        StartTournament(true);
+        RecordAnims();
     }
     CQVTMinorMatchResultGui* Enter(bool avatarFights)
     {
@@ -159,7 +70,8 @@ protected:
         match->SetMatchTbl(80);
         match->ChangeQVTType(CQelWorldConceptQVT::MATCH_MINOR);
         match->ChangeState(2);
-        auto info = teams.Payload(avatarFights);
+        auto info =
+            teams.Minor({{3, u"Lobos", {{avatarFights ? kAvatar : 72, 1, u"P"}}}, {4, u"Osos", {{81, 1, u"P"}}}});
         match->EventHandler_MinorMatchTeamInfo(&info);
         return CQVTGui::GetInstance()->GetMinorResult();
     }
@@ -170,12 +82,7 @@ protected:
         RWS::_SendMsg(msg);
     }
 
-    std::unique_ptr<CTableContainer> tables;
-    std::unique_ptr<dlgtest::AvatarWorld> world;
-    std::unique_ptr<CQelWorldConcept> concepts;
-    std::unique_ptr<sltest::Recorder> anims;
-    std::vector<std::uint32_t> played;
-    ResultTeams teams;
+    tourneytest::TeamsPayload teams;
 };
 
 TEST_F(TournamentMinorResultTest, TheOutcomeChoosesTheRewardBonusAndAnimation)

@@ -25,10 +25,11 @@ public:
         // The member count the notice claims; below 0, the members' own.
         int claimed = -1;
     };
-    SQelMajorMatchTeamInfo Payload(const std::vector<Team>& teams)
+    // The major match's notice at `depth`.
+    SQelMajorMatchTeamInfo Payload(const std::vector<Team>& teams, std::uint8_t depth = 4)
     {
         const std::uint16_t teamsAt = Block(teams);
-        return {4, 0, static_cast<std::uint8_t>(teams.size()), teamsAt,
+        return {depth, 0, static_cast<std::uint8_t>(teams.size()), teamsAt,
                 reinterpret_cast<const sVARIABLE_DATA*>(m_block.data())};
     }
     SQelMinorMatchTeamInfo Minor(const std::vector<Team>& teams)
