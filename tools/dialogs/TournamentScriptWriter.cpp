@@ -1,5 +1,6 @@
 #include "tools/dialogs/TournamentScriptWriter.h"
 
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -475,20 +476,36 @@ bool TournamentScriptWriter::WriteBracketBoard(const std::string& folder)
 {
     constexpr const char* kPage = "TolvarTournament.srf";
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfBack", 800, 530, 24, 30, 46, 240);
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{24L, 24L}, std::pair{90L, 24L}, std::pair{120L, 24L}})
+    // Opaque: the news board it opens over would show its words through a translucent back.
+    surfaces.ColourSurface("srfBack", 800, 530, 24, 30, 46, 255);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{120L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
+    // The page arrows beside the group's name.
+    for (const char* side : {"Left", "Right"})
+        for (const char* state : {"", "Down", "Focus"})
+            PictureSurface(surfaces, std::string("srfArrow") + side + state, "Game.rsr",
+                           GamePictureNamed(GamePictures(), std::string("PicArrow") + side + state));
     GuiScriptWriter form;
     auto& main =
         form.Block("dialog", "dlgMain").Rect(0, 0, 800, 530).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(main, "stbTitle", 14, 10, 400);
     TextLine(main, "stbInfo", 14, 36, 520);
     TextLine(main, "stbType", 350, 82, 100).Text("text_style", "center");
-    SizedButton(main, kPage, "btnLeft", 316, 78, 24, 24);
-    SizedButton(main, kPage, "btnRight", 460, 78, 24, 24);
+    const auto arrow = [&](const char* name, const std::string& side, long x) {
+        main.Child("button", name)
+            .Rect(x, 78, 24, 24)
+            .Text("surface_file", kPage)
+            .Text("surface_up", "srfArrow" + side)
+            .Text("surface_down", "srfArrow" + side + "Down")
+            .Text("surface_focus", "srfArrow" + side + "Focus")
+            .Text("surface_disable", "srfArrow" + side + "Down");
+    };
+    arrow("btnLeft", "Left", 316);
+    arrow("btnRight", "Right", 460);
     SizedButton(main, kPage, "btnIndivisual", 14, 78, 120, 24);
     SizedButton(main, kPage, "btnParty", 140, 78, 120, 24);
-    SizedButton(main, kPage, "btnNextInfo", 690, 78, 90, 24);
+    // The board takes this part and gives it nothing to do: a bare place, so no button offers what is not there.
+    main.Child("panel", "btnNextInfo").Rect(690, 78, 90, 24);
     SizedButton(main, kPage, "btnClose", 774, 8, 16, 16);
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "TolvarTournament.frm")) &&
            WriteMovie(folder, "qvt_tournament_table", BracketPicture(16, 47, 4)) &&
