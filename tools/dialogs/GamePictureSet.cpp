@@ -341,12 +341,30 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return Crown({215, 215, 225, 255});
          }},
-        {"PicArrowLeft", "pic_arrow_left.png", [] { return ArrowButton({56, 70, 100, 255}, false); }},
-        {"PicArrowLeftDown", "pic_arrow_left_down.png", [] { return ArrowButton({30, 120, 190, 255}, false); }},
-        {"PicArrowLeftFocus", "pic_arrow_left_focus.png", [] { return ArrowButton({80, 94, 126, 255}, false); }},
-        {"PicArrowRight", "pic_arrow_right.png", [] { return ArrowButton({56, 70, 100, 255}, true); }},
-        {"PicArrowRightDown", "pic_arrow_right_down.png", [] { return ArrowButton({30, 120, 190, 255}, true); }},
-        {"PicArrowRightFocus", "pic_arrow_right_focus.png", [] { return ArrowButton({80, 94, 126, 255}, true); }},
+        {"PicArrowLeft", "pic_arrow_left.png",
+         [] {
+             return ArrowButton({56, 70, 100, 255}, false);
+         }},
+        {"PicArrowLeftDown", "pic_arrow_left_down.png",
+         [] {
+             return ArrowButton({30, 120, 190, 255}, false);
+         }},
+        {"PicArrowLeftFocus", "pic_arrow_left_focus.png",
+         [] {
+             return ArrowButton({80, 94, 126, 255}, false);
+         }},
+        {"PicArrowRight", "pic_arrow_right.png",
+         [] {
+             return ArrowButton({56, 70, 100, 255}, true);
+         }},
+        {"PicArrowRightDown", "pic_arrow_right_down.png",
+         [] {
+             return ArrowButton({30, 120, 190, 255}, true);
+         }},
+        {"PicArrowRightFocus", "pic_arrow_right_focus.png",
+         [] {
+             return ArrowButton({80, 94, 126, 255}, true);
+         }},
     };
     return pictures;
 }

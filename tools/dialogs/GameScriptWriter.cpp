@@ -139,43 +139,42 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     numbers.ColourSurface("srfNumberBack", 120, 64, 18, 22, 34, 200);
     // The side dialogs' time colon (their small digits are the rank battle's side scores', below).
     numbers.ColourSurface("srfSemiColon", 8, 18, 172, 250, 80);
-    // The tournament preliminary's result: its total, base points and bonuses.
-    for (int digit = 0; digit < 10; ++digit) {
-        numbers.ColourSurface("srfTimeNum_" + std::to_string(digit), 24, 32, 255, 220, 90);
-        numbers.ColourSurface("srfScoreNum_" + std::to_string(digit), 16, 22, 230, 230, 230);
-        numbers.ColourSurface("srfBonusNum_" + std::to_string(digit), 16, 22, 120, 230, 120);
-    }
-    numbers.ColourSurface("srfBonusPlus", 16, 22, 120, 230, 120);
-    // The tournament award's prize amounts.
-    for (int digit = 0; digit < 10; ++digit)
-        numbers.ColourSurface("srfQVT_" + std::to_string(digit), 18, 26, 255, 210, 80);
-    numbers.ColourSurface("srfQVT_Plus", 18, 26, 255, 210, 80);
+    // The tournament preliminary's result: its total, base points and bonuses; the award's prize amounts.
+    bool digits = DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsTime", "digits_time.png", "srfTimeNum_", 24,
+                                32, {255, 220, 90, 255}) &&
+                  DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsScore", "digits_score.png", "srfScoreNum_", 16,
+                                22, {230, 230, 230, 255}) &&
+                  DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsBonus", "digits_bonus.png", "srfBonusNum_", 16,
+                                22, {120, 230, 120, 255}, "srfBonusPlus") &&
+                  DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsPrize", "digits_prize.png", "srfQVT_", 18, 26,
+                                {255, 210, 80, 255}, "srfQVT_Plus");
     // The dice number over a character's head.
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfDice_" + std::to_string(digit), 20, 28, 170, 40, 40);
     // The tournament preliminary's side counters.
-    for (int digit = 0; digit < 10; ++digit)
-        numbers.ColourSurface("srfGaugelAvatarPower_" + std::to_string(digit), 14, 20, 140, 220, 255);
+    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsPower", "digits_power.png",
+                                     "srfGaugelAvatarPower_", 14, 20, {140, 220, 255, 255});
     // The experience gain: its label and its digits.
     numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfEXPNum" + std::to_string(digit), 24, 32, 120, 255, 120);
-    // The rank battle's side scores, and its result's rows (CommonNumber2): white glyphs, which the
-    // windows tint with each team's colour.
-    GuiScriptWriter bigNumbers;
+    // The side dialogs' small digits (the rank battle's scores, the battle dungeon's time), still blocks.
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfSideNum_" + std::to_string(digit), 14, 20, 255, 230, 140);
+    // The result windows' rows (CommonNumber2): white glyphs, which the windows tint with each team's colour.
+    GuiScriptWriter bigNumbers;
     constexpr vyr_guiscript::PictureColour kWhiteGlyph{255, 255, 255, 255};
-    bool digits = DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN6", "digits_n6.png", "srfN6_", 26, 36,
-                                kWhiteGlyph) &&
-                  DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN5", "digits_n5.png", "srfN5_", 18, 26,
-                                kWhiteGlyph, "srfN5_Plus");
-    // The tournament spectator's bar: its stage scores and the stage's seconds.
     digits = digits &&
-             DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN9", "digits_n9.png", "srfN9_", 28, 40,
+             DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN6", "digits_n6.png", "srfN6_", 26, 36,
                            kWhiteGlyph) &&
-             DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN8", "digits_n8.png", "srfN8_", 16, 22,
-                           kWhiteGlyph);
+             DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN5", "digits_n5.png", "srfN5_", 18, 26,
+                           kWhiteGlyph, "srfN5_Plus");
+    // The tournament spectator's bar: its stage scores and the stage's seconds.
+    digits =
+        digits &&
+        DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN9", "digits_n9.png", "srfN9_", 28, 40,
+                      kWhiteGlyph) &&
+        DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN8", "digits_n8.png", "srfN8_", 16, 22, kWhiteGlyph);
     const GuiScriptWriter empty;
     return digits && rsr.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr")) &&
            common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&

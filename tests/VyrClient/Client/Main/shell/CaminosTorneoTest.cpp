@@ -51,9 +51,11 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GT(cuadro.Cerca(131, 329, 891, 611, {200, 170, 90, 255}, 20), 3000) << "the bracket's lines";
     // The page arrows beside "Grupo A" point each its way, a white head wide at its base: the left one
     // wider to its right, the right one to its left.
-    EXPECT_LT(cuadro.Claros(437, 197, 441, 221, {230, 230, 230}) + 10, cuadro.Claros(441, 197, 445, 221, {230, 230, 230}))
+    EXPECT_LT(cuadro.Claros(437, 197, 441, 221, {230, 230, 230}) + 10,
+              cuadro.Claros(441, 197, 445, 221, {230, 230, 230}))
         << "the left arrow";
-    EXPECT_GT(cuadro.Claros(579, 197, 583, 221, {230, 230, 230}), cuadro.Claros(583, 197, 587, 221, {230, 230, 230}) + 10)
+    EXPECT_GT(cuadro.Claros(579, 197, 583, 221, {230, 230, 230}),
+              cuadro.Claros(583, 197, 587, 221, {230, 230, 230}) + 10)
         << "the right arrow";
     // The tab row's right holds no button that does nothing, and the back hides the news board under it: the
     // band over the tabs, across the news board's subtitle, is the back's colour to the texel.
@@ -100,7 +102,9 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_EQ(LeerCifras(espectador, 400, 4, 480, 80, {255, 255, 255}, 28, 40), "1") << "red's score";
     EXPECT_EQ(LeerCifras(espectador, 540, 4, 620, 80, {255, 255, 255}, 28, 40), "2") << "blue's score";
     const std::string segundos = LeerCifras(espectador, 470, 64, 550, 110, {255, 64, 2}, 16, 22);
-    EXPECT_TRUE(segundos.size() == 2 && std::all_of(segundos.begin(), segundos.end(), [](char c) { return c >= '0' && c <= '9'; })) << segundos;
+    EXPECT_TRUE(segundos.size() == 2 &&
+                std::all_of(segundos.begin(), segundos.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        << segundos;
     // Red's fighter Iker top-left, blue's Duna top-right, each with the name over the gauges.
     const ProcesoPng arena(dir + "/captura_torneo_arena.png");
     ASSERT_EQ(arena.w, 1024) << "captura_torneo_arena.png";
