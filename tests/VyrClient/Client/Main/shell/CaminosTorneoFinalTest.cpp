@@ -43,6 +43,7 @@ TEST_F(CaminosDemo, TorneoFinal)
     // The final's banner across the middle, gold; none before the match's state came.
     const std::array<std::uint8_t, 4> oro{216, 197, 62, 255};
     EXPECT_GT(inicio.Cerca(212, 324, 812, 444, oro, 25), 40000) << "the final's banner";
+    EXPECT_GT(inicio.Claros(212, 324, 812, 444, {235, 235, 235}), 600) << "the final's banner says so";
     EXPECT_LT(llegada.Cerca(212, 324, 812, 444, oro, 25), 1000) << "no banner on arrival";
     // The side dialog at the right edge: its dark page, the rival's name in green, the avatar's blue
     // caption lit yellow; gone when the match is over.

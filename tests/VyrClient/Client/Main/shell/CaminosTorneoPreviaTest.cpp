@@ -18,6 +18,7 @@ TEST_F(CaminosDemo, TorneoPrevia)
     const ProcesoPng previa(dir + "/captura_torneo_previa.png");
     ASSERT_EQ(previa.w, 1024) << "captura_torneo_previa.png";
     EXPECT_GT(previa.Cerca(222, 334, 802, 434, {90, 90, 110, 255}, 20), 40000) << "the wait";
+    EXPECT_GT(previa.Claros(222, 334, 802, 434, {235, 235, 235}), 1500) << "the wait's caption";
     // The dice: the wait gone, Brasa's number over its head, the scores and the winner among the notices.
     const ProcesoPng dados(dir + "/captura_torneo_dados.png");
     ASSERT_EQ(dados.w, 1024) << "captura_torneo_dados.png";
