@@ -133,6 +133,16 @@ GuiPictureWriter ArrowButton(PictureColour colour, bool right)
     return p;
 }
 
+// The search button: a magnifying glass before the caption "Buscar".
+GuiPictureWriter SearchButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(80, 22, colour, 3, 0.15f);
+    p.Ring(15, 10, 4.5f, 1.6f, kWhite);
+    p.Line(18.5f, 13.5f, 22, 17, 2.2f, kWhite);
+    p.Caption("Buscar", 48, 11, 11, kWhite, false);
+    return p;
+}
+
 // A crown: a band and three points, each tipped with a bead.
 GuiPictureWriter Crown(PictureColour colour)
 {
@@ -340,6 +350,18 @@ const std::vector<GamePicture>& GamePictures()
         {"PicSecondGuildMaster", "pic_guild_second.png",
          [] {
              return Crown({215, 215, 225, 255});
+         }},
+        {"PicSearch", "pic_search.png",
+         [] {
+             return SearchButton({56, 70, 100, 255});
+         }},
+        {"PicSearchDown", "pic_search_down.png",
+         [] {
+             return SearchButton({30, 120, 190, 255});
+         }},
+        {"PicSearchFocus", "pic_search_focus.png",
+         [] {
+             return SearchButton({80, 94, 126, 255});
          }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {
