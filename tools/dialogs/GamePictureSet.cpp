@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace vyr_dialogs_tools {
 
@@ -118,6 +120,29 @@ GuiPictureWriter ClassIcon(PictureColour colour, int mark)
     return p;
 }
 
+// A page button: a white arrow head pointing left or right on a button face.
+GuiPictureWriter ArrowButton(PictureColour colour, bool right)
+{
+    GuiPictureWriter p = ButtonFace(24, 24, colour, 4, 0.15f);
+    p.Shape(
+        [right](float x, float y) {
+            const float along = right ? x - 8.0f : 16.0f - x;
+            return along >= 0.0f && along <= 8.0f && std::abs(y - 12.0f) <= 6.5f * (1.0f - along / 8.0f);
+        },
+        kWhite);
+    return p;
+}
+
+// The search button: a magnifying glass before the caption "Buscar".
+GuiPictureWriter SearchButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(80, 22, colour, 3, 0.15f);
+    p.Ring(15, 10, 4.5f, 1.6f, kWhite);
+    p.Line(18.5f, 13.5f, 22, 17, 2.2f, kWhite);
+    p.Caption("Buscar", 48, 11, 11, kWhite, false);
+    return p;
+}
+
 // A crown: a band and three points, each tipped with a bead.
 GuiPictureWriter Crown(PictureColour colour)
 {
@@ -179,6 +204,40 @@ GuiPictureWriter SideIcon(PictureColour colour, SideMark mark, const char* capti
 }
 
 } // namespace
+
+GuiPictureWriter DigitStrip(int w, int h, PictureColour colour, bool plus)
+{
+    GuiPictureWriter p(w * (plus ? 11 : 10), h);
+    // A bold digit's ink is about 0.62 of its size wide and 0.73 high: the largest that leaves a texel of
+    // rim each side.
+    const float size = std::min((static_cast<float>(h) - 3.0f) / 0.73f, (static_cast<float>(w) - 3.0f) / 0.62f);
+    const float cy = static_cast<float>(h) / 2.0f;
+    const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
+    for (int cell = 0; cell < (plus ? 11 : 10); ++cell) {
+        const std::string glyph = cell < 10 ? std::string(1, static_cast<char>('0' + cell)) : std::string("+");
+        const float cx = static_cast<float>(w) * (static_cast<float>(cell) + 0.5f);
+        for (const auto& [dx, dy] : {std::pair{-1.0f, 0.0f}, std::pair{1.0f, 0.0f}, std::pair{0.0f, -1.0f},
+                                     std::pair{0.0f, 1.0f}, std::pair{1.0f, 1.0f}})
+            p.Caption(glyph, cx + dx, cy + dy, size, rim);
+        p.Caption(glyph, cx, cy, size, colour);
+    }
+    return p;
+}
+
+bool DigitSurfaces(const std::string& folder, vyr_guiscript::GuiScriptWriter& resources,
+                   vyr_guiscript::GuiScriptWriter& surfaces, const std::string& resourceFile,
+                   const std::string& resource, const std::string& file, const std::string& prefix, int w, int h,
+                   PictureColour colour, const std::string& plusName)
+{
+    const std::filesystem::path root =
+        std::filesystem::path(folder.empty() ? std::string(".") : folder) / "texture" / "gui";
+    resources.Resource(resource, file);
+    const long lw = w, lh = h;
+    for (long cell = 0; cell < (plusName.empty() ? 10 : 11); ++cell)
+        surfaces.Surface(cell < 10 ? prefix + std::to_string(cell) : plusName, resourceFile, resource, 0, 0, lw, lh,
+                         {cell * lw, 0, (cell + 1) * lw, lh});
+    return DigitStrip(w, h, colour, !plusName.empty()).Write((root / file).string());
+}
 
 GuiPictureWriter KoldaCoin(int side)
 {
@@ -291,6 +350,42 @@ const std::vector<GamePicture>& GamePictures()
         {"PicSecondGuildMaster", "pic_guild_second.png",
          [] {
              return Crown({215, 215, 225, 255});
+         }},
+        {"PicSearch", "pic_search.png",
+         [] {
+             return SearchButton({56, 70, 100, 255});
+         }},
+        {"PicSearchDown", "pic_search_down.png",
+         [] {
+             return SearchButton({30, 120, 190, 255});
+         }},
+        {"PicSearchFocus", "pic_search_focus.png",
+         [] {
+             return SearchButton({80, 94, 126, 255});
+         }},
+        {"PicArrowLeft", "pic_arrow_left.png",
+         [] {
+             return ArrowButton({56, 70, 100, 255}, false);
+         }},
+        {"PicArrowLeftDown", "pic_arrow_left_down.png",
+         [] {
+             return ArrowButton({30, 120, 190, 255}, false);
+         }},
+        {"PicArrowLeftFocus", "pic_arrow_left_focus.png",
+         [] {
+             return ArrowButton({80, 94, 126, 255}, false);
+         }},
+        {"PicArrowRight", "pic_arrow_right.png",
+         [] {
+             return ArrowButton({56, 70, 100, 255}, true);
+         }},
+        {"PicArrowRightDown", "pic_arrow_right_down.png",
+         [] {
+             return ArrowButton({30, 120, 190, 255}, true);
+         }},
+        {"PicArrowRightFocus", "pic_arrow_right_focus.png",
+         [] {
+             return ArrowButton({80, 94, 126, 255}, true);
          }},
     };
     return pictures;

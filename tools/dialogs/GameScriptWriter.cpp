@@ -61,7 +61,7 @@ void DrawDigit(GuiTexturePageWriter& page, int x, int y, int digit, std::uint8_t
             page.Fill(x + kBars[i].left, y + kBars[i].top, x + kBars[i].right, y + kBars[i].bottom, 255, g, b);
 }
 
-bool WriteTimeDigits(const std::string& folder, GuiScriptWriter& numbers)
+bool WriteTimeDigits(const std::string& folder, GuiScriptWriter& numbers, GuiScriptWriter& rsr)
 {
     GuiTexturePageWriter page(kColonX + kColonW, 2 * kDigitH);
     for (int row = 0; row < 2; ++row) {
@@ -78,11 +78,9 @@ bool WriteTimeDigits(const std::string& folder, GuiScriptWriter& numbers)
         numbers.Surface(set + "colon", "Game.rsr", "TimeDigits", 0, 0, kColonW, kDigitH,
                         {kColonX, y, kColonX + kColonW, y + kDigitH});
     }
-    GuiScriptWriter rsr;
     rsr.Resource("TimeDigits", "time_digits.png");
     const std::string root = folder.empty() ? std::string(".") : folder;
-    return WriteGamePictures(folder, GamePictures(), rsr) && page.Write(root + "/texture/gui/time_digits.png") &&
-           rsr.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr"));
+    return WriteGamePictures(folder, GamePictures(), rsr) && page.Write(root + "/texture/gui/time_digits.png");
 }
 
 } // namespace
@@ -130,8 +128,8 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     common.ColourSurface("srfGuildPoint", 14, 14, 120, 200, 120);
     PictureSurface(common, "srfKoldaMark", "Game.rsr", GamePictureNamed(GamePictures(), "PicKoldaMark"));
     common.ColourSurface("srfSlot", 36, 36, 60, 60, 80);
-    GuiScriptWriter numbers;
-    if (!WriteTimeDigits(folder, numbers))
+    GuiScriptWriter numbers, rsr;
+    if (!WriteTimeDigits(folder, numbers, rsr))
         return false;
     // The countdown counter's two digit styles and its background.
     for (int digit = 0; digit < 10; ++digit) {
@@ -141,42 +139,45 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     numbers.ColourSurface("srfNumberBack", 120, 64, 18, 22, 34, 200);
     // The side dialogs' time colon (their small digits are the rank battle's side scores', below).
     numbers.ColourSurface("srfSemiColon", 8, 18, 172, 250, 80);
-    // The tournament preliminary's result: its total, base points and bonuses.
-    for (int digit = 0; digit < 10; ++digit) {
-        numbers.ColourSurface("srfTimeNum_" + std::to_string(digit), 24, 32, 255, 220, 90);
-        numbers.ColourSurface("srfScoreNum_" + std::to_string(digit), 16, 22, 230, 230, 230);
-        numbers.ColourSurface("srfBonusNum_" + std::to_string(digit), 16, 22, 120, 230, 120);
-    }
-    numbers.ColourSurface("srfBonusPlus", 16, 22, 120, 230, 120);
-    // The tournament award's prize amounts.
-    for (int digit = 0; digit < 10; ++digit)
-        numbers.ColourSurface("srfQVT_" + std::to_string(digit), 18, 26, 255, 210, 80);
-    numbers.ColourSurface("srfQVT_Plus", 18, 26, 255, 210, 80);
+    // The tournament preliminary's result: its total, base points and bonuses; the award's prize amounts.
+    bool digits = DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsTime", "digits_time.png", "srfTimeNum_", 24,
+                                32, {255, 220, 90, 255}) &&
+                  DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsScore", "digits_score.png", "srfScoreNum_", 16,
+                                22, {230, 230, 230, 255}) &&
+                  DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsBonus", "digits_bonus.png", "srfBonusNum_", 16,
+                                22, {120, 230, 120, 255}, "srfBonusPlus") &&
+                  DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsPrize", "digits_prize.png", "srfQVT_", 18, 26,
+                                {255, 210, 80, 255}, "srfQVT_Plus");
     // The dice number over a character's head.
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfDice_" + std::to_string(digit), 20, 28, 170, 40, 40);
     // The tournament preliminary's side counters.
-    for (int digit = 0; digit < 10; ++digit)
-        numbers.ColourSurface("srfGaugelAvatarPower_" + std::to_string(digit), 14, 20, 140, 220, 255);
+    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsPower", "digits_power.png",
+                                     "srfGaugelAvatarPower_", 14, 20, {140, 220, 255, 255});
     // The experience gain: its label and its digits.
     numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfEXPNum" + std::to_string(digit), 24, 32, 120, 255, 120);
-    // The rank battle's side scores, and its result's rows (CommonNumber2).
-    GuiScriptWriter bigNumbers;
-    for (int digit = 0; digit < 10; ++digit) {
+    // The side dialogs' small digits (the rank battle's scores, the battle dungeon's time), still blocks.
+    for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfSideNum_" + std::to_string(digit), 14, 20, 255, 230, 140);
-        bigNumbers.ColourSurface("srfN6_" + std::to_string(digit), 26, 36, 255, 255, 255);
-        bigNumbers.ColourSurface("srfN5_" + std::to_string(digit), 18, 26, 255, 255, 255);
-    }
-    bigNumbers.ColourSurface("srfN5_Plus", 18, 26, 255, 255, 255);
+    // The result windows' rows (CommonNumber2): white glyphs, which the windows tint with each team's colour.
+    GuiScriptWriter bigNumbers;
+    constexpr vyr_guiscript::PictureColour kWhiteGlyph{255, 255, 255, 255};
+    digits = digits &&
+             DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN6", "digits_n6.png", "srfN6_", 26, 36,
+                           kWhiteGlyph) &&
+             DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN5", "digits_n5.png", "srfN5_", 18, 26,
+                           kWhiteGlyph, "srfN5_Plus");
     // The tournament spectator's bar: its stage scores and the stage's seconds.
-    for (int digit = 0; digit < 10; ++digit) {
-        bigNumbers.ColourSurface("srfN9_" + std::to_string(digit), 28, 40, 255, 255, 255);
-        bigNumbers.ColourSurface("srfN8_" + std::to_string(digit), 16, 22, 255, 255, 255);
-    }
+    digits =
+        digits &&
+        DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN9", "digits_n9.png", "srfN9_", 28, 40,
+                      kWhiteGlyph) &&
+        DigitSurfaces(folder, rsr, bigNumbers, "Game.rsr", "DigitsN8", "digits_n8.png", "srfN8_", 16, 22, kWhiteGlyph);
     const GuiScriptWriter empty;
-    return common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&
+    return digits && rsr.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr")) &&
+           common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&
            numbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber.srf")) &&
            bigNumbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber2.srf")) &&
            empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber3.srf")) &&

@@ -71,7 +71,17 @@ bool RankScriptWriter::WriteRankingBoard(const std::string& folder)
         .Rect(416, 345, 150, 20)
         .Text("surface_file", kRankingPage)
         .Text("surface", "srfInputBack");
-    SizedButton(main, kRankingPage, "btnRankBattleSearch", 572, 344, 80, 22);
+    // The board gives the search button no caption: its picture says what it does.
+    for (const char* state : {"", "Down", "Focus"})
+        PictureSurface(surfaces, std::string("srfSearch") + state, "Game.rsr",
+                       GamePictureNamed(GamePictures(), std::string("PicSearch") + state));
+    main.Child("button", "btnRankBattleSearch")
+        .Rect(572, 344, 80, 22)
+        .Text("surface_file", kRankingPage)
+        .Text("surface_up", "srfSearch")
+        .Text("surface_down", "srfSearchDown")
+        .Text("surface_focus", "srfSearchFocus")
+        .Text("surface_disable", "srfSearchDown");
     return surfaces.Write(GuiPagePath(folder, kRankingPage)) && form.Write(GuiPagePath(folder, "RankingGui.frm"));
 }
 

@@ -32,12 +32,14 @@ GuiScriptBlock& SizedButton(GuiScriptBlock& parent, const char* page, const std:
                        .Number("font_height", 90);
     if (toggle)
         button.Bool("togglemode", true);
-    // The small corner buttons say what they do: close, or help.
+    // The small corner buttons say what they do: close, help, or fold the window away.
     if (w <= 20 && h <= 20) {
         if (name.find("Close") != std::string::npos || name.find("Exit") != std::string::npos)
             button.Text("text", "X");
         else if (name.find("Help") != std::string::npos)
             button.Text("text", "?");
+        else if (name.find("Minimize") != std::string::npos)
+            button.Text("text", "\xE2\x80\x93");
     }
     return button;
 }

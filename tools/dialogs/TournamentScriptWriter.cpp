@@ -1,7 +1,9 @@
 #include "tools/dialogs/TournamentScriptWriter.h"
 
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/FlashMovieWriter.h"
+#include "tools/guiscript/GuiPictureWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 #include <array>
@@ -77,10 +79,19 @@ bool WriteMovie(const std::string& folder, const std::string& name, std::vector<
 // A band of one colour that lasts `frames` tenths of a second, then says it ended and stops; a text
 // movie says when its text shows and when it goes.
 vyr_guiscript::FlashMovieWriter Band(int width, int height, int frames, std::array<std::uint8_t, 4> rgba,
-                                     bool text = false)
+                                     bool text = false, const char* caption = nullptr)
 {
     vyr_guiscript::FlashMovieWriter movie(width, height, 10.0f);
-    movie.AddImage(rgba[0], rgba[1], rgba[2], rgba[3]);
+    if (caption) {
+        // A banner says what it announces: white letters with a dark shadow across its middle.
+        vyr_guiscript::GuiPictureWriter picture(width, height, rgba);
+        const float cx = static_cast<float>(width) / 2.0f, cy = static_cast<float>(height) / 2.0f;
+        picture.Caption(caption, cx + 2.0f, cy + 2.0f, 40.0f, {40, 24, 10, 200});
+        picture.Caption(caption, cx, cy, 40.0f, {255, 255, 255, 255});
+        movie.AddPicture(picture.Rgba());
+    } else {
+        movie.AddImage(rgba[0], rgba[1], rgba[2], rgba[3]);
+    }
     movie.Map(std::vector<int>(static_cast<std::size_t>(frames), 0));
     if (text)
         movie.Action(1, "fscommand TextStart\t").Action(frames - 2, "fscommand TextEnd\t");
@@ -388,26 +399,34 @@ bool TournamentScriptWriter::WriteMatchDirections(const std::string& folder)
 
     bool ok = minor.Write(GuiPagePath(folder, "TolvarMinorDirection.frm")) &&
               major.Write(GuiPagePath(folder, "TolvarMajorDirection.frm")) &&
-              WriteBand(folder, "qvt_pleasewait", Band(600, 120, 30, {90, 90, 110, 230})) &&
-              WriteBand(folder, "qvt_preliminary", Band(600, 120, 30, {200, 150, 30, 235})) &&
-              WriteBand(folder, "qvt_ready", Band(500, 120, 12, {40, 160, 60, 235})) &&
-              WriteBand(folder, "qvt_start", Band(500, 120, 12, {220, 60, 40, 235})) &&
-              WriteBand(folder, "qvt_end", Band(600, 120, 20, {120, 40, 160, 235})) &&
+              WriteBand(folder, "qvt_pleasewait", Band(600, 120, 30, {90, 90, 110, 230}, false, "Espera a tu rival")) &&
+              WriteBand(folder, "qvt_preliminary", Band(600, 120, 30, {200, 150, 30, 235}, false, "Fase previa")) &&
+              WriteBand(folder, "qvt_ready", Band(500, 120, 12, {40, 160, 60, 235}, false, "Preparados")) &&
+              WriteBand(folder, "qvt_start",
+                        Band(500, 120, 12, {220, 60, 40, 235}, false,
+                             "\xC2\xA1"
+                             "Adelante!")) &&
+              WriteBand(folder, "qvt_end", Band(600, 120, 20, {120, 40, 160, 235}, false, "Fin del combate")) &&
               WriteBand(folder, "qvt_winner", Band(600, 160, 40, {200, 170, 40, 235}, true)) &&
               WriteBand(folder, "qvt_normal_title_blue", TeamTitle(true, 40)) &&
               WriteBand(folder, "qvt_normal_title_red", TeamTitle(false, 40)) &&
-              WriteBand(folder, "qvt_normal_round_start", Band(500, 120, 12, {220, 60, 40, 235})) &&
+              WriteBand(folder, "qvt_normal_round_start",
+                        Band(500, 120, 12, {220, 60, 40, 235}, false,
+                             "\xC2\xA1"
+                             "Adelante!")) &&
               WriteBand(folder, "qvt_normal_round_counter", counter);
-    const std::pair<const char*, std::array<std::uint8_t, 4>> banners[] = {{"qvt_32", {60, 120, 200, 235}},
-                                                                           {"qvt_16", {60, 160, 200, 235}},
-                                                                           {"qvt_8", {60, 200, 200, 235}},
-                                                                           {"qvt_semifinal", {160, 60, 200, 235}},
-                                                                           {"qvt_final", {230, 200, 60, 235}}};
-    for (const auto& [name, rgba] : banners)
-        ok = ok && WriteBand(folder, name, Band(600, 120, 30, rgba));
+    const std::tuple<const char*, std::array<std::uint8_t, 4>, const char*> banners[] = {
+        {"qvt_32", {60, 120, 200, 235}, "Ronda de 32"},
+        {"qvt_16", {60, 160, 200, 235}, "Octavos de final"},
+        {"qvt_8", {60, 200, 200, 235}, "Cuartos de final"},
+        {"qvt_semifinal", {160, 60, 200, 235}, "Semifinal"},
+        {"qvt_final", {230, 200, 60, 235}, "Final"}};
+    for (const auto& [name, rgba, caption] : banners)
+        ok = ok && WriteBand(folder, name, Band(600, 120, 30, rgba, false, caption));
     for (int round = 1; round <= 5; ++round)
-        ok = ok && WriteBand(folder, ("qvt_normal_round" + std::to_string(round)).c_str(),
-                             Band(500, 120, 12, {40, 160, 60, 235}));
+        ok =
+            ok && WriteBand(folder, ("qvt_normal_round" + std::to_string(round)).c_str(),
+                            Band(500, 120, 12, {40, 160, 60, 235}, false, ("Asalto " + std::to_string(round)).c_str()));
     return ok;
 }
 
@@ -436,11 +455,15 @@ bool TournamentScriptWriter::WriteFinalMatch(const std::string& folder)
     bool ok = direction.Write(GuiPagePath(folder, "TolvarFinalDirection.frm")) &&
               WriteBand(folder, "qvt_special_title_blue", TeamTitle(true, 40)) &&
               WriteBand(folder, "qvt_special_title_red", TeamTitle(false, 40)) &&
-              WriteBand(folder, "qvt_special_round_start", Band(500, 120, 12, {230, 120, 30, 235})) &&
+              WriteBand(folder, "qvt_special_round_start",
+                        Band(500, 120, 12, {230, 120, 30, 235}, false,
+                             "\xC2\xA1"
+                             "Adelante!")) &&
               WriteBand(folder, "qvt_special_round_counter", counter);
     for (int round = 1; round <= 5; ++round)
-        ok = ok && WriteBand(folder, ("qvt_special_round" + std::to_string(round)).c_str(),
-                             Band(500, 120, 12, {200, 60, 160, 235}));
+        ok = ok &&
+             WriteBand(folder, ("qvt_special_round" + std::to_string(round)).c_str(),
+                       Band(500, 120, 12, {200, 60, 160, 235}, false, ("Asalto " + std::to_string(round)).c_str()));
 
     ok = ok && WriteMatchInfoSide(folder, "TolvarFinalMatchInfo.frm");
 
@@ -475,20 +498,36 @@ bool TournamentScriptWriter::WriteBracketBoard(const std::string& folder)
 {
     constexpr const char* kPage = "TolvarTournament.srf";
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfBack", 800, 530, 24, 30, 46, 240);
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{24L, 24L}, std::pair{90L, 24L}, std::pair{120L, 24L}})
+    // Opaque: the news board it opens over would show its words through a translucent back.
+    surfaces.ColourSurface("srfBack", 800, 530, 24, 30, 46, 255);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{120L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
+    // The page arrows beside the group's name.
+    for (const char* side : {"Left", "Right"})
+        for (const char* state : {"", "Down", "Focus"})
+            PictureSurface(surfaces, std::string("srfArrow") + side + state, "Game.rsr",
+                           GamePictureNamed(GamePictures(), std::string("PicArrow") + side + state));
     GuiScriptWriter form;
     auto& main =
         form.Block("dialog", "dlgMain").Rect(0, 0, 800, 530).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(main, "stbTitle", 14, 10, 400);
     TextLine(main, "stbInfo", 14, 36, 520);
     TextLine(main, "stbType", 350, 82, 100).Text("text_style", "center");
-    SizedButton(main, kPage, "btnLeft", 316, 78, 24, 24);
-    SizedButton(main, kPage, "btnRight", 460, 78, 24, 24);
+    const auto arrow = [&](const char* name, const std::string& side, long x) {
+        main.Child("button", name)
+            .Rect(x, 78, 24, 24)
+            .Text("surface_file", kPage)
+            .Text("surface_up", "srfArrow" + side)
+            .Text("surface_down", "srfArrow" + side + "Down")
+            .Text("surface_focus", "srfArrow" + side + "Focus")
+            .Text("surface_disable", "srfArrow" + side + "Down");
+    };
+    arrow("btnLeft", "Left", 316);
+    arrow("btnRight", "Right", 460);
     SizedButton(main, kPage, "btnIndivisual", 14, 78, 120, 24);
     SizedButton(main, kPage, "btnParty", 140, 78, 120, 24);
-    SizedButton(main, kPage, "btnNextInfo", 690, 78, 90, 24);
+    // The board takes this part and gives it nothing to do: a bare place, so no button offers what is not there.
+    main.Child("panel", "btnNextInfo").Rect(690, 78, 90, 24);
     SizedButton(main, kPage, "btnClose", 774, 8, 16, 16);
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "TolvarTournament.frm")) &&
            WriteMovie(folder, "qvt_tournament_table", BracketPicture(16, 47, 4)) &&

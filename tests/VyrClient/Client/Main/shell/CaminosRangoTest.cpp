@@ -98,6 +98,9 @@ TEST_F(CaminosDemo, Rango)
         << "the fall's arrow";
     EXPECT_GT(tabla.Cerca(kTablaX + 252, kFilaY + 2, kTablaX + 271, kFilaY + 21, {230, 90, 50, 255}, 40), 150)
         << "the fighter's class icon";
+    // The search button beside the input shows its glass and caption in white, where a plain box stood.
+    EXPECT_GT(tabla.Claros(kTablaX + 560, kFilaY + 257, kTablaX + 640, kFilaY + 279, {230, 230, 230}), 40)
+        << "the search button";
     // The next page lists other players in the same rows.
     const ProcesoPng pagina(dir + "/captura_rango_pagina.png");
     ASSERT_EQ(pagina.w, 1280) << "captura_rango_pagina.png";

@@ -5,6 +5,7 @@
 // opens before the result's time is up and both go at its end; back in the
 // open world it is gone.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 #include <array>
 
@@ -45,12 +46,20 @@ TEST_F(CaminosDemo, TorneoEliminatoria)
     EXPECT_LT(lado.Cerca(60, 364, 964, 584, panel, 4), 1000) << "no result before the match's end";
     EXPECT_GT(resultado.Claros(652, 376, 902, 412, {200, 200, 200}), 30) << "Lobos, blue's name";
     EXPECT_GT(resultado.Claros(126, 376, 376, 412, {200, 200, 200}), 30) << "Osos, red's name";
-    EXPECT_GT(resultado.Cerca(652, 423, 760, 460, azul, 30), 600) << "blue's score 2";
-    EXPECT_GT(resultado.Cerca(652, 465, 780, 535, azul, 30), 2000) << "blue's 300 points and +150";
-    EXPECT_GT(resultado.Cerca(270, 423, 376, 460, rojo, 30), 600) << "red's score 0";
-    EXPECT_GT(resultado.Cerca(300, 465, 376, 495, rojo, 30), 1000) << "red's 300 points";
-    EXPECT_GT(resultado.Cerca(356, 505, 376, 535, rojo, 30), 200) << "red's bonus 0";
+    EXPECT_GT(resultado.Cerca(652, 423, 760, 460, azul, 30), 150) << "blue's score 2";
+    EXPECT_GT(resultado.Cerca(652, 465, 780, 535, azul, 30), 500) << "blue's 300 points and +150";
+    EXPECT_GT(resultado.Cerca(270, 423, 376, 460, rojo, 30), 150) << "red's score 0";
+    EXPECT_GT(resultado.Cerca(300, 465, 376, 495, rojo, 30), 200) << "red's 300 points";
+    EXPECT_GT(resultado.Cerca(356, 505, 376, 535, rojo, 30), 60) << "red's bonus 0";
     EXPECT_LT(resultado.Cerca(300, 505, 354, 535, rojo, 30), 20) << "no more than a 0 for red";
+    // Each row reads as its number, glyph by glyph, where plain blocks of the side's colour once stood.
+    const std::array<int, 3> tinteAzul{141, 238, 255}, tinteRojo{255, 119, 119};
+    EXPECT_EQ(LeerCifras(resultado, 640, 421, 820, 461, tinteAzul, 26, 36), "2") << "blue's score";
+    EXPECT_EQ(LeerCifras(resultado, 640, 463, 820, 493, tinteAzul, 18, 26), "300") << "blue's points";
+    EXPECT_EQ(LeerCifras(resultado, 640, 503, 820, 533, tinteAzul, 18, 26), "+150") << "blue's bonus";
+    EXPECT_EQ(LeerCifras(resultado, 200, 421, 390, 461, tinteRojo, 26, 36), "0") << "red's score";
+    EXPECT_EQ(LeerCifras(resultado, 200, 463, 390, 493, tinteRojo, 18, 26), "300") << "red's points";
+    EXPECT_EQ(LeerCifras(resultado, 200, 503, 390, 533, tinteRojo, 18, 26), "0") << "red's bonus";
     EXPECT_GT(resultado.Cerca(341, 539, 373, 571, pocion, 30), 100) << "red's potions";
     EXPECT_LT(resultado.Cerca(657, 539, 689, 571, pocion, 30), 10) << "blue's ring is no potion";
     EXPECT_GT(resultado.Distintos(lado, 657, 539, 689, 571), 500) << "blue's ring in its slot";

@@ -4,6 +4,7 @@
 // screen with its four rows, gone at the scene's end; back in the open world
 // the HUD is back and the match's dialogs are gone.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 #include <array>
 #include <cmath>
@@ -42,6 +43,7 @@ TEST_F(CaminosDemo, TorneoFinal)
     // The final's banner across the middle, gold; none before the match's state came.
     const std::array<std::uint8_t, 4> oro{216, 197, 62, 255};
     EXPECT_GT(inicio.Cerca(212, 324, 812, 444, oro, 25), 40000) << "the final's banner";
+    EXPECT_GT(inicio.Claros(212, 324, 812, 444, {235, 235, 235}), 600) << "the final's banner says so";
     EXPECT_LT(llegada.Cerca(212, 324, 812, 444, oro, 25), 1000) << "no banner on arrival";
     // The side dialog at the right edge: its dark page, the rival's name in green, the avatar's blue
     // caption lit yellow; gone when the match is over.
@@ -55,9 +57,12 @@ TEST_F(CaminosDemo, TorneoFinal)
     // the prizes at the right, the semifinalists' potions with their count.
     const std::array<std::uint8_t, 4> panel{68, 52, 35, 255}, cifras{255, 210, 80, 255}, pocion{199, 34, 46, 255};
     EXPECT_GT(premios.Cerca(300, 140, 910, 490, panel, 12), 100000) << "the award's panel";
-    for (const int top : {165, 243, 321, 399}) {
+    for (const auto& [top, importe] :
+         {std::pair{165, "+5000"}, std::pair{243, "+2000"}, std::pair{321, "+700"}, std::pair{399, "+700"}}) {
         EXPECT_GT(premios.Claros(332, top, 540, top + 69, {200, 200, 200}), 30) << "a winner's name at " << top;
-        EXPECT_GT(premios.Cerca(600, top + 20, 730, top + 50, cifras, 20), 1000) << "an amount at " << top;
+        EXPECT_GT(premios.Cerca(600, top + 20, 730, top + 50, cifras, 20), 250) << "an amount at " << top;
+        // It reads as its figures, where plain blocks of gold once stood.
+        EXPECT_EQ(LeerCifras(premios, 590, top + 14, 760, top + 56, {255, 210, 80}, 18, 26), importe) << top;
     }
     EXPECT_GT(premios.Cerca(846, 341, 878, 373, pocion, 30), 100) << "a semifinalist's potions";
     EXPECT_GT(premios.Cerca(846, 418, 878, 450, pocion, 30), 100) << "the other's";

@@ -2,6 +2,7 @@
 // settle the fight with the rival's number over its head, the winner with the
 // team's name, and the result with the avatar's points.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 TEST_F(CaminosDemo, TorneoPrevia)
 {
@@ -17,6 +18,7 @@ TEST_F(CaminosDemo, TorneoPrevia)
     const ProcesoPng previa(dir + "/captura_torneo_previa.png");
     ASSERT_EQ(previa.w, 1024) << "captura_torneo_previa.png";
     EXPECT_GT(previa.Cerca(222, 334, 802, 434, {90, 90, 110, 255}, 20), 40000) << "the wait";
+    EXPECT_GT(previa.Claros(222, 334, 802, 434, {235, 235, 235}), 1500) << "the wait's caption";
     // The dice: the wait gone, Brasa's number over its head, the scores and the winner among the notices.
     const ProcesoPng dados(dir + "/captura_torneo_dados.png");
     ASSERT_EQ(dados.w, 1024) << "captura_torneo_dados.png";
@@ -30,8 +32,10 @@ TEST_F(CaminosDemo, TorneoPrevia)
     EXPECT_GT(dados.Claros(830, 214, 920, 230, {200, 200, 200}), 40) << "its title";
     EXPECT_GT(dados.Claros(830, 324, 900, 340, {200, 200, 200}), 6) << "Osos";
     EXPECT_GT(dados.Cerca(830, 340, 900, 348, {80, 200, 110, 255}, 30), 10) << "Osos's member bar";
-    EXPECT_GT(dados.Cerca(846, 270, 878, 300, {140, 220, 255, 255}, 30), 150) << "one enemy standing";
-    EXPECT_GT(dados.Cerca(935, 270, 967, 300, {140, 220, 255, 255}, 30), 150) << "the own team's kill";
+    EXPECT_GT(dados.Cerca(846, 270, 878, 300, {140, 220, 255, 255}, 30), 25) << "one enemy standing";
+    EXPECT_GT(dados.Cerca(935, 270, 967, 300, {140, 220, 255, 255}, 30), 25) << "the own team's kill";
+    EXPECT_EQ(LeerCifras(dados, 836, 266, 900, 304, {140, 220, 255}, 14, 20), "1") << "the left counter's figure";
+    EXPECT_EQ(LeerCifras(dados, 920, 266, 990, 304, {140, 220, 255}, 14, 20), "1") << "the right counter's figure";
     // The winner: its gold band with the avatar's team's name across it.
     const ProcesoPng ganador(dir + "/captura_torneo_ganador.png");
     ASSERT_EQ(ganador.w, 1024) << "captura_torneo_ganador.png";
@@ -42,6 +46,11 @@ TEST_F(CaminosDemo, TorneoPrevia)
     const ProcesoPng resultado(dir + "/captura_torneo_resultado.png");
     ASSERT_EQ(resultado.w, 1024) << "captura_torneo_resultado.png";
     EXPECT_GT(resultado.Cerca(102, 384, 642, 580, {150, 140, 60, 255}, 50), 20000) << "the bar";
-    EXPECT_GT(resultado.Cerca(800, 410, 900, 455, {255, 220, 90, 255}, 30), 1500) << "the total";
-    EXPECT_GT(resultado.Cerca(800, 500, 900, 560, {120, 230, 120, 255}, 30), 500) << "the bonuses";
+    EXPECT_GT(resultado.Cerca(800, 410, 900, 455, {255, 220, 90, 255}, 30), 300) << "the total";
+    EXPECT_GT(resultado.Cerca(800, 500, 900, 560, {120, 230, 120, 255}, 30), 150) << "the bonuses";
+    // Each reads as its number, glyph by glyph, where plain blocks of its colour once stood.
+    EXPECT_EQ(LeerCifras(resultado, 780, 405, 910, 462, {255, 220, 90}, 24, 32), "155") << "the total";
+    EXPECT_EQ(LeerCifras(resultado, 780, 472, 910, 500, {230, 230, 230}, 16, 22), "100") << "the base points";
+    EXPECT_EQ(LeerCifras(resultado, 780, 501, 910, 529, {120, 230, 120}, 16, 22), "+5") << "the kills' bonus";
+    EXPECT_EQ(LeerCifras(resultado, 780, 529, 910, 557, {120, 230, 120}, 16, 22), "+50") << "the win's bonus";
 }

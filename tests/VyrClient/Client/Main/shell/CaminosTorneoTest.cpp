@@ -6,6 +6,7 @@
 // fighter's panel at its top corner; the entry kept after it and cleared
 // by the tournament at rest; then the tournament's end.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 #include <algorithm>
 #include <array>
@@ -48,6 +49,18 @@ TEST_F(CaminosDemo, Torneo)
     const ProcesoPng cuadro(dir + "/captura_torneo_cuadro.png");
     ASSERT_EQ(cuadro.w, 1024) << "captura_torneo_cuadro.png";
     EXPECT_GT(cuadro.Cerca(131, 329, 891, 611, {200, 170, 90, 255}, 20), 3000) << "the bracket's lines";
+    // The page arrows beside "Grupo A" point each its way, a white head wide at its base: the left one
+    // wider to its right, the right one to its left.
+    EXPECT_LT(cuadro.Claros(437, 197, 441, 221, {230, 230, 230}) + 10,
+              cuadro.Claros(441, 197, 445, 221, {230, 230, 230}))
+        << "the left arrow";
+    EXPECT_GT(cuadro.Claros(579, 197, 583, 221, {230, 230, 230}),
+              cuadro.Claros(583, 197, 587, 221, {230, 230, 230}) + 10)
+        << "the right arrow";
+    // The tab row's right holds no button that does nothing, and the back hides the news board under it: the
+    // band over the tabs, across the news board's subtitle, is the back's colour to the texel.
+    EXPECT_LT(cuadro.Cerca(802, 197, 892, 221, {56, 70, 100, 255}, 8), 20) << "no plain box at the tab row's right";
+    EXPECT_EQ(cuadro.Cerca(116, 177, 908, 193, {24, 30, 46, 255}, 1), 792 * 16) << "no word through the back";
     for (int i = 0; i < 16; ++i) {
         const int x = 131 + 4 + 47 * i;
         EXPECT_GT(cuadro.Claros(x, 613, x + 46, 629, {200, 200, 200}), 8) << "the name of entry " << i;
@@ -82,9 +95,16 @@ TEST_F(CaminosDemo, Torneo)
     const ProcesoPng espectador(dir + "/captura_torneo_espectador.png");
     ASSERT_EQ(espectador.w, 1024) << "captura_torneo_espectador.png";
     EXPECT_GT(espectador.Cerca(242, 0, 782, 110, {20, 24, 40, 255}, 30), 20000) << "the bar";
-    EXPECT_GT(espectador.Claros(400, 20, 480, 80, {240, 240, 240}), 400) << "red's 1";
-    EXPECT_GT(espectador.Claros(540, 20, 620, 80, {240, 240, 240}), 400) << "blue's 2";
-    EXPECT_GT(espectador.Cerca(470, 75, 550, 110, {255, 64, 2, 255}, 40), 300) << "the stage's seconds";
+    EXPECT_GT(espectador.Claros(400, 20, 480, 80, {240, 240, 240}), 120) << "red's 1";
+    EXPECT_GT(espectador.Claros(540, 20, 620, 80, {240, 240, 240}), 120) << "blue's 2";
+    EXPECT_GT(espectador.Cerca(470, 75, 550, 110, {255, 64, 2, 255}, 40), 60) << "the stage's seconds";
+    // They read as figures, not as blocks of their colour.
+    EXPECT_EQ(LeerCifras(espectador, 400, 4, 480, 80, {255, 255, 255}, 28, 40), "1") << "red's score";
+    EXPECT_EQ(LeerCifras(espectador, 540, 4, 620, 80, {255, 255, 255}, 28, 40), "2") << "blue's score";
+    const std::string segundos = LeerCifras(espectador, 470, 64, 550, 110, {255, 64, 2}, 16, 22);
+    EXPECT_TRUE(segundos.size() == 2 &&
+                std::all_of(segundos.begin(), segundos.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        << segundos;
     // Red's fighter Iker top-left, blue's Duna top-right, each with the name over the gauges.
     const ProcesoPng arena(dir + "/captura_torneo_arena.png");
     ASSERT_EQ(arena.w, 1024) << "captura_torneo_arena.png";

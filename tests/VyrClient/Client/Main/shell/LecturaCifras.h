@@ -1,0 +1,120 @@
+// The figures a number display draws in a road's picture, read against the demo writer's own digit
+// glyphs: each run of columns that holds the display's colour is one glyph, matched with the strip's cells
+// ("0" to "9", then "+"). A run that matches none reads as "?", as a plain block of colour does.
+#pragma once
+
+#include "tests/VyrClient/Client/Main/shell/ProcesoPng.h"
+#include "tools/dialogs/GamePictureSet.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vyr_pruebas {
+
+namespace lectura_cifras {
+
+struct Mascara {
+    int w = 0, h = 0;
+    std::vector<bool> tinta;
+    bool At(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && tinta[y * w + x]; }
+};
+
+// The inked texels of a box, cut to the rectangle they fill.
+inline Mascara Recorte(const std::function<bool(int, int)>& tinta, int x0, int y0, int x1, int y1)
+{
+    int izq = x1, der = x0 - 1, arriba = y1, abajo = y0 - 1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (tinta(x, y)) {
+                izq = std::min(izq, x), der = std::max(der, x);
+                arriba = std::min(arriba, y), abajo = std::max(abajo, y);
+            }
+    Mascara m;
+    if (der < izq)
+        return m;
+    m.w = der - izq + 1, m.h = abajo - arriba + 1;
+    for (int y = arriba; y <= abajo; ++y)
+        for (int x = izq; x <= der; ++x)
+            m.tinta.push_back(tinta(x, y));
+    return m;
+}
+
+// The share of the two masks' inked texels that both ink, the best of the shifts by a texel either way.
+inline double Parecido(const Mascara& a, const Mascara& b)
+{
+    if (std::abs(a.w - b.w) > 2 || std::abs(a.h - b.h) > 2)
+        return 0.0;
+    double mejor = 0.0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            int ambas = 0, alguna = 0;
+            for (int y = -1; y <= std::max(a.h, b.h); ++y)
+                for (int x = -1; x <= std::max(a.w, b.w); ++x) {
+                    const bool ta = a.At(x, y), tb = b.At(x + dx, y + dy);
+                    ambas += ta && tb;
+                    alguna += ta || tb;
+                }
+            if (alguna)
+                mejor = std::max(mejor, double(ambas) / alguna);
+        }
+    return mejor;
+}
+
+} // namespace lectura_cifras
+
+// The figures shown in the box, drawn from the strip of `celdaW` x `celdaH` cells in the colour `tinte`
+// (the white strip as a window tints it): a texel is ink where each channel stands at three quarters of the
+// colour's or more and not far above it.
+inline std::string LeerCifras(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> tinte,
+                              int celdaW, int celdaH)
+{
+    using namespace lectura_cifras;
+    const vyr_guiscript::GuiPictureWriter tira =
+        vyr_dialogs_tools::DigitStrip(celdaW, celdaH, {255, 255, 255, 255}, true);
+    const auto tintaTira = [&tira](int x, int y) {
+        const std::uint8_t* t = &tira.Rgba()[static_cast<std::size_t>((y * tira.Width() + x) * 4)];
+        return t[3] >= 191 && t[0] >= 191 && t[1] >= 191 && t[2] >= 191;
+    };
+    std::vector<Mascara> celdas;
+    for (int c = 0; c < 11; ++c)
+        celdas.push_back(Recorte(tintaTira, c * celdaW, 0, (c + 1) * celdaW, celdaH));
+    const auto tinta = [&](int x, int y) {
+        const std::array<int, 3> p = png.At(x, y);
+        for (std::size_t c = 0; c < 3; ++c)
+            if (p[c] * 4 < tinte[c] * 3 || p[c] > tinte[c] + 40)
+                return false;
+        return true;
+    };
+    const auto columna = [&](int x) {
+        for (int y = y0; y < y1; ++y)
+            if (tinta(x, y))
+                return true;
+        return false;
+    };
+    std::string leidas;
+    for (int x = x0; x < x1;) {
+        if (!columna(x)) {
+            ++x;
+            continue;
+        }
+        const int desde = x;
+        while (x < x1 && columna(x))
+            ++x;
+        const Mascara glifo = Recorte(tinta, desde, y0, x, y1);
+        int mejor = -1;
+        double puntos = 0.0;
+        for (int c = 0; c < 11; ++c)
+            if (const double p = Parecido(glifo, celdas[static_cast<std::size_t>(c)]); p > puntos)
+                puntos = p, mejor = c;
+        leidas += mejor < 0 || puntos < 0.7 ? '?' : mejor == 10 ? '+' : static_cast<char>('0' + mejor);
+    }
+    return leidas;
+}
+
+} // namespace vyr_pruebas
+
+using vyr_pruebas::LeerCifras;
