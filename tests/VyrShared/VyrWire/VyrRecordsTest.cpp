@@ -5,6 +5,7 @@
 #include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 #include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
+#include "VyrShared/VyrWire/records/VyrMinorMatchRecords.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "VyrShared/VyrWire/records/VyrPcSummaryRecords.h"
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
@@ -389,3 +390,18 @@ TEST(VyrRecords, TheTournamentStateBlockLiesAsTheWorldEntrysNoticeCarriesIt)
 }
 
 } // namespace records_test
+
+TEST(VyrRecords, AMinorMatchTeamScoreIsItsTeamThenItsScore)
+{
+    SMinorMatchTeamScore score;
+    score.wTeamIndex = 0x0A0B;
+    score.byScore = 7;
+    CheckLayout(score, SMinorMatchTeamScore::kBytes, {{0, 2, 0x0A0B}, {2, 1, 7}});
+
+    const std::array<std::uint8_t, 3> kept{0x02, 0x01, 0x09};
+    SMinorMatchTeamScore read;
+    ASSERT_TRUE(Vyr_ReadRecord(read, kept));
+    EXPECT_EQ(read.wTeamIndex, 0x0102);
+    EXPECT_EQ(read.byScore, 9);
+    EXPECT_FALSE(Vyr_ReadRecord(read, std::span<const std::uint8_t>(kept).first(2)));
+}
