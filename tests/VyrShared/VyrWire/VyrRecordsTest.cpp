@@ -12,6 +12,7 @@
 #include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
 #include "VyrShared/VyrWire/records/VyrQZBRecords.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrSkillRecords.h"
 #include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 #include "VyrShared/VyrWire/records/VyrVariableDataRecord.h"
@@ -404,4 +405,50 @@ TEST(VyrRecords, AMinorMatchTeamScoreIsItsTeamThenItsScore)
     EXPECT_EQ(read.wTeamIndex, 0x0102);
     EXPECT_EQ(read.byScore, 9);
     EXPECT_FALSE(Vyr_ReadRecord(read, std::span<const std::uint8_t>(kept).first(2)));
+}
+
+TEST(VyrRecords, ASkillResultLiesAsTheSkillNoticesCarryIt)
+{
+    SSkillResultRecord result;
+    result.hTarget = 0x01020304;
+    result.byAttackResult = 5;
+    result.effect[0].eResultType = 3;
+    result.effect[1].eResultType = 2;
+    result.effect[1].afSide[3] = 1.0f;
+    result.afRestore[1] = 2.0f;
+    result.byBlockedAction = 0xFF;
+    result.vShift[0] = -1.0f;
+    result.vFinalLoc[2] = 0.5f;
+    result.abyReserved.bytes = {0xA1, 0xA2, 0xA3, 0xA4};
+    CheckLayout(result, SSkillResultRecord::kBytes,
+                {{0, 4, 0x01020304},
+                 {4, 1, 5},
+                 {5, 4, 3},
+                 {29, 4, 2},
+                 {49, 4, 0x3F800000},
+                 {57, 4, 0x40000000},
+                 {61, 1, 0xFF},
+                 {62, 4, 0xBF800000},
+                 {82, 4, 0x3F000000},
+                 {86, 1, 0xA1},
+                 {89, 1, 0xA4}});
+
+    SBuffInfoRecord buff;
+    buff.byBuffIndex = 7;
+    buff.tblidxSource = 0x0A0B0C0D;
+    buff.bySourceType = 1;
+    buff.dwKeepTime = 30000;
+    buff.dwRemainTime = 12000;
+    buff.bActive = 1;
+    buff.sParameter.bytes[0] = 0x33;
+    buff.sParameter.bytes[45] = 0x44;
+    CheckLayout(buff, SBuffInfoRecord::kBytes,
+                {{0, 1, 7},
+                 {1, 4, 0x0A0B0C0D},
+                 {5, 1, 1},
+                 {6, 4, 30000},
+                 {10, 4, 12000},
+                 {14, 1, 1},
+                 {15, 1, 0x33},
+                 {60, 1, 0x44}});
 }
