@@ -10,6 +10,7 @@
 #include "VyrShared/VyrWire/records/VyrPcSummaryRecords.h"
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
 #include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
+#include "VyrShared/VyrWire/records/VyrQuestProgressRecord.h"
 #include "VyrShared/VyrWire/records/VyrQZBRecords.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/records/VyrSkillRecords.h"
@@ -451,4 +452,46 @@ TEST(VyrRecords, ASkillResultLiesAsTheSkillNoticesCarryIt)
                  {14, 1, 1},
                  {15, 1, 0x33},
                  {60, 1, 0x44}});
+}
+
+TEST(VyrRecords, AQuestProgressRecordLiesAsTheQuestInformationCarriesIt)
+{
+    SQuestProgressRecord quest;
+    quest.byVer = 0;
+    quest.tId = 0x0102;
+    quest.byReserved = 0xEE;
+    quest.wQState = 0x0304;
+    quest.tcQuestInfo = 2;
+    quest.tcPreQuestInfo = 1;
+    quest.sETSlot[0] = {};
+    quest.sETSlot[0].tcId = 1;
+    quest.sETSlot[0].taId = 2;
+    quest.sETSlot[0].uiRemainTime = 125400;
+    quest.sETSlot[3].uiRemainTime = 7;
+    quest.sQJV[0] = 0x11;
+    quest.sQJV[7] = 0x18;
+    quest.sSToCEvtData.tcId = 4;
+    quest.sSToCEvtData.aUserData[3] = 0x99;
+    quest.tgExcCGroup = 5;
+    quest.tcRegQInfo = 6;
+    quest.taRegQInfo = 7;
+    CheckLayout(quest, SQuestProgressRecord::kBytes,
+                {{0, 1, 0},
+                 {1, 2, 0x0102},
+                 {3, 1, 0xEE},
+                 {4, 2, 0x0304},
+                 {6, 1, 2},
+                 {7, 1, 1},
+                 {8, 1, 1},
+                 {9, 1, 2},
+                 {10, 4, 125400},
+                 {28, 4, 7},
+                 {32, 4, 0x11},
+                 {60, 4, 0x18},
+                 {64, 1, 4},
+                 {65, 1, 255},
+                 {78, 4, 0x99},
+                 {82, 1, 5},
+                 {83, 1, 6},
+                 {84, 1, 7}});
 }
