@@ -75,7 +75,9 @@ struct sSTOC_EVT_BLOCK {
 // Every byte of the union and of the condition fields 0xFF, the sub-condition 0.
 sSTOC_EVT_BLOCK MakeEmptySToCEvtBlock();
 
-#pragma pack(push, 1)
+// The avatar's quest information carries the completed quests' bits and the
+// progress records; the simulation fills these field by field from their
+// records in the wire library.
 struct sCOMPLETE_QUEST_INFO {
     std::uint8_t abyQCInfo[1750];
 };
@@ -114,12 +116,8 @@ struct sPROGRESS_QUEST_INFO {
     std::uint8_t byReserved;
     uDATA uData;
 };
-#pragma pack(pop)
 
 static_assert(sizeof(sCOMPLETE_QUEST_INFO) == 1750);
-static_assert(sizeof(sSTOC_EVT_DB_DATA) == 18);
-static_assert(sizeof(sPROGRESS_QUEST_INFO::sPROGRESS_QUEST_INFO_V0) == 81);
-static_assert(sizeof(sPROGRESS_QUEST_INFO) == 85);
 
 // The key of a quest position mark: kind, quest, container and action, then
 // two values of the kind. Keys order by their bytes, first byte first.

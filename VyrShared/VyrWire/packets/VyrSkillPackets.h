@@ -3,34 +3,18 @@
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrCompressRecords.h"
+#include "VyrShared/VyrWire/records/VyrSkillRecords.h"
 
 // The objects one skill reaches: the results of an action, the targets of a
 // request. The buffs one object carries.
 constexpr std::size_t VYR_WIRE_MAX_SKILL_TARGETS = 32;
 constexpr std::size_t VYR_WIRE_MAX_BUFFS = 32;
 
-// The blocks the simulation takes as they come, in its own structs of these
-// sizes: what a skill did to one target, a buff's parameters, a passive
-// skill's change to one skill record.
-using WireSkillResult = WireBytes<90>;
-using WireBuffParameter = WireBytes<46>;
+// What a skill did to one target, read through its record
+// (SSkillResultRecord); a passive skill's change to one skill record, which
+// the simulation keeps whole.
+using WireSkillResult = WireBytes<SSkillResultRecord::kBytes>;
 using WireUpdatedSkillData = WireBytes<16>;
-
-// One buff as the server lists it.
-struct SBuffInfoRecord : CVyrWireRecord<SBuffInfoRecord> {
-    std::uint8_t byBuffIndex = 0;
-    std::uint32_t tblidxSource = 0;
-    std::uint8_t bySourceType = 0; // 0 skill, 1 item
-    std::uint32_t dwKeepTime = 0;  // milliseconds
-    std::uint32_t dwRemainTime = 0;
-    std::uint8_t bActive = 0;
-    WireBuffParameter sParameter;
-    static auto Fields(auto& p)
-    {
-        return std::tie(p.byBuffIndex, p.tblidxSource, p.bySourceType, p.dwKeepTime, p.dwRemainTime, p.bActive,
-                        p.sParameter);
-    }
-};
 
 struct sGU_CHAR_SKILL_RES : CVyrWirePacket<sGU_CHAR_SKILL_RES, GU_CHAR_SKILL_RES> {
     std::uint16_t wResultCode = 0;

@@ -5,13 +5,16 @@
 #include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 #include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
+#include "VyrShared/VyrWire/records/VyrMinorMatchRecords.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "VyrShared/VyrWire/records/VyrPcSummaryRecords.h"
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
 #include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
+#include "VyrShared/VyrWire/records/VyrQuestProgressRecord.h"
 #include "VyrShared/VyrWire/records/VyrQZBRecords.h"
 #include "VyrShared/VyrWire/records/VyrQuickTeleportRecord.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrSkillRecords.h"
 #include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 #include "VyrShared/VyrWire/records/VyrVariableDataRecord.h"
@@ -455,3 +458,106 @@ TEST(VyrRecords, APlayersBriefLiesAsItsSpawnRecordCarriesIt)
 }
 
 } // namespace records_test
+
+TEST(VyrRecords, AMinorMatchTeamScoreIsItsTeamThenItsScore)
+{
+    SMinorMatchTeamScore score;
+    score.wTeamIndex = 0x0A0B;
+    score.byScore = 7;
+    CheckLayout(score, SMinorMatchTeamScore::kBytes, {{0, 2, 0x0A0B}, {2, 1, 7}});
+
+    const std::array<std::uint8_t, 3> kept{0x02, 0x01, 0x09};
+    SMinorMatchTeamScore read;
+    ASSERT_TRUE(Vyr_ReadRecord(read, kept));
+    EXPECT_EQ(read.wTeamIndex, 0x0102);
+    EXPECT_EQ(read.byScore, 9);
+    EXPECT_FALSE(Vyr_ReadRecord(read, std::span<const std::uint8_t>(kept).first(2)));
+}
+
+TEST(VyrRecords, ASkillResultLiesAsTheSkillNoticesCarryIt)
+{
+    SSkillResultRecord result;
+    result.hTarget = 0x01020304;
+    result.byAttackResult = 5;
+    result.effect[0].eResultType = 3;
+    result.effect[1].eResultType = 2;
+    result.effect[1].afSide[3] = 1.0f;
+    result.afRestore[1] = 2.0f;
+    result.byBlockedAction = 0xFF;
+    result.vShift[0] = -1.0f;
+    result.vFinalLoc[2] = 0.5f;
+    result.abyReserved.bytes = {0xA1, 0xA2, 0xA3, 0xA4};
+    CheckLayout(result, SSkillResultRecord::kBytes,
+                {{0, 4, 0x01020304},
+                 {4, 1, 5},
+                 {5, 4, 3},
+                 {29, 4, 2},
+                 {49, 4, 0x3F800000},
+                 {57, 4, 0x40000000},
+                 {61, 1, 0xFF},
+                 {62, 4, 0xBF800000},
+                 {82, 4, 0x3F000000},
+                 {86, 1, 0xA1},
+                 {89, 1, 0xA4}});
+
+    SBuffInfoRecord buff;
+    buff.byBuffIndex = 7;
+    buff.tblidxSource = 0x0A0B0C0D;
+    buff.bySourceType = 1;
+    buff.dwKeepTime = 30000;
+    buff.dwRemainTime = 12000;
+    buff.bActive = 1;
+    buff.sParameter.bytes[0] = 0x33;
+    buff.sParameter.bytes[45] = 0x44;
+    CheckLayout(buff, SBuffInfoRecord::kBytes,
+                {{0, 1, 7},
+                 {1, 4, 0x0A0B0C0D},
+                 {5, 1, 1},
+                 {6, 4, 30000},
+                 {10, 4, 12000},
+                 {14, 1, 1},
+                 {15, 1, 0x33},
+                 {60, 1, 0x44}});
+}
+
+TEST(VyrRecords, AQuestProgressRecordLiesAsTheQuestInformationCarriesIt)
+{
+    SQuestProgressRecord quest;
+    quest.byVer = 0;
+    quest.tId = 0x0102;
+    quest.byReserved = 0xEE;
+    quest.wQState = 0x0304;
+    quest.tcQuestInfo = 2;
+    quest.tcPreQuestInfo = 1;
+    quest.sETSlot[0] = {};
+    quest.sETSlot[0].tcId = 1;
+    quest.sETSlot[0].taId = 2;
+    quest.sETSlot[0].uiRemainTime = 125400;
+    quest.sETSlot[3].uiRemainTime = 7;
+    quest.sQJV[0] = 0x11;
+    quest.sQJV[7] = 0x18;
+    quest.sSToCEvtData.tcId = 4;
+    quest.sSToCEvtData.aUserData[3] = 0x99;
+    quest.tgExcCGroup = 5;
+    quest.tcRegQInfo = 6;
+    quest.taRegQInfo = 7;
+    CheckLayout(quest, SQuestProgressRecord::kBytes,
+                {{0, 1, 0},
+                 {1, 2, 0x0102},
+                 {3, 1, 0xEE},
+                 {4, 2, 0x0304},
+                 {6, 1, 2},
+                 {7, 1, 1},
+                 {8, 1, 1},
+                 {9, 1, 2},
+                 {10, 4, 125400},
+                 {28, 4, 7},
+                 {32, 4, 0x11},
+                 {60, 4, 0x18},
+                 {64, 1, 4},
+                 {65, 1, 255},
+                 {78, 4, 0x99},
+                 {82, 1, 5},
+                 {83, 1, 6},
+                 {84, 1, 7}});
+}

@@ -22,6 +22,7 @@
 #include "shared/tables/TolvarTable.h"
 #include "sound/QelSoundEventGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -372,10 +373,11 @@ void CQelWorldConceptQVT::EventHandler_MinorMatchUpdateScore(const void* payload
 
 void CQelWorldConceptQVT::EventHandler_MinorMatchTeamScore(const void* payload)
 {
-    const std::uint8_t count = QvtRead<std::uint8_t>(payload, 0);
-    for (std::size_t i = 0; i < count; ++i)
-        if (stTTolvarTeam* team = FindTeam(QvtRead<std::uint16_t>(payload, 1 + 3 * i)))
-            team->byScore = QvtRead<std::uint8_t>(payload, 3 + 3 * i);
+    const auto& scores = *static_cast<const SQelEventMinorMatchTeamScore*>(payload);
+    const int count = std::min<int>(scores.byCount, SQelEventMinorMatchTeamScore::kMaxTeams);
+    for (int i = 0; i < count; ++i)
+        if (stTTolvarTeam* team = FindTeam(scores.aTeamScore[i].wTeamIndex))
+            team->byScore = scores.aTeamScore[i].byScore;
 }
 
 stTTolvarMember* CQelWorldConceptQVT::FindMember(std::uint32_t serial) const

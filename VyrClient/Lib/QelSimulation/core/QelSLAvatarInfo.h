@@ -1,6 +1,7 @@
 // The avatar information as the game server sends it before the avatar
-// enters the world: byte-packed little-endian records, kept in their wire
-// layout. Every count beside an array has the array's room as its limit.
+// enters the world: the character profile in its wire layout, the world
+// filled field by field, the lists as the records' own bytes. Every count
+// beside an array has the array's room as its limit.
 #pragma once
 #include "shared/rules/VyrCharState.h"
 
@@ -144,7 +145,7 @@ constexpr std::size_t VYR_WORLD_RECORD_SIZE = 24;
 constexpr std::size_t VYR_MAX_COUNT_DOJO = 255;
 constexpr std::size_t VYR_DOJO_RECORD_SIZE = 15;
 
-#pragma pack(push, 1)
+// Filled field by field from the world information.
 struct sWORLD_INFO {
     std::uint32_t worldID;
     std::uint32_t tblidx; // the active world's table record
@@ -195,4 +196,3 @@ struct _SAvatarInfo {
     std::uint32_t uiCurrentCharTitle;
     std::uint8_t byCharTitleFlag;
 };
-#pragma pack(pop)

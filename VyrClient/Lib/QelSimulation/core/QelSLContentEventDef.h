@@ -280,12 +280,11 @@ struct sMATCH_SCORE {
     std::uint8_t abyScore[2]; // the two sides'
 };
 
-#pragma pack(push, 1)
+// Filled from the notice's record field by field.
 struct sMATCH_MINORMATCH_TEAM_SCORE {
     std::uint16_t wTeamIndex;
     std::uint8_t byScore;
 };
-#pragma pack(pop)
 
 // The flag is non-zero when the state is entered; the time is the state's, in seconds.
 struct SQelMinorMatchStateUpdate {
@@ -311,14 +310,12 @@ struct SQelMinorMatchUpdateScore {
     std::uint32_t dwValue2;
 };
 
-// Packed after the count: a count above 15 is taken as 15.
-#pragma pack(push, 1)
+// A count above 15 is taken as 15.
 struct SQelEventMinorMatchTeamScore {
     static constexpr int kMaxTeams = 15;
     std::uint8_t byCount;
     sMATCH_MINORMATCH_TEAM_SCORE aTeamScore[kMaxTeams];
 };
-#pragma pack(pop)
 
 struct SQelMinorMatchStageFinish {
     std::uint8_t byStageResult;
@@ -373,18 +370,16 @@ struct SQelMajorMatchTeamInfo {
 };
 using SQelFinalMatchTeamInfo = SQelMajorMatchTeamInfo;
 
-#pragma pack(push, 1)
 struct sMINORMATCH_SELECTION_DATA {
     std::uint8_t abyData[3]; // the server's record, passed on unread
 };
-// Packed after the count: a count above 15 is taken as 15.
+// A count above 15 is taken as 15.
 struct SQelEventMinorMatchSelection {
     static constexpr int kMaxTeams = 15;
     std::uint16_t wTeam;
     std::uint8_t byCount;
     sMINORMATCH_SELECTION_DATA aSelection[kMaxTeams];
 };
-#pragma pack(pop)
 
 // The awarded teams' four values and the notice's variable block, borrowed for the delivery.
 struct SQelEventAwardInfo {

@@ -7,6 +7,7 @@
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
+#include "VyrShared/VyrWire/records/VyrWorldInfoRecord.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -191,13 +192,20 @@ bool CQelSLGlobal::SetAvatarQuestInventoryInfo(std::uint32_t count, std::span<co
 
 bool CQelSLGlobal::SetAvatarWorldInfo(std::span<const std::uint8_t> record)
 {
-    // The index, trigger offset and rule type are required; the rule index follows when sent.
-    constexpr std::size_t kRequired = offsetof(sWORLD_INFO, dwRuleIndex);
-    if (record.size() < kRequired) {
+    // The index, trigger offset and rule type are required; the rule index
+    // follows when sent whole, and is kept as it was otherwise.
+    SWorldInfoRecord head;
+    if (!Vyr_ReadRecord(head, record)) {
         RWS_ASSERT(false, "CQelSLGlobal::SetAvatarWorldInfo : " << record.size() << " bytes");
         return false;
     }
-    std::memcpy(&m_pAvatarInfo->sWorldInfo, record.data(), std::min(record.size(), sizeof(sWORLD_INFO)));
+    sWORLD_INFO& world = m_pAvatarInfo->sWorldInfo;
+    world.worldID = head.worldID;
+    world.tblidx = head.tblidx;
+    world.hTriggerObjectOffset = head.hTriggerObjectOffset;
+    world.byRuleType = head.byRuleType;
+    if (SWorldRuleIndexRecord rule; Vyr_ReadRecord(rule, record.subspan(SWorldInfoRecord::kBytes)))
+        world.dwRuleIndex = rule.dwRuleIndex;
     return true;
 }
 

@@ -1,5 +1,5 @@
-// The payloads of the skill, combo-skill and buff messages, and the packet
-// records they carry from the server unchanged.
+// The payloads of the skill, combo-skill and buff messages, and the server's
+// records they carry.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 #include "shared/rules/VyrCharState.h"
@@ -10,7 +10,8 @@
 
 class CQelSobActor;
 
-#pragma pack(push, 1)
+// A skill's result and a buff are filled field by field from their records
+// in the wire library (QelSLSkillRecords.h); a passive change is kept whole.
 
 // One effect of a skill on one target: its kind (0 plain value, 1 and 2
 // damage with side amounts, 3 drain), the value and two side records of a
@@ -21,7 +22,7 @@ struct sSKILL_RESULT_EFFECT {
     float afSide[2][2];
 };
 
-// What a skill did to one target (90 bytes on the wire).
+// What a skill did to one target.
 struct sSKILL_RESULT {
     std::uint32_t hTarget;
     std::uint8_t byAttackResult;
@@ -39,7 +40,7 @@ struct sVYR_UPDATED_SKILL_DATA {
     std::uint8_t abyValue[15];
 };
 
-// One buff as the server lists it (61 bytes).
+// One buff as the server lists it.
 struct sBUFF_INFO {
     std::uint8_t buffIndex;
     std::uint32_t sourceTblidx;
@@ -50,11 +51,8 @@ struct sBUFF_INFO {
     sVYR_BUFF_PARAMETER sParameter;
 };
 
-#pragma pack(pop)
-static_assert(sizeof(sSKILL_RESULT) == 90);
-static_assert(offsetof(sSKILL_RESULT, vShift) == 62);
-static_assert(sizeof(sVYR_UPDATED_SKILL_DATA) == 16);
-static_assert(sizeof(sBUFF_INFO) == 61);
+// Kept whole as its block came.
+static_assert(sizeof(sVYR_UPDATED_SKILL_DATA) == 16 && alignof(sVYR_UPDATED_SKILL_DATA) == 1);
 
 constexpr std::size_t QEL_MAX_SKILL_RESULT = 32;
 

@@ -20,6 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSQuestProgressRecord.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
@@ -326,6 +327,8 @@ void CVyrTSCQAgency::HandleSelect(std::uint32_t handle)
     ForEachQuest([group = record->dwMobGroup](CVyrTSCQCtrl& ctrl) { ctrl.MatchTimingData_MobClick(group); });
 }
 
+static_assert(kVyrTSQuestProgressBytes == VYR_QUEST_PROGRESS_SIZE);
+
 // The completed-quest record and the version-0 progress records of the avatar's information.
 void CVyrTSCQAgency::RestoreQuests()
 {
@@ -340,7 +343,8 @@ void CVyrTSCQAgency::RestoreQuests()
     const int count = std::min<int>(info->byQuestProgressCount, VYR_MAX_COUNT_QUEST_PROGRESS);
     for (int i = 0; i < count; ++i) {
         sPROGRESS_QUEST_INFO record;
-        std::memcpy(&record, info->abyQuestProgress[i], sizeof record);
+        if (!VyrTS_ReadQuestProgress(record, info->abyQuestProgress[i]))
+            continue;
         if (record.byVer != 0) {
             CQelTSLog::Log("The progress quest info version mismatch. Info[%d]. [%s]", record.byVer,
                            QelTSLocation().c_str());

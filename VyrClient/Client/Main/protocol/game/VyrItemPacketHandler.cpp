@@ -25,6 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelQuestInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -38,6 +39,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/records/VyrSkillRecords.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TextAllTable.h"
@@ -60,8 +62,7 @@ constexpr std::uint16_t kNoAnimation = 0xFFFF;
 
 // The records the simulation takes as its own packed structs.
 static_assert(sizeof(sITEM_OPTION_SET) == vyr_items::kOptionSetBytes);
-static_assert(sizeof(sSKILL_RESULT) == vyr_items::kSkillResultBytes);
-static_assert(sizeof(WireBytes<vyr_items::kSkillResultBytes>) == sizeof(sSKILL_RESULT));
+static_assert(SSkillResultRecord::kBytes == vyr_items::kSkillResultBytes);
 static_assert(vyr_items::kMaxActionResults == QEL_MAX_SKILL_RESULT);
 static_assert(vyr_items::kEquipSlots == QEL_EQUIP_SLOT_COUNT);
 
@@ -403,8 +404,7 @@ void PacketHandler_GSItemAction(void* data, int length)
             }
             RWS_WARNING(false, "PacketHandler_GSItemAction => item " << use->tblidx << " has no action animation");
         } else if (count > 0) {
-            sSKILL_RESULT first;
-            std::memcpy(&first, action.aSkillResult[0].bytes.data(), sizeof first);
+            const sSKILL_RESULT first = QelSkillResult(action.aSkillResult[0].bytes);
             if (CQelSob* target = CQelSobManager::Find(first.hTarget)) {
                 const RwV3d from = sob->GetPosition(), to = target->GetPosition();
                 RwV3d dir{to.x - from.x, to.y - from.y, to.z - from.z};

@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
@@ -49,7 +50,7 @@ constexpr std::uint8_t kSourceSkill = 0, kSourceItem = 1;
 constexpr int kEffectDescriptions = 8;
 
 // The simulation keeps the blocks it is handed in its own structs, byte for byte.
-static_assert(sizeof(sSKILL_RESULT) == sizeof(WireSkillResult::bytes));
+static_assert(SSkillResultRecord::kBytes == sizeof(WireSkillResult::bytes));
 static_assert(sizeof(sVYR_BUFF_PARAMETER) == sizeof(WireBuffParameter::bytes));
 static_assert(sizeof(sVYR_UPDATED_SKILL_DATA) == sizeof(WireUpdatedSkillData::bytes));
 static_assert(QEL_MAX_SKILL_RESULT == VYR_WIRE_MAX_SKILL_TARGETS);
@@ -102,19 +103,6 @@ void CopyBlock(Struct& out, const WireBytes<N>& block)
 {
     static_assert(sizeof out == N);
     std::memcpy(&out, block.bytes.data(), N);
-}
-
-sBUFF_INFO BuffInfo(const SBuffInfoRecord& record)
-{
-    sBUFF_INFO buff{};
-    buff.buffIndex = record.byBuffIndex;
-    buff.sourceTblidx = record.tblidxSource;
-    buff.bySourceType = record.bySourceType;
-    buff.dwKeepTime = record.dwKeepTime;
-    buff.dwRemainTime = record.dwRemainTime;
-    buff.bActive = record.bActive;
-    CopyBlock(buff.sParameter, record.sParameter);
-    return buff;
 }
 
 const wchar_t* SourceName(std::uint8_t source, std::uint32_t tblidx)
@@ -234,7 +222,7 @@ void PacketHandler_GSCharSkillAction(void* data, int length)
     QelLocationDecompress(&p.vFinalLoc.value, &location.x, &location.y, &location.z);
     sSKILL_RESULT results[QEL_MAX_SKILL_RESULT]{};
     for (std::size_t i = 0; i < p.aSkillResult.size(); ++i)
-        sk::CopyBlock(results[i], p.aSkillResult[i]);
+        results[i] = QelSkillResult(p.aSkillResult[i].bytes);
     const std::uint32_t target = p.hAppointedTarget;
     const std::uint32_t skill = p.tblidxSkill;
     CQelSLEventGenerator::SobSkillAction(caster, result, target, skill, p.byRpBonusType,
@@ -414,7 +402,7 @@ void PacketHandler_GSBuffRefreshAll(void* data, int length)
         return;
     sBUFF_INFO buffs[VYR_MAX_COUNT_AVATAR_BUFF];
     for (std::size_t i = 0; i < p.aBuffInfo.size(); ++i)
-        buffs[i] = sk::BuffInfo(p.aBuffInfo[i]);
+        buffs[i] = QelBuffInfo(p.aBuffInfo[i]);
     const auto n = static_cast<std::uint8_t>(p.aBuffInfo.size());
     CQelSLEventGenerator::SobBuffRefreshAll(p.hHandle, n, buffs);
     if (p.hHandle != sk::AvatarHandle())
@@ -434,7 +422,7 @@ void PacketHandler_GSBuffActivate(void* data, int length)
     sGU_BUFF_ACTIVATE p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    const sBUFF_INFO buff = sk::BuffInfo(p.sBuffInfo);
+    const sBUFF_INFO buff = QelBuffInfo(p.sBuffInfo);
     CQelSLEventGenerator::SobBuffActivate(p.hHandle, &buff);
     if (p.hHandle != sk::AvatarHandle())
         CQelSLEventGenerator::SobFakeBuffActivate(p.hHandle, &buff);

@@ -9,7 +9,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrShared/VyrWire/packets/VyrTolvarMatchPackets.h"
+#include "VyrShared/VyrWire/records/VyrMinorMatchRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -18,8 +22,8 @@ namespace vyrtolvarmatch_detail {
 constexpr std::size_t kBlockHead = 4;
 
 static_assert(sizeof(SMatchScoreRecord) == sizeof(sMATCH_SCORE));
-static_assert(sizeof(SMinorMatchTeamScoreRecord) == sizeof(sMATCH_MINORMATCH_TEAM_SCORE));
-static_assert(sizeof(SMinorMatchSelectionRecord) == sizeof(sMINORMATCH_SELECTION_DATA));
+static_assert(SMinorMatchTeamScore::kBytes == sizeof(SMinorMatchTeamScoreRecord));
+static_assert(sizeof(SMinorMatchSelectionRecord) == sizeof(sMINORMATCH_SELECTION_DATA::abyData));
 
 // The notice's variable block as its readers trust it: a block claiming more
 // than the notice carries is copied with the size it really has, and logged.
@@ -154,10 +158,12 @@ void PacketHandler_GUFinalMatchTeamInfoNfy(void* data, int length)
 void PacketHandler_GUMinorMatchSelectionNfy(void* data, int length)
 {
     sGU_MATCH_MINORMATCH_SELECTION_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MinorMatchSelection(
-            p.wTeam, static_cast<std::uint8_t>(p.aSelection.size()),
-            reinterpret_cast<const sMINORMATCH_SELECTION_DATA*>(p.aSelection.begin()));
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    sMINORMATCH_SELECTION_DATA selection[kMinorMatchSelections]{};
+    for (std::size_t i = 0; i < p.aSelection.size(); ++i)
+        std::copy_n(p.aSelection[i].bytes.begin(), sizeof selection[i].abyData, selection[i].abyData);
+    CQelSLEventGenerator::MinorMatchSelection(p.wTeam, static_cast<std::uint8_t>(p.aSelection.size()), selection);
 }
 
 void PacketHandler_GUAwardNfy(void* data, int length)
@@ -173,10 +179,17 @@ void PacketHandler_GUAwardNfy(void* data, int length)
 void PacketHandler_GUMinorMatchTeamScoreNfy(void* data, int length)
 {
     sGU_MATCH_MINORMATCH_TEAM_SCORE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MinorMatchTeamScore(
-            static_cast<std::uint8_t>(p.aTeamScore.size()),
-            reinterpret_cast<const sMATCH_MINORMATCH_TEAM_SCORE*>(p.aTeamScore.begin()));
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    // The event keeps 15; the rest are not read.
+    sMATCH_MINORMATCH_TEAM_SCORE scores[SQelEventMinorMatchTeamScore::kMaxTeams]{};
+    const std::size_t count = std::min<std::size_t>(p.aTeamScore.size(), std::size(scores));
+    for (std::size_t i = 0; i < count; ++i) {
+        SMinorMatchTeamScore record;
+        Vyr_ReadRecord(record, p.aTeamScore[i].bytes);
+        scores[i] = {record.wTeamIndex, record.byScore};
+    }
+    CQelSLEventGenerator::MinorMatchTeamScore(static_cast<std::uint8_t>(count), scores);
 }
 
 void PacketHandler_GUMajorMatchUpdateScoreNfy(void* data, int length)

@@ -348,12 +348,6 @@ SAttackDamageStuff SkillResultDamage(const sSKILL_RESULT& result)
 
 void FSMEvent_CharActSkillAction(CQelSobActor* actor, const SQelEventSobSkillAction* action)
 {
-    // The results are packed: their vectors are copied out byte by byte.
-    auto vector = [](const void* packed) {
-        RwV3d v;
-        std::memcpy(&v, packed, sizeof v);
-        return v;
-    };
     CQelBeCharData* data = actor->GetBehaviorData();
     const std::size_t count = action->pSkillResult ? std::min<std::size_t>(action->byResultCount, kMaxAttackStuff) : 0;
     SSkillStuff& skill = data->sSkillStuff;
@@ -363,19 +357,15 @@ void FSMEvent_CharActSkillAction(CQelSobActor* actor, const SQelEventSobSkillAct
     skill.byFlag1 = action->byRpBonusType;
     skill.vPos = action->vFinalLoc;
     if (count > 0)
-        skill.vFinalLoc = vector(reinterpret_cast<const std::uint8_t*>(&action->pSkillResult[0]) +
-                                 offsetof(sSKILL_RESULT, vFinalLoc));
+        skill.vFinalLoc = action->pSkillResult[0].vFinalLoc;
     CQelAttackData& attacks = data->sAttackData;
     attacks.byAttackStuffCount = static_cast<std::uint8_t>(count);
     attacks.bySkillActionFlag = 1;
     for (std::size_t index = 0; index < count; ++index) {
         const sSKILL_RESULT& result = action->pSkillResult[index];
-        FillAttackStuff(
-            attacks.sAttackStuff[index], actor->GetSerialID(), result.hTarget, result.byAttackResult, false, 0,
-            result.byBlockedAction, SkillResultDamage(result),
-            rwV3dUnit(vector(reinterpret_cast<const std::uint8_t*>(&result) + offsetof(sSKILL_RESULT, vShift))), 1, 1,
-            action->uiSkillTblidx, action->dwReserved,
-            vector(reinterpret_cast<const std::uint8_t*>(&result) + offsetof(sSKILL_RESULT, vFinalLoc)));
+        FillAttackStuff(attacks.sAttackStuff[index], actor->GetSerialID(), result.hTarget, result.byAttackResult, false,
+                        0, result.byBlockedAction, SkillResultDamage(result), rwV3dUnit(result.vShift), 1, 1,
+                        action->uiSkillTblidx, action->dwReserved, result.vFinalLoc);
     }
     if (action->hTargetSerialId != actor->GetSerialID())
         data->sCtrlStuff.hTargetSerialId = action->hTargetSerialId;

@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobBuff.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBuffAttr.h"
 
@@ -127,8 +128,7 @@ void CQelBuffContainer::CreateEventHandler(RWS::CMsg&)
     const _SAvatarInfo& info = *global->GetAvatarInfo();
     const int count = std::min<int>(info.byBuffCount, VYR_MAX_COUNT_AVATAR_BUFF);
     for (int i = 0; i < count; ++i) {
-        sBUFF_INFO buff;
-        std::memcpy(&buff, info.abyBuffInfo[i], sizeof buff);
+        const sBUFF_INFO buff = QelBuffInfo(info.abyBuffInfo[i]);
         AddBuff(buff.buffIndex, buff.bySourceType, buff.sourceTblidx, buff.dwRemainTime, buff.dwKeepTime,
                 &buff.sParameter, buff.bActive);
     }

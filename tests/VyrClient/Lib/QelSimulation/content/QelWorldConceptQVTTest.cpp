@@ -359,8 +359,12 @@ TEST_F(MatchTest, EnemiesSkillTargetsAndActionsFollowTheFightersStates)
     EXPECT_FALSE(concepts.IsEnemyTargetFromAvatarActor(avatar, 31u));
     EXPECT_TRUE(concepts.IsEnemyTargetFromAvatarActor(avatar, 30u));
 
-    std::uint8_t scores[] = {2, 0, 0, 3, 1, 0, 4};
-    Send(g_EventMinorMatchTeamScore, Bytes(scores, scores + sizeof scores));
+    SQelEventMinorMatchTeamScore scores{};
+    scores.byCount = 2;
+    scores.aTeamScore[0] = {0, 3};
+    scores.aTeamScore[1] = {1, 4};
+    const auto* b = reinterpret_cast<const std::uint8_t*>(&scores);
+    Send(g_EventMinorMatchTeamScore, Bytes(b, b + sizeof scores));
     EXPECT_EQ(match->FindTeam(0)->byScore, 3);
     EXPECT_EQ(match->FindTeam(1)->byScore, 4);
     std::uint8_t score[] = {1, 0, 9};

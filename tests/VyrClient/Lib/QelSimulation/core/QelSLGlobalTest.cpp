@@ -50,6 +50,30 @@ TEST(QelSLGlobal, ItemInformationInSeveralPacketsCountsToTheLast)
     EXPECT_EQ(+global.GetAvatarInfo()->wItemCount, 140); // the next field is untouched
 }
 
+TEST(QelSLGlobal, TheWorldInformationNeedsItsHeadAndTakesTheRuleIndexOnlyWhole)
+{
+    ReportCapture reports;
+    CQelSLGlobal global;
+    sWORLD_INFO& world = global.GetAvatarInfo()->sWorldInfo;
+    world.dwRuleIndex = 99;
+    // world 1, record 2, trigger offset 3, rule type 6, rule index 0x0A0B0C0D
+    const std::vector<std::uint8_t> bytes{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 6, 0x0D, 0x0C, 0x0B, 0x0A};
+    const std::span<const std::uint8_t> all(bytes);
+
+    EXPECT_FALSE(global.SetAvatarWorldInfo(all.first(12)));
+    EXPECT_EQ(world.worldID, 0u) << "a short head changes nothing";
+
+    ASSERT_TRUE(global.SetAvatarWorldInfo(all.first(15)));
+    EXPECT_EQ(world.worldID, 1u);
+    EXPECT_EQ(world.tblidx, 2u);
+    EXPECT_EQ(world.hTriggerObjectOffset, 3u);
+    EXPECT_EQ(world.byRuleType, 6);
+    EXPECT_EQ(world.dwRuleIndex, 99u) << "a rule index cut short is not taken";
+
+    ASSERT_TRUE(global.SetAvatarWorldInfo(all));
+    EXPECT_EQ(world.dwRuleIndex, 0x0A0B0C0Du);
+}
+
 TEST(QelClock, CountsOnlyUnpausedTime)
 {
     CQelClock clock;

@@ -4,12 +4,14 @@
 // restored progress records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSQuestProgressRecord.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
@@ -101,7 +103,8 @@ protected:
         info->byQuestProgressCount = static_cast<std::uint8_t>(std::size(kQuests));
         for (std::size_t i = 0; i < std::size(kQuests); ++i) {
             const sPROGRESS_QUEST_INFO record = Waiting(kQuests[i].tid);
-            std::memcpy(info->abyQuestProgress[i], &record, sizeof record);
+            const auto bytes = VyrTS_QuestProgressBytes(record);
+            std::copy(bytes.begin(), bytes.end(), info->abyQuestProgress[i]);
         }
     }
 

@@ -2,10 +2,12 @@
 // enciphered archives (whole or lazily), its receivers, and the agencies the
 // avatar makes, updates and lets go.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSQuestProgressRecord.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -229,7 +231,10 @@ TEST(VyrTSCMain, TheAvatarRestoresItsRunningQuestsWithTheirTimeLimits)
         const sPROGRESS_QUEST_INFO records[] = {vyr_demo::RegistroMisionCronometrada(125400),
                                                 vyr_demo::RegistroMisionCronometrada(5000, 1)};
         info->byQuestProgressCount = 2;
-        std::memcpy(info->abyQuestProgress, records, sizeof records);
+        for (std::size_t i = 0; i < std::size(records); ++i) {
+            const auto bytes = VyrTS_QuestProgressBytes(records[i]);
+            std::copy(bytes.begin(), bytes.end(), info->abyQuestProgress[i]);
+        }
         auto notices_ = std::make_unique<QuestNotices>();
         QuestNotices& notices = *notices_;
         sCHARSTATE state{};
@@ -323,7 +328,8 @@ TEST(VyrTSCMain, ThePickedTimedQuestSaysItsMessageInTheNpcMenuBeforeItEnds)
         info->uiSerialID = 10;
         const sPROGRESS_QUEST_INFO record = vyr_demo::RegistroMisionCronometrada(125400);
         info->byQuestProgressCount = 1;
-        std::memcpy(info->abyQuestProgress, &record, sizeof record);
+        const auto bytes = VyrTS_QuestProgressBytes(record);
+        std::copy(bytes.begin(), bytes.end(), info->abyQuestProgress[0]);
         sCHARSTATE state{};
         auto* avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 10, &state, 0));
         ASSERT_NE(avatar, nullptr);

@@ -5,6 +5,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSQuestProgressRecord.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CPublicNotifyGui.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTerritoryNotifyGui.h"
@@ -42,6 +43,7 @@
 #include "tests/support/SkipUnlessInstalled.h"
 #include "tests/support/WrittenOnce.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -337,7 +339,8 @@ TEST_F(TimeNoticeTest, ATimeMachineQuestCountsFromItsRegistrationOrItsProgress)
     dlgtest::AvatarWorld world([](_SAvatarInfo& info) {
         const sPROGRESS_QUEST_INFO record = vyr_demo::RegistroMisionCronometrada(125400);
         info.byQuestProgressCount = 1;
-        std::memcpy(info.abyQuestProgress[0], &record, sizeof record);
+        const auto bytes = VyrTS_QuestProgressBytes(record);
+        std::copy(bytes.begin(), bytes.end(), info.abyQuestProgress[0]);
     });
     ASSERT_NE(API_GetQuestAgency(), nullptr);
     ASSERT_TRUE(countdown.IsShow()) << "restored at login with its limit";
@@ -392,7 +395,8 @@ TEST_F(TimeNoticeTest, ATimeMachineQuestsCountdownEndsWithItsLimitWhileItsNotice
     dlgtest::AvatarWorld world([](_SAvatarInfo& info) {
         const sPROGRESS_QUEST_INFO record = vyr_demo::RegistroMisionCronometrada(4000);
         info.byQuestProgressCount = 1;
-        std::memcpy(info.abyQuestProgress[0], &record, sizeof record);
+        const auto bytes = VyrTS_QuestProgressBytes(record);
+        std::copy(bytes.begin(), bytes.end(), info.abyQuestProgress[0]);
     });
     CVyrTSCQAgency* agency = API_GetQuestAgency();
     ASSERT_NE(agency, nullptr);

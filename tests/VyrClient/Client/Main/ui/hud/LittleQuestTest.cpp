@@ -5,12 +5,14 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSQuestProgressRecord.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CLittleQuestContainer.h"
@@ -112,7 +114,8 @@ protected:
             for (std::size_t i = 0; i < running.size(); ++i) {
                 const sPROGRESS_QUEST_INFO record =
                     vyr_demo::RegistroMisionCronometrada(running[i].second, 0, running[i].first);
-                std::memcpy(info.abyQuestProgress[i], &record, sizeof record);
+                const auto bytes = VyrTS_QuestProgressBytes(record);
+                std::copy(bytes.begin(), bytes.end(), info.abyQuestProgress[i]);
             }
         });
         tracker = std::make_unique<CLittleQuestContainer>();
