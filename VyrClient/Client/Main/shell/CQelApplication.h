@@ -70,6 +70,7 @@ public:
     // Frames one after another, none asleep for the rest of its budget: a headless run of fixed frames,
     // whose game time is the frames' count, not the clock's.
     void SetBackToBackFrames(bool on) { m_bBackToBack = on; }
+    bool BackToBackFrames() const { return m_bBackToBack; }
 
     // The frame budget in whole milliseconds for a rate (0 for a rate of 0).
     static std::uint32_t FrameBudgetMs(std::uint32_t rate) { return rate ? 1000u / rate : 0u; }

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
+#include "VyrClient/Client/Main/shell/CQelApplication.h"
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -253,6 +254,7 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
             (paso.orden == "captura" && args.size() == 1) ||
             (paso.orden == "tactil" && args.size() == 1 && (args[0] == "si" || args[0] == "no")) ||
+            (paso.orden == "seguidos" && args.size() == 1 && (args[0] == "si" || args[0] == "no")) ||
             (paso.orden == "habilidad" && args.size() == 1 && Entero(args[0], &n) && n >= 1 &&
              n <= CQelSkillContainer::kSkillSlots) ||
             (paso.orden == "mover" && (args.size() == 4 || args.size() == 5) && Entero(args[1], &n) &&
@@ -472,6 +474,15 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         return Habilidad(paso);
     if (paso.orden == "mover")
         return Mover(paso);
+    if (paso.orden == "seguidos") {
+        // Under fixed frames only, whose game time is their count: the steps after see the same frames, sooner.
+        // "no" gives back the pacing the run was started with.
+        const char* seguidos = std::getenv("VYR_CUADROS_SEGUIDOS");
+        const bool deInicio = seguidos && std::string_view(seguidos) == "1";
+        if (CQelApplication* app = CQelApplication::m_pInstance)
+            app->SetBackToBackFrames(m_fCuadroFijo > 0.0f && (paso.resto == "si" || deInicio));
+        return true;
+    }
     if (paso.orden == "tactil") {
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
             dialogs->SetTouchRoutesOn(paso.resto == "si");

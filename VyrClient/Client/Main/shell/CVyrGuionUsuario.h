@@ -28,6 +28,8 @@
 //                             an item picked up and put down as a drag does; a place is
 //                             equipo, ranura (a bag slot) or bolsa0..bolsa4 (inside that bag)
 //   saltar                    the player's request to skip the cinematic that plays
+//   seguidos si|no            under VYR_CUADRO_MS, the frames after it one after another, none
+//                             asleep for the rest of its time (si), or the run's own pacing again
 //   esperar_objetos           until no item request awaits the server's reply, so items move again
 //   respuesta <opcode> [n]    until the client has read n (1 unless told) server bodies of that
 //                             opcode (decimal or 0x hex) since the last step the user did before

@@ -3,6 +3,7 @@
 // close that "salir" pushes.
 #include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
+#include "VyrClient/Client/Main/shell/CQelApplication.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -375,6 +376,35 @@ TEST(CVyrGuionUsuario, TactilTakesSiOrNo)
     for (const auto& c : casos) {
         CVyrGuionUsuario guion;
         EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+    }
+}
+
+// "seguidos si" runs the frames after it one after another, "no" at their time again; only under fixed
+// frames, whose game time their count is, and "no" keeps a run started with them one after another.
+TEST(CVyrGuionUsuario, SeguidosRunsTheFramesOneAfterAnotherUnderFixedFramesOnly)
+{
+    EXPECT_FALSE(CVyrGuionUsuario().CargarTexto("seguidos\n", "g.txt"));
+    EXPECT_FALSE(CVyrGuionUsuario().CargarTexto("seguidos 1\n", "g.txt"));
+    const struct {
+        float cuadro;
+        const char* deInicio;
+        bool trasSi, trasNo;
+    } casos[] = {{0.016f, nullptr, true, false}, {0.0f, nullptr, false, false}, {0.016f, "1", true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.cuadro) + (c.deInicio ? " started one after another" : ""));
+        if (c.deInicio)
+            ::setenv("VYR_CUADROS_SEGUIDOS", c.deInicio, 1);
+        CQelApplication app;
+        CVyrGuionUsuario guion;
+        ASSERT_TRUE(guion.CargarTexto("seguidos si\ncuadros 1\nseguidos no\n", "g.txt")) << guion.Error();
+        guion.UsarCuadroFijo(c.cuadro);
+        guion.Avanzar();
+        EXPECT_EQ(app.BackToBackFrames(), c.trasSi);
+        guion.Avanzar();
+        guion.Avanzar();
+        EXPECT_EQ(app.BackToBackFrames(), c.trasNo);
+        EXPECT_TRUE(guion.Completo());
+        ::unsetenv("VYR_CUADROS_SEGUIDOS");
     }
 }
 

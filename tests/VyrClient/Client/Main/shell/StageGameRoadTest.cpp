@@ -749,7 +749,9 @@ TEST_F(GameStageLoading, EachLoadingEndsWithOneLayoutAndTheWorldStreaming)
     StartStage("Game");
     CGameStage* game = Game();
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return game->GetGuiGroup() != nullptr; }));
+    // A loading thread done before the stage's first frame has the dialogs made in that frame, and the next
+    // one ends the loading: they are looked at before another frame runs.
+    ASSERT_TRUE(game->GetGuiGroup() != nullptr || FramesUntil([&] { return game->GetGuiGroup() != nullptr; }));
     CDialogManager* dialogs = CDialogManager::GetInstance();
     CQelPLGui* community = dialogs->GetDialog(DIALOG_COMMUNITY);
     CQelPLGui* minimap = dialogs->GetDialog(DIALOG_MINIMAP);
