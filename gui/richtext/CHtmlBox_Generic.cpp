@@ -167,12 +167,15 @@ void CHtmlBox_Generic::ResetScrollBar()
     m_pOwner->GetScrollBar()->Show(false);
 }
 
-// The rows and their pieces let go of their fonts, pictures and movies; their storage goes back in one release.
+// Rows of text pieces hold nothing but their storage, which goes back in one release; only rows with a picture,
+// a movie or a link are destroyed first.
 void CHtmlBox_Generic::DeleteRows()
 {
-    for (CRowHtml_Item* row : m_Rows)
+    for (CRowHtml_Item* row : m_HeldRows)
         delete row;
-    m_Rows.clear();
+    m_HeldRows.clear();
+    // The list's own storage is the arena's too: it goes with it, and the next rows start a new list.
+    std::pmr::vector<CRowHtml_Item*>(&m_RowArena).swap(m_Rows);
     m_RowArena.Release();
 }
 
@@ -350,7 +353,7 @@ void CHtmlBox_Generic::ItemDisposition()
         while (rest || m_Rows.back()->m_nFull) {
             if (!m_Rows.back()->m_nFull)
                 break;
-            CollectLinks(*m_Rows.back());
+            FinishRow(*m_Rows.back());
             CRectangle next = area;
             next.top = m_Rows.back()->m_rtRow.bottom + m_nLineSpace;
             m_Rows.push_back(new (&m_RowArena) CRowHtml_Item(++number, m_nLineSpace, next, 0, &m_RowArena));
@@ -361,7 +364,7 @@ void CHtmlBox_Generic::ItemDisposition()
     }
     CRowHtml_Item* last = m_Rows.back();
     last->m_rtRow.bottom = std::max(last->m_rtRow.bottom, last->m_rtCursor.bottom);
-    CollectLinks(*last);
+    FinishRow(*last);
     if (IsTyping())
         IntervalTextPosCalc();
     LinkRectCalc();
@@ -384,6 +387,13 @@ void CHtmlBox_Generic::ItemLineSorting()
         m_nScrollRange = m_nContentHeight - clientHeight;
         bar->SetRange(0, m_nScrollRange);
     }
+}
+
+void CHtmlBox_Generic::FinishRow(CRowHtml_Item& row)
+{
+    CollectLinks(row);
+    if (!row.IsArenaOnly())
+        m_HeldRows.push_back(&row);
 }
 
 // Taken from each row as it is finished, while its pieces are at hand; a finished row never changes.
@@ -654,9 +664,14 @@ bool CHtmlBox_Generic::SetFontRatio(float ratio)
     m_fFontRatio = ratio;
     if (!m_pDoc)
         return true;
-    for (CHtml_Item* item : m_pDoc->GetItems())
-        if (HtmlBoxIsText(item))
-            static_cast<CHtml_StringItem*>(item)->SetFontRatio(ratio);
+    // The pieces borrow their runs' fonts, which are about to change: the rows and what points into them go first.
+    DeleteRows();
+    m_LinkRects.clear();
+    m_ShowLinkRects.clear();
+    DeleteIntervalLink();
+    m_TextFonts.clear();
+    ++m_uLayoutGeneration;
+    m_pDoc->SetRunsFontRatio(ratio);
     ApplyDynamicWidth();
     LayOut();
     m_nScrollPos = 0;

@@ -86,6 +86,8 @@ public:
     void IntervalPageDone(int page);
     void LinkRectCalc();
     void CollectLinks(const CRowHtml_Item& row);
+    // A row is finished: its links are taken and, if it holds more than its storage, it is kept to be destroyed.
+    void FinishRow(CRowHtml_Item& row);
     void DeleteItem();
     void DeleteIntervalText();
     void DeleteIntervalLink();
@@ -102,7 +104,7 @@ public:
     void OnMouseUp(const CKey& key);
 
     // Read access for tests and the owner.
-    const std::pmr::list<CRowHtml_Item*>& GetRows() const { return m_Rows; }
+    const std::pmr::vector<CRowHtml_Item*>& GetRows() const { return m_Rows; }
     CHtmlDoc* GetDoc() const { return m_pDoc.get(); }
     CTexture* GetTexture() const { return m_pTexture; }
     // The storage of the document's items and of the rows with their pieces.
@@ -157,7 +159,9 @@ private:
     HtmlLayoutArena m_DocArena;
     HtmlLayoutArena m_RowArena;
     std::unique_ptr<CHtmlDoc> m_pDoc;
-    std::pmr::list<CRowHtml_Item*> m_Rows{&m_RowArena};
+    std::pmr::vector<CRowHtml_Item*> m_Rows{&m_RowArena};
+    // The rows of m_Rows with a picture, a movie or a link: the only ones destroyed one by one.
+    std::vector<CRowHtml_Item*> m_HeldRows;
     // The distinct fonts of the laid-out text runs, borrowed from them.
     std::vector<CGuiFont*> m_TextFonts;
     unsigned int m_uTextStyle = 0;

@@ -1,8 +1,10 @@
 // Tags change the running style; text runs become text or link items in it.
 #include "gui/richtext/CHtmlDoc.h"
 
+#include <algorithm>
 #include <iterator>
 
+#include "gui/core/CFontManager.h"
 #include "gui/richtext/CHtmlMetaTagContainter.h"
 #include "gui/richtext/CHtmlTokenizer.h"
 #include "gui/richtext/CHtml_BackPicItem.h"
@@ -65,7 +67,8 @@ CHtmlDoc::CHtmlDoc()
 }
 
 CHtmlDoc::CHtmlDoc(HtmlLayoutArena* items, HtmlLayoutArena* pieces)
-    : m_pItemArena(items), m_pPieceArena(pieces), m_Items(HtmlLayoutArena::Memory(items))
+    : m_pItemArena(items), m_pPieceArena(pieces), m_Items(HtmlLayoutArena::Memory(items)),
+      m_Held(HtmlLayoutArena::Memory(items))
 {
     RegisterTagParsingHandler();
 }
@@ -78,10 +81,47 @@ T* CHtmlDoc::MakeItem()
     return item;
 }
 
+// Plain runs and breaks of the arena go with its release; the fonts they borrowed go after the rest.
 CHtmlDoc::~CHtmlDoc()
 {
-    for (CHtml_Item* item : m_Items)
+    for (CHtml_Item* item : m_Held)
         delete item;
+    for (CGuiFont* font : m_Fonts)
+        g_FontMgr.DeleteGuiFont(font);
+}
+
+void CHtmlDoc::HoldRunFont(CHtml_StringItem& item)
+{
+    if (CGuiFont* font = item.m_pFont; font && !item.m_bBorrowedFont) {
+        // A document's runs share a few fonts: the last one held is the likeliest.
+        if (std::find(m_Fonts.rbegin(), m_Fonts.rend(), font) != m_Fonts.rend()) {
+            item.BorrowFont();
+        } else {
+            m_Fonts.push_back(font);
+            item.m_bBorrowedFont = true;
+        }
+    }
+    // A link run keeps its file name on the heap.
+    item.m_bArenaOnly = m_pItemArena != nullptr && item.GetKind() == CHtml_Item::KIND_STRING;
+}
+
+void CHtmlDoc::Append(CHtml_Item* item)
+{
+    m_Items.push_back(item);
+    if (!item->m_bArenaOnly)
+        m_Held.push_back(item);
+}
+
+void CHtmlDoc::SetRunsFontRatio(float ratio)
+{
+    for (CHtml_Item* item : m_Items) {
+        if (item->GetKind() != CHtml_Item::KIND_STRING && item->GetKind() != CHtml_Item::KIND_LINK)
+            continue;
+        auto* run = static_cast<CHtml_StringItem*>(item);
+        // Its own reference to the new font, handed to the document again: it stays as it was held.
+        run->SetFontRatio(ratio);
+        HoldRunFont(*run);
+    }
 }
 
 void CHtmlDoc::RegisterTagParsingHandler()
@@ -233,7 +273,8 @@ void CHtmlDoc::ApplyStyleAndAppend(CHtml_StringItem* item, const wchar_t* text, 
         item->SetText(text, 0, 0, face->c_str(), size, attributes, color, m_uTextBackColor, m_uAlign);
     if (item->GetKind() == CHtml_Item::KIND_LINK)
         static_cast<CHtml_LinkItem*>(item)->SetLink(m_uLinkType, m_nLinkIndex, m_strLinkFile);
-    m_Items.push_back(item);
+    HoldRunFont(*item);
+    Append(item);
 }
 
 namespace {
@@ -302,7 +343,9 @@ void CHtmlDoc::NewLineTagHandler(wchar_t*, wchar_t const*, int)
     auto* item = MakeItem<CHtml_NewLineItem>();
     item->SetFont(m_strFace.c_str(), m_nFontSize, m_nAttributes);
     item->m_uAlign = m_uAlign;
-    m_Items.push_back(item);
+    // Its face is held in the arena with it.
+    item->m_bArenaOnly = m_pItemArena != nullptr;
+    Append(item);
 }
 
 void CHtmlDoc::AlignTagHandler(wchar_t*, wchar_t const* rest, int length)
@@ -368,7 +411,7 @@ void CHtmlDoc::ImageTagHandler(wchar_t*, wchar_t const* rest, int length)
     auto* item = new CHtml_PictureItem(m_pOwner);
     item->m_uAlign = m_uAlign;
     item->SetPicture(src.c_str(), width, height, floatType);
-    m_Items.push_back(item);
+    Append(item);
 }
 
 void CHtmlDoc::FlashTagHandler(wchar_t*, wchar_t const* rest, int length)
@@ -423,7 +466,7 @@ void CHtmlDoc::BackPicTagHandler(wchar_t*, wchar_t const* rest, int length)
         return;
     auto* item = new CHtml_BackPicItem(m_pOwner);
     item->SetPicture(src.c_str(), width, height);
-    m_Items.push_back(item);
+    Append(item);
 }
 
 void CHtmlDoc::AppendFlashItem(const std::wstring& src, int width, int height, int floatType, int resize,
@@ -432,7 +475,7 @@ void CHtmlDoc::AppendFlashItem(const std::wstring& src, int width, int height, i
     auto* item = new CHtml_FlashItem(m_pOwner);
     item->m_uAlign = m_uAlign;
     item->SetFlash(src.c_str(), width, height, floatType, resize, autoRewind, 0);
-    m_Items.push_back(item);
+    Append(item);
 }
 
 int CHtmlDoc::GetUserTagTableId(wchar_t const* rest, int length)

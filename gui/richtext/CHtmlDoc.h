@@ -14,6 +14,7 @@
 
 namespace gui {
 class CComponent;
+class CGuiFont;
 class CHtml_Item;
 class CHtmlTokenizer;
 class HtmlLayoutArena;
@@ -37,7 +38,9 @@ public:
 
     void SetHtmlFromFile(CComponent* owner, char const* file);
     void SetHtmlFromMemory(CComponent* owner, wchar_t const* text, int count);
-    std::pmr::list<CHtml_Item*>& GetItems() { return m_Items; }
+    std::pmr::vector<CHtml_Item*>& GetItems() { return m_Items; }
+    // Every text run takes its font at the ratio, the document holding it for them.
+    void SetRunsFontRatio(float ratio);
     void SetDefaultAlign(unsigned int align);
     void SetTextBackgroundColor(unsigned int color) { m_uTextBackColor = color; }
     void SetFontRatio(float ratio) { m_fFontRatio = ratio; }
@@ -76,6 +79,8 @@ private:
     void ParseTokens(CHtmlTokenizer& tokenizer);
     void ApplyStyleAndAppend(class CHtml_StringItem* item, const wchar_t* text, const wchar_t* style,
                              bool fallBackToDefault);
+    // The document holds the run's font for it, once for all its runs of that font.
+    void HoldRunFont(class CHtml_StringItem& item);
 
     void MetaTagHandler(wchar_t*, wchar_t const* rest, int length);
     void FontTagHandler(wchar_t*, wchar_t const* rest, int length);
@@ -114,8 +119,14 @@ private:
 
     HtmlLayoutArena* m_pItemArena = nullptr;
     HtmlLayoutArena* m_pPieceArena = nullptr;
+    void Append(CHtml_Item* item);
+
     // Held in the items' arena with them.
-    std::pmr::list<CHtml_Item*> m_Items;
+    std::pmr::vector<CHtml_Item*> m_Items;
+    // The items that must be destroyed one by one; the others go with the arena's release.
+    std::pmr::vector<CHtml_Item*> m_Held;
+    // One reference to each font of the runs: a run borrows its font, so a plain run needs no destructor.
+    std::vector<CGuiFont*> m_Fonts;
     // Looked up by a view: every tag of a text is, and its name is folded on the stack.
     struct SNameHash {
         using is_transparent = void;

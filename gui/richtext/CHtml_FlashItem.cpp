@@ -59,7 +59,7 @@ void CHtml_FlashItem::Update(float seconds)
     m_pFlash->Update(seconds);
 }
 
-CHtml_Item* CHtml_FlashItem::ItemDisposition(CRectangle& cursor, CRectangle, std::list<CHtml_Item*>& out, int, int,
+CHtml_Item* CHtml_FlashItem::ItemDisposition(CRectangle& cursor, CRectangle, std::pmr::list<CHtml_Item*>& out, int, int,
                                              int& full)
 {
     full = 0;

@@ -21,7 +21,7 @@ public:
     void SetPositionY(int y) override;
     void SetPosition(int x, int y) override;
     void Update(float seconds) override;
-    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int lineSpace,
+    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::pmr::list<CHtml_Item*>& out, int lineSpace,
                                 int bounded, int& full) override;
     void ItemLineBottomSorting(int bottom) override { m_nY = bottom - m_nCY; }
     void OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture) override;

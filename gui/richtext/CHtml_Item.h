@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory_resource>
 #include <new>
 #include <string>
 #include <string_view>
@@ -56,8 +57,8 @@ public:
     virtual void Update(float) {}
     virtual void ResetItemDisposition() {}
     // Places what fits into the row's free room; returns what is still to place.
-    virtual CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int lineSpace,
-                                        int bounded, int& full)
+    virtual CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::pmr::list<CHtml_Item*>& out,
+                                        int lineSpace, int bounded, int& full)
     {
         return nullptr;
     }
@@ -81,6 +82,9 @@ public:
     // Where this item is held (null: the heap) and where the pieces it hands out are made.
     HtmlLayoutArena* m_pArena;
     HtmlLayoutArena* m_pPieceArena = nullptr;
+    // Holds nothing but its storage in m_pArena (no font of its own, no picture, no heap text): its arena's
+    // release lets it go, and whoever holds it need not run its destructor.
+    bool m_bArenaOnly = false;
 };
 
 // Names for the font and texture managers: each character's low byte, at most 127.

@@ -29,7 +29,7 @@ CHtml_StringItem* CHtml_LinkItem::MakePiece(int first, int count, int x, int y) 
     return piece;
 }
 
-CHtml_Item* CHtml_LinkItem::ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int,
+CHtml_Item* CHtml_LinkItem::ItemDisposition(CRectangle& cursor, CRectangle area, std::pmr::list<CHtml_Item*>& out, int,
                                             int bounded, int& full)
 {
     full = 0;

@@ -22,7 +22,7 @@ public:
     int SetInverseColor(int on);
     int GetInverse() const { return m_nInverse; }
 
-    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int lineSpace,
+    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::pmr::list<CHtml_Item*>& out, int lineSpace,
                                 int bounded, int& full) override;
 
     int m_nInverse = 0;

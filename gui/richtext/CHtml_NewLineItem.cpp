@@ -17,8 +17,8 @@ void CHtml_NewLineItem::SetFont(wchar_t const* face, int size, int attributes)
     m_nAttributes = attributes;
 }
 
-CHtml_Item* CHtml_NewLineItem::ItemDisposition(CRectangle& cursor, CRectangle, std::list<CHtml_Item*>& out, int, int,
-                                               int& full)
+CHtml_Item* CHtml_NewLineItem::ItemDisposition(CRectangle& cursor, CRectangle, std::pmr::list<CHtml_Item*>& out, int,
+                                               int, int& full)
 {
     if (!out.empty()) {
         m_nCX = m_nCY = 0;

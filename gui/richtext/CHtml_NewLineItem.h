@@ -14,7 +14,7 @@ public:
     explicit CHtml_NewLineItem(CComponent* owner, HtmlLayoutArena* arena = nullptr);
 
     void SetFont(wchar_t const* face, int size, int attributes);
-    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int lineSpace,
+    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::pmr::list<CHtml_Item*>& out, int lineSpace,
                                 int bounded, int& full) override;
 
     std::pmr::wstring m_strFace;

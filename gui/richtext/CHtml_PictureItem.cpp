@@ -83,8 +83,8 @@ void CHtml_PictureItem::SetPosition(int x, int y)
     SetPositionY(y);
 }
 
-CHtml_Item* CHtml_PictureItem::ItemDisposition(CRectangle& cursor, CRectangle, std::list<CHtml_Item*>& out, int, int,
-                                               int& full)
+CHtml_Item* CHtml_PictureItem::ItemDisposition(CRectangle& cursor, CRectangle, std::pmr::list<CHtml_Item*>& out, int,
+                                               int, int& full)
 {
     full = 0;
     if (!out.empty() && cursor.GetWidth() < m_nCX) {

@@ -20,7 +20,7 @@ public:
     void SetPositionX(int x) override;
     void SetPositionY(int y) override;
     void SetPosition(int x, int y) override;
-    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int lineSpace,
+    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::pmr::list<CHtml_Item*>& out, int lineSpace,
                                 int bounded, int& full) override;
     void ItemLineBottomSorting(int bottom) override { m_nY = bottom - m_nCY; }
     void OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture) override;

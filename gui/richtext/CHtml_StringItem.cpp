@@ -16,17 +16,27 @@ CHtml_StringItem::CHtml_StringItem(CComponent* owner, uint8_t kind, HtmlLayoutAr
 
 CHtml_StringItem::~CHtml_StringItem()
 {
-    if (m_pFont)
+    if (m_pFont && !m_bBorrowedFont)
         g_FontMgr.DeleteGuiFont(m_pFont);
 }
 
 void CHtml_StringItem::TakeFont(int height)
 {
     CGuiFont* font = g_FontMgr.CreateGuiFont(NarrowHtmlName(m_strFace), height, uint32_t(m_nAttributes));
-    if (m_pFont)
+    if (m_pFont && !m_bBorrowedFont)
         g_FontMgr.DeleteGuiFont(m_pFont);
     m_pFont = font;
+    m_bBorrowedFont = false;
+    // A reference of its own must be let go by its destructor.
+    m_bArenaOnly = false;
     m_Text.SetFont(m_pFont);
+}
+
+void CHtml_StringItem::BorrowFont()
+{
+    if (m_pFont && !m_bBorrowedFont)
+        g_FontMgr.DeleteGuiFont(m_pFont);
+    m_bBorrowedFont = true;
 }
 
 void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const* face, int size, int attributes,
@@ -121,9 +131,11 @@ void CHtml_StringItem::CopyStyleInto(CHtml_StringItem& piece, int first, int cou
     piece.m_uColor = m_uColor;
     piece.m_uBackColor = m_uBackColor;
     piece.m_uAlign = m_uAlign;
-    if (piece.m_pFont)
+    // Borrowed: a piece goes with its rows, always before the run it came from.
+    if (piece.m_pFont && !piece.m_bBorrowedFont)
         g_FontMgr.DeleteGuiFont(piece.m_pFont);
-    piece.m_pFont = g_FontMgr.ShareGuiFont(m_pFont);
+    piece.m_pFont = m_pFont && m_pFont->IsValid() ? m_pFont : nullptr;
+    piece.m_bBorrowedFont = true;
     piece.m_Text.SetFont(piece.m_pFont);
     const uint16_t* widths = m_Text.GetSizeBuffer();
     if (count <= 0 || !widths || !piece.m_Text.SetMeasuredText(m_Text.GetBuffer() + first, count, widths + first))
@@ -137,11 +149,13 @@ CHtml_StringItem* CHtml_StringItem::MakePiece(int first, int count, int x, int y
 {
     auto* piece = new (m_pPieceArena) CHtml_StringItem(m_pOwner, m_pPieceArena);
     CopyStyleInto(*piece, first, count, x, y);
+    // Its text, widths and face are in the arena with it, its font borrowed.
+    piece->m_bArenaOnly = m_pPieceArena != nullptr;
     return piece;
 }
 
-CHtml_Item* CHtml_StringItem::ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int,
-                                              int bounded, int& full)
+CHtml_Item* CHtml_StringItem::ItemDisposition(CRectangle& cursor, CRectangle area, std::pmr::list<CHtml_Item*>& out,
+                                              int, int bounded, int& full)
 {
     full = 0;
     if (m_nProgress >= m_nLength)

@@ -31,7 +31,7 @@ public:
     void GetItemRect(std::list<CRectangle>& out) const;
 
     void ResetItemDisposition() override { m_nProgress = 0; }
-    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int lineSpace,
+    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::pmr::list<CHtml_Item*>& out, int lineSpace,
                                 int bounded, int& full) override;
     void ItemLineBottomSorting(int bottom) override { m_nY = bottom - m_nCY; }
     void OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture) override;
@@ -47,6 +47,12 @@ public:
     unsigned int m_uColor = 0xffffff;
     unsigned int m_uBackColor = 0;
     CGuiFont* m_pFont = nullptr;
+    // The font is another's (the run's, for a piece; the document's, for a run) and outlives this item, which
+    // then holds no reference of its own.
+    bool m_bBorrowedFont = false;
+
+    // Gives up this item's own reference to its font for one that outlives it.
+    void BorrowFont();
 
 protected:
     CHtml_StringItem(CComponent* owner, uint8_t kind, HtmlLayoutArena* arena);

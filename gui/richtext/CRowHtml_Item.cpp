@@ -10,7 +10,7 @@ namespace gui {
 CRowHtml_Item::CRowHtml_Item(int index, int lineSpace, const CRectangle& area, int bounded, HtmlLayoutArena* arena)
     : m_nIndex(index), m_nLineSpace(lineSpace), m_nBounded(bounded), m_rtArea(area),
       m_rtRow(area.left, area.top, area.right, area.top), m_rtCursor(m_rtRow), m_pArena(arena),
-      m_SubRows(HtmlLayoutArena::Memory(arena))
+      m_Items(HtmlLayoutArena::Memory(arena)), m_SubRows(HtmlLayoutArena::Memory(arena))
 {}
 
 void* CRowHtml_Item::operator new(std::size_t bytes)
@@ -43,9 +43,21 @@ void CRowHtml_Item::operator delete(CRowHtml_Item* row, std::destroying_delete_t
 CRowHtml_Item::~CRowHtml_Item()
 {
     for (CHtml_Item* item : m_Items)
-        delete item;
+        if (!item->m_bArenaOnly)
+            delete item;
     for (CRowHtml_Item* row : m_SubRows)
-        delete row;
+        if (!row->IsArenaOnly())
+            delete row;
+}
+
+bool CRowHtml_Item::IsArenaOnly() const
+{
+    if (!m_pArena || m_nHeld != 0)
+        return false;
+    for (const CRowHtml_Item* row : m_SubRows)
+        if (!row->IsArenaOnly())
+            return false;
+    return true;
 }
 
 CHtml_Item* CRowHtml_Item::ItemDisposition(CHtml_Item* item, int lineSpace)
@@ -67,7 +79,11 @@ CHtml_Item* CRowHtml_Item::ItemDisposition(CHtml_Item* item, int lineSpace)
         return rest;
     }
     m_nFloat |= item->m_nFloat;
+    const std::size_t placed = m_Items.size();
     CHtml_Item* rest = item->ItemDisposition(m_rtCursor, m_rtArea, m_Items, lineSpace, m_nBounded, m_nFull);
+    // An item places at most one piece a call, counted while it is at hand.
+    if (m_Items.size() != placed && !m_Items.back()->m_bArenaOnly)
+        ++m_nHeld;
     m_rtRow.bottom = std::max(m_rtRow.bottom, m_rtCursor.bottom);
     if (m_nFull)
         return rest;

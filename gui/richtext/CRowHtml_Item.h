@@ -35,6 +35,8 @@ public:
     void OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture, unsigned int textStyle);
     // Pieces of this row and its sub-rows, for painting.
     void OnPaint(CRectangle const& screen);
+    // Of an arena, with every piece and sub-row too: the arena's release lets it all go, unrun.
+    bool IsArenaOnly() const;
 
     int m_nIndex;
     int m_nLineSpace;
@@ -44,9 +46,11 @@ public:
     CRectangle m_rtRow;
     CRectangle m_rtCursor;
     int m_nFloat = 0;
-    std::list<CHtml_Item*> m_Items;
-    // Where this row is held (null: the heap); its sub-rows' list is held there too.
+    // Where this row is held (null: the heap); its pieces' and sub-rows' lists are held there too.
     HtmlLayoutArena* m_pArena;
+    std::pmr::list<CHtml_Item*> m_Items;
     std::pmr::list<CRowHtml_Item*> m_SubRows;
+    // The pieces that must be destroyed one by one (a picture, a movie, a link's file name).
+    int m_nHeld = 0;
 };
 } // namespace gui

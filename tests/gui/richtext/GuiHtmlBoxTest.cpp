@@ -654,8 +654,9 @@ TEST_F(GuiHtmlBox, AReSetBoxDrawsAndLinksAsAFreshOne)
     gui::CHtmlBox_Generic::LinkHtmlLinkTag(nullptr);
 }
 
-// Re-setting, re-laying out (font ratio, resize, typing) and emptying a box leave its pieces holding their fonts
-// as a fresh box's do, and let go of every one at the end.
+// Re-setting, re-laying out (font ratio, resize, typing) and emptying a box leave it holding its fonts as a
+// fresh box does, and let go of every one at the end. A text holds each of its fonts once, however many runs
+// and pieces it draws with it.
 TEST_F(GuiHtmlBox, ReSetsHoldAndLetGoOfTheirFontsAsAFreshBox)
 {
     const int alone = font->GetRefCount();
@@ -663,7 +664,11 @@ TEST_F(GuiHtmlBox, ReSetsHoldAndLetGoOfTheirFontsAsAFreshBox)
     gui::CHtmlBox* fresh = Box(320, 180);
     Set(fresh, text);
     const int held = font->GetRefCount() - alone;
-    ASSERT_GT(held, 10);
+    ASSERT_GT(held, 0);
+    gui::CHtmlBox* longer = Box(320, 180);
+    Set(longer, HtmlMixedPage(600, 0));
+    EXPECT_EQ(font->GetRefCount() - alone, 2 * held);
+    delete longer;
     delete fresh;
     EXPECT_EQ(font->GetRefCount(), alone);
 
