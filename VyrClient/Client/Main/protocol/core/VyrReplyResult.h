@@ -25,3 +25,13 @@ bool Vyr_ReadSucceeded(Packet& p, const void* data, int length, eVyrOpcode reply
     Vyr_ShowRefusal(p.wResultCode, context ? context : Vyr_OpcodeName(reply));
     return false;
 }
+
+// The entry of a reply's row: its lock freed, its body read, a refusal shown
+// under its name; the handler gets only a success.
+template <class Packet, void (*Handler)(const Packet&)>
+void Vyr_HandleReply(void* data, int length)
+{
+    Packet packet;
+    if (Vyr_ReadSucceeded(packet, data, length, Packet::kOpcode))
+        Handler(packet);
+}
