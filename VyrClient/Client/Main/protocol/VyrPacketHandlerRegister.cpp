@@ -50,9 +50,11 @@
 
 #define VYR_PACKET(Op, Layout, Name)                                                          \
     static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");        \
+    void Name(const Layout& p);                                                               \
     void Name(void* data, int length) { Vyr_HandlePacket<Layout, &Name>(data, length); }
 #define VYR_REPLY(Op, Layout, Name)                                                           \
     static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");        \
+    void Name(const Layout& p);                                                               \
     void Name(void* data, int length) { Vyr_HandleReply<Layout, &Name>(data, length); }
 #define VYR_PACKET_BYTES(Op, Name, Min)
 #define VYR_PACKET_ALSO(Op, Name, Min)
