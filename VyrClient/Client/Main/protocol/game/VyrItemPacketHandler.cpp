@@ -174,11 +174,8 @@ void MoveSucceeded(const SItemMove& move, bool equipReport, RaiseMove raiseMove)
 
 namespace ip = vyritempackethandler_detail;
 
-void PacketHandler_GSItemCreate(void* data, int length)
+void PacketHandler_GSItemCreate(const sGU_ITEM_CREATE& p)
 {
-    sGU_ITEM_CREATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const SItemData& item = p.sItemData;
     ip::RaiseItem(&CQelSLEventGenerator::SobItemAdd, ip::AvatarHandle(), p.hItem, item, item.byPlace);
     if (p.bIsNew == 1)
@@ -188,11 +185,8 @@ void PacketHandler_GSItemCreate(void* data, int length)
 
 // A gamble item turns into its prize: the old one goes, the new one takes its
 // place and the gamble window plays the opening.
-void PacketHandler_GSItemReplace(void* data, int length)
+void PacketHandler_GSItemReplace(const sGU_ITEM_REPLACE& p)
 {
-    sGU_ITEM_REPLACE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const sITEM_TBLDAT* old = Logic_GetItemDataFromSob(p.hOldItem);
     const bool gamble = old && old->byItem_Type == ip::kGambleItem;
     std::string effect;
@@ -219,19 +213,14 @@ void PacketHandler_GSItemReplace(void* data, int length)
                           item.itemTblidx);
 }
 
-void PacketHandler_GSItemUpdate(void* data, int length)
+void PacketHandler_GSItemUpdate(const sGU_ITEM_UPDATE& p)
 {
-    sGU_ITEM_UPDATE p;
-    if (Vyr_ReadPacket(p, data, length))
-        ip::RaiseItem(&CQelSLEventGenerator::SobItemUpdate, ip::AvatarHandle(), p.hItem, p.sItemData,
-                      p.sItemData.byPlace);
+    ip::RaiseItem(&CQelSLEventGenerator::SobItemUpdate, ip::AvatarHandle(), p.hItem, p.sItemData, p.sItemData.byPlace);
 }
 
-void PacketHandler_GSItemDelete(void* data, int length)
+void PacketHandler_GSItemDelete(const sGU_ITEM_DELETE& p)
 {
-    sGU_ITEM_DELETE p;
-    if (Vyr_ReadPacket(p, data, length))
-        ip::DeleteItem(p.hItem, p.byPlace, p.byPos);
+    ip::DeleteItem(p.hItem, p.byPlace, p.byPos);
 }
 
 void PacketHandler_GSItemDeleteRes(void* data, int length)
@@ -277,11 +266,8 @@ void PacketHandler_GSItemStackMoveRes(void* data, int length)
     });
 }
 
-void PacketHandler_GSItemStackUpdate(void* data, int length)
+void PacketHandler_GSItemStackUpdate(const sGU_ITEM_STACK_UPDATE& p)
 {
-    sGU_ITEM_STACK_UPDATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSobItem* item = ip::FindItem(p.hItem);
     if (!item) {
         RWS_WARNING(false, "PacketHanler_GSItemUseRes : Item must be present");
@@ -301,11 +287,9 @@ void PacketHandler_GSItemDurDown(void* data, int length)
         CQelSLEventGenerator::SobEquipItemDurDown(p.abyDur.items.data());
 }
 
-void PacketHandler_GSItemDurUpdate(void* data, int length)
+void PacketHandler_GSItemDurUpdate(const sGU_ITEM_DUR_UPDATE& p)
 {
-    sGU_ITEM_DUR_UPDATE p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobEquipItemDurUpdate(p.hItem, p.byDur);
+    CQelSLEventGenerator::SobEquipItemDurUpdate(p.hItem, p.byDur);
 }
 
 void PacketHandler_GSItemRepair(void* data, int length)
@@ -358,11 +342,8 @@ void PacketHandler_GSItemUseRes(void* data, int length)
 }
 
 // The result is shown whatever it says: a cancel is always news to the user.
-void PacketHandler_GSItemCancel(void* data, int length)
+void PacketHandler_GSItemCancel(const sGU_ITEM_CASTING_CANCELED& p)
 {
-    sGU_ITEM_CASTING_CANCELED p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.hUser == ip::AvatarHandle())
         ip::SystemMessage(p.hUser, p.wResultCode);
     CQelSLEventGenerator::SobItemCancel(p.hUser);
@@ -447,11 +428,8 @@ void Packethandler_GSItemUpgradeAllNfy(void* data, int length)
                                                      p.abyGrade.items.data());
 }
 
-void PacketHandler_GSItemChangeOptionRes(void* data, int length)
+void PacketHandler_GSItemChangeOptionRes(const sGU_ITEM_CHANGE_OPTION_RES& p)
 {
-    sGU_ITEM_CHANGE_OPTION_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         CVyrEventGenerator::ItemChangeOptionResult(nullptr, p.byKitRemainStack);
         ip::ResultAlarm(p.wResultCode, GU_ITEM_CHANGE_OPTION_RES);
@@ -540,11 +518,8 @@ void PacketHandler_GSGaugelEquipCheckRes(void* data, int length)
     CQelSLEventGenerator::GaugelEventPtr(6, p.hTarget, static_cast<int>(p.aItemProfile.size()), profiles.data());
 }
 
-void PacketHandler_GSItemLuckyDrop(void* data, int length)
+void PacketHandler_GSItemLuckyDrop(const sGU_ITEM_LUCKY_DROP& p)
 {
-    sGU_ITEM_LUCKY_DROP p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hObject);
     CQelSobProxy* proxy = sob ? sob->GetSobProxy() : nullptr;
     if (!proxy)
@@ -596,21 +571,15 @@ void PacketHandler_GSWorldKoldaPickRes(void* data, int length)
         ip::Notice("DST_NOTIFY_GET_KOLDA", received);
 }
 
-void PacketHandler_GSQuestItemCreate(void* data, int length)
+void PacketHandler_GSQuestItemCreate(const sGU_QUEST_ITEM_CREATE_NFY& p)
 {
-    sGU_QUEST_ITEM_CREATE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SobQuestItemAdd(ip::AvatarHandle(), p.qItemTblidx, p.byPos, p.byCurCount);
     ip::Notice("DST_NOTIFY_GET_QUEST_ITEM", Logic_GetQuestItemName(p.qItemTblidx), static_cast<int>(p.byCurCount));
     Logic_PlayGUISound("System\\SYSTEM_Quest_item_Get.wav");
 }
 
-void PacketHandler_GSQuestItemUpdateNfy(void* data, int length)
+void PacketHandler_GSQuestItemUpdateNfy(const sGU_QUEST_ITEM_UPDATE_NFY& p)
 {
-    sGU_QUEST_ITEM_UPDATE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const CQelSobQuestItemAttr* kept = ip::QuestItemAt(p.byPos);
     const std::uint8_t keptCount = kept ? kept->m_byCount : 0;
     if (p.byCurCount > keptCount)
@@ -645,11 +614,9 @@ void PacketHandler_GSQuestItemDeleteRes(void* data, int length)
     ip::SystemMessage(ip::AvatarHandle(), p.wResultCode);
 }
 
-void PacketHandler_GSQuestItemDeleteNfy(void* data, int length)
+void PacketHandler_GSQuestItemDeleteNfy(const sGU_QUEST_ITEM_DELETE_NFY& p)
 {
-    sGU_QUEST_ITEM_DELETE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobQuestItemDelete(ip::AvatarHandle(), p.byDeletePos);
+    CQelSLEventGenerator::SobQuestItemDelete(ip::AvatarHandle(), p.byDeletePos);
 }
 
 // A load names as many places as came whole in the reply, whatever its count says.

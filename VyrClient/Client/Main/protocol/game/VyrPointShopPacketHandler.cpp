@@ -27,11 +27,8 @@ void Shop(std::uint8_t kind, std::uint32_t value)
 
 namespace zts = vyrpointshophandler_detail;
 
-void PacketHandler_GUCharUpdateZinTor(void* data, int length)
+void PacketHandler_GUCharUpdateZinTor(const sGU_UPDATE_CHAR_ZINT& p)
 {
-    sGU_UPDATE_CHAR_ZINT p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CVyrEventGenerator::UpdateZinTor(p.dwZinTor, p.dwValue2, p.dwValue3);
     Logic_SetZinTor(p.dwZinTor);
 }

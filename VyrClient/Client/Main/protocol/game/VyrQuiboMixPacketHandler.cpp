@@ -35,11 +35,8 @@ bool IsKnownRecipe(std::uint32_t index)
 
 } // namespace vyrquibomix_detail
 
-void PacketHandler_GUQuiboMixRecipeRegNfy(void* data, int length)
+void PacketHandler_GUQuiboMixRecipeRegNfy(const sGU_QUIBOMIX_RECIPE_REG_NFY& p)
 {
-    sGU_QUIBOMIX_RECIPE_REG_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = Logic_GetQuiboMixRecipeName(p.recipeTblidx);
     CQelSLEventGenerator::FormatSysMsg(vyrquibomix_detail::kNoSerial, "DST_QUIBOMIX_REGISTER_RECIPE", 0, name);
     CQelSLEventGenerator::QuiboMixRecipeReg(p.recipeTblidx);
@@ -80,11 +77,8 @@ void PacketHandelr_GUQuiboMixItemRecipeInfo(void* data, int length)
         global->SetRecipeStore(kept, std::span(records).first(kept * kRecordSize));
 }
 
-void PacketHandler_GUQuiboMixItemMakeExpNfy(void* data, int length)
+void PacketHandler_GUQuiboMixItemMakeExpNfy(const sGU_QUIBOMIX_ITEM_CREATE_EXP_NFY& p)
 {
-    sGU_QUIBOMIX_ITEM_CREATE_EXP_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::QuiboMixItemMakeExp(p.dwTotalExp, p.byMixLevel, p.dwGainedExp);
 }
 
