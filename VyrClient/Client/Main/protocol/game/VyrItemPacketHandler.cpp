@@ -38,6 +38,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TextAllTable.h"
@@ -349,9 +350,12 @@ void PacketHandler_GSItemCancel(const sGU_ITEM_CASTING_CANCELED& p)
     CQelSLEventGenerator::SobItemCancel(p.hUser);
 }
 
+// An item's casting is delayed as a skill's is, read through the skill's layout.
+void PacketHandler_GSCharSkillCastingDelayed(const sGU_SKILL_CASTING_DELAYED_NFY& p);
+
 void PacketHandler_GSItemCastingDelayed(void* data, int length)
 {
-    PacketHandler_GSCharSkillCastingDelayed(data, length);
+    Vyr_HandlePacket<sGU_SKILL_CASTING_DELAYED_NFY, &PacketHandler_GSCharSkillCastingDelayed>(data, length);
 }
 
 // The results beyond the bytes that came, or beyond 32, are dropped.

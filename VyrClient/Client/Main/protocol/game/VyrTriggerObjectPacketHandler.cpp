@@ -53,11 +53,8 @@ void PacketHandler_GUTSExcuteTriggerObjectRes(void* data, int length)
     CQelSLEventGenerator::SobStateTransition(avatar->GetSerialID(), vyrtriggerobject_detail::kTriggerOperateState);
 }
 
-void PacketHandler_GUTSTriggerObjectDialogNfy(void* data, int length)
+void PacketHandler_GUTSTriggerObjectDialogNfy(const sGU_TS_TRIGGER_OBJECT_DIALOG_NFY& p)
 {
-    sGU_TS_TRIGGER_OBJECT_DIALOG_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hTriggerObject);
     if (!sob || sob->GetClassID() != vyrtriggerobject_detail::kTriggerObjectClass)
         return;
@@ -74,11 +71,9 @@ void PacketHandler_GUTSTriggerObjectDialogNfy(void* data, int length)
         Logic_GetActiveWorldTableId(), record->tblidx, p.textTblidx);
 }
 
-void PacketHandler_GUTSPCDialogNfy(void* data, int length)
+void PacketHandler_GUTSPCDialogNfy(const sGU_TS_PC_DIALOG_NFY& p)
 {
-    sGU_TS_PC_DIALOG_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::TSPCDialog_Nfy(p.textTblidx);
+    CQelSLEventGenerator::TSPCDialog_Nfy(p.textTblidx);
 }
 
 void PacketHandler_GUQuestObjectVisitRes(void* data, int length)
@@ -88,19 +83,14 @@ void PacketHandler_GUQuestObjectVisitRes(void* data, int length)
         Vyr_ShowResult(p.wResultCode, "GU_QUEST_OBJECT_VISIT_RES");
 }
 
-void PacketHandler_GSTObjectUpdateState(void* data, int length)
+void PacketHandler_GSTObjectUpdateState(const sGU_TOBJECT_UPDATE_STATE& p)
 {
-    sGU_TOBJECT_UPDATE_STATE p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::TObjectUpdateState(p.handle, p.tobjectTblidx, p.byMainState, p.bySubState, p.dwStateTime);
+    CQelSLEventGenerator::TObjectUpdateState(p.handle, p.tobjectTblidx, p.byMainState, p.bySubState, p.dwStateTime);
 }
 
 // The line is held to the units present; a short one is padded with NULs to 257 characters.
-void PacketHandler_GSCharDialog(void* data, int length)
+void PacketHandler_GSCharDialog(const sGU_CHAR_DIALOG& p)
 {
-    sGU_CHAR_DIALOG p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::u16string wire(p.awchDialog.begin(), p.awchDialog.end());
     std::wstring text = vyr_text::a_wstring(wire.c_str(), wire.size());
     if (text.size() < vyrtriggerobject_detail::kDialogPad)

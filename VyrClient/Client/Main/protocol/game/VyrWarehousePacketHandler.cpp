@@ -116,11 +116,9 @@ void PacketHandler_GSBankItemInfo(void* data, int length)
     CQelSLEventGenerator::SobWarehouseItemCreate(static_cast<std::uint8_t>(p.aItemProfile.size()), profiles.data());
 }
 
-void PacketHandler_GSBankKoldaInfo(void* data, int length)
+void PacketHandler_GSBankKoldaInfo(const sGU_BANK_KOLDA_INFO& p)
 {
-    sGU_BANK_KOLDA_INFO p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobWarehouseUpdate(wh::kMoneyIn, wh::kNoHandle, p.dwKolda, 0);
+    CQelSLEventGenerator::SobWarehouseUpdate(wh::kMoneyIn, wh::kNoHandle, p.dwKolda, 0);
 }
 
 void PacketHandler_GSBankKoldaRes(void* data, int length)
