@@ -6,6 +6,8 @@
 //   VYR_REPLY(opcode, layout, handler): the same for a reply with a result,
 //     which first frees the reply's lock, and shows a refusal under the
 //     reply's name instead of calling the handler;
+//   VYR_REPLY_ALARM(opcode, layout, handler): the same, a refusal shown as
+//     an alarm;
 //   VYR_PACKET_BYTES(opcode, handler, smallest body): `void handler(void*
 //     data, int length)` reads the body itself (opcode included in the size);
 //   VYR_PACKET_ALSO(opcode, handler, smallest body) binds a bytes handler of
