@@ -317,11 +317,8 @@ void PacketHandler_TUFriend_Move_Res(void* data, int length)
     vch::FriendMessage("DST_FRIEND_MSG_FRIEND_MOVE_RESULT", vch::Name(p.wchName));
 }
 
-void PacketHandler_TUFriend_List_Info(void* data, int length)
+void PacketHandler_TUFriend_List_Info(const sTU_FRIEND_LIST_INFO& p)
 {
-    sTU_FRIEND_LIST_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     std::array<sFRIEND_FULL_INFO, std::tuple_size_v<decltype(p.asInfo.items)>> entries{};
     std::transform(p.asInfo.begin(), p.asInfo.end(), entries.begin(), vch::FullInfo);
     CQelSLEventGenerator::FriendListInfo(static_cast<std::uint8_t>(p.asInfo.size()), entries.data());
@@ -390,11 +387,8 @@ CQelBodyWriter RecordBytes(const Record& record)
 } // namespace vyrchatpackethandler_detail
 
 // The guild record; its notice rides in it, up to its first 0 unit.
-void PacketHandler_TUGuild_Info(void* data, int length)
+void PacketHandler_TUGuild_Info(const sTU_GUILD_INFO& p)
 {
-    sTU_GUILD_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const sGUILD_INFO& info = p.guildInfo;
     const auto units = static_cast<std::uint32_t>(std::min(info.awchNotice.View().size(), vch::kNoticeUnits));
     CQelSLEventGenerator::SLGuildEvent(22, units, info.awchNoticeWriter.units.data(), info.awchNotice.units.data());
@@ -463,11 +457,8 @@ void PacketHandler_TUGuild_MemberOfflineNfy(const sTU_GUILD_MEMBER_OFFLINE_NFY& 
 }
 
 // The writer's name, then as many of the notice's units as its count and the body both hold, at most 256.
-void PacketHandler_TUGuild_changeNotice_Nfy(void* data, int length)
+void PacketHandler_TUGuild_changeNotice_Nfy(const sTU_GUILD_CHANGE_NOTICE_NFY& p)
 {
-    sTU_GUILD_CHANGE_NOTICE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SLGuildEvent(22, static_cast<std::uint32_t>(p.awchNotice.size()), p.awchCharName.units.data(),
                                        p.awchNotice.begin());
     if (CQelGuild* guild = vch::Guild(); guild && guild->IsHaveGroup())

@@ -206,11 +206,9 @@ void PacketHandler_GSDojo_ScrambleResponseRes(void* data, int length)
         Vyr_ShowResult(p.wResultCode, "GU_DOJO_SCRAMBLE_RESPONSE_RES");
 }
 
-void PacketHandler_GSDojo_ScrambleRes(void* data, int length)
+void PacketHandler_GSDojo_ScrambleRes(const sGU_DOJO_SCRAMBLE_RES& p)
 {
-    sGU_DOJO_SCRAMBLE_RES p;
-    if (vdh::GameSucceeded(p, data, length, "GU_DOJO_SCRAMBLE_RES"))
-        vdh::Alarm("DST_DOJO_ASK_SCRAMBLE");
+    vdh::Alarm("DST_DOJO_ASK_SCRAMBLE");
 }
 
 void PacketHandler_GSDojo_LevelChangedNfy(void* data, int length)
@@ -284,20 +282,15 @@ void PacketHandler_GSDojo_ScrambleShiftStateNfy(void* data, int length)
         vdh::Alarm("DST_DOJO_SCRAMBLE_CHANGE_SEAL_OWNER", vdh::Text(p.wszGuildName), seal);
 }
 
-void PacketHandler_GSDogi_CreateRes(void* data, int length)
+void PacketHandler_GSDogi_CreateRes(const sGU_DOGI_CREATE_RES& p)
 {
-    sGU_DOGI_CREATE_RES p;
-    if (!vdh::GameSucceeded(p, data, length, "GU_DOGI_CREATE_RES"))
-        return;
     vdh::Alarm("DST_DOGI_CHANGED");
     CQelSLEventGenerator::SLGuildEvent(vdh::kGuildUniformChanged, vdh::kNone, nullptr, nullptr);
 }
 
-void PacketHandler_GSDogi_ChangeRes(void* data, int length)
+void PacketHandler_GSDogi_ChangeRes(const sGU_DOGI_CHANGE_RES& p)
 {
-    sGU_DOGI_CHANGE_RES p;
-    if (vdh::GameSucceeded(p, data, length, "GU_DOGI_CHANGE_RES"))
-        CQelSLEventGenerator::SLGuildEvent(vdh::kGuildUniformChanged, vdh::kNone, nullptr, nullptr);
+    CQelSLEventGenerator::SLGuildEvent(vdh::kGuildUniformChanged, vdh::kNone, nullptr, nullptr);
 }
 
 // The avatar's own guild keeps the colours; the player shows the guild's.

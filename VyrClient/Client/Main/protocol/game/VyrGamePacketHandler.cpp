@@ -341,10 +341,9 @@ void Vyr_LinkAccountOptionSave(bool (*save)())
     g_pfnSaveAccountOption = save;
 }
 
-void PacketHandler_GSGameServerChangeRes(void* data, int length)
+void PacketHandler_GSGameServerChangeRes(const sGU_CHAR_SERVER_CHANGE_RES& p)
 {
-    sGU_CHAR_SERVER_CHANGE_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode == kVyrResultOk)
+    if (p.wResultCode == kVyrResultOk)
         MoveGameServer(p.sMove);
 }
 
@@ -396,10 +395,9 @@ void PacketHandler_GSGameEnterRes(void* data, int length)
     }
 }
 
-void PacketHandler_GSAuthKeyCommunityServerRes(void* data, int length)
+void PacketHandler_GSAuthKeyCommunityServerRes(const sGU_AUTH_KEY_FOR_COMMUNITY_SERVER_RES& p)
 {
-    sGU_AUTH_KEY_FOR_COMMUNITY_SERVER_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         return;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)

@@ -314,18 +314,14 @@ void PacketHandler_GSGuild_NameChanged_Nfy(const sGU_GUILD_NAME_CHANGED_NFY& p)
     CQelSLEventGenerator::ChangeGuildName(p.hSubject, name.c_str());
 }
 
-void PacketHandler_GSGuild_Create_Res(void* data, int length)
+void PacketHandler_GSGuild_Create_Res(const sGU_GUILD_CREATE_RES& p)
 {
-    sGU_GUILD_CREATE_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_CREATE_RES"))
-        vgh::Alarm("DST_GUILD_CREATE");
+    vgh::Alarm("DST_GUILD_CREATE");
 }
 
-void PacketHandler_GSGuild_Invite_Res(void* data, int length)
+void PacketHandler_GSGuild_Invite_Res(const sGU_GUILD_INVITE_RES& p)
 {
-    sGU_GUILD_INVITE_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_INVITE_RES"))
-        vgh::Alarm("DST_GUILD_INVITE", vgh::Text(p.wszTargetName));
+    vgh::Alarm("DST_GUILD_INVITE", vgh::Text(p.wszTargetName));
 }
 
 // The change itself arrives as the chat server's function notice.
@@ -365,33 +361,25 @@ void PacketHandler_GSGuild_WarehouseStart_Res(void* data, int length)
     CQelSLEventGenerator::GuildWarehouseEvent(0, p.hNpcHandle, vgh::kNone);
 }
 
-void PacketHandler_GSGuild_WarehouseMove_Res(void* data, int length)
+void PacketHandler_GSGuild_WarehouseMove_Res(const sGU_GUILD_BANK_MOVE_RES& p)
 {
-    sGU_GUILD_BANK_MOVE_RES p;
-    if (!vgh::GameSucceeded(p, data, length, "GU_GUILD_BANK_MOVE_RES"))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     const SItemMove& m = p.sMove;
     CQelSLEventGenerator::GuildWarehouseItemMove(m.hSrcItem, m.hDestItem, m.bySrcPlace, m.bySrcPos, m.byDestPlace,
                                                  m.byDestPos);
 }
 
-void PacketHandler_GSGuild_WarehouseMoveStack_Res(void* data, int length)
+void PacketHandler_GSGuild_WarehouseMoveStack_Res(const sGU_GUILD_BANK_MOVE_STACK_RES& p)
 {
-    sGU_GUILD_BANK_MOVE_STACK_RES p;
-    if (!vgh::GameSucceeded(p, data, length, "GU_GUILD_BANK_MOVE_STACK_RES"))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     const SItemMove& m = p.sMove;
     CQelSLEventGenerator::GuildWarehouseItemStackMove(m.hSrcItem, m.hDestItem, m.bySrcPlace, m.bySrcPos, m.byDestPlace,
                                                       m.byDestPos, p.bySrcStackCount, p.byDestStackCount);
 }
 
-void PacketHandler_GSGuild_WarehouseEnd_Res(void* data, int length)
+void PacketHandler_GSGuild_WarehouseEnd_Res(const sGU_GUILD_BANK_END_RES& p)
 {
-    sGU_GUILD_BANK_END_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_BANK_END_RES"))
-        CQelSLEventGenerator::GuildWarehouseEvent(5, vgh::kNone, vgh::kNone);
+    CQelSLEventGenerator::GuildWarehouseEvent(5, vgh::kNone, vgh::kNone);
 }
 
 void PacketHandler_GSGuild_WarehouseKoldaInfo(const sGU_GUILD_BANK_KOLDA_INFO& p)
@@ -414,11 +402,8 @@ void PacketHandler_GSGuild_WarehouseItemInfo(void* data, int length)
                                                  profiles.data());
 }
 
-void PacketHandler_GSGuild_WarehouseKolda_Res(void* data, int length)
+void PacketHandler_GSGuild_WarehouseKolda_Res(const sGU_GUILD_BANK_KOLDA_RES& p)
 {
-    sGU_GUILD_BANK_KOLDA_RES p;
-    if (!vgh::GameSucceeded(p, data, length, "GU_GUILD_BANK_KOLDA_RES"))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     const bool deposit = p.bIsSave == 1;
     vgh::Alarm(deposit ? "DST_GUILD_WAREHOUSE_SAVE_KOLDA" : "DST_GUILD_WAREHOUSE_KOLDA_DRAW_OUT",
@@ -479,16 +464,12 @@ void PacketHandler_GSGuild_NameChanged_Res(void* data, int length)
 
 // The guild's uniform made or changed: the uniform window hears of it; the
 // colours themselves come with the uniform notice.
-void PacketHandler_GSGuildDogi_CreateRes(void* data, int length)
+void PacketHandler_GSGuildDogi_CreateRes(const sGU_GUILD_DOGI_CREATE_RES& p)
 {
-    sGU_GUILD_DOGI_CREATE_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_DOGI_CREATE_RES"))
-        CQelSLEventGenerator::SLGuildEvent(23, vgh::kNone, nullptr, nullptr);
+    CQelSLEventGenerator::SLGuildEvent(23, vgh::kNone, nullptr, nullptr);
 }
 
-void PacketHandler_GSGuildDogi_ChangeRes(void* data, int length)
+void PacketHandler_GSGuildDogi_ChangeRes(const sGU_GUILD_DOGI_CHANGE_RES& p)
 {
-    sGU_GUILD_DOGI_CHANGE_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_DOGI_CHANGE_RES"))
-        CQelSLEventGenerator::SLGuildEvent(23, vgh::kNone, nullptr, nullptr);
+    CQelSLEventGenerator::SLGuildEvent(23, vgh::kNone, nullptr, nullptr);
 }

@@ -93,14 +93,6 @@ void PacketHandler_GSItemSocketDestroyBeadRes(const sGU_ITEM_SOCKET_DESTROY_BEAD
 }
 
 // The exchanged items arrive and leave through the item notices.
-void PacketHandler_GSItemExchangeRes(void* data, int length)
-{
-    sGU_ITEM_EXCHANGE_RES p;
-    Vyr_ReadSucceeded(p, data, length, GU_ITEM_EXCHANGE_RES);
-}
+void PacketHandler_GSItemExchangeRes(const sGU_ITEM_EXCHANGE_RES& p) {}
 
-void PacketHandler_GUDurationRenewRes(void* data, int length)
-{
-    sGU_DURATION_RENEW_RES p;
-    Vyr_ReadSucceeded(p, data, length, GU_DURATION_RENEW_RES);
-}
+void PacketHandler_GUDurationRenewRes(const sGU_DURATION_RENEW_RES& p) {}

@@ -338,10 +338,9 @@ void PacketHandler_GSCharQZBLearnRes(const sGU_QZB_LEARN_RES& p)
     sk::LearnNotice(Logic_GetQZBName(p.tblidxQZB));
 }
 
-void PacketHandler_GSCharQZBStartRes(void* data, int length)
+void PacketHandler_GSCharQZBStartRes(const sGU_QZB_START_RES& p)
 {
-    sGU_QZB_START_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         sk::SystemMessage(p.wResultCode);
 }
 
@@ -387,10 +386,9 @@ void PacketHandler_GSBuffRefreshAll(const sGU_BUFF_REFRESH_ALL& p)
 }
 
 // No lock waits for this reply.
-void PacketHandler_GSBuffDropRes(void* data, int length)
+void PacketHandler_GSBuffDropRes(const sGU_BUFF_DROP_RES& p)
 {
-    sGU_BUFF_DROP_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_BUFF_DROP_RES));
 }
 

@@ -77,10 +77,9 @@ void PacketHandler_GUTimeQuest_Start_Exception_Nfy(const sGU_TIMEQUEST_START_EXC
 
 // A member who left: by name from the quest's party, which keeps no members
 // yet, so only the avatar's own leaving (no handle) is shown.
-void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int length)
+void PacketHandler_GUTimeQuest_Leave_Nfy(const sGU_TIMEQUEST_LEAVE_NFY& p)
 {
-    sGU_TIMEQUEST_LEAVE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
+    if (p.wResultCode == kVyrResultOk)
         return;
     const std::uint32_t member = p.handle;
     if (member == 0xFFFFFFFF) {

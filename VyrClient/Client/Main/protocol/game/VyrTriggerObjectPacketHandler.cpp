@@ -34,10 +34,9 @@ constexpr std::size_t kDialogPad = 257;
 } // namespace vyrtriggerobject_detail
 
 // The avatar walks into operating the object once the server agrees.
-void PacketHandler_GUTSExcuteTriggerObjectRes(void* data, int length)
+void PacketHandler_GUTSExcuteTriggerObjectRes(const sGU_TS_EXCUTE_TRIGGER_OBJECT_RES& p)
 {
-    sGU_TS_EXCUTE_TRIGGER_OBJECT_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != 0)
+    if (p.wResultCode != 0)
         return;
     auto* object = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hTriggerObject));
     CQelSobActor* avatar = Logic_GetAvatarActor();
@@ -76,10 +75,9 @@ void PacketHandler_GUTSPCDialogNfy(const sGU_TS_PC_DIALOG_NFY& p)
     CQelSLEventGenerator::TSPCDialog_Nfy(p.textTblidx);
 }
 
-void PacketHandler_GUQuestObjectVisitRes(void* data, int length)
+void PacketHandler_GUQuestObjectVisitRes(const sGU_QUEST_OBJECT_VISIT_RES& p)
 {
-    sGU_QUEST_OBJECT_VISIT_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_QUEST_OBJECT_VISIT_RES");
 }
 

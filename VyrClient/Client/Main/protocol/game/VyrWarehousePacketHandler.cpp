@@ -29,29 +29,13 @@ constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
 // Warehouse update kinds.
 enum : std::uint32_t { kLoaded = 0, kOpened = 1, kMoneyIn = 3, kMoneyOut = 4, kClosed = 5 };
 
-// Frees the reply's lock and reads it; true when it came whole and its
-// result is a success, else the result is shown.
-template <class Reply>
-bool Succeeded(Reply& reply, const void* data, int length)
-{
-    Vyr_UnlockReply(Reply::kOpcode);
-    if (!Vyr_ReadPacket(reply, data, length))
-        return false;
-    if (reply.wResultCode == kVyrResultOk)
-        return true;
-    Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
-    return false;
-}
-
 } // namespace vyrwarehousepackethandler_detail
 
 namespace wh = vyrwarehousepackethandler_detail;
 
-void PacketHandler_GSBankLoadReq(void* data, int length)
+void PacketHandler_GSBankLoadReq(const sGU_BANK_LOAD_RES& p)
 {
-    sGU_BANK_LOAD_RES p;
-    if (wh::Succeeded(p, data, length))
-        CQelSLEventGenerator::SobWarehouseUpdate(wh::kLoaded, p.hNpcHandle, 0, 0);
+    CQelSLEventGenerator::SobWarehouseUpdate(wh::kLoaded, p.hNpcHandle, 0, 0);
 }
 
 void PacketHandler_GSBankStartRes(void* data, int length)
@@ -72,22 +56,16 @@ void PacketHandler_GSBankStartRes(void* data, int length)
     CQelSLEventGenerator::SobWarehouseUpdate(wh::kOpened, p.hNpcHandle, 0, 0);
 }
 
-void PacketHandler_GSBankMoveRes(void* data, int length)
+void PacketHandler_GSBankMoveRes(const sGU_BANK_MOVE_RES& p)
 {
-    sGU_BANK_MOVE_RES p;
-    if (!wh::Succeeded(p, data, length))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     const SItemMove& m = p.sMove;
     CQelSLEventGenerator::SobWarehouseItemMove(CQelSLGlobal::FindAvatarSerial(), m.hSrcItem, m.bySrcPlace, m.bySrcPos,
                                                m.hDestItem, m.byDestPlace, m.byDestPos);
 }
 
-void PacketHandler_GSBankStackRes(void* data, int length)
+void PacketHandler_GSBankStackRes(const sGU_BANK_MOVE_STACK_RES& p)
 {
-    sGU_BANK_MOVE_STACK_RES p;
-    if (!wh::Succeeded(p, data, length))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     const SItemMove& m = p.sMove;
     CQelSLEventGenerator::SobWarehouseItemMoveStack(CQelSLGlobal::FindAvatarSerial(), m.hSrcItem, m.bySrcPlace,
@@ -95,11 +73,9 @@ void PacketHandler_GSBankStackRes(void* data, int length)
                                                     m.byDestPos, p.byDestStackCount);
 }
 
-void PacketHandler_GSBankEndRes(void* data, int length)
+void PacketHandler_GSBankEndRes(const sGU_BANK_END_RES& p)
 {
-    sGU_BANK_END_RES p;
-    if (wh::Succeeded(p, data, length))
-        CQelSLEventGenerator::SobWarehouseUpdate(wh::kClosed, wh::kNoHandle, 0, 0);
+    CQelSLEventGenerator::SobWarehouseUpdate(wh::kClosed, wh::kNoHandle, 0, 0);
 }
 
 // Only the records the body holds are read, whatever count it claims; the
@@ -121,21 +97,15 @@ void PacketHandler_GSBankKoldaInfo(const sGU_BANK_KOLDA_INFO& p)
     CQelSLEventGenerator::SobWarehouseUpdate(wh::kMoneyIn, wh::kNoHandle, p.dwKolda, 0);
 }
 
-void PacketHandler_GSBankKoldaRes(void* data, int length)
+void PacketHandler_GSBankKoldaRes(const sGU_BANK_KOLDA_RES& p)
 {
-    sGU_BANK_KOLDA_RES p;
-    if (!wh::Succeeded(p, data, length))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     CQelSLEventGenerator::SobWarehouseUpdate(p.bIsSave == 1 ? wh::kMoneyIn : wh::kMoneyOut, p.hNpcHandle, p.dwKolda, 0);
 }
 
 // The bought item's profile, from the item record that follows the handle.
-void PacketHandler_GSBankBuyRes(void* data, int length)
+void PacketHandler_GSBankBuyRes(const sGU_BANK_BUY_RES& p)
 {
-    sGU_BANK_BUY_RES p;
-    if (!wh::Succeeded(p, data, length))
-        return;
     const SItemData& item = p.sItemData;
     sITEM_PROFILE profile{};
     profile.handle = p.hItem;
@@ -154,8 +124,4 @@ void PacketHandler_GSBankBuyRes(void* data, int length)
 }
 
 // The deletion itself comes as an item notice.
-void PacketHandler_GSBankItemDeleteRes(void* data, int length)
-{
-    sGU_BANK_ITEM_DELETE_RES p;
-    wh::Succeeded(p, data, length);
-}
+void PacketHandler_GSBankItemDeleteRes(const sGU_BANK_ITEM_DELETE_RES& p) {}
