@@ -389,11 +389,8 @@ void PacketHandler_GSGuild_WarehouseKoldaInfo(const sGU_GUILD_BANK_KOLDA_INFO& p
 
 // Only the records the body holds are read, whatever count it claims; the
 // warehouse takes them as its packed profiles.
-void PacketHandler_GSGuild_WarehouseItemInfo(void* data, int length)
+void PacketHandler_GSGuild_WarehouseItemInfo(const sGU_GUILD_BANK_ITEM_INFO& p)
 {
-    sGU_GUILD_BANK_ITEM_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelBodyWriter records;
     for (const SItemProfile& profile : p.aItemProfile)
         profile.Write(records);

@@ -509,11 +509,8 @@ void PacketHandler_GSItemIdentificationRes(void* data, int length)
 }
 
 // The profiles beyond the bytes that came are dropped.
-void PacketHandler_GSGaugelEquipCheckRes(void* data, int length)
+void PacketHandler_GSGaugelEquipCheckRes(const sGU_GAUGEL_EQUIP_CHECK_RES& p)
 {
-    sGU_GAUGEL_EQUIP_CHECK_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_GAUGEL_EQUIP_CHECK_RES);
         return;

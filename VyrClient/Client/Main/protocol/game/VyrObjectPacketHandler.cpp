@@ -209,11 +209,8 @@ bool InFloatRange(const RwV3d& v)
 
 using namespace vyrobjectpackethandler_detail;
 
-void PacketHandler_GSObjectCreate(void* data, int length)
+void PacketHandler_GSObjectCreate(const sGU_OBJECT_CREATE& p)
 {
-    sGU_OBJECT_CREATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint32_t handle = p.handle;
     switch (p.byObjectType) {
     case VYR_SPAWN_PC: {

@@ -80,11 +80,8 @@ void PacketHandler_GSBankEndRes(const sGU_BANK_END_RES& p)
 
 // Only the records the body holds are read, whatever count it claims; the
 // warehouse takes them as its packed profiles.
-void PacketHandler_GSBankItemInfo(void* data, int length)
+void PacketHandler_GSBankItemInfo(const sGU_BANK_ITEM_INFO& p)
 {
-    sGU_BANK_ITEM_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelBodyWriter records;
     for (const SItemProfile& profile : p.aItemProfile)
         profile.Write(records);
