@@ -69,12 +69,20 @@
     {                                                                                                                  \
         Vyr_HandleReplyAlarm<Layout, &Name>(data, length);                                                             \
     }
+#define VYR_REPLY_UNCHECKED(Op, Layout, Name)                                                                          \
+    static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");                                 \
+    void Name(const Layout& p);                                                                                        \
+    void Name(void* data, int length)                                                                                  \
+    {                                                                                                                  \
+        Vyr_HandleUnlockedReply<Layout, &Name>(data, length);                                                          \
+    }
 #define VYR_PACKET_BYTES(Op, Name, Min)
 #define VYR_PACKET_ALSO(Op, Name, Min)
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
 #undef VYR_REPLY
 #undef VYR_REPLY_ALARM
+#undef VYR_REPLY_UNCHECKED
 #undef VYR_PACKET_BYTES
 #undef VYR_PACKET_ALSO
 
@@ -84,12 +92,14 @@ constexpr SQelPacketHandlerEntry kPacketHandlers[] = {
 #define VYR_PACKET(Op, Layout, Name) {Op, static_cast<std::uint16_t>(Vyr_WireMinBody<Layout>()), &Name, 0},
 #define VYR_REPLY(Op, Layout, Name) VYR_PACKET(Op, Layout, Name)
 #define VYR_REPLY_ALARM(Op, Layout, Name) VYR_PACKET(Op, Layout, Name)
+#define VYR_REPLY_UNCHECKED(Op, Layout, Name) VYR_PACKET(Op, Layout, Name)
 #define VYR_PACKET_BYTES(Op, Name, Min) {Op, Min, &Name, 0},
 #define VYR_PACKET_ALSO(Op, Name, Min) {Op, Min, &Name, 0},
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
 #undef VYR_REPLY
 #undef VYR_REPLY_ALARM
+#undef VYR_REPLY_UNCHECKED
 #undef VYR_PACKET_BYTES
 #undef VYR_PACKET_ALSO
 };

@@ -15,12 +15,14 @@
 #define VYR_PACKET(Op, Layout, Name) void Name(void* data, int length);
 #define VYR_REPLY(Op, Layout, Name) void Name(void* data, int length);
 #define VYR_REPLY_ALARM(Op, Layout, Name) void Name(void* data, int length);
+#define VYR_REPLY_UNCHECKED(Op, Layout, Name) void Name(void* data, int length);
 #define VYR_PACKET_BYTES(Op, Name, Min) void Name(void* data, int length);
 #define VYR_PACKET_ALSO(Op, Name, Min)
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
 #undef VYR_REPLY
 #undef VYR_REPLY_ALARM
+#undef VYR_REPLY_UNCHECKED
 #undef VYR_PACKET_BYTES
 #undef VYR_PACKET_ALSO
 

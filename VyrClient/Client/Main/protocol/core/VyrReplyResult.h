@@ -58,3 +58,12 @@ void Vyr_HandleReplyAlarm(void* data, int length)
     if (Vyr_ReadSucceededAlarm(packet, data, length, Packet::kOpcode))
         Handler(packet);
 }
+
+// The entry of a reply whose handler judges its result itself: the lock
+// freed, the body read.
+template <class Packet, void (*Handler)(const Packet&)>
+void Vyr_HandleUnlockedReply(void* data, int length)
+{
+    Vyr_UnlockReply(Packet::kOpcode);
+    Vyr_HandlePacket<Packet, Handler>(data, length);
+}

@@ -338,12 +338,8 @@ void PacketHandler_GSPartySelectStateInitNfy(const sGU_PARTY_SELECT_STATE_INIT_N
     CQelSLEventGenerator::EventPartySelectStateInit(p.bySelectState, p.dwTime, p.bFlag != 0);
 }
 
-void PacketHandler_GSUltimateDungeonEnterRes(void* data, int length)
+void PacketHandler_GSUltimateDungeonEnterRes(const sGU_ULTIMATE_DUNGEON_ENTER_RES& p)
 {
-    Vyr_UnlockReply(GU_ULTIMATE_DUNGEON_ENTER_RES);
-    sGU_ULTIMATE_DUNGEON_ENTER_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_ULTIMATE_DUNGEON_ENTER_RES));
         return;

@@ -30,20 +30,14 @@ void PacketHandler_GUZRXSchedule(const sGU_WISHGEM_SCHEDULE_INFO& p)
 }
 
 // The altar's answers go to the collection concept and its dialogs, which judge the result.
-void PacketHandler_GUZRXCheckRes(void* data, int length)
+void PacketHandler_GUZRXCheckRes(const sGU_WISHGEM_CHECK_RES& p)
 {
-    Vyr_UnlockReply(GU_WISHGEM_CHECK_RES);
-    sGU_WISHGEM_CHECK_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::ZRXCheck_Res(p.wResultCode, p.hObject);
+    CQelSLEventGenerator::ZRXCheck_Res(p.wResultCode, p.hObject);
 }
 
-void PacketHandler_GUZRXRewardRes(void* data, int length)
+void PacketHandler_GUZRXRewardRes(const sGU_WISHGEM_REWARD_RES& p)
 {
-    Vyr_UnlockReply(GU_WISHGEM_REWARD_RES);
-    sGU_WISHGEM_REWARD_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::ZRXReward_Res(p.wResultCode, p.hObject);
+    CQelSLEventGenerator::ZRXReward_Res(p.wResultCode, p.hObject);
 }
 
 void PacketHandler_GUZRXCollectNfy(const sGU_WISHGEM_COLLECT_NFY& p)
@@ -53,12 +47,8 @@ void PacketHandler_GUZRXCollectNfy(const sGU_WISHGEM_COLLECT_NFY& p)
 
 // ---- the dice
 
-void PacketHandler_GUDiceRollRes(void* data, int length)
+void PacketHandler_GUDiceRollRes(const sGU_DICE_ROLL_RES& p)
 {
-    Vyr_UnlockReply(GU_DICE_ROLL_RES);
-    sGU_DICE_ROLL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "GU_DICE_ROLL_RES");
         return;

@@ -110,11 +110,9 @@ void FreePvpZone(std::uint32_t handle, std::uint8_t inside)
 
 namespace vfb = vyrfreebattlepackethandler_detail;
 
-void PacketHandler_GSFreeBattleChallengeRes(void* data, int length)
+void PacketHandler_GSFreeBattleChallengeRes(const sGU_FREEBATTLE_CHALLENGE_RES& p)
 {
-    Vyr_UnlockReply(GU_FREEBATTLE_CHALLENGE_RES);
-    sGU_FREEBATTLE_CHALLENGE_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_FREEBATTLE_CHALLENGE_RES");
 }
 

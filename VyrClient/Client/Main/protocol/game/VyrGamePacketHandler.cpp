@@ -560,12 +560,8 @@ void Packethandler_GSAvatarWorldZoneInfo(const sGU_AVATAR_ZONE_INFO& p)
     CQelSLEventGenerator::NightEffect(p.byNightEffect);
 }
 
-void PacketHandler_GSWarFog_UpdataRes(void* data, int length)
+void PacketHandler_GSWarFog_UpdataRes(const sGU_WAR_FOG_UPDATE_RES& p)
 {
-    Vyr_UnlockReply(GU_WAR_FOG_UPDATE_RES);
-    sGU_WAR_FOG_UPDATE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_WAR_FOG_UPDATE_RES));
         return;

@@ -343,12 +343,8 @@ void PacketHandler_GSGuild_GiveKolda_Res(void* data, int length)
 }
 
 // A refusal ends the banker's talk and closes the window that waited for the opening.
-void PacketHandler_GSGuild_WarehouseStart_Res(void* data, int length)
+void PacketHandler_GSGuild_WarehouseStart_Res(const sGU_GUILD_BANK_START_RES& p)
 {
-    Vyr_UnlockReply(GU_GUILD_BANK_START_RES);
-    sGU_GUILD_BANK_START_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Logic_CancelNpcFacing();
         CVyrEventGenerator::DialogEvent(7, 0, 106, 0, 0, vgh::kNone, vgh::kNone);

@@ -224,22 +224,16 @@ void PacketHandler_GSItemDelete(const sGU_ITEM_DELETE& p)
     ip::DeleteItem(p.hItem, p.byPlace, p.byPos);
 }
 
-void PacketHandler_GSItemDeleteRes(void* data, int length)
+void PacketHandler_GSItemDeleteRes(const sGU_ITEM_DELETE_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_DELETE_RES);
-    sGU_ITEM_DELETE_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
+    if (p.wResultCode == kVyrResultOk)
         return;
     Logic_EnableIcon(true, p.byPlace, p.byPos);
     ip::SystemMessage(ip::kNoSerial, p.wResultCode);
 }
 
-void PacketHandler_GSItemMoveRes(void* data, int length)
+void PacketHandler_GSItemMoveRes(const sGU_ITEM_MOVE_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_MOVE_RES);
-    sGU_ITEM_MOVE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
@@ -250,12 +244,8 @@ void PacketHandler_GSItemMoveRes(void* data, int length)
     });
 }
 
-void PacketHandler_GSItemStackMoveRes(void* data, int length)
+void PacketHandler_GSItemStackMoveRes(const sGU_ITEM_MOVE_STACK_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_MOVE_STACK_RES);
-    sGU_ITEM_MOVE_STACK_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
@@ -293,12 +283,8 @@ void PacketHandler_GSItemDurUpdate(const sGU_ITEM_DUR_UPDATE& p)
     CQelSLEventGenerator::SobEquipItemDurUpdate(p.hItem, p.byDur);
 }
 
-void PacketHandler_GSItemRepair(void* data, int length)
+void PacketHandler_GSItemRepair(const sGU_ITEM_REPAIR_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_REPAIR_RES);
-    sGU_ITEM_REPAIR_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_REPAIR_RES);
         return;
@@ -311,12 +297,8 @@ void PacketHandler_GSItemRepair(void* data, int length)
     CVyrEventGenerator::DialogEvent(14, 255, 100, 0, 0, ip::kNoSerial, ip::kNoSerial);
 }
 
-void PacketHandler_GSItemRepairAll(void* data, int length)
+void PacketHandler_GSItemRepairAll(const sGU_ITEM_EQUIP_REPAIR_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_EQUIP_REPAIR_RES);
-    sGU_ITEM_EQUIP_REPAIR_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_EQUIP_REPAIR_RES);
         return;
@@ -325,12 +307,8 @@ void PacketHandler_GSItemRepairAll(void* data, int length)
     CVyrEventGenerator::DialogEvent(15, 255, 100, 0, 0, ip::kNoSerial, ip::kNoSerial);
 }
 
-void PacketHandler_GSItemUseRes(void* data, int length)
+void PacketHandler_GSItemUseRes(const sGU_ITEM_USE_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_USE_RES);
-    sGU_ITEM_USE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::AvatarHandle(), p.wResultCode, Vyr_OpcodeName(GU_ITEM_USE_RES));
         CQelSLEventGenerator::SobItemUseResFailed(ip::AvatarHandle());
@@ -406,12 +384,8 @@ void PacketHandler_GSItemAction(void* data, int length)
         CQelSLEventGenerator::TSItemUse(data, count);
 }
 
-void PacketHandler_GSItemUpgradeRes(void* data, int length)
+void PacketHandler_GSItemUpgradeRes(const sGU_ITEM_UPGRADE_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_UPGRADE_RES);
-    sGU_ITEM_UPGRADE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CVyrEventGenerator::ItemUpgradeResult(p.wResultCode, p.byItemGrade, p.wResultMessageCode, p.byStoneCount,
                                           p.byCoreCount);
     if (p.wResultCode != kVyrResultOk) {
@@ -446,12 +420,8 @@ void PacketHandler_GSItemChangeOptionRes(const sGU_ITEM_CHANGE_OPTION_RES& p)
                                                  p.byKitRemainStack);
 }
 
-void Packethandler_GSItemChangeBattleAttributeRes(void* data, int length)
+void Packethandler_GSItemChangeBattleAttributeRes(const sGU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES);
-    sGU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         CVyrEventGenerator::ItemChangeBattleAttributeResult(p.wResultCode, 0);
         ip::ResultAlarm(p.wResultCode, GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES);
@@ -461,12 +431,8 @@ void Packethandler_GSItemChangeBattleAttributeRes(void* data, int length)
     CQelSLEventGenerator::SobItemChangeBattleAttribute(p.byBattleAttribute, p.byItemPlace, p.byItemPos);
 }
 
-void PacketHandler_GSItemSealRes(void* data, int length)
+void PacketHandler_GSItemSealRes(const sGU_ITEM_SEAL_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_SEAL_RES);
-    sGU_ITEM_SEAL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_SEAL_RES);
         return;
@@ -480,12 +446,8 @@ void PacketHandler_GSItemSealRes(void* data, int length)
     CQelSLEventGenerator::SobItemRestrictUpdate(p.byItemPlace, p.byItemPos, p.byRestrictState);
 }
 
-void PacketHandler_GSItemSealExtractRes(void* data, int length)
+void PacketHandler_GSItemSealExtractRes(const sGU_ITEM_SEAL_EXTRACT_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_SEAL_EXTRACT_RES);
-    sGU_ITEM_SEAL_EXTRACT_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_SEAL_EXTRACT_RES);
         return;
@@ -493,12 +455,8 @@ void PacketHandler_GSItemSealExtractRes(void* data, int length)
     CQelSLEventGenerator::SobItemRestrictUpdate(p.byItemPlace, p.byItemPos, p.byRestrictState);
 }
 
-void PacketHandler_GSItemIdentificationRes(void* data, int length)
+void PacketHandler_GSItemIdentificationRes(const sGU_ITEM_IDENTIFY_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_IDENTIFY_RES);
-    sGU_ITEM_IDENTIFY_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_IDENTIFY_RES);
         return;
@@ -530,12 +488,8 @@ void PacketHandler_GSItemLuckyDrop(const sGU_ITEM_LUCKY_DROP& p)
     Logic_PlayGUISound("System\\SYSTEM_DROP_LUCKY.wav");
 }
 
-void PacketHandler_GSWorldItemPickRes(void* data, int length)
+void PacketHandler_GSWorldItemPickRes(const sGU_ITEM_PICK_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_PICK_RES);
-    sGU_ITEM_PICK_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
@@ -547,12 +501,8 @@ void PacketHandler_GSWorldItemPickRes(void* data, int length)
     Logic_SendTutorialCondition(14, static_cast<int>(ip::kNoSerial));
 }
 
-void PacketHandler_GSWorldKoldaPickRes(void* data, int length)
+void PacketHandler_GSWorldKoldaPickRes(const sGU_KOLDA_PICK_RES& p)
 {
-    Vyr_UnlockReply(GU_KOLDA_PICK_RES);
-    sGU_KOLDA_PICK_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
@@ -589,12 +539,8 @@ void PacketHandler_GSQuestItemUpdateNfy(const sGU_QUEST_ITEM_UPDATE_NFY& p)
     CQelSLEventGenerator::SobQuestItemUpdate(ip::AvatarHandle(), p.byPos, p.byCurCount);
 }
 
-void PacketHandler_GSQuestItemMoveRes(void* data, int length)
+void PacketHandler_GSQuestItemMoveRes(const sGU_QUEST_ITEM_MOVE_RES& p)
 {
-    Vyr_UnlockReply(GU_QUEST_ITEM_MOVE_RES);
-    sGU_QUEST_ITEM_MOVE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::AvatarHandle(), p.wResultCode);
         return;
@@ -605,11 +551,9 @@ void PacketHandler_GSQuestItemMoveRes(void* data, int length)
     CVyrItemMoveLink::HideInfoWindow();
 }
 
-void PacketHandler_GSQuestItemDeleteRes(void* data, int length)
+void PacketHandler_GSQuestItemDeleteRes(const sGU_QUEST_ITEM_DELETE_RES& p)
 {
-    Vyr_UnlockReply(GU_QUEST_ITEM_DELETE_RES);
-    sGU_QUEST_ITEM_DELETE_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
+    if (p.wResultCode == kVyrResultOk)
         return;
     CVyrEventGenerator::EnableItemIcon(1, 11, p.byDeletePos, static_cast<int>(ip::kNoSerial));
     ip::SystemMessage(ip::AvatarHandle(), p.wResultCode);
@@ -648,12 +592,8 @@ void Packethandler_QuickTeleportUpdateRes(void* data, int length)
     CVyrEventGenerator::EventQuickTeleportUpdate(reinterpret_cast<sQUICK_TELEPORT_INFO*>(p.asData.bytes.data()));
 }
 
-void Packethandler_QuickTeleportDelRes(void* data, int length)
+void Packethandler_QuickTeleportDelRes(const sGU_QUICK_TELEPORT_DEL_RES& p)
 {
-    Vyr_UnlockReply(GU_QUICK_TELEPORT_DEL_RES);
-    sGU_QUICK_TELEPORT_DEL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_DEL_RES);
         return;
@@ -661,12 +601,8 @@ void Packethandler_QuickTeleportDelRes(void* data, int length)
     CVyrEventGenerator::EventQuickTeleportDelete(p.bySlotNum);
 }
 
-void Packethandler_QuickTeleportUseRes(void* data, int length)
+void Packethandler_QuickTeleportUseRes(const sGU_QUICK_TELEPORT_USE_RES& p)
 {
-    Vyr_UnlockReply(GU_QUICK_TELEPORT_USE_RES);
-    sGU_QUICK_TELEPORT_USE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_USE_RES);
         return;

@@ -597,12 +597,9 @@ void PacketHandler_GSCharRevivalRes(const sGU_CHAR_REVIVAL_RES& p)
     RevivalResult(p.wResultCode, "GU_CHAR_REVIVAL_RES");
 }
 
-void PacketHandler_GSCharCrescentTumoRevivalRes(void* data, int length)
+void PacketHandler_GSCharCrescentTumoRevivalRes(const sGU_CHAR_CRESCENT_TUMO_REVIVAL_RES& p)
 {
-    Vyr_UnlockReply(GU_CHAR_CRESCENT_TUMO_REVIVAL_RES);
-    sGU_CHAR_CRESCENT_TUMO_REVIVAL_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        RevivalResult(p.wResultCode, "GU_CHAR_CRESCENT_TUMO_REVIVAL_RES");
+    RevivalResult(p.wResultCode, "GU_CHAR_CRESCENT_TUMO_REVIVAL_RES");
 }
 
 void PacketHandler_GSChangeClassAuthorityChangedNfy(const sGU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY& p)

@@ -83,12 +83,8 @@ void PacketHandler_GUQuiboMixItemMakeExpNfy(const sGU_QUIBOMIX_ITEM_CREATE_EXP_N
 }
 
 // Whatever the result: the crafting dialog shows a refusal itself.
-void PacketHandler_GUQuiboMixItemMakeRes(void* data, int length)
+void PacketHandler_GUQuiboMixItemMakeRes(const sGU_QUIBO_MIX_ITEM_MAKE_RES& p)
 {
-    Vyr_UnlockReply(GU_QUIBO_MIX_ITEM_MAKE_RES);
-    sGU_QUIBO_MIX_ITEM_MAKE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CVyrEventGenerator::QuiboMixItemMake(p.wResultCode, p.adwValue[0], p.adwValue[1], p.adwValue[2], p.hItem);
     CQelSLEventGenerator::TSQuiboMix();
 }

@@ -92,12 +92,8 @@ void PacketHandler_GSNPCEventShopEndRes(const sGU_SHOP_EVENTITEM_END_RES& p)
 }
 
 // Whatever the result, the merchant's window shows the draw.
-void PacketHandler_GUShopGambleBuyRes(void* data, int length)
+void PacketHandler_GUShopGambleBuyRes(const sGU_SHOP_GAMBLE_BUY_RES& p)
 {
-    Vyr_UnlockReply(GU_SHOP_GAMBLE_BUY_RES);
-    sGU_SHOP_GAMBLE_BUY_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CVyrEventGenerator::ShopGambleBuyRes(p.wResultCode, p.handle, p.hItem);
     CQelSLEventGenerator::TSSlotMachine();
 }

@@ -64,12 +64,8 @@ void PacketHandler_GUPortalRes(void* data, int length)
         CQelSLEventGenerator::PortalRes(p.portalID);
 }
 
-void PacketHandler_GURideOnBusRes(void* data, int length)
+void PacketHandler_GURideOnBusRes(const sGU_RIDE_ON_BUS_RES& p)
 {
-    Vyr_UnlockReply(GU_RIDE_ON_BUS_RES);
-    sGU_RIDE_ON_BUS_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "");
         return;
@@ -115,12 +111,8 @@ void PacketHandler_GUTeleportProposalNfy(const sGU_TELEPORT_PROPOSAL_NFY& p)
     CVyrEventGenerator::TeleportProposalNfy(&proposal);
 }
 
-void PacketHandler_GUTeleportConfirmRes(void* data, int length)
+void PacketHandler_GUTeleportConfirmRes(const sGU_TELEPORT_CONFIRM_RES& p)
 {
-    Vyr_UnlockReply(GU_TELEPORT_CONFIRM_RES);
-    sGU_TELEPORT_CONFIRM_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     SVyrEventTeleportConfirmRes confirm{};
     confirm.wResultCode = p.wResultCode;
     confirm.byValue = p.byValue;

@@ -38,12 +38,8 @@ void PacketHandler_GSBankLoadReq(const sGU_BANK_LOAD_RES& p)
     CQelSLEventGenerator::SobWarehouseUpdate(wh::kLoaded, p.hNpcHandle, 0, 0);
 }
 
-void PacketHandler_GSBankStartRes(void* data, int length)
+void PacketHandler_GSBankStartRes(const sGU_BANK_START_RES& p)
 {
-    Vyr_UnlockReply(GU_BANK_START_RES);
-    sGU_BANK_START_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         // The warehouse window that waited for the opening closes first.
         CVyrEventGenerator::DialogEvent(7, 0, 103, 0, 0);
