@@ -25,6 +25,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 // The largest body the transport carries: a list or a rest is never
 // bounded above what it could hold.
@@ -279,3 +280,70 @@ struct WireRaw {
     bool Read(CQelBodyReader& reader) { return reader.ReadBytes(&value, sizeof value); }
     void Write(CQelBodyWriter& writer) const { writer.WriteBytes(&value, sizeof value); }
 };
+
+// The fewest bytes a field's Read accepts: a list may be empty and a rest
+// absent, every other field is its whole size. A packet's smallest body (its
+// opcode included) is the bound the dispatch holds it to, so it is stated in
+// the layout alone; a layout whose Read is its own states it as kMinBody.
+namespace vyr_wire {
+
+template <class T>
+struct MinBytesOf;
+// A field of its own Read that states no kWireMinBytes.
+inline constexpr std::size_t kUnknownMinBytes = ~std::size_t{0};
+
+template <class T>
+constexpr std::size_t MinBytes()
+{
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        return sizeof(T);
+    else if constexpr (std::is_array_v<T>)
+        return std::extent_v<T> * MinBytes<std::remove_extent_t<T>>();
+    else if constexpr (requires { MinBytesOf<T>::value; })
+        return MinBytesOf<T>::value;
+    else if constexpr (requires { T::kWireMinBytes; })
+        return T::kWireMinBytes;
+    else if constexpr (requires { T::Fields(std::declval<T&>()); })
+        return []<class... F>(std::tuple<F...>*) {
+            std::size_t sum = 0;
+            for (std::size_t each : {std::size_t{0}, MinBytes<std::remove_cvref_t<F>>()...}) {
+                if (each == kUnknownMinBytes)
+                    return kUnknownMinBytes;
+                sum += each;
+            }
+            return sum;
+        }(static_cast<decltype(T::Fields(std::declval<T&>()))*>(nullptr));
+    else
+        return kUnknownMinBytes;
+}
+
+template <std::size_t N>
+struct MinBytesOf<WireText<N>> : std::integral_constant<std::size_t, 2 * N> {};
+template <std::size_t N>
+struct MinBytesOf<WireChars<N>> : std::integral_constant<std::size_t, N> {};
+template <class T, std::size_t N>
+struct MinBytesOf<WireArray<T, N>> : std::integral_constant<std::size_t, N * MinBytes<T>()> {};
+template <class Count, class T, std::size_t N>
+struct MinBytesOf<WireList<Count, T, N>> : std::integral_constant<std::size_t, sizeof(Count)> {};
+template <std::size_t N>
+struct MinBytesOf<WireRest<N>> : std::integral_constant<std::size_t, 0> {};
+template <std::size_t N>
+struct MinBytesOf<WireSkip<N>> : std::integral_constant<std::size_t, N> {};
+template <std::size_t N>
+struct MinBytesOf<WireBytes<N>> : std::integral_constant<std::size_t, N> {};
+template <class T>
+struct MinBytesOf<WireRaw<T>> : std::integral_constant<std::size_t, sizeof(T)> {};
+
+} // namespace vyr_wire
+
+template <class Packet>
+constexpr std::size_t Vyr_WireMinBody()
+{
+    if constexpr (requires { Packet::kMinBody; })
+        return Packet::kMinBody;
+    else {
+        static_assert(vyr_wire::MinBytes<Packet>() != vyr_wire::kUnknownMinBytes,
+                      "a field of its own Read states its kWireMinBytes");
+        return sizeof(std::uint16_t) + vyr_wire::MinBytes<Packet>();
+    }
+}

@@ -1,15 +1,106 @@
-// The registration table made from the handler list.
+// The registration table made from the handler list, and the reading entry
+// of every row that names its layout.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
+#include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
+#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
+#include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
+#include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
+#include "VyrShared/VyrWire/packets/VyrChatPackets.h"
+#include "VyrShared/VyrWire/packets/VyrCollectionEventPackets.h"
+#include "VyrShared/VyrWire/packets/VyrDirectPlayPackets.h"
+#include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
+#include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
+#include "VyrShared/VyrWire/packets/VyrFreeBattlePackets.h"
+#include "VyrShared/VyrWire/packets/VyrFriendPackets.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
+#include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/packets/VyrItemServicePackets.h"
+#include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
+#include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
+#include "VyrShared/VyrWire/packets/VyrMailPackets.h"
+#include "VyrShared/VyrWire/packets/VyrMovePackets.h"
+#include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
+#include "VyrShared/VyrWire/packets/VyrObserverPackets.h"
+#include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
+#include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
+#include "VyrShared/VyrWire/packets/VyrPointShopPackets.h"
+#include "VyrShared/VyrWire/packets/VyrPrivateShopPackets.h"
+#include "VyrShared/VyrWire/packets/VyrQuestPackets.h"
+#include "VyrShared/VyrWire/packets/VyrQuiboMixPackets.h"
+#include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
+#include "VyrShared/VyrWire/packets/VyrShopPackets.h"
+#include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
+#include "VyrShared/VyrWire/packets/VyrSoundPackets.h"
+#include "VyrShared/VyrWire/packets/VyrStatusPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTimeQuestPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTolvarMatchPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTolvarPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTradePackets.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
+#include "VyrShared/VyrWire/packets/VyrVehiclePackets.h"
+#include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
+
 #include <iterator>
+
+#define VYR_PACKET(Op, Layout, Name)                                                                                   \
+    static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");                                 \
+    void Name(const Layout& p);                                                                                        \
+    void Name(void* data, int length)                                                                                  \
+    {                                                                                                                  \
+        Vyr_HandlePacket<Layout, &Name>(data, length);                                                                 \
+    }
+#define VYR_REPLY(Op, Layout, Name)                                                                                    \
+    static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");                                 \
+    void Name(const Layout& p);                                                                                        \
+    void Name(void* data, int length)                                                                                  \
+    {                                                                                                                  \
+        Vyr_HandleReply<Layout, &Name>(data, length);                                                                  \
+    }
+#define VYR_REPLY_ALARM(Op, Layout, Name)                                                                              \
+    static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");                                 \
+    void Name(const Layout& p);                                                                                        \
+    void Name(void* data, int length)                                                                                  \
+    {                                                                                                                  \
+        Vyr_HandleReplyAlarm<Layout, &Name>(data, length);                                                             \
+    }
+#define VYR_REPLY_UNCHECKED(Op, Layout, Name)                                                                          \
+    static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");                                 \
+    void Name(const Layout& p);                                                                                        \
+    void Name(void* data, int length)                                                                                  \
+    {                                                                                                                  \
+        Vyr_HandleUnlockedReply<Layout, &Name>(data, length);                                                          \
+    }
+#define VYR_PACKET_BYTES(Op, Name, Min)
+#define VYR_PACKET_ALSO(Op, Name, Min)
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
+#undef VYR_PACKET
+#undef VYR_REPLY
+#undef VYR_REPLY_ALARM
+#undef VYR_REPLY_UNCHECKED
+#undef VYR_PACKET_BYTES
+#undef VYR_PACKET_ALSO
 
 namespace {
 
 constexpr SQelPacketHandlerEntry kPacketHandlers[] = {
-#define VYR_PACKET(Op, Name, Min, Max) {Op, Min, &Name, Max},
-#define VYR_PACKET_ALSO(Op, Name, Min, Max) {Op, Min, &Name, Max},
+#define VYR_PACKET(Op, Layout, Name) {Op, static_cast<std::uint16_t>(Vyr_WireMinBody<Layout>()), &Name, 0},
+#define VYR_REPLY(Op, Layout, Name) VYR_PACKET(Op, Layout, Name)
+#define VYR_REPLY_ALARM(Op, Layout, Name) VYR_PACKET(Op, Layout, Name)
+#define VYR_REPLY_UNCHECKED(Op, Layout, Name) VYR_PACKET(Op, Layout, Name)
+#define VYR_PACKET_BYTES(Op, Name, Min) {Op, Min, &Name, 0},
+#define VYR_PACKET_ALSO(Op, Name, Min) {Op, Min, &Name, 0},
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
+#undef VYR_REPLY
+#undef VYR_REPLY_ALARM
+#undef VYR_REPLY_UNCHECKED
+#undef VYR_PACKET_BYTES
 #undef VYR_PACKET_ALSO
 };
 static_assert(std::size(kPacketHandlers) == 600);

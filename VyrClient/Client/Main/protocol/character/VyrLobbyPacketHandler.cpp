@@ -128,11 +128,8 @@ CLobby* AcceptedOnTheCharacterList(std::uint16_t result, const char* context)
 
 } // namespace
 
-void PacketHandler_CSLoginRes(void* data, int length)
+void PacketHandler_CSLoginRes(const sCU_LOGIN_RES& reply)
 {
-    sCU_LOGIN_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     const std::uint16_t result = reply.wResultCode;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (result == kVyrCharSuccess) {
@@ -155,11 +152,8 @@ void PacketHandler_CSLoginRes(void* data, int length)
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHAR_SERVER_CONNECT_FAIL", 0);
 }
 
-void PacketHandler_CSCharServerListRes(void* data, int length)
+void PacketHandler_CSCharServerListRes(const sCU_CHARACTER_SERVERLIST_RES& reply)
 {
-    sCU_CHARACTER_SERVERLIST_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     if (reply.wResultCode != kVyrCharSuccess) {
         ListFailed(reply.wResultCode, "CU_CHARACTER_SERVERLIST_RES");
         return;
@@ -175,11 +169,8 @@ void PacketHandler_CSCharServerListRes(void* data, int length)
     CVyrEventGenerator::LobbyEvent(0);
 }
 
-void PacketHandler_CSCharServerListOneRes(void* data, int length)
+void PacketHandler_CSCharServerListOneRes(const sCU_CHARACTER_SERVERLIST_ONE_RES& reply)
 {
-    sCU_CHARACTER_SERVERLIST_ONE_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     if (reply.wResultCode != kVyrCharSuccess) {
         ListFailed(reply.wResultCode, "CU_CHARACTER_SERVERLIST_ONE_RES");
         return;
@@ -236,11 +227,8 @@ void PacketHandler_CSCharConnectWaitCheckRes(void* data, int length)
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
 }
 
-void PacketHandler_CSCharConnectWaitCountNfy(void* data, int length)
+void PacketHandler_CSCharConnectWaitCountNfy(const sCU_CONNECT_WAIT_COUNT_NFY& notice)
 {
-    sCU_CONNECT_WAIT_COUNT_NFY notice;
-    if (!Vyr_ReadPacket(notice, data, length))
-        return;
     const std::uint32_t ahead = notice.dwCountWaiting;
     if (ahead == 0) {
         Vyr_DeleteNetConnectBox();
@@ -261,11 +249,8 @@ void PacketHandler_CSCharConnectWaitCancelRes(void* data, int length)
         Vyr_ShowResult(reply.wResultCode, "CU_CONNECT_WAIT_CANCEL_RES");
 }
 
-void PacketHandler_CSCharConnectWaitCancelNfy(void* data, int length)
+void PacketHandler_CSCharConnectWaitCancelNfy(const sCU_CONNECT_WAIT_CANCEL_NFY& notice)
 {
-    sCU_CONNECT_WAIT_CANCEL_NFY notice;
-    if (!Vyr_ReadPacket(notice, data, length))
-        return;
     switch (notice.byReason) {
     case 6:
         CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHECKING_COMMUNITY_SERVER", 0);
@@ -280,11 +265,8 @@ void PacketHandler_CSCharConnectWaitCancelNfy(void* data, int length)
     }
 }
 
-void PacketHandler_CSCharAddRes(void* data, int length)
+void PacketHandler_CSCharAddRes(const sCU_CHARACTER_ADD_RES& reply)
 {
-    sCU_CHARACTER_ADD_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     if (reply.wResultCode != kVyrCharSuccess) {
         Vyr_CharStageChangeState(CHAR_STAGE_STATE_MAKE_IDLE);
         Vyr_ShowResult(reply.wResultCode, "CU_CHARACTER_ADD_RES");
@@ -301,11 +283,8 @@ void PacketHandler_CSCharAddRes(void* data, int length)
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_MAKE_EXIT);
 }
 
-void PacketHandler_CSCharDelRes(void* data, int length)
+void PacketHandler_CSCharDelRes(const sCU_CHARACTER_DEL_RES& reply)
 {
-    sCU_CHARACTER_DEL_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     CLobby* lobby = AcceptedOnTheCharacterList(reply.wResultCode, "CU_CHARACTER_DEL_RES");
     if (!lobby)
         return;
@@ -319,11 +298,8 @@ void PacketHandler_CSCharDelRes(void* data, int length)
     CVyrEventGenerator::LobbyEvent(4);
 }
 
-void PacketHandler_CSCharDelCancelRes(void* data, int length)
+void PacketHandler_CSCharDelCancelRes(const sCU_CHARACTER_DEL_CANCEL_RES& reply)
 {
-    sCU_CHARACTER_DEL_CANCEL_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     CLobby* lobby = AcceptedOnTheCharacterList(reply.wResultCode, "CU_CHARACTER_DEL_CANCEL_RES");
     if (!lobby)
         return;
@@ -357,11 +333,8 @@ void PacketHandler_CSCharRenameRes(void* data, int length)
     CVyrEventGenerator::LobbyEvent(5, 0.0f, charId);
 }
 
-void PacketHandler_CSCharServerFarmInfo(void* data, int length)
+void PacketHandler_CSCharServerFarmInfo(const sCU_SERVER_FARM_INFO& info)
 {
-    sCU_SERVER_FARM_INFO info;
-    if (!Vyr_ReadPacket(info, data, length))
-        return;
     sVYR_GAME_SERVER_FARM_INFO record = Farm(info.sFarm);
     record.wszGameServerFarmName[32] = u'\0';
     if (CLobbyManager* manager = CLobbyManager::GetInstance())
@@ -516,11 +489,8 @@ void PacketHandler_CSCharExitRes(void* data, int length)
     }
 }
 
-void PacketHandler_CSCharDisconnectedNfy(void* data, int length)
+void PacketHandler_CSCharDisconnectedNfy(const sCU_DISCONNECTED_NFY& notice)
 {
-    sCU_DISCONNECTED_NFY notice;
-    if (!Vyr_ReadPacket(notice, data, length))
-        return;
     Vyr_ShowResult(notice.wResultCode, "CU_DISCONNECTED_NFY");
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->GetConnectData().sCharCon.bDisconnectNotified = 1;

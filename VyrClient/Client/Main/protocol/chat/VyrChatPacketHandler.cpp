@@ -124,25 +124,18 @@ void PacketHandler_TSChatDisconnectNfy(void*, int)
         global->GetConnectData().sChatCon.bDisconnectNotified = 1;
 }
 
-void PacketHandler_TSChatMsgSay(void* data, int length)
+void PacketHandler_TSChatMsgSay(const sTU_CHAT_MSG_SAY& p)
 {
-    sTU_CHAT_MSG_SAY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vch::HeardLine(vch::SAY_NORMAL, p);
+    vch::HeardLine(vch::SAY_NORMAL, p);
 }
 
-void PacketHandler_TSChatMsgShout(void* data, int length)
+void PacketHandler_TSChatMsgShout(const sTU_CHAT_MSG_SHOUT& p)
 {
-    sTU_CHAT_MSG_SHOUT p;
-    if (Vyr_ReadPacket(p, data, length))
-        vch::HeardLine(vch::SAY_SHOUT, p);
+    vch::HeardLine(vch::SAY_SHOUT, p);
 }
 
-void PacketHandler_TSChatMsgWhisper(void* data, int length)
+void PacketHandler_TSChatMsgWhisper(const sTU_CHAT_MSG_WHISPER& p)
 {
-    sTU_CHAT_MSG_WHISPER p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const bool own = (p.byFlags & 1) != 0;
     const std::wstring name = vch::Name(p.awchCharName);
     // One the avatar sent names its receiver, whom the avatar chose to write to.
@@ -151,21 +144,15 @@ void PacketHandler_TSChatMsgWhisper(void* data, int length)
     vch::Say(vch::SAY_WHISPER, name, vch::Line(p.awchMessage), own ? 1 : vch::kNoSerial);
 }
 
-void PacketHandler_TSChatMsgWhisperFailNfy(void* data, int length)
+void PacketHandler_TSChatMsgWhisperFailNfy(const sTU_CHAT_MSG_WHISPER_FAIL_NFY& p)
 {
-    sTU_CHAT_MSG_WHISPER_FAIL_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = vch::Name(p.awchReceiverCharName);
     CQelSLEventGenerator::FormatSysMsg(vch::kNoSerial, "DST_CHAT_FAIL_TO_WHISPER_NO_TARGET", 0, name.c_str());
 }
 
 // Line type 1 is also the party's notice.
-void PacketHandler_TSChatMsgParty(void* data, int length)
+void PacketHandler_TSChatMsgParty(const sTU_CHAT_MSG_PARTY& p)
 {
-    sTU_CHAT_MSG_PARTY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = vch::Name(p.awchSenderCharName);
     if (vch::BlackListed(name))
         return;
@@ -176,11 +163,8 @@ void PacketHandler_TSChatMsgParty(void* data, int length)
 }
 
 // Line type 2 is also the guild's notice.
-void PacketHandler_TSChatMsgGuild(void* data, int length)
+void PacketHandler_TSChatMsgGuild(const sTU_CHAT_MSG_GUILD& p)
 {
-    sTU_CHAT_MSG_GUILD p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = vch::Name(p.awchSenderCharName);
     if (vch::BlackListed(name))
         return;
@@ -190,18 +174,14 @@ void PacketHandler_TSChatMsgGuild(void* data, int length)
         CVyrEventGenerator::GroupNotify(1, line.c_str());
 }
 
-void PacketHandler_TSChatMsgTrade(void* data, int length)
+void PacketHandler_TSChatMsgTrade(const sTU_CHAT_MSG_TRADE& p)
 {
-    sTU_CHAT_MSG_TRADE p;
-    if (Vyr_ReadPacket(p, data, length))
-        vch::HeardLine(vch::SAY_TRADE, p, p.byChannelID);
+    vch::HeardLine(vch::SAY_TRADE, p, p.byChannelID);
 }
 
-void PacketHandler_TSChatMsgFindParty(void* data, int length)
+void PacketHandler_TSChatMsgFindParty(const sTU_CHAT_MSG_FIND_PARTY& p)
 {
-    sTU_CHAT_MSG_FIND_PARTY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vch::HeardLine(vch::SAY_FIND_PARTY, p, p.byChannelID);
+    vch::HeardLine(vch::SAY_FIND_PARTY, p, p.byChannelID);
 }
 
 // Kind 1 is also shown on screen; kind 0 names a text of the table.
@@ -260,11 +240,8 @@ void PacketHandler_TUTolvarTournamentTeamInfoRes(void* data, int length)
         CVyrEventGenerator::TolvarTournamentTeamInfo(p.awValue.items.data(), vch::Block(p.sData));
 }
 
-void PacketHandler_CharNameChangedNfy(void* data, int length)
+void PacketHandler_CharNameChangedNfy(const sTU_CHAR_NAME_CHANGED_NFY& p)
 {
-    sTU_CHAR_NAME_CHANGED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring oldName = vch::Name(p.awchOldCharName);
     const std::wstring newName = vch::Name(p.awchNewCharName);
     CQelSLEventGenerator::ChangeCharName(p.charId, newName.c_str(), oldName.c_str());
@@ -340,11 +317,8 @@ void PacketHandler_TUFriend_Move_Res(void* data, int length)
     vch::FriendMessage("DST_FRIEND_MSG_FRIEND_MOVE_RESULT", vch::Name(p.wchName));
 }
 
-void PacketHandler_TUFriend_List_Info(void* data, int length)
+void PacketHandler_TUFriend_List_Info(const sTU_FRIEND_LIST_INFO& p)
 {
-    sTU_FRIEND_LIST_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     std::array<sFRIEND_FULL_INFO, std::tuple_size_v<decltype(p.asInfo.items)>> entries{};
     std::transform(p.asInfo.begin(), p.asInfo.end(), entries.begin(), vch::FullInfo);
     CQelSLEventGenerator::FriendListInfo(static_cast<std::uint8_t>(p.asInfo.size()), entries.data());
@@ -373,21 +347,16 @@ void PacketHandler_TUFriend_BlackDel_Res(void* data, int length)
     vch::FriendMessage("DST_FRIEND_MSG_BLACK_DEL_RESULT", vch::Name(p.wchName));
 }
 
-void PacketHandler_TUFriend_Info(void* data, int length)
+void PacketHandler_TUFriend_Info(const sTU_FRIEND_INFO& p)
 {
-    sTU_FRIEND_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const SFriendInfoRecord& r = p.sInfo;
     const sFRIEND_INFO info{r.charID, r.hHandle, r.byClass, r.byChannel, r.byLevel, r.byReserved, r.mapTblidx};
     CQelSLEventGenerator::FriendInfo(info, p.bIsFirst != 0);
 }
 
-void PacketHandler_TUFriend_Info_Change(void* data, int length)
+void PacketHandler_TUFriend_Info_Change(const sTU_FRIEND_INFO_CHANGE& p)
 {
-    sTU_FRIEND_INFO_CHANGE p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::FriendInfoChange(p.targetID, p.byChangeType, p.dwChangeValue);
+    CQelSLEventGenerator::FriendInfoChange(p.targetID, p.byChangeType, p.dwChangeValue);
 }
 
 namespace vyrchatpackethandler_detail {
@@ -418,11 +387,8 @@ CQelBodyWriter RecordBytes(const Record& record)
 } // namespace vyrchatpackethandler_detail
 
 // The guild record; its notice rides in it, up to its first 0 unit.
-void PacketHandler_TUGuild_Info(void* data, int length)
+void PacketHandler_TUGuild_Info(const sTU_GUILD_INFO& p)
 {
-    sTU_GUILD_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const sGUILD_INFO& info = p.guildInfo;
     const auto units = static_cast<std::uint32_t>(std::min(info.awchNotice.View().size(), vch::kNoticeUnits));
     CQelSLEventGenerator::SLGuildEvent(22, units, info.awchNoticeWriter.units.data(), info.awchNotice.units.data());
@@ -431,11 +397,8 @@ void PacketHandler_TUGuild_Info(void* data, int length)
 
 // The avatar's own record comes without its position: the area is the one
 // its character's summary in the lobby names.
-void PacketHandler_TUGuild_MemberInfo(void* data, int length)
+void PacketHandler_TUGuild_MemberInfo(const sTU_GUILD_MEMBER_INFO& p)
 {
-    sTU_GUILD_MEMBER_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SLGuildEvent(1, 0xFFFFFFFF, vch::RecordBytes(p.guildMemberInfo).Data(), nullptr);
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     const std::uint32_t me = sl && sl->GetAvatarInfo() ? sl->GetAvatarInfo()->sCharPf.charId : 0xFFFFFFFF;
@@ -458,11 +421,8 @@ void PacketHandler_TUGuild_MemberInfo(void* data, int length)
     CQelSLEventGenerator::SLGuildEvent(10, me, &area, nullptr);
 }
 
-void PacketHandler_TUGuild_Member_Joined_Nfy(void* data, int length)
+void PacketHandler_TUGuild_Member_Joined_Nfy(const sTU_GUILD_MEMBER_JOINED_NFY& p)
 {
-    sTU_GUILD_MEMBER_JOINED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SLGuildEvent(1, 0xFFFFFFFF, vch::RecordBytes(p.guildMemberInfo).Data(), nullptr);
     vch::FriendMessage("DST_GUILD_NEW_MEMBER", vch::Name(p.guildMemberInfo.wszMemberName));
 }
@@ -473,46 +433,32 @@ void PacketHandler_TUGuild_Disband_Nfy(void*, int)
     CQelSLEventGenerator::FormatSysMsg(vch::kNoSerial, "DST_GUILD_DISBAND", 0, L"");
 }
 
-void PacketHandler_TUGuild_Member_Left_Nfy(void* data, int length)
+void PacketHandler_TUGuild_Member_Left_Nfy(const sTU_GUILD_MEMBER_LEFT_NFY& p)
 {
-    sTU_GUILD_MEMBER_LEFT_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     vch::MemberAlarm("DST_GUILD_LEAVE_MEMBER", p.targetMemberCharId);
     CQelSLEventGenerator::SLGuildEvent(2, p.targetMemberCharId, nullptr, nullptr);
 }
 
-void PacketHandler_TUGuild_Member_Kicked_Out_Nfy(void* data, int length)
+void PacketHandler_TUGuild_Member_Kicked_Out_Nfy(const sTU_GUILD_MEMBER_KICKED_OUT_NFY& p)
 {
-    sTU_GUILD_MEMBER_KICKED_OUT_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     vch::MemberAlarm("DST_GUILD_KICKOUT_MEMBER", p.targetMemberCharId);
     CQelSLEventGenerator::SLGuildEvent(2, p.targetMemberCharId, nullptr, nullptr);
 }
 
-void PacketHandler_TUGuild_MemberOnlineNfy(void* data, int length)
+void PacketHandler_TUGuild_MemberOnlineNfy(const sTU_GUILD_MEMBER_ONLINE_NFY& p)
 {
-    sTU_GUILD_MEMBER_ONLINE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     vch::MemberAlarm("DST_GUILD_ONLINE_MEMBER", p.memberCharId);
     CQelSLEventGenerator::SLGuildEvent(15, p.memberCharId, &p.newMapNameTblidx, nullptr);
 }
 
-void PacketHandler_TUGuild_MemberOfflineNfy(void* data, int length)
+void PacketHandler_TUGuild_MemberOfflineNfy(const sTU_GUILD_MEMBER_OFFLINE_NFY& p)
 {
-    sTU_GUILD_MEMBER_OFFLINE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLGuildEvent(16, p.targetMemberCharId, nullptr, nullptr);
+    CQelSLEventGenerator::SLGuildEvent(16, p.targetMemberCharId, nullptr, nullptr);
 }
 
 // The writer's name, then as many of the notice's units as its count and the body both hold, at most 256.
-void PacketHandler_TUGuild_changeNotice_Nfy(void* data, int length)
+void PacketHandler_TUGuild_changeNotice_Nfy(const sTU_GUILD_CHANGE_NOTICE_NFY& p)
 {
-    sTU_GUILD_CHANGE_NOTICE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SLGuildEvent(22, static_cast<std::uint32_t>(p.awchNotice.size()), p.awchCharName.units.data(),
                                        p.awchNotice.begin());
     if (CQelGuild* guild = vch::Guild(); guild && guild->IsHaveGroup())

@@ -44,6 +44,16 @@ bool Vyr_ReadPacket(Packet& packet, const void* data, int length)
     return true;
 }
 
+// The entry of a row that names its layout: the body read through it, then
+// the handler with the packet; a body the layout refuses goes no further.
+template <class Packet, void (*Handler)(const Packet&)>
+void Vyr_HandlePacket(void* data, int length)
+{
+    Packet packet;
+    if (Vyr_ReadPacket(packet, data, length))
+        Handler(packet);
+}
+
 // A field of a variable block that starts with its length: one byte below
 // 128, else the low 7 bits of that byte plus 128 times the next. None when
 // the offset or the field's bytes lie outside the block.

@@ -58,11 +58,8 @@ void PacketHandler_GUDurationItemBuyRes(void* data, int length)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_DURATION_ITEM_BUY_RES));
 }
 
-void PacketHandler_GUItemExpiredNfy(void* data, int length)
+void PacketHandler_GUItemExpiredNfy(const sGU_ITEM_EXPIRED_NFY& p)
 {
-    sGU_ITEM_EXPIRED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(p.hItem));
     CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
     if (!attr)
@@ -118,11 +115,8 @@ void PacketHandler_GUCashItemInfoRes(void* data, int length)
         CVyrEventGenerator::QMXShopEventItemInfoRes();
 }
 
-void PacketHandler_GUCashItemInfo(void* data, int length)
+void PacketHandler_GUCashItemInfo(const sGU_CASHITEM_INFO& p)
 {
-    sGU_CASHITEM_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     std::vector<sCASHITEM_BRIEF> records;
     for (const WireRaw<sCASHITEM_BRIEF>& record : p.aInfo)
         records.push_back(record.value);
@@ -154,11 +148,9 @@ void PacketHandler_GUCashItemAddNfy(void* data, int length)
         CVyrEventGenerator::QMXShopEventItemAddNfy(&p.sInfo.value);
 }
 
-void PacketHandler_GUCashItemDelNfy(void* data, int length)
+void PacketHandler_GUCashItemDelNfy(const sGU_CASHITEM_DEL_NFY& p)
 {
-    sGU_CASHITEM_DEL_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::QMXShopEventItemDelNfy(p.qwProductId);
+    CVyrEventGenerator::QMXShopEventItemDelNfy(p.qwProductId);
 }
 
 void PacketHandler_GUCashItemBuyRes(void* data, int length)

@@ -85,46 +85,33 @@ void Energy(std::uint32_t handle, std::uint32_t ep, std::uint32_t maxEp)
 
 namespace cu = vyrcharupdatepackethandler_detail;
 
-void PacketHandler_GSCharUpdateLp(void* data, int length)
+void PacketHandler_GSCharUpdateLp(const sGU_UPDATE_CHAR_LP& p)
 {
-    sGU_UPDATE_CHAR_LP p;
-    if (Vyr_ReadPacket(p, data, length))
-        cu::Life(p.hSubject, p.dwSyncId, p.dwCurLP, p.dwMaxLP);
+    cu::Life(p.hSubject, p.dwSyncId, p.dwCurLP, p.dwMaxLP);
 }
 
-void PacketHandler_GSCharUpdateEp(void* data, int length)
+void PacketHandler_GSCharUpdateEp(const sGU_UPDATE_CHAR_EP& p)
 {
-    sGU_UPDATE_CHAR_EP p;
-    if (Vyr_ReadPacket(p, data, length))
-        cu::Energy(p.hSubject, p.wCurEP, p.wMaxEP);
+    cu::Energy(p.hSubject, p.wCurEP, p.wMaxEP);
 }
 
-void PacketHandler_GSCharUpdateLpEp(void* data, int length)
+void PacketHandler_GSCharUpdateLpEp(const sGU_UPDATE_CHAR_LP_EP& p)
 {
-    sGU_UPDATE_CHAR_LP_EP p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     cu::Life(p.hSubject, p.dwSyncId, p.dwCurLP, p.dwMaxLP);
     cu::Energy(p.hSubject, p.wCurEP, p.wMaxEP);
 }
 
 void PacketHandler_GSCharRefreshLpEp(void*, int) {}
 
-void PacketHandler_GSCharUpdateRp(void* data, int length)
+void PacketHandler_GSCharUpdateRp(const sGU_UPDATE_CHAR_RP& p)
 {
-    sGU_UPDATE_CHAR_RP p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CVyrEventGenerator::UpdateRP(cu::AvatarHandle(), p.wCurRP, p.wMaxRP);
     if (CQelSobAvatar* avatar = cu::Avatar())
         Logic_SetRp(avatar, p.wCurRP, p.wMaxRP);
 }
 
-void PacketHandler_GSCharUpdateRpBall(void* data, int length)
+void PacketHandler_GSCharUpdateRpBall(const sGU_UPDATE_CHAR_RP_BALL& p)
 {
-    sGU_UPDATE_CHAR_RP_BALL p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     const int max = global && global->GetAvatarInfo() ? global->GetAvatarInfo()->byMaxRpStock : 0;
     CVyrEventGenerator::UpdateRPStock(cu::AvatarHandle(), p.byCurRPBall, max, p.bDropByTime != 0);
@@ -132,22 +119,16 @@ void PacketHandler_GSCharUpdateRpBall(void* data, int length)
         Logic_SetRpStock(avatar, p.byCurRPBall);
 }
 
-void PacketHandler_GSCharUpdateRpBallMax(void* data, int length)
+void PacketHandler_GSCharUpdateRpBallMax(const sGU_UPDATE_CHAR_RP_BALL_MAX& p)
 {
-    sGU_UPDATE_CHAR_RP_BALL_MAX p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CVyrEventGenerator::UpdateRPStock(cu::AvatarHandle(), global ? global->GetRpStock() : 0, p.byMaxRPBall, false);
     if (CQelSobAvatar* avatar = cu::Avatar())
         Logic_SetRpStockMax(avatar, p.byMaxRPBall);
 }
 
-void PacketHandler_GSCharUpdateExp(void* data, int length)
+void PacketHandler_GSCharUpdateExp(const sGU_UPDATE_CHAR_EXP& p)
 {
-    sGU_UPDATE_CHAR_EXP p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hSubject);
     if (!sob) {
         RWS_WARNING(false, "PacketHandler_GSCharUpdateExp => invalid handle (" << p.hSubject);
@@ -157,11 +138,8 @@ void PacketHandler_GSCharUpdateExp(void* data, int length)
     CVyrEventGenerator::UpdateExp(p.dwIncreasedExp, p.dwAcquisitionExp, p.dwBonusExp);
 }
 
-void PacketHandler_GSCharUpdateLevel(void* data, int length)
+void PacketHandler_GSCharUpdateLevel(const sGU_UPDATE_CHAR_LEVEL& p)
 {
-    sGU_UPDATE_CHAR_LEVEL p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hSubject);
     if (!sob) {
         RWS_WARNING(false, "PacketHandler_GSCharUpdateLevel => invalid handle (" << p.hSubject);
@@ -186,37 +164,27 @@ void PacketHandler_GSCharUpdateLevel(void* data, int length)
     Logic_SetMaxExp(sob, p.dwMaxExpInThisLevel);
 }
 
-void PacketHandler_GSCharUpdateSpeed(void* data, int length)
+void PacketHandler_GSCharUpdateSpeed(const sGU_UPDATE_CHAR_SPEED& p)
 {
-    sGU_UPDATE_CHAR_SPEED p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hSubject)))
         Logic_SetSpeed(actor, p.fWalkSpeed, p.fRunSpeed);
 }
 
-void PacketHandler_GSChildAdultSwitchedNfy(void* data, int length)
+void PacketHandler_GSChildAdultSwitchedNfy(const sGU_CHILD_ADULT_SWITCHED_NFY& p)
 {
-    sGU_CHILD_ADULT_SWITCHED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SobChangeAdult(p.hSubject, p.bIsAdult);
     if (p.hSubject == cu::AvatarHandle())
         CQelSLEventGenerator::SysMsg(0xFFFFFFFF, p.bIsAdult == 1 ? "DST_CHAR_GROWN_UP" : "DST_CHAR_GROWN_DOWN", 0);
 }
 
-void PacketHandler_GSAvatarCharTitleSelectNfy(void* data, int length)
+void PacketHandler_GSAvatarCharTitleSelectNfy(const sGU_AVATAR_CHAR_TITLE_SELECT_NFY& p)
 {
-    sGU_AVATAR_CHAR_TITLE_SELECT_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::EventSobCharTitleSelectNfy(p.tblidxTitle, p.hSubject);
+    CQelSLEventGenerator::EventSobCharTitleSelectNfy(p.tblidxTitle, p.hSubject);
 }
 
-void PacketHandler_GUCharRefreshBattleAttributeModifier(void* data, int length)
+void PacketHandler_GUCharRefreshBattleAttributeModifier(const sGU_CHAR_REFRESH_BATTLE_ATTRIBUTE_MODIFIER& p)
 {
-    sGU_CHAR_REFRESH_BATTLE_ATTRIBUTE_MODIFIER p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::CharRefreshBattleAttributeModifier(p.hSubject, p.afModifier.items);
+    CQelSLEventGenerator::CharRefreshBattleAttributeModifier(p.hSubject, p.afModifier.items);
 }
 
 void PacketHandler_GUCharRankPointResetNfy(void*, int)
@@ -224,21 +192,15 @@ void PacketHandler_GUCharRankPointResetNfy(void*, int)
     CQelSLEventGenerator::CharRankPointResetNfy();
 }
 
-void PacketHandler_GSCharUpdateAnimSpeed(void* data, int length)
+void PacketHandler_GSCharUpdateAnimSpeed(const sGU_UPDATE_CHAR_ATTACK_SPEEDRATE& p)
 {
-    sGU_UPDATE_CHAR_ATTACK_SPEEDRATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint16_t rate = p.wAttackSpeedRate;
     if (auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hSubject)); actor && rate != 0)
         Logic_SetAttackAnimSpeed(actor, 1000.0f / rate);
 }
 
-void PacketHandler_GSCharUpdateItemEquip(void* data, int length)
+void PacketHandler_GSCharUpdateItemEquip(const sGU_UPDATE_ITEM_EQUIP& p)
 {
-    sGU_UPDATE_ITEM_EQUIP p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hSubject);
     if (!sob)
         return;
@@ -249,25 +211,18 @@ void PacketHandler_GSCharUpdateItemEquip(void* data, int length)
                                               item.byBattleAttribute);
 }
 
-void PacketHandler_GSCharUpdateCondition(void* data, int length)
+void PacketHandler_GSCharUpdateCondition(const sGU_UPDATE_CHAR_CONDITION& p)
 {
-    sGU_UPDATE_CHAR_CONDITION p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobServerUpdateCondition(p.hSubject, p.qwCharConditionFlag);
+    CQelSLEventGenerator::SobServerUpdateCondition(p.hSubject, p.qwCharConditionFlag);
 }
 
-void PacketHandler_GSCharUpdateAspect(void* data, int length)
+void PacketHandler_GSCharUpdateAspect(const sGU_UPDATE_CHAR_ASPECT_STATE& p)
 {
-    sGU_UPDATE_CHAR_ASPECT_STATE p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobServerUpdateAspect(p.hSubject, p.aspectState.value);
+    CQelSLEventGenerator::SobServerUpdateAspect(p.hSubject, p.aspectState.value);
 }
 
-void PacketHandler_GSCharUpdateKolda(void* data, int length)
+void PacketHandler_GSCharUpdateKolda(const sGU_UPDATE_CHAR_KOLDA& p)
 {
-    sGU_UPDATE_CHAR_KOLDA p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint32_t money = p.dwKolda;
     const std::uint8_t reason = p.byChangeType;
     if (p.bIsPickUp == 1) {
@@ -285,18 +240,13 @@ void PacketHandler_GSCharUpdateKolda(void* data, int length)
     Logic_SetKolda(money);
 }
 
-void PacketHandler_GSCharUpdateTrevikPoint(void* data, int length)
+void PacketHandler_GSCharUpdateTrevikPoint(const sGU_UPDATE_CHAR_TREVIK_POINT& p)
 {
-    sGU_UPDATE_CHAR_TREVIK_POINT p;
-    if (Vyr_ReadPacket(p, data, length))
-        Logic_SetTrevikPoint(p.dwTrevikPoint);
+    Logic_SetTrevikPoint(p.dwTrevikPoint);
 }
 
-void PacketHandler_GSAvatarAttrUpdate(void* data, int length)
+void PacketHandler_GSAvatarAttrUpdate(const sGU_AVATAR_ATTRIBUTE_UPDATE& p)
 {
-    sGU_AVATAR_ATTRIBUTE_UPDATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hHandle);
     if (!sob)
         return;
@@ -304,31 +254,22 @@ void PacketHandler_GSAvatarAttrUpdate(void* data, int length)
     Logic_SetStatus(sob, p.byAttributeTotalCount, packed.data(), packed.size());
 }
 
-void PacketHandler_GUCharUpdateHonor(void* data, int length)
+void PacketHandler_GUCharUpdateHonor(const sGU_UPDATE_CHAR_REPUTATION& p)
 {
-    sGU_UPDATE_CHAR_REPUTATION p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (CQelSobAvatar* avatar = cu::Avatar())
         Logic_SetReputation(avatar, p.dwReputation);
 }
 
 // The flight and the interface read the flag from the globals; the dialogs hear the change.
-void PacketHandler_GUCharIsBattleCombating(void* data, int length)
+void PacketHandler_GUCharIsBattleCombating(const sGU_CHAR_IS_BATTLE_COMBATING& p)
 {
-    sGU_CHAR_IS_BATTLE_COMBATING p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         global->SetCombatMode(p.bIsBattle);
     CVyrEventGenerator::BattleCombatMode(p.bIsBattle != 0);
 }
 
-void PacketHandler_GSConvertClass(void* data, int length)
+void PacketHandler_GSConvertClass(const sGU_CHAR_CONVERT_CLASS& p)
 {
-    sGU_CHAR_CONVERT_CLASS p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.hSubject == cu::AvatarHandle())
         CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_CHANGE_CLASS", 0,
                                            static_cast<int>(Logic_GetPlayerClass(cu::Avatar())),
@@ -337,11 +278,8 @@ void PacketHandler_GSConvertClass(void* data, int length)
 }
 
 // No lock waits for this reply.
-void PacketHandler_GSCharBindRes(void* data, int length)
+void PacketHandler_GSCharBindRes(const sGU_CHAR_BIND_RES& p)
 {
-    sGU_CHAR_BIND_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_CHAR_BIND_RES));
         return;
@@ -381,11 +319,9 @@ void PacketHandler_GSCharStateWrong(void* data, int length)
     CVyrEventGenerator::SayMessage(7, L"", static_cast<std::uint16_t>(line.size()), line.c_str(), 0xFFFFFFFF, 255);
 }
 
-void PacketHandler_GSPartySelectStateNfy(void* data, int length)
+void PacketHandler_GSPartySelectStateNfy(const sGU_PARTY_SELECT_STATE_NFY& p)
 {
-    sGU_PARTY_SELECT_STATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::EventPartySelectState(p.hTarget, p.bySelectState);
+    CQelSLEventGenerator::EventPartySelectState(p.hTarget, p.bySelectState);
 }
 
 void PacketHandler_GSPartySelectStateRes(void* data, int length)
@@ -397,19 +333,13 @@ void PacketHandler_GSPartySelectStateRes(void* data, int length)
         CQelSLEventGenerator::EventPartySelectState(cu::AvatarHandle(), p.bySelectState);
 }
 
-void PacketHandler_GSPartySelectStateInitNfy(void* data, int length)
+void PacketHandler_GSPartySelectStateInitNfy(const sGU_PARTY_SELECT_STATE_INIT_NFY& p)
 {
-    sGU_PARTY_SELECT_STATE_INIT_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::EventPartySelectStateInit(p.bySelectState, p.dwTime, p.bFlag != 0);
+    CQelSLEventGenerator::EventPartySelectStateInit(p.bySelectState, p.dwTime, p.bFlag != 0);
 }
 
-void PacketHandler_GSUltimateDungeonEnterRes(void* data, int length)
+void PacketHandler_GSUltimateDungeonEnterRes(const sGU_ULTIMATE_DUNGEON_ENTER_RES& p)
 {
-    Vyr_UnlockReply(GU_ULTIMATE_DUNGEON_ENTER_RES);
-    sGU_ULTIMATE_DUNGEON_ENTER_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_ULTIMATE_DUNGEON_ENTER_RES));
         return;
@@ -427,11 +357,9 @@ void PacketHandler_GSBattleDungeonLeaveRes(void* data, int)
     Vyr_ReplyFailed(data, GU_BATTLE_DUNGEON_LEAVE_RES);
 }
 
-void PacketHandler_GSBattleDungeonStateUpdateNfy(void* data, int length)
+void PacketHandler_GSBattleDungeonStateUpdateNfy(const sGU_BATTLE_DUNGEON_STATE_UPATE_NFY& p)
 {
-    sGU_BATTLE_DUNGEON_STATE_UPATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::EventBattleDungeonStateUpdate(p.byState, p.adwValue[0], p.adwValue[1], p.adwValue[2]);
+    CQelSLEventGenerator::EventBattleDungeonStateUpdate(p.byState, p.adwValue[0], p.adwValue[1], p.adwValue[2]);
 }
 
 void PacketHandler_GSBattleDungeonStageClearNfy(void*, int)
@@ -439,11 +367,9 @@ void PacketHandler_GSBattleDungeonStageClearNfy(void*, int)
     CQelSLEventGenerator::EventBattleDungeonStageClear();
 }
 
-void PacketHandler_GSBattleDungeonLimitTimeStartNfy(void* data, int length)
+void PacketHandler_GSBattleDungeonLimitTimeStartNfy(const sGU_BATTLE_DUNGEON_LIMIT_TIME_START_NFY& p)
 {
-    sGU_BATTLE_DUNGEON_LIMIT_TIME_START_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::EventBattleDungeonLimitTime(p.dwLimitTime, true);
+    CQelSLEventGenerator::EventBattleDungeonLimitTime(p.dwLimitTime, true);
 }
 
 void PacketHandler_GSBattleDungeonLimitTimeEndNfy(void*, int)

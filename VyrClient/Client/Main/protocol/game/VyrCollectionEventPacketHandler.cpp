@@ -13,11 +13,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrShared/VyrWire/packets/VyrCollectionEventPackets.h"
 
-void PacketHandler_GUZRXSchedule(void* data, int length)
+void PacketHandler_GUZRXSchedule(const sGU_WISHGEM_SCHEDULE_INFO& p)
 {
-    sGU_WISHGEM_SCHEDULE_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     SVyrZRXSchedule schedule{};
     // The kept block holds the flag and the value as one little-endian word.
     schedule.wSeason = static_cast<std::uint16_t>(p.bySeason | p.byValue << 8);
@@ -33,37 +30,25 @@ void PacketHandler_GUZRXSchedule(void* data, int length)
 }
 
 // The altar's answers go to the collection concept and its dialogs, which judge the result.
-void PacketHandler_GUZRXCheckRes(void* data, int length)
+void PacketHandler_GUZRXCheckRes(const sGU_WISHGEM_CHECK_RES& p)
 {
-    Vyr_UnlockReply(GU_WISHGEM_CHECK_RES);
-    sGU_WISHGEM_CHECK_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::ZRXCheck_Res(p.wResultCode, p.hObject);
+    CQelSLEventGenerator::ZRXCheck_Res(p.wResultCode, p.hObject);
 }
 
-void PacketHandler_GUZRXRewardRes(void* data, int length)
+void PacketHandler_GUZRXRewardRes(const sGU_WISHGEM_REWARD_RES& p)
 {
-    Vyr_UnlockReply(GU_WISHGEM_REWARD_RES);
-    sGU_WISHGEM_REWARD_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::ZRXReward_Res(p.wResultCode, p.hObject);
+    CQelSLEventGenerator::ZRXReward_Res(p.wResultCode, p.hObject);
 }
 
-void PacketHandler_GUZRXCollectNfy(void* data, int length)
+void PacketHandler_GUZRXCollectNfy(const sGU_WISHGEM_COLLECT_NFY& p)
 {
-    sGU_WISHGEM_COLLECT_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::ZRXCollect_Nfy(p.wValue, p.hObject);
+    CQelSLEventGenerator::ZRXCollect_Nfy(p.wValue, p.hObject);
 }
 
 // ---- the dice
 
-void PacketHandler_GUDiceRollRes(void* data, int length)
+void PacketHandler_GUDiceRollRes(const sGU_DICE_ROLL_RES& p)
 {
-    Vyr_UnlockReply(GU_DICE_ROLL_RES);
-    sGU_DICE_ROLL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "GU_DICE_ROLL_RES");
         return;
@@ -71,9 +56,7 @@ void PacketHandler_GUDiceRollRes(void* data, int length)
     CVyrEventGenerator::DiceResult(Logic_GetAvatarHandle(), 0, p.byDice);
 }
 
-void PacketHandler_GUDiceRolledNfy(void* data, int length)
+void PacketHandler_GUDiceRolledNfy(const sGU_DICE_ROLLED_NFY& p)
 {
-    sGU_DICE_ROLLED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::DiceResult(p.hPlayer, 0, p.byDice);
+    CVyrEventGenerator::DiceResult(p.hPlayer, 0, p.byDice);
 }

@@ -43,11 +43,9 @@ void PacketHandler_GSCharDirectPlay(void* data, int length)
         cinematic->SetSkippable(1);
 }
 
-void PacketHandler_GSCharDirectPlayCancelNfy(void* data, int length)
+void PacketHandler_GSCharDirectPlayCancelNfy(const sGU_CHAR_DIRECT_PLAY_CANCEL_NFY& p)
 {
-    sGU_CHAR_DIRECT_PLAY_CANCEL_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelPLEventGenerator::EventDirectPlayCancel(p.hSubject);
+    CQelPLEventGenerator::EventDirectPlayCancel(p.hSubject);
 }
 
 void PacketHandler_GSCharDirectPlayEnd(void*, int)

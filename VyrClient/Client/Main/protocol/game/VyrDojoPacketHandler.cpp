@@ -206,11 +206,9 @@ void PacketHandler_GSDojo_ScrambleResponseRes(void* data, int length)
         Vyr_ShowResult(p.wResultCode, "GU_DOJO_SCRAMBLE_RESPONSE_RES");
 }
 
-void PacketHandler_GSDojo_ScrambleRes(void* data, int length)
+void PacketHandler_GSDojo_ScrambleRes(const sGU_DOJO_SCRAMBLE_RES& p)
 {
-    sGU_DOJO_SCRAMBLE_RES p;
-    if (vdh::GameSucceeded(p, data, length, "GU_DOJO_SCRAMBLE_RES"))
-        vdh::Alarm("DST_DOJO_ASK_SCRAMBLE");
+    vdh::Alarm("DST_DOJO_ASK_SCRAMBLE");
 }
 
 void PacketHandler_GSDojo_LevelChangedNfy(void* data, int length)
@@ -252,11 +250,8 @@ void PacketHandler_GSDojo_SealCurrentStateNfy(void* data, int length)
                                         nullptr);
 }
 
-void PacketHandler_GSDojo_MarkChangedNfy(void* data, int length)
+void PacketHandler_GSDojo_MarkChangedNfy(const sGU_DOJO_MARK_CHANGED_NFY& p)
 {
-    sGU_DOJO_MARK_CHANGED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelPLDojoContainer* dojos = vdh::DojoContainer();
     if (!dojos)
         return;
@@ -287,28 +282,20 @@ void PacketHandler_GSDojo_ScrambleShiftStateNfy(void* data, int length)
         vdh::Alarm("DST_DOJO_SCRAMBLE_CHANGE_SEAL_OWNER", vdh::Text(p.wszGuildName), seal);
 }
 
-void PacketHandler_GSDogi_CreateRes(void* data, int length)
+void PacketHandler_GSDogi_CreateRes(const sGU_DOGI_CREATE_RES& p)
 {
-    sGU_DOGI_CREATE_RES p;
-    if (!vdh::GameSucceeded(p, data, length, "GU_DOGI_CREATE_RES"))
-        return;
     vdh::Alarm("DST_DOGI_CHANGED");
     CQelSLEventGenerator::SLGuildEvent(vdh::kGuildUniformChanged, vdh::kNone, nullptr, nullptr);
 }
 
-void PacketHandler_GSDogi_ChangeRes(void* data, int length)
+void PacketHandler_GSDogi_ChangeRes(const sGU_DOGI_CHANGE_RES& p)
 {
-    sGU_DOGI_CHANGE_RES p;
-    if (vdh::GameSucceeded(p, data, length, "GU_DOGI_CHANGE_RES"))
-        CQelSLEventGenerator::SLGuildEvent(vdh::kGuildUniformChanged, vdh::kNone, nullptr, nullptr);
+    CQelSLEventGenerator::SLGuildEvent(vdh::kGuildUniformChanged, vdh::kNone, nullptr, nullptr);
 }
 
 // The avatar's own guild keeps the colours; the player shows the guild's.
-void PacketHandler_GSDogi_UpdateNfy(void* data, int length)
+void PacketHandler_GSDogi_UpdateNfy(const sGU_DOGI_UPDATE_NFY& p)
 {
-    sGU_DOGI_UPDATE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr;
     if (avatar && guild && avatar->GetSerialID() == p.hPc && guild->GetGuildID() == p.guildId) {
@@ -342,11 +329,8 @@ void PacketHandler_TUDojo_CreateNfy(void*, int)
         vdh::ColorWholeGuild(guild->GetDojoDogiColorIndex());
 }
 
-void PacketHandler_TUDojo_DestoryNfy(void* data, int length)
+void PacketHandler_TUDojo_DestoryNfy(const sTU_DOJO_DESTORY_NFY& p)
 {
-    sTU_DOJO_DESTORY_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (!SLFindTableRecord<sDOJO_TBLDAT>(CTableContainer::TABLE_DOJO, p.dojoTblidx)) {
         RWS_WARNING(false, "Not exist dojo table of index : " << p.dojoTblidx);
         return;
@@ -358,11 +342,8 @@ void PacketHandler_TUDojo_DestoryNfy(void* data, int length)
         vdh::ColorWholeGuild(guild->GetGuildDogiColorIndex());
 }
 
-void PacketHandler_TUDojo_NoticeChangeNfy(void* data, int length)
+void PacketHandler_TUDojo_NoticeChangeNfy(const sTU_DOJO_NOTICE_CHANGE_NFY& p)
 {
-    sTU_DOJO_NOTICE_CHANGE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     constexpr std::uint16_t kMaxUnits = 256;
     const std::wstring notice = Vyr_NoticeText(p.awchNotice.View(), std::min(p.wNoticeLengthInUnicode, kMaxUnits));
     const std::wstring writer = vdh::Text(p.wszCharName);
@@ -370,22 +351,17 @@ void PacketHandler_TUDojo_NoticeChangeNfy(void* data, int length)
                                     const_cast<wchar_t*>(notice.c_str()), nullptr);
 }
 
-void PacketHandler_TUDojo_BriefNfy(void* data, int length)
+void PacketHandler_TUDojo_BriefNfy(const sTU_DOJO_BRIEF_NFY& p)
 {
-    sTU_DOJO_BRIEF_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     sVYR_DOJO_BRIEF brief{p.guildId, p.dojoTblidx, p.byLevel, {}};
     std::memcpy(brief.abyEmblem, p.abyEmblem.bytes.data(), sizeof brief.abyEmblem);
     CQelSLEventGenerator::DojoEvent(vdh::kBrief, vdh::kNone, &brief, nullptr, nullptr);
 }
 
 // The challenge asks the dojo's master; the answer goes back from the message-box manager.
-void PacketHandler_TUDojo_ScrambleNfy(void* data, int length)
+void PacketHandler_TUDojo_ScrambleNfy(const sTU_DOJO_SCRAMBLE_NFY& p)
 {
-    sTU_DOJO_SCRAMBLE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vdh::Alarm("DST_DOJO_SCRAMBLE_ACCEPT_CHALLENGE", vdh::Text(p.wszGuildName), vdh::kScramblePrice);
+    vdh::Alarm("DST_DOJO_SCRAMBLE_ACCEPT_CHALLENGE", vdh::Text(p.wszGuildName), vdh::kScramblePrice);
 }
 
 void PacketHandler_TUDojo_AddTolvarSeedAddRes(void* data, int length)
@@ -417,11 +393,9 @@ void PacketHandler_TUDojo_NoticeChangeRes(void* data, int length)
     CVyrEventGenerator::DialogPostEvent(13, 0, 0, 0, 0, vdh::kNone, vdh::kNone);
 }
 
-void PacketHandler_TUDojo_ScrambleInformNfy(void* data, int length)
+void PacketHandler_TUDojo_ScrambleInformNfy(const sTU_DOJO_SCRAMBLE_INFORM_NFY& p)
 {
-    sTU_DOJO_SCRAMBLE_INFORM_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::DojoState(p.dojoTblidx, p.byState, p.tmNextStepTime);
+    CQelSLEventGenerator::DojoState(p.dojoTblidx, p.byState, p.tmNextStepTime);
 }
 
 void PacketHandler_TUDojo_ScrambleRejectNfy(void*, int)
@@ -429,11 +403,8 @@ void PacketHandler_TUDojo_ScrambleRejectNfy(void*, int)
     vdh::Alarm("DST_DOJO_REJECT_SCRAMBLE");
 }
 
-void PacketHandler_TUDojo_ScramblePointNfy(void* data, int length)
+void PacketHandler_TUDojo_ScramblePointNfy(const sTU_DOJO_SCRAMBLE_POINT_NFY& p)
 {
-    sTU_DOJO_SCRAMBLE_POINT_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     // The dojo record reads the points from the record's start, the dojo index first.
     CQelBodyWriter points;
     points.Write(p.dojoTblidx);
@@ -457,11 +428,8 @@ void PacketHandler_TUDojo_ScrambleReceiveNfy(void* data, int length)
     CQelSLEventGenerator::DojoEvent(vdh::kScrambleAccepted, p.dojoTblidx, p.rest.bytes.data(), nullptr, nullptr);
 }
 
-void PacketHandler_TUDojo_ScrambleReceiveInfoNfy(void* data, int length)
+void PacketHandler_TUDojo_ScrambleReceiveInfoNfy(const sTU_DOJO_SCRAMBLE_RECEIVE_INFO_NFY& p)
 {
-    sTU_DOJO_SCRAMBLE_RECEIVE_INFO_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring defName = vdh::Text(p.wszDefGuildName), attName = vdh::Text(p.wszAttGuildName);
     CQelSLEventGenerator::ScrambleDefaultInfo(p.dojoTblidx, p.defGuildId, p.attGuildId, defName.c_str(),
                                               attName.c_str(), p.abyDefEmblem.bytes.data(),
@@ -476,9 +444,7 @@ void PacketHandler_TUDojo_ScrambleRewardNfy(void* data, int length)
                                         nullptr);
 }
 
-void PacketHandler_TUDojo_ScrambleResultNfy(void* data, int length)
+void PacketHandler_TUDojo_ScrambleResultNfy(const sTU_DOJO_SCRAMBLE_RESULT_NFY& p)
 {
-    sTU_DOJO_SCRAMBLE_RESULT_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::DojoEvent(vdh::kScrambleResult, p.dojoTblidx, nullptr, nullptr, nullptr);
+    CQelSLEventGenerator::DojoEvent(vdh::kScrambleResult, p.dojoTblidx, nullptr, nullptr, nullptr);
 }

@@ -110,19 +110,14 @@ void FreePvpZone(std::uint32_t handle, std::uint8_t inside)
 
 namespace vfb = vyrfreebattlepackethandler_detail;
 
-void PacketHandler_GSFreeBattleChallengeRes(void* data, int length)
+void PacketHandler_GSFreeBattleChallengeRes(const sGU_FREEBATTLE_CHALLENGE_RES& p)
 {
-    Vyr_UnlockReply(GU_FREEBATTLE_CHALLENGE_RES);
-    sGU_FREEBATTLE_CHALLENGE_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_FREEBATTLE_CHALLENGE_RES");
 }
 
-void PacketHandler_GSFreeBattleAcceptReq(void* data, int length)
+void PacketHandler_GSFreeBattleAcceptReq(const sGU_FREEBATTLE_ACCEPT_REQ& p)
 {
-    sGU_FREEBATTLE_ACCEPT_REQ p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (global)
         global->m_hTradeRequester = p.hChallenger;
@@ -142,11 +137,8 @@ void PacketHandler_GSFreeBattleAcceptReq(void* data, int length)
     vfb::ClearAsker();
 }
 
-void PacketHandler_GSFreeBattleCancelNfy(void* data, int length)
+void PacketHandler_GSFreeBattleCancelNfy(const sGU_FREEBATTLE_CANCEL_NFY& p)
 {
-    sGU_FREEBATTLE_CANCEL_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     vfb::ClearAsker();
     if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_FREEBATTLE_CHALLENGE_RES");
@@ -177,11 +169,8 @@ void PacketHandler_GSFreeBattleInSideNfy(void*, int)
     CVyrEventGenerator::TimeFixedNotifyMessage(0, "DST_FREEPVP_OUTSIDE_STAGE", nullptr);
 }
 
-void PacketHandler_GSFreeBattleEndNfy(void* data, int length)
+void PacketHandler_GSFreeBattleEndNfy(const sGU_FREEBATTLE_END_NFY& p)
 {
-    sGU_FREEBATTLE_END_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const wchar_t* avatar = Logic_GetAvatarName();
     const std::wstring me = avatar ? avatar : L"";
     if (p.byOutcome == 0)
@@ -196,16 +185,12 @@ void PacketHandler_GSFreeBattleEndNfy(void* data, int length)
     CQelSLEventGenerator::TSFreeBattle();
 }
 
-void PacketHandler_GSWorldFreePvpZoneEnteredNfy(void* data, int length)
+void PacketHandler_GSWorldFreePvpZoneEnteredNfy(const sGU_WORLD_FREE_PVP_ZONE_ENTERED_NFY& p)
 {
-    sGU_WORLD_FREE_PVP_ZONE_ENTERED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vfb::FreePvpZone(p.hObject, 1);
+    vfb::FreePvpZone(p.hObject, 1);
 }
 
-void PacketHandler_GSWorldFreePvpZoneLeftNfy(void* data, int length)
+void PacketHandler_GSWorldFreePvpZoneLeftNfy(const sGU_WORLD_FREE_PVP_ZONE_LEFT_NFY& p)
 {
-    sGU_WORLD_FREE_PVP_ZONE_LEFT_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vfb::FreePvpZone(p.hObject, 0);
+    vfb::FreePvpZone(p.hObject, 0);
 }

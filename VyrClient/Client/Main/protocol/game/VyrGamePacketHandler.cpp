@@ -341,18 +341,14 @@ void Vyr_LinkAccountOptionSave(bool (*save)())
     g_pfnSaveAccountOption = save;
 }
 
-void PacketHandler_GSGameServerChangeRes(void* data, int length)
+void PacketHandler_GSGameServerChangeRes(const sGU_CHAR_SERVER_CHANGE_RES& p)
 {
-    sGU_CHAR_SERVER_CHANGE_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode == kVyrResultOk)
+    if (p.wResultCode == kVyrResultOk)
         MoveGameServer(p.sMove);
 }
 
-void PacketHandler_GSGameChannelChangeRes(void* data, int length)
+void PacketHandler_GSGameChannelChangeRes(const sGU_CHAR_CHANNEL_CHANGE_RES& p)
 {
-    sGU_CHAR_CHANNEL_CHANGE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_CHAR_CHANNEL_CHANGE_RES));
         return;
@@ -399,10 +395,9 @@ void PacketHandler_GSGameEnterRes(void* data, int length)
     }
 }
 
-void PacketHandler_GSAuthKeyCommunityServerRes(void* data, int length)
+void PacketHandler_GSAuthKeyCommunityServerRes(const sGU_AUTH_KEY_FOR_COMMUNITY_SERVER_RES& p)
 {
-    sGU_AUTH_KEY_FOR_COMMUNITY_SERVER_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         return;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
@@ -560,19 +555,13 @@ void PacketHandler_GSAvatarWorldInfo(void* data, int length)
     CVyrEventGenerator::StageCreate("Game");
 }
 
-void Packethandler_GSAvatarWorldZoneInfo(void* data, int length)
+void Packethandler_GSAvatarWorldZoneInfo(const sGU_AVATAR_ZONE_INFO& p)
 {
-    sGU_AVATAR_ZONE_INFO p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::NightEffect(p.byNightEffect);
+    CQelSLEventGenerator::NightEffect(p.byNightEffect);
 }
 
-void PacketHandler_GSWarFog_UpdataRes(void* data, int length)
+void PacketHandler_GSWarFog_UpdataRes(const sGU_WAR_FOG_UPDATE_RES& p)
 {
-    Vyr_UnlockReply(GU_WAR_FOG_UPDATE_RES);
-    sGU_WAR_FOG_UPDATE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_WAR_FOG_UPDATE_RES));
         return;
@@ -663,11 +652,8 @@ void PacketHandler_GUTolvarStateInfo(void* data, int length)
                                              kept->asMatchStateInfo, kept->sJoinInfo);
 }
 
-void PacketHandler_GUBroad_Message_Beg_Nfy(void* data, int length)
+void PacketHandler_GUBroad_Message_Beg_Nfy(const sGU_BROAD_MESSAGE_BEG_NFY& p)
 {
-    sGU_BROAD_MESSAGE_BEG_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::BroadMsgNfy_TSBeg(p.byUIDirType, p.byUIShowHideDirType, p.byUIBalloonShapeType,
                                             p.byUISpeechDirType, p.byOwnerCondition, p.byOwnerType, p.uiOwnerTblIdx,
                                             p.uiQuestTextTblidx, p.fDisplayTime);
@@ -678,11 +664,9 @@ void PacketHandler_GUBroad_Message_End_Nfy(void*, int)
     CQelSLEventGenerator::BroadMsgNfy_TSEnd();
 }
 
-void PacketHandler_GUMini_Narration(void* data, int length)
+void PacketHandler_GUMini_Narration(const sGU_MINI_NARRATION_NFY& p)
 {
-    sGU_MINI_NARRATION_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::BroadMsgNfy_MiniNarration(p.uiNarrationTblidx);
+    CQelSLEventGenerator::BroadMsgNfy_MiniNarration(p.uiNarrationTblidx);
 }
 
 void PacketHandler_GU_Progess_message_Nfy(void* data, int length)

@@ -123,11 +123,9 @@ namespace vgh = vyrguildpackethandler_detail;
 
 // ---- the chat server
 
-void PacketHandler_TUGuild_CreateNfy(void* data, int length)
+void PacketHandler_TUGuild_CreateNfy(const sTU_GUILD_CREATE_NFY& p)
 {
-    sTU_GUILD_CREATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vgh::Alarm("DST_GUILD_CREATE_NFY", vgh::Text(p.wszName));
+    vgh::Alarm("DST_GUILD_CREATE_NFY", vgh::Text(p.wszName));
 }
 
 void PacketHandler_TUGuild_DisbandRes(void* data, int length)
@@ -137,11 +135,9 @@ void PacketHandler_TUGuild_DisbandRes(void* data, int length)
         CQelSLEventGenerator::SLGuildEvent(7, vgh::kNone, &p.timeToDisband, nullptr);
 }
 
-void PacketHandler_TUGuild_BeingDisbanded_Nfy(void* data, int length)
+void PacketHandler_TUGuild_BeingDisbanded_Nfy(const sTU_GUILD_BEING_DISBANDED_NFY& p)
 {
-    sTU_GUILD_BEING_DISBANDED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLGuildEvent(7, vgh::kNone, &p.timeToDisband, nullptr);
+    CQelSLEventGenerator::SLGuildEvent(7, vgh::kNone, &p.timeToDisband, nullptr);
 }
 
 void PacketHandler_TUGuild_Disband_Cancel_Res(void* data, int length)
@@ -158,11 +154,9 @@ void PacketHandler_TUGuild_Disband_Canceled_Nfy(void*, int)
 
 // An alarm of its own kind: the box asks, and its answer goes back as the
 // invitation's response from the message-box manager.
-void PacketHandler_TUGuild_Invited_Nfy(void* data, int length)
+void PacketHandler_TUGuild_Invited_Nfy(const sTU_GUILD_INVITED_NFY& p)
 {
-    sTU_GUILD_INVITED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vgh::Alarm("DST_GUILD_INVITE_REQ", vgh::Text(p.wszName));
+    vgh::Alarm("DST_GUILD_INVITE_REQ", vgh::Text(p.wszName));
 }
 
 void PacketHandler_TUGuild_Response_Invitation_Res(void* data, int length)
@@ -171,18 +165,14 @@ void PacketHandler_TUGuild_Response_Invitation_Res(void* data, int length)
     vgh::ChatSucceeded(p, data, length, "TU_GUILD_RESPONSE_INVITATION_RES");
 }
 
-void PacketHandler_TUGuild_Invitation_Declined_Nfy(void* data, int length)
+void PacketHandler_TUGuild_Invitation_Declined_Nfy(const sTU_GUILD_INVITATION_DECLINED_NFY& p)
 {
-    sTU_GUILD_INVITATION_DECLINED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vgh::Alarm("DST_GUILD_DECLINE", vgh::Text(p.wszName));
+    vgh::Alarm("DST_GUILD_DECLINE", vgh::Text(p.wszName));
 }
 
-void PacketHandler_TUGuild_Invitation_Expired_Nfy(void* data, int length)
+void PacketHandler_TUGuild_Invitation_Expired_Nfy(const sTU_GUILD_INVITATION_EXPIRED_NFY& p)
 {
-    sTU_GUILD_INVITATION_EXPIRED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vgh::Alarm("DST_GUILD_EXPIRED", vgh::Text(p.wszName));
+    vgh::Alarm("DST_GUILD_EXPIRED", vgh::Text(p.wszName));
 }
 
 // Leaving clears the guild as a disband does, without the disband's alarm.
@@ -208,11 +198,9 @@ void PacketHandler_TUGuild_Appoint_Second_Master_Res(void* data, int length)
         vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_SECOND_MASTER_APPOINTED", 4);
 }
 
-void PacketHandler_TUGuild_Second_Master_Appointed_Nfy(void* data, int length)
+void PacketHandler_TUGuild_Second_Master_Appointed_Nfy(const sTU_GUILD_SECOND_MASTER_APPOINTED_NFY& p)
 {
-    sTU_GUILD_SECOND_MASTER_APPOINTED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_SECOND_MASTER_APPOINTED", 4);
+    vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_SECOND_MASTER_APPOINTED", 4);
 }
 
 void PacketHandler_TUGuild_DismissSecondMasterRes(void* data, int length)
@@ -222,11 +210,9 @@ void PacketHandler_TUGuild_DismissSecondMasterRes(void* data, int length)
         vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_DISMISS_SECOND_MASTER", 5);
 }
 
-void PacketHandler_TUGuild_SecondMasterDismissedNfy(void* data, int length)
+void PacketHandler_TUGuild_SecondMasterDismissedNfy(const sTU_GUILD_SECOND_MASTER_DISMISSED_NFY& p)
 {
-    sTU_GUILD_SECOND_MASTER_DISMISSED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_DISMISS_SECOND_MASTER", 5);
+    vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_DISMISS_SECOND_MASTER", 5);
 }
 
 void PacketHandler_TUGuild_Change_Guild_Master_Res(void* data, int length)
@@ -236,25 +222,18 @@ void PacketHandler_TUGuild_Change_Guild_Master_Res(void* data, int length)
         vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_CHANGE_MASTER", 3);
 }
 
-void PacketHandler_TUGuild_Guild_Master_Changed_Nfy(void* data, int length)
+void PacketHandler_TUGuild_Guild_Master_Changed_Nfy(const sTU_GUILD_GUILD_MASTER_CHANGED_NFY& p)
 {
-    sTU_GUILD_GUILD_MASTER_CHANGED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_CHANGE_MASTER", 3);
+    vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_CHANGE_MASTER", 3);
 }
 
-void PacketHandler_TUGuild_MemberPositionChangedNfy(void* data, int length)
+void PacketHandler_TUGuild_MemberPositionChangedNfy(const sTU_GUILD_MEMBER_POSITION_CHANGED_NFY& p)
 {
-    sTU_GUILD_MEMBER_POSITION_CHANGED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLGuildEvent(10, p.memberCharId, &p.dwValue, nullptr);
+    CQelSLEventGenerator::SLGuildEvent(10, p.memberCharId, &p.dwValue, nullptr);
 }
 
-void PacketHandler_TUGuild_MemberClassChangedNfy(void* data, int length)
+void PacketHandler_TUGuild_MemberClassChangedNfy(const sTU_GUILD_MEMBER_CLASS_CHANGED_NFY& p)
 {
-    sTU_GUILD_MEMBER_CLASS_CHANGED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const wchar_t* name = vgh::MemberName(p.memberCharId);
     if (!name)
         return;
@@ -262,11 +241,8 @@ void PacketHandler_TUGuild_MemberClassChangedNfy(void* data, int length)
     CQelSLEventGenerator::SLGuildEvent(11, p.memberCharId, &p.byValue, nullptr);
 }
 
-void PacketHandler_TUGuild_MemberLevelChangedNfy(void* data, int length)
+void PacketHandler_TUGuild_MemberLevelChangedNfy(const sTU_GUILD_MEMBER_LEVEL_CHANGED_NFY& p)
 {
-    sTU_GUILD_MEMBER_LEVEL_CHANGED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const wchar_t* name = vgh::MemberName(p.memberCharId);
     if (!name)
         return;
@@ -274,26 +250,19 @@ void PacketHandler_TUGuild_MemberLevelChangedNfy(void* data, int length)
     CQelSLEventGenerator::SLGuildEvent(12, p.memberCharId, &p.byValue, nullptr);
 }
 
-void PacketHandler_TUGuild_ReputationChangedNfy(void* data, int length)
+void PacketHandler_TUGuild_ReputationChangedNfy(const sTU_GUILD_REPUTATION_CHANGED_NFY& p)
 {
-    sTU_GUILD_REPUTATION_CHANGED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLGuildEvent(13, p.memberCharId, &p.byValue, nullptr);
+    CQelSLEventGenerator::SLGuildEvent(13, p.memberCharId, &p.byValue, nullptr);
 }
 
-void PacketHandler_TUGuild_Reputation_Change_Nfy(void* data, int length)
+void PacketHandler_TUGuild_Reputation_Change_Nfy(const sTU_GUILD_REPUTATION_CHANGE_NFY& p)
 {
-    sTU_GUILD_REPUTATION_CHANGE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLGuildEvent(20, vgh::kNone, &p.dwReputation, &p.dwMaxGuildPointEver);
+    CQelSLEventGenerator::SLGuildEvent(20, vgh::kNone, &p.dwReputation, &p.dwMaxGuildPointEver);
 }
 
 // The flags always; the alarm names a function just added, to the master by its name.
-void PacketHandler_TUGuild_FunctionChange_Nfy(void* data, int length)
+void PacketHandler_TUGuild_FunctionChange_Nfy(const sTU_GUILD_FUNCTION_CHANGE_NFY& p)
 {
-    sTU_GUILD_FUNCTION_CHANGE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SLGuildEvent(19, vgh::kNone, &p.qwGuildFunctionFlag, &p.byNewFunc);
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar || p.byNewFunc == vgh::kNoFunction)
@@ -330,11 +299,8 @@ void PacketHandler_TUGuild_ChangeNotice_Res(void* data, int length)
     CVyrEventGenerator::DialogPostEvent(13, 0, 0, 0, 0, vgh::kNone, vgh::kNone);
 }
 
-void PacketHandler_TUGuild_GiveKolda_Nfy(void* data, int length)
+void PacketHandler_TUGuild_GiveKolda_Nfy(const sTU_GUILD_GIVE_KOLDA_NFY& p)
 {
-    sTU_GUILD_GIVE_KOLDA_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (const wchar_t* name = vgh::MemberName(p.memberCharId))
         vgh::Alarm("DST_GUILD_CONTRIBUTION_KOLDA_OTHERS", std::wstring(name), Logic_FormatKold(p.dwValue));
 }
@@ -342,27 +308,20 @@ void PacketHandler_TUGuild_GiveKolda_Nfy(void* data, int length)
 // ---- the game server
 
 // Only the avatar's own guild takes the name; the players in sight hear it too.
-void PacketHandler_GSGuild_NameChanged_Nfy(void* data, int length)
+void PacketHandler_GSGuild_NameChanged_Nfy(const sGU_GUILD_NAME_CHANGED_NFY& p)
 {
-    sGU_GUILD_NAME_CHANGED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = vgh::Text(p.wszGuildName);
     CQelSLEventGenerator::ChangeGuildName(p.hSubject, name.c_str());
 }
 
-void PacketHandler_GSGuild_Create_Res(void* data, int length)
+void PacketHandler_GSGuild_Create_Res(const sGU_GUILD_CREATE_RES& p)
 {
-    sGU_GUILD_CREATE_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_CREATE_RES"))
-        vgh::Alarm("DST_GUILD_CREATE");
+    vgh::Alarm("DST_GUILD_CREATE");
 }
 
-void PacketHandler_GSGuild_Invite_Res(void* data, int length)
+void PacketHandler_GSGuild_Invite_Res(const sGU_GUILD_INVITE_RES& p)
 {
-    sGU_GUILD_INVITE_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_INVITE_RES"))
-        vgh::Alarm("DST_GUILD_INVITE", vgh::Text(p.wszTargetName));
+    vgh::Alarm("DST_GUILD_INVITE", vgh::Text(p.wszTargetName));
 }
 
 // The change itself arrives as the chat server's function notice.
@@ -384,12 +343,8 @@ void PacketHandler_GSGuild_GiveKolda_Res(void* data, int length)
 }
 
 // A refusal ends the banker's talk and closes the window that waited for the opening.
-void PacketHandler_GSGuild_WarehouseStart_Res(void* data, int length)
+void PacketHandler_GSGuild_WarehouseStart_Res(const sGU_GUILD_BANK_START_RES& p)
 {
-    Vyr_UnlockReply(GU_GUILD_BANK_START_RES);
-    sGU_GUILD_BANK_START_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Logic_CancelNpcFacing();
         CVyrEventGenerator::DialogEvent(7, 0, 106, 0, 0, vgh::kNone, vgh::kNone);
@@ -402,49 +357,36 @@ void PacketHandler_GSGuild_WarehouseStart_Res(void* data, int length)
     CQelSLEventGenerator::GuildWarehouseEvent(0, p.hNpcHandle, vgh::kNone);
 }
 
-void PacketHandler_GSGuild_WarehouseMove_Res(void* data, int length)
+void PacketHandler_GSGuild_WarehouseMove_Res(const sGU_GUILD_BANK_MOVE_RES& p)
 {
-    sGU_GUILD_BANK_MOVE_RES p;
-    if (!vgh::GameSucceeded(p, data, length, "GU_GUILD_BANK_MOVE_RES"))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     const SItemMove& m = p.sMove;
     CQelSLEventGenerator::GuildWarehouseItemMove(m.hSrcItem, m.hDestItem, m.bySrcPlace, m.bySrcPos, m.byDestPlace,
                                                  m.byDestPos);
 }
 
-void PacketHandler_GSGuild_WarehouseMoveStack_Res(void* data, int length)
+void PacketHandler_GSGuild_WarehouseMoveStack_Res(const sGU_GUILD_BANK_MOVE_STACK_RES& p)
 {
-    sGU_GUILD_BANK_MOVE_STACK_RES p;
-    if (!vgh::GameSucceeded(p, data, length, "GU_GUILD_BANK_MOVE_STACK_RES"))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     const SItemMove& m = p.sMove;
     CQelSLEventGenerator::GuildWarehouseItemStackMove(m.hSrcItem, m.hDestItem, m.bySrcPlace, m.bySrcPos, m.byDestPlace,
                                                       m.byDestPos, p.bySrcStackCount, p.byDestStackCount);
 }
 
-void PacketHandler_GSGuild_WarehouseEnd_Res(void* data, int length)
+void PacketHandler_GSGuild_WarehouseEnd_Res(const sGU_GUILD_BANK_END_RES& p)
 {
-    sGU_GUILD_BANK_END_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_BANK_END_RES"))
-        CQelSLEventGenerator::GuildWarehouseEvent(5, vgh::kNone, vgh::kNone);
+    CQelSLEventGenerator::GuildWarehouseEvent(5, vgh::kNone, vgh::kNone);
 }
 
-void PacketHandler_GSGuild_WarehouseKoldaInfo(void* data, int length)
+void PacketHandler_GSGuild_WarehouseKoldaInfo(const sGU_GUILD_BANK_KOLDA_INFO& p)
 {
-    sGU_GUILD_BANK_KOLDA_INFO p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::GuildWarehouseEvent(1, p.dwKolda, vgh::kNone);
+    CQelSLEventGenerator::GuildWarehouseEvent(1, p.dwKolda, vgh::kNone);
 }
 
 // Only the records the body holds are read, whatever count it claims; the
 // warehouse takes them as its packed profiles.
-void PacketHandler_GSGuild_WarehouseItemInfo(void* data, int length)
+void PacketHandler_GSGuild_WarehouseItemInfo(const sGU_GUILD_BANK_ITEM_INFO& p)
 {
-    sGU_GUILD_BANK_ITEM_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelBodyWriter records;
     for (const SItemProfile& profile : p.aItemProfile)
         profile.Write(records);
@@ -453,11 +395,8 @@ void PacketHandler_GSGuild_WarehouseItemInfo(void* data, int length)
                                                  profiles.data());
 }
 
-void PacketHandler_GSGuild_WarehouseKolda_Res(void* data, int length)
+void PacketHandler_GSGuild_WarehouseKolda_Res(const sGU_GUILD_BANK_KOLDA_RES& p)
 {
-    sGU_GUILD_BANK_KOLDA_RES p;
-    if (!vgh::GameSucceeded(p, data, length, "GU_GUILD_BANK_KOLDA_RES"))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     const bool deposit = p.bIsSave == 1;
     vgh::Alarm(deposit ? "DST_GUILD_WAREHOUSE_SAVE_KOLDA" : "DST_GUILD_WAREHOUSE_KOLDA_DRAW_OUT",
@@ -498,11 +437,8 @@ void PacketHandler_GSGuild_Change_Emblem_Res(void* data, int length)
 
 // Only the avatar's own guild's emblem is put on its name plate; another
 // guild's id changes nothing here.
-void PacketHandler_GSGuild_Change_Emblem_Nfy(void* data, int length)
+void PacketHandler_GSGuild_Change_Emblem_Nfy(const sGU_GUILD_MARK_CHANGED_NFY& p)
 {
-    sGU_GUILD_MARK_CHANGED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelGuild* guild = vgh::Guild();
     if (!guild || !guild->IsHaveGroup() || guild->GetGuildID() != p.guildId)
         return;
@@ -521,16 +457,12 @@ void PacketHandler_GSGuild_NameChanged_Res(void* data, int length)
 
 // The guild's uniform made or changed: the uniform window hears of it; the
 // colours themselves come with the uniform notice.
-void PacketHandler_GSGuildDogi_CreateRes(void* data, int length)
+void PacketHandler_GSGuildDogi_CreateRes(const sGU_GUILD_DOGI_CREATE_RES& p)
 {
-    sGU_GUILD_DOGI_CREATE_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_DOGI_CREATE_RES"))
-        CQelSLEventGenerator::SLGuildEvent(23, vgh::kNone, nullptr, nullptr);
+    CQelSLEventGenerator::SLGuildEvent(23, vgh::kNone, nullptr, nullptr);
 }
 
-void PacketHandler_GSGuildDogi_ChangeRes(void* data, int length)
+void PacketHandler_GSGuildDogi_ChangeRes(const sGU_GUILD_DOGI_CHANGE_RES& p)
 {
-    sGU_GUILD_DOGI_CHANGE_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_DOGI_CHANGE_RES"))
-        CQelSLEventGenerator::SLGuildEvent(23, vgh::kNone, nullptr, nullptr);
+    CQelSLEventGenerator::SLGuildEvent(23, vgh::kNone, nullptr, nullptr);
 }

@@ -40,6 +40,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/records/VyrSkillRecords.h"
+#include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TextAllTable.h"
@@ -174,11 +175,8 @@ void MoveSucceeded(const SItemMove& move, bool equipReport, RaiseMove raiseMove)
 
 namespace ip = vyritempackethandler_detail;
 
-void PacketHandler_GSItemCreate(void* data, int length)
+void PacketHandler_GSItemCreate(const sGU_ITEM_CREATE& p)
 {
-    sGU_ITEM_CREATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const SItemData& item = p.sItemData;
     ip::RaiseItem(&CQelSLEventGenerator::SobItemAdd, ip::AvatarHandle(), p.hItem, item, item.byPlace);
     if (p.bIsNew == 1)
@@ -188,11 +186,8 @@ void PacketHandler_GSItemCreate(void* data, int length)
 
 // A gamble item turns into its prize: the old one goes, the new one takes its
 // place and the gamble window plays the opening.
-void PacketHandler_GSItemReplace(void* data, int length)
+void PacketHandler_GSItemReplace(const sGU_ITEM_REPLACE& p)
 {
-    sGU_ITEM_REPLACE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const sITEM_TBLDAT* old = Logic_GetItemDataFromSob(p.hOldItem);
     const bool gamble = old && old->byItem_Type == ip::kGambleItem;
     std::string effect;
@@ -219,37 +214,26 @@ void PacketHandler_GSItemReplace(void* data, int length)
                           item.itemTblidx);
 }
 
-void PacketHandler_GSItemUpdate(void* data, int length)
+void PacketHandler_GSItemUpdate(const sGU_ITEM_UPDATE& p)
 {
-    sGU_ITEM_UPDATE p;
-    if (Vyr_ReadPacket(p, data, length))
-        ip::RaiseItem(&CQelSLEventGenerator::SobItemUpdate, ip::AvatarHandle(), p.hItem, p.sItemData,
-                      p.sItemData.byPlace);
+    ip::RaiseItem(&CQelSLEventGenerator::SobItemUpdate, ip::AvatarHandle(), p.hItem, p.sItemData, p.sItemData.byPlace);
 }
 
-void PacketHandler_GSItemDelete(void* data, int length)
+void PacketHandler_GSItemDelete(const sGU_ITEM_DELETE& p)
 {
-    sGU_ITEM_DELETE p;
-    if (Vyr_ReadPacket(p, data, length))
-        ip::DeleteItem(p.hItem, p.byPlace, p.byPos);
+    ip::DeleteItem(p.hItem, p.byPlace, p.byPos);
 }
 
-void PacketHandler_GSItemDeleteRes(void* data, int length)
+void PacketHandler_GSItemDeleteRes(const sGU_ITEM_DELETE_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_DELETE_RES);
-    sGU_ITEM_DELETE_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
+    if (p.wResultCode == kVyrResultOk)
         return;
     Logic_EnableIcon(true, p.byPlace, p.byPos);
     ip::SystemMessage(ip::kNoSerial, p.wResultCode);
 }
 
-void PacketHandler_GSItemMoveRes(void* data, int length)
+void PacketHandler_GSItemMoveRes(const sGU_ITEM_MOVE_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_MOVE_RES);
-    sGU_ITEM_MOVE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
@@ -260,12 +244,8 @@ void PacketHandler_GSItemMoveRes(void* data, int length)
     });
 }
 
-void PacketHandler_GSItemStackMoveRes(void* data, int length)
+void PacketHandler_GSItemStackMoveRes(const sGU_ITEM_MOVE_STACK_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_MOVE_STACK_RES);
-    sGU_ITEM_MOVE_STACK_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
@@ -277,11 +257,8 @@ void PacketHandler_GSItemStackMoveRes(void* data, int length)
     });
 }
 
-void PacketHandler_GSItemStackUpdate(void* data, int length)
+void PacketHandler_GSItemStackUpdate(const sGU_ITEM_STACK_UPDATE& p)
 {
-    sGU_ITEM_STACK_UPDATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSobItem* item = ip::FindItem(p.hItem);
     if (!item) {
         RWS_WARNING(false, "PacketHanler_GSItemUseRes : Item must be present");
@@ -301,19 +278,13 @@ void PacketHandler_GSItemDurDown(void* data, int length)
         CQelSLEventGenerator::SobEquipItemDurDown(p.abyDur.items.data());
 }
 
-void PacketHandler_GSItemDurUpdate(void* data, int length)
+void PacketHandler_GSItemDurUpdate(const sGU_ITEM_DUR_UPDATE& p)
 {
-    sGU_ITEM_DUR_UPDATE p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobEquipItemDurUpdate(p.hItem, p.byDur);
+    CQelSLEventGenerator::SobEquipItemDurUpdate(p.hItem, p.byDur);
 }
 
-void PacketHandler_GSItemRepair(void* data, int length)
+void PacketHandler_GSItemRepair(const sGU_ITEM_REPAIR_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_REPAIR_RES);
-    sGU_ITEM_REPAIR_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_REPAIR_RES);
         return;
@@ -326,12 +297,8 @@ void PacketHandler_GSItemRepair(void* data, int length)
     CVyrEventGenerator::DialogEvent(14, 255, 100, 0, 0, ip::kNoSerial, ip::kNoSerial);
 }
 
-void PacketHandler_GSItemRepairAll(void* data, int length)
+void PacketHandler_GSItemRepairAll(const sGU_ITEM_EQUIP_REPAIR_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_EQUIP_REPAIR_RES);
-    sGU_ITEM_EQUIP_REPAIR_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_EQUIP_REPAIR_RES);
         return;
@@ -340,12 +307,8 @@ void PacketHandler_GSItemRepairAll(void* data, int length)
     CVyrEventGenerator::DialogEvent(15, 255, 100, 0, 0, ip::kNoSerial, ip::kNoSerial);
 }
 
-void PacketHandler_GSItemUseRes(void* data, int length)
+void PacketHandler_GSItemUseRes(const sGU_ITEM_USE_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_USE_RES);
-    sGU_ITEM_USE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::AvatarHandle(), p.wResultCode, Vyr_OpcodeName(GU_ITEM_USE_RES));
         CQelSLEventGenerator::SobItemUseResFailed(ip::AvatarHandle());
@@ -358,19 +321,19 @@ void PacketHandler_GSItemUseRes(void* data, int length)
 }
 
 // The result is shown whatever it says: a cancel is always news to the user.
-void PacketHandler_GSItemCancel(void* data, int length)
+void PacketHandler_GSItemCancel(const sGU_ITEM_CASTING_CANCELED& p)
 {
-    sGU_ITEM_CASTING_CANCELED p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.hUser == ip::AvatarHandle())
         ip::SystemMessage(p.hUser, p.wResultCode);
     CQelSLEventGenerator::SobItemCancel(p.hUser);
 }
 
+// An item's casting is delayed as a skill's is, read through the skill's layout.
+void PacketHandler_GSCharSkillCastingDelayed(const sGU_SKILL_CASTING_DELAYED_NFY& p);
+
 void PacketHandler_GSItemCastingDelayed(void* data, int length)
 {
-    PacketHandler_GSCharSkillCastingDelayed(data, length);
+    Vyr_HandlePacket<sGU_SKILL_CASTING_DELAYED_NFY, &PacketHandler_GSCharSkillCastingDelayed>(data, length);
 }
 
 // The results beyond the bytes that came, or beyond 32, are dropped.
@@ -420,12 +383,8 @@ void PacketHandler_GSItemAction(void* data, int length)
         CQelSLEventGenerator::TSItemUse(data, count);
 }
 
-void PacketHandler_GSItemUpgradeRes(void* data, int length)
+void PacketHandler_GSItemUpgradeRes(const sGU_ITEM_UPGRADE_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_UPGRADE_RES);
-    sGU_ITEM_UPGRADE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CVyrEventGenerator::ItemUpgradeResult(p.wResultCode, p.byItemGrade, p.wResultMessageCode, p.byStoneCount,
                                           p.byCoreCount);
     if (p.wResultCode != kVyrResultOk) {
@@ -446,11 +405,8 @@ void Packethandler_GSItemUpgradeAllNfy(void* data, int length)
                                                      p.abyGrade.items.data());
 }
 
-void PacketHandler_GSItemChangeOptionRes(void* data, int length)
+void PacketHandler_GSItemChangeOptionRes(const sGU_ITEM_CHANGE_OPTION_RES& p)
 {
-    sGU_ITEM_CHANGE_OPTION_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         CVyrEventGenerator::ItemChangeOptionResult(nullptr, p.byKitRemainStack);
         ip::ResultAlarm(p.wResultCode, GU_ITEM_CHANGE_OPTION_RES);
@@ -463,12 +419,8 @@ void PacketHandler_GSItemChangeOptionRes(void* data, int length)
                                                  p.byKitRemainStack);
 }
 
-void Packethandler_GSItemChangeBattleAttributeRes(void* data, int length)
+void Packethandler_GSItemChangeBattleAttributeRes(const sGU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES);
-    sGU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         CVyrEventGenerator::ItemChangeBattleAttributeResult(p.wResultCode, 0);
         ip::ResultAlarm(p.wResultCode, GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES);
@@ -478,12 +430,8 @@ void Packethandler_GSItemChangeBattleAttributeRes(void* data, int length)
     CQelSLEventGenerator::SobItemChangeBattleAttribute(p.byBattleAttribute, p.byItemPlace, p.byItemPos);
 }
 
-void PacketHandler_GSItemSealRes(void* data, int length)
+void PacketHandler_GSItemSealRes(const sGU_ITEM_SEAL_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_SEAL_RES);
-    sGU_ITEM_SEAL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_SEAL_RES);
         return;
@@ -497,12 +445,8 @@ void PacketHandler_GSItemSealRes(void* data, int length)
     CQelSLEventGenerator::SobItemRestrictUpdate(p.byItemPlace, p.byItemPos, p.byRestrictState);
 }
 
-void PacketHandler_GSItemSealExtractRes(void* data, int length)
+void PacketHandler_GSItemSealExtractRes(const sGU_ITEM_SEAL_EXTRACT_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_SEAL_EXTRACT_RES);
-    sGU_ITEM_SEAL_EXTRACT_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_SEAL_EXTRACT_RES);
         return;
@@ -510,12 +454,8 @@ void PacketHandler_GSItemSealExtractRes(void* data, int length)
     CQelSLEventGenerator::SobItemRestrictUpdate(p.byItemPlace, p.byItemPos, p.byRestrictState);
 }
 
-void PacketHandler_GSItemIdentificationRes(void* data, int length)
+void PacketHandler_GSItemIdentificationRes(const sGU_ITEM_IDENTIFY_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_IDENTIFY_RES);
-    sGU_ITEM_IDENTIFY_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_ITEM_IDENTIFY_RES);
         return;
@@ -526,11 +466,8 @@ void PacketHandler_GSItemIdentificationRes(void* data, int length)
 }
 
 // The profiles beyond the bytes that came are dropped.
-void PacketHandler_GSGaugelEquipCheckRes(void* data, int length)
+void PacketHandler_GSGaugelEquipCheckRes(const sGU_GAUGEL_EQUIP_CHECK_RES& p)
 {
-    sGU_GAUGEL_EQUIP_CHECK_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_GAUGEL_EQUIP_CHECK_RES);
         return;
@@ -539,11 +476,8 @@ void PacketHandler_GSGaugelEquipCheckRes(void* data, int length)
     CQelSLEventGenerator::GaugelEventPtr(6, p.hTarget, static_cast<int>(p.aItemProfile.size()), profiles.data());
 }
 
-void PacketHandler_GSItemLuckyDrop(void* data, int length)
+void PacketHandler_GSItemLuckyDrop(const sGU_ITEM_LUCKY_DROP& p)
 {
-    sGU_ITEM_LUCKY_DROP p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hObject);
     CQelSobProxy* proxy = sob ? sob->GetSobProxy() : nullptr;
     if (!proxy)
@@ -553,12 +487,8 @@ void PacketHandler_GSItemLuckyDrop(void* data, int length)
     Logic_PlayGUISound("System\\SYSTEM_DROP_LUCKY.wav");
 }
 
-void PacketHandler_GSWorldItemPickRes(void* data, int length)
+void PacketHandler_GSWorldItemPickRes(const sGU_ITEM_PICK_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_PICK_RES);
-    sGU_ITEM_PICK_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
@@ -570,12 +500,8 @@ void PacketHandler_GSWorldItemPickRes(void* data, int length)
     Logic_SendTutorialCondition(14, static_cast<int>(ip::kNoSerial));
 }
 
-void PacketHandler_GSWorldKoldaPickRes(void* data, int length)
+void PacketHandler_GSWorldKoldaPickRes(const sGU_KOLDA_PICK_RES& p)
 {
-    Vyr_UnlockReply(GU_KOLDA_PICK_RES);
-    sGU_KOLDA_PICK_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
@@ -595,21 +521,15 @@ void PacketHandler_GSWorldKoldaPickRes(void* data, int length)
         ip::Notice("DST_NOTIFY_GET_KOLDA", received);
 }
 
-void PacketHandler_GSQuestItemCreate(void* data, int length)
+void PacketHandler_GSQuestItemCreate(const sGU_QUEST_ITEM_CREATE_NFY& p)
 {
-    sGU_QUEST_ITEM_CREATE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SobQuestItemAdd(ip::AvatarHandle(), p.qItemTblidx, p.byPos, p.byCurCount);
     ip::Notice("DST_NOTIFY_GET_QUEST_ITEM", Logic_GetQuestItemName(p.qItemTblidx), static_cast<int>(p.byCurCount));
     Logic_PlayGUISound("System\\SYSTEM_Quest_item_Get.wav");
 }
 
-void PacketHandler_GSQuestItemUpdateNfy(void* data, int length)
+void PacketHandler_GSQuestItemUpdateNfy(const sGU_QUEST_ITEM_UPDATE_NFY& p)
 {
-    sGU_QUEST_ITEM_UPDATE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const CQelSobQuestItemAttr* kept = ip::QuestItemAt(p.byPos);
     const std::uint8_t keptCount = kept ? kept->m_byCount : 0;
     if (p.byCurCount > keptCount)
@@ -618,12 +538,8 @@ void PacketHandler_GSQuestItemUpdateNfy(void* data, int length)
     CQelSLEventGenerator::SobQuestItemUpdate(ip::AvatarHandle(), p.byPos, p.byCurCount);
 }
 
-void PacketHandler_GSQuestItemMoveRes(void* data, int length)
+void PacketHandler_GSQuestItemMoveRes(const sGU_QUEST_ITEM_MOVE_RES& p)
 {
-    Vyr_UnlockReply(GU_QUEST_ITEM_MOVE_RES);
-    sGU_QUEST_ITEM_MOVE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::SystemMessage(ip::AvatarHandle(), p.wResultCode);
         return;
@@ -634,21 +550,17 @@ void PacketHandler_GSQuestItemMoveRes(void* data, int length)
     CVyrItemMoveLink::HideInfoWindow();
 }
 
-void PacketHandler_GSQuestItemDeleteRes(void* data, int length)
+void PacketHandler_GSQuestItemDeleteRes(const sGU_QUEST_ITEM_DELETE_RES& p)
 {
-    Vyr_UnlockReply(GU_QUEST_ITEM_DELETE_RES);
-    sGU_QUEST_ITEM_DELETE_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
+    if (p.wResultCode == kVyrResultOk)
         return;
     CVyrEventGenerator::EnableItemIcon(1, 11, p.byDeletePos, static_cast<int>(ip::kNoSerial));
     ip::SystemMessage(ip::AvatarHandle(), p.wResultCode);
 }
 
-void PacketHandler_GSQuestItemDeleteNfy(void* data, int length)
+void PacketHandler_GSQuestItemDeleteNfy(const sGU_QUEST_ITEM_DELETE_NFY& p)
 {
-    sGU_QUEST_ITEM_DELETE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobQuestItemDelete(ip::AvatarHandle(), p.byDeletePos);
+    CQelSLEventGenerator::SobQuestItemDelete(ip::AvatarHandle(), p.byDeletePos);
 }
 
 // A load names as many places as came whole in the reply, whatever its count says.
@@ -678,12 +590,8 @@ void Packethandler_QuickTeleportUpdateRes(void* data, int length)
     CVyrEventGenerator::EventQuickTeleportUpdate(&p.asData);
 }
 
-void Packethandler_QuickTeleportDelRes(void* data, int length)
+void Packethandler_QuickTeleportDelRes(const sGU_QUICK_TELEPORT_DEL_RES& p)
 {
-    Vyr_UnlockReply(GU_QUICK_TELEPORT_DEL_RES);
-    sGU_QUICK_TELEPORT_DEL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_DEL_RES);
         return;
@@ -691,12 +599,8 @@ void Packethandler_QuickTeleportDelRes(void* data, int length)
     CVyrEventGenerator::EventQuickTeleportDelete(p.bySlotNum);
 }
 
-void Packethandler_QuickTeleportUseRes(void* data, int length)
+void Packethandler_QuickTeleportUseRes(const sGU_QUICK_TELEPORT_USE_RES& p)
 {
-    Vyr_UnlockReply(GU_QUICK_TELEPORT_USE_RES);
-    sGU_QUICK_TELEPORT_USE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_USE_RES);
         return;

@@ -47,11 +47,8 @@ void ResultAlarm(std::uint16_t result, eVyrOpcode reply)
 
 namespace isv = vyritemservicehandler_detail;
 
-void PacketHandler_GSNPCShopItemIdentifyRes(void* data, int length)
+void PacketHandler_GSNPCShopItemIdentifyRes(const sGU_SHOP_ITEM_IDENTIFY_RES& p)
 {
-    sGU_SHOP_ITEM_IDENTIFY_RES p;
-    if (!Vyr_ReadSucceeded(p, data, length, GU_SHOP_ITEM_IDENTIFY_RES))
-        return;
     const std::uint32_t handle = Logic_GetItemHandleFromContainerPos(p.byPlace, p.byPos);
     const SItemData& item = p.sItemData;
     std::wstring maker = Vyr_FromWireText(item.awchMaker.Bytes());
@@ -67,11 +64,9 @@ void PacketHandler_GSNPCShopItemIdentifyRes(void* data, int length)
     CQelSLEventGenerator::TSItemIdentity();
 }
 
-void PacketHandler_GSItemDisassembleRes(void* data, int length)
+void PacketHandler_GSItemDisassembleRes(const sGU_ITEM_DISASSEMBLE_RES& p)
 {
-    sGU_ITEM_DISASSEMBLE_RES p;
-    if (Vyr_ReadSucceeded(p, data, length, GU_ITEM_DISASSEMBLE_RES))
-        CQelSLEventGenerator::SobItemDelete(isv::AvatarHandle(), p.hItem, p.byPlace, p.byPos);
+    CQelSLEventGenerator::SobItemDelete(isv::AvatarHandle(), p.hItem, p.byPlace, p.byPos);
 }
 
 void PacketHandler_GSItemSocketInsertBeadRes(void* data, int length)
@@ -90,25 +85,14 @@ void PacketHandler_GSItemSocketInsertBeadRes(void* data, int length)
                                                p.byBeadPlace, p.byBeadPos, p.byBeadRemainStack);
 }
 
-void PacketHandler_GSItemSocketDestroyBeadRes(void* data, int length)
+void PacketHandler_GSItemSocketDestroyBeadRes(const sGU_ITEM_SOCKET_DESTROY_BEAD_RES& p)
 {
-    sGU_ITEM_SOCKET_DESTROY_BEAD_RES p;
-    if (!Vyr_ReadSucceeded(p, data, length, GU_ITEM_SOCKET_DESTROY_BEAD_RES))
-        return;
     CQelSLEventGenerator::ItemSocketDestroyBead(isv::AvatarHandle(), p.byItemPlace, p.byItemPos, p.byRestrictState,
                                                 p.byDurationType);
     CQelSLEventGenerator::SysMsg(isv::kNoSerial, "DST_ITEM_BEAD_DESTROY_SUCCESS", 0);
 }
 
 // The exchanged items arrive and leave through the item notices.
-void PacketHandler_GSItemExchangeRes(void* data, int length)
-{
-    sGU_ITEM_EXCHANGE_RES p;
-    Vyr_ReadSucceeded(p, data, length, GU_ITEM_EXCHANGE_RES);
-}
+void PacketHandler_GSItemExchangeRes(const sGU_ITEM_EXCHANGE_RES& p) {}
 
-void PacketHandler_GUDurationRenewRes(void* data, int length)
-{
-    sGU_DURATION_RENEW_RES p;
-    Vyr_ReadSucceeded(p, data, length, GU_DURATION_RENEW_RES);
-}
+void PacketHandler_GUDurationRenewRes(const sGU_DURATION_RENEW_RES& p) {}

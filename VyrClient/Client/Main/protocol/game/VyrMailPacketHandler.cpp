@@ -117,11 +117,8 @@ void PacketHandler_GUMailLoadData(void* data, int length)
         CQelSLEventGenerator::MailLoadData(mail);
 }
 
-void PacketHandler_GUMailSendRes(void* data, int length)
+void PacketHandler_GUMailSendRes(const sGU_MAIL_SEND_RES& p)
 {
-    sGU_MAIL_SEND_RES p;
-    if (!Vyr_ReadSucceeded(p, data, length, GU_MAIL_SEND_RES))
-        return;
     std::wstring name = vyr_text::a_wstring(p.wszTargetName.units.data(), vyr_mail::kNameUnits);
     if (name.size() < vyr_mail::kNameUnits)
         name.resize(vyr_mail::kNameUnits, L'\0');
@@ -130,11 +127,8 @@ void PacketHandler_GUMailSendRes(void* data, int length)
     CQelSLEventGenerator::TSUseMail();
 }
 
-void PacketHandler_GUMailReadRes(void* data, int length)
+void PacketHandler_GUMailReadRes(const sGU_MAIL_READ_RES& p)
 {
-    sGU_MAIL_READ_RES p;
-    if (!Vyr_ReadSucceeded(p, data, length, GU_MAIL_READ_RES))
-        return;
     Logic_PlayGUISound("System\\SYSTEM_NEW_MAIL.wav");
     // The reply's one byte cannot be a keeping time: a mail the box holds keeps its own.
     std::int64_t endTime = p.byEndTime;
@@ -144,18 +138,14 @@ void PacketHandler_GUMailReadRes(void* data, int length)
     CQelSLEventGenerator::MailRead(p.hObject, p.mailID, endTime);
 }
 
-void PacketHandler_GUMailDelRes(void* data, int length)
+void PacketHandler_GUMailDelRes(const sGU_MAIL_DEL_RES& p)
 {
-    sGU_MAIL_DEL_RES p;
-    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_DEL_RES))
-        CQelSLEventGenerator::MailDel(p.hObject, p.mailID);
+    CQelSLEventGenerator::MailDel(p.hObject, p.mailID);
 }
 
-void PacketHandler_GUMailReturnRes(void* data, int length)
+void PacketHandler_GUMailReturnRes(const sGU_MAIL_RETURN_RES& p)
 {
-    sGU_MAIL_RETURN_RES p;
-    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_RETURN_RES))
-        CQelSLEventGenerator::MailReturn(p.hObject, p.mailID);
+    CQelSLEventGenerator::MailReturn(p.hObject, p.mailID);
 }
 
 void PacketHandler_GUMailReloadRes(void* data, int length)
@@ -174,25 +164,19 @@ void PacketHandler_GUMailReloadNfy(void* data, int length)
         CQelSLEventGenerator::MailReloadNfy(ids.data(), p.byMailCount, p.byUnreadFirst, p.byUnreadSecond);
 }
 
-void PacketHandler_GUMailLoadRes(void* data, int length)
+void PacketHandler_GUMailLoadRes(const sGU_MAIL_LOAD_RES& p)
 {
-    sGU_MAIL_LOAD_RES p;
-    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_LOAD_RES))
-        CQelSLEventGenerator::MailLoad(p.hObject);
+    CQelSLEventGenerator::MailLoad(p.hObject);
 }
 
-void PacketHandler_GUMailItemReceiveRes(void* data, int length)
+void PacketHandler_GUMailItemReceiveRes(const sGU_MAIL_ITEM_RECEIVE_RES& p)
 {
-    sGU_MAIL_ITEM_RECEIVE_RES p;
-    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_ITEM_RECEIVE_RES))
-        CQelSLEventGenerator::MailItemReceive(p.hObject, p.mailID);
+    CQelSLEventGenerator::MailItemReceive(p.hObject, p.mailID);
 }
 
-void PacketHandler_GUMailLockRes(void* data, int length)
+void PacketHandler_GUMailLockRes(const sGU_MAIL_LOCK_RES& p)
 {
-    sGU_MAIL_LOCK_RES p;
-    if (Vyr_ReadSucceeded(p, data, length, GU_MAIL_LOCK_RES))
-        CQelSLEventGenerator::MailLock(p.hObject, p.mailID, p.bIsLock != 0, p.endTime);
+    CQelSLEventGenerator::MailLock(p.hObject, p.mailID, p.bIsLock != 0, p.endTime);
 }
 
 void PacketHandler_GUMailCloseNfy(void*, int)
@@ -213,11 +197,8 @@ void PacketHandler_GUMailMultiDelRes(void* data, int length)
 }
 
 // Kept with the avatar's information, which the mail system reads when it is made.
-void PacketHandler_GUCharMailInfo(void* data, int length)
+void PacketHandler_GUCharMailInfo(const sGU_CHAR_MAIL_INFO& p)
 {
-    sGU_CHAR_MAIL_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (_SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr) {
         info->abyMailInfo[0] = p.byMailCount;

@@ -103,20 +103,15 @@ void PacketHandler_SystemDisplayResultCode(void* data, int length)
 }
 
 // Shown whatever the code, success's name included.
-void PacketHandler_GameCommonMsgNfy(void* data, int length)
+void PacketHandler_GameCommonMsgNfy(const sGU_GAME_COMMON_MSG_NFY& p)
 {
-    sGU_GAME_COMMON_MSG_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        vyrnotice_detail::ResultAlarm(p.wResultCode, "GU_GAME_COMMON_MSG_NFY");
+    vyrnotice_detail::ResultAlarm(p.wResultCode, "GU_GAME_COMMON_MSG_NFY");
 }
 
 // The reason stays alone on screen: the boxes that the closing connection
 // would bring are held back until the client starts over.
-void PacketHandler_GUDisconnectNfy(void* data, int length)
+void PacketHandler_GUDisconnectNfy(const sGU_DISCONNECTED_NFY& p)
 {
-    sGU_DISCONNECTED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::string key = Logic_GetResultCodeString(p.wResultCode, "GU_DISCONNECTED_NFY");
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key.c_str(), 1);
     if (CVyrGlobal* global = CVyrGlobal::GetInstance()) {
@@ -130,11 +125,8 @@ void PacketHandler_GUTeleCast_Message_Beg_Nfy(void*, int) {}
 
 void PacketHandler_GUTeleCast_Message_End_Nfy(void*, int) {}
 
-void PacketHandler_GU_Direction_Indicate_Nfy(void* data, int length)
+void PacketHandler_GU_Direction_Indicate_Nfy(const sGU_DIRECTION_INDICATE_NFY& p)
 {
-    sGU_DIRECTION_INDICATE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const RwV3d at = p.byMode == 1 ? RwV3d{p.fX, p.fY, p.fZ} : RwV3d{0, 0, 0};
     CQelSLEventGenerator::SLDirection_Nfy(p.byMode, at);
 }

@@ -239,11 +239,8 @@ bool InFloatRange(const RwV3d& v)
 
 using namespace vyrobjectpackethandler_detail;
 
-void PacketHandler_GSObjectCreate(void* data, int length)
+void PacketHandler_GSObjectCreate(const sGU_OBJECT_CREATE& p)
 {
-    sGU_OBJECT_CREATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint32_t handle = p.handle;
     switch (p.byObjectType) {
     case VYR_SPAWN_PC: {
@@ -350,11 +347,8 @@ void PacketHandler_GSObjectCreate(void* data, int length)
     }
 }
 
-void PacketHandler_GSObjectDestroy(void* data, int length)
+void PacketHandler_GSObjectDestroy(const sGU_OBJECT_DESTROY& p)
 {
-    sGU_OBJECT_DESTROY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint32_t handle = p.handle;
     if (handle == Logic_GetAvatarTargetHandle())
         Logic_SobTarget(kNoHandle, 255);
@@ -371,11 +365,8 @@ void PacketHandler_GSObjectDestroy(void* data, int length)
 void PacketHandler_GSCharMove(void*, int) {}
 void PacketHandler_GSCharDestMove(void*, int) {}
 
-void PacketHandler_GSCharFollowMove(void* data, int length)
+void PacketHandler_GSCharFollowMove(const sGU_CHAR_FOLLOW_MOVE& p)
 {
-    sGU_CHAR_FOLLOW_MOVE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hSubject);
     if (!sob || (sob->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
         return;
@@ -383,11 +374,8 @@ void PacketHandler_GSCharFollowMove(void* data, int length)
                                         p.byReason, p.dwTimeStamp);
 }
 
-void PacketHandler_GSCharChangeHeading(void* data, int length)
+void PacketHandler_GSCharChangeHeading(const sGU_CHAR_CHANGE_HEADING& p)
 {
-    sGU_CHAR_CHANGE_HEADING p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hSubject);
     if (!sob) {
         RWS_WARNING(false, "CGamePacketHandler::CharChangeHeading => handle( " << p.hSubject << " ) is invalid");
@@ -397,48 +385,35 @@ void PacketHandler_GSCharChangeHeading(void* data, int length)
     sob->SetDirection(&dir);
 }
 
-void PacketHandler_GSCharDirectionFloat(void* data, int length)
+void PacketHandler_GSCharDirectionFloat(const sGU_CHAR_CHANGE_DIRECTION_ON_FLOATING& p)
 {
-    sGU_CHAR_CHANGE_DIRECTION_ON_FLOATING p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobDirectionFloat(p.hSubject, p.byDirection);
+    CQelSLEventGenerator::SobDirectionFloat(p.hSubject, p.byDirection);
 }
 
-void PacketHandler_GSCharNonBattleMovePatternSync(void* data, int length)
+void PacketHandler_GSCharNonBattleMovePatternSync(const sGU_CHAR_NONBATTLEACTIONPATTERNSET_UNITIDX_NFY& p)
 {
-    sGU_CHAR_NONBATTLEACTIONPATTERNSET_UNITIDX_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     Logic_GetMovePatternSync(p.hSubject, p.byUnitIdx);
     CQelSLEventGenerator::SobMovePatternSync(p.hSubject, p.byUnitIdx);
 }
 
-void PacketHandler_GSCharFightingMode(void* data, int length)
+void PacketHandler_GSCharFightingMode(const sGU_CHAR_FIGHTING_MODE& p)
 {
-    sGU_CHAR_FIGHTING_MODE p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobFightingMode(p.hSubject, p.bFightingMode);
+    CQelSLEventGenerator::SobFightingMode(p.hSubject, p.bFightingMode);
 }
 
-void PacketHandler_GSCharJump(void* data, int length)
+void PacketHandler_GSCharJump(const sGU_CHAR_JUMP& p)
 {
-    sGU_CHAR_JUMP p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobJump(p.hSubject, p.byMoveDirection, Direction(p.vCurDir), Direction(p.vJumpDir));
+    CQelSLEventGenerator::SobJump(p.hSubject, p.byMoveDirection, Direction(p.vCurDir), Direction(p.vJumpDir));
 }
 
-void PacketHandler_GSCharJumpDirection(void* data, int length)
+void PacketHandler_GSCharJumpDirection(const sGU_CHAR_CHANGE_JUMP_DIRECTION& p)
 {
-    sGU_CHAR_CHANGE_JUMP_DIRECTION p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobJumpDirection(p.hSubject, Direction(p.vJumpDir), 0);
+    CQelSLEventGenerator::SobJumpDirection(p.hSubject, Direction(p.vJumpDir), 0);
 }
 
-void PacketHandler_GSCharJumpEnd(void* data, int length)
+void PacketHandler_GSCharJumpEnd(const sGU_CHAR_JUMP_END& p)
 {
-    sGU_CHAR_JUMP_END p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobJumpEnd(p.hSubject);
+    CQelSLEventGenerator::SobJumpEnd(p.hSubject);
 }
 
 void PacketHandler_GSCharUpdateState(void* data, int length)
@@ -467,25 +442,18 @@ void PacketHandler_GSCharUpdateState(void* data, int length)
     CQelSLEventGenerator::SobServerUpdateState(handle, state);
 }
 
-void PacketHandler_GSCharTargetLostNfy(void* data, int length)
+void PacketHandler_GSCharTargetLostNfy(const sGU_CHAR_TARGET_LOST_NFY& p)
 {
-    sGU_CHAR_TARGET_LOST_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobTargetUpdate(p.hSubject, 0);
+    CQelSLEventGenerator::SobTargetUpdate(p.hSubject, 0);
 }
 
-void PacketHandler_GSCharTargetChanged(void* data, int length)
+void PacketHandler_GSCharTargetChanged(const sGU_CHAR_TARGET_CHANGED& p)
 {
-    sGU_CHAR_TARGET_CHANGED p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobTargetChanged(p.hSubject, p.hTarget);
+    CQelSLEventGenerator::SobTargetChanged(p.hSubject, p.hTarget);
 }
 
-void PacketHandler_GSCharActionAttack(void* data, int length)
+void PacketHandler_GSCharActionAttack(const sGU_CHAR_ACTION_ATTACK& p)
 {
-    sGU_CHAR_ACTION_ATTACK p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const SLpEpRecoveredRecord& lpEp = p.lpEpRecovered;
     sVYR_LP_EP_RECOVERED recovered{lpEp.bIsLpRecoveredWhenHit, lpEp.dwLpRecovered, lpEp.bIsEpRecoveredWhenHit,
                                    lpEp.dwEpRecovered};
@@ -499,43 +467,31 @@ void PacketHandler_GSCharActionAttack(void* data, int length)
     CQelSLEventGenerator::SobAttacked(p.hTarget, p.hSubject);
 }
 
-void PacketHandler_GSCharSpecialAttack(void* data, int length)
+void PacketHandler_GSCharSpecialAttack(const sGU_CHAR_SPECIAL_ATTACK& p)
 {
-    sGU_CHAR_SPECIAL_ATTACK p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SobSpecialAttack(p.hSubject, p.hSubject, p.hTarget, p.byAttackType, p.bySourceType,
                                            p.tblidxSource, p.byAttackResult, p.dwDamage);
     CQelSLEventGenerator::SobAttacked(p.hTarget, p.hSubject);
 }
 
-void PacketHandler_GSCharBlockingCoolTimeNfy(void* data, int length)
+void PacketHandler_GSCharBlockingCoolTimeNfy(const sGU_CHAR_BLOCK_MODE_COOL_TIME_NFY& p)
 {
-    sGU_CHAR_BLOCK_MODE_COOL_TIME_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::BlockingNfy(0, p.dwCoolTimeRemaining);
+    CQelSLEventGenerator::BlockingNfy(0, p.dwCoolTimeRemaining);
 }
 
-void PacketHandler_GSCharGuardCrush(void* data, int length)
+void PacketHandler_GSCharGuardCrush(const sGU_CHAR_GUARD_CRASHED_NFY& p)
 {
-    sGU_CHAR_GUARD_CRASHED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobGuardCrush(p.hSubject);
+    CQelSLEventGenerator::SobGuardCrush(p.hSubject);
 }
 
-void PacketHandler_GSCharSocialAction(void* data, int length)
+void PacketHandler_GSCharSocialAction(const sGU_SOCIAL_ACTION& p)
 {
-    sGU_SOCIAL_ACTION p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobSocialAction(p.hSubject, p.socialActionId);
+    CQelSLEventGenerator::SobSocialAction(p.hSubject, p.socialActionId);
 }
 
 // The server proposes a target: the avatar takes it only when it may attack it.
-void PacketHandler_GSCrossFireRes(void* data, int length)
+void PacketHandler_GSCrossFireRes(const sGU_CROSSFIRE_RES& p)
 {
-    sGU_CROSSFIRE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint32_t handle = p.hTarget;
     CQelSob* sob = CQelSobManager::Find(handle);
     CQelSobActor* avatar = CQelSLGlobal::FindAvatar();
@@ -579,10 +535,9 @@ void PacketHandler_GSPetCharDesapwnedNfy(void*, int)
 // A teleport: the open NPC talk closes, the camera, the concepts and the keys
 // are let go; then the avatar changes server, changes world, or is put down
 // where it lands in the same world.
-void PacketHandler_GSCharTeleportRes(void* data, int length)
+void PacketHandler_GSCharTeleportRes(const sGU_CHAR_TELEPORT_RES& p)
 {
-    sGU_CHAR_TELEPORT_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         return;
     if (const int dialog = Vyr_OpenNpcDialog(); dialog != 255)
         CVyrEventGenerator::DialogEvent(0, 255, dialog, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
@@ -668,26 +623,18 @@ void RevivalResult(std::uint16_t result, const char* context)
 
 } // namespace vyrobjectpackethandler_detail
 
-void PacketHandler_GSCharRevivalRes(void* data, int length)
+void PacketHandler_GSCharRevivalRes(const sGU_CHAR_REVIVAL_RES& p)
 {
-    sGU_CHAR_REVIVAL_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        RevivalResult(p.wResultCode, "GU_CHAR_REVIVAL_RES");
+    RevivalResult(p.wResultCode, "GU_CHAR_REVIVAL_RES");
 }
 
-void PacketHandler_GSCharCrescentTumoRevivalRes(void* data, int length)
+void PacketHandler_GSCharCrescentTumoRevivalRes(const sGU_CHAR_CRESCENT_TUMO_REVIVAL_RES& p)
 {
-    Vyr_UnlockReply(GU_CHAR_CRESCENT_TUMO_REVIVAL_RES);
-    sGU_CHAR_CRESCENT_TUMO_REVIVAL_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        RevivalResult(p.wResultCode, "GU_CHAR_CRESCENT_TUMO_REVIVAL_RES");
+    RevivalResult(p.wResultCode, "GU_CHAR_CRESCENT_TUMO_REVIVAL_RES");
 }
 
-void PacketHandler_GSChangeClassAuthorityChangedNfy(void* data, int length)
+void PacketHandler_GSChangeClassAuthorityChangedNfy(const sGU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY& p)
 {
-    sGU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint8_t allowed = p.bCanChangeClass;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
@@ -696,16 +643,12 @@ void PacketHandler_GSChangeClassAuthorityChangedNfy(void* data, int length)
     CQelSLEventGenerator::ChangeClassAuthorityChanged(allowed);
 }
 
-void PacketHandler_GUBotCautionNfy(void* data, int length)
+void PacketHandler_GUBotCautionNfy(const sGU_BOT_BOTCAUTION_NFY& p)
 {
-    sGU_BOT_BOTCAUTION_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::BotCaution_Nfy(p.hBot);
+    CQelSLEventGenerator::BotCaution_Nfy(p.hBot);
 }
 
-void PacketHandler_GUBotHelpMeNfy(void* data, int length)
+void PacketHandler_GUBotHelpMeNfy(const sGU_BOT_BOTCAUTION_HELPME_NFY& p)
 {
-    sGU_BOT_BOTCAUTION_HELPME_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::BotHelpMe_Nfy(p.hBot, p.byCallKind);
+    CQelSLEventGenerator::BotHelpMe_Nfy(p.hBot, p.byCallKind);
 }

@@ -200,11 +200,8 @@ void PacketHandler_GSPartyInviteRes(void* data, int length)
 }
 
 // The box's answer goes back to the server from the message-box manager.
-void PacketHandler_GSPartyInviteNfy(void* data, int length)
+void PacketHandler_GSPartyInviteNfy(const sGU_PARTY_INVITE_NFY& p)
 {
-    sGU_PARTY_INVITE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring inviter = PartyText(p.awchName);
     if (inviter.empty())
         return;
@@ -220,11 +217,8 @@ void PacketHandler_GSPartyResponseInvitationRes(void* data, int)
     Vyr_ReplyFailed(data, GU_PARTY_RESPONSE_INVITATION_RES);
 }
 
-void PacketHandler_GSPartyMemberJoinedNfy(void* data, int length)
+void PacketHandler_GSPartyMemberJoinedNfy(const sGU_PARTY_MEMBER_JOINED_NFY& p)
 {
-    sGU_PARTY_MEMBER_JOINED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     AddPartyMember(p.memberInfo);
     PartyNotice("DST_PARTY_NEW_MEMBER", PartyText(p.memberInfo.awchMemberName));
 }
@@ -295,18 +289,13 @@ void PacketHandler_GSPartyChangeLeaderRes(void* data, int length)
         PartyLeaderChanged(p.hMember);
 }
 
-void PacketHandler_GSPartyChangedLeaderNfy(void* data, int length)
+void PacketHandler_GSPartyChangedLeaderNfy(const sGU_PARTY_LEADER_CHANGED_NFY& p)
 {
-    sGU_PARTY_LEADER_CHANGED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyLeaderChanged(p.hMember);
+    PartyLeaderChanged(p.hMember);
 }
 
-void PacketHandler_GSPartyLevelUp(void* data, int length)
+void PacketHandler_GSPartyLevelUp(const sGU_PARTY_MEMBER_LEVELED_UP_NFY& p)
 {
-    sGU_PARTY_MEMBER_LEVELED_UP_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const sPartyMember* member = PartyMember(p.hMember);
     if (!member)
         return;
@@ -316,11 +305,9 @@ void PacketHandler_GSPartyLevelUp(void* data, int length)
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_EP, p.hMember, ep, p.wMaxEP);
 }
 
-void PacketHandler_GSPartyChangeClass(void* data, int length)
+void PacketHandler_GSPartyChangeClass(const sGU_PARTY_MEMBER_CLASS_CHANGED_NFY& p)
 {
-    sGU_PARTY_MEMBER_CLASS_CHANGED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_CLASS, p.hMember, p.byNewClass, 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_CLASS, p.hMember, p.byNewClass, 0);
 }
 
 void PacketHandler_GSPartyMember_LocationNfy(void* data, int length)
@@ -333,11 +320,8 @@ void PacketHandler_GSPartyMember_LocationNfy(void* data, int length)
     CQelSLEventGenerator::PartyMemberLocation(p.hMember, p.worldId, p.worldTblidx, pos);
 }
 
-void PacketHandler_GSPartyMemberGainedItemNfy(void* data, int length)
+void PacketHandler_GSPartyMemberGainedItemNfy(const sGU_PARTY_MEMBER_GAINED_ITEM_NFY& p)
 {
-    sGU_PARTY_MEMBER_GAINED_ITEM_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const wchar_t* name = PartyMemberName(p.hMember);
     if (!name)
         return;
@@ -347,11 +331,8 @@ void PacketHandler_GSPartyMemberGainedItemNfy(void* data, int length)
         PartyNotice("DST_PARTY_GET_ITEM", std::wstring(name), std::wstring(Logic_GetItemName(p.itemTblidx)));
 }
 
-void PacketHandler_GSPartyMemberGainedKoldaNfy(void* data, int length)
+void PacketHandler_GSPartyMemberGainedKoldaNfy(const sGU_PARTY_MEMBER_GAINED_KOLDA_NFY& p)
 {
-    sGU_PARTY_MEMBER_GAINED_KOLDA_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.bIsAvatar == 1) {
         if (p.dwBonus)
             PartyNotice("DST_PARTY_GET_KOLDA_AND_BONUS", Logic_FormatKold(p.dwTotal), Logic_FormatKold(p.dwGained),
@@ -379,11 +360,9 @@ void PacketHandler_GSPartyChangeKoldaLootinMethodRes(void* data, int length)
         PartyMoneyLootChanged(p.byLootingMethod);
 }
 
-void PacketHandler_GSPartyKoldaLootingMethodChangedNfy(void* data, int length)
+void PacketHandler_GSPartyKoldaLootingMethodChangedNfy(const sGU_PARTY_KOLDA_LOOTING_METHOD_CHANGED_NFY& p)
 {
-    sGU_PARTY_KOLDA_LOOTING_METHOD_CHANGED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyMoneyLootChanged(p.byLootingMethod);
+    PartyMoneyLootChanged(p.byLootingMethod);
 }
 
 void PacketHandler_GSPartyChangeItemLootinMethodRes(void* data, int length)
@@ -395,11 +374,9 @@ void PacketHandler_GSPartyChangeItemLootinMethodRes(void* data, int length)
         PartyItemLootChanged(p.byLootingMethod);
 }
 
-void PacketHandler_GSPartyItemLootingMethodChangedNfy(void* data, int length)
+void PacketHandler_GSPartyItemLootingMethodChangedNfy(const sGU_PARTY_ITEM_LOOTING_METHOD_CHANGED_NFY& p)
 {
-    sGU_PARTY_ITEM_LOOTING_METHOD_CHANGED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyItemLootChanged(p.byLootingMethod);
+    PartyItemLootChanged(p.byLootingMethod);
 }
 
 // A refusal shows its message only; a success reaches the party. Its request took no lock.
@@ -411,11 +388,9 @@ void PacketHandler_GSPartyShareTargetRes(void* data, int length)
     CQelSLEventGenerator::PartyShareTargetRes(kVyrResultOk);
 }
 
-void PacketHandler_GSPartyShareTargetNfy(void* data, int length)
+void PacketHandler_GSPartyShareTargetNfy(const sGU_PARTY_SHARETARGET_NFY& p)
 {
-    sGU_PARTY_SHARETARGET_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PartyShareTargetNfy(ShareTargets(p.sharetargetInfo));
+    CQelSLEventGenerator::PartyShareTargetNfy(ShareTargets(p.sharetargetInfo));
 }
 
 void PacketHandler_GSPartyDungeonDiffRes(void* data, int length)
@@ -427,11 +402,9 @@ void PacketHandler_GSPartyDungeonDiffRes(void* data, int length)
         PartyDungeonChanged(p.eDiff);
 }
 
-void PacketHandler_GSPartyDungeonDiffNfy(void* data, int length)
+void PacketHandler_GSPartyDungeonDiffNfy(const sGU_PARTY_DUNGEON_DIFF_NFY& p)
 {
-    sGU_PARTY_DUNGEON_DIFF_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyDungeonChanged(p.eDiff);
+    PartyDungeonChanged(p.eDiff);
 }
 
 void PacketHandler_GSPartyDungeonInitRes(void* data, int)

@@ -27,22 +27,15 @@ void Shop(std::uint8_t kind, std::uint32_t value)
 
 namespace zts = vyrpointshophandler_detail;
 
-void PacketHandler_GUCharUpdateZinTor(void* data, int length)
+void PacketHandler_GUCharUpdateZinTor(const sGU_UPDATE_CHAR_ZINT& p)
 {
-    sGU_UPDATE_CHAR_ZINT p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CVyrEventGenerator::UpdateZinTor(p.dwZinTor, p.dwValue2, p.dwValue3);
     Logic_SetZinTor(p.dwZinTor);
 }
 
 // The result follows the shop's byte, so the common result check does not fit.
-void PacketHandler_GUShopZinTorItemStartRes(void* data, int length)
+void PacketHandler_GUShopZinTorItemStartRes(const sGU_SHOP_ZINTORITEM_START_RES& p)
 {
-    Vyr_UnlockReply(GU_SHOP_ZINTORITEM_START_RES);
-    sGU_SHOP_ZINTORITEM_START_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_SHOP_ZINTORITEM_START_RES));
         return;

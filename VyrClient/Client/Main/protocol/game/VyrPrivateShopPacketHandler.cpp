@@ -103,11 +103,8 @@ void PacketHandler_GUPrivateShop_Create_Res(void* data, int length)
     CQelSLEventGenerator::PrivateShopState(0, 0, &shop, true);
 }
 
-void PacketHandler_GUPrivateShop_Create_Nfy(void* data, int length)
+void PacketHandler_GUPrivateShop_Create_Nfy(const sGU_PRIVATESHOP_CREATE_NFY& p)
 {
-    sGU_PRIVATESHOP_CREATE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     sPRIVATESHOP_SHOP_DATA shop = ps::Shop(p.hOwner, p.abySummary);
     Vyr_ToWireText(std::span<char16_t>(shop.awchNotice, sPRIVATESHOP_SHOP_DATA::kNoticeUnits - 1), L"Data Loading...");
     CQelSLEventGenerator::PrivateShopState(0, 0, &shop, false);
@@ -137,11 +134,8 @@ void PacketHandler_GUPrivateShop_Open_Res(void* data, int length)
     CQelSLEventGenerator::PrivateShopState(2, 1, &shop, true);
 }
 
-void PacketHandler_GUPrivateShop_Open_Nfy(void* data, int length)
+void PacketHandler_GUPrivateShop_Open_Nfy(const sGU_PRIVATESHOP_OPEN_NFY& p)
 {
-    sGU_PRIVATESHOP_OPEN_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const sPRIVATESHOP_SHOP_DATA shop = ps::Shop(p.hOwner, p.abySummary);
     CQelSLEventGenerator::PrivateShopState(2, 1, &shop, false);
 }
@@ -155,11 +149,8 @@ void PacketHandler_GUPrivateShop_Close_Res(void* data, int)
     CQelSLEventGenerator::PrivateShopState(3, 0, &shop, true);
 }
 
-void PacketHandler_GUPrivateShop_Close_Nfy(void* data, int length)
+void PacketHandler_GUPrivateShop_Close_Nfy(const sGU_PRIVATESHOP_CLOSE_NFY& p)
 {
-    sGU_PRIVATESHOP_CLOSE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const sPRIVATESHOP_SHOP_DATA shop = ps::Closed(p.hOwner);
     CQelSLEventGenerator::PrivateShopState(3, 0, &shop, false);
 }
@@ -226,28 +217,21 @@ void PacketHandler_GUPrivateShop_Item_Delete_Res(void* data, int length)
         CQelSLEventGenerator::PrivateShopItem(2, p.sPrivateShopItemData.value);
 }
 
-void PacketHandler_GUPrivateShop_Item_Data_Info(void* data, int length)
+void PacketHandler_GUPrivateShop_Item_Data_Info(const sGU_PRIVATESHOP_ITEM_DATA_INFO& p)
 {
-    sGU_PRIVATESHOP_ITEM_DATA_INFO p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PrivateShopItemDataInfo(p.hOwner, p.sPrivateShopItemData.value);
+    CQelSLEventGenerator::PrivateShopItemDataInfo(p.hOwner, p.sPrivateShopItemData.value);
 }
 
-void PacketHandler_GUPrivateShop_Item_Select_Res(void* data, int length)
+void PacketHandler_GUPrivateShop_Item_Select_Res(const sGU_PRIVATESHOP_ITEM_SELECT_RES& p)
 {
-    sGU_PRIVATESHOP_ITEM_SELECT_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::PrivateShopItemSelect(p.byPrivateShopInventorySlotPos, p.byItemState);
     if (p.byItemState == 1)
         CVyrEventGenerator::PrivateShopSelectNfy(p.byPrivateShopInventorySlotPos, 1);
 }
 
-void PacketHandler_GUPrivateShop_Item_Select_Nfy(void* data, int length)
+void PacketHandler_GUPrivateShop_Item_Select_Nfy(const sGU_PRIVATESHOP_ITEM_SELECT_NFY& p)
 {
-    sGU_PRIVATESHOP_ITEM_SELECT_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PrivateShopItemSelect(p.byPrivateShopInventorySlotPos, p.byItemState);
+    CQelSLEventGenerator::PrivateShopItemSelect(p.byPrivateShopInventorySlotPos, p.byItemState);
 }
 
 void PacketHandler_GUPrivateShop_Item_Buying_Res(void* data, int length)
@@ -259,18 +243,13 @@ void PacketHandler_GUPrivateShop_Item_Buying_Res(void* data, int length)
         ps::Buying(0xFFFFFFFF, true, p.bought);
 }
 
-void PacketHandler_GUPrivateShop_Item_Buying_Nfy(void* data, int length)
+void PacketHandler_GUPrivateShop_Item_Buying_Nfy(const sGU_PRIVATESHOP_ITEM_BUYING_NFY& p)
 {
-    sGU_PRIVATESHOP_ITEM_BUYING_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        ps::Buying(p.hBuyer, false, p.bought);
+    ps::Buying(p.hBuyer, false, p.bought);
 }
 
-void PacketHandler_GUPrivateShop_Item_State_Nfy(void* data, int length)
+void PacketHandler_GUPrivateShop_Item_State_Nfy(const sGU_PRIVATESHOP_ITEM_STATE_NFY& p)
 {
-    sGU_PRIVATESHOP_ITEM_STATE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     std::uint8_t states[decltype(p.abyItemState)::size()];
     std::copy(p.abyItemState.items.begin(), p.abyItemState.items.end(), states);
     CQelSLEventGenerator::PrivateShopItemState(states, p.nCount);

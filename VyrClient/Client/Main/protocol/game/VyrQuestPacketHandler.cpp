@@ -57,11 +57,8 @@ void PacketHandler_GUQuestGiveUpRes(void* data, int length)
         quests->GU_Avatar_TS_GiveUp_Quest(p.wResultCode, p.tId);
 }
 
-void PacketHandler_GUTSUpdateState(void* data, int length)
+void PacketHandler_GUTSUpdateState(const sGU_TS_UPDATE_STATE& p)
 {
-    sGU_TS_UPDATE_STATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     vyrquest_detail::ToAgency(
         p.byTsType, p.tId, false,
         [&](CVyrTSCQAgency& quests) { quests.GU_TS_Update_State(p.tId, p.byType, p.wTSState, p.dwParam); },
@@ -84,18 +81,13 @@ void PacketHandler_GUQuestForceCompletion(void* data, int length)
         quests->GU_Qeust_Force_Completion(p.questId);
 }
 
-void PacketHandler_GUSkipContainer(void* data, int length)
+void PacketHandler_GUSkipContainer(const sGU_TS_SKIP_CONTAINER& p)
 {
-    sGU_TS_SKIP_CONTAINER p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::TSSkipContainer(p.tId, p.tcId);
+    CQelSLEventGenerator::TSSkipContainer(p.tId, p.tcId);
 }
 
-void PacketHandler_GUTSConfirmStepRes(void* data, int length)
+void PacketHandler_GUTSConfirmStepRes(const sGU_TS_CONFIRM_STEP_RES& p)
 {
-    sGU_TS_CONFIRM_STEP_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     vyrquest_detail::ToAgency(
         p.byTsType, p.tId, true,
         [&](CVyrTSCQAgency& quests) { quests.GU_Avatar_TS_Confirm_Step(p.wResultCode, p.tId, p.tcCurId, p.tcNextId); },
@@ -144,21 +136,15 @@ void PacketHandler_GUQuestShareNfy(void* data, int length)
         quests->GU_Quest_Share_Nfy(p.wResultCode, p.hActor, p.tId);
 }
 
-void PacketHandler_GUTSUpdateEventNfy(void* data, int length)
+void PacketHandler_GUTSUpdateEventNfy(const sGU_TS_UPDATE_EVENT_NFY& p)
 {
-    sGU_TS_UPDATE_EVENT_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     vyrquest_detail::ToAgency(
         p.byTsType, -1, false, [&](CVyrTSCQAgency& quests) { quests.GU_TS_Update_Event_Nfy(p.teid); },
         [&](CVyrTSCTAgency& triggers) { triggers.GU_TS_Update_Event_Nfy(p.teid); });
 }
 
-void PacketHandler_GUTSExcuteTrigger(void* data, int length)
+void PacketHandler_GUTSExcuteTrigger(const sGU_TS_EXCUTE_TRIGGER& p)
 {
-    sGU_TS_EXCUTE_TRIGGER p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.byTsType != vyrquest_detail::kQuestSystem)
         vyrquest_detail::NotSupported(p.byTsType, p.tId, false);
     else if (CVyrTSCQAgency* quests = API_GetQuestAgency())

@@ -35,11 +35,8 @@ bool IsKnownRecipe(std::uint32_t index)
 
 } // namespace vyrquibomix_detail
 
-void PacketHandler_GUQuiboMixRecipeRegNfy(void* data, int length)
+void PacketHandler_GUQuiboMixRecipeRegNfy(const sGU_QUIBOMIX_RECIPE_REG_NFY& p)
 {
-    sGU_QUIBOMIX_RECIPE_REG_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = Logic_GetQuiboMixRecipeName(p.recipeTblidx);
     CQelSLEventGenerator::FormatSysMsg(vyrquibomix_detail::kNoSerial, "DST_QUIBOMIX_REGISTER_RECIPE", 0, name);
     CQelSLEventGenerator::QuiboMixRecipeReg(p.recipeTblidx);
@@ -80,21 +77,14 @@ void PacketHandelr_GUQuiboMixItemRecipeInfo(void* data, int length)
         global->SetRecipeStore(kept, std::span(records).first(kept * kRecordSize));
 }
 
-void PacketHandler_GUQuiboMixItemMakeExpNfy(void* data, int length)
+void PacketHandler_GUQuiboMixItemMakeExpNfy(const sGU_QUIBOMIX_ITEM_CREATE_EXP_NFY& p)
 {
-    sGU_QUIBOMIX_ITEM_CREATE_EXP_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::QuiboMixItemMakeExp(p.dwTotalExp, p.byMixLevel, p.dwGainedExp);
 }
 
 // Whatever the result: the crafting dialog shows a refusal itself.
-void PacketHandler_GUQuiboMixItemMakeRes(void* data, int length)
+void PacketHandler_GUQuiboMixItemMakeRes(const sGU_QUIBO_MIX_ITEM_MAKE_RES& p)
 {
-    Vyr_UnlockReply(GU_QUIBO_MIX_ITEM_MAKE_RES);
-    sGU_QUIBO_MIX_ITEM_MAKE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CVyrEventGenerator::QuiboMixItemMake(p.wResultCode, p.adwValue[0], p.adwValue[1], p.adwValue[2], p.hItem);
     CQelSLEventGenerator::TSQuiboMix();
 }

@@ -12,11 +12,8 @@
 
 // With the bar up it only redraws; before the avatar exists the kept list
 // loses the slot, so the bar never fills it.
-void Packethandler_GUQuickSlotDelNfy(void* data, int length)
+void Packethandler_GUQuickSlotDelNfy(const sGU_QUICK_SLOT_DEL_NFY& p)
 {
-    sGU_QUICK_SLOT_DEL_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
         return;

@@ -63,11 +63,9 @@ void PacketHandler_GSRBJoinRes(void* data, int length)
             p.asArenaInfo.bytes.data());
 }
 
-void PacketHandler_GSRBJoinNfy(void* data, int length)
+void PacketHandler_GSRBJoinNfy(const sGU_RANKBATTLE_JOIN_NFY& p)
 {
-    sGU_RANKBATTLE_JOIN_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, p.dwArena, 0, 0, nullptr);
+    CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, p.dwArena, 0, 0, nullptr);
 }
 
 void PacketHandler_GSRBLeaveRes(void* data, int)
@@ -81,11 +79,8 @@ void PacketHandler_GSRBLeaveNfy(void*, int)
     CQelSLEventGenerator::RBLeave();
 }
 
-void PacketHandler_GSRBMatchStartNfy(void* data, int length)
+void PacketHandler_GSRBMatchStartNfy(const sGU_RANKBATTLE_MATCH_START_NFY& p)
 {
-    sGU_RANKBATTLE_MATCH_START_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(static_cast<std::uint16_t>(p.wResultCode), "");
     CQelSLEventGenerator::RBStart(p.wResultCode);
@@ -97,18 +92,13 @@ void PacketHandler_GSRBMatchCanceledNfy(void*, int)
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_RANKBATTLE_CANCELED", 0);
 }
 
-void PacketHandler_GSRBBattleStateUpdateNfy(void* data, int length)
+void PacketHandler_GSRBBattleStateUpdateNfy(const sGU_RANKBATTLE_BATTLE_STATE_UPDATE_NFY& p)
 {
-    sGU_RANKBATTLE_BATTLE_STATE_UPDATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBBattleStateUpdate(p.byBattleState, p.byStage);
+    CQelSLEventGenerator::RBBattleStateUpdate(p.byBattleState, p.byStage);
 }
 
-void PacketHandler_GSRBBattleTeamInfoNfy(void* data, int length)
+void PacketHandler_GSRBBattleTeamInfoNfy(const sGU_RANKBATTLE_BATTLE_TEAM_INFO_NFY& p)
 {
-    sGU_RANKBATTLE_BATTLE_TEAM_INFO_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::span<const std::uint8_t> block = p.sData.View().first(std::min<std::size_t>(p.wBlockSize, p.sData.size));
     const auto members = Vyr_ReadVarField(block, p.wMemberInfo);
     const auto ownName = Vyr_ReadVarField(block, p.wOwnTeamName);
@@ -123,39 +113,29 @@ void PacketHandler_GSRBBattleTeamInfoNfy(void* data, int length)
                                            own.c_str(), enemy.c_str());
 }
 
-void PacketHandler_GSRBBattlePlayerStateNfy(void* data, int length)
+void PacketHandler_GSRBBattlePlayerStateNfy(const sGU_RANKBATTLE_BATTLE_PLAYER_STATE_NFY& p)
 {
-    sGU_RANKBATTLE_BATTLE_PLAYER_STATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBBattlePlayerState(p.hPc, p.byPCState);
+    CQelSLEventGenerator::RBBattlePlayerState(p.hPc, p.byPCState);
 }
 
-void PacketHandler_GSRBBattleKillScoreUpdateNfy(void* data, int length)
+void PacketHandler_GSRBBattleKillScoreUpdateNfy(const sGU_RANKBATTLE_BATTLE_KILLSCORE_UPDATE_NFY& p)
 {
-    sGU_RANKBATTLE_BATTLE_KILLSCORE_UPDATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBBattleKillScoreUpdate(p.byOwnKillScore, p.byEnemyKillScore);
+    CQelSLEventGenerator::RBBattleKillScoreUpdate(p.byOwnKillScore, p.byEnemyKillScore);
 }
 
-void PacketHandler_GSRBBattleStageFinishNfy(void* data, int length)
+void PacketHandler_GSRBBattleStageFinishNfy(const sGU_RANKBATTLE_BATTLE_STAGE_FINISH_NFY& p)
 {
-    sGU_RANKBATTLE_BATTLE_STAGE_FINISH_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBBattleStageFinish(p.byStageResult, p.sStageScore.bytes.data());
+    CQelSLEventGenerator::RBBattleStageFinish(p.byStageResult, p.sStageScore.bytes.data());
 }
 
-void PacketHandler_GSRBBattleMatchFinishNfy(void* data, int length)
+void PacketHandler_GSRBBattleMatchFinishNfy(const sGU_RANKBATTLE_BATTLE_MATCH_FINISH_NFY& p)
 {
-    sGU_RANKBATTLE_BATTLE_MATCH_FINISH_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBBattleMatchFinish(p.sMatchResult.bytes.data());
+    CQelSLEventGenerator::RBBattleMatchFinish(p.sMatchResult.bytes.data());
 }
 
-void PacketHandler_GSRBBattleEndNfy(void* data, int length)
+void PacketHandler_GSRBBattleEndNfy(const sGU_RANKBATTLE_BATTLE_END_NFY& p)
 {
-    sGU_RANKBATTLE_BATTLE_END_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBBattleEnd(p.byWinner);
+    CQelSLEventGenerator::RBBattleEnd(p.byWinner);
 }
 
 void PAcketHandler_GSRBForcedEndNfy(void*, int)
@@ -163,18 +143,13 @@ void PAcketHandler_GSRBForcedEndNfy(void*, int)
     CQelSLEventGenerator::RBForcedEnd();
 }
 
-void PacketHandler_GSRBTotalScoreUpdateNfy(void* data, int length)
+void PacketHandler_GSRBTotalScoreUpdateNfy(const sGU_RANKBATTLE_TOTAL_SCORE_UPDATE_NFY& p)
 {
-    sGU_RANKBATTLE_TOTAL_SCORE_UPDATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBTotalScoreUpdate(p.byBattleMode, p.sTotalScore.bytes.data());
+    CQelSLEventGenerator::RBTotalScoreUpdate(p.byBattleMode, p.sTotalScore.bytes.data());
 }
 
-void PacketHandler_GUCharRankBattleScore(void* data, int length)
+void PacketHandler_GUCharRankBattleScore(const sGU_CHAR_RANKBATTLE_SCORE& p)
 {
-    sGU_CHAR_RANKBATTLE_SCORE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         global->SetRankBattleScore(
             std::span<const std::uint8_t, CQelSLGlobal::kRankBattleScoreBytes>(p.sScoreInfo.bytes));

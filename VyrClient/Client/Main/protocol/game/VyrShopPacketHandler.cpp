@@ -29,20 +29,6 @@ void Shop(int kind, std::uint32_t npc, std::uint32_t value = 0)
 // shop is ended with its own request.
 constexpr std::uint32_t kEventItemShop = 1;
 
-// Frees the reply's lock and reads it; true when it came whole and succeeded,
-// else the result is shown.
-template <class Reply>
-bool Succeeded(Reply& reply, const void* data, int length)
-{
-    Vyr_UnlockReply(Reply::kOpcode);
-    if (!Vyr_ReadPacket(reply, data, length))
-        return false;
-    if (reply.wResultCode == kVyrResultOk)
-        return true;
-    Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
-    return false;
-}
-
 // An opening: the talk with the NPC moves on to its shop state, or the shop
 // window that waited closes before the result is shown.
 template <class Reply>
@@ -73,25 +59,19 @@ void PacketHandler_GSNPCShopStartRes(void* data, int length)
         shop::Shop(p.byType, p.handle);
 }
 
-void PacketHandler_GSNPCShopBuyRes(void* data, int length)
+void PacketHandler_GSNPCShopBuyRes(const sGU_SHOP_BUY_RES& p)
 {
-    sGU_SHOP_BUY_RES p;
-    if (shop::Succeeded(p, data, length))
-        shop::Shop(shop::kBought, p.handle);
+    shop::Shop(shop::kBought, p.handle);
 }
 
-void PacketHandler_GSNPCShopSellRes(void* data, int length)
+void PacketHandler_GSNPCShopSellRes(const sGU_SHOP_SELL_RES& p)
 {
-    sGU_SHOP_SELL_RES p;
-    if (shop::Succeeded(p, data, length))
-        shop::Shop(shop::kSold, 0);
+    shop::Shop(shop::kSold, 0);
 }
 
-void PacketHandler_GSNPCShopEndRes(void* data, int length)
+void PacketHandler_GSNPCShopEndRes(const sGU_SHOP_END_RES& p)
 {
-    sGU_SHOP_END_RES p;
-    if (shop::Succeeded(p, data, length))
-        shop::Shop(shop::kClosed, 0);
+    shop::Shop(shop::kClosed, 0);
 }
 
 void PacketHandler_GSNPCEventShopStartRes(void* data, int length)
@@ -101,27 +81,19 @@ void PacketHandler_GSNPCEventShopStartRes(void* data, int length)
         shop::Shop(0, p.handle, shop::kEventItemShop);
 }
 
-void PacketHandler_GSNPCEventShopBuyRes(void* data, int length)
+void PacketHandler_GSNPCEventShopBuyRes(const sGU_SHOP_EVENTITEM_BUY_RES& p)
 {
-    sGU_SHOP_EVENTITEM_BUY_RES p;
-    if (shop::Succeeded(p, data, length))
-        shop::Shop(shop::kBought, p.handle);
+    shop::Shop(shop::kBought, p.handle);
 }
 
-void PacketHandler_GSNPCEventShopEndRes(void* data, int length)
+void PacketHandler_GSNPCEventShopEndRes(const sGU_SHOP_EVENTITEM_END_RES& p)
 {
-    sGU_SHOP_EVENTITEM_END_RES p;
-    if (shop::Succeeded(p, data, length))
-        shop::Shop(shop::kClosed, 0);
+    shop::Shop(shop::kClosed, 0);
 }
 
 // Whatever the result, the merchant's window shows the draw.
-void PacketHandler_GUShopGambleBuyRes(void* data, int length)
+void PacketHandler_GUShopGambleBuyRes(const sGU_SHOP_GAMBLE_BUY_RES& p)
 {
-    Vyr_UnlockReply(GU_SHOP_GAMBLE_BUY_RES);
-    sGU_SHOP_GAMBLE_BUY_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CVyrEventGenerator::ShopGambleBuyRes(p.wResultCode, p.handle, p.hItem);
     CQelSLEventGenerator::TSSlotMachine();
 }

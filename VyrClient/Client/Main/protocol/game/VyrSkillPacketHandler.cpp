@@ -157,25 +157,18 @@ void PacketHandler_GSCharSkillRes(void* data, int length)
     CQelSLEventGenerator::SobSkillCancel(sk::AvatarHandle(), p.wResultCode);
 }
 
-void PacketHandler_GSCharSkillCancel(void* data, int length)
+void PacketHandler_GSCharSkillCancel(const sGU_SKILL_CASTING_CANCELED_NFY& p)
 {
-    sGU_SKILL_CASTING_CANCELED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobSkillCancel(p.hSubject, p.wReason);
+    CQelSLEventGenerator::SobSkillCancel(p.hSubject, p.wReason);
 }
 
-void PacketHandler_GSCharSkillAffectingCancel(void* data, int length)
+void PacketHandler_GSCharSkillAffectingCancel(const sGU_SKILL_AFFECTING_CANCELED_NFY& p)
 {
-    sGU_SKILL_AFFECTING_CANCELED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobSkillAffectingCancel(p.hSubject);
+    CQelSLEventGenerator::SobSkillAffectingCancel(p.hSubject);
 }
 
-void PacketHandler_GSCharSkillCastingDelayed(void* data, int length)
+void PacketHandler_GSCharSkillCastingDelayed(const sGU_SKILL_CASTING_DELAYED_NFY& p)
 {
-    sGU_SKILL_CASTING_DELAYED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hSubject));
     CQelBeCharData* behavior = actor ? actor->GetBehaviorData() : nullptr;
     if (!behavior)
@@ -185,11 +178,8 @@ void PacketHandler_GSCharSkillCastingDelayed(void* data, int length)
     behavior->sSkillStuff.fMaxCastingTime = static_cast<float>(total) / 1000.0f;
 }
 
-void PacketHandler_GSCharSkillTargetListReq(void* data, int length)
+void PacketHandler_GSCharSkillTargetListReq(const sGU_SKILL_TARGET_LIST_REQ& p)
 {
-    sGU_SKILL_TARGET_LIST_REQ p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
         generator->SendCharSkillTargetList(p.byValue);
 }
@@ -239,18 +229,13 @@ void PacketHandler_GSCharSkillAction(void* data, int length)
     }
 }
 
-void PacketHandler_GSCharSkillNotifyExp(void* data, int length)
+void PacketHandler_GSCharSkillNotifyExp(const sGU_SKILL_NOTIFY_EXP& p)
 {
-    sGU_SKILL_NOTIFY_EXP p;
-    if (Vyr_ReadPacket(p, data, length))
-        Logic_SetSkillExp(p.bySlotIndex, p.wExp);
+    Logic_SetSkillExp(p.bySlotIndex, p.wExp);
 }
 
-void Packethandler_GSCharSkillLearnedNfy(void* data, int length)
+void Packethandler_GSCharSkillLearnedNfy(const sGU_SKILL_LEARNED_NFY& p)
 {
-    sGU_SKILL_LEARNED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     Logic_PlayGUISound("System\\SYSTEM_SKILL_LEARN.wav");
     CQelSLEventGenerator::SobSkillAdd(sk::AvatarHandle(), p.bySlotIndex, p.tblidxSkill);
     sk::LearnNotice(Logic_GetSkillName(p.tblidxSkill));
@@ -280,11 +265,8 @@ void PacketHandler_GSCharSkillUpgradeRes(void* data, int length)
     sk::LearnNotice(Logic_GetSkillName(p.tblidxSkill));
 }
 
-void PacketHandler_GSCharSkillCoolTimeStartNfy(void* data, int length)
+void PacketHandler_GSCharSkillCoolTimeStartNfy(const sGU_SKILL_COOL_TIME_STARTED_NFY& p)
 {
-    sGU_SKILL_COOL_TIME_STARTED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSobAvatar* avatar = sk::Avatar();
     CQelSob* skill = avatar ? avatar->GetSkillContainer()->GetSkillFromTableId(p.tblidxSkill) : nullptr;
     auto* icon = skill ? dynamic_cast<CQelSobSkillIcon*>(skill->GetIcon()) : nullptr;
@@ -295,21 +277,16 @@ void PacketHandler_GSCharSkillCoolTimeStartNfy(void* data, int length)
     icon->SetSkillIconState(2, p.byValue, 0, 0.0f);
 }
 
-void PacketHandler_GSCharSkillSetPassiveEffect(void* data, int length)
+void PacketHandler_GSCharSkillSetPassiveEffect(const sGU_SKILL_PASSIVE_EFFECT_APPLIED_NFY& p)
 {
-    sGU_SKILL_PASSIVE_EFFECT_APPLIED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     sVYR_UPDATED_SKILL_DATA passive;
     sk::CopyBlock(passive, p.sUpdatedSkillData);
     CQelSLEventGenerator::SobSkillSetPassiveEffect(p.hOwner, p.bySlotIndex, &passive);
 }
 
-void PacketHandler_GSCharUpdateSP(void* data, int length)
+void PacketHandler_GSCharUpdateSP(const sGU_UPDATE_CHAR_SP& p)
 {
-    sGU_UPDATE_CHAR_SP p;
-    if (Vyr_ReadPacket(p, data, length))
-        Logic_SetSp(p.dwSpPoint);
+    Logic_SetSp(p.dwSpPoint);
 }
 
 void PacketHandler_GSSkillInitRes(void* data, int)
@@ -339,11 +316,8 @@ void PacketHandler_GUSkillRpBonusSettingRes(void* data, int length)
 }
 
 // No lock waits for this reply.
-void PacketHandler_GSCharQZBLearnRes(void* data, int length)
+void PacketHandler_GSCharQZBLearnRes(const sGU_QZB_LEARN_RES& p)
 {
-    sGU_QZB_LEARN_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_QZB_LEARN_RES));
         return;
@@ -352,19 +326,15 @@ void PacketHandler_GSCharQZBLearnRes(void* data, int length)
     sk::LearnNotice(Logic_GetQZBName(p.tblidxQZB));
 }
 
-void PacketHandler_GSCharQZBStartRes(void* data, int length)
+void PacketHandler_GSCharQZBStartRes(const sGU_QZB_START_RES& p)
 {
-    sGU_QZB_START_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         sk::SystemMessage(p.wResultCode);
 }
 
 // Other objects' buffs go to the displays that show them too.
-void PacketHandler_GSBuffRegisted(void* data, int length)
+void PacketHandler_GSBuffRegisted(const sGU_BUFF_REGISTERED& p)
 {
-    sGU_BUFF_REGISTERED p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint32_t handle = p.hHandle, source = p.tblidxSource;
     const std::uint8_t index = p.byBuffIndex, type = p.bySourceType;
     sVYR_BUFF_PARAMETER parameter;
@@ -384,22 +354,16 @@ void PacketHandler_GSBuffRegisted(void* data, int length)
         CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_GET_BUFF", 0, L"");
 }
 
-void PacketHandler_GSBuffDropped(void* data, int length)
+void PacketHandler_GSBuffDropped(const sGU_BUFF_DROPPED& p)
 {
-    sGU_BUFF_DROPPED p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SobBuffDrop(p.hHandle, p.byBuffIndex, p.bySourceType);
     if (p.hHandle != sk::AvatarHandle())
         CQelSLEventGenerator::SobFakeBuffDrop(p.hHandle, p.byBuffIndex, p.bySourceType);
 }
 
 // The records beyond the bytes that came are dropped.
-void PacketHandler_GSBuffRefreshAll(void* data, int length)
+void PacketHandler_GSBuffRefreshAll(const sGU_BUFF_REFRESH_ALL& p)
 {
-    sGU_BUFF_REFRESH_ALL p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     sBUFF_INFO buffs[VYR_MAX_COUNT_AVATAR_BUFF];
     for (std::size_t i = 0; i < p.aBuffInfo.size(); ++i)
         buffs[i] = QelBuffInfo(p.aBuffInfo[i]);
@@ -410,29 +374,22 @@ void PacketHandler_GSBuffRefreshAll(void* data, int length)
 }
 
 // No lock waits for this reply.
-void PacketHandler_GSBuffDropRes(void* data, int length)
+void PacketHandler_GSBuffDropRes(const sGU_BUFF_DROP_RES& p)
 {
-    sGU_BUFF_DROP_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_BUFF_DROP_RES));
 }
 
-void PacketHandler_GSBuffActivate(void* data, int length)
+void PacketHandler_GSBuffActivate(const sGU_BUFF_ACTIVATE& p)
 {
-    sGU_BUFF_ACTIVATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const sBUFF_INFO buff = QelBuffInfo(p.sBuffInfo);
     CQelSLEventGenerator::SobBuffActivate(p.hHandle, &buff);
     if (p.hHandle != sk::AvatarHandle())
         CQelSLEventGenerator::SobFakeBuffActivate(p.hHandle, &buff);
 }
 
-void PacketHandler_GSEffectAffected(void* data, int length)
+void PacketHandler_GSEffectAffected(const sGU_EFFECT_AFFECTED& p)
 {
-    sGU_EFFECT_AFFECTED p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hHandle);
     if (!sob)
         return;
@@ -481,11 +438,8 @@ void PacketHandler_GSEffectAffected(void* data, int length)
     sk::DamageBox(caster, gain, 1);
 }
 
-void PacketHandler_GSAutoRecoverNfy(void* data, int length)
+void PacketHandler_GSAutoRecoverNfy(const sGU_AUTO_RECOVER_NFY& p)
 {
-    sGU_AUTO_RECOVER_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint32_t handle = p.hHandle;
     CQelSob* sob = CQelSobManager::Find(handle);
     if (!sob)
@@ -515,16 +469,12 @@ void PacketHandler_GSAutoRecoverNfy(void* data, int length)
 }
 
 // A confused object turns on the one the server names; a terrified one runs from it.
-void PacketHandler_GUSkillConfuseTragetNfy(void* data, int length)
+void PacketHandler_GUSkillConfuseTragetNfy(const sGU_SKILL_CONFUSE_TARGET_NFY& p)
 {
-    sGU_SKILL_CONFUSE_TARGET_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobCondConfused(1, p.hSubject, p.hTarget);
+    CQelSLEventGenerator::SobCondConfused(1, p.hSubject, p.hTarget);
 }
 
-void PacketHandler_GUSkillTerrorCourseChangeNfy(void* data, int length)
+void PacketHandler_GUSkillTerrorCourseChangeNfy(const sGU_SKILL_TERROR_COURSE_CHANGE_NFY& p)
 {
-    sGU_SKILL_TERROR_COURSE_CHANGE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobCondTerror(1, p.hSubject, p.hAttacker);
+    CQelSLEventGenerator::SobCondTerror(1, p.hSubject, p.hAttacker);
 }

@@ -35,22 +35,16 @@ namespace vyrstatuspackethandler_detail {} // namespace vyrstatuspackethandler_d
 
 using namespace vyrstatuspackethandler_detail;
 
-void PacketHandler_GSAvatarCharTitleInfo(void* data, int length)
+void PacketHandler_GSAvatarCharTitleInfo(const sGU_AVATAR_CHAR_TITLE_INFO& p)
 {
-    sGU_AVATAR_CHAR_TITLE_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     if (info)
         std::copy(p.abyTitleFlag.bytes.begin(), p.abyTitleFlag.bytes.end(), info->abyTitleFlag);
 }
 
-void PacketHandler_GSAvatarCharTitleSelectRes(void* data, int length)
+void PacketHandler_GSAvatarCharTitleSelectRes(const sGU_AVATAR_CHAR_TITLE_SELECT_RES& p)
 {
-    sGU_AVATAR_CHAR_TITLE_SELECT_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     Vyr_UnlockReply(GU_AVATAR_CHAR_TITLE_SELECT_RES);
     if (p.wResultCode != kVyrResultOk) {
         // The refusal is told with the client's own texts.
@@ -62,25 +56,18 @@ void PacketHandler_GSAvatarCharTitleSelectRes(void* data, int length)
     CVyrEventGenerator::CharTitleSelectRes(p.tblidxTitle);
 }
 
-void PacketHandler_GSAvatarCharTitleAdd(void* data, int length)
+void PacketHandler_GSAvatarCharTitleAdd(const sGU_AVATAR_CHAR_TITLE_ADD& p)
 {
-    sGU_AVATAR_CHAR_TITLE_ADD p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::CharTitleUpdate(p.tblidxTitle, false);
+    CVyrEventGenerator::CharTitleUpdate(p.tblidxTitle, false);
 }
 
-void PacketHandler_GSAvatarCharTitleDel(void* data, int length)
+void PacketHandler_GSAvatarCharTitleDel(const sGU_AVATAR_CHAR_TITLE_DEL& p)
 {
-    sGU_AVATAR_CHAR_TITLE_DEL p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::CharTitleUpdate(p.tblidxTitle, true);
+    CVyrEventGenerator::CharTitleUpdate(p.tblidxTitle, true);
 }
 
-void PacketHandler_GUCharAwayRes(void* data, int length)
+void PacketHandler_GUCharAwayRes(const sGU_CHAR_AWAY_RES& p)
 {
-    sGU_CHAR_AWAY_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     Vyr_UnlockReply(GU_CHAR_AWAY_RES);
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "GU_CHAR_AWAY_RES");
@@ -89,22 +76,16 @@ void PacketHandler_GUCharAwayRes(void* data, int length)
     CQelSLEventGenerator::CharAway(p.bIsAway != 0);
 }
 
-void PacketHandler_GUCharKeyInfo(void* data, int length)
+void PacketHandler_GUCharKeyInfo(const sGU_CHAR_KEY_INFO& p)
 {
-    sGU_CHAR_KEY_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     std::array<sSHORTCUT_DATA, QEL_MAX_SHORTCUT_RECORDS> bindings{};
     for (std::size_t i = 0; i < p.asData.size(); ++i)
         bindings[i] = {p.asData[i].wActionID, p.asData[i].wKey};
     CQelSLEventGenerator::ActionMapLoadInfo(static_cast<std::uint8_t>(p.asData.size()), bindings.data());
 }
 
-void PacketHandler_GUCharKeyUpdateRes(void* data, int length)
+void PacketHandler_GUCharKeyUpdateRes(const sGU_CHAR_KEY_UPDATE_RES& p)
 {
-    sGU_CHAR_KEY_UPDATE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "GU_CHAR_KEY_UPDATE_RES");
         // Back to the default bindings, sent again, then taken as the saved ones.
@@ -113,11 +94,9 @@ void PacketHandler_GUCharKeyUpdateRes(void* data, int length)
     CQelSLEventGenerator::ActionMapUpdateRes(true);
 }
 
-void PacketHandler_GUAfterEffectRemainTimeNfy(void* data, int length)
+void PacketHandler_GUAfterEffectRemainTimeNfy(const sGU_SKILL_AFTEREFFECT_REMAINING_TIME_NFY& p)
 {
-    sGU_SKILL_AFTEREFFECT_REMAINING_TIME_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobAfterEffectRemainTimeNfy(p.dwTimeRemaining);
+    CQelSLEventGenerator::SobAfterEffectRemainTimeNfy(p.dwTimeRemaining);
 }
 
 void PacketHandler_GURPIncreaseStartNfy(void*, int)
@@ -135,18 +114,13 @@ void PacketHandler_GURPIncreaseStopNfy(void*, int)
     CVyrEventGenerator::RPCharge(1, 1);
 }
 
-void PacketHandler_GUMonsterTransformedNfy(void* data, int length)
+void PacketHandler_GUMonsterTransformedNfy(const sGU_MONSTER_TRANSFORMED_NFY& p)
 {
-    sGU_MONSTER_TRANSFORMED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobMobTransform(p.hSubject, p.newTblidx);
+    CQelSLEventGenerator::SobMobTransform(p.hSubject, p.newTblidx);
 }
 
-void PacketHandler_GUTransformCancelRes(void* data, int length)
+void PacketHandler_GUTransformCancelRes(const sGU_TRANSFORM_CANCEL_RES& p)
 {
-    sGU_TRANSFORM_CANCEL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "GU_TRANSFORM_CANCEL_RES");
         return;
@@ -162,11 +136,9 @@ void PacketHandler_GUTransformCancelRes(void* data, int length)
     CQelSLEventGenerator::SobTransform(CQelSLGlobal::FindAvatarSerial(), none);
 }
 
-void PacketHandler_GUCharUpdateLPStatusNfy(void* data, int length)
+void PacketHandler_GUCharUpdateLPStatusNfy(const sGU_UPDATE_CHAR_LP_STATUS_NFY& p)
 {
-    sGU_UPDATE_CHAR_LP_STATUS_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobUpdateLPStatusNfy(p.hSubject, p.bEmergency != 0);
+    CQelSLEventGenerator::SobUpdateLPStatusNfy(p.hSubject, p.bEmergency != 0);
 }
 
 // The maximum values arrive with the values themselves; these notices only
@@ -175,21 +147,15 @@ void PacketHandler_GUCharUpdateMaxLP(void*, int) {}
 void PacketHandler_GUCharUpdateMaxEP(void*, int) {}
 void PacketHandler_GUCharUpdateMaxRP(void*, int) {}
 
-void PacketHandler_GUCharUpdateAP(void* data, int length)
+void PacketHandler_GUCharUpdateAP(const sGU_UPDATE_CHAR_AP& p)
 {
-    sGU_UPDATE_CHAR_AP p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar())
         Logic_SetAp(avatar, p.curAP, p.maxAP);
 }
 
 // The combo's last step as the server resolved it: the steps the client still shows end there.
-void PacketHandler_GUQZBLastStepChangedNfy(void* data, int length)
+void PacketHandler_GUQZBLastStepChangedNfy(const sGU_QZB_LAST_STEP_CHANGED_NFY& p)
 {
-    sGU_QZB_LAST_STEP_CHANGED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hSubject));
     if (CQelBeCharData* behaviour = actor ? actor->GetBehaviorData() : nullptr)
         behaviour->sQZBStuff.byStepCount = p.byLastStep;
@@ -205,11 +171,8 @@ void PacketHandler_GUOstreviaMemberShipNfy(void*, int)
 
 // The power reading: its values go out as the display reads them (offences
 // and defences, then the two rates); a refusal closes the display.
-void PacketHandler_GSGaugelIndicatorRes(void* data, int length)
+void PacketHandler_GSGaugelIndicatorRes(const sGU_GAUGEL_INDICATOR_RES& p)
 {
-    sGU_GAUGEL_INDICATOR_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const auto power = static_cast<std::int32_t>(p.dwPower);
     if (p.wResultCode != kVyrResultOk) {
         CQelSLEventGenerator::GaugelEvent(3, p.hTarget, power, 0, 0, 0, 0, 0, 0);
@@ -220,11 +183,8 @@ void PacketHandler_GSGaugelIndicatorRes(void* data, int length)
     CQelSLEventGenerator::GaugelEvent(2, p.hTarget, power, v[0], v[2], v[1], v[3], v[5], v[4]);
 }
 
-void PacketHandler_GSQZBRPBallResultDecidedNfy(void* data, int length)
+void PacketHandler_GSQZBRPBallResultDecidedNfy(const sGU_QZB_RP_BALL_RESULT_DECIDED_NFY& p)
 {
-    sGU_QZB_RP_BALL_RESULT_DECIDED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint32_t avatar = CQelSLGlobal::FindAvatarSerial();
     SQelEventQZBRPResult result{p.bAttackerDecided ? p.byAttackerRpBall : -1, p.bTargetDecided ? p.byTargetRpBall : -1,
                                 avatar == p.hTarget ? 1 : 0, avatar == p.hAttacker ? 1 : 0};

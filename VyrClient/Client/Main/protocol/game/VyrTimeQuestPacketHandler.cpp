@@ -47,11 +47,8 @@ void PacketHandler_GUTimeQuest_Enter_Res(void* data, int)
 
 // The start's direction: the link's script function, when its name is a
 // plain Lua name (a name from data never becomes code of its own).
-void PacketHandler_GUTimeQuest_EnterDirection_Nfy(void* data, int length)
+void PacketHandler_GUTimeQuest_EnterDirection_Nfy(const sGU_TIMEQUEST_ENTER_DIRECTION_NFY& p)
 {
-    sGU_TIMEQUEST_ENTER_DIRECTION_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const auto* quest = SLFindTableRecord<sTIMEQUEST_TBLDAT>(CTableContainer::TABLE_TIMEQUEST, p.tmqTblidx);
     const auto* link = quest ? SLFindTableRecord<sDIRECTION_LINK_TBLDAT>(CTableContainer::TABLE_DIRECTION_LINK,
                                                                          quest->startCharacterDirection)
@@ -73,19 +70,16 @@ void PacketHandler_GUTimeQuest_Start_Nfy(void* data, int)
     Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_TIMEQUEST_START_NFY));
 }
 
-void PacketHandler_GUTimeQuest_Start_Exception_Nfy(void* data, int length)
+void PacketHandler_GUTimeQuest_Start_Exception_Nfy(const sGU_TIMEQUEST_START_EXCEPTION_NFY& p)
 {
-    sGU_TIMEQUEST_START_EXCEPTION_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TIMEQUEST_START_EXCEPTION_NFY));
+    Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TIMEQUEST_START_EXCEPTION_NFY));
 }
 
 // A member who left: by name from the quest's party, which keeps no members
 // yet, so only the avatar's own leaving (no handle) is shown.
-void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int length)
+void PacketHandler_GUTimeQuest_Leave_Nfy(const sGU_TIMEQUEST_LEAVE_NFY& p)
 {
-    sGU_TIMEQUEST_LEAVE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
+    if (p.wResultCode == kVyrResultOk)
         return;
     const std::uint32_t member = p.handle;
     if (member == 0xFFFFFFFF) {
@@ -101,20 +95,15 @@ void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int length)
     CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_VUR_BALLOON_LEAVE_MEMVER", 0, leaving->wszMemberName);
 }
 
-void PacketHandler_GUTimeQuest_Countdown_Nfy(void* data, int length)
+void PacketHandler_GUTimeQuest_Countdown_Nfy(const sGU_TIMEQUEST_COUNTDOWN_NFY& p)
 {
-    sGU_TIMEQUEST_COUNTDOWN_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLTMQEvent(0, 0xFFFFFFFF, p.bCountDown, nullptr);
+    CQelSLEventGenerator::SLTMQEvent(0, 0xFFFFFFFF, p.bCountDown, nullptr);
 }
 
 // The reward's two flags and its value; its trigger event goes to the
 // avatar's quest (kind 0) or player-trigger (kind 1) agency.
-void PacketHandler_GUTimeQuest_Reward_Nfy(void* data, int length)
+void PacketHandler_GUTimeQuest_Reward_Nfy(const sGU_TIMEQUEST_REWARD_NFY& p)
 {
-    sGU_TIMEQUEST_REWARD_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint8_t flags = p.byFlags;
     CQelSLEventGenerator::SLTMQEvent(8, 0xFFFFFFFF, flags & 1u, nullptr);
     CQelSLEventGenerator::SLTMQEvent(9, 0xFFFFFFFF, (flags >> 1) & 1u, nullptr);
@@ -132,11 +121,9 @@ void PacketHandler_GUTimeQuest_Reward_Nfy(void* data, int length)
     }
 }
 
-void PacketHandler_GUTimeQuest_Infomation_Nfy(void* data, int length)
+void PacketHandler_GUTimeQuest_Infomation_Nfy(const sGU_TIMEQUEST_INFORMATION_NFY& p)
 {
-    sGU_TIMEQUEST_INFORMATION_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLTMQNotify(2, p.byInfoType);
+    CQelSLEventGenerator::SLTMQNotify(2, p.byInfoType);
 }
 
 void PacketHandler_GUTimeQuest_GameState(void* data, int length)
@@ -162,23 +149,17 @@ void PacketHandler_GUTimeQuest_GameState(void* data, int length)
                                << static_cast<unsigned int>(controller->GetConceptType()));
 }
 
-void PacketHandler_GUTimeQuest_CouponCount(void* data, int length)
+void PacketHandler_GUTimeQuest_CouponCount(const sGU_TIMEQUEST_UPDATE_COUPON_COUNT& p)
 {
-    sGU_TIMEQUEST_UPDATE_COUPON_COUNT p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLTMQEvent(3, 0xFFFFFFFF, p.byCouponCount, nullptr);
+    CQelSLEventGenerator::SLTMQEvent(3, 0xFFFFFFFF, p.byCouponCount, nullptr);
 }
 
-void PacketHandler_GUTimeQuest_VURPoint(void* data, int length)
+void PacketHandler_GUTimeQuest_VURPoint(const sGU_TIMEQUEST_UPDATE_VUR_POINT& p)
 {
-    sGU_TIMEQUEST_UPDATE_VUR_POINT p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLTMQEvent(4, 0xFFFFFFFF, p.wVURPoint, nullptr);
+    CQelSLEventGenerator::SLTMQEvent(4, 0xFFFFFFFF, p.wVURPoint, nullptr);
 }
 
-void PacketHandler_GUTimeQuest_GameTime(void* data, int length)
+void PacketHandler_GUTimeQuest_GameTime(const sGU_TIMEQUEST_UPDATE_GAME_TIME& p)
 {
-    sGU_TIMEQUEST_UPDATE_GAME_TIME p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLTMQEvent(5, 0xFFFFFFFF, p.dwGameTime, nullptr);
+    CQelSLEventGenerator::SLTMQEvent(5, 0xFFFFFFFF, p.dwGameTime, nullptr);
 }

@@ -75,53 +75,39 @@ const sMATCH_SCORE* Score(const SMatchScoreRecord& score)
 
 namespace vtm = vyrtolvarmatch_detail;
 
-void PacketHandler_GUMinorMatchStateUpdateNfy(void* data, int length)
+void PacketHandler_GUMinorMatchStateUpdateNfy(const sGU_MATCH_MINORMATCH_STATE_UPDATE_NFY& p)
 {
-    sGU_MATCH_MINORMATCH_STATE_UPDATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MinorMatchStateUpdate(p.byMatchState, p.byStage, p.dwTime, p.byFlag);
+    CQelSLEventGenerator::MinorMatchStateUpdate(p.byMatchState, p.byStage, p.dwTime, p.byFlag);
 }
 
-void PacketHandler_GUMajorMatchStateUpdateNfy(void* data, int length)
+void PacketHandler_GUMajorMatchStateUpdateNfy(const sGU_MATCH_MAJORMATCH_STATE_UPDATE_NFY& p)
 {
-    sGU_MATCH_MAJORMATCH_STATE_UPDATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MajorMatchStateUpdate(p.byMatchState, p.byStage, p.dwTime, p.byFlag);
+    CQelSLEventGenerator::MajorMatchStateUpdate(p.byMatchState, p.byStage, p.dwTime, p.byFlag);
 }
 
-void PacketHandler_GUFinalMatchStateUpdateNfy(void* data, int length)
+void PacketHandler_GUFinalMatchStateUpdateNfy(const sGU_MATCH_FINALMATCH_STATE_UPDATE_NFY& p)
 {
-    sGU_MATCH_FINALMATCH_STATE_UPDATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::FinalMatchStateUpdate(p.byMatchState, p.byStage, p.dwTime, p.byFlag);
+    CQelSLEventGenerator::FinalMatchStateUpdate(p.byMatchState, p.byStage, p.dwTime, p.byFlag);
 }
 
-void PacketHandler_GUMinorMatchPlayerStateNfy(void* data, int length)
+void PacketHandler_GUMinorMatchPlayerStateNfy(const sGU_MATCH_MINORMATCH_PLAYER_STATE_NFY& p)
 {
-    sGU_MATCH_MINORMATCH_PLAYER_STATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MinorMatchPlayerState(p.hPc, p.byPcState);
+    CQelSLEventGenerator::MinorMatchPlayerState(p.hPc, p.byPcState);
 }
 
-void PacketHandler_GUMajorMatchPlayerStateNfy(void* data, int length)
+void PacketHandler_GUMajorMatchPlayerStateNfy(const sGU_MATCH_MAJORMATCH_PLAYER_STATE_NFY& p)
 {
-    sGU_MATCH_MAJORMATCH_PLAYER_STATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MajorMatchPlayerState(p.hPc, p.byPcState);
+    CQelSLEventGenerator::MajorMatchPlayerState(p.hPc, p.byPcState);
 }
 
-void PacketHandler_GUFinalMatchPlayerStateNfy(void* data, int length)
+void PacketHandler_GUFinalMatchPlayerStateNfy(const sGU_MATCH_FINALMATCH_PLAYER_STATE_NFY& p)
 {
-    sGU_MATCH_FINALMATCH_PLAYER_STATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::FinalMatchPlayerState(p.hPc, p.byPcState);
+    CQelSLEventGenerator::FinalMatchPlayerState(p.hPc, p.byPcState);
 }
 
-void PacketHandler_GUMinorMatchUpdateScoreNfy(void* data, int length)
+void PacketHandler_GUMinorMatchUpdateScoreNfy(const sGU_MATCH_MINORMATCH_UPDATE_SCORE_NFY& p)
 {
-    sGU_MATCH_MINORMATCH_UPDATE_SCORE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MinorMatchUpdateScore(p.wTeam, p.byScore, p.dwValue1, p.dwValue2);
+    CQelSLEventGenerator::MinorMatchUpdateScore(p.wTeam, p.byScore, p.dwValue1, p.dwValue2);
 }
 
 void PacketHandler_GUMinorMatchTeamInfoNfy(void* data, int length)
@@ -155,11 +141,8 @@ void PacketHandler_GUFinalMatchTeamInfoNfy(void* data, int length)
 }
 
 // Only the records the packet holds are read, 15 at most.
-void PacketHandler_GUMinorMatchSelectionNfy(void* data, int length)
+void PacketHandler_GUMinorMatchSelectionNfy(const sGU_MATCH_MINORMATCH_SELECTION_NFY& p)
 {
-    sGU_MATCH_MINORMATCH_SELECTION_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     sMINORMATCH_SELECTION_DATA selection[kMinorMatchSelections]{};
     for (std::size_t i = 0; i < p.aSelection.size(); ++i)
         std::copy_n(p.aSelection[i].bytes.begin(), sizeof selection[i].abyData, selection[i].abyData);
@@ -176,11 +159,8 @@ void PacketHandler_GUAwardNfy(void* data, int length)
 }
 
 // The count is the server's: only the records the packet holds are read.
-void PacketHandler_GUMinorMatchTeamScoreNfy(void* data, int length)
+void PacketHandler_GUMinorMatchTeamScoreNfy(const sGU_MATCH_MINORMATCH_TEAM_SCORE_NFY& p)
 {
-    sGU_MATCH_MINORMATCH_TEAM_SCORE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     // The event keeps 15; the rest are not read.
     sMATCH_MINORMATCH_TEAM_SCORE scores[SQelEventMinorMatchTeamScore::kMaxTeams]{};
     const std::size_t count = std::min<std::size_t>(p.aTeamScore.size(), std::size(scores));
@@ -192,60 +172,42 @@ void PacketHandler_GUMinorMatchTeamScoreNfy(void* data, int length)
     CQelSLEventGenerator::MinorMatchTeamScore(static_cast<std::uint8_t>(count), scores);
 }
 
-void PacketHandler_GUMajorMatchUpdateScoreNfy(void* data, int length)
+void PacketHandler_GUMajorMatchUpdateScoreNfy(const sGU_MATCH_MAJORMATCH_UPDATE_SCORE_NFY& p)
 {
-    sGU_MATCH_MAJORMATCH_UPDATE_SCORE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MajorMatchUpdateScore(vtm::Score(p.sScore));
+    CQelSLEventGenerator::MajorMatchUpdateScore(vtm::Score(p.sScore));
 }
 
-void PacketHandler_GUFinalMatchUpdateScoreNfy(void* data, int length)
+void PacketHandler_GUFinalMatchUpdateScoreNfy(const sGU_MATCH_FINALMATCH_UPDATE_SCORE_NFY& p)
 {
-    sGU_MATCH_FINALMATCH_UPDATE_SCORE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::FinalMatchUpdateScore(vtm::Score(p.sScore));
+    CQelSLEventGenerator::FinalMatchUpdateScore(vtm::Score(p.sScore));
 }
 
-void PacketHandler_GUMinorMatchStageFinishNfy(void* data, int length)
+void PacketHandler_GUMinorMatchStageFinishNfy(const sGU_MATCH_MINORMATCH_STAGE_FINISH_NFY& p)
 {
-    sGU_MATCH_MINORMATCH_STAGE_FINISH_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MinorMatchStageFinish(p.byStageResult, p.wStageWinner);
+    CQelSLEventGenerator::MinorMatchStageFinish(p.byStageResult, p.wStageWinner);
 }
 
-void PacketHandler_GUMajorMatchStageFinishNfy(void* data, int length)
+void PacketHandler_GUMajorMatchStageFinishNfy(const sGU_MATCH_MAJORMATCH_STAGE_FINISH_NFY& p)
 {
-    sGU_MATCH_MAJORMATCH_STAGE_FINISH_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MajorMatchStageFinish(vtm::Score(p.sScore), p.wStageWinner, p.byStageResult,
-                                                    p.byFlag != 0);
+    CQelSLEventGenerator::MajorMatchStageFinish(vtm::Score(p.sScore), p.wStageWinner, p.byStageResult, p.byFlag != 0);
 }
 
-void PacketHandler_GUFinalMatchStageFinishNfy(void* data, int length)
+void PacketHandler_GUFinalMatchStageFinishNfy(const sGU_MATCH_FINALMATCH_STAGE_FINISH_NFY& p)
 {
-    sGU_MATCH_FINALMATCH_STAGE_FINISH_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::FinalMatchStageFinish(vtm::Score(p.sScore), p.wStageWinner, p.byStageResult,
-                                                    p.byFlag != 0);
+    CQelSLEventGenerator::FinalMatchStageFinish(vtm::Score(p.sScore), p.wStageWinner, p.byStageResult, p.byFlag != 0);
 }
 
-void PacketHandler_GUMinorMatchMatchFinishNfy(void* data, int length)
+void PacketHandler_GUMinorMatchMatchFinishNfy(const sGU_MATCH_MINORMATCH_MATCH_FINISH_NFY& p)
 {
-    sGU_MATCH_MINORMATCH_MATCH_FINISH_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MinorMatchMatchFinish(p.byMatchResult, p.wMatchWinner, p.byValue);
+    CQelSLEventGenerator::MinorMatchMatchFinish(p.byMatchResult, p.wMatchWinner, p.byValue);
 }
 
-void PacketHandler_GUMajorMatchMatchFinishNfy(void* data, int length)
+void PacketHandler_GUMajorMatchMatchFinishNfy(const sGU_MATCH_MAJORMATCH_MATCH_FINISH_NFY& p)
 {
-    sGU_MATCH_MAJORMATCH_MATCH_FINISH_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::MajorMatchMatchFinish(vtm::Score(p.sScore), p.wMatchWinner, p.byMatchResult);
+    CQelSLEventGenerator::MajorMatchMatchFinish(vtm::Score(p.sScore), p.wMatchWinner, p.byMatchResult);
 }
 
-void PacketHandler_GUFinalMatchMatchFinishNfy(void* data, int length)
+void PacketHandler_GUFinalMatchMatchFinishNfy(const sGU_MATCH_FINALMATCH_MATCH_FINISH_NFY& p)
 {
-    sGU_MATCH_FINALMATCH_MATCH_FINISH_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::FinalMatchMatchFinish(vtm::Score(p.sScore), p.wMatchWinner, p.byMatchResult);
+    CQelSLEventGenerator::FinalMatchMatchFinish(vtm::Score(p.sScore), p.wMatchWinner, p.byMatchResult);
 }

@@ -87,18 +87,14 @@ void IndividualUnlock(int opcode)
 
 namespace vtv = vyrtolvar_detail;
 
-void PacketHandler_GUTolvarUpdateStateNfy(void* data, int length)
+void PacketHandler_GUTolvarUpdateStateNfy(const sGU_TOLVAR_UPDATE_STATE_NFY& p)
 {
-    sGU_TOLVAR_UPDATE_STATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::TolvarUpdateStateNfy(vtv::StateInfo(p.sStateInfo));
+    CQelSLEventGenerator::TolvarUpdateStateNfy(vtv::StateInfo(p.sStateInfo));
 }
 
-void PacketHandler_GUTolvarUpdateMatchStateNfy(void* data, int length)
+void PacketHandler_GUTolvarUpdateMatchStateNfy(const sGU_TOLVAR_UPDATE_MATCH_STATE_NFY& p)
 {
-    sGU_TOLVAR_UPDATE_MATCH_STATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::TolvarUpdateMatchStateNfy(p.byMatchType, vtv::MatchStateInfo(p.sMatchStateInfo));
+    CQelSLEventGenerator::TolvarUpdateMatchStateNfy(p.byMatchType, vtv::MatchStateInfo(p.sMatchStateInfo));
 }
 
 void PacketHandler_GUTolvarJoinIndividualRes(void* data, int length)
@@ -133,11 +129,8 @@ void PacketHandler_GUTolvarJoinTeamRes(void* data, int length)
                                             static_cast<std::uint8_t>(p.asMember.size()), vtv::TeamPoints(p.asMember));
 }
 
-void PacketHandler_GUTolvarJoinTeamNfy(void* data, int length)
+void PacketHandler_GUTolvarJoinTeamNfy(const sGU_TOLVAR_JOIN_TEAM_NFY& p)
 {
-    sGU_TOLVAR_JOIN_TEAM_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = vtv::Padded(p.awchTeamName);
     CQelSLEventGenerator::TolvarJoinTeamNfy(p.fPoint, p.wValue, name.c_str(),
                                             static_cast<std::uint8_t>(p.asMember.size()), vtv::TeamPoints(p.asMember));
@@ -162,11 +155,8 @@ void PacketHandler_GUTolvarLeaveTeamMemberRes(void* data, int length)
         CQelSLEventGenerator::TolvarLeaveTeamMemberRes(p.wResultCode);
 }
 
-void PacketHandler_GUTolvarLeaveTeamMemberNfy(void* data, int length)
+void PacketHandler_GUTolvarLeaveTeamMemberNfy(const sGU_TOLVAR_LEAVE_TEAM_MEMBER_NFY& p)
 {
-    sGU_TOLVAR_LEAVE_TEAM_MEMBER_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = vtv::Padded(p.awchMemberName);
     CQelSLEventGenerator::TolvarLeaveTeamMemberNfy(name.c_str());
 }
@@ -185,11 +175,9 @@ void PacketHandler_GUTolvarJoinStateRes(void* data, int length)
         CQelSLEventGenerator::TolvarJoinStateRes(p.wResultCode, p.byValue1, p.byValue2, p.byValue3);
 }
 
-void PacketHandler_GUTolvarJoinStateNfy(void* data, int length)
+void PacketHandler_GUTolvarJoinStateNfy(const sGU_TOLVAR_JOIN_STATE_NFY& p)
 {
-    sGU_TOLVAR_JOIN_STATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::TolvarJoinStateNfy(p.byValue1, p.byValue2, p.byValue3);
+    CQelSLEventGenerator::TolvarJoinStateNfy(p.byValue1, p.byValue2, p.byValue3);
 }
 
 void PacketHandler_GUTolvarTrevikInfoRes(void* data, int length)
@@ -206,18 +194,14 @@ void PacketHandler_GUTolvarTrevikTeleportRes(void* data, int length)
     vtv::ReadReply(p, data, length);
 }
 
-void PacketHandler_GUTolvarProgressMessageNfy(void* data, int length)
+void PacketHandler_GUTolvarProgressMessageNfy(const sGU_TOLVAR_PROGRESS_MESSAGE_NFY& p)
 {
-    sGU_TOLVAR_PROGRESS_MESSAGE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::TolvarProgressMessageNfy(p.byMessage);
+    CQelSLEventGenerator::TolvarProgressMessageNfy(p.byMessage);
 }
 
-void PacketHandler_GUTolvarSocialAction(void* data, int length)
+void PacketHandler_GUTolvarSocialAction(const sGU_TOLVAR_SOCIAL_ACTION_NFY& p)
 {
-    sGU_TOLVAR_SOCIAL_ACTION_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobAnimPlay(p.hSubject, p.wAnimId, 0, 0.0f);
+    CQelSLEventGenerator::SobAnimPlay(p.hSubject, p.wAnimId, 0, 0.0f);
 }
 
 // The individual lock goes even on a failure, so the next request is sent again.

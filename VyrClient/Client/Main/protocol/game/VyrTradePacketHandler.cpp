@@ -118,11 +118,8 @@ void Cancelled(std::uint16_t result, const char* name, bool byPartner)
 
 namespace trade = vyrtradepackethandler_detail;
 
-void PacketHandler_GSTradeStartNfy(void* data, int length)
+void PacketHandler_GSTradeStartNfy(const sGU_TRADE_START_NFY& p)
 {
-    sGU_TRADE_START_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_DeleteMsgBox(trade::kAskBox);
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TRADE_START_NFY));
@@ -131,20 +128,15 @@ void PacketHandler_GSTradeStartNfy(void* data, int length)
     trade::Begin(p);
 }
 
-void PacketHandler_GSTradeStartRes(void* data, int length)
+void PacketHandler_GSTradeStartRes(const sGU_TRADE_START_RES& p)
 {
-    sGU_TRADE_START_RES p;
-    if (trade::Succeeded(p, data, length))
-        trade::Begin(p);
+    trade::Begin(p);
 }
 
 // An ask from a player who is not in sight has no name to show; it is
 // answered as one the avatar could not take.
-void PacketHandler_GSTradeOKReq(void* data, int length)
+void PacketHandler_GSTradeOKReq(const sGU_TRADE_OK_REQ& p)
 {
-    sGU_TRADE_OK_REQ p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CGamePacketGenerator* game = trade::Game();
     const wchar_t* name = nullptr;
     if (CQelSob* asker = CQelSobManager::Find(p.handle))
@@ -177,55 +169,39 @@ void PacketHandler_GSTradeAddNfy(void* data, int length)
         trade::Trade(trade::kPartnerAdded, p.hItem, p.byCount, &p.sItem);
 }
 
-void PacketHandler_GSTradeAddRes(void* data, int length)
+void PacketHandler_GSTradeAddRes(const sGU_TRADE_ADD_RES& p)
 {
-    sGU_TRADE_ADD_RES p;
-    if (!trade::Succeeded(p, data, length))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     trade::Trade(trade::kAdded, p.hItem, p.byCount);
 }
 
-void PacketHandler_GSTradeDelNfy(void* data, int length)
+void PacketHandler_GSTradeDelNfy(const sGU_TRADE_DEL_NFY& p)
 {
-    sGU_TRADE_DEL_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        trade::Trade(trade::kPartnerRemoved, p.hItem);
+    trade::Trade(trade::kPartnerRemoved, p.hItem);
 }
 
-void PacketHandler_GSTradeDelRes(void* data, int length)
+void PacketHandler_GSTradeDelRes(const sGU_TRADE_DEL_RES& p)
 {
-    sGU_TRADE_DEL_RES p;
-    if (trade::Succeeded(p, data, length))
-        trade::Trade(trade::kRemoved, p.hItem);
+    trade::Trade(trade::kRemoved, p.hItem);
 }
 
-void PacketHandler_GSTradeModifyNfy(void* data, int length)
+void PacketHandler_GSTradeModifyNfy(const sGU_TRADE_MODIFY_NFY& p)
 {
-    sGU_TRADE_MODIFY_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        trade::Trade(trade::kPartnerRecounted, p.hItem, p.byCount);
+    trade::Trade(trade::kPartnerRecounted, p.hItem, p.byCount);
 }
 
-void PacketHandler_GSTradeModifyRes(void* data, int length)
+void PacketHandler_GSTradeModifyRes(const sGU_TRADE_MODIFY_RES& p)
 {
-    sGU_TRADE_MODIFY_RES p;
-    if (trade::Succeeded(p, data, length))
-        trade::Trade(trade::kRecounted, p.hItem, p.byCount);
+    trade::Trade(trade::kRecounted, p.hItem, p.byCount);
 }
 
-void PacketHandler_GSTradeKoldaUpdateNfy(void* data, int length)
+void PacketHandler_GSTradeKoldaUpdateNfy(const sGU_TRADE_KOLDA_UPDATE_NFY& p)
 {
-    sGU_TRADE_KOLDA_UPDATE_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        trade::Trade(trade::kPartnerMoney, p.dwKolda);
+    trade::Trade(trade::kPartnerMoney, p.dwKolda);
 }
 
-void PacketHandler_GSTradeKoldaUpdateRes(void* data, int length)
+void PacketHandler_GSTradeKoldaUpdateRes(const sGU_TRADE_KOLDA_UPDATE_RES& p)
 {
-    sGU_TRADE_KOLDA_UPDATE_RES p;
-    if (!trade::Succeeded(p, data, length))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     trade::Trade(trade::kMoney, p.dwKolda);
 }
@@ -266,9 +242,7 @@ void PacketHandler_GSTradeCancelRes(void* data, int length)
         trade::Cancelled(p.wResultCode, Vyr_OpcodeName(GU_TRADE_CANCEL_RES), false);
 }
 
-void PacketHandler_GSTradeDeclineRes(void* data, int length)
+void PacketHandler_GSTradeDeclineRes(const sGU_TRADE_DENY_RES& p)
 {
-    sGU_TRADE_DENY_RES p;
-    if (trade::Succeeded(p, data, length))
-        trade::Trade(p.bIsOn == 1 ? trade::kDenyOn : trade::kDenyOff);
+    trade::Trade(p.bIsOn == 1 ? trade::kDenyOn : trade::kDenyOff);
 }

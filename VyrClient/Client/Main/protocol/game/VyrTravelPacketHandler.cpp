@@ -64,12 +64,8 @@ void PacketHandler_GUPortalRes(void* data, int length)
         CQelSLEventGenerator::PortalRes(p.portalID);
 }
 
-void PacketHandler_GURideOnBusRes(void* data, int length)
+void PacketHandler_GURideOnBusRes(const sGU_RIDE_ON_BUS_RES& p)
 {
-    Vyr_UnlockReply(GU_RIDE_ON_BUS_RES);
-    sGU_RIDE_ON_BUS_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, "");
         return;
@@ -84,21 +80,16 @@ void PacketHandler_GURideOffBusRes(void* data, int)
     Vyr_ReplyFailed(data, GU_RIDE_OFF_BUS_RES, "");
 }
 
-void PacketHandler_GUBusLocationNfy(void* data, int length)
+void PacketHandler_GUBusLocationNfy(const sGU_BUS_LOCATION_NFY& p)
 {
-    sGU_BUS_LOCATION_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const RwV3d first{p.fCurLocX, 0.0f, p.fCurLocZ};
     const RwV3d second{p.fCurDirX, 0.0f, p.fCurDirZ};
     CQelSLEventGenerator::BusMove(kBusLocation, p.hSubject, p.tblidxBus, &first, &second);
 }
 
-void PacketHandler_GUBusLocationErasedNfy(void* data, int length)
+void PacketHandler_GUBusLocationErasedNfy(const sGU_BUS_LOCATION_ERASED_NFY& p)
 {
-    sGU_BUS_LOCATION_ERASED_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::BusMove(kBusErased, p.hSubject, kNone, nullptr, nullptr);
+    CQelSLEventGenerator::BusMove(kBusErased, p.hSubject, kNone, nullptr, nullptr);
 }
 
 void PacketHandler_GUBusLocationResetAllNfy(void*, int)
@@ -106,11 +97,8 @@ void PacketHandler_GUBusLocationResetAllNfy(void*, int)
     CQelSLEventGenerator::BusMove(kBusResetAll, kNone, kNone, nullptr, nullptr);
 }
 
-void PacketHandler_GUTeleportProposalNfy(void* data, int length)
+void PacketHandler_GUTeleportProposalNfy(const sGU_TELEPORT_PROPOSAL_NFY& p)
 {
-    sGU_TELEPORT_PROPOSAL_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     SVyrEventTeleportProposalNfy proposal{};
     proposal.uiValue1 = p.dwValue1;
     proposal.uiValue2 = p.dwValue2;
@@ -123,12 +111,8 @@ void PacketHandler_GUTeleportProposalNfy(void* data, int length)
     CVyrEventGenerator::TeleportProposalNfy(&proposal);
 }
 
-void PacketHandler_GUTeleportConfirmRes(void* data, int length)
+void PacketHandler_GUTeleportConfirmRes(const sGU_TELEPORT_CONFIRM_RES& p)
 {
-    Vyr_UnlockReply(GU_TELEPORT_CONFIRM_RES);
-    sGU_TELEPORT_CONFIRM_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     SVyrEventTeleportConfirmRes confirm{};
     confirm.wResultCode = p.wResultCode;
     confirm.byValue = p.byValue;

@@ -34,10 +34,9 @@ constexpr std::size_t kDialogPad = 257;
 } // namespace vyrtriggerobject_detail
 
 // The avatar walks into operating the object once the server agrees.
-void PacketHandler_GUTSExcuteTriggerObjectRes(void* data, int length)
+void PacketHandler_GUTSExcuteTriggerObjectRes(const sGU_TS_EXCUTE_TRIGGER_OBJECT_RES& p)
 {
-    sGU_TS_EXCUTE_TRIGGER_OBJECT_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != 0)
+    if (p.wResultCode != 0)
         return;
     auto* object = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hTriggerObject));
     CQelSobActor* avatar = Logic_GetAvatarActor();
@@ -53,11 +52,8 @@ void PacketHandler_GUTSExcuteTriggerObjectRes(void* data, int length)
     CQelSLEventGenerator::SobStateTransition(avatar->GetSerialID(), vyrtriggerobject_detail::kTriggerOperateState);
 }
 
-void PacketHandler_GUTSTriggerObjectDialogNfy(void* data, int length)
+void PacketHandler_GUTSTriggerObjectDialogNfy(const sGU_TS_TRIGGER_OBJECT_DIALOG_NFY& p)
 {
-    sGU_TS_TRIGGER_OBJECT_DIALOG_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSob* sob = CQelSobManager::Find(p.hTriggerObject);
     if (!sob || sob->GetClassID() != vyrtriggerobject_detail::kTriggerObjectClass)
         return;
@@ -74,33 +70,25 @@ void PacketHandler_GUTSTriggerObjectDialogNfy(void* data, int length)
         Logic_GetActiveWorldTableId(), record->tblidx, p.textTblidx);
 }
 
-void PacketHandler_GUTSPCDialogNfy(void* data, int length)
+void PacketHandler_GUTSPCDialogNfy(const sGU_TS_PC_DIALOG_NFY& p)
 {
-    sGU_TS_PC_DIALOG_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::TSPCDialog_Nfy(p.textTblidx);
+    CQelSLEventGenerator::TSPCDialog_Nfy(p.textTblidx);
 }
 
-void PacketHandler_GUQuestObjectVisitRes(void* data, int length)
+void PacketHandler_GUQuestObjectVisitRes(const sGU_QUEST_OBJECT_VISIT_RES& p)
 {
-    sGU_QUEST_OBJECT_VISIT_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_QUEST_OBJECT_VISIT_RES");
 }
 
-void PacketHandler_GSTObjectUpdateState(void* data, int length)
+void PacketHandler_GSTObjectUpdateState(const sGU_TOBJECT_UPDATE_STATE& p)
 {
-    sGU_TOBJECT_UPDATE_STATE p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::TObjectUpdateState(p.handle, p.tobjectTblidx, p.byMainState, p.bySubState, p.dwStateTime);
+    CQelSLEventGenerator::TObjectUpdateState(p.handle, p.tobjectTblidx, p.byMainState, p.bySubState, p.dwStateTime);
 }
 
 // The line is held to the units present; a short one is padded with NULs to 257 characters.
-void PacketHandler_GSCharDialog(void* data, int length)
+void PacketHandler_GSCharDialog(const sGU_CHAR_DIALOG& p)
 {
-    sGU_CHAR_DIALOG p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::u16string wire(p.awchDialog.begin(), p.awchDialog.end());
     std::wstring text = vyr_text::a_wstring(wire.c_str(), wire.size());
     if (text.size() < vyrtriggerobject_detail::kDialogPad)

@@ -9,11 +9,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrShared/VyrWire/packets/VyrVehiclePackets.h"
 
-void PacketHandler_GUVehicleStartNfy(void* data, int length)
+void PacketHandler_GUVehicleStartNfy(const sGU_VEHICLE_START_NFY& p)
 {
-    sGU_VEHICLE_START_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::SobVehicleStart(p.hRider, p.hVehicle, p.tblidxVehicle);
 }
 
@@ -22,11 +19,9 @@ void PacketHandler_GUVehicleEndRes(void* data, int)
     Vyr_ReplyFailed(data, GU_VEHICLE_END_RES);
 }
 
-void PacketHandler_GUVehicleStuntNfy(void* data, int length)
+void PacketHandler_GUVehicleStuntNfy(const sGU_VEHICLE_STUNT_NFY& p)
 {
-    sGU_VEHICLE_STUNT_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobVehicleStunt(p.hRider);
+    CQelSLEventGenerator::SobVehicleStunt(p.hRider);
 }
 
 void PacketHandler_GUVehicleFuelInsertRes(void* data, int length)

@@ -29,37 +29,17 @@ constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
 // Warehouse update kinds.
 enum : std::uint32_t { kLoaded = 0, kOpened = 1, kMoneyIn = 3, kMoneyOut = 4, kClosed = 5 };
 
-// Frees the reply's lock and reads it; true when it came whole and its
-// result is a success, else the result is shown.
-template <class Reply>
-bool Succeeded(Reply& reply, const void* data, int length)
-{
-    Vyr_UnlockReply(Reply::kOpcode);
-    if (!Vyr_ReadPacket(reply, data, length))
-        return false;
-    if (reply.wResultCode == kVyrResultOk)
-        return true;
-    Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
-    return false;
-}
-
 } // namespace vyrwarehousepackethandler_detail
 
 namespace wh = vyrwarehousepackethandler_detail;
 
-void PacketHandler_GSBankLoadReq(void* data, int length)
+void PacketHandler_GSBankLoadReq(const sGU_BANK_LOAD_RES& p)
 {
-    sGU_BANK_LOAD_RES p;
-    if (wh::Succeeded(p, data, length))
-        CQelSLEventGenerator::SobWarehouseUpdate(wh::kLoaded, p.hNpcHandle, 0, 0);
+    CQelSLEventGenerator::SobWarehouseUpdate(wh::kLoaded, p.hNpcHandle, 0, 0);
 }
 
-void PacketHandler_GSBankStartRes(void* data, int length)
+void PacketHandler_GSBankStartRes(const sGU_BANK_START_RES& p)
 {
-    Vyr_UnlockReply(GU_BANK_START_RES);
-    sGU_BANK_START_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         // The warehouse window that waited for the opening closes first.
         CVyrEventGenerator::DialogEvent(7, 0, 103, 0, 0);
@@ -72,22 +52,16 @@ void PacketHandler_GSBankStartRes(void* data, int length)
     CQelSLEventGenerator::SobWarehouseUpdate(wh::kOpened, p.hNpcHandle, 0, 0);
 }
 
-void PacketHandler_GSBankMoveRes(void* data, int length)
+void PacketHandler_GSBankMoveRes(const sGU_BANK_MOVE_RES& p)
 {
-    sGU_BANK_MOVE_RES p;
-    if (!wh::Succeeded(p, data, length))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     const SItemMove& m = p.sMove;
     CQelSLEventGenerator::SobWarehouseItemMove(CQelSLGlobal::FindAvatarSerial(), m.hSrcItem, m.bySrcPlace, m.bySrcPos,
                                                m.hDestItem, m.byDestPlace, m.byDestPos);
 }
 
-void PacketHandler_GSBankStackRes(void* data, int length)
+void PacketHandler_GSBankStackRes(const sGU_BANK_MOVE_STACK_RES& p)
 {
-    sGU_BANK_MOVE_STACK_RES p;
-    if (!wh::Succeeded(p, data, length))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     const SItemMove& m = p.sMove;
     CQelSLEventGenerator::SobWarehouseItemMoveStack(CQelSLGlobal::FindAvatarSerial(), m.hSrcItem, m.bySrcPlace,
@@ -95,20 +69,15 @@ void PacketHandler_GSBankStackRes(void* data, int length)
                                                     m.byDestPos, p.byDestStackCount);
 }
 
-void PacketHandler_GSBankEndRes(void* data, int length)
+void PacketHandler_GSBankEndRes(const sGU_BANK_END_RES& p)
 {
-    sGU_BANK_END_RES p;
-    if (wh::Succeeded(p, data, length))
-        CQelSLEventGenerator::SobWarehouseUpdate(wh::kClosed, wh::kNoHandle, 0, 0);
+    CQelSLEventGenerator::SobWarehouseUpdate(wh::kClosed, wh::kNoHandle, 0, 0);
 }
 
 // Only the records the body holds are read, whatever count it claims; the
 // warehouse takes them as its packed profiles.
-void PacketHandler_GSBankItemInfo(void* data, int length)
+void PacketHandler_GSBankItemInfo(const sGU_BANK_ITEM_INFO& p)
 {
-    sGU_BANK_ITEM_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelBodyWriter records;
     for (const SItemProfile& profile : p.aItemProfile)
         profile.Write(records);
@@ -116,28 +85,20 @@ void PacketHandler_GSBankItemInfo(void* data, int length)
     CQelSLEventGenerator::SobWarehouseItemCreate(static_cast<std::uint8_t>(p.aItemProfile.size()), profiles.data());
 }
 
-void PacketHandler_GSBankKoldaInfo(void* data, int length)
+void PacketHandler_GSBankKoldaInfo(const sGU_BANK_KOLDA_INFO& p)
 {
-    sGU_BANK_KOLDA_INFO p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobWarehouseUpdate(wh::kMoneyIn, wh::kNoHandle, p.dwKolda, 0);
+    CQelSLEventGenerator::SobWarehouseUpdate(wh::kMoneyIn, wh::kNoHandle, p.dwKolda, 0);
 }
 
-void PacketHandler_GSBankKoldaRes(void* data, int length)
+void PacketHandler_GSBankKoldaRes(const sGU_BANK_KOLDA_RES& p)
 {
-    sGU_BANK_KOLDA_RES p;
-    if (!wh::Succeeded(p, data, length))
-        return;
     CVyrItemMoveLink::IconMoveEnd();
     CQelSLEventGenerator::SobWarehouseUpdate(p.bIsSave == 1 ? wh::kMoneyIn : wh::kMoneyOut, p.hNpcHandle, p.dwKolda, 0);
 }
 
 // The bought item's profile, from the item record that follows the handle.
-void PacketHandler_GSBankBuyRes(void* data, int length)
+void PacketHandler_GSBankBuyRes(const sGU_BANK_BUY_RES& p)
 {
-    sGU_BANK_BUY_RES p;
-    if (!wh::Succeeded(p, data, length))
-        return;
     const SItemData& item = p.sItemData;
     sITEM_PROFILE profile{};
     profile.handle = p.hItem;
@@ -156,8 +117,4 @@ void PacketHandler_GSBankBuyRes(void* data, int length)
 }
 
 // The deletion itself comes as an item notice.
-void PacketHandler_GSBankItemDeleteRes(void* data, int length)
-{
-    sGU_BANK_ITEM_DELETE_RES p;
-    wh::Succeeded(p, data, length);
-}
+void PacketHandler_GSBankItemDeleteRes(const sGU_BANK_ITEM_DELETE_RES& p) {}

@@ -57,11 +57,8 @@ void OnLoginSuccess(CVyrGlobal& global, const sAU_LOGIN_RES& reply)
 
 } // namespace
 
-void PacketHandler_LSLoginRes(void* data, int length)
+void PacketHandler_LSLoginRes(const sAU_LOGIN_RES& reply)
 {
-    sAU_LOGIN_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     CVyrEventGenerator::LoginGuiEnable();
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
