@@ -5,7 +5,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
+#include "VyrClient/Client/Main/ui/shop/CMovilAlmacenGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"

@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
+#include "VyrClient/Client/Main/ui/shop/CMovilAlmacenGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"

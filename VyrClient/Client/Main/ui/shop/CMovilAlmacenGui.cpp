@@ -1,6 +1,6 @@
 // CMovilAlmacenGui: the touch warehouse. Narrower screens than the window's
 // art get it drawn smaller, every place and size by the same ratio.
-#include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
+#include "VyrClient/Client/Main/ui/shop/CMovilAlmacenGui.h"
 
 #include <algorithm>
 #include <cwchar>
