@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/shop/CMovilAlmacenGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/ui/status/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"

@@ -14,7 +14,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/ui/status/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"

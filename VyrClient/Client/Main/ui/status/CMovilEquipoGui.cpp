@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/ui/status/CMovilEquipoGui.h"
 
 #include <algorithm>
 #include <cstdio>
