@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/ui/shop/CMovilAlmacenGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/status/CMovilEquipoGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
+#include "VyrClient/Client/Main/ui/skill/CMovilHabilidadesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"

@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/shop/CMovilAlmacenGui.h"
 #include "VyrClient/Client/Main/ui/status/CMovilEquipoGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
+#include "VyrClient/Client/Main/ui/skill/CMovilHabilidadesGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
