@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
