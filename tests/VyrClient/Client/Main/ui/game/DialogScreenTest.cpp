@@ -18,7 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Client/Main/ui/hud/menu/CESCMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"

@@ -28,7 +28,7 @@
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "tests/support/VyrTestPaths.h"
 #include "VyrClient/Client/Main/ui/hud/observer/CGMGuiGroup.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"

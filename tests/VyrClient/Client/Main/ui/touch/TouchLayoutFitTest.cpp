@@ -15,7 +15,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/status/CMovilEquipoGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"

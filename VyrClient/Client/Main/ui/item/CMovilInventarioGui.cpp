@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
 
 #include <algorithm>
 #include <cwchar>
