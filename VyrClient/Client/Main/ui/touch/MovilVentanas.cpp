@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/ui/skill/CMovilHabilidadesGui.h"
 #include "VyrClient/Client/Main/ui/item/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
+#include "VyrClient/Client/Main/ui/options/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"

@@ -16,7 +16,7 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/status/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
+#include "VyrClient/Client/Main/ui/options/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
