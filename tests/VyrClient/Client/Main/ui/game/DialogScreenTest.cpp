@@ -19,7 +19,7 @@
 #include "VyrClient/Client/Main/ui/hud/menu/CESCMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"

@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
 
 #include <algorithm>
 #include <cstdio>
