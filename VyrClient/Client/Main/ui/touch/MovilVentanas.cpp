@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/options/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
+#include "VyrClient/Client/Main/ui/quest/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"

@@ -17,7 +17,7 @@
 #include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Client/Main/ui/hud/menu/CESCMenuGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
+#include "VyrClient/Client/Main/ui/quest/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
