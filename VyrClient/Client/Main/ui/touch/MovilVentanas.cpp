@@ -15,7 +15,7 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/quest/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+#include "VyrClient/Client/Main/ui/community/CMovilSocialGui.h"
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 
 namespace movilventanas_detail {

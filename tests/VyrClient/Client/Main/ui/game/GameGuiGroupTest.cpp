@@ -30,7 +30,7 @@
 #include "VyrClient/Client/Main/ui/hud/observer/CGMGuiGroup.h"
 #include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+#include "VyrClient/Client/Main/ui/community/CMovilSocialGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"

@@ -19,7 +19,7 @@
 #include "VyrClient/Client/Main/ui/options/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+#include "VyrClient/Client/Main/ui/community/CMovilSocialGui.h"
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
