@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"

@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 
-#include "VyrClient/Client/Main/ui/touch/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {

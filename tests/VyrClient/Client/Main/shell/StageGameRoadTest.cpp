@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/hud/CMapItem.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Client/Main/shell/VyrExceptionHandler.h"
 #include "VyrClient/Client/Main/shell/VyrStorageApply.h"

@@ -23,7 +23,7 @@
 #include "VyrClient/Client/Main/ui/options/COptionInfo.h"
 #include "VyrClient/Client/Main/ui/options/COptionSound.h"
 #include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"

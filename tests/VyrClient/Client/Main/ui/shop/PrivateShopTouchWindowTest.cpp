@@ -15,7 +15,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"

@@ -21,7 +21,7 @@
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "gui/core/CGUIManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/touch/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContReward.h"

@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/TouchItems.h"
+#include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"

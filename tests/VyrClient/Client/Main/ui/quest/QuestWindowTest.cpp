@@ -10,7 +10,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
+#include "VyrClient/Client/Main/ui/quest/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"

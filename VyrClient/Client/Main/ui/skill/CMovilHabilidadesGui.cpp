@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
+#include "VyrClient/Client/Main/ui/skill/CMovilHabilidadesGui.h"
 
 #include <algorithm>
 #include <cctype>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 

@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+#include "VyrClient/Client/Main/ui/community/CMovilSocialGui.h"
 
 #include <algorithm>
 #include <cstring>

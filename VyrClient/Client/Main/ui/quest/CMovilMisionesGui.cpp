@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
+#include "VyrClient/Client/Main/ui/quest/CMovilMisionesGui.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/ui/status/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "gui/widgets/CButton.h"

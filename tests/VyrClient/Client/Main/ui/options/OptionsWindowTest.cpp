@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"

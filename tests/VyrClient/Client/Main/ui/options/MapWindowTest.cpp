@@ -9,7 +9,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
+#include "VyrClient/Client/Main/ui/options/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"

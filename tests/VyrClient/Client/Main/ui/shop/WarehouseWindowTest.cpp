@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
+#include "VyrClient/Client/Main/ui/shop/CMovilAlmacenGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"

@@ -1,7 +1,7 @@
 // The touch item information window. The tooltip manager sends it the item
 // requests no dialog owns; the inventory's "Info" sets a left limit first so
 // the panel keeps to the screen left of the inventory.
-#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInfoItemGui.h"
 
 #include <algorithm>
 

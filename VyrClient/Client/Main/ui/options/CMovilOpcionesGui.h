@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "VyrClient/Client/Main/ui/touch/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 

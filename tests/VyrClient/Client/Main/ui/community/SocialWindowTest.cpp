@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+#include "VyrClient/Client/Main/ui/community/CMovilSocialGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"

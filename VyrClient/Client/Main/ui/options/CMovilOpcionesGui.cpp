@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
+#include "VyrClient/Client/Main/ui/framework/MovilEscala.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFileSliders.h"

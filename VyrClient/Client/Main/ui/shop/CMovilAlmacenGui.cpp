@@ -1,6 +1,6 @@
 // CMovilAlmacenGui: the touch warehouse. Narrower screens than the window's
 // art get it drawn smaller, every place and size by the same ratio.
-#include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
+#include "VyrClient/Client/Main/ui/shop/CMovilAlmacenGui.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -16,8 +16,8 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
-#include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
-#include "VyrClient/Client/Main/ui/touch/TouchItems.h"
+#include "VyrClient/Client/Main/ui/framework/MovilEscala.h"
+#include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

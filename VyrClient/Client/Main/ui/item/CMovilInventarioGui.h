@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/touch/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 

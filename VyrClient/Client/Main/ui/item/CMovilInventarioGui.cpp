@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -11,8 +11,8 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
-#include "VyrClient/Client/Main/ui/touch/TouchItems.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"

@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/ui/status/CMovilEquipoGui.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
+#include "VyrClient/Client/Main/ui/framework/MovilEscala.h"
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 #include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"

@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
+#include "VyrClient/Client/Main/ui/options/CMovilMapaGui.h"
 
 #include <algorithm>
 #include <cmath>
