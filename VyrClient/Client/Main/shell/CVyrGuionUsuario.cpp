@@ -478,9 +478,9 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         // Under fixed frames only, whose game time is their count: the steps after see the same frames, sooner.
         // "no" gives back the pacing the run was started with.
         const char* seguidos = std::getenv("VYR_CUADROS_SEGUIDOS");
-        const bool deInicio = seguidos && std::string_view(seguidos) == "1";
+        const bool backToBackFromStart = seguidos && std::string_view(seguidos) == "1";
         if (CQelApplication* app = CQelApplication::m_pInstance)
-            app->SetBackToBackFrames(m_fCuadroFijo > 0.0f && (paso.resto == "si" || deInicio));
+            app->SetBackToBackFrames(m_fCuadroFijo > 0.0f && (paso.resto == "si" || backToBackFromStart));
         return true;
     }
     if (paso.orden == "tactil") {

@@ -387,13 +387,13 @@ TEST(CVyrGuionUsuario, SeguidosRunsTheFramesOneAfterAnotherUnderFixedFramesOnly)
     EXPECT_FALSE(CVyrGuionUsuario().CargarTexto("seguidos 1\n", "g.txt"));
     const struct {
         float cuadro;
-        const char* deInicio;
+        const char* backToBackFromStart;
         bool trasSi, trasNo;
     } casos[] = {{0.016f, nullptr, true, false}, {0.0f, nullptr, false, false}, {0.016f, "1", true, true}};
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::to_string(c.cuadro) + (c.deInicio ? " started one after another" : ""));
-        if (c.deInicio)
-            ::setenv("VYR_CUADROS_SEGUIDOS", c.deInicio, 1);
+        SCOPED_TRACE(std::to_string(c.cuadro) + (c.backToBackFromStart ? " started one after another" : ""));
+        if (c.backToBackFromStart)
+            ::setenv("VYR_CUADROS_SEGUIDOS", c.backToBackFromStart, 1);
         CQelApplication app;
         CVyrGuionUsuario guion;
         ASSERT_TRUE(guion.CargarTexto("seguidos si\ncuadros 1\nseguidos no\n", "g.txt")) << guion.Error();
