@@ -2,7 +2,7 @@
 // from their spawn records: the brief, then where it lies and how it came
 // there.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicSobNode.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelMobBrief.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"

@@ -1,7 +1,7 @@
 // The server's other characters: players, NPCs, monsters and pets.
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelPetSkillContainer.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"

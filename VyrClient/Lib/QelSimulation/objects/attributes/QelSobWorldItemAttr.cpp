@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
-#include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelDropBrief.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 

@@ -23,7 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobEntityQueue.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxySystemEffect.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatarLink.h"

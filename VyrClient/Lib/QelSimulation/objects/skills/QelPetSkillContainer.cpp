@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "core/RwsDebugStream.h"

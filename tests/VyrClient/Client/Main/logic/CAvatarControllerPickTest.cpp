@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
-#include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobWorldItem.h"
 #include "tests/VyrClient/Client/Main/logic/AvatarControllerFixture.h"

@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZRX.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -30,9 +30,9 @@
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelMobBrief.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"

@@ -1,7 +1,7 @@
 // The item rules over real item tables: permissions of records, held items
 // and item profiles, the equipped weapon and power-reading device, use-item
 // effect values and stack counts.
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"

@@ -1,7 +1,7 @@
 // What a player wears, through the simulation's messages: slots from the
 // creation brief, equipment changes, costumes hiding what lies beneath, the
 // sub-weapon, and the uniform colour. Item tables come from the table writer.
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"

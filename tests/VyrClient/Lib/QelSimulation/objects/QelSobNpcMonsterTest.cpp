@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "presentation/character/QelCharacterAnimId.h"
 #include "presentation/core/QelPLEvent.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "shared/tables/NPCTable.h"

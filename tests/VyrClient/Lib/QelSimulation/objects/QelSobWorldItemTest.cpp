@@ -1,7 +1,7 @@
 // Money and items lying in the world: a fresh drop pops up, bounces with its
 // sound and effect and only then may be looted; one already lying there spins
 // briefly; the model says what lies there; the focus lights it.
-#include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

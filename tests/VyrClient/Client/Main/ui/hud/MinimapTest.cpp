@@ -46,7 +46,7 @@
 #include "shared/tables/NpcServerTable.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "tests/support/WrittenOnce.h"
 

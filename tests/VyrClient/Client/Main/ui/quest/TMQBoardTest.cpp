@@ -20,7 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CComboBox.h"
 #include "gui/widgets/CStaticBox.h"
