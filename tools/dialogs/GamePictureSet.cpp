@@ -143,6 +143,45 @@ GuiPictureWriter SearchButton(PictureColour colour)
     return p;
 }
 
+// A ranking row's change, 8 x 7: a solid triangle pointing up for a climb, down for a fall.
+GuiPictureWriter CompareArrow(PictureColour colour, bool up)
+{
+    GuiPictureWriter p(8, 7);
+    p.Shape(
+        [up](float x, float y) {
+            const float fromTip = up ? y : 7.0f - y;
+            return std::abs(x - 4.0f) <= 4.0f * fromTip / 7.0f + 0.35f;
+        },
+        colour);
+    return p;
+}
+
+// A time's colon, 8 x 18: two round dots on a dark rim.
+GuiPictureWriter TimeColon(PictureColour colour)
+{
+    GuiPictureWriter p(8, 18);
+    const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
+    for (const float cy : {5.5f, 12.5f}) {
+        p.Disc(4.0f, cy, 3.0f, rim);
+        p.Disc(4.0f, cy, 2.0f, colour);
+    }
+    return p;
+}
+
+// A word drawn as a label: its letters in the colour on a dark rim, no face behind them.
+GuiPictureWriter Label(int w, int h, const char* text, PictureColour colour)
+{
+    GuiPictureWriter p(w, h);
+    const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
+    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
+    const float size = static_cast<float>(h) - 6.0f;
+    for (const auto& [dx, dy] : {std::pair{-1.0f, 0.0f}, std::pair{1.0f, 0.0f}, std::pair{0.0f, -1.0f},
+                                 std::pair{0.0f, 1.0f}, std::pair{1.0f, 1.0f}})
+        p.Caption(text, cx + dx, cy + dy, size, rim);
+    p.Caption(text, cx, cy, size, colour);
+    return p;
+}
+
 // A crown: a band and three points, each tipped with a bead.
 GuiPictureWriter Crown(PictureColour colour)
 {
@@ -205,12 +244,12 @@ GuiPictureWriter SideIcon(PictureColour colour, SideMark mark, const char* capti
 
 } // namespace
 
-GuiPictureWriter DigitStrip(int w, int h, PictureColour colour, bool plus)
+GuiPictureWriter DigitStrip(int w, int h, PictureColour colour, bool plus, int inkW)
 {
     GuiPictureWriter p(w * (plus ? 11 : 10), h);
     // A bold digit's ink is about 0.62 of its size wide and 0.73 high: the largest that leaves a texel of
     // rim each side.
-    const float size = std::min((static_cast<float>(h) - 3.0f) / 0.73f, (static_cast<float>(w) - 3.0f) / 0.62f);
+    const float size = std::min((static_cast<float>(h) - 3.0f) / 0.73f, (static_cast<float>(inkW > 0 ? inkW : w) - 3.0f) / 0.62f);
     const float cy = static_cast<float>(h) / 2.0f;
     const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
     for (int cell = 0; cell < (plus ? 11 : 10); ++cell) {
@@ -227,7 +266,7 @@ GuiPictureWriter DigitStrip(int w, int h, PictureColour colour, bool plus)
 bool DigitSurfaces(const std::string& folder, vyr_guiscript::GuiScriptWriter& resources,
                    vyr_guiscript::GuiScriptWriter& surfaces, const std::string& resourceFile,
                    const std::string& resource, const std::string& file, const std::string& prefix, int w, int h,
-                   PictureColour colour, const std::string& plusName)
+                   PictureColour colour, const std::string& plusName, int inkW)
 {
     const std::filesystem::path root =
         std::filesystem::path(folder.empty() ? std::string(".") : folder) / "texture" / "gui";
@@ -236,7 +275,7 @@ bool DigitSurfaces(const std::string& folder, vyr_guiscript::GuiScriptWriter& re
     for (long cell = 0; cell < (plusName.empty() ? 10 : 11); ++cell)
         surfaces.Surface(cell < 10 ? prefix + std::to_string(cell) : plusName, resourceFile, resource, 0, 0, lw, lh,
                          {cell * lw, 0, (cell + 1) * lw, lh});
-    return DigitStrip(w, h, colour, !plusName.empty()).Write((root / file).string());
+    return DigitStrip(w, h, colour, !plusName.empty(), inkW).Write((root / file).string());
 }
 
 GuiPictureWriter KoldaCoin(int side)
@@ -363,6 +402,10 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return SearchButton({80, 94, 126, 255});
          }},
+        {"PicCompareUp", "pic_compare_up.png", [] { return CompareArrow({80, 220, 90, 255}, true); }},
+        {"PicCompareDown", "pic_compare_down.png", [] { return CompareArrow({230, 70, 60, 255}, false); }},
+        {"PicTimeColon", "pic_time_colon.png", [] { return TimeColon({172, 250, 80, 255}); }},
+        {"PicExpLabel", "pic_exp_label.png", [] { return Label(48, 24, "EXP", {120, 255, 120, 255}); }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {
              return ArrowButton({56, 70, 100, 255}, false);

@@ -8,6 +8,7 @@
 // free battle: Duro's challenge asks, its OK accepts, and the server's end
 // notice tells the avatar won.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 TEST_F(CaminosDemo, Mazmorras)
 {
@@ -58,7 +59,12 @@ TEST_F(CaminosDemo, Mazmorras)
     EXPECT_GT(piso.Claros(828, 232, 880, 248, {150, 220, 60}), 15) << "\"Piso 5\"";
     EXPECT_LT(dentro.Claros(828, 232, 880, 248, {150, 220, 60}), 5);
     EXPECT_GT(piso.Claros(828, 248, 1010, 264, {150, 220, 60}), 120) << "its first aim";
-    EXPECT_GT(piso.Cerca(859, 264, 912, 282, {255, 230, 140, 255}, 16), 300) << "its time (the side dialogs' digits)";
+    EXPECT_GT(piso.Cerca(859, 264, 912, 282, {255, 230, 140, 255}, 16), 40) << "its time (the side dialogs' digits)";
+    // The time reads as minutes and seconds, glyph by glyph, where plain blocks once stood (the glyphs are
+    // sized for ten texels, as their display overlaps its cells); its colon between them is green.
+    EXPECT_EQ(LeerCifras(piso, 850, 262, 1010, 284, {255, 230, 140}, 10, 20), "0204") << "its time, 02:04";
+    EXPECT_GT(piso.Cerca(884, 262, 894, 284, {172, 250, 80, 255}, 30), 12) << "the time's colon";
+    EXPECT_LT(piso.Cerca(884, 262, 894, 284, {172, 250, 80, 255}, 30), 8 * 18 / 2) << "two dots, no bar";
     // The reward choice: the stage reached, the party's three rows choosing, the two buttons.
     const std::array<std::uint8_t, 4> eligiendo{150, 150, 160, 255}, premio{250, 200, 60, 255};
     const ProcesoPng eleccion(dir + "/captura_mazmorras_premio.png"), elegido(dir + "/captura_mazmorras_elegido.png");
