@@ -143,6 +143,48 @@ GuiPictureWriter SearchButton(PictureColour colour)
     return p;
 }
 
+// A guild without an emblem: the grey field with a shield's outline drawn darker on it.
+GuiPictureWriter EmptyEmblem(PictureColour colour)
+{
+    GuiPictureWriter p(45, 45, colour);
+    const PictureColour line = Shade(colour, 0.45f);
+    p.Line(12.0f, 9.0f, 33.0f, 9.0f, 2.0f, line);
+    p.Line(12.0f, 9.0f, 12.0f, 24.0f, 2.0f, line);
+    p.Line(33.0f, 9.0f, 33.0f, 24.0f, 2.0f, line);
+    p.Line(12.0f, 24.0f, 22.5f, 36.0f, 2.0f, line);
+    p.Line(33.0f, 24.0f, 22.5f, 36.0f, 2.0f, line);
+    return p;
+}
+
+// A team's people, 20 x 16: two heads and shoulders side by side.
+GuiPictureWriter People(PictureColour colour)
+{
+    GuiPictureWriter p(20, 16);
+    for (const float cx : {6.5f, 13.5f}) {
+        p.Disc(cx, 5.0f, 3.0f, colour);
+        p.Shape([cx](float x, float y) { return y >= 9.0f && y <= 15.0f && std::abs(x - cx) <= 2.5f + (y - 9.0f) * 0.4f; },
+                colour);
+    }
+    return p;
+}
+
+// A seal as the battle counts it: a pennant on its pole, in the holder's colour.
+GuiPictureWriter SealFlag(int w, int h, PictureColour colour)
+{
+    GuiPictureWriter p(w, h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float pole = fw * 0.25f;
+    p.Line(pole, fh * 0.1f, pole, fh * 0.92f, std::max(1.5f, fw / 12.0f), Shade(colour, 0.6f));
+    p.Shape(
+        [pole, fw, fh](float x, float y) {
+            const float top = fh * 0.1f, bottom = fh * 0.6f, mid = (top + bottom) / 2.0f;
+            const float along = (x - pole) / (fw * 0.68f);
+            return along >= 0.0f && along <= 1.0f && std::abs(y - mid) <= (bottom - top) / 2.0f * (1.0f - along);
+        },
+        colour);
+    return p;
+}
+
 // A ranking row's change, 8 x 7: a solid triangle pointing up for a climb, down for a fall.
 GuiPictureWriter CompareArrow(PictureColour colour, bool up)
 {
@@ -402,6 +444,12 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return SearchButton({80, 94, 126, 255});
          }},
+        {"PicNoEmblem", "pic_no_emblem.png", [] { return EmptyEmblem({120, 120, 120, 255}); }},
+        {"PicPeople", "pic_people.png", [] { return People({200, 200, 160, 255}); }},
+        {"PicSeals", "pic_seals.png", [] { return SealFlag(20, 16, {160, 200, 200, 255}); }},
+        {"PicMyTeamSeal", "pic_my_team_seal.png", [] { return SealFlag(24, 24, {60, 130, 240, 255}); }},
+        {"PicEnemyTeamSeal", "pic_enemy_team_seal.png", [] { return SealFlag(24, 24, {230, 60, 50, 255}); }},
+        {"PicNoTeamSeal", "pic_no_team_seal.png", [] { return SealFlag(24, 24, {150, 150, 150, 255}); }},
         {"PicCompareUp", "pic_compare_up.png", [] { return CompareArrow({80, 220, 90, 255}, true); }},
         {"PicCompareDown", "pic_compare_down.png", [] { return CompareArrow({230, 70, 60, 255}, false); }},
         {"PicTimeColon", "pic_time_colon.png", [] { return TimeColon({172, 250, 80, 255}); }},
