@@ -143,6 +143,44 @@ GuiPictureWriter SearchButton(PictureColour colour)
     return p;
 }
 
+// A party member's reward choice, 14 x 14: still choosing (three dots), going on (an arrow) or taking the
+// reward (a star), dark on the state's colour.
+GuiPictureWriter CharState(PictureColour colour, int state)
+{
+    GuiPictureWriter p(14, 14, colour);
+    const PictureColour mark = Shade(colour, 0.3f);
+    if (state == 1) {
+        for (const float x : {3.5f, 7.0f, 10.5f})
+            p.Disc(x, 7.0f, 1.3f, mark);
+    } else if (state == 2) {
+        p.Line(3.0f, 7.0f, 10.5f, 7.0f, 1.6f, mark);
+        p.Line(10.5f, 7.0f, 7.5f, 4.0f, 1.6f, mark);
+        p.Line(10.5f, 7.0f, 7.5f, 10.0f, 1.6f, mark);
+    } else {
+        p.Star(7.0f, 7.3f, 5.0f, 2.1f, mark);
+    }
+    return p;
+}
+
+// What a dungeon forbids, 24 x 24: the thing in white on its colour, struck through: an item's flask, the
+// points' recharge as a plus, experience as its word.
+GuiPictureWriter Forbidden(PictureColour colour, int what)
+{
+    GuiPictureWriter p(24, 24, colour);
+    constexpr PictureColour white{255, 255, 255, 255};
+    if (what == 0) {
+        p.Disc(12.0f, 15.0f, 5.0f, white);
+        p.Line(12.0f, 5.0f, 12.0f, 10.0f, 3.0f, white);
+    } else if (what == 1) {
+        p.Line(6.0f, 12.0f, 18.0f, 12.0f, 3.0f, white);
+        p.Line(12.0f, 6.0f, 12.0f, 18.0f, 3.0f, white);
+    } else {
+        p.Caption("EXP", 12.0f, 12.0f, 9.0f, white);
+    }
+    p.Line(4.0f, 20.0f, 20.0f, 4.0f, 2.0f, Shade(colour, 0.3f));
+    return p;
+}
+
 // A guild without an emblem: the grey field with a shield's outline drawn darker on it.
 GuiPictureWriter EmptyEmblem(PictureColour colour)
 {
@@ -444,6 +482,12 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return SearchButton({80, 94, 126, 255});
          }},
+        {"PicCharStateChoosing", "pic_char_state_1.png", [] { return CharState({150, 150, 160, 255}, 1); }},
+        {"PicCharStateGoOn", "pic_char_state_2.png", [] { return CharState({80, 160, 250, 255}, 2); }},
+        {"PicCharStateReward", "pic_char_state_3.png", [] { return CharState({250, 200, 60, 255}, 3); }},
+        {"PicDisableItem", "pic_disable_item.png", [] { return Forbidden({180, 70, 60, 255}, 0); }},
+        {"PicDisableCharge", "pic_disable_charge.png", [] { return Forbidden({70, 120, 200, 255}, 1); }},
+        {"PicDisableExp", "pic_disable_exp.png", [] { return Forbidden({200, 180, 60, 255}, 2); }},
         {"PicNoEmblem", "pic_no_emblem.png", [] { return EmptyEmblem({120, 120, 120, 255}); }},
         {"PicPeople", "pic_people.png", [] { return People({200, 200, 160, 255}); }},
         {"PicSeals", "pic_seals.png", [] { return SealFlag(20, 16, {160, 200, 200, 255}); }},

@@ -49,7 +49,10 @@ TEST_F(CaminosDemo, Mazmorras)
     EXPECT_GT(dentro.Claros(828, 212, 900, 230, {200, 200, 200}), 40) << "the status's title";
     const std::array<std::uint8_t, 4> iconos[] = {{180, 70, 60, 255}, {70, 120, 200, 255}, {200, 180, 60, 255}};
     for (int i = 0; i < 3; ++i)
-        EXPECT_GT(dentro.Cerca(834 + 30 * i, 310, 854 + 30 * i, 330, iconos[i], 16), 20 * 20 * 8 / 10) << "icon " << i;
+        EXPECT_GT(dentro.Cerca(834 + 30 * i, 310, 854 + 30 * i, 330, iconos[i], 16), 20 * 20 / 2) << "icon " << i;
+    // Each shows in white what it forbids (a flask, a plus, the word), where flat squares once stood.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(dentro.Claros(834 + 30 * i, 310, 854 + 30 * i, 330, {230, 230, 230}), 20) << "icon " << i << "'s mark";
     // The fifth stage, a boss's, under its time limit and cleared: the boss's gold banner across the top
     // and the stage with its first aim in the status, its time row shown.
     const ProcesoPng piso(dir + "/captura_mazmorras_piso.png");
@@ -73,7 +76,11 @@ TEST_F(CaminosDemo, Mazmorras)
     EXPECT_GT(eleccion.Claros(380, 158, 600, 176, {200, 200, 200}), 60) << "its title";
     EXPECT_GT(eleccion.Claros(380, 184, 600, 202, {200, 130, 40}), 60) << "the stage reached";
     for (int fila = 0; fila < 3; ++fila)
-        EXPECT_GT(eleccion.Cerca(401, 343 + 30 * fila, 413, 355 + 30 * fila, eligiendo, 12), 120) << "row " << fila;
+        EXPECT_GT(eleccion.Cerca(401, 343 + 30 * fila, 413, 355 + 30 * fila, eligiendo, 12), 80) << "row " << fila;
+    // The choosing rows show their three dots, dark on the grey.
+    for (int fila = 0; fila < 3; ++fila)
+        EXPECT_GT(eleccion.Cerca(401, 343 + 30 * fila, 413, 355 + 30 * fila, {45, 45, 48, 255}, 20), 6)
+            << "row " << fila << "'s dots";
     EXPECT_LT(eleccion.Cerca(401, 433, 413, 445, eligiendo, 12), 10) << "no fourth member";
     EXPECT_GT(eleccion.Claros(420, 536, 470, 554, {200, 200, 200}), 30) << "\"Premio\"";
     EXPECT_GT(eleccion.Claros(550, 536, 610, 554, {200, 200, 200}), 30) << "\"Seguir\"";
@@ -82,8 +89,9 @@ TEST_F(CaminosDemo, Mazmorras)
     const std::vector<vyr::netpeer::Bytes> elecciones = peer.GameBodies(UG_PARTY_SELECT_STATE_REQ);
     ASSERT_EQ(elecciones.size(), 1u);
     EXPECT_EQ(elecciones[0], (vyr::netpeer::Bytes{0xBC, 0x10, 2})) << "the reward";
-    EXPECT_GT(elegido.Cerca(401, 373, 413, 385, premio, 12), 120) << "the avatar's row chose the reward";
-    EXPECT_GT(elegido.Cerca(401, 343, 413, 355, eligiendo, 12), 120) << "the others still choose";
+    EXPECT_GT(elegido.Cerca(401, 373, 413, 385, premio, 12), 60) << "the avatar's row chose the reward";
+    EXPECT_GT(elegido.Cerca(401, 373, 413, 385, {75, 60, 18, 255}, 20), 8) << "its star";
+    EXPECT_GT(elegido.Cerca(401, 343, 413, 355, eligiendo, 12), 80) << "the others still choose";
     EXPECT_GT(elegido.Distintos(eleccion, 388, 534, 504, 556), 500) << "the reward's button stays down";
     // Out of the dungeon: the choice and the status are gone, and so is Garo.
     const ProcesoPng fuera(dir + "/captura_mazmorras_fuera.png");
