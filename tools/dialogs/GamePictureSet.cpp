@@ -248,20 +248,6 @@ GuiPictureWriter TimeColon(PictureColour colour)
     return p;
 }
 
-// A word drawn as a label: its letters in the colour on a dark rim, no face behind them.
-GuiPictureWriter Label(int w, int h, const char* text, PictureColour colour)
-{
-    GuiPictureWriter p(w, h);
-    const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
-    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
-    const float size = static_cast<float>(h) - 6.0f;
-    for (const auto& [dx, dy] : {std::pair{-1.0f, 0.0f}, std::pair{1.0f, 0.0f}, std::pair{0.0f, -1.0f},
-                                 std::pair{0.0f, 1.0f}, std::pair{1.0f, 1.0f}})
-        p.Caption(text, cx + dx, cy + dy, size, rim);
-    p.Caption(text, cx, cy, size, colour);
-    return p;
-}
-
 // A crown: a band and three points, each tipped with a bead.
 GuiPictureWriter Crown(PictureColour colour)
 {
@@ -497,7 +483,6 @@ const std::vector<GamePicture>& GamePictures()
         {"PicCompareUp", "pic_compare_up.png", [] { return CompareArrow({80, 220, 90, 255}, true); }},
         {"PicCompareDown", "pic_compare_down.png", [] { return CompareArrow({230, 70, 60, 255}, false); }},
         {"PicTimeColon", "pic_time_colon.png", [] { return TimeColon({172, 250, 80, 255}); }},
-        {"PicExpLabel", "pic_exp_label.png", [] { return Label(48, 24, "EXP", {120, 255, 120, 255}); }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {
              return ArrowButton({56, 70, 100, 255}, false);

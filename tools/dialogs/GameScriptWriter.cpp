@@ -155,9 +155,9 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsPower", "digits_power.png",
                                      "srfGaugelAvatarPower_", 14, 20, {140, 220, 255, 255});
     // The experience gain: its label and its digits.
-    PictureSurface(numbers, "srfEXPText", "Game.rsr", GamePictureNamed(GamePictures(), "PicExpLabel"));
-    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsExp", "digits_exp.png", "srfEXPNum",
-                                     24, 32, {120, 255, 120, 255});
+    numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
+    for (int digit = 0; digit < 10; ++digit)
+        numbers.ColourSurface("srfEXPNum" + std::to_string(digit), 24, 32, 120, 255, 120);
     // The side dialogs' small digits (the rank battle's scores, the battle dungeon's time): their
     // displays overlap the cells by five texels, so each glyph keeps to the middle ten.
     digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsSide", "digits_side.png",
