@@ -1,4 +1,5 @@
 #include "tools/dialogs/DungeonScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include <algorithm>
 #include <array>
@@ -94,9 +95,9 @@ bool DungeonScriptWriter::WriteQWXJReward(const std::string& folder)
     surfaces.ColourSurface("srfChoiceRewardBar", 280, 22, 40, 34, 50);
     surfaces.ColourSurface("srfQWXJBoardBack_Last", 280, 22, 70, 50, 30);
     // The member's choice: selecting, the next stage, the reward.
-    surfaces.ColourSurface("srfCharState_1", 14, 14, 150, 150, 160);
-    surfaces.ColourSurface("srfCharState_2", 14, 14, 80, 160, 250);
-    surfaces.ColourSurface("srfCharState_3", 14, 14, 250, 200, 60);
+    PictureSurface(surfaces, "srfCharState_1", "Game.rsr", GamePictureNamed(GamePictures(), "PicCharStateChoosing"));
+    PictureSurface(surfaces, "srfCharState_2", "Game.rsr", GamePictureNamed(GamePictures(), "PicCharStateGoOn"));
+    PictureSurface(surfaces, "srfCharState_3", "Game.rsr", GamePictureNamed(GamePictures(), "PicCharStateReward"));
     SizedButtonSurfaces(surfaces, 120, 26);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
@@ -127,9 +128,9 @@ bool DungeonScriptWriter::WriteQWXJStatus(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfStatusBack", 200, 130, 24, 28, 40, 220);
-    surfaces.ColourSurface("srfDisableItem", 24, 24, 180, 70, 60);
-    surfaces.ColourSurface("srfDisableChargeLPEP", 24, 24, 70, 120, 200);
-    surfaces.ColourSurface("srfDisableGetEXP", 24, 24, 200, 180, 60);
+    PictureSurface(surfaces, "srfDisableItem", "Game.rsr", GamePictureNamed(GamePictures(), "PicDisableItem"));
+    PictureSurface(surfaces, "srfDisableChargeLPEP", "Game.rsr", GamePictureNamed(GamePictures(), "PicDisableCharge"));
+    PictureSurface(surfaces, "srfDisableGetEXP", "Game.rsr", GamePictureNamed(GamePictures(), "PicDisableExp"));
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
                      .Rect(0, 0, 200, 130)

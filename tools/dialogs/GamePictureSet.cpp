@@ -143,6 +143,111 @@ GuiPictureWriter SearchButton(PictureColour colour)
     return p;
 }
 
+// A party member's reward choice, 14 x 14: still choosing (three dots), going on (an arrow) or taking the
+// reward (a star), dark on the state's colour.
+GuiPictureWriter CharState(PictureColour colour, int state)
+{
+    GuiPictureWriter p(14, 14, colour);
+    const PictureColour mark = Shade(colour, 0.3f);
+    if (state == 1) {
+        for (const float x : {3.5f, 7.0f, 10.5f})
+            p.Disc(x, 7.0f, 1.3f, mark);
+    } else if (state == 2) {
+        p.Line(3.0f, 7.0f, 10.5f, 7.0f, 1.6f, mark);
+        p.Line(10.5f, 7.0f, 7.5f, 4.0f, 1.6f, mark);
+        p.Line(10.5f, 7.0f, 7.5f, 10.0f, 1.6f, mark);
+    } else {
+        p.Star(7.0f, 7.3f, 5.0f, 2.1f, mark);
+    }
+    return p;
+}
+
+// What a dungeon forbids, 24 x 24: the thing in white on its colour, struck through: an item's flask, the
+// points' recharge as a plus, experience as its word.
+GuiPictureWriter Forbidden(PictureColour colour, int what)
+{
+    GuiPictureWriter p(24, 24, colour);
+    constexpr PictureColour white{255, 255, 255, 255};
+    if (what == 0) {
+        p.Disc(12.0f, 15.0f, 5.0f, white);
+        p.Line(12.0f, 5.0f, 12.0f, 10.0f, 3.0f, white);
+    } else if (what == 1) {
+        p.Line(6.0f, 12.0f, 18.0f, 12.0f, 3.0f, white);
+        p.Line(12.0f, 6.0f, 12.0f, 18.0f, 3.0f, white);
+    } else {
+        p.Caption("EXP", 12.0f, 12.0f, 9.0f, white);
+    }
+    p.Line(4.0f, 20.0f, 20.0f, 4.0f, 2.0f, Shade(colour, 0.3f));
+    return p;
+}
+
+// A guild without an emblem: the grey field with a shield's outline drawn darker on it.
+GuiPictureWriter EmptyEmblem(PictureColour colour)
+{
+    GuiPictureWriter p(45, 45, colour);
+    const PictureColour line = Shade(colour, 0.45f);
+    p.Line(12.0f, 9.0f, 33.0f, 9.0f, 2.0f, line);
+    p.Line(12.0f, 9.0f, 12.0f, 24.0f, 2.0f, line);
+    p.Line(33.0f, 9.0f, 33.0f, 24.0f, 2.0f, line);
+    p.Line(12.0f, 24.0f, 22.5f, 36.0f, 2.0f, line);
+    p.Line(33.0f, 24.0f, 22.5f, 36.0f, 2.0f, line);
+    return p;
+}
+
+// A team's people, 20 x 16: two heads and shoulders side by side.
+GuiPictureWriter People(PictureColour colour)
+{
+    GuiPictureWriter p(20, 16);
+    for (const float cx : {6.5f, 13.5f}) {
+        p.Disc(cx, 5.0f, 3.0f, colour);
+        p.Shape([cx](float x, float y) { return y >= 9.0f && y <= 15.0f && std::abs(x - cx) <= 2.5f + (y - 9.0f) * 0.4f; },
+                colour);
+    }
+    return p;
+}
+
+// A seal as the battle counts it: a pennant on its pole, in the holder's colour.
+GuiPictureWriter SealFlag(int w, int h, PictureColour colour)
+{
+    GuiPictureWriter p(w, h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float pole = fw * 0.25f;
+    p.Line(pole, fh * 0.1f, pole, fh * 0.92f, std::max(1.5f, fw / 12.0f), Shade(colour, 0.6f));
+    p.Shape(
+        [pole, fw, fh](float x, float y) {
+            const float top = fh * 0.1f, bottom = fh * 0.6f, mid = (top + bottom) / 2.0f;
+            const float along = (x - pole) / (fw * 0.68f);
+            return along >= 0.0f && along <= 1.0f && std::abs(y - mid) <= (bottom - top) / 2.0f * (1.0f - along);
+        },
+        colour);
+    return p;
+}
+
+// A ranking row's change, 8 x 7: a solid triangle pointing up for a climb, down for a fall.
+GuiPictureWriter CompareArrow(PictureColour colour, bool up)
+{
+    GuiPictureWriter p(8, 7);
+    p.Shape(
+        [up](float x, float y) {
+            const float fromTip = up ? y : 7.0f - y;
+            return std::abs(x - 4.0f) <= 4.0f * fromTip / 7.0f + 0.35f;
+        },
+        colour);
+    return p;
+}
+
+// A time's colon, 8 x 18: two round dots on a dark rim.
+GuiPictureWriter TimeColon(PictureColour colour)
+{
+    GuiPictureWriter p(8, 18);
+    const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
+    for (const float cy : {5.5f, 12.5f}) {
+        p.Disc(4.0f, cy, 3.0f, rim);
+        p.Disc(4.0f, cy, 2.0f, colour);
+    }
+    return p;
+}
+
 // A crown: a band and three points, each tipped with a bead.
 GuiPictureWriter Crown(PictureColour colour)
 {
@@ -205,12 +310,12 @@ GuiPictureWriter SideIcon(PictureColour colour, SideMark mark, const char* capti
 
 } // namespace
 
-GuiPictureWriter DigitStrip(int w, int h, PictureColour colour, bool plus)
+GuiPictureWriter DigitStrip(int w, int h, PictureColour colour, bool plus, int inkW)
 {
     GuiPictureWriter p(w * (plus ? 11 : 10), h);
     // A bold digit's ink is about 0.62 of its size wide and 0.73 high: the largest that leaves a texel of
     // rim each side.
-    const float size = std::min((static_cast<float>(h) - 3.0f) / 0.73f, (static_cast<float>(w) - 3.0f) / 0.62f);
+    const float size = std::min((static_cast<float>(h) - 3.0f) / 0.73f, (static_cast<float>(inkW > 0 ? inkW : w) - 3.0f) / 0.62f);
     const float cy = static_cast<float>(h) / 2.0f;
     const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
     for (int cell = 0; cell < (plus ? 11 : 10); ++cell) {
@@ -227,7 +332,7 @@ GuiPictureWriter DigitStrip(int w, int h, PictureColour colour, bool plus)
 bool DigitSurfaces(const std::string& folder, vyr_guiscript::GuiScriptWriter& resources,
                    vyr_guiscript::GuiScriptWriter& surfaces, const std::string& resourceFile,
                    const std::string& resource, const std::string& file, const std::string& prefix, int w, int h,
-                   PictureColour colour, const std::string& plusName)
+                   PictureColour colour, const std::string& plusName, int inkW)
 {
     const std::filesystem::path root =
         std::filesystem::path(folder.empty() ? std::string(".") : folder) / "texture" / "gui";
@@ -236,7 +341,7 @@ bool DigitSurfaces(const std::string& folder, vyr_guiscript::GuiScriptWriter& re
     for (long cell = 0; cell < (plusName.empty() ? 10 : 11); ++cell)
         surfaces.Surface(cell < 10 ? prefix + std::to_string(cell) : plusName, resourceFile, resource, 0, 0, lw, lh,
                          {cell * lw, 0, (cell + 1) * lw, lh});
-    return DigitStrip(w, h, colour, !plusName.empty()).Write((root / file).string());
+    return DigitStrip(w, h, colour, !plusName.empty(), inkW).Write((root / file).string());
 }
 
 GuiPictureWriter KoldaCoin(int side)
@@ -363,6 +468,21 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return SearchButton({80, 94, 126, 255});
          }},
+        {"PicCharStateChoosing", "pic_char_state_1.png", [] { return CharState({150, 150, 160, 255}, 1); }},
+        {"PicCharStateGoOn", "pic_char_state_2.png", [] { return CharState({80, 160, 250, 255}, 2); }},
+        {"PicCharStateReward", "pic_char_state_3.png", [] { return CharState({250, 200, 60, 255}, 3); }},
+        {"PicDisableItem", "pic_disable_item.png", [] { return Forbidden({180, 70, 60, 255}, 0); }},
+        {"PicDisableCharge", "pic_disable_charge.png", [] { return Forbidden({70, 120, 200, 255}, 1); }},
+        {"PicDisableExp", "pic_disable_exp.png", [] { return Forbidden({200, 180, 60, 255}, 2); }},
+        {"PicNoEmblem", "pic_no_emblem.png", [] { return EmptyEmblem({120, 120, 120, 255}); }},
+        {"PicPeople", "pic_people.png", [] { return People({200, 200, 160, 255}); }},
+        {"PicSeals", "pic_seals.png", [] { return SealFlag(20, 16, {160, 200, 200, 255}); }},
+        {"PicMyTeamSeal", "pic_my_team_seal.png", [] { return SealFlag(24, 24, {60, 130, 240, 255}); }},
+        {"PicEnemyTeamSeal", "pic_enemy_team_seal.png", [] { return SealFlag(24, 24, {230, 60, 50, 255}); }},
+        {"PicNoTeamSeal", "pic_no_team_seal.png", [] { return SealFlag(24, 24, {150, 150, 150, 255}); }},
+        {"PicCompareUp", "pic_compare_up.png", [] { return CompareArrow({80, 220, 90, 255}, true); }},
+        {"PicCompareDown", "pic_compare_down.png", [] { return CompareArrow({230, 70, 60, 255}, false); }},
+        {"PicTimeColon", "pic_time_colon.png", [] { return TimeColon({172, 250, 80, 255}); }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {
              return ArrowButton({56, 70, 100, 255}, false);

@@ -35,15 +35,17 @@ const GamePicture& GamePictureNamed(const std::vector<GamePicture>& pictures, co
 const std::vector<GamePicture>& SkillTreeButtonPictures();
 
 // A row of digit glyphs for a number display: "0" to "9" and, with `plus`, a "+" after them, each
-// centred in a cell `w` x `h` texels, light on a dark rim so that they read on any ground.
-vyr_guiscript::GuiPictureWriter DigitStrip(int w, int h, vyr_guiscript::PictureColour colour, bool plus);
+// centred in a cell `w` x `h` texels, light on a dark rim so that they read on any ground. With `inkW`
+// the glyphs are sized for a cell that wide, for displays that overlap their cells.
+vyr_guiscript::GuiPictureWriter DigitStrip(int w, int h, vyr_guiscript::PictureColour colour, bool plus,
+                                           int inkW = 0);
 
 // Writes the strip under texture/gui/`file`, names it `resource` in the resource script and adds the
 // surfaces `prefix`0 to `prefix`9 (and `plusName` when one is given) cut from it.
 bool DigitSurfaces(const std::string& folder, vyr_guiscript::GuiScriptWriter& resources,
                    vyr_guiscript::GuiScriptWriter& surfaces, const std::string& resourceFile,
                    const std::string& resource, const std::string& file, const std::string& prefix, int w, int h,
-                   vyr_guiscript::PictureColour colour, const std::string& plusName = {});
+                   vyr_guiscript::PictureColour colour, const std::string& plusName = {}, int inkW = 0);
 
 // The coin the money is counted in, `side` texels square: gold with its rim and the kolda's K.
 vyr_guiscript::GuiPictureWriter KoldaCoin(int side);

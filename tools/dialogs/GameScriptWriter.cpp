@@ -132,15 +132,15 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     if (!WriteTimeDigits(folder, numbers, rsr))
         return false;
     // The countdown counter's two digit styles and its background.
-    for (int digit = 0; digit < 10; ++digit) {
-        numbers.ColourSurface("srfMinuteNumber_" + std::to_string(digit), 32, 40, 255, 220, 120);
-        numbers.ColourSurface("srfSecondNumber_" + std::to_string(digit), 32, 40, 255, 90, 60);
-    }
+    bool digits = DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsMinute", "digits_minute.png",
+                                "srfMinuteNumber_", 32, 40, {255, 220, 120, 255}) &&
+                  DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsSecond", "digits_second.png",
+                                "srfSecondNumber_", 32, 40, {255, 90, 60, 255});
     numbers.ColourSurface("srfNumberBack", 120, 64, 18, 22, 34, 200);
     // The side dialogs' time colon (their small digits are the rank battle's side scores', below).
-    numbers.ColourSurface("srfSemiColon", 8, 18, 172, 250, 80);
+    PictureSurface(numbers, "srfSemiColon", "Game.rsr", GamePictureNamed(GamePictures(), "PicTimeColon"));
     // The tournament preliminary's result: its total, base points and bonuses; the award's prize amounts.
-    bool digits = DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsTime", "digits_time.png", "srfTimeNum_", 24,
+    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsTime", "digits_time.png", "srfTimeNum_", 24,
                                 32, {255, 220, 90, 255}) &&
                   DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsScore", "digits_score.png", "srfScoreNum_", 16,
                                 22, {230, 230, 230, 255}) &&
@@ -149,8 +149,8 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
                   DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsPrize", "digits_prize.png", "srfQVT_", 18, 26,
                                 {255, 210, 80, 255}, "srfQVT_Plus");
     // The dice number over a character's head.
-    for (int digit = 0; digit < 10; ++digit)
-        numbers.ColourSurface("srfDice_" + std::to_string(digit), 20, 28, 170, 40, 40);
+    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsDice", "digits_dice.png", "srfDice_",
+                                     20, 28, {170, 40, 40, 255});
     // The tournament preliminary's side counters.
     digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsPower", "digits_power.png",
                                      "srfGaugelAvatarPower_", 14, 20, {140, 220, 255, 255});
@@ -158,9 +158,10 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfEXPNum" + std::to_string(digit), 24, 32, 120, 255, 120);
-    // The side dialogs' small digits (the rank battle's scores, the battle dungeon's time), still blocks.
-    for (int digit = 0; digit < 10; ++digit)
-        numbers.ColourSurface("srfSideNum_" + std::to_string(digit), 14, 20, 255, 230, 140);
+    // The side dialogs' small digits (the rank battle's scores, the battle dungeon's time): their
+    // displays overlap the cells by five texels, so each glyph keeps to the middle ten.
+    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsSide", "digits_side.png",
+                                     "srfSideNum_", 14, 20, {255, 230, 140, 255}, {}, 10);
     // The result windows' rows (CommonNumber2): white glyphs, which the windows tint with each team's colour.
     GuiScriptWriter bigNumbers;
     constexpr vyr_guiscript::PictureColour kWhiteGlyph{255, 255, 255, 255};

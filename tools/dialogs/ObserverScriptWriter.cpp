@@ -2,8 +2,13 @@
 #include "tools/dialogs/GamePictureSet.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
 #include <utility>
 
+#include "tools/guiscript/GuiPictureWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace vyr_dialogs_tools {
@@ -52,6 +57,80 @@ bool WriteSide(const std::string& folder)
            view.Write(GuiPagePath(folder, "GMSideView.frm"));
 }
 
+// A bar button's face: its colour and, in white, the symbol of what it does.
+vyr_guiscript::GuiPictureWriter BarFace(const std::string& surface, vyr_guiscript::PictureColour ground)
+{
+    vyr_guiscript::GuiPictureWriter p(32, 32, ground);
+    constexpr vyr_guiscript::PictureColour ink{255, 255, 255, 255};
+    const auto figure = [&p, &ink] {
+        p.Disc(16.0f, 9.0f, 4.0f, ink);
+        p.Line(16.0f, 14.0f, 16.0f, 21.0f, 3.0f, ink);
+        p.Line(10.0f, 17.0f, 22.0f, 17.0f, 2.0f, ink);
+        p.Line(16.0f, 21.0f, 12.0f, 27.0f, 2.0f, ink);
+        p.Line(16.0f, 21.0f, 20.0f, 27.0f, 2.0f, ink);
+    };
+    const auto camera = [&p, &ink] {
+        p.Frame(6.0f, 11.0f, 26.0f, 25.0f, 2.0f, 2.0f, ink);
+        p.RoundRect(11.0f, 8.0f, 17.0f, 12.0f, 1.0f, ink);
+        p.Ring(16.0f, 18.0f, 4.0f, 2.0f, ink);
+    };
+    const auto bars = [&p, &ink] {
+        for (const float y : {10.0f, 16.0f, 22.0f})
+            p.Line(9.0f, y, 23.0f, y, 2.5f, ink);
+    };
+    const auto slash = [&p, &ink] { p.Line(6.0f, 26.0f, 26.0f, 6.0f, 2.5f, ink); };
+    if (surface == "srfCharShow") {
+        figure();
+    } else if (surface == "srfCharHide") {
+        figure();
+        slash();
+    } else if (surface == "srfOskaru") {
+        // The tournament group: a cup on its foot.
+        p.Shape([](float x, float y) { return y >= 8.0f && y <= 17.0f && std::abs(x - 16.0f) <= 7.0f - (y - 8.0f) * 0.45f; },
+                ink);
+        p.Line(16.0f, 17.0f, 16.0f, 23.0f, 2.5f, ink);
+        p.Line(11.0f, 24.5f, 21.0f, 24.5f, 2.5f, ink);
+    } else if (surface == "srfPortal") {
+        p.Ring(16.0f, 16.0f, 10.0f, 2.0f, ink);
+        p.Ring(16.0f, 16.0f, 5.0f, 2.0f, ink);
+    } else if (surface == "srfFreeCamera") {
+        camera();
+        for (const auto& [x, y, dx, dy] : {std::array{3.0f, 3.0f, 1.0f, 1.0f}, std::array{29.0f, 3.0f, -1.0f, 1.0f},
+                                           std::array{3.0f, 29.0f, 1.0f, -1.0f}, std::array{29.0f, 29.0f, -1.0f, -1.0f}})
+            p.Line(x, y, x + 3.0f * dx, y + 3.0f * dy, 1.5f, ink);
+    } else if (surface == "srfNormalCamera") {
+        camera();
+    } else if (surface == "srfCameraLoc") {
+        // Where the camera stands: a map pin.
+        p.Ring(16.0f, 12.0f, 5.5f, 2.0f, ink);
+        p.Line(16.0f, 18.0f, 16.0f, 27.0f, 2.0f, ink);
+    } else if (surface == "srfCameraMove") {
+        p.Line(6.0f, 16.0f, 26.0f, 16.0f, 2.0f, ink);
+        p.Line(16.0f, 6.0f, 16.0f, 26.0f, 2.0f, ink);
+        for (const auto& [x, y, ax, ay, bx, by] :
+             {std::array{6.0f, 16.0f, 10.0f, 12.0f, 10.0f, 20.0f}, std::array{26.0f, 16.0f, 22.0f, 12.0f, 22.0f, 20.0f},
+              std::array{16.0f, 6.0f, 12.0f, 10.0f, 20.0f, 10.0f}, std::array{16.0f, 26.0f, 12.0f, 22.0f, 20.0f, 22.0f}}) {
+            p.Line(x, y, ax, ay, 2.0f, ink);
+            p.Line(x, y, bx, by, 2.0f, ink);
+        }
+    } else if (surface == "srfPlayerInfo") {
+        p.Disc(16.0f, 8.5f, 2.5f, ink);
+        p.Line(16.0f, 14.0f, 16.0f, 25.0f, 3.5f, ink);
+    } else if (surface == "srfMenuShow") {
+        bars();
+    } else if (surface == "srfMenuHide") {
+        bars();
+        slash();
+    } else if (surface == "srfTournament") {
+        p.Star(16.0f, 16.5f, 11.0f, 4.5f, ink);
+    } else if (surface == "srfReturn") {
+        p.Line(24.0f, 16.0f, 8.0f, 16.0f, 2.5f, ink);
+        p.Line(8.0f, 16.0f, 14.0f, 10.0f, 2.5f, ink);
+        p.Line(8.0f, 16.0f, 14.0f, 22.0f, 2.5f, ink);
+    }
+    return p;
+}
+
 bool WriteQuickSlot(const std::string& folder)
 {
     GuiScriptWriter surfaces;
@@ -64,8 +143,20 @@ bool WriteQuickSlot(const std::string& folder)
         {"srfMenuShow", {200, 200, 200}}, {"srfMenuHide", {120, 120, 120}},   {"srfTournament", {250, 200, 90}},
         {"srfReturn", {170, 110, 240}},
     };
-    for (const auto& [name, rgb] : colours)
-        surfaces.ColourSurface(name, 32, 32, rgb[0], rgb[1], rgb[2]);
+    // Each face keeps its colour and shows a white symbol of what it does.
+    bool pictures = true;
+    const std::filesystem::path root = std::filesystem::path(folder.empty() ? std::string(".") : folder) / "texture" / "gui";
+    GuiScriptWriter resources;
+    for (const auto& [name, rgb] : colours) {
+        const std::string surface = name, file = "observer_" + surface.substr(3) + ".png";
+        resources.Resource(surface.substr(3), file);
+        surfaces.Surface(surface, "Observer.rsr", surface.substr(3), 0, 0, 32, 32, {0, 0, 32, 32});
+        pictures = pictures && BarFace(surface, {static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
+                                                 static_cast<std::uint8_t>(rgb[2]), 255})
+                                   .Write((root / file).string());
+    }
+    if (!pictures || !resources.Write(GuiPagePath(folder, "Observer.rsr")))
+        return false;
     GuiScriptWriter form;
     // Bottom centre of a 1024 x 768 screen, where the dialog manager puts it.
     auto& main = form.Block("dialog", "dlgMain")
@@ -122,8 +213,7 @@ bool WritePlayerInfo(const std::string& folder)
 
 bool ObserverScriptWriter::WriteObserverSet(const std::string& folder)
 {
-    return GuiScriptWriter().Write(GuiPagePath(folder, "Observer.rsr")) && WriteSide(folder) &&
-           WriteQuickSlot(folder) && WritePopup(folder) && WritePlayerInfo(folder);
+    return WriteSide(folder) && WriteQuickSlot(folder) && WritePopup(folder) && WritePlayerInfo(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -37,8 +37,8 @@ bool RankScriptWriter::WriteRankingBoard(const std::string& folder)
     surfaces.ColourSurface("srfHighLightLeft", 8, 24, 150, 110, 30, 200);
     surfaces.ColourSurface("srfHighLightCenter", 615, 24, 150, 110, 30, 200);
     surfaces.ColourSurface("srfHighLightRight", 8, 24, 150, 110, 30, 200);
-    surfaces.ColourSurface("srfCompareUp", 8, 7, 80, 220, 90);
-    surfaces.ColourSurface("srfCompareDown", 8, 7, 230, 70, 60);
+    PictureSurface(surfaces, "srfCompareUp", "Game.rsr", GamePictureNamed(GamePictures(), "PicCompareUp"));
+    PictureSurface(surfaces, "srfCompareDown", "Game.rsr", GamePictureNamed(GamePictures(), "PicCompareDown"));
     surfaces.ColourSurface("srfInputBack", 160, 20, 12, 14, 22);
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{80L, 22L}})
         SizedButtonSurfaces(surfaces, w, h);

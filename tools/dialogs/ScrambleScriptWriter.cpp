@@ -1,4 +1,5 @@
 #include "tools/dialogs/ScrambleScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/FlashMovieWriter.h"
@@ -7,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <string>
@@ -103,13 +105,13 @@ bool ScrambleScriptWriter::WriteScrambleStatus(const std::string& folder)
     surfaces.ColourSurface("srfEnemyTeamBackground", 212, 76, 140, 38, 38, 235);
     surfaces.ColourSurface("srfMyTeamPointGauseBack", 150, 10, 20, 30, 60);
     surfaces.ColourSurface("srfEnemyTeamPointGauseBack", 150, 10, 60, 20, 20);
-    surfaces.ColourSurface("srfNoEmblem", 45, 45, 120, 120, 120);
     surfaces.ColourSurface("srfGauge", 150, 10, 236, 196, 40);
-    surfaces.ColourSurface("srfPeople", 20, 16, 200, 200, 160);
-    surfaces.ColourSurface("srfSeals", 20, 16, 160, 200, 200);
-    surfaces.ColourSurface("srfMyTeamSeal", 24, 24, 60, 130, 240);
-    surfaces.ColourSurface("srfEnemyTeamSeal", 24, 24, 230, 60, 50);
-    surfaces.ColourSurface("srfNoTeamSeal", 24, 24, 150, 150, 150);
+    // The empty emblem, the people and seal counters' icons and the seals' three holders.
+    for (const auto& [surface, picture] :
+         {std::pair{"srfNoEmblem", "PicNoEmblem"}, std::pair{"srfPeople", "PicPeople"},
+          std::pair{"srfSeals", "PicSeals"}, std::pair{"srfMyTeamSeal", "PicMyTeamSeal"},
+          std::pair{"srfEnemyTeamSeal", "PicEnemyTeamSeal"}, std::pair{"srfNoTeamSeal", "PicNoTeamSeal"}})
+        PictureSurface(surfaces, surface, "Game.rsr", GamePictureNamed(GamePictures(), picture));
     SizedButtonSurfaces(surfaces, 14, 14);
     SizedButtonSurfaces(surfaces, 100, 20);
 

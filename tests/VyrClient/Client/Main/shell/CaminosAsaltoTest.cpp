@@ -26,7 +26,8 @@ TEST_F(CaminosDemo, Asalto)
     // The challengers' emblem, made from its parts, at the upper block's corner; the avatar's guild has
     // none, so its block shows the empty emblem.
     EXPECT_GT(listo.Cerca(812, 244, 860, 290, {255, 70, 70, 255}, 12), 800) << "Halcones' emblem";
-    EXPECT_GT(listo.Cerca(812, 412, 860, 460, {120, 120, 120, 255}, 8), 1800) << "Lobos' empty emblem";
+    EXPECT_GT(listo.Cerca(812, 412, 860, 460, {120, 120, 120, 255}, 8), 1500) << "Lobos' empty emblem";
+    EXPECT_GT(listo.Cerca(812, 412, 860, 460, {54, 54, 54, 255}, 14), 60) << "the empty emblem's shield outline";
     EXPECT_LT(listo.Cerca(812, 412, 860, 460, {255, 70, 70, 255}, 12), 20) << "no emblem for Lobos";
     EXPECT_GT(listo.Cerca(862, 316, 1010, 325, {60, 20, 20, 255}, 12), 1000) << "the upper gauge's back";
     EXPECT_LT(listo.Claros(866, 346, 962, 364, {200, 200, 200}), 5) << "no clock before the battle";

@@ -8,6 +8,7 @@
 // free battle: Duro's challenge asks, its OK accepts, and the server's end
 // notice tells the avatar won.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 TEST_F(CaminosDemo, Mazmorras)
 {
@@ -48,7 +49,10 @@ TEST_F(CaminosDemo, Mazmorras)
     EXPECT_GT(dentro.Claros(828, 212, 900, 230, {200, 200, 200}), 40) << "the status's title";
     const std::array<std::uint8_t, 4> iconos[] = {{180, 70, 60, 255}, {70, 120, 200, 255}, {200, 180, 60, 255}};
     for (int i = 0; i < 3; ++i)
-        EXPECT_GT(dentro.Cerca(834 + 30 * i, 310, 854 + 30 * i, 330, iconos[i], 16), 20 * 20 * 8 / 10) << "icon " << i;
+        EXPECT_GT(dentro.Cerca(834 + 30 * i, 310, 854 + 30 * i, 330, iconos[i], 16), 20 * 20 / 2) << "icon " << i;
+    // Each shows in white what it forbids (a flask, a plus, the word), where flat squares once stood.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(dentro.Claros(834 + 30 * i, 310, 854 + 30 * i, 330, {230, 230, 230}), 20) << "icon " << i << "'s mark";
     // The fifth stage, a boss's, under its time limit and cleared: the boss's gold banner across the top
     // and the stage with its first aim in the status, its time row shown.
     const ProcesoPng piso(dir + "/captura_mazmorras_piso.png");
@@ -58,7 +62,12 @@ TEST_F(CaminosDemo, Mazmorras)
     EXPECT_GT(piso.Claros(828, 232, 880, 248, {150, 220, 60}), 15) << "\"Piso 5\"";
     EXPECT_LT(dentro.Claros(828, 232, 880, 248, {150, 220, 60}), 5);
     EXPECT_GT(piso.Claros(828, 248, 1010, 264, {150, 220, 60}), 120) << "its first aim";
-    EXPECT_GT(piso.Cerca(859, 264, 912, 282, {255, 230, 140, 255}, 16), 300) << "its time (the side dialogs' digits)";
+    EXPECT_GT(piso.Cerca(859, 264, 912, 282, {255, 230, 140, 255}, 16), 40) << "its time (the side dialogs' digits)";
+    // The time reads as minutes and seconds, glyph by glyph, where plain blocks once stood (the glyphs are
+    // sized for ten texels, as their display overlaps its cells); its colon between them is green.
+    EXPECT_EQ(LeerCifras(piso, 850, 262, 1010, 284, {255, 230, 140}, 10, 20), "0204") << "its time, 02:04";
+    EXPECT_GT(piso.Cerca(884, 262, 894, 284, {172, 250, 80, 255}, 30), 12) << "the time's colon";
+    EXPECT_LT(piso.Cerca(884, 262, 894, 284, {172, 250, 80, 255}, 30), 8 * 18 / 2) << "two dots, no bar";
     // The reward choice: the stage reached, the party's three rows choosing, the two buttons.
     const std::array<std::uint8_t, 4> eligiendo{150, 150, 160, 255}, premio{250, 200, 60, 255};
     const ProcesoPng eleccion(dir + "/captura_mazmorras_premio.png"), elegido(dir + "/captura_mazmorras_elegido.png");
@@ -67,7 +76,11 @@ TEST_F(CaminosDemo, Mazmorras)
     EXPECT_GT(eleccion.Claros(380, 158, 600, 176, {200, 200, 200}), 60) << "its title";
     EXPECT_GT(eleccion.Claros(380, 184, 600, 202, {200, 130, 40}), 60) << "the stage reached";
     for (int fila = 0; fila < 3; ++fila)
-        EXPECT_GT(eleccion.Cerca(401, 343 + 30 * fila, 413, 355 + 30 * fila, eligiendo, 12), 120) << "row " << fila;
+        EXPECT_GT(eleccion.Cerca(401, 343 + 30 * fila, 413, 355 + 30 * fila, eligiendo, 12), 80) << "row " << fila;
+    // The choosing rows show their three dots, dark on the grey.
+    for (int fila = 0; fila < 3; ++fila)
+        EXPECT_GT(eleccion.Cerca(401, 343 + 30 * fila, 413, 355 + 30 * fila, {45, 45, 48, 255}, 20), 6)
+            << "row " << fila << "'s dots";
     EXPECT_LT(eleccion.Cerca(401, 433, 413, 445, eligiendo, 12), 10) << "no fourth member";
     EXPECT_GT(eleccion.Claros(420, 536, 470, 554, {200, 200, 200}), 30) << "\"Premio\"";
     EXPECT_GT(eleccion.Claros(550, 536, 610, 554, {200, 200, 200}), 30) << "\"Seguir\"";
@@ -76,8 +89,9 @@ TEST_F(CaminosDemo, Mazmorras)
     const std::vector<vyr::netpeer::Bytes> elecciones = peer.GameBodies(UG_PARTY_SELECT_STATE_REQ);
     ASSERT_EQ(elecciones.size(), 1u);
     EXPECT_EQ(elecciones[0], (vyr::netpeer::Bytes{0xBC, 0x10, 2})) << "the reward";
-    EXPECT_GT(elegido.Cerca(401, 373, 413, 385, premio, 12), 120) << "the avatar's row chose the reward";
-    EXPECT_GT(elegido.Cerca(401, 343, 413, 355, eligiendo, 12), 120) << "the others still choose";
+    EXPECT_GT(elegido.Cerca(401, 373, 413, 385, premio, 12), 60) << "the avatar's row chose the reward";
+    EXPECT_GT(elegido.Cerca(401, 373, 413, 385, {75, 60, 18, 255}, 20), 8) << "its star";
+    EXPECT_GT(elegido.Cerca(401, 343, 413, 355, eligiendo, 12), 80) << "the others still choose";
     EXPECT_GT(elegido.Distintos(eleccion, 388, 534, 504, 556), 500) << "the reward's button stays down";
     // Out of the dungeon: the choice and the status are gone, and so is Garo.
     const ProcesoPng fuera(dir + "/captura_mazmorras_fuera.png");

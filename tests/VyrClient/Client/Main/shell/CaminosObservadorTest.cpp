@@ -22,6 +22,13 @@ int ObservadorRanura(const ProcesoPng& png, int slot, ObservadorColor color)
     return png.Cerca(x + 2, 736, x + 30, 764, color, 12);
 }
 
+// The white of the symbol on that face: none on a flat swatch.
+int ObservadorSimbolo(const ProcesoPng& png, int slot)
+{
+    const int x = 390 + 35 * slot;
+    return png.Claros(x + 2, 736, x + 30, 764, {230, 230, 230});
+}
+
 // The popup's row k (above the bar's third slot): its face's pixels.
 int ObservadorFila(const ProcesoPng& png, int k)
 {
@@ -37,7 +44,7 @@ TEST_F(CaminosDemo, Observador)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Observer);
     ASSERT_TRUE(Jugar(peer, "observador"));
-    constexpr int kLleno = 28 * 28 * 8 / 10;
+    constexpr int kLleno = 28 * 28 * 5 / 10;
     // The game master's icon stands in the side column.
     const ProcesoPng icono(dir + "/captura_observador_icono.png");
     ASSERT_EQ(icono.w, 1024) << "captura_observador_icono.png";
@@ -50,6 +57,9 @@ TEST_F(CaminosDemo, Observador)
     EXPECT_GT(ObservadorRanura(barra, 1, kObservadorTorneo), kLleno) << "the tournament group";
     EXPECT_GT(ObservadorRanura(barra, 2, kObservadorPortal), kLleno) << "the portal";
     EXPECT_GT(ObservadorRanura(barra, 3, kObservadorLibre), kLleno) << "the free camera";
+    // Each face shows its symbol in white over its colour.
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_GT(ObservadorSimbolo(barra, slot), 50) << "the symbol on slot " << slot;
     EXPECT_GT(barra.Cerca(607, 17, 635, 45, kObservadorIcono, 12), kLleno) << "the icon stays";
     EXPECT_GT(icono.Distintos(barra, 300, 715, 388, 750), 500) << "the quick slots have gone";
     // The server hid the avatar: "show" instead of "hide"; the free camera's button gives the normal one.
@@ -57,6 +67,8 @@ TEST_F(CaminosDemo, Observador)
     ASSERT_EQ(oculto.w, 1024) << "captura_observador_oculto.png";
     EXPECT_GT(ObservadorRanura(oculto, 0, kObservadorMostrar), kLleno) << "show";
     EXPECT_GT(ObservadorRanura(oculto, 3, kObservadorNormal), kLleno) << "the normal camera";
+    EXPECT_GT(ObservadorSimbolo(oculto, 0), 50) << "the show button's figure";
+    EXPECT_GT(ObservadorSimbolo(oculto, 3), 50) << "the normal camera's camera";
     // The portal menu: four entries and the cancel, each with its caption.
     const ProcesoPng portal(dir + "/captura_observador_portal.png");
     ASSERT_EQ(portal.w, 1024) << "captura_observador_portal.png";

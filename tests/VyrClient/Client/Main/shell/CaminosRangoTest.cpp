@@ -91,11 +91,19 @@ TEST_F(CaminosDemo, Rango)
             << "points of row " << i;
     }
     // Kael, first, climbed two places since the compare day; Bea, second, fell one.
-    EXPECT_GT(tabla.Cerca(kTablaX + 593, kFilaY + 8, kTablaX + 601, kFilaY + 15, {80, 220, 90, 255}, 40), 30)
+    EXPECT_GT(tabla.Cerca(kTablaX + 593, kFilaY + 8, kTablaX + 601, kFilaY + 15, {80, 220, 90, 255}, 40), 20)
         << "the climb's arrow";
     EXPECT_GT(
-        tabla.Cerca(kTablaX + 593, kFilaY + kPaso + 8, kTablaX + 601, kFilaY + kPaso + 15, {230, 70, 60, 255}, 40), 30)
+        tabla.Cerca(kTablaX + 593, kFilaY + kPaso + 8, kTablaX + 601, kFilaY + kPaso + 15, {230, 70, 60, 255}, 40), 20)
         << "the fall's arrow";
+    // Each is an arrow, not a square: the climb's narrows to its tip at the top, the fall's at the bottom.
+    const auto filas = [&tabla](int y0, int y1, int top, std::array<std::uint8_t, 4> c) {
+        return tabla.Cerca(kTablaX + 593, top + y0, kTablaX + 601, top + y1, c, 40);
+    };
+    EXPECT_LT(2 * filas(8, 10, kFilaY, {80, 220, 90, 255}), filas(13, 15, kFilaY, {80, 220, 90, 255}))
+        << "the climb's arrow points up";
+    EXPECT_LT(2 * filas(13, 15, kFilaY + kPaso, {230, 70, 60, 255}), filas(8, 10, kFilaY + kPaso, {230, 70, 60, 255}))
+        << "the fall's arrow points down";
     EXPECT_GT(tabla.Cerca(kTablaX + 252, kFilaY + 2, kTablaX + 271, kFilaY + 21, {230, 90, 50, 255}, 40), 150)
         << "the fighter's class icon";
     // The search button beside the input shows its glass and caption in white, where a plain box stood.
