@@ -93,7 +93,7 @@ protected:
         // A step the script stops at (a wait's own guard) ends the run there, at once, naming the step.
         ::setenv("VYR_SALIR_TRAS_MS", "900000", 1);
         ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-        std::ofstream(dir + "/camino.txt") << Guion(camino) << "cuadros 5\ncaptura captura_fin.png\n";
+        std::ofstream(dir + "/camino.txt") << CaminoDe(camino, m_entrada) << "cuadros 5\ncaptura captura_fin.png\n";
         Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
         bool visto = true;
@@ -122,32 +122,6 @@ protected:
         SinAvisosDeLosDatos();
         SinTextosSolapados();
         return llego;
-    }
-    // The road in and the road's own steps. A road not about the screens before the world plays the road in
-    // with its frames one after another: the same frames, the same steps, without each frame's sleep; its own
-    // steps, from the avatar's being ready on, keep their time.
-    std::string Guion(const std::string& camino) const
-    {
-        if (!m_entradaSeguida)
-            return CaminoDe(camino, m_entrada);
-        const std::string entrada = CaminoDe("", m_entrada);
-        std::string guion = "seguidos si\n" + entrada;
-        std::istringstream lineas(CaminoDe(camino, m_entrada).substr(entrada.size()));
-        // The world's loading too, when the road first waits for the avatar.
-        std::string linea;
-        bool hecho = false;
-        while (std::getline(lineas, linea)) {
-            if (!hecho && !linea.empty() && linea[0] != '#') {
-                hecho = true;
-                if (linea == "visto VYR juego: avatar listo") {
-                    guion += linea + "\nseguidos no\n";
-                    continue;
-                }
-                guion += "seguidos no\n";
-            }
-            guion += linea + "\n";
-        }
-        return guion + (hecho ? "" : "seguidos no\n");
     }
     // No two texts of the shown windows cover each other in any picture the road took: each picture's
     // layout, written beside it, is read, not its pixels.
@@ -245,8 +219,6 @@ protected:
     std::string m_pantalla;
     // The window that screen gives.
     int m_ancho = 1024, m_alto = 768;
-    // False for a road that reads the screens before the world: its road in keeps each frame's time.
-    bool m_entradaSeguida = true;
 };
 
 } // namespace vyr_caminos

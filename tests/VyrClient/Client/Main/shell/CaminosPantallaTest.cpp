@@ -21,8 +21,6 @@ TEST_F(CaminosDemo, Pantalla)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
     AlTamanoDelDemo();
-    // Its road in is read too: played at its time, as every other step.
-    m_entradaSeguida = false;
     ASSERT_TRUE(Jugar(peer, "pantalla"));
     // Each window's close button (or the options' "Aplicar" and fourth tab, which ran past 1024 once) by its
     // colour, right at the screen's edge.
