@@ -48,34 +48,18 @@
 
 #include <iterator>
 
-#define VYR_PACKET(Op, Layout, Name)                                                                                   \
+// A typed row's entry: reads its layout and hands it to the handler the way the row's kind says.
+#define VYR_TYPED_ENTRY(Op, Layout, Name, Handle)                                                                      \
     static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");                                 \
     void Name(const Layout& p);                                                                                        \
     void Name(void* data, int length)                                                                                  \
     {                                                                                                                  \
-        Vyr_HandlePacket<Layout, &Name>(data, length);                                                                 \
+        Handle<Layout, &Name>(data, length);                                                                           \
     }
-#define VYR_REPLY(Op, Layout, Name)                                                                                    \
-    static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");                                 \
-    void Name(const Layout& p);                                                                                        \
-    void Name(void* data, int length)                                                                                  \
-    {                                                                                                                  \
-        Vyr_HandleReply<Layout, &Name>(data, length);                                                                  \
-    }
-#define VYR_REPLY_ALARM(Op, Layout, Name)                                                                              \
-    static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");                                 \
-    void Name(const Layout& p);                                                                                        \
-    void Name(void* data, int length)                                                                                  \
-    {                                                                                                                  \
-        Vyr_HandleReplyAlarm<Layout, &Name>(data, length);                                                             \
-    }
-#define VYR_REPLY_UNCHECKED(Op, Layout, Name)                                                                          \
-    static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");                                 \
-    void Name(const Layout& p);                                                                                        \
-    void Name(void* data, int length)                                                                                  \
-    {                                                                                                                  \
-        Vyr_HandleUnlockedReply<Layout, &Name>(data, length);                                                          \
-    }
+#define VYR_PACKET(Op, Layout, Name) VYR_TYPED_ENTRY(Op, Layout, Name, Vyr_HandlePacket)
+#define VYR_REPLY(Op, Layout, Name) VYR_TYPED_ENTRY(Op, Layout, Name, Vyr_HandleReply)
+#define VYR_REPLY_ALARM(Op, Layout, Name) VYR_TYPED_ENTRY(Op, Layout, Name, Vyr_HandleReplyAlarm)
+#define VYR_REPLY_UNCHECKED(Op, Layout, Name) VYR_TYPED_ENTRY(Op, Layout, Name, Vyr_HandleUnlockedReply)
 #define VYR_PACKET_BYTES(Op, Name, Min)
 #define VYR_PACKET_ALSO(Op, Name, Min)
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
@@ -85,6 +69,7 @@
 #undef VYR_REPLY_UNCHECKED
 #undef VYR_PACKET_BYTES
 #undef VYR_PACKET_ALSO
+#undef VYR_TYPED_ENTRY
 
 namespace {
 
