@@ -124,8 +124,17 @@ protected:
             TempFolder::Write(file, text);
             break;
         }
+        // With none listed, the planted run's list names one that the file never had.
+        fs::path listed = s_manifest;
+        if (s_goneFile.empty()) {
+            s_goneFile = "attributes/QelSobBriefAttrs.cpp";
+            s_goneHeader = "actors/QelSobVehicle.h";
+            listed = s_scratch->Path() / "vyr_layers.txt";
+            TempFolder::Write(listed, ReadText(s_manifest) + "known\tqelsim_objects\t" + s_goneFile + "\t" +
+                                          s_goneHeader + "\n");
+        }
         // Given as ".", the root must still match the library list's absolute folders.
-        s_planted = Check(".");
+        s_planted = Check(".", listed);
     }
     static void TearDownTestSuite() { s_scratch.reset(); }
 
@@ -146,10 +155,10 @@ protected:
     }
 
     // Run in the copy, the root given as the copy's path or as ".".
-    static Outcome Check(const std::string& root = std::string())
+    static Outcome Check(const std::string& root = std::string(), const fs::path& manifest = s_manifest)
     {
         return RunCommand("cd " + Quote(s_copy.string()) + " && " + Quote(vyr_pruebas::Program("vyrlayercheck")) + " " +
-                          Quote(s_manifest.string()) + " " + Quote(root.empty() ? s_copy.string() : root) + " --nm " +
+                          Quote(manifest.string()) + " " + Quote(root.empty() ? s_copy.string() : root) + " --nm " +
                           Quote(VYR_NM) + " --remap " + Quote(VYR_SOURCE_DIR) + " " + Quote(s_copy.string()));
     }
 
@@ -249,8 +258,6 @@ TEST_F(ScratchTree, AListedIncludeAgainstTheOrderThatIsGoneFails)
 {
     // Still there in the tree as it stands, the listed ones pass.
     EXPECT_EQ(s_clean.output.find("KNOWN"), std::string::npos) << s_clean.output;
-    if (s_goneFile.empty())
-        GTEST_SKIP() << "objects/ lists no include against its order";
     const std::string& out = s_planted.output;
     EXPECT_NE(out.find("VyrClient/Lib/QelSimulation/objects/" + s_goneFile + ": no longer includes " + s_goneHeader +
                        ": take it off qelsim_objects's KNOWN list"),
