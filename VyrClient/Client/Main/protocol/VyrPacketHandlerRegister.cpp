@@ -49,16 +49,16 @@
 #include <iterator>
 
 // A typed row's entry: reads its layout and hands it to the handler the way the row's kind says.
-#define VYR_TYPED_ENTRY(Op, Layout, Name, Handle)                                                                      \
+#define VYR_TYPED_ENTRY(Op, Layout, Name, Handle, ...)                                                                 \
     static_assert(Layout::kOpcode == Op, #Name " reads the layout of its own opcode");                                 \
     void Name(const Layout& p);                                                                                        \
     void Name(void* data, int length)                                                                                  \
     {                                                                                                                  \
-        Handle<Layout, &Name>(data, length);                                                                           \
+        Handle<Layout, &Name __VA_OPT__(, ) __VA_ARGS__>(data, length);                                                \
     }
 #define VYR_PACKET(Op, Layout, Name) VYR_TYPED_ENTRY(Op, Layout, Name, Vyr_HandlePacket)
 #define VYR_REPLY(Op, Layout, Name) VYR_TYPED_ENTRY(Op, Layout, Name, Vyr_HandleReply)
-#define VYR_REPLY_ALARM(Op, Layout, Name) VYR_TYPED_ENTRY(Op, Layout, Name, Vyr_HandleReplyAlarm)
+#define VYR_REPLY_ALARM(Op, Layout, Name) VYR_TYPED_ENTRY(Op, Layout, Name, Vyr_HandleReply, Vyr_ShowResult)
 #define VYR_REPLY_UNCHECKED(Op, Layout, Name) VYR_TYPED_ENTRY(Op, Layout, Name, Vyr_HandleUnlockedReply)
 #define VYR_PACKET_BYTES(Op, Name, Min)
 #define VYR_PACKET_ALSO(Op, Name, Min)

@@ -13,49 +13,39 @@
 // code has none.
 void Vyr_ShowRefusal(std::uint16_t result, const char* context);
 
+// How a refusal is shown: its code and the name standing where the code has
+// no text.
+using VyrRefusalDisplay = void (*)(std::uint16_t result, const char* context);
+
 // Frees the reply's lock and reads its body; true for a success read whole.
-// A refusal is shown under `context`, by default the reply's own name.
+// A refusal is shown by `Display` under `context`, by default the reply's own
+// name.
+template <VyrRefusalDisplay Display, class Packet>
+bool Vyr_ReadReply(Packet& p, const void* data, int length, eVyrOpcode reply, const char* context = nullptr)
+{
+    Vyr_UnlockReply(reply);
+    if (!Vyr_ReadPacket(p, data, length))
+        return false;
+    if (p.wResultCode == kVyrResultOk)
+        return true;
+    Display(p.wResultCode, context ? context : Vyr_OpcodeName(reply));
+    return false;
+}
+
+// A refusal as a system line.
 template <class Packet>
 bool Vyr_ReadSucceeded(Packet& p, const void* data, int length, eVyrOpcode reply, const char* context = nullptr)
 {
-    Vyr_UnlockReply(reply);
-    if (!Vyr_ReadPacket(p, data, length))
-        return false;
-    if (p.wResultCode == kVyrResultOk)
-        return true;
-    Vyr_ShowRefusal(p.wResultCode, context ? context : Vyr_OpcodeName(reply));
-    return false;
-}
-
-// The same, a refusal shown as an alarm, the reply's name standing where the
-// code has no text.
-template <class Packet>
-bool Vyr_ReadSucceededAlarm(Packet& p, const void* data, int length, eVyrOpcode reply)
-{
-    Vyr_UnlockReply(reply);
-    if (!Vyr_ReadPacket(p, data, length))
-        return false;
-    if (p.wResultCode == kVyrResultOk)
-        return true;
-    Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(reply));
-    return false;
+    return Vyr_ReadReply<Vyr_ShowRefusal>(p, data, length, reply, context);
 }
 
 // The entry of a reply's row: its lock freed, its body read, a refusal shown
-// under its name; the handler gets only a success.
-template <class Packet, void (*Handler)(const Packet&)>
+// under its name by `Display`; the handler gets only a success.
+template <class Packet, void (*Handler)(const Packet&), VyrRefusalDisplay Display = Vyr_ShowRefusal>
 void Vyr_HandleReply(void* data, int length)
 {
     Packet packet;
-    if (Vyr_ReadSucceeded(packet, data, length, Packet::kOpcode))
-        Handler(packet);
-}
-
-template <class Packet, void (*Handler)(const Packet&)>
-void Vyr_HandleReplyAlarm(void* data, int length)
-{
-    Packet packet;
-    if (Vyr_ReadSucceededAlarm(packet, data, length, Packet::kOpcode))
+    if (Vyr_ReadReply<Display>(packet, data, length, Packet::kOpcode))
         Handler(packet);
 }
 
