@@ -35,8 +35,8 @@ void CQelBehaviorProjBall::Update(float elapsed)
         m_bFinish = 1;
         return;
     }
-    const RwV3d aim = AimPoint(*target, m_fTargetHeight);
-    const SHoming step = HomingStep(aim, elapsed, 1.0f);
+    const RwV3d aim = AimPoint(*target, Projectile()->GetHitTargetHeight(), m_fTargetHeight);
+    const SHoming step = HomingStep(aim, elapsed, 1.0f, Projectile()->GetSpeed());
     if (!IsArrived(step.vPos, step.vDir, aim)) {
         Place(step.vPos, &step.vDir);
         return;

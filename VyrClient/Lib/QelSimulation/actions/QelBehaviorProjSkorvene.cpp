@@ -52,7 +52,7 @@ void CQelBehaviorProjSkorvene::Enter()
         return;
     const RwV3d at = target->GetPosition();
     m_vSpawnPos = RwV3d{at.x + m_vCreateOffset.x, at.y + m_vCreateOffset.y, at.z + m_vCreateOffset.z};
-    const RwV3d aim = AimPoint(*target, m_fTargetHeight);
+    const RwV3d aim = AimPoint(*target, Projectile()->GetHitTargetHeight(), m_fTargetHeight);
     const RwV3d dir = Normalised(RwV3d{aim.x - m_vSpawnPos.x, aim.y - m_vSpawnPos.y, aim.z - m_vSpawnPos.z});
     Place(m_vSpawnPos, &dir);
 }
@@ -84,8 +84,8 @@ void CQelBehaviorProjSkorvene::UpdateWait(float elapsed)
 void CQelBehaviorProjSkorvene::UpdateLoop(float elapsed)
 {
     CQelSobProjectile* projectile = Projectile();
-    const RwV3d aim = AimPoint(*Target(), m_fTargetHeight);
-    const SHoming step = HomingStep(aim, elapsed, projectile->GetSpeed() * 13.0f / 50.0f);
+    const RwV3d aim = AimPoint(*Target(), projectile->GetHitTargetHeight(), m_fTargetHeight);
+    const SHoming step = HomingStep(aim, elapsed, projectile->GetSpeed() * 13.0f / 50.0f, projectile->GetSpeed());
     if (!IsArrived(step.vPos, step.vDir, aim)) {
         projectile->SetSpeed(projectile->GetSpeed() * (1.0f + elapsed));
         Place(step.vPos, &step.vDir);

@@ -67,7 +67,7 @@ void CQelBehaviorProjSteal::UpdateStrike(float elapsed)
     CQelSob* target = Target();
     RwV3d aim = target->GetPosition();
     aim.y += 0.5f * (target->GetSobProxy() ? target->GetSobProxy()->GetPLEntityHeight() : 0.0f);
-    const SHoming step = HomingStep(aim, elapsed, projectile->GetSpeed() * kTurnRate);
+    const SHoming step = HomingStep(aim, elapsed, projectile->GetSpeed() * kTurnRate, projectile->GetSpeed());
     const RwV3d plane{aim.x, step.vPos.y + (step.vDir.y < 0.0f ? -0.01f : 0.01f), aim.z};
     if (!IsArrived(step.vPos, step.vDir, plane)) {
         projectile->SetSpeed(projectile->GetSpeed() * (1.0f + elapsed));

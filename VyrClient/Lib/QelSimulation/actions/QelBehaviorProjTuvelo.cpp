@@ -39,8 +39,8 @@ void CQelBehaviorProjTuvelo::Update(float elapsed)
         m_bFinish = 1;
         return;
     }
-    const RwV3d aim = AimPoint(*target, m_fTargetHeight);
-    const SHoming step = HomingStep(aim, elapsed, 1.0f);
+    const RwV3d aim = AimPoint(*target, Projectile()->GetHitTargetHeight(), m_fTargetHeight);
+    const SHoming step = HomingStep(aim, elapsed, 1.0f, Projectile()->GetSpeed());
     const RwV3d pos = m_pActor->GetPosition();
     const RwV3d away{pos.x - aim.x, pos.y - aim.y, pos.z - aim.z};
     const float distance = std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);

@@ -60,8 +60,8 @@ void CQelBehaviorProjVorlanex::Update(float elapsed)
         return;
     }
     CQelSobProjectile* projectile = Projectile();
-    const RwV3d aim = AimPoint(*target, m_fTargetHeight);
-    const SHoming step = HomingStep(aim, elapsed, projectile->GetSpeed() * 13.0f / 50.0f);
+    const RwV3d aim = AimPoint(*target, projectile->GetHitTargetHeight(), m_fTargetHeight);
+    const SHoming step = HomingStep(aim, elapsed, projectile->GetSpeed() * 13.0f / 50.0f, projectile->GetSpeed());
     if (!IsArrived(step.vPos, step.vDir, aim)) {
         projectile->SetSpeed(projectile->GetSpeed() * (1.0f + elapsed));
         Place(step.vPos, &step.vDir);

@@ -2,18 +2,13 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorProjectile.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "engine/types/RwMatrixRules.h"
 #include "shared/maths/QelMath.h"
 
 #include <cmath>
 #include <cstdlib>
-
-CQelSobProjectile* CQelBehaviorProjectile::Projectile() const
-{
-    return static_cast<CQelSobProjectile*>(m_pActor);
-}
 
 CQelSob* CQelBehaviorProjectile::Target() const
 {
@@ -31,10 +26,10 @@ float CQelBehaviorProjectile::ReadTargetHeight() const
     return target && target->GetSobProxy() ? target->GetSobProxy()->GetPLEntityHeight() : 1.0f;
 }
 
-RwV3d CQelBehaviorProjectile::AimPoint(const CQelSob& target, float targetHeight) const
+RwV3d CQelBehaviorProjectile::AimPoint(const CQelSob& target, float hitHeight, float targetHeight)
 {
     RwV3d aim = target.GetPosition();
-    aim.y += Projectile()->GetHitTargetHeight() * targetHeight;
+    aim.y += hitHeight * targetHeight;
     return aim;
 }
 
@@ -43,14 +38,15 @@ RwV3d CQelBehaviorProjectile::Normalised(const RwV3d& v)
     return rwV3dUnit(v);
 }
 
-CQelBehaviorProjectile::SHoming CQelBehaviorProjectile::HomingStep(const RwV3d& aim, float elapsed, float weight) const
+CQelBehaviorProjectile::SHoming CQelBehaviorProjectile::HomingStep(const RwV3d& aim, float elapsed, float weight,
+                                                                   float speed) const
 {
     const RwV3d pos = m_pActor->GetPosition();
     const RwV3d dir = m_pActor->GetDirection();
     const RwV3d toward = Normalised(RwV3d{aim.x - pos.x, aim.y - pos.y, aim.z - pos.z});
     const float turn = elapsed * weight;
     const RwV3d newDir = Normalised(RwV3d{dir.x + toward.x * turn, dir.y + toward.y * turn, dir.z + toward.z * turn});
-    const float step = Projectile()->GetSpeed() * elapsed;
+    const float step = speed * elapsed;
     return {RwV3d{pos.x + newDir.x * step, pos.y + newDir.y * step, pos.z + newDir.z * step}, newDir};
 }
 

@@ -102,6 +102,7 @@ void CQelSobProjectile::CreateEventHandler(const SQelEventSobProjectileCreate& c
     if (!behavior)
         return;
     behavior->SetActor(this);
+    behavior->SetProjectile(this);
     m_listBehavior.push_back(behavior);
     behavior->Enter();
 }
