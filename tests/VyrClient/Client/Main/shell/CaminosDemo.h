@@ -94,8 +94,12 @@ protected:
         ::setenv("VYR_SALIR_TRAS_MS", "900000", 1);
         ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
         std::ofstream(dir + "/camino.txt") << CaminoDe(camino, m_entrada) << "cuadros 5\ncaptura captura_fin.png\n";
+        // CI plays the roads on its optimised client (VYR_ROAD_CLIENT): a road's checks are its pictures
+        // and its log, and the sanitizers' own run of the client is the process cases'.
+        const char* optimised = std::getenv("VYR_ROAD_CLIENT");
         Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                 "guion=" + dir + "/camino.txt"});
+                 "guion=" + dir + "/camino.txt"},
+                optimised ? optimised : "");
         bool visto = true;
         for (const auto& [linea, accion] : cuando)
             if ((visto = visto && EsperarTexto(linea, 900)))

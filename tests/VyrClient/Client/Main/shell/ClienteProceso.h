@@ -263,10 +263,11 @@ protected:
     }
     std::string Salida() const { return Leer(dir + "/salida.txt"); }
 
-    // Started with standard input at its end, as from a service or a script.
-    void Iniciar(const std::vector<std::string>& argumentos = {})
+    // Started with standard input at its end, as from a service or a script; `programa` another build's
+    // client in place of this tree's.
+    void Iniciar(const std::vector<std::string>& argumentos = {}, const std::string& programa = {})
     {
-        std::vector<std::string> argv{vyr_pruebas::Program("vyrclient")};
+        std::vector<std::string> argv{programa.empty() ? vyr_pruebas::Program("vyrclient") : programa};
         argv.insert(argv.end(), argumentos.begin(), argumentos.end());
         fs::remove(dir + "/salida.txt");
         ASSERT_TRUE(cliente.Iniciar(argv, "/dev/null", dir + "/salida.txt"));
