@@ -17,6 +17,8 @@
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/ui/framework/MovilEscala.h"
+#include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
+#include "VyrClient/Client/Main/ui/framework/TouchGrid.h"
 #include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -47,9 +49,7 @@ constexpr const wchar_t* kTeclas[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", 
 constexpr const wchar_t* kTabs[] = {L"1", L"2", L"3", L"Común"};
 
 using touch_items::Attributes;
-using touch_items::Icon;
 using touch_items::Item;
-using touch_items::SetIcon;
 
 CQelWarehouse* Almacen()
 {
@@ -65,7 +65,7 @@ int Indice(const auto& widgets, gui::CComponent* pressed)
 
 namespace cma = cmovilalmacen_detail;
 
-CMovilAlmacenGui::CMovilAlmacenGui() : CMovilVentana("MovilAlmacenGui")
+CMovilAlmacenGui::CMovilAlmacenGui() : CTouchGridWindow("MovilAlmacenGui")
 {
     m_auiBodega.fill(kNinguno);
     m_auiInv.fill(kNinguno);
@@ -73,17 +73,7 @@ CMovilAlmacenGui::CMovilAlmacenGui() : CMovilVentana("MovilAlmacenGui")
 
 CMovilAlmacenGui::~CMovilAlmacenGui() = default;
 
-bool CMovilAlmacenGui::Create()
-{
-    if (!CrearRaiz(0x7FFF))
-        return false;
-    CrearComponentes();
-    touch_items::Follow(*this, *this, m_bLinked, m_bActualizando);
-    Show(false);
-    return true;
-}
-
-void CMovilAlmacenGui::CrearComponentes()
+void CMovilAlmacenGui::CreateWidgets()
 {
     using namespace cma;
     const auto clic = [this](gui::CButton* b, void (CMovilAlmacenGui::*f)(gui::CComponent*)) {
@@ -91,26 +81,22 @@ void CMovilAlmacenGui::CrearComponentes()
     };
     m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, 640);
     m_pFondo->Enable(false);
-    const SGuiTouchLook celda{"qirna_inv_celda.png", 30, 36, 58, 215};
     for (auto* cells : {&m_apBodega, &m_apInv})
         for (gui::CButton*& cell : *cells) {
-            cell = GuiTouchButton(m_pRoot, 88, 88, celda, celda, celda, celda);
-            GuiTouchButtonText(cell, L"", 150, 0xFFFFFF, 0);
+            cell = touch_grid::NewCell(m_pRoot, true);
             clic(cell, cells == &m_apBodega ? &CMovilAlmacenGui::OnCeldaBodega : &CMovilAlmacenGui::OnCeldaInv);
         }
-    m_pMarca = GuiTouchPanel(m_pRoot, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88);
+    m_pMarca = touch_grid::NewMark(m_pRoot);
     m_pMarca->Enable(false);
-    m_pMarca->Show(false);
     for (int j = 0; j < kCeldas; ++j)
         for (auto* icons : {&m_apIconoBodega, &m_apIconoInv}) {
             gui::CPanel*& icon = (*icons)[static_cast<std::size_t>(j)];
-            icon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 72, 72);
+            icon = touch_grid::NewIcon(m_pRoot);
             icon->Enable(false);
-            icon->Show(false);
         }
     for (int j = 0; j < kCeldas; ++j)
         for (auto* counts : {&m_apCuentaBodega, &m_apCuentaInv})
-            (*counts)[static_cast<std::size_t>(j)] = GuiTouchText(m_pRoot, 78, 26, 150, 0xFFFFFF, 0x10);
+            (*counts)[static_cast<std::size_t>(j)] = touch_grid::NewCount(m_pRoot);
     m_pTitulo = GuiTouchText(m_pRoot, 360, 46, 300, 0x32AAFF, 0x04, L"Almacén");
     m_pTituloInv = GuiTouchText(m_pRoot, 300, 40, 220, 0x32AAFF, 0x04, L"Inventario");
     m_pKoldaBodega = GuiTouchText(m_pRoot, 384, 36, 170, 0x82CDFF, 0x04);
@@ -166,7 +152,7 @@ void CMovilAlmacenGui::CrearComponentes()
 
 void CMovilAlmacenGui::Destroy()
 {
-    touch_items::Unfollow(*this, *this, m_bLinked, m_bActualizando);
+    StopFollowing();
     m_vecSlots.clear();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -183,24 +169,18 @@ void CMovilAlmacenGui::HandleEvents(RWS::CMsg& msg)
             if (info->uiParam1 == kFinVisita)
                 Cerrar();
             else
-                m_bPendiente = true;
+                m_bPending = true;
         } else if (info->uiUpdateType & (kUpdateItems | kUpdateMoney)) {
-            m_bPendiente = true;
+            m_bPending = true;
         }
         return;
     }
-    touch_items::Answer(*this, msg, m_bAbierta, m_bPendiente);
-}
-
-void CMovilAlmacenGui::Update(float)
-{
-    if (m_bAbierta && m_bPendiente)
-        Refrescar();
+    touch_items::Answer(*this, msg, m_bOpen, m_bPending);
 }
 
 void CMovilAlmacenGui::Abrir()
 {
-    m_bAbierta = true;
+    m_bOpen = true;
     m_iModo = MODO_NADA;
     m_uiSeleccion = kNinguno;
     m_iTab = 0;
@@ -213,7 +193,7 @@ void CMovilAlmacenGui::Abrir()
 
 void CMovilAlmacenGui::Cerrar()
 {
-    m_bAbierta = false;
+    m_bOpen = false;
     m_iModo = MODO_NADA;
     m_uiSeleccion = kNinguno;
     Show(false);
@@ -296,7 +276,7 @@ void CMovilAlmacenGui::Refrescar()
     using namespace cma;
     if (!m_pRoot)
         return;
-    m_bPendiente = false;
+    m_bPending = false;
     CQelWarehouse* warehouse = Almacen();
     m_pKoldaBodega->SetText(
         (L"En bodega: " + Logic_FormatKold(warehouse ? warehouse->GetKolda() : 0)).substr(0, 128).c_str());
@@ -329,22 +309,12 @@ void CMovilAlmacenGui::Refrescar()
             m_iModo = MODO_NADA;
     }
     const int n = static_cast<int>(m_vecItems.size());
-    m_iPaginas = n > 0 ? (n + 15) / 16 : 1;
-    m_iPagina = std::clamp(m_iPagina, 0, m_iPaginas - 1);
+    touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
     m_pMarca->Show(false);
     const auto cell = [&](std::uint32_t serial, gui::CButton* button, gui::CPanel* icon, gui::CStaticBox* count,
                           bool shown, bool mine) {
-        button->Show(shown);
-        CQelSobItem* item = Item(serial);
-        gui::CTexture* texture = Icon(item);
-        if (texture)
-            SetIcon(icon, texture, 72, 72);
-        icon->Show(shown && texture != nullptr);
-        const CQelSobItemAttr* a = Attributes(item);
-        const bool counted = shown && item && item->IsStackable() && a && a->m_byStackCount >= 2;
-        if (counted)
-            count->SetText(static_cast<unsigned int>(a->m_byStackCount));
-        count->Show(counted);
+        const CQelSobItem* item = Item(serial);
+        touch_grid::ShowCell(button, icon, count, item, shown);
         if (shown && item && mine && serial == m_uiSeleccion) {
             const CRectangle r = button->GetPosition();
             GuiPanelRect(m_pMarca, r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -356,20 +326,12 @@ void CMovilAlmacenGui::Refrescar()
         const auto s = static_cast<std::size_t>(j);
         cell(m_auiBodega[s], m_apBodega[s], m_apIconoBodega[s], m_apCuentaBodega[s], container != nullptr,
              m_bSeleccionEnBodega);
-        const int at = 16 * m_iPagina + j;
+        const int at = kCeldas * m_iPagina + j;
         m_auiInv[s] = at < n ? m_vecItems[static_cast<std::size_t>(at)] : kNinguno;
         cell(m_auiInv[s], m_apInv[s], m_apIconoInv[s], m_apCuentaInv[s], m_auiInv[s] != kNinguno,
              !m_bSeleccionEnBodega);
     }
-    wchar_t text[128];
-    std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
-    m_pPagina->SetText(text);
-    const bool pages = m_iPaginas > 1;
-    m_pPagina->Show(pages);
-    m_pPrev->Show(pages);
-    m_pNext->Show(pages);
-    MovilW::Clickable(m_pPrev, m_iPagina > 0);
-    MovilW::Clickable(m_pNext, m_iPagina < m_iPaginas - 1);
+    touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas, true);
 
     const bool keypad = m_iModo != MODO_NADA;
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pTecladoTitulo), static_cast<gui::CComponent*>(m_pValor),
@@ -378,6 +340,7 @@ void CMovilAlmacenGui::Refrescar()
     for (gui::CButton* key : m_apTecla)
         key->Show(keypad);
     if (keypad) {
+        wchar_t text[128];
         m_pTecladoTitulo->SetText(m_iModo == MODO_DEPOSITAR ? L"Depositar kolda"
                                   : m_iModo == MODO_RETIRAR ? L"Retirar kolda"
                                                             : L"Cantidad");
@@ -404,20 +367,8 @@ void CMovilAlmacenGui::Refrescar()
     MovilW::Clickable(m_pRetirar, common);
     if (!idle || !s)
         return;
+    touch_grid::ShowChosen(m_pNombre1, m_pNombre2, m_pIconoGrande, m_pCantidad, s);
     const CQelSobItemAttr* a = Attributes(s);
-    std::wstring line1, line2;
-    MovilW::PartirNombre(MovilW::NombreItem(a), line1, line2, 15);
-    m_pNombre1->SetText(line1.c_str());
-    m_pNombre2->SetText(line2.c_str());
-    if (gui::CTexture* icon = Icon(s)) {
-        SetIcon(m_pIconoGrande, icon, 96, 96);
-        m_pIconoGrande->Show(true);
-    }
-    if (s->IsStackable() && a && a->m_byStackCount != 0) {
-        std::swprintf(text, std::size(text), L"Cantidad: %d", int(a->m_byStackCount));
-        m_pCantidad->SetText(text);
-        m_pCantidad->Show(true);
-    }
     GuiTouchButtonText(m_pAccion, m_bSeleccionEnBodega ? L"Retirar" : L"Guardar", 200, 0x969696);
     m_pAccion->Show(true);
     m_pCantidadBoton->Show(s->IsStackable() && a && a->m_byStackCount > 1);
@@ -457,7 +408,7 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
         Logic_ItemMoveProc(m_uiSeleccion, PLACE_BAGCHILD, slot, PLACE_WAREHOUSE, serial,
                            static_cast<std::uint8_t>(free), amount);
     }
-    m_bPendiente = true;
+    m_bPending = true;
 }
 
 void CMovilAlmacenGui::OnCeldaBodega(gui::CComponent* pComponent)
@@ -494,18 +445,14 @@ void CMovilAlmacenGui::OnCerrar(gui::CComponent*)
 
 void CMovilAlmacenGui::OnPrev(gui::CComponent*)
 {
-    if (m_iPagina <= 0)
-        return;
-    --m_iPagina;
-    Refrescar();
+    if (touch_cards::PageBack(m_iPagina))
+        Refrescar();
 }
 
 void CMovilAlmacenGui::OnNext(gui::CComponent*)
 {
-    if (m_iPagina >= m_iPaginas - 1)
-        return;
-    ++m_iPagina;
-    Refrescar();
+    if (touch_cards::PageOn(m_iPagina, m_iPaginas))
+        Refrescar();
 }
 
 void CMovilAlmacenGui::OnTab(gui::CComponent* pComponent)
