@@ -147,7 +147,7 @@ void CMovilSelectorItems::Cerrar()
     Show(false);
 }
 
-bool CMovilSelectorItems::Elegible(std::uint32_t serial) const
+bool CMovilSelectorItems::Eligible(std::uint32_t serial) const
 {
     CQelSobItemAttr* attr = touch_items::Attributes(touch_items::Item(serial));
     if (!attr)
@@ -167,7 +167,7 @@ void CMovilSelectorItems::Refrescar()
     if (!m_pRoot)
         return;
     m_vecItems = touch_items::BagItems(Avatar_Inventory());
-    std::erase_if(m_vecItems, [this](std::uint32_t serial) { return !Elegible(serial); });
+    std::erase_if(m_vecItems, [this](std::uint32_t serial) { return !Eligible(serial); });
     const int n = static_cast<int>(m_vecItems.size());
     touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
     for (int i = 0; i < kCeldas; ++i) {

@@ -75,7 +75,7 @@ public:
 
 private:
     void CrearComponentes();
-    bool Elegible(std::uint32_t serial) const;
+    bool Eligible(std::uint32_t serial) const;
 
     bool m_bActualizando = false;
     gui::CPanel* m_pFondo = nullptr;

@@ -37,15 +37,15 @@
 #include "shared/tables/UseItemTable.h"
 
 namespace cmovilinventario_detail {
-constexpr int kAtajoRapido = 4, kTeletransporte = 90;
-constexpr std::uint8_t kTipoTeletransporte = 48, kTipoAtajoLibre = 34;
-constexpr unsigned int kMascaraTipos = 0x4040D501; // types 40 to 70 that never go on a quick slot
+constexpr int kQuickSlotBar = 4, kQuickTeleport = 90;
+constexpr std::uint8_t kTeleportType = 48, kFreeShortcutType = 34;
+constexpr unsigned int kNoShortcutTypes = 0x4040D501; // types 40 to 70 that never go on a quick slot
 
 using touch_items::Attributes;
 using touch_items::Icon;
 using touch_items::Item;
 
-bool Caducado(const CQelSobItemAttr* a)
+bool Expired(const CQelSobItemAttr* a)
 {
     return a->IsTimeLimited() && a->m_nRemainTime < 1;
 }
@@ -194,7 +194,7 @@ void CMovilInventarioGui::Ubicar()
     m_pCancelarAtajo->SetPosition(528, 626);
 }
 
-CQelSobItem* CMovilInventarioGui::Seleccionado() const
+CQelSobItem* CMovilInventarioGui::Chosen() const
 {
     return cmovilinventario_detail::Item(m_uiSeleccion);
 }
@@ -204,9 +204,9 @@ bool CMovilInventarioGui::ReglaAtajo(const CQelSobItem* item)
     using namespace cmovilinventario_detail;
     const CQelSobItemAttr* a = Attributes(item);
     const sITEM_TBLDAT* r = a ? a->GetItemTbl() : nullptr;
-    if (!a || !r || Caducado(a) || a->m_byRestrictState == 100 || a->IsNeedToIdentify())
+    if (!a || !r || Expired(a) || a->m_byRestrictState == 100 || a->IsNeedToIdentify())
         return false;
-    if (r->byItem_Type == kTipoAtajoLibre)
+    if (r->byItem_Type == kFreeShortcutType)
         return true;
     if (r->dwUse_Item_Tblidx == kNinguno)
         return false;
@@ -214,7 +214,7 @@ bool CMovilInventarioGui::ReglaAtajo(const CQelSobItem* item)
     if (!use || use->byUse_Item_Active_Type < 2 || use->byUse_Item_Active_Type > 5)
         return false;
     const int bit = r->byItem_Type - 40;
-    return bit < 0 || bit > 31 || !(kMascaraTipos >> bit & 1u);
+    return bit < 0 || bit > 31 || !(kNoShortcutTypes >> bit & 1u);
 }
 
 void CMovilInventarioGui::Refrescar()
@@ -238,7 +238,7 @@ void CMovilInventarioGui::Refrescar()
         CQelSobItem* item = j < n ? Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
         m_auiCeldas[i] = item ? item->GetSerialID() : kNinguno;
         const CQelSobItemAttr* a = Attributes(item);
-        touch_grid::ShowCell(m_apCelda[i], m_apIcono[i], m_apCuenta[i], item, item != nullptr, a && Caducado(a));
+        touch_grid::ShowCell(m_apCelda[i], m_apIcono[i], m_apCuenta[i], item, item != nullptr, a && Expired(a));
         if (item && m_auiCeldas[i] == m_uiSeleccion) {
             GuiPanelRect(m_pMarca, 24 + 96 * (i % 5), 96 + 96 * (i / 5), 88, 88);
             m_pMarca->Show(true);
@@ -246,7 +246,7 @@ void CMovilInventarioGui::Refrescar()
     }
     touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas);
 
-    CQelSobItem* s = Seleccionado();
+    CQelSobItem* s = Chosen();
     m_pPista->Show(!s);
     m_pIconoGrande->Show(false);
     m_pNombre1->Show(s != nullptr);
@@ -269,8 +269,8 @@ void CMovilInventarioGui::Refrescar()
     const CQelSobItemAttr* a = Attributes(s);
     bool usar = false, equipar = false;
     const sITEM_TBLDAT* r = a ? a->GetItemTbl() : nullptr;
-    if (a && !Caducado(a) && !a->IsNeedToIdentify()) {
-        const bool teletransporte = r && r->byItem_Type == kTipoTeletransporte;
+    if (a && !Expired(a) && !a->IsNeedToIdentify()) {
+        const bool teletransporte = r && r->byItem_Type == kTeleportType;
         if (a->IsEquipItem() || a->IsBagItem()) {
             equipar = true;
             usar = teletransporte;
@@ -304,7 +304,7 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
     auto* bar =
-        dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido)) : nullptr;
+        dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kQuickSlotBar)) : nullptr;
     if (!bar)
         return;
     constexpr unsigned int kVerde = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kBlanco = 0xFFFFFF;
@@ -343,9 +343,9 @@ void CMovilInventarioGui::AsignarAtajo(int iPosicion)
     m_bModoAtajo = false;
     CDialogManager* dialogs = CDialogManager::GetInstance();
     auto* bar =
-        dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido)) : nullptr;
-    if (bar && iPosicion >= 0 && iPosicion < kAtajos && Seleccionado()) {
-        if (ReglaAtajo(Seleccionado())) {
+        dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kQuickSlotBar)) : nullptr;
+    if (bar && iPosicion >= 0 && iPosicion < kAtajos && Chosen()) {
+        if (ReglaAtajo(Chosen())) {
             bar->AsignarAtajoMovil(m_uiSeleccion, 2, iPosicion);
         } else if (CAlarmManager* alarms = CAlarmManager::GetInstance()) {
             alarms->AlarmMessage("DST_ITEM_CAN_NOT_MOVE_THERE");
@@ -362,13 +362,13 @@ void CMovilInventarioGui::OnCelda(gui::CComponent* pComponent)
     m_bModoAtajo = false;
     m_uiSeleccion = m_auiCeldas[static_cast<std::size_t>(it - m_apCelda.begin())];
     Refrescar();
-    if (Seleccionado())
+    if (Chosen())
         OnInfo(nullptr);
 }
 
 void CMovilInventarioGui::OnInfo(gui::CComponent*)
 {
-    CQelSobItem* item = Seleccionado();
+    CQelSobItem* item = Chosen();
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (!item || !info)
         return;
@@ -381,13 +381,13 @@ void CMovilInventarioGui::OnInfo(gui::CComponent*)
 void CMovilInventarioGui::OnUsar(gui::CComponent*)
 {
     using namespace cmovilinventario_detail;
-    CQelSobItem* item = Seleccionado();
+    CQelSobItem* item = Chosen();
     const CQelSobItemAttr* a = Attributes(item);
     if (!item)
         return;
-    if (a && a->GetItemTbl() && a->GetItemTbl()->byItem_Type == kTipoTeletransporte) {
+    if (a && a->GetItemTbl() && a->GetItemTbl()->byItem_Type == kTeleportType) {
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        if (!dialogs || !dialogs->IsOpenDialog(kTeletransporte)) {
+        if (!dialogs || !dialogs->IsOpenDialog(kQuickTeleport)) {
             CVyrEventGenerator::EventOpenQuickTeleport(item->GetSerialID(), 2, item->GetParentItemSlotIdx(),
                                                        item->GetItemSlotIdx());
             // The stone's places take the screen, and their questions must not open under the inventory.
@@ -403,7 +403,7 @@ void CMovilInventarioGui::OnUsar(gui::CComponent*)
 
 void CMovilInventarioGui::OnEquipar(gui::CComponent*)
 {
-    if (CQelSobItem* item = Seleccionado()) {
+    if (CQelSobItem* item = Chosen()) {
         Logic_ItemDirectEquipProc(item->GetSerialID(), PLACE_BAGCHILD,
                                   static_cast<std::uint8_t>(item->GetItemSlotIdx()));
         m_bPending = true;
@@ -413,7 +413,7 @@ void CMovilInventarioGui::OnEquipar(gui::CComponent*)
 void CMovilInventarioGui::OnTirar(gui::CComponent*)
 {
     using namespace cmovilinventario_detail;
-    CQelSobItem* item = Seleccionado();
+    CQelSobItem* item = Chosen();
     gui::CTexture* icon = Icon(item);
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
     if (!item || !icon || !moves)

@@ -81,7 +81,7 @@ public:
 private:
     friend class CTouchGridWindow<CMovilInventarioGui>;
     void CreateWidgets();
-    CQelSobItem* Seleccionado() const;
+    CQelSobItem* Chosen() const;
 
     bool m_bModoAtajo = false;
     std::uint32_t m_uiSeleccion = kNinguno;

@@ -37,12 +37,12 @@
 #include "presentation/core/QelPLEvent.h"
 
 namespace cmovilalmacen_detail {
-constexpr int kAltoBoton = 56;
-constexpr std::uint32_t kUpdateItems = 0x4, kUpdateMoney = 0x1000, kUpdateBank = 0x4000, kFinVisita = 5;
+constexpr int kButtonHeight = 56;
+constexpr std::uint32_t kUpdateItems = 0x4, kUpdateMoney = 0x1000, kUpdateBank = 0x4000, kVisitEnd = 5;
 constexpr const char* kSel = "qirna_sel_boton2.png";
 constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
 constexpr const char* kLogin = "qirna_login_boton.png";
-constexpr const char* kLoginAbajo = "qirna_login_boton_abajo.png";
+constexpr const char* kLoginDown = "qirna_login_boton_abajo.png";
 constexpr const char* kFlecha = "qirna_crear_flecha.png";
 constexpr const char* kFlechaAbajo = "qirna_crear_flecha_abajo.png";
 constexpr const wchar_t* kTeclas[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"<", L"0", L"Todo"};
@@ -111,41 +111,42 @@ void CMovilAlmacenGui::CreateWidgets()
     m_pPista = GuiTouchText(m_pRoot, 268, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
     m_pTecladoTitulo = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
     m_pValor = GuiTouchText(m_pRoot, 268, 46, 240, 0xFFFFFF, 0x08);
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, kAltoBoton, L"X", 260, kFlecha, kFlechaAbajo, 160, 60, 40);
+    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"X", 260, kFlecha, kFlechaAbajo, 160, 60, 40);
     clic(m_pCerrar, &CMovilAlmacenGui::OnCerrar);
-    m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, kAltoBoton, L"<", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
+    m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"<", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
     clic(m_pPrev, &CMovilAlmacenGui::OnPrev);
-    m_pNext = MovilW::NuevoBoton(m_pRoot, 64, kAltoBoton, L">", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
+    m_pNext = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L">", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
     clic(m_pNext, &CMovilAlmacenGui::OnNext);
     for (int k = 0; k < kTabs; ++k) {
         const auto s = static_cast<std::size_t>(k);
-        m_apTab[s] = MovilW::NuevoBoton(m_pRoot, 90, kAltoBoton, cma::kTabs[k], 170, "qirna_pestana.png",
+        m_apTab[s] = MovilW::NuevoBoton(m_pRoot, 90, kButtonHeight, cma::kTabs[k], 170, "qirna_pestana.png",
                                         "qirna_pestana_on.png", 50, 56, 72);
         clic(m_apTab[s], &CMovilAlmacenGui::OnTab);
-        m_apTabOn[s] = MovilW::NuevoBoton(m_pRoot, 90, kAltoBoton, cma::kTabs[k], 170, "qirna_pestana_on.png",
+        m_apTabOn[s] = MovilW::NuevoBoton(m_pRoot, 90, kButtonHeight, cma::kTabs[k], 170, "qirna_pestana_on.png",
                                           "qirna_pestana_on.png", 255, 140, 20);
         m_apTabOn[s]->Show(false);
     }
-    m_pAccion = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Guardar", 200, kLogin, kLoginAbajo, 255, 140, 20);
+    m_pAccion = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Guardar", 200, kLogin, kLoginDown, 255, 140, 20);
     clic(m_pAccion, &CMovilAlmacenGui::OnAccion);
     m_pCantidadBoton =
-        MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Elegir cantidad", 160, kSel, kSelAbajo, 50, 56, 72);
+        MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Elegir cantidad", 160, kSel, kSelAbajo, 50, 56, 72);
     clic(m_pCantidadBoton, &CMovilAlmacenGui::OnCantidad);
-    m_pDepositar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Depositar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
+    m_pDepositar =
+        MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Depositar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
     clic(m_pDepositar, &CMovilAlmacenGui::OnKoldaDepositar);
-    m_pRetirar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Retirar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
+    m_pRetirar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Retirar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
     clic(m_pRetirar, &CMovilAlmacenGui::OnKoldaRetirar);
     for (int i = 0; i < kTeclas; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        m_apTecla[s] = MovilW::NuevoBoton(m_pRoot, 84, kAltoBoton, cma::kTeclas[i], i == 11 ? 170 : 240, kSel,
+        m_apTecla[s] = MovilW::NuevoBoton(m_pRoot, 84, kButtonHeight, cma::kTeclas[i], i == 11 ? 170 : 240, kSel,
                                           kSelAbajo, 50, 56, 72);
         m_apTecla[s]->Show(false);
         clic(m_apTecla[s], &CMovilAlmacenGui::OnTecla);
     }
-    m_pAceptar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Aceptar", 200, kLogin, kLoginAbajo, 255, 140, 20);
+    m_pAceptar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Aceptar", 200, kLogin, kLoginDown, 255, 140, 20);
     m_pAceptar->Show(false);
     clic(m_pAceptar, &CMovilAlmacenGui::OnAceptar);
-    m_pCancelar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40);
+    m_pCancelar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40);
     m_pCancelar->Show(false);
     clic(m_pCancelar, &CMovilAlmacenGui::OnCancelar);
 }
@@ -166,7 +167,7 @@ void CMovilAlmacenGui::HandleEvents(RWS::CMsg& msg)
         if (!info)
             return;
         if (info->uiUpdateType & kUpdateBank) {
-            if (info->uiParam1 == kFinVisita)
+            if (info->uiParam1 == kVisitEnd)
                 Cerrar();
             else
                 m_bPending = true;
@@ -221,10 +222,10 @@ void CMovilAlmacenGui::Ubicar()
             c->SetPosition(CRectangle(e(px), e(py), e(px) + e(cw), e(py) + e(ch)));
     };
     at(m_pTitulo, 28, 18, 360, 46);
-    at(m_pCerrar, 1048, 14, 64, cma::kAltoBoton);
+    at(m_pCerrar, 1048, 14, 64, cma::kButtonHeight);
     for (int k = 0; k < kTabs; ++k) {
-        at(m_apTab[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kAltoBoton);
-        at(m_apTabOn[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kAltoBoton);
+        at(m_apTab[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kButtonHeight);
+        at(m_apTabOn[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kButtonHeight);
     }
     for (int j = 0; j < kCeldas; ++j) {
         const auto s = static_cast<std::size_t>(j);
@@ -238,8 +239,8 @@ void CMovilAlmacenGui::Ubicar()
     }
     at(m_pKoldaBodega, 24, 562, 384, 36);
     at(m_pTituloInv, 724, 92, 300, 40);
-    at(m_pPrev, 724, 552, 64, cma::kAltoBoton);
-    at(m_pNext, 1036, 552, 64, cma::kAltoBoton);
+    at(m_pPrev, 724, 552, 64, cma::kButtonHeight);
+    at(m_pNext, 1036, 552, 64, cma::kButtonHeight);
     at(m_pPagina, 812, 562, 200, 36);
     at(m_pIconoGrande, 518, 84, 96, 96);
     at(m_pTecladoTitulo, 432, 84, 268, 36);
@@ -248,25 +249,25 @@ void CMovilAlmacenGui::Ubicar()
     at(m_pNombre1, 432, 190, 268, 32);
     at(m_pNombre2, 432, 220, 268, 32);
     at(m_pCantidad, 432, 252, 268, 32);
-    at(m_pAccion, 432, 296, 268, cma::kAltoBoton);
-    at(m_pCantidadBoton, 432, 360, 268, cma::kAltoBoton);
-    at(m_pDepositar, 432, 436, 268, cma::kAltoBoton);
-    at(m_pAceptar, 432, 436, 268, cma::kAltoBoton);
-    at(m_pRetirar, 432, 500, 268, cma::kAltoBoton);
-    at(m_pCancelar, 432, 500, 268, cma::kAltoBoton);
+    at(m_pAccion, 432, 296, 268, cma::kButtonHeight);
+    at(m_pCantidadBoton, 432, 360, 268, cma::kButtonHeight);
+    at(m_pDepositar, 432, 436, 268, cma::kButtonHeight);
+    at(m_pAceptar, 432, 436, 268, cma::kButtonHeight);
+    at(m_pRetirar, 432, 500, 268, cma::kButtonHeight);
+    at(m_pCancelar, 432, 500, 268, cma::kButtonHeight);
     at(m_pKoldaPropia, 432, 562, 268, 36);
     for (int i = 0; i < kTeclas; ++i)
-        at(m_apTecla[static_cast<std::size_t>(i)], 432 + 92 * (i % 3), 176 + 64 * (i / 3), 84, cma::kAltoBoton);
+        at(m_apTecla[static_cast<std::size_t>(i)], 432 + 92 * (i % 3), 176 + 64 * (i / 3), 84, cma::kButtonHeight);
 }
 
-std::uint32_t CMovilAlmacenGui::Contenedor(int tab) const
+std::uint32_t CMovilAlmacenGui::Container(int tab) const
 {
     CQelWarehouse* warehouse = cma::Almacen();
     return warehouse && tab >= 0 && tab < kTabs ? warehouse->GetSlotSerailID(static_cast<unsigned char>(tab))
                                                 : kNinguno;
 }
 
-CQelSobItem* CMovilAlmacenGui::Seleccionado() const
+CQelSobItem* CMovilAlmacenGui::Chosen() const
 {
     return cma::Item(m_uiSeleccion);
 }
@@ -281,20 +282,20 @@ void CMovilAlmacenGui::Refrescar()
     m_pKoldaBodega->SetText(
         (L"En bodega: " + Logic_FormatKold(warehouse ? warehouse->GetKolda() : 0)).substr(0, 128).c_str());
     m_pKoldaPropia->SetText((L"Tu kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 128).c_str());
-    if (warehouse && Contenedor(m_iTab) == kNinguno)
+    if (warehouse && Container(m_iTab) == kNinguno)
         for (int k = 0; k < kTabs; ++k)
-            if (Contenedor(k) != kNinguno) {
+            if (Container(k) != kNinguno) {
                 m_iTab = k;
                 break;
             }
     for (int k = 0; k < kTabs; ++k) {
         const auto s = static_cast<std::size_t>(k);
-        const bool has = warehouse && Contenedor(k) != kNinguno;
+        const bool has = warehouse && Container(k) != kNinguno;
         MovilW::Clickable(m_apTab[s], has);
         m_apTab[s]->Show(!(has && k == m_iTab));
         m_apTabOn[s]->Show(has && k == m_iTab);
     }
-    const CQelSobItem* container = Item(Contenedor(m_iTab));
+    const CQelSobItem* container = Item(Container(m_iTab));
     for (int j = 0; j < kCeldas; ++j)
         m_auiBodega[static_cast<std::size_t>(j)] =
             container && j < container->GetChildCount() ? container->GetChildSerial(j) : kNinguno;
@@ -350,7 +351,7 @@ void CMovilAlmacenGui::Refrescar()
             std::swprintf(text, std::size(text), L"%ls", Logic_FormatKold(m_uiValor).c_str());
         m_pValor->SetText(text);
     }
-    CQelSobItem* s = Seleccionado();
+    CQelSobItem* s = Chosen();
     const bool idle = m_iModo == MODO_NADA;
     m_pPista->Show(idle && !s);
     m_pIconoGrande->Show(false);
@@ -362,7 +363,7 @@ void CMovilAlmacenGui::Refrescar()
     m_pDepositar->Show(idle);
     m_pRetirar->Show(idle);
     m_pKoldaPropia->Show(idle);
-    const bool common = Contenedor(3) != kNinguno;
+    const bool common = Container(3) != kNinguno;
     MovilW::Clickable(m_pDepositar, common);
     MovilW::Clickable(m_pRetirar, common);
     if (!idle || !s)
@@ -376,7 +377,7 @@ void CMovilAlmacenGui::Refrescar()
 
 void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
 {
-    CQelSobItem* item = Seleccionado();
+    CQelSobItem* item = Chosen();
     const CQelSobItemAttr* a = cma::Attributes(item);
     if (!item)
         return;
@@ -393,7 +394,7 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
         Logic_ItemMoveProc(m_uiSeleccion, PLACE_WAREHOUSE, slot, PLACE_BAGCHILD, bagHandle,
                            static_cast<std::uint8_t>(bagSlot), amount);
     } else {
-        const std::uint32_t serial = Contenedor(m_iTab);
+        const std::uint32_t serial = Container(m_iTab);
         const CQelSobItem* container = cma::Item(serial);
         if (!container)
             return;
@@ -473,7 +474,7 @@ void CMovilAlmacenGui::OnAccion(gui::CComponent*)
     MoverSeleccion(0);
 }
 
-void CMovilAlmacenGui::Teclado(int modo, std::uint32_t maximo)
+void CMovilAlmacenGui::OpenKeypad(int modo, std::uint32_t maximo)
 {
     m_iModo = modo;
     m_uiValor = 0;
@@ -483,15 +484,15 @@ void CMovilAlmacenGui::Teclado(int modo, std::uint32_t maximo)
 
 void CMovilAlmacenGui::OnCantidad(gui::CComponent*)
 {
-    const CQelSobItemAttr* a = cma::Attributes(Seleccionado());
+    const CQelSobItemAttr* a = cma::Attributes(Chosen());
     if (a)
-        Teclado(MODO_CANTIDAD, a->m_byStackCount);
+        OpenKeypad(MODO_CANTIDAD, a->m_byStackCount);
 }
 
 void CMovilAlmacenGui::OnKoldaDepositar(gui::CComponent*)
 {
     if (Logic_GetKolda() != 0)
-        Teclado(MODO_DEPOSITAR, Logic_GetKolda());
+        OpenKeypad(MODO_DEPOSITAR, Logic_GetKolda());
     else
         CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
 }
@@ -500,7 +501,7 @@ void CMovilAlmacenGui::OnKoldaRetirar(gui::CComponent*)
 {
     CQelWarehouse* warehouse = cma::Almacen();
     if (warehouse && warehouse->GetKolda() != 0)
-        Teclado(MODO_RETIRAR, warehouse->GetKolda());
+        OpenKeypad(MODO_RETIRAR, warehouse->GetKolda());
     else
         CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
 }

@@ -82,9 +82,9 @@ public:
 private:
     friend class CTouchGridWindow<CMovilAlmacenGui>;
     void CreateWidgets();
-    CQelSobItem* Seleccionado() const;
-    std::uint32_t Contenedor(int tab) const;
-    void Teclado(int modo, std::uint32_t maximo);
+    CQelSobItem* Chosen() const;
+    std::uint32_t Container(int tab) const;
+    void OpenKeypad(int modo, std::uint32_t maximo);
 
     int m_iModo = MODO_NADA;
     std::uint32_t m_uiSeleccion = kNinguno;
