@@ -7,6 +7,7 @@
 #pragma once
 #include "VyrClient/Client/Main/ui/cash/VyrCashShopIds.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
@@ -163,8 +164,7 @@ private:
     // Shows one layout and hides the other; the desktop one comes back as it was left.
     void ShowTouchLayout(bool touch);
     std::vector<gui::CComponent*> m_vecTouchShown;
-    std::vector<std::pair<gui::CComponent*, bool>> m_vecDesktopShown;
-    std::list<gui::CSurface> m_listDesktopSurfaces;
+    touch_cards::SDesktopFace m_desktopFace;
     bool m_bTouchShown = false;
     int m_iTouchCategory = 0;
     int m_iTouchPage = 0;

@@ -73,15 +73,11 @@ namespace cqsm = cqmxshopgui_movil_detail;
 
 void CQMXShopGui::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pMain);
-    if (!main)
-        return;
     // The desktop layout as it stands, to be given back when the touch routes are off.
-    const std::vector<gui::CComponent*> desktop = touch_cards::DesktopChildren(*main);
+    if (!touch_cards::NoteDesktop(m_pMain, m_desktopFace))
+        return;
     gui::CComponent* root = m_pMain;
-    auto keep = [this](auto* component, bool visible) {
-        return touch_cards::Keep(m_vecTouchShown, component, visible);
-    };
+    const touch_cards::SKeeper keep{m_vecTouchShown};
     m_pTouchBack = keep(GuiTouchPanel(root, {"qirna_panel_ancho.png", 14, 18, 30, 235}, 800, 696), true);
     m_pTouchBack->Enable(false);
     for (int i = 0; i < vyr_cash::kCategories; ++i) {
@@ -136,8 +132,6 @@ void CQMXShopGui::MovilCrear()
     m_vecSlots.push_back(m_pTouchRecharge->SigClicked().Connect(this, &CQMXShopGui::OnClickedBtnCashRecharge));
     m_vecSlots.push_back(m_pTouchPrev->SigClicked().Connect(this, &CQMXShopGui::MovilOnPrev));
     m_vecSlots.push_back(m_pTouchNext->SigClicked().Connect(this, &CQMXShopGui::MovilOnNext));
-    for (gui::CComponent* child : desktop)
-        m_vecDesktopShown.emplace_back(child, child->IsVisible());
     m_iTouchCategory = 0;
     m_iTouchPage = 0;
     LinkMsg(g_EventResize, nullptr, 0x8000);
@@ -149,29 +143,14 @@ void CQMXShopGui::ShowTouchLayout(bool touch)
     auto* main = dynamic_cast<gui::CDialog*>(m_pMain);
     if (!main || !m_pTouchBack || touch == m_bTouchShown)
         return;
-    std::list<gui::CSurface>* surfaces = main->GetSurface();
     m_bTouchShown = touch;
     if (touch) {
-        for (auto& [child, visible] : m_vecDesktopShown) {
-            visible = child->IsVisible();
-            child->Show(false);
-        }
-        if (surfaces) {
-            m_listDesktopSurfaces = *surfaces;
-            surfaces->clear();
-        }
-        for (gui::CComponent* component : m_vecTouchShown)
-            component->Show(true);
+        touch_cards::ShowTouchFace(*main, m_desktopFace, m_vecTouchShown);
         m_pMain->SetPriority(49100);
         return;
     }
     MovilLiberarTex();
-    for (gui::CComponent* child : main->GetChildren())
-        child->Show(false);
-    if (surfaces)
-        *surfaces = m_listDesktopSurfaces;
-    for (const auto& [child, visible] : m_vecDesktopShown)
-        child->Show(visible);
+    touch_cards::ShowDesktopFace(*main, m_desktopFace);
     // The touch cards took the shown list over: the desktop page is laid out again.
     for (sQMX_PRODUCTS* product : m_vecShown)
         product->cell->Show(false);

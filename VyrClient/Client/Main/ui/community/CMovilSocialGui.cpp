@@ -177,24 +177,16 @@ RWS::CEventId* const kMensajes[] = {&g_EventFriendInfoNotify, &g_EventPartyUpdat
                                     &g_EventMsgBoxResult,     &g_EventGameServerChangeOut, &g_EventResize};
 } // namespace cmovilsocial_detail
 
-CMovilSocialGui::CMovilSocialGui() : CMovilVentana("MovilSocialGui") {}
+CMovilSocialGui::CMovilSocialGui() : CTouchPageWindow("MovilSocialGui") {}
 
 CMovilSocialGui::~CMovilSocialGui() = default;
 
-bool CMovilSocialGui::Create()
+std::span<RWS::CEventId* const> CMovilSocialGui::Messages()
 {
-    if (!CrearRaiz(45000))
-        return false;
-    Crear();
-    Colocar();
-    Show(false);
-    for (RWS::CEventId* id : cmovilsocial_detail::kMensajes)
-        LinkMsg(*id, nullptr, 0x8000);
-    m_bLinked = true;
-    return true;
+    return cmovilsocial_detail::kMensajes;
 }
 
-void CMovilSocialGui::Crear()
+void CMovilSocialGui::CreateWidgets()
 {
     using namespace cmovilsocial_detail;
     m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
@@ -260,11 +252,7 @@ void CMovilSocialGui::Crear()
 
 void CMovilSocialGui::Destroy()
 {
-    if (m_bLinked) {
-        for (RWS::CEventId* id : cmovilsocial_detail::kMensajes)
-            UnLinkMsg(*id);
-        m_bLinked = false;
-    }
+    StopFollowing();
     for (gui::CSlot& slot : m_aslotTab)
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotTarjeta)

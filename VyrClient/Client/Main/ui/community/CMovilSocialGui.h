@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
-#include "core/RwsEventHandler.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchPageWindow.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -20,7 +19,7 @@ class CPanel;
 class CStaticBox;
 } // namespace gui
 
-class CMovilSocialGui : public CMovilVentana<CMovilSocialGui>, public RWS::CEventHandler
+class CMovilSocialGui : public CTouchPageWindow<CMovilSocialGui>
 {
 public:
     enum ETab { TAB_AMIGOS, TAB_GRUPO, TAB_GREMIO, TAB_BLOQUEADOS, TABS };
@@ -47,7 +46,6 @@ public:
     CMovilSocialGui();
     ~CMovilSocialGui() override;
 
-    bool Create();
     void Destroy() override;
     void HandleEvents(RWS::CMsg& msg) override;
 
@@ -105,7 +103,9 @@ public:
     gui::CButton* GetCampoB() const { return m_pCampoB; }
 
 private:
-    void Crear();
+    friend class CTouchPageWindow<CMovilSocialGui>;
+    static std::span<RWS::CEventId* const> Messages();
+    void CreateWidgets();
     void ConstruirFilas();
     void FilasAmigos();
     void FilasGrupo();
@@ -133,7 +133,6 @@ private:
     int m_iPendiente = 0;
     std::uint32_t m_uiPendienteClave = 0;
     std::wstring m_wstrPendienteNombre;
-    bool m_bLinked = false;
 
     gui::CPanel* m_pFondo = nullptr;
     gui::CStaticBox* m_pTitulo = nullptr;

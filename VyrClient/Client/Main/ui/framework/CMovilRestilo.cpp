@@ -46,6 +46,27 @@ void CMovilRestilo::EntrarBase()
     m_bEnBase = true;
 }
 
+bool CMovilRestilo::EnterBaseOnce()
+{
+    if (m_bEnBase)
+        return false;
+    EntrarBase();
+    return true;
+}
+
+void CMovilRestilo::HideTouch()
+{
+    for (gui::CComponent* widget : m_vecMovil)
+        widget->Show(false);
+}
+
+void CMovilRestilo::SizeBase(int width, int leastWidth, int height, int leastHeight)
+{
+    const int w = m_iAnchoPantalla, h = m_iAltoPantalla;
+    m_iAnchoBase = std::max(w < width + 40 ? w - 40 : width, leastWidth);
+    m_iAltoBase = std::max(h < height + 24 ? h - 24 : height, leastHeight);
+}
+
 void CMovilRestilo::MantenerBase()
 {
     if (!m_pDialogoPc)
@@ -74,8 +95,7 @@ void CMovilRestilo::SalirBase()
     if (!m_bEnBase)
         return;
     m_bEnBase = false;
-    for (gui::CComponent* widget : m_vecMovil)
-        widget->Show(false);
+    HideTouch();
     if (!m_pDialogoPc)
         return;
     if (std::list<gui::CSurface>* surfaces = m_pDialogoPc->GetSurface()) {

@@ -25,6 +25,8 @@ public:
     void CapturarPc(CQelPLGui* gui, gui::CDialog* dialog);
     // The opener enters only when not yet in the base layout.
     void EntrarBase();
+    // EntrarBase where not yet in the base layout; false, and nothing done, where it is.
+    bool EnterBaseOnce();
     // Every frame while in the base layout.
     void MantenerBase();
     void SalirBase();
@@ -36,6 +38,12 @@ public:
     int AltoBase() const { return m_iAltoBase; }
 
 protected:
+    // The touch widgets hidden, as they stand outside the base layout.
+    void HideTouch();
+    // The base size from the screen's: `width` by `height` with a margin
+    // where the screen is smaller, and never below the least.
+    void SizeBase(int width, int leastWidth, int height, int leastHeight);
+
     CQelPLGui* m_pGuiPc = nullptr;
     gui::CDialog* m_pDialogoPc = nullptr;
     bool m_bEnBase = false;

@@ -1,12 +1,13 @@
 #include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
 
 #include <algorithm>
-#include <cwchar>
-#include <iterator>
 
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CMovilRestilo.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
+#include "VyrClient/Client/Main/ui/framework/TouchGrid.h"
+#include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -22,67 +23,18 @@
 #include "gui/widgets/CStaticBox.h"
 
 namespace cmovilselector_detail {
-constexpr int kBolsas = 5;
-
-CQelSobItem* Objeto(std::uint32_t serial)
-{
-    return serial == CMovilSelectorItems::kVacia ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
-}
-
-void PonerIcono(gui::CPanel* panel, gui::CTexture* texture)
-{
-    gui::CSurface surface = GuiColor(255, 255, 255, 255, 72, 72);
-    surface.m_pTexture = texture;
-    panel->ClearSurface();
-    panel->AddSurface(surface);
-}
-
-int Columna(int i)
+int Column(int i)
 {
     return i % CMovilSelectorItems::kColumnas;
 }
 
-int Fila(int i)
+int Row(int i)
 {
     return i / CMovilSelectorItems::kColumnas;
 }
 } // namespace cmovilselector_detail
 
-CMovilSelectorItems*& CMovilSelectorItems::Inst()
-{
-    static CMovilSelectorItems* s_pInst = nullptr;
-    return s_pInst;
-}
-
-CMovilSelectorItems* CMovilSelectorItems::Instancia()
-{
-    CMovilSelectorItems*& inst = Inst();
-    if (inst)
-        return inst;
-    auto* selector = new CMovilSelectorItems();
-    inst = selector;
-    if (selector->Create()) {
-        CQelPLGuiManager::GetInstance()->AddGui(selector);
-        return selector;
-    }
-    selector->Destroy();
-    delete selector;
-    inst = nullptr;
-    return nullptr;
-}
-
-void CMovilSelectorItems::Destruir()
-{
-    CMovilSelectorItems* selector = Inst();
-    if (!selector)
-        return;
-    CQelPLGuiManager::GetInstance()->RemoveGui(selector);
-    selector->Destroy();
-    delete selector;
-    Inst() = nullptr;
-}
-
-CMovilSelectorItems::CMovilSelectorItems() : CQelPLGui("MovilSelectorItems")
+CMovilSelectorItems::CMovilSelectorItems() : CMovilVentana("MovilSelectorItems")
 {
     m_auiCelda.fill(kVacia);
 }
@@ -90,19 +42,14 @@ CMovilSelectorItems::CMovilSelectorItems() : CQelPLGui("MovilSelectorItems")
 CMovilSelectorItems::~CMovilSelectorItems()
 {
     // The GUI manager may delete what is left at its end: no opener may find it afterwards.
-    if (Inst() == this)
-        Inst() = nullptr;
+    if (s_pInstancia == this)
+        s_pInstancia = nullptr;
 }
 
 bool CMovilSelectorItems::Create()
 {
-    if (!CQelPLGui::Create("", "", "gui\\Backboard.frm"))
+    if (!CrearRaiz(33067))
         return false;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    if (!m_pRoot)
-        return false;
-    m_pRoot->SetPriority(33067);
     CrearComponentes();
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
     m_bActualizando = true;
@@ -115,14 +62,12 @@ void CMovilSelectorItems::CrearComponentes()
     m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_alto.png", 14, 18, 32, 240}, kAncho, kAlto);
     // The backdrop takes the taps between the cells so that they reach nothing behind it.
     m_pFondo->Enable(true);
-    const SGuiTouchLook celda{"qirna_inv_celda.png", 30, 36, 58, 215};
     for (int i = 0; i < kCeldas; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        m_apCelda[k] = GuiTouchButton(m_pRoot, 88, 88, celda, celda, celda, celda);
+        m_apCelda[k] = touch_grid::NewCell(m_pRoot, false);
         m_aslotCelda[k] = m_apCelda[k]->SigClicked().Connect(this, &CMovilSelectorItems::OnCelda);
-        m_apIcono[k] = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 72, 72);
-        m_apIcono[k]->Show(false);
-        m_apCuenta[k] = GuiTouchText(m_pRoot, 78, 26, 150, 0xFFFFFF, 0x10);
+        m_apIcono[k] = touch_grid::NewIcon(m_pRoot);
+        m_apCuenta[k] = touch_grid::NewCount(m_pRoot);
     }
     // Text colours hold red in the low byte.
     m_pTitulo = GuiTouchText(m_pRoot, 500, 46, 260, 0x32AAFF, 0x04);
@@ -202,10 +147,9 @@ void CMovilSelectorItems::Cerrar()
     Show(false);
 }
 
-bool CMovilSelectorItems::Elegible(std::uint32_t serial) const
+bool CMovilSelectorItems::Eligible(std::uint32_t serial) const
 {
-    CQelSobItem* item = cmovilselector_detail::Objeto(serial);
-    auto* attr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
+    CQelSobItemAttr* attr = touch_items::Attributes(touch_items::Item(serial));
     if (!attr)
         return false;
     if (std::find(m_vecExcluidos.begin(), m_vecExcluidos.end(), serial) != m_vecExcluidos.end())
@@ -220,50 +164,20 @@ bool CMovilSelectorItems::Elegible(std::uint32_t serial) const
 
 void CMovilSelectorItems::Refrescar()
 {
-    using namespace cmovilselector_detail;
     if (!m_pRoot)
         return;
-    m_vecItems.clear();
-    CQelInventory* inventory = Avatar_Inventory();
-    for (int bag = 0; inventory && bag < kBolsas; ++bag) {
-        const CQelSobItem* bolsa = Objeto(inventory->GetBagItem(bag));
-        for (int k = 0; bolsa && k < bolsa->GetChildCount(); ++k)
-            if (const CQelSobItem* child = bolsa->GetChildItem(k); child && Elegible(child->GetSerialID()))
-                m_vecItems.push_back(child->GetSerialID());
-    }
+    m_vecItems = touch_items::BagItems(Avatar_Inventory());
+    std::erase_if(m_vecItems, [this](std::uint32_t serial) { return !Eligible(serial); });
     const int n = static_cast<int>(m_vecItems.size());
-    m_iPaginas = n == 0 ? 1 : (n + kCeldas - 1) / kCeldas;
-    m_iPagina = std::clamp(m_iPagina, 0, m_iPaginas - 1);
+    touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
     for (int i = 0; i < kCeldas; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int j = m_iPagina * kCeldas + i;
-        CQelSobItem* item = j < n ? Objeto(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
+        CQelSobItem* item = j < n ? touch_items::Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
         m_auiCelda[k] = item ? item->GetSerialID() : kVacia;
-        m_apCelda[k]->Show(item != nullptr);
-        if (!item) {
-            m_apIcono[k]->Show(false);
-            m_apCuenta[k]->Show(false);
-            continue;
-        }
-        CQelSobIcon* icon = item->GetIcon();
-        gui::CTexture* texture = icon ? icon->GetImage() : nullptr;
-        PonerIcono(m_apIcono[k], texture);
-        m_apIcono[k]->Show(texture != nullptr);
-        const auto* attr = dynamic_cast<const CQelSobItemAttr*>(item->GetSobAttr());
-        const bool cuenta = item->IsStackable() && attr && attr->m_byStackCount > 1;
-        m_apCuenta[k]->Show(cuenta);
-        if (cuenta)
-            m_apCuenta[k]->SetText(static_cast<unsigned int>(attr->m_byStackCount));
+        touch_grid::ShowCell(m_apCelda[k], m_apIcono[k], m_apCuenta[k], item, item != nullptr);
     }
-    const bool paginas = m_iPaginas > 1;
-    wchar_t text[32];
-    std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
-    m_pPagina->SetText(text);
-    m_pPagina->Show(paginas);
-    m_pPrev->Show(paginas);
-    m_pNext->Show(paginas);
-    m_pPrev->Enable(m_iPagina > 0);
-    m_pNext->Enable(m_iPagina < m_iPaginas - 1);
+    touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas);
     m_pVacio->Show(n == 0);
 }
 
@@ -281,10 +195,7 @@ void CMovilSelectorItems::Ubicar()
     GuiPanelRect(m_pFondo, 0, 0, kAncho, kAlto);
     for (int i = 0; i < kCeldas; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const int c = Columna(i), r = Fila(i);
-        m_apCelda[k]->SetPosition(36 + 96 * c, 96 + 96 * r);
-        GuiPanelRect(m_apIcono[k], 44 + 96 * c, 104 + 96 * r, 72, 72);
-        m_apCuenta[k]->SetPosition(38 + 96 * c, 156 + 96 * r);
+        touch_grid::PlaceCell(m_apCelda[k], m_apIcono[k], m_apCuenta[k], 36 + 96 * Column(i), 96 + 96 * Row(i));
     }
     m_pTitulo->SetPosition(28, 18);
     m_pPagina->SetPosition(97, 490);
@@ -317,16 +228,12 @@ void CMovilSelectorItems::OnCerrar(gui::CComponent*)
 
 void CMovilSelectorItems::OnPrev(gui::CComponent*)
 {
-    if (m_iPagina > 0) {
-        --m_iPagina;
+    if (touch_cards::PageBack(m_iPagina))
         Refrescar();
-    }
 }
 
 void CMovilSelectorItems::OnNext(gui::CComponent*)
 {
-    if (m_iPagina < m_iPaginas - 1) {
-        ++m_iPagina;
+    if (touch_cards::PageOn(m_iPagina, m_iPaginas))
         Refrescar();
-    }
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -19,7 +19,7 @@ class CStaticBox;
 } // namespace gui
 class IMovilElegirItem;
 
-class CMovilSelectorItems : public CQelPLGui
+class CMovilSelectorItems : public CMovilVentana<CMovilSelectorItems>
 {
 public:
     static constexpr int kCeldas = 24, kColumnas = 6;
@@ -29,12 +29,8 @@ public:
     // A mail attachment or a private-shop sale; any other use is a player trade.
     static constexpr int USO_CORREO_O_VENTA = 1;
 
-    // Made on first use; null when it cannot be made, and the opener then does nothing.
-    static CMovilSelectorItems* Instancia();
-    // The picker if it was made, without making it.
-    static CMovilSelectorItems* Existente() { return Inst(); }
-    // Taken out of the GUI manager, destroyed and deleted; the next use makes a new one.
-    static void Destruir();
+    // Instancia makes it on first use (null when it cannot be made, and the opener then does
+    // nothing); Destruir takes it out of the GUI manager, and the next use makes a new one.
 
     CMovilSelectorItems();
     ~CMovilSelectorItems() override;
@@ -78,9 +74,8 @@ public:
     gui::CButton* GetNext() const { return m_pNext; }
 
 private:
-    static CMovilSelectorItems*& Inst();
     void CrearComponentes();
-    bool Elegible(std::uint32_t serial) const;
+    bool Eligible(std::uint32_t serial) const;
 
     bool m_bActualizando = false;
     gui::CPanel* m_pFondo = nullptr;

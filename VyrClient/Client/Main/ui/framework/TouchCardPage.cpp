@@ -7,11 +7,41 @@
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 
+#include <list>
+
 namespace touch_cards {
 
-std::vector<gui::CComponent*> DesktopChildren(gui::CDialog& main)
+gui::CDialog* NoteDesktop(gui::CComponent* main, SDesktopFace& desktop)
 {
-    return {main.GetChildren().begin(), main.GetChildren().end()};
+    auto* dialog = dynamic_cast<gui::CDialog*>(main);
+    if (dialog)
+        for (gui::CComponent* child : dialog->GetChildren())
+            desktop.shown.emplace_back(child, child->IsVisible());
+    return dialog;
+}
+
+void ShowTouchFace(gui::CDialog& main, SDesktopFace& desktop, std::span<gui::CComponent* const> touch)
+{
+    for (auto& [child, visible] : desktop.shown) {
+        visible = child->IsVisible();
+        child->Show(false);
+    }
+    if (std::list<gui::CSurface>* surfaces = main.GetSurface()) {
+        desktop.surfaces.assign(surfaces->begin(), surfaces->end());
+        surfaces->clear();
+    }
+    for (gui::CComponent* component : touch)
+        component->Show(true);
+}
+
+void ShowDesktopFace(gui::CDialog& main, const SDesktopFace& desktop)
+{
+    for (gui::CComponent* child : main.GetChildren())
+        child->Show(false);
+    if (std::list<gui::CSurface>* surfaces = main.GetSurface())
+        surfaces->assign(desktop.surfaces.begin(), desktop.surfaces.end());
+    for (const auto& [child, visible] : desktop.shown)
+        child->Show(visible);
 }
 
 int CardOf(std::span<gui::CButton* const> buttons, const gui::CComponent* pressed)

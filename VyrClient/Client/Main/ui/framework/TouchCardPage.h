@@ -3,7 +3,10 @@
 // a time, and the cards' icon textures are given back when the page changes.
 #pragma once
 #include <span>
+#include <utility>
 #include <vector>
+
+#include "gui/core/CSurface.h"
 
 namespace gui {
 class CButton;
@@ -25,8 +28,31 @@ Widget* Keep(std::vector<gui::CComponent*>& shown, Widget* widget, bool visible)
     return widget;
 }
 
-// The desktop face's widgets, before the touch face adds its own.
-std::vector<gui::CComponent*> DesktopChildren(gui::CDialog& main);
+// Keep bound to a touch face's list of widgets its layout shows.
+struct SKeeper {
+    std::vector<gui::CComponent*>& shown;
+    template <class Widget>
+    Widget* operator()(Widget* widget, bool visible) const
+    {
+        return Keep(shown, widget, visible);
+    }
+};
+
+// The desktop face as the touch face last found it: its widgets, each with
+// whether it was shown, and its backdrop's surfaces.
+struct SDesktopFace {
+    std::vector<std::pair<gui::CComponent*, bool>> shown;
+    std::vector<gui::CSurface> surfaces;
+};
+
+// Notes the desktop face's widgets, before the touch face adds its own; the
+// window's main dialog, or null (and nothing noted) where it has none.
+gui::CDialog* NoteDesktop(gui::CComponent* main, SDesktopFace& desktop);
+// The desktop widgets and backdrop put away, noted as they stood, and the
+// touch widgets shown.
+void ShowTouchFace(gui::CDialog& main, SDesktopFace& desktop, std::span<gui::CComponent* const> touch);
+// Every widget hidden, then the desktop backdrop and widgets back as noted.
+void ShowDesktopFace(gui::CDialog& main, const SDesktopFace& desktop);
 
 // The card whose button was pressed, or -1.
 int CardOf(std::span<gui::CButton* const> buttons, const gui::CComponent* pressed);

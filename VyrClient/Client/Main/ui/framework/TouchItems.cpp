@@ -48,6 +48,22 @@ void SetIcon(gui::CPanel* panel, gui::CTexture* texture, int w, int h, bool grey
     panel->AddSurface(surface);
 }
 
+void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size, bool show)
+{
+    if (!panel)
+        return;
+    panel->ClearSurface();
+    if (!texture) {
+        panel->Show(false);
+        return;
+    }
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
+    surface.m_pTexture = texture;
+    panel->AddSurface(surface);
+    if (show)
+        panel->Show(true);
+}
+
 std::vector<std::uint32_t> BagItems(const CQelInventory* inventory)
 {
     std::vector<std::uint32_t> items;

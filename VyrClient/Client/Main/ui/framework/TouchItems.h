@@ -1,5 +1,5 @@
-// What the touch inventory and the touch warehouse read and show alike: an
-// item by its serial, its attributes and icon, an icon on a panel, the bags'
+// What the touch item windows read and show alike: an item by its serial,
+// its attributes and icon, an icon on a panel, the bags'
 // items in order, and the messages after which they show their items again.
 #pragma once
 #include <cstdint>
@@ -29,6 +29,9 @@ gui::CTexture* Icon(const CQelSobItem* item);
 // A panel's one image, the icon on white; an expired item's icon is drawn
 // greyed, as the desktop bag draws it.
 void SetIcon(gui::CPanel* panel, gui::CTexture* texture, int w, int h, bool greyed = false);
+// A panel's one image of `size`, the icon on white; without a texture the
+// panel is emptied and hidden. With `show` a panel given one is shown too.
+void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size, bool show = false);
 
 // Every item of the inventory's five bags, bag by bag, slot by slot.
 std::vector<std::uint32_t> BagItems(const CQelInventory* inventory);

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -65,31 +66,10 @@ int ScreenHeight()
     return g ? g->m_iClientHeight : 768;
 }
 
-CQelSobItem* Item(std::uint32_t serial)
-{
-    return serial == CItemUpgradeGui::kNoSerial ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
-}
-
-gui::CTexture* Icon(const CQelSobItem* item)
-{
-    CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
-    return icon ? icon->GetImage() : nullptr;
-}
-
-// A panel's one image: the icon on white, or nothing and hidden.
-void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
-{
-    if (!panel)
-        return;
-    panel->ClearSurface();
-    if (!texture) {
-        panel->Show(false);
-        return;
-    }
-    gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
-    surface.m_pTexture = texture;
-    panel->AddSurface(surface);
-}
+using touch_items::Icon;
+using touch_items::Item;
+using touch_items::PutIcon;
+static_assert(CItemUpgradeGui::kNoSerial == touch_items::kNone);
 
 // A display text without its bracket markup: "[br]" becomes a space, other
 // tags go; a "[" never closed stays.

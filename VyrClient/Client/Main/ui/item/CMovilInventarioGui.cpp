@@ -1,8 +1,6 @@
 #include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"
 
 #include <algorithm>
-#include <cwchar>
-#include <iterator>
 #include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
@@ -12,6 +10,8 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/item/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
+#include "VyrClient/Client/Main/ui/framework/TouchGrid.h"
 #include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
@@ -37,16 +37,15 @@
 #include "shared/tables/UseItemTable.h"
 
 namespace cmovilinventario_detail {
-constexpr int kAtajoRapido = 4, kTeletransporte = 90;
-constexpr std::uint8_t kTipoTeletransporte = 48, kTipoAtajoLibre = 34;
-constexpr unsigned int kMascaraTipos = 0x4040D501; // types 40 to 70 that never go on a quick slot
+constexpr int kQuickSlotBar = 4, kQuickTeleport = 90;
+constexpr std::uint8_t kTeleportType = 48, kFreeShortcutType = 34;
+constexpr unsigned int kNoShortcutTypes = 0x4040D501; // types 40 to 70 that never go on a quick slot
 
 using touch_items::Attributes;
 using touch_items::Icon;
 using touch_items::Item;
-using touch_items::SetIcon;
 
-bool Caducado(const CQelSobItemAttr* a)
+bool Expired(const CQelSobItemAttr* a)
 {
     return a->IsTimeLimited() && a->m_nRemainTime < 1;
 }
@@ -58,41 +57,26 @@ gui::CButton* NuevoBoton(gui::CComponent* parent, int w, int h, const wchar_t* t
 }
 } // namespace cmovilinventario_detail
 
-CMovilInventarioGui::CMovilInventarioGui() : CMovilVentana("MovilInventarioGui")
+CMovilInventarioGui::CMovilInventarioGui() : CTouchGridWindow("MovilInventarioGui")
 {
     m_auiCeldas.fill(kNinguno);
 }
 
 CMovilInventarioGui::~CMovilInventarioGui() = default;
 
-bool CMovilInventarioGui::Create()
-{
-    if (!CrearRaiz(0x7FFF))
-        return false;
-    CrearComponentes();
-    touch_items::Follow(*this, *this, m_bLinked, m_bActualizando);
-    Show(false);
-    return true;
-}
-
-void CMovilInventarioGui::CrearComponentes()
+void CMovilInventarioGui::CreateWidgets()
 {
     using namespace cmovilinventario_detail;
     m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600);
-    const SGuiTouchLook celda{"qirna_inv_celda.png", 30, 36, 58, 215};
     for (int i = 0; i < kCeldas; ++i) {
-        m_apCelda[i] = GuiTouchButton(m_pRoot, 88, 88, celda, celda, celda, celda);
-        GuiTouchButtonText(m_apCelda[i], L"", 150, 0xFFFFFF, 0);
+        m_apCelda[i] = touch_grid::NewCell(m_pRoot, true);
         m_aslotCelda[i] = m_apCelda[i]->SigClicked().Connect(this, &CMovilInventarioGui::OnCelda);
     }
-    m_pMarca = GuiTouchPanel(m_pRoot, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88);
-    m_pMarca->Show(false);
-    for (gui::CPanel*& icon : m_apIcono) {
-        icon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 72, 72);
-        icon->Show(false);
-    }
+    m_pMarca = touch_grid::NewMark(m_pRoot);
+    for (gui::CPanel*& icon : m_apIcono)
+        icon = touch_grid::NewIcon(m_pRoot);
     for (gui::CStaticBox*& count : m_apCuenta)
-        count = GuiTouchText(m_pRoot, 78, 26, 150, 0xFFFFFF, 0x10);
+        count = touch_grid::NewCount(m_pRoot);
     m_pTitulo = GuiTouchText(m_pRoot, 240, 46, 300, 0x32AAFF, 0x04, L"Inventario");
     m_pDinero = GuiTouchText(m_pRoot, 330, 36, 200, 0x82CDFF, 0x04);
     m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
@@ -138,7 +122,7 @@ void CMovilInventarioGui::CrearComponentes()
 
 void CMovilInventarioGui::Destroy()
 {
-    touch_items::Unfollow(*this, *this, m_bLinked, m_bActualizando);
+    StopFollowing();
     for (gui::CSlot& slot : m_aslotCelda)
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotAtajo)
@@ -155,21 +139,15 @@ void CMovilInventarioGui::HandleEvents(RWS::CMsg& msg)
         CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
         const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
         if (avatar && info && info->hSerialId == avatar->GetSerialID() && (info->uiUpdateType & (0x4 | 0x1000)))
-            m_bPendiente = true;
+            m_bPending = true;
         return;
     }
-    touch_items::Answer(*this, msg, m_bAbierta, m_bPendiente);
-}
-
-void CMovilInventarioGui::Update(float)
-{
-    if (m_bAbierta && m_bPendiente)
-        Refrescar();
+    touch_items::Answer(*this, msg, m_bOpen, m_bPending);
 }
 
 void CMovilInventarioGui::Abrir()
 {
-    m_bAbierta = true;
+    m_bOpen = true;
     m_bModoAtajo = false;
     Ubicar();
     Refrescar();
@@ -181,7 +159,7 @@ void CMovilInventarioGui::Cerrar()
 {
     if (CInfoWndManager* info = CInfoWndManager::GetInstance())
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
-    m_bAbierta = false;
+    m_bOpen = false;
     m_bModoAtajo = false;
     Show(false);
 }
@@ -198,12 +176,8 @@ void CMovilInventarioGui::Ubicar()
     m_pTitulo->SetPosition(28, 18);
     m_pDinero->SetPosition(264, 26);
     m_pCerrar->SetPosition(696, 14);
-    for (int i = 0; i < kCeldas; ++i) {
-        const int c = i % 5, r = i / 5;
-        m_apCelda[i]->SetPosition(24 + 96 * c, 96 + 96 * r);
-        GuiPanelRect(m_apIcono[i], 32 + 96 * c, 104 + 96 * r, 72, 72);
-        m_apCuenta[i]->SetPosition(26 + 96 * c, 156 + 96 * r);
-    }
+    for (int i = 0; i < kCeldas; ++i)
+        touch_grid::PlaceCell(m_apCelda[i], m_apIcono[i], m_apCuenta[i], 24 + 96 * (i % 5), 96 + 96 * (i / 5));
     m_pPrev->SetPosition(24, 584);
     m_pNext->SetPosition(432, 584);
     m_pPagina->SetPosition(160, 594);
@@ -220,7 +194,7 @@ void CMovilInventarioGui::Ubicar()
     m_pCancelarAtajo->SetPosition(528, 626);
 }
 
-CQelSobItem* CMovilInventarioGui::Seleccionado() const
+CQelSobItem* CMovilInventarioGui::Chosen() const
 {
     return cmovilinventario_detail::Item(m_uiSeleccion);
 }
@@ -230,9 +204,9 @@ bool CMovilInventarioGui::ReglaAtajo(const CQelSobItem* item)
     using namespace cmovilinventario_detail;
     const CQelSobItemAttr* a = Attributes(item);
     const sITEM_TBLDAT* r = a ? a->GetItemTbl() : nullptr;
-    if (!a || !r || Caducado(a) || a->m_byRestrictState == 100 || a->IsNeedToIdentify())
+    if (!a || !r || Expired(a) || a->m_byRestrictState == 100 || a->IsNeedToIdentify())
         return false;
-    if (r->byItem_Type == kTipoAtajoLibre)
+    if (r->byItem_Type == kFreeShortcutType)
         return true;
     if (r->dwUse_Item_Tblidx == kNinguno)
         return false;
@@ -240,7 +214,7 @@ bool CMovilInventarioGui::ReglaAtajo(const CQelSobItem* item)
     if (!use || use->byUse_Item_Active_Type < 2 || use->byUse_Item_Active_Type > 5)
         return false;
     const int bit = r->byItem_Type - 40;
-    return bit < 0 || bit > 31 || !(kMascaraTipos >> bit & 1u);
+    return bit < 0 || bit > 31 || !(kNoShortcutTypes >> bit & 1u);
 }
 
 void CMovilInventarioGui::Refrescar()
@@ -248,7 +222,7 @@ void CMovilInventarioGui::Refrescar()
     using namespace cmovilinventario_detail;
     if (!m_pRoot)
         return;
-    m_bPendiente = false;
+    m_bPending = false;
     m_pDinero->SetText((L"Kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 96).c_str());
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     m_vecItems = touch_items::BagItems(avatar ? avatar->GetInventory() : nullptr);
@@ -257,46 +231,22 @@ void CMovilInventarioGui::Refrescar()
         m_uiSeleccion = kNinguno;
     }
     const int n = static_cast<int>(m_vecItems.size());
-    m_iPaginas = n < 1 ? 1 : (n + 24) / 25;
-    if (m_iPagina >= m_iPaginas)
-        m_iPagina = m_iPaginas - 1;
-    if (m_iPagina < 0)
-        m_iPagina = 0;
+    touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
     m_pMarca->Show(false);
     for (int i = 0; i < kCeldas; ++i) {
-        const int j = 25 * m_iPagina + i;
+        const int j = kCeldas * m_iPagina + i;
         CQelSobItem* item = j < n ? Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
         m_auiCeldas[i] = item ? item->GetSerialID() : kNinguno;
-        m_apCelda[i]->Show(item != nullptr);
-        if (!item) {
-            m_apIcono[i]->Show(false);
-            m_apCuenta[i]->Show(false);
-            continue;
-        }
-        gui::CTexture* icon = Icon(item);
         const CQelSobItemAttr* a = Attributes(item);
-        SetIcon(m_apIcono[i], icon, 72, 72, a && Caducado(a));
-        m_apIcono[i]->Show(icon != nullptr);
-        const bool cuenta = item->IsStackable() && a && a->m_byStackCount >= 2;
-        m_apCuenta[i]->Show(cuenta);
-        if (cuenta)
-            m_apCuenta[i]->SetText(static_cast<unsigned int>(a->m_byStackCount));
-        if (m_auiCeldas[i] == m_uiSeleccion) {
+        touch_grid::ShowCell(m_apCelda[i], m_apIcono[i], m_apCuenta[i], item, item != nullptr, a && Expired(a));
+        if (item && m_auiCeldas[i] == m_uiSeleccion) {
             GuiPanelRect(m_pMarca, 24 + 96 * (i % 5), 96 + 96 * (i / 5), 88, 88);
             m_pMarca->Show(true);
         }
     }
-    const bool paginas = m_iPaginas > 1;
-    wchar_t text[48];
-    std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
-    m_pPagina->SetText(text);
-    m_pPagina->Show(paginas);
-    m_pPrev->Show(paginas);
-    m_pNext->Show(paginas);
-    m_pPrev->Enable(m_iPagina > 0);
-    m_pNext->Enable(m_iPagina < m_iPaginas - 1);
+    touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas);
 
-    CQelSobItem* s = Seleccionado();
+    CQelSobItem* s = Chosen();
     m_pPista->Show(!s);
     m_pIconoGrande->Show(false);
     m_pNombre1->Show(s != nullptr);
@@ -315,24 +265,12 @@ void CMovilInventarioGui::Refrescar()
         b->Show(m_bModoAtajo);
     m_pCancelarAtajo->Show(m_bModoAtajo);
     m_pAtajoTexto->Show(false);
+    touch_grid::ShowChosen(m_pNombre1, m_pNombre2, m_pIconoGrande, m_pCantidad, s);
     const CQelSobItemAttr* a = Attributes(s);
-    std::wstring line1, line2;
-    MovilW::PartirNombre(MovilW::NombreItem(a), line1, line2, 15);
-    m_pNombre1->SetText(line1.c_str());
-    m_pNombre2->SetText(line2.c_str());
-    if (gui::CTexture* icon = Icon(s)) {
-        SetIcon(m_pIconoGrande, icon, 96, 96);
-        m_pIconoGrande->Show(true);
-    }
-    if (s->IsStackable() && a && a->m_byStackCount != 0) {
-        std::swprintf(text, std::size(text), L"Cantidad: %d", int(a->m_byStackCount));
-        m_pCantidad->SetText(text);
-        m_pCantidad->Show(true);
-    }
     bool usar = false, equipar = false;
     const sITEM_TBLDAT* r = a ? a->GetItemTbl() : nullptr;
-    if (a && !Caducado(a) && !a->IsNeedToIdentify()) {
-        const bool teletransporte = r && r->byItem_Type == kTipoTeletransporte;
+    if (a && !Expired(a) && !a->IsNeedToIdentify()) {
+        const bool teletransporte = r && r->byItem_Type == kTeleportType;
         if (a->IsEquipItem() || a->IsBagItem()) {
             equipar = true;
             usar = teletransporte;
@@ -366,7 +304,7 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
     auto* bar =
-        dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido)) : nullptr;
+        dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kQuickSlotBar)) : nullptr;
     if (!bar)
         return;
     constexpr unsigned int kVerde = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kBlanco = 0xFFFFFF;
@@ -405,9 +343,9 @@ void CMovilInventarioGui::AsignarAtajo(int iPosicion)
     m_bModoAtajo = false;
     CDialogManager* dialogs = CDialogManager::GetInstance();
     auto* bar =
-        dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido)) : nullptr;
-    if (bar && iPosicion >= 0 && iPosicion < kAtajos && Seleccionado()) {
-        if (ReglaAtajo(Seleccionado())) {
+        dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kQuickSlotBar)) : nullptr;
+    if (bar && iPosicion >= 0 && iPosicion < kAtajos && Chosen()) {
+        if (ReglaAtajo(Chosen())) {
             bar->AsignarAtajoMovil(m_uiSeleccion, 2, iPosicion);
         } else if (CAlarmManager* alarms = CAlarmManager::GetInstance()) {
             alarms->AlarmMessage("DST_ITEM_CAN_NOT_MOVE_THERE");
@@ -424,13 +362,13 @@ void CMovilInventarioGui::OnCelda(gui::CComponent* pComponent)
     m_bModoAtajo = false;
     m_uiSeleccion = m_auiCeldas[static_cast<std::size_t>(it - m_apCelda.begin())];
     Refrescar();
-    if (Seleccionado())
+    if (Chosen())
         OnInfo(nullptr);
 }
 
 void CMovilInventarioGui::OnInfo(gui::CComponent*)
 {
-    CQelSobItem* item = Seleccionado();
+    CQelSobItem* item = Chosen();
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (!item || !info)
         return;
@@ -443,13 +381,13 @@ void CMovilInventarioGui::OnInfo(gui::CComponent*)
 void CMovilInventarioGui::OnUsar(gui::CComponent*)
 {
     using namespace cmovilinventario_detail;
-    CQelSobItem* item = Seleccionado();
+    CQelSobItem* item = Chosen();
     const CQelSobItemAttr* a = Attributes(item);
     if (!item)
         return;
-    if (a && a->GetItemTbl() && a->GetItemTbl()->byItem_Type == kTipoTeletransporte) {
+    if (a && a->GetItemTbl() && a->GetItemTbl()->byItem_Type == kTeleportType) {
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        if (!dialogs || !dialogs->IsOpenDialog(kTeletransporte)) {
+        if (!dialogs || !dialogs->IsOpenDialog(kQuickTeleport)) {
             CVyrEventGenerator::EventOpenQuickTeleport(item->GetSerialID(), 2, item->GetParentItemSlotIdx(),
                                                        item->GetItemSlotIdx());
             // The stone's places take the screen, and their questions must not open under the inventory.
@@ -459,23 +397,23 @@ void CMovilInventarioGui::OnUsar(gui::CComponent*)
     }
     if (item->IsUsePossible()) {
         Logic_UseProc(item->GetSerialID(), 0xFF, 0xFFFFFFFF, false);
-        m_bPendiente = true;
+        m_bPending = true;
     }
 }
 
 void CMovilInventarioGui::OnEquipar(gui::CComponent*)
 {
-    if (CQelSobItem* item = Seleccionado()) {
+    if (CQelSobItem* item = Chosen()) {
         Logic_ItemDirectEquipProc(item->GetSerialID(), PLACE_BAGCHILD,
                                   static_cast<std::uint8_t>(item->GetItemSlotIdx()));
-        m_bPendiente = true;
+        m_bPending = true;
     }
 }
 
 void CMovilInventarioGui::OnTirar(gui::CComponent*)
 {
     using namespace cmovilinventario_detail;
-    CQelSobItem* item = Seleccionado();
+    CQelSobItem* item = Chosen();
     gui::CTexture* icon = Icon(item);
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
     if (!item || !icon || !moves)
@@ -509,18 +447,14 @@ void CMovilInventarioGui::OnAtajoNum(gui::CComponent* pComponent)
 
 void CMovilInventarioGui::OnPrev(gui::CComponent*)
 {
-    if (m_iPagina <= 0)
-        return;
-    --m_iPagina;
-    Refrescar();
+    if (touch_cards::PageBack(m_iPagina))
+        Refrescar();
 }
 
 void CMovilInventarioGui::OnNext(gui::CComponent*)
 {
-    if (m_iPagina >= m_iPaginas - 1)
-        return;
-    ++m_iPagina;
-    Refrescar();
+    if (touch_cards::PageOn(m_iPagina, m_iPaginas))
+        Refrescar();
 }
 
 void CMovilInventarioGui::OnCerrar(gui::CComponent*)

@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
-#include "core/RwsEventHandler.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchGridWindow.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -21,7 +20,7 @@ class CStaticBox;
 } // namespace gui
 class CQelSobItem;
 
-class CMovilInventarioGui : public CMovilVentana<CMovilInventarioGui>, public RWS::CEventHandler
+class CMovilInventarioGui : public CTouchGridWindow<CMovilInventarioGui>
 {
 public:
     static constexpr int kCeldas = 25, kAtajos = 10;
@@ -30,14 +29,11 @@ public:
     CMovilInventarioGui();
     ~CMovilInventarioGui() override;
 
-    bool Create();
     void Destroy() override;
-    void Update(float fElapsed) override;
     void HandleEvents(RWS::CMsg& msg) override;
 
     void Abrir();
     void Cerrar();
-    bool EstaAbierta() const { return m_bAbierta; }
     void Ubicar();
     void Refrescar();
     void PonerAcciones(bool bUsar, bool bEquipar, bool bAsignar, bool bTirar);
@@ -83,11 +79,10 @@ public:
     gui::CButton* GetSiguiente() const { return m_pNext; }
 
 private:
-    void CrearComponentes();
-    CQelSobItem* Seleccionado() const;
+    friend class CTouchGridWindow<CMovilInventarioGui>;
+    void CreateWidgets();
+    CQelSobItem* Chosen() const;
 
-    bool m_bAbierta = false;
-    bool m_bPendiente = true;
     bool m_bModoAtajo = false;
     std::uint32_t m_uiSeleccion = kNinguno;
     int m_iPagina = 0;
@@ -95,8 +90,6 @@ private:
     int m_iAnchoPantalla = 0, m_iAltoPantalla = 0;
     std::array<std::uint32_t, kCeldas> m_auiCeldas{};
     std::vector<std::uint32_t> m_vecItems;
-    bool m_bLinked = false;
-    bool m_bActualizando = false;
 
     gui::CPanel* m_pFondo = nullptr;
     std::array<gui::CButton*, kCeldas> m_apCelda{};

@@ -6,6 +6,7 @@
 // with minus, plus and maximum, the cast's bar, a status and the last log.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 #include "gui/core/CSurface.h"
@@ -176,8 +177,7 @@ private:
     bool m_bTouchShown = false;
     bool m_bResizeLinked = false;
     std::vector<gui::CComponent*> m_vecTouchShown;
-    std::vector<std::pair<gui::CComponent*, bool>> m_vecDesktopShown;
-    std::vector<gui::CSurface> m_vecDesktopSurfaces;
+    touch_cards::SDesktopFace m_desktopFace;
 
     std::unique_ptr<CRegularSlotGui> m_pRecipeSlot;
     std::array<std::unique_ptr<CRegularSlotGui>, kMaterials> m_apMaterialSlots;

@@ -117,15 +117,11 @@ namespace ccm = cquibomixcraftgui_movil_detail;
 
 void CQuiBoMixCraftGui::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
-    if (!main)
+    if (!touch_cards::NoteDesktop(m_pRoot, m_desktopFace))
         return;
-    const std::vector<gui::CComponent*> desktop = touch_cards::DesktopChildren(*main);
     gui::CComponent* root = m_pRoot;
     // Everything starts hidden; the layout's own visibility comes back when it is shown.
-    auto keep = [this](auto* component, bool visible) {
-        return touch_cards::Keep(m_vecTouchShown, component, visible);
-    };
+    const touch_cards::SKeeper keep{m_vecTouchShown};
     STouchLayout& t = m_touch;
     const int H = ccm::LayoutHeight();
     t.back = keep(GuiTouchPanel(root, {"qirna_panel_ancho.png", 14, 18, 32, 238}, ccm::kWidth, H - 24), true);
@@ -179,8 +175,6 @@ void CQuiBoMixCraftGui::MovilCrear()
     m_vecSlots.push_back(t.maximum->SigClicked().Connect(this, &CQuiBoMixCraftGui::MovilOnMax));
     m_vecSlots.push_back(t.craft->SigClicked().Connect(this, &CQuiBoMixCraftGui::MovilOnFabricar));
     m_vecSlots.push_back(t.stop->SigClicked().Connect(this, &CQuiBoMixCraftGui::OnClickedBtnStop));
-    for (gui::CComponent* child : desktop)
-        m_vecDesktopShown.emplace_back(child, child->IsVisible());
     LinkMsg(g_EventResize, nullptr, 0x8000);
     m_bResizeLinked = true;
 }
@@ -190,30 +184,15 @@ void CQuiBoMixCraftGui::ShowTouchLayout(bool touch)
     auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
     if (!main || !m_touch.back || touch == m_bTouchShown)
         return;
-    std::list<gui::CSurface>* surfaces = main->GetSurface();
     m_bTouchShown = touch;
     if (touch) {
-        for (auto& [child, visible] : m_vecDesktopShown) {
-            visible = child->IsVisible();
-            child->Show(false);
-        }
-        if (surfaces) {
-            m_vecDesktopSurfaces.assign(surfaces->begin(), surfaces->end());
-            surfaces->clear();
-        }
-        for (gui::CComponent* component : m_vecTouchShown)
-            component->Show(true);
+        touch_cards::ShowTouchFace(*main, m_desktopFace, m_vecTouchShown);
         m_iFillWidth = -1;
         m_bNeedsRefresh = true;
         return;
     }
     MovilLiberarTex();
-    for (gui::CComponent* child : main->GetChildren())
-        child->Show(false);
-    if (surfaces)
-        surfaces->assign(m_vecDesktopSurfaces.begin(), m_vecDesktopSurfaces.end());
-    for (const auto& [child, visible] : m_vecDesktopShown)
-        child->Show(visible);
+    touch_cards::ShowDesktopFace(*main, m_desktopFace);
 }
 
 void CQuiBoMixCraftGui::MovilUbicar()

@@ -5,6 +5,7 @@
 // touch layout: the filters as tabs over a page of recipe cards.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 #include "gui/core/CSurface.h"
@@ -175,7 +176,6 @@ private:
     gui::CStaticBox* m_pMobilePage = nullptr;
     gui::CStaticBox* m_pMobileEmpty = nullptr;
     std::vector<gui::CComponent*> m_vecTouchShown;
-    std::vector<std::pair<gui::CComponent*, bool>> m_vecDesktopShown;
-    std::vector<gui::CSurface> m_vecDesktopSurfaces;
+    touch_cards::SDesktopFace m_desktopFace;
     bool m_bResizeLinked = false;
 };

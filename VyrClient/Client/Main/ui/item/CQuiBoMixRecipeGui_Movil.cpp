@@ -65,14 +65,10 @@ namespace crm = cquibomixrecipegui_movil_detail;
 
 void CQuiBoMixRecipeGui::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
-    if (!main)
+    if (!touch_cards::NoteDesktop(m_pRoot, m_desktopFace))
         return;
-    const std::vector<gui::CComponent*> desktop = touch_cards::DesktopChildren(*main);
     gui::CComponent* root = m_pRoot;
-    auto keep = [this](auto* component, bool visible) {
-        return touch_cards::Keep(m_vecTouchShown, component, visible);
-    };
+    const touch_cards::SKeeper keep{m_vecTouchShown};
     m_pMobilePanel = keep(GuiTouchPanel(root, {"qirna_panel_alto.png", 14, 18, 32, 238}, 620, 600), true);
     m_pMobilePanel->Enable(true);
     m_pMobileTitle = keep(
@@ -118,8 +114,6 @@ void CQuiBoMixRecipeGui::MovilCrear()
     m_pMobileEmpty = keep(
         GuiTouchText(root, 560, 70, 170, crm::kNote, crm::kCentre, DisplayText("DST_QUIBOMIX_EMPTY_BY_FILTER").c_str()),
         false);
-    for (gui::CComponent* child : desktop)
-        m_vecDesktopShown.emplace_back(child, child->IsVisible());
     LinkMsg(g_EventResize, nullptr, 0x8000);
     m_bResizeLinked = true;
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
@@ -141,28 +135,13 @@ void CQuiBoMixRecipeGui::ShowTouchLayout(bool touch)
     auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
     if (!main || !m_pMobilePanel || touch == m_bTouchShown)
         return;
-    std::list<gui::CSurface>* surfaces = main->GetSurface();
     m_bTouchShown = touch;
     if (touch) {
-        for (auto& [child, visible] : m_vecDesktopShown) {
-            visible = child->IsVisible();
-            child->Show(false);
-        }
-        if (surfaces) {
-            m_vecDesktopSurfaces.assign(surfaces->begin(), surfaces->end());
-            surfaces->clear();
-        }
-        for (gui::CComponent* component : m_vecTouchShown)
-            component->Show(true);
+        touch_cards::ShowTouchFace(*main, m_desktopFace, m_vecTouchShown);
         return;
     }
     MovilLiberarTex();
-    for (gui::CComponent* child : main->GetChildren())
-        child->Show(false);
-    if (surfaces)
-        surfaces->assign(m_vecDesktopSurfaces.begin(), m_vecDesktopSurfaces.end());
-    for (const auto& [child, visible] : m_vecDesktopShown)
-        child->Show(visible);
+    touch_cards::ShowDesktopFace(*main, m_desktopFace);
 }
 
 void CQuiBoMixRecipeGui::MovilUbicar()

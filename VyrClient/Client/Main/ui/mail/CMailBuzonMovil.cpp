@@ -216,15 +216,13 @@ void CMailBuzonMovil::Crear()
                                          "qirna_boton_redondo_abajo.png", 160, 60, 40),
                       nullptr);
     clic(m_pCerrar, &CMailBuzonMovil::OnCerrar);
-    for (gui::CComponent* widget : m_vecMovil)
-        widget->Show(false);
+    HideTouch();
 }
 
 void CMailBuzonMovil::Abrir()
 {
-    if (m_bEnBase)
+    if (!EnterBaseOnce())
         return;
-    EntrarBase();
     m_bIniciado = false;
     m_bRefrescar = true;
     m_iPagina = 0;
@@ -262,13 +260,8 @@ std::uint32_t CMailBuzonMovil::Buzon() const
 
 void CMailBuzonMovil::Disponer()
 {
-    const int S = m_iAnchoPantalla, T = m_iAltoPantalla;
-    int W = S < 1340 ? S - 40 : 1300;
-    W = std::max(W, 1000);
-    int H = T < 724 ? T - 24 : 700;
-    H = std::max(H, 640);
-    m_iAnchoBase = W;
-    m_iAltoBase = H;
+    SizeBase(1300, 1000, 700, 640);
+    const int W = m_iAnchoBase, H = m_iAltoBase;
     const int C = (W - 72) / 2;
     GuiPanelRect(m_pFondo, 0, 0, W, H);
     for (int i = 0; i < kFilas; ++i) {

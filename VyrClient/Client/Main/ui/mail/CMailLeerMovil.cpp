@@ -98,15 +98,13 @@ void CMailLeerMovil::Crear()
     clic(m_pDevolver, &CMailLeerMovil::OnDevolver);
     m_pBorrar = poner(MovilW::NuevoBoton(root, 210, 56, L"Borrar", 170, kSel, kSelAbajo, 110, 40, 40));
     clic(m_pBorrar, &CMailLeerMovil::OnBorrar);
-    for (gui::CComponent* widget : m_vecMovil)
-        widget->Show(false);
+    HideTouch();
 }
 
 void CMailLeerMovil::Entrar()
 {
-    if (m_bEnBase)
+    if (!EnterBaseOnce())
         return;
-    EntrarBase();
     m_bDispuesto = false;
     for (std::wstring* cache : {&m_strTitulo, &m_strContenido, &m_strItem, &m_strKolda, &m_strMonto})
         cache->clear();
@@ -121,11 +119,8 @@ void CMailLeerMovil::Salir()
 
 void CMailLeerMovil::Disponer()
 {
-    const int Sw = m_iAnchoPantalla, Sh = m_iAltoPantalla;
-    const int W = std::max(Sw < 1140 ? Sw - 40 : 1100, 900);
-    const int H = std::max(Sh < 664 ? Sh - 24 : 640, 600);
-    m_iAnchoBase = W;
-    m_iAltoBase = H;
+    SizeBase(1100, 900, 640, 600);
+    const int W = m_iAnchoBase, H = m_iAltoBase;
     const int C = m_bConAdjunto ? W - 372 : W - 48;
     GuiPanelRect(m_pFondo, 0, 0, W, H);
     m_pTitulo->SetPosition(CRectangle(28, 18, 28 + W - 140, 18 + 46));

@@ -138,24 +138,16 @@ bool GrupoDeVarios()
 }
 } // namespace cmovilmisiones_detail
 
-CMovilMisionesGui::CMovilMisionesGui() : CMovilVentana("MovilMisionesGui") {}
+CMovilMisionesGui::CMovilMisionesGui() : CTouchPageWindow("MovilMisionesGui") {}
 
 CMovilMisionesGui::~CMovilMisionesGui() = default;
 
-bool CMovilMisionesGui::Create()
+std::span<RWS::CEventId* const> CMovilMisionesGui::Messages()
 {
-    if (!CrearRaiz(45000))
-        return false;
-    Crear();
-    Colocar();
-    Show(false);
-    for (RWS::CEventId* id : cmovilmisiones_detail::kMensajes)
-        LinkMsg(*id, nullptr, 0x8000);
-    m_bLinked = true;
-    return true;
+    return cmovilmisiones_detail::kMensajes;
 }
 
-void CMovilMisionesGui::Crear()
+void CMovilMisionesGui::CreateWidgets()
 {
     using namespace cmovilmisiones_detail;
     m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
@@ -242,11 +234,7 @@ void CMovilMisionesGui::Crear()
 
 void CMovilMisionesGui::Destroy()
 {
-    if (m_bLinked) {
-        for (RWS::CEventId* id : cmovilmisiones_detail::kMensajes)
-            UnLinkMsg(*id);
-        m_bLinked = false;
-    }
+    StopFollowing();
     LiberarRecompensas();
     for (auto& icono : m_apIcono)
         icono.reset();

@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchPageWindow.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContReward.h"
-#include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
 class CSurfaceGui;
@@ -29,7 +28,7 @@ class CStaticBox;
 class CTexture;
 } // namespace gui
 
-class CMovilMisionesGui : public CMovilVentana<CMovilMisionesGui>, public RWS::CEventHandler
+class CMovilMisionesGui : public CTouchPageWindow<CMovilMisionesGui>
 {
 public:
     static constexpr int kFilas = 5, kLineas = 5, kRanuras = 6, kMaxRecompensas = 8;
@@ -72,7 +71,6 @@ public:
     CMovilMisionesGui();
     ~CMovilMisionesGui() override;
 
-    bool Create();
     void Destroy() override;
     void HandleEvents(RWS::CMsg& msg) override;
 
@@ -130,7 +128,9 @@ public:
     gui::CButton* GetAbandonar() const { return m_pAbandonar; }
 
 private:
-    void Crear();
+    friend class CTouchPageWindow<CMovilMisionesGui>;
+    static std::span<RWS::CEventId* const> Messages();
+    void CreateWidgets();
     void Registrar(const SQelEventRegQuest_Nfy& nfy);
     void Quitar(std::uint16_t id);
     void GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy);
@@ -159,7 +159,6 @@ private:
     bool m_bRecuperando = false;
     int m_iAncho = 900, m_iAlto = 696;
     std::vector<SLinea> m_vecLineas;
-    bool m_bLinked = false;
 
     std::array<std::wstring, kRanuras> m_awstrNombre;
     std::array<std::unique_ptr<CSurfaceGui>, kRanuras> m_apIcono;

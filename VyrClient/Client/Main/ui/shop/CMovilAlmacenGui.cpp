@@ -17,6 +17,8 @@
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/ui/framework/MovilEscala.h"
+#include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
+#include "VyrClient/Client/Main/ui/framework/TouchGrid.h"
 #include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -35,21 +37,19 @@
 #include "presentation/core/QelPLEvent.h"
 
 namespace cmovilalmacen_detail {
-constexpr int kAltoBoton = 56;
-constexpr std::uint32_t kUpdateItems = 0x4, kUpdateMoney = 0x1000, kUpdateBank = 0x4000, kFinVisita = 5;
+constexpr int kButtonHeight = 56;
+constexpr std::uint32_t kUpdateItems = 0x4, kUpdateMoney = 0x1000, kUpdateBank = 0x4000, kVisitEnd = 5;
 constexpr const char* kSel = "qirna_sel_boton2.png";
 constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
 constexpr const char* kLogin = "qirna_login_boton.png";
-constexpr const char* kLoginAbajo = "qirna_login_boton_abajo.png";
+constexpr const char* kLoginDown = "qirna_login_boton_abajo.png";
 constexpr const char* kFlecha = "qirna_crear_flecha.png";
 constexpr const char* kFlechaAbajo = "qirna_crear_flecha_abajo.png";
 constexpr const wchar_t* kTeclas[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"<", L"0", L"Todo"};
 constexpr const wchar_t* kTabs[] = {L"1", L"2", L"3", L"Común"};
 
 using touch_items::Attributes;
-using touch_items::Icon;
 using touch_items::Item;
-using touch_items::SetIcon;
 
 CQelWarehouse* Almacen()
 {
@@ -65,7 +65,7 @@ int Indice(const auto& widgets, gui::CComponent* pressed)
 
 namespace cma = cmovilalmacen_detail;
 
-CMovilAlmacenGui::CMovilAlmacenGui() : CMovilVentana("MovilAlmacenGui")
+CMovilAlmacenGui::CMovilAlmacenGui() : CTouchGridWindow("MovilAlmacenGui")
 {
     m_auiBodega.fill(kNinguno);
     m_auiInv.fill(kNinguno);
@@ -73,17 +73,7 @@ CMovilAlmacenGui::CMovilAlmacenGui() : CMovilVentana("MovilAlmacenGui")
 
 CMovilAlmacenGui::~CMovilAlmacenGui() = default;
 
-bool CMovilAlmacenGui::Create()
-{
-    if (!CrearRaiz(0x7FFF))
-        return false;
-    CrearComponentes();
-    touch_items::Follow(*this, *this, m_bLinked, m_bActualizando);
-    Show(false);
-    return true;
-}
-
-void CMovilAlmacenGui::CrearComponentes()
+void CMovilAlmacenGui::CreateWidgets()
 {
     using namespace cma;
     const auto clic = [this](gui::CButton* b, void (CMovilAlmacenGui::*f)(gui::CComponent*)) {
@@ -91,26 +81,22 @@ void CMovilAlmacenGui::CrearComponentes()
     };
     m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, 640);
     m_pFondo->Enable(false);
-    const SGuiTouchLook celda{"qirna_inv_celda.png", 30, 36, 58, 215};
     for (auto* cells : {&m_apBodega, &m_apInv})
         for (gui::CButton*& cell : *cells) {
-            cell = GuiTouchButton(m_pRoot, 88, 88, celda, celda, celda, celda);
-            GuiTouchButtonText(cell, L"", 150, 0xFFFFFF, 0);
+            cell = touch_grid::NewCell(m_pRoot, true);
             clic(cell, cells == &m_apBodega ? &CMovilAlmacenGui::OnCeldaBodega : &CMovilAlmacenGui::OnCeldaInv);
         }
-    m_pMarca = GuiTouchPanel(m_pRoot, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88);
+    m_pMarca = touch_grid::NewMark(m_pRoot);
     m_pMarca->Enable(false);
-    m_pMarca->Show(false);
     for (int j = 0; j < kCeldas; ++j)
         for (auto* icons : {&m_apIconoBodega, &m_apIconoInv}) {
             gui::CPanel*& icon = (*icons)[static_cast<std::size_t>(j)];
-            icon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 72, 72);
+            icon = touch_grid::NewIcon(m_pRoot);
             icon->Enable(false);
-            icon->Show(false);
         }
     for (int j = 0; j < kCeldas; ++j)
         for (auto* counts : {&m_apCuentaBodega, &m_apCuentaInv})
-            (*counts)[static_cast<std::size_t>(j)] = GuiTouchText(m_pRoot, 78, 26, 150, 0xFFFFFF, 0x10);
+            (*counts)[static_cast<std::size_t>(j)] = touch_grid::NewCount(m_pRoot);
     m_pTitulo = GuiTouchText(m_pRoot, 360, 46, 300, 0x32AAFF, 0x04, L"Almacén");
     m_pTituloInv = GuiTouchText(m_pRoot, 300, 40, 220, 0x32AAFF, 0x04, L"Inventario");
     m_pKoldaBodega = GuiTouchText(m_pRoot, 384, 36, 170, 0x82CDFF, 0x04);
@@ -125,48 +111,49 @@ void CMovilAlmacenGui::CrearComponentes()
     m_pPista = GuiTouchText(m_pRoot, 268, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
     m_pTecladoTitulo = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
     m_pValor = GuiTouchText(m_pRoot, 268, 46, 240, 0xFFFFFF, 0x08);
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, kAltoBoton, L"X", 260, kFlecha, kFlechaAbajo, 160, 60, 40);
+    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"X", 260, kFlecha, kFlechaAbajo, 160, 60, 40);
     clic(m_pCerrar, &CMovilAlmacenGui::OnCerrar);
-    m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, kAltoBoton, L"<", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
+    m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"<", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
     clic(m_pPrev, &CMovilAlmacenGui::OnPrev);
-    m_pNext = MovilW::NuevoBoton(m_pRoot, 64, kAltoBoton, L">", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
+    m_pNext = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L">", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
     clic(m_pNext, &CMovilAlmacenGui::OnNext);
     for (int k = 0; k < kTabs; ++k) {
         const auto s = static_cast<std::size_t>(k);
-        m_apTab[s] = MovilW::NuevoBoton(m_pRoot, 90, kAltoBoton, cma::kTabs[k], 170, "qirna_pestana.png",
+        m_apTab[s] = MovilW::NuevoBoton(m_pRoot, 90, kButtonHeight, cma::kTabs[k], 170, "qirna_pestana.png",
                                         "qirna_pestana_on.png", 50, 56, 72);
         clic(m_apTab[s], &CMovilAlmacenGui::OnTab);
-        m_apTabOn[s] = MovilW::NuevoBoton(m_pRoot, 90, kAltoBoton, cma::kTabs[k], 170, "qirna_pestana_on.png",
+        m_apTabOn[s] = MovilW::NuevoBoton(m_pRoot, 90, kButtonHeight, cma::kTabs[k], 170, "qirna_pestana_on.png",
                                           "qirna_pestana_on.png", 255, 140, 20);
         m_apTabOn[s]->Show(false);
     }
-    m_pAccion = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Guardar", 200, kLogin, kLoginAbajo, 255, 140, 20);
+    m_pAccion = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Guardar", 200, kLogin, kLoginDown, 255, 140, 20);
     clic(m_pAccion, &CMovilAlmacenGui::OnAccion);
     m_pCantidadBoton =
-        MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Elegir cantidad", 160, kSel, kSelAbajo, 50, 56, 72);
+        MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Elegir cantidad", 160, kSel, kSelAbajo, 50, 56, 72);
     clic(m_pCantidadBoton, &CMovilAlmacenGui::OnCantidad);
-    m_pDepositar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Depositar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
+    m_pDepositar =
+        MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Depositar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
     clic(m_pDepositar, &CMovilAlmacenGui::OnKoldaDepositar);
-    m_pRetirar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Retirar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
+    m_pRetirar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Retirar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
     clic(m_pRetirar, &CMovilAlmacenGui::OnKoldaRetirar);
     for (int i = 0; i < kTeclas; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        m_apTecla[s] = MovilW::NuevoBoton(m_pRoot, 84, kAltoBoton, cma::kTeclas[i], i == 11 ? 170 : 240, kSel,
+        m_apTecla[s] = MovilW::NuevoBoton(m_pRoot, 84, kButtonHeight, cma::kTeclas[i], i == 11 ? 170 : 240, kSel,
                                           kSelAbajo, 50, 56, 72);
         m_apTecla[s]->Show(false);
         clic(m_apTecla[s], &CMovilAlmacenGui::OnTecla);
     }
-    m_pAceptar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Aceptar", 200, kLogin, kLoginAbajo, 255, 140, 20);
+    m_pAceptar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Aceptar", 200, kLogin, kLoginDown, 255, 140, 20);
     m_pAceptar->Show(false);
     clic(m_pAceptar, &CMovilAlmacenGui::OnAceptar);
-    m_pCancelar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40);
+    m_pCancelar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40);
     m_pCancelar->Show(false);
     clic(m_pCancelar, &CMovilAlmacenGui::OnCancelar);
 }
 
 void CMovilAlmacenGui::Destroy()
 {
-    touch_items::Unfollow(*this, *this, m_bLinked, m_bActualizando);
+    StopFollowing();
     m_vecSlots.clear();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -180,27 +167,21 @@ void CMovilAlmacenGui::HandleEvents(RWS::CMsg& msg)
         if (!info)
             return;
         if (info->uiUpdateType & kUpdateBank) {
-            if (info->uiParam1 == kFinVisita)
+            if (info->uiParam1 == kVisitEnd)
                 Cerrar();
             else
-                m_bPendiente = true;
+                m_bPending = true;
         } else if (info->uiUpdateType & (kUpdateItems | kUpdateMoney)) {
-            m_bPendiente = true;
+            m_bPending = true;
         }
         return;
     }
-    touch_items::Answer(*this, msg, m_bAbierta, m_bPendiente);
-}
-
-void CMovilAlmacenGui::Update(float)
-{
-    if (m_bAbierta && m_bPendiente)
-        Refrescar();
+    touch_items::Answer(*this, msg, m_bOpen, m_bPending);
 }
 
 void CMovilAlmacenGui::Abrir()
 {
-    m_bAbierta = true;
+    m_bOpen = true;
     m_iModo = MODO_NADA;
     m_uiSeleccion = kNinguno;
     m_iTab = 0;
@@ -213,7 +194,7 @@ void CMovilAlmacenGui::Abrir()
 
 void CMovilAlmacenGui::Cerrar()
 {
-    m_bAbierta = false;
+    m_bOpen = false;
     m_iModo = MODO_NADA;
     m_uiSeleccion = kNinguno;
     Show(false);
@@ -241,10 +222,10 @@ void CMovilAlmacenGui::Ubicar()
             c->SetPosition(CRectangle(e(px), e(py), e(px) + e(cw), e(py) + e(ch)));
     };
     at(m_pTitulo, 28, 18, 360, 46);
-    at(m_pCerrar, 1048, 14, 64, cma::kAltoBoton);
+    at(m_pCerrar, 1048, 14, 64, cma::kButtonHeight);
     for (int k = 0; k < kTabs; ++k) {
-        at(m_apTab[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kAltoBoton);
-        at(m_apTabOn[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kAltoBoton);
+        at(m_apTab[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kButtonHeight);
+        at(m_apTabOn[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kButtonHeight);
     }
     for (int j = 0; j < kCeldas; ++j) {
         const auto s = static_cast<std::size_t>(j);
@@ -258,8 +239,8 @@ void CMovilAlmacenGui::Ubicar()
     }
     at(m_pKoldaBodega, 24, 562, 384, 36);
     at(m_pTituloInv, 724, 92, 300, 40);
-    at(m_pPrev, 724, 552, 64, cma::kAltoBoton);
-    at(m_pNext, 1036, 552, 64, cma::kAltoBoton);
+    at(m_pPrev, 724, 552, 64, cma::kButtonHeight);
+    at(m_pNext, 1036, 552, 64, cma::kButtonHeight);
     at(m_pPagina, 812, 562, 200, 36);
     at(m_pIconoGrande, 518, 84, 96, 96);
     at(m_pTecladoTitulo, 432, 84, 268, 36);
@@ -268,25 +249,25 @@ void CMovilAlmacenGui::Ubicar()
     at(m_pNombre1, 432, 190, 268, 32);
     at(m_pNombre2, 432, 220, 268, 32);
     at(m_pCantidad, 432, 252, 268, 32);
-    at(m_pAccion, 432, 296, 268, cma::kAltoBoton);
-    at(m_pCantidadBoton, 432, 360, 268, cma::kAltoBoton);
-    at(m_pDepositar, 432, 436, 268, cma::kAltoBoton);
-    at(m_pAceptar, 432, 436, 268, cma::kAltoBoton);
-    at(m_pRetirar, 432, 500, 268, cma::kAltoBoton);
-    at(m_pCancelar, 432, 500, 268, cma::kAltoBoton);
+    at(m_pAccion, 432, 296, 268, cma::kButtonHeight);
+    at(m_pCantidadBoton, 432, 360, 268, cma::kButtonHeight);
+    at(m_pDepositar, 432, 436, 268, cma::kButtonHeight);
+    at(m_pAceptar, 432, 436, 268, cma::kButtonHeight);
+    at(m_pRetirar, 432, 500, 268, cma::kButtonHeight);
+    at(m_pCancelar, 432, 500, 268, cma::kButtonHeight);
     at(m_pKoldaPropia, 432, 562, 268, 36);
     for (int i = 0; i < kTeclas; ++i)
-        at(m_apTecla[static_cast<std::size_t>(i)], 432 + 92 * (i % 3), 176 + 64 * (i / 3), 84, cma::kAltoBoton);
+        at(m_apTecla[static_cast<std::size_t>(i)], 432 + 92 * (i % 3), 176 + 64 * (i / 3), 84, cma::kButtonHeight);
 }
 
-std::uint32_t CMovilAlmacenGui::Contenedor(int tab) const
+std::uint32_t CMovilAlmacenGui::Container(int tab) const
 {
     CQelWarehouse* warehouse = cma::Almacen();
     return warehouse && tab >= 0 && tab < kTabs ? warehouse->GetSlotSerailID(static_cast<unsigned char>(tab))
                                                 : kNinguno;
 }
 
-CQelSobItem* CMovilAlmacenGui::Seleccionado() const
+CQelSobItem* CMovilAlmacenGui::Chosen() const
 {
     return cma::Item(m_uiSeleccion);
 }
@@ -296,25 +277,25 @@ void CMovilAlmacenGui::Refrescar()
     using namespace cma;
     if (!m_pRoot)
         return;
-    m_bPendiente = false;
+    m_bPending = false;
     CQelWarehouse* warehouse = Almacen();
     m_pKoldaBodega->SetText(
         (L"En bodega: " + Logic_FormatKold(warehouse ? warehouse->GetKolda() : 0)).substr(0, 128).c_str());
     m_pKoldaPropia->SetText((L"Tu kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 128).c_str());
-    if (warehouse && Contenedor(m_iTab) == kNinguno)
+    if (warehouse && Container(m_iTab) == kNinguno)
         for (int k = 0; k < kTabs; ++k)
-            if (Contenedor(k) != kNinguno) {
+            if (Container(k) != kNinguno) {
                 m_iTab = k;
                 break;
             }
     for (int k = 0; k < kTabs; ++k) {
         const auto s = static_cast<std::size_t>(k);
-        const bool has = warehouse && Contenedor(k) != kNinguno;
+        const bool has = warehouse && Container(k) != kNinguno;
         MovilW::Clickable(m_apTab[s], has);
         m_apTab[s]->Show(!(has && k == m_iTab));
         m_apTabOn[s]->Show(has && k == m_iTab);
     }
-    const CQelSobItem* container = Item(Contenedor(m_iTab));
+    const CQelSobItem* container = Item(Container(m_iTab));
     for (int j = 0; j < kCeldas; ++j)
         m_auiBodega[static_cast<std::size_t>(j)] =
             container && j < container->GetChildCount() ? container->GetChildSerial(j) : kNinguno;
@@ -329,22 +310,12 @@ void CMovilAlmacenGui::Refrescar()
             m_iModo = MODO_NADA;
     }
     const int n = static_cast<int>(m_vecItems.size());
-    m_iPaginas = n > 0 ? (n + 15) / 16 : 1;
-    m_iPagina = std::clamp(m_iPagina, 0, m_iPaginas - 1);
+    touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
     m_pMarca->Show(false);
     const auto cell = [&](std::uint32_t serial, gui::CButton* button, gui::CPanel* icon, gui::CStaticBox* count,
                           bool shown, bool mine) {
-        button->Show(shown);
-        CQelSobItem* item = Item(serial);
-        gui::CTexture* texture = Icon(item);
-        if (texture)
-            SetIcon(icon, texture, 72, 72);
-        icon->Show(shown && texture != nullptr);
-        const CQelSobItemAttr* a = Attributes(item);
-        const bool counted = shown && item && item->IsStackable() && a && a->m_byStackCount >= 2;
-        if (counted)
-            count->SetText(static_cast<unsigned int>(a->m_byStackCount));
-        count->Show(counted);
+        const CQelSobItem* item = Item(serial);
+        touch_grid::ShowCell(button, icon, count, item, shown);
         if (shown && item && mine && serial == m_uiSeleccion) {
             const CRectangle r = button->GetPosition();
             GuiPanelRect(m_pMarca, r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -356,20 +327,12 @@ void CMovilAlmacenGui::Refrescar()
         const auto s = static_cast<std::size_t>(j);
         cell(m_auiBodega[s], m_apBodega[s], m_apIconoBodega[s], m_apCuentaBodega[s], container != nullptr,
              m_bSeleccionEnBodega);
-        const int at = 16 * m_iPagina + j;
+        const int at = kCeldas * m_iPagina + j;
         m_auiInv[s] = at < n ? m_vecItems[static_cast<std::size_t>(at)] : kNinguno;
         cell(m_auiInv[s], m_apInv[s], m_apIconoInv[s], m_apCuentaInv[s], m_auiInv[s] != kNinguno,
              !m_bSeleccionEnBodega);
     }
-    wchar_t text[128];
-    std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
-    m_pPagina->SetText(text);
-    const bool pages = m_iPaginas > 1;
-    m_pPagina->Show(pages);
-    m_pPrev->Show(pages);
-    m_pNext->Show(pages);
-    MovilW::Clickable(m_pPrev, m_iPagina > 0);
-    MovilW::Clickable(m_pNext, m_iPagina < m_iPaginas - 1);
+    touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas, true);
 
     const bool keypad = m_iModo != MODO_NADA;
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pTecladoTitulo), static_cast<gui::CComponent*>(m_pValor),
@@ -378,6 +341,7 @@ void CMovilAlmacenGui::Refrescar()
     for (gui::CButton* key : m_apTecla)
         key->Show(keypad);
     if (keypad) {
+        wchar_t text[128];
         m_pTecladoTitulo->SetText(m_iModo == MODO_DEPOSITAR ? L"Depositar kolda"
                                   : m_iModo == MODO_RETIRAR ? L"Retirar kolda"
                                                             : L"Cantidad");
@@ -387,7 +351,7 @@ void CMovilAlmacenGui::Refrescar()
             std::swprintf(text, std::size(text), L"%ls", Logic_FormatKold(m_uiValor).c_str());
         m_pValor->SetText(text);
     }
-    CQelSobItem* s = Seleccionado();
+    CQelSobItem* s = Chosen();
     const bool idle = m_iModo == MODO_NADA;
     m_pPista->Show(idle && !s);
     m_pIconoGrande->Show(false);
@@ -399,25 +363,13 @@ void CMovilAlmacenGui::Refrescar()
     m_pDepositar->Show(idle);
     m_pRetirar->Show(idle);
     m_pKoldaPropia->Show(idle);
-    const bool common = Contenedor(3) != kNinguno;
+    const bool common = Container(3) != kNinguno;
     MovilW::Clickable(m_pDepositar, common);
     MovilW::Clickable(m_pRetirar, common);
     if (!idle || !s)
         return;
+    touch_grid::ShowChosen(m_pNombre1, m_pNombre2, m_pIconoGrande, m_pCantidad, s);
     const CQelSobItemAttr* a = Attributes(s);
-    std::wstring line1, line2;
-    MovilW::PartirNombre(MovilW::NombreItem(a), line1, line2, 15);
-    m_pNombre1->SetText(line1.c_str());
-    m_pNombre2->SetText(line2.c_str());
-    if (gui::CTexture* icon = Icon(s)) {
-        SetIcon(m_pIconoGrande, icon, 96, 96);
-        m_pIconoGrande->Show(true);
-    }
-    if (s->IsStackable() && a && a->m_byStackCount != 0) {
-        std::swprintf(text, std::size(text), L"Cantidad: %d", int(a->m_byStackCount));
-        m_pCantidad->SetText(text);
-        m_pCantidad->Show(true);
-    }
     GuiTouchButtonText(m_pAccion, m_bSeleccionEnBodega ? L"Retirar" : L"Guardar", 200, 0x969696);
     m_pAccion->Show(true);
     m_pCantidadBoton->Show(s->IsStackable() && a && a->m_byStackCount > 1);
@@ -425,7 +377,7 @@ void CMovilAlmacenGui::Refrescar()
 
 void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
 {
-    CQelSobItem* item = Seleccionado();
+    CQelSobItem* item = Chosen();
     const CQelSobItemAttr* a = cma::Attributes(item);
     if (!item)
         return;
@@ -442,7 +394,7 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
         Logic_ItemMoveProc(m_uiSeleccion, PLACE_WAREHOUSE, slot, PLACE_BAGCHILD, bagHandle,
                            static_cast<std::uint8_t>(bagSlot), amount);
     } else {
-        const std::uint32_t serial = Contenedor(m_iTab);
+        const std::uint32_t serial = Container(m_iTab);
         const CQelSobItem* container = cma::Item(serial);
         if (!container)
             return;
@@ -457,7 +409,7 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
         Logic_ItemMoveProc(m_uiSeleccion, PLACE_BAGCHILD, slot, PLACE_WAREHOUSE, serial,
                            static_cast<std::uint8_t>(free), amount);
     }
-    m_bPendiente = true;
+    m_bPending = true;
 }
 
 void CMovilAlmacenGui::OnCeldaBodega(gui::CComponent* pComponent)
@@ -494,18 +446,14 @@ void CMovilAlmacenGui::OnCerrar(gui::CComponent*)
 
 void CMovilAlmacenGui::OnPrev(gui::CComponent*)
 {
-    if (m_iPagina <= 0)
-        return;
-    --m_iPagina;
-    Refrescar();
+    if (touch_cards::PageBack(m_iPagina))
+        Refrescar();
 }
 
 void CMovilAlmacenGui::OnNext(gui::CComponent*)
 {
-    if (m_iPagina >= m_iPaginas - 1)
-        return;
-    ++m_iPagina;
-    Refrescar();
+    if (touch_cards::PageOn(m_iPagina, m_iPaginas))
+        Refrescar();
 }
 
 void CMovilAlmacenGui::OnTab(gui::CComponent* pComponent)
@@ -526,7 +474,7 @@ void CMovilAlmacenGui::OnAccion(gui::CComponent*)
     MoverSeleccion(0);
 }
 
-void CMovilAlmacenGui::Teclado(int modo, std::uint32_t maximo)
+void CMovilAlmacenGui::OpenKeypad(int modo, std::uint32_t maximo)
 {
     m_iModo = modo;
     m_uiValor = 0;
@@ -536,15 +484,15 @@ void CMovilAlmacenGui::Teclado(int modo, std::uint32_t maximo)
 
 void CMovilAlmacenGui::OnCantidad(gui::CComponent*)
 {
-    const CQelSobItemAttr* a = cma::Attributes(Seleccionado());
+    const CQelSobItemAttr* a = cma::Attributes(Chosen());
     if (a)
-        Teclado(MODO_CANTIDAD, a->m_byStackCount);
+        OpenKeypad(MODO_CANTIDAD, a->m_byStackCount);
 }
 
 void CMovilAlmacenGui::OnKoldaDepositar(gui::CComponent*)
 {
     if (Logic_GetKolda() != 0)
-        Teclado(MODO_DEPOSITAR, Logic_GetKolda());
+        OpenKeypad(MODO_DEPOSITAR, Logic_GetKolda());
     else
         CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
 }
@@ -553,7 +501,7 @@ void CMovilAlmacenGui::OnKoldaRetirar(gui::CComponent*)
 {
     CQelWarehouse* warehouse = cma::Almacen();
     if (warehouse && warehouse->GetKolda() != 0)
-        Teclado(MODO_RETIRAR, warehouse->GetKolda());
+        OpenKeypad(MODO_RETIRAR, warehouse->GetKolda());
     else
         CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
 }

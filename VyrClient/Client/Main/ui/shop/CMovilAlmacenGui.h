@@ -10,8 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
-#include "core/RwsEventHandler.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchGridWindow.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -22,7 +21,7 @@ class CStaticBox;
 } // namespace gui
 class CQelSobItem;
 
-class CMovilAlmacenGui : public CMovilVentana<CMovilAlmacenGui>, public RWS::CEventHandler
+class CMovilAlmacenGui : public CTouchGridWindow<CMovilAlmacenGui>
 {
 public:
     static constexpr int kCeldas = 16, kTabs = 4, kTeclas = 12;
@@ -34,15 +33,12 @@ public:
     CMovilAlmacenGui();
     ~CMovilAlmacenGui() override;
 
-    bool Create();
     void Destroy() override;
-    void Update(float fElapsed) override;
     void HandleEvents(RWS::CMsg& msg) override;
 
     void Abrir();
     // Closed without asking the server (it ended the visit, or the game left).
     void Cerrar();
-    bool EstaAbierta() const { return m_bAbierta; }
     void Ubicar();
     void Refrescar();
     void MoverSeleccion(std::uint32_t cantidad);
@@ -84,13 +80,12 @@ public:
     gui::CStaticBox* GetKoldaBodega() const { return m_pKoldaBodega; }
 
 private:
-    void CrearComponentes();
-    CQelSobItem* Seleccionado() const;
-    std::uint32_t Contenedor(int tab) const;
-    void Teclado(int modo, std::uint32_t maximo);
+    friend class CTouchGridWindow<CMovilAlmacenGui>;
+    void CreateWidgets();
+    CQelSobItem* Chosen() const;
+    std::uint32_t Container(int tab) const;
+    void OpenKeypad(int modo, std::uint32_t maximo);
 
-    bool m_bAbierta = false;
-    bool m_bPendiente = true;
     int m_iModo = MODO_NADA;
     std::uint32_t m_uiSeleccion = kNinguno;
     bool m_bSeleccionEnBodega = false;
@@ -100,8 +95,6 @@ private:
     std::uint32_t m_uiValor = 0, m_uiMaximo = 0;
     std::array<std::uint32_t, kCeldas> m_auiBodega{}, m_auiInv{};
     std::vector<std::uint32_t> m_vecItems;
-    bool m_bLinked = false;
-    bool m_bActualizando = false;
 
     gui::CPanel* m_pFondo = nullptr;
     std::array<gui::CButton*, kCeldas> m_apBodega{}, m_apInv{};

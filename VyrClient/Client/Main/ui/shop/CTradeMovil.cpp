@@ -142,8 +142,7 @@ void CTradeMovil::Crear()
     m_pMas = poner(MovilW::NuevoBoton(root, 60, 48, L"+1", 170, kSel, kSelAbajo, 50, 56, 72));
     clic(m_pMas, &CTradeMovil::OnMas);
     m_strAceptar = L"Aceptar";
-    for (gui::CComponent* widget : m_vecMovil)
-        widget->Show(false);
+    HideTouch();
 }
 
 void CTradeMovil::Entrar()
@@ -186,11 +185,8 @@ void CTradeMovil::Salir()
 
 void CTradeMovil::Disponer()
 {
-    const int S = m_iAnchoPantalla, T = m_iAltoPantalla;
-    const int W = std::max(S < 1340 ? S - 40 : 1300, 1000);
-    const int H = std::max(T < 724 ? T - 24 : 700, 640);
-    m_iAnchoBase = W;
-    m_iAltoBase = H;
+    SizeBase(1300, 1000, 700, 640);
+    const int W = m_iAnchoBase, H = m_iAltoBase;
     const int C = (W - 72) / 2;
     GuiPanelRect(m_pFondo, 0, 0, W, H);
     m_pTitulo->SetPosition(28, 16);

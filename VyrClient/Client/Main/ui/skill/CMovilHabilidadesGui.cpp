@@ -218,24 +218,16 @@ const CMovilHabilidadesGui::SRama CMovilHabilidadesGui::k_aRamas[7] = {
      {"DST_WONDER_GUMERI", "DST_PLAS_GZ", "DST_KAR_GZ"}},
 };
 
-CMovilHabilidadesGui::CMovilHabilidadesGui() : CMovilVentana("MovilHabilidadesGui") {}
+CMovilHabilidadesGui::CMovilHabilidadesGui() : CTouchPageWindow("MovilHabilidadesGui") {}
 
 CMovilHabilidadesGui::~CMovilHabilidadesGui() = default;
 
-bool CMovilHabilidadesGui::Create()
+std::span<RWS::CEventId* const> CMovilHabilidadesGui::Messages()
 {
-    if (!CrearRaiz(45000))
-        return false;
-    Crear();
-    Colocar();
-    Show(false);
-    for (RWS::CEventId* id : cmovilhabilidades_detail::kMensajes)
-        LinkMsg(*id, nullptr, 0x8000);
-    m_bLinked = true;
-    return true;
+    return cmovilhabilidades_detail::kMensajes;
 }
 
-void CMovilHabilidadesGui::Crear()
+void CMovilHabilidadesGui::CreateWidgets()
 {
     using namespace cmovilhabilidades_detail;
     gui::CComponent* root = m_pRoot;
@@ -358,11 +350,7 @@ void CMovilHabilidadesGui::Colocar()
 
 void CMovilHabilidadesGui::Destroy()
 {
-    if (m_bLinked) {
-        for (RWS::CEventId* id : cmovilhabilidades_detail::kMensajes)
-            UnLinkMsg(*id);
-        m_bLinked = false;
-    }
+    StopFollowing();
     for (auto& [name, texture] : m_mapTexturas)
         if (texture)
             Logic_DeleteTexture(texture);

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
-#include "core/RwsEventHandler.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchPageWindow.h"
 #include "gui/core/CSlot.h"
 
 class CKey;
@@ -26,7 +25,7 @@ class CStaticBox;
 class CTexture;
 } // namespace gui
 
-class CMovilHabilidadesGui : public CMovilVentana<CMovilHabilidadesGui>, public RWS::CEventHandler
+class CMovilHabilidadesGui : public CTouchPageWindow<CMovilHabilidadesGui>
 {
 public:
     static constexpr int kTabs = 4, kRamas = 3, kTarjetas = 5, kEtiquetas = 64, kAtajos = 10, kDescripciones = 3;
@@ -72,7 +71,6 @@ public:
     CMovilHabilidadesGui();
     ~CMovilHabilidadesGui() override;
 
-    bool Create();
     void Destroy() override;
     void HandleEvents(RWS::CMsg& msg) override;
 
@@ -125,7 +123,9 @@ public:
     gui::CStaticBox* GetSP() const { return m_pSP; }
 
 private:
-    void Crear();
+    friend class CTouchPageWindow<CMovilHabilidadesGui>;
+    static std::span<RWS::CEventId* const> Messages();
+    void CreateWidgets();
     void Configurar();
     void ConstruirTabs();
     void ArmarArbol();
@@ -145,7 +145,6 @@ private:
     bool m_bConfigurada = false;
     bool m_bPrimeraApertura = true;
     bool m_bAtajosAbiertos = false;
-    bool m_bLinked = false;
     std::array<std::string, kRamas> m_astrRutas;
     std::array<std::int32_t, kRamas> m_aiClasesRama{};
     std::array<std::wstring, kTabs> m_astrTitulos;
