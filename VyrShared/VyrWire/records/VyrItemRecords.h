@@ -11,6 +11,7 @@ namespace vyr_items {
 inline constexpr std::size_t kOptionSetBytes = 56;
 inline constexpr std::size_t kMakerUnits = 17;
 inline constexpr std::size_t kItemDataBytes = 132;
+inline constexpr std::size_t kItemProfileBytes = 124;
 inline constexpr std::size_t kOptionIndexes = 2;
 inline constexpr std::size_t kRandomOptions = 8;
 } // namespace vyr_items
@@ -18,6 +19,7 @@ inline constexpr std::size_t kRandomOptions = 8;
 // One random option of an option set: an enchant index (0xFFFF for none) and
 // its value.
 struct SItemRandomOption : CVyrWireRecord<SItemRandomOption> {
+    static constexpr std::size_t kBytes = 6;
     std::uint16_t wIndex = 0;
     std::int32_t nValue = 0;
     static auto Fields(auto& r) { return std::tie(r.wIndex, r.nValue); }
@@ -25,6 +27,7 @@ struct SItemRandomOption : CVyrWireRecord<SItemRandomOption> {
 
 // An item's option set: two option indexes, then eight random options.
 struct SItemOptionSet : CVyrWireRecord<SItemOptionSet> {
+    static constexpr std::size_t kBytes = vyr_items::kOptionSetBytes;
     WireArray<std::uint32_t, vyr_items::kOptionIndexes> aOptionTblidx;
     WireArray<SItemRandomOption, vyr_items::kRandomOptions> aRandomOption;
     static auto Fields(auto& r) { return std::tie(r.aOptionTblidx, r.aRandomOption); }
@@ -33,6 +36,7 @@ struct SItemOptionSet : CVyrWireRecord<SItemOptionSet> {
 // One item as the create, replace, update, identify and warehouse-buy
 // packets carry it.
 struct SItemData : CVyrWireRecord<SItemData> {
+    static constexpr std::size_t kBytes = vyr_items::kItemDataBytes;
     WireSkip<8> unread0;
     std::uint32_t itemTblidx = 0;
     WireSkip<4> unread1;
@@ -60,6 +64,7 @@ struct SItemData : CVyrWireRecord<SItemData> {
 
 // One item as the inventory, warehouse and equipment-view lists carry it.
 struct SItemProfile : CVyrWireRecord<SItemProfile> {
+    static constexpr std::size_t kBytes = vyr_items::kItemProfileBytes;
     std::uint32_t handle = 0;
     std::uint32_t tblidx = 0;
     std::uint8_t byPlace = 0;
@@ -83,3 +88,8 @@ struct SItemProfile : CVyrWireRecord<SItemProfile> {
                         r.byDurationType, r.nUseStartTime, r.nUseEndTime);
     }
 };
+
+static_assert(vyr_wire::MinBytes<SItemRandomOption>() == SItemRandomOption::kBytes);
+static_assert(vyr_wire::MinBytes<SItemOptionSet>() == SItemOptionSet::kBytes);
+static_assert(vyr_wire::MinBytes<SItemData>() == SItemData::kBytes);
+static_assert(vyr_wire::MinBytes<SItemProfile>() == SItemProfile::kBytes);

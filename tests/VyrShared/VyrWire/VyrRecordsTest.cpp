@@ -5,6 +5,7 @@
 #include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 #include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
+#include "VyrShared/VyrWire/records/VyrMailDateRecord.h"
 #include "VyrShared/VyrWire/records/VyrMinorMatchRecords.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "VyrShared/VyrWire/records/VyrPcSummaryRecords.h"
@@ -45,6 +46,67 @@ TEST(VyrRecords, TheOptionSetIsTwoIndexesThenEightRandomOptions)
                  {46, 4, 0xFFFFFFF9},
                  {50, 2, 0x107},
                  {52, 4, 0xFFFFFFF8}});
+}
+
+// One item as the inventory, warehouse, mail and equipment-view lists carry it.
+TEST(VyrRecords, AnItemProfileLiesAsTheItemListsCarryIt)
+{
+    SItemProfile profile;
+    profile.handle = 0x01020304;
+    profile.tblidx = 0x11121314;
+    profile.byPlace = 8;
+    profile.byPos = 9;
+    profile.byStackcount = 10;
+    profile.byRank = 11;
+    profile.byCurDur = 12;
+    profile.bNeedToIdentify = 1;
+    profile.byGrade = 14;
+    profile.byBattleAttribute = 15;
+    profile.byRestrictState = 16;
+    profile.awchMaker.Set(u"Mo");
+    profile.abyOptionSet.bytes.fill(0xEE);
+    profile.abyOptionSet.bytes[0] = 0xA1;
+    profile.abyOptionSet.bytes[55] = 0xA2;
+    profile.byDurationType = 2;
+    profile.nUseStartTime = 0x0102030405060708;
+    profile.nUseEndTime = -2;
+    CheckLayout(profile, vyr_items::kItemProfileBytes,
+                {{0, 4, 0x01020304},
+                 {4, 4, 0x11121314},
+                 {8, 1, 8},
+                 {9, 1, 9},
+                 {10, 1, 10},
+                 {11, 1, 11},
+                 {12, 1, 12},
+                 {13, 1, 1},
+                 {14, 1, 14},
+                 {15, 1, 15},
+                 {16, 1, 16},
+                 {17, 2, u'M'},
+                 {19, 2, u'o'},
+                 {21, 2, 0},
+                 {49, 2, 0},
+                 {51, 1, 0xA1},
+                 {52, 1, 0xEE},
+                 {106, 1, 0xA2},
+                 {107, 1, 2},
+                 {108, 8, 0x0102030405060708},
+                 {116, 8, 0xFFFFFFFFFFFFFFFE}});
+    EXPECT_EQ(SItemProfile::kBytes, vyr_items::kItemProfileBytes);
+    EXPECT_EQ(SItemOptionSet::kBytes, vyr_items::kOptionSetBytes);
+    EXPECT_EQ(SItemData::kBytes, vyr_items::kItemDataBytes);
+}
+
+TEST(VyrRecords, AMailsSendDateIsItsYearMonthDayHourAndMinute)
+{
+    SMailDateRecord date;
+    date.wYear = 2026;
+    date.byMonth = 12;
+    date.byDay = 31;
+    date.byHour = 23;
+    date.byMinute = 59;
+    date.byUnread = 7;
+    CheckLayout(date, SMailDateRecord::kBytes, {{0, 2, 2026}, {2, 1, 12}, {3, 1, 31}, {4, 1, 23}, {5, 1, 59}, {6, 1, 7}});
 }
 
 TEST(VyrRecords, TheTournamentRecordsLieAsTheirNoticesCarryThem)

@@ -26,7 +26,7 @@ SQelEventSobItemAdd ItemRecord(std::uint32_t owner, std::uint32_t item, std::uin
     if (options)
         payload.sOptionSet = *options;
     else
-        std::memset(&payload.sOptionSet, 0xFF, sizeof payload.sOptionSet);
+        payload.sOptionSet = QelAllBitsOptionSet();
     payload.byPlace = place;
     payload.byPos = pos;
     payload.byStackCount = stack;

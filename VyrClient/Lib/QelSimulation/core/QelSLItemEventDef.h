@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#pragma pack(push, 1)
-// One item as the server describes it (124 bytes).
+// One item as the server describes it; the lists carry it as 124 bytes (its
+// record in the wire library). The option set stays as the record's bytes.
 struct sITEM_PROFILE {
     std::uint32_t handle;
     std::uint32_t tblidx;
@@ -26,11 +26,6 @@ struct sITEM_PROFILE {
     std::int64_t nUseStartTime;
     std::int64_t nUseEndTime;
 };
-#pragma pack(pop)
-static_assert(sizeof(sITEM_PROFILE) == 124);
-static_assert(offsetof(sITEM_PROFILE, bNeedToIdentify) == 13);
-static_assert(offsetof(sITEM_PROFILE, abyOptionSet) == 51);
-static_assert(offsetof(sITEM_PROFILE, byDurationType) == 107);
 
 // Wire container types of the item messages.
 enum : std::uint8_t {
@@ -252,7 +247,7 @@ using SQelEventGuildWarehouseNotify = SQelEventGuildWarehouse;
 struct SQelEventGuildWarehouseItemInfo {
     std::uint8_t byPlace; // 12 + page
     std::uint8_t byCount;
-    void* pData; // that many item profiles, borrowed
+    void* pData; // that many sITEM_PROFILE, borrowed
 };
 
 struct SQelEventGuildWarehouseItemMove {
@@ -284,7 +279,7 @@ struct SQelEventSobWarehouseUpdate {
 
 struct SQelEventSobWarehouseItemCreate {
     std::uint8_t byItemCount;
-    void* pItems; // borrowed item profiles
+    void* pItems; // borrowed sITEM_PROFILE array
 };
 
 struct SQelEventSobQuestItemAdd {

@@ -11,7 +11,6 @@ inline constexpr std::size_t QEL_MAX_MAIL_TEXT_UNITS = 129;
 // The most mails one multi-delete names.
 inline constexpr std::size_t QEL_MAX_MAIL_MULTI_DEL = 6;
 
-#pragma pack(push, 1)
 struct sMAIL_PROFILE {
     std::uint32_t mailID;
     std::uint8_t bIsRead;
@@ -20,27 +19,13 @@ struct sMAIL_PROFILE {
     std::uint8_t byMailType; // 0 none, 1 text only; 2-6 carry an item or money (sent or asked)
     // 1 an automatic reply, 2 a return notice; 3, 4 and 5 count as the second kind of unread mail.
     std::uint8_t bySenderType;
-    std::uint8_t abyUnused0[3];
     std::uint32_t dwKolda;
-    std::uint8_t byUnused1;
     sITEM_PROFILE sItemProfile;
-    std::uint8_t byUnused2;
     std::uint8_t abySendDate[7];
-    std::uint8_t byUnused3;
     char16_t wszFromName[QEL_MAX_MAIL_SENDER_UNITS];
     char16_t wszText[QEL_MAX_MAIL_TEXT_UNITS];
-    std::uint8_t abyUnused4[6];
     std::int64_t endTime; // when the mail's keeping ends
 };
-#pragma pack(pop)
-static_assert(sizeof(sMAIL_PROFILE) == 456);
-static_assert(offsetof(sMAIL_PROFILE, bySenderType) == 8);
-static_assert(offsetof(sMAIL_PROFILE, dwKolda) == 12);
-static_assert(offsetof(sMAIL_PROFILE, sItemProfile) == 17);
-static_assert(offsetof(sMAIL_PROFILE, abySendDate) == 142);
-static_assert(offsetof(sMAIL_PROFILE, wszFromName) == 150);
-static_assert(offsetof(sMAIL_PROFILE, wszText) == 184);
-static_assert(offsetof(sMAIL_PROFILE, endTime) == 448);
 
 // bSucceeded tells the dialogs whether the box opened; a failed open changes
 // nothing in the mail system.

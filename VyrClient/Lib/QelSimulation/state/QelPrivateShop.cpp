@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 
 #include <algorithm>
 #include <cstring>
@@ -152,8 +152,7 @@ void CQelPrivateShop::AddToBag(const sPRIVATESHOP_ITEM_DATA& item)
     std::memcpy(maker.data(), item.abyItemData + ps::kMakerAt, ps::kMakerUnits * sizeof(char16_t));
     std::wstring makerName(maker.begin(), std::find(maker.begin(), maker.end(), u'\0'));
     makerName.resize(std::max(makerName.size(), ps::kMakerUnits), L'\0');
-    sITEM_OPTION_SET options;
-    std::memcpy(&options, item.abyItemData + ps::kOptionsAt, sizeof options);
+    sITEM_OPTION_SET options = QelOptionSet({item.abyItemData + ps::kOptionsAt, kQelOptionSetBytes});
     const std::uint8_t dur = ps::Byte(item, ps::kDurAt);
     const std::uint8_t full = m_sObjects.pfnMaxDurability ? m_sObjects.pfnMaxDurability(tblidx) : 0;
     CQelSLEventGenerator::SobItemAdd(

@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
@@ -18,6 +19,7 @@
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -155,8 +157,13 @@ protected:
     static void Listed(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t type, std::uint8_t slot,
                        std::uint8_t stack = 1)
     {
-        const sITEM_PROFILE profile = Profile(serial, tblidx, type, slot, stack);
-        std::memcpy(Info().abyItemPf[Info().wItemCount++], &profile, sizeof profile);
+        Listed(Profile(serial, tblidx, type, slot, stack));
+    }
+    // The list keeps each entry as the record's bytes.
+    static void Listed(const sITEM_PROFILE& profile)
+    {
+        const auto bytes = QelItemProfileBytes(profile);
+        std::copy(bytes.begin(), bytes.end(), Info().abyItemPf[Info().wItemCount++]);
     }
 
     void MakeAvatar()

@@ -20,6 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
@@ -384,13 +385,12 @@ void PacketHandler_GSGuild_WarehouseKoldaInfo(const sGU_GUILD_BANK_KOLDA_INFO& p
 }
 
 // Only the records the body holds are read, whatever count it claims; the
-// warehouse takes them as its packed profiles.
+// warehouse takes them as its profiles.
 void PacketHandler_GSGuild_WarehouseItemInfo(const sGU_GUILD_BANK_ITEM_INFO& p)
 {
-    CQelBodyWriter records;
+    std::vector<sITEM_PROFILE> profiles;
     for (const SItemProfile& profile : p.aItemProfile)
-        profile.Write(records);
-    std::vector<std::uint8_t> profiles(records.Bytes().begin(), records.Bytes().end());
+        profiles.push_back(QelItemProfile(profile));
     CQelSLEventGenerator::GuildWarehouseItemInfo(p.byPlace, static_cast<std::uint8_t>(p.aItemProfile.size()),
                                                  profiles.data());
 }

@@ -18,7 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -61,8 +61,7 @@ constexpr std::uint8_t kGambleItem = 40, kCapsuleLockItem = 34;
 constexpr std::uint16_t kUpgradeDestroyed = 3;
 constexpr std::uint16_t kNoAnimation = 0xFFFF;
 
-// The records the simulation takes as its own packed structs.
-static_assert(sizeof(sITEM_OPTION_SET) == vyr_items::kOptionSetBytes);
+// The records the simulation takes as its own structs.
 static_assert(SSkillResultRecord::kBytes == vyr_items::kSkillResultBytes);
 static_assert(vyr_items::kMaxActionResults == QEL_MAX_SKILL_RESULT);
 static_assert(vyr_items::kEquipSlots == QEL_EQUIP_SLOT_COUNT);
@@ -75,15 +74,14 @@ using ItemEvent = void (*)(std::uint32_t, std::uint32_t, std::uint32_t, sITEM_OP
 void RaiseItem(ItemEvent raise, std::uint32_t owner, std::uint32_t handle, const SItemData& item, std::uint8_t place)
 {
     const std::wstring maker = Vyr_FromWireText(item.awchMaker.Bytes());
-    sITEM_OPTION_SET options;
-    std::memcpy(&options, item.abyOptionSet.bytes.data(), sizeof options);
+    sITEM_OPTION_SET options = QelOptionSet(item.abyOptionSet.bytes);
     raise(owner, handle, item.itemTblidx, &options, place, item.byPosition, item.byStackcount, item.byRank,
           item.byGrade, item.byCurrentDurability, item.byCurrentDurability, item.bNeedToIdentify,
           item.byBattleAttribute, item.byRestrictState, maker.c_str(), item.byDurationType, item.nUseStartTime,
           item.nUseEndTime);
 }
 
-// Profiles handed on as the simulation's packed records: their own bytes.
+// Profiles handed on as their records' bytes, which the viewer reads through the record.
 std::vector<std::uint8_t> ProfileBytes(std::span<const SItemProfile> profiles)
 {
     CQelBodyWriter bytes;
@@ -412,8 +410,7 @@ void PacketHandler_GSItemChangeOptionRes(const sGU_ITEM_CHANGE_OPTION_RES& p)
         ip::ResultAlarm(p.wResultCode, GU_ITEM_CHANGE_OPTION_RES);
         return;
     }
-    sITEM_OPTION_SET options;
-    std::memcpy(&options, p.sItemOptionSet.bytes.data(), sizeof options);
+    sITEM_OPTION_SET options = QelOptionSet(p.sItemOptionSet.bytes);
     CVyrEventGenerator::ItemChangeOptionResult(&options, p.byKitRemainStack);
     CQelSLEventGenerator::SobItemChangeOptionSet(&options, p.byItemPlace, p.byItemPos, p.byKitPlace, p.byKitPos,
                                                  p.byKitRemainStack);

@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrShared/VyrWire/packets/VyrItemServicePackets.h"
 
@@ -29,8 +29,6 @@ namespace vyritemservicehandler_detail {
 // The one bead refusal told as an alarm; the others reach the bead dialog.
 constexpr std::uint16_t kBeadAlarmResult = 1312;
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
-
-static_assert(sizeof(sITEM_OPTION_SET) == vyr_items::kOptionSetBytes);
 
 std::uint32_t AvatarHandle()
 {
@@ -53,8 +51,7 @@ void PacketHandler_GSNPCShopItemIdentifyRes(const sGU_SHOP_ITEM_IDENTIFY_RES& p)
     const SItemData& item = p.sItemData;
     std::wstring maker = Vyr_FromWireText(item.awchMaker.Bytes());
     maker.resize(vyr_items::kMakerUnits, L'\0');
-    sITEM_OPTION_SET options;
-    std::memcpy(&options, item.abyOptionSet.bytes.data(), sizeof options);
+    sITEM_OPTION_SET options = QelOptionSet(item.abyOptionSet.bytes);
     CQelSLEventGenerator::SobItemUpdate(isv::AvatarHandle(), handle, item.itemTblidx, &options, item.byPlace,
                                         item.byPosition, item.byStackcount, item.byRank, item.byGrade,
                                         item.byCurrentDurability, item.byCurrentDurability, item.bNeedToIdentify,

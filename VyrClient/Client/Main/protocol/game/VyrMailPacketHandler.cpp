@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLMailEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -28,7 +29,7 @@
 namespace vyrmailhandler_detail {
 
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
-static_assert(sizeof(sITEM_PROFILE) == vyr_mail::kItemProfileBytes);
+static_assert(kQelItemProfileBytes == vyr_mail::kItemProfileBytes);
 
 // Whole characters only, and always room for the 0 unit: a broken pair ends the name.
 void CopySenderName(char16_t (&to)[QEL_MAX_MAIL_SENDER_UNITS], const std::uint8_t* from)
@@ -53,7 +54,7 @@ bool MakeProfile(const Record& r, sMAIL_PROFILE& mail)
     mail.byMailType = r.byMailType;
     mail.bySenderType = r.bySenderType;
     mail.dwKolda = r.dwKolda;
-    std::memcpy(&mail.sItemProfile, r.sItemProfile.bytes.data(), sizeof mail.sItemProfile);
+    mail.sItemProfile = QelItemProfile(r.sItemProfile.bytes);
     std::memcpy(mail.abySendDate, r.abySendDate.bytes.data(), sizeof mail.abySendDate);
     CopySenderName(mail.wszFromName, r.wszFromName.bytes.data());
     mail.endTime = r.endTime;

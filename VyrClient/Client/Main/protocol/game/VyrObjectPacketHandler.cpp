@@ -25,7 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
@@ -68,16 +68,6 @@ constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
 constexpr float kTeleportWalkLimit = 100.0f;
 // The concepts a teleport ends: duels, NPC talks, trades, summonings, shops.
 constexpr unsigned int kNpcTalkGrade = 0x20000;
-
-// A brief the simulation takes whole, copied out of its block.
-template <typename T, std::size_t N>
-T Brief(const WireBytes<N>& block)
-{
-    static_assert(sizeof(T) == N);
-    T value;
-    std::memcpy(&value, block.bytes.data(), sizeof value);
-    return value;
-}
 
 // The simulation's briefs, filled from the records their spawn blocks hold.
 void PcBrief(const SPcBriefRecord& r, sPC_BRIEF& brief)
@@ -338,7 +328,7 @@ void PacketHandler_GSObjectCreate(const sGU_OBJECT_CREATE& p)
             return Refused("PacketHandler_GSObjectCreate", handle);
         sITEM_BRIEF brief{spawn.tblidx, spawn.byGrade, spawn.byRank, spawn.byBattleAttribute};
         sITEM_DROP_INFO drop{{spawn.vLoc[0], spawn.vLoc[1], spawn.vLoc[2]}, spawn.bNeedToIdentify, spawn.byDropFlags};
-        sITEM_OPTION_SET options = Brief<sITEM_OPTION_SET>(spawn.sOptionSet);
+        sITEM_OPTION_SET options = QelOptionSet(spawn.sOptionSet.bytes);
         CQelSLEventGenerator::SobWorldItemCreate(kWorldItemClass, handle, Vector(spawn.vLoc), kWorldDropItem, &brief,
                                                  &drop, &options);
         return;

@@ -17,10 +17,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace vyrwarehousepackethandler_detail {
@@ -75,13 +76,12 @@ void PacketHandler_GSBankEndRes(const sGU_BANK_END_RES& p)
 }
 
 // Only the records the body holds are read, whatever count it claims; the
-// warehouse takes them as its packed profiles.
+// warehouse takes them as its profiles.
 void PacketHandler_GSBankItemInfo(const sGU_BANK_ITEM_INFO& p)
 {
-    CQelBodyWriter records;
+    std::vector<sITEM_PROFILE> profiles;
     for (const SItemProfile& profile : p.aItemProfile)
-        profile.Write(records);
-    std::vector<std::uint8_t> profiles(records.Bytes().begin(), records.Bytes().end());
+        profiles.push_back(QelItemProfile(profile));
     CQelSLEventGenerator::SobWarehouseItemCreate(static_cast<std::uint8_t>(p.aItemProfile.size()), profiles.data());
 }
 
@@ -110,8 +110,7 @@ void PacketHandler_GSBankBuyRes(const sGU_BANK_BUY_RES& p)
     profile.byCurDur = item.byCurrentDurability;
     profile.bNeedToIdentify = item.bNeedToIdentify;
     profile.byGrade = item.byGrade;
-    static_assert(sizeof profile.abyOptionSet == vyr_items::kOptionSetBytes);
-    std::memcpy(profile.abyOptionSet, item.abyOptionSet.bytes.data(), sizeof profile.abyOptionSet);
+    std::copy(item.abyOptionSet.bytes.begin(), item.abyOptionSet.bytes.end(), profile.abyOptionSet);
     CQelSLEventGenerator::SobWarehouseItemCreate(1, &profile);
     CQelSLEventGenerator::SysMsg(wh::kNoHandle, "DST_WAREHOUSE_SUCCESS_BUY", 0);
 }

@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
@@ -17,7 +18,9 @@
 #include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace clobbystage_avatar {
 
@@ -28,9 +31,6 @@ constexpr std::uint8_t kLastEquipmentType = 6;
 constexpr std::uint8_t kNoDogiColor = 255;
 constexpr std::size_t kSummaryItems = 17;
 constexpr std::size_t kNewbieItems = 10;
-// Item profile offsets.
-constexpr std::size_t kItemOptions = 51;
-constexpr std::size_t kItemOptionsSize = 56;
 
 template <typename T>
 void Put(void* base, std::size_t offset, T value)
@@ -86,17 +86,19 @@ void AddItem(_SAvatarInfo& info, std::uint32_t serial, std::uint32_t id, std::ui
 {
     if (info.wItemCount >= VYR_MAX_COUNT_AVATAR_ITEM)
         return;
-    std::uint8_t* item = info.abyItemPf[info.wItemCount++];
-    std::memset(item, 0, VYR_ITEM_PROFILE_SIZE);
-    Put(item, 0, serial);
-    Put(item, 4, id);
-    item[8] = kPlaceEquipment;
-    item[9] = position;
-    item[10] = 1;
-    item[11] = rank;
-    item[12] = durability;
-    item[14] = grade;
-    std::memset(item + kItemOptions, 0xFF, kItemOptionsSize);
+    sITEM_PROFILE item{};
+    item.handle = serial;
+    item.tblidx = id;
+    item.byPlace = kPlaceEquipment;
+    item.byPos = position;
+    item.byStackcount = 1;
+    item.byRank = rank;
+    item.byCurDur = durability;
+    item.byGrade = grade;
+    std::fill(std::begin(item.abyOptionSet), std::end(item.abyOptionSet), std::uint8_t{0xFF});
+    static_assert(kQelItemProfileBytes == VYR_ITEM_PROFILE_SIZE);
+    const auto bytes = QelItemProfileBytes(item);
+    std::copy(bytes.begin(), bytes.end(), info.abyItemPf[info.wItemCount++]);
 }
 
 void FillNewbieItems(_SAvatarInfo& info, std::uint8_t race, std::uint8_t cls)

@@ -24,6 +24,7 @@
 #include "VyrClient/Client/Main/ui/shop/CashItem.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
@@ -514,7 +515,8 @@ void CInfoWindowGui::ItemObjectForm(gui::CMDStaticBox* pBox, CQelSobItemAttr* pA
     SetItemInfo_Parameter(pBox, record, pAttr->m_byGrade);
     if (matched)
         SetItemInfo_SpecialEffect(pBox);
-    const auto* set = reinterpret_cast<const std::uint8_t*>(&pAttr->m_sOptionSet);
+    const auto setBytes = QelOptionSetBytes(pAttr->m_sOptionSet);
+    const std::uint8_t* set = setBytes.data();
     const bool first = SetItemInfo_Option(pBox, record, OptionIndex(set, 0), !matched, !matched, 1, kHighlight);
     const bool second = SetItemInfo_Option(pBox, record, OptionIndex(set, 1), first, first, 2, kHighlight);
     SetItemInfo_RandomOption(pBox, record, set, 0, second, 0, kHighlight);
@@ -1072,7 +1074,8 @@ void CInfoWindowGui::SetItemInfo_DogiBallEffect(gui::CMDStaticBox* pBox, const s
     if (pItemAttr->m_byRestrictState == kBeadRegistered) {
         AddKeyLine(pBox, "RandomOptionSocketEffectTitle", "DST_ITEM_OPTION_SOCKET_EFFECT", 0, kLeft, kSocket);
         pBox->SetBlankLine(kBlank);
-        const auto* set = reinterpret_cast<const std::uint8_t*>(&pItemAttr->m_sOptionSet);
+        const auto setBytes = QelOptionSetBytes(pItemAttr->m_sOptionSet);
+        const std::uint8_t* set = setBytes.data();
         for (int s = 0; s < 2; ++s) {
             const SEnchantSlot slot = EnchantSlot(set, kSocketSlot + s);
             if (slot.index == kNoEnchant)

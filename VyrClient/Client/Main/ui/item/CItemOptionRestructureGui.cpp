@@ -32,8 +32,6 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/rules/VyrItemRules.h"
 #include "shared/tables/ItemEnchantTable.h"
-#include "VyrShared/VyrWire/records/VyrItemRecords.h"
-#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "shared/tables/ItemOptionTable.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TableContainer.h"
@@ -125,17 +123,9 @@ std::wstring OptionName(std::uint32_t effect)
     return text;
 }
 
-SItemOptionSet OptionSet(const sITEM_OPTION_SET& set)
-{
-    static_assert(sizeof set == vyr_items::kOptionSetBytes);
-    SItemOptionSet record;
-    Vyr_ReadRecord(record, &set, sizeof set);
-    return record;
-}
-
 std::uint32_t OptionTableKey(const sITEM_OPTION_SET& set, int which)
 {
-    return OptionSet(set).aOptionTblidx[static_cast<std::size_t>(which)];
+    return set.aOptionTblidx[static_cast<std::size_t>(which)];
 }
 
 struct SRandomOption {
@@ -145,7 +135,7 @@ struct SRandomOption {
 
 SRandomOption RandomOption(const sITEM_OPTION_SET& set, int k)
 {
-    const SItemRandomOption option = OptionSet(set).aRandomOption[static_cast<std::size_t>(k)];
+    const sITEM_RANDOM_OPTION& option = set.aRandomOption[static_cast<std::size_t>(k)];
     return {option.wIndex, static_cast<std::uint32_t>(option.nValue)};
 }
 

@@ -9,6 +9,8 @@
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemReadGui.h"
+#include "VyrShared/VyrWire/records/VyrMailDateRecord.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CInputBox.h"
@@ -166,11 +168,13 @@ void CMailLeerMovil::Actualizar(float)
         m_strContenido = content;
         m_pContenido->SetText(content.c_str());
     }
-    const unsigned int year = mail.abySendDate[0] | mail.abySendDate[1] << 8;
+    SMailDateRecord sent;
+    Vyr_ReadRecord(sent, mail.abySendDate, sizeof mail.abySendDate);
     wchar_t date[160];
     std::swprintf(date, std::size(date), L"Enviado: %02u/%02u/%u  %02u:%02u      Vence: ",
-                  static_cast<unsigned int>(mail.abySendDate[3]), static_cast<unsigned int>(mail.abySendDate[2]), year,
-                  static_cast<unsigned int>(mail.abySendDate[4]), static_cast<unsigned int>(mail.abySendDate[5]));
+                  static_cast<unsigned int>(sent.byDay), static_cast<unsigned int>(sent.byMonth),
+                  static_cast<unsigned int>(sent.wYear), static_cast<unsigned int>(sent.byHour),
+                  static_cast<unsigned int>(sent.byMinute));
     std::wstring line = date;
     if (mail.bIsLock) {
         line += DisplayText("DST_MAILSYSTEM_MAIL_EXPIRED_DAY_LOCK");

@@ -106,27 +106,14 @@ void CMailSystemMsg::Box(int kind, std::span<const SVyrFormatArg> args)
     CAlarmManager::GetInstance()->vFormattedAlarmMessage(name, 0, 0.0f, nullptr, args);
 }
 
-// The record is packed: its texts are read through an aligned copy.
-namespace {
-template <std::size_t N>
-std::wstring UnitsText(const void* units)
-{
-    char16_t copy[N];
-    std::memcpy(copy, units, sizeof copy);
-    return vyr_text::a_wstring(copy, N);
-}
-} // namespace
-
 std::wstring CMailSystemMsg::SenderName(const sMAIL_PROFILE& mail)
 {
-    return UnitsText<QEL_MAX_MAIL_SENDER_UNITS>(reinterpret_cast<const std::uint8_t*>(&mail) +
-                                                offsetof(sMAIL_PROFILE, wszFromName));
+    return vyr_text::a_wstring(mail.wszFromName, QEL_MAX_MAIL_SENDER_UNITS);
 }
 
 std::wstring CMailSystemMsg::Content(const sMAIL_PROFILE& mail)
 {
-    return UnitsText<QEL_MAX_MAIL_TEXT_UNITS>(reinterpret_cast<const std::uint8_t*>(&mail) +
-                                              offsetof(sMAIL_PROFILE, wszText));
+    return vyr_text::a_wstring(mail.wszText, QEL_MAX_MAIL_TEXT_UNITS);
 }
 
 void CMailSystemMsg::ModReturnMsg(wchar_t* out, unsigned int size, const sMAIL_PROFILE* mail)

@@ -23,6 +23,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
+#include "VyrShared/VyrWire/records/VyrMailDateRecord.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
@@ -318,10 +320,12 @@ void CMailSystemReadGui::DisplayReadMailBasic()
         const wchar_t* left = Logic_GetMailRemainTimeString(std::int64_t{m_sMail.endTime});
         m_pDay->SetText(left ? left : L"");
     }
-    const unsigned int year = m_sMail.abySendDate[0] | m_sMail.abySendDate[1] << 8;
-    const unsigned int month = m_sMail.abySendDate[2], day = m_sMail.abySendDate[3];
-    unsigned int hour = m_sMail.abySendDate[4];
-    const unsigned int minute = m_sMail.abySendDate[5];
+    SMailDateRecord sent;
+    Vyr_ReadRecord(sent, m_sMail.abySendDate, sizeof m_sMail.abySendDate);
+    const unsigned int year = sent.wYear;
+    const unsigned int month = sent.byMonth, day = sent.byDay;
+    unsigned int hour = sent.byHour;
+    const unsigned int minute = sent.byMinute;
     // Noon keeps the morning text: only 13 and later turn into the afternoon.
     const bool afternoon = hour > 12;
     if (afternoon)

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
@@ -173,7 +174,7 @@ void CGaugelPCInfoViewerGui::ShowPCInfo(std::uint32_t, std::uint8_t count, const
         m_aSlot[slot].SetParentPosition(screen.left, screen.top);
         m_aSlot[slot].SetIcon(tblidx, 1);
         m_aItem[slot] = tblidx;
-        std::memcpy(m_aProfile[slot].data(), profile, kProfileSize);
+        m_aProfile[slot] = QelItemProfile(item);
     }
     m_fTime = 0.0f;
 }
@@ -232,7 +233,7 @@ void CGaugelPCInfoViewerGui::OnMouseMove(int, int x, int y)
     const CRegularSlotGui& slot = m_aSlot[static_cast<std::size_t>(at)];
     if (CInfoWndManager* info = CInfoWndManager::GetInstance())
         info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_PROFILE_ITEM, screen.left + slot.GetX_fromParent(),
-                             screen.top + slot.GetY_fromParent(), m_aProfile[static_cast<std::size_t>(at)].data(),
+                             screen.top + slot.GetY_fromParent(), &m_aProfile[static_cast<std::size_t>(at)],
                              kSideDialogId);
     m_byShownTip = static_cast<std::uint8_t>(at);
 }

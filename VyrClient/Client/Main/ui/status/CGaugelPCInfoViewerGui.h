@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -56,7 +57,7 @@ private:
     gui::CButton* m_pClose = nullptr;
     std::array<CRegularSlotGui, kSlots> m_aSlot{};
     std::array<std::uint32_t, kSlots> m_aItem{};
-    std::array<std::array<std::uint8_t, kProfileSize>, kSlots> m_aProfile{};
+    std::array<sITEM_PROFILE, kSlots> m_aProfile{};
     std::array<CSurfaceGui, 10> m_aSurface{};
     std::uint8_t m_byShownTip = kNoSlot;
     float m_fTime = 0.0f;

@@ -17,13 +17,8 @@ class CQelSobItemAttr : public CQelSobAttr
 {
     QEL_DECLARE_FREELIST(CQelSobItemAttr)
 public:
-    // A new item's option set: every byte set, no option.
-    static sITEM_OPTION_SET AllBitsOptionSet()
-    {
-        sITEM_OPTION_SET set;
-        std::memset(&set, 0xFF, sizeof set);
-        return set;
-    }
+    // A new item's option set: every bit set, no option.
+    static sITEM_OPTION_SET AllBitsOptionSet() { return QelAllBitsOptionSet(); }
 
     void HandleEvents(RWS::CMsg& msg) override;
     void Update(float elapsed);

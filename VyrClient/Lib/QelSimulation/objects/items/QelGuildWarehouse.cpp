@@ -1,6 +1,6 @@
 // CQelGuildWarehouse: its slot records.
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -214,10 +214,9 @@ void CQelGuildWarehouse::ItemStackMoveEventHandler(const SQelEventGuildWarehouse
 void CQelGuildWarehouse::ItemInfoEventHandler(const SQelEventGuildWarehouseItemInfo& info)
 {
     const int page = info.byPlace - qelguildwarehouse_detail::kFirstPlace;
-    const auto* profiles = static_cast<const std::uint8_t*>(info.pData);
+    const auto* profiles = static_cast<const sITEM_PROFILE*>(info.pData);
     for (int i = 0; profiles && i < info.byCount; ++i) {
-        sITEM_PROFILE profile;
-        std::memcpy(&profile, profiles + std::size_t(i) * sizeof profile, sizeof profile);
+        const sITEM_PROFILE& profile = profiles[i];
         const auto* record = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, profile.tblidx);
         if (!record) {
             RWS_ASSERT(false, "g_EventGuildWarehouseItemInfo, Not exist item table of index : " << profile.tblidx);
@@ -238,7 +237,7 @@ void CQelGuildWarehouse::ItemInfoEventHandler(const SQelEventGuildWarehouseItemI
         slot->bNeedToIdentify = profile.bNeedToIdentify;
         slot->byGrade = profile.byGrade;
         slot->byBattleAttribute = profile.byBattleAttribute;
-        std::memcpy(&slot->sOptionSet, profile.abyOptionSet, sizeof slot->sOptionSet);
+        slot->sOptionSet = QelOptionSet(profile.abyOptionSet);
     }
 }
 

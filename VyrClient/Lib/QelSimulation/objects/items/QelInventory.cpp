@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/items/QelItemProfile.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
@@ -172,8 +172,7 @@ CQelSob* CQelInventory::CreateItem(CQelSob* parent, int index)
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global || index < 0 || index >= static_cast<int>(VYR_MAX_COUNT_AVATAR_ITEM))
         return nullptr;
-    sITEM_PROFILE profile;
-    std::memcpy(&profile, global->GetAvatarInfo()->abyItemPf[index], sizeof profile);
+    const sITEM_PROFILE profile = QelItemProfile(global->GetAvatarInfo()->abyItemPf[index]);
     return QelCreateItemFromProfile(parent, profile, m_hOwnerSerial);
 }
 
@@ -222,8 +221,9 @@ void CQelInventory::CreateEventHandler(RWS::CMsg& msg)
     const _SAvatarInfo& info = *global->GetAvatarInfo();
     const int count = std::min<int>(info.wItemCount, static_cast<int>(VYR_MAX_COUNT_AVATAR_ITEM));
     for (int i = 0; i < count; ++i) {
-        const std::uint8_t type = info.abyItemPf[i][offsetof(sITEM_PROFILE, byPlace)];
-        const std::uint8_t slot = info.abyItemPf[i][offsetof(sITEM_PROFILE, byPos)];
+        const sITEM_PROFILE profile = QelItemProfile(info.abyItemPf[i]);
+        const std::uint8_t type = profile.byPlace;
+        const std::uint8_t slot = profile.byPos;
         if (type == CONTAINER_TYPE_BAGSLOT) {
             if (slot >= kBagSlots) {
                 RWS_ASSERT(false, "CQelInventory::HandleEvents : CONTAINER_TYPE_BAGSLOT Bag Slot idx is invalid : "
@@ -569,7 +569,7 @@ void CQelInventory::ItemChangeOptionSetEventHandler(RWS::CMsg& msg)
     }
     CQelSobItem* item = GetBagChild(change.byItemPlace, change.byItemPos, "Item must present");
     if (item && item->GetItemAttr() && change.pOptionSet)
-        std::memcpy(&item->GetItemAttr()->m_sOptionSet, change.pOptionSet, sizeof(sITEM_OPTION_SET));
+        item->GetItemAttr()->m_sOptionSet = *static_cast<const sITEM_OPTION_SET*>(change.pOptionSet);
 }
 
 void CQelInventory::ItemChangeBattleAttributeEventHandler(RWS::CMsg& msg)

@@ -1,24 +1,19 @@
 // The item object of a profile.
 #include "VyrClient/Lib/QelSimulation/objects/items/QelItemProfile.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 
-#include <cstring>
 #include <string>
 
 CQelSob* QelCreateItemFromProfile(void* parent, const sITEM_PROFILE& profile, std::uint32_t owner)
 {
-    sITEM_OPTION_SET options;
-    std::memcpy(&options, profile.abyOptionSet, sizeof options);
-    // At most the name's 17 units, always ended; copied out of the packed
-    // record first, where they are not aligned.
-    char16_t units[sizeof(sITEM_PROFILE::awchMaker) / sizeof(char16_t)];
-    std::memcpy(units, profile.awchMaker, sizeof units);
+    sITEM_OPTION_SET options = QelOptionSet(profile.abyOptionSet);
+    // At most the name's 17 units, always ended.
     std::wstring maker;
-    for (char16_t unit : units) {
+    for (char16_t unit : profile.awchMaker) {
         if (unit == 0)
             break;
         maker.push_back(static_cast<wchar_t>(unit));

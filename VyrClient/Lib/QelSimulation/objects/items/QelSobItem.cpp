@@ -4,7 +4,7 @@
 #include "shared/tables/ItemTable.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
@@ -324,10 +324,13 @@ void CQelSobItem::InsertBeadEventHandler(RWS::CMsg& msg)
     attr->m_nUseStartTime = bead.nUseStartTime;
     attr->m_nUseEndTime = bead.nUseEndTime;
     // The bead's options take the two random-option pairs at the end of the set.
-    constexpr std::size_t kBeadBytes = 12;
-    if (bead.pRandomOption)
-        std::memcpy(reinterpret_cast<std::uint8_t*>(&attr->m_sOptionSet) + sizeof(sITEM_OPTION_SET) - kBeadBytes,
-                    bead.pRandomOption, kBeadBytes);
+    if (!bead.pRandomOption)
+        return;
+    const auto* options = static_cast<const std::uint8_t*>(bead.pRandomOption);
+    constexpr std::size_t kOptionBytes = 6;
+    for (std::size_t k = 0; k < QEL_ITEM_BEAD_OPTIONS; ++k)
+        attr->m_sOptionSet.aRandomOption[QEL_ITEM_BEAD_OPTION_FIRST + k] =
+            QelRandomOption({options + k * kOptionBytes, kOptionBytes});
 }
 
 void CQelSobItem::DestroyBeadEventHandler(RWS::CMsg& msg)

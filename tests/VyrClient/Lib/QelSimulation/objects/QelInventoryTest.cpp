@@ -255,9 +255,9 @@ TEST_F(InventoryTest, ItemValueMessagesReachTheItemsTheyName)
     CQelSLEventGenerator::SobItemChangeBattleAttribute(3, 1, 3);
     EXPECT_EQ(Item(200)->GetItemAttr()->m_byBattleAttribute, 3);
     sITEM_OPTION_SET options{};
-    options.abyOption[0] = 42;
+    options.aOptionTblidx[0] = 42;
     CQelSLEventGenerator::SobItemChangeOptionSet(&options, 1, 3, 255, 0, 0);
-    EXPECT_EQ(Item(200)->GetItemAttr()->m_sOptionSet.abyOption[0], 42);
+    EXPECT_EQ(Item(200)->GetItemAttr()->m_sOptionSet.aOptionTblidx[0], 42u);
     CQelSLEventGenerator::SobItemRestrictUpdate(1, 3, 100);
     EXPECT_EQ(Item(200)->GetItemAttr()->m_byRestrictState, 100);
 

@@ -89,7 +89,7 @@ protected:
 TEST_F(ObjectsTest, EveryClassOfTheFactoryIsMadeWithItsAttribute)
 {
     sITEM_OPTION_SET options{};
-    options.abyOption[0] = 7;
+    options.aOptionTblidx[0] = 7;
     sVYR_BUFF_PARAMETER params{};
     struct Case {
         std::uint32_t classId;
@@ -137,7 +137,7 @@ TEST_F(ObjectsTest, EveryClassOfTheFactoryIsMadeWithItsAttribute)
     EXPECT_EQ(item->m_uiTblidx, 5001u);
     EXPECT_EQ(item->GetItemTbl(), nullptr);
     EXPECT_EQ(item->m_byStackCount, 1);
-    EXPECT_EQ(item->m_sOptionSet.abyOption[0], 0xFF);
+    EXPECT_EQ(item->m_sOptionSet.aOptionTblidx[0], 0xFFFFFFFFu);
     EXPECT_EQ(static_cast<CQelSobItem*>(cases[1].sob)->GetItemPlace(), CQelSobItem::PLACE_EQUIP);
     EXPECT_EQ(static_cast<CQelSobItem*>(cases[1].sob)->GetItemSlotIdx(), 4);
     EXPECT_EQ(static_cast<CQelSobQuestItemAttr*>(cases[2].sob->GetSobAttr())->m_byCount, 5);
@@ -159,7 +159,7 @@ TEST_F(ObjectsTest, AttributesStartWithTheirNoneValues)
 {
     CQelSobItemAttr item;
     EXPECT_EQ(item.m_byMaxDurability, 1);
-    EXPECT_EQ(std::uint16_t{item.m_sOptionSet.wRandomOptionType1}, 0xFFFF);
+    EXPECT_EQ(item.m_sOptionSet.aRandomOption[QEL_ITEM_BEAD_OPTION_FIRST].wIndex, 0xFFFF);
     CQelSobSkillAttr skill;
     EXPECT_EQ(skill.GetSkillTbl()->tblidx, 0xFFFFFFFFu);
     EXPECT_EQ(skill.m_byRpBonusType, 255);

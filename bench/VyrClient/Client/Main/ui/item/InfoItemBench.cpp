@@ -12,6 +12,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
@@ -70,7 +71,7 @@ public:
             std::memcpy(set.data() + 8 + 6 * k, &index, 2);
             std::memcpy(set.data() + 10 + 6 * k, &value, 4);
         }
-        std::memcpy(&attr.m_sOptionSet, set.data(), set.size());
+        attr.m_sOptionSet = QelOptionSet(set);
         attr.m_byRestrictState = 120;
         attr.m_pItemTbl = Logic_GetItemDataFromTable(30);
         attr.m_uiTblidx = 30;

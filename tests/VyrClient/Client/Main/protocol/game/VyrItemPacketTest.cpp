@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
@@ -237,9 +238,10 @@ TEST_F(ItemPacketTest, AnOptionRerollReplyGivesTheNewOptionsOrItsRefusal)
             if (msg.Id == g_EventItemChangeOptionResult) {
                 const auto& result = *static_cast<const SVyrItemChangeOptionResult*>(msg.pData);
                 left = result.byValue;
-                if (result.pOptionData)
-                    shown.assign(static_cast<const std::uint8_t*>(result.pOptionData),
-                                 static_cast<const std::uint8_t*>(result.pOptionData) + 56);
+                if (result.pOptionData) {
+                    const auto bytes = QelOptionSetBytes(*static_cast<const sITEM_OPTION_SET*>(result.pOptionData));
+                    shown.assign(bytes.begin(), bytes.end());
+                }
                 return;
             }
             const auto& set = *static_cast<const SQelEventSobItemChangeOptionSet*>(msg.pData);

@@ -57,12 +57,14 @@ protected:
     {
         InventoryFixture::SetUp();
         Listed(kServiceBag, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
-        Listed(kUnidentifiedSword, kSword, CONTAINER_TYPE_BAG1, 0);
-        Info().abyItemPf[Info().wItemCount - 1][offsetof(sITEM_PROFILE, bNeedToIdentify)] = 1;
+        sITEM_PROFILE sword = Profile(kUnidentifiedSword, kSword, CONTAINER_TYPE_BAG1, 0);
+        sword.bNeedToIdentify = 1;
+        Listed(sword);
         Listed(kEmptySocket, kSocketed, CONTAINER_TYPE_BAG1, 1);
         Listed(kBeadStack, kBead, CONTAINER_TYPE_BAG1, 2, 3);
-        Listed(kFilledSocket, kSocketed, CONTAINER_TYPE_BAG1, 3);
-        Info().abyItemPf[Info().wItemCount - 1][offsetof(sITEM_PROFILE, byRestrictState)] = kBagInserted;
+        sITEM_PROFILE filled = Profile(kFilledSocket, kSocketed, CONTAINER_TYPE_BAG1, 3);
+        filled.byRestrictState = kBagInserted;
+        Listed(filled);
         Listed(kOldStaff, kStaff, CONTAINER_TYPE_BAG1, 4);
         MakeAvatar();
         RegisterPacketHandler();

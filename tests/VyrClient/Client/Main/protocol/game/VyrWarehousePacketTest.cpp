@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
 #include <cstring>
@@ -115,7 +116,7 @@ TEST_F(WarehousePacketTest, AMoveMovesTheItemAndAFailureOnlySaysSo)
 // bought item's profile comes from the record after its handle.
 TEST_F(WarehousePacketTest, ItemNoticesReadOnlyTheRecordsPresentAndABuyMakesOneItem)
 {
-    Bytes items = Body(5183, 4 + 2 * sizeof(sITEM_PROFILE));
+    Bytes items = Body(5183, 4 + 2 * kQelItemProfileBytes);
     items[3] = 9; // claims nine
     Put(items, 4 + 4, std::uint32_t{3000});
     DispatchExact(items);

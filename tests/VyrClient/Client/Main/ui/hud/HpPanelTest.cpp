@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/global/CLobby.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
@@ -36,6 +37,7 @@
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tests/support/WrittenOnce.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -336,7 +338,8 @@ TEST_F(HpPanelTest, ThePlayersDeviceSwitchIsStoredAsItReadsBack)
         device.byCurDur = 10;
         std::memset(device.abyOptionSet, 0xFF, sizeof device.abyOptionSet);
         info.wItemCount = 1;
-        std::memcpy(info.abyItemPf[0], &device, sizeof device);
+        const auto deviceBytes = QelItemProfileBytes(device);
+        std::copy(deviceBytes.begin(), deviceBytes.end(), info.abyItemPf[0]);
     });
     lobby = std::make_unique<dlgtest::ChosenCharacter>();
     ASSERT_TRUE(panel.Create());
@@ -373,7 +376,8 @@ TEST_F(HpPanelTest, TheDevicesNoticeIsSaidOnceUntilItsStateChanges)
         device.byCurDur = 10;
         std::memset(device.abyOptionSet, 0xFF, sizeof device.abyOptionSet);
         info.wItemCount = 1;
-        std::memcpy(info.abyItemPf[0], &device, sizeof device);
+        const auto deviceBytes = QelItemProfileBytes(device);
+        std::copy(deviceBytes.begin(), deviceBytes.end(), info.abyItemPf[0]);
     });
     lobby = std::make_unique<dlgtest::ChosenCharacter>();
     ASSERT_TRUE(panel.Create());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
 #include "VyrClient/Client/Main/ui/shop/CashItem.h"
@@ -267,7 +268,7 @@ TEST_F(InfoItemSectionsTest, ABeadSocketShowsItsBeadsEffectsOrThatNoneIsSet)
 {
     CQelSobItemAttr attr;
     const std::vector<std::uint8_t> set = OptionSet({{0, {1, 1}}, {6, {1, 12}}, {7, {999, 3}}});
-    std::memcpy(&attr.m_sOptionSet, set.data(), set.size());
+    attr.m_sOptionSet = QelOptionSet(set);
     attr.m_byRestrictState = 120;
     sITEM_TBLDAT record{};
     window->SetItemInfo_DogiBallEffect(box.get(), &record, nullptr, &attr);
@@ -353,7 +354,7 @@ TEST_F(InfoItemSectionsTest, AnItemObjectShowsItsRecipeAndRandomOptionsInTheirPl
     attr.m_byStackCount = 1;
     attr.m_byDurability = attr.m_byMaxDurability = 255;
     const std::vector<std::uint8_t> set = OptionSet({{0, {1, 12}}});
-    std::memcpy(&attr.m_sOptionSet, set.data(), set.size());
+    attr.m_sOptionSet = QelOptionSet(set);
     window->SetItemInfo(box.get(), nullptr, &attr, 1);
     std::vector<std::string> names;
     for (const Line& l : Lines())

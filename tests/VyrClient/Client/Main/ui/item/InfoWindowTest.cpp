@@ -4,6 +4,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
@@ -389,7 +390,8 @@ TEST_F(InfoWindowTest, AnItemDataRecordIsReadAsAProfile)
     const char16_t maker[] = {u'A', u'b', 0xD800, u'c', 0};
     std::memcpy(data + 25, maker, sizeof maker);
     const sITEM_PROFILE profile = Vyr_ItemDataToProfile(data);
-    const auto* out = reinterpret_cast<const std::uint8_t*>(&profile);
+    const auto profileBytes = QelItemProfileBytes(profile);
+    const std::uint8_t* out = profileBytes.data();
     const std::uint32_t handle = profile.handle;
     EXPECT_EQ(handle, 0xFFFFFFFFu);
     struct Span {

@@ -4,6 +4,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -55,12 +56,9 @@ enum : std::uint16_t { kStrength = 1, kAgility = 2, kVigour = 3, kUnnamed = 4 };
 sITEM_OPTION_SET Options(std::uint32_t table0, std::vector<std::pair<std::uint16_t, std::uint32_t>> random)
 {
     sITEM_OPTION_SET set = CQelSobItemAttr::AllBitsOptionSet();
-    auto* bytes = reinterpret_cast<std::uint8_t*>(&set);
-    std::memcpy(bytes, &table0, 4);
-    for (std::size_t k = 0; k < random.size(); ++k) {
-        std::memcpy(bytes + 8 + 6 * k, &random[k].first, 2);
-        std::memcpy(bytes + 10 + 6 * k, &random[k].second, 4);
-    }
+    set.aOptionTblidx[0] = table0;
+    for (std::size_t k = 0; k < random.size(); ++k)
+        set.aRandomOption[k] = {random[k].first, static_cast<std::int32_t>(random[k].second)};
     return set;
 }
 

@@ -12,11 +12,13 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/status/CStatusAvatarTab.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelItemProfile.h"
 #include "gui/core/CKey.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/LanguageFileWriter.h"
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include "VyrClient/Client/Main/ui/status/CStatusHonorTab.h"
@@ -208,7 +210,8 @@ TEST_F(StatusWindowTest, AClickOnAWornItemPicksItUpAndARightClickWithoutRoomInTh
         sword.byStackcount = 1;
         std::memset(sword.abyOptionSet, 0xFF, sizeof sword.abyOptionSet);
         info.wItemCount = 1;
-        std::memcpy(info.abyItemPf[0], &sword, sizeof sword);
+        const auto swordBytes = QelItemProfileBytes(sword);
+        std::copy(swordBytes.begin(), swordBytes.end(), info.abyItemPf[0]);
     });
     CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
     CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
@@ -337,7 +340,8 @@ void WearSword(_SAvatarInfo& info, std::uint32_t serial, std::uint8_t attribute)
     sword.byBattleAttribute = attribute;
     std::memset(sword.abyOptionSet, 0xFF, sizeof sword.abyOptionSet);
     info.wItemCount = 1;
-    std::memcpy(info.abyItemPf[0], &sword, sizeof sword);
+    const auto swordBytes = QelItemProfileBytes(sword);
+    std::copy(swordBytes.begin(), swordBytes.end(), info.abyItemPf[0]);
 }
 
 template <class Layout>
