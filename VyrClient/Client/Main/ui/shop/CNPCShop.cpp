@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
@@ -56,20 +57,12 @@ constexpr std::uint32_t kEventItemShopOpened = 1;
 // Update flags of the avatar's money and tournament points.
 constexpr std::uint32_t kMoneyChanged = 0x1000, kPointsChanged = 0x80000;
 
-bool TournamentMerchant(std::uint8_t job)
-{
-    return job == 36 || job == 60 || job == 61;
-}
+using ShopTouchParts::Game;
+using ShopTouchParts::TournamentMerchant;
 
 CDialogManager* Dialogs()
 {
     return CDialogManager::GetInstance();
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
 }
 
 void EndDragFromShop()
@@ -81,16 +74,7 @@ void EndDragFromShop()
 
 void HideOwnInfoWindow()
 {
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && info->GetRequestGui() == CNPCShop::kDialogId)
-        info->ShowInfoWindow(false, 0, 0, 0, nullptr, CNPCShop::kDialogId);
-}
-
-std::wstring Text(int category, std::uint32_t id)
-{
-    std::wstring text;
-    Logic_GetTableText(category, id, text);
-    return text;
+    ShopTouchParts::HideInfoOf(CNPCShop::kDialogId);
 }
 
 void SetLabel(gui::CStaticBox* label, const std::wstring& text)
@@ -425,7 +409,7 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
 {
     m_hNPCSerial = npcHandle;
     m_vecMvTabs.clear();
-    std::wstring title = cns::Text(cns::kNpcTexts, npc->Name);
+    std::wstring title = ShopTouchParts::TableText(cns::kNpcTexts, npc->Name);
     if (title.empty())
         title.assign(npc->wszNameText, npc->wszNameText + std::char_traits<char16_t>::length(npc->wszNameText));
     cns::SetLabel(m_pTitle, title);
@@ -436,7 +420,7 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
         sMERCHANT_TBLDAT* merchant = Logic_GetMerchantDataFromTable(npc->amerchant_Tblidx[s]);
         if (!merchant)
             continue;
-        const std::wstring label = cns::Text(cns::kMerchantTexts, merchant->dwTab_Name);
+        const std::wstring label = ShopTouchParts::TableText(cns::kMerchantTexts, merchant->dwTab_Name);
         std::string narrow;
         for (wchar_t c : label.substr(0, 255))
             narrow += static_cast<char>(c & 0xFF);
@@ -449,7 +433,7 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
             if (!record)
                 continue;
             goods.uiIndex = record->tblidx;
-            goods.wstrName = cns::Text(cns::kItemTexts, record->dwName);
+            goods.wstrName = ShopTouchParts::TableText(cns::kItemTexts, record->dwName);
             goods.pItemData = record;
             if (m_eShopType == SHOP_TYPE_NORMAL) {
                 goods.uiPrice = record->dwCost;

@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -45,15 +46,21 @@ namespace cnpcshop_movil_detail {
 using MovilW::Clickable;
 using MovilW::SetText;
 using MovilW::ShowIf;
+using ShopTouchParts::Game;
+using ShopTouchParts::kBlue;
+using ShopTouchParts::kCaption;
+using ShopTouchParts::kCentre;
+using ShopTouchParts::kDim;
+using ShopTouchParts::kLeft;
+using ShopTouchParts::kRight;
+using ShopTouchParts::kShort;
+using ShopTouchParts::kTitle;
+using ShopTouchParts::kWhite;
+using ShopTouchParts::ScreenHeight;
+using ShopTouchParts::ScreenWidth;
+using ShopTouchParts::SetColour;
 
-constexpr unsigned int kWhite = 0xFFFFFF;
-constexpr unsigned int kCaption = 0xC8B8B4;
-constexpr unsigned int kBlue = 0x82CDFF;
-constexpr unsigned int kTitle = 0x32AAFF;
-constexpr unsigned int kShort = 0x646EFF;
-constexpr unsigned int kDim = 0xBEBEBE;
 constexpr unsigned int kNeed = 0xEEE6E6;
-constexpr unsigned int kLeft = 4, kCentre = 8, kRight = 16;
 constexpr int kBags = 5;
 constexpr int kEquipSlots = 17;
 constexpr std::uint8_t kEquipContainer = 6;
@@ -82,12 +89,6 @@ std::wstring ItemName(const sITEM_TBLDAT* record)
     return text;
 }
 
-void SetColour(gui::CStaticBox* label, unsigned int rgb)
-{
-    if (label)
-        label->SetTextColor(rgb, 1);
-}
-
 // The panel's one image, or nothing and hidden.
 void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
 {
@@ -111,47 +112,6 @@ std::wstring Formatted(const wchar_t* format, const std::wstring& value)
     return out;
 }
 
-// A name over two lines: cut at the last space at index 15 or less, else
-// after fifteen characters; a long rest is shortened with "...".
-void SplitName(const std::wstring& name, std::wstring& first, std::wstring& second)
-{
-    if (name.size() <= 15) {
-        first = name;
-        second.clear();
-        return;
-    }
-    std::size_t cut = name.rfind(L' ', 15);
-    std::size_t restAt = cut;
-    if (cut == std::wstring::npos || cut == 0) {
-        cut = 15;
-        restAt = 15;
-    }
-    first = name.substr(0, cut);
-    second = name.substr(restAt);
-    second.erase(0,
-                 second.find_first_not_of(L' ') == std::wstring::npos ? second.size() : second.find_first_not_of(L' '));
-    if (second.size() > 18)
-        second = second.substr(0, 15) + L"...";
-}
-
-int ScreenWidth()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    return g ? g->m_iClientWidth : 1024;
-}
-
-int ScreenHeight()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    return g ? g->m_iClientHeight : 768;
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
-
 } // namespace cnpcshop_movil_detail
 
 namespace cnm = cnpcshop_movil_detail;
@@ -166,10 +126,7 @@ gui::CButton* CNPCShop::MvBoton(gui::CComponent* parent, int w, int h, const wch
 gui::CStaticBox* CNPCShop::MvTexto(gui::CComponent* parent, int w, int h, int fontSize, unsigned int colour,
                                    unsigned int alignment)
 {
-    gui::CStaticBox* label = GuiTouchText(parent, w, h, fontSize, colour, alignment);
-    if (label)
-        label->Enable(false);
-    return label;
+    return ShopTouchParts::Label(parent, w, h, fontSize, colour, alignment);
 }
 
 CQelSobItem* CNPCShop::MvBuscarItem(unsigned int handle) const
@@ -179,13 +136,8 @@ CQelSobItem* CNPCShop::MvBuscarItem(unsigned int handle) const
 
 void CNPCShop::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pDlgMain);
-    if (!main)
+    if (!ShopTouchParts::HideScriptFace(m_pDlgMain))
         return;
-    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
-        surfaces->clear();
-    for (gui::CComponent* child : main->GetChildren())
-        child->Show(false);
     const auto text = [this](int w, int h, int size, unsigned int colour, unsigned int align) {
         return MvTexto(m_pDlgMain, w, h, size, colour, align);
     };
@@ -583,7 +535,7 @@ void CNPCShop::MovilRefrescar()
     const int most = kind == cnm::kRepair || kind == cnm::kIdentify || (kind == cnm::kBuy && duration) ? 1 : s.iCount;
     m_iMvCantidad = std::clamp(m_iMvCantidad, 1, most);
     std::wstring first, second;
-    cnm::SplitName(s.wstrName, first, second);
+    MovilW::PartirNombre(s.wstrName, first, second, 15);
     cnm::SetText(m_pMvNombre1, first);
     cnm::SetText(m_pMvNombre2, second);
     cnm::PutIcon(m_pMvIcono, MovilIcono(s, m_apMvTex[kCells]), 96);
@@ -714,24 +666,19 @@ void CNPCShop::MovilOnCelda(gui::CComponent* button)
 
 void CNPCShop::MovilOnPrev(gui::CComponent*)
 {
-    if (m_iMvPagina > 0) {
-        --m_iMvPagina;
+    if (ShopTouchParts::PageBack(m_iMvPagina))
         MovilRefrescar();
-    }
 }
 
 void CNPCShop::MovilOnNext(gui::CComponent*)
 {
-    if (m_iMvPagina < m_iMvPaginas - 1) {
-        ++m_iMvPagina;
+    if (ShopTouchParts::PageOn(m_iMvPagina, m_iMvPaginas))
         MovilRefrescar();
-    }
 }
 
 void CNPCShop::MovilOnMenos(gui::CComponent*)
 {
-    if (m_iMvCantidad > 1) {
-        --m_iMvCantidad;
+    if (ShopTouchParts::CountDown(m_iMvCantidad)) {
         m_bMvVentaArmada = 0;
         MovilRefrescar();
     }

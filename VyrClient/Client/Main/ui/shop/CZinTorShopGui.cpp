@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -38,14 +39,23 @@ namespace czintorshop_detail {
 using MovilW::Clickable;
 using MovilW::SetText;
 using MovilW::ShowIf;
+using ShopTouchParts::Game;
+using ShopTouchParts::kBlue;
+using ShopTouchParts::kCaption;
+using ShopTouchParts::kCentre;
+using ShopTouchParts::kDim;
+using ShopTouchParts::kLeft;
+using ShopTouchParts::kShort;
+using ShopTouchParts::kTitle;
+using ShopTouchParts::kWhite;
+using ShopTouchParts::Label;
+using ShopTouchParts::PutIcon;
+using ShopTouchParts::ScreenHeight;
+using ShopTouchParts::ScreenWidth;
+using ShopTouchParts::SetColour;
+using ShopTouchParts::TableText;
+using ShopTouchParts::Timed;
 
-constexpr unsigned int kWhite = 0xFFFFFF;
-constexpr unsigned int kCaption = 0xC8B8B4;
-constexpr unsigned int kBlue = 0x82CDFF;
-constexpr unsigned int kTitle = 0x32AAFF;
-constexpr unsigned int kShort = 0x646EFF;
-constexpr unsigned int kDim = 0xBEBEBE;
-constexpr unsigned int kLeft = 4, kCentre = 8;
 constexpr int kItemTexts = 3, kMerchantTexts = 4;
 constexpr int kCart = 21, kStoreBag = 73;
 constexpr int kInfoOwner = 255;
@@ -55,98 +65,16 @@ constexpr std::uint8_t kOpened = 0, kRegisterOne = 1, kBought = 3, kClosed = 4;
 constexpr std::uint32_t kPointsChanged = 0x100000;
 constexpr int kCloseRequest = 0;
 
-std::wstring TableText(int category, std::uint32_t id)
-{
-    std::wstring text;
-    Logic_GetTableText(category, id, text);
-    return text;
-}
-
-bool Timed(const sITEM_TBLDAT* record)
-{
-    return record && (record->byDuration_Type == 1 || record->byDuration_Type == 2);
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
-
-int ScreenWidth()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    return g ? g->m_iClientWidth : 1024;
-}
-
-int ScreenHeight()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    return g ? g->m_iClientHeight : 768;
-}
-
-void SetColour(gui::CStaticBox* label, unsigned int rgb)
-{
-    if (label)
-        label->SetTextColor(rgb, 1);
-}
-
-void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
-{
-    if (!panel)
-        return;
-    panel->ClearSurface();
-    if (!texture) {
-        panel->Show(false);
-        return;
-    }
-    gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
-    surface.m_pTexture = texture;
-    panel->AddSurface(surface);
-    panel->Show(true);
-}
-
-// A name over two lines: cut at the last space at index 15 or less, else
-// after fifteen characters; a long rest is shortened with "...".
-void SplitName(const std::wstring& name, std::wstring& first, std::wstring& second)
-{
-    if (name.size() <= 15) {
-        first = name;
-        second.clear();
-        return;
-    }
-    std::size_t cut = name.rfind(L' ', 15);
-    if (cut == std::wstring::npos || cut == 0)
-        cut = 15;
-    first = name.substr(0, cut);
-    second = name.substr(cut);
-    const std::size_t text = second.find_first_not_of(L' ');
-    second.erase(0, text == std::wstring::npos ? second.size() : text);
-    if (second.size() >= 19)
-        second = second.substr(0, 15) + L"...";
-}
-
-gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align)
-{
-    gui::CStaticBox* label = GuiTouchText(parent, w, h, size, colour, align);
-    if (label)
-        label->Enable(false);
-    return label;
-}
-
 gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h, bool shown)
 {
-    gui::CPanel* panel = GuiTouchPanel(parent, look, w, h);
-    panel->Enable(false);
+    gui::CPanel* panel = ShopTouchParts::Flat(parent, look, w, h);
     panel->Show(shown);
     return panel;
 }
 
 void CloseItemWindow()
 {
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && info->GetRequestGui() == kInfoOwner)
-        info->ShowInfoWindow(false, 0, 0, 0, nullptr, kInfoOwner);
+    ShopTouchParts::HideInfoOf(kInfoOwner);
 }
 
 } // namespace czintorshop_detail
@@ -162,10 +90,7 @@ CZinTorShopGui::~CZinTorShopGui() = default;
 
 bool CZinTorShopGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\ZinTorShopGui.srf", "gui\\ZinTorShopGui.frm"))
-        return false;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pDlgMain = GetComponent("dlgMain");
+    m_pDlgMain = ShopTouchParts::OpenScript(*this, "", "gui\\ZinTorShopGui.srf", "gui\\ZinTorShopGui.frm");
     if (!m_pDlgMain)
         return false;
     m_pRoot = m_pDlgMain;
@@ -357,13 +282,8 @@ void CZinTorShopGui::ClickedNetStoreButton(gui::CComponent*)
 
 void CZinTorShopGui::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pDlgMain);
-    if (!main)
+    if (!ShopTouchParts::HideScriptFace(m_pDlgMain))
         return;
-    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
-        surfaces->clear();
-    for (gui::CComponent* child : main->GetChildren())
-        child->Show(false);
     gui::CComponent* root = m_pDlgMain;
     const auto grey = [root](int w, int h, const wchar_t* caption, int size, const char* up, const char* down) {
         return MovilW::NuevoBoton(root, w, h, caption, size, up, down, 50, 56, 72);
@@ -609,7 +529,7 @@ void CZinTorShopGui::MovilRefrescar()
     const int limit = std::max(1, std::min(stack, zsg::kMostPieces));
     m_iMvCantidad = std::clamp(m_iMvCantidad, 1, limit);
     std::wstring first, second;
-    zsg::SplitName(goods.wstrName, first, second);
+    MovilW::PartirNombre(goods.wstrName, first, second, 15);
     zsg::SetText(m_pMvNombre1, first);
     zsg::SetText(m_pMvNombre2, second);
     m_apMvTex[kCells] = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
@@ -681,26 +601,20 @@ void CZinTorShopGui::MovilOnCelda(gui::CComponent* button)
 
 void CZinTorShopGui::MovilOnPrev(gui::CComponent*)
 {
-    if (m_iMvPagina > 0) {
-        --m_iMvPagina;
+    if (ShopTouchParts::PageBack(m_iMvPagina))
         MovilRefrescar();
-    }
 }
 
 void CZinTorShopGui::MovilOnNext(gui::CComponent*)
 {
-    if (m_iMvPagina < m_iMvPaginas - 1) {
-        ++m_iMvPagina;
+    if (ShopTouchParts::PageOn(m_iMvPagina, m_iMvPaginas))
         MovilRefrescar();
-    }
 }
 
 void CZinTorShopGui::MovilOnMenos(gui::CComponent*)
 {
-    if (m_iMvCantidad >= 2) {
-        --m_iMvCantidad;
+    if (ShopTouchParts::CountDown(m_iMvCantidad))
         MovilRefrescar();
-    }
 }
 
 void CZinTorShopGui::MovilOnMas(gui::CComponent*)

@@ -1,0 +1,150 @@
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
+
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ItemTable.h"
+
+#include <list>
+
+CGamePacketGenerator* ShopTouchParts::Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+int ShopTouchParts::ScreenWidth()
+{
+    CVyrGlobal* g = CVyrGlobal::GetInstance();
+    return g ? g->m_iClientWidth : 1024;
+}
+
+int ShopTouchParts::ScreenHeight()
+{
+    CVyrGlobal* g = CVyrGlobal::GetInstance();
+    return g ? g->m_iClientHeight : 768;
+}
+
+std::wstring ShopTouchParts::TableText(int category, std::uint32_t id)
+{
+    std::wstring text;
+    Logic_GetTableText(category, id, text);
+    return text;
+}
+
+bool ShopTouchParts::Timed(const sITEM_TBLDAT* record)
+{
+    return record && (record->byDuration_Type == 1 || record->byDuration_Type == 2);
+}
+
+bool ShopTouchParts::TournamentMerchant(std::uint8_t job)
+{
+    return job == 36 || job == 60 || job == 61;
+}
+
+void ShopTouchParts::SetColour(gui::CStaticBox* label, unsigned int rgb)
+{
+    if (label)
+        label->SetTextColor(rgb, 1);
+}
+
+void ShopTouchParts::PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
+{
+    if (!panel)
+        return;
+    panel->ClearSurface();
+    if (!texture) {
+        panel->Show(false);
+        return;
+    }
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
+    surface.m_pTexture = texture;
+    panel->AddSurface(surface);
+    panel->Show(true);
+}
+
+gui::CStaticBox* ShopTouchParts::Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour,
+                                       unsigned int align)
+{
+    gui::CStaticBox* label = GuiTouchText(parent, w, h, size, colour, align);
+    if (label)
+        label->Enable(false);
+    return label;
+}
+
+gui::CPanel* ShopTouchParts::Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h)
+{
+    gui::CPanel* panel = GuiTouchPanel(parent, look, w, h);
+    panel->Enable(false);
+    return panel;
+}
+
+void ShopTouchParts::HideInfoOf(int owner)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && info->GetRequestGui() == owner)
+        info->ShowInfoWindow(false, 0, 0, 0, nullptr, owner);
+}
+
+gui::CComponent* ShopTouchParts::OpenScript(CQelPLGui& dialog, const std::string& rsr, const std::string& srf,
+                                            const std::string& frm)
+{
+    if (!dialog.CQelPLGui::Create(rsr, srf, frm))
+        return nullptr;
+    dialog.CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    return dialog.GetComponent("dlgMain");
+}
+
+void ShopTouchParts::DropScript(CQelPLGui& dialog, std::vector<gui::CSlot>& slots, gui::CComponent*& dlgMain,
+                                gui::CComponent*& root)
+{
+    slots.clear();
+    if (dlgMain) {
+        dialog.DestroyComponents();
+        dlgMain = nullptr;
+        root = nullptr;
+    }
+}
+
+bool ShopTouchParts::HideScriptFace(gui::CComponent* dlgMain)
+{
+    auto* main = dynamic_cast<gui::CDialog*>(dlgMain);
+    if (!main)
+        return false;
+    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
+        surfaces->clear();
+    for (gui::CComponent* child : main->GetChildren())
+        child->Show(false);
+    return true;
+}
+
+bool ShopTouchParts::PageBack(int& page)
+{
+    if (page <= 0)
+        return false;
+    --page;
+    return true;
+}
+
+bool ShopTouchParts::PageOn(int& page, int pages)
+{
+    if (page >= pages - 1)
+        return false;
+    ++page;
+    return true;
+}
+
+bool ShopTouchParts::CountDown(int& count)
+{
+    if (count <= 1)
+        return false;
+    --count;
+    return true;
+}

@@ -1,0 +1,65 @@
+// What the shops' and carts' touch layouts share: their palette, their
+// flat panels and fixed labels, an icon on a panel, the script's root made
+// and given back, and the steps of the page and count buttons.
+#pragma once
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "gui/core/CSignal.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CGamePacketGenerator;
+class CQelPLGui;
+struct sITEM_TBLDAT;
+namespace gui {
+class CComponent;
+class CPanel;
+class CStaticBox;
+class CTexture;
+} // namespace gui
+
+namespace ShopTouchParts {
+
+constexpr unsigned int kWhite = 0xFFFFFF;
+constexpr unsigned int kCaption = 0xC8B8B4;
+constexpr unsigned int kBlue = 0x82CDFF;
+constexpr unsigned int kTitle = 0x32AAFF;
+constexpr unsigned int kShort = 0x646EFF;
+constexpr unsigned int kDim = 0xBEBEBE;
+constexpr unsigned int kLeft = 4, kCentre = 8, kRight = 16;
+
+CGamePacketGenerator* Game();
+// The client's size, 1024 x 768 before there is a client.
+int ScreenWidth();
+int ScreenHeight();
+std::wstring TableText(int category, std::uint32_t id);
+// A good bought for a while: it goes through the extension dialog.
+bool Timed(const sITEM_TBLDAT* record);
+// The jobs of the merchants who sell for tournament points.
+bool TournamentMerchant(std::uint8_t job);
+
+void SetColour(gui::CStaticBox* label, unsigned int rgb);
+// The panel's one image, or nothing and hidden.
+void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size);
+// A label and a panel the pointer passes through.
+gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align);
+gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h);
+// The item window closed when the owner asked for it.
+void HideInfoOf(int owner);
+
+// The script's components made under the manager's root; its "dlgMain", or nothing.
+gui::CComponent* OpenScript(CQelPLGui& dialog, const std::string& rsr, const std::string& srf,
+                            const std::string& frm);
+// The slots and the script's components given back before the dialog's own Destroy.
+void DropScript(CQelPLGui& dialog, std::vector<gui::CSlot>& slots, gui::CComponent*& dlgMain,
+                gui::CComponent*& root);
+// The script's face hidden, its images and components, under the touch layout; false without a dialog.
+bool HideScriptFace(gui::CComponent* dlgMain);
+
+// A page or count button's step; true when the value changed.
+bool PageBack(int& page);
+bool PageOn(int& page, int pages);
+bool CountDown(int& count);
+
+} // namespace ShopTouchParts
