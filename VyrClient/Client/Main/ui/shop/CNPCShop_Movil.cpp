@@ -491,15 +491,7 @@ void CNPCShop::MovilRefrescar()
         }
     }
 
-    wchar_t page[32];
-    std::swprintf(page, 32, L"%d / %d", m_iMvPagina + 1, m_iMvPaginas);
-    cnm::SetText(m_pPageLabel, page);
-    const bool paged = m_iMvPaginas > 1;
-    cnm::ShowIf(m_pPageLabel, paged);
-    cnm::ShowIf(m_pMvPrev, paged);
-    cnm::ShowIf(m_pMvNext, paged);
-    cnm::Clickable(m_pMvPrev, m_iMvPagina > 0);
-    cnm::Clickable(m_pMvNext, m_iMvPagina < m_iMvPaginas - 1);
+    ShopTouchParts::ShowPages(m_pPageLabel, m_pMvPrev, m_pMvNext, m_iMvPagina, m_iMvPaginas);
 
     if (n == 0) {
         const wchar_t* empty = kind == cnm::kSell       ? L"No tienes nada que vender"

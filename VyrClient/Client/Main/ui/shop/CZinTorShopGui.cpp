@@ -493,15 +493,7 @@ void CZinTorShopGui::MovilRefrescar()
         }
     }
 
-    wchar_t page[32];
-    std::swprintf(page, 32, L"%d / %d", m_iMvPagina + 1, m_iMvPaginas);
-    zsg::SetText(m_pPageLabel, page);
-    const bool paged = m_iMvPaginas > 1;
-    zsg::ShowIf(m_pPageLabel, paged);
-    zsg::ShowIf(m_pMvPrev, paged);
-    zsg::ShowIf(m_pMvNext, paged);
-    zsg::Clickable(m_pMvPrev, m_iMvPagina > 0);
-    zsg::Clickable(m_pMvNext, m_iMvPagina < m_iMvPaginas - 1);
+    ShopTouchParts::ShowPages(m_pPageLabel, m_pMvPrev, m_pMvNext, m_iMvPagina, m_iMvPaginas);
 
     if (n == 0)
         zsg::SetText(m_pMvVacio, L"Sin art\u00EDculos");

@@ -7,11 +7,13 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
 
+#include <cwchar>
 #include <list>
 
 CGamePacketGenerator* ShopTouchParts::Game()
@@ -123,6 +125,19 @@ bool ShopTouchParts::HideScriptFace(gui::CComponent* dlgMain)
     for (gui::CComponent* child : main->GetChildren())
         child->Show(false);
     return true;
+}
+
+void ShopTouchParts::ShowPages(gui::CStaticBox* label, gui::CButton* prev, gui::CButton* next, int page, int pages)
+{
+    wchar_t text[32];
+    std::swprintf(text, 32, L"%d / %d", page + 1, pages);
+    MovilW::SetText(label, text);
+    const bool paged = pages > 1;
+    MovilW::ShowIf(label, paged);
+    MovilW::ShowIf(prev, paged);
+    MovilW::ShowIf(next, paged);
+    MovilW::Clickable(prev, page > 0);
+    MovilW::Clickable(next, page < pages - 1);
 }
 
 bool ShopTouchParts::PageBack(int& page)

@@ -13,6 +13,7 @@ class CGamePacketGenerator;
 class CQelPLGui;
 struct sITEM_TBLDAT;
 namespace gui {
+class CButton;
 class CComponent;
 class CPanel;
 class CStaticBox;
@@ -49,14 +50,14 @@ gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int
 void HideInfoOf(int owner);
 
 // The script's components made under the manager's root; its "dlgMain", or nothing.
-gui::CComponent* OpenScript(CQelPLGui& dialog, const std::string& rsr, const std::string& srf,
-                            const std::string& frm);
+gui::CComponent* OpenScript(CQelPLGui& dialog, const std::string& rsr, const std::string& srf, const std::string& frm);
 // The slots and the script's components given back before the dialog's own Destroy.
-void DropScript(CQelPLGui& dialog, std::vector<gui::CSlot>& slots, gui::CComponent*& dlgMain,
-                gui::CComponent*& root);
+void DropScript(CQelPLGui& dialog, std::vector<gui::CSlot>& slots, gui::CComponent*& dlgMain, gui::CComponent*& root);
 // The script's face hidden, its images and components, under the touch layout; false without a dialog.
 bool HideScriptFace(gui::CComponent* dlgMain);
 
+// "page / pages" and the arrows, shown only over more than one page; an arrow answers where it leads.
+void ShowPages(gui::CStaticBox* label, gui::CButton* prev, gui::CButton* next, int page, int pages);
 // A page or count button's step; true when the value changed.
 bool PageBack(int& page);
 bool PageOn(int& page, int pages);
