@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
@@ -45,6 +46,17 @@ namespace citemswap_detail {
 using MovilW::Clickable;
 using MovilW::SetText;
 using MovilW::ShowIf;
+using ShopTouchParts::Flat;
+using ShopTouchParts::Game;
+using ShopTouchParts::kCaption;
+using ShopTouchParts::kCentre;
+using ShopTouchParts::kLeft;
+using ShopTouchParts::kRight;
+using ShopTouchParts::kTitle;
+using ShopTouchParts::kWhite;
+using ShopTouchParts::Label;
+using ShopTouchParts::TableText;
+using ShopTouchParts::TournamentMerchant;
 
 constexpr int kItemTexts = 3, kMerchantTexts = 4, kNpcTexts = 6;
 // The shop's messages: the exchange shop opened, an exchange asked, bought, sold, ended.
@@ -52,48 +64,12 @@ constexpr int kSwapOpened = 1, kExchangeAsked = 2, kBought = 5, kSold = 6, kClos
 constexpr std::uint8_t kExchangeShop = 1;
 constexpr std::uint32_t kMoneyChanged = 0x1;
 constexpr int kRightButton = 1;
-constexpr unsigned int kWhite = 0xFFFFFF, kCaption = 0xC8B8B4, kTitle = 0x32AAFF, kGrey = 0xCACACA, kPage = 0x00C0FF;
-constexpr unsigned int kLeft = 4, kCentre = 8, kRight = 0x10;
+constexpr unsigned int kGrey = 0xCACACA, kPage = 0x00C0FF;
 constexpr int kPanelTop = 68, kPanelStep = 54;
-
-std::wstring TableText(int category, std::uint32_t id)
-{
-    std::wstring text;
-    Logic_GetTableText(category, id, text);
-    return text;
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
-
-bool TournamentMerchant(std::uint8_t job)
-{
-    return job == 36 || job == 60 || job == 61;
-}
 
 void HideOwnInfo()
 {
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && info->GetRequestGui() == CItemSwapGui::kDialogId)
-        info->ShowInfoWindow(false, 0, 0, 0, nullptr, CItemSwapGui::kDialogId);
-}
-
-gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align)
-{
-    gui::CStaticBox* label = GuiTouchText(parent, w, h, size, colour, align);
-    if (label)
-        label->Enable(false);
-    return label;
-}
-
-gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h)
-{
-    gui::CPanel* panel = GuiTouchPanel(parent, look, w, h);
-    panel->Enable(false);
-    return panel;
+    ShopTouchParts::HideInfoOf(CItemSwapGui::kDialogId);
 }
 
 // The item's icon on the panel, or nothing; the texture made is returned for its release.
@@ -141,10 +117,7 @@ CItemSwapGui::~CItemSwapGui()
 
 bool CItemSwapGui::Create()
 {
-    if (!CQelPLGui::Create("gui\\OskaruShop.rsr", "gui\\ItemSwap.srf", "gui\\ItemSwap.frm"))
-        return false;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pDlgMain = GetComponent("dlgMain");
+    m_pDlgMain = ShopTouchParts::OpenScript(*this, "gui\\OskaruShop.rsr", "gui\\ItemSwap.srf", "gui\\ItemSwap.frm");
     if (!m_pDlgMain)
         return false;
     m_pRoot = m_pDlgMain;
@@ -243,12 +216,7 @@ void CItemSwapGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    m_vecSlots.clear();
-    if (m_pDlgMain) {
-        DestroyComponents();
-        m_pDlgMain = nullptr;
-        m_pRoot = nullptr;
-    }
+    ShopTouchParts::DropScript(*this, m_vecSlots, m_pDlgMain, m_pRoot);
     CQelPLGui::Destroy();
 }
 
