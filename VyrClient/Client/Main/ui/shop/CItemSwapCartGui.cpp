@@ -41,14 +41,6 @@ namespace citemswapcart_detail {
 using MovilW::Clickable;
 using MovilW::SetText;
 using MovilW::ShowIf;
-using ShopTouchParts::Flat;
-using ShopTouchParts::Game;
-using ShopTouchParts::kBlue;
-using ShopTouchParts::kCaption;
-using ShopTouchParts::kCentre;
-using ShopTouchParts::kRight;
-using ShopTouchParts::kWhite;
-using ShopTouchParts::Label;
 
 // The shop's messages the cart follows.
 constexpr int kSwapOpened = 1, kExchangeAsked = 2, kPutOnSale = 4, kBought = 5, kSold = 6, kClosed = 7;
@@ -102,8 +94,8 @@ bool CItemSwapCartGui::Create()
     const auto connect = [this](gui::CButton* button, void (CItemSwapCartGui::*handler)(gui::CComponent*)) {
         m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
     };
-    m_pBack = csc::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
-    m_pTitle = csc::Label(root, kWidth - 16, 30, 180, csc::kCaption, csc::kCentre);
+    m_pBack = ShopTouchParts::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
+    m_pTitle = ShopTouchParts::Label(root, kWidth - 16, 30, 180, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
     csc::SetText(m_pTitle, L"Para vender");
     for (sSlot& slot : m_aSlot) {
         // Cell, icon, count box and font, arrows and their font.
@@ -111,7 +103,7 @@ bool CItemSwapCartGui::Create()
         connect(slot.pUp, &CItemSwapCartGui::ClickUpButton);
         connect(slot.pDown, &CItemSwapCartGui::ClickDownButton);
     }
-    m_pTotal = csc::Label(root, kWidth - 24, 26, 150, csc::kBlue, csc::kRight);
+    m_pTotal = ShopTouchParts::Label(root, kWidth - 24, 26, 150, ShopTouchParts::kBlue, ShopTouchParts::kRight);
     m_pSell = MovilW::NuevoBoton(root, kWidth - 24, 40, L"Vender", 170, "qirna_crear_sig.png",
                                  "qirna_crear_sig_abajo.png", 255, 140, 20);
     connect(m_pSell, &CItemSwapCartGui::ClickedSellButton);
@@ -469,7 +461,7 @@ void CItemSwapCartGui::ClickedSellButton(gui::CComponent*)
         lines[i] = sSHOP_SELL_CART{m_aLine[i].byPlace, m_aLine[i].byPos, m_aLine[i].byStack};
         pointers[i] = &lines[i];
     }
-    if (CGamePacketGenerator* game = csc::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendNPCShopSell(m_hNPCSerial, pointers);
 }
 

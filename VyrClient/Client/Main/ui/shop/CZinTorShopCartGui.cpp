@@ -36,15 +36,6 @@ namespace czintorcart_detail {
 using MovilW::Clickable;
 using MovilW::SetText;
 using MovilW::ShowIf;
-using ShopTouchParts::Flat;
-using ShopTouchParts::Game;
-using ShopTouchParts::kBlue;
-using ShopTouchParts::kCaption;
-using ShopTouchParts::kCentre;
-using ShopTouchParts::kRight;
-using ShopTouchParts::kWhite;
-using ShopTouchParts::Label;
-using ShopTouchParts::Timed;
 
 // The point shop's messages the cart follows.
 constexpr std::uint8_t kOpened = 0, kRegisterOne = 1, kRegisterStack = 2, kBought = 3, kClosed = 4;
@@ -77,7 +68,7 @@ void HideOwnInfo()
 // A good that lasts a while is bought through the extension dialog, not the cart.
 bool HandOverTimed(const sITEM_TBLDAT* record, int tab, int pos)
 {
-    if (!Timed(record))
+    if (!ShopTouchParts::Timed(record))
         return false;
     if (tab >= 0 && tab < kTabs)
         CVyrEventGenerator::StartProcessBuyDurItemZintor(
@@ -106,8 +97,8 @@ bool CZinTorShopCartGui::Create()
         return false;
     m_pRoot = m_pDlgMain;
     gui::CComponent* root = m_pDlgMain;
-    m_pBack = zcc::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
-    m_pTitle = zcc::Label(root, kWidth - 16, 32, 190, zcc::kCaption, zcc::kCentre);
+    m_pBack = ShopTouchParts::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
+    m_pTitle = ShopTouchParts::Label(root, kWidth - 16, 32, 190, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
     zcc::SetText(m_pTitle, L"Carrito");
     const auto connect = [this](gui::CButton* button, void (CZinTorShopCartGui::*handler)(gui::CComponent*)) {
         m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
@@ -118,7 +109,7 @@ bool CZinTorShopCartGui::Create()
         connect(slot.pUp, &CZinTorShopCartGui::ClickUpButton);
         connect(slot.pDown, &CZinTorShopCartGui::ClickDownButton);
     }
-    m_pTotal = zcc::Label(root, kWidth - 24, 30, 170, zcc::kBlue, zcc::kRight);
+    m_pTotal = ShopTouchParts::Label(root, kWidth - 24, 30, 170, ShopTouchParts::kBlue, ShopTouchParts::kRight);
     zcc::SetText(m_pTotal, L"0");
     m_pBuy = MovilW::NuevoBoton(root, kWidth - 24, 56, L"Comprar", 190, "qirna_crear_sig.png",
                                 "qirna_crear_sig_abajo.png", 255, 140, 20);
@@ -304,13 +295,13 @@ void CZinTorShopCartGui::ClickedBuyButton(gui::CComponent*)
             lines[count++] = sSHOP_BUY_CART{line.byMerchantTab, line.byItemPos, line.byStack};
     if (count == 0)
         return;
-    if (CGamePacketGenerator* game = zcc::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendShopZinTorItemBuyReq(count, lines);
 }
 
 void CZinTorShopCartGui::ClickedCloseButton(gui::CComponent*)
 {
-    if (CGamePacketGenerator* game = zcc::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendShopZinTorItemEndReq();
 }
 
