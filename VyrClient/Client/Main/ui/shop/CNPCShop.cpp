@@ -57,9 +57,6 @@ constexpr std::uint32_t kEventItemShopOpened = 1;
 // Update flags of the avatar's money and tournament points.
 constexpr std::uint32_t kMoneyChanged = 0x1000, kPointsChanged = 0x80000;
 
-using ShopTouchParts::Game;
-using ShopTouchParts::TournamentMerchant;
-
 CDialogManager* Dialogs()
 {
     return CDialogManager::GetInstance();
@@ -342,16 +339,9 @@ int CNPCShop::SwitchDialog(bool open)
         return 1;
     }
     MovilCerrarFicha();
-    if (m_hNPCSerial != kNone)
-        Logic_SetActorAnimation(m_hNPCSerial, 2, 1);
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (CQelWorldConceptController* talk =
-            concepts ? concepts->GetWorldConceptController(WORLD_PLAY_NPC_COMMU) : nullptr) {
-        // The shop stays shown until the server confirms its end.
-        if (talk->GetState() == 4)
-            ClickedCloseButton();
+    // The shop stays shown until the server confirms its end.
+    if (ShopTouchParts::KeptForTalk(m_hNPCSerial, kNone, [this] { ClickedCloseButton(); }))
         return 1;
-    }
     Show(false);
     cns::EndDragFromShop();
     cns::HideOwnInfoWindow();
@@ -367,19 +357,7 @@ void CNPCShop::StartShopFor(std::uint32_t npcHandle)
         ClickedCloseButton();
         return;
     }
-    sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(npcHandle);
-    if (!npc) {
-        RWS_ASSERT(false, "Not exist npc table of sob object of handle of : " << npcHandle);
-        return;
-    }
-    CGamePacketGenerator* game = cns::Game();
-    if (!game)
-        return;
-    int held = 0;
-    if (cns::TournamentMerchant(npc->byJob))
-        game->SendEventItemShopStartReq(npcHandle, &held);
-    else
-        game->SendNPCShopStartReq(npcHandle, 0, &held);
+    ShopTouchParts::AskShop(npcHandle, 0);
 }
 
 void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle, bool eventItemShop)
@@ -396,8 +374,9 @@ void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle, bool eventItemShop)
         return;
     }
     // The event-item shop's reply opens that shop whatever the NPC's job: it is ended with its own request.
-    const eShopType type =
-        eventItemShop || cns::TournamentMerchant(npc->byJob) ? SHOP_TYPE_TOURNAMENT_MERCHANT : SHOP_TYPE_NORMAL;
+    const eShopType type = eventItemShop || ShopTouchParts::TournamentMerchant(npc->byJob)
+                               ? SHOP_TYPE_TOURNAMENT_MERCHANT
+                               : SHOP_TYPE_NORMAL;
     if (type != m_eShopType)
         ResetCartTexture(type);
     OpenShop(npcHandle, npc);
@@ -624,7 +603,7 @@ void CNPCShop::OnSelectChangeTabButton(int selected, int)
 
 void CNPCShop::ClickedCloseButton(gui::CComponent*)
 {
-    CGamePacketGenerator* game = cns::Game();
+    CGamePacketGenerator* game = ShopTouchParts::Game();
     if (!game)
         return;
     if (m_eShopType == SHOP_TYPE_NORMAL)
@@ -668,7 +647,7 @@ void CNPCShop::EnterItemMode(CDialogManager::eDialogMode mode, CDialogManager::e
 void CNPCShop::ClickedRepairAllButton(gui::CComponent*)
 {
     cns::EndDragFromShop();
-    if (CGamePacketGenerator* game = cns::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendItemAllRepair(m_hNPCSerial);
 }
 

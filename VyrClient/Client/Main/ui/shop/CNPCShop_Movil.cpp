@@ -46,19 +46,6 @@ namespace cnpcshop_movil_detail {
 using MovilW::Clickable;
 using MovilW::SetText;
 using MovilW::ShowIf;
-using ShopTouchParts::Game;
-using ShopTouchParts::kBlue;
-using ShopTouchParts::kCaption;
-using ShopTouchParts::kCentre;
-using ShopTouchParts::kDim;
-using ShopTouchParts::kLeft;
-using ShopTouchParts::kRight;
-using ShopTouchParts::kShort;
-using ShopTouchParts::kTitle;
-using ShopTouchParts::kWhite;
-using ShopTouchParts::ScreenHeight;
-using ShopTouchParts::ScreenWidth;
-using ShopTouchParts::SetColour;
 
 constexpr unsigned int kNeed = 0xEEE6E6;
 constexpr int kBags = 5;
@@ -154,7 +141,7 @@ void CNPCShop::MovilCrear()
     m_pMvTabMarca->Enable(false);
     m_pMvTabMarca->Show(false);
     for (gui::CStaticBox*& label : m_apMvTabLabel)
-        label = text(92, 30, 150, cnm::kCaption, cnm::kCentre);
+        label = text(92, 30, 150, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
     for (gui::CButton*& cell : m_apMvCelda) {
         const SGuiTouchLook look{"qirna_inv_celda.png", 30, 36, 58, 215};
         cell = GuiTouchButton(m_pDlgMain, 88, 88, look, look, look, look);
@@ -169,25 +156,25 @@ void CNPCShop::MovilCrear()
         view.pIcon->Show(false);
     }
     for (sMvCeldaVista& view : m_aMvCeldaVista)
-        view.pCount = text(78, 26, 150, cnm::kWhite, cnm::kRight);
+        view.pCount = text(78, 26, 150, ShopTouchParts::kWhite, ShopTouchParts::kRight);
     for (sMvCeldaVista& view : m_aMvCeldaVista)
-        view.pPrice = text(96, 28, 150, cnm::kBlue, cnm::kCentre);
-    m_pMvVacio = text(480, 60, 170, cnm::kDim, cnm::kCentre);
+        view.pPrice = text(96, 28, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvVacio = text(480, 60, 170, ShopTouchParts::kDim, ShopTouchParts::kCentre);
     m_pMvVacio->Show(false);
-    m_pTitle = text(430, 44, 240, cnm::kTitle, cnm::kLeft);
-    m_pMoneyName = text(130, 36, 180, cnm::kCaption, cnm::kLeft);
-    m_pMoneyValue = text(300, 36, 190, cnm::kBlue, cnm::kLeft);
-    m_pPageLabel = text(200, 36, 180, cnm::kWhite, cnm::kCentre);
+    m_pTitle = text(430, 44, 240, ShopTouchParts::kTitle, ShopTouchParts::kLeft);
+    m_pMoneyName = text(130, 36, 180, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
+    m_pMoneyValue = text(300, 36, 190, ShopTouchParts::kBlue, ShopTouchParts::kLeft);
+    m_pPageLabel = text(200, 36, 180, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
     m_pMvIcono = GuiTouchPanel(m_pDlgMain, {nullptr, 255, 255, 255, 255}, 96, 96);
     m_pMvIcono->Enable(false);
     m_pMvIcono->Show(false);
-    m_pMvNombre1 = text(228, 32, 165, cnm::kWhite, cnm::kCentre);
-    m_pMvNombre2 = text(228, 32, 165, cnm::kWhite, cnm::kCentre);
-    m_pMvDescripcion = text(228, 32, 150, cnm::kBlue, cnm::kCentre);
-    m_pMvRequisito = text(228, 44, 140, cnm::kNeed, cnm::kCentre);
-    m_pMvCantidadLabel = text(92, 40, 220, cnm::kWhite, cnm::kCentre);
-    m_pMvTotal = text(228, 34, 170, cnm::kBlue, cnm::kCentre);
-    m_pMvPista = text(228, 60, 150, cnm::kDim, cnm::kCentre);
+    m_pMvNombre1 = text(228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvNombre2 = text(228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvDescripcion = text(228, 32, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvRequisito = text(228, 44, 140, cnm::kNeed, ShopTouchParts::kCentre);
+    m_pMvCantidadLabel = text(92, 40, 220, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvTotal = text(228, 34, 170, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvPista = text(228, 60, 150, ShopTouchParts::kDim, ShopTouchParts::kCentre);
     m_pMvCerrar =
         MvBoton(m_pDlgMain, 72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 160, 60, 40);
     m_vecSlots.push_back(m_pMvCerrar->SigClicked().Connect(this, &CNPCShop::ClickedCloseButton));
@@ -252,11 +239,7 @@ void CNPCShop::MovilUbicar()
 {
     if (!m_pMvFondo || !m_pDlgMain)
         return;
-    const int w = std::max(cnm::ScreenWidth(), 796);
-    const int h = std::max(cnm::ScreenHeight(), 624);
-    m_iMvIzquierda = w - 796;
-    m_pDlgMain->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
-    GuiPanelRect(m_pMvFondo, 0, 0, 780, h - 24);
+    m_iMvIzquierda = ShopTouchParts::DockRight(m_pDlgMain, m_pMvFondo);
     m_pTitle->SetPosition(28, 12);
     m_pMoneyName->SetPosition(28, 60);
     m_pMoneyValue->SetPosition(160, 60);
@@ -451,7 +434,8 @@ void CNPCShop::MovilRefrescar()
         cnm::ShowIf(m_apMvTabLabel[i], i < tabs);
         if (i < tabs) {
             cnm::SetText(m_apMvTabLabel[i], m_vecMvTabs[i].wstrLabel);
-            cnm::SetColour(m_apMvTabLabel[i], i == m_iMvTab ? cnm::kWhite : cnm::kCaption);
+            ShopTouchParts::SetColour(m_apMvTabLabel[i],
+                                      i == m_iMvTab ? ShopTouchParts::kWhite : ShopTouchParts::kCaption);
         }
     }
     if (m_iMvTab >= 0)
@@ -480,7 +464,8 @@ void CNPCShop::MovilRefrescar()
         cnm::PutIcon(view.pIcon, MovilIcono(entry, m_apMvTex[c]), 72);
         cnm::SetText(view.pPrice, Logic_FormatKold(entry.uiPrice));
         const bool priced = kind == cnm::kBuy || kind == cnm::kIdentify;
-        cnm::SetColour(view.pPrice, priced && entry.uiPrice > money ? cnm::kShort : cnm::kBlue);
+        ShopTouchParts::SetColour(view.pPrice,
+                                  priced && entry.uiPrice > money ? ShopTouchParts::kShort : ShopTouchParts::kBlue);
         const bool counted = kind == cnm::kSell && entry.iCount >= 2;
         if (counted)
             cnm::SetText(view.pCount, std::to_wstring(entry.iCount));
@@ -534,12 +519,12 @@ void CNPCShop::MovilRefrescar()
 
     const std::uint32_t total = static_cast<std::uint32_t>(m_iMvCantidad) * s.uiPrice;
     std::wstring description, sum;
-    unsigned int sumColour = cnm::kBlue;
+    unsigned int sumColour = ShopTouchParts::kBlue;
     switch (kind) {
     case cnm::kBuy:
         description = cnm::Formatted(tournament ? L"Puntos: %ls" : L"Precio: %ls", Logic_FormatKold(s.uiPrice));
         sum = cnm::Formatted(L"Total: %ls", Logic_FormatKold(total));
-        sumColour = money < total ? cnm::kShort : cnm::kBlue;
+        sumColour = money < total ? ShopTouchParts::kShort : ShopTouchParts::kBlue;
         break;
     case cnm::kSell:
         description = cnm::Formatted(L"Vale: %ls c/u", Logic_FormatKold(s.uiPrice));
@@ -557,12 +542,12 @@ void CNPCShop::MovilRefrescar()
     default:
         description = L"Revela qu\u00E9 objeto es";
         sum = cnm::Formatted(L"Costo: %ls", Logic_FormatKold(s.uiPrice));
-        sumColour = Logic_GetKolda() < s.uiPrice ? cnm::kShort : cnm::kBlue;
+        sumColour = Logic_GetKolda() < s.uiPrice ? ShopTouchParts::kShort : ShopTouchParts::kBlue;
         break;
     }
     cnm::SetText(m_pMvDescripcion, description);
     cnm::SetText(m_pMvTotal, sum);
-    cnm::SetColour(m_pMvTotal, sumColour);
+    ShopTouchParts::SetColour(m_pMvTotal, sumColour);
 
     if (most > 1) {
         cnm::ShowIf(m_pMvMenos, true);
@@ -695,7 +680,7 @@ void CNPCShop::MovilOnAccion(gui::CComponent*)
     if (m_iMvSel < 0 || m_iMvSel >= static_cast<int>(m_vecMvEntradas.size()) || m_iMvTab < 0)
         return;
     const sMvEntrada s = m_vecMvEntradas[m_iMvSel];
-    CGamePacketGenerator* game = cnm::Game();
+    CGamePacketGenerator* game = ShopTouchParts::Game();
     switch (CurrentKind()) {
     case cnm::kBuy: {
         sSHOP_BUY_CART line{static_cast<std::uint8_t>(m_vecMvTabs[m_iMvTab].iMerchant),

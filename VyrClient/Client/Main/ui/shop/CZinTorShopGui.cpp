@@ -39,22 +39,6 @@ namespace czintorshop_detail {
 using MovilW::Clickable;
 using MovilW::SetText;
 using MovilW::ShowIf;
-using ShopTouchParts::Game;
-using ShopTouchParts::kBlue;
-using ShopTouchParts::kCaption;
-using ShopTouchParts::kCentre;
-using ShopTouchParts::kDim;
-using ShopTouchParts::kLeft;
-using ShopTouchParts::kShort;
-using ShopTouchParts::kTitle;
-using ShopTouchParts::kWhite;
-using ShopTouchParts::Label;
-using ShopTouchParts::PutIcon;
-using ShopTouchParts::ScreenHeight;
-using ShopTouchParts::ScreenWidth;
-using ShopTouchParts::SetColour;
-using ShopTouchParts::TableText;
-using ShopTouchParts::Timed;
 
 constexpr int kItemTexts = 3, kMerchantTexts = 4;
 constexpr int kCart = 21, kStoreBag = 73;
@@ -165,8 +149,10 @@ void CZinTorShopGui::HandleEvents(RWS::CMsg& msg)
                 const CRectangle here = GetPosition();
                 const int right = here.left + GetWidth() + 5;
                 const int left = here.left - cart->GetWidth() - 5;
-                const int top = std::max(0, std::min<int>(here.top, zsg::ScreenHeight() - cart->GetHeight()));
-                cart->SetPosition(right + cart->GetWidth() <= zsg::ScreenWidth() || left < 0 ? right : left, top);
+                const int top =
+                    std::max(0, std::min<int>(here.top, ShopTouchParts::ScreenHeight() - cart->GetHeight()));
+                cart->SetPosition(right + cart->GetWidth() <= ShopTouchParts::ScreenWidth() || left < 0 ? right : left,
+                                  top);
             }
             OpenShop();
         } else if (event.byEventType == zsg::kBought) {
@@ -195,7 +181,7 @@ void CZinTorShopGui::OpenShop()
         sMERCHANT_TBLDAT* merchant = m_auiMerchant[i] ? Logic_GetMerchantDataFromTable(m_auiMerchant[i]) : nullptr;
         if (!merchant)
             continue;
-        m_awstrTab[i] = zsg::TableText(zsg::kMerchantTexts, merchant->dwTab_Name);
+        m_awstrTab[i] = ShopTouchParts::TableText(zsg::kMerchantTexts, merchant->dwTab_Name);
         if (m_awstrTab[i].empty())
             m_awstrTab[i] = L" ";
         m_abTab[i] = 1;
@@ -206,7 +192,7 @@ void CZinTorShopGui::OpenShop()
                 continue;
             ShopItem& goods = m_aShopItem[i][p];
             goods.uiIndex = index == 0 ? kNone : index;
-            goods.wstrName = zsg::TableText(zsg::kItemTexts, record->dwName);
+            goods.wstrName = ShopTouchParts::TableText(zsg::kItemTexts, record->dwName);
             goods.pItemData = record;
             goods.uiPoint = record->dwCommon_Point;
         }
@@ -253,7 +239,7 @@ void CZinTorShopGui::Purchase(int tab, int pos, int count)
     const ShopItem& goods = m_aShopItem[tab][pos];
     if (!goods.pItemData || goods.uiIndex == kNone)
         return;
-    if (zsg::Timed(goods.pItemData)) {
+    if (ShopTouchParts::Timed(goods.pItemData)) {
         CVyrEventGenerator::StartProcessBuyDurItemZintor(goods.uiIndex, m_auiMerchant[tab],
                                                          static_cast<std::uint8_t>(pos));
         return;
@@ -263,14 +249,14 @@ void CZinTorShopGui::Purchase(int tab, int pos, int count)
         return;
     const sSHOP_BUY_CART line{static_cast<std::uint8_t>(tab), static_cast<std::uint8_t>(pos),
                               static_cast<std::uint8_t>(count)};
-    if (CGamePacketGenerator* game = zsg::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendShopZinTorItemBuyReq(1, &line);
 }
 
 // The shop stays open until the server confirms its end.
 void CZinTorShopGui::ClickedCloseButton(gui::CComponent*)
 {
-    if (CGamePacketGenerator* game = zsg::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendShopZinTorItemEndReq();
 }
 
@@ -298,7 +284,7 @@ void CZinTorShopGui::MovilCrear()
     }
     m_pMvTabMarca = zsg::Flat(root, {"qirna_pestana_on.png", 255, 150, 30, 255}, 150, 56, false);
     for (gui::CStaticBox*& label : m_apMvTabLabel)
-        label = zsg::Label(root, 142, 30, 150, zsg::kCaption, zsg::kCentre);
+        label = ShopTouchParts::Label(root, 142, 30, 150, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
     for (gui::CButton*& cell : m_apMvCelda) {
         const SGuiTouchLook look{"qirna_inv_celda.png", 30, 36, 58, 215};
         cell = GuiTouchButton(root, 88, 88, look, look, look, look);
@@ -308,21 +294,21 @@ void CZinTorShopGui::MovilCrear()
     for (sMvCeldaVista& view : m_aMvCeldaVista)
         view.pIcon = zsg::Flat(root, {nullptr, 255, 255, 255, 255}, 72, 72, false);
     for (sMvCeldaVista& view : m_aMvCeldaVista)
-        view.pPrice = zsg::Label(root, 96, 28, 150, zsg::kBlue, zsg::kCentre);
-    m_pMvVacio = zsg::Label(root, 480, 60, 170, zsg::kDim, zsg::kCentre);
+        view.pPrice = ShopTouchParts::Label(root, 96, 28, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvVacio = ShopTouchParts::Label(root, 480, 60, 170, ShopTouchParts::kDim, ShopTouchParts::kCentre);
     m_pMvVacio->Show(false);
-    m_pTitle = zsg::Label(root, 430, 44, 240, zsg::kTitle, zsg::kLeft);
-    m_pMoneyName = zsg::Label(root, 130, 36, 190, zsg::kCaption, zsg::kLeft);
+    m_pTitle = ShopTouchParts::Label(root, 430, 44, 240, ShopTouchParts::kTitle, ShopTouchParts::kLeft);
+    m_pMoneyName = ShopTouchParts::Label(root, 130, 36, 190, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
     zsg::SetText(m_pMoneyName, L"ZinTor:");
-    m_pMoneyValue = zsg::Label(root, 360, 44, 250, zsg::kBlue, zsg::kLeft);
-    m_pPageLabel = zsg::Label(root, 200, 36, 180, zsg::kWhite, zsg::kCentre);
+    m_pMoneyValue = ShopTouchParts::Label(root, 360, 44, 250, ShopTouchParts::kBlue, ShopTouchParts::kLeft);
+    m_pPageLabel = ShopTouchParts::Label(root, 200, 36, 180, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
     m_pMvIcono = zsg::Flat(root, {nullptr, 255, 255, 255, 255}, 96, 96, false);
-    m_pMvNombre1 = zsg::Label(root, 228, 32, 165, zsg::kWhite, zsg::kCentre);
-    m_pMvNombre2 = zsg::Label(root, 228, 32, 165, zsg::kWhite, zsg::kCentre);
-    m_pMvPrecio = zsg::Label(root, 228, 32, 150, zsg::kBlue, zsg::kCentre);
-    m_pMvCantidadLabel = zsg::Label(root, 92, 40, 220, zsg::kWhite, zsg::kCentre);
-    m_pMvTotal = zsg::Label(root, 228, 34, 170, zsg::kBlue, zsg::kCentre);
-    m_pMvPista = zsg::Label(root, 228, 60, 150, zsg::kDim, zsg::kCentre);
+    m_pMvNombre1 = ShopTouchParts::Label(root, 228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvNombre2 = ShopTouchParts::Label(root, 228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvPrecio = ShopTouchParts::Label(root, 228, 32, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvCantidadLabel = ShopTouchParts::Label(root, 92, 40, 220, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvTotal = ShopTouchParts::Label(root, 228, 34, 170, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvPista = ShopTouchParts::Label(root, 228, 60, 150, ShopTouchParts::kDim, ShopTouchParts::kCentre);
     m_pMvCerrar = MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
                                      "qirna_boton_redondo_abajo.png", 160, 60, 40);
     connect(m_pMvCerrar, &CZinTorShopGui::ClickedCloseButton);
@@ -352,11 +338,7 @@ void CZinTorShopGui::MovilUbicar()
 {
     if (!m_pMvFondo || !m_pDlgMain)
         return;
-    const int w = std::max(zsg::ScreenWidth(), 796);
-    const int h = std::max(zsg::ScreenHeight(), 624);
-    m_iMvIzquierda = w - 796;
-    m_pDlgMain->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
-    GuiPanelRect(m_pMvFondo, 0, 0, 780, h - 24);
+    m_iMvIzquierda = ShopTouchParts::DockRight(m_pDlgMain, m_pMvFondo);
     m_pTitle->SetPosition(28, 12);
     m_pMoneyName->SetPosition(28, 66);
     m_pMoneyValue->SetPosition(150, 60);
@@ -460,7 +442,8 @@ void CZinTorShopGui::MovilRefrescar()
         zsg::ShowIf(m_apMvTabLabel[i], present);
         if (present) {
             zsg::SetText(m_apMvTabLabel[i], m_awstrTab[i]);
-            zsg::SetColour(m_apMvTabLabel[i], i == m_iMvTab ? zsg::kWhite : zsg::kCaption);
+            ShopTouchParts::SetColour(m_apMvTabLabel[i],
+                                      i == m_iMvTab ? ShopTouchParts::kWhite : ShopTouchParts::kCaption);
         }
     }
     const bool tabShown = m_iMvTab >= 0 && m_iMvTab < kTabs && m_abTab[m_iMvTab];
@@ -479,14 +462,15 @@ void CZinTorShopGui::MovilRefrescar()
         zsg::ShowIf(m_apMvCelda[c], shown);
         zsg::ShowIf(m_aMvCeldaVista[c].pPrice, shown);
         if (!shown) {
-            zsg::PutIcon(m_aMvCeldaVista[c].pIcon, nullptr, 72);
+            ShopTouchParts::PutIcon(m_aMvCeldaVista[c].pIcon, nullptr, 72);
             continue;
         }
         const ShopItem& goods = m_aShopItem[m_iMvTab][m_vecMvMostrados[q]];
         m_apMvTex[c] = Logic_CreateTexture(goods.pItemData->szIcon_Name, TEXTTYPE_ICON);
-        zsg::PutIcon(m_aMvCeldaVista[c].pIcon, m_apMvTex[c], 72);
+        ShopTouchParts::PutIcon(m_aMvCeldaVista[c].pIcon, m_apMvTex[c], 72);
         zsg::SetText(m_aMvCeldaVista[c].pPrice, Logic_FormatKold(goods.uiPoint));
-        zsg::SetColour(m_aMvCeldaVista[c].pPrice, goods.uiPoint > balance ? zsg::kShort : zsg::kBlue);
+        ShopTouchParts::SetColour(m_aMvCeldaVista[c].pPrice,
+                                  goods.uiPoint > balance ? ShopTouchParts::kShort : ShopTouchParts::kBlue);
         if (q == m_iMvSel) {
             m_pMvCeldaMarca->SetPosition(24 + 96 * (c % 5), 172 + 128 * (c / 5));
             zsg::ShowIf(m_pMvCeldaMarca, true);
@@ -512,12 +496,12 @@ void CZinTorShopGui::MovilRefrescar()
           static_cast<gui::CComponent*>(m_pMvCantidadLabel), static_cast<gui::CComponent*>(m_pMvMax)})
         zsg::ShowIf(c, false);
     if (!selected) {
-        zsg::PutIcon(m_pMvIcono, nullptr, 96);
+        ShopTouchParts::PutIcon(m_pMvIcono, nullptr, 96);
         return;
     }
     const ShopItem& goods = m_aShopItem[m_iMvTab][m_iMvSelPos];
     const sITEM_TBLDAT* record = goods.pItemData;
-    const int stack = zsg::Timed(record) ? 1 : record->byMax_Stack;
+    const int stack = ShopTouchParts::Timed(record) ? 1 : record->byMax_Stack;
     const int limit = std::max(1, std::min(stack, zsg::kMostPieces));
     m_iMvCantidad = std::clamp(m_iMvCantidad, 1, limit);
     std::wstring first, second;
@@ -525,7 +509,7 @@ void CZinTorShopGui::MovilRefrescar()
     zsg::SetText(m_pMvNombre1, first);
     zsg::SetText(m_pMvNombre2, second);
     m_apMvTex[kCells] = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
-    zsg::PutIcon(m_pMvIcono, m_apMvTex[kCells], 96);
+    ShopTouchParts::PutIcon(m_pMvIcono, m_apMvTex[kCells], 96);
     wchar_t price[96];
     std::swprintf(price, 96, L"Precio: %ls ZinTor", Logic_FormatKold(goods.uiPoint).c_str());
     zsg::SetText(m_pMvPrecio, price);
@@ -542,7 +526,7 @@ void CZinTorShopGui::MovilRefrescar()
     wchar_t totalText[96];
     std::swprintf(totalText, 96, L"Total: %ls", Logic_FormatKold(total).c_str());
     zsg::SetText(m_pMvTotal, totalText);
-    zsg::SetColour(m_pMvTotal, total <= balance ? zsg::kBlue : zsg::kShort);
+    ShopTouchParts::SetColour(m_pMvTotal, total <= balance ? ShopTouchParts::kBlue : ShopTouchParts::kShort);
     zsg::Clickable(m_pMvComprar, total <= balance);
 }
 

@@ -1,9 +1,14 @@
 #include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
@@ -11,8 +16,11 @@
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
+#include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
+#include "shared/tables/NPCTable.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <list>
 
@@ -125,6 +133,45 @@ bool ShopTouchParts::HideScriptFace(gui::CComponent* dlgMain)
     for (gui::CComponent* child : main->GetChildren())
         child->Show(false);
     return true;
+}
+
+void ShopTouchParts::AskShop(std::uint32_t npcHandle, std::uint8_t kind)
+{
+    sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(npcHandle);
+    if (!npc) {
+        RWS_ASSERT(false, "Not exist npc table of sob object of handle of : " << npcHandle);
+        return;
+    }
+    CGamePacketGenerator* game = Game();
+    if (!game)
+        return;
+    int held = 0;
+    if (TournamentMerchant(npc->byJob))
+        game->SendEventItemShopStartReq(npcHandle, &held);
+    else
+        game->SendNPCShopStartReq(npcHandle, kind, &held);
+}
+
+bool ShopTouchParts::KeptForTalk(std::uint32_t npc, std::uint32_t none, const std::function<void()>& askEnd)
+{
+    if (npc != none)
+        Logic_SetActorAnimation(npc, 2, 1);
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    CQelWorldConceptController* talk = concepts ? concepts->GetWorldConceptController(WORLD_PLAY_NPC_COMMU) : nullptr;
+    if (!talk)
+        return false;
+    if (talk->GetState() == 4)
+        askEnd();
+    return true;
+}
+
+int ShopTouchParts::DockRight(gui::CComponent* dlgMain, gui::CPanel* back)
+{
+    const int w = std::max(ScreenWidth(), 796);
+    const int h = std::max(ScreenHeight(), 624);
+    dlgMain->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
+    GuiPanelRect(back, 0, 0, 780, h - 24);
+    return w - 796;
 }
 
 void ShopTouchParts::ShowPages(gui::CStaticBox* label, gui::CButton* prev, gui::CButton* next, int page, int pages)

@@ -6,6 +6,7 @@
 #include "gui/core/CSignal.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,14 @@ void DropScript(CQelPLGui& dialog, std::vector<gui::CSlot>& slots, gui::CCompone
 // The script's face hidden, its images and components, under the touch layout; false without a dialog.
 bool HideScriptFace(gui::CComponent* dlgMain);
 
+// The NPC's shop of that kind asked of the server; a tournament merchant's is its event item shop.
+void AskShop(std::uint32_t npcHandle, std::uint8_t kind);
+// The NPC out of its talk pose as its shop closes; true while the NPC talk goes on, the shop kept open
+// then, and `askEnd` called once the talk is leaving.
+bool KeptForTalk(std::uint32_t npc, std::uint32_t none, const std::function<void()>& askEnd);
+// The layout, 780 wide, against the screen's right edge from 12 down to 12 above its foot (a screen of
+// 796 x 624 at the least), its back panel filling it; the layout's left edge on the screen.
+int DockRight(gui::CComponent* dlgMain, gui::CPanel* back);
 // "page / pages" and the arrows, shown only over more than one page; an arrow answers where it leads.
 void ShowPages(gui::CStaticBox* label, gui::CButton* prev, gui::CButton* next, int page, int pages);
 // A page or count button's step; true when the value changed.
