@@ -396,12 +396,7 @@ void CItemSwapGui::ClearShop()
 
 void CItemSwapGui::CloseShop()
 {
-    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
-        if (dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_REPAIR) ||
-            dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2))
-            dialogs->OffMode();
-        dialogs->CloseDialog(kDialogId, true);
-    }
+    ShopTouchParts::CloseShopDialog(kDialogId);
     ClearShop();
 }
 

@@ -442,12 +442,7 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
 
 void CNPCShop::CloseShop()
 {
-    if (CDialogManager* dialogs = cns::Dialogs()) {
-        if (dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_REPAIR) ||
-            dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2))
-            dialogs->OffMode();
-        dialogs->CloseDialog(kDialogId, 1);
-    }
+    ShopTouchParts::CloseShopDialog(kDialogId);
     ClearShop();
 }
 

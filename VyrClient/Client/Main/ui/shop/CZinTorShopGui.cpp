@@ -212,12 +212,7 @@ void CZinTorShopGui::OpenShop()
 
 void CZinTorShopGui::CloseShop()
 {
-    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
-        if (dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_REPAIR) ||
-            dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2))
-            dialogs->OffMode();
-        dialogs->CloseDialog(kDialogId, true);
-    }
+    ShopTouchParts::CloseShopDialog(kDialogId);
     ClearShop();
 }
 

@@ -2,6 +2,7 @@
 
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -133,6 +134,17 @@ bool ShopTouchParts::HideScriptFace(gui::CComponent* dlgMain)
     for (gui::CComponent* child : main->GetChildren())
         child->Show(false);
     return true;
+}
+
+void ShopTouchParts::CloseShopDialog(int dialogId)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (!dialogs)
+        return;
+    if (dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_REPAIR) ||
+        dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2))
+        dialogs->OffMode();
+    dialogs->CloseDialog(dialogId, true);
 }
 
 void ShopTouchParts::AskShop(std::uint32_t npcHandle, std::uint8_t kind)

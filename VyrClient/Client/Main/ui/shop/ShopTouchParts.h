@@ -14,10 +14,6 @@ class CGamePacketGenerator;
 class CQelPLGui;
 struct sITEM_TBLDAT;
 namespace gui {
-class CButton;
-class CComponent;
-class CPanel;
-class CStaticBox;
 class CTexture;
 } // namespace gui
 
@@ -57,6 +53,8 @@ void DropScript(CQelPLGui& dialog, std::vector<gui::CSlot>& slots, gui::CCompone
 // The script's face hidden, its images and components, under the touch layout; false without a dialog.
 bool HideScriptFace(gui::CComponent* dlgMain);
 
+// The shop's dialog closed, a repair or identify mode the shop set ended first.
+void CloseShopDialog(int dialogId);
 // The NPC's shop of that kind asked of the server; a tournament merchant's is its event item shop.
 void AskShop(std::uint32_t npcHandle, std::uint8_t kind);
 // The NPC out of its talk pose as its shop closes; true while the NPC talk goes on, the shop kept open
