@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -49,15 +50,7 @@ constexpr int kCartPlace = 10, kBagPlace = 2, kGrey = 1, kRestore = 2;
 constexpr std::uint8_t kFirstBag = 1, kLastBag = 5;
 constexpr int kLeftButton = 0, kRightButton = 1;
 constexpr int kCellSize = 40;
-constexpr unsigned int kCaption = 0xC8B8B4, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
-constexpr unsigned int kCentre = 8, kRight = 0x10;
 constexpr int kCellX = 8, kCellY = 56, kCellW = 92, kCellH = 62, kCellGap = 4;
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
 
 CQelSobItemAttr* ItemAttr(std::uint32_t handle)
 {
@@ -73,24 +66,7 @@ void Alarm(const char* key)
 
 void HideOwnInfo()
 {
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && info->GetRequestGui() == CItemSwapCartGui::kDialogId)
-        info->ShowInfoWindow(false, 0, 0, 0, nullptr, CItemSwapCartGui::kDialogId);
-}
-
-gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align)
-{
-    gui::CStaticBox* label = GuiTouchText(parent, w, h, size, colour, align);
-    if (label)
-        label->Enable(false);
-    return label;
-}
-
-gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h)
-{
-    gui::CPanel* panel = GuiTouchPanel(parent, look, w, h);
-    panel->Enable(false);
-    return panel;
+    ShopTouchParts::HideInfoOf(CItemSwapCartGui::kDialogId);
 }
 
 } // namespace citemswapcart_detail
@@ -109,10 +85,8 @@ CItemSwapCartGui::~CItemSwapCartGui()
 
 bool CItemSwapCartGui::Create()
 {
-    if (!CQelPLGui::Create("gui\\ItemSwapCart.rsr", "gui\\ItemSwapCart.srf", "gui\\ItemSwapCart.frm"))
-        return false;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pDlgMain = GetComponent("dlgMain");
+    m_pDlgMain =
+        ShopTouchParts::OpenScript(*this, "gui\\ItemSwapCart.rsr", "gui\\ItemSwapCart.srf", "gui\\ItemSwapCart.frm");
     if (!m_pDlgMain)
         return false;
     m_pRoot = m_pDlgMain;
@@ -120,22 +94,16 @@ bool CItemSwapCartGui::Create()
     const auto connect = [this](gui::CButton* button, void (CItemSwapCartGui::*handler)(gui::CComponent*)) {
         m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
     };
-    m_pBack = csc::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
-    m_pTitle = csc::Label(root, kWidth - 16, 30, 180, csc::kCaption, csc::kCentre);
+    m_pBack = ShopTouchParts::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
+    m_pTitle = ShopTouchParts::Label(root, kWidth - 16, 30, 180, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
     csc::SetText(m_pTitle, L"Para vender");
     for (sSlot& slot : m_aSlot) {
-        slot.pCell = csc::Flat(root, {"qirna_inv_celda.png", 30, 36, 58, 215}, 40, 40);
-        slot.pIcon = csc::Flat(root, {nullptr, 255, 255, 255, 255}, 36, 36);
-        slot.pIcon->Show(false);
-        slot.pCount = csc::Label(root, 30, 18, 120, csc::kWhite, csc::kRight);
-        slot.pUp = MovilW::NuevoBoton(root, 24, 19, L"+", 160, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
-                                      50, 56, 72);
+        // Cell, icon, count box and font, arrows and their font.
+        slot.Make(root, {40, 36, 30, 18, 120, 24, 19, 160});
         connect(slot.pUp, &CItemSwapCartGui::ClickUpButton);
-        slot.pDown = MovilW::NuevoBoton(root, 24, 19, L"-", 160, "qirna_crear_flecha.png",
-                                        "qirna_crear_flecha_abajo.png", 50, 56, 72);
         connect(slot.pDown, &CItemSwapCartGui::ClickDownButton);
     }
-    m_pTotal = csc::Label(root, kWidth - 24, 26, 150, csc::kBlue, csc::kRight);
+    m_pTotal = ShopTouchParts::Label(root, kWidth - 24, 26, 150, ShopTouchParts::kBlue, ShopTouchParts::kRight);
     m_pSell = MovilW::NuevoBoton(root, kWidth - 24, 40, L"Vender", 170, "qirna_crear_sig.png",
                                  "qirna_crear_sig_abajo.png", 255, 140, 20);
     connect(m_pSell, &CItemSwapCartGui::ClickedSellButton);
@@ -174,21 +142,13 @@ void CItemSwapCartGui::Place()
 void CItemSwapCartGui::Destroy()
 {
     csc::HideOwnInfo();
-    for (sSlot& slot : m_aSlot) {
-        slot.ReleaseTexture();
-        slot = sSlot{};
-    }
+    ShopCartSlot::ReleaseLines(m_aSlot);
     if (m_bLinked) {
         UnLinkMsg(g_EventShop);
         UnLinkMsg(g_EventCharObjDelete);
         m_bLinked = false;
     }
-    m_vecSlots.clear();
-    if (m_pDlgMain) {
-        DestroyComponents();
-        m_pDlgMain = nullptr;
-        m_pRoot = nullptr;
-    }
+    ShopTouchParts::DropScript(*this, m_vecSlots, m_pDlgMain, m_pRoot);
     CQelPLGui::Destroy();
 }
 
@@ -501,7 +461,7 @@ void CItemSwapCartGui::ClickedSellButton(gui::CComponent*)
         lines[i] = sSHOP_SELL_CART{m_aLine[i].byPlace, m_aLine[i].byPos, m_aLine[i].byStack};
         pointers[i] = &lines[i];
     }
-    if (CGamePacketGenerator* game = csc::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendNPCShopSell(m_hNPCSerial, pointers);
 }
 

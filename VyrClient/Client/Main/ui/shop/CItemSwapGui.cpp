@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
@@ -52,48 +53,12 @@ constexpr int kSwapOpened = 1, kExchangeAsked = 2, kBought = 5, kSold = 6, kClos
 constexpr std::uint8_t kExchangeShop = 1;
 constexpr std::uint32_t kMoneyChanged = 0x1;
 constexpr int kRightButton = 1;
-constexpr unsigned int kWhite = 0xFFFFFF, kCaption = 0xC8B8B4, kTitle = 0x32AAFF, kGrey = 0xCACACA, kPage = 0x00C0FF;
-constexpr unsigned int kLeft = 4, kCentre = 8, kRight = 0x10;
+constexpr unsigned int kGrey = 0xCACACA, kPage = 0x00C0FF;
 constexpr int kPanelTop = 68, kPanelStep = 54;
-
-std::wstring TableText(int category, std::uint32_t id)
-{
-    std::wstring text;
-    Logic_GetTableText(category, id, text);
-    return text;
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
-
-bool TournamentMerchant(std::uint8_t job)
-{
-    return job == 36 || job == 60 || job == 61;
-}
 
 void HideOwnInfo()
 {
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && info->GetRequestGui() == CItemSwapGui::kDialogId)
-        info->ShowInfoWindow(false, 0, 0, 0, nullptr, CItemSwapGui::kDialogId);
-}
-
-gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align)
-{
-    gui::CStaticBox* label = GuiTouchText(parent, w, h, size, colour, align);
-    if (label)
-        label->Enable(false);
-    return label;
-}
-
-gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h)
-{
-    gui::CPanel* panel = GuiTouchPanel(parent, look, w, h);
-    panel->Enable(false);
-    return panel;
+    ShopTouchParts::HideInfoOf(CItemSwapGui::kDialogId);
 }
 
 // The item's icon on the panel, or nothing; the texture made is returned for its release.
@@ -141,10 +106,7 @@ CItemSwapGui::~CItemSwapGui()
 
 bool CItemSwapGui::Create()
 {
-    if (!CQelPLGui::Create("gui\\OskaruShop.rsr", "gui\\ItemSwap.srf", "gui\\ItemSwap.frm"))
-        return false;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pDlgMain = GetComponent("dlgMain");
+    m_pDlgMain = ShopTouchParts::OpenScript(*this, "gui\\OskaruShop.rsr", "gui\\ItemSwap.srf", "gui\\ItemSwap.frm");
     if (!m_pDlgMain)
         return false;
     m_pRoot = m_pDlgMain;
@@ -152,8 +114,8 @@ bool CItemSwapGui::Create()
     const auto connect = [this](gui::CButton* button, void (CItemSwapGui::*handler)(gui::CComponent*)) {
         m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
     };
-    m_pBack = cis::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
-    m_pTitle = cis::Label(root, 250, 30, 190, cis::kTitle, cis::kLeft);
+    m_pBack = ShopTouchParts::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
+    m_pTitle = ShopTouchParts::Label(root, 250, 30, 190, ShopTouchParts::kTitle, ShopTouchParts::kLeft);
     m_pExit = MovilW::NuevoBoton(root, 40, 40, L"X", 200, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png",
                                  160, 60, 40);
     connect(m_pExit, &CItemSwapGui::ClickedCloseButton);
@@ -164,7 +126,8 @@ bool CItemSwapGui::Create()
     }
     for (int k = 0; k < kPanels; ++k) {
         sPanel& panel = m_aPanel[k];
-        panel.pBack = cis::Flat(root, {"qirna_inv_celda.png", 30, 36, 58, 215}, kWidth - 24, cis::kPanelStep - 4);
+        panel.pBack =
+            ShopTouchParts::Flat(root, {"qirna_inv_celda.png", 30, 36, 58, 215}, kWidth - 24, cis::kPanelStep - 4);
         panel.pGoods = dynamic_cast<gui::CPanel*>(GetComponent("GoodsSlot" + std::to_string(k)));
         if (!panel.pGoods)
             panel.pGoods = GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 40, 40);
@@ -172,12 +135,12 @@ bool CItemSwapGui::Create()
         panel.pGoods->Raise();
         m_vecSlots.push_back(panel.pGoods->SigMouseDown().Connect(this, &CItemSwapGui::OnGoodsDown, k));
         m_vecSlots.push_back(panel.pGoods->SigMouseUp().Connect(this, &CItemSwapGui::OnGoodsUp, k));
-        panel.pName = cis::Label(root, 250, 22, 150, cis::kWhite, cis::kCentre);
-        panel.pNeed = cis::Flat(root, {nullptr, 255, 255, 255, 255}, 20, 20);
-        panel.pNeedCount = cis::Label(root, 60, 20, 130, cis::kWhite, cis::kLeft);
-        panel.pPrice = cis::Label(root, 90, 20, 130, cis::kGrey, cis::kRight);
+        panel.pName = ShopTouchParts::Label(root, 250, 22, 150, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+        panel.pNeed = ShopTouchParts::Flat(root, {nullptr, 255, 255, 255, 255}, 20, 20);
+        panel.pNeedCount = ShopTouchParts::Label(root, 60, 20, 130, ShopTouchParts::kWhite, ShopTouchParts::kLeft);
+        panel.pPrice = ShopTouchParts::Label(root, 90, 20, 130, cis::kGrey, ShopTouchParts::kRight);
     }
-    m_pHint = cis::Label(root, kWidth - 24, 20, 120, cis::kCaption, cis::kCentre);
+    m_pHint = ShopTouchParts::Label(root, kWidth - 24, 20, 120, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
     cis::SetText(m_pHint, L"Clic derecho: cambiar");
     m_pPrev = MovilW::NuevoBoton(root, 40, 28, L"<", 200, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50,
                                  56, 72);
@@ -185,12 +148,12 @@ bool CItemSwapGui::Create()
     m_pNext = MovilW::NuevoBoton(root, 40, 28, L">", 200, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50,
                                  56, 72);
     connect(m_pNext, &CItemSwapGui::ClickedNextPageButton);
-    m_pPageLabel = cis::Label(root, 70, 24, 140, cis::kPage, cis::kCentre);
+    m_pPageLabel = ShopTouchParts::Label(root, 70, 24, 140, cis::kPage, ShopTouchParts::kCentre);
     m_pRepairAll = MovilW::NuevoBoton(root, 130, 30, L"Reparar todo", 140, "qirna_sel_boton2.png",
                                       "qirna_sel_boton2_abajo.png", 50, 56, 72);
     connect(m_pRepairAll, &CItemSwapGui::ClickedRepairAllButton);
-    m_pMoneyName = cis::Label(root, 90, 24, 140, cis::kCaption, cis::kLeft);
-    m_pMoneyValue = cis::Label(root, 120, 24, 150, cis::kGrey, cis::kRight);
+    m_pMoneyName = ShopTouchParts::Label(root, 90, 24, 140, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
+    m_pMoneyValue = ShopTouchParts::Label(root, 120, 24, 150, cis::kGrey, ShopTouchParts::kRight);
     Place();
     if (!m_bLinked) {
         for (RWS::CEventId* id :
@@ -243,12 +206,7 @@ void CItemSwapGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    m_vecSlots.clear();
-    if (m_pDlgMain) {
-        DestroyComponents();
-        m_pDlgMain = nullptr;
-        m_pRoot = nullptr;
-    }
+    ShopTouchParts::DropScript(*this, m_vecSlots, m_pDlgMain, m_pRoot);
     CQelPLGui::Destroy();
 }
 
@@ -259,16 +217,9 @@ int CItemSwapGui::SwitchDialog(bool open)
         RaiseTop();
         return 1;
     }
-    if (m_hNPCSerial != kNone)
-        Logic_SetActorAnimation(m_hNPCSerial, 2, 1);
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (CQelWorldConceptController* talk =
-            concepts ? concepts->GetWorldConceptController(WORLD_PLAY_NPC_COMMU) : nullptr) {
-        // The shop stays shown until the server confirms its end.
-        if (talk->GetState() == 4)
-            ClickedCloseButton();
+    // The shop stays shown until the server confirms its end.
+    if (ShopTouchParts::KeptForTalk(m_hNPCSerial, kNone, [this] { ClickedCloseButton(); }))
         return 1;
-    }
     Show(false);
     cis::HideOwnInfo();
     Logic_CancelNpcFacing();
@@ -279,24 +230,12 @@ void CItemSwapGui::StartShopFor(std::uint32_t npcHandle)
 {
     if (m_hNPCSerial == npcHandle)
         return;
-    CGamePacketGenerator* game = cis::Game();
     if (m_hNPCSerial != kNone) {
-        if (game)
+        if (CGamePacketGenerator* game = ShopTouchParts::Game())
             game->SendNPCShopClose();
         return;
     }
-    sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(npcHandle);
-    if (!npc) {
-        RWS_ASSERT(false, "Not exist npc table of sob object of handle of : " << npcHandle);
-        return;
-    }
-    if (!game)
-        return;
-    int held = 0;
-    if (cis::TournamentMerchant(npc->byJob))
-        game->SendEventItemShopStartReq(npcHandle, &held);
-    else
-        game->SendNPCShopStartReq(npcHandle, cis::kExchangeShop, &held);
+    ShopTouchParts::AskShop(npcHandle, cis::kExchangeShop);
 }
 
 void CItemSwapGui::OpenShopFromReply(std::uint32_t npcHandle)
@@ -307,7 +246,7 @@ void CItemSwapGui::OpenShopFromReply(std::uint32_t npcHandle)
         if (CAlarmManager* alarms = CAlarmManager::GetInstance())
             alarms->AlarmMessage("DST_TARGET_NONE");
         if (cis::NpcTalkActive())
-            if (CGamePacketGenerator* game = cis::Game())
+            if (CGamePacketGenerator* game = ShopTouchParts::Game())
                 game->SendNPCShopClose();
         Logic_CancelNpcFacing();
         return;
@@ -322,7 +261,7 @@ void CItemSwapGui::OpenShopFromReply(std::uint32_t npcHandle)
 void CItemSwapGui::OpenShop(std::uint32_t npcHandle, sNPC_TBLDAT* npc)
 {
     m_hNPCSerial = npcHandle;
-    std::wstring title = cis::TableText(cis::kNpcTexts, npc->Name);
+    std::wstring title = ShopTouchParts::TableText(cis::kNpcTexts, npc->Name);
     if (title.empty())
         title.assign(npc->wszNameText, npc->wszNameText + std::char_traits<char16_t>::length(npc->wszNameText));
     cis::SetText(m_pTitle, title);
@@ -333,7 +272,7 @@ void CItemSwapGui::OpenShop(std::uint32_t npcHandle, sNPC_TBLDAT* npc)
             continue;
         m_abTab[s] = 1;
         // Tab names are kept to single-byte characters and 255 of them.
-        std::wstring name = cis::TableText(cis::kMerchantTexts, merchant->dwTab_Name);
+        std::wstring name = ShopTouchParts::TableText(cis::kMerchantTexts, merchant->dwTab_Name);
         for (wchar_t& c : name)
             c = static_cast<wchar_t>(c & 0xFF);
         if (name.size() > 255)
@@ -345,13 +284,13 @@ void CItemSwapGui::OpenShop(std::uint32_t npcHandle, sNPC_TBLDAT* npc)
                 continue;
             ShopItem& goods = m_aShopItem[s][p];
             goods.uiIndex = merchant->adwItem_Tblidx[p] == 0 ? kNone : merchant->adwItem_Tblidx[p];
-            goods.wstrName = cis::TableText(cis::kItemTexts, record->dwName);
+            goods.wstrName = ShopTouchParts::TableText(cis::kItemTexts, record->dwName);
             goods.pItemData = record;
             goods.uiPrice = merchant->adwNeed_Kolda[p] == kNone ? 0 : merchant->adwNeed_Kolda[p];
             goods.uiNeedCount = merchant->abyNeed_Item_Stack[p] == 255 ? 0 : merchant->abyNeed_Item_Stack[p];
             goods.pNeedItemData = Logic_GetItemDataFromTable(merchant->adwNeed_Item_Tindex[p]);
             if (goods.pNeedItemData)
-                goods.wstrNeedName = cis::TableText(cis::kItemTexts, goods.pNeedItemData->dwName);
+                goods.wstrNeedName = ShopTouchParts::TableText(cis::kItemTexts, goods.pNeedItemData->dwName);
         }
     }
     for (int s = 0; s < kTabs; ++s)
@@ -457,12 +396,7 @@ void CItemSwapGui::ClearShop()
 
 void CItemSwapGui::CloseShop()
 {
-    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
-        if (dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_REPAIR) ||
-            dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2))
-            dialogs->OffMode();
-        dialogs->CloseDialog(kDialogId, true);
-    }
+    ShopTouchParts::CloseShopDialog(kDialogId);
     ClearShop();
 }
 
@@ -499,13 +433,13 @@ void CItemSwapGui::ClickedNextPageButton(gui::CComponent*)
 // The shop stays open until the server confirms its end.
 void CItemSwapGui::ClickedCloseButton(gui::CComponent*)
 {
-    if (CGamePacketGenerator* game = cis::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendNPCShopClose();
 }
 
 void CItemSwapGui::ClickedRepairAllButton(gui::CComponent*)
 {
-    if (CGamePacketGenerator* game = cis::Game(); game && m_hNPCSerial != kNone)
+    if (CGamePacketGenerator* game = ShopTouchParts::Game(); game && m_hNPCSerial != kNone)
         game->SendItemAllRepair(m_hNPCSerial);
 }
 

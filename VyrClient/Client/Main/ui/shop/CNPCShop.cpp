@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
@@ -56,20 +57,9 @@ constexpr std::uint32_t kEventItemShopOpened = 1;
 // Update flags of the avatar's money and tournament points.
 constexpr std::uint32_t kMoneyChanged = 0x1000, kPointsChanged = 0x80000;
 
-bool TournamentMerchant(std::uint8_t job)
-{
-    return job == 36 || job == 60 || job == 61;
-}
-
 CDialogManager* Dialogs()
 {
     return CDialogManager::GetInstance();
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
 }
 
 void EndDragFromShop()
@@ -81,16 +71,7 @@ void EndDragFromShop()
 
 void HideOwnInfoWindow()
 {
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && info->GetRequestGui() == CNPCShop::kDialogId)
-        info->ShowInfoWindow(false, 0, 0, 0, nullptr, CNPCShop::kDialogId);
-}
-
-std::wstring Text(int category, std::uint32_t id)
-{
-    std::wstring text;
-    Logic_GetTableText(category, id, text);
-    return text;
+    ShopTouchParts::HideInfoOf(CNPCShop::kDialogId);
 }
 
 void SetLabel(gui::CStaticBox* label, const std::wstring& text)
@@ -358,16 +339,9 @@ int CNPCShop::SwitchDialog(bool open)
         return 1;
     }
     MovilCerrarFicha();
-    if (m_hNPCSerial != kNone)
-        Logic_SetActorAnimation(m_hNPCSerial, 2, 1);
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (CQelWorldConceptController* talk =
-            concepts ? concepts->GetWorldConceptController(WORLD_PLAY_NPC_COMMU) : nullptr) {
-        // The shop stays shown until the server confirms its end.
-        if (talk->GetState() == 4)
-            ClickedCloseButton();
+    // The shop stays shown until the server confirms its end.
+    if (ShopTouchParts::KeptForTalk(m_hNPCSerial, kNone, [this] { ClickedCloseButton(); }))
         return 1;
-    }
     Show(false);
     cns::EndDragFromShop();
     cns::HideOwnInfoWindow();
@@ -383,19 +357,7 @@ void CNPCShop::StartShopFor(std::uint32_t npcHandle)
         ClickedCloseButton();
         return;
     }
-    sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(npcHandle);
-    if (!npc) {
-        RWS_ASSERT(false, "Not exist npc table of sob object of handle of : " << npcHandle);
-        return;
-    }
-    CGamePacketGenerator* game = cns::Game();
-    if (!game)
-        return;
-    int held = 0;
-    if (cns::TournamentMerchant(npc->byJob))
-        game->SendEventItemShopStartReq(npcHandle, &held);
-    else
-        game->SendNPCShopStartReq(npcHandle, 0, &held);
+    ShopTouchParts::AskShop(npcHandle, 0);
 }
 
 void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle, bool eventItemShop)
@@ -412,8 +374,9 @@ void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle, bool eventItemShop)
         return;
     }
     // The event-item shop's reply opens that shop whatever the NPC's job: it is ended with its own request.
-    const eShopType type =
-        eventItemShop || cns::TournamentMerchant(npc->byJob) ? SHOP_TYPE_TOURNAMENT_MERCHANT : SHOP_TYPE_NORMAL;
+    const eShopType type = eventItemShop || ShopTouchParts::TournamentMerchant(npc->byJob)
+                               ? SHOP_TYPE_TOURNAMENT_MERCHANT
+                               : SHOP_TYPE_NORMAL;
     if (type != m_eShopType)
         ResetCartTexture(type);
     OpenShop(npcHandle, npc);
@@ -425,7 +388,7 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
 {
     m_hNPCSerial = npcHandle;
     m_vecMvTabs.clear();
-    std::wstring title = cns::Text(cns::kNpcTexts, npc->Name);
+    std::wstring title = ShopTouchParts::TableText(cns::kNpcTexts, npc->Name);
     if (title.empty())
         title.assign(npc->wszNameText, npc->wszNameText + std::char_traits<char16_t>::length(npc->wszNameText));
     cns::SetLabel(m_pTitle, title);
@@ -436,7 +399,7 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
         sMERCHANT_TBLDAT* merchant = Logic_GetMerchantDataFromTable(npc->amerchant_Tblidx[s]);
         if (!merchant)
             continue;
-        const std::wstring label = cns::Text(cns::kMerchantTexts, merchant->dwTab_Name);
+        const std::wstring label = ShopTouchParts::TableText(cns::kMerchantTexts, merchant->dwTab_Name);
         std::string narrow;
         for (wchar_t c : label.substr(0, 255))
             narrow += static_cast<char>(c & 0xFF);
@@ -449,7 +412,7 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
             if (!record)
                 continue;
             goods.uiIndex = record->tblidx;
-            goods.wstrName = cns::Text(cns::kItemTexts, record->dwName);
+            goods.wstrName = ShopTouchParts::TableText(cns::kItemTexts, record->dwName);
             goods.pItemData = record;
             if (m_eShopType == SHOP_TYPE_NORMAL) {
                 goods.uiPrice = record->dwCost;
@@ -479,12 +442,7 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
 
 void CNPCShop::CloseShop()
 {
-    if (CDialogManager* dialogs = cns::Dialogs()) {
-        if (dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_REPAIR) ||
-            dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2))
-            dialogs->OffMode();
-        dialogs->CloseDialog(kDialogId, 1);
-    }
+    ShopTouchParts::CloseShopDialog(kDialogId);
     ClearShop();
 }
 
@@ -640,7 +598,7 @@ void CNPCShop::OnSelectChangeTabButton(int selected, int)
 
 void CNPCShop::ClickedCloseButton(gui::CComponent*)
 {
-    CGamePacketGenerator* game = cns::Game();
+    CGamePacketGenerator* game = ShopTouchParts::Game();
     if (!game)
         return;
     if (m_eShopType == SHOP_TYPE_NORMAL)
@@ -684,7 +642,7 @@ void CNPCShop::EnterItemMode(CDialogManager::eDialogMode mode, CDialogManager::e
 void CNPCShop::ClickedRepairAllButton(gui::CComponent*)
 {
     cns::EndDragFromShop();
-    if (CGamePacketGenerator* game = cns::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendItemAllRepair(m_hNPCSerial);
 }
 

@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -46,14 +47,7 @@ using MovilW::Clickable;
 using MovilW::SetText;
 using MovilW::ShowIf;
 
-constexpr unsigned int kWhite = 0xFFFFFF;
-constexpr unsigned int kCaption = 0xC8B8B4;
-constexpr unsigned int kBlue = 0x82CDFF;
-constexpr unsigned int kTitle = 0x32AAFF;
-constexpr unsigned int kShort = 0x646EFF;
-constexpr unsigned int kDim = 0xBEBEBE;
 constexpr unsigned int kNeed = 0xEEE6E6;
-constexpr unsigned int kLeft = 4, kCentre = 8, kRight = 16;
 constexpr int kBags = 5;
 constexpr int kEquipSlots = 17;
 constexpr std::uint8_t kEquipContainer = 6;
@@ -82,12 +76,6 @@ std::wstring ItemName(const sITEM_TBLDAT* record)
     return text;
 }
 
-void SetColour(gui::CStaticBox* label, unsigned int rgb)
-{
-    if (label)
-        label->SetTextColor(rgb, 1);
-}
-
 // The panel's one image, or nothing and hidden.
 void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
 {
@@ -111,47 +99,6 @@ std::wstring Formatted(const wchar_t* format, const std::wstring& value)
     return out;
 }
 
-// A name over two lines: cut at the last space at index 15 or less, else
-// after fifteen characters; a long rest is shortened with "...".
-void SplitName(const std::wstring& name, std::wstring& first, std::wstring& second)
-{
-    if (name.size() <= 15) {
-        first = name;
-        second.clear();
-        return;
-    }
-    std::size_t cut = name.rfind(L' ', 15);
-    std::size_t restAt = cut;
-    if (cut == std::wstring::npos || cut == 0) {
-        cut = 15;
-        restAt = 15;
-    }
-    first = name.substr(0, cut);
-    second = name.substr(restAt);
-    second.erase(0,
-                 second.find_first_not_of(L' ') == std::wstring::npos ? second.size() : second.find_first_not_of(L' '));
-    if (second.size() > 18)
-        second = second.substr(0, 15) + L"...";
-}
-
-int ScreenWidth()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    return g ? g->m_iClientWidth : 1024;
-}
-
-int ScreenHeight()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    return g ? g->m_iClientHeight : 768;
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
-
 } // namespace cnpcshop_movil_detail
 
 namespace cnm = cnpcshop_movil_detail;
@@ -166,10 +113,7 @@ gui::CButton* CNPCShop::MvBoton(gui::CComponent* parent, int w, int h, const wch
 gui::CStaticBox* CNPCShop::MvTexto(gui::CComponent* parent, int w, int h, int fontSize, unsigned int colour,
                                    unsigned int alignment)
 {
-    gui::CStaticBox* label = GuiTouchText(parent, w, h, fontSize, colour, alignment);
-    if (label)
-        label->Enable(false);
-    return label;
+    return ShopTouchParts::Label(parent, w, h, fontSize, colour, alignment);
 }
 
 CQelSobItem* CNPCShop::MvBuscarItem(unsigned int handle) const
@@ -179,13 +123,8 @@ CQelSobItem* CNPCShop::MvBuscarItem(unsigned int handle) const
 
 void CNPCShop::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pDlgMain);
-    if (!main)
+    if (!ShopTouchParts::HideScriptFace(m_pDlgMain))
         return;
-    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
-        surfaces->clear();
-    for (gui::CComponent* child : main->GetChildren())
-        child->Show(false);
     const auto text = [this](int w, int h, int size, unsigned int colour, unsigned int align) {
         return MvTexto(m_pDlgMain, w, h, size, colour, align);
     };
@@ -202,7 +141,7 @@ void CNPCShop::MovilCrear()
     m_pMvTabMarca->Enable(false);
     m_pMvTabMarca->Show(false);
     for (gui::CStaticBox*& label : m_apMvTabLabel)
-        label = text(92, 30, 150, cnm::kCaption, cnm::kCentre);
+        label = text(92, 30, 150, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
     for (gui::CButton*& cell : m_apMvCelda) {
         const SGuiTouchLook look{"qirna_inv_celda.png", 30, 36, 58, 215};
         cell = GuiTouchButton(m_pDlgMain, 88, 88, look, look, look, look);
@@ -217,25 +156,25 @@ void CNPCShop::MovilCrear()
         view.pIcon->Show(false);
     }
     for (sMvCeldaVista& view : m_aMvCeldaVista)
-        view.pCount = text(78, 26, 150, cnm::kWhite, cnm::kRight);
+        view.pCount = text(78, 26, 150, ShopTouchParts::kWhite, ShopTouchParts::kRight);
     for (sMvCeldaVista& view : m_aMvCeldaVista)
-        view.pPrice = text(96, 28, 150, cnm::kBlue, cnm::kCentre);
-    m_pMvVacio = text(480, 60, 170, cnm::kDim, cnm::kCentre);
+        view.pPrice = text(96, 28, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvVacio = text(480, 60, 170, ShopTouchParts::kDim, ShopTouchParts::kCentre);
     m_pMvVacio->Show(false);
-    m_pTitle = text(430, 44, 240, cnm::kTitle, cnm::kLeft);
-    m_pMoneyName = text(130, 36, 180, cnm::kCaption, cnm::kLeft);
-    m_pMoneyValue = text(300, 36, 190, cnm::kBlue, cnm::kLeft);
-    m_pPageLabel = text(200, 36, 180, cnm::kWhite, cnm::kCentre);
+    m_pTitle = text(430, 44, 240, ShopTouchParts::kTitle, ShopTouchParts::kLeft);
+    m_pMoneyName = text(130, 36, 180, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
+    m_pMoneyValue = text(300, 36, 190, ShopTouchParts::kBlue, ShopTouchParts::kLeft);
+    m_pPageLabel = text(200, 36, 180, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
     m_pMvIcono = GuiTouchPanel(m_pDlgMain, {nullptr, 255, 255, 255, 255}, 96, 96);
     m_pMvIcono->Enable(false);
     m_pMvIcono->Show(false);
-    m_pMvNombre1 = text(228, 32, 165, cnm::kWhite, cnm::kCentre);
-    m_pMvNombre2 = text(228, 32, 165, cnm::kWhite, cnm::kCentre);
-    m_pMvDescripcion = text(228, 32, 150, cnm::kBlue, cnm::kCentre);
-    m_pMvRequisito = text(228, 44, 140, cnm::kNeed, cnm::kCentre);
-    m_pMvCantidadLabel = text(92, 40, 220, cnm::kWhite, cnm::kCentre);
-    m_pMvTotal = text(228, 34, 170, cnm::kBlue, cnm::kCentre);
-    m_pMvPista = text(228, 60, 150, cnm::kDim, cnm::kCentre);
+    m_pMvNombre1 = text(228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvNombre2 = text(228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvDescripcion = text(228, 32, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvRequisito = text(228, 44, 140, cnm::kNeed, ShopTouchParts::kCentre);
+    m_pMvCantidadLabel = text(92, 40, 220, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvTotal = text(228, 34, 170, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvPista = text(228, 60, 150, ShopTouchParts::kDim, ShopTouchParts::kCentre);
     m_pMvCerrar =
         MvBoton(m_pDlgMain, 72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 160, 60, 40);
     m_vecSlots.push_back(m_pMvCerrar->SigClicked().Connect(this, &CNPCShop::ClickedCloseButton));
@@ -300,11 +239,7 @@ void CNPCShop::MovilUbicar()
 {
     if (!m_pMvFondo || !m_pDlgMain)
         return;
-    const int w = std::max(cnm::ScreenWidth(), 796);
-    const int h = std::max(cnm::ScreenHeight(), 624);
-    m_iMvIzquierda = w - 796;
-    m_pDlgMain->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
-    GuiPanelRect(m_pMvFondo, 0, 0, 780, h - 24);
+    m_iMvIzquierda = ShopTouchParts::DockRight(m_pDlgMain, m_pMvFondo);
     m_pTitle->SetPosition(28, 12);
     m_pMoneyName->SetPosition(28, 60);
     m_pMoneyValue->SetPosition(160, 60);
@@ -499,7 +434,8 @@ void CNPCShop::MovilRefrescar()
         cnm::ShowIf(m_apMvTabLabel[i], i < tabs);
         if (i < tabs) {
             cnm::SetText(m_apMvTabLabel[i], m_vecMvTabs[i].wstrLabel);
-            cnm::SetColour(m_apMvTabLabel[i], i == m_iMvTab ? cnm::kWhite : cnm::kCaption);
+            ShopTouchParts::SetColour(m_apMvTabLabel[i],
+                                      i == m_iMvTab ? ShopTouchParts::kWhite : ShopTouchParts::kCaption);
         }
     }
     if (m_iMvTab >= 0)
@@ -528,7 +464,8 @@ void CNPCShop::MovilRefrescar()
         cnm::PutIcon(view.pIcon, MovilIcono(entry, m_apMvTex[c]), 72);
         cnm::SetText(view.pPrice, Logic_FormatKold(entry.uiPrice));
         const bool priced = kind == cnm::kBuy || kind == cnm::kIdentify;
-        cnm::SetColour(view.pPrice, priced && entry.uiPrice > money ? cnm::kShort : cnm::kBlue);
+        ShopTouchParts::SetColour(view.pPrice,
+                                  priced && entry.uiPrice > money ? ShopTouchParts::kShort : ShopTouchParts::kBlue);
         const bool counted = kind == cnm::kSell && entry.iCount >= 2;
         if (counted)
             cnm::SetText(view.pCount, std::to_wstring(entry.iCount));
@@ -539,15 +476,7 @@ void CNPCShop::MovilRefrescar()
         }
     }
 
-    wchar_t page[32];
-    std::swprintf(page, 32, L"%d / %d", m_iMvPagina + 1, m_iMvPaginas);
-    cnm::SetText(m_pPageLabel, page);
-    const bool paged = m_iMvPaginas > 1;
-    cnm::ShowIf(m_pPageLabel, paged);
-    cnm::ShowIf(m_pMvPrev, paged);
-    cnm::ShowIf(m_pMvNext, paged);
-    cnm::Clickable(m_pMvPrev, m_iMvPagina > 0);
-    cnm::Clickable(m_pMvNext, m_iMvPagina < m_iMvPaginas - 1);
+    ShopTouchParts::ShowPages(m_pPageLabel, m_pMvPrev, m_pMvNext, m_iMvPagina, m_iMvPaginas);
 
     if (n == 0) {
         const wchar_t* empty = kind == cnm::kSell       ? L"No tienes nada que vender"
@@ -583,19 +512,19 @@ void CNPCShop::MovilRefrescar()
     const int most = kind == cnm::kRepair || kind == cnm::kIdentify || (kind == cnm::kBuy && duration) ? 1 : s.iCount;
     m_iMvCantidad = std::clamp(m_iMvCantidad, 1, most);
     std::wstring first, second;
-    cnm::SplitName(s.wstrName, first, second);
+    MovilW::PartirNombre(s.wstrName, first, second, 15);
     cnm::SetText(m_pMvNombre1, first);
     cnm::SetText(m_pMvNombre2, second);
     cnm::PutIcon(m_pMvIcono, MovilIcono(s, m_apMvTex[kCells]), 96);
 
     const std::uint32_t total = static_cast<std::uint32_t>(m_iMvCantidad) * s.uiPrice;
     std::wstring description, sum;
-    unsigned int sumColour = cnm::kBlue;
+    unsigned int sumColour = ShopTouchParts::kBlue;
     switch (kind) {
     case cnm::kBuy:
         description = cnm::Formatted(tournament ? L"Puntos: %ls" : L"Precio: %ls", Logic_FormatKold(s.uiPrice));
         sum = cnm::Formatted(L"Total: %ls", Logic_FormatKold(total));
-        sumColour = money < total ? cnm::kShort : cnm::kBlue;
+        sumColour = money < total ? ShopTouchParts::kShort : ShopTouchParts::kBlue;
         break;
     case cnm::kSell:
         description = cnm::Formatted(L"Vale: %ls c/u", Logic_FormatKold(s.uiPrice));
@@ -613,12 +542,12 @@ void CNPCShop::MovilRefrescar()
     default:
         description = L"Revela qu\u00E9 objeto es";
         sum = cnm::Formatted(L"Costo: %ls", Logic_FormatKold(s.uiPrice));
-        sumColour = Logic_GetKolda() < s.uiPrice ? cnm::kShort : cnm::kBlue;
+        sumColour = Logic_GetKolda() < s.uiPrice ? ShopTouchParts::kShort : ShopTouchParts::kBlue;
         break;
     }
     cnm::SetText(m_pMvDescripcion, description);
     cnm::SetText(m_pMvTotal, sum);
-    cnm::SetColour(m_pMvTotal, sumColour);
+    ShopTouchParts::SetColour(m_pMvTotal, sumColour);
 
     if (most > 1) {
         cnm::ShowIf(m_pMvMenos, true);
@@ -714,24 +643,19 @@ void CNPCShop::MovilOnCelda(gui::CComponent* button)
 
 void CNPCShop::MovilOnPrev(gui::CComponent*)
 {
-    if (m_iMvPagina > 0) {
-        --m_iMvPagina;
+    if (ShopTouchParts::PageBack(m_iMvPagina))
         MovilRefrescar();
-    }
 }
 
 void CNPCShop::MovilOnNext(gui::CComponent*)
 {
-    if (m_iMvPagina < m_iMvPaginas - 1) {
-        ++m_iMvPagina;
+    if (ShopTouchParts::PageOn(m_iMvPagina, m_iMvPaginas))
         MovilRefrescar();
-    }
 }
 
 void CNPCShop::MovilOnMenos(gui::CComponent*)
 {
-    if (m_iMvCantidad > 1) {
-        --m_iMvCantidad;
+    if (ShopTouchParts::CountDown(m_iMvCantidad)) {
         m_bMvVentaArmada = 0;
         MovilRefrescar();
     }
@@ -756,7 +680,7 @@ void CNPCShop::MovilOnAccion(gui::CComponent*)
     if (m_iMvSel < 0 || m_iMvSel >= static_cast<int>(m_vecMvEntradas.size()) || m_iMvTab < 0)
         return;
     const sMvEntrada s = m_vecMvEntradas[m_iMvSel];
-    CGamePacketGenerator* game = cnm::Game();
+    CGamePacketGenerator* game = ShopTouchParts::Game();
     switch (CurrentKind()) {
     case cnm::kBuy: {
         sSHOP_BUY_CART line{static_cast<std::uint8_t>(m_vecMvTabs[m_iMvTab].iMerchant),

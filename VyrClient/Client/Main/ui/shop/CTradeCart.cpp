@@ -469,17 +469,24 @@ void CTradeCart::AddItemCount(int side, int slot, int delta, std::uint32_t tblid
     ClearSlot(side, slot);
 }
 
-void CTradeCart::AddItem(int side, int slot, int step, std::uint32_t tblidx)
+const CRegularSlotGui* CTradeCart::FilledLine(int side, int slot, const char* method) const
 {
     if (slot < 0 || slot >= kSlots) {
-        RWS_ASSERT(false, "CTradeCart::AddItem, Unknown index " << slot);
-        return;
+        RWS_ASSERT(false, method << ", Unknown index " << slot);
+        return nullptr;
     }
     if (side != kLeft && side != kRight)
-        return;
+        return nullptr;
     const CRegularSlotGui& s = m_aSlot[side][slot];
-    if (s.GetSerial() == kNone)
+    return s.GetSerial() == kNone ? nullptr : &s;
+}
+
+void CTradeCart::AddItem(int side, int slot, int step, std::uint32_t tblidx)
+{
+    const CRegularSlotGui* line = FilledLine(side, slot, "CTradeCart::AddItem");
+    if (!line)
         return;
+    const CRegularSlotGui& s = *line;
     const int shown = static_cast<int>(s.GetCount());
     if (side == kLeft) {
         if (shown + step <= ctc::MaxStack(tblidx)) {
@@ -503,15 +510,10 @@ void CTradeCart::AddItem(int side, int slot, int step, std::uint32_t tblidx)
 
 void CTradeCart::SubItem(int side, int slot, int step, std::uint32_t tblidx)
 {
-    if (slot < 0 || slot >= kSlots) {
-        RWS_ASSERT(false, "CTradeCart::SubItem, Unknown index " << slot);
+    const CRegularSlotGui* line = FilledLine(side, slot, "CTradeCart::SubItem");
+    if (!line)
         return;
-    }
-    if (side != kLeft && side != kRight)
-        return;
-    const CRegularSlotGui& s = m_aSlot[side][slot];
-    if (s.GetSerial() == kNone)
-        return;
+    const CRegularSlotGui& s = *line;
     if (side == kLeft) {
         AddItemCount(kLeft, slot, -step, tblidx);
         CalcTotalBuyPrice();

@@ -151,6 +151,8 @@ public:
 
 private:
     bool Build();
+    // The side's line at the slot while it holds an item; a slot out of range is reported under the method.
+    const CRegularSlotGui* FilledLine(int side, int slot, const char* method) const;
     void OnExit(gui::CComponent*);
     void OnBuy(gui::CComponent*);
     void OnSell(gui::CComponent*);

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -41,8 +42,6 @@ constexpr std::uint8_t kOpened = 0, kRegisterOne = 1, kRegisterStack = 2, kBough
 constexpr int kTabs = 4;
 constexpr std::uint32_t kFirstMerchant = 1001;
 constexpr int kInfoOwner = 18, kTradeOwner = 19;
-constexpr unsigned int kCaption = 0xC8B8B4, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
-constexpr unsigned int kCentre = 8, kRight = 0x10;
 constexpr int kCellX = 8, kCellY = 56, kCellW = 92, kCellH = 98, kCellGap = 4;
 // The total and "Comprar" under the rows; the least height whose rows still hold cells and arrows apart.
 constexpr int kFoot = 100, kLowest = kCellY + 6 * 90 + kFoot;
@@ -59,17 +58,6 @@ int ScreenHeight()
     return global && global->m_iClientHeight > 0 ? global->m_iClientHeight : 768;
 }
 
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
-
-bool Timed(const sITEM_TBLDAT* record)
-{
-    return record && (record->byDuration_Type == 1 || record->byDuration_Type == 2);
-}
-
 void HideOwnInfo()
 {
     CInfoWndManager* info = CInfoWndManager::GetInstance();
@@ -80,7 +68,7 @@ void HideOwnInfo()
 // A good that lasts a while is bought through the extension dialog, not the cart.
 bool HandOverTimed(const sITEM_TBLDAT* record, int tab, int pos)
 {
-    if (!Timed(record))
+    if (!ShopTouchParts::Timed(record))
         return false;
     if (tab >= 0 && tab < kTabs)
         CVyrEventGenerator::StartProcessBuyDurItemZintor(
@@ -88,21 +76,6 @@ bool HandOverTimed(const sITEM_TBLDAT* record, int tab, int pos)
     else
         RWS_ASSERT(false, "Wrong merchant tab index : " << tab);
     return true;
-}
-
-gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align)
-{
-    gui::CStaticBox* label = GuiTouchText(parent, w, h, size, colour, align);
-    if (label)
-        label->Enable(false);
-    return label;
-}
-
-gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h)
-{
-    gui::CPanel* panel = GuiTouchPanel(parent, look, w, h);
-    panel->Enable(false);
-    return panel;
 }
 
 } // namespace czintorcart_detail
@@ -119,33 +92,24 @@ CZinTorShopCartGui::~CZinTorShopCartGui()
 
 bool CZinTorShopCartGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\ZinTorShopCartGui.srf", "gui\\ZinTorShopCartGui.frm"))
-        return false;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pDlgMain = GetComponent("dlgMain");
+    m_pDlgMain = ShopTouchParts::OpenScript(*this, "", "gui\\ZinTorShopCartGui.srf", "gui\\ZinTorShopCartGui.frm");
     if (!m_pDlgMain)
         return false;
     m_pRoot = m_pDlgMain;
     gui::CComponent* root = m_pDlgMain;
-    m_pBack = zcc::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
-    m_pTitle = zcc::Label(root, kWidth - 16, 32, 190, zcc::kCaption, zcc::kCentre);
+    m_pBack = ShopTouchParts::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
+    m_pTitle = ShopTouchParts::Label(root, kWidth - 16, 32, 190, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
     zcc::SetText(m_pTitle, L"Carrito");
     const auto connect = [this](gui::CButton* button, void (CZinTorShopCartGui::*handler)(gui::CComponent*)) {
         m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
     };
     for (sSlot& slot : m_aSlot) {
-        slot.pCell = zcc::Flat(root, {"qirna_inv_celda.png", 30, 36, 58, 215}, 60, 60);
-        slot.pIcon = zcc::Flat(root, {nullptr, 255, 255, 255, 255}, 52, 52);
-        slot.pIcon->Show(false);
-        slot.pCount = zcc::Label(root, 40, 22, 140, zcc::kWhite, zcc::kRight);
-        slot.pUp = MovilW::NuevoBoton(root, 44, 30, L"+", 220, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
-                                      50, 56, 72);
+        // Cell, icon, count box and font, arrows and their font.
+        slot.Make(root, {60, 52, 40, 22, 140, 44, 30, 220});
         connect(slot.pUp, &CZinTorShopCartGui::ClickUpButton);
-        slot.pDown = MovilW::NuevoBoton(root, 44, 30, L"-", 220, "qirna_crear_flecha.png",
-                                        "qirna_crear_flecha_abajo.png", 50, 56, 72);
         connect(slot.pDown, &CZinTorShopCartGui::ClickDownButton);
     }
-    m_pTotal = zcc::Label(root, kWidth - 24, 30, 170, zcc::kBlue, zcc::kRight);
+    m_pTotal = ShopTouchParts::Label(root, kWidth - 24, 30, 170, ShopTouchParts::kBlue, ShopTouchParts::kRight);
     zcc::SetText(m_pTotal, L"0");
     m_pBuy = MovilW::NuevoBoton(root, kWidth - 24, 56, L"Comprar", 190, "qirna_crear_sig.png",
                                 "qirna_crear_sig_abajo.png", 255, 140, 20);
@@ -192,20 +156,12 @@ void CZinTorShopCartGui::Place()
 void CZinTorShopCartGui::Destroy()
 {
     zcc::HideOwnInfo();
-    for (sSlot& slot : m_aSlot) {
-        slot.ReleaseTexture();
-        slot = sSlot{};
-    }
+    ShopCartSlot::ReleaseLines(m_aSlot);
     if (m_bLinked) {
         UnLinkMsg(g_EventZinTorShopEvent);
         m_bLinked = false;
     }
-    m_vecSlots.clear();
-    if (m_pDlgMain) {
-        DestroyComponents();
-        m_pDlgMain = nullptr;
-        m_pRoot = nullptr;
-    }
+    ShopTouchParts::DropScript(*this, m_vecSlots, m_pDlgMain, m_pRoot);
     CQelPLGui::Destroy();
 }
 
@@ -339,13 +295,13 @@ void CZinTorShopCartGui::ClickedBuyButton(gui::CComponent*)
             lines[count++] = sSHOP_BUY_CART{line.byMerchantTab, line.byItemPos, line.byStack};
     if (count == 0)
         return;
-    if (CGamePacketGenerator* game = zcc::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendShopZinTorItemBuyReq(count, lines);
 }
 
 void CZinTorShopCartGui::ClickedCloseButton(gui::CComponent*)
 {
-    if (CGamePacketGenerator* game = zcc::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendShopZinTorItemEndReq();
 }
 

@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -39,13 +40,6 @@ using MovilW::Clickable;
 using MovilW::SetText;
 using MovilW::ShowIf;
 
-constexpr unsigned int kWhite = 0xFFFFFF;
-constexpr unsigned int kCaption = 0xC8B8B4;
-constexpr unsigned int kBlue = 0x82CDFF;
-constexpr unsigned int kTitle = 0x32AAFF;
-constexpr unsigned int kShort = 0x646EFF;
-constexpr unsigned int kDim = 0xBEBEBE;
-constexpr unsigned int kLeft = 4, kCentre = 8;
 constexpr int kItemTexts = 3, kMerchantTexts = 4;
 constexpr int kCart = 21, kStoreBag = 73;
 constexpr int kInfoOwner = 255;
@@ -55,98 +49,16 @@ constexpr std::uint8_t kOpened = 0, kRegisterOne = 1, kBought = 3, kClosed = 4;
 constexpr std::uint32_t kPointsChanged = 0x100000;
 constexpr int kCloseRequest = 0;
 
-std::wstring TableText(int category, std::uint32_t id)
-{
-    std::wstring text;
-    Logic_GetTableText(category, id, text);
-    return text;
-}
-
-bool Timed(const sITEM_TBLDAT* record)
-{
-    return record && (record->byDuration_Type == 1 || record->byDuration_Type == 2);
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
-
-int ScreenWidth()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    return g ? g->m_iClientWidth : 1024;
-}
-
-int ScreenHeight()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    return g ? g->m_iClientHeight : 768;
-}
-
-void SetColour(gui::CStaticBox* label, unsigned int rgb)
-{
-    if (label)
-        label->SetTextColor(rgb, 1);
-}
-
-void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
-{
-    if (!panel)
-        return;
-    panel->ClearSurface();
-    if (!texture) {
-        panel->Show(false);
-        return;
-    }
-    gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
-    surface.m_pTexture = texture;
-    panel->AddSurface(surface);
-    panel->Show(true);
-}
-
-// A name over two lines: cut at the last space at index 15 or less, else
-// after fifteen characters; a long rest is shortened with "...".
-void SplitName(const std::wstring& name, std::wstring& first, std::wstring& second)
-{
-    if (name.size() <= 15) {
-        first = name;
-        second.clear();
-        return;
-    }
-    std::size_t cut = name.rfind(L' ', 15);
-    if (cut == std::wstring::npos || cut == 0)
-        cut = 15;
-    first = name.substr(0, cut);
-    second = name.substr(cut);
-    const std::size_t text = second.find_first_not_of(L' ');
-    second.erase(0, text == std::wstring::npos ? second.size() : text);
-    if (second.size() >= 19)
-        second = second.substr(0, 15) + L"...";
-}
-
-gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align)
-{
-    gui::CStaticBox* label = GuiTouchText(parent, w, h, size, colour, align);
-    if (label)
-        label->Enable(false);
-    return label;
-}
-
 gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h, bool shown)
 {
-    gui::CPanel* panel = GuiTouchPanel(parent, look, w, h);
-    panel->Enable(false);
+    gui::CPanel* panel = ShopTouchParts::Flat(parent, look, w, h);
     panel->Show(shown);
     return panel;
 }
 
 void CloseItemWindow()
 {
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && info->GetRequestGui() == kInfoOwner)
-        info->ShowInfoWindow(false, 0, 0, 0, nullptr, kInfoOwner);
+    ShopTouchParts::HideInfoOf(kInfoOwner);
 }
 
 } // namespace czintorshop_detail
@@ -162,10 +74,7 @@ CZinTorShopGui::~CZinTorShopGui() = default;
 
 bool CZinTorShopGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\ZinTorShopGui.srf", "gui\\ZinTorShopGui.frm"))
-        return false;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pDlgMain = GetComponent("dlgMain");
+    m_pDlgMain = ShopTouchParts::OpenScript(*this, "", "gui\\ZinTorShopGui.srf", "gui\\ZinTorShopGui.frm");
     if (!m_pDlgMain)
         return false;
     m_pRoot = m_pDlgMain;
@@ -240,8 +149,10 @@ void CZinTorShopGui::HandleEvents(RWS::CMsg& msg)
                 const CRectangle here = GetPosition();
                 const int right = here.left + GetWidth() + 5;
                 const int left = here.left - cart->GetWidth() - 5;
-                const int top = std::max(0, std::min<int>(here.top, zsg::ScreenHeight() - cart->GetHeight()));
-                cart->SetPosition(right + cart->GetWidth() <= zsg::ScreenWidth() || left < 0 ? right : left, top);
+                const int top =
+                    std::max(0, std::min<int>(here.top, ShopTouchParts::ScreenHeight() - cart->GetHeight()));
+                cart->SetPosition(right + cart->GetWidth() <= ShopTouchParts::ScreenWidth() || left < 0 ? right : left,
+                                  top);
             }
             OpenShop();
         } else if (event.byEventType == zsg::kBought) {
@@ -270,7 +181,7 @@ void CZinTorShopGui::OpenShop()
         sMERCHANT_TBLDAT* merchant = m_auiMerchant[i] ? Logic_GetMerchantDataFromTable(m_auiMerchant[i]) : nullptr;
         if (!merchant)
             continue;
-        m_awstrTab[i] = zsg::TableText(zsg::kMerchantTexts, merchant->dwTab_Name);
+        m_awstrTab[i] = ShopTouchParts::TableText(zsg::kMerchantTexts, merchant->dwTab_Name);
         if (m_awstrTab[i].empty())
             m_awstrTab[i] = L" ";
         m_abTab[i] = 1;
@@ -281,7 +192,7 @@ void CZinTorShopGui::OpenShop()
                 continue;
             ShopItem& goods = m_aShopItem[i][p];
             goods.uiIndex = index == 0 ? kNone : index;
-            goods.wstrName = zsg::TableText(zsg::kItemTexts, record->dwName);
+            goods.wstrName = ShopTouchParts::TableText(zsg::kItemTexts, record->dwName);
             goods.pItemData = record;
             goods.uiPoint = record->dwCommon_Point;
         }
@@ -301,12 +212,7 @@ void CZinTorShopGui::OpenShop()
 
 void CZinTorShopGui::CloseShop()
 {
-    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
-        if (dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_REPAIR) ||
-            dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2))
-            dialogs->OffMode();
-        dialogs->CloseDialog(kDialogId, true);
-    }
+    ShopTouchParts::CloseShopDialog(kDialogId);
     ClearShop();
 }
 
@@ -328,7 +234,7 @@ void CZinTorShopGui::Purchase(int tab, int pos, int count)
     const ShopItem& goods = m_aShopItem[tab][pos];
     if (!goods.pItemData || goods.uiIndex == kNone)
         return;
-    if (zsg::Timed(goods.pItemData)) {
+    if (ShopTouchParts::Timed(goods.pItemData)) {
         CVyrEventGenerator::StartProcessBuyDurItemZintor(goods.uiIndex, m_auiMerchant[tab],
                                                          static_cast<std::uint8_t>(pos));
         return;
@@ -338,14 +244,14 @@ void CZinTorShopGui::Purchase(int tab, int pos, int count)
         return;
     const sSHOP_BUY_CART line{static_cast<std::uint8_t>(tab), static_cast<std::uint8_t>(pos),
                               static_cast<std::uint8_t>(count)};
-    if (CGamePacketGenerator* game = zsg::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendShopZinTorItemBuyReq(1, &line);
 }
 
 // The shop stays open until the server confirms its end.
 void CZinTorShopGui::ClickedCloseButton(gui::CComponent*)
 {
-    if (CGamePacketGenerator* game = zsg::Game())
+    if (CGamePacketGenerator* game = ShopTouchParts::Game())
         game->SendShopZinTorItemEndReq();
 }
 
@@ -357,13 +263,8 @@ void CZinTorShopGui::ClickedNetStoreButton(gui::CComponent*)
 
 void CZinTorShopGui::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pDlgMain);
-    if (!main)
+    if (!ShopTouchParts::HideScriptFace(m_pDlgMain))
         return;
-    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
-        surfaces->clear();
-    for (gui::CComponent* child : main->GetChildren())
-        child->Show(false);
     gui::CComponent* root = m_pDlgMain;
     const auto grey = [root](int w, int h, const wchar_t* caption, int size, const char* up, const char* down) {
         return MovilW::NuevoBoton(root, w, h, caption, size, up, down, 50, 56, 72);
@@ -378,7 +279,7 @@ void CZinTorShopGui::MovilCrear()
     }
     m_pMvTabMarca = zsg::Flat(root, {"qirna_pestana_on.png", 255, 150, 30, 255}, 150, 56, false);
     for (gui::CStaticBox*& label : m_apMvTabLabel)
-        label = zsg::Label(root, 142, 30, 150, zsg::kCaption, zsg::kCentre);
+        label = ShopTouchParts::Label(root, 142, 30, 150, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
     for (gui::CButton*& cell : m_apMvCelda) {
         const SGuiTouchLook look{"qirna_inv_celda.png", 30, 36, 58, 215};
         cell = GuiTouchButton(root, 88, 88, look, look, look, look);
@@ -388,21 +289,21 @@ void CZinTorShopGui::MovilCrear()
     for (sMvCeldaVista& view : m_aMvCeldaVista)
         view.pIcon = zsg::Flat(root, {nullptr, 255, 255, 255, 255}, 72, 72, false);
     for (sMvCeldaVista& view : m_aMvCeldaVista)
-        view.pPrice = zsg::Label(root, 96, 28, 150, zsg::kBlue, zsg::kCentre);
-    m_pMvVacio = zsg::Label(root, 480, 60, 170, zsg::kDim, zsg::kCentre);
+        view.pPrice = ShopTouchParts::Label(root, 96, 28, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvVacio = ShopTouchParts::Label(root, 480, 60, 170, ShopTouchParts::kDim, ShopTouchParts::kCentre);
     m_pMvVacio->Show(false);
-    m_pTitle = zsg::Label(root, 430, 44, 240, zsg::kTitle, zsg::kLeft);
-    m_pMoneyName = zsg::Label(root, 130, 36, 190, zsg::kCaption, zsg::kLeft);
+    m_pTitle = ShopTouchParts::Label(root, 430, 44, 240, ShopTouchParts::kTitle, ShopTouchParts::kLeft);
+    m_pMoneyName = ShopTouchParts::Label(root, 130, 36, 190, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
     zsg::SetText(m_pMoneyName, L"ZinTor:");
-    m_pMoneyValue = zsg::Label(root, 360, 44, 250, zsg::kBlue, zsg::kLeft);
-    m_pPageLabel = zsg::Label(root, 200, 36, 180, zsg::kWhite, zsg::kCentre);
+    m_pMoneyValue = ShopTouchParts::Label(root, 360, 44, 250, ShopTouchParts::kBlue, ShopTouchParts::kLeft);
+    m_pPageLabel = ShopTouchParts::Label(root, 200, 36, 180, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
     m_pMvIcono = zsg::Flat(root, {nullptr, 255, 255, 255, 255}, 96, 96, false);
-    m_pMvNombre1 = zsg::Label(root, 228, 32, 165, zsg::kWhite, zsg::kCentre);
-    m_pMvNombre2 = zsg::Label(root, 228, 32, 165, zsg::kWhite, zsg::kCentre);
-    m_pMvPrecio = zsg::Label(root, 228, 32, 150, zsg::kBlue, zsg::kCentre);
-    m_pMvCantidadLabel = zsg::Label(root, 92, 40, 220, zsg::kWhite, zsg::kCentre);
-    m_pMvTotal = zsg::Label(root, 228, 34, 170, zsg::kBlue, zsg::kCentre);
-    m_pMvPista = zsg::Label(root, 228, 60, 150, zsg::kDim, zsg::kCentre);
+    m_pMvNombre1 = ShopTouchParts::Label(root, 228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvNombre2 = ShopTouchParts::Label(root, 228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvPrecio = ShopTouchParts::Label(root, 228, 32, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvCantidadLabel = ShopTouchParts::Label(root, 92, 40, 220, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvTotal = ShopTouchParts::Label(root, 228, 34, 170, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvPista = ShopTouchParts::Label(root, 228, 60, 150, ShopTouchParts::kDim, ShopTouchParts::kCentre);
     m_pMvCerrar = MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
                                      "qirna_boton_redondo_abajo.png", 160, 60, 40);
     connect(m_pMvCerrar, &CZinTorShopGui::ClickedCloseButton);
@@ -432,11 +333,7 @@ void CZinTorShopGui::MovilUbicar()
 {
     if (!m_pMvFondo || !m_pDlgMain)
         return;
-    const int w = std::max(zsg::ScreenWidth(), 796);
-    const int h = std::max(zsg::ScreenHeight(), 624);
-    m_iMvIzquierda = w - 796;
-    m_pDlgMain->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
-    GuiPanelRect(m_pMvFondo, 0, 0, 780, h - 24);
+    m_iMvIzquierda = ShopTouchParts::DockRight(m_pDlgMain, m_pMvFondo);
     m_pTitle->SetPosition(28, 12);
     m_pMoneyName->SetPosition(28, 66);
     m_pMoneyValue->SetPosition(150, 60);
@@ -540,7 +437,8 @@ void CZinTorShopGui::MovilRefrescar()
         zsg::ShowIf(m_apMvTabLabel[i], present);
         if (present) {
             zsg::SetText(m_apMvTabLabel[i], m_awstrTab[i]);
-            zsg::SetColour(m_apMvTabLabel[i], i == m_iMvTab ? zsg::kWhite : zsg::kCaption);
+            ShopTouchParts::SetColour(m_apMvTabLabel[i],
+                                      i == m_iMvTab ? ShopTouchParts::kWhite : ShopTouchParts::kCaption);
         }
     }
     const bool tabShown = m_iMvTab >= 0 && m_iMvTab < kTabs && m_abTab[m_iMvTab];
@@ -559,29 +457,22 @@ void CZinTorShopGui::MovilRefrescar()
         zsg::ShowIf(m_apMvCelda[c], shown);
         zsg::ShowIf(m_aMvCeldaVista[c].pPrice, shown);
         if (!shown) {
-            zsg::PutIcon(m_aMvCeldaVista[c].pIcon, nullptr, 72);
+            ShopTouchParts::PutIcon(m_aMvCeldaVista[c].pIcon, nullptr, 72);
             continue;
         }
         const ShopItem& goods = m_aShopItem[m_iMvTab][m_vecMvMostrados[q]];
         m_apMvTex[c] = Logic_CreateTexture(goods.pItemData->szIcon_Name, TEXTTYPE_ICON);
-        zsg::PutIcon(m_aMvCeldaVista[c].pIcon, m_apMvTex[c], 72);
+        ShopTouchParts::PutIcon(m_aMvCeldaVista[c].pIcon, m_apMvTex[c], 72);
         zsg::SetText(m_aMvCeldaVista[c].pPrice, Logic_FormatKold(goods.uiPoint));
-        zsg::SetColour(m_aMvCeldaVista[c].pPrice, goods.uiPoint > balance ? zsg::kShort : zsg::kBlue);
+        ShopTouchParts::SetColour(m_aMvCeldaVista[c].pPrice,
+                                  goods.uiPoint > balance ? ShopTouchParts::kShort : ShopTouchParts::kBlue);
         if (q == m_iMvSel) {
             m_pMvCeldaMarca->SetPosition(24 + 96 * (c % 5), 172 + 128 * (c / 5));
             zsg::ShowIf(m_pMvCeldaMarca, true);
         }
     }
 
-    wchar_t page[32];
-    std::swprintf(page, 32, L"%d / %d", m_iMvPagina + 1, m_iMvPaginas);
-    zsg::SetText(m_pPageLabel, page);
-    const bool paged = m_iMvPaginas > 1;
-    zsg::ShowIf(m_pPageLabel, paged);
-    zsg::ShowIf(m_pMvPrev, paged);
-    zsg::ShowIf(m_pMvNext, paged);
-    zsg::Clickable(m_pMvPrev, m_iMvPagina > 0);
-    zsg::Clickable(m_pMvNext, m_iMvPagina < m_iMvPaginas - 1);
+    ShopTouchParts::ShowPages(m_pPageLabel, m_pMvPrev, m_pMvNext, m_iMvPagina, m_iMvPaginas);
 
     if (n == 0)
         zsg::SetText(m_pMvVacio, L"Sin art\u00EDculos");
@@ -600,20 +491,20 @@ void CZinTorShopGui::MovilRefrescar()
           static_cast<gui::CComponent*>(m_pMvCantidadLabel), static_cast<gui::CComponent*>(m_pMvMax)})
         zsg::ShowIf(c, false);
     if (!selected) {
-        zsg::PutIcon(m_pMvIcono, nullptr, 96);
+        ShopTouchParts::PutIcon(m_pMvIcono, nullptr, 96);
         return;
     }
     const ShopItem& goods = m_aShopItem[m_iMvTab][m_iMvSelPos];
     const sITEM_TBLDAT* record = goods.pItemData;
-    const int stack = zsg::Timed(record) ? 1 : record->byMax_Stack;
+    const int stack = ShopTouchParts::Timed(record) ? 1 : record->byMax_Stack;
     const int limit = std::max(1, std::min(stack, zsg::kMostPieces));
     m_iMvCantidad = std::clamp(m_iMvCantidad, 1, limit);
     std::wstring first, second;
-    zsg::SplitName(goods.wstrName, first, second);
+    MovilW::PartirNombre(goods.wstrName, first, second, 15);
     zsg::SetText(m_pMvNombre1, first);
     zsg::SetText(m_pMvNombre2, second);
     m_apMvTex[kCells] = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
-    zsg::PutIcon(m_pMvIcono, m_apMvTex[kCells], 96);
+    ShopTouchParts::PutIcon(m_pMvIcono, m_apMvTex[kCells], 96);
     wchar_t price[96];
     std::swprintf(price, 96, L"Precio: %ls ZinTor", Logic_FormatKold(goods.uiPoint).c_str());
     zsg::SetText(m_pMvPrecio, price);
@@ -630,7 +521,7 @@ void CZinTorShopGui::MovilRefrescar()
     wchar_t totalText[96];
     std::swprintf(totalText, 96, L"Total: %ls", Logic_FormatKold(total).c_str());
     zsg::SetText(m_pMvTotal, totalText);
-    zsg::SetColour(m_pMvTotal, total <= balance ? zsg::kBlue : zsg::kShort);
+    ShopTouchParts::SetColour(m_pMvTotal, total <= balance ? ShopTouchParts::kBlue : ShopTouchParts::kShort);
     zsg::Clickable(m_pMvComprar, total <= balance);
 }
 
@@ -681,26 +572,20 @@ void CZinTorShopGui::MovilOnCelda(gui::CComponent* button)
 
 void CZinTorShopGui::MovilOnPrev(gui::CComponent*)
 {
-    if (m_iMvPagina > 0) {
-        --m_iMvPagina;
+    if (ShopTouchParts::PageBack(m_iMvPagina))
         MovilRefrescar();
-    }
 }
 
 void CZinTorShopGui::MovilOnNext(gui::CComponent*)
 {
-    if (m_iMvPagina < m_iMvPaginas - 1) {
-        ++m_iMvPagina;
+    if (ShopTouchParts::PageOn(m_iMvPagina, m_iMvPaginas))
         MovilRefrescar();
-    }
 }
 
 void CZinTorShopGui::MovilOnMenos(gui::CComponent*)
 {
-    if (m_iMvCantidad >= 2) {
-        --m_iMvCantidad;
+    if (ShopTouchParts::CountDown(m_iMvCantidad))
         MovilRefrescar();
-    }
 }
 
 void CZinTorShopGui::MovilOnMas(gui::CComponent*)

@@ -4,10 +4,24 @@
 
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
+
+void ShopCartSlot::Make(gui::CComponent* parent, const Sizes& sizes)
+{
+    pCell = ShopTouchParts::Flat(parent, {"qirna_inv_celda.png", 30, 36, 58, 215}, sizes.cell, sizes.cell);
+    pIcon = ShopTouchParts::Flat(parent, {nullptr, 255, 255, 255, 255}, sizes.icon, sizes.icon);
+    pIcon->Show(false);
+    pCount = ShopTouchParts::Label(parent, sizes.countW, sizes.countH, sizes.countFont, ShopTouchParts::kWhite,
+                                   ShopTouchParts::kRight);
+    pUp = MovilW::NuevoBoton(parent, sizes.arrowW, sizes.arrowH, L"+", sizes.arrowFont, "qirna_crear_flecha.png",
+                             "qirna_crear_flecha_abajo.png", 50, 56, 72);
+    pDown = MovilW::NuevoBoton(parent, sizes.arrowW, sizes.arrowH, L"-", sizes.arrowFont, "qirna_crear_flecha.png",
+                               "qirna_crear_flecha_abajo.png", 50, 56, 72);
+}
 
 void ShopCartSlot::ReleaseTexture()
 {

@@ -5,6 +5,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/VyrClient/Client/Main/ui/shop/ShopTestFixture.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -42,19 +43,16 @@ namespace {
 
 constexpr std::uint32_t kExchangeNpc = 0x1B00;
 
-class ExchangeShopTest : public dlgtest::GuiFixture
+class ExchangeShopTest : public shoptest::ShopFixture
 {
 protected:
     void SetUp() override
     {
-        GuiFixture::SetUp();
-        ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ShopFixture::SetUp();
         vyr_tables::TextData texts;
         texts.categories[3] = {{320, "Colgante"}, {322, "Trozo"}};
         texts.categories[4] = {{9, "Jade"}};
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
-                                                        vyr_tables::CTableWriter::TextToBinary(texts)));
+        ASSERT_TRUE(WriteTexts(texts));
         ASSERT_TRUE(dlgtest::WriteTable(
             "CItemTable", "table_item_data",
             {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Icon_Name", "Sell_Price", "Bag_Size"},
@@ -75,31 +73,13 @@ protected:
             merchant.rows[0].push_back(p == 1 ? "30" : "5");
         }
         ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data", merchant));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
-                                                  {CTableContainer::TABLE_ITEM, "table_item_data"},
-                                                  {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
-        g_pTableContainer = tables.get();
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        global->SetGamePacketGenerator(&game);
-        shop = new CItemSwapGui("ItemSwapGui");
-        ASSERT_TRUE(shop->Create());
-        CQelPLGuiManager::GetInstance()->AddGui(shop);
-        CDialogManager::GetInstance()->RegistDialog(CItemSwapGui::kDialogId, shop, &CItemSwapGui::SwitchDialog);
+        ASSERT_TRUE(StartWorld({{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                {CTableContainer::TABLE_ITEM, "table_item_data"},
+                                {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
+        ASSERT_TRUE(AddWindow(shop, "ItemSwapGui"));
         npc.byJob = 255;
         npc.amerchant_Tblidx[0] = 320;
         npc.amerchant_Tblidx[1] = 999; // names no merchant record
-    }
-    void TearDown() override
-    {
-        CDialogManager::GetInstance()->UnRegistDialog(CItemSwapGui::kDialogId);
-        global->SetGamePacketGenerator(nullptr);
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
     }
     static CKey Button(int id)
     {
@@ -108,10 +88,6 @@ protected:
         return key;
     }
 
-    std::unique_ptr<CTableContainer> tables;
-    dlgtest::RecordingSender sender;
-    CGamePacketGenerator game{&sender};
-    std::unique_ptr<dlgtest::AvatarWorld> world;
     CItemSwapGui* shop = nullptr;
     sNPC_TBLDAT npc{};
 };

@@ -5,6 +5,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/VyrClient/Client/Main/ui/shop/ShopTestFixture.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -30,14 +31,12 @@ namespace {
 constexpr int kTonic = 0, kCharm = 1, kGem = 2, kTimed = 3;
 constexpr std::uint32_t kIndex[] = {210, 211, 213, 212};
 
-class PointShopCartTest : public dlgtest::GuiFixture
+class PointShopCartTest : public shoptest::ShopFixture
 {
 protected:
     void SetUp() override
     {
-        GuiFixture::SetUp();
-        ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ShopFixture::SetUp();
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Common_Point",
                                           "Duration_Type", "Icon_Name"},
@@ -49,36 +48,13 @@ protected:
             "CMerchantTable", "table_merchant_data",
             {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2", "Item_Tblidx_3", "Item_Tblidx_4"},
              {{"1001", "9", "210", "211", "213", "212"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_ITEM, "table_item_data"},
-                                                  {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
-        g_pTableContainer = tables.get();
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        global->SetGamePacketGenerator(&game);
-        shop = new CZinTorShopGui("ZinTorShopGui");
-        ASSERT_TRUE(shop->Create());
-        CQelPLGuiManager::GetInstance()->AddGui(shop);
-        CDialogManager::GetInstance()->RegistDialog(CZinTorShopGui::kDialogId, shop, &CZinTorShopGui::SwitchDialog);
-        cart = new CZinTorShopCartGui("ZinTorShopCartGui");
-        ASSERT_TRUE(cart->Create());
-        CQelPLGuiManager::GetInstance()->AddGui(cart);
-        CDialogManager::GetInstance()->RegistDialog(CZinTorShopCartGui::kDialogId, cart,
-                                                    &CZinTorShopCartGui::SwitchDialog);
+        ASSERT_TRUE(StartWorld({{CTableContainer::TABLE_ITEM, "table_item_data"},
+                                {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
+        ASSERT_TRUE(AddWindow(shop, "ZinTorShopGui"));
+        ASSERT_TRUE(AddWindow(cart, "ZinTorShopCartGui"));
         Logic_SetZinTor(100000);
         CVyrEventGenerator::ZinTorShopEvent(0, 0, 0, nullptr, 0, 0, 0);
         shop->Update(0.0f);
-    }
-    void TearDown() override
-    {
-        CDialogManager::GetInstance()->UnRegistDialog(CZinTorShopCartGui::kDialogId);
-        CDialogManager::GetInstance()->UnRegistDialog(CZinTorShopGui::kDialogId);
-        global->SetGamePacketGenerator(nullptr);
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
     }
     // A registration as the shop raises it: type 1 one piece, type 2 a stack of count.
     static void Register(std::uint8_t type, int pos, int count = 1)
@@ -90,10 +66,6 @@ protected:
         return {sender.packets[packet].begin() + 2, sender.packets[packet].end()};
     }
 
-    std::unique_ptr<CTableContainer> tables;
-    dlgtest::RecordingSender sender;
-    CGamePacketGenerator game{&sender};
-    std::unique_ptr<dlgtest::AvatarWorld> world;
     CZinTorShopGui* shop = nullptr;
     CZinTorShopCartGui* cart = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/VyrClient/Client/Main/ui/shop/ShopTestFixture.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -25,19 +26,16 @@
 
 namespace {
 
-class PointShopWindowTest : public dlgtest::GuiFixture
+class PointShopWindowTest : public shoptest::ShopFixture
 {
 protected:
     void SetUp() override
     {
-        GuiFixture::SetUp();
-        ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ShopFixture::SetUp();
         vyr_tables::TextData texts;
         texts.categories[3] = {{210, "T\u00F3nico de puntos"}, {211, "Amuleto"}, {212, "Alas"}};
         texts.categories[4] = {{9, "Puntos"}};
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
-                                                        vyr_tables::CTableWriter::TextToBinary(texts)));
+        ASSERT_TRUE(WriteTexts(texts));
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Common_Point",
                                           "Duration_Type", "Icon_Name"},
@@ -49,36 +47,14 @@ protected:
                                         {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2", "Item_Tblidx_3",
                                           "Item_Tblidx_4", "Item_Tblidx_5"},
                                          {{"1001", "9", "210", "211", "0", "999", "212"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
-                                                  {CTableContainer::TABLE_ITEM, "table_item_data"},
-                                                  {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
-        g_pTableContainer = tables.get();
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        global->SetGamePacketGenerator(&game);
-        shop = new CZinTorShopGui("ZinTorShopGui");
-        ASSERT_TRUE(shop->Create());
-        CQelPLGuiManager::GetInstance()->AddGui(shop);
-        CDialogManager::GetInstance()->RegistDialog(CZinTorShopGui::kDialogId, shop, &CZinTorShopGui::SwitchDialog);
+        ASSERT_TRUE(StartWorld({{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                {CTableContainer::TABLE_ITEM, "table_item_data"},
+                                {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
+        ASSERT_TRUE(AddWindow(shop, "ZinTorShopGui"));
         Logic_SetZinTor(1000);
-    }
-    void TearDown() override
-    {
-        CDialogManager::GetInstance()->UnRegistDialog(CZinTorShopGui::kDialogId);
-        global->SetGamePacketGenerator(nullptr);
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
     }
     static void Started() { CVyrEventGenerator::ZinTorShopEvent(0, 0, 0, nullptr, 0, 0, 0); }
 
-    std::unique_ptr<CTableContainer> tables;
-    dlgtest::RecordingSender sender;
-    CGamePacketGenerator game{&sender};
-    std::unique_ptr<dlgtest::AvatarWorld> world;
     CZinTorShopGui* shop = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/VyrClient/Client/Main/ui/shop/ShopTestFixture.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -75,52 +76,26 @@ std::uint16_t PShopOpcode(const std::vector<std::uint8_t>& p)
     return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
 
-class PrivateShopWindowTest : public dlgtest::GuiFixture
+class PrivateShopWindowTest : public shoptest::ShopFixture
 {
 protected:
     void SetUp() override
     {
-        GuiFixture::SetUp();
-        ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ShopFixture::SetUp();
         LoadTexts({{"DST_PRIVATESHOP_SHOPNAME_EMPTY", L" (tienda)"},
                    {"DST_PRIVATESHOP_NAMETAG_AWAY", L" [ausente]"},
                    {"DST_PRIVATESHOP_NAMETAG_READY", L"Preparando"}});
         vyr_tables::TextData texts;
         texts.categories[3] = {{310, "Poci\u00F3n"}};
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
-                                                        vyr_tables::CTableWriter::TextToBinary(texts)));
+        ASSERT_TRUE(WriteTexts(texts));
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Icon_Name"},
                                          {{"310", "1", "310", "10", "20", "objeto_pocion.png"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
-                                                  {CTableContainer::TABLE_ITEM, "table_item_data"}}));
-        g_pTableContainer = tables.get();
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        global->SetGamePacketGenerator(&game);
-        window = new CPrivateShopGui("PrivateShopGui");
-        ASSERT_TRUE(window->Create());
-        CQelPLGuiManager::GetInstance()->AddGui(window);
-        CDialogManager::GetInstance()->RegistDialog(CPrivateShopGui::kDialogId, window, &CPrivateShopGui::SwitchDialog);
+        ASSERT_TRUE(StartWorld({{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                {CTableContainer::TABLE_ITEM, "table_item_data"}}));
+        ASSERT_TRUE(AddWindow(window, "PrivateShopGui"));
         // The cart is its own line of the creation list, as the game's window group makes it.
-        cart = new CPrivateShopCartGui("PrivateShopCartGui");
-        ASSERT_TRUE(cart->Create());
-        CQelPLGuiManager::GetInstance()->AddGui(cart);
-        CDialogManager::GetInstance()->RegistDialog(CPrivateShopCartGui::kDialogId, cart,
-                                                    &CPrivateShopCartGui::SwitchDialog);
-    }
-    void TearDown() override
-    {
-        CDialogManager::GetInstance()->UnRegistDialog(CPrivateShopCartGui::kDialogId);
-        CDialogManager::GetInstance()->UnRegistDialog(CPrivateShopGui::kDialogId);
-        global->SetGamePacketGenerator(nullptr);
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
+        ASSERT_TRUE(AddWindow(cart, "PrivateShopCartGui"));
     }
     bool Open() const { return CDialogManager::GetInstance()->IsOpenDialog(CPrivateShopGui::kDialogId) != 0; }
     std::wstring PageLabel() const { return window->GetPageLabel()->GetText(); }
@@ -147,10 +122,6 @@ protected:
         RWS::_SendMsg(msg);
     }
 
-    std::unique_ptr<CTableContainer> tables;
-    dlgtest::RecordingSender sender;
-    CGamePacketGenerator game{&sender};
-    std::unique_ptr<dlgtest::AvatarWorld> world;
     CPrivateShopGui* window = nullptr;
     CPrivateShopCartGui* cart = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/VyrClient/Client/Main/ui/shop/ShopTestFixture.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
@@ -56,19 +57,16 @@ std::uint32_t ShopU32(const std::vector<std::uint8_t>& p, std::size_t at)
     return v;
 }
 
-class ShopWindowTest : public dlgtest::GuiFixture
+class ShopWindowTest : public shoptest::ShopFixture
 {
 protected:
     void SetUp() override
     {
-        GuiFixture::SetUp();
-        ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ShopFixture::SetUp();
         vyr_tables::TextData texts;
         texts.categories[3] = {{30, "T\u00E9 verde"}, {31, "Anillo de cobre"}};
         texts.categories[4] = {{1, "Comida"}};
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
-                                                        vyr_tables::CTableWriter::TextToBinary(texts)));
+        ASSERT_TRUE(WriteTexts(texts));
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Cost",
                                           "Sell_Price", "Icon_Name", "Bag_Size"},
@@ -78,18 +76,10 @@ protected:
         ASSERT_TRUE(
             dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
                                 {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"}, {{"30", "1", "30", "31"}}}));
-        tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
-                                                  {CTableContainer::TABLE_ITEM, "table_item_data"},
-                                                  {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
-        g_pTableContainer = tables.get();
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        world = std::make_unique<dlgtest::AvatarWorld>();
-        global->SetGamePacketGenerator(&game);
-        shop = new CNPCShop("NPCShop");
-        ASSERT_TRUE(shop->Create());
-        CQelPLGuiManager::GetInstance()->AddGui(shop);
-        CDialogManager::GetInstance()->RegistDialog(CNPCShop::kDialogId, shop, &CNPCShop::SwitchDialog);
+        ASSERT_TRUE(StartWorld({{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                {CTableContainer::TABLE_ITEM, "table_item_data"},
+                                {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
+        ASSERT_TRUE(AddWindow(shop, "NPCShop"));
         Vyr_LinkItemMoveDialogs(true);
         npc.byJob = 0;
         npc.amerchant_Tblidx[0] = 30;
@@ -97,19 +87,9 @@ protected:
     void TearDown() override
     {
         Vyr_LinkItemMoveDialogs(false);
-        CDialogManager::GetInstance()->UnRegistDialog(CNPCShop::kDialogId);
-        global->SetGamePacketGenerator(nullptr);
-        world.reset();
-        CDialogManager::DestoryInstance();
-        g_pTableContainer = nullptr;
-        tables.reset();
-        GuiFixture::TearDown();
+        ShopFixture::TearDown();
     }
 
-    std::unique_ptr<CTableContainer> tables;
-    dlgtest::RecordingSender sender;
-    CGamePacketGenerator game{&sender};
-    std::unique_ptr<dlgtest::AvatarWorld> world;
     CNPCShop* shop = nullptr;
     sNPC_TBLDAT npc{};
 };
