@@ -101,7 +101,7 @@ void CRBGui::Create()
     m_pBattleInfo = Build<CRBBattleInfoGui>("RBBattleInfoGui", failed, true);
     if (m_pBattleInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
-            sides->RegistDialog(kBattleInfoSideDialog, m_pBattleInfo, &CRBBattleInfoGui::SwitchDialog);
+            sides->RegistDialog(CRBBattleInfoGui::kSideDialogId, m_pBattleInfo, &CRBBattleInfoGui::SwitchDialog);
     m_pDirection = Build<CRBDirectionGui>("RBDirectionGui", failed, true);
     m_pCounter = Build<CCounterGui>("RBCounter", failed, true, COUNTER_DISPLAY_2, 0.0f, COUNTER_QUADRANT_3);
     if (m_pCounter) {
@@ -132,7 +132,7 @@ void CRBGui::Destroy()
     Free(m_pResult);
     if (m_pBattleInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
-            sides->UnRegistDialog(kBattleInfoSideDialog);
+            sides->UnRegistDialog(CRBBattleInfoGui::kSideDialogId);
     Free(m_pBattleInfo);
     Free(m_pDirection);
     Free(m_pCounter);
