@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTAwardResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTFinalDirectionGui.h"
@@ -62,12 +63,9 @@ constexpr float kPreliminaryWait = 10.0f;
 template <class T>
 T* Make(const char* name, int id)
 {
-    auto* dialog = new T(name);
-    if (!dialog->Create()) {
-        dialog->Destroy();
-        delete dialog;
+    T* dialog = Vyr_MakeDialog<T>(name);
+    if (!dialog)
         return nullptr;
-    }
     CQelPLGuiManager::GetInstance()->AddGui(dialog);
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->RegistDialog(id, dialog, &T::SwitchDialog);
@@ -81,37 +79,17 @@ void End(T*& dialog, int id)
         return;
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->UnRegistDialog(id);
-    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveGui(dialog);
-    dialog->Destroy();
-    delete dialog;
-    dialog = nullptr;
+    Vyr_EndDialog(dialog);
 }
 
 // A match dialog: made and added, or ended and left out.
 template <class T, class... A>
 T* MakeMatch(const char* name, A... args)
 {
-    auto* dialog = new T(name);
-    if (!dialog->Create(args...)) {
-        dialog->Destroy();
-        delete dialog;
-        return nullptr;
-    }
-    CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    T* dialog = Vyr_MakeDialog<T>(name, args...);
+    if (dialog)
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
     return dialog;
-}
-
-template <class T>
-void EndMatch(T*& dialog)
-{
-    if (!dialog)
-        return;
-    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveGui(dialog);
-    dialog->Destroy();
-    delete dialog;
-    dialog = nullptr;
 }
 
 int ClientHeight()
@@ -513,31 +491,31 @@ void CQVTGui::Destroy()
 {
     if (m_bCreated)
         UnLinkMsg(g_EventResize);
-    qhub::EndMatch(m_pMinorDirection);
+    Vyr_EndDialog(m_pMinorDirection);
     if (m_pMinorMatchInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->UnRegistDialog(CQVTMinorMatchInfoGui::kSideDialogId);
-    qhub::EndMatch(m_pMinorMatchInfo);
+    Vyr_EndDialog(m_pMinorMatchInfo);
     if (m_pMajorMatchInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->UnRegistDialog(CQVTMajorMatchInfoGui::kSideDialogId);
-    qhub::EndMatch(m_pMajorMatchInfo);
-    qhub::EndMatch(m_pMajorDirection);
+    Vyr_EndDialog(m_pMajorMatchInfo);
+    Vyr_EndDialog(m_pMajorDirection);
     if (m_pFinalMatchInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->UnRegistDialog(CQVTFinalMatchInfoGui::kSideDialogId);
-    qhub::EndMatch(m_pFinalDirection);
-    qhub::EndMatch(m_pFinalMatchInfo);
-    qhub::EndMatch(m_pMatchResult);
-    qhub::EndMatch(m_pAwardResult);
-    qhub::EndMatch(m_pMinorResult);
-    qhub::EndMatch(m_pNarration);
-    qhub::EndMatch(m_pCounter);
-    qhub::EndMatch(m_pObserverVersus);
-    qhub::EndMatch(m_pIndiObRed);
-    qhub::EndMatch(m_pIndiObBlue);
-    qhub::EndMatch(m_pTeamObRed);
-    qhub::EndMatch(m_pTeamObBlue);
+    Vyr_EndDialog(m_pFinalDirection);
+    Vyr_EndDialog(m_pFinalMatchInfo);
+    Vyr_EndDialog(m_pMatchResult);
+    Vyr_EndDialog(m_pAwardResult);
+    Vyr_EndDialog(m_pMinorResult);
+    Vyr_EndDialog(m_pNarration);
+    Vyr_EndDialog(m_pCounter);
+    Vyr_EndDialog(m_pObserverVersus);
+    Vyr_EndDialog(m_pIndiObRed);
+    Vyr_EndDialog(m_pIndiObBlue);
+    Vyr_EndDialog(m_pTeamObRed);
+    Vyr_EndDialog(m_pTeamObBlue);
     m_bCreated = 0;
 }
 

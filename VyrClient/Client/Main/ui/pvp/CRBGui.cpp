@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBBattleInfoGui.h"
@@ -40,27 +41,10 @@ CQelRankBattle* RankBattle()
 template <typename T, typename... A>
 T* Build(const char* name, bool& failed, bool counts, A... args)
 {
-    auto* dialog = new T(name);
-    if (!dialog->Create(args...)) {
-        dialog->Destroy();
-        delete dialog;
-        if (counts)
-            failed = true;
-        return nullptr;
-    }
+    T* dialog = Vyr_MakeDialog<T>(name, args...);
+    if (!dialog && counts)
+        failed = true;
     return dialog;
-}
-
-template <typename T>
-void Free(T*& dialog)
-{
-    if (!dialog)
-        return;
-    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveGui(dialog);
-    dialog->Destroy();
-    delete dialog;
-    dialog = nullptr;
 }
 } // namespace crbgui_detail
 
@@ -129,14 +113,14 @@ void CRBGui::Create()
 void CRBGui::Destroy()
 {
     using namespace crbgui_detail;
-    Free(m_pResult);
+    Vyr_EndDialog(m_pResult);
     if (m_pBattleInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->UnRegistDialog(CRBBattleInfoGui::kSideDialogId);
-    Free(m_pBattleInfo);
-    Free(m_pDirection);
-    Free(m_pCounter);
-    Free(m_pNarration);
+    Vyr_EndDialog(m_pBattleInfo);
+    Vyr_EndDialog(m_pDirection);
+    Vyr_EndDialog(m_pCounter);
+    Vyr_EndDialog(m_pNarration);
     m_bCreated = 0;
 }
 
