@@ -15,6 +15,16 @@ Dialog* Vyr_MakeDialog(const char* name, Args... args)
     return nullptr;
 }
 
+// Made as `Vyr_MakeDialog` makes it, then added to the GUI manager.
+template <class Dialog, class... Args>
+Dialog* Vyr_AddDialog(const char* name, Args... args)
+{
+    Dialog* dialog = Vyr_MakeDialog<Dialog>(name, args...);
+    if (dialog)
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    return dialog;
+}
+
 // Takes the dialog off the GUI manager when it was added, destroys and
 // deletes it, and clears the pointer.
 template <class Dialog>
