@@ -63,10 +63,9 @@ constexpr float kPreliminaryWait = 10.0f;
 template <class T>
 T* Make(const char* name, int id)
 {
-    T* dialog = Vyr_MakeDialog<T>(name);
+    T* dialog = Vyr_AddDialog<T>(name);
     if (!dialog)
         return nullptr;
-    CQelPLGuiManager::GetInstance()->AddGui(dialog);
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->RegistDialog(id, dialog, &T::SwitchDialog);
     return dialog;
@@ -80,16 +79,6 @@ void End(T*& dialog, int id)
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->UnRegistDialog(id);
     Vyr_EndDialog(dialog);
-}
-
-// A match dialog: made and added, or ended and left out.
-template <class T, class... A>
-T* MakeMatch(const char* name, A... args)
-{
-    T* dialog = Vyr_MakeDialog<T>(name, args...);
-    if (dialog)
-        CQelPLGuiManager::GetInstance()->AddGui(dialog);
-    return dialog;
 }
 
 int ClientHeight()
@@ -443,42 +432,42 @@ void CQVTGui::Create(unsigned char matchType)
     if (m_bCreated)
         Destroy();
     if (matchType == CQelWorldConceptQVT::MATCH_MINOR) {
-        m_pMinorDirection = qhub::MakeMatch<CQVTMinorDirectionGui>("QVTMinorDirectionGui");
-        m_pMinorResult = qhub::MakeMatch<CQVTMinorMatchResultGui>("QVTMatchResultGui");
-        m_pMinorMatchInfo = qhub::MakeMatch<CQVTMinorMatchInfoGui>("QVTMinorMatchInfoGui");
+        m_pMinorDirection = Vyr_AddDialog<CQVTMinorDirectionGui>("QVTMinorDirectionGui");
+        m_pMinorResult = Vyr_AddDialog<CQVTMinorMatchResultGui>("QVTMatchResultGui");
+        m_pMinorMatchInfo = Vyr_AddDialog<CQVTMinorMatchInfoGui>("QVTMinorMatchInfoGui");
         if (m_pMinorMatchInfo)
             if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
                 sides->RegistDialog(CQVTMinorMatchInfoGui::kSideDialogId, m_pMinorMatchInfo,
                                     &CQVTMinorMatchInfoGui::SwitchDialog);
     } else if (matchType == CQelWorldConceptQVT::MATCH_MAJOR) {
-        m_pMajorMatchInfo = qhub::MakeMatch<CQVTMajorMatchInfoGui>("QVTMajorMatchInfoGui");
+        m_pMajorMatchInfo = Vyr_AddDialog<CQVTMajorMatchInfoGui>("QVTMajorMatchInfoGui");
         if (m_pMajorMatchInfo)
             if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
                 sides->RegistDialog(CQVTMajorMatchInfoGui::kSideDialogId, m_pMajorMatchInfo,
                                     &CQVTMajorMatchInfoGui::SwitchDialog);
-        m_pMajorDirection = qhub::MakeMatch<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
-        m_pMatchResult = qhub::MakeMatch<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_MAJOR_MATCH);
-        m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
+        m_pMajorDirection = Vyr_AddDialog<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
+        m_pMatchResult = Vyr_AddDialog<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_MAJOR_MATCH);
+        m_pObserverVersus = Vyr_AddDialog<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
     } else if (matchType == CQelWorldConceptQVT::MATCH_FINAL) {
-        m_pFinalDirection = qhub::MakeMatch<CQVTFinalDirectionGui>("QVTFinalDirectionGui");
-        m_pFinalMatchInfo = qhub::MakeMatch<CQVTFinalMatchInfoGui>("QVTFinalMatchInfoGui");
+        m_pFinalDirection = Vyr_AddDialog<CQVTFinalDirectionGui>("QVTFinalDirectionGui");
+        m_pFinalMatchInfo = Vyr_AddDialog<CQVTFinalMatchInfoGui>("QVTFinalMatchInfoGui");
         if (m_pFinalMatchInfo)
             if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
                 sides->RegistDialog(CQVTFinalMatchInfoGui::kSideDialogId, m_pFinalMatchInfo,
                                     &CQVTFinalMatchInfoGui::SwitchDialog);
-        m_pMatchResult = qhub::MakeMatch<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_FINAL_MATCH);
-        m_pAwardResult = qhub::MakeMatch<CQVTAwardResultGui>("QVTAwardResultGui");
+        m_pMatchResult = Vyr_AddDialog<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_FINAL_MATCH);
+        m_pAwardResult = Vyr_AddDialog<CQVTAwardResultGui>("QVTAwardResultGui");
         // A final's spectator follows its stages on the same versus bar as a knock-out's.
-        m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
+        m_pObserverVersus = Vyr_AddDialog<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
     }
     if (matchType == CQelWorldConceptQVT::MATCH_MAJOR || matchType == CQelWorldConceptQVT::MATCH_FINAL) {
-        m_pIndiObRed = qhub::MakeMatch<CQVTMatchIndiObRedGui>("QVTMatchIndiObRedGui");
-        m_pIndiObBlue = qhub::MakeMatch<CQVTMatchIndiObBlueGui>("QVTMatchIndiObBlueGui");
-        m_pTeamObRed = qhub::MakeMatch<CQVTMatchTeamObRedGui>("QVTMatchTeamObRedGui");
-        m_pTeamObBlue = qhub::MakeMatch<CQVTMatchTeamObBlueGui>("QVTMatchTeamObBlueGui");
+        m_pIndiObRed = Vyr_AddDialog<CQVTMatchIndiObRedGui>("QVTMatchIndiObRedGui");
+        m_pIndiObBlue = Vyr_AddDialog<CQVTMatchIndiObBlueGui>("QVTMatchIndiObBlueGui");
+        m_pTeamObRed = Vyr_AddDialog<CQVTMatchTeamObRedGui>("QVTMatchTeamObRedGui");
+        m_pTeamObBlue = Vyr_AddDialog<CQVTMatchTeamObBlueGui>("QVTMatchTeamObBlueGui");
     }
-    m_pNarration = qhub::MakeMatch<CResultNarrationGui>("QVTResultNarration");
-    m_pCounter = qhub::MakeMatch<CCounterGui>("QVTCounter", COUNTER_DISPLAY_2, 0.0f, static_cast<eCounterQuadrant>(3));
+    m_pNarration = Vyr_AddDialog<CResultNarrationGui>("QVTResultNarration");
+    m_pCounter = Vyr_AddDialog<CCounterGui>("QVTCounter", COUNTER_DISPLAY_2, 0.0f, static_cast<eCounterQuadrant>(3));
     if (m_pCounter) {
         m_pCounter->Show(false);
         m_pCounter->m_bStop = 1;
