@@ -27,6 +27,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTRequestGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentMatchInfoGui.h"
+#include "VyrClient/Client/Main/ui/pvp/PvpHubParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -79,12 +80,6 @@ void End(T*& dialog, int id)
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->UnRegistDialog(id);
     Vyr_EndDialog(dialog);
-}
-
-int ClientHeight()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->m_iClientHeight : 768;
 }
 
 // The HUD a spectator does without during a stage: avatar status, target status, timed notice, side
@@ -185,25 +180,7 @@ void CQVTGui::DestroyTolvarNews()
 
 void CQVTGui::DirectionMode(int enter)
 {
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance();
-    if (!dialogs)
-        return;
-    const bool narrating = dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION) != 0;
-    if (enter && !narrating) {
-        dialogs->OnMode(CDialogManager::DIALOGMODE_NARRATION);
-        // A scene playing may hold the concept already: it stays the scene's.
-        m_bDirectAdded = worldConcept && !worldConcept->IsActivePlayConcept(WORLD_PLAY_DIRECT);
-        if (m_bDirectAdded)
-            worldConcept->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
-    } else if (!enter && narrating) {
-        dialogs->OffMode();
-        dialogs->OpenGMDialog();
-        dialogs->OpenDefaultDialog();
-        if (worldConcept && m_bDirectAdded)
-            worldConcept->RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
-        m_bDirectAdded = false;
-    }
+    pvp_hub::DirectionMode(enter, m_bDirectAdded);
 }
 
 void CQVTGui::HandleEvents(RWS::CMsg& msg)
@@ -510,24 +487,15 @@ void CQVTGui::Destroy()
 
 void CQVTGui::SetCounterTime(float seconds)
 {
-    if (!m_pCounter)
-        return;
-    m_pCounter->m_fSeconds = seconds;
-    m_pCounter->m_iLastSoundSecond = static_cast<int>(seconds);
-    m_pCounter->m_bStop = 0;
-    m_pCounter->Show(true);
-    m_pCounter->SetPosition(5, qhub::ClientHeight() - 125);
+    pvp_hub::StartCounter(m_pCounter, seconds);
 }
 
 void CQVTGui::HideCounterTime()
 {
-    if (!m_pCounter)
-        return;
-    m_pCounter->m_bStop = 1;
-    m_pCounter->Show(false);
+    pvp_hub::StopCounter(m_pCounter);
 }
 
 bool CQVTGui::IsCounterShown() const
 {
-    return m_pCounter && m_pCounter->IsShow();
+    return pvp_hub::CounterShown(m_pCounter);
 }

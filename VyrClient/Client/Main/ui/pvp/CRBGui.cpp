@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CRBBattleInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBDirectionGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBResultGui.h"
+#include "VyrClient/Client/Main/ui/pvp/PvpHubParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -126,50 +127,22 @@ void CRBGui::Destroy()
 
 void CRBGui::DirectionMode(int on)
 {
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (!dialogs)
-        return;
-    const bool inMode = dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION);
-    if (on && !inMode) {
-        dialogs->OnMode(CDialogManager::DIALOGMODE_NARRATION);
-        // A scene playing may hold the concept already: it stays the scene's.
-        m_bDirectAdded = concepts && !concepts->IsActivePlayConcept(WORLD_PLAY_DIRECT);
-        if (m_bDirectAdded)
-            concepts->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
-    } else if (!on && inMode) {
-        dialogs->OffMode();
-        dialogs->OpenGMDialog();
-        dialogs->OpenDefaultDialog();
-        if (concepts && m_bDirectAdded)
-            concepts->RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
-        m_bDirectAdded = false;
-    }
+    pvp_hub::DirectionMode(on, m_bDirectAdded);
 }
 
 void CRBGui::SetCounterTime(float seconds)
 {
-    if (!m_pCounter)
-        return;
-    m_pCounter->m_fSeconds = seconds;
-    m_pCounter->m_iLastSoundSecond = static_cast<int>(seconds);
-    m_pCounter->m_bStop = 0;
-    m_pCounter->Show(true);
-    const CVyrGlobal* global = CVyrGlobal::GetInstance();
-    m_pCounter->SetPosition(5, (global ? global->m_iClientHeight : 768) - 125);
+    pvp_hub::StartCounter(m_pCounter, seconds);
 }
 
 void CRBGui::HideCounterTime()
 {
-    if (!m_pCounter)
-        return;
-    m_pCounter->m_bStop = 1;
-    m_pCounter->Show(false);
+    pvp_hub::StopCounter(m_pCounter);
 }
 
 bool CRBGui::IsCounterShown() const
 {
-    return m_pCounter && m_pCounter->IsShow();
+    return pvp_hub::CounterShown(m_pCounter);
 }
 
 void CRBGui::HandleEvents(RWS::CMsg& msg)
