@@ -344,24 +344,18 @@ void CQVTMatchResultGui::HandleEvents(RWS::CMsg& msg)
 
 void CQVTMatchResultGui::Centre(int width, int height)
 {
-    qvt_result::CentreOnScreen(*m_pRoot, *m_pflaBar, width, height);
-    OnMove(0, 0);
+    qvt_result::CentreResult(*this, *m_pRoot, *m_pflaBar, width, height);
 }
 
 void CQVTMatchResultGui::Show(bool show)
 {
-    if (show) {
-        CQelPLGui::Show(true);
-        Centre(Vyr_ClientWidth(), Vyr_ClientHeight());
-        const CQelWorldConceptQVT* match = qmatch::Match();
-        if (!match)
-            RWS_ASSERT(false, "CQelQVTMatchResultGui::HandleEvents : must World concept is valid");
-        qvt_result::Narrate(match ? qmatch::NarrationText(*match) : "DST_TOLVAR_RESULT_MESSAGE");
+    qvt_result::ShowResult(*this, *m_pRoot, *m_pflaBar, show, m_fRemainTime);
+    if (!show)
         return;
-    }
-    CQelPLGui::Show(false);
-    m_fRemainTime = 0.0f;
-    qvt_result::EndResult(true);
+    const CQelWorldConceptQVT* match = qmatch::Match();
+    if (!match)
+        RWS_ASSERT(false, "CQelQVTMatchResultGui::HandleEvents : must World concept is valid");
+    qvt_result::Narrate(match ? qmatch::NarrationText(*match) : "DST_TOLVAR_RESULT_MESSAGE");
 }
 
 void CQVTMatchResultGui::Update(float elapsed)

@@ -230,21 +230,15 @@ void CQVTMinorMatchResultGui::HandleEvents(RWS::CMsg& msg)
 
 void CQVTMinorMatchResultGui::Centre(int width, int height)
 {
-    qvt_result::CentreOnScreen(*m_pRoot, *m_pflaBar, width, height);
-    OnMove(0, 0);
+    qvt_result::CentreResult(*this, *m_pRoot, *m_pflaBar, width, height);
 }
 
 void CQVTMinorMatchResultGui::Show(bool show)
 {
-    if (show) {
-        CQelPLGui::Show(true);
-        Centre(Vyr_ClientWidth(), Vyr_ClientHeight());
-        qvt_result::Narrate("DST_TOLVAR_RESULT_MESSAGE");
+    qvt_result::ShowResult(*this, *m_pRoot, *m_pflaBar, show, m_fRemainTime);
+    if (!show)
         return;
-    }
-    CQelPLGui::Show(false);
-    m_fRemainTime = 0.0f;
-    qvt_result::EndResult(true);
+    qvt_result::Narrate("DST_TOLVAR_RESULT_MESSAGE");
 }
 
 void CQVTMinorMatchResultGui::Update(float elapsed)

@@ -2,6 +2,7 @@
 // reward's item record, and the tournament table's reward column for the
 // match's kind (party or single) and the tournament's age (junior or adult).
 #pragma once
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "gui/core/CSlot.h"
 #include "gui/widgets/CFlash.h"
@@ -95,5 +96,26 @@ void RevealReward(CSurfaceGui& back, CSurfaceGui& icon, const gui::CTexture* tex
 void CentreOnScreen(gui::CComponent& root, gui::CFlash& bar, int width, int height);
 // A result's end: the narration and the hub's counter go, and the bracket board the result opened with them.
 void EndResult(bool closeBracket);
+
+// A result centred on a width x height screen and its parts placed with it.
+template <class Dialog>
+void CentreResult(Dialog& dialog, gui::CComponent& root, gui::CFlash& bar, int width, int height)
+{
+    CentreOnScreen(root, bar, width, height);
+    dialog.OnMove(0, 0);
+}
+// A result shown centred on the client, or hidden with its time over and
+// its narration, counter and bracket board gone.
+template <class Dialog>
+void ShowResult(Dialog& dialog, gui::CComponent& root, gui::CFlash& bar, bool show, float& remain)
+{
+    dialog.CQelPLGui::Show(show);
+    if (show) {
+        CentreResult(dialog, root, bar, Vyr_ClientWidth(), Vyr_ClientHeight());
+        return;
+    }
+    remain = 0.0f;
+    EndResult(true);
+}
 
 } // namespace qvt_result
