@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/lobby/CClassExplainGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CRaceExplainGui.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -97,9 +98,7 @@ int CCharCreateGuiGui::Create()
     m_Drag.Reset();
     m_Drag.FollowPointer(this, *m_pRoot, *guiRoot);
     m_slotPaint = m_pRoot->SigPaint().Connect(this, &CCharCreateGuiGui::OnPaint);
-    LinkMsg(g_EventCharStageStateEnter, nullptr, 0x8000);
-    LinkMsg(g_EventCharStageStateExit, nullptr, 0x8000);
-    LinkMsg(g_EventResize, nullptr, 0x8000);
+    vyr_lobby::FollowStage(*this);
     m_bLinked = true;
     Show(false);
     return 1;
@@ -152,9 +151,7 @@ void CCharCreateGuiGui::Destroy()
         m_pCharMakePartGui = nullptr;
     }
     if (m_bLinked) {
-        UnLinkMsg(g_EventCharStageStateEnter);
-        UnLinkMsg(g_EventCharStageStateExit);
-        UnLinkMsg(g_EventResize);
+        vyr_lobby::LeaveStage(*this);
         m_bLinked = false;
     }
     DestroyComponents();

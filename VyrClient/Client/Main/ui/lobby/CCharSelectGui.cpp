@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/lobby/CChannelSelectGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharSelecterGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharacterInfoGui.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
@@ -193,9 +194,7 @@ int CCharSelectGui::Create()
     m_Drag.Release();
     m_Drag.FollowPointer(this, *m_pRoot, *guiRoot);
 
-    LinkMsg(g_EventCharStageStateEnter, nullptr, kCharSelectPriority);
-    LinkMsg(g_EventCharStageStateExit, nullptr, kCharSelectPriority);
-    LinkMsg(g_EventResize, nullptr, kCharSelectPriority);
+    vyr_lobby::FollowStage(*this);
     m_bLinked = true;
     Show(false);
     return 1;
@@ -293,9 +292,7 @@ void CCharSelectGui::Destroy()
         drop(m_pChannelSelectGui);
     }
     if (m_bLinked) {
-        UnLinkMsg(g_EventCharStageStateEnter);
-        UnLinkMsg(g_EventCharStageStateExit);
-        UnLinkMsg(g_EventResize);
+        vyr_lobby::LeaveStage(*this);
         m_bLinked = false;
     }
     DestroyComponents();
