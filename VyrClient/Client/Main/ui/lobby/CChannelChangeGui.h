@@ -27,7 +27,7 @@ public:
     gui::CStaticBox* GetChoiceLabel() const { return m_pChoiceLabel; }
 
 private:
-    void PlaceSelection(unsigned char row) override { SelectWindowRow(row); }
+    void PlaceSelection(unsigned char row) override { SelectRow(row); }
     // The selection bar over the selected index's window row; hidden outside the window.
     void FollowSelection();
 

@@ -19,7 +19,7 @@
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 
-CChannelListGui::CChannelListGui(const char* name, const SRowLayout& layout) : CQelPLGui(name), m_layout(layout) {}
+CChannelListGui::CChannelListGui(const char* name, const SRowLayout& layout) : RowListDialog(name, kRows), m_layout(layout) {}
 
 CLobby* CChannelListGui::SelectedLobby()
 {
@@ -84,11 +84,6 @@ void CChannelListGui::DestroyList()
         delete row;
     m_listChannel.clear();
     m_pRoot = nullptr;
-}
-
-int CChannelListGui::ScrollValue() const
-{
-    return m_pScrollBar ? m_pScrollBar->GetValue() : 0;
 }
 
 CChannelListGui::sChannelGui* CChannelListGui::RowOf(int index) const
@@ -197,47 +192,17 @@ void CChannelListGui::PlaceBar(CSurfaceGui& bar, std::uint8_t row)
 
 void CChannelListGui::CalcDownBarPosition(unsigned char row)
 {
-    if (RowOf(row + ScrollValue())) {
-        PlaceBar(m_srfDownBar, row);
-        m_byDownIndex = static_cast<std::uint8_t>(row + ScrollValue());
-    } else {
-        m_byDownIndex = kNone;
-    }
+    PressRow(row);
 }
 
-void CChannelListGui::SelectWindowRow(unsigned char row)
-{
-    if (RowOf(row + ScrollValue())) {
-        PlaceBar(m_srfSelectBar, row);
-        m_bySelectIndex = static_cast<std::uint8_t>(row + ScrollValue());
-    } else {
-        m_bySelectIndex = kNone;
-    }
-}
-
-// After a scroll the bars move to the rows of the indexes they name.
 void CChannelListGui::OnScrollChanged(int value)
 {
-    UpdateList(value);
-    const int first = ScrollValue();
-    auto follow = [&](CSurfaceGui& bar, std::uint8_t index) {
-        const int row = index - first;
-        const bool inWindow = index != kNone && row >= 0 && row < kRows;
-        bar.Show(inWindow);
-        if (inWindow)
-            PlaceBar(bar, static_cast<std::uint8_t>(row));
-    };
-    follow(m_srfSelectBar, m_bySelectIndex);
-    follow(m_srfDownBar, m_byDownIndex);
-    follow(m_srfFocusBar, m_byFocusIndex);
+    FollowScroll(value);
 }
 
 void CChannelListGui::OnCaptureWheelMove(int, short delta, CPos& pos)
 {
-    if (!m_pScrollBar || !Vyr_WheelReachesDialog(*this, m_pRoot, pos))
-        return;
-    const int value = m_pScrollBar->GetValue() + (delta < 0 ? 1 : -1);
-    m_pScrollBar->SetValue(std::clamp(value, 0, m_pScrollBar->GetMaxValue()), 1);
+    ScrollByWheel(delta, pos);
 }
 
 void CChannelListGui::OnMouseDown(const CKey& key)
@@ -280,17 +245,12 @@ void CChannelListGui::OnMouseMove(int, int x, int y)
 
 void CChannelListGui::OnMouseLeave(gui::CComponent*)
 {
-    m_byFocusIndex = m_byDownIndex = kNone;
+    ForgetPointer();
 }
 
 void CChannelListGui::OnPaint()
 {
-    if (m_byDownIndex != kNone)
-        m_srfDownBar.Render();
-    if (m_bySelectIndex != kNone && m_bySelectIndex != m_byDownIndex)
-        m_srfSelectBar.Render();
-    if (m_byFocusIndex != kNone && m_byFocusIndex != m_bySelectIndex && m_byFocusIndex != m_byDownIndex)
-        m_srfFocusBar.Render();
+    RenderBars();
     for (sChannelGui* row : m_listChannel)
         if (row->pName->IsVisible())
             row->srfGaugeBack.Render();

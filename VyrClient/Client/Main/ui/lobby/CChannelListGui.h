@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <list>
 
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/base/global/VyrCharServerStructs.h"
-#include "core/RwsEventHandler.h"
+#include "VyrClient/Client/Main/ui/lobby/RowListDialog.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -24,12 +23,11 @@ class CKey;
 struct CPos;
 class CLobby;
 
-class CChannelListGui : public CQelPLGui, public RWS::CEventHandler
+class CChannelListGui : public RowListDialog
 {
 public:
     static constexpr int kRows = 9;
     static constexpr int kRowPitch = 23;
-    static constexpr std::uint8_t kNone = 255;
 
     struct sChannelGui {
         gui::CStaticBox* pName = nullptr;
@@ -48,7 +46,7 @@ public:
 
     void CreateChannels();
     void SetChannelState(sChannelGui* row, sVYR_GAME_SERVER_CHANNEL_INFO* record);
-    void UpdateList(int first);
+    void UpdateList(int first) override;
     void CalcDownBarPosition(unsigned char row);
     std::uint8_t GetSelectedChannelIndex() const { return m_bySelectIndex; }
 
@@ -79,11 +77,9 @@ protected:
     void DestroyChannels();
     // A click that selects window row `row`: each dialog places its selection its own way.
     virtual void PlaceSelection(unsigned char row) = 0;
-    // The selection bar on window row `row` when it names an entry; the index or kNone.
-    void SelectWindowRow(unsigned char row);
-    void PlaceBar(CSurfaceGui& bar, std::uint8_t row);
+    int EntryCount() const override { return static_cast<int>(m_listChannel.size()); }
+    void PlaceBar(CSurfaceGui& bar, std::uint8_t row) override;
     sChannelGui* RowOf(int index) const;
-    int ScrollValue() const;
     gui::CSurface ListSurface(const char* name) const;
     static CLobby* SelectedLobby();
 
@@ -91,14 +87,6 @@ protected:
     gui::CStaticBox* m_pServerName = nullptr;
     gui::CButton* m_pOkButton = nullptr;
     gui::CButton* m_pCancelButton = nullptr;
-    gui::CScrollBar* m_pScrollBar = nullptr;
-    CSurfaceGui m_srfFocusBar;
-    CSurfaceGui m_srfSelectBar;
-    CSurfaceGui m_srfDownBar;
-    std::uint8_t m_byFocusIndex = kNone;
-    std::uint8_t m_byDownIndex = kNone;
-    std::uint8_t m_bySelectIndex = kNone;
-    std::uint8_t m_byPressRow = kNone;
     std::list<sChannelGui*> m_listChannel;
 
 private:

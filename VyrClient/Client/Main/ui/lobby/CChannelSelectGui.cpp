@@ -86,7 +86,7 @@ bool CChannelSelectGui::InSelectIdle()
 
 void CChannelSelectGui::CalcSelectBarPosition(unsigned char row)
 {
-    SelectWindowRow(row);
+    SelectRow(row);
     CVyrEventGenerator::LobbyEvent(9, static_cast<float>(m_bySelectIndex), 0);
 }
 

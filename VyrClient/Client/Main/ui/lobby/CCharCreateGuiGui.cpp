@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/lobby/CClassExplainGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CRaceExplainGui.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -58,12 +59,7 @@ int CCharCreateGuiGui::Create()
     m_pNameInput = dynamic_cast<gui::CInputBox*>(GetComponent("NameInput"));
     if (!m_pRoot || !m_pLeftRotButton || !m_pRightRotButton || !m_pReturnButton || !m_pMakeButton || !m_pNameInput)
         return 0;
-    for (gui::CButton* b : {m_pLeftRotButton, m_pRightRotButton})
-        b->SetClickSound("System\\SYSTEM_CHAR_ROTATE.wav");
-    m_slotLeftPress = m_pLeftRotButton->SigPressed().Connect(this, &CCharCreateGuiGui::OnPress_LeftTurnButton);
-    m_slotLeftRelease = m_pLeftRotButton->SigReleased().Connect(this, &CCharCreateGuiGui::OnRelease_TurnButton);
-    m_slotRightPress = m_pRightRotButton->SigPressed().Connect(this, &CCharCreateGuiGui::OnPress_RightTurnButton);
-    m_slotRightRelease = m_pRightRotButton->SigReleased().Connect(this, &CCharCreateGuiGui::OnRelease_TurnButton);
+    m_Drag.FollowTurnButtons(this, *m_pLeftRotButton, *m_pRightRotButton);
     for (gui::CButton* b : {m_pReturnButton, m_pMakeButton}) {
         b->SetTextFocusColor(0xFFFFFF);
         b->SetTextDownColor(0xC1C1C1);
@@ -100,15 +96,9 @@ int CCharCreateGuiGui::Create()
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     LocateComponent(global ? global->m_iClientWidth : 0, global ? global->m_iClientHeight : 0);
     m_Drag.Reset();
-    m_slotMouseDown = m_pRoot->SigMouseDown().Connect(this, &CCharCreateGuiGui::OnMouseDown);
-    m_slotMouseUp = m_pRoot->SigMouseUp().Connect(this, &CCharCreateGuiGui::OnMouseUp);
-    m_slotMouseMove = m_pRoot->SigMouseMove().Connect(this, &CCharCreateGuiGui::OnMouseMove);
-    m_slotCaptureWheel = guiRoot->SigCaptureWheelMove().Connect(this, &CCharCreateGuiGui::OnCaptureWheelMove);
-    m_slotCaptureMouseUp = guiRoot->SigCaptureMouseUp().Connect(this, &CCharCreateGuiGui::OnCaptureMouseUp);
+    m_Drag.FollowPointer(this, *m_pRoot, *guiRoot);
     m_slotPaint = m_pRoot->SigPaint().Connect(this, &CCharCreateGuiGui::OnPaint);
-    LinkMsg(g_EventCharStageStateEnter, nullptr, 0x8000);
-    LinkMsg(g_EventCharStageStateExit, nullptr, 0x8000);
-    LinkMsg(g_EventResize, nullptr, 0x8000);
+    vyr_lobby::FollowStage(*this);
     m_bLinked = true;
     Show(false);
     return 1;
@@ -116,9 +106,8 @@ int CCharCreateGuiGui::Create()
 
 void CCharCreateGuiGui::Destroy()
 {
-    for (gui::CSlot* slot :
-         {&m_slotLeftPress, &m_slotLeftRelease, &m_slotRightPress, &m_slotRightRelease, &m_slotMake, &m_slotReturn,
-          &m_slotMouseDown, &m_slotMouseUp, &m_slotMouseMove, &m_slotCaptureWheel, &m_slotCaptureMouseUp, &m_slotPaint})
+    m_Drag.LetGo();
+    for (gui::CSlot* slot : {&m_slotMake, &m_slotReturn, &m_slotPaint})
         *slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotOpcion)
         slot = gui::CSlot();
@@ -162,9 +151,7 @@ void CCharCreateGuiGui::Destroy()
         m_pCharMakePartGui = nullptr;
     }
     if (m_bLinked) {
-        UnLinkMsg(g_EventCharStageStateEnter);
-        UnLinkMsg(g_EventCharStageStateExit);
-        UnLinkMsg(g_EventResize);
+        vyr_lobby::LeaveStage(*this);
         m_bLinked = false;
     }
     DestroyComponents();

@@ -81,8 +81,7 @@ public:
 private:
     static bool InMakeIdle();
 
-    gui::CSlot m_slotLeftPress, m_slotLeftRelease, m_slotRightPress, m_slotRightRelease, m_slotMake, m_slotReturn;
-    gui::CSlot m_slotMouseDown, m_slotMouseUp, m_slotMouseMove, m_slotCaptureWheel, m_slotCaptureMouseUp, m_slotPaint;
+    gui::CSlot m_slotMake, m_slotReturn, m_slotPaint;
     gui::CButton* m_pLeftRotButton = nullptr;
     gui::CButton* m_pRightRotButton = nullptr;
     gui::CButton* m_pReturnButton = nullptr;

@@ -3,6 +3,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CBackboardGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharCreateGuiGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CServerSelectGui.h"
@@ -16,26 +17,8 @@ constexpr const char* kLobbyPage = "gui\\Lobby.rsr";
 template <class Dialog>
 bool CreateLobbyDialog(Dialog*& field, const char* name)
 {
-    field = new Dialog(name);
-    if (!field->Create()) {
-        field->Destroy();
-        delete field;
-        field = nullptr;
-        return false;
-    }
-    CQelPLGuiManager::GetInstance()->AddGui(field);
-    return true;
-}
-
-template <class Dialog>
-void ReleaseLobbyDialog(Dialog*& field)
-{
-    if (!field)
-        return;
-    CQelPLGuiManager::GetInstance()->RemoveGui(field);
-    field->Destroy();
-    delete field;
-    field = nullptr;
+    field = Vyr_AddDialog<Dialog>(name);
+    return field != nullptr;
 }
 
 } // namespace
@@ -57,10 +40,10 @@ int CCharGuiGroup::Create()
 
 void CCharGuiGroup::Destroy()
 {
-    ReleaseLobbyDialog(m_pCharCreate);
-    ReleaseLobbyDialog(m_pCharSelect);
-    ReleaseLobbyDialog(m_pServerSelect);
-    ReleaseLobbyDialog(m_pTurnOver);
+    Vyr_EndDialog(m_pCharCreate);
+    Vyr_EndDialog(m_pCharSelect);
+    Vyr_EndDialog(m_pServerSelect);
+    Vyr_EndDialog(m_pTurnOver);
     if (gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager())
         resources->RemovePage(kLobbyPage);
 }

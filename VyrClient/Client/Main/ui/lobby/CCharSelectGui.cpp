@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/lobby/CChannelSelectGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharSelecterGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharacterInfoGui.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
@@ -164,12 +165,7 @@ int CCharSelectGui::Create()
     m_pExitButton = dynamic_cast<gui::CButton*>(GetComponent("btnExit"));
     if (!m_pRoot || !m_pLeftRotButton || !m_pRightRotButton || !m_pGameStartButton || !m_pExitButton)
         return 0;
-    for (gui::CButton* b : {m_pLeftRotButton, m_pRightRotButton})
-        b->SetClickSound("System\\SYSTEM_CHAR_ROTATE.wav");
-    m_slotLeftPress = m_pLeftRotButton->SigPressed().Connect(this, &CCharSelectGui::OnPress_LeftTurnButton);
-    m_slotLeftRelease = m_pLeftRotButton->SigReleased().Connect(this, &CCharSelectGui::OnRelease_TurnButton);
-    m_slotRightPress = m_pRightRotButton->SigPressed().Connect(this, &CCharSelectGui::OnPress_RightTurnButton);
-    m_slotRightRelease = m_pRightRotButton->SigReleased().Connect(this, &CCharSelectGui::OnRelease_TurnButton);
+    m_Drag.FollowTurnButtons(this, *m_pLeftRotButton, *m_pRightRotButton);
     for (gui::CButton* b : {m_pGameStartButton, m_pExitButton}) {
         b->SetTextFocusColor(0xFFFFFF);
         b->SetTextDownColor(0xC1C1C1);
@@ -196,15 +192,9 @@ int CCharSelectGui::Create()
     LocateComponent(ScreenWidth(), ScreenHeight());
 
     m_Drag.Release();
-    m_slotMouseDown = m_pRoot->SigMouseDown().Connect(this, &CCharSelectGui::OnMouseDown);
-    m_slotMouseUp = m_pRoot->SigMouseUp().Connect(this, &CCharSelectGui::OnMouseUp);
-    m_slotMouseMove = m_pRoot->SigMouseMove().Connect(this, &CCharSelectGui::OnMouseMove);
-    m_slotCaptureWheel = guiRoot->SigCaptureWheelMove().Connect(this, &CCharSelectGui::OnCaptureWheelMove);
-    m_slotCaptureMouseUp = guiRoot->SigCaptureMouseUp().Connect(this, &CCharSelectGui::OnCaptureMouseUp);
+    m_Drag.FollowPointer(this, *m_pRoot, *guiRoot);
 
-    LinkMsg(g_EventCharStageStateEnter, nullptr, kCharSelectPriority);
-    LinkMsg(g_EventCharStageStateExit, nullptr, kCharSelectPriority);
-    LinkMsg(g_EventResize, nullptr, kCharSelectPriority);
+    vyr_lobby::FollowStage(*this);
     m_bLinked = true;
     Show(false);
     return 1;
@@ -260,9 +250,8 @@ void CCharSelectGui::Destroy()
         UnLinkMsg(g_EventLobbyMessage);
         UnLinkMsg(g_EventMsgBoxResult);
     }
-    for (gui::CSlot* slot : {&m_slotLeftPress, &m_slotLeftRelease, &m_slotRightPress, &m_slotRightRelease,
-                             &m_slotGameStart, &m_slotExit, &m_slotMouseDown, &m_slotMouseUp, &m_slotMouseMove,
-                             &m_slotCaptureWheel, &m_slotCaptureMouseUp, &m_slotBorrar})
+    m_Drag.LetGo();
+    for (gui::CSlot* slot : {&m_slotGameStart, &m_slotExit, &m_slotBorrar})
         *slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotTarjeta)
         slot = gui::CSlot();
@@ -303,9 +292,7 @@ void CCharSelectGui::Destroy()
         drop(m_pChannelSelectGui);
     }
     if (m_bLinked) {
-        UnLinkMsg(g_EventCharStageStateEnter);
-        UnLinkMsg(g_EventCharStageStateExit);
-        UnLinkMsg(g_EventResize);
+        vyr_lobby::LeaveStage(*this);
         m_bLinked = false;
     }
     DestroyComponents();

@@ -83,9 +83,7 @@ private:
     static CLobby* SelectedLobby();
     static bool InSelectIdle();
 
-    gui::CSlot m_slotLeftPress, m_slotLeftRelease, m_slotRightPress, m_slotRightRelease;
-    gui::CSlot m_slotGameStart, m_slotExit, m_slotMouseDown, m_slotMouseUp, m_slotMouseMove;
-    gui::CSlot m_slotCaptureWheel, m_slotCaptureMouseUp;
+    gui::CSlot m_slotGameStart, m_slotExit;
     gui::CButton* m_pLeftRotButton = nullptr;
     gui::CButton* m_pRightRotButton = nullptr;
     gui::CButton* m_pGameStartButton = nullptr;

@@ -78,7 +78,7 @@ bool CServerSelectGui::CServerListSort::CompareDecentState(const CServerItem* a,
     return a->uiLoad > b->uiLoad;
 }
 
-CServerSelectGui::CServerSelectGui(const char* name) : CQelPLGui(name) {}
+CServerSelectGui::CServerSelectGui(const char* name) : RowListDialog(name, kRows) {}
 
 CServerSelectGui::~CServerSelectGui()
 {
@@ -179,11 +179,6 @@ void CServerSelectGui::Destroy()
 bool CServerSelectGui::InServerIdle()
 {
     return Vyr_CharStageCurrentState() == CHAR_STAGE_STATE_SERVER_IDLE;
-}
-
-int CServerSelectGui::ScrollValue() const
-{
-    return m_pScrollBar ? m_pScrollBar->GetValue() : 0;
 }
 
 CServerSelectGui::CServerItem* CServerSelectGui::ItemAt(int index) const
@@ -334,40 +329,13 @@ void CServerSelectGui::PlaceBar(CSurfaceGui& bar, std::uint8_t row)
 
 void CServerSelectGui::CalcDownBarPosition(unsigned char row)
 {
-    if (ItemAt(row + ScrollValue())) {
-        PlaceBar(m_srfDownBar, row);
-        m_byDownIndex = static_cast<std::uint8_t>(row + ScrollValue());
-    } else {
-        m_byDownIndex = kNone;
-    }
+    PressRow(row);
 }
 
-void CServerSelectGui::SelectRow(std::uint8_t row)
-{
-    if (ItemAt(row + ScrollValue())) {
-        PlaceBar(m_srfSelectBar, row);
-        m_bySelectIndex = static_cast<std::uint8_t>(row + ScrollValue());
-    } else {
-        m_bySelectIndex = kNone;
-    }
-}
-
-// After a scroll the bars move to the rows of the indexes they name, so the
-// highlighted row is the one OK confirms; a bar whose row left the window hides.
+// The highlighted row stays the one OK confirms.
 void CServerSelectGui::OnScrollChanged(int value)
 {
-    UpdateList(value);
-    const int first = ScrollValue();
-    auto follow = [&](CSurfaceGui& bar, std::uint8_t index) {
-        const int row = index - first;
-        const bool inWindow = index != kNone && row >= 0 && row < kRows;
-        bar.Show(inWindow);
-        if (inWindow)
-            PlaceBar(bar, static_cast<std::uint8_t>(row));
-    };
-    follow(m_srfSelectBar, m_bySelectIndex);
-    follow(m_srfDownBar, m_byDownIndex);
-    follow(m_srfFocusBar, m_byFocusIndex);
+    FollowScroll(value);
 }
 
 void CServerSelectGui::SortBy(int& ascent, bool (*ascending)(const CServerItem*, const CServerItem*),
@@ -442,16 +410,7 @@ void CServerSelectGui::OnClickedCancleButton(gui::CComponent*)
 
 void CServerSelectGui::OnCaptureWheelMove(int, short delta, CPos& pos)
 {
-    if (!IsShow() || !m_pRoot || !m_pScrollBar)
-        return;
-    gui::CComponent* parent = m_pRoot->GetParent();
-    if (!parent || parent->GetChildComponentReverseAt(pos.x, pos.y) != m_pRoot)
-        return;
-    const CRectangle screen = m_pRoot->GetScreenRect();
-    if (pos.x < screen.left || pos.x > screen.right || pos.y < screen.top || pos.y > screen.bottom)
-        return;
-    const int value = m_pScrollBar->GetValue() + (delta < 0 ? 1 : -1);
-    m_pScrollBar->SetValue(std::clamp(value, 0, m_pScrollBar->GetMaxValue()), 1);
+    ScrollByWheel(delta, pos);
 }
 
 void CServerSelectGui::OnMouseDown(const CKey& key)
@@ -495,7 +454,7 @@ void CServerSelectGui::OnMouseMove(int, int x, int y)
 
 void CServerSelectGui::OnMouseLeave(gui::CComponent*)
 {
-    m_byFocusIndex = m_byDownIndex = kNone;
+    ForgetPointer();
 }
 
 void CServerSelectGui::OnPostPaint()
@@ -503,12 +462,7 @@ void CServerSelectGui::OnPostPaint()
     (m_bNameAscent ? m_srfNameUp : m_srfNameDown).Render();
     (m_bCharAscent ? m_srfCharUp : m_srfCharDown).Render();
     (m_bStateAscent ? m_srfStateUp : m_srfStateDown).Render();
-    if (m_byDownIndex != kNone)
-        m_srfDownBar.Render();
-    if (m_bySelectIndex != kNone && m_bySelectIndex != m_byDownIndex)
-        m_srfSelectBar.Render();
-    if (m_byFocusIndex != kNone && m_byFocusIndex != m_bySelectIndex && m_byFocusIndex != m_byDownIndex)
-        m_srfFocusBar.Render();
+    RenderBars();
 }
 
 void CServerSelectGui::HandleEvents(RWS::CMsg& msg)

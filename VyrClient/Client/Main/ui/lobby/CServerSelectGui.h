@@ -6,9 +6,8 @@
 #include <list>
 #include <string>
 
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "core/RwsEventHandler.h"
+#include "VyrClient/Client/Main/ui/lobby/RowListDialog.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -21,12 +20,11 @@ class CKey;
 struct CPos;
 class CLobby;
 
-class CServerSelectGui : public CQelPLGui, public RWS::CEventHandler
+class CServerSelectGui : public RowListDialog
 {
 public:
     static constexpr int kRows = 10;
     static constexpr int kRowPitch = 24;
-    static constexpr std::uint8_t kNone = 255;
 
     struct CServerItem {
         gui::CStaticBox* pName = nullptr;
@@ -81,16 +79,15 @@ private:
     void CreateServerInfo();
     void DestroyServerInfo();
     void SetState(CServerItem* item, CLobby* record);
-    void UpdateList(int first);
+    int EntryCount() const override { return static_cast<int>(m_listServer.size()); }
+    void UpdateList(int first) override;
     void CalcDownBarPosition(unsigned char row);
     void SortBy(int& ascent, bool (*ascending)(const CServerItem*, const CServerItem*),
                 bool (*descending)(const CServerItem*, const CServerItem*));
     // The window row under a point of the root's coordinates, or kNone.
     std::uint8_t RowAt(int x, int y) const;
-    void PlaceBar(CSurfaceGui& bar, std::uint8_t row);
-    void SelectRow(std::uint8_t row);
+    void PlaceBar(CSurfaceGui& bar, std::uint8_t row) override;
     CServerItem* ItemAt(int index) const;
-    int ScrollValue() const;
     static bool InServerIdle();
 
     gui::CStaticBox* m_pTitle = nullptr;
@@ -100,20 +97,12 @@ private:
     gui::CButton* m_pStateButton = nullptr;
     gui::CButton* m_pOkButton = nullptr;
     gui::CButton* m_pCancelButton = nullptr;
-    gui::CScrollBar* m_pScrollBar = nullptr;
 
     CSurfaceGui m_srfNameUp, m_srfNameDown, m_srfCharUp, m_srfCharDown, m_srfStateUp, m_srfStateDown;
-    CSurfaceGui m_srfFocusBar;
-    CSurfaceGui m_srfSelectBar;
-    CSurfaceGui m_srfDownBar;
 
     int m_bNameAscent = 0;
     int m_bCharAscent = 0;
     int m_bStateAscent = 0;
-    std::uint8_t m_byFocusIndex = kNone;
-    std::uint8_t m_byDownIndex = kNone;
-    std::uint8_t m_bySelectIndex = kNone;
-    std::uint8_t m_byPressRow = kNone;
     std::list<CServerItem*> m_listServer;
 
     gui::CSlot m_slotServer, m_slotChar, m_slotState, m_slotOk, m_slotCancel;

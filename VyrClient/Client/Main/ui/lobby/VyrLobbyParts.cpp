@@ -3,7 +3,10 @@
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "core/RwsDebugStream.h"
+#include "core/RwsEventHandler.h"
+#include "presentation/core/QelPLEvent.h"
 #include "gui/core/CSurfaceManager.h"
 
 namespace vyr_lobby {
@@ -31,6 +34,20 @@ void Backboard(CWindowby3& board, const char* page, int width, int height)
     board.SetSurface(1, PageSurface(page, "srfBackgroundCenter"));
     board.SetSurface(2, PageSurface(page, "srfBackgroundBottom"));
     board.SetSize(width, height);
+}
+
+void FollowStage(RWS::CEventHandler& screen)
+{
+    screen.LinkMsg(g_EventCharStageStateEnter, nullptr, 0x8000);
+    screen.LinkMsg(g_EventCharStageStateExit, nullptr, 0x8000);
+    screen.LinkMsg(g_EventResize, nullptr, 0x8000);
+}
+
+void LeaveStage(RWS::CEventHandler& screen)
+{
+    screen.UnLinkMsg(g_EventCharStageStateEnter);
+    screen.UnLinkMsg(g_EventCharStageStateExit);
+    screen.UnLinkMsg(g_EventResize);
 }
 
 } // namespace vyr_lobby

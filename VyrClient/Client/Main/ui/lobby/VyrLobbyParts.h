@@ -5,6 +5,9 @@
 
 class CLobby;
 class CWindowby3;
+namespace RWS {
+class CEventHandler;
+} // namespace RWS
 
 namespace vyr_lobby {
 
@@ -14,5 +17,9 @@ gui::CSurface PageSurface(const char* page, const char* name);
 CLobby* SelectedLobby();
 // A backboard of `page`'s top, centre and bottom at width x height.
 void Backboard(CWindowby3& board, const char* page, int width, int height);
+// The character stage's entries and exits and the window's resizes, followed
+// by a lobby screen, and let go again.
+void FollowStage(RWS::CEventHandler& screen);
+void LeaveStage(RWS::CEventHandler& screen);
 
 } // namespace vyr_lobby

@@ -2,7 +2,7 @@
 // the creation order; Destroy skips what is not there.
 #include "VyrClient/Client/Main/ui/login/CLogInGuiGroup.h"
 
-#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/ui/login/CContractGui.h"
 #include "VyrClient/Client/Main/ui/login/CLogInGui.h"
 #include "VyrClient/Client/Main/ui/login/CLogoGui.h"
@@ -12,26 +12,8 @@ namespace cloginguigroup_detail {
 template <class Dialog>
 bool MakeDialog(Dialog*& field, const char* name)
 {
-    field = new Dialog(name);
-    if (!field->Create()) {
-        field->Destroy();
-        delete field;
-        field = nullptr;
-        return false;
-    }
-    CQelPLGuiManager::GetInstance()->AddGui(field);
-    return true;
-}
-
-template <class Dialog>
-void ReleaseDialog(Dialog*& field)
-{
-    if (!field)
-        return;
-    CQelPLGuiManager::GetInstance()->RemoveGui(field);
-    field->Destroy();
-    delete field;
-    field = nullptr;
+    field = Vyr_AddDialog<Dialog>(name);
+    return field != nullptr;
 }
 
 } // namespace cloginguigroup_detail
@@ -46,7 +28,7 @@ int CLogInGuiGroup::Create()
 
 void CLogInGuiGroup::Destroy()
 {
-    cloginguigroup_detail::ReleaseDialog(m_pLogo);
-    cloginguigroup_detail::ReleaseDialog(m_pContract);
-    cloginguigroup_detail::ReleaseDialog(m_pLogIn);
+    Vyr_EndDialog(m_pLogo);
+    Vyr_EndDialog(m_pContract);
+    Vyr_EndDialog(m_pLogIn);
 }

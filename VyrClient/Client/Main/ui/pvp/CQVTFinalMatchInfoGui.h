@@ -3,23 +3,14 @@
 // class icons coloured by whether they still fight, and both stage scores.
 // It opens itself at each match's first stage and closes at the match's end.
 #pragma once
-#include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
-#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Client/Main/ui/pvp/MatchSideDialog.h"
+#include "VyrClient/Client/Main/ui/pvp/MatchMemberDialog.h"
 
-#include <array>
 #include <cstdint>
-#include <memory>
 
-namespace gui {
-class CStaticBox;
-} // namespace gui
-
-class CQVTFinalMatchInfoGui : public MatchSideDialog
+class CQVTFinalMatchInfoGui : public MatchMemberDialog
 {
 public:
     static constexpr int kSideDialogId = 503;
-    static constexpr std::uint32_t kNoMember = 0xFFFFFFFF;
     static constexpr unsigned int kMyTeamColour = 0x00FEFF, kOtherTeamColour = 0x8FFF83;
     static constexpr unsigned int kFightingColour = 0x8FFF83, kDownColour = 0x7C6AF3;
 
@@ -35,29 +26,14 @@ public:
     void OnPaint() override;
     void OnPostPaint() override;
 
-    std::uint32_t GetRowMember(int row) const { return m_aRows[static_cast<std::size_t>(row)].hSerial; }
-    gui::CStaticBox* GetRowName(int row) const { return m_aRows[static_cast<std::size_t>(row)].pName; }
-    CSurfaceGui& GetRowIcon(int row) { return *m_aRows[static_cast<std::size_t>(row)].pIcon; }
     gui::CStaticBox* GetBlueTeamName() const { return m_pBlueTeamName; }
     gui::CStaticBox* GetRedTeamName() const { return m_pRedTeamName; }
-    long long GetFirstScoreValue() const { return m_llFirst; }
-    long long GetSecondScoreValue() const { return m_llSecond; }
+    long long GetFirstScoreValue() const { return GetBlueScoreValue(); }
+    long long GetSecondScoreValue() const { return GetRedScoreValue(); }
 
 private:
-    struct Row {
-        gui::CStaticBox* pName = nullptr;
-        std::unique_ptr<CSurfaceGui> pIcon = std::make_unique<CSurfaceGui>();
-        std::uint32_t hSerial = kNoMember;
-    };
-    void MemberState(std::uint32_t serial, std::uint8_t state);
     void MatchStart();
-    void SetScores(long long first, long long second);
-    void PlaceIcons();
 
-    std::array<Row, kRows> m_aRows;
     gui::CStaticBox* m_pBlueTeamName = nullptr;
     gui::CStaticBox* m_pRedTeamName = nullptr;
-    CNumberGui m_FirstScore;
-    CNumberGui m_SecondScore;
-    long long m_llFirst = 0, m_llSecond = 0;
 };

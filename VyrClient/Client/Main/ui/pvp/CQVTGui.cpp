@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTAwardResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTFinalDirectionGui.h"
@@ -26,6 +27,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTRequestGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentMatchInfoGui.h"
+#include "VyrClient/Client/Main/ui/pvp/PvpHubParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -62,13 +64,9 @@ constexpr float kPreliminaryWait = 10.0f;
 template <class T>
 T* Make(const char* name, int id)
 {
-    auto* dialog = new T(name);
-    if (!dialog->Create()) {
-        dialog->Destroy();
-        delete dialog;
+    T* dialog = Vyr_AddDialog<T>(name);
+    if (!dialog)
         return nullptr;
-    }
-    CQelPLGuiManager::GetInstance()->AddGui(dialog);
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->RegistDialog(id, dialog, &T::SwitchDialog);
     return dialog;
@@ -81,43 +79,7 @@ void End(T*& dialog, int id)
         return;
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->UnRegistDialog(id);
-    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveGui(dialog);
-    dialog->Destroy();
-    delete dialog;
-    dialog = nullptr;
-}
-
-// A match dialog: made and added, or ended and left out.
-template <class T, class... A>
-T* MakeMatch(const char* name, A... args)
-{
-    auto* dialog = new T(name);
-    if (!dialog->Create(args...)) {
-        dialog->Destroy();
-        delete dialog;
-        return nullptr;
-    }
-    CQelPLGuiManager::GetInstance()->AddGui(dialog);
-    return dialog;
-}
-
-template <class T>
-void EndMatch(T*& dialog)
-{
-    if (!dialog)
-        return;
-    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveGui(dialog);
-    dialog->Destroy();
-    delete dialog;
-    dialog = nullptr;
-}
-
-int ClientHeight()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->m_iClientHeight : 768;
+    Vyr_EndDialog(dialog);
 }
 
 // The HUD a spectator does without during a stage: avatar status, target status, timed notice, side
@@ -218,25 +180,7 @@ void CQVTGui::DestroyTolvarNews()
 
 void CQVTGui::DirectionMode(int enter)
 {
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance();
-    if (!dialogs)
-        return;
-    const bool narrating = dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION) != 0;
-    if (enter && !narrating) {
-        dialogs->OnMode(CDialogManager::DIALOGMODE_NARRATION);
-        // A scene playing may hold the concept already: it stays the scene's.
-        m_bDirectAdded = worldConcept && !worldConcept->IsActivePlayConcept(WORLD_PLAY_DIRECT);
-        if (m_bDirectAdded)
-            worldConcept->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
-    } else if (!enter && narrating) {
-        dialogs->OffMode();
-        dialogs->OpenGMDialog();
-        dialogs->OpenDefaultDialog();
-        if (worldConcept && m_bDirectAdded)
-            worldConcept->RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
-        m_bDirectAdded = false;
-    }
+    pvp_hub::DirectionMode(enter, m_bDirectAdded);
 }
 
 void CQVTGui::HandleEvents(RWS::CMsg& msg)
@@ -465,42 +409,42 @@ void CQVTGui::Create(unsigned char matchType)
     if (m_bCreated)
         Destroy();
     if (matchType == CQelWorldConceptQVT::MATCH_MINOR) {
-        m_pMinorDirection = qhub::MakeMatch<CQVTMinorDirectionGui>("QVTMinorDirectionGui");
-        m_pMinorResult = qhub::MakeMatch<CQVTMinorMatchResultGui>("QVTMatchResultGui");
-        m_pMinorMatchInfo = qhub::MakeMatch<CQVTMinorMatchInfoGui>("QVTMinorMatchInfoGui");
+        m_pMinorDirection = Vyr_AddDialog<CQVTMinorDirectionGui>("QVTMinorDirectionGui");
+        m_pMinorResult = Vyr_AddDialog<CQVTMinorMatchResultGui>("QVTMatchResultGui");
+        m_pMinorMatchInfo = Vyr_AddDialog<CQVTMinorMatchInfoGui>("QVTMinorMatchInfoGui");
         if (m_pMinorMatchInfo)
             if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
                 sides->RegistDialog(CQVTMinorMatchInfoGui::kSideDialogId, m_pMinorMatchInfo,
                                     &CQVTMinorMatchInfoGui::SwitchDialog);
     } else if (matchType == CQelWorldConceptQVT::MATCH_MAJOR) {
-        m_pMajorMatchInfo = qhub::MakeMatch<CQVTMajorMatchInfoGui>("QVTMajorMatchInfoGui");
+        m_pMajorMatchInfo = Vyr_AddDialog<CQVTMajorMatchInfoGui>("QVTMajorMatchInfoGui");
         if (m_pMajorMatchInfo)
             if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
                 sides->RegistDialog(CQVTMajorMatchInfoGui::kSideDialogId, m_pMajorMatchInfo,
                                     &CQVTMajorMatchInfoGui::SwitchDialog);
-        m_pMajorDirection = qhub::MakeMatch<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
-        m_pMatchResult = qhub::MakeMatch<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_MAJOR_MATCH);
-        m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
+        m_pMajorDirection = Vyr_AddDialog<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
+        m_pMatchResult = Vyr_AddDialog<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_MAJOR_MATCH);
+        m_pObserverVersus = Vyr_AddDialog<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
     } else if (matchType == CQelWorldConceptQVT::MATCH_FINAL) {
-        m_pFinalDirection = qhub::MakeMatch<CQVTFinalDirectionGui>("QVTFinalDirectionGui");
-        m_pFinalMatchInfo = qhub::MakeMatch<CQVTFinalMatchInfoGui>("QVTFinalMatchInfoGui");
+        m_pFinalDirection = Vyr_AddDialog<CQVTFinalDirectionGui>("QVTFinalDirectionGui");
+        m_pFinalMatchInfo = Vyr_AddDialog<CQVTFinalMatchInfoGui>("QVTFinalMatchInfoGui");
         if (m_pFinalMatchInfo)
             if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
                 sides->RegistDialog(CQVTFinalMatchInfoGui::kSideDialogId, m_pFinalMatchInfo,
                                     &CQVTFinalMatchInfoGui::SwitchDialog);
-        m_pMatchResult = qhub::MakeMatch<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_FINAL_MATCH);
-        m_pAwardResult = qhub::MakeMatch<CQVTAwardResultGui>("QVTAwardResultGui");
+        m_pMatchResult = Vyr_AddDialog<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_FINAL_MATCH);
+        m_pAwardResult = Vyr_AddDialog<CQVTAwardResultGui>("QVTAwardResultGui");
         // A final's spectator follows its stages on the same versus bar as a knock-out's.
-        m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
+        m_pObserverVersus = Vyr_AddDialog<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
     }
     if (matchType == CQelWorldConceptQVT::MATCH_MAJOR || matchType == CQelWorldConceptQVT::MATCH_FINAL) {
-        m_pIndiObRed = qhub::MakeMatch<CQVTMatchIndiObRedGui>("QVTMatchIndiObRedGui");
-        m_pIndiObBlue = qhub::MakeMatch<CQVTMatchIndiObBlueGui>("QVTMatchIndiObBlueGui");
-        m_pTeamObRed = qhub::MakeMatch<CQVTMatchTeamObRedGui>("QVTMatchTeamObRedGui");
-        m_pTeamObBlue = qhub::MakeMatch<CQVTMatchTeamObBlueGui>("QVTMatchTeamObBlueGui");
+        m_pIndiObRed = Vyr_AddDialog<CQVTMatchIndiObRedGui>("QVTMatchIndiObRedGui");
+        m_pIndiObBlue = Vyr_AddDialog<CQVTMatchIndiObBlueGui>("QVTMatchIndiObBlueGui");
+        m_pTeamObRed = Vyr_AddDialog<CQVTMatchTeamObRedGui>("QVTMatchTeamObRedGui");
+        m_pTeamObBlue = Vyr_AddDialog<CQVTMatchTeamObBlueGui>("QVTMatchTeamObBlueGui");
     }
-    m_pNarration = qhub::MakeMatch<CResultNarrationGui>("QVTResultNarration");
-    m_pCounter = qhub::MakeMatch<CCounterGui>("QVTCounter", COUNTER_DISPLAY_2, 0.0f, static_cast<eCounterQuadrant>(3));
+    m_pNarration = Vyr_AddDialog<CResultNarrationGui>("QVTResultNarration");
+    m_pCounter = Vyr_AddDialog<CCounterGui>("QVTCounter", COUNTER_DISPLAY_2, 0.0f, static_cast<eCounterQuadrant>(3));
     if (m_pCounter) {
         m_pCounter->Show(false);
         m_pCounter->m_bStop = 1;
@@ -513,54 +457,45 @@ void CQVTGui::Destroy()
 {
     if (m_bCreated)
         UnLinkMsg(g_EventResize);
-    qhub::EndMatch(m_pMinorDirection);
+    Vyr_EndDialog(m_pMinorDirection);
     if (m_pMinorMatchInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->UnRegistDialog(CQVTMinorMatchInfoGui::kSideDialogId);
-    qhub::EndMatch(m_pMinorMatchInfo);
+    Vyr_EndDialog(m_pMinorMatchInfo);
     if (m_pMajorMatchInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->UnRegistDialog(CQVTMajorMatchInfoGui::kSideDialogId);
-    qhub::EndMatch(m_pMajorMatchInfo);
-    qhub::EndMatch(m_pMajorDirection);
+    Vyr_EndDialog(m_pMajorMatchInfo);
+    Vyr_EndDialog(m_pMajorDirection);
     if (m_pFinalMatchInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->UnRegistDialog(CQVTFinalMatchInfoGui::kSideDialogId);
-    qhub::EndMatch(m_pFinalDirection);
-    qhub::EndMatch(m_pFinalMatchInfo);
-    qhub::EndMatch(m_pMatchResult);
-    qhub::EndMatch(m_pAwardResult);
-    qhub::EndMatch(m_pMinorResult);
-    qhub::EndMatch(m_pNarration);
-    qhub::EndMatch(m_pCounter);
-    qhub::EndMatch(m_pObserverVersus);
-    qhub::EndMatch(m_pIndiObRed);
-    qhub::EndMatch(m_pIndiObBlue);
-    qhub::EndMatch(m_pTeamObRed);
-    qhub::EndMatch(m_pTeamObBlue);
+    Vyr_EndDialog(m_pFinalDirection);
+    Vyr_EndDialog(m_pFinalMatchInfo);
+    Vyr_EndDialog(m_pMatchResult);
+    Vyr_EndDialog(m_pAwardResult);
+    Vyr_EndDialog(m_pMinorResult);
+    Vyr_EndDialog(m_pNarration);
+    Vyr_EndDialog(m_pCounter);
+    Vyr_EndDialog(m_pObserverVersus);
+    Vyr_EndDialog(m_pIndiObRed);
+    Vyr_EndDialog(m_pIndiObBlue);
+    Vyr_EndDialog(m_pTeamObRed);
+    Vyr_EndDialog(m_pTeamObBlue);
     m_bCreated = 0;
 }
 
 void CQVTGui::SetCounterTime(float seconds)
 {
-    if (!m_pCounter)
-        return;
-    m_pCounter->m_fSeconds = seconds;
-    m_pCounter->m_iLastSoundSecond = static_cast<int>(seconds);
-    m_pCounter->m_bStop = 0;
-    m_pCounter->Show(true);
-    m_pCounter->SetPosition(5, qhub::ClientHeight() - 125);
+    pvp_hub::StartCounter(m_pCounter, seconds);
 }
 
 void CQVTGui::HideCounterTime()
 {
-    if (!m_pCounter)
-        return;
-    m_pCounter->m_bStop = 1;
-    m_pCounter->Show(false);
+    pvp_hub::StopCounter(m_pCounter);
 }
 
 bool CQVTGui::IsCounterShown() const
 {
-    return m_pCounter && m_pCounter->IsShow();
+    return pvp_hub::CounterShown(m_pCounter);
 }

@@ -1,7 +1,5 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMajorMatchInfoGui.h"
 
-#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
-#include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTMatchInfoParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
@@ -10,21 +8,32 @@
 #include "core/RwsDebugStream.h"
 #include "gui/widgets/CStaticBox.h"
 
-#include <string>
+#include <optional>
 
 namespace qvtmajorinfo_detail {
 constexpr unsigned int kPriority = 0x7000;
 constexpr const char* kNoConcept = "CQelTTolvar::HandleEvents : must World concept is valid";
 constexpr std::uint8_t kNotPresent = 5;
-RWS::CEventId* const kLinked[] = {&g_EventMajorMatchStateUpdate, &g_EventMajorMatchPlayerState,
-                                  &g_EventMajorMatchStageFinish};
+const MatchSideDialog::Message kLinked[] = {{&g_EventMajorMatchStateUpdate, kPriority},
+                                            {&g_EventMajorMatchPlayerState, kPriority},
+                                            {&g_EventMajorMatchStageFinish, kPriority}};
+
+// Out of the fight or still in it; other states keep the colour.
+std::optional<unsigned int> Colour(std::uint8_t state)
+{
+    if (qvt_matchinfo::IsOut(state))
+        return CQVTMajorMatchInfoGui::kDownColour;
+    if (state <= 1)
+        return CQVTMajorMatchInfoGui::kOtherColour;
+    return std::nullopt;
+}
 
 } // namespace qvtmajorinfo_detail
 
 namespace qmajorinfo = qvtmajorinfo_detail;
 
 CQVTMajorMatchInfoGui::CQVTMajorMatchInfoGui(const char* name)
-    : MatchSideDialog(name, kSideDialogId, qmajorinfo::kLinked, qmajorinfo::kPriority)
+    : MatchMemberDialog(name, kSideDialogId, qmajorinfo::kLinked, -1)
 {}
 
 CQVTMajorMatchInfoGui::~CQVTMajorMatchInfoGui() = default;
@@ -32,12 +41,10 @@ CQVTMajorMatchInfoGui::~CQVTMajorMatchInfoGui() = default;
 int CQVTMajorMatchInfoGui::Create()
 {
     const Names names{"gui\\TolvarMatchInfo.srf", "gui\\TolvarMajorMatchInfo.frm", "stbBlueTeamName", "stbRedTeamName"};
-    if (!CreateForm(names, m_pBlueTeamName, m_pRedTeamName, [this](int i, gui::CStaticBox* name) {
-            m_aEnemyMember[static_cast<std::size_t>(i)].m_pstbName = name;
-        }))
+    if (!CreateForm(names, m_pBlueTeamName, m_pRedTeamName))
         return 0;
     SetCaptions("DST_TOLVAR_REQUEST_MAJOR");
-    if (!CreateScores(m_numBlueScore, m_numRedScore))
+    if (!CreateScores())
         return 0;
     OnMove(0, 0);
     Start();
@@ -46,13 +53,7 @@ int CQVTMajorMatchInfoGui::Create()
 
 void CQVTMajorMatchInfoGui::Destroy()
 {
-    Stop();
-    for (SEnemyMember& row : m_aEnemyMember)
-        row.m_surClassIcon->UnsetTexture();
-    m_numBlueScore.Destroy();
-    m_numRedScore.Destroy();
-    DestroyComponents();
-    CQelPLGui::Destroy();
+    DestroyDialog();
 }
 
 int CQVTMajorMatchInfoGui::SwitchDialog(bool open)
@@ -80,7 +81,8 @@ void CQVTMajorMatchInfoGui::HandleEvents(RWS::CMsg& msg)
         StateUpdate(update.byMatchState, update.byStage, update.bFlag != 0);
     } else if (msg.Id == g_EventMajorMatchPlayerState) {
         const auto& player = *static_cast<const SQelMajorMatchPlayerState*>(msg.pData);
-        MemberState(player.hPlayer, player.byPlayerState);
+        UpdateRow(player.hPlayer, qmajorinfo::Colour(player.byPlayerState),
+                  player.byPlayerState == qmajorinfo::kNotPresent);
     } else if (msg.Id == g_EventMajorMatchStageFinish) {
         const auto& finish = *static_cast<const SQelMajorMatchStageFinish*>(msg.pData);
         // The flag marks a finish whose score is not to be shown.
@@ -100,19 +102,15 @@ void CQVTMajorMatchInfoGui::StateUpdate(std::uint8_t state, std::uint8_t stage, 
     if (!match->GetMyTeam())
         return;
     if (state == 7) {
-        if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
-            sides->CloseDialog(kSideDialogId, 1);
+        CloseSide();
         return;
     }
     if (state != 4)
         return;
     if (stage == 0) {
         SetScores(0, 0);
-        const bool blue = match->MyTeamIsBlue();
-        m_pBlueTeamName->SetTextColor(blue ? kOwnSideColour : kOtherColour, 1);
-        m_pRedTeamName->SetTextColor(blue ? kOtherColour : kOwnSideColour, 1);
-        if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
-            sides->OpenDialog(kSideDialogId, 1);
+        ColourTeams(match->MyTeamIsBlue(), kOwnSideColour, kOtherColour);
+        OpenSide();
     }
     const stTTolvarTeam* enemy = match->GetEnemyTeam();
     if (!enemy)
@@ -121,64 +119,15 @@ void CQVTMajorMatchInfoGui::StateUpdate(std::uint8_t state, std::uint8_t stage, 
     for (const stTTolvarMember* member : enemy->vecMember) {
         if (!member || member->byState == kNotPresent)
             continue;
-        if (at >= m_aEnemyMember.size())
+        if (!AddRow(at, member->hSerial, member->byClass, member->wstrName.c_str(), Colour(member->byState)))
             break;
-        SEnemyMember& row = m_aEnemyMember[at++];
-        row.m_hMember = member->hSerial;
-        row.m_surClassIcon->SetSurface(Logic_GetPCClassIconSurface(member->byClass, false));
-        row.m_surClassIcon->Show(true);
-        row.m_pstbName->SetText(member->wstrName.c_str());
-        if (qvt_matchinfo::IsOut(member->byState))
-            row.m_pstbName->SetTextColor(kDownColour, 1);
-        else if (member->byState <= 1)
-            row.m_pstbName->SetTextColor(kOtherColour, 1);
-        row.m_pstbName->Show(true);
     }
     PlaceIcons();
-}
-
-void CQVTMajorMatchInfoGui::MemberState(std::uint32_t handle, std::uint8_t state)
-{
-    if (handle == kNoMember)
-        return;
-    for (SEnemyMember& row : m_aEnemyMember) {
-        if (row.m_hMember != handle)
-            continue;
-        if (qvt_matchinfo::IsOut(state)) {
-            row.m_pstbName->SetTextColor(kDownColour, 1);
-        } else if (state <= 1) {
-            row.m_pstbName->SetTextColor(kOtherColour, 1);
-        } else if (state == qmajorinfo::kNotPresent) {
-            row.m_hMember = kNoMember;
-            row.m_pstbName->Clear();
-            row.m_surClassIcon->UnsetTexture();
-            row.m_surClassIcon->Show(false);
-            row.m_pstbName->Show(false);
-        }
-        return;
-    }
-}
-
-void CQVTMajorMatchInfoGui::SetScores(long long blue, long long red)
-{
-    m_llBlue = blue;
-    m_llRed = red;
-    m_numBlueScore.SetNumber(blue);
-    m_numRedScore.SetNumber(red);
-}
-
-void CQVTMajorMatchInfoGui::PlaceIcons()
-{
-    for (SEnemyMember& row : m_aEnemyMember) {
-        const CRectangle name = row.m_pstbName->GetScreenRect();
-        row.m_surClassIcon->SetPosition(name.left - 24, name.top);
-    }
 }
 
 void CQVTMajorMatchInfoGui::OnMove(int, int)
 {
-    PlaceIcons();
-    PlaceScores(m_numBlueScore, m_numRedScore);
+    FollowMove();
 }
 
 void CQVTMajorMatchInfoGui::OnPostPaint()
@@ -190,8 +139,5 @@ void CQVTMajorMatchInfoGui::OnPostPaint()
 
 void CQVTMajorMatchInfoGui::OnPaint()
 {
-    if (m_llBlue >= 0)
-        m_numBlueScore.Render();
-    if (m_llRed >= 0)
-        m_numRedScore.Render();
+    RenderScores();
 }

@@ -41,7 +41,6 @@ namespace qvtmatchresult_detail {
 constexpr unsigned int kPriority = 0x8000;
 constexpr int kRootPriority = 46200;
 constexpr std::uint32_t kAnimWin = 1503, kAnimLose = 1505;
-constexpr int kInfoTableItem = 4;
 constexpr unsigned int kCountStyle = gui::CStaticBox::TEXT_STYLE_LEFT | gui::CStaticBox::TEXT_STYLE_DOWN;
 constexpr const char* kMissingMatch = "CQelTTolvar::HandleEvents : must World concept is valid";
 
@@ -142,29 +141,17 @@ int CQVTMatchResultGui::Create(eMATCHWORLD_TYPE type)
         const CRectangle& slot = m_arcRewardSlot[side];
         m_surRewardItem[side].SetRect(slot);
         m_surRewardItem[side].Show(false);
-        m_surSlotBack[side].SetSurface(Surfaces()->GetSurface("TolvarResult.srf", "srfSlotBack"));
-        m_surSlotBack[side].SetPositionfromParent(slot.left, slot.top);
-        m_surSlotBack[side].Show(false);
+        qvt_result::MakeSlotBack(m_surSlotBack[side], slot);
         MakeNumber(m_aNumScore[side], side, "srfN6_", false, false, 652, 376, 299);
         MakeNumber(m_aNumPoint[side], side, "srfN5_", true, false, 652, 376, 341);
         MakeNumber(m_aNumBonus[side], side, "srfN5_", true, true, 652, 376, 381);
         for (CNumberGui* number : {&m_aNumScore[side], &m_aNumPoint[side], &m_aNumBonus[side]})
             qvt_result::ShowDigits(*number, false);
     }
-    m_surFocus.SetSurface(Surfaces()->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
-    m_surFocus.Show(false);
+    qvt_result::MakeFocus(m_surFocus);
     OnMove(0, 0);
-    m_vecSlots.push_back(m_pflaResult->SigFSCallBack().Connect(this, &CQVTMatchResultGui::OnFSCallBack));
-    m_vecSlots.push_back(m_pflaResult->SigPaint().Connect(this, &CQVTMatchResultGui::OnPaint));
-    m_vecSlots.push_back(m_pflaResult->SigMove().Connect(this, &CQVTMatchResultGui::OnMove));
-    m_vecSlots.push_back(m_pflaResult->SigMouseMove().Connect(this, &CQVTMatchResultGui::OnMouseMove));
-    m_vecSlots.push_back(m_pflaResult->SigMouseLeave().Connect(this, &CQVTMatchResultGui::OnMouseLeave));
-    // A page's movies start as they load: they wait for the result.
-    m_pflaResult->PlayMovie(0);
-    m_pflaBar->PlayMovie(0);
-    CQelPLGui::Show(false);
-    Lower();
-    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
+    qvt_result::FollowResult(*this, *m_pflaResult, m_vecSlots);
+    qvt_result::Wait(*this, *m_pflaResult, *m_pflaBar);
     m_eMatchWorldType = type;
     if (RWS::CEventId* finish = FinishMessage(type))
         LinkMsg(*finish, nullptr, kPriority);
@@ -175,10 +162,7 @@ int CQVTMatchResultGui::Create(eMATCHWORLD_TYPE type)
 
 void CQVTMatchResultGui::Destroy()
 {
-    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveUpdateFunc(this);
-    if (m_nMouseOnIndex >= 0)
-        HideTooltip();
+    qvt_result::StopWaiting(*this, m_nMouseOnIndex >= 0);
     for (int side = 0; side < NUM_SIDE; ++side)
         ForgetReward(side);
     if (m_bLinked) {
@@ -360,24 +344,18 @@ void CQVTMatchResultGui::HandleEvents(RWS::CMsg& msg)
 
 void CQVTMatchResultGui::Centre(int width, int height)
 {
-    qvt_result::CentreOnScreen(*m_pRoot, *m_pflaBar, width, height);
-    OnMove(0, 0);
+    qvt_result::CentreResult(*this, *m_pRoot, *m_pflaBar, width, height);
 }
 
 void CQVTMatchResultGui::Show(bool show)
 {
-    if (show) {
-        CQelPLGui::Show(true);
-        Centre(Vyr_ClientWidth(), Vyr_ClientHeight());
-        const CQelWorldConceptQVT* match = qmatch::Match();
-        if (!match)
-            RWS_ASSERT(false, "CQelQVTMatchResultGui::HandleEvents : must World concept is valid");
-        qvt_result::Narrate(match ? qmatch::NarrationText(*match) : "DST_TOLVAR_RESULT_MESSAGE");
+    qvt_result::ShowResult(*this, *m_pRoot, *m_pflaBar, show, m_fRemainTime);
+    if (!show)
         return;
-    }
-    CQelPLGui::Show(false);
-    m_fRemainTime = 0.0f;
-    qvt_result::EndResult(true);
+    const CQelWorldConceptQVT* match = qmatch::Match();
+    if (!match)
+        RWS_ASSERT(false, "CQelQVTMatchResultGui::HandleEvents : must World concept is valid");
+    qvt_result::Narrate(match ? qmatch::NarrationText(*match) : "DST_TOLVAR_RESULT_MESSAGE");
 }
 
 void CQVTMatchResultGui::Update(float elapsed)
@@ -432,10 +410,8 @@ void CQVTMatchResultGui::OnFSCallBack(const char* command, const char*)
         for (int side = 0; side < NUM_SIDE; ++side) {
             if (!m_abShowSide[side] || !m_apRewardItem[side])
                 continue;
-            m_surSlotBack[side].Show(true);
-            m_surRewardItem[side].Show(m_apRewardTexture[side] != nullptr);
-            if (m_apstbStackCount[side])
-                m_apstbStackCount[side]->Show(true);
+            qvt_result::RevealReward(m_surSlotBack[side], m_surRewardItem[side], m_apRewardTexture[side],
+                                     m_apstbStackCount[side]);
         }
     } else if (cmd == "InfoTextStart") {
         for (int side = 0; side < NUM_SIDE; ++side)
@@ -464,9 +440,7 @@ void CQVTMatchResultGui::OnMove(int, int)
         return;
     const CRectangle at = m_pRoot->GetScreenRect();
     for (int side = 0; side < NUM_SIDE; ++side) {
-        const CRectangle& slot = m_arcRewardSlot[side];
-        m_surSlotBack[side].SetPosition(at.left + slot.left, at.top + slot.top);
-        m_surRewardItem[side].SetPosition(at.left + slot.left, at.top + slot.top);
+        qvt_result::PlaceReward(m_surSlotBack[side], m_surRewardItem[side], at, m_arcRewardSlot[side]);
         for (CNumberGui* number : {&m_aNumScore[side], &m_aNumPoint[side], &m_aNumBonus[side]})
             number->SetPosition(at.left, at.top);
     }
@@ -488,16 +462,12 @@ void CQVTMatchResultGui::SetMouseOnIndex(int index)
         m_surFocus.Show(false);
         return;
     }
-    const CRectangle at = m_pRoot->GetScreenRect();
-    const CRectangle& slot = m_arcRewardSlot[index];
-    m_surFocus.SetPosition(at.left + slot.left - 2, at.top + slot.top - 2);
-    m_surFocus.Show(true);
+    qvt_result::FocusSlot(m_surFocus, m_pRoot->GetScreenRect(), m_arcRewardSlot[index]);
 }
 
 void CQVTMatchResultGui::HideTooltip()
 {
-    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
-        info->ShowInfoWindow(false, 0, 0, 0, nullptr, 255);
+    qvt_result::HideItemTip();
 }
 
 void CQVTMatchResultGui::OnMouseMove(int, int x, int y)
@@ -508,10 +478,7 @@ void CQVTMatchResultGui::OnMouseMove(int, int x, int y)
             continue;
         if (m_nMouseOnIndex == side)
             return;
-        const CRectangle at = m_pRoot->GetScreenRect();
-        if (CInfoWndManager* info = CInfoWndManager::GetInstance())
-            info->ShowInfoWindow(true, qmatch::kInfoTableItem, at.left + slot.left, at.top + slot.top,
-                                 const_cast<sITEM_TBLDAT*>(m_apRewardItem[side]), 255);
+        qvt_result::ShowItemTip(m_pRoot->GetScreenRect(), slot, m_apRewardItem[side]);
         SetMouseOnIndex(side);
         return;
     }

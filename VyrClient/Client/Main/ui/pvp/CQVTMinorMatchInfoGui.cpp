@@ -1,15 +1,11 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchInfoGui.h"
 
-#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTMatchInfoParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CProgressBar.h"
@@ -21,40 +17,28 @@
 namespace qvtminorinfo_detail {
 constexpr const char* kNoConcept = "CQelTTolvar::HandleEvents : must World concept is valid";
 constexpr std::uint8_t kStageReady = 5, kStageRun = 6, kStageFinish = 8, kMatchFinish = 9;
-const std::pair<RWS::CEventId*, unsigned int> kLinked[] = {{&g_EventMinorMatchTeamInfo, 0x8000},
-                                                           {&g_EventMinorMatchStateUpdate, 0x7000},
-                                                           {&g_EventMinorMatchPlayerState, 0x7000},
-                                                           {&g_EventMinorMatchUpdateScore, 0x7000}};
+const MatchSideDialog::Message kLinked[] = {{&g_EventMinorMatchTeamInfo, 0x8000},
+                                            {&g_EventMinorMatchStateUpdate, 0x7000},
+                                            {&g_EventMinorMatchPlayerState, 0x7000},
+                                            {&g_EventMinorMatchUpdateScore, 0x7000}};
 
 bool ObserverShows(std::uint8_t state)
 {
     return state == kStageReady || state == kStageRun || state == kStageFinish;
 }
-
-void Side(bool open)
-{
-    if (CSideDialogManager* sides = CSideDialogManager::GetInstance()) {
-        if (open)
-            sides->OpenDialog(CQVTMinorMatchInfoGui::kSideDialogId, 1);
-        else
-            sides->CloseDialog(CQVTMinorMatchInfoGui::kSideDialogId, 1);
-    }
-}
 } // namespace qvtminorinfo_detail
 
 namespace qminorinfo = qvtminorinfo_detail;
 
-CQVTMinorMatchInfoGui::CQVTMinorMatchInfoGui(const char* name) : CQelPLGui(name) {}
+CQVTMinorMatchInfoGui::CQVTMinorMatchInfoGui(const char* name)
+    : MatchSideDialog(name, kSideDialogId, qminorinfo::kLinked)
+{}
 
 CQVTMinorMatchInfoGui::~CQVTMinorMatchInfoGui() = default;
 
 int CQVTMinorMatchInfoGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\TolvarMatchInfo.srf", "gui\\TolvarMinorMatchInfo.frm"))
-        return 0;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    if (!m_pRoot)
+    if (!LoadForm("gui\\TolvarMatchInfo.srf", "gui\\TolvarMinorMatchInfo.frm"))
         return 0;
     for (int i = 0; i < kRows; ++i) {
         CQVTMinorMatchEnemyInfoItem& row = m_aEnemyItem[static_cast<std::size_t>(i)];
@@ -93,23 +77,13 @@ int CQVTMinorMatchInfoGui::Create()
         !qvt_matchinfo::MakeCounter(m_numRight, "srfGaugelAvatarPower_", 0, 127, 68))
         return 0;
     OnMove(0, 0);
-    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQVTMinorMatchInfoGui::OnMove));
-    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CQVTMinorMatchInfoGui::OnPaint));
-    m_vecSlots.push_back(m_pMinimize->SigClicked().Connect(this, &CQVTMinorMatchInfoGui::OnClickMinimize));
-    Show(false);
-    for (const auto& [id, priority] : qminorinfo::kLinked)
-        LinkMsg(*id, nullptr, priority);
-    m_bLinked = true;
+    Start();
     return 1;
 }
 
 void CQVTMinorMatchInfoGui::Destroy()
 {
-    if (m_bLinked)
-        for (const auto& [id, priority] : qminorinfo::kLinked)
-            UnLinkMsg(*id);
-    m_bLinked = false;
-    m_vecSlots.clear();
+    Stop();
     m_listEnemyTeam.clear();
     m_numLeft.Destroy();
     m_numRight.Destroy();
@@ -167,7 +141,7 @@ void CQVTMinorMatchInfoGui::HandleEventEntranceMatchStateUpdate(RWS::CMsg& msg)
     if (!update.bFlag)
         return;
     if (update.byMatchState == qminorinfo::kMatchFinish)
-        qminorinfo::Side(false);
+        CloseSide();
     else if (update.byMatchState == qminorinfo::kStageReady)
         Rebuild(true);
 }
@@ -178,7 +152,7 @@ void CQVTMinorMatchInfoGui::HandleEventObserverMatchStateUpdate(RWS::CMsg& msg)
     if (qminorinfo::ObserverShows(update.byMatchState))
         Rebuild(false);
     else
-        qminorinfo::Side(false);
+        CloseSide();
 }
 
 void CQVTMinorMatchInfoGui::HandleEventEntranceMinorMatchPlayerState(RWS::CMsg& msg)
@@ -252,7 +226,7 @@ void CQVTMinorMatchInfoGui::Rebuild(bool entrance)
             FillRow(m_aEnemyItem[filled++], *team, true);
         m_listEnemyTeam.push_back(key);
     }
-    qminorinfo::Side(true);
+    OpenSide();
 }
 
 void CQVTMinorMatchInfoGui::FillRow(CQVTMinorMatchEnemyInfoItem& row, const stTTolvarTeam& team, bool show)
@@ -344,20 +318,10 @@ void CQVTMinorMatchInfoGui::SetRight(long long value)
 
 void CQVTMinorMatchInfoGui::OnMove(int, int)
 {
-    const CRectangle at = m_pRoot->GetScreenRect();
-    m_numLeft.SetPosition(at.left, at.top);
-    m_numRight.SetPosition(at.left, at.top);
+    PlaceScores(m_numLeft, m_numRight);
 }
 
 void CQVTMinorMatchInfoGui::OnPaint()
 {
-    if (m_llLeft >= 0)
-        m_numLeft.Render();
-    if (m_llRight >= 0)
-        m_numRight.Render();
-}
-
-void CQVTMinorMatchInfoGui::OnClickMinimize(gui::CComponent*)
-{
-    CVyrEventGenerator::SideDialogEvent(2, kSideDialogId, 10, 0);
+    RenderScores(m_numLeft, m_llLeft, m_numRight, m_llRight);
 }

@@ -4,29 +4,24 @@
 // sees every team, the players still fighting and all players.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchEnemyInfoItem.h"
-#include "core/RwsEventHandler.h"
-#include "gui/core/CSlot.h"
+#include "VyrClient/Client/Main/ui/pvp/MatchSideDialog.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace gui {
-class CButton;
-class CComponent;
 class CPanel;
 class CStaticBox;
 } // namespace gui
 
 struct stTTolvarTeam;
 
-class CQVTMinorMatchInfoGui : public CQelPLGui, public RWS::CEventHandler
+class CQVTMinorMatchInfoGui : public MatchSideDialog
 {
 public:
     static constexpr int kSideDialogId = 501;
-    static constexpr int kRows = 5;
 
     explicit CQVTMinorMatchInfoGui(const char* name);
     ~CQVTMinorMatchInfoGui() override;
@@ -48,9 +43,8 @@ public:
     unsigned int GetAliveCount() const;
     unsigned int GetTotalMemberCount() const;
 
-    void OnMove(int oldX, int oldY);
-    void OnPaint();
-    void OnClickMinimize(gui::CComponent* component);
+    void OnMove(int oldX, int oldY) override;
+    void OnPaint() override;
 
     static bool EnemyTeamSortByKillCount(const stTTolvarTeam* first, const stTTolvarTeam* second);
 
@@ -75,14 +69,10 @@ private:
     CNumberGui m_numLeft;
     CNumberGui m_numRight;
     long long m_llLeft = -1, m_llRight = -1;
-    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pEnemyMemberTitle = nullptr;
     gui::CStaticBox* m_pKOCountTitle = nullptr;
     gui::CStaticBox* m_pSurvivedPlayer = nullptr;
     gui::CStaticBox* m_pAllPlayer = nullptr;
     gui::CPanel* m_pSurvivedEnemy = nullptr;
     gui::CPanel* m_pKilledEnemy = nullptr;
-    gui::CButton* m_pMinimize = nullptr;
-    std::vector<gui::CSlot> m_vecSlots;
-    bool m_bLinked = false;
 };

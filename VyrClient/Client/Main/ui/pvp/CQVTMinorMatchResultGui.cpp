@@ -40,7 +40,6 @@
 namespace qvtminorresult_detail {
 constexpr unsigned int kPriority = 0x8000;
 constexpr std::uint32_t kAnimWin = 1503, kAnimLose = 1505;
-constexpr int kInfoTableItem = 4;
 
 RWS::CEventId* const kMessages[] = {&g_EventMinorMatchMatchFinish, &g_EventResize, &g_EventFlashFinishNotify};
 
@@ -92,11 +91,8 @@ int CQVTMinorMatchResultGui::Create()
     m_pRoot->SetPriority(46200);
     m_surItemIcon.SetRect(m_rtItemSlot);
     m_surItemIcon.Show(false);
-    m_surSlotBack.SetSurface(Surfaces()->GetSurface("TolvarResult.srf", "srfSlotBack"));
-    m_surSlotBack.SetPositionfromParent(m_rtItemSlot.left, m_rtItemSlot.top);
-    m_surSlotBack.Show(false);
-    m_surFocus.SetSurface(Surfaces()->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
-    m_surFocus.Show(false);
+    qvt_result::MakeSlotBack(m_surSlotBack, m_rtItemSlot);
+    qvt_result::MakeFocus(m_surFocus);
     MakeNumber(m_numTotal, "srfTimeNum_", false, 789, 293);
     MakeNumber(m_numScore, "srfScoreNum_", false, 787, 353);
     MakeNumber(m_numKillBonus, "srfBonusNum_", true, 787, 382);
@@ -104,17 +100,8 @@ int CQVTMinorMatchResultGui::Create()
     for (CNumberGui* number : {&m_numTotal, &m_numScore, &m_numKillBonus, &m_numWinBonus})
         qvt_result::ShowDigits(*number, false);
     OnMove(0, 0);
-    m_vecSlots.push_back(m_pflaResult->SigFSCallBack().Connect(this, &CQVTMinorMatchResultGui::OnFSCallBack));
-    m_vecSlots.push_back(m_pflaResult->SigPaint().Connect(this, &CQVTMinorMatchResultGui::OnPaint));
-    m_vecSlots.push_back(m_pflaResult->SigMove().Connect(this, &CQVTMinorMatchResultGui::OnMove));
-    m_vecSlots.push_back(m_pflaResult->SigMouseMove().Connect(this, &CQVTMinorMatchResultGui::OnMouseMove));
-    m_vecSlots.push_back(m_pflaResult->SigMouseLeave().Connect(this, &CQVTMinorMatchResultGui::OnMouseLeave));
-    // A page's movies start as they load: they wait for the result.
-    m_pflaResult->PlayMovie(0);
-    m_pflaBar->PlayMovie(0);
-    CQelPLGui::Show(false);
-    Lower();
-    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
+    qvt_result::FollowResult(*this, *m_pflaResult, m_vecSlots);
+    qvt_result::Wait(*this, *m_pflaResult, *m_pflaBar);
     for (RWS::CEventId* id : kMessages)
         LinkMsg(*id, nullptr, kPriority);
     m_bLinked = true;
@@ -123,11 +110,7 @@ int CQVTMinorMatchResultGui::Create()
 
 void CQVTMinorMatchResultGui::Destroy()
 {
-    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveUpdateFunc(this);
-    if (m_nMouseOnIndex >= 0)
-        if (CInfoWndManager* info = CInfoWndManager::GetInstance())
-            info->ShowInfoWindow(false, 0, 0, 0, nullptr, 255);
+    qvt_result::StopWaiting(*this, m_nMouseOnIndex >= 0);
     ForgetItem();
     if (m_bLinked)
         for (RWS::CEventId* id : qresult::kMessages)
@@ -247,21 +230,15 @@ void CQVTMinorMatchResultGui::HandleEvents(RWS::CMsg& msg)
 
 void CQVTMinorMatchResultGui::Centre(int width, int height)
 {
-    qvt_result::CentreOnScreen(*m_pRoot, *m_pflaBar, width, height);
-    OnMove(0, 0);
+    qvt_result::CentreResult(*this, *m_pRoot, *m_pflaBar, width, height);
 }
 
 void CQVTMinorMatchResultGui::Show(bool show)
 {
-    if (show) {
-        CQelPLGui::Show(true);
-        Centre(Vyr_ClientWidth(), Vyr_ClientHeight());
-        qvt_result::Narrate("DST_TOLVAR_RESULT_MESSAGE");
+    qvt_result::ShowResult(*this, *m_pRoot, *m_pflaBar, show, m_fRemainTime);
+    if (!show)
         return;
-    }
-    CQelPLGui::Show(false);
-    m_fRemainTime = 0.0f;
-    qvt_result::EndResult(true);
+    qvt_result::Narrate("DST_TOLVAR_RESULT_MESSAGE");
 }
 
 void CQVTMinorMatchResultGui::Update(float elapsed)
@@ -288,10 +265,7 @@ void CQVTMinorMatchResultGui::OnFSCallBack(const char* command, const char*)
     if (cmd == "TextEnd1") {
         if (!m_pItemData)
             return;
-        m_surItemIcon.Show(m_pIconTexture != nullptr);
-        m_surSlotBack.Show(true);
-        if (m_pstbStackCount)
-            m_pstbStackCount->Show(true);
+        qvt_result::RevealReward(m_surSlotBack, m_surItemIcon, m_pIconTexture, m_pstbStackCount);
     } else if (cmd == "TextEnd2") {
         qvt_result::RevealNumber(m_numWinBonus);
     } else if (cmd == "TextEnd3") {
@@ -321,8 +295,7 @@ void CQVTMinorMatchResultGui::OnMove(int, int)
     const CRectangle at = m_pRoot->GetScreenRect();
     for (CNumberGui* number : {&m_numTotal, &m_numScore, &m_numKillBonus, &m_numWinBonus})
         number->SetPosition(at.left, at.top);
-    m_surItemIcon.SetPosition(at.left + m_rtItemSlot.left, at.top + m_rtItemSlot.top);
-    m_surSlotBack.SetPosition(at.left + m_rtItemSlot.left, at.top + m_rtItemSlot.top);
+    qvt_result::PlaceReward(m_surSlotBack, m_surItemIcon, at, m_rtItemSlot);
     m_surFocus.SetPosition(at.left, at.top);
 }
 
@@ -337,21 +310,15 @@ void CQVTMinorMatchResultGui::SetMouseOnIndex(int index)
         m_surFocus.Show(false);
         return;
     }
-    const CRectangle at = m_pRoot->GetScreenRect();
-    m_surFocus.SetPosition(at.left + m_rtItemSlot.left - 2, at.top + m_rtItemSlot.top - 2);
-    m_surFocus.Show(true);
+    qvt_result::FocusSlot(m_surFocus, m_pRoot->GetScreenRect(), m_rtItemSlot);
 }
 
 void CQVTMinorMatchResultGui::OnMouseMove(int, int x, int y)
 {
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (m_pItemData && m_rtItemSlot.PtInRect(x, y)) {
         if (m_nMouseOnIndex == 0)
             return;
-        const CRectangle at = m_pRoot->GetScreenRect();
-        if (info)
-            info->ShowInfoWindow(true, qresult::kInfoTableItem, at.left + m_rtItemSlot.left, at.top + m_rtItemSlot.top,
-                                 const_cast<sITEM_TBLDAT*>(m_pItemData), 255);
+        qvt_result::ShowItemTip(m_pRoot->GetScreenRect(), m_rtItemSlot, m_pItemData);
         SetMouseOnIndex(0);
     } else if (m_nMouseOnIndex >= 0) {
         OnMouseLeave(nullptr);
@@ -361,7 +328,6 @@ void CQVTMinorMatchResultGui::OnMouseMove(int, int x, int y)
 void CQVTMinorMatchResultGui::OnMouseLeave(gui::CComponent*)
 {
     if (m_nMouseOnIndex >= 0)
-        if (CInfoWndManager* info = CInfoWndManager::GetInstance())
-            info->ShowInfoWindow(false, 0, 0, 0, nullptr, 255);
+        qvt_result::HideItemTip();
     SetMouseOnIndex(-1);
 }

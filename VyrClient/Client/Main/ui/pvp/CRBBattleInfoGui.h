@@ -3,23 +3,15 @@
 // five enemy fighters with their class icons, coloured by whether they still
 // fight. It opens itself at the first stage.
 #pragma once
-#include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
-#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Client/Main/ui/pvp/MatchSideDialog.h"
+#include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/pvp/MatchMemberDialog.h"
 
-#include <array>
 #include <cstdint>
-#include <memory>
 
-namespace gui {
-class CStaticBox;
-} // namespace gui
-
-class CRBBattleInfoGui : public MatchSideDialog
+class CRBBattleInfoGui : public MatchMemberDialog
 {
 public:
-    static constexpr int kSideDialogId = 500;
-    static constexpr std::uint32_t kNoMember = 0xFFFFFFFF;
+    static constexpr int kSideDialogId = CSideDialogManager::SDIALOG_FIRST;
     static constexpr unsigned int kMyTeamColour = 0xFF8700, kEnemyTeamColour = 0x0000FF;
     static constexpr unsigned int kFightingColour = 0x8FFF83, kDownColour = 0x7C6AF3;
 
@@ -35,30 +27,13 @@ public:
     void OnPostPaint() override;
     void OnPaint() override;
 
-    std::uint32_t GetRowMember(int row) const { return m_aRows[static_cast<std::size_t>(row)].hSerial; }
-    gui::CStaticBox* GetRowName(int row) const { return m_aRows[static_cast<std::size_t>(row)].pName; }
     gui::CStaticBox* GetMyTeamName() const { return m_pMyTeamName; }
     gui::CStaticBox* GetEnemyTeamName() const { return m_pEnemyTeamName; }
-    CNumberGui& GetBlueScore() { return m_BlueScore; }
-    CNumberGui& GetRedScore() { return m_RedScore; }
-    long long GetBlueScoreValue() const { return m_llBlue; }
-    long long GetRedScoreValue() const { return m_llRed; }
 
 private:
-    struct Row {
-        gui::CStaticBox* pName = nullptr;
-        std::unique_ptr<CSurfaceGui> pIcon = std::make_unique<CSurfaceGui>();
-        std::uint32_t hSerial = kNoMember;
-    };
-    void MemberState(std::uint32_t serial, std::uint8_t state);
     void StageReady(std::uint8_t stage);
     void StageFinish();
-    void PlaceIcons();
 
-    std::array<Row, kRows> m_aRows;
     gui::CStaticBox* m_pMyTeamName = nullptr;
     gui::CStaticBox* m_pEnemyTeamName = nullptr;
-    CNumberGui m_BlueScore;
-    CNumberGui m_RedScore;
-    long long m_llBlue = 0, m_llRed = 0;
 };

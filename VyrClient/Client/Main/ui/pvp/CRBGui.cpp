@@ -6,11 +6,13 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBBattleInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBDirectionGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBResultGui.h"
+#include "VyrClient/Client/Main/ui/pvp/PvpHubParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -40,27 +42,10 @@ CQelRankBattle* RankBattle()
 template <typename T, typename... A>
 T* Build(const char* name, bool& failed, bool counts, A... args)
 {
-    auto* dialog = new T(name);
-    if (!dialog->Create(args...)) {
-        dialog->Destroy();
-        delete dialog;
-        if (counts)
-            failed = true;
-        return nullptr;
-    }
+    T* dialog = Vyr_MakeDialog<T>(name, args...);
+    if (!dialog && counts)
+        failed = true;
     return dialog;
-}
-
-template <typename T>
-void Free(T*& dialog)
-{
-    if (!dialog)
-        return;
-    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveGui(dialog);
-    dialog->Destroy();
-    delete dialog;
-    dialog = nullptr;
 }
 } // namespace crbgui_detail
 
@@ -101,7 +86,7 @@ void CRBGui::Create()
     m_pBattleInfo = Build<CRBBattleInfoGui>("RBBattleInfoGui", failed, true);
     if (m_pBattleInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
-            sides->RegistDialog(kBattleInfoSideDialog, m_pBattleInfo, &CRBBattleInfoGui::SwitchDialog);
+            sides->RegistDialog(CRBBattleInfoGui::kSideDialogId, m_pBattleInfo, &CRBBattleInfoGui::SwitchDialog);
     m_pDirection = Build<CRBDirectionGui>("RBDirectionGui", failed, true);
     m_pCounter = Build<CCounterGui>("RBCounter", failed, true, COUNTER_DISPLAY_2, 0.0f, COUNTER_QUADRANT_3);
     if (m_pCounter) {
@@ -129,63 +114,35 @@ void CRBGui::Create()
 void CRBGui::Destroy()
 {
     using namespace crbgui_detail;
-    Free(m_pResult);
+    Vyr_EndDialog(m_pResult);
     if (m_pBattleInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
-            sides->UnRegistDialog(kBattleInfoSideDialog);
-    Free(m_pBattleInfo);
-    Free(m_pDirection);
-    Free(m_pCounter);
-    Free(m_pNarration);
+            sides->UnRegistDialog(CRBBattleInfoGui::kSideDialogId);
+    Vyr_EndDialog(m_pBattleInfo);
+    Vyr_EndDialog(m_pDirection);
+    Vyr_EndDialog(m_pCounter);
+    Vyr_EndDialog(m_pNarration);
     m_bCreated = 0;
 }
 
 void CRBGui::DirectionMode(int on)
 {
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (!dialogs)
-        return;
-    const bool inMode = dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION);
-    if (on && !inMode) {
-        dialogs->OnMode(CDialogManager::DIALOGMODE_NARRATION);
-        // A scene playing may hold the concept already: it stays the scene's.
-        m_bDirectAdded = concepts && !concepts->IsActivePlayConcept(WORLD_PLAY_DIRECT);
-        if (m_bDirectAdded)
-            concepts->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
-    } else if (!on && inMode) {
-        dialogs->OffMode();
-        dialogs->OpenGMDialog();
-        dialogs->OpenDefaultDialog();
-        if (concepts && m_bDirectAdded)
-            concepts->RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
-        m_bDirectAdded = false;
-    }
+    pvp_hub::DirectionMode(on, m_bDirectAdded);
 }
 
 void CRBGui::SetCounterTime(float seconds)
 {
-    if (!m_pCounter)
-        return;
-    m_pCounter->m_fSeconds = seconds;
-    m_pCounter->m_iLastSoundSecond = static_cast<int>(seconds);
-    m_pCounter->m_bStop = 0;
-    m_pCounter->Show(true);
-    const CVyrGlobal* global = CVyrGlobal::GetInstance();
-    m_pCounter->SetPosition(5, (global ? global->m_iClientHeight : 768) - 125);
+    pvp_hub::StartCounter(m_pCounter, seconds);
 }
 
 void CRBGui::HideCounterTime()
 {
-    if (!m_pCounter)
-        return;
-    m_pCounter->m_bStop = 1;
-    m_pCounter->Show(false);
+    pvp_hub::StopCounter(m_pCounter);
 }
 
 bool CRBGui::IsCounterShown() const
 {
-    return m_pCounter && m_pCounter->IsShow();
+    return pvp_hub::CounterShown(m_pCounter);
 }
 
 void CRBGui::HandleEvents(RWS::CMsg& msg)

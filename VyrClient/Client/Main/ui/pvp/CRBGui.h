@@ -16,8 +16,6 @@ class CResultNarrationGui;
 class CRBGui : public RWS::CEventHandler
 {
 public:
-    static constexpr int kBattleInfoSideDialog = 500;
-
     static void CreateInstance();
     static void DeleteInstance();
     static CRBGui* GetInstance() { return m_pInstance; }

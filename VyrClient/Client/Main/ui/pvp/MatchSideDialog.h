@@ -1,14 +1,12 @@
 // What the rank battle's and the tournament rounds' match side dialogs share:
-// the form with its five enemy rows, the versus mark, the title, the enemy
-// caption and the minimize button; their captions; the moves, paints and
-// minimize they follow; and the messages they link. Each dialog keeps its
-// rows, scores, colours and when it paints them.
+// the side dialog they are with its messages, the title and the minimize
+// button, the moves, paints and minimize they follow, and the two counters
+// kept over the dialog's top. Each dialog keeps its rows and what it counts.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -24,51 +22,45 @@ class MatchSideDialog : public CQelPLGui, public RWS::CEventHandler
 {
 public:
     static constexpr int kRows = 5;
+    // A message the dialog follows and its priority.
+    struct Message {
+        RWS::CEventId* id;
+        unsigned int priority;
+    };
 
     virtual void OnMove(int oldX, int oldY) = 0;
-    virtual void OnPostPaint() = 0;
     virtual void OnPaint() = 0;
+    // After the versus mark has painted; a dialog without one draws nothing there.
+    virtual void OnPostPaint() {}
     void OnClickMinimize(gui::CComponent* component);
 
 protected:
-    struct Names {
-        const char* surface;
-        const char* form;
-        const char* firstTeam;
-        const char* secondTeam;
-    };
-
-    MatchSideDialog(const char* name, int sideDialogId, std::span<RWS::CEventId* const> messages,
-                    unsigned int priority);
+    MatchSideDialog(const char* name, int sideDialogId, std::span<const Message> messages);
     ~MatchSideDialog() override;
 
-    // Loads the form with its root and common boxes; each row's name box is
-    // hidden and handed to `row`. False when one is missing.
-    bool CreateForm(const Names& names, gui::CStaticBox*& firstTeam, gui::CStaticBox*& secondTeam,
-                    const std::function<void(int, gui::CStaticBox*)>& row);
-    // The two teams' stage scores, placed over the dialog's top.
-    bool CreateScores(CNumberGui& first, CNumberGui& second);
-    // Keeps the scores over the dialog as it moves.
+    // Loads the pages, creates the components and takes the root; false
+    // when the pages or the root are missing.
+    bool LoadForm(const char* surface, const char* form);
+    // Keeps both counters over the dialog as it moves.
     void PlaceScores(CNumberGui& first, CNumberGui& second);
-    // The versus mark, both teams', the enemy caption and `titleKey`'s title.
-    void SetCaptions(const char* titleKey);
-    // Follows the dialog's moves, paints and minimize, hides it and follows
-    // its messages.
+    // Draws each counter once it has a value (a negative one has none yet).
+    static void RenderScores(CNumberGui& first, long long firstValue, CNumberGui& second, long long secondValue);
+    // Opens or closes the side dialog through the side dialog manager.
+    void OpenSide();
+    void CloseSide();
+    // Follows the dialog's moves, paints (the versus mark's too, when it has
+    // one) and minimize, hides it and follows its messages.
     void Start();
     // Stops following what `Start` followed.
     void Stop();
 
     gui::CStaticBox* m_pVS = nullptr;
     gui::CStaticBox* m_pTitle = nullptr;
-    gui::CStaticBox* m_pEnemyMember = nullptr;
     gui::CButton* m_pMinimize = nullptr;
 
 private:
-    gui::CStaticBox* m_pFirstTeamName = nullptr;
-    gui::CStaticBox* m_pSecondTeamName = nullptr;
     int m_iSideDialogId;
-    std::span<RWS::CEventId* const> m_Messages;
-    unsigned int m_uiPriority;
+    std::span<const Message> m_Messages;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };

@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
@@ -11,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
 #include "gui/core/CComponent.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CFlash.h"
 #include "gui/widgets/CStaticBox.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -22,6 +24,11 @@
 #include "shared/tables/TableContainer.h"
 
 namespace qvt_result {
+
+namespace {
+// The item tip's kind for an item table record.
+constexpr int kInfoTableItem = 4;
+} // namespace
 
 CQelWorldConceptQVT* Match()
 {
@@ -104,6 +111,71 @@ void Narrate(const char* key)
     CQVTGui* hub = CQVTGui::GetInstance();
     if (CResultNarrationGui* narration = hub ? hub->GetResultNarration() : nullptr)
         narration->SetData("QVT_MatchFinish_npc.swf", DisplayText(key).c_str());
+}
+
+void MakeSlotBack(CSurfaceGui& back, const CRectangle& slot)
+{
+    back.SetSurface(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->GetSurface("TolvarResult.srf", "srfSlotBack"));
+    back.SetPositionfromParent(slot.left, slot.top);
+    back.Show(false);
+}
+
+void MakeFocus(CSurfaceGui& focus)
+{
+    focus.SetSurface(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->GetSurface("GameCommon.srf",
+                                                                                     "srfSlotFocusEffect"));
+    focus.Show(false);
+}
+
+void Wait(CQelPLGui& dialog, gui::CFlash& result, gui::CFlash& bar)
+{
+    // A page's movies start as they load: they wait for the result.
+    result.PlayMovie(0);
+    bar.PlayMovie(0);
+    dialog.CQelPLGui::Show(false);
+    dialog.Lower();
+    CQelPLGuiManager::GetInstance()->AddUpdateFunc(&dialog);
+}
+
+void StopWaiting(CQelPLGui& dialog, bool tip)
+{
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->RemoveUpdateFunc(&dialog);
+    if (tip)
+        HideItemTip();
+}
+
+void ShowItemTip(const CRectangle& root, const CRectangle& slot, const sITEM_TBLDAT* item)
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(true, kInfoTableItem, root.left + slot.left, root.top + slot.top,
+                             const_cast<sITEM_TBLDAT*>(item), 255);
+}
+
+void HideItemTip()
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(false, 0, 0, 0, nullptr, 255);
+}
+
+void FocusSlot(CSurfaceGui& focus, const CRectangle& root, const CRectangle& slot)
+{
+    focus.SetPosition(root.left + slot.left - 2, root.top + slot.top - 2);
+    focus.Show(true);
+}
+
+void PlaceReward(CSurfaceGui& back, CSurfaceGui& icon, const CRectangle& root, const CRectangle& slot)
+{
+    back.SetPosition(root.left + slot.left, root.top + slot.top);
+    icon.SetPosition(root.left + slot.left, root.top + slot.top);
+}
+
+void RevealReward(CSurfaceGui& back, CSurfaceGui& icon, const gui::CTexture* texture, gui::CStaticBox* count)
+{
+    back.Show(true);
+    icon.Show(texture != nullptr);
+    if (count)
+        count->Show(true);
 }
 
 void CentreOnScreen(gui::CComponent& root, gui::CFlash& bar, int width, int height)

@@ -1,6 +1,6 @@
 // The lobby's channel dialog over its written scripts: the automatic and
 // default picks, the nine-row window, and the wait check and select requests.
-#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/lobby/LobbyDialogFixture.h"
 
 #include <cstring>
 #include <string>
@@ -8,10 +8,6 @@
 
 #include "VyrClient/Client/Main/ui/lobby/CChannelSelectGui.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrChannelRecord.h"
-#include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
-#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
-#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
-#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CScrollBar.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
@@ -20,25 +16,7 @@
 
 namespace {
 
-struct ChannelSelectMachine {
-    static inline int state = CHAR_STAGE_STATE_SELECT_IDLE;
-    static inline std::vector<int> changes;
-    static void Change(int s) { changes.push_back(s); }
-    static void Reservate(int) {}
-    static int Current() { return state; }
-};
-
-class ChannelSelectSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        sent.emplace_back(bytes, bytes + size);
-        return true;
-    }
-    std::vector<std::vector<std::uint8_t>> sent;
-};
+using ChannelSelectMachine = lobbytest::StageRecorder;
 
 struct ChannelLoad {
     std::uint8_t status;
@@ -46,37 +24,19 @@ struct ChannelLoad {
     std::uint32_t load;
 };
 
-class ChannelSelectTest : public dlgtest::GuiFixture
+class ChannelSelectTest : public lobbytest::DialogFixture<CChannelSelectGui>
 {
 protected:
     void SetUp() override
     {
-        GuiFixture::SetUp();
-        ChannelSelectMachine::state = CHAR_STAGE_STATE_SELECT_IDLE;
-        ChannelSelectMachine::changes.clear();
-        Vyr_LinkCharStageState(
-            {&ChannelSelectMachine::Change, &ChannelSelectMachine::Reservate, &ChannelSelectMachine::Current});
-        ASSERT_TRUE(CLobbyManager::CreateInstance());
+        ASSERT_NO_FATAL_FAILURE(StartLobby(CHAR_STAGE_STATE_SELECT_IDLE));
         sVYR_GAME_SERVER_FARM_INFO farm;
         farm.serverFarmId = 3;
         std::memcpy(farm.wszGameServerFarmName, u"Aurelon", 14);
         CLobbyManager::GetInstance()->SetServerInfo(&farm);
         CLobbyManager::GetInstance()->SetSelectedServerHandle(3);
-        global->SetLobbyPacketGenerator(&lobbySender);
         ASSERT_TRUE(vyr_dialogs_tools::LobbyScriptWriter::WriteChannelSelect("."));
-        dialog = new CChannelSelectGui("ChannelSelectGui");
-        ASSERT_EQ(dialog->Create(), 1);
-        CQelPLGuiManager::GetInstance()->AddGui(dialog);
-    }
-    void TearDown() override
-    {
-        global->SetLobbyPacketGenerator(nullptr);
-        CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
-        dialog->Destroy();
-        delete dialog;
-        CLobbyManager::DestoryInstance();
-        Vyr_LinkCharStageState({});
-        GuiFixture::TearDown();
+        OpenDialog("ChannelSelectGui");
     }
     CLobby* Lobby() { return CLobbyManager::GetInstance()->GetLobby(3); }
     // The channels, ids 1 upward, then the character list message that rebuilds the rows.
@@ -104,10 +64,6 @@ protected:
         RWS::CMsg msg(g_EventLobbyMessage, &data);
         dialog->HandleEvents(msg);
     }
-
-    ChannelSelectSender net;
-    CLobbyPacketGenerator lobbySender{&net};
-    CChannelSelectGui* dialog = nullptr;
 };
 
 // The lobby's copy of a record is the server's bytes: the state, capacity and

@@ -1,16 +1,12 @@
 // The server farm dialog over its written scripts: rows from the lobby, the
 // name sort, scrolling with the bars following, states by load, confirm and cancel.
-#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/lobby/LobbyDialogFixture.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/lobby/CServerSelectGui.h"
-#include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
-#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
-#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
-#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "gui/core/CKey.h"
 #include "gui/core/CPos.h"
 #include "gui/widgets/CScrollBar.h"
@@ -19,56 +15,17 @@
 
 namespace {
 
-struct ServerSelectMachine {
-    static inline int state = CHAR_STAGE_STATE_SERVER_IDLE;
-    static inline std::vector<int> changes;
-    static inline std::vector<int> reserved;
-    static void Change(int s) { changes.push_back(s); }
-    static void Reservate(int s) { reserved.push_back(s); }
-    static int Current() { return state; }
-};
+using ServerSelectMachine = lobbytest::StageRecorder;
 
-class ServerSelectSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        sent.emplace_back(bytes, bytes + size);
-        return true;
-    }
-    std::uint16_t Opcode(std::size_t i) const { return static_cast<std::uint16_t>(sent[i][0] | sent[i][1] << 8); }
-    std::vector<std::vector<std::uint8_t>> sent;
-};
-
-class ServerSelectTest : public dlgtest::GuiFixture
+class ServerSelectTest : public lobbytest::DialogFixture<CServerSelectGui>
 {
 protected:
     void SetUp() override
     {
-        GuiFixture::SetUp();
-        ServerSelectMachine::state = CHAR_STAGE_STATE_SERVER_IDLE;
-        ServerSelectMachine::changes.clear();
-        ServerSelectMachine::reserved.clear();
-        Vyr_LinkCharStageState(
-            {&ServerSelectMachine::Change, &ServerSelectMachine::Reservate, &ServerSelectMachine::Current});
-        ASSERT_TRUE(CLobbyManager::CreateInstance());
-        global->SetLobbyPacketGenerator(&lobbySender);
+        ASSERT_NO_FATAL_FAILURE(StartLobby(CHAR_STAGE_STATE_SERVER_IDLE));
         global->m_uiAccountId = 77;
         ASSERT_TRUE(vyr_dialogs_tools::LobbyScriptWriter::WriteServerSelect("."));
-        dialog = new CServerSelectGui("ServerSelect");
-        ASSERT_EQ(dialog->Create(), 1);
-        CQelPLGuiManager::GetInstance()->AddGui(dialog);
-    }
-    void TearDown() override
-    {
-        global->SetLobbyPacketGenerator(nullptr);
-        CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
-        dialog->Destroy();
-        delete dialog;
-        CLobbyManager::DestoryInstance();
-        Vyr_LinkCharStageState({});
-        GuiFixture::TearDown();
+        OpenDialog("ServerSelect");
     }
 
     void AddFarm(std::uint8_t id, const std::u16string& name, std::uint8_t status, std::uint32_t load)
@@ -104,10 +61,6 @@ protected:
         key.m_nState = 3;
         dialog->OnMouseUp(key);
     }
-
-    ServerSelectSender net;
-    CLobbyPacketGenerator lobbySender{&net};
-    CServerSelectGui* dialog = nullptr;
 };
 
 TEST_F(ServerSelectTest, TheNameSortGoesDescendingThenAscending)
