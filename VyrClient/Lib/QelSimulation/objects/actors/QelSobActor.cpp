@@ -272,7 +272,7 @@ CQelBeCharData* CQelSobActor::GetBehaviorData()
 void CQelSobActor::SetServerFullState(const sCHARSTATE& state)
 {
     m_sServerState = state.sCharStateBase;
-    m_byServerStateDetail = GetCharStateSize(&state, sizeof state) > kCharStateCommonBytes ? state.abyCharStateDetail[0] : 255;
+    m_byServerStateDetail = GetCharStateSize(state) > kCharStateCommonBytes ? state.abyCharStateDetail[0] : 255;
 }
 
 std::uint8_t CQelSobActor::GetDirectPlayKind() const
