@@ -50,8 +50,23 @@ int fixedDetailEnd(std::uint8_t state)
     }
 }
 
-constexpr std::size_t kDestinationCountAt = 66, kDestinationsAt = 67, kDestinationBytes = 12;
-constexpr std::size_t kComboCountAt = 61, kCombosAt = 63, kComboBytes = 91;
+// Offsets in the detail, which starts after the common part: a destination
+// move's count and destinations, a combo's count and entries.
+constexpr std::size_t kDestinationCountAt = 15, kDestinationsAt = 16, kDestinationBytes = 12;
+constexpr std::size_t kComboCountAt = 10, kCombosAt = 12, kComboBytes = 91;
+constexpr std::size_t kNoFit = ~std::size_t{0};
+
+// The detail bytes a state uses, read from the `length` detail bytes at
+// `detail`; kNoFit when its count lies beyond them.
+std::size_t detailBytes(std::uint8_t state, const std::uint8_t* detail, std::size_t length)
+{
+    if (state == 8)
+        return length <= kDestinationCountAt ? kNoFit : kDestinationsAt + detail[kDestinationCountAt] * kDestinationBytes;
+    if (state == 23)
+        return length <= kComboCountAt ? kNoFit : kCombosAt + detail[kComboCountAt] * kComboBytes;
+    const int end = fixedDetailEnd(state);
+    return end != 0 ? static_cast<std::size_t>(end) + 1 - kCharStateCommonBytes : 0;
+}
 
 constexpr std::uint64_t bit(int n)
 {
@@ -71,41 +86,45 @@ std::size_t GetCharStateSize(const void* source, std::size_t length)
     if (source == nullptr || length < kCharStateCommonBytes)
         return 0;
     const auto* bytes = static_cast<const std::uint8_t*>(source);
-    std::size_t size = kCharStateCommonBytes;
-    if (bytes[0] == 8) {
-        if (length <= kDestinationCountAt)
-            return 0;
-        size = kDestinationsAt + bytes[kDestinationCountAt] * kDestinationBytes;
-    } else if (bytes[0] == 23) {
-        if (length <= kComboCountAt)
-            return 0;
-        size = kCombosAt + bytes[kComboCountAt] * kComboBytes;
-    } else if (const int end = fixedDetailEnd(bytes[0]); end != 0) {
-        size = static_cast<std::size_t>(end) + 1;
-    }
+    const std::size_t detail =
+        detailBytes(bytes[0], bytes + kCharStateCommonBytes, length - kCharStateCommonBytes);
+    if (detail == kNoFit)
+        return 0;
+    const std::size_t size = kCharStateCommonBytes + detail;
     return size <= length ? size : 0;
+}
+
+std::size_t GetCharStateSize(const sCHARSTATE& state)
+{
+    using namespace charstate_detail;
+    return kCharStateCommonBytes +
+           detailBytes(state.sCharStateBase.byStateID, state.abyCharStateDetail, sCHARSTATE::kDetailRoom);
+}
+
+void CopyCharStateDetail(sCHARSTATE& destination, std::uint8_t stateId, const std::uint8_t* detail)
+{
+    using namespace charstate_detail;
+    std::uint8_t* to = destination.abyCharStateDetail;
+    if (stateId == 8) {
+        // The detail's first 14 bytes, the count, then the destinations; the byte before the count stays.
+        std::memcpy(to, detail, 14);
+        to[kDestinationCountAt] = detail[kDestinationCountAt];
+        std::memcpy(to + kDestinationsAt, detail + kDestinationsAt, detail[kDestinationCountAt] * kDestinationBytes);
+    } else if (stateId == 23) {
+        // The first 11 bytes (the last is the count), then the entries; the byte between stays.
+        std::memcpy(to, detail, kComboCountAt + 1);
+        std::memcpy(to + kCombosAt, detail + kCombosAt, detail[kComboCountAt] * kComboBytes);
+    } else if (const int end = fixedDetailEnd(stateId); end != 0) {
+        std::memcpy(to, detail, static_cast<std::size_t>(end) + 1 - kCharStateCommonBytes);
+    }
 }
 
 sCHARSTATE* CopyCharState(sCHARSTATE* destination, const sCHARSTATE* source, std::size_t length)
 {
-    using namespace charstate_detail;
-    if (destination == nullptr || source == nullptr || GetCharStateSize(source, length) == 0)
+    if (destination == nullptr || source == nullptr || GetCharStateSize(*source) > length)
         return nullptr;
-    const auto* from = reinterpret_cast<const std::uint8_t*>(source);
-    auto* to = reinterpret_cast<std::uint8_t*>(destination);
-    std::memcpy(to, from, kCharStateCommonBytes);
-    if (from[0] == 8) {
-        // Bytes 51 to 64, the count at 66, then the destinations; byte 65 stays.
-        std::memcpy(to + 51, from + 51, 14);
-        to[kDestinationCountAt] = from[kDestinationCountAt];
-        std::memcpy(to + kDestinationsAt, from + kDestinationsAt, from[kDestinationCountAt] * kDestinationBytes);
-    } else if (from[0] == 23) {
-        // Bytes 51 to 61 (61 is the count), then the entries from 63; byte 62 stays.
-        std::memcpy(to + 51, from + 51, 11);
-        std::memcpy(to + kCombosAt, from + kCombosAt, from[kComboCountAt] * kComboBytes);
-    } else if (const int end = fixedDetailEnd(from[0]); end != 0) {
-        std::memcpy(to + 51, from + 51, static_cast<std::size_t>(end) - 50);
-    }
+    destination->sCharStateBase = source->sCharStateBase;
+    CopyCharStateDetail(*destination, source->sCharStateBase.byStateID, source->abyCharStateDetail);
     return destination;
 }
 

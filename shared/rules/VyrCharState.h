@@ -59,16 +59,15 @@ enum eASPECTSTATE : std::uint8_t {
     ASPECTSTATE_INVALID = 255,
 };
 
-#pragma pack(push, 1)
 // The character's aspect: its id and the aspect's own data (the vehicle's
-// table index for the vehicle aspect), copied whole.
+// table index for the vehicle aspect), kept whole.
 struct sASPECTSTATE {
     std::uint8_t byAspectStateId;
     std::uint8_t abyAspectStateDetail[8];
 };
-static_assert(sizeof(sASPECTSTATE) == 9);
 
-// The common part of a state record.
+// The common part of a state record; on the wire it takes
+// kCharStateCommonBytes (its record in the wire library).
 struct sCHARSTATE_BASE {
     std::uint8_t byStateID;
     std::uint32_t dwStateTime;
@@ -80,27 +79,30 @@ struct sCHARSTATE_BASE {
     float vCurDir[3];
     std::uint8_t byAirState;
 };
-static_assert(sizeof(sCHARSTATE_BASE) == kCharStateCommonBytes);
 
-// The state record as the server sends it: the common part, then a detail
-// whose layout depends on the state id, with room for the longest detail.
+// A state record: the common part, then a detail whose layout depends on
+// the state id, kept as the bytes that follow the common part on the wire,
+// with room for the longest detail.
 struct sCHARSTATE {
     static constexpr std::size_t kDetailRoom = kCharStateMaxBytes - kCharStateCommonBytes;
     sCHARSTATE_BASE sCharStateBase;
     std::uint8_t abyCharStateDetail[kDetailRoom];
 };
-#pragma pack(pop)
-static_assert(sizeof(sCHARSTATE) == kCharStateMaxBytes);
 
 const char* QelGetCharStateString(std::uint8_t state);
 
-// The bytes a state record uses, read from the `length` bytes at `source`;
-// 0 when they do not fit those bytes.
+// The bytes a state record uses on the wire, read from the `length` bytes
+// of a record at `source`; 0 when they do not fit those bytes.
 std::size_t GetCharStateSize(const void* source, std::size_t length);
-// Copies the common part and the detail of the source's state, which must lie
-// within the `length` bytes of the source; otherwise copies nothing and
+// The bytes the state takes on the wire: its common part and its state's detail.
+std::size_t GetCharStateSize(const sCHARSTATE& state);
+// Copies the common part and the detail of the source's state, whose record
+// must fit in `length` bytes on the wire; otherwise copies nothing and
 // returns null.
 sCHARSTATE* CopyCharState(sCHARSTATE* destination, const sCHARSTATE* source, std::size_t length);
+// Copies the detail bytes a state of this id uses from `detail`, a detail as
+// the wire lays it out that holds them all (GetCharStateSize said so).
+void CopyCharStateDetail(sCHARSTATE& destination, std::uint8_t stateId, const std::uint8_t* detail);
 
 bool IsValidStateToUseItem(std::uint32_t itemIndex, std::uint16_t needState, std::uint8_t charState,
                            std::uint8_t aspectState, std::uint64_t conditionFlags, bool blockA, bool blockB,

@@ -43,9 +43,9 @@ Bytes CharUpdateAspect(std::uint32_t handle, std::uint8_t aspect, std::uint32_t 
 {
     sGU_UPDATE_CHAR_ASPECT_STATE p;
     p.hSubject = handle;
-    p.aspectState.value.byAspectStateId = aspect;
+    p.aspectState.byAspectStateId = aspect;
     // The vehicle aspect's detail is its table index.
-    std::memcpy(p.aspectState.value.abyAspectStateDetail, &tblidx, sizeof tblidx);
+    std::memcpy(p.aspectState.abyAspectStateDetail.items.data(), &tblidx, sizeof tblidx);
     return Wire(p);
 }
 

@@ -12,6 +12,7 @@
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
 #include "VyrShared/VyrWire/VyrResultCode.h"
+#include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
 #include "shared/rules/VyrCharState.h"
 
 #include <algorithm>
@@ -27,11 +28,11 @@ constexpr std::size_t kStateBase = kCharStateCommonBytes;
 // position and direction), then `detailBytes` zeros of detail.
 Bytes StateRecord(std::uint8_t id, const float (&position)[3], const float (&direction)[3], std::size_t detailBytes)
 {
-    WireRaw<sCHARSTATE_BASE> base;
-    base.value.byStateID = id;
-    base.value.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
-    std::copy_n(position, 3, base.value.vCurLoc);
-    std::copy_n(direction, 3, base.value.vCurDir);
+    SCharStateBaseRecord base;
+    base.byStateID = id;
+    base.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
+    std::copy_n(position, 3, base.vCurLoc.items.begin());
+    std::copy_n(direction, 3, base.vCurDir.items.begin());
     Bytes state = RecordBytes(base);
     state.resize(state.size() + detailBytes, 0);
     return state;

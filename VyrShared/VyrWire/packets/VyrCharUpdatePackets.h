@@ -5,8 +5,8 @@
 // notices.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
 #include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
-#include "shared/rules/VyrCharState.h"
 
 // The LP lands with the blow that carries the same synchronisation id.
 struct sGU_UPDATE_CHAR_LP : CVyrWirePacket<sGU_UPDATE_CHAR_LP, GU_UPDATE_CHAR_LP> {
@@ -101,7 +101,7 @@ struct sGU_UPDATE_CHAR_CONDITION : CVyrWirePacket<sGU_UPDATE_CHAR_CONDITION, GU_
 
 struct sGU_UPDATE_CHAR_ASPECT_STATE : CVyrWirePacket<sGU_UPDATE_CHAR_ASPECT_STATE, GU_UPDATE_CHAR_ASPECT_STATE> {
     std::uint32_t hSubject = 0;
-    WireRaw<sASPECTSTATE> aspectState;
+    SAspectStateRecord aspectState;
     static auto Fields(auto& p) { return std::tie(p.hSubject, p.aspectState); }
 };
 

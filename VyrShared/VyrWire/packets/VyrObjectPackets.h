@@ -4,8 +4,8 @@
 // authority; the bot notices of monsters.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
 #include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"
-#include "shared/rules/VyrCharState.h"
 
 // The briefs the simulation takes whole, as the server lays them out.
 inline constexpr std::size_t kNpcBriefBytes = 52;
@@ -21,12 +21,10 @@ struct WireCharState {
     {
         CQelBodyReader peek = reader;
         const auto rest = peek.TakeRest(kCharStateMaxBytes);
-        const std::size_t used = rest.empty() ? 0 : GetCharStateSize(rest.data(), rest.size());
-        if (!used || !CopyCharState(&record, reinterpret_cast<const sCHARSTATE*>(rest.data()), used))
-            return false;
-        return reader.Skip(used);
+        const std::size_t used = rest.empty() ? 0 : Vyr_ReadCharState(record, rest.data(), rest.size());
+        return used && reader.Skip(used);
     }
-    void Write(CQelBodyWriter& writer) const { writer.WriteBytes(&record, GetCharStateSize(&record, sizeof record)); }
+    void Write(CQelBodyWriter& writer) const { Vyr_WriteCharState(writer, record); }
 };
 
 // Spawn records, one per object kind, after the kind byte.

@@ -19,8 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         sAVATAR_ATTRIBUTE record{};
         CQelAvatar::UpdateAvatarAttribute(count, body.empty() ? nullptr : body.data(), body.size(), &record);
     } else {
-        auto destination = std::make_unique<sCHARSTATE>();
-        CopyCharState(destination.get(), reinterpret_cast<const sCHARSTATE*>(body.data()), body.size());
+        // The record's size from its bytes, then the detail it names taken out of them.
+        const std::size_t used = GetCharStateSize(body.empty() ? nullptr : body.data(), body.size());
+        if (used) {
+            auto state = std::make_unique<sCHARSTATE>();
+            CopyCharStateDetail(*state, body[0], body.data() + kCharStateCommonBytes);
+            auto destination = std::make_unique<sCHARSTATE>();
+            CopyCharState(destination.get(), state.get(), used);
+        }
     }
     return 0;
 }

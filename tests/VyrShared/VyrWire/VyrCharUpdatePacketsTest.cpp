@@ -117,9 +117,9 @@ TEST(VyrCharUpdatePackets, ExperienceLevelSpeedsAndLooksMatchTheirTables)
 
     sGU_UPDATE_CHAR_ASPECT_STATE aspect;
     aspect.hSubject = 0x9A9A9A9A;
-    aspect.aspectState.value.byAspectStateId = ASPECTSTATE_VEHICLE;
+    aspect.aspectState.byAspectStateId = ASPECTSTATE_VEHICLE;
     for (std::uint8_t i = 0; i < 8; ++i)
-        aspect.aspectState.value.abyAspectStateDetail[i] = static_cast<std::uint8_t>(0x61 + i);
+        aspect.aspectState.abyAspectStateDetail[i] = static_cast<std::uint8_t>(0x61 + i);
     CheckLayout(aspect, 15, {{0, 2, 5135}, {2, 4, 0x9A9A9A9A}, {6, 1, 5}, {7, 8, 0x6867666564636261ull}});
 
     sGU_CHILD_ADULT_SWITCHED_NFY adult;

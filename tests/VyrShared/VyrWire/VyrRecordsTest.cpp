@@ -2,6 +2,7 @@
 // against their tables, and the reading of a record from bytes another
 // layout or a message holds.
 #include "VyrShared/VyrWire/records/VyrAuctionSaleRecord.h"
+#include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
 #include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 #include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
@@ -22,7 +23,9 @@
 
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 namespace records_test {
@@ -623,3 +626,86 @@ TEST(VyrRecords, AQuestProgressRecordLiesAsTheQuestInformationCarriesIt)
                  {83, 1, 6},
                  {84, 1, 7}});
 }
+
+namespace records_test {
+
+// The common part of a state lies as the object, status and world-entry
+// notices carry it, whatever the simulation's own state looks like in
+// memory; read back, the state holds what its record named and of its detail
+// the bytes its state uses.
+TEST(VyrRecords, AStatesCommonPartLiesAsTheNoticesCarryItAndItsDetailFollows)
+{
+    const auto bits = [](float f) { return std::uint64_t{std::bit_cast<std::uint32_t>(f)}; };
+    sCHARSTATE state{};
+    sCHARSTATE_BASE& base = state.sCharStateBase;
+    base.byStateID = CHARSTATE_DESTMOVE;
+    base.dwStateTime = 0x0A0B0C0D;
+    base.qwCharCondition = 0x0102030405060708;
+    base.sAspectState.byAspectStateId = ASPECTSTATE_VEHICLE;
+    for (std::uint8_t i = 0; i < 8; ++i)
+        base.sAspectState.abyAspectStateDetail[i] = static_cast<std::uint8_t>(0x61 + i);
+    base.wMode = 0x0001;
+    base.abyReserved[0] = 0xE1;
+    base.abyReserved[1] = 0xE2;
+    const float loc[3] = {1.5f, -2.5f, 3.25f}, dir[3] = {0.5f, 0.0f, -0.5f};
+    std::copy_n(loc, 3, base.vCurLoc);
+    std::copy_n(dir, 3, base.vCurDir);
+    base.byAirState = 0x0E;
+
+    const SCharStateBaseRecord record = Vyr_CharStateBaseRecord(base);
+    CheckLayout(record, SCharStateBaseRecord::kBytes,
+                {{0, 1, CHARSTATE_DESTMOVE},
+                 {1, 4, 0x0A0B0C0D},
+                 {5, 8, 0x0102030405060708},
+                 {13, 1, ASPECTSTATE_VEHICLE},
+                 {14, 8, 0x6867666564636261},
+                 {22, 2, 0x0001},
+                 {24, 2, 0xE2E1},
+                 {26, 4, bits(1.5f)},
+                 {30, 4, bits(-2.5f)},
+                 {34, 4, bits(3.25f)},
+                 {38, 4, bits(0.5f)},
+                 {42, 4, 0},
+                 {46, 4, bits(-0.5f)},
+                 {50, 1, 0x0E}});
+    CheckLayout(record.sAspectState, SAspectStateRecord::kBytes,
+                {{0, 1, ASPECTSTATE_VEHICLE}, {1, 8, 0x6867666564636261}});
+
+    // One destination: the detail's first bytes, the byte the state leaves
+    // alone at 65, the count at 66 and one destination of 12 bytes from 67.
+    state.abyCharStateDetail[0] = 0xD0;
+    state.abyCharStateDetail[65 - 51] = 0xD1;
+    state.abyCharStateDetail[66 - 51] = 1;
+    for (std::size_t i = 0; i < 12; ++i)
+        state.abyCharStateDetail[67 - 51 + i] = static_cast<std::uint8_t>(0x70 + i);
+    CQelBodyWriter writer;
+    Vyr_WriteCharState(writer, state);
+    const std::vector<std::uint8_t> bytes = wire_test::Bytes(writer);
+    ASSERT_EQ(bytes.size(), 67u + 12);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 51), wire_test::Written(record));
+    EXPECT_EQ(bytes[51], 0xD0);
+    EXPECT_EQ(bytes[66], 1);
+    EXPECT_EQ(bytes[78], 0x7B);
+
+    sCHARSTATE back{};
+    ASSERT_EQ(Vyr_ReadCharState(back, bytes.data(), bytes.size()), bytes.size());
+    EXPECT_EQ(back.sCharStateBase.byStateID, CHARSTATE_DESTMOVE);
+    EXPECT_EQ(back.sCharStateBase.dwStateTime, 0x0A0B0C0Du);
+    EXPECT_EQ(back.sCharStateBase.qwCharCondition, 0x0102030405060708u);
+    EXPECT_EQ(back.sCharStateBase.sAspectState.abyAspectStateDetail[7], 0x68);
+    EXPECT_EQ(back.sCharStateBase.wMode, 0x0001);
+    EXPECT_EQ(back.sCharStateBase.abyReserved[1], 0xE2);
+    EXPECT_EQ(back.sCharStateBase.vCurLoc[2], 3.25f);
+    EXPECT_EQ(back.sCharStateBase.vCurDir[2], -0.5f);
+    EXPECT_EQ(back.sCharStateBase.byAirState, 0x0E);
+    EXPECT_EQ(back.abyCharStateDetail[0], 0xD0);
+    EXPECT_EQ(back.abyCharStateDetail[65 - 51], 0) << "a byte the state does not use is not taken";
+    EXPECT_EQ(back.abyCharStateDetail[66 - 51], 1);
+    EXPECT_EQ(back.abyCharStateDetail[78 - 51], 0x7B);
+
+    sCHARSTATE cut{};
+    EXPECT_EQ(Vyr_ReadCharState(cut, bytes.data(), bytes.size() - 1), 0u);
+    EXPECT_EQ(cut.sCharStateBase.byStateID, 0) << "a refused record leaves the state as it was";
+}
+
+} // namespace records_test

@@ -136,6 +136,25 @@ TEST(VyrCharState, NamesAndScale)
     EXPECT_EQ(Vyr_GetTransformScale(ASPECTSTATE_SUPER_SOLVAN, 4), 1.0f);
 }
 
+// A state of this id whose air state (the last byte of the common part) and
+// every detail byte are `fill`.
+std::unique_ptr<sCHARSTATE> filledState(std::uint8_t state, std::uint8_t fill)
+{
+    auto filled = std::make_unique<sCHARSTATE>();
+    filled->sCharStateBase.byStateID = state;
+    filled->sCharStateBase.byAirState = fill;
+    std::memset(filled->abyCharStateDetail, fill, sizeof filled->abyCharStateDetail);
+    return filled;
+}
+
+// The byte of a state at `at` as the wire lays it out: the air state at 50,
+// the detail from 51.
+std::uint8_t wireByte(const sCHARSTATE& state, std::size_t at)
+{
+    return at < kCharStateCommonBytes ? state.sCharStateBase.byAirState
+                                      : state.abyCharStateDetail[at - kCharStateCommonBytes];
+}
+
 TEST(VyrCharState, CopyKeepsTheBytesOfTheState)
 {
     struct Case {
@@ -146,39 +165,37 @@ TEST(VyrCharState, CopyKeepsTheBytesOfTheState)
          {Case{2, 50}, Case{34, 50}, Case{255, 50}, Case{1, 51}, Case{0, 52}, Case{18, 54}, Case{28, 55}, Case{17, 58},
           Case{13, 62}, Case{11, 63}, Case{16, 66}, Case{9, 72}, Case{27, 118}}) {
         SCOPED_TRACE(int(c.state));
-        const auto source = stateBytes(c.state, c.lastCopied + 1, 0xAB);
-        auto exact = exactCopy(source);
+        const auto bytes = stateBytes(c.state, c.lastCopied + 1, 0xAB);
+        auto exact = exactCopy(bytes);
+        EXPECT_EQ(GetCharStateSize(exact.get(), bytes.size()), bytes.size());
+        EXPECT_EQ(GetCharStateSize(exact.get(), bytes.size() - 1), 0u) << "one byte short of the state's detail";
+
+        const auto source = filledState(c.state, 0xAB);
+        EXPECT_EQ(GetCharStateSize(*source), bytes.size());
         auto destination = std::make_unique<sCHARSTATE>();
-        std::memset(destination.get(), 0, sizeof(sCHARSTATE));
-        ASSERT_EQ(CopyCharState(destination.get(), reinterpret_cast<const sCHARSTATE*>(exact.get()), source.size()),
-                  destination.get());
-        const auto* to = reinterpret_cast<const std::uint8_t*>(destination.get());
-        EXPECT_EQ(to[c.lastCopied], 0xAB);
-        EXPECT_EQ(to[c.lastCopied + 1], 0);
-        // One byte short of the state's detail: refused, nothing copied.
-        std::memset(destination.get(), 0, sizeof(sCHARSTATE));
-        EXPECT_EQ(CopyCharState(destination.get(), reinterpret_cast<const sCHARSTATE*>(exact.get()), source.size() - 1),
-                  nullptr);
-        EXPECT_EQ(to[0], 0);
+        ASSERT_EQ(CopyCharState(destination.get(), source.get(), bytes.size()), destination.get());
+        EXPECT_EQ(destination->sCharStateBase.byStateID, c.state);
+        EXPECT_EQ(wireByte(*destination, c.lastCopied), 0xAB);
+        EXPECT_EQ(wireByte(*destination, c.lastCopied + 1), 0);
+        // A record one byte short of the state's detail: refused, nothing copied.
+        destination = std::make_unique<sCHARSTATE>();
+        EXPECT_EQ(CopyCharState(destination.get(), source.get(), bytes.size() - 1), nullptr);
+        EXPECT_EQ(destination->sCharStateBase.byAirState, 0);
     }
 }
 
 TEST(VyrCharState, CountedDetailsAreCheckedAgainstTheBody)
 {
-    // Destination move with three destinations: 51 to 64, the count, 36 bytes from 67.
-    auto source = stateBytes(8, 67 + 36, 0xCD);
-    source[66] = 3;
-    auto exact = exactCopy(source);
+    // Destination move with three destinations: 51 to 64, the count at 66, 36 bytes from 67.
+    auto source = filledState(8, 0xCD);
+    source->abyCharStateDetail[66 - 51] = 3;
     auto destination = std::make_unique<sCHARSTATE>();
-    std::memset(destination.get(), 0, sizeof(sCHARSTATE));
-    const auto* to = reinterpret_cast<const std::uint8_t*>(destination.get());
-    ASSERT_NE(CopyCharState(destination.get(), reinterpret_cast<const sCHARSTATE*>(exact.get()), source.size()),
-              nullptr);
-    EXPECT_EQ(to[64], 0xCD);
-    EXPECT_EQ(to[65], 0);
-    EXPECT_EQ(to[66], 3);
-    EXPECT_EQ(to[67 + 35], 0xCD);
-    EXPECT_EQ(to[67 + 36], 0);
+    ASSERT_NE(CopyCharState(destination.get(), source.get(), 67 + 36), nullptr);
+    EXPECT_EQ(wireByte(*destination, 64), 0xCD);
+    EXPECT_EQ(wireByte(*destination, 65), 0);
+    EXPECT_EQ(wireByte(*destination, 66), 3);
+    EXPECT_EQ(wireByte(*destination, 67 + 35), 0xCD);
+    EXPECT_EQ(wireByte(*destination, 67 + 36), 0);
 
     struct Case {
         const char* name;
@@ -199,34 +216,37 @@ TEST(VyrCharState, CountedDetailsAreCheckedAgainstTheBody)
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
         auto bytes = stateBytes(c.state, c.size, 0x11);
-        if (c.countAt)
+        auto state = filledState(c.state, 0x11);
+        if (c.countAt) {
             bytes[c.countAt] = c.count;
+            state->abyCharStateDetail[c.countAt - 51] = c.count;
+        }
         auto body = exactCopy(bytes);
-        std::memset(destination.get(), 0, sizeof(sCHARSTATE));
-        EXPECT_EQ(CopyCharState(destination.get(), reinterpret_cast<const sCHARSTATE*>(body.get()), bytes.size()),
-                  nullptr);
-        EXPECT_EQ(to[0], 0);
         EXPECT_EQ(GetCharStateSize(body.get(), bytes.size()), 0u);
+        destination = std::make_unique<sCHARSTATE>();
+        EXPECT_EQ(CopyCharState(destination.get(), state.get(), bytes.size()), nullptr);
+        EXPECT_EQ(destination->sCharStateBase.byAirState, 0);
     }
     // A body longer than its state needs: only the state's bytes are copied.
     auto longer = stateBytes(2, 400, 0x33);
     auto longBody = exactCopy(longer);
-    std::memset(destination.get(), 0, sizeof(sCHARSTATE));
-    ASSERT_NE(CopyCharState(destination.get(), reinterpret_cast<const sCHARSTATE*>(longBody.get()), longer.size()),
-              nullptr);
-    EXPECT_EQ(to[50], 0x33);
-    EXPECT_EQ(to[51], 0);
     EXPECT_EQ(GetCharStateSize(longBody.get(), longer.size()), kCharStateCommonBytes);
+    destination = std::make_unique<sCHARSTATE>();
+    ASSERT_NE(CopyCharState(destination.get(), filledState(2, 0x33).get(), longer.size()), nullptr);
+    EXPECT_EQ(wireByte(*destination, 50), 0x33);
+    EXPECT_EQ(wireByte(*destination, 51), 0);
     // The largest combo detail fits the record.
     auto biggest = stateBytes(23, kCharStateMaxBytes, 0x22);
     biggest[61] = 255;
-    biggest[62] = 0x99;
     auto body = exactCopy(biggest);
-    std::memset(destination.get(), 0, sizeof(sCHARSTATE));
-    ASSERT_NE(CopyCharState(destination.get(), reinterpret_cast<const sCHARSTATE*>(body.get()), biggest.size()),
-              nullptr);
-    EXPECT_EQ(to[62], 0); // not copied
-    EXPECT_EQ(to[kCharStateMaxBytes - 1], 0x22);
+    EXPECT_EQ(GetCharStateSize(body.get(), biggest.size()), kCharStateMaxBytes);
+    auto combo = filledState(23, 0x22);
+    combo->abyCharStateDetail[61 - 51] = 255;
+    combo->abyCharStateDetail[62 - 51] = 0x99;
+    destination = std::make_unique<sCHARSTATE>();
+    ASSERT_NE(CopyCharState(destination.get(), combo.get(), biggest.size()), nullptr);
+    EXPECT_EQ(wireByte(*destination, 62), 0); // not copied
+    EXPECT_EQ(wireByte(*destination, kCharStateMaxBytes - 1), 0x22);
 }
 
 TEST(VyrCharState, ItemUse)

@@ -165,7 +165,6 @@ struct SQelEventSobAttack {
     RwV3d vPushDir;
     std::uint32_t uiSyncEventId;
 };
-static_assert(sizeof(SQelEventSobAttack) == 64);
 
 struct SQelEventSobSpecialAttack {
     std::uint32_t hAttackerSerialId;
@@ -192,7 +191,6 @@ struct SQelEventSobHit {
     std::uint32_t hDefenderSerialId;
     SHitStuff sHitStuff;
 };
-static_assert(sizeof(SQelEventSobHit) == 304);
 
 // A monster's move pattern, out of battle: its present unit.
 // A monster noticed the avatar.

@@ -3,6 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/RwsDebugStream.h"
+#include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
@@ -85,7 +86,7 @@ bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, std::span<const std::
                                      std::span<const std::uint8_t> charState)
 {
     _SAvatarInfo& info = *m_pAvatarInfo;
-    if (profile.size() != sizeof(sPC_PROFILE) || charState.size() < sizeof(sCHARSTATE_BASE)) {
+    if (profile.size() != sizeof(sPC_PROFILE) || charState.size() < kCharStateCommonBytes) {
         RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : profile " << profile.size() << ", state "
                                                                        << charState.size() << " bytes");
         return false;
@@ -93,14 +94,16 @@ bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, std::span<const std::
     info.uiSerialID = serial;
     std::memcpy(&info.sCharPf, profile.data(), sizeof(sPC_PROFILE));
     SetMixInfo(info.sCharPf.byMixLevel, info.sCharPf.dwMixExp);
-    std::memcpy(&info.sCharState.sCharStateBase, charState.data(), sizeof(sCHARSTATE_BASE));
-    std::size_t extension = charState.size() - sizeof(sCHARSTATE_BASE);
+    SCharStateBaseRecord base;
+    Vyr_ReadRecord(base, charState.first(kCharStateCommonBytes));
+    info.sCharState.sCharStateBase = Vyr_CharStateBase(base);
+    std::size_t extension = charState.size() - kCharStateCommonBytes;
     if (extension > sCHARSTATE::kDetailRoom) {
         RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : state detail of " << extension << " bytes cut to "
                                                                                << sCHARSTATE::kDetailRoom);
         extension = sCHARSTATE::kDetailRoom;
     }
-    std::memcpy(info.sCharState.abyCharStateDetail, charState.data() + sizeof(sCHARSTATE_BASE), extension);
+    std::memcpy(info.sCharState.abyCharStateDetail, charState.data() + kCharStateCommonBytes, extension);
     ResetSobAvatar();
     return true;
 }

@@ -8,19 +8,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#pragma pack(push, 1)
+// The LP and EP a blow gave back to its attacker, filled from the attack
+// notice's record.
 struct sVYR_LP_EP_RECOVERED {
     std::uint8_t bIsLpRecoveredWhenHit;
     std::uint32_t dwLpRecovered;
     std::uint8_t bIsEpRecoveredWhenHit;
     std::uint32_t dwEpRecovered;
 };
-#pragma pack(pop)
-static_assert(sizeof(sVYR_LP_EP_RECOVERED) == 10);
 
-// What one blow restores or drains besides its damage; packed because the
-// attack and hit records carry it byte for byte.
-#pragma pack(push, 1)
+// What one blow restores or drains besides its damage; the attack and hit
+// records carry it whole.
 struct SAttackDamageStuff {
     std::int32_t iDamage = 0;
     std::int32_t iSecondAmount = 0;
@@ -34,8 +32,6 @@ struct SAttackDamageStuff {
     float fSecondDrainValue = 0.0f;
     std::uint8_t abyDrainRecords[16] = {};
 };
-#pragma pack(pop)
-static_assert(sizeof(SAttackDamageStuff) == 48);
 
 // One blow on one target as an attack's hit event delivers it: copied whole
 // into the hit message. The hit word: bits 0-3 result, 4-5 delivery (0
@@ -68,5 +64,3 @@ struct SHitStuff {
     const void* pProjectileData = nullptr;
     std::int32_t bHitSoundEcho = 0;
 };
-static_assert(sizeof(SHitStuff) == 296);
-static_assert(offsetof(SHitStuff, vPushDir) == 252);

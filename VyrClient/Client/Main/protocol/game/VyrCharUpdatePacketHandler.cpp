@@ -218,7 +218,7 @@ void PacketHandler_GSCharUpdateCondition(const sGU_UPDATE_CHAR_CONDITION& p)
 
 void PacketHandler_GSCharUpdateAspect(const sGU_UPDATE_CHAR_ASPECT_STATE& p)
 {
-    CQelSLEventGenerator::SobServerUpdateAspect(p.hSubject, p.aspectState.value);
+    CQelSLEventGenerator::SobServerUpdateAspect(p.hSubject, Vyr_AspectState(p.aspectState));
 }
 
 void PacketHandler_GSCharUpdateKolda(const sGU_UPDATE_CHAR_KOLDA& p)

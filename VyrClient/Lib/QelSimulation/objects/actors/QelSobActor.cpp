@@ -271,9 +271,13 @@ CQelBeCharData* CQelSobActor::GetBehaviorData()
 
 void CQelSobActor::SetServerFullState(const sCHARSTATE& state)
 {
-    constexpr std::uint8_t kDirectPlay = 28;
     m_sServerState = state.sCharStateBase;
-    m_byDirectPlayKind = m_sServerState.byStateID == kDirectPlay ? state.abyCharStateDetail[0] : 255;
+    m_byServerStateDetail = GetCharStateSize(state) > kCharStateCommonBytes ? state.abyCharStateDetail[0] : 255;
+}
+
+std::uint8_t CQelSobActor::GetDirectPlayKind() const
+{
+    return m_sServerState.byStateID == CHARSTATE_DIRECT_PLAY ? m_byServerStateDetail : 255;
 }
 
 void CQelSobActor::SetFinialHurtSerialId(std::uint32_t serial)

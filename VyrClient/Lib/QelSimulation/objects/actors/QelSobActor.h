@@ -66,10 +66,13 @@ public:
     // creation and state messages give it.
     const sCHARSTATE_BASE* GetServerFullState() const { return &m_sServerState; }
     void SetServerFullState(const sCHARSTATE_BASE& state) { m_sServerState = state; }
-    // The whole state as the server sends it: also the kind of a direct play.
+    // The whole state as the server sends it: also its first detail byte.
     void SetServerFullState(const sCHARSTATE& state);
+    // The server state's first detail byte (the spawn, despawn, teleport or
+    // stun kind, what a direct play plays); 255 when the state has no detail.
+    std::uint8_t GetServerStateDetail() const { return m_byServerStateDetail; }
     // What is being played while the server state is the direct play; 255 none.
-    std::uint8_t GetDirectPlayKind() const { return m_byDirectPlayKind; }
+    std::uint8_t GetDirectPlayKind() const;
 
     void NotifyStateEnter(std::uint32_t stateId);
     void NotifyStateExit(std::uint32_t oldState, std::uint32_t newState);
@@ -97,5 +100,5 @@ protected:
     float m_fFinialHurtTime = 0.0f;
     std::map<const void*, Handler> m_mapEventFunc;
     sCHARSTATE_BASE m_sServerState{};
-    std::uint8_t m_byDirectPlayKind = 255;
+    std::uint8_t m_byServerStateDetail = 255;
 };

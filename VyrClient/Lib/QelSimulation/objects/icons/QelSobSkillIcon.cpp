@@ -132,8 +132,9 @@ int CQelSobSkillIcon::IsUsePossible()
         return 0;
     }
     const sCHARSTATE_BASE& state = *avatar->GetServerFullState();
-    const std::uint8_t subState = reinterpret_cast<const sCHARSTATE*>(&state)->abyCharStateDetail[0];
-    return Vyr_IsValidStateToUseSkill(skill->dwTransform_Use_Info_Bit_Flag, state.byStateID, subState,
+    // A stun's kind decides whether a skill that may be used while stunned is.
+    return Vyr_IsValidStateToUseSkill(skill->dwTransform_Use_Info_Bit_Flag, state.byStateID,
+                                      avatar->GetServerStateDetail(),
                                       state.sAspectState.byAspectStateId, state.qwCharCondition, false, false,
                                       state.byAirState, &m_wUseFailureCode)
                ? 1

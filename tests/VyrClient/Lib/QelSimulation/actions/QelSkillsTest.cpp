@@ -80,7 +80,7 @@ using vyr_tables::TableData;
 
 constexpr const char* kKey = "PRUEBA_CLAVE_DE_TABLAS1";
 constexpr std::uint32_t kAvatar = 10;
-constexpr std::uint32_t kStrike = 100, kAirPassive = 200, kDashPassive = 201, kCircle = 300;
+constexpr std::uint32_t kStrike = 100, kAirPassive = 200, kDashPassive = 201, kCircle = 300, kStunnedStrike = 500;
 
 void Write(const std::filesystem::path& data, const char* file, const char* schema, const TableData& rows)
 {
@@ -140,7 +140,10 @@ void WriteTables(const std::filesystem::path& data)
             {"300",        "1", "1", "0", "1", "1",  "3", "1",          "5", "8",
              "4294967295", "0", "0", "0", "5", "10", "1", "4294967295", "0", "4294967295"},
             {"400", "1", "1", "0", "1", "1",  "1", "0",          "0", "8",
-             "11",  "0", "0", "0", "5", "10", "1", "4294967295", "0", "4294967295"}}});
+             "11",  "0", "0", "0", "5", "10", "1", "4294967295", "0", "4294967295"},
+            // May be used while stunned (bit 8, written in hex), unless the stun holds the caster still.
+            {"500",        "1", "1", "0", "0", "0", "1",   "0",          "0", "8",
+             "4294967295", "0", "0", "0", "5", "0", "100", "4294967295", "0", "4294967295"}}});
 
     // A combo that springs up, then strikes.
     Write(data, "table_qzb_set_data", "CQZBSetTable",
@@ -523,6 +526,41 @@ TEST_F(SkillsTest, TheIconRefusesWhatTheClientCanTellAndAsksForATargetBeforeTheU
     EXPECT_EQ(use.bySkillSlotIdx, 2);
     EXPECT_EQ(use.uiSkillTblId, kCircle);
     EXPECT_FLOAT_EQ(use.fRange, 10.0f);
+}
+
+// The stun's kind, the first byte of the server state's detail, is what the
+// shared rule weighs: kinds 0 and 2 hold the caster still, so the blocking
+// condition stands; other kinds and other states lift it. A state without
+// detail has no such byte.
+TEST_F(SkillsTest, TheIconWeighsTheKindOfTheAvatarsStun)
+{
+    _SAvatarInfo& info = *CQelSLGlobal::GetInstance()->GetAvatarInfo();
+    info.bySkillCount = 4;
+    PutSkill(info.abySkillInfo[3], kStunnedStrike, 3, 0);
+    Enter();
+    ASSERT_NE(Icon(3), nullptr);
+    constexpr std::uint64_t kHeldBack = std::uint64_t{1} << 24;
+    struct Case {
+        std::uint8_t state, kind;
+        std::uint8_t kept, directPlay;
+        int usable;
+    };
+    const Case cases[] = {
+        {CHARSTATE_STUNNED, 0, 0, 255, 0}, {CHARSTATE_STUNNED, 2, 2, 255, 0},     {CHARSTATE_STUNNED, 1, 1, 255, 1},
+        {CHARSTATE_STUNNED, 3, 3, 255, 1}, {CHARSTATE_DIRECT_PLAY, 2, 2, 2, 1}, {CHARSTATE_STANDING, 0, 255, 255, 1},
+    };
+    for (const Case& c : cases) {
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = c.state;
+        state.sCharStateBase.qwCharCondition = kHeldBack;
+        state.sCharStateBase.sAspectState.byAspectStateId = 255;
+        state.abyCharStateDetail[0] = c.kind;
+        CQelSLEventGenerator::SobServerUpdateState(kAvatar, &state);
+        SCOPED_TRACE(testing::Message() << "state " << int(c.state) << " kind " << int(c.kind));
+        EXPECT_EQ(avatar->GetServerStateDetail(), c.kept);
+        EXPECT_EQ(avatar->GetDirectPlayKind(), c.directPlay);
+        EXPECT_EQ(Icon(3)->IsUsePossible(), c.usable);
+    }
 }
 
 // Five enemies around the centre, at 1, 2, 3, 4 and exactly 5: the circle

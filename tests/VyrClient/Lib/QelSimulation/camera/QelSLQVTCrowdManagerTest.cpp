@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "core/QelCoreApi.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/lua/QelLuaState.h"
@@ -249,15 +250,12 @@ TEST_F(CrowdTest, MatchStatesAndCombatRunTheirSteps)
 
     // A hit on another object with attack result 2 runs the knock-down step; other results nothing.
     Steps().clear();
-    unsigned char hit[304] = {};
-    const std::uint32_t other = 77;
-    std::uint64_t record = std::uint64_t{2} << 6;
-    std::memcpy(hit, &other, sizeof other);
-    std::memcpy(hit + 8, &record, sizeof record);
-    Send(g_EventSobHit, hit);
-    record = std::uint64_t{1} << 6;
-    std::memcpy(hit + 8, &record, sizeof record);
-    Send(g_EventSobHit, hit);
+    SQelEventSobHit hit{};
+    hit.hDefenderSerialId = 77;
+    hit.sHitStuff.uiHitWord = std::uint64_t{2} << 6;
+    Send(g_EventSobHit, &hit);
+    hit.sHitStuff.uiHitWord = std::uint64_t{1} << 6;
+    Send(g_EventSobHit, &hit);
     Send(g_EventSobQZBSkillAction, nullptr);
     Send(g_EventKnockDownNfy, nullptr);
     Send(g_EventSobFainting, nullptr);

@@ -1,6 +1,7 @@
 // The message registry: every id registered once under its own name and
 // format, unregistered again, and the payload sizes the event queue copies.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 
 #include <cstring>
 #include <set>
@@ -82,14 +83,16 @@ TEST_F(SLFixture, DestroyUnregistersAndASecondCreateRegistersOnceAgain)
 
 TEST_F(SLFixture, QueuedPayloadSizes)
 {
+    // The hit and attack payloads are the simulation's own records, copied whole.
+    constexpr int kHitBytes = sizeof(SQelEventSobHit), kAttackBytes = sizeof(SQelEventSobAttack);
     struct Case {
         RWS::CEventId* id;
         int size;
     };
     const Case cases[] = {
-        {&g_EventSobHit, 304},      {&g_EventKeyboardMoveStop, 0},  {&g_EventSobCreate, 16},
-        {&g_EventSobBuffAdd, -1},   {&g_EventSobMove, 64},          {&g_EventNetSendError, 0},
-        {&g_EventActionMapJump, 0}, {&g_EventSobVehicleEngine, 12}, {&g_EventSobAttack, 64},
+        {&g_EventSobHit, kHitBytes},  {&g_EventKeyboardMoveStop, 0},  {&g_EventSobCreate, 16},
+        {&g_EventSobBuffAdd, -1},     {&g_EventSobMove, 64},          {&g_EventNetSendError, 0},
+        {&g_EventActionMapJump, 0},   {&g_EventSobVehicleEngine, 12}, {&g_EventSobAttack, kAttackBytes},
     };
     for (const Case& c : cases) {
         RWS::CMsg msg(*c.id, nullptr);

@@ -1,0 +1,108 @@
+// A character's state as the object, status and world-entry packets carry
+// it: the aspect and the common part of a state record, and the simulation's
+// own state filled from them field by field. The detail that follows the
+// common part is a block whose layout depends on the state (the state rules
+// say which bytes of it a state uses).
+#pragma once
+#include "VyrShared/VyrWire/VyrWireFields.h"
+#include "shared/rules/VyrCharState.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+struct SAspectStateRecord : CVyrWireRecord<SAspectStateRecord> {
+    static constexpr std::size_t kBytes = 9;
+    std::uint8_t byAspectStateId = ASPECTSTATE_INVALID;
+    WireArray<std::uint8_t, 8> abyAspectStateDetail;
+    static auto Fields(auto& r) { return std::tie(r.byAspectStateId, r.abyAspectStateDetail); }
+};
+
+struct SCharStateBaseRecord : CVyrWireRecord<SCharStateBaseRecord> {
+    static constexpr std::size_t kBytes = kCharStateCommonBytes;
+    std::uint8_t byStateID = 0;
+    std::uint32_t dwStateTime = 0;
+    std::uint64_t qwCharCondition = 0;
+    SAspectStateRecord sAspectState;
+    std::uint16_t wMode = 0; // bit 0 fighting mode
+    WireArray<std::uint8_t, 2> abyReserved;
+    WireArray<float, 3> vCurLoc;
+    WireArray<float, 3> vCurDir;
+    std::uint8_t byAirState = 0;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.byStateID, r.dwStateTime, r.qwCharCondition, r.sAspectState, r.wMode, r.abyReserved,
+                        r.vCurLoc, r.vCurDir, r.byAirState);
+    }
+};
+
+inline sASPECTSTATE Vyr_AspectState(const SAspectStateRecord& r)
+{
+    sASPECTSTATE aspect{};
+    aspect.byAspectStateId = r.byAspectStateId;
+    std::copy(r.abyAspectStateDetail.items.begin(), r.abyAspectStateDetail.items.end(), aspect.abyAspectStateDetail);
+    return aspect;
+}
+
+inline SAspectStateRecord Vyr_AspectStateRecord(const sASPECTSTATE& aspect)
+{
+    SAspectStateRecord r;
+    r.byAspectStateId = aspect.byAspectStateId;
+    std::copy(std::begin(aspect.abyAspectStateDetail), std::end(aspect.abyAspectStateDetail),
+              r.abyAspectStateDetail.items.begin());
+    return r;
+}
+
+inline sCHARSTATE_BASE Vyr_CharStateBase(const SCharStateBaseRecord& r)
+{
+    sCHARSTATE_BASE base{};
+    base.byStateID = r.byStateID;
+    base.dwStateTime = r.dwStateTime;
+    base.qwCharCondition = r.qwCharCondition;
+    base.sAspectState = Vyr_AspectState(r.sAspectState);
+    base.wMode = r.wMode;
+    std::copy(r.abyReserved.items.begin(), r.abyReserved.items.end(), base.abyReserved);
+    std::copy(r.vCurLoc.items.begin(), r.vCurLoc.items.end(), base.vCurLoc);
+    std::copy(r.vCurDir.items.begin(), r.vCurDir.items.end(), base.vCurDir);
+    base.byAirState = r.byAirState;
+    return base;
+}
+
+inline SCharStateBaseRecord Vyr_CharStateBaseRecord(const sCHARSTATE_BASE& base)
+{
+    SCharStateBaseRecord r;
+    r.byStateID = base.byStateID;
+    r.dwStateTime = base.dwStateTime;
+    r.qwCharCondition = base.qwCharCondition;
+    r.sAspectState = Vyr_AspectStateRecord(base.sAspectState);
+    r.wMode = base.wMode;
+    std::copy(std::begin(base.abyReserved), std::end(base.abyReserved), r.abyReserved.items.begin());
+    std::copy(std::begin(base.vCurLoc), std::end(base.vCurLoc), r.vCurLoc.items.begin());
+    std::copy(std::begin(base.vCurDir), std::end(base.vCurDir), r.vCurDir.items.begin());
+    r.byAirState = base.byAirState;
+    return r;
+}
+
+// A whole state record: the common part through its record, then the detail
+// its state uses; refuses bytes that do not hold them and leaves the state
+// as it was. The bytes it used, or 0.
+inline std::size_t Vyr_ReadCharState(sCHARSTATE& state, const std::uint8_t* bytes, std::size_t length)
+{
+    const std::size_t used = GetCharStateSize(bytes, length);
+    if (!used)
+        return 0;
+    SCharStateBaseRecord base;
+    CQelBodyReader reader(bytes, static_cast<int>(kCharStateCommonBytes));
+    if (!base.Read(reader))
+        return 0;
+    state.sCharStateBase = Vyr_CharStateBase(base);
+    CopyCharStateDetail(state, base.byStateID, bytes + kCharStateCommonBytes);
+    return used;
+}
+
+// The state's record: the common part, then the detail bytes its state uses.
+inline void Vyr_WriteCharState(CQelBodyWriter& writer, const sCHARSTATE& state)
+{
+    Vyr_CharStateBaseRecord(state.sCharStateBase).Write(writer);
+    writer.WriteBytes(state.abyCharStateDetail, GetCharStateSize(state) - kCharStateCommonBytes);
+}
