@@ -81,17 +81,16 @@ CQelSobAvatar* CQelSLGlobal::GetSobAvatar()
     return m_pSobAvatar;
 }
 
-bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, std::span<const std::uint8_t> profile,
+bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, const sPC_PROFILE& profile,
                                      std::span<const std::uint8_t> charState)
 {
     _SAvatarInfo& info = *m_pAvatarInfo;
-    if (profile.size() != sizeof(sPC_PROFILE) || charState.size() < sizeof(sCHARSTATE_BASE)) {
-        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : profile " << profile.size() << ", state "
-                                                                       << charState.size() << " bytes");
+    if (charState.size() < sizeof(sCHARSTATE_BASE)) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : state " << charState.size() << " bytes");
         return false;
     }
     info.uiSerialID = serial;
-    std::memcpy(&info.sCharPf, profile.data(), sizeof(sPC_PROFILE));
+    info.sCharPf = profile;
     SetMixInfo(info.sCharPf.byMixLevel, info.sCharPf.dwMixExp);
     std::memcpy(&info.sCharState.sCharStateBase, charState.data(), sizeof(sCHARSTATE_BASE));
     std::size_t extension = charState.size() - sizeof(sCHARSTATE_BASE);
