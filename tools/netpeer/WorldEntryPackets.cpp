@@ -11,12 +11,12 @@
 #include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
+#include "VyrShared/VyrWire/records/VyrQuestProgressRecord.h"
 #include "VyrShared/VyrWire/VyrResultCode.h"
 #include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
 #include "shared/rules/VyrCharState.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vyr::netpeer {
 
@@ -137,28 +137,32 @@ Bytes AvatarQuickSlotInfo(const std::vector<QuickSlotRecord>& slots)
     return Wire(p.Body());
 }
 
+// A version-0 record: the limit timer in the first slot, the other slots,
+// the server event and the exception group unset (all bits), the script's
+// values 0.
 Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
 {
-    constexpr std::size_t kRecord = kVyrQuestProgressSize;
-    Bytes records(quests.size() * kRecord, 0xFF);
-    for (std::size_t i = 0; i < quests.size(); ++i) {
-        const QuestInProgress& q = quests[i];
-        const std::size_t at = i * kRecord;
-        records[at] = 0; // version
-        PutU16(records, at + 1, q.questId);
-        PutU16(records, at + 4, 0); // server state
-        records[at + 6] = q.cont;
-        records[at + 7] = 0;
-        records[at + 8] = q.timerCont;
-        records[at + 9] = q.timerAct;
-        PutU32(records, at + 10, q.remainMs);
-        std::memset(&records[at + 32], 0, 32); // the script's eight values
-        records[at + 83] = q.regCont;
-        records[at + 84] = q.regAct;
+    CQelBodyWriter records;
+    for (const QuestInProgress& q : quests) {
+        SQuestProgressRecord record;
+        record.byVer = 0;
+        record.tId = q.questId;
+        record.byReserved = 0xFF;
+        record.wQState = 0;
+        record.tcQuestInfo = q.cont;
+        record.tcPreQuestInfo = 0;
+        for (SQuestTimerRecord& slot : record.sETSlot.items)
+            slot.uiRemainTime = 0xFFFFFFFF;
+        record.sETSlot[0] = {.tcId = q.timerCont, .taId = q.timerAct, .uiRemainTime = q.remainMs};
+        record.sSToCEvtData.aUserData.items.fill(0xFFFFFFFF);
+        record.tgExcCGroup = 0xFF;
+        record.tcRegQInfo = q.regCont;
+        record.taRegQInfo = q.regAct;
+        record.Write(records);
     }
     sGU_AVATAR_QUEST_PROGRESS_INFO p;
     p.byCount = static_cast<std::uint8_t>(quests.size());
-    p.abyRecords.Set(records);
+    p.abyRecords.Set(records.Bytes());
     return Wire(p.Body());
 }
 

@@ -6,9 +6,10 @@
 //   GU_AVATAR_SKILL_INFO: a count and its records;
 //   GU_AVATAR_WORLD_INFO: position, direction, the world record and the dojos;
 //   GU_AVATAR_INFO_END.
-// The profile and the world record go through their layouts
-// (sPC_PROFILE_RECORD, sWORLD_RECORD); the state, skill and quest records are
-// the simulation's and are filled byte by byte.
+// The profile, the world record and the quests in progress go through their
+// layouts (sPC_PROFILE_RECORD, sWORLD_RECORD, SQuestProgressRecord); the
+// state, skill and quest item records are the simulation's and are filled
+// byte by byte.
 // State offsets: 0 u8 state id, 26 three f32 position, 38 three f32 direction.
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"

@@ -8,6 +8,7 @@
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
+#include "VyrShared/VyrWire/records/VyrPcProfileRecord.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 
@@ -17,7 +18,7 @@
 #include <span>
 
 // The blocks the simulation keeps whole, by their sizes on the wire.
-constexpr std::size_t kVyrPcProfileSize = 417;
+constexpr std::size_t kVyrPcProfileSize = sPC_PROFILE_RECORD::kBytes;
 constexpr std::size_t kVyrItemProfileSize = 124;
 constexpr std::size_t kVyrSkillInfoSize = 15;
 constexpr std::size_t kVyrQZBInfoSize = 9;
@@ -170,71 +171,9 @@ struct sGU_AUTH_KEY_FOR_COMMUNITY_SERVER_RES
     static auto Fields(auto& p) { return std::tie(p.wResultCode, p.abyAuthKey); }
 };
 
-// The character profile (kVyrPcProfileSize bytes), as the simulation keeps
-// it (sPC_PROFILE); the bytes between the named fields are kept as they came.
-// The crafting level (u8 at 366) and experience (u32 at 367) are this
-// project's reading of those bytes.
-struct sPC_PROFILE_RECORD : CVyrWireRecord<sPC_PROFILE_RECORD> {
-    std::uint32_t tblidx = 0;
-    std::uint8_t bIsAdult = 0;
-    WireArray<std::uint16_t, 17> awchName;
-    std::uint32_t charId = 0;
-    std::uint8_t byReserved0 = 0;
-    std::uint8_t byFace = 0;
-    std::uint8_t byHair = 0;
-    std::uint8_t byHairColor = 0;
-    std::uint8_t bySkinColor = 0;
-    std::uint8_t byLevel = 0;
-    std::uint32_t dwCurLP = 0;
-    std::uint32_t dwMaxLP = 0;
-    std::uint32_t dwCurEP = 0;
-    std::uint32_t dwMaxEP = 0;
-    std::int32_t iCurAP = 0;
-    std::int32_t iMaxAP = 0;
-    std::uint32_t dwMaxRP = 0;
-    std::uint32_t dwExp = 0;
-    std::uint32_t dwMaxExp = 0;
-    std::uint32_t dwKolda = 0;
-    std::uint32_t dwSpPoint = 0;
-    std::uint32_t dwTrevikPoint = 0;
-    std::uint32_t dwZinTor = 0;
-    std::uint32_t dwReputation = 0;
-    std::uint32_t dwQmxCash = 0;
-    WireArray<std::uint16_t, 6> awAbility; // Str, Con, Foc, Dex, Sol, Eng
-    std::uint16_t wAttackSpeedRate = 0;
-    WireArray<std::uint16_t, 4> awOffence; // physical offence and defence, energy offence and defence
-    float fAttackRange = 0;
-    WireArray<float, 6> afTimeChange; // casting, cool and keep time, DOT value and time, required EP
-    float fWalkSpeed = 0;
-    float fRunSpeed = 0;
-    float fFlySpeed = 0;
-    float fFlyDashSpeed = 0;
-    float fFlyAccelSpeed = 0;
-    WireBytes<352 - 179> abyKept0;
-    std::uint32_t dwHelpHintBits = 0; // the help hints already shown
-    std::uint8_t byBindType = 0;
-    std::uint32_t bindWorldId = 0;
-    std::uint32_t bindObjectTblidx = 0;
-    std::uint8_t bCanChangeClass = 0;
-    std::uint8_t byMixLevel = 0; // the crafting level and experience the avatar enters with
-    std::uint32_t dwMixExp = 0;
-    WireBytes<398 - 371> abyKept1;
-    std::uint8_t bIsGameMaster = 0;
-    WireBytes<kVyrPcProfileSize - 399> abyKept2;
-    static auto Fields(auto& p)
-    {
-        return std::tie(p.tblidx, p.bIsAdult, p.awchName, p.charId, p.byReserved0, p.byFace, p.byHair, p.byHairColor,
-                        p.bySkinColor, p.byLevel, p.dwCurLP, p.dwMaxLP, p.dwCurEP, p.dwMaxEP, p.iCurAP, p.iMaxAP,
-                        p.dwMaxRP, p.dwExp, p.dwMaxExp, p.dwKolda, p.dwSpPoint, p.dwTrevikPoint, p.dwZinTor,
-                        p.dwReputation, p.dwQmxCash, p.awAbility, p.wAttackSpeedRate, p.awOffence, p.fAttackRange,
-                        p.afTimeChange, p.fWalkSpeed, p.fRunSpeed, p.fFlySpeed, p.fFlyDashSpeed, p.fFlyAccelSpeed,
-                        p.abyKept0, p.dwHelpHintBits, p.byBindType, p.bindWorldId, p.bindObjectTblidx,
-                        p.bCanChangeClass, p.byMixLevel, p.dwMixExp, p.abyKept1, p.bIsGameMaster, p.abyKept2);
-    }
-};
-
-// The profile and the character state travel as the simulation keeps them;
-// the state's length is the server's claim, its bytes what the body holds.
+// The profile's bytes are read through sPC_PROFILE_RECORD; the character
+// state travels as the simulation keeps it, its length the server's claim,
+// its bytes what the body holds.
 struct sGU_AVATAR_CHAR_INFO : CVyrWirePacket<sGU_AVATAR_CHAR_INFO, GU_AVATAR_CHAR_INFO> {
     std::uint32_t handle = 0;
     WireSkip<1> unread;

@@ -9,6 +9,7 @@
 #include "VyrShared/VyrWire/records/VyrMailDateRecord.h"
 #include "VyrShared/VyrWire/records/VyrMinorMatchRecords.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/records/VyrPcProfileRecord.h"
 #include "VyrShared/VyrWire/records/VyrPcSummaryRecords.h"
 #include "VyrShared/VyrWire/records/VyrPetProfileRecord.h"
 #include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
@@ -482,6 +483,62 @@ TEST(VyrRecords, AQuickTeleportPlaceIsItsSlotDateAndMapName)
                  {22, 1, 59},
                  {23, 2, 0xB2B1},
                  {25, 4, 0x01020304}});
+}
+
+// The avatar's profile, 417 bytes from byte 7 of the character information:
+// the name at 5, the looks at 44, the money at 85, the attribute block from
+// 109, the speeds to 179, the kept block from 179 (where the lobby's display
+// values lie), the hints and bind point from 352, the crafting values at 366
+// and 367, the game-master flag at 398.
+TEST(VyrRecords, TheAvatarsProfileLiesAsTheCharacterInformationCarriesIt)
+{
+    sPC_PROFILE_RECORD profile;
+    profile.tblidx = 0x01020304;
+    profile.bIsAdult = 1;
+    profile.awchName[0] = u'E';
+    profile.awchName[vyr_profile::kNameUnits - 1] = u'z';
+    profile.charId = 0x05060708;
+    profile.byFace = 3;
+    profile.bySkinColor = 6;
+    profile.byLevel = 42;
+    profile.iCurAP = -5;
+    profile.dwKolda = 0x11121314;
+    profile.dwQmxCash = 0x15161718;
+    profile.awAbility[0] = 0x2122;
+    profile.awAbility[5] = 0x2324;
+    profile.wAttackSpeedRate = 1250;
+    profile.awOffence[3] = 0x2526;
+    profile.fAttackRange = 2.0f;
+    profile.afTimeChange[5] = 0.5f;
+    profile.fFlyAccelSpeed = 1.0f;
+    profile.abyKept0.bytes[334 - vyr_profile::kKept0At] = 100;
+    profile.abyKept0.bytes[vyr_profile::kKept0Bytes - 1] = 0xA1;
+    profile.dwHelpHintBits = 0x31323334;
+    profile.byBindType = 2;
+    profile.bindWorldId = 0x41424344;
+    profile.bindObjectTblidx = 0x45464748;
+    profile.bCanChangeClass = 1;
+    profile.byMixLevel = 7;
+    profile.dwMixExp = 0x51525354;
+    profile.abyKept1.bytes[0] = 0xB1;
+    profile.bIsGameMaster = 1;
+    profile.abyKept2.bytes[vyr_profile::kKept2Bytes - 1] = 0xC1;
+    CheckLayout(profile, sPC_PROFILE_RECORD::kBytes, {{0, 4, 0x01020304},   {4, 1, 1},
+                                                      {5, 2, u'E'},         {37, 2, u'z'},
+                                                      {39, 4, 0x05060708},  {44, 1, 3},
+                                                      {47, 1, 6},           {48, 1, 42},
+                                                      {65, 4, 0xFFFFFFFB},  {85, 4, 0x11121314},
+                                                      {105, 4, 0x15161718}, {109, 2, 0x2122},
+                                                      {119, 2, 0x2324},     {121, 2, 1250},
+                                                      {129, 2, 0x2526},     {131, 4, 0x40000000},
+                                                      {155, 4, 0x3F000000}, {175, 4, 0x3F800000},
+                                                      {179, 1, 0},          {334, 1, 100},
+                                                      {351, 1, 0xA1},       {352, 4, 0x31323334},
+                                                      {356, 1, 2},          {357, 4, 0x41424344},
+                                                      {361, 4, 0x45464748}, {365, 1, 1},
+                                                      {366, 1, 7},          {367, 4, 0x51525354},
+                                                      {371, 1, 0xB1},       {398, 1, 1},
+                                                      {416, 1, 0xC1}});
 }
 
 // Another player's brief: every field where the spawn record has it.

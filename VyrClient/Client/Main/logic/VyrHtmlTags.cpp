@@ -15,7 +15,6 @@
 #include "shared/tables/TextTable.h"
 #include "shared/text/VyrText.h"
 
-#include <cstring>
 #include <cwchar>
 #include <iterator>
 
@@ -46,10 +45,7 @@ bool AvatarName(std::wstring& out)
     _SAvatarInfo* avatar = global ? global->GetAvatarInfo() : nullptr;
     if (!avatar)
         return false;
-    // The profile is packed: its name is copied out before it is read.
-    char16_t name[std::size(decltype(avatar->sCharPf.awchName){})];
-    std::memcpy(name, avatar->sCharPf.awchName, sizeof name);
-    out = vyr_text::a_wstring(name, std::size(name));
+    out = vyr_text::a_wstring(avatar->sCharPf.awchName, std::size(avatar->sCharPf.awchName));
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The avatar information as the game server sends it before the avatar
-// enters the world: the character profile in its wire layout, the world
-// filled field by field, the lists as the records' own bytes. Every count
-// beside an array has the array's room as its limit.
+// enters the world: the character profile and the world filled field by
+// field, the lists as the records' own bytes. Every count beside an array
+// has the array's room as its limit.
 #pragma once
 #include "shared/rules/VyrCharState.h"
 
@@ -43,9 +43,9 @@ inline SQuickSlotKept VyrReadKeptQuickSlot(const std::uint8_t* in)
     return kept;
 }
 
-#pragma pack(push, 1)
-
-// The character profile (417 bytes).
+// The character profile, filled field by field from its record in the
+// wire layout (417 bytes); the three blocks the client does not read are
+// kept as they came, each beginning at the profile byte its name gives.
 struct sPC_PROFILE {
     std::uint32_t tblidx; // PC table id
     std::uint8_t bIsAdult;
@@ -88,7 +88,7 @@ struct sPC_PROFILE {
     float fFlySpeed;
     float fFlyDashSpeed;
     float fFlyAccelSpeed;
-    std::uint8_t abyReserved1[352 - 179];
+    std::uint8_t abyKept179[352 - 179];
     std::uint32_t dwHelpHintBits; // the help hints already shown
     std::uint8_t byBindType;
     std::uint32_t bindWorldId;
@@ -96,23 +96,10 @@ struct sPC_PROFILE {
     std::uint8_t bCanChangeClass;
     std::uint8_t byMixLevel; // the crafting level and experience the avatar enters with
     std::uint32_t dwMixExp;
-    std::uint8_t abyReserved3[398 - 371];
+    std::uint8_t abyKept371[398 - 371];
     std::uint8_t bIsGameMaster; // 1 marks a game-master account
-    std::uint8_t abyReserved2[417 - 399];
+    std::uint8_t abyKept399[417 - 399];
 };
-static_assert(sizeof(sPC_PROFILE) == 417);
-static_assert(offsetof(sPC_PROFILE, byFace) == 44);
-static_assert(offsetof(sPC_PROFILE, fFlyAccelSpeed) == 175);
-static_assert(offsetof(sPC_PROFILE, dwHelpHintBits) == 352);
-static_assert(offsetof(sPC_PROFILE, byBindType) == 356);
-static_assert(offsetof(sPC_PROFILE, bindWorldId) == 357);
-static_assert(offsetof(sPC_PROFILE, bindObjectTblidx) == 361);
-static_assert(offsetof(sPC_PROFILE, bCanChangeClass) == 365);
-static_assert(offsetof(sPC_PROFILE, byMixLevel) == 366);
-static_assert(offsetof(sPC_PROFILE, dwMixExp) == 367);
-static_assert(offsetof(sPC_PROFILE, bIsGameMaster) == 398);
-
-#pragma pack(pop)
 
 // Rooms of the avatar information block.
 constexpr std::size_t VYR_MAX_COUNT_AVATAR_ITEM = 166;

@@ -82,17 +82,16 @@ CQelSobAvatar* CQelSLGlobal::GetSobAvatar()
     return m_pSobAvatar;
 }
 
-bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, std::span<const std::uint8_t> profile,
+bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, const sPC_PROFILE& profile,
                                      std::span<const std::uint8_t> charState)
 {
     _SAvatarInfo& info = *m_pAvatarInfo;
-    if (profile.size() != sizeof(sPC_PROFILE) || charState.size() < kCharStateCommonBytes) {
-        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : profile " << profile.size() << ", state "
-                                                                       << charState.size() << " bytes");
+    if (charState.size() < kCharStateCommonBytes) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : state " << charState.size() << " bytes");
         return false;
     }
     info.uiSerialID = serial;
-    std::memcpy(&info.sCharPf, profile.data(), sizeof(sPC_PROFILE));
+    info.sCharPf = profile;
     SetMixInfo(info.sCharPf.byMixLevel, info.sCharPf.dwMixExp);
     SCharStateBaseRecord base;
     Vyr_ReadRecord(base, charState.first(kCharStateCommonBytes));

@@ -83,8 +83,8 @@ public:
 
     // Copies of the world-entry packets. False when the bytes cannot hold what
     // they claim; nothing is then copied. Counts beyond the room are cut to it.
-    bool SetAvatarCharInfo(std::uint32_t serial, std::span<const std::uint8_t> profile,
-                           std::span<const std::uint8_t> charState);
+    // The profile comes filled from its record.
+    bool SetAvatarCharInfo(std::uint32_t serial, const sPC_PROFILE& profile, std::span<const std::uint8_t> charState);
     bool SetAvatarItemInfo(std::uint32_t start, std::uint32_t count, std::span<const std::uint8_t> records);
     bool SetAvatarSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records);
     bool SetAvatarWorldInfo(std::span<const std::uint8_t> record);

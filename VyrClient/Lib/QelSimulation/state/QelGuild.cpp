@@ -57,9 +57,7 @@ std::uint32_t AvatarCharId()
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     if (!info)
         return CQelGuild::kNoOne;
-    // A packed record: the id is copied out, not bound to.
-    const std::uint32_t id = info->sCharPf.charId;
-    return id;
+    return info->sCharPf.charId;
 }
 
 // The dojo's colour shows where there is one, else the guild's.

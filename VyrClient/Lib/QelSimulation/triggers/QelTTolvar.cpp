@@ -100,9 +100,7 @@ std::wstring AvatarName()
     const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     if (!info)
         return {};
-    char16_t name[sizeof info->sCharPf.awchName / sizeof(char16_t)]; // the profile is packed: read it aligned
-    std::memcpy(name, info->sCharPf.awchName, sizeof name);
-    return vyr_text::a_wstring(name, std::size(name));
+    return vyr_text::a_wstring(info->sCharPf.awchName, std::size(info->sCharPf.awchName));
 }
 
 } // namespace

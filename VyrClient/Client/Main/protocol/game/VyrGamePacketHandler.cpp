@@ -44,16 +44,22 @@
 #include "sound/QelSoundEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/records/VyrPcProfileRecord.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <span>
+#include <type_traits>
 
 namespace {
 
-static_assert(kVyrPcProfileSize == sizeof(sPC_PROFILE));
+// The kept profile's arrays are as long as the record's.
+static_assert(std::extent_v<decltype(sPC_PROFILE::awchName)> == vyr_profile::kNameUnits);
+static_assert(sizeof(sPC_PROFILE::abyKept179) == vyr_profile::kKept0Bytes && vyr_profile::kKept0At == 179);
+static_assert(sizeof(sPC_PROFILE::abyKept371) == vyr_profile::kKept1Bytes && vyr_profile::kKept1At == 371);
+static_assert(sizeof(sPC_PROFILE::abyKept399) == vyr_profile::kKept2Bytes && vyr_profile::kKept2At == 399);
 static_assert(kVyrItemProfileSize == VYR_ITEM_PROFILE_SIZE && kVyrSkillInfoSize == VYR_SKILL_INFO_SIZE);
 static_assert(kVyrQZBInfoSize == VYR_QZB_INFO_SIZE && kVyrBuffInfoSize == VYR_BUFF_INFO_SIZE);
 static_assert(kVyrQuestCompleteSize == VYR_QUEST_COMPLETE_SIZE && kVyrQuestProgressSize == VYR_QUEST_PROGRESS_SIZE);
@@ -99,6 +105,72 @@ void SetCountedRecords(const void* data, int length, Setter set)
         return;
     const std::span<const std::uint8_t> records = p.abyRecords.View();
     (sl->*set)(CountPresent(p.byCount, records, Packet::kRecordSize), records);
+}
+
+// The profile as the simulation keeps it, field by field from its record.
+sPC_PROFILE KeptProfile(const sPC_PROFILE_RECORD& r)
+{
+    sPC_PROFILE p{};
+    p.tblidx = r.tblidx;
+    p.bIsAdult = r.bIsAdult;
+    std::copy(r.awchName.items.begin(), r.awchName.items.end(), p.awchName);
+    p.charId = r.charId;
+    p.byReserved0 = r.byReserved0;
+    p.byFace = r.byFace;
+    p.byHair = r.byHair;
+    p.byHairColor = r.byHairColor;
+    p.bySkinColor = r.bySkinColor;
+    p.byLevel = r.byLevel;
+    p.dwCurLP = r.dwCurLP;
+    p.dwMaxLP = r.dwMaxLP;
+    p.dwCurEP = r.dwCurEP;
+    p.dwMaxEP = r.dwMaxEP;
+    p.iCurAP = r.iCurAP;
+    p.iMaxAP = r.iMaxAP;
+    p.dwMaxRP = r.dwMaxRP;
+    p.dwExp = r.dwExp;
+    p.dwMaxExp = r.dwMaxExp;
+    p.dwKolda = r.dwKolda;
+    p.dwSpPoint = r.dwSpPoint;
+    p.dwTrevikPoint = r.dwTrevikPoint;
+    p.dwZinTor = r.dwZinTor;
+    p.dwReputation = r.dwReputation;
+    p.dwQmxCash = r.dwQmxCash;
+    p.wStr = r.awAbility[0];
+    p.wCon = r.awAbility[1];
+    p.wFoc = r.awAbility[2];
+    p.wDex = r.awAbility[3];
+    p.wSol = r.awAbility[4];
+    p.wEng = r.awAbility[5];
+    p.wAttackSpeedRate = r.wAttackSpeedRate;
+    p.wPhysicalOffence = r.awOffence[0];
+    p.wPhysicalDefence = r.awOffence[1];
+    p.wEnergyOffence = r.awOffence[2];
+    p.wEnergyDefence = r.awOffence[3];
+    p.fAttackRange = r.fAttackRange;
+    p.fCastingTimeChangePercent = r.afTimeChange[0];
+    p.fCoolTimeChangePercent = r.afTimeChange[1];
+    p.fKeepTimeChangePercent = r.afTimeChange[2];
+    p.fDotValueChangePercent = r.afTimeChange[3];
+    p.fDotTimeChangeAbsolute = r.afTimeChange[4];
+    p.fRequiredEpChangePercent = r.afTimeChange[5];
+    p.fWalkSpeed = r.fWalkSpeed;
+    p.fRunSpeed = r.fRunSpeed;
+    p.fFlySpeed = r.fFlySpeed;
+    p.fFlyDashSpeed = r.fFlyDashSpeed;
+    p.fFlyAccelSpeed = r.fFlyAccelSpeed;
+    std::copy(r.abyKept0.bytes.begin(), r.abyKept0.bytes.end(), p.abyKept179);
+    p.dwHelpHintBits = r.dwHelpHintBits;
+    p.byBindType = r.byBindType;
+    p.bindWorldId = r.bindWorldId;
+    p.bindObjectTblidx = r.bindObjectTblidx;
+    p.bCanChangeClass = r.bCanChangeClass;
+    p.byMixLevel = r.byMixLevel;
+    p.dwMixExp = r.dwMixExp;
+    std::copy(r.abyKept1.bytes.begin(), r.abyKept1.bytes.end(), p.abyKept371);
+    p.bIsGameMaster = r.bIsGameMaster;
+    std::copy(r.abyKept2.bytes.begin(), r.abyKept2.bytes.end(), p.abyKept399);
+    return p;
 }
 
 _SAvatarInfo* AvatarInfo()
@@ -421,7 +493,10 @@ void PacketHandler_GSAvatarCharInfo(void* data, int length)
     const std::size_t size = std::min(claimed, state.size());
     if (size < claimed)
         RWS_WARNING(false, "Character state of " << claimed << " bytes cut to the " << size << " present");
-    sl->SetAvatarCharInfo(p.handle, p.sPcProfile.bytes, state.first(size));
+    sPC_PROFILE_RECORD profile;
+    if (!Vyr_ReadRecord(profile, p.sPcProfile.bytes))
+        return;
+    sl->SetAvatarCharInfo(p.handle, KeptProfile(profile), state.first(size));
 }
 
 void PacketHandler_GSAvatarItemInfo(void* data, int length)

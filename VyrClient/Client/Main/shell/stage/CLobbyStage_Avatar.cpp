@@ -38,6 +38,16 @@ void Put(void* base, std::size_t offset, T value)
     std::memcpy(static_cast<std::uint8_t*>(base) + offset, &value, sizeof value);
 }
 
+// The profile's display-only values lie in its first kept block, which
+// starts at profile byte 179; `Offset` is the profile's.
+template <std::size_t Offset, typename T>
+void PutProfileKept(sPC_PROFILE& profile, T value)
+{
+    constexpr std::size_t kAt = 179;
+    static_assert(Offset >= kAt && Offset - kAt + sizeof(T) <= sizeof(sPC_PROFILE::abyKept179));
+    Put(profile.abyKept179, Offset - kAt, value);
+}
+
 CItemTable* Items()
 {
     CTableContainer* tables = API_GetTableContainer();
@@ -68,11 +78,11 @@ void FillCommon(_SAvatarInfo& info, const SLooks& looks)
     info.sCharPf.byHair = looks.hair;
     info.sCharPf.byHairColor = looks.hairColor;
     info.sCharPf.bySkinColor = looks.skinColor;
-    Put<std::uint32_t>(&info.sCharPf, 334, 100);
-    Put<std::uint16_t>(&info.sCharPf, 338, 100);
-    Put<std::uint16_t>(&info.sCharPf, 340, 100);
-    Put<std::uint8_t>(&info.sCharPf, 347, 1);
-    Put<std::uint32_t>(&info.sCharPf, 348, 1);
+    PutProfileKept<334>(info.sCharPf, std::uint32_t{100});
+    PutProfileKept<338>(info.sCharPf, std::uint16_t{100});
+    PutProfileKept<340>(info.sCharPf, std::uint16_t{100});
+    PutProfileKept<347>(info.sCharPf, std::uint8_t{1});
+    PutProfileKept<348>(info.sCharPf, std::uint32_t{1});
     info.sCharState = sCHARSTATE{};
     info.sCharState.sCharStateBase.byStateID = 2;
     Put<float>(&info.sCharState, 46, 1.0f);
@@ -158,7 +168,7 @@ void CLobbyStage::CreateDummyAvatar(std::uint8_t race, std::uint8_t cls, std::ui
     if (info) {
         info->uiSerialID = 1;
         FillCommon(*info, {race, cls, gender, 0, face, hair, hairColor, skinColor});
-        Put<std::uint32_t>(&info->sCharPf, 343, 450000);
+        PutProfileKept<343>(info->sCharPf, std::uint32_t{450000});
         FillNewbieItems(*info, race, cls);
     }
     CreateLobbyAvatar();

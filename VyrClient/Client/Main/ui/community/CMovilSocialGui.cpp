@@ -93,9 +93,7 @@ std::uint32_t CharIdDelAvatar()
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     if (!info)
         return kSinObjeto;
-    // A packed record: the id is copied out, not bound to.
-    const std::uint32_t id = info->sCharPf.charId;
-    return id;
+    return info->sCharPf.charId;
 }
 
 CGamePacketGenerator* Juego()

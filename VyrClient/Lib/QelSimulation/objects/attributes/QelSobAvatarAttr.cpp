@@ -11,7 +11,7 @@
 #include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
 
-#include <cstring>
+#include <iterator>
 
 QEL_DEFINE_FREELIST(CQelSobPlayerAttr)
 QEL_DEFINE_FREELIST(CQelSobAvatarAttr)
@@ -58,8 +58,7 @@ void CQelSobAvatarAttr::FillFromAvatarInfo()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)
         return;
-    sPC_PROFILE profile;
-    std::memcpy(&profile, &global->GetAvatarInfo()->sCharPf, sizeof profile);
+    const sPC_PROFILE& profile = global->GetAvatarInfo()->sCharPf;
     CTableContainer* tables = API_GetTableContainer();
     CPCTable* pcTable = tables ? tables->GetPcTable() : nullptr;
     auto* record = pcTable ? static_cast<sPC_TBLDAT*>(pcTable->FindData(profile.tblidx)) : nullptr;
@@ -79,9 +78,7 @@ void CQelSobAvatarAttr::FillFromAvatarInfo()
     m_byHair = profile.byHair;
     m_byHairColor = profile.byHairColor;
     m_bySkinColor = profile.bySkinColor;
-    char16_t name[std::size(profile.awchName)]; // the packed field may sit on any byte
-    std::memcpy(name, profile.awchName, sizeof name);
-    m_wstrName = WidenName(name, std::size(name));
+    m_wstrName = WidenName(profile.awchName, std::size(profile.awchName));
     m_uiNameColor = kAvatarNameColor;
     m_uiReputation = profile.dwReputation;
 

@@ -60,6 +60,13 @@ T At(const void* base, std::size_t offset)
     return value;
 }
 
+// A value of the profile's first kept block, which starts at profile byte 179.
+template <typename T>
+T ProfileAt(const sPC_PROFILE& profile, std::size_t offset)
+{
+    return At<T>(profile.abyKept179, offset - 179);
+}
+
 // Stands for the application's camera: keeps the fields of view it is given.
 RecordingCamera g_camera;
 
@@ -119,11 +126,11 @@ protected:
         EXPECT_EQ(pf.tblidx, 1u); // the PC record of race 0, class 0, gender 0
         EXPECT_EQ((std::vector<int>{pf.byFace, pf.byHair, pf.byHairColor, pf.bySkinColor}),
                   (std::vector<int>{face, hair, hairColor, skin}));
-        EXPECT_EQ(At<std::uint32_t>(&pf, 334), 100u);
-        EXPECT_EQ(At<std::uint16_t>(&pf, 338), 100u);
-        EXPECT_EQ(At<std::uint16_t>(&pf, 340), 100u);
-        EXPECT_EQ(At<std::uint8_t>(&pf, 347), 1u);
-        EXPECT_EQ(At<std::uint32_t>(&pf, 348), 1u);
+        EXPECT_EQ(ProfileAt<std::uint32_t>(pf, 334), 100u);
+        EXPECT_EQ(ProfileAt<std::uint16_t>(pf, 338), 100u);
+        EXPECT_EQ(ProfileAt<std::uint16_t>(pf, 340), 100u);
+        EXPECT_EQ(ProfileAt<std::uint8_t>(pf, 347), 1u);
+        EXPECT_EQ(ProfileAt<std::uint32_t>(pf, 348), 1u);
         EXPECT_EQ(Info().sCharState.sCharStateBase.byStateID, 2);
         EXPECT_FLOAT_EQ(At<float>(&Info().sCharState, 46), 1.0f);
     }
@@ -143,7 +150,7 @@ TEST_F(LobbyAvatar, TheCreationAvatarWearsItsNewbieItemsThatHaveRecordsSlotsAndT
     EXPECT_EQ(Info().uiSerialID, 1u);
     ExpectDisplayProfile(2, 3, 5, 4);
     EXPECT_EQ(Info().sCharPf.bIsAdult, 0);
-    EXPECT_EQ(At<std::uint32_t>(&Info().sCharPf, 343), 450000u);
+    EXPECT_EQ(ProfileAt<std::uint32_t>(Info().sCharPf, 343), 450000u);
     ExpectItems({{2, 100, 5, 2, 50, 0}, {3, 103, 6, 4, 60, 0}});
     ASSERT_NE(lobby->GetAvatar(), nullptr);
     EXPECT_EQ(lobby->GetAvatar()->GetSerialID(), 1u);

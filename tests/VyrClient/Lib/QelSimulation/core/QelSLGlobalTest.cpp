@@ -44,8 +44,8 @@ TEST(QelSLGlobal, ItemInformationInSeveralPacketsCountsToTheLast)
     EXPECT_TRUE(global.SetAvatarItemInfo(100, 40, std::span(records).first(124 * 40)));
     EXPECT_EQ(+global.GetAvatarInfo()->wItemCount, 140);
     // A state whose detail is longer than its room keeps what fits.
-    std::vector<std::uint8_t> profile(417), state(51 + sCHARSTATE::kDetailRoom + 100, 0x5A);
-    EXPECT_TRUE(global.SetAvatarCharInfo(9, profile, state));
+    std::vector<std::uint8_t> state(51 + sCHARSTATE::kDetailRoom + 100, 0x5A);
+    EXPECT_TRUE(global.SetAvatarCharInfo(9, sPC_PROFILE{}, state));
     EXPECT_EQ(+global.GetAvatarInfo()->sCharState.abyCharStateDetail[sCHARSTATE::kDetailRoom - 1], 0x5A);
     EXPECT_EQ(+global.GetAvatarInfo()->wItemCount, 140); // the next field is untouched
 }

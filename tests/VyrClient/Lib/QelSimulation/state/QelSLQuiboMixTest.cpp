@@ -117,9 +117,8 @@ TEST_F(QuiboMixTest, TheLevelTheAvatarEntersWithComesInItsInformationUnannounced
     sPC_PROFILE profile{};
     profile.byMixLevel = 2;
     profile.dwMixExp = 45;
-    std::vector<std::uint8_t> bytes(sizeof profile), state(51, 0);
-    std::memcpy(bytes.data(), &profile, sizeof profile);
-    ASSERT_TRUE(global.SetAvatarCharInfo(9, bytes, state));
+    std::vector<std::uint8_t> state(51, 0);
+    ASSERT_TRUE(global.SetAvatarCharInfo(9, profile, state));
     sltest::Recorder updates({&g_EventQuiboMixInfoUpdate});
     int announced = 0;
     updates.onMessage = [&](RWS::CMsg&) { ++announced; };

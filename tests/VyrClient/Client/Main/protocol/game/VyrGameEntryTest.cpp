@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
@@ -22,7 +23,11 @@
 #include "sound/QelSoundEvent.h"
 #include "sound/QelSoundManager.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +75,124 @@ TEST_F(GameEntryTest, CharacterStateLengthsAreCutToTheBody)
         Dispatch(body);
         EXPECT_EQ(sl.GetAvatarInfo()->uiSerialID, 0x33u) << c.claimed;
     }
+}
+
+// Every field of the profile lands in the field of its name: each value
+// differs from the others, so two fields swapped or one left out show.
+TEST_F(GameEntryTest, TheProfileIsKeptFieldByFieldFromItsRecord)
+{
+    sPC_PROFILE_RECORD r;
+    r.tblidx = 1;
+    r.bIsAdult = 2;
+    r.awchName.items = {u'A', u'n', u'a', 0};
+    r.awchName[16] = u'z';
+    r.charId = 3;
+    r.byReserved0 = 4;
+    r.byFace = 5;
+    r.byHair = 6;
+    r.byHairColor = 7;
+    r.bySkinColor = 8;
+    r.byLevel = 9;
+    r.dwCurLP = 10;
+    r.dwMaxLP = 11;
+    r.dwCurEP = 12;
+    r.dwMaxEP = 13;
+    r.iCurAP = -14;
+    r.iMaxAP = 15;
+    r.dwMaxRP = 16;
+    r.dwExp = 17;
+    r.dwMaxExp = 18;
+    r.dwKolda = 19;
+    r.dwSpPoint = 20;
+    r.dwTrevikPoint = 21;
+    r.dwZinTor = 22;
+    r.dwReputation = 23;
+    r.dwQmxCash = 24;
+    r.awAbility.items = {25, 26, 27, 28, 29, 30};
+    r.wAttackSpeedRate = 31;
+    r.awOffence.items = {32, 33, 34, 35};
+    r.fAttackRange = 36;
+    r.afTimeChange.items = {37, 38, 39, 40, 41, 42};
+    r.fWalkSpeed = 43;
+    r.fRunSpeed = 44;
+    r.fFlySpeed = 45;
+    r.fFlyDashSpeed = 46;
+    r.fFlyAccelSpeed = 47;
+    for (std::size_t i = 0; i < r.abyKept0.bytes.size(); ++i)
+        r.abyKept0.bytes[i] = static_cast<std::uint8_t>(i);
+    r.dwHelpHintBits = 48;
+    r.byBindType = 49;
+    r.bindWorldId = 50;
+    r.bindObjectTblidx = 51;
+    r.bCanChangeClass = 52;
+    r.byMixLevel = 53;
+    r.dwMixExp = 54;
+    r.abyKept1.bytes.fill(55);
+    r.bIsGameMaster = 56;
+    r.abyKept2.bytes.fill(57);
+    sGU_AVATAR_CHAR_INFO info;
+    info.handle = 0x44;
+    Vyr_WriteRecord(r, info.sPcProfile);
+    info.wCharStateSize = 51;
+    info.sCharState.Set(Bytes(51, 0));
+    const CQelBodyWriter body = info.Body();
+    Dispatch(Bytes(body.Bytes().begin(), body.Bytes().end()));
+
+    ASSERT_EQ(sl.GetAvatarInfo()->uiSerialID, 0x44u);
+    const sPC_PROFILE& p = sl.GetAvatarInfo()->sCharPf;
+    EXPECT_EQ(std::u16string(p.awchName), u"Ana");
+    EXPECT_EQ(p.awchName[16], u'z');
+    EXPECT_EQ((std::vector<std::int64_t>{p.tblidx,
+                                         p.bIsAdult,
+                                         p.charId,
+                                         p.byReserved0,
+                                         p.byFace,
+                                         p.byHair,
+                                         p.byHairColor,
+                                         p.bySkinColor,
+                                         p.byLevel,
+                                         p.dwCurLP,
+                                         p.dwMaxLP,
+                                         p.dwCurEP,
+                                         p.dwMaxEP,
+                                         p.iCurAP,
+                                         p.iMaxAP,
+                                         p.dwMaxRP,
+                                         p.dwExp,
+                                         p.dwMaxExp,
+                                         p.dwKolda,
+                                         p.dwSpPoint,
+                                         p.dwTrevikPoint,
+                                         p.dwZinTor,
+                                         p.dwReputation,
+                                         p.dwQmxCash,
+                                         p.wStr,
+                                         p.wCon,
+                                         p.wFoc,
+                                         p.wDex,
+                                         p.wSol,
+                                         p.wEng,
+                                         p.wAttackSpeedRate,
+                                         p.wPhysicalOffence,
+                                         p.wPhysicalDefence,
+                                         p.wEnergyOffence,
+                                         p.wEnergyDefence}),
+              (std::vector<std::int64_t>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, -14, 15, 16, 17, 18,
+                                         19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,  33, 34, 35}));
+    EXPECT_EQ((std::vector<float>{p.fAttackRange, p.fCastingTimeChangePercent, p.fCoolTimeChangePercent,
+                                  p.fKeepTimeChangePercent, p.fDotValueChangePercent, p.fDotTimeChangeAbsolute,
+                                  p.fRequiredEpChangePercent, p.fWalkSpeed, p.fRunSpeed, p.fFlySpeed, p.fFlyDashSpeed,
+                                  p.fFlyAccelSpeed}),
+              (std::vector<float>{36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47}));
+    EXPECT_EQ((std::vector<std::int64_t>{p.dwHelpHintBits, p.byBindType, p.bindWorldId, p.bindObjectTblidx,
+                                         p.bCanChangeClass, p.byMixLevel, p.dwMixExp, p.bIsGameMaster}),
+              (std::vector<std::int64_t>{48, 49, 50, 51, 52, 53, 54, 56}));
+    // The kept blocks, byte for byte.
+    EXPECT_TRUE(std::equal(r.abyKept0.bytes.begin(), r.abyKept0.bytes.end(), p.abyKept179));
+    EXPECT_EQ(p.abyKept371[0], 55);
+    EXPECT_EQ(p.abyKept371[std::size(p.abyKept371) - 1], 55);
+    EXPECT_EQ(p.abyKept399[0], 57);
+    EXPECT_EQ(p.abyKept399[std::size(p.abyKept399) - 1], 57);
 }
 
 // The tournament state is kept for later dialogs, and announced, only when
