@@ -200,8 +200,9 @@ GuiPictureWriter People(PictureColour colour)
     GuiPictureWriter p(20, 16);
     for (const float cx : {6.5f, 13.5f}) {
         p.Disc(cx, 5.0f, 3.0f, colour);
-        p.Shape([cx](float x, float y) { return y >= 9.0f && y <= 15.0f && std::abs(x - cx) <= 2.5f + (y - 9.0f) * 0.4f; },
-                colour);
+        p.Shape(
+            [cx](float x, float y) { return y >= 9.0f && y <= 15.0f && std::abs(x - cx) <= 2.5f + (y - 9.0f) * 0.4f; },
+            colour);
     }
     return p;
 }
@@ -245,6 +246,125 @@ GuiPictureWriter TimeColon(PictureColour colour)
         p.Disc(4.0f, cy, 3.0f, rim);
         p.Disc(4.0f, cy, 2.0f, colour);
     }
+    return p;
+}
+
+// A word drawn as a label: its letters in the colour on a dark rim, no face behind them.
+GuiPictureWriter Label(int w, int h, const char* text, PictureColour colour)
+{
+    GuiPictureWriter p(w, h);
+    const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
+    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
+    const float size = static_cast<float>(h) - 6.0f;
+    for (const auto& [dx, dy] : {std::pair{-1.0f, 0.0f}, std::pair{1.0f, 0.0f}, std::pair{0.0f, -1.0f},
+                                 std::pair{0.0f, 1.0f}, std::pair{1.0f, 1.0f}})
+        p.Caption(text, cx + dx, cy + dy, size, rim);
+    p.Caption(text, cx, cy, size, colour);
+    return p;
+}
+
+// An empty slot sunk into its panel: shadowed along its top and left, lit along its bottom and right, and
+// the faint outline of a cut stone where the item goes.
+GuiPictureWriter ItemSlot(int side)
+{
+    const float s = static_cast<float>(side);
+    GuiPictureWriter p(side, side);
+    p.RoundRect(0, 0, s, s, 2, {34, 34, 48, 255});
+    p.Line(1, 1, s - 1, 1, 2.0f, {14, 14, 20, 255});
+    p.Line(1, 1, 1, s - 1, 2.0f, {14, 14, 20, 255});
+    p.Line(1, s - 1, s - 1, s - 1, 2.0f, {110, 110, 140, 255});
+    p.Line(s - 1, 1, s - 1, s - 1, 2.0f, {110, 110, 140, 255});
+    const float c = s / 2.0f, r = s * 0.28f;
+    const PictureColour outline{70, 72, 96, 255};
+    p.Line(c, c - r, c + r, c, 1.5f, outline);
+    p.Line(c + r, c, c, c + r, 1.5f, outline);
+    p.Line(c, c + r, c - r, c, 1.5f, outline);
+    p.Line(c - r, c, c, c - r, 1.5f, outline);
+    return p;
+}
+
+// The entry board's coupon slot: the sunk slot the coupon is laid in, a ticket's outline in it, and the
+// caption "Cupón" below.
+GuiPictureWriter CouponSlot(PictureColour colour)
+{
+    GuiPictureWriter p(110, 90);
+    p.RoundRect(0, 0, 110, 90, 4, colour);
+    p.Frame(0, 0, 110, 90, 4, 2.0f, Shade(colour, 0.55f));
+    p.Put(ItemSlot(36), 37, 28);
+    // The ticket: its notched ends, dashed across the middle.
+    const PictureColour ticket{150, 120, 110, 255};
+    p.Line(46, 38, 64, 38, 1.2f, ticket);
+    p.Line(46, 54, 64, 54, 1.2f, ticket);
+    p.Line(46, 38, 46, 43, 1.2f, ticket);
+    p.Line(46, 49, 46, 54, 1.2f, ticket);
+    p.Line(64, 38, 64, 43, 1.2f, ticket);
+    p.Line(64, 49, 64, 54, 1.2f, ticket);
+    p.Ring(46, 46, 3, 1.2f, ticket);
+    p.Ring(64, 46, 3, 1.2f, ticket);
+    for (const float y : {41.0f, 45.0f, 49.0f})
+        p.Line(55, y, 55, y + 1.5f, 1.2f, ticket);
+    p.Caption("Cup\xC3\xB3n", 55, 78, 12, {240, 225, 205, 255});
+    return p;
+}
+
+// A dojo at its level, 124 x 90, on the level's colour: its hall (a roof with turned-up eaves over its
+// walls and door, on a base) darker, and one white star for each level along the top.
+GuiPictureWriter DojoLevel(PictureColour colour, int level)
+{
+    GuiPictureWriter p(124, 90);
+    p.RoundRect(0, 0, 124, 90, 4, colour);
+    const PictureColour roof = Shade(colour, 0.35f), walls = Shade(colour, 0.55f);
+    p.Shape(
+        [](float x, float y) {
+            if (y < 24.0f || y > 38.0f)
+                return false;
+            const float t = (y - 24.0f) / 14.0f;
+            // The eaves reach out and turn up at their ends.
+            const float half = 30.0f + 22.0f * t * t;
+            return std::abs(x - 62.0f) <= half;
+        },
+        roof);
+    p.RoundRect(30, 38, 94, 72, 0, walls);
+    p.RoundRect(53, 50, 71, 72, 0, roof);
+    p.RoundRect(20, 72, 104, 77, 1, roof);
+    const float first = 62.0f - 8.0f * static_cast<float>(level - 1);
+    for (int star = 0; star < level; ++star)
+        p.Star(first + 16.0f * static_cast<float>(star), 12.0f, 6.0f, 2.6f, kWhite);
+    return p;
+}
+
+// The upgrade's arrow from the level it has to the next: a thick shaft and its head, pointing right.
+GuiPictureWriter NextArrow()
+{
+    GuiPictureWriter p(30, 30);
+    constexpr PictureColour light{235, 225, 190, 255};
+    p.Line(4, 15, 16, 15, 6.0f, light);
+    p.Shape(
+        [](float x, float y) {
+            const float along = x - 14.0f;
+            return along >= 0.0f && along <= 13.0f && std::abs(y - 15.0f) <= 11.0f * (1.0f - along / 13.0f);
+        },
+        light);
+    return p;
+}
+
+// A guild point's mark, 14 x 14: the guild's G on a green coin.
+GuiPictureWriter GuildPoint()
+{
+    GuiPictureWriter p(14, 14);
+    p.Disc(7, 7, 6.8f, {40, 100, 50, 255});
+    p.Disc(7, 7, 5.8f, {90, 190, 100, 255});
+    p.Caption("G", 7, 7.2f, 9, kWhite);
+    return p;
+}
+
+// A menu's row button: a face only a little lighter at its top, a light line under its top edge and a dark
+// rim, so that it stands out of the menu; its caption is the row's text.
+GuiPictureWriter RowButton(int w, int h, PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(w, h, colour, 3, 0.08f);
+    const auto fw = static_cast<float>(w);
+    p.Line(3, 2.5f, fw - 3, 2.5f, 1.0f, Shade(colour, 1.5f));
     return p;
 }
 
@@ -315,7 +435,8 @@ GuiPictureWriter DigitStrip(int w, int h, PictureColour colour, bool plus, int i
     GuiPictureWriter p(w * (plus ? 11 : 10), h);
     // A bold digit's ink is about 0.62 of its size wide and 0.73 high: the largest that leaves a texel of
     // rim each side.
-    const float size = std::min((static_cast<float>(h) - 3.0f) / 0.73f, (static_cast<float>(inkW > 0 ? inkW : w) - 3.0f) / 0.62f);
+    const float size =
+        std::min((static_cast<float>(h) - 3.0f) / 0.73f, (static_cast<float>(inkW > 0 ? inkW : w) - 3.0f) / 0.62f);
     const float cy = static_cast<float>(h) / 2.0f;
     const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
     for (int cell = 0; cell < (plus ? 11 : 10); ++cell) {
@@ -468,21 +589,101 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return SearchButton({80, 94, 126, 255});
          }},
-        {"PicCharStateChoosing", "pic_char_state_1.png", [] { return CharState({150, 150, 160, 255}, 1); }},
-        {"PicCharStateGoOn", "pic_char_state_2.png", [] { return CharState({80, 160, 250, 255}, 2); }},
-        {"PicCharStateReward", "pic_char_state_3.png", [] { return CharState({250, 200, 60, 255}, 3); }},
-        {"PicDisableItem", "pic_disable_item.png", [] { return Forbidden({180, 70, 60, 255}, 0); }},
-        {"PicDisableCharge", "pic_disable_charge.png", [] { return Forbidden({70, 120, 200, 255}, 1); }},
-        {"PicDisableExp", "pic_disable_exp.png", [] { return Forbidden({200, 180, 60, 255}, 2); }},
-        {"PicNoEmblem", "pic_no_emblem.png", [] { return EmptyEmblem({120, 120, 120, 255}); }},
-        {"PicPeople", "pic_people.png", [] { return People({200, 200, 160, 255}); }},
-        {"PicSeals", "pic_seals.png", [] { return SealFlag(20, 16, {160, 200, 200, 255}); }},
-        {"PicMyTeamSeal", "pic_my_team_seal.png", [] { return SealFlag(24, 24, {60, 130, 240, 255}); }},
-        {"PicEnemyTeamSeal", "pic_enemy_team_seal.png", [] { return SealFlag(24, 24, {230, 60, 50, 255}); }},
-        {"PicNoTeamSeal", "pic_no_team_seal.png", [] { return SealFlag(24, 24, {150, 150, 150, 255}); }},
-        {"PicCompareUp", "pic_compare_up.png", [] { return CompareArrow({80, 220, 90, 255}, true); }},
-        {"PicCompareDown", "pic_compare_down.png", [] { return CompareArrow({230, 70, 60, 255}, false); }},
-        {"PicTimeColon", "pic_time_colon.png", [] { return TimeColon({172, 250, 80, 255}); }},
+        {"PicCharStateChoosing", "pic_char_state_1.png",
+         [] {
+             return CharState({150, 150, 160, 255}, 1);
+         }},
+        {"PicCharStateGoOn", "pic_char_state_2.png",
+         [] {
+             return CharState({80, 160, 250, 255}, 2);
+         }},
+        {"PicCharStateReward", "pic_char_state_3.png",
+         [] {
+             return CharState({250, 200, 60, 255}, 3);
+         }},
+        {"PicDisableItem", "pic_disable_item.png",
+         [] {
+             return Forbidden({180, 70, 60, 255}, 0);
+         }},
+        {"PicDisableCharge", "pic_disable_charge.png",
+         [] {
+             return Forbidden({70, 120, 200, 255}, 1);
+         }},
+        {"PicDisableExp", "pic_disable_exp.png",
+         [] {
+             return Forbidden({200, 180, 60, 255}, 2);
+         }},
+        {"PicNoEmblem", "pic_no_emblem.png",
+         [] {
+             return EmptyEmblem({120, 120, 120, 255});
+         }},
+        {"PicPeople", "pic_people.png",
+         [] {
+             return People({200, 200, 160, 255});
+         }},
+        {"PicSeals", "pic_seals.png",
+         [] {
+             return SealFlag(20, 16, {160, 200, 200, 255});
+         }},
+        {"PicMyTeamSeal", "pic_my_team_seal.png",
+         [] {
+             return SealFlag(24, 24, {60, 130, 240, 255});
+         }},
+        {"PicEnemyTeamSeal", "pic_enemy_team_seal.png",
+         [] {
+             return SealFlag(24, 24, {230, 60, 50, 255});
+         }},
+        {"PicNoTeamSeal", "pic_no_team_seal.png",
+         [] {
+             return SealFlag(24, 24, {150, 150, 150, 255});
+         }},
+        {"PicCompareUp", "pic_compare_up.png",
+         [] {
+             return CompareArrow({80, 220, 90, 255}, true);
+         }},
+        {"PicCompareDown", "pic_compare_down.png",
+         [] {
+             return CompareArrow({230, 70, 60, 255}, false);
+         }},
+        {"PicTimeColon", "pic_time_colon.png",
+         [] {
+             return TimeColon({172, 250, 80, 255});
+         }},
+        {"PicExpLabel", "pic_exp_label.png",
+         [] {
+             return Label(48, 24, "EXP", {120, 255, 120, 255});
+         }},
+        {"PicCouponSlot", "pic_coupon_slot.png",
+         [] {
+             return CouponSlot({90, 40, 40, 255});
+         }},
+        {"PicItemSlot", "pic_item_slot.png", [] { return ItemSlot(36); }},
+        {"PicDojoLevel1", "pic_dojo_level_1.png",
+         [] {
+             return DojoLevel({130, 100, 40, 255}, 1);
+         }},
+        {"PicDojoLevel2", "pic_dojo_level_2.png",
+         [] {
+             return DojoLevel({170, 130, 40, 255}, 2);
+         }},
+        {"PicDojoLevel3", "pic_dojo_level_3.png",
+         [] {
+             return DojoLevel({210, 160, 40, 255}, 3);
+         }},
+        {"PicDojoLevel4", "pic_dojo_level_4.png",
+         [] {
+             return DojoLevel({250, 190, 40, 255}, 4);
+         }},
+        {"PicNextArrow", "pic_next_arrow.png", [] { return NextArrow(); }},
+        {"PicGuildPoint", "pic_guild_point.png", [] { return GuildPoint(); }},
+        {"PicPopupRow", "pic_popup_row.png",
+         [] {
+             return RowButton(131, 23, {70, 50, 120, 255});
+         }},
+        {"PicPopupRowDown", "pic_popup_row_down.png",
+         [] {
+             return RowButton(131, 23, {110, 80, 170, 255});
+         }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {
              return ArrowButton({56, 70, 100, 255}, false);

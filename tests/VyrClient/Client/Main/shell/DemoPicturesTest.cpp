@@ -124,6 +124,21 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_side_tutorial.png", "?", kWhite, 60, 25, {90, 170, 230}, 12, 800},
         {"texture/gui/pic_side_hint.png", "i", kWhite, 60, 15, {80, 170, 230}, 12, 800},
         {"texture/gui/pic_side_tolvar.png", "the star", kWhite, 50, 60, {200, 160, 40}, 12, 700},
+        {"texture/gui/pic_exp_label.png", "the experience's EXP", {120, 255, 120}, 30, 60, {18, 38, 18}, 20, 40},
+        {"texture/gui/pic_coupon_slot.png",
+         "the coupon slot's caption",
+         {240, 225, 205},
+         30,
+         60,
+         {90, 40, 40},
+         12,
+         5000},
+        {"texture/gui/pic_coupon_slot.png", "the coupon's sunk slot", {34, 34, 48}, 10, 600, {90, 40, 40}, 12, 5000},
+        {"texture/gui/pic_item_slot.png", "the slot's lit lower edge", {110, 110, 140}, 16, 50, {34, 34, 48}, 10, 600},
+        {"texture/gui/pic_dojo_level_2.png", "the dojo's stars", kWhite, 40, 60, {170, 130, 40}, 12, 5000},
+        {"texture/gui/pic_dojo_level_2.png", "the dojo's walls", {93, 71, 22}, 12, 1500, {170, 130, 40}, 12, 5000},
+        {"texture/gui/pic_guild_point.png", "the guild point's G", kWhite, 50, 6, {90, 190, 100}, 30, 40},
+        {"texture/gui/pic_popup_row.png", "the row's light top line", {105, 75, 180}, 16, 80, {70, 50, 120}, 12, 2000},
         {"texture/gui/qirna_login_logo.png", "the game's name", {250, 210, 90}, 20, 8000, {20, 40, 95}, 25, 60000},
         {"mods/texture/gui/qirna_login_fondo.png",
          "the login's sky and hills",
@@ -140,6 +155,14 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         EXPECT_GE(p.Count(c.mark, c.markTolerance), c.leastMark) << c.file << ": " << c.what;
         EXPECT_GE(p.Count(c.ground, c.groundTolerance), c.leastGround) << c.file << ": its ground";
     }
+    // The upgrade's arrow, not a square: clear above and below its shaft, and one star more at each level.
+    const Picture arrow = Load(folder / "texture/gui/pic_next_arrow.png");
+    EXPECT_GE(arrow.Count({235, 225, 190}, 20), 200) << "the next level's arrow";
+    EXPECT_GE(arrow.Clear(), 300) << "clear round its shaft and head";
+    for (int level = 1; level < 4; ++level)
+        EXPECT_GT(Load(folder / ("texture/gui/pic_dojo_level_" + std::to_string(level + 1) + ".png")).Count(kWhite, 40),
+                  Load(folder / ("texture/gui/pic_dojo_level_" + std::to_string(level) + ".png")).Count(kWhite, 40))
+            << "level " << level + 1 << "'s stars";
     // A crown, not a square: clear between its points.
     const Picture crown = Load(folder / "texture/gui/pic_guild_master.png");
     EXPECT_GE(crown.Count({255, 200, 40}, 30), 40) << "the guild master's crown";
