@@ -368,6 +368,123 @@ GuiPictureWriter RowButton(int w, int h, PictureColour colour)
     return p;
 }
 
+// A mail's icon, 24 x 24, in its state's colour: an envelope with its flap's lines drawn dark, closed while
+// unread, its flap standing open once read; one that carries money or an item has a gold coin at its corner.
+GuiPictureWriter Envelope(PictureColour colour, bool read, bool attach)
+{
+    GuiPictureWriter p(24, 24);
+    const PictureColour line = Shade(colour, 0.4f);
+    const float top = read ? 10.0f : 5.0f;
+    if (read) {
+        p.Shape([](float x,
+                   float y) { return y >= 2.0f && y <= 10.0f && std::abs(x - 12.0f) <= (y - 2.0f) * 11.0f / 8.0f; },
+                Shade(colour, 0.8f));
+        p.Line(1.5f, 10.0f, 12.0f, 2.5f, 1.3f, line);
+        p.Line(12.0f, 2.5f, 22.5f, 10.0f, 1.3f, line);
+    }
+    p.RoundRect(1, top, 23, 21, 1.5f, colour);
+    p.Frame(1, top, 23, 21, 1.5f, 1.3f, line);
+    if (!read) {
+        p.Line(2.0f, top + 1.0f, 12.0f, 14.0f, 1.3f, line);
+        p.Line(12.0f, 14.0f, 22.0f, top + 1.0f, 1.3f, line);
+    } else {
+        p.Line(2.0f, 20.0f, 9.0f, 15.0f, 1.3f, line);
+        p.Line(22.0f, 20.0f, 15.0f, 15.0f, 1.3f, line);
+    }
+    if (attach)
+        p.Put(KoldaCoin(10), 14, 14);
+    return p;
+}
+
+// A padlock in white on its colour: shut with its shackle down, open with it lifted and turned aside.
+GuiPictureWriter Padlock(int w, int h, PictureColour colour, bool locked, bool face)
+{
+    GuiPictureWriter p = face ? ButtonFace(w, h, colour, 3, 0.15f) : GuiPictureWriter(w, h, colour);
+    const float cx = static_cast<float>(w) / 2.0f, fh = static_cast<float>(h);
+    const float bodyTop = fh * 0.48f, bodyBottom = fh - 3.0f;
+    const float shackleX = locked ? cx : cx + 3.0f, shackleY = locked ? bodyTop : bodyTop - 3.0f;
+    const float r = 3.2f;
+    p.ShapeIn(
+        0, 0, static_cast<float>(w), fh,
+        [shackleX, shackleY, r](float x, float y) {
+            const float dx = x - shackleX, dy = y - shackleY;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (y <= shackleY - r)
+                return d <= r + 0.8f && d >= r - 0.8f;
+            return y <= shackleY && std::abs(std::abs(dx) - r) <= 0.8f;
+        },
+        kWhite);
+    if (!locked)
+        p.Line(shackleX - r, shackleY - r, shackleX - r, shackleY + 0.5f, 1.6f, kWhite);
+    p.RoundRect(cx - 5.0f, bodyTop, cx + 5.0f, bodyBottom, 1.0f, kWhite);
+    p.Disc(cx, (bodyTop + bodyBottom) / 2.0f, 1.2f, Shade(colour, 0.5f));
+    return p;
+}
+
+// The send date's mark, 16 x 16: a calendar leaf, its binding in the colour and two rows of days.
+GuiPictureWriter Calendar(PictureColour colour)
+{
+    GuiPictureWriter p(16, 16);
+    p.RoundRect(1, 2, 15, 15, 1.5f, kWhite);
+    p.RoundRect(1, 2, 15, 6, 1.5f, colour);
+    p.Line(5, 1, 5, 4, 1.4f, Shade(colour, 0.5f));
+    p.Line(11, 1, 11, 4, 1.4f, Shade(colour, 0.5f));
+    for (const float y : {9.0f, 12.5f})
+        for (const float x : {4.5f, 8.0f, 11.5f})
+            p.Disc(x, y, 1.0f, Shade(colour, 0.6f));
+    return p;
+}
+
+// Money sent with a mail or asked for by it, 16 x 16: the kolda's K in white on the colour, and an arrow at
+// its corner, going out or coming in.
+GuiPictureWriter KoldaTransfer(PictureColour colour, bool out)
+{
+    GuiPictureWriter p(16, 16);
+    p.RoundRect(0, 0, 16, 16, 3, colour);
+    p.Caption("K", 6.5f, 8.5f, 11, kWhite);
+    const PictureColour arrow = Shade(colour, 0.3f);
+    if (out) {
+        p.Line(12.5f, 12.0f, 12.5f, 3.5f, 1.5f, arrow);
+        p.Line(12.5f, 3.5f, 10.0f, 6.0f, 1.5f, arrow);
+        p.Line(12.5f, 3.5f, 15.0f, 6.0f, 1.5f, arrow);
+    } else {
+        p.Line(12.5f, 3.5f, 12.5f, 12.0f, 1.5f, arrow);
+        p.Line(12.5f, 12.0f, 10.0f, 9.5f, 1.5f, arrow);
+        p.Line(12.5f, 12.0f, 15.0f, 9.5f, 1.5f, arrow);
+    }
+    return p;
+}
+
+// A line's fold button, 18 x 18: "+" unfolds the line, "-" folds it back.
+GuiPictureWriter FoldButton(PictureColour colour, bool expand)
+{
+    GuiPictureWriter p = ButtonFace(18, 18, colour, 3, 0.15f);
+    p.Line(4.5f, 9.0f, 13.5f, 9.0f, 2.4f, kWhite);
+    if (expand)
+        p.Line(9.0f, 4.5f, 9.0f, 13.5f, 2.4f, kWhite);
+    return p;
+}
+
+// A quest's state beside its title, 15 x 15, white on the state's colour: failed a cross, its reward ready a
+// tick, still in progress three dots.
+GuiPictureWriter QuestState(PictureColour colour, int state)
+{
+    GuiPictureWriter p(15, 15);
+    p.RoundRect(0, 0, 15, 15, 3, colour);
+    const PictureColour mark = state == 2 ? Shade(colour, 0.3f) : kWhite;
+    if (state == 0) {
+        p.Line(4, 4, 11, 11, 2.0f, mark);
+        p.Line(11, 4, 4, 11, 2.0f, mark);
+    } else if (state == 1) {
+        p.Line(3.5f, 7.5f, 6.5f, 10.5f, 2.0f, mark);
+        p.Line(6.5f, 10.5f, 11.5f, 4.0f, 2.0f, mark);
+    } else {
+        for (const float x : {4.0f, 7.5f, 11.0f})
+            p.Disc(x, 7.5f, 1.3f, mark);
+    }
+    return p;
+}
+
 // A crown: a band and three points, each tipped with a bead.
 GuiPictureWriter Crown(PictureColour colour)
 {
@@ -683,6 +800,86 @@ const std::vector<GamePicture>& GamePictures()
         {"PicPopupRowDown", "pic_popup_row_down.png",
          [] {
              return RowButton(131, 23, {110, 80, 170, 255});
+         }},
+        {"PicMailUnread", "pic_mail.png",
+         [] {
+             return Envelope({240, 200, 90, 255}, false, false);
+         }},
+        {"PicMailAttach", "pic_mail_attach.png",
+         [] {
+             return Envelope({250, 140, 40, 255}, false, true);
+         }},
+        {"PicMailRead", "pic_mail_read.png",
+         [] {
+             return Envelope({150, 150, 150, 255}, true, false);
+         }},
+        {"PicMailAttachRead", "pic_mail_attach_read.png",
+         [] {
+             return Envelope({160, 110, 60, 255}, true, true);
+         }},
+        {"PicLockButton", "pic_lock_button.png",
+         [] {
+             return Padlock(24, 20, {190, 60, 60, 255}, true, true);
+         }},
+        {"PicLockButtonDown", "pic_lock_button_down.png",
+         [] {
+             return Padlock(24, 20, {150, 40, 40, 255}, true, true);
+         }},
+        {"PicLockButtonFocus", "pic_lock_button_focus.png",
+         [] {
+             return Padlock(24, 20, {220, 80, 80, 255}, true, true);
+         }},
+        {"PicUnlockButton", "pic_unlock_button.png",
+         [] {
+             return Padlock(24, 20, {70, 110, 70, 255}, false, true);
+         }},
+        {"PicUnlockButtonDown", "pic_unlock_button_down.png",
+         [] {
+             return Padlock(24, 20, {50, 90, 50, 255}, false, true);
+         }},
+        {"PicUnlockButtonFocus", "pic_unlock_button_focus.png",
+         [] {
+             return Padlock(24, 20, {90, 140, 90, 255}, false, true);
+         }},
+        {"PicLocked", "pic_locked.png",
+         [] {
+             return Padlock(20, 18, {190, 60, 60, 255}, true, false);
+         }},
+        {"PicUnlocked", "pic_unlocked.png",
+         [] {
+             return Padlock(20, 18, {70, 110, 70, 255}, false, false);
+         }},
+        {"PicSendDate", "pic_send_date.png",
+         [] {
+             return Calendar({120, 160, 220, 255});
+         }},
+        {"PicKoldaSend", "pic_kolda_send.png",
+         [] {
+             return KoldaTransfer({90, 220, 120, 255}, true);
+         }},
+        {"PicKoldaAsk", "pic_kolda_ask.png",
+         [] {
+             return KoldaTransfer({220, 90, 160, 255}, false);
+         }},
+        {"PicExpand", "pic_expand.png",
+         [] {
+             return FoldButton({90, 150, 90, 255}, true);
+         }},
+        {"PicReduce", "pic_reduce.png",
+         [] {
+             return FoldButton({160, 110, 60, 255}, false);
+         }},
+        {"PicQuestFailed", "pic_quest_failed.png",
+         [] {
+             return QuestState({220, 70, 60, 255}, 0);
+         }},
+        {"PicQuestReward", "pic_quest_reward.png",
+         [] {
+             return QuestState({120, 220, 110, 255}, 1);
+         }},
+        {"PicQuestProgress", "pic_quest_progress.png",
+         [] {
+             return QuestState({200, 200, 120, 255}, 2);
          }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {

@@ -139,6 +139,17 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_dojo_level_2.png", "the dojo's walls", {93, 71, 22}, 12, 1500, {170, 130, 40}, 12, 5000},
         {"texture/gui/pic_guild_point.png", "the guild point's G", kWhite, 50, 6, {90, 190, 100}, 30, 40},
         {"texture/gui/pic_popup_row.png", "the row's light top line", {105, 75, 180}, 16, 80, {70, 50, 120}, 12, 2000},
+        {"texture/gui/pic_mail.png", "the envelope's flap", {96, 80, 36}, 16, 20, {240, 200, 90}, 12, 150},
+        {"texture/gui/pic_mail_attach.png", "the attachment's coin", {245, 200, 60}, 20, 10, {250, 140, 40}, 12, 100},
+        {"texture/gui/pic_mail_read.png", "the open flap", {120, 120, 120}, 8, 20, {150, 150, 150}, 12, 80},
+        {"texture/gui/pic_lock_button.png", "the padlock", kWhite, 40, 40, {190, 60, 60}, 60, 150},
+        {"texture/gui/pic_unlock_button.png", "the open padlock", kWhite, 40, 40, {70, 110, 70}, 40, 150},
+        {"texture/gui/pic_send_date.png", "the calendar's leaf", kWhite, 30, 60, {120, 160, 220}, 20, 30},
+        {"texture/gui/pic_kolda_send.png", "the money's K", kWhite, 50, 15, {90, 220, 120}, 12, 120},
+        {"texture/gui/pic_expand.png", "the fold button's +", kWhite, 40, 20, {90, 150, 90}, 40, 120},
+        {"texture/gui/pic_reduce.png", "the fold button's -", kWhite, 40, 10, {160, 110, 60}, 40, 120},
+        {"texture/gui/pic_quest_failed.png", "the failed quest's cross", kWhite, 40, 15, {220, 70, 60}, 12, 100},
+        {"texture/gui/pic_quest_reward.png", "the reward's tick", kWhite, 40, 10, {120, 220, 110}, 12, 100},
         {"texture/gui/qirna_login_logo.png", "the game's name", {250, 210, 90}, 20, 8000, {20, 40, 95}, 25, 60000},
         {"mods/texture/gui/qirna_login_fondo.png",
          "the login's sky and hills",
@@ -163,6 +174,10 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         EXPECT_GT(Load(folder / ("texture/gui/pic_dojo_level_" + std::to_string(level + 1) + ".png")).Count(kWhite, 40),
                   Load(folder / ("texture/gui/pic_dojo_level_" + std::to_string(level) + ".png")).Count(kWhite, 40))
             << "level " << level + 1 << "'s stars";
+    // The fold buttons tell unfolding from folding: the "+" has its upright stroke.
+    EXPECT_GT(Load(folder / "texture/gui/pic_expand.png").Count(kWhite, 40),
+              Load(folder / "texture/gui/pic_reduce.png").Count(kWhite, 40) + 10)
+        << "the + over the -";
     // A crown, not a square: clear between its points.
     const Picture crown = Load(folder / "texture/gui/pic_guild_master.png");
     EXPECT_GE(crown.Count({255, 200, 40}, 30), 40) << "the guild master's crown";
