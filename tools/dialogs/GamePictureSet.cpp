@@ -485,6 +485,34 @@ GuiPictureWriter QuestState(PictureColour colour, int state)
     return p;
 }
 
+// A place on the travel map, 16 x 16: a round marker in the place's colour with its mark in white: a ring
+// round a dot where the avatar stands, a tent for a camp, a house for a town.
+enum class MapPlace { Here, Camp, Town };
+GuiPictureWriter MapPoint(PictureColour colour, MapPlace place)
+{
+    GuiPictureWriter p(16, 16);
+    p.Disc(8, 8, 7.9f, Shade(colour, 0.45f));
+    p.Disc(8, 8, 6.9f, colour);
+    switch (place) {
+    case MapPlace::Here:
+        p.Ring(8, 8, 3.6f, 1.4f, kWhite);
+        p.Disc(8, 8, 1.4f, kWhite);
+        break;
+    case MapPlace::Camp:
+        p.Shape([](float x, float y) { return y >= 3.5f && y <= 11.5f && std::abs(x - 8.0f) <= (y - 3.5f) * 0.55f; },
+                kWhite);
+        p.Line(8, 7, 8, 11.5f, 1.2f, colour);
+        break;
+    case MapPlace::Town:
+        p.Shape([](float x, float y) { return y >= 3.0f && y <= 7.0f && std::abs(x - 8.0f) <= (y - 3.0f) * 1.2f; },
+                kWhite);
+        p.RoundRect(4.5f, 7, 11.5f, 12, 0, kWhite);
+        p.RoundRect(7, 9, 9, 12, 0, colour);
+        break;
+    }
+    return p;
+}
+
 // A crown: a band and three points, each tipped with a bead.
 GuiPictureWriter Crown(PictureColour colour)
 {
@@ -880,6 +908,30 @@ const std::vector<GamePicture>& GamePictures()
         {"PicQuestProgress", "pic_quest_progress.png",
          [] {
              return QuestState({200, 200, 120, 255}, 2);
+         }},
+        {"PicMapHere", "pic_map_here.png",
+         [] {
+             return MapPoint({255, 220, 60, 255}, MapPlace::Here);
+         }},
+        {"PicMapHereFocus", "pic_map_here_focus.png",
+         [] {
+             return MapPoint({255, 250, 160, 255}, MapPlace::Here);
+         }},
+        {"PicMapCamp", "pic_map_camp.png",
+         [] {
+             return MapPoint({80, 200, 255, 255}, MapPlace::Camp);
+         }},
+        {"PicMapCampFocus", "pic_map_camp_focus.png",
+         [] {
+             return MapPoint({170, 230, 255, 255}, MapPlace::Camp);
+         }},
+        {"PicMapTown", "pic_map_town.png",
+         [] {
+             return MapPoint({255, 120, 60, 255}, MapPlace::Town);
+         }},
+        {"PicMapTownFocus", "pic_map_town_focus.png",
+         [] {
+             return MapPoint({255, 190, 150, 255}, MapPlace::Town);
          }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {
