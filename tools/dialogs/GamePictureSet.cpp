@@ -513,6 +513,67 @@ GuiPictureWriter MapPoint(PictureColour colour, MapPlace place)
     return p;
 }
 
+// The status panel's mail button, 30 x 20: a dark envelope on its face.
+GuiPictureWriter MailButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(30, 20, colour, 3, 0.15f);
+    const PictureColour ink = Shade(colour, 0.3f);
+    p.Frame(8, 5, 22, 15, 1, 1.3f, ink);
+    p.Line(8.5f, 5.5f, 15, 10.5f, 1.3f, ink);
+    p.Line(15, 10.5f, 21.5f, 5.5f, 1.3f, ink);
+    return p;
+}
+
+// A mark of fighting, `side` texels square: two crossed blades in white on the colour, their guards across.
+GuiPictureWriter CrossedBlades(int side, PictureColour colour, bool face)
+{
+    GuiPictureWriter p = face ? ButtonFace(side, side, colour, 4, 0.15f) : GuiPictureWriter(side, side);
+    const float s = static_cast<float>(side), a = s * 0.22f, b = s * 0.78f, w = std::max(1.6f, s / 14.0f);
+    if (!face)
+        p.RoundRect(0, 0, s, s, s / 6.0f, colour);
+    p.Line(a, a, b, b, w, kWhite);
+    p.Line(b, a, a, b, w, kWhite);
+    p.Line(a - s * 0.06f, b - s * 0.2f, a + s * 0.2f, b + s * 0.06f, w, kWhite);
+    p.Line(b + s * 0.06f, b - s * 0.2f, b - s * 0.2f, b + s * 0.06f, w, kWhite);
+    return p;
+}
+
+// The minimap's pointer to the next quest's place beyond its edge, 16 x 16: an arrow head pointing up, in the
+// colour on a dark rim.
+GuiPictureWriter QuestPointer(PictureColour colour)
+{
+    GuiPictureWriter p(16, 16);
+    const auto head = [](float grow) {
+        return [grow](float x, float y) {
+            return y >= 1.5f - grow && y <= 14.0f + grow && std::abs(x - 8.0f) <= (y - 1.5f + grow) * 0.55f &&
+                   (y <= 10.5f + grow || std::abs(x - 8.0f) >= (y - 10.5f) * 1.4f);
+        };
+    };
+    p.Shape(head(1.0f), Shade(colour, 0.3f));
+    p.Shape(head(0.0f), colour);
+    return p;
+}
+
+// A drop-down button, 20 x 20: a white arrow head pointing down on a button face.
+GuiPictureWriter DownArrowButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(20, 20, colour, 3, 0.15f);
+    p.Shape([](float x, float y) { return y >= 7.0f && y <= 13.5f && std::abs(x - 10.0f) <= (13.5f - y) * 0.9f; },
+            kWhite);
+    return p;
+}
+
+// A small information button, 14 x 14: a white "i" on a round face.
+GuiPictureWriter InfoButton(PictureColour colour)
+{
+    GuiPictureWriter p(14, 14);
+    p.Disc(7, 7, 6.9f, Shade(colour, 0.5f));
+    p.Disc(7, 7, 5.9f, colour);
+    p.Disc(7, 4.0f, 1.2f, kWhite);
+    p.Line(7, 6.5f, 7, 10.5f, 1.8f, kWhite);
+    return p;
+}
+
 // A crown: a band and three points, each tipped with a bead.
 GuiPictureWriter Crown(PictureColour colour)
 {
@@ -932,6 +993,42 @@ const std::vector<GamePicture>& GamePictures()
         {"PicMapTownFocus", "pic_map_town_focus.png",
          [] {
              return MapPoint({255, 190, 150, 255}, MapPlace::Town);
+         }},
+        {"PicPostButton", "pic_post_button.png",
+         [] {
+             return MailButton({200, 180, 120, 255});
+         }},
+        {"PicFighting", "pic_fighting.png",
+         [] {
+             return CrossedBlades(20, {230, 60, 40, 255}, false);
+         }},
+        {"PicPetAttack", "pic_pet_attack.png",
+         [] {
+             return CrossedBlades(32, {230, 150, 40, 255}, true);
+         }},
+        {"PicPetAttackDown", "pic_pet_attack_down.png",
+         [] {
+             return CrossedBlades(32, {150, 90, 20, 255}, true);
+         }},
+        {"PicQuestPointer", "pic_quest_pointer.png",
+         [] {
+             return QuestPointer({255, 230, 0, 255});
+         }},
+        {"PicDropDown", "pic_drop_down.png",
+         [] {
+             return DownArrowButton({56, 70, 100, 255});
+         }},
+        {"PicDropDownDown", "pic_drop_down_down.png",
+         [] {
+             return DownArrowButton({30, 120, 190, 255});
+         }},
+        {"PicDropDownFocus", "pic_drop_down_focus.png",
+         [] {
+             return DownArrowButton({80, 94, 126, 255});
+         }},
+        {"PicPetInfo", "pic_pet_info.png",
+         [] {
+             return InfoButton({200, 180, 120, 255});
          }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {

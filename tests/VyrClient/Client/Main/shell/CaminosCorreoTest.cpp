@@ -30,6 +30,8 @@ TEST_F(CaminosDemo, Correo)
     ASSERT_EQ(aviso.w, 1280) << "captura_correo_aviso.png";
     ASSERT_EQ(aviso.h, 720) << "captura_correo_aviso.png";
     EXPECT_GT(aviso.Cerca(380, 205, 552, 232, {250, 165, 60, 255}, 60), 100) << "the new-mail hint";
+    // The status panel's mail button: its face (its envelope, under the new mail's flicker here).
+    EXPECT_GT(aviso.Cerca(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
     // The box, its left at 37 and its top at 115 in the row of regular windows: the newest mail first with
     // money (the orange attachment icon), then the plain one unread (yellow), each with its sender's name
     // beside the icon.
@@ -40,6 +42,9 @@ TEST_F(CaminosDemo, Correo)
         borrado(dir + "/captura_correo_borrado.png"), cerrado(dir + "/captura_correo_cerrado.png");
     for (const ProcesoPng* png : {&buzon, &visto, &borrado, &cerrado})
         ASSERT_EQ(png->w, 1280);
+    // Past the flicker the mail button shows its envelope, drawn dark on its face.
+    EXPECT_GT(buzon.Cerca(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
+    EXPECT_GT(buzon.Cerca(250, 70, 280, 90, {110, 105, 58, 255}, 16), 20) << "its envelope";
     // Each icon is an envelope in its state's colour, its flap's lines drawn dark on it (no flat block), the
     // money mail's with the kolda's gold coin at its corner.
     const auto sobre = [](const ProcesoPng& png, int y, std::array<std::uint8_t, 4> color) {

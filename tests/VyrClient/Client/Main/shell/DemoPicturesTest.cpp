@@ -153,6 +153,19 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_map_here.png", "where the avatar stands", kWhite, 40, 20, {255, 220, 60}, 12, 50},
         {"texture/gui/pic_map_camp.png", "the camp's tent", kWhite, 40, 15, {80, 200, 255}, 12, 50},
         {"texture/gui/pic_map_town.png", "the town's house", kWhite, 40, 20, {255, 120, 60}, 12, 50},
+        {"texture/gui/pic_post_button.png",
+         "the mail button's envelope",
+         {60, 54, 36},
+         20,
+         25,
+         {200, 180, 120},
+         40,
+         300},
+        {"texture/gui/pic_fighting.png", "the fight's blades", kWhite, 50, 30, {230, 60, 40}, 12, 150},
+        {"texture/gui/pic_pet_attack.png", "the pet's attack blades", kWhite, 50, 60, {230, 150, 40}, 50, 400},
+        {"texture/gui/pic_quest_pointer.png", "the quest pointer", {255, 230, 0}, 20, 30, {76, 69, 0}, 40, 2},
+        {"texture/gui/pic_drop_down.png", "the drop-down's arrow", kWhite, 40, 15, {56, 70, 100}, 30, 150},
+        {"texture/gui/pic_pet_info.png", "the pet's i", kWhite, 50, 8, {200, 180, 120}, 20, 50},
         {"texture/gui/qirna_login_logo.png", "the game's name", {250, 210, 90}, 20, 8000, {20, 40, 95}, 25, 60000},
         {"mods/texture/gui/qirna_login_fondo.png",
          "the login's sky and hills",
@@ -181,6 +194,12 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
     EXPECT_GT(Load(folder / "texture/gui/pic_expand.png").Count(kWhite, 40),
               Load(folder / "texture/gui/pic_reduce.png").Count(kWhite, 40) + 10)
         << "the + over the -";
+    // The mail button's envelope is drawn in outline (a frame thicker than its corners stays a frame): its
+    // middle shows the face.
+    const Picture post = Load(folder / "texture/gui/pic_post_button.png");
+    ASSERT_EQ(post.w, 30);
+    const unsigned char* middle = &post.rgba[static_cast<std::size_t>((13 * post.w + 15) * 4)];
+    EXPECT_GT(middle[0] + middle[1] + middle[2], 300) << "the envelope's middle";
     // A crown, not a square: clear between its points.
     const Picture crown = Load(folder / "texture/gui/pic_guild_master.png");
     EXPECT_GE(crown.Count({255, 200, 40}, 30), 40) << "the guild master's crown";
