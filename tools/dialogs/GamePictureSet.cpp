@@ -1004,11 +1004,11 @@ const std::vector<GamePicture>& GamePictures()
          }},
         {"PicPetAttack", "pic_pet_attack.png",
          [] {
-             return CrossedBlades(32, {230, 150, 40, 255}, true);
+             return CrossedBlades(32, {230, 150, 40, 255}, false);
          }},
         {"PicPetAttackDown", "pic_pet_attack_down.png",
          [] {
-             return CrossedBlades(32, {150, 90, 20, 255}, true);
+             return CrossedBlades(32, {150, 90, 20, 255}, false);
          }},
         {"PicQuestPointer", "pic_quest_pointer.png",
          [] {
