@@ -1,6 +1,7 @@
 // The community window's pages: flat colours, laid out where the window and
 // its guild page expect their components.
 #include "tools/dialogs/CommunityScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -34,9 +35,9 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
     }
     surfaces.ColourSurface("srfHumanShape", 16, 16, 150, 170, 210);
     surfaces.ColourSurface("PartyHeadLine", 300, 2, 90, 110, 160);
-    surfaces.ColourSurface("srfDownArrowBtnUp", 20, 20, 56, 70, 100);
-    surfaces.ColourSurface("srfDownArrowBtnDown", 20, 20, 30, 120, 190);
-    surfaces.ColourSurface("srfDownArrowBtnFoc", 20, 20, 80, 94, 126);
+    PictureSurface(surfaces, "srfDownArrowBtnUp", "Game.rsr", GamePictureNamed(GamePictures(), "PicDropDown"));
+    PictureSurface(surfaces, "srfDownArrowBtnDown", "Game.rsr", GamePictureNamed(GamePictures(), "PicDropDownDown"));
+    PictureSurface(surfaces, "srfDownArrowBtnFoc", "Game.rsr", GamePictureNamed(GamePictures(), "PicDropDownFocus"));
     surfaces.ColourSurface("srfEmblemBack", 64, 64, 44, 52, 76);
     surfaces.ColourSurface("srfEmblemButtonUp", 64, 64, 44, 52, 76, 60);
     surfaces.ColourSurface("srfEmblemButtonDown", 64, 64, 30, 120, 190, 110);

@@ -1,5 +1,6 @@
 // The dialog scripts, written through the GUI script writer.
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include <filesystem>
 #include <string>
@@ -193,7 +194,7 @@ bool DialogScriptWriter::WritePetBars(const std::string& folder)
     statusSurfaces.ColourSurface("srfPetLP", 130, 10, 220, 50, 40);
     statusSurfaces.ColourSurface("srfPetEP", 130, 8, 60, 120, 230);
     statusSurfaces.ColourSurface("srfPetInfoBack", 150, 120, 18, 22, 34, 220);
-    statusSurfaces.ColourSurface("srfPetInfoButton", 14, 14, 200, 180, 120);
+    PictureSurface(statusSurfaces, "srfPetInfoButton", "Game.rsr", GamePictureNamed(GamePictures(), "PicPetInfo"));
     const auto surfaced = [](vyr_guiscript::GuiScriptBlock& block,
                              const char* surface) -> vyr_guiscript::GuiScriptBlock& {
         return block.Text("surface_file", "PetStatusBar.srf").Text("surface", surface);
@@ -226,8 +227,10 @@ bool DialogScriptWriter::WritePetBars(const std::string& folder)
     // The skill bar: the attack button, three skill slots beside it and the dismiss button on a dark
     // back, then the transformation's cancel button.
     GuiScriptWriter skillSurfaces;
-    skillSurfaces.ColourSurface("srfSummonPetAttackBtn", 32, 32, 230, 150, 40);
-    skillSurfaces.ColourSurface("srfSummonPetAttackBtnDown", 32, 32, 150, 90, 20);
+    PictureSurface(skillSurfaces, "srfSummonPetAttackBtn", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicPetAttack"));
+    PictureSurface(skillSurfaces, "srfSummonPetAttackBtnDown", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicPetAttackDown"));
     skillSurfaces.ColourSurface("srfTransformCancelSolvo", 32, 32, 60, 200, 90);
     skillSurfaces.ColourSurface("srfTransformCancelVurevo", 32, 32, 150, 80, 220);
     skillSurfaces.ColourSurface("srfPetSkillBack", 175, 32, 18, 22, 34, 200);

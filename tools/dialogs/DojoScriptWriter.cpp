@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -56,8 +57,9 @@ bool DojoScriptWriter::WriteDojoUpgrade(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfDojoUpgradeBack", 320, 390, 28, 26, 40, 240);
     for (int level = 1; level <= 4; ++level)
-        surfaces.ColourSurface("srfDojoLevel" + std::to_string(level), 124, 90, 90 + 40 * level, 70 + 30 * level, 40);
-    surfaces.ColourSurface("srfNextArrow", 30, 30, 220, 220, 220);
+        PictureSurface(surfaces, "srfDojoLevel" + std::to_string(level), "Game.rsr",
+                       GamePictureNamed(GamePictures(), "PicDojoLevel" + std::to_string(level)));
+    PictureSurface(surfaces, "srfNextArrow", "Game.rsr", GamePictureNamed(GamePictures(), "PicNextArrow"));
     for (const auto& [part, width] : {std::pair{"Left", 6L}, std::pair{"Center", 8L}, std::pair{"Right", 6L}}) {
         surfaces.ColourSurface(std::string("srfDojoName") + part, width, 21, 50, 44, 70, 235);
         surfaces.ColourSurface(std::string("srfNeedGuildPoint") + part, width, 50, 40, 38, 58, 235);

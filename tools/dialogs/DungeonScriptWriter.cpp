@@ -156,7 +156,7 @@ bool DungeonScriptWriter::WriteQWXJBoard(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBoardBack", 280, 400, 36, 26, 30);
-    surfaces.ColourSurface("srfNeedItem", 110, 90, 90, 40, 40);
+    PictureSurface(surfaces, "srfNeedItem", "Game.rsr", GamePictureNamed(GamePictures(), "PicCouponSlot"));
     surfaces.ColourSurface("srfBar", 256, 22, 16, 12, 14);
     SizedButtonSurfaces(surfaces, 86, 26);
     GuiScriptWriter form;

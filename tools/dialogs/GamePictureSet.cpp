@@ -200,8 +200,9 @@ GuiPictureWriter People(PictureColour colour)
     GuiPictureWriter p(20, 16);
     for (const float cx : {6.5f, 13.5f}) {
         p.Disc(cx, 5.0f, 3.0f, colour);
-        p.Shape([cx](float x, float y) { return y >= 9.0f && y <= 15.0f && std::abs(x - cx) <= 2.5f + (y - 9.0f) * 0.4f; },
-                colour);
+        p.Shape(
+            [cx](float x, float y) { return y >= 9.0f && y <= 15.0f && std::abs(x - cx) <= 2.5f + (y - 9.0f) * 0.4f; },
+            colour);
     }
     return p;
 }
@@ -245,6 +246,331 @@ GuiPictureWriter TimeColon(PictureColour colour)
         p.Disc(4.0f, cy, 3.0f, rim);
         p.Disc(4.0f, cy, 2.0f, colour);
     }
+    return p;
+}
+
+// A word drawn as a label: its letters in the colour on a dark rim, no face behind them.
+GuiPictureWriter Label(int w, int h, const char* text, PictureColour colour)
+{
+    GuiPictureWriter p(w, h);
+    const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
+    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
+    const float size = static_cast<float>(h) - 6.0f;
+    for (const auto& [dx, dy] : {std::pair{-1.0f, 0.0f}, std::pair{1.0f, 0.0f}, std::pair{0.0f, -1.0f},
+                                 std::pair{0.0f, 1.0f}, std::pair{1.0f, 1.0f}})
+        p.Caption(text, cx + dx, cy + dy, size, rim);
+    p.Caption(text, cx, cy, size, colour);
+    return p;
+}
+
+// An empty slot sunk into its panel: shadowed along its top and left, lit along its bottom and right, and
+// the faint outline of a cut stone where the item goes.
+GuiPictureWriter ItemSlot(int side)
+{
+    const float s = static_cast<float>(side);
+    GuiPictureWriter p(side, side);
+    p.RoundRect(0, 0, s, s, 2, {34, 34, 48, 255});
+    p.Line(1, 1, s - 1, 1, 2.0f, {14, 14, 20, 255});
+    p.Line(1, 1, 1, s - 1, 2.0f, {14, 14, 20, 255});
+    p.Line(1, s - 1, s - 1, s - 1, 2.0f, {110, 110, 140, 255});
+    p.Line(s - 1, 1, s - 1, s - 1, 2.0f, {110, 110, 140, 255});
+    const float c = s / 2.0f, r = s * 0.28f;
+    const PictureColour outline{70, 72, 96, 255};
+    p.Line(c, c - r, c + r, c, 1.5f, outline);
+    p.Line(c + r, c, c, c + r, 1.5f, outline);
+    p.Line(c, c + r, c - r, c, 1.5f, outline);
+    p.Line(c - r, c, c, c - r, 1.5f, outline);
+    return p;
+}
+
+// The entry board's coupon slot: the sunk slot the coupon is laid in, a ticket's outline in it, and the
+// caption "Cupón" below.
+GuiPictureWriter CouponSlot(PictureColour colour)
+{
+    GuiPictureWriter p(110, 90);
+    p.RoundRect(0, 0, 110, 90, 4, colour);
+    p.Frame(0, 0, 110, 90, 4, 2.0f, Shade(colour, 0.55f));
+    p.Put(ItemSlot(36), 37, 28);
+    // The ticket: its notched ends, dashed across the middle.
+    const PictureColour ticket{150, 120, 110, 255};
+    p.Line(46, 38, 64, 38, 1.2f, ticket);
+    p.Line(46, 54, 64, 54, 1.2f, ticket);
+    p.Line(46, 38, 46, 43, 1.2f, ticket);
+    p.Line(46, 49, 46, 54, 1.2f, ticket);
+    p.Line(64, 38, 64, 43, 1.2f, ticket);
+    p.Line(64, 49, 64, 54, 1.2f, ticket);
+    p.Ring(46, 46, 3, 1.2f, ticket);
+    p.Ring(64, 46, 3, 1.2f, ticket);
+    for (const float y : {41.0f, 45.0f, 49.0f})
+        p.Line(55, y, 55, y + 1.5f, 1.2f, ticket);
+    p.Caption("Cup\xC3\xB3n", 55, 78, 12, {240, 225, 205, 255});
+    return p;
+}
+
+// A dojo at its level, 124 x 90, on the level's colour: its hall (a roof with turned-up eaves over its
+// walls and door, on a base) darker, and one white star for each level along the top.
+GuiPictureWriter DojoLevel(PictureColour colour, int level)
+{
+    GuiPictureWriter p(124, 90);
+    p.RoundRect(0, 0, 124, 90, 4, colour);
+    const PictureColour roof = Shade(colour, 0.35f), walls = Shade(colour, 0.55f);
+    p.Shape(
+        [](float x, float y) {
+            if (y < 24.0f || y > 38.0f)
+                return false;
+            const float t = (y - 24.0f) / 14.0f;
+            // The eaves reach out and turn up at their ends.
+            const float half = 30.0f + 22.0f * t * t;
+            return std::abs(x - 62.0f) <= half;
+        },
+        roof);
+    p.RoundRect(30, 38, 94, 72, 0, walls);
+    p.RoundRect(53, 50, 71, 72, 0, roof);
+    p.RoundRect(20, 72, 104, 77, 1, roof);
+    const float first = 62.0f - 8.0f * static_cast<float>(level - 1);
+    for (int star = 0; star < level; ++star)
+        p.Star(first + 16.0f * static_cast<float>(star), 12.0f, 6.0f, 2.6f, kWhite);
+    return p;
+}
+
+// The upgrade's arrow from the level it has to the next: a thick shaft and its head, pointing right.
+GuiPictureWriter NextArrow()
+{
+    GuiPictureWriter p(30, 30);
+    constexpr PictureColour light{235, 225, 190, 255};
+    p.Line(4, 15, 16, 15, 6.0f, light);
+    p.Shape(
+        [](float x, float y) {
+            const float along = x - 14.0f;
+            return along >= 0.0f && along <= 13.0f && std::abs(y - 15.0f) <= 11.0f * (1.0f - along / 13.0f);
+        },
+        light);
+    return p;
+}
+
+// A guild point's mark, 14 x 14: the guild's G on a green coin.
+GuiPictureWriter GuildPoint()
+{
+    GuiPictureWriter p(14, 14);
+    p.Disc(7, 7, 6.8f, {40, 100, 50, 255});
+    p.Disc(7, 7, 5.8f, {90, 190, 100, 255});
+    p.Caption("G", 7, 7.2f, 9, kWhite);
+    return p;
+}
+
+// A menu's row button: a face only a little lighter at its top, a light line under its top edge and a dark
+// rim, so that it stands out of the menu; its caption is the row's text.
+GuiPictureWriter RowButton(int w, int h, PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(w, h, colour, 3, 0.08f);
+    const auto fw = static_cast<float>(w);
+    p.Line(3, 2.5f, fw - 3, 2.5f, 1.0f, Shade(colour, 1.5f));
+    return p;
+}
+
+// A mail's icon, 24 x 24, in its state's colour: an envelope with its flap's lines drawn dark, closed while
+// unread, its flap standing open once read; one that carries money or an item has a gold coin at its corner.
+GuiPictureWriter Envelope(PictureColour colour, bool read, bool attach)
+{
+    GuiPictureWriter p(24, 24);
+    const PictureColour line = Shade(colour, 0.4f);
+    const float top = read ? 10.0f : 5.0f;
+    if (read) {
+        p.Shape([](float x,
+                   float y) { return y >= 2.0f && y <= 10.0f && std::abs(x - 12.0f) <= (y - 2.0f) * 11.0f / 8.0f; },
+                Shade(colour, 0.8f));
+        p.Line(1.5f, 10.0f, 12.0f, 2.5f, 1.3f, line);
+        p.Line(12.0f, 2.5f, 22.5f, 10.0f, 1.3f, line);
+    }
+    p.RoundRect(1, top, 23, 21, 1.5f, colour);
+    p.Frame(1, top, 23, 21, 1.5f, 1.3f, line);
+    if (!read) {
+        p.Line(2.0f, top + 1.0f, 12.0f, 14.0f, 1.3f, line);
+        p.Line(12.0f, 14.0f, 22.0f, top + 1.0f, 1.3f, line);
+    } else {
+        p.Line(2.0f, 20.0f, 9.0f, 15.0f, 1.3f, line);
+        p.Line(22.0f, 20.0f, 15.0f, 15.0f, 1.3f, line);
+    }
+    if (attach)
+        p.Put(KoldaCoin(10), 14, 14);
+    return p;
+}
+
+// A padlock in white on its colour: shut with its shackle down, open with it lifted and turned aside.
+GuiPictureWriter Padlock(int w, int h, PictureColour colour, bool locked, bool face)
+{
+    GuiPictureWriter p = face ? ButtonFace(w, h, colour, 3, 0.15f) : GuiPictureWriter(w, h, colour);
+    const float cx = static_cast<float>(w) / 2.0f, fh = static_cast<float>(h);
+    const float bodyTop = fh * 0.48f, bodyBottom = fh - 3.0f;
+    const float shackleX = locked ? cx : cx + 3.0f, shackleY = locked ? bodyTop : bodyTop - 3.0f;
+    const float r = 3.2f;
+    p.ShapeIn(
+        0, 0, static_cast<float>(w), fh,
+        [shackleX, shackleY, r](float x, float y) {
+            const float dx = x - shackleX, dy = y - shackleY;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (y <= shackleY - r)
+                return d <= r + 0.8f && d >= r - 0.8f;
+            return y <= shackleY && std::abs(std::abs(dx) - r) <= 0.8f;
+        },
+        kWhite);
+    if (!locked)
+        p.Line(shackleX - r, shackleY - r, shackleX - r, shackleY + 0.5f, 1.6f, kWhite);
+    p.RoundRect(cx - 5.0f, bodyTop, cx + 5.0f, bodyBottom, 1.0f, kWhite);
+    p.Disc(cx, (bodyTop + bodyBottom) / 2.0f, 1.2f, Shade(colour, 0.5f));
+    return p;
+}
+
+// The send date's mark, 16 x 16: a calendar leaf, its binding in the colour and two rows of days.
+GuiPictureWriter Calendar(PictureColour colour)
+{
+    GuiPictureWriter p(16, 16);
+    p.RoundRect(1, 2, 15, 15, 1.5f, kWhite);
+    p.RoundRect(1, 2, 15, 6, 1.5f, colour);
+    p.Line(5, 1, 5, 4, 1.4f, Shade(colour, 0.5f));
+    p.Line(11, 1, 11, 4, 1.4f, Shade(colour, 0.5f));
+    for (const float y : {9.0f, 12.5f})
+        for (const float x : {4.5f, 8.0f, 11.5f})
+            p.Disc(x, y, 1.0f, Shade(colour, 0.6f));
+    return p;
+}
+
+// Money sent with a mail or asked for by it, 16 x 16: the kolda's K in white on the colour, and an arrow at
+// its corner, going out or coming in.
+GuiPictureWriter KoldaTransfer(PictureColour colour, bool out)
+{
+    GuiPictureWriter p(16, 16);
+    p.RoundRect(0, 0, 16, 16, 3, colour);
+    p.Caption("K", 6.5f, 8.5f, 11, kWhite);
+    const PictureColour arrow = Shade(colour, 0.3f);
+    if (out) {
+        p.Line(12.5f, 12.0f, 12.5f, 3.5f, 1.5f, arrow);
+        p.Line(12.5f, 3.5f, 10.0f, 6.0f, 1.5f, arrow);
+        p.Line(12.5f, 3.5f, 15.0f, 6.0f, 1.5f, arrow);
+    } else {
+        p.Line(12.5f, 3.5f, 12.5f, 12.0f, 1.5f, arrow);
+        p.Line(12.5f, 12.0f, 10.0f, 9.5f, 1.5f, arrow);
+        p.Line(12.5f, 12.0f, 15.0f, 9.5f, 1.5f, arrow);
+    }
+    return p;
+}
+
+// A line's fold button, 18 x 18: "+" unfolds the line, "-" folds it back.
+GuiPictureWriter FoldButton(PictureColour colour, bool expand)
+{
+    GuiPictureWriter p = ButtonFace(18, 18, colour, 3, 0.15f);
+    p.Line(4.5f, 9.0f, 13.5f, 9.0f, 2.4f, kWhite);
+    if (expand)
+        p.Line(9.0f, 4.5f, 9.0f, 13.5f, 2.4f, kWhite);
+    return p;
+}
+
+// A quest's state beside its title, 15 x 15, white on the state's colour: failed a cross, its reward ready a
+// tick, still in progress three dots.
+GuiPictureWriter QuestState(PictureColour colour, int state)
+{
+    GuiPictureWriter p(15, 15);
+    p.RoundRect(0, 0, 15, 15, 3, colour);
+    const PictureColour mark = state == 2 ? Shade(colour, 0.3f) : kWhite;
+    if (state == 0) {
+        p.Line(4, 4, 11, 11, 2.0f, mark);
+        p.Line(11, 4, 4, 11, 2.0f, mark);
+    } else if (state == 1) {
+        p.Line(3.5f, 7.5f, 6.5f, 10.5f, 2.0f, mark);
+        p.Line(6.5f, 10.5f, 11.5f, 4.0f, 2.0f, mark);
+    } else {
+        for (const float x : {4.0f, 7.5f, 11.0f})
+            p.Disc(x, 7.5f, 1.3f, mark);
+    }
+    return p;
+}
+
+// A place on the travel map, 16 x 16: a round marker in the place's colour with its mark in white: a ring
+// round a dot where the avatar stands, a tent for a camp, a house for a town.
+enum class MapPlace { Here, Camp, Town };
+GuiPictureWriter MapPoint(PictureColour colour, MapPlace place)
+{
+    GuiPictureWriter p(16, 16);
+    p.Disc(8, 8, 7.9f, Shade(colour, 0.45f));
+    p.Disc(8, 8, 6.9f, colour);
+    switch (place) {
+    case MapPlace::Here:
+        p.Ring(8, 8, 3.6f, 1.4f, kWhite);
+        p.Disc(8, 8, 1.4f, kWhite);
+        break;
+    case MapPlace::Camp:
+        p.Shape([](float x, float y) { return y >= 3.5f && y <= 11.5f && std::abs(x - 8.0f) <= (y - 3.5f) * 0.55f; },
+                kWhite);
+        p.Line(8, 7, 8, 11.5f, 1.2f, colour);
+        break;
+    case MapPlace::Town:
+        p.Shape([](float x, float y) { return y >= 3.0f && y <= 7.0f && std::abs(x - 8.0f) <= (y - 3.0f) * 1.2f; },
+                kWhite);
+        p.RoundRect(4.5f, 7, 11.5f, 12, 0, kWhite);
+        p.RoundRect(7, 9, 9, 12, 0, colour);
+        break;
+    }
+    return p;
+}
+
+// The status panel's mail button, 30 x 20: a dark envelope on its face.
+GuiPictureWriter MailButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(30, 20, colour, 3, 0.15f);
+    const PictureColour ink = Shade(colour, 0.3f);
+    p.Frame(8, 5, 22, 15, 1, 1.3f, ink);
+    p.Line(8.5f, 5.5f, 15, 10.5f, 1.3f, ink);
+    p.Line(15, 10.5f, 21.5f, 5.5f, 1.3f, ink);
+    return p;
+}
+
+// A mark of fighting, `side` texels square: two crossed blades in white on the colour, their guards across.
+GuiPictureWriter CrossedBlades(int side, PictureColour colour, bool face)
+{
+    GuiPictureWriter p = face ? ButtonFace(side, side, colour, 4, 0.15f) : GuiPictureWriter(side, side);
+    const float s = static_cast<float>(side), a = s * 0.22f, b = s * 0.78f, w = std::max(1.6f, s / 14.0f);
+    if (!face)
+        p.RoundRect(0, 0, s, s, s / 6.0f, colour);
+    p.Line(a, a, b, b, w, kWhite);
+    p.Line(b, a, a, b, w, kWhite);
+    p.Line(a - s * 0.06f, b - s * 0.2f, a + s * 0.2f, b + s * 0.06f, w, kWhite);
+    p.Line(b + s * 0.06f, b - s * 0.2f, b - s * 0.2f, b + s * 0.06f, w, kWhite);
+    return p;
+}
+
+// The minimap's pointer to the next quest's place beyond its edge, 16 x 16: an arrow head pointing up, in the
+// colour on a dark rim.
+GuiPictureWriter QuestPointer(PictureColour colour)
+{
+    GuiPictureWriter p(16, 16);
+    const auto head = [](float grow) {
+        return [grow](float x, float y) {
+            return y >= 1.5f - grow && y <= 14.0f + grow && std::abs(x - 8.0f) <= (y - 1.5f + grow) * 0.55f &&
+                   (y <= 10.5f + grow || std::abs(x - 8.0f) >= (y - 10.5f) * 1.4f);
+        };
+    };
+    p.Shape(head(1.0f), Shade(colour, 0.3f));
+    p.Shape(head(0.0f), colour);
+    return p;
+}
+
+// A drop-down button, 20 x 20: a white arrow head pointing down on a button face.
+GuiPictureWriter DownArrowButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(20, 20, colour, 3, 0.15f);
+    p.Shape([](float x, float y) { return y >= 7.0f && y <= 13.5f && std::abs(x - 10.0f) <= (13.5f - y) * 0.9f; },
+            kWhite);
+    return p;
+}
+
+// A small information button, 14 x 14: a white "i" on a round face.
+GuiPictureWriter InfoButton(PictureColour colour)
+{
+    GuiPictureWriter p(14, 14);
+    p.Disc(7, 7, 6.9f, Shade(colour, 0.5f));
+    p.Disc(7, 7, 5.9f, colour);
+    p.Disc(7, 4.0f, 1.2f, kWhite);
+    p.Line(7, 6.5f, 7, 10.5f, 1.8f, kWhite);
     return p;
 }
 
@@ -315,7 +641,8 @@ GuiPictureWriter DigitStrip(int w, int h, PictureColour colour, bool plus, int i
     GuiPictureWriter p(w * (plus ? 11 : 10), h);
     // A bold digit's ink is about 0.62 of its size wide and 0.73 high: the largest that leaves a texel of
     // rim each side.
-    const float size = std::min((static_cast<float>(h) - 3.0f) / 0.73f, (static_cast<float>(inkW > 0 ? inkW : w) - 3.0f) / 0.62f);
+    const float size =
+        std::min((static_cast<float>(h) - 3.0f) / 0.73f, (static_cast<float>(inkW > 0 ? inkW : w) - 3.0f) / 0.62f);
     const float cy = static_cast<float>(h) / 2.0f;
     const PictureColour rim{Shade(colour, 0.15f)[0], Shade(colour, 0.15f)[1], Shade(colour, 0.15f)[2], 220};
     for (int cell = 0; cell < (plus ? 11 : 10); ++cell) {
@@ -468,21 +795,241 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return SearchButton({80, 94, 126, 255});
          }},
-        {"PicCharStateChoosing", "pic_char_state_1.png", [] { return CharState({150, 150, 160, 255}, 1); }},
-        {"PicCharStateGoOn", "pic_char_state_2.png", [] { return CharState({80, 160, 250, 255}, 2); }},
-        {"PicCharStateReward", "pic_char_state_3.png", [] { return CharState({250, 200, 60, 255}, 3); }},
-        {"PicDisableItem", "pic_disable_item.png", [] { return Forbidden({180, 70, 60, 255}, 0); }},
-        {"PicDisableCharge", "pic_disable_charge.png", [] { return Forbidden({70, 120, 200, 255}, 1); }},
-        {"PicDisableExp", "pic_disable_exp.png", [] { return Forbidden({200, 180, 60, 255}, 2); }},
-        {"PicNoEmblem", "pic_no_emblem.png", [] { return EmptyEmblem({120, 120, 120, 255}); }},
-        {"PicPeople", "pic_people.png", [] { return People({200, 200, 160, 255}); }},
-        {"PicSeals", "pic_seals.png", [] { return SealFlag(20, 16, {160, 200, 200, 255}); }},
-        {"PicMyTeamSeal", "pic_my_team_seal.png", [] { return SealFlag(24, 24, {60, 130, 240, 255}); }},
-        {"PicEnemyTeamSeal", "pic_enemy_team_seal.png", [] { return SealFlag(24, 24, {230, 60, 50, 255}); }},
-        {"PicNoTeamSeal", "pic_no_team_seal.png", [] { return SealFlag(24, 24, {150, 150, 150, 255}); }},
-        {"PicCompareUp", "pic_compare_up.png", [] { return CompareArrow({80, 220, 90, 255}, true); }},
-        {"PicCompareDown", "pic_compare_down.png", [] { return CompareArrow({230, 70, 60, 255}, false); }},
-        {"PicTimeColon", "pic_time_colon.png", [] { return TimeColon({172, 250, 80, 255}); }},
+        {"PicCharStateChoosing", "pic_char_state_1.png",
+         [] {
+             return CharState({150, 150, 160, 255}, 1);
+         }},
+        {"PicCharStateGoOn", "pic_char_state_2.png",
+         [] {
+             return CharState({80, 160, 250, 255}, 2);
+         }},
+        {"PicCharStateReward", "pic_char_state_3.png",
+         [] {
+             return CharState({250, 200, 60, 255}, 3);
+         }},
+        {"PicDisableItem", "pic_disable_item.png",
+         [] {
+             return Forbidden({180, 70, 60, 255}, 0);
+         }},
+        {"PicDisableCharge", "pic_disable_charge.png",
+         [] {
+             return Forbidden({70, 120, 200, 255}, 1);
+         }},
+        {"PicDisableExp", "pic_disable_exp.png",
+         [] {
+             return Forbidden({200, 180, 60, 255}, 2);
+         }},
+        {"PicNoEmblem", "pic_no_emblem.png",
+         [] {
+             return EmptyEmblem({120, 120, 120, 255});
+         }},
+        {"PicPeople", "pic_people.png",
+         [] {
+             return People({200, 200, 160, 255});
+         }},
+        {"PicSeals", "pic_seals.png",
+         [] {
+             return SealFlag(20, 16, {160, 200, 200, 255});
+         }},
+        {"PicMyTeamSeal", "pic_my_team_seal.png",
+         [] {
+             return SealFlag(24, 24, {60, 130, 240, 255});
+         }},
+        {"PicEnemyTeamSeal", "pic_enemy_team_seal.png",
+         [] {
+             return SealFlag(24, 24, {230, 60, 50, 255});
+         }},
+        {"PicNoTeamSeal", "pic_no_team_seal.png",
+         [] {
+             return SealFlag(24, 24, {150, 150, 150, 255});
+         }},
+        {"PicCompareUp", "pic_compare_up.png",
+         [] {
+             return CompareArrow({80, 220, 90, 255}, true);
+         }},
+        {"PicCompareDown", "pic_compare_down.png",
+         [] {
+             return CompareArrow({230, 70, 60, 255}, false);
+         }},
+        {"PicTimeColon", "pic_time_colon.png",
+         [] {
+             return TimeColon({172, 250, 80, 255});
+         }},
+        {"PicExpLabel", "pic_exp_label.png",
+         [] {
+             return Label(48, 24, "EXP", {120, 255, 120, 255});
+         }},
+        {"PicCouponSlot", "pic_coupon_slot.png",
+         [] {
+             return CouponSlot({90, 40, 40, 255});
+         }},
+        {"PicItemSlot", "pic_item_slot.png", [] { return ItemSlot(36); }},
+        {"PicDojoLevel1", "pic_dojo_level_1.png",
+         [] {
+             return DojoLevel({130, 100, 40, 255}, 1);
+         }},
+        {"PicDojoLevel2", "pic_dojo_level_2.png",
+         [] {
+             return DojoLevel({170, 130, 40, 255}, 2);
+         }},
+        {"PicDojoLevel3", "pic_dojo_level_3.png",
+         [] {
+             return DojoLevel({210, 160, 40, 255}, 3);
+         }},
+        {"PicDojoLevel4", "pic_dojo_level_4.png",
+         [] {
+             return DojoLevel({250, 190, 40, 255}, 4);
+         }},
+        {"PicNextArrow", "pic_next_arrow.png", [] { return NextArrow(); }},
+        {"PicGuildPoint", "pic_guild_point.png", [] { return GuildPoint(); }},
+        {"PicPopupRow", "pic_popup_row.png",
+         [] {
+             return RowButton(131, 23, {70, 50, 120, 255});
+         }},
+        {"PicPopupRowDown", "pic_popup_row_down.png",
+         [] {
+             return RowButton(131, 23, {110, 80, 170, 255});
+         }},
+        {"PicMailUnread", "pic_mail.png",
+         [] {
+             return Envelope({240, 200, 90, 255}, false, false);
+         }},
+        {"PicMailAttach", "pic_mail_attach.png",
+         [] {
+             return Envelope({250, 140, 40, 255}, false, true);
+         }},
+        {"PicMailRead", "pic_mail_read.png",
+         [] {
+             return Envelope({150, 150, 150, 255}, true, false);
+         }},
+        {"PicMailAttachRead", "pic_mail_attach_read.png",
+         [] {
+             return Envelope({160, 110, 60, 255}, true, true);
+         }},
+        {"PicLockButton", "pic_lock_button.png",
+         [] {
+             return Padlock(24, 20, {190, 60, 60, 255}, true, true);
+         }},
+        {"PicLockButtonDown", "pic_lock_button_down.png",
+         [] {
+             return Padlock(24, 20, {150, 40, 40, 255}, true, true);
+         }},
+        {"PicLockButtonFocus", "pic_lock_button_focus.png",
+         [] {
+             return Padlock(24, 20, {220, 80, 80, 255}, true, true);
+         }},
+        {"PicUnlockButton", "pic_unlock_button.png",
+         [] {
+             return Padlock(24, 20, {70, 110, 70, 255}, false, true);
+         }},
+        {"PicUnlockButtonDown", "pic_unlock_button_down.png",
+         [] {
+             return Padlock(24, 20, {50, 90, 50, 255}, false, true);
+         }},
+        {"PicUnlockButtonFocus", "pic_unlock_button_focus.png",
+         [] {
+             return Padlock(24, 20, {90, 140, 90, 255}, false, true);
+         }},
+        {"PicLocked", "pic_locked.png",
+         [] {
+             return Padlock(20, 18, {190, 60, 60, 255}, true, false);
+         }},
+        {"PicUnlocked", "pic_unlocked.png",
+         [] {
+             return Padlock(20, 18, {70, 110, 70, 255}, false, false);
+         }},
+        {"PicSendDate", "pic_send_date.png",
+         [] {
+             return Calendar({120, 160, 220, 255});
+         }},
+        {"PicKoldaSend", "pic_kolda_send.png",
+         [] {
+             return KoldaTransfer({90, 220, 120, 255}, true);
+         }},
+        {"PicKoldaAsk", "pic_kolda_ask.png",
+         [] {
+             return KoldaTransfer({220, 90, 160, 255}, false);
+         }},
+        {"PicExpand", "pic_expand.png",
+         [] {
+             return FoldButton({90, 150, 90, 255}, true);
+         }},
+        {"PicReduce", "pic_reduce.png",
+         [] {
+             return FoldButton({160, 110, 60, 255}, false);
+         }},
+        {"PicQuestFailed", "pic_quest_failed.png",
+         [] {
+             return QuestState({220, 70, 60, 255}, 0);
+         }},
+        {"PicQuestReward", "pic_quest_reward.png",
+         [] {
+             return QuestState({120, 220, 110, 255}, 1);
+         }},
+        {"PicQuestProgress", "pic_quest_progress.png",
+         [] {
+             return QuestState({200, 200, 120, 255}, 2);
+         }},
+        {"PicMapHere", "pic_map_here.png",
+         [] {
+             return MapPoint({255, 220, 60, 255}, MapPlace::Here);
+         }},
+        {"PicMapHereFocus", "pic_map_here_focus.png",
+         [] {
+             return MapPoint({255, 250, 160, 255}, MapPlace::Here);
+         }},
+        {"PicMapCamp", "pic_map_camp.png",
+         [] {
+             return MapPoint({80, 200, 255, 255}, MapPlace::Camp);
+         }},
+        {"PicMapCampFocus", "pic_map_camp_focus.png",
+         [] {
+             return MapPoint({170, 230, 255, 255}, MapPlace::Camp);
+         }},
+        {"PicMapTown", "pic_map_town.png",
+         [] {
+             return MapPoint({255, 120, 60, 255}, MapPlace::Town);
+         }},
+        {"PicMapTownFocus", "pic_map_town_focus.png",
+         [] {
+             return MapPoint({255, 190, 150, 255}, MapPlace::Town);
+         }},
+        {"PicPostButton", "pic_post_button.png",
+         [] {
+             return MailButton({200, 180, 120, 255});
+         }},
+        {"PicFighting", "pic_fighting.png",
+         [] {
+             return CrossedBlades(20, {230, 60, 40, 255}, false);
+         }},
+        {"PicPetAttack", "pic_pet_attack.png",
+         [] {
+             return CrossedBlades(32, {230, 150, 40, 255}, false);
+         }},
+        {"PicPetAttackDown", "pic_pet_attack_down.png",
+         [] {
+             return CrossedBlades(32, {150, 90, 20, 255}, false);
+         }},
+        {"PicQuestPointer", "pic_quest_pointer.png",
+         [] {
+             return QuestPointer({255, 230, 0, 255});
+         }},
+        {"PicDropDown", "pic_drop_down.png",
+         [] {
+             return DownArrowButton({56, 70, 100, 255});
+         }},
+        {"PicDropDownDown", "pic_drop_down_down.png",
+         [] {
+             return DownArrowButton({30, 120, 190, 255});
+         }},
+        {"PicDropDownFocus", "pic_drop_down_focus.png",
+         [] {
+             return DownArrowButton({80, 94, 126, 255});
+         }},
+        {"PicPetInfo", "pic_pet_info.png",
+         [] {
+             return InfoButton({200, 180, 120, 255});
+         }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {
              return ArrowButton({56, 70, 100, 255}, false);

@@ -125,9 +125,9 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
                    GamePictureNamed(GamePictures(), "PicSecondGuildMaster"));
     // The separator line of the dojo's windows, and the upgrade's marks and slot.
     common.ColourSurface("srfBar", 300, 2, 110, 100, 150);
-    common.ColourSurface("srfGuildPoint", 14, 14, 120, 200, 120);
+    PictureSurface(common, "srfGuildPoint", "Game.rsr", GamePictureNamed(GamePictures(), "PicGuildPoint"));
     PictureSurface(common, "srfKoldaMark", "Game.rsr", GamePictureNamed(GamePictures(), "PicKoldaMark"));
-    common.ColourSurface("srfSlot", 36, 36, 60, 60, 80);
+    PictureSurface(common, "srfSlot", "Game.rsr", GamePictureNamed(GamePictures(), "PicItemSlot"));
     GuiScriptWriter numbers, rsr;
     if (!WriteTimeDigits(folder, numbers, rsr))
         return false;
@@ -140,28 +140,30 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     // The side dialogs' time colon (their small digits are the rank battle's side scores', below).
     PictureSurface(numbers, "srfSemiColon", "Game.rsr", GamePictureNamed(GamePictures(), "PicTimeColon"));
     // The tournament preliminary's result: its total, base points and bonuses; the award's prize amounts.
-    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsTime", "digits_time.png", "srfTimeNum_", 24,
-                                32, {255, 220, 90, 255}) &&
-                  DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsScore", "digits_score.png", "srfScoreNum_", 16,
-                                22, {230, 230, 230, 255}) &&
-                  DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsBonus", "digits_bonus.png", "srfBonusNum_", 16,
-                                22, {120, 230, 120, 255}, "srfBonusPlus") &&
-                  DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsPrize", "digits_prize.png", "srfQVT_", 18, 26,
-                                {255, 210, 80, 255}, "srfQVT_Plus");
+    digits = digits &&
+             DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsTime", "digits_time.png", "srfTimeNum_", 24, 32,
+                           {255, 220, 90, 255}) &&
+             DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsScore", "digits_score.png", "srfScoreNum_", 16, 22,
+                           {230, 230, 230, 255}) &&
+             DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsBonus", "digits_bonus.png", "srfBonusNum_", 16, 22,
+                           {120, 230, 120, 255}, "srfBonusPlus") &&
+             DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsPrize", "digits_prize.png", "srfQVT_", 18, 26,
+                           {255, 210, 80, 255}, "srfQVT_Plus");
     // The dice number over a character's head.
-    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsDice", "digits_dice.png", "srfDice_",
-                                     20, 28, {170, 40, 40, 255});
+    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsDice", "digits_dice.png", "srfDice_", 20,
+                                     28, {170, 40, 40, 255});
     // The tournament preliminary's side counters.
     digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsPower", "digits_power.png",
                                      "srfGaugelAvatarPower_", 14, 20, {140, 220, 255, 255});
     // The experience gain: its label and its digits.
-    numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
-    for (int digit = 0; digit < 10; ++digit)
-        numbers.ColourSurface("srfEXPNum" + std::to_string(digit), 24, 32, 120, 255, 120);
+    // The gain's display overlaps its cells by five texels, so each glyph keeps to the middle twenty.
+    PictureSurface(numbers, "srfEXPText", "Game.rsr", GamePictureNamed(GamePictures(), "PicExpLabel"));
+    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsExp", "digits_exp.png", "srfEXPNum", 24,
+                                     32, {120, 255, 120, 255}, {}, 20);
     // The side dialogs' small digits (the rank battle's scores, the battle dungeon's time): their
     // displays overlap the cells by five texels, so each glyph keeps to the middle ten.
-    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsSide", "digits_side.png",
-                                     "srfSideNum_", 14, 20, {255, 230, 140, 255}, {}, 10);
+    digits = digits && DigitSurfaces(folder, rsr, numbers, "Game.rsr", "DigitsSide", "digits_side.png", "srfSideNum_",
+                                     14, 20, {255, 230, 140, 255}, {}, 10);
     // The result windows' rows (CommonNumber2): white glyphs, which the windows tint with each team's colour.
     GuiScriptWriter bigNumbers;
     constexpr vyr_guiscript::PictureColour kWhiteGlyph{255, 255, 255, 255};

@@ -389,8 +389,8 @@ bool HudScriptWriter::WriteStatusBar(const std::string& folder)
     bar.ColourSurface("srfEmergencyEffect", 86, 86, 255, 40, 40, 160);
     bar.ColourSurface("srfEffectNewMail", 30, 20, 255, 255, 120);
     bar.ColourSurface("srfEffectMailFull", 30, 20, 255, 80, 80);
-    bar.ColourSurface("srfPostButton", 30, 20, 200, 180, 120);
-    bar.ColourSurface("srfBattleCombating", 20, 20, 230, 60, 40);
+    PictureSurface(bar, "srfPostButton", "Game.rsr", GamePictureNamed(GamePictures(), "PicPostButton"));
+    PictureSurface(bar, "srfBattleCombating", "Game.rsr", GamePictureNamed(GamePictures(), "PicFighting"));
     bar.ColourSurface("srfBattleCombatingFlicker", 26, 26, 255, 120, 60);
     bar.ColourSurface("srfAirPoint", 120, 16, 40, 90, 140, 200);
     return bar.Write(GuiPagePath(folder, "StatusBar.srf"));
@@ -422,7 +422,13 @@ bool HudScriptWriter::WriteHpPanel(const std::string& folder)
     surfaced(main.Child("progressbar", "pgbRPBall").Rect(100, 70, 98, 12), "srfRPBall");
     main.Child("panel", "pnlAggro").Rect(10, 90, 20, 10);
     text(main.Child("staticbox", "sttTargetAggroPoint").Rect(32, 88, 40, 14));
-    surfaced(main.Child("button", "btnPostButton").Rect(250, 70, 30, 20), "srfPostButton");
+    // The mail button shows its face in each state; the new-mail and full-box flickers play over it.
+    main.Child("button", "btnPostButton")
+        .Rect(250, 70, 30, 20)
+        .Text("surface_file", "StatusBar.srf")
+        .Text("surface_up", "srfPostButton")
+        .Text("surface_focus", "srfPostButton")
+        .Text("surface_down", "srfPostButton");
     surfaced(main.Child("panel", "pnlBattleCombating").Rect(76, 70, 20, 20), "srfBattleCombating");
     main.Child("panel", "pnlBattleCombatingToolTip").Rect(76, 70, 20, 20);
     surfaced(main.Child("panel", "pnlAirPoint").Rect(100, 86, 120, 16), "srfAirPoint");
@@ -444,7 +450,7 @@ bool HudScriptWriter::WriteMinimap(const std::string& folder)
     surfaces.ColourSurface("srfNextQuest", 10, 10, 255, 230, 0);
     surfaces.ColourSurface("srfNextQuest_Position", 10, 10, 255, 200, 0);
     surfaces.ColourSurface("srsNextQuestCheck", 10, 10, 120, 255, 120);
-    surfaces.ColourSurface("srfNextQuestArrow", 16, 16, 255, 230, 0);
+    PictureSurface(surfaces, "srfNextQuestArrow", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestPointer"));
     surfaces.ColourSurface("srfHiddenObject", 10, 10, 200, 120, 255);
     for (int n = 1; n <= 5; ++n)
         surfaces.ColourSurface("srfCommonTargetMark_" + std::to_string(n), 10, 10, 255, 60, 200);

@@ -1,6 +1,7 @@
-// The mail window's pages: flat colours, laid out where the window and its
-// rows expect their components.
+// The mail window's pages: flat colours and the writers' pictures of its icons, laid out where the window and
+// its rows expect their components.
 #include "tools/dialogs/MailScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -118,16 +119,17 @@ bool MailScriptWriter::WriteMailSlot(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfSlotBack", 308, 60, 34, 40, 60, 230);
     surfaces.ColourSurface("srfSlotFocus", 308, 60, 50, 60, 90, 230);
-    surfaces.ColourSurface("srfIconMail", 24, 24, 240, 200, 90);
-    surfaces.ColourSurface("srfIconMailAttach", 24, 24, 250, 140, 40);
-    surfaces.ColourSurface("srfIconMailRead", 24, 24, 150, 150, 150);
-    surfaces.ColourSurface("srfIconMailAttachRead", 24, 24, 160, 110, 60);
-    surfaces.ColourSurface("srfLockBtnUp", 24, 20, 190, 60, 60);
-    surfaces.ColourSurface("srfLockBtnDown", 24, 20, 150, 40, 40);
-    surfaces.ColourSurface("srfLockBtnFocus", 24, 20, 220, 80, 80);
-    surfaces.ColourSurface("srfUnLockBtnUp", 24, 20, 70, 110, 70);
-    surfaces.ColourSurface("srfUnLockBtnDown", 24, 20, 50, 90, 50);
-    surfaces.ColourSurface("srfUnLockBtnFocus", 24, 20, 90, 140, 90);
+    PictureSurface(surfaces, "srfIconMail", "Game.rsr", GamePictureNamed(GamePictures(), "PicMailUnread"));
+    PictureSurface(surfaces, "srfIconMailAttach", "Game.rsr", GamePictureNamed(GamePictures(), "PicMailAttach"));
+    PictureSurface(surfaces, "srfIconMailRead", "Game.rsr", GamePictureNamed(GamePictures(), "PicMailRead"));
+    PictureSurface(surfaces, "srfIconMailAttachRead", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicMailAttachRead"));
+    PictureSurface(surfaces, "srfLockBtnUp", "Game.rsr", GamePictureNamed(GamePictures(), "PicLockButton"));
+    PictureSurface(surfaces, "srfLockBtnDown", "Game.rsr", GamePictureNamed(GamePictures(), "PicLockButtonDown"));
+    PictureSurface(surfaces, "srfLockBtnFocus", "Game.rsr", GamePictureNamed(GamePictures(), "PicLockButtonFocus"));
+    PictureSurface(surfaces, "srfUnLockBtnUp", "Game.rsr", GamePictureNamed(GamePictures(), "PicUnlockButton"));
+    PictureSurface(surfaces, "srfUnLockBtnDown", "Game.rsr", GamePictureNamed(GamePictures(), "PicUnlockButtonDown"));
+    PictureSurface(surfaces, "srfUnLockBtnFocus", "Game.rsr", GamePictureNamed(GamePictures(), "PicUnlockButtonFocus"));
     SizedButtonSurfaces(surfaces, 20, 20);
 
     GuiScriptWriter form;
@@ -157,11 +159,11 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
     surfaces.ColourSurface("srfAttachItemBack", 32, 32, 40, 46, 66);
     surfaces.ColourSurface("srfAttachDisable", 280, 76, 10, 10, 14, 160);
     surfaces.ColourSurface("srfBtnAttachActionEffect", 84, 20, 255, 230, 120);
-    surfaces.ColourSurface("srfIconDay", 16, 16, 120, 160, 220);
-    surfaces.ColourSurface("srfIconKoldaSend", 16, 16, 90, 220, 120);
-    surfaces.ColourSurface("srfIconKoldaReq", 16, 16, 220, 90, 160);
-    surfaces.ColourSurface("srfLock", 20, 18, 190, 60, 60);
-    surfaces.ColourSurface("srfUnLock", 20, 18, 70, 110, 70);
+    PictureSurface(surfaces, "srfIconDay", "Game.rsr", GamePictureNamed(GamePictures(), "PicSendDate"));
+    PictureSurface(surfaces, "srfIconKoldaSend", "Game.rsr", GamePictureNamed(GamePictures(), "PicKoldaSend"));
+    PictureSurface(surfaces, "srfIconKoldaReq", "Game.rsr", GamePictureNamed(GamePictures(), "PicKoldaAsk"));
+    PictureSurface(surfaces, "srfLock", "Game.rsr", GamePictureNamed(GamePictures(), "PicLocked"));
+    PictureSurface(surfaces, "srfUnLock", "Game.rsr", GamePictureNamed(GamePictures(), "PicUnlocked"));
     for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
         surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
         surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);

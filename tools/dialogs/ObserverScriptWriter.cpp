@@ -86,7 +86,8 @@ vyr_guiscript::GuiPictureWriter BarFace(const std::string& surface, vyr_guiscrip
         slash();
     } else if (surface == "srfOskaru") {
         // The tournament group: a cup on its foot.
-        p.Shape([](float x, float y) { return y >= 8.0f && y <= 17.0f && std::abs(x - 16.0f) <= 7.0f - (y - 8.0f) * 0.45f; },
+        p.Shape([](float x,
+                   float y) { return y >= 8.0f && y <= 17.0f && std::abs(x - 16.0f) <= 7.0f - (y - 8.0f) * 0.45f; },
                 ink);
         p.Line(16.0f, 17.0f, 16.0f, 23.0f, 2.5f, ink);
         p.Line(11.0f, 24.5f, 21.0f, 24.5f, 2.5f, ink);
@@ -95,8 +96,9 @@ vyr_guiscript::GuiPictureWriter BarFace(const std::string& surface, vyr_guiscrip
         p.Ring(16.0f, 16.0f, 5.0f, 2.0f, ink);
     } else if (surface == "srfFreeCamera") {
         camera();
-        for (const auto& [x, y, dx, dy] : {std::array{3.0f, 3.0f, 1.0f, 1.0f}, std::array{29.0f, 3.0f, -1.0f, 1.0f},
-                                           std::array{3.0f, 29.0f, 1.0f, -1.0f}, std::array{29.0f, 29.0f, -1.0f, -1.0f}})
+        for (const auto& [x, y, dx, dy] :
+             {std::array{3.0f, 3.0f, 1.0f, 1.0f}, std::array{29.0f, 3.0f, -1.0f, 1.0f},
+              std::array{3.0f, 29.0f, 1.0f, -1.0f}, std::array{29.0f, 29.0f, -1.0f, -1.0f}})
             p.Line(x, y, x + 3.0f * dx, y + 3.0f * dy, 1.5f, ink);
     } else if (surface == "srfNormalCamera") {
         camera();
@@ -109,7 +111,8 @@ vyr_guiscript::GuiPictureWriter BarFace(const std::string& surface, vyr_guiscrip
         p.Line(16.0f, 6.0f, 16.0f, 26.0f, 2.0f, ink);
         for (const auto& [x, y, ax, ay, bx, by] :
              {std::array{6.0f, 16.0f, 10.0f, 12.0f, 10.0f, 20.0f}, std::array{26.0f, 16.0f, 22.0f, 12.0f, 22.0f, 20.0f},
-              std::array{16.0f, 6.0f, 12.0f, 10.0f, 20.0f, 10.0f}, std::array{16.0f, 26.0f, 12.0f, 22.0f, 20.0f, 22.0f}}) {
+              std::array{16.0f, 6.0f, 12.0f, 10.0f, 20.0f, 10.0f},
+              std::array{16.0f, 26.0f, 12.0f, 22.0f, 20.0f, 22.0f}}) {
             p.Line(x, y, ax, ay, 2.0f, ink);
             p.Line(x, y, bx, by, 2.0f, ink);
         }
@@ -145,7 +148,8 @@ bool WriteQuickSlot(const std::string& folder)
     };
     // Each face keeps its colour and shows a white symbol of what it does.
     bool pictures = true;
-    const std::filesystem::path root = std::filesystem::path(folder.empty() ? std::string(".") : folder) / "texture" / "gui";
+    const std::filesystem::path root =
+        std::filesystem::path(folder.empty() ? std::string(".") : folder) / "texture" / "gui";
     GuiScriptWriter resources;
     for (const auto& [name, rgb] : colours) {
         const std::string surface = name, file = "observer_" + surface.substr(3) + ".png";
@@ -177,8 +181,8 @@ bool WritePopup(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfGMPopupBack", 160, 146, 24, 16, 40, 235);
-    surfaces.ColourSurface("srfBtnButtonUp", 131, 23, 70, 50, 120);
-    surfaces.ColourSurface("srfBtnButtonDown", 131, 23, 110, 80, 170);
+    PictureSurface(surfaces, "srfBtnButtonUp", "Game.rsr", GamePictureNamed(GamePictures(), "PicPopupRow"));
+    PictureSurface(surfaces, "srfBtnButtonDown", "Game.rsr", GamePictureNamed(GamePictures(), "PicPopupRowDown"));
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
                      .Rect(0, 0, 160, 146)

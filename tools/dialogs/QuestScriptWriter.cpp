@@ -1,4 +1,5 @@
 #include "tools/dialogs/QuestScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -142,13 +143,15 @@ bool QuestScriptWriter::WriteListSurfaces(const std::string& folder)
     surfaces.ColourSurface("srfQuestInvenBack", 220, 118, 20, 24, 34, 230);
     surfaces.ColourSurface("srfQuestInvenPage", 20, 20, 90, 110, 150);
     surfaces.ColourSurface("srfQuestInvenDiscard", 66, 24, 150, 60, 50);
-    surfaces.ColourSurface("srfQuestStateFail", 15, 15, 220, 70, 60);
-    surfaces.ColourSurface("srfQuestStateReward", 15, 15, 120, 220, 110);
-    surfaces.ColourSurface("srfQuestStateProgress", 15, 15, 200, 200, 120);
-    // A square fold button before the line's title: the title stays readable beside it.
+    PictureSurface(surfaces, "srfQuestStateFail", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestFailed"));
+    PictureSurface(surfaces, "srfQuestStateReward", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestReward"));
+    PictureSurface(surfaces, "srfQuestStateProgress", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestProgress"));
+    // A square fold button before the line's title, "+" or "-": the title stays readable beside it.
     for (const char* state : {"Up", "Foc", "Down"}) {
-        surfaces.ColourSurface("srfExpandBtn" + std::string(state), 18, 18, 90, 150, 90);
-        surfaces.ColourSurface("srfReduceBtn" + std::string(state), 18, 18, 160, 110, 60);
+        PictureSurface(surfaces, "srfExpandBtn" + std::string(state), "Game.rsr",
+                       GamePictureNamed(GamePictures(), "PicExpand"));
+        PictureSurface(surfaces, "srfReduceBtn" + std::string(state), "Game.rsr",
+                       GamePictureNamed(GamePictures(), "PicReduce"));
     }
     return surfaces.Write(GuiPagePath(folder, "QuestList.srf"));
 }

@@ -1,5 +1,6 @@
 // The travel dialogs' scripts, written through the GUI script writer.
 #include "tools/dialogs/TravelScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -74,12 +75,12 @@ bool TravelScriptWriter::WritePortal(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfPortalMap", 64, 64, 70, 110, 70, 255);
     surfaces.ColourSurface("srfFearLandPortalMap", 64, 64, 90, 50, 60, 255);
-    surfaces.ColourSurface("srfIconStartPoint", 16, 16, 255, 220, 60);
-    surfaces.ColourSurface("srfIconStartPointFoc", 16, 16, 255, 250, 160);
-    surfaces.ColourSurface("srfIconCampPoint", 16, 16, 80, 200, 255);
-    surfaces.ColourSurface("srfIconCampPointFoc", 16, 16, 170, 230, 255);
-    surfaces.ColourSurface("srfIconTownPoint", 16, 16, 255, 120, 60);
-    surfaces.ColourSurface("srfIconTownPointFoc", 16, 16, 255, 190, 150);
+    PictureSurface(surfaces, "srfIconStartPoint", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapHere"));
+    PictureSurface(surfaces, "srfIconStartPointFoc", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapHereFocus"));
+    PictureSurface(surfaces, "srfIconCampPoint", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapCamp"));
+    PictureSurface(surfaces, "srfIconCampPointFoc", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapCampFocus"));
+    PictureSurface(surfaces, "srfIconTownPoint", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapTown"));
+    PictureSurface(surfaces, "srfIconTownPointFoc", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapTownFocus"));
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(256, 128, 512, 512);
     main.Child("button", "btnExit").Rect(488, 8, 16, 16);

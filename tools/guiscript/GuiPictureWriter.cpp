@@ -19,11 +19,13 @@ namespace {
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr float kPi = 3.14159265f;
 
+// The signed distance to the round rectangle's edge: negative inside, down to the middle, so that a frame
+// thicker than the corners' radius stays a frame.
 float RoundRectDistance(float x, float y, float left, float top, float right, float bottom, float radius)
 {
-    const float cx = std::clamp(x, left + radius, right - radius);
-    const float cy = std::clamp(y, top + radius, bottom - radius);
-    return std::hypot(x - cx, y - cy) - radius;
+    const float qx = std::abs(x - (left + right) / 2.0f) - ((right - left) / 2.0f - radius);
+    const float qy = std::abs(y - (top + bottom) / 2.0f) - ((bottom - top) / 2.0f - radius);
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
 std::vector<char32_t> Decode(const std::string& text)

@@ -30,6 +30,8 @@ TEST_F(CaminosDemo, Correo)
     ASSERT_EQ(aviso.w, 1280) << "captura_correo_aviso.png";
     ASSERT_EQ(aviso.h, 720) << "captura_correo_aviso.png";
     EXPECT_GT(aviso.Cerca(380, 205, 552, 232, {250, 165, 60, 255}, 60), 100) << "the new-mail hint";
+    // The status panel's mail button: its face (its envelope, under the new mail's flicker here).
+    EXPECT_GT(aviso.Cerca(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
     // The box, its left at 37 and its top at 115 in the row of regular windows: the newest mail first with
     // money (the orange attachment icon), then the plain one unread (yellow), each with its sender's name
     // beside the icon.
@@ -40,8 +42,22 @@ TEST_F(CaminosDemo, Correo)
         borrado(dir + "/captura_correo_borrado.png"), cerrado(dir + "/captura_correo_cerrado.png");
     for (const ProcesoPng* png : {&buzon, &visto, &borrado, &cerrado})
         ASSERT_EQ(png->w, 1280);
-    EXPECT_GT(buzon.Cerca(57, top + 64, 80, top + 87, conDinero, 12), 400) << "the newest mail's icon";
-    EXPECT_GT(buzon.Cerca(57, top + 127, 80, top + 150, sinLeer, 12), 400) << "the older mail's icon, unread";
+    // Past the flicker the mail button shows its envelope, drawn dark on its face.
+    EXPECT_GT(buzon.Cerca(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
+    EXPECT_GT(buzon.Cerca(250, 70, 280, 90, {110, 105, 58, 255}, 16), 20) << "its envelope";
+    // Each icon is an envelope in its state's colour, its flap's lines drawn dark on it (no flat block), the
+    // money mail's with the kolda's gold coin at its corner.
+    const auto sobre = [](const ProcesoPng& png, int y, std::array<std::uint8_t, 4> color) {
+        return png.Cerca(57, y, 80, y + 23, color, 12);
+    };
+    EXPECT_GT(sobre(buzon, top + 64, conDinero), 100) << "the newest mail's icon";
+    EXPECT_LT(sobre(buzon, top + 64, conDinero), 400) << "the newest mail's icon is an envelope";
+    EXPECT_GT(sobre(buzon, top + 64, {100, 56, 16, 255}), 15) << "its flap";
+    EXPECT_GT(buzon.Cerca(57, top + 64, 80, top + 87, {245, 200, 60, 255}, 20), 10) << "its coin";
+    EXPECT_GT(sobre(buzon, top + 127, sinLeer), 100) << "the older mail's icon, unread";
+    EXPECT_LT(sobre(buzon, top + 127, sinLeer), 400) << "the older mail's icon is an envelope";
+    EXPECT_GT(sobre(buzon, top + 127, {96, 80, 36, 255}), 15) << "its flap";
+    EXPECT_LT(buzon.Cerca(57, top + 127, 80, top + 150, {245, 200, 60, 255}, 20), 4) << "no coin";
     EXPECT_GT(buzon.Claros(92, top + 108, 160, top + 122, {200, 160, 60}), 10) << "its sender's name";
     EXPECT_GT(buzon.Claros(92, top + 126, 300, top + 140, {200, 200, 200}), 60) << "its text";
     // The foot's buttons carry their captions, light on the face, the disabled ones greyed: the paging
@@ -55,9 +71,11 @@ TEST_F(CaminosDemo, Correo)
             << "the caption " << caption;
     }
     // Read, its icon is grey; deleted, its row is gone and the newest stays; closed, the window is gone.
-    EXPECT_GT(visto.Cerca(57, top + 127, 80, top + 150, leido, 12), 400) << "the mail read";
+    EXPECT_GT(sobre(visto, top + 127, leido), 60) << "the mail read";
+    EXPECT_GT(sobre(visto, top + 127, {120, 120, 120, 255}), 15) << "its envelope's flap stands open";
+    EXPECT_LT(sobre(buzon, top + 127, {120, 120, 120, 255}), 4) << "shut while unread";
     EXPECT_EQ(borrado.Cerca(57, top + 127, 80, top + 150, leido, 12), 0) << "the deleted mail's row";
-    EXPECT_GT(borrado.Cerca(57, top + 64, 80, top + 87, conDinero, 12), 400) << "the mail kept";
+    EXPECT_GT(sobre(borrado, top + 64, conDinero), 100) << "the mail kept";
     EXPECT_EQ(cerrado.Cerca(57, top + 64, 80, top + 87, conDinero, 12), 0) << "the window closed";
     // The box opened for the avatar, the older mail read and deleted by its id.
     const auto abre = peer.GameBodies(4133), lee = peer.GameBodies(4135), borra = peer.GameBodies(4142);

@@ -3,8 +3,10 @@
 // owning guild's dojo, its level, city, points, peace, seed player and
 // notice), its second tab the dojo war's challenger, and its close button
 // closes it. His guild functions open the upgrade window with the level's
-// pictures and costs; its button asks, and the answer sends the upgrade.
+// pictures (the hall and its stars), the arrow between them, the costs with
+// their marks and the rock's slot; its button asks, and the answer sends the upgrade.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 TEST_F(CaminosDemo, Dojo)
 {
@@ -50,10 +52,32 @@ TEST_F(CaminosDemo, Dojo)
     // needs and the guild's, short of them and so in red.
     const ProcesoPng mejora(dir + "/captura_dojo_mejora.png");
     ASSERT_EQ(mejora.w, 1024) << "captura_dojo_mejora.png";
-    EXPECT_GT(mejora.Cerca(52, top + 76, 170, top + 160, {170, 130, 40, 255}, 16), 118 * 84 * 8 / 10)
-        << "level 2's picture";
-    EXPECT_GT(mejora.Cerca(221, top + 76, 339, top + 160, {210, 160, 40, 255}, 16), 118 * 84 * 8 / 10)
-        << "level 3's picture";
+    // Each picture is the dojo's hall, darker, on its level's colour, and a white star for each level.
+    struct Nivel {
+        int x, estrellas;
+        std::array<std::uint8_t, 4> color, muros;
+    };
+    for (const Nivel& n : {Nivel{52, 2, {170, 130, 40, 255}, {93, 71, 22, 255}},
+                           Nivel{221, 3, {210, 160, 40, 255}, {115, 88, 22, 255}}}) {
+        const int cuenta = mejora.Cerca(n.x, top + 76, n.x + 118, top + 160, n.color, 16);
+        EXPECT_GT(cuenta, 118 * 84 * 5 / 10) << "level " << n.estrellas << "'s picture";
+        EXPECT_LT(cuenta, 118 * 84 * 8 / 10) << "level " << n.estrellas << "'s hall stands on it";
+        EXPECT_GT(mejora.Cerca(n.x + 20, top + 112, n.x + 80, top + 146, n.muros, 16), 1200)
+            << "level " << n.estrellas << "'s walls";
+        EXPECT_EQ(Marcas(mejora, n.x, top + 80, n.x + 118, top + 92, {230, 230, 230}), n.estrellas)
+            << "level " << n.estrellas << "'s stars";
+    }
+    // Between them the arrow to the next level: its shaft and head, clear above the shaft.
+    EXPECT_GT(mejora.Claros(186, top + 103, 216, top + 133, {215, 205, 170}), 150) << "the arrow";
+    EXPECT_EQ(mejora.Claros(186, top + 103, 198, top + 110, {215, 205, 170}), 0) << "an arrow, not a block";
+    // The points' marks show the guild's G, the kolda's their K, and the rock's slot is sunk into its panel.
+    for (const int y : {top + 185, top + 209}) {
+        EXPECT_GT(mejora.Cerca(328, y, 342, y + 14, {90, 190, 100, 255}, 20), 40) << "the guild point mark at " << y;
+        EXPECT_GT(mejora.Claros(328, y, 342, y + 14, {230, 230, 230}), 3) << "its G at " << y;
+    }
+    EXPECT_GT(mejora.Cerca(305, top + 299, 341, top + 335, {34, 34, 48, 255}, 10), 500) << "the rock's slot";
+    EXPECT_GT(mejora.Cerca(305, top + 333, 341, top + 335, {110, 110, 140, 255}, 16), 40) << "its lit lower edge";
+    EXPECT_GT(mejora.Cerca(305, top + 299, 341, top + 301, {14, 14, 20, 255}, 12), 40) << "its shadowed upper edge";
     EXPECT_GT(mejora.Claros(77, top + 166, 130, top + 182, {200, 200, 200}), 8) << "\"Lv 2\"";
     EXPECT_GT(mejora.Claros(207, top + 186, 277, top + 202, {200, 200, 200}), 15) << "the 18000 points it needs";
     EXPECT_GT(mejora.Cerca(207, top + 210, 277, top + 226, {243, 106, 124, 255}, 60), 10) << "the guild's 14000 in red";

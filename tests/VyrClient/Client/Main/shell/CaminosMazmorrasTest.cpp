@@ -28,7 +28,16 @@ TEST_F(CaminosDemo, Mazmorras)
     const ProcesoPng tablero(dir + "/captura_mazmorras_tablero.png");
     ASSERT_EQ(tablero.w, 1024) << "captura_mazmorras_tablero.png";
     EXPECT_GT(tablero.Cerca(40, top + 120, 310, top + 210, fondo, 12), 270 * 90 * 9 / 10) << "the board's back";
-    EXPECT_GT(tablero.Cerca(116, top + 219, 222, top + 305, cupon, 12), 106 * 86 * 9 / 10) << "the empty coupon slot";
+    // The empty coupon slot: its ground round the sunk slot the coupon goes in, and the writer's "Cupón" below.
+    const int cuponFondo = tablero.Cerca(116, top + 219, 222, top + 305, cupon, 12);
+    EXPECT_GT(cuponFondo, 106 * 86 * 6 / 10) << "the empty coupon slot";
+    EXPECT_LT(cuponFondo, 106 * 86 * 9 / 10) << "the slot and its caption stand on it";
+    EXPECT_GT(tablero.Cerca(152, top + 247, 184, top + 279, {34, 34, 48, 255}, 10), 32 * 32 / 2) << "the sunk slot";
+    EXPECT_GE(ParecidoAlDibujo(
+                  tablero, 114, top + 217, 224, top + 307, {240, 225, 205},
+                  vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicCouponSlot").draw()),
+              0.7)
+        << "its caption";
     EXPECT_GT(tablero.Claros(45, top + 8, 200, top + 28, {200, 200, 200}), 80) << "the title";
     EXPECT_GT(tablero.Claros(45, top + 60, 310, top + 115, {200, 200, 200}), 400) << "the explanation";
     EXPECT_GT(tablero.Claros(45, top + 320, 200, top + 338, {200, 200, 200}), 80) << "the first stage's line";
@@ -52,7 +61,8 @@ TEST_F(CaminosDemo, Mazmorras)
         EXPECT_GT(dentro.Cerca(834 + 30 * i, 310, 854 + 30 * i, 330, iconos[i], 16), 20 * 20 / 2) << "icon " << i;
     // Each shows in white what it forbids (a flask, a plus, the word), where flat squares once stood.
     for (int i = 0; i < 3; ++i)
-        EXPECT_GT(dentro.Claros(834 + 30 * i, 310, 854 + 30 * i, 330, {230, 230, 230}), 20) << "icon " << i << "'s mark";
+        EXPECT_GT(dentro.Claros(834 + 30 * i, 310, 854 + 30 * i, 330, {230, 230, 230}), 20)
+            << "icon " << i << "'s mark";
     // The fifth stage, a boss's, under its time limit and cleared: the boss's gold banner across the top
     // and the stage with its first aim in the status, its time row shown.
     const ProcesoPng piso(dir + "/captura_mazmorras_piso.png");

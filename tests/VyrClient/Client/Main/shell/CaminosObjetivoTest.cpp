@@ -96,14 +96,19 @@ TEST_F(CaminosDemo, Objetivo)
     // with the pet.
     const ProcesoPng ataque(dir + "/captura_mascota_ataque.png");
     ASSERT_EQ(ataque.w, 1280);
-    EXPECT_GT(mascota.Cerca(573, 638, 601, 666, {230, 150, 40, 255}, 12), 28 * 28 * 9 / 10) << "the attack button";
+    // The attack button shows its crossed blades in white over its orange (a flat block holds no white).
+    const int ataqueFondo = mascota.Cerca(573, 638, 601, 666, {230, 150, 40, 255}, 12);
+    EXPECT_GT(ataqueFondo, 28 * 28 * 6 / 10) << "the attack button";
+    EXPECT_LT(ataqueFondo, 28 * 28 * 9 / 10) << "the attack button's blades";
+    EXPECT_GT(mascota.Claros(573, 638, 601, 666, {230, 230, 230}), 60) << "the attack button's blades";
     EXPECT_GT(mascota.Cerca(606, 638, 711, 666, {27, 54, 40, 255}, 20), 105 * 28 * 9 / 10) << "the empty slots";
     EXPECT_GT(mascota.Cerca(718, 642, 740, 664, {200, 60, 60, 255}, 12), 22 * 22 / 2) << "the dismiss button";
     for (const std::array<std::uint8_t, 4> color :
          {std::array<std::uint8_t, 4>{230, 150, 40, 255}, {27, 54, 40, 255}, {200, 60, 60, 255}})
         EXPECT_LT(sinMascota.Cerca(571, 636, 746, 668, color, 12), 20) << "the bar closed with the pet";
     // Pointed at, the attack button glows under the focus and its tooltip rises over the bar.
-    EXPECT_GT(ataque.Cerca(573, 638, 601, 666, {236, 175, 91, 255}, 12), 28 * 28 * 9 / 10) << "the focus";
+    EXPECT_GT(ataque.Cerca(573, 638, 601, 666, {236, 175, 91, 255}, 12), 28 * 28 * 6 / 10) << "the focus";
+    EXPECT_LT(mascota.Cerca(573, 638, 601, 666, {236, 175, 91, 255}, 12), 20) << "no focus before";
     EXPECT_GT(ataque.Claros(611, 616, 786, 644, {200, 200, 200}), 40) << "the tooltip's words";
     EXPECT_EQ(mascota.Claros(611, 616, 786, 644, {200, 200, 200}), 0) << "no tooltip before";
     // Tab targets the monster beside the pet; the right click on the attack button sends the pet at

@@ -35,6 +35,12 @@ int ObservadorFila(const ProcesoPng& png, int k)
     return png.Cerca(470, 603 + 24 * k, 590, 623 + 24 * k, kObservadorFila, 12);
 }
 
+// The light line under the top edge of the popup's row k: none on a flat face.
+int ObservadorFilaRealce(const ProcesoPng& png, int k)
+{
+    return png.Cerca(455, 600 + 24 * k, 605, 624 + 24 * k, {105, 75, 180, 255}, 16);
+}
+
 } // namespace
 
 TEST_F(CaminosDemo, Observador)
@@ -75,6 +81,7 @@ TEST_F(CaminosDemo, Observador)
     for (int k = 0; k < 5; ++k) {
         EXPECT_GT(ObservadorFila(portal, k), 1500) << "row " << k;
         EXPECT_GT(portal.Claros(470, 603 + 24 * k, 590, 623 + 24 * k, {200, 200, 200}), 40) << "caption " << k;
+        EXPECT_GT(ObservadorFilaRealce(portal, k), 80) << "row " << k << " is a raised button";
     }
     // The peer's three team matches and the cancel; the finished one's caption greyed.
     const ProcesoPng partidas(dir + "/captura_observador_partidas.png");

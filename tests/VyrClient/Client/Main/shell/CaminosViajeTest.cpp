@@ -74,9 +74,25 @@ TEST_F(CaminosDemo, Viaje)
     ASSERT_EQ(portal.w, 1280) << "captura_portal.png";
     ASSERT_EQ(portal.h, 720) << "captura_portal.png";
     EXPECT_GT(portal.Cerca(386, 136, 894, 576, {70, 110, 70, 255}, 6), 500 * 400 * 8 / 10) << "the map";
-    EXPECT_GT(portal.Cerca(632, 352, 648, 368, {255, 220, 60, 255}, 10), 200) << "here";
-    EXPECT_GT(portal.Cerca(526, 236, 542, 252, {255, 190, 150, 255}, 10), 200) << "the mill, focused";
-    EXPECT_GT(portal.Cerca(756, 456, 772, 472, {80, 200, 255, 255}, 10), 200) << "the ford's post";
+    // Each place is a round marker in its colour with its white mark (a ring where the avatar stands, a house
+    // for the mill's town, a tent for the ford's camp), no flat square.
+    struct Lugar {
+        int x, y;
+        std::array<std::uint8_t, 4> color;
+        const char* que;
+    };
+    for (const Lugar& l :
+         {Lugar{632, 352, {255, 220, 60, 255}, "here"}, Lugar{526, 236, {255, 190, 150, 255}, "the mill, focused"},
+          Lugar{756, 456, {80, 200, 255, 255}, "the ford's post"}}) {
+        const int marcador = portal.Cerca(l.x, l.y, l.x + 16, l.y + 16, l.color, 10);
+        EXPECT_GT(marcador, 50) << l.que;
+        EXPECT_LT(marcador, 200) << l.que << ": a round marker with its mark";
+        EXPECT_GT(portal.Claros(l.x, l.y, l.x + 16, l.y + 16, {235, 235, 235}), 10) << l.que << "'s mark";
+        EXPECT_LT(portal.Claros(l.x, l.y, l.x + 3, l.y + 3, {235, 235, 235}) +
+                      portal.Cerca(l.x, l.y, l.x + 2, l.y + 2, l.color, 10),
+                  3)
+            << l.que << ": round, its corners clear";
+    }
     EXPECT_GT(portal.Claros(568, 276, 740, 301, {220, 220, 220}), 60) << "the mill's name";
     EXPECT_GT(portal.Cerca(568, 301, 740, 326, {140, 170, 230, 255}, 60), 60) << "its cost";
     // Its click asks for the cost and the name; OK sends the move, which the server refuses (the avatar

@@ -124,6 +124,48 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_side_tutorial.png", "?", kWhite, 60, 25, {90, 170, 230}, 12, 800},
         {"texture/gui/pic_side_hint.png", "i", kWhite, 60, 15, {80, 170, 230}, 12, 800},
         {"texture/gui/pic_side_tolvar.png", "the star", kWhite, 50, 60, {200, 160, 40}, 12, 700},
+        {"texture/gui/pic_exp_label.png", "the experience's EXP", {120, 255, 120}, 30, 60, {18, 38, 18}, 20, 40},
+        {"texture/gui/pic_coupon_slot.png",
+         "the coupon slot's caption",
+         {240, 225, 205},
+         30,
+         60,
+         {90, 40, 40},
+         12,
+         5000},
+        {"texture/gui/pic_coupon_slot.png", "the coupon's sunk slot", {34, 34, 48}, 10, 600, {90, 40, 40}, 12, 5000},
+        {"texture/gui/pic_item_slot.png", "the slot's lit lower edge", {110, 110, 140}, 16, 50, {34, 34, 48}, 10, 600},
+        {"texture/gui/pic_dojo_level_2.png", "the dojo's stars", kWhite, 40, 60, {170, 130, 40}, 12, 5000},
+        {"texture/gui/pic_dojo_level_2.png", "the dojo's walls", {93, 71, 22}, 12, 1500, {170, 130, 40}, 12, 5000},
+        {"texture/gui/pic_guild_point.png", "the guild point's G", kWhite, 50, 6, {90, 190, 100}, 30, 40},
+        {"texture/gui/pic_popup_row.png", "the row's light top line", {105, 75, 180}, 16, 80, {70, 50, 120}, 12, 2000},
+        {"texture/gui/pic_mail.png", "the envelope's flap", {96, 80, 36}, 16, 20, {240, 200, 90}, 12, 150},
+        {"texture/gui/pic_mail_attach.png", "the attachment's coin", {245, 200, 60}, 20, 10, {250, 140, 40}, 12, 100},
+        {"texture/gui/pic_mail_read.png", "the open flap", {120, 120, 120}, 8, 20, {150, 150, 150}, 12, 80},
+        {"texture/gui/pic_lock_button.png", "the padlock", kWhite, 40, 40, {190, 60, 60}, 60, 150},
+        {"texture/gui/pic_unlock_button.png", "the open padlock", kWhite, 40, 40, {70, 110, 70}, 40, 150},
+        {"texture/gui/pic_send_date.png", "the calendar's leaf", kWhite, 30, 60, {120, 160, 220}, 20, 30},
+        {"texture/gui/pic_kolda_send.png", "the money's K", kWhite, 50, 15, {90, 220, 120}, 12, 120},
+        {"texture/gui/pic_expand.png", "the fold button's +", kWhite, 40, 20, {90, 150, 90}, 40, 120},
+        {"texture/gui/pic_reduce.png", "the fold button's -", kWhite, 40, 10, {160, 110, 60}, 40, 120},
+        {"texture/gui/pic_quest_failed.png", "the failed quest's cross", kWhite, 40, 15, {220, 70, 60}, 12, 100},
+        {"texture/gui/pic_quest_reward.png", "the reward's tick", kWhite, 40, 10, {120, 220, 110}, 12, 100},
+        {"texture/gui/pic_map_here.png", "where the avatar stands", kWhite, 40, 20, {255, 220, 60}, 12, 50},
+        {"texture/gui/pic_map_camp.png", "the camp's tent", kWhite, 40, 15, {80, 200, 255}, 12, 50},
+        {"texture/gui/pic_map_town.png", "the town's house", kWhite, 40, 20, {255, 120, 60}, 12, 50},
+        {"texture/gui/pic_post_button.png",
+         "the mail button's envelope",
+         {60, 54, 36},
+         20,
+         25,
+         {200, 180, 120},
+         40,
+         300},
+        {"texture/gui/pic_fighting.png", "the fight's blades", kWhite, 50, 30, {230, 60, 40}, 12, 150},
+        {"texture/gui/pic_pet_attack.png", "the pet's attack blades", kWhite, 50, 60, {230, 150, 40}, 50, 400},
+        {"texture/gui/pic_quest_pointer.png", "the quest pointer", {255, 230, 0}, 20, 30, {76, 69, 0}, 40, 2},
+        {"texture/gui/pic_drop_down.png", "the drop-down's arrow", kWhite, 40, 15, {56, 70, 100}, 30, 150},
+        {"texture/gui/pic_pet_info.png", "the pet's i", kWhite, 50, 8, {200, 180, 120}, 20, 50},
         {"texture/gui/qirna_login_logo.png", "the game's name", {250, 210, 90}, 20, 8000, {20, 40, 95}, 25, 60000},
         {"mods/texture/gui/qirna_login_fondo.png",
          "the login's sky and hills",
@@ -140,6 +182,24 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         EXPECT_GE(p.Count(c.mark, c.markTolerance), c.leastMark) << c.file << ": " << c.what;
         EXPECT_GE(p.Count(c.ground, c.groundTolerance), c.leastGround) << c.file << ": its ground";
     }
+    // The upgrade's arrow, not a square: clear above and below its shaft, and one star more at each level.
+    const Picture arrow = Load(folder / "texture/gui/pic_next_arrow.png");
+    EXPECT_GE(arrow.Count({235, 225, 190}, 20), 200) << "the next level's arrow";
+    EXPECT_GE(arrow.Clear(), 300) << "clear round its shaft and head";
+    for (int level = 1; level < 4; ++level)
+        EXPECT_GT(Load(folder / ("texture/gui/pic_dojo_level_" + std::to_string(level + 1) + ".png")).Count(kWhite, 40),
+                  Load(folder / ("texture/gui/pic_dojo_level_" + std::to_string(level) + ".png")).Count(kWhite, 40))
+            << "level " << level + 1 << "'s stars";
+    // The fold buttons tell unfolding from folding: the "+" has its upright stroke.
+    EXPECT_GT(Load(folder / "texture/gui/pic_expand.png").Count(kWhite, 40),
+              Load(folder / "texture/gui/pic_reduce.png").Count(kWhite, 40) + 10)
+        << "the + over the -";
+    // The mail button's envelope is drawn in outline (a frame thicker than its corners stays a frame): its
+    // middle shows the face.
+    const Picture post = Load(folder / "texture/gui/pic_post_button.png");
+    ASSERT_EQ(post.w, 30);
+    const unsigned char* middle = &post.rgba[static_cast<std::size_t>((13 * post.w + 15) * 4)];
+    EXPECT_GT(middle[0] + middle[1] + middle[2], 300) << "the envelope's middle";
     // A crown, not a square: clear between its points.
     const Picture crown = Load(folder / "texture/gui/pic_guild_master.png");
     EXPECT_GE(crown.Count({255, 200, 40}, 30), 40) << "the guild master's crown";

@@ -1,6 +1,7 @@
 // The figures a number display draws in a road's picture, read against the demo writer's own digit
 // glyphs: each run of columns that holds the display's colour is one glyph, matched with the strip's cells
-// ("0" to "9", then "+"). A run that matches none reads as "?", as a plain block of colour does.
+// ("0" to "9", then "+"). A run that matches none reads as "?", as a plain block of colour does. A word or
+// a mark is matched whole against the writer's picture of it.
 #pragma once
 
 #include "tests/VyrClient/Client/Main/shell/ProcesoPng.h"
@@ -66,10 +67,38 @@ inline double Parecido(const Mascara& a, const Mascara& b)
 
 } // namespace lectura_cifras
 
+// A pixel's red, green and blue at x, y of a picture read back.
+using LeerPixel = std::function<std::array<int, 3>(int x, int y)>;
+
+namespace lectura_cifras {
+
+// Whether a pixel stands at three quarters of the colour's each channel or more and not far above it.
+inline bool EsTinta(const std::array<int, 3>& p, const std::array<int, 3>& tinte)
+{
+    for (std::size_t c = 0; c < 3; ++c)
+        if (p[c] * 4 < tinte[c] * 3 || p[c] > tinte[c] + 40)
+            return false;
+    return true;
+}
+
+// The writer's picture's texels that a window would show in the colour (near white where it tints them).
+inline Mascara TintaDelDibujo(const vyr_guiscript::GuiPictureWriter& dibujo, int x0, int y0, int x1, int y1,
+                              std::array<int, 3> color)
+{
+    return Recorte(
+        [&dibujo, &color](int x, int y) {
+            const std::uint8_t* t = &dibujo.Rgba()[static_cast<std::size_t>((y * dibujo.Width() + x) * 4)];
+            return t[3] >= 191 && EsTinta({t[0], t[1], t[2]}, color);
+        },
+        x0, y0, x1, y1);
+}
+
+} // namespace lectura_cifras
+
 // The figures shown in the box, drawn from the strip of `celdaW` x `celdaH` cells in the colour `tinte`
 // (the white strip as a window tints it): a texel is ink where each channel stands at three quarters of the
 // colour's or more and not far above it.
-inline std::string LeerCifras(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> tinte,
+inline std::string LeerCifras(const LeerPixel& pixel, int x0, int y0, int x1, int y1, std::array<int, 3> tinte,
                               int celdaW, int celdaH)
 {
     using namespace lectura_cifras;
@@ -82,13 +111,7 @@ inline std::string LeerCifras(const ProcesoPng& png, int x0, int y0, int x1, int
     std::vector<Mascara> celdas;
     for (int c = 0; c < 11; ++c)
         celdas.push_back(Recorte(tintaTira, c * celdaW, 0, (c + 1) * celdaW, celdaH));
-    const auto tinta = [&](int x, int y) {
-        const std::array<int, 3> p = png.At(x, y);
-        for (std::size_t c = 0; c < 3; ++c)
-            if (p[c] * 4 < tinte[c] * 3 || p[c] > tinte[c] + 40)
-                return false;
-        return true;
-    };
+    const auto tinta = [&](int x, int y) { return EsTinta(pixel(x, y), tinte); };
     const auto columna = [&](int x) {
         for (int y = y0; y < y1; ++y)
             if (tinta(x, y))
@@ -115,6 +138,44 @@ inline std::string LeerCifras(const ProcesoPng& png, int x0, int y0, int x1, int
     return leidas;
 }
 
+inline std::string LeerCifras(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> tinte,
+                              int celdaW, int celdaH)
+{
+    return LeerCifras([&png](int x, int y) { return png.At(x, y); }, x0, y0, x1, y1, tinte, celdaW, celdaH);
+}
+
+// How well the box's ink of the colour matches the writer's picture drawn in it, from 0 to 1: the share of
+// the inked texels both ink (a plain block of the colour, or another word, scores far under 0.7).
+inline double ParecidoAlDibujo(const LeerPixel& pixel, int x0, int y0, int x1, int y1, std::array<int, 3> color,
+                               const vyr_guiscript::GuiPictureWriter& dibujo)
+{
+    using namespace lectura_cifras;
+    const Mascara visto = Recorte([&](int x, int y) { return EsTinta(pixel(x, y), color); }, x0, y0, x1, y1);
+    return Parecido(visto, TintaDelDibujo(dibujo, 0, 0, dibujo.Width(), dibujo.Height(), color));
+}
+
+inline double ParecidoAlDibujo(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> color,
+                               const vyr_guiscript::GuiPictureWriter& dibujo)
+{
+    return ParecidoAlDibujo([&png](int x, int y) { return png.At(x, y); }, x0, y0, x1, y1, color, dibujo);
+}
+
+// The runs of columns of a band that hold a pixel at or above `minimo` in each channel: the separate marks
+// a row of them shows.
+inline int Marcas(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> minimo)
+{
+    int marcas = 0;
+    bool dentro = false;
+    for (int x = x0; x < x1; ++x) {
+        const bool tinta = png.Claros(x, y0, x + 1, y1, minimo) > 0;
+        marcas += tinta && !dentro ? 1 : 0;
+        dentro = tinta;
+    }
+    return marcas;
+}
+
 } // namespace vyr_pruebas
 
 using vyr_pruebas::LeerCifras;
+using vyr_pruebas::Marcas;
+using vyr_pruebas::ParecidoAlDibujo;

@@ -1,8 +1,10 @@
 // The time-machine quest's status and result windows on screen, checked by pixels.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogScreenFixture.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "gui/core/CResourceManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 
@@ -11,6 +13,7 @@ namespace {
 using dlgtest::DialogScreenTest;
 using dlgtest::kScreenH;
 using dlgtest::kScreenW;
+using vyr_pruebas::LeerPixel;
 
 // The time-machine quest's status draws its window 1.4 times its size: the point gauge, 180 wide
 // in its script, fills 455 of 1000 of its scaled width; 1000 points come round to an empty gauge.
@@ -40,12 +43,14 @@ TEST_F(DialogScreenTest, TheQuestStatusGaugeFillsItsShareOfTheScaledWindow)
 
 // The time-machine quest's result screen over the whole window: the
 // experience's four digits centred a full number width left of the middle,
-// the label above the middle, and the confirm button at the foot.
+// the "EXP" label above the middle, and the confirm button at the foot.
 TEST_F(DialogScreenTest, TheQuestResultShowsTheExperienceLeftOfTheMiddleAndTheConfirmAtTheFoot)
 {
     ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
     ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteTMQReward("."));
-    // The game's dialog set loads the number pages for all of its dialogs.
+    // The game's dialog set loads the number pages, and the pictures they cut from, for all of its dialogs.
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetResourceManager()->AddPage("gui\\Game.rsr"));
     ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\CommonNumber.srf"));
     CQelTriggerSyncManager sync;
     ASSERT_TRUE(sync.Create());
@@ -66,15 +71,36 @@ TEST_F(DialogScreenTest, TheQuestResultShowsTheExperienceLeftOfTheMiddleAndTheCo
     const std::array<int, 3> green{120, 255, 120};
     const int width = reward.GetExpNumber().GetWidth();
     EXPECT_EQ(width, 4 * 24 + 3 * 5) << "four digits five apart";
-    // The digits' middle row, 20 below the middle and 16 into the 32-high glyphs.
-    const int digits = RunOf(384 + 20 + 16, green);
-    EXPECT_GE(digits, 4 * 24 - 4);
-    EXPECT_LE(digits, 4 * 24 + 4);
-    // Centred on a full width left of the middle: from one and a half widths to half a width left of it.
-    EXPECT_TRUE(Near(Rgb(512 - width - width / 2 + 3, 384 + 36), green)) << "the first digit";
-    EXPECT_TRUE(Near(Rgb(512 - width / 2 - 3, 384 + 36), green)) << "the last digit";
-    EXPECT_FALSE(Near(Rgb(512 - width / 2 + 4, 384 + 36), green)) << "nothing nearer the middle";
-    EXPECT_EQ(RunOf(384 - 40 + 12, green), 48) << "the label, centred above the middle";
+    const LeerPixel pixel = [this](int x, int y) { return Rgb(x, y); };
+    // The columns of a band that hold the green ink, from the first to the last.
+    const auto inked = [&pixel, &green](int y0, int y1) {
+        std::pair<int, int> span{kScreenW, -1};
+        for (int x = 0; x < kScreenW; ++x)
+            for (int y = y0; y < y1; ++y)
+                if (vyr_pruebas::lectura_cifras::EsTinta(pixel(x, y), green)) {
+                    span = {std::min(span.first, x), std::max(span.second, x)};
+                    break;
+                }
+        return span;
+    };
+    // The digits, 20 below the middle and 32 high, read as the writer's glyphs: all of them left of the
+    // middle, centred on a full width left of it (from one and a half widths to half a width left of it).
+    const int digitsTop = 384 + 20, digitsBottom = 384 + 52;
+    EXPECT_EQ(LeerCifras(pixel, 0, digitsTop, 512 - width / 2 + 4, digitsBottom, green, 20, 32), "1234");
+    EXPECT_EQ(LeerCifras(pixel, 512 - width / 2 + 4, digitsTop, kScreenW, digitsBottom, green, 20, 32), "")
+        << "nothing nearer the middle";
+    const auto [first, last] = inked(digitsTop, digitsBottom);
+    EXPECT_GE(first, 512 - width - width / 2) << "the first digit";
+    EXPECT_LE(first, 512 - width - width / 2 + 10) << "the first digit";
+    EXPECT_LE(last, 512 - width / 2) << "the last digit";
+    EXPECT_GE(last, 512 - width / 2 - 8) << "the last digit";
+    // The label above the middle (24 high, from 40 above it): the writer's "EXP", centred on the middle.
+    const vyr_guiscript::GuiPictureWriter label =
+        vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicExpLabel").draw();
+    EXPECT_GE(ParecidoAlDibujo(pixel, 512 - 40, 384 - 44, 512 + 40, 384 - 12, green, label), 0.8) << "the label";
+    const auto [labelLeft, labelRight] = inked(384 - 44, 384 - 12);
+    EXPECT_NEAR(labelLeft + labelRight, 2 * 512, 3) << "the label, centred above the middle";
+    EXPECT_LE(labelRight - labelLeft, 48) << "the label";
     const CRectangle confirm = reward.GetConfirm()->GetScreenRect();
     EXPECT_EQ(confirm.bottom, 768 - 40);
     CTMQRewardGui::DestroyInstance();
