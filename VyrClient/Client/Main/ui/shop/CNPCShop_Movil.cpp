@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -74,22 +75,6 @@ std::wstring ItemName(const sITEM_TBLDAT* record)
     if (record)
         Logic_GetTableText(3, record->dwName, text);
     return text;
-}
-
-// The panel's one image, or nothing and hidden.
-void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
-{
-    if (!panel)
-        return;
-    panel->ClearSurface();
-    if (!texture) {
-        panel->Show(false);
-        return;
-    }
-    gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
-    surface.m_pTexture = texture;
-    panel->AddSurface(surface);
-    panel->Show(true);
 }
 
 std::wstring Formatted(const wchar_t* format, const std::wstring& value)
@@ -456,12 +441,12 @@ void CNPCShop::MovilRefrescar()
         cnm::ShowIf(m_apMvCelda[c], shown);
         cnm::ShowIf(view.pPrice, shown);
         if (!shown) {
-            cnm::PutIcon(view.pIcon, nullptr, 72);
+            touch_items::PutIcon(view.pIcon, nullptr, 72, true);
             cnm::ShowIf(view.pCount, false);
             continue;
         }
         const sMvEntrada& entry = m_vecMvEntradas[e];
-        cnm::PutIcon(view.pIcon, MovilIcono(entry, m_apMvTex[c]), 72);
+        touch_items::PutIcon(view.pIcon, MovilIcono(entry, m_apMvTex[c]), 72, true);
         cnm::SetText(view.pPrice, Logic_FormatKold(entry.uiPrice));
         const bool priced = kind == cnm::kBuy || kind == cnm::kIdentify;
         ShopTouchParts::SetColour(view.pPrice,
@@ -503,7 +488,7 @@ void CNPCShop::MovilRefrescar()
           static_cast<gui::CComponent*>(m_pMvMax)})
         cnm::ShowIf(c, false);
     if (!selected) {
-        cnm::PutIcon(m_pMvIcono, nullptr, 96);
+        touch_items::PutIcon(m_pMvIcono, nullptr, 96, true);
         return;
     }
 
@@ -515,7 +500,7 @@ void CNPCShop::MovilRefrescar()
     MovilW::PartirNombre(s.wstrName, first, second, 15);
     cnm::SetText(m_pMvNombre1, first);
     cnm::SetText(m_pMvNombre2, second);
-    cnm::PutIcon(m_pMvIcono, MovilIcono(s, m_apMvTex[kCells]), 96);
+    touch_items::PutIcon(m_pMvIcono, MovilIcono(s, m_apMvTex[kCells]), 96, true);
 
     const std::uint32_t total = static_cast<std::uint32_t>(m_iMvCantidad) * s.uiPrice;
     std::wstring description, sum;

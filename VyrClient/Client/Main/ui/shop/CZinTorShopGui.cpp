@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -457,12 +458,12 @@ void CZinTorShopGui::MovilRefrescar()
         zsg::ShowIf(m_apMvCelda[c], shown);
         zsg::ShowIf(m_aMvCeldaVista[c].pPrice, shown);
         if (!shown) {
-            ShopTouchParts::PutIcon(m_aMvCeldaVista[c].pIcon, nullptr, 72);
+            touch_items::PutIcon(m_aMvCeldaVista[c].pIcon, nullptr, 72, true);
             continue;
         }
         const ShopItem& goods = m_aShopItem[m_iMvTab][m_vecMvMostrados[q]];
         m_apMvTex[c] = Logic_CreateTexture(goods.pItemData->szIcon_Name, TEXTTYPE_ICON);
-        ShopTouchParts::PutIcon(m_aMvCeldaVista[c].pIcon, m_apMvTex[c], 72);
+        touch_items::PutIcon(m_aMvCeldaVista[c].pIcon, m_apMvTex[c], 72, true);
         zsg::SetText(m_aMvCeldaVista[c].pPrice, Logic_FormatKold(goods.uiPoint));
         ShopTouchParts::SetColour(m_aMvCeldaVista[c].pPrice,
                                   goods.uiPoint > balance ? ShopTouchParts::kShort : ShopTouchParts::kBlue);
@@ -491,7 +492,7 @@ void CZinTorShopGui::MovilRefrescar()
           static_cast<gui::CComponent*>(m_pMvCantidadLabel), static_cast<gui::CComponent*>(m_pMvMax)})
         zsg::ShowIf(c, false);
     if (!selected) {
-        ShopTouchParts::PutIcon(m_pMvIcono, nullptr, 96);
+        touch_items::PutIcon(m_pMvIcono, nullptr, 96, true);
         return;
     }
     const ShopItem& goods = m_aShopItem[m_iMvTab][m_iMvSelPos];
@@ -504,7 +505,7 @@ void CZinTorShopGui::MovilRefrescar()
     zsg::SetText(m_pMvNombre1, first);
     zsg::SetText(m_pMvNombre2, second);
     m_apMvTex[kCells] = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
-    ShopTouchParts::PutIcon(m_pMvIcono, m_apMvTex[kCells], 96);
+    touch_items::PutIcon(m_pMvIcono, m_apMvTex[kCells], 96, true);
     wchar_t price[96];
     std::swprintf(price, 96, L"Precio: %ls ZinTor", Logic_FormatKold(goods.uiPoint).c_str());
     zsg::SetText(m_pMvPrecio, price);

@@ -66,20 +66,6 @@ void ShopTouchParts::SetColour(gui::CStaticBox* label, unsigned int rgb)
         label->SetTextColor(rgb, 1);
 }
 
-void ShopTouchParts::PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
-{
-    if (!panel)
-        return;
-    panel->ClearSurface();
-    if (!texture) {
-        panel->Show(false);
-        return;
-    }
-    gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
-    surface.m_pTexture = texture;
-    panel->AddSurface(surface);
-    panel->Show(true);
-}
 
 gui::CStaticBox* ShopTouchParts::Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour,
                                        unsigned int align)

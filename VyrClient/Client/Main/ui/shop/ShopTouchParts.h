@@ -38,8 +38,6 @@ bool Timed(const sITEM_TBLDAT* record);
 bool TournamentMerchant(std::uint8_t job);
 
 void SetColour(gui::CStaticBox* label, unsigned int rgb);
-// The panel's one image, or nothing and hidden.
-void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size);
 // A label and a panel the pointer passes through.
 gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align);
 gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h);
