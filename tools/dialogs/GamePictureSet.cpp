@@ -574,6 +574,58 @@ GuiPictureWriter InfoButton(PictureColour colour)
     return p;
 }
 
+// A small page button, `w` x `h`: a white arrow head pointing left or right on a button face.
+GuiPictureWriter PageArrow(int w, int h, PictureColour colour, bool right)
+{
+    GuiPictureWriter p = ButtonFace(w, h, colour, 2, 0.15f);
+    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
+    const float half = static_cast<float>(std::min(w, h)) * 0.32f, length = half * 1.5f;
+    p.Shape(
+        [=](float x, float y) {
+            const float along = right ? x - (cx - length / 2.0f) : (cx + length / 2.0f) - x;
+            return along >= 0.0f && along <= length && std::abs(y - cy) <= half * (1.0f - along / length);
+        },
+        kWhite);
+    return p;
+}
+
+// The bag's small buttons, 20 x 20 on their face: the kolda's coin, a bin to discard, three lines for the
+// menu.
+enum class BagMark { Kolda, Discard, Menu };
+
+GuiPictureWriter BagButton(PictureColour colour, BagMark mark)
+{
+    GuiPictureWriter p = ButtonFace(20, 20, colour, 3, 0.15f);
+    switch (mark) {
+    case BagMark::Kolda: p.Put(KoldaCoin(14), 3, 3); break;
+    case BagMark::Discard:
+        p.Line(8, 3.5f, 12, 3.5f, 1.4f, kWhite);
+        p.Line(4.5f, 5.5f, 15.5f, 5.5f, 1.8f, kWhite);
+        p.Shape([](float x,
+                   float y) { return y >= 7.0f && y <= 16.5f && std::abs(x - 10.0f) <= 4.5f - (y - 7.0f) * 0.12f; },
+                kWhite);
+        for (float x : {8.5f, 11.5f})
+            p.Line(x, 8.5f, x, 15.0f, 1.0f, Shade(colour, 0.6f));
+        break;
+    case BagMark::Menu:
+        for (float y : {6.0f, 10.0f, 14.0f})
+            p.Line(5, y, 15, y, 2.0f, kWhite);
+        break;
+    }
+    return p;
+}
+
+// The crafting window's arrow from a material to what it makes, 20 x 12: a shaft and its head pointing right.
+GuiPictureWriter CraftArrow(PictureColour colour)
+{
+    GuiPictureWriter p(20, 12);
+    p.Line(1.5f, 6, 12, 6, 3.0f, colour);
+    p.Shape(
+        [](float x, float y) { return x >= 11.0f && x <= 19.0f && std::abs(y - 6.0f) <= 5.5f * (19.0f - x) / 8.0f; },
+        colour);
+    return p;
+}
+
 // A crown: a band and three points, each tipped with a bead.
 GuiPictureWriter Crown(PictureColour colour)
 {
@@ -1029,6 +1081,38 @@ const std::vector<GamePicture>& GamePictures()
         {"PicPetInfo", "pic_pet_info.png",
          [] {
              return InfoButton({200, 180, 120, 255});
+         }},
+        {"PicSlotPrev", "pic_slot_prev.png",
+         [] {
+             return PageArrow(14, 12, {120, 130, 160, 255}, false);
+         }},
+        {"PicSlotNext", "pic_slot_next.png",
+         [] {
+             return PageArrow(14, 12, {120, 130, 160, 255}, true);
+         }},
+        {"PicQuestPagePrev", "pic_quest_page_prev.png",
+         [] {
+             return PageArrow(20, 20, {90, 110, 150, 255}, false);
+         }},
+        {"PicQuestPageNext", "pic_quest_page_next.png",
+         [] {
+             return PageArrow(20, 20, {90, 110, 150, 255}, true);
+         }},
+        {"PicBagKolda", "pic_bag_kolda.png",
+         [] {
+             return BagButton({90, 100, 130, 255}, BagMark::Kolda);
+         }},
+        {"PicBagDiscard", "pic_bag_discard.png",
+         [] {
+             return BagButton({90, 100, 130, 255}, BagMark::Discard);
+         }},
+        {"PicBagMenu", "pic_bag_menu.png",
+         [] {
+             return BagButton({90, 100, 130, 255}, BagMark::Menu);
+         }},
+        {"PicCraftArrow", "pic_craft_arrow.png",
+         [] {
+             return CraftArrow({200, 200, 200, 255});
          }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {

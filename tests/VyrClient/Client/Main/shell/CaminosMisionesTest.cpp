@@ -1,5 +1,6 @@
 // The quests' road: the touch quest window over the world, its share and give-up requests.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 namespace {
 
@@ -80,6 +81,22 @@ TEST_F(CaminosDemo, Misiones)
     const std::array<std::uint8_t, 4> papel{236, 222, 176, 255}, sello{190, 36, 36, 255};
     EXPECT_GT(escritorio.Cerca(50, top + 315, 82, top + 347, papel, 30), 200) << "the letter in the first slot";
     EXPECT_GT(escritorio.Cerca(50, top + 315, 82, top + 347, sello, 40), 20) << "its seal";
+    // Under the items the next page's button, its arrow head pointing right on its face (one flat block stood
+    // for both page buttons), the page before it; on the first page the previous page's button stands hidden.
+    const auto dibujo = [](const char* nombre) {
+        return vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), nombre).draw();
+    };
+    constexpr int siguiente = 37 + 103;
+    EXPECT_GT(escritorio.Cerca(siguiente, top + 430, siguiente + 20, top + 450, {90, 110, 150, 255}, 40), 150)
+        << "the next page's face";
+    EXPECT_GE(ParecidoAlDibujo(escritorio, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
+                               dibujo("PicQuestPageNext")),
+              0.7)
+        << "the next page's arrow";
+    EXPECT_LT(ParecidoAlDibujo(escritorio, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
+                               dibujo("PicQuestPagePrev")),
+              0.7)
+        << "not the previous page's";
     const ProcesoPng tirar(dir + "/captura_misiones_tirar.png");
     ASSERT_EQ(tirar.w, 1280) << "captura_misiones_tirar.png";
     EXPECT_GT(tirar.Claros(388, 281, 628, 311, {220, 220, 220}), 200) << "the discard's question";
