@@ -43,7 +43,7 @@ vyr_guiscript::GuiScriptBlock& BagFrame(GuiScriptWriter& form, const std::string
 void BagSurfaces(GuiScriptWriter& surfaces, int rows, int y0)
 {
     surfaces.ColourSurface("srfBagBack", kBagWidth, y0 + rows * 40 + 10, 24, 28, 40, 235);
-    surfaces.ColourSurface("srfBagExit", 18, 18, 150, 60, 50);
+    PictureSurface(surfaces, "srfBagExit", "Game.rsr", GamePictureNamed(GamePictures(), "PicBagExit"));
     PictureSurface(surfaces, "srfBagKolda", "Game.rsr", GamePictureNamed(GamePictures(), "PicBagKolda"));
     PictureSurface(surfaces, "srfBagDiscard", "Game.rsr", GamePictureNamed(GamePictures(), "PicBagDiscard"));
     PictureSurface(surfaces, "srfBagMenu", "Game.rsr", GamePictureNamed(GamePictures(), "PicBagMenu"));

@@ -615,6 +615,15 @@ GuiPictureWriter BagButton(PictureColour colour, BagMark mark)
     return p;
 }
 
+// A window's small close button, 18 x 18: a white cross on its face.
+GuiPictureWriter CloseButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(18, 18, colour, 3, 0.15f);
+    p.Line(5.5f, 5.5f, 12.5f, 12.5f, 2.2f, kWhite);
+    p.Line(12.5f, 5.5f, 5.5f, 12.5f, 2.2f, kWhite);
+    return p;
+}
+
 // The crafting window's arrow from a material to what it makes, 20 x 12: a shaft and its head pointing right.
 GuiPictureWriter CraftArrow(PictureColour colour)
 {
@@ -1109,6 +1118,10 @@ const std::vector<GamePicture>& GamePictures()
         {"PicBagMenu", "pic_bag_menu.png",
          [] {
              return BagButton({90, 100, 130, 255}, BagMark::Menu);
+         }},
+        {"PicBagExit", "pic_bag_exit.png",
+         [] {
+             return CloseButton({150, 60, 50, 255});
          }},
         {"PicCraftArrow", "pic_craft_arrow.png",
          [] {

@@ -82,6 +82,9 @@ TEST_F(CaminosDemo, Bolsas)
     for (int boton = 0; boton < 3; ++boton)
         EXPECT_GT(libre.Cerca(bx + 24 * boton, by, bx + 24 * boton + 20, by + 20, cara, 40), 120)
             << "button " << boton << "'s face";
+    // Its close button at its top right (1254, 394), a white cross on its red face.
+    EXPECT_GT(libre.Cerca(1254, 394, 1272, 412, {150, 60, 50, 255}, 40), 120) << "the close button's face";
+    EXPECT_GE(ParecidoAlDibujo(libre, 1254, 394, 1272, 412, {255, 255, 255}, dibujo("PicBagExit")), 0.7) << "its cross";
     EXPECT_GE(ParecidoAlDibujo(libre, bx, by, bx + 20, by + 20, {245, 200, 60}, dibujo("PicBagKolda")), 0.7)
         << "the kolda's coin";
     EXPECT_GE(ParecidoAlDibujo(libre, bx + 24, by, bx + 44, by + 20, {255, 255, 255}, dibujo("PicBagDiscard")), 0.7)

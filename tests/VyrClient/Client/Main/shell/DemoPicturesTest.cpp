@@ -180,6 +180,7 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_bag_kolda.png", "the bag's kolda coin", {245, 200, 60}, 30, 50, {90, 100, 130}, 40, 100},
         {"texture/gui/pic_bag_discard.png", "the bag's bin", kWhite, 40, 25, {90, 100, 130}, 40, 150},
         {"texture/gui/pic_bag_menu.png", "the bag menu's three lines", kWhite, 40, 40, {90, 100, 130}, 40, 200},
+        {"texture/gui/pic_bag_exit.png", "the bag's close cross", kWhite, 40, 25, {150, 60, 50}, 40, 120},
         {"texture/gui/qirna_login_logo.png", "the game's name", {250, 210, 90}, 20, 8000, {20, 40, 95}, 25, 60000},
         {"mods/texture/gui/qirna_login_fondo.png",
          "the login's sky and hills",
