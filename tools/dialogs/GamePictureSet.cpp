@@ -624,6 +624,54 @@ GuiPictureWriter CloseButton(PictureColour colour)
     return p;
 }
 
+// The party menu's small buttons, 20 x 20 on their face, white: fold the members away (a -), spread them
+// again (a +), the members (two people), how kolda and items are shared (a coin, a chest), the party's
+// dungeon (a door) and the switch between the menus (two arrows either way).
+enum class PartyMark { Fold, Spread, Members, Kolda, Item, Dungeon, Switch };
+
+GuiPictureWriter PartyButton(PictureColour colour, PartyMark mark)
+{
+    GuiPictureWriter p = ButtonFace(20, 20, colour, 3, 0.15f);
+    switch (mark) {
+    case PartyMark::Fold:
+    case PartyMark::Spread:
+        p.Line(5, 10, 15, 10, 2.4f, kWhite);
+        if (mark == PartyMark::Spread)
+            p.Line(10, 5, 10, 15, 2.4f, kWhite);
+        break;
+    case PartyMark::Members: p.Put(People(kWhite), 0, 3); break;
+    case PartyMark::Kolda: p.Put(KoldaCoin(14), 3, 3); break;
+    case PartyMark::Item:
+        p.Frame(4.5f, 6.5f, 15.5f, 15.5f, 1, 1.6f, kWhite);
+        p.Line(4.5f, 10, 15.5f, 10, 1.6f, kWhite);
+        p.RoundRect(9, 9, 11, 12, 0.5f, kWhite);
+        break;
+    case PartyMark::Dungeon:
+        p.Shape(
+            [](float x, float y) {
+                const float dx = x - 10.0f;
+                return y <= 16.0f && std::abs(dx) <= 5.0f && (y >= 9.0f || dx * dx + (y - 9.0f) * (y - 9.0f) <= 25.0f);
+            },
+            kWhite);
+        p.Shape(
+            [](float x, float y) {
+                const float dx = x - 10.0f;
+                return y <= 16.0f && std::abs(dx) <= 3.0f && (y >= 9.5f || dx * dx + (y - 9.5f) * (y - 9.5f) <= 9.0f);
+            },
+            Shade(colour, 0.45f));
+        break;
+    case PartyMark::Switch:
+        p.Line(5, 7, 15, 7, 2.0f, kWhite);
+        p.Shape([](float x, float y) { return x >= 12.0f && x <= 16.0f && std::abs(y - 7.0f) <= (16.0f - x) * 0.8f; },
+                kWhite);
+        p.Line(5, 13, 15, 13, 2.0f, kWhite);
+        p.Shape([](float x, float y) { return x >= 4.0f && x <= 8.0f && std::abs(y - 13.0f) <= (x - 4.0f) * 0.8f; },
+                kWhite);
+        break;
+    }
+    return p;
+}
+
 // The crafting window's arrow from a material to what it makes, 20 x 12: a shaft and its head pointing right.
 GuiPictureWriter CraftArrow(PictureColour colour)
 {
@@ -1122,6 +1170,34 @@ const std::vector<GamePicture>& GamePictures()
         {"PicBagExit", "pic_bag_exit.png",
          [] {
              return CloseButton({150, 60, 50, 255});
+         }},
+        {"PicPartyFold", "pic_party_fold.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Fold);
+         }},
+        {"PicPartySpread", "pic_party_spread.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Spread);
+         }},
+        {"PicPartyMembers", "pic_party_members.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Members);
+         }},
+        {"PicPartyKolda", "pic_party_kolda.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Kolda);
+         }},
+        {"PicPartyItem", "pic_party_item.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Item);
+         }},
+        {"PicPartyDungeon", "pic_party_dungeon.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Dungeon);
+         }},
+        {"PicPartySwitch", "pic_party_switch.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Switch);
          }},
         {"PicCraftArrow", "pic_craft_arrow.png",
          [] {

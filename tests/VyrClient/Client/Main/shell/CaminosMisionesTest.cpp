@@ -38,6 +38,14 @@ TEST_F(CaminosDemo, Misiones)
     EXPECT_GT(lista.Cerca(828, 184, 956, 206, naranjaPalido, 50), 100) << "its area";
     EXPECT_GT(lista.Claros(828, 278, 1161, 302, {200, 200, 200}), 200) << "its goal on the objectives tab";
     EXPECT_GT(lista.Claros(1082, 596, 1200, 622, {230, 230, 230}), 100) << "\"Compartir\": the avatar is in a party";
+    // The party's menu at the left under its name: its first button folds the members away, a white - on its
+    // face (a flat block once), the members' two people beside it.
+    EXPECT_GT(lista.Cerca(0, 228, 20, 248, {90, 80, 60, 255}, 40), 150) << "the fold button's face";
+    EXPECT_GE(
+        ParecidoAlDibujo(lista, 0, 228, 20, 248, {255, 255, 255},
+                         vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicPartyFold").draw()),
+        0.7)
+        << "its -";
     const ProcesoPng compartida(dir + "/captura_misiones_compartida.png");
     ASSERT_EQ(compartida.w, 1280) << "captura_misiones_compartida.png";
     EXPECT_GT(compartida.Cerca(828, 560, 1108, 582, verde, 50), 150) << "shared with the party";

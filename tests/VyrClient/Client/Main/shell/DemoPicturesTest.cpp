@@ -181,6 +181,13 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_bag_discard.png", "the bag's bin", kWhite, 40, 25, {90, 100, 130}, 40, 150},
         {"texture/gui/pic_bag_menu.png", "the bag menu's three lines", kWhite, 40, 40, {90, 100, 130}, 40, 200},
         {"texture/gui/pic_bag_exit.png", "the bag's close cross", kWhite, 40, 25, {150, 60, 50}, 40, 120},
+        {"texture/gui/pic_party_fold.png", "the party menu's -", kWhite, 40, 15, {90, 80, 60}, 40, 150},
+        {"texture/gui/pic_party_spread.png", "the party menu's +", kWhite, 40, 30, {90, 80, 60}, 40, 150},
+        {"texture/gui/pic_party_members.png", "the party's members", kWhite, 40, 60, {90, 80, 60}, 40, 120},
+        {"texture/gui/pic_party_kolda.png", "the party's kolda coin", {245, 200, 60}, 30, 50, {90, 80, 60}, 40, 100},
+        {"texture/gui/pic_party_item.png", "the party's chest", kWhite, 40, 40, {90, 80, 60}, 40, 150},
+        {"texture/gui/pic_party_dungeon.png", "the party's dungeon door", kWhite, 40, 25, {90, 80, 60}, 40, 150},
+        {"texture/gui/pic_party_switch.png", "the party menu's switch", kWhite, 40, 25, {90, 80, 60}, 40, 150},
         {"texture/gui/qirna_login_logo.png", "the game's name", {250, 210, 90}, 20, 8000, {20, 40, 95}, 25, 60000},
         {"mods/texture/gui/qirna_login_fondo.png",
          "the login's sky and hills",
@@ -222,6 +229,10 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         EXPECT_GT(whiteIn(prev, true), whiteIn(prev, false) + 2) << page << ": the previous page points left";
         EXPECT_GT(whiteIn(next, false), whiteIn(next, true) + 2) << page << ": the next page points right";
     }
+    // The party menu's - and +: the + has its upright stroke.
+    EXPECT_GT(Load(folder / "texture/gui/pic_party_spread.png").Count(kWhite, 40),
+              Load(folder / "texture/gui/pic_party_fold.png").Count(kWhite, 40) + 10)
+        << "the party's + over its -";
     // The crafting window's arrow, not a bar: clear above and below its shaft, its head broader than it.
     const Picture craftArrow = Load(folder / "texture/gui/pic_craft_arrow.png");
     EXPECT_GE(craftArrow.Count({200, 200, 200}, 20), 50) << "the crafting arrow";
