@@ -3,7 +3,10 @@
 // only give the frame around it.
 #include "tools/dialogs/BagScriptWriter.h"
 
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/guiscript/GuiScriptWriter.h"
+
+#include <tuple>
 
 namespace vyr_dialogs_tools {
 
@@ -40,8 +43,10 @@ vyr_guiscript::GuiScriptBlock& BagFrame(GuiScriptWriter& form, const std::string
 void BagSurfaces(GuiScriptWriter& surfaces, int rows, int y0)
 {
     surfaces.ColourSurface("srfBagBack", kBagWidth, y0 + rows * 40 + 10, 24, 28, 40, 235);
-    surfaces.ColourSurface("srfBagExit", 18, 18, 150, 60, 50);
-    surfaces.ColourSurface("srfBagButton", 20, 20, 90, 100, 130);
+    PictureSurface(surfaces, "srfBagExit", "Game.rsr", GamePictureNamed(GamePictures(), "PicBagExit"));
+    PictureSurface(surfaces, "srfBagKolda", "Game.rsr", GamePictureNamed(GamePictures(), "PicBagKolda"));
+    PictureSurface(surfaces, "srfBagDiscard", "Game.rsr", GamePictureNamed(GamePictures(), "PicBagDiscard"));
+    PictureSurface(surfaces, "srfBagMenu", "Game.rsr", GamePictureNamed(GamePictures(), "PicBagMenu"));
 }
 
 } // namespace
@@ -62,13 +67,14 @@ bool BagScriptWriter::WriteBagWindows(const std::string& folder)
             .Number("text_color_red", 240)
             .Number("text_color_green", 210)
             .Number("text_color_blue", 90);
-        for (const auto& [name, x] :
-             {std::pair{"btnKolda", 119}, std::pair{"btnDiscard", 143}, std::pair{"btnPopupMenu", 167}})
+        for (const auto& [name, x, surface] :
+             {std::tuple{"btnKolda", 119, "srfBagKolda"}, std::tuple{"btnDiscard", 143, "srfBagDiscard"},
+              std::tuple{"btnPopupMenu", 167, "srfBagMenu"}})
             main.Child("button", name)
                 .Rect(x - 2, 32, 20, 20)
                 .Text("surface_file", "BasicBag.srf")
-                .Text("surface_up", "srfBagButton")
-                .Text("surface_down", "srfBagButton");
+                .Text("surface_up", surface)
+                .Text("surface_down", surface);
         main.Child("panel", "pnlKoldaFocus").Rect(17, 30, 100, 24);
         if (!surfaces.Write(GuiPagePath(folder, "BasicBag.srf")) || !form.Write(GuiPagePath(folder, "BasicBag.frm")))
             return false;

@@ -197,7 +197,7 @@ bool CommunityScriptWriter::WriteGuildWarehouse(const std::string& folder)
 
     GuiScriptWriter addonSurfaces;
     addonSurfaces.ColourSurface("srfBagBack", 190, 391, 24, 28, 40, 235);
-    addonSurfaces.ColourSurface("srfBagExit", 18, 18, 150, 60, 50);
+    PictureSurface(addonSurfaces, "srfBagExit", "Game.rsr", GamePictureNamed(GamePictures(), "PicBagExit"));
     addonSurfaces.ColourSurface("srfKoldaButton", 130, 20, 44, 52, 76);
     addonSurfaces.ColourSurface("srfKoldaButtonFocus", 130, 20, 60, 70, 100);
     GuiScriptWriter addon;

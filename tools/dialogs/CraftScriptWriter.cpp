@@ -1,7 +1,8 @@
-// The crafting windows' pages: flat colours, laid out where the recipe list
+// The crafting windows' pages: flat colours (its arrow drawn), laid out where the recipe list
 // and the crafting window expect their components.
 #include "tools/dialogs/CraftScriptWriter.h"
 
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -57,7 +58,8 @@ bool CraftScriptWriter::WriteCraftSurfaces(const std::string& folder)
     surfaces.ColourSurface("srfLogBack", 298, 96, 12, 14, 22);
     surfaces.ColourSurface("srfBar", 253, 10, 90, 200, 120);
     surfaces.ColourSurface("srfNotify", 298, 20, 30, 36, 56, 200);
-    surfaces.ColourSurface("srfArrow", 20, 12, 200, 200, 200);
+    PictureSurface(surfaces, "srfArrow", "Game.rsr", GamePictureNamed(GamePictures(), "PicCraftArrow"));
+    surfaces.ColourSurface("srfHitLine", 36, 4, 200, 200, 200);
     for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
         surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
         surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
@@ -110,7 +112,7 @@ bool CraftScriptWriter::WriteCraft(const std::string& folder)
     for (int i = 0; i < 3; ++i) {
         Panel(create, "pnlPreviewSlot" + std::to_string(i), 10 + 58L * i, 142, 36, 36, "srfResultBack");
         Panel(create, "pnlArrow" + std::to_string(i), 48 + 58L * i, 154, 20, 12, "srfArrow");
-        Panel(create, "pnlHitLine" + std::to_string(i), 10 + 58L * i, 180, 36, 4, "srfArrow");
+        Panel(create, "pnlHitLine" + std::to_string(i), 10 + 58L * i, 180, 36, 4, "srfHitLine");
     }
     TextLine(create, "stbSetKolda", 10, 194, 60);
     SizedButton(create, kCraftPage, "btnMax", 80, 192, 40, 20);

@@ -574,6 +574,115 @@ GuiPictureWriter InfoButton(PictureColour colour)
     return p;
 }
 
+// A small page button, `w` x `h`: a white arrow head pointing left or right on a button face.
+GuiPictureWriter PageArrow(int w, int h, PictureColour colour, bool right)
+{
+    GuiPictureWriter p = ButtonFace(w, h, colour, 2, 0.15f);
+    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
+    const float half = static_cast<float>(std::min(w, h)) * 0.32f, length = half * 1.5f;
+    p.Shape(
+        [=](float x, float y) {
+            const float along = right ? x - (cx - length / 2.0f) : (cx + length / 2.0f) - x;
+            return along >= 0.0f && along <= length && std::abs(y - cy) <= half * (1.0f - along / length);
+        },
+        kWhite);
+    return p;
+}
+
+// The bag's small buttons, 20 x 20 on their face: the kolda's coin, a bin to discard, three lines for the
+// menu.
+enum class BagMark { Kolda, Discard, Menu };
+
+GuiPictureWriter BagButton(PictureColour colour, BagMark mark)
+{
+    GuiPictureWriter p = ButtonFace(20, 20, colour, 3, 0.15f);
+    switch (mark) {
+    case BagMark::Kolda: p.Put(KoldaCoin(14), 3, 3); break;
+    case BagMark::Discard:
+        p.Line(8, 3.5f, 12, 3.5f, 1.4f, kWhite);
+        p.Line(4.5f, 5.5f, 15.5f, 5.5f, 1.8f, kWhite);
+        p.Shape([](float x,
+                   float y) { return y >= 7.0f && y <= 16.5f && std::abs(x - 10.0f) <= 4.5f - (y - 7.0f) * 0.12f; },
+                kWhite);
+        for (float x : {8.5f, 11.5f})
+            p.Line(x, 8.5f, x, 15.0f, 1.0f, Shade(colour, 0.6f));
+        break;
+    case BagMark::Menu:
+        for (float y : {6.0f, 10.0f, 14.0f})
+            p.Line(5, y, 15, y, 2.0f, kWhite);
+        break;
+    }
+    return p;
+}
+
+// A window's small close button, 18 x 18: a white cross on its face.
+GuiPictureWriter CloseButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(18, 18, colour, 3, 0.15f);
+    p.Line(5.5f, 5.5f, 12.5f, 12.5f, 2.2f, kWhite);
+    p.Line(12.5f, 5.5f, 5.5f, 12.5f, 2.2f, kWhite);
+    return p;
+}
+
+// The party menu's small buttons, 20 x 20 on their face, white: fold the members away (a -), spread them
+// again (a +), the members (two people), how kolda and items are shared (a coin, a chest), the party's
+// dungeon (a door) and the switch between the menus (two arrows either way).
+enum class PartyMark { Fold, Spread, Members, Kolda, Item, Dungeon, Switch };
+
+GuiPictureWriter PartyButton(PictureColour colour, PartyMark mark)
+{
+    GuiPictureWriter p = ButtonFace(20, 20, colour, 3, 0.15f);
+    switch (mark) {
+    case PartyMark::Fold:
+    case PartyMark::Spread:
+        p.Line(5, 10, 15, 10, 2.4f, kWhite);
+        if (mark == PartyMark::Spread)
+            p.Line(10, 5, 10, 15, 2.4f, kWhite);
+        break;
+    case PartyMark::Members: p.Put(People(kWhite), 0, 3); break;
+    case PartyMark::Kolda: p.Put(KoldaCoin(14), 3, 3); break;
+    case PartyMark::Item:
+        p.Frame(4.5f, 6.5f, 15.5f, 15.5f, 1, 1.6f, kWhite);
+        p.Line(4.5f, 10, 15.5f, 10, 1.6f, kWhite);
+        p.RoundRect(9, 9, 11, 12, 0.5f, kWhite);
+        break;
+    case PartyMark::Dungeon:
+        p.Shape(
+            [](float x, float y) {
+                const float dx = x - 10.0f;
+                return y <= 16.0f && std::abs(dx) <= 5.0f && (y >= 9.0f || dx * dx + (y - 9.0f) * (y - 9.0f) <= 25.0f);
+            },
+            kWhite);
+        p.Shape(
+            [](float x, float y) {
+                const float dx = x - 10.0f;
+                return y <= 16.0f && std::abs(dx) <= 3.0f && (y >= 9.5f || dx * dx + (y - 9.5f) * (y - 9.5f) <= 9.0f);
+            },
+            Shade(colour, 0.45f));
+        break;
+    case PartyMark::Switch:
+        p.Line(5, 7, 15, 7, 2.0f, kWhite);
+        p.Shape([](float x, float y) { return x >= 12.0f && x <= 16.0f && std::abs(y - 7.0f) <= (16.0f - x) * 0.8f; },
+                kWhite);
+        p.Line(5, 13, 15, 13, 2.0f, kWhite);
+        p.Shape([](float x, float y) { return x >= 4.0f && x <= 8.0f && std::abs(y - 13.0f) <= (x - 4.0f) * 0.8f; },
+                kWhite);
+        break;
+    }
+    return p;
+}
+
+// The crafting window's arrow from a material to what it makes, 20 x 12: a shaft and its head pointing right.
+GuiPictureWriter CraftArrow(PictureColour colour)
+{
+    GuiPictureWriter p(20, 12);
+    p.Line(1.5f, 6, 12, 6, 3.0f, colour);
+    p.Shape(
+        [](float x, float y) { return x >= 11.0f && x <= 19.0f && std::abs(y - 6.0f) <= 5.5f * (19.0f - x) / 8.0f; },
+        colour);
+    return p;
+}
+
 // A crown: a band and three points, each tipped with a bead.
 GuiPictureWriter Crown(PictureColour colour)
 {
@@ -1029,6 +1138,70 @@ const std::vector<GamePicture>& GamePictures()
         {"PicPetInfo", "pic_pet_info.png",
          [] {
              return InfoButton({200, 180, 120, 255});
+         }},
+        {"PicSlotPrev", "pic_slot_prev.png",
+         [] {
+             return PageArrow(14, 12, {120, 130, 160, 255}, false);
+         }},
+        {"PicSlotNext", "pic_slot_next.png",
+         [] {
+             return PageArrow(14, 12, {120, 130, 160, 255}, true);
+         }},
+        {"PicQuestPagePrev", "pic_quest_page_prev.png",
+         [] {
+             return PageArrow(20, 20, {90, 110, 150, 255}, false);
+         }},
+        {"PicQuestPageNext", "pic_quest_page_next.png",
+         [] {
+             return PageArrow(20, 20, {90, 110, 150, 255}, true);
+         }},
+        {"PicBagKolda", "pic_bag_kolda.png",
+         [] {
+             return BagButton({90, 100, 130, 255}, BagMark::Kolda);
+         }},
+        {"PicBagDiscard", "pic_bag_discard.png",
+         [] {
+             return BagButton({90, 100, 130, 255}, BagMark::Discard);
+         }},
+        {"PicBagMenu", "pic_bag_menu.png",
+         [] {
+             return BagButton({90, 100, 130, 255}, BagMark::Menu);
+         }},
+        {"PicBagExit", "pic_bag_exit.png",
+         [] {
+             return CloseButton({150, 60, 50, 255});
+         }},
+        {"PicPartyFold", "pic_party_fold.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Fold);
+         }},
+        {"PicPartySpread", "pic_party_spread.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Spread);
+         }},
+        {"PicPartyMembers", "pic_party_members.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Members);
+         }},
+        {"PicPartyKolda", "pic_party_kolda.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Kolda);
+         }},
+        {"PicPartyItem", "pic_party_item.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Item);
+         }},
+        {"PicPartyDungeon", "pic_party_dungeon.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Dungeon);
+         }},
+        {"PicPartySwitch", "pic_party_switch.png",
+         [] {
+             return PartyButton({90, 80, 60, 255}, PartyMark::Switch);
+         }},
+        {"PicCraftArrow", "pic_craft_arrow.png",
+         [] {
+             return CraftArrow({200, 200, 200, 255});
          }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {

@@ -163,18 +163,19 @@ bool HudScriptWriter::WriteQuickSlot(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfQuickSlotBack", 34, 36, 30, 34, 46, 220);
-    surfaces.ColourSurface("srfSlotButton", 14, 12, 120, 130, 160);
+    PictureSurface(surfaces, "srfSlotButtonPrev", "Game.rsr", GamePictureNamed(GamePictures(), "PicSlotPrev"));
+    PictureSurface(surfaces, "srfSlotButtonNext", "Game.rsr", GamePictureNamed(GamePictures(), "PicSlotNext"));
     GuiScriptWriter form;
     // Centred above the experience bar on a 1024 x 768 screen.
     auto& main = form.Block("dialog", "dlgMain").Rect(292, 712, 440, 39);
     main.Child("button", "btnSlotPrev")
         .Rect(421, 2, 14, 12)
         .Text("surface_file", "QuickSlot.srf")
-        .Text("surface_up", "srfSlotButton");
+        .Text("surface_up", "srfSlotButtonPrev");
     main.Child("button", "btnSlotNext")
         .Rect(421, 25, 14, 12)
         .Text("surface_file", "QuickSlot.srf")
-        .Text("surface_up", "srfSlotButton");
+        .Text("surface_up", "srfSlotButtonNext");
     main.Child("staticbox", "stbNum")
         .Rect(422, 12, 14, 12)
         .Text("font_name", "Default")

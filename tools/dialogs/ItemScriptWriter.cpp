@@ -53,11 +53,14 @@ bool ItemScriptWriter::WriteItemUpgrade(const std::string& folder)
     slot("pnlUpgradedStoneSlot", 120, 140);
     slot("pnlUpgradedGuardStoneSlot", 248, 140);
     main.Child("htmlbox", "htmlUpgradeInfo").Rect(16, 200, 368, 230);
+    // The window names the button only once a stone leaves it: till then the form's caption says what it does.
     main.Child("button", "btnSelect")
         .Rect(145, 450, 110, 30)
         .Text("surface_file", kPage)
         .Text("surface_up", "srfUpgradeButton")
-        .Text("surface_down", "srfUpgradeButton");
+        .Text("surface_down", "srfUpgradeButton")
+        .Text("text", "Mejorar")
+        .Text("font_name", "Default");
     auto& result = main.Child("dialog", "dlgResult").Rect(100, 150, 200, 160);
     result.Child("flash", "flsResult").Rect(0, 0, 200, 120);
     result.Child("button", "btnClose").Rect(60, 126, 80, 26);

@@ -141,7 +141,8 @@ bool QuestScriptWriter::WriteListSurfaces(const std::string& folder)
     surfaces.ColourSurface("srfQuestListBack", 260, 460, 30, 34, 48, 230);
     // The quest items' grid: its slot backs' area and its page and discard buttons.
     surfaces.ColourSurface("srfQuestInvenBack", 220, 118, 20, 24, 34, 230);
-    surfaces.ColourSurface("srfQuestInvenPage", 20, 20, 90, 110, 150);
+    PictureSurface(surfaces, "srfQuestInvenPrev", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestPagePrev"));
+    PictureSurface(surfaces, "srfQuestInvenNext", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestPageNext"));
     surfaces.ColourSurface("srfQuestInvenDiscard", 66, 24, 150, 60, 50);
     PictureSurface(surfaces, "srfQuestStateFail", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestFailed"));
     PictureSurface(surfaces, "srfQuestStateReward", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestReward"));
@@ -183,9 +184,9 @@ bool QuestScriptWriter::WriteList(const std::string& folder)
             .Text("surface_down", surface)
             .Text("font_name", "Default");
     };
-    button("btnPrevInven", 13, 20, "srfQuestInvenPage");
+    button("btnPrevInven", 13, 20, "srfQuestInvenPrev");
     Label(main, "stbInvenInfo", 38, 431, 60);
-    button("btnNextInven", 103, 20, "srfQuestInvenPage");
+    button("btnNextInven", 103, 20, "srfQuestInvenNext");
     button("btnDiscard", 180, 66, "srfQuestInvenDiscard");
     return WriteListSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestList.frm"));
 }

@@ -61,8 +61,8 @@ bool ShopScriptWriter::WriteWarehouse(const std::string& folder)
     commonMain.Child("button", "btnKolda")
         .Rect(140, 32, 20, 20)
         .Text("surface_file", "BasicBag.srf")
-        .Text("surface_up", "srfBagButton")
-        .Text("surface_down", "srfBagButton");
+        .Text("surface_up", "srfBagKolda")
+        .Text("surface_down", "srfBagKolda");
     return barSurfaces.Write(GuiPagePath(folder, kBarPage)) && bar.Write(GuiPagePath(folder, "WarehouseBar.frm")) &&
            page.Write(GuiPagePath(folder, "Warehouse.frm")) && common.Write(GuiPagePath(folder, "WarehouseCommon.frm"));
 }

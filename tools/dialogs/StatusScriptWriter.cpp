@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -171,9 +172,22 @@ bool StatusScriptWriter::WritePartyMenu(const std::string& folder)
                      .Text("surface_file", kPage)
                      .Text("surface", "srfPartyMenuBack");
     TextLine(main, "stbPartyName", 4, -18, 116);
-    for (const char* button : {"btnFoldMenu", "btnSpreadMenu", "btnMainMenu", "btnDivideKolda", "btnDivideItem",
-                               "btnDungeon", "btnSwitchMenu"})
-        SizedButton(main, kPage, button, 0, 0, 20, 20);
+    // Each button its own mark on its face, in every state.
+    for (const auto& [button, picture] :
+         {std::pair{"btnFoldMenu", "PicPartyFold"}, std::pair{"btnSpreadMenu", "PicPartySpread"},
+          std::pair{"btnMainMenu", "PicPartyMembers"}, std::pair{"btnDivideKolda", "PicPartyKolda"},
+          std::pair{"btnDivideItem", "PicPartyItem"}, std::pair{"btnDungeon", "PicPartyDungeon"},
+          std::pair{"btnSwitchMenu", "PicPartySwitch"}}) {
+        const std::string face = std::string("srf") + picture;
+        PictureSurface(surfaces, face, "Game.rsr", GamePictureNamed(GamePictures(), picture));
+        main.Child("button", button)
+            .Rect(0, 0, 20, 20)
+            .Text("surface_file", kPage)
+            .Text("surface_up", face)
+            .Text("surface_down", face)
+            .Text("surface_focus", face)
+            .Text("surface_disable", face);
+    }
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "PartyMenu.frm"));
 }
 

@@ -30,6 +30,9 @@ TEST_F(CaminosDemo, MejoraEscritorio)
     EXPECT_GT(hueco(marca, kItemX, kItemY, luz), 800) << "the item slot marked";
     EXPECT_GT(hueco(marca, kStoneX, kStonesY, pizarra), 800) << "the stone slot not";
     EXPECT_GT(hueco(marca, kGuardX, kStonesY, pizarra), 800) << "the guard slot not";
+    // Under them the button says what it does from the first look, before any stone left it: "Mejorar", in
+    // the disabled button's grey while the slots wait.
+    EXPECT_GT(marca.Claros(183, 566, 291, 594, {120, 120, 120}), 40) << "the upgrade button's caption";
     // Both in: the sword's bright blade in the item slot, the stone's green in its own with the count of 5.
     EXPECT_GT(puesta.Claros(kItemX, kItemY, kItemX + 32, kItemY + 32, {150, 150, 150}), 60) << "the sword";
     EXPECT_GT(puesta.Cerca(kStoneX, kStonesY, kStoneX + 32, kStonesY + 32, {40, 190, 90, 255}, 50), 150) << "the stone";

@@ -1,5 +1,6 @@
 // The quests' road: the touch quest window over the world, its share and give-up requests.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 namespace {
 
@@ -37,6 +38,14 @@ TEST_F(CaminosDemo, Misiones)
     EXPECT_GT(lista.Cerca(828, 184, 956, 206, naranjaPalido, 50), 100) << "its area";
     EXPECT_GT(lista.Claros(828, 278, 1161, 302, {200, 200, 200}), 200) << "its goal on the objectives tab";
     EXPECT_GT(lista.Claros(1082, 596, 1200, 622, {230, 230, 230}), 100) << "\"Compartir\": the avatar is in a party";
+    // The party's menu at the left under its name: its first button folds the members away, a white - on its
+    // face (a flat block once), the members' two people beside it.
+    EXPECT_GT(lista.Cerca(0, 228, 20, 248, {90, 80, 60, 255}, 40), 150) << "the fold button's face";
+    EXPECT_GE(
+        ParecidoAlDibujo(lista, 0, 228, 20, 248, {255, 255, 255},
+                         vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicPartyFold").draw()),
+        0.7)
+        << "its -";
     const ProcesoPng compartida(dir + "/captura_misiones_compartida.png");
     ASSERT_EQ(compartida.w, 1280) << "captura_misiones_compartida.png";
     EXPECT_GT(compartida.Cerca(828, 560, 1108, 582, verde, 50), 150) << "shared with the party";
@@ -80,6 +89,22 @@ TEST_F(CaminosDemo, Misiones)
     const std::array<std::uint8_t, 4> papel{236, 222, 176, 255}, sello{190, 36, 36, 255};
     EXPECT_GT(escritorio.Cerca(50, top + 315, 82, top + 347, papel, 30), 200) << "the letter in the first slot";
     EXPECT_GT(escritorio.Cerca(50, top + 315, 82, top + 347, sello, 40), 20) << "its seal";
+    // Under the items the next page's button, its arrow head pointing right on its face (one flat block stood
+    // for both page buttons), the page before it; on the first page the previous page's button stands hidden.
+    const auto dibujo = [](const char* nombre) {
+        return vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), nombre).draw();
+    };
+    constexpr int siguiente = 37 + 103;
+    EXPECT_GT(escritorio.Cerca(siguiente, top + 430, siguiente + 20, top + 450, {90, 110, 150, 255}, 40), 150)
+        << "the next page's face";
+    EXPECT_GE(ParecidoAlDibujo(escritorio, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
+                               dibujo("PicQuestPageNext")),
+              0.7)
+        << "the next page's arrow";
+    EXPECT_LT(ParecidoAlDibujo(escritorio, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
+                               dibujo("PicQuestPagePrev")),
+              0.7)
+        << "not the previous page's";
     const ProcesoPng tirar(dir + "/captura_misiones_tirar.png");
     ASSERT_EQ(tirar.w, 1280) << "captura_misiones_tirar.png";
     EXPECT_GT(tirar.Claros(388, 281, 628, 311, {220, 220, 220}), 200) << "the discard's question";

@@ -166,6 +166,28 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_quest_pointer.png", "the quest pointer", {255, 230, 0}, 20, 30, {76, 69, 0}, 40, 2},
         {"texture/gui/pic_drop_down.png", "the drop-down's arrow", kWhite, 40, 15, {56, 70, 100}, 30, 150},
         {"texture/gui/pic_pet_info.png", "the pet's i", kWhite, 50, 8, {200, 180, 120}, 20, 50},
+        {"texture/gui/pic_slot_prev.png", "the quick slots' previous page", kWhite, 40, 8, {120, 130, 160}, 40, 60},
+        {"texture/gui/pic_slot_next.png", "the quick slots' next page", kWhite, 40, 8, {120, 130, 160}, 40, 60},
+        {"texture/gui/pic_quest_page_prev.png",
+         "the quest items' previous page",
+         kWhite,
+         40,
+         30,
+         {90, 110, 150},
+         40,
+         150},
+        {"texture/gui/pic_quest_page_next.png", "the quest items' next page", kWhite, 40, 30, {90, 110, 150}, 40, 150},
+        {"texture/gui/pic_bag_kolda.png", "the bag's kolda coin", {245, 200, 60}, 30, 50, {90, 100, 130}, 40, 100},
+        {"texture/gui/pic_bag_discard.png", "the bag's bin", kWhite, 40, 25, {90, 100, 130}, 40, 150},
+        {"texture/gui/pic_bag_menu.png", "the bag menu's three lines", kWhite, 40, 40, {90, 100, 130}, 40, 200},
+        {"texture/gui/pic_bag_exit.png", "the bag's close cross", kWhite, 40, 25, {150, 60, 50}, 40, 120},
+        {"texture/gui/pic_party_fold.png", "the party menu's -", kWhite, 40, 15, {90, 80, 60}, 40, 150},
+        {"texture/gui/pic_party_spread.png", "the party menu's +", kWhite, 40, 30, {90, 80, 60}, 40, 150},
+        {"texture/gui/pic_party_members.png", "the party's members", kWhite, 40, 60, {90, 80, 60}, 40, 120},
+        {"texture/gui/pic_party_kolda.png", "the party's kolda coin", {245, 200, 60}, 30, 50, {90, 80, 60}, 40, 100},
+        {"texture/gui/pic_party_item.png", "the party's chest", kWhite, 40, 40, {90, 80, 60}, 40, 150},
+        {"texture/gui/pic_party_dungeon.png", "the party's dungeon door", kWhite, 40, 25, {90, 80, 60}, 40, 150},
+        {"texture/gui/pic_party_switch.png", "the party menu's switch", kWhite, 40, 25, {90, 80, 60}, 40, 150},
         {"texture/gui/qirna_login_logo.png", "the game's name", {250, 210, 90}, 20, 8000, {20, 40, 95}, 25, 60000},
         {"mods/texture/gui/qirna_login_fondo.png",
          "the login's sky and hills",
@@ -190,6 +212,33 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         EXPECT_GT(Load(folder / ("texture/gui/pic_dojo_level_" + std::to_string(level + 1) + ".png")).Count(kWhite, 40),
                   Load(folder / ("texture/gui/pic_dojo_level_" + std::to_string(level) + ".png")).Count(kWhite, 40))
             << "level " << level + 1 << "'s stars";
+    // The page buttons point their way: a left arrow's head stands at its left, so its broad end, the most
+    // white, lies right of the middle; a right arrow's the other way round.
+    const auto whiteIn = [](const Picture& p, bool rightHalf) {
+        int n = 0;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = rightHalf ? p.w / 2 : 0; x < (rightHalf ? p.w : p.w / 2); ++x) {
+                const unsigned char* t = &p.rgba[static_cast<std::size_t>((y * p.w + x) * 4)];
+                n += t[0] > 215 && t[1] > 215 && t[2] > 215 && t[3] >= 200 ? 1 : 0;
+            }
+        return n;
+    };
+    for (const char* page : {"slot", "quest_page"}) {
+        const Picture prev = Load(folder / ("texture/gui/pic_" + std::string(page) + "_prev.png")),
+                      next = Load(folder / ("texture/gui/pic_" + std::string(page) + "_next.png"));
+        EXPECT_GT(whiteIn(prev, true), whiteIn(prev, false) + 2) << page << ": the previous page points left";
+        EXPECT_GT(whiteIn(next, false), whiteIn(next, true) + 2) << page << ": the next page points right";
+    }
+    // The party menu's - and +: the + has its upright stroke.
+    EXPECT_GT(Load(folder / "texture/gui/pic_party_spread.png").Count(kWhite, 40),
+              Load(folder / "texture/gui/pic_party_fold.png").Count(kWhite, 40) + 10)
+        << "the party's + over its -";
+    // The crafting window's arrow, not a bar: clear above and below its shaft, its head broader than it.
+    const Picture craftArrow = Load(folder / "texture/gui/pic_craft_arrow.png");
+    EXPECT_GE(craftArrow.Count({200, 200, 200}, 20), 50) << "the crafting arrow";
+    EXPECT_GE(craftArrow.Clear(), 100) << "clear round its shaft and head";
+    EXPECT_GE(craftArrow.rgba[static_cast<std::size_t>((2 * craftArrow.w + 12) * 4 + 3)], 200) << "its head's top";
+    EXPECT_LT(craftArrow.rgba[static_cast<std::size_t>((2 * craftArrow.w + 5) * 4 + 3)], 30) << "above its shaft";
     // The fold buttons tell unfolding from folding: the "+" has its upright stroke.
     EXPECT_GT(Load(folder / "texture/gui/pic_expand.png").Count(kWhite, 40),
               Load(folder / "texture/gui/pic_reduce.png").Count(kWhite, 40) + 10)
