@@ -563,6 +563,17 @@ GuiPictureWriter DownArrowButton(PictureColour colour)
     return p;
 }
 
+// The vehicle panel's get-off button, 30 x 30: a white arrow pointing down onto the ground's bar, on a button face.
+GuiPictureWriter GetOffButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(30, 30, colour, 4, 0.15f);
+    p.Line(15, 6, 15, 15, 3.0f, kWhite);
+    p.Shape([](float x, float y) { return y >= 13.0f && y <= 20.0f && std::abs(x - 15.0f) <= (20.0f - y) * 1.0f; },
+            kWhite);
+    p.Line(8, 23.5f, 22, 23.5f, 2.0f, kWhite);
+    return p;
+}
+
 // A small information button, 14 x 14: a white "i" on a round face.
 GuiPictureWriter InfoButton(PictureColour colour)
 {
@@ -1166,6 +1177,18 @@ const std::vector<GamePicture>& GamePictures()
         {"PicBagMenu", "pic_bag_menu.png",
          [] {
              return BagButton({90, 100, 130, 255}, BagMark::Menu);
+         }},
+        {"PicVehicleGetOff", "pic_vehicle_get_off.png",
+         [] {
+             return GetOffButton({150, 130, 80, 255});
+         }},
+        {"PicVehicleGetOffDown", "pic_vehicle_get_off_down.png",
+         [] {
+             return GetOffButton({110, 95, 55, 255});
+         }},
+        {"PicVehicleGetOffFocus", "pic_vehicle_get_off_focus.png",
+         [] {
+             return GetOffButton({180, 160, 100, 255});
          }},
         {"PicBagExit", "pic_bag_exit.png",
          [] {

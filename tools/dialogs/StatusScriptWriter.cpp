@@ -133,9 +133,6 @@ bool StatusScriptWriter::WriteVehicle(const std::string& folder)
     surfaces.ColourSurface("srfVehicleBack", 124, 62, 34, 40, 36, 230);
     surfaces.ColourSurface("srfFuelGaugeBack", 78, 10, 70, 66, 50);
     surfaces.ColourSurface("srfFuelGauge", 74, 6, 230, 190, 40);
-    surfaces.ColourSurface("srfButtonUp30x30", 30, 30, 200, 200, 160);
-    surfaces.ColourSurface("srfButtonDown30x30", 30, 30, 150, 150, 110);
-    surfaces.ColourSurface("srfButtonFocus30x30", 30, 30, 230, 230, 190);
     surfaces.ColourSurface("srfButtonUp20x20", 20, 20, 90, 90, 80);
     surfaces.ColourSurface("srfButtonDown20x20", 20, 20, 70, 70, 60);
     surfaces.ColourSurface("srfButtonFocus20x20", 20, 20, 110, 110, 100);
@@ -144,7 +141,17 @@ bool StatusScriptWriter::WriteVehicle(const std::string& folder)
                      .Rect(450, 578, 124, 62)
                      .Text("surface_file", kPage)
                      .Text("surface", "srfVehicleBack");
-    SizedButton(main, kPage, "btnStart", 88, 8, 30, 30);
+    // The get-off button shows its arrow down to the ground; the other two stay hidden.
+    PictureSurface(surfaces, "srfGetOffUp", "Game.rsr", GamePictureNamed(GamePictures(), "PicVehicleGetOff"));
+    PictureSurface(surfaces, "srfGetOffDown", "Game.rsr", GamePictureNamed(GamePictures(), "PicVehicleGetOffDown"));
+    PictureSurface(surfaces, "srfGetOffFocus", "Game.rsr", GamePictureNamed(GamePictures(), "PicVehicleGetOffFocus"));
+    main.Child("button", "btnStart")
+        .Rect(88, 8, 30, 30)
+        .Text("surface_file", kPage)
+        .Text("surface_up", "srfGetOffUp")
+        .Text("surface_down", "srfGetOffDown")
+        .Text("surface_focus", "srfGetOffFocus")
+        .Text("surface_disable", "srfGetOffUp");
     SizedButton(main, kPage, "btnStop", 4, 8, 20, 20);
     SizedButton(main, kPage, "btnPower", 4, 32, 20, 20);
     main.Child("progressbar", "gaugeFuel")

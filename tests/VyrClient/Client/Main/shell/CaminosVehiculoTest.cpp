@@ -1,5 +1,6 @@
 // The vehicle the server grants: mounted, fuelled from the bag on its panel, driven and left by the panel's exit.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 TEST_F(CaminosDemo, Vehiculo)
 {
@@ -62,11 +63,14 @@ TEST_F(CaminosDemo, Vehiculo)
     const std::vector<vyr::netpeer::Bytes> fin = peer.GameBodies(4187);
     ASSERT_EQ(fin.size(), 1u);
     EXPECT_EQ(fin[0].size(), 2u);
-    // The panel at the bottom's middle, 190 pixels over the foot (at 578, 530): its exit button, the
-    // fuel's icon (a red flask) in its slot, drawn where the panel stands, and the fuel gauge standing at
-    // three quarters of its 74 pixels.
-    const std::array<std::uint8_t, 4> boton{200, 200, 160, 255}, gasolina{230, 190, 40, 255};
-    EXPECT_GT(montado.Cerca(664, 536, 698, 570, boton, 20), 700) << "the exit button";
+    // The panel at the bottom's middle, 190 pixels over the foot (at 578, 530): its exit button (a white
+    // arrow down to the ground on its face), the fuel's icon (a red flask) in its slot, drawn where the
+    // panel stands, and the fuel gauge standing at three quarters of its 74 pixels.
+    const std::array<std::uint8_t, 4> boton{150, 130, 80, 255}, gasolina{230, 190, 40, 255};
+    EXPECT_GT(montado.Cerca(664, 536, 698, 570, boton, 20), 400) << "the exit button's face";
+    const auto bajar =
+        vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicVehicleGetOff").draw();
+    EXPECT_GE(ParecidoAlDibujo(montado, 666, 538, 696, 568, {255, 255, 255}, bajar), 0.7) << "its arrow down";
     const std::array<std::uint8_t, 4> frasco{210, 36, 49, 255};
     EXPECT_GT(montado.Cerca(621, 536, 653, 568, frasco, 20), 100) << "the fuel's icon in its slot";
     const int llena = montado.Cerca(598, 576, 684, 588, gasolina, 25);

@@ -181,6 +181,7 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_bag_discard.png", "the bag's bin", kWhite, 40, 25, {90, 100, 130}, 40, 150},
         {"texture/gui/pic_bag_menu.png", "the bag menu's three lines", kWhite, 40, 40, {90, 100, 130}, 40, 200},
         {"texture/gui/pic_bag_exit.png", "the bag's close cross", kWhite, 40, 25, {150, 60, 50}, 40, 120},
+        {"texture/gui/pic_vehicle_get_off.png", "the get-off arrow", kWhite, 40, 60, {150, 130, 80}, 40, 300},
         {"texture/gui/pic_party_fold.png", "the party menu's -", kWhite, 40, 15, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_spread.png", "the party menu's +", kWhite, 40, 30, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_members.png", "the party's members", kWhite, 40, 60, {90, 80, 60}, 40, 120},
