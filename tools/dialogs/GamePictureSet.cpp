@@ -1152,11 +1152,11 @@ const std::vector<GamePicture>& GamePictures()
          }},
         {"PicSlotPrev", "pic_slot_prev.png",
          [] {
-             return PageArrow(14, 12, {120, 130, 160, 255}, false);
+             return PageArrow(14, 12, {140, 130, 110, 255}, false);
          }},
         {"PicSlotNext", "pic_slot_next.png",
          [] {
-             return PageArrow(14, 12, {120, 130, 160, 255}, true);
+             return PageArrow(14, 12, {140, 130, 110, 255}, true);
          }},
         {"PicQuestPagePrev", "pic_quest_page_prev.png",
          [] {

@@ -38,7 +38,7 @@ TEST_F(CaminosDemo, Atajos)
     };
     constexpr int px = x0 - 2 + 421, py = y0 - 2;
     for (int y : {py + 2, py + 25})
-        EXPECT_GT(inicio.Cerca(px, y, px + 14, y + 12, {120, 130, 160, 255}, 40), 60)
+        EXPECT_GT(inicio.Cerca(px, y, px + 14, y + 12, {140, 130, 110, 255}, 40), 60)
             << "the page button's face at " << y;
     EXPECT_GE(ParecidoAlDibujo(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, dibujo("PicSlotPrev")), 0.7)
         << "the previous page's arrow";
