@@ -64,6 +64,7 @@ int CMailSlotGui::Create()
     for (gui::CStaticBox* text : {m_pName, m_pContent, m_pDay})
         text->Enable(false);
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CMailSlotGui::OnMove));
+    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CMailSlotGui::OnPaintRow));
     m_vecSlots.push_back(m_pSlot->SigPaint().Connect(this, &CMailSlotGui::OnPaintBtnSlot));
     m_vecSlots.push_back(m_pSlot->SigClicked().Connect(this, &CMailSlotGui::OnClickedBtnSlot));
     m_vecSlots.push_back(m_pLock->SigClicked().Connect(this, &CMailSlotGui::OnClickedBtnLock));
@@ -102,6 +103,7 @@ void CMailSlotGui::ClearSlot()
     EmptyCopy();
     m_eIcon = ICON_NONE;
     m_bChecked = false;
+    m_bTextsPending = false;
     if (m_pSlot)
         m_pSlot->Enable(true);
     if (m_pCheck)
@@ -135,7 +137,21 @@ void CMailSlotGui::UpdateMailSlot()
     const bool plain = slotd::NothingToTake(m_sMail);
     const bool read = m_sMail.bIsRead == 1;
     m_eIcon = plain ? (read ? ICON_MAIL_READ : ICON_MAIL) : (read ? ICON_MAIL_ATTACH_READ : ICON_MAIL_ATTACH);
+    SetLock(m_sMail.bIsLock == 1);
+    // The texts are set when the row is painted: a load refreshes the page on every record, each moving
+    // every row's mail down a place, and the rows set their texts once for the frame.
+    m_bTextsPending = true;
+    Show(true);
+}
 
+void CMailSlotGui::DressTexts()
+{
+    if (!m_bTextsPending)
+        return;
+    m_bTextsPending = false;
+    if (m_sMail.byMailType == CMailSystemMsg::MAIL_TYPE_NONE || !m_pName || !m_pContent || !m_pDay)
+        return;
+    const bool read = m_sMail.bIsRead == 1;
     m_pName->SetText(CMailSystemMsg::SenderName(m_sMail).c_str());
     const int weight = read ? 0 : 1;
     m_pName->CreateFontStd(const_cast<char*>("detail"), 90, weight);
@@ -146,7 +162,7 @@ void CMailSlotGui::UpdateMailSlot()
     case 2:
     case 3: m_pName->SetTextColor(kSystemColour, 1); break;
     case 4: m_pName->SetTextColor(kManagerColour, 1); break;
-    default: RWS_ASSERT(false, "CMailSlotGui::UpdateMailSlot - Invalid mail sender type"); break;
+    default: RWS_ASSERT(false, "CMailSlotGui::DressTexts - Invalid mail sender type"); break;
     }
 
     if (m_sMail.bIsLock == 1) {
@@ -157,7 +173,6 @@ void CMailSlotGui::UpdateMailSlot()
         m_pDay->SetText(left ? left : L"");
         m_pDay->SetTextColor(Logic_IsMailRemainTimeOverDay(end) ? kDaysColour : kLastDayColour, 1);
     }
-    SetLock(m_sMail.bIsLock == 1);
 
     wchar_t text[CMailSystemMsg::kTextBuffer] = {};
     if (m_sMail.bySenderType == 2) {
@@ -169,8 +184,24 @@ void CMailSlotGui::UpdateMailSlot()
     } else {
         m_pContent->SetText(CMailSystemMsg::Content(m_sMail).c_str());
     }
-    // Drawn when the row is painted: a load that refreshes the page for each record renders its texts once.
-    Show(true);
+}
+
+gui::CStaticBox* CMailSlotGui::NameBox()
+{
+    DressTexts();
+    return m_pName;
+}
+
+gui::CStaticBox* CMailSlotGui::ContentBox()
+{
+    DressTexts();
+    return m_pContent;
+}
+
+gui::CStaticBox* CMailSlotGui::DayBox()
+{
+    DressTexts();
+    return m_pDay;
 }
 
 void CMailSlotGui::SetLock(bool lock)
@@ -208,6 +239,12 @@ void CMailSlotGui::OnMove(int, int)
     const CRectangle at = m_pRoot->GetScreenRect();
     for (CSurfaceGui& icon : m_aIcon)
         icon.SetPositionbyParent(at.left, at.top);
+}
+
+// Painted before its texts: they are set from the row's mail first.
+void CMailSlotGui::OnPaintRow()
+{
+    DressTexts();
 }
 
 void CMailSlotGui::OnPaintBtnSlot()

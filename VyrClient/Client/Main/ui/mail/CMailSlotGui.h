@@ -36,6 +36,7 @@ public:
     void ClearSlot();
 
     void OnMove(int, int);
+    void OnPaintRow();
     void OnPaintBtnSlot();
     void OnClickedBtnSlot(gui::CComponent*);
     void OnClickedBtnLock(gui::CComponent*);
@@ -46,15 +47,17 @@ public:
     void SetChecked(bool checked);
     bool IsLockShown() const { return m_bLock; }
     eICON Icon() const { return m_eIcon; }
-    gui::CStaticBox* NameBox() const { return m_pName; }
-    gui::CStaticBox* ContentBox() const { return m_pContent; }
-    gui::CStaticBox* DayBox() const { return m_pDay; }
+    // The texts as the row shows them: what the row was last given is set on them first.
+    gui::CStaticBox* NameBox();
+    gui::CStaticBox* ContentBox();
+    gui::CStaticBox* DayBox();
     gui::CButton* SlotButton() const { return m_pSlot; }
     gui::CButton* LockButton() const { return m_pLock; }
     gui::CButton* CheckButton() const { return m_pCheck; }
 
 private:
     void EmptyCopy();
+    void DressTexts();
 
     alignas(8) sMAIL_PROFILE m_sMail{};
     std::array<CSurfaceGui, ICON_NONE> m_aIcon;
@@ -62,6 +65,7 @@ private:
     bool m_bLock = false;
     bool m_bLockDressed = false; // the lock button wears the surfaces of m_bLock
     bool m_bChecked = false;
+    bool m_bTextsPending = false; // the texts, their fonts and colours are not yet those of m_sMail
     gui::CButton* m_pSlot = nullptr;
     gui::CStaticBox* m_pName = nullptr;
     gui::CStaticBox* m_pContent = nullptr;

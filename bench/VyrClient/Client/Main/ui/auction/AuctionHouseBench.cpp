@@ -34,6 +34,8 @@
 #include "gui/core/CGuiRenderer.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
+#include "port/bgfx/NoopLog.h"
+#include "port/gpu/rwgpu.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -103,7 +105,10 @@ public:
     }
     void TestBody() override {}
     // A site's records and its reply as the game's handlers raise them (the
-    // reply frees the request's lock first), then the frame.
+    // reply frees the request's lock first), then the frame drawn and handed
+    // to the device, as the client's loop does: its uploads, draws and the
+    // textures let go go with it, not kept for a frame that never ends, and
+    // so does the no-op device's log of draws, which no real device keeps.
     void ShowSite(std::uint32_t site)
     {
         for (const vyr::netpeer::Bytes& record : records)
@@ -111,6 +116,8 @@ public:
         locks.Unlock(GU_AUCTION_HOUSE_LIST_RES);
         CQelSLEventGenerator::AuctionHouseListRes(site, kSites, static_cast<std::uint8_t>(kRows), 0);
         CQelPLGuiManager::GetInstance()->Render();
+        rwgpuPresent();
+        bgfx::noopLogClear();
     }
     // A left click in the middle of a button, through the GUI manager.
     static void Press(const gui::CButton* button)

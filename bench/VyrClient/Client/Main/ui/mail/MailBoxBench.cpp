@@ -31,6 +31,7 @@
 #include "gui/core/CGuiRenderer.h"
 #include "gui/core/CTexture.h"
 #include "gui/widgets/CButton.h"
+#include "port/bgfx/NoopLog.h"
 #include "port/gpu/rwgpu.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -107,11 +108,13 @@ public:
         EndFrame();
     }
     // The frame drawn and handed to the device, as the client's loop does: the frame's uploads and draws go
-    // with it, and are not kept for a frame that never ends.
+    // with it, and are not kept for a frame that never ends. The no-op device's log of every draw, which no
+    // device the client draws on keeps, is let go with the frame, or it grows by the frame.
     static void EndFrame()
     {
         CQelPLGuiManager::GetInstance()->Render();
         rwgpuPresent();
+        bgfx::noopLogClear();
     }
     int Shown() const
     {
