@@ -16,7 +16,8 @@
 #include "VyrClient/Client/Main/ui/framework/FriendCombo.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
@@ -35,8 +36,6 @@
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QMXItemTable.h"
 #include "shared/tables/TableContainer.h"
-#include "shared/tables/TextAllTable.h"
-#include "shared/tables/TextTable.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -49,27 +48,17 @@ constexpr int kItemTextCategory = 3;
 
 const sQMX_ITEM_TBLDAT* CashRecord(std::uint32_t product)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    auto* cash = tables ? dynamic_cast<CQMXItemTable*>(tables->GetTable(CTableContainer::TABLE_QMX_ITEM)) : nullptr;
-    return cash ? static_cast<const sQMX_ITEM_TBLDAT*>(cash->FindData(product)) : nullptr;
+    return SLFindTableRecord<const sQMX_ITEM_TBLDAT>(CTableContainer::TABLE_QMX_ITEM, product);
 }
 
 const sITEM_TBLDAT* ItemRecord(const sQMX_ITEM_TBLDAT* cash)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    auto* items = tables ? dynamic_cast<CItemTable*>(tables->GetTable(CTableContainer::TABLE_ITEM)) : nullptr;
-    return items && cash ? static_cast<const sITEM_TBLDAT*>(items->FindData(cash->dwItem_Tblidx)) : nullptr;
+    return cash ? SLFindTableRecord<const sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, cash->dwItem_Tblidx) : nullptr;
 }
 
 std::wstring ItemName(const sITEM_TBLDAT* item)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(kItemTextCategory) : nullptr;
-    std::wstring name;
-    if (texts && item)
-        texts->GetText(item->dwName, &name);
-    return name;
+    return item ? ShopTouchParts::TableText(kItemTextCategory, item->dwName) : std::wstring();
 }
 
 std::wstring Line(const wchar_t* format, const std::wstring& value)
@@ -105,13 +94,7 @@ gui::CSurface Surface(const char* page, const char* name)
 
 std::wstring ItemNote(const sITEM_TBLDAT* item)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(kItemTextCategory) : nullptr;
-    std::wstring note;
-    if (texts && item)
-        texts->GetText(item->dwNote, &note);
-    return note;
+    return item ? ShopTouchParts::TableText(kItemTextCategory, item->dwNote) : std::wstring();
 }
 
 } // namespace cqmxpurchasegui_detail
@@ -488,16 +471,10 @@ void CQMXPurchaseGui::ShowItemInfoWindow(bool show)
 
 void CQMXPurchaseGui::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
-    if (!main)
+    if (!ShopTouchParts::HideScriptFace(m_pRoot))
         return;
-    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
-        surfaces->clear();
-    m_vecScriptParts.clear();
-    for (gui::CComponent* child : main->GetChildren()) {
-        m_vecScriptParts.push_back(child);
-        child->Show(false);
-    }
+    const std::list<gui::CComponent*>& parts = m_pRoot->GetChildren();
+    m_vecScriptParts.assign(parts.begin(), parts.end());
     m_bTouchFace = true;
     m_pRoot->SetPriority(49101);
     constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT;

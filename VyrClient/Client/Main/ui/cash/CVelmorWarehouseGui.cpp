@@ -17,13 +17,13 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
-#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
@@ -31,8 +31,6 @@
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QMXItemTable.h"
 #include "shared/tables/TableContainer.h"
-#include "shared/tables/TextAllTable.h"
-#include "shared/tables/TextTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,20 +47,12 @@ constexpr int kWidth = 440;
 
 const sITEM_TBLDAT* ItemOf(std::uint32_t itemTblidx)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    auto* items = tables ? dynamic_cast<CItemTable*>(tables->GetTable(CTableContainer::TABLE_ITEM)) : nullptr;
-    return items ? static_cast<const sITEM_TBLDAT*>(items->FindData(itemTblidx)) : nullptr;
+    return SLFindTableRecord<const sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, itemTblidx);
 }
 
 std::wstring NameOf(const sITEM_TBLDAT* item)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(kItemTextCategory) : nullptr;
-    std::wstring name;
-    if (texts && item)
-        texts->GetText(item->dwName, &name);
-    return name;
+    return item ? ShopTouchParts::TableText(kItemTextCategory, item->dwName) : std::wstring();
 }
 
 bool UsedInPlace(std::uint8_t itemType)
@@ -236,10 +226,8 @@ const sCASHITEM* CVelmorWarehouseGui::TakeIn(const sCASHITEM_BRIEF* record, int*
 {
     if (!record)
         return nullptr;
-    CTableContainer* tables = API_GetTableContainer();
-    auto* cash = tables ? dynamic_cast<CQMXItemTable*>(tables->GetTable(CTableContainer::TABLE_QMX_ITEM)) : nullptr;
     const auto* product =
-        cash ? static_cast<const sQMX_ITEM_TBLDAT*>(cash->FindData(record->dwCashItemTblidx)) : nullptr;
+        SLFindTableRecord<const sQMX_ITEM_TBLDAT>(CTableContainer::TABLE_QMX_ITEM, record->dwCashItemTblidx);
     if (!product) {
         RWS_WARNING(false, "Could not find qmxitem tbldat: " << record->dwCashItemTblidx);
         return nullptr;
@@ -427,13 +415,8 @@ void CVelmorWarehouseGui::HideInfo()
 
 void CVelmorWarehouseGui::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
-    if (!main)
+    if (!ShopTouchParts::HideScriptFace(m_pRoot))
         return;
-    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
-        surfaces->clear();
-    for (gui::CComponent* child : main->GetChildren())
-        child->Show(false);
     constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT, kCenter = gui::CStaticBox::TEXT_STYLE_CENTER,
                            kRight = gui::CStaticBox::TEXT_STYLE_RIGHT;
     m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, cvw::kWidth, 560);
