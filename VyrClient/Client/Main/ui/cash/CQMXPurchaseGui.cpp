@@ -184,7 +184,7 @@ int CQMXPurchaseGui::SwitchDialog(bool open)
 {
     if (open) {
         CDialogManager* dialogs = cqp::Dialogs();
-        MovilActivar(dialogs && dialogs->GetTouchLayer());
+        UseTouchFace(dialogs && dialogs->GetTouchLayer());
         Show(true);
         MovilUbicar();
         return 1;
@@ -410,7 +410,7 @@ void CQMXPurchaseGui::OnMove(int, int)
 // The frame, the slot's back and the slot are not drawn: the script's own surfaces stand for them.
 void CQMXPurchaseGui::OnPaint() {}
 
-void CQMXPurchaseGui::MovilActivar(bool on)
+void CQMXPurchaseGui::UseTouchFace(bool on)
 {
     auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
     if (!main || !backgroundPanel)
@@ -494,7 +494,7 @@ void CQMXPurchaseGui::MovilCrear()
     balanceLabel = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kBalance, kLeft);
     resultLabel = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kWhite, kLeft);
     resultLabel->Show(false);
-    MovilCrearExtra();
+    CreateTouchExtra();
     acceptButton = MovilW::NuevoBoton(m_pRoot, 274, 64, m_kind.accept, 190, "qirna_crear_sig.png",
                                       "qirna_crear_sig_abajo.png", 255, 140, 20);
     cancelButton = MovilW::NuevoBoton(m_pRoot, 274, 64, L"Cancelar", 190, "qirna_sel_boton2.png",
@@ -529,7 +529,7 @@ void CQMXPurchaseGui::MovilUbicar()
         resultLabel->SetPosition(28, m_kind.resultY);
     if (m_kind.receiverY)
         receiverLabel->SetPosition(28, m_kind.receiverY);
-    MovilUbicarExtra();
+    PlaceTouchExtra();
     acceptButton->SetPosition(28, m_kind.buttonsY);
     cancelButton->SetPosition(318, m_kind.buttonsY);
 }
@@ -741,7 +741,7 @@ void CQMXShopGiftGui::OnFaceChanged()
     nameInput->SetText(typed.c_str());
 }
 
-void CQMXShopGiftGui::MovilCrearExtra()
+void CQMXShopGiftGui::CreateTouchExtra()
 {
     receiverCaption = GuiTouchText(m_pRoot, 564, 44, 190, cqp::kBalance, gui::CStaticBox::TEXT_STYLE_LEFT,
                                    L"Nombre del personaje que recibe el regalo:");
@@ -754,7 +754,7 @@ void CQMXShopGiftGui::MovilCrearExtra()
     nameInput = m_pTouchName;
 }
 
-void CQMXShopGiftGui::MovilUbicarExtra()
+void CQMXShopGiftGui::PlaceTouchExtra()
 {
     receiverCaption->SetPosition(28, 224);
     GuiPanelRect(nameInputFrame, 26, 272, 568, 64);

@@ -85,11 +85,11 @@ void CCharCreateGuiGui::Destroy()
 {
     for (gui::CSlot* slot : {&m_slotMake, &m_slotReturn, &m_slotPaint})
         *slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotOpcion)
+    for (gui::CSlot& slot : m_aslotOption)
         slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotFlecha)
+    for (gui::CSlot& slot : m_aslotArrow)
         slot = gui::CSlot();
-    m_slotAleatorio = m_slotAtras = m_slotSiguiente = gui::CSlot();
+    m_slotAleatorio = m_slotBack = m_slotNext = gui::CSlot();
     auto drop = [](auto*& p) {
         delete p;
         p = nullptr;
@@ -213,7 +213,7 @@ void CCharCreateGuiGui::CrearMovil()
     for (int i = 0; i < 3; ++i) {
         m_apOpcionMovil[i] = GuiTouchButton(m_pRoot, 420, 80, card, card, card, card);
         GuiTouchButtonText(m_apOpcionMovil[i], L"", 200, 0xFFFFFF, 0);
-        m_aslotOpcion[i] = m_apOpcionMovil[i]->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickOpcionMovil);
+        m_aslotOption[i] = m_apOpcionMovil[i]->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickOpcionMovil);
     }
     m_pMarcoMovil = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
     for (int i = 0; i < 3; ++i) {
@@ -234,8 +234,8 @@ void CCharCreateGuiGui::CrearMovil()
         GuiTouchButtonText(m_apFlechaDerMovil[i], L">", 240, 0x969696);
     }
     for (int i = 0; i < 4; ++i) {
-        m_aslotFlecha[i] = m_apFlechaIzqMovil[i]->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickFlechaMovil);
-        m_aslotFlecha[4 + i] =
+        m_aslotArrow[i] = m_apFlechaIzqMovil[i]->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickFlechaMovil);
+        m_aslotArrow[4 + i] =
             m_apFlechaDerMovil[i]->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickFlechaMovil);
     }
     const SGuiTouchLook up{"qirna_sel_boton2.png", 50, 56, 72, 235};
@@ -250,8 +250,8 @@ void CCharCreateGuiGui::CrearMovil()
         {"qirna_crear_sig_off.png", 110, 110, 110, 255}, {"qirna_crear_sig.png", 255, 175, 70, 255});
     GuiTouchButtonText(m_pSiguienteMovil, L"", 210, 0xDCDCDC);
     m_slotAleatorio = m_pAleatorioMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAleatorioMovil);
-    m_slotAtras = m_pAtrasMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAtrasMovil);
-    m_slotSiguiente = m_pSiguienteMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickSiguienteMovil);
+    m_slotBack = m_pAtrasMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAtrasMovil);
+    m_slotNext = m_pSiguienteMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickSiguienteMovil);
     m_pNombreMovil = GuiTouchLabel(m_pRoot, 472, 32, 160);
     m_pNombreMovil->SetTextColor(0xFFFFFF, 1);
     m_pNombreMovil->SetText(DisplayText("DST_STATUS_NAME").c_str());

@@ -81,7 +81,7 @@ private:
     gui::CStaticBox* m_pTituloMovil = nullptr;
     gui::CStaticBox* m_pPasoMovil = nullptr;
     gui::CButton* m_apOpcionMovil[3] = {};
-    gui::CSlot m_aslotOpcion[3];
+    gui::CSlot m_aslotOption[3];
     gui::CStaticBox* m_apOpcionTextoMovil[3] = {};
     unsigned char m_abyOpcionValorMovil[3] = {};
     gui::CPanel* m_pMarcoMovil = nullptr;
@@ -89,12 +89,12 @@ private:
     gui::CStaticBox* m_apAtributoValorMovil[4] = {};
     gui::CButton* m_apFlechaIzqMovil[4] = {};
     gui::CButton* m_apFlechaDerMovil[4] = {};
-    gui::CSlot m_aslotFlecha[8];
+    gui::CSlot m_aslotArrow[8];
     unsigned char m_abyFilaAtributoMovil[4] = {};
     gui::CButton* m_pAleatorioMovil = nullptr;
     gui::CButton* m_pAtrasMovil = nullptr;
     gui::CButton* m_pSiguienteMovil = nullptr;
-    gui::CSlot m_slotAleatorio, m_slotAtras, m_slotSiguiente;
+    gui::CSlot m_slotAleatorio, m_slotBack, m_slotNext;
     gui::CPanel* m_pCampoMovil = nullptr;
     gui::CStaticBox* m_pNombreMovil = nullptr;
     int m_nPasoMovil = 0;

@@ -181,7 +181,7 @@ void CCharSelectGui::CrearMovil()
     for (int i = 0; i < kCards; ++i) {
         m_apTarjetaMovil[i] = GuiTouchButton(m_pRoot, 420, 80, card, card, card, card);
         GuiTouchButtonText(m_apTarjetaMovil[i], L"", 135, 0xFFFFFF);
-        m_aslotTarjeta[i] = m_apTarjetaMovil[i]->SigClicked().Connect(this, &CCharSelectGui::OnClickTarjetaMovil);
+        m_aslotCard[i] = m_apTarjetaMovil[i]->SigClicked().Connect(this, &CCharSelectGui::OnClickTarjetaMovil);
     }
     m_pMarcoMovil = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
     for (int i = 0; i < kCards; ++i) {
@@ -205,7 +205,7 @@ void CCharSelectGui::CrearMovil()
     const SGuiTouchLook focus{"qirna_sel_boton2.png", 60, 66, 84, 235};
     m_pBorrarMovil = GuiTouchButton(m_pRoot, 200, 56, up, down, down, focus);
     GuiTouchButtonText(m_pBorrarMovil, L"Borrar", 170, 0x969696);
-    m_slotBorrar = m_pBorrarMovil->SigClicked().Connect(this, &CCharSelectGui::OnClickBorrarMovil);
+    m_slotDelete = m_pBorrarMovil->SigClicked().Connect(this, &CCharSelectGui::OnClickBorrarMovil);
     m_pSalirMovil = GuiTouchButton(m_pRoot, 200, 56, up, down, down, focus);
     GuiTouchButtonText(m_pSalirMovil, L"Cerrar sesi\u00F3n", 170, 0x969696);
 
@@ -225,9 +225,9 @@ void CCharSelectGui::Destroy()
         UnLinkMsg(g_EventLobbyMessage);
         UnLinkMsg(g_EventMsgBoxResult);
     }
-    for (gui::CSlot* slot : {&m_slotGameStart, &m_slotExit, &m_slotBorrar})
+    for (gui::CSlot* slot : {&m_slotGameStart, &m_slotExit, &m_slotDelete})
         *slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotTarjeta)
+    for (gui::CSlot& slot : m_aslotCard)
         slot = gui::CSlot();
     auto drop = [](auto*& p) {
         delete p;

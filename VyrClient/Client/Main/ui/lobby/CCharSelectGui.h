@@ -79,7 +79,7 @@ private:
     CChannelSelectGui* m_pChannelSelectGui = nullptr;
 
     gui::CButton* m_apTarjetaMovil[kCards] = {};
-    gui::CSlot m_aslotTarjeta[kCards];
+    gui::CSlot m_aslotCard[kCards];
     gui::CStaticBox* m_apNombreMovil[kCards] = {};
     gui::CStaticBox* m_apLineaMovil[kCards] = {};
     std::uint8_t m_abyIndiceMovil[kCards] = {};
@@ -92,5 +92,5 @@ private:
     gui::CButton* m_pJugarMovil = nullptr;
     gui::CButton* m_pBorrarMovil = nullptr;
     gui::CButton* m_pSalirMovil = nullptr;
-    gui::CSlot m_slotBorrar;
+    gui::CSlot m_slotDelete;
 };
