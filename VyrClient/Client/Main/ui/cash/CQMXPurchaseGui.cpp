@@ -16,7 +16,8 @@
 #include "VyrClient/Client/Main/ui/framework/FriendCombo.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
@@ -35,8 +36,6 @@
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QMXItemTable.h"
 #include "shared/tables/TableContainer.h"
-#include "shared/tables/TextAllTable.h"
-#include "shared/tables/TextTable.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -49,27 +48,17 @@ constexpr int kItemTextCategory = 3;
 
 const sQMX_ITEM_TBLDAT* CashRecord(std::uint32_t product)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    auto* cash = tables ? dynamic_cast<CQMXItemTable*>(tables->GetTable(CTableContainer::TABLE_QMX_ITEM)) : nullptr;
-    return cash ? static_cast<const sQMX_ITEM_TBLDAT*>(cash->FindData(product)) : nullptr;
+    return SLFindTableRecord<const sQMX_ITEM_TBLDAT>(CTableContainer::TABLE_QMX_ITEM, product);
 }
 
 const sITEM_TBLDAT* ItemRecord(const sQMX_ITEM_TBLDAT* cash)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    auto* items = tables ? dynamic_cast<CItemTable*>(tables->GetTable(CTableContainer::TABLE_ITEM)) : nullptr;
-    return items && cash ? static_cast<const sITEM_TBLDAT*>(items->FindData(cash->dwItem_Tblidx)) : nullptr;
+    return cash ? SLFindTableRecord<const sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, cash->dwItem_Tblidx) : nullptr;
 }
 
 std::wstring ItemName(const sITEM_TBLDAT* item)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(kItemTextCategory) : nullptr;
-    std::wstring name;
-    if (texts && item)
-        texts->GetText(item->dwName, &name);
-    return name;
+    return item ? ShopTouchParts::TableText(kItemTextCategory, item->dwName) : std::wstring();
 }
 
 std::wstring Line(const wchar_t* format, const std::wstring& value)
@@ -105,13 +94,7 @@ gui::CSurface Surface(const char* page, const char* name)
 
 std::wstring ItemNote(const sITEM_TBLDAT* item)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(kItemTextCategory) : nullptr;
-    std::wstring note;
-    if (texts && item)
-        texts->GetText(item->dwNote, &note);
-    return note;
+    return item ? ShopTouchParts::TableText(kItemTextCategory, item->dwNote) : std::wstring();
 }
 
 } // namespace cqmxpurchasegui_detail
@@ -201,7 +184,7 @@ int CQMXPurchaseGui::SwitchDialog(bool open)
 {
     if (open) {
         CDialogManager* dialogs = cqp::Dialogs();
-        MovilActivar(dialogs && dialogs->GetTouchLayer());
+        UseTouchFace(dialogs && dialogs->GetTouchLayer());
         Show(true);
         MovilUbicar();
         return 1;
@@ -427,7 +410,7 @@ void CQMXPurchaseGui::OnMove(int, int)
 // The frame, the slot's back and the slot are not drawn: the script's own surfaces stand for them.
 void CQMXPurchaseGui::OnPaint() {}
 
-void CQMXPurchaseGui::MovilActivar(bool on)
+void CQMXPurchaseGui::UseTouchFace(bool on)
 {
     auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
     if (!main || !backgroundPanel)
@@ -488,16 +471,10 @@ void CQMXPurchaseGui::ShowItemInfoWindow(bool show)
 
 void CQMXPurchaseGui::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
-    if (!main)
+    if (!ShopTouchParts::HideScriptFace(m_pRoot))
         return;
-    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
-        surfaces->clear();
-    m_vecScriptParts.clear();
-    for (gui::CComponent* child : main->GetChildren()) {
-        m_vecScriptParts.push_back(child);
-        child->Show(false);
-    }
+    const std::list<gui::CComponent*>& parts = m_pRoot->GetChildren();
+    m_vecScriptParts.assign(parts.begin(), parts.end());
     m_bTouchFace = true;
     m_pRoot->SetPriority(49101);
     constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT;
@@ -517,7 +494,7 @@ void CQMXPurchaseGui::MovilCrear()
     balanceLabel = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kBalance, kLeft);
     resultLabel = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kWhite, kLeft);
     resultLabel->Show(false);
-    MovilCrearExtra();
+    CreateTouchExtra();
     acceptButton = MovilW::NuevoBoton(m_pRoot, 274, 64, m_kind.accept, 190, "qirna_crear_sig.png",
                                       "qirna_crear_sig_abajo.png", 255, 140, 20);
     cancelButton = MovilW::NuevoBoton(m_pRoot, 274, 64, L"Cancelar", 190, "qirna_sel_boton2.png",
@@ -552,7 +529,7 @@ void CQMXPurchaseGui::MovilUbicar()
         resultLabel->SetPosition(28, m_kind.resultY);
     if (m_kind.receiverY)
         receiverLabel->SetPosition(28, m_kind.receiverY);
-    MovilUbicarExtra();
+    PlaceTouchExtra();
     acceptButton->SetPosition(28, m_kind.buttonsY);
     cancelButton->SetPosition(318, m_kind.buttonsY);
 }
@@ -764,7 +741,7 @@ void CQMXShopGiftGui::OnFaceChanged()
     nameInput->SetText(typed.c_str());
 }
 
-void CQMXShopGiftGui::MovilCrearExtra()
+void CQMXShopGiftGui::CreateTouchExtra()
 {
     receiverCaption = GuiTouchText(m_pRoot, 564, 44, 190, cqp::kBalance, gui::CStaticBox::TEXT_STYLE_LEFT,
                                    L"Nombre del personaje que recibe el regalo:");
@@ -777,7 +754,7 @@ void CQMXShopGiftGui::MovilCrearExtra()
     nameInput = m_pTouchName;
 }
 
-void CQMXShopGiftGui::MovilUbicarExtra()
+void CQMXShopGiftGui::PlaceTouchExtra()
 {
     receiverCaption->SetPosition(28, 224);
     GuiPanelRect(nameInputFrame, 26, 272, 568, 64);

@@ -77,7 +77,7 @@ public:
     void MovilUbicar();
     void MovilMostrar(std::uint32_t product, const wchar_t* name = nullptr);
     // The touch panel on, or the script's face in its place (the touch routes off).
-    void MovilActivar(bool on);
+    void UseTouchFace(bool on);
     bool IsTouchFace() const { return m_bTouchFace; }
 
     std::uint32_t Product() const { return cashItemTblidx; }
@@ -100,8 +100,8 @@ protected:
     // Steps of the product message: false when the product is unknown.
     bool Load(std::uint32_t product, const wchar_t* name = nullptr);
     // The gift dialog's name components, between the item's name and its price.
-    virtual void MovilCrearExtra() {}
-    virtual void MovilUbicarExtra() {}
+    virtual void CreateTouchExtra() {}
+    virtual void PlaceTouchExtra() {}
     virtual void OnClosed() {}
     void ReleaseIcon();
     static int Balance();
@@ -199,8 +199,8 @@ protected:
     void CreateScriptExtra() override;
     void LinkExtra() override;
     void UnLinkExtra() override;
-    void MovilCrearExtra() override;
-    void MovilUbicarExtra() override;
+    void CreateTouchExtra() override;
+    void PlaceTouchExtra() override;
     std::vector<gui::CComponent*> TouchExtra() const override;
     void OnFaceChanged() override;
     void OnClosed() override;

@@ -17,13 +17,13 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
-#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
@@ -31,8 +31,6 @@
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QMXItemTable.h"
 #include "shared/tables/TableContainer.h"
-#include "shared/tables/TextAllTable.h"
-#include "shared/tables/TextTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,20 +47,12 @@ constexpr int kWidth = 440;
 
 const sITEM_TBLDAT* ItemOf(std::uint32_t itemTblidx)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    auto* items = tables ? dynamic_cast<CItemTable*>(tables->GetTable(CTableContainer::TABLE_ITEM)) : nullptr;
-    return items ? static_cast<const sITEM_TBLDAT*>(items->FindData(itemTblidx)) : nullptr;
+    return SLFindTableRecord<const sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, itemTblidx);
 }
 
 std::wstring NameOf(const sITEM_TBLDAT* item)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(kItemTextCategory) : nullptr;
-    std::wstring name;
-    if (texts && item)
-        texts->GetText(item->dwName, &name);
-    return name;
+    return item ? ShopTouchParts::TableText(kItemTextCategory, item->dwName) : std::wstring();
 }
 
 bool UsedInPlace(std::uint8_t itemType)
@@ -236,10 +226,8 @@ const sCASHITEM* CVelmorWarehouseGui::TakeIn(const sCASHITEM_BRIEF* record, int*
 {
     if (!record)
         return nullptr;
-    CTableContainer* tables = API_GetTableContainer();
-    auto* cash = tables ? dynamic_cast<CQMXItemTable*>(tables->GetTable(CTableContainer::TABLE_QMX_ITEM)) : nullptr;
     const auto* product =
-        cash ? static_cast<const sQMX_ITEM_TBLDAT*>(cash->FindData(record->dwCashItemTblidx)) : nullptr;
+        SLFindTableRecord<const sQMX_ITEM_TBLDAT>(CTableContainer::TABLE_QMX_ITEM, record->dwCashItemTblidx);
     if (!product) {
         RWS_WARNING(false, "Could not find qmxitem tbldat: " << record->dwCashItemTblidx);
         return nullptr;
@@ -427,13 +415,8 @@ void CVelmorWarehouseGui::HideInfo()
 
 void CVelmorWarehouseGui::MovilCrear()
 {
-    auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
-    if (!main)
+    if (!ShopTouchParts::HideScriptFace(m_pRoot))
         return;
-    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
-        surfaces->clear();
-    for (gui::CComponent* child : main->GetChildren())
-        child->Show(false);
     constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT, kCenter = gui::CStaticBox::TEXT_STYLE_CENTER,
                            kRight = gui::CStaticBox::TEXT_STYLE_RIGHT;
     m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, cvw::kWidth, 560);
@@ -511,8 +494,8 @@ void CVelmorWarehouseGui::MovilUbicar()
     m_pPrev->SetPosition(24, H - 88);
     m_pNext->SetPosition(344, H - 88);
     m_pPage->SetPosition(140, H - 78);
-    m_iMovilRows = std::min((H - 364) / 96, 6);
-    m_iMovilCellsPerPage = 4 * m_iMovilRows;
+    m_iTouchRows = std::min((H - 364) / 96, 6);
+    m_iTouchCellsPerPage = 4 * m_iTouchRows;
 }
 
 void CVelmorWarehouseGui::ReleaseCells()
@@ -535,28 +518,28 @@ void CVelmorWarehouseGui::MovilRefrescar()
     if (!m_pBackground)
         return;
     m_bNeedsRefresh = false;
-    m_vecMovilIds = m_iCurrentTab >= 0 && m_iCurrentTab < kTabs ? TabIds(m_iCurrentTab) : std::vector<std::uint64_t>{};
-    const int n = static_cast<int>(m_vecMovilIds.size());
+    m_vecTouchIds = m_iCurrentTab >= 0 && m_iCurrentTab < kTabs ? TabIds(m_iCurrentTab) : std::vector<std::uint64_t>{};
+    const int n = static_cast<int>(m_vecTouchIds.size());
     ReleaseCells();
     if (m_qwSelected != kNoSelection &&
-        std::find(m_vecMovilIds.begin(), m_vecMovilIds.end(), m_qwSelected) == m_vecMovilIds.end()) {
+        std::find(m_vecTouchIds.begin(), m_vecTouchIds.end(), m_qwSelected) == m_vecTouchIds.end()) {
         m_qwSelected = kNoSelection;
         HideInfo();
     }
     for (int i = 0; i < kTabs; ++i)
         m_apTab[i]->ClickEnable(i != m_iCurrentTab);
-    m_iMovilPageCount = std::max(1, (n + m_iMovilCellsPerPage - 1) / m_iMovilCellsPerPage);
-    m_iMovilPage = std::clamp(m_iMovilPage, 0, m_iMovilPageCount - 1);
+    m_iTouchPageCount = std::max(1, (n + m_iTouchCellsPerPage - 1) / m_iTouchCellsPerPage);
+    m_iTouchPage = std::clamp(m_iTouchPage, 0, m_iTouchPageCount - 1);
     cvw::ShowIf(m_pHighlight, false);
     const sITEM_TBLDAT* selectedItem = nullptr;
     for (int i = 0; i < kCells; ++i) {
-        const int k = m_iMovilPage * m_iMovilCellsPerPage + i;
-        const bool visible = i < m_iMovilCellsPerPage && k < n;
+        const int k = m_iTouchPage * m_iTouchCellsPerPage + i;
+        const bool visible = i < m_iTouchCellsPerPage && k < n;
         m_aCellIds[i] = kNoSelection;
         cvw::ShowIf(m_apCell[i], visible);
         cvw::ShowIf(m_apCount[i], false);
         if (visible) {
-            m_aCellIds[i] = m_vecMovilIds[k];
+            m_aCellIds[i] = m_vecTouchIds[k];
             const sCASHITEM* held = Held(m_aCellIds[i]);
             const sITEM_TBLDAT* item = held ? cvw::ItemOf(held->itemTblidx) : nullptr;
             if (item) {
@@ -580,14 +563,14 @@ void CVelmorWarehouseGui::MovilRefrescar()
         cvw::ShowIf(m_apIcon[i], m_apCellTexture[i] != nullptr);
     }
     wchar_t page[32];
-    std::swprintf(page, 32, L"%d / %d", m_iMovilPage + 1, m_iMovilPageCount);
+    std::swprintf(page, 32, L"%d / %d", m_iTouchPage + 1, m_iTouchPageCount);
     m_pPage->SetText(page);
-    const bool pages = m_iMovilPageCount > 1;
+    const bool pages = m_iTouchPageCount > 1;
     cvw::ShowIf(m_pPage, pages);
     cvw::ShowIf(m_pPrev, pages);
     cvw::ShowIf(m_pNext, pages);
-    m_pPrev->ClickEnable(m_iMovilPage > 0);
-    m_pNext->ClickEnable(m_iMovilPage < m_iMovilPageCount - 1);
+    m_pPrev->ClickEnable(m_iTouchPage > 0);
+    m_pNext->ClickEnable(m_iTouchPage < m_iTouchPageCount - 1);
     cvw::ShowIf(m_pEmpty, n == 0);
     const bool chosen = m_qwSelected != kNoSelection && selectedItem;
     cvw::ShowIf(m_pItemName, chosen);
@@ -605,7 +588,7 @@ void CVelmorWarehouseGui::MovilOnTab(gui::CComponent* component)
             if (i == m_iCurrentTab)
                 return;
             UpdateTabContent(i);
-            m_iMovilPage = 0;
+            m_iTouchPage = 0;
             m_qwSelected = kNoSelection;
             HideInfo();
             MovilRefrescar();
@@ -665,16 +648,16 @@ void CVelmorWarehouseGui::MovilOnAccion(gui::CComponent*)
 
 void CVelmorWarehouseGui::MovilOnPrev(gui::CComponent*)
 {
-    if (m_iMovilPage <= 0)
+    if (m_iTouchPage <= 0)
         return;
-    --m_iMovilPage;
+    --m_iTouchPage;
     MovilRefrescar();
 }
 
 void CVelmorWarehouseGui::MovilOnNext(gui::CComponent*)
 {
-    if (m_iMovilPage >= m_iMovilPageCount - 1)
+    if (m_iTouchPage >= m_iTouchPageCount - 1)
         return;
-    ++m_iMovilPage;
+    ++m_iTouchPage;
     MovilRefrescar();
 }

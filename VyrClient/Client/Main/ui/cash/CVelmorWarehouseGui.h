@@ -92,12 +92,12 @@ private:
 
     std::array<std::map<std::uint64_t, std::unique_ptr<sCASHITEM>>, kTabs> m_aTabItems;
     int m_iCurrentTab = 0;
-    std::vector<std::uint64_t> m_vecMovilIds;
+    std::vector<std::uint64_t> m_vecTouchIds;
     std::uint64_t m_qwSelected = kNoSelection;
-    int m_iMovilPage = 0;
-    int m_iMovilPageCount = 1;
-    int m_iMovilRows = 3;
-    int m_iMovilCellsPerPage = 12;
+    int m_iTouchPage = 0;
+    int m_iTouchPageCount = 1;
+    int m_iTouchRows = 3;
+    int m_iTouchCellsPerPage = 12;
     std::array<std::uint64_t, kCells> m_aCellIds{};
     std::array<gui::CTexture*, kCells> m_apCellTexture{};
     int m_iPanelX = 0;

@@ -9,7 +9,6 @@
 #include "VyrClient/Client/Main/ui/lobby/CClassExplainGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CRaceExplainGui.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -21,9 +20,7 @@
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CInputBox.h"
-#include "gui/core/CKey.h"
 #include "gui/widgets/CPanel.h"
-#include "gui/core/CPos.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/core/CSurfaceManager.h"
 #include "presentation/core/QelPLEvent.h"
@@ -32,7 +29,7 @@
 #include <cstdint>
 #include <cstdio>
 
-CCharCreateGuiGui::CCharCreateGuiGui(const char* name) : CQelPLGui(name) {}
+CCharCreateGuiGui::CCharCreateGuiGui(const char* name) : CLobbyCharacterScreen(name, CHAR_STAGE_STATE_MAKE_IDLE) {}
 
 CCharCreateGuiGui::~CCharCreateGuiGui()
 {
@@ -40,33 +37,17 @@ CCharCreateGuiGui::~CCharCreateGuiGui()
         Destroy();
 }
 
-bool CCharCreateGuiGui::InMakeIdle()
-{
-    return Vyr_CharStageCurrentState() == CHAR_STAGE_STATE_MAKE_IDLE;
-}
-
 int CCharCreateGuiGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\CharCreate.srf", "gui\\CharCreate.frm"))
+    gui::CGUIManager* guiRoot = CreateScreen("gui\\CharCreate.srf", "gui\\CharCreate.frm");
+    if (!guiRoot)
         return 0;
-    gui::CGUIManager* guiRoot = CQelPLGuiManager::GetInstance()->GetGuiManager();
-    CreateComponents(guiRoot);
-    m_pRoot = GetComponent("dlgMain");
-    m_pLeftRotButton = dynamic_cast<gui::CButton*>(GetComponent("LeftRotButton"));
-    m_pRightRotButton = dynamic_cast<gui::CButton*>(GetComponent("RightRotButton"));
-    m_pReturnButton = dynamic_cast<gui::CButton*>(GetComponent("btnReturn"));
-    m_pMakeButton = dynamic_cast<gui::CButton*>(GetComponent("btnCreateChar"));
+    m_pReturnButton = LobbyButton("btnReturn", "DST_LOBBY_RETURN");
+    m_pMakeButton = LobbyButton("btnCreateChar", "DST_LOBBY_MAKE");
     m_pNameInput = dynamic_cast<gui::CInputBox*>(GetComponent("NameInput"));
-    if (!m_pRoot || !m_pLeftRotButton || !m_pRightRotButton || !m_pReturnButton || !m_pMakeButton || !m_pNameInput)
+    if (!m_pReturnButton || !m_pMakeButton || !m_pNameInput)
         return 0;
-    m_Drag.FollowTurnButtons(this, *m_pLeftRotButton, *m_pRightRotButton);
-    for (gui::CButton* b : {m_pReturnButton, m_pMakeButton}) {
-        b->SetTextFocusColor(0xFFFFFF);
-        b->SetTextDownColor(0xC1C1C1);
-    }
-    m_pReturnButton->SetText(DisplayText("DST_LOBBY_RETURN").c_str());
     m_slotReturn = m_pReturnButton->SigClicked().Connect(this, &CCharCreateGuiGui::OnClick_ReturnButton);
-    m_pMakeButton->SetText(DisplayText("DST_LOBBY_MAKE").c_str());
     m_slotMake = m_pMakeButton->SigClicked().Connect(this, &CCharCreateGuiGui::OnClick_MakeButton);
 
     m_pRaceExplainGui = new CRaceExplainGui("RaceExplain");
@@ -95,25 +76,20 @@ int CCharCreateGuiGui::Create()
 
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     LocateComponent(global ? global->m_iClientWidth : 0, global ? global->m_iClientHeight : 0);
-    m_Drag.Reset();
-    m_Drag.FollowPointer(this, *m_pRoot, *guiRoot);
     m_slotPaint = m_pRoot->SigPaint().Connect(this, &CCharCreateGuiGui::OnPaint);
-    vyr_lobby::FollowStage(*this);
-    m_bLinked = true;
-    Show(false);
+    FollowScreen(*guiRoot);
     return 1;
 }
 
 void CCharCreateGuiGui::Destroy()
 {
-    m_Drag.LetGo();
     for (gui::CSlot* slot : {&m_slotMake, &m_slotReturn, &m_slotPaint})
         *slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotOpcion)
+    for (gui::CSlot& slot : m_aslotOption)
         slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotFlecha)
+    for (gui::CSlot& slot : m_aslotArrow)
         slot = gui::CSlot();
-    m_slotAleatorio = m_slotAtras = m_slotSiguiente = gui::CSlot();
+    m_slotAleatorio = m_slotBack = m_slotNext = gui::CSlot();
     auto drop = [](auto*& p) {
         delete p;
         p = nullptr;
@@ -137,29 +113,13 @@ void CCharCreateGuiGui::Destroy()
     drop(m_pNombreMovil);
     drop(m_pCampoMovil);
     drop(m_pPanelMovil);
-    if (m_pRaceExplainGui) {
-        m_pRaceExplainGui->Destroy();
-        drop(m_pRaceExplainGui);
-    }
-    if (m_pClassExplainGui) {
-        m_pClassExplainGui->Destroy();
-        drop(m_pClassExplainGui);
-    }
-    if (m_pCharMakePartGui) {
-        m_pCharMakePartGui->Destroy();
-        delete m_pCharMakePartGui;
-        m_pCharMakePartGui = nullptr;
-    }
-    if (m_bLinked) {
-        vyr_lobby::LeaveStage(*this);
-        m_bLinked = false;
-    }
-    DestroyComponents();
-    CQelPLGui::Destroy();
-    m_pRoot = nullptr;
+    DropPart(m_pRaceExplainGui);
+    DropPart(m_pClassExplainGui);
+    DropPart(m_pCharMakePartGui);
+    DestroyScreen();
     m_pNameInput = nullptr;
     m_pNameStatic = nullptr;
-    m_pLeftRotButton = m_pRightRotButton = m_pReturnButton = m_pMakeButton = nullptr;
+    m_pReturnButton = m_pMakeButton = nullptr;
 }
 
 std::wstring CCharCreateGuiGui::GetInputText() const
@@ -187,60 +147,16 @@ void CCharCreateGuiGui::LocateComponent(int width, int height)
     LocateMovil(width, height);
 }
 
-void CCharCreateGuiGui::OnPress_LeftTurnButton(gui::CComponent*)
-{
-    if (InMakeIdle())
-        CLobbyCharacterDrag::TurnLeft();
-}
-
-void CCharCreateGuiGui::OnPress_RightTurnButton(gui::CComponent*)
-{
-    if (InMakeIdle())
-        CLobbyCharacterDrag::TurnRight();
-}
-
-void CCharCreateGuiGui::OnRelease_TurnButton(gui::CComponent*)
-{
-    if (InMakeIdle())
-        CLobbyCharacterDrag::StopTurning();
-}
-
 void CCharCreateGuiGui::OnClick_ReturnButton(gui::CComponent*)
 {
-    if (InMakeIdle())
+    if (InIdle())
         Vyr_CharStageChangeState(CHAR_STAGE_STATE_MAKE_EXIT);
 }
 
 void CCharCreateGuiGui::OnClick_MakeButton(gui::CComponent*)
 {
-    if (InMakeIdle())
+    if (InIdle())
         CAlarmManager::GetInstance()->AlarmMessage("DST_LOBBY_ADD_CHARACTER");
-}
-
-void CCharCreateGuiGui::OnMouseDown(const CKey& key)
-{
-    m_Drag.Press(key);
-}
-
-void CCharCreateGuiGui::OnMouseUp(const CKey& key)
-{
-    m_Drag.Release(key);
-}
-
-void CCharCreateGuiGui::OnCaptureMouseUp(const CKey& key)
-{
-    OnMouseUp(key);
-}
-
-void CCharCreateGuiGui::OnMouseMove(int, int x, int)
-{
-    m_Drag.Move(x);
-}
-
-void CCharCreateGuiGui::OnCaptureWheelMove(int, short delta, CPos&)
-{
-    if (IsShow())
-        CLobbyCharacterDrag::Wheel(delta);
 }
 
 void CCharCreateGuiGui::HandleEvents(RWS::CMsg& msg)
@@ -297,7 +213,7 @@ void CCharCreateGuiGui::CrearMovil()
     for (int i = 0; i < 3; ++i) {
         m_apOpcionMovil[i] = GuiTouchButton(m_pRoot, 420, 80, card, card, card, card);
         GuiTouchButtonText(m_apOpcionMovil[i], L"", 200, 0xFFFFFF, 0);
-        m_aslotOpcion[i] = m_apOpcionMovil[i]->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickOpcionMovil);
+        m_aslotOption[i] = m_apOpcionMovil[i]->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickOpcionMovil);
     }
     m_pMarcoMovil = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
     for (int i = 0; i < 3; ++i) {
@@ -318,8 +234,8 @@ void CCharCreateGuiGui::CrearMovil()
         GuiTouchButtonText(m_apFlechaDerMovil[i], L">", 240, 0x969696);
     }
     for (int i = 0; i < 4; ++i) {
-        m_aslotFlecha[i] = m_apFlechaIzqMovil[i]->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickFlechaMovil);
-        m_aslotFlecha[4 + i] =
+        m_aslotArrow[i] = m_apFlechaIzqMovil[i]->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickFlechaMovil);
+        m_aslotArrow[4 + i] =
             m_apFlechaDerMovil[i]->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickFlechaMovil);
     }
     const SGuiTouchLook up{"qirna_sel_boton2.png", 50, 56, 72, 235};
@@ -334,8 +250,8 @@ void CCharCreateGuiGui::CrearMovil()
         {"qirna_crear_sig_off.png", 110, 110, 110, 255}, {"qirna_crear_sig.png", 255, 175, 70, 255});
     GuiTouchButtonText(m_pSiguienteMovil, L"", 210, 0xDCDCDC);
     m_slotAleatorio = m_pAleatorioMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAleatorioMovil);
-    m_slotAtras = m_pAtrasMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAtrasMovil);
-    m_slotSiguiente = m_pSiguienteMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickSiguienteMovil);
+    m_slotBack = m_pAtrasMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAtrasMovil);
+    m_slotNext = m_pSiguienteMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickSiguienteMovil);
     m_pNombreMovil = GuiTouchLabel(m_pRoot, 472, 32, 160);
     m_pNombreMovil->SetTextColor(0xFFFFFF, 1);
     m_pNombreMovil->SetText(DisplayText("DST_STATUS_NAME").c_str());
@@ -503,7 +419,7 @@ void CCharCreateGuiGui::OnClickFlechaMovil(gui::CComponent* component)
 
 void CCharCreateGuiGui::OnClickAleatorioMovil(gui::CComponent*)
 {
-    if (!InMakeIdle() || !m_pCharMakePartGui)
+    if (!InIdle() || !m_pCharMakePartGui)
         return;
     m_pCharMakePartGui->OnClick_RendomButton(nullptr);
     RefrescarMovil();
@@ -514,7 +430,7 @@ void CCharCreateGuiGui::OnClickAtrasMovil(gui::CComponent*)
     if (m_nPasoMovil > 0) {
         --m_nPasoMovil;
         RefrescarMovil();
-    } else if (InMakeIdle()) {
+    } else if (InIdle()) {
         Vyr_CharStageChangeState(CHAR_STAGE_STATE_MAKE_EXIT);
     }
 }
@@ -522,7 +438,7 @@ void CCharCreateGuiGui::OnClickAtrasMovil(gui::CComponent*)
 void CCharCreateGuiGui::OnClickSiguienteMovil(gui::CComponent*)
 {
     if (m_nPasoMovil == 3) {
-        if (InMakeIdle())
+        if (InIdle())
             CVyrEventGenerator::LobbyEvent(10, 0, 0);
         return;
     }

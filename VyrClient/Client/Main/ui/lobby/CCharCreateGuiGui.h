@@ -2,13 +2,11 @@
 // and the part picker that holds the choice.
 #pragma once
 
-#include "VyrClient/Client/Main/ui/lobby/CLobbyCharacterDrag.h"
+#include "VyrClient/Client/Main/ui/lobby/CLobbyCharacterScreen.h"
 
 #include <string>
 
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -17,8 +15,6 @@ class CComponent;
 class CInputBox;
 class CStaticBox;
 } // namespace gui
-class CKey;
-struct CPos;
 class CCharMakePartGui;
 class CRaceExplainGui;
 class CClassExplainGui;
@@ -26,7 +22,7 @@ namespace gui {
 class CPanel;
 }
 
-class CCharCreateGuiGui : public CQelPLGui, public RWS::CEventHandler
+class CCharCreateGuiGui : public CLobbyCharacterScreen
 {
 public:
     explicit CCharCreateGuiGui(const char* name);
@@ -38,16 +34,8 @@ public:
     std::wstring GetInputText() const;
     void LocateComponent(int width, int height);
 
-    void OnPress_LeftTurnButton(gui::CComponent* component);
-    void OnPress_RightTurnButton(gui::CComponent* component);
-    void OnRelease_TurnButton(gui::CComponent* component);
     void OnClick_ReturnButton(gui::CComponent* component);
     void OnClick_MakeButton(gui::CComponent* component);
-    void OnMouseDown(const CKey& key);
-    void OnMouseUp(const CKey& key);
-    void OnMouseMove(int flags, int x, int y);
-    void OnCaptureWheelMove(int flags, short delta, CPos& pos);
-    void OnCaptureMouseUp(const CKey& key);
     void OnPaint() {}
 
     void CrearMovil();
@@ -79,11 +67,7 @@ public:
     gui::CButton* GetLeftRotButton() const { return m_pLeftRotButton; }
 
 private:
-    static bool InMakeIdle();
-
     gui::CSlot m_slotMake, m_slotReturn, m_slotPaint;
-    gui::CButton* m_pLeftRotButton = nullptr;
-    gui::CButton* m_pRightRotButton = nullptr;
     gui::CButton* m_pReturnButton = nullptr;
     gui::CButton* m_pMakeButton = nullptr;
     CSurfaceGui m_srfNameBack;
@@ -92,13 +76,12 @@ private:
     CRaceExplainGui* m_pRaceExplainGui = nullptr;
     CClassExplainGui* m_pClassExplainGui = nullptr;
     CCharMakePartGui* m_pCharMakePartGui = nullptr;
-    CLobbyCharacterDrag m_Drag;
 
     gui::CPanel* m_pPanelMovil = nullptr;
     gui::CStaticBox* m_pTituloMovil = nullptr;
     gui::CStaticBox* m_pPasoMovil = nullptr;
     gui::CButton* m_apOpcionMovil[3] = {};
-    gui::CSlot m_aslotOpcion[3];
+    gui::CSlot m_aslotOption[3];
     gui::CStaticBox* m_apOpcionTextoMovil[3] = {};
     unsigned char m_abyOpcionValorMovil[3] = {};
     gui::CPanel* m_pMarcoMovil = nullptr;
@@ -106,17 +89,16 @@ private:
     gui::CStaticBox* m_apAtributoValorMovil[4] = {};
     gui::CButton* m_apFlechaIzqMovil[4] = {};
     gui::CButton* m_apFlechaDerMovil[4] = {};
-    gui::CSlot m_aslotFlecha[8];
+    gui::CSlot m_aslotArrow[8];
     unsigned char m_abyFilaAtributoMovil[4] = {};
     gui::CButton* m_pAleatorioMovil = nullptr;
     gui::CButton* m_pAtrasMovil = nullptr;
     gui::CButton* m_pSiguienteMovil = nullptr;
-    gui::CSlot m_slotAleatorio, m_slotAtras, m_slotSiguiente;
+    gui::CSlot m_slotAleatorio, m_slotBack, m_slotNext;
     gui::CPanel* m_pCampoMovil = nullptr;
     gui::CStaticBox* m_pNombreMovil = nullptr;
     int m_nPasoMovil = 0;
     int m_nOpcionesMovil = 0;
     int m_nFilasMovil = 0;
     int m_nSeleccionMovil = -1;
-    bool m_bLinked = false;
 };

@@ -10,12 +10,10 @@
 
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/lobby/CAccountGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CChannelSelectGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharSelecterGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharacterInfoGui.h"
-#include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
@@ -34,9 +32,7 @@
 #include "gui/widgets/CButton.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
-#include "gui/core/CKey.h"
 #include "gui/widgets/CPanel.h"
-#include "gui/core/CPos.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
 #include "shared/text/VyrText.h"
@@ -133,7 +129,7 @@ std::wstring CCharSelectGui::MultiByteToWideChar(const char* text)
     return out;
 }
 
-CCharSelectGui::CCharSelectGui(const char* name) : CQelPLGui(name) {}
+CCharSelectGui::CCharSelectGui(const char* name) : CLobbyCharacterScreen(name, CHAR_STAGE_STATE_SELECT_IDLE) {}
 
 CCharSelectGui::~CCharSelectGui()
 {
@@ -147,32 +143,16 @@ CLobby* CCharSelectGui::SelectedLobby()
     return lobbies ? lobbies->GetLobby(lobbies->GetSelectedServerHandle()) : nullptr;
 }
 
-bool CCharSelectGui::InSelectIdle()
-{
-    return Vyr_CharStageCurrentState() == CHAR_STAGE_STATE_SELECT_IDLE;
-}
-
 int CCharSelectGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\CharSelect.srf", "gui\\CharSelect.frm"))
+    gui::CGUIManager* guiRoot = CreateScreen("gui\\CharSelect.srf", "gui\\CharSelect.frm");
+    if (!guiRoot)
         return 0;
-    gui::CGUIManager* guiRoot = CQelPLGuiManager::GetInstance()->GetGuiManager();
-    CreateComponents(guiRoot);
-    m_pRoot = GetComponent("dlgMain");
-    m_pLeftRotButton = dynamic_cast<gui::CButton*>(GetComponent("LeftRotButton"));
-    m_pRightRotButton = dynamic_cast<gui::CButton*>(GetComponent("RightRotButton"));
-    m_pGameStartButton = dynamic_cast<gui::CButton*>(GetComponent("btnGameStart"));
-    m_pExitButton = dynamic_cast<gui::CButton*>(GetComponent("btnExit"));
-    if (!m_pRoot || !m_pLeftRotButton || !m_pRightRotButton || !m_pGameStartButton || !m_pExitButton)
+    m_pGameStartButton = LobbyButton("btnGameStart", "DST_LOBBY_GAME_START");
+    m_pExitButton = LobbyButton("btnExit", "DST_LOBBY_EXIT");
+    if (!m_pGameStartButton || !m_pExitButton)
         return 0;
-    m_Drag.FollowTurnButtons(this, *m_pLeftRotButton, *m_pRightRotButton);
-    for (gui::CButton* b : {m_pGameStartButton, m_pExitButton}) {
-        b->SetTextFocusColor(0xFFFFFF);
-        b->SetTextDownColor(0xC1C1C1);
-    }
-    m_pGameStartButton->SetText(DisplayText("DST_LOBBY_GAME_START").c_str());
     m_slotGameStart = m_pGameStartButton->SigClicked().Connect(this, &CCharSelectGui::OnClickedGameStartButton);
-    m_pExitButton->SetText(DisplayText("DST_LOBBY_EXIT").c_str());
     m_slotExit = m_pExitButton->SigClicked().Connect(this, &CCharSelectGui::OnClickedExitButton);
 
     m_pAccountGui = new CAccountGui("AccountGui");
@@ -191,12 +171,7 @@ int CCharSelectGui::Create()
     LinkMsg(g_EventMsgBoxResult, nullptr, kCharSelectPriority);
     LocateComponent(ScreenWidth(), ScreenHeight());
 
-    m_Drag.Release();
-    m_Drag.FollowPointer(this, *m_pRoot, *guiRoot);
-
-    vyr_lobby::FollowStage(*this);
-    m_bLinked = true;
-    Show(false);
+    FollowScreen(*guiRoot);
     return 1;
 }
 
@@ -206,7 +181,7 @@ void CCharSelectGui::CrearMovil()
     for (int i = 0; i < kCards; ++i) {
         m_apTarjetaMovil[i] = GuiTouchButton(m_pRoot, 420, 80, card, card, card, card);
         GuiTouchButtonText(m_apTarjetaMovil[i], L"", 135, 0xFFFFFF);
-        m_aslotTarjeta[i] = m_apTarjetaMovil[i]->SigClicked().Connect(this, &CCharSelectGui::OnClickTarjetaMovil);
+        m_aslotCard[i] = m_apTarjetaMovil[i]->SigClicked().Connect(this, &CCharSelectGui::OnClickTarjetaMovil);
     }
     m_pMarcoMovil = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
     for (int i = 0; i < kCards; ++i) {
@@ -230,7 +205,7 @@ void CCharSelectGui::CrearMovil()
     const SGuiTouchLook focus{"qirna_sel_boton2.png", 60, 66, 84, 235};
     m_pBorrarMovil = GuiTouchButton(m_pRoot, 200, 56, up, down, down, focus);
     GuiTouchButtonText(m_pBorrarMovil, L"Borrar", 170, 0x969696);
-    m_slotBorrar = m_pBorrarMovil->SigClicked().Connect(this, &CCharSelectGui::OnClickBorrarMovil);
+    m_slotDelete = m_pBorrarMovil->SigClicked().Connect(this, &CCharSelectGui::OnClickBorrarMovil);
     m_pSalirMovil = GuiTouchButton(m_pRoot, 200, 56, up, down, down, focus);
     GuiTouchButtonText(m_pSalirMovil, L"Cerrar sesi\u00F3n", 170, 0x969696);
 
@@ -250,10 +225,9 @@ void CCharSelectGui::Destroy()
         UnLinkMsg(g_EventLobbyMessage);
         UnLinkMsg(g_EventMsgBoxResult);
     }
-    m_Drag.LetGo();
-    for (gui::CSlot* slot : {&m_slotGameStart, &m_slotExit, &m_slotBorrar})
+    for (gui::CSlot* slot : {&m_slotGameStart, &m_slotExit, &m_slotDelete})
         *slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotTarjeta)
+    for (gui::CSlot& slot : m_aslotCard)
         slot = gui::CSlot();
     auto drop = [](auto*& p) {
         delete p;
@@ -275,30 +249,12 @@ void CCharSelectGui::Destroy()
     drop(m_pJugarMovil);
     drop(m_pBorrarMovil);
     drop(m_pSalirMovil);
-    if (m_pAccountGui) {
-        m_pAccountGui->Destroy();
-        drop(m_pAccountGui);
-    }
-    if (m_pCharInfoGui) {
-        m_pCharInfoGui->Destroy();
-        drop(m_pCharInfoGui);
-    }
-    if (m_pCharSelecterGui) {
-        m_pCharSelecterGui->Destroy();
-        drop(m_pCharSelecterGui);
-    }
-    if (m_pChannelSelectGui) {
-        m_pChannelSelectGui->Destroy();
-        drop(m_pChannelSelectGui);
-    }
-    if (m_bLinked) {
-        vyr_lobby::LeaveStage(*this);
-        m_bLinked = false;
-    }
-    DestroyComponents();
-    CQelPLGui::Destroy();
-    m_pRoot = nullptr;
-    m_pLeftRotButton = m_pRightRotButton = m_pGameStartButton = m_pExitButton = nullptr;
+    DropPart(m_pAccountGui);
+    DropPart(m_pCharInfoGui);
+    DropPart(m_pCharSelecterGui);
+    DropPart(m_pChannelSelectGui);
+    DestroyScreen();
+    m_pGameStartButton = m_pExitButton = nullptr;
 }
 
 void CCharSelectGui::SwitchDialog(bool open)
@@ -437,7 +393,7 @@ void CCharSelectGui::RefrescarMovil()
 
 void CCharSelectGui::OnClickTarjetaMovil(gui::CComponent* component)
 {
-    if (!InSelectIdle())
+    if (!InIdle())
         return;
     for (int i = 0; i < m_nTarjetasMovil; ++i) {
         if (m_apTarjetaMovil[i] != component)
@@ -460,7 +416,7 @@ void CCharSelectGui::OnClickTarjetaMovil(gui::CComponent* component)
 
 void CCharSelectGui::OnClickedGameStartButton(gui::CComponent*)
 {
-    if (!InSelectIdle())
+    if (!InIdle())
         return;
     CLobby* lobby = SelectedLobby();
     if (!lobby) {
@@ -497,7 +453,7 @@ void CCharSelectGui::OnClickedGameStartButton(gui::CComponent*)
 
 void CCharSelectGui::OnClickBorrarMovil(gui::CComponent*)
 {
-    if (!InSelectIdle())
+    if (!InIdle())
         return;
     CLobby* lobby = SelectedLobby();
     if (!lobby || lobby->GetCharacterCount() == 0)
@@ -527,56 +483,12 @@ void CCharSelectGui::OnClickBorrarMovil(gui::CComponent*)
 
 void CCharSelectGui::OnClickedExitButton(gui::CComponent*)
 {
-    if (!InSelectIdle())
+    if (!InIdle())
         return;
     std::list<sMsgBoxCustomBtn> buttons = CharSelectOkCancel();
     CVyrEventGenerator::MsgBoxShow(kLogOutBox,
                                    L"\u00BFSeguro que quieres cerrar sesi\u00F3n? Podr\u00E1s entrar con otra cuenta.",
                                    1, 0, 0.0f, nullptr, &buttons, 1, 0);
-}
-
-void CCharSelectGui::OnPress_LeftTurnButton(gui::CComponent*)
-{
-    if (InSelectIdle())
-        CLobbyCharacterDrag::TurnLeft();
-}
-
-void CCharSelectGui::OnPress_RightTurnButton(gui::CComponent*)
-{
-    if (InSelectIdle())
-        CLobbyCharacterDrag::TurnRight();
-}
-
-void CCharSelectGui::OnRelease_TurnButton(gui::CComponent*)
-{
-    if (InSelectIdle())
-        CLobbyCharacterDrag::StopTurning();
-}
-
-void CCharSelectGui::OnMouseDown(const CKey& key)
-{
-    m_Drag.Press(key);
-}
-
-void CCharSelectGui::OnMouseUp(const CKey& key)
-{
-    m_Drag.Release(key);
-}
-
-void CCharSelectGui::OnCaptureMouseUp(const CKey& key)
-{
-    OnMouseUp(key);
-}
-
-void CCharSelectGui::OnMouseMove(int, int x, int)
-{
-    m_Drag.Move(x);
-}
-
-void CCharSelectGui::OnCaptureWheelMove(int, short delta, CPos&)
-{
-    if (IsShow())
-        CLobbyCharacterDrag::Wheel(delta);
 }
 
 void CCharSelectGui::ChooseInitialSelection()
@@ -629,7 +541,7 @@ void CCharSelectGui::HandleEvents(RWS::CMsg& msg)
             RefrescarMovil();
     } else if (msg.Id == g_EventMsgBoxResult.GetRegisteredMsgs()) {
         const auto* result = static_cast<const SVyrEventMsgBoxResult*>(msg.pData);
-        if (result->pcKey && std::string(result->pcKey) == kLogOutBox && result->iResult == 1 && InSelectIdle()) {
+        if (result->pcKey && std::string(result->pcKey) == kLogOutBox && result->iResult == 1 && InIdle()) {
             VyrSesion_Olvidar();
             SalirAlLogin();
         }

@@ -2,13 +2,11 @@
 // selected one's box, and Play, Delete or Recover, and Log-out.
 #pragma once
 
-#include "VyrClient/Client/Main/ui/lobby/CLobbyCharacterDrag.h"
+#include "VyrClient/Client/Main/ui/lobby/CLobbyCharacterScreen.h"
 
 #include <cstdint>
 #include <string>
 
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
-#include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -17,15 +15,13 @@ class CComponent;
 class CPanel;
 class CStaticBox;
 } // namespace gui
-class CKey;
-struct CPos;
 class CLobby;
 class CAccountGui;
 class CCharacterInfoGui;
 class CCharSelecterGui;
 class CChannelSelectGui;
 
-class CCharSelectGui : public CQelPLGui, public RWS::CEventHandler
+class CCharSelectGui : public CLobbyCharacterScreen
 {
 public:
     static constexpr int kCards = 8;
@@ -44,18 +40,10 @@ public:
     // Lenient UTF-8 to at most 16 wide characters.
     static std::wstring MultiByteToWideChar(const char* text);
 
-    void OnPress_LeftTurnButton(gui::CComponent* component);
-    void OnPress_RightTurnButton(gui::CComponent* component);
-    void OnRelease_TurnButton(gui::CComponent* component);
     void OnClickedGameStartButton(gui::CComponent* component);
     void OnClickedExitButton(gui::CComponent* component);
     void OnClickTarjetaMovil(gui::CComponent* component);
     void OnClickBorrarMovil(gui::CComponent* component);
-    void OnMouseDown(const CKey& key);
-    void OnMouseUp(const CKey& key);
-    void OnMouseMove(int flags, int x, int y);
-    void OnCaptureWheelMove(int flags, short delta, CPos& pos);
-    void OnCaptureMouseUp(const CKey& key);
 
     void CrearMovil();
     void LocateComponent(int width, int height);
@@ -81,11 +69,8 @@ private:
     void ChooseInitialSelection();
     void HideDesktopPanels();
     static CLobby* SelectedLobby();
-    static bool InSelectIdle();
 
     gui::CSlot m_slotGameStart, m_slotExit;
-    gui::CButton* m_pLeftRotButton = nullptr;
-    gui::CButton* m_pRightRotButton = nullptr;
     gui::CButton* m_pGameStartButton = nullptr;
     gui::CButton* m_pExitButton = nullptr;
     CAccountGui* m_pAccountGui = nullptr;
@@ -94,7 +79,7 @@ private:
     CChannelSelectGui* m_pChannelSelectGui = nullptr;
 
     gui::CButton* m_apTarjetaMovil[kCards] = {};
-    gui::CSlot m_aslotTarjeta[kCards];
+    gui::CSlot m_aslotCard[kCards];
     gui::CStaticBox* m_apNombreMovil[kCards] = {};
     gui::CStaticBox* m_apLineaMovil[kCards] = {};
     std::uint8_t m_abyIndiceMovil[kCards] = {};
@@ -107,7 +92,5 @@ private:
     gui::CButton* m_pJugarMovil = nullptr;
     gui::CButton* m_pBorrarMovil = nullptr;
     gui::CButton* m_pSalirMovil = nullptr;
-    gui::CSlot m_slotBorrar;
-    CLobbyCharacterDrag m_Drag;
-    bool m_bLinked = false;
+    gui::CSlot m_slotDelete;
 };

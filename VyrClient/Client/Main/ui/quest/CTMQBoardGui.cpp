@@ -9,17 +9,12 @@
 #include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
-#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
-#include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/richtext/CHtmlDoc.h"
@@ -34,59 +29,39 @@
 
 namespace ctmqboard_detail {
 
-constexpr unsigned int kPriority = 0x8000;
 constexpr int kSlotX = 265, kSlotY = 284, kSlotSize = 32;
 constexpr unsigned int kSlotFlags = 5;
-
-RWS::CEventId* const kMessages[] = {&g_EventNPCDialogOpen, &g_EventCharObjDelete, &g_EventDialog, &g_EventVUREnterRes};
 
 } // namespace ctmqboard_detail
 
 using namespace ctmqboard_detail;
 
-CTMQBoardGui::CTMQBoardGui(const char* name) : CDungeonBoardGui(name) {}
+CTMQBoardGui::CTMQBoardGui(const char* name)
+    : CDungeonBoardGui(name, {kDialogId, "gui\\VURBoard.rsr", "gui\\VURBoard.srf", "gui\\VURBoard.frm",
+                              "DST_VUR_STATUS_TITLE", &g_EventVUREnterRes})
+{}
 
 CTMQBoardGui::~CTMQBoardGui() = default;
 
-int CTMQBoardGui::Create()
+bool CTMQBoardGui::CreateOwn()
 {
-    if (!CQelPLGui::Create("gui\\VURBoard.rsr", "gui\\VURBoard.srf", "gui\\VURBoard.frm"))
-        return 0;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    if (!BindBoard("DST_VUR_STATUS_TITLE"))
-        return 0;
     m_phbxSenario = dynamic_cast<gui::CHtmlBox*>(GetComponent("qzbQuestSenario"));
     m_pstbQuestName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbQuestName"));
     if (!m_phbxSenario || !m_pstbQuestName)
-        return 0;
-    m_vecSlots.push_back(m_pbtnClose->SigClicked().Connect(this, &CTMQBoardGui::ClickedCloseButton));
-    m_vecSlots.push_back(m_pbtnBottomClose->SigClicked().Connect(this, &CTMQBoardGui::ClickedCloseButton));
-    m_vecSlots.push_back(
-        m_pbtnRequestPartyMatching->SigClicked().Connect(this, &CTMQBoardGui::ClickedRequestPartyMatchingButton));
-    m_vecSlots.push_back(m_pbtnDirectEnter->SigClicked().Connect(this, &CTMQBoardGui::ClickedDirectEnterButton));
+        return false;
     m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CTMQBoardGui::OnPaint));
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CTMQBoardGui::OnMove));
     m_vecSlots.push_back(m_pRoot->SigMouseMove().Connect(this, &CTMQBoardGui::OnMouseMove));
     m_vecSlots.push_back(m_pRoot->SigMouseLeave().Connect(this, &CTMQBoardGui::OnMouseLeave));
     m_vecSlots.push_back(m_pRoot->SigMouseUp().Connect(this, &CTMQBoardGui::OnMouseUp_Movil));
-    m_vecSlots.push_back(m_pcbbDifficulty->SigSelected().Connect(this, &CTMQBoardGui::OnSelectDifficulty));
-    Show(false);
-    for (RWS::CEventId* id : kMessages)
-        LinkMsg(*id, nullptr, kPriority);
-    return 1;
+    return true;
 }
 
-void CTMQBoardGui::Destroy()
+void CTMQBoardGui::DestroyOwn()
 {
     HideOwnTooltip();
     m_slotItem.Destroy();
     m_bSlotMade = false;
-    for (RWS::CEventId* id : kMessages)
-        UnLinkMsg(*id);
-    m_vecSlots.clear();
-    DestroyComponents();
-    CQelPLGui::Destroy();
 }
 
 void CTMQBoardGui::HideOwnTooltip()
@@ -96,26 +71,10 @@ void CTMQBoardGui::HideOwnTooltip()
         tips->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
 }
 
-void CTMQBoardGui::Close()
+void CTMQBoardGui::OnShut()
 {
-    CloseBoard();
-}
-
-int CTMQBoardGui::SwitchDialog(bool open)
-{
-    if (open) {
-        ShowCentred();
-        return 1;
-    }
     m_pTMQTable = nullptr;
-    ShutBoard();
     HideOwnTooltip();
-    return 1;
-}
-
-void CTMQBoardGui::HandleEvents(RWS::CMsg& msg)
-{
-    BoardEvent(msg, g_EventVUREnterRes);
 }
 
 bool CTMQBoardGui::LoadVurInfo(std::uint32_t npcHandle)
@@ -187,13 +146,6 @@ void CTMQBoardGui::LoadItem()
     m_slotItem.SetIcon(entry.needItemTblidx, entry.byNeedLimitCount);
     m_slotItem.ShowDisable(Logic_FindInventoryItemByTableId(entry.needItemTblidx) ? 0 : 1);
 }
-
-void CTMQBoardGui::ClickedCloseButton(gui::CComponent*)
-{
-    Close();
-}
-
-void CTMQBoardGui::ClickedRequestPartyMatchingButton(gui::CComponent*) {}
 
 void CTMQBoardGui::ClickedDirectEnterButton(gui::CComponent*)
 {

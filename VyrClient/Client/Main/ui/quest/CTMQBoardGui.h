@@ -4,24 +4,19 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "VyrClient/Client/Main/ui/quest/CDungeonBoardGui.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
-#include "core/RwsEventHandler.h"
-#include "gui/core/CSlot.h"
 
 struct sTIMEQUEST_TBLDAT;
 class CKey;
 namespace gui {
-class CButton;
-class CComboBox;
 class CComponent;
 class CHtmlBox;
 class CStaticBox;
 } // namespace gui
 
-class CTMQBoardGui : public CDungeonBoardGui, public RWS::CEventHandler
+class CTMQBoardGui : public CDungeonBoardGui
 {
 public:
     static constexpr int kDialogId = DIALOG_TMQ_BOARD;
@@ -29,35 +24,27 @@ public:
     explicit CTMQBoardGui(const char* name);
     ~CTMQBoardGui() override;
 
-    int Create();
-    void Destroy() override;
-    int SwitchDialog(bool open);
-    void HandleEvents(RWS::CMsg& msg) override;
-
     bool LoadVurInfo(std::uint32_t npcHandle);
     void LoadItem();
 
-    void ClickedCloseButton(gui::CComponent* component);
-    void ClickedRequestPartyMatchingButton(gui::CComponent* component);
-    void ClickedDirectEnterButton(gui::CComponent* component);
-    void OnSelectDifficulty(int index);
+    void ClickedDirectEnterButton(gui::CComponent* component) override;
+    void OnSelectDifficulty(int index) override;
     void OnPaint();
     void OnMove(int x, int y);
     void OnMouseMove(int flags, int x, int y);
     void OnMouseLeave(gui::CComponent* component);
     void OnMouseUp_Movil(const CKey& key);
 
-    std::uint32_t GetNpcHandle() const { return m_hNPC; }
-    std::uint8_t GetDifficulty() const { return m_byDifficulty; }
     const CRegularSlotGui& GetItemSlot() const { return m_slotItem; }
     gui::CStaticBox* GetQuestName() const { return m_pstbQuestName; }
 
 private:
-    int BoardId() const override { return kDialogId; }
+    bool CreateOwn() override;
+    void DestroyOwn() override;
     bool LoadBoard(std::uint32_t npcHandle) override { return LoadVurInfo(npcHandle); }
+    void OnShut() override;
     void ShowLevel();
     void HideOwnTooltip();
-    void Close();
 
     const sTIMEQUEST_TBLDAT* m_pTMQTable = nullptr;
     CRegularSlotGui m_slotItem;
@@ -65,5 +52,4 @@ private:
 
     gui::CHtmlBox* m_phbxSenario = nullptr;
     gui::CStaticBox* m_pstbQuestName = nullptr;
-    std::vector<gui::CSlot> m_vecSlots;
 };

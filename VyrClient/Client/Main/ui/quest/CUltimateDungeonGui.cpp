@@ -7,16 +7,11 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
-#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
-#include "gui/core/CGUIManager.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CComboBox.h"
@@ -30,11 +25,8 @@
 
 namespace cultimatedungeon_detail {
 
-constexpr unsigned int kUdPriority = 0x8000;
 constexpr int kUdNameCategory = 27;
 constexpr std::uint32_t kUdNameOffset = 1000;
-
-RWS::CEventId* const kUdMessages[] = {&g_EventNPCDialogOpen, &g_EventCharObjDelete, &g_EventDialog, &g_EventUDEnterRes};
 
 CDungeonTable* UdDungeons()
 {
@@ -46,61 +38,18 @@ CDungeonTable* UdDungeons()
 
 using namespace cultimatedungeon_detail;
 
-CUltimateDungeonGui::CUltimateDungeonGui(const char* name) : CDungeonBoardGui(name) {}
+CUltimateDungeonGui::CUltimateDungeonGui(const char* name)
+    : CDungeonBoardGui(name, {kDialogId, "gui\\UltimateDungeon.rsr", "gui\\UltimateDungeon.srf",
+                              "gui\\UltimateDungeon.frm", "DST_ULTIMATE_DUNGEON_TITLE", &g_EventUDEnterRes})
+{}
 
 CUltimateDungeonGui::~CUltimateDungeonGui() = default;
 
-int CUltimateDungeonGui::Create()
+bool CUltimateDungeonGui::CreateOwn()
 {
-    if (!CQelPLGui::Create("gui\\UltimateDungeon.rsr", "gui\\UltimateDungeon.srf", "gui\\UltimateDungeon.frm"))
-        return 0;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    if (!BindBoard("DST_ULTIMATE_DUNGEON_TITLE"))
-        return 0;
     m_phbxDungeonInfo = dynamic_cast<gui::CHtmlBox*>(GetComponent("qzbDungeonInfo"));
     m_pstbDungeonName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbDungeonName"));
-    if (!m_phbxDungeonInfo || !m_pstbDungeonName)
-        return 0;
-    m_vecSlots.push_back(m_pbtnClose->SigClicked().Connect(this, &CUltimateDungeonGui::ClickedCloseButton));
-    m_vecSlots.push_back(m_pbtnBottomClose->SigClicked().Connect(this, &CUltimateDungeonGui::ClickedCloseButton));
-    m_vecSlots.push_back(m_pbtnRequestPartyMatching->SigClicked().Connect(
-        this, &CUltimateDungeonGui::ClickedRequestPartyMatchingButton));
-    m_vecSlots.push_back(m_pbtnDirectEnter->SigClicked().Connect(this, &CUltimateDungeonGui::ClickedDirectEnterButton));
-    m_vecSlots.push_back(m_pcbbDifficulty->SigSelected().Connect(this, &CUltimateDungeonGui::OnSelectDifficulty));
-    Show(false);
-    for (RWS::CEventId* id : kUdMessages)
-        LinkMsg(*id, nullptr, kUdPriority);
-    return 1;
-}
-
-void CUltimateDungeonGui::Destroy()
-{
-    for (RWS::CEventId* id : kUdMessages)
-        UnLinkMsg(*id);
-    m_vecSlots.clear();
-    DestroyComponents();
-    CQelPLGui::Destroy();
-}
-
-void CUltimateDungeonGui::Close()
-{
-    CloseBoard();
-}
-
-int CUltimateDungeonGui::SwitchDialog(bool open)
-{
-    if (open) {
-        ShowCentred();
-        return 1;
-    }
-    ShutBoard();
-    return 1;
-}
-
-void CUltimateDungeonGui::HandleEvents(RWS::CMsg& msg)
-{
-    BoardEvent(msg, g_EventUDEnterRes);
+    return m_phbxDungeonInfo && m_pstbDungeonName;
 }
 
 const sDUNGEON_TBLDAT* CUltimateDungeonGui::ChosenDungeon(std::uint32_t npcHandle) const
@@ -154,13 +103,6 @@ bool CUltimateDungeonGui::LoadUdInfo(std::uint32_t npcHandle)
     m_pstbFatigabilityValue->SetText(DisplayText("DST_TMQBOARD_COUNTTEXT").c_str());
     return true;
 }
-
-void CUltimateDungeonGui::ClickedCloseButton(gui::CComponent*)
-{
-    Close();
-}
-
-void CUltimateDungeonGui::ClickedRequestPartyMatchingButton(gui::CComponent*) {}
 
 void CUltimateDungeonGui::ClickedDirectEnterButton(gui::CComponent*)
 {

@@ -1,6 +1,6 @@
 // The character selection screen over its written scripts: the cards from the
 // lobby, the initial pick, and the Play, Delete, Log-out and drag answers.
-#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/lobby/LobbyDialogFixture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +12,6 @@
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
-#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/core/CKey.h"
@@ -31,18 +30,6 @@ struct CharSelectMachine {
     static void Reservate(int s) { reserved = s; }
     static int Current() { return state; }
     static int Reserved() { return reserved; }
-};
-
-class CharSelectSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        sent.emplace_back(bytes, bytes + size);
-        return true;
-    }
-    std::vector<std::vector<std::uint8_t>> sent;
 };
 
 struct CharSelectRecord {
@@ -135,7 +122,7 @@ protected:
     std::wstring DeleteLabel() { return dialog->GetDeleteButton()->GetTextComponent()->GetText(); }
     int Top(int i) { return dialog->GetCard(i)->GetPosition().top; }
 
-    CharSelectSender net;
+    lobbytest::SentPackets net;
     CLobbyPacketGenerator lobbySender{&net};
     std::unique_ptr<sltest::Recorder> recorder;
     std::vector<std::pair<int, float>> lobbyEvents;
