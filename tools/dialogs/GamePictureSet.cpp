@@ -635,6 +635,121 @@ GuiPictureWriter CloseButton(PictureColour colour)
     return p;
 }
 
+// The guild page's emblem button while the guild has none, 64 x 64: a shield's outline with a "+" in it,
+// white on a button face, to make one.
+GuiPictureWriter EmblemSetButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(64, 64, colour, 6, 0.15f);
+    p.Line(16, 11, 48, 11, 2.5f, kWhite);
+    p.Line(16, 11, 16, 33, 2.5f, kWhite);
+    p.Line(48, 11, 48, 33, 2.5f, kWhite);
+    p.Line(16, 33, 32, 53, 2.5f, kWhite);
+    p.Line(48, 33, 32, 53, 2.5f, kWhite);
+    p.Line(32, 20, 32, 40, 3.5f, kWhite);
+    p.Line(22, 30, 42, 30, 3.5f, kWhite);
+    return p;
+}
+
+// A field of kolda, `w` x `h`: sunk into its panel (shadowed along its top, lit along its bottom) with the
+// kolda's coin at its left; the sum stands right of the coin.
+GuiPictureWriter KoldaField(int w, int h, PictureColour colour)
+{
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    GuiPictureWriter p(w, h);
+    p.RoundRect(0, 0, fw, fh, 3, colour);
+    p.Line(2, 1, fw - 2, 1, 1.5f, Shade(colour, 0.45f));
+    p.Line(2, fh - 1, fw - 2, fh - 1, 1.5f, Shade(colour, 1.8f));
+    p.Put(KoldaCoin(h - 4), 2, 2);
+    return p;
+}
+
+// A caption alone on a button face, white: what the button does, in a word.
+GuiPictureWriter CaptionButton(int w, int h, PictureColour colour, const char* caption)
+{
+    GuiPictureWriter p = ButtonFace(w, h, colour, 3, 0.15f);
+    p.Caption(caption, static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f, static_cast<float>(h) * 0.5f,
+              kWhite);
+    return p;
+}
+
+// Every page at once, 30 x 20: three leaves fanned over one another, white on a button face.
+GuiPictureWriter AllPagesButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(30, 20, colour, 3, 0.15f);
+    for (const float x : {8.0f, 12.0f, 16.0f}) {
+        const float y = 4.0f + (16.0f - x) / 2.0f;
+        p.RoundRect(x - 1.0f, y - 1.0f, x + 7.0f, y + 11.0f, 1, Shade(colour, 0.5f));
+        p.RoundRect(x, y, x + 6.0f, y + 10.0f, 1, kWhite);
+    }
+    return p;
+}
+
+// A key of the keyboard, `w` x `h`: its cap lifted off a darker skirt, so that the key's name the button
+// writes on it reads as the key.
+GuiPictureWriter KeyCap(int w, int h, PictureColour colour)
+{
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    GuiPictureWriter p(w, h);
+    p.RoundRect(0, 0, fw, fh, 3, Shade(colour, 0.55f));
+    p.RoundRect(2, 1, fw - 2, fh - 4, 2.5f, colour);
+    p.Line(4, 1.8f, fw - 4, 1.8f, 1.0f, Shade(colour, 1.3f));
+    return p;
+}
+
+// A head and shoulders, the upper body of a person, centred on `cx` with the head's middle at `headY` and
+// `size` texels from the crown to the shoulders' foot.
+void Bust(GuiPictureWriter& p, float cx, float headY, float size, PictureColour colour)
+{
+    const float r = size * 0.22f, top = headY + r * 1.35f, foot = headY - r + size;
+    p.Disc(cx, headY, r, colour);
+    p.Shape(
+        [=](float x, float y) {
+            if (y < top || y > foot)
+                return false;
+            const float t = (y - top) / (foot - top);
+            return std::abs(x - cx) <= r * (0.9f + 1.5f * std::sqrt(t));
+        },
+        colour);
+}
+
+// A character slot of the lobby's list, 198 x 54: a panel with its rim, and at its left a sunk frame for
+// the portrait, a person's outline faint in it, where a character's race stands once the slot holds one.
+GuiPictureWriter CharSlot(PictureColour colour)
+{
+    GuiPictureWriter p(198, 54);
+    p.Gradient(0, 0, 198, 54, 5, Shade(colour, 1.2f), Shade(colour, 0.85f));
+    p.Frame(0, 0, 198, 54, 5, 1.5f, Shade(colour, 2.2f));
+    p.RoundRect(6, 6, 43, 49, 3, Shade(colour, 0.5f));
+    p.Frame(6, 6, 43, 49, 3, 1.2f, Shade(colour, 1.9f));
+    Bust(p, 24.5f, 19.5f, 27.0f, Shade(colour, 2.4f));
+    return p;
+}
+
+// A race's mark in a filled slot, `w` x 24: its person in white on a badge of the race's colour; struck
+// through in red while the character waits to be deleted.
+GuiPictureWriter RaceBadge(int w, PictureColour colour, bool deleting)
+{
+    const float fw = static_cast<float>(w);
+    GuiPictureWriter p(w, 24);
+    p.RoundRect(0, 0, fw, 24, 4, Shade(colour, 0.5f));
+    p.RoundRect(1, 1, fw - 1, 23, 3.5f, colour);
+    Bust(p, fw / 2.0f, 8.0f, 16.0f, kWhite);
+    if (deleting)
+        p.Line(3, 21, fw - 3, 3, 2.4f, {220, 40, 40, 255});
+    return p;
+}
+
+// A free slot's invitation to make a character, 120 x 30: a "+" in a ring at its left, beside the caption
+// the slot writes.
+GuiPictureWriter NewCharacterMark(PictureColour colour)
+{
+    GuiPictureWriter p(120, 30);
+    p.Ring(11, 8, 7, 1.6f, colour);
+    p.Line(11, 4.5f, 11, 11.5f, 2.0f, colour);
+    p.Line(7.5f, 8, 14.5f, 8, 2.0f, colour);
+    return p;
+}
+
 // The party menu's small buttons, 20 x 20 on their face, white: fold the members away (a -), spread them
 // again (a +), the members (two people), how kolda and items are shared (a coin, a chest), the party's
 // dungeon (a door) and the switch between the menus (two arrows either way).
@@ -1194,6 +1309,96 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return CloseButton({150, 60, 50, 255});
          }},
+        {"PicEmblemSet", "pic_emblem_set.png",
+         [] {
+             return EmblemSetButton({56, 70, 100, 255});
+         }},
+        {"PicEmblemSetDown", "pic_emblem_set_down.png",
+         [] {
+             return EmblemSetButton({30, 120, 190, 255});
+         }},
+        {"PicEmblemSetFocus", "pic_emblem_set_focus.png",
+         [] {
+             return EmblemSetButton({80, 94, 126, 255});
+         }},
+        {"PicGuildKolda", "pic_guild_kolda.png",
+         [] {
+             return KoldaField(130, 20, {44, 52, 76, 255});
+         }},
+        {"PicGuildKoldaFocus", "pic_guild_kolda_focus.png",
+         [] {
+             return KoldaField(130, 20, {60, 70, 100, 255});
+         }},
+        {"PicHumanShape", "pic_human_shape.png",
+         [] {
+             GuiPictureWriter p(16, 16);
+             Bust(p, 8.0f, 4.5f, 15.0f, {150, 170, 210, 255});
+             return p;
+         }},
+        {"PicGuildNotice", "pic_guild_notice.png",
+         [] {
+             return CaptionButton(60, 20, {56, 70, 100, 255}, "Aviso");
+         }},
+        {"PicGuildNoticeDown", "pic_guild_notice_down.png",
+         [] {
+             return CaptionButton(60, 20, {30, 120, 190, 255}, "Aviso");
+         }},
+        {"PicGuildNoticeFocus", "pic_guild_notice_focus.png",
+         [] {
+             return CaptionButton(60, 20, {80, 94, 126, 255}, "Aviso");
+         }},
+        {"PicGuildDojo", "pic_guild_dojo.png",
+         [] {
+             return CaptionButton(60, 20, {56, 70, 100, 255}, "Dojo");
+         }},
+        {"PicGuildDojoDown", "pic_guild_dojo_down.png",
+         [] {
+             return CaptionButton(60, 20, {30, 120, 190, 255}, "Dojo");
+         }},
+        {"PicGuildDojoFocus", "pic_guild_dojo_focus.png",
+         [] {
+             return CaptionButton(60, 20, {80, 94, 126, 255}, "Dojo");
+         }},
+        {"PicGuildLeave", "pic_guild_leave.png",
+         [] {
+             return CaptionButton(60, 20, {150, 60, 50, 255}, "Dejar");
+         }},
+        {"PicGuildLeaveDown", "pic_guild_leave_down.png",
+         [] {
+             return CaptionButton(60, 20, {110, 40, 35, 255}, "Dejar");
+         }},
+        {"PicGuildLeaveFocus", "pic_guild_leave_focus.png",
+         [] {
+             return CaptionButton(60, 20, {180, 80, 70, 255}, "Dejar");
+         }},
+        {"PicWarehouseAll", "pic_warehouse_all.png",
+         [] {
+             return AllPagesButton({56, 70, 100, 255});
+         }},
+        {"PicWarehouseAllDown", "pic_warehouse_all_down.png",
+         [] {
+             return AllPagesButton({30, 120, 190, 255});
+         }},
+        {"PicWarehouseAllFocus", "pic_warehouse_all_focus.png",
+         [] {
+             return AllPagesButton({80, 94, 126, 255});
+         }},
+        {"PicOptionKey", "pic_option_key.png",
+         [] {
+             return KeyCap(91, 19, {60, 70, 96, 255});
+         }},
+        {"PicOptionKeyDown", "pic_option_key_down.png",
+         [] {
+             return KeyCap(91, 19, {30, 120, 190, 255});
+         }},
+        {"PicOptionKeyFocus", "pic_option_key_focus.png",
+         [] {
+             return KeyCap(91, 19, {80, 94, 126, 255});
+         }},
+        {"PicOptionKeyWaiting", "pic_option_key_waiting.png",
+         [] {
+             return KeyCap(91, 19, {200, 150, 40, 255});
+         }},
         {"PicPartyFold", "pic_party_fold.png",
          [] {
              return PartyButton({90, 80, 60, 255}, PartyMark::Fold);
@@ -1249,6 +1454,69 @@ const std::vector<GamePicture>& GamePictures()
         {"PicArrowRightFocus", "pic_arrow_right_focus.png",
          [] {
              return ArrowButton({80, 94, 126, 255}, true);
+         }},
+    };
+    return pictures;
+}
+
+const std::vector<GamePicture>& LobbyPictures()
+{
+    static const std::vector<GamePicture> pictures{
+        {"PicCharSlot", "pic_char_slot.png",
+         [] {
+             return CharSlot({30, 40, 70, 235});
+         }},
+        {"PicCharSlotDown", "pic_char_slot_down.png",
+         [] {
+             return CharSlot({20, 30, 50, 235});
+         }},
+        {"PicCharSlotFocus", "pic_char_slot_focus.png",
+         [] {
+             return CharSlot({50, 60, 100, 235});
+         }},
+        {"PicCharSlotDeleting", "pic_char_slot_deleting.png",
+         [] {
+             return CharSlot({90, 30, 30, 235});
+         }},
+        {"PicCharSlotDeletingDown", "pic_char_slot_deleting_down.png",
+         [] {
+             return CharSlot({70, 20, 20, 235});
+         }},
+        {"PicCharSlotDeletingFocus", "pic_char_slot_deleting_focus.png",
+         [] {
+             return CharSlot({120, 40, 40, 235});
+         }},
+        {"PicNewCharacter", "pic_new_character.png",
+         [] {
+             return NewCharacterMark({120, 220, 120, 255});
+         }},
+        {"PicNewCharacterFocus", "pic_new_character_focus.png",
+         [] {
+             return NewCharacterMark({80, 160, 80, 255});
+         }},
+        {"PicRaceHuman", "pic_race_human.png",
+         [] {
+             return RaceBadge(24, {200, 150, 90, 255}, false);
+         }},
+        {"PicRaceHumanDeleting", "pic_race_human_deleting.png",
+         [] {
+             return RaceBadge(24, {120, 110, 100, 255}, true);
+         }},
+        {"PicRaceVurevo", "pic_race_vurevo.png",
+         [] {
+             return RaceBadge(26, {90, 150, 200, 255}, false);
+         }},
+        {"PicRaceVurevoDeleting", "pic_race_vurevo_deleting.png",
+         [] {
+             return RaceBadge(26, {100, 110, 120, 255}, true);
+         }},
+        {"PicRaceGumeri", "pic_race_gumeri.png",
+         [] {
+             return RaceBadge(28, {110, 170, 90, 255}, false);
+         }},
+        {"PicRaceGumeriDeleting", "pic_race_gumeri_deleting.png",
+         [] {
+             return RaceBadge(28, {105, 115, 100, 255}, true);
          }},
     };
     return pictures;
@@ -1312,6 +1580,23 @@ void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string&
     const GuiPictureWriter drawn = picture.draw();
     const long w = drawn.Width(), h = drawn.Height();
     surfaces.Surface(surface, resourceFile, picture.resource, 0, 0, w, h, {0, 0, w, h});
+}
+
+vyr_guiscript::GuiScriptBlock& PictureButton(vyr_guiscript::GuiScriptWriter& surfaces,
+                                             vyr_guiscript::GuiScriptBlock& parent, const std::string& page,
+                                             const std::string& name, long x, long y, const std::string& picture)
+{
+    const std::string face = "srf" + picture;
+    for (const char* state : {"", "Down", "Focus"})
+        PictureSurface(surfaces, face + state, "Game.rsr", GamePictureNamed(GamePictures(), picture + state));
+    const GuiPictureWriter drawn = GamePictureNamed(GamePictures(), picture).draw();
+    return parent.Child("button", name)
+        .Rect(x, y, drawn.Width(), drawn.Height())
+        .Text("surface_file", page)
+        .Text("surface_up", face)
+        .Text("surface_down", face + "Down")
+        .Text("surface_focus", face + "Focus")
+        .Text("surface_disable", face);
 }
 
 } // namespace vyr_dialogs_tools
