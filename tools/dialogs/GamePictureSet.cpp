@@ -627,11 +627,33 @@ GuiPictureWriter BagButton(PictureColour colour, BagMark mark)
 }
 
 // A window's small close button, 18 x 18: a white cross on its face.
-GuiPictureWriter CloseButton(PictureColour colour)
+GuiPictureWriter CloseButton(PictureColour colour, int side = 18)
 {
-    GuiPictureWriter p = ButtonFace(18, 18, colour, 3, 0.15f);
-    p.Line(5.5f, 5.5f, 12.5f, 12.5f, 2.2f, kWhite);
-    p.Line(12.5f, 5.5f, 5.5f, 12.5f, 2.2f, kWhite);
+    GuiPictureWriter p = ButtonFace(side, side, colour, 3, 0.15f);
+    const float s = static_cast<float>(side) / 18.0f, a = 5.5f * s, b = 12.5f * s, w = 2.2f * s;
+    p.Line(a, a, b, b, w, kWhite);
+    p.Line(b, a, a, b, w, kWhite);
+    return p;
+}
+
+// A list's page buttons, `w` x `h`: one white arrow head to the page before or after, two to the first or
+// the last page; disabled, the mark goes grey.
+GuiPictureWriter PageJump(int w, int h, PictureColour colour, bool right, int heads, bool disabled = false)
+{
+    GuiPictureWriter p = ButtonFace(w, h, colour, 3, 0.15f);
+    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
+    const float half = static_cast<float>(h) * 0.3f, length = half * 1.3f;
+    const PictureColour mark = disabled ? PictureColour{130, 130, 136, 255} : kWhite;
+    for (int head = 0; head < heads; ++head) {
+        // Two heads stand side by side, touching, centred together.
+        const float start = cx - length * static_cast<float>(heads) / 2.0f + length * static_cast<float>(head);
+        p.Shape(
+            [=](float x, float y) {
+                const float along = right ? x - start : start + length - x;
+                return along >= 0.0f && along <= length && std::abs(y - cy) <= half * (1.0f - along / length);
+            },
+            mark);
+    }
     return p;
 }
 
@@ -1399,6 +1421,99 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return KeyCap(91, 19, {200, 150, 40, 255});
          }},
+        {"PicMarketPrev", "pic_market_prev.png",
+         [] {
+             return PageJump(33, 21, {90, 100, 130, 255}, false, 1);
+         }},
+        {"PicMarketPrevFocus", "pic_market_prev_focus.png",
+         [] {
+             return PageJump(33, 21, {120, 130, 160, 255}, false, 1);
+         }},
+        {"PicMarketPrevDown", "pic_market_prev_down.png",
+         [] {
+             return PageJump(33, 21, {45, 50, 65, 255}, false, 1);
+         }},
+        {"PicMarketPrevDisable", "pic_market_prev_disable.png",
+         [] {
+             return PageJump(33, 21, {60, 60, 66, 255}, false, 1, true);
+         }},
+        {"PicMarketNext", "pic_market_next.png",
+         [] {
+             return PageJump(33, 21, {90, 100, 130, 255}, true, 1);
+         }},
+        {"PicMarketNextFocus", "pic_market_next_focus.png",
+         [] {
+             return PageJump(33, 21, {120, 130, 160, 255}, true, 1);
+         }},
+        {"PicMarketNextDown", "pic_market_next_down.png",
+         [] {
+             return PageJump(33, 21, {45, 50, 65, 255}, true, 1);
+         }},
+        {"PicMarketNextDisable", "pic_market_next_disable.png",
+         [] {
+             return PageJump(33, 21, {60, 60, 66, 255}, true, 1, true);
+         }},
+        {"PicMarketFirst", "pic_market_first.png",
+         [] {
+             return PageJump(33, 21, {90, 100, 130, 255}, false, 2);
+         }},
+        {"PicMarketFirstFocus", "pic_market_first_focus.png",
+         [] {
+             return PageJump(33, 21, {120, 130, 160, 255}, false, 2);
+         }},
+        {"PicMarketFirstDown", "pic_market_first_down.png",
+         [] {
+             return PageJump(33, 21, {45, 50, 65, 255}, false, 2);
+         }},
+        {"PicMarketFirstDisable", "pic_market_first_disable.png",
+         [] {
+             return PageJump(33, 21, {60, 60, 66, 255}, false, 2, true);
+         }},
+        {"PicMarketLast", "pic_market_last.png",
+         [] {
+             return PageJump(33, 21, {90, 100, 130, 255}, true, 2);
+         }},
+        {"PicMarketLastFocus", "pic_market_last_focus.png",
+         [] {
+             return PageJump(33, 21, {120, 130, 160, 255}, true, 2);
+         }},
+        {"PicMarketLastDown", "pic_market_last_down.png",
+         [] {
+             return PageJump(33, 21, {45, 50, 65, 255}, true, 2);
+         }},
+        {"PicMarketLastDisable", "pic_market_last_disable.png",
+         [] {
+             return PageJump(33, 21, {60, 60, 66, 255}, true, 2, true);
+         }},
+        {"PicMarketDropDown", "pic_market_drop_down.png",
+         [] {
+             return DownArrowButton({90, 100, 130, 255});
+         }},
+        {"PicMarketDropDownFocus", "pic_market_drop_down_focus.png",
+         [] {
+             return DownArrowButton({120, 130, 160, 255});
+         }},
+        {"PicMarketDropDownDown", "pic_market_drop_down_down.png",
+         [] {
+             return DownArrowButton({45, 50, 65, 255});
+         }},
+        {"PicMarketDropDownDisable", "pic_market_drop_down_disable.png",
+         [] {
+             return DownArrowButton({60, 60, 66, 255});
+         }},
+        {"PicMarketClose", "pic_market_close.png",
+         [] {
+             return CloseButton({200, 70, 60, 255}, 14);
+         }},
+        {"PicMarketCloseFocus", "pic_market_close_focus.png",
+         [] {
+             return CloseButton({230, 100, 90, 255}, 14);
+         }},
+        {"PicMarketCloseDown", "pic_market_close_down.png",
+         [] {
+             return CloseButton({100, 35, 30, 255}, 14);
+         }},
+        {"PicMarketKolda", "pic_market_kolda.png", [] { return KoldaCoin(12); }},
         {"PicPartyFold", "pic_party_fold.png",
          [] {
              return PartyButton({90, 80, 60, 255}, PartyMark::Fold);
