@@ -1514,6 +1514,54 @@ const std::vector<GamePicture>& GamePictures()
              return CloseButton({100, 35, 30, 255}, 14);
          }},
         {"PicMarketKolda", "pic_market_kolda.png", [] { return KoldaCoin(12); }},
+        {"PicListFirst", "pic_list_first.png",
+         [] {
+             return PageJump(20, 20, {56, 70, 100, 255}, false, 2);
+         }},
+        {"PicListFirstDown", "pic_list_first_down.png",
+         [] {
+             return PageJump(20, 20, {30, 120, 190, 255}, false, 2);
+         }},
+        {"PicListFirstFocus", "pic_list_first_focus.png",
+         [] {
+             return PageJump(20, 20, {80, 94, 126, 255}, false, 2);
+         }},
+        {"PicListPrev", "pic_list_prev.png",
+         [] {
+             return PageJump(20, 20, {56, 70, 100, 255}, false, 1);
+         }},
+        {"PicListPrevDown", "pic_list_prev_down.png",
+         [] {
+             return PageJump(20, 20, {30, 120, 190, 255}, false, 1);
+         }},
+        {"PicListPrevFocus", "pic_list_prev_focus.png",
+         [] {
+             return PageJump(20, 20, {80, 94, 126, 255}, false, 1);
+         }},
+        {"PicListNext", "pic_list_next.png",
+         [] {
+             return PageJump(20, 20, {56, 70, 100, 255}, true, 1);
+         }},
+        {"PicListNextDown", "pic_list_next_down.png",
+         [] {
+             return PageJump(20, 20, {30, 120, 190, 255}, true, 1);
+         }},
+        {"PicListNextFocus", "pic_list_next_focus.png",
+         [] {
+             return PageJump(20, 20, {80, 94, 126, 255}, true, 1);
+         }},
+        {"PicListLast", "pic_list_last.png",
+         [] {
+             return PageJump(20, 20, {56, 70, 100, 255}, true, 2);
+         }},
+        {"PicListLastDown", "pic_list_last_down.png",
+         [] {
+             return PageJump(20, 20, {30, 120, 190, 255}, true, 2);
+         }},
+        {"PicListLastFocus", "pic_list_last_focus.png",
+         [] {
+             return PageJump(20, 20, {80, 94, 126, 255}, true, 2);
+         }},
         {"PicPartyFold", "pic_party_fold.png",
          [] {
              return PartyButton({90, 80, 60, 255}, PartyMark::Fold);

@@ -241,6 +241,8 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
          200},
         {"texture/gui/pic_market_close.png", "the auction's close cross", kWhite, 40, 8, {200, 70, 60}, 40, 50},
         {"texture/gui/pic_market_kolda.png", "the price's K on its coin", {120, 80, 10}, 50, 5, {245, 200, 60}, 30, 30},
+        {"texture/gui/pic_list_prev.png", "the list's page before", kWhite, 40, 30, {56, 70, 100}, 40, 200},
+        {"texture/gui/pic_list_first.png", "the list's first page", kWhite, 40, 55, {56, 70, 100}, 40, 180},
         {"texture/gui/pic_party_fold.png", "the party menu's -", kWhite, 40, 15, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_spread.png", "the party menu's +", kWhite, 40, 30, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_members.png", "the party's members", kWhite, 40, 60, {90, 80, 60}, 40, 120},
@@ -283,17 +285,19 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
             }
         return n;
     };
-    for (const char* page : {"slot", "quest_page", "market"}) {
+    for (const char* page : {"slot", "quest_page", "market", "list"}) {
         const Picture prev = Load(folder / ("texture/gui/pic_" + std::string(page) + "_prev.png")),
                       next = Load(folder / ("texture/gui/pic_" + std::string(page) + "_next.png"));
         EXPECT_GT(whiteIn(prev, true), whiteIn(prev, false) + 2) << page << ": the previous page points left";
         EXPECT_GT(whiteIn(next, false), whiteIn(next, true) + 2) << page << ": the next page points right";
     }
-    // The auction's jumps to the first and the last page carry two heads, its steps one.
-    for (const char* way : {"first", "last"})
-        EXPECT_GT(Load(folder / ("texture/gui/pic_market_" + std::string(way) + ".png")).Count(kWhite, 40),
-                  Load(folder / "texture/gui/pic_market_next.png").Count(kWhite, 40) * 3 / 2)
-            << way << ": two heads";
+    // The jumps to the first and the last page (the auction's, the cash shop's list's) carry two heads, the
+    // steps one.
+    for (const std::string list : {"market", "list"})
+        for (const char* way : {"first", "last"})
+            EXPECT_GT(Load(folder / ("texture/gui/pic_" + list + "_" + way + ".png")).Count(kWhite, 40),
+                      Load(folder / ("texture/gui/pic_" + list + "_next.png")).Count(kWhite, 40) * 3 / 2)
+                << list << " " << way << ": two heads";
     // The party menu's - and +: the + has its upright stroke.
     EXPECT_GT(Load(folder / "texture/gui/pic_party_spread.png").Count(kWhite, 40),
               Load(folder / "texture/gui/pic_party_fold.png").Count(kWhite, 40) + 10)
