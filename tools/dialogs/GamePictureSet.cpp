@@ -772,6 +772,17 @@ GuiPictureWriter NewCharacterMark(PictureColour colour)
     return p;
 }
 
+// A socket for a ball, `side` texels square: a round hollow sunk into its colour, lit along its rim.
+GuiPictureWriter BallSocket(int side, PictureColour colour)
+{
+    const float s = static_cast<float>(side), c = s / 2.0f, r = s * 0.4f;
+    GuiPictureWriter p(side, side);
+    p.RoundRect(0, 0, s, s, 3, colour);
+    p.Disc(c, c, r, Shade(colour, 0.5f));
+    p.Ring(c, c, r, 1.6f, Shade(colour, 1.6f));
+    return p;
+}
+
 // The party menu's small buttons, 20 x 20 on their face, white: fold the members away (a -), spread them
 // again (a +), the members (two people), how kolda and items are shared (a coin, a chest), the party's
 // dungeon (a door) and the switch between the menus (two arrows either way).
@@ -1561,6 +1572,10 @@ const std::vector<GamePicture>& GamePictures()
         {"PicListLastFocus", "pic_list_last_focus.png",
          [] {
              return PageJump(20, 20, {80, 94, 126, 255}, true, 2);
+         }},
+        {"PicAltarSocket", "pic_altar_socket.png",
+         [] {
+             return BallSocket(42, {70, 56, 110, 255});
          }},
         {"PicPartyFold", "pic_party_fold.png",
          [] {
