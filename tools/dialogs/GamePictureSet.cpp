@@ -783,6 +783,52 @@ GuiPictureWriter BallSocket(int side, PictureColour colour)
     return p;
 }
 
+// The tournament news's picture of what is on, 250 x 150 on the news's colour, its mark in white: a form
+// and its pen while entries are taken, a notice's "!" when they are announced, a dojo's hall when the dojos
+// put their fighters forward, a star for the awards, crossed blades while the matches are fought.
+enum class NewsMark { Request, Notice, Dojo, Award, Matches };
+
+GuiPictureWriter NewsPicture(PictureColour colour, NewsMark mark)
+{
+    GuiPictureWriter p(250, 150);
+    p.RoundRect(0, 0, 250, 150, 4, colour);
+    p.Frame(0, 0, 250, 150, 4, 2.0f, Shade(colour, 0.6f));
+    const PictureColour ink = Shade(colour, 0.55f);
+    switch (mark) {
+    case NewsMark::Request:
+        p.RoundRect(92, 22, 150, 128, 2, kWhite);
+        for (float y = 42; y <= 110; y += 14)
+            p.Line(102, y, 140, y, 2.0f, ink);
+        p.Line(170, 40, 140, 112, 5.0f, kWhite);
+        p.Line(140, 112, 137, 120, 2.0f, kWhite);
+        break;
+    case NewsMark::Notice:
+        p.Ring(125, 75, 46, 6.0f, kWhite);
+        p.Line(125, 48, 125, 84, 9.0f, kWhite);
+        p.Disc(125, 102, 6, kWhite);
+        break;
+    case NewsMark::Dojo: p.Put(DojoLevel(Shade(colour, 1.2f), 0), 63, 30); break;
+    case NewsMark::Award: p.Star(125, 80, 58, 24, kWhite); break;
+    case NewsMark::Matches:
+        p.Line(85, 35, 165, 115, 7.0f, kWhite);
+        p.Line(165, 35, 85, 115, 7.0f, kWhite);
+        p.Line(78, 95, 105, 122, 6.0f, kWhite);
+        p.Line(172, 95, 145, 122, 6.0f, kWhite);
+        break;
+    }
+    return p;
+}
+
+// A small tag, `w` x `h`: its word in white on the colour.
+GuiPictureWriter Tag(int w, int h, PictureColour colour, const char* word)
+{
+    GuiPictureWriter p(w, h);
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    p.RoundRect(0, 0, fw, fh, 3, colour);
+    p.Caption(word, fw / 2.0f, fh / 2.0f, fh * 0.5f, kWhite);
+    return p;
+}
+
 // The party menu's small buttons, 20 x 20 on their face, white: fold the members away (a -), spread them
 // again (a +), the members (two people), how kolda and items are shared (a coin, a chest), the party's
 // dungeon (a door) and the switch between the menus (two arrows either way).
@@ -1576,6 +1622,50 @@ const std::vector<GamePicture>& GamePictures()
         {"PicAltarSocket", "pic_altar_socket.png",
          [] {
              return BallSocket(42, {70, 56, 110, 255});
+         }},
+        {"PicNewsOpenNotice", "pic_news_open_notice.png",
+         [] {
+             return NewsPicture({200, 120, 40, 255}, NewsMark::Notice);
+         }},
+        {"PicNewsDojoRecommend", "pic_news_dojo_recommend.png",
+         [] {
+             return NewsPicture({60, 140, 200, 255}, NewsMark::Dojo);
+         }},
+        {"PicNewsAward", "pic_news_award.png",
+         [] {
+             return NewsPicture({230, 190, 60, 255}, NewsMark::Award);
+         }},
+        {"PicNewsRequest", "pic_news_request.png",
+         [] {
+             return NewsPicture({90, 170, 110, 255}, NewsMark::Request);
+         }},
+        {"PicNewsRandom1", "pic_news_random_1.png",
+         [] {
+             return NewsPicture({70, 90, 175, 255}, NewsMark::Matches);
+         }},
+        {"PicNewsRandom2", "pic_news_random_2.png",
+         [] {
+             return NewsPicture({100, 90, 150, 255}, NewsMark::Matches);
+         }},
+        {"PicNewsRandom3", "pic_news_random_3.png",
+         [] {
+             return NewsPicture({130, 90, 125, 255}, NewsMark::Matches);
+         }},
+        {"PicNewsRandom4", "pic_news_random_4.png",
+         [] {
+             return NewsPicture({160, 90, 100, 255}, NewsMark::Matches);
+         }},
+        {"PicNewsRandom5", "pic_news_random_5.png",
+         [] {
+             return NewsPicture({190, 90, 75, 255}, NewsMark::Matches);
+         }},
+        {"PicNewsAdultTab", "pic_news_adult_tab.png",
+         [] {
+             return Tag(60, 20, {190, 60, 50, 255}, "Adultos");
+         }},
+        {"PicNewsChildTab", "pic_news_child_tab.png",
+         [] {
+             return Tag(60, 20, {60, 170, 90, 255}, "Infantil");
          }},
         {"PicPartyFold", "pic_party_fold.png",
          [] {
