@@ -829,6 +829,24 @@ GuiPictureWriter Tag(int w, int h, PictureColour colour, const char* word)
     return p;
 }
 
+// A turn button, 18 x 16: a white arc over the middle ending in an arrow head, turning left or right.
+GuiPictureWriter SpinButton(PictureColour colour, bool right)
+{
+    GuiPictureWriter p = ButtonFace(18, 16, colour, 3, 0.15f);
+    const float cx = 9.0f, cy = 9.5f, r = 4.5f;
+    p.Shape(
+        [=](float x, float y) {
+            const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+            return y <= cy + 0.5f && std::abs(d - r) <= 0.9f;
+        },
+        kWhite);
+    const float end = right ? cx + r : cx - r;
+    p.Shape([=](float x,
+                float y) { return y >= cy - 0.5f && y <= cy + 4.0f && std::abs(x - end) <= (cy + 4.0f - y) * 0.75f; },
+            kWhite);
+    return p;
+}
+
 // The party menu's small buttons, 20 x 20 on their face, white: fold the members away (a -), spread them
 // again (a +), the members (two people), how kolda and items are shared (a coin, a chest), the party's
 // dungeon (a door) and the switch between the menus (two arrows either way).
@@ -1666,6 +1684,30 @@ const std::vector<GamePicture>& GamePictures()
         {"PicNewsChildTab", "pic_news_child_tab.png",
          [] {
              return Tag(60, 20, {60, 170, 90, 255}, "Infantil");
+         }},
+        {"PicSpinLeft", "pic_spin_left.png",
+         [] {
+             return SpinButton({56, 70, 100, 255}, false);
+         }},
+        {"PicSpinLeftDown", "pic_spin_left_down.png",
+         [] {
+             return SpinButton({30, 120, 190, 255}, false);
+         }},
+        {"PicSpinLeftFocus", "pic_spin_left_focus.png",
+         [] {
+             return SpinButton({80, 94, 126, 255}, false);
+         }},
+        {"PicSpinRight", "pic_spin_right.png",
+         [] {
+             return SpinButton({56, 70, 100, 255}, true);
+         }},
+        {"PicSpinRightDown", "pic_spin_right_down.png",
+         [] {
+             return SpinButton({30, 120, 190, 255}, true);
+         }},
+        {"PicSpinRightFocus", "pic_spin_right_focus.png",
+         [] {
+             return SpinButton({80, 94, 126, 255}, true);
          }},
         {"PicPartyFold", "pic_party_fold.png",
          [] {

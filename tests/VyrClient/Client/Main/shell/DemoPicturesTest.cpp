@@ -265,6 +265,8 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_news_random_3.png", "the matches' blades", kWhite, 40, 1300, {130, 90, 125}, 12, 20000},
         {"texture/gui/pic_news_adult_tab.png", "Adultos", kWhite, 40, 55, {190, 60, 50}, 30, 700},
         {"texture/gui/pic_news_child_tab.png", "Infantil", kWhite, 40, 55, {60, 170, 90}, 30, 700},
+        {"texture/gui/pic_spin_left.png", "the turn to the left", kWhite, 40, 20, {56, 70, 100}, 40, 120},
+        {"texture/gui/pic_spin_right.png", "the turn to the right", kWhite, 40, 20, {56, 70, 100}, 40, 120},
         {"texture/gui/pic_party_fold.png", "the party menu's -", kWhite, 40, 15, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_spread.png", "the party menu's +", kWhite, 40, 30, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_members.png", "the party's members", kWhite, 40, 60, {90, 80, 60}, 40, 120},
@@ -320,6 +322,11 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
             EXPECT_GT(Load(folder / ("texture/gui/pic_" + list + "_" + way + ".png")).Count(kWhite, 40),
                       Load(folder / ("texture/gui/pic_" + list + "_next.png")).Count(kWhite, 40) * 3 / 2)
                 << list << " " << way << ": two heads";
+    // The status window's turn buttons end their arcs in a head on their own side.
+    const Picture spinLeft = Load(folder / "texture/gui/pic_spin_left.png"),
+                  spinRight = Load(folder / "texture/gui/pic_spin_right.png");
+    EXPECT_GT(whiteIn(spinLeft, false), whiteIn(spinLeft, true) + 2) << "the left turn's head at its left";
+    EXPECT_GT(whiteIn(spinRight, true), whiteIn(spinRight, false) + 2) << "the right turn's head at its right";
     // The party menu's - and +: the + has its upright stroke.
     EXPECT_GT(Load(folder / "texture/gui/pic_party_spread.png").Count(kWhite, 40),
               Load(folder / "texture/gui/pic_party_fold.png").Count(kWhite, 40) + 10)
