@@ -1,4 +1,5 @@
 #include "tools/dialogs/AltarScriptWriter.h"
+#include "tools/dialogs/GamePictureSet.h"
 
 #include <string>
 
@@ -22,7 +23,8 @@ bool AltarScriptWriter::WriteAltar(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfAltarBack", 480, 470, 28, 22, 44);
-    surfaces.ColourSurface("srfAltarSlot", 42, 42, 70, 56, 110);
+    // Each slot a round socket the ball sits in.
+    PictureSurface(surfaces, "srfAltarSlot", "Game.rsr", GamePictureNamed(GamePictures(), "PicAltarSocket"));
     surfaces.ColourSurface("srfAltarLight", 42, 42, 250, 210, 90, 160);
     surfaces.ColourSurface("srfAltarInputBack", 440, 30, 50, 40, 70);
     surfaces.ColourSurface("srfAltarInput", 250, 22, 16, 14, 24);

@@ -191,7 +191,7 @@ bool CashShopScriptWriter::WriteShop(const std::string& folder)
     PictureSurface(surfaces, "srfQMXSideIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicShopSideIcon"));
     PictureSurface(surfaces, "srfQMXSideIconFocus", "Game.rsr",
                    GamePictureNamed(GamePictures(), "PicShopSideIconFocus"));
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{60L, 20L}, std::pair{90L, 20L}})
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{60L, 20L}, std::pair{90L, 20L}})
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
@@ -222,11 +222,12 @@ bool CashShopScriptWriter::WriteShop(const std::string& folder)
     main.Child("panel", "pnlHaveEventCoinMark").Rect(276, 520, 16, 16);
     SizedButton(main, kShopPage, "btnVelmar", 3, 420, 90, 20);
     SizedButton(main, kShopPage, "btnCashRecharge", 3, 444, 90, 20);
-    SizedButton(main, kShopPage, "btnProductFirstList", 330, 502, 20, 20);
-    SizedButton(main, kShopPage, "btnProductPrevList", 354, 502, 20, 20);
+    // The list's pages: two arrow heads to the first or last, one to the page before or after.
+    PictureButton(surfaces, main, kShopPage, "btnProductFirstList", 330, 502, "PicListFirst");
+    PictureButton(surfaces, main, kShopPage, "btnProductPrevList", 354, 502, "PicListPrev");
     TextLine(main, "stbPage", 380, 504, 60);
-    SizedButton(main, kShopPage, "btnProductNextList", 446, 502, 20, 20);
-    SizedButton(main, kShopPage, "btnProductLastList", 470, 502, 20, 20);
+    PictureButton(surfaces, main, kShopPage, "btnProductNextList", 446, 502, "PicListNext");
+    PictureButton(surfaces, main, kShopPage, "btnProductLastList", 470, 502, "PicListLast");
     return GuiScriptWriter().Write(GuiPagePath(folder, "QMX.rsr")) && surfaces.Write(GuiPagePath(folder, kShopPage)) &&
            form.Write(GuiPagePath(folder, "QMX.frm"));
 }

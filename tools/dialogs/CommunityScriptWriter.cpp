@@ -1,5 +1,5 @@
-// The community window's pages: flat colours, laid out where the window and
-// its guild page expect their components.
+// The community window's pages: flat colours and the buttons' pictures, laid
+// out where the window and its guild page expect their components.
 #include "tools/dialogs/CommunityScriptWriter.h"
 #include "tools/dialogs/GamePictureSet.h"
 
@@ -33,7 +33,7 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
         surfaces.ColourSurface(std::string("srfMemberPanel") + part, width, 180, 34, 40, 60, 230);
         surfaces.ColourSurface(std::string("srfNoticePanel") + part, width, 90, 30, 36, 54, 230);
     }
-    surfaces.ColourSurface("srfHumanShape", 16, 16, 150, 170, 210);
+    PictureSurface(surfaces, "srfHumanShape", "Game.rsr", GamePictureNamed(GamePictures(), "PicHumanShape"));
     surfaces.ColourSurface("PartyHeadLine", 300, 2, 90, 110, 160);
     PictureSurface(surfaces, "srfDownArrowBtnUp", "Game.rsr", GamePictureNamed(GamePictures(), "PicDropDown"));
     PictureSurface(surfaces, "srfDownArrowBtnDown", "Game.rsr", GamePictureNamed(GamePictures(), "PicDropDownDown"));
@@ -47,8 +47,8 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
         surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
         surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
     }
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{64L, 64L}, std::pair{60L, 20L}, std::pair{109L, 18L},
-                               std::pair{43L, 18L}, std::pair{73L, 18L}})
+    for (const auto& [w, h] :
+         {std::pair{16L, 16L}, std::pair{64L, 64L}, std::pair{109L, 18L}, std::pair{43L, 18L}, std::pair{73L, 18L}})
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
@@ -68,21 +68,22 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
         tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
         tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
     }
-    // The emblem buttons are glass over the emblem the page draws beneath them.
-    for (const char* name : {"GuildEmblemButton", "GuildEmblemModifyButton"})
-        main.Child("button", name)
-            .Rect(10, 60, 64, 64)
-            .Text("surface_file", kCommunityPage)
-            .Text("surface_up", "srfEmblemButtonUp")
-            .Text("surface_down", "srfEmblemButtonDown")
-            .Text("surface_focus", "srfEmblemButtonFocus")
-            .Text("surface_disable", "srfEmblemButtonUp");
+    // The modify button is glass over the emblem the page draws beneath it; while the guild has none, its
+    // own button shows a shield with a "+" to make one. The page's three buttons at the foot say theirs.
+    PictureButton(surfaces, main, kCommunityPage, "GuildEmblemButton", 10, 60, "PicEmblemSet");
+    main.Child("button", "GuildEmblemModifyButton")
+        .Rect(10, 60, 64, 64)
+        .Text("surface_file", kCommunityPage)
+        .Text("surface_up", "srfEmblemButtonUp")
+        .Text("surface_down", "srfEmblemButtonDown")
+        .Text("surface_focus", "srfEmblemButtonFocus")
+        .Text("surface_disable", "srfEmblemButtonUp");
     SizedButton(main, kCommunityPage, "GuildNameButton", 40, 130, 109, 18);
     SizedButton(main, kCommunityPage, "GuildLevelButton", 149, 130, 43, 18);
     SizedButton(main, kCommunityPage, "GuildAreaButton", 192, 130, 73, 18);
-    SizedButton(main, kCommunityPage, "GuildNoticeButton", 16, 462, 60, 20);
-    SizedButton(main, kCommunityPage, "GuildGhymButton", 176, 462, 60, 20);
-    SizedButton(main, kCommunityPage, "GuildLeaveButton", 240, 462, 60, 20);
+    PictureButton(surfaces, main, kCommunityPage, "GuildNoticeButton", 16, 462, "PicGuildNotice");
+    PictureButton(surfaces, main, kCommunityPage, "GuildGhymButton", 176, 462, "PicGuildDojo");
+    PictureButton(surfaces, main, kCommunityPage, "GuildLeaveButton", 240, 462, "PicGuildLeave");
     main.Child("outputbox", "NoticeContent")
         .Rect(24, 388, 270, 64)
         .Text("font_name", "detail")
@@ -180,7 +181,8 @@ bool CommunityScriptWriter::WriteGuildWarehouse(const std::string& folder)
     SizedButton(barMain, kBarPage, "btnAddon", 6, 5, 30, 20).Text("text", "1");
     SizedButton(barMain, kBarPage, "btn1", 40, 5, 30, 20).Text("text", "2");
     SizedButton(barMain, kBarPage, "btn2", 74, 5, 30, 20).Text("text", "3");
-    SizedButton(barMain, kBarPage, "btnAll", 108, 5, 30, 20);
+    // Every page at once: three leaves fanned on its face.
+    PictureButton(barSurfaces, barMain, kBarPage, "btnAll", 108, 5, "PicWarehouseAll");
     SizedButton(barMain, kBarPage, "btnExit", 166, 6, 18, 18);
 
     // The pages 2 and 3 stand on the 32-slot bag's surfaces.
@@ -198,8 +200,10 @@ bool CommunityScriptWriter::WriteGuildWarehouse(const std::string& folder)
     GuiScriptWriter addonSurfaces;
     addonSurfaces.ColourSurface("srfBagBack", 190, 391, 24, 28, 40, 235);
     PictureSurface(addonSurfaces, "srfBagExit", "Game.rsr", GamePictureNamed(GamePictures(), "PicBagExit"));
-    addonSurfaces.ColourSurface("srfKoldaButton", 130, 20, 44, 52, 76);
-    addonSurfaces.ColourSurface("srfKoldaButtonFocus", 130, 20, 60, 70, 100);
+    // The guild's kolda: a sunk field with the coin at its left, the sum written right of it.
+    PictureSurface(addonSurfaces, "srfKoldaButton", "Game.rsr", GamePictureNamed(GamePictures(), "PicGuildKolda"));
+    PictureSurface(addonSurfaces, "srfKoldaButtonFocus", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicGuildKoldaFocus"));
     GuiScriptWriter addon;
     auto& addonMain = addon.Block("dialog", "dlgMain")
                           .Rect(0, 0, 190, 391)

@@ -627,11 +627,223 @@ GuiPictureWriter BagButton(PictureColour colour, BagMark mark)
 }
 
 // A window's small close button, 18 x 18: a white cross on its face.
-GuiPictureWriter CloseButton(PictureColour colour)
+GuiPictureWriter CloseButton(PictureColour colour, int side = 18)
 {
-    GuiPictureWriter p = ButtonFace(18, 18, colour, 3, 0.15f);
-    p.Line(5.5f, 5.5f, 12.5f, 12.5f, 2.2f, kWhite);
-    p.Line(12.5f, 5.5f, 5.5f, 12.5f, 2.2f, kWhite);
+    GuiPictureWriter p = ButtonFace(side, side, colour, 3, 0.15f);
+    const float s = static_cast<float>(side) / 18.0f, a = 5.5f * s, b = 12.5f * s, w = 2.2f * s;
+    p.Line(a, a, b, b, w, kWhite);
+    p.Line(b, a, a, b, w, kWhite);
+    return p;
+}
+
+// A list's page buttons, `w` x `h`: one white arrow head to the page before or after, two to the first or
+// the last page; disabled, the mark goes grey.
+GuiPictureWriter PageJump(int w, int h, PictureColour colour, bool right, int heads, bool disabled = false)
+{
+    GuiPictureWriter p = ButtonFace(w, h, colour, 3, 0.15f);
+    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
+    const float half = static_cast<float>(h) * 0.3f, length = half * 1.3f;
+    const PictureColour mark = disabled ? PictureColour{130, 130, 136, 255} : kWhite;
+    for (int head = 0; head < heads; ++head) {
+        // Two heads stand side by side, touching, centred together.
+        const float start = cx - length * static_cast<float>(heads) / 2.0f + length * static_cast<float>(head);
+        p.Shape(
+            [=](float x, float y) {
+                const float along = right ? x - start : start + length - x;
+                return along >= 0.0f && along <= length && std::abs(y - cy) <= half * (1.0f - along / length);
+            },
+            mark);
+    }
+    return p;
+}
+
+// The guild page's emblem button while the guild has none, 64 x 64: a shield's outline with a "+" in it,
+// white on a button face, to make one.
+GuiPictureWriter EmblemSetButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(64, 64, colour, 6, 0.15f);
+    p.Line(16, 11, 48, 11, 2.5f, kWhite);
+    p.Line(16, 11, 16, 33, 2.5f, kWhite);
+    p.Line(48, 11, 48, 33, 2.5f, kWhite);
+    p.Line(16, 33, 32, 53, 2.5f, kWhite);
+    p.Line(48, 33, 32, 53, 2.5f, kWhite);
+    p.Line(32, 20, 32, 40, 3.5f, kWhite);
+    p.Line(22, 30, 42, 30, 3.5f, kWhite);
+    return p;
+}
+
+// A field of kolda, `w` x `h`: sunk into its panel (shadowed along its top, lit along its bottom) with the
+// kolda's coin at its left; the sum stands right of the coin.
+GuiPictureWriter KoldaField(int w, int h, PictureColour colour)
+{
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    GuiPictureWriter p(w, h);
+    p.RoundRect(0, 0, fw, fh, 3, colour);
+    p.Line(2, 1, fw - 2, 1, 1.5f, Shade(colour, 0.45f));
+    p.Line(2, fh - 1, fw - 2, fh - 1, 1.5f, Shade(colour, 1.8f));
+    p.Put(KoldaCoin(h - 4), 2, 2);
+    return p;
+}
+
+// A caption alone on a button face, white: what the button does, in a word.
+GuiPictureWriter CaptionButton(int w, int h, PictureColour colour, const char* caption)
+{
+    GuiPictureWriter p = ButtonFace(w, h, colour, 3, 0.15f);
+    p.Caption(caption, static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f, static_cast<float>(h) * 0.5f,
+              kWhite);
+    return p;
+}
+
+// Every page at once, 30 x 20: three leaves fanned over one another, white on a button face.
+GuiPictureWriter AllPagesButton(PictureColour colour)
+{
+    GuiPictureWriter p = ButtonFace(30, 20, colour, 3, 0.15f);
+    for (const float x : {8.0f, 12.0f, 16.0f}) {
+        const float y = 4.0f + (16.0f - x) / 2.0f;
+        p.RoundRect(x - 1.0f, y - 1.0f, x + 7.0f, y + 11.0f, 1, Shade(colour, 0.5f));
+        p.RoundRect(x, y, x + 6.0f, y + 10.0f, 1, kWhite);
+    }
+    return p;
+}
+
+// A key of the keyboard, `w` x `h`: its cap lifted off a darker skirt, so that the key's name the button
+// writes on it reads as the key.
+GuiPictureWriter KeyCap(int w, int h, PictureColour colour)
+{
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    GuiPictureWriter p(w, h);
+    p.RoundRect(0, 0, fw, fh, 3, Shade(colour, 0.55f));
+    p.RoundRect(2, 1, fw - 2, fh - 4, 2.5f, colour);
+    p.Line(4, 1.8f, fw - 4, 1.8f, 1.0f, Shade(colour, 1.3f));
+    return p;
+}
+
+// A head and shoulders, the upper body of a person, centred on `cx` with the head's middle at `headY` and
+// `size` texels from the crown to the shoulders' foot.
+void Bust(GuiPictureWriter& p, float cx, float headY, float size, PictureColour colour)
+{
+    const float r = size * 0.22f, top = headY + r * 1.35f, foot = headY - r + size;
+    p.Disc(cx, headY, r, colour);
+    p.Shape(
+        [=](float x, float y) {
+            if (y < top || y > foot)
+                return false;
+            const float t = (y - top) / (foot - top);
+            return std::abs(x - cx) <= r * (0.9f + 1.5f * std::sqrt(t));
+        },
+        colour);
+}
+
+// A character slot of the lobby's list, 198 x 54: a panel with its rim, and at its left a sunk frame for
+// the portrait, a person's outline faint in it, where a character's race stands once the slot holds one.
+GuiPictureWriter CharSlot(PictureColour colour)
+{
+    GuiPictureWriter p(198, 54);
+    p.Gradient(0, 0, 198, 54, 5, Shade(colour, 1.2f), Shade(colour, 0.85f));
+    p.Frame(0, 0, 198, 54, 5, 1.5f, Shade(colour, 2.2f));
+    p.RoundRect(6, 6, 43, 49, 3, Shade(colour, 0.5f));
+    p.Frame(6, 6, 43, 49, 3, 1.2f, Shade(colour, 1.9f));
+    Bust(p, 24.5f, 19.5f, 27.0f, Shade(colour, 2.4f));
+    return p;
+}
+
+// A race's mark in a filled slot, `w` x 24: its person in white on a badge of the race's colour; struck
+// through in red while the character waits to be deleted.
+GuiPictureWriter RaceBadge(int w, PictureColour colour, bool deleting)
+{
+    const float fw = static_cast<float>(w);
+    GuiPictureWriter p(w, 24);
+    p.RoundRect(0, 0, fw, 24, 4, Shade(colour, 0.5f));
+    p.RoundRect(1, 1, fw - 1, 23, 3.5f, colour);
+    Bust(p, fw / 2.0f, 8.0f, 16.0f, kWhite);
+    if (deleting)
+        p.Line(3, 21, fw - 3, 3, 2.4f, {220, 40, 40, 255});
+    return p;
+}
+
+// A free slot's invitation to make a character, 120 x 30: a "+" in a ring at its left, beside the caption
+// the slot writes.
+GuiPictureWriter NewCharacterMark(PictureColour colour)
+{
+    GuiPictureWriter p(120, 30);
+    p.Ring(11, 8, 7, 1.6f, colour);
+    p.Line(11, 4.5f, 11, 11.5f, 2.0f, colour);
+    p.Line(7.5f, 8, 14.5f, 8, 2.0f, colour);
+    return p;
+}
+
+// A socket for a ball, `side` texels square: a round hollow sunk into its colour, lit along its rim.
+GuiPictureWriter BallSocket(int side, PictureColour colour)
+{
+    const float s = static_cast<float>(side), c = s / 2.0f, r = s * 0.4f;
+    GuiPictureWriter p(side, side);
+    p.RoundRect(0, 0, s, s, 3, colour);
+    p.Disc(c, c, r, Shade(colour, 0.5f));
+    p.Ring(c, c, r, 1.6f, Shade(colour, 1.6f));
+    return p;
+}
+
+// The tournament news's picture of what is on, 250 x 150 on the news's colour, its mark in white: a form
+// and its pen while entries are taken, a notice's "!" when they are announced, a dojo's hall when the dojos
+// put their fighters forward, a star for the awards, crossed blades while the matches are fought.
+enum class NewsMark { Request, Notice, Dojo, Award, Matches };
+
+GuiPictureWriter NewsPicture(PictureColour colour, NewsMark mark)
+{
+    GuiPictureWriter p(250, 150);
+    p.RoundRect(0, 0, 250, 150, 4, colour);
+    p.Frame(0, 0, 250, 150, 4, 2.0f, Shade(colour, 0.6f));
+    const PictureColour ink = Shade(colour, 0.55f);
+    switch (mark) {
+    case NewsMark::Request:
+        p.RoundRect(92, 22, 150, 128, 2, kWhite);
+        for (float y = 42; y <= 110; y += 14)
+            p.Line(102, y, 140, y, 2.0f, ink);
+        p.Line(170, 40, 140, 112, 5.0f, kWhite);
+        p.Line(140, 112, 137, 120, 2.0f, kWhite);
+        break;
+    case NewsMark::Notice:
+        p.Ring(125, 75, 46, 6.0f, kWhite);
+        p.Line(125, 48, 125, 84, 9.0f, kWhite);
+        p.Disc(125, 102, 6, kWhite);
+        break;
+    case NewsMark::Dojo: p.Put(DojoLevel(Shade(colour, 1.2f), 0), 63, 30); break;
+    case NewsMark::Award: p.Star(125, 80, 58, 24, kWhite); break;
+    case NewsMark::Matches:
+        p.Line(85, 35, 165, 115, 7.0f, kWhite);
+        p.Line(165, 35, 85, 115, 7.0f, kWhite);
+        p.Line(78, 95, 105, 122, 6.0f, kWhite);
+        p.Line(172, 95, 145, 122, 6.0f, kWhite);
+        break;
+    }
+    return p;
+}
+
+// A small tag, `w` x `h`: its word in white on the colour.
+GuiPictureWriter Tag(int w, int h, PictureColour colour, const char* word)
+{
+    GuiPictureWriter p(w, h);
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    p.RoundRect(0, 0, fw, fh, 3, colour);
+    p.Caption(word, fw / 2.0f, fh / 2.0f, fh * 0.5f, kWhite);
+    return p;
+}
+
+// A turn button, 18 x 16: a white arc over the middle ending in an arrow head, turning left or right.
+GuiPictureWriter SpinButton(PictureColour colour, bool right)
+{
+    GuiPictureWriter p = ButtonFace(18, 16, colour, 3, 0.15f);
+    const float cx = 9.0f, cy = 9.5f, r = 4.5f;
+    p.Shape(
+        [=](float x, float y) {
+            const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+            return y <= cy + 0.5f && std::abs(d - r) <= 0.9f;
+        },
+        kWhite);
+    const float end = right ? cx + r : cx - r;
+    p.Shape([=](float x,
+                float y) { return y >= cy - 0.5f && y <= cy + 4.0f && std::abs(x - end) <= (cy + 4.0f - y) * 0.75f; },
+            kWhite);
     return p;
 }
 
@@ -1194,6 +1406,309 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return CloseButton({150, 60, 50, 255});
          }},
+        {"PicEmblemSet", "pic_emblem_set.png",
+         [] {
+             return EmblemSetButton({56, 70, 100, 255});
+         }},
+        {"PicEmblemSetDown", "pic_emblem_set_down.png",
+         [] {
+             return EmblemSetButton({30, 120, 190, 255});
+         }},
+        {"PicEmblemSetFocus", "pic_emblem_set_focus.png",
+         [] {
+             return EmblemSetButton({80, 94, 126, 255});
+         }},
+        {"PicGuildKolda", "pic_guild_kolda.png",
+         [] {
+             return KoldaField(130, 20, {44, 52, 76, 255});
+         }},
+        {"PicGuildKoldaFocus", "pic_guild_kolda_focus.png",
+         [] {
+             return KoldaField(130, 20, {60, 70, 100, 255});
+         }},
+        {"PicHumanShape", "pic_human_shape.png",
+         [] {
+             GuiPictureWriter p(16, 16);
+             Bust(p, 8.0f, 4.5f, 15.0f, {150, 170, 210, 255});
+             return p;
+         }},
+        {"PicGuildNotice", "pic_guild_notice.png",
+         [] {
+             return CaptionButton(60, 20, {56, 70, 100, 255}, "Aviso");
+         }},
+        {"PicGuildNoticeDown", "pic_guild_notice_down.png",
+         [] {
+             return CaptionButton(60, 20, {30, 120, 190, 255}, "Aviso");
+         }},
+        {"PicGuildNoticeFocus", "pic_guild_notice_focus.png",
+         [] {
+             return CaptionButton(60, 20, {80, 94, 126, 255}, "Aviso");
+         }},
+        {"PicGuildDojo", "pic_guild_dojo.png",
+         [] {
+             return CaptionButton(60, 20, {56, 70, 100, 255}, "Dojo");
+         }},
+        {"PicGuildDojoDown", "pic_guild_dojo_down.png",
+         [] {
+             return CaptionButton(60, 20, {30, 120, 190, 255}, "Dojo");
+         }},
+        {"PicGuildDojoFocus", "pic_guild_dojo_focus.png",
+         [] {
+             return CaptionButton(60, 20, {80, 94, 126, 255}, "Dojo");
+         }},
+        {"PicGuildLeave", "pic_guild_leave.png",
+         [] {
+             return CaptionButton(60, 20, {150, 60, 50, 255}, "Dejar");
+         }},
+        {"PicGuildLeaveDown", "pic_guild_leave_down.png",
+         [] {
+             return CaptionButton(60, 20, {110, 40, 35, 255}, "Dejar");
+         }},
+        {"PicGuildLeaveFocus", "pic_guild_leave_focus.png",
+         [] {
+             return CaptionButton(60, 20, {180, 80, 70, 255}, "Dejar");
+         }},
+        {"PicWarehouseAll", "pic_warehouse_all.png",
+         [] {
+             return AllPagesButton({56, 70, 100, 255});
+         }},
+        {"PicWarehouseAllDown", "pic_warehouse_all_down.png",
+         [] {
+             return AllPagesButton({30, 120, 190, 255});
+         }},
+        {"PicWarehouseAllFocus", "pic_warehouse_all_focus.png",
+         [] {
+             return AllPagesButton({80, 94, 126, 255});
+         }},
+        {"PicOptionKey", "pic_option_key.png",
+         [] {
+             return KeyCap(91, 19, {60, 70, 96, 255});
+         }},
+        {"PicOptionKeyDown", "pic_option_key_down.png",
+         [] {
+             return KeyCap(91, 19, {30, 120, 190, 255});
+         }},
+        {"PicOptionKeyFocus", "pic_option_key_focus.png",
+         [] {
+             return KeyCap(91, 19, {80, 94, 126, 255});
+         }},
+        {"PicOptionKeyWaiting", "pic_option_key_waiting.png",
+         [] {
+             return KeyCap(91, 19, {200, 150, 40, 255});
+         }},
+        {"PicMarketPrev", "pic_market_prev.png",
+         [] {
+             return PageJump(33, 21, {90, 100, 130, 255}, false, 1);
+         }},
+        {"PicMarketPrevFocus", "pic_market_prev_focus.png",
+         [] {
+             return PageJump(33, 21, {120, 130, 160, 255}, false, 1);
+         }},
+        {"PicMarketPrevDown", "pic_market_prev_down.png",
+         [] {
+             return PageJump(33, 21, {45, 50, 65, 255}, false, 1);
+         }},
+        {"PicMarketPrevDisable", "pic_market_prev_disable.png",
+         [] {
+             return PageJump(33, 21, {60, 60, 66, 255}, false, 1, true);
+         }},
+        {"PicMarketNext", "pic_market_next.png",
+         [] {
+             return PageJump(33, 21, {90, 100, 130, 255}, true, 1);
+         }},
+        {"PicMarketNextFocus", "pic_market_next_focus.png",
+         [] {
+             return PageJump(33, 21, {120, 130, 160, 255}, true, 1);
+         }},
+        {"PicMarketNextDown", "pic_market_next_down.png",
+         [] {
+             return PageJump(33, 21, {45, 50, 65, 255}, true, 1);
+         }},
+        {"PicMarketNextDisable", "pic_market_next_disable.png",
+         [] {
+             return PageJump(33, 21, {60, 60, 66, 255}, true, 1, true);
+         }},
+        {"PicMarketFirst", "pic_market_first.png",
+         [] {
+             return PageJump(33, 21, {90, 100, 130, 255}, false, 2);
+         }},
+        {"PicMarketFirstFocus", "pic_market_first_focus.png",
+         [] {
+             return PageJump(33, 21, {120, 130, 160, 255}, false, 2);
+         }},
+        {"PicMarketFirstDown", "pic_market_first_down.png",
+         [] {
+             return PageJump(33, 21, {45, 50, 65, 255}, false, 2);
+         }},
+        {"PicMarketFirstDisable", "pic_market_first_disable.png",
+         [] {
+             return PageJump(33, 21, {60, 60, 66, 255}, false, 2, true);
+         }},
+        {"PicMarketLast", "pic_market_last.png",
+         [] {
+             return PageJump(33, 21, {90, 100, 130, 255}, true, 2);
+         }},
+        {"PicMarketLastFocus", "pic_market_last_focus.png",
+         [] {
+             return PageJump(33, 21, {120, 130, 160, 255}, true, 2);
+         }},
+        {"PicMarketLastDown", "pic_market_last_down.png",
+         [] {
+             return PageJump(33, 21, {45, 50, 65, 255}, true, 2);
+         }},
+        {"PicMarketLastDisable", "pic_market_last_disable.png",
+         [] {
+             return PageJump(33, 21, {60, 60, 66, 255}, true, 2, true);
+         }},
+        {"PicMarketDropDown", "pic_market_drop_down.png",
+         [] {
+             return DownArrowButton({90, 100, 130, 255});
+         }},
+        {"PicMarketDropDownFocus", "pic_market_drop_down_focus.png",
+         [] {
+             return DownArrowButton({120, 130, 160, 255});
+         }},
+        {"PicMarketDropDownDown", "pic_market_drop_down_down.png",
+         [] {
+             return DownArrowButton({45, 50, 65, 255});
+         }},
+        {"PicMarketDropDownDisable", "pic_market_drop_down_disable.png",
+         [] {
+             return DownArrowButton({60, 60, 66, 255});
+         }},
+        {"PicMarketClose", "pic_market_close.png",
+         [] {
+             return CloseButton({200, 70, 60, 255}, 14);
+         }},
+        {"PicMarketCloseFocus", "pic_market_close_focus.png",
+         [] {
+             return CloseButton({230, 100, 90, 255}, 14);
+         }},
+        {"PicMarketCloseDown", "pic_market_close_down.png",
+         [] {
+             return CloseButton({100, 35, 30, 255}, 14);
+         }},
+        {"PicMarketKolda", "pic_market_kolda.png", [] { return KoldaCoin(12); }},
+        {"PicListFirst", "pic_list_first.png",
+         [] {
+             return PageJump(20, 20, {56, 70, 100, 255}, false, 2);
+         }},
+        {"PicListFirstDown", "pic_list_first_down.png",
+         [] {
+             return PageJump(20, 20, {30, 120, 190, 255}, false, 2);
+         }},
+        {"PicListFirstFocus", "pic_list_first_focus.png",
+         [] {
+             return PageJump(20, 20, {80, 94, 126, 255}, false, 2);
+         }},
+        {"PicListPrev", "pic_list_prev.png",
+         [] {
+             return PageJump(20, 20, {56, 70, 100, 255}, false, 1);
+         }},
+        {"PicListPrevDown", "pic_list_prev_down.png",
+         [] {
+             return PageJump(20, 20, {30, 120, 190, 255}, false, 1);
+         }},
+        {"PicListPrevFocus", "pic_list_prev_focus.png",
+         [] {
+             return PageJump(20, 20, {80, 94, 126, 255}, false, 1);
+         }},
+        {"PicListNext", "pic_list_next.png",
+         [] {
+             return PageJump(20, 20, {56, 70, 100, 255}, true, 1);
+         }},
+        {"PicListNextDown", "pic_list_next_down.png",
+         [] {
+             return PageJump(20, 20, {30, 120, 190, 255}, true, 1);
+         }},
+        {"PicListNextFocus", "pic_list_next_focus.png",
+         [] {
+             return PageJump(20, 20, {80, 94, 126, 255}, true, 1);
+         }},
+        {"PicListLast", "pic_list_last.png",
+         [] {
+             return PageJump(20, 20, {56, 70, 100, 255}, true, 2);
+         }},
+        {"PicListLastDown", "pic_list_last_down.png",
+         [] {
+             return PageJump(20, 20, {30, 120, 190, 255}, true, 2);
+         }},
+        {"PicListLastFocus", "pic_list_last_focus.png",
+         [] {
+             return PageJump(20, 20, {80, 94, 126, 255}, true, 2);
+         }},
+        {"PicAltarSocket", "pic_altar_socket.png",
+         [] {
+             return BallSocket(42, {70, 56, 110, 255});
+         }},
+        {"PicNewsOpenNotice", "pic_news_open_notice.png",
+         [] {
+             return NewsPicture({200, 120, 40, 255}, NewsMark::Notice);
+         }},
+        {"PicNewsDojoRecommend", "pic_news_dojo_recommend.png",
+         [] {
+             return NewsPicture({60, 140, 200, 255}, NewsMark::Dojo);
+         }},
+        {"PicNewsAward", "pic_news_award.png",
+         [] {
+             return NewsPicture({230, 190, 60, 255}, NewsMark::Award);
+         }},
+        {"PicNewsRequest", "pic_news_request.png",
+         [] {
+             return NewsPicture({90, 170, 110, 255}, NewsMark::Request);
+         }},
+        {"PicNewsRandom1", "pic_news_random_1.png",
+         [] {
+             return NewsPicture({70, 90, 175, 255}, NewsMark::Matches);
+         }},
+        {"PicNewsRandom2", "pic_news_random_2.png",
+         [] {
+             return NewsPicture({100, 90, 150, 255}, NewsMark::Matches);
+         }},
+        {"PicNewsRandom3", "pic_news_random_3.png",
+         [] {
+             return NewsPicture({130, 90, 125, 255}, NewsMark::Matches);
+         }},
+        {"PicNewsRandom4", "pic_news_random_4.png",
+         [] {
+             return NewsPicture({160, 90, 100, 255}, NewsMark::Matches);
+         }},
+        {"PicNewsRandom5", "pic_news_random_5.png",
+         [] {
+             return NewsPicture({190, 90, 75, 255}, NewsMark::Matches);
+         }},
+        {"PicNewsAdultTab", "pic_news_adult_tab.png",
+         [] {
+             return Tag(60, 20, {190, 60, 50, 255}, "Adultos");
+         }},
+        {"PicNewsChildTab", "pic_news_child_tab.png",
+         [] {
+             return Tag(60, 20, {60, 170, 90, 255}, "Infantil");
+         }},
+        {"PicSpinLeft", "pic_spin_left.png",
+         [] {
+             return SpinButton({56, 70, 100, 255}, false);
+         }},
+        {"PicSpinLeftDown", "pic_spin_left_down.png",
+         [] {
+             return SpinButton({30, 120, 190, 255}, false);
+         }},
+        {"PicSpinLeftFocus", "pic_spin_left_focus.png",
+         [] {
+             return SpinButton({80, 94, 126, 255}, false);
+         }},
+        {"PicSpinRight", "pic_spin_right.png",
+         [] {
+             return SpinButton({56, 70, 100, 255}, true);
+         }},
+        {"PicSpinRightDown", "pic_spin_right_down.png",
+         [] {
+             return SpinButton({30, 120, 190, 255}, true);
+         }},
+        {"PicSpinRightFocus", "pic_spin_right_focus.png",
+         [] {
+             return SpinButton({80, 94, 126, 255}, true);
+         }},
         {"PicPartyFold", "pic_party_fold.png",
          [] {
              return PartyButton({90, 80, 60, 255}, PartyMark::Fold);
@@ -1249,6 +1764,69 @@ const std::vector<GamePicture>& GamePictures()
         {"PicArrowRightFocus", "pic_arrow_right_focus.png",
          [] {
              return ArrowButton({80, 94, 126, 255}, true);
+         }},
+    };
+    return pictures;
+}
+
+const std::vector<GamePicture>& LobbyPictures()
+{
+    static const std::vector<GamePicture> pictures{
+        {"PicCharSlot", "pic_char_slot.png",
+         [] {
+             return CharSlot({30, 40, 70, 235});
+         }},
+        {"PicCharSlotDown", "pic_char_slot_down.png",
+         [] {
+             return CharSlot({20, 30, 50, 235});
+         }},
+        {"PicCharSlotFocus", "pic_char_slot_focus.png",
+         [] {
+             return CharSlot({50, 60, 100, 235});
+         }},
+        {"PicCharSlotDeleting", "pic_char_slot_deleting.png",
+         [] {
+             return CharSlot({90, 30, 30, 235});
+         }},
+        {"PicCharSlotDeletingDown", "pic_char_slot_deleting_down.png",
+         [] {
+             return CharSlot({70, 20, 20, 235});
+         }},
+        {"PicCharSlotDeletingFocus", "pic_char_slot_deleting_focus.png",
+         [] {
+             return CharSlot({120, 40, 40, 235});
+         }},
+        {"PicNewCharacter", "pic_new_character.png",
+         [] {
+             return NewCharacterMark({120, 220, 120, 255});
+         }},
+        {"PicNewCharacterFocus", "pic_new_character_focus.png",
+         [] {
+             return NewCharacterMark({80, 160, 80, 255});
+         }},
+        {"PicRaceHuman", "pic_race_human.png",
+         [] {
+             return RaceBadge(24, {200, 150, 90, 255}, false);
+         }},
+        {"PicRaceHumanDeleting", "pic_race_human_deleting.png",
+         [] {
+             return RaceBadge(24, {120, 110, 100, 255}, true);
+         }},
+        {"PicRaceVurevo", "pic_race_vurevo.png",
+         [] {
+             return RaceBadge(26, {90, 150, 200, 255}, false);
+         }},
+        {"PicRaceVurevoDeleting", "pic_race_vurevo_deleting.png",
+         [] {
+             return RaceBadge(26, {100, 110, 120, 255}, true);
+         }},
+        {"PicRaceGumeri", "pic_race_gumeri.png",
+         [] {
+             return RaceBadge(28, {110, 170, 90, 255}, false);
+         }},
+        {"PicRaceGumeriDeleting", "pic_race_gumeri_deleting.png",
+         [] {
+             return RaceBadge(28, {105, 115, 100, 255}, true);
          }},
     };
     return pictures;
@@ -1312,6 +1890,23 @@ void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string&
     const GuiPictureWriter drawn = picture.draw();
     const long w = drawn.Width(), h = drawn.Height();
     surfaces.Surface(surface, resourceFile, picture.resource, 0, 0, w, h, {0, 0, w, h});
+}
+
+vyr_guiscript::GuiScriptBlock& PictureButton(vyr_guiscript::GuiScriptWriter& surfaces,
+                                             vyr_guiscript::GuiScriptBlock& parent, const std::string& page,
+                                             const std::string& name, long x, long y, const std::string& picture)
+{
+    const std::string face = "srf" + picture;
+    for (const char* state : {"", "Down", "Focus"})
+        PictureSurface(surfaces, face + state, "Game.rsr", GamePictureNamed(GamePictures(), picture + state));
+    const GuiPictureWriter drawn = GamePictureNamed(GamePictures(), picture).draw();
+    return parent.Child("button", name)
+        .Rect(x, y, drawn.Width(), drawn.Height())
+        .Text("surface_file", page)
+        .Text("surface_up", face)
+        .Text("surface_down", face + "Down")
+        .Text("surface_focus", face + "Focus")
+        .Text("surface_disable", face);
 }
 
 } // namespace vyr_dialogs_tools

@@ -30,6 +30,15 @@ bool WriteGamePictures(const std::string& folder, const std::vector<GamePicture>
 void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string& surface,
                     const std::string& resourceFile, const GamePicture& picture);
 const GamePicture& GamePictureNamed(const std::vector<GamePicture>& pictures, const std::string& resource);
+// A button at x, y, at its picture's size, showing `picture` of the game's pictures up, and the pictures
+// named after it with "Down" and "Focus" pressed and under the pointer; disabled, it shows its up look.
+vyr_guiscript::GuiScriptBlock& PictureButton(vyr_guiscript::GuiScriptWriter& surfaces,
+                                             vyr_guiscript::GuiScriptBlock& parent, const std::string& page,
+                                             const std::string& name, long x, long y, const std::string& picture);
+
+// The pictures the lobby's resource page "Lobby.rsr" holds: the character list's slots, the mark of a
+// free one and the races' badges.
+const std::vector<GamePicture>& LobbyPictures();
 
 // The skill tree's two point buttons (SP to learn or level up, RP to set a bonus) in their three states.
 const std::vector<GamePicture>& SkillTreeButtonPictures();
@@ -37,8 +46,7 @@ const std::vector<GamePicture>& SkillTreeButtonPictures();
 // A row of digit glyphs for a number display: "0" to "9" and, with `plus`, a "+" after them, each
 // centred in a cell `w` x `h` texels, light on a dark rim so that they read on any ground. With `inkW`
 // the glyphs are sized for a cell that wide, for displays that overlap their cells.
-vyr_guiscript::GuiPictureWriter DigitStrip(int w, int h, vyr_guiscript::PictureColour colour, bool plus,
-                                           int inkW = 0);
+vyr_guiscript::GuiPictureWriter DigitStrip(int w, int h, vyr_guiscript::PictureColour colour, bool plus, int inkW = 0);
 
 // Writes the strip under texture/gui/`file`, names it `resource` in the resource script and adds the
 // surfaces `prefix`0 to `prefix`9 (and `plusName` when one is given) cut from it.

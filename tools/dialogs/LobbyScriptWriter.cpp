@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/guiscript/GuiTexturePageWriter.h"
 
@@ -28,8 +30,8 @@ GuiScriptBlock& TextButton(GuiScriptBlock& parent, const char* name, const char*
 
 // The lobby's own texture page, which the lobby stage loads for its dialogs:
 // the sort markers, a yellow arrow up and a blue arrow down, 10 by 8 texels
-// each in a 12 by 10 cell, clear around them.
-bool WriteSortArrows(const std::string& folder)
+// each in a 12 by 10 cell, clear around them, and the lobby's pictures.
+bool WriteLobbyResources(const std::string& folder)
 {
     GuiTexturePageWriter page(24, 10);
     for (int row = 0; row < 8; ++row) {
@@ -40,7 +42,7 @@ bool WriteSortArrows(const std::string& folder)
     GuiScriptWriter rsr;
     rsr.Resource("SortArrows", "sort_arrows.png");
     const std::string root = folder.empty() ? std::string(".") : folder;
-    return page.Write(root + "/texture/gui/sort_arrows.png") &&
+    return page.Write(root + "/texture/gui/sort_arrows.png") && WriteGamePictures(folder, LobbyPictures(), rsr) &&
            rsr.Write(vyr_guiscript::GuiPagePath(folder, "Lobby.rsr"));
 }
 
@@ -48,7 +50,7 @@ bool WriteSortArrows(const std::string& folder)
 
 bool LobbyScriptWriter::WriteServerSelect(const std::string& folder)
 {
-    if (!WriteSortArrows(folder))
+    if (!WriteLobbyResources(folder))
         return false;
     GuiScriptWriter surfaces;
     surfaces.Surface("srfUpArrow", "Lobby.rsr", "SortArrows", 0, 0, 10, 8, {1, 1, 11, 9});
@@ -150,18 +152,20 @@ bool LobbyScriptWriter::WriteCharSelect(const std::string& folder)
 
 bool LobbyScriptWriter::WriteCharSelecter(const std::string& folder)
 {
+    // Each slot a framed panel with its portrait's place, where a race's badge stands once it holds a
+    // character; a free one shows a "+" beside its caption.
     GuiScriptWriter slots;
-    slots.ColourSurface("srfCharSlotBtnUp", 198, 54, 30, 40, 70, 230);
-    slots.ColourSurface("srfCharSlotBtnDown", 198, 54, 20, 30, 50, 230);
-    slots.ColourSurface("srfCharSlotBtnFoc", 198, 54, 50, 60, 100, 230);
-    slots.ColourSurface("srfCharReservatedDelSlotBtnUp", 198, 54, 90, 30, 30, 230);
-    slots.ColourSurface("srfCharReservatedDelSlotBtnDown", 198, 54, 70, 20, 20, 230);
-    slots.ColourSurface("srfCharReservatedDelSlotBtnFoc", 198, 54, 120, 40, 40, 230);
-    slots.ColourSurface("srfNewCharacter", 120, 30, 80, 160, 80, 255);
-    slots.ColourSurface("srfNewCharacter_Foc", 120, 30, 50, 110, 50, 255);
-    const char* races[] = {"srfHuman", "srfHuman_Del", "srfVurevo", "srfVurevo_Del", "srfGumeri", "srfGumeri_Del"};
-    for (int i = 0; i < 6; ++i)
-        slots.ColourSurface(races[i], 24 + 2 * (i / 2), 24, 200, 180 - 60 * (i % 2), 120, 255);
+    for (const auto& [surface, picture] :
+         {std::pair{"srfCharSlotBtnUp", "PicCharSlot"}, std::pair{"srfCharSlotBtnDown", "PicCharSlotDown"},
+          std::pair{"srfCharSlotBtnFoc", "PicCharSlotFocus"},
+          std::pair{"srfCharReservatedDelSlotBtnUp", "PicCharSlotDeleting"},
+          std::pair{"srfCharReservatedDelSlotBtnDown", "PicCharSlotDeletingDown"},
+          std::pair{"srfCharReservatedDelSlotBtnFoc", "PicCharSlotDeletingFocus"},
+          std::pair{"srfNewCharacter", "PicNewCharacter"}, std::pair{"srfNewCharacter_Foc", "PicNewCharacterFocus"},
+          std::pair{"srfHuman", "PicRaceHuman"}, std::pair{"srfHuman_Del", "PicRaceHumanDeleting"},
+          std::pair{"srfVurevo", "PicRaceVurevo"}, std::pair{"srfVurevo_Del", "PicRaceVurevoDeleting"},
+          std::pair{"srfGumeri", "PicRaceGumeri"}, std::pair{"srfGumeri_Del", "PicRaceGumeriDeleting"}})
+        PictureSurface(slots, surface, "Lobby.rsr", GamePictureNamed(LobbyPictures(), picture));
     GuiScriptWriter part;
     part.ColourSurface("srfBackgroundUp", 233, 20, 20, 30, 60, 220);
     part.ColourSurface("srfBackgroundCenter", 233, 20, 20, 30, 60, 200);

@@ -1,7 +1,9 @@
-// The auction house's page: flat colours for every look the window builds in
-// code, and its one scripted component, "dlgMain", 780 by 680.
+// The auction house's page: flat colours and the marks' pictures for every
+// look the window builds in code, and its one scripted component, "dlgMain",
+// 780 by 680.
 #include "tools/dialogs/MarketScriptWriter.h"
 
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 #include <string>
@@ -28,6 +30,18 @@ void MarketButtonLooks(GuiScriptWriter& s, const std::string& stem, long w, long
     s.ColourSurface(stem + "Disable", w, h, 60, 60, 66);
 }
 
+// The same looks drawn by the game's pictures: `picture` up, with "Focus" and "Down" after it for those
+// looks, and `disabled` disabled.
+void MarketPictureLooks(GuiScriptWriter& s, const std::string& stem, const std::string& picture,
+                        const std::string& disabled)
+{
+    for (const auto& [look, state] : {std::pair{"Up", ""}, std::pair{"Foc", "Focus"}, std::pair{"Focus", "Focus"},
+                                      std::pair{"Down", "Down"}, std::pair{"Dwon", "Down"}})
+        PictureSurface(s, stem + look, "Game.rsr", GamePictureNamed(GamePictures(), picture + state));
+    for (const char* look : {"Dis", "Disable"})
+        PictureSurface(s, stem + look, "Game.rsr", GamePictureNamed(GamePictures(), disabled));
+}
+
 } // namespace
 
 bool MarketScriptWriter::WriteMarket(const std::string& folder)
@@ -38,10 +52,13 @@ bool MarketScriptWriter::WriteMarket(const std::string& folder)
     MarketButtonLooks(s, "srfButtonColorMid", 80, 26, 60, 110, 170);
     MarketButtonLooks(s, "srfButtonMid", 88, 24, 46, 56, 84);
     MarketButtonLooks(s, "srfButtonShot", 61, 24, 46, 56, 84);
-    MarketButtonLooks(s, "srfCloseBtn", 14, 14, 200, 70, 60);
-    for (const char* arrow : {"srfArrowNextLeft", "srfArrowLeft", "srfArrowRight", "srfArrowNextRight"})
-        MarketButtonLooks(s, arrow, 33, 21, 90, 100, 130);
-    MarketButtonLooks(s, "srfcbbButton", 20, 20, 90, 100, 130);
+    // The close button, the page arrows and the combo boxes' buttons show their marks.
+    MarketPictureLooks(s, "srfCloseBtn", "PicMarketClose", "PicMarketClose");
+    for (const auto& [stem, picture] :
+         {std::pair{"srfArrowNextLeft", "PicMarketFirst"}, std::pair{"srfArrowLeft", "PicMarketPrev"},
+          std::pair{"srfArrowRight", "PicMarketNext"}, std::pair{"srfArrowNextRight", "PicMarketLast"},
+          std::pair{"srfcbbButton", "PicMarketDropDown"}})
+        MarketPictureLooks(s, stem, picture, std::string(picture) + "Disable");
     for (const char* part : {"Left", "Mid", "Right"}) {
         const long w = std::string(part) == "Mid" ? 74 : 4;
         s.ColourSurface(std::string("srfCategory") + part + "Up", w, 26, 40, 48, 72);
@@ -51,7 +68,7 @@ bool MarketScriptWriter::WriteMarket(const std::string& folder)
     s.ColourSurface("srfCategoryLine", 752, 2, 80, 100, 150);
     s.ColourSurface("srfline", 687, 38, 30, 36, 54);
     s.ColourSurface("srfItemIcon", 36, 36, 44, 50, 70);
-    s.ColourSurface("srfKolda", 12, 12, 240, 200, 60);
+    PictureSurface(s, "srfKolda", "Game.rsr", GamePictureNamed(GamePictures(), "PicMarketKolda"));
     s.ColourSurface("srfLastline", 750, 3, 80, 90, 120);
     s.ColourSurface("SelectFocBtn", 687, 40, 255, 255, 255, 40);
     s.ColourSurface("SelectDwonBtn", 687, 40, 90, 160, 255, 90);

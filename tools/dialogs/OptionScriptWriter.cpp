@@ -2,7 +2,9 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace vyr_dialogs_tools {
@@ -76,10 +78,12 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
     surfaces.ColourSurface("srfSlider", 10, 14, 240, 200, 90);
     surfaces.ColourSurface("srfGuideBack", 320, 40, 14, 18, 30, 235);
     surfaces.ColourSurface("srfStaticBGLarge", 147, 20, 40, 46, 66);
-    surfaces.ColourSurface("srfStaticBGSmall", 91, 19, 60, 70, 96);
-    surfaces.ColourSurface("srfButtonBGSmallFocus", 91, 19, 80, 94, 126);
-    surfaces.ColourSurface("srfButtonBGSmallDown", 91, 19, 30, 120, 190);
-    surfaces.ColourSurface("srfButtonBGSmallDisable", 91, 19, 200, 150, 40);
+    // A control's key button is a key cap with the key's name on it, amber while it waits for a new key.
+    for (const auto& [surface, picture] :
+         {std::pair{"srfStaticBGSmall", "PicOptionKey"}, std::pair{"srfButtonBGSmallFocus", "PicOptionKeyFocus"},
+          std::pair{"srfButtonBGSmallDown", "PicOptionKeyDown"},
+          std::pair{"srfButtonBGSmallDisable", "PicOptionKeyWaiting"}})
+        PictureSurface(surfaces, surface, "Game.rsr", GamePictureNamed(GamePictures(), picture));
     surfaces.ColourSurface("srfSmallCheckBoxOff", 16, 16, 60, 70, 96);
     surfaces.ColourSurface("srfSmallCheckBoxFocus", 16, 16, 80, 94, 126);
     surfaces.ColourSurface("srfSmallCheckBoxOn", 16, 16, 90, 220, 120);
@@ -90,7 +94,7 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
     auto& main =
         form.Block("dialog", "dlgMain").Rect(332, 150, 360, 440).Text("surface_file", kPage).Text("surface", "srfBack");
     OptionLabel(main, "stbTitle", 30, 2, 200);
-    OptionButton(main, "btnClose", 336, 4, 18, false);
+    OptionButton(main, "btnClose", 336, 4, 18, false).Text("text", "X");
     auto& tabs = main.Child("tabbutton", "tabOption").Rect(10, 26, 220, 20).Text("font_name", "Default");
     tabs.Text("surface_file", kPage).Number("tab_unsel_width", 100);
     for (const char* part : {"left", "center", "right"}) {

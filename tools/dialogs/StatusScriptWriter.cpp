@@ -263,7 +263,7 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     surfaces.ColourSurface("srfPreviewBack", 132, 176, 14, 18, 30, 255);
     surfaces.ColourSurface("srfSlotBack", 32, 32, 60, 66, 84, 255);
     surfaces.ColourSurface("srfMixGauge", 260, 10, 90, 220, 120, 255);
-    for (const auto& [w, h] : {std::pair{18L, 18L}, std::pair{58L, 18L}, std::pair{18L, 16L}, std::pair{240L, 20L}})
+    for (const auto& [w, h] : {std::pair{18L, 18L}, std::pair{58L, 18L}, std::pair{240L, 20L}})
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
@@ -315,8 +315,8 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     TextLine(avatar, "sttEXP_Max", 142, 78, 128);
     // The preview's turning controls: the drag area over it, the two spins under it.
     avatar.Child("button", "btnCharDrag").Rect(64, 110, 92, 130);
-    SizedButton(avatar, kStatusPage, "btnLeftSpin", 44, 254, 18, 16);
-    SizedButton(avatar, kStatusPage, "btnRightSpin", 156, 254, 18, 16);
+    PictureButton(surfaces, avatar, kStatusPage, "btnLeftSpin", 44, 254, "PicSpinLeft");
+    PictureButton(surfaces, avatar, kStatusPage, "btnRightSpin", 156, 254, "PicSpinRight");
     // The left titles are the longer ones ("Constitución", "Defensa fís."): their column is the wider.
     pair("sttSTR", 10, 316, 84, 50);
     pair("sttDEX", 150, 316, 70, 50);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vyr_dialogs_tools {
@@ -559,15 +560,17 @@ bool TournamentScriptWriter::WriteNewsBoard(const std::string& folder)
     constexpr const char* kPage = "QVTNewsGui.srf";
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 560, 470, 30, 26, 20, 245);
-    surfaces.ColourSurface("srfQVTNewsOpenNotice", 250, 150, 200, 120, 40);
-    surfaces.ColourSurface("srfQVTNewsDojoRecommend", 250, 150, 60, 140, 200);
-    surfaces.ColourSurface("srfQVTNewsAdultTab", 60, 20, 190, 60, 50);
-    surfaces.ColourSurface("srfQVTNewsChildTab", 60, 20, 60, 170, 90);
+    // The news's pictures say what is on, and its tag which tournament.
+    for (const auto& [surface, picture] :
+         {std::pair{"srfQVTNewsOpenNotice", "PicNewsOpenNotice"},
+          std::pair{"srfQVTNewsDojoRecommend", "PicNewsDojoRecommend"}, std::pair{"srfQVTNewsAward", "PicNewsAward"},
+          std::pair{"srfQVTNewsRequest", "PicNewsRequest"}, std::pair{"srfQVTNewsAdultTab", "PicNewsAdultTab"},
+          std::pair{"srfQVTNewsChildTab", "PicNewsChildTab"}})
+        PictureSurface(surfaces, surface, "Game.rsr", GamePictureNamed(GamePictures(), picture));
     surfaces.ColourSurface("srfTickerBack", 520, 20, 12, 12, 16);
-    surfaces.ColourSurface("srfQVTNewsAward", 250, 150, 230, 190, 60);
-    surfaces.ColourSurface("srfQVTNewsRequest", 250, 150, 90, 170, 110);
     for (int i = 1; i <= 5; ++i)
-        surfaces.ColourSurface("srfQVTNewsRandom_" + std::to_string(i), 250, 150, 40 + 30 * i, 90, 200 - 25 * i);
+        PictureSurface(surfaces, "srfQVTNewsRandom_" + std::to_string(i), "Game.rsr",
+                       GamePictureNamed(GamePictures(), "PicNewsRandom" + std::to_string(i)));
     surfaces.ColourSurface("srfQVTNewsNoticeCategoryBack", 530, 20, 70, 40, 30);
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{156L, 24L}, std::pair{104L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);

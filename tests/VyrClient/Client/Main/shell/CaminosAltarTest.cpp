@@ -6,6 +6,7 @@
 // in the cinematic window, its reward choice opens and sends the potion's row,
 // and the server's grant closes it for the farewell.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 #include <algorithm>
 
@@ -41,6 +42,13 @@ TEST_F(CaminosDemo, Altar)
         << "the altar's back";
     EXPECT_LT(abierto.Cerca(kAltarLeft, kAltarTop, kAltarLeft + 480, kAltarTop + 470, kAltarBall, 40), 20)
         << "no ball on it yet";
+    // Its first slot a round socket, lit along its rim (a flat block once).
+    const int socketX = kAltarLeft + kAltarBalls[0][0] - 6, socketY = kAltarTop + kAltarBalls[0][1] - 6;
+    EXPECT_GE(ParecidoAlDibujo(
+                  abierto, socketX, socketY, socketX + 46, socketY + 46, {112, 89, 176},
+                  vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicAltarSocket").draw()),
+              0.7)
+        << "the empty slot's socket";
     // Each ball on its slot, and the keyword row with the set's summoning words.
     for (int i = 0; i < 7; ++i) {
         const int x = kAltarLeft + kAltarBalls[i][0], y = kAltarTop + kAltarBalls[i][1];

@@ -3,10 +3,12 @@
 // the title dialog with the title the server granted, the title applied, over the avatar's name and with
 // its LP bonus in the HP panel, and the title request the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -100,6 +102,13 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_GT(avatar.Claros(96, top + 60, 160, top + 76, {200, 200, 200}), 15) << "the avatar's name";
     EXPECT_GT(avatar.Claros(46, top + 114, 130, top + 130, {200, 200, 200}), 30) << "its LP";
     EXPECT_GT(avatar.Azules(100, top + 150, 200, top + 310, 255), 400) << "the avatar's picture";
+    // Under it its turn buttons, an arc and its head each (flat blocks once).
+    for (const auto& [x, picture] : {std::pair{79, "PicSpinLeft"}, std::pair{191, "PicSpinRight"}})
+        EXPECT_GE(
+            ParecidoAlDibujo(avatar, x, top + 304, x + 22, top + 324, {242, 242, 238},
+                             vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw()),
+            0.7)
+            << picture;
     EXPECT_GT(avatar.Claros(46, top + 368, 300, top + 500, {200, 200, 200}), 300) << "the stats and their labels";
     // The digits, learnt from the level (13), the LP (1000 / 1000) and the EP (400 / 400) the header shows: the
     // strength is the 13 of the server's attribute block, the vigour, which the block leaves out, 0.

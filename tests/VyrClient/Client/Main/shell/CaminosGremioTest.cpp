@@ -7,6 +7,9 @@
 // target and moved to the black list; then the desktop community window's
 // guild page and the emblem maker's change, sent and shown on the page.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+
+#include <tuple>
 
 TEST_F(CaminosDemo, Gremio)
 {
@@ -109,6 +112,17 @@ TEST_F(CaminosDemo, Gremio)
     ASSERT_EQ(almacen.w, 1280) << "captura_gremio_almacen.png";
     ASSERT_EQ(almacen.h, 720) << "captura_gremio_almacen.png";
     EXPECT_GT(almacen.Claros(93, top + 71, 175, top + 85, {200, 200, 200}), 20) << "1200 kolda";
+    // The kolda's field shows the coin at its left (a flat block once), and the bar's fourth button every
+    // page's leaves fanned on its face.
+    const auto dibujo = [](const char* picture) {
+        return vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw();
+    };
+    EXPECT_GT(almacen.Cerca(56, top + 69, 76, top + 89, {245, 200, 60, 255}, 30), 70) << "the kolda's coin";
+    EXPECT_GE(ParecidoAlDibujo(almacen, 56, top + 69, 76, top + 89, {245, 200, 60}, dibujo("PicGuildKolda")), 0.7)
+        << "its round";
+    EXPECT_GT(almacen.Claros(144, top + 4, 176, top + 26, {220, 220, 220}), 60) << "every page's leaves";
+    EXPECT_GE(ParecidoAlDibujo(almacen, 144, top + 4, 176, top + 26, {242, 242, 238}, dibujo("PicWarehouseAll")), 0.7)
+        << "fanned";
     // By their colours, beyond what the scene showed there before: any page, full or empty, differs from it.
     const std::array<std::uint8_t, 4> anillo{240, 190, 60, 255}, pocion{201, 35, 46, 255};
     EXPECT_GT(almacen.Cerca(56, top + 96, 88, top + 128, anillo, 40),
@@ -185,6 +199,16 @@ TEST_F(CaminosDemo, Gremio)
         EXPECT_GT(pagina.Claros(75, top + 154 + 23 * i, 140, top + 169 + 23 * i, {110, 80, 0}), 15) << "member " << i;
     EXPECT_GT(pagina.Claros(280, top + 335, 310, top + 350, {110, 110, 110}), 8) << "3/4";
     EXPECT_GT(pagina.Cerca(58, top + 386, 210, top + 402, {208, 182, 11, 255}, 50), 60) << "the notice";
+    // Its buttons at the foot say theirs in a word (flat blocks once), and the online count has its person.
+    for (const auto& [x, picture, word] :
+         {std::tuple{53, "PicGuildNotice", "Aviso"}, std::tuple{214, "PicGuildDojo", "Dojo"},
+          std::tuple{277, "PicGuildLeave", "Dejar"}}) {
+        EXPECT_GT(pagina.Claros(x, top + 461, x + 62, top + 483, {220, 220, 220}), 25) << word;
+        EXPECT_GE(ParecidoAlDibujo(pagina, x, top + 461, x + 62, top + 483, {242, 242, 238}, dibujo(picture)), 0.7)
+            << word << ": its letters";
+    }
+    EXPECT_GE(ParecidoAlDibujo(pagina, 314, top + 333, 336, top + 357, {150, 170, 210}, dibujo("PicHumanShape")), 0.7)
+        << "the online members' person";
     // The emblem maker over the page: the shield and the band picked, the mark
     // painted with the palette's third colour in the preview.
     const ProcesoPng emblema(dir + "/captura_gremio_emblema.png");

@@ -2,6 +2,7 @@
 // routes off: its pages show what the touch options window stored, and a key bound on its control page
 // walks the avatar.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 #include <algorithm>
 #include <fstream>
@@ -90,6 +91,7 @@ TEST_F(CaminosDemo, Opciones)
     ASSERT_EQ(graficos.h, 720) << "captura_opciones_graficos.png";
     EXPECT_GT(graficos.Cerca(39, top + 2, 395, top + 26, fondo, 6), 356 * 24 / 2) << "the window's back";
     EXPECT_GT(graficos.Cerca(195, top + 84, 365, top + 390, pulgar, 12), 10 * 14 * 4) << "the graphics sliders";
+    EXPECT_GT(graficos.Claros(373, top + 4, 391, top + 26, {140, 140, 140}), 6) << "the close button's X";
     // The resolution row under "Pantalla": its label, and its combo showing the window's 1280 x 720, the one
     // mode this system lists for a window; nothing stands between them.
     EXPECT_GT(graficos.Claros(49, top + 112, 125, top + 128, {200, 200, 200}), 60) << "the resolution's label";
@@ -117,7 +119,8 @@ TEST_F(CaminosDemo, Opciones)
     ASSERT_GT(principal, 0) << "the main volume's thumb";
     ASSERT_GT(musica, 0) << "the music's thumb";
     EXPECT_NEAR(principal - musica, 15, 2) << "music at 90 of 100";
-    // The control page waits for forward's key (its button amber), then shows it bound.
+    // The control page waits for forward's key (its key cap amber, lifted off its darker skirt), then
+    // shows it bound.
     const std::array<std::uint8_t, 4> esperando{200, 150, 40, 255};
     const ProcesoPng espera(dir + "/captura_opciones_espera.png");
     const ProcesoPng tecla(dir + "/captura_opciones_tecla.png");
@@ -125,7 +128,12 @@ TEST_F(CaminosDemo, Opciones)
     ASSERT_EQ(espera.h, 720) << "captura_opciones_espera.png";
     ASSERT_EQ(tecla.w, 1280) << "captura_opciones_tecla.png";
     ASSERT_EQ(tecla.h, 720) << "captura_opciones_tecla.png";
-    EXPECT_GT(espera.Cerca(205, top + 106, 405, top + 350, esperando, 10), 91 * 19 * 8 / 10) << "waiting for the key";
+    EXPECT_GT(espera.Cerca(205, top + 106, 405, top + 350, esperando, 10), 700) << "waiting for the key";
+    EXPECT_GE(ParecidoAlDibujo(
+                  espera, 205, top + 106, 405, top + 350, {200, 150, 40},
+                  vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicOptionKeyWaiting").draw()),
+              0.7)
+        << "its cap over its skirt";
     EXPECT_LT(tecla.Cerca(205, top + 106, 405, top + 350, esperando, 10), 50) << "bound";
     // OK sent forward on U (85) to the game server; U then walks the avatar forward. The second OK
     // gives forward back to W (87), as the road found it.

@@ -6,8 +6,10 @@
 // expires in the bag, the end of the visit that closes both windows, and a
 // second visit in the touch layout.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,13 @@ TEST_F(CaminosDemo, TiendaCash)
     EXPECT_GT(tienda.Cerca(110, 300, 560, 480, fondo, 14), 450 * 180 * 8 / 10) << "the shop's back";
     EXPECT_GT(tienda.Cerca(4, 218, 99, 252, categoria, 24), 95 * 34 / 2) << "the first category, pressed";
     EXPECT_GT(tienda.Claros(110, 225, 560, 262, {90, 150, 200}), 50) << "the products' names and prices";
+    // The list's page buttons at its foot show their arrow heads (flat blocks once): two to the first page,
+    // one to the next.
+    for (const auto& [x, picture] : {std::pair{330, "PicListFirst"}, std::pair{446, "PicListNext"}}) {
+        const auto dibujo = vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw();
+        EXPECT_GT(tienda.Claros(x, 664, x + 20, 684, {220, 220, 220}), 20) << picture;
+        EXPECT_GE(ParecidoAlDibujo(tienda, x, 664, x + 20, 684, {242, 242, 238}, dibujo), 0.7) << picture;
+    }
     EXPECT_GT(tienda.Claros(856, 250, 1246, 285, {170, 170, 170}), 200) << "the warehouse's empty note";
     // The buy panel's orange "Comprar", then the confirm's with what would remain.
     const std::array<std::uint8_t, 4> naranja{236, 130, 28, 255};

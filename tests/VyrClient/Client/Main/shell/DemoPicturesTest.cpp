@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/demo/ArranqueDemo.h"
@@ -182,6 +183,90 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_bag_menu.png", "the bag menu's three lines", kWhite, 40, 40, {90, 100, 130}, 40, 200},
         {"texture/gui/pic_bag_exit.png", "the bag's close cross", kWhite, 40, 25, {150, 60, 50}, 40, 120},
         {"texture/gui/pic_vehicle_get_off.png", "the get-off arrow", kWhite, 40, 60, {150, 130, 80}, 40, 300},
+        {"texture/gui/pic_emblem_set.png", "the emblem's shield and +", kWhite, 40, 240, {56, 70, 100}, 40, 2000},
+        {"texture/gui/pic_guild_kolda.png", "the guild's kolda coin", {245, 200, 60}, 30, 70, {44, 52, 76}, 20, 1300},
+        {"texture/gui/pic_guild_notice.png", "Aviso", kWhite, 40, 35, {56, 70, 100}, 40, 600},
+        {"texture/gui/pic_guild_dojo.png", "Dojo", kWhite, 40, 30, {56, 70, 100}, 40, 600},
+        {"texture/gui/pic_guild_leave.png", "Dejar", kWhite, 40, 40, {150, 60, 50}, 40, 600},
+        {"texture/gui/pic_warehouse_all.png", "every page's leaves", kWhite, 40, 80, {56, 70, 100}, 40, 200},
+        {"texture/gui/pic_option_key.png", "the key cap's skirt", {33, 38, 52}, 12, 350, {60, 70, 96}, 12, 800},
+        {"texture/gui/pic_option_key_waiting.png",
+         "the waiting key cap's skirt",
+         {110, 82, 22},
+         12,
+         350,
+         {200, 150, 40},
+         10,
+         800},
+        {"texture/gui/pic_char_slot.png", "the slot's portrait", {72, 96, 168}, 30, 600, {30, 40, 70}, 20, 6000},
+        {"texture/gui/pic_char_slot.png", "its portrait's sunk frame", {15, 20, 35}, 10, 600, {30, 40, 70}, 20, 6000},
+        {"texture/gui/pic_char_slot_deleting.png",
+         "the deleting slot's portrait",
+         {216, 72, 72},
+         30,
+         600,
+         {90, 30, 30},
+         20,
+         6000},
+        {"texture/gui/pic_race_human.png", "the human's person", kWhite, 40, 80, {200, 150, 90}, 30, 200},
+        {"texture/gui/pic_race_vurevo.png", "the vurevo's person", kWhite, 40, 80, {90, 150, 200}, 30, 200},
+        {"texture/gui/pic_race_gumeri.png", "the gumeri's person", kWhite, 40, 80, {110, 170, 90}, 30, 200},
+        {"texture/gui/pic_race_human_deleting.png",
+         "the deleting race's strike",
+         {220, 40, 40},
+         40,
+         40,
+         {120, 110, 100},
+         30,
+         150},
+        {"texture/gui/pic_market_prev.png", "the auction's page before", kWhite, 40, 28, {90, 100, 130}, 40, 400},
+        {"texture/gui/pic_market_next.png", "the auction's page after", kWhite, 40, 28, {90, 100, 130}, 40, 400},
+        {"texture/gui/pic_market_first.png", "the auction's first page", kWhite, 40, 60, {90, 100, 130}, 40, 350},
+        {"texture/gui/pic_market_last.png", "the auction's last page", kWhite, 40, 60, {90, 100, 130}, 40, 350},
+        {"texture/gui/pic_market_last_disable.png",
+         "the last page's grey heads",
+         {130, 130, 136},
+         20,
+         60,
+         {60, 60, 66},
+         20,
+         350},
+        {"texture/gui/pic_market_drop_down.png",
+         "the auction's drop-down arrow",
+         kWhite,
+         40,
+         20,
+         {90, 100, 130},
+         40,
+         200},
+        {"texture/gui/pic_market_close.png", "the auction's close cross", kWhite, 40, 8, {200, 70, 60}, 40, 50},
+        {"texture/gui/pic_market_kolda.png", "the price's K on its coin", {120, 80, 10}, 50, 5, {245, 200, 60}, 30, 30},
+        {"texture/gui/pic_list_prev.png", "the list's page before", kWhite, 40, 30, {56, 70, 100}, 40, 200},
+        {"texture/gui/pic_list_first.png", "the list's first page", kWhite, 40, 55, {56, 70, 100}, 40, 180},
+        {"texture/gui/pic_altar_socket.png",
+         "the altar socket's lit rim",
+         {112, 89, 176},
+         20,
+         80,
+         {35, 28, 55},
+         12,
+         500},
+        {"texture/gui/pic_news_request.png", "the entries' form and pen", kWhite, 40, 4000, {90, 170, 110}, 12, 20000},
+        {"texture/gui/pic_news_open_notice.png", "the notice's !", kWhite, 40, 1300, {200, 120, 40}, 12, 20000},
+        {"texture/gui/pic_news_dojo_recommend.png",
+         "the dojo's hall",
+         {36, 84, 120},
+         20,
+         2500,
+         {60, 140, 200},
+         12,
+         20000},
+        {"texture/gui/pic_news_award.png", "the awards' star", kWhite, 40, 3000, {230, 190, 60}, 12, 20000},
+        {"texture/gui/pic_news_random_3.png", "the matches' blades", kWhite, 40, 1300, {130, 90, 125}, 12, 20000},
+        {"texture/gui/pic_news_adult_tab.png", "Adultos", kWhite, 40, 55, {190, 60, 50}, 30, 700},
+        {"texture/gui/pic_news_child_tab.png", "Infantil", kWhite, 40, 55, {60, 170, 90}, 30, 700},
+        {"texture/gui/pic_spin_left.png", "the turn to the left", kWhite, 40, 20, {56, 70, 100}, 40, 120},
+        {"texture/gui/pic_spin_right.png", "the turn to the right", kWhite, 40, 20, {56, 70, 100}, 40, 120},
         {"texture/gui/pic_party_fold.png", "the party menu's -", kWhite, 40, 15, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_spread.png", "the party menu's +", kWhite, 40, 30, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_members.png", "the party's members", kWhite, 40, 60, {90, 80, 60}, 40, 120},
@@ -224,16 +309,38 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
             }
         return n;
     };
-    for (const char* page : {"slot", "quest_page"}) {
+    for (const char* page : {"slot", "quest_page", "market", "list"}) {
         const Picture prev = Load(folder / ("texture/gui/pic_" + std::string(page) + "_prev.png")),
                       next = Load(folder / ("texture/gui/pic_" + std::string(page) + "_next.png"));
         EXPECT_GT(whiteIn(prev, true), whiteIn(prev, false) + 2) << page << ": the previous page points left";
         EXPECT_GT(whiteIn(next, false), whiteIn(next, true) + 2) << page << ": the next page points right";
     }
+    // The jumps to the first and the last page (the auction's, the cash shop's list's) carry two heads, the
+    // steps one.
+    for (const std::string list : {"market", "list"})
+        for (const char* way : {"first", "last"})
+            EXPECT_GT(Load(folder / ("texture/gui/pic_" + list + "_" + way + ".png")).Count(kWhite, 40),
+                      Load(folder / ("texture/gui/pic_" + list + "_next.png")).Count(kWhite, 40) * 3 / 2)
+                << list << " " << way << ": two heads";
+    // The status window's turn buttons end their arcs in a head on their own side.
+    const Picture spinLeft = Load(folder / "texture/gui/pic_spin_left.png"),
+                  spinRight = Load(folder / "texture/gui/pic_spin_right.png");
+    EXPECT_GT(whiteIn(spinLeft, false), whiteIn(spinLeft, true) + 2) << "the left turn's head at its left";
+    EXPECT_GT(whiteIn(spinRight, true), whiteIn(spinRight, false) + 2) << "the right turn's head at its right";
     // The party menu's - and +: the + has its upright stroke.
     EXPECT_GT(Load(folder / "texture/gui/pic_party_spread.png").Count(kWhite, 40),
               Load(folder / "texture/gui/pic_party_fold.png").Count(kWhite, 40) + 10)
         << "the party's + over its -";
+    // Marks with no face of their own, clear round them: the guild's online members' person, and the free
+    // character slot's "+" in its ring, clear inside the ring and beside it where the slot's caption goes.
+    for (const auto& [file, what, colour, least, clear] :
+         {std::tuple{"texture/gui/pic_human_shape.png", "the online members' person", std::array{150, 170, 210}, 80,
+                     100},
+          std::tuple{"texture/gui/pic_new_character.png", "the free slot's +", std::array{120, 220, 120}, 55, 3300}}) {
+        const Picture mark = Load(folder / file);
+        EXPECT_GE(mark.Count(colour, 30), least) << what;
+        EXPECT_GE(mark.Clear(), clear) << what << ": clear round it";
+    }
     // The crafting window's arrow, not a bar: clear above and below its shaft, its head broader than it.
     const Picture craftArrow = Load(folder / "texture/gui/pic_craft_arrow.png");
     EXPECT_GE(craftArrow.Count({200, 200, 200}, 20), 50) << "the crafting arrow";
