@@ -251,9 +251,11 @@ SLineSystemVertex& CQelInstanceLineSystem::LineAt(int k)
     return m_vecLine[static_cast<std::size_t>((m_nLiveHead + k) % static_cast<int>(m_vecLine.size()))];
 }
 
-const SLineSystemVertex& CQelInstanceLineSystem::GetLine(int k) const
+const SLineSystemVertex* CQelInstanceLineSystem::GetLine(int k) const
 {
-    return m_vecLine[static_cast<std::size_t>((m_nLiveHead + k) % static_cast<int>(m_vecLine.size()))];
+    if (k < 0 || k >= m_nLiveCount)
+        return nullptr;
+    return &m_vecLine[static_cast<std::size_t>((m_nLiveHead + k) % static_cast<int>(m_vecLine.size()))];
 }
 
 void CQelInstanceLineSystem::Prefetch() const

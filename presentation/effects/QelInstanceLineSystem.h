@@ -40,8 +40,8 @@ public:
     void UpdateSize(float fDeltaTime) override;
 
     int GetLiveLineCount() const { return m_nLiveCount; }
-    // The k-th live streak, oldest first.
-    const SLineSystemVertex& GetLine(int k) const;
+    // The k-th live streak, oldest first, or null where there is none (a burst with no slots has none).
+    const SLineSystemVertex* GetLine(int k) const;
     // Each live streak's two triangles, turned across the line of sight from vCamera, six corners a streak from
     // pVertex on, which must hold six for each of the record's lines; returns the corners written.
     int BuildVertices(const RwV3d& vCamera, RwIm3DVertex* pVertex) const;
