@@ -35,6 +35,7 @@ public:
     int Create(CQelInstanceEffect* pEffect, CQelResourceComponentSystem* pResource, const RwMatrix& matWorld) override;
     int Update(float fElapsedTime) override;
     void Prefetch() const override;
+    void PrefetchDraw() const override;
     int Render() override;
     void UpdateColor(float fDeltaTime) override;
     void UpdateSize(float fDeltaTime) override;
