@@ -15,6 +15,7 @@
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPrefetch.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelResourceComponentSystem.h"
 
@@ -114,6 +115,8 @@ void CQelInstanceComponentSystem::Init()
     m_ppMultiTexture.clear();
     m_nMultiTextureIndex = -1;
     m_pResource = nullptr;
+    m_pFrameData = nullptr;
+    m_nFrameBytes = 0;
     m_pAttachParent = nullptr;
     m_fScale = 1.0f;
     m_fFinishAlphaCarry = 0.0f;
@@ -182,8 +185,8 @@ int CQelInstanceComponentSystem::Update(float fElapsedTime)
 
 void CQelInstanceComponentSystem::Prefetch() const
 {
-    __builtin_prefetch(&m_fElapsedTime);
-    __builtin_prefetch(&m_pResource);
+    QelPrefetchBytes(this, CQelEffectSystemFreeList::m_nLargestSystemSize);
+    QelPrefetchBytes(m_pFrameData, m_nFrameBytes);
 }
 
 CQelInstanceComponentSystem::ELifeStep CQelInstanceComponentSystem::StepLifeCycle(float fElapsedTime)

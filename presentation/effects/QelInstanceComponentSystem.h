@@ -3,6 +3,8 @@
 // kind draws itself. Instances live in the pools of CQelEffectSystemFreeList.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/types/RwMatrix.h"
@@ -36,8 +38,20 @@ public:
     // Zero once the system has wound down.
     virtual int Update(float fElapsedTime);
     // Asks for the memory the next Update reads, so that an effect's parts arrive together rather than one after
-    // another.
+    // another. The part's first line must be in or on its way; a kind that names none of its own lines is asked for
+    // whole.
     virtual void Prefetch() const;
+    // The same for the next Render; a kind that says nothing is asked for what its Update reads.
+    virtual void PrefetchDraw() const { Prefetch(); }
+    // The bytes from a part's start that hold what a walk needs before it asks the part itself: its kind, its
+    // clock and flags, its record and its frame data.
+    static constexpr std::size_t kHeadBytes = 64;
+    // Its lines, two at most: a part need not start a line.
+    void PrefetchHead() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + (kHeadBytes - 1));
+    }
     virtual int Render() = 0;
     virtual void SetWorldMatrix(const RwMatrix& matWorld);
     virtual void SetAttachMatrix(const RwMatrix& matAttach);
@@ -99,6 +113,10 @@ public:
     int m_bAttachMatrix = 0;
     // With the clock and the flags: every step reads the record, and the record pointer then shares their line.
     CQelResourceComponentSystem* m_pResource = nullptr;
+    // Memory of the part's own that every step and draw walk (a burst's streaks), in the same first line: the
+    // walk asks for it as soon as that line is in, with no wait on a line further in.
+    const void* m_pFrameData = nullptr;
+    std::uint32_t m_nFrameBytes = 0;
     RwMatrix m_matWorld;
     RwMatrix m_matScale;
     RwMatrix m_matRender;

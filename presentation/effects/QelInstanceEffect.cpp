@@ -174,16 +174,35 @@ void CQelInstanceEffect::PrefetchSystems() const
 void CQelInstanceEffect::PrefetchUpdateStage(int stage) const
 {
     switch (stage) {
-    case 3: QelPrefetchBytes(this, sizeof(*this)); break;
+    case 3:
+        // The lines the step, the depth sort and the draw read: the kind and the controllers, the parts' list,
+        // the position and the clock, the sphere and the finish. The sound and the matrix between stay out.
+        for (const void* p : {static_cast<const void*>(this), static_cast<const void*>(&m_pElapsedController),
+                              static_cast<const void*>(&m_svSystem), static_cast<const void*>(&m_vEffectPos),
+                              static_cast<const void*>(&m_fPlayAnimSpeed), static_cast<const void*>(&m_EffectSphere),
+                              static_cast<const void*>(&m_bFinish)})
+            __builtin_prefetch(p);
+        break;
     case 2: QelPrefetchBytes(m_svSystem.data(), m_svSystem.size() * sizeof(m_svSystem[0])); break;
     case 1:
+        // Each part's head, which names its kind and its frame data: the part asks for the rest itself.
         for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
-            QelPrefetchBytes(pSystem, CQelEffectSystemFreeList::m_nLargestSystemSize);
+            pSystem->PrefetchHead();
         break;
     default:
         for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
             pSystem->Prefetch();
     }
+}
+
+void CQelInstanceEffect::PrefetchRenderStage(int stage) const
+{
+    if (stage != 0) {
+        PrefetchUpdateStage(stage);
+        return;
+    }
+    for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
+        pSystem->PrefetchDraw();
 }
 
 void CQelInstanceEffect::Finish()

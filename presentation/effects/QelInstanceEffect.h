@@ -63,8 +63,8 @@ public:
     // PrefetchSystems along the chain from the effect to its parts' streaks, a link a step: the effect, its
     // list of parts, each part's head, then what each part asks for itself.
     void PrefetchUpdateStage(int stage) const override;
-    // A draw reads what a step does.
-    void PrefetchRenderStage(int stage) const override { PrefetchUpdateStage(stage); }
+    // The same chain, ending in what each part's draw reads.
+    void PrefetchRenderStage(int stage) const override;
     void SetApplyScale(int bApplyScale) { m_bApplyScale = bApplyScale; }
     // Pins or frees the screen centre of every post-effect part.
     void SetPostEffect_CenterFixEnable(int bEnable);

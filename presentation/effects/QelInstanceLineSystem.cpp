@@ -35,13 +35,6 @@ float Spread(float o)
     return -a + 2.0f * a * Unit();
 }
 
-// Asks for the whole ring at once: its cache lines then arrive together rather than one after another, which
-// takes about a third off a frame of many bursts.
-void PrefetchRing(const std::vector<SLineSystemVertex>& ring)
-{
-    QelPrefetchBytes(ring.data(), ring.size() * sizeof(SLineSystemVertex));
-}
-
 // The texture corners of a streak's six vertices.
 constexpr float kCornerUV[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
 
@@ -220,6 +213,8 @@ void CQelInstanceLineSystem::Init()
 void CQelInstanceLineSystem::Delete()
 {
     std::vector<SLineSystemVertex>().swap(m_vecLine);
+    m_pFrameData = nullptr;
+    m_nFrameBytes = 0;
     m_nLiveHead = m_nLiveCount = 0;
     CQelInstanceImVertexSystem::Delete();
 }
@@ -233,6 +228,9 @@ int CQelInstanceLineSystem::Create(CQelInstanceEffect* pEffect, CQelResourceComp
     m_pResourceLineSystem = static_cast<CQelResourceLineSystem*>(pResource);
     const int nMax = std::clamp(m_pResourceLineSystem->m_EmitterStandard.nMaxLineCount, 0, kMaxLines);
     m_vecLine.assign(static_cast<std::size_t>(nMax), SLineSystemVertex{});
+    // The whole ring is asked for at once: its lines then arrive together rather than one after another.
+    m_pFrameData = m_vecLine.data();
+    m_nFrameBytes = static_cast<std::uint32_t>(m_vecLine.size() * sizeof(SLineSystemVertex));
     m_nMemoryUseSize = static_cast<int>(sizeof(*this) + static_cast<std::size_t>(nMax) *
                                                             (6 * sizeof(RwIm3DVertex) + sizeof(SLineSystemVertex)));
     m_pTexture = CreateTexture(m_pResourceLineSystem->m_strTextureName.c_str());
@@ -251,18 +249,28 @@ SLineSystemVertex& CQelInstanceLineSystem::LineAt(int k)
     return m_vecLine[static_cast<std::size_t>((m_nLiveHead + k) % static_cast<int>(m_vecLine.size()))];
 }
 
-const SLineSystemVertex& CQelInstanceLineSystem::GetLine(int k) const
+const SLineSystemVertex* CQelInstanceLineSystem::GetLine(int k) const
 {
-    return m_vecLine[static_cast<std::size_t>((m_nLiveHead + k) % static_cast<int>(m_vecLine.size()))];
+    if (k < 0 || k >= m_nLiveCount)
+        return nullptr;
+    return &m_vecLine[static_cast<std::size_t>((m_nLiveHead + k) % static_cast<int>(m_vecLine.size()))];
 }
 
 void CQelInstanceLineSystem::Prefetch() const
 {
-    CQelInstanceImVertexSystem::Prefetch();
-    // The size, colour and ring fields run from the size to the rotation seed.
+    // Only the lines a step reads: the head, then the size, colour and ring fields from the size to the rotation
+    // seed. The placement matrices between them are written when the effect moves and one is read by the draw.
+    PrefetchHead();
     __builtin_prefetch(&m_vSize);
     __builtin_prefetch(&m_nRotateSeed);
-    PrefetchRing(m_vecLine);
+    QelPrefetchBytes(m_pFrameData, m_nFrameBytes);
+}
+
+void CQelInstanceLineSystem::PrefetchDraw() const
+{
+    Prefetch();
+    QelPrefetchBytes(&m_matRender, sizeof(m_matRender));
+    __builtin_prefetch(&m_pCurrentTexture);
 }
 
 int CQelInstanceLineSystem::Update(float fElapsedTime)

@@ -35,13 +35,14 @@ public:
     int Create(CQelInstanceEffect* pEffect, CQelResourceComponentSystem* pResource, const RwMatrix& matWorld) override;
     int Update(float fElapsedTime) override;
     void Prefetch() const override;
+    void PrefetchDraw() const override;
     int Render() override;
     void UpdateColor(float fDeltaTime) override;
     void UpdateSize(float fDeltaTime) override;
 
     int GetLiveLineCount() const { return m_nLiveCount; }
-    // The k-th live streak, oldest first.
-    const SLineSystemVertex& GetLine(int k) const;
+    // The k-th live streak, oldest first, or null where there is none (a burst with no slots has none).
+    const SLineSystemVertex* GetLine(int k) const;
     // Each live streak's two triangles, turned across the line of sight from vCamera, six corners a streak from
     // pVertex on, which must hold six for each of the record's lines; returns the corners written.
     int BuildVertices(const RwV3d& vCamera, RwIm3DVertex* pVertex) const;

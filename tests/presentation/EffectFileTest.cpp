@@ -746,7 +746,7 @@ TEST_F(LineBurst, StreaksFlyStretchAndDieAndTheEffectEndsAfterTheLast)
     EXPECT_EQ(effect.Update(0.1f), 1);
     ASSERT_EQ(lines->GetLiveLineCount(), 1);
     // A cone without spread sends streaks straight down the emitter's -z.
-    const SLineSystemVertex& first = lines->GetLine(0);
+    const SLineSystemVertex& first = *lines->GetLine(0);
     EXPECT_NEAR(first.vDir.z, -1.0f, 1e-5f);
     EXPECT_NEAR(first.vEndPoint.z, -1.0f, 1e-4f) << "10 units a second for 0.1 s";
     EXPECT_NEAR(first.vStartPoint.z, -1.0f, 1e-4f) << "at its length the tail follows";
@@ -785,7 +785,7 @@ TEST_F(LineBurst, AskingForAnEffectsMemoryAheadChangesNothingItDoes)
                 played.PrefetchRenderStage(stage);
             const auto* part = static_cast<const CQelInstanceLineSystem*>(played.GetSystems().at(0));
             for (int k = 0; k < part->GetLiveLineCount(); ++k)
-                lines.push_back(part->GetLine(k));
+                lines.push_back(*part->GetLine(k));
         }
         played.Destroy();
         return lines;
@@ -817,7 +817,7 @@ TEST_F(LineBurst, EachStreakDrawsAsAQuadOfItsWidthAcrossItsSpan)
         ASSERT_EQ(lines->BuildVertices(camera, corners.data()), 6 * live);
         for (int k = 0; k < live; ++k) {
             SCOPED_TRACE(k);
-            const SLineSystemVertex streak = lines->GetLine(k);
+            const SLineSystemVertex streak = *lines->GetLine(k);
             const RwIm3DVertex* quad = &corners[static_cast<std::size_t>(6 * k)];
             const RwV3d h = sub(quad[0].objVertex, streak.vStartPoint);
             const RwV3d span = sub(streak.vEndPoint, streak.vStartPoint);
@@ -888,7 +888,7 @@ TEST_F(LineBurst, StepsAndCornersAreExactlyThePlainArithmetic)
             SCOPED_TRACE(step);
             std::vector<SLineSystemVertex> before;
             for (int k = 0; k < lines->GetLiveLineCount(); ++k)
-                before.push_back(lines->GetLine(k));
+                before.push_back(*lines->GetLine(k));
             ASSERT_EQ(effect.Update(dt), 1);
             // The streaks that outlived the step lead the live ones, in their order.
             std::size_t expired = 0;
@@ -896,7 +896,7 @@ TEST_F(LineBurst, StepsAndCornersAreExactlyThePlainArithmetic)
                 ++expired;
             for (std::size_t k = expired; k < before.size(); ++k) {
                 const SLineSystemVertex& was = before[k];
-                const SLineSystemVertex& now = lines->GetLine(static_cast<int>(k - expired));
+                const SLineSystemVertex& now = *lines->GetLine(static_cast<int>(k - expired));
                 const RwV3d vStep = scale(was.vDir, line.fVelocity * dt);
                 const RwV3d vEnd = add(was.vEndPoint, vStep);
                 const RwV3d vSpan = sub(vEnd, was.vStartPoint);
@@ -913,7 +913,7 @@ TEST_F(LineBurst, StepsAndCornersAreExactlyThePlainArithmetic)
             std::memset(corners.data(), 0xFF, corners.size() * sizeof(RwIm3DVertex));
             ASSERT_EQ(lines->BuildVertices(camera, corners.data()), 6 * live);
             for (int k = 0; k < live; ++k) {
-                const SLineSystemVertex& streak = lines->GetLine(k);
+                const SLineSystemVertex& streak = *lines->GetLine(k);
                 const RwV3d vFrom =
                     line.bCameraAxis ? sub(camera, streak.vStartPoint) : sub(streak.vEndPoint, record->m_vPosition);
                 const RwV3d vSide = cross(vFrom, sub(streak.vEndPoint, streak.vStartPoint));
@@ -952,7 +952,20 @@ TEST_F(LineBurst, ABurstOfNoLinesNeverEmits)
     ASSERT_NE(lines, nullptr);
     effect.Update(0.1f);
     EXPECT_EQ(lines->GetLiveLineCount(), 0);
+    EXPECT_EQ(lines->GetLine(0), nullptr) << "no slot, no streak";
     EXPECT_EQ(lines->Render(), 1);
+}
+
+TEST_F(LineBurst, OnlyALiveStreakIsThereToRead)
+{
+    CQelInstanceLineSystem* lines = Play(3, 10.0f);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->GetLine(0), nullptr) << "nothing emitted yet";
+    effect.Update(0.05f);
+    ASSERT_EQ(lines->GetLiveLineCount(), 1);
+    EXPECT_NE(lines->GetLine(0), nullptr);
+    for (const int k : {-1, 1, 3})
+        EXPECT_EQ(lines->GetLine(k), nullptr) << k << ": a slot holds no live streak, or there is no slot";
 }
 
 TEST_F(LineBurst, AScreenFlashRisesAndFallsOverItsLifeAndCoversTheScreen)
