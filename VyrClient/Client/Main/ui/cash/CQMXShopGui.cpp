@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/core/CComponent.h"
@@ -27,8 +28,6 @@
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QMXItemTable.h"
 #include "shared/tables/TableContainer.h"
-#include "shared/tables/TextAllTable.h"
-#include "shared/tables/TextTable.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -42,17 +41,6 @@ constexpr int kItemTextCategory = 3;
 CTableContainer* Tables()
 {
     return API_GetTableContainer();
-}
-
-std::wstring TextOf(int category, unsigned int id)
-{
-    CTableContainer* tables = Tables();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(category) : nullptr;
-    std::wstring text;
-    if (texts)
-        texts->GetText(id, &text);
-    return text;
 }
 
 CGamePacketGenerator* Game()
@@ -335,7 +323,8 @@ void CQMXShopGui::CreateCategoryButton()
     for (int i = 0; i < vyr_cash::kCategories; ++i) {
         if (!cqs::abIsCategoryActice[i])
             continue;
-        const std::wstring text = cqs::TextOf(vyr_cash::kShopTextCategory, vyr_cash::kCategoryTextBase + i);
+        const std::wstring text =
+            ShopTouchParts::TableText(vyr_cash::kShopTextCategory, vyr_cash::kCategoryTextBase + i);
         auto* button =
             new gui::CButton(CRectangle(3, 55 + 35 * k, 100, 91 + 35 * k), text.c_str(), m_pMain, surfaces, false);
         button->AddSurfaceUp(surfaces->GetSurface(cqs::kPage, "srfTabBtnUp"));
@@ -387,7 +376,7 @@ void CQMXShopGui::CreateItems()
         product->slot.SetIcon(record->dwItem_Tblidx, record->byItem_Stack_Count);
         product->background.SetSurface(surfaces->GetSurface(cqs::kPage, "srfSlotBack"));
         product->background.SetPositionbyParent(icon.left, icon.top);
-        product->name = cqs::TextOf(cqs::kItemTextCategory, item->dwName);
+        product->name = ShopTouchParts::TableText(cqs::kItemTextCategory, item->dwName);
         product->nameBox =
             cqs::CellText(product->cell, surfaces, CRectangle(50, 15, 215, 29), cqs::Colour(255, 218, 75));
         product->nameBox->SetText(product->name.c_str());

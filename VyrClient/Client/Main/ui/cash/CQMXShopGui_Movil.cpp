@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/core/CComponent.h"
@@ -21,8 +22,6 @@
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QMXItemTable.h"
 #include "shared/tables/TableContainer.h"
-#include "shared/tables/TextAllTable.h"
-#include "shared/tables/TextTable.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -35,23 +34,13 @@ constexpr unsigned int kGrey = 0xC8B8B4, kWhite = 0xFFFFFF, kPrice = 0x82CDFF, k
 constexpr int kItemTextCategory = 3;
 constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT, kCentre = gui::CStaticBox::TEXT_STYLE_CENTER;
 
-std::wstring TextOf(int category, unsigned int id)
-{
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(category) : nullptr;
-    std::wstring text;
-    if (texts)
-        texts->GetText(id, &text);
-    return text;
-}
-
 // A tab only for an active category whose name shows something.
 bool HasTab(int category)
 {
     if (category < 0 || category >= vyr_cash::kCategories || !kCategoryActive[category])
         return false;
-    const std::wstring name = TextOf(vyr_cash::kShopTextCategory, vyr_cash::kCategoryTextBase + category);
+    const std::wstring name =
+        ShopTouchParts::TableText(vyr_cash::kShopTextCategory, vyr_cash::kCategoryTextBase + category);
     return name.find_first_not_of(L" \t") != std::wstring::npos;
 }
 
@@ -91,10 +80,11 @@ void CQMXShopGui::MovilCrear()
     m_pTouchHighlight->Enable(false);
     for (int i = 0; i < vyr_cash::kCategories; ++i)
         if (m_apTouchTab[i])
-            m_apTouchTabLabel[i] =
-                keep(GuiTouchText(root, 136, 30, 150, cqsm::kGrey, cqsm::kCentre,
-                                  cqsm::TextOf(vyr_cash::kShopTextCategory, vyr_cash::kCategoryTextBase + i).c_str()),
-                     true);
+            m_apTouchTabLabel[i] = keep(
+                GuiTouchText(
+                    root, 136, 30, 150, cqsm::kGrey, cqsm::kCentre,
+                    ShopTouchParts::TableText(vyr_cash::kShopTextCategory, vyr_cash::kCategoryTextBase + i).c_str()),
+                true);
     for (int j = 0; j < kTouchCards; ++j) {
         m_apCard[j] = keep(GuiTouchPanel(root, {"qirna_inv_celda.png", 30, 36, 58, 215}, 370, 122), false);
         m_apCard[j]->Enable(false);
@@ -197,7 +187,8 @@ void CQMXShopGui::MovilUbicar()
         GuiButtonRect(m_apTouchTab[i], x, y, tabWidth, 56);
         m_apTouchTabLabel[i]->SetPosition(CRectangle(x + 4, y + 13, x + tabWidth - 4, y + 43));
         GuiTouchFitText(m_apTouchTabLabel[i],
-                        cqsm::TextOf(vyr_cash::kShopTextCategory, vyr_cash::kCategoryTextBase + i).c_str(), 150);
+                        ShopTouchParts::TableText(vyr_cash::kShopTextCategory, vyr_cash::kCategoryTextBase + i).c_str(),
+                        150);
         m_aiTabX[i] = x;
         m_aiTabY[i] = y;
         ++k;
@@ -258,7 +249,7 @@ void CQMXShopGui::MovilRefrescar()
         }
         m_vecShown.push_back(product);
         const sITEM_TBLDAT* item = product->slot.GetItemTable();
-        m_apCardName[j]->SetText(item ? cqsm::TextOf(cqsm::kItemTextCategory, item->dwName).c_str() : L"");
+        m_apCardName[j]->SetText(item ? ShopTouchParts::TableText(cqsm::kItemTextCategory, item->dwName).c_str() : L"");
         m_apIconTexture[j] = item ? Logic_CreateTexture(item->szIcon_Name, TEXTTYPE_ICON) : nullptr;
         if (m_apIconTexture[j]) {
             gui::CSurface surface = GuiColor(255, 255, 255, 255, 72, 72);
