@@ -275,6 +275,8 @@ public:
 
 private:
     void makeCurrent();
+    void readWindowBuffer();
+    bool windowHasSize(uint32_t width, uint32_t height) const;
     void createBackBuffer(uint32_t width, uint32_t height);
     void runResource(ResourceCommand& cmd);
     void createTexture(const TextureCreateInfo& info);
@@ -305,8 +307,12 @@ private:
     bool m_ownVideo = false;
     SDL_GLContext m_context = nullptr;
     GLuint m_vao = 0;
+    // The frame is drawn straight into the window's own buffer when that buffer has the back buffer's size and
+    // formats, and so shown without a full-screen copy; else into a buffer of its own (m_backFbo), copied at present.
     GLuint m_backFbo = 0, m_backColor = 0, m_backDepth = 0;
     uint32_t m_backWidth = 0, m_backHeight = 0;
+    bool m_windowFits = false; // RGBA8, depth 24, stencil 8, one sample
+    GLenum m_windowReadBuffer = GL_BACK;
     GLuint m_transientVbo = 0, m_transientIbo = 0;
     GLuint m_readFbo = 0, m_drawFbo = 0;
     std::vector<GlTexture> m_textures;
@@ -423,6 +429,7 @@ bool RendererGl::create(const Init& init, Caps& caps)
     m_programs.assign(kInvalidHandle, {});
     m_uniforms.assign(kInvalidHandle, {});
     m_frameBuffers.assign(kInvalidHandle, {});
+    readWindowBuffer();
     createBackBuffer(init.resolution.width, init.resolution.height);
 
     caps = Caps{};
@@ -488,15 +495,69 @@ void RendererGl::makeCurrent()
         SDL_GL_MakeCurrent(m_window, m_context);
 }
 
+void RendererGl::readWindowBuffer()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint readBuffer = GL_BACK;
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+    m_windowReadBuffer = GLenum(readBuffer);
+    const GLenum colour = m_windowReadBuffer == GL_FRONT ? GL_FRONT_LEFT : GL_BACK_LEFT;
+    auto size = [](GLenum attachment, GLenum what) {
+        GLint n = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, what, &n);
+        return n;
+    };
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    m_windowFits = size(colour, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE) == 8 &&
+                   size(colour, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE) == 8 &&
+                   size(colour, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE) == 8 &&
+                   size(colour, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE) == 8 &&
+                   size(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) == 24 &&
+                   size(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) == 8 && samples == 0;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
+// The size of the buffer the window's frames go into: under EGL the current surface's own (an offscreen one keeps
+// the size it was made with), else the window's in pixels. Asked with the renderer's context current.
+bool RendererGl::windowHasSize(uint32_t width, uint32_t height) const
+{
+    if (!m_window)
+        return false;
+    using CurrentSurface = void*(SDLCALL*)(int);
+    using QuerySurface = unsigned(SDLCALL*)(void*, void*, int, int*);
+    constexpr int kEglDraw = 0x3059, kEglWidth = 0x3057, kEglHeight = 0x3056;
+    const auto current = reinterpret_cast<CurrentSurface>(SDL_EGL_GetProcAddress("eglGetCurrentSurface"));
+    const auto query = reinterpret_cast<QuerySurface>(SDL_EGL_GetProcAddress("eglQuerySurface"));
+    void* surface = current && query ? current(kEglDraw) : nullptr;
+    int w = 0, h = 0;
+    if (surface) {
+        void* display = SDL_EGL_GetCurrentDisplay();
+        if (!query(display, surface, kEglWidth, &w) || !query(display, surface, kEglHeight, &h))
+            return false;
+    } else if (!SDL_GetWindowSizeInPixels(m_window, &w, &h)) {
+        return false;
+    }
+    return uint32_t(w) == width && uint32_t(h) == height;
+}
+
 void RendererGl::createBackBuffer(uint32_t width, uint32_t height)
 {
     if (m_backFbo) {
         glDeleteFramebuffers(1, &m_backFbo);
         GLuint rbs[] = {m_backColor, m_backDepth};
         glDeleteRenderbuffers(2, rbs);
+        m_backFbo = m_backColor = m_backDepth = 0;
     }
     m_backWidth = width;
     m_backHeight = height;
+    if (m_windowFits && windowHasSize(width, height)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        return;
+    }
     GLsizei w = std::max<GLsizei>(1, width), h = std::max<GLsizei>(1, height);
     glGenRenderbuffers(1, &m_backColor);
     glBindRenderbuffer(GL_RENDERBUFFER, m_backColor);
@@ -1149,7 +1210,7 @@ void RendererGl::takeScreenShot(const Frame& frame, CallbackI* callback)
         return;
     std::vector<uint8_t> pixels(size_t(m_backWidth) * m_backHeight * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backFbo);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(m_backFbo ? GL_COLOR_ATTACHMENT0 : m_windowReadBuffer);
     glReadPixels(0, 0, m_backWidth, m_backHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
     // GL hands rows bottom first.
     callback->screenShot(frame.screenShotName.c_str(), m_backWidth, m_backHeight, m_backWidth * 4, TextureFormat::BGRA8,
@@ -1160,6 +1221,10 @@ void RendererGl::present()
 {
     if (m_backWidth == 0 || m_backHeight == 0 || !m_window)
         return;
+    if (!m_backFbo) {
+        SDL_GL_SwapWindow(m_window);
+        return;
+    }
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(m_window, &w, &h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backFbo);
@@ -1352,6 +1417,9 @@ void RendererGl::findDeadViews(const Frame& frame, bool unseen)
 void RendererGl::execute(Frame& frame, CallbackI* callback)
 {
     makeCurrent();
+    // A window resized before the back buffer follows it is drawn through a buffer of the back buffer's size.
+    if (m_windowFits && (m_backFbo == 0) != windowHasSize(m_backWidth, m_backHeight))
+        createBackBuffer(m_backWidth, m_backHeight);
     m_stateKnown = false;
     m_stencilKnown = false;
     glBindVertexArray(m_vao);
