@@ -1,6 +1,7 @@
 // The OpenGL 3.3 core renderer of the bgfx-shaped layer, on SDL3's GL context
 // (offscreen driver with EGL when headless, X11 when windowed). The back
-// buffer is an FBO of the requested size that frame() copies to the window.
+// buffer is the window's own buffer when that has the requested size, depth
+// and stencil, else an FBO of the requested size that frame() copies to it.
 // Texture memory keeps GL's bottom-left origin, reported as originBottomLeft.
 #include <SDL3/SDL.h>
 #define GL_GLEXT_PROTOTYPES 1
@@ -366,8 +367,8 @@ private:
     std::vector<uint16_t> m_drawnThisFrame;
 
     // RWGPU_FRAGMENTOS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
-    // buffer and on the render targets, each as depth-tested/untested (a measure of the fill: slow, as every draw
-    // counts its own).
+    // buffer and on the render targets, each as depth-tested/untested, then the pixels of present's copy into the
+    // window (a measure of the fill: slow, as every draw counts its own).
     std::FILE* m_pFragments = [] {
         const char* path = std::getenv("RWGPU_FRAGMENTOS");
         return path && *path ? std::fopen(path, "w") : nullptr;
@@ -379,7 +380,7 @@ private:
     };
     std::vector<GLuint> m_fragmentQueries;
     std::vector<FragmentQuery> m_fragmentDraws;
-    void writeFragments(uint32_t frameNumber);
+    void writeFragments(uint32_t frameNumber, unsigned long long copied);
 };
 
 bool RendererGl::create(const Init& init, Caps& caps)
@@ -1234,7 +1235,8 @@ void RendererGl::present()
     SDL_GL_SwapWindow(m_window);
 }
 
-void RendererGl::writeFragments(uint32_t frameNumber)
+// copied: the pixels present's copy of the back buffer into the window writes (no query counts a blit).
+void RendererGl::writeFragments(uint32_t frameNumber, unsigned long long copied)
 {
     // [on a target][depth-tested]
     unsigned long long counts[2][2] = {};
@@ -1245,8 +1247,8 @@ void RendererGl::writeFragments(uint32_t frameNumber)
         counts[f.onTarget][f.depthTested] += n;
         total += n;
     }
-    std::fprintf(m_pFragments, "%u %llu pantalla:%llu/%llu destinos:%llu/%llu\n", frameNumber, total, counts[0][1],
-                 counts[0][0], counts[1][1], counts[1][0]);
+    std::fprintf(m_pFragments, "%u %llu pantalla:%llu/%llu destinos:%llu/%llu copia:%llu\n", frameNumber,
+                 total + copied, counts[0][1], counts[0][0], counts[1][1], counts[1][0], copied);
     std::fflush(m_pFragments);
     m_fragmentDraws.clear();
 }
@@ -1572,8 +1574,12 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         runRead(r);
     if (frame.screenShot)
         takeScreenShot(frame, callback);
-    if (m_pFragments && !m_fragmentDraws.empty())
-        writeFragments(frame.frameNumber);
+    if (m_pFragments && !m_fragmentDraws.empty()) {
+        int w = 0, h = 0;
+        if (!unseen && m_backFbo && m_window)
+            SDL_GetWindowSizeInPixels(m_window, &w, &h);
+        writeFragments(frame.frameNumber, static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h));
+    }
     // An unread frame is not shown either: the software driver's swap copies the whole back buffer, a good
     // half of such a frame's time.
     if (!unseen)
