@@ -1,6 +1,7 @@
 // The OpenGL 3.3 core renderer of the bgfx-shaped layer, on SDL3's GL context
 // (offscreen driver with EGL when headless, X11 when windowed). The back
-// buffer is an FBO of the requested size that frame() copies to the window.
+// buffer is the window's own buffer when that has the requested size, depth
+// and stencil, else an FBO of the requested size that frame() copies to it.
 // Texture memory keeps GL's bottom-left origin, reported as originBottomLeft.
 #include <SDL3/SDL.h>
 #define GL_GLEXT_PROTOTYPES 1
@@ -275,6 +276,8 @@ public:
 
 private:
     void makeCurrent();
+    void readWindowBuffer();
+    bool windowHasSize(uint32_t width, uint32_t height) const;
     void createBackBuffer(uint32_t width, uint32_t height);
     void runResource(ResourceCommand& cmd);
     void createTexture(const TextureCreateInfo& info);
@@ -305,8 +308,12 @@ private:
     bool m_ownVideo = false;
     SDL_GLContext m_context = nullptr;
     GLuint m_vao = 0;
+    // The frame is drawn straight into the window's own buffer when that buffer has the back buffer's size and
+    // formats, and so shown without a full-screen copy; else into a buffer of its own (m_backFbo), copied at present.
     GLuint m_backFbo = 0, m_backColor = 0, m_backDepth = 0;
     uint32_t m_backWidth = 0, m_backHeight = 0;
+    bool m_windowFits = false; // RGBA8, depth 24, stencil 8, one sample
+    GLenum m_windowReadBuffer = GL_BACK;
     GLuint m_transientVbo = 0, m_transientIbo = 0;
     GLuint m_readFbo = 0, m_drawFbo = 0;
     std::vector<GlTexture> m_textures;
@@ -360,8 +367,8 @@ private:
     std::vector<uint16_t> m_drawnThisFrame;
 
     // RWGPU_FRAGMENTOS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
-    // buffer and on the render targets, each as depth-tested/untested (a measure of the fill: slow, as every draw
-    // counts its own).
+    // buffer and on the render targets, each as depth-tested/untested, then the pixels of present's copy into the
+    // window (a measure of the fill: slow, as every draw counts its own).
     std::FILE* m_pFragments = [] {
         const char* path = std::getenv("RWGPU_FRAGMENTOS");
         return path && *path ? std::fopen(path, "w") : nullptr;
@@ -373,7 +380,7 @@ private:
     };
     std::vector<GLuint> m_fragmentQueries;
     std::vector<FragmentQuery> m_fragmentDraws;
-    void writeFragments(uint32_t frameNumber);
+    void writeFragments(uint32_t frameNumber, unsigned long long copied);
 };
 
 bool RendererGl::create(const Init& init, Caps& caps)
@@ -423,6 +430,7 @@ bool RendererGl::create(const Init& init, Caps& caps)
     m_programs.assign(kInvalidHandle, {});
     m_uniforms.assign(kInvalidHandle, {});
     m_frameBuffers.assign(kInvalidHandle, {});
+    readWindowBuffer();
     createBackBuffer(init.resolution.width, init.resolution.height);
 
     caps = Caps{};
@@ -488,15 +496,69 @@ void RendererGl::makeCurrent()
         SDL_GL_MakeCurrent(m_window, m_context);
 }
 
+void RendererGl::readWindowBuffer()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint readBuffer = GL_BACK;
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+    m_windowReadBuffer = GLenum(readBuffer);
+    const GLenum colour = m_windowReadBuffer == GL_FRONT ? GL_FRONT_LEFT : GL_BACK_LEFT;
+    auto size = [](GLenum attachment, GLenum what) {
+        GLint n = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, what, &n);
+        return n;
+    };
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    m_windowFits = size(colour, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE) == 8 &&
+                   size(colour, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE) == 8 &&
+                   size(colour, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE) == 8 &&
+                   size(colour, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE) == 8 &&
+                   size(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) == 24 &&
+                   size(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) == 8 && samples == 0;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
+// The size of the buffer the window's frames go into: under EGL the current surface's own (an offscreen one keeps
+// the size it was made with), else the window's in pixels. Asked with the renderer's context current.
+bool RendererGl::windowHasSize(uint32_t width, uint32_t height) const
+{
+    if (!m_window)
+        return false;
+    using CurrentSurface = void*(SDLCALL*)(int);
+    using QuerySurface = unsigned(SDLCALL*)(void*, void*, int, int*);
+    constexpr int kEglDraw = 0x3059, kEglWidth = 0x3057, kEglHeight = 0x3056;
+    const auto current = reinterpret_cast<CurrentSurface>(SDL_EGL_GetProcAddress("eglGetCurrentSurface"));
+    const auto query = reinterpret_cast<QuerySurface>(SDL_EGL_GetProcAddress("eglQuerySurface"));
+    void* surface = current && query ? current(kEglDraw) : nullptr;
+    int w = 0, h = 0;
+    if (surface) {
+        void* display = SDL_EGL_GetCurrentDisplay();
+        if (!query(display, surface, kEglWidth, &w) || !query(display, surface, kEglHeight, &h))
+            return false;
+    } else if (!SDL_GetWindowSizeInPixels(m_window, &w, &h)) {
+        return false;
+    }
+    return uint32_t(w) == width && uint32_t(h) == height;
+}
+
 void RendererGl::createBackBuffer(uint32_t width, uint32_t height)
 {
     if (m_backFbo) {
         glDeleteFramebuffers(1, &m_backFbo);
         GLuint rbs[] = {m_backColor, m_backDepth};
         glDeleteRenderbuffers(2, rbs);
+        m_backFbo = m_backColor = m_backDepth = 0;
     }
     m_backWidth = width;
     m_backHeight = height;
+    if (m_windowFits && windowHasSize(width, height)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        return;
+    }
     GLsizei w = std::max<GLsizei>(1, width), h = std::max<GLsizei>(1, height);
     glGenRenderbuffers(1, &m_backColor);
     glBindRenderbuffer(GL_RENDERBUFFER, m_backColor);
@@ -1149,7 +1211,7 @@ void RendererGl::takeScreenShot(const Frame& frame, CallbackI* callback)
         return;
     std::vector<uint8_t> pixels(size_t(m_backWidth) * m_backHeight * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backFbo);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(m_backFbo ? GL_COLOR_ATTACHMENT0 : m_windowReadBuffer);
     glReadPixels(0, 0, m_backWidth, m_backHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
     // GL hands rows bottom first.
     callback->screenShot(frame.screenShotName.c_str(), m_backWidth, m_backHeight, m_backWidth * 4, TextureFormat::BGRA8,
@@ -1160,6 +1222,10 @@ void RendererGl::present()
 {
     if (m_backWidth == 0 || m_backHeight == 0 || !m_window)
         return;
+    if (!m_backFbo) {
+        SDL_GL_SwapWindow(m_window);
+        return;
+    }
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(m_window, &w, &h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backFbo);
@@ -1169,7 +1235,8 @@ void RendererGl::present()
     SDL_GL_SwapWindow(m_window);
 }
 
-void RendererGl::writeFragments(uint32_t frameNumber)
+// copied: the pixels present's copy of the back buffer into the window writes (no query counts a blit).
+void RendererGl::writeFragments(uint32_t frameNumber, unsigned long long copied)
 {
     // [on a target][depth-tested]
     unsigned long long counts[2][2] = {};
@@ -1180,8 +1247,8 @@ void RendererGl::writeFragments(uint32_t frameNumber)
         counts[f.onTarget][f.depthTested] += n;
         total += n;
     }
-    std::fprintf(m_pFragments, "%u %llu pantalla:%llu/%llu destinos:%llu/%llu\n", frameNumber, total, counts[0][1],
-                 counts[0][0], counts[1][1], counts[1][0]);
+    std::fprintf(m_pFragments, "%u %llu pantalla:%llu/%llu destinos:%llu/%llu copia:%llu\n", frameNumber,
+                 total + copied, counts[0][1], counts[0][0], counts[1][1], counts[1][0], copied);
     std::fflush(m_pFragments);
     m_fragmentDraws.clear();
 }
@@ -1352,6 +1419,9 @@ void RendererGl::findDeadViews(const Frame& frame, bool unseen)
 void RendererGl::execute(Frame& frame, CallbackI* callback)
 {
     makeCurrent();
+    // A window resized before the back buffer follows it is drawn through a buffer of the back buffer's size.
+    if (m_windowFits && (m_backFbo == 0) != windowHasSize(m_backWidth, m_backHeight))
+        createBackBuffer(m_backWidth, m_backHeight);
     m_stateKnown = false;
     m_stencilKnown = false;
     glBindVertexArray(m_vao);
@@ -1504,8 +1574,12 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         runRead(r);
     if (frame.screenShot)
         takeScreenShot(frame, callback);
-    if (m_pFragments && !m_fragmentDraws.empty())
-        writeFragments(frame.frameNumber);
+    if (m_pFragments && !m_fragmentDraws.empty()) {
+        int w = 0, h = 0;
+        if (!unseen && m_backFbo && m_window)
+            SDL_GetWindowSizeInPixels(m_window, &w, &h);
+        writeFragments(frame.frameNumber, static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h));
+    }
     // An unread frame is not shown either: the software driver's swap copies the whole back buffer, a good
     // half of such a frame's time.
     if (!unseen)

@@ -229,6 +229,19 @@ void RwBgfxSetDisplaySize(int32_t width, int32_t height)
         rwgpuResize(width, height);
 }
 
+void* RwBgfxCreateWindow(uint32_t properties)
+{
+    int depth = 0, stencil = 0;
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* window = SDL_CreateWindowWithProperties(properties);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencil);
+    return window;
+}
+
 int32_t RwD3D9ChangeVideoMode(int32_t index)
 {
     DeviceState& d = estadoDispositivo();

@@ -15,6 +15,9 @@ int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number);
 int32_t BgfxNoStandard(void* out, void* inOut, int32_t number);
 int32_t RwBgfxSetBackend(int32_t backend);
 void RwBgfxSetDisplaySize(int32_t width, int32_t height);
+// Makes the SDL window of these SDL properties with the depth and stencil the renderer draws with, so the frame
+// can go straight into the window's own buffer; the attributes of windows made later stay as they were.
+void* RwBgfxCreateWindow(uint32_t properties);
 // Switches to video mode 0 (the window) or 1 (full screen); 0 for any other.
 int32_t RwD3D9ChangeVideoMode(int32_t index);
 

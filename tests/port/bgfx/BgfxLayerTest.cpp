@@ -332,7 +332,8 @@ TEST_F(BgfxGl, QuadsInOneStateDrawAsSubmitted)
 }
 
 // RWGPU_FRAGMENTOS counts what each drawn frame wrote: half an 8 x 8 target without a depth test, then the
-// whole 64 x 64 back buffer with one.
+// whole 64 x 64 back buffer with one, then the copy of the back buffer into the window (made with no stencil,
+// so the frame is not drawn straight into it).
 class BgfxGlFragments : public BgfxGl
 {
 protected:
@@ -386,7 +387,7 @@ TEST_F(BgfxGlFragments, EachFrameWritesItsFragmentsByTargetAndDepthTest)
     std::ifstream in(m_path);
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
-    EXPECT_EQ(line.substr(line.find(' ') + 1), "4128 pantalla:4096/0 destinos:0/32") << frame;
+    EXPECT_EQ(line.substr(line.find(' ') + 1), "8224 pantalla:4096/0 destinos:0/32 copia:4096") << frame;
 }
 
 // A backdrop drawn first without a depth test (the sky) is shaded only where the opaque draws after it leave
@@ -438,17 +439,126 @@ TEST_F(BgfxGlFragments, ABackdropIsShadedOnlyWhereOpaqueDrawsLeaveItInView)
     // Red sky, then the left half green at half strength: the sky is shaded on the right half alone.
     quad(-1, 1, 0xff0000ff, full, 0);
     quad(-1, 0, 0xff00ff00, half, opaque);
-    EXPECT_EQ(frame(pixels), "64 pantalla:0/0 destinos:32/32");
+    EXPECT_EQ(frame(pixels), "4160 pantalla:0/0 destinos:32/32 copia:4096");
     EXPECT_EQ((std::vector<int>{pixels[0], pixels[1], pixels[2]}), (std::vector<int>{0, 128, 0}));
     EXPECT_EQ((std::vector<int>{pixels[7 * 4], pixels[7 * 4 + 1], pixels[7 * 4 + 2]}), (std::vector<int>{255, 0, 0}));
     // A see-through left half first: the sky must be under it, so all of it is drawn before.
     quad(-1, 1, 0xff0000ff, full, 0);
     quad(-1, 0, 0xff00ff00, half, seeThrough);
     quad(0, 1, 0xff00ff00, full, opaque);
-    EXPECT_EQ(frame(pixels), "128 pantalla:0/0 destinos:64/64");
+    EXPECT_EQ(frame(pixels), "4224 pantalla:0/0 destinos:64/64 copia:4096");
     EXPECT_NEAR(pixels[0], 128, 1);
     EXPECT_NEAR(pixels[1], 64, 1);
     EXPECT_EQ((std::vector<int>{pixels[7 * 4], pixels[7 * 4 + 1], pixels[7 * 4 + 2]}), (std::vector<int>{0, 255, 0}));
+}
+
+// The picture a screenshot gets: BGRA rows, bottom first.
+class ScreenShotKeeper : public bgfx::CallbackI
+{
+public:
+    void fatal(const char*, uint16_t, bgfx::Fatal::Enum, const char*) override {}
+    void traceVargs(const char*, uint16_t, const char*, va_list) override {}
+    void profilerBegin(const char*, uint32_t, const char*, uint16_t) override {}
+    void profilerBeginLiteral(const char*, uint32_t, const char*, uint16_t) override {}
+    void profilerEnd() override {}
+    uint32_t cacheReadSize(uint64_t) override { return 0; }
+    bool cacheRead(uint64_t, void*, uint32_t) override { return false; }
+    void cacheWrite(uint64_t, const void*, uint32_t) override {}
+    void screenShot(const char*, uint32_t width, uint32_t height, uint32_t, bgfx::TextureFormat::Enum, const void* data,
+                    uint32_t size, bool) override
+    {
+        m_width = width;
+        m_height = height;
+        m_pixels.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+    }
+    void captureBegin(uint32_t, uint32_t, uint32_t, bgfx::TextureFormat::Enum, bool) override {}
+    void captureEnd() override {}
+    void captureFrame(const void*, uint32_t) override {}
+
+    // The colour of each quarter across the middle row, as 0xRRGGBB.
+    std::vector<uint32_t> quarters() const
+    {
+        std::vector<uint32_t> out;
+        for (uint32_t q = 0; q < 4 && !m_pixels.empty(); ++q) {
+            const uint8_t* p = &m_pixels[(size_t(m_height / 2) * m_width + m_width * (2 * q + 1) / 8) * 4];
+            out.push_back(uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]);
+        }
+        return out;
+    }
+    uint32_t m_width = 0, m_height = 0;
+    std::vector<uint8_t> m_pixels;
+};
+
+// A window whose buffer has the back buffer's size, a 24-bit depth and an 8-bit stencil takes the frame straight
+// into that buffer; one of another size (resized, or an offscreen one that keeps its first size) gets it through a
+// buffer of the back buffer's size. Whichever it is as the window and the back buffer change size, the screenshot
+// holds the whole picture, depth- and stencil-tested.
+TEST(BgfxGlWindow, TheFrameIsTheSameDrawnIntoTheWindowOrThroughABufferOfItsOwn)
+{
+    ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+    int depth = 0, stencil = 0;
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* window = SDL_CreateWindow("bgfx", 32, 32, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencil);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ScreenShotKeeper shots;
+    bgfx::Init init;
+    init.type = bgfx::RendererType::OpenGL;
+    init.platformData.nwh = window;
+    init.resolution.width = 32;
+    init.resolution.height = 32;
+    init.callback = &shots;
+    ASSERT_TRUE(bgfx::init(init));
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ProgramHandle prog =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    auto quad = [&](float left, float right, float z, uint32_t abgr, uint64_t state, uint32_t stencilWord) {
+        Vtx v[4] = {{left, -1, z, 1, abgr}, {right, -1, z, 1, abgr}, {left, 1, z, 1, abgr}, {right, 1, z, 1, abgr}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+        std::memcpy(tvb.data, v, sizeof(v));
+        bgfx::setVertexBuffer(0, &tvb);
+        const float full[4] = {1, 1, 1, 1};
+        bgfx::setUniform(tint, full);
+        bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_PT_TRISTRIP | state);
+        bgfx::setStencil(stencilWord);
+        bgfx::submit(0, prog);
+    };
+    auto op = [](uint32_t code) { return code << BGFX_STENCIL_OP_FAIL_S_SHIFT; };
+    const uint32_t keep = op(BGFX_STENCIL_OPCODE_KEEP) * 0x111;
+    // Green on the left half marks the stencil; red behind it shows on the right alone; white, tested against
+    // the mark, only where the second quarter has it.
+    auto frame = [&](uint16_t width, uint16_t height) {
+        bgfx::setViewRect(0, 0, 0, width, height);
+        bgfx::setViewClear(0, BGFX_CLEAR_COLOR | BGFX_CLEAR_DEPTH | BGFX_CLEAR_STENCIL, 0x0000ffff, 1.0f, 0);
+        quad(-1, 0, 0.0f, 0xff00ff00, BGFX_STATE_WRITE_Z | BGFX_STATE_DEPTH_TEST_LESS,
+             BGFX_STENCIL_TEST_ALWAYS | 1 | 0xFF00 | op(BGFX_STENCIL_OPCODE_REPLACE) * 0x111);
+        quad(-1, 1, 0.5f, 0xff0000ff, BGFX_STATE_DEPTH_TEST_LESS, BGFX_STENCIL_NONE);
+        quad(-0.5f, 0.5f, 0.9f, 0xffffffff, 0, BGFX_STENCIL_TEST_EQUAL | 1 | 0xFF00 | keep);
+        bgfx::requestScreenShot(bgfx::FrameBufferHandle{bgfx::kInvalidHandle}, "frame");
+        bgfx::frame();
+        return shots.quarters();
+    };
+    const std::vector<uint32_t> picture{0x00ff00, 0xffffff, 0xff0000, 0xff0000};
+    EXPECT_EQ(frame(32, 32), picture) << "the window as made";
+    SDL_SetWindowSize(window, 48, 40);
+    EXPECT_EQ(frame(32, 32), picture) << "the window resized";
+    EXPECT_EQ(shots.m_width, 32u);
+    bgfx::reset(48, 40);
+    EXPECT_EQ(frame(48, 40), picture) << "the back buffer resized as well";
+    EXPECT_EQ(shots.m_width, 48u);
+    bgfx::shutdown();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace

@@ -531,10 +531,10 @@ protected:
         std::map<unsigned, unsigned long long> porCuadro;
         std::ifstream f(m_ruta);
         unsigned cuadro = 0;
-        unsigned long long total = 0, conPrueba = 0, sinPrueba = 0;
-        std::string pantalla, destinos;
-        while (f >> cuadro >> total >> pantalla >> destinos)
-            if (std::sscanf(destinos.c_str(), "destinos:%llu/%llu", &conPrueba, &sinPrueba) == 2)
+        unsigned long long conPrueba = 0, sinPrueba = 0;
+        for (std::string linea; std::getline(f, linea);)
+            if (std::sscanf(linea.c_str(), "%u %*u pantalla:%*u/%*u destinos:%llu/%llu", &cuadro, &conPrueba,
+                            &sinPrueba) == 3)
                 porCuadro[cuadro] = conPrueba + sinPrueba;
         return porCuadro;
     }

@@ -103,7 +103,7 @@ HWND CQelApplication::CreateMainWindow(HINSTANCE, int x, int y, int width, int h
     // An OpenGL window here where the device has a Metal view.
     SDL_SetBooleanProperty(props, SDL_PROP_WINDOW_CREATE_OPENGL_BOOLEAN, true);
     SDL_SetBooleanProperty(props, SDL_PROP_WINDOW_CREATE_HIGH_PIXEL_DENSITY_BOOLEAN, true);
-    SDL_Window* window = SDL_CreateWindowWithProperties(props);
+    auto* window = static_cast<SDL_Window*>(RwBgfxCreateWindow(props));
     SDL_DestroyProperties(props);
     if (!window) {
         const char* err = SDL_GetError();
