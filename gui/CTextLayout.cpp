@@ -13,6 +13,7 @@
 #include "gui/core/EscalaUi.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CFlash.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
@@ -187,14 +188,25 @@ CRectangle Clipped(const CComponent& component, const CRectangle& r)
     return component.IsClipped() ? Intersect(r, component.GetClippingRect()) : r;
 }
 
+// A picture at `alpha` over the screen's rectangle `r`.
+void AddCover(const SWalk& walk, const std::string& path, const CRectangle& r, int alpha)
+{
+    if (alpha >= kOpaque && r.right > r.left && r.bottom > r.top)
+        walk.out->push_back({walk.window, (*walk.order)++, path, -1, ToScreen(walk, r), ""});
+}
+
 void AddCovers(const SWalk& walk, const CComponent& component, const std::string& path)
 {
     // The tooltip stands at the pointer over whatever lies there, to name it: its frame, drawn over every
     // window, hides what is under it.
     if (const auto* tip = dynamic_cast<const CToolTip*>(&component)) {
-        const CRectangle r = component.GetScreenRect();
-        if (tip->GetFrameAlpha() * AlphaOf(component) / 255 >= kOpaque && r.right > r.left && r.bottom > r.top)
-            walk.out->push_back({walk.window, (*walk.order)++, path, -1, ToScreen(walk, r), ""});
+        AddCover(walk, path, component.GetScreenRect(), tip->GetFrameAlpha() * AlphaOf(component) / 255);
+        return;
+    }
+    // A movie's frame as it was painted: an opaque one (a loading screen's) hides the windows under it.
+    if (const auto* movie = dynamic_cast<const CFlash*>(&component)) {
+        AddCover(walk, path, Clipped(component, movie->GetPaintedFrameRect()),
+                 movie->GetPaintedFrameLeastAlpha() * AlphaOf(component) / 255);
         return;
     }
     const std::list<CSurface>* surfaces = nullptr;
@@ -207,12 +219,8 @@ void AddCovers(const SWalk& walk, const CComponent& component, const std::string
     if (!surfaces)
         return;
     const int alpha = AlphaOf(component);
-    for (const CSurface& s : *surfaces) {
-        const CRectangle r = Clipped(component, s.m_DrawShot.rtRect);
-        if (s.m_DrawShot.uAlpha * alpha / 255 < kOpaque || r.right <= r.left || r.bottom <= r.top)
-            continue;
-        walk.out->push_back({walk.window, (*walk.order)++, path, -1, ToScreen(walk, r), ""});
-    }
+    for (const CSurface& s : *surfaces)
+        AddCover(walk, path, Clipped(component, s.m_DrawShot.rtRect), s.m_DrawShot.uAlpha * alpha / 255);
 }
 
 // A captioned button's face is its text's place: a text under it is covered by the caption's button,

@@ -66,6 +66,16 @@ void CFlash::Show(bool show)
     CComponent::Show(show);
 }
 
+CRectangle CFlash::GetPaintedFrameRect() const
+{
+    return m_pImpl->m_rtFrame;
+}
+
+unsigned char CFlash::GetPaintedFrameLeastAlpha() const
+{
+    return m_pImpl->m_uFrameLeastAlpha;
+}
+
 void CFlash::AutoRewind(int on)
 {
     m_pImpl->m_Player.m_nAutoRewind = on;

@@ -39,6 +39,9 @@ public:
     void GotoFrame(unsigned int frame);
     int SetVariable(const char* name, const wchar_t* text);
     const char* Invoke(const char* name, const char* format, ...);
+    // Where the last paint laid the movie's frame (empty when none) and the least alpha of that frame's pixels.
+    CRectangle GetPaintedFrameRect() const;
+    unsigned char GetPaintedFrameLeastAlpha() const;
     CSignal_v1<CComponent*>& SigMovieEnd();
     CSignal_v2<const char*, const char*>& SigFSCallBack();
 

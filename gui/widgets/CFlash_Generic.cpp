@@ -150,6 +150,8 @@ void CFlash_Generic::Unload()
     m_TextBoxes.clear();
     DeleteTexture(m_pTexture);
     m_uVersion = 0;
+    m_rtFrame = CRectangle();
+    m_uFrameLeastAlpha = 0;
     for (CTexture*& texture : m_LayerTextures)
         DeleteTexture(texture);
     m_LayerTextures.clear();
@@ -349,7 +351,7 @@ void CFlash_Generic::OnPaint()
     CRectangle clipRect = m_pOwner->GetClippingRect();
     CRectangle* clip = m_pOwner->IsClipped() ? &clipRect : nullptr;
     m_nDrawn = 0;
-    DrawFlasher(m_Player, m_pTexture, m_uVersion, clip);
+    m_rtFrame = DrawFlasher(m_Player, m_pTexture, m_uVersion, clip, &m_uFrameLeastAlpha) ? m_rtLastDrawn : CRectangle();
     const size_t layers = m_Player.m_Layers.size();
     for (size_t i = layers; i < m_LayerTextures.size(); ++i)
         DeleteTexture(m_LayerTextures[i]);
@@ -359,20 +361,23 @@ void CFlash_Generic::OnPaint()
         DrawFlasher(*m_Player.m_Layers[i], m_LayerTextures[i], m_LayerVersions[i], clip);
 }
 
-void CFlash_Generic::DrawFlasher(CQelFlasher& player, CTexture*& texture, uint32_t& version, CRectangle* clip)
+bool CFlash_Generic::DrawFlasher(CQelFlasher& player, CTexture*& texture, uint32_t& version, CRectangle* clip,
+                                 uint8_t* leastAlpha)
 {
     int width = 0;
     int height = 0;
     uint32_t pixelVersion = 0;
     const uint8_t* pixels = player.GetPixels(width, height, pixelVersion);
     if (!pixels || width <= 0 || height <= 0)
-        return;
+        return false;
     if (!texture || pixelVersion != version) {
-        UploadFrame(texture, pixels, width, height);
+        const uint8_t least = UploadFrame(texture, pixels, width, height);
+        if (leastAlpha)
+            *leastAlpha = least;
         version = pixelVersion;
     }
     if (!texture)
-        return;
+        return false;
     PlaneSnapShot quad;
     quad.rtRect = GetMovieRect();
     quad.uAlpha = m_uAlpha;
@@ -381,20 +386,22 @@ void CFlash_Generic::DrawFlasher(CQelFlasher& player, CTexture*& texture, uint32
     g_GuiRenderer.RenderQueue(&quad, texture, m_pOwner->GetRenderTop(), 0.0f, clip);
     ++m_nDrawn;
     m_rtLastDrawn = quad.rtRect;
+    return true;
 }
 
-void CFlash_Generic::UploadFrame(CTexture*& texture, const uint8_t* pixels, int width, int height)
+// Returns the frame's least alpha (0 when it was not uploaded).
+uint8_t CFlash_Generic::UploadFrame(CTexture*& texture, const uint8_t* pixels, int width, int height)
 {
     if (texture && (texture->GetWidth() < width || texture->GetHeight() < height))
         DeleteTexture(texture);
     if (!texture) {
         RwRaster* raster = RwRasterCreate(FlashPowerOfTwo(width), FlashPowerOfTwo(height), 32, 0x504);
         if (!raster)
-            return;
+            return 0;
         RwTexture* engineTexture = RwTextureCreate(raster);
         if (!engineTexture) {
             RwRasterDestroy(raster);
-            return;
+            return 0;
         }
         texture = new CTexture();
         texture->Load(engineTexture);
@@ -403,7 +410,8 @@ void CFlash_Generic::UploadFrame(CTexture*& texture, const uint8_t* pixels, int 
     RwRaster* raster = texture->GetRaster();
     uint8_t* bits = raster ? RwRasterLock(raster, 0, rwRASTERLOCKWRITE) : nullptr;
     if (!bits)
-        return;
+        return 0;
+    uint8_t least = 255;
     const int stride = raster->stride;
     for (int y = 0; y < raster->height; ++y) {
         uint8_t* row = bits + size_t(y) * size_t(stride);
@@ -416,8 +424,10 @@ void CFlash_Generic::UploadFrame(CTexture*& texture, const uint8_t* pixels, int 
             row[x * 4 + 1] = source[x * 4 + 1];
             row[x * 4 + 2] = source[x * 4 + 0];
             row[x * 4 + 3] = source[x * 4 + 3];
+            least = std::min(least, source[x * 4 + 3]);
         }
     }
     RwRasterUnlock(raster);
+    return least;
 }
 } // namespace gui

@@ -86,10 +86,15 @@ public:
     // Quads drawn at the last paint (tests read them).
     int m_nDrawn = 0;
     CRectangle m_rtLastDrawn;
+    // Where the last paint laid the movie's own frame (empty when it laid none), and that frame's least alpha:
+    // the text layout hides what an opaque frame covers.
+    CRectangle m_rtFrame;
+    uint8_t m_uFrameLeastAlpha = 0;
 
 private:
-    void DrawFlasher(CQelFlasher& player, CTexture*& texture, uint32_t& version, CRectangle* clip);
-    static void UploadFrame(CTexture*& texture, const uint8_t* pixels, int width, int height);
+    bool DrawFlasher(CQelFlasher& player, CTexture*& texture, uint32_t& version, CRectangle* clip,
+                     uint8_t* leastAlpha = nullptr);
+    static uint8_t UploadFrame(CTexture*& texture, const uint8_t* pixels, int width, int height);
     static void DeleteTexture(CTexture*& texture);
     unsigned int PlaySound(const std::string& file, int group, int bgmType, bool loop);
     void Unregister();

@@ -7,6 +7,7 @@
 #include <SDL3/SDL.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SkipUnlessInstalled.h"
 #include "tests/support/VyrTestPaths.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -30,7 +32,9 @@
 #include "engine/RwFrame.h"
 #include "engine/RwImage.h"
 #include "engine/RwRaster.h"
+#include "gui/CTextLayout.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CFlash.h"
 #include "gui/core/CFontManager.h"
 #include "gui/core/CGUIManager.h"
@@ -44,6 +48,7 @@
 #include "port/gpu/rwgpu.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 #include "tests/gui/GuiFontFixture.h"
+#include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiLoginScreens.h"
 #include "tests/support/WrittenOnce.h"
 #include "tools/guiscript/GuiTexturePageWriter.h"
@@ -336,6 +341,81 @@ TEST_F(LoginScreensPng, ALoadingPictureCoversTheScreenCroppedToItsShape)
     EXPECT_TRUE(Near(At(4, 300), {200, 30, 30}, 12)) << "the green strip is cropped away";
     EXPECT_TRUE(Near(At(1275, 300), {200, 30, 30}, 12));
     loading.Destroy();
+}
+
+// A teleport's loading comes over the shown HUD: whichever fills the screen, the picture or an opaque movie,
+// hides the HUD's texts in the text layout as on screen, and the loading's own texts stay apart. Through a
+// translucent movie the HUD's texts show, and meet the loading's.
+TEST_F(LoginScreensPng, TheLoadingScreenHidesTheWindowsUnderItInTheTextLayout)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
+    struct SCase {
+        const char* what;
+        bool picture;
+        std::uint8_t movieAlpha;
+        bool hudHidden;
+    };
+    for (const SCase& c : {SCase{"picture", true, 255, true}, SCase{"movie", false, 255, true},
+                           SCase{"translucent_movie", false, 120, false}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("mods/texture/gui");
+        if (c.picture) {
+            std::filesystem::create_directories("mods/texture/gui");
+            vyr_guiscript::GuiTexturePageWriter art(1280, 720);
+            art.Fill(0, 0, 1280, 720, 200, 30, 30);
+            ASSERT_TRUE(art.Write("mods/texture/gui/qirna_loading_1.png"));
+            std::filesystem::copy_file("mods/texture/gui/qirna_loading_1.png", "texture/gui/qirna_loading_1.png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        } else {
+            vyr_guiscript::FlashMovieWriter movie(64, 32, 8.0f);
+            movie.AddImage(30, 60, 200, c.movieAlpha);
+            ASSERT_TRUE(movie.Map({0}).Write("flash_cuadros/loading_cover"));
+        }
+        gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+        gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+        // The quick slots' digits along the bottom, under the tip and the "Cargando..." line.
+        auto hud = std::make_unique<gui::CDialog>(CRectangle(0, 0, kW, kH), screen, surfaces, false);
+        hud->SetPriority(1000);
+        std::vector<std::unique_ptr<gui::CStaticBox>> digits;
+        for (const int x : {40, 280, 520, 760, 1000}) {
+            digits.push_back(std::make_unique<gui::CStaticBox>(CRectangle(x, kH - 70, x + 200, kH - 40), hud.get(),
+                                                               surfaces, 0x04, 0));
+            digits.back()->CreateFontStd(const_cast<char*>("Default"), 150, 0);
+            digits.back()->SetText(L"1 2 3 4");
+        }
+        CLoadingGui loading("LoadingGui");
+        ASSERT_EQ(loading.Create(), 1);
+        EXPECT_EQ(loading.GetMovie()->IsVisible(), !c.picture);
+        if (!c.picture) {
+            ASSERT_TRUE(loading.GetMovie()->Load("Loading_Cover.swf", 0));
+        }
+        // A tip of two full lines.
+        loading.GetTipText()->SetText(L"combate autom\u00E1tico cuando la vida baja, con la barra\\ny los "
+                                      L"atajos de la parte de abajo de la pantalla.");
+        Frame(std::string("loading_over_hud_") + c.what + ".png");
+        if (c.hudHidden) {
+            EXPECT_TRUE(Near(At(300, 300), c.picture ? Rgb{200, 30, 30} : Rgb{30, 60, 200}, 12))
+                << "it fills the screen";
+        }
+        const std::vector<gui::CTextLayout::SLine> layout = gui::CTextLayout::Collect(*screen);
+        EXPECT_EQ(std::count_if(layout.begin(), layout.end(),
+                                [](const gui::CTextLayout::SLine& l) { return l.text == "1 2 3 4"; }),
+                  5)
+            << "the HUD's texts are in the layout, under the loading screen";
+        const std::vector<gui::CTextLayout::SOverlap> overlaps = gui::CTextLayout::Overlaps(layout);
+        for (const gui::CTextLayout::SOverlap& o : overlaps) {
+            // Only the HUD's texts may meet the loading's, and only where they show through.
+            EXPECT_FALSE(c.hudHidden) << o.a.window << ":" << o.a.box << " \"" << o.a.text << "\" and " << o.b.window
+                                      << ":" << o.b.box << " \"" << o.b.text << "\" overlap by " << o.width << " x "
+                                      << o.height;
+            EXPECT_NE(o.a.window == "dlgMain", o.b.window == "dlgMain") << "the loading's own texts stay apart";
+        }
+        EXPECT_EQ(overlaps.empty(), c.hudHidden);
+        loading.Destroy();
+        digits.clear();
+        hud.reset();
+    }
 }
 
 } // namespace
