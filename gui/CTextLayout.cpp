@@ -13,7 +13,6 @@
 #include "gui/core/EscalaUi.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
-#include "gui/widgets/CFlash.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
@@ -201,12 +200,6 @@ void AddCovers(const SWalk& walk, const CComponent& component, const std::string
     // window, hides what is under it.
     if (const auto* tip = dynamic_cast<const CToolTip*>(&component)) {
         AddCover(walk, path, component.GetScreenRect(), tip->GetFrameAlpha() * AlphaOf(component) / 255);
-        return;
-    }
-    // A movie's frame as it was painted: an opaque one (a loading screen's) hides the windows under it.
-    if (const auto* movie = dynamic_cast<const CFlash*>(&component)) {
-        AddCover(walk, path, Clipped(component, movie->GetPaintedFrameRect()),
-                 movie->GetPaintedFrameLeastAlpha() * AlphaOf(component) / 255);
         return;
     }
     const std::list<CSurface>* surfaces = nullptr;

@@ -281,6 +281,23 @@ void CLoadingGui::Render()
         m_pRoot->Paint();
 }
 
+bool CLoadingGui::PaintsOpaqueBack() const
+{
+    if (!m_pRoot || !m_pRoot->IsVisible())
+        return false;
+    if (m_pArt && m_pArt->IsVisible() && m_pArt->GetSurface() && !m_pArt->GetSurface()->empty())
+        return true;
+    // The movie's frame as it was last painted: nearly opaque everywhere (as the layout's pictures count),
+    // over the whole screen.
+    constexpr int kOpaque = 200;
+    if (!m_pMovie || !m_pMovie->IsVisible() || m_pMovie->GetPaintedFrameLeastAlpha() < kOpaque)
+        return false;
+    const CRectangle frame = m_pMovie->GetPaintedFrameRect();
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    return frame.left <= screen.left && frame.top <= screen.top && frame.right >= screen.right &&
+           frame.bottom >= screen.bottom;
+}
+
 void CLoadingGui::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventResize && msg.pData) {

@@ -38,6 +38,8 @@ public:
     void Destroy() override;
     void Update(float fElapsed) override;
     void Render() override;
+    // While its picture or an opaque movie fills the screen: the windows under it do not show.
+    bool PaintsOpaqueBack() const override;
     void HandleEvents(RWS::CMsg& msg) override;
 
     void Load_LoadingPage(eLOADING_PAGE_TYPE page);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -398,7 +399,12 @@ TEST_F(LoginScreensPng, TheLoadingScreenHidesTheWindowsUnderItInTheTextLayout)
             EXPECT_TRUE(Near(At(300, 300), c.picture ? Rgb{200, 30, 30} : Rgb{30, 60, 200}, 12))
                 << "it fills the screen";
         }
-        const std::vector<gui::CTextLayout::SLine> layout = gui::CTextLayout::Collect(*screen);
+        // As the client's capture reads it: a window that says it paints an opaque back hides what is under it.
+        EXPECT_EQ(loading.PaintsOpaqueBack(), c.hudHidden);
+        std::set<const gui::CComponent*> backs;
+        if (loading.PaintsOpaqueBack())
+            backs.insert(loading.GetRoot());
+        const std::vector<gui::CTextLayout::SLine> layout = gui::CTextLayout::Collect(*screen, {}, backs);
         EXPECT_EQ(std::count_if(layout.begin(), layout.end(),
                                 [](const gui::CTextLayout::SLine& l) { return l.text == "1 2 3 4"; }),
                   5)
