@@ -829,6 +829,25 @@ GuiPictureWriter Tag(int w, int h, PictureColour colour, const char* word)
     return p;
 }
 
+// A check box, `side` texels square, sunk into its window: a dark well shadowed along its top and lit
+// along its foot, and, checked, a green tick across it.
+GuiPictureWriter CheckBox(int side, PictureColour well, bool ticked)
+{
+    GuiPictureWriter p(side, side);
+    const auto s = static_cast<float>(side);
+    p.Gradient(0, 0, s, s, 2, Shade(well, 0.75f), Shade(well, 1.15f));
+    p.Frame(0, 0, s, s, 2, 1.2f, Shade(well, 0.4f));
+    p.Line(2.0f, s - 0.6f, s - 0.6f, s - 0.6f, 1.0f, Shade(well, 2.2f));
+    p.Line(s - 0.6f, 2.0f, s - 0.6f, s - 0.6f, 1.0f, Shade(well, 2.2f));
+    if (ticked) {
+        const float u = s / 20.0f;
+        constexpr PictureColour tick{120, 235, 130, 255};
+        p.Line(4.5f * u, 10.5f * u, 8.5f * u, 14.5f * u, 2.6f * u, tick);
+        p.Line(8.5f * u, 14.5f * u, 15.5f * u, 5.5f * u, 2.6f * u, tick);
+    }
+    return p;
+}
+
 // A turn button, 18 x 16: a white arc over the middle ending in an arrow head, turning left or right.
 GuiPictureWriter SpinButton(PictureColour colour, bool right)
 {
@@ -1740,6 +1759,30 @@ const std::vector<GamePicture>& GamePictures()
         {"PicCraftArrow", "pic_craft_arrow.png",
          [] {
              return CraftArrow({200, 200, 200, 255});
+         }},
+        {"PicCheckBox", "pic_check_box.png",
+         [] {
+             return CheckBox(20, {44, 50, 70, 255}, false);
+         }},
+        {"PicCheckBoxDown", "pic_check_box_down.png",
+         [] {
+             return CheckBox(20, {44, 50, 70, 255}, true);
+         }},
+        {"PicCheckBoxFocus", "pic_check_box_focus.png",
+         [] {
+             return CheckBox(20, {64, 74, 100, 255}, false);
+         }},
+        {"PicSmallCheckBox", "pic_small_check_box.png",
+         [] {
+             return CheckBox(16, {44, 50, 70, 255}, false);
+         }},
+        {"PicSmallCheckBoxDown", "pic_small_check_box_down.png",
+         [] {
+             return CheckBox(16, {44, 50, 70, 255}, true);
+         }},
+        {"PicSmallCheckBoxFocus", "pic_small_check_box_focus.png",
+         [] {
+             return CheckBox(16, {64, 74, 100, 255}, false);
          }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {

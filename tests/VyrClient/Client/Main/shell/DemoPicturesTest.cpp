@@ -274,6 +274,15 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_party_item.png", "the party's chest", kWhite, 40, 40, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_dungeon.png", "the party's dungeon door", kWhite, 40, 25, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_switch.png", "the party menu's switch", kWhite, 40, 25, {90, 80, 60}, 40, 150},
+        {"texture/gui/pic_check_box_down.png", "the check box's tick", {120, 235, 130}, 30, 25, {44, 50, 70}, 14, 100},
+        {"texture/gui/pic_small_check_box_down.png",
+         "the small check box's tick",
+         {120, 235, 130},
+         30,
+         15,
+         {44, 50, 70},
+         14,
+         60},
         {"texture/gui/qirna_login_logo.png", "the game's name", {250, 210, 90}, 20, 8000, {20, 40, 95}, 25, 60000},
         {"mods/texture/gui/qirna_login_fondo.png",
          "the login's sky and hills",
@@ -322,6 +331,19 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
             EXPECT_GT(Load(folder / ("texture/gui/pic_" + list + "_" + way + ".png")).Count(kWhite, 40),
                       Load(folder / ("texture/gui/pic_" + list + "_next.png")).Count(kWhite, 40) * 3 / 2)
                 << list << " " << way << ": two heads";
+    // A check box is sunk, its well darker at its top than at its foot, and bears its tick only checked.
+    for (const std::string box : {"check_box", "small_check_box"}) {
+        const Picture off = Load(folder / ("texture/gui/pic_" + box + ".png")),
+                      on = Load(folder / ("texture/gui/pic_" + box + "_down.png"));
+        ASSERT_GT(off.w, 4) << box;
+        const auto lum = [&off](int y) {
+            const unsigned char* t = &off.rgba[static_cast<std::size_t>((y * off.w + off.w / 2) * 4)];
+            return t[0] + t[1] + t[2];
+        };
+        EXPECT_LT(lum(3), lum(off.h - 4)) << box << ": sunk";
+        EXPECT_EQ(off.Count({120, 235, 130}, 30), 0) << box << ": no tick unchecked";
+        EXPECT_GT(on.Count({120, 235, 130}, 30), 10) << box << ": its tick checked";
+    }
     // The status window's turn buttons end their arcs in a head on their own side.
     const Picture spinLeft = Load(folder / "texture/gui/pic_spin_left.png"),
                   spinRight = Load(folder / "texture/gui/pic_spin_right.png");
