@@ -848,6 +848,92 @@ GuiPictureWriter CheckBox(int side, PictureColour well, bool ticked)
     return p;
 }
 
+// What goes in an equipment slot, drawn faint on the slot's slate so that an empty slot says what it takes.
+enum class EquipMark { Weapon, Shield, Jacket, Pants, Boots, Lens, Scroll, Necklace, Earring, Ring, Robe, Hair, Gem };
+
+GuiPictureWriter EquipSlot(EquipMark mark)
+{
+    constexpr PictureColour slate{60, 66, 84, 255}, faint{88, 96, 122, 255};
+    GuiPictureWriter p(32, 32, slate);
+    switch (mark) {
+    case EquipMark::Weapon:
+        p.Line(12, 20, 24, 8, 3.0f, faint);
+        p.Line(9, 17, 15, 23, 2.5f, faint);
+        p.Line(12, 20, 8, 24, 2.5f, faint);
+        p.Disc(7, 25, 2.0f, faint);
+        break;
+    case EquipMark::Shield:
+        p.Shape(
+            [](float x, float y) { return y >= 7 && y <= 26 && std::abs(x - 16) <= (y < 17 ? 7 : 7 * (26 - y) / 9); },
+            faint);
+        break;
+    case EquipMark::Jacket:
+        p.RoundRect(11, 9, 21, 25, 1.5f, faint);
+        p.Line(11.5f, 10.5f, 6.5f, 19, 4.0f, faint);
+        p.Line(20.5f, 10.5f, 25.5f, 19, 4.0f, faint);
+        p.Disc(16, 8.5f, 3.0f, slate);
+        break;
+    case EquipMark::Pants:
+        p.RoundRect(10, 7, 22, 11.5f, 1, faint);
+        p.RoundRect(10, 11, 15.5f, 26, 1, faint);
+        p.RoundRect(16.5f, 11, 22, 26, 1, faint);
+        break;
+    case EquipMark::Boots:
+        p.RoundRect(11, 6, 18, 21, 1, faint);
+        p.RoundRect(11, 19, 25, 25.5f, 2.5f, faint);
+        break;
+    case EquipMark::Lens:
+        p.Ring(18.5f, 15.5f, 6.0f, 2.5f, faint);
+        p.Line(6, 12, 12.5f, 14, 2.0f, faint);
+        p.Line(18.5f, 21.5f, 18.5f, 26, 2.0f, faint);
+        break;
+    case EquipMark::Scroll:
+        p.RoundRect(10, 9, 22, 23, 0.5f, faint);
+        p.Line(8, 9, 24, 9, 3.5f, faint);
+        p.Line(8, 23, 24, 23, 3.5f, faint);
+        for (const float y : {13.5f, 16.5f, 19.5f})
+            p.Line(12.5f, y, 19.5f, y, 1.0f, slate);
+        break;
+    case EquipMark::Necklace:
+        p.Shape(
+            [](float x, float y) {
+                const float d = std::hypot(x - 16, y - 8);
+                return y >= 8 && d >= 8.0f && d <= 10.0f;
+            },
+            faint);
+        p.Disc(16, 21.5f, 3.2f, faint);
+        break;
+    case EquipMark::Earring:
+        p.Ring(16, 9, 3.5f, 1.6f, faint);
+        p.Line(16, 12.5f, 16, 16, 1.6f, faint);
+        p.Shape([](float x,
+                   float y) { return y >= 15 && y <= 25 && std::abs(x - 16) <= 4.0f * std::sin((y - 15) * 0.314f); },
+                faint);
+        break;
+    case EquipMark::Ring:
+        p.Ring(16, 19.5f, 6.5f, 2.5f, faint);
+        p.Shape([](float x, float y) { return std::abs(x - 16) / 4.0f + std::abs(y - 9.5f) / 3.5f <= 1.0f; }, faint);
+        break;
+    case EquipMark::Robe:
+        p.Shape([](float x, float y) { return y >= 7 && y <= 26 && std::abs(x - 16) <= 5.5f + (y - 7) * 0.25f; },
+                faint);
+        p.Line(12, 7, 18, 15, 1.4f, slate);
+        p.Line(20, 7, 14, 15, 1.4f, slate);
+        p.Line(9, 17, 23, 17, 2.0f, slate);
+        break;
+    case EquipMark::Hair:
+        p.Shape([](float x, float y) { return y <= 21 && std::hypot(x - 16, y - 19) <= 8.0f; }, faint);
+        p.Line(12, 15, 9, 6, 3.0f, faint);
+        p.Line(16, 14, 16, 4.5f, 3.0f, faint);
+        p.Line(20, 15, 23, 6, 3.0f, faint);
+        break;
+    case EquipMark::Gem:
+        p.Shape([](float x, float y) { return std::abs(x - 16) / 7.0f + std::abs(y - 16) / 9.0f <= 1.0f; }, faint);
+        break;
+    }
+    return p;
+}
+
 // A turn button, 18 x 16: a white arc over the middle ending in an arrow head, turning left or right.
 GuiPictureWriter SpinButton(PictureColour colour, bool right)
 {
@@ -1784,6 +1870,19 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return CheckBox(16, {64, 74, 100, 255}, false);
          }},
+        {"PicEquipWeapon", "pic_equip_weapon.png", [] { return EquipSlot(EquipMark::Weapon); }},
+        {"PicEquipSubWeapon", "pic_equip_sub_weapon.png", [] { return EquipSlot(EquipMark::Shield); }},
+        {"PicEquipJacket", "pic_equip_jacket.png", [] { return EquipSlot(EquipMark::Jacket); }},
+        {"PicEquipPants", "pic_equip_pants.png", [] { return EquipSlot(EquipMark::Pants); }},
+        {"PicEquipBoots", "pic_equip_boots.png", [] { return EquipSlot(EquipMark::Boots); }},
+        {"PicEquipGaugel", "pic_equip_gaugel.png", [] { return EquipSlot(EquipMark::Lens); }},
+        {"PicEquipQuest", "pic_equip_quest.png", [] { return EquipSlot(EquipMark::Scroll); }},
+        {"PicEquipNecklace", "pic_equip_necklace.png", [] { return EquipSlot(EquipMark::Necklace); }},
+        {"PicEquipEarring", "pic_equip_earring.png", [] { return EquipSlot(EquipMark::Earring); }},
+        {"PicEquipRing", "pic_equip_ring.png", [] { return EquipSlot(EquipMark::Ring); }},
+        {"PicEquipDogi", "pic_equip_dogi.png", [] { return EquipSlot(EquipMark::Robe); }},
+        {"PicEquipHair", "pic_equip_hair.png", [] { return EquipSlot(EquipMark::Hair); }},
+        {"PicEquipAccessory", "pic_equip_accessory.png", [] { return EquipSlot(EquipMark::Gem); }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {
              return ArrowButton({56, 70, 100, 255}, false);

@@ -79,9 +79,9 @@ TEST_F(CaminosDemo, Correo)
     const auto casilla = [](const ProcesoPng& png, int x, int y, std::array<std::uint8_t, 4> color) {
         return png.Cerca(x, y, x + 20, y + 20, color, color[1] > 200 ? 30 : 14);
     };
-    for (const auto& [x, y, what] : {std::tuple{334, top + 45, "the newest mail's box"},
-                                     std::tuple{334, top + 109, "the older mail's box"},
-                                     std::tuple{52, foot + 1, "the away box"}}) {
+    for (const auto& [x, y, what] :
+         {std::tuple{334, top + 45, "the newest mail's box"}, std::tuple{334, top + 109, "the older mail's box"},
+          std::tuple{52, foot + 1, "the away box"}}) {
         EXPECT_GT(casilla(buzon, x, y, pozo), 100) << what << ": its well";
         EXPECT_EQ(casilla(buzon, x, y, tic), 0) << what << ": unticked";
     }

@@ -142,8 +142,8 @@ TEST_F(CaminosDemo, Opciones)
     const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255};
     const ProcesoPng chat(dir + "/captura_opciones_chat_escritorio.png");
     ASSERT_EQ(chat.w, 1280) << "captura_opciones_chat_escritorio.png";
-    for (const auto& [fila, marcada] : {std::pair{0, false}, std::pair{1, false}, std::pair{2, true},
-                                        std::pair{6, true}, std::pair{7, true}}) {
+    for (const auto& [fila, marcada] :
+         {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}, std::pair{6, true}, std::pair{7, true}}) {
         const int y = top + 113 + fila * 24;
         EXPECT_GT(chat.Cerca(76, y, 92, y + 16, pozo, 14), 80) << "row " << fila << ": its box's well";
         const int tics = chat.Cerca(76, y, 92, y + 16, tic, 30);
