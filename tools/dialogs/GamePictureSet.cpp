@@ -934,6 +934,24 @@ GuiPictureWriter EquipSlot(EquipMark mark)
     return p;
 }
 
+// An upgrade line of the skill tree, 47 texels wide: a shaft down its middle, and on the piece that meets the
+// upgraded skill the shaft ends in an arrow head as wide as the line, pointing at it.
+GuiPictureWriter UpgradeLine(PictureColour colour, bool head)
+{
+    const int h = head ? 29 : 20;
+    GuiPictureWriter p(47, h);
+    const auto fh = static_cast<float>(h);
+    p.Shape(
+        [head, fh](float x, float y) {
+            const float off = std::abs(x - 23.5f);
+            if (!head)
+                return off <= 6.5f && y <= fh;
+            return (y < 13.0f && off <= 6.5f) || (y >= 12.0f && y <= 28.0f && off <= 21.0f * (28.0f - y) / 16.0f);
+        },
+        colour);
+    return p;
+}
+
 // A turn button, 18 x 16: a white arc over the middle ending in an arrow head, turning left or right.
 GuiPictureWriter SpinButton(PictureColour colour, bool right)
 {
@@ -1974,7 +1992,7 @@ const std::vector<GamePicture>& LobbyPictures()
     return pictures;
 }
 
-const std::vector<GamePicture>& SkillTreeButtonPictures()
+const std::vector<GamePicture>& SkillTreePictures()
 {
     static const std::vector<GamePicture> pictures{
         {"PicSPUseUp", "pic_sp_use.png",
@@ -2000,6 +2018,22 @@ const std::vector<GamePicture>& SkillTreeButtonPictures()
         {"PicRPUseFocus", "pic_rp_use_focus.png",
          [] {
              return PointButton({210, 110, 210, 255}, true);
+         }},
+        {"PicUpgradeLineBar", "pic_upgrade_line_bar.png",
+         [] {
+             return UpgradeLine({140, 140, 140, 255}, false);
+         }},
+        {"PicUpgradeLineBarActive", "pic_upgrade_line_bar_active.png",
+         [] {
+             return UpgradeLine({255, 220, 60, 255}, false);
+         }},
+        {"PicUpgradeLineArrow", "pic_upgrade_line_arrow.png",
+         [] {
+             return UpgradeLine({140, 140, 140, 255}, true);
+         }},
+        {"PicUpgradeLineArrowActive", "pic_upgrade_line_arrow_active.png",
+         [] {
+             return UpgradeLine({255, 220, 60, 255}, true);
          }},
     };
     return pictures;

@@ -371,6 +371,24 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         EXPECT_EQ(off.Count({120, 235, 130}, 30), 0) << box << ": no tick unchecked";
         EXPECT_GT(on.Count({120, 235, 130}, 30), 10) << box << ": its tick checked";
     }
+    // The skill tree's upgrade line: a shaft clear on both sides, and on its last piece a head as wide as the
+    // line narrowing to a point, grey and lit alike.
+    for (const char* look : {"", "_active"}) {
+        const Picture bar = Load(folder / ("texture/gui/pic_upgrade_line_bar" + std::string(look) + ".png")),
+                      head = Load(folder / ("texture/gui/pic_upgrade_line_arrow" + std::string(look) + ".png"));
+        ASSERT_EQ(bar.w, 47) << look;
+        ASSERT_EQ(head.w, 47) << look;
+        const auto opaqueIn = [](const Picture& p, int y) {
+            int n = 0;
+            for (int x = 0; x < p.w; ++x)
+                n += p.rgba[static_cast<std::size_t>((y * p.w + x) * 4 + 3)] >= 200 ? 1 : 0;
+            return n;
+        };
+        EXPECT_NEAR(opaqueIn(bar, 10), 13, 2) << look << ": the shaft";
+        EXPECT_NEAR(opaqueIn(head, 4), 13, 2) << look << ": the shaft into the head";
+        EXPECT_GT(opaqueIn(head, 13), 36) << look << ": the head's broad top";
+        EXPECT_LT(opaqueIn(head, 26), 6) << look << ": its point";
+    }
     // The status window's turn buttons end their arcs in a head on their own side.
     const Picture spinLeft = Load(folder / "texture/gui/pic_spin_left.png"),
                   spinRight = Load(folder / "texture/gui/pic_spin_right.png");
