@@ -829,6 +829,129 @@ GuiPictureWriter Tag(int w, int h, PictureColour colour, const char* word)
     return p;
 }
 
+// A check box, `side` texels square, sunk into its window: a dark well shadowed along its top and lit
+// along its foot, and, checked, a green tick across it.
+GuiPictureWriter CheckBox(int side, PictureColour well, bool ticked)
+{
+    GuiPictureWriter p(side, side);
+    const auto s = static_cast<float>(side);
+    p.Gradient(0, 0, s, s, 2, Shade(well, 0.75f), Shade(well, 1.15f));
+    p.Frame(0, 0, s, s, 2, 1.2f, Shade(well, 0.4f));
+    p.Line(2.0f, s - 0.6f, s - 0.6f, s - 0.6f, 1.0f, Shade(well, 2.2f));
+    p.Line(s - 0.6f, 2.0f, s - 0.6f, s - 0.6f, 1.0f, Shade(well, 2.2f));
+    if (ticked) {
+        const float u = s / 20.0f;
+        constexpr PictureColour tick{120, 235, 130, 255};
+        p.Line(4.5f * u, 10.5f * u, 8.5f * u, 14.5f * u, 2.6f * u, tick);
+        p.Line(8.5f * u, 14.5f * u, 15.5f * u, 5.5f * u, 2.6f * u, tick);
+    }
+    return p;
+}
+
+// What goes in an equipment slot, drawn faint on the slot's slate so that an empty slot says what it takes.
+enum class EquipMark { Weapon, Shield, Jacket, Pants, Boots, Lens, Scroll, Necklace, Earring, Ring, Robe, Hair, Gem };
+
+GuiPictureWriter EquipSlot(EquipMark mark)
+{
+    constexpr PictureColour slate{60, 66, 84, 255}, faint{88, 96, 122, 255};
+    GuiPictureWriter p(32, 32, slate);
+    switch (mark) {
+    case EquipMark::Weapon:
+        p.Line(12, 20, 24, 8, 3.0f, faint);
+        p.Line(9, 17, 15, 23, 2.5f, faint);
+        p.Line(12, 20, 8, 24, 2.5f, faint);
+        p.Disc(7, 25, 2.0f, faint);
+        break;
+    case EquipMark::Shield:
+        p.Shape(
+            [](float x, float y) { return y >= 7 && y <= 26 && std::abs(x - 16) <= (y < 17 ? 7 : 7 * (26 - y) / 9); },
+            faint);
+        break;
+    case EquipMark::Jacket:
+        p.RoundRect(11, 9, 21, 25, 1.5f, faint);
+        p.Line(11.5f, 10.5f, 6.5f, 19, 4.0f, faint);
+        p.Line(20.5f, 10.5f, 25.5f, 19, 4.0f, faint);
+        p.Disc(16, 8.5f, 3.0f, slate);
+        break;
+    case EquipMark::Pants:
+        p.RoundRect(10, 7, 22, 11.5f, 1, faint);
+        p.RoundRect(10, 11, 15.5f, 26, 1, faint);
+        p.RoundRect(16.5f, 11, 22, 26, 1, faint);
+        break;
+    case EquipMark::Boots:
+        p.RoundRect(11, 6, 18, 21, 1, faint);
+        p.RoundRect(11, 19, 25, 25.5f, 2.5f, faint);
+        break;
+    case EquipMark::Lens:
+        p.Ring(18.5f, 15.5f, 6.0f, 2.5f, faint);
+        p.Line(6, 12, 12.5f, 14, 2.0f, faint);
+        p.Line(18.5f, 21.5f, 18.5f, 26, 2.0f, faint);
+        break;
+    case EquipMark::Scroll:
+        p.RoundRect(10, 9, 22, 23, 0.5f, faint);
+        p.Line(8, 9, 24, 9, 3.5f, faint);
+        p.Line(8, 23, 24, 23, 3.5f, faint);
+        for (const float y : {13.5f, 16.5f, 19.5f})
+            p.Line(12.5f, y, 19.5f, y, 1.0f, slate);
+        break;
+    case EquipMark::Necklace:
+        p.Shape(
+            [](float x, float y) {
+                const float d = std::hypot(x - 16, y - 8);
+                return y >= 8 && d >= 8.0f && d <= 10.0f;
+            },
+            faint);
+        p.Disc(16, 21.5f, 3.2f, faint);
+        break;
+    case EquipMark::Earring:
+        p.Ring(16, 9, 3.5f, 1.6f, faint);
+        p.Line(16, 12.5f, 16, 16, 1.6f, faint);
+        p.Shape([](float x,
+                   float y) { return y >= 15 && y <= 25 && std::abs(x - 16) <= 4.0f * std::sin((y - 15) * 0.314f); },
+                faint);
+        break;
+    case EquipMark::Ring:
+        p.Ring(16, 19.5f, 6.5f, 2.5f, faint);
+        p.Shape([](float x, float y) { return std::abs(x - 16) / 4.0f + std::abs(y - 9.5f) / 3.5f <= 1.0f; }, faint);
+        break;
+    case EquipMark::Robe:
+        p.Shape([](float x, float y) { return y >= 7 && y <= 26 && std::abs(x - 16) <= 5.5f + (y - 7) * 0.25f; },
+                faint);
+        p.Line(12, 7, 18, 15, 1.4f, slate);
+        p.Line(20, 7, 14, 15, 1.4f, slate);
+        p.Line(9, 17, 23, 17, 2.0f, slate);
+        break;
+    case EquipMark::Hair:
+        p.Shape([](float x, float y) { return y <= 21 && std::hypot(x - 16, y - 19) <= 8.0f; }, faint);
+        p.Line(12, 15, 9, 6, 3.0f, faint);
+        p.Line(16, 14, 16, 4.5f, 3.0f, faint);
+        p.Line(20, 15, 23, 6, 3.0f, faint);
+        break;
+    case EquipMark::Gem:
+        p.Shape([](float x, float y) { return std::abs(x - 16) / 7.0f + std::abs(y - 16) / 9.0f <= 1.0f; }, faint);
+        break;
+    }
+    return p;
+}
+
+// An upgrade line of the skill tree, 47 texels wide: a shaft down its middle, and on the piece that meets the
+// upgraded skill the shaft ends in an arrow head as wide as the line, pointing at it.
+GuiPictureWriter UpgradeLine(PictureColour colour, bool head)
+{
+    const int h = head ? 29 : 20;
+    GuiPictureWriter p(47, h);
+    const auto fh = static_cast<float>(h);
+    p.Shape(
+        [head, fh](float x, float y) {
+            const float off = std::abs(x - 23.5f);
+            if (!head)
+                return off <= 6.5f && y <= fh;
+            return (y < 13.0f && off <= 6.5f) || (y >= 12.0f && y <= 28.0f && off <= 21.0f * (28.0f - y) / 16.0f);
+        },
+        colour);
+    return p;
+}
+
 // A turn button, 18 x 16: a white arc over the middle ending in an arrow head, turning left or right.
 GuiPictureWriter SpinButton(PictureColour colour, bool right)
 {
@@ -1741,6 +1864,43 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return CraftArrow({200, 200, 200, 255});
          }},
+        {"PicCheckBox", "pic_check_box.png",
+         [] {
+             return CheckBox(20, {44, 50, 70, 255}, false);
+         }},
+        {"PicCheckBoxDown", "pic_check_box_down.png",
+         [] {
+             return CheckBox(20, {44, 50, 70, 255}, true);
+         }},
+        {"PicCheckBoxFocus", "pic_check_box_focus.png",
+         [] {
+             return CheckBox(20, {64, 74, 100, 255}, false);
+         }},
+        {"PicSmallCheckBox", "pic_small_check_box.png",
+         [] {
+             return CheckBox(16, {44, 50, 70, 255}, false);
+         }},
+        {"PicSmallCheckBoxDown", "pic_small_check_box_down.png",
+         [] {
+             return CheckBox(16, {44, 50, 70, 255}, true);
+         }},
+        {"PicSmallCheckBoxFocus", "pic_small_check_box_focus.png",
+         [] {
+             return CheckBox(16, {64, 74, 100, 255}, false);
+         }},
+        {"PicEquipWeapon", "pic_equip_weapon.png", [] { return EquipSlot(EquipMark::Weapon); }},
+        {"PicEquipSubWeapon", "pic_equip_sub_weapon.png", [] { return EquipSlot(EquipMark::Shield); }},
+        {"PicEquipJacket", "pic_equip_jacket.png", [] { return EquipSlot(EquipMark::Jacket); }},
+        {"PicEquipPants", "pic_equip_pants.png", [] { return EquipSlot(EquipMark::Pants); }},
+        {"PicEquipBoots", "pic_equip_boots.png", [] { return EquipSlot(EquipMark::Boots); }},
+        {"PicEquipGaugel", "pic_equip_gaugel.png", [] { return EquipSlot(EquipMark::Lens); }},
+        {"PicEquipQuest", "pic_equip_quest.png", [] { return EquipSlot(EquipMark::Scroll); }},
+        {"PicEquipNecklace", "pic_equip_necklace.png", [] { return EquipSlot(EquipMark::Necklace); }},
+        {"PicEquipEarring", "pic_equip_earring.png", [] { return EquipSlot(EquipMark::Earring); }},
+        {"PicEquipRing", "pic_equip_ring.png", [] { return EquipSlot(EquipMark::Ring); }},
+        {"PicEquipDogi", "pic_equip_dogi.png", [] { return EquipSlot(EquipMark::Robe); }},
+        {"PicEquipHair", "pic_equip_hair.png", [] { return EquipSlot(EquipMark::Hair); }},
+        {"PicEquipAccessory", "pic_equip_accessory.png", [] { return EquipSlot(EquipMark::Gem); }},
         {"PicArrowLeft", "pic_arrow_left.png",
          [] {
              return ArrowButton({56, 70, 100, 255}, false);
@@ -1832,7 +1992,7 @@ const std::vector<GamePicture>& LobbyPictures()
     return pictures;
 }
 
-const std::vector<GamePicture>& SkillTreeButtonPictures()
+const std::vector<GamePicture>& SkillTreePictures()
 {
     static const std::vector<GamePicture> pictures{
         {"PicSPUseUp", "pic_sp_use.png",
@@ -1858,6 +2018,22 @@ const std::vector<GamePicture>& SkillTreeButtonPictures()
         {"PicRPUseFocus", "pic_rp_use_focus.png",
          [] {
              return PointButton({210, 110, 210, 255}, true);
+         }},
+        {"PicUpgradeLineBar", "pic_upgrade_line_bar.png",
+         [] {
+             return UpgradeLine({140, 140, 140, 255}, false);
+         }},
+        {"PicUpgradeLineBarActive", "pic_upgrade_line_bar_active.png",
+         [] {
+             return UpgradeLine({255, 220, 60, 255}, false);
+         }},
+        {"PicUpgradeLineArrow", "pic_upgrade_line_arrow.png",
+         [] {
+             return UpgradeLine({140, 140, 140, 255}, true);
+         }},
+        {"PicUpgradeLineArrowActive", "pic_upgrade_line_arrow_active.png",
+         [] {
+             return UpgradeLine({255, 220, 60, 255}, true);
          }},
     };
     return pictures;

@@ -32,8 +32,8 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 340, 456, 22, 28, 44, 240);
     surfaces.ColourSurface("srfEmptyMail", 308, 60, 34, 40, 60, 220);
-    surfaces.ColourSurface("srfCheckBoxOn", 20, 20, 90, 200, 120);
-    surfaces.ColourSurface("srfCheckBoxOff", 20, 20, 70, 76, 96);
+    PictureSurface(surfaces, "srfCheckBoxOn", "Game.rsr", GamePictureNamed(GamePictures(), "PicCheckBoxDown"));
+    PictureSurface(surfaces, "srfCheckBoxOff", "Game.rsr", GamePictureNamed(GamePictures(), "PicCheckBox"));
     surfaces.ColourSurface("srfAttachDisable", 300, 76, 10, 10, 14, 160);
     surfaces.ColourSurface("srfBgAttachKoldaEffect", 129, 20, 240, 200, 90, 120);
     surfaces.ColourSurface("srfInputBack", 160, 18, 12, 14, 22);
@@ -145,7 +145,8 @@ bool MailScriptWriter::WriteMailSlot(const std::string& folder)
     TextLine(main, "stbContent", 40, 24, 200);
     TextLine(main, "stbDay", 40, 42, 180);
     main.Child("button", "btnLock").Rect(250, 6, 24, 20);
-    SizedButton(main, kSlotPage, "btnCheckBox", 280, 6, 20, 20, true);
+    // The row's selection box: ticked while down.
+    PictureButton(surfaces, main, kSlotPage, "btnCheckBox", 280, 6, "PicCheckBox").Bool("togglemode", true);
     return surfaces.Write(GuiPagePath(folder, kSlotPage)) && form.Write(GuiPagePath(folder, "MailSystemSlot.frm"));
 }
 

@@ -84,9 +84,11 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
           std::pair{"srfButtonBGSmallDown", "PicOptionKeyDown"},
           std::pair{"srfButtonBGSmallDisable", "PicOptionKeyWaiting"}})
         PictureSurface(surfaces, surface, "Game.rsr", GamePictureNamed(GamePictures(), picture));
-    surfaces.ColourSurface("srfSmallCheckBoxOff", 16, 16, 60, 70, 96);
-    surfaces.ColourSurface("srfSmallCheckBoxFocus", 16, 16, 80, 94, 126);
-    surfaces.ColourSurface("srfSmallCheckBoxOn", 16, 16, 90, 220, 120);
+    // The chat page's check boxes: a sunk box, ticked when on.
+    for (const auto& [surface, picture] : {std::pair{"srfSmallCheckBoxOff", "PicSmallCheckBox"},
+                                           std::pair{"srfSmallCheckBoxFocus", "PicSmallCheckBoxFocus"},
+                                           std::pair{"srfSmallCheckBoxOn", "PicSmallCheckBoxDown"}})
+        PictureSurface(surfaces, surface, "Game.rsr", GamePictureNamed(GamePictures(), picture));
     surfaces.ColourSurface("srfOptionScrollHLayout", 125, 6, 60, 66, 84);
     surfaces.ColourSurface("srfOptionScrollHSlider", 10, 20, 240, 200, 90);
 

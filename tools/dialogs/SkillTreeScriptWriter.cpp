@@ -90,10 +90,6 @@ constexpr SkillTreeCell kSkillTreeCells[] = {
     {"srfMasterySkillBack", 139, 45, 150, 150, 175},
     {"srfMasterySkillLearnBack", 139, 45, 250, 200, 80},
     {"srfLearnableSkillBack", 73, 55, 90, 225, 110},
-    {"srfUpgradeLineBar", 47, 20, 140, 140, 140},
-    {"srfUpgradeLineBarActive", 47, 20, 255, 220, 60},
-    {"srfUpgradeLineArrow", 47, 29, 140, 140, 140},
-    {"srfUpgradeLineArrowActive", 47, 29, 255, 220, 60},
     {"srfOptionLineHorizontal", 26, 26, 140, 140, 140},
     {"srfOptionLineHorizontalActive", 26, 26, 255, 220, 60},
     {"srfOptionLineVertical", 26, 26, 140, 140, 140},
@@ -138,12 +134,17 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
         surfaces.Surface(cell.surface, "SkillCustomize.rsr", "SkillTree", 0, 0, cell.width, cell.height,
                          {x + 2, y + 2, x + kSkillTreeCell - 2, y + kSkillTreeCell - 2});
     }
-    // The point buttons say what they spend: "+" a skill point, "RP" a bonus.
-    const auto& buttons = SkillTreeButtonPictures();
+    // The point buttons say what they spend: "+" a skill point, "RP" a bonus; an upgrade line points at the
+    // upgraded skill.
+    const auto& buttons = SkillTreePictures();
     for (const auto& [surface, picture] :
          {std::pair{"srfSPUseBtnUp", "PicSPUseUp"}, std::pair{"srfSPUseBtnDown", "PicSPUseDown"},
           std::pair{"srfSPUseBtnFocus", "PicSPUseFocus"}, std::pair{"srfRPUseBtnUp", "PicRPUseUp"},
-          std::pair{"srfRPUseBtnDown", "PicRPUseDown"}, std::pair{"srfRPUseBtnFocus", "PicRPUseFocus"}})
+          std::pair{"srfRPUseBtnDown", "PicRPUseDown"}, std::pair{"srfRPUseBtnFocus", "PicRPUseFocus"},
+          std::pair{"srfUpgradeLineBar", "PicUpgradeLineBar"},
+          std::pair{"srfUpgradeLineBarActive", "PicUpgradeLineBarActive"},
+          std::pair{"srfUpgradeLineArrow", "PicUpgradeLineArrow"},
+          std::pair{"srfUpgradeLineArrowActive", "PicUpgradeLineArrowActive"}})
         PictureSurface(surfaces, surface, "SkillCustomize.rsr", GamePictureNamed(buttons, picture));
     surfaces.ColourSurface("srfBack", kSkillWindowWidth, 470, 22, 28, 44, 240);
     surfaces.ColourSurface("srfTreeBack", kSkillWindowWidth - 40, 350, 14, 18, 30, 255);

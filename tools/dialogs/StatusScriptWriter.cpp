@@ -261,7 +261,6 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     surfaces.ColourSurface("srfBack", 280, 600, 22, 28, 44, 240);
     surfaces.ColourSurface("srfTabBack", 280, 548, 30, 36, 56, 255);
     surfaces.ColourSurface("srfPreviewBack", 132, 176, 14, 18, 30, 255);
-    surfaces.ColourSurface("srfSlotBack", 32, 32, 60, 66, 84, 255);
     surfaces.ColourSurface("srfMixGauge", 260, 10, 90, 220, 120, 255);
     for (const auto& [w, h] : {std::pair{18L, 18L}, std::pair{58L, 18L}, std::pair{240L, 20L}})
         SizedButtonSurfaces(surfaces, w, h);
@@ -291,11 +290,20 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     const long slots[][2] = {{165, 231}, {165, 273}, {165, 105}, {165, 147}, {165, 189}, {66, 273},
                              {118, 273}, {20, 105},  {20, 147},  {20, 189},  {20, 231},  {20, 273},
                              {207, 105}, {207, 147}, {207, 189}, {207, 231}, {207, 273}};
+    // Each slot's back shows faint what it takes, in the slots' order above.
+    const char* const takes[] = {"Weapon", "SubWeapon", "Jacket",    "Pants",     "Boots",    "Gaugel",
+                                 "Quest",  "Necklace",  "Earring",   "Earring",   "Ring",     "Ring",
+                                 "Dogi",   "Hair",      "Accessory", "Accessory", "Accessory"};
+    static_assert(std::size(takes) == std::size(slots));
+    for (const char* what : {"Weapon", "SubWeapon", "Jacket", "Pants", "Boots", "Gaugel", "Quest", "Necklace",
+                             "Earring", "Ring", "Dogi", "Hair", "Accessory"})
+        PictureSurface(surfaces, std::string("srfSlotBack") + what, "Game.rsr",
+                       GamePictureNamed(GamePictures(), std::string("PicEquip") + what));
     for (std::size_t i = 0; i < std::size(slots); ++i)
         avatar.Child("panel", "pnlSlotBack" + std::to_string(i))
             .Rect(slots[i][0], slots[i][1], 32, 32)
             .Text("surface_file", kStatusPage)
-            .Text("surface", "srfSlotBack")
+            .Text("surface", std::string("srfSlotBack") + takes[i])
             .Bool("enabled", false);
     // A gap between a title and its value, so a title as wide as its box does not run into it.
     const auto pair = [&](const std::string& name, long x, long y, long titleWidth, long valueWidth) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -70,6 +71,24 @@ TEST_F(CaminosDemo, Correo)
         EXPECT_GT(buzon.Claros(37 + x, foot, 37 + x + w, foot + 20, {110, 110, 110}), caption[1] ? 40 : 4)
             << "the caption " << caption;
     }
+    // The rows' selection boxes and the foot's "Ausente" box are sunk wells, dark, with no tick while off; the
+    // older mail's mark ticks its box alone (a flat block would show no well round the tick).
+    const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255};
+    const ProcesoPng marcado(dir + "/captura_correo_marcado.png");
+    ASSERT_EQ(marcado.w, 1280);
+    const auto casilla = [](const ProcesoPng& png, int x, int y, std::array<std::uint8_t, 4> color) {
+        return png.Cerca(x, y, x + 20, y + 20, color, color[1] > 200 ? 30 : 14);
+    };
+    for (const auto& [x, y, what] :
+         {std::tuple{334, top + 45, "the newest mail's box"}, std::tuple{334, top + 109, "the older mail's box"},
+          std::tuple{52, foot + 1, "the away box"}}) {
+        EXPECT_GT(casilla(buzon, x, y, pozo), 100) << what << ": its well";
+        EXPECT_EQ(casilla(buzon, x, y, tic), 0) << what << ": unticked";
+    }
+    EXPECT_GT(casilla(marcado, 334, top + 109, tic), 10) << "the older mail's box ticked";
+    EXPECT_LT(casilla(marcado, 334, top + 109, tic), 100) << "a tick, not a block";
+    EXPECT_GT(casilla(marcado, 334, top + 109, pozo), 100) << "its well round the tick";
+    EXPECT_EQ(casilla(marcado, 334, top + 45, tic), 0) << "the newest mail's box left unticked";
     // Read, its icon is grey; deleted, its row is gone and the newest stays; closed, the window is gone.
     EXPECT_GT(sobre(visto, top + 127, leido), 60) << "the mail read";
     EXPECT_GT(sobre(visto, top + 127, {120, 120, 120, 255}), 15) << "its envelope's flap stands open";

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -106,6 +107,17 @@ TEST_F(CaminosDemo, Estado)
     for (const auto& [x, picture] : {std::pair{79, "PicSpinLeft"}, std::pair{191, "PicSpinRight"}})
         EXPECT_GE(
             ParecidoAlDibujo(avatar, x, top + 304, x + 22, top + 324, {242, 242, 238},
+                             vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw()),
+            0.7)
+            << picture;
+    // The empty equipment slots each show faint what they take (flat squares once): the necklace, the jacket,
+    // the trousers, the boots, the robe, the hair, the quest item's scroll.
+    for (const auto& [x, y, picture] : {std::tuple{20, 105, "PicEquipNecklace"}, std::tuple{165, 105, "PicEquipJacket"},
+                                        std::tuple{165, 147, "PicEquipPants"}, std::tuple{165, 189, "PicEquipBoots"},
+                                        std::tuple{207, 105, "PicEquipDogi"}, std::tuple{207, 147, "PicEquipHair"},
+                                        std::tuple{118, 273, "PicEquipQuest"}})
+        EXPECT_GE(
+            ParecidoAlDibujo(avatar, 37 + x, top + 52 + y, 37 + x + 32, top + 52 + y + 32, {88, 96, 122},
                              vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw()),
             0.7)
             << picture;

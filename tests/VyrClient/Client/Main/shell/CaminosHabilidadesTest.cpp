@@ -58,8 +58,17 @@ TEST_F(CaminosDemo, Habilidades)
     EXPECT_GT(escritorio.Claros(76, top + 104, 95, top + 123, {240, 210, 120}), 30) << "its icon";
     EXPECT_GT(escritorio.Cerca(136, top + 104, 228, top + 122, {255, 220, 60, 255}, 12), 1200)
         << "the lit line to the kick";
-    EXPECT_GT(escritorio.Cerca(156, top + 144, 196, top + 168, {140, 140, 140, 255}, 10), 700)
-        << "the grey bar to the wave";
+    const std::array<std::uint8_t, 4> gris{140, 140, 140, 255};
+    EXPECT_GT(escritorio.Cerca(156, top + 144, 196, top + 168, gris, 10), 300) << "the grey bar to the wave";
+    // The bar is a shaft down the middle ending in an arrow head on the wave (a flat block once): clear
+    // beside the shaft, the head's top as wide as the line, its point narrow.
+    EXPECT_GT(escritorio.Cerca(170, top + 138, 183, top + 151, gris, 10), 120) << "its shaft";
+    EXPECT_EQ(escritorio.Cerca(153, top + 138, 168, top + 151, gris, 10), 0) << "clear left of the shaft";
+    EXPECT_EQ(escritorio.Cerca(185, top + 138, 200, top + 151, gris, 10), 0) << "clear right of it";
+    EXPECT_GT(escritorio.Cerca(153, top + 153, 200, top + 156, gris, 10), 90) << "the head's broad top";
+    const int punta = escritorio.Cerca(153, top + 164, 200, top + 167, gris, 10);
+    EXPECT_GT(punta, 3) << "its point";
+    EXPECT_LT(punta, 25) << "narrow";
     EXPECT_GT(escritorio.Cerca(234, top + 88, 241, top + 139, {71, 71, 78, 255}, 8), 250) << "the kick is not learned";
     EXPECT_GT(escritorio.Cerca(152, top + 171, 286, top + 177, {71, 71, 82, 255}, 8), 500) << "nor the wave";
     EXPECT_GT(escritorio.Claros(49, top + 52, 200, top + 68, {200, 200, 200}), 40) << "the skill points";

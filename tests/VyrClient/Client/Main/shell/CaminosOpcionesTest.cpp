@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,6 +136,24 @@ TEST_F(CaminosDemo, Opciones)
               0.7)
         << "its cap over its skirt";
     EXPECT_LT(tecla.Cerca(205, top + 106, 405, top + 350, esperando, 10), 50) << "bound";
+    // The chat page's check boxes, one a row from the page's first: sunk wells, the ones on ticked ("Escribir
+    // siempre" and "Fijar el chat" off, the added chat window and the main window's channels on). A flat
+    // block shows no well; a tick, unlike a block, leaves most of its box dark.
+    const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255};
+    const ProcesoPng chat(dir + "/captura_opciones_chat_escritorio.png");
+    ASSERT_EQ(chat.w, 1280) << "captura_opciones_chat_escritorio.png";
+    for (const auto& [fila, marcada] :
+         {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}, std::pair{6, true}, std::pair{7, true}}) {
+        const int y = top + 113 + fila * 24;
+        EXPECT_GT(chat.Cerca(76, y, 92, y + 16, pozo, 14), 80) << "row " << fila << ": its box's well";
+        const int tics = chat.Cerca(76, y, 92, y + 16, tic, 30);
+        if (marcada) {
+            EXPECT_GT(tics, 8) << "row " << fila << ": ticked";
+            EXPECT_LT(tics, 80) << "row " << fila << ": a tick, not a block";
+        } else {
+            EXPECT_EQ(tics, 0) << "row " << fila << ": unticked";
+        }
+    }
     // OK sent forward on U (85) to the game server; U then walks the avatar forward. The second OK
     // gives forward back to W (87), as the road found it.
     const std::vector<vyr::netpeer::Bytes> updates = peer.GameBodies(4240);

@@ -274,6 +274,42 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_party_item.png", "the party's chest", kWhite, 40, 40, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_dungeon.png", "the party's dungeon door", kWhite, 40, 25, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_switch.png", "the party menu's switch", kWhite, 40, 25, {90, 80, 60}, 40, 150},
+        {"texture/gui/pic_check_box_down.png", "the check box's tick", {120, 235, 130}, 30, 25, {44, 50, 70}, 14, 100},
+        {"texture/gui/pic_small_check_box_down.png",
+         "the small check box's tick",
+         {120, 235, 130},
+         30,
+         15,
+         {44, 50, 70},
+         14,
+         60},
+        {"texture/gui/pic_equip_weapon.png", "the weapon slot's sword", {88, 96, 122}, 10, 40, {60, 66, 84}, 6, 500},
+        {"texture/gui/pic_equip_sub_weapon.png",
+         "the second weapon's shield",
+         {88, 96, 122},
+         10,
+         80,
+         {60, 66, 84},
+         6,
+         500},
+        {"texture/gui/pic_equip_jacket.png", "the jacket", {88, 96, 122}, 10, 80, {60, 66, 84}, 6, 500},
+        {"texture/gui/pic_equip_pants.png", "the trousers", {88, 96, 122}, 10, 80, {60, 66, 84}, 6, 500},
+        {"texture/gui/pic_equip_boots.png", "the boot", {88, 96, 122}, 10, 60, {60, 66, 84}, 6, 500},
+        {"texture/gui/pic_equip_gaugel.png", "the gaugel's lens", {88, 96, 122}, 10, 40, {60, 66, 84}, 6, 500},
+        {"texture/gui/pic_equip_quest.png", "the quest item's scroll", {88, 96, 122}, 10, 60, {60, 66, 84}, 6, 500},
+        {"texture/gui/pic_equip_necklace.png",
+         "the necklace and its pendant",
+         {88, 96, 122},
+         10,
+         30,
+         {60, 66, 84},
+         6,
+         500},
+        {"texture/gui/pic_equip_earring.png", "the earring", {88, 96, 122}, 10, 25, {60, 66, 84}, 6, 500},
+        {"texture/gui/pic_equip_ring.png", "the ring and its gem", {88, 96, 122}, 10, 40, {60, 66, 84}, 6, 500},
+        {"texture/gui/pic_equip_dogi.png", "the robe", {88, 96, 122}, 10, 80, {60, 66, 84}, 6, 500},
+        {"texture/gui/pic_equip_hair.png", "the hair", {88, 96, 122}, 10, 50, {60, 66, 84}, 6, 500},
+        {"texture/gui/pic_equip_accessory.png", "the accessory's gem", {88, 96, 122}, 10, 50, {60, 66, 84}, 6, 500},
         {"texture/gui/qirna_login_logo.png", "the game's name", {250, 210, 90}, 20, 8000, {20, 40, 95}, 25, 60000},
         {"mods/texture/gui/qirna_login_fondo.png",
          "the login's sky and hills",
@@ -322,6 +358,37 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
             EXPECT_GT(Load(folder / ("texture/gui/pic_" + list + "_" + way + ".png")).Count(kWhite, 40),
                       Load(folder / ("texture/gui/pic_" + list + "_next.png")).Count(kWhite, 40) * 3 / 2)
                 << list << " " << way << ": two heads";
+    // A check box is sunk, its well darker at its top than at its foot, and bears its tick only checked.
+    for (const std::string box : {"check_box", "small_check_box"}) {
+        const Picture off = Load(folder / ("texture/gui/pic_" + box + ".png")),
+                      on = Load(folder / ("texture/gui/pic_" + box + "_down.png"));
+        ASSERT_GT(off.w, 4) << box;
+        const auto lum = [&off](int y) {
+            const unsigned char* t = &off.rgba[static_cast<std::size_t>((y * off.w + off.w / 2) * 4)];
+            return t[0] + t[1] + t[2];
+        };
+        EXPECT_LT(lum(3), lum(off.h - 4)) << box << ": sunk";
+        EXPECT_EQ(off.Count({120, 235, 130}, 30), 0) << box << ": no tick unchecked";
+        EXPECT_GT(on.Count({120, 235, 130}, 30), 10) << box << ": its tick checked";
+    }
+    // The skill tree's upgrade line: a shaft clear on both sides, and on its last piece a head as wide as the
+    // line narrowing to a point, grey and lit alike.
+    for (const char* look : {"", "_active"}) {
+        const Picture bar = Load(folder / ("texture/gui/pic_upgrade_line_bar" + std::string(look) + ".png")),
+                      head = Load(folder / ("texture/gui/pic_upgrade_line_arrow" + std::string(look) + ".png"));
+        ASSERT_EQ(bar.w, 47) << look;
+        ASSERT_EQ(head.w, 47) << look;
+        const auto opaqueIn = [](const Picture& p, int y) {
+            int n = 0;
+            for (int x = 0; x < p.w; ++x)
+                n += p.rgba[static_cast<std::size_t>((y * p.w + x) * 4 + 3)] >= 200 ? 1 : 0;
+            return n;
+        };
+        EXPECT_NEAR(opaqueIn(bar, 10), 13, 2) << look << ": the shaft";
+        EXPECT_NEAR(opaqueIn(head, 4), 13, 2) << look << ": the shaft into the head";
+        EXPECT_GT(opaqueIn(head, 13), 36) << look << ": the head's broad top";
+        EXPECT_LT(opaqueIn(head, 26), 6) << look << ": its point";
+    }
     // The status window's turn buttons end their arcs in a head on their own side.
     const Picture spinLeft = Load(folder / "texture/gui/pic_spin_left.png"),
                   spinRight = Load(folder / "texture/gui/pic_spin_right.png");
