@@ -131,7 +131,9 @@ TEST_F(CaminosDemo, Paseo)
                 break;
             }
         const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc, fuera);
-        ExpectFiguraEn(figura, *giver, "captura_otro_movido.png, the quest giver");
+        // The corner of the house in front hides the edge of its left arm, more or less as the camera settles:
+        // what shows of it leans right by up to 3 px.
+        ExpectFiguraEn(figura, *giver, "captura_otro_movido.png, the quest giver", 5.0);
         const int encima =
             movido.Cerca(giver->sx - 50, std::max(0, giver->sy - 400), giver->sx + 50, giver->sy - 60, marca, 40);
         const int todo = movido.Cerca(0, 0, movido.w, movido.h, marca, 40);

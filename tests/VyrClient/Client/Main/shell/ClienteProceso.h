@@ -410,11 +410,11 @@ FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy,
     return f;
 }
 
-// A figure drawn at its projected point: centred on its column within 3 px, its feet within 4 rows.
-void ExpectFiguraEn(const FiguraDibujada& f, const SEnPantalla& p, const std::string& que)
+// A figure drawn at its projected point: centred on its column within 3 px (or `columna`), its feet within 4 rows.
+void ExpectFiguraEn(const FiguraDibujada& f, const SEnPantalla& p, const std::string& que, double columna = 3.0)
 {
     EXPECT_GT(f.n, 300) << que;
-    EXPECT_NEAR(f.x, p.sx, 3.0) << que;
+    EXPECT_NEAR(f.x, p.sx, columna) << que;
     EXPECT_NEAR(f.pies, p.sy, 4) << que;
 }
 
