@@ -14,6 +14,7 @@
 #include "engine/RwResources.h"
 #include "engine/RxPipeline.h"
 #include "port/device/BgfxAtomicAllInOne.h"
+#include "port/bgfx/NoopLog.h"
 #include "port/device/BgfxDevice.h"
 #include "port/gpu/rwgpu.h"
 
@@ -88,6 +89,8 @@ void BM_InstanceAtomic60kTriangles(benchmark::State& state)
             RwResourcesFreeResEntry(s.atomic->geometry->repEntry);
         RxPipelineExecute(s.pipeline, s.atomic, 1);
         rwgpuPresent();
+        // the no-op device logs every draw; a real device keeps nothing past its frame
+        bgfx::noopLogClear();
     }
     state.SetItemsProcessed(state.iterations() * int64_t(s.atomic->geometry->numTriangles));
 }
@@ -100,6 +103,8 @@ void BM_DrawInstancedAtomic60kTriangles(benchmark::State& state)
     for (auto _ : state) {
         RxPipelineExecute(s.pipeline, s.atomic, 1);
         rwgpuPresent();
+        // the no-op device logs every draw; a real device keeps nothing past its frame
+        bgfx::noopLogClear();
     }
     state.SetItemsProcessed(state.iterations() * int64_t(s.atomic->geometry->numTriangles));
 }
