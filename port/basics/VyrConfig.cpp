@@ -37,11 +37,11 @@ struct SinMayusculas {
 };
 
 typedef std::map<std::string, std::string, SinMayusculas> Claves;
-typedef std::map<std::string, Claves, SinMayusculas> Almacen;
+typedef std::map<std::string, Claves, SinMayusculas> Storage;
 
 const char* const kMigrado = "__migrado__";
 
-Almacen g_almacen;
+Storage g_almacen;
 bool g_cargado = false;
 
 void Aviso(const std::string& mensaje)
@@ -98,7 +98,7 @@ std::size_t IgualSinEscapar(const std::string& linea, bool escapado)
     return std::string::npos;
 }
 
-void TomarLinea(std::string linea, std::string& seccion, Almacen& destino, bool escapado)
+void TomarLinea(std::string linea, std::string& seccion, Storage& destino, bool escapado)
 {
     if (!linea.empty() && linea.back() == '\r')
         linea.pop_back();
@@ -123,7 +123,7 @@ void TomarLinea(std::string linea, std::string& seccion, Almacen& destino, bool 
     destino[seccion][clave] = valor;
 }
 
-bool LeerIni(FILE* f, Almacen& destino, bool escapado)
+bool LeerIni(FILE* f, Storage& destino, bool escapado)
 {
     if (!f)
         return false;
@@ -152,11 +152,11 @@ bool LeerIni(FILE* f, Almacen& destino, bool escapado)
 
 bool EscribirTodo(FILE* f)
 {
-    for (const auto& [seccion, claves] : g_almacen) {
+    for (const auto& [seccion, keyList] : g_almacen) {
         const std::string cabecera = "[" + Escapar(seccion.c_str(), false) + "]\n";
         if (std::fputs(cabecera.c_str(), f) == EOF)
             return false;
-        for (const auto& [clave, valor] : claves) {
+        for (const auto& [clave, valor] : keyList) {
             const std::string linea = Escapar(clave.c_str(), true) + "=" + Escapar(valor.c_str(), false) + "\n";
             if (std::fputs(linea.c_str(), f) == EOF)
                 return false;
@@ -194,7 +194,7 @@ void Migrar(const std::string& seccion)
     Guardar();
 }
 
-const std::string* Buscar(const std::string& seccion, const std::string& clave)
+const std::string* Find(const std::string& seccion, const std::string& clave)
 {
     auto s = g_almacen.find(seccion);
     if (s == g_almacen.end())
@@ -209,7 +209,7 @@ bool Get(const std::string& section, const std::string& key, std::string& value)
 {
     vyrconfig_detail::Cargar();
     vyrconfig_detail::Migrar(section);
-    const std::string* v = vyrconfig_detail::Buscar(section, key);
+    const std::string* v = vyrconfig_detail::Find(section, key);
     if (!v)
         return false;
     value = *v;
@@ -220,7 +220,7 @@ int GetInt(const std::string& section, const std::string& key, int def)
 {
     vyrconfig_detail::Cargar();
     vyrconfig_detail::Migrar(section);
-    const std::string* v = vyrconfig_detail::Buscar(section, key);
+    const std::string* v = vyrconfig_detail::Find(section, key);
     if (!v || v->empty())
         return def;
     const long n = std::strtol(v->c_str(), nullptr, 10);
@@ -249,7 +249,7 @@ int ImportarIni(const std::string& legacyPath, const std::string& section)
     marcas[marca] = "1"; // before anything else: the import is tried once, even if it fails
 
     int copiadas = 0;
-    vyrconfig_detail::Almacen legado;
+    vyrconfig_detail::Storage legado;
     if (vyrconfig_detail::LeerIni(qel_fopen(legacyPath.c_str(), "rb"), legado, false)) {
         auto origen = legado.find(section);
         if (origen != legado.end()) {

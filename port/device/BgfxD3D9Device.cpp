@@ -206,9 +206,9 @@ HRESULT DevSetIndices(BgfxD3D9DeviceObject*, void* handle)
     return guarded([&] { _rwD3D9SetIndices(handle); });
 }
 
-struct Tabla {
+struct Table {
     void* slots[kBgfxD3D9DeviceSlots] = {};
-    Tabla()
+    Table()
     {
         slots[3] = reinterpret_cast<void*>(&DevTestCooperativeLevel);
         slots[17] = reinterpret_cast<void*>(&DevPresent);
@@ -241,9 +241,9 @@ struct Tabla {
     }
 };
 
-const Tabla& s_vtbl()
+const Table& s_vtbl()
 {
-    static const Tabla t;
+    static const Table t;
     return t;
 }
 

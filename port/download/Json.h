@@ -10,7 +10,7 @@ namespace vyr {
 struct CampoJson;
 
 struct Json {
-    enum Tipo { Nulo, Numero, Cadena, Lista, Objeto, Booleano };
+    enum Tipo { Nulo, Numero, Cadena, Lista, Object, Booleano };
 
     Tipo tipo = Nulo;
     int64_t numero = 0;

@@ -111,7 +111,7 @@ Json Lector::Valor()
     } else if (c == '[') {
         v = Lista();
     } else if (c == '{') {
-        v = Objeto();
+        v = Object();
     } else {
         v = Literal();
     }
@@ -162,10 +162,10 @@ Json Lector::Lista()
     return v;
 }
 
-Json Lector::Objeto()
+Json Lector::Object()
 {
     Json v;
-    v.tipo = Json::Objeto;
+    v.tipo = Json::Object;
     RecorrerObjeto([&](const std::string& clave) { v.campos.push_back(CampoJson{clave, Valor()}); });
     return v;
 }

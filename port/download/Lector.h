@@ -36,7 +36,7 @@ private:
     bool Fin() const { return pos >= texto.size(); }
     Json Numero();
     Json Lista();
-    Json Objeto();
+    Json Object();
     Json Literal();
     // The members or elements from the opening bracket on, each value handed to cada.
     void RecorrerObjeto(const std::function<void(const std::string& clave)>& cada);

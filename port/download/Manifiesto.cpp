@@ -161,7 +161,7 @@ struct Lectura {
     {
         if (cerrada)
             return;
-        if (e.tipo != Json::Objeto || e.campos.empty())
+        if (e.tipo != Json::Object || e.campos.empty())
             return Fallar("manifiesto: archivo mal formado", true);
         const Json* r = e.Campo("r");
         const Json* t = e.Campo("t");

@@ -46,9 +46,9 @@ float AltoEtiqueta(const Etiqueta& e, float ancho)
 {
     if (e.texto.empty())
         return 0;
-    const float escala = Escala(e.tamano);
-    const size_t porLinea = size_t(ancho / (kCaracter * escala));
-    return float(Partir(TextoVisible(e.texto), porLinea).size()) * kCaracter * escala * 1.4f;
+    const float scaleFactor = Escala(e.tamano);
+    const size_t porLinea = size_t(ancho / (kCaracter * scaleFactor));
+    return float(Partir(TextoVisible(e.texto), porLinea).size()) * kCaracter * scaleFactor * 1.4f;
 }
 
 void Color(SDL_Renderer* r, SDL_Color c)
@@ -60,18 +60,18 @@ void DibujarEtiqueta(SDL_Renderer* r, const Etiqueta& e, float x, float y, float
 {
     if (e.texto.empty())
         return;
-    const float escala = Escala(e.tamano);
-    const size_t porLinea = size_t(ancho / (kCaracter * escala));
-    SDL_SetRenderScale(r, escala, escala);
+    const float scaleFactor = Escala(e.tamano);
+    const size_t porLinea = size_t(ancho / (kCaracter * scaleFactor));
+    SDL_SetRenderScale(r, scaleFactor, scaleFactor);
     Color(r, e.color);
     float fila = y;
     for (const std::string& linea : Partir(TextoVisible(e.texto), porLinea)) {
-        const float anchoLinea = float(linea.size()) * kCaracter * escala;
+        const float anchoLinea = float(linea.size()) * kCaracter * scaleFactor;
         const float lx = x + (ancho - anchoLinea) / 2;
-        SDL_RenderDebugText(r, lx / escala, fila / escala, linea.c_str());
+        SDL_RenderDebugText(r, lx / scaleFactor, fila / scaleFactor, linea.c_str());
         if (e.negrita)
-            SDL_RenderDebugText(r, (lx + 1) / escala, fila / escala, linea.c_str());
-        fila += kCaracter * escala * 1.4f;
+            SDL_RenderDebugText(r, (lx + 1) / scaleFactor, fila / scaleFactor, linea.c_str());
+        fila += kCaracter * scaleFactor * 1.4f;
     }
     SDL_SetRenderScale(r, 1, 1);
 }
@@ -85,13 +85,13 @@ void DibujarBoton(SDL_Renderer* r, Boton& b, float x, float y, float ancho)
 {
     if (b.oculto)
         return;
-    const float escala = Escala(b.tamano);
-    const float anchoTexto = float(b.titulo.size()) * kCaracter * escala;
+    const float scaleFactor = Escala(b.tamano);
+    const float anchoTexto = float(b.titulo.size()) * kCaracter * scaleFactor;
     b.marco = {x + (ancho - anchoTexto) / 2 - 16, y, anchoTexto + 32, AltoBoton(b)};
     Color(r, b.color);
     SDL_RenderRect(r, &b.marco);
     Etiqueta e{b.titulo, b.tamano, true, b.color};
-    DibujarEtiqueta(r, e, x, y + (b.marco.h - kCaracter * escala) / 2, ancho);
+    DibujarEtiqueta(r, e, x, y + (b.marco.h - kCaracter * scaleFactor) / 2, ancho);
 }
 
 bool Dentro(const SDL_FRect& m, float x, float y)

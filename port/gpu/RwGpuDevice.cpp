@@ -60,7 +60,7 @@ bgfx::RendererType::Enum rendererDeBackend(int32_t backend, bool& explicito)
     }
 }
 
-bool iniciarBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int width, int height, bool reintento)
+bool iniciarBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int width, int height, bool retry)
 {
     modoTraza() = std::getenv("RWGPU_BGFX_TRACE") != nullptr;
     if (modoExterno())
@@ -77,7 +77,7 @@ bool iniciarBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int widt
     init.platformData.context = p ? p->context : nullptr;
     uint32_t w = static_cast<uint32_t>(width < 0 ? 0 : width), h = static_cast<uint32_t>(height < 0 ? 0 : height);
     bool sinDestino = !hayVentana && !hayContexto;
-    if (reintento ? sinDestino : (tipo != bgfx::RendererType::Noop && sinDestino))
+    if (retry ? sinDestino : (tipo != bgfx::RendererType::Noop && sinDestino))
         w = h = 0;
     init.resolution.width = w;
     init.resolution.height = h;

@@ -193,8 +193,8 @@ void aCanonico(const RwGpuVertexFormat& f, const void* vertices, unsigned count,
     }
 }
 
-template <typename Indice>
-void expandir(RwGpuPrim prim, const Indice* src, unsigned n, std::vector<uint32_t>& out)
+template <typename Index>
+void expandir(RwGpuPrim prim, const Index* src, unsigned n, std::vector<uint32_t>& out)
 {
     out.clear();
     auto v = [src](unsigned i) -> uint32_t { return src ? uint32_t(src[i]) : i; };

@@ -82,11 +82,11 @@ void CBlowfish::InitializeBlowfishLocal(const unsigned char* key, int length)
         m_p[i] = l;
         m_p[i + 1] = r;
     }
-    for (auto& caja : m_s)
+    for (auto& sbox : m_s)
         for (int i = 0; i < 256; i += 2) {
             Blowfish_encipher_local(l, r);
-            caja[i] = l;
-            caja[i + 1] = r;
+            sbox[i] = l;
+            sbox[i + 1] = r;
         }
 }
 

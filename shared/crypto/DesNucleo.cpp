@@ -65,13 +65,13 @@ inline uint64_t Bit(uint64_t v, int i, int n)
     return (v >> (n - i)) & 1;
 }
 
-struct Tablas {
+struct Tables {
     // Indexed by a whole byte whose two high bits are ignored, so no masking is needed.
     uint32_t sp[8][256];
     uint64_t ip[16][16];
     uint64_t fp[16][16];
 
-    Tablas()
+    Tables()
     {
         for (int j = 0; j < 8; ++j)
             for (int x = 0; x < 64; ++x) {
@@ -99,9 +99,9 @@ struct Tablas {
     }
 };
 
-const Tablas& LasTablas()
+const Tables& LasTablas()
 {
-    static const Tablas tablas;
+    static const Tables tablas;
     return tablas;
 }
 

@@ -113,7 +113,7 @@ int CQelCipher::Decrypt(char* input, int n, char* output, int capacity)
     if (usarCache) {
         auto* des = static_cast<const CDes*>(m_algorithm.get());
         clave = qelcipher_cache::Clave(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n));
-        if (int largo = qelcipher_cache::Buscar(clave, n, output, capacity); largo > 0)
+        if (int largo = qelcipher_cache::Find(clave, n, output, capacity); largo > 0)
             return largo;
     }
     int resultado = m_algorithm->Decrypt(input, n, output, capacity);

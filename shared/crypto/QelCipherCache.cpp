@@ -58,7 +58,7 @@ std::string NombreEntrada(const Digest& clave, int largo)
     return std::string(kCarpeta) + "/" + hex + "_" + std::to_string(largo) + ".bin";
 }
 
-int Buscar(const Digest& clave, int largoEntrada, char* salida, int capacidad)
+int Find(const Digest& clave, int largoEntrada, char* salida, int capacidad)
 {
     qelshared::Archivo f(qel_fopen(NombreEntrada(clave, largoEntrada).c_str(), "rb"));
     if (!f)

@@ -16,7 +16,7 @@ Digest Clave(std::span<const uint8_t> claveDes, std::span<const uint8_t> entrada
 std::string NombreEntrada(const Digest& clave, int largo);
 
 // The plaintext length on a hit (its bytes are in the output), or 0.
-int Buscar(const Digest& clave, int largoEntrada, char* salida, int capacidad);
+int Find(const Digest& clave, int largoEntrada, char* salida, int capacidad);
 void Guardar(const Digest& clave, int largoEntrada, const char* salida, int largo);
 
 } // namespace qelcipher_cache

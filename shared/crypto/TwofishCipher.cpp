@@ -56,10 +56,10 @@ uint8_t Q(int cual, uint8_t x)
     return uint8_t(16 * b4 + a4);
 }
 
-struct Tablas {
+struct Tables {
     uint8_t q[2][256];
     uint32_t mds[4][256]; // column j of the MDS matrix times a byte
-    Tablas()
+    Tables()
     {
         for (int x = 0; x < 256; ++x) {
             q[0][x] = Q(0, uint8_t(x));
@@ -74,9 +74,9 @@ struct Tablas {
     }
 };
 
-const Tablas& LasTablas()
+const Tables& LasTablas()
 {
-    static const Tablas tablas;
+    static const Tables tablas;
     return tablas;
 }
 

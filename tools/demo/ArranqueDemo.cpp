@@ -856,10 +856,10 @@ bool EscribirMapasMundo(const fs::path& raiz)
     const fs::path carpeta = raiz / "texture" / "gui" / "minimap" / "demo";
     fs::create_directories(carpeta);
     // A world point's texel: the map record's origin (1024, 1024) and scale.
-    const float escala = kEscalaMapaMundo;
-    const float estanqueX = (1024.0f - kPosicionEstanque[0]) * escala;
-    const float estanqueY = (1024.0f - kPosicionEstanque[2]) * escala;
-    const float campo = 512.0f * escala;
+    const float scaleFactor = kEscalaMapaMundo;
+    const float estanqueX = (1024.0f - kPosicionEstanque[0]) * scaleFactor;
+    const float estanqueY = (1024.0f - kPosicionEstanque[2]) * scaleFactor;
+    const float campo = 512.0f * scaleFactor;
     for (const bool zona : {true, false}) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
         for (int y = 0; y < kAlto; ++y)

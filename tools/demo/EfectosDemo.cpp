@@ -368,9 +368,9 @@ vyr::tools::PropModel Anillo()
 std::vector<unsigned char> Cifra(const stbtt_fontinfo& fuente, int digito, std::array<unsigned char, 3> color)
 {
     constexpr int kLado = 32, kBorde = 2;
-    const float escala = stbtt_ScaleForPixelHeight(&fuente, 34.0f);
+    const float scaleFactor = stbtt_ScaleForPixelHeight(&fuente, 34.0f);
     int ancho = 0, alto = 0, dx = 0, dy = 0;
-    unsigned char* glifo = stbtt_GetCodepointBitmap(&fuente, 0, escala, '0' + digito, &ancho, &alto, &dx, &dy);
+    unsigned char* glifo = stbtt_GetCodepointBitmap(&fuente, 0, scaleFactor, '0' + digito, &ancho, &alto, &dx, &dy);
     std::vector<unsigned char> tinta(static_cast<std::size_t>(kLado) * kLado, 0);
     const int x0 = (kLado - ancho) / 2, y0 = (kLado - alto) / 2;
     for (int y = 0; y < alto; ++y)

@@ -72,10 +72,10 @@ vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std
 
 vyr::tools::PropModel Caja()
 {
-    vyr::tools::PropModel caja;
-    caja.boxes = {vyr::tools::PropBox{
+    vyr::tools::PropModel crateBox;
+    crateBox.boxes = {vyr::tools::PropBox{
         "crate", {0, 0.75f, 0}, {0.75f, 0.75f, 0.75f}, {kColorCaja[0], kColorCaja[1], kColorCaja[2], 255}}};
-    return caja;
+    return crateBox;
 }
 
 vyr::tools::PropModel MesaArtesania()
@@ -190,9 +190,9 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     puerta.animations.push_back({"door_open.anm", kPuertaAbriendose, 1.0f, 0, {}});
     puerta.animations.push_back({"door_opened.anm", kPuertaAbierta, 1.0f, 0, {}});
     puerta.animations.push_back({"door_closed.anm", kPuertaCerrada, 1.0f, 0, {}});
-    vyr_property::ObjectRecord caja;
-    caja.name = "crate";
-    caja.meshFile = "crate.dff";
+    vyr_property::ObjectRecord crateBox;
+    crateBox.name = "crate";
+    crateBox.meshFile = "crate.dff";
     vyr_property::ObjectRecord mesa;
     mesa.name = "craft_table";
     mesa.meshFile = "craft_table.dff";
@@ -217,7 +217,7 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     puesto.flag = 0x2;
     std::vector<std::vector<std::uint8_t>> registros = {
         vyr_property::CModelRecordWriter::Object(casa),    vyr_property::CModelRecordWriter::Object(puerta),
-        vyr_property::CModelRecordWriter::Object(caja),    vyr_property::CModelRecordWriter::Object(mesa),
+        vyr_property::CModelRecordWriter::Object(crateBox),    vyr_property::CModelRecordWriter::Object(mesa),
         vyr_property::CModelRecordWriter::Object(altar),   vyr_property::CModelRecordWriter::Object(puesto),
         vyr_property::CModelRecordWriter::Object(tablero), vyr_property::CModelRecordWriter::Object(subasta)};
     for (const char* nivel : {"dojo_l1", "dojo_l2"}) {

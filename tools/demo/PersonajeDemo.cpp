@@ -123,12 +123,12 @@ std::vector<std::uint8_t> RegistroVehiculo()
     r.meshPath = "character\\";
     r.texturePath = "texture\\character\\";
     r.animPath = "character\\anim\\";
-    const std::pair<unsigned int, unsigned int> claves[] = {
+    const std::pair<unsigned int, unsigned int> keyList[] = {
         {1, FigureModelWriter::kIdle},   {2, FigureModelWriter::kRun},
         {3, FigureModelWriter::kWalk},   {4, FigureModelWriter::kWalk},
         {5, FigureModelWriter::kAttack}, {6, FigureModelWriter::kWalk},
         {7, FigureModelWriter::kWalk},   {8, FigureModelWriter::kJumpLandingShort}};
-    for (const auto& [clave, figura] : claves)
+    for (const auto& [clave, figura] : keyList)
         r.animations.push_back(AnimRecord{ArchivoDe(figura), clave, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
     return CModelRecordWriter::Character(r);

@@ -198,13 +198,13 @@ TableData FilasDe(std::string_view clase)
 {
     // The world's zone map and its overview, both with the origin at the world's far corner.
     if (clase == "CWorldMapTable") {
-        const std::string escala = std::to_string(kEscalaMapaMundo), codigo = std::to_string(kCodigoNombreMapa);
+        const std::string scaleFactor = std::to_string(kEscalaMapaMundo), codigo = std::to_string(kCodigoNombreMapa);
         return {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Validity_Able", "Map_Type",
                  "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level", "Recomm_Max_Level",
                  "Warfog_1", "Warfog_2", "Warfog_3", "Warfog_4", "Warfog_5", "Warfog_6", "Warfog_7", "Warfog_8"},
-                {{"1", "1", "1", codigo, "1", "1", "1024", "1024", escala, "1", "20", std::to_string(kNieblaVado),
+                {{"1", "1", "1", codigo, "1", "1", "1024", "1024", scaleFactor, "1", "20", std::to_string(kNieblaVado),
                   "65535", "65535", "65535", "65535", "65535", "65535", "65535"},
-                 {"2", "1", "0", codigo, "1", "0", "1024", "1024", escala, "255", "255", "65535", "65535", "65535",
+                 {"2", "1", "0", codigo, "1", "0", "1024", "1024", scaleFactor, "255", "255", "65535", "65535", "65535",
                   "65535", "65535", "65535", "65535", "65535"}}};
     }
     // The zone map's landmarks (world 1, zone 1: indexes from 200101000): the tower shown on the zone maps with

@@ -37,7 +37,7 @@ struct Carpeta {
     fs::path ruta;
 };
 
-fs::path Tabla()
+fs::path Table()
 {
     static Carpeta carpeta;
     fs::path ruta = carpeta.ruta / "vyr_xml_bench.xml";
@@ -85,7 +85,7 @@ double CargaDom(const fs::path& ruta)
 
 void BM_PugixmlLoad(benchmark::State& state)
 {
-    fs::path ruta = Tabla();
+    fs::path ruta = Table();
     for (auto _ : state)
         CargaPugixml(ruta);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fs::file_size(ruta)));
@@ -94,7 +94,7 @@ BENCHMARK(BM_PugixmlLoad)->Unit(benchmark::kMillisecond);
 
 void BM_DomLoad(benchmark::State& state)
 {
-    fs::path ruta = Tabla();
+    fs::path ruta = Table();
     for (auto _ : state)
         CargaDom(ruta);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fs::file_size(ruta)));
@@ -103,7 +103,7 @@ BENCHMARK(BM_DomLoad)->Unit(benchmark::kMillisecond);
 
 void BM_DomAgainstPugixml(benchmark::State& state)
 {
-    fs::path ruta = Tabla();
+    fs::path ruta = Table();
     double dom = 0, pugi = 0;
     for (auto _ : state) {
         dom += CargaDom(ruta);
@@ -118,7 +118,7 @@ BENCHMARK(BM_DomAgainstPugixml)->Unit(benchmark::kMillisecond)->Iterations(10)->
 // move it.
 void BM_DomPairedAgainstPugixml(benchmark::State& state)
 {
-    const fs::path ruta = Tabla();
+    const fs::path ruta = Table();
     vyr_bench::PairedRatio r;
     for (auto _ : state)
         r = vyr_bench::MedianOfPairs(

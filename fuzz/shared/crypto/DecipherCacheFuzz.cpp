@@ -40,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     constexpr int kInputLength = 65536;
     vyr_fuzz::Scratch::Get().Write(qelcipher_cache::NombreEntrada(key, kInputLength), data, size);
     std::vector<char> output(static_cast<size_t>(capacity));
-    const int found = qelcipher_cache::Buscar(key, kInputLength, output.data(), capacity);
+    const int found = qelcipher_cache::Find(key, kInputLength, output.data(), capacity);
     if (found < 0 || found > capacity)
         std::abort();
     if (found > 0) {
         // A hit written back by the cache reads back the same.
         qelcipher_cache::Guardar(key, kInputLength, output.data(), found);
         std::vector<char> again(static_cast<size_t>(capacity));
-        if (qelcipher_cache::Buscar(key, kInputLength, again.data(), capacity) != found ||
+        if (qelcipher_cache::Find(key, kInputLength, again.data(), capacity) != found ||
             !std::equal(again.begin(), again.begin() + found, output.begin()))
             std::abort();
     }

@@ -75,7 +75,7 @@ TEST(Lector, ProfundidadMaximaTreintaYDos)
     for (int i = 0; i < 31; ++i)
         objetos += "{\"a\":";
     objetos += "{}" + std::string(31, '}');
-    EXPECT_EQ(Leer(objetos).tipo, Json::Objeto);
+    EXPECT_EQ(Leer(objetos).tipo, Json::Object);
     // The 33rd level fails where its leading white space begins.
     EXPECT_EQ(ErrorDe(std::string(33, '[') + std::string(33, ']')), "JSON: anidado en 32");
     std::string hondo;

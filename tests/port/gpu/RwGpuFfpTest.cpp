@@ -256,28 +256,28 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
     // 200 keys: stage 0 selecting the texture factor, told apart by the
     // texture-coordinate... no: by colour argument 1 code and alpha bits.
     std::vector<PackEntry> entradas;
-    std::vector<std::vector<uint8_t>> claves;
-    for (uint32_t op = 2; op <= 26 && claves.size() < 200; ++op)
-        for (uint32_t alpha = 0; alpha <= 7 && claves.size() < 200; ++alpha) {
+    std::vector<std::vector<uint8_t>> keyList;
+    for (uint32_t op = 2; op <= 26 && keyList.size() < 200; ++op)
+        for (uint32_t alpha = 0; alpha <= 7 && keyList.size() < 200; ++alpha) {
             vyr::shaders::FfpConfig c;
             vyr::shaders::FfpEtapa e;
             e.colorOp = op;
             e.alphaOp = 1;
             c.etapas.push_back(e);
             c.alphaFunc = alpha;
-            claves.push_back(vyr::shaders::claveDe(c));
+            keyList.push_back(vyr::shaders::claveDe(c));
         }
     std::vector<uint8_t> frag = fragmento(0xFFFFFFFF);
-    for (const auto& k : claves)
+    for (const auto& k : keyList)
         entradas.push_back({k, frag});
     escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entradas));
     restart();
-    ASSERT_EQ(rwgpu::ffp::entradas(), claves.size());
+    ASSERT_EQ(rwgpu::ffp::entradas(), keyList.size());
     RwGpuVertexFormat f = formato2d();
     std::vector<V2d> v = quad(0, 0, 4, 4, 0xFFFFFFFF);
-    for (size_t i = 0; i < claves.size(); ++i) {
+    for (size_t i = 0; i < keyList.size(); ++i) {
         vyr::shaders::FfpConfig c;
-        ASSERT_TRUE(vyr::shaders::configDe(claves[i], c));
+        ASSERT_TRUE(vyr::shaders::configDe(keyList[i], c));
         rwgpuSetState(1, 0, 0, c.etapas[0].colorOp);
         rwgpuSetState(1, 0, 4, 1);
         rwgpuSetState(0, 0, 7, c.alphaFunc ? 1 : 0);

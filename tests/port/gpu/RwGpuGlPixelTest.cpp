@@ -16,7 +16,7 @@
 namespace rwgpu_test {
 namespace {
 
-constexpr uint32_t kRojo = 0xFFFF0000, kVerde = 0xFF00FF00, kAzul = 0xFF0000FF, kNegro = 0xFF000000;
+constexpr uint32_t kRojo = 0xFFFF0000, kVerde = 0xFF00FF00, kBlue = 0xFF0000FF, kNegro = 0xFF000000;
 
 bool tira(const std::vector<V2d>& v, RwGpuPrim prim = RWGPU_PRIM_TRISTRIP)
 {
@@ -52,7 +52,7 @@ TEST_F(GlGpu, StripFanAndIndexedQuadsLandWhereTheyShould)
                             {40, 64, 0.5f, 1, kVerde, 0, 0},
                             {24, 64, 0.5f, 1, kVerde, 0, 0}};
     ASSERT_TRUE(tira(fan, RWGPU_PRIM_TRIFAN));
-    std::vector<V2d> q = quad(48, 0, 64, 32, kAzul);
+    std::vector<V2d> q = quad(48, 0, 64, 32, kBlue);
     unsigned vb = rwgpuBufferCreate(unsigned(q.size() * sizeof(V2d)), 0, q.data());
     uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
     unsigned ib = rwgpuBufferCreate(sizeof(idx), RWGPU_BUFFER_INDEX, idx);
@@ -65,8 +65,8 @@ TEST_F(GlGpu, StripFanAndIndexedQuadsLandWhereTheyShould)
     EXPECT_EQ(pixel(px, 24, 0), kVerde);
     EXPECT_EQ(pixel(px, 39, 63), kVerde);
     EXPECT_EQ(pixel(px, 40, 5), kNegro);
-    EXPECT_EQ(pixel(px, 48, 0), kAzul); // top of the screen: origin flip right
-    EXPECT_EQ(pixel(px, 63, 31), kAzul);
+    EXPECT_EQ(pixel(px, 48, 0), kBlue); // top of the screen: origin flip right
+    EXPECT_EQ(pixel(px, 63, 31), kBlue);
     EXPECT_EQ(pixel(px, 63, 32), kNegro);
 }
 
@@ -95,13 +95,13 @@ TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
     rwgpuSetState(0, 0, 7, 1); // alpha test
     rwgpuSetState(0, 0, 9, 5); // greater
     rwgpuSetState(0, 0, 8, 128);
-    rwgpuClear(3, kAzul, 1.0f, 0);
+    rwgpuClear(3, kBlue, 1.0f, 0);
     ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
     std::vector<uint8_t> px = leerVentana();
     EXPECT_EQ(pixel(px, 0, 0), 0xFFFFFF00u);
     EXPECT_EQ(pixel(px, 31, 63), 0xFFFFFF00u);
-    EXPECT_EQ(pixel(px, 32, 0), kAzul);
-    EXPECT_EQ(pixel(px, 63, 63), kAzul);
+    EXPECT_EQ(pixel(px, 32, 0), kBlue);
+    EXPECT_EQ(pixel(px, 63, 63), kBlue);
 }
 
 TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
@@ -237,7 +237,7 @@ TEST_F(GlGpu, RenderTargetReadbackIsTopRowFirst)
     RwGpuViewport vp{0, 0, 16, 16, 0, 1};
     rwgpuSetViewport(&vp);
     rwgpuSetState(0, 0, 0, 0);
-    rwgpuClear(1, kAzul, 1.0f, 0);
+    rwgpuClear(1, kBlue, 1.0f, 0);
     ASSERT_TRUE(tira(quad(0, 0, 16, 4, kRojo)));     // top four rows
     ASSERT_TRUE(tira(quad(12, 12, 16, 16, kVerde))); // bottom-right corner
     std::vector<uint8_t> px(16 * 16 * 4, 0xCD);
@@ -246,9 +246,9 @@ TEST_F(GlGpu, RenderTargetReadbackIsTopRowFirst)
     ASSERT_EQ(rwgpuReadbackWait(id), 1);
     EXPECT_EQ(pixel(px, 0, 0, 16), kRojo);
     EXPECT_EQ(pixel(px, 15, 3, 16), kRojo);
-    EXPECT_EQ(pixel(px, 0, 4, 16), kAzul);
+    EXPECT_EQ(pixel(px, 0, 4, 16), kBlue);
     EXPECT_EQ(pixel(px, 15, 15, 16), kVerde);
-    EXPECT_EQ(pixel(px, 11, 15, 16), kAzul);
+    EXPECT_EQ(pixel(px, 11, 15, 16), kBlue);
     // A sub-rectangle with its own pitch.
     std::vector<uint8_t> sub(4 * 32, 0);
     int r[4] = {12, 12, 16, 16};
@@ -274,8 +274,8 @@ TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
     ASSERT_TRUE(tira(quad(4, 4, 28, 28, kRojo)));
     std::vector<V2d> fan = {{46, 6, 0.5f, 1, kVerde, 0, 0},
                             {60, 20, 0.5f, 1, kVerde, 0, 0},
-                            {46, 34, 0.5f, 1, kAzul, 0, 0},
-                            {32, 20, 0.5f, 1, kAzul, 0, 0}};
+                            {46, 34, 0.5f, 1, kBlue, 0, 0},
+                            {32, 20, 0.5f, 1, kBlue, 0, 0}};
     ASSERT_TRUE(tira(fan, RWGPU_PRIM_TRIFAN));
     std::vector<uint32_t> tex(16);
     for (int i = 0; i < 16; ++i)
@@ -479,11 +479,11 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
     const unsigned unaVez = rwgpuTextureCreate(&d), siempre = rwgpuTextureCreate(&d), leido = rwgpuTextureCreate(&d);
     Llenar(unaVez, kRojo);
     Llenar(siempre, kVerde);
-    Ventana(kAzul);
+    Ventana(kBlue);
     rwgpuPresent();
     // Drawn into again the very next frame: a target of every frame, left for the read frame.
     Llenar(siempre, 0xFFFFFFFF);
-    Ventana(kAzul);
+    Ventana(kBlue);
     rwgpuPresent();
     EXPECT_EQ(Leer(unaVez), kRojo) << "drawn once, in a frame no one read";
     EXPECT_EQ(Leer(siempre), kVerde) << "its second fill went undrawn";
@@ -491,7 +491,7 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
     Llenar(leido, kVerde);
     Ventana(kRojo);
     EXPECT_EQ(Leer(leido), kVerde);
-    Llenar(siempre, kAzul);
+    Llenar(siempre, kBlue);
     Ventana(kVerde);
     EXPECT_EQ(pixel(leerVentana(), 32, 32), kVerde);
 }
@@ -549,12 +549,12 @@ TEST_F(GlGpuSoloLecturasFragmentos, AViewALaterViewClearsWholeGoesUndrawnUnlessS
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
     const unsigned retrato = rwgpuTextureCreate(&d), filtro = rwgpuTextureCreate(&d), copia = rwgpuTextureCreate(&d);
     // Four pictures of the portrait; the filter's first one copied before its second.
-    for (uint32_t color : {kRojo, kVerde, kAzul, 0xFFFFFFFFu})
+    for (uint32_t color : {kRojo, kVerde, kBlue, 0xFFFFFFFFu})
         Rellenar(retrato, color);
     Rellenar(filtro, kRojo);
     Rellenar(copia, 0xFFFFFFFF, filtro);
     Rellenar(filtro, kVerde);
-    Ventana(kAzul);
+    Ventana(kBlue);
     rwgpuPresent();
     std::map<unsigned, unsigned long long> destinos = EnDestinos();
     ASSERT_EQ(destinos.size(), 1u);

@@ -57,8 +57,8 @@ using DesContraOpenssl = CarpetaTemporal;
 TEST_F(DesContraOpenssl, SameBytesAsOpensslUnderTheFoldedKey)
 {
     VYR_SKIP_UNLESS_INSTALLED(std::system("openssl version >/dev/null 2>&1") == 0, "openssl not installed");
-    const char* claves[] = {"", "k", "0123456789ab", "a key string of exactly forty characters"};
-    for (const char* clave : claves) {
+    const char* keyList[] = {"", "k", "0123456789ab", "a key string of exactly forty characters"};
+    for (const char* clave : keyList) {
         SCOPED_TRACE(clave);
         CDes des;
         ASSERT_EQ(des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(clave)), int(std::strlen(clave))), 1);

@@ -141,7 +141,7 @@ namespace ciu = citemupgradegui_detail;
 
 CItemUpgradeGui::CItemUpgradeGui(const char* name) : CQelPLGui(name)
 {
-    m_auiMovilCelda.fill(kNoSerial);
+    m_auiTouchCell.fill(kNoSerial);
 }
 
 CItemUpgradeGui::~CItemUpgradeGui() = default;
@@ -216,13 +216,13 @@ void CItemUpgradeGui::Destroy()
     m_vecSlots.clear();
     m_apStackLabel = {};
     DestroyComponents();
-    m_bMovilCreado = false;
+    m_bTouchCreated = false;
     CQelPLGui::Destroy();
 }
 
 void CItemUpgradeGui::Update(float elapsed)
 {
-    if (m_bMovilSucio && m_bMovilActivo && IsShow())
+    if (m_bTouchDirty && m_bTouchActive && IsShow())
         MovilRefrescar();
     if (m_eState == STATE_RESULT && m_pResultMovie)
         m_pResultMovie->Update(elapsed);
@@ -252,7 +252,7 @@ void CItemUpgradeGui::OnMove(int, int)
 // The touch layout is the face while it is on: then the form draws nothing of its own.
 void CItemUpgradeGui::OnPaint()
 {
-    if (m_bMovilActivo)
+    if (m_bTouchActive)
         return;
     for (int k = 0; k < 3; ++k) {
         m_asurIcon[k].Render();
@@ -463,11 +463,11 @@ int CItemUpgradeGui::SwitchDialog(bool open)
         Show(true);
         ReleaseAll();
         SetState(STATE_EMPTY);
-        MovilCerrarSelector();
-        m_bMovilConfirmar = false;
+        TouchClosePicker();
+        m_bTouchConfirm = false;
         // The touch routes off, the desktop form answers, as the other windows' do.
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        MovilActivar(dialogs && dialogs->GetTouchLayer());
+        TouchActivate(dialogs && dialogs->GetTouchLayer());
         MovilUbicar();
         if (guis)
             guis->AddUpdateFunc(this);
@@ -799,7 +799,7 @@ void CItemUpgradeGui::SetState(STATE state)
     case STATE_RESULT: m_abDisabled.fill(true); break;
     }
     m_eState = state;
-    m_bMovilConfirmar = false;
+    m_bTouchConfirm = false;
     MarkDirty();
 }
 
@@ -925,7 +925,7 @@ void CItemUpgradeGui::SetInfoHtml(const std::wstring& text)
 
 void CItemUpgradeGui::MarkDirty()
 {
-    m_bMovilSucio = true;
+    m_bTouchDirty = true;
 }
 
 void CItemUpgradeGui::HandleEvents(RWS::CMsg& msg)
@@ -956,7 +956,7 @@ void CItemUpgradeGui::HandleEvents(RWS::CMsg& msg)
         const auto* gone = static_cast<const SQelEventSobItemDelete*>(msg.pData);
         if (!gone)
             return;
-        for (SMovilCelda& cell : m_aMovilCelda)
+        for (STouchCell& cell : m_aTouchCell)
             if (cell.pIcon)
                 cell.pIcon->Show(false);
         if (gone->hItemSerialId == m_hItem)

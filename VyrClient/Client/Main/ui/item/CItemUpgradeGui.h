@@ -119,8 +119,8 @@ public:
     // The touch layout.
     void MovilCrear();
     // The touch layout takes the frame (on) or gives the desktop one back (off).
-    void MovilActivar(bool on);
-    bool MovilActivo() const { return m_bMovilActivo; }
+    void TouchActivate(bool on);
+    bool TouchActive() const { return m_bTouchActive; }
     void MovilUbicar();
     void MovilRefrescar();
     void MovilReunir();
@@ -135,38 +135,38 @@ public:
     void MovilOnAceptar(gui::CComponent* button);
 
     // What the layout shows, for its readers.
-    struct SMovilColumna {
+    struct STouchColumn {
         gui::CStaticBox* pCaption = nullptr;
         gui::CPanel* pFrame = nullptr;
         gui::CPanel* pIcon = nullptr;
         gui::CButton* pSlot = nullptr;
         std::array<gui::CStaticBox*, 3> apLine{};
-        gui::CButton* pQuitar = nullptr;
+        gui::CButton* pRemove = nullptr;
     };
-    struct SMovilCelda {
+    struct STouchCell {
         gui::CButton* pButton = nullptr;
         gui::CPanel* pIcon = nullptr;
         gui::CStaticBox* pLabel = nullptr;
     };
     int MovilAncho() const { return m_iMovilAncho; }
-    int MovilAlto() const { return m_iMovilAlto; }
-    int MovilFilas() const { return m_iMovilFilas; }
-    int MovilSelector() const { return m_iMovilSelector; }
-    int MovilPagina() const { return m_iMovilPagina; }
-    int MovilPaginas() const { return m_iMovilPaginas; }
-    bool MovilConfirmando() const { return m_bMovilConfirmar; }
-    const SMovilColumna& MovilColumna(int slotKind) const { return m_aMovilColumna[slotKind]; }
-    const SMovilCelda& MovilCeldaDe(int cell) const { return m_aMovilCelda[cell]; }
-    std::uint32_t MovilSerialCelda(int cell) const { return m_auiMovilCelda[cell]; }
-    gui::CStaticBox* MovilTitulo() const { return m_pMovilTitulo; }
-    gui::CStaticBox* MovilNivel() const { return m_pMovilNivel; }
-    gui::CStaticBox* MovilInfo(int line) const { return m_apMovilInfo[line]; }
-    gui::CButton* MovilMejorar() const { return m_pMovilMejorar; }
-    gui::CButton* MovilCerrar() const { return m_pMovilCerrar; }
-    gui::CButton* MovilAceptar() const { return m_pMovilAceptar; }
-    gui::CPanel* ResultMessagePanel() const { return m_pMovilMensaje; }
-    gui::CStaticBox* MovilMensajeTitulo() const { return m_pMovilMsgTitulo; }
-    gui::CStaticBox* MovilMensajeLinea(int line) const { return m_apMovilMsgLinea[line]; }
+    int TouchHeight() const { return m_iMovilAlto; }
+    int TouchRows() const { return m_iTouchRows; }
+    int TouchPicker() const { return m_iTouchPicker; }
+    int MovilPagina() const { return m_iTouchPage; }
+    int TouchPageCount() const { return m_iTouchPageCount; }
+    bool TouchConfirming() const { return m_bTouchConfirm; }
+    const STouchColumn& TouchColumn(int slotKind) const { return m_aTouchColumn[slotKind]; }
+    const STouchCell& MovilCeldaDe(int cell) const { return m_aTouchCell[cell]; }
+    std::uint32_t TouchCellSerial(int cell) const { return m_auiTouchCell[cell]; }
+    gui::CStaticBox* TouchTitle() const { return m_pTouchTitle; }
+    gui::CStaticBox* TouchLevel() const { return m_pTouchLevel; }
+    gui::CStaticBox* TouchInfo(int line) const { return m_apTouchInfo[line]; }
+    gui::CButton* TouchUpgrade() const { return m_pTouchUpgrade; }
+    gui::CButton* TouchClose() const { return m_pMovilCerrar; }
+    gui::CButton* TouchAccept() const { return m_pTouchAccept; }
+    gui::CPanel* ResultMessagePanel() const { return m_pTouchMessage; }
+    gui::CStaticBox* TouchMessageTitle() const { return m_pTouchMessageTitle; }
+    gui::CStaticBox* TouchMessageLine(int line) const { return m_apTouchMessageLine[line]; }
 
 private:
     CQelSobItem* Piece(std::uint32_t serial) const;
@@ -185,7 +185,7 @@ private:
     void Acknowledge();
     void ReleaseAll();
     void MarkDirty();
-    void MovilCerrarSelector();
+    void TouchClosePicker();
 
     gui::CComponent* m_pDlgMain = nullptr;
     gui::CStaticBox* m_pInfoTitle = nullptr;
@@ -223,44 +223,44 @@ private:
     bool m_bResultGuard = false;
 
     // The touch layout's state.
-    int m_iMovilSelector = -1;
-    int m_iMovilPagina = 0;
-    int m_iMovilPaginas = 1;
-    int m_iMovilFilas = 4;
+    int m_iTouchPicker = -1;
+    int m_iTouchPage = 0;
+    int m_iTouchPageCount = 1;
+    int m_iTouchRows = 4;
     int m_iMovilAncho = 0;
     int m_iMovilAlto = 0;
-    bool m_bMovilSucio = true;
-    bool m_bMovilConfirmar = false;
-    bool m_bMovilCreado = false;
-    bool m_bMovilActivo = false;
+    bool m_bTouchDirty = true;
+    bool m_bTouchConfirm = false;
+    bool m_bTouchCreated = false;
+    bool m_bTouchActive = false;
     // The desktop frame as it was, while the touch layout has it.
-    std::list<gui::CSurface> m_listMovilSuperficiesPc;
-    std::vector<gui::CComponent*> m_vecMovilPc, m_vecMovilPropios;
-    std::vector<bool> m_vecMovilPcVisible, m_vecMovilPropiosVisible;
+    std::list<gui::CSurface> m_listTouchPcSurfaces;
+    std::vector<gui::CComponent*> m_vecTouchPc, m_vecTouchOwn;
+    std::vector<bool> m_vecTouchPcVisible, m_vecTouchOwnVisible;
     // The touch layout's own components the result's message hides while it shows.
     std::vector<gui::CComponent*> m_vecCoveredByResult;
-    CRectangle m_rcMovilPc;
-    std::array<std::uint32_t, kCells> m_auiMovilCelda{};
-    std::vector<std::uint32_t> m_vecMovilCandidatos;
+    CRectangle m_rcTouchPc;
+    std::array<std::uint32_t, kCells> m_auiTouchCell{};
+    std::vector<std::uint32_t> m_vecTouchCandidates;
 
     gui::CPanel* m_pMovilFondo = nullptr;
-    gui::CStaticBox* m_pMovilTitulo = nullptr;
+    gui::CStaticBox* m_pTouchTitle = nullptr;
     gui::CButton* m_pMovilCerrar = nullptr;
-    std::array<SMovilColumna, 3> m_aMovilColumna{};
-    gui::CStaticBox* m_pMovilNivelTitulo = nullptr;
-    gui::CStaticBox* m_pMovilNivel = nullptr;
-    std::array<gui::CStaticBox*, 4> m_apMovilInfo{};
-    gui::CButton* m_pMovilMejorar = nullptr;
-    std::array<SMovilCelda, kCells> m_aMovilCelda{};
-    gui::CButton* m_pMovilPrev = nullptr;
-    gui::CStaticBox* m_pMovilPagLabel = nullptr;
-    gui::CButton* m_pMovilNext = nullptr;
-    gui::CStaticBox* m_pMovilVacio = nullptr;
-    std::array<gui::CStaticBox*, 4> m_apMovilLado{};
-    gui::CButton* m_pMovilVolver = nullptr;
-    gui::CPanel* m_pMovilSombra = nullptr;
-    gui::CPanel* m_pMovilMensaje = nullptr;
-    gui::CStaticBox* m_pMovilMsgTitulo = nullptr;
-    std::array<gui::CStaticBox*, 2> m_apMovilMsgLinea{};
-    gui::CButton* m_pMovilAceptar = nullptr;
+    std::array<STouchColumn, 3> m_aTouchColumn{};
+    gui::CStaticBox* m_pTouchLevelTitle = nullptr;
+    gui::CStaticBox* m_pTouchLevel = nullptr;
+    std::array<gui::CStaticBox*, 4> m_apTouchInfo{};
+    gui::CButton* m_pTouchUpgrade = nullptr;
+    std::array<STouchCell, kCells> m_aTouchCell{};
+    gui::CButton* m_pTouchPrev = nullptr;
+    gui::CStaticBox* m_pTouchPageLabel = nullptr;
+    gui::CButton* m_pTouchNext = nullptr;
+    gui::CStaticBox* m_pTouchEmpty = nullptr;
+    std::array<gui::CStaticBox*, 4> m_apTouchSide{};
+    gui::CButton* m_pTouchBack = nullptr;
+    gui::CPanel* m_pTouchShade = nullptr;
+    gui::CPanel* m_pTouchMessage = nullptr;
+    gui::CStaticBox* m_pTouchMessageTitle = nullptr;
+    std::array<gui::CStaticBox*, 2> m_apTouchMessageLine{};
+    gui::CButton* m_pTouchAccept = nullptr;
 };

@@ -30,7 +30,7 @@
 #include <cwchar>
 #include <string>
 
-namespace citemupgradegui_movil_detail {
+namespace citemupgradegui_touch_detail {
 
 using MovilW::Clickable;
 using MovilW::SetText;
@@ -120,9 +120,9 @@ int IndexOf(const std::array<T, N>& items, const gui::CComponent* c, Member T::*
     return -1;
 }
 
-} // namespace citemupgradegui_movil_detail
+} // namespace citemupgradegui_touch_detail
 
-namespace cum = citemupgradegui_movil_detail;
+namespace cum = citemupgradegui_touch_detail;
 
 void MvEnvolver(const std::wstring& text, std::size_t width, std::vector<std::wstring>& lines)
 {
@@ -157,11 +157,11 @@ void CItemUpgradeGui::MovilCrear()
         return;
     // The desktop form as the script made it, for the desktop layout.
     if (std::list<gui::CSurface>* surfaces = main->GetSurface())
-        m_listMovilSuperficiesPc = *surfaces;
-    m_vecMovilPc.assign(main->GetChildren().begin(), main->GetChildren().end());
-    m_vecMovilPcVisible.clear();
-    for (gui::CComponent* child : m_vecMovilPc)
-        m_vecMovilPcVisible.push_back(child->IsVisible());
+        m_listTouchPcSurfaces = *surfaces;
+    m_vecTouchPc.assign(main->GetChildren().begin(), main->GetChildren().end());
+    m_vecTouchPcVisible.clear();
+    for (gui::CComponent* child : m_vecTouchPc)
+        m_vecTouchPcVisible.push_back(child->IsVisible());
     const auto button = [this](int w, int h, const wchar_t* text, int size, const char* up, const char* down,
                                unsigned char r, unsigned char g, unsigned char b) {
         return MovilW::NuevoBoton(m_pDlgMain, w, h, text, size, up, down, r, g, b);
@@ -174,11 +174,11 @@ void CItemUpgradeGui::MovilCrear()
 
     m_pMovilFondo = GuiTouchPanel(m_pDlgMain, {"qirna_panel_ancho.png", 14, 18, 32, 238}, 1080, 600);
     m_pMovilFondo->Enable(true);
-    m_pMovilTitulo = label(940, 46, 260, cum::kTitle, kLeft);
+    m_pTouchTitle = label(940, 46, 260, cum::kTitle, kLeft);
     m_pMovilCerrar = button(72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 160, 60, 40);
     m_vecSlots.push_back(m_pMovilCerrar->SigClicked().Connect(this, &CItemUpgradeGui::OnClickExitBtn));
     for (int k = 0; k < 3; ++k) {
-        SMovilColumna& column = m_aMovilColumna[k];
+        STouchColumn& column = m_aTouchColumn[k];
         column.pCaption = label(190, 34, 165, cum::kCaption, kLeft);
         column.pCaption->SetText(cum::kCaptions[k]);
         column.pFrame = GuiTouchPanel(m_pDlgMain, {nullptr, 22, 28, 48, 230}, 144, 144);
@@ -189,20 +189,20 @@ void CItemUpgradeGui::MovilCrear()
         column.apLine[0] = label(190, 30, 150, cum::kWhite, kLeft);
         column.apLine[1] = label(190, 30, 150, cum::kWhite, kLeft);
         column.apLine[2] = label(190, 30, 160, cum::kHint, kLeft);
-        column.pQuitar =
+        column.pRemove =
             button(176, 56, L"Quitar", 160, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56, 72);
-        m_vecSlots.push_back(column.pQuitar->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnQuitar));
+        m_vecSlots.push_back(column.pRemove->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnQuitar));
     }
-    m_pMovilNivelTitulo = label(380, 34, 165, cum::kCaption, kLeft);
-    m_pMovilNivelTitulo->SetText(L"Nivel del equipo");
-    m_pMovilNivel = label(380, 64, 320, cum::kHint, kLeft);
-    for (gui::CStaticBox*& line : m_apMovilInfo)
+    m_pTouchLevelTitle = label(380, 34, 165, cum::kCaption, kLeft);
+    m_pTouchLevelTitle->SetText(L"Nivel del equipo");
+    m_pTouchLevel = label(380, 64, 320, cum::kHint, kLeft);
+    for (gui::CStaticBox*& line : m_apTouchInfo)
         line = label(380, 32, 150, cum::kWhite, kLeft);
-    m_pMovilMejorar =
+    m_pTouchUpgrade =
         button(380, 84, L"Mejorar", 190, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 255, 140, 20);
-    m_vecSlots.push_back(m_pMovilMejorar->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnMejorar));
+    m_vecSlots.push_back(m_pTouchUpgrade->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnMejorar));
 
-    for (SMovilCelda& cell : m_aMovilCelda) {
+    for (STouchCell& cell : m_aTouchCell) {
         cell.pButton = GuiTouchButton(
             m_pDlgMain, 88, 88, {"qirna_inv_celda.png", 30, 36, 58, 215}, {"qirna_inv_celda.png", 30, 36, 58, 215},
             {"qirna_inv_celda.png", 30, 36, 58, 215}, {"qirna_inv_celda.png", 30, 36, 58, 215});
@@ -211,77 +211,77 @@ void CItemUpgradeGui::MovilCrear()
         cell.pIcon->Show(false);
         cell.pLabel = label(78, 26, 150, cum::kWhite, gui::CStaticBox::TEXT_STYLE_RIGHT);
     }
-    m_pMovilPrev = button(64, 56, L"<", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50, 56, 72);
-    m_vecSlots.push_back(m_pMovilPrev->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnPrev));
-    m_pMovilPagLabel = label(200, 36, 180, cum::kWhite, kCenter);
-    m_pMovilNext = button(64, 56, L">", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50, 56, 72);
-    m_vecSlots.push_back(m_pMovilNext->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnNext));
-    m_pMovilVacio = label(780, 70, 170, cum::kDim, kCenter);
-    for (gui::CStaticBox*& line : m_apMovilLado)
+    m_pTouchPrev = button(64, 56, L"<", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50, 56, 72);
+    m_vecSlots.push_back(m_pTouchPrev->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnPrev));
+    m_pTouchPageLabel = label(200, 36, 180, cum::kWhite, kCenter);
+    m_pTouchNext = button(64, 56, L">", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50, 56, 72);
+    m_vecSlots.push_back(m_pTouchNext->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnNext));
+    m_pTouchEmpty = label(780, 70, 170, cum::kDim, kCenter);
+    for (gui::CStaticBox*& line : m_apTouchSide)
         line = label(188, 32, 150, cum::kWhite, kLeft);
-    m_pMovilVolver = button(188, 64, L"Volver", 180, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56, 72);
-    m_vecSlots.push_back(m_pMovilVolver->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnVolver));
+    m_pTouchBack = button(188, 64, L"Volver", 180, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56, 72);
+    m_vecSlots.push_back(m_pTouchBack->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnVolver));
 
-    m_pMovilSombra = GuiTouchPanel(m_pDlgMain, {nullptr, 0, 0, 0, 170}, 1080, 600);
-    m_pMovilSombra->Enable(true);
-    m_pMovilMensaje = GuiTouchPanel(m_pDlgMain, {"qirna_mensaje.png", 14, 18, 32, 245}, 560, 300);
-    m_pMovilMensaje->Enable(true);
-    m_pMovilMsgTitulo = label(520, 56, 280, cum::kWhite, kCenter);
-    for (gui::CStaticBox*& line : m_apMovilMsgLinea)
+    m_pTouchShade = GuiTouchPanel(m_pDlgMain, {nullptr, 0, 0, 0, 170}, 1080, 600);
+    m_pTouchShade->Enable(true);
+    m_pTouchMessage = GuiTouchPanel(m_pDlgMain, {"qirna_mensaje.png", 14, 18, 32, 245}, 560, 300);
+    m_pTouchMessage->Enable(true);
+    m_pTouchMessageTitle = label(520, 56, 280, cum::kWhite, kCenter);
+    for (gui::CStaticBox*& line : m_apTouchMessageLine)
         line = label(520, 34, 165, cum::kWhite, kCenter);
-    m_pMovilAceptar =
+    m_pTouchAccept =
         button(260, 72, L"Aceptar", 190, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 255, 140, 20);
-    m_vecSlots.push_back(m_pMovilAceptar->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnAceptar));
+    m_vecSlots.push_back(m_pTouchAccept->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnAceptar));
     for (gui::CComponent* c :
-         {static_cast<gui::CComponent*>(m_pMovilSombra), static_cast<gui::CComponent*>(m_pMovilMensaje),
-          static_cast<gui::CComponent*>(m_pMovilMsgTitulo), static_cast<gui::CComponent*>(m_apMovilMsgLinea[0]),
-          static_cast<gui::CComponent*>(m_apMovilMsgLinea[1]), static_cast<gui::CComponent*>(m_pMovilAceptar)})
+         {static_cast<gui::CComponent*>(m_pTouchShade), static_cast<gui::CComponent*>(m_pTouchMessage),
+          static_cast<gui::CComponent*>(m_pTouchMessageTitle), static_cast<gui::CComponent*>(m_apTouchMessageLine[0]),
+          static_cast<gui::CComponent*>(m_apTouchMessageLine[1]), static_cast<gui::CComponent*>(m_pTouchAccept)})
         c->Show(false);
     for (gui::CComponent* child : main->GetChildren())
-        if (std::find(m_vecMovilPc.begin(), m_vecMovilPc.end(), child) == m_vecMovilPc.end())
-            m_vecMovilPropios.push_back(child);
-    m_vecMovilPropiosVisible.clear();
-    for (gui::CComponent* child : m_vecMovilPropios)
-        m_vecMovilPropiosVisible.push_back(child->IsVisible());
-    m_bMovilCreado = true;
-    m_bMovilSucio = true;
-    MovilActivar(true);
+        if (std::find(m_vecTouchPc.begin(), m_vecTouchPc.end(), child) == m_vecTouchPc.end())
+            m_vecTouchOwn.push_back(child);
+    m_vecTouchOwnVisible.clear();
+    for (gui::CComponent* child : m_vecTouchOwn)
+        m_vecTouchOwnVisible.push_back(child->IsVisible());
+    m_bTouchCreated = true;
+    m_bTouchDirty = true;
+    TouchActivate(true);
 }
 
-void CItemUpgradeGui::MovilActivar(bool on)
+void CItemUpgradeGui::TouchActivate(bool on)
 {
     auto* main = dynamic_cast<gui::CDialog*>(m_pDlgMain);
-    if (!m_bMovilCreado || !main || on == m_bMovilActivo)
+    if (!m_bTouchCreated || !main || on == m_bTouchActive)
         return;
-    m_bMovilActivo = on;
+    m_bTouchActive = on;
     std::list<gui::CSurface>* surfaces = main->GetSurface();
     if (on) {
-        m_rcMovilPc = main->GetPosition();
+        m_rcTouchPc = main->GetPosition();
         if (surfaces)
             surfaces->clear();
-        for (std::size_t i = 0; i < m_vecMovilPc.size(); ++i) {
-            m_vecMovilPcVisible[i] = m_vecMovilPc[i]->IsVisible();
-            m_vecMovilPc[i]->Show(false);
+        for (std::size_t i = 0; i < m_vecTouchPc.size(); ++i) {
+            m_vecTouchPcVisible[i] = m_vecTouchPc[i]->IsVisible();
+            m_vecTouchPc[i]->Show(false);
         }
-        for (std::size_t i = 0; i < m_vecMovilPropios.size(); ++i)
-            m_vecMovilPropios[i]->Show(m_vecMovilPropiosVisible[i]);
-        m_bMovilSucio = true;
+        for (std::size_t i = 0; i < m_vecTouchOwn.size(); ++i)
+            m_vecTouchOwn[i]->Show(m_vecTouchOwnVisible[i]);
+        m_bTouchDirty = true;
         return;
     }
-    for (std::size_t i = 0; i < m_vecMovilPropios.size(); ++i) {
-        m_vecMovilPropiosVisible[i] = m_vecMovilPropios[i]->IsVisible();
-        m_vecMovilPropios[i]->Show(false);
+    for (std::size_t i = 0; i < m_vecTouchOwn.size(); ++i) {
+        m_vecTouchOwnVisible[i] = m_vecTouchOwn[i]->IsVisible();
+        m_vecTouchOwn[i]->Show(false);
     }
     if (surfaces)
-        *surfaces = m_listMovilSuperficiesPc;
-    for (std::size_t i = 0; i < m_vecMovilPc.size(); ++i)
-        m_vecMovilPc[i]->Show(m_vecMovilPcVisible[i]);
-    main->SetPosition(m_rcMovilPc);
+        *surfaces = m_listTouchPcSurfaces;
+    for (std::size_t i = 0; i < m_vecTouchPc.size(); ++i)
+        m_vecTouchPc[i]->Show(m_vecTouchPcVisible[i]);
+    main->SetPosition(m_rcTouchPc);
 }
 
 void CItemUpgradeGui::MovilUbicar()
 {
-    if (!m_bMovilCreado || !m_bMovilActivo || !m_pDlgMain)
+    if (!m_bTouchCreated || !m_bTouchActive || !m_pDlgMain)
         return;
     const int screenW = cum::ScreenWidth();
     const int screenH = cum::ScreenHeight();
@@ -290,16 +290,16 @@ void CItemUpgradeGui::MovilUbicar()
     const int h = hp - 24;
     m_iMovilAncho = w;
     m_iMovilAlto = h;
-    m_iMovilFilas = screenH >= 734 ? 4 : (hp - 234) / 100;
+    m_iTouchRows = screenH >= 734 ? 4 : (hp - 234) / 100;
     const int x0 = std::max(0, (screenW - w) / 2);
     const int y0 = std::max(0, (screenH - h) / 2);
     m_pDlgMain->SetPosition(CRectangle(x0, y0, x0 + w, y0 + h));
 
     GuiPanelRect(m_pMovilFondo, 0, 0, w, h);
-    m_pMovilTitulo->SetPosition(28, 18);
+    m_pTouchTitle->SetPosition(28, 18);
     m_pMovilCerrar->SetPosition(w - 88, 10);
     for (int k = 0; k < 3; ++k) {
-        SMovilColumna& column = m_aMovilColumna[k];
+        STouchColumn& column = m_aTouchColumn[k];
         const int x = cum::kColumnX[k];
         column.pCaption->SetPosition(x, 100);
         column.pFrame->SetPosition(x, 140);
@@ -308,60 +308,60 @@ void CItemUpgradeGui::MovilUbicar()
         column.apLine[0]->SetPosition(x, 294);
         column.apLine[1]->SetPosition(x, 324);
         column.apLine[2]->SetPosition(x, 358);
-        column.pQuitar->SetPosition(x, 402);
+        column.pRemove->SetPosition(x, 402);
     }
     // A panel narrower than 1080 (a 4:3 screen) draws its right-hand columns in from its edge, so that
     // "Mejorar" and "Volver" are never cut.
     const int rightX = std::min(660, w - 400), sideX = std::min(860, w - 208);
-    m_pMovilNivelTitulo->SetPosition(rightX, 100);
-    m_pMovilNivel->SetPosition(rightX, 134);
+    m_pTouchLevelTitle->SetPosition(rightX, 100);
+    m_pTouchLevel->SetPosition(rightX, 134);
     for (int i = 0; i < 4; ++i)
-        m_apMovilInfo[i]->SetPosition(rightX, 224 + 34 * i);
-    m_pMovilMejorar->SetPosition(rightX, hp - 154);
+        m_apTouchInfo[i]->SetPosition(rightX, 224 + 34 * i);
+    m_pTouchUpgrade->SetPosition(rightX, hp - 154);
     for (int i = 0; i < kCells; ++i) {
         const int col = i % cum::kColumns, row = i / cum::kColumns;
-        m_aMovilCelda[i].pButton->SetPosition(32 + 100 * col, 100 + 100 * row);
-        m_aMovilCelda[i].pIcon->SetPosition(40 + 100 * col, 108 + 100 * row);
-        m_aMovilCelda[i].pLabel->SetPosition(34 + 100 * col, 160 + 100 * row);
+        m_aTouchCell[i].pButton->SetPosition(32 + 100 * col, 100 + 100 * row);
+        m_aTouchCell[i].pIcon->SetPosition(40 + 100 * col, 108 + 100 * row);
+        m_aTouchCell[i].pLabel->SetPosition(34 + 100 * col, 160 + 100 * row);
     }
-    m_pMovilPrev->SetPosition(32, hp - 116);
-    m_pMovilPagLabel->SetPosition(104, hp - 106);
-    m_pMovilNext->SetPosition(312, hp - 116);
-    m_pMovilVacio->SetPosition(32, 200);
+    m_pTouchPrev->SetPosition(32, hp - 116);
+    m_pTouchPageLabel->SetPosition(104, hp - 106);
+    m_pTouchNext->SetPosition(312, hp - 116);
+    m_pTouchEmpty->SetPosition(32, 200);
     for (int i = 0; i < 4; ++i)
-        m_apMovilLado[i]->SetPosition(sideX, 110 + 34 * i);
-    m_pMovilVolver->SetPosition(sideX, hp - 116);
+        m_apTouchSide[i]->SetPosition(sideX, 110 + 34 * i);
+    m_pTouchBack->SetPosition(sideX, hp - 116);
     const int mx = (w - 560) / 2, my = (hp - 324) / 2;
-    GuiPanelRect(m_pMovilSombra, 0, 0, w, h);
-    m_pMovilMensaje->SetPosition(mx, my);
-    m_pMovilMsgTitulo->SetPosition(mx + 20, my + 30);
-    m_apMovilMsgLinea[0]->SetPosition(mx + 20, my + 108);
-    m_apMovilMsgLinea[1]->SetPosition(mx + 20, my + 146);
-    m_pMovilAceptar->SetPosition(mx + 150, my + 200);
-    m_bMovilSucio = true;
+    GuiPanelRect(m_pTouchShade, 0, 0, w, h);
+    m_pTouchMessage->SetPosition(mx, my);
+    m_pTouchMessageTitle->SetPosition(mx + 20, my + 30);
+    m_apTouchMessageLine[0]->SetPosition(mx + 20, my + 108);
+    m_apTouchMessageLine[1]->SetPosition(mx + 20, my + 146);
+    m_pTouchAccept->SetPosition(mx + 150, my + 200);
+    m_bTouchDirty = true;
 }
 
-void CItemUpgradeGui::MovilCerrarSelector()
+void CItemUpgradeGui::TouchClosePicker()
 {
-    m_iMovilSelector = -1;
-    for (SMovilCelda& cell : m_aMovilCelda)
+    m_iTouchPicker = -1;
+    for (STouchCell& cell : m_aTouchCell)
         cum::PutIcon(cell.pIcon, nullptr, 72);
 }
 
 void CItemUpgradeGui::MovilLiberarTex()
 {
-    if (!m_bMovilCreado)
+    if (!m_bTouchCreated)
         return;
-    for (SMovilColumna& column : m_aMovilColumna)
+    for (STouchColumn& column : m_aTouchColumn)
         cum::PutIcon(column.pIcon, nullptr, 120);
-    for (SMovilCelda& cell : m_aMovilCelda)
+    for (STouchCell& cell : m_aTouchCell)
         cum::PutIcon(cell.pIcon, nullptr, 72);
 }
 
 void CItemUpgradeGui::MovilReunir()
 {
-    m_vecMovilCandidatos.clear();
-    if (m_iMovilSelector < 0)
+    m_vecTouchCandidates.clear();
+    if (m_iTouchPicker < 0)
         return;
     CQelInventory* inventory = Avatar_Inventory();
     if (!inventory)
@@ -378,37 +378,37 @@ void CItemUpgradeGui::MovilReunir()
             const CQelSobItemAttr* attr = item->GetItemAttr();
             if (!attr || !attr->GetItemTbl())
                 continue;
-            const bool fits = m_iMovilSelector == SLOT_STONE   ? IsValidQuiboStone(attr, false)
-                              : m_iMovilSelector == SLOT_GUARD ? IsValidProtectionStone(attr, false)
+            const bool fits = m_iTouchPicker == SLOT_STONE   ? IsValidQuiboStone(attr, false)
+                              : m_iTouchPicker == SLOT_GUARD ? IsValidProtectionStone(attr, false)
                                                                : IsValidUpgradeItem(attr, false);
             if (fits)
-                m_vecMovilCandidatos.push_back(serial);
+                m_vecTouchCandidates.push_back(serial);
         }
     }
 }
 
 void CItemUpgradeGui::MovilRefrescar()
 {
-    if (!m_bMovilCreado)
+    if (!m_bTouchCreated)
         return;
     const bool busy = m_eState == STATE_REQUESTED;
-    if (m_iMovilSelector >= 0 && (m_eState == STATE_REQUESTED || m_eState == STATE_RESULT))
-        MovilCerrarSelector();
-    m_bMovilSucio = false;
+    if (m_iTouchPicker >= 0 && (m_eState == STATE_REQUESTED || m_eState == STATE_RESULT))
+        TouchClosePicker();
+    m_bTouchDirty = false;
     // What the result's message hid comes back before the layout is laid again.
     for (gui::CComponent* c : m_vecCoveredByResult)
         c->Show(true);
     m_vecCoveredByResult.clear();
-    const bool picker = m_iMovilSelector >= 0;
+    const bool picker = m_iTouchPicker >= 0;
     cum::ShowIf(m_pMovilCerrar, true);
     cum::Clickable(m_pMovilCerrar, !busy);
-    cum::SetText(m_pMovilTitulo, picker ? cum::kPickerTitles[m_iMovilSelector] : L"Mejora de equipo");
+    cum::SetText(m_pTouchTitle, picker ? cum::kPickerTitles[m_iTouchPicker] : L"Mejora de equipo");
 
     const std::uint32_t pieces[3] = {m_hStone, m_hGuard, m_hItem};
     const CQelSobItem* item = cum::Item(m_hItem);
     const CQelSobItemAttr* itemAttr = item ? item->GetItemAttr() : nullptr;
     for (int k = 0; k < 3; ++k) {
-        SMovilColumna& column = m_aMovilColumna[k];
+        STouchColumn& column = m_aTouchColumn[k];
         const CQelSobItem* piece = cum::Item(pieces[k]);
         const CQelSobItemAttr* attr = piece ? piece->GetItemAttr() : nullptr;
         for (gui::CComponent* c :
@@ -416,9 +416,9 @@ void CItemUpgradeGui::MovilRefrescar()
               static_cast<gui::CComponent*>(column.pCaption), static_cast<gui::CComponent*>(column.apLine[0]),
               static_cast<gui::CComponent*>(column.apLine[1]), static_cast<gui::CComponent*>(column.apLine[2])})
             cum::ShowIf(c, !picker);
-        cum::ShowIf(column.pQuitar, !picker && piece);
+        cum::ShowIf(column.pRemove, !picker && piece);
         cum::Clickable(column.pSlot, !busy);
-        cum::Clickable(column.pQuitar, !busy);
+        cum::Clickable(column.pRemove, !busy);
         gui::CTexture* icon = cum::Icon(piece);
         if (!picker && piece && icon) {
             cum::PutIcon(column.pIcon, icon, 120);
@@ -447,14 +447,14 @@ void CItemUpgradeGui::MovilRefrescar()
         }
     }
 
-    cum::ShowIf(m_pMovilNivelTitulo, !picker);
-    cum::ShowIf(m_pMovilNivel, !picker);
+    cum::ShowIf(m_pTouchLevelTitle, !picker);
+    cum::ShowIf(m_pTouchLevel, !picker);
     if (!itemAttr)
-        cum::SetText(m_pMovilNivel, L"-");
+        cum::SetText(m_pTouchLevel, L"-");
     else if (itemAttr->m_byGrade < kTopGrade)
-        cum::SetText(m_pMovilNivel, cum::Format2(L"+%d  >  +%d", itemAttr->m_byGrade, itemAttr->m_byGrade + 1, 48));
+        cum::SetText(m_pTouchLevel, cum::Format2(L"+%d  >  +%d", itemAttr->m_byGrade, itemAttr->m_byGrade + 1, 48));
     else
-        cum::SetText(m_pMovilNivel, cum::Format(L"+%d (m\u00E1ximo)", itemAttr->m_byGrade, 48));
+        cum::SetText(m_pTouchLevel, cum::Format(L"+%d (m\u00E1ximo)", itemAttr->m_byGrade, 48));
 
     std::wstring info;
     switch (m_eState) {
@@ -479,81 +479,81 @@ void CItemUpgradeGui::MovilRefrescar()
     MvEnvolver(info, 30, lines);
     for (int i = 0; i < 4; ++i) {
         const bool has = i < static_cast<int>(lines.size());
-        cum::SetText(m_apMovilInfo[i], has ? lines[i] : L"");
-        m_apMovilInfo[i]->SetTextColor(m_eState == STATE_UNUPGRADABLE ? cum::kWarn : cum::kWhite, 0);
-        cum::ShowIf(m_apMovilInfo[i], !picker && has);
+        cum::SetText(m_apTouchInfo[i], has ? lines[i] : L"");
+        m_apTouchInfo[i]->SetTextColor(m_eState == STATE_UNUPGRADABLE ? cum::kWarn : cum::kWhite, 0);
+        cum::ShowIf(m_apTouchInfo[i], !picker && has);
     }
-    cum::ShowIf(m_pMovilMejorar, !picker);
-    cum::Clickable(m_pMovilMejorar, m_eState == STATE_READY);
-    GuiTouchButtonText(m_pMovilMejorar, m_bMovilConfirmar ? L"\u00BFSeguro? Mejorar" : L"Mejorar", 190, 0x969696);
+    cum::ShowIf(m_pTouchUpgrade, !picker);
+    cum::Clickable(m_pTouchUpgrade, m_eState == STATE_READY);
+    GuiTouchButtonText(m_pTouchUpgrade, m_bTouchConfirm ? L"\u00BFSeguro? Mejorar" : L"Mejorar", 190, 0x969696);
 
     MovilReunir();
-    const int perPage = m_iMovilFilas * cum::kColumns;
-    const int count = static_cast<int>(m_vecMovilCandidatos.size());
-    m_iMovilPaginas = std::max(1, perPage > 0 ? (count + perPage - 1) / perPage : 1);
-    m_iMovilPagina = std::clamp(m_iMovilPagina, 0, m_iMovilPaginas - 1);
+    const int perPage = m_iTouchRows * cum::kColumns;
+    const int count = static_cast<int>(m_vecTouchCandidates.size());
+    m_iTouchPageCount = std::max(1, perPage > 0 ? (count + perPage - 1) / perPage : 1);
+    m_iTouchPage = std::clamp(m_iTouchPage, 0, m_iTouchPageCount - 1);
     for (int i = 0; i < kCells; ++i) {
-        SMovilCelda& cell = m_aMovilCelda[i];
-        const int at = m_iMovilPagina * perPage + i;
-        CQelSobItem* candidate = picker && i < perPage && at < count ? cum::Item(m_vecMovilCandidatos[at]) : nullptr;
+        STouchCell& cell = m_aTouchCell[i];
+        const int at = m_iTouchPage * perPage + i;
+        CQelSobItem* candidate = picker && i < perPage && at < count ? cum::Item(m_vecTouchCandidates[at]) : nullptr;
         const CQelSobItemAttr* attr = candidate ? candidate->GetItemAttr() : nullptr;
         if (!attr) {
             cum::ShowIf(cell.pButton, false);
             cum::PutIcon(cell.pIcon, nullptr, 72);
             cum::ShowIf(cell.pLabel, false);
-            m_auiMovilCelda[i] = kNoSerial;
+            m_auiTouchCell[i] = kNoSerial;
             continue;
         }
         cum::ShowIf(cell.pButton, true);
-        m_auiMovilCelda[i] = candidate->GetSerialID();
+        m_auiTouchCell[i] = candidate->GetSerialID();
         gui::CTexture* icon = cum::Icon(candidate);
         cum::PutIcon(cell.pIcon, icon, 72);
         cum::ShowIf(cell.pIcon, icon != nullptr);
         std::wstring text;
-        if (m_iMovilSelector == SLOT_ITEM && attr->m_byGrade != 0)
+        if (m_iTouchPicker == SLOT_ITEM && attr->m_byGrade != 0)
             text = cum::Format(L"+%d", attr->m_byGrade, 24);
-        else if (m_iMovilSelector != SLOT_ITEM && attr->m_byStackCount >= 2)
+        else if (m_iTouchPicker != SLOT_ITEM && attr->m_byStackCount >= 2)
             text = cum::Format(L"x%d", attr->m_byStackCount, 24);
         cum::SetText(cell.pLabel, text);
         cum::ShowIf(cell.pLabel, !text.empty());
     }
-    cum::SetText(m_pMovilPagLabel, cum::Format2(L"%d / %d", m_iMovilPagina + 1, m_iMovilPaginas, 32));
-    const bool pages = picker && m_iMovilPaginas > 1;
-    cum::ShowIf(m_pMovilPagLabel, pages);
-    cum::ShowIf(m_pMovilPrev, pages);
-    cum::ShowIf(m_pMovilNext, pages);
-    cum::Clickable(m_pMovilPrev, m_iMovilPagina > 0);
-    cum::Clickable(m_pMovilNext, m_iMovilPagina < m_iMovilPaginas - 1);
-    cum::SetText(m_pMovilVacio, picker ? L"No tienes objetos que sirvan aqu\u00ED" : L"");
-    cum::ShowIf(m_pMovilVacio, picker && count == 0);
-    cum::ShowIf(m_pMovilVolver, picker);
-    MvEnvolver(picker ? cum::kPickerHints[m_iMovilSelector] : L"", 16, lines);
+    cum::SetText(m_pTouchPageLabel, cum::Format2(L"%d / %d", m_iTouchPage + 1, m_iTouchPageCount, 32));
+    const bool pages = picker && m_iTouchPageCount > 1;
+    cum::ShowIf(m_pTouchPageLabel, pages);
+    cum::ShowIf(m_pTouchPrev, pages);
+    cum::ShowIf(m_pTouchNext, pages);
+    cum::Clickable(m_pTouchPrev, m_iTouchPage > 0);
+    cum::Clickable(m_pTouchNext, m_iTouchPage < m_iTouchPageCount - 1);
+    cum::SetText(m_pTouchEmpty, picker ? L"No tienes objetos que sirvan aqu\u00ED" : L"");
+    cum::ShowIf(m_pTouchEmpty, picker && count == 0);
+    cum::ShowIf(m_pTouchBack, picker);
+    MvEnvolver(picker ? cum::kPickerHints[m_iTouchPicker] : L"", 16, lines);
     for (int i = 0; i < 4; ++i) {
         const bool has = i < static_cast<int>(lines.size());
-        cum::SetText(m_apMovilLado[i], has ? lines[i] : L"");
-        cum::ShowIf(m_apMovilLado[i], picker && has);
+        cum::SetText(m_apTouchSide[i], has ? lines[i] : L"");
+        cum::ShowIf(m_apTouchSide[i], picker && has);
     }
 
     const bool result = m_eState == STATE_RESULT;
     for (gui::CComponent* c :
-         {static_cast<gui::CComponent*>(m_pMovilSombra), static_cast<gui::CComponent*>(m_pMovilMensaje),
-          static_cast<gui::CComponent*>(m_pMovilMsgTitulo), static_cast<gui::CComponent*>(m_apMovilMsgLinea[0]),
-          static_cast<gui::CComponent*>(m_apMovilMsgLinea[1]), static_cast<gui::CComponent*>(m_pMovilAceptar)})
+         {static_cast<gui::CComponent*>(m_pTouchShade), static_cast<gui::CComponent*>(m_pTouchMessage),
+          static_cast<gui::CComponent*>(m_pTouchMessageTitle), static_cast<gui::CComponent*>(m_apTouchMessageLine[0]),
+          static_cast<gui::CComponent*>(m_apTouchMessageLine[1]), static_cast<gui::CComponent*>(m_pTouchAccept)})
         cum::ShowIf(c, result);
     if (!result)
         return;
     // The message stands over the columns: what it would cut is hidden whole while it shows, not left
     // showing its edge beside it.
-    const CRectangle message = m_pMovilMensaje->GetScreenRect();
-    for (gui::CComponent* c : m_vecMovilPropios) {
+    const CRectangle message = m_pTouchMessage->GetScreenRect();
+    for (gui::CComponent* c : m_vecTouchOwn) {
         const CRectangle r = c->GetScreenRect();
         // The window's own back, around the message, stays.
         const bool around =
             r.left <= message.left && r.top <= message.top && r.right >= message.right && r.bottom >= message.bottom;
         const bool under = !around && r.left < message.right && message.left < r.right && r.top < message.bottom &&
                            message.top < r.bottom;
-        if (under && c->IsVisible() && c != m_pMovilSombra && c != m_pMovilMensaje && c != m_pMovilMsgTitulo &&
-            c != m_apMovilMsgLinea[0] && c != m_apMovilMsgLinea[1] && c != m_pMovilAceptar) {
+        if (under && c->IsVisible() && c != m_pTouchShade && c != m_pTouchMessage && c != m_pTouchMessageTitle &&
+            c != m_apTouchMessageLine[0] && c != m_apTouchMessageLine[1] && c != m_pTouchAccept) {
             c->Show(false);
             m_vecCoveredByResult.push_back(c);
         }
@@ -561,33 +561,33 @@ void CItemUpgradeGui::MovilRefrescar()
     const int grade = m_byResultGrade;
     switch (m_wResultType) {
     case 0:
-        cum::SetText(m_pMovilMsgTitulo, L"\u00A1Mejora exitosa!");
-        m_pMovilMsgTitulo->SetTextColor(cum::kGood, 0);
-        cum::SetText(m_apMovilMsgLinea[0], cum::Format(L"Nivel actual: +%d", grade, 64));
+        cum::SetText(m_pTouchMessageTitle, L"\u00A1Mejora exitosa!");
+        m_pTouchMessageTitle->SetTextColor(cum::kGood, 0);
+        cum::SetText(m_apTouchMessageLine[0], cum::Format(L"Nivel actual: +%d", grade, 64));
         break;
     case 2:
-        cum::SetText(m_pMovilMsgTitulo, L"La mejora fall\u00F3");
-        m_pMovilMsgTitulo->SetTextColor(cum::kWarn, 0);
-        cum::SetText(m_apMovilMsgLinea[0], cum::Format(L"El nivel baj\u00F3 a +%d", grade, 64));
+        cum::SetText(m_pTouchMessageTitle, L"La mejora fall\u00F3");
+        m_pTouchMessageTitle->SetTextColor(cum::kWarn, 0);
+        cum::SetText(m_apTouchMessageLine[0], cum::Format(L"El nivel baj\u00F3 a +%d", grade, 64));
         break;
     case 3:
-        cum::SetText(m_pMovilMsgTitulo, L"La mejora fall\u00F3");
-        m_pMovilMsgTitulo->SetTextColor(cum::kWarn, 0);
-        cum::SetText(m_apMovilMsgLinea[0],
+        cum::SetText(m_pTouchMessageTitle, L"La mejora fall\u00F3");
+        m_pTouchMessageTitle->SetTextColor(cum::kWarn, 0);
+        cum::SetText(m_apTouchMessageLine[0],
                      m_bResultGuard ? L"La protecci\u00F3n salv\u00F3 el equipo" : L"El equipo se destruy\u00F3");
         break;
     default:
-        cum::SetText(m_pMovilMsgTitulo, L"La mejora fall\u00F3");
-        m_pMovilMsgTitulo->SetTextColor(cum::kWarn, 0);
-        cum::SetText(m_apMovilMsgLinea[0], cum::Format(L"El equipo sigue en +%d", grade, 64));
+        cum::SetText(m_pTouchMessageTitle, L"La mejora fall\u00F3");
+        m_pTouchMessageTitle->SetTextColor(cum::kWarn, 0);
+        cum::SetText(m_apTouchMessageLine[0], cum::Format(L"El equipo sigue en +%d", grade, 64));
         break;
     }
-    cum::SetText(m_apMovilMsgLinea[1], L"");
+    cum::SetText(m_apTouchMessageLine[1], L"");
 }
 
 void CItemUpgradeGui::MovilOnSlot(gui::CComponent* button)
 {
-    const int k = cum::IndexOf(m_aMovilColumna, button, &SMovilColumna::pSlot);
+    const int k = cum::IndexOf(m_aTouchColumn, button, &STouchColumn::pSlot);
     if (k < 0)
         return;
     MarkDirty();
@@ -604,18 +604,18 @@ void CItemUpgradeGui::MovilOnSlot(gui::CComponent* button)
             alarms->AlarmMessage("DST_ITEMUPGRADE_ITEM_TOOTLP");
         return;
     }
-    m_iMovilSelector = k;
-    m_iMovilPagina = 0;
-    m_bMovilConfirmar = false;
+    m_iTouchPicker = k;
+    m_iTouchPage = 0;
+    m_bTouchConfirm = false;
 }
 
 void CItemUpgradeGui::MovilOnQuitar(gui::CComponent* button)
 {
-    const int k = cum::IndexOf(m_aMovilColumna, button, &SMovilColumna::pQuitar);
+    const int k = cum::IndexOf(m_aTouchColumn, button, &STouchColumn::pRemove);
     MarkDirty();
     if (k < 0 || !IsValidRightBtnProc(k))
         return;
-    m_bMovilConfirmar = false;
+    m_bTouchConfirm = false;
     if (k == SLOT_STONE)
         DeleteQuiboStone();
     else if (k == SLOT_GUARD)
@@ -629,11 +629,11 @@ void CItemUpgradeGui::MovilOnMejorar(gui::CComponent*)
     MarkDirty();
     if (m_eState != STATE_READY)
         return;
-    if (!m_bMovilConfirmar) {
-        m_bMovilConfirmar = true;
+    if (!m_bTouchConfirm) {
+        m_bTouchConfirm = true;
         return;
     }
-    m_bMovilConfirmar = false;
+    m_bTouchConfirm = false;
     SetState(STATE_REQUESTED);
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
     if (drag && drag->IsPickedUp() && drag->GetSrcPlace() == 12)
@@ -642,35 +642,35 @@ void CItemUpgradeGui::MovilOnMejorar(gui::CComponent*)
 
 void CItemUpgradeGui::MovilOnCelda(gui::CComponent* button)
 {
-    const int i = cum::IndexOf(m_aMovilCelda, button, &SMovilCelda::pButton);
+    const int i = cum::IndexOf(m_aTouchCell, button, &STouchCell::pButton);
     MarkDirty();
-    if (i < 0 || m_auiMovilCelda[i] == kNoSerial || m_iMovilSelector < 0)
+    if (i < 0 || m_auiTouchCell[i] == kNoSerial || m_iTouchPicker < 0)
         return;
-    CQelSobItem* item = cum::Item(m_auiMovilCelda[i]);
+    CQelSobItem* item = cum::Item(m_auiTouchCell[i]);
     if (!item)
         return;
-    const int kind = m_iMovilSelector;
-    MovilCerrarSelector();
+    const int kind = m_iTouchPicker;
+    TouchClosePicker();
     SetItemSlot(item->GetSerialID(), 2, item->GetItemSlotIdx(), static_cast<std::uint32_t>(kind), 0);
 }
 
 void CItemUpgradeGui::MovilOnPrev(gui::CComponent*)
 {
-    if (m_iMovilPagina > 0)
-        --m_iMovilPagina;
+    if (m_iTouchPage > 0)
+        --m_iTouchPage;
     MarkDirty();
 }
 
 void CItemUpgradeGui::MovilOnNext(gui::CComponent*)
 {
-    if (m_iMovilPagina < m_iMovilPaginas - 1)
-        ++m_iMovilPagina;
+    if (m_iTouchPage < m_iTouchPageCount - 1)
+        ++m_iTouchPage;
     MarkDirty();
 }
 
 void CItemUpgradeGui::MovilOnVolver(gui::CComponent*)
 {
-    MovilCerrarSelector();
+    TouchClosePicker();
     MarkDirty();
 }
 

@@ -28,27 +28,27 @@
 
 namespace cmovilinfoitem_detail {
 
-struct SRanura {
+struct SSlot {
     std::uint32_t mascara;
     int primera, segunda;
 };
-constexpr SRanura k_aRanuras[] = {
+constexpr SSlot k_aRanuras[] = {
     {0x1, 0, -1},     {0x2, 1, -1},     {0x4, 2, -1},     {0x8, 3, -1},     {0x10, 4, -1},
     {0x20, 5, -1},    {0x40, 6, -1},    {0x80, 7, -1},    {0x300, 8, 9},    {0xC00, 10, 11},
     {0x1000, 12, -1}, {0x2000, 13, -1}, {0x4000, 14, -1}, {0x8000, 15, -1}, {0x10000, 16, -1},
 };
 constexpr int kFuentes[3][2] = {{150, 170}, {140, 155}, {120, 135}};
-constexpr unsigned int kTexto = 0xFEFEFE, kEquipado = 0x4BDAFF;
+constexpr unsigned int kInfoText = 0xFEFEFE, kEquipped = 0x4BDAFF;
 
 RWS::CEventId* const kMensajes[] = {&g_EventSobItemDelete, &g_EventSobItemMove, &g_EventGameServerChangeOut,
                                     &g_EventResize};
 
-CQelSobItem* Objeto(std::uint32_t serial)
+CQelSobItem* ItemBySerial(std::uint32_t serial)
 {
     return serial == CMovilInfoItemGui::kNinguno ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
 }
 
-CQelSobItemAttr* Atributos(const CQelSobItem* item)
+CQelSobItemAttr* ItemAttributes(const CQelSobItem* item)
 {
     return item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
 }
@@ -67,16 +67,16 @@ gui::CButton* NuevoCaptor(gui::CComponent* parent, const gui::CSurface& superfic
 
 gui::CMDStaticBox* NuevaCaja(gui::CComponent* parent, int tamano0, int tamano1)
 {
-    auto* caja =
+    auto* textBox =
         new gui::CMDStaticBox(CRectangle(0, 0, 10, 10), parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager());
-    caja->AddFont("Default", tamano0, 0);
-    caja->AddFont("Default", tamano1, 0);
-    caja->SetMarginX(6);
-    caja->SetMarginY(6);
-    caja->SetInterval(6);
-    caja->Enable(false);
-    caja->Show(false);
-    return caja;
+    textBox->AddFont("Default", tamano0, 0);
+    textBox->AddFont("Default", tamano1, 0);
+    textBox->SetMarginX(6);
+    textBox->SetMarginY(6);
+    textBox->SetInterval(6);
+    textBox->Enable(false);
+    textBox->Show(false);
+    return textBox;
 }
 
 // The looks stretch with the place: the panel's picture is drawn as wide and high as the layout makes it.
@@ -85,7 +85,7 @@ void BotonRect(gui::CButton* boton, int x, int y, int ancho, int alto)
     GuiButtonRect(boton, x, y, ancho, alto);
 }
 
-void PonerIcono(gui::CPanel* panel, gui::CTexture* textura)
+void SetIcon(gui::CPanel* panel, gui::CTexture* textura)
 {
     gui::CSurface surface = GuiColor(255, 255, 255, 255, 96, 96);
     surface.m_pTexture = textura;
@@ -93,10 +93,10 @@ void PonerIcono(gui::CPanel* panel, gui::CTexture* textura)
     panel->AddSurface(surface);
 }
 
-void Medir(const gui::CMDStaticBox* caja, int& w, int& h)
+void Medir(const gui::CMDStaticBox* textBox, int& w, int& h)
 {
-    w = caja ? caja->GetWidth() : 0;
-    h = caja ? caja->GetHeight() : 0;
+    w = textBox ? textBox->GetWidth() : 0;
+    h = textBox ? textBox->GetHeight() : 0;
 }
 
 } // namespace cmovilinfoitem_detail
@@ -126,18 +126,18 @@ void CMovilInfoItemGui::CrearComponentes()
 {
     using namespace cmovilinfoitem_detail;
     m_pFondo = NuevoCaptor(m_pRoot, GuiColor(0, 0, 0, 150, 3000, 2000));
-    m_slotFondo = m_pFondo->SigClicked().Connect(this, &CMovilInfoItemGui::OnCerrar);
+    m_slotBackground = m_pFondo->SigClicked().Connect(this, &CMovilInfoItemGui::OnCerrar);
     m_pPanel = NuevoCaptor(m_pRoot, GuiTextura("qirna_panel_alto.png", 14, 18, 32, 240, 680, 660));
     m_pTitulo = GuiTouchText(m_pRoot, 520, 46, 240, 0x32AAFF, 0x04, L"Información del objeto");
     m_pTitulo->Enable(false);
-    m_pMarcoIcono = GuiTouchPanel(m_pRoot, {nullptr, 20, 24, 40, 255}, 104, 104);
-    m_pMarcoIcono->Enable(false);
-    m_pIcono = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
-    m_pIcono->Enable(false);
-    m_pRanura = GuiTouchPanel(m_pRoot, {"qirna_ranura.png", 255, 150, 30, 200}, 104, 104);
-    m_pRanura->Enable(false);
-    for (int i = 0; i < kNiveles; ++i) {
-        m_apCaja[i] = NuevaCaja(m_pRoot, kFuentes[i][0], kFuentes[i][1]);
+    m_pIconFrame = GuiTouchPanel(m_pRoot, {nullptr, 20, 24, 40, 255}, 104, 104);
+    m_pIconFrame->Enable(false);
+    m_pIcon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
+    m_pIcon->Enable(false);
+    m_pSlot = GuiTouchPanel(m_pRoot, {"qirna_ranura.png", 255, 150, 30, 200}, 104, 104);
+    m_pSlot->Enable(false);
+    for (int i = 0; i < kLevels; ++i) {
+        m_apBox[i] = NuevaCaja(m_pRoot, kFuentes[i][0], kFuentes[i][1]);
         m_apComparacion[i] = NuevaCaja(m_pRoot, kFuentes[i][0], kFuentes[i][1]);
     }
     m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, 56, L"X", 260, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
@@ -152,22 +152,22 @@ void CMovilInfoItemGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    m_slotFondo = m_slotCerrar = gui::CSlot();
-    if (m_pIcono)
-        cmovilinfoitem_detail::PonerIcono(m_pIcono, nullptr);
-    SoltarTextura();
+    m_slotBackground = m_slotCerrar = gui::CSlot();
+    if (m_pIcon)
+        cmovilinfoitem_detail::SetIcon(m_pIcon, nullptr);
+    ReleaseTexture();
     DestroyComponents();
     CQelPLGui::Destroy();
     m_pFondo = m_pPanel = m_pCerrar = nullptr;
-    m_pIcono = m_pMarcoIcono = m_pRanura = nullptr;
+    m_pIcon = m_pIconFrame = m_pSlot = nullptr;
     m_pTitulo = nullptr;
-    m_apCaja = {};
+    m_apBox = {};
     m_apComparacion = {};
 }
 
 void CMovilInfoItemGui::HandleEvents(RWS::CMsg& msg)
 {
-    if (!m_bAbierta)
+    if (!m_bOpen)
         return;
     if (msg.Id == g_EventResize)
         Construir();
@@ -197,7 +197,7 @@ bool CMovilInfoItemGui::ShowItemState(IVyrInfoWindow* pWindow, int iState, void*
 
 void CMovilInfoItemGui::Abrir()
 {
-    m_bAbierta = true;
+    m_bOpen = true;
     Construir();
     Show(true);
     RaiseTop();
@@ -205,35 +205,35 @@ void CMovilInfoItemGui::Abrir()
 
 void CMovilInfoItemGui::Mostrar(CInfoWindowGui* pInfo, CQelSobItem* pItem)
 {
-    CQelSobItemAttr* attr = cmovilinfoitem_detail::Atributos(pItem);
+    CQelSobItemAttr* attr = cmovilinfoitem_detail::ItemAttributes(pItem);
     if (!pInfo || !pItem)
         return;
     m_pInfo = pInfo;
     m_uiSerial = pItem->GetSerialID();
-    m_iModo = attr && attr->IsNeedToIdentify() ? 4 : 1;
+    m_iMode = attr && attr->IsNeedToIdentify() ? 4 : 1;
     Abrir();
 }
 
-void CMovilInfoItemGui::MostrarPerfil(CInfoWindowGui* pInfo, sITEM_PROFILE* pPerfil)
+void CMovilInfoItemGui::MostrarPerfil(CInfoWindowGui* pInfo, sITEM_PROFILE* pProfile)
 {
-    if (!pInfo || !pPerfil)
+    if (!pInfo || !pProfile)
         return;
-    const bool sinIdentificar = pPerfil->bNeedToIdentify != 0;
-    if (!sinIdentificar && !Logic_GetItemDataFromTable(pPerfil->tblidx))
+    const bool sinIdentificar = pProfile->bNeedToIdentify != 0;
+    if (!sinIdentificar && !Logic_GetItemDataFromTable(pProfile->tblidx))
         return;
     m_pInfo = pInfo;
-    m_sPerfil = *pPerfil;
-    m_iModo = sinIdentificar ? 4 : 2;
+    m_sProfile = *pProfile;
+    m_iMode = sinIdentificar ? 4 : 2;
     Abrir();
 }
 
-void CMovilInfoItemGui::MostrarTabla(CInfoWindowGui* pInfo, sITEM_TBLDAT* pTabla)
+void CMovilInfoItemGui::MostrarTabla(CInfoWindowGui* pInfo, sITEM_TBLDAT* pTable)
 {
-    if (!pInfo || !pTabla)
+    if (!pInfo || !pTable)
         return;
     m_pInfo = pInfo;
-    m_pTabla = pTabla;
-    m_iModo = 3;
+    m_pTable = pTable;
+    m_iMode = 3;
     Abrir();
 }
 
@@ -242,32 +242,32 @@ void CMovilInfoItemGui::MostrarSinIdentificar(CInfoWindowGui* pInfo)
     if (!pInfo)
         return;
     m_pInfo = pInfo;
-    m_iModo = 4;
+    m_iMode = 4;
     Abrir();
 }
 
-void CMovilInfoItemGui::SoltarTextura()
+void CMovilInfoItemGui::ReleaseTexture()
 {
-    if (m_pTextura) {
-        Logic_DeleteTexture(m_pTextura);
-        m_pTextura = nullptr;
+    if (m_pIconTexture) {
+        Logic_DeleteTexture(m_pIconTexture);
+        m_pIconTexture = nullptr;
     }
 }
 
 void CMovilInfoItemGui::Cerrar()
 {
-    m_iLimiteIzq = 0;
-    m_iModo = 0;
-    m_bAbierta = false;
-    m_uiSerial = m_uiEquipado = kNinguno;
-    m_pTabla = nullptr;
+    m_iLeftLimit = 0;
+    m_iMode = 0;
+    m_bOpen = false;
+    m_uiSerial = m_uiEquipped = kNinguno;
+    m_pTable = nullptr;
     Show(false);
-    if (m_pIcono)
-        cmovilinfoitem_detail::PonerIcono(m_pIcono, nullptr);
-    SoltarTextura();
-    for (int i = 0; i < kNiveles; ++i) {
-        if (m_apCaja[i])
-            m_apCaja[i]->Clear();
+    if (m_pIcon)
+        cmovilinfoitem_detail::SetIcon(m_pIcon, nullptr);
+    ReleaseTexture();
+    for (int i = 0; i < kLevels; ++i) {
+        if (m_apBox[i])
+            m_apBox[i]->Clear();
         if (m_apComparacion[i])
             m_apComparacion[i]->Clear();
     }
@@ -278,15 +278,15 @@ void CMovilInfoItemGui::OnCerrar(gui::CComponent*)
     Cerrar();
 }
 
-CQelSobItem* CMovilInfoItemGui::BuscarEquipado(const sITEM_TBLDAT* pTabla, std::uint32_t uiExcluido)
+CQelSobItem* CMovilInfoItemGui::BuscarEquipado(const sITEM_TBLDAT* pTable, std::uint32_t uiExcluido)
 {
     using namespace cmovilinfoitem_detail;
-    CQelInventory* inventario = Avatar_Inventory();
-    if (!pTabla || pTabla->byEquip_Type > 6 || !inventario)
+    CQelInventory* avatarInventory = Avatar_Inventory();
+    if (!pTable || pTable->byEquip_Type > 6 || !avatarInventory)
         return nullptr;
-    const SRanura* fila = nullptr;
-    for (const SRanura& r : k_aRanuras)
-        if (r.mascara & pTabla->dwEquip_Slot_Type_Bit_Flag) {
+    const SSlot* fila = nullptr;
+    for (const SSlot& r : k_aRanuras)
+        if (r.mascara & pTable->dwEquip_Slot_Type_Bit_Flag) {
             fila = &r;
             break;
         }
@@ -294,52 +294,52 @@ CQelSobItem* CMovilInfoItemGui::BuscarEquipado(const sITEM_TBLDAT* pTabla, std::
         return nullptr;
     CQelSobItem* primero = nullptr;
     if (fila->primera != -1) {
-        const std::uint32_t serial = inventario->GetEquipItem(fila->primera);
+        const std::uint32_t serial = avatarInventory->GetEquipItem(fila->primera);
         if (serial == uiExcluido)
             return nullptr;
-        primero = Objeto(serial);
+        primero = ItemBySerial(serial);
     }
     if (fila->segunda != -1) {
-        const std::uint32_t serial = inventario->GetEquipItem(fila->segunda);
+        const std::uint32_t serial = avatarInventory->GetEquipItem(fila->segunda);
         if (serial == uiExcluido)
             return nullptr;
-        return primero ? primero : Objeto(serial);
+        return primero ? primero : ItemBySerial(serial);
     }
     return primero;
 }
 
-void CMovilInfoItemGui::Rellenar(int iNivel)
+void CMovilInfoItemGui::Rellenar(int iLevel)
 {
     using namespace cmovilinfoitem_detail;
-    gui::CMDStaticBox* caja = m_apCaja[iNivel];
-    caja->Clear();
-    switch (m_iModo) {
+    gui::CMDStaticBox* textBox = m_apBox[iLevel];
+    textBox->Clear();
+    switch (m_iMode) {
     case 1:
-        if (CQelSobItemAttr* a = Atributos(Objeto(m_uiSerial)); a && a->GetItemTbl())
-            m_pInfo->SetItemInfo(caja, nullptr, a, 0);
+        if (CQelSobItemAttr* a = ItemAttributes(ItemBySerial(m_uiSerial)); a && a->GetItemTbl())
+            m_pInfo->SetItemInfo(textBox, nullptr, a, 0);
         break;
     case 2:
-        if (sITEM_TBLDAT* record = Logic_GetItemDataFromTable(m_sPerfil.tblidx))
-            m_pInfo->SetProfileItemInfo(caja, record, &m_sPerfil, 0);
+        if (sITEM_TBLDAT* record = Logic_GetItemDataFromTable(m_sProfile.tblidx))
+            m_pInfo->SetProfileItemInfo(textBox, record, &m_sProfile, 0);
         break;
     case 3:
-        if (m_pTabla)
-            m_pInfo->SetTableItemInfo(caja, m_pTabla, 0);
+        if (m_pTable)
+            m_pInfo->SetTableItemInfo(textBox, m_pTable, 0);
         break;
     case 4:
-        CInfoWindowGui::AddKeyLine(caja, "Name", "DST_ITEM_UNIDENTIFIED", 1, 0x04, kTexto);
-        caja->SetBlankLine(5);
-        CInfoWindowGui::AddKeyLine(caja, "Text", "DST_ITEM_IDENTIFY_MUST_IDENTIFY", 0, 0x04, kTexto);
-        CInfoWindowGui::AddFormatLine(caja, "identifycost", "DST_ITEM_IDENTIFY_COST", {100}, {}, 0, 0x04, kTexto);
-        caja->DrawItem();
+        CInfoWindowGui::AddKeyLine(textBox, "Name", "DST_ITEM_UNIDENTIFIED", 1, 0x04, kInfoText);
+        textBox->SetBlankLine(5);
+        CInfoWindowGui::AddKeyLine(textBox, "Text", "DST_ITEM_IDENTIFY_MUST_IDENTIFY", 0, 0x04, kInfoText);
+        CInfoWindowGui::AddFormatLine(textBox, "identifycost", "DST_ITEM_IDENTIFY_COST", {100}, {}, 0, 0x04, kInfoText);
+        textBox->DrawItem();
         return;
     default: break;
     }
-    gui::CMDStaticBox* comparacion = m_apComparacion[iNivel];
+    gui::CMDStaticBox* comparacion = m_apComparacion[iLevel];
     comparacion->Clear();
-    CQelSobItemAttr* puesto = Atributos(Objeto(m_uiEquipado));
+    CQelSobItemAttr* puesto = ItemAttributes(ItemBySerial(m_uiEquipped));
     if (puesto && !puesto->IsNeedToIdentify() && puesto->GetItemTbl()) {
-        CInfoWindowGui::AddKeyLine(comparacion, "EquippedItem", "DST_ITEM_ALREADY_EQUIPPED", 0, 0, kEquipado);
+        CInfoWindowGui::AddKeyLine(comparacion, "EquippedItem", "DST_ITEM_ALREADY_EQUIPPED", 0, 0, kEquipped);
         m_pInfo->SetItemInfo(comparacion, nullptr, puesto, 0);
     }
 }
@@ -350,45 +350,45 @@ void CMovilInfoItemGui::Construir()
     if (!m_pRoot || !m_pInfo)
         return;
     const int W = Vyr_ClientWidth(), H = Vyr_ClientHeight();
-    const int A = m_iLimiteIzq > 0 ? m_iLimiteIzq : W;
+    const int A = m_iLeftLimit > 0 ? m_iLeftLimit : W;
     m_pRoot->SetPosition(CRectangle(0, 0, A, H));
     BotonRect(m_pFondo, 0, 0, W, H);
-    m_pFondo->Show(m_iLimiteIzq < 1);
-    m_uiEquipado = kNinguno;
-    PonerIcono(m_pIcono, nullptr);
-    SoltarTextura();
+    m_pFondo->Show(m_iLeftLimit < 1);
+    m_uiEquipped = kNinguno;
+    SetIcon(m_pIcon, nullptr);
+    ReleaseTexture();
     gui::CTexture* icono = nullptr;
-    sITEM_TBLDAT* record = m_iModo == 3   ? m_pTabla
-                           : m_iModo == 2 ? Logic_GetItemDataFromTable(m_sPerfil.tblidx)
+    sITEM_TBLDAT* record = m_iMode == 3   ? m_pTable
+                           : m_iMode == 2 ? Logic_GetItemDataFromTable(m_sProfile.tblidx)
                                           : nullptr;
     if (record) {
         if (CQelSobItem* puesto = BuscarEquipado(record, kNinguno))
-            m_uiEquipado = puesto->GetSerialID();
-        m_pTextura = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
-        icono = m_pTextura;
-    } else if (m_iModo == 1) {
-        CQelSobItem* item = Objeto(m_uiSerial);
-        CQelSobItemAttr* a = Atributos(item);
+            m_uiEquipped = puesto->GetSerialID();
+        m_pIconTexture = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
+        icono = m_pIconTexture;
+    } else if (m_iMode == 1) {
+        CQelSobItem* item = ItemBySerial(m_uiSerial);
+        CQelSobItemAttr* a = ItemAttributes(item);
         if (a && a->GetItemTbl()) {
             if (CQelSobItem* puesto = BuscarEquipado(a->GetItemTbl(), m_uiSerial))
-                m_uiEquipado = puesto->GetSerialID();
+                m_uiEquipped = puesto->GetSerialID();
             if (CQelSobIcon* icon = item->GetIcon())
                 icono = icon->GetImage();
         }
     }
-    PonerIcono(m_pIcono, icono);
-    m_pIcono->Show(icono != nullptr);
+    SetIcon(m_pIcon, icono);
+    m_pIcon->Show(icono != nullptr);
 
-    const bool C = m_uiEquipado != kNinguno;
+    const bool C = m_uiEquipped != kNinguno;
     const int maxH = H - 134;
     int maxW = A - 32;
     int lw = 0, lh = 0, rw = 0, rh = 0;
     int nivel = 2;
-    bool apilado = false, hallado = false, reintento = false;
+    bool apilado = false, hallado = false, retry = false;
     for (int pasada = 0; pasada < 2 && !hallado; ++pasada) {
-        for (int n = 0; n < kNiveles && !hallado; ++n) {
+        for (int n = 0; n < kLevels && !hallado; ++n) {
             Rellenar(n);
-            Medir(m_apCaja[n], lw, lh);
+            Medir(m_apBox[n], lw, lh);
             rw = rh = 0;
             if (C)
                 Medir(m_apComparacion[n], rw, rh);
@@ -400,18 +400,18 @@ void CMovilInfoItemGui::Construir()
                 nivel = n;
                 apilado = true;
                 hallado = true;
-            } else if (n < kNiveles - 1) {
-                m_apCaja[n]->Clear();
+            } else if (n < kLevels - 1) {
+                m_apBox[n]->Clear();
                 m_apComparacion[n]->Clear();
             }
         }
-        if (!hallado && m_iLimiteIzq > 0 && !reintento) {
-            for (int n = 0; n < kNiveles; ++n) {
-                m_apCaja[n]->Clear();
+        if (!hallado && m_iLeftLimit > 0 && !retry) {
+            for (int n = 0; n < kLevels; ++n) {
+                m_apBox[n]->Clear();
                 m_apComparacion[n]->Clear();
             }
             maxW = W - 300;
-            reintento = true;
+            retry = true;
             continue;
         }
         if (!hallado) {
@@ -420,10 +420,10 @@ void CMovilInfoItemGui::Construir()
             hallado = true;
         }
     }
-    m_iNivel = nivel;
+    m_iLevel = nivel;
     m_bApilado = apilado;
-    for (int n = 0; n < kNiveles; ++n) {
-        m_apCaja[n]->Show(n == nivel);
+    for (int n = 0; n < kLevels; ++n) {
+        m_apBox[n]->Show(n == nivel);
         m_apComparacion[n]->Show(n == nivel && C);
     }
     int ph = std::max(apilado ? lh + rh + 20 : std::max(lh, rh), 104) + 110;
@@ -431,11 +431,11 @@ void CMovilInfoItemGui::Construir()
     int pw = (apilado ? std::max(lw, rw) : lw + (C ? rw + 20 : 0)) + 172;
     pw = std::min(std::max(pw, 560), maxW);
     int D;
-    if (m_iLimiteIzq <= 0) {
+    if (m_iLeftLimit <= 0) {
         D = (W - pw) / 2;
     } else {
-        D = pw > m_iLimiteIzq - 32 ? 16 : (m_iLimiteIzq - pw - 16) / 2 + 16;
-        if (D + pw + 16 > m_iLimiteIzq)
+        D = pw > m_iLeftLimit - 32 ? 16 : (m_iLeftLimit - pw - 16) / 2 + 16;
+        if (D + pw + 16 > m_iLeftLimit)
             m_pRoot->SetPosition(CRectangle(0, 0, D + pw + 16, H));
     }
     const int E = (H - ph) / 2;
@@ -444,10 +444,10 @@ void CMovilInfoItemGui::Construir()
     m_pTitulo->SetPosition(CRectangle(D + 24, E + 18, D + pw - 88, E + 64));
     GuiTouchFitLine(m_pTitulo, L"Informaci\u00F3n del objeto", 240);
     BotonRect(m_pCerrar, D + pw - 80, E + 14, 64, 56);
-    m_pMarcoIcono->SetPosition(CRectangle(D + 24, E + 86, D + 128, E + 190));
-    m_pRanura->SetPosition(CRectangle(D + 24, E + 86, D + 128, E + 190));
-    m_pIcono->SetPosition(CRectangle(D + 28, E + 90, D + 124, E + 186));
-    m_apCaja[nivel]->SetPosition(D + 148, E + 86);
+    m_pIconFrame->SetPosition(CRectangle(D + 24, E + 86, D + 128, E + 190));
+    m_pSlot->SetPosition(CRectangle(D + 24, E + 86, D + 128, E + 190));
+    m_pIcon->SetPosition(CRectangle(D + 28, E + 90, D + 124, E + 186));
+    m_apBox[nivel]->SetPosition(D + 148, E + 86);
     if (C)
         m_apComparacion[nivel]->SetPosition(apilado ? D + 148 : D + 148 + lw + 20, apilado ? E + 86 + lh + 20 : E + 86);
 }

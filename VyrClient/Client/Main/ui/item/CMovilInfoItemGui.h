@@ -29,7 +29,7 @@ class CMovilInfoItemGui : public CMovilVentana<CMovilInfoItemGui>, public RWS::C
 {
 public:
     static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
-    static constexpr int kNiveles = 3;
+    static constexpr int kLevels = 3;
 
     CMovilInfoItemGui();
     ~CMovilInfoItemGui() override;
@@ -39,58 +39,58 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
 
     void Mostrar(CInfoWindowGui* pInfo, CQelSobItem* pItem);
-    void MostrarPerfil(CInfoWindowGui* pInfo, sITEM_PROFILE* pPerfil);
-    void MostrarTabla(CInfoWindowGui* pInfo, sITEM_TBLDAT* pTabla);
+    void MostrarPerfil(CInfoWindowGui* pInfo, sITEM_PROFILE* pProfile);
+    void MostrarTabla(CInfoWindowGui* pInfo, sITEM_TBLDAT* pTable);
     void MostrarSinIdentificar(CInfoWindowGui* pInfo);
     void Cerrar();
     void OnCerrar(gui::CComponent* pComponent);
-    CQelSobItem* BuscarEquipado(const sITEM_TBLDAT* pTabla, std::uint32_t uiExcluido);
-    void Rellenar(int iNivel);
+    CQelSobItem* BuscarEquipado(const sITEM_TBLDAT* pTable, std::uint32_t uiExcluido);
+    void Rellenar(int iLevel);
     void Construir();
 
     // IVyrTouchItemInfo
     bool ShowItemState(IVyrInfoWindow* pWindow, int iState, void* pData) override;
     void CloseItemInfo() override { Cerrar(); }
-    void SetItemLimit(int x) override { SetLimiteIzq(x); }
+    void SetItemLimit(int x) override { SetLeftLimit(x); }
 
-    bool EstaAbierta() const { return m_bAbierta; }
-    void SetLimiteIzq(int iLimite) { m_iLimiteIzq = iLimite; }
-    int GetModo() const { return m_iModo; }
-    std::uint32_t GetEquipado() const { return m_uiEquipado; }
-    int GetNivel() const { return m_iNivel; }
+    bool EstaAbierta() const { return m_bOpen; }
+    void SetLeftLimit(int iLimit) { m_iLeftLimit = iLimit; }
+    int GetMode() const { return m_iMode; }
+    std::uint32_t GetEquipped() const { return m_uiEquipped; }
+    int GetLevel() const { return m_iLevel; }
     bool GetApilado() const { return m_bApilado; }
-    gui::CMDStaticBox* GetCaja(int iNivel) const { return m_apCaja[iNivel]; }
-    gui::CMDStaticBox* GetComparacion(int iNivel) const { return m_apComparacion[iNivel]; }
+    gui::CMDStaticBox* GetBox(int iLevel) const { return m_apBox[iLevel]; }
+    gui::CMDStaticBox* GetComparacion(int iLevel) const { return m_apComparacion[iLevel]; }
     gui::CComponent* GetPanel() const;
-    gui::CPanel* GetIcono() const { return m_pIcono; }
+    gui::CPanel* GetIcono() const { return m_pIcon; }
     gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
 
 private:
     void Abrir();
     void CrearComponentes();
-    void SoltarTextura();
+    void ReleaseTexture();
 
-    bool m_bAbierta = false;
+    bool m_bOpen = false;
     bool m_bLinked = false;
-    int m_iLimiteIzq = 0;
-    int m_iModo = 0;
-    int m_iNivel = 0;
+    int m_iLeftLimit = 0;
+    int m_iMode = 0;
+    int m_iLevel = 0;
     bool m_bApilado = false;
     CInfoWindowGui* m_pInfo = nullptr;
     std::uint32_t m_uiSerial = kNinguno;
-    sITEM_PROFILE m_sPerfil{};
-    sITEM_TBLDAT* m_pTabla = nullptr;
-    std::uint32_t m_uiEquipado = kNinguno;
-    gui::CTexture* m_pTextura = nullptr;
+    sITEM_PROFILE m_sProfile{};
+    sITEM_TBLDAT* m_pTable = nullptr;
+    std::uint32_t m_uiEquipped = kNinguno;
+    gui::CTexture* m_pIconTexture = nullptr;
 
     gui::CButton* m_pFondo = nullptr;
     gui::CButton* m_pPanel = nullptr;
     gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CPanel* m_pMarcoIcono = nullptr;
-    gui::CPanel* m_pIcono = nullptr;
-    gui::CPanel* m_pRanura = nullptr;
-    std::array<gui::CMDStaticBox*, kNiveles> m_apCaja{};
-    std::array<gui::CMDStaticBox*, kNiveles> m_apComparacion{};
+    gui::CPanel* m_pIconFrame = nullptr;
+    gui::CPanel* m_pIcon = nullptr;
+    gui::CPanel* m_pSlot = nullptr;
+    std::array<gui::CMDStaticBox*, kLevels> m_apBox{};
+    std::array<gui::CMDStaticBox*, kLevels> m_apComparacion{};
     gui::CButton* m_pCerrar = nullptr;
-    gui::CSlot m_slotFondo, m_slotCerrar;
+    gui::CSlot m_slotBackground, m_slotCerrar;
 };

@@ -59,7 +59,7 @@ gui::CButton* NuevoBoton(gui::CComponent* parent, int w, int h, const wchar_t* t
 
 CMovilInventarioGui::CMovilInventarioGui() : CTouchGridWindow("MovilInventarioGui")
 {
-    m_auiCeldas.fill(kNinguno);
+    m_auiCells.fill(kNinguno);
 }
 
 CMovilInventarioGui::~CMovilInventarioGui() = default;
@@ -72,22 +72,22 @@ void CMovilInventarioGui::CreateWidgets()
         m_apCelda[i] = touch_grid::NewCell(m_pRoot, true);
         m_aslotCelda[i] = m_apCelda[i]->SigClicked().Connect(this, &CMovilInventarioGui::OnCelda);
     }
-    m_pMarca = touch_grid::NewMark(m_pRoot);
+    m_pMark = touch_grid::NewMark(m_pRoot);
     for (gui::CPanel*& icon : m_apIcono)
         icon = touch_grid::NewIcon(m_pRoot);
     for (gui::CStaticBox*& count : m_apCuenta)
         count = touch_grid::NewCount(m_pRoot);
     m_pTitulo = GuiTouchText(m_pRoot, 240, 46, 300, 0x32AAFF, 0x04, L"Inventario");
-    m_pDinero = GuiTouchText(m_pRoot, 330, 36, 200, 0x82CDFF, 0x04);
+    m_pMoney = GuiTouchText(m_pRoot, 330, 36, 200, 0x82CDFF, 0x04);
     m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
-    m_pIconoGrande = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
-    m_pIconoGrande->Show(false);
-    m_pNombre1 = GuiTouchText(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
-    m_pNombre2 = GuiTouchText(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
-    m_pCantidad = GuiTouchText(m_pRoot, 228, 32, 150, 0x82CDFF, 0x08);
-    m_pPista = GuiTouchText(m_pRoot, 228, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
-    m_pAtajoTexto = GuiTouchText(m_pRoot, 228, 24, 130, 0xBEBEBE, 0x08);
-    m_pAtajoTexto->Show(false);
+    m_pLargeIcon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
+    m_pLargeIcon->Show(false);
+    m_pName1 = GuiTouchText(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
+    m_pName2 = GuiTouchText(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
+    m_pAmount = GuiTouchText(m_pRoot, 228, 32, 150, 0x82CDFF, 0x08);
+    m_pHint = GuiTouchText(m_pRoot, 228, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
+    m_pShortcutText = GuiTouchText(m_pRoot, 228, 24, 130, 0xBEBEBE, 0x08);
+    m_pShortcutText->Show(false);
     const char* flecha = "qirna_crear_flecha.png";
     const char* flechaAbajo = "qirna_crear_flecha_abajo.png";
     m_pCerrar = NuevoBoton(m_pRoot, 64, 56, L"X", 260, flecha, flechaAbajo, 160, 60, 40);
@@ -97,27 +97,27 @@ void CMovilInventarioGui::CreateWidgets()
     m_pNext = NuevoBoton(m_pRoot, 64, 56, L">", 280, flecha, flechaAbajo, 50, 56, 72);
     m_slotNext = m_pNext->SigClicked().Connect(this, &CMovilInventarioGui::OnNext);
     const char* login = "qirna_login_boton.png";
-    const char* loginAbajo = "qirna_login_boton_abajo.png";
+    const char* loginDown = "qirna_login_boton_abajo.png";
     const char* sel = "qirna_sel_boton2.png";
-    const char* selAbajo = "qirna_sel_boton2_abajo.png";
-    m_pUsar = NuevoBoton(m_pRoot, 228, 56, L"Usar", 200, login, loginAbajo, 255, 140, 20);
-    m_slotUsar = m_pUsar->SigClicked().Connect(this, &CMovilInventarioGui::OnUsar);
-    m_pInfo = NuevoBoton(m_pRoot, 228, 56, L"Info", 180, sel, selAbajo, 50, 56, 72);
+    const char* selDown = "qirna_sel_boton2_abajo.png";
+    m_pUse = NuevoBoton(m_pRoot, 228, 56, L"Usar", 200, login, loginDown, 255, 140, 20);
+    m_slotUse = m_pUse->SigClicked().Connect(this, &CMovilInventarioGui::OnUsar);
+    m_pInfo = NuevoBoton(m_pRoot, 228, 56, L"Info", 180, sel, selDown, 50, 56, 72);
     m_slotInfo = m_pInfo->SigClicked().Connect(this, &CMovilInventarioGui::OnInfo);
-    m_pEquipar = NuevoBoton(m_pRoot, 228, 56, L"Equipar", 200, login, loginAbajo, 255, 140, 20);
-    m_slotEquipar = m_pEquipar->SigClicked().Connect(this, &CMovilInventarioGui::OnEquipar);
-    m_pAsignar = NuevoBoton(m_pRoot, 228, 56, L"Asignar a atajo", 160, sel, selAbajo, 50, 56, 72);
-    m_slotAsignar = m_pAsignar->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajo);
-    m_pTirar = NuevoBoton(m_pRoot, 228, 56, L"Tirar", 180, sel, selAbajo, 110, 40, 40);
-    m_slotTirar = m_pTirar->SigClicked().Connect(this, &CMovilInventarioGui::OnTirar);
-    for (int k = 0; k < kAtajos; ++k) {
-        m_apAtajo[k] = NuevoBoton(m_pRoot, 110, 54, std::to_wstring(k + 1).c_str(), 220, sel, selAbajo, 50, 56, 72);
-        m_apAtajo[k]->Show(false);
-        m_aslotAtajo[k] = m_apAtajo[k]->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajoNum);
+    m_pEquip = NuevoBoton(m_pRoot, 228, 56, L"Equipar", 200, login, loginDown, 255, 140, 20);
+    m_slotEquip = m_pEquip->SigClicked().Connect(this, &CMovilInventarioGui::OnEquipar);
+    m_pAssign = NuevoBoton(m_pRoot, 228, 56, L"Asignar a atajo", 160, sel, selDown, 50, 56, 72);
+    m_slotAssign = m_pAssign->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajo);
+    m_pDrop = NuevoBoton(m_pRoot, 228, 56, L"Tirar", 180, sel, selDown, 110, 40, 40);
+    m_slotDrop = m_pDrop->SigClicked().Connect(this, &CMovilInventarioGui::OnTirar);
+    for (int k = 0; k < kShortcuts; ++k) {
+        m_apShortcut[k] = NuevoBoton(m_pRoot, 110, 54, std::to_wstring(k + 1).c_str(), 220, sel, selDown, 50, 56, 72);
+        m_apShortcut[k]->Show(false);
+        m_aslotShortcut[k] = m_apShortcut[k]->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajoNum);
     }
-    m_pCancelarAtajo = NuevoBoton(m_pRoot, 228, 56, L"Cancelar", 180, sel, selAbajo, 110, 40, 40);
-    m_pCancelarAtajo->Show(false);
-    m_slotCancelar = m_pCancelarAtajo->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajoCancelar);
+    m_pCancelShortcut = NuevoBoton(m_pRoot, 228, 56, L"Cancelar", 180, sel, selDown, 110, 40, 40);
+    m_pCancelShortcut->Show(false);
+    m_slotCancelar = m_pCancelShortcut->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajoCancelar);
 }
 
 void CMovilInventarioGui::Destroy()
@@ -125,9 +125,9 @@ void CMovilInventarioGui::Destroy()
     StopFollowing();
     for (gui::CSlot& slot : m_aslotCelda)
         slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotAtajo)
+    for (gui::CSlot& slot : m_aslotShortcut)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotPrev = m_slotNext = m_slotUsar = m_slotInfo = m_slotEquipar = m_slotAsignar = m_slotTirar =
+    m_slotCerrar = m_slotPrev = m_slotNext = m_slotUse = m_slotInfo = m_slotEquip = m_slotAssign = m_slotDrop =
         m_slotCancelar = gui::CSlot();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -148,7 +148,7 @@ void CMovilInventarioGui::HandleEvents(RWS::CMsg& msg)
 void CMovilInventarioGui::Abrir()
 {
     m_bOpen = true;
-    m_bModoAtajo = false;
+    m_bShortcutMode = false;
     Ubicar();
     Refrescar();
     Show(true);
@@ -160,7 +160,7 @@ void CMovilInventarioGui::Cerrar()
     if (CInfoWndManager* info = CInfoWndManager::GetInstance())
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
     m_bOpen = false;
-    m_bModoAtajo = false;
+    m_bShortcutMode = false;
     Show(false);
 }
 
@@ -174,24 +174,24 @@ void CMovilInventarioGui::Ubicar()
     m_pRoot->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
     GuiPanelRect(m_pFondo, 0, 0, 780, h - 24);
     m_pTitulo->SetPosition(28, 18);
-    m_pDinero->SetPosition(264, 26);
+    m_pMoney->SetPosition(264, 26);
     m_pCerrar->SetPosition(696, 14);
     for (int i = 0; i < kCeldas; ++i)
         touch_grid::PlaceCell(m_apCelda[i], m_apIcono[i], m_apCuenta[i], 24 + 96 * (i % 5), 96 + 96 * (i / 5));
     m_pPrev->SetPosition(24, 584);
     m_pNext->SetPosition(432, 584);
     m_pPagina->SetPosition(160, 594);
-    GuiPanelRect(m_pIconoGrande, 594, 96, 96, 96);
-    m_pPista->SetPosition(528, 116);
-    m_pNombre1->SetPosition(528, 200);
-    m_pNombre2->SetPosition(528, 228);
-    m_pCantidad->SetPosition(528, 256);
-    m_pAtajoTexto->SetPosition(528, 284);
+    GuiPanelRect(m_pLargeIcon, 594, 96, 96, 96);
+    m_pHint->SetPosition(528, 116);
+    m_pName1->SetPosition(528, 200);
+    m_pName2->SetPosition(528, 228);
+    m_pAmount->SetPosition(528, 256);
+    m_pShortcutText->SetPosition(528, 284);
     for (int k = 0; k < 5; ++k) {
-        m_apAtajo[2 * k]->SetPosition(528, 312 + 62 * k);
-        m_apAtajo[2 * k + 1]->SetPosition(646, 312 + 62 * k);
+        m_apShortcut[2 * k]->SetPosition(528, 312 + 62 * k);
+        m_apShortcut[2 * k + 1]->SetPosition(646, 312 + 62 * k);
     }
-    m_pCancelarAtajo->SetPosition(528, 626);
+    m_pCancelShortcut->SetPosition(528, 626);
 }
 
 CQelSobItem* CMovilInventarioGui::Chosen() const
@@ -199,7 +199,7 @@ CQelSobItem* CMovilInventarioGui::Chosen() const
     return cmovilinventario_detail::Item(m_uiSeleccion);
 }
 
-bool CMovilInventarioGui::ReglaAtajo(const CQelSobItem* item)
+bool CMovilInventarioGui::ShortcutRule(const CQelSobItem* item)
 {
     using namespace cmovilinventario_detail;
     const CQelSobItemAttr* a = Attributes(item);
@@ -223,49 +223,49 @@ void CMovilInventarioGui::Refrescar()
     if (!m_pRoot)
         return;
     m_bPending = false;
-    m_pDinero->SetText((L"Kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 96).c_str());
+    m_pMoney->SetText((L"Kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 96).c_str());
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     m_vecItems = touch_items::BagItems(avatar ? avatar->GetInventory() : nullptr);
     if (std::find(m_vecItems.begin(), m_vecItems.end(), m_uiSeleccion) == m_vecItems.end()) {
-        m_bModoAtajo = false;
+        m_bShortcutMode = false;
         m_uiSeleccion = kNinguno;
     }
     const int n = static_cast<int>(m_vecItems.size());
     touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
-    m_pMarca->Show(false);
+    m_pMark->Show(false);
     for (int i = 0; i < kCeldas; ++i) {
         const int j = kCeldas * m_iPagina + i;
         CQelSobItem* item = j < n ? Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
-        m_auiCeldas[i] = item ? item->GetSerialID() : kNinguno;
+        m_auiCells[i] = item ? item->GetSerialID() : kNinguno;
         const CQelSobItemAttr* a = Attributes(item);
         touch_grid::ShowCell(m_apCelda[i], m_apIcono[i], m_apCuenta[i], item, item != nullptr, a && Expired(a));
-        if (item && m_auiCeldas[i] == m_uiSeleccion) {
-            GuiPanelRect(m_pMarca, 24 + 96 * (i % 5), 96 + 96 * (i / 5), 88, 88);
-            m_pMarca->Show(true);
+        if (item && m_auiCells[i] == m_uiSeleccion) {
+            GuiPanelRect(m_pMark, 24 + 96 * (i % 5), 96 + 96 * (i / 5), 88, 88);
+            m_pMark->Show(true);
         }
     }
     touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas);
 
     CQelSobItem* s = Chosen();
-    m_pPista->Show(!s);
-    m_pIconoGrande->Show(false);
-    m_pNombre1->Show(s != nullptr);
-    m_pNombre2->Show(s != nullptr);
-    m_pCantidad->Show(false);
+    m_pHint->Show(!s);
+    m_pLargeIcon->Show(false);
+    m_pName1->Show(s != nullptr);
+    m_pName2->Show(s != nullptr);
+    m_pAmount->Show(false);
     if (!s) {
-        for (gui::CButton* b : m_apAtajo)
+        for (gui::CButton* b : m_apShortcut)
             b->Show(false);
-        m_pCancelarAtajo->Show(false);
-        m_pAtajoTexto->Show(false);
-        for (gui::CButton* b : {m_pUsar, m_pEquipar, m_pInfo, m_pAsignar, m_pTirar})
+        m_pCancelShortcut->Show(false);
+        m_pShortcutText->Show(false);
+        for (gui::CButton* b : {m_pUse, m_pEquip, m_pInfo, m_pAssign, m_pDrop})
             b->Show(false);
         return;
     }
-    for (gui::CButton* b : m_apAtajo)
-        b->Show(m_bModoAtajo);
-    m_pCancelarAtajo->Show(m_bModoAtajo);
-    m_pAtajoTexto->Show(false);
-    touch_grid::ShowChosen(m_pNombre1, m_pNombre2, m_pIconoGrande, m_pCantidad, s);
+    for (gui::CButton* b : m_apShortcut)
+        b->Show(m_bShortcutMode);
+    m_pCancelShortcut->Show(m_bShortcutMode);
+    m_pShortcutText->Show(false);
+    touch_grid::ShowChosen(m_pName1, m_pName2, m_pLargeIcon, m_pAmount, s);
     const CQelSobItemAttr* a = Attributes(s);
     bool usar = false, equipar = false;
     const sITEM_TBLDAT* r = a ? a->GetItemTbl() : nullptr;
@@ -278,20 +278,20 @@ void CMovilInventarioGui::Refrescar()
             usar = teletransporte || s->IsUsePossible();
         }
     }
-    const bool asignar = usar && ReglaAtajo(s);
+    const bool asignar = usar && ShortcutRule(s);
     PonerAcciones(usar, equipar, asignar, true);
     if (asignar)
         ActualizarAtajos(m_uiSeleccion);
 }
 
-void CMovilInventarioGui::PonerAcciones(bool bUsar, bool bEquipar, bool bAsignar, bool bTirar)
+void CMovilInventarioGui::PonerAcciones(bool bUse, bool bEquip, bool bAssign, bool bDrop)
 {
     int y = 308;
-    const bool info = bUsar || bEquipar || bAsignar || bTirar;
+    const bool info = bUse || bEquip || bAssign || bDrop;
     for (const auto& [button, shown] :
-         {std::pair{m_pUsar, bUsar}, std::pair{m_pEquipar, bEquipar}, std::pair{m_pInfo, info},
-          std::pair{m_pAsignar, bAsignar}, std::pair{m_pTirar, bTirar}}) {
-        const bool visible = shown && !m_bModoAtajo;
+         {std::pair{m_pUse, bUse}, std::pair{m_pEquip, bEquip}, std::pair{m_pInfo, info},
+          std::pair{m_pAssign, bAssign}, std::pair{m_pDrop, bDrop}}) {
+        const bool visible = shown && !m_bShortcutMode;
         button->Show(visible);
         if (visible) {
             button->SetPosition(528, y);
@@ -308,17 +308,17 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
     if (!bar)
         return;
     constexpr unsigned int kVerde = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kBlanco = 0xFFFFFF;
-    if (m_bModoAtajo) {
-        m_pAtajoTexto->SetText(L"n* ocupado, [n] ya está");
-        m_pAtajoTexto->SetTextColor(kNaranja, 1);
+    if (m_bShortcutMode) {
+        m_pShortcutText->SetText(L"n* ocupado, [n] ya está");
+        m_pShortcutText->SetTextColor(kNaranja, 1);
     } else {
         const std::wstring texto = bar->TextoAtajosMovil(uiSerial, 0);
-        m_pAtajoTexto->SetText(texto.c_str());
-        m_pAtajoTexto->SetTextColor(texto.rfind(L"En", 0) == 0 ? kVerde : kGris, 1);
+        m_pShortcutText->SetText(texto.c_str());
+        m_pShortcutText->SetTextColor(texto.rfind(L"En", 0) == 0 ? kVerde : kGris, 1);
     }
-    m_pAtajoTexto->Show(true);
+    m_pShortcutText->Show(true);
     const std::uint32_t mascara = bar->MascaraAtajosMovil(uiSerial, -1);
-    for (int k = 0; k < kAtajos; ++k) {
+    for (int k = 0; k < kShortcuts; ++k) {
         const std::wstring n = std::to_wstring(k + 1);
         std::wstring rotulo = n + L"*";
         unsigned int color = kNaranja;
@@ -329,24 +329,24 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
             rotulo = n;
             color = kBlanco;
         }
-        m_apAtajo[k]->SetText(rotulo.c_str());
-        m_apAtajo[k]->SetTextUpColor(color);
-        m_apAtajo[k]->SetTextFocusColor(color);
-        m_apAtajo[k]->SetTextDownColor(color);
-        m_apAtajo[k]->ApplyText();
-        m_awstrAtajo[k] = rotulo;
+        m_apShortcut[k]->SetText(rotulo.c_str());
+        m_apShortcut[k]->SetTextUpColor(color);
+        m_apShortcut[k]->SetTextFocusColor(color);
+        m_apShortcut[k]->SetTextDownColor(color);
+        m_apShortcut[k]->ApplyText();
+        m_awstrShortcut[k] = rotulo;
     }
 }
 
-void CMovilInventarioGui::AsignarAtajo(int iPosicion)
+void CMovilInventarioGui::AsignarAtajo(int iPosition)
 {
-    m_bModoAtajo = false;
+    m_bShortcutMode = false;
     CDialogManager* dialogs = CDialogManager::GetInstance();
     auto* bar =
         dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kQuickSlotBar)) : nullptr;
-    if (bar && iPosicion >= 0 && iPosicion < kAtajos && Chosen()) {
-        if (ReglaAtajo(Chosen())) {
-            bar->AsignarAtajoMovil(m_uiSeleccion, 2, iPosicion);
+    if (bar && iPosition >= 0 && iPosition < kShortcuts && Chosen()) {
+        if (ShortcutRule(Chosen())) {
+            bar->AsignarAtajoMovil(m_uiSeleccion, 2, iPosition);
         } else if (CAlarmManager* alarms = CAlarmManager::GetInstance()) {
             alarms->AlarmMessage("DST_ITEM_CAN_NOT_MOVE_THERE");
         }
@@ -357,10 +357,10 @@ void CMovilInventarioGui::AsignarAtajo(int iPosicion)
 void CMovilInventarioGui::OnCelda(gui::CComponent* pComponent)
 {
     const auto it = std::find(m_apCelda.begin(), m_apCelda.end(), pComponent);
-    if (it == m_apCelda.end() || m_auiCeldas[static_cast<std::size_t>(it - m_apCelda.begin())] == kNinguno)
+    if (it == m_apCelda.end() || m_auiCells[static_cast<std::size_t>(it - m_apCelda.begin())] == kNinguno)
         return;
-    m_bModoAtajo = false;
-    m_uiSeleccion = m_auiCeldas[static_cast<std::size_t>(it - m_apCelda.begin())];
+    m_bShortcutMode = false;
+    m_uiSeleccion = m_auiCells[static_cast<std::size_t>(it - m_apCelda.begin())];
     Refrescar();
     if (Chosen())
         OnInfo(nullptr);
@@ -374,7 +374,7 @@ void CMovilInventarioGui::OnInfo(gui::CComponent*)
         return;
     // The information keeps to the screen left of the inventory.
     if (CMovilInfoItemGui* panel = CMovilInfoItemGui::Instancia())
-        panel->SetLimiteIzq(m_pRoot ? m_pRoot->GetScreenRect().left : 0);
+        panel->SetLeftLimit(m_pRoot ? m_pRoot->GetScreenRect().left : 0);
     info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 0, 0, item, CInfoWndManager::kNoRequester);
 }
 
@@ -428,21 +428,21 @@ void CMovilInventarioGui::OnTirar(gui::CComponent*)
 
 void CMovilInventarioGui::OnAtajo(gui::CComponent*)
 {
-    m_bModoAtajo = true;
+    m_bShortcutMode = true;
     Refrescar();
 }
 
 void CMovilInventarioGui::OnAtajoCancelar(gui::CComponent*)
 {
-    m_bModoAtajo = false;
+    m_bShortcutMode = false;
     Refrescar();
 }
 
 void CMovilInventarioGui::OnAtajoNum(gui::CComponent* pComponent)
 {
-    const auto it = std::find(m_apAtajo.begin(), m_apAtajo.end(), pComponent);
-    if (it != m_apAtajo.end())
-        AsignarAtajo(static_cast<int>(it - m_apAtajo.begin()));
+    const auto it = std::find(m_apShortcut.begin(), m_apShortcut.end(), pComponent);
+    if (it != m_apShortcut.end())
+        AsignarAtajo(static_cast<int>(it - m_apShortcut.begin()));
 }
 
 void CMovilInventarioGui::OnPrev(gui::CComponent*)

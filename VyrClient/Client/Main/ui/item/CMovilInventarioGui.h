@@ -23,7 +23,7 @@ class CQelSobItem;
 class CMovilInventarioGui : public CTouchGridWindow<CMovilInventarioGui>
 {
 public:
-    static constexpr int kCeldas = 25, kAtajos = 10;
+    static constexpr int kCeldas = 25, kShortcuts = 10;
     static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
 
     CMovilInventarioGui();
@@ -36,9 +36,9 @@ public:
     void Cerrar();
     void Ubicar();
     void Refrescar();
-    void PonerAcciones(bool bUsar, bool bEquipar, bool bAsignar, bool bTirar);
+    void PonerAcciones(bool bUse, bool bEquip, bool bAssign, bool bDrop);
     void ActualizarAtajos(std::uint32_t uiSerial);
-    void AsignarAtajo(int iPosicion);
+    void AsignarAtajo(int iPosition);
 
     void OnCelda(gui::CComponent* pComponent);
     void OnCerrar(gui::CComponent* pComponent);
@@ -53,72 +53,72 @@ public:
     void OnAtajoCancelar(gui::CComponent* pComponent);
 
     // Whether the item may go on a quick slot.
-    static bool ReglaAtajo(const CQelSobItem* item);
+    static bool ShortcutRule(const CQelSobItem* item);
 
-    std::uint32_t GetSeleccion() const { return m_uiSeleccion; }
+    std::uint32_t GetSelection() const { return m_uiSeleccion; }
     int GetPagina() const { return m_iPagina; }
-    int GetPaginas() const { return m_iPaginas; }
-    bool GetModoAtajo() const { return m_bModoAtajo; }
+    int GetPages() const { return m_iPaginas; }
+    bool GetShortcutMode() const { return m_bShortcutMode; }
     // The caption last given to numbered shortcut button k.
-    const std::wstring& GetAtajoRotulo(int k) const { return m_awstrAtajo[k]; }
-    gui::CStaticBox* GetAtajoTexto() const { return m_pAtajoTexto; }
+    const std::wstring& GetShortcutLabel(int k) const { return m_awstrShortcut[k]; }
+    gui::CStaticBox* GetShortcutText() const { return m_pShortcutText; }
     const std::vector<std::uint32_t>& GetItems() const { return m_vecItems; }
-    std::uint32_t GetCelda(int i) const { return m_auiCeldas[i]; }
-    gui::CButton* GetCeldaBoton(int i) const { return m_apCelda[i]; }
+    std::uint32_t GetCelda(int i) const { return m_auiCells[i]; }
+    gui::CButton* GetCellButton(int i) const { return m_apCelda[i]; }
     gui::CStaticBox* GetCuenta(int i) const { return m_apCuenta[i]; }
-    gui::CStaticBox* GetDinero() const { return m_pDinero; }
+    gui::CStaticBox* GetMoney() const { return m_pMoney; }
     gui::CStaticBox* GetPaginaTexto() const { return m_pPagina; }
-    gui::CStaticBox* GetNombre(int i) const { return i == 0 ? m_pNombre1 : m_pNombre2; }
-    gui::CStaticBox* GetCantidad() const { return m_pCantidad; }
-    gui::CStaticBox* GetPista() const { return m_pPista; }
-    gui::CButton* GetUsar() const { return m_pUsar; }
-    gui::CButton* GetEquipar() const { return m_pEquipar; }
-    gui::CButton* GetInfoBoton() const { return m_pInfo; }
-    gui::CButton* GetAsignar() const { return m_pAsignar; }
-    gui::CButton* GetTirar() const { return m_pTirar; }
-    gui::CButton* GetSiguiente() const { return m_pNext; }
+    gui::CStaticBox* GetNombre(int i) const { return i == 0 ? m_pName1 : m_pName2; }
+    gui::CStaticBox* GetAmount() const { return m_pAmount; }
+    gui::CStaticBox* GetHint() const { return m_pHint; }
+    gui::CButton* GetUse() const { return m_pUse; }
+    gui::CButton* GetEquip() const { return m_pEquip; }
+    gui::CButton* GetInfoButton() const { return m_pInfo; }
+    gui::CButton* GetAssign() const { return m_pAssign; }
+    gui::CButton* GetDrop() const { return m_pDrop; }
+    gui::CButton* GetNext() const { return m_pNext; }
 
 private:
     friend class CTouchGridWindow<CMovilInventarioGui>;
     void CreateWidgets();
     CQelSobItem* Chosen() const;
 
-    bool m_bModoAtajo = false;
+    bool m_bShortcutMode = false;
     std::uint32_t m_uiSeleccion = kNinguno;
     int m_iPagina = 0;
     int m_iPaginas = 1;
     int m_iAnchoPantalla = 0, m_iAltoPantalla = 0;
-    std::array<std::uint32_t, kCeldas> m_auiCeldas{};
+    std::array<std::uint32_t, kCeldas> m_auiCells{};
     std::vector<std::uint32_t> m_vecItems;
 
     gui::CPanel* m_pFondo = nullptr;
     std::array<gui::CButton*, kCeldas> m_apCelda{};
-    gui::CPanel* m_pMarca = nullptr;
+    gui::CPanel* m_pMark = nullptr;
     std::array<gui::CPanel*, kCeldas> m_apIcono{};
     std::array<gui::CStaticBox*, kCeldas> m_apCuenta{};
     gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CStaticBox* m_pDinero = nullptr;
+    gui::CStaticBox* m_pMoney = nullptr;
     gui::CStaticBox* m_pPagina = nullptr;
-    gui::CPanel* m_pIconoGrande = nullptr;
-    gui::CStaticBox* m_pNombre1 = nullptr;
-    gui::CStaticBox* m_pNombre2 = nullptr;
-    gui::CStaticBox* m_pCantidad = nullptr;
-    gui::CStaticBox* m_pPista = nullptr;
-    gui::CStaticBox* m_pAtajoTexto = nullptr;
+    gui::CPanel* m_pLargeIcon = nullptr;
+    gui::CStaticBox* m_pName1 = nullptr;
+    gui::CStaticBox* m_pName2 = nullptr;
+    gui::CStaticBox* m_pAmount = nullptr;
+    gui::CStaticBox* m_pHint = nullptr;
+    gui::CStaticBox* m_pShortcutText = nullptr;
     gui::CButton* m_pCerrar = nullptr;
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pNext = nullptr;
-    gui::CButton* m_pUsar = nullptr;
+    gui::CButton* m_pUse = nullptr;
     gui::CButton* m_pInfo = nullptr;
-    gui::CButton* m_pEquipar = nullptr;
-    gui::CButton* m_pAsignar = nullptr;
-    gui::CButton* m_pTirar = nullptr;
-    std::array<gui::CButton*, kAtajos> m_apAtajo{};
-    gui::CButton* m_pCancelarAtajo = nullptr;
-    std::array<std::wstring, kAtajos> m_awstrAtajo{};
+    gui::CButton* m_pEquip = nullptr;
+    gui::CButton* m_pAssign = nullptr;
+    gui::CButton* m_pDrop = nullptr;
+    std::array<gui::CButton*, kShortcuts> m_apShortcut{};
+    gui::CButton* m_pCancelShortcut = nullptr;
+    std::array<std::wstring, kShortcuts> m_awstrShortcut{};
 
     std::array<gui::CSlot, kCeldas> m_aslotCelda;
-    std::array<gui::CSlot, kAtajos> m_aslotAtajo;
-    gui::CSlot m_slotCerrar, m_slotPrev, m_slotNext, m_slotUsar, m_slotInfo, m_slotEquipar, m_slotAsignar, m_slotTirar,
+    std::array<gui::CSlot, kShortcuts> m_aslotShortcut;
+    gui::CSlot m_slotCerrar, m_slotPrev, m_slotNext, m_slotUse, m_slotInfo, m_slotEquip, m_slotAssign, m_slotDrop,
         m_slotCancelar;
 };

@@ -109,7 +109,7 @@ public:
     bool NeedsRefresh() const { return m_bNeedsRefresh; }
     int TouchAmount() const { return m_iTouchAmount; }
     // The log's last text cut into the touch layout's lines of at most 22 characters.
-    static std::vector<std::wstring> MovilLogLines(const std::wstring& text);
+    static std::vector<std::wstring> TouchLogLines(const std::wstring& text);
 
     // The touch components, by their role.
     struct STouchLayout {

@@ -40,7 +40,7 @@
 
 std::wstring QuiboMixRecipeName(const sITEM_RECIPE_TBLDAT& recipe);
 
-namespace cquibomixcraftgui_movil_detail {
+namespace cquibomixcraftgui_touch_detail {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr int kRecipeListId = 66;
@@ -111,9 +111,9 @@ void Place(gui::CComponent* c, int x, int y)
         c->SetPosition(x, y);
 }
 
-} // namespace cquibomixcraftgui_movil_detail
+} // namespace cquibomixcraftgui_touch_detail
 
-namespace ccm = cquibomixcraftgui_movil_detail;
+namespace ccm = cquibomixcraftgui_touch_detail;
 
 void CQuiBoMixCraftGui::MovilCrear()
 {
@@ -236,7 +236,7 @@ void CQuiBoMixCraftGui::MovilUbicar()
     m_iFillWidth = -1;
 }
 
-std::vector<std::wstring> CQuiBoMixCraftGui::MovilLogLines(const std::wstring& text)
+std::vector<std::wstring> CQuiBoMixCraftGui::TouchLogLines(const std::wstring& text)
 {
     std::vector<std::wstring> lines;
     std::wstring line;
@@ -390,7 +390,7 @@ void CQuiBoMixCraftGui::MovilRefrescar()
     MovilW::ShowIf(t.craft, shown && !m_bCreating);
     MovilW::Clickable(t.craft, most >= 1 && shown);
     MovilW::ShowIf(t.stop, shown && m_bCreating);
-    const std::vector<std::wstring> lines = MovilLogLines(m_wstrLastLog);
+    const std::vector<std::wstring> lines = TouchLogLines(m_wstrLastLog);
     for (int k = 0; k < kLogLines; ++k) {
         const bool line = shown && static_cast<int>(lines.size()) > k;
         MovilW::ShowIf(t.logLines[k], line);

@@ -32,7 +32,7 @@
 
 std::wstring QuiboMixRecipeName(const sITEM_RECIPE_TBLDAT& recipe);
 
-namespace cquibomixrecipegui_movil_detail {
+namespace cquibomixrecipegui_touch_detail {
 
 constexpr unsigned int kLevel = 0xFFDD94, kShort = 0x646EFF, kKolda = 0x82CDFF, kWhite = 0xFFFFFF, kNote = 0xBEBEBE;
 constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT, kCentre = gui::CStaticBox::TEXT_STYLE_CENTER;
@@ -59,9 +59,9 @@ std::uint8_t MixLevel()
     return mix ? mix->GetMixLevel() : 0;
 }
 
-} // namespace cquibomixrecipegui_movil_detail
+} // namespace cquibomixrecipegui_touch_detail
 
-namespace crm = cquibomixrecipegui_movil_detail;
+namespace crm = cquibomixrecipegui_touch_detail;
 
 void CQuiBoMixRecipeGui::MovilCrear()
 {

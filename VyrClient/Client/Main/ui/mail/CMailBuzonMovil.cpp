@@ -68,7 +68,7 @@ void Mostrar(gui::CComponent* widget, bool show)
         widget->Show(show);
 }
 
-void PonerIcono(gui::CPanel* panel, gui::CTexture* texture, int w, int h)
+void SetIcon(gui::CPanel* panel, gui::CTexture* texture, int w, int h)
 {
     gui::CSurface surface = GuiColor(255, 255, 255, 255, w, h);
     surface.m_pTexture = texture;
@@ -176,8 +176,8 @@ void CMailBuzonMovil::Crear()
     m_pMensaje = Poner(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Mensaje"), E);
     m_pLargo = Poner(GuiTouchText(root, 200, 30, 130, kGris, 0x10), E);
     m_pAdjuntosTitulo = Poner(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Adjuntos"), E);
-    m_pNombre1 = Poner(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
-    m_pNombre2 = Poner(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
+    m_pName1 = Poner(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
+    m_pName2 = Poner(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
     m_pCantidadItem = Poner(GuiTouchText(root, 280, 30, 140, kSinLeer, 0x04), E);
     m_pKolda = Poner(GuiTouchText(root, 200, 32, 150, kBlanco, 0x04, L"Kolda"), E);
     m_pMonto = Poner(GuiTouchText(root, 300, 44, 230, kSinLeer, 0x04), E);
@@ -193,8 +193,8 @@ void CMailBuzonMovil::Crear()
     clic(m_pEnviarKolda, &CMailBuzonMovil::OnEnviarKolda);
     m_pCobrarKolda = Poner(MovilW::NuevoTab(root, 170, 52, L"Cobrar kolda", 150), E);
     clic(m_pCobrarKolda, &CMailBuzonMovil::OnCobrarKolda);
-    m_pCantidad = Poner(MovilW::NuevoBoton(root, 180, 52, L"Cantidad", 150, kSel, kSelAbajo, 50, 56, 72), E);
-    clic(m_pCantidad, &CMailBuzonMovil::OnCantidad);
+    m_pAmount = Poner(MovilW::NuevoBoton(root, 180, 52, L"Cantidad", 150, kSel, kSelAbajo, 50, 56, 72), E);
+    clic(m_pAmount, &CMailBuzonMovil::OnCantidad);
     m_pDiasMenos = Poner(MovilW::NuevoBoton(root, 64, 52, L"-", 260, kFlecha, kFlechaAbajo, 50, 56, 72), E);
     clic(m_pDiasMenos, &CMailBuzonMovil::OnDiasMenos);
     m_pDiasMas = Poner(MovilW::NuevoBoton(root, 64, 52, L"+", 260, kFlecha, kFlechaAbajo, 50, 56, 72), E);
@@ -302,8 +302,8 @@ void CMailBuzonMovil::Disponer()
     m_pMensaje->SetPosition(28, 262);
     m_pLargo->SetPosition(W - 648, 262);
     m_pAdjuntosTitulo->SetPosition(W - 408, 152);
-    m_pNombre1->SetPosition(W - 308, 188);
-    m_pNombre2->SetPosition(W - 308, 220);
+    m_pName1->SetPosition(W - 308, 188);
+    m_pName2->SetPosition(W - 308, 220);
     m_pCantidadItem->SetPosition(W - 308, 254);
     m_pKolda->SetPosition(W - 408, 346);
     m_pMonto->SetPosition(W - 408, 492);
@@ -314,7 +314,7 @@ void CMailBuzonMovil::Disponer()
     m_pSinKolda->SetPosition(W - 408, 380);
     m_pEnviarKolda->SetPosition(W - 254, 380);
     m_pCobrarKolda->SetPosition(W - 408, 436);
-    m_pCantidad->SetPosition(W - 228, 436);
+    m_pAmount->SetPosition(W - 228, 436);
     m_pDiasMenos->SetPosition(W - 158, 548);
     m_pDiasMas->SetPosition(W - 88, 548);
     m_pEnviar->SetPosition(W - 264, H - 88);
@@ -460,10 +460,10 @@ void CMailBuzonMovil::ActualizarEscribir()
     const std::uint32_t serial = m_pMailGui->AttachedItem();
     const bool item = serial != CMailSystemGui::kNoItem;
     gui::CTexture* texture = item && slot ? slot->GetTexture() : nullptr;
-    PonerIcono(m_pIconoItem, texture, 64, 64);
+    SetIcon(m_pIconoItem, texture, 64, 64);
     Mostrar(m_pIconoItem, texture != nullptr);
     for (gui::CComponent* widget :
-         std::initializer_list<gui::CComponent*>{m_pQuitar, m_pNombre1, m_pNombre2, m_pCantidadItem})
+         std::initializer_list<gui::CComponent*>{m_pQuitar, m_pName1, m_pName2, m_pCantidadItem})
         Mostrar(widget, item);
     if (!item) {
         m_strObjetoPrevio.clear();
@@ -479,8 +479,8 @@ void CMailBuzonMovil::ActualizarEscribir()
             m_strObjetoPrevio = name;
             std::wstring line1, line2;
             MovilW::PartirNombre(name, line1, line2, 18);
-            m_pNombre1->SetText(line1.c_str());
-            m_pNombre2->SetText(line2.c_str());
+            m_pName1->SetText(line1.c_str());
+            m_pName2->SetText(line2.c_str());
         }
         const std::uint32_t count = attr ? attr->m_byStackCount : 0;
         if (count != m_iCantidadPrevia) {
@@ -496,7 +496,7 @@ void CMailBuzonMovil::ActualizarEscribir()
     m_pEnviarKolda->Enable(modo != 1);
     m_pCobrarKolda->Enable(modo != 2);
     Mostrar(m_pMonto, modo != 0);
-    Mostrar(m_pCantidad, modo != 0);
+    Mostrar(m_pAmount, modo != 0);
     if (modo != m_iModoKoldaPrevio || m_pMailGui->Kolda() != m_uiMontoPrevio) {
         m_iModoKoldaPrevio = modo;
         m_uiMontoPrevio = m_pMailGui->Kolda();
@@ -695,7 +695,7 @@ void CMailBuzonMovil::OnCantidad(gui::CComponent*)
     if (!m_pMailGui->AttachSend()->IsDown() && !request)
         return;
     CMailSystemMsg::MsgSay(CMailSystemMsg::SAY_ATTACH_KOLDA, Logic_FormatKold(bm::kMaxKolda));
-    const CRectangle at = m_pCantidad->GetScreenRect();
+    const CRectangle at = m_pAmount->GetScreenRect();
     CVyrEventGenerator::CalcPopupShow(1, request ? 1 : 0, CMailSystemGui::kKoldaPopup, at.left, at.top, bm::kMaxKolda,
                                       false);
 }

@@ -99,7 +99,7 @@ public:
     gui::CInputBox* Texto() const { return m_pTexto; }
     gui::CStaticBox* Largo() const { return m_pLargo; }
     gui::CPanel* IconoItem() const { return m_pIconoItem; }
-    gui::CStaticBox* NombreItem(int i) const { return i == 0 ? m_pNombre1 : m_pNombre2; }
+    gui::CStaticBox* NombreItem(int i) const { return i == 0 ? m_pName1 : m_pName2; }
     gui::CStaticBox* CantidadItem() const { return m_pCantidadItem; }
     gui::CStaticBox* Monto() const { return m_pMonto; }
     gui::CStaticBox* DiasTexto() const { return m_pDias; }
@@ -109,7 +109,7 @@ public:
     gui::CButton* SinKolda() const { return m_pSinKolda; }
     gui::CButton* EnviarKolda() const { return m_pEnviarKolda; }
     gui::CButton* CobrarKolda() const { return m_pCobrarKolda; }
-    gui::CButton* Cantidad() const { return m_pCantidad; }
+    gui::CButton* Cantidad() const { return m_pAmount; }
     gui::CButton* DiasMenos() const { return m_pDiasMenos; }
     gui::CButton* DiasMas() const { return m_pDiasMas; }
     gui::CButton* Enviar() const { return m_pEnviar; }
@@ -157,10 +157,10 @@ private:
                 *m_pIconoItem = nullptr;
     gui::CInputBox *m_pDestino = nullptr, *m_pTexto = nullptr;
     gui::CStaticBox *m_pPara = nullptr, *m_pMensaje = nullptr, *m_pLargo = nullptr, *m_pAdjuntosTitulo = nullptr,
-                    *m_pNombre1 = nullptr, *m_pNombre2 = nullptr, *m_pCantidadItem = nullptr, *m_pKolda = nullptr,
+                    *m_pName1 = nullptr, *m_pName2 = nullptr, *m_pCantidadItem = nullptr, *m_pKolda = nullptr,
                     *m_pMonto = nullptr, *m_pDias = nullptr, *m_pCosto = nullptr;
     gui::CButton *m_pElegir = nullptr, *m_pQuitar = nullptr, *m_pSinKolda = nullptr, *m_pEnviarKolda = nullptr,
-                 *m_pCobrarKolda = nullptr, *m_pCantidad = nullptr, *m_pDiasMenos = nullptr, *m_pDiasMas = nullptr,
+                 *m_pCobrarKolda = nullptr, *m_pAmount = nullptr, *m_pDiasMenos = nullptr, *m_pDiasMas = nullptr,
                  *m_pEnviar = nullptr, *m_pLimpiar = nullptr;
     // The frame.
     gui::CStaticBox* m_pTitulo = nullptr;

@@ -76,13 +76,13 @@ void CMailLeerMovil::Crear()
     m_pContenido = poner(MovilW::NuevoInput(root, 400, 300, 170, CMailSystemReadGui::kContentMost, true));
     m_pContenido->SetTextColor(0xF5EBEB);
     m_pContenido->SetReadOnly(1);
-    m_pIcono = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64));
+    m_pIcon = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64));
     m_pTitulo = poner(Caja(root, 800, 46, 240, 0x32AAFF));
     m_pFecha = poner(Caja(root, 800, 34, 140, 0xC8B8B4));
     m_pAdjunto = poner(Caja(root, 300, 34, 170, 0x32AAFF, L"Adjunto"));
-    m_pNombre1 = poner(Caja(root, 204, 32, 160, 0xFFFFFF));
-    m_pNombre2 = poner(Caja(root, 204, 32, 160, 0xFFFFFF));
-    m_pCantidad = poner(Caja(root, 204, 30, 140, 0x82CDFF));
+    m_pName1 = poner(Caja(root, 204, 32, 160, 0xFFFFFF));
+    m_pName2 = poner(Caja(root, 204, 32, 160, 0xFFFFFF));
+    m_pAmount = poner(Caja(root, 204, 30, 140, 0x82CDFF));
     m_pKolda = poner(Caja(root, 300, 32, 150, 0xC8B8B4));
     m_pMonto = poner(Caja(root, 300, 44, 230, 0x82CDFF));
     m_pRecibido = poner(Caja(root, 300, 36, 170, 0x82EB78));
@@ -132,10 +132,10 @@ void CMailLeerMovil::Disponer()
     m_pContenido->SetPosition(CRectangle(40, 132, 40 + C - 32, 132 + H - 248));
     m_pAdjunto->SetPosition(W - 324, 120);
     GuiPanelRect(m_pMarco, W - 324, 160, 84, 84);
-    GuiPanelRect(m_pIcono, W - 314, 170, 64, 64);
-    m_pNombre1->SetPosition(W - 228, 164);
-    m_pNombre2->SetPosition(W - 228, 196);
-    m_pCantidad->SetPosition(W - 228, 228);
+    GuiPanelRect(m_pIcon, W - 314, 170, 64, 64);
+    m_pName1->SetPosition(W - 228, 164);
+    m_pName2->SetPosition(W - 228, 196);
+    m_pAmount->SetPosition(W - 228, 228);
     m_pKolda->SetPosition(W - 324, 270);
     m_pMonto->SetPosition(W - 324, 302);
     m_pRecibido->SetPosition(W - 324, 356);
@@ -198,7 +198,7 @@ void CMailLeerMovil::Actualizar(float)
     Mostrar(m_pAdjunto, adjunto);
     Mostrar(m_pRecibir, adjunto);
     for (gui::CComponent* widget :
-         std::initializer_list<gui::CComponent*>{m_pMarco, m_pNombre1, m_pNombre2, m_pCantidad, m_pInfo})
+         std::initializer_list<gui::CComponent*>{m_pMarco, m_pName1, m_pName2, m_pAmount, m_pInfo})
         Mostrar(widget, item);
     Mostrar(m_pKolda, kolda);
     Mostrar(m_pMonto, kolda);
@@ -207,21 +207,21 @@ void CMailLeerMovil::Actualizar(float)
     gui::CTexture* texture = item && slot ? slot->GetTexture() : nullptr;
     gui::CSurface surface = GuiColor(255, 255, 255, 255, 64, 64);
     surface.m_pTexture = texture;
-    m_pIcono->ClearSurface();
-    m_pIcono->AddSurface(surface);
-    Mostrar(m_pIcono, texture != nullptr);
+    m_pIcon->ClearSurface();
+    m_pIcon->AddSurface(surface);
+    Mostrar(m_pIcon, texture != nullptr);
     if (item) {
         const std::wstring name = CMailSystemMsg::GetItemName(&mail, 1);
         if (name != m_strItem) {
             m_strItem = name;
             std::wstring line1, line2;
             MovilW::PartirNombre(name, line1, line2, 16);
-            m_pNombre1->SetText(line1.c_str());
-            m_pNombre2->SetText(line2.c_str());
+            m_pName1->SetText(line1.c_str());
+            m_pName2->SetText(line2.c_str());
         }
         wchar_t count[48];
         std::swprintf(count, std::size(count), L"Cantidad: %d", static_cast<int>(mail.sItemProfile.byStackcount));
-        Texto(m_pCantidad, m_strCantidad, count);
+        Texto(m_pAmount, m_strCantidad, count);
     }
     if (kolda) {
         const bool pide =

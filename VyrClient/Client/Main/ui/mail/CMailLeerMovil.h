@@ -40,11 +40,11 @@ public:
     gui::CStaticBox* Titulo() const { return m_pTitulo; }
     gui::CStaticBox* Fecha() const { return m_pFecha; }
     gui::CInputBox* Contenido() const { return m_pContenido; }
-    gui::CPanel* Icono() const { return m_pIcono; }
+    gui::CPanel* Icono() const { return m_pIcon; }
     gui::CPanel* FondoContenido() const { return m_pFondoContenido; }
     gui::CStaticBox* Adjunto() const { return m_pAdjunto; }
-    gui::CStaticBox* NombreItem(int i) const { return i == 0 ? m_pNombre1 : m_pNombre2; }
-    gui::CStaticBox* CantidadItem() const { return m_pCantidad; }
+    gui::CStaticBox* NombreItem(int i) const { return i == 0 ? m_pName1 : m_pName2; }
+    gui::CStaticBox* CantidadItem() const { return m_pAmount; }
     gui::CStaticBox* KoldaTexto() const { return m_pKolda; }
     gui::CStaticBox* Monto() const { return m_pMonto; }
     gui::CStaticBox* Recibido() const { return m_pRecibido; }
@@ -63,10 +63,10 @@ private:
     bool m_bConAdjunto = false;
     std::wstring m_strTitulo, m_strContenido, m_strFecha, m_strItem, m_strCantidad, m_strKolda, m_strMonto,
         m_strRecibido;
-    gui::CPanel *m_pFondo = nullptr, *m_pFondoContenido = nullptr, *m_pMarco = nullptr, *m_pIcono = nullptr;
+    gui::CPanel *m_pFondo = nullptr, *m_pFondoContenido = nullptr, *m_pMarco = nullptr, *m_pIcon = nullptr;
     gui::CInputBox* m_pContenido = nullptr;
-    gui::CStaticBox *m_pTitulo = nullptr, *m_pFecha = nullptr, *m_pAdjunto = nullptr, *m_pNombre1 = nullptr,
-                    *m_pNombre2 = nullptr, *m_pCantidad = nullptr, *m_pKolda = nullptr, *m_pMonto = nullptr,
+    gui::CStaticBox *m_pTitulo = nullptr, *m_pFecha = nullptr, *m_pAdjunto = nullptr, *m_pName1 = nullptr,
+                    *m_pName2 = nullptr, *m_pAmount = nullptr, *m_pKolda = nullptr, *m_pMonto = nullptr,
                     *m_pRecibido = nullptr;
     gui::CButton *m_pCerrar = nullptr, *m_pInfo = nullptr, *m_pRecibir = nullptr, *m_pResponder = nullptr,
                  *m_pDevolver = nullptr, *m_pBorrar = nullptr;

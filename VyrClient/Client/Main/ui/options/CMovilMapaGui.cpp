@@ -33,17 +33,17 @@
 #include "shared/tables/WorldTable.h"
 
 namespace cmovilmapa_detail {
-constexpr int kSinCodigo = -1; // where the terrain names no map: the world overview
-constexpr std::size_t kMaxCarpeta = 127;
+constexpr int kNoCode = -1; // where the terrain names no map: the world overview
+constexpr std::size_t kMaxFolder = 127;
 
-CTableContainer* Tablas()
+CTableContainer* Tables()
 {
     return API_GetTableContainer();
 }
 
-const sWORLD_MAP_TBLDAT* RegistroMapa(unsigned int world, unsigned int zone)
+const sWORLD_MAP_TBLDAT* MapRecord(unsigned int world, unsigned int zone)
 {
-    CWorldMapTable* maps = Tablas() ? Tablas()->GetWorldMapTable() : nullptr;
+    CWorldMapTable* maps = Tables() ? Tables()->GetWorldMapTable() : nullptr;
     if (!maps)
         return nullptr;
     for (auto it = maps->Begin(); it != maps->End(); ++it) {
@@ -54,19 +54,19 @@ const sWORLD_MAP_TBLDAT* RegistroMapa(unsigned int world, unsigned int zone)
     return nullptr;
 }
 
-CMapNameTextTable* Nombres()
+CMapNameTextTable* MapNames()
 {
-    CTextAllTable* all = Tablas() ? Tablas()->GetTextAllTable() : nullptr;
+    CTextAllTable* all = Tables() ? Tables()->GetTextAllTable() : nullptr;
     return all ? all->GetMapNameTbl() : nullptr;
 }
 
-const CQelPLWorldEntity* Mundo()
+const CQelPLWorldEntity* World()
 {
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     return scene ? dynamic_cast<const CQelPLWorldEntity*>(scene->GetWorld()) : nullptr;
 }
 
-gui::CButton* BotonTexto(gui::CComponent* parent, const wchar_t* text)
+gui::CButton* TextButton(gui::CComponent* parent, const wchar_t* text)
 {
     gui::CButton* button = GuiTouchButton(
         parent, 200, 56, {"qirna_sel_boton2.png", 50, 56, 72, 235}, {"qirna_sel_boton2_abajo.png", 30, 34, 46, 240},
@@ -75,7 +75,7 @@ gui::CButton* BotonTexto(gui::CComponent* parent, const wchar_t* text)
     return button;
 }
 
-gui::CButton* BotonZoom(gui::CComponent* parent, const wchar_t* text)
+gui::CButton* ZoomButton(gui::CComponent* parent, const wchar_t* text)
 {
     gui::CButton* button = GuiTouchButton(parent, 72, 72, {nullptr, 50, 56, 72, 235}, {nullptr, 30, 34, 46, 240},
                                           {nullptr, 30, 34, 46, 240}, {nullptr, 70, 78, 98, 235});
@@ -109,22 +109,22 @@ bool CMovilMapaGui::Create()
     if (rect.GetWidth() <= 0)
         m_surAvatar.SetSurface(GuiColor(255, 70, 50, 255, 18, 18));
     const char* marcas[] = {"srfNextQuest", "srsNextQuestCheck", "srfNextQuest_Position"};
-    for (std::size_t i = 0; i < m_asurMision.size(); ++i)
-        m_asurMision[i].SetSurface(surfaces->GetSurface("Minimap.srf", marcas[i]));
+    for (std::size_t i = 0; i < m_asurQuest.size(); ++i)
+        m_asurQuest[i].SetSurface(surfaces->GetSurface("Minimap.srf", marcas[i]));
 
-    m_pCabecera = GuiTouchPanel(m_pRoot, {nullptr, 10, 12, 24, 200}, 600, 88);
+    m_pHeader = GuiTouchPanel(m_pRoot, {nullptr, 10, 12, 24, 200}, 600, 88);
     m_pTitulo = GuiTouchLabel(m_pRoot, 580, 40, 270, 0x08);
     m_pTitulo->SetTextColor(0x32AAFF, 0);
     m_pSubtitulo = GuiTouchLabel(m_pRoot, 580, 26, 140, 0x08);
     m_pSubtitulo->SetTextColor(0xFFFFFF, 0);
-    m_pCerrar = BotonTexto(m_pRoot, L"Cerrar");
+    m_pCerrar = TextButton(m_pRoot, L"Cerrar");
     m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilMapaGui::OnClickCerrar);
-    m_pModo = BotonTexto(m_pRoot, L"Mundo");
-    m_slotModo = m_pModo->SigClicked().Connect(this, &CMovilMapaGui::OnClickModo);
-    m_pMas = BotonZoom(m_pRoot, L"+");
+    m_pMode = TextButton(m_pRoot, L"Mundo");
+    m_slotMode = m_pMode->SigClicked().Connect(this, &CMovilMapaGui::OnClickModo);
+    m_pMas = ZoomButton(m_pRoot, L"+");
     m_slotMas = m_pMas->SigClicked().Connect(this, &CMovilMapaGui::OnClickMas);
-    m_pMenos = BotonZoom(m_pRoot, L"-");
-    m_slotMenos = m_pMenos->SigClicked().Connect(this, &CMovilMapaGui::OnClickMenos);
+    m_pMinus = ZoomButton(m_pRoot, L"-");
+    m_slotMinus = m_pMinus->SigClicked().Connect(this, &CMovilMapaGui::OnClickMenos);
 
     m_slotPaint = m_pRoot->SigPaint().Connect(this, &CMovilMapaGui::OnPaint);
     m_slotDown = m_pRoot->SigMouseDown().Connect(this, &CMovilMapaGui::OnMouseDown);
@@ -150,13 +150,13 @@ void CMovilMapaGui::Destroy()
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
         m_bActualizando = false;
     }
-    LiberarMapa();
-    m_slotCerrar = m_slotModo = m_slotMas = m_slotMenos = gui::CSlot();
+    ReleaseMap();
+    m_slotCerrar = m_slotMode = m_slotMas = m_slotMinus = gui::CSlot();
     m_slotPaint = m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
     DestroyComponents();
-    m_pCabecera = nullptr;
+    m_pHeader = nullptr;
     m_pTitulo = m_pSubtitulo = nullptr;
-    m_pCerrar = m_pModo = m_pMas = m_pMenos = nullptr;
+    m_pCerrar = m_pMode = m_pMas = m_pMinus = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -173,42 +173,42 @@ void CMovilMapaGui::Colocar(int w, int h)
     m_iAncho = w;
     m_iAlto = h;
     m_pRoot->SetPosition(CRectangle(0, 0, w, h));
-    GuiPanelRect(m_pCabecera, (w - 600) / 2, 16, 600, 88);
+    GuiPanelRect(m_pHeader, (w - 600) / 2, 16, 600, 88);
     m_pTitulo->SetPosition((w - 580) / 2, 24);
     m_pSubtitulo->SetPosition((w - 580) / 2, 70);
     m_pCerrar->SetPosition(w - 216, 16);
-    m_pModo->SetPosition(w - 216, 84);
+    m_pMode->SetPosition(w - 216, 84);
     m_pMas->SetPosition(w - 88, h / 2 - 80);
-    m_pMenos->SetPosition(w - 88, h / 2 + 8);
-    Ajustar();
+    m_pMinus->SetPosition(w - 88, h / 2 + 8);
+    FitMap();
 }
 
-void CMovilMapaGui::Ajustar()
+void CMovilMapaGui::FitMap()
 {
-    m_fAjuste = std::min(static_cast<float>(m_iAlto) / kAltoLogico, static_cast<float>(m_iAncho) / kAnchoLogico);
-    const float escala = m_fAjuste * m_fZoom;
-    m_fDesplX = cmovilmapa_detail::Limitar(m_fDesplX, kAnchoLogico * escala, static_cast<float>(m_iAncho));
-    m_fDesplY = cmovilmapa_detail::Limitar(m_fDesplY, kAltoLogico * escala, static_cast<float>(m_iAlto));
+    m_fAjuste = std::min(static_cast<float>(m_iAlto) / kLogicalHeight, static_cast<float>(m_iAncho) / kLogicalWidth);
+    const float scaleFactor = m_fAjuste * m_fZoom;
+    m_fDesplX = cmovilmapa_detail::Limitar(m_fDesplX, kLogicalWidth * scaleFactor, static_cast<float>(m_iAncho));
+    m_fDesplY = cmovilmapa_detail::Limitar(m_fDesplY, kLogicalHeight * scaleFactor, static_cast<float>(m_iAlto));
 }
 
 void CMovilMapaGui::Reiniciar()
 {
     m_fZoom = 1.0f;
     m_fDesplX = m_fDesplY = 0.0f;
-    Ajustar();
+    FitMap();
 }
 
 bool CMovilMapaGui::ZonaDelAvatar(unsigned int& uiWorld, unsigned int& uiZone, unsigned char& byType, int& iKnown)
 {
     using namespace cmovilmapa_detail;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelPLWorldEntity* world = Mundo();
+    const CQelPLWorldEntity* world = World();
     if (!avatar || !world)
         return false;
     // The world map table is keyed by the world's table index.
     uiWorld = Logic_GetActiveWorldTableId();
     const int code = world->GetMapNameCode(avatar->GetPosition());
-    if (code == kSinCodigo) {
+    if (code == kNoCode) {
         uiZone = 0;
         byType = 0;
         iKnown = 0;
@@ -216,7 +216,7 @@ bool CMovilMapaGui::ZonaDelAvatar(unsigned int& uiWorld, unsigned int& uiZone, u
     }
     iKnown = 1;
     uiZone = static_cast<unsigned int>(code / 1000 % 100);
-    const sWORLD_MAP_TBLDAT* record = RegistroMapa(uiWorld, uiZone);
+    const sWORLD_MAP_TBLDAT* record = MapRecord(uiWorld, uiZone);
     if (!record || record->byMapType == 3 || record->byMapType == 255)
         return false;
     byType = record->byMapType;
@@ -226,16 +226,16 @@ bool CMovilMapaGui::ZonaDelAvatar(unsigned int& uiWorld, unsigned int& uiZone, u
 bool CMovilMapaGui::CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsigned char byType)
 {
     using namespace cmovilmapa_detail;
-    CWorldTable* worlds = Tablas() ? Tablas()->GetWorldTable() : nullptr;
+    CWorldTable* worlds = Tables() ? Tables()->GetWorldTable() : nullptr;
     const auto* world = worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(uiWorld)) : nullptr;
-    const sWORLD_MAP_TBLDAT* record = RegistroMapa(uiWorld, uiZone);
+    const sWORLD_MAP_TBLDAT* record = MapRecord(uiWorld, uiZone);
     if (!world || !record)
         return false;
     const std::optional<std::string> folder =
-        Vyr_TableFolder(world->wszResourceFolder, std::size(world->wszResourceFolder), kMaxCarpeta);
+        Vyr_TableFolder(world->wszResourceFolder, std::size(world->wszResourceFolder), kMaxFolder);
     if (!folder)
         return false;
-    CMapNameTextTable* names = Nombres();
+    CMapNameTextTable* names = MapNames();
     char zone[16];
     std::snprintf(zone, sizeof zone, "%02u", uiZone % 100);
     std::string name;
@@ -259,14 +259,14 @@ bool CMovilMapaGui::CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsign
     gui::CTexture* texture = Logic_CreateTexture((*folder + name).c_str(), TEXTTYPE_FOLDER, "");
     if (!texture)
         return false;
-    m_surMapa.UnsetTexture();
-    m_surMapa.SetTexture(texture, 1);
+    m_surMap.UnsetTexture();
+    m_surMap.SetTexture(texture, 1);
     m_bCargado = true;
-    m_byTipo = byType;
-    m_uiMundo = uiWorld;
+    m_byType = byType;
+    m_uiWorld = uiWorld;
     m_uiZona = uiZone;
-    m_fOrigenX = record->vStandardLoc.x;
-    m_fOrigenZ = record->vStandardLoc.z;
+    m_fOriginX = record->vStandardLoc.x;
+    m_fOriginZ = record->vStandardLoc.z;
     m_fEscala = record->fWorldmapScale;
     m_pTitulo->SetText(title.c_str());
     std::wstring subtitle;
@@ -278,13 +278,13 @@ bool CMovilMapaGui::CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsign
         subtitle = text;
     }
     m_pSubtitulo->SetText(subtitle.c_str());
-    Ajustar();
+    FitMap();
     return true;
 }
 
-void CMovilMapaGui::LiberarMapa()
+void CMovilMapaGui::ReleaseMap()
 {
-    m_surMapa.UnsetTexture();
+    m_surMap.UnsetTexture();
     m_bCargado = false;
 }
 
@@ -301,9 +301,9 @@ void CMovilMapaGui::Abrir()
         return;
     }
     m_fAcumulado = 0.0f;
-    m_bSeguir = true;
+    m_bFollow = true;
     m_bArrastrando = false;
-    m_pModo->SetText(L"Mundo");
+    m_pMode->SetText(L"Mundo");
     Reiniciar();
     Show(true);
     RaiseTop();
@@ -313,7 +313,7 @@ void CMovilMapaGui::Cerrar()
 {
     m_bArrastrando = false;
     Show(false);
-    LiberarMapa();
+    ReleaseMap();
 }
 
 void CMovilMapaGui::OnClickCerrar(gui::CComponent*)
@@ -325,23 +325,23 @@ void CMovilMapaGui::OnClickModo(gui::CComponent*)
 {
     if (!m_bCargado)
         return;
-    if (m_byTipo != 0) {
-        const unsigned int world = m_uiMundo, zone = m_uiZona;
-        const unsigned char type = m_byTipo;
+    if (m_byType != 0) {
+        const unsigned int world = m_uiWorld, zone = m_uiZona;
+        const unsigned char type = m_byType;
         if (!CargarMapa(1, 0, 0)) {
             CargarMapa(world, zone, type);
             return;
         }
-        m_bSeguir = false;
-        m_pModo->SetText(L"Zona");
+        m_bFollow = false;
+        m_pMode->SetText(L"Zona");
     } else {
         unsigned int world = 0, zone = 0;
         unsigned char type = 0;
         int known = 0;
         if (!ZonaDelAvatar(world, zone, type, known) || type == 0 || !CargarMapa(world, zone, type))
             return;
-        m_bSeguir = true;
-        m_pModo->SetText(L"Mundo");
+        m_bFollow = true;
+        m_pMode->SetText(L"Mundo");
     }
     Reiniciar();
 }
@@ -356,20 +356,20 @@ void CMovilMapaGui::OnClickMenos(gui::CComponent*)
     CambiarZoom(0.6666667f);
 }
 
-void CMovilMapaGui::EnPantalla(float fX, float fZ, float& fSx, float& fSy) const
+void CMovilMapaGui::ToScreen(float fX, float fZ, float& fSx, float& fSy) const
 {
-    const float escala = m_fAjuste * m_fZoom;
-    fSx = (m_fOrigenX - fX) * m_fEscala * escala + m_fDesplX;
-    fSy = (m_fOrigenZ - fZ) * m_fEscala * escala + m_fDesplY;
+    const float scaleFactor = m_fAjuste * m_fZoom;
+    fSx = (m_fOriginX - fX) * m_fEscala * scaleFactor + m_fDesplX;
+    fSy = (m_fOriginZ - fZ) * m_fEscala * scaleFactor + m_fDesplY;
 }
 
-bool CMovilMapaGui::AvatarEnPantalla(float& fSx, float& fSy) const
+bool CMovilMapaGui::AvatarOnScreen(float& fSx, float& fSy) const
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (!avatar || Logic_GetActiveWorldTableId() != m_uiMundo)
+    if (!avatar || Logic_GetActiveWorldTableId() != m_uiWorld)
         return false;
     const RwV3d pos = avatar->GetPosition();
-    EnPantalla(pos.x, pos.z, fSx, fSy);
+    ToScreen(pos.x, pos.z, fSx, fSy);
     const int x = static_cast<int>(fSx), y = static_cast<int>(fSy);
     return x >= 0 && x <= m_iAncho && y >= 0 && y <= m_iAlto;
 }
@@ -382,14 +382,14 @@ void CMovilMapaGui::CambiarZoom(float fFactor)
     if (nuevo == m_fZoom)
         return;
     float ax = static_cast<float>(m_iAncho) / 2.0f, ay = static_cast<float>(m_iAlto) / 2.0f;
-    if (float sx = 0, sy = 0; AvatarEnPantalla(sx, sy)) {
+    if (float sx = 0, sy = 0; AvatarOnScreen(sx, sy)) {
         ax = sx;
         ay = sy;
     }
     m_fDesplX = ax + (m_fDesplX - ax) * nuevo / m_fZoom;
     m_fDesplY = ay + (m_fDesplY - ay) * nuevo / m_fZoom;
     m_fZoom = nuevo;
-    Ajustar();
+    FitMap();
 }
 
 void CMovilMapaGui::OnMouseDown(const CKey& key)
@@ -397,8 +397,8 @@ void CMovilMapaGui::OnMouseDown(const CKey& key)
     if (!m_bCargado)
         return;
     m_bArrastrando = true;
-    m_iUltimoX = static_cast<int>(key.m_fX);
-    m_iUltimoY = static_cast<int>(key.m_fY);
+    m_iLastX = static_cast<int>(key.m_fX);
+    m_iLastY = static_cast<int>(key.m_fY);
 }
 
 void CMovilMapaGui::OnMouseUp(const CKey&)
@@ -410,11 +410,11 @@ void CMovilMapaGui::OnMouseMove(int, int iX, int iY)
 {
     if (!m_bArrastrando)
         return;
-    m_fDesplX += static_cast<float>(iX - m_iUltimoX);
-    m_fDesplY += static_cast<float>(iY - m_iUltimoY);
-    m_iUltimoX = iX;
-    m_iUltimoY = iY;
-    Ajustar();
+    m_fDesplX += static_cast<float>(iX - m_iLastX);
+    m_fDesplY += static_cast<float>(iY - m_iLastY);
+    m_iLastX = iX;
+    m_iLastY = iY;
+    FitMap();
 }
 
 void CMovilMapaGui::OnMouseLeave(gui::CComponent*)
@@ -430,12 +430,12 @@ void CMovilMapaGui::Update(float fElapsed)
     if (m_fAcumulado < 1.0f)
         return;
     m_fAcumulado = 0.0f;
-    if (!m_bSeguir || m_byTipo == 0)
+    if (!m_bFollow || m_byType == 0)
         return;
     unsigned int world = 0, zone = 0;
     unsigned char type = 0;
     int known = 0;
-    if (!ZonaDelAvatar(world, zone, type, known) || (world == m_uiMundo && zone == m_uiZona))
+    if (!ZonaDelAvatar(world, zone, type, known) || (world == m_uiWorld && zone == m_uiZona))
         return;
     if (CargarMapa(world, zone, type))
         Reiniciar();
@@ -446,15 +446,15 @@ void CMovilMapaGui::OnPaint()
     m_surFondo.SetRectWH(0, 0, m_iAncho, m_iAlto);
     m_surFondo.Render();
     if (m_bCargado) {
-        const float escala = m_fAjuste * m_fZoom;
+        const float scaleFactor = m_fAjuste * m_fZoom;
         const float x0 = std::max(m_fDesplX, 0.0f), y0 = std::max(m_fDesplY, 0.0f);
-        const float x1 = std::min(m_fDesplX + kAnchoLogico * escala, static_cast<float>(m_iAncho));
-        const float y1 = std::min(m_fDesplY + kAltoLogico * escala, static_cast<float>(m_iAlto));
+        const float x1 = std::min(m_fDesplX + kLogicalWidth * scaleFactor, static_cast<float>(m_iAncho));
+        const float y1 = std::min(m_fDesplY + kLogicalHeight * scaleFactor, static_cast<float>(m_iAlto));
         if (x1 > x0 && y1 > y0) {
-            const auto uv = [escala](float s, float off) { return (s - off) / escala / kTextura; };
-            m_surMapa.SetRect(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
-            m_surMapa.SetUV(uv(x0, m_fDesplX), uv(y0, m_fDesplY), uv(x1, m_fDesplX), uv(y1, m_fDesplY));
-            m_surMapa.Render();
+            const auto uv = [scaleFactor](float s, float off) { return (s - off) / scaleFactor / kTextureSize; };
+            m_surMap.SetRect(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
+            m_surMap.SetUV(uv(x0, m_fDesplX), uv(y0, m_fDesplY), uv(x1, m_fDesplX), uv(y1, m_fDesplY));
+            m_surMap.Render();
         }
     }
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
@@ -463,15 +463,15 @@ void CMovilMapaGui::OnPaint()
     if (CQelOtherParam* other = avatar->GetOtherParam()) {
         for (auto it = other->GetNextQuestBegin(); it != other->GetNextQuestEnd(); ++it) {
             const sNextQuest& next = it->second;
-            if (!next.bShow || next.uiWorldTblIdx != m_uiMundo || next.eTargetType < 0 || next.eTargetType >= 3)
+            if (!next.bShow || next.uiWorldTblIdx != m_uiWorld || next.eTargetType < 0 || next.eTargetType >= 3)
                 continue;
-            const float mx = (m_fOrigenX - next.fX) * m_fEscala, my = (m_fOrigenZ - next.fZ) * m_fEscala;
-            if (m_byTipo != 0 && (mx < 0.0f || mx > kAnchoLogico || my < 0.0f || my > kAltoLogico))
+            const float mx = (m_fOriginX - next.fX) * m_fEscala, my = (m_fOriginZ - next.fZ) * m_fEscala;
+            if (m_byType != 0 && (mx < 0.0f || mx > kLogicalWidth || my < 0.0f || my > kLogicalHeight))
                 continue;
             float sx = 0, sy = 0;
-            EnPantalla(next.fX, next.fZ, sx, sy);
+            ToScreen(next.fX, next.fZ, sx, sy);
             const int x = static_cast<int>(sx), y = static_cast<int>(sy);
-            CSurfaceGui& mark = m_asurMision[static_cast<std::size_t>(next.eTargetType)];
+            CSurfaceGui& mark = m_asurQuest[static_cast<std::size_t>(next.eTargetType)];
             CRectangle rect;
             mark.GetRect(rect);
             if (x < 0 || x > m_iAncho || y < 0 || y > m_iAlto || rect.GetWidth() <= 0)
@@ -481,7 +481,7 @@ void CMovilMapaGui::OnPaint()
         }
     }
     float sx = 0, sy = 0;
-    if (!AvatarEnPantalla(sx, sy))
+    if (!AvatarOnScreen(sx, sy))
         return;
     const RwV3d dir = avatar->GetDirection();
     const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);

@@ -22,7 +22,7 @@ class CStaticBox;
 class CMovilMapaGui : public CMovilVentana<CMovilMapaGui>, public RWS::CEventHandler
 {
 public:
-    static constexpr float kAnchoLogico = 802.0f, kAltoLogico = 605.0f, kTextura = 1024.0f;
+    static constexpr float kLogicalWidth = 802.0f, kLogicalHeight = 605.0f, kTextureSize = 1024.0f;
     static constexpr float kZoomMin = 1.0f, kZoomMax = 4.0f;
 
     CMovilMapaGui();
@@ -35,7 +35,7 @@ public:
 
     void Abrir();
     void Cerrar();
-    void Colocar(int iAncho, int iAlto);
+    void Colocar(int iWidth, int iHeight);
     bool ZonaDelAvatar(unsigned int& uiWorld, unsigned int& uiZone, unsigned char& byType, int& iKnown);
     bool CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsigned char byType);
     void CambiarZoom(float fFactor);
@@ -51,54 +51,54 @@ public:
     void OnMouseLeave(gui::CComponent* pComponent);
 
     bool IsCargado() const { return m_bCargado; }
-    unsigned char GetTipo() const { return m_byTipo; }
+    unsigned char GetType() const { return m_byType; }
     float GetZoom() const { return m_fZoom; }
     float GetAjuste() const { return m_fAjuste; }
     float GetDesplX() const { return m_fDesplX; }
     float GetDesplY() const { return m_fDesplY; }
-    bool GetSeguir() const { return m_bSeguir; }
+    bool GetFollow() const { return m_bFollow; }
     gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
     gui::CStaticBox* GetSubtitulo() const { return m_pSubtitulo; }
-    gui::CButton* GetModoBoton() const { return m_pModo; }
-    gui::CButton* GetMasBoton() const { return m_pMas; }
-    gui::CButton* GetMenosBoton() const { return m_pMenos; }
+    gui::CButton* GetModeButton() const { return m_pMode; }
+    gui::CButton* GetPlusButton() const { return m_pMas; }
+    gui::CButton* GetMinusButton() const { return m_pMinus; }
 
 private:
-    void Ajustar();
+    void FitMap();
     void Reiniciar();
     // The map's point on the screen; false when the avatar's world is not shown.
-    void EnPantalla(float fX, float fZ, float& fSx, float& fSy) const;
-    bool AvatarEnPantalla(float& fSx, float& fSy) const;
-    void LiberarMapa();
+    void ToScreen(float fX, float fZ, float& fSx, float& fSy) const;
+    bool AvatarOnScreen(float& fSx, float& fSy) const;
+    void ReleaseMap();
 
     CSurfaceGui m_surFondo;
-    CSurfaceGui m_surMapa;
+    CSurfaceGui m_surMap;
     CSurfaceGui m_surAvatar;
-    std::array<CSurfaceGui, 3> m_asurMision;
+    std::array<CSurfaceGui, 3> m_asurQuest;
 
-    gui::CPanel* m_pCabecera = nullptr;
+    gui::CPanel* m_pHeader = nullptr;
     gui::CStaticBox* m_pTitulo = nullptr;
     gui::CStaticBox* m_pSubtitulo = nullptr;
     gui::CButton* m_pCerrar = nullptr;
-    gui::CButton* m_pModo = nullptr;
+    gui::CButton* m_pMode = nullptr;
     gui::CButton* m_pMas = nullptr;
-    gui::CButton* m_pMenos = nullptr;
+    gui::CButton* m_pMinus = nullptr;
 
     bool m_bCargado = false;
-    unsigned char m_byTipo = 255;
-    unsigned int m_uiMundo = 0xFFFFFFFF;
+    unsigned char m_byType = 255;
+    unsigned int m_uiWorld = 0xFFFFFFFF;
     unsigned int m_uiZona = 0xFFFFFFFF;
-    float m_fOrigenX = 0.0f, m_fOrigenZ = 0.0f, m_fEscala = 1.0f;
+    float m_fOriginX = 0.0f, m_fOriginZ = 0.0f, m_fEscala = 1.0f;
     int m_iAncho = 1600, m_iAlto = 720;
     float m_fZoom = 1.0f, m_fAjuste = 1.0f;
     float m_fDesplX = 0.0f, m_fDesplY = 0.0f;
     bool m_bArrastrando = false;
-    int m_iUltimoX = 0, m_iUltimoY = 0;
+    int m_iLastX = 0, m_iLastY = 0;
     float m_fAcumulado = 0.0f;
-    bool m_bSeguir = true;
+    bool m_bFollow = true;
     bool m_bLinked = false;
     bool m_bActualizando = false;
 
-    gui::CSlot m_slotCerrar, m_slotModo, m_slotMas, m_slotMenos;
+    gui::CSlot m_slotCerrar, m_slotMode, m_slotMas, m_slotMinus;
     gui::CSlot m_slotPaint, m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
 };

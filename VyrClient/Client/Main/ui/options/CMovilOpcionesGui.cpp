@@ -23,13 +23,13 @@
 #include "sound/QelSoundManager.h"
 
 namespace cmovilopciones_detail {
-constexpr unsigned int kAplicarFlags = 0x11110111;
-constexpr unsigned int kNaranja = 0x32AAFF, kAzul = 0x82CDFF, kBlanco = 0xFFFFFF;
-constexpr unsigned int kTabActiva = 0xC8EBFF, kTabOtra = 0xDCCDC8, kSi = 0x64CDFF, kNo = 0xAA9B96;
+constexpr unsigned int kApplyFlags = 0x11110111;
+constexpr unsigned int kNaranja = 0x32AAFF, kBlue = 0x82CDFF, kBlanco = 0xFFFFFF;
+constexpr unsigned int kTabActive = 0xC8EBFF, kTabOtra = 0xDCCDC8, kSi = 0x64CDFF, kNo = 0xAA9B96;
 constexpr const wchar_t* kPestanas[] = {L"Gr\u00E1ficos", L"Sonido", L"Juego", L"Chat"};
 // Values 1 to 10 and the keys that hold them; kinds: 0 a range, 1 a flag, 2 the weather level.
 struct SGrafico {
-    int iValor;
+    int iValue;
     unsigned int uiClave;
     int iTipo;
     int iMax;
@@ -50,12 +50,12 @@ int Limitar(int v, int lo, int hi)
     return std::clamp(v, lo, hi);
 }
 
-CQelStorageManager* Almacen()
+CQelStorageManager* Storage()
 {
     return CQelStorageManager::GetInstance();
 }
 
-CQelStorageMTContainer* Tabla()
+CQelStorageMTContainer* Table()
 {
     return CQelStorageMTContainer::GetInstance();
 }
@@ -84,37 +84,37 @@ void SonidoVivo(int master, int music, int effects, int ambient)
 } // namespace cmovilopciones_detail
 
 const CMovilOpcionesGui::SFila CMovilOpcionesGui::k_aFilas[kFilas] = {
-    {0, 0, L"Calidad gr\u00E1fica", TIPO_LISTA, 0, 3, 1, {L"Bajo", L"Medio", L"Alto", L"Personalizado"}},
-    {0, 1, L"Distancia del terreno", TIPO_LISTA, 0, 3, 1, {L"Corta", L"Media", L"Larga", L"M\u00E1xima"}},
-    {0, 2, L"Distancia de objetos", TIPO_LISTA, 0, 3, 1, {L"Corta", L"Media", L"Larga", L"M\u00E1xima"}},
-    {0, 10, L"Calidad de texturas", TIPO_LISTA, 0, 2, 1, {L"Baja", L"Media", L"Alta"}},
-    {0, 6, L"Detalle de efectos", TIPO_LISTA, 0, 3, 1, {L"M\u00EDnimo", L"Bajo", L"Medio", L"Alto"}},
-    {0, 11, L"L\u00EDmite de FPS", TIPO_NUMERO, 30, 240, 10, {}},
-    {0, 3, L"Sombras del terreno", TIPO_SINO, 0, 1, 1, {}},
-    {0, 5, L"Sombras de personajes", TIPO_SINO, 0, 1, 1, {}},
-    {0, 4, L"Efecto del agua", TIPO_SINO, 0, 1, 1, {}},
-    {0, 7, L"Efecto HDR", TIPO_SINO, 0, 1, 1, {}},
-    {0, 8, L"Contorno de personajes", TIPO_SINO, 0, 1, 1, {}},
-    {0, 9, L"Efectos de clima", TIPO_SINO, 0, 1, 1, {}},
-    {1, 12, L"Volumen general", TIPO_NUMERO, 0, 100, 10, {L"%"}},
-    {1, 13, L"M\u00FAsica", TIPO_NUMERO, 0, 100, 10, {L"%"}},
-    {1, 14, L"Efectos de sonido", TIPO_NUMERO, 0, 100, 10, {L"%"}},
-    {1, 15, L"Sonido ambiente", TIPO_NUMERO, 0, 100, 10, {L"%"}},
-    {2, 19, L"Bot\u00EDn autom\u00E1tico", TIPO_SINO, 0, 1, 1, {}},
-    {2, 20, L"Contraataque autom\u00E1tico", TIPO_SINO, 0, 1, 1, {}},
-    {2, 21, L"Poci\u00F3n autom\u00E1tica", TIPO_SINO, 0, 1, 1, {}},
-    {2, 22, L"Usar poci\u00F3n con vida", TIPO_NUMERO, 5, 95, 5, {L"%"}},
-    {2, 16, L"Mostrar gaugel", TIPO_SINO, 0, 1, 1, {}},
-    {2, 17, L"Campo de visi\u00F3n", TIPO_NUMERO, 0, 30, 5, {}},
-    {2, 18, L"Altura de c\u00E1mara", TIPO_NUMERO, 0, 20, 2, {}},
-    {3, 23, L"Chat normal", TIPO_SINO, 0, 1, 1, {}},
-    {3, 24, L"Susurros", TIPO_SINO, 0, 1, 1, {}},
-    {3, 25, L"Grupo", TIPO_SINO, 0, 1, 1, {}},
-    {3, 26, L"Buscar grupo", TIPO_SINO, 0, 1, 1, {}},
-    {3, 27, L"Gremio", TIPO_SINO, 0, 1, 1, {}},
-    {3, 28, L"Comercio", TIPO_SINO, 0, 1, 1, {}},
-    {3, 29, L"Gritos", TIPO_SINO, 0, 1, 1, {}},
-    {3, 30, L"Sistema", TIPO_SINO, 0, 1, 1, {}},
+    {0, 0, L"Calidad gr\u00E1fica", TYPE_LIST, 0, 3, 1, {L"Bajo", L"Medio", L"Alto", L"Personalizado"}},
+    {0, 1, L"Distancia del terreno", TYPE_LIST, 0, 3, 1, {L"Corta", L"Media", L"Larga", L"M\u00E1xima"}},
+    {0, 2, L"Distancia de objetos", TYPE_LIST, 0, 3, 1, {L"Corta", L"Media", L"Larga", L"M\u00E1xima"}},
+    {0, 10, L"Calidad de texturas", TYPE_LIST, 0, 2, 1, {L"Baja", L"Media", L"Alta"}},
+    {0, 6, L"Detalle de efectos", TYPE_LIST, 0, 3, 1, {L"M\u00EDnimo", L"Bajo", L"Medio", L"Alto"}},
+    {0, 11, L"L\u00EDmite de FPS", TYPE_NUMBER, 30, 240, 10, {}},
+    {0, 3, L"Sombras del terreno", TYPE_YES_NO, 0, 1, 1, {}},
+    {0, 5, L"Sombras de personajes", TYPE_YES_NO, 0, 1, 1, {}},
+    {0, 4, L"Efecto del agua", TYPE_YES_NO, 0, 1, 1, {}},
+    {0, 7, L"Efecto HDR", TYPE_YES_NO, 0, 1, 1, {}},
+    {0, 8, L"Contorno de personajes", TYPE_YES_NO, 0, 1, 1, {}},
+    {0, 9, L"Efectos de clima", TYPE_YES_NO, 0, 1, 1, {}},
+    {1, 12, L"Volumen general", TYPE_NUMBER, 0, 100, 10, {L"%"}},
+    {1, 13, L"M\u00FAsica", TYPE_NUMBER, 0, 100, 10, {L"%"}},
+    {1, 14, L"Efectos de sonido", TYPE_NUMBER, 0, 100, 10, {L"%"}},
+    {1, 15, L"Sonido ambiente", TYPE_NUMBER, 0, 100, 10, {L"%"}},
+    {2, 19, L"Bot\u00EDn autom\u00E1tico", TYPE_YES_NO, 0, 1, 1, {}},
+    {2, 20, L"Contraataque autom\u00E1tico", TYPE_YES_NO, 0, 1, 1, {}},
+    {2, 21, L"Poci\u00F3n autom\u00E1tica", TYPE_YES_NO, 0, 1, 1, {}},
+    {2, 22, L"Usar poci\u00F3n con vida", TYPE_NUMBER, 5, 95, 5, {L"%"}},
+    {2, 16, L"Mostrar gaugel", TYPE_YES_NO, 0, 1, 1, {}},
+    {2, 17, L"Campo de visi\u00F3n", TYPE_NUMBER, 0, 30, 5, {}},
+    {2, 18, L"Altura de c\u00E1mara", TYPE_NUMBER, 0, 20, 2, {}},
+    {3, 23, L"Chat normal", TYPE_YES_NO, 0, 1, 1, {}},
+    {3, 24, L"Susurros", TYPE_YES_NO, 0, 1, 1, {}},
+    {3, 25, L"Grupo", TYPE_YES_NO, 0, 1, 1, {}},
+    {3, 26, L"Buscar grupo", TYPE_YES_NO, 0, 1, 1, {}},
+    {3, 27, L"Gremio", TYPE_YES_NO, 0, 1, 1, {}},
+    {3, 28, L"Comercio", TYPE_YES_NO, 0, 1, 1, {}},
+    {3, 29, L"Gritos", TYPE_YES_NO, 0, 1, 1, {}},
+    {3, 30, L"Sistema", TYPE_YES_NO, 0, 1, 1, {}},
 };
 
 const int CMovilOpcionesGui::k_aiPreset[3][10] = {
@@ -134,22 +134,22 @@ bool CMovilOpcionesGui::Create()
         return false;
 
     m_pAtenuar = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 150}, 1600, 720);
-    m_pVentana = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 16, 28, 240}, 900, 696);
+    m_pWindow = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 16, 28, 240}, 900, 696);
     for (gui::CPanel*& panel : m_apPanel)
         panel = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta.png", 28, 32, 50, 200}, 420, 80);
     for (int i = 0; i < kPestanas; ++i) {
         m_apTab[i] = NuevoBoton(m_pRoot, 240, "qirna_pestana.png", "qirna_pestana_on.png", 190);
         m_aslotTab[i] = m_apTab[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickTab);
     }
-    m_pMarca = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 110, 70, 14, 240}, 240, 56);
+    m_pMark = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 110, 70, 14, 240}, 240, 56);
     for (int i = 0; i < kPestanas; ++i) {
         m_apTabTexto[i] = GuiTouchText(m_pRoot, 240, 32, 190, kBlanco, 0x08);
         m_apTabTexto[i]->SetText(cmovilopciones_detail::kPestanas[i]);
     }
     m_pTitulo = GuiTouchText(m_pRoot, 400, 44, 270, kNaranja, 0x04);
     m_pTitulo->SetText(L"Opciones");
-    for (int i = 0; i < kFilasVisibles; ++i) {
-        m_apEtiqueta[i] = GuiTouchText(m_pRoot, 340, 64, 170, kBlanco, 0x04 | 0x40);
+    for (int i = 0; i < kVisibleRows; ++i) {
+        m_apLabel[i] = GuiTouchText(m_pRoot, 340, 64, 170, kBlanco, 0x04 | 0x40);
         m_apIzq[i] = NuevoBoton(m_pRoot, 64, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 240);
         m_apIzq[i]->SetText(L"<");
         m_aslotIzq[i] = m_apIzq[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickIzq);
@@ -159,20 +159,20 @@ bool CMovilOpcionesGui::Create()
         m_apSiNo[i] = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 190);
         m_aslotSiNo[i] = m_apSiNo[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickSiNo);
     }
-    for (gui::CStaticBox*& box : m_apValor)
-        box = GuiTouchText(m_pRoot, 200, 32, 190, kAzul, 0x08);
+    for (gui::CStaticBox*& box : m_apValue)
+        box = GuiTouchText(m_pRoot, 200, 32, 190, kBlue, 0x08);
     m_pCerrar = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 170);
     m_pCerrar->SetText(L"Cerrar");
     m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickCerrar);
-    m_pDefecto = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 170);
-    m_pDefecto->SetText(L"Por defecto");
-    m_slotDefecto = m_pDefecto->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickDefecto);
-    m_pAplicar = GuiTouchButton(
+    m_pDefaults = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 170);
+    m_pDefaults->SetText(L"Por defecto");
+    m_slotDefaults = m_pDefaults->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickDefecto);
+    m_pApply = GuiTouchButton(
         m_pRoot, 240, 64, {"qirna_crear_sig.png", 255, 140, 20, 255}, {"qirna_crear_sig_abajo.png", 200, 100, 10, 255},
         {"qirna_crear_sig_off.png", 110, 110, 110, 255}, {"qirna_crear_sig.png", 255, 175, 70, 255});
-    GuiTouchButtonText(m_pAplicar, L"Aplicar", 210, 0xDCDCDC);
-    m_slotAplicar = m_pAplicar->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickAplicar);
-    m_pEstado = GuiTouchText(m_pRoot, 400, 30, 150, kNaranja, 0x04);
+    GuiTouchButtonText(m_pApply, L"Aplicar", 210, 0xDCDCDC);
+    m_slotApply = m_pApply->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickAplicar);
+    m_pStatus = GuiTouchText(m_pRoot, 400, 30, 150, kNaranja, 0x04);
 
     LinkMsg(g_EventResize, nullptr, 0x8000);
     m_bLinked = true;
@@ -192,20 +192,20 @@ void CMovilOpcionesGui::Destroy()
             slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotTab)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotDefecto = m_slotAplicar = gui::CSlot();
+    m_slotCerrar = m_slotDefaults = m_slotApply = gui::CSlot();
     // The components are children of the page's root and go with it.
     DestroyComponents();
-    m_pAtenuar = m_pVentana = m_pMarca = nullptr;
+    m_pAtenuar = m_pWindow = m_pMark = nullptr;
     m_apPanel.fill(nullptr);
     m_apTab.fill(nullptr);
     m_apIzq.fill(nullptr);
     m_apDer.fill(nullptr);
     m_apSiNo.fill(nullptr);
     m_apTabTexto.fill(nullptr);
-    m_apEtiqueta.fill(nullptr);
-    m_apValor.fill(nullptr);
-    m_pTitulo = m_pEstado = nullptr;
-    m_pCerrar = m_pDefecto = m_pAplicar = nullptr;
+    m_apLabel.fill(nullptr);
+    m_apValue.fill(nullptr);
+    m_pTitulo = m_pStatus = nullptr;
+    m_pCerrar = m_pDefaults = m_pApply = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -223,9 +223,9 @@ void CMovilOpcionesGui::Abrir()
         return;
     for (int tab = 0; tab < kPestanas; ++tab)
         CargarPestana(tab);
-    m_iPestana = 0;
+    m_iTab = 0;
     m_aiSucia.fill(0);
-    m_pEstado->SetText(L"");
+    m_pStatus->SetText(L"");
     Refrescar();
     Show(true);
     RaiseTop();
@@ -251,48 +251,48 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     const int x0 = (w - W) / 2, y0 = (h - H) / 2;
     m_iX0 = x0;
     m_iY0 = y0;
-    m_iAnchoVentana = W;
-    m_iAltoVentana = H;
-    GuiPanelRect(m_pVentana, x0, y0, W, H);
+    m_iWindowWidth = W;
+    m_iWindowHeight = H;
+    GuiPanelRect(m_pWindow, x0, y0, W, H);
     m_pTitulo->SetPosition(x0 + 28, y0 + 14);
     // The four tabs share what the window has when it is narrower than they are together.
-    m_iPasoTab = std::min(252, (W - 36) / kPestanas);
+    m_iTabStep = std::min(252, (W - 36) / kPestanas);
     for (int i = 0; i < kPestanas; ++i) {
-        GuiButtonRect(m_apTab[i], x0 + 24 + m_iPasoTab * i, y0 + 64, m_iPasoTab - 12, 56);
+        GuiButtonRect(m_apTab[i], x0 + 24 + m_iTabStep * i, y0 + 64, m_iTabStep - 12, 56);
         m_apTabTexto[i]->SetPosition(
-            CRectangle(x0 + 24 + m_iPasoTab * i, y0 + 76, x0 + 12 + m_iPasoTab * (i + 1), y0 + 108));
+            CRectangle(x0 + 24 + m_iTabStep * i, y0 + 76, x0 + 12 + m_iTabStep * (i + 1), y0 + 108));
     }
     // Narrower than the layout is made for, a row has no room for its label beside its controls:
     // the label takes the row's top line across the column and the controls the line below.
-    m_bFilasDobles = w < kMovilAnchoDiseno;
+    m_bDoubleRows = w < kMovilAnchoDiseno;
     const int C = (W - 72) / 2;
-    m_iColumna = C;
-    m_iFilaY = y0 + 136;
+    m_iColumn = C;
+    m_iRowY = y0 + 136;
     m_iPaso = H - 236 < 444 ? 74 : (H - 236) / 6;
-    for (int s = 0; s < kFilasVisibles; ++s) {
+    for (int s = 0; s < kVisibleRows; ++s) {
         const int m = s / 6 == 0 ? x0 : x0 + C + 24;
-        const int y = m_iFilaY + (s % 6) * m_iPaso;
+        const int y = m_iRowY + (s % 6) * m_iPaso;
         const int e = m + C + 24;
         GuiPanelRect(m_apPanel[s], m + 24, y, C, 72);
-        if (m_bFilasDobles) {
-            m_apEtiqueta[s]->SetPosition(CRectangle(m + 42, y + 2, e - 16, y + 30));
+        if (m_bDoubleRows) {
+            m_apLabel[s]->SetPosition(CRectangle(m + 42, y + 2, e - 16, y + 30));
             GuiButtonRect(m_apIzq[s], e - 352, y + 30, 64, 40);
             GuiButtonRect(m_apDer[s], e - 80, y + 30, 64, 40);
             GuiButtonRect(m_apSiNo[s], e - 284, y + 30, 200, 40);
-            m_apValor[s]->SetPosition(e - 284, y + 34);
+            m_apValue[s]->SetPosition(e - 284, y + 34);
             continue;
         }
         // The whole height of the row, so that a label too long for one line takes two.
-        m_apEtiqueta[s]->SetPosition(CRectangle(m + 42, y + 4, m + 42 + C - 380, y + 68));
+        m_apLabel[s]->SetPosition(CRectangle(m + 42, y + 4, m + 42 + C - 380, y + 68));
         GuiButtonRect(m_apIzq[s], e - 352, y + 8, 64, 56);
         GuiButtonRect(m_apDer[s], e - 80, y + 8, 64, 56);
         GuiButtonRect(m_apSiNo[s], e - 284, y + 8, 200, 56);
-        m_apValor[s]->SetPosition(e - 284, y + 20);
+        m_apValue[s]->SetPosition(e - 284, y + 20);
     }
     m_pCerrar->SetPosition(x0 + 24, y0 + H - 84);
-    m_pDefecto->SetPosition(x0 + 240, y0 + H - 84);
-    m_pAplicar->SetPosition(x0 + W - 264, y0 + H - 88);
-    m_pEstado->SetPosition(x0 + 464, y0 + H - 68);
+    m_pDefaults->SetPosition(x0 + 240, y0 + H - 84);
+    m_pApply->SetPosition(x0 + W - 264, y0 + H - 88);
+    m_pStatus->SetPosition(x0 + 464, y0 + H - 68);
     if (EstaAbierta())
         Refrescar();
 }
@@ -300,172 +300,172 @@ void CMovilOpcionesGui::Colocar(int w, int h)
 void CMovilOpcionesGui::Refrescar()
 {
     using namespace cmovilopciones_detail;
-    GuiPanelRect(m_pMarca, m_iX0 + 24 + m_iPasoTab * m_iPestana, m_iY0 + 64, m_iPasoTab - 12, 56);
+    GuiPanelRect(m_pMark, m_iX0 + 24 + m_iTabStep * m_iTab, m_iY0 + 64, m_iTabStep - 12, 56);
     for (int i = 0; i < kPestanas; ++i)
-        m_apTabTexto[i]->SetTextColor(i == m_iPestana ? kTabActiva : kTabOtra, 1);
-    m_iNumVisibles = 0;
-    for (int r = 0; r < kFilas && m_iNumVisibles < kFilasVisibles; ++r)
-        if (k_aFilas[r].iPestana == m_iPestana)
-            m_aiVisibles[m_iNumVisibles++] = r;
-    for (int j = 0; j < kFilasVisibles; ++j) {
-        const bool visible = j < m_iNumVisibles;
+        m_apTabTexto[i]->SetTextColor(i == m_iTab ? kTabActive : kTabOtra, 1);
+    m_iVisibleCount = 0;
+    for (int r = 0; r < kFilas && m_iVisibleCount < kVisibleRows; ++r)
+        if (k_aFilas[r].iTab == m_iTab)
+            m_aiVisibleRows[m_iVisibleCount++] = r;
+    for (int j = 0; j < kVisibleRows; ++j) {
+        const bool visible = j < m_iVisibleCount;
         m_apPanel[j]->Show(visible);
-        m_apEtiqueta[j]->Show(visible);
-        m_apValor[j]->Show(visible);
+        m_apLabel[j]->Show(visible);
+        m_apValue[j]->Show(visible);
         if (!visible) {
             m_apIzq[j]->Show(false);
             m_apDer[j]->Show(false);
             m_apSiNo[j]->Show(false);
             continue;
         }
-        const SFila& fila = k_aFilas[m_aiVisibles[j]];
-        const int v = m_aiValores[fila.iValor];
-        GuiTouchFitText(m_apEtiqueta[j], fila.pwszEtiqueta, 170);
-        const bool sino = fila.eTipo == TIPO_SINO;
+        const SFila& fila = k_aFilas[m_aiVisibleRows[j]];
+        const int v = m_aiValues[fila.iValue];
+        GuiTouchFitText(m_apLabel[j], fila.pwszLabel, 170);
+        const bool sino = fila.eType == TYPE_YES_NO;
         m_apIzq[j]->Show(!sino);
         m_apDer[j]->Show(!sino);
         m_apSiNo[j]->Show(sino);
         if (sino) {
-            m_apValor[j]->SetTextColor(v ? kSi : kNo, 0);
-            m_apValor[j]->SetText(v ? L"S\u00ED" : L"No");
+            m_apValue[j]->SetTextColor(v ? kSi : kNo, 0);
+            m_apValue[j]->SetText(v ? L"S\u00ED" : L"No");
             continue;
         }
         m_apIzq[j]->Enable(fila.iMin < v);
         m_apDer[j]->Enable(v < fila.iMax);
-        m_apValor[j]->SetTextColor(kAzul, 0);
-        if (fila.eTipo == TIPO_NUMERO) {
+        m_apValue[j]->SetTextColor(kBlue, 0);
+        if (fila.eType == TYPE_NUMBER) {
             wchar_t text[32];
-            std::swprintf(text, std::size(text), L"%d%ls", v, fila.apwszNombres[0] ? fila.apwszNombres[0] : L"");
-            m_apValor[j]->SetText(text);
+            std::swprintf(text, std::size(text), L"%d%ls", v, fila.apwszNames[0] ? fila.apwszNames[0] : L"");
+            m_apValue[j]->SetText(text);
         } else {
             const int n = Limitar(v - fila.iMin, 0, fila.iMax - fila.iMin);
-            m_apValor[j]->SetText(fila.apwszNombres[n]);
+            m_apValue[j]->SetText(fila.apwszNames[n]);
         }
     }
 }
 
-void CMovilOpcionesGui::CopiarPreset(int iPreset)
+void CMovilOpcionesGui::CopyPreset(int iPreset)
 {
-    std::copy(std::begin(k_aiPreset[iPreset]), std::end(k_aiPreset[iPreset]), m_aiValores.begin() + 1);
+    std::copy(std::begin(k_aiPreset[iPreset]), std::end(k_aiPreset[iPreset]), m_aiValues.begin() + 1);
 }
 
-void CMovilOpcionesGui::CargarPestana(int iPestana)
+void CMovilOpcionesGui::CargarPestana(int iTab)
 {
     using namespace cmovilopciones_detail;
-    CQelStorageManager* almacen = Almacen();
-    switch (iPestana) {
+    CQelStorageManager* storage = Storage();
+    switch (iTab) {
     case 0: {
-        const int preset = almacen->GetIntData(2005);
+        const int preset = storage->GetIntData(2005);
         if (preset > 2) {
             for (const SGrafico& g : kGraficos) {
-                const int v = g.iTipo == 1   ? (almacen->GetBoolData(g.uiClave) ? 1 : 0)
-                              : g.iTipo == 2 ? (almacen->GetIntData(g.uiClave) > 0 ? 1 : 0)
+                const int v = g.iTipo == 1   ? (storage->GetBoolData(g.uiClave) ? 1 : 0)
+                              : g.iTipo == 2 ? (storage->GetIntData(g.uiClave) > 0 ? 1 : 0)
                                              : Logic_OptionControlOfStored(g.uiClave);
-                m_aiValores[g.iValor] = v;
+                m_aiValues[g.iValue] = v;
             }
-            m_aiValores[0] = 3;
+            m_aiValues[0] = 3;
         } else {
-            m_aiValores[0] = std::max(preset, 0);
-            CopiarPreset(m_aiValores[0]);
+            m_aiValues[0] = std::max(preset, 0);
+            CopyPreset(m_aiValues[0]);
         }
-        m_aiValores[11] = Logic_OptionControlOfStored(2021);
+        m_aiValues[11] = Logic_OptionControlOfStored(2021);
         break;
     }
-    case 1: SonidoDesdeAlmacen(); break;
+    case 1: SoundFromStorage(); break;
     case 2: {
-        m_aiValores[16] = almacen->GetBoolData(5002) ? 1 : 0;
-        m_aiValores[17] = Logic_OptionControlOfStored(6006);
-        m_aiValores[18] = Logic_OptionControlOfStored(6007);
+        m_aiValues[16] = storage->GetBoolData(5002) ? 1 : 0;
+        m_aiValues[17] = Logic_OptionControlOfStored(6006);
+        m_aiValues[18] = Logic_OptionControlOfStored(6007);
         const SAutoBattleConfig& config = AutoBattle_Config();
-        m_aiValores[19] = config.bAutoLoot ? 1 : 0;
-        m_aiValores[20] = config.bContraataque ? 1 : 0;
-        m_aiValores[21] = config.bAutoPocion ? 1 : 0;
-        m_aiValores[22] = Limitar(config.iPocionVida, 5, 95);
+        m_aiValues[19] = config.bAutoLoot ? 1 : 0;
+        m_aiValues[20] = config.bContraataque ? 1 : 0;
+        m_aiValues[21] = config.bAutoPocion ? 1 : 0;
+        m_aiValues[22] = Limitar(config.iPocionVida, 5, 95);
         break;
     }
     case 3:
         for (int i = 0; i < 8; ++i)
-            m_aiValores[23 + i] = almacen->GetBoolData(kChat[i]) ? 1 : 0;
+            m_aiValues[23 + i] = storage->GetBoolData(kChat[i]) ? 1 : 0;
         break;
     default: break;
     }
 }
 
-void CMovilOpcionesGui::SonidoDesdeAlmacen()
+void CMovilOpcionesGui::SoundFromStorage()
 {
     using namespace cmovilopciones_detail;
     for (int i = 0; i < 4; ++i)
-        m_aiValores[12 + i] = Logic_OptionControlOfStored(kVolumenes[i].uiClave);
+        m_aiValues[12 + i] = Logic_OptionControlOfStored(kVolumenes[i].uiClave);
 }
 
-void CMovilOpcionesGui::PorDefectoPestana(int iPestana)
+void CMovilOpcionesGui::PorDefectoPestana(int iTab)
 {
     using namespace cmovilopciones_detail;
-    CQelStorageMTContainer* tabla = Tabla();
-    switch (iPestana) {
+    CQelStorageMTContainer* tabla = Table();
+    switch (iTab) {
     case 0: {
         const int preset = tabla->GetDefaultInt(2005);
-        m_aiValores[0] = Limitar(preset == -1 ? 1 : preset, 0, 3);
-        if (m_aiValores[0] < 3)
-            CopiarPreset(m_aiValores[0]);
+        m_aiValues[0] = Limitar(preset == -1 ? 1 : preset, 0, 3);
+        if (m_aiValues[0] < 3)
+            CopyPreset(m_aiValues[0]);
         const int fps = tabla->GetDefaultInt(2021);
-        m_aiValores[11] = Logic_OptionControlFromStored(2021, static_cast<float>(fps));
+        m_aiValues[11] = Logic_OptionControlFromStored(2021, static_cast<float>(fps));
         break;
     }
     case 1:
         for (int i = 0; i < 4; ++i)
-            m_aiValores[12 + i] =
+            m_aiValues[12 + i] =
                 Logic_OptionControlFromStored(kVolumenes[i].uiClave, tabla->GetDefaultFloat(kVolumenes[i].uiClave));
-        SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15]);
+        SonidoVivo(m_aiValues[12], m_aiValues[13], m_aiValues[14], m_aiValues[15]);
         break;
     case 2:
-        m_aiValores[19] = m_aiValores[20] = m_aiValores[21] = 1;
-        m_aiValores[22] = 40;
-        m_aiValores[16] = tabla->GetDefaultBool(5002) ? 1 : 0;
-        m_aiValores[17] = Logic_OptionControlFromStored(6006, tabla->GetDefaultFloat(6006));
-        m_aiValores[18] = Logic_OptionControlFromStored(6007, tabla->GetDefaultFloat(6007));
+        m_aiValues[19] = m_aiValues[20] = m_aiValues[21] = 1;
+        m_aiValues[22] = 40;
+        m_aiValues[16] = tabla->GetDefaultBool(5002) ? 1 : 0;
+        m_aiValues[17] = Logic_OptionControlFromStored(6006, tabla->GetDefaultFloat(6006));
+        m_aiValues[18] = Logic_OptionControlFromStored(6007, tabla->GetDefaultFloat(6007));
         break;
     case 3:
         for (int i = 0; i < 8; ++i)
-            m_aiValores[23 + i] = tabla->GetDefaultBool(kChat[i]) ? 1 : 0;
+            m_aiValues[23 + i] = tabla->GetDefaultBool(kChat[i]) ? 1 : 0;
         break;
     default: break;
     }
 }
 
-void CMovilOpcionesGui::MarcarSucia(int iPestana)
+void CMovilOpcionesGui::MarcarSucia(int iTab)
 {
-    m_aiSucia[iPestana] = 1;
-    m_pEstado->SetText(L"Cambios sin aplicar");
+    m_aiSucia[iTab] = 1;
+    m_pStatus->SetText(L"Cambios sin aplicar");
     Refrescar();
 }
 
-void CMovilOpcionesGui::Cambiar(int iRanura, int iDelta)
+void CMovilOpcionesGui::Cambiar(int iSlot, int iDelta)
 {
-    if (iRanura < 0 || iRanura >= m_iNumVisibles)
+    if (iSlot < 0 || iSlot >= m_iVisibleCount)
         return;
-    const SFila& fila = k_aFilas[m_aiVisibles[iRanura]];
-    const int v = m_aiValores[fila.iValor];
-    const int nuevo = fila.eTipo == TIPO_SINO
+    const SFila& fila = k_aFilas[m_aiVisibleRows[iSlot]];
+    const int v = m_aiValues[fila.iValue];
+    const int nuevo = fila.eType == TYPE_YES_NO
                           ? (v == 0 ? 1 : 0)
-                          : cmovilopciones_detail::Limitar(v + iDelta * fila.iPaso, fila.iMin, fila.iMax);
+                          : cmovilopciones_detail::Limitar(v + iDelta * fila.iStep, fila.iMin, fila.iMax);
     if (nuevo == v)
         return;
-    m_aiValores[fila.iValor] = nuevo;
-    if (fila.iValor == 0 && nuevo < 3)
-        CopiarPreset(nuevo);
-    else if (fila.iValor >= 1 && fila.iValor <= 10)
-        m_aiValores[0] = 3;
-    if (fila.iPestana == 1)
-        cmovilopciones_detail::SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15]);
-    MarcarSucia(fila.iPestana);
+    m_aiValues[fila.iValue] = nuevo;
+    if (fila.iValue == 0 && nuevo < 3)
+        CopyPreset(nuevo);
+    else if (fila.iValue >= 1 && fila.iValue <= 10)
+        m_aiValues[0] = 3;
+    if (fila.iTab == 1)
+        cmovilopciones_detail::SonidoVivo(m_aiValues[12], m_aiValues[13], m_aiValues[14], m_aiValues[15]);
+    MarcarSucia(fila.iTab);
 }
 
-int CMovilOpcionesGui::RanuraDe(gui::CComponent* pComponent,
-                                const std::array<gui::CButton*, kFilasVisibles>& botones) const
+int CMovilOpcionesGui::SlotOf(gui::CComponent* pComponent,
+                                const std::array<gui::CButton*, kVisibleRows>& rowButtons) const
 {
-    const auto it = std::find(botones.begin(), botones.end(), pComponent);
-    return it == botones.end() ? -1 : static_cast<int>(it - botones.begin());
+    const auto it = std::find(rowButtons.begin(), rowButtons.end(), pComponent);
+    return it == rowButtons.end() ? -1 : static_cast<int>(it - rowButtons.begin());
 }
 
 void CMovilOpcionesGui::OnClickTab(gui::CComponent* pComponent)
@@ -473,23 +473,23 @@ void CMovilOpcionesGui::OnClickTab(gui::CComponent* pComponent)
     const auto it = std::find(m_apTab.begin(), m_apTab.end(), pComponent);
     if (it == m_apTab.end())
         return;
-    m_iPestana = static_cast<int>(it - m_apTab.begin());
+    m_iTab = static_cast<int>(it - m_apTab.begin());
     Refrescar();
 }
 
 void CMovilOpcionesGui::OnClickIzq(gui::CComponent* pComponent)
 {
-    Cambiar(RanuraDe(pComponent, m_apIzq), -1);
+    Cambiar(SlotOf(pComponent, m_apIzq), -1);
 }
 
 void CMovilOpcionesGui::OnClickDer(gui::CComponent* pComponent)
 {
-    Cambiar(RanuraDe(pComponent, m_apDer), +1);
+    Cambiar(SlotOf(pComponent, m_apDer), +1);
 }
 
 void CMovilOpcionesGui::OnClickSiNo(gui::CComponent* pComponent)
 {
-    Cambiar(RanuraDe(pComponent, m_apSiNo), +1);
+    Cambiar(SlotOf(pComponent, m_apSiNo), +1);
 }
 
 void CMovilOpcionesGui::OnClickCerrar(gui::CComponent*)
@@ -499,8 +499,8 @@ void CMovilOpcionesGui::OnClickCerrar(gui::CComponent*)
 
 void CMovilOpcionesGui::OnClickDefecto(gui::CComponent*)
 {
-    PorDefectoPestana(m_iPestana);
-    MarcarSucia(m_iPestana);
+    PorDefectoPestana(m_iTab);
+    MarcarSucia(m_iTab);
 }
 
 void CMovilOpcionesGui::OnClickAplicar(gui::CComponent*)
@@ -527,64 +527,64 @@ void CMovilOpcionesGui::AplicarTodo()
         Logic_SaveGameOption();
         Logic_SaveSystemOption();
     }
-    m_pEstado->SetText(L"Cambios aplicados");
+    m_pStatus->SetText(L"Cambios aplicados");
     Refrescar();
 }
 
 void CMovilOpcionesGui::AplicarGraficos()
 {
     using namespace cmovilopciones_detail;
-    CQelStorageManager* almacen = Almacen();
-    almacen->SetData(2005, m_aiValores[0]);
+    CQelStorageManager* storage = Storage();
+    storage->SetData(2005, m_aiValues[0]);
     for (const SGrafico& g : kGraficos) {
         if (g.iTipo == 1)
-            almacen->SetData(g.uiClave, m_aiValores[g.iValor] != 0);
+            storage->SetData(g.uiClave, m_aiValues[g.iValue] != 0);
         else
-            almacen->SetData(g.uiClave, m_aiValores[g.iValor]);
+            storage->SetData(g.uiClave, m_aiValues[g.iValue]);
     }
-    almacen->SetData(2021, m_aiValores[11]);
+    storage->SetData(2021, m_aiValues[11]);
     // The display-mode share of the apply sets the frame-rate cap from the stored limit.
-    almacen->ApplyStorageType(eQEL_STORAGE_TYPE_GRAPHIC, kAplicarFlags);
+    storage->ApplyStorageType(eQEL_STORAGE_TYPE_GRAPHIC, kApplyFlags);
 }
 
 void CMovilOpcionesGui::AplicarSonido()
 {
     using namespace cmovilopciones_detail;
-    SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15]);
+    SonidoVivo(m_aiValues[12], m_aiValues[13], m_aiValues[14], m_aiValues[15]);
     for (int i = 0; i < 4; ++i)
-        Almacen()->SetData(kVolumenes[i].uiClave,
-                           Logic_OptionStoredFromControl(kVolumenes[i].uiClave, m_aiValores[12 + i]));
+        Storage()->SetData(kVolumenes[i].uiClave,
+                           Logic_OptionStoredFromControl(kVolumenes[i].uiClave, m_aiValues[12 + i]));
 }
 
 void CMovilOpcionesGui::AplicarJuego()
 {
-    CQelStorageManager* almacen = cmovilopciones_detail::Almacen();
-    almacen->SetData(5002, m_aiValores[16] != 0);
-    CQelPLGlobal::m_bRenderGaugel = m_aiValores[16] != 0 ? 1 : 0;
+    CQelStorageManager* storage = cmovilopciones_detail::Storage();
+    storage->SetData(5002, m_aiValues[16] != 0);
+    CQelPLGlobal::m_bRenderGaugel = m_aiValues[16] != 0 ? 1 : 0;
     CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
     if (camera)
-        camera->SetFov(40.0f + static_cast<float>(m_aiValores[17]));
-    almacen->SetData(6006, Logic_OptionStoredFromControl(6006, m_aiValores[17]));
+        camera->SetFov(40.0f + static_cast<float>(m_aiValues[17]));
+    storage->SetData(6006, Logic_OptionStoredFromControl(6006, m_aiValues[17]));
     if (camera)
-        camera->SetHeightRatioBonus(static_cast<float>(m_aiValores[18]));
-    almacen->SetData(6007, Logic_OptionStoredFromControl(6007, m_aiValores[18]));
+        camera->SetHeightRatioBonus(static_cast<float>(m_aiValues[18]));
+    storage->SetData(6007, Logic_OptionStoredFromControl(6007, m_aiValues[18]));
     const auto onOff = [](int v) { return std::wstring(v ? L" on" : L" off"); };
-    AutoBattle_Command(L"loot" + onOff(m_aiValores[19]));
-    AutoBattle_Command(L"contraataque" + onOff(m_aiValores[20]));
-    AutoBattle_Command(L"pocion " + std::to_wstring(m_aiValores[22]));
-    AutoBattle_Command(L"pocion" + onOff(m_aiValores[21]));
+    AutoBattle_Command(L"loot" + onOff(m_aiValues[19]));
+    AutoBattle_Command(L"contraataque" + onOff(m_aiValues[20]));
+    AutoBattle_Command(L"pocion " + std::to_wstring(m_aiValues[22]));
+    AutoBattle_Command(L"pocion" + onOff(m_aiValues[21]));
 }
 
 void CMovilOpcionesGui::AplicarChat()
 {
     using namespace cmovilopciones_detail;
     for (int i = 0; i < 8; ++i)
-        Almacen()->SetData(kChat[i], m_aiValores[23 + i] != 0);
-    Almacen()->ApplyStorageType(eQEL_STORAGE_TYPE_CHAT, kAplicarFlags);
+        Storage()->SetData(kChat[i], m_aiValues[23 + i] != 0);
+    Storage()->ApplyStorageType(eQEL_STORAGE_TYPE_CHAT, kApplyFlags);
 }
 
 void CMovilOpcionesGui::RestaurarSonido()
 {
-    SonidoDesdeAlmacen();
-    cmovilopciones_detail::SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15]);
+    SoundFromStorage();
+    cmovilopciones_detail::SonidoVivo(m_aiValues[12], m_aiValues[13], m_aiValues[14], m_aiValues[15]);
 }

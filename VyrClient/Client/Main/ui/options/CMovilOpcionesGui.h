@@ -20,16 +20,16 @@ class CStaticBox;
 class CMovilOpcionesGui : public CMovilVentana<CMovilOpcionesGui>, public RWS::CEventHandler
 {
 public:
-    enum ETipo { TIPO_LISTA, TIPO_NUMERO, TIPO_SINO };
+    enum EType { TYPE_LIST, TYPE_NUMBER, TYPE_YES_NO };
     struct SFila {
-        int iPestana;
-        int iValor; // index into the window's values
-        const wchar_t* pwszEtiqueta;
-        ETipo eTipo;
-        int iMin, iMax, iPaso;
-        const wchar_t* apwszNombres[4]; // a list row's labels; a number row's suffix in the first
+        int iTab;
+        int iValue; // index into the window's values
+        const wchar_t* pwszLabel;
+        EType eType;
+        int iMin, iMax, iStep;
+        const wchar_t* apwszNames[4]; // a list row's labels; a number row's suffix in the first
     };
-    static constexpr int kPestanas = 4, kFilasVisibles = 12, kFilas = 31, kValores = 31;
+    static constexpr int kPestanas = 4, kVisibleRows = 12, kFilas = 31, kValues = 31;
     static const SFila k_aFilas[kFilas];
     static const int k_aiPreset[3][10];
 
@@ -43,11 +43,11 @@ public:
     void Abrir();
     void Cerrar();
 
-    void Colocar(int iAncho, int iAlto);
+    void Colocar(int iWidth, int iHeight);
     void Refrescar();
-    void CargarPestana(int iPestana);
-    void PorDefectoPestana(int iPestana);
-    void Cambiar(int iRanura, int iDelta);
+    void CargarPestana(int iTab);
+    void PorDefectoPestana(int iTab);
+    void Cambiar(int iSlot, int iDelta);
     void AplicarTodo();
     void AplicarGraficos();
     void AplicarSonido();
@@ -65,61 +65,61 @@ public:
 
     // The movie player lies above this window; the application links its volume.
 
-    int GetPestana() const { return m_iPestana; }
-    int GetValor(int iValor) const { return m_aiValores[iValor]; }
-    bool GetSucia(int iPestana) const { return m_aiSucia[iPestana] != 0; }
-    int GetNumVisibles() const { return m_iNumVisibles; }
-    int GetFilaVisible(int iRanura) const { return m_aiVisibles[iRanura]; }
-    CRectangle GetVentana() const { return {m_iX0, m_iY0, m_iX0 + m_iAnchoVentana, m_iY0 + m_iAltoVentana}; }
-    int GetPasoFilas() const { return m_iPaso; }
-    bool GetFilasDobles() const { return m_bFilasDobles; }
+    int GetCurrentTab() const { return m_iTab; }
+    int GetCurrentValue(int iValue) const { return m_aiValues[iValue]; }
+    bool GetSucia(int iTab) const { return m_aiSucia[iTab] != 0; }
+    int GetVisibleCount() const { return m_iVisibleCount; }
+    int GetVisibleRow(int iSlot) const { return m_aiVisibleRows[iSlot]; }
+    CRectangle GetWindowRect() const { return {m_iX0, m_iY0, m_iX0 + m_iWindowWidth, m_iY0 + m_iWindowHeight}; }
+    int GetRowStep() const { return m_iPaso; }
+    bool GetDoubleRows() const { return m_bDoubleRows; }
     gui::CButton* GetTab(int i) const { return m_apTab[i]; }
     gui::CButton* GetIzq(int i) const { return m_apIzq[i]; }
     gui::CButton* GetDer(int i) const { return m_apDer[i]; }
     gui::CButton* GetSiNo(int i) const { return m_apSiNo[i]; }
-    gui::CStaticBox* GetValorCaja(int i) const { return m_apValor[i]; }
-    gui::CStaticBox* GetEtiqueta(int i) const { return m_apEtiqueta[i]; }
-    gui::CStaticBox* GetEstado() const { return m_pEstado; }
-    gui::CButton* GetCerrarBoton() const { return m_pCerrar; }
-    gui::CButton* GetDefectoBoton() const { return m_pDefecto; }
-    gui::CButton* GetAplicarBoton() const { return m_pAplicar; }
+    gui::CStaticBox* GetValueBox(int i) const { return m_apValue[i]; }
+    gui::CStaticBox* GetLabel(int i) const { return m_apLabel[i]; }
+    gui::CStaticBox* GetEstado() const { return m_pStatus; }
+    gui::CButton* GetCloseButton() const { return m_pCerrar; }
+    gui::CButton* GetDefaultsButton() const { return m_pDefaults; }
+    gui::CButton* GetApplyButton() const { return m_pApply; }
 
 private:
-    void CopiarPreset(int iPreset);
-    void SonidoDesdeAlmacen();
-    int RanuraDe(gui::CComponent* pComponent, const std::array<gui::CButton*, kFilasVisibles>& botones) const;
-    void MarcarSucia(int iPestana);
+    void CopyPreset(int iPreset);
+    void SoundFromStorage();
+    int SlotOf(gui::CComponent* pComponent, const std::array<gui::CButton*, kVisibleRows>& rowButtons) const;
+    void MarcarSucia(int iTab);
 
-    int m_iPestana = 0;
-    std::array<int, kValores> m_aiValores{};
+    int m_iTab = 0;
+    std::array<int, kValues> m_aiValues{};
     std::array<int, kPestanas> m_aiSucia{};
-    std::array<int, kFilasVisibles> m_aiVisibles{};
-    int m_iNumVisibles = 0;
+    std::array<int, kVisibleRows> m_aiVisibleRows{};
+    int m_iVisibleCount = 0;
     int m_iAncho = 0, m_iAlto = 0;
-    int m_iX0 = 0, m_iY0 = 0, m_iAnchoVentana = 0, m_iAltoVentana = 0;
-    int m_iColumna = 0, m_iFilaY = 0, m_iPaso = 0;
-    bool m_bFilasDobles = false;
-    int m_iPasoTab = 252;
+    int m_iX0 = 0, m_iY0 = 0, m_iWindowWidth = 0, m_iWindowHeight = 0;
+    int m_iColumn = 0, m_iRowY = 0, m_iPaso = 0;
+    bool m_bDoubleRows = false;
+    int m_iTabStep = 252;
     bool m_bLinked = false;
 
     gui::CPanel* m_pAtenuar = nullptr;
-    gui::CPanel* m_pVentana = nullptr;
-    std::array<gui::CPanel*, kFilasVisibles> m_apPanel{};
+    gui::CPanel* m_pWindow = nullptr;
+    std::array<gui::CPanel*, kVisibleRows> m_apPanel{};
     std::array<gui::CButton*, kPestanas> m_apTab{};
-    gui::CPanel* m_pMarca = nullptr;
+    gui::CPanel* m_pMark = nullptr;
     std::array<gui::CStaticBox*, kPestanas> m_apTabTexto{};
     gui::CStaticBox* m_pTitulo = nullptr;
-    std::array<gui::CStaticBox*, kFilasVisibles> m_apEtiqueta{};
-    std::array<gui::CButton*, kFilasVisibles> m_apIzq{};
-    std::array<gui::CButton*, kFilasVisibles> m_apDer{};
-    std::array<gui::CButton*, kFilasVisibles> m_apSiNo{};
-    std::array<gui::CStaticBox*, kFilasVisibles> m_apValor{};
+    std::array<gui::CStaticBox*, kVisibleRows> m_apLabel{};
+    std::array<gui::CButton*, kVisibleRows> m_apIzq{};
+    std::array<gui::CButton*, kVisibleRows> m_apDer{};
+    std::array<gui::CButton*, kVisibleRows> m_apSiNo{};
+    std::array<gui::CStaticBox*, kVisibleRows> m_apValue{};
     gui::CButton* m_pCerrar = nullptr;
-    gui::CButton* m_pDefecto = nullptr;
-    gui::CButton* m_pAplicar = nullptr;
-    gui::CStaticBox* m_pEstado = nullptr;
+    gui::CButton* m_pDefaults = nullptr;
+    gui::CButton* m_pApply = nullptr;
+    gui::CStaticBox* m_pStatus = nullptr;
 
     std::array<gui::CSlot, kPestanas> m_aslotTab;
-    std::array<gui::CSlot, kFilasVisibles> m_aslotIzq, m_aslotDer, m_aslotSiNo;
-    gui::CSlot m_slotCerrar, m_slotDefecto, m_slotAplicar;
+    std::array<gui::CSlot, kVisibleRows> m_aslotIzq, m_aslotDer, m_aslotSiNo;
+    gui::CSlot m_slotCerrar, m_slotDefaults, m_slotApply;
 };

@@ -43,9 +43,9 @@
 namespace cmovilmisiones_detail {
 constexpr unsigned int kBlanco = 0xFFFFFF, kNaranja = 0x32AAFF, kNaranjaPalido = 0x82CDFF, kVerde = 0x8CFF82,
                        kRojo = 0x6478FF, kGris = 0xE8E1E1;
-constexpr int kTextosMonstruo = 5, kTextosObjetoMision = 12;
-constexpr std::uint32_t kListaParaEntregar = 0x10000;
-constexpr std::uint32_t kEsperaCompartir = 5000;
+constexpr int kMonsterTexts = 5, kQuestItemTexts = 12;
+constexpr std::uint32_t kReadyToHandIn = 0x10000;
+constexpr std::uint32_t kShareWait = 5000;
 
 RWS::CEventId* const kMensajes[] = {&g_EventRegQuest_Nfy,
                                     &g_EventUnregQuest_Nfy,
@@ -77,13 +77,13 @@ gui::CStaticBox* CrearTexto(gui::CComponent* parent, int w, int h, int size, uns
 }
 
 template <class T, std::size_t N>
-int Indice(const std::array<T*, N>& items, gui::CComponent* c)
+int IndexOf(const std::array<T*, N>& items, gui::CComponent* c)
 {
     const auto it = std::find(items.begin(), items.end(), c);
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
-std::uint32_t Palabra(const uSTOC_EVT_DATA& data, int i)
+std::uint32_t Word(const uSTOC_EVT_DATA& data, int i)
 {
     // The event data as the words its kinds are made of.
     std::array<std::uint32_t, sizeof data / 4> words{};
@@ -91,13 +91,13 @@ std::uint32_t Palabra(const uSTOC_EVT_DATA& data, int i)
     return i >= 0 && static_cast<std::size_t>(i) < words.size() ? words[static_cast<std::size_t>(i)] : 0;
 }
 
-std::wstring TextoTabla(int category, std::uint32_t id)
+std::wstring TableText(int category, std::uint32_t id)
 {
     std::wstring text;
     return Logic_GetTableText(category, id, text) ? text : std::wstring();
 }
 
-bool NombreMonstruo(std::uint32_t grupo, std::wstring& nombre)
+bool MonsterName(std::uint32_t grupo, std::wstring& nombre)
 {
     CTableContainer* tables = API_GetTableContainer();
     auto* mobs = tables ? static_cast<CMobTable*>(tables->GetTable(CTableContainer::TABLE_MOB)) : nullptr;
@@ -106,20 +106,20 @@ bool NombreMonstruo(std::uint32_t grupo, std::wstring& nombre)
     const auto* mob = SLFindTableRecord<sMOB_TBLDAT>(CTableContainer::TABLE_MOB, mobs->FindTblidxByGroup(grupo));
     if (!mob)
         return false;
-    nombre = TextoTabla(kTextosMonstruo, mob->Name);
+    nombre = TableText(kMonsterTexts, mob->Name);
     return true;
 }
 
-bool NombreObjetoMision(std::uint32_t index, std::wstring& nombre)
+bool QuestItemName(std::uint32_t index, std::wstring& nombre)
 {
     const auto* item = SLFindTableRecord<sQUESTITEM_TBLDAT>(CTableContainer::TABLE_QUEST_ITEM, index);
     if (!item)
         return false;
-    nombre = TextoTabla(kTextosObjetoMision, item->dwItem_Name);
+    nombre = TableText(kQuestItemTexts, item->dwItem_Name);
     return true;
 }
 
-std::wstring Formato(const wchar_t* format, long long a, long long b)
+std::wstring Format(const wchar_t* format, long long a, long long b)
 {
     wchar_t buffer[64];
     std::swprintf(buffer, 64, format, a, b);
@@ -132,7 +132,7 @@ CQelSobAvatar* Avatar()
     return global ? global->GetSobAvatar() : nullptr;
 }
 
-bool GrupoDeVarios()
+bool InPartyOfSeveral()
 {
     return Avatar_PartyMemberCount() > 1;
 }
@@ -170,66 +170,66 @@ void CMovilMisionesGui::CreateWidgets()
     m_pSig = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilMisionesGui::OnClickSig);
     const char* boton = "qirna_sel_boton2.png";
-    const char* botonAbajo = "qirna_sel_boton2_abajo.png";
+    const char* buttonDown = "qirna_sel_boton2_abajo.png";
     for (std::size_t i = 0; i < 2; ++i) {
-        m_apTab[i] = CrearBoton(m_pRoot, boton, botonAbajo, 200, 170, L"");
+        m_apTab[i] = CrearBoton(m_pRoot, boton, buttonDown, 200, 170, L"");
         m_aslotTab[i] = m_apTab[i]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickTab);
     }
-    m_pArriba = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 200, L"^");
-    m_slotArriba = m_pArriba->SigClicked().Connect(this, &CMovilMisionesGui::OnClickArriba);
-    m_pAbajo = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 200, L"v");
-    m_slotAbajo = m_pAbajo->SigClicked().Connect(this, &CMovilMisionesGui::OnClickAbajo);
+    m_pUp = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 200, L"^");
+    m_slotUp = m_pUp->SigClicked().Connect(this, &CMovilMisionesGui::OnClickArriba);
+    m_pDown = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 200, L"v");
+    m_slotDown = m_pDown->SigClicked().Connect(this, &CMovilMisionesGui::OnClickAbajo);
     for (std::size_t j = 0; j < kRanuras; ++j) {
-        m_apRanura[j] = GuiTouchButton(m_pRoot, 64, 64, {"qirna_ranura.png", 26, 32, 54, 255},
+        m_apSlot[j] = GuiTouchButton(m_pRoot, 64, 64, {"qirna_ranura.png", 26, 32, 54, 255},
                                        {"qirna_ranura.png", 18, 22, 38, 255}, {"qirna_ranura.png", 18, 22, 38, 255},
                                        {"qirna_ranura.png", 26, 32, 54, 255});
-        m_aslotRanura[j] = m_apRanura[j]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickRanura);
+        m_aslotSlotClicked[j] = m_apSlot[j]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickRanura);
     }
-    m_pSeguir = CrearBoton(m_pRoot, boton, botonAbajo, 200, 170, L"Seguir");
-    m_slotSeguir = m_pSeguir->SigClicked().Connect(this, &CMovilMisionesGui::OnClickSeguir);
-    m_pCompartir = CrearBoton(m_pRoot, boton, botonAbajo, 200, 170, L"Compartir");
-    m_slotCompartir = m_pCompartir->SigClicked().Connect(this, &CMovilMisionesGui::OnClickCompartir);
-    m_pAbandonar = CrearBoton(m_pRoot, boton, botonAbajo, 200, 170, L"Abandonar");
-    m_slotAbandonar = m_pAbandonar->SigClicked().Connect(this, &CMovilMisionesGui::OnClickAbandonar);
+    m_pFollow = CrearBoton(m_pRoot, boton, buttonDown, 200, 170, L"Seguir");
+    m_slotFollow = m_pFollow->SigClicked().Connect(this, &CMovilMisionesGui::OnClickSeguir);
+    m_pShare = CrearBoton(m_pRoot, boton, buttonDown, 200, 170, L"Compartir");
+    m_slotShare = m_pShare->SigClicked().Connect(this, &CMovilMisionesGui::OnClickCompartir);
+    m_pAbandon = CrearBoton(m_pRoot, boton, buttonDown, 200, 170, L"Abandonar");
+    m_slotAbandon = m_pAbandon->SigClicked().Connect(this, &CMovilMisionesGui::OnClickAbandonar);
     m_pMarcaFila = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
     m_pMarcaFila->Enable(false);
     m_pMarcaFila->Show(false);
     m_pMarcaTab = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
     m_pMarcaTab->Enable(false);
     m_pMarcaTab->Show(false);
-    m_pMarcaRanura = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, 64, 64);
-    m_pMarcaRanura->Enable(false);
-    m_pMarcaRanura->Show(false);
-    m_pIconos = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 0}, m_iAncho, m_iAlto);
-    m_pIconos->Enable(false);
-    m_slotPaint = m_pIconos->SigPaint().Connect(this, &CMovilMisionesGui::OnPaintIconos);
+    m_pSlotMark = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, 64, 64);
+    m_pSlotMark->Enable(false);
+    m_pSlotMark->Show(false);
+    m_pIcons = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 0}, m_iAncho, m_iAlto);
+    m_pIcons->Enable(false);
+    m_slotPaint = m_pIcons->SigPaint().Connect(this, &CMovilMisionesGui::OnPaintIconos);
 
     m_pTitulo = CrearTexto(m_pRoot, 260, 44, 280, kNaranja, 4, L"Misiones");
     m_pCuenta = CrearTexto(m_pRoot, 420, 36, 180, kNaranjaPalido, 4);
     for (std::size_t i = 0; i < kFilas; ++i) {
-        m_apTituloFila[i] = CrearTexto(m_pRoot, 388, 34, 170, kBlanco, 4);
+        m_apRowTitle[i] = CrearTexto(m_pRoot, 388, 34, 170, kBlanco, 4);
         m_apSubtitulo[i] = CrearTexto(m_pRoot, 388, 26, 135, kNaranjaPalido, 4);
         m_apSeguida[i] = CrearTexto(m_pRoot, 110, 24, 120, kVerde, 4, L"Seguida");
     }
     m_pVacia = CrearTexto(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
     m_pVacia->SetText(CDisplayStringManager::GetInstance()->GetString("DST_QUESTLIST_NOQUEST"));
     m_pPaginaTexto = CrearTexto(m_pRoot, 268, 56, 180, kBlanco, 72);
-    m_pDetalle1 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
-    m_pDetalle2 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
+    m_pDetail1 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
+    m_pDetail2 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
     m_pCategoria = CrearTexto(m_pRoot, 270, 28, 140, kNaranjaPalido, 4);
-    m_pEstado = CrearTexto(m_pRoot, 150, 28, 140, kNaranjaPalido, 4);
+    m_pStatus = CrearTexto(m_pRoot, 150, 28, 140, kNaranjaPalido, 4);
     m_apTabTexto[0] = CrearTexto(m_pRoot, 200, 56, 150, kBlanco, 72, L"Objetivos");
     m_apTabTexto[1] = CrearTexto(m_pRoot, 200, 56, 150, kBlanco, 72, L"Historia");
-    for (std::size_t k = 0; k < kLineas; ++k)
+    for (std::size_t k = 0; k < kLines; ++k)
         m_apLinea[k] = CrearTexto(m_pRoot, 350, 26, 140, kBlanco, 4);
-    m_pRecompensasTitulo = CrearTexto(m_pRoot, 420, 26, 150, kNaranja, 4);
+    m_pRewardsTitle = CrearTexto(m_pRoot, 420, 26, 150, kNaranja, 4);
     for (std::size_t j = 0; j < kRanuras; ++j) {
-        m_apCantidad[j] = CrearTexto(m_pRoot, 58, 20, 120, kBlanco, 16);
+        m_apAmount[j] = CrearTexto(m_pRoot, 58, 20, 120, kBlanco, 16);
         m_apIcono[j] = std::make_unique<CSurfaceGui>();
     }
-    m_pExpDinero = CrearTexto(m_pRoot, 420, 26, 140, kNaranjaPalido, 4);
-    m_pNombreRecompensa = CrearTexto(m_pRoot, 420, 26, 140, kBlanco, 4);
-    m_pAviso = CrearTexto(m_pRoot, 420, 24, 135, kVerde, 4);
+    m_pExpMoney = CrearTexto(m_pRoot, 420, 26, 140, kNaranjaPalido, 4);
+    m_pRewardName = CrearTexto(m_pRoot, 420, 26, 140, kBlanco, 4);
+    m_pNotice = CrearTexto(m_pRoot, 420, 24, 135, kVerde, 4);
 }
 
 void CMovilMisionesGui::Destroy()
@@ -242,57 +242,57 @@ void CMovilMisionesGui::Destroy()
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotTab)
         slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotRanura)
+    for (gui::CSlot& slot : m_aslotSlotClicked)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotPrev = m_slotSig = m_slotArriba = m_slotAbajo = m_slotSeguir = m_slotCompartir =
-        m_slotAbandonar = m_slotPaint = gui::CSlot();
+    m_slotCerrar = m_slotPrev = m_slotSig = m_slotUp = m_slotDown = m_slotFollow = m_slotShare =
+        m_slotAbandon = m_slotPaint = gui::CSlot();
     DestroyComponents();
-    m_pFondo = m_pMarcaFila = m_pMarcaTab = m_pMarcaRanura = m_pIconos = nullptr;
-    m_pCerrar = m_pPrev = m_pSig = m_pArriba = m_pAbajo = m_pSeguir = m_pCompartir = m_pAbandonar = nullptr;
-    m_pTitulo = m_pCuenta = m_pVacia = m_pPaginaTexto = m_pDetalle1 = m_pDetalle2 = m_pCategoria = m_pEstado = nullptr;
-    m_pRecompensasTitulo = m_pExpDinero = m_pNombreRecompensa = m_pAviso = nullptr;
+    m_pFondo = m_pMarcaFila = m_pMarcaTab = m_pSlotMark = m_pIcons = nullptr;
+    m_pCerrar = m_pPrev = m_pSig = m_pUp = m_pDown = m_pFollow = m_pShare = m_pAbandon = nullptr;
+    m_pTitulo = m_pCuenta = m_pVacia = m_pPaginaTexto = m_pDetail1 = m_pDetail2 = m_pCategoria = m_pStatus = nullptr;
+    m_pRewardsTitle = m_pExpMoney = m_pRewardName = m_pNotice = nullptr;
     m_apTarjeta.fill(nullptr);
     m_apTab.fill(nullptr);
-    m_apRanura.fill(nullptr);
-    m_apTituloFila.fill(nullptr);
+    m_apSlot.fill(nullptr);
+    m_apRowTitle.fill(nullptr);
     m_apSubtitulo.fill(nullptr);
     m_apSeguida.fill(nullptr);
     m_apTabTexto.fill(nullptr);
     m_apLinea.fill(nullptr);
-    m_apCantidad.fill(nullptr);
+    m_apAmount.fill(nullptr);
     CQelPLGui::Destroy();
 }
 
-CMovilMisionesGui::SMision* CMovilMisionesGui::Buscar(std::uint16_t id)
+CMovilMisionesGui::SMision* CMovilMisionesGui::Find(std::uint16_t id)
 {
     const auto it =
-        std::find_if(m_vecMisiones.begin(), m_vecMisiones.end(), [id](const SMision& m) { return m.clave.tID == id; });
-    return it == m_vecMisiones.end() ? nullptr : &*it;
+        std::find_if(m_vecQuests.begin(), m_vecQuests.end(), [id](const SMision& m) { return m.clave.tID == id; });
+    return it == m_vecQuests.end() ? nullptr : &*it;
 }
 
 int CMovilMisionesGui::IndiceDe(std::uint16_t id) const
 {
     const auto it =
-        std::find_if(m_vecMisiones.begin(), m_vecMisiones.end(), [id](const SMision& m) { return m.clave.tID == id; });
-    return it == m_vecMisiones.end() ? -1 : static_cast<int>(it - m_vecMisiones.begin());
+        std::find_if(m_vecQuests.begin(), m_vecQuests.end(), [id](const SMision& m) { return m.clave.tID == id; });
+    return it == m_vecQuests.end() ? -1 : static_cast<int>(it - m_vecQuests.begin());
 }
 
-const CMovilMisionesGui::SMision* CMovilMisionesGui::Seleccionada() const
+const CMovilMisionesGui::SMision* CMovilMisionesGui::Selected() const
 {
-    if (!m_bHaySeleccion)
+    if (!m_bHasSelection)
         return nullptr;
-    const int i = IndiceDe(m_idSeleccionada);
-    return i < 0 ? nullptr : &m_vecMisiones[static_cast<std::size_t>(i)];
+    const int i = IndiceDe(m_idSelected);
+    return i < 0 ? nullptr : &m_vecQuests[static_cast<std::size_t>(i)];
 }
 
 int CMovilMisionesGui::Paginas() const
 {
-    const int n = static_cast<int>(m_vecMisiones.size());
+    const int n = static_cast<int>(m_vecQuests.size());
     const int r = std::max(1, m_iFilasPorPagina);
     return std::max(1, (n + r - 1) / r);
 }
 
-void CMovilMisionesGui::RefrescarSiAbierta()
+void CMovilMisionesGui::RefreshIfOpen()
 {
     if (m_pRoot && IsShow())
         Refrescar();
@@ -302,38 +302,38 @@ void CMovilMisionesGui::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventRegQuest_Nfy && msg.pData) {
         Registrar(*static_cast<const SQelEventRegQuest_Nfy*>(msg.pData));
-        RefrescarSiAbierta();
+        RefreshIfOpen();
     } else if (msg.Id == g_EventUnregQuest_Nfy && msg.pData) {
         Quitar(static_cast<const SQelEventUnregQuest_Nfy*>(msg.pData)->sTSKey.tID);
-        RefrescarSiAbierta();
+        RefreshIfOpen();
     } else if (msg.Id == g_EventTSRemovingVURQuest_Nfy && msg.pData) {
         Quitar(static_cast<const SQelEventTSRemovingVURQuest_Nfy*>(msg.pData)->tId);
-        RefrescarSiAbierta();
+        RefreshIfOpen();
     } else if (msg.Id == g_EventUpdateQuestState_Nfy && msg.pData) {
         const auto* p = static_cast<const SQelEventUpdateQuestState_Nfy*>(msg.pData);
-        if (SMision* m = Buscar(p->sTSKey.tID)) {
+        if (SMision* m = Find(p->sTSKey.tID)) {
             m->estado = p->uiQuestState;
             if (static_cast<std::uint32_t>(p->eEvtInfoType) <= 7) {
                 m->tipoEvento = p->eEvtInfoType;
                 m->evento = p->uEvtInfoData;
             }
         }
-        RefrescarSiAbierta();
+        RefreshIfOpen();
     } else if (msg.Id == g_EventUpdateQuestProgressInfo_Nfy && msg.pData) {
         const auto* p = static_cast<const SQelEventUpdateQuestProgressInfo_Nfy*>(msg.pData);
-        if (SMision* m = Buscar(p->sTSKey.tID)) {
+        if (SMision* m = Find(p->sTSKey.tID)) {
             m->tipoEvento = static_cast<std::int32_t>(p->eEvtInfoType);
             m->evento = p->uEvtInfoData;
             m->tiempoRestante = p->uiTimeLimit;
         }
-        RefrescarSiAbierta();
+        RefreshIfOpen();
     } else if (msg.Id == g_EventShowQuestWindow_Nfy && msg.pData) {
         const auto* p = static_cast<const SQelEventShowQuestWindow_Nfy*>(msg.pData);
         GuardarDetalle(*p);
         if (m_bRecuperando)
             return;
-        m_idSeleccionada = p->sTSKey.tID;
-        m_bHaySeleccion = true;
+        m_idSelected = p->sTSKey.tID;
+        m_bHasSelection = true;
         if (!m_pRoot || !IsShow()) {
             // With the touch routes off the desktop progress window answers the request alone.
             if (const CDialogManager* dialogs = CDialogManager::GetInstance(); !dialogs || dialogs->IsTouchRoutesOn())
@@ -349,7 +349,7 @@ void CMovilMisionesGui::HandleEvents(RWS::CMsg& msg)
             PintarDetalle();
     } else if (msg.Id == g_EventHideIndicator && msg.pData) {
         m_setSeguidas.erase(static_cast<const SQelEventHideIndicator*>(msg.pData)->sTSKey.tID);
-        RefrescarSiAbierta();
+        RefreshIfOpen();
     } else if (msg.Id == g_EventPartyUpdateValue) {
         if (m_pRoot && IsShow())
             PintarDetalle();
@@ -357,7 +357,7 @@ void CMovilMisionesGui::HandleEvents(RWS::CMsg& msg)
         Reiniciar();
     } else if (msg.Id == g_EventResize) {
         Colocar();
-        RefrescarSiAbierta();
+        RefreshIfOpen();
     }
 }
 
@@ -365,10 +365,10 @@ void CMovilMisionesGui::Reiniciar()
 {
     Show(false);
     LiberarRecompensas();
-    m_vecMisiones.clear();
+    m_vecQuests.clear();
     m_setSeguidas.clear();
-    m_bHaySeleccion = false;
-    m_idSeleccionada = 0xFFFF;
+    m_bHasSelection = false;
+    m_idSelected = 0xFFFF;
     m_iPagina = 0;
 }
 
@@ -384,19 +384,19 @@ void CMovilMisionesGui::Registrar(const SQelEventRegQuest_Nfy& nfy)
     m.idMeta = nfy.uiQuestGoal;
     m.compartible = nfy.bQuestShare;
     ResolverTextos(m);
-    m_vecMisiones.push_back(std::move(m));
+    m_vecQuests.push_back(std::move(m));
 }
 
 void CMovilMisionesGui::Quitar(std::uint16_t id)
 {
     if (const int i = IndiceDe(id); i >= 0)
-        m_vecMisiones.erase(m_vecMisiones.begin() + i);
+        m_vecQuests.erase(m_vecQuests.begin() + i);
     m_setSeguidas.erase(id);
 }
 
 void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
 {
-    SMision* m = Buscar(nfy.sTSKey.tID);
+    SMision* m = Find(nfy.sTSKey.tID);
     if (!m) {
         SMision nueva;
         nueva.clave = nfy.sTSKey;
@@ -404,8 +404,8 @@ void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
         nueva.idZona = nfy.uiArea;
         nueva.orden = static_cast<std::int32_t>(nfy.uiSort);
         ResolverTextos(nueva);
-        m_vecMisiones.push_back(std::move(nueva));
-        m = &m_vecMisiones.back();
+        m_vecQuests.push_back(std::move(nueva));
+        m = &m_vecQuests.back();
         CQelStorageManager* storage = CQelStorageManager::GetInstance();
         auto* group =
             storage ? static_cast<CQelStorageGroupQuest*>(storage->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST)) : nullptr;
@@ -424,7 +424,7 @@ void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
     m->numElegibles = 0;
     m->recompensas.fill(sREWARD_INFO{});
     auto copiar = [m](const sREWARD_INFO& r, bool elegible) {
-        if (r.eRewardType == -1 || m->numRecompensas >= kMaxRecompensas)
+        if (r.eRewardType == -1 || m->numRecompensas >= kMaxRewards)
             return;
         m->recompensas[static_cast<std::size_t>(m->numRecompensas++)] = r;
         if (elegible)
@@ -438,32 +438,32 @@ void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
 
 void CMovilMisionesGui::RecuperarLista()
 {
-    std::vector<sTS_KEY> claves;
-    auto recogida = [&claves](std::uint16_t id) {
-        return std::any_of(claves.begin(), claves.end(), [id](const sTS_KEY& k) { return k.tID == id; });
+    std::vector<sTS_KEY> keyList;
+    auto recogida = [&keyList](std::uint16_t id) {
+        return std::any_of(keyList.begin(), keyList.end(), [id](const sTS_KEY& k) { return k.tID == id; });
     };
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (auto* lista = dialogs ? dynamic_cast<CQuestListGui*>(dialogs->GetDialog(CQuestListGui::kDialogId)) : nullptr) {
         std::list<stQUESTLISTDATA> quests;
         lista->GetQuestList(quests);
         for (const stQUESTLISTDATA& q : quests) {
-            const SMision* m = Buscar(q.sTSKey.tID);
+            const SMision* m = Find(q.sTSKey.tID);
             if (!m || !m->tieneDetalle)
-                claves.push_back(q.sTSKey);
+                keyList.push_back(q.sTSKey);
         }
     }
-    for (const SMision& m : m_vecMisiones)
+    for (const SMision& m : m_vecQuests)
         if (!m.tieneDetalle && !recogida(m.clave.tID))
-            claves.push_back(m.clave);
+            keyList.push_back(m.clave);
     m_bRecuperando = true;
-    for (const sTS_KEY& k : claves)
+    for (const sTS_KEY& k : keyList)
         CQelSLEventGenerator::ShowQuestWindow(k);
     m_bRecuperando = false;
 }
 
 std::wstring CMovilMisionesGui::TextoQuest(std::uint32_t id, bool saltos)
 {
-    if (id == kSinTexto)
+    if (id == kNoText)
         return {};
     const auto* text = SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA, id);
     if (!text)
@@ -507,28 +507,28 @@ bool CMovilMisionesGui::Objetivos(const SMision& m, std::vector<SObjetivo>& out)
     switch (m.tipoEvento) {
     case 0:
         for (int k = 0; k < 3; ++k)
-            if (NombreMonstruo(Palabra(e, 3 * k), nombre))
-                contado(nombre, Palabra(e, 3 * k + 1), Palabra(e, 3 * k + 2));
+            if (MonsterName(Word(e, 3 * k), nombre))
+                contado(nombre, Word(e, 3 * k + 1), Word(e, 3 * k + 2));
         break;
     case 1:
     case 2:
     case 3:
         for (int k = 0; k < 3; ++k)
-            if (NombreObjetoMision(Palabra(e, 3 * k), nombre))
-                contado(nombre, Palabra(e, 3 * k + 1), Palabra(e, 3 * k + 2));
+            if (QuestItemName(Word(e, 3 * k), nombre))
+                contado(nombre, Word(e, 3 * k + 1), Word(e, 3 * k + 2));
         break;
     case 4:
-        if (NombreObjetoMision(Palabra(e, 0), nombre))
-            contado(nombre, Palabra(e, 3), Palabra(e, 4));
+        if (QuestItemName(Word(e, 0), nombre))
+            contado(nombre, Word(e, 3), Word(e, 4));
         break;
     case 5:
-        if (std::wstring texto = TextoQuest(Palabra(e, 0), false); !texto.empty())
-            contado(std::move(texto), Palabra(e, 2), Palabra(e, 3));
+        if (std::wstring texto = TextoQuest(Word(e, 0), false); !texto.empty())
+            contado(std::move(texto), Word(e, 2), Word(e, 3));
         break;
     case 6:
         for (int k = 0; k < 3; ++k)
-            if (std::wstring texto = TextoQuest(Palabra(e, 6 * k + 3), false); !texto.empty())
-                out.push_back({std::move(texto), (Palabra(e, 6 * k) & 0xFF) != 0 ? 1 : 0, 1, true});
+            if (std::wstring texto = TextoQuest(Word(e, 6 * k + 3), false); !texto.empty())
+                out.push_back({std::move(texto), (Word(e, 6 * k) & 0xFF) != 0 ? 1 : 0, 1, true});
         break;
     default: break;
     }
@@ -556,11 +556,11 @@ void CMovilMisionesGui::EstadoDe(const SMision& m, std::wstring& texto, std::uin
     if (m.estado & 0x3) {
         texto = L"Fallida";
         color = kRojo;
-    } else if (m.estado & kListaParaEntregar) {
+    } else if (m.estado & kReadyToHandIn) {
         texto = L"Lista para entregar";
         color = kVerde;
     } else if (Progreso(m, actual, total)) {
-        texto = Formato(L"Avance %lld/%lld", actual, total).substr(0, 48);
+        texto = Format(L"Avance %lld/%lld", actual, total).substr(0, 48);
         color = kNaranjaPalido;
     } else {
         texto = L"En curso";
@@ -612,20 +612,20 @@ void CMovilMisionesGui::LiberarRecompensas()
             Logic_DeleteTexture(m_apTextura[j]);
             m_apTextura[j] = nullptr;
         }
-        m_awstrNombre[j].clear();
-        if (m_apCantidad[j])
-            m_apCantidad[j]->SetText(L"");
+        m_awstrName[j].clear();
+        if (m_apAmount[j])
+            m_apAmount[j]->SetText(L"");
     }
 }
 
 void CMovilMisionesGui::CargarRecompensas()
 {
     LiberarRecompensas();
-    m_iRecompensaSeleccionada = -1;
-    const SMision* m = Seleccionada();
+    m_iSelectedReward = -1;
+    const SMision* m = Selected();
     if (!m || !m->tieneDetalle || m->numRecompensas < 1)
         return;
-    const int primeraElegible = m->numRecompensas - m->numElegibles;
+    const int firstEligible = m->numRecompensas - m->numElegibles;
     const int mostradas = std::min(m->numRecompensas, kRanuras);
     for (int i = 0; i < mostradas; ++i) {
         const sREWARD_INFO& r = m->recompensas[static_cast<std::size_t>(i)];
@@ -644,7 +644,7 @@ void CMovilMisionesGui::CargarRecompensas()
         case 1:
             if (const auto* item = SLFindTableRecord<sQUESTITEM_TBLDAT>(CTableContainer::TABLE_QUEST_ITEM, r.uiIdx)) {
                 nombre =
-                    cmovilmisiones_detail::TextoTabla(cmovilmisiones_detail::kTextosObjetoMision, item->dwItem_Name);
+                    cmovilmisiones_detail::TableText(cmovilmisiones_detail::kQuestItemTexts, item->dwItem_Name);
                 icono = item->szIcon_Name;
                 cuenta = true;
             }
@@ -700,37 +700,37 @@ void CMovilMisionesGui::CargarRecompensas()
         std::wstring texto = nombre.empty() ? std::wstring(L"Recompensa") : nombre;
         if (cantidad > 1)
             texto += L"  x" + std::to_wstring(cantidad);
-        if (i >= primeraElegible)
+        if (i >= firstEligible)
             texto = L"(A elegir) " + texto;
-        m_awstrNombre[j] = std::move(texto);
-        m_apCantidad[j]->SetText(cuenta && cantidad > 1 ? std::to_wstring(cantidad).c_str() : L"");
+        m_awstrName[j] = std::move(texto);
+        m_apAmount[j]->SetText(cuenta && cantidad > 1 ? std::to_wstring(cantidad).c_str() : L"");
     }
 }
 
 void CMovilMisionesGui::ConstruirLineas()
 {
     using namespace cmovilmisiones_detail;
-    m_vecLineas.clear();
-    const SMision* m = Seleccionada();
+    m_vecLines.clear();
+    const SMision* m = Selected();
     if (!m)
         return;
     if (!m->tieneDetalle) {
-        m_vecLineas.push_back({L"Cargando...", kNaranjaPalido});
+        m_vecLines.push_back({L"Cargando...", kNaranjaPalido});
         return;
     }
     auto envuelto = [this](const std::wstring& texto, std::uint32_t color) {
         std::vector<std::wstring> lineas;
         Envolver(texto, 44, lineas);
         for (std::wstring& l : lineas)
-            m_vecLineas.push_back({std::move(l), color});
+            m_vecLines.push_back({std::move(l), color});
     };
-    if (m_iPestana == 1) {
+    if (m_iTab == 1) {
         envuelto(TextoQuest(m->idContenido, true), kGris);
     } else {
         if (m->tiempoRestante != 0xFFFFFFFF) {
             wchar_t buffer[48];
             std::swprintf(buffer, 48, L"Tiempo: %02u:%02u", m->tiempoRestante / 60000, (m->tiempoRestante / 1000) % 60);
-            m_vecLineas.push_back({buffer, kNaranjaPalido});
+            m_vecLines.push_back({buffer, kNaranjaPalido});
         }
         std::vector<SObjetivo> objetivos;
         Objetivos(*m, objetivos);
@@ -739,13 +739,13 @@ void CMovilMisionesGui::ConstruirLineas()
             if (o.marca)
                 texto += o.actual < o.total ? L"  (pendiente)" : L"  (hecho)";
             else
-                texto += Formato(L"  %lld / %lld", o.actual, o.total).substr(0, 40);
+                texto += Format(L"  %lld / %lld", o.actual, o.total).substr(0, 40);
             envuelto(texto, o.actual < o.total ? kBlanco : kVerde);
         }
         envuelto(TextoQuest(m->idMeta, true), kGris);
     }
-    if (m_vecLineas.empty())
-        m_vecLineas.push_back({L"Sin informaci\u00F3n.", kGris});
+    if (m_vecLines.empty())
+        m_vecLines.push_back({L"Sin informaci\u00F3n.", kGris});
 }
 
 void CMovilMisionesGui::Colocar()
@@ -761,14 +761,14 @@ void CMovilMisionesGui::Colocar()
     m_iFilasPorPagina = m_iAlto > 703 ? 5 : std::max(2, (m_iAlto - 176) / 88);
     const int R = m_iFilasPorPagina;
     GuiPanelRect(m_pFondo, 0, 0, m_iAncho, m_iAlto);
-    GuiPanelRect(m_pIconos, 0, 0, m_iAncho, m_iAlto);
+    GuiPanelRect(m_pIcons, 0, 0, m_iAncho, m_iAlto);
     m_pTitulo->SetPosition(28, 18);
     m_pCuenta->SetPosition(300, 28);
     m_pCerrar->SetPosition(m_iAncho - 90, 10);
     for (std::size_t i = 0; i < kFilas; ++i) {
         const int y = 88 * static_cast<int>(i);
         m_apTarjeta[i]->SetPosition(20, 100 + y);
-        m_apTituloFila[i]->SetPosition(36, 108 + y);
+        m_apRowTitle[i]->SetPosition(36, 108 + y);
         m_apSubtitulo[i]->SetPosition(36, 146 + y);
         m_apSeguida[i]->SetPosition(322, 150 + y);
     }
@@ -776,29 +776,29 @@ void CMovilMisionesGui::Colocar()
     m_pPrev->SetPosition(20, 104 + 88 * R);
     m_pPaginaTexto->SetPosition(96, 104 + 88 * R);
     m_pSig->SetPosition(376, 104 + 88 * R);
-    m_pDetalle1->SetPosition(460, 96);
-    m_pDetalle2->SetPosition(460, 130);
+    m_pDetail1->SetPosition(460, 96);
+    m_pDetail2->SetPosition(460, 130);
     m_pCategoria->SetPosition(460, 168);
-    m_pEstado->SetPosition(730, 168);
+    m_pStatus->SetPosition(730, 168);
     for (std::size_t t = 0; t < 2; ++t) {
         m_apTab[t]->SetPosition(460 + 212 * static_cast<int>(t), 202);
         m_apTabTexto[t]->SetPosition(460 + 212 * static_cast<int>(t), 202);
     }
-    for (std::size_t k = 0; k < kLineas; ++k)
+    for (std::size_t k = 0; k < kLines; ++k)
         m_apLinea[k]->SetPosition(460, 264 + 26 * static_cast<int>(k));
-    m_pArriba->SetPosition(816, 264);
-    m_pAbajo->SetPosition(816, 328);
-    m_pRecompensasTitulo->SetPosition(460, 400);
+    m_pUp->SetPosition(816, 264);
+    m_pDown->SetPosition(816, 328);
+    m_pRewardsTitle->SetPosition(460, 400);
     for (std::size_t j = 0; j < kRanuras; ++j) {
-        m_apRanura[j]->SetPosition(460 + 71 * static_cast<int>(j), 428);
-        m_apCantidad[j]->SetPosition(460 + 71 * static_cast<int>(j), 470);
+        m_apSlot[j]->SetPosition(460 + 71 * static_cast<int>(j), 428);
+        m_apAmount[j]->SetPosition(460 + 71 * static_cast<int>(j), 470);
     }
-    m_pExpDinero->SetPosition(460, 496);
-    m_pNombreRecompensa->SetPosition(460, 522);
-    m_pAviso->SetPosition(460, 548);
-    m_pSeguir->SetPosition(460, m_iAlto - 128);
-    m_pCompartir->SetPosition(672, m_iAlto - 128);
-    m_pAbandonar->SetPosition(460, m_iAlto - 68);
+    m_pExpMoney->SetPosition(460, 496);
+    m_pRewardName->SetPosition(460, 522);
+    m_pNotice->SetPosition(460, 548);
+    m_pFollow->SetPosition(460, m_iAlto - 128);
+    m_pShare->SetPosition(672, m_iAlto - 128);
+    m_pAbandon->SetPosition(460, m_iAlto - 68);
 }
 
 void CMovilMisionesGui::Abrir()
@@ -807,10 +807,10 @@ void CMovilMisionesGui::Abrir()
         return;
     Colocar();
     RecuperarLista();
-    m_iPestana = 0;
+    m_iTab = 0;
     m_iDesplazamiento = 0;
-    m_iRecompensaSeleccionada = -1;
-    m_pAviso->Show(false);
+    m_iSelectedReward = -1;
+    m_pNotice->Show(false);
     Refrescar();
     Show(true);
     RaiseTop();
@@ -829,22 +829,22 @@ bool CMovilMisionesGui::EstaAbierta()
 
 void CMovilMisionesGui::Refrescar()
 {
-    std::stable_sort(m_vecMisiones.begin(), m_vecMisiones.end(),
+    std::stable_sort(m_vecQuests.begin(), m_vecQuests.end(),
                      [](const SMision& a, const SMision& b) { return a.categoria < b.categoria; });
-    if (!(m_bHaySeleccion && Seleccionada())) {
-        if (!m_vecMisiones.empty()) {
-            m_idSeleccionada = m_vecMisiones.front().clave.tID;
-            m_bHaySeleccion = true;
+    if (!(m_bHasSelection && Selected())) {
+        if (!m_vecQuests.empty()) {
+            m_idSelected = m_vecQuests.front().clave.tID;
+            m_bHasSelection = true;
             m_iPagina = 0;
         } else {
-            m_bHaySeleccion = false;
+            m_bHasSelection = false;
         }
     }
     m_iPagina = std::clamp(m_iPagina, 0, Paginas() - 1);
     if (!m_pRoot)
         return;
     m_pCuenta->SetText(
-        cmovilmisiones_detail::Formato(L"En curso: %lld / %lld", static_cast<long long>(m_vecMisiones.size()), kCupo)
+        cmovilmisiones_detail::Format(L"En curso: %lld / %lld", static_cast<long long>(m_vecQuests.size()), kCupo)
             .c_str());
     CargarRecompensas();
     PintarLista();
@@ -855,19 +855,19 @@ void CMovilMisionesGui::PintarLista()
 {
     if (!m_pRoot)
         return;
-    const int n = static_cast<int>(m_vecMisiones.size());
+    const int n = static_cast<int>(m_vecQuests.size());
     const int R = m_iFilasPorPagina;
     m_pVacia->Show(n == 0);
     for (std::size_t i = 0; i < kFilas; ++i) {
         const int a = m_iPagina * R + static_cast<int>(i);
         const bool visible = static_cast<int>(i) < R && a < n;
         m_apTarjeta[i]->Show(visible);
-        m_apTituloFila[i]->Show(visible);
+        m_apRowTitle[i]->Show(visible);
         m_apSubtitulo[i]->Show(visible);
         m_apSeguida[i]->Show(false);
         if (!visible)
             continue;
-        const SMision& m = m_vecMisiones[static_cast<std::size_t>(a)];
+        const SMision& m = m_vecQuests[static_cast<std::size_t>(a)];
         std::wstring estado;
         std::uint32_t color = 0;
         EstadoDe(m, estado, color);
@@ -876,10 +876,10 @@ void CMovilMisionesGui::PintarLista()
             sub += L"  -  ";
         m_apSubtitulo[i]->SetTextColor(color, 1);
         m_apSubtitulo[i]->SetText((sub + estado).c_str());
-        m_apTituloFila[i]->SetText(Recortar(m.titulo, 30).c_str());
+        m_apRowTitle[i]->SetText(Recortar(m.titulo, 30).c_str());
         m_apSeguida[i]->Show(m_setSeguidas.count(m.clave.tID) != 0);
     }
-    const int k = m_bHaySeleccion ? IndiceDe(m_idSeleccionada) : -1;
+    const int k = m_bHasSelection ? IndiceDe(m_idSelected) : -1;
     const int fila = k - m_iPagina * R;
     if (k >= 0 && fila >= 0 && fila < R) {
         GuiPanelRect(m_pMarcaFila, 20, 100 + 88 * fila, 420, 80);
@@ -888,7 +888,7 @@ void CMovilMisionesGui::PintarLista()
         m_pMarcaFila->Show(false);
     }
     const int paginas = Paginas();
-    m_pPaginaTexto->SetText(cmovilmisiones_detail::Formato(L"%lld / %lld", m_iPagina + 1, paginas).c_str());
+    m_pPaginaTexto->SetText(cmovilmisiones_detail::Format(L"%lld / %lld", m_iPagina + 1, paginas).c_str());
     m_pPrev->Show(paginas > 1);
     m_pSig->Show(paginas > 1);
     m_pPaginaTexto->Show(paginas > 1);
@@ -899,18 +899,18 @@ void CMovilMisionesGui::PintarDetalle()
     using namespace cmovilmisiones_detail;
     if (!m_pRoot)
         return;
-    const SMision* m = Seleccionada();
+    const SMision* m = Selected();
     if (!m) {
         for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{
-                 m_pDetalle1, m_pDetalle2, m_pCategoria, m_pEstado, m_apTab[0], m_apTab[1], m_apTabTexto[0],
-                 m_apTabTexto[1], m_pMarcaTab, m_pArriba, m_pAbajo, m_pRecompensasTitulo, m_pMarcaRanura, m_pExpDinero,
-                 m_pNombreRecompensa, m_pAviso, m_pSeguir, m_pCompartir, m_pAbandonar})
+                 m_pDetail1, m_pDetail2, m_pCategoria, m_pStatus, m_apTab[0], m_apTab[1], m_apTabTexto[0],
+                 m_apTabTexto[1], m_pMarcaTab, m_pUp, m_pDown, m_pRewardsTitle, m_pSlotMark, m_pExpMoney,
+                 m_pRewardName, m_pNotice, m_pFollow, m_pShare, m_pAbandon})
             c->Show(false);
-        for (std::size_t k = 0; k < kLineas; ++k)
+        for (std::size_t k = 0; k < kLines; ++k)
             m_apLinea[k]->Show(false);
         for (std::size_t j = 0; j < kRanuras; ++j) {
-            m_apRanura[j]->Show(false);
-            m_apCantidad[j]->Show(false);
+            m_apSlot[j]->Show(false);
+            m_apAmount[j]->Show(false);
         }
         return;
     }
@@ -920,49 +920,49 @@ void CMovilMisionesGui::PintarDetalle()
     const std::wstring l2 = titulo.size() > 2   ? Recortar(titulo[1] + L" " + titulo[2], 32)
                             : titulo.size() > 1 ? titulo[1]
                                                 : L"";
-    m_pDetalle1->SetText(l1.c_str());
-    m_pDetalle1->Show(!l1.empty());
-    m_pDetalle2->SetText(l2.c_str());
-    m_pDetalle2->Show(!l2.empty());
+    m_pDetail1->SetText(l1.c_str());
+    m_pDetail1->Show(!l1.empty());
+    m_pDetail2->SetText(l2.c_str());
+    m_pDetail2->Show(!l2.empty());
     m_pCategoria->SetText(Recortar(m->categoria, 30).c_str());
     m_pCategoria->Show(true);
     std::wstring estado;
     std::uint32_t color = 0;
     EstadoDe(*m, estado, color);
-    m_pEstado->SetTextColor(color, 1);
-    m_pEstado->SetText(estado.c_str());
-    m_pEstado->Show(true);
+    m_pStatus->SetTextColor(color, 1);
+    m_pStatus->SetText(estado.c_str());
+    m_pStatus->Show(true);
     PintarTabsYLineas();
     const int h = m->tieneDetalle ? std::min(m->numRecompensas, kRanuras) : 0;
-    m_pRecompensasTitulo->SetText(m->numElegibles > 0 ? L"Recompensas (una a elegir al entregar)" : L"Recompensas");
-    m_pRecompensasTitulo->Show(m->tieneDetalle && (h > 0 || m->experiencia != 0 || m->dinero != 0));
+    m_pRewardsTitle->SetText(m->numElegibles > 0 ? L"Recompensas (una a elegir al entregar)" : L"Recompensas");
+    m_pRewardsTitle->Show(m->tieneDetalle && (h > 0 || m->experiencia != 0 || m->dinero != 0));
     for (int j = 0; j < kRanuras; ++j) {
         const std::size_t s = static_cast<std::size_t>(j);
-        m_apRanura[s]->Show(j < h);
-        m_apCantidad[s]->Show(j < h && !std::wstring(m_apCantidad[s]->GetText()).empty());
+        m_apSlot[s]->Show(j < h);
+        m_apAmount[s]->Show(j < h && !std::wstring(m_apAmount[s]->GetText()).empty());
     }
-    if (m_iRecompensaSeleccionada >= 0 && m_iRecompensaSeleccionada < h) {
-        GuiPanelRect(m_pMarcaRanura, 460 + 71 * m_iRecompensaSeleccionada, 428, 64, 64);
-        m_pMarcaRanura->Show(true);
-        m_pNombreRecompensa->SetText(m_awstrNombre[static_cast<std::size_t>(m_iRecompensaSeleccionada)].c_str());
-        m_pNombreRecompensa->Show(true);
+    if (m_iSelectedReward >= 0 && m_iSelectedReward < h) {
+        GuiPanelRect(m_pSlotMark, 460 + 71 * m_iSelectedReward, 428, 64, 64);
+        m_pSlotMark->Show(true);
+        m_pRewardName->SetText(m_awstrName[static_cast<std::size_t>(m_iSelectedReward)].c_str());
+        m_pRewardName->Show(true);
     } else {
-        m_pMarcaRanura->Show(false);
-        m_pNombreRecompensa->Show(false);
+        m_pSlotMark->Show(false);
+        m_pRewardName->Show(false);
     }
     if (m->tieneDetalle && (m->experiencia != 0 || m->dinero != 0)) {
         wchar_t buffer[96];
         std::swprintf(buffer, 96, L"Experiencia: %u    Kolds: %u", m->experiencia, m->dinero);
-        m_pExpDinero->SetText(buffer);
-        m_pExpDinero->Show(true);
+        m_pExpMoney->SetText(buffer);
+        m_pExpMoney->Show(true);
     } else {
-        m_pExpDinero->Show(false);
+        m_pExpMoney->Show(false);
     }
-    m_pSeguir->SetText(m_setSeguidas.count(m->clave.tID) ? L"No seguir" : L"Seguir");
+    m_pFollow->SetText(m_setSeguidas.count(m->clave.tID) ? L"No seguir" : L"Seguir");
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    m_pSeguir->Show(!concepts || !concepts->IsActivePlayConcept(WORLD_PLAY_TIME_MACHINE));
-    m_pCompartir->Show(m->compartible && Avatar() && GrupoDeVarios());
-    m_pAbandonar->Show(Logic_IsNormalQuest(m->clave.tID));
+    m_pFollow->Show(!concepts || !concepts->IsActivePlayConcept(WORLD_PLAY_TIME_MACHINE));
+    m_pShare->Show(m->compartible && Avatar() && InPartyOfSeveral());
+    m_pAbandon->Show(Logic_IsNormalQuest(m->clave.tID));
 }
 
 void CMovilMisionesGui::PintarTabsYLineas()
@@ -971,24 +971,24 @@ void CMovilMisionesGui::PintarTabsYLineas()
         m_apTab[t]->Show(true);
         m_apTabTexto[t]->Show(true);
     }
-    GuiPanelRect(m_pMarcaTab, 460 + 212 * m_iPestana, 202, 200, 56);
+    GuiPanelRect(m_pMarcaTab, 460 + 212 * m_iTab, 202, 200, 56);
     m_pMarcaTab->Show(true);
     ConstruirLineas();
-    const int n = static_cast<int>(m_vecLineas.size());
-    m_iDesplazamiento = std::clamp(m_iDesplazamiento, 0, std::max(n - kLineas, 0));
-    for (int k = 0; k < kLineas; ++k) {
+    const int n = static_cast<int>(m_vecLines.size());
+    m_iDesplazamiento = std::clamp(m_iDesplazamiento, 0, std::max(n - kLines, 0));
+    for (int k = 0; k < kLines; ++k) {
         gui::CStaticBox* linea = m_apLinea[static_cast<std::size_t>(k)];
         const int l = m_iDesplazamiento + k;
         if (l < n) {
-            linea->SetTextColor(m_vecLineas[static_cast<std::size_t>(l)].color, 1);
-            linea->SetText(m_vecLineas[static_cast<std::size_t>(l)].texto.c_str());
+            linea->SetTextColor(m_vecLines[static_cast<std::size_t>(l)].color, 1);
+            linea->SetText(m_vecLines[static_cast<std::size_t>(l)].texto.c_str());
             linea->Show(true);
         } else {
             linea->Show(false);
         }
     }
-    m_pArriba->Show(n > kLineas);
-    m_pAbajo->Show(n > kLineas);
+    m_pUp->Show(n > kLines);
+    m_pDown->Show(n > kLines);
 }
 
 void CMovilMisionesGui::OnPaintIconos()
@@ -997,7 +997,7 @@ void CMovilMisionesGui::OnPaintIconos()
         return;
     const CRectangle rect = m_pRoot->GetScreenRect();
     for (std::size_t j = 0; j < kRanuras; ++j) {
-        if (!m_apTextura[j] || !m_apRanura[j]->IsVisible())
+        if (!m_apTextura[j] || !m_apSlot[j]->IsVisible())
             continue;
         const int x = rect.left + 466 + 71 * static_cast<int>(j), y = rect.top + 434;
         m_apIcono[j]->SetRect(x, y, x + 52, y + 52);
@@ -1012,22 +1012,22 @@ void CMovilMisionesGui::OnClickCerrar(gui::CComponent*)
 
 void CMovilMisionesGui::OnClickTarjeta(gui::CComponent* c)
 {
-    const int i = cmovilmisiones_detail::Indice(m_apTarjeta, c);
+    const int i = cmovilmisiones_detail::IndexOf(m_apTarjeta, c);
     const int R = m_iFilasPorPagina;
     if (i < 0 || R <= 0 || i >= R)
         return;
     const int a = i + R * m_iPagina;
-    if (a >= static_cast<int>(m_vecMisiones.size()))
+    if (a >= static_cast<int>(m_vecQuests.size()))
         return;
-    const std::uint16_t id = m_vecMisiones[static_cast<std::size_t>(a)].clave.tID;
+    const std::uint16_t id = m_vecQuests[static_cast<std::size_t>(a)].clave.tID;
     const int k = IndiceDe(id);
-    m_idSeleccionada = id;
-    m_bHaySeleccion = true;
+    m_idSelected = id;
+    m_bHasSelection = true;
     m_iPagina = k / R;
-    m_iPestana = 0;
+    m_iTab = 0;
     m_iDesplazamiento = 0;
-    m_pAviso->Show(false);
-    const sTS_KEY clave = m_vecMisiones[static_cast<std::size_t>(k)].clave;
+    m_pNotice->Show(false);
+    const sTS_KEY clave = m_vecQuests[static_cast<std::size_t>(k)].clave;
     CQelSLEventGenerator::ShowQuestWindow(clave);
     Refrescar();
 }
@@ -1050,10 +1050,10 @@ void CMovilMisionesGui::OnClickSig(gui::CComponent*)
 
 void CMovilMisionesGui::OnClickTab(gui::CComponent* c)
 {
-    const int t = cmovilmisiones_detail::Indice(m_apTab, c);
+    const int t = cmovilmisiones_detail::IndexOf(m_apTab, c);
     if (t < 0)
         return;
-    m_iPestana = t;
+    m_iTab = t;
     m_iDesplazamiento = 0;
     PintarDetalle();
 }
@@ -1074,16 +1074,16 @@ void CMovilMisionesGui::OnClickAbajo(gui::CComponent*)
 
 void CMovilMisionesGui::OnClickRanura(gui::CComponent* c)
 {
-    const int j = cmovilmisiones_detail::Indice(m_apRanura, c);
+    const int j = cmovilmisiones_detail::IndexOf(m_apSlot, c);
     if (j < 0)
         return;
-    m_iRecompensaSeleccionada = m_iRecompensaSeleccionada == j ? -1 : j;
+    m_iSelectedReward = m_iSelectedReward == j ? -1 : j;
     PintarDetalle();
 }
 
 void CMovilMisionesGui::OnClickSeguir(gui::CComponent*)
 {
-    const SMision* m = Seleccionada();
+    const SMision* m = Selected();
     if (!m)
         return;
     const sTS_KEY clave = m->clave;
@@ -1098,28 +1098,28 @@ void CMovilMisionesGui::OnClickSeguir(gui::CComponent*)
 void CMovilMisionesGui::OnClickCompartir(gui::CComponent*)
 {
     using namespace cmovilmisiones_detail;
-    const SMision* sel = Seleccionada();
-    if (!sel || !sel->compartible || !Avatar() || !GrupoDeVarios())
+    const SMision* sel = Selected();
+    if (!sel || !sel->compartible || !Avatar() || !InPartyOfSeveral())
         return;
-    SMision* m = Buscar(sel->clave.tID);
+    SMision* m = Find(sel->clave.tID);
     const std::uint32_t ahora = CQelTimer::GetClockMs() + 3600000u;
-    if (m->ultimoCompartir != 0 && ahora - m->ultimoCompartir <= kEsperaCompartir) {
-        m_pAviso->SetTextColor(kRojo, 1);
-        m_pAviso->SetText(L"Espera unos segundos para volver a compartir");
-        m_pAviso->Show(true);
+    if (m->ultimoCompartir != 0 && ahora - m->ultimoCompartir <= kShareWait) {
+        m_pNotice->SetTextColor(kRojo, 1);
+        m_pNotice->SetText(L"Espera unos segundos para volver a compartir");
+        m_pNotice->Show(true);
         return;
     }
     m->ultimoCompartir = ahora;
     const sTS_KEY clave = m->clave;
     CQelSLEventGenerator::QuestShare_Nfy(clave);
-    m_pAviso->SetTextColor(kVerde, 1);
-    m_pAviso->SetText(L"Misi\u00F3n compartida con el grupo");
-    m_pAviso->Show(true);
+    m_pNotice->SetTextColor(kVerde, 1);
+    m_pNotice->SetText(L"Misi\u00F3n compartida con el grupo");
+    m_pNotice->Show(true);
 }
 
 void CMovilMisionesGui::OnClickAbandonar(gui::CComponent*)
 {
-    const SMision* m = Seleccionada();
+    const SMision* m = Selected();
     if (!m || !Logic_IsNormalQuest(m->clave.tID))
         return;
     sMsgBoxData data;

@@ -31,23 +31,23 @@ class CTexture;
 class CMovilMisionesGui : public CTouchPageWindow<CMovilMisionesGui>
 {
 public:
-    static constexpr int kFilas = 5, kLineas = 5, kRanuras = 6, kMaxRecompensas = 8;
+    static constexpr int kFilas = 5, kLines = 5, kRanuras = 6, kMaxRewards = 8;
     static constexpr int kCupo = 30;
-    static constexpr std::uint32_t kSinTexto = 0xFFFFFFFF;
+    static constexpr std::uint32_t kNoText = 0xFFFFFFFF;
 
     struct SMision {
         sTS_KEY clave;
-        std::uint32_t idTitulo = kSinTexto;
-        std::uint32_t idZona = kSinTexto;
+        std::uint32_t idTitulo = kNoText;
+        std::uint32_t idZona = kNoText;
         std::int32_t orden = 0;
         std::uint32_t estado = 0;
         bool compartible = false;
         std::wstring titulo;
         std::wstring categoria;
         bool tieneDetalle = false;
-        std::uint32_t idContenido = kSinTexto;
-        std::uint32_t idMeta = kSinTexto;
-        std::array<sREWARD_INFO, kMaxRecompensas> recompensas{};
+        std::uint32_t idContenido = kNoText;
+        std::uint32_t idMeta = kNoText;
+        std::array<sREWARD_INFO, kMaxRewards> recompensas{};
         std::int32_t numRecompensas = 0;
         std::int32_t numElegibles = 0;
         std::uint32_t experiencia = 0;
@@ -99,33 +99,33 @@ public:
     static std::wstring TextoQuest(std::uint32_t id, bool saltos);
     static void Envolver(const std::wstring& texto, std::size_t ancho, std::vector<std::wstring>& lineas);
     static std::wstring Recortar(const std::wstring& texto, std::size_t max);
-    static bool Objetivos(const SMision& mision, std::vector<SObjetivo>& out);
-    static bool Progreso(const SMision& mision, int& actual, int& total);
-    static void EstadoDe(const SMision& mision, std::wstring& texto, std::uint32_t& color);
+    static bool Objetivos(const SMision& questInfo, std::vector<SObjetivo>& out);
+    static bool Progreso(const SMision& questInfo, int& actual, int& total);
+    static void EstadoDe(const SMision& questInfo, std::wstring& texto, std::uint32_t& color);
 
-    const std::vector<SMision>& GetMisiones() const { return m_vecMisiones; }
+    const std::vector<SMision>& GetQuests() const { return m_vecQuests; }
     const std::set<std::uint16_t>& GetSeguidas() const { return m_setSeguidas; }
-    const std::vector<SLinea>& GetLineas() const { return m_vecLineas; }
-    const SMision* Seleccionada() const;
+    const std::vector<SLinea>& GetLines() const { return m_vecLines; }
+    const SMision* Selected() const;
     int GetPagina() const { return m_iPagina; }
     int GetFilasPorPagina() const { return m_iFilasPorPagina; }
-    int GetAncho() const { return m_iAncho; }
-    int GetAlto() const { return m_iAlto; }
-    const std::wstring& GetNombreRecompensa(int i) const { return m_awstrNombre[static_cast<std::size_t>(i)]; }
+    int GetLayoutWidth() const { return m_iAncho; }
+    int GetLayoutHeight() const { return m_iAlto; }
+    const std::wstring& GetRewardName(int i) const { return m_awstrName[static_cast<std::size_t>(i)]; }
     gui::CButton* GetTarjeta(int i) const { return m_apTarjeta[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* GetTituloFila(int i) const { return m_apTituloFila[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* GetRowTitle(int i) const { return m_apRowTitle[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* GetSubtitulo(int i) const { return m_apSubtitulo[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* GetCuenta() const { return m_pCuenta; }
-    gui::CStaticBox* GetAviso() const { return m_pAviso; }
+    gui::CStaticBox* GetNotice() const { return m_pNotice; }
     gui::CPanel* GetMarcaFila() const { return m_pMarcaFila; }
     gui::CButton* GetPrev() const { return m_pPrev; }
     gui::CButton* GetSig() const { return m_pSig; }
     gui::CButton* GetTab(int i) const { return m_apTab[static_cast<std::size_t>(i)]; }
-    gui::CButton* GetArriba() const { return m_pArriba; }
-    gui::CButton* GetAbajo() const { return m_pAbajo; }
-    gui::CButton* GetSeguir() const { return m_pSeguir; }
-    gui::CButton* GetCompartir() const { return m_pCompartir; }
-    gui::CButton* GetAbandonar() const { return m_pAbandonar; }
+    gui::CButton* GetUp() const { return m_pUp; }
+    gui::CButton* GetDown() const { return m_pDown; }
+    gui::CButton* GetFollow() const { return m_pFollow; }
+    gui::CButton* GetShare() const { return m_pShare; }
+    gui::CButton* GetAbandon() const { return m_pAbandon; }
 
 private:
     friend class CTouchPageWindow<CMovilMisionesGui>;
@@ -135,32 +135,32 @@ private:
     void Quitar(std::uint16_t id);
     void GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy);
     void RecuperarLista();
-    static void ResolverTextos(SMision& mision);
+    static void ResolverTextos(SMision& questInfo);
     void CargarRecompensas();
     void LiberarRecompensas();
     void ConstruirLineas();
     void PintarTabsYLineas();
     void OnPaintIconos();
-    void RefrescarSiAbierta();
+    void RefreshIfOpen();
     void Reiniciar();
-    SMision* Buscar(std::uint16_t id);
+    SMision* Find(std::uint16_t id);
     int IndiceDe(std::uint16_t id) const;
     int Paginas() const;
 
-    std::vector<SMision> m_vecMisiones;
+    std::vector<SMision> m_vecQuests;
     std::set<std::uint16_t> m_setSeguidas;
-    std::uint16_t m_idSeleccionada = 0xFFFF;
-    bool m_bHaySeleccion = false;
+    std::uint16_t m_idSelected = 0xFFFF;
+    bool m_bHasSelection = false;
     int m_iPagina = 0;
     int m_iFilasPorPagina = 5;
-    int m_iPestana = 0;
+    int m_iTab = 0;
     int m_iDesplazamiento = 0;
-    int m_iRecompensaSeleccionada = -1;
+    int m_iSelectedReward = -1;
     bool m_bRecuperando = false;
     int m_iAncho = 900, m_iAlto = 696;
-    std::vector<SLinea> m_vecLineas;
+    std::vector<SLinea> m_vecLines;
 
-    std::array<std::wstring, kRanuras> m_awstrNombre;
+    std::array<std::wstring, kRanuras> m_awstrName;
     std::array<std::unique_ptr<CSurfaceGui>, kRanuras> m_apIcono;
     std::array<gui::CTexture*, kRanuras> m_apTextura{};
 
@@ -170,36 +170,36 @@ private:
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pSig = nullptr;
     std::array<gui::CButton*, 2> m_apTab{};
-    gui::CButton* m_pArriba = nullptr;
-    gui::CButton* m_pAbajo = nullptr;
-    std::array<gui::CButton*, kRanuras> m_apRanura{};
-    gui::CButton* m_pSeguir = nullptr;
-    gui::CButton* m_pCompartir = nullptr;
-    gui::CButton* m_pAbandonar = nullptr;
+    gui::CButton* m_pUp = nullptr;
+    gui::CButton* m_pDown = nullptr;
+    std::array<gui::CButton*, kRanuras> m_apSlot{};
+    gui::CButton* m_pFollow = nullptr;
+    gui::CButton* m_pShare = nullptr;
+    gui::CButton* m_pAbandon = nullptr;
     gui::CPanel* m_pMarcaFila = nullptr;
     gui::CPanel* m_pMarcaTab = nullptr;
-    gui::CPanel* m_pMarcaRanura = nullptr;
-    gui::CPanel* m_pIconos = nullptr;
+    gui::CPanel* m_pSlotMark = nullptr;
+    gui::CPanel* m_pIcons = nullptr;
     gui::CStaticBox* m_pTitulo = nullptr;
     gui::CStaticBox* m_pCuenta = nullptr;
-    std::array<gui::CStaticBox*, kFilas> m_apTituloFila{}, m_apSubtitulo{}, m_apSeguida{};
+    std::array<gui::CStaticBox*, kFilas> m_apRowTitle{}, m_apSubtitulo{}, m_apSeguida{};
     gui::CStaticBox* m_pVacia = nullptr;
     gui::CStaticBox* m_pPaginaTexto = nullptr;
-    gui::CStaticBox* m_pDetalle1 = nullptr;
-    gui::CStaticBox* m_pDetalle2 = nullptr;
+    gui::CStaticBox* m_pDetail1 = nullptr;
+    gui::CStaticBox* m_pDetail2 = nullptr;
     gui::CStaticBox* m_pCategoria = nullptr;
-    gui::CStaticBox* m_pEstado = nullptr;
+    gui::CStaticBox* m_pStatus = nullptr;
     std::array<gui::CStaticBox*, 2> m_apTabTexto{};
-    std::array<gui::CStaticBox*, kLineas> m_apLinea{};
-    gui::CStaticBox* m_pRecompensasTitulo = nullptr;
-    std::array<gui::CStaticBox*, kRanuras> m_apCantidad{};
-    gui::CStaticBox* m_pExpDinero = nullptr;
-    gui::CStaticBox* m_pNombreRecompensa = nullptr;
-    gui::CStaticBox* m_pAviso = nullptr;
+    std::array<gui::CStaticBox*, kLines> m_apLinea{};
+    gui::CStaticBox* m_pRewardsTitle = nullptr;
+    std::array<gui::CStaticBox*, kRanuras> m_apAmount{};
+    gui::CStaticBox* m_pExpMoney = nullptr;
+    gui::CStaticBox* m_pRewardName = nullptr;
+    gui::CStaticBox* m_pNotice = nullptr;
 
     std::array<gui::CSlot, kFilas> m_aslotTarjeta;
     std::array<gui::CSlot, 2> m_aslotTab;
-    std::array<gui::CSlot, kRanuras> m_aslotRanura;
-    gui::CSlot m_slotCerrar, m_slotPrev, m_slotSig, m_slotArriba, m_slotAbajo, m_slotSeguir, m_slotCompartir,
-        m_slotAbandonar, m_slotPaint;
+    std::array<gui::CSlot, kRanuras> m_aslotSlotClicked;
+    gui::CSlot m_slotCerrar, m_slotPrev, m_slotSig, m_slotUp, m_slotDown, m_slotFollow, m_slotShare,
+        m_slotAbandon, m_slotPaint;
 };

@@ -219,7 +219,7 @@ int CMultiDialogGui::SwitchDialog(bool open)
 {
     m_pMsg->Show(false);
     m_pHabla->SetText(L"");
-    m_iPaginas = m_iClavePagina = -1;
+    m_iPaginas = m_iPageKey = -1;
     if (open) {
         if (m_eSpeech == SPEECH_NPC_BALLOON || m_eSpeech == SPEECH_QUEST_BALLOON ||
             (m_eSpeech == SPEECH_NONE && m_eMode == MODE_NONE)) {

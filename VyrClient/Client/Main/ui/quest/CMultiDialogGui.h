@@ -95,8 +95,8 @@ public:
     gui::CStaticBox* GetTitleBox() const { return m_pTitulo; }
     gui::CStaticBox* GetSpeechBox() const { return m_pHabla; }
     gui::CStaticBox* GetPageLabel() const { return m_pPagina; }
-    gui::CButton* GetPreviousButton() const { return m_pAnterior; }
-    gui::CButton* GetNextButton() const { return m_pSiguiente; }
+    gui::CButton* GetPreviousButton() const { return m_pPrevious; }
+    gui::CButton* GetNextButton() const { return m_pNext; }
 
     // A gamble NPC's first merchant, which holds the draw's price; null (logged) without one.
     static const sMERCHANT_TBLDAT* GambleMerchant(const sNPC_TBLDAT& npc);
@@ -142,12 +142,12 @@ private:
     gui::CStaticBox* m_pHabla = nullptr;
     gui::CStaticBox* m_pPagina = nullptr;
     gui::CButton* m_pCerrar = nullptr;
-    gui::CButton* m_pAnterior = nullptr;
-    gui::CButton* m_pSiguiente = nullptr;
-    int m_iAnclaX = 0;
-    int m_iAnclaY = 0;
+    gui::CButton* m_pPrevious = nullptr;
+    gui::CButton* m_pNext = nullptr;
+    int m_iAnchorX = 0;
+    int m_iAnchorY = 0;
     int m_iMoviendo = 0;
     int m_iPaginas = -1;
-    int m_iClavePagina = -1;
+    int m_iPageKey = -1;
     std::vector<gui::CSlot> m_vecSlots;
 };

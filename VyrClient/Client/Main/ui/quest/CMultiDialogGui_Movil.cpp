@@ -91,10 +91,10 @@ void CMultiDialogGui::CrearMovil()
     SetMovable(0);
     const int x = ((W < 900 ? 1600 : W) - a) / 2, y = H < 400 ? 318 : H - 402;
     m_pMain->SetPosition(CRectangle(x, y, x + a, y + kPanelHeight));
-    m_iAnclaX = x;
-    m_iAnclaY = y;
+    m_iAnchorX = x;
+    m_iAnchorY = y;
     m_iMoviendo = 0;
-    m_iPaginas = m_iClavePagina = -1;
+    m_iPaginas = m_iPageKey = -1;
     m_surFondo.SetSurface(GuiTextura("qirna_panel_ancho.png", 20, 24, 40, 235, 900, 696));
     m_surFondo.Show(true);
 
@@ -102,16 +102,16 @@ void CMultiDialogGui::CrearMovil()
     m_pHabla = Box(m_pMain, CRectangle(28, 72, layout.iTextRight, 296), 0x24, 170, 0xF5F0F0);
     m_pCerrar = MdBotonRedondo(L"X", m_pMain);
     m_pCerrar->SetPosition(a - 88, 6);
-    m_pSiguiente = MdBotonRedondo(L">", m_pMain);
-    m_pSiguiente->SetPosition(a - 164, 6);
+    m_pNext = MdBotonRedondo(L">", m_pMain);
+    m_pNext->SetPosition(a - 164, 6);
     m_pPagina = Box(m_pMain, CRectangle(a - 264, 6, a - 164, 66), 0x48, 170, 0x82CDFF);
-    m_pAnterior = MdBotonRedondo(L"<", m_pMain);
-    m_pAnterior->SetPosition(a - 324, 6);
-    for (gui::CComponent* paging : std::initializer_list<gui::CComponent*>{m_pPagina, m_pAnterior, m_pSiguiente})
+    m_pPrevious = MdBotonRedondo(L"<", m_pMain);
+    m_pPrevious->SetPosition(a - 324, 6);
+    for (gui::CComponent* paging : std::initializer_list<gui::CComponent*>{m_pPagina, m_pPrevious, m_pNext})
         paging->Show(false);
     m_vecSlots.push_back(m_pCerrar->SigClicked().Connect(this, &CMultiDialogGui::OnClickCerrarMovil));
-    m_vecSlots.push_back(m_pAnterior->SigClicked().Connect(this, &CMultiDialogGui::OnClickAntMovil));
-    m_vecSlots.push_back(m_pSiguiente->SigClicked().Connect(this, &CMultiDialogGui::OnClickSigMovil));
+    m_vecSlots.push_back(m_pPrevious->SigClicked().Connect(this, &CMultiDialogGui::OnClickAntMovil));
+    m_vecSlots.push_back(m_pNext->SigClicked().Connect(this, &CMultiDialogGui::OnClickSigMovil));
     m_vecSlots.push_back(m_pMain->SigMove().Connect(this, &CMultiDialogGui::OnMovilMove));
 }
 
@@ -132,20 +132,20 @@ void CMultiDialogGui::MovilPagina()
     const int m = std::max(bar->GetMaxValue(), 0), p = bar->GetValue();
     const int pages = (m + 2 * v - 1) / v;
     const int page = std::min((v + p - 1) / v + 1, pages);
-    if (pages == m_iPaginas && page * 100 + p == m_iClavePagina)
+    if (pages == m_iPaginas && page * 100 + p == m_iPageKey)
         return;
     m_iPaginas = pages;
-    m_iClavePagina = page * 100 + p;
+    m_iPageKey = page * 100 + p;
     const bool paging = pages > 1;
-    for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pPagina, m_pAnterior, m_pSiguiente})
+    for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pPagina, m_pPrevious, m_pNext})
         c->Show(paging);
     if (!paging)
         return;
     wchar_t text[16];
     std::swprintf(text, 16, L"%d/%d", page, pages);
     m_pPagina->SetText(text);
-    m_pAnterior->Enable(p > 0);
-    m_pSiguiente->Enable(p < m);
+    m_pPrevious->Enable(p > 0);
+    m_pNext->Enable(p < m);
 }
 
 void CMultiDialogGui::OnClickAntMovil(gui::CComponent*)
@@ -174,5 +174,5 @@ void CMultiDialogGui::OnClickCerrarMovil(gui::CComponent*)
 
 void CMultiDialogGui::OnMovilMove(int, int)
 {
-    GuiAnclaMover(m_pMain, m_iAnclaX, m_iAnclaY, m_iMoviendo);
+    GuiAnclaMover(m_pMain, m_iAnchorX, m_iAnchorY, m_iMoviendo);
 }

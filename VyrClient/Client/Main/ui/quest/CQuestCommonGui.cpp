@@ -432,45 +432,45 @@ void CQuestCommonGui::DestroyWindow()
     CQelPLGui::Destroy();
 }
 
-void CQuestCommonGui::UseMovilWidgets(CQuestMovil& movil)
+void CQuestCommonGui::UseTouchWidgets(CQuestMovil& touchView)
 {
-    m_pstbTitle = movil.m_pTitulo;
-    m_pstbQuestTitle = movil.m_pMision;
-    m_pstbQuestGrade = movil.m_pGrado;
-    m_pstbBasicRewardText = movil.m_pBasica;
-    m_pstbSelectRewardText = movil.m_pSeleccion;
-    m_pstbRewardGetExpText = movil.m_pExpTexto;
-    m_pstbRewardGetExpAmountText = movil.m_pExpCantidad;
-    m_pstbRewardGetKoldaText = movil.m_pDineroTexto;
-    m_pstbRewardGetKoldaAmountText = movil.m_pDineroCantidad;
-    m_pstbRewardSelectText = movil.m_pCuentaTexto;
-    m_pstbRewardSelectAmountText = movil.m_pCuenta;
+    m_pstbTitle = touchView.m_pTitulo;
+    m_pstbQuestTitle = touchView.m_pQuest;
+    m_pstbQuestGrade = touchView.m_pGrado;
+    m_pstbBasicRewardText = touchView.m_pBasica;
+    m_pstbSelectRewardText = touchView.m_pSelection;
+    m_pstbRewardGetExpText = touchView.m_pExpText;
+    m_pstbRewardGetExpAmountText = touchView.m_pExpAmount;
+    m_pstbRewardGetKoldaText = touchView.m_pMoneyText;
+    m_pstbRewardGetKoldaAmountText = touchView.m_pMoneyAmount;
+    m_pstbRewardSelectText = touchView.m_pCountText;
+    m_pstbRewardSelectAmountText = touchView.m_pCuenta;
 }
 
-void CQuestCommonGui::MovilDisponer(CQuestMovil& movil, const sREWARD_INFO* selectable, const sREWARD_INFO* basic,
+void CQuestCommonGui::MovilDisponer(CQuestMovil& touchView, const sREWARD_INFO* selectable, const sREWARD_INFO* basic,
                                     unsigned int exp, unsigned int money, bool countWanted)
 {
-    movil.Disponer(selectable, basic, exp, money, countWanted);
-    m_artSlot = movil.m_artRanura;
+    touchView.Disponer(selectable, basic, exp, money, countWanted);
+    m_artSlot = touchView.m_artRewardSlot;
     if (m_pRoot) {
         const CRectangle at = m_pRoot->GetPosition();
-        m_pRoot->SetPosition(CRectangle(at.left, at.top, at.left + movil.m_iAncho, at.top + movil.m_iAlto));
+        m_pRoot->SetPosition(CRectangle(at.left, at.top, at.left + touchView.m_iAncho, at.top + touchView.m_iAlto));
     }
     CenterOnScreen();
-    MovilIconos(movil);
+    MovilIconos(touchView);
 }
 
-void CQuestCommonGui::MovilIconos(CQuestMovil& movil)
+void CQuestCommonGui::MovilIconos(CQuestMovil& touchView)
 {
     const CRectangle screen = m_pRoot ? m_pRoot->GetScreenRect() : CRectangle();
     for (int slot = 0; slot < kSlots; ++slot) {
-        const CRectangle& card = movil.m_artRanura[slot];
+        const CRectangle& card = touchView.m_artRewardSlot[slot];
         m_asurSlot[slot].SetRectWH(screen.left + card.left + (card.GetWidth() - 64) / 2, screen.top + card.top + 10, 64,
                                    64);
     }
 }
 
-void CQuestCommonGui::ShowRewards(CQuestMovil& movil, const sREWARD_INFO* basic, const sREWARD_INFO* selectable,
+void CQuestCommonGui::ShowRewards(CQuestMovil& touchView, const sREWARD_INFO* basic, const sREWARD_INFO* selectable,
                                   unsigned int exp, unsigned int money)
 {
     for (int k = 0; k < kSelectSlots; ++k) {
@@ -481,9 +481,9 @@ void CQuestCommonGui::ShowRewards(CQuestMovil& movil, const sREWARD_INFO* basic,
         m_pstbRewardGetExpAmountText->SetText(exp);
     if (m_pstbRewardGetKoldaAmountText)
         m_pstbRewardGetKoldaAmountText->SetText(money);
-    movil.PonerNombres(m_aReward.data());
-    movil.AjustarCantidades(m_apStackNumber.data(), m_aReward.data());
-    MovilIconos(movil);
+    touchView.PonerNombres(m_aReward.data());
+    touchView.AjustarCantidades(m_apStackNumber.data(), m_aReward.data());
+    MovilIconos(touchView);
 }
 
 void CQuestCommonGui::Hold(const SQelEventQuestDirect_Forward& forward, const sTS_KEY& key)

@@ -92,12 +92,12 @@ protected:
     void DestroyWindow();
     void EmptySlot(int slot);
     // The touch panel's widgets take the places of the shared handles.
-    void UseMovilWidgets(CQuestMovil& movil);
-    void MovilDisponer(CQuestMovil& movil, const sREWARD_INFO* selectable, const sREWARD_INFO* basic, unsigned int exp,
+    void UseTouchWidgets(CQuestMovil& touchView);
+    void MovilDisponer(CQuestMovil& touchView, const sREWARD_INFO* selectable, const sREWARD_INFO* basic, unsigned int exp,
                        unsigned int money, bool countWanted);
-    void MovilIconos(CQuestMovil& movil);
+    void MovilIconos(CQuestMovil& touchView);
     // Fills the slots (selectable k, then default k), the amounts, the names and numbers.
-    void ShowRewards(CQuestMovil& movil, const sREWARD_INFO* basic, const sREWARD_INFO* selectable, unsigned int exp,
+    void ShowRewards(CQuestMovil& touchView, const sREWARD_INFO* basic, const sREWARD_INFO* selectable, unsigned int exp,
                      unsigned int money);
     void Hold(const SQelEventQuestDirect_Forward& forward, const sTS_KEY& key);
     // Answers the request on display and forgets it; nothing when none is held.

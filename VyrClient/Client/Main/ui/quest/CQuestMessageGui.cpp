@@ -107,10 +107,10 @@ void CQuestMessageGui::CrearMovil()
             frame->clear();
     SetMovable(0);
     const int w = W < 900 ? 1488 : W - 112;
-    m_iAnclaX = 56;
-    m_iAnclaY = H < 400 ? 308 : H - 412;
+    m_iAnchorX = 56;
+    m_iAnchorY = H < 400 ? 308 : H - 412;
     m_iMoviendo = 0;
-    m_pMain->SetPosition(CRectangle(m_iAnclaX, m_iAnclaY, m_iAnclaX + w, m_iAnclaY + 400));
+    m_pMain->SetPosition(CRectangle(m_iAnchorX, m_iAnchorY, m_iAnchorX + w, m_iAnchorY + 400));
     m_surPanel.SetSurface(GuiTextura("qirna_panel_ancho.png", 20, 24, 40, 235, 900, 696));
     m_surPanel.Show(true);
     char face[] = "Default";
@@ -372,5 +372,5 @@ void CQuestMessageGui::OnPaintMovil()
 
 void CQuestMessageGui::OnMovilMove(int, int)
 {
-    GuiAnclaMover(m_pMain, m_iAnclaX, m_iAnclaY, m_iMoviendo);
+    GuiAnclaMover(m_pMain, m_iAnchorX, m_iAnchorY, m_iMoviendo);
 }

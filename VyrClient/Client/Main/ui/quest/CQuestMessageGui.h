@@ -83,8 +83,8 @@ private:
     sQUEST_INFO m_sQuestInfo;
     std::uint32_t m_uiEventType = 0xFFFFFFFF;
     std::uint32_t m_uiTargetId = 0;
-    int m_iAnclaX = 56;
-    int m_iAnclaY = 0;
+    int m_iAnchorX = 56;
+    int m_iAnchorY = 0;
     int m_iMoviendo = 0;
     bool m_bLinked = false;
     bool m_bUpdating = false;

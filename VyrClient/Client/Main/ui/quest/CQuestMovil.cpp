@@ -47,8 +47,8 @@ void Show(gui::CComponent* c, bool show)
 
 CQuestMovil::~CQuestMovil()
 {
-    m_slotArriba = gui::CSlot();
-    m_slotAbajo = gui::CSlot();
+    m_slotUp = gui::CSlot();
+    m_slotDown = gui::CSlot();
     m_slotTabHist = gui::CSlot();
     m_slotTabObj = gui::CSlot();
 }
@@ -87,21 +87,21 @@ void CQuestMovil::Crear(gui::CComponent* root, bool proposal, const wchar_t* mai
     for (gui::CComponent* child : root->GetChildren())
         child->Show(false);
     m_surPanel.SetSurface(GuiTextura("qirna_panel_ancho.png", 20, 24, 40, 235, 900, 696));
-    m_surTexto.SetSurface(GuiColor(0, 0, 0, 120, 1, 1));
-    m_surRanura.SetSurface(GuiTextura("qirna_ranura.png", 60, 64, 90, 220, kCardFrame, kCardFrame));
-    m_surRanuraOn.SetSurface(GuiTextura("qirna_ranura_on.png", 255, 170, 50, 255, kCardFrame, kCardFrame));
+    m_surText.SetSurface(GuiColor(0, 0, 0, 120, 1, 1));
+    m_surSlot.SetSurface(GuiTextura("qirna_ranura.png", 60, 64, 90, 220, kCardFrame, kCardFrame));
+    m_surSlotOn.SetSurface(GuiTextura("qirna_ranura_on.png", 255, 170, 50, 255, kCardFrame, kCardFrame));
 
     m_pTitulo = Caja(root, 150, 0xC8B8B4, 0x28);
-    m_pMision = Caja(root, 220, kBlue, 0x24);
+    m_pQuest = Caja(root, 220, kBlue, 0x24);
     m_pGrado = Caja(root, 150, kWhite, 0x24);
     m_pBasica = Caja(root, 160, kBlue, 0x24);
-    m_pSeleccion = Caja(root, 160, kBlue, 0x24);
-    m_pExpTexto = Caja(root, 150, kWhite, 0x24);
-    m_pExpCantidad = Caja(root, 170, kAmount, 0x24);
-    m_pDineroTexto = Caja(root, 150, kWhite, 0x24);
-    m_pDineroCantidad = Caja(root, 170, kAmount, 0x24);
-    m_pCuentaTexto = Caja(root, 150, kWhite, 0x24);
-    m_pCuentaTexto->Show(false);
+    m_pSelection = Caja(root, 160, kBlue, 0x24);
+    m_pExpText = Caja(root, 150, kWhite, 0x24);
+    m_pExpAmount = Caja(root, 170, kAmount, 0x24);
+    m_pMoneyText = Caja(root, 150, kWhite, 0x24);
+    m_pMoneyAmount = Caja(root, 170, kAmount, 0x24);
+    m_pCountText = Caja(root, 150, kWhite, 0x24);
+    m_pCountText->Show(false);
     m_pCuenta = Caja(root, 160, kAmount, 0x30);
     for (gui::CStaticBox*& name : m_apNombre) {
         name = Caja(root, 150, kWhite, 0x28);
@@ -115,15 +115,15 @@ void CQuestMovil::Crear(gui::CComponent* root, bool proposal, const wchar_t* mai
     };
     m_pConversacion = page();
     if (proposal) {
-        m_pObjetivo = page();
-        m_pObjetivo->Show(false);
+        m_pObjective = page();
+        m_pObjective->Show(false);
     }
-    m_pArriba =
+    m_pUp =
         Boton(root, L"^", "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 72, 72, 200, 255, 140, 20, false);
-    m_pAbajo =
+    m_pDown =
         Boton(root, L"v", "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 72, 72, 200, 255, 140, 20, false);
-    m_slotArriba = m_pArriba->SigClicked().Connect(this, &CQuestMovil::OnArriba);
-    m_slotAbajo = m_pAbajo->SigClicked().Connect(this, &CQuestMovil::OnAbajo);
+    m_slotUp = m_pUp->SigClicked().Connect(this, &CQuestMovil::OnArriba);
+    m_slotDown = m_pDown->SigClicked().Connect(this, &CQuestMovil::OnAbajo);
     if (proposal) {
         m_pTabHist = Boton(root, DisplayText("DST_QUEST_TEXT_CONVERSATION").c_str(), "qirna_pestana.png",
                            "qirna_pestana_on.png", 240, 56, 160, 50, 56, 72, true);
@@ -132,14 +132,14 @@ void CQuestMovil::Crear(gui::CComponent* root, bool proposal, const wchar_t* mai
         m_slotTabHist = m_pTabHist->SigClicked().Connect(this, &CQuestMovil::OnTabHist);
         m_slotTabObj = m_pTabObj->SigClicked().Connect(this, &CQuestMovil::OnTabObj);
     }
-    m_pPrincipal =
+    m_pMainButton =
         Boton(root, mainCaption, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 240, 64, 170, 255, 140, 20, false);
     m_pSegundo = Boton(root, secondCaption, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 56, 170, 50, 56,
                        72, false);
-    MostrarTab(m_iTab);
+    ShowTab(m_iTab);
 }
 
-void CQuestMovil::MostrarTab(int tab)
+void CQuestMovil::ShowTab(int tab)
 {
     using cquestmovil_detail::Show;
     m_iTab = tab;
@@ -148,7 +148,7 @@ void CQuestMovil::MostrarTab(int tab)
         return;
     }
     Show(m_pConversacion, tab == 0);
-    Show(m_pObjetivo, tab == 1);
+    Show(m_pObjective, tab == 1);
     if (m_pTabHist)
         m_pTabHist->Enable(tab != 0);
     if (m_pTabObj)
@@ -175,33 +175,33 @@ void CQuestMovil::Disponer(const sREWARD_INFO* selectable, const sREWARD_INFO* b
     }
     rewards = rewards || std::find(m_abMostrada.begin(), m_abMostrada.end(), true) != m_abMostrada.end();
 
-    m_iTextoTop = m_bPropuesta ? 198 : 134;
-    m_iTextoAlto = m_iAlto - m_iTextoTop - 100;
-    m_iTextoAncho = m_iAncho - (rewards ? 632 : 136);
-    m_surTexto.SetSize(m_iTextoAncho, m_iTextoAlto);
-    for (gui::CComponent* page : std::initializer_list<gui::CComponent*>{m_pConversacion, m_pObjetivo})
-        Place(page, 42, m_iTextoTop + 10, m_iTextoAncho - 28, m_iTextoAlto - 20);
+    m_iTextTop = m_bPropuesta ? 198 : 134;
+    m_iTextHeight = m_iAlto - m_iTextTop - 100;
+    m_iTextWidth = m_iAncho - (rewards ? 632 : 136);
+    m_surText.SetSize(m_iTextWidth, m_iTextHeight);
+    for (gui::CComponent* page : std::initializer_list<gui::CComponent*>{m_pConversacion, m_pObjective})
+        Place(page, 42, m_iTextTop + 10, m_iTextWidth - 28, m_iTextHeight - 20);
     if (m_bPropuesta) {
         Place(m_pTabHist, 28, 134, 240, 56);
         Place(m_pTabObj, 280, 134, 240, 56);
     }
 
     Place(m_pTitulo, 0, 14, m_iAncho, 30);
-    Place(m_pMision, 28, 46, m_iAncho - 56, 46);
+    Place(m_pQuest, 28, 46, m_iAncho - 56, 46);
     Place(m_pGrado, 28, 94, m_iAncho - 56, 30);
-    Place(m_pArriba, m_iTextoAncho + 36, m_iTextoTop, 72, 72);
-    Place(m_pAbajo, m_iTextoAncho + 36, m_iTextoTop + m_iTextoAlto - 72, 72, 72);
-    Place(m_pPrincipal, m_iAncho - 268, m_iAlto - 88, 240, 64);
+    Place(m_pUp, m_iTextWidth + 36, m_iTextTop, 72, 72);
+    Place(m_pDown, m_iTextWidth + 36, m_iTextTop + m_iTextHeight - 72, 72, 72);
+    Place(m_pMainButton, m_iAncho - 268, m_iAlto - 88, 240, 64);
     Place(m_pSegundo, m_iAncho - 492, m_iAlto - 84, 200, 56);
 
     const int x = rewards ? m_iAncho - 500 : m_iAncho - 28;
     int y = 134;
-    ShowAt(m_pExpTexto, exp != 0, x, y, 190, 30);
-    ShowAt(m_pExpCantidad, exp != 0, x + 190, y, 282, 30);
+    ShowAt(m_pExpText, exp != 0, x, y, 190, 30);
+    ShowAt(m_pExpAmount, exp != 0, x + 190, y, 282, 30);
     if (exp != 0)
         y = 170;
-    ShowAt(m_pDineroTexto, money != 0, x, y, 190, 30);
-    ShowAt(m_pDineroCantidad, money != 0, x + 190, y, 282, 30);
+    ShowAt(m_pMoneyText, money != 0, x, y, 190, 30);
+    ShowAt(m_pMoneyAmount, money != 0, x + 190, y, 282, 30);
     if (money != 0)
         y += 36;
 
@@ -210,7 +210,7 @@ void CQuestMovil::Disponer(const sREWARD_INFO* selectable, const sREWARD_INFO* b
     if (anyBasic)
         y = ColocarFila(4, x, y + 34);
     const bool anySelect = m_abMostrada[0] || m_abMostrada[1] || m_abMostrada[2] || m_abMostrada[3];
-    ShowAt(m_pSeleccion, anySelect, x, y, 342, 30);
+    ShowAt(m_pSelection, anySelect, x, y, 342, 30);
     ShowAt(m_pCuenta, anySelect && countWanted, m_iAncho - 158, y, 130, 30);
     if (anySelect)
         ColocarFila(0, x, y + 34);
@@ -219,7 +219,7 @@ void CQuestMovil::Disponer(const sREWARD_INFO* selectable, const sREWARD_INFO* b
         if (!m_abMostrada[slot])
             Show(m_apNombre[slot], false);
     m_surPanel.SetSize(m_iAncho, m_iAlto);
-    MostrarTab(0);
+    ShowTab(0);
 }
 
 int CQuestMovil::ColocarFila(int first, int x, int y)
@@ -230,7 +230,7 @@ int CQuestMovil::ColocarFila(int first, int x, int y)
         if (!m_abMostrada[slot])
             continue;
         const int left = x + kCardStep * k++;
-        m_artRanura[slot] = CRectangle(left, y, left + kCardWidth, y + kCardHeight);
+        m_artRewardSlot[slot] = CRectangle(left, y, left + kCardWidth, y + kCardHeight);
         Place(m_apNombre[slot], left, y + 88, kCardWidth, 44);
     }
     return y + kRowStep;
@@ -307,7 +307,7 @@ void CQuestMovil::AjustarCantidades(gui::CStaticBox* const* numbers, const sREWA
         gui::CStaticBox* number = numbers[slot];
         if (!number)
             continue;
-        const CRectangle& card = m_artRanura[slot];
+        const CRectangle& card = m_artRewardSlot[slot];
         char face[] = "Default";
         number->CreateFontStd(face, 150, 0);
         number->SetTextStyle(0x90, 0);
@@ -321,20 +321,20 @@ void CQuestMovil::PintarFondo(const CRectangle& screen, const sREWARD_INFO* slot
 {
     m_surPanel.SetPosition(screen.left, screen.top);
     m_surPanel.Render();
-    m_surTexto.SetPosition(screen.left + 28, screen.top + m_iTextoTop);
-    m_surTexto.Render();
+    m_surText.SetPosition(screen.left + 28, screen.top + m_iTextTop);
+    m_surText.Render();
     for (int slot = 0; slot < kSlots; ++slot) {
         if (!m_abMostrada[slot] || slots[slot].eRewardType == -1)
             continue;
-        const CRectangle& card = m_artRanura[slot];
-        m_surRanura.SetPosition(screen.left + card.left + (card.GetWidth() - kCardFrame) / 2, screen.top + card.top);
-        m_surRanura.Render();
+        const CRectangle& card = m_artRewardSlot[slot];
+        m_surSlot.SetPosition(screen.left + card.left + (card.GetWidth() - kCardFrame) / 2, screen.top + card.top);
+        m_surSlot.Render();
     }
 }
 
 gui::CHtmlBox* CQuestMovil::Pagina() const
 {
-    return m_bPropuesta && m_iTab == 1 ? m_pObjetivo : m_pConversacion;
+    return m_bPropuesta && m_iTab == 1 ? m_pObjective : m_pConversacion;
 }
 
 void CQuestMovil::OnArriba(gui::CComponent*)
@@ -359,10 +359,10 @@ void CQuestMovil::OnAbajo(gui::CComponent*)
 
 void CQuestMovil::OnTabHist(gui::CComponent*)
 {
-    MostrarTab(0);
+    ShowTab(0);
 }
 
 void CQuestMovil::OnTabObj(gui::CComponent*)
 {
-    MostrarTab(1);
+    ShowTab(1);
 }

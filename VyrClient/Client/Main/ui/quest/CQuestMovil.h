@@ -53,43 +53,43 @@ public:
     void OnTabObj(gui::CComponent* component);
 
     gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CStaticBox* m_pMision = nullptr;
+    gui::CStaticBox* m_pQuest = nullptr;
     gui::CStaticBox* m_pGrado = nullptr;
     gui::CHtmlBox* m_pConversacion = nullptr;
-    gui::CHtmlBox* m_pObjetivo = nullptr;
-    gui::CButton* m_pPrincipal = nullptr;
+    gui::CHtmlBox* m_pObjective = nullptr;
+    gui::CButton* m_pMainButton = nullptr;
     gui::CButton* m_pSegundo = nullptr;
     gui::CButton* m_pTabHist = nullptr;
     gui::CButton* m_pTabObj = nullptr;
-    gui::CButton* m_pArriba = nullptr;
-    gui::CButton* m_pAbajo = nullptr;
+    gui::CButton* m_pUp = nullptr;
+    gui::CButton* m_pDown = nullptr;
     gui::CStaticBox* m_pBasica = nullptr;
-    gui::CStaticBox* m_pSeleccion = nullptr;
-    gui::CStaticBox* m_pExpTexto = nullptr;
-    gui::CStaticBox* m_pExpCantidad = nullptr;
-    gui::CStaticBox* m_pDineroTexto = nullptr;
-    gui::CStaticBox* m_pDineroCantidad = nullptr;
-    gui::CStaticBox* m_pCuentaTexto = nullptr;
+    gui::CStaticBox* m_pSelection = nullptr;
+    gui::CStaticBox* m_pExpText = nullptr;
+    gui::CStaticBox* m_pExpAmount = nullptr;
+    gui::CStaticBox* m_pMoneyText = nullptr;
+    gui::CStaticBox* m_pMoneyAmount = nullptr;
+    gui::CStaticBox* m_pCountText = nullptr;
     gui::CStaticBox* m_pCuenta = nullptr;
     std::array<gui::CStaticBox*, kSlots> m_apNombre{};
-    std::array<CRectangle, kSlots> m_artRanura{};
+    std::array<CRectangle, kSlots> m_artRewardSlot{};
     std::array<bool, kSlots> m_abMostrada{};
     int m_iAncho = 0;
     int m_iAlto = 0;
     int m_iTab = 0;
     CSurfaceGui m_surPanel;
-    CSurfaceGui m_surTexto;
-    CSurfaceGui m_surRanura;
-    CSurfaceGui m_surRanuraOn;
-    int m_iTextoTop = 0;
-    int m_iTextoAlto = 0;
-    int m_iTextoAncho = 0;
+    CSurfaceGui m_surText;
+    CSurfaceGui m_surSlot;
+    CSurfaceGui m_surSlotOn;
+    int m_iTextTop = 0;
+    int m_iTextHeight = 0;
+    int m_iTextWidth = 0;
     bool m_bPropuesta = false;
 
 private:
     // The page the scroll buttons move.
     gui::CHtmlBox* Pagina() const;
-    void MostrarTab(int tab);
+    void ShowTab(int tab);
 
-    gui::CSlot m_slotArriba, m_slotAbajo, m_slotTabHist, m_slotTabObj;
+    gui::CSlot m_slotUp, m_slotDown, m_slotTabHist, m_slotTabObj;
 };

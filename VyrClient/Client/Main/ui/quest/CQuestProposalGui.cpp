@@ -45,14 +45,14 @@ bool CQuestProposalGui::Create(CQuestGui*)
     if (!BindCommonComponents() || !m_pstbAimTitle || !m_phbxAim || !m_pbtnConfirm || !m_pbtnReject || !m_pbtnHelp)
         return false;
 
-    m_Movil.Crear(m_pRoot, true, DisplayText("DST_QUEST_ACCEPT_BTN").c_str(),
+    m_Touch.Crear(m_pRoot, true, DisplayText("DST_QUEST_ACCEPT_BTN").c_str(),
                   DisplayText("DST_QUEST_REJECT_BTN").c_str());
-    UseMovilWidgets(m_Movil);
-    m_pMovil = &m_Movil;
-    m_phbxConv = m_Movil.m_pConversacion;
-    m_phbxAim = m_Movil.m_pObjetivo;
-    m_pbtnConfirm = m_Movil.m_pPrincipal;
-    m_pbtnReject = m_Movil.m_pSegundo;
+    UseTouchWidgets(m_Touch);
+    m_pMovil = &m_Touch;
+    m_phbxConv = m_Touch.m_pConversacion;
+    m_phbxAim = m_Touch.m_pObjective;
+    m_pbtnConfirm = m_Touch.m_pMainButton;
+    m_pbtnReject = m_Touch.m_pSegundo;
 
     m_vecSlots.push_back(m_pbtnHelp->SigClicked().Connect(this, &CQuestProposalGui::OnClickedBtnHelp));
     m_vecSlots.push_back(m_pbtnExit->SigClicked().Connect(this, &CQuestProposalGui::OnClickedBtnReject));
@@ -132,12 +132,12 @@ void CQuestProposalGui::SetQuestData(const SQelEventQuestDirect_Forward& forward
 {
     const SQelEventQuestProposalDialog_Req& request = forward.uEvtInfoData.sProposal;
     Hold(forward, request.sTSKey);
-    MovilDisponer(m_Movil, request.sPerformReward, request.sDefaultReward, request.uiRewardExp, request.uiRewardMoney,
+    MovilDisponer(m_Touch, request.sPerformReward, request.sDefaultReward, request.uiRewardExp, request.uiRewardMoney,
                   false);
     SetQuestTitle(request.uiQuestTitle, request.uiQuestSort, static_cast<std::int32_t>(request.eGradeType));
     ShowQuestHtml(m_phbxConv, request.uiQuestContents);
     ShowQuestHtml(m_phbxAim, request.uiQuestGoal);
-    ShowRewards(m_Movil, request.sDefaultReward, request.sPerformReward, request.uiRewardExp, request.uiRewardMoney);
+    ShowRewards(m_Touch, request.sDefaultReward, request.sPerformReward, request.uiRewardExp, request.uiRewardMoney);
 }
 
 void CQuestProposalGui::OnClickedBtnHelp(gui::CComponent*)
@@ -160,7 +160,7 @@ void CQuestProposalGui::OnMouseUp(const CKey& key)
     if (key.m_nID != 0 || !IsShow())
         return;
     const int slot = GetRewardSlotIdx(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
-    if (slot < 0 || !m_Movil.m_abMostrada[slot] || m_aReward[slot].eRewardType == -1)
+    if (slot < 0 || !m_Touch.m_abMostrada[slot] || m_aReward[slot].eRewardType == -1)
         return;
     const sREWARD_INFO& reward = m_aReward[slot];
     if (reward.eRewardType == 0) {
@@ -179,7 +179,7 @@ void CQuestProposalGui::OnMouseUp(const CKey& key)
 
 void CQuestProposalGui::OnPaintProposal()
 {
-    MovilIconos(m_Movil);
-    m_Movil.PintarFondo(m_pRoot->GetScreenRect(), m_aReward.data());
+    MovilIconos(m_Touch);
+    m_Touch.PintarFondo(m_pRoot->GetScreenRect(), m_aReward.data());
     OnPaint();
 }

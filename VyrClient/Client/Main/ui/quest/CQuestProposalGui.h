@@ -38,7 +38,7 @@ public:
     void OnMouseMoveNothing(int flags, int x, int y) {}
     void OnPaintProposal();
 
-    CQuestMovil& GetMovil() { return m_Movil; }
+    CQuestMovil& GetTouch() { return m_Touch; }
     gui::CHtmlBox* GetConversation() const { return m_phbxConv; }
     gui::CHtmlBox* GetAim() const { return m_phbxAim; }
     gui::CButton* GetAcceptButton() const { return m_pbtnConfirm; }
@@ -52,5 +52,5 @@ private:
     gui::CButton* m_pbtnConfirm = nullptr;
     gui::CButton* m_pbtnReject = nullptr;
     gui::CButton* m_pbtnHelp = nullptr;
-    CQuestMovil m_Movil;
+    CQuestMovil m_Touch;
 };

@@ -34,13 +34,13 @@ bool CQuestRewardGui::Create(CQuestGui*)
     if (!BindCommonComponents() || !m_pbtnReward || !m_pbtnCancel)
         return false;
 
-    m_Movil.Crear(m_pRoot, false, DisplayText("DST_QUEST_REWARD_BTN").c_str(),
+    m_Touch.Crear(m_pRoot, false, DisplayText("DST_QUEST_REWARD_BTN").c_str(),
                   DisplayText("DST_QUEST_CANCEL_BTN").c_str());
-    UseMovilWidgets(m_Movil);
-    m_pMovil = &m_Movil;
-    m_phbxConv = m_Movil.m_pConversacion;
-    m_pbtnReward = m_Movil.m_pPrincipal;
-    m_pbtnCancel = m_Movil.m_pSegundo;
+    UseTouchWidgets(m_Touch);
+    m_pMovil = &m_Touch;
+    m_phbxConv = m_Touch.m_pConversacion;
+    m_pbtnReward = m_Touch.m_pMainButton;
+    m_pbtnCancel = m_Touch.m_pSegundo;
 
     m_vecSlots.push_back(m_pRoot->SigMouseDown().Connect(this, &CQuestRewardGui::OnMouseDown));
     m_vecSlots.push_back(m_pRoot->SigMouseUp().Connect(this, &CQuestRewardGui::OnMouseUp));
@@ -123,12 +123,12 @@ void CQuestRewardGui::SetQuestData(const SQelEventQuestDirect_Forward& forward)
     bool anySelectable = false;
     for (const sREWARD_INFO& reward : request.sPerformReward)
         anySelectable = anySelectable || reward.eRewardType != -1;
-    MovilDisponer(m_Movil, request.sPerformReward, request.sDefaultReward, request.uiRewardExp, request.uiRewardMoney,
+    MovilDisponer(m_Touch, request.sPerformReward, request.sDefaultReward, request.uiRewardExp, request.uiRewardMoney,
                   anySelectable);
     SetQuestTitle(request.uiQuestTitle, request.uiQuestSort, static_cast<std::int32_t>(request.eGradeType));
     ShowQuestHtml(m_phbxConv, request.uiQuestDesc);
     ResetChoice();
-    ShowRewards(m_Movil, request.sDefaultReward, request.sPerformReward, request.uiRewardExp, request.uiRewardMoney);
+    ShowRewards(m_Touch, request.sDefaultReward, request.sPerformReward, request.uiRewardExp, request.uiRewardMoney);
     m_bSelectRequired = m_aReward[0].eRewardType != -1;
     m_pstbRewardSelectAmountText->Show(m_bSelectRequired);
     m_pstbRewardSelectText->Show(false);
@@ -183,14 +183,14 @@ void CQuestRewardGui::OnMouseUp(const CKey& key)
 
 void CQuestRewardGui::OnPaintReward()
 {
-    MovilIconos(m_Movil);
+    MovilIconos(m_Touch);
     const CRectangle screen = m_pRoot->GetScreenRect();
-    m_Movil.PintarFondo(screen, m_aReward.data());
+    m_Touch.PintarFondo(screen, m_aReward.data());
     OnPaint();
-    if (m_iSelectReward < 0 || m_iSelectReward >= kSlots || !m_Movil.m_abMostrada[m_iSelectReward])
+    if (m_iSelectReward < 0 || m_iSelectReward >= kSlots || !m_Touch.m_abMostrada[m_iSelectReward])
         return;
     const CRectangle& card = m_artSlot[m_iSelectReward];
-    m_Movil.m_surRanuraOn.SetPosition(screen.left + card.left + (card.GetWidth() - CQuestMovil::kCardFrame) / 2,
+    m_Touch.m_surSlotOn.SetPosition(screen.left + card.left + (card.GetWidth() - CQuestMovil::kCardFrame) / 2,
                                       screen.top + card.top);
-    m_Movil.m_surRanuraOn.Render();
+    m_Touch.m_surSlotOn.Render();
 }

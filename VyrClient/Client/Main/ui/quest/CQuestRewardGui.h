@@ -30,7 +30,7 @@ public:
     void OnMouseMoveNothing(int flags, int x, int y) {}
     void OnPaintReward();
 
-    CQuestMovil& GetMovil() { return m_Movil; }
+    CQuestMovil& GetTouch() { return m_Touch; }
     gui::CHtmlBox* GetDescription() const { return m_phbxConv; }
     gui::CButton* GetRewardButton() const { return m_pbtnReward; }
     gui::CButton* GetCancelButton() const { return m_pbtnCancel; }
@@ -43,7 +43,7 @@ private:
 
     gui::CButton* m_pbtnReward = nullptr;
     gui::CButton* m_pbtnCancel = nullptr;
-    CQuestMovil m_Movil;
+    CQuestMovil m_Touch;
     int m_iPressSlot = -1;
     int m_iSelectReward = -1;
     bool m_bSelectRequired = false;

@@ -51,12 +51,12 @@ constexpr const wchar_t* kTabs[] = {L"1", L"2", L"3", L"Común"};
 using touch_items::Attributes;
 using touch_items::Item;
 
-CQelWarehouse* Almacen()
+CQelWarehouse* Storage()
 {
     return Avatar_Warehouse();
 }
 
-int Indice(const auto& widgets, gui::CComponent* pressed)
+int IndexOf(const auto& widgets, gui::CComponent* pressed)
 {
     const auto at = std::find(std::begin(widgets), std::end(widgets), pressed);
     return at == std::end(widgets) ? -1 : static_cast<int>(at - std::begin(widgets));
@@ -86,8 +86,8 @@ void CMovilAlmacenGui::CreateWidgets()
             cell = touch_grid::NewCell(m_pRoot, true);
             clic(cell, cells == &m_apBodega ? &CMovilAlmacenGui::OnCeldaBodega : &CMovilAlmacenGui::OnCeldaInv);
         }
-    m_pMarca = touch_grid::NewMark(m_pRoot);
-    m_pMarca->Enable(false);
+    m_pMark = touch_grid::NewMark(m_pRoot);
+    m_pMark->Enable(false);
     for (int j = 0; j < kCeldas; ++j)
         for (auto* icons : {&m_apIconoBodega, &m_apIconoInv}) {
             gui::CPanel*& icon = (*icons)[static_cast<std::size_t>(j)];
@@ -102,13 +102,13 @@ void CMovilAlmacenGui::CreateWidgets()
     m_pKoldaBodega = GuiTouchText(m_pRoot, 384, 36, 170, 0x82CDFF, 0x04);
     m_pKoldaPropia = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
     m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
-    m_pIconoGrande = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
-    m_pIconoGrande->Enable(false);
-    m_pIconoGrande->Show(false);
-    m_pNombre1 = GuiTouchText(m_pRoot, 268, 32, 165, 0xFFFFFF, 0x08);
-    m_pNombre2 = GuiTouchText(m_pRoot, 268, 32, 165, 0xFFFFFF, 0x08);
-    m_pCantidad = GuiTouchText(m_pRoot, 268, 32, 150, 0x82CDFF, 0x08);
-    m_pPista = GuiTouchText(m_pRoot, 268, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
+    m_pLargeIcon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
+    m_pLargeIcon->Enable(false);
+    m_pLargeIcon->Show(false);
+    m_pName1 = GuiTouchText(m_pRoot, 268, 32, 165, 0xFFFFFF, 0x08);
+    m_pName2 = GuiTouchText(m_pRoot, 268, 32, 165, 0xFFFFFF, 0x08);
+    m_pAmount = GuiTouchText(m_pRoot, 268, 32, 150, 0x82CDFF, 0x08);
+    m_pHint = GuiTouchText(m_pRoot, 268, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
     m_pTecladoTitulo = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
     m_pValor = GuiTouchText(m_pRoot, 268, 46, 240, 0xFFFFFF, 0x08);
     m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"X", 260, kFlecha, kFlechaAbajo, 160, 60, 40);
@@ -182,7 +182,7 @@ void CMovilAlmacenGui::HandleEvents(RWS::CMsg& msg)
 void CMovilAlmacenGui::Abrir()
 {
     m_bOpen = true;
-    m_iModo = MODO_NADA;
+    m_iMode = MODO_NADA;
     m_uiSeleccion = kNinguno;
     m_iTab = 0;
     m_iPagina = 0;
@@ -195,7 +195,7 @@ void CMovilAlmacenGui::Abrir()
 void CMovilAlmacenGui::Cerrar()
 {
     m_bOpen = false;
-    m_iModo = MODO_NADA;
+    m_iMode = MODO_NADA;
     m_uiSeleccion = kNinguno;
     Show(false);
 }
@@ -242,13 +242,13 @@ void CMovilAlmacenGui::Ubicar()
     at(m_pPrev, 724, 552, 64, cma::kButtonHeight);
     at(m_pNext, 1036, 552, 64, cma::kButtonHeight);
     at(m_pPagina, 812, 562, 200, 36);
-    at(m_pIconoGrande, 518, 84, 96, 96);
+    at(m_pLargeIcon, 518, 84, 96, 96);
     at(m_pTecladoTitulo, 432, 84, 268, 36);
     at(m_pValor, 432, 124, 268, 46);
-    at(m_pPista, 432, 104, 268, 60);
-    at(m_pNombre1, 432, 190, 268, 32);
-    at(m_pNombre2, 432, 220, 268, 32);
-    at(m_pCantidad, 432, 252, 268, 32);
+    at(m_pHint, 432, 104, 268, 60);
+    at(m_pName1, 432, 190, 268, 32);
+    at(m_pName2, 432, 220, 268, 32);
+    at(m_pAmount, 432, 252, 268, 32);
     at(m_pAccion, 432, 296, 268, cma::kButtonHeight);
     at(m_pCantidadBoton, 432, 360, 268, cma::kButtonHeight);
     at(m_pDepositar, 432, 436, 268, cma::kButtonHeight);
@@ -262,7 +262,7 @@ void CMovilAlmacenGui::Ubicar()
 
 std::uint32_t CMovilAlmacenGui::Container(int tab) const
 {
-    CQelWarehouse* warehouse = cma::Almacen();
+    CQelWarehouse* warehouse = cma::Storage();
     return warehouse && tab >= 0 && tab < kTabs ? warehouse->GetSlotSerailID(static_cast<unsigned char>(tab))
                                                 : kNinguno;
 }
@@ -278,7 +278,7 @@ void CMovilAlmacenGui::Refrescar()
     if (!m_pRoot)
         return;
     m_bPending = false;
-    CQelWarehouse* warehouse = Almacen();
+    CQelWarehouse* warehouse = Storage();
     m_pKoldaBodega->SetText(
         (L"En bodega: " + Logic_FormatKold(warehouse ? warehouse->GetKolda() : 0)).substr(0, 128).c_str());
     m_pKoldaPropia->SetText((L"Tu kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 128).c_str());
@@ -306,21 +306,21 @@ void CMovilAlmacenGui::Refrescar()
                               : std::find(m_vecItems.begin(), m_vecItems.end(), m_uiSeleccion) != m_vecItems.end());
     if (!kept) {
         m_uiSeleccion = kNinguno;
-        if (m_iModo == MODO_CANTIDAD)
-            m_iModo = MODO_NADA;
+        if (m_iMode == MODO_CANTIDAD)
+            m_iMode = MODO_NADA;
     }
     const int n = static_cast<int>(m_vecItems.size());
     touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
-    m_pMarca->Show(false);
+    m_pMark->Show(false);
     const auto cell = [&](std::uint32_t serial, gui::CButton* button, gui::CPanel* icon, gui::CStaticBox* count,
                           bool shown, bool mine) {
         const CQelSobItem* item = Item(serial);
         touch_grid::ShowCell(button, icon, count, item, shown);
         if (shown && item && mine && serial == m_uiSeleccion) {
             const CRectangle r = button->GetPosition();
-            GuiPanelRect(m_pMarca, r.left, r.top, r.right - r.left, r.bottom - r.top);
-            m_pMarca->Show(true);
-            m_pMarca->Raise();
+            GuiPanelRect(m_pMark, r.left, r.top, r.right - r.left, r.bottom - r.top);
+            m_pMark->Show(true);
+            m_pMark->Raise();
         }
     };
     for (int j = 0; j < kCeldas; ++j) {
@@ -334,7 +334,7 @@ void CMovilAlmacenGui::Refrescar()
     }
     touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas, true);
 
-    const bool keypad = m_iModo != MODO_NADA;
+    const bool keypad = m_iMode != MODO_NADA;
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pTecladoTitulo), static_cast<gui::CComponent*>(m_pValor),
                                static_cast<gui::CComponent*>(m_pAceptar), static_cast<gui::CComponent*>(m_pCancelar)})
         c->Show(keypad);
@@ -342,24 +342,24 @@ void CMovilAlmacenGui::Refrescar()
         key->Show(keypad);
     if (keypad) {
         wchar_t text[128];
-        m_pTecladoTitulo->SetText(m_iModo == MODO_DEPOSITAR ? L"Depositar kolda"
-                                  : m_iModo == MODO_RETIRAR ? L"Retirar kolda"
+        m_pTecladoTitulo->SetText(m_iMode == MODO_DEPOSITAR ? L"Depositar kolda"
+                                  : m_iMode == MODO_RETIRAR ? L"Retirar kolda"
                                                             : L"Cantidad");
-        if (m_iModo == MODO_CANTIDAD)
+        if (m_iMode == MODO_CANTIDAD)
             std::swprintf(text, std::size(text), L"%u / %u", m_uiValor, m_uiMaximo);
         else
             std::swprintf(text, std::size(text), L"%ls", Logic_FormatKold(m_uiValor).c_str());
         m_pValor->SetText(text);
     }
     CQelSobItem* s = Chosen();
-    const bool idle = m_iModo == MODO_NADA;
-    m_pPista->Show(idle && !s);
-    m_pIconoGrande->Show(false);
-    m_pCantidad->Show(false);
+    const bool idle = m_iMode == MODO_NADA;
+    m_pHint->Show(idle && !s);
+    m_pLargeIcon->Show(false);
+    m_pAmount->Show(false);
     m_pAccion->Show(false);
     m_pCantidadBoton->Show(false);
-    m_pNombre1->Show(s && idle);
-    m_pNombre2->Show(s && idle);
+    m_pName1->Show(s && idle);
+    m_pName2->Show(s && idle);
     m_pDepositar->Show(idle);
     m_pRetirar->Show(idle);
     m_pKoldaPropia->Show(idle);
@@ -368,7 +368,7 @@ void CMovilAlmacenGui::Refrescar()
     MovilW::Clickable(m_pRetirar, common);
     if (!idle || !s)
         return;
-    touch_grid::ShowChosen(m_pNombre1, m_pNombre2, m_pIconoGrande, m_pCantidad, s);
+    touch_grid::ShowChosen(m_pName1, m_pName2, m_pLargeIcon, m_pAmount, s);
     const CQelSobItemAttr* a = Attributes(s);
     GuiTouchButtonText(m_pAccion, m_bSeleccionEnBodega ? L"Retirar" : L"Guardar", 200, 0x969696);
     m_pAccion->Show(true);
@@ -414,11 +414,11 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
 
 void CMovilAlmacenGui::OnCeldaBodega(gui::CComponent* pComponent)
 {
-    const int j = cma::Indice(m_apBodega, pComponent);
+    const int j = cma::IndexOf(m_apBodega, pComponent);
     if (j < 0)
         return;
-    if (m_iModo == MODO_CANTIDAD)
-        m_iModo = MODO_NADA;
+    if (m_iMode == MODO_CANTIDAD)
+        m_iMode = MODO_NADA;
     m_uiSeleccion = m_auiBodega[static_cast<std::size_t>(j)];
     m_bSeleccionEnBodega = true;
     Refrescar();
@@ -426,11 +426,11 @@ void CMovilAlmacenGui::OnCeldaBodega(gui::CComponent* pComponent)
 
 void CMovilAlmacenGui::OnCeldaInv(gui::CComponent* pComponent)
 {
-    const int j = cma::Indice(m_apInv, pComponent);
+    const int j = cma::IndexOf(m_apInv, pComponent);
     if (j < 0 || m_auiInv[static_cast<std::size_t>(j)] == kNinguno)
         return;
-    if (m_iModo == MODO_CANTIDAD)
-        m_iModo = MODO_NADA;
+    if (m_iMode == MODO_CANTIDAD)
+        m_iMode = MODO_NADA;
     m_uiSeleccion = m_auiInv[static_cast<std::size_t>(j)];
     m_bSeleccionEnBodega = false;
     Refrescar();
@@ -458,13 +458,13 @@ void CMovilAlmacenGui::OnNext(gui::CComponent*)
 
 void CMovilAlmacenGui::OnTab(gui::CComponent* pComponent)
 {
-    const int k = cma::Indice(m_apTab, pComponent);
+    const int k = cma::IndexOf(m_apTab, pComponent);
     if (k >= 0 && k != m_iTab) {
         m_iTab = k;
         if (m_bSeleccionEnBodega)
             m_uiSeleccion = kNinguno;
-        if (m_iModo == MODO_CANTIDAD)
-            m_iModo = MODO_NADA;
+        if (m_iMode == MODO_CANTIDAD)
+            m_iMode = MODO_NADA;
     }
     Refrescar();
 }
@@ -476,7 +476,7 @@ void CMovilAlmacenGui::OnAccion(gui::CComponent*)
 
 void CMovilAlmacenGui::OpenKeypad(int modo, std::uint32_t maximo)
 {
-    m_iModo = modo;
+    m_iMode = modo;
     m_uiValor = 0;
     m_uiMaximo = maximo;
     Refrescar();
@@ -499,7 +499,7 @@ void CMovilAlmacenGui::OnKoldaDepositar(gui::CComponent*)
 
 void CMovilAlmacenGui::OnKoldaRetirar(gui::CComponent*)
 {
-    CQelWarehouse* warehouse = cma::Almacen();
+    CQelWarehouse* warehouse = cma::Storage();
     if (warehouse && warehouse->GetKolda() != 0)
         OpenKeypad(MODO_RETIRAR, warehouse->GetKolda());
     else
@@ -508,7 +508,7 @@ void CMovilAlmacenGui::OnKoldaRetirar(gui::CComponent*)
 
 void CMovilAlmacenGui::OnTecla(gui::CComponent* pComponent)
 {
-    const int i = cma::Indice(m_apTecla, pComponent);
+    const int i = cma::IndexOf(m_apTecla, pComponent);
     if (i < 0)
         return;
     if (i == 9)
@@ -524,9 +524,9 @@ void CMovilAlmacenGui::OnTecla(gui::CComponent* pComponent)
 
 void CMovilAlmacenGui::OnAceptar(gui::CComponent*)
 {
-    const int modo = m_iModo;
+    const int modo = m_iMode;
     const std::uint32_t valor = m_uiValor;
-    m_iModo = MODO_NADA;
+    m_iMode = MODO_NADA;
     if (valor != 0) {
         if (modo == MODO_CANTIDAD) {
             MoverSeleccion(valor);
@@ -546,6 +546,6 @@ void CMovilAlmacenGui::OnAceptar(gui::CComponent*)
 
 void CMovilAlmacenGui::OnCancelar(gui::CComponent*)
 {
-    m_iModo = MODO_NADA;
+    m_iMode = MODO_NADA;
     Refrescar();
 }

@@ -57,11 +57,11 @@ public:
     void OnAceptar(gui::CComponent* pComponent);
     void OnCancelar(gui::CComponent* pComponent);
 
-    int GetModo() const { return m_iModo; }
+    int GetMode() const { return m_iMode; }
     int GetTab() const { return m_iTab; }
-    std::uint32_t GetSeleccion() const { return m_uiSeleccion; }
+    std::uint32_t GetSelection() const { return m_uiSeleccion; }
     bool GetSeleccionEnBodega() const { return m_bSeleccionEnBodega; }
-    std::uint32_t GetValor() const { return m_uiValor; }
+    std::uint32_t GetCurrentValue() const { return m_uiValor; }
     std::uint32_t GetMaximo() const { return m_uiMaximo; }
     std::uint32_t GetCeldaBodega(int j) const { return m_auiBodega[static_cast<std::size_t>(j)]; }
     std::uint32_t GetCeldaInv(int j) const { return m_auiInv[static_cast<std::size_t>(j)]; }
@@ -75,7 +75,7 @@ public:
     gui::CButton* GetRetirar() const { return m_pRetirar; }
     gui::CButton* GetTecla(int i) const { return m_apTecla[static_cast<std::size_t>(i)]; }
     gui::CButton* GetAceptar() const { return m_pAceptar; }
-    gui::CButton* GetCerrarBoton() const { return m_pCerrar; }
+    gui::CButton* GetCloseButton() const { return m_pCerrar; }
     gui::CStaticBox* GetValorTexto() const { return m_pValor; }
     gui::CStaticBox* GetKoldaBodega() const { return m_pKoldaBodega; }
 
@@ -86,7 +86,7 @@ private:
     std::uint32_t Container(int tab) const;
     void OpenKeypad(int modo, std::uint32_t maximo);
 
-    int m_iModo = MODO_NADA;
+    int m_iMode = MODO_NADA;
     std::uint32_t m_uiSeleccion = kNinguno;
     bool m_bSeleccionEnBodega = false;
     int m_iTab = 0;
@@ -98,13 +98,13 @@ private:
 
     gui::CPanel* m_pFondo = nullptr;
     std::array<gui::CButton*, kCeldas> m_apBodega{}, m_apInv{};
-    gui::CPanel* m_pMarca = nullptr;
+    gui::CPanel* m_pMark = nullptr;
     std::array<gui::CPanel*, kCeldas> m_apIconoBodega{}, m_apIconoInv{};
     std::array<gui::CStaticBox*, kCeldas> m_apCuentaBodega{}, m_apCuentaInv{};
     gui::CStaticBox *m_pTitulo = nullptr, *m_pTituloInv = nullptr, *m_pKoldaBodega = nullptr, *m_pKoldaPropia = nullptr,
-                    *m_pPagina = nullptr, *m_pNombre1 = nullptr, *m_pNombre2 = nullptr, *m_pCantidad = nullptr,
-                    *m_pPista = nullptr, *m_pTecladoTitulo = nullptr, *m_pValor = nullptr;
-    gui::CPanel* m_pIconoGrande = nullptr;
+                    *m_pPagina = nullptr, *m_pName1 = nullptr, *m_pName2 = nullptr, *m_pAmount = nullptr,
+                    *m_pHint = nullptr, *m_pTecladoTitulo = nullptr, *m_pValor = nullptr;
+    gui::CPanel* m_pLargeIcon = nullptr;
     gui::CButton *m_pCerrar = nullptr, *m_pPrev = nullptr, *m_pNext = nullptr, *m_pAccion = nullptr,
                  *m_pCantidadBoton = nullptr, *m_pDepositar = nullptr, *m_pRetirar = nullptr, *m_pAceptar = nullptr,
                  *m_pCancelar = nullptr;

@@ -506,8 +506,8 @@ void CNPCShop::SetPanel(int page)
         cns::SetLabel(panel.pName, goods.wstrName);
         // Under the touch layout the face is filled but stays hidden, its slot's count too.
         if (panel.pPanel)
-            panel.pPanel->Show(!m_bMovilCreado);
-        if (gui::CStaticBox* count = panel.slot.GetCountLabel(); count && m_bMovilCreado)
+            panel.pPanel->Show(!m_bTouchCreated);
+        if (gui::CStaticBox* count = panel.slot.GetCountLabel(); count && m_bTouchCreated)
             count->Show(false);
         if (m_eShopType == SHOP_TYPE_NORMAL) {
             panel.slot.SetPrice(goods.uiPrice);
@@ -516,7 +516,7 @@ void CNPCShop::SetPanel(int page)
             if (goods.pItemData->dwNeed_Item_Tblidx != kNone) {
                 panel.bNeedItem = true;
                 if (panel.pOneTimes)
-                    panel.pOneTimes->Show(!m_bMovilCreado);
+                    panel.pOneTimes->Show(!m_bTouchCreated);
                 if (goods.pNeedItemData) {
                     panel.pNeedTexture = Logic_CreateTexture(goods.pNeedItemData->szIcon_Name, TEXTTYPE_ICON);
                     panel.srfNeedItem.SetTexture(panel.pNeedTexture, 0);

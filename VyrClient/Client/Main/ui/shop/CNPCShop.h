@@ -237,7 +237,7 @@ private:
     int m_bMvRefrescar = 0;
     std::array<int, kCells> m_aiMvCeldaEntrada{};
     std::array<gui::CTexture*, kCells + 1> m_apMvTex{};
-    bool m_bMovilCreado = false;
+    bool m_bTouchCreated = false;
     bool m_bMovilLinked = false;
 
     gui::CPanel* m_pMvFondo = nullptr;

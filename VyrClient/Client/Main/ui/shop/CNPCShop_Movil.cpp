@@ -184,7 +184,7 @@ void CNPCShop::MovilCrear()
     m_bMovilLinked = true;
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->AddUpdateFunc(this);
-    m_bMovilCreado = true;
+    m_bTouchCreated = true;
 }
 
 void CNPCShop::MovilDestruir()
@@ -195,13 +195,13 @@ void CNPCShop::MovilDestruir()
             UnLinkMsg(*id);
         m_bMovilLinked = false;
     }
-    if (m_bMovilCreado)
+    if (m_bTouchCreated)
         if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
             guis->RemoveUpdateFunc(this);
     MovilCerrarFicha();
     MovilLiberarTex();
     m_pMvFondo = nullptr;
-    m_bMovilCreado = false;
+    m_bTouchCreated = false;
 }
 
 void CNPCShop::MovilIniciar()

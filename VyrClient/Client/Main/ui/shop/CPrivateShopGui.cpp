@@ -462,21 +462,21 @@ void CPrivateShopGui::Destroy()
 void CPrivateShopGui::Update(float elapsed)
 {
     CQelPLGui::Update(elapsed);
-    CPrivateShopMovil* movil = m_pMovil.get();
-    if (!movil || !movil->EnBase())
+    CPrivateShopMovil* touchView = m_pMovil.get();
+    if (!touchView || !touchView->EnBase())
         return;
-    movil->MantenerBase();
-    if (movil->m_fTiempoAviso > 0.0f) {
-        movil->m_fTiempoAviso -= elapsed;
-        if (movil->m_fTiempoAviso <= 0.0f) {
-            movil->m_fTiempoAviso = 0.0f;
-            movil->m_pStbAviso->SetText(L"");
+    touchView->MantenerBase();
+    if (touchView->m_fTiempoAviso > 0.0f) {
+        touchView->m_fTiempoAviso -= elapsed;
+        if (touchView->m_fTiempoAviso <= 0.0f) {
+            touchView->m_fTiempoAviso = 0.0f;
+            touchView->m_pStbAviso->SetText(L"");
         }
     }
-    if (movil->m_bSalidaRetenida)
-        movil->OnCerrar(nullptr);
-    if (movil->m_bSucio)
-        movil->Refrescar();
+    if (touchView->m_bSalidaRetenida)
+        touchView->OnCerrar(nullptr);
+    if (touchView->m_bSucio)
+        touchView->Refrescar();
 }
 
 void CPrivateShopGui::EndPlaceDrag()
@@ -505,15 +505,15 @@ int CPrivateShopGui::SwitchDialog(bool open)
         m_pMovil->Salir();
     } else if (!m_pMovil->EnBase() && dialogs && dialogs->GetTouchLayer()) {
         // The touch routes on, the touch form stands in for the desktop one.
-        CPrivateShopMovil& movil = *m_pMovil;
-        movil.EntrarBase();
-        movil.m_iPagina = 0;
-        movil.m_iSeleccion = movil.m_iPendiente = -1;
-        movil.m_bConfirmarCompra = false;
-        movil.m_fTiempoAviso = 0.0f;
-        movil.m_bSucio = movil.m_bCopiarNombre = true;
-        movil.MantenerBase();
-        movil.Refrescar();
+        CPrivateShopMovil& touchView = *m_pMovil;
+        touchView.EntrarBase();
+        touchView.m_iPagina = 0;
+        touchView.m_iSeleccion = touchView.m_iPendiente = -1;
+        touchView.m_bConfirmarCompra = false;
+        touchView.m_fTiempoAviso = 0.0f;
+        touchView.m_bSucio = touchView.m_bCopiarNombre = true;
+        touchView.MantenerBase();
+        touchView.Refrescar();
     }
     return 1;
 }
@@ -651,12 +651,12 @@ void CPrivateShopGui::Clear()
     m_eType = PRIVATESHOP_NONE;
     m_sShop = sPRIVATESHOP_SHOP_DATA{};
     if (m_pMovil) {
-        CPrivateShopMovil& movil = *m_pMovil;
-        movil.m_abMarcado.fill(false);
-        movil.m_iPagina = 0;
-        movil.m_iSeleccion = movil.m_iPendiente = -1;
-        movil.m_bConfirmarCompra = false;
-        movil.m_bSucio = true;
+        CPrivateShopMovil& touchView = *m_pMovil;
+        touchView.m_abMarcado.fill(false);
+        touchView.m_iPagina = 0;
+        touchView.m_iSeleccion = touchView.m_iPendiente = -1;
+        touchView.m_bConfirmarCompra = false;
+        touchView.m_bSucio = true;
         CInfoWndManager* info = CInfoWndManager::GetInstance();
         if (info && info->GetRequestGui() == 255)
             info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);

@@ -153,7 +153,7 @@ public:
     gui::CButton* GetMailButton() const { return m_pMail; }
     gui::CPanel* GetSoldOutPanel() const { return m_pSoldOut; }
     gui::CTabButton* GetTabs() const { return m_pTabs; }
-    CPrivateShopMovil* GetMovil() const { return m_pMovil.get(); }
+    CPrivateShopMovil* GetTouch() const { return m_pMovil.get(); }
 
     // The text of the plate over an owner, held to what a plate can show.
     static std::wstring NameTagText(const wchar_t* name, bool away, const wchar_t* ownerName);

@@ -79,14 +79,14 @@ void CerrarFicha()
             info->ShowInfoWindow(0, 0, 0, 0, nullptr, kFichaDialogo);
 }
 
-std::wstring Formato(const wchar_t* format, int value)
+std::wstring Format(const wchar_t* format, int value)
 {
     wchar_t text[128];
     std::swprintf(text, std::size(text), format, value);
     return text;
 }
 
-std::wstring Formato(const wchar_t* format, const std::wstring& value)
+std::wstring Format(const wchar_t* format, const std::wstring& value)
 {
     wchar_t text[128];
     std::swprintf(text, std::size(text), format, value.c_str());
@@ -100,7 +100,7 @@ std::wstring TextoDe(const gui::CInputBox* input)
 }
 
 // A texture's place on an icon panel, or the panel emptied.
-void PonerIcono(gui::CPanel* panel, gui::CTexture* texture)
+void SetIcon(gui::CPanel* panel, gui::CTexture* texture)
 {
     gui::CSurface surface = GuiColor(255, 255, 255, 255, kIcono, kIcono);
     surface.m_pTexture = texture;
@@ -293,7 +293,7 @@ void CPrivateShopMovil::SoltarIconos()
     for (std::size_t c = 0; c < m_apTextura.size(); ++c) {
         if (!m_apTextura[c])
             continue;
-        cpsm::PonerIcono(m_apPnlIcono[c], nullptr);
+        cpsm::SetIcon(m_apPnlIcono[c], nullptr);
         m_apPnlIcono[c]->Show(false);
         Logic_DeleteTexture(m_apTextura[c]);
         m_apTextura[c] = nullptr;
@@ -334,7 +334,7 @@ void CPrivateShopMovil::Refrescar()
     m_iPagina = std::clamp(m_iPagina, 0, pages - 1);
 
     m_pStbTitulo->SetText(owner ? L"Mi tienda" : TextoDe(m_pDialogo->GetShopNameInput()).c_str());
-    m_pStbDinero->SetText(Formato(L"Tus kolda: %ls", Logic_FormatKold(Logic_GetKolda())).c_str());
+    m_pStbDinero->SetText(Format(L"Tus kolda: %ls", Logic_FormatKold(Logic_GetKolda())).c_str());
     if (owner) {
         if (m_bCopiarNombre) {
             m_pInpNombre->SetText(TextoDe(m_pDialogo->GetShopNameInput()).c_str());
@@ -377,7 +377,7 @@ void CPrivateShopMovil::Refrescar()
             } else if (const sITEM_TBLDAT* record = Logic_GetItemDataFromTable(Tblidx(item))) {
                 m_apTextura[k] = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
             }
-            PonerIcono(m_apPnlIcono[k], m_apTextura[k]);
+            SetIcon(m_apPnlIcono[k], m_apTextura[k]);
             m_apPnlIcono[k]->Show(m_apTextura[k] != nullptr);
             if (owner || mark || item.byItemState != kReservado) {
                 // The colour first: a text is drawn in the colour it finds.
@@ -424,9 +424,9 @@ void CPrivateShopMovil::Refrescar()
         MovilW::PartirNombre(name, first, second, 14);
         m_pStbNombre1->SetText(first.c_str());
         m_pStbNombre2->SetText(second.c_str());
-        m_pStbPrecio->SetText(Formato(L"Precio: %ls", Logic_FormatKold(item.dwKolda)).c_str());
+        m_pStbPrecio->SetText(Format(L"Precio: %ls", Logic_FormatKold(item.dwKolda)).c_str());
         const int stack = item.abyItemData[kItemStack];
-        m_pStbCantidad->SetText(stack >= 2 ? Formato(L"Cantidad: %d", stack).c_str() : L"");
+        m_pStbCantidad->SetText(stack >= 2 ? Format(L"Cantidad: %d", stack).c_str() : L"");
     } else if (selected) {
         m_pStbNombre1->SetText(L"Ranura libre");
         m_pStbNombre2->SetText(L"");
@@ -458,9 +458,9 @@ void CPrivateShopMovil::Refrescar()
         if (m_abMarcado[static_cast<std::size_t>(p)] && Ocupada(p))
             total += m_pDialogo->GetItem(p).dwKolda;
     m_pStbTotal->SetTextColor(total > Logic_GetKolda() ? kRojo : kOro, 0);
-    m_pStbTotal->SetText(Formato(L"Total: %ls", Logic_FormatKold(total)).c_str());
+    m_pStbTotal->SetText(Format(L"Total: %ls", Logic_FormatKold(total)).c_str());
     m_pStbTotal->Show(marked > 0);
-    TextoBoton(m_pBtnPrincipal, m_bConfirmarCompra ? L"¿Seguro? Comprar" : Formato(L"Comprar (%d)", marked), 190);
+    TextoBoton(m_pBtnPrincipal, m_bConfirmarCompra ? L"¿Seguro? Comprar" : Format(L"Comprar (%d)", marked), 190);
     m_pBtnPrincipal->Show(true);
     m_pBtnPrincipal->ClickEnable(marked > 0);
 }

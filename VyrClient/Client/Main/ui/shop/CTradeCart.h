@@ -73,7 +73,7 @@ public:
     void Update(float elapsed) override;
     void HandleEvents(RWS::CMsg& msg) override;
     // The touch trade window over the cart's frame, while it trades with the touch routes on.
-    CTradeMovil* GetMovil() const { return m_pMovil.get(); }
+    CTradeMovil* GetTouch() const { return m_pMovil.get(); }
 
     void SetTargetSerial(std::uint32_t serial) { m_hTargetSerial = serial; }
     std::uint32_t GetTargetSerial() const { return m_hTargetSerial; }

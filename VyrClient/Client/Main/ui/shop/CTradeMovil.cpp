@@ -51,7 +51,7 @@ CQelSobItemAttr* Attr(std::uint32_t handle)
     return item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
 }
 
-void PonerIcono(gui::CPanel* panel, gui::CTexture* texture)
+void SetIcon(gui::CPanel* panel, gui::CTexture* texture)
 {
     gui::CSurface surface = GuiColor(255, 255, 255, 255, kIcono, kIcono);
     surface.m_pTexture = texture;
@@ -105,13 +105,13 @@ void CTradeMovil::Crear()
         m_apCelda[k] = poner(GuiTouchButton(root, kCelda, kCelda, ranura, ranura, ranura, ranura));
         clic(m_apCelda[k], &CTradeMovil::OnCelda);
     }
-    m_pSeleccion = poner(GuiTouchPanel(root, {"qirna_ranura_on.png", 255, 150, 30, 200}, kCelda, kCelda));
+    m_pSelection = poner(GuiTouchPanel(root, {"qirna_ranura_on.png", 255, 150, 30, 200}, kCelda, kCelda));
     for (std::size_t k = 0; k < m_apIcono.size(); ++k)
         m_apIcono[k] = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIcono, kIcono));
     for (std::size_t k = 0; k < m_apCuenta.size(); ++k)
         m_apCuenta[k] = poner(GuiTouchText(root, 60, 26, 150, kBlanco, 0x04));
     m_pTitulo = poner(GuiTouchText(root, 700, 46, 260, kNaranja, 0x04));
-    m_pAviso = poner(GuiTouchText(root, 900, 28, 140, kGris, 0x04, kPista));
+    m_pNotice = poner(GuiTouchText(root, 900, 28, 140, kGris, 0x04, kPista));
     for (std::size_t lado = 0; lado < 2; ++lado) {
         m_apCabecera[lado] = poner(GuiTouchText(root, 260, 36, 200, kNaranja, 0x04));
         m_apAcepta[lado] = poner(GuiTouchText(root, 180, 34, 190, kGris, 0x10));
@@ -119,7 +119,7 @@ void CTradeMovil::Crear()
         m_apMonto[lado] = poner(GuiTouchText(root, 200, 40, 230, kCeleste, 0x04));
         m_apNombre1[lado] = poner(GuiTouchText(root, 250, 30, 165, kBlanco, 0x04));
         m_apNombre2[lado] = poner(GuiTouchText(root, 250, 30, 165, kBlanco, 0x04));
-        m_apCantidad[lado] = poner(GuiTouchText(root, 200, 28, 150, kCeleste, 0x04));
+        m_apAmount[lado] = poner(GuiTouchText(root, 200, 28, 150, kCeleste, 0x04));
         m_apElige[lado] = poner(GuiTouchText(root, 300, 30, 150, kPlaceholder, 0x04, L"Toca un objeto"));
         m_apInfo[lado] = poner(MovilW::NuevoBoton(root, 100, 48, L"Info", 160, kSel, kSelAbajo, 50, 56, 72));
         clic(m_apInfo[lado], &CTradeMovil::OnInfo);
@@ -137,8 +137,8 @@ void CTradeMovil::Crear()
     clic(m_pKolda, &CTradeMovil::OnKolda);
     m_pQuitar = poner(MovilW::NuevoBoton(root, 100, 48, L"Quitar", 160, kSel, kSelAbajo, 110, 40, 40));
     clic(m_pQuitar, &CTradeMovil::OnQuitar);
-    m_pMenos = poner(MovilW::NuevoBoton(root, 60, 48, L"-1", 170, kSel, kSelAbajo, 50, 56, 72));
-    clic(m_pMenos, &CTradeMovil::OnMenos);
+    m_pMinus = poner(MovilW::NuevoBoton(root, 60, 48, L"-1", 170, kSel, kSelAbajo, 50, 56, 72));
+    clic(m_pMinus, &CTradeMovil::OnMenos);
     m_pMas = poner(MovilW::NuevoBoton(root, 60, 48, L"+1", 170, kSel, kSelAbajo, 50, 56, 72));
     clic(m_pMas, &CTradeMovil::OnMas);
     m_strAceptar = L"Aceptar";
@@ -150,7 +150,7 @@ void CTradeMovil::Entrar()
     if (m_bEnBase || !m_pDialogoPc)
         return;
     EntrarBase();
-    m_pSeleccion->Show(false);
+    m_pSelection->Show(false);
     for (gui::CPanel* icon : m_apIcono)
         icon->Show(false);
     m_iLado = kNinguno;
@@ -161,8 +161,8 @@ void CTradeMovil::Entrar()
     m_aiCuenta.fill(-1);
     m_iKoldaMia = m_iKoldaSuya = -1;
     m_bAceptasLlenas = false;
-    m_pAviso->SetText(ctm::kPista);
-    m_pAviso->SetTextColor(ctm::kGris, 0);
+    m_pNotice->SetText(ctm::kPista);
+    m_pNotice->SetTextColor(ctm::kGris, 0);
     std::wstring partner;
     if (CQelSob* other = CQelSobManager::Find(m_pCart->GetTargetSerial()))
         if (const wchar_t* name = Logic_GetName(other))
@@ -198,7 +198,7 @@ void CTradeMovil::Disponer()
         m_apCabecera[s]->SetPosition(x + 16, 92);
         m_apAcepta[s]->SetPosition(x + C - 196, 94);
         for (int i = 0; i < kCeldas; ++i) {
-            const std::size_t k = Indice(lado, i);
+            const std::size_t k = IndexOf(lado, i);
             const int cx = x + 16 + ctm::kPaso * (i % 4), cy = 136 + ctm::kPaso * (i / 4);
             m_apCelda[k]->SetPosition(cx, cy);
             GuiPanelRect(m_apIcono[k], cx + 10, cy + 10, ctm::kIcono, ctm::kIcono);
@@ -210,13 +210,13 @@ void CTradeMovil::Disponer()
         m_apElige[s]->SetPosition(dx, dy + 12);
         m_apNombre1[s]->SetPosition(dx, dy);
         m_apNombre2[s]->SetPosition(dx, dy + 30);
-        m_apCantidad[s]->SetPosition(dx, dy + 62);
+        m_apAmount[s]->SetPosition(dx, dy + 62);
         m_apInfo[s]->SetPosition(beside ? dx : x + C - 116, beside ? dy + 100 : dy);
         m_apKoldaTexto[s]->SetPosition(x + 16, H - 158);
         m_apMonto[s]->SetPosition(x + 100, H - 164);
         if (lado == kMio) {
             const int by = beside ? dy + 156 : dy + 54;
-            m_pMenos->SetPosition(beside ? dx : x + 236, by);
+            m_pMinus->SetPosition(beside ? dx : x + 236, by);
             m_pMas->SetPosition(beside ? dx + 68 : x + 304, by);
             m_pQuitar->SetPosition(beside ? dx + 136 : x + C - 116, by);
             m_pKolda->SetPosition(x + C - 136, H - 160);
@@ -225,7 +225,7 @@ void CTradeMovil::Disponer()
     m_pAgregar->SetPosition(24, H - 98);
     m_pCancelar->SetPosition(W - 504, H - 98);
     m_pAceptar->SetPosition(W - 264, H - 98);
-    m_pAviso->SetPosition(28, H - 34);
+    m_pNotice->SetPosition(28, H - 34);
 }
 
 bool CTradeMovil::Ocupada(int lado, int i) const
@@ -263,8 +263,8 @@ gui::CTexture* CTradeMovil::TexturaDe(int lado, int i)
 
 void CTradeMovil::PonerAviso(const wchar_t* text, unsigned int color)
 {
-    m_pAviso->SetText(text);
-    m_pAviso->SetTextColor(color, 0);
+    m_pNotice->SetText(text);
+    m_pNotice->SetTextColor(color, 0);
 }
 
 void CTradeMovil::Actualizar(float dt)
@@ -284,10 +284,10 @@ void CTradeMovil::Actualizar(float dt)
         m_iLado = kNinguno;
     for (int lado = 0; lado < 2; ++lado)
         for (int i = 0; i < kCeldas; ++i) {
-            const std::size_t k = Indice(lado, i);
+            const std::size_t k = IndexOf(lado, i);
             gui::CTexture* texture = TexturaDe(lado, i);
             if (texture)
-                PonerIcono(m_apIcono[k], texture);
+                SetIcon(m_apIcono[k], texture);
             MovilW::ShowIf(m_apIcono[k], texture != nullptr);
             // The avatar's cells past the partner's free bag space take nothing.
             const bool marcada = lado == kMio && i >= m_pCart->GetPartnerFreeSlots();
@@ -300,11 +300,11 @@ void CTradeMovil::Actualizar(float dt)
             MovilW::ShowIf(m_apCuenta[k], shown);
         }
     if (m_iLado == kNinguno) {
-        MovilW::ShowIf(m_pSeleccion, false);
+        MovilW::ShowIf(m_pSelection, false);
     } else {
-        const CRectangle cell = m_apCelda[Indice(m_iLado, m_iCelda)]->GetPosition();
-        GuiPanelRect(m_pSeleccion, cell.left, cell.top, kCelda, kCelda);
-        MovilW::ShowIf(m_pSeleccion, true);
+        const CRectangle cell = m_apCelda[IndexOf(m_iLado, m_iCelda)]->GetPosition();
+        GuiPanelRect(m_pSelection, cell.left, cell.top, kCelda, kCelda);
+        MovilW::ShowIf(m_pSelection, true);
     }
     for (int lado = 0; lado < 2; ++lado) {
         const auto s = static_cast<std::size_t>(lado);
@@ -312,7 +312,7 @@ void CTradeMovil::Actualizar(float dt)
         MovilW::ShowIf(m_apElige[s], !elegido);
         for (gui::CComponent* c :
              {static_cast<gui::CComponent*>(m_apNombre1[s]), static_cast<gui::CComponent*>(m_apNombre2[s]),
-              static_cast<gui::CComponent*>(m_apCantidad[s]), static_cast<gui::CComponent*>(m_apInfo[s])})
+              static_cast<gui::CComponent*>(m_apAmount[s]), static_cast<gui::CComponent*>(m_apInfo[s])})
             MovilW::ShowIf(c, elegido);
         if (elegido)
             ActualizarDetalle(lado);
@@ -324,7 +324,7 @@ void CTradeMovil::Actualizar(float dt)
         if (CQelSobItemAttr* attr = Attr(m_pCart->GiveSlot(m_iCelda).hItem))
             if (const sITEM_TBLDAT* record = attr->GetItemTbl())
                 apilable = record->byMax_Stack > 1;
-    MovilW::ShowIf(m_pMenos, apilable);
+    MovilW::ShowIf(m_pMinus, apilable);
     MovilW::ShowIf(m_pMas, apilable);
 
     const std::int64_t mine = m_pCart->GetGiveKolda(), theirs = m_pCart->GetTakeKolda();
@@ -377,7 +377,7 @@ void CTradeMovil::ActualizarDetalle(int lado)
         m_aiCantidadDetalle[s] = count;
         wchar_t text[32];
         std::swprintf(text, std::size(text), L"Cantidad: %d", count);
-        m_apCantidad[s]->SetText(text);
+        m_apAmount[s]->SetText(text);
     }
 }
 

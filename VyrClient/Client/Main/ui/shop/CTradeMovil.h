@@ -56,11 +56,11 @@ public:
     bool Entrado() const { return m_bEnBase; }
     int LadoElegido() const { return m_iLado; }
     int CeldaElegida() const { return m_iCelda; }
-    gui::CButton* Celda(int lado, int i) const { return m_apCelda[Indice(lado, i)]; }
-    gui::CPanel* Icono(int lado, int i) const { return m_apIcono[Indice(lado, i)]; }
-    gui::CStaticBox* Cuenta(int lado, int i) const { return m_apCuenta[Indice(lado, i)]; }
+    gui::CButton* Celda(int lado, int i) const { return m_apCelda[IndexOf(lado, i)]; }
+    gui::CPanel* Icono(int lado, int i) const { return m_apIcono[IndexOf(lado, i)]; }
+    gui::CStaticBox* Cuenta(int lado, int i) const { return m_apCuenta[IndexOf(lado, i)]; }
     gui::CStaticBox* Titulo() const { return m_pTitulo; }
-    gui::CStaticBox* Aviso() const { return m_pAviso; }
+    gui::CStaticBox* Aviso() const { return m_pNotice; }
     gui::CStaticBox* Cabecera(int lado) const { return m_apCabecera[static_cast<std::size_t>(lado)]; }
     gui::CStaticBox* Acepta(int lado) const { return m_apAcepta[static_cast<std::size_t>(lado)]; }
     gui::CStaticBox* Monto(int lado) const { return m_apMonto[static_cast<std::size_t>(lado)]; }
@@ -68,7 +68,7 @@ public:
     {
         return (linea == 0 ? m_apNombre1 : m_apNombre2)[static_cast<std::size_t>(lado)];
     }
-    gui::CStaticBox* CantidadTexto(int lado) const { return m_apCantidad[static_cast<std::size_t>(lado)]; }
+    gui::CStaticBox* CantidadTexto(int lado) const { return m_apAmount[static_cast<std::size_t>(lado)]; }
     gui::CStaticBox* Elige(int lado) const { return m_apElige[static_cast<std::size_t>(lado)]; }
     gui::CButton* Info(int lado) const { return m_apInfo[static_cast<std::size_t>(lado)]; }
     gui::CButton* AceptarBoton() const { return m_pAceptar; }
@@ -77,13 +77,13 @@ public:
     gui::CButton* Agregar() const { return m_pAgregar; }
     gui::CButton* Kolda() const { return m_pKolda; }
     gui::CButton* Quitar() const { return m_pQuitar; }
-    gui::CButton* Menos() const { return m_pMenos; }
+    gui::CButton* Menos() const { return m_pMinus; }
     gui::CButton* Mas() const { return m_pMas; }
-    gui::CPanel* Seleccion() const { return m_pSeleccion; }
+    gui::CPanel* Seleccion() const { return m_pSelection; }
     const std::wstring& AceptarTexto() const { return m_strAceptar; }
 
 private:
-    static std::size_t Indice(int lado, int i) { return static_cast<std::size_t>(lado * kCeldas + i); }
+    static std::size_t IndexOf(int lado, int i) { return static_cast<std::size_t>(lado * kCeldas + i); }
     // Whether the cell holds an item that may be acted on.
     bool Ocupada(int lado, int i) const;
     void ActualizarDetalle(int lado);
@@ -109,12 +109,12 @@ private:
     std::array<gui::CButton*, 2 * kCeldas> m_apCelda{};
     std::array<gui::CPanel*, 2 * kCeldas> m_apIcono{};
     std::array<gui::CStaticBox*, 2 * kCeldas> m_apCuenta{};
-    gui::CPanel* m_pSeleccion = nullptr;
-    gui::CStaticBox *m_pTitulo = nullptr, *m_pAviso = nullptr;
+    gui::CPanel* m_pSelection = nullptr;
+    gui::CStaticBox *m_pTitulo = nullptr, *m_pNotice = nullptr;
     std::array<gui::CStaticBox*, 2> m_apCabecera{}, m_apAcepta{}, m_apKoldaTexto{}, m_apMonto{}, m_apNombre1{},
-        m_apNombre2{}, m_apCantidad{}, m_apElige{};
+        m_apNombre2{}, m_apAmount{}, m_apElige{};
     std::array<gui::CButton*, 2> m_apInfo{};
     gui::CButton *m_pCerrar = nullptr, *m_pCancelar = nullptr, *m_pAceptar = nullptr, *m_pAgregar = nullptr,
-                 *m_pKolda = nullptr, *m_pQuitar = nullptr, *m_pMenos = nullptr, *m_pMas = nullptr;
+                 *m_pKolda = nullptr, *m_pQuitar = nullptr, *m_pMinus = nullptr, *m_pMas = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

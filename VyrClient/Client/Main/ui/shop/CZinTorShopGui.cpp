@@ -97,13 +97,13 @@ void CZinTorShopGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    if (m_bMovilCreado)
+    if (m_bTouchCreated)
         if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
             guis->RemoveUpdateFunc(this);
     zsg::CloseItemWindow();
     MovilLiberarTex();
     m_pMvFondo = nullptr;
-    m_bMovilCreado = false;
+    m_bTouchCreated = false;
     m_vecSlots.clear();
     DestroyComponents();
     m_pDlgMain = nullptr;
@@ -327,7 +327,7 @@ void CZinTorShopGui::MovilCrear()
     connect(m_pMvCarrito, &CZinTorShopGui::MovilOnCarrito);
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->AddUpdateFunc(this);
-    m_bMovilCreado = true;
+    m_bTouchCreated = true;
 }
 
 void CZinTorShopGui::MovilUbicar()

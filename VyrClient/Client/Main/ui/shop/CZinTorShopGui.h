@@ -116,7 +116,7 @@ private:
     gui::CComponent* m_pDlgMain = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
-    bool m_bMovilCreado = false;
+    bool m_bTouchCreated = false;
 
     gui::CPanel* m_pMvFondo = nullptr;
     std::array<gui::CButton*, kTabs> m_apMvTab{};

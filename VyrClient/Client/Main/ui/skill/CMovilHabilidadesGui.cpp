@@ -111,7 +111,7 @@ int NivelMaximo(const sSKILL_TBLDAT* record)
     return last ? last->bySkill_Grade : 0;
 }
 
-std::wstring Formato(const wchar_t* format, long long value)
+std::wstring Format(const wchar_t* format, long long value)
 {
     wchar_t text[160];
     std::swprintf(text, 160, format, value);
@@ -276,26 +276,26 @@ void CMovilHabilidadesGui::CreateWidgets()
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSig);
     m_pPagina = CrearTexto(root, 268, 56, 180, kBlanco, kCentro | kCentroVertical);
     m_pNombre = CrearTexto(root, 308, 40, 230, kNaranja, kIzquierda);
-    m_pEstado = CrearTexto(root, 308, 36, 170, kBlanco, kIzquierda);
+    m_pStatus = CrearTexto(root, 308, 36, 170, kBlanco, kIzquierda);
     m_pDetalle = CrearTexto(root, 420, 28, 150, kCrema, kIzquierda);
     for (gui::CStaticBox*& line : m_apDescripcion)
         line = CrearTexto(root, 420, 26, 140, Color(230, 230, 230), kIzquierda);
     m_pMensaje = CrearTexto(root, 420, 28, 150, kAlarma, kIzquierda);
     m_pAprender = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Aprender");
     m_slotAprender = m_pAprender->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAprender);
-    m_pUsar = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Usar");
-    m_slotUsar = m_pUsar->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickUsar);
+    m_pUse = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Usar");
+    m_slotUse = m_pUse->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickUsar);
     m_pSubir = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Subir nivel");
     m_slotSubir = m_pSubir->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSubir);
-    m_pAsignar = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"Asignar a atajo");
-    m_slotAsignar = m_pAsignar->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAsignar);
+    m_pAssign = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"Asignar a atajo");
+    m_slotAssign = m_pAssign->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAsignar);
     m_pElige = CrearTexto(root, 420, 28, 150, kBlanco, kIzquierda);
     m_pElige->SetText(L"Elige el atajo (n* ocupado, [n] ya est\u00E1):");
     m_pAtajosTexto = CrearTexto(root, 220, 56, 135, kCrema, kIzquierda | kCentroVertical);
-    for (int i = 0; i < kAtajos; ++i) {
-        m_apAtajo[i] = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 200,
-                                  Formato(L"%d", (i + 1) % 10).c_str());
-        m_aslotAtajo[i] = m_apAtajo[i]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAtajo);
+    for (int i = 0; i < kShortcuts; ++i) {
+        m_apShortcut[i] = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 200,
+                                  Format(L"%d", (i + 1) % 10).c_str());
+        m_aslotShortcut[i] = m_apShortcut[i]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAtajo);
     }
     m_srfArbol.SetSurface(GuiColor(255, 255, 255, 255, 1, 1));
     MostrarAtajos(false);
@@ -333,19 +333,19 @@ void CMovilHabilidadesGui::Colocar()
     m_pSig->SetPosition(376, yPager);
     m_pPagina->SetPosition(96, yPager);
     m_pNombre->SetPosition(572, 178);
-    m_pEstado->SetPosition(572, 228);
+    m_pStatus->SetPosition(572, 228);
     m_pDetalle->SetPosition(460, 278);
     for (int i = 0; i < kDescripciones; ++i)
         m_apDescripcion[i]->SetPosition(460, 304 + 24 * i);
     m_pMensaje->SetPosition(460, 378);
     m_pAprender->SetPosition(460, 410);
-    m_pUsar->SetPosition(460, 410);
+    m_pUse->SetPosition(460, 410);
     m_pSubir->SetPosition(672, 410);
-    m_pAsignar->SetPosition(460, 470);
+    m_pAssign->SetPosition(460, 470);
     m_pAtajosTexto->SetPosition(672, 470);
     m_pElige->SetPosition(460, 530);
-    for (int i = 0; i < kAtajos; ++i)
-        m_apAtajo[i]->SetPosition(460 + 76 * (i % 5), i < 5 ? 558 : 616);
+    for (int i = 0; i < kShortcuts; ++i)
+        m_apShortcut[i]->SetPosition(460 + 76 * (i % 5), i < 5 ? 558 : 616);
 }
 
 void CMovilHabilidadesGui::Destroy()
@@ -355,14 +355,14 @@ void CMovilHabilidadesGui::Destroy()
         if (texture)
             Logic_DeleteTexture(texture);
     m_mapTexturas.clear();
-    m_slotCerrar = m_slotPrev = m_slotSig = m_slotAprender = m_slotUsar = m_slotSubir = m_slotAsignar = gui::CSlot();
+    m_slotCerrar = m_slotPrev = m_slotSig = m_slotAprender = m_slotUse = m_slotSubir = m_slotAssign = gui::CSlot();
     m_slotDown = m_slotUp = m_slotMove = m_slotPaint = gui::CSlot();
     for (auto* slots : {&m_aslotTab})
         for (gui::CSlot& slot : *slots)
             slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotTarjeta)
         slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotAtajo)
+    for (gui::CSlot& slot : m_aslotShortcut)
         slot = gui::CSlot();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -638,7 +638,7 @@ bool CMovilHabilidadesGui::PuedeSubir(const SEntrada& e, std::wstring& texto, in
     if (coste)
         *coste = next->wRequire_SP;
     if (Logic_GetSp() < next->wRequire_SP) {
-        texto = Formato(L"Faltan SP (necesitas %d)", next->wRequire_SP);
+        texto = Format(L"Faltan SP (necesitas %d)", next->wRequire_SP);
         return false;
     }
     if ((RangoPresente(next->dwRequire_Skill_Tblidx_Min_1, next->dwRequire_Skill_Tblidx_Max_1) &&
@@ -649,7 +649,7 @@ bool CMovilHabilidadesGui::PuedeSubir(const SEntrada& e, std::wstring& texto, in
         return false;
     }
     if (Logic_GetLevel(avatar) < next->byRequire_Train_Level) {
-        texto = Formato(L"Requiere nivel %d", next->byRequire_Train_Level);
+        texto = Format(L"Requiere nivel %d", next->byRequire_Train_Level);
         return false;
     }
     CQelSobPlayerAttr* attr = AvatarAttr(avatar);
@@ -669,7 +669,7 @@ bool CMovilHabilidadesGui::PuedeSubir(const SEntrada& e, std::wstring& texto, in
             return false;
         }
     }
-    texto = Formato(L"Costo: %d SP", next->wRequire_SP);
+    texto = Format(L"Costo: %d SP", next->wRequire_SP);
     return true;
 }
 
@@ -694,7 +694,7 @@ void CMovilHabilidadesGui::Evaluar(const SEntrada& e, SEval& eval)
         if (!(flag & combo->dwPC_Class_Bit_Flag))
             eval.detalle = L"Tu clase no puede";
         else if (level < combo->byRequire_Train_Level)
-            eval.detalle = Formato(L"Requiere nivel %d", combo->byRequire_Train_Level);
+            eval.detalle = Format(L"Requiere nivel %d", combo->byRequire_Train_Level);
         if (!eval.detalle.empty()) {
             eval.estadoCorto = L"Bloqueada";
             eval.linea = L"Bloqueada: " + eval.detalle;
@@ -737,7 +737,7 @@ void CMovilHabilidadesGui::Evaluar(const SEntrada& e, SEval& eval)
                                             : record->byPC_Class_Change == attr->m_pPcTbl->byClass)) {
         motivo = Logic_IsFirstClass(avatar) ? L"Requiere la maestr\u00EDa" : L"Tu clase no puede";
     } else if (level < record->byRequire_Train_Level) {
-        motivo = Formato(L"Requiere nivel %d", record->byRequire_Train_Level);
+        motivo = Format(L"Requiere nivel %d", record->byRequire_Train_Level);
     } else if (RangoPresente(record->dwRequire_Skill_Tblidx_Min_1, record->dwRequire_Skill_Tblidx_Max_1) &&
                !TieneHabilidadEn(avatar, record->dwRequire_Skill_Tblidx_Min_1, record->dwRequire_Skill_Tblidx_Max_1)) {
         motivo = L"Requiere " + NombreHabilidad(record->dwRequire_Skill_Tblidx_Min_1);
@@ -745,7 +745,7 @@ void CMovilHabilidadesGui::Evaluar(const SEntrada& e, SEval& eval)
                !TieneHabilidadEn(avatar, record->dwRequire_Skill_Tblidx_Min_2, record->dwRequire_Skill_Tblidx_Max_2)) {
         motivo = L"Requiere " + NombreHabilidad(record->dwRequire_Skill_Tblidx_Min_2);
     } else if (record->bSelf_Train && Logic_GetSp() < record->wRequire_SP) {
-        motivo = Formato(L"Faltan SP (necesitas %d)", record->wRequire_SP);
+        motivo = Format(L"Faltan SP (necesitas %d)", record->wRequire_SP);
     }
     if (!motivo.empty()) {
         eval.estadoCorto = L"Bloqueada";
@@ -758,11 +758,11 @@ void CMovilHabilidadesGui::Evaluar(const SEntrada& e, SEval& eval)
     eval.estadoCorto = L"Disponible";
     if (record->bSelf_Train) {
         eval.puedeAprender = true;
-        eval.detalle = Formato(L"Costo: %d SP", record->wRequire_SP);
-        eval.linea = Formato(L"Disponible - %d SP", record->wRequire_SP);
+        eval.detalle = Format(L"Costo: %d SP", record->wRequire_SP);
+        eval.linea = Format(L"Disponible - %d SP", record->wRequire_SP);
     } else {
         eval.detalle =
-            Formato(L"Compra su libro al maestro de habilidades (NPC) y \u00FAsalo desde el inventario (%d SP)",
+            Format(L"Compra su libro al maestro de habilidades (NPC) y \u00FAsalo desde el inventario (%d SP)",
                     record->wRequire_SP);
         eval.linea = L"Disponible - con libro";
     }
@@ -906,17 +906,17 @@ void CMovilHabilidadesGui::Reconstruir()
     m_iPagina = std::clamp(m_iPagina, 0, pages - 1);
 
     const unsigned int sp = Logic_GetSp();
-    m_pSP->SetText(Formato(L"SP: %u", sp).c_str());
+    m_pSP->SetText(Format(L"SP: %u", sp).c_str());
     int total = 0;
     for (int p : m_aiPendientes)
         total += p;
     m_pResumen->Show(true);
     if (total >= 1) {
         m_pResumen->SetText(sp ? Formato2(L"Tienes %lld SP: %lld habilidades para aprender o subir", sp, total).c_str()
-                               : Formato(L"%lld habilidades para aprender o subir", total).c_str());
+                               : Format(L"%lld habilidades para aprender o subir", total).c_str());
         Colorear(m_pResumen, kVerde);
     } else if (sp) {
-        m_pResumen->SetText(Formato(L"Tienes %lld SP para gastar", sp).c_str());
+        m_pResumen->SetText(Format(L"Tienes %lld SP para gastar", sp).c_str());
         Colorear(m_pResumen, kCrema);
     } else {
         m_pResumen->Show(false);
@@ -999,7 +999,7 @@ void CMovilHabilidadesGui::PintarDetalle()
 {
     using namespace cmovilhabilidades_detail;
     const bool valid = SeleccionValida();
-    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pIconoFondo), static_cast<gui::CComponent*>(m_pEstado),
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pIconoFondo), static_cast<gui::CComponent*>(m_pStatus),
                                static_cast<gui::CComponent*>(m_pDetalle)})
         c->Show(valid);
     for (gui::CStaticBox* line : m_apDescripcion)
@@ -1007,7 +1007,7 @@ void CMovilHabilidadesGui::PintarDetalle()
     m_pNombre->Show(true);
     if (!valid) {
         for (gui::CComponent* c :
-             {static_cast<gui::CComponent*>(m_pUsar), static_cast<gui::CComponent*>(m_pAsignar),
+             {static_cast<gui::CComponent*>(m_pUse), static_cast<gui::CComponent*>(m_pAssign),
               static_cast<gui::CComponent*>(m_pAprender), static_cast<gui::CComponent*>(m_pSubir),
               static_cast<gui::CComponent*>(m_pMensaje), static_cast<gui::CComponent*>(m_pAtajosTexto)})
             c->Show(false);
@@ -1023,8 +1023,8 @@ void CMovilHabilidadesGui::PintarDetalle()
     SEval eval;
     Evaluar(e, eval);
     m_pNombre->SetText(name.c_str());
-    m_pEstado->SetText(eval.estadoCorto.c_str());
-    Colorear(m_pEstado, eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kBlanco);
+    m_pStatus->SetText(eval.estadoCorto.c_str());
+    Colorear(m_pStatus, eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kBlanco);
     m_pDetalle->SetText(eval.detalle.c_str());
     Colorear(m_pDetalle, eval.estado == 1 || eval.puedeSubir ? kVerde : eval.estado == 2 ? kRojo : kCrema);
 
@@ -1064,11 +1064,11 @@ void CMovilHabilidadesGui::PintarDetalle()
     m_pAprender->Enable(eval.puedeAprender);
     m_pSubir->Show(owned && e.tipo == 0 && !eval.nivelMaximo);
     m_pSubir->Enable(eval.puedeSubir);
-    m_pUsar->Show(owned);
-    m_pAsignar->Show(owned);
+    m_pUse->Show(owned);
+    m_pAssign->Show(owned);
     if (owned) {
-        m_pUsar->Enable(e.icono->IsUsePossible() != 0);
-        m_pAsignar->Enable(e.icono->IsDragAndDropPossible() != 0);
+        m_pUse->Enable(e.icono->IsUsePossible() != 0);
+        m_pAssign->Enable(e.icono->IsDragAndDropPossible() != 0);
     }
     MostrarAtajos(owned && e.icono->IsDragAndDropPossible() && m_bAtajosAbiertos);
     ActualizarAtajos();
@@ -1336,7 +1336,7 @@ void CMovilHabilidadesGui::MostrarAtajos(bool b)
 {
     m_bAtajosAbiertos = b;
     m_pElige->Show(b);
-    for (gui::CButton* button : m_apAtajo)
+    for (gui::CButton* button : m_apShortcut)
         button->Show(b);
     if (b)
         ActualizarAtajos();
@@ -1357,25 +1357,25 @@ void CMovilHabilidadesGui::ActualizarAtajos()
         Colorear(m_pAtajosTexto, text.rfind(L"En", 0) == 0 ? kVerde : Color(190, 190, 190));
         mask = bar->MascaraAtajosMovil(serial, -1);
     }
-    for (int i = 0; i < kAtajos; ++i) {
+    for (int i = 0; i < kShortcuts; ++i) {
         const int number = (i + 1) % 10;
         std::wstring caption;
         unsigned int color;
         if (mask & (1u << i)) {
-            caption = Formato(L"[%d]", number);
+            caption = Format(L"[%d]", number);
             color = kVerde;
         } else if (bar && !bar->IsSlotVacio(i)) {
-            caption = Formato(L"%d*", number);
+            caption = Format(L"%d*", number);
             color = kCrema;
         } else {
-            caption = Formato(L"%d", number);
+            caption = Format(L"%d", number);
             color = kBlanco;
         }
-        m_apAtajo[i]->SetTextUpColor(color);
-        m_apAtajo[i]->SetTextFocusColor(color);
-        m_apAtajo[i]->SetTextDownColor(color);
-        m_apAtajo[i]->SetText(caption.c_str());
-        m_apAtajo[i]->ApplyText();
+        m_apShortcut[i]->SetTextUpColor(color);
+        m_apShortcut[i]->SetTextFocusColor(color);
+        m_apShortcut[i]->SetTextDownColor(color);
+        m_apShortcut[i]->SetText(caption.c_str());
+        m_apShortcut[i]->ApplyText();
     }
 }
 
@@ -1384,10 +1384,10 @@ void CMovilHabilidadesGui::OnClickAtajo(gui::CComponent* pComponent)
     using namespace cmovilhabilidades_detail;
     if (!SeleccionValida())
         return;
-    const auto it = std::find(m_apAtajo.begin(), m_apAtajo.end(), pComponent);
-    if (it == m_apAtajo.end())
+    const auto it = std::find(m_apShortcut.begin(), m_apShortcut.end(), pComponent);
+    if (it == m_apShortcut.end())
         return;
-    const int i = static_cast<int>(it - m_apAtajo.begin());
+    const int i = static_cast<int>(it - m_apShortcut.begin());
     CDialogManager* dialogs = CDialogManager::GetInstance();
     auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(kBarraAtajos)) : nullptr;
     const SEntrada& e = m_vecMostradas[m_iSeleccion];
@@ -1396,7 +1396,7 @@ void CMovilHabilidadesGui::OnClickAtajo(gui::CComponent* pComponent)
         if (bar->AsignarAtajoMovil(e.serial, kLugarHabilidad, i)) {
             MostrarAtajos(false);
             ActualizarAtajos();
-            Mensaje(Formato(replaced ? L"Atajo %d reemplazado por esta" : L"Asignada al atajo %d", (i + 1) % 10),
+            Mensaje(Format(replaced ? L"Atajo %d reemplazado por esta" : L"Asignada al atajo %d", (i + 1) % 10),
                     kVerde);
             return;
         }

@@ -28,7 +28,7 @@ class CTexture;
 class CMovilHabilidadesGui : public CTouchPageWindow<CMovilHabilidadesGui>
 {
 public:
-    static constexpr int kTabs = 4, kRamas = 3, kTarjetas = 5, kEtiquetas = 64, kAtajos = 10, kDescripciones = 3;
+    static constexpr int kTabs = 4, kRamas = 3, kTarjetas = 5, kEtiquetas = 64, kShortcuts = 10, kDescripciones = 3;
 
     struct SRama {
         std::uint32_t claseBit;
@@ -101,10 +101,10 @@ public:
     void OnPaintIconos();
 
     int GetTab() const { return m_iTab; }
-    int GetAncho() const { return m_iAncho; }
-    int GetAlto() const { return m_iAlto; }
+    int GetLayoutWidth() const { return m_iAncho; }
+    int GetLayoutHeight() const { return m_iAlto; }
     int GetPorPagina() const { return m_iPorPagina; }
-    int GetSeleccion() const { return m_iSeleccion; }
+    int GetSelection() const { return m_iSeleccion; }
     int GetFilas() const { return m_iFilas; }
     int GetScroll() const { return m_iScroll; }
     const std::vector<SEntrada>& GetMostradas() const { return m_vecMostradas; }
@@ -118,7 +118,7 @@ public:
     gui::CButton* GetSubir() const { return m_pSubir; }
     gui::CButton* GetPrev() const { return m_pPrev; }
     gui::CStaticBox* GetNombre() const { return m_pNombre; }
-    gui::CStaticBox* GetEstado() const { return m_pEstado; }
+    gui::CStaticBox* GetEstado() const { return m_pStatus; }
     gui::CStaticBox* GetMensaje() const { return m_pMensaje; }
     gui::CStaticBox* GetSP() const { return m_pSP; }
 
@@ -189,21 +189,21 @@ private:
     gui::CButton* m_pSig = nullptr;
     gui::CStaticBox* m_pPagina = nullptr;
     gui::CStaticBox* m_pNombre = nullptr;
-    gui::CStaticBox* m_pEstado = nullptr;
+    gui::CStaticBox* m_pStatus = nullptr;
     gui::CStaticBox* m_pDetalle = nullptr;
     std::array<gui::CStaticBox*, kDescripciones> m_apDescripcion{};
     gui::CStaticBox* m_pMensaje = nullptr;
     gui::CButton* m_pAprender = nullptr;
-    gui::CButton* m_pUsar = nullptr;
+    gui::CButton* m_pUse = nullptr;
     gui::CButton* m_pSubir = nullptr;
-    gui::CButton* m_pAsignar = nullptr;
+    gui::CButton* m_pAssign = nullptr;
     gui::CStaticBox* m_pElige = nullptr;
     gui::CStaticBox* m_pAtajosTexto = nullptr;
-    std::array<gui::CButton*, kAtajos> m_apAtajo{};
+    std::array<gui::CButton*, kShortcuts> m_apShortcut{};
 
-    gui::CSlot m_slotCerrar, m_slotPrev, m_slotSig, m_slotAprender, m_slotUsar, m_slotSubir, m_slotAsignar;
+    gui::CSlot m_slotCerrar, m_slotPrev, m_slotSig, m_slotAprender, m_slotUse, m_slotSubir, m_slotAssign;
     gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotPaint;
     std::array<gui::CSlot, kTabs> m_aslotTab;
     std::array<gui::CSlot, kTarjetas> m_aslotTarjeta;
-    std::array<gui::CSlot, kAtajos> m_aslotAtajo;
+    std::array<gui::CSlot, kShortcuts> m_aslotShortcut;
 };

@@ -39,10 +39,10 @@
 
 namespace cmovilequipo_detail {
 constexpr std::uint32_t kSinObjeto = 0xFFFFFFFF;
-constexpr int kInfoObjeto = 1; // the information window's item state
-constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kGrisAzul = 0xD6C4BE, kVacio = 0x988882;
+constexpr int kInfoItem = 1; // the information window's item state
+constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kBlueGrey = 0xD6C4BE, kEmpty = 0x988882;
 
-constexpr const char* kNombresRanura[CMovilEquipoGui::kRanuras] = {
+constexpr const char* kSlotNames[CMovilEquipoGui::kRanuras] = {
     "DST_EQUIP_SLOT_TYPE_HAND",       "DST_EQUIP_SLOT_TYPE_SUB_WEAPON", "DST_EQUIP_SLOT_TYPE_JACKET",
     "DST_EQUIP_SLOT_TYPE_PANTS",      "DST_EQUIP_SLOT_TYPE_BOOTS",      "DST_EQUIP_SLOT_TYPE_GAUGEL",
     "DST_EQUIP_SLOT_TYPE_NECKLACE",   "DST_EQUIP_SLOT_TYPE_DOGI",       "DST_EQUIP_SLOT_TYPE_EARRING",
@@ -51,12 +51,12 @@ constexpr const char* kNombresRanura[CMovilEquipoGui::kRanuras] = {
     "DST_EQUIP_SLOT_TYPE_ACCESSORY3",
 };
 
-struct SAtributo {
+struct SAttribute {
     const wchar_t* corta;
     const wchar_t* larga;
     unsigned char r, g, b;
 };
-constexpr SAtributo kTablaAtributos[CMovilEquipoGui::kAtributos] = {
+constexpr SAttribute kAttributeTable[CMovilEquipoGui::kAttributes] = {
     {L"FRZ", L"Fuerza", 235, 90, 60},
     {L"DES", L"Destreza", 110, 210, 90},
     {L"CON", L"Constituci\u00F3n", 230, 190, 60},
@@ -84,12 +84,12 @@ CQelSobAvatar* Avatar()
 }
 
 // The scale the window's parts are made at: the layout's measures below, times this, are the screen's.
-SMovilEscala g_escala;
+SMovilEscala g_scale;
 
 gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, int size, unsigned int color,
                       unsigned int style, const wchar_t* text = nullptr)
 {
-    const SMovilEscala& s = g_escala;
+    const SMovilEscala& s = g_scale;
     gui::CStaticBox* box = GuiTouchText(parent, s(w), s(h), s(size), color, style, nullptr);
     box->SetPosition(s(x), s(y));
     if (text)
@@ -97,10 +97,10 @@ gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, int s
     return box;
 }
 
-gui::CPanel* Plano(gui::CComponent* parent, int x, int y, int w, int h, unsigned char r, unsigned char g,
+gui::CPanel* FlatPanel(gui::CComponent* parent, int x, int y, int w, int h, unsigned char r, unsigned char g,
                    unsigned char b, unsigned char a)
 {
-    const SMovilEscala& s = g_escala;
+    const SMovilEscala& s = g_scale;
     gui::CPanel* panel = GuiTouchPanel(parent, {nullptr, r, g, b, a}, s(w), s(h));
     GuiPanelRect(panel, s(x), s(y), s(w), s(h));
     return panel;
@@ -109,7 +109,7 @@ gui::CPanel* Plano(gui::CComponent* parent, int x, int y, int w, int h, unsigned
 gui::CButton* Boton(gui::CComponent* parent, int x, int y, int w, int h, const SGuiTouchLook& up,
                     const SGuiTouchLook& down, const SGuiTouchLook& focus, int size, const wchar_t* text)
 {
-    const SMovilEscala& s = g_escala;
+    const SMovilEscala& s = g_scale;
     gui::CButton* button = GuiTouchButton(parent, s(w), s(h), up, down, down, focus);
     GuiTouchButtonText(button, text, s(size), 0xDCDCDC);
     button->SetPosition(s(x), s(y));
@@ -119,27 +119,27 @@ gui::CButton* Boton(gui::CComponent* parent, int x, int y, int w, int h, const S
 // A rectangle of the layout on the screen, relative to the window.
 CRectangle Escalado(const CRectangle& r)
 {
-    const SMovilEscala& s = g_escala;
+    const SMovilEscala& s = g_scale;
     return {s(r.left), s(r.top), s(r.right), s(r.bottom)};
 }
 
-CRectangle PosicionRanura(int i)
+CRectangle SlotPosition(int i)
 {
     const int x = (i < 8 ? 28 : 578) + 92 * (i % 2), y = 128 + 114 * (i % 8 / 2);
     return {x, y, x + 84, y + 84};
 }
 
 // A fill of the bar's share of its full width, hidden below one pixel.
-void Barra(gui::CPanel* bar, int x, int y, int full, int h, double ratio)
+void PlaceBar(gui::CPanel* bar, int x, int y, int full, int h, double ratio)
 {
-    const SMovilEscala& s = g_escala;
+    const SMovilEscala& s = g_scale;
     const int w = static_cast<int>(std::clamp(ratio, 0.0, 1.0) * s(full));
     bar->Show(w >= 1);
     if (w >= 1)
         GuiPanelRect(bar, s(x), s(y), w, s(h));
 }
 
-CQelSobItem* ObjetoEn(CQelSobAvatar* avatar, int ranura)
+CQelSobItem* ItemAt(CQelSobAvatar* avatar, int ranura)
 {
     CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
     const std::uint32_t serial = inventory ? inventory->GetEquipItem(CMovilEquipoGui::k_aSlots[ranura]) : kSinObjeto;
@@ -160,7 +160,7 @@ bool CMovilEquipoGui::Create()
 {
     if (!CrearRaiz(32767))
         return false;
-    cmovilequipo_detail::g_escala.k = m_fEscala;
+    cmovilequipo_detail::g_scale.k = m_fEscala;
     Crear();
     Colocar(Vyr_ClientWidth(), Vyr_ClientHeight());
     for (RWS::CEventId* id : cmovilequipo_detail::kMensajes)
@@ -173,95 +173,95 @@ bool CMovilEquipoGui::Create()
 void CMovilEquipoGui::Crear()
 {
     using namespace cmovilequipo_detail;
-    const SMovilEscala& s = g_escala;
+    const SMovilEscala& s = g_scale;
     GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, s(kAncho), s(kAlto)), 0, 0,
                  s(kAncho), s(kAlto));
     m_pNombre = Caja(m_pRoot, 28, 14, 760, 44, 260, kNaranja, 0x04);
-    m_pNivel = Caja(m_pRoot, 28, 58, 760, 30, 170, kBlanco, 0x04);
+    m_pLevel = Caja(m_pRoot, 28, 58, 760, 30, 170, kBlanco, 0x04);
     m_pCerrar = Boton(m_pRoot, 1362, 10, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
                       {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255}, {"qirna_boton_redondo.png", 150, 55, 40, 255},
                       220, L"X");
     m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilEquipoGui::OnClickCerrar);
-    Plano(m_pRoot, 28, 92, 1396, 24, 8, 10, 20, 255);
-    m_pExpBarra = Plano(m_pRoot, 28, 92, 1396, 24, 210, 140, 30, 255);
-    m_pExpTexto = Caja(m_pRoot, 28, 93, 1396, 24, 140, kBlanco, 0x08);
-    Plano(m_pRoot, 767, 128, 2, 556, 255, 170, 50, 90);
-    m_pGiradiscos = Plano(m_pRoot, 218, 128, 346, 456, 16, 20, 36, 255);
+    FlatPanel(m_pRoot, 28, 92, 1396, 24, 8, 10, 20, 255);
+    m_pExpBar = FlatPanel(m_pRoot, 28, 92, 1396, 24, 210, 140, 30, 255);
+    m_pExpText = Caja(m_pRoot, 28, 93, 1396, 24, 140, kBlanco, 0x08);
+    FlatPanel(m_pRoot, 767, 128, 2, 556, 255, 170, 50, 90);
+    m_pGiradiscos = FlatPanel(m_pRoot, 218, 128, 346, 456, 16, 20, 36, 255);
     m_pGiradiscos->Enable(true);
     m_slotDown = m_pGiradiscos->SigMouseDown().Connect(this, &CMovilEquipoGui::OnAvatarDown);
     m_slotUp = m_pGiradiscos->SigMouseUp().Connect(this, &CMovilEquipoGui::OnAvatarUp);
     m_slotMove = m_pGiradiscos->SigMouseMove().Connect(this, &CMovilEquipoGui::OnAvatarMove);
     m_slotLeave = m_pGiradiscos->SigMouseLeave().Connect(this, &CMovilEquipoGui::OnAvatarLeave);
     for (int i = 0; i < kRanuras; ++i) {
-        const CRectangle r = PosicionRanura(i);
-        m_apRanura[i] = Boton(m_pRoot, r.left, r.top, 84, 84, {"qirna_ranura.png", 26, 32, 54, 255},
+        const CRectangle r = SlotPosition(i);
+        m_apSlot[i] = Boton(m_pRoot, r.left, r.top, 84, 84, {"qirna_ranura.png", 26, 32, 54, 255},
                               {"qirna_ranura.png", 18, 22, 38, 255}, {"qirna_ranura.png", 38, 46, 76, 255}, 150, L"");
-        m_aslotRanura[i] = m_apRanura[i]->SigClicked().Connect(this, &CMovilEquipoGui::OnClickRanura);
+        m_aslotSlotClicked[i] = m_apSlot[i]->SigClicked().Connect(this, &CMovilEquipoGui::OnClickRanura);
     }
-    m_pIconos = Plano(m_pRoot, 0, 0, kAncho, kAlto, 0, 0, 0, 0);
-    m_slotPaint = m_pIconos->SigPaint().Connect(this, &CMovilEquipoGui::OnPaintIconos);
+    m_pIcons = FlatPanel(m_pRoot, 0, 0, kAncho, kAlto, 0, 0, 0, 0);
+    m_slotPaint = m_pIcons->SigPaint().Connect(this, &CMovilEquipoGui::OnPaintIconos);
     m_pMarco = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, s(84), s(84));
     m_pMarco->Show(false);
     for (int i = 0; i < kRanuras; ++i) {
-        const CRectangle r = PosicionRanura(i);
+        const CRectangle r = SlotPosition(i);
         // Under its own slot only: two neighbours' names must not run into one.
-        m_apRanuraNombre[i] = Caja(m_pRoot, r.left, r.top + 86, 84, 24, 120, Color(255, 212, 152), 0x08);
+        m_apSlotName[i] = Caja(m_pRoot, r.left, r.top + 86, 84, 24, 120, Color(255, 212, 152), 0x08);
     }
-    Plano(m_pRoot, 28, 592, 726, 92, 26, 32, 54, 235);
-    m_pItemNombre = Caja(m_pRoot, 44, 604, 282, 34, 160, kBlanco, 0x04);
-    m_pItemDetalle = Caja(m_pRoot, 44, 642, 282, 28, 130, kGrisAzul, 0x04);
+    FlatPanel(m_pRoot, 28, 592, 726, 92, 26, 32, 54, 235);
+    m_pItemName = Caja(m_pRoot, 44, 604, 282, 34, 160, kBlanco, 0x04);
+    m_pItemDetail = Caja(m_pRoot, 44, 642, 282, 28, 130, kBlueGrey, 0x04);
     const SGuiTouchLook up{"qirna_sel_boton2.png", 50, 56, 72, 235},
         down{"qirna_sel_boton2_abajo.png", 30, 34, 46, 240}, focus{"qirna_sel_boton2.png", 60, 66, 84, 235};
     m_pQuitar = Boton(m_pRoot, 334, 610, 200, 56, up, down, focus, 170, L"Quitar");
-    m_slotQuitar = m_pQuitar->SigClicked().Connect(this, &CMovilEquipoGui::OnClickQuitar);
+    m_slotRemove = m_pQuitar->SigClicked().Connect(this, &CMovilEquipoGui::OnClickQuitar);
     m_pInfo = Boton(m_pRoot, 542, 610, 200, 56, up, down, focus, 170, L"Info");
     m_slotInfo = m_pInfo->SigClicked().Connect(this, &CMovilEquipoGui::OnClickInfo);
     for (const bool vida : {true, false}) {
         const int x = vida ? 780 : 1108;
-        Plano(m_pRoot, x, 128, 316, 64, 26, 32, 54, 235);
-        Plano(m_pRoot, x + 14, 170, 288, 14, 8, 10, 20, 255);
-        gui::CPanel* fill = vida ? Plano(m_pRoot, x + 14, 170, 288, 14, 220, 60, 60, 255)
-                                 : Plano(m_pRoot, x + 14, 170, 288, 14, 60, 140, 255, 255);
+        FlatPanel(m_pRoot, x, 128, 316, 64, 26, 32, 54, 235);
+        FlatPanel(m_pRoot, x + 14, 170, 288, 14, 8, 10, 20, 255);
+        gui::CPanel* fill = vida ? FlatPanel(m_pRoot, x + 14, 170, 288, 14, 220, 60, 60, 255)
+                                 : FlatPanel(m_pRoot, x + 14, 170, 288, 14, 60, 140, 255, 255);
         Caja(m_pRoot, x + 14, 136, 130, 30, 150, vida ? Color(237, 157, 157) : Color(157, 197, 255), 0x04,
              vida ? L"Vida (LP)" : L"Ki (EP)");
         gui::CStaticBox* value = Caja(m_pRoot, x + 124, 134, 178, 32, 170, kBlanco, 0x10);
-        (vida ? m_pVidaBarra : m_pKiBarra) = fill;
-        (vida ? m_pVidaValor : m_pKiValor) = value;
+        (vida ? m_pLifeBar : m_pKiBar) = fill;
+        (vida ? m_pLifeValue : m_pKiValue) = value;
     }
     Caja(m_pRoot, 780, 202, 400, 28, 160, kNaranja, 0x04, L"B\u00E1sicos");
     Caja(m_pRoot, 780, 424, 400, 28, 160, kNaranja, 0x04, L"Combate");
-    for (int i = 0; i < kAtributos; ++i) {
-        const SAtributo& a = kTablaAtributos[i];
+    for (int i = 0; i < kAttributes; ++i) {
+        const SAttribute& a = kAttributeTable[i];
         if (i < 6) {
             const int c = i % 3, y = i < 3 ? 236 : 328;
-            Plano(m_pRoot, 780 + 219 * c, y, 206, 84, 26, 32, 54, 235);
-            Plano(m_pRoot, 780 + 219 * c, y, 8, 84, a.r, a.g, a.b, 255);
+            FlatPanel(m_pRoot, 780 + 219 * c, y, 206, 84, 26, 32, 54, 235);
+            FlatPanel(m_pRoot, 780 + 219 * c, y, 8, 84, a.r, a.g, a.b, 255);
             Caja(m_pRoot, 802 + 219 * c, y + 10, 80, 34, 180, Color(a.r, a.g, a.b), 0x04, a.corta);
-            m_apValor[i] = Caja(m_pRoot, 870 + 219 * c, y + 4, 102, 44, 230, kBlanco, 0x10);
-            Caja(m_pRoot, 802 + 219 * c, y + 50, 174, 28, 140, kGrisAzul, 0x04, a.larga);
+            m_apValue[i] = Caja(m_pRoot, 870 + 219 * c, y + 4, 102, 44, 230, kBlanco, 0x10);
+            Caja(m_pRoot, 802 + 219 * c, y + 50, 174, 28, 140, kBlueGrey, 0x04, a.larga);
         } else {
             const int c = (i - 6) % 4, y = i < 10 ? 456 : 576;
             const auto half = [](unsigned char v) { return static_cast<unsigned char>((v + 255) / 2); };
-            Plano(m_pRoot, 780 + 164 * c, y, 152, 108, 26, 32, 54, 235);
-            Plano(m_pRoot, 780 + 164 * c, y, 8, 108, a.r, a.g, a.b, 255);
+            FlatPanel(m_pRoot, 780 + 164 * c, y, 152, 108, 26, 32, 54, 235);
+            FlatPanel(m_pRoot, 780 + 164 * c, y, 8, 108, a.r, a.g, a.b, 255);
             Caja(m_pRoot, 798 + 164 * c, y + 10, 128, 28, 130, Color(half(a.r), half(a.g), half(a.b)), 0x04, a.larga);
-            m_apValor[i] = Caja(m_pRoot, 798 + 164 * c, y + 52, 120, 44, 240, kBlanco, 0x10);
+            m_apValue[i] = Caja(m_pRoot, 798 + 164 * c, y + 52, 120, 44, 240, kBlanco, 0x10);
         }
     }
 }
 
 void CMovilEquipoGui::Destroy()
 {
-    QuitarDeAntesDeCamara();
-    m_surVista.UnsetTexture();
+    RemoveFromBeforeCamera();
+    m_surView.UnsetTexture();
     if (m_bLinked) {
         for (RWS::CEventId* id : cmovilequipo_detail::kMensajes)
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    m_slotCerrar = m_slotQuitar = m_slotInfo = m_slotPaint = gui::CSlot();
+    m_slotCerrar = m_slotRemove = m_slotInfo = m_slotPaint = gui::CSlot();
     m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotRanura)
+    for (gui::CSlot& slot : m_aslotSlotClicked)
         slot = gui::CSlot();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -278,17 +278,17 @@ void CMovilEquipoGui::Colocar(int w, int h)
     m_pRoot->SetPosition(CRectangle(x, y, x + ancho, y + alto));
 }
 
-void CMovilEquipoGui::Rehacer(float fEscala)
+void CMovilEquipoGui::Rehacer(float fScale)
 {
-    m_slotCerrar = m_slotQuitar = m_slotInfo = m_slotPaint = gui::CSlot();
+    m_slotCerrar = m_slotRemove = m_slotInfo = m_slotPaint = gui::CSlot();
     m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotRanura)
+    for (gui::CSlot& slot : m_aslotSlotClicked)
         slot = gui::CSlot();
     const std::list<gui::CComponent*> partes = m_pRoot->GetChildren();
     for (gui::CComponent* parte : partes)
         delete parte;
-    m_fEscala = fEscala;
-    cmovilequipo_detail::g_escala.k = fEscala;
+    m_fEscala = fScale;
+    cmovilequipo_detail::g_scale.k = fScale;
     Crear();
     if (EstaAbierta())
         Refrescar();
@@ -324,22 +324,22 @@ void CMovilEquipoGui::Abrir()
     m_iSeleccion = -1;
     m_bArrastrando = false;
     Show(true);
-    if (!m_bAntesDeCamara) {
+    if (!m_bBeforeCamera) {
         CQelPLGuiManager::GetInstance()->AddUpdateBeforeFunc(this);
-        m_bAntesDeCamara = true;
+        m_bBeforeCamera = true;
     }
     Refrescar();
 }
 
-void CMovilEquipoGui::QuitarDeAntesDeCamara()
+void CMovilEquipoGui::RemoveFromBeforeCamera()
 {
-    if (!m_bAntesDeCamara)
+    if (!m_bBeforeCamera)
         return;
     CQelPLGuiManager::GetInstance()->RemoveUpdateBeforeFuncWithoutRefCheck(this);
-    m_bAntesDeCamara = false;
+    m_bBeforeCamera = false;
 }
 
-void CMovilEquipoGui::CerrarInfo()
+void CMovilEquipoGui::CloseInfo()
 {
     if (CInfoWndManager* info = CInfoWndManager::GetInstance())
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
@@ -347,9 +347,9 @@ void CMovilEquipoGui::CerrarInfo()
 
 void CMovilEquipoGui::Cerrar()
 {
-    CerrarInfo();
-    QuitarDeAntesDeCamara();
-    m_surVista.UnsetTexture();
+    CloseInfo();
+    RemoveFromBeforeCamera();
+    m_surView.UnsetTexture();
     Show(false);
 }
 
@@ -365,43 +365,43 @@ void CMovilEquipoGui::Refrescar()
     auto* attr = avatar ? dynamic_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr()) : nullptr;
     if (!EstaAbierta() || !attr)
         return;
-    const SMovilEscala& s = g_escala;
+    const SMovilEscala& s = g_scale;
     GuiTouchFitText(m_pNombre, attr->m_wstrName.c_str(), s(260));
     wchar_t text[160];
     std::swprintf(text, std::size(text), L"Nivel %d  -  %ls", int(attr->m_byLevel),
                   Logic_GetClassName(attr->m_byClass).c_str());
-    GuiTouchFitText(m_pNivel, text, s(170));
+    GuiTouchFitText(m_pLevel, text, s(170));
     if (attr->m_uiMaxExp != 0) {
         const double ratio = static_cast<double>(attr->m_uiExp) / attr->m_uiMaxExp;
         std::swprintf(text, std::size(text), L"EXP  %u / %u   (%d%%)", attr->m_uiExp, attr->m_uiMaxExp,
                       static_cast<int>(ratio * 100));
-        Barra(m_pExpBarra, 28, 92, 1396, 24, ratio);
+        PlaceBar(m_pExpBar, 28, 92, 1396, 24, ratio);
     } else {
         std::swprintf(text, std::size(text), L"EXP  MAX");
-        Barra(m_pExpBarra, 28, 92, 1396, 24, 1.0);
+        PlaceBar(m_pExpBar, 28, 92, 1396, 24, 1.0);
     }
-    m_pExpTexto->SetText(text);
+    m_pExpText->SetText(text);
     for (int i = 0; i < kRanuras; ++i) {
-        GuiTouchFitLine(m_apRanuraNombre[i], DisplayText(kNombresRanura[i]).c_str(), s(120));
-        CQelSobItem* item = ObjetoEn(avatar, i);
+        GuiTouchFitLine(m_apSlotName[i], DisplayText(kSlotNames[i]).c_str(), s(120));
+        CQelSobItem* item = ItemAt(avatar, i);
         auto* itemAttr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
         CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
         gui::CTexture* image = icon ? icon->GetImage() : nullptr;
-        m_abIcono[i] = itemAttr && itemAttr->GetItemTbl() && image;
-        if (m_abIcono[i])
-            m_asurIcono[i].SetTexture(image, 0);
+        m_abIcon[i] = itemAttr && itemAttr->GetItemTbl() && image;
+        if (m_abIcon[i])
+            m_asurIcon[i].SetTexture(image, 0);
         else
-            m_asurIcono[i].UnsetTexture();
+            m_asurIcon[i].UnsetTexture();
     }
     ActualizarSeleccion();
     for (const bool vida : {true, false}) {
         const std::uint32_t now = vida ? attr->m_uiLp : attr->m_uiEp, max = vida ? attr->m_uiMaxLp : attr->m_uiMaxEp;
         std::swprintf(text, std::size(text), L"%d / %d", int(now), int(max));
-        (vida ? m_pVidaValor : m_pKiValor)->SetText(text);
-        Barra(vida ? m_pVidaBarra : m_pKiBarra, vida ? 794 : 1122, 170, 288, 14,
+        (vida ? m_pLifeValue : m_pKiValue)->SetText(text);
+        PlaceBar(vida ? m_pLifeBar : m_pKiBar, vida ? 794 : 1122, 170, 288, 14,
               max == 0 ? 0.0 : static_cast<double>(now) / max);
     }
-    const unsigned int values[kAtributos] = {
+    const unsigned int values[kAttributes] = {
         attr->m_wStr,
         attr->m_wDex,
         attr->m_wCon,
@@ -417,8 +417,8 @@ void CMovilEquipoGui::Refrescar()
         attr->m_wAttackRate,
         attr->m_wDodgeRate,
     };
-    for (int i = 0; i < kAtributos; ++i)
-        m_apValor[i]->SetText(values[i]);
+    for (int i = 0; i < kAttributes; ++i)
+        m_apValue[i]->SetText(values[i]);
 }
 
 void CMovilEquipoGui::ActualizarSeleccion()
@@ -428,50 +428,50 @@ void CMovilEquipoGui::ActualizarSeleccion()
         m_pMarco->Show(false);
         m_pQuitar->Show(false);
         m_pInfo->Show(false);
-        CerrarInfo();
-        m_pItemNombre->SetTextColor(kBlanco, 0);
-        GuiTouchFitText(m_pItemNombre, L"Toca una casilla para ver el objeto", g_escala(160));
-        m_pItemDetalle->SetText(L"");
+        CloseInfo();
+        m_pItemName->SetTextColor(kBlanco, 0);
+        GuiTouchFitText(m_pItemName, L"Toca una casilla para ver el objeto", g_scale(160));
+        m_pItemDetail->SetText(L"");
         return;
     }
-    const CRectangle r = Escalado(PosicionRanura(m_iSeleccion));
+    const CRectangle r = Escalado(SlotPosition(m_iSeleccion));
     GuiPanelRect(m_pMarco, r.left, r.top, r.GetWidth(), r.GetHeight());
     m_pMarco->Show(true);
-    CQelSobItem* item = ObjetoEn(Avatar(), m_iSeleccion);
+    CQelSobItem* item = ItemAt(Avatar(), m_iSeleccion);
     m_pQuitar->Show(item != nullptr);
     m_pInfo->Show(item != nullptr);
     auto* itemAttr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
     const sITEM_TBLDAT* record = itemAttr ? itemAttr->GetItemTbl() : nullptr;
-    const std::wstring slot = DisplayText(kNombresRanura[m_iSeleccion]);
+    const std::wstring slot = DisplayText(kSlotNames[m_iSeleccion]);
     wchar_t text[160];
     if (!record) {
-        CerrarInfo();
-        m_pItemNombre->SetTextColor(kVacio, 0);
-        GuiTouchFitText(m_pItemNombre, L"Vac\u00EDo", g_escala(160));
-        GuiTouchFitText(m_pItemDetalle, slot.c_str(), g_escala(130));
+        CloseInfo();
+        m_pItemName->SetTextColor(kEmpty, 0);
+        GuiTouchFitText(m_pItemName, L"Vac\u00EDo", g_scale(160));
+        GuiTouchFitText(m_pItemDetail, slot.c_str(), g_scale(130));
         return;
     }
     const wchar_t* name = Logic_GetItemName(record->tblidx);
-    m_pItemNombre->SetTextColor(Logic_GetItemRankColor(itemAttr->m_byRank), 0);
+    m_pItemName->SetTextColor(Logic_GetItemRankColor(itemAttr->m_byRank), 0);
     if (itemAttr->m_byGrade != 0)
         std::swprintf(text, std::size(text), L"%ls +%u", name ? name : L"", unsigned(itemAttr->m_byGrade));
     else
         std::swprintf(text, std::size(text), L"%ls", name ? name : L"");
-    GuiTouchFitText(m_pItemNombre, text, g_escala(160));
+    GuiTouchFitText(m_pItemName, text, g_scale(160));
     if (itemAttr->m_byRank != 0)
         std::swprintf(text, std::size(text), L"%ls  -  %ls  -  Nv %u", slot.c_str(),
                       Logic_GetItemRankName(itemAttr->m_byRank).c_str(), unsigned(record->byNeed_Level));
     else
         std::swprintf(text, std::size(text), L"%ls  -  Nv %u", slot.c_str(), unsigned(record->byNeed_Level));
-    GuiTouchFitText(m_pItemDetalle, text, g_escala(130));
+    GuiTouchFitText(m_pItemDetail, text, g_scale(130));
 }
 
 void CMovilEquipoGui::OnClickRanura(gui::CComponent* pComponent)
 {
-    const auto it = std::find(m_apRanura.begin(), m_apRanura.end(), pComponent);
-    if (it == m_apRanura.end())
+    const auto it = std::find(m_apSlot.begin(), m_apSlot.end(), pComponent);
+    if (it == m_apSlot.end())
         return;
-    m_iSeleccion = static_cast<int>(it - m_apRanura.begin());
+    m_iSeleccion = static_cast<int>(it - m_apSlot.begin());
     ActualizarSeleccion();
 }
 
@@ -480,7 +480,7 @@ void CMovilEquipoGui::OnClickQuitar(gui::CComponent*)
     using namespace cmovilequipo_detail;
     CDialogManager* dialogs = CDialogManager::GetInstance();
     CQelSobAvatar* avatar = Avatar();
-    CQelSobItem* item = m_iSeleccion >= 0 ? ObjetoEn(avatar, m_iSeleccion) : nullptr;
+    CQelSobItem* item = m_iSeleccion >= 0 ? ItemAt(avatar, m_iSeleccion) : nullptr;
     if (!item || !dialogs || dialogs->GetMode() != CDialogManager::DIALOGMODE_UNKNOWN)
         return;
     int bag = 0, slot = 0;
@@ -499,20 +499,20 @@ void CMovilEquipoGui::OnClickQuitar(gui::CComponent*)
 void CMovilEquipoGui::OnClickInfo(gui::CComponent*)
 {
     CQelSobItem* item =
-        m_iSeleccion >= 0 ? cmovilequipo_detail::ObjetoEn(cmovilequipo_detail::Avatar(), m_iSeleccion) : nullptr;
+        m_iSeleccion >= 0 ? cmovilequipo_detail::ItemAt(cmovilequipo_detail::Avatar(), m_iSeleccion) : nullptr;
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (!item || !info)
         return;
     const CRectangle screen = m_pRoot->GetScreenRect();
     const SMovilEscala s{m_fEscala};
-    info->ShowInfoWindow(1, cmovilequipo_detail::kInfoObjeto, screen.left + s(780), screen.top + s(128), item,
+    info->ShowInfoWindow(1, cmovilequipo_detail::kInfoItem, screen.left + s(780), screen.top + s(128), item,
                          CInfoWndManager::kNoRequester);
 }
 
 void CMovilEquipoGui::OnAvatarDown(const CKey& key)
 {
     m_bArrastrando = true;
-    m_iUltimoX = static_cast<int>(key.m_fX);
+    m_iLastX = static_cast<int>(key.m_fX);
 }
 
 void CMovilEquipoGui::OnAvatarUp(const CKey&)
@@ -531,8 +531,8 @@ void CMovilEquipoGui::OnAvatarMove(int, int iX, int)
         return;
     CQelSobAvatar* avatar = cmovilequipo_detail::Avatar();
     if (auto* proxy = avatar ? dynamic_cast<CQelSobCharProxy*>(avatar->GetSobProxy()) : nullptr)
-        proxy->PcDogiRotate(static_cast<float>(iX - m_iUltimoX) * 0.6f);
-    m_iUltimoX = iX;
+        proxy->PcDogiRotate(static_cast<float>(iX - m_iLastX) * 0.6f);
+    m_iLastX = iX;
 }
 
 void CMovilEquipoGui::UpdateBeforeCamera(float)
@@ -541,23 +541,23 @@ void CMovilEquipoGui::UpdateBeforeCamera(float)
     auto* proxy = avatar ? dynamic_cast<CQelSobCharProxy*>(avatar->GetSobProxy()) : nullptr;
     if (!EstaAbierta() || !proxy)
         return;
-    if (RwTexture* render = proxy->UIPcDogiWndRender(); render && m_texVista.Load(render))
-        m_surVista.SetTexture(&m_texVista, 0);
+    if (RwTexture* render = proxy->UIPcDogiWndRender(); render && m_texView.Load(render))
+        m_surView.SetTexture(&m_texView, 0);
 }
 
 void CMovilEquipoGui::OnPaintIconos()
 {
-    const CRectangle screen = m_pIconos->GetScreenRect();
+    const CRectangle screen = m_pIcons->GetScreenRect();
     const SMovilEscala s{m_fEscala};
-    if (m_surVista.GetTexture()) {
-        m_surVista.SetRectWH(screen.left + s(226), screen.top + s(136), s(330), s(440));
-        m_surVista.Render();
+    if (m_surView.GetTexture()) {
+        m_surView.SetRectWH(screen.left + s(226), screen.top + s(136), s(330), s(440));
+        m_surView.Render();
     }
     for (int i = 0; i < kRanuras; ++i) {
-        if (!m_abIcono[i])
+        if (!m_abIcon[i])
             continue;
-        const CRectangle r = cmovilequipo_detail::PosicionRanura(i);
-        m_asurIcono[i].SetRectWH(screen.left + s(r.left + 10), screen.top + s(r.top + 10), s(64), s(64));
-        m_asurIcono[i].Render();
+        const CRectangle r = cmovilequipo_detail::SlotPosition(i);
+        m_asurIcon[i].SetRectWH(screen.left + s(r.left + 10), screen.top + s(r.top + 10), s(64), s(64));
+        m_asurIcon[i].Render();
     }
 }

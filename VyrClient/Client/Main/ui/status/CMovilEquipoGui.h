@@ -23,7 +23,7 @@ class CStaticBox;
 class CMovilEquipoGui : public CMovilVentana<CMovilEquipoGui>, public RWS::CEventHandler
 {
 public:
-    static constexpr int kRanuras = 16, kAtributos = 14, kAncho = 1452, kAlto = 696;
+    static constexpr int kRanuras = 16, kAttributes = 14, kAncho = 1452, kAlto = 696;
     // Each grid position's equipment slot.
     static const int k_aSlots[kRanuras];
 
@@ -50,61 +50,61 @@ public:
     void OnAvatarLeave(gui::CComponent* pComponent);
     void OnPaintIconos();
 
-    int GetSeleccion() const { return m_iSeleccion; }
-    bool TieneIcono(int i) const { return m_abIcono[i]; }
+    int GetSelection() const { return m_iSeleccion; }
+    bool HasIcon(int i) const { return m_abIcon[i]; }
     gui::CStaticBox* GetNombre() const { return m_pNombre; }
-    gui::CStaticBox* GetNivel() const { return m_pNivel; }
-    gui::CStaticBox* GetExpTexto() const { return m_pExpTexto; }
-    gui::CPanel* GetExpBarra() const { return m_pExpBarra; }
-    gui::CPanel* GetVidaBarra() const { return m_pVidaBarra; }
-    gui::CStaticBox* GetVidaValor() const { return m_pVidaValor; }
-    gui::CStaticBox* GetItemNombre() const { return m_pItemNombre; }
-    gui::CStaticBox* GetItemDetalle() const { return m_pItemDetalle; }
-    gui::CStaticBox* GetValor(int i) const { return m_apValor[i]; }
-    gui::CButton* GetRanura(int i) const { return m_apRanura[i]; }
-    gui::CButton* GetQuitar() const { return m_pQuitar; }
+    gui::CStaticBox* GetLevel() const { return m_pLevel; }
+    gui::CStaticBox* GetExpText() const { return m_pExpText; }
+    gui::CPanel* GetExpBar() const { return m_pExpBar; }
+    gui::CPanel* GetLifeBar() const { return m_pLifeBar; }
+    gui::CStaticBox* GetLifeValue() const { return m_pLifeValue; }
+    gui::CStaticBox* GetItemName() const { return m_pItemName; }
+    gui::CStaticBox* GetItemDetail() const { return m_pItemDetail; }
+    gui::CStaticBox* GetCurrentValue(int i) const { return m_apValue[i]; }
+    gui::CButton* GetSlot(int i) const { return m_apSlot[i]; }
+    gui::CButton* GetRemove() const { return m_pQuitar; }
     gui::CButton* GetInfo() const { return m_pInfo; }
 
 private:
     void Crear();
-    void Colocar(int iAncho, int iAlto);
+    void Colocar(int iWidth, int iHeight);
     // Makes the window's parts again at another scale.
-    void Rehacer(float fEscala);
-    void CerrarInfo();
-    void QuitarDeAntesDeCamara();
+    void Rehacer(float fScale);
+    void CloseInfo();
+    void RemoveFromBeforeCamera();
 
     int m_iSeleccion = -1;
     bool m_bArrastrando = false;
-    int m_iUltimoX = 0;
-    bool m_bAntesDeCamara = false;
+    int m_iLastX = 0;
+    bool m_bBeforeCamera = false;
     bool m_bLinked = false;
-    std::array<CSurfaceGui, kRanuras> m_asurIcono;
-    std::array<bool, kRanuras> m_abIcono{};
-    CSurfaceGui m_surVista;
-    gui::CTexture m_texVista;
+    std::array<CSurfaceGui, kRanuras> m_asurIcon;
+    std::array<bool, kRanuras> m_abIcon{};
+    CSurfaceGui m_surView;
+    gui::CTexture m_texView;
 
     gui::CStaticBox* m_pNombre = nullptr;
-    gui::CStaticBox* m_pNivel = nullptr;
+    gui::CStaticBox* m_pLevel = nullptr;
     gui::CButton* m_pCerrar = nullptr;
-    gui::CPanel* m_pExpBarra = nullptr;
-    gui::CStaticBox* m_pExpTexto = nullptr;
+    gui::CPanel* m_pExpBar = nullptr;
+    gui::CStaticBox* m_pExpText = nullptr;
     gui::CPanel* m_pGiradiscos = nullptr;
-    std::array<gui::CButton*, kRanuras> m_apRanura{};
-    gui::CPanel* m_pIconos = nullptr;
+    std::array<gui::CButton*, kRanuras> m_apSlot{};
+    gui::CPanel* m_pIcons = nullptr;
     gui::CPanel* m_pMarco = nullptr;
-    std::array<gui::CStaticBox*, kRanuras> m_apRanuraNombre{};
-    gui::CStaticBox* m_pItemNombre = nullptr;
-    gui::CStaticBox* m_pItemDetalle = nullptr;
+    std::array<gui::CStaticBox*, kRanuras> m_apSlotName{};
+    gui::CStaticBox* m_pItemName = nullptr;
+    gui::CStaticBox* m_pItemDetail = nullptr;
     gui::CButton* m_pQuitar = nullptr;
     gui::CButton* m_pInfo = nullptr;
-    gui::CPanel* m_pVidaBarra = nullptr;
-    gui::CStaticBox* m_pVidaValor = nullptr;
-    gui::CPanel* m_pKiBarra = nullptr;
-    gui::CStaticBox* m_pKiValor = nullptr;
-    std::array<gui::CStaticBox*, kAtributos> m_apValor{};
+    gui::CPanel* m_pLifeBar = nullptr;
+    gui::CStaticBox* m_pLifeValue = nullptr;
+    gui::CPanel* m_pKiBar = nullptr;
+    gui::CStaticBox* m_pKiValue = nullptr;
+    std::array<gui::CStaticBox*, kAttributes> m_apValue{};
 
-    gui::CSlot m_slotCerrar, m_slotQuitar, m_slotInfo, m_slotPaint;
+    gui::CSlot m_slotCerrar, m_slotRemove, m_slotInfo, m_slotPaint;
     gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
-    std::array<gui::CSlot, kRanuras> m_aslotRanura;
+    std::array<gui::CSlot, kRanuras> m_aslotSlotClicked;
     float m_fEscala = 1.0f;
 };

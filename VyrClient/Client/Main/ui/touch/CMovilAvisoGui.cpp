@@ -96,8 +96,8 @@ void CMovilAvisoGui::Crear()
     const int x = n(6) + n(16), w = m_nAncho - 2 * n(16) - n(6);
     const int y0 = static_cast<int>(16.0f * s * 0.6f), y1 = y0 + n(32);
     m_pTitulo = Caja(m_pRoot, x, y0, w, n(32), 0x04, std::max(110, n(190)), kNaranja, true);
-    m_pPista = Caja(m_pRoot, x, y0 + n(4), w, n(32), 0x10, std::max(110, n(130)), kGris, false);
-    m_pPista->SetText(L"Toca para abrir");
+    m_pHint = Caja(m_pRoot, x, y0 + n(4), w, n(32), 0x10, std::max(110, n(130)), kGris, false);
+    m_pHint->SetText(L"Toca para abrir");
     m_pLinea1 = Caja(m_pRoot, x, y1, w, n(26), 0x04, std::max(110, n(160)), kBlanco, true);
     m_pLinea2 = Caja(m_pRoot, x, y1 + n(26), w, n(26), 0x04, std::max(110, n(160)), kBlanco, true);
 }
@@ -112,7 +112,7 @@ void CMovilAvisoGui::Destroy()
     DestroyComponents();
     m_pBoton = nullptr;
     m_pAcento = nullptr;
-    m_pTitulo = m_pLinea1 = m_pLinea2 = m_pPista = nullptr;
+    m_pTitulo = m_pLinea1 = m_pLinea2 = m_pHint = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -180,7 +180,7 @@ void CMovilAvisoGui::MostrarActual()
     PartirTexto(aviso.texto, linea1, linea2);
     m_pLinea1->SetText(linea1.c_str());
     m_pLinea2->SetText(linea2.c_str());
-    m_pPista->Show(aviso.accion != MOVILAVISO_ACCION_NINGUNA);
+    m_pHint->Show(aviso.accion != MOVILAVISO_ACCION_NINGUNA);
     m_fRestante = kSegundos;
     m_bElevar = true;
 }

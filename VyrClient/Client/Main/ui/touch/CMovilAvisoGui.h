@@ -60,7 +60,7 @@ public:
     gui::CButton* GetBoton() const { return m_pBoton; }
     gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
     gui::CStaticBox* GetLinea(int i) const { return i == 0 ? m_pLinea1 : m_pLinea2; }
-    gui::CStaticBox* GetPista() const { return m_pPista; }
+    gui::CStaticBox* GetHint() const { return m_pHint; }
 
 private:
     // Where the banner stands this frame.
@@ -79,7 +79,7 @@ private:
     gui::CStaticBox* m_pTitulo = nullptr;
     gui::CStaticBox* m_pLinea1 = nullptr;
     gui::CStaticBox* m_pLinea2 = nullptr;
-    gui::CStaticBox* m_pPista = nullptr;
+    gui::CStaticBox* m_pHint = nullptr;
     gui::CSlot m_slotClick;
     bool m_bActualizando = false;
 };

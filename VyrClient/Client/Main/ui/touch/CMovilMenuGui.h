@@ -32,13 +32,13 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
 
     void Abrir();
-    void Colocar(int iAncho, int iAlto);
+    void Colocar(int iWidth, int iHeight);
     void OnClickCerrar(gui::CComponent* pComponent);
     void OnClickOpcion(gui::CComponent* pComponent);
 
     gui::CPanel* GetPanel() const { return m_pPanel; }
     gui::CButton* GetOpcion(int i) const { return m_apOpcion[i]; }
-    gui::CButton* GetCerrarBoton() const { return m_pCerrar; }
+    gui::CButton* GetCloseButton() const { return m_pCerrar; }
 
 private:
     bool m_bLinked = false;

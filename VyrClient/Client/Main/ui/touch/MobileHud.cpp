@@ -191,7 +191,7 @@ int BotonEn(float x, float y)
     return -1;
 }
 
-SDedo* Buscar(std::uint64_t id)
+SDedo* Find(std::uint64_t id)
 {
     for (int i = 0; i < g.nDedos; ++i)
         if (g.dedos[i].idDedo == id)
@@ -338,7 +338,7 @@ void EmpezarMision()
     g.misionDistancia = distancia;
 }
 
-CQuickSlotGui* Barra()
+CQuickSlotGui* QuickSlotBar()
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
     return dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(CQuickSlotGui::kDialogId)) : nullptr;
@@ -348,7 +348,7 @@ void Pulsar(int boton)
 {
     const SBotonHud& e = k_botones[boton];
     if (e.ranura >= 0) {
-        CQuickSlotGui* barra = Barra();
+        CQuickSlotGui* barra = QuickSlotBar();
         if (barra && barra->IsSlotVacio(e.ranura)) {
             CDialogManager::GetInstance()->OpenDialog(kSkillWindow, kInvalidSerial, 1);
             return;
@@ -460,7 +460,7 @@ void Bajada(std::uint64_t id, float x, float y)
 
 void Movimiento(std::uint64_t id, float x, float y)
 {
-    SDedo* dedo = Buscar(id);
+    SDedo* dedo = Find(id);
     if (!dedo)
         return;
     const float viejoX = dedo->x, viejoY = dedo->y;
@@ -503,7 +503,7 @@ void Movimiento(std::uint64_t id, float x, float y)
 
 void Subida(std::uint64_t id, float x, float y)
 {
-    SDedo* dedo = Buscar(id);
+    SDedo* dedo = Find(id);
     if (!dedo)
         return;
     if (dedo->tipo == kBoton) {
@@ -585,7 +585,7 @@ void AndarMision(float dt)
     CQelSLEventGenerator::TerrainClick(punto, 1);
 }
 
-RwV3d Plano(const RwV3d& v)
+RwV3d Flatten(const RwV3d& v)
 {
     const float largo = std::hypot(v.x, v.z);
     return largo > 0.0f ? RwV3d{v.x / largo, 0.0f, v.z / largo} : RwV3d{0.0f, 0.0f, 0.0f};
@@ -645,7 +645,7 @@ float Alfa(int textura, float x, float y)
     }
 }
 
-void SoltarTextura(std::unique_ptr<gui::CTexture>& textura)
+void ReleaseTexture(std::unique_ptr<gui::CTexture>& textura)
 {
     if (textura)
         textura->Unload();
@@ -656,7 +656,7 @@ void HacerTexturas()
 {
     constexpr int n = mobilehud::kTextureSize;
     for (int t = 0; t < mobilehud::kTextures; ++t) {
-        SoltarTextura(g_texturas[t]);
+        ReleaseTexture(g_texturas[t]);
         RwRaster* raster =
             RwRasterCreate(n, n, 32, static_cast<int>(rwRASTERTYPETEXTURE) | static_cast<int>(rwRASTERFORMAT8888));
         if (!raster)
@@ -752,7 +752,7 @@ void Abanico(gui::CTexture* textura, float cx, float cy, float r, float desde, f
 // Where the desktop had what the layout moved, so a mouse gets its own screen back.
 struct SLugar {
     CRectangle rect;
-    float escala = 1.0f;
+    float scaleFactor = 1.0f;
 };
 std::map<int, SLugar> g_lugares;
 bool g_barraCambiada = false, g_barraAntes = false;
@@ -1104,7 +1104,7 @@ void Overlay()
     Cuadro(1, cx, cy, radio, nullptr, 150);
     Cuadro(0, cx + g.vx * radio, cy + g.vy * radio, 42.0f * g.s, nullptr, g.stickActivo ? 200 : 110);
     const bool vuelo = EnVuelo(), transformado = Transformado();
-    const CQuickSlotGui* barra = Barra();
+    const CQuickSlotGui* barra = QuickSlotBar();
     for (int i = 0; i < kButtons; ++i) {
         if (!BotonVivo(i, vuelo, transformado))
             continue;
@@ -1124,7 +1124,7 @@ void Overlay()
 
 void OverlayFinal()
 {
-    const CQuickSlotGui* barra = Barra();
+    const CQuickSlotGui* barra = QuickSlotBar();
     if (!g.dedoVisto || !barra || !HudVisible())
         return;
     for (int i = 1; i <= 11; ++i) {
@@ -1151,7 +1151,7 @@ void ReleaseTextures()
     g_lugares.clear();
     g_barraCambiada = false;
     for (auto& textura : g_texturas)
-        SoltarTextura(textura);
+        ReleaseTexture(textura);
 }
 
 void SetWindowSize(int width, int height)
@@ -1203,8 +1203,8 @@ bool WalkDirection(const RwV3d& at, const RwV3d& right, float vx, float vy, RwV3
 {
     if (vx * vx + vy * vy < 0.04f)
         return false;
-    const RwV3d f = Plano(at), lado = Plano(right);
-    *direction = Plano(RwV3d{-(lado.x * vx) - f.x * vy, 0.0f, -(lado.z * vx) - f.z * vy});
+    const RwV3d f = Flatten(at), lado = Flatten(right);
+    *direction = Flatten(RwV3d{-(lado.x * vx) - f.x * vy, 0.0f, -(lado.z * vx) - f.z * vy});
     return direction->x != 0.0f || direction->z != 0.0f;
 }
 
@@ -1258,7 +1258,7 @@ void RestoreLayout()
     for (const auto& [id, lugar] : g_lugares)
         if (CQelPLGui* dialogo = Dialogo(dialogs, id)) {
             if (gui::CComponent* raiz = dialogo->GetRoot())
-                raiz->m_fEscala = lugar.escala;
+                raiz->m_fEscala = lugar.scaleFactor;
             dialogo->SetPosition(lugar.rect);
         }
     g_lugares.clear();

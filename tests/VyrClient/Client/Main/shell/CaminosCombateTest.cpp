@@ -101,14 +101,14 @@ TEST_F(CaminosDemo, Combate)
     // fades from two seconds into its death, seen in the same view lying
     // whole, 3.5 s in, 5 s in and once it has gone.
     EXPECT_NE(registro.find("VYR juego: monstruo 0x61 muere"), std::string::npos);
-    const auto entero = EnPantalla(registro, dir, "captura_caido.png", "monstruo 0x61");
-    const auto mitad = EnPantalla(registro, dir, "captura_muerte_mitad.png", "monstruo 0x61");
-    const auto fin = EnPantalla(registro, dir, "captura_muerte_fin.png", "monstruo 0x61");
+    const auto entero = OnScreen(registro, dir, "captura_caido.png", "monstruo 0x61");
+    const auto mitad = OnScreen(registro, dir, "captura_muerte_mitad.png", "monstruo 0x61");
+    const auto fin = OnScreen(registro, dir, "captura_muerte_fin.png", "monstruo 0x61");
     ASSERT_TRUE(entero && mitad && fin);
     EXPECT_EQ(entero->alfa, 255);
     EXPECT_NEAR(mitad->alfa, 255 - static_cast<int>(85 * 1.5), 2);
     EXPECT_EQ(fin->alfa, 1);
-    EXPECT_FALSE(EnPantalla(registro, dir, "captura_sin_caido.png", "monstruo 0x61"));
+    EXPECT_FALSE(OnScreen(registro, dir, "captura_sin_caido.png", "monstruo 0x61"));
     const ProcesoPng medio(dir + "/captura_muerte_mitad.png"), casi(dir + "/captura_muerte_fin.png"),
         vacio(dir + "/captura_sin_caido.png");
     ASSERT_EQ(vacio.w, 1280);
@@ -155,10 +155,10 @@ TEST_F(CaminosDemo, Combate)
     const std::size_t alcanza = registro.find("VYR juego: monstruo 0x62 deja de seguir", sigue);
     ASSERT_NE(alcanza, std::string::npos);
     EXPECT_NE(registro.find("VYR juego: monstruo 0x62 sigue", alcanza), std::string::npos) << "followed again";
-    const auto seguidorLejos = EnPantalla(registro, dir, "captura_sigue.png", "monstruo 0x62");
-    const auto seguidorCerca = EnPantalla(registro, dir, "captura_seguido.png", "monstruo 0x62");
-    const auto avatarLejos = EnPantalla(registro, dir, "captura_sigue.png", "avatar");
-    const auto avatarCerca = EnPantalla(registro, dir, "captura_seguido.png", "avatar");
+    const auto seguidorLejos = OnScreen(registro, dir, "captura_sigue.png", "monstruo 0x62");
+    const auto seguidorCerca = OnScreen(registro, dir, "captura_seguido.png", "monstruo 0x62");
+    const auto avatarLejos = OnScreen(registro, dir, "captura_sigue.png", "avatar");
+    const auto avatarCerca = OnScreen(registro, dir, "captura_seguido.png", "avatar");
     ASSERT_TRUE(seguidorLejos && seguidorCerca && avatarLejos && avatarCerca);
     EXPECT_GT(std::hypot(seguidorLejos->x - avatarLejos->x, seguidorLejos->z - avatarLejos->z), 8.0f)
         << "where it stood";

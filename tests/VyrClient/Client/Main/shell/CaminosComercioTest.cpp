@@ -92,12 +92,12 @@ TEST_F(CaminosDemo, Comercio)
     EXPECT_EQ(starts[0], (vyr::netpeer::Bytes{0xEF, 0x0F, 0x01, 0x12, 0, 0}));
     // The touch warehouse at (74, 40), at its full size: its title, the first tab marked, the amulet
     // first among the bag items and the warehouse's container empty.
-    const ProcesoPng almacen(dir + "/captura_comercio_almacen.png");
-    ASSERT_EQ(almacen.w, 1280) << "captura_comercio_almacen.png";
-    EXPECT_GT(almacen.Cerca(102, 60, 300, 106, {255, 170, 50, 255}, 50), 300) << "Almacén";
-    EXPECT_GT(almacen.Cerca(98, 124, 188, 180, {240, 130, 20, 255}, 50), 90 * 56 / 2) << "the tab of container 1";
-    EXPECT_GT(ComercioJade(almacen, 798, 196, 886, 284), 150) << "the amulet in the bags";
-    EXPECT_EQ(ComercioJade(almacen, 98, 196, 482, 580), 0) << "nothing stored yet";
+    const ProcesoPng storage(dir + "/captura_comercio_almacen.png");
+    ASSERT_EQ(storage.w, 1280) << "captura_comercio_almacen.png";
+    EXPECT_GT(storage.Cerca(102, 60, 300, 106, {255, 170, 50, 255}, 50), 300) << "Almacén";
+    EXPECT_GT(storage.Cerca(98, 124, 188, 180, {240, 130, 20, 255}, 50), 90 * 56 / 2) << "the tab of container 1";
+    EXPECT_GT(ComercioJade(storage, 798, 196, 886, 284), 150) << "the amulet in the bags";
+    EXPECT_EQ(ComercioJade(storage, 98, 196, 482, 580), 0) << "nothing stored yet";
     const ProcesoPng elegido(dir + "/captura_comercio_elegido.png");
     ASSERT_EQ(elegido.w, 1280) << "captura_comercio_elegido.png";
     EXPECT_GT(ComercioJade(elegido, 592, 124, 690, 220), 300) << "the chosen amulet's large icon";

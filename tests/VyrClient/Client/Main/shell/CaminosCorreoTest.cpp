@@ -64,9 +64,9 @@ TEST_F(CaminosDemo, Correo)
     // The foot's buttons carry their captions, light on the face, the disabled ones greyed: the paging
     // arrows, "Actualizar" and "Borrar".
     const int foot = top + 424;
-    const std::array<std::pair<const char*, int>, 4> botones{
+    const std::array<std::pair<const char*, int>, 4> rowButtons{
         {{"<", 104}, {">", 168}, {"Actualizar", 192}, {"Borrar", 260}}};
-    for (const auto& [caption, x] : botones) {
+    for (const auto& [caption, x] : rowButtons) {
         const int w = caption[1] ? 64 : 20;
         EXPECT_GT(buzon.Claros(37 + x, foot, 37 + x + w, foot + 20, {110, 110, 110}), caption[1] ? 40 : 4)
             << "the caption " << caption;
@@ -134,17 +134,17 @@ TEST_F(CaminosDemo, Correo)
     // The touch mailbox, the touch routes on again: the new potion mail and the money mail, both cards drawn
     // in their columns with their senders, the new one marked new with its attachment.
     const std::array<std::uint8_t, 4> tarjeta{48, 55, 70, 255}, pocion{200, 35, 47, 255}, recibir{237, 131, 21, 255};
-    const ProcesoPng movil(dir + "/captura_correo_movil_buzon.png"), leyendo(dir + "/captura_correo_movil_lectura.png"),
+    const ProcesoPng touchView(dir + "/captura_correo_movil_buzon.png"), leyendo(dir + "/captura_correo_movil_lectura.png"),
         tomado(dir + "/captura_correo_movil_recogido.png"), selector(dir + "/captura_correo_movil_selector.png"),
         redactado(dir + "/captura_correo_movil_escrito.png"), enviado(dir + "/captura_correo_movil_enviado.png");
-    for (const ProcesoPng* png : {&movil, &leyendo, &tomado, &selector, &redactado, &enviado})
+    for (const ProcesoPng* png : {&touchView, &leyendo, &tomado, &selector, &redactado, &enviado})
         ASSERT_EQ(png->w, 1280);
-    EXPECT_GT(movil.Cerca(48, 203, 238, 253, tarjeta, 10), 4000) << "the left card";
-    EXPECT_GT(movil.Cerca(658, 203, 958, 253, tarjeta, 10), 4000) << "the right card";
-    EXPECT_GT(movil.Claros(62, 174, 98, 196, {200, 200, 200}), 10) << "the new mail's sender";
-    EXPECT_GT(movil.Claros(670, 174, 708, 196, {200, 200, 200}), 10) << "the money mail's sender";
-    EXPECT_GT(movil.Cerca(364, 176, 528, 192, {255, 170, 50, 255}, 60), 60) << "new, with its attachment";
-    EXPECT_EQ(movil.Cerca(48, 308, 1236, 578, tarjeta, 10), 0) << "no third card";
+    EXPECT_GT(touchView.Cerca(48, 203, 238, 253, tarjeta, 10), 4000) << "the left card";
+    EXPECT_GT(touchView.Cerca(658, 203, 958, 253, tarjeta, 10), 4000) << "the right card";
+    EXPECT_GT(touchView.Claros(62, 174, 98, 196, {200, 200, 200}), 10) << "the new mail's sender";
+    EXPECT_GT(touchView.Claros(670, 174, 708, 196, {200, 200, 200}), 10) << "the money mail's sender";
+    EXPECT_GT(touchView.Cerca(364, 176, 528, 192, {255, 170, 50, 255}, 60), 60) << "new, with its attachment";
+    EXPECT_EQ(touchView.Cerca(48, 308, 1236, 578, tarjeta, 10), 0) << "no third card";
     // The touch reader: the text, the potions in the attachment slot and the orange take button; taken,
     // the button greys and the note says so.
     EXPECT_GT(leyendo.Claros(130, 174, 470, 198, {200, 200, 200}), 60) << "the mail's text";

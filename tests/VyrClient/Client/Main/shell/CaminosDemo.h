@@ -44,9 +44,9 @@ inline PasosConfirmados Confirmados(const vyr::netpeer::DemoRoadPeer& peer)
         EXPECT_EQ(paso.size(), 28u);
         if (paso.size() != 28)
             continue;
-        const int mision = paso[3] | paso[4] << 8;
+        const int questId = paso[3] | paso[4] << 8;
         (paso[2] == 1                         ? pasos.disparador
-         : mision == vyr_demo::kMisionEncargo ? pasos.encargo
+         : questId == vyr_demo::kMisionEncargo ? pasos.encargo
                                               : pasos.primeraMision)
             .push_back(paso);
     }

@@ -108,27 +108,27 @@ TEST_F(CaminosDemo, Gremio)
     // The bar and its pages, the friend list and the community window stand in the row of regular windows,
     // `top` down.
     const int top = 115;
-    const ProcesoPng almacen(dir + "/captura_gremio_almacen.png");
-    ASSERT_EQ(almacen.w, 1280) << "captura_gremio_almacen.png";
-    ASSERT_EQ(almacen.h, 720) << "captura_gremio_almacen.png";
-    EXPECT_GT(almacen.Claros(93, top + 71, 175, top + 85, {200, 200, 200}), 20) << "1200 kolda";
+    const ProcesoPng storage(dir + "/captura_gremio_almacen.png");
+    ASSERT_EQ(storage.w, 1280) << "captura_gremio_almacen.png";
+    ASSERT_EQ(storage.h, 720) << "captura_gremio_almacen.png";
+    EXPECT_GT(storage.Claros(93, top + 71, 175, top + 85, {200, 200, 200}), 20) << "1200 kolda";
     // The kolda's field shows the coin at its left (a flat block once), and the bar's fourth button every
     // page's leaves fanned on its face.
     const auto dibujo = [](const char* picture) {
         return vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw();
     };
-    EXPECT_GT(almacen.Cerca(56, top + 69, 76, top + 89, {245, 200, 60, 255}, 30), 70) << "the kolda's coin";
-    EXPECT_GE(ParecidoAlDibujo(almacen, 56, top + 69, 76, top + 89, {245, 200, 60}, dibujo("PicGuildKolda")), 0.7)
+    EXPECT_GT(storage.Cerca(56, top + 69, 76, top + 89, {245, 200, 60, 255}, 30), 70) << "the kolda's coin";
+    EXPECT_GE(ParecidoAlDibujo(storage, 56, top + 69, 76, top + 89, {245, 200, 60}, dibujo("PicGuildKolda")), 0.7)
         << "its round";
-    EXPECT_GT(almacen.Claros(144, top + 4, 176, top + 26, {220, 220, 220}), 60) << "every page's leaves";
-    EXPECT_GE(ParecidoAlDibujo(almacen, 144, top + 4, 176, top + 26, {242, 242, 238}, dibujo("PicWarehouseAll")), 0.7)
+    EXPECT_GT(storage.Claros(144, top + 4, 176, top + 26, {220, 220, 220}), 60) << "every page's leaves";
+    EXPECT_GE(ParecidoAlDibujo(storage, 144, top + 4, 176, top + 26, {242, 242, 238}, dibujo("PicWarehouseAll")), 0.7)
         << "fanned";
     // By their colours, beyond what the scene showed there before: any page, full or empty, differs from it.
     const std::array<std::uint8_t, 4> anillo{240, 190, 60, 255}, pocion{201, 35, 46, 255};
-    EXPECT_GT(almacen.Cerca(56, top + 96, 88, top + 128, anillo, 40),
+    EXPECT_GT(storage.Cerca(56, top + 96, 88, top + 128, anillo, 40),
               cerrado.Cerca(56, top + 96, 88, top + 128, anillo, 40) + 100)
         << "the ring";
-    EXPECT_GT(almacen.Cerca(96, top + 136, 128, top + 168, pocion, 30),
+    EXPECT_GT(storage.Cerca(96, top + 136, 128, top + 168, pocion, 30),
               cerrado.Cerca(96, top + 136, 128, top + 168, pocion, 30) + 100)
         << "the potions";
     // The bag's potions dropped on the second slot: the move the game server read, and the slot that took them.
@@ -138,7 +138,7 @@ TEST_F(CaminosDemo, Gremio)
     const ProcesoPng guardado(dir + "/captura_gremio_guardado.png");
     ASSERT_EQ(guardado.w, 1280) << "captura_gremio_guardado.png";
     ASSERT_EQ(guardado.h, 720) << "captura_gremio_guardado.png";
-    EXPECT_GT(guardado.Distintos(almacen, 96, top + 96, 128, top + 128), 60) << "the potions in the second slot";
+    EXPECT_GT(guardado.Distintos(storage, 96, top + 96, 128, top + 128), 60) << "the potions in the second slot";
     // Their right click sent them back to the main bag's first slot, which the later roads use.
     EXPECT_EQ(guardados[1], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 12, 1, 1, 0}));
     const ProcesoPng devuelto(dir + "/captura_gremio_devuelto.png");

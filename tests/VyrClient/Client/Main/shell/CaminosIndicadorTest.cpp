@@ -31,9 +31,9 @@ TEST_F(CaminosDemo, Indicador)
     EXPECT_EQ(registro.find("VYR juego: indicador llegada", llegada + 1), std::string::npos);
     EXPECT_EQ(registro.find("VYR juego: indicador apagado"), std::string::npos);
 
-    const auto antesAvatar = EnPantalla(registro, dir, "captura_indicador_antes.png", "avatar");
-    const auto conAvatar = EnPantalla(registro, dir, "captura_indicador.png", "avatar");
-    const auto llegadaAvatar = EnPantalla(registro, dir, "captura_indicador_llegada.png", "avatar");
+    const auto antesAvatar = OnScreen(registro, dir, "captura_indicador_antes.png", "avatar");
+    const auto conAvatar = OnScreen(registro, dir, "captura_indicador.png", "avatar");
+    const auto llegadaAvatar = OnScreen(registro, dir, "captura_indicador_llegada.png", "avatar");
     ASSERT_TRUE(antesAvatar && conAvatar && llegadaAvatar);
     EXPECT_NEAR(conAvatar->x, antesAvatar->x, 0.05f) << "it landed where it jumped";
     EXPECT_NEAR(conAvatar->z, antesAvatar->z, 0.05f);

@@ -14,15 +14,15 @@ TEST_F(CaminosDemo, Informacion)
     // from (24, 229), its look no bigger than that place, the world below it. The potion's name in the
     // first line of its text, its icon under the slot frame's tint, its use text and its count (a blue
     // of 0xEABF94).
-    const ProcesoPng movil(dir + "/captura_info_movil.png");
-    ASSERT_EQ(movil.w, 1280) << "captura_info_movil.png";
-    ASSERT_EQ(movil.h, 720) << "captura_info_movil.png";
-    EXPECT_GT(movil.Cerca(24, 229, 476, 491, {14, 18, 32, 255}, 12), 300 * 200) << "the panel";
-    EXPECT_LT(movil.Cerca(24, 495, 476, 570, {14, 18, 32, 255}, 12), 452 * 75 / 10) << "the panel's look past it";
-    EXPECT_GT(movil.Claros(170, 316, 250, 343, {220, 220, 220}), 60) << "the name";
-    EXPECT_GT(movil.Cerca(52, 319, 148, 415, {250, 126, 32, 255}, 24), 400) << "the potion's red in the icon";
-    EXPECT_GT(movil.Claros(170, 402, 345, 430, {220, 220, 220}), 70) << "what it does";
-    EXPECT_GT(movil.Cerca(340, 438, 430, 464, {148, 191, 234, 255}, 40), 30) << "10 / 20";
+    const ProcesoPng touchView(dir + "/captura_info_movil.png");
+    ASSERT_EQ(touchView.w, 1280) << "captura_info_movil.png";
+    ASSERT_EQ(touchView.h, 720) << "captura_info_movil.png";
+    EXPECT_GT(touchView.Cerca(24, 229, 476, 491, {14, 18, 32, 255}, 12), 300 * 200) << "the panel";
+    EXPECT_LT(touchView.Cerca(24, 495, 476, 570, {14, 18, 32, 255}, 12), 452 * 75 / 10) << "the panel's look past it";
+    EXPECT_GT(touchView.Claros(170, 316, 250, 343, {220, 220, 220}), 60) << "the name";
+    EXPECT_GT(touchView.Cerca(52, 319, 148, 415, {250, 126, 32, 255}, 24), 400) << "the potion's red in the icon";
+    EXPECT_GT(touchView.Claros(170, 402, 345, 430, {220, 220, 220}), 70) << "what it does";
+    EXPECT_GT(touchView.Cerca(340, 438, 430, 464, {148, 191, 234, 255}, 40), 30) << "10 / 20";
     // The desktop window beside the request's point (the corner here, 37 in), inside the screen, the
     // name first and brightest above the note.
     const ProcesoPng escritorio(dir + "/captura_info_escritorio.png");

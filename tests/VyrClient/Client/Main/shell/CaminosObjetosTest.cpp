@@ -36,9 +36,9 @@ TEST_F(CaminosDemo, Objetos)
     ASSERT_NE(cuenta, std::string::npos);
     EXPECT_LT(cuenta, registro.find("VYR captura " + dir + "/captura_mision.png"));
     EXPECT_NE(registro.find("VYR juego: cuenta atras cerrada", cuenta), std::string::npos);
-    const ProcesoPng mision(dir + "/captura_mision.png"), sinCuenta(dir + "/captura_sin_cuenta.png");
+    const ProcesoPng questShot(dir + "/captura_mision.png"), sinCuenta(dir + "/captura_sin_cuenta.png");
     // Digits drawn as figures: flat blocks of their size would fill about 3400 points.
-    const int rojos = mision.Cerca(585, 126, 695, 157, {255, 60, 60, 255}, 30);
+    const int rojos = questShot.Cerca(585, 126, 695, 157, {255, 60, 60, 255}, 30);
     EXPECT_GT(rojos, 600) << "the countdown's digits";
     EXPECT_LT(rojos, 1800) << "the countdown's digits as flat blocks";
     EXPECT_EQ(sinCuenta.Cerca(585, 126, 695, 157, {255, 60, 60, 255}, 30), 0) << "gone once the time ran out";
@@ -93,8 +93,8 @@ TEST_F(CaminosDemo, Objetos)
     const auto marcha = registro.find("VYR juego: disparador 1000 en marcha");
     ASSERT_NE(marcha, std::string::npos);
     EXPECT_NE(registro.find("VYR juego: disparador 1000 terminado", marcha), std::string::npos);
-    const auto cerrada = EnPantalla(registro, dir, "captura_territorio.png", "objeto 0x100000");
-    const auto abierta = EnPantalla(registro, dir, "captura_puerta.png", "objeto 0x100000");
+    const auto cerrada = OnScreen(registro, dir, "captura_territorio.png", "objeto 0x100000");
+    const auto abierta = OnScreen(registro, dir, "captura_puerta.png", "objeto 0x100000");
     ASSERT_TRUE(cerrada && abierta);
     EXPECT_EQ(cerrada->sx, abierta->sx) << "the same view";
     EXPECT_EQ(cerrada->sy, abierta->sy) << "the same view";

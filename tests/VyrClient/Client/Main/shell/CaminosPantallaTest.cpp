@@ -24,7 +24,7 @@ TEST_F(CaminosDemo, Pantalla)
     ASSERT_TRUE(Jugar(peer, "pantalla"));
     // Each window's close button (or the options' "Aplicar" and fourth tab, which ran past 1024 once) by its
     // colour, right at the screen's edge.
-    const PantallaBoton botones[] = {
+    const PantallaBoton rowButtons[] = {
         {"equipo", "X", 1200, 62, 1265, 125, {120, 40, 30, 255}, 12, 2000},
         {"habilidades", "Cerrar", 1048, 26, 1247, 81, {48, 54, 70, 255}, 8, 6000},
         {"misiones", "X", 1178, 22, 1249, 93, {120, 40, 30, 255}, 12, 2500},
@@ -33,7 +33,7 @@ TEST_F(CaminosDemo, Pantalla)
         {"opciones", "Aplicar", 992, 617, 1232, 679, {255, 140, 20, 255}, 12, 9000},
         {"opciones", "Chat", 804, 81, 1043, 134, {47, 53, 68, 255}, 6, 8000},
     };
-    for (const PantallaBoton& b : botones) {
+    for (const PantallaBoton& b : rowButtons) {
         const ProcesoPng p(dir + "/captura_pantalla_" + b.png + ".png");
         ASSERT_EQ(p.w, 1280) << b.png;
         ASSERT_EQ(p.h, 720) << b.png;

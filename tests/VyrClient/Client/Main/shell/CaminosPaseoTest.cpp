@@ -27,8 +27,8 @@ TEST_F(CaminosDemo, Paseo)
     // says its position falls; the monster that stands ahead to the left is
     // drawn where its own position falls, nearer and larger.
     const std::string registro = Salida();
-    const auto antes = EnPantalla(registro, dir, "captura_paso_0.png", "avatar");
-    const auto corriendo = EnPantalla(registro, dir, "captura_paso_1.png", "avatar");
+    const auto antes = OnScreen(registro, dir, "captura_paso_0.png", "avatar");
+    const auto corriendo = OnScreen(registro, dir, "captura_paso_1.png", "avatar");
     ASSERT_TRUE(antes && corriendo);
     EXPECT_NEAR(antes->z, 0.0f, 0.01f);
     EXPECT_NEAR(corriendo->z - antes->z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
@@ -46,7 +46,7 @@ TEST_F(CaminosDemo, Paseo)
         const auto& avatar = i == 0 ? antes : corriendo;
         const FiguraDibujada pies = Figura(paso, avatar->sx, avatar->sy);
         EXPECT_NEAR(pies.pies, avatar->sy, 8) << "the avatar's lowest foot at its position, " << png;
-        const auto monstruo = EnPantalla(registro, dir, png, "monstruo 0x61");
+        const auto monstruo = OnScreen(registro, dir, png, "monstruo 0x61");
         ASSERT_TRUE(monstruo) << png;
         monstruos[i] = Figura(paso, monstruo->sx, monstruo->sy);
         ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
@@ -105,19 +105,19 @@ TEST_F(CaminosDemo, Paseo)
     for (const auto& [png, quien] : {std::pair{"captura_monstruo.png", "monstruo 0x61"},
                                      {"captura_otro_movido.png", "monstruo 0x61"},
                                      {"captura_otro_movido.png", "jugador 0x51"}}) {
-        const auto en = EnPantalla(registro, dir, png, quien);
+        const auto en = OnScreen(registro, dir, png, quien);
         ASSERT_TRUE(en) << png << " " << quien;
         ExpectFiguraEn(Figura(ProcesoPng(dir + "/" + png), en->sx, en->sy), *en, std::string(png) + ", " + quien);
     }
-    const auto otroAntes = EnPantalla(registro, dir, "captura_monstruo.png", "jugador 0x51");
-    const auto otroDespues = EnPantalla(registro, dir, "captura_otro_movido.png", "jugador 0x51");
+    const auto otroAntes = OnScreen(registro, dir, "captura_monstruo.png", "jugador 0x51");
+    const auto otroDespues = OnScreen(registro, dir, "captura_otro_movido.png", "jugador 0x51");
     ASSERT_TRUE(otroAntes && otroDespues);
     EXPECT_NEAR(otroDespues->x - otroAntes->x, -4.0f, 0.01f) << "the server's walk, four units";
     // The quest giver far ahead on the right: the timed quest waits at it, so the mark of a
     // quest in progress stands over its head, in that mark's colour, and nowhere else.
     EXPECT_NE(registro.find("VYR juego: npc 0x91 marca de mision 2"), std::string::npos);
     {
-        const auto giver = EnPantalla(registro, dir, "captura_otro_movido.png", "npc 0x91");
+        const auto giver = OnScreen(registro, dir, "captura_otro_movido.png", "npc 0x91");
         ASSERT_TRUE(giver);
         const auto& c = vyr_demo::kColorMarcaMision[1];
         const std::array<std::uint8_t, 4> marca{c[0], c[1], c[2], 255};
@@ -146,9 +146,9 @@ TEST_F(CaminosDemo, Paseo)
     // the left brings it back.
     const std::vector<vyr::netpeer::Bytes> walks = peer.GameBodies(4027);
     ASSERT_EQ(walks.size(), 2u);
-    const auto desde = EnPantalla(registro, dir, "captura_otro_movido.png", "avatar");
-    const auto llegada = EnPantalla(registro, dir, "captura_clic.png", "avatar");
-    const auto vuelta = EnPantalla(registro, dir, "captura_clic_vuelta.png", "avatar");
+    const auto desde = OnScreen(registro, dir, "captura_otro_movido.png", "avatar");
+    const auto llegada = OnScreen(registro, dir, "captura_clic.png", "avatar");
+    const auto vuelta = OnScreen(registro, dir, "captura_clic_vuelta.png", "avatar");
     ASSERT_TRUE(desde && llegada && vuelta);
     for (const auto& walk : walks) {
         ASSERT_EQ(walk.size(), 31u);

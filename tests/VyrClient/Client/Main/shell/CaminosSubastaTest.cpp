@@ -43,8 +43,8 @@ TEST_F(CaminosDemo, Subasta)
     const ProcesoPng casa(dir + "/captura_subasta_casa.png"), busqueda(dir + "/captura_subasta_busqueda.png"),
         ranura(dir + "/captura_subasta_ranura.png"), vendida(dir + "/captura_subasta_vendida.png"),
         retirada(dir + "/captura_subasta_retirada.png"), comprada(dir + "/captura_subasta_comprada.png"),
-        inventario(dir + "/captura_subasta_inventario.png"), consejo(dir + "/captura_subasta_consejo.png");
-    for (const ProcesoPng* png : {&casa, &busqueda, &ranura, &vendida, &retirada, &comprada, &inventario, &consejo}) {
+        avatarInventory(dir + "/captura_subasta_inventario.png"), consejo(dir + "/captura_subasta_consejo.png");
+    for (const ProcesoPng* png : {&casa, &busqueda, &ranura, &vendida, &retirada, &comprada, &avatarInventory, &consejo}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
@@ -102,8 +102,8 @@ TEST_F(CaminosDemo, Subasta)
     EXPECT_GT(comprada.Distintos(ranura, 1151, 420, 1208, 442), 20) << "the bag's money changed";
     EXPECT_EQ(vendida.Distintos(retirada, 1151, 420, 1208, 442), 0) << "selling costs nothing here";
     // The touch inventory: the potions and the tonic, and the money that is left.
-    EXPECT_GT(inventario.Claros(606, 110, 691, 195, {180, 20, 20}), 300) << "the bought tonic";
-    EXPECT_EQ(inventario.Claros(701, 110, 786, 195, {180, 20, 20}), 0);
+    EXPECT_GT(avatarInventory.Claros(606, 110, 691, 195, {180, 20, 20}), 300) << "the bought tonic";
+    EXPECT_EQ(avatarInventory.Claros(701, 110, 786, 195, {180, 20, 20}), 0);
 
     // The requests: the opening, the search with its category and type, the own sales, the sale of the ten
     // potions of the main bag's first slot, its cancel and the first sale's purchase.

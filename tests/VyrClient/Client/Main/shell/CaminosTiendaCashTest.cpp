@@ -104,10 +104,10 @@ TEST_F(CaminosDemo, TiendaCash)
     // arrow, and the arrow's tooltip in light words on its dark box beside the pointer; closed, all of it is gone.
     const ProcesoPng amigos(dir + "/captura_tiendacash_amigos.png"),
         sinregalo(dir + "/captura_tiendacash_sinregalo.png");
-    const std::array<std::uint8_t, 4> combo{44, 52, 80, 255}, caja{14, 18, 26, 255};
+    const std::array<std::uint8_t, 4> combo{44, 52, 80, 255}, textBox{14, 18, 26, 255};
     EXPECT_GT(amigos.Cerca(166, 256, 344, 268, campo, 8), 178 * 12 * 9 / 10) << "the name's field";
     EXPECT_GT(amigos.Cerca(166, 278, 326, 290, combo, 8), 160 * 12 * 9 / 10) << "the friends' combo";
-    EXPECT_GT(amigos.Cerca(348, 304, 476, 338, caja, 10), 128 * 34 / 2) << "the tooltip's box";
+    EXPECT_GT(amigos.Cerca(348, 304, 476, 338, textBox, 10), 128 * 34 / 2) << "the tooltip's box";
     EXPECT_GT(amigos.Claros(355, 308, 476, 334, {200, 200, 200}), 60) << "the tooltip's words";
     EXPECT_LT(sinregalo.Cerca(166, 278, 326, 290, combo, 8), 160 * 12 / 10) << "the form closed";
     EXPECT_LT(sinregalo.Claros(355, 308, 476, 334, {200, 200, 200}), 10) << "and its tooltip with it";

@@ -43,7 +43,7 @@ TEST_F(CaminosDemo, Vehiculo)
     // Ground only: neither is there to be placed, and no shirt is drawn
     // anywhere under the panels, the rider's own hidden.
     for (const char* quien : {"jugador 0x51", "monstruo 0x61"})
-        EXPECT_FALSE(EnPantalla(registro, dir, "captura_vehiculo.png", quien)) << quien;
+        EXPECT_FALSE(OnScreen(registro, dir, "captura_vehiculo.png", quien)) << quien;
     // (A few edge pixels of the rider's name plate come near those colours; a shirt would be hundreds.)
     EXPECT_LT(montado.Cerca(0, 100, 1280, 720, look.top, 40) + montado.Cerca(0, 100, 1280, 720, sombra, 40), 20);
     const auto [rojo, azul] = colores("captura_conduccion.png");

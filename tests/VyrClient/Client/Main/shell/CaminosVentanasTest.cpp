@@ -151,16 +151,16 @@ TEST_F(CaminosDemo, Ventanas)
 
     // Its "Inventario": the bags' items in cells from the window's top left,
     // right of the screen; the first chosen, marked, with "Usar" for the potion.
-    const ProcesoPng inventario(dir + "/captura_inventario.png");
+    const ProcesoPng avatarInventory(dir + "/captura_inventario.png");
     const ProcesoPng objeto(dir + "/captura_inventario_objeto.png");
-    ASSERT_EQ(inventario.w, 1280) << "captura_inventario.png";
-    ASSERT_EQ(inventario.h, 720) << "captura_inventario.png";
+    ASSERT_EQ(avatarInventory.w, 1280) << "captura_inventario.png";
+    ASSERT_EQ(avatarInventory.h, 720) << "captura_inventario.png";
     ASSERT_EQ(objeto.w, 1280) << "captura_inventario_objeto.png";
     ASSERT_EQ(objeto.h, 720) << "captura_inventario_objeto.png";
-    EXPECT_GT(inventario.Cerca(510, 110, 594, 150, {29, 35, 56, 255}, 6), 84 * 40 * 8 / 10) << "the first cell";
+    EXPECT_GT(avatarInventory.Cerca(510, 110, 594, 150, {29, 35, 56, 255}, 6), 84 * 40 * 8 / 10) << "the first cell";
     EXPECT_GT(objeto.Cerca(510, 110, 594, 150, {126, 85, 45, 255}, 10), 84 * 40 * 8 / 10) << "chosen";
     // The first cell holds the potions: their red flask is drawn in it.
-    EXPECT_GT(inventario.Cerca(510, 110, 594, 200, {206, 36, 48, 255}, 60), 200) << "the potion's picture";
+    EXPECT_GT(avatarInventory.Cerca(510, 110, 594, 200, {206, 36, 48, 255}, 60), 200) << "the potion's picture";
     EXPECT_GT(objeto.Cerca(1016, 322, 1236, 374, {236, 131, 21, 255}, 12), 220 * 52 / 2) << "its use";
-    EXPECT_LT(inventario.Cerca(1016, 322, 1236, 374, {236, 131, 21, 255}, 12), 100) << "no actions before";
+    EXPECT_LT(avatarInventory.Cerca(1016, 322, 1236, 374, {236, 131, 21, 255}, 12), 100) << "no actions before";
 }

@@ -341,7 +341,7 @@ struct SEnPantalla {
     unsigned animacion = 0;
     int alfa = 255;
 };
-std::optional<SEnPantalla> EnPantalla(const std::string& salida, const std::string& dir, const std::string& png,
+std::optional<SEnPantalla> OnScreen(const std::string& salida, const std::string& dir, const std::string& png,
                                       const std::string& quien)
 {
     const std::size_t captura = salida.find("VYR captura " + dir + "/" + png);

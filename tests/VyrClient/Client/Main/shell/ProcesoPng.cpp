@@ -32,7 +32,7 @@ ProcesoPng::ProcesoPng(const std::string& archivo)
     }
 }
 
-std::ptrdiff_t ProcesoPng::Indice(int x, int y) const
+std::ptrdiff_t ProcesoPng::IndexOf(int x, int y) const
 {
     const std::ptrdiff_t i = (static_cast<std::ptrdiff_t>(y) * w + x) * 3;
     if (i < 0 || i + 2 >= static_cast<std::ptrdiff_t>(rgb.size())) {
@@ -48,12 +48,12 @@ bool ProcesoPng::Dentro(int x0, int y0, int x1, int y1) const
 {
     if (x0 >= x1 || y0 >= y1)
         return false;
-    return Indice(x0, y0) >= 0 && Indice(x1 - 1, y1 - 1) >= 0;
+    return IndexOf(x0, y0) >= 0 && IndexOf(x1 - 1, y1 - 1) >= 0;
 }
 
 std::array<int, 3> ProcesoPng::At(int x, int y) const
 {
-    const std::ptrdiff_t i = Indice(x, y);
+    const std::ptrdiff_t i = IndexOf(x, y);
     if (i < 0)
         return {0, 0, 0};
     return {rgb[i], rgb[i + 1], rgb[i + 2]};

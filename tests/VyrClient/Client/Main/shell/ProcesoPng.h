@@ -35,7 +35,7 @@ public:
 
 private:
     // The pixel's first byte, or -1 (and the case's failure) where it falls outside the pixels.
-    std::ptrdiff_t Indice(int x, int y) const;
+    std::ptrdiff_t IndexOf(int x, int y) const;
     // Whether a box's pixels all lie in the pixels, failing the case where they do not; false for an
     // empty box, which has nothing to count.
     bool Dentro(int x0, int y0, int x1, int y1) const;

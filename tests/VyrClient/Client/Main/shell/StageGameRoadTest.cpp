@@ -908,13 +908,13 @@ TEST_F(StageOptionFiles, SettingsComeBackForTheirAccountAndCharacterAfterANewSta
         gui::CButton* tab = options->GetTab(3);
         tab->SigClicked().Call(tab);
         int row = -1;
-        for (int j = 0; j < options->GetNumVisibles(); ++j)
-            if (options->GetEtiqueta(j)->GetText() == L"Sistema")
+        for (int j = 0; j < options->GetVisibleCount(); ++j)
+            if (options->GetLabel(j)->GetText() == L"Sistema")
                 row = j;
         ASSERT_GE(row, 0);
         gui::CButton* yesNo = options->GetSiNo(row);
         yesNo->SigClicked().Call(yesNo);
-        gui::CButton* apply = options->GetAplicarBoton();
+        gui::CButton* apply = options->GetApplyButton();
         apply->SigClicked().Call(apply);
         EXPECT_TRUE(Store().GetBoolData(kChatSystem));
         Store().SetData(kSecondQuickSlot, true);

@@ -156,7 +156,7 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
     servidor.Agregar(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", Falla::Detener, -1, 100));
     const std::string guion = dir + "/guion.txt";
     const std::vector<std::string> bucle{"sin_descarga=1"}, conDescarga;
-    const std::string descarga = servidor.Url("/"), reintento = "http://127.0.0.1:1/";
+    const std::string descarga = servidor.Url("/"), retry = "http://127.0.0.1:1/";
     const struct {
         const char* fase;
         std::vector<std::string> argumentos;
@@ -174,7 +174,7 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
         {"download", conDescarga, descarga, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
         {"download, a script", conDescarga, descarga, "16", "cuadros 2\n", 1,
          "VYR guion sin terminar: " + guion + ":1: cuadros 2"},
-        {"wait before a retry", conDescarga, reintento, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
+        {"wait before a retry", conDescarga, retry, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
     };
     ::setenv("VYR_SALIR_TRAS_MS", "1500", 1);
     for (const auto& fase : fases) {
@@ -1176,10 +1176,10 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_GT(tercera.Cerca(560, 190, 840, 350, casa, 20), 2000) << "the house's walls";
     EXPECT_EQ(tercera.Cerca(0, 250, 440, 768, casa, 20), 0) << "and nowhere else";
     // Of the two crates ahead on the left, the one wholly behind the occluder quad is not drawn.
-    const std::array<std::uint8_t, 4> caja{vyr_demo::kColorCaja[0], vyr_demo::kColorCaja[1], vyr_demo::kColorCaja[2],
+    const std::array<std::uint8_t, 4> crateColor{vyr_demo::kColorCaja[0], vyr_demo::kColorCaja[1], vyr_demo::kColorCaja[2],
                                            255};
-    EXPECT_GT(tercera.Cerca(30, 230, 140, 310, caja, 20), 500) << "the crate beside the quad";
-    EXPECT_EQ(tercera.Cerca(280, 230, 400, 310, caja, 20), 0) << "the crate behind it";
+    EXPECT_GT(tercera.Cerca(30, 230, 140, 310, crateColor, 20), 500) << "the crate beside the quad";
+    EXPECT_EQ(tercera.Cerca(280, 230, 400, 310, crateColor, 20), 0) << "the crate behind it";
     // Beyond the house the dojo stands with the model of the level the server gave it (2).
     const std::array<std::uint8_t, 4> dojo{vyr_demo::kColorDojo[0], vyr_demo::kColorDojo[1], vyr_demo::kColorDojo[2],
                                            255};

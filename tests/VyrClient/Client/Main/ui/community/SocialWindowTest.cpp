@@ -111,7 +111,7 @@ protected:
         m->wMaxLP = maxLp;
         ASSERT_TRUE(world->avatar->GetParty()->AddMember(handle, std::move(m)));
     }
-    std::vector<std::wstring> Nombres() const
+    std::vector<std::wstring> MapNames() const
     {
         std::vector<std::wstring> names;
         for (const auto& f : social->GetFilas())
@@ -149,7 +149,7 @@ TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialFriends));
     ASSERT_TRUE(social->EstaAbierta());
     EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_AMIGOS);
-    EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Bo", L"Dee", L"Eva", L"Ana", L"Cid"}))
+    EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Bo", L"Dee", L"Eva", L"Ana", L"Cid"}))
         << "online first, each group in the list's order";
     EXPECT_EQ(social->GetCuenta()->GetText(), L"3 en l\u00EDnea de 5");
     EXPECT_EQ(social->GetFilasPorPagina(), 5) << "696 high on a 768 screen";
@@ -249,7 +249,7 @@ TEST_F(SocialWindowTest, TheLeadersPartyRowsAndTheLootSchemes)
     Miembro(82, L"Cid", 10, 0);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_GRUPO);
-    EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Kael", L"Bo", L"Cid"})) << "the leader first";
+    EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Kael", L"Bo", L"Cid"})) << "the leader first";
     EXPECT_EQ(social->GetEstado(0)->GetText(), L"L\u00EDder");
     EXPECT_EQ(social->GetEstado(0)->GetTextColor(), 0x32AAFFu);
     EXPECT_EQ(social->GetLinea(1)->GetText(), L"Nv 12   LP 25%");
@@ -292,7 +292,7 @@ TEST_F(SocialWindowTest, TheAvatarsPartyRowShowsTheAvatarsOwnLevelAndLife)
     Logic_SetLp(world->avatar, 300, 400);
     Logic_SetEp(world->avatar, 20, 80);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
-    ASSERT_EQ(Nombres(), (std::vector<std::wstring>{L"Bo", L"Kael"}));
+    ASSERT_EQ(MapNames(), (std::vector<std::wstring>{L"Bo", L"Kael"}));
     EXPECT_EQ(social->GetLinea(1)->GetText(), L"Nv 12   LP 75%");
     EXPECT_EQ(social->GetLinea(0)->GetText(), L"Nv 12   LP 25%") << "another member keeps its record";
 
@@ -327,7 +327,7 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
     EXPECT_EQ(social->GetMensaje()->GetText(), L"Solicitud enviada.");
 
     Pulsar(social->GetTabBoton(CMovilSocialGui::TAB_BLOQUEADOS));
-    EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Zed"}));
+    EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Zed"}));
     EXPECT_EQ(social->GetCuenta()->GetText(), L"1 bloqueados");
     EXPECT_EQ(social->GetNombre(0)->GetTextColor(), 0xFFFFFFu);
     Escribir(L"Bo");
@@ -372,7 +372,7 @@ TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
 
     MovilVentanas_Alternar(EGameTouchWindow::SocialParty);
     Pulsar(social->GetTabBoton(CMovilSocialGui::TAB_GREMIO));
-    EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Kael", L"Orin", L"Bea", L"Ulla"}))
+    EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Kael", L"Orin", L"Bea", L"Ulla"}))
         << "master, second master, online, offline";
     EXPECT_EQ(social->GetCuenta()->GetText(), L"Lobos  (4)");
     EXPECT_EQ(social->GetLinea(0)->GetText(), L"Maestro  Nv 12");

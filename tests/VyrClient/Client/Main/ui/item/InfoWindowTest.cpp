@@ -196,7 +196,7 @@ TEST_F(InfoWindowTest, TheManagerRoutesItemStatesAndKeepsADialogsOwnWindow)
     manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 10, 10, owned.get(), 255);
     ASSERT_NE(CMovilInfoItemGui::Existente(), nullptr);
     EXPECT_TRUE(CMovilInfoItemGui::Existente()->EstaAbierta());
-    EXPECT_EQ(CMovilInfoItemGui::Existente()->GetModo(), 1);
+    EXPECT_EQ(CMovilInfoItemGui::Existente()->GetMode(), 1);
     EXPECT_FALSE(window->IsShow());
     manager->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
     EXPECT_FALSE(CMovilInfoItemGui::Existente()->EstaAbierta()) << "a hide closes it";
@@ -205,9 +205,9 @@ TEST_F(InfoWindowTest, TheManagerRoutesItemStatesAndKeepsADialogsOwnWindow)
     EXPECT_FALSE(CMovilInfoItemGui::Existente()->EstaAbierta());
     EXPECT_FALSE(window->IsShow());
     manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, 10, 10, nullptr, 255);
-    EXPECT_EQ(CMovilInfoItemGui::Existente()->GetModo(), 4);
+    EXPECT_EQ(CMovilInfoItemGui::Existente()->GetMode(), 4);
     const gui::CMDStaticBox_Item* cost =
-        CMovilInfoItemGui::Existente()->GetCaja(CMovilInfoItemGui::Existente()->GetNivel())->FindItem("identifycost");
+        CMovilInfoItemGui::Existente()->GetBox(CMovilInfoItemGui::Existente()->GetLevel())->FindItem("identifycost");
     ASSERT_NE(cost, nullptr);
     EXPECT_EQ(cost->strText, L"Identification: 100 kolda");
 
@@ -425,12 +425,12 @@ TEST_F(InfoWindowTest, ThePotionsTouchPanelIsCentredWithoutALimitAndKeepsLeftOfT
     for (const std::list<gui::CSurface>* surfaces : {look->GetSurfaceUp(), look->GetSurfaceDown()})
         for (const gui::CSurface& surface : *surfaces)
             EXPECT_EQ(surface.m_DrawShot.rtRect, r);
-    EXPECT_EQ(panel->GetEquipado(), CMovilInfoItemGui::kNinguno) << "a potion is compared with nothing";
-    EXPECT_FALSE(panel->GetComparacion(panel->GetNivel())->IsVisible());
-    ASSERT_NE(panel->GetCaja(panel->GetNivel())->FindItem("ItemName"), nullptr);
-    EXPECT_TRUE(panel->GetCaja(panel->GetNivel())->IsVisible());
+    EXPECT_EQ(panel->GetEquipped(), CMovilInfoItemGui::kNinguno) << "a potion is compared with nothing";
+    EXPECT_FALSE(panel->GetComparacion(panel->GetLevel())->IsVisible());
+    ASSERT_NE(panel->GetBox(panel->GetLevel())->FindItem("ItemName"), nullptr);
+    EXPECT_TRUE(panel->GetBox(panel->GetLevel())->IsVisible());
     // Beside the inventory on a narrow screen the panel goes to x 16.
-    panel->SetLimiteIzq(228);
+    panel->SetLeftLimit(228);
     manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 0, 0, owned.get(), 255);
     EXPECT_EQ(panel->GetPanel()->GetScreenRect().left, 16);
     EXPECT_EQ(look->GetSurfaceUp()->front().m_DrawShot.rtRect, look->GetScreenRect());

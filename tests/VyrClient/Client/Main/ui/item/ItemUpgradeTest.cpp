@@ -160,10 +160,10 @@ TEST_F(ItemUpgradeTest, WithTheTouchRoutesOffItOpensInItsDesktopForm)
         dialogs->OpenDialog(CItemUpgradeGui::kDialogId);
         ASSERT_TRUE(dialogs->IsOpenDialog(CItemUpgradeGui::kDialogId));
         dialog->Update(0.0f);
-        EXPECT_EQ(dialog->MovilActivo(), row.touch);
+        EXPECT_EQ(dialog->TouchActive(), row.touch);
         EXPECT_EQ(exit->IsVisible(), !row.touch) << "the desktop form's close button";
-        EXPECT_EQ(dialog->MovilCerrar()->IsVisible(), row.touch) << "the touch layout's";
-        EXPECT_EQ(dialog->MovilMejorar()->IsVisible(), row.touch);
+        EXPECT_EQ(dialog->TouchClose()->IsVisible(), row.touch) << "the touch layout's";
+        EXPECT_EQ(dialog->TouchUpgrade()->IsVisible(), row.touch);
         if (!row.touch) {
             const CRectangle at = dialog->GetComponent("dlgMain")->GetPosition();
             EXPECT_EQ(at.GetWidth(), desktop.GetWidth()) << "the desktop form's size";
@@ -182,7 +182,7 @@ TEST_F(ItemUpgradeTest, TheDesktopFormsSlotsTakeADraggedPieceAndARightClickTakes
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
     CDialogManager::GetInstance()->SetTouchRoutesOn(false);
     OpenAtNpc();
-    ASSERT_FALSE(dialog->MovilActivo());
+    ASSERT_FALSE(dialog->TouchActive());
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
     // What the bag windows hear: a piece that goes in is greyed out there (3), one that leaves given back (4).
     std::vector<std::array<int, 5>> bagEvents;
@@ -369,7 +369,7 @@ TEST_F(ItemUpgradeTest, TheTouchLayoutFillsTheScreenAsItsSizeAllows)
         EXPECT_EQ(at.top, row.y);
         EXPECT_EQ(at.GetWidth(), row.w);
         EXPECT_EQ(at.GetHeight(), row.h);
-        EXPECT_EQ(dialog->MovilFilas(), row.rows);
+        EXPECT_EQ(dialog->TouchRows(), row.rows);
         // Every button and line of the layout stays on its panel, "Mejorar" and "Volver" too.
         for (const gui::CComponent* child : dialog->GetComponent("dlgMain")->GetChildren()) {
             const CRectangle r = child->GetScreenRect();
@@ -451,25 +451,25 @@ TEST_F(ItemUpgradeTest, TwoTapsSendTheUpgradeAndTheReplyShowsTheNewGrade)
     Put(kUpgStoneSerial, 1, CItemUpgradeGui::SLOT_STONE);
     dialog->Update(0.0f);
     ASSERT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_READY);
-    EXPECT_EQ(dialog->MovilNivel()->GetText(), std::wstring(L"+2  >  +3"));
-    EXPECT_EQ(dialog->MovilColumna(CItemUpgradeGui::SLOT_STONE).apLine[2]->GetText(), std::wstring(L"x5"));
+    EXPECT_EQ(dialog->TouchLevel()->GetText(), std::wstring(L"+2  >  +3"));
+    EXPECT_EQ(dialog->TouchColumn(CItemUpgradeGui::SLOT_STONE).apLine[2]->GetText(), std::wstring(L"x5"));
     sender.packets.clear();
-    dialog->MovilOnMejorar(dialog->MovilMejorar());
+    dialog->MovilOnMejorar(dialog->TouchUpgrade());
     dialog->Update(0.0f);
     EXPECT_TRUE(sender.packets.empty());
-    EXPECT_EQ(dialog->MovilMejorar()->GetTextComponent()->GetText(), std::wstring(L"\u00BFSeguro? Mejorar"));
-    dialog->MovilOnMejorar(dialog->MovilMejorar());
+    EXPECT_EQ(dialog->TouchUpgrade()->GetTextComponent()->GetText(), std::wstring(L"\u00BFSeguro? Mejorar"));
+    dialog->MovilOnMejorar(dialog->TouchUpgrade());
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xDD, 0x0F, 0x01, 0x70, 0, 0, 1, 0, 1, 1, 255, 255}));
     EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_REQUESTED);
     dialog->Update(0.0f);
-    EXPECT_FALSE(dialog->MovilCerrar()->IsClickEnable()) << "no closing while the request is out";
+    EXPECT_FALSE(dialog->TouchClose()->IsClickEnable()) << "no closing while the request is out";
     // The columns' pieces where the result's message will stand.
     const CRectangle message = dialog->ResultMessagePanel()->GetScreenRect();
     std::vector<gui::CComponent*> under;
     for (int k : {CItemUpgradeGui::SLOT_ITEM, CItemUpgradeGui::SLOT_STONE, CItemUpgradeGui::SLOT_GUARD}) {
-        const CItemUpgradeGui::SMovilColumna& column = dialog->MovilColumna(k);
-        std::vector<gui::CComponent*> pieces{column.pCaption, column.pFrame, column.pSlot, column.pQuitar};
+        const CItemUpgradeGui::STouchColumn& column = dialog->TouchColumn(k);
+        std::vector<gui::CComponent*> pieces{column.pCaption, column.pFrame, column.pSlot, column.pRemove};
         pieces.insert(pieces.end(), column.apLine.begin(), column.apLine.end());
         for (gui::CComponent* piece : pieces) {
             const CRectangle r = piece ? piece->GetScreenRect() : CRectangle();
@@ -482,15 +482,15 @@ TEST_F(ItemUpgradeTest, TwoTapsSendTheUpgradeAndTheReplyShowsTheNewGrade)
 
     Reply(500, 3, 0, 4, 0);
     EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_RESULT);
-    EXPECT_TRUE(dialog->MovilAceptar()->IsVisible());
-    EXPECT_EQ(dialog->MovilMensajeTitulo()->GetText(), std::wstring(L"\u00A1Mejora exitosa!"));
-    EXPECT_EQ(dialog->MovilMensajeLinea(0)->GetText(), std::wstring(L"Nivel actual: +3"));
+    EXPECT_TRUE(dialog->TouchAccept()->IsVisible());
+    EXPECT_EQ(dialog->TouchMessageTitle()->GetText(), std::wstring(L"\u00A1Mejora exitosa!"));
+    EXPECT_EQ(dialog->TouchMessageLine(0)->GetText(), std::wstring(L"Nivel actual: +3"));
     for (const gui::CComponent* piece : under)
         EXPECT_FALSE(piece->IsVisible()) << "hidden whole under the message, not cut by it";
-    dialog->MovilOnAceptar(dialog->MovilAceptar());
+    dialog->MovilOnAceptar(dialog->TouchAccept());
     dialog->Update(0.0f);
     EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_READY) << "the stone is still there";
-    EXPECT_FALSE(dialog->MovilAceptar()->IsVisible());
+    EXPECT_FALSE(dialog->TouchAccept()->IsVisible());
     for (const gui::CComponent* piece : under)
         EXPECT_TRUE(piece->IsVisible()) << "back once the message goes";
 }
@@ -566,10 +566,10 @@ TEST_F(ItemUpgradeTest, EachVerdictShowsItsWords)
         EXPECT_EQ(dialog->UpgradeItem(), kUpgSwordSerial);
         EXPECT_EQ(dialog->QuiboStone(), kUpgStoneSerial);
         if (row.title) {
-            EXPECT_EQ(dialog->MovilMensajeTitulo()->GetText(), std::wstring(row.title));
-            EXPECT_EQ(dialog->MovilMensajeLinea(0)->GetText(), std::wstring(row.line));
+            EXPECT_EQ(dialog->TouchMessageTitle()->GetText(), std::wstring(row.title));
+            EXPECT_EQ(dialog->TouchMessageLine(0)->GetText(), std::wstring(row.line));
         } else {
-            EXPECT_FALSE(dialog->MovilAceptar()->IsVisible());
+            EXPECT_FALSE(dialog->TouchAccept()->IsVisible());
         }
         CDialogManager::GetInstance()->CloseDialog(CItemUpgradeGui::kDialogId);
     }
@@ -580,7 +580,7 @@ TEST_F(ItemUpgradeTest, EachVerdictShowsItsWords)
     dialog->OnClickCompoundBtn();
     Reply(500, 3, 0, 0, 0);
     EXPECT_EQ(dialog->QuiboStone(), CItemUpgradeGui::kNoSerial);
-    dialog->MovilOnAceptar(dialog->MovilAceptar());
+    dialog->MovilOnAceptar(dialog->TouchAccept());
     EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_NEEDSTONE);
 }
 
@@ -589,28 +589,28 @@ TEST_F(ItemUpgradeTest, ThePickerOffersWhatFitsAndATapPutsItIn)
 {
     OpenAtNpc();
     dialog->Update(0.0f);
-    EXPECT_EQ(dialog->MovilColumna(CItemUpgradeGui::SLOT_GUARD).apLine[0]->GetText(), std::wstring(L"-"));
+    EXPECT_EQ(dialog->TouchColumn(CItemUpgradeGui::SLOT_GUARD).apLine[0]->GetText(), std::wstring(L"-"));
     shown.clear();
-    dialog->MovilOnSlot(dialog->MovilColumna(CItemUpgradeGui::SLOT_GUARD).pSlot);
+    dialog->MovilOnSlot(dialog->TouchColumn(CItemUpgradeGui::SLOT_GUARD).pSlot);
     EXPECT_EQ(shown, std::vector<std::string>{"DST_ITEMUPGRADE_ITEM_TOOTLP"});
-    EXPECT_EQ(dialog->MovilSelector(), -1);
-    dialog->MovilOnSlot(dialog->MovilColumna(CItemUpgradeGui::SLOT_ITEM).pSlot);
+    EXPECT_EQ(dialog->TouchPicker(), -1);
+    dialog->MovilOnSlot(dialog->TouchColumn(CItemUpgradeGui::SLOT_ITEM).pSlot);
     dialog->Update(0.0f);
-    ASSERT_EQ(dialog->MovilSelector(), CItemUpgradeGui::SLOT_ITEM);
-    EXPECT_EQ(dialog->MovilTitulo()->GetText(), std::wstring(L"Elige el equipo"));
+    ASSERT_EQ(dialog->TouchPicker(), CItemUpgradeGui::SLOT_ITEM);
+    EXPECT_EQ(dialog->TouchTitle()->GetText(), std::wstring(L"Elige el equipo"));
     // The two swords below the top grade, in bag order; the top one does not fit.
-    EXPECT_EQ(dialog->MovilSerialCelda(0), kUpgSwordSerial);
-    EXPECT_EQ(dialog->MovilSerialCelda(1), kUpgNewSwordSerial);
-    EXPECT_EQ(dialog->MovilSerialCelda(2), CItemUpgradeGui::kNoSerial);
+    EXPECT_EQ(dialog->TouchCellSerial(0), kUpgSwordSerial);
+    EXPECT_EQ(dialog->TouchCellSerial(1), kUpgNewSwordSerial);
+    EXPECT_EQ(dialog->TouchCellSerial(2), CItemUpgradeGui::kNoSerial);
     EXPECT_EQ(dialog->MovilCeldaDe(0).pLabel->GetText(), std::wstring(L"+2"));
     EXPECT_FALSE(dialog->MovilCeldaDe(1).pLabel->IsVisible()) << "a grade-0 item shows no label";
     dialog->MovilOnCelda(dialog->MovilCeldaDe(0).pButton);
     dialog->Update(0.0f);
-    EXPECT_EQ(dialog->MovilSelector(), -1);
+    EXPECT_EQ(dialog->TouchPicker(), -1);
     EXPECT_EQ(dialog->UpgradeItem(), kUpgSwordSerial);
     EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_EMPTY);
-    EXPECT_EQ(dialog->MovilInfo(0)->GetText(), std::wstring(L"Ahora elige una piedra de"));
-    EXPECT_EQ(dialog->MovilInfo(1)->GetText(), std::wstring(L"mejora."));
+    EXPECT_EQ(dialog->TouchInfo(0)->GetText(), std::wstring(L"Ahora elige una piedra de"));
+    EXPECT_EQ(dialog->TouchInfo(1)->GetText(), std::wstring(L"mejora."));
 }
 
 TEST(ItemUpgradeWrap, WordsWrapAtTheWidth)

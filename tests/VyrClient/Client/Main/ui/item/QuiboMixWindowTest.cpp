@@ -630,6 +630,6 @@ TEST(QuiboMixTouchLog, TheLastLogTextBreaksIntoLinesOfWholeWords)
         {L"", {}},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(CQuiBoMixCraftGui::MovilLogLines(row.text), row.lines)
+        EXPECT_EQ(CQuiBoMixCraftGui::TouchLogLines(row.text), row.lines)
             << std::string(row.text.begin(), row.text.end());
 }

@@ -101,10 +101,10 @@ TEST_F(MapWindowTest, AZoneMapFitsTheScreenCentredAndZoomsInStepsUpToFourTimes)
     mapa->CambiarZoom(0.6666667f);
     EXPECT_FLOAT_EQ(mapa->GetZoom(), 1.0f) << "never below 1";
     for (float zoom : {1.5f, 2.25f, 3.375f, 4.0f}) {
-        mapa->OnClickMas(mapa->GetMasBoton());
+        mapa->OnClickMas(mapa->GetPlusButton());
         EXPECT_FLOAT_EQ(mapa->GetZoom(), zoom);
     }
-    mapa->OnClickMas(mapa->GetMasBoton());
+    mapa->OnClickMas(mapa->GetPlusButton());
     EXPECT_FLOAT_EQ(mapa->GetZoom(), 4.0f);
     // Larger than the screen: a drag moves it, but never past an edge.
     const float x = mapa->GetDesplX(), y = mapa->GetDesplY();
@@ -128,14 +128,14 @@ TEST_F(MapWindowTest, TheOverviewNeedsItsPictureAndAFailedSwitchKeepsTheZone)
     ASSERT_TRUE(mapa->CargarMapa(1, 1, 1));
     mapa->CambiarZoom(1.5f);
 
-    mapa->OnClickModo(mapa->GetModoBoton());
-    EXPECT_EQ(mapa->GetTipo(), 1) << "no overview picture: the zone again";
+    mapa->OnClickModo(mapa->GetModeButton());
+    EXPECT_EQ(mapa->GetType(), 1) << "no overview picture: the zone again";
     EXPECT_TRUE(mapa->IsCargado());
 
     Png("mapas/world.png");
-    mapa->OnClickModo(mapa->GetModoBoton());
-    EXPECT_EQ(mapa->GetTipo(), 0);
-    EXPECT_FALSE(mapa->GetSeguir()) << "the overview does not follow the avatar";
+    mapa->OnClickModo(mapa->GetModeButton());
+    EXPECT_EQ(mapa->GetType(), 0);
+    EXPECT_FALSE(mapa->GetFollow()) << "the overview does not follow the avatar";
     EXPECT_FLOAT_EQ(mapa->GetZoom(), 1.0f);
     EXPECT_EQ(mapa->GetSubtitulo()->GetText(), L"") << "no levels on the overview";
 

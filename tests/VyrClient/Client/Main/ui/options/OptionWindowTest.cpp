@@ -175,7 +175,7 @@ TEST_P(SharedKeysTest, BothWindowsReadAndWriteTheKeyAlike)
     storeCase();
     CMovilOpcionesGui* touch = Touch();
     ASSERT_NE(touch, nullptr);
-    EXPECT_EQ(touch->GetValor(access.touchValue), c.control) << "touch, key " << c.key << " = " << c.stored;
+    EXPECT_EQ(touch->GetCurrentValue(access.touchValue), c.control) << "touch, key " << c.key << " = " << c.stored;
     switch (access.touchTab) {
     case 0: touch->AplicarGraficos(); break;
     case 1: touch->AplicarSonido(); break;

@@ -83,15 +83,15 @@ protected:
     // The slot of a row of the shown tab, by its label.
     static int Ranura(CMovilOpcionesGui* w, const wchar_t* etiqueta)
     {
-        for (int j = 0; j < w->GetNumVisibles(); ++j)
-            if (w->GetEtiqueta(j)->GetText() == etiqueta)
+        for (int j = 0; j < w->GetVisibleCount(); ++j)
+            if (w->GetLabel(j)->GetText() == etiqueta)
                 return j;
         ADD_FAILURE() << "no row";
         return 0;
     }
     static std::wstring Valor(CMovilOpcionesGui* w, const wchar_t* etiqueta)
     {
-        return w->GetValorCaja(Ranura(w, etiqueta))->GetText();
+        return w->GetValueBox(Ranura(w, etiqueta))->GetText();
     }
     static void Pulsar(gui::CButton* b) { b->SigClicked().Call(b); }
     static void Izq(CMovilOpcionesGui* w, const wchar_t* e) { Pulsar(w->GetIzq(Ranura(w, e))); }
@@ -134,20 +134,20 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         SQelPLEventResize resize{c.ancho, c.alto, 0};
         RWS::CMsg msg(g_EventResize, &resize);
         RWS::_SendMsg(msg);
-        const CRectangle r = w->GetVentana();
+        const CRectangle r = w->GetWindowRect();
         EXPECT_EQ(r.left, c.ventana.left) << c.ancho;
         EXPECT_EQ(r.top, c.ventana.top) << c.ancho;
         EXPECT_EQ(r.right, c.ventana.right) << c.ancho;
         EXPECT_EQ(r.bottom, c.ventana.bottom) << c.ancho;
-        EXPECT_EQ(w->GetPasoFilas(), c.paso) << c.ancho;
+        EXPECT_EQ(w->GetRowStep(), c.paso) << c.ancho;
         // Slot 6 starts the right column on the first line; "Aplicar" sits 264 in from the right edge.
         const int C = (r.GetWidth() - 72) / 2;
         EXPECT_EQ(w->GetDer(6)->GetScreenRect().left, r.left + 2 * C + 48 - 80) << c.ancho;
-        EXPECT_EQ(w->GetFilasDobles(), c.dobles) << c.ancho;
+        EXPECT_EQ(w->GetDoubleRows(), c.dobles) << c.ancho;
         EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, r.top + 136 + c.paso + (c.dobles ? 30 : 8)) << c.ancho;
         EXPECT_EQ(w->GetIzq(1)->GetScreenRect().GetHeight(), c.dobles ? 40 : 56) << c.ancho;
         // The label beside the arrows, or above them across the column.
-        const CRectangle etiqueta = w->GetEtiqueta(1)->GetScreenRect();
+        const CRectangle etiqueta = w->GetLabel(1)->GetScreenRect();
         EXPECT_EQ(etiqueta.right, c.dobles ? r.left + C + 24 - 16 : r.left + 42 + C - 380) << c.ancho;
         if (c.dobles) {
             EXPECT_LE(etiqueta.bottom, w->GetIzq(1)->GetScreenRect().top) << c.ancho;
@@ -155,7 +155,7 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         // The last tab inside the window: 240 wide 252 apart where they fit, sharing the room where not.
         EXPECT_LE(w->GetTab(3)->GetScreenRect().right, r.right - 24) << c.ancho;
         EXPECT_EQ(w->GetTab(1)->GetScreenRect().left, r.left + 24 + (c.dobles ? 235 : 252)) << c.ancho;
-        EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().left, r.right - 264) << c.ancho;
+        EXPECT_EQ(w->GetApplyButton()->GetScreenRect().left, r.right - 264) << c.ancho;
     }
 }
 
@@ -163,12 +163,12 @@ TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsVal
 {
     CMovilOpcionesGui* w = AbrirOpciones();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->GetNumVisibles(), 12);
+    EXPECT_EQ(w->GetVisibleCount(), 12);
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Alto") << "the stored preset 2";
     EXPECT_EQ(Valor(w, L"Distancia del terreno"), L"M\u00E1xima");
     EXPECT_EQ(Valor(w, L"L\u00EDmite de FPS"), L"60");
     EXPECT_EQ(Valor(w, L"Efecto HDR"), L"S\u00ED");
-    EXPECT_EQ(w->GetValorCaja(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0x64CDFFu);
+    EXPECT_EQ(w->GetValueBox(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0x64CDFFu);
     EXPECT_FALSE(w->GetDer(Ranura(w, L"Distancia del terreno"))->IsEnabled()) << "at its maximum";
     EXPECT_FALSE(w->GetIzq(Ranura(w, L"Efecto HDR"))->IsVisible()) << "a switch has no arrows";
     EXPECT_EQ(w->GetEstado()->GetText(), L"");
@@ -182,7 +182,7 @@ TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsVal
     SiNo(w, L"Efecto HDR");
     EXPECT_EQ(Valor(w, L"Distancia del terreno"), L"Larga");
     EXPECT_EQ(Valor(w, L"Efecto HDR"), L"No");
-    EXPECT_EQ(w->GetValorCaja(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0xAA9B96u);
+    EXPECT_EQ(w->GetValueBox(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0xAA9B96u);
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Personalizado");
     const int preset = Ranura(w, L"Calidad gr\u00E1fica");
     EXPECT_FALSE(w->GetDer(preset)->IsEnabled());
@@ -200,9 +200,9 @@ TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsVal
     EXPECT_EQ(Valor(w, L"L\u00EDmite de FPS"), L"70") << "not part of a preset";
 
     Tab(w, 3);
-    EXPECT_EQ(w->GetPestana(), 3);
-    EXPECT_EQ(w->GetNumVisibles(), 8);
-    EXPECT_FALSE(w->GetEtiqueta(8)->IsVisible());
+    EXPECT_EQ(w->GetCurrentTab(), 3);
+    EXPECT_EQ(w->GetVisibleCount(), 8);
+    EXPECT_FALSE(w->GetLabel(8)->IsVisible());
     EXPECT_FALSE(w->GetSiNo(8)->IsVisible());
 }
 
@@ -226,7 +226,7 @@ TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(0), 0.9f);
     EXPECT_FLOAT_EQ(g_fPelicula, 0.9f) << "the movies follow the main volume";
 
-    Pulsar(w->GetCerrarBoton());
+    Pulsar(w->GetCloseButton());
     EXPECT_FALSE(w->EstaAbierta());
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(3), 0.5f);
     EXPECT_FLOAT_EQ(g_fPelicula, 1.0f);
@@ -236,8 +236,8 @@ TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
     Tab(w, 1);
     EXPECT_EQ(Valor(w, L"M\u00FAsica"), L"100%") << "reloaded from the storage";
     Izq(w, L"M\u00FAsica");
-    Pulsar(w->GetAplicarBoton());
-    Pulsar(w->GetCerrarBoton());
+    Pulsar(w->GetApplyButton());
+    Pulsar(w->GetCloseButton());
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(3), 0.45f) << "applied: kept";
     EXPECT_FLOAT_EQ(CQelStorageManager::GetInstance()->GetFloatData(4001), 0.45f);
 }
@@ -249,14 +249,14 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     CMovilOpcionesGui* w = AbrirOpciones();
     ASSERT_NE(w, nullptr);
 
-    Pulsar(w->GetAplicarBoton());
+    Pulsar(w->GetApplyButton());
     EXPECT_EQ(w->GetEstado()->GetText(), L"Cambios aplicados");
     EXPECT_FALSE(HayArchivoDeOpciones()) << "nothing changed, nothing written";
 
     Tab(w, 2);
     EXPECT_EQ(Valor(w, L"Bot\u00EDn autom\u00E1tico"), L"No");
     EXPECT_EQ(Valor(w, L"Usar poci\u00F3n con vida"), L"30%");
-    Pulsar(w->GetDefectoBoton());
+    Pulsar(w->GetDefaultsButton());
     EXPECT_EQ(Valor(w, L"Bot\u00EDn autom\u00E1tico"), L"S\u00ED");
     EXPECT_EQ(Valor(w, L"Contraataque autom\u00E1tico"), L"S\u00ED");
     EXPECT_EQ(Valor(w, L"Poci\u00F3n autom\u00E1tica"), L"S\u00ED");
@@ -272,7 +272,7 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     Tab(w, 3);
     SiNo(w, L"Sistema");
     EXPECT_EQ(Valor(w, L"Sistema"), L"S\u00ED");
-    Pulsar(w->GetAplicarBoton());
+    Pulsar(w->GetApplyButton());
 
     const SAutoBattleConfig& config = AutoBattle_Config();
     EXPECT_EQ(config.bAutoLoot, 1);
@@ -327,7 +327,7 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     EXPECT_EQ(sender.packets[0][2], 70) << "the avatar's serial";
 
     MovilVentanas_Alternar(EGameTouchWindow::Menu);
-    Pulsar(menu->GetCerrarBoton());
+    Pulsar(menu->GetCloseButton());
     EXPECT_FALSE(menu->EstaAbierta());
 
     MovilVentanas_Destruir();

@@ -246,7 +246,7 @@ TEST_F(QuestDialogsTest, AnOfferOpensItsWindowAndOnlyTheAcceptButtonAcceptsIt)
     ASSERT_TRUE(IsOpen(CQuestProposalGui::kDialogId));
     EXPECT_EQ(std::wstring(offer.GetQuestTitleBox()->GetText()), L"Primeros pasos") << "the title as plain text";
     EXPECT_EQ(std::wstring(offer.GetQuestGradeBox()->GetText()), L"Aprendiz / ") << "grade text 91 is missing";
-    EXPECT_EQ(offer.GetAcceptButton(), offer.GetMovil().m_pPrincipal) << "the touch panel's button";
+    EXPECT_EQ(offer.GetAcceptButton(), offer.GetTouch().m_pMainButton) << "the touch panel's button";
 
     Offer(12);
     ASSERT_EQ(proposals.size(), 1u) << "a second offer is refused at once";
@@ -382,7 +382,7 @@ TEST_F(QuestDialogsTest, TheCompletionAndGiveUpNoticesShowTheirAlarmsAndAConfirm
 TEST_F(QuestDialogsTest, TheTouchPanelScalesWithTheScreenAndPacksTheShownCards)
 {
     CQuestProposalGui& offer = *hub->GetQuestProposal();
-    CQuestMovil& movil = offer.GetMovil();
+    CQuestMovil& touchView = offer.GetTouch();
     struct Size {
         int w, h, panelW, panelH;
     };
@@ -390,8 +390,8 @@ TEST_F(QuestDialogsTest, TheTouchPanelScalesWithTheScreenAndPacksTheShownCards)
         global->m_iClientWidth = s.w;
         global->m_iClientHeight = s.h;
         Offer(51);
-        EXPECT_EQ(movil.m_iAncho, s.panelW) << s.w;
-        EXPECT_EQ(movil.m_iAlto, s.panelH) << s.w;
+        EXPECT_EQ(touchView.m_iAncho, s.panelW) << s.w;
+        EXPECT_EQ(touchView.m_iAlto, s.panelH) << s.w;
         EXPECT_EQ(offer.GetRoot()->GetScreenRect().GetWidth(), s.panelW) << "the window takes the panel's size";
         offer.OnClickedBtnReject(nullptr);
     }
@@ -399,23 +399,23 @@ TEST_F(QuestDialogsTest, TheTouchPanelScalesWithTheScreenAndPacksTheShownCards)
     global->m_iClientHeight = 768;
 
     Offer(52);
-    EXPECT_EQ(movil.m_iTextoAncho, 984 - 136) << "no rewards: the text takes the width";
-    EXPECT_FALSE(movil.m_pBasica->IsVisible());
+    EXPECT_EQ(touchView.m_iTextWidth, 984 - 136) << "no rewards: the text takes the width";
+    EXPECT_FALSE(touchView.m_pBasica->IsVisible());
     offer.OnClickedBtnReject(nullptr);
 
     Rewards r;
     r.basic[0] = Reward(2, 0, 10);
     r.basic[2] = Reward(7, 0, 3);
     Offer(53, r, 0, 0, 500);
-    EXPECT_EQ(movil.m_iTextoAncho, 984 - 632);
+    EXPECT_EQ(touchView.m_iTextWidth, 984 - 632);
     const int x = 984 - 500;
-    EXPECT_FALSE(movil.m_pExpTexto->IsVisible());
-    EXPECT_EQ(movil.m_pDineroTexto->GetPosition().top, 134) << "the money row takes the first row";
-    EXPECT_EQ(movil.m_artRanura[4].left, x);
-    EXPECT_EQ(movil.m_artRanura[6].left, x + 118) << "packed to the left";
-    EXPECT_EQ(movil.m_artRanura[6].top, 134 + 36 + 34);
+    EXPECT_FALSE(touchView.m_pExpText->IsVisible());
+    EXPECT_EQ(touchView.m_pMoneyText->GetPosition().top, 134) << "the money row takes the first row";
+    EXPECT_EQ(touchView.m_artRewardSlot[4].left, x);
+    EXPECT_EQ(touchView.m_artRewardSlot[6].left, x + 118) << "packed to the left";
+    EXPECT_EQ(touchView.m_artRewardSlot[6].top, 134 + 36 + 34);
     EXPECT_EQ(offer.GetSlotRect(6).left, x + 118) << "the window hits the cards";
-    EXPECT_FALSE(movil.m_abMostrada[5]);
+    EXPECT_FALSE(touchView.m_abMostrada[5]);
     offer.OnClickedBtnReject(nullptr);
 }
 

@@ -106,7 +106,7 @@ protected:
     std::vector<std::uint16_t> Ids() const
     {
         std::vector<std::uint16_t> ids;
-        for (const auto& m : ventana->GetMisiones())
+        for (const auto& m : ventana->GetQuests())
             ids.push_back(m.clave.tID);
         return ids;
     }
@@ -131,12 +131,12 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 10, 12, 11}))
         << "no area first, equal categories keep their order";
-    EXPECT_EQ(ventana->GetMisiones()[0].titulo, L"Misi\u00F3n") << "an empty title";
-    EXPECT_EQ(ventana->GetMisiones()[3].categoria, L"Bosque Alto") << "markup dropped";
+    EXPECT_EQ(ventana->GetQuests()[0].titulo, L"Misi\u00F3n") << "an empty title";
+    EXPECT_EQ(ventana->GetQuests()[3].categoria, L"Bosque Alto") << "markup dropped";
     EXPECT_EQ(ventana->GetCuenta()->GetText(), L"En curso: 4 / 30");
-    ASSERT_NE(ventana->Seleccionada(), nullptr);
-    EXPECT_EQ(ventana->Seleccionada()->clave.tID, 13) << "the first quest is selected";
-    EXPECT_EQ(ventana->GetTituloFila(1)->GetText(), L"El reloj perdido");
+    ASSERT_NE(ventana->Selected(), nullptr);
+    EXPECT_EQ(ventana->Selected()->clave.tID, 13) << "the first quest is selected";
+    EXPECT_EQ(ventana->GetRowTitle(1)->GetText(), L"El reloj perdido");
     EXPECT_EQ(ventana->GetSubtitulo(1)->GetText(), L"Aldea  -  En curso");
     EXPECT_TRUE(ventana->GetMarcaFila()->IsVisible());
 
@@ -153,7 +153,7 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
 
     RWS::CMsg out(g_EventGameServerChangeOut, nullptr);
     RWS::_SendMsg(out);
-    EXPECT_TRUE(ventana->GetMisiones().empty()) << "a server change empties the list";
+    EXPECT_TRUE(ventana->GetQuests().empty()) << "a server change empties the list";
 }
 
 TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
@@ -228,7 +228,7 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
         SQelPLEventResize resize{1024, c.alto, 0};
         RWS::CMsg msg(g_EventResize, &resize);
         RWS::_SendMsg(msg);
-        EXPECT_EQ(ventana->GetAlto(), c.ventana) << c.alto;
+        EXPECT_EQ(ventana->GetLayoutHeight(), c.ventana) << c.alto;
         EXPECT_EQ(ventana->GetFilasPorPagina(), c.filas) << c.alto;
     }
     global->m_iClientHeight = 768;
@@ -247,10 +247,10 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
     EXPECT_TRUE(ventana->GetTarjeta(0)->IsVisible());
     EXPECT_FALSE(ventana->GetTarjeta(1)->IsVisible());
     Pulsar(ventana->GetTarjeta(0));
-    EXPECT_EQ(ventana->Seleccionada()->clave.tID, 6);
+    EXPECT_EQ(ventana->Selected()->clave.tID, 6);
     EXPECT_TRUE(ventana->GetMarcaFila()->IsVisible());
     Pulsar(ventana->GetTarjeta(3));
-    EXPECT_EQ(ventana->Seleccionada()->clave.tID, 6) << "an empty row does nothing";
+    EXPECT_EQ(ventana->Selected()->clave.tID, 6) << "an empty row does nothing";
 }
 
 // A quest's detail asked for from the desktop list opens this window only while the touch windows answer.
@@ -285,23 +285,23 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
                                               fijas, elegibles, 150, 200, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
                                               evento, 3725000, 0, 0, 0);
     ASSERT_TRUE(ventana->EstaAbierta()) << "a detail asked elsewhere opens the window";
-    const CMovilMisionesGui::SMision* m = ventana->Seleccionada();
+    const CMovilMisionesGui::SMision* m = ventana->Selected();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->clave.tID, 20);
     EXPECT_EQ(m->numRecompensas, 3) << "empty entries skipped";
     EXPECT_EQ(m->numElegibles, 2);
-    EXPECT_EQ(ventana->GetNombreRecompensa(0), L"Experiencia  x150");
-    EXPECT_EQ(ventana->GetNombreRecompensa(1), L"(A elegir) Kolds  x200");
-    EXPECT_EQ(ventana->GetNombreRecompensa(2), L"(A elegir) Recompensa probable");
-    ASSERT_GE(ventana->GetLineas().size(), 3u);
-    EXPECT_EQ(ventana->GetLineas()[0].texto, L"Tiempo: 62:05");
-    EXPECT_EQ(ventana->GetLineas()[1].texto, L"Encuentra el reloj");
-    EXPECT_EQ(ventana->GetLineas()[2].texto, L"y vuelve");
-    EXPECT_EQ(ventana->GetLineas()[1].color, 0xE8E1E1u);
+    EXPECT_EQ(ventana->GetRewardName(0), L"Experiencia  x150");
+    EXPECT_EQ(ventana->GetRewardName(1), L"(A elegir) Kolds  x200");
+    EXPECT_EQ(ventana->GetRewardName(2), L"(A elegir) Recompensa probable");
+    ASSERT_GE(ventana->GetLines().size(), 3u);
+    EXPECT_EQ(ventana->GetLines()[0].texto, L"Tiempo: 62:05");
+    EXPECT_EQ(ventana->GetLines()[1].texto, L"Encuentra el reloj");
+    EXPECT_EQ(ventana->GetLines()[2].texto, L"y vuelve");
+    EXPECT_EQ(ventana->GetLines()[1].color, 0xE8E1E1u);
     Pulsar(ventana->GetTab(1));
-    ASSERT_EQ(ventana->GetLineas().size(), 1u);
-    EXPECT_EQ(ventana->GetLineas()[0].texto, L"Mira el pozo") << "the story";
-    EXPECT_FALSE(ventana->GetArriba()->IsVisible());
+    ASSERT_EQ(ventana->GetLines().size(), 1u);
+    EXPECT_EQ(ventana->GetLines()[0].texto, L"Mira el pozo") << "the story";
+    EXPECT_FALSE(ventana->GetUp()->IsVisible());
 }
 
 TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
@@ -309,8 +309,8 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     MisionesOyente oyente;
     Registrar(30, 101, 200, 0, true);
     MovilVentanas_Alternar(EGameTouchWindow::Quests);
-    EXPECT_FALSE(ventana->GetCompartir()->IsVisible()) << "alone: nobody to share with";
-    Pulsar(ventana->GetCompartir());
+    EXPECT_FALSE(ventana->GetShare()->IsVisible()) << "alone: nobody to share with";
+    Pulsar(ventana->GetShare());
     EXPECT_TRUE(oyente.compartidas.empty());
 
     CQelParty* party = world->avatar->GetParty();
@@ -321,7 +321,7 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     }
     RWS::CMsg party_msg(g_EventPartyUpdateValue, nullptr);
     RWS::_SendMsg(party_msg);
-    EXPECT_TRUE(ventana->GetCompartir()->IsVisible());
+    EXPECT_TRUE(ventana->GetShare()->IsVisible());
     struct Paso {
         std::int64_t ms;
         bool enviada;
@@ -331,22 +331,22 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     std::size_t esperadas = 0;
     for (const Paso& p : pasos) {
         g_misionesRelojNs = p.ms * 1000000;
-        Pulsar(ventana->GetCompartir());
+        Pulsar(ventana->GetShare());
         esperadas += p.enviada ? 1 : 0;
         EXPECT_EQ(oyente.compartidas.size(), esperadas) << p.ms;
-        EXPECT_EQ(ventana->GetAviso()->GetText(),
+        EXPECT_EQ(ventana->GetNotice()->GetText(),
                   p.enviada ? L"Misi\u00F3n compartida con el grupo" : L"Espera unos segundos para volver a compartir")
             << p.ms;
     }
     EXPECT_EQ(oyente.compartidas.back(), 30);
 
-    EXPECT_TRUE(ventana->GetAbandonar()->IsVisible());
-    Pulsar(ventana->GetAbandonar());
-    EXPECT_EQ(ventana->GetMisiones().size(), 1u) << "asked first: nothing leaves the list";
+    EXPECT_TRUE(ventana->GetAbandon()->IsVisible());
+    Pulsar(ventana->GetAbandon());
+    EXPECT_EQ(ventana->GetQuests().size(), 1u) << "asked first: nothing leaves the list";
     Registrar(7000, 101, 201, 0);
     Pulsar(ventana->GetTarjeta(1));
-    ASSERT_EQ(ventana->Seleccionada()->clave.tID, 7000);
-    EXPECT_FALSE(ventana->GetAbandonar()->IsVisible()) << "not a quest a player may give up";
+    ASSERT_EQ(ventana->Selected()->clave.tID, 7000);
+    EXPECT_FALSE(ventana->GetAbandon()->IsVisible()) << "not a quest a player may give up";
 }
 
 } // namespace

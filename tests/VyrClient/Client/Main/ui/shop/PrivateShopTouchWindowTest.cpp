@@ -139,7 +139,7 @@ protected:
         ASSERT_TRUE(window->Create());
         CQelPLGuiManager::GetInstance()->AddGui(window);
         CDialogManager::GetInstance()->RegistDialog(CPrivateShopGui::kDialogId, window, &CPrivateShopGui::SwitchDialog);
-        touch = window->GetMovil();
+        touch = window->GetTouch();
         ASSERT_NE(touch, nullptr);
     }
     void TearDown() override

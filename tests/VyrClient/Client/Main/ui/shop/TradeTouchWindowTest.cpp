@@ -129,7 +129,7 @@ protected:
         Add(kTouchTradeRing, kTouchTradeNoTrade, CONTAINER_TYPE_BAG1, 2);
         ASSERT_TRUE(cart.Create());
         CDialogManager::GetInstance()->RegistDialog(CTradeCart::kShopCartDialog, &cart, &CTradeCart::SwitchDialog);
-        touch = cart.GetMovil();
+        touch = cart.GetTouch();
         ASSERT_NE(touch, nullptr);
     }
     void TearDown() override

@@ -109,15 +109,15 @@ protected:
     CMovilAlmacenGui* Open()
     {
         EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Warehouse));
-        CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente();
-        EXPECT_NE(almacen, nullptr);
-        return almacen;
+        CMovilAlmacenGui* storage = CMovilAlmacenGui::Existente();
+        EXPECT_NE(storage, nullptr);
+        return storage;
     }
     // The bag item's cell chosen: the potions are the bags' first item.
-    void ChoosePotions(CMovilAlmacenGui* almacen)
+    void ChoosePotions(CMovilAlmacenGui* storage)
     {
-        ASSERT_EQ(almacen->GetCeldaInv(0), kAlmacenPotions);
-        almacen->OnCeldaInv(almacen->GetBotonInv(0));
+        ASSERT_EQ(storage->GetCeldaInv(0), kAlmacenPotions);
+        storage->OnCeldaInv(storage->GetBotonInv(0));
     }
     std::size_t Sent(std::uint16_t opcode) const
     {
@@ -136,15 +136,15 @@ protected:
 TEST_F(WarehouseWindowTest, TheWarehouseRequestOpensItAndTheOthersClosingLeavesIt)
 {
     Rent(0);
-    CMovilAlmacenGui* almacen = Open();
-    ASSERT_NE(almacen, nullptr);
-    EXPECT_TRUE(almacen->EstaAbierta());
+    CMovilAlmacenGui* storage = Open();
+    ASSERT_NE(storage, nullptr);
+    EXPECT_TRUE(storage->EstaAbierta());
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
     MovilVentanas_CerrarTodas();
-    EXPECT_TRUE(almacen->EstaAbierta());
+    EXPECT_TRUE(storage->EstaAbierta());
     // The pages' own requests are taken by it and open nothing else.
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::WarehousePage));
-    EXPECT_TRUE(almacen->EstaAbierta());
+    EXPECT_TRUE(storage->EstaAbierta());
 }
 
 // The peer's own records through their handlers: the stored item shows in its cell of the first container.
@@ -159,35 +159,35 @@ TEST_F(WarehouseWindowTest, ThePeersRecordsShowTheStoredItemInItsCell)
     deliver(BankKoldaInfo(250), &PacketHandler_GSBankKoldaInfo);
     deliver(BankLoadRes(500, kBanker), &PacketHandler_GSBankLoadReq);
     deliver(BankStartRes(500, kBanker), &PacketHandler_GSBankStartRes);
-    CMovilAlmacenGui* almacen = Open();
-    ASSERT_NE(almacen, nullptr);
-    EXPECT_EQ(almacen->GetTab(), 0);
-    EXPECT_EQ(almacen->GetCeldaBodega(2), kTraderAmulet);
-    EXPECT_EQ(almacen->GetCeldaBodega(0), 0xFFFFFFFFu);
+    CMovilAlmacenGui* storage = Open();
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(storage->GetTab(), 0);
+    EXPECT_EQ(storage->GetCeldaBodega(2), kTraderAmulet);
+    EXPECT_EQ(storage->GetCeldaBodega(0), 0xFFFFFFFFu);
 }
 
 TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
 {
     Rent(1);
-    CMovilAlmacenGui* almacen = Open();
-    ASSERT_NE(almacen, nullptr);
-    EXPECT_EQ(almacen->GetTab(), 1) << "the first rented container";
-    EXPECT_TRUE(almacen->GetTabActivo(1)->IsVisible());
-    EXPECT_FALSE(almacen->GetTabBoton(1)->IsVisible());
+    CMovilAlmacenGui* storage = Open();
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(storage->GetTab(), 1) << "the first rented container";
+    EXPECT_TRUE(storage->GetTabActivo(1)->IsVisible());
+    EXPECT_FALSE(storage->GetTabBoton(1)->IsVisible());
     for (int k : {0, 2, 3}) {
-        EXPECT_TRUE(almacen->GetTabBoton(k)->IsVisible()) << k;
-        EXPECT_FALSE(almacen->GetTabBoton(k)->IsClickEnable()) << k;
+        EXPECT_TRUE(storage->GetTabBoton(k)->IsVisible()) << k;
+        EXPECT_FALSE(storage->GetTabBoton(k)->IsClickEnable()) << k;
     }
-    EXPECT_FALSE(almacen->GetDepositar()->IsClickEnable()) << "no common warehouse, no money";
-    EXPECT_FALSE(almacen->GetRetirar()->IsClickEnable());
+    EXPECT_FALSE(storage->GetDepositar()->IsClickEnable()) << "no common warehouse, no money";
+    EXPECT_FALSE(storage->GetRetirar()->IsClickEnable());
 }
 
 TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRefuses)
 {
     Rent(0, 13);
     Rent(1, 16);
-    CMovilAlmacenGui* almacen = Open();
-    ASSERT_NE(almacen, nullptr);
+    CMovilAlmacenGui* storage = Open();
+    ASSERT_NE(storage, nullptr);
     struct Row {
         int tab;
         bool sends;
@@ -196,11 +196,11 @@ TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRe
     for (const Row row : {Row{1, false, "DST_WAREHOUSE_FULL"}, Row{0, true, nullptr}}) {
         g_almacenKeys.clear();
         sender.packets.clear();
-        almacen->OnTab(almacen->GetTabBoton(row.tab));
-        ASSERT_EQ(almacen->GetTab(), row.tab);
-        ChoosePotions(almacen);
-        ASSERT_TRUE(almacen->GetAccion()->IsVisible()) << row.tab;
-        almacen->OnAccion(almacen->GetAccion());
+        storage->OnTab(storage->GetTabBoton(row.tab));
+        ASSERT_EQ(storage->GetTab(), row.tab);
+        ChoosePotions(storage);
+        ASSERT_TRUE(storage->GetAccion()->IsVisible()) << row.tab;
+        storage->OnAccion(storage->GetAccion());
         ASSERT_EQ(Sent(UG_BANK_MOVE_REQ), row.sends ? 1u : 0u) << row.tab;
         EXPECT_EQ(g_almacenKeys, row.key ? std::vector<std::string>{row.key} : std::vector<std::string>{});
         if (!row.sends)
@@ -218,26 +218,26 @@ TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRe
 TEST_F(WarehouseWindowTest, TheQuantityKeypadStaysWithinTheStack)
 {
     Rent(0);
-    CMovilAlmacenGui* almacen = Open();
-    ASSERT_NE(almacen, nullptr);
-    ChoosePotions(almacen);
-    ASSERT_TRUE(almacen->GetCantidadBoton()->IsVisible()) << "a stack of 20";
-    almacen->OnCantidad(almacen->GetCantidadBoton());
-    ASSERT_EQ(almacen->GetModo(), CMovilAlmacenGui::MODO_CANTIDAD);
-    const auto key = [almacen](int i) { almacen->OnTecla(almacen->GetTecla(i)); };
+    CMovilAlmacenGui* storage = Open();
+    ASSERT_NE(storage, nullptr);
+    ChoosePotions(storage);
+    ASSERT_TRUE(storage->GetCantidadBoton()->IsVisible()) << "a stack of 20";
+    storage->OnCantidad(storage->GetCantidadBoton());
+    ASSERT_EQ(storage->GetMode(), CMovilAlmacenGui::MODO_CANTIDAD);
+    const auto key = [storage](int i) { storage->OnTecla(storage->GetTecla(i)); };
     key(1); // 2
     key(4); // 5: 25, held to 20
-    EXPECT_EQ(almacen->GetValor(), 20u);
+    EXPECT_EQ(storage->GetCurrentValue(), 20u);
     key(9); // <
-    EXPECT_EQ(almacen->GetValor(), 2u);
+    EXPECT_EQ(storage->GetCurrentValue(), 2u);
     key(11); // Todo
-    EXPECT_EQ(almacen->GetValor(), 20u);
+    EXPECT_EQ(storage->GetCurrentValue(), 20u);
     key(9);
     key(9);
     key(6); // 7
-    EXPECT_EQ(std::wstring(almacen->GetValorTexto()->GetText()), L"7 / 20");
-    almacen->OnAceptar(almacen->GetAceptar());
-    EXPECT_EQ(almacen->GetModo(), CMovilAlmacenGui::MODO_NADA);
+    EXPECT_EQ(std::wstring(storage->GetValorTexto()->GetText()), L"7 / 20");
+    storage->OnAceptar(storage->GetAceptar());
+    EXPECT_EQ(storage->GetMode(), CMovilAlmacenGui::MODO_NADA);
     ASSERT_EQ(Sent(UG_BANK_MOVE_STACK_REQ), 1u) << "seven of the twenty";
     EXPECT_EQ(sender.packets.back().back(), 7);
 }
@@ -245,15 +245,15 @@ TEST_F(WarehouseWindowTest, TheQuantityKeypadStaysWithinTheStack)
 TEST_F(WarehouseWindowTest, TheServersEndClosesItQuietlyAndItsXAsksOnce)
 {
     Rent(0);
-    CMovilAlmacenGui* almacen = Open();
-    ASSERT_NE(almacen, nullptr);
+    CMovilAlmacenGui* storage = Open();
+    ASSERT_NE(storage, nullptr);
     CQelSLEventGenerator::SobUpdate(kAlmacenNpc, 0x4000, 5);
-    EXPECT_FALSE(almacen->EstaAbierta());
+    EXPECT_FALSE(storage->EstaAbierta());
     EXPECT_EQ(Sent(UG_BANK_END_REQ), 0u);
-    almacen = Open();
-    ASSERT_NE(almacen, nullptr);
-    almacen->OnCerrar(almacen->GetCerrarBoton());
-    EXPECT_FALSE(almacen->EstaAbierta());
+    storage = Open();
+    ASSERT_NE(storage, nullptr);
+    storage->OnCerrar(storage->GetCloseButton());
+    EXPECT_FALSE(storage->EstaAbierta());
     EXPECT_EQ(Sent(UG_BANK_END_REQ), 1u);
 }
 

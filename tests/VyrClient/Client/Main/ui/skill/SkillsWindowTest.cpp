@@ -68,8 +68,8 @@ TEST_F(SkillsWindowTest, TheWindowHugsTheRightEdgeForEachScreen)
         EXPECT_EQ(rect.top, row.top);
         EXPECT_EQ(rect.GetWidth(), row.width);
         EXPECT_EQ(rect.GetHeight(), row.height);
-        EXPECT_EQ(window->GetAncho(), row.width);
-        EXPECT_EQ(window->GetAlto(), row.height);
+        EXPECT_EQ(window->GetLayoutWidth(), row.width);
+        EXPECT_EQ(window->GetLayoutHeight(), row.height);
         EXPECT_EQ(window->GetPorPagina(), row.perPage);
         EXPECT_EQ(window->GetPrev()->GetScreenRect().top - rect.top, row.pagerY);
         ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
@@ -158,7 +158,7 @@ TEST_F(SkillsTreeWindowTest, TheBranchsNodesSitOnTheGridInRowOrder)
         EXPECT_EQ(window->GetFila(static_cast<int>(i)), expected[i].row);
     }
     EXPECT_EQ(window->GetFilas(), 2);
-    EXPECT_EQ(window->GetSeleccion(), 0) << "the first entry is chosen";
+    EXPECT_EQ(window->GetSelection(), 0) << "the first entry is chosen";
     EXPECT_EQ(window->GetTitulo(3), L"String not found") << "the action tab's key, which this test does not load";
 
     // A tap on the kick's square selects it; one in the gap between two columns selects nothing.
@@ -170,9 +170,9 @@ TEST_F(SkillsTreeWindowTest, TheBranchsNodesSitOnTheGridInRowOrder)
         window->OnArbolUp(key);
     };
     tap(14 + 82 * 2 + 30, 10 + 30);
-    EXPECT_EQ(window->GetSeleccion(), 1);
+    EXPECT_EQ(window->GetSelection(), 1);
     tap(14 + 82 * 1 + 75, 10 + 30);
-    EXPECT_EQ(window->GetSeleccion(), 1) << "a tap between columns";
+    EXPECT_EQ(window->GetSelection(), 1) << "a tap between columns";
     // A drag of more than 12 pixels scrolls (nothing to scroll here) and selects nothing.
     CKey press;
     press.m_fX = 14 + 30;
@@ -180,7 +180,7 @@ TEST_F(SkillsTreeWindowTest, TheBranchsNodesSitOnTheGridInRowOrder)
     window->OnArbolDown(press);
     window->OnArbolMove(0, 44, 10 + 30 + 13);
     window->OnArbolUp(press);
-    EXPECT_EQ(window->GetSeleccion(), 1);
+    EXPECT_EQ(window->GetSelection(), 1);
     EXPECT_EQ(window->GetScroll(), 0);
 }
 

@@ -66,28 +66,28 @@ TEST_F(EquipmentWindowTest, TheAvatarsValuesBarsAndAnEmptySlot)
 {
     ASSERT_TRUE(equipo->EstaAbierta());
     EXPECT_EQ(equipo->GetNombre()->GetText(), L"Kael");
-    EXPECT_EQ(equipo->GetExpTexto()->GetText(), L"EXP  5 / 10   (50%)");
-    EXPECT_EQ(equipo->GetExpBarra()->GetScreenRect().GetWidth(), 698);
-    EXPECT_FALSE(equipo->GetVidaBarra()->IsVisible()) << "no life: no fill";
-    EXPECT_EQ(equipo->GetVidaValor()->GetText(), L"0 / 1000");
-    EXPECT_EQ(equipo->GetValor(0)->GetText(), L"31") << "strength";
-    EXPECT_EQ(equipo->GetValor(13)->GetText(), L"44") << "dodge";
-    EXPECT_EQ(equipo->GetItemNombre()->GetText(), L"Toca una casilla para ver el objeto");
+    EXPECT_EQ(equipo->GetExpText()->GetText(), L"EXP  5 / 10   (50%)");
+    EXPECT_EQ(equipo->GetExpBar()->GetScreenRect().GetWidth(), 698);
+    EXPECT_FALSE(equipo->GetLifeBar()->IsVisible()) << "no life: no fill";
+    EXPECT_EQ(equipo->GetLifeValue()->GetText(), L"0 / 1000");
+    EXPECT_EQ(equipo->GetCurrentValue(0)->GetText(), L"31") << "strength";
+    EXPECT_EQ(equipo->GetCurrentValue(13)->GetText(), L"44") << "dodge";
+    EXPECT_EQ(equipo->GetItemName()->GetText(), L"Toca una casilla para ver el objeto");
 
     attr->m_uiExp = 15;
     equipo->Refrescar();
-    EXPECT_EQ(equipo->GetExpTexto()->GetText(), L"EXP  15 / 10   (150%)");
-    EXPECT_EQ(equipo->GetExpBarra()->GetScreenRect().GetWidth(), 1396) << "full, not beyond";
+    EXPECT_EQ(equipo->GetExpText()->GetText(), L"EXP  15 / 10   (150%)");
+    EXPECT_EQ(equipo->GetExpBar()->GetScreenRect().GetWidth(), 1396) << "full, not beyond";
     attr->m_uiMaxExp = 0;
     equipo->Refrescar();
-    EXPECT_EQ(equipo->GetExpTexto()->GetText(), L"EXP  MAX");
+    EXPECT_EQ(equipo->GetExpText()->GetText(), L"EXP  MAX");
 
-    equipo->GetRanura(0)->SigClicked().Call(equipo->GetRanura(0));
-    EXPECT_EQ(equipo->GetSeleccion(), 0);
-    EXPECT_EQ(equipo->GetItemNombre()->GetText(), L"Vac\u00EDo");
-    EXPECT_EQ(equipo->GetItemNombre()->GetTextColor(), 0x988882u) << "(130, 136, 152)";
-    EXPECT_EQ(equipo->GetItemDetalle()->GetText(), L"Mano");
-    EXPECT_FALSE(equipo->GetQuitar()->IsVisible());
+    equipo->GetSlot(0)->SigClicked().Call(equipo->GetSlot(0));
+    EXPECT_EQ(equipo->GetSelection(), 0);
+    EXPECT_EQ(equipo->GetItemName()->GetText(), L"Vac\u00EDo");
+    EXPECT_EQ(equipo->GetItemName()->GetTextColor(), 0x988882u) << "(130, 136, 152)";
+    EXPECT_EQ(equipo->GetItemDetail()->GetText(), L"Mano");
+    EXPECT_FALSE(equipo->GetRemove()->IsVisible());
     EXPECT_FALSE(equipo->GetInfo()->IsVisible());
 
     SQelPLEventResize resize{1334, 750, 0};
@@ -96,8 +96,8 @@ TEST_F(EquipmentWindowTest, TheAvatarsValuesBarsAndAnEmptySlot)
     EXPECT_EQ(equipo->GetRoot()->GetScreenRect().left, 0) << "never off the left edge";
     EXPECT_EQ(equipo->GetRoot()->GetScreenRect().right, 1334) << "nor the right: drawn at 1334 / 1452";
     EXPECT_EQ(equipo->GetRoot()->GetScreenRect().top, 55) << "639 high, centred";
-    EXPECT_EQ(equipo->GetExpBarra()->GetScreenRect().GetWidth(), 1283) << "the full bar drawn smaller";
-    EXPECT_EQ(equipo->GetExpTexto()->GetText(), L"EXP  MAX") << "made again with its texts";
+    EXPECT_EQ(equipo->GetExpBar()->GetScreenRect().GetWidth(), 1283) << "the full bar drawn smaller";
+    EXPECT_EQ(equipo->GetExpText()->GetText(), L"EXP  MAX") << "made again with its texts";
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Equipment));
     EXPECT_FALSE(equipo->EstaAbierta());

@@ -52,42 +52,42 @@ protected:
 TEST_F(InventoryWindowTest, EmptyBagsShowTheHintAndNoActionsAndTheBagRequestToggles)
 {
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
-    CMovilInventarioGui* inventario = CMovilInventarioGui::Existente();
-    ASSERT_NE(inventario, nullptr);
-    ASSERT_TRUE(inventario->EstaAbierta());
-    EXPECT_TRUE(inventario->GetItems().empty());
-    EXPECT_EQ(inventario->GetPaginas(), 1);
-    EXPECT_FALSE(inventario->GetPaginaTexto()->IsVisible());
-    EXPECT_FALSE(inventario->GetSiguiente()->IsVisible());
+    CMovilInventarioGui* avatarInventory = CMovilInventarioGui::Existente();
+    ASSERT_NE(avatarInventory, nullptr);
+    ASSERT_TRUE(avatarInventory->EstaAbierta());
+    EXPECT_TRUE(avatarInventory->GetItems().empty());
+    EXPECT_EQ(avatarInventory->GetPages(), 1);
+    EXPECT_FALSE(avatarInventory->GetPaginaTexto()->IsVisible());
+    EXPECT_FALSE(avatarInventory->GetNext()->IsVisible());
     for (int i = 0; i < CMovilInventarioGui::kCeldas; ++i) {
-        EXPECT_EQ(inventario->GetCelda(i), CMovilInventarioGui::kNinguno);
-        EXPECT_FALSE(inventario->GetCeldaBoton(i)->IsVisible());
+        EXPECT_EQ(avatarInventory->GetCelda(i), CMovilInventarioGui::kNinguno);
+        EXPECT_FALSE(avatarInventory->GetCellButton(i)->IsVisible());
     }
-    EXPECT_TRUE(inventario->GetPista()->IsVisible());
-    EXPECT_EQ(inventario->GetPista()->GetText(), L"Toca un objeto");
-    for (gui::CButton* b : {inventario->GetUsar(), inventario->GetEquipar(), inventario->GetInfoBoton(),
-                            inventario->GetAsignar(), inventario->GetTirar()})
+    EXPECT_TRUE(avatarInventory->GetHint()->IsVisible());
+    EXPECT_EQ(avatarInventory->GetHint()->GetText(), L"Toca un objeto");
+    for (gui::CButton* b : {avatarInventory->GetUse(), avatarInventory->GetEquip(), avatarInventory->GetInfoButton(),
+                            avatarInventory->GetAssign(), avatarInventory->GetDrop()})
         EXPECT_FALSE(b->IsVisible());
-    EXPECT_EQ(inventario->GetDinero()->GetText().rfind(L"Kolda: ", 0), 0u);
-    EXPECT_EQ(inventario->GetRoot()->GetScreenRect().left, 1024 - 796) << "16 from the right edge";
+    EXPECT_EQ(avatarInventory->GetMoney()->GetText().rfind(L"Kolda: ", 0), 0u);
+    EXPECT_EQ(avatarInventory->GetRoot()->GetScreenRect().left, 1024 - 796) << "16 from the right edge";
 
     global->m_iClientWidth = 700;
     global->m_iClientHeight = 500;
     SQelPLEventResize resize{700, 500, 0};
     RWS::CMsg msg(g_EventResize, &resize);
     RWS::_SendMsg(msg);
-    const CRectangle r = inventario->GetRoot()->GetScreenRect();
+    const CRectangle r = avatarInventory->GetRoot()->GetScreenRect();
     EXPECT_EQ(r.left, 0) << "narrower than 796: from the left edge";
     EXPECT_EQ(r.bottom, 624 - 12) << "lower than 624: laid out as 624 high";
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
-    EXPECT_FALSE(inventario->EstaAbierta()) << "a second bag request closes it";
+    EXPECT_FALSE(avatarInventory->EstaAbierta()) << "a second bag request closes it";
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
     MovilVentanas_Inventario(true);
-    EXPECT_TRUE(inventario->EstaAbierta());
-    EXPECT_FALSE(MovilVentanas_AlgunaAbierta() && !inventario->EstaAbierta());
+    EXPECT_TRUE(avatarInventory->EstaAbierta());
+    EXPECT_FALSE(MovilVentanas_AlgunaAbierta() && !avatarInventory->EstaAbierta());
     MovilVentanas_Inventario(false);
-    EXPECT_FALSE(inventario->EstaAbierta());
+    EXPECT_FALSE(avatarInventory->EstaAbierta());
 }
 
 // The touch HUD hides while any of the nine mobile windows is shown; the
@@ -136,11 +136,11 @@ TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
         EXPECT_TRUE(MovilVentanas_AlgunaAbierta()) << c.window;
         MovilVentanas_CerrarTodas();
         // The warehouse stays open through the others' closing: only its X or the server ends it.
-        if (CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente(); almacen && almacen->EstaAbierta()) {
+        if (CMovilAlmacenGui* storage = CMovilAlmacenGui::Existente(); storage && storage->EstaAbierta()) {
             EXPECT_EQ(c.touch, EGameTouchWindow::Warehouse);
             MovilVentanas_Inventario(true);
             EXPECT_FALSE(CMovilInventarioGui::Instancia()->EstaAbierta()) << "no bags over the warehouse";
-            almacen->Cerrar();
+            storage->Cerrar();
         }
     }
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
@@ -167,17 +167,17 @@ TEST_F(InventoryWindowTest, TheShortcutButtonsTellWhereTheItemIsAndWhichSlotsAre
     bar.SetIconToQuickSlot(2, 9, 300, &potionIcon);
 
     ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
-    CMovilInventarioGui* inventario = CMovilInventarioGui::Existente();
-    ASSERT_NE(inventario, nullptr);
-    inventario->ActualizarAtajos(300);
-    EXPECT_TRUE(inventario->GetAtajoTexto()->IsVisible());
-    EXPECT_EQ(inventario->GetAtajoTexto()->GetText(), L"En atajo: 1, 3; barra 3: 10");
+    CMovilInventarioGui* avatarInventory = CMovilInventarioGui::Existente();
+    ASSERT_NE(avatarInventory, nullptr);
+    avatarInventory->ActualizarAtajos(300);
+    EXPECT_TRUE(avatarInventory->GetShortcutText()->IsVisible());
+    EXPECT_EQ(avatarInventory->GetShortcutText()->GetText(), L"En atajo: 1, 3; barra 3: 10");
     const wchar_t* captions[] = {L"[1]", L"2", L"[3]", L"4*", L"5", L"6", L"7", L"8", L"9", L"10"};
-    for (int k = 0; k < CMovilInventarioGui::kAtajos; ++k)
-        EXPECT_EQ(inventario->GetAtajoRotulo(k), captions[k]) << k;
-    inventario->ActualizarAtajos(999);
-    EXPECT_EQ(inventario->GetAtajoTexto()->GetText(), L"Sin atajo");
-    EXPECT_EQ(inventario->GetAtajoRotulo(0), L"1*");
+    for (int k = 0; k < CMovilInventarioGui::kShortcuts; ++k)
+        EXPECT_EQ(avatarInventory->GetShortcutLabel(k), captions[k]) << k;
+    avatarInventory->ActualizarAtajos(999);
+    EXPECT_EQ(avatarInventory->GetShortcutText()->GetText(), L"Sin atajo");
+    EXPECT_EQ(avatarInventory->GetShortcutLabel(0), L"1*");
     CDialogManager::GetInstance()->UnRegistDialog(4);
 }
 

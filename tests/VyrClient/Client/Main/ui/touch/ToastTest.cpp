@@ -102,7 +102,7 @@ TEST_F(ToastTest, TheQueueDropsRepeatsAndEmptiesAndGivesUpItsNewestWaitingNotice
         aviso->Encolar(t, L"texto", MOVILAVISO_ACCION_NINGUNA);
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"Correo", L"2", L"3", L"6"}));
     EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Correo") << "the first shows";
-    EXPECT_FALSE(aviso->GetPista()->IsVisible()) << "it opens nothing";
+    EXPECT_FALSE(aviso->GetHint()->IsVisible()) << "it opens nothing";
 }
 
 TEST_F(ToastTest, EachNoticeShowsForFiveSecondsOfDisplayWhileTheHudIsOnScreen)
@@ -121,8 +121,8 @@ TEST_F(ToastTest, EachNoticeShowsForFiveSecondsOfDisplayWhileTheHudIsOnScreen)
     EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Correo");
     Run(0.2f);
     EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Clase");
-    EXPECT_TRUE(aviso->GetPista()->IsVisible()) << "\"Toca para abrir\"";
-    EXPECT_EQ(aviso->GetPista()->GetText(), L"Toca para abrir");
+    EXPECT_TRUE(aviso->GetHint()->IsVisible()) << "\"Toca para abrir\"";
+    EXPECT_EQ(aviso->GetHint()->GetText(), L"Toca para abrir");
     // 768 high: s = 768 / 720, the banner 597 x 117 centred at y 125.
     EXPECT_EQ(aviso->GetPosition(), CRectangle(213, 125, 810, 242));
 
