@@ -19,7 +19,7 @@ int AlmacenBar(const ProcesoPng& png)
 }
 } // namespace
 
-TEST_F(CaminosDemo, Storage)
+TEST_F(CaminosDemo, Almacen)
 {
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
