@@ -116,8 +116,8 @@ protected:
     // The bag item's cell chosen: the potions are the bags' first item.
     void ChoosePotions(CMovilAlmacenGui* almacen)
     {
-        ASSERT_EQ(almacen->GetCeldaInv(0), kAlmacenPotions);
-        almacen->OnCeldaInv(almacen->GetBotonInv(0));
+        ASSERT_EQ(almacen->GetInventoryCell(0), kAlmacenPotions);
+        almacen->OnCeldaInv(almacen->GetInventoryButton(0));
     }
     std::size_t Sent(std::uint16_t opcode) const
     {
@@ -162,8 +162,8 @@ TEST_F(WarehouseWindowTest, ThePeersRecordsShowTheStoredItemInItsCell)
     CMovilAlmacenGui* almacen = Open();
     ASSERT_NE(almacen, nullptr);
     EXPECT_EQ(almacen->GetTab(), 0);
-    EXPECT_EQ(almacen->GetCeldaBodega(2), kTraderAmulet);
-    EXPECT_EQ(almacen->GetCeldaBodega(0), 0xFFFFFFFFu);
+    EXPECT_EQ(almacen->GetWarehouseCell(2), kTraderAmulet);
+    EXPECT_EQ(almacen->GetWarehouseCell(0), 0xFFFFFFFFu);
 }
 
 TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
@@ -172,14 +172,14 @@ TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
     CMovilAlmacenGui* almacen = Open();
     ASSERT_NE(almacen, nullptr);
     EXPECT_EQ(almacen->GetTab(), 1) << "the first rented container";
-    EXPECT_TRUE(almacen->GetTabActivo(1)->IsVisible());
+    EXPECT_TRUE(almacen->GetActiveTab(1)->IsVisible());
     EXPECT_FALSE(almacen->GetTabBoton(1)->IsVisible());
     for (int k : {0, 2, 3}) {
         EXPECT_TRUE(almacen->GetTabBoton(k)->IsVisible()) << k;
         EXPECT_FALSE(almacen->GetTabBoton(k)->IsClickEnable()) << k;
     }
-    EXPECT_FALSE(almacen->GetDepositar()->IsClickEnable()) << "no common warehouse, no money";
-    EXPECT_FALSE(almacen->GetRetirar()->IsClickEnable());
+    EXPECT_FALSE(almacen->GetDeposit()->IsClickEnable()) << "no common warehouse, no money";
+    EXPECT_FALSE(almacen->GetWithdraw()->IsClickEnable());
 }
 
 TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRefuses)
@@ -221,10 +221,10 @@ TEST_F(WarehouseWindowTest, TheQuantityKeypadStaysWithinTheStack)
     CMovilAlmacenGui* almacen = Open();
     ASSERT_NE(almacen, nullptr);
     ChoosePotions(almacen);
-    ASSERT_TRUE(almacen->GetCantidadBoton()->IsVisible()) << "a stack of 20";
-    almacen->OnCantidad(almacen->GetCantidadBoton());
-    ASSERT_EQ(almacen->GetModo(), CMovilAlmacenGui::MODO_CANTIDAD);
-    const auto key = [almacen](int i) { almacen->OnTecla(almacen->GetTecla(i)); };
+    ASSERT_TRUE(almacen->GetQuantityButton()->IsVisible()) << "a stack of 20";
+    almacen->OnCantidad(almacen->GetQuantityButton());
+    ASSERT_EQ(almacen->GetModo(), CMovilAlmacenGui::MODE_QUANTITY);
+    const auto key = [almacen](int i) { almacen->OnTecla(almacen->GetKey(i)); };
     key(1); // 2
     key(4); // 5: 25, held to 20
     EXPECT_EQ(almacen->GetValor(), 20u);
@@ -235,9 +235,9 @@ TEST_F(WarehouseWindowTest, TheQuantityKeypadStaysWithinTheStack)
     key(9);
     key(9);
     key(6); // 7
-    EXPECT_EQ(std::wstring(almacen->GetValorTexto()->GetText()), L"7 / 20");
-    almacen->OnAceptar(almacen->GetAceptar());
-    EXPECT_EQ(almacen->GetModo(), CMovilAlmacenGui::MODO_NADA);
+    EXPECT_EQ(std::wstring(almacen->GetValueText()->GetText()), L"7 / 20");
+    almacen->OnAceptar(almacen->GetAccept());
+    EXPECT_EQ(almacen->GetModo(), CMovilAlmacenGui::MODE_NONE);
     ASSERT_EQ(Sent(UG_BANK_MOVE_STACK_REQ), 1u) << "seven of the twenty";
     EXPECT_EQ(sender.packets.back().back(), 7);
 }
