@@ -380,7 +380,7 @@ void CMovilOpcionesGui::CargarPestana(int iPestana)
         m_aiValores[19] = config.bAutoLoot ? 1 : 0;
         m_aiValores[20] = config.bContraataque ? 1 : 0;
         m_aiValores[21] = config.bAutoPocion ? 1 : 0;
-        m_aiValores[22] = Limitar(config.iPocionVida, 5, 95);
+        m_aiValores[22] = Limitar(config.iLifePotionPercent, 5, 95);
         break;
     }
     case 3:

@@ -48,7 +48,7 @@ bool CQuestProposalGui::Create(CQuestGui*)
     m_Movil.Crear(m_pRoot, true, DisplayText("DST_QUEST_ACCEPT_BTN").c_str(),
                   DisplayText("DST_QUEST_REJECT_BTN").c_str());
     UseMovilWidgets(m_Movil);
-    m_pMovil = &m_Movil;
+    m_pTouch = &m_Movil;
     m_phbxConv = m_Movil.m_pConversacion;
     m_phbxAim = m_Movil.m_pObjetivo;
     m_pbtnConfirm = m_Movil.m_pPrincipal;

@@ -37,7 +37,7 @@ bool CQuestRewardGui::Create(CQuestGui*)
     m_Movil.Crear(m_pRoot, false, DisplayText("DST_QUEST_REWARD_BTN").c_str(),
                   DisplayText("DST_QUEST_CANCEL_BTN").c_str());
     UseMovilWidgets(m_Movil);
-    m_pMovil = &m_Movil;
+    m_pTouch = &m_Movil;
     m_phbxConv = m_Movil.m_pConversacion;
     m_pbtnReward = m_Movil.m_pPrincipal;
     m_pbtnCancel = m_Movil.m_pSegundo;

@@ -62,7 +62,7 @@ public:
     gui::CStaticBox* GetItemDetalle() const { return m_pItemDetalle; }
     gui::CStaticBox* GetValor(int i) const { return m_apValor[i]; }
     gui::CButton* GetRanura(int i) const { return m_apRanura[i]; }
-    gui::CButton* GetQuitar() const { return m_pQuitar; }
+    gui::CButton* GetQuitar() const { return m_pRemove; }
     gui::CButton* GetInfo() const { return m_pInfo; }
 
 private:
@@ -91,11 +91,11 @@ private:
     gui::CPanel* m_pGiradiscos = nullptr;
     std::array<gui::CButton*, kRanuras> m_apRanura{};
     gui::CPanel* m_pIconos = nullptr;
-    gui::CPanel* m_pMarco = nullptr;
+    gui::CPanel* m_pFrame = nullptr;
     std::array<gui::CStaticBox*, kRanuras> m_apRanuraNombre{};
     gui::CStaticBox* m_pItemNombre = nullptr;
     gui::CStaticBox* m_pItemDetalle = nullptr;
-    gui::CButton* m_pQuitar = nullptr;
+    gui::CButton* m_pRemove = nullptr;
     gui::CButton* m_pInfo = nullptr;
     gui::CPanel* m_pVidaBarra = nullptr;
     gui::CStaticBox* m_pVidaValor = nullptr;
