@@ -5,7 +5,7 @@
 
 namespace vyr {
 
-void RegistroSistema(const std::string& linea)
+void SystemLog(const std::string& linea)
 {
     const std::string completa = linea + "\n";
     std::fwrite(completa.data(), 1, completa.size(), stderr);

@@ -6,6 +6,6 @@
 namespace vyr {
 
 // One line to the system log (standard error here), written whole.
-void RegistroSistema(const std::string& linea);
+void SystemLog(const std::string& linea);
 
 } // namespace vyr

@@ -34,7 +34,7 @@ int64_t TamanoArchivo(const std::string& ruta)
 } // namespace vyr_fs
 
 namespace vyr_fs {
-std::string CarpetaSesion()
+std::string SessionFolder()
 {
     std::string ruta;
     if (const char* env = std::getenv("VYR_SESION_DIR"); env && *env) {

@@ -46,7 +46,7 @@ bool g_cargado = false;
 
 void Aviso(const std::string& mensaje)
 {
-    vyr::RegistroSistema("[vyr_config] " + mensaje);
+    vyr::SystemLog("[vyr_config] " + mensaje);
 }
 
 std::string Desescapar(const std::string& s)
@@ -168,8 +168,7 @@ bool EscribirTodo(FILE* f)
 void Guardar()
 {
     const std::string ruta = vyr_config::RutaIni();
-    const vyr_fs::ResultadoReemplazo r =
-        vyr_fs::ReemplazarArchivo(ruta, EscribirTodo, vyr_fs::Durabilidad::Sincronizada);
+    const vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(ruta, EscribirTodo, vyr_fs::Durabilidad::Sincronizada);
     if (r.fallo == vyr_fs::PasoReemplazo::Renombrar)
         Aviso("no se pudo escribir " + ruta);
     else if (!r.Bien())

@@ -49,6 +49,6 @@ bool SaleDeLaCarpeta(const PartesRuta& partes)
 
 void Aviso(const std::string& mensaje)
 {
-    vyr::RegistroSistema("[vyr_fs] " + mensaje);
+    vyr::SystemLog("[vyr_fs] " + mensaje);
 }
 } // namespace vyr_fs_detail

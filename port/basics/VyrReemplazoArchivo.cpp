@@ -80,8 +80,8 @@ std::FILE* AbrirTemporal(const std::string& temporal, Permisos permisos)
 }
 } // namespace
 
-ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
-                                     Permisos permisos)
+ResultadoReemplazo ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
+                               Permisos permisos)
 {
     ResultadoReemplazo r;
     r.temporal = ruta + ".tmp";
@@ -115,10 +115,10 @@ ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArch
     return r;
 }
 
-ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
-                                     Permisos permisos)
+ResultadoReemplazo ReplaceFile(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
+                               Permisos permisos)
 {
-    return ReemplazarArchivo(
+    return ReplaceFile(
         ruta,
         [contenido](std::FILE* f) {
             return contenido.empty() || std::fwrite(contenido.data(), 1, contenido.size(), f) == contenido.size();
@@ -126,7 +126,7 @@ ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view c
         durabilidad, permisos);
 }
 
-bool QuitarTemporal(const std::string& ruta)
+bool RemoveTemporary(const std::string& ruta)
 {
     return QuitarSiEsArchivo(ruta + ".tmp");
 }

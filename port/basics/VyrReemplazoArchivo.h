@@ -34,15 +34,15 @@ struct ResultadoReemplazo {
 // Writes the content through `escribir` (false: the write failed). On any
 // failure the temporary file is removed and the old file is left as it was.
 using EscritorArchivo = std::function<bool(std::FILE*)>;
-ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
-                                     Permisos permisos = Permisos::Normales);
-ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
-                                     Permisos permisos = Permisos::Normales);
+ResultadoReemplazo ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
+                               Permisos permisos = Permisos::Normales);
+ResultadoReemplazo ReplaceFile(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
+                               Permisos permisos = Permisos::Normales);
 
 // Removes the temporary file an interrupted replace of this file left
 // behind (a plain file only); true when there was one. For the start, over
-// the files it writes through ReemplazarArchivo.
-bool QuitarTemporal(const std::string& ruta);
+// the files it writes through ReplaceFile.
+bool RemoveTemporary(const std::string& ruta);
 
 // For tests: the step fails from now on for files of this name (the last
 // path component; empty: every file). PasoReemplazo::Ninguno clears it.

@@ -115,9 +115,9 @@ void EscribirTexto(const std::string& ruta, const std::string& texto)
         std::fwrite(texto.data(), 1, texto.size(), f.get());
 }
 
-bool EscribirTextoSeguro(const std::string& ruta, const std::string& texto)
+bool WriteTextSafely(const std::string& ruta, const std::string& texto)
 {
-    return vyr_fs::ReemplazarArchivo(ruta, texto, vyr_fs::Durabilidad::Sincronizada).Bien();
+    return vyr_fs::ReplaceFile(ruta, texto, vyr_fs::Durabilidad::Sincronizada).Bien();
 }
 
 LineasEstado LeerLineasEstado(const std::string& ruta)
@@ -181,7 +181,7 @@ void CompactarEstado(const std::string& ruta, const Manifiesto& manifiesto, cons
         if (it != lineas.end() && it->second.sha == a.sha)
             texto += archivosestado_detail::EscribirLineaEstado(a.ruta, it->second);
     }
-    EscribirTextoSeguro(ruta, texto);
+    WriteTextSafely(ruta, texto);
 }
 
 bool ColaEsCeros(const std::string& ruta, int64_t n)
@@ -269,7 +269,7 @@ std::string EnAtributo(const std::string& valor)
 
 } // namespace archivosestado_detail
 
-std::string ContenidoConfigPorDefecto()
+std::string DefaultConfigContent()
 {
     using archivosestado_detail::EnAtributo;
     return "<?xml version=\"1.0\"?>\n"
@@ -291,8 +291,8 @@ void AsegurarConfig(const std::string& carpeta)
     if (LeerTexto(ruta, t) && !t.empty() && t.find('\0') == std::string::npos)
         return;
     // Through a temporary file: a half-written default would be kept forever.
-    if (!EscribirTextoSeguro(ruta, ContenidoConfigPorDefecto()))
-        EscribirTexto(ruta, ContenidoConfigPorDefecto());
+    if (!WriteTextSafely(ruta, DefaultConfigContent()))
+        EscribirTexto(ruta, DefaultConfigContent());
 }
 
 bool HayEstadoDeDescarga(const std::string& carpeta)

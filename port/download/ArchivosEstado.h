@@ -43,7 +43,7 @@ bool LeerLinea(const std::string& ruta, std::string& linea);
 void EscribirTexto(const std::string& ruta, const std::string& texto);
 // Writes "<ruta>.tmp", flushes it to the disk and renames it over the path,
 // so a crash leaves either the old or the new content.
-bool EscribirTextoSeguro(const std::string& ruta, const std::string& texto);
+bool WriteTextSafely(const std::string& ruta, const std::string& texto);
 MapaEstado LeerEstado(const std::string& ruta);
 LineasEstado LeerLineasEstado(const std::string& ruta);
 std::optional<int64_t> TiempoDeArchivo(const std::string& ruta);
@@ -61,7 +61,7 @@ bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, c
 ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifiesto& archivo, const LineasEstado& estado,
                                const MapaEstado& ceros);
 void AsegurarConfig(const std::string& carpeta);
-std::string ContenidoConfigPorDefecto();
+std::string DefaultConfigContent();
 // Whether the download has worked in a folder: its saved manifest, its
 // version or one of its state files is there.
 bool HayEstadoDeDescarga(const std::string& carpeta);

@@ -99,7 +99,7 @@ Revision RevisarTras304(const RutasEstado& rutas, const std::string& carpeta, co
 
 bool EscribirFinal(const OpcionesDescarga& op, const std::string& ruta, const std::string& texto)
 {
-    if (EscribirTextoSeguro(ruta, texto))
+    if (WriteTextSafely(ruta, texto))
         return true;
     Registrar(op, "no se pudo escribir " + ruta);
     return false;

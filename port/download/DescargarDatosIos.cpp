@@ -204,7 +204,7 @@ struct Pantalla {
         if (ruta.empty() || !video || !invisible)
             return;
         const bool ok = vc.GuardarPng(ruta, 1280, 720);
-        RegistroSistema((ok ? "VYR captura " : "VYR captura fallo ") + ruta);
+        SystemLog((ok ? "VYR captura " : "VYR captura fallo ") + ruta);
     }
 
     void Cerrar()
@@ -366,16 +366,16 @@ bool DescargarDatosIos(const std::string& carpeta)
 {
     using namespace descargardatosios_detail;
     if (!EsHiloPrincipal()) {
-        RegistroSistema("VYR DESCARGA DescargarDatosIos debe llamarse desde el hilo principal");
+        SystemLog("VYR DESCARGA DescargarDatosIos debe llamarse desde el hilo principal");
         return false;
     }
     if (!ExcluirDeRespaldo(carpeta))
-        RegistroSistema("VYR DESCARGA no se pudo excluir " + carpeta + " del respaldo");
+        SystemLog("VYR DESCARGA no se pudo excluir " + carpeta + " del respaldo");
 
     Pantalla p;
     p.vc.viewDidLoad();
     if (!p.Abrir())
-        RegistroSistema("VYR DESCARGA sin video: el avance va a la salida de errores");
+        SystemLog("VYR DESCARGA sin video: el avance va a la salida de errores");
     RedIos red;
     red.Red().cancelar = Terminar;
     std::atomic<bool> aceptado{false};
@@ -383,7 +383,7 @@ bool DescargarDatosIos(const std::string& carpeta)
 
     for (;;) {
         if (Terminar()) {
-            RegistroSistema("VYR DESCARGA interrumpida: salida pedida");
+            SystemLog("VYR DESCARGA interrumpida: salida pedida");
             p.Cerrar();
             return false;
         }
@@ -403,7 +403,7 @@ bool DescargarDatosIos(const std::string& carpeta)
                 p.LineaTexto();
             });
         };
-        op.registro = [](const std::string& linea) { RegistroSistema("VYR DESCARGA " + linea); };
+        op.registro = [](const std::string& linea) { SystemLog("VYR DESCARGA " + linea); };
         op.confirmar = [&p, &aceptado](int64_t bytes) { return Confirmar(p, aceptado, bytes); };
         op.cancelar = Terminar;
 
@@ -426,11 +426,11 @@ bool DescargarDatosIos(const std::string& carpeta)
             std::snprintf(linea, sizeof linea, "VYR DESCARGA OK version=%s sinRed=%d bajados=%lld",
                           resultado.version.c_str(), resultado.sinRed ? 1 : 0,
                           static_cast<long long>(resultado.bajados));
-            RegistroSistema(linea);
+            SystemLog(linea);
             break;
         }
         if (Terminar()) {
-            RegistroSistema("VYR DESCARGA interrumpida: salida pedida");
+            SystemLog("VYR DESCARGA interrumpida: salida pedida");
             p.Cerrar();
             return false;
         }
@@ -459,14 +459,13 @@ bool DescargarDatosIos(const std::string& carpeta)
                 if (c == '\n')
                     c = ' ';
             if (resultado.errorLocal || sinRespuesta >= op.intentos) {
-                RegistroSistema("VYR DESCARGA sin reintentos tras " + std::to_string(sinRespuesta) +
-                                " intentos: " + razon);
+                SystemLog("VYR DESCARGA sin reintentos tras " + std::to_string(sinRespuesta) + " intentos: " + razon);
                 p.Capturar();
                 p.Cerrar();
                 return false;
             }
-            RegistroSistema("VYR DESCARGA reintento " + std::to_string(sinRespuesta) + " de " +
-                            std::to_string(op.intentos - 1) + " en 1 s: " + razon);
+            SystemLog("VYR DESCARGA reintento " + std::to_string(sinRespuesta) + " de " +
+                      std::to_string(op.intentos - 1) + " en 1 s: " + razon);
             const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPausaSinRespuesta);
             while (!Terminar() && std::chrono::steady_clock::now() < fin)
                 p.Bombear(kPaso);

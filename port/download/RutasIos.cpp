@@ -92,20 +92,18 @@ bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida)
     std::error_code ec;
     std::filesystem::create_directories(carpeta, ec);
     if (ec || !std::filesystem::is_directory(carpeta, ec)) {
-        RegistroSistema("VYR DATOS crear " + carpeta +
-                        " fallo: " + (ec ? ec.message() : std::string("no es una carpeta")));
+        SystemLog("VYR DATOS crear " + carpeta + " fallo: " + (ec ? ec.message() : std::string("no es una carpeta")));
         return false;
     }
     const char uno = '1';
     if (setxattr(carpeta.c_str(), kAtributoRespaldo, &uno, 1, 0) != 0) {
-        RegistroSistema(std::string("VYR DATOS NSURLIsExcludedFromBackupKey fallo: ") + std::strerror(errno));
+        SystemLog(std::string("VYR DATOS NSURLIsExcludedFromBackupKey fallo: ") + std::strerror(errno));
         return false;
     }
     char leido[8] = {};
     const ssize_t n = getxattr(carpeta.c_str(), kAtributoRespaldo, leido, sizeof leido);
     if (n < 0) {
-        RegistroSistema(std::string("VYR DATOS lectura de NSURLIsExcludedFromBackupKey fallo: ") +
-                        std::strerror(errno));
+        SystemLog(std::string("VYR DATOS lectura de NSURLIsExcludedFromBackupKey fallo: ") + std::strerror(errno));
         return false;
     }
     const bool marcada = n == 1 && leido[0] == '1';

@@ -89,7 +89,7 @@ void Guardar(const Digest& clave, int largoEntrada, const char* salida, int larg
     const uint8_t cabecera[4] = {uint8_t(largo), uint8_t(largo >> 8), uint8_t(largo >> 16), uint8_t(largo >> 24)};
     const Digest comprobacion = Comprobacion(clave, Bytes(salida, largo));
     // A cache: an entry lost to a power cut is only a miss.
-    vyr_fs::ReemplazarArchivo(
+    vyr_fs::ReplaceFile(
         nombre,
         [&](std::FILE* f) {
             return std::fwrite(cabecera, 1, 4, f) == 4 && std::fwrite(salida, 1, size_t(largo), f) == size_t(largo) &&

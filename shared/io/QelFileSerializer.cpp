@@ -147,6 +147,5 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
     // The same refusal as every open by game name: no climbing out of the folder.
     if (vyr_fs_detail::SaleDeLaCarpeta(vyr_fs_detail::Partir(destino)))
         return false;
-    return vyr_fs::ReemplazarArchivo(destino, std::string_view(salida, size_t(largo)), vyr_fs::Durabilidad::Cache)
-        .Bien();
+    return vyr_fs::ReplaceFile(destino, std::string_view(salida, size_t(largo)), vyr_fs::Durabilidad::Cache).Bien();
 }

@@ -56,8 +56,9 @@ def main():
     root = subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True, capture_output=True,
                           text=True).stdout.strip()
     pairs = read_map(args.map)
-    files = subprocess.run(["git", "-C", root, "ls-files", *SOURCES], check=True, capture_output=True,
-                           text=True).stdout.split()
+    # during a merge an unmerged path is listed once for each of its stages
+    files = sorted(set(subprocess.run(["git", "-C", root, "ls-files", *SOURCES], check=True, capture_output=True,
+                                      text=True).stdout.split()))
     if args.only:
         files = [f for f in files if f.startswith(tuple(args.only))]
 

@@ -27,14 +27,14 @@ TEST_F(VyrReemplazoArchivo, ReplacesTheContentAndLeavesNoTemporaryFile)
 {
     for (Durabilidad d : {Durabilidad::Cache, Durabilidad::Sincronizada}) {
         TempFolder::Write(Ruta(), "viejo");
-        const vyr_fs::ResultadoReemplazo r = vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", d);
+        const vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(Ruta(), "nuevo", d);
         EXPECT_TRUE(r.Bien());
         EXPECT_EQ(r.temporal, Ruta() + ".tmp");
         EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo");
         EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
     }
     // An empty content is a file of no bytes, not a failure.
-    EXPECT_TRUE(vyr_fs::ReemplazarArchivo(Ruta(), "", Durabilidad::Cache).Bien());
+    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "", Durabilidad::Cache).Bien());
     EXPECT_EQ(std::filesystem::file_size(Ruta()), 0u);
 }
 
@@ -52,7 +52,7 @@ TEST_F(VyrReemplazoArchivo, EveryInjectedStepKeepsTheOldFile)
         SCOPED_TRACE(static_cast<int>(c.paso));
         TempFolder::Write(Ruta(), "viejo");
         vyr_fs::FallarReemplazo(c.paso);
-        const vyr_fs::ResultadoReemplazo r = vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", c.durabilidad);
+        const vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(Ruta(), "nuevo", c.durabilidad);
         EXPECT_FALSE(r.Bien());
         EXPECT_EQ(r.fallo, c.paso);
         EXPECT_NE(r.error, 0);
@@ -65,7 +65,7 @@ TEST_F(VyrReemplazoArchivo, ACacheWriteIsNeverSynced)
 {
     TempFolder::Write(Ruta(), "viejo");
     vyr_fs::FallarReemplazo(PasoReemplazo::Sincronizar);
-    EXPECT_TRUE(vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
     EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo");
 }
 
@@ -73,10 +73,10 @@ TEST_F(VyrReemplazoArchivo, AnInjectedFailureHitsOnlyFilesOfItsName)
 {
     const std::string otra = m_tmp.File("otro.txt");
     vyr_fs::FallarReemplazo(PasoReemplazo::Renombrar, "estado.txt");
-    EXPECT_FALSE(vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache).Bien());
-    EXPECT_TRUE(vyr_fs::ReemplazarArchivo(otra, "nuevo", Durabilidad::Cache).Bien());
+    EXPECT_FALSE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+    EXPECT_TRUE(vyr_fs::ReplaceFile(otra, "nuevo", Durabilidad::Cache).Bien());
     vyr_fs::FallarReemplazo(PasoReemplazo::Ninguno);
-    EXPECT_TRUE(vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
 }
 
 TEST_F(VyrReemplazoArchivo, RealFailuresAreReportedWithTheirStep)
@@ -84,27 +84,27 @@ TEST_F(VyrReemplazoArchivo, RealFailuresAreReportedWithTheirStep)
     TempFolder::Write(Ruta(), "viejo");
 
     // The writer's own refusal.
-    vyr_fs::ResultadoReemplazo r = vyr_fs::ReemplazarArchivo(
+    vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(
         Ruta(), [](std::FILE*) { return false; }, Durabilidad::Sincronizada);
     EXPECT_EQ(r.fallo, PasoReemplazo::Escribir);
 
     // No space left: the write fails once the stream is flushed.
     std::filesystem::create_symlink("/dev/full", Ruta() + ".tmp");
-    r = vyr_fs::ReemplazarArchivo(Ruta(), std::string(10000, 'n'), Durabilidad::Sincronizada);
+    r = vyr_fs::ReplaceFile(Ruta(), std::string(10000, 'n'), Durabilidad::Sincronizada);
     EXPECT_EQ(r.fallo, PasoReemplazo::Escribir);
     EXPECT_EQ(r.error, ENOSPC);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Ruta() + ".tmp")));
 
     // A folder in the temporary file's place cannot be opened.
     std::filesystem::create_directory(Ruta() + ".tmp");
-    r = vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache);
+    r = vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache);
     EXPECT_EQ(r.fallo, PasoReemplazo::Abrir);
     std::filesystem::remove(Ruta() + ".tmp");
 
     // A folder holding files in the target's place cannot be renamed over.
     std::filesystem::remove(Ruta());
     std::filesystem::create_directories(std::filesystem::path(Ruta()) / "lleno");
-    r = vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache);
+    r = vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache);
     EXPECT_EQ(r.fallo, PasoReemplazo::Renombrar);
     EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(Ruta()) / "lleno"));
@@ -122,7 +122,7 @@ TEST_F(VyrReemplazoArchivo, OwnerOnlyFilesAreMadeSoFromTheFirstByte)
     std::filesystem::permissions(Ruta(), std::filesystem::perms::all);
     std::filesystem::permissions(Ruta() + ".tmp", std::filesystem::perms::all);
     mode_t modoDurante = 0;
-    const auto r = vyr_fs::ReemplazarArchivo(
+    const auto r = vyr_fs::ReplaceFile(
         Ruta(),
         [&](std::FILE* f) {
             modoDurante = static_cast<mode_t>(std::filesystem::status(Ruta() + ".tmp").permissions());
@@ -158,7 +158,7 @@ TEST_F(VyrReemplazoArchivo, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
     for (Resto resto : {Resto::Nada, Resto::Archivo, Resto::EnlaceDuro}) {
         TempFolder::Write(vecino, "del vecino");
         Dejar(resto, Ruta() + ".tmp", vecino);
-        EXPECT_TRUE(vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+        EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
         EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo") << int(resto);
         EXPECT_EQ(TempFolder::Read(vecino), "del vecino") << int(resto);
         EXPECT_FALSE(fs::exists(Ruta() + ".tmp"));
@@ -171,21 +171,21 @@ TEST_F(VyrReemplazoArchivo, TheStartRemovesOnlyPlainLeftOverTemporaryFiles)
 {
     const std::string temporal = Ruta() + ".tmp";
     TempFolder::Write(Ruta(), "guardado");
-    EXPECT_FALSE(vyr_fs::QuitarTemporal(Ruta()));
+    EXPECT_FALSE(vyr_fs::RemoveTemporary(Ruta()));
 
     for (Resto resto : {Resto::Archivo, Resto::EnlaceDuro}) {
         Dejar(resto, temporal, Ruta());
-        EXPECT_TRUE(vyr_fs::QuitarTemporal(Ruta())) << int(resto);
+        EXPECT_TRUE(vyr_fs::RemoveTemporary(Ruta())) << int(resto);
         EXPECT_FALSE(fs::exists(fs::symlink_status(temporal))) << int(resto);
         EXPECT_EQ(TempFolder::Read(Ruta()), "guardado") << int(resto);
     }
 
     fs::create_directory(temporal);
-    EXPECT_FALSE(vyr_fs::QuitarTemporal(Ruta()));
+    EXPECT_FALSE(vyr_fs::RemoveTemporary(Ruta()));
     EXPECT_TRUE(fs::is_directory(temporal));
     fs::remove(temporal);
     fs::create_symlink(Ruta(), temporal);
-    EXPECT_FALSE(vyr_fs::QuitarTemporal(Ruta()));
+    EXPECT_FALSE(vyr_fs::RemoveTemporary(Ruta()));
     EXPECT_TRUE(fs::is_symlink(temporal));
 }
 } // namespace

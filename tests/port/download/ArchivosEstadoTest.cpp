@@ -161,10 +161,10 @@ TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeHora)
 TEST_F(Estado, EscrituraSeguraReemplazaEntero)
 {
     Escribir("v", "viejo contenido largo");
-    ASSERT_TRUE(vyr::EscribirTextoSeguro(Ruta("v"), "nuevo"));
+    ASSERT_TRUE(vyr::WriteTextSafely(Ruta("v"), "nuevo"));
     EXPECT_EQ(Leer("v"), "nuevo");
     EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
-    EXPECT_FALSE(vyr::EscribirTextoSeguro(Ruta("no/existe/v"), "x"));
+    EXPECT_FALSE(vyr::WriteTextSafely(Ruta("no/existe/v"), "x"));
 }
 
 TEST_F(Estado, EscrituraSeguraFallidaGuardaLoViejo)
@@ -174,7 +174,7 @@ TEST_F(Estado, EscrituraSeguraFallidaGuardaLoViejo)
         SCOPED_TRACE(static_cast<int>(paso));
         Escribir("v", "viejo");
         vyr_fs::FallarReemplazo(paso, "v");
-        EXPECT_FALSE(vyr::EscribirTextoSeguro(Ruta("v"), "nuevo"));
+        EXPECT_FALSE(vyr::WriteTextSafely(Ruta("v"), "nuevo"));
         vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
         EXPECT_EQ(Leer("v"), "viejo");
         EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
@@ -242,7 +242,7 @@ TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
     const char* valores[] = {"juego.example\"x", "30300", "informes.example", "8080"};
     for (int i = 0; i < 4; ++i)
         ::setenv(nombres[i], valores[i], 1);
-    const std::string contenido = vyr::ContenidoConfigPorDefecto();
+    const std::string contenido = vyr::DefaultConfigContent();
     for (const char* nombre : nombres)
         ::unsetenv(nombre);
     EXPECT_NE(contenido.find("ip=\"juego.example&quot;x\" port=\"30300\"/>"), std::string::npos) << contenido;

@@ -1187,7 +1187,7 @@ void CAvatarController::UpdateAutoBattle(float elapsed)
         return;
     m_fPotionTimer = 0.0f;
     const std::uint64_t maxLp = Logic_GetMaxLp(avatar), lp = Logic_GetLp(avatar);
-    if (maxLp == 0 || lp * 100 >= maxLp * static_cast<std::uint64_t>(config.iPocionVida))
+    if (maxLp == 0 || lp * 100 >= maxLp * static_cast<std::uint64_t>(config.iLifePotionPercent))
         return;
     if (Logic_IsVehicleDriver(avatar) || !ActionAllowed(E_ACTION_CAN_COMMUNICATION))
         return;

@@ -67,9 +67,9 @@ SAutoBattleConfig& AutoBattle_Config()
     config.bContraataque = vyr_config::GetInt(kSection, "Contraataque", 1) != 0;
     config.bAutoLoot = vyr_config::GetInt(kSection, "AutoLoot", 1) != 0;
     config.bAutoPocion = vyr_config::GetInt(kSection, "AutoPocion", 1) != 0;
-    config.iPocionVida = vyr_config::GetInt(kSection, "PocionVida%", kDefaultThreshold);
-    if (!IsThreshold(config.iPocionVida))
-        config.iPocionVida = kDefaultThreshold;
+    config.iLifePotionPercent = vyr_config::GetInt(kSection, "PocionVida%", kDefaultThreshold);
+    if (!IsThreshold(config.iLifePotionPercent))
+        config.iLifePotionPercent = kDefaultThreshold;
     g_config = config;
     if (!stored)
         AutoBattle_Save(*g_config);
@@ -82,7 +82,7 @@ void AutoBattle_Save(const SAutoBattleConfig& config)
     vyr_config::Set(kSection, "Contraataque", config.bContraataque ? "1" : "0");
     vyr_config::Set(kSection, "AutoLoot", config.bAutoLoot ? "1" : "0");
     vyr_config::Set(kSection, "AutoPocion", config.bAutoPocion ? "1" : "0");
-    vyr_config::Set(kSection, "PocionVida%", std::to_string(config.iPocionVida));
+    vyr_config::Set(kSection, "PocionVida%", std::to_string(config.iLifePotionPercent));
 }
 
 std::wstring AutoBattle_Command(const std::wstring& arguments)
@@ -111,7 +111,7 @@ std::wstring AutoBattle_Command(const std::wstring& arguments)
         config.bAutoPocion = on;
     else if (command == L"pocion" && isNumber) {
         config.bAutoPocion = 1;
-        config.iPocionVida = static_cast<std::int32_t>(number);
+        config.iLifePotionPercent = static_cast<std::int32_t>(number);
     } else
         changed = false;
     if (!changed)
@@ -119,7 +119,8 @@ std::wstring AutoBattle_Command(const std::wstring& arguments)
     AutoBattle_Save(config);
     wchar_t line[256];
     std::swprintf(line, std::size(line), L"Auto-batalla: contraataque %ls | loot %ls | pocion %ls (%d%% vida)",
-                  OnOff(config.bContraataque), OnOff(config.bAutoLoot), OnOff(config.bAutoPocion), config.iPocionVida);
+                  OnOff(config.bContraataque), OnOff(config.bAutoLoot), OnOff(config.bAutoPocion),
+                  config.iLifePotionPercent);
     return line;
 }
 

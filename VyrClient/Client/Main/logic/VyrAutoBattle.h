@@ -11,7 +11,7 @@ struct SAutoBattleConfig {
     std::int32_t bContraataque = 1;
     std::int32_t bAutoLoot = 1;
     std::int32_t bAutoPocion = 1;
-    std::int32_t iPocionVida = 40; // percent of maximum LP, 1 to 99
+    std::int32_t iLifePotionPercent = 40; // percent of maximum LP, 1 to 99
 };
 
 // Loaded from the store on first use; written back whole when the store had none.

@@ -169,7 +169,7 @@ bool Logic_SaveKeyBindOption(const CActionMapManager& manager)
     for (char& c : target)
         if (c == '\\')
             c = '/';
-    const bool saved = vyr_fs::ReemplazarArchivo(target, Logic_KeyBindText(manager), vyr_fs::Durabilidad::Cache).Bien();
+    const bool saved = vyr_fs::ReplaceFile(target, Logic_KeyBindText(manager), vyr_fs::Durabilidad::Cache).Bien();
     RWS_WARNING(saved, "Key bindings not saved to " << *path);
     return saved;
 }

@@ -778,7 +778,7 @@ void CVyrApplication::LinkLifecycleServices()
     services.estadoLogin = [] { return Vyr_LogInStageCurrentState(); };
     services.cambiarEstadoLogin = [](int state) { Vyr_LogInStageChangeState(state); };
     services.intentarToken = [] { VyrSesion_IntentarToken(); };
-    services.reintentoVencido = [] { return VyrSesion_ReintentoVencido(); };
+    services.reintentoVencido = [] { return VyrSession_RetryDue(); };
     VyrCicloVida_SetServicios(services);
 }
 

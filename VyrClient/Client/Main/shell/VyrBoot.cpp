@@ -238,7 +238,7 @@ int vyrQuitarTemporalesPropios(const std::string& carpetaDatos, const std::strin
 {
     namespace fs = std::filesystem;
     int quitados = 0;
-    if (!rutaIni.empty() && vyr_fs::QuitarTemporal(rutaIni))
+    if (!rutaIni.empty() && vyr_fs::RemoveTemporary(rutaIni))
         ++quitados;
     // The option files lie at most three folders down: account, server, character.
     constexpr int kHondura = 3;
@@ -255,7 +255,7 @@ int vyrQuitarTemporalesPropios(const std::string& carpetaDatos, const std::strin
         for (int grupo = VYR_OPTION_ACCOUNT; grupo <= VYR_OPTION_CHARACTER; ++grupo) {
             if (nombre == Logic_OptionFileName(grupo)) {
                 const fs::path propio = fs::path(ruta).replace_extension();
-                quitados += vyr_fs::QuitarTemporal(propio.string()) ? 1 : 0;
+                quitados += vyr_fs::RemoveTemporary(propio.string()) ? 1 : 0;
                 break;
             }
         }
@@ -477,7 +477,7 @@ int copiarDelBundle(const std::string& bundle, const std::string& destino, const
     // truncated file under the real name. The bundle still holds the source
     // after a power cut, so the copy needs no sync.
     bool lecturaBien = true;
-    const vyr_fs::ResultadoReemplazo r = vyr_fs::ReemplazarArchivo(
+    const vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(
         destinoRuta,
         [&](std::FILE* salida) {
             std::vector<char> bloque(kBloque);
@@ -658,7 +658,7 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     // A save cut short left its temporary beside the file it was replacing.
     // Without a preference folder the file's place is the working folder's, not the client's own.
     const std::string ini = vyr_config::CarpetaPrefs().empty() ? std::string() : vyr_config::RutaIni();
-    if (const int quitados = vyrQuitarTemporalesPropios(carpeta, ini) + VyrSesion_RemoveStaleTemporaries();
+    if (const int quitados = vyrQuitarTemporalesPropios(carpeta, ini) + VyrSession_RemoveStaleTemporaries();
         quitados > 0)
         SDL_Log("VYR temporales de guardados interrumpidos quitados: %d", quitados);
     if (!vyr_fs::CambiarCarpetaActual(carpeta))

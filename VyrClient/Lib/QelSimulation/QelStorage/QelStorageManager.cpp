@@ -137,7 +137,7 @@ bool CQelStorageManager::Save(eQEL_STORAGE_GROUP_TYPE type, const char* path)
     const std::string target = vyr_fs::Normalizar(WindowsToSlashes(path));
     if (target.empty())
         return false;
-    return vyr_fs::ReemplazarArchivo(target, serializer->GetUnread(), vyr_fs::Durabilidad::Cache).Bien();
+    return vyr_fs::ReplaceFile(target, serializer->GetUnread(), vyr_fs::Durabilidad::Cache).Bien();
 }
 
 bool CQelStorageManager::Reset(eQEL_STORAGE_GROUP_TYPE type)

@@ -34,7 +34,7 @@ bool SetAsideConfigOptions()
     std::filesystem::rename(kConfigOptions, damaged, error);
     if (error)
         return false;
-    if (!vyr::EscribirTextoSeguro(kConfigOptions, vyr::ContenidoConfigPorDefecto()))
+    if (!vyr::WriteTextSafely(kConfigOptions, vyr::DefaultConfigContent()))
         return false;
     RWS_WARNING(false, kConfigOptions << " could not be read: kept as " << damaged << ", the default written");
     return true;

@@ -15,7 +15,7 @@ void Vyr_ToWireText(std::span<char16_t> units, const wchar_t* text)
     vyr_wire::EncodeText(units, text);
 }
 
-std::wstring vyr_text::formato_ancho(const wchar_t* format)
+std::wstring vyr_text::wide_format(const wchar_t* format)
 {
     std::wstring out;
     for (const wchar_t* p = format; *p; ++p) {

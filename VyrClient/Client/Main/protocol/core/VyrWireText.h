@@ -12,17 +12,17 @@
 void Vyr_ToWireText(std::span<char16_t> units, const wchar_t* text);
 namespace vyr_text {
 // The format with each %c and %s made to take a wide argument (%lc, %ls).
-std::wstring formato_ancho(const wchar_t* format);
+std::wstring wide_format(const wchar_t* format);
 
 // Fills capacidad units as above from a format and its one argument, and
 // returns the units written before the 0 unit; -1 for no destination or no
 // room. A format that fails gives an empty text.
 template <class T>
-int formatear(char16_t* destino, std::size_t capacidad, const wchar_t* formato, T argumento)
+int formatear(char16_t* destino, std::size_t capacidad, const wchar_t* pattern, T argumento)
 {
     if (!destino || capacidad == 0)
         return -1;
-    const std::wstring format = formato_ancho(formato ? formato : L"");
+    const std::wstring format = wide_format(pattern ? pattern : L"");
     std::wstring text(capacidad * 2 + 256, L'\0');
     if (std::swprintf(text.data(), text.size(), format.c_str(), argumento) < 0)
         text[0] = L'\0';

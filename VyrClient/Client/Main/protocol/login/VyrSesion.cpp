@@ -23,27 +23,27 @@
 
 namespace {
 
-constexpr char kSesion[] = "sesion.bin";
-constexpr char kDispositivo[] = "dispositivo.bin";
+constexpr char kSessionFile[] = "sesion.bin";
+constexpr char kDeviceFile[] = "dispositivo.bin";
 constexpr char kMagia[4] = {'V', 'Y', 'S', '1'};
-constexpr std::size_t kSesionSize = 104;
-constexpr std::size_t kUsuarioOffset = 4;
-constexpr std::size_t kUsuarioChars = 17;
+constexpr std::size_t kSessionSize = 104;
+constexpr std::size_t kUserOffset = 4;
+constexpr std::size_t kUserChars = 17;
 constexpr std::size_t kTokenOffset = 72;
 constexpr std::size_t kTokenSize = 32;
-constexpr std::size_t kDispositivoSize = 16;
+constexpr std::size_t kDeviceIdSize = 16;
 constexpr int kMaxReintentos = 5;
 
-struct SEstado {
+struct SRetryState {
     bool bIntento = false;
     int iReintentos = 0;
-    std::uint64_t uiReintentoMs = 0;
+    std::uint64_t uiRetryAtMs = 0;
     std::uint64_t (*pfnReloj)() = nullptr;
 };
 
-SEstado& Estado()
+SRetryState& Estado()
 {
-    static SEstado estado;
+    static SRetryState estado;
     return estado;
 }
 
@@ -55,18 +55,18 @@ std::uint64_t Ahora()
     return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void Registro(const char* formato, auto... valores)
+void LogLine(const char* pattern, auto... values)
 {
     char linea[160];
-    std::snprintf(linea, sizeof linea, formato, valores...);
-    vyr::RegistroSistema(linea);
+    std::snprintf(linea, sizeof linea, pattern, values...);
+    vyr::SystemLog(linea);
 }
 
 // Empty when there is no private folder: the files are then not kept at all
 // rather than left in the working directory.
 std::string RutaSesion(const char* nombre)
 {
-    const std::string carpeta = vyr_fs::CarpetaSesion();
+    const std::string carpeta = vyr_fs::SessionFolder();
     return carpeta.empty() ? std::string() : carpeta + nombre;
 }
 
@@ -87,43 +87,43 @@ bool EscribirArchivo(const char* nombre, const void* data, std::size_t size)
 {
     const std::string ruta = RutaSesion(nombre);
     if (ruta.empty()) {
-        Registro("VYR sesion: sin carpeta privada, %s no se guarda", nombre);
+        LogLine("VYR sesion: sin carpeta privada, %s no se guarda", nombre);
         return false;
     }
-    return vyr_fs::ReemplazarArchivo(ruta, std::string_view(static_cast<const char*>(data), size),
-                                     vyr_fs::Durabilidad::Sincronizada, vyr_fs::Permisos::SoloDueno)
+    return vyr_fs::ReplaceFile(ruta, std::string_view(static_cast<const char*>(data), size),
+                               vyr_fs::Durabilidad::Sincronizada, vyr_fs::Permisos::SoloDueno)
         .Bien();
 }
 
-struct SSesion {
-    std::uint8_t abyImagen[kSesionSize];
+struct SSession {
+    std::uint8_t abyImagen[kSessionSize];
 
-    std::uint32_t Usuario(std::size_t i) const
+    std::uint32_t UserChar(std::size_t i) const
     {
         std::uint32_t c = 0;
-        std::memcpy(&c, abyImagen + kUsuarioOffset + i * 4, 4);
+        std::memcpy(&c, abyImagen + kUserOffset + i * 4, 4);
         return c;
     }
     // At most 16 characters, and none past a 0 character.
-    std::wstring UsuarioTexto() const
+    std::wstring UserName() const
     {
         std::wstring out;
-        for (std::size_t i = 0; i < kUsuarioChars - 1 && Usuario(i) != 0; ++i)
-            out += static_cast<wchar_t>(Usuario(i));
+        for (std::size_t i = 0; i < kUserChars - 1 && UserChar(i) != 0; ++i)
+            out += static_cast<wchar_t>(UserChar(i));
         return out;
     }
 };
 
-bool LeerSesion(SSesion& sesion)
+bool ReadSession(SSession& sesion)
 {
-    return LeerArchivo(kSesion, sesion.abyImagen, kSesionSize) &&
-           std::memcmp(sesion.abyImagen, kMagia, sizeof kMagia) == 0 && sesion.Usuario(0) != 0;
+    return LeerArchivo(kSessionFile, sesion.abyImagen, kSessionSize) &&
+           std::memcmp(sesion.abyImagen, kMagia, sizeof kMagia) == 0 && sesion.UserChar(0) != 0;
 }
 
-std::array<std::uint8_t, kDispositivoSize> Dispositivo()
+std::array<std::uint8_t, kDeviceIdSize> DeviceId()
 {
-    std::array<std::uint8_t, kDispositivoSize> id{};
-    if (LeerArchivo(kDispositivo, id.data(), id.size()))
+    std::array<std::uint8_t, kDeviceIdSize> id{};
+    if (LeerArchivo(kDeviceFile, id.data(), id.size()))
         return id;
     std::random_device fuente;
     for (std::size_t i = 0; i < id.size(); i += 4) {
@@ -131,7 +131,7 @@ std::array<std::uint8_t, kDispositivoSize> Dispositivo()
         std::memcpy(id.data() + i, &v, 4);
     }
     // One that cannot be kept still serves this request.
-    EscribirArchivo(kDispositivo, id.data(), id.size());
+    EscribirArchivo(kDeviceFile, id.data(), id.size());
     return id;
 }
 
@@ -147,40 +147,40 @@ CQelNetSender* SenderDeLogin()
 
 bool VyrSesion_Usuario(wchar_t* out, int count)
 {
-    SSesion sesion;
-    if (!LeerSesion(sesion))
+    SSession sesion;
+    if (!ReadSession(sesion))
         return false;
     if (out && count > 0) {
-        const std::wstring usuario = sesion.UsuarioTexto();
-        const std::size_t n = std::min<std::size_t>(usuario.size(), static_cast<std::size_t>(count - 1));
-        std::wmemcpy(out, usuario.data(), n);
+        const std::wstring user = sesion.UserName();
+        const std::size_t n = std::min<std::size_t>(user.size(), static_cast<std::size_t>(count - 1));
+        std::wmemcpy(out, user.data(), n);
         out[n] = L'\0';
     }
     return true;
 }
 
-bool VyrSesion_ReintentoVencido()
+bool VyrSession_RetryDue()
 {
-    const SEstado& estado = Estado();
-    return estado.uiReintentoMs != 0 && Ahora() >= estado.uiReintentoMs;
+    const SRetryState& estado = Estado();
+    return estado.uiRetryAtMs != 0 && Ahora() >= estado.uiRetryAtMs;
 }
 
 bool VyrSesion_IntentarToken()
 {
-    SEstado& estado = Estado();
-    if (estado.uiReintentoMs != 0 && Ahora() < estado.uiReintentoMs)
+    SRetryState& estado = Estado();
+    if (estado.uiRetryAtMs != 0 && Ahora() < estado.uiRetryAtMs)
         return false;
     CQelNetSender* sender = SenderDeLogin();
     if (!sender)
         return false;
-    SSesion sesion;
-    if (!LeerSesion(sesion))
+    SSession sesion;
+    if (!ReadSession(sesion))
         return false;
-    const std::wstring usuario = sesion.UsuarioTexto();
+    const std::wstring user = sesion.UserName();
     sUA_LOGIN_SESSION_TOKEN_REQ packet;
-    Vyr_ToWireText(packet.awchUserId.Span(), usuario.c_str());
+    Vyr_ToWireText(packet.awchUserId.Span(), user.c_str());
     std::copy_n(sesion.abyImagen + kTokenOffset, kTokenSize, packet.abyToken.bytes.begin());
-    const auto dispositivo = Dispositivo();
+    const auto dispositivo = DeviceId();
     std::copy(dispositivo.begin(), dispositivo.end(), packet.abyDeviceId.bytes.begin());
     packet.wVersion1 = 1;
     packet.wVersion2 = 20;
@@ -192,10 +192,10 @@ bool VyrSesion_IntentarToken()
     if (!enviado)
         return false;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
-    std::wcsncpy(global->m_wchUserId, usuario.c_str(), std::size(global->m_wchUserId) - 1);
+    std::wcsncpy(global->m_wchUserId, user.c_str(), std::size(global->m_wchUserId) - 1);
     estado.bIntento = true;
-    estado.uiReintentoMs = 0;
-    Registro("VYR sesion: login con token (intento %d)", estado.iReintentos + 1);
+    estado.uiRetryAtMs = 0;
+    LogLine("VYR sesion: login con token (intento %d)", estado.iReintentos + 1);
     // Waiting for the reply like a password login: the connecting box, then the time-out.
     Vyr_LogInStageChangeState(LOGIN_STATE_LOGIN_REQ);
     return true;
@@ -203,14 +203,14 @@ bool VyrSesion_IntentarToken()
 
 void VyrSesion_LoginOk()
 {
-    SEstado& estado = Estado();
+    SRetryState& estado = Estado();
     estado.bIntento = false;
     estado.iReintentos = 0;
-    estado.uiReintentoMs = 0;
+    estado.uiRetryAtMs = 0;
     CQelNetSender* sender = SenderDeLogin();
     if (!sender)
         return;
-    const auto dispositivo = Dispositivo();
+    const auto dispositivo = DeviceId();
     sUA_SESSION_TOKEN_REQ packet;
     std::copy(dispositivo.begin(), dispositivo.end(), packet.abyDeviceId.bytes.begin());
     const CQelBodyWriter body = packet.Body();
@@ -219,21 +219,21 @@ void VyrSesion_LoginOk()
 
 bool VyrSesion_LoginFallo(std::uint16_t result)
 {
-    SEstado& estado = Estado();
+    SRetryState& estado = Estado();
     if (!estado.bIntento)
         return false;
     estado.bIntento = false;
     if ((result == 109 || result == 110) && estado.iReintentos <= kMaxReintentos) {
         ++estado.iReintentos;
-        const int segundos = std::min(estado.iReintentos, kMaxReintentos);
-        estado.uiReintentoMs = Ahora() + static_cast<std::uint64_t>(segundos) * 1000u;
-        Registro("VYR sesion: cuenta aun conectada (%u), reintento en %d s", unsigned(result), segundos);
+        const int seconds = std::min(estado.iReintentos, kMaxReintentos);
+        estado.uiRetryAtMs = Ahora() + static_cast<std::uint64_t>(seconds) * 1000u;
+        LogLine("VYR sesion: cuenta aun conectada (%u), reintento en %d s", unsigned(result), seconds);
         return true;
     }
     estado.iReintentos = 0;
-    estado.uiReintentoMs = 0;
+    estado.uiRetryAtMs = 0;
     if (result == 118 || result == 119) {
-        Registro("VYR sesion: token rechazado (%u), login con clave", unsigned(result));
+        LogLine("VYR sesion: token rechazado (%u), login con clave", unsigned(result));
         VyrSesion_Olvidar();
         return true;
     }
@@ -246,7 +246,7 @@ void VyrSesion_TokenRes(const void* reply, int length)
     if (!Vyr_ReadPacket(res, reply, length))
         return;
     if (res.wResultCode != kVyrLoginSuccess) {
-        Registro("VYR sesion: el server no dio token (%u)", unsigned(res.wResultCode));
+        LogLine("VYR sesion: el server no dio token (%u)", unsigned(res.wResultCode));
         return;
     }
     CVyrGlobal* global = CVyrGlobal::GetInstance();
@@ -254,18 +254,18 @@ void VyrSesion_TokenRes(const void* reply, int length)
         Vyr_Wipe(&res, sizeof res);
         return;
     }
-    std::uint8_t imagen[kSesionSize] = {};
+    std::uint8_t imagen[kSessionSize] = {};
     std::memcpy(imagen, kMagia, sizeof kMagia);
-    for (std::size_t i = 0; i < kUsuarioChars - 1 && global->m_wchUserId[i] != 0; ++i) {
+    for (std::size_t i = 0; i < kUserChars - 1 && global->m_wchUserId[i] != 0; ++i) {
         const auto c = static_cast<std::uint32_t>(global->m_wchUserId[i]);
-        std::memcpy(imagen + kUsuarioOffset + i * 4, &c, 4);
+        std::memcpy(imagen + kUserOffset + i * 4, &c, 4);
     }
     static_assert(sizeof res.abyToken.bytes == kTokenSize);
     std::copy(res.abyToken.bytes.begin(), res.abyToken.bytes.end(), imagen + kTokenOffset);
-    const bool guardado = EscribirArchivo(kSesion, imagen, sizeof imagen);
+    const bool guardado = EscribirArchivo(kSessionFile, imagen, sizeof imagen);
     Vyr_Wipe(imagen, sizeof imagen);
     Vyr_Wipe(&res.abyToken, sizeof res.abyToken);
-    Registro("VYR sesion: token guardado=%d vence_en_s=%u", guardado ? 1 : 0, unsigned(res.dwLifetimeSeconds));
+    LogLine("VYR sesion: token guardado=%d vence_en_s=%u", guardado ? 1 : 0, unsigned(res.dwLifetimeSeconds));
 }
 
 void VyrSesion_TokenRes(const void* reply)
@@ -276,22 +276,22 @@ void VyrSesion_TokenRes(const void* reply)
 
 void VyrSesion_Olvidar()
 {
-    const std::string ruta = RutaSesion(kSesion);
+    const std::string ruta = RutaSesion(kSessionFile);
     if (!ruta.empty())
         std::remove(ruta.c_str());
 }
 
-void VyrSesion_SetReloj(std::uint64_t (*reloj)())
+void VyrSession_SetClock(std::uint64_t (*reloj)())
 {
     Estado().pfnReloj = reloj;
 }
 
-void VyrSesion_Reiniciar()
+void VyrSession_Reset()
 {
-    SEstado& estado = Estado();
+    SRetryState& estado = Estado();
     estado.bIntento = false;
     estado.iReintentos = 0;
-    estado.uiReintentoMs = 0;
+    estado.uiRetryAtMs = 0;
 }
 
 void PacketHandler_LSSessionTokenRes(void* data, int length)
@@ -299,12 +299,12 @@ void PacketHandler_LSSessionTokenRes(void* data, int length)
     VyrSesion_TokenRes(data, length);
 }
 
-int VyrSesion_RemoveStaleTemporaries()
+int VyrSession_RemoveStaleTemporaries()
 {
     int removed = 0;
-    for (const char* name : {kSesion, kDispositivo}) {
+    for (const char* name : {kSessionFile, kDeviceFile}) {
         const std::string path = RutaSesion(name);
-        if (!path.empty() && vyr_fs::QuitarTemporal(path))
+        if (!path.empty() && vyr_fs::RemoveTemporary(path))
             ++removed;
     }
     return removed;

@@ -16,11 +16,11 @@ void VyrSesion_TokenRes(const void* reply);
 void VyrSesion_Olvidar();
 // Removes the temporaries interrupted saves left of the two session files;
 // returns how many went. For the start.
-int VyrSesion_RemoveStaleTemporaries();
+int VyrSession_RemoveStaleTemporaries();
 // True only when a retry is scheduled and its time has come.
-bool VyrSesion_ReintentoVencido();
+bool VyrSession_RetryDue();
 
 // The millisecond tick counter the retries wait by (tests give their own;
 // null: the steady clock), and a reset of the retry state.
-void VyrSesion_SetReloj(std::uint64_t (*reloj)());
-void VyrSesion_Reiniciar();
+void VyrSession_SetClock(std::uint64_t (*reloj)());
+void VyrSession_Reset();

@@ -38,15 +38,15 @@
 #include <iterator>
 
 namespace cmailbuzonmovil_detail {
-constexpr unsigned int kBlanco = 0xFFFFFF, kGris = 0xC8B8B4, kNaranja = 0x32AAFF, kSinLeer = 0x82CDFF,
-                       kAdjunto = 0x82EB78, kRojo = 0x2D13ED;
-constexpr std::size_t kNombreMax = 17, kTextoMax = 129, kVistaMax = 26;
+constexpr unsigned int kBlanco = 0xFFFFFF, kGris = 0xC8B8B4, kNaranja = 0x32AAFF, kUnreadColor = 0x82CDFF,
+                       kAttachmentColor = 0x82EB78, kRojo = 0x2D13ED;
+constexpr std::size_t kSenderMost = 17, kTextBufferSize = 129, kPreviewMost = 26;
 constexpr const char* kSel = "qirna_sel_boton2.png";
-constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
-constexpr const char* kFlecha = "qirna_crear_flecha.png";
-constexpr const char* kFlechaAbajo = "qirna_crear_flecha_abajo.png";
+constexpr const char* kSelDown = "qirna_sel_boton2_abajo.png";
+constexpr const char* kArrow = "qirna_crear_flecha.png";
+constexpr const char* kArrowDown = "qirna_crear_flecha_abajo.png";
 constexpr std::uint32_t kMaxKolda = 100000000;
-constexpr int kContenidoMax = 128;
+constexpr int kBodyMost = 128;
 
 std::wstring Unidades(const char16_t* units, std::size_t most)
 {
@@ -92,15 +92,15 @@ std::wstring MailMovilW::Linea(const std::wstring& text, std::size_t most)
 std::wstring MailMovilW::TextoCorreo(const sMAIL_PROFILE& mail)
 {
     if (mail.bySenderType == 1 || mail.bySenderType == 2) {
-        wchar_t buffer[bm::kTextoMax] = {};
+        wchar_t buffer[bm::kTextBufferSize] = {};
         if (mail.bySenderType == 2)
-            CMailSystemMsg::ModReturnMsg(buffer, bm::kTextoMax, &mail);
+            CMailSystemMsg::ModReturnMsg(buffer, bm::kTextBufferSize, &mail);
         else
-            CMailSystemMsg::ModReplyMsg(buffer, bm::kTextoMax, &mail);
-        buffer[bm::kTextoMax - 1] = 0;
+            CMailSystemMsg::ModReplyMsg(buffer, bm::kTextBufferSize, &mail);
+        buffer[bm::kTextBufferSize - 1] = 0;
         return buffer;
     }
-    return bm::Unidades(mail.wszText, std::min<std::size_t>(bm::kTextoMax, std::size(mail.wszText)));
+    return bm::Unidades(mail.wszText, std::min<std::size_t>(bm::kTextBufferSize, std::size(mail.wszText)));
 }
 
 CMailBuzonMovil::CMailBuzonMovil(CMailSystemGui* mailGui) : m_pMailGui(mailGui) {}
@@ -111,7 +111,7 @@ CMailBuzonMovil::~CMailBuzonMovil()
 }
 
 template <class W>
-W* CMailBuzonMovil::Poner(W* widget, std::vector<gui::CComponent*>* page)
+W* CMailBuzonMovil::AddToPage(W* widget, std::vector<gui::CComponent*>* page)
 {
     m_vecMovil.push_back(widget);
     if (page)
@@ -129,90 +129,90 @@ void CMailBuzonMovil::Crear()
     const auto clic = [this](gui::CButton* b, void (CMailBuzonMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = Poner(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696), nullptr);
+    m_pFondo = AddToPage(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696), nullptr);
     m_pFondo->Enable(true);
     const SGuiTouchLook tarjeta{"qirna_sel_tarjeta.png", 50, 56, 72, 230};
-    const SGuiTouchLook tarjetaOn{"qirna_sel_tarjeta_on.png", 80, 50, 10, 230};
-    for (std::size_t i = 0; i < kFilas; ++i) {
-        m_apTarjeta[i] = Poner(GuiTouchButton(root, 614, 100, tarjeta, tarjetaOn, tarjetaOn, tarjeta), B);
+    const SGuiTouchLook cardOn{"qirna_sel_tarjeta_on.png", 80, 50, 10, 230};
+    for (std::size_t i = 0; i < kRows; ++i) {
+        m_apTarjeta[i] = AddToPage(GuiTouchButton(root, 614, 100, tarjeta, cardOn, cardOn, tarjeta), B);
         GuiTouchButtonText(m_apTarjeta[i], L"", 150, kBlanco, 0);
         clic(m_apTarjeta[i], &CMailBuzonMovil::OnCard);
-        m_apRemitente[i] = Poner(GuiTouchText(root, 300, 36, 170, kBlanco, 0x04), B);
-        m_apVista[i] = Poner(GuiTouchText(root, 310, 30, 135, kGris, 0x04), B);
-        m_apEstado[i] = Poner(GuiTouchText(root, 190, 30, 130, kNaranja, 0x10), B);
-        m_apResta[i] = Poner(GuiTouchText(root, 190, 30, 130, kBlanco, 0x10), B);
-        m_apBloqueo[i] = Poner(MovilW::NuevoBoton(root, 70, 40, L"Libre", 120, kSel, kSelAbajo, 50, 56, 72), B);
+        m_apRemitente[i] = AddToPage(GuiTouchText(root, 300, 36, 170, kBlanco, 0x04), B);
+        m_apPreview[i] = AddToPage(GuiTouchText(root, 310, 30, 135, kGris, 0x04), B);
+        m_apEstado[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kNaranja, 0x10), B);
+        m_apResta[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kBlanco, 0x10), B);
+        m_apBloqueo[i] = AddToPage(MovilW::NuevoBoton(root, 70, 40, L"Libre", 120, kSel, kSelDown, 50, 56, 72), B);
         clic(m_apBloqueo[i], &CMailBuzonMovil::OnLock);
-        m_apMarca[i] = Poner(MovilW::NuevoBoton(root, 70, 40, L"[ ]", 150, kSel, kSelAbajo, 50, 56, 72), B);
-        clic(m_apMarca[i], &CMailBuzonMovil::OnCheck);
+        m_apCheck[i] = AddToPage(MovilW::NuevoBoton(root, 70, 40, L"[ ]", 150, kSel, kSelDown, 50, 56, 72), B);
+        clic(m_apCheck[i], &CMailBuzonMovil::OnCheck);
     }
-    m_pVacio = Poner(GuiTouchText(root, 800, 60, 220, kGris, 0x08, L"No tienes correos"), B);
-    m_pPaginaTexto = Poner(GuiTouchText(root, 140, 36, 180, kBlanco, 0x08), B);
-    m_pPrev = Poner(MovilW::NuevoBoton(root, 64, 56, L"<", 280, kFlecha, kFlechaAbajo, 50, 56, 72), B);
+    m_pVacio = AddToPage(GuiTouchText(root, 800, 60, 220, kGris, 0x08, L"No tienes correos"), B);
+    m_pPaginaTexto = AddToPage(GuiTouchText(root, 140, 36, 180, kBlanco, 0x08), B);
+    m_pPrev = AddToPage(MovilW::NuevoBoton(root, 64, 56, L"<", 280, kArrow, kArrowDown, 50, 56, 72), B);
     clic(m_pPrev, &CMailBuzonMovil::OnPrev);
-    m_pNext = Poner(MovilW::NuevoBoton(root, 64, 56, L">", 280, kFlecha, kFlechaAbajo, 50, 56, 72), B);
+    m_pNext = AddToPage(MovilW::NuevoBoton(root, 64, 56, L">", 280, kArrow, kArrowDown, 50, 56, 72), B);
     clic(m_pNext, &CMailBuzonMovil::OnNext);
-    m_pRecargar = Poner(MovilW::NuevoBoton(root, 220, 56, L"Actualizar", 170, kSel, kSelAbajo, 50, 56, 72), B);
+    m_pRecargar = AddToPage(MovilW::NuevoBoton(root, 220, 56, L"Actualizar", 170, kSel, kSelDown, 50, 56, 72), B);
     clic(m_pRecargar, &CMailBuzonMovil::OnReload);
-    m_pAusente = Poner(MovilW::NuevoBoton(root, 220, 56, L"Ausente: No", 160, kSel, kSelAbajo, 50, 56, 72), B);
-    clic(m_pAusente, &CMailBuzonMovil::OnAusente);
-    m_pBorrar = Poner(MovilW::NuevoBoton(root, 260, 56, L"Borrar marcados", 170, kSel, kSelAbajo, 110, 40, 40), B);
-    clic(m_pBorrar, &CMailBuzonMovil::OnBorrar);
+    m_pAway = AddToPage(MovilW::NuevoBoton(root, 220, 56, L"Ausente: No", 160, kSel, kSelDown, 50, 56, 72), B);
+    clic(m_pAway, &CMailBuzonMovil::OnAusente);
+    m_pDelete = AddToPage(MovilW::NuevoBoton(root, 260, 56, L"Borrar marcados", 170, kSel, kSelDown, 110, 40, 40), B);
+    clic(m_pDelete, &CMailBuzonMovil::OnBorrar);
 
     // The writing page.
     const SGuiTouchLook campo{"qirna_login_campo.png", 235, 235, 240, 255};
-    m_pFondoDestino = Poner(GuiTouchPanel(root, campo, 560, 64), E);
-    m_pFondoTexto = Poner(GuiTouchPanel(root, campo, 560, 64), E);
-    m_pAdjuntos = Poner(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100), E);
-    m_pMarco = Poner(GuiTouchPanel(root, {"qirna_ranura.png", 60, 64, 90, 220}, 84, 84), E);
-    m_pDestino = Poner(MovilW::NuevoInput(root, 530, 44, 200, CMailSystemGui::kNameMost, false), E);
-    m_pTexto = Poner(MovilW::NuevoInput(root, 530, 230, 170, kContenidoMax, true), E);
-    for (gui::CInputBox* box : {m_pDestino, m_pTexto}) {
+    m_pRecipientBackground = AddToPage(GuiTouchPanel(root, campo, 560, 64), E);
+    m_pBodyBackground = AddToPage(GuiTouchPanel(root, campo, 560, 64), E);
+    m_pAdjuntos = AddToPage(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100), E);
+    m_pFrame = AddToPage(GuiTouchPanel(root, {"qirna_ranura.png", 60, 64, 90, 220}, 84, 84), E);
+    m_pRecipient = AddToPage(MovilW::NuevoInput(root, 530, 44, 200, CMailSystemGui::kNameMost, false), E);
+    m_pBody = AddToPage(MovilW::NuevoInput(root, 530, 230, 170, kBodyMost, true), E);
+    for (gui::CInputBox* box : {m_pRecipient, m_pBody}) {
         m_vecSlots.push_back(box->SigGotFocus().Connect(this, &CMailBuzonMovil::OnGotFocus));
         m_vecSlots.push_back(box->SigLostFocus().Connect(this, &CMailBuzonMovil::OnLostFocus));
     }
-    m_pIconoItem = Poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64), E);
-    m_pPara = Poner(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Para"), E);
-    m_pMensaje = Poner(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Mensaje"), E);
-    m_pLargo = Poner(GuiTouchText(root, 200, 30, 130, kGris, 0x10), E);
-    m_pAdjuntosTitulo = Poner(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Adjuntos"), E);
-    m_pName1 = Poner(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
-    m_pName2 = Poner(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
-    m_pCantidadItem = Poner(GuiTouchText(root, 280, 30, 140, kSinLeer, 0x04), E);
-    m_pKolda = Poner(GuiTouchText(root, 200, 32, 150, kBlanco, 0x04, L"Kolda"), E);
-    m_pMonto = Poner(GuiTouchText(root, 300, 44, 230, kSinLeer, 0x04), E);
-    m_pDias = Poner(GuiTouchText(root, 240, 36, 150, kBlanco, 0x04), E);
-    m_pCosto = Poner(GuiTouchText(root, 560, 30, 140, kGris, 0x04), E);
-    m_pElegir = Poner(MovilW::NuevoBoton(root, 200, 52, L"Elegir objeto", 150, kSel, kSelAbajo, 50, 56, 72), E);
-    clic(m_pElegir, &CMailBuzonMovil::OnElegir);
-    m_pQuitar = Poner(MovilW::NuevoBoton(root, 130, 52, L"Quitar", 170, kSel, kSelAbajo, 110, 40, 40), E);
-    clic(m_pQuitar, &CMailBuzonMovil::OnQuitarItem);
-    m_pSinKolda = Poner(MovilW::NuevoTab(root, 150, 52, L"Sin kolda", 150), E);
+    m_pItemIcon = AddToPage(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64), E);
+    m_pToLabel = AddToPage(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Para"), E);
+    m_pMensaje = AddToPage(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Mensaje"), E);
+    m_pLength = AddToPage(GuiTouchText(root, 200, 30, 130, kGris, 0x10), E);
+    m_pAttachmentsTitle = AddToPage(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Adjuntos"), E);
+    m_pName1 = AddToPage(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
+    m_pName2 = AddToPage(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
+    m_pItemCount = AddToPage(GuiTouchText(root, 280, 30, 140, kUnreadColor, 0x04), E);
+    m_pKolda = AddToPage(GuiTouchText(root, 200, 32, 150, kBlanco, 0x04, L"Kolda"), E);
+    m_pAmount = AddToPage(GuiTouchText(root, 300, 44, 230, kUnreadColor, 0x04), E);
+    m_pDias = AddToPage(GuiTouchText(root, 240, 36, 150, kBlanco, 0x04), E);
+    m_pCosto = AddToPage(GuiTouchText(root, 560, 30, 140, kGris, 0x04), E);
+    m_pChoose = AddToPage(MovilW::NuevoBoton(root, 200, 52, L"Elegir objeto", 150, kSel, kSelDown, 50, 56, 72), E);
+    clic(m_pChoose, &CMailBuzonMovil::OnElegir);
+    m_pRemove = AddToPage(MovilW::NuevoBoton(root, 130, 52, L"Quitar", 170, kSel, kSelDown, 110, 40, 40), E);
+    clic(m_pRemove, &CMailBuzonMovil::OnQuitarItem);
+    m_pSinKolda = AddToPage(MovilW::NuevoTab(root, 150, 52, L"Sin kolda", 150), E);
     clic(m_pSinKolda, &CMailBuzonMovil::OnSinKolda);
-    m_pEnviarKolda = Poner(MovilW::NuevoTab(root, 170, 52, L"Enviar kolda", 150), E);
-    clic(m_pEnviarKolda, &CMailBuzonMovil::OnEnviarKolda);
-    m_pCobrarKolda = Poner(MovilW::NuevoTab(root, 170, 52, L"Cobrar kolda", 150), E);
+    m_pSendKolda = AddToPage(MovilW::NuevoTab(root, 170, 52, L"Enviar kolda", 150), E);
+    clic(m_pSendKolda, &CMailBuzonMovil::OnEnviarKolda);
+    m_pCobrarKolda = AddToPage(MovilW::NuevoTab(root, 170, 52, L"Cobrar kolda", 150), E);
     clic(m_pCobrarKolda, &CMailBuzonMovil::OnCobrarKolda);
-    m_pAmount = Poner(MovilW::NuevoBoton(root, 180, 52, L"Cantidad", 150, kSel, kSelAbajo, 50, 56, 72), E);
-    clic(m_pAmount, &CMailBuzonMovil::OnCantidad);
-    m_pDiasMenos = Poner(MovilW::NuevoBoton(root, 64, 52, L"-", 260, kFlecha, kFlechaAbajo, 50, 56, 72), E);
-    clic(m_pDiasMenos, &CMailBuzonMovil::OnDiasMenos);
-    m_pDiasMas = Poner(MovilW::NuevoBoton(root, 64, 52, L"+", 260, kFlecha, kFlechaAbajo, 50, 56, 72), E);
+    m_pQuantity = AddToPage(MovilW::NuevoBoton(root, 180, 52, L"Cantidad", 150, kSel, kSelDown, 50, 56, 72), E);
+    clic(m_pQuantity, &CMailBuzonMovil::OnCantidad);
+    m_pFewerDays = AddToPage(MovilW::NuevoBoton(root, 64, 52, L"-", 260, kArrow, kArrowDown, 50, 56, 72), E);
+    clic(m_pFewerDays, &CMailBuzonMovil::OnDiasMenos);
+    m_pDiasMas = AddToPage(MovilW::NuevoBoton(root, 64, 52, L"+", 260, kArrow, kArrowDown, 50, 56, 72), E);
     clic(m_pDiasMas, &CMailBuzonMovil::OnDiasMas);
-    m_pEnviar = Poner(MovilW::NuevoBoton(root, 240, 64, L"Enviar", 190, "qirna_crear_sig.png",
+    m_pSend = AddToPage(MovilW::NuevoBoton(root, 240, 64, L"Enviar", 190, "qirna_crear_sig.png",
                                          "qirna_crear_sig_abajo.png", 255, 140, 20),
                       E);
-    clic(m_pEnviar, &CMailBuzonMovil::OnEnviar);
-    m_pLimpiar = Poner(MovilW::NuevoBoton(root, 200, 56, L"Limpiar", 170, kSel, kSelAbajo, 50, 56, 72), E);
-    clic(m_pLimpiar, &CMailBuzonMovil::OnLimpiar);
+    clic(m_pSend, &CMailBuzonMovil::OnEnviar);
+    m_pClear = AddToPage(MovilW::NuevoBoton(root, 200, 56, L"Limpiar", 170, kSel, kSelDown, 50, 56, 72), E);
+    clic(m_pClear, &CMailBuzonMovil::OnLimpiar);
 
     // The frame.
-    m_pTitulo = Poner(GuiTouchText(root, 600, 46, 260, kNaranja, 0x04, L"Correo"), nullptr);
-    m_pTabBuzon = Poner(MovilW::NuevoTab(root, 240, 56, L"Buzón", 170), nullptr);
-    clic(m_pTabBuzon, &CMailBuzonMovil::OnTabBuzon);
-    m_pTabEscribir = Poner(MovilW::NuevoTab(root, 240, 56, L"Escribir", 170), nullptr);
-    clic(m_pTabEscribir, &CMailBuzonMovil::OnTabEscribir);
-    m_pCerrar = Poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+    m_pTitulo = AddToPage(GuiTouchText(root, 600, 46, 260, kNaranja, 0x04, L"Correo"), nullptr);
+    m_pMailboxTab = AddToPage(MovilW::NuevoTab(root, 240, 56, L"Buzón", 170), nullptr);
+    clic(m_pMailboxTab, &CMailBuzonMovil::OnTabBuzon);
+    m_pWriteTab = AddToPage(MovilW::NuevoTab(root, 240, 56, L"Escribir", 170), nullptr);
+    clic(m_pWriteTab, &CMailBuzonMovil::OnTabEscribir);
+    m_pCerrar = AddToPage(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
                                          "qirna_boton_redondo_abajo.png", 160, 60, 40),
                       nullptr);
     clic(m_pCerrar, &CMailBuzonMovil::OnCerrar);
@@ -242,17 +242,17 @@ void CMailBuzonMovil::Cerrar()
     if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente())
         selector->Cerrar();
     bm::SetTyping(0);
-    VaciarEntradas();
+    ClearInputs();
     SalirBase();
 }
 
-void CMailBuzonMovil::VaciarEntradas()
+void CMailBuzonMovil::ClearInputs()
 {
-    m_pDestino->Clear();
-    m_pTexto->Clear();
+    m_pRecipient->Clear();
+    m_pBody->Clear();
 }
 
-std::uint32_t CMailBuzonMovil::Buzon() const
+std::uint32_t CMailBuzonMovil::MailboxSerial() const
 {
     CQelMailSystem* mail = Mail_AvatarMailSystem();
     return mail ? mail->GetMailboxSerial() : CQelMailSystem::kNoMailbox;
@@ -264,17 +264,17 @@ void CMailBuzonMovil::Disponer()
     const int W = m_iAnchoBase, H = m_iAltoBase;
     const int C = (W - 72) / 2;
     GuiPanelRect(m_pFondo, 0, 0, W, H);
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < kRows; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int x = i % 2 == 0 ? 24 : C + 48, y = 146 + 112 * (i / 2);
         // A card spans its column: at the full 614 the left ones would run under the right ones.
         GuiButtonRect(m_apTarjeta[k], x, y, std::min(614, C), 100);
         m_apRemitente[k]->SetPosition(x + 18, y + 8);
-        m_apVista[k]->SetPosition(x + 18, y + 54);
+        m_apPreview[k]->SetPosition(x + 18, y + 54);
         m_apEstado[k]->SetPosition(x + C - 290, y + 10);
         m_apResta[k]->SetPosition(x + C - 290, y + 56);
         m_apBloqueo[k]->SetPosition(x + C - 84, y + 8);
-        m_apMarca[k]->SetPosition(x + C - 84, y + 52);
+        m_apCheck[k]->SetPosition(x + C - 84, y + 52);
     }
     m_pVacio->SetPosition((W - 800) / 2, 266);
     m_pPaginaTexto->SetPosition(94, H - 78);
@@ -282,47 +282,47 @@ void CMailBuzonMovil::Disponer()
     m_pNext->SetPosition(240, H - 88);
     if (W >= 1180) {
         m_pRecargar->SetPosition(424, H - 88);
-        m_pAusente->SetPosition(656, H - 88);
-        m_pBorrar->SetPosition(W - 284, H - 88);
+        m_pAway->SetPosition(656, H - 88);
+        m_pDelete->SetPosition(W - 284, H - 88);
     } else {
         // Narrower, the three buttons close up so that the away button does not run under "Borrar marcados".
         GuiButtonRect(m_pRecargar, 316, H - 88, 200, 56);
-        GuiButtonRect(m_pAusente, 528, H - 88, 200, 56);
-        GuiButtonRect(m_pBorrar, W - 264, H - 88, 240, 56);
+        GuiButtonRect(m_pAway, 528, H - 88, 200, 56);
+        GuiButtonRect(m_pDelete, W - 264, H - 88, 240, 56);
     }
 
-    GuiPanelRect(m_pFondoDestino, 24, 188, W - 472, 64);
-    GuiPanelRect(m_pFondoTexto, 24, 296, W - 472, H - 420);
+    GuiPanelRect(m_pRecipientBackground, 24, 188, W - 472, 64);
+    GuiPanelRect(m_pBodyBackground, 24, 296, W - 472, H - 420);
     GuiPanelRect(m_pAdjuntos, W - 424, 146, 400, H - 258);
-    m_pMarco->SetPosition(W - 408, 188);
-    m_pDestino->SetPosition(CRectangle(40, 198, 40 + W - 504, 198 + 44));
-    m_pTexto->SetPosition(CRectangle(40, 308, 40 + W - 504, 308 + H - 444));
-    GuiPanelRect(m_pIconoItem, W - 398, 198, 64, 64);
-    m_pPara->SetPosition(28, 150);
+    m_pFrame->SetPosition(W - 408, 188);
+    m_pRecipient->SetPosition(CRectangle(40, 198, 40 + W - 504, 198 + 44));
+    m_pBody->SetPosition(CRectangle(40, 308, 40 + W - 504, 308 + H - 444));
+    GuiPanelRect(m_pItemIcon, W - 398, 198, 64, 64);
+    m_pToLabel->SetPosition(28, 150);
     m_pMensaje->SetPosition(28, 262);
-    m_pLargo->SetPosition(W - 648, 262);
-    m_pAdjuntosTitulo->SetPosition(W - 408, 152);
+    m_pLength->SetPosition(W - 648, 262);
+    m_pAttachmentsTitle->SetPosition(W - 408, 152);
     m_pName1->SetPosition(W - 308, 188);
     m_pName2->SetPosition(W - 308, 220);
-    m_pCantidadItem->SetPosition(W - 308, 254);
+    m_pItemCount->SetPosition(W - 308, 254);
     m_pKolda->SetPosition(W - 408, 346);
-    m_pMonto->SetPosition(W - 408, 492);
+    m_pAmount->SetPosition(W - 408, 492);
     m_pDias->SetPosition(W - 408, 552);
     m_pCosto->SetPosition(28, H - 62);
-    m_pElegir->SetPosition(W - 408, 282);
-    m_pQuitar->SetPosition(W - 198, 282);
+    m_pChoose->SetPosition(W - 408, 282);
+    m_pRemove->SetPosition(W - 198, 282);
     m_pSinKolda->SetPosition(W - 408, 380);
-    m_pEnviarKolda->SetPosition(W - 254, 380);
+    m_pSendKolda->SetPosition(W - 254, 380);
     m_pCobrarKolda->SetPosition(W - 408, 436);
-    m_pAmount->SetPosition(W - 228, 436);
-    m_pDiasMenos->SetPosition(W - 158, 548);
+    m_pQuantity->SetPosition(W - 228, 436);
+    m_pFewerDays->SetPosition(W - 158, 548);
     m_pDiasMas->SetPosition(W - 88, 548);
-    m_pEnviar->SetPosition(W - 264, H - 88);
-    m_pLimpiar->SetPosition(W - 480, H - 84);
+    m_pSend->SetPosition(W - 264, H - 88);
+    m_pClear->SetPosition(W - 480, H - 84);
 
     m_pTitulo->SetPosition(28, 18);
-    m_pTabBuzon->SetPosition(24, 80);
-    m_pTabEscribir->SetPosition(276, 80);
+    m_pMailboxTab->SetPosition(24, 80);
+    m_pWriteTab->SetPosition(276, 80);
     m_pCerrar->SetPosition(W - 88, 8);
 }
 
@@ -343,9 +343,9 @@ void CMailBuzonMovil::Actualizar(float dt)
         if (escribiendo) {
             const wchar_t* to = m_pMailGui->TargetNameBox()->GetText();
             if (to && *to)
-                m_pDestino->SetText(to);
+                m_pRecipient->SetText(to);
         } else if (m_bIniciado && m_bEnviado) {
-            VaciarEntradas();
+            ClearInputs();
             m_bEnviado = false;
         }
         // The hidden page's inputs give up the keyboard, so that typing stops with them.
@@ -359,17 +359,17 @@ void CMailBuzonMovil::Actualizar(float dt)
             widget->Show(!escribiendo);
         for (gui::CComponent* widget : m_vecEscribir)
             widget->Show(escribiendo);
-        m_pIconoItem->Show(false);
+        m_pItemIcon->Show(false);
         // Values shown before belong to the other page's last visit.
         m_uiDiasPrevio = m_uiCostoPrevio = m_iLargoPrevio = m_iModoKoldaPrevio = m_iCantidadPrevia = m_uiMontoPrevio =
             kNada;
         m_strObjetoPrevio.clear();
     }
     const std::uint32_t ability = m_pMailGui->Ability();
-    bm::Mostrar(m_pTabBuzon, (ability & CMailSystemGui::kAbilityMailBox) != 0);
-    bm::Mostrar(m_pTabEscribir, (ability & CMailSystemGui::kAbilitySend) != 0);
-    m_pTabBuzon->Enable(escribiendo);
-    m_pTabEscribir->Enable(!escribiendo);
+    bm::Mostrar(m_pMailboxTab, (ability & CMailSystemGui::kAbilityMailBox) != 0);
+    bm::Mostrar(m_pWriteTab, (ability & CMailSystemGui::kAbilitySend) != 0);
+    m_pMailboxTab->Enable(escribiendo);
+    m_pWriteTab->Enable(!escribiendo);
     if (escribiendo)
         ActualizarEscribir();
     else
@@ -389,7 +389,7 @@ void CMailBuzonMovil::ActualizarBuzon(float dt)
     if (!m_bAusenteValido || away != m_byAusentePrevio) {
         m_bAusenteValido = true;
         m_byAusentePrevio = away;
-        GuiTouchButtonText(m_pAusente, away ? L"Ausente: Sí" : L"Ausente: No", 160, 0x969696);
+        GuiTouchButtonText(m_pAway, away ? L"Ausente: Sí" : L"Ausente: No", 160, 0x969696);
     }
 }
 
@@ -401,29 +401,29 @@ void CMailBuzonMovil::RefrescarBuzon()
         return;
     const unsigned int n = mail->GetMailCount();
     m_uiCorreos = n;
-    m_iPaginas = n == 0 ? 1 : static_cast<int>((n + kFilas - 1) / kFilas);
+    m_iPaginas = n == 0 ? 1 : static_cast<int>((n + kRows - 1) / kRows);
     m_iPagina = std::clamp(m_iPagina, 0, m_iPaginas - 1);
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < kRows; ++i) {
         const auto k = static_cast<std::size_t>(i);
         sMAIL_PROFILE& m = m_aCorreo[k];
         m = sMAIL_PROFILE{};
-        const auto position = static_cast<std::uint32_t>(m_iPagina * kFilas + i);
+        const auto position = static_cast<std::uint32_t>(m_iPagina * kRows + i);
         m_abFila[k] = mail->GetMail(m, position, 1) && m.byMailType != 0;
         for (gui::CComponent* widget :
-             std::initializer_list<gui::CComponent*>{m_apTarjeta[k], m_apRemitente[k], m_apVista[k], m_apEstado[k],
-                                                     m_apResta[k], m_apBloqueo[k], m_apMarca[k]})
+             std::initializer_list<gui::CComponent*>{m_apTarjeta[k], m_apRemitente[k], m_apPreview[k], m_apEstado[k],
+                                                     m_apResta[k], m_apBloqueo[k], m_apCheck[k]})
             Mostrar(widget, m_abFila[k]);
         if (!m_abFila[k])
             continue;
-        m_apRemitente[k]->SetText(Unidades(m.wszFromName, kNombreMax).c_str());
-        m_apRemitente[k]->SetTextColor(m.bIsRead ? kBlanco : kSinLeer, 0);
-        m_apVista[k]->SetText(MailMovilW::Linea(MailMovilW::TextoCorreo(m), kVistaMax).c_str());
+        m_apRemitente[k]->SetText(Unidades(m.wszFromName, kSenderMost).c_str());
+        m_apRemitente[k]->SetTextColor(m.bIsRead ? kBlanco : kUnreadColor, 0);
+        m_apPreview[k]->SetText(MailMovilW::Linea(MailMovilW::TextoCorreo(m), kPreviewMost).c_str());
         const bool pendiente = m.byMailType != 1 && !m.bIsAccept;
         std::wstring estado = m.bIsRead ? L"" : L"NUEVO";
         if (pendiente)
             estado += estado.empty() ? L"ADJUNTO" : L" + ADJUNTO";
         m_apEstado[k]->SetText(estado.c_str());
-        m_apEstado[k]->SetTextColor(pendiente ? kAdjunto : kNaranja, 0);
+        m_apEstado[k]->SetTextColor(pendiente ? kAttachmentColor : kNaranja, 0);
         if (m.bIsLock) {
             m_apResta[k]->SetText(DisplayText("DST_MAILSYSTEM_MAIL_EXPIRED_DAY_LOCK").c_str());
             m_apResta[k]->SetTextColor(kBlanco, 0);
@@ -434,7 +434,7 @@ void CMailBuzonMovil::RefrescarBuzon()
         }
         GuiTouchButtonText(m_apBloqueo[k], m.bIsLock ? L"Bloq." : L"Libre", 120, 0x969696);
         const bool marcado = std::find(m_vecMarcados.begin(), m_vecMarcados.end(), m.mailID) != m_vecMarcados.end();
-        GuiTouchButtonText(m_apMarca[k], marcado ? L"[x]" : L"[ ]", 150, 0x969696);
+        GuiTouchButtonText(m_apCheck[k], marcado ? L"[x]" : L"[ ]", 150, 0x969696);
     }
     wchar_t text[32];
     std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
@@ -442,33 +442,33 @@ void CMailBuzonMovil::RefrescarBuzon()
     m_pPrev->Enable(m_iPagina > 0);
     m_pNext->Enable(m_iPagina < m_iPaginas - 1);
     Mostrar(m_pVacio, n == 0);
-    m_pBorrar->Enable(!m_vecMarcados.empty());
+    m_pDelete->Enable(!m_vecMarcados.empty());
 }
 
 void CMailBuzonMovil::ActualizarEscribir()
 {
     using namespace bm;
-    const auto largo = static_cast<std::uint32_t>(m_pTexto->GetLength());
+    const auto largo = static_cast<std::uint32_t>(m_pBody->GetLength());
     if (largo != m_iLargoPrevio) {
         m_iLargoPrevio = largo;
         wchar_t text[32];
-        std::swprintf(text, std::size(text), L"(%d/%d)", static_cast<int>(largo), kContenidoMax);
-        m_pLargo->SetText(text);
+        std::swprintf(text, std::size(text), L"(%d/%d)", static_cast<int>(largo), kBodyMost);
+        m_pLength->SetText(text);
     }
     CRegularSlotGui* slot = m_pMailGui->AttachSlot();
     // The attachment is the desktop page's: its slot's icon, the item's own name and count.
     const std::uint32_t serial = m_pMailGui->AttachedItem();
     const bool item = serial != CMailSystemGui::kNoItem;
     gui::CTexture* texture = item && slot ? slot->GetTexture() : nullptr;
-    SetIcon(m_pIconoItem, texture, 64, 64);
-    Mostrar(m_pIconoItem, texture != nullptr);
+    SetIcon(m_pItemIcon, texture, 64, 64);
+    Mostrar(m_pItemIcon, texture != nullptr);
     for (gui::CComponent* widget :
-         std::initializer_list<gui::CComponent*>{m_pQuitar, m_pName1, m_pName2, m_pCantidadItem})
+         std::initializer_list<gui::CComponent*>{m_pRemove, m_pName1, m_pName2, m_pItemCount})
         Mostrar(widget, item);
     if (!item) {
         m_strObjetoPrevio.clear();
         m_iCantidadPrevia = kNada;
-        GuiTouchButtonText(m_pElegir, L"Elegir objeto", 150, 0x969696);
+        GuiTouchButtonText(m_pChoose, L"Elegir objeto", 150, 0x969696);
     } else {
         CQelSobManager* objects = CQelSobManager::GetInstance();
         auto* sob = objects ? dynamic_cast<CQelSobItem*>(objects->GetSobObject(serial)) : nullptr;
@@ -487,20 +487,20 @@ void CMailBuzonMovil::ActualizarEscribir()
             m_iCantidadPrevia = count;
             wchar_t text[48];
             std::swprintf(text, std::size(text), L"Cantidad: %d", static_cast<int>(count));
-            m_pCantidadItem->SetText(text);
+            m_pItemCount->SetText(text);
         }
-        GuiTouchButtonText(m_pElegir, L"Cambiar objeto", 150, 0x969696);
+        GuiTouchButtonText(m_pChoose, L"Cambiar objeto", 150, 0x969696);
     }
     const std::uint32_t modo = m_pMailGui->AttachSend()->IsDown() ? 1u : m_pMailGui->AttachReq()->IsDown() ? 2u : 0u;
     m_pSinKolda->Enable(modo != 0);
-    m_pEnviarKolda->Enable(modo != 1);
+    m_pSendKolda->Enable(modo != 1);
     m_pCobrarKolda->Enable(modo != 2);
-    Mostrar(m_pMonto, modo != 0);
     Mostrar(m_pAmount, modo != 0);
+    Mostrar(m_pQuantity, modo != 0);
     if (modo != m_iModoKoldaPrevio || m_pMailGui->Kolda() != m_uiMontoPrevio) {
         m_iModoKoldaPrevio = modo;
         m_uiMontoPrevio = m_pMailGui->Kolda();
-        m_pMonto->SetText(Logic_FormatKold(m_uiMontoPrevio).c_str());
+        m_pAmount->SetText(Logic_FormatKold(m_uiMontoPrevio).c_str());
     }
     if (m_pMailGui->Days() != m_uiDiasPrevio) {
         m_uiDiasPrevio = m_pMailGui->Days();
@@ -516,7 +516,7 @@ void CMailBuzonMovil::ActualizarEscribir()
     }
 }
 
-int CMailBuzonMovil::FilaDe(gui::CComponent* pComponent, const std::array<gui::CButton*, kFilas>& buttons) const
+int CMailBuzonMovil::RowOf(gui::CComponent* pComponent, const std::array<gui::CButton*, kRows>& buttons) const
 {
     const auto at = std::find(buttons.begin(), buttons.end(), pComponent);
     if (at == buttons.end())
@@ -527,19 +527,19 @@ int CMailBuzonMovil::FilaDe(gui::CComponent* pComponent, const std::array<gui::C
 
 void CMailBuzonMovil::OnCard(gui::CComponent* pComponent)
 {
-    const int i = FilaDe(pComponent, m_apTarjeta);
+    const int i = RowOf(pComponent, m_apTarjeta);
     if (i < 0 || !CQelSLGlobal::FindAvatar())
         return;
     const sMAIL_PROFILE& m = m_aCorreo[static_cast<std::size_t>(i)];
     if (m.bIsRead)
-        CQelSLEventGenerator::MailRead(Buzon(), m.mailID, m.endTime);
+        CQelSLEventGenerator::MailRead(MailboxSerial(), m.mailID, m.endTime);
     else if (CGamePacketGenerator* game = Mail_GamePackets())
-        game->SendMailReadReq(Buzon(), m.mailID);
+        game->SendMailReadReq(MailboxSerial(), m.mailID);
 }
 
 void CMailBuzonMovil::OnLock(gui::CComponent* pComponent)
 {
-    const int i = FilaDe(pComponent, m_apBloqueo);
+    const int i = RowOf(pComponent, m_apBloqueo);
     if (i < 0 || !CQelSLGlobal::FindAvatar())
         return;
     const sMAIL_PROFILE& m = m_aCorreo[static_cast<std::size_t>(i)];
@@ -550,12 +550,12 @@ void CMailBuzonMovil::OnLock(gui::CComponent* pComponent)
         return;
     }
     if (CGamePacketGenerator* game = Mail_GamePackets())
-        game->SendMailLockReq(Buzon(), m.mailID, !m.bIsLock);
+        game->SendMailLockReq(MailboxSerial(), m.mailID, !m.bIsLock);
 }
 
 void CMailBuzonMovil::OnCheck(gui::CComponent* pComponent)
 {
-    const int i = FilaDe(pComponent, m_apMarca);
+    const int i = RowOf(pComponent, m_apCheck);
     if (i < 0)
         return;
     const sMAIL_PROFILE& m = m_aCorreo[static_cast<std::size_t>(i)];
@@ -595,7 +595,7 @@ void CMailBuzonMovil::OnReload(gui::CComponent*)
         return;
     m_pMailGui->ReloadButton()->Enable(false);
     if (CGamePacketGenerator* game = Mail_GamePackets())
-        game->SendMailReloadReq(Buzon());
+        game->SendMailReloadReq(MailboxSerial());
 }
 
 void CMailBuzonMovil::OnAusente(gui::CComponent*)
@@ -611,9 +611,9 @@ void CMailBuzonMovil::OnBorrar(gui::CComponent*)
         CAlarmManager::GetInstance()->AlarmMessage("DST_MAILSYSTEM_MSG_NOTFIND_SELECTED_MAIL");
         return;
     }
-    const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(m_vecMarcados.size(), kFilas));
+    const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(m_vecMarcados.size(), kRows));
     if (CGamePacketGenerator* game = Mail_GamePackets())
-        game->SendMailMultiDelReq(Buzon(), count, m_vecMarcados.data());
+        game->SendMailMultiDelReq(MailboxSerial(), count, m_vecMarcados.data());
     m_vecMarcados.clear();
     m_bRefrescar = true;
 }
@@ -666,7 +666,7 @@ void CMailBuzonMovil::OnQuitarItem(gui::CComponent*)
 }
 
 namespace cmailbuzonmovil_detail {
-void ModoKolda(CMailSystemGui* gui, bool send, bool request)
+void SetKoldaMode(CMailSystemGui* gui, bool send, bool request)
 {
     gui->SetSendMailKolda(send, request, 0);
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
@@ -676,17 +676,17 @@ void ModoKolda(CMailSystemGui* gui, bool send, bool request)
 
 void CMailBuzonMovil::OnSinKolda(gui::CComponent*)
 {
-    bm::ModoKolda(m_pMailGui, false, false);
+    bm::SetKoldaMode(m_pMailGui, false, false);
 }
 
 void CMailBuzonMovil::OnEnviarKolda(gui::CComponent*)
 {
-    bm::ModoKolda(m_pMailGui, true, false);
+    bm::SetKoldaMode(m_pMailGui, true, false);
 }
 
 void CMailBuzonMovil::OnCobrarKolda(gui::CComponent*)
 {
-    bm::ModoKolda(m_pMailGui, false, true);
+    bm::SetKoldaMode(m_pMailGui, false, true);
 }
 
 void CMailBuzonMovil::OnCantidad(gui::CComponent*)
@@ -695,7 +695,7 @@ void CMailBuzonMovil::OnCantidad(gui::CComponent*)
     if (!m_pMailGui->AttachSend()->IsDown() && !request)
         return;
     CMailSystemMsg::MsgSay(CMailSystemMsg::SAY_ATTACH_KOLDA, Logic_FormatKold(bm::kMaxKolda));
-    const CRectangle at = m_pAmount->GetScreenRect();
+    const CRectangle at = m_pQuantity->GetScreenRect();
     CVyrEventGenerator::CalcPopupShow(1, request ? 1 : 0, CMailSystemGui::kKoldaPopup, at.left, at.top, bm::kMaxKolda,
                                       false);
 }
@@ -714,8 +714,8 @@ void CMailBuzonMovil::OnDiasMas(gui::CComponent*)
 
 void CMailBuzonMovil::OnEnviar(gui::CComponent*)
 {
-    const wchar_t* to = m_pDestino->GetText();
-    const wchar_t* text = m_pTexto->GetText();
+    const wchar_t* to = m_pRecipient->GetText();
+    const wchar_t* text = m_pBody->GetText();
     m_pMailGui->TargetNameBox()->SetText(to ? to : L"");
     m_pMailGui->ContentBox()->SetText(text ? text : L"");
     m_bEnviado = true;
@@ -725,7 +725,7 @@ void CMailBuzonMovil::OnEnviar(gui::CComponent*)
 void CMailBuzonMovil::OnLimpiar(gui::CComponent*)
 {
     m_pMailGui->ClearSendMail();
-    VaciarEntradas();
+    ClearInputs();
 }
 
 void CMailBuzonMovil::ItemElegido(std::uint32_t serial)

@@ -32,7 +32,7 @@ std::wstring TextoCorreo(const sMAIL_PROFILE& mail);
 class CMailBuzonMovil : public CMovilRestilo, public IMovilElegirItem
 {
 public:
-    static constexpr int kFilas = 6;
+    static constexpr int kRows = 6;
     static constexpr std::uint32_t kNada = 0xFFFFFFFF;
     static constexpr float kRefresco = 0.3f;
 
@@ -72,59 +72,59 @@ public:
     void OnEnviar(gui::CComponent*);
     void OnLimpiar(gui::CComponent*);
 
-    int Pagina() const { return m_iPagina; }
+    int Page() const { return m_iPagina; }
     int Paginas() const { return m_iPaginas; }
     const std::vector<std::uint32_t>& Marcados() const { return m_vecMarcados; }
-    bool Fila(int i) const { return m_abFila[static_cast<std::size_t>(i)]; }
-    const sMAIL_PROFILE& Correo(int i) const { return m_aCorreo[static_cast<std::size_t>(i)]; }
-    gui::CButton* Tarjeta(int i) const { return m_apTarjeta[static_cast<std::size_t>(i)]; }
+    bool RowFilled(int i) const { return m_abFila[static_cast<std::size_t>(i)]; }
+    const sMAIL_PROFILE& Mail(int i) const { return m_aCorreo[static_cast<std::size_t>(i)]; }
+    gui::CButton* Card(int i) const { return m_apTarjeta[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Remitente(int i) const { return m_apRemitente[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* Vista(int i) const { return m_apVista[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* Preview(int i) const { return m_apPreview[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Estado(int i) const { return m_apEstado[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Resta(int i) const { return m_apResta[static_cast<std::size_t>(i)]; }
     gui::CButton* Bloqueo(int i) const { return m_apBloqueo[static_cast<std::size_t>(i)]; }
-    gui::CButton* Marca(int i) const { return m_apMarca[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* Vacio() const { return m_pVacio; }
-    gui::CStaticBox* PaginaTexto() const { return m_pPaginaTexto; }
+    gui::CButton* CheckButton(int i) const { return m_apCheck[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* EmptyText() const { return m_pVacio; }
+    gui::CStaticBox* PageText() const { return m_pPaginaTexto; }
     gui::CButton* Prev() const { return m_pPrev; }
     gui::CButton* Next() const { return m_pNext; }
     gui::CButton* Recargar() const { return m_pRecargar; }
-    gui::CButton* Ausente() const { return m_pAusente; }
-    gui::CButton* Borrar() const { return m_pBorrar; }
-    gui::CButton* TabBuzon() const { return m_pTabBuzon; }
-    gui::CButton* TabEscribir() const { return m_pTabEscribir; }
-    gui::CButton* CerrarBoton() const { return m_pCerrar; }
-    gui::CPanel* Fondo() const { return m_pFondo; }
-    gui::CInputBox* Destino() const { return m_pDestino; }
-    gui::CInputBox* Texto() const { return m_pTexto; }
-    gui::CStaticBox* Largo() const { return m_pLargo; }
-    gui::CPanel* IconoItem() const { return m_pIconoItem; }
+    gui::CButton* AwayButton() const { return m_pAway; }
+    gui::CButton* DeleteButton() const { return m_pDelete; }
+    gui::CButton* MailboxTab() const { return m_pMailboxTab; }
+    gui::CButton* WriteTab() const { return m_pWriteTab; }
+    gui::CButton* CloseButton() const { return m_pCerrar; }
+    gui::CPanel* Background() const { return m_pFondo; }
+    gui::CInputBox* Recipient() const { return m_pRecipient; }
+    gui::CInputBox* Body() const { return m_pBody; }
+    gui::CStaticBox* LengthText() const { return m_pLength; }
+    gui::CPanel* ItemIcon() const { return m_pItemIcon; }
     gui::CStaticBox* NombreItem(int i) const { return i == 0 ? m_pName1 : m_pName2; }
-    gui::CStaticBox* CantidadItem() const { return m_pCantidadItem; }
-    gui::CStaticBox* Monto() const { return m_pMonto; }
-    gui::CStaticBox* DiasTexto() const { return m_pDias; }
+    gui::CStaticBox* ItemCount() const { return m_pItemCount; }
+    gui::CStaticBox* Amount() const { return m_pAmount; }
+    gui::CStaticBox* DaysText() const { return m_pDias; }
     gui::CStaticBox* Costo() const { return m_pCosto; }
-    gui::CButton* Elegir() const { return m_pElegir; }
-    gui::CButton* Quitar() const { return m_pQuitar; }
+    gui::CButton* ChooseButton() const { return m_pChoose; }
+    gui::CButton* Quitar() const { return m_pRemove; }
     gui::CButton* SinKolda() const { return m_pSinKolda; }
-    gui::CButton* EnviarKolda() const { return m_pEnviarKolda; }
+    gui::CButton* SendKolda() const { return m_pSendKolda; }
     gui::CButton* CobrarKolda() const { return m_pCobrarKolda; }
-    gui::CButton* Cantidad() const { return m_pAmount; }
-    gui::CButton* DiasMenos() const { return m_pDiasMenos; }
+    gui::CButton* QuantityButton() const { return m_pQuantity; }
+    gui::CButton* FewerDays() const { return m_pFewerDays; }
     gui::CButton* DiasMas() const { return m_pDiasMas; }
-    gui::CButton* Enviar() const { return m_pEnviar; }
-    gui::CButton* Limpiar() const { return m_pLimpiar; }
+    gui::CButton* SendButton() const { return m_pSend; }
+    gui::CButton* ClearButton() const { return m_pClear; }
 
 private:
     bool Escribiendo() const;
     void ActualizarBuzon(float dt);
     void ActualizarEscribir();
     void RefrescarBuzon();
-    int FilaDe(gui::CComponent* pComponent, const std::array<gui::CButton*, kFilas>& buttons) const;
-    void VaciarEntradas();
-    std::uint32_t Buzon() const;
+    int RowOf(gui::CComponent* pComponent, const std::array<gui::CButton*, kRows>& buttons) const;
+    void ClearInputs();
+    std::uint32_t MailboxSerial() const;
     template <class W>
-    W* Poner(W* widget, std::vector<gui::CComponent*>* page);
+    W* AddToPage(W* widget, std::vector<gui::CComponent*>* page);
 
     CMailSystemGui* m_pMailGui = nullptr;
     bool m_bEscribirPrevio = false;
@@ -142,28 +142,28 @@ private:
     std::wstring m_strObjetoPrevio;
     std::vector<std::uint32_t> m_vecMarcados;
     std::vector<gui::CComponent*> m_vecBuzon, m_vecEscribir;
-    std::array<sMAIL_PROFILE, kFilas> m_aCorreo{};
-    std::array<bool, kFilas> m_abFila{};
+    std::array<sMAIL_PROFILE, kRows> m_aCorreo{};
+    std::array<bool, kRows> m_abFila{};
 
     gui::CPanel* m_pFondo = nullptr;
-    std::array<gui::CButton*, kFilas> m_apTarjeta{}, m_apBloqueo{}, m_apMarca{};
-    std::array<gui::CStaticBox*, kFilas> m_apRemitente{}, m_apVista{}, m_apEstado{}, m_apResta{};
+    std::array<gui::CButton*, kRows> m_apTarjeta{}, m_apBloqueo{}, m_apCheck{};
+    std::array<gui::CStaticBox*, kRows> m_apRemitente{}, m_apPreview{}, m_apEstado{}, m_apResta{};
     gui::CStaticBox* m_pVacio = nullptr;
     gui::CStaticBox* m_pPaginaTexto = nullptr;
-    gui::CButton *m_pPrev = nullptr, *m_pNext = nullptr, *m_pRecargar = nullptr, *m_pAusente = nullptr,
-                 *m_pBorrar = nullptr;
+    gui::CButton *m_pPrev = nullptr, *m_pNext = nullptr, *m_pRecargar = nullptr, *m_pAway = nullptr,
+                 *m_pDelete = nullptr;
     // The writing page.
-    gui::CPanel *m_pFondoDestino = nullptr, *m_pFondoTexto = nullptr, *m_pAdjuntos = nullptr, *m_pMarco = nullptr,
-                *m_pIconoItem = nullptr;
-    gui::CInputBox *m_pDestino = nullptr, *m_pTexto = nullptr;
-    gui::CStaticBox *m_pPara = nullptr, *m_pMensaje = nullptr, *m_pLargo = nullptr, *m_pAdjuntosTitulo = nullptr,
-                    *m_pName1 = nullptr, *m_pName2 = nullptr, *m_pCantidadItem = nullptr, *m_pKolda = nullptr,
-                    *m_pMonto = nullptr, *m_pDias = nullptr, *m_pCosto = nullptr;
-    gui::CButton *m_pElegir = nullptr, *m_pQuitar = nullptr, *m_pSinKolda = nullptr, *m_pEnviarKolda = nullptr,
-                 *m_pCobrarKolda = nullptr, *m_pAmount = nullptr, *m_pDiasMenos = nullptr, *m_pDiasMas = nullptr,
-                 *m_pEnviar = nullptr, *m_pLimpiar = nullptr;
+    gui::CPanel *m_pRecipientBackground = nullptr, *m_pBodyBackground = nullptr, *m_pAdjuntos = nullptr, *m_pFrame = nullptr,
+                *m_pItemIcon = nullptr;
+    gui::CInputBox *m_pRecipient = nullptr, *m_pBody = nullptr;
+    gui::CStaticBox *m_pToLabel = nullptr, *m_pMensaje = nullptr, *m_pLength = nullptr, *m_pAttachmentsTitle = nullptr,
+                    *m_pName1 = nullptr, *m_pName2 = nullptr, *m_pItemCount = nullptr, *m_pKolda = nullptr,
+                    *m_pAmount = nullptr, *m_pDias = nullptr, *m_pCosto = nullptr;
+    gui::CButton *m_pChoose = nullptr, *m_pRemove = nullptr, *m_pSinKolda = nullptr, *m_pSendKolda = nullptr,
+                 *m_pCobrarKolda = nullptr, *m_pQuantity = nullptr, *m_pFewerDays = nullptr, *m_pDiasMas = nullptr,
+                 *m_pSend = nullptr, *m_pClear = nullptr;
     // The frame.
     gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CButton *m_pTabBuzon = nullptr, *m_pTabEscribir = nullptr, *m_pCerrar = nullptr;
+    gui::CButton *m_pMailboxTab = nullptr, *m_pWriteTab = nullptr, *m_pCerrar = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

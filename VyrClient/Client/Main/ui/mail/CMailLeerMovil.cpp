@@ -23,7 +23,7 @@
 
 namespace cmailleermovil_detail {
 constexpr const char* kSel = "qirna_sel_boton2.png";
-constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
+constexpr const char* kSelDown = "qirna_sel_boton2_abajo.png";
 
 gui::CStaticBox* Caja(gui::CComponent* root, int w, int h, int size, unsigned int color, const wchar_t* text = nullptr)
 {
@@ -36,7 +36,7 @@ void Mostrar(gui::CComponent* widget, bool show)
         widget->Show(show);
 }
 
-std::wstring TextoDe(gui::CInputBox* box)
+std::wstring TextOf(gui::CInputBox* box)
 {
     const wchar_t* text = box ? box->GetText() : nullptr;
     return text ? text : L"";
@@ -62,44 +62,44 @@ void CMailLeerMovil::Crear()
     using namespace lm;
     CapturarPc(m_pOwner, dynamic_cast<gui::CDialog*>(m_pOwner->GetRoot()));
     gui::CComponent* root = m_pOwner->GetRoot();
-    const auto poner = [this](auto* widget) {
+    const auto track = [this](auto* widget) {
         m_vecMovil.push_back(widget);
         return widget;
     };
     const auto clic = [this](gui::CButton* b, void (CMailLeerMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = poner(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696));
+    m_pFondo = track(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696));
     m_pFondo->Enable(true);
-    m_pFondoContenido = poner(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100));
-    m_pMarco = poner(GuiTouchPanel(root, {"qirna_ranura.png", 60, 64, 90, 220}, 84, 84));
-    m_pContenido = poner(MovilW::NuevoInput(root, 400, 300, 170, CMailSystemReadGui::kContentMost, true));
-    m_pContenido->SetTextColor(0xF5EBEB);
-    m_pContenido->SetReadOnly(1);
-    m_pIcon = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64));
-    m_pTitulo = poner(Caja(root, 800, 46, 240, 0x32AAFF));
-    m_pFecha = poner(Caja(root, 800, 34, 140, 0xC8B8B4));
-    m_pAdjunto = poner(Caja(root, 300, 34, 170, 0x32AAFF, L"Adjunto"));
-    m_pName1 = poner(Caja(root, 204, 32, 160, 0xFFFFFF));
-    m_pName2 = poner(Caja(root, 204, 32, 160, 0xFFFFFF));
-    m_pAmount = poner(Caja(root, 204, 30, 140, 0x82CDFF));
-    m_pKolda = poner(Caja(root, 300, 32, 150, 0xC8B8B4));
-    m_pMonto = poner(Caja(root, 300, 44, 230, 0x82CDFF));
-    m_pRecibido = poner(Caja(root, 300, 36, 170, 0x82EB78));
-    m_pCerrar = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+    m_pContentBackground = track(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100));
+    m_pFrame = track(GuiTouchPanel(root, {"qirna_ranura.png", 60, 64, 90, 220}, 84, 84));
+    m_pContent = track(MovilW::NuevoInput(root, 400, 300, 170, CMailSystemReadGui::kContentMost, true));
+    m_pContent->SetTextColor(0xF5EBEB);
+    m_pContent->SetReadOnly(1);
+    m_pIcon = track(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64));
+    m_pTitulo = track(Caja(root, 800, 46, 240, 0x32AAFF));
+    m_pFecha = track(Caja(root, 800, 34, 140, 0xC8B8B4));
+    m_pAttachment = track(Caja(root, 300, 34, 170, 0x32AAFF, L"Adjunto"));
+    m_pName1 = track(Caja(root, 204, 32, 160, 0xFFFFFF));
+    m_pName2 = track(Caja(root, 204, 32, 160, 0xFFFFFF));
+    m_pQuantity = track(Caja(root, 204, 30, 140, 0x82CDFF));
+    m_pKolda = track(Caja(root, 300, 32, 150, 0xC8B8B4));
+    m_pAmount = track(Caja(root, 300, 44, 230, 0x82CDFF));
+    m_pReceived = track(Caja(root, 300, 36, 170, 0x82EB78));
+    m_pCerrar = track(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
                                          "qirna_boton_redondo_abajo.png", 160, 60, 40));
     clic(m_pCerrar, &CMailLeerMovil::OnCerrar);
-    m_pInfo = poner(MovilW::NuevoBoton(root, 200, 52, L"Info", 170, kSel, kSelAbajo, 50, 56, 72));
+    m_pInfo = track(MovilW::NuevoBoton(root, 200, 52, L"Info", 170, kSel, kSelDown, 50, 56, 72));
     clic(m_pInfo, &CMailLeerMovil::OnInfo);
-    m_pRecibir = poner(MovilW::NuevoBoton(root, 280, 64, L"Recibir", 190, "qirna_crear_sig.png",
+    m_pReceive = track(MovilW::NuevoBoton(root, 280, 64, L"Recibir", 190, "qirna_crear_sig.png",
                                           "qirna_crear_sig_abajo.png", 255, 140, 20));
-    clic(m_pRecibir, &CMailLeerMovil::OnRecibir);
-    m_pResponder = poner(MovilW::NuevoBoton(root, 210, 56, L"Responder", 170, kSel, kSelAbajo, 50, 56, 72));
+    clic(m_pReceive, &CMailLeerMovil::OnRecibir);
+    m_pResponder = track(MovilW::NuevoBoton(root, 210, 56, L"Responder", 170, kSel, kSelDown, 50, 56, 72));
     clic(m_pResponder, &CMailLeerMovil::OnResponder);
-    m_pDevolver = poner(MovilW::NuevoBoton(root, 210, 56, L"Devolver", 170, kSel, kSelAbajo, 50, 56, 72));
-    clic(m_pDevolver, &CMailLeerMovil::OnDevolver);
-    m_pBorrar = poner(MovilW::NuevoBoton(root, 210, 56, L"Borrar", 170, kSel, kSelAbajo, 110, 40, 40));
-    clic(m_pBorrar, &CMailLeerMovil::OnBorrar);
+    m_pReturn = track(MovilW::NuevoBoton(root, 210, 56, L"Devolver", 170, kSel, kSelDown, 50, 56, 72));
+    clic(m_pReturn, &CMailLeerMovil::OnDevolver);
+    m_pDelete = track(MovilW::NuevoBoton(root, 210, 56, L"Borrar", 170, kSel, kSelDown, 110, 40, 40));
+    clic(m_pDelete, &CMailLeerMovil::OnBorrar);
     HideTouch();
 }
 
@@ -108,9 +108,9 @@ void CMailLeerMovil::Entrar()
     if (!EnterBaseOnce())
         return;
     m_bDispuesto = false;
-    for (std::wstring* cache : {&m_strTitulo, &m_strContenido, &m_strItem, &m_strKolda, &m_strMonto})
+    for (std::wstring* cache : {&m_strTitle, &m_strContent, &m_strItem, &m_strKolda, &m_strAmount})
         cache->clear();
-    m_pContenido->Clear();
+    m_pContent->Clear();
     Actualizar(0.0f);
 }
 
@@ -123,30 +123,30 @@ void CMailLeerMovil::Disponer()
 {
     SizeBase(1100, 900, 640, 600);
     const int W = m_iAnchoBase, H = m_iAltoBase;
-    const int C = m_bConAdjunto ? W - 372 : W - 48;
+    const int C = m_bWithAttachment ? W - 372 : W - 48;
     GuiPanelRect(m_pFondo, 0, 0, W, H);
     m_pTitulo->SetPosition(CRectangle(28, 18, 28 + W - 140, 18 + 46));
     m_pCerrar->SetPosition(W - 88, 8);
     m_pFecha->SetPosition(CRectangle(28, 76, 28 + W - 60, 76 + 34));
-    GuiPanelRect(m_pFondoContenido, 24, 120, C, H - 224);
-    m_pContenido->SetPosition(CRectangle(40, 132, 40 + C - 32, 132 + H - 248));
-    m_pAdjunto->SetPosition(W - 324, 120);
-    GuiPanelRect(m_pMarco, W - 324, 160, 84, 84);
+    GuiPanelRect(m_pContentBackground, 24, 120, C, H - 224);
+    m_pContent->SetPosition(CRectangle(40, 132, 40 + C - 32, 132 + H - 248));
+    m_pAttachment->SetPosition(W - 324, 120);
+    GuiPanelRect(m_pFrame, W - 324, 160, 84, 84);
     GuiPanelRect(m_pIcon, W - 314, 170, 64, 64);
     m_pName1->SetPosition(W - 228, 164);
     m_pName2->SetPosition(W - 228, 196);
-    m_pAmount->SetPosition(W - 228, 228);
+    m_pQuantity->SetPosition(W - 228, 228);
     m_pKolda->SetPosition(W - 324, 270);
-    m_pMonto->SetPosition(W - 324, 302);
-    m_pRecibido->SetPosition(W - 324, 356);
+    m_pAmount->SetPosition(W - 324, 302);
+    m_pReceived->SetPosition(W - 324, 356);
     m_pInfo->SetPosition(W - 324, 410);
-    m_pRecibir->SetPosition(W - 324, H - 168);
+    m_pReceive->SetPosition(W - 324, H - 168);
     m_pResponder->SetPosition(24, H - 84);
-    m_pDevolver->SetPosition(250, H - 84);
-    m_pBorrar->SetPosition(476, H - 84);
+    m_pReturn->SetPosition(250, H - 84);
+    m_pDelete->SetPosition(476, H - 84);
 }
 
-void CMailLeerMovil::Texto(gui::CStaticBox* box, std::wstring& cache, const std::wstring& text)
+void CMailLeerMovil::SetTextIfChanged(gui::CStaticBox* box, std::wstring& cache, const std::wstring& text)
 {
     if (text == cache)
         return;
@@ -161,12 +161,12 @@ void CMailLeerMovil::Actualizar(float)
         return;
     MantenerBase();
     const sMAIL_PROFILE& mail = m_pOwner->Mail();
-    const std::wstring from = TextoDe(m_pOwner->TargetName());
-    Texto(m_pTitulo, m_strTitulo, L"Correo de " + from);
-    const std::wstring content = TextoDe(m_pOwner->Content());
-    if (content != m_strContenido) {
-        m_strContenido = content;
-        m_pContenido->SetText(content.c_str());
+    const std::wstring from = TextOf(m_pOwner->TargetName());
+    SetTextIfChanged(m_pTitulo, m_strTitle, L"Correo de " + from);
+    const std::wstring content = TextOf(m_pOwner->Content());
+    if (content != m_strContent) {
+        m_strContent = content;
+        m_pContent->SetText(content.c_str());
     }
     SMailDateRecord sent;
     Vyr_ReadRecord(sent, mail.abySendDate, sizeof mail.abySendDate);
@@ -182,27 +182,27 @@ void CMailLeerMovil::Actualizar(float)
         const wchar_t* left = Logic_GetMailRemainTimeString(std::int64_t{mail.endTime});
         line += left ? left : L"";
     }
-    Texto(m_pFecha, m_strFecha, line);
+    SetTextIfChanged(m_pFecha, m_strFecha, line);
 
     const std::uint8_t kind = mail.byMailType;
-    const bool adjunto = kind > CMailSystemMsg::MAIL_TYPE_BASIC;
-    if (!m_bDispuesto || adjunto != m_bConAdjunto) {
+    const bool hasAttachment = kind > CMailSystemMsg::MAIL_TYPE_BASIC;
+    if (!m_bDispuesto || hasAttachment != m_bWithAttachment) {
         m_bDispuesto = true;
-        m_bConAdjunto = adjunto;
+        m_bWithAttachment = hasAttachment;
         Disponer();
     }
     const bool item = kind == CMailSystemMsg::MAIL_TYPE_ITEM || kind == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA ||
                       kind == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ;
     const bool kolda = kind >= CMailSystemMsg::MAIL_TYPE_KOLDA && kind <= CMailSystemMsg::MAIL_TYPE_KOLDA_REQ;
-    const bool recibido = adjunto && mail.bIsAccept == 1;
-    Mostrar(m_pAdjunto, adjunto);
-    Mostrar(m_pRecibir, adjunto);
+    const bool received = hasAttachment && mail.bIsAccept == 1;
+    Mostrar(m_pAttachment, hasAttachment);
+    Mostrar(m_pReceive, hasAttachment);
     for (gui::CComponent* widget :
-         std::initializer_list<gui::CComponent*>{m_pMarco, m_pName1, m_pName2, m_pAmount, m_pInfo})
+         std::initializer_list<gui::CComponent*>{m_pFrame, m_pName1, m_pName2, m_pQuantity, m_pInfo})
         Mostrar(widget, item);
     Mostrar(m_pKolda, kolda);
-    Mostrar(m_pMonto, kolda);
-    Mostrar(m_pRecibido, recibido);
+    Mostrar(m_pAmount, kolda);
+    Mostrar(m_pReceived, received);
     CRegularSlotGui* slot = m_pOwner->AttachSlot();
     gui::CTexture* texture = item && slot ? slot->GetTexture() : nullptr;
     gui::CSurface surface = GuiColor(255, 255, 255, 255, 64, 64);
@@ -221,22 +221,22 @@ void CMailLeerMovil::Actualizar(float)
         }
         wchar_t count[48];
         std::swprintf(count, std::size(count), L"Cantidad: %d", static_cast<int>(mail.sItemProfile.byStackcount));
-        Texto(m_pAmount, m_strCantidad, count);
+        SetTextIfChanged(m_pQuantity, m_strCount, count);
     }
     if (kolda) {
         const bool pide =
             kind == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ || kind == CMailSystemMsg::MAIL_TYPE_KOLDA_REQ;
-        Texto(m_pKolda, m_strKolda,
+        SetTextIfChanged(m_pKolda, m_strKolda,
               DisplayText(pide ? "DST_MAILSYSTEM_MAIL_KOLDA_REQ" : "DST_MAILSYSTEM_MAIL_KOLDA_SEND"));
-        Texto(m_pMonto, m_strMonto, Logic_FormatKold(mail.dwKolda));
+        SetTextIfChanged(m_pAmount, m_strAmount, Logic_FormatKold(mail.dwKolda));
     }
-    if (recibido)
-        Texto(m_pRecibido, m_strRecibido, L"Ya lo recibiste");
-    m_pRecibir->ClickEnable(Pulsable(m_pOwner->AttachAction()) ? 1 : 0);
+    if (received)
+        SetTextIfChanged(m_pReceived, m_strReceived, L"Ya lo recibiste");
+    m_pReceive->ClickEnable(Pulsable(m_pOwner->AttachAction()) ? 1 : 0);
     m_pResponder->ClickEnable(Pulsable(m_pOwner->ReplyButton()) ? 1 : 0);
-    m_pDevolver->ClickEnable(Pulsable(m_pOwner->ReturnButton()) ? 1 : 0);
-    m_pBorrar->ClickEnable(Pulsable(m_pOwner->DeleteButton()) ? 1 : 0);
-    Mostrar(m_pDevolver, adjunto || Pulsable(m_pOwner->ReturnButton()));
+    m_pReturn->ClickEnable(Pulsable(m_pOwner->ReturnButton()) ? 1 : 0);
+    m_pDelete->ClickEnable(Pulsable(m_pOwner->DeleteButton()) ? 1 : 0);
+    Mostrar(m_pReturn, hasAttachment || Pulsable(m_pOwner->ReturnButton()));
 }
 
 void CMailLeerMovil::OnCerrar(gui::CComponent*)
@@ -257,7 +257,7 @@ void CMailLeerMovil::OnRecibir(gui::CComponent*)
 
 void CMailLeerMovil::OnResponder(gui::CComponent*)
 {
-    CVyrEventGenerator::OpenSendMail(lm::TextoDe(m_pOwner->TargetName()).c_str());
+    CVyrEventGenerator::OpenSendMail(lm::TextOf(m_pOwner->TargetName()).c_str());
     OnCerrar(nullptr);
 }
 

@@ -37,38 +37,38 @@ public:
     void OnDevolver(gui::CComponent*);
     void OnBorrar(gui::CComponent*);
 
-    gui::CStaticBox* Titulo() const { return m_pTitulo; }
+    gui::CStaticBox* Title() const { return m_pTitulo; }
     gui::CStaticBox* Fecha() const { return m_pFecha; }
-    gui::CInputBox* Contenido() const { return m_pContenido; }
-    gui::CPanel* Icono() const { return m_pIcon; }
-    gui::CPanel* FondoContenido() const { return m_pFondoContenido; }
-    gui::CStaticBox* Adjunto() const { return m_pAdjunto; }
+    gui::CInputBox* Content() const { return m_pContent; }
+    gui::CPanel* Icon() const { return m_pIcon; }
+    gui::CPanel* ContentBackground() const { return m_pContentBackground; }
+    gui::CStaticBox* Attachment() const { return m_pAttachment; }
     gui::CStaticBox* NombreItem(int i) const { return i == 0 ? m_pName1 : m_pName2; }
-    gui::CStaticBox* CantidadItem() const { return m_pAmount; }
-    gui::CStaticBox* KoldaTexto() const { return m_pKolda; }
-    gui::CStaticBox* Monto() const { return m_pMonto; }
-    gui::CStaticBox* Recibido() const { return m_pRecibido; }
-    gui::CButton* Recibir() const { return m_pRecibir; }
+    gui::CStaticBox* ItemCount() const { return m_pQuantity; }
+    gui::CStaticBox* KoldaText() const { return m_pKolda; }
+    gui::CStaticBox* Amount() const { return m_pAmount; }
+    gui::CStaticBox* ReceivedText() const { return m_pReceived; }
+    gui::CButton* ReceiveButton() const { return m_pReceive; }
     gui::CButton* Responder() const { return m_pResponder; }
-    gui::CButton* Devolver() const { return m_pDevolver; }
-    gui::CButton* BorrarBoton() const { return m_pBorrar; }
-    gui::CButton* InfoBoton() const { return m_pInfo; }
-    gui::CButton* CerrarBoton() const { return m_pCerrar; }
+    gui::CButton* ReturnButton() const { return m_pReturn; }
+    gui::CButton* DeleteButton() const { return m_pDelete; }
+    gui::CButton* InfoButton() const { return m_pInfo; }
+    gui::CButton* CloseButton() const { return m_pCerrar; }
 
 private:
-    void Texto(gui::CStaticBox* box, std::wstring& cache, const std::wstring& text);
+    void SetTextIfChanged(gui::CStaticBox* box, std::wstring& cache, const std::wstring& text);
 
     CMailSystemReadGui* m_pOwner = nullptr;
     bool m_bDispuesto = false;
-    bool m_bConAdjunto = false;
-    std::wstring m_strTitulo, m_strContenido, m_strFecha, m_strItem, m_strCantidad, m_strKolda, m_strMonto,
-        m_strRecibido;
-    gui::CPanel *m_pFondo = nullptr, *m_pFondoContenido = nullptr, *m_pMarco = nullptr, *m_pIcon = nullptr;
-    gui::CInputBox* m_pContenido = nullptr;
-    gui::CStaticBox *m_pTitulo = nullptr, *m_pFecha = nullptr, *m_pAdjunto = nullptr, *m_pName1 = nullptr,
-                    *m_pName2 = nullptr, *m_pAmount = nullptr, *m_pKolda = nullptr, *m_pMonto = nullptr,
-                    *m_pRecibido = nullptr;
-    gui::CButton *m_pCerrar = nullptr, *m_pInfo = nullptr, *m_pRecibir = nullptr, *m_pResponder = nullptr,
-                 *m_pDevolver = nullptr, *m_pBorrar = nullptr;
+    bool m_bWithAttachment = false;
+    std::wstring m_strTitle, m_strContent, m_strFecha, m_strItem, m_strCount, m_strKolda, m_strAmount,
+        m_strReceived;
+    gui::CPanel *m_pFondo = nullptr, *m_pContentBackground = nullptr, *m_pFrame = nullptr, *m_pIcon = nullptr;
+    gui::CInputBox* m_pContent = nullptr;
+    gui::CStaticBox *m_pTitulo = nullptr, *m_pFecha = nullptr, *m_pAttachment = nullptr, *m_pName1 = nullptr,
+                    *m_pName2 = nullptr, *m_pQuantity = nullptr, *m_pKolda = nullptr, *m_pAmount = nullptr,
+                    *m_pReceived = nullptr;
+    gui::CButton *m_pCerrar = nullptr, *m_pInfo = nullptr, *m_pReceive = nullptr, *m_pResponder = nullptr,
+                 *m_pReturn = nullptr, *m_pDelete = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -103,8 +103,8 @@ int CMailSystemGui::Create()
     if (!CreateSendMail() || !CreateMailBox())
         return 0;
     // Built after the desktop widgets, so that it takes only those for desktop ones.
-    m_pMovil = std::make_unique<CMailBuzonMovil>(this);
-    m_pMovil->Crear();
+    m_pTouch = std::make_unique<CMailBuzonMovil>(this);
+    m_pTouch->Crear();
     LinkMessages(true);
     guis->AddUpdateFunc(this);
     m_pTabs->ClearTab();
@@ -181,7 +181,7 @@ void CMailSystemGui::Destroy()
     if (m_pAttachSlot)
         m_pAttachSlot->Destroy();
     m_pAttachSlot.reset();
-    m_pMovil.reset();
+    m_pTouch.reset();
     m_vecSlots.clear();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -194,12 +194,12 @@ int CMailSystemGui::SwitchDialog(bool open)
         RaiseTop();
         // The touch routes on, the touch form stands in for the desktop one.
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        if (m_pMovil && !m_pMovil->EnBase() && dialogs && dialogs->GetTouchLayer())
-            m_pMovil->Abrir();
+        if (m_pTouch && !m_pTouch->EnBase() && dialogs && dialogs->GetTouchLayer())
+            m_pTouch->Abrir();
         return 1;
     }
-    if (m_pMovil)
-        m_pMovil->Cerrar();
+    if (m_pTouch)
+        m_pTouch->Cerrar();
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->m_bTextInputFocus = 0;
     if (m_pTabs)
@@ -213,8 +213,8 @@ int CMailSystemGui::SwitchDialog(bool open)
 
 void CMailSystemGui::Update(float elapsed)
 {
-    if (m_pMovil)
-        m_pMovil->Actualizar(elapsed);
+    if (m_pTouch)
+        m_pTouch->Actualizar(elapsed);
     if (!m_pReload || m_pReload->IsEnabled())
         return;
     m_fReloadWait += elapsed;

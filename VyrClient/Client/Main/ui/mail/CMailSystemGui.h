@@ -127,7 +127,7 @@ public:
     gui::CComboBox* FriendList() const { return m_pFriendList; }
     CRegularSlotGui* AttachSlot() const { return m_pAttachSlot.get(); }
     // The touch form, restyling this window while the touch routes are on.
-    CMailBuzonMovil* Movil() const { return m_pMovil.get(); }
+    CMailBuzonMovil* Movil() const { return m_pTouch.get(); }
 
 private:
     bool CreateMailBox();
@@ -161,7 +161,7 @@ private:
 
     std::array<CMailSlotGui*, kRows> m_apRows{};
     std::unique_ptr<CRegularSlotGui> m_pAttachSlot;
-    std::unique_ptr<CMailBuzonMovil> m_pMovil;
+    std::unique_ptr<CMailBuzonMovil> m_pTouch;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CButton* m_pClose = nullptr;
     gui::CTabButton* m_pTabs = nullptr;

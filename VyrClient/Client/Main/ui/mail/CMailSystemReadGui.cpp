@@ -163,8 +163,8 @@ int CMailSystemReadGui::Create()
     OnMoveDlgAttachItem(0, 0);
     OnMoveBtnAttachAction(0, 0);
     // Built after the desktop widgets, so that it takes only those for desktop ones.
-    m_pMovil = std::make_unique<CMailLeerMovil>(this);
-    m_pMovil->Crear();
+    m_pTouch = std::make_unique<CMailLeerMovil>(this);
+    m_pTouch->Crear();
     LinkMessages(true);
     guis->AddUpdateFunc(this);
     Clear();
@@ -190,7 +190,7 @@ void CMailSystemReadGui::Destroy()
     if (m_pAttachSlot)
         m_pAttachSlot->Destroy();
     m_pAttachSlot.reset();
-    m_pMovil.reset();
+    m_pTouch.reset();
     LinkMessages(false);
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFunc(this);
@@ -230,13 +230,13 @@ int CMailSystemReadGui::SwitchDialog(bool open)
     if (open) {
         RaiseTop();
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        if (m_pMovil && !m_pMovil->EnBase() && dialogs && dialogs->GetTouchLayer())
-            m_pMovil->Entrar();
+        if (m_pTouch && !m_pTouch->EnBase() && dialogs && dialogs->GetTouchLayer())
+            m_pTouch->Entrar();
         return 1;
     }
     ShowInfoWindow(0);
-    if (m_pMovil)
-        m_pMovil->Salir();
+    if (m_pTouch)
+        m_pTouch->Salir();
     Clear();
     m_Flicker.m_nRunning = 0;
     CVyrEventGenerator::ReadingMail(0, 0);
@@ -246,8 +246,8 @@ int CMailSystemReadGui::SwitchDialog(bool open)
 void CMailSystemReadGui::Update(float elapsed)
 {
     m_Flicker.Update(elapsed);
-    if (m_pMovil)
-        m_pMovil->Actualizar(elapsed);
+    if (m_pTouch)
+        m_pTouch->Actualizar(elapsed);
 }
 
 void CMailSystemReadGui::DisplayReadMailInit()

@@ -89,7 +89,7 @@ public:
     gui::CButton* ReturnButton() const { return m_pReturn; }
     gui::CButton* DeleteButton() const { return m_pDelete; }
     // The touch form, restyling this window while the touch routes are on.
-    CMailLeerMovil* Movil() const { return m_pMovil.get(); }
+    CMailLeerMovil* Movil() const { return m_pTouch.get(); }
 
 private:
     void LinkMessages(bool link);
@@ -106,7 +106,7 @@ private:
     std::uint32_t m_uiAbility = 0;
     bool m_bLockShown = false;
     std::unique_ptr<CRegularSlotGui> m_pAttachSlot;
-    std::unique_ptr<CMailLeerMovil> m_pMovil;
+    std::unique_ptr<CMailLeerMovil> m_pTouch;
     CSurfaceGui m_surGrayed;
     CSurfaceGui m_surAttachDisable;
     gui::CFlickerEffect m_Flicker;

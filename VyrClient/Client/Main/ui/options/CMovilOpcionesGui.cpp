@@ -380,7 +380,7 @@ void CMovilOpcionesGui::CargarPestana(int iTab)
         m_aiValues[19] = config.bAutoLoot ? 1 : 0;
         m_aiValues[20] = config.bContraataque ? 1 : 0;
         m_aiValues[21] = config.bAutoPocion ? 1 : 0;
-        m_aiValues[22] = Limitar(config.iPocionVida, 5, 95);
+        m_aiValues[22] = Limitar(config.iLifePotionPercent, 5, 95);
         break;
     }
     case 3:

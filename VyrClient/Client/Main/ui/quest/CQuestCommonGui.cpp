@@ -395,8 +395,8 @@ void CQuestCommonGui::OnWheelMove(int, short delta, CPos&)
 void CQuestCommonGui::OnMoveWindow(int x, int y)
 {
     OnMove(x, y);
-    if (m_pMovil)
-        MovilIconos(*m_pMovil);
+    if (m_pTouch)
+        MovilIconos(*m_pTouch);
 }
 
 void CQuestCommonGui::CloseWindow(bool accepted)

@@ -111,7 +111,7 @@ protected:
     bool TooltipOf(int slot, int& kind, void*& data);
 
     int m_iDialogId;
-    CQuestMovil* m_pMovil = nullptr;
+    CQuestMovil* m_pTouch = nullptr;
     gui::CStaticBox* m_pstbConvTitle = nullptr;
     gui::CHtmlBox* m_phbxConv = nullptr;
     bool m_bAccepted = false;

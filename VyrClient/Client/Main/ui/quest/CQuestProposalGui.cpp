@@ -48,7 +48,7 @@ bool CQuestProposalGui::Create(CQuestGui*)
     m_Touch.Crear(m_pRoot, true, DisplayText("DST_QUEST_ACCEPT_BTN").c_str(),
                   DisplayText("DST_QUEST_REJECT_BTN").c_str());
     UseTouchWidgets(m_Touch);
-    m_pMovil = &m_Touch;
+    m_pTouch = &m_Touch;
     m_phbxConv = m_Touch.m_pConversacion;
     m_phbxAim = m_Touch.m_pObjective;
     m_pbtnConfirm = m_Touch.m_pMainButton;

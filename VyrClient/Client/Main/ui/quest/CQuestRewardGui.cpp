@@ -37,7 +37,7 @@ bool CQuestRewardGui::Create(CQuestGui*)
     m_Touch.Crear(m_pRoot, false, DisplayText("DST_QUEST_REWARD_BTN").c_str(),
                   DisplayText("DST_QUEST_CANCEL_BTN").c_str());
     UseTouchWidgets(m_Touch);
-    m_pMovil = &m_Touch;
+    m_pTouch = &m_Touch;
     m_phbxConv = m_Touch.m_pConversacion;
     m_pbtnReward = m_Touch.m_pMainButton;
     m_pbtnCancel = m_Touch.m_pSegundo;

@@ -40,11 +40,11 @@ namespace cmovilalmacen_detail {
 constexpr int kButtonHeight = 56;
 constexpr std::uint32_t kUpdateItems = 0x4, kUpdateMoney = 0x1000, kUpdateBank = 0x4000, kVisitEnd = 5;
 constexpr const char* kSel = "qirna_sel_boton2.png";
-constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
+constexpr const char* kSelDown = "qirna_sel_boton2_abajo.png";
 constexpr const char* kLogin = "qirna_login_boton.png";
 constexpr const char* kLoginDown = "qirna_login_boton_abajo.png";
-constexpr const char* kFlecha = "qirna_crear_flecha.png";
-constexpr const char* kFlechaAbajo = "qirna_crear_flecha_abajo.png";
+constexpr const char* kArrow = "qirna_crear_flecha.png";
+constexpr const char* kArrowDown = "qirna_crear_flecha_abajo.png";
 constexpr const wchar_t* kTeclas[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"<", L"0", L"Todo"};
 constexpr const wchar_t* kTabs[] = {L"1", L"2", L"3", L"Común"};
 
@@ -67,7 +67,7 @@ namespace cma = cmovilalmacen_detail;
 
 CMovilAlmacenGui::CMovilAlmacenGui() : CTouchGridWindow("MovilAlmacenGui")
 {
-    m_auiBodega.fill(kNinguno);
+    m_auiWarehouse.fill(kNinguno);
     m_auiInv.fill(kNinguno);
 }
 
@@ -81,25 +81,25 @@ void CMovilAlmacenGui::CreateWidgets()
     };
     m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, 640);
     m_pFondo->Enable(false);
-    for (auto* cells : {&m_apBodega, &m_apInv})
+    for (auto* cells : {&m_apWarehouse, &m_apInv})
         for (gui::CButton*& cell : *cells) {
             cell = touch_grid::NewCell(m_pRoot, true);
-            clic(cell, cells == &m_apBodega ? &CMovilAlmacenGui::OnCeldaBodega : &CMovilAlmacenGui::OnCeldaInv);
+            clic(cell, cells == &m_apWarehouse ? &CMovilAlmacenGui::OnCeldaBodega : &CMovilAlmacenGui::OnCeldaInv);
         }
     m_pMark = touch_grid::NewMark(m_pRoot);
     m_pMark->Enable(false);
     for (int j = 0; j < kCeldas; ++j)
-        for (auto* icons : {&m_apIconoBodega, &m_apIconoInv}) {
+        for (auto* icons : {&m_apWarehouseIcon, &m_apInventoryIcon}) {
             gui::CPanel*& icon = (*icons)[static_cast<std::size_t>(j)];
             icon = touch_grid::NewIcon(m_pRoot);
             icon->Enable(false);
         }
     for (int j = 0; j < kCeldas; ++j)
-        for (auto* counts : {&m_apCuentaBodega, &m_apCuentaInv})
+        for (auto* counts : {&m_apWarehouseCount, &m_apInventoryCount})
             (*counts)[static_cast<std::size_t>(j)] = touch_grid::NewCount(m_pRoot);
     m_pTitulo = GuiTouchText(m_pRoot, 360, 46, 300, 0x32AAFF, 0x04, L"Almacén");
-    m_pTituloInv = GuiTouchText(m_pRoot, 300, 40, 220, 0x32AAFF, 0x04, L"Inventario");
-    m_pKoldaBodega = GuiTouchText(m_pRoot, 384, 36, 170, 0x82CDFF, 0x04);
+    m_pInventoryTitle = GuiTouchText(m_pRoot, 300, 40, 220, 0x32AAFF, 0x04, L"Inventario");
+    m_pWarehouseKolda = GuiTouchText(m_pRoot, 384, 36, 170, 0x82CDFF, 0x04);
     m_pKoldaPropia = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
     m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
     m_pLargeIcon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
@@ -109,13 +109,13 @@ void CMovilAlmacenGui::CreateWidgets()
     m_pName2 = GuiTouchText(m_pRoot, 268, 32, 165, 0xFFFFFF, 0x08);
     m_pAmount = GuiTouchText(m_pRoot, 268, 32, 150, 0x82CDFF, 0x08);
     m_pHint = GuiTouchText(m_pRoot, 268, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
-    m_pTecladoTitulo = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
-    m_pValor = GuiTouchText(m_pRoot, 268, 46, 240, 0xFFFFFF, 0x08);
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"X", 260, kFlecha, kFlechaAbajo, 160, 60, 40);
+    m_pKeypadTitle = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
+    m_pValue = GuiTouchText(m_pRoot, 268, 46, 240, 0xFFFFFF, 0x08);
+    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"X", 260, kArrow, kArrowDown, 160, 60, 40);
     clic(m_pCerrar, &CMovilAlmacenGui::OnCerrar);
-    m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"<", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
+    m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"<", 280, kArrow, kArrowDown, 50, 56, 72);
     clic(m_pPrev, &CMovilAlmacenGui::OnPrev);
-    m_pNext = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L">", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
+    m_pNext = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L">", 280, kArrow, kArrowDown, 50, 56, 72);
     clic(m_pNext, &CMovilAlmacenGui::OnNext);
     for (int k = 0; k < kTabs; ++k) {
         const auto s = static_cast<std::size_t>(k);
@@ -126,27 +126,27 @@ void CMovilAlmacenGui::CreateWidgets()
                                           "qirna_pestana_on.png", 255, 140, 20);
         m_apTabOn[s]->Show(false);
     }
-    m_pAccion = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Guardar", 200, kLogin, kLoginDown, 255, 140, 20);
-    clic(m_pAccion, &CMovilAlmacenGui::OnAccion);
-    m_pCantidadBoton =
-        MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Elegir cantidad", 160, kSel, kSelAbajo, 50, 56, 72);
-    clic(m_pCantidadBoton, &CMovilAlmacenGui::OnCantidad);
-    m_pDepositar =
-        MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Depositar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
-    clic(m_pDepositar, &CMovilAlmacenGui::OnKoldaDepositar);
-    m_pRetirar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Retirar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
-    clic(m_pRetirar, &CMovilAlmacenGui::OnKoldaRetirar);
+    m_pAction = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Guardar", 200, kLogin, kLoginDown, 255, 140, 20);
+    clic(m_pAction, &CMovilAlmacenGui::OnAccion);
+    m_pQuantityButton =
+        MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Elegir cantidad", 160, kSel, kSelDown, 50, 56, 72);
+    clic(m_pQuantityButton, &CMovilAlmacenGui::OnCantidad);
+    m_pDeposit =
+        MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Depositar kolda", 160, kSel, kSelDown, 50, 56, 72);
+    clic(m_pDeposit, &CMovilAlmacenGui::OnKoldaDepositar);
+    m_pWithdraw = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Retirar kolda", 160, kSel, kSelDown, 50, 56, 72);
+    clic(m_pWithdraw, &CMovilAlmacenGui::OnKoldaRetirar);
     for (int i = 0; i < kTeclas; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        m_apTecla[s] = MovilW::NuevoBoton(m_pRoot, 84, kButtonHeight, cma::kTeclas[i], i == 11 ? 170 : 240, kSel,
-                                          kSelAbajo, 50, 56, 72);
-        m_apTecla[s]->Show(false);
-        clic(m_apTecla[s], &CMovilAlmacenGui::OnTecla);
+        m_apKey[s] = MovilW::NuevoBoton(m_pRoot, 84, kButtonHeight, cma::kTeclas[i], i == 11 ? 170 : 240, kSel,
+                                          kSelDown, 50, 56, 72);
+        m_apKey[s]->Show(false);
+        clic(m_apKey[s], &CMovilAlmacenGui::OnTecla);
     }
-    m_pAceptar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Aceptar", 200, kLogin, kLoginDown, 255, 140, 20);
-    m_pAceptar->Show(false);
-    clic(m_pAceptar, &CMovilAlmacenGui::OnAceptar);
-    m_pCancelar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40);
+    m_pAccept = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Aceptar", 200, kLogin, kLoginDown, 255, 140, 20);
+    m_pAccept->Show(false);
+    clic(m_pAccept, &CMovilAlmacenGui::OnAceptar);
+    m_pCancelar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Cancelar", 180, kSel, kSelDown, 110, 40, 40);
     m_pCancelar->Show(false);
     clic(m_pCancelar, &CMovilAlmacenGui::OnCancelar);
 }
@@ -182,7 +182,7 @@ void CMovilAlmacenGui::HandleEvents(RWS::CMsg& msg)
 void CMovilAlmacenGui::Abrir()
 {
     m_bOpen = true;
-    m_iMode = MODO_NADA;
+    m_iMode = MODE_NONE;
     m_uiSeleccion = kNinguno;
     m_iTab = 0;
     m_iPagina = 0;
@@ -195,7 +195,7 @@ void CMovilAlmacenGui::Abrir()
 void CMovilAlmacenGui::Cerrar()
 {
     m_bOpen = false;
-    m_iMode = MODO_NADA;
+    m_iMode = MODE_NONE;
     m_uiSeleccion = kNinguno;
     Show(false);
 }
@@ -230,34 +230,34 @@ void CMovilAlmacenGui::Ubicar()
     for (int j = 0; j < kCeldas; ++j) {
         const auto s = static_cast<std::size_t>(j);
         const int c = j % 4, r = j / 4;
-        at(m_apBodega[s], 24 + 96 * c, 156 + 96 * r, 88, 88);
-        at(m_apIconoBodega[s], 32 + 96 * c, 164 + 96 * r, 72, 72);
-        at(m_apCuentaBodega[s], 26 + 96 * c, 216 + 96 * r, 78, 26);
+        at(m_apWarehouse[s], 24 + 96 * c, 156 + 96 * r, 88, 88);
+        at(m_apWarehouseIcon[s], 32 + 96 * c, 164 + 96 * r, 72, 72);
+        at(m_apWarehouseCount[s], 26 + 96 * c, 216 + 96 * r, 78, 26);
         at(m_apInv[s], 724 + 96 * c, 156 + 96 * r, 88, 88);
-        at(m_apIconoInv[s], 732 + 96 * c, 164 + 96 * r, 72, 72);
-        at(m_apCuentaInv[s], 726 + 96 * c, 216 + 96 * r, 78, 26);
+        at(m_apInventoryIcon[s], 732 + 96 * c, 164 + 96 * r, 72, 72);
+        at(m_apInventoryCount[s], 726 + 96 * c, 216 + 96 * r, 78, 26);
     }
-    at(m_pKoldaBodega, 24, 562, 384, 36);
-    at(m_pTituloInv, 724, 92, 300, 40);
+    at(m_pWarehouseKolda, 24, 562, 384, 36);
+    at(m_pInventoryTitle, 724, 92, 300, 40);
     at(m_pPrev, 724, 552, 64, cma::kButtonHeight);
     at(m_pNext, 1036, 552, 64, cma::kButtonHeight);
     at(m_pPagina, 812, 562, 200, 36);
     at(m_pLargeIcon, 518, 84, 96, 96);
-    at(m_pTecladoTitulo, 432, 84, 268, 36);
-    at(m_pValor, 432, 124, 268, 46);
+    at(m_pKeypadTitle, 432, 84, 268, 36);
+    at(m_pValue, 432, 124, 268, 46);
     at(m_pHint, 432, 104, 268, 60);
     at(m_pName1, 432, 190, 268, 32);
     at(m_pName2, 432, 220, 268, 32);
     at(m_pAmount, 432, 252, 268, 32);
-    at(m_pAccion, 432, 296, 268, cma::kButtonHeight);
-    at(m_pCantidadBoton, 432, 360, 268, cma::kButtonHeight);
-    at(m_pDepositar, 432, 436, 268, cma::kButtonHeight);
-    at(m_pAceptar, 432, 436, 268, cma::kButtonHeight);
-    at(m_pRetirar, 432, 500, 268, cma::kButtonHeight);
+    at(m_pAction, 432, 296, 268, cma::kButtonHeight);
+    at(m_pQuantityButton, 432, 360, 268, cma::kButtonHeight);
+    at(m_pDeposit, 432, 436, 268, cma::kButtonHeight);
+    at(m_pAccept, 432, 436, 268, cma::kButtonHeight);
+    at(m_pWithdraw, 432, 500, 268, cma::kButtonHeight);
     at(m_pCancelar, 432, 500, 268, cma::kButtonHeight);
     at(m_pKoldaPropia, 432, 562, 268, 36);
     for (int i = 0; i < kTeclas; ++i)
-        at(m_apTecla[static_cast<std::size_t>(i)], 432 + 92 * (i % 3), 176 + 64 * (i / 3), 84, cma::kButtonHeight);
+        at(m_apKey[static_cast<std::size_t>(i)], 432 + 92 * (i % 3), 176 + 64 * (i / 3), 84, cma::kButtonHeight);
 }
 
 std::uint32_t CMovilAlmacenGui::Container(int tab) const
@@ -279,7 +279,7 @@ void CMovilAlmacenGui::Refrescar()
         return;
     m_bPending = false;
     CQelWarehouse* warehouse = Storage();
-    m_pKoldaBodega->SetText(
+    m_pWarehouseKolda->SetText(
         (L"En bodega: " + Logic_FormatKold(warehouse ? warehouse->GetKolda() : 0)).substr(0, 128).c_str());
     m_pKoldaPropia->SetText((L"Tu kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 128).c_str());
     if (warehouse && Container(m_iTab) == kNinguno)
@@ -297,17 +297,17 @@ void CMovilAlmacenGui::Refrescar()
     }
     const CQelSobItem* container = Item(Container(m_iTab));
     for (int j = 0; j < kCeldas; ++j)
-        m_auiBodega[static_cast<std::size_t>(j)] =
+        m_auiWarehouse[static_cast<std::size_t>(j)] =
             container && j < container->GetChildCount() ? container->GetChildSerial(j) : kNinguno;
     m_vecItems = touch_items::BagItems(Avatar_Inventory());
     const bool kept =
         m_uiSeleccion != kNinguno &&
-        (m_bSeleccionEnBodega ? std::find(m_auiBodega.begin(), m_auiBodega.end(), m_uiSeleccion) != m_auiBodega.end()
+        (m_bSelectionInWarehouse ? std::find(m_auiWarehouse.begin(), m_auiWarehouse.end(), m_uiSeleccion) != m_auiWarehouse.end()
                               : std::find(m_vecItems.begin(), m_vecItems.end(), m_uiSeleccion) != m_vecItems.end());
     if (!kept) {
         m_uiSeleccion = kNinguno;
-        if (m_iMode == MODO_CANTIDAD)
-            m_iMode = MODO_NADA;
+        if (m_iMode == MODE_QUANTITY)
+            m_iMode = MODE_NONE;
     }
     const int n = static_cast<int>(m_vecItems.size());
     touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
@@ -325,54 +325,54 @@ void CMovilAlmacenGui::Refrescar()
     };
     for (int j = 0; j < kCeldas; ++j) {
         const auto s = static_cast<std::size_t>(j);
-        cell(m_auiBodega[s], m_apBodega[s], m_apIconoBodega[s], m_apCuentaBodega[s], container != nullptr,
-             m_bSeleccionEnBodega);
+        cell(m_auiWarehouse[s], m_apWarehouse[s], m_apWarehouseIcon[s], m_apWarehouseCount[s], container != nullptr,
+             m_bSelectionInWarehouse);
         const int at = kCeldas * m_iPagina + j;
         m_auiInv[s] = at < n ? m_vecItems[static_cast<std::size_t>(at)] : kNinguno;
-        cell(m_auiInv[s], m_apInv[s], m_apIconoInv[s], m_apCuentaInv[s], m_auiInv[s] != kNinguno,
-             !m_bSeleccionEnBodega);
+        cell(m_auiInv[s], m_apInv[s], m_apInventoryIcon[s], m_apInventoryCount[s], m_auiInv[s] != kNinguno,
+             !m_bSelectionInWarehouse);
     }
     touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas, true);
 
-    const bool keypad = m_iMode != MODO_NADA;
-    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pTecladoTitulo), static_cast<gui::CComponent*>(m_pValor),
-                               static_cast<gui::CComponent*>(m_pAceptar), static_cast<gui::CComponent*>(m_pCancelar)})
+    const bool keypad = m_iMode != MODE_NONE;
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pKeypadTitle), static_cast<gui::CComponent*>(m_pValue),
+                               static_cast<gui::CComponent*>(m_pAccept), static_cast<gui::CComponent*>(m_pCancelar)})
         c->Show(keypad);
-    for (gui::CButton* key : m_apTecla)
+    for (gui::CButton* key : m_apKey)
         key->Show(keypad);
     if (keypad) {
         wchar_t text[128];
-        m_pTecladoTitulo->SetText(m_iMode == MODO_DEPOSITAR ? L"Depositar kolda"
-                                  : m_iMode == MODO_RETIRAR ? L"Retirar kolda"
+        m_pKeypadTitle->SetText(m_iMode == MODE_DEPOSIT ? L"Depositar kolda"
+                                  : m_iMode == MODE_WITHDRAW ? L"Retirar kolda"
                                                             : L"Cantidad");
-        if (m_iMode == MODO_CANTIDAD)
-            std::swprintf(text, std::size(text), L"%u / %u", m_uiValor, m_uiMaximo);
+        if (m_iMode == MODE_QUANTITY)
+            std::swprintf(text, std::size(text), L"%u / %u", m_uiValue, m_uiMaximum);
         else
-            std::swprintf(text, std::size(text), L"%ls", Logic_FormatKold(m_uiValor).c_str());
-        m_pValor->SetText(text);
+            std::swprintf(text, std::size(text), L"%ls", Logic_FormatKold(m_uiValue).c_str());
+        m_pValue->SetText(text);
     }
     CQelSobItem* s = Chosen();
-    const bool idle = m_iMode == MODO_NADA;
+    const bool idle = m_iMode == MODE_NONE;
     m_pHint->Show(idle && !s);
     m_pLargeIcon->Show(false);
     m_pAmount->Show(false);
-    m_pAccion->Show(false);
-    m_pCantidadBoton->Show(false);
+    m_pAction->Show(false);
+    m_pQuantityButton->Show(false);
     m_pName1->Show(s && idle);
     m_pName2->Show(s && idle);
-    m_pDepositar->Show(idle);
-    m_pRetirar->Show(idle);
+    m_pDeposit->Show(idle);
+    m_pWithdraw->Show(idle);
     m_pKoldaPropia->Show(idle);
     const bool common = Container(3) != kNinguno;
-    MovilW::Clickable(m_pDepositar, common);
-    MovilW::Clickable(m_pRetirar, common);
+    MovilW::Clickable(m_pDeposit, common);
+    MovilW::Clickable(m_pWithdraw, common);
     if (!idle || !s)
         return;
     touch_grid::ShowChosen(m_pName1, m_pName2, m_pLargeIcon, m_pAmount, s);
     const CQelSobItemAttr* a = Attributes(s);
-    GuiTouchButtonText(m_pAccion, m_bSeleccionEnBodega ? L"Retirar" : L"Guardar", 200, 0x969696);
-    m_pAccion->Show(true);
-    m_pCantidadBoton->Show(s->IsStackable() && a && a->m_byStackCount > 1);
+    GuiTouchButtonText(m_pAction, m_bSelectionInWarehouse ? L"Retirar" : L"Guardar", 200, 0x969696);
+    m_pAction->Show(true);
+    m_pQuantityButton->Show(s->IsStackable() && a && a->m_byStackCount > 1);
 }
 
 void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
@@ -384,7 +384,7 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
     const std::uint32_t stack = a && a->m_byStackCount > 1 ? a->m_byStackCount : 1;
     const std::uint32_t amount = cantidad >= 1 && cantidad <= stack ? cantidad : stack;
     const auto slot = static_cast<std::uint8_t>(item->GetItemSlotIdx());
-    if (m_bSeleccionEnBodega) {
+    if (m_bSelectionInWarehouse) {
         unsigned int bagPlace = 0, bagHandle = kNinguno, bagSlot = 0;
         Logic_GetFirstEmptySlot_of_Bag(bagPlace, bagHandle, bagSlot);
         if (bagHandle == kNinguno) {
@@ -414,13 +414,13 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
 
 void CMovilAlmacenGui::OnCeldaBodega(gui::CComponent* pComponent)
 {
-    const int j = cma::IndexOf(m_apBodega, pComponent);
+    const int j = cma::IndexOf(m_apWarehouse, pComponent);
     if (j < 0)
         return;
-    if (m_iMode == MODO_CANTIDAD)
-        m_iMode = MODO_NADA;
-    m_uiSeleccion = m_auiBodega[static_cast<std::size_t>(j)];
-    m_bSeleccionEnBodega = true;
+    if (m_iMode == MODE_QUANTITY)
+        m_iMode = MODE_NONE;
+    m_uiSeleccion = m_auiWarehouse[static_cast<std::size_t>(j)];
+    m_bSelectionInWarehouse = true;
     Refrescar();
 }
 
@@ -429,10 +429,10 @@ void CMovilAlmacenGui::OnCeldaInv(gui::CComponent* pComponent)
     const int j = cma::IndexOf(m_apInv, pComponent);
     if (j < 0 || m_auiInv[static_cast<std::size_t>(j)] == kNinguno)
         return;
-    if (m_iMode == MODO_CANTIDAD)
-        m_iMode = MODO_NADA;
+    if (m_iMode == MODE_QUANTITY)
+        m_iMode = MODE_NONE;
     m_uiSeleccion = m_auiInv[static_cast<std::size_t>(j)];
-    m_bSeleccionEnBodega = false;
+    m_bSelectionInWarehouse = false;
     Refrescar();
 }
 
@@ -461,10 +461,10 @@ void CMovilAlmacenGui::OnTab(gui::CComponent* pComponent)
     const int k = cma::IndexOf(m_apTab, pComponent);
     if (k >= 0 && k != m_iTab) {
         m_iTab = k;
-        if (m_bSeleccionEnBodega)
+        if (m_bSelectionInWarehouse)
             m_uiSeleccion = kNinguno;
-        if (m_iMode == MODO_CANTIDAD)
-            m_iMode = MODO_NADA;
+        if (m_iMode == MODE_QUANTITY)
+            m_iMode = MODE_NONE;
     }
     Refrescar();
 }
@@ -477,8 +477,8 @@ void CMovilAlmacenGui::OnAccion(gui::CComponent*)
 void CMovilAlmacenGui::OpenKeypad(int modo, std::uint32_t maximo)
 {
     m_iMode = modo;
-    m_uiValor = 0;
-    m_uiMaximo = maximo;
+    m_uiValue = 0;
+    m_uiMaximum = maximo;
     Refrescar();
 }
 
@@ -486,13 +486,13 @@ void CMovilAlmacenGui::OnCantidad(gui::CComponent*)
 {
     const CQelSobItemAttr* a = cma::Attributes(Chosen());
     if (a)
-        OpenKeypad(MODO_CANTIDAD, a->m_byStackCount);
+        OpenKeypad(MODE_QUANTITY, a->m_byStackCount);
 }
 
 void CMovilAlmacenGui::OnKoldaDepositar(gui::CComponent*)
 {
     if (Logic_GetKolda() != 0)
-        OpenKeypad(MODO_DEPOSITAR, Logic_GetKolda());
+        OpenKeypad(MODE_DEPOSIT, Logic_GetKolda());
     else
         CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
 }
@@ -501,23 +501,23 @@ void CMovilAlmacenGui::OnKoldaRetirar(gui::CComponent*)
 {
     CQelWarehouse* warehouse = cma::Storage();
     if (warehouse && warehouse->GetKolda() != 0)
-        OpenKeypad(MODO_RETIRAR, warehouse->GetKolda());
+        OpenKeypad(MODE_WITHDRAW, warehouse->GetKolda());
     else
         CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
 }
 
 void CMovilAlmacenGui::OnTecla(gui::CComponent* pComponent)
 {
-    const int i = cma::IndexOf(m_apTecla, pComponent);
+    const int i = cma::IndexOf(m_apKey, pComponent);
     if (i < 0)
         return;
     if (i == 9)
-        m_uiValor /= 10;
+        m_uiValue /= 10;
     else if (i == 11)
-        m_uiValor = m_uiMaximo;
+        m_uiValue = m_uiMaximum;
     else {
         const std::uint64_t digit = i == 10 ? 0 : static_cast<std::uint64_t>(i + 1);
-        m_uiValor = static_cast<std::uint32_t>(std::min<std::uint64_t>(10ull * m_uiValor + digit, m_uiMaximo));
+        m_uiValue = static_cast<std::uint32_t>(std::min<std::uint64_t>(10ull * m_uiValue + digit, m_uiMaximum));
     }
     Refrescar();
 }
@@ -525,14 +525,14 @@ void CMovilAlmacenGui::OnTecla(gui::CComponent* pComponent)
 void CMovilAlmacenGui::OnAceptar(gui::CComponent*)
 {
     const int modo = m_iMode;
-    const std::uint32_t valor = m_uiValor;
-    m_iMode = MODO_NADA;
+    const std::uint32_t valor = m_uiValue;
+    m_iMode = MODE_NONE;
     if (valor != 0) {
-        if (modo == MODO_CANTIDAD) {
+        if (modo == MODE_QUANTITY) {
             MoverSeleccion(valor);
-        } else if (modo == MODO_RETIRAR) {
+        } else if (modo == MODE_WITHDRAW) {
             Logic_ItemMoveProc(kNinguno, PLACE_WAREHOUSE_KOLDA, 0, PLACE_SUBBAG_KOLDA, kNinguno, 0, valor);
-        } else if (modo == MODO_DEPOSITAR) {
+        } else if (modo == MODE_DEPOSIT) {
             CDialogManager* dialogs = CDialogManager::GetInstance();
             auto* bar =
                 dialogs ? dynamic_cast<CWarehouseBarGui*>(dialogs->GetDialog(CWarehouseBarGui::kDialogId)) : nullptr;
@@ -546,6 +546,6 @@ void CMovilAlmacenGui::OnAceptar(gui::CComponent*)
 
 void CMovilAlmacenGui::OnCancelar(gui::CComponent*)
 {
-    m_iMode = MODO_NADA;
+    m_iMode = MODE_NONE;
     Refrescar();
 }

@@ -28,7 +28,7 @@ public:
     static constexpr int kAncho = 1132;
     static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
     // What the keypad is for.
-    enum EModo : int { MODO_NADA = 0, MODO_DEPOSITAR = 1, MODO_RETIRAR = 2, MODO_CANTIDAD = 3 };
+    enum EMode : int { MODE_NONE = 0, MODE_DEPOSIT = 1, MODE_WITHDRAW = 2, MODE_QUANTITY = 3 };
 
     CMovilAlmacenGui();
     ~CMovilAlmacenGui() override;
@@ -60,24 +60,24 @@ public:
     int GetMode() const { return m_iMode; }
     int GetTab() const { return m_iTab; }
     std::uint32_t GetSelection() const { return m_uiSeleccion; }
-    bool GetSeleccionEnBodega() const { return m_bSeleccionEnBodega; }
-    std::uint32_t GetCurrentValue() const { return m_uiValor; }
-    std::uint32_t GetMaximo() const { return m_uiMaximo; }
-    std::uint32_t GetCeldaBodega(int j) const { return m_auiBodega[static_cast<std::size_t>(j)]; }
-    std::uint32_t GetCeldaInv(int j) const { return m_auiInv[static_cast<std::size_t>(j)]; }
-    gui::CButton* GetBotonBodega(int j) const { return m_apBodega[static_cast<std::size_t>(j)]; }
-    gui::CButton* GetBotonInv(int j) const { return m_apInv[static_cast<std::size_t>(j)]; }
+    bool GetSelectionInWarehouse() const { return m_bSelectionInWarehouse; }
+    std::uint32_t GetCurrentValue() const { return m_uiValue; }
+    std::uint32_t GetMaximum() const { return m_uiMaximum; }
+    std::uint32_t GetWarehouseCell(int j) const { return m_auiWarehouse[static_cast<std::size_t>(j)]; }
+    std::uint32_t GetInventoryCell(int j) const { return m_auiInv[static_cast<std::size_t>(j)]; }
+    gui::CButton* GetWarehouseButton(int j) const { return m_apWarehouse[static_cast<std::size_t>(j)]; }
+    gui::CButton* GetInventoryButton(int j) const { return m_apInv[static_cast<std::size_t>(j)]; }
     gui::CButton* GetTabBoton(int k) const { return m_apTab[static_cast<std::size_t>(k)]; }
-    gui::CButton* GetTabActivo(int k) const { return m_apTabOn[static_cast<std::size_t>(k)]; }
-    gui::CButton* GetAccion() const { return m_pAccion; }
-    gui::CButton* GetCantidadBoton() const { return m_pCantidadBoton; }
-    gui::CButton* GetDepositar() const { return m_pDepositar; }
-    gui::CButton* GetRetirar() const { return m_pRetirar; }
-    gui::CButton* GetTecla(int i) const { return m_apTecla[static_cast<std::size_t>(i)]; }
-    gui::CButton* GetAceptar() const { return m_pAceptar; }
+    gui::CButton* GetActiveTab(int k) const { return m_apTabOn[static_cast<std::size_t>(k)]; }
+    gui::CButton* GetAccion() const { return m_pAction; }
+    gui::CButton* GetQuantityButton() const { return m_pQuantityButton; }
+    gui::CButton* GetDeposit() const { return m_pDeposit; }
+    gui::CButton* GetWithdraw() const { return m_pWithdraw; }
+    gui::CButton* GetKey(int i) const { return m_apKey[static_cast<std::size_t>(i)]; }
+    gui::CButton* GetAccept() const { return m_pAccept; }
     gui::CButton* GetCloseButton() const { return m_pCerrar; }
-    gui::CStaticBox* GetValorTexto() const { return m_pValor; }
-    gui::CStaticBox* GetKoldaBodega() const { return m_pKoldaBodega; }
+    gui::CStaticBox* GetValueText() const { return m_pValue; }
+    gui::CStaticBox* GetWarehouseKolda() const { return m_pWarehouseKolda; }
 
 private:
     friend class CTouchGridWindow<CMovilAlmacenGui>;
@@ -86,29 +86,29 @@ private:
     std::uint32_t Container(int tab) const;
     void OpenKeypad(int modo, std::uint32_t maximo);
 
-    int m_iMode = MODO_NADA;
+    int m_iMode = MODE_NONE;
     std::uint32_t m_uiSeleccion = kNinguno;
-    bool m_bSeleccionEnBodega = false;
+    bool m_bSelectionInWarehouse = false;
     int m_iTab = 0;
     int m_iPagina = 0, m_iPaginas = 1;
     int m_iAnchoPantalla = 0, m_iAltoPantalla = 0;
-    std::uint32_t m_uiValor = 0, m_uiMaximo = 0;
-    std::array<std::uint32_t, kCeldas> m_auiBodega{}, m_auiInv{};
+    std::uint32_t m_uiValue = 0, m_uiMaximum = 0;
+    std::array<std::uint32_t, kCeldas> m_auiWarehouse{}, m_auiInv{};
     std::vector<std::uint32_t> m_vecItems;
 
     gui::CPanel* m_pFondo = nullptr;
-    std::array<gui::CButton*, kCeldas> m_apBodega{}, m_apInv{};
+    std::array<gui::CButton*, kCeldas> m_apWarehouse{}, m_apInv{};
     gui::CPanel* m_pMark = nullptr;
-    std::array<gui::CPanel*, kCeldas> m_apIconoBodega{}, m_apIconoInv{};
-    std::array<gui::CStaticBox*, kCeldas> m_apCuentaBodega{}, m_apCuentaInv{};
-    gui::CStaticBox *m_pTitulo = nullptr, *m_pTituloInv = nullptr, *m_pKoldaBodega = nullptr, *m_pKoldaPropia = nullptr,
+    std::array<gui::CPanel*, kCeldas> m_apWarehouseIcon{}, m_apInventoryIcon{};
+    std::array<gui::CStaticBox*, kCeldas> m_apWarehouseCount{}, m_apInventoryCount{};
+    gui::CStaticBox *m_pTitulo = nullptr, *m_pInventoryTitle = nullptr, *m_pWarehouseKolda = nullptr, *m_pKoldaPropia = nullptr,
                     *m_pPagina = nullptr, *m_pName1 = nullptr, *m_pName2 = nullptr, *m_pAmount = nullptr,
-                    *m_pHint = nullptr, *m_pTecladoTitulo = nullptr, *m_pValor = nullptr;
+                    *m_pHint = nullptr, *m_pKeypadTitle = nullptr, *m_pValue = nullptr;
     gui::CPanel* m_pLargeIcon = nullptr;
-    gui::CButton *m_pCerrar = nullptr, *m_pPrev = nullptr, *m_pNext = nullptr, *m_pAccion = nullptr,
-                 *m_pCantidadBoton = nullptr, *m_pDepositar = nullptr, *m_pRetirar = nullptr, *m_pAceptar = nullptr,
+    gui::CButton *m_pCerrar = nullptr, *m_pPrev = nullptr, *m_pNext = nullptr, *m_pAction = nullptr,
+                 *m_pQuantityButton = nullptr, *m_pDeposit = nullptr, *m_pWithdraw = nullptr, *m_pAccept = nullptr,
                  *m_pCancelar = nullptr;
     std::array<gui::CButton*, kTabs> m_apTab{}, m_apTabOn{};
-    std::array<gui::CButton*, kTeclas> m_apTecla{};
+    std::array<gui::CButton*, kTeclas> m_apKey{};
     std::vector<gui::CSlot> m_vecSlots;
 };

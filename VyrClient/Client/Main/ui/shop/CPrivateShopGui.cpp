@@ -342,7 +342,7 @@ CPrivateShopGui::~CPrivateShopGui()
     if (m_bLinked)
         for (RWS::CEventId* id : pshopw::kMessages)
             UnLinkMsg(*id);
-    if (m_pMovil)
+    if (m_pTouch)
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
 }
 
@@ -426,8 +426,8 @@ bool CPrivateShopGui::Create()
     m_pShopNotice->SetMaxLength(kNoticeUnits);
 
     // Made after the desktop widgets, so that it takes only those for desktop ones.
-    m_pMovil = std::make_unique<CPrivateShopMovil>(this);
-    m_pMovil->Crear();
+    m_pTouch = std::make_unique<CPrivateShopMovil>(this);
+    m_pTouch->Crear();
     guis->AddUpdateFunc(this);
 
     for (RWS::CEventId* id : pshopw::kMessages)
@@ -445,9 +445,9 @@ void CPrivateShopGui::Destroy()
         for (RWS::CEventId* id : pshopw::kMessages)
             UnLinkMsg(*id);
     m_bLinked = false;
-    if (m_pMovil) {
+    if (m_pTouch) {
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
-        m_pMovil.reset();
+        m_pTouch.reset();
         // The picker goes with the window, unless another window holds it open.
         if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente(); selector && !selector->m_bActivo)
             CMovilSelectorItems::Destruir();
@@ -462,7 +462,7 @@ void CPrivateShopGui::Destroy()
 void CPrivateShopGui::Update(float elapsed)
 {
     CQelPLGui::Update(elapsed);
-    CPrivateShopMovil* touchView = m_pMovil.get();
+    CPrivateShopMovil* touchView = m_pTouch.get();
     if (!touchView || !touchView->EnBase())
         return;
     touchView->MantenerBase();
@@ -473,7 +473,7 @@ void CPrivateShopGui::Update(float elapsed)
             touchView->m_pStbAviso->SetText(L"");
         }
     }
-    if (touchView->m_bSalidaRetenida)
+    if (touchView->m_bExitHeld)
         touchView->OnCerrar(nullptr);
     if (touchView->m_bSucio)
         touchView->Refrescar();
@@ -498,14 +498,14 @@ int CPrivateShopGui::SwitchDialog(bool open)
         }
     }
     Show(open);
-    if (!m_pMovil)
+    if (!m_pTouch)
         return 1;
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (!open) {
-        m_pMovil->Salir();
-    } else if (!m_pMovil->EnBase() && dialogs && dialogs->GetTouchLayer()) {
+        m_pTouch->Salir();
+    } else if (!m_pTouch->EnBase() && dialogs && dialogs->GetTouchLayer()) {
         // The touch routes on, the touch form stands in for the desktop one.
-        CPrivateShopMovil& touchView = *m_pMovil;
+        CPrivateShopMovil& touchView = *m_pTouch;
         touchView.EntrarBase();
         touchView.m_iPagina = 0;
         touchView.m_iSeleccion = touchView.m_iPendiente = -1;
@@ -650,8 +650,8 @@ void CPrivateShopGui::Clear()
     m_uiCurrentPage = 0;
     m_eType = PRIVATESHOP_NONE;
     m_sShop = sPRIVATESHOP_SHOP_DATA{};
-    if (m_pMovil) {
-        CPrivateShopMovil& touchView = *m_pMovil;
+    if (m_pTouch) {
+        CPrivateShopMovil& touchView = *m_pTouch;
         touchView.m_abMarcado.fill(false);
         touchView.m_iPagina = 0;
         touchView.m_iSeleccion = touchView.m_iPendiente = -1;
@@ -720,8 +720,8 @@ void CPrivateShopGui::SetUserInterface(ePrivateShopType type, const sPRIVATESHOP
         m_pShopNotice->SetText(notice.c_str());
     RecountPages();
     SetSale(sale);
-    if (m_pMovil)
-        m_pMovil->m_bSucio = m_pMovil->m_bCopiarNombre = true;
+    if (m_pTouch)
+        m_pTouch->m_bSucio = m_pTouch->m_bCopiarNombre = true;
 }
 
 void CPrivateShopGui::SetSale(bool sale)
@@ -936,8 +936,8 @@ void CPrivateShopGui::OnCaptureMouseDown(const CKey& key)
 
 void CPrivateShopGui::HandleEvents(RWS::CMsg& msg)
 {
-    if (m_pMovil)
-        m_pMovil->m_bSucio = true;
+    if (m_pTouch)
+        m_pTouch->m_bSucio = true;
     if (!msg.pData && msg.Id != g_EventPickedUpHide)
         return;
     if (msg.Id == g_EventMsgBoxResult) {
@@ -992,17 +992,17 @@ void CPrivateShopGui::HandleEvents(RWS::CMsg& msg)
         if (!pshopw::ValidPosition(r->byPrivateShopInventorySlotPos))
             return;
         m_aItem[r->byPrivateShopInventorySlotPos].byItemState = r->byItemState;
-        if (m_pMovil && r->byItemState != 1)
-            m_pMovil->m_abMarcado[r->byPrivateShopInventorySlotPos] = false;
+        if (m_pTouch && r->byItemState != 1)
+            m_pTouch->m_abMarcado[r->byPrivateShopInventorySlotPos] = false;
         UpdateShopItem();
     } else if (msg.Id == g_EventPrivateShopSelectNfy) {
         const auto* r = static_cast<const SVyrEventPrivateShopSelectNfy*>(msg.pData);
         if (r->byValue != 1 || !pshopw::ValidPosition(r->byType))
             return;
         sPRIVATESHOP_ITEM_DATA& item = m_aItem[r->byType];
-        if (m_pMovil) {
-            m_pMovil->m_abMarcado[r->byType] = true;
-            m_pMovil->m_bConfirmarCompra = false;
+        if (m_pTouch) {
+            m_pTouch->m_abMarcado[r->byType] = true;
+            m_pTouch->m_bConfirmarCompra = false;
         }
         CVyrEventGenerator::RegPrivateShopCartItem(pshopw::Tblidx(item), kPlace, r->byType,
                                                    item.abyItemData[pshopw::kItemStack], item.dwKolda,
@@ -1123,12 +1123,12 @@ void CPrivateShopGui::HandlePrivateShopItem(RWS::CMsg& msg)
         if (m_aItem[position].byPrivateShopInventorySlotPos == CPrivateShopItemGui::kNoPosition)
             ++m_iItemCount;
         m_aItem[position] = item;
-        if (m_pMovil && m_pMovil->EnBase() && m_pMovil->m_iPendiente == position) {
+        if (m_pTouch && m_pTouch->EnBase() && m_pTouch->m_iPendiente == position) {
             // A newly added item asks for its price at once.
-            m_pMovil->m_iSeleccion = position;
-            m_pMovil->m_iPendiente = -1;
+            m_pTouch->m_iSeleccion = position;
+            m_pTouch->m_iPendiente = -1;
             if (pshopw::Tblidx(item) != 0)
-                m_pMovil->PedirPrecio(position);
+                m_pTouch->AskPrice(position);
         }
         break;
     case 1: m_aItem[position].dwKolda = item.dwKolda; break;
@@ -1146,9 +1146,9 @@ void CPrivateShopGui::HandlePrivateShopItemBuying(RWS::CMsg& msg)
         if (!pshopw::ValidPosition(position))
             continue;
         EmptyPosition(position);
-        if (m_pMovil) {
-            m_pMovil->m_abMarcado[position] = false;
-            m_pMovil->m_bConfirmarCompra = false;
+        if (m_pTouch) {
+            m_pTouch->m_abMarcado[position] = false;
+            m_pTouch->m_bConfirmarCompra = false;
         }
     }
     RecountPages();

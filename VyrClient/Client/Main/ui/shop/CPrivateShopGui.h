@@ -153,7 +153,7 @@ public:
     gui::CButton* GetMailButton() const { return m_pMail; }
     gui::CPanel* GetSoldOutPanel() const { return m_pSoldOut; }
     gui::CTabButton* GetTabs() const { return m_pTabs; }
-    CPrivateShopMovil* GetTouch() const { return m_pMovil.get(); }
+    CPrivateShopMovil* GetTouch() const { return m_pTouch.get(); }
 
     // The text of the plate over an owner, held to what a plate can show.
     static std::wstring NameTagText(const wchar_t* name, bool away, const wchar_t* ownerName);
@@ -194,7 +194,7 @@ private:
     std::array<CPrivateShopItemGui, kCells> m_aCell;
     bool m_bLinked = false;
     // The touch layout, which takes the window's frame over at every opening with the touch routes on.
-    std::unique_ptr<CPrivateShopMovil> m_pMovil;
+    std::unique_ptr<CPrivateShopMovil> m_pTouch;
 
     gui::CComponent* m_pDlgMain = nullptr;
     gui::CStaticBox* m_pTitle = nullptr;

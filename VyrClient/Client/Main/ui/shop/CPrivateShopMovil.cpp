@@ -41,18 +41,18 @@ constexpr unsigned int Rgb(unsigned r, unsigned g, unsigned b)
 }
 
 constexpr unsigned int kBlanco = Rgb(255, 255, 255), kNaranja = Rgb(255, 170, 50), kOro = Rgb(255, 205, 130),
-                       kGris = Rgb(180, 184, 200), kAvisoColor = Rgb(255, 140, 120), kVacia = Rgb(190, 190, 190),
+                       kGris = Rgb(180, 184, 200), kNoticeColor = Rgb(255, 140, 120), kVacia = Rgb(190, 190, 190),
                        kVerde = Rgb(120, 235, 130), kRojo = Rgb(255, 110, 100);
 constexpr const char* kSel = "qirna_sel_boton2.png";
-constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
-constexpr int kCelda = 88, kIcono = 72;
+constexpr const char* kSelDown = "qirna_sel_boton2_abajo.png";
+constexpr int kCellSize = 88, kIconSize = 72;
 constexpr std::uint32_t kNada = 0xFFFFFFFF;
 constexpr int kItemNames = 3;
 // Inside a shop record's item data.
 constexpr std::size_t kItemTblidx = 8, kItemStack = 18, kItemUnidentified = 21;
 constexpr int kReservado = 1;
-constexpr int kUsoVenta = 1;
-constexpr int kFichaDialogo = 255;
+constexpr int kSaleUse = 1;
+constexpr int kItemInfoDialog = 255;
 
 std::uint32_t Tblidx(const sPRIVATESHOP_ITEM_DATA& item)
 {
@@ -72,11 +72,11 @@ CGamePacketGenerator* Game()
     return global ? global->GetGamePacketGenerator() : nullptr;
 }
 
-void CerrarFicha()
+void CloseItemInfo()
 {
     if (CInfoWndManager* info = CInfoWndManager::GetInstance())
-        if (info->GetRequestGui() == kFichaDialogo)
-            info->ShowInfoWindow(0, 0, 0, 0, nullptr, kFichaDialogo);
+        if (info->GetRequestGui() == kItemInfoDialog)
+            info->ShowInfoWindow(0, 0, 0, 0, nullptr, kItemInfoDialog);
 }
 
 std::wstring Format(const wchar_t* format, int value)
@@ -93,7 +93,7 @@ std::wstring Format(const wchar_t* format, const std::wstring& value)
     return text;
 }
 
-std::wstring TextoDe(const gui::CInputBox* input)
+std::wstring TextOf(const gui::CInputBox* input)
 {
     const wchar_t* text = input ? input->GetText() : nullptr;
     return text ? text : L"";
@@ -102,7 +102,7 @@ std::wstring TextoDe(const gui::CInputBox* input)
 // A texture's place on an icon panel, or the panel emptied.
 void SetIcon(gui::CPanel* panel, gui::CTexture* texture)
 {
-    gui::CSurface surface = GuiColor(255, 255, 255, 255, kIcono, kIcono);
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, kIconSize, kIconSize);
     surface.m_pTexture = texture;
     panel->ClearSurface();
     if (texture)
@@ -151,7 +151,7 @@ void CPrivateShopMovil::Crear()
     CapturarPc(m_pDialogo, dynamic_cast<gui::CDialog*>(root));
     if (!root)
         return;
-    const auto poner = [this](auto* widget) {
+    const auto track = [this](auto* widget) {
         m_vecMovil.push_back(widget);
         return widget;
     };
@@ -160,47 +160,47 @@ void CPrivateShopMovil::Crear()
     };
     const auto boton = [&](int w, int h, const wchar_t* text, int size, unsigned char r, unsigned char g,
                            unsigned char b) {
-        return poner(MovilW::NuevoBoton(root, w, h, text, size, kSel, kSelAbajo, r, g, b));
+        return track(MovilW::NuevoBoton(root, w, h, text, size, kSel, kSelDown, r, g, b));
     };
-    m_pPnlFondo = poner(GuiTouchPanel(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, kAlto));
+    m_pPnlFondo = track(GuiTouchPanel(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, kAlto));
     // The backdrop takes the taps between the widgets so that they reach nothing behind it.
     m_pPnlFondo->Enable(true);
-    m_pPnlCampo = poner(GuiTouchPanel(root, {"qirna_login_campo.png", 235, 235, 240, 255}, 568, 56));
-    m_pInpNombre = poner(MovilW::NuevoInput(root, 536, 44, 200, CPrivateShopGui::kNameUnits, false));
-    const SGuiTouchLook celda{"qirna_inv_celda.png", 30, 36, 58, 215};
+    m_pPnlCampo = track(GuiTouchPanel(root, {"qirna_login_campo.png", 235, 235, 240, 255}, 568, 56));
+    m_pInpNombre = track(MovilW::NuevoInput(root, 536, 44, 200, CPrivateShopGui::kNameUnits, false));
+    const SGuiTouchLook cellLook{"qirna_inv_celda.png", 30, 36, 58, 215};
     for (gui::CButton*& cell : m_apBtnCelda) {
-        cell = poner(GuiTouchButton(root, kCelda, kCelda, celda, celda, celda, celda));
+        cell = track(GuiTouchButton(root, kCellSize, kCellSize, cellLook, cellLook, cellLook, cellLook));
         clic(cell, &CPrivateShopMovil::OnCelda);
     }
     for (gui::CPanel*& mark : m_apPnlMarca)
-        mark = poner(GuiTouchPanel(root, {"qirna_inv_celda_on.png", 120, 235, 130, 255}, kCelda, kCelda));
-    m_pPnlSeleccion = poner(GuiTouchPanel(root, {"qirna_inv_celda_on.png", 255, 150, 30, 255}, kCelda, kCelda));
+        mark = track(GuiTouchPanel(root, {"qirna_inv_celda_on.png", 120, 235, 130, 255}, kCellSize, kCellSize));
+    m_pPnlSeleccion = track(GuiTouchPanel(root, {"qirna_inv_celda_on.png", 255, 150, 30, 255}, kCellSize, kCellSize));
     for (gui::CPanel*& icon : m_apPnlIcono)
-        icon = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIcono, kIcono));
+        icon = track(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIconSize, kIconSize));
     for (gui::CStaticBox*& count : m_apStbCantidad)
-        count = poner(GuiTouchText(root, 78, 26, 150, kBlanco, gui::CStaticBox::TEXT_STYLE_RIGHT));
+        count = track(GuiTouchText(root, 78, 26, 150, kBlanco, gui::CStaticBox::TEXT_STYLE_RIGHT));
     for (gui::CStaticBox*& price : m_apStbPrecio)
-        price = poner(GuiTouchText(root, 96, 28, 150, kOro, gui::CStaticBox::TEXT_STYLE_CENTER));
+        price = track(GuiTouchText(root, 96, 28, 150, kOro, gui::CStaticBox::TEXT_STYLE_CENTER));
     constexpr unsigned int left = gui::CStaticBox::TEXT_STYLE_LEFT, centre = gui::CStaticBox::TEXT_STYLE_CENTER,
                            both = centre | gui::CStaticBox::TEXT_STYLE_VERTICALCENTER;
-    m_pStbTitulo = poner(GuiTouchText(root, 720, 48, 240, kNaranja, left));
-    m_pStbDinero = poner(GuiTouchText(root, 330, 34, 180, kOro, left));
-    m_pStbInfo = poner(GuiTouchText(root, 568, 28, 140, kGris, left));
-    m_pStbAviso = poner(GuiTouchText(root, 568, 34, 150, kGris, left));
-    m_pStbPagina = poner(GuiTouchText(root, 416, 56, 180, kBlanco, both));
-    m_pStbVacia = poner(GuiTouchText(root, 568, 60, 170, kVacia, both, L"Esta tienda no tiene artículos"));
-    m_pStbNombre1 = poner(GuiTouchText(root, 260, 32, 165, kBlanco, centre));
-    m_pStbNombre2 = poner(GuiTouchText(root, 260, 32, 165, kBlanco, centre));
-    m_pStbPrecio = poner(GuiTouchText(root, 260, 30, 150, kOro, centre));
-    m_pStbCantidad = poner(GuiTouchText(root, 260, 30, 140, kGris, centre));
-    m_pStbTotal = poner(GuiTouchText(root, 260, 34, 170, kOro, centre));
-    m_pBtnCerrar = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+    m_pStbTitulo = track(GuiTouchText(root, 720, 48, 240, kNaranja, left));
+    m_pStbDinero = track(GuiTouchText(root, 330, 34, 180, kOro, left));
+    m_pStbInfo = track(GuiTouchText(root, 568, 28, 140, kGris, left));
+    m_pStbAviso = track(GuiTouchText(root, 568, 34, 150, kGris, left));
+    m_pStbPagina = track(GuiTouchText(root, 416, 56, 180, kBlanco, both));
+    m_pStbVacia = track(GuiTouchText(root, 568, 60, 170, kVacia, both, L"Esta tienda no tiene artículos"));
+    m_pStbNombre1 = track(GuiTouchText(root, 260, 32, 165, kBlanco, centre));
+    m_pStbNombre2 = track(GuiTouchText(root, 260, 32, 165, kBlanco, centre));
+    m_pStbPrecio = track(GuiTouchText(root, 260, 30, 150, kOro, centre));
+    m_pStbCantidad = track(GuiTouchText(root, 260, 30, 140, kGris, centre));
+    m_pStbTotal = track(GuiTouchText(root, 260, 34, 170, kOro, centre));
+    m_pBtnCerrar = track(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
                                             "qirna_boton_redondo_abajo.png", 160, 60, 40));
     clic(m_pBtnCerrar, &CPrivateShopMovil::OnCerrar);
-    m_pBtnPrev = poner(MovilW::NuevoBoton(root, 64, 56, L"<", 280, "qirna_crear_flecha.png",
+    m_pBtnPrev = track(MovilW::NuevoBoton(root, 64, 56, L"<", 280, "qirna_crear_flecha.png",
                                           "qirna_crear_flecha_abajo.png", 50, 56, 72));
     clic(m_pBtnPrev, &CPrivateShopMovil::OnPrev);
-    m_pBtnNext = poner(MovilW::NuevoBoton(root, 64, 56, L">", 280, "qirna_crear_flecha.png",
+    m_pBtnNext = track(MovilW::NuevoBoton(root, 64, 56, L">", 280, "qirna_crear_flecha.png",
                                           "qirna_crear_flecha_abajo.png", 50, 56, 72));
     clic(m_pBtnNext, &CPrivateShopMovil::OnNext);
     m_pBtnA = boton(260, 52, L"Agregar ítem", 170, 50, 56, 72);
@@ -213,7 +213,7 @@ void CPrivateShopMovil::Crear()
     clic(m_pBtnQuitar, &CPrivateShopMovil::OnQuitar);
     m_pBtnAusente = boton(172, 44, L"Ausente: No", 140, 50, 56, 72);
     clic(m_pBtnAusente, &CPrivateShopMovil::OnAusente);
-    m_pBtnPrincipal = poner(MovilW::NuevoBoton(root, 260, 64, L"Abrir tienda", 190, "qirna_crear_sig.png",
+    m_pBtnPrincipal = track(MovilW::NuevoBoton(root, 260, 64, L"Abrir tienda", 190, "qirna_crear_sig.png",
                                                "qirna_crear_sig_abajo.png", 255, 140, 20));
     clic(m_pBtnPrincipal, &CPrivateShopMovil::OnPrincipal);
     m_vecSlots.push_back(m_pInpNombre->SigGotFocus().Connect(m_pDialogo, &CPrivateShopGui::OnGotFocus));
@@ -233,12 +233,12 @@ void CPrivateShopMovil::Disponer()
         const auto k = static_cast<std::size_t>(c);
         const int x = 24 + 96 * (c % kColumnas), y = 192 + 120 * (c / kColumnas);
         m_apBtnCelda[k]->SetPosition(x, y);
-        GuiPanelRect(m_apPnlMarca[k], x, y, cpsm::kCelda, cpsm::kCelda);
-        GuiPanelRect(m_apPnlIcono[k], x + 8, y + 8, cpsm::kIcono, cpsm::kIcono);
+        GuiPanelRect(m_apPnlMarca[k], x, y, cpsm::kCellSize, cpsm::kCellSize);
+        GuiPanelRect(m_apPnlIcono[k], x + 8, y + 8, cpsm::kIconSize, cpsm::kIconSize);
         m_apStbCantidad[k]->SetPosition(x + 2, y + 60);
         m_apStbPrecio[k]->SetPosition(x - 4, y + 90);
         if (m_aiSlotCelda[k] != -1 && m_aiSlotCelda[k] == m_iSeleccion)
-            GuiPanelRect(m_pPnlSeleccion, x, y, cpsm::kCelda, cpsm::kCelda);
+            GuiPanelRect(m_pPnlSeleccion, x, y, cpsm::kCellSize, cpsm::kCellSize);
     }
     m_pStbTitulo->SetPosition(28, 12);
     m_pStbDinero->SetPosition(28, 66);
@@ -275,7 +275,7 @@ int CPrivateShopMovil::ContarItems() const
     return n;
 }
 
-int CPrivateShopMovil::ContarMarcados() const
+int CPrivateShopMovil::CountMarked() const
 {
     int n = 0;
     for (int p = 0; p < kPosiciones; ++p)
@@ -288,7 +288,7 @@ int CPrivateShopMovil::Paginas() const
     return std::max(1, (static_cast<int>(m_vecListados.size()) + kCeldas - 1) / kCeldas);
 }
 
-void CPrivateShopMovil::SoltarIconos()
+void CPrivateShopMovil::ReleaseIcons()
 {
     for (std::size_t c = 0; c < m_apTextura.size(); ++c) {
         if (!m_apTextura[c])
@@ -300,7 +300,7 @@ void CPrivateShopMovil::SoltarIconos()
     }
 }
 
-void CPrivateShopMovil::TextoBoton(gui::CButton* button, const std::wstring& text, int size)
+void CPrivateShopMovil::SetButtonText(gui::CButton* button, const std::wstring& text, int size)
 {
     GuiTouchButtonText(button, text.c_str(), size, 0x969696);
 }
@@ -311,7 +311,7 @@ void CPrivateShopMovil::Refrescar()
     if (!m_pPnlFondo)
         return;
     m_bSucio = false;
-    SoltarIconos();
+    ReleaseIcons();
 
     const CPrivateShopGui::ePrivateShopType type = m_pDialogo->GetShopType();
     const bool owner = type == CPrivateShopGui::PRIVATESHOP_OWNER;
@@ -325,19 +325,19 @@ void CPrivateShopMovil::Refrescar()
 
     if (m_iSeleccion >= 0 && !owner && !(visitor && Ocupada(m_iSeleccion))) {
         m_iSeleccion = -1;
-        CerrarFicha();
+        CloseItemInfo();
     }
-    const int marked = ContarMarcados();
+    const int marked = CountMarked();
     if (visitor && marked == 0)
         m_bConfirmarCompra = false;
     const int pages = Paginas();
     m_iPagina = std::clamp(m_iPagina, 0, pages - 1);
 
-    m_pStbTitulo->SetText(owner ? L"Mi tienda" : TextoDe(m_pDialogo->GetShopNameInput()).c_str());
+    m_pStbTitulo->SetText(owner ? L"Mi tienda" : TextOf(m_pDialogo->GetShopNameInput()).c_str());
     m_pStbDinero->SetText(Format(L"Tus kolda: %ls", Logic_FormatKold(Logic_GetKolda())).c_str());
     if (owner) {
         if (m_bCopiarNombre) {
-            m_pInpNombre->SetText(TextoDe(m_pDialogo->GetShopNameInput()).c_str());
+            m_pInpNombre->SetText(TextOf(m_pDialogo->GetShopNameInput()).c_str());
             m_bCopiarNombre = false;
         }
         wchar_t info[128];
@@ -345,9 +345,9 @@ void CPrivateShopMovil::Refrescar()
         m_pStbInfo->SetText(info);
         m_pInpNombre->Enable(!sale);
         m_pInpNombre->SetReadOnly(sale ? 1 : 0);
-        TextoBoton(m_pBtnAusente, m_pDialogo->IsAway() ? L"Ausente: Sí" : L"Ausente: No", 140);
+        SetButtonText(m_pBtnAusente, m_pDialogo->IsAway() ? L"Ausente: Sí" : L"Ausente: No", 140);
     } else {
-        m_pStbInfo->SetText(TextoDe(m_pDialogo->GetShopNoticeInput()).c_str());
+        m_pStbInfo->SetText(TextOf(m_pDialogo->GetShopNoticeInput()).c_str());
     }
     m_pStbInfo->SetTextColor(kGris, 0);
 
@@ -395,7 +395,7 @@ void CPrivateShopMovil::Refrescar()
         }
         if (s != -1 && s == m_iSeleccion) {
             const CRectangle at = m_apBtnCelda[k]->GetPosition();
-            GuiPanelRect(m_pPnlSeleccion, at.left, at.top, kCelda, kCelda);
+            GuiPanelRect(m_pPnlSeleccion, at.left, at.top, kCellSize, kCellSize);
             m_pPnlSeleccion->Show(true);
         }
     }
@@ -433,14 +433,14 @@ void CPrivateShopMovil::Refrescar()
     }
 
     if (owner) {
-        TextoBoton(m_pBtnA, L"Agregar ítem", 170);
+        SetButtonText(m_pBtnA, L"Agregar ítem", 170);
         m_pBtnA->Show(!sale);
         m_pBtnA->ClickEnable(true);
         m_pBtnInfo->Show(held);
         m_pBtnPrecio->Show(held && !sale);
         m_pBtnQuitar->Show(held && !sale);
         m_pStbTotal->Show(false);
-        TextoBoton(m_pBtnPrincipal, sale ? L"Cerrar tienda" : L"Abrir tienda", 190);
+        SetButtonText(m_pBtnPrincipal, sale ? L"Cerrar tienda" : L"Abrir tienda", 190);
         m_pBtnPrincipal->Show(true);
         m_pBtnPrincipal->ClickEnable(true);
         return;
@@ -448,7 +448,7 @@ void CPrivateShopMovil::Refrescar()
     const bool markedHere = held && m_abMarcado[static_cast<std::size_t>(m_iSeleccion)];
     const bool reserved = held && !markedHere && m_pDialogo->GetItem(m_iSeleccion).byItemState == kReservado;
     m_pBtnA->Show(held);
-    TextoBoton(m_pBtnA, markedHere ? L"Quitar marca" : reserved ? L"Reservado" : L"Marcar para comprar", 170);
+    SetButtonText(m_pBtnA, markedHere ? L"Quitar marca" : reserved ? L"Reservado" : L"Marcar para comprar", 170);
     m_pBtnA->ClickEnable(!reserved);
     m_pBtnInfo->Show(held);
     m_pBtnPrecio->Show(false);
@@ -460,7 +460,7 @@ void CPrivateShopMovil::Refrescar()
     m_pStbTotal->SetTextColor(total > Logic_GetKolda() ? kRojo : kOro, 0);
     m_pStbTotal->SetText(Format(L"Total: %ls", Logic_FormatKold(total)).c_str());
     m_pStbTotal->Show(marked > 0);
-    TextoBoton(m_pBtnPrincipal, m_bConfirmarCompra ? L"¿Seguro? Comprar" : Format(L"Comprar (%d)", marked), 190);
+    SetButtonText(m_pBtnPrincipal, m_bConfirmarCompra ? L"¿Seguro? Comprar" : Format(L"Comprar (%d)", marked), 190);
     m_pBtnPrincipal->Show(true);
     m_pBtnPrincipal->ClickEnable(marked > 0);
 }
@@ -469,20 +469,20 @@ void CPrivateShopMovil::Salir()
 {
     if (!m_bEnBase)
         return;
-    cpsm::CerrarFicha();
+    cpsm::CloseItemInfo();
     if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente())
         selector->Cerrar();
     SalirBase();
-    SoltarIconos();
+    ReleaseIcons();
     m_iPendiente = -1;
-    m_bSalidaRetenida = false;
+    m_bExitHeld = false;
 }
 
 void CPrivateShopMovil::Aviso(const wchar_t* text)
 {
-    m_pStbAviso->SetTextColor(cpsm::kAvisoColor, 0);
+    m_pStbAviso->SetTextColor(cpsm::kNoticeColor, 0);
     m_pStbAviso->SetText(text ? text : L"");
-    m_fTiempoAviso = kAvisoSegundos;
+    m_fTiempoAviso = kNoticeSeconds;
 }
 
 void CPrivateShopMovil::MostrarFicha()
@@ -491,15 +491,15 @@ void CPrivateShopMovil::MostrarFicha()
     if (!info)
         return;
     if (!Ocupada(m_iSeleccion)) {
-        cpsm::CerrarFicha();
+        cpsm::CloseItemInfo();
         return;
     }
     info->SetTouchItemLimit(m_pDialogo->GetRoot() ? m_pDialogo->GetRoot()->GetScreenRect().left : 0);
     sPRIVATESHOP_ITEM_DATA& item = const_cast<sPRIVATESHOP_ITEM_DATA&>(m_pDialogo->GetItem(m_iSeleccion));
     if (cpsm::SinIdentificar(item))
-        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, 0, 0, nullptr, cpsm::kFichaDialogo);
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, 0, 0, nullptr, cpsm::kItemInfoDialog);
     else
-        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM_DATA, 0, 0, item.abyItemData, cpsm::kFichaDialogo);
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM_DATA, 0, 0, item.abyItemData, cpsm::kItemInfoDialog);
 }
 
 void CPrivateShopMovil::ItemElegido(std::uint32_t serial)
@@ -554,7 +554,7 @@ void CPrivateShopMovil::OnCelda(gui::CComponent* pComponent)
 
 void CPrivateShopMovil::OnCerrar(gui::CComponent*)
 {
-    m_bSalidaRetenida = false;
+    m_bExitHeld = false;
     CGamePacketGenerator* game = cpsm::Game();
     if (!game)
         return;
@@ -565,7 +565,7 @@ void CPrivateShopMovil::OnCerrar(gui::CComponent*)
         sent = game->SendPrivateShopLeaveReq(m_pDialogo->GetShop().hOwner);
     // Another answer of the same lock group is awaited (a party's, a dice
     // roll's): the tap is kept rather than lost.
-    m_bSalidaRetenida = sent == ESendResult::Held;
+    m_bExitHeld = sent == ESendResult::Held;
 }
 
 void CPrivateShopMovil::OnPrev(gui::CComponent*)
@@ -597,7 +597,7 @@ void CPrivateShopMovil::OnBtnA(gui::CComponent*)
             if (Ocupada(p) && m_pDialogo->GetItem(p).hItem != cpsm::kNada)
                 inShop.push_back(m_pDialogo->GetItem(p).hItem);
         if (CMovilSelectorItems* selector = CMovilSelectorItems::Instancia())
-            selector->Abrir(this, cpsm::kUsoVenta, std::move(inShop), L"Elige qué vender");
+            selector->Abrir(this, cpsm::kSaleUse, std::move(inShop), L"Elige qué vender");
         return;
     }
     if (type != CPrivateShopGui::PRIVATESHOP_VISITOR || !Ocupada(m_iSeleccion))
@@ -610,7 +610,7 @@ void CPrivateShopMovil::OnBtnA(gui::CComponent*)
             game->SendPrivateShopItemSelectReq(owner, slot, 0);
     } else if (m_pDialogo->GetItem(slot).byItemState == cpsm::kReservado) {
         Aviso(L"Otro jugador ya lo reservó.");
-    } else if (ContarMarcados() >= kMarcasMax) {
+    } else if (CountMarked() >= kMarcasMax) {
         Aviso(L"Máximo 12 artículos por compra.");
     } else if (game) {
         game->SendPrivateShopItemSelectReq(owner, slot, 1);
@@ -622,7 +622,7 @@ void CPrivateShopMovil::OnInfo(gui::CComponent*)
     MostrarFicha();
 }
 
-void CPrivateShopMovil::PedirPrecio(int slot)
+void CPrivateShopMovil::AskPrice(int slot)
 {
     const CRectangle at = m_pBtnPrecio->GetScreenRect();
     CVyrEventGenerator::CalcPopupShow(1, static_cast<std::uint32_t>(slot), CPrivateShopGui::kPlace, at.left - 104,
@@ -634,7 +634,7 @@ void CPrivateShopMovil::OnPrecio(gui::CComponent*)
     if (m_pDialogo->GetShopType() != CPrivateShopGui::PRIVATESHOP_OWNER || m_pDialogo->IsSale() ||
         !Ocupada(m_iSeleccion))
         return;
-    PedirPrecio(m_iSeleccion);
+    AskPrice(m_iSeleccion);
 }
 
 void CPrivateShopMovil::OnQuitar(gui::CComponent*)
@@ -642,7 +642,7 @@ void CPrivateShopMovil::OnQuitar(gui::CComponent*)
     if (m_pDialogo->GetShopType() != CPrivateShopGui::PRIVATESHOP_OWNER || m_pDialogo->IsSale() ||
         !Ocupada(m_iSeleccion))
         return;
-    cpsm::CerrarFicha();
+    cpsm::CloseItemInfo();
     if (CGamePacketGenerator* game = cpsm::Game())
         game->SendPrivateShopItemDeleteReq(static_cast<std::uint8_t>(m_iSeleccion));
 }
@@ -660,11 +660,11 @@ void CPrivateShopMovil::OnPrincipal(gui::CComponent*)
     const CPrivateShopGui::ePrivateShopType type = m_pDialogo->GetShopType();
     if (type == CPrivateShopGui::PRIVATESHOP_OWNER) {
         if (!m_pDialogo->IsSale())
-            m_pDialogo->GetShopNameInput()->SetText(cpsm::TextoDe(m_pInpNombre).c_str());
+            m_pDialogo->GetShopNameInput()->SetText(cpsm::TextOf(m_pInpNombre).c_str());
         m_pDialogo->OnClickedBtnSale();
         return;
     }
-    if (type != CPrivateShopGui::PRIVATESHOP_VISITOR || ContarMarcados() == 0)
+    if (type != CPrivateShopGui::PRIVATESHOP_VISITOR || CountMarked() == 0)
         return;
     if (!m_bConfirmarCompra) {
         m_bConfirmarCompra = true;

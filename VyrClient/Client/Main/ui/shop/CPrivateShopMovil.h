@@ -30,7 +30,7 @@ public:
     static constexpr int kCeldas = 18, kColumnas = 6;
     static constexpr int kPosiciones = 36;
     static constexpr int kMarcasMax = 12;
-    static constexpr float kAvisoSegundos = 4.0f;
+    static constexpr float kNoticeSeconds = 4.0f;
     static constexpr int kAncho = 900, kAlto = 690;
 
     explicit CPrivateShopMovil(CPrivateShopGui* dialogo);
@@ -63,9 +63,9 @@ public:
     // Whether the shop position holds an item.
     bool Ocupada(int slot) const;
     // The visitor's marked positions that hold an item.
-    int ContarMarcados() const;
+    int CountMarked() const;
     // Opens the price calculator for an owner's position at the price button.
-    void PedirPrecio(int slot);
+    void AskPrice(int slot);
 
     CPrivateShopGui* m_pDialogo = nullptr;
     int m_iPagina = 0;
@@ -75,7 +75,7 @@ public:
     bool m_bCopiarNombre = true;
     bool m_bConfirmarCompra = false;
     // The X's request was held by its lock group: it goes once the group clears.
-    bool m_bSalidaRetenida = false;
+    bool m_bExitHeld = false;
     float m_fTiempoAviso = 0.0f;
     std::array<bool, kPosiciones> m_abMarcado{};
     std::array<int, kCeldas> m_aiSlotCelda{};
@@ -113,8 +113,8 @@ public:
     gui::CButton* m_pBtnPrincipal = nullptr;
 
 private:
-    void SoltarIconos();
-    void TextoBoton(gui::CButton* button, const std::wstring& text, int size);
+    void ReleaseIcons();
+    void SetButtonText(gui::CButton* button, const std::wstring& text, int size);
 
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -212,8 +212,8 @@ bool CTradeCart::Create()
     if (!Build())
         return false;
     // Made after the desktop widgets, so that it takes only those for desktop ones.
-    m_pMovil = std::make_unique<CTradeMovil>(this);
-    m_pMovil->Crear();
+    m_pTouch = std::make_unique<CTradeMovil>(this);
+    m_pTouch->Crear();
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
     if (!m_bLinked) {
         for (RWS::CEventId* id :
@@ -285,9 +285,9 @@ void CTradeCart::Destroy()
 {
     ctc::HideOwnInfo();
     m_byInfoSlot = kNoSlot;
-    if (m_pMovil) {
+    if (m_pTouch) {
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
-        m_pMovil.reset();
+        m_pTouch.reset();
         // The picker made for the trade goes with it, unless another window holds it open.
         if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente(); selector && !selector->m_bActivo)
             CMovilSelectorItems::Destruir();
@@ -344,9 +344,9 @@ void CTradeCart::ResetCartTexture(eTradeCartTextureType type)
         shop->Link(rebuilt);
 }
 
-bool CTradeCart::MovilEntered() const
+bool CTradeCart::TouchEntered() const
 {
-    return m_pMovil && m_pMovil->Entrado();
+    return m_pTouch && m_pTouch->Entrado();
 }
 
 int CTradeCart::SwitchDialog(bool open)
@@ -361,13 +361,13 @@ int CTradeCart::SwitchDialog(bool open)
         }
         Show(false);
         CheckInfoWindow();
-        if (m_pMovil)
-            m_pMovil->Salir();
+        if (m_pTouch)
+            m_pTouch->Salir();
         return 1;
     }
     Show(true);
-    if (m_pMovil && IsTrading() && dialogs && dialogs->GetTouchLayer())
-        m_pMovil->Entrar();
+    if (m_pTouch && IsTrading() && dialogs && dialogs->GetTouchLayer())
+        m_pTouch->Entrar();
     // At the NPC shop its own page buys and sells: the cart stays open but out of sight.
     if (!IsTrading() && dialogs && dialogs->IsOpenDialog(kNPCShopDialog))
         Show(false);
@@ -376,8 +376,8 @@ int CTradeCart::SwitchDialog(bool open)
 
 void CTradeCart::Update(float elapsed)
 {
-    if (m_pMovil)
-        m_pMovil->Actualizar(elapsed);
+    if (m_pTouch)
+        m_pTouch->Actualizar(elapsed);
 }
 
 void CTradeCart::CheckInfoWindow()
@@ -1223,7 +1223,7 @@ void CTradeCart::OpenCart(int id, std::uint32_t target)
         dialogs->OpenDialog(id, target, 1);
     // Beside the shop's own page the cart stays out of sight and the bags are that page's; the touch trade
     // window picks the items itself, and the bags would cover it.
-    if (!dialogs->IsOpenDialog(kNPCShopDialog) && id != kShopCartDialog && !MovilEntered())
+    if (!dialogs->IsOpenDialog(kNPCShopDialog) && id != kShopCartDialog && !TouchEntered())
         dialogs->SwitchBag(true);
 }
 
@@ -1238,8 +1238,8 @@ void CTradeCart::CloseCart(int id)
         ctc::SetOfferedAdjust(0);
         if (dialogs)
             dialogs->CloseDialog(id, 1);
-        if (m_pMovil)
-            m_pMovil->Salir();
+        if (m_pTouch)
+            m_pTouch->Salir();
         if (dialogs && id == kTradeDialog) {
             dialogs->UnRegistDialog(kTradeDialog);
             dialogs->RegistDialog(kShopCartDialog, this, &CTradeCart::SwitchDialog);
@@ -1258,7 +1258,7 @@ void CTradeCart::CloseCart(int id)
 void CTradeCart::OnMouseDown(const CKey& key)
 {
     m_pressed = {-1, -1};
-    if (MovilEntered())
+    if (TouchEntered())
         return;
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (dialogs && !dialogs->IsMode(CDialogManager::DIALOGMODE_UNKNOWN))
@@ -1272,7 +1272,7 @@ void CTradeCart::OnMouseDown(const CKey& key)
 
 void CTradeCart::OnMouseUp(const CKey& key)
 {
-    if (MovilEntered())
+    if (TouchEntered())
         return;
     m_pRoot->ReleaseMouse();
     const auto pressed = m_pressed;
@@ -1344,7 +1344,7 @@ void CTradeCart::OnMove(int, int)
 
 void CTradeCart::OnMouseMove(int, int x, int y)
 {
-    if (MovilEntered())
+    if (TouchEntered())
         return;
     m_bFocus = false;
     const auto [side, slot] = SlotAt(x, y);
@@ -1398,7 +1398,7 @@ void CTradeCart::OnMouseMove(int, int x, int y)
 
 void CTradeCart::OnMouseLeave(gui::CComponent*)
 {
-    if (MovilEntered())
+    if (TouchEntered())
         return;
     m_bFocus = false;
     CheckInfoWindow();
@@ -1406,7 +1406,7 @@ void CTradeCart::OnMouseLeave(gui::CComponent*)
 
 void CTradeCart::OnPaint()
 {
-    if (MovilEntered())
+    if (TouchEntered())
         return;
     for (auto& column : m_aSlot)
         for (CRegularSlotGui& slot : column)
@@ -1428,7 +1428,7 @@ void CTradeCart::OnPaint()
 
 void CTradeCart::OnPostPaint()
 {
-    if (MovilEntered())
+    if (TouchEntered())
         return;
     if (IsTrading() && m_bKoldaDragFocus)
         m_KoldaFocus.Render(false);
@@ -1499,7 +1499,7 @@ void CTradeCart::HandleEvents(RWS::CMsg& msg)
         const auto& result = *static_cast<const SVyrEventCalcPopupResult*>(msg.pData);
         if (result.nSrcPlace != ctc::kPlaceCartKolda || !IsTrading())
             return;
-        if (MovilEntered() || !CIconMoveManager::GetInstance()) {
+        if (TouchEntered() || !CIconMoveManager::GetInstance()) {
             OfferKolda(result.uiValue);
             return;
         }

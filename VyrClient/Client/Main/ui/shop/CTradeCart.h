@@ -73,7 +73,7 @@ public:
     void Update(float elapsed) override;
     void HandleEvents(RWS::CMsg& msg) override;
     // The touch trade window over the cart's frame, while it trades with the touch routes on.
-    CTradeMovil* GetTouch() const { return m_pMovil.get(); }
+    CTradeMovil* GetTouch() const { return m_pTouch.get(); }
 
     void SetTargetSerial(std::uint32_t serial) { m_hTargetSerial = serial; }
     std::uint32_t GetTargetSerial() const { return m_hTargetSerial; }
@@ -174,7 +174,7 @@ private:
     void ClearLocks();
     void Accepted(bool mine, const void* flag);
     void UnknownItem(const char* what, std::uint32_t itemHandle);
-    bool MovilEntered() const;
+    bool TouchEntered() const;
     std::pair<int, int> SlotAt(int x, int y) const;
     std::pair<int, int> ArrowOf(gui::CComponent* button) const;
 
@@ -218,5 +218,5 @@ private:
     bool m_bLinked = false;
     bool m_bSlotsMade = false;
     std::vector<gui::CSlot> m_vecSlots;
-    std::unique_ptr<CTradeMovil> m_pMovil;
+    std::unique_ptr<CTradeMovil> m_pTouch;
 };

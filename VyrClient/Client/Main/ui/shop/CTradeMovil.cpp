@@ -31,13 +31,13 @@
 
 namespace ctrademovil_detail {
 constexpr unsigned int kBlanco = 0xFFFFFF, kNaranja = 0x32AAFF, kGris = 0xC8B8B4, kCeleste = 0x82CDFF,
-                       kVerde = 0x82EB78, kPlaceholder = 0xBEBEBE, kAvisoColor = 0x788CFF;
-constexpr const wchar_t* kPista = L"Los dos deben aceptar para completar el intercambio.";
+                       kVerde = 0x82EB78, kPlaceholder = 0xBEBEBE, kNoticeColor = 0x788CFF;
+constexpr const wchar_t* kHint = L"Los dos deben aceptar para completar el intercambio.";
 constexpr const char* kSel = "qirna_sel_boton2.png";
-constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
+constexpr const char* kSelDown = "qirna_sel_boton2_abajo.png";
 constexpr const char* kSig = "qirna_crear_sig.png";
-constexpr const char* kSigAbajo = "qirna_crear_sig_abajo.png";
-constexpr int kCelda = 84, kPaso = 96, kIcono = 64;
+constexpr const char* kSigDown = "qirna_crear_sig_abajo.png";
+constexpr int kCellSize = 84, kCellStep = 96, kIconSize = 64;
 constexpr std::uint32_t kNada = 0xFFFFFFFF;
 
 CQelSobItem* Item(std::uint32_t handle)
@@ -53,13 +53,13 @@ CQelSobItemAttr* Attr(std::uint32_t handle)
 
 void SetIcon(gui::CPanel* panel, gui::CTexture* texture)
 {
-    gui::CSurface surface = GuiColor(255, 255, 255, 255, kIcono, kIcono);
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, kIconSize, kIconSize);
     surface.m_pTexture = texture;
     panel->ClearSurface();
     panel->AddSurface(surface);
 }
 
-std::wstring NombreDeTabla(const sITEM_TBLDAT* record, bool unidentified)
+std::wstring NameFromTable(const sITEM_TBLDAT* record, bool unidentified)
 {
     if (!record || unidentified)
         return DisplayText("DST_MAILSYSTEM_NOT_IDENTIFICATION_ITEM");
@@ -75,7 +75,7 @@ CTradeMovil::CTradeMovil(CTradeCart* cart) : m_pCart(cart) {}
 CTradeMovil::~CTradeMovil()
 {
     m_vecSlots.clear();
-    for (gui::CTexture*& texture : m_apTexturaSuya)
+    for (gui::CTexture*& texture : m_apPartnerTexture)
         if (texture) {
             Logic_DeleteTexture(texture);
             texture = nullptr;
@@ -89,59 +89,59 @@ void CTradeMovil::Crear()
     CapturarPc(m_pCart, dynamic_cast<gui::CDialog*>(root));
     if (!root)
         return;
-    const auto poner = [this](auto* widget) {
+    const auto track = [this](auto* widget) {
         m_vecMovil.push_back(widget);
         return widget;
     };
     const auto clic = [this](gui::CButton* b, void (CTradeMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = poner(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 1000, 700));
+    m_pFondo = track(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 1000, 700));
     m_pFondo->Enable(true);
-    for (gui::CPanel*& column : m_apColumna)
-        column = poner(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100));
+    for (gui::CPanel*& column : m_apColumn)
+        column = track(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100));
     const SGuiTouchLook ranura{"qirna_ranura.png", 60, 64, 90, 220};
     for (std::size_t k = 0; k < m_apCelda.size(); ++k) {
-        m_apCelda[k] = poner(GuiTouchButton(root, kCelda, kCelda, ranura, ranura, ranura, ranura));
+        m_apCelda[k] = track(GuiTouchButton(root, kCellSize, kCellSize, ranura, ranura, ranura, ranura));
         clic(m_apCelda[k], &CTradeMovil::OnCelda);
     }
-    m_pSelection = poner(GuiTouchPanel(root, {"qirna_ranura_on.png", 255, 150, 30, 200}, kCelda, kCelda));
+    m_pSelection = track(GuiTouchPanel(root, {"qirna_ranura_on.png", 255, 150, 30, 200}, kCellSize, kCellSize));
     for (std::size_t k = 0; k < m_apIcono.size(); ++k)
-        m_apIcono[k] = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIcono, kIcono));
+        m_apIcono[k] = track(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIconSize, kIconSize));
     for (std::size_t k = 0; k < m_apCuenta.size(); ++k)
-        m_apCuenta[k] = poner(GuiTouchText(root, 60, 26, 150, kBlanco, 0x04));
-    m_pTitulo = poner(GuiTouchText(root, 700, 46, 260, kNaranja, 0x04));
-    m_pNotice = poner(GuiTouchText(root, 900, 28, 140, kGris, 0x04, kPista));
-    for (std::size_t lado = 0; lado < 2; ++lado) {
-        m_apCabecera[lado] = poner(GuiTouchText(root, 260, 36, 200, kNaranja, 0x04));
-        m_apAcepta[lado] = poner(GuiTouchText(root, 180, 34, 190, kGris, 0x10));
-        m_apKoldaTexto[lado] = poner(GuiTouchText(root, 80, 30, 160, kBlanco, 0x04, L"Kolda"));
-        m_apMonto[lado] = poner(GuiTouchText(root, 200, 40, 230, kCeleste, 0x04));
-        m_apNombre1[lado] = poner(GuiTouchText(root, 250, 30, 165, kBlanco, 0x04));
-        m_apNombre2[lado] = poner(GuiTouchText(root, 250, 30, 165, kBlanco, 0x04));
-        m_apAmount[lado] = poner(GuiTouchText(root, 200, 28, 150, kCeleste, 0x04));
-        m_apElige[lado] = poner(GuiTouchText(root, 300, 30, 150, kPlaceholder, 0x04, L"Toca un objeto"));
-        m_apInfo[lado] = poner(MovilW::NuevoBoton(root, 100, 48, L"Info", 160, kSel, kSelAbajo, 50, 56, 72));
-        clic(m_apInfo[lado], &CTradeMovil::OnInfo);
+        m_apCuenta[k] = track(GuiTouchText(root, 60, 26, 150, kBlanco, 0x04));
+    m_pTitulo = track(GuiTouchText(root, 700, 46, 260, kNaranja, 0x04));
+    m_pNotice = track(GuiTouchText(root, 900, 28, 140, kGris, 0x04, kHint));
+    for (std::size_t tradeSide = 0; tradeSide < 2; ++tradeSide) {
+        m_apHeader[tradeSide] = track(GuiTouchText(root, 260, 36, 200, kNaranja, 0x04));
+        m_apAcepta[tradeSide] = track(GuiTouchText(root, 180, 34, 190, kGris, 0x10));
+        m_apKoldaText[tradeSide] = track(GuiTouchText(root, 80, 30, 160, kBlanco, 0x04, L"Kolda"));
+        m_apAmount[tradeSide] = track(GuiTouchText(root, 200, 40, 230, kCeleste, 0x04));
+        m_apName1[tradeSide] = track(GuiTouchText(root, 250, 30, 165, kBlanco, 0x04));
+        m_apName2[tradeSide] = track(GuiTouchText(root, 250, 30, 165, kBlanco, 0x04));
+        m_apDetailCount[tradeSide] = track(GuiTouchText(root, 200, 28, 150, kCeleste, 0x04));
+        m_apElige[tradeSide] = track(GuiTouchText(root, 300, 30, 150, kPlaceholder, 0x04, L"Toca un objeto"));
+        m_apInfo[tradeSide] = track(MovilW::NuevoBoton(root, 100, 48, L"Info", 160, kSel, kSelDown, 50, 56, 72));
+        clic(m_apInfo[tradeSide], &CTradeMovil::OnInfo);
     }
-    m_pCerrar = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+    m_pCerrar = track(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
                                          "qirna_boton_redondo_abajo.png", 160, 60, 40));
     clic(m_pCerrar, &CTradeMovil::OnCancelar);
-    m_pCancelar = poner(MovilW::NuevoBoton(root, 220, 60, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40));
+    m_pCancelar = track(MovilW::NuevoBoton(root, 220, 60, L"Cancelar", 180, kSel, kSelDown, 110, 40, 40));
     clic(m_pCancelar, &CTradeMovil::OnCancelar);
-    m_pAceptar = poner(MovilW::NuevoBoton(root, 240, 60, L"Aceptar", 190, kSig, kSigAbajo, 255, 140, 20));
-    clic(m_pAceptar, &CTradeMovil::OnAceptar);
-    m_pAgregar = poner(MovilW::NuevoBoton(root, 260, 60, L"Agregar objeto", 180, kSig, kSigAbajo, 255, 140, 20));
-    clic(m_pAgregar, &CTradeMovil::OnAgregar);
-    m_pKolda = poner(MovilW::NuevoBoton(root, 120, 48, L"Kolda", 160, kSel, kSelAbajo, 50, 56, 72));
+    m_pAccept = track(MovilW::NuevoBoton(root, 240, 60, L"Aceptar", 190, kSig, kSigDown, 255, 140, 20));
+    clic(m_pAccept, &CTradeMovil::OnAceptar);
+    m_pAdd = track(MovilW::NuevoBoton(root, 260, 60, L"Agregar objeto", 180, kSig, kSigDown, 255, 140, 20));
+    clic(m_pAdd, &CTradeMovil::OnAgregar);
+    m_pKolda = track(MovilW::NuevoBoton(root, 120, 48, L"Kolda", 160, kSel, kSelDown, 50, 56, 72));
     clic(m_pKolda, &CTradeMovil::OnKolda);
-    m_pQuitar = poner(MovilW::NuevoBoton(root, 100, 48, L"Quitar", 160, kSel, kSelAbajo, 110, 40, 40));
-    clic(m_pQuitar, &CTradeMovil::OnQuitar);
-    m_pMinus = poner(MovilW::NuevoBoton(root, 60, 48, L"-1", 170, kSel, kSelAbajo, 50, 56, 72));
+    m_pRemove = track(MovilW::NuevoBoton(root, 100, 48, L"Quitar", 160, kSel, kSelDown, 110, 40, 40));
+    clic(m_pRemove, &CTradeMovil::OnQuitar);
+    m_pMinus = track(MovilW::NuevoBoton(root, 60, 48, L"-1", 170, kSel, kSelDown, 50, 56, 72));
     clic(m_pMinus, &CTradeMovil::OnMenos);
-    m_pMas = poner(MovilW::NuevoBoton(root, 60, 48, L"+1", 170, kSel, kSelAbajo, 50, 56, 72));
+    m_pMas = track(MovilW::NuevoBoton(root, 60, 48, L"+1", 170, kSel, kSelDown, 50, 56, 72));
     clic(m_pMas, &CTradeMovil::OnMas);
-    m_strAceptar = L"Aceptar";
+    m_strAccept = L"Aceptar";
     HideTouch();
 }
 
@@ -153,23 +153,23 @@ void CTradeMovil::Entrar()
     m_pSelection->Show(false);
     for (gui::CPanel* icon : m_apIcono)
         icon->Show(false);
-    m_iLado = kNinguno;
-    m_iCelda = 0;
-    m_fAviso = 0.0f;
-    m_astrNombre = {};
-    m_aiCantidadDetalle = {-1, -1};
-    m_aiCuenta.fill(-1);
+    m_iSide = kNinguno;
+    m_iCell = 0;
+    m_fNoticeLeft = 0.0f;
+    m_astrName = {};
+    m_aiDetailCount = {-1, -1};
+    m_aiCellCount.fill(-1);
     m_iKoldaMia = m_iKoldaSuya = -1;
     m_bAceptasLlenas = false;
-    m_pNotice->SetText(ctm::kPista);
+    m_pNotice->SetText(ctm::kHint);
     m_pNotice->SetTextColor(ctm::kGris, 0);
     std::wstring partner;
     if (CQelSob* other = CQelSobManager::Find(m_pCart->GetTargetSerial()))
         if (const wchar_t* name = Logic_GetName(other))
             partner = name;
     m_pTitulo->SetText((L"Intercambio con " + partner).c_str());
-    m_apCabecera[kMio]->SetText(L"Tu oferta");
-    m_apCabecera[kSuyo]->SetText(partner.empty() ? L"Oferta del otro" : partner.c_str());
+    m_apHeader[kMio]->SetText(L"Tu oferta");
+    m_apHeader[kSuyo]->SetText(partner.empty() ? L"Oferta del otro" : partner.c_str());
     Actualizar(0.0f);
 }
 
@@ -191,58 +191,58 @@ void CTradeMovil::Disponer()
     GuiPanelRect(m_pFondo, 0, 0, W, H);
     m_pTitulo->SetPosition(28, 16);
     m_pCerrar->SetPosition(W - 88, 8);
-    for (int lado = 0; lado < 2; ++lado) {
-        const auto s = static_cast<std::size_t>(lado);
-        const int x = lado == kMio ? 24 : C + 48;
-        GuiPanelRect(m_apColumna[s], x, 84, C, H - 188);
-        m_apCabecera[s]->SetPosition(x + 16, 92);
+    for (int tradeSide = 0; tradeSide < 2; ++tradeSide) {
+        const auto s = static_cast<std::size_t>(tradeSide);
+        const int x = tradeSide == kMio ? 24 : C + 48;
+        GuiPanelRect(m_apColumn[s], x, 84, C, H - 188);
+        m_apHeader[s]->SetPosition(x + 16, 92);
         m_apAcepta[s]->SetPosition(x + C - 196, 94);
         for (int i = 0; i < kCeldas; ++i) {
-            const std::size_t k = IndexOf(lado, i);
-            const int cx = x + 16 + ctm::kPaso * (i % 4), cy = 136 + ctm::kPaso * (i / 4);
+            const std::size_t k = IndexOf(tradeSide, i);
+            const int cx = x + 16 + ctm::kCellStep * (i % 4), cy = 136 + ctm::kCellStep * (i / 4);
             m_apCelda[k]->SetPosition(cx, cy);
-            GuiPanelRect(m_apIcono[k], cx + 10, cy + 10, ctm::kIcono, ctm::kIcono);
+            GuiPanelRect(m_apIcono[k], cx + 10, cy + 10, ctm::kIconSize, ctm::kIconSize);
             m_apCuenta[k]->SetPosition(cx + 2, cy + 56);
         }
         // A wide column has the detail beside its cells; a narrow one under them.
         const bool beside = C >= 408 + 250;
         const int dx = beside ? x + 408 : x + 16, dy = beside ? 136 : 428;
         m_apElige[s]->SetPosition(dx, dy + 12);
-        m_apNombre1[s]->SetPosition(dx, dy);
-        m_apNombre2[s]->SetPosition(dx, dy + 30);
-        m_apAmount[s]->SetPosition(dx, dy + 62);
+        m_apName1[s]->SetPosition(dx, dy);
+        m_apName2[s]->SetPosition(dx, dy + 30);
+        m_apDetailCount[s]->SetPosition(dx, dy + 62);
         m_apInfo[s]->SetPosition(beside ? dx : x + C - 116, beside ? dy + 100 : dy);
-        m_apKoldaTexto[s]->SetPosition(x + 16, H - 158);
-        m_apMonto[s]->SetPosition(x + 100, H - 164);
-        if (lado == kMio) {
+        m_apKoldaText[s]->SetPosition(x + 16, H - 158);
+        m_apAmount[s]->SetPosition(x + 100, H - 164);
+        if (tradeSide == kMio) {
             const int by = beside ? dy + 156 : dy + 54;
             m_pMinus->SetPosition(beside ? dx : x + 236, by);
             m_pMas->SetPosition(beside ? dx + 68 : x + 304, by);
-            m_pQuitar->SetPosition(beside ? dx + 136 : x + C - 116, by);
+            m_pRemove->SetPosition(beside ? dx + 136 : x + C - 116, by);
             m_pKolda->SetPosition(x + C - 136, H - 160);
         }
     }
-    m_pAgregar->SetPosition(24, H - 98);
+    m_pAdd->SetPosition(24, H - 98);
     m_pCancelar->SetPosition(W - 504, H - 98);
-    m_pAceptar->SetPosition(W - 264, H - 98);
+    m_pAccept->SetPosition(W - 264, H - 98);
     m_pNotice->SetPosition(28, H - 34);
 }
 
-bool CTradeMovil::Ocupada(int lado, int i) const
+bool CTradeMovil::Ocupada(int tradeSide, int i) const
 {
     if (i < 0 || i >= kCeldas)
         return false;
-    if (lado == kMio)
+    if (tradeSide == kMio)
         return i < m_pCart->GetPartnerFreeSlots() && m_pCart->GiveSlot(i).hItem != CTradeCart::kNone &&
                m_pCart->GiveSlot(i).byCount > 0;
-    if (lado == kSuyo)
+    if (tradeSide == kSuyo)
         return m_pCart->TakeSlot(i).hItem != CTradeCart::kNone && m_pCart->TakeSlot(i).byCount > 0;
     return false;
 }
 
-gui::CTexture* CTradeMovil::TexturaDe(int lado, int i)
+gui::CTexture* CTradeMovil::TexturaDe(int tradeSide, int i)
 {
-    if (lado == kMio) {
+    if (tradeSide == kMio) {
         CQelSobItem* item = ctm::Item(m_pCart->GiveSlot(i).hItem);
         CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
         return icon ? icon->GetImage() : nullptr;
@@ -250,18 +250,18 @@ gui::CTexture* CTradeMovil::TexturaDe(int lado, int i)
     const auto k = static_cast<std::size_t>(i);
     const CTradeCart::sTakeSlot& take = m_pCart->TakeSlot(i);
     const std::uint32_t tblidx = take.hItem == CTradeCart::kNone ? CTradeCart::kNone : take.uiTblidx;
-    if (tblidx != m_auiTblidxIcono[k] || (!m_apTexturaSuya[k] && tblidx != CTradeCart::kNone)) {
-        if (m_apTexturaSuya[k])
-            Logic_DeleteTexture(m_apTexturaSuya[k]);
-        m_apTexturaSuya[k] = nullptr;
-        m_auiTblidxIcono[k] = tblidx;
+    if (tblidx != m_auiIconTblidx[k] || (!m_apPartnerTexture[k] && tblidx != CTradeCart::kNone)) {
+        if (m_apPartnerTexture[k])
+            Logic_DeleteTexture(m_apPartnerTexture[k]);
+        m_apPartnerTexture[k] = nullptr;
+        m_auiIconTblidx[k] = tblidx;
         if (const sITEM_TBLDAT* record = tblidx == CTradeCart::kNone ? nullptr : Logic_GetItemDataFromTable(tblidx))
-            m_apTexturaSuya[k] = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
+            m_apPartnerTexture[k] = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
     }
-    return take.hItem == CTradeCart::kNone ? nullptr : m_apTexturaSuya[k];
+    return take.hItem == CTradeCart::kNone ? nullptr : m_apPartnerTexture[k];
 }
 
-void CTradeMovil::PonerAviso(const wchar_t* text, unsigned int color)
+void CTradeMovil::ShowNotice(const wchar_t* text, unsigned int color)
 {
     m_pNotice->SetText(text);
     m_pNotice->SetTextColor(color, 0);
@@ -273,55 +273,55 @@ void CTradeMovil::Actualizar(float dt)
     if (!m_bEnBase)
         return;
     MantenerBase();
-    if (m_fAviso > 0.0f) {
-        m_fAviso -= dt;
-        if (m_fAviso <= 0.0f) {
-            m_fAviso = 0.0f;
-            PonerAviso(kPista, kGris);
+    if (m_fNoticeLeft > 0.0f) {
+        m_fNoticeLeft -= dt;
+        if (m_fNoticeLeft <= 0.0f) {
+            m_fNoticeLeft = 0.0f;
+            ShowNotice(kHint, kGris);
         }
     }
-    if (m_iLado != kNinguno && !Ocupada(m_iLado, m_iCelda))
-        m_iLado = kNinguno;
-    for (int lado = 0; lado < 2; ++lado)
+    if (m_iSide != kNinguno && !Ocupada(m_iSide, m_iCell))
+        m_iSide = kNinguno;
+    for (int tradeSide = 0; tradeSide < 2; ++tradeSide)
         for (int i = 0; i < kCeldas; ++i) {
-            const std::size_t k = IndexOf(lado, i);
-            gui::CTexture* texture = TexturaDe(lado, i);
+            const std::size_t k = IndexOf(tradeSide, i);
+            gui::CTexture* texture = TexturaDe(tradeSide, i);
             if (texture)
                 SetIcon(m_apIcono[k], texture);
             MovilW::ShowIf(m_apIcono[k], texture != nullptr);
             // The avatar's cells past the partner's free bag space take nothing.
-            const bool marcada = lado == kMio && i >= m_pCart->GetPartnerFreeSlots();
+            const bool marcada = tradeSide == kMio && i >= m_pCart->GetPartnerFreeSlots();
             MovilW::Clickable(m_apCelda[k], !marcada);
-            const int count = lado == kMio ? m_pCart->GiveSlot(i).byCount : m_pCart->TakeSlot(i).byCount;
+            const int count = tradeSide == kMio ? m_pCart->GiveSlot(i).byCount : m_pCart->TakeSlot(i).byCount;
             const bool shown = !marcada && count >= 2;
-            if (shown && count != m_aiCuenta[k])
+            if (shown && count != m_aiCellCount[k])
                 m_apCuenta[k]->SetText(std::to_wstring(count).c_str());
-            m_aiCuenta[k] = shown ? count : -1;
+            m_aiCellCount[k] = shown ? count : -1;
             MovilW::ShowIf(m_apCuenta[k], shown);
         }
-    if (m_iLado == kNinguno) {
+    if (m_iSide == kNinguno) {
         MovilW::ShowIf(m_pSelection, false);
     } else {
-        const CRectangle cell = m_apCelda[IndexOf(m_iLado, m_iCelda)]->GetPosition();
-        GuiPanelRect(m_pSelection, cell.left, cell.top, kCelda, kCelda);
+        const CRectangle cell = m_apCelda[IndexOf(m_iSide, m_iCell)]->GetPosition();
+        GuiPanelRect(m_pSelection, cell.left, cell.top, kCellSize, kCellSize);
         MovilW::ShowIf(m_pSelection, true);
     }
-    for (int lado = 0; lado < 2; ++lado) {
-        const auto s = static_cast<std::size_t>(lado);
-        const bool elegido = m_iLado == lado;
+    for (int tradeSide = 0; tradeSide < 2; ++tradeSide) {
+        const auto s = static_cast<std::size_t>(tradeSide);
+        const bool elegido = m_iSide == tradeSide;
         MovilW::ShowIf(m_apElige[s], !elegido);
         for (gui::CComponent* c :
-             {static_cast<gui::CComponent*>(m_apNombre1[s]), static_cast<gui::CComponent*>(m_apNombre2[s]),
-              static_cast<gui::CComponent*>(m_apAmount[s]), static_cast<gui::CComponent*>(m_apInfo[s])})
+             {static_cast<gui::CComponent*>(m_apName1[s]), static_cast<gui::CComponent*>(m_apName2[s]),
+              static_cast<gui::CComponent*>(m_apDetailCount[s]), static_cast<gui::CComponent*>(m_apInfo[s])})
             MovilW::ShowIf(c, elegido);
         if (elegido)
-            ActualizarDetalle(lado);
+            ActualizarDetalle(tradeSide);
     }
-    const bool mio = m_iLado == kMio;
-    MovilW::ShowIf(m_pQuitar, mio);
+    const bool mio = m_iSide == kMio;
+    MovilW::ShowIf(m_pRemove, mio);
     bool apilable = false;
     if (mio)
-        if (CQelSobItemAttr* attr = Attr(m_pCart->GiveSlot(m_iCelda).hItem))
+        if (CQelSobItemAttr* attr = Attr(m_pCart->GiveSlot(m_iCell).hItem))
             if (const sITEM_TBLDAT* record = attr->GetItemTbl())
                 apilable = record->byMax_Stack > 1;
     MovilW::ShowIf(m_pMinus, apilable);
@@ -330,19 +330,19 @@ void CTradeMovil::Actualizar(float dt)
     const std::int64_t mine = m_pCart->GetGiveKolda(), theirs = m_pCart->GetTakeKolda();
     if (mine != m_iKoldaMia) {
         m_iKoldaMia = mine;
-        m_apMonto[kMio]->SetText(Logic_FormatKold(static_cast<unsigned int>(mine)).c_str());
+        m_apAmount[kMio]->SetText(Logic_FormatKold(static_cast<unsigned int>(mine)).c_str());
     }
     if (theirs != m_iKoldaSuya) {
         m_iKoldaSuya = theirs;
-        m_apMonto[kSuyo]->SetText(Logic_FormatKold(static_cast<unsigned int>(theirs)).c_str());
+        m_apAmount[kSuyo]->SetText(Logic_FormatKold(static_cast<unsigned int>(theirs)).c_str());
     }
     const bool acceptedMine = m_pCart->IsGiveLocked(), acceptedTheirs = m_pCart->IsTakeLocked();
     if (!m_bAceptasLlenas || acceptedMine != m_bAceptoMio) {
         m_bAceptoMio = acceptedMine;
         m_apAcepta[kMio]->SetText(acceptedMine ? L"Aceptaste" : L"Sin aceptar");
         m_apAcepta[kMio]->SetTextColor(acceptedMine ? kVerde : kGris, 0);
-        m_strAceptar = acceptedMine ? L"Retirar" : L"Aceptar";
-        GuiTouchButtonText(m_pAceptar, m_strAceptar.c_str(), 190, 0x969696);
+        m_strAccept = acceptedMine ? L"Retirar" : L"Aceptar";
+        GuiTouchButtonText(m_pAccept, m_strAccept.c_str(), 190, 0x969696);
     }
     if (!m_bAceptasLlenas || acceptedTheirs != m_bAceptoSuyo) {
         m_bAceptoSuyo = acceptedTheirs;
@@ -352,32 +352,32 @@ void CTradeMovil::Actualizar(float dt)
     m_bAceptasLlenas = true;
 }
 
-void CTradeMovil::ActualizarDetalle(int lado)
+void CTradeMovil::ActualizarDetalle(int tradeSide)
 {
-    const auto s = static_cast<std::size_t>(lado);
+    const auto s = static_cast<std::size_t>(tradeSide);
     std::wstring name;
     int count = 0;
-    if (lado == kMio) {
-        const CTradeCart::sGiveSlot& give = m_pCart->GiveSlot(m_iCelda);
+    if (tradeSide == kMio) {
+        const CTradeCart::sGiveSlot& give = m_pCart->GiveSlot(m_iCell);
         name = MovilW::NombreItem(ctm::Attr(give.hItem));
         count = give.byCount;
     } else {
-        const CTradeCart::sTakeSlot& take = m_pCart->TakeSlot(m_iCelda);
-        name = ctm::NombreDeTabla(Logic_GetItemDataFromTable(take.uiTblidx), take.bUnidentified);
+        const CTradeCart::sTakeSlot& take = m_pCart->TakeSlot(m_iCell);
+        name = ctm::NameFromTable(Logic_GetItemDataFromTable(take.uiTblidx), take.bUnidentified);
         count = take.byCount;
     }
-    if (name != m_astrNombre[s]) {
-        m_astrNombre[s] = name;
+    if (name != m_astrName[s]) {
+        m_astrName[s] = name;
         std::wstring first, second;
         MovilW::PartirNombre(name, first, second, 14);
-        m_apNombre1[s]->SetText(first.c_str());
-        m_apNombre2[s]->SetText(second.c_str());
+        m_apName1[s]->SetText(first.c_str());
+        m_apName2[s]->SetText(second.c_str());
     }
-    if (count != m_aiCantidadDetalle[s]) {
-        m_aiCantidadDetalle[s] = count;
+    if (count != m_aiDetailCount[s]) {
+        m_aiDetailCount[s] = count;
         wchar_t text[32];
         std::swprintf(text, std::size(text), L"Cantidad: %d", count);
-        m_apAmount[s]->SetText(text);
+        m_apDetailCount[s]->SetText(text);
     }
 }
 
@@ -387,25 +387,25 @@ void CTradeMovil::OnCelda(gui::CComponent* pComponent)
     if (at == m_apCelda.end())
         return;
     const auto k = static_cast<int>(at - m_apCelda.begin());
-    const int lado = k / kCeldas, i = k % kCeldas;
-    if (!Ocupada(lado, i)) {
-        m_iLado = kNinguno;
+    const int tradeSide = k / kCeldas, i = k % kCeldas;
+    if (!Ocupada(tradeSide, i)) {
+        m_iSide = kNinguno;
         return;
     }
-    m_iLado = lado;
-    m_iCelda = i;
-    m_astrNombre[static_cast<std::size_t>(lado)].clear();
-    m_aiCantidadDetalle[static_cast<std::size_t>(lado)] = -1;
+    m_iSide = tradeSide;
+    m_iCell = i;
+    m_astrName[static_cast<std::size_t>(tradeSide)].clear();
+    m_aiDetailCount[static_cast<std::size_t>(tradeSide)] = -1;
 }
 
 void CTradeMovil::OnInfo(gui::CComponent*)
 {
     CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (!info || m_iLado == kNinguno || !Ocupada(m_iLado, m_iCelda))
+    if (!info || m_iSide == kNinguno || !Ocupada(m_iSide, m_iCell))
         return;
-    if (m_iLado == kMio) {
-        CQelSobItem* item = ctm::Item(m_pCart->GiveSlot(m_iCelda).hItem);
-        CQelSobItemAttr* attr = ctm::Attr(m_pCart->GiveSlot(m_iCelda).hItem);
+    if (m_iSide == kMio) {
+        CQelSobItem* item = ctm::Item(m_pCart->GiveSlot(m_iCell).hItem);
+        CQelSobItemAttr* attr = ctm::Attr(m_pCart->GiveSlot(m_iCell).hItem);
         if (attr && attr->IsNeedToIdentify())
             info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, 0, 0, nullptr,
                                  CTradeCart::kTradeDialog);
@@ -413,7 +413,7 @@ void CTradeMovil::OnInfo(gui::CComponent*)
             info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_ITEM, 0, 0, item, CTradeCart::kTradeDialog);
         return;
     }
-    const CTradeCart::sTakeSlot& take = m_pCart->TakeSlot(m_iCelda);
+    const CTradeCart::sTakeSlot& take = m_pCart->TakeSlot(m_iCell);
     sITEM_TBLDAT* record = Logic_GetItemDataFromTable(take.uiTblidx);
     if (take.bUnidentified || !record)
         info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, 0, 0, nullptr,
@@ -451,8 +451,8 @@ void CTradeMovil::ItemElegido(std::uint32_t serial)
         free = free || m_pCart->GiveSlot(i).hItem == CTradeCart::kNone;
     }
     if (!free) {
-        PonerAviso(L"La bolsa del otro jugador no tiene más espacio.", ctm::kAvisoColor);
-        m_fAviso = kAvisoSegundos;
+        ShowNotice(L"La bolsa del otro jugador no tiene más espacio.", ctm::kNoticeColor);
+        m_fNoticeLeft = kNoticeSeconds;
         return;
     }
     m_pCart->OfferItem(serial, attr->m_byStackCount);
@@ -460,28 +460,28 @@ void CTradeMovil::ItemElegido(std::uint32_t serial)
 
 void CTradeMovil::OnQuitar(gui::CComponent*)
 {
-    if (m_iLado == kMio && Ocupada(kMio, m_iCelda))
-        m_pCart->WithdrawItem(m_iCelda);
+    if (m_iSide == kMio && Ocupada(kMio, m_iCell))
+        m_pCart->WithdrawItem(m_iCell);
 }
 
 void CTradeMovil::OnMenos(gui::CComponent*)
 {
-    if (m_iLado != kMio || !Ocupada(kMio, m_iCelda))
+    if (m_iSide != kMio || !Ocupada(kMio, m_iCell))
         return;
-    const std::uint8_t count = m_pCart->GiveSlot(m_iCelda).byCount;
+    const std::uint8_t count = m_pCart->GiveSlot(m_iCell).byCount;
     if (count <= 1)
-        m_pCart->WithdrawItem(m_iCelda);
+        m_pCart->WithdrawItem(m_iCell);
     else
-        m_pCart->ChangeCount(m_iCelda, static_cast<std::uint8_t>(count - 1));
+        m_pCart->ChangeCount(m_iCell, static_cast<std::uint8_t>(count - 1));
 }
 
 void CTradeMovil::OnMas(gui::CComponent*)
 {
-    if (m_iLado != kMio || !Ocupada(kMio, m_iCelda))
+    if (m_iSide != kMio || !Ocupada(kMio, m_iCell))
         return;
-    const std::uint8_t count = m_pCart->GiveSlot(m_iCelda).byCount;
+    const std::uint8_t count = m_pCart->GiveSlot(m_iCell).byCount;
     if (count < 0xFF)
-        m_pCart->ChangeCount(m_iCelda, static_cast<std::uint8_t>(count + 1));
+        m_pCart->ChangeCount(m_iCell, static_cast<std::uint8_t>(count + 1));
 }
 
 std::uint32_t CTradeMovil::KoldaMaxima()

@@ -26,7 +26,7 @@ class CTradeMovil : public CMovilRestilo, public IMovilElegirItem
 public:
     static constexpr int kCeldas = 12;
     static constexpr int kNinguno = -1, kMio = 0, kSuyo = 1;
-    static constexpr float kAvisoSegundos = 4.0f;
+    static constexpr float kNoticeSeconds = 4.0f;
     // Where the money popup's answer goes: the trade cart's money.
     static constexpr int kKoldaPopup = 40;
 
@@ -54,67 +54,67 @@ public:
     static std::uint32_t KoldaMaxima();
 
     bool Entrado() const { return m_bEnBase; }
-    int LadoElegido() const { return m_iLado; }
-    int CeldaElegida() const { return m_iCelda; }
-    gui::CButton* Celda(int lado, int i) const { return m_apCelda[IndexOf(lado, i)]; }
-    gui::CPanel* Icono(int lado, int i) const { return m_apIcono[IndexOf(lado, i)]; }
-    gui::CStaticBox* Cuenta(int lado, int i) const { return m_apCuenta[IndexOf(lado, i)]; }
-    gui::CStaticBox* Titulo() const { return m_pTitulo; }
+    int ChosenSide() const { return m_iSide; }
+    int ChosenCell() const { return m_iCell; }
+    gui::CButton* Cell(int tradeSide, int i) const { return m_apCelda[IndexOf(tradeSide, i)]; }
+    gui::CPanel* Icon(int tradeSide, int i) const { return m_apIcono[IndexOf(tradeSide, i)]; }
+    gui::CStaticBox* CellCount(int tradeSide, int i) const { return m_apCuenta[IndexOf(tradeSide, i)]; }
+    gui::CStaticBox* Title() const { return m_pTitulo; }
     gui::CStaticBox* Aviso() const { return m_pNotice; }
-    gui::CStaticBox* Cabecera(int lado) const { return m_apCabecera[static_cast<std::size_t>(lado)]; }
-    gui::CStaticBox* Acepta(int lado) const { return m_apAcepta[static_cast<std::size_t>(lado)]; }
-    gui::CStaticBox* Monto(int lado) const { return m_apMonto[static_cast<std::size_t>(lado)]; }
-    gui::CStaticBox* Nombre(int lado, int linea) const
+    gui::CStaticBox* Header(int tradeSide) const { return m_apHeader[static_cast<std::size_t>(tradeSide)]; }
+    gui::CStaticBox* Acepta(int tradeSide) const { return m_apAcepta[static_cast<std::size_t>(tradeSide)]; }
+    gui::CStaticBox* Amount(int tradeSide) const { return m_apAmount[static_cast<std::size_t>(tradeSide)]; }
+    gui::CStaticBox* Nombre(int tradeSide, int linea) const
     {
-        return (linea == 0 ? m_apNombre1 : m_apNombre2)[static_cast<std::size_t>(lado)];
+        return (linea == 0 ? m_apName1 : m_apName2)[static_cast<std::size_t>(tradeSide)];
     }
-    gui::CStaticBox* CantidadTexto(int lado) const { return m_apAmount[static_cast<std::size_t>(lado)]; }
-    gui::CStaticBox* Elige(int lado) const { return m_apElige[static_cast<std::size_t>(lado)]; }
-    gui::CButton* Info(int lado) const { return m_apInfo[static_cast<std::size_t>(lado)]; }
-    gui::CButton* AceptarBoton() const { return m_pAceptar; }
-    gui::CButton* CancelarBoton() const { return m_pCancelar; }
-    gui::CButton* CerrarBoton() const { return m_pCerrar; }
-    gui::CButton* Agregar() const { return m_pAgregar; }
+    gui::CStaticBox* DetailCount(int tradeSide) const { return m_apDetailCount[static_cast<std::size_t>(tradeSide)]; }
+    gui::CStaticBox* Elige(int tradeSide) const { return m_apElige[static_cast<std::size_t>(tradeSide)]; }
+    gui::CButton* Info(int tradeSide) const { return m_apInfo[static_cast<std::size_t>(tradeSide)]; }
+    gui::CButton* AcceptButton() const { return m_pAccept; }
+    gui::CButton* CancelButton() const { return m_pCancelar; }
+    gui::CButton* CloseButton() const { return m_pCerrar; }
+    gui::CButton* Agregar() const { return m_pAdd; }
     gui::CButton* Kolda() const { return m_pKolda; }
-    gui::CButton* Quitar() const { return m_pQuitar; }
-    gui::CButton* Menos() const { return m_pMinus; }
+    gui::CButton* Quitar() const { return m_pRemove; }
+    gui::CButton* Minus() const { return m_pMinus; }
     gui::CButton* Mas() const { return m_pMas; }
-    gui::CPanel* Seleccion() const { return m_pSelection; }
-    const std::wstring& AceptarTexto() const { return m_strAceptar; }
+    gui::CPanel* Selection() const { return m_pSelection; }
+    const std::wstring& AcceptText() const { return m_strAccept; }
 
 private:
-    static std::size_t IndexOf(int lado, int i) { return static_cast<std::size_t>(lado * kCeldas + i); }
+    static std::size_t IndexOf(int tradeSide, int i) { return static_cast<std::size_t>(tradeSide * kCeldas + i); }
     // Whether the cell holds an item that may be acted on.
-    bool Ocupada(int lado, int i) const;
-    void ActualizarDetalle(int lado);
-    void PonerAviso(const wchar_t* text, unsigned int color);
-    gui::CTexture* TexturaDe(int lado, int i);
+    bool Ocupada(int tradeSide, int i) const;
+    void ActualizarDetalle(int tradeSide);
+    void ShowNotice(const wchar_t* text, unsigned int color);
+    gui::CTexture* TexturaDe(int tradeSide, int i);
 
     CTradeCart* m_pCart = nullptr;
-    int m_iLado = kNinguno;
-    int m_iCelda = 0;
-    float m_fAviso = 0.0f;
+    int m_iSide = kNinguno;
+    int m_iCell = 0;
+    float m_fNoticeLeft = 0.0f;
     std::int64_t m_iKoldaMia = -1, m_iKoldaSuya = -1;
     bool m_bAceptoMio = false, m_bAceptoSuyo = false, m_bAceptasLlenas = false;
-    std::array<int, 2 * kCeldas> m_aiCuenta{};
-    std::array<std::wstring, 2> m_astrNombre;
-    std::array<int, 2> m_aiCantidadDetalle{};
-    std::wstring m_strAceptar;
+    std::array<int, 2 * kCeldas> m_aiCellCount{};
+    std::array<std::wstring, 2> m_astrName;
+    std::array<int, 2> m_aiDetailCount{};
+    std::wstring m_strAccept;
     // The partner's items are known by their records: their icons are loaded here.
-    std::array<std::uint32_t, kCeldas> m_auiTblidxIcono{};
-    std::array<gui::CTexture*, kCeldas> m_apTexturaSuya{};
+    std::array<std::uint32_t, kCeldas> m_auiIconTblidx{};
+    std::array<gui::CTexture*, kCeldas> m_apPartnerTexture{};
 
     gui::CPanel* m_pFondo = nullptr;
-    std::array<gui::CPanel*, 2> m_apColumna{};
+    std::array<gui::CPanel*, 2> m_apColumn{};
     std::array<gui::CButton*, 2 * kCeldas> m_apCelda{};
     std::array<gui::CPanel*, 2 * kCeldas> m_apIcono{};
     std::array<gui::CStaticBox*, 2 * kCeldas> m_apCuenta{};
     gui::CPanel* m_pSelection = nullptr;
     gui::CStaticBox *m_pTitulo = nullptr, *m_pNotice = nullptr;
-    std::array<gui::CStaticBox*, 2> m_apCabecera{}, m_apAcepta{}, m_apKoldaTexto{}, m_apMonto{}, m_apNombre1{},
-        m_apNombre2{}, m_apAmount{}, m_apElige{};
+    std::array<gui::CStaticBox*, 2> m_apHeader{}, m_apAcepta{}, m_apKoldaText{}, m_apAmount{}, m_apName1{},
+        m_apName2{}, m_apDetailCount{}, m_apElige{};
     std::array<gui::CButton*, 2> m_apInfo{};
-    gui::CButton *m_pCerrar = nullptr, *m_pCancelar = nullptr, *m_pAceptar = nullptr, *m_pAgregar = nullptr,
-                 *m_pKolda = nullptr, *m_pQuitar = nullptr, *m_pMinus = nullptr, *m_pMas = nullptr;
+    gui::CButton *m_pCerrar = nullptr, *m_pCancelar = nullptr, *m_pAccept = nullptr, *m_pAdd = nullptr,
+                 *m_pKolda = nullptr, *m_pRemove = nullptr, *m_pMinus = nullptr, *m_pMas = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -200,8 +200,8 @@ void CMovilEquipoGui::Crear()
     }
     m_pIcons = FlatPanel(m_pRoot, 0, 0, kAncho, kAlto, 0, 0, 0, 0);
     m_slotPaint = m_pIcons->SigPaint().Connect(this, &CMovilEquipoGui::OnPaintIconos);
-    m_pMarco = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, s(84), s(84));
-    m_pMarco->Show(false);
+    m_pFrame = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, s(84), s(84));
+    m_pFrame->Show(false);
     for (int i = 0; i < kRanuras; ++i) {
         const CRectangle r = SlotPosition(i);
         // Under its own slot only: two neighbours' names must not run into one.
@@ -212,8 +212,8 @@ void CMovilEquipoGui::Crear()
     m_pItemDetail = Caja(m_pRoot, 44, 642, 282, 28, 130, kBlueGrey, 0x04);
     const SGuiTouchLook up{"qirna_sel_boton2.png", 50, 56, 72, 235},
         down{"qirna_sel_boton2_abajo.png", 30, 34, 46, 240}, focus{"qirna_sel_boton2.png", 60, 66, 84, 235};
-    m_pQuitar = Boton(m_pRoot, 334, 610, 200, 56, up, down, focus, 170, L"Quitar");
-    m_slotRemove = m_pQuitar->SigClicked().Connect(this, &CMovilEquipoGui::OnClickQuitar);
+    m_pRemove = Boton(m_pRoot, 334, 610, 200, 56, up, down, focus, 170, L"Quitar");
+    m_slotRemove = m_pRemove->SigClicked().Connect(this, &CMovilEquipoGui::OnClickQuitar);
     m_pInfo = Boton(m_pRoot, 542, 610, 200, 56, up, down, focus, 170, L"Info");
     m_slotInfo = m_pInfo->SigClicked().Connect(this, &CMovilEquipoGui::OnClickInfo);
     for (const bool vida : {true, false}) {
@@ -425,8 +425,8 @@ void CMovilEquipoGui::ActualizarSeleccion()
 {
     using namespace cmovilequipo_detail;
     if (m_iSeleccion < 0) {
-        m_pMarco->Show(false);
-        m_pQuitar->Show(false);
+        m_pFrame->Show(false);
+        m_pRemove->Show(false);
         m_pInfo->Show(false);
         CloseInfo();
         m_pItemName->SetTextColor(kBlanco, 0);
@@ -435,10 +435,10 @@ void CMovilEquipoGui::ActualizarSeleccion()
         return;
     }
     const CRectangle r = Escalado(SlotPosition(m_iSeleccion));
-    GuiPanelRect(m_pMarco, r.left, r.top, r.GetWidth(), r.GetHeight());
-    m_pMarco->Show(true);
+    GuiPanelRect(m_pFrame, r.left, r.top, r.GetWidth(), r.GetHeight());
+    m_pFrame->Show(true);
     CQelSobItem* item = ItemAt(Avatar(), m_iSeleccion);
-    m_pQuitar->Show(item != nullptr);
+    m_pRemove->Show(item != nullptr);
     m_pInfo->Show(item != nullptr);
     auto* itemAttr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
     const sITEM_TBLDAT* record = itemAttr ? itemAttr->GetItemTbl() : nullptr;

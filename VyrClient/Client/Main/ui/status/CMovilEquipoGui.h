@@ -62,7 +62,7 @@ public:
     gui::CStaticBox* GetItemDetail() const { return m_pItemDetail; }
     gui::CStaticBox* GetCurrentValue(int i) const { return m_apValue[i]; }
     gui::CButton* GetSlot(int i) const { return m_apSlot[i]; }
-    gui::CButton* GetRemove() const { return m_pQuitar; }
+    gui::CButton* GetRemove() const { return m_pRemove; }
     gui::CButton* GetInfo() const { return m_pInfo; }
 
 private:
@@ -91,11 +91,11 @@ private:
     gui::CPanel* m_pGiradiscos = nullptr;
     std::array<gui::CButton*, kRanuras> m_apSlot{};
     gui::CPanel* m_pIcons = nullptr;
-    gui::CPanel* m_pMarco = nullptr;
+    gui::CPanel* m_pFrame = nullptr;
     std::array<gui::CStaticBox*, kRanuras> m_apSlotName{};
     gui::CStaticBox* m_pItemName = nullptr;
     gui::CStaticBox* m_pItemDetail = nullptr;
-    gui::CButton* m_pQuitar = nullptr;
+    gui::CButton* m_pRemove = nullptr;
     gui::CButton* m_pInfo = nullptr;
     gui::CPanel* m_pLifeBar = nullptr;
     gui::CStaticBox* m_pLifeValue = nullptr;

@@ -71,11 +71,11 @@ TEST_F(AutoBattleTest, TheCommandShowsChangesAndStoresTheSwitches)
 
     // A new process reads what was stored; a stored threshold out of range reads as 40.
     vyr_autobattle_detail::Forget();
-    EXPECT_EQ(AutoBattle_Config().iPocionVida, 25);
+    EXPECT_EQ(AutoBattle_Config().iLifePotionPercent, 25);
     EXPECT_EQ(AutoBattle_Config().bAutoLoot, 0);
     vyr_config::Set("AutoBatalla", "PocionVida%", "150");
     vyr_autobattle_detail::Forget();
-    EXPECT_EQ(AutoBattle_Config().iPocionVida, 40);
+    EXPECT_EQ(AutoBattle_Config().iLifePotionPercent, 40);
 }
 
 TEST_F(AutoBattleTest, ThePotionThatHealsLeastIsChosen)

@@ -33,7 +33,7 @@ protected:
         global.SetLobbyPacketGenerator(&lobby);
         global.SetGamePacketGenerator(&game);
         global.SetChatPacketGenerator(&chat);
-        VyrSesion_Reiniciar();
+        VyrSession_Reset();
     }
     void TearDown() override
     {

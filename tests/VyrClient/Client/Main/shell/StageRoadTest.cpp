@@ -350,14 +350,14 @@ TEST_F(LoginRoad, ATokenLoginWaitsForItsReplyAndIsRetriedWhileTheAccountIsStillC
 {
     TempFolder folder("vyr_sesion_road_");
     ::setenv("VYR_SESION_DIR", folder.Path().c_str(), 1);
-    VyrSesion_SetReloj(&SessionClock);
-    VyrSesion_Reiniciar();
+    VyrSession_SetClock(&SessionClock);
+    VyrSession_Reset();
     g_sessionNow = 1000;
     struct Restore {
         ~Restore()
         {
-            VyrSesion_SetReloj(nullptr);
-            VyrSesion_Reiniciar();
+            VyrSession_SetClock(nullptr);
+            VyrSession_Reset();
             ::unsetenv("VYR_SESION_DIR");
         }
     } restore;
@@ -397,7 +397,7 @@ TEST_F(LoginRoad, ATokenLoginWaitsForItsReplyAndIsRetriedWhileTheAccountIsStillC
     EXPECT_EQ(State(), LOGIN_STATE_IDLE);
 
     // Still connected (109): no alarm, no request before the one-second wait, one after it.
-    VyrSesion_Reiniciar();
+    VyrSession_Reset();
     ASSERT_TRUE(VyrSesion_IntentarToken());
     EXPECT_EQ(tokenRequests(), 1);
     const size_t alarmsBefore = log->alarms.size();
@@ -405,10 +405,10 @@ TEST_F(LoginRoad, ATokenLoginWaitsForItsReplyAndIsRetriedWhileTheAccountIsStillC
     ASSERT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_IDLE; }));
     EXPECT_EQ(log->alarms.size(), alarmsBefore);
     g_sessionNow += 999;
-    EXPECT_FALSE(VyrSesion_ReintentoVencido());
+    EXPECT_FALSE(VyrSession_RetryDue());
     EXPECT_FALSE(VyrSesion_IntentarToken());
     g_sessionNow += 1;
-    ASSERT_TRUE(VyrSesion_ReintentoVencido());
+    ASSERT_TRUE(VyrSession_RetryDue());
     ASSERT_TRUE(VyrSesion_IntentarToken());
     EXPECT_EQ(State(), LOGIN_STATE_LOGIN_REQ);
     EXPECT_EQ(tokenRequests(), 1);

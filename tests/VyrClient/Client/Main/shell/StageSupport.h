@@ -106,7 +106,7 @@ protected:
         API_CoreInit();
         API_SLReset();
         Vyr_CreatePacketGenerators(global);
-        VyrSesion_Reiniciar();
+        VyrSession_Reset();
         net.SetClock(clock.Clock());
         ASSERT_TRUE(net.Create(nullptr, NetworkEventHander, NetworkLogCallback, 3000, 64));
         global.SetNetwork(&net);

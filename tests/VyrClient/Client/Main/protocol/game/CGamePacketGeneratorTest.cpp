@@ -631,7 +631,7 @@ TEST(WireTextTest, AFormatTakesWideTextAndFillsAFieldOfItsCapacity)
         {L"%ls %*d", L"%ls %*d"}, {L"100%", L"100%"},
     };
     for (const auto& [format, wide] : formats)
-        EXPECT_EQ(vyr_text::formato_ancho(format), wide) << format;
+        EXPECT_EQ(vyr_text::wide_format(format), wide) << format;
 
     char16_t field[6];
     std::fill(std::begin(field), std::end(field), u'x');

@@ -38,7 +38,7 @@ protected:
         (void)hooked;
         PeerFaultLog().clear();
         global.SetLoginPacketGenerator(&login);
-        VyrSesion_Reiniciar();
+        VyrSession_Reset();
     }
     void TearDown() override
     {

@@ -55,14 +55,14 @@ protected:
         ProtocolFixture::SetUp();
         ::setenv("VYR_SESION_DIR", folder.Path().c_str(), 1);
         global.SetLoginPacketGenerator(&login);
-        VyrSesion_SetReloj(&FixedClock);
-        VyrSesion_Reiniciar();
+        VyrSession_SetClock(&FixedClock);
+        VyrSession_Reset();
         g_now = 1000;
     }
     void TearDown() override
     {
-        VyrSesion_SetReloj(nullptr);
-        VyrSesion_Reiniciar();
+        VyrSession_SetClock(nullptr);
+        VyrSession_Reset();
         ::unsetenv("VYR_SESION_DIR");
         global.SetLoginPacketGenerator(nullptr);
         ProtocolFixture::TearDown();
@@ -118,15 +118,15 @@ TEST_F(SesionTest, AnAccountStillConnectedIsRetriedAfterOneThenTwoSeconds)
 {
     SaveToken();
     ASSERT_TRUE(VyrSesion_IntentarToken());
-    EXPECT_FALSE(VyrSesion_ReintentoVencido()) << "no retry time set";
+    EXPECT_FALSE(VyrSession_RetryDue()) << "no retry time set";
     sltest::Recorder alarms({&g_EventSysMsg});
     Dispatch(LoginReply(109));
     EXPECT_EQ(alarms.Count(g_EventSysMsg), 0) << "the token logic took the failure";
     g_now += 999;
-    EXPECT_FALSE(VyrSesion_ReintentoVencido());
+    EXPECT_FALSE(VyrSession_RetryDue());
     EXPECT_FALSE(VyrSesion_IntentarToken());
     g_now += 1;
-    EXPECT_TRUE(VyrSesion_ReintentoVencido());
+    EXPECT_TRUE(VyrSession_RetryDue());
     ASSERT_TRUE(VyrSesion_IntentarToken());
     Dispatch(LoginReply(109));
     g_now += 1999;
@@ -143,20 +143,20 @@ TEST_F(SesionTest, TheSeventhStillConnectedAnswerIsShownAndTheCountStartsAgain)
         ASSERT_TRUE(VyrSesion_IntentarToken()) << delay;
         Dispatch(LoginReply(110));
         g_now += static_cast<std::uint64_t>(delay) * 1000u - 1;
-        EXPECT_FALSE(VyrSesion_ReintentoVencido()) << delay;
+        EXPECT_FALSE(VyrSession_RetryDue()) << delay;
         g_now += 1;
-        EXPECT_TRUE(VyrSesion_ReintentoVencido()) << delay;
+        EXPECT_TRUE(VyrSession_RetryDue()) << delay;
     }
     EXPECT_EQ(alarms.Count(g_EventSysMsg), 0);
     ASSERT_TRUE(VyrSesion_IntentarToken());
     Dispatch(LoginReply(110));
     EXPECT_EQ(alarms.Count(g_EventSysMsg), 1);
-    EXPECT_FALSE(VyrSesion_ReintentoVencido());
+    EXPECT_FALSE(VyrSession_RetryDue());
     // Counted from the start again: the next still-connected answer waits one second.
     ASSERT_TRUE(VyrSesion_IntentarToken());
     Dispatch(LoginReply(110));
     g_now += 1000;
-    EXPECT_TRUE(VyrSesion_ReintentoVencido());
+    EXPECT_TRUE(VyrSession_RetryDue());
 }
 
 TEST_F(SesionTest, ARejectedTokenRemovesTheFile)
@@ -173,7 +173,7 @@ TEST_F(SesionTest, APasswordFailureIsShownAndSchedulesNothing)
     sltest::Recorder alarms({&g_EventSysMsg});
     Dispatch(LoginReply(109));
     EXPECT_EQ(alarms.Count(g_EventSysMsg), 1);
-    EXPECT_FALSE(VyrSesion_ReintentoVencido());
+    EXPECT_FALSE(VyrSession_RetryDue());
 }
 
 TEST_F(SesionTest, ShortOrForeignFilesAreIgnoredAndLongOnesReadByTheirHead)

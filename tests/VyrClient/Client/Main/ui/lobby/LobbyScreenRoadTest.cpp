@@ -240,7 +240,7 @@ TEST_F(LobbyScreenRoad, TheSelectionEntersAChannelDeletesAndLogsOut)
 
     // Log-out forgets the saved session and tells the server.
     Machine()->ChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
-    const std::string session = vyr_fs::CarpetaSesion() + "sesion.bin";
+    const std::string session = vyr_fs::SessionFolder() + "sesion.bin";
     std::ofstream(session, std::ios::binary) << "token";
     ASSERT_TRUE(std::filesystem::exists(session));
     screen->OnClickedExitButton(nullptr);

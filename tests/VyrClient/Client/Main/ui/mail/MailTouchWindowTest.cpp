@@ -140,9 +140,9 @@ protected:
     std::vector<std::uint32_t> Cards() const
     {
         std::vector<std::uint32_t> ids;
-        for (int i = 0; i < CMailBuzonMovil::kFilas; ++i)
-            if (touch->Tarjeta(i)->IsVisible())
-                ids.push_back(std::uint32_t{touch->Correo(i).mailID});
+        for (int i = 0; i < CMailBuzonMovil::kRows; ++i)
+            if (touch->Card(i)->IsVisible())
+                ids.push_back(std::uint32_t{touch->Mail(i).mailID});
         return ids;
     }
     // Past the list's refresh time.
@@ -167,33 +167,33 @@ TEST_F(MailTouchWindowTest, TheMailboxOpensInItsTouchFormWithTheNewestMailFirst)
     ASSERT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId));
     EXPECT_TRUE(touch->EnBase());
     EXPECT_FALSE(window->GetComponent("dlgMailBox")->IsVisible()) << "the desktop page gives way";
-    EXPECT_TRUE(touch->Fondo()->IsVisible());
+    EXPECT_TRUE(touch->Background()->IsVisible());
     EXPECT_EQ(Cards(), (std::vector<std::uint32_t>{2, 1}));
     EXPECT_EQ(touch->Remitente(0)->GetText(), L"Bea");
-    EXPECT_EQ(touch->Vista(0)->GetText(), L"Hola");
+    EXPECT_EQ(touch->Preview(0)->GetText(), L"Hola");
     EXPECT_EQ(touch->Estado(0)->GetText(), L"NUEVO");
-    EXPECT_EQ(touch->PaginaTexto()->GetText(), L"1 / 1");
-    EXPECT_FALSE(touch->Vacio()->IsVisible());
+    EXPECT_EQ(touch->PageText()->GetText(), L"1 / 1");
+    EXPECT_FALSE(touch->EmptyText()->IsVisible());
     EXPECT_FALSE(touch->Prev()->IsEnabled());
     EXPECT_FALSE(touch->Next()->IsEnabled());
-    EXPECT_FALSE(touch->TabBuzon()->IsEnabled()) << "the page shown refuses its own tab";
-    EXPECT_TRUE(touch->TabEscribir()->IsEnabled());
+    EXPECT_FALSE(touch->MailboxTab()->IsEnabled()) << "the page shown refuses its own tab";
+    EXPECT_TRUE(touch->WriteTab()->IsEnabled());
     // 1024 x 768 makes a window of 1000 x 700 in the middle.
     const CRectangle r = window->GetRoot()->GetScreenRect();
     EXPECT_EQ(r.right - r.left, 1000);
     EXPECT_EQ(r.bottom - r.top, 700);
     EXPECT_EQ(r.left, 12);
 
-    touch->OnCard(touch->Tarjeta(1));
+    touch->OnCard(touch->Card(1));
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 4135) << "an unread mail is asked for";
     EXPECT_EQ(TouchU32(sender.packets[0], 2), kTouchMailBox);
     EXPECT_EQ(TouchU32(sender.packets[0], 6), 1u);
 
-    touch->OnCerrar(touch->CerrarBoton());
+    touch->OnCerrar(touch->CloseButton());
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId));
     EXPECT_FALSE(touch->EnBase());
-    EXPECT_FALSE(touch->Fondo()->IsVisible());
+    EXPECT_FALSE(touch->Background()->IsVisible());
 }
 
 TEST_F(MailTouchWindowTest, WithoutTheTouchRoutesTheDesktopWindowOpens)
@@ -202,7 +202,7 @@ TEST_F(MailTouchWindowTest, WithoutTheTouchRoutesTheDesktopWindowOpens)
     Open(2);
     ASSERT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId));
     EXPECT_FALSE(touch->EnBase());
-    EXPECT_FALSE(touch->Fondo()->IsVisible());
+    EXPECT_FALSE(touch->Background()->IsVisible());
     EXPECT_TRUE(window->GetComponent("dlgMailBox")->IsVisible());
 }
 
@@ -210,16 +210,16 @@ TEST_F(MailTouchWindowTest, SevenMailsMakeTwoPagesAndTurningThePageUnchecks)
 {
     Open(7);
     EXPECT_EQ(Cards(), (std::vector<std::uint32_t>{7, 6, 5, 4, 3, 2}));
-    touch->OnCheck(touch->Marca(0));
+    touch->OnCheck(touch->CheckButton(0));
     touch->Actualizar(0.0f);
     EXPECT_EQ(touch->Marcados(), (std::vector<std::uint32_t>{7}));
-    EXPECT_TRUE(touch->Borrar()->IsEnabled());
+    EXPECT_TRUE(touch->DeleteButton()->IsEnabled());
     touch->OnNext(touch->Next());
     touch->Actualizar(0.0f);
     EXPECT_TRUE(touch->Marcados().empty());
     EXPECT_EQ(Cards(), (std::vector<std::uint32_t>{1}));
-    EXPECT_EQ(touch->PaginaTexto()->GetText(), L"2 / 2");
-    EXPECT_FALSE(touch->Borrar()->IsEnabled());
+    EXPECT_EQ(touch->PageText()->GetText(), L"2 / 2");
+    EXPECT_FALSE(touch->DeleteButton()->IsEnabled());
 }
 
 TEST_F(MailTouchWindowTest, ChecksRefuseAnAttachmentAndALockAndTheCheckedGoInOneRequest)
@@ -236,20 +236,20 @@ TEST_F(MailTouchWindowTest, ChecksRefuseAnAttachmentAndALockAndTheCheckedGoInOne
     EXPECT_EQ(touch->Estado(2)->GetText(), L"NUEVO + ADJUNTO");
     EXPECT_EQ(touch->Resta(1)->GetText(), L"Guardado");
     EXPECT_EQ(touch->Bloqueo(1)->GetTextComponent()->GetText(), L"Bloq.");
-    touch->OnCheck(touch->Marca(2));
+    touch->OnCheck(touch->CheckButton(2));
     EXPECT_TRUE(Said(L"Tiene adjunto"));
-    touch->OnCheck(touch->Marca(1));
+    touch->OnCheck(touch->CheckButton(1));
     EXPECT_TRUE(Said(L"Está guardado"));
-    touch->OnCheck(touch->Marca(0));
-    touch->OnCheck(touch->Marca(3));
+    touch->OnCheck(touch->CheckButton(0));
+    touch->OnCheck(touch->CheckButton(3));
     touch->Actualizar(0.0f);
     EXPECT_EQ(touch->Marcados(), (std::vector<std::uint32_t>{12, 9}));
-    EXPECT_EQ(touch->Marca(0)->GetTextComponent()->GetText(), L"[x]");
-    touch->OnCheck(touch->Marca(0));
+    EXPECT_EQ(touch->CheckButton(0)->GetTextComponent()->GetText(), L"[x]");
+    touch->OnCheck(touch->CheckButton(0));
     EXPECT_EQ(touch->Marcados(), (std::vector<std::uint32_t>{9})) << "a second tap unchecks";
-    touch->OnCheck(touch->Marca(0));
+    touch->OnCheck(touch->CheckButton(0));
 
-    touch->OnBorrar(touch->Borrar());
+    touch->OnBorrar(touch->DeleteButton());
     ASSERT_EQ(sender.packets.size(), 1u);
     const std::vector<std::uint8_t>& p = sender.packets[0];
     EXPECT_EQ(sender.Opcode(0), 4142);
@@ -267,18 +267,18 @@ TEST_F(MailTouchWindowTest, AMailWrittenWithAPickedItemSendsTheItemsPlaceAndSlot
     CQelSLEventGenerator::SobItemAdd(70, 0x7A01, kTouchPotion, &options, CONTAINER_TYPE_BAG1, 4, 7, 0, 0, 9, 9, 0, 0, 0,
                                      nullptr, 0, 0, 0);
     Open(0);
-    EXPECT_TRUE(touch->Vacio()->IsVisible());
-    touch->OnTabEscribir(touch->TabEscribir());
+    EXPECT_TRUE(touch->EmptyText()->IsVisible());
+    touch->OnTabEscribir(touch->WriteTab());
     touch->Actualizar(0.0f);
-    EXPECT_TRUE(touch->Destino()->IsVisible());
-    EXPECT_FALSE(touch->Tarjeta(0)->IsVisible());
-    EXPECT_EQ(touch->DiasTexto()->GetText(), L"Vence en 10 días");
+    EXPECT_TRUE(touch->Recipient()->IsVisible());
+    EXPECT_FALSE(touch->Card(0)->IsVisible());
+    EXPECT_EQ(touch->DaysText()->GetText(), L"Vence en 10 días");
     EXPECT_EQ(touch->Costo()->GetText(), L"Costo del envío: 10 kolda");
     EXPECT_FALSE(touch->Quitar()->IsVisible());
     touch->OnDiasMas(touch->DiasMas());
     EXPECT_EQ(window->Days(), 10u) << "at most 10";
 
-    touch->OnElegir(touch->Elegir());
+    touch->OnElegir(touch->ChooseButton());
     CMovilSelectorItems* selector = CMovilSelectorItems::Existente();
     ASSERT_NE(selector, nullptr);
     ASSERT_TRUE(selector->IsShow());
@@ -288,16 +288,16 @@ TEST_F(MailTouchWindowTest, AMailWrittenWithAPickedItemSendsTheItemsPlaceAndSlot
     EXPECT_EQ(window->AttachedItem(), 0x7A01u);
     touch->Actualizar(0.0f);
     EXPECT_TRUE(touch->Quitar()->IsVisible());
-    EXPECT_EQ(touch->CantidadItem()->GetText(), L"Cantidad: 7");
-    EXPECT_EQ(touch->Elegir()->GetTextComponent()->GetText(), L"Cambiar objeto");
+    EXPECT_EQ(touch->ItemCount()->GetText(), L"Cantidad: 7");
+    EXPECT_EQ(touch->ChooseButton()->GetTextComponent()->GetText(), L"Cambiar objeto");
     EXPECT_EQ(touch->Costo()->GetText(), L"Costo del envío: 20 kolda");
-    touch->OnElegir(touch->Elegir());
+    touch->OnElegir(touch->ChooseButton());
     EXPECT_TRUE(selector->m_vecItems.empty()) << "the attached item is not offered again";
     selector->OnCerrar(selector->GetCancelar());
 
-    touch->Destino()->SetText(L"Kia");
-    touch->Texto()->SetText(L"Toma");
-    touch->OnEnviar(touch->Enviar());
+    touch->Recipient()->SetText(L"Kia");
+    touch->Body()->SetText(L"Toma");
+    touch->OnEnviar(touch->SendButton());
     EXPECT_TRUE(sender.packets.empty()) << "nothing goes before the player confirms";
     CVyrEventGenerator::MsgBoxResult(1, CMailSystemMsg::BoxKey(CMailSystemMsg::BOX_SEND_ITEM), nullptr);
     ASSERT_EQ(sender.packets.size(), 1u);
@@ -311,8 +311,8 @@ TEST_F(MailTouchWindowTest, AMailWrittenWithAPickedItemSendsTheItemsPlaceAndSlot
 
     CQelSLEventGenerator::MailSend(kTouchMailBox, L"Kia");
     touch->Actualizar(0.0f);
-    EXPECT_TRUE(touch->Tarjeta(0) != nullptr && !touch->Destino()->IsVisible()) << "back on the box";
-    EXPECT_EQ(std::wstring(touch->Destino()->GetText()), L"") << "sent, the typed texts go";
+    EXPECT_TRUE(touch->Card(0) != nullptr && !touch->Recipient()->IsVisible()) << "back on the box";
+    EXPECT_EQ(std::wstring(touch->Recipient()->GetText()), L"") << "sent, the typed texts go";
 }
 
 TEST_F(MailTouchWindowTest, TheTouchReaderShowsTheMailAndItsTakeButtonAsksTheServer)
@@ -328,26 +328,26 @@ TEST_F(MailTouchWindowTest, TheTouchReaderShowsTheMailAndItsTakeButtonAsksTheSer
     EXPECT_TRUE(leer->EnBase());
     EXPECT_EQ(leer->AnchoBase(), 984);
     EXPECT_EQ(leer->AltoBase(), 640);
-    EXPECT_EQ(leer->Titulo()->GetText(), L"Correo de Bo");
-    EXPECT_EQ(std::wstring(leer->Contenido()->GetText()), L"Para ti");
-    EXPECT_TRUE(leer->Recibir()->IsVisible());
-    EXPECT_TRUE(leer->Monto()->IsVisible());
-    EXPECT_EQ(leer->Monto()->GetText(), L"500");
+    EXPECT_EQ(leer->Title()->GetText(), L"Correo de Bo");
+    EXPECT_EQ(std::wstring(leer->Content()->GetText()), L"Para ti");
+    EXPECT_TRUE(leer->ReceiveButton()->IsVisible());
+    EXPECT_TRUE(leer->Amount()->IsVisible());
+    EXPECT_EQ(leer->Amount()->GetText(), L"500");
     EXPECT_FALSE(leer->NombreItem(0)->IsVisible()) << "money alone";
-    EXPECT_FALSE(leer->Recibido()->IsVisible());
+    EXPECT_FALSE(leer->ReceivedText()->IsVisible());
     sender.packets.clear();
-    leer->OnRecibir(leer->Recibir());
+    leer->OnRecibir(leer->ReceiveButton());
     EXPECT_TRUE(sender.packets.empty()) << "asked first";
     CVyrEventGenerator::MsgBoxResult(1, "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT", nullptr);
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 4140);
     CQelSLEventGenerator::MailItemReceive(kTouchMailBox, 7002);
     leer->Actualizar(0.0f);
-    EXPECT_TRUE(leer->Recibido()->IsVisible());
-    EXPECT_EQ(leer->Recibido()->GetText(), L"Ya lo recibiste");
-    EXPECT_FALSE(leer->Recibir()->IsClickEnable());
+    EXPECT_TRUE(leer->ReceivedText()->IsVisible());
+    EXPECT_EQ(leer->ReceivedText()->GetText(), L"Ya lo recibiste");
+    EXPECT_FALSE(leer->ReceiveButton()->IsClickEnable());
 
-    leer->OnCerrar(leer->CerrarBoton());
+    leer->OnCerrar(leer->CloseButton());
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemReadGui::kDialogId));
     EXPECT_FALSE(leer->EnBase());
 }
@@ -361,18 +361,18 @@ TEST_F(MailTouchWindowTest, TheXClosesTheMailboxAfterAMailWasSent)
         guis->OnMouseUp(0, x, y, 1);
     };
     Open(1);
-    touch->OnTabEscribir(touch->TabEscribir());
+    touch->OnTabEscribir(touch->WriteTab());
     touch->Actualizar(0.0f);
-    const CRectangle to = touch->Destino()->GetScreenRect();
+    const CRectangle to = touch->Recipient()->GetScreenRect();
     tap((to.left + to.right) / 2, (to.top + to.bottom) / 2);
-    touch->Destino()->SetText(L"Kia");
-    touch->Texto()->SetText(L"Hola");
-    touch->OnEnviar(touch->Enviar());
+    touch->Recipient()->SetText(L"Kia");
+    touch->Body()->SetText(L"Hola");
+    touch->OnEnviar(touch->SendButton());
     CVyrEventGenerator::MsgBoxResult(1, CMailSystemMsg::BoxKey(CMailSystemMsg::BOX_SEND_BASIC), nullptr);
     CQelSLEventGenerator::MailSend(kTouchMailBox, L"Kia");
     Frame();
-    ASSERT_FALSE(touch->Destino()->IsVisible());
-    const CRectangle x = touch->CerrarBoton()->GetScreenRect();
+    ASSERT_FALSE(touch->Recipient()->IsVisible());
+    const CRectangle x = touch->CloseButton()->GetScreenRect();
     tap((x.left + x.right) / 2, (x.top + x.bottom) / 2);
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId)) << "the X closes it";
 }

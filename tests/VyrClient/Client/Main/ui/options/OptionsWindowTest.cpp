@@ -276,7 +276,7 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
 
     const SAutoBattleConfig& config = AutoBattle_Config();
     EXPECT_EQ(config.bAutoLoot, 1);
-    EXPECT_EQ(config.iPocionVida, 5);
+    EXPECT_EQ(config.iLifePotionPercent, 5);
     EXPECT_EQ(config.bAutoPocion, 0) << "the threshold turns the potion on; the switch comes after it";
     CQelStorageManager* store = CQelStorageManager::GetInstance();
     EXPECT_FLOAT_EQ(store->GetFloatData(6006), 5.0f);

@@ -243,10 +243,10 @@ TEST_F(TradeTouchWindowTest, ATradeTakesTheCartsFrameAndItsEndGivesItBack)
     ASSERT_TRUE(touch->Entrado());
     EXPECT_TRUE(cart.IsShow());
     EXPECT_FALSE(exit->IsVisible()) << "the desktop widgets give way";
-    EXPECT_TRUE(touch->AceptarBoton()->IsVisible());
-    EXPECT_EQ(TouchTradeText(touch->Titulo()), L"Intercambio con ");
-    EXPECT_EQ(TouchTradeText(touch->Cabecera(CTradeMovil::kMio)), L"Tu oferta");
-    EXPECT_EQ(TouchTradeText(touch->Cabecera(CTradeMovil::kSuyo)), L"Oferta del otro") << "a partner out of sight";
+    EXPECT_TRUE(touch->AcceptButton()->IsVisible());
+    EXPECT_EQ(TouchTradeText(touch->Title()), L"Intercambio con ");
+    EXPECT_EQ(TouchTradeText(touch->Header(CTradeMovil::kMio)), L"Tu oferta");
+    EXPECT_EQ(TouchTradeText(touch->Header(CTradeMovil::kSuyo)), L"Oferta del otro") << "a partner out of sight";
     EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kMio)), L"Sin aceptar");
     EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kSuyo)), L"Pensando...");
     EXPECT_EQ(TouchTradeText(touch->Aviso()), L"Los dos deben aceptar para completar el intercambio.");
@@ -258,19 +258,19 @@ TEST_F(TradeTouchWindowTest, ATradeTakesTheCartsFrameAndItsEndGivesItBack)
 
     // The partner's three potions: their count in the right column's first cell (the icons: the road's pictures).
     TheirsAdded(kTouchTradePotion);
-    EXPECT_EQ(TouchTradeText(touch->Cuenta(CTradeMovil::kSuyo, 0)), L"3");
-    Tap(touch->Celda(CTradeMovil::kSuyo, 0));
-    EXPECT_EQ(touch->LadoElegido(), CTradeMovil::kSuyo);
-    EXPECT_EQ(TouchTradeText(touch->CantidadTexto(CTradeMovil::kSuyo)), L"Cantidad: 3");
+    EXPECT_EQ(TouchTradeText(touch->CellCount(CTradeMovil::kSuyo, 0)), L"3");
+    Tap(touch->Cell(CTradeMovil::kSuyo, 0));
+    EXPECT_EQ(touch->ChosenSide(), CTradeMovil::kSuyo);
+    EXPECT_EQ(TouchTradeText(touch->DetailCount(CTradeMovil::kSuyo)), L"Cantidad: 3");
     EXPECT_FALSE(touch->Quitar()->IsVisible()) << "the partner's item is not the avatar's to withdraw";
 
-    Tap(touch->CancelarBoton());
+    Tap(touch->CancelButton());
     ASSERT_FALSE(sender.packets.empty());
     EXPECT_EQ(TouchTradeOpcode(sender.packets.back()), UG_TRADE_CANCEL_REQ);
     EXPECT_TRUE(touch->Entrado()) << "the window waits for the server's cancel";
     TouchTradeFeed(&PacketHandler_GSTradeCancelRes, TouchTradeReply(GU_TRADE_CANCEL_RES, 8, 6));
     EXPECT_FALSE(touch->Entrado());
-    EXPECT_FALSE(touch->AceptarBoton()->IsVisible());
+    EXPECT_FALSE(touch->AcceptButton()->IsVisible());
     EXPECT_EQ(exit->IsVisible(), exitShown) << "the desktop widgets as they were";
 }
 
@@ -294,9 +294,9 @@ TEST_F(TradeTouchWindowTest, APickedItemIsOfferedWholeAndOnce)
     EXPECT_EQ(TouchTradeU32(add, 2), kTouchTradePartner);
     EXPECT_EQ(TouchTradeU32(add, 6), kTouchTradePotions);
     EXPECT_EQ(add[10], 5) << "the whole stack";
-    EXPECT_FALSE(touch->Cuenta(CTradeMovil::kMio, 0)->IsVisible()) << "shown once the server confirms it";
+    EXPECT_FALSE(touch->CellCount(CTradeMovil::kMio, 0)->IsVisible()) << "shown once the server confirms it";
     MineAdded(kTouchTradePotions, 5);
-    EXPECT_EQ(TouchTradeText(touch->Cuenta(CTradeMovil::kMio, 0)), L"5");
+    EXPECT_EQ(TouchTradeText(touch->CellCount(CTradeMovil::kMio, 0)), L"5");
 
     // Offered already: the picker leaves it out, and handed back anyway it sends nothing.
     Tap(touch->Agregar());
@@ -313,15 +313,15 @@ TEST_F(TradeTouchWindowTest, APickedItemIsOfferedWholeAndOnce)
 TEST_F(TradeTouchWindowTest, OnlyThePartnersFreeBagSpaceTakesItems)
 {
     Start(1);
-    EXPECT_TRUE(touch->Celda(CTradeMovil::kMio, 0)->IsClickEnable());
-    EXPECT_FALSE(touch->Celda(CTradeMovil::kMio, 1)->IsClickEnable()) << "past the partner's one free slot";
+    EXPECT_TRUE(touch->Cell(CTradeMovil::kMio, 0)->IsClickEnable());
+    EXPECT_FALSE(touch->Cell(CTradeMovil::kMio, 1)->IsClickEnable()) << "past the partner's one free slot";
     Pick(kTouchTradePotions);
     MineAdded(kTouchTradePotions, 5);
     ASSERT_EQ(Sent(UG_TRADE_ADD_REQ), 1u);
     Pick(kTouchTradeBlade);
     EXPECT_EQ(Sent(UG_TRADE_ADD_REQ), 1u) << "no room left";
     EXPECT_EQ(TouchTradeText(touch->Aviso()), L"La bolsa del otro jugador no tiene más espacio.");
-    touch->Actualizar(CTradeMovil::kAvisoSegundos - 0.5f);
+    touch->Actualizar(CTradeMovil::kNoticeSeconds - 0.5f);
     EXPECT_EQ(TouchTradeText(touch->Aviso()), L"La bolsa del otro jugador no tiene más espacio.");
     touch->Actualizar(0.6f);
     EXPECT_EQ(TouchTradeText(touch->Aviso()), L"Los dos deben aceptar para completar el intercambio.");
@@ -333,17 +333,17 @@ TEST_F(TradeTouchWindowTest, CountsStayWithinTheBagsStackAndTheLastOneWithdraws)
     MineAdded(kTouchTradePotions, 5);
     MineAdded(kTouchTradeBlade, 1);
     // The sword is one of a kind: it can be withdrawn, not counted.
-    Tap(touch->Celda(CTradeMovil::kMio, 1));
+    Tap(touch->Cell(CTradeMovil::kMio, 1));
     EXPECT_TRUE(touch->Quitar()->IsVisible());
     EXPECT_FALSE(touch->Mas()->IsVisible());
-    EXPECT_FALSE(touch->Menos()->IsVisible());
+    EXPECT_FALSE(touch->Minus()->IsVisible());
     // All five potions offered: one more than the bag holds sends nothing, one less a new count.
-    Tap(touch->Celda(CTradeMovil::kMio, 0));
+    Tap(touch->Cell(CTradeMovil::kMio, 0));
     ASSERT_TRUE(touch->Mas()->IsVisible());
     sender.packets.clear();
     Tap(touch->Mas());
     EXPECT_TRUE(sender.packets.empty()) << "five is the whole stack";
-    Tap(touch->Menos());
+    Tap(touch->Minus());
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(TouchTradeOpcode(sender.packets[0]), UG_TRADE_MODIFY_REQ);
     EXPECT_EQ(TouchTradeU32(sender.packets[0], 6), kTouchTradePotions);
@@ -357,7 +357,7 @@ TEST_F(TradeTouchWindowTest, CountsStayWithinTheBagsStackAndTheLastOneWithdraws)
     touch->Actualizar(0.0f);
     ASSERT_EQ(cart.GiveSlot(0).byCount, 1);
     sender.packets.clear();
-    Tap(touch->Menos());
+    Tap(touch->Minus());
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(TouchTradeOpcode(sender.packets[0]), UG_TRADE_DEL_REQ);
     // The withdrawal confirmed, the selection goes and the pane asks for a tap again.
@@ -365,7 +365,7 @@ TEST_F(TradeTouchWindowTest, CountsStayWithinTheBagsStackAndTheLastOneWithdraws)
     TouchTradePut(gone, 2, kTouchTradePotions);
     TouchTradeFeed(&PacketHandler_GSTradeDelRes, gone);
     touch->Actualizar(0.0f);
-    EXPECT_EQ(touch->LadoElegido(), CTradeMovil::kNinguno);
+    EXPECT_EQ(touch->ChosenSide(), CTradeMovil::kNinguno);
     EXPECT_TRUE(touch->Elige(CTradeMovil::kMio)->IsVisible());
     EXPECT_FALSE(touch->Quitar()->IsVisible());
 }
@@ -402,19 +402,19 @@ TEST_F(TradeTouchWindowTest, AChangeAfterAnAcceptanceShowsBothSidesUnacceptedAga
 {
     Start();
     MineAdded(kTouchTradeBlade, 1);
-    Tap(touch->AceptarBoton());
+    Tap(touch->AcceptButton());
     ASSERT_EQ(Sent(UG_TRADE_END_REQ), 1u);
     EXPECT_EQ(sender.packets.back()[10], 1) << "accepting";
     Accepted(true);
     EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kMio)), L"Aceptaste");
-    EXPECT_EQ(touch->AceptarTexto(), L"Retirar");
-    Tap(touch->AceptarBoton());
+    EXPECT_EQ(touch->AcceptText(), L"Retirar");
+    Tap(touch->AcceptButton());
     EXPECT_EQ(sender.packets.back()[10], 0) << "the same button takes the acceptance back";
     // The partner adds an item before accepting: the avatar's acceptance goes with it.
     TheirsAdded(kTouchTradeSword);
     EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kMio)), L"Sin aceptar");
     EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kSuyo)), L"Pensando...");
-    EXPECT_EQ(touch->AceptarTexto(), L"Aceptar");
+    EXPECT_EQ(touch->AcceptText(), L"Aceptar");
     Accepted(false);
     EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kSuyo)), L"Aceptó");
     EXPECT_TRUE(cart.IsTrading()) << "only the partner accepts what both last saw";

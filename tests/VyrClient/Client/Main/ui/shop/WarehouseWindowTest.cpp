@@ -116,8 +116,8 @@ protected:
     // The bag item's cell chosen: the potions are the bags' first item.
     void ChoosePotions(CMovilAlmacenGui* storage)
     {
-        ASSERT_EQ(storage->GetCeldaInv(0), kAlmacenPotions);
-        storage->OnCeldaInv(storage->GetBotonInv(0));
+        ASSERT_EQ(storage->GetInventoryCell(0), kAlmacenPotions);
+        storage->OnCeldaInv(storage->GetInventoryButton(0));
     }
     std::size_t Sent(std::uint16_t opcode) const
     {
@@ -162,8 +162,8 @@ TEST_F(WarehouseWindowTest, ThePeersRecordsShowTheStoredItemInItsCell)
     CMovilAlmacenGui* storage = Open();
     ASSERT_NE(storage, nullptr);
     EXPECT_EQ(storage->GetTab(), 0);
-    EXPECT_EQ(storage->GetCeldaBodega(2), kTraderAmulet);
-    EXPECT_EQ(storage->GetCeldaBodega(0), 0xFFFFFFFFu);
+    EXPECT_EQ(storage->GetWarehouseCell(2), kTraderAmulet);
+    EXPECT_EQ(storage->GetWarehouseCell(0), 0xFFFFFFFFu);
 }
 
 TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
@@ -172,14 +172,14 @@ TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
     CMovilAlmacenGui* storage = Open();
     ASSERT_NE(storage, nullptr);
     EXPECT_EQ(storage->GetTab(), 1) << "the first rented container";
-    EXPECT_TRUE(storage->GetTabActivo(1)->IsVisible());
+    EXPECT_TRUE(storage->GetActiveTab(1)->IsVisible());
     EXPECT_FALSE(storage->GetTabBoton(1)->IsVisible());
     for (int k : {0, 2, 3}) {
         EXPECT_TRUE(storage->GetTabBoton(k)->IsVisible()) << k;
         EXPECT_FALSE(storage->GetTabBoton(k)->IsClickEnable()) << k;
     }
-    EXPECT_FALSE(storage->GetDepositar()->IsClickEnable()) << "no common warehouse, no money";
-    EXPECT_FALSE(storage->GetRetirar()->IsClickEnable());
+    EXPECT_FALSE(storage->GetDeposit()->IsClickEnable()) << "no common warehouse, no money";
+    EXPECT_FALSE(storage->GetWithdraw()->IsClickEnable());
 }
 
 TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRefuses)
@@ -221,10 +221,10 @@ TEST_F(WarehouseWindowTest, TheQuantityKeypadStaysWithinTheStack)
     CMovilAlmacenGui* storage = Open();
     ASSERT_NE(storage, nullptr);
     ChoosePotions(storage);
-    ASSERT_TRUE(storage->GetCantidadBoton()->IsVisible()) << "a stack of 20";
-    storage->OnCantidad(storage->GetCantidadBoton());
-    ASSERT_EQ(storage->GetMode(), CMovilAlmacenGui::MODO_CANTIDAD);
-    const auto key = [storage](int i) { storage->OnTecla(storage->GetTecla(i)); };
+    ASSERT_TRUE(storage->GetQuantityButton()->IsVisible()) << "a stack of 20";
+    storage->OnCantidad(storage->GetQuantityButton());
+    ASSERT_EQ(storage->GetMode(), CMovilAlmacenGui::MODE_QUANTITY);
+    const auto key = [storage](int i) { storage->OnTecla(storage->GetKey(i)); };
     key(1); // 2
     key(4); // 5: 25, held to 20
     EXPECT_EQ(storage->GetCurrentValue(), 20u);
@@ -235,9 +235,9 @@ TEST_F(WarehouseWindowTest, TheQuantityKeypadStaysWithinTheStack)
     key(9);
     key(9);
     key(6); // 7
-    EXPECT_EQ(std::wstring(storage->GetValorTexto()->GetText()), L"7 / 20");
-    storage->OnAceptar(storage->GetAceptar());
-    EXPECT_EQ(storage->GetMode(), CMovilAlmacenGui::MODO_NADA);
+    EXPECT_EQ(std::wstring(storage->GetValueText()->GetText()), L"7 / 20");
+    storage->OnAceptar(storage->GetAccept());
+    EXPECT_EQ(storage->GetMode(), CMovilAlmacenGui::MODE_NONE);
     ASSERT_EQ(Sent(UG_BANK_MOVE_STACK_REQ), 1u) << "seven of the twenty";
     EXPECT_EQ(sender.packets.back().back(), 7);
 }
