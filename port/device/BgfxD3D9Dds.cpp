@@ -29,11 +29,11 @@ uint32_t le32(const uint8_t* p)
 
 // Bytes of surface data the header declares, from each level's real geometry;
 // 0 when the header is refused.
-uint64_t tamanoDatos(const uint8_t* cabecera)
+uint64_t tamanoDatos(const uint8_t* headerData)
 {
     texload_textura t{};
     // The header alone: the reader stops at the first level, past the end.
-    if (tl_abrir_dds(cabecera, kCabecera, &t) != TEXLOAD_TRUNCADO || t.formato == 0 || t.mips == 0)
+    if (tl_abrir_dds(headerData, kCabecera, &t) != TEXLOAD_TRUNCADO || t.formato == 0 || t.mips == 0)
         return 0;
     uint64_t total = 0;
     for (uint32_t m = 0; m < t.mips; ++m) {
@@ -113,12 +113,12 @@ bool separaBarra()
 
 const char* ultimoComponente(const char* name)
 {
-    const char* ultimo = name;
+    const char* lastPart = name;
     const bool barra = separaBarra();
     for (const char* p = name; *p; ++p)
         if (*p == '\\' || (barra && *p == '/'))
-            ultimo = p + 1;
-    return ultimo;
+            lastPart = p + 1;
+    return lastPart;
 }
 
 } // namespace bgfxd3d9dds_detail

@@ -18,7 +18,7 @@ namespace archivosestado_detail {
 
 constexpr size_t kLimiteTexto = 67108864;
 
-using Archivo = qelshared::Archivo;
+using OwnedFile = qelshared::OwnedFile;
 
 bool EsHexMinuscula(std::string_view s)
 {
@@ -82,7 +82,7 @@ bool LeerTexto(const std::string& ruta, std::string& texto)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(ruta, ec))
         return false;
-    Archivo f(std::fopen(ruta.c_str(), "rb"));
+    OwnedFile f(std::fopen(ruta.c_str(), "rb"));
     if (!f)
         return false;
     std::string leido;
@@ -110,7 +110,7 @@ bool LeerLinea(const std::string& ruta, std::string& linea)
 
 void EscribirTexto(const std::string& ruta, const std::string& texto)
 {
-    archivosestado_detail::Archivo f(std::fopen(ruta.c_str(), "wb"));
+    archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "wb"));
     if (f)
         std::fwrite(texto.data(), 1, texto.size(), f.get());
 }
@@ -163,7 +163,7 @@ std::optional<int64_t> TiempoDeArchivo(const std::string& ruta)
 
 void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& archivo, std::optional<int64_t> tiempo)
 {
-    archivosestado_detail::Archivo f(std::fopen(ruta.c_str(), "ab"));
+    archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "ab"));
     if (!f)
         return;
     const std::string linea = archivosestado_detail::EscribirLineaEstado(archivo.ruta, {archivo.sha, tiempo});
@@ -188,7 +188,7 @@ bool ColaEsCeros(const std::string& ruta, int64_t n)
 {
     if (n <= 0)
         return false;
-    archivosestado_detail::Archivo f(std::fopen(ruta.c_str(), "rb"));
+    archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "rb"));
     if (!f)
         return true;
     const int64_t k = n < 4096 ? n : 4096;
@@ -237,7 +237,7 @@ ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifies
     // Written to since its line, or a line from before times were kept: only
     // the bytes tell whether it is still the file the line vouched for.
     r.leido = true;
-    archivosestado_detail::Archivo f(std::fopen(final.c_str(), "rb"));
+    archivosestado_detail::OwnedFile f(std::fopen(final.c_str(), "rb"));
     if (!f)
         return r;
     Sha256 sha;

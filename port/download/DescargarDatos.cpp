@@ -21,7 +21,7 @@ constexpr size_t kLimiteManifiesto = 268435456;
 
 struct PedidoManifiesto {
     bool exito = false;
-    CabeceraHttp cabecera;
+    CabeceraHttp httpHeader;
     std::string cuerpo;
     std::string razon;
 };
@@ -40,13 +40,13 @@ PedidoManifiesto PedirManifiesto(RedDescarga& red, const std::string& url, const
 {
     PedidoManifiesto p;
     const SumideroDescarga sumidero = [&p](const uint8_t* bytes, size_t n) {
-        if (p.cabecera.codigo != 200)
+        if (p.httpHeader.codigo != 200)
             return true;
         p.cuerpo.append(reinterpret_cast<const char*>(bytes), n);
         return p.cuerpo.size() < kLimiteManifiesto;
     };
-    p.cabecera.codigo = 0;
-    p.exito = red.Get(url, 0, etag, &p.cabecera, sumidero, &p.razon);
+    p.httpHeader.codigo = 0;
+    p.exito = red.Get(url, 0, etag, &p.httpHeader, sumidero, &p.razon);
     if (!p.exito && !p.razon.empty())
         p.razon += " en manifiesto.json";
     return p;
@@ -197,7 +197,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     for (int pase = 0; pase < 2; ++pase) {
         const std::string etagEnviado = etagLocal;
         pedido = PedirManifiesto(red, url, etagEnviado);
-        if (!(pedido.exito && pedido.cabecera.codigo == 304 && !etagEnviado.empty()))
+        if (!(pedido.exito && pedido.httpHeader.codigo == 304 && !etagEnviado.empty()))
             break;
         const Revision r = RevisarTras304(rutas, op.carpeta, versionLocal, res.leidos);
         if (r == Revision::Vigente) {
@@ -213,9 +213,9 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         etagLocal.clear();
     }
 
-    const bool hayManifiesto = pedido.exito && pedido.cabecera.codigo == 200;
+    const bool hayManifiesto = pedido.exito && pedido.httpHeader.codigo == 200;
     if (!hayManifiesto) {
-        const std::string razon = pedido.exito ? "HTTP " + std::to_string(pedido.cabecera.codigo) : pedido.razon;
+        const std::string razon = pedido.exito ? "HTTP " + std::to_string(pedido.httpHeader.codigo) : pedido.razon;
         Registrar(op, "sin manifiesto: " + razon);
         if (hayDatos) {
             AsegurarConfig(op.carpeta);
@@ -241,7 +241,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         return;
     }
 
-    const std::string etagNuevo = pedido.cabecera.etag;
+    const std::string etagNuevo = pedido.httpHeader.etag;
     res.version = m.version;
     std::vector<bool> pendientes(m.archivos.size(), false);
     int64_t faltan = 0;

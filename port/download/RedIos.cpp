@@ -136,14 +136,14 @@ int Avance(void* usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return (*cancelar)() ? 1 : 0;
 }
 
-void Cerrar(CURL*, curl_lock_data dato, curl_lock_access, void* usuario)
+void Cerrar(CURL*, curl_lock_data findData, curl_lock_access, void* usuario)
 {
-    static_cast<VyrRed*>(usuario)->cerrojos[size_t(dato) % 8].lock();
+    static_cast<VyrRed*>(usuario)->cerrojos[size_t(findData) % 8].lock();
 }
 
-void Abrir(CURL*, curl_lock_data dato, void* usuario)
+void Abrir(CURL*, curl_lock_data findData, void* usuario)
 {
-    static_cast<VyrRed*>(usuario)->cerrojos[size_t(dato) % 8].unlock();
+    static_cast<VyrRed*>(usuario)->cerrojos[size_t(findData) % 8].unlock();
 }
 
 } // namespace redios_detail
@@ -239,10 +239,10 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     return peticion.error.empty();
 }
 
-bool RedIos::Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cabecera,
+bool RedIos::Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* httpHeader,
                  const SumideroDescarga& sumidero, std::string* error)
 {
-    return red_.get(url, desde, etag, cabecera, sumidero, error);
+    return red_.get(url, desde, etag, httpHeader, sumidero, error);
 }
 
 } // namespace vyr

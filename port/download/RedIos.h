@@ -52,7 +52,7 @@ class RedIos : public RedDescarga
 {
 public:
     RedIos() = default;
-    bool Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cabecera,
+    bool Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* httpHeader,
              const SumideroDescarga& sumidero, std::string* error) override;
     VyrRed& Red() { return red_; }
 

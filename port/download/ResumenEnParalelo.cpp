@@ -30,7 +30,7 @@ bool ResumenEnParalelo::Sumar(const uint8_t* bytes, size_t cuenta)
         bytes += cabe;
         cuenta -= cabe;
         if (lleno_ - escrito_ >= kTrozoEscritura)
-            Escribir();
+            WritePending();
         if (lleno_ == kBloque)
             Publicar();
     }
@@ -38,7 +38,7 @@ bool ResumenEnParalelo::Sumar(const uint8_t* bytes, size_t cuenta)
 }
 
 // What the block holds beyond its last write, written from the block itself.
-void ResumenEnParalelo::Escribir()
+void ResumenEnParalelo::WritePending()
 {
     if (escritor_ && !fallo_ && lleno_ > escrito_ &&
         !escritor_(bloques_[publicados_ % 2].get() + escrito_, lleno_ - escrito_))
@@ -49,7 +49,7 @@ void ResumenEnParalelo::Escribir()
 void ResumenEnParalelo::Publicar()
 {
     // The digest thread only reads the block, as the write does.
-    Escribir();
+    WritePending();
     escrito_ = 0;
     if (fallo_) {
         lleno_ = 0;
@@ -84,7 +84,7 @@ void ResumenEnParalelo::Resumir()
 
 bool ResumenEnParalelo::Terminar()
 {
-    Escribir();
+    WritePending();
     escrito_ = 0;
     if (fallo_)
         lleno_ = 0;

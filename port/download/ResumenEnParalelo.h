@@ -37,7 +37,7 @@ public:
 private:
     void Publicar();
     void Resumir();
-    void Escribir();
+    void WritePending();
 
     static constexpr size_t kBloque = 262144;
     // A write every 64 KiB at most: what a killed process held back is fetched again.

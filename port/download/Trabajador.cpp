@@ -33,7 +33,7 @@ constexpr size_t kTrozoReanudar = 1048576;
 constexpr size_t kBufferEscritura = 65536;
 constexpr int32_t kEsperaPedidaMaxima = 60000;
 
-using Archivo = qelshared::Archivo;
+using OwnedFile = qelshared::OwnedFile;
 
 void Registrar(const OpcionesDescarga& op, const std::string& linea)
 {
@@ -109,7 +109,7 @@ int64_t Reanudar(const std::string& parcial, int64_t tamano, Sha256& sha)
         return 0;
     }
     if (s >= 1) {
-        Archivo f(std::fopen(parcial.c_str(), "rb"));
+        OwnedFile f(std::fopen(parcial.c_str(), "rb"));
         if (f) {
             std::vector<uint8_t> trozo(kTrozoReanudar);
             size_t n;
@@ -168,7 +168,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         // A large file's bytes are digested beside the transfer, not in its way.
         std::optional<ResumenEnParalelo> paralelo;
         bool desborde = false;
-        Archivo abierto;
+        OwnedFile abierto;
         // The errno of a failed local write: never a network fault, never retried.
         int errorLocal = 0;
         CabeceraHttp cab;

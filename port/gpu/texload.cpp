@@ -280,9 +280,9 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
             out->niveles[f][m] = geometria;
             out->niveles[f][m].datos = data + at;
             const uint64_t relleno = (4 - offset % 4) % 4;
-            const bool ultimo = m + 1 == out->mips && f + 1 == caras;
+            const bool isLast = m + 1 == out->mips && f + 1 == caras;
             if (tl_avanzar(&offset, relleno, size) != TEXLOAD_OK) {
-                if (!ultimo)
+                if (!isLast)
                     return TEXLOAD_TRUNCADO;
                 offset = size;
             }

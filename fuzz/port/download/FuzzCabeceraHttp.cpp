@@ -11,9 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    vyr::CabeceraHttp cabecera;
+    vyr::CabeceraHttp httpHeader;
     vyr::VyrPeticion peticion;
-    peticion.cab = &cabecera;
+    peticion.cab = &httpHeader;
     peticion.etagInicial = "\"inicial\"";
     size_t inicio = 0;
     for (size_t i = 0; i <= size; ++i) {

@@ -259,18 +259,18 @@ TEST(QelFile, AMissingNameInASettledFolderIsFoundOnceAdded)
 
 TEST(QelFile, TheSameRelativeNameInAnotherWorkingFolderFindsThatFoldersFile)
 {
-    for (const char* contenido : {"first", "second"}) {
+    for (const char* contents : {"first", "second"}) {
         TempFolder tmp;
-        TempFolder::Write(std::string("Dir/") + contenido + ".txt", contenido);
-        TempFolder::Write("Dir/a.txt", contenido);
-        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contenido);
+        TempFolder::Write(std::string("Dir/") + contents + ".txt", contents);
+        TempFolder::Write("Dir/a.txt", contents);
+        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contents);
     }
     // Another spelling in the next folder: the kept listing of the first does not open it.
     const char* const spellings[][2] = {{"Dir/a.txt", "one"}, {"dIR/A.txt", "two"}, {"DIR/a.Txt", "three"}};
-    for (const auto& [file, contenido] : spellings) {
+    for (const auto& [file, contents] : spellings) {
         TempFolder tmp;
-        TempFolder::Write(file, contenido);
-        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contenido) << file;
+        TempFolder::Write(file, contents);
+        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contents) << file;
     }
 }
 // A folder opens for reading here and reports LONG_MAX bytes from its end:

@@ -234,7 +234,7 @@ protected:
     }
     void TearDown() override
     {
-        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
         vyr_config_detail::Descargar();
         ::unsetenv("VYR_PREF_DIR");
     }
@@ -247,12 +247,12 @@ protected:
 TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
 {
     struct Caso {
-        vyr_fs::PasoReemplazo paso;
+        vyr_fs::ReplaceStep paso;
         const char* nombre;
     };
     for (const Caso& c :
-         {Caso{vyr_fs::PasoReemplazo::Escribir, "vyr.ini.tmp"}, Caso{vyr_fs::PasoReemplazo::Sincronizar, "vyr.ini.tmp"},
-          Caso{vyr_fs::PasoReemplazo::Renombrar, "vyr.ini"}}) {
+         {Caso{vyr_fs::ReplaceStep::Write, "vyr.ini.tmp"}, Caso{vyr_fs::ReplaceStep::Sincronizar, "vyr.ini.tmp"},
+          Caso{vyr_fs::ReplaceStep::Renombrar, "vyr.ini"}}) {
         SCOPED_TRACE(c.nombre);
         vyr_config::Set("S", "k", "old");
         const std::string before = TempFolder::Read(m_prefs / "vyr.ini");
@@ -263,7 +263,7 @@ TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
                   "[vyr_config] no se pudo escribir " + (m_prefs / c.nombre).string() + "\n");
         EXPECT_EQ(TempFolder::Read(m_prefs / "vyr.ini"), before);
         EXPECT_FALSE(std::filesystem::exists(m_prefs / "vyr.ini.tmp"));
-        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
     }
 }
 } // namespace

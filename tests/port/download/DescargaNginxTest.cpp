@@ -189,13 +189,13 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
 
     struct Caso {
         const char* archivo;
-        vyr_fs::PasoReemplazo paso;
+        vyr_fs::ReplaceStep paso;
     };
     int version = 1;
-    for (const Caso& c : {Caso{vyr::kArchivoManifiesto, vyr_fs::PasoReemplazo::Escribir},
-                          Caso{vyr::kArchivoManifiesto, vyr_fs::PasoReemplazo::Renombrar},
-                          Caso{vyr::kArchivoVersion, vyr_fs::PasoReemplazo::Sincronizar},
-                          Caso{vyr::kArchivoVersion, vyr_fs::PasoReemplazo::Renombrar}}) {
+    for (const Caso& c : {Caso{vyr::kArchivoManifiesto, vyr_fs::ReplaceStep::Write},
+                          Caso{vyr::kArchivoManifiesto, vyr_fs::ReplaceStep::Renombrar},
+                          Caso{vyr::kArchivoVersion, vyr_fs::ReplaceStep::Sincronizar},
+                          Caso{vyr::kArchivoVersion, vyr_fs::ReplaceStep::Renombrar}}) {
         SCOPED_TRACE(c.archivo);
         const std::string antes = "v" + std::to_string(version);
         const std::string ahora = "v" + std::to_string(++version);
@@ -205,7 +205,7 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
 
         vyr_fs::FallarReemplazo(c.paso, c.archivo);
         const Corrida fallida = Correr(red, Opciones());
-        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
         EXPECT_FALSE(fallida.resultado.ok);
         EXPECT_NE(fallida.resultado.error.find(c.archivo), std::string::npos) << fallida.resultado.error;
         EXPECT_TRUE(fallida.Registro(std::string("no se pudo escribir ") + datos + "/" + c.archivo)) << fallida.Todo();
@@ -403,9 +403,9 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
             auto it = shaDe.find(ruta);
             if (it == shaDe.end() || it->second != sha)
                 continue;
-            const std::string contenido = LeerArchivo(datos + "/" + ruta);
+            const std::string contents = LeerArchivo(datos + "/" + ruta);
             vyr::Sha256 h;
-            h.Sumar(contenido.data(), contenido.size());
+            h.Sumar(contents.data(), contents.size());
             if (fs::exists(datos + "/" + ruta)) {
                 EXPECT_EQ(h.Hex(), sha) << ruta << " tras la muerte " << i;
             }
@@ -417,9 +417,9 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     sinLimite.raiz = nginx.Raiz();
     ASSERT_TRUE(rapido.Iniciar(sinLimite));
     ::setenv("VYR_DATOS_URL", rapido.Url("/movil/").c_str(), 1);
-    vyr_pruebas::Proceso ultimo;
-    ASSERT_TRUE(ultimo.Iniciar({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", salida));
-    EXPECT_EQ(ultimo.Esperar(), 0) << LeerArchivo(salida);
+    vyr_pruebas::Proceso lastRun;
+    ASSERT_TRUE(lastRun.Iniciar({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", salida));
+    EXPECT_EQ(lastRun.Esperar(), 0) << LeerArchivo(salida);
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");
@@ -516,9 +516,9 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         for (const auto& l : AccesosNuevosTrasEsperar(c.voltear ? 3 : 1))
             bajado = bajado || l.find("GET \"/movil/" + a.ruta + "\"") != std::string::npos;
         EXPECT_EQ(bajado, c.voltear);
-        std::string contenido = LeerArchivo(datos + "/" + a.ruta);
+        std::string contents = LeerArchivo(datos + "/" + a.ruta);
         vyr::Sha256 h;
-        h.Sumar(contenido.data(), contenido.size());
+        h.Sumar(contents.data(), contents.size());
         EXPECT_EQ(h.Hex(), vyr::LeerEstado(datos + "/datos_estado.txt").at(a.ruta));
 
         // Every line now carries the time of the file it vouches for, so the

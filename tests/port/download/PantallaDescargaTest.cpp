@@ -271,7 +271,7 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_FALSE(r);
     EXPECT_TRUE(VyrSalida_Pedida());
-    EXPECT_EQ(VyrSalida_Senal(), 0) << "a close, not a signal";
+    EXPECT_EQ(VyrSalida_Signal(), 0) << "a close, not a signal";
     EXPECT_FALSE(fs::exists(carpeta + "/datos/datos_version.txt"));
     VyrSalida_Iniciar();
     EXPECT_FALSE(VyrSalida_Pedida());

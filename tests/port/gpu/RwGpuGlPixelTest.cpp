@@ -461,7 +461,7 @@ protected:
         rwgpuSetViewport(&vp);
         ASSERT_TRUE(tira(quad(0, 0, 64, 64, color)));
     }
-    uint32_t Leer(unsigned rt)
+    uint32_t Read(unsigned rt)
     {
         std::vector<uint8_t> px(16 * 16 * 4, 0xCD);
         const unsigned id = rwgpuReadback(rt, nullptr, px.data(), 0);
@@ -485,12 +485,12 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
     Llenar(siempre, 0xFFFFFFFF);
     Ventana(kAzul);
     rwgpuPresent();
-    EXPECT_EQ(Leer(unaVez), kRojo) << "drawn once, in a frame no one read";
-    EXPECT_EQ(Leer(siempre), kVerde) << "its second fill went undrawn";
+    EXPECT_EQ(Read(unaVez), kRojo) << "drawn once, in a frame no one read";
+    EXPECT_EQ(Read(siempre), kVerde) << "its second fill went undrawn";
     // The frame that is read draws everything it holds, back buffer included.
     Llenar(leido, kVerde);
     Ventana(kRojo);
-    EXPECT_EQ(Leer(leido), kVerde);
+    EXPECT_EQ(Read(leido), kVerde);
     Llenar(siempre, kAzul);
     Ventana(kVerde);
     EXPECT_EQ(pixel(leerVentana(), 32, 32), kVerde);
@@ -559,9 +559,9 @@ TEST_F(GlGpuSoloLecturasFragmentos, AViewALaterViewClearsWholeGoesUndrawnUnlessS
     std::map<unsigned, unsigned long long> destinos = EnDestinos();
     ASSERT_EQ(destinos.size(), 1u);
     EXPECT_EQ(destinos.begin()->second, 4u * 256u) << "the portrait's last picture and all three of the filter's";
-    EXPECT_EQ(Leer(retrato), 0xFFFFFFFFu);
-    EXPECT_EQ(Leer(copia), kRojo) << "the filter as it was when copied";
-    EXPECT_EQ(Leer(filtro), kVerde);
+    EXPECT_EQ(Read(retrato), 0xFFFFFFFFu);
+    EXPECT_EQ(Read(copia), kRojo) << "the filter as it was when copied";
+    EXPECT_EQ(Read(filtro), kVerde);
 }
 
 } // namespace
