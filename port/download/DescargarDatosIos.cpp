@@ -154,7 +154,7 @@ struct Pantalla {
     bool iniciamosVideo = false;
     bool protectorActivo = false;
     ColaPrincipal cola;
-    EntradaLineas entrada;
+    EntradaLineas lineInput;
     std::string ultimaLinea;
     // Without video: what an answer typed on standard input means now.
     std::function<void(int)> respuestaTexto;
@@ -285,7 +285,7 @@ struct Pantalla {
             }
             if ((!video || invisible) && respuestaTexto) {
                 std::string linea;
-                const int r = entrada.Probar(linea);
+                const int r = lineInput.Probar(linea);
                 if (r != 0) {
                     auto f = respuestaTexto;
                     f(r > 0 && !linea.empty() &&
@@ -443,14 +443,14 @@ bool DescargarDatosIos(const std::string& carpeta)
         // retry: try again a few times, then give up.
         bool sinNadie = false;
         if (!p.video || p.invisible) {
-            if (!::isatty(0) && !p.entrada.Terminada()) {
+            if (!::isatty(0) && !p.lineInput.Terminada()) {
                 std::string linea;
-                const int r = p.entrada.Legible() ? p.entrada.Probar(linea) : -1;
+                const int r = p.lineInput.Legible() ? p.lineInput.Probar(linea) : -1;
                 if (r > 0)
                     continue;
-                sinNadie = r < 0 || p.entrada.Terminada();
+                sinNadie = r < 0 || p.lineInput.Terminada();
             }
-            sinNadie = sinNadie || p.entrada.Terminada();
+            sinNadie = sinNadie || p.lineInput.Terminada();
         }
         if (sinNadie) {
             ++sinRespuesta;

@@ -24,7 +24,7 @@ struct Textura {
     // The layer's own copy of each level, kept only while no owner answers
     // for the bytes (`fuente`); with one, `escritos` marks the levels ever
     // given and the owner fills them again when the GPU copy is made anew.
-    std::vector<std::vector<uint8_t>> niveles;
+    std::vector<std::vector<uint8_t>> mip_levels;
     RwGpuTextureSource fuente = nullptr;
     void* dueno = nullptr;
     uint32_t escritos = 0;

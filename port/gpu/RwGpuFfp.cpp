@@ -225,8 +225,8 @@ void cargarPacks()
             if (leidoPipe && parsearPack(pipe.data(), pipe.size(), indicePipe)) {
                 uint32_t desplazamiento = static_cast<uint32_t>(f.packBytes.size());
                 f.packBytes.insert(f.packBytes.end(), pipe.begin(), pipe.end());
-                for (auto& [clave, entrada] : indicePipe)
-                    f.indice.emplace(clave, Entrada{entrada.offset + desplazamiento, entrada.size});
+                for (auto& [clave, entry] : indicePipe)
+                    f.indice.emplace(clave, Entrada{entry.offset + desplazamiento, entry.size});
             } else {
                 std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR %s está corrupto o truncado\n", rutaPipe.c_str());
                 f.packPath = rutaPipe + " (corrupto)";

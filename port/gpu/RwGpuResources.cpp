@@ -182,9 +182,9 @@ const bgfx::Memory* memNivel(const Textura& t, unsigned level)
     uint32_t w, h, pitch, rows;
     geometriaNivel(t, level, w, h, pitch, rows);
     if (!t.fuente) {
-        if (level >= t.niveles.size() || t.niveles[level].empty())
+        if (level >= t.mip_levels.size() || t.mip_levels[level].empty())
             return nullptr;
-        return memGpu(t.format, t.niveles[level].data(), w, rows, pitch);
+        return memGpu(t.format, t.mip_levels[level].data(), w, rows, pitch);
     }
     if (level >= 32 || !(t.escritos & (1u << level)))
         return nullptr;
@@ -369,7 +369,7 @@ unsigned rwgpuTextureCreate(const RwGpuTextureDesc* desc)
     t.format = desc->format;
     t.usage = desc->usage;
     if (!rwgpuresources_detail::esRenderTarget(t))
-        t.niveles.resize(t.levels);
+        t.mip_levels.resize(t.levels);
     if (corriendo() && !crearTexturaGpu(t)) {
         t = Textura{};
         return 0;
@@ -412,7 +412,7 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
     if (t->fuente) {
         t->escritos |= 1u << level;
     } else {
-        std::vector<uint8_t>& nivel = t->niveles[level];
+        std::vector<uint8_t>& nivel = t->mip_levels[level];
         if (nivel.empty())
             nivel.assign(size_t(lpitch) * lrows, 0);
         for (uint32_t y = 0; y < filas; ++y)
@@ -436,11 +436,11 @@ int rwgpuTextureSetSource(unsigned id, RwGpuTextureSource source, void* owner)
     Textura* t = textura(id);
     if (!t || !source || rwgpuresources_detail::esRenderTarget(*t))
         return 0;
-    for (unsigned level = 0; level < t->niveles.size() && level < 32; ++level)
-        if (!t->niveles[level].empty())
+    for (unsigned level = 0; level < t->mip_levels.size() && level < 32; ++level)
+        if (!t->mip_levels[level].empty())
             t->escritos |= 1u << level;
-    t->niveles.clear();
-    t->niveles.shrink_to_fit();
+    t->mip_levels.clear();
+    t->mip_levels.shrink_to_fit();
     t->fuente = source;
     t->dueno = owner;
     return 1;
@@ -451,7 +451,7 @@ unsigned long long rwgpuTextureBytesHeld(void)
     unsigned long long total = 0;
     for (const Textura& t : estado().texturas)
         if (t.enUso)
-            for (const std::vector<uint8_t>& nivel : t.niveles)
+            for (const std::vector<uint8_t>& nivel : t.mip_levels)
                 total += nivel.capacity();
     return total;
 }

@@ -25,7 +25,7 @@ constexpr uint32_t cc(char a, char b, char c, char d)
     return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 | uint32_t(uint8_t(d)) << 24;
 }
 
-int fallar(texload_textura* out, int code)
+int fallar(texload_texture* out, int code)
 {
     std::memset(out, 0, sizeof *out);
     return code;
@@ -44,7 +44,7 @@ struct PixelDds {
     uint32_t flags, codigo, bits, rojo, verde, azul, alfa;
 };
 
-uint32_t formatoPorCodigo(uint32_t codigo, texload_textura* out, int* error)
+uint32_t formatoPorCodigo(uint32_t codigo, texload_texture* out, int* error)
 {
     switch (codigo) {
     case cc('D', 'X', '1', '0'): *error = TEXLOAD_NO_SOPORTADO; return 0;
@@ -102,11 +102,11 @@ uint32_t formatoPorMascaras(const PixelDds& p)
 }
 
 // Lays the faces and levels out back to back from `offset`.
-int ubicarNiveles(const uint8_t* data, size_t size, uint64_t offset, texload_textura* out)
+int ubicarNiveles(const uint8_t* data, size_t size, uint64_t offset, texload_texture* out)
 {
     for (uint32_t f = 0; f < out->caras; ++f) {
         for (uint32_t m = 0; m < out->mips; ++m) {
-            texload_nivel& nivel = out->niveles[f][m];
+            texload_level& nivel = out->mip_levels[f][m];
             uint32_t w = out->ancho >> m, h = out->alto >> m;
             if (int r = tl_armar_nivel(out->formato, w ? w : 1, h ? h : 1, &nivel))
                 return r;
@@ -179,7 +179,7 @@ uint32_t tl_mips_maximos(uint32_t width, uint32_t height)
     return n;
 }
 
-int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_nivel* out)
+int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_level* out)
 {
     if (format < 1 || format >= TL_NUM_FORMATOS)
         return TEXLOAD_FORMATO;
@@ -191,11 +191,11 @@ int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_niv
     uint64_t paso = columnas * info.bytes_bloque;
     if (filas > UINT32_MAX || (filas != 0 && paso > UINT64_MAX / filas))
         return TEXLOAD_DESBORDE;
-    *out = texload_nivel{nullptr, paso * filas, width, height, paso, uint32_t(filas)};
+    *out = texload_level{nullptr, paso * filas, width, height, paso, uint32_t(filas)};
     return TEXLOAD_OK;
 }
 
-int tl_abrir_dds(const uint8_t* data, size_t size, texload_textura* out)
+int tl_abrir_dds(const uint8_t* data, size_t size, texload_texture* out)
 {
     if (size < 128)
         return TEXLOAD_TRUNCADO;
@@ -203,7 +203,7 @@ int tl_abrir_dds(const uint8_t* data, size_t size, texload_textura* out)
     const uint32_t profundidad = tl_le32(data + 24), caps2 = tl_le32(data + 112);
     const PixelDds pixel{tl_le32(data + 80), tl_le32(data + 84),  tl_le32(data + 88), tl_le32(data + 92),
                          tl_le32(data + 96), tl_le32(data + 100), tl_le32(data + 104)};
-    if (ancho < 1 || ancho > TEXLOAD_MAX_LADO || alto < 1 || alto > TEXLOAD_MAX_LADO)
+    if (ancho < 1 || ancho > TEXLOAD_MAX_SIDE || alto < 1 || alto > TEXLOAD_MAX_SIDE)
         return TEXLOAD_CABECERA;
     out->contenedor = TL_CONTENEDOR_DDS;
     out->ancho = ancho;
@@ -233,7 +233,7 @@ int tl_abrir_dds(const uint8_t* data, size_t size, texload_textura* out)
     return ubicarNiveles(data, size, 128, out);
 }
 
-int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
+int tl_abrir_ktx(const uint8_t* data, size_t size, texload_texture* out)
 {
     if (size < 64)
         return TEXLOAD_TRUNCADO;
@@ -246,7 +246,7 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
     const uint32_t elementos = tl_le32(data + 48), caras = tl_le32(data + 52);
     if (profundidad > 1 || elementos != 0 || alto == 0)
         return TEXLOAD_NO_SOPORTADO;
-    if (ancho < 1 || ancho > TEXLOAD_MAX_LADO || alto > TEXLOAD_MAX_LADO)
+    if (ancho < 1 || ancho > TEXLOAD_MAX_SIDE || alto > TEXLOAD_MAX_SIDE)
         return TEXLOAD_CABECERA;
     if (!(caras == 1 || (caras == 6 && ancho == alto)))
         return TEXLOAD_CABECERA;
@@ -268,7 +268,7 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
         const uint32_t declarado = tl_le32(data + offset);
         offset += 4;
         uint32_t w = ancho >> m, h = alto >> m;
-        texload_nivel geometria{};
+        texload_level geometria{};
         if (int r = tl_armar_nivel(out->formato, w ? w : 1, h ? h : 1, &geometria))
             return r;
         if (geometria.tamano != declarado)
@@ -277,8 +277,8 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
             uint64_t at = offset;
             if (int r = tl_avanzar(&offset, geometria.tamano, size))
                 return r;
-            out->niveles[f][m] = geometria;
-            out->niveles[f][m].datos = data + at;
+            out->mip_levels[f][m] = geometria;
+            out->mip_levels[f][m].datos = data + at;
             const uint64_t relleno = (4 - offset % 4) % 4;
             const bool isLast = m + 1 == out->mips && f + 1 == caras;
             if (tl_avanzar(&offset, relleno, size) != TEXLOAD_OK) {
@@ -292,7 +292,7 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
     return TEXLOAD_OK;
 }
 
-int texload_abrir(const uint8_t* data, size_t size, texload_textura* out)
+int texload_abrir(const uint8_t* data, size_t size, texload_texture* out)
 {
     if (!out)
         return TEXLOAD_ARGUMENTO;
@@ -316,7 +316,7 @@ int texload_abrir(const uint8_t* data, size_t size, texload_textura* out)
     return r == TEXLOAD_OK ? r : fallar(out, r);
 }
 
-uint64_t texload_bytes_rgba8(const texload_nivel* nivel)
+uint64_t texload_bytes_rgba8(const texload_level* nivel)
 {
     if (!nivel || nivel->ancho == 0 || nivel->alto == 0)
         return 0;
@@ -326,13 +326,13 @@ uint64_t texload_bytes_rgba8(const texload_nivel* nivel)
     return texeles * 4;
 }
 
-int texload_decodificar_rgba8(const texload_textura* tex, uint32_t face, uint32_t level, uint8_t* destination)
+int texload_decodificar_rgba8(const texload_texture* tex, uint32_t face, uint32_t level, uint8_t* destination)
 {
     if (!tex || !destination)
         return TEXLOAD_ARGUMENTO;
     if (face >= tex->caras || face > 5 || level >= tex->mips || level > 15)
         return TEXLOAD_ARGUMENTO;
-    const texload_nivel* nivel = &tex->niveles[face][level];
+    const texload_level* nivel = &tex->mip_levels[face][level];
     if (!nivel->datos)
         return TEXLOAD_ARGUMENTO;
     switch (tex->formato) {

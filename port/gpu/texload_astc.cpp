@@ -328,7 +328,7 @@ bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* 
 
 } // namespace
 
-int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload_nivel* level, uint8_t* destination)
+int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload_level* level, uint8_t* destination)
 {
     if (blockWidth < 2 || blockWidth > 12 || blockHeight < 2 || blockHeight > 12)
         return TEXLOAD_ARGUMENTO;

@@ -170,7 +170,7 @@ void alfaEac(const uint8_t* b, uint8_t out[16][4])
 
 } // namespace
 
-int tl_decodificar_etc(uint32_t format, const texload_nivel* level, uint8_t* destination)
+int tl_decodificar_etc(uint32_t format, const texload_level* level, uint8_t* destination)
 {
     const uint32_t tamano = TL_FORMATOS[format].bytes_bloque;
     const uint32_t columnas = uint32_t(level->paso_fila / tamano);

@@ -136,7 +136,7 @@ void texelPlano(uint32_t format, const uint8_t* s, uint8_t* d)
 
 } // namespace
 
-int tl_decodificar_plano(uint32_t format, const texload_nivel* level, uint8_t* destination)
+int tl_decodificar_plano(uint32_t format, const texload_level* level, uint8_t* destination)
 {
     if (format < TL_A8R8G8B8 || format > TL_RGBA8)
         return TEXLOAD_FORMATO;
@@ -150,7 +150,7 @@ int tl_decodificar_plano(uint32_t format, const texload_nivel* level, uint8_t* d
     return TEXLOAD_OK;
 }
 
-int tl_decodificar_bc(uint32_t format, const texload_nivel* level, uint8_t* destination)
+int tl_decodificar_bc(uint32_t format, const texload_level* level, uint8_t* destination)
 {
     const uint32_t tamano = TL_FORMATOS[format].bytes_bloque;
     const uint32_t columnas = uint32_t(level->paso_fila / tamano);

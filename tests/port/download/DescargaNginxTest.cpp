@@ -256,7 +256,7 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
 {
     ASSERT_TRUE(IniciarNginx());
     const std::string sha(64, 'a');
-    const auto entrada = [&](const std::string& r, const std::string& t = "1",
+    const auto manifestEntry = [&](const std::string& r, const std::string& t = "1",
                              const std::string& h = std::string(64, 'a')) {
         return "{\"r\":\"" + r + "\",\"t\":" + t + ",\"h\":\"" + h + "\"}";
     };
@@ -269,18 +269,18 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
     } casos[] = {
         {"<html>no es json</html>", "JSON: valor inesperado en 0"},
         {"{\"version\":\"x\",", "JSON: se esperaba cadena en 15"},
-        {manifiesto(entrada("../fuera")), "manifiesto: ruta no permitida: ../fuera"},
-        {manifiesto(entrada("/etc/passwd")), "manifiesto: ruta no permitida: /etc/passwd"},
-        {manifiesto(entrada("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
-        {manifiesto(entrada("datos_version.txt")), "manifiesto: ruta no permitida: datos_version.txt"},
-        {manifiesto(entrada("ConfigOptions.local.xml")), "manifiesto: ruta no permitida: ConfigOptions.local.xml"},
-        {manifiesto(entrada("a.bin") + "," + entrada("a.bin.part")), "manifiesto: ruta no permitida: a.bin.part"},
-        {manifiesto(entrada("dup") + "," + entrada("dup")), "manifiesto: ruta repetida: dup"},
-        {manifiesto(entrada("Dup") + "," + entrada("dUP")), "manifiesto: ruta repetida: dUP"},
-        {manifiesto(entrada("d", "1", std::string(64, 'G'))), "manifiesto: sha invalido en d"},
-        {manifiesto(entrada("d", "1.9")), "manifiesto: archivo mal formado"},
-        {manifiesto(entrada("d", "123456789012345678901234567890")), "manifiesto: archivo mal formado"},
-        {manifiesto(entrada("d", "9223372036854775807") + "," + entrada("e", "9")), "manifiesto: tamaño excesivo en e"},
+        {manifiesto(manifestEntry("../fuera")), "manifiesto: ruta no permitida: ../fuera"},
+        {manifiesto(manifestEntry("/etc/passwd")), "manifiesto: ruta no permitida: /etc/passwd"},
+        {manifiesto(manifestEntry("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
+        {manifiesto(manifestEntry("datos_version.txt")), "manifiesto: ruta no permitida: datos_version.txt"},
+        {manifiesto(manifestEntry("ConfigOptions.local.xml")), "manifiesto: ruta no permitida: ConfigOptions.local.xml"},
+        {manifiesto(manifestEntry("a.bin") + "," + manifestEntry("a.bin.part")), "manifiesto: ruta no permitida: a.bin.part"},
+        {manifiesto(manifestEntry("dup") + "," + manifestEntry("dup")), "manifiesto: ruta repetida: dup"},
+        {manifiesto(manifestEntry("Dup") + "," + manifestEntry("dUP")), "manifiesto: ruta repetida: dUP"},
+        {manifiesto(manifestEntry("d", "1", std::string(64, 'G'))), "manifiesto: sha invalido en d"},
+        {manifiesto(manifestEntry("d", "1.9")), "manifiesto: archivo mal formado"},
+        {manifiesto(manifestEntry("d", "123456789012345678901234567890")), "manifiesto: archivo mal formado"},
+        {manifiesto(manifestEntry("d", "9223372036854775807") + "," + manifestEntry("e", "9")), "manifiesto: tamaño excesivo en e"},
     };
     // With no earlier data, and then with a complete earlier run.
     for (int conDatos = 0; conDatos < 2; ++conDatos) {

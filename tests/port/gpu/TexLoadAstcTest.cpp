@@ -35,7 +35,7 @@ struct AstcTestBlock {
 std::vector<uint8_t> astcTestDecode(const AstcTestBlock& b, uint32_t bw, uint32_t bh, int* code)
 {
     std::vector<uint8_t> out(bw * bh * 4, 0xEE);
-    texload_nivel n{b.bytes, 16, bw, bh, 16, 1};
+    texload_level n{b.bytes, 16, bw, bh, 16, 1};
     *code = tl_decodificar_astc(bw, bh, &n, out.data());
     return out;
 }

@@ -34,16 +34,16 @@ DdsDescription dxt(const char* code, uint32_t w, uint32_t h, uint32_t mips = 1)
     return d;
 }
 
-int abrir(const TextureBytes& file, texload_textura& t)
+int abrir(const TextureBytes& file, texload_texture& t)
 {
     return texload_abrir(file.data(), file.size(), &t);
 }
 
 std::vector<uint8_t> decodificar(const TextureBytes& file, uint32_t level = 0, int* code = nullptr)
 {
-    texload_textura t;
+    texload_texture t;
     EXPECT_EQ(abrir(file, t), TEXLOAD_OK);
-    std::vector<uint8_t> out(texload_bytes_rgba8(&t.niveles[0][level]));
+    std::vector<uint8_t> out(texload_bytes_rgba8(&t.mip_levels[0][level]));
     int r = texload_decodificar_rgba8(&t, 0, level, out.data());
     if (code)
         *code = r;
@@ -69,7 +69,7 @@ TextureBytes bloqueBc1(uint16_t c0, uint16_t c1, uint32_t indices)
 
 TEST(TexLoadOpen, IdentifiesTheContainerBySignature)
 {
-    texload_textura t;
+    texload_texture t;
     const uint8_t corto[3] = {'D', 'D', 'S'};
     EXPECT_EQ(texload_abrir(corto, 3, &t), TEXLOAD_TRUNCADO);
     EXPECT_EQ(texload_abrir(nullptr, 10, &t), TEXLOAD_ARGUMENTO);
@@ -135,15 +135,15 @@ TEST(TexLoadOpen, DdsHeaderRules)
         {"no flags", conMascaras(0, 8, 0, 0, 0, 0xFF), 4, TEXLOAD_FORMATO},
     };
     for (const auto& c : cases) {
-        texload_textura t;
+        texload_texture t;
         TextureBytes file = vyr::tools::writeDds(c.header, TextureBytes(c.dataBytes, 0));
         EXPECT_EQ(abrir(file, t), c.expected) << c.what;
         if (c.expected != TEXLOAD_OK) {
             EXPECT_EQ(t.formato, 0u) << c.what;
-            EXPECT_EQ(t.niveles[0][0].datos, nullptr) << c.what;
+            EXPECT_EQ(t.mip_levels[0][0].datos, nullptr) << c.what;
         }
     }
-    texload_textura t;
+    texload_texture t;
     EXPECT_EQ(texload_abrir(vyr::tools::writeDds(dxt("DXT1", 4, 4), {}).data(), 127, &t), TEXLOAD_TRUNCADO);
 }
 
@@ -151,7 +151,7 @@ TEST(TexLoadOpen, DdsMipCountOnlyCountsWithItsFlag)
 {
     DdsDescription d = dxt("DXT1", 4, 4);
     d.mipCount = 17;
-    texload_textura t;
+    texload_texture t;
     EXPECT_EQ(abrir(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
     EXPECT_EQ(t.mips, 1u);
     d.mipCountValid = true;
@@ -164,7 +164,7 @@ TEST(TexLoadOpen, DdsMipCountOnlyCountsWithItsFlag)
 TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry)
 {
     // 8x4 DXT5 with 4 levels: 2 blocks, then 1 block each for 4x2, 2x1, 1x1.
-    texload_textura t;
+    texload_texture t;
     TextureBytes file = vyr::tools::writeDds(dxt("DXT5", 8, 4, 4), TextureBytes(32 + 16 * 3));
     ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
     EXPECT_EQ(t.formato, uint32_t(TL_BC3));
@@ -173,20 +173,20 @@ TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry)
     const uint32_t anchos[4] = {8, 4, 2, 1}, altos[4] = {4, 2, 1, 1};
     uint64_t offset = 128;
     for (uint32_t m = 0; m < 4; ++m) {
-        EXPECT_EQ(t.niveles[0][m].ancho, anchos[m]);
-        EXPECT_EQ(t.niveles[0][m].alto, altos[m]);
-        EXPECT_EQ(t.niveles[0][m].datos, file.data() + offset);
-        offset += t.niveles[0][m].tamano;
+        EXPECT_EQ(t.mip_levels[0][m].ancho, anchos[m]);
+        EXPECT_EQ(t.mip_levels[0][m].alto, altos[m]);
+        EXPECT_EQ(t.mip_levels[0][m].datos, file.data() + offset);
+        offset += t.mip_levels[0][m].tamano;
     }
-    EXPECT_EQ(t.niveles[0][0].paso_fila, 32u);
-    EXPECT_EQ(t.niveles[0][0].filas_bloque, 1u);
+    EXPECT_EQ(t.mip_levels[0][0].paso_fila, 32u);
+    EXPECT_EQ(t.mip_levels[0][0].filas_bloque, 1u);
     // Uncompressed 24-bit: three bytes a texel.
     DdsDescription rgb = conMascaras(0x40, 24, 0xFF0000, 0xFF00, 0xFF, 0);
     rgb.width = 3;
     rgb.height = 2;
     ASSERT_EQ(abrir(vyr::tools::writeDds(rgb, TextureBytes(18)), t), TEXLOAD_OK);
-    EXPECT_EQ(t.niveles[0][0].paso_fila, 9u);
-    EXPECT_EQ(t.niveles[0][0].tamano, 18u);
+    EXPECT_EQ(t.mip_levels[0][0].paso_fila, 9u);
+    EXPECT_EQ(t.mip_levels[0][0].tamano, 18u);
 }
 
 TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
@@ -235,7 +235,7 @@ TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
         {conMascaras(0x2, 8, 0, 0, 0, 0xFF), TL_A8, 0},
     };
     for (const auto& c : cases) {
-        texload_textura t;
+        texload_texture t;
         ASSERT_EQ(abrir(vyr::tools::writeDds(c.header, TextureBytes(64)), t), TEXLOAD_OK) << c.formato;
         EXPECT_EQ(t.formato, c.formato);
         EXPECT_EQ(t.premultiplicado, c.premultiplicado) << c.formato;
@@ -254,12 +254,12 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     rgba.keyValues = TextureBytes(8, 0);
     const std::vector<std::vector<TextureBytes>> levels = {{TextureBytes(36, 1)}, {TextureBytes(4, 2)}};
     TextureBytes file = vyr::tools::writeKtx(rgba, levels);
-    texload_textura t;
+    texload_texture t;
     ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
     EXPECT_EQ(t.formato, uint32_t(TL_RGBA8));
     EXPECT_EQ(t.contenedor, uint32_t(TL_CONTENEDOR_KTX));
-    EXPECT_EQ(t.niveles[0][0].datos, file.data() + 64 + 8 + 4);
-    EXPECT_EQ(t.niveles[0][1].datos, file.data() + 64 + 8 + 4 + 36 + 4);
+    EXPECT_EQ(t.mip_levels[0][0].datos, file.data() + 64 + 8 + 4);
+    EXPECT_EQ(t.mip_levels[0][1].datos, file.data() + 64 + 8 + 4 + 36 + 4);
     EXPECT_EQ(t.consumido, file.size());
 
     struct Case {
@@ -325,7 +325,7 @@ TEST(TexLoadOpen, KtxFormatsAndSrgb)
         d.glInternalFormat = c.internal;
         d.width = d.height = 4;
         const uint32_t bytes = TL_FORMATOS[c.formato].bytes_bloque * (c.formato == TL_RGBA8 ? 16 : 1);
-        texload_textura t;
+        texload_texture t;
         ASSERT_EQ(abrir(vyr::tools::writeKtx(d, {{TextureBytes(bytes, 0)}}), t), TEXLOAD_OK) << c.internal;
         EXPECT_EQ(t.formato, c.formato);
         EXPECT_EQ(t.srgb, c.srgb);
@@ -334,7 +334,7 @@ TEST(TexLoadOpen, KtxFormatsAndSrgb)
 
 TEST(TexLoadGeometry, LevelSizesAndTheirLimits)
 {
-    texload_nivel n;
+    texload_level n;
     EXPECT_EQ(tl_armar_nivel(0, 4, 4, &n), TEXLOAD_FORMATO);
     EXPECT_EQ(tl_armar_nivel(22, 4, 4, &n), TEXLOAD_FORMATO);
     EXPECT_EQ(tl_armar_nivel(TL_BC1, 0, 4, &n), TEXLOAD_CABECERA);
@@ -350,7 +350,7 @@ TEST(TexLoadGeometry, LevelSizesAndTheirLimits)
     EXPECT_EQ(tl_avanzar(&off, UINT64_MAX, 14), TEXLOAD_TRUNCADO);
     EXPECT_EQ(tl_avanzar(&off, 4, 14), TEXLOAD_OK);
     EXPECT_EQ(off, 14u);
-    texload_nivel grande{nullptr, 0, 16384, 16384, 0, 0};
+    texload_level grande{nullptr, 0, 16384, 16384, 0, 0};
     EXPECT_EQ(texload_bytes_rgba8(&grande), 16384ull * 16384 * 4);
     grande.alto = 0;
     EXPECT_EQ(texload_bytes_rgba8(&grande), 0u);
@@ -358,7 +358,7 @@ TEST(TexLoadGeometry, LevelSizesAndTheirLimits)
 
 TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
 {
-    texload_textura t;
+    texload_texture t;
     TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 4, 4), TextureBytes(8));
     ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
     uint8_t out[64];
@@ -366,7 +366,7 @@ TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
     EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 1, out), TEXLOAD_ARGUMENTO);
     EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 0, nullptr), TEXLOAD_ARGUMENTO);
     EXPECT_EQ(texload_decodificar_rgba8(nullptr, 0, 0, out), TEXLOAD_ARGUMENTO);
-    texload_textura raro = t;
+    texload_texture raro = t;
     raro.formato = 22;
     EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMATO);
     raro.formato = 0;
@@ -396,10 +396,10 @@ TEST(TexLoadDecode, Bc1ColourModes)
 TEST(TexLoadDecode, Bc1OneTexelAndClippedBlocks)
 {
     TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 1, 1), bloqueBc1(0x001F, 0, 0));
-    texload_textura t;
+    texload_texture t;
     ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
-    EXPECT_EQ(t.niveles[0][0].tamano, 8u);
-    std::vector<uint8_t> out(texload_bytes_rgba8(&t.niveles[0][0]) + 4, 0xEE);
+    EXPECT_EQ(t.mip_levels[0][0].tamano, 8u);
+    std::vector<uint8_t> out(texload_bytes_rgba8(&t.mip_levels[0][0]) + 4, 0xEE);
     ASSERT_EQ(texload_decodificar_rgba8(&t, 0, 0, out.data()), TEXLOAD_OK);
     EXPECT_EQ(texel(out, 1, 0, 0), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(texel(out, 1, 1, 0), (Rgba{0xEE, 0xEE, 0xEE, 0xEE}));
@@ -581,7 +581,7 @@ TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks)
     EXPECT_EQ(code, TEXLOAD_ASTC_ERROR);
     EXPECT_EQ(texel(img, 7, 5, 5), (Rgba{0x12, 0x56, 0x9A, 0xFF}));
     EXPECT_EQ(texel(img, 7, 6, 0), (Rgba{255, 0, 255, 255}));
-    texload_nivel n{data.data(), 16, 2, 2, 16, 1};
+    texload_level n{data.data(), 16, 2, 2, 16, 1};
     EXPECT_EQ(tl_decodificar_astc(13, 4, &n, img.data()), TEXLOAD_ARGUMENTO);
 }
 
@@ -619,7 +619,7 @@ TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick)
         ASSERT_TRUE(imageMagick(source + " " + c.arguments + " " + path)) << c.file;
         const std::string bytes = readFileBytes(path);
         const TextureBytes file(bytes.begin(), bytes.end());
-        texload_textura t;
+        texload_texture t;
         ASSERT_EQ(abrir(file, t), TEXLOAD_OK) << c.file;
         EXPECT_EQ(t.formato, c.formato) << c.file;
         EXPECT_EQ(t.mips, 7u) << c.file;
