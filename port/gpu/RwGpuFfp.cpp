@@ -80,7 +80,7 @@ void guardarEntradasClave(EntradasClave& a, const RwGpuShadow& s, const float al
 struct FfpEstado {
     std::string packPath;
     std::vector<uint8_t> packBytes;
-    std::map<std::string, Entrada> indice;
+    std::map<std::string, Entry> indice;
     std::map<std::string, FfpProg> compiladas;
     std::map<uint32_t, bgfx::ProgramHandle> conOtrosVs;
     std::vector<std::string> aRecompilar;
@@ -207,7 +207,7 @@ void cargarPacks()
         bool leido = leerArchivo(ruta, bytes, existe);
         if (!existe)
             continue;
-        std::map<std::string, Entrada> indice;
+        std::map<std::string, Entry> indice;
         if (!leido || !parsearPack(bytes.data(), bytes.size(), indice)) {
             std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR %s está corrupto o truncado (no se buscan otras carpetas)\n",
                          ruta.c_str());
@@ -221,12 +221,12 @@ void cargarPacks()
         std::vector<uint8_t> pipe;
         bool leidoPipe = leerArchivo(rutaPipe, pipe, existe);
         if (existe) {
-            std::map<std::string, Entrada> indicePipe;
+            std::map<std::string, Entry> indicePipe;
             if (leidoPipe && parsearPack(pipe.data(), pipe.size(), indicePipe)) {
                 uint32_t desplazamiento = static_cast<uint32_t>(f.packBytes.size());
                 f.packBytes.insert(f.packBytes.end(), pipe.begin(), pipe.end());
                 for (auto& [clave, entry] : indicePipe)
-                    f.indice.emplace(clave, Entrada{entry.offset + desplazamiento, entry.size});
+                    f.indice.emplace(clave, Entry{entry.offset + desplazamiento, entry.size});
             } else {
                 std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR %s está corrupto o truncado\n", rutaPipe.c_str());
                 f.packPath = rutaPipe + " (corrupto)";
@@ -402,7 +402,7 @@ std::string textoClave(const RwGpuFfpClave& clave)
     return texto;
 }
 
-bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada>& indice)
+bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entry>& indice)
 {
     indice.clear();
     if (!data || size < 12 || std::memcmp(data, "RWFP", 4) != 0 || le32(data + 4) != 2)
@@ -440,7 +440,7 @@ bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada
                          textoClave(clave).c_str());
             return false;
         }
-        indice[textoClave(clave)] = Entrada{static_cast<uint32_t>(pos), tam};
+        indice[textoClave(clave)] = Entry{static_cast<uint32_t>(pos), tam};
         pos += tam;
     }
     return pos == size;

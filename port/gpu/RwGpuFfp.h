@@ -12,7 +12,7 @@
 
 namespace rwgpu::ffp {
 
-struct Entrada {
+struct Entry {
     uint32_t offset;
     uint32_t size;
 };
@@ -39,7 +39,7 @@ bool tienePerfil();
 // Exposed for tests and the pack tools.
 RwGpuFfpClave claveActual();
 std::string textoClave(const RwGpuFfpClave& clave);
-bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada>& indice);
+bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entry>& indice);
 // CRC-32 (reflected 0xEDB88320) of the bytes a followed by the bytes b.
 uint32_t crc32(const uint8_t* a, size_t na, const uint8_t* b, size_t nb);
 const std::string& rutaPack();

@@ -115,9 +115,9 @@ void CSdlGamepadSource::RefrescarDispositivos()
         }
     }
     for (int i = 0; i < cuantos; ++i) {
-        const bool abierto =
+        const bool opened =
             std::any_of(m_Devices.begin(), m_Devices.end(), [&](const Dispositivo& d) { return d.id == ids[i]; });
-        if (abierto)
+        if (opened)
             continue;
         if (SDL_Gamepad* g = SDL_OpenGamepad(ids[i]))
             m_Devices.push_back({g, ids[i]});

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     vyr::CabeceraHttp httpHeader;
     vyr::VyrPeticion peticion;
     peticion.cab = &httpHeader;
-    peticion.etagInicial = "\"inicial\"";
+    peticion.initialEtag = "\"inicial\"";
     size_t inicio = 0;
     for (size_t i = 0; i <= size; ++i) {
         if (i < size && data[i] != '\n')

@@ -88,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (banderas & 16)
         scratch.Write(archivo.ruta + ".part", parcial.data(), parcial.size());
     RedFija red(codigo, codigo == 200 ? completo : cuerpo, trozo);
-    vyr::OpcionesDescarga opciones;
-    opciones.intentos = 2;
-    opciones.esperar = [](int32_t) {};
+    vyr::OpcionesDescarga options;
+    options.intentos = 2;
+    options.esperar = [](int32_t) {};
     const std::string carpeta = scratch.Dir().string();
     try {
-        vyr::BajarArchivo(red, opciones, carpeta, "http://127.0.0.1/", archivo, nullptr);
+        vyr::BajarArchivo(red, options, carpeta, "http://127.0.0.1/", archivo, nullptr);
     } catch (const vyr::ErrorDescarga&) {
         return 0;
     }

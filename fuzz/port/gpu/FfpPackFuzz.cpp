@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::map<std::string, rwgpu::ffp::Entrada> indice;
+    std::map<std::string, rwgpu::ffp::Entry> indice;
     if (rwgpu::ffp::parsearPack(data, size, indice))
         for (const auto& [clave, e] : indice)
             if (uint64_t(e.offset) + e.size > size)

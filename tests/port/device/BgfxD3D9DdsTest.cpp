@@ -96,8 +96,8 @@ protected:
         RwCameraSetFrame(camera, frame);
         camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
         camera->depthBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPEZBUFFER);
-        RwRGBA fondo{0, 0, 0, 255};
-        RwCameraClear(camera, &fondo, rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
+        RwRGBA background{0, 0, 0, 255};
+        RwCameraClear(camera, &background, rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
         std::vector<uint8_t> px(64 * 64 * 4, 0xCD);
         if (RwCameraBeginUpdate(camera)) {
             BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1)));

@@ -68,7 +68,7 @@ TEST_F(Estado, LeerEstadoTomaSoloLineasBienFormadas)
     WriteFile("e", kA + " uno\n" + std::string(63, 'a') + " corta\n" + std::string(63, 'a') + "A mayuscula\n" + kA +
                       "xsin_espacio\n" + kB + " con espacio/dos\r\n" + kA + " uno\n" + kB + " cr\r\r\n" + kB +
                       " ultima");
-    const vyr::MapaEstado m = vyr::LeerEstado(Ruta("e"));
+    const vyr::StateMap m = vyr::LeerEstado(Ruta("e"));
     EXPECT_EQ(m.size(), 4u);
     EXPECT_EQ(m.at("uno"), kA);
     EXPECT_EQ(m.at("con espacio/dos"), kB);
@@ -86,7 +86,7 @@ TEST_F(Estado, AnotarYCompactar)
     vyr::AnotarEstado(Ruta("e"), {"a", 1, kA});
     vyr::AnotarEstado(Ruta("e"), {"b", 1, kA});
     EXPECT_EQ(vyr::LeerEstado(Ruta("e")).at("a"), kA);
-    vyr::CompactarEstado(Ruta("e"), m);
+    vyr::CompactState(Ruta("e"), m);
     // Only lines that still vouch for an entry of the manifest stay.
     EXPECT_EQ(Read("e"), kA + " a\n");
     EXPECT_FALSE(fs::exists(Ruta("e.tmp")));
@@ -98,23 +98,23 @@ TEST_F(Estado, LineasConYSinHoraSeLeenYSeCompactan)
 {
     WriteFile("e", kA + " viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA + "@ sin numero\n" + kA +
                       "@12x letra\n" + kA + "@99999999999999999999 desborde\n" + kA + "@5 \n" + kB + "@0 cero\r\n");
-    const vyr::LineasEstado l = vyr::LeerLineasEstado(Ruta("e"));
+    const vyr::StateLines l = vyr::ReadStateLines(Ruta("e"));
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l.at("viejo con espacio").sha, kA);
-    EXPECT_FALSE(l.at("viejo con espacio").tiempo.has_value());
+    EXPECT_FALSE(l.at("viejo con espacio").modifiedTime.has_value());
     EXPECT_EQ(l.at("nuevo con espacio").sha, kB);
-    EXPECT_EQ(l.at("nuevo con espacio").tiempo, -1234567);
-    EXPECT_EQ(l.at("cero").tiempo, 0);
+    EXPECT_EQ(l.at("nuevo con espacio").modifiedTime, -1234567);
+    EXPECT_EQ(l.at("cero").modifiedTime, 0);
     EXPECT_EQ(vyr::LeerEstado(Ruta("e")).at("nuevo con espacio"), kB);
 
     vyr::Manifiesto m;
     m.archivos = {{"viejo con espacio", 1, kA}, {"nuevo con espacio", 1, kB}, {"cero", 1, kB}, {"otro", 1, kA}};
-    vyr::CompactarEstado(Ruta("e"), m, {{"viejo con espacio", {kA, 77}}, {"cero", {}}, {"otro", {kB, 1}}});
+    vyr::CompactState(Ruta("e"), m, {{"viejo con espacio", {kA, 77}}, {"cero", {}}, {"otro", {kB, 1}}});
     EXPECT_EQ(Read("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n");
     vyr::AnotarEstado(Ruta("e"), {"otro", 1, kA}, 9);
     vyr::AnotarEstado(Ruta("e"), {"sin", 1, kA});
-    EXPECT_EQ(vyr::LeerLineasEstado(Ruta("e")).at("otro").tiempo, 9);
-    EXPECT_FALSE(vyr::LeerLineasEstado(Ruta("e")).at("sin").tiempo.has_value());
+    EXPECT_EQ(vyr::ReadStateLines(Ruta("e")).at("otro").modifiedTime, 9);
+    EXPECT_FALSE(vyr::ReadStateLines(Ruta("e")).at("sin").modifiedTime.has_value());
 }
 
 // A file is read again exactly when its time is not its line's; its bytes
@@ -125,8 +125,8 @@ TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeHora)
     const std::string sha = "d27fcc5259c0a4e01682799f30b4666816eb165b1c1d01702279e1379622cf20";
     WriteFile("f", contents);
     WriteFile("g", contents);
-    const auto tiempo = vyr::TiempoDeArchivo(Ruta("f"));
-    ASSERT_TRUE(tiempo.has_value());
+    const auto modifiedTime = vyr::FileTime(Ruta("f"));
+    ASSERT_TRUE(modifiedTime.has_value());
     // The other file gets a time of its own, its bytes flipped in place.
     {
         std::fstream f(Ruta("g"), std::ios::in | std::ios::out | std::ios::binary);
@@ -137,25 +137,25 @@ TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeHora)
     const struct {
         const char* caso;
         const char* archivo;
-        vyr::LineaEstado linea;
+        vyr::StateLine linea;
         bool bien, leido;
     } casos[] = {
-        {"su hora", "f", {sha, tiempo}, true, false},
+        {"su hora", "f", {sha, modifiedTime}, true, false},
         {"sin hora", "f", {sha, std::nullopt}, true, true},
-        {"otra hora, mismos bytes", "f", {sha, *tiempo + 1}, true, true},
-        {"otra hora, un byte cambiado", "g", {sha, tiempo}, false, true},
+        {"otra hora, mismos bytes", "f", {sha, *modifiedTime + 1}, true, true},
+        {"otra hora, un byte cambiado", "g", {sha, modifiedTime}, false, true},
         // A change that kept both size and time is what this check cannot see.
-        {"la hora de su línea, un byte cambiado", "g", {sha, vyr::TiempoDeArchivo(Ruta("g"))}, true, false},
-        {"otro resumen", "f", {kA, tiempo}, false, false},
+        {"la hora de su línea, un byte cambiado", "g", {sha, vyr::FileTime(Ruta("g"))}, true, false},
+        {"otro resumen", "f", {kA, modifiedTime}, false, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const vyr::ArchivoRevisado r = vyr::RevisarArchivo(carpeta, {c.archivo, 3000, sha}, {{c.archivo, c.linea}}, {});
+        const vyr::CheckedFile r = vyr::CheckFile(carpeta, {c.archivo, 3000, sha}, {{c.archivo, c.linea}}, {});
         EXPECT_EQ(r.bien, c.bien);
         EXPECT_EQ(r.leido, c.leido);
     }
-    EXPECT_FALSE(vyr::RevisarArchivo(carpeta, {"f", 3000, sha}, {}, {}).bien) << "no line";
-    EXPECT_FALSE(vyr::RevisarArchivo(carpeta, {"f", 2999, sha}, {{"f", {sha, tiempo}}}, {}).bien) << "size";
+    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 3000, sha}, {}, {}).bien) << "no line";
+    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, modifiedTime}}}, {}).bien) << "size";
 }
 
 TEST_F(Estado, EscrituraSeguraReemplazaEntero)
@@ -198,7 +198,7 @@ TEST_F(Estado, ColaEsCeros)
 
 TEST_F(Estado, ArchivoBienPorTamanoYCola)
 {
-    const vyr::MapaEstado sinCeros;
+    const vyr::StateMap sinCeros;
     WriteFile("d/bien", std::string(5000, 'x'));
     EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"d/bien", 5000, kA}, sinCeros));
     EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"d/bien", 4999, kA}, sinCeros));
@@ -303,7 +303,7 @@ TEST_F(Estado, DireccionDelServidorDeDatos)
     EXPECT_EQ(vyr::UrlDatosServidor(), "http://127.0.0.1:9/movil/");
     ::unsetenv("VYR_DATOS_URL");
     vyr_config_detail::Descargar();
-    EXPECT_EQ(vyr::UrlDatosServidor(), vyr::kUrlDatosPorDefecto);
+    EXPECT_EQ(vyr::UrlDatosServidor(), vyr::kDefaultDataUrl);
     vyr_config::Set("Descarga", "urlDatos", "https://datos.ejemplo/movil/");
     EXPECT_EQ(vyr::UrlDatosServidor(), "https://datos.ejemplo/movil/");
     vyr_config_detail::Descargar();

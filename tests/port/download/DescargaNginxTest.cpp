@@ -455,7 +455,7 @@ void Cambiar(const std::string& ruta, bool voltearUnByte)
 void QuitarTiempos(const std::string& ruta)
 {
     std::string texto;
-    for (const auto& [camino, linea] : vyr::LeerLineasEstado(ruta))
+    for (const auto& [camino, linea] : vyr::ReadStateLines(ruta))
         texto += linea.sha + " " + camino + "\n";
     std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
 }
@@ -473,8 +473,8 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
     const Corrida primera = Correr(red, Opciones());
     ASSERT_TRUE(primera.resultado.ok) << primera.Todo();
     EXPECT_EQ(primera.resultado.leidos, 0);
-    for (const auto& [camino, linea] : vyr::LeerLineasEstado(datos + "/datos_estado.txt"))
-        EXPECT_TRUE(linea.tiempo.has_value()) << camino;
+    for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+        EXPECT_TRUE(linea.modifiedTime.has_value()) << camino;
 
     const struct {
         const char* caso;
@@ -500,7 +500,7 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
             cambiado = archivos[1].tamano;
             actual = Publicar(archivos, "v" + std::to_string(++version));
         }
-        const size_t lineas = vyr::LeerLineasEstado(datos + "/datos_estado.txt").size();
+        const size_t lineas = vyr::ReadStateLines(datos + "/datos_estado.txt").size();
         if (c.sinTiempos)
             QuitarTiempos(datos + "/datos_estado.txt");
         Cambiar(datos + "/" + a.ruta, c.voltear);
@@ -523,8 +523,8 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
 
         // Every line now carries the time of the file it vouches for, so the
         // next start reads nothing and trusts the 304.
-        for (const auto& [camino, linea] : vyr::LeerLineasEstado(datos + "/datos_estado.txt"))
-            EXPECT_EQ(linea.tiempo, vyr::TiempoDeArchivo(datos + "/" + camino)) << camino;
+        for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+            EXPECT_EQ(linea.modifiedTime, vyr::FileTime(datos + "/" + camino)) << camino;
         const Corrida siguiente = Correr(red, Opciones());
         ASSERT_TRUE(siguiente.resultado.ok) << siguiente.Todo();
         EXPECT_TRUE(siguiente.Registro("datos al día")) << siguiente.Todo();

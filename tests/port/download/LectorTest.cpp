@@ -70,7 +70,7 @@ TEST(Lector, ErroresConMotivoYPosicion)
 
 TEST(Lector, ProfundidadMaximaTreintaYDos)
 {
-    EXPECT_EQ(Read(std::string(32, '[') + std::string(32, ']')).tipo, Json::Lista);
+    EXPECT_EQ(Read(std::string(32, '[') + std::string(32, ']')).tipo, Json::List);
     std::string objetos;
     for (int i = 0; i < 31; ++i)
         objetos += "{\"a\":";
@@ -107,7 +107,7 @@ TEST(Lector, NumerosComoEnteroInicial)
     };
     for (const auto& c : casos) {
         const Json v = Read(c.texto);
-        EXPECT_EQ(v.tipo, Json::Numero) << c.texto;
+        EXPECT_EQ(v.tipo, Json::Number) << c.texto;
         EXPECT_EQ(v.numero, c.valor) << c.texto;
         EXPECT_EQ(v.entero, c.entero) << c.texto;
     }
@@ -142,8 +142,8 @@ TEST(Lector, ClavesRepetidasSeGuardanEnOrden)
     ASSERT_EQ(v.campos.size(), 3u);
     EXPECT_EQ(v.campos[0].first, "a");
     EXPECT_EQ(v.campos[2].first, "a");
-    EXPECT_EQ(v.Campo("a")->numero, 1);
-    const Json* b = v.Campo("b");
+    EXPECT_EQ(v.Field("a")->numero, 1);
+    const Json* b = v.Field("b");
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->lista.size(), 3u);
     EXPECT_EQ(b->lista[0].tipo, Json::Booleano);

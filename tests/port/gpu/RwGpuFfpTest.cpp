@@ -133,7 +133,7 @@ TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
         {"shorter than a header", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 11), false, nullptr},
     };
     for (const CasoPack& c : casos) {
-        std::map<std::string, rwgpu::ffp::Entrada> indice;
+        std::map<std::string, rwgpu::ffp::Entry> indice;
         testing::internal::CaptureStderr();
         bool ok = rwgpu::ffp::parsearPack(c.bytes.data(), c.bytes.size(), indice);
         std::string err = testing::internal::GetCapturedStderr();

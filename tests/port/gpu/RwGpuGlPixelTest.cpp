@@ -179,14 +179,14 @@ TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
     };
     std::vector<uint8_t> pantalla = escena(formato2d());
     std::vector<uint8_t> general = escena(otro);
-    int distintos = 0, fondo = 0;
+    int distintos = 0, background = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             distintos += pixel(pantalla, x, y) != pixel(general, x, y);
-            fondo += pixel(pantalla, x, y) == 0xFF203040u;
+            background += pixel(pantalla, x, y) == 0xFF203040u;
         }
     EXPECT_EQ(distintos, 0);
-    EXPECT_LT(fondo, 64 * 64 / 2); // the quads cover most of the window
+    EXPECT_LT(background, 64 * 64 / 2); // the quads cover most of the window
     for (size_t i = 0; i < pantalla.size(); i += 4)
         std::swap(pantalla[i], pantalla[i + 2]); // B, G, R, A to R, G, B, A for the file
     EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/rwgpu_pantalla.png").c_str(), 64, 64, 4, pantalla.data(), 64 * 4), 0);

@@ -34,7 +34,7 @@ DdsDescription dxt(const char* code, uint32_t w, uint32_t h, uint32_t mips = 1)
     return d;
 }
 
-int abrir(const TextureBytes& file, texload_texture& t)
+int openFile(const TextureBytes& file, texload_texture& t)
 {
     return texload_abrir(file.data(), file.size(), &t);
 }
@@ -42,7 +42,7 @@ int abrir(const TextureBytes& file, texload_texture& t)
 std::vector<uint8_t> decodificar(const TextureBytes& file, uint32_t level = 0, int* code = nullptr)
 {
     texload_texture t;
-    EXPECT_EQ(abrir(file, t), TEXLOAD_OK);
+    EXPECT_EQ(openFile(file, t), TEXLOAD_OK);
     std::vector<uint8_t> out(texload_bytes_rgba8(&t.mip_levels[0][level]));
     int r = texload_decodificar_rgba8(&t, 0, level, out.data());
     if (code)
@@ -79,10 +79,10 @@ TEST(TexLoadOpen, IdentifiesTheContainerBySignature)
     TextureBytes ktx2 = vyr::tools::writeKtx(KtxDescription{}, {});
     ktx2[5] = 0x32;
     ktx2[6] = 0x30;
-    EXPECT_EQ(abrir(ktx2, t), TEXLOAD_NO_SOPORTADO);
+    EXPECT_EQ(openFile(ktx2, t), TEXLOAD_NO_SOPORTADO);
     TextureBytes png(64, 0);
     std::memcpy(png.data(), "\x89PNG\r\n\x1a\n", 8);
-    EXPECT_EQ(abrir(png, t), TEXLOAD_FIRMA);
+    EXPECT_EQ(openFile(png, t), TEXLOAD_FIRMA);
 }
 
 struct DdsHeaderCase {
@@ -137,7 +137,7 @@ TEST(TexLoadOpen, DdsHeaderRules)
     for (const auto& c : cases) {
         texload_texture t;
         TextureBytes file = vyr::tools::writeDds(c.header, TextureBytes(c.dataBytes, 0));
-        EXPECT_EQ(abrir(file, t), c.expected) << c.what;
+        EXPECT_EQ(openFile(file, t), c.expected) << c.what;
         if (c.expected != TEXLOAD_OK) {
             EXPECT_EQ(t.formato, 0u) << c.what;
             EXPECT_EQ(t.mip_levels[0][0].datos, nullptr) << c.what;
@@ -152,12 +152,12 @@ TEST(TexLoadOpen, DdsMipCountOnlyCountsWithItsFlag)
     DdsDescription d = dxt("DXT1", 4, 4);
     d.mipCount = 17;
     texload_texture t;
-    EXPECT_EQ(abrir(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
+    EXPECT_EQ(openFile(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
     EXPECT_EQ(t.mips, 1u);
     d.mipCountValid = true;
-    EXPECT_EQ(abrir(vyr::tools::writeDds(d, TextureBytes(8 * 17)), t), TEXLOAD_CABECERA);
+    EXPECT_EQ(openFile(vyr::tools::writeDds(d, TextureBytes(8 * 17)), t), TEXLOAD_CABECERA);
     d.mipCount = 0;
-    EXPECT_EQ(abrir(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
+    EXPECT_EQ(openFile(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
     EXPECT_EQ(t.mips, 1u);
 }
 
@@ -166,7 +166,7 @@ TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry)
     // 8x4 DXT5 with 4 levels: 2 blocks, then 1 block each for 4x2, 2x1, 1x1.
     texload_texture t;
     TextureBytes file = vyr::tools::writeDds(dxt("DXT5", 8, 4, 4), TextureBytes(32 + 16 * 3));
-    ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
+    ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     EXPECT_EQ(t.formato, uint32_t(TL_BC3));
     EXPECT_EQ(t.mips, 4u);
     EXPECT_EQ(t.consumido, file.size());
@@ -184,7 +184,7 @@ TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry)
     DdsDescription rgb = conMascaras(0x40, 24, 0xFF0000, 0xFF00, 0xFF, 0);
     rgb.width = 3;
     rgb.height = 2;
-    ASSERT_EQ(abrir(vyr::tools::writeDds(rgb, TextureBytes(18)), t), TEXLOAD_OK);
+    ASSERT_EQ(openFile(vyr::tools::writeDds(rgb, TextureBytes(18)), t), TEXLOAD_OK);
     EXPECT_EQ(t.mip_levels[0][0].paso_fila, 9u);
     EXPECT_EQ(t.mip_levels[0][0].tamano, 18u);
 }
@@ -236,7 +236,7 @@ TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
     };
     for (const auto& c : cases) {
         texload_texture t;
-        ASSERT_EQ(abrir(vyr::tools::writeDds(c.header, TextureBytes(64)), t), TEXLOAD_OK) << c.formato;
+        ASSERT_EQ(openFile(vyr::tools::writeDds(c.header, TextureBytes(64)), t), TEXLOAD_OK) << c.formato;
         EXPECT_EQ(t.formato, c.formato);
         EXPECT_EQ(t.premultiplicado, c.premultiplicado) << c.formato;
     }
@@ -255,7 +255,7 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     const std::vector<std::vector<TextureBytes>> levels = {{TextureBytes(36, 1)}, {TextureBytes(4, 2)}};
     TextureBytes file = vyr::tools::writeKtx(rgba, levels);
     texload_texture t;
-    ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
+    ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     EXPECT_EQ(t.formato, uint32_t(TL_RGBA8));
     EXPECT_EQ(t.contenedor, uint32_t(TL_CONTENEDOR_KTX));
     EXPECT_EQ(t.mip_levels[0][0].datos, file.data() + 64 + 8 + 4);
@@ -285,14 +285,14 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
         {"key values past the end", con([](KtxDescription& d) { d.keyValues.clear(); }), TEXLOAD_OK},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(abrir(vyr::tools::writeKtx(c.header, levels), t), c.expected) << c.what;
+        EXPECT_EQ(openFile(vyr::tools::writeKtx(c.header, levels), t), c.expected) << c.what;
 
     TextureBytes malTamano = file;
     malTamano[64 + 8] = 35;
-    EXPECT_EQ(abrir(malTamano, t), TEXLOAD_CABECERA);
+    EXPECT_EQ(openFile(malTamano, t), TEXLOAD_CABECERA);
     TextureBytes largoClave = file;
     largoClave[60] = 0xF0;
-    EXPECT_EQ(abrir(largoClave, t), TEXLOAD_TRUNCADO);
+    EXPECT_EQ(openFile(largoClave, t), TEXLOAD_TRUNCADO);
     for (size_t corte : {size_t(63), size_t(64 + 8 + 3), size_t(64 + 8 + 4 + 35), file.size() - 1})
         EXPECT_EQ(texload_abrir(file.data(), corte, &t), TEXLOAD_TRUNCADO) << corte;
     // The padding after the last face of the last level may be missing.
@@ -303,7 +303,7 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     impar.glFormat = 0;
     impar.glInternalFormat = 0x9274;
     TextureBytes etc = vyr::tools::writeKtx(impar, {{TextureBytes(8, 0)}});
-    EXPECT_EQ(abrir(etc, t), TEXLOAD_OK);
+    EXPECT_EQ(openFile(etc, t), TEXLOAD_OK);
 }
 
 TEST(TexLoadOpen, KtxFormatsAndSrgb)
@@ -326,7 +326,7 @@ TEST(TexLoadOpen, KtxFormatsAndSrgb)
         d.width = d.height = 4;
         const uint32_t bytes = TL_FORMATOS[c.formato].bytes_bloque * (c.formato == TL_RGBA8 ? 16 : 1);
         texload_texture t;
-        ASSERT_EQ(abrir(vyr::tools::writeKtx(d, {{TextureBytes(bytes, 0)}}), t), TEXLOAD_OK) << c.internal;
+        ASSERT_EQ(openFile(vyr::tools::writeKtx(d, {{TextureBytes(bytes, 0)}}), t), TEXLOAD_OK) << c.internal;
         EXPECT_EQ(t.formato, c.formato);
         EXPECT_EQ(t.srgb, c.srgb);
     }
@@ -360,7 +360,7 @@ TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
 {
     texload_texture t;
     TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 4, 4), TextureBytes(8));
-    ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
+    ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     uint8_t out[64];
     EXPECT_EQ(texload_decodificar_rgba8(&t, 1, 0, out), TEXLOAD_ARGUMENTO);
     EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 1, out), TEXLOAD_ARGUMENTO);
@@ -397,7 +397,7 @@ TEST(TexLoadDecode, Bc1OneTexelAndClippedBlocks)
 {
     TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 1, 1), bloqueBc1(0x001F, 0, 0));
     texload_texture t;
-    ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
+    ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     EXPECT_EQ(t.mip_levels[0][0].tamano, 8u);
     std::vector<uint8_t> out(texload_bytes_rgba8(&t.mip_levels[0][0]) + 4, 0xEE);
     ASSERT_EQ(texload_decodificar_rgba8(&t, 0, 0, out.data()), TEXLOAD_OK);
@@ -620,7 +620,7 @@ TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick)
         const std::string bytes = readFileBytes(path);
         const TextureBytes file(bytes.begin(), bytes.end());
         texload_texture t;
-        ASSERT_EQ(abrir(file, t), TEXLOAD_OK) << c.file;
+        ASSERT_EQ(openFile(file, t), TEXLOAD_OK) << c.file;
         EXPECT_EQ(t.formato, c.formato) << c.file;
         EXPECT_EQ(t.mips, 7u) << c.file;
         EXPECT_EQ(t.consumido, file.size()) << c.file;
