@@ -61,7 +61,7 @@ float fuente(uint32_t source, const RwvsState& s)
     return 0.0f;
 }
 
-void escribirLuz(const RwvsLuz& l, const float view[16], float (*uf)[4])
+void writeLight(const RwvsLuz& l, const float view[16], float (*uf)[4])
 {
     copia4(uf[0], l.diffuse);
     copia4(uf[1], l.specular);
@@ -79,7 +79,7 @@ void escribirLuz(const RwvsLuz& l, const float view[16], float (*uf)[4])
     set4(uf[6], std::cos(l.theta / 2.0f), std::cos(l.phi / 2.0f), 0.0f, 0.0f);
 }
 
-bool contarLuces(const RwvsState& s, uint32_t counts[4], char* msg, uint32_t size)
+bool countLights(const RwvsState& s, uint32_t counts[4], char* msg, uint32_t size)
 {
     for (const RwvsLuz& l : s.luces) {
         if (!l.enabled)
@@ -190,7 +190,7 @@ int rwvsArmar(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
     mensaje(msg, size, "");
     const RwvsState& s = *sp;
     uint32_t counts[4] = {};
-    if (!contarLuces(s, counts, msg, size))
+    if (!countLights(s, counts, msg, size))
         return 0;
     const uint32_t d = descriptorDe(s, counts);
     if (descriptor)
@@ -245,7 +245,7 @@ int rwvsArmar(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
     uint32_t n = 0;
     for (const RwvsLuz& l : s.luces)
         if (l.enabled)
-            escribirLuz(l, s.view, &uf[48 + 7 * n++]);
+            writeLight(l, s.view, &uf[48 + 7 * n++]);
     set4(uf[12], float(n), s.normalizeNormals ? 1.0f : 0.0f, s.reservado ? 1.0f : 0.0f, s.color1 ? 1.0f : 0.0f);
     return 1;
 }

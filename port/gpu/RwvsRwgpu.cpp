@@ -61,10 +61,10 @@ int rwvsRwgpuAplicarZ(RwvsContext* c, const RwvsState* s, const float* depth, ui
     if (!ok)
         return 0;
     const uint32_t parte = rwvsParteEstatica(d);
-    const int indice = rwvsIndiceVariante(d);
-    if (indice < 0)
+    const int variantIndex = rwvsIndiceVariante(d);
+    if (variantIndex < 0)
         return 0;
-    uint32_t& programa = c->programas[indice];
+    uint32_t& programa = c->programas[variantIndex];
     if (!programa) {
         const RwvsBlob* blobs = nullptr;
         uint32_t count = 0;

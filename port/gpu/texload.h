@@ -6,19 +6,19 @@
 #include <cstddef>
 #include <cstdint>
 
-enum texload_resultado : int {
+enum texload_result : int {
     TEXLOAD_OK = 0,
     TEXLOAD_ARGUMENTO = 1,
     TEXLOAD_FIRMA = 2,
     TEXLOAD_TRUNCADO = 3,
-    TEXLOAD_CABECERA = 4,
-    TEXLOAD_FORMATO = 5,
+    TEXLOAD_HEADER = 4,
+    TEXLOAD_FORMAT = 5,
     TEXLOAD_NO_SOPORTADO = 6,
     TEXLOAD_DESBORDE = 7,
     TEXLOAD_ASTC_ERROR = 8,
 };
 
-enum texload_formato : uint32_t {
+enum texload_format : uint32_t {
     TL_DESCONOCIDO = 0,
     TL_BC1 = 1,
     TL_BC2,
@@ -44,7 +44,7 @@ enum texload_formato : uint32_t {
     TL_NUM_FORMATOS
 };
 
-enum texload_contenedor : uint32_t { TL_CONTENEDOR_DDS = 1, TL_CONTENEDOR_KTX = 2 };
+enum texload_container : uint32_t { TL_CONTAINER_DDS = 1, TL_CONTAINER_KTX = 2 };
 
 constexpr unsigned TEXLOAD_MAX_CARAS = 6;
 constexpr unsigned TEXLOAD_MAX_MIPS = 16;
@@ -55,13 +55,13 @@ struct texload_level {
     uint64_t tamano;
     uint32_t ancho;
     uint32_t alto;
-    uint64_t paso_fila;
-    uint32_t filas_bloque;
+    uint64_t row_pitch;
+    uint32_t block_rows;
 };
 
 struct texload_texture {
     uint32_t formato;
-    uint32_t contenedor;
+    uint32_t container_format;
     uint32_t ancho;
     uint32_t alto;
     uint32_t mips;
@@ -72,15 +72,15 @@ struct texload_texture {
     uint64_t consumido;
 };
 
-struct texload_info_formato {
+struct texload_format_info {
     const char* nombre;
-    uint32_t bloque_ancho;
-    uint32_t bloque_alto;
-    uint32_t bytes_bloque;
+    uint32_t block_width;
+    uint32_t block_height;
+    uint32_t block_bytes;
 };
 
-// Indexed by texload_formato; entry 0 is "desconocido".
-extern const texload_info_formato TL_FORMATOS[TL_NUM_FORMATOS];
+// Indexed by texload_format; entry 0 is "desconocido".
+extern const texload_format_info TL_FORMATOS[TL_NUM_FORMATOS];
 
 int texload_abrir(const uint8_t* data, size_t size, texload_texture* out);
 uint64_t texload_bytes_rgba8(const texload_level* nivel);

@@ -78,7 +78,7 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
     struct Entry {
         std::string seccion, clave, valor;
     };
-    const Entry entradas[] = {
+    const Entry entryCount[] = {
         {"S", "saltos", "linea1\nlinea2\r\nfin\\"},
         {"S", "a=b", "x=y=z"},
         {"S", ";no es comentario", "v"},
@@ -89,11 +89,11 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
         {"Secci\xC3\xB3n [x]", "clave\nrara", "\xE2\x82\xAC"},
         {"", "sin seccion", "1"},
     };
-    for (const Entry& e : entradas)
+    for (const Entry& e : entryCount)
         vyr_config::Set(e.seccion, e.clave, e.valor);
 
     vyr_config_detail::Descargar();
-    for (const Entry& e : entradas)
+    for (const Entry& e : entryCount)
         EXPECT_EQ(Get(e.seccion, e.clave), e.valor) << e.clave;
 
     // Each entry stands on one line of its own.

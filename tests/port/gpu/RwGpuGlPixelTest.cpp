@@ -107,7 +107,7 @@ TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
 TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
 {
     // Texels as bytes R, G, B, A; the left half is the rectangle {0, 0, 2, 4}.
-    constexpr uint32_t rojo = 0xFF0000FF, verde = 0xFF00FF00, azul = 0xFFFF0000, amarillo = 0xFF00FFFF;
+    constexpr uint32_t rojo = 0xFF0000FF, verde = 0xFF00FF00, blue = 0xFFFF0000, amarillo = 0xFF00FFFF;
     struct Subida {
         bool mitad;
         uint32_t texel;
@@ -119,10 +119,10 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
     };
     const Caso casos[] = {
         {"whole, whole", {{false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
-        {"whole, half, half", {{false, verde}, {true, azul}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
-        {"half, whole", {{true, azul}, {false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
+        {"whole, half, half", {{false, verde}, {true, blue}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
+        {"half, whole", {{true, blue}, {false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
         {"whole, half, whole, half",
-         {{false, azul}, {true, verde}, {false, amarillo}, {true, azul}},
+         {{false, blue}, {true, verde}, {false, amarillo}, {true, blue}},
          0xFF0000FFu,
          0xFFFFFF00u},
     };
@@ -341,10 +341,10 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
     ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, dueno.bytes.data(), 0), 1);
     ASSERT_EQ(rwgpuTextureSetSource(t, &Dueno::nivel, &dueno), 1);
     // A later partial update reaches the GPU from the caller's bytes alone.
-    const uint32_t blanco = 0xFFFFFFFFu;
-    std::memcpy(&dueno.bytes[(2 * 4 + 1) * 4], &blanco, 4);
+    const uint32_t whitePixel = 0xFFFFFFFFu;
+    std::memcpy(&dueno.bytes[(2 * 4 + 1) * 4], &whitePixel, 4);
     const int celda[4] = {1, 2, 2, 3};
-    ASSERT_EQ(rwgpuTextureUpdate(t, 0, celda, &blanco, 0), 1);
+    ASSERT_EQ(rwgpuTextureUpdate(t, 0, celda, &whitePixel, 0), 1);
     EXPECT_EQ(dueno.pedidos, 0);
 
     auto dibujar = [&]() {
@@ -356,7 +356,7 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
         return leerVentana();
     };
     std::vector<uint8_t> antes = dibujar();
-    EXPECT_EQ(pixel(antes, 1 * 16 + 8, 2 * 16 + 8), blanco);
+    EXPECT_EQ(pixel(antes, 1 * 16 + 8, 2 * 16 + 8), whitePixel);
 
     rwgpuSuspend();
     SDL_Window* otra = SDL_CreateWindow("rwgpu2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

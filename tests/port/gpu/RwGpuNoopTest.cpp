@@ -457,7 +457,7 @@ TEST_F(NoopGpu, SlopeScaledBiasUsesPendAndWarnsOnce)
     rwgpuPresent();
     EXPECT_EQ(bgfx::noopLog().submits.back().program, rwgpu::estado().progPend.idx);
     size_t primera = err.find("AVISO SLOPESCALEDEPTHBIAS");
-    if (!rwgpu::avisoPendienteDado())
+    if (!rwgpu::pendingWarningGiven())
         ADD_FAILURE() << "no warning";
     EXPECT_EQ(err.find("AVISO", primera == std::string::npos ? 0 : primera + 1), std::string::npos);
 }

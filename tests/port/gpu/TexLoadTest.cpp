@@ -117,22 +117,22 @@ TEST(TexLoadOpen, DdsHeaderRules)
     const DdsHeaderCase cases[] = {
         {"1x1 BC1", dxt("DXT1", 1, 1), 8, TEXLOAD_OK},
         {"16384 wide", dxt("DXT1", 16384, 4), 4096 * 8, TEXLOAD_OK},
-        {"16385 wide", dxt("DXT1", 16385, 4), 4097 * 8, TEXLOAD_CABECERA},
-        {"zero height", dxt("DXT1", 4, 0), 8, TEXLOAD_CABECERA},
-        {"12 mips on 1024x256", dxt("DXT1", 1024, 256, 12), 1 << 20, TEXLOAD_CABECERA},
+        {"16385 wide", dxt("DXT1", 16385, 4), 4097 * 8, TEXLOAD_HEADER},
+        {"zero height", dxt("DXT1", 4, 0), 8, TEXLOAD_HEADER},
+        {"12 mips on 1024x256", dxt("DXT1", 1024, 256, 12), 1 << 20, TEXLOAD_HEADER},
         {"11 mips on 1024x256", dxt("DXT1", 1024, 256, 11), 1 << 20, TEXLOAD_OK},
-        {"17 mips on 16384", dxt("DXT1", 16384, 16384, 17), 64, TEXLOAD_CABECERA},
+        {"17 mips on 16384", dxt("DXT1", 16384, 16384, 17), 64, TEXLOAD_HEADER},
         {"one byte short", dxt("DXT5", 8, 8), 63, TEXLOAD_TRUNCADO},
         {"short last mip", dxt("DXT5", 8, 8, 4), 64 + 16 + 16 + 15, TEXLOAD_TRUNCADO},
         {"DX10", dxt("DX10", 4, 4), 16, TEXLOAD_NO_SOPORTADO},
-        {"unknown code", dxt("ATI2", 4, 4), 16, TEXLOAD_FORMATO},
+        {"unknown code", dxt("ATI2", 4, 4), 16, TEXLOAD_FORMAT},
         {"volume", conCaps2(dxt("DXT1", 4, 4), 0x200000, 2), 16, TEXLOAD_NO_SOPORTADO},
         {"five cube faces", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0x7C00), 48, TEXLOAD_NO_SOPORTADO},
-        {"non-square cube", conCaps2(dxt("DXT1", 256, 128), 0x200 | 0xFC00), 6 * 16384, TEXLOAD_CABECERA},
+        {"non-square cube", conCaps2(dxt("DXT1", 256, 128), 0x200 | 0xFC00), 6 * 16384, TEXLOAD_HEADER},
         {"cube", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 48, TEXLOAD_OK},
         {"cube short", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 47, TEXLOAD_TRUNCADO},
-        {"odd masks", conMascaras(0x40, 32, 0xFF, 0xFF, 0xFF, 0), 16, TEXLOAD_FORMATO},
-        {"no flags", conMascaras(0, 8, 0, 0, 0, 0xFF), 4, TEXLOAD_FORMATO},
+        {"odd masks", conMascaras(0x40, 32, 0xFF, 0xFF, 0xFF, 0), 16, TEXLOAD_FORMAT},
+        {"no flags", conMascaras(0, 8, 0, 0, 0, 0xFF), 4, TEXLOAD_FORMAT},
     };
     for (const auto& c : cases) {
         texload_texture t;
@@ -155,7 +155,7 @@ TEST(TexLoadOpen, DdsMipCountOnlyCountsWithItsFlag)
     EXPECT_EQ(openFile(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
     EXPECT_EQ(t.mips, 1u);
     d.mipCountValid = true;
-    EXPECT_EQ(openFile(vyr::tools::writeDds(d, TextureBytes(8 * 17)), t), TEXLOAD_CABECERA);
+    EXPECT_EQ(openFile(vyr::tools::writeDds(d, TextureBytes(8 * 17)), t), TEXLOAD_HEADER);
     d.mipCount = 0;
     EXPECT_EQ(openFile(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
     EXPECT_EQ(t.mips, 1u);
@@ -178,14 +178,14 @@ TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry)
         EXPECT_EQ(t.mip_levels[0][m].datos, file.data() + offset);
         offset += t.mip_levels[0][m].tamano;
     }
-    EXPECT_EQ(t.mip_levels[0][0].paso_fila, 32u);
-    EXPECT_EQ(t.mip_levels[0][0].filas_bloque, 1u);
+    EXPECT_EQ(t.mip_levels[0][0].row_pitch, 32u);
+    EXPECT_EQ(t.mip_levels[0][0].block_rows, 1u);
     // Uncompressed 24-bit: three bytes a texel.
     DdsDescription rgb = conMascaras(0x40, 24, 0xFF0000, 0xFF00, 0xFF, 0);
     rgb.width = 3;
     rgb.height = 2;
     ASSERT_EQ(openFile(vyr::tools::writeDds(rgb, TextureBytes(18)), t), TEXLOAD_OK);
-    EXPECT_EQ(t.mip_levels[0][0].paso_fila, 9u);
+    EXPECT_EQ(t.mip_levels[0][0].row_pitch, 9u);
     EXPECT_EQ(t.mip_levels[0][0].tamano, 18u);
 }
 
@@ -257,7 +257,7 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     texload_texture t;
     ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     EXPECT_EQ(t.formato, uint32_t(TL_RGBA8));
-    EXPECT_EQ(t.contenedor, uint32_t(TL_CONTENEDOR_KTX));
+    EXPECT_EQ(t.container_format, uint32_t(TL_CONTAINER_KTX));
     EXPECT_EQ(t.mip_levels[0][0].datos, file.data() + 64 + 8 + 4);
     EXPECT_EQ(t.mip_levels[0][1].datos, file.data() + 64 + 8 + 4 + 36 + 4);
     EXPECT_EQ(t.consumido, file.size());
@@ -274,14 +274,14 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     };
     const Case cases[] = {
         {"byte-swapped", con([](KtxDescription& d) { d.endianness = 0x01020304; }), TEXLOAD_NO_SOPORTADO},
-        {"bad endianness", con([](KtxDescription& d) { d.endianness = 7; }), TEXLOAD_CABECERA},
+        {"bad endianness", con([](KtxDescription& d) { d.endianness = 7; }), TEXLOAD_HEADER},
         {"volume", con([](KtxDescription& d) { d.depth = 2; }), TEXLOAD_NO_SOPORTADO},
         {"array", con([](KtxDescription& d) { d.arrayElements = 1; }), TEXLOAD_NO_SOPORTADO},
         {"1-D", con([](KtxDescription& d) { d.height = 0; }), TEXLOAD_NO_SOPORTADO},
-        {"zero width", con([](KtxDescription& d) { d.width = 0; }), TEXLOAD_CABECERA},
-        {"two faces", con([](KtxDescription& d) { d.faces = 2; }), TEXLOAD_CABECERA},
-        {"3 mips on 3x3", con([](KtxDescription& d) { d.mipLevels = 3; }), TEXLOAD_CABECERA},
-        {"unknown format", con([](KtxDescription& d) { d.glInternalFormat = 0x1234; }), TEXLOAD_FORMATO},
+        {"zero width", con([](KtxDescription& d) { d.width = 0; }), TEXLOAD_HEADER},
+        {"two faces", con([](KtxDescription& d) { d.faces = 2; }), TEXLOAD_HEADER},
+        {"3 mips on 3x3", con([](KtxDescription& d) { d.mipLevels = 3; }), TEXLOAD_HEADER},
+        {"unknown format", con([](KtxDescription& d) { d.glInternalFormat = 0x1234; }), TEXLOAD_FORMAT},
         {"key values past the end", con([](KtxDescription& d) { d.keyValues.clear(); }), TEXLOAD_OK},
     };
     for (const auto& c : cases)
@@ -289,7 +289,7 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
 
     TextureBytes malTamano = file;
     malTamano[64 + 8] = 35;
-    EXPECT_EQ(openFile(malTamano, t), TEXLOAD_CABECERA);
+    EXPECT_EQ(openFile(malTamano, t), TEXLOAD_HEADER);
     TextureBytes largoClave = file;
     largoClave[60] = 0xF0;
     EXPECT_EQ(openFile(largoClave, t), TEXLOAD_TRUNCADO);
@@ -324,7 +324,7 @@ TEST(TexLoadOpen, KtxFormatsAndSrgb)
         d.glFormat = c.format;
         d.glInternalFormat = c.internal;
         d.width = d.height = 4;
-        const uint32_t bytes = TL_FORMATOS[c.formato].bytes_bloque * (c.formato == TL_RGBA8 ? 16 : 1);
+        const uint32_t bytes = TL_FORMATOS[c.formato].block_bytes * (c.formato == TL_RGBA8 ? 16 : 1);
         texload_texture t;
         ASSERT_EQ(openFile(vyr::tools::writeKtx(d, {{TextureBytes(bytes, 0)}}), t), TEXLOAD_OK) << c.internal;
         EXPECT_EQ(t.formato, c.formato);
@@ -335,12 +335,12 @@ TEST(TexLoadOpen, KtxFormatsAndSrgb)
 TEST(TexLoadGeometry, LevelSizesAndTheirLimits)
 {
     texload_level n;
-    EXPECT_EQ(tl_armar_nivel(0, 4, 4, &n), TEXLOAD_FORMATO);
-    EXPECT_EQ(tl_armar_nivel(22, 4, 4, &n), TEXLOAD_FORMATO);
-    EXPECT_EQ(tl_armar_nivel(TL_BC1, 0, 4, &n), TEXLOAD_CABECERA);
+    EXPECT_EQ(tl_armar_nivel(0, 4, 4, &n), TEXLOAD_FORMAT);
+    EXPECT_EQ(tl_armar_nivel(22, 4, 4, &n), TEXLOAD_FORMAT);
+    EXPECT_EQ(tl_armar_nivel(TL_BC1, 0, 4, &n), TEXLOAD_HEADER);
     ASSERT_EQ(tl_armar_nivel(TL_ASTC_6x6, 13, 7, &n), TEXLOAD_OK);
-    EXPECT_EQ(n.paso_fila, 3u * 16);
-    EXPECT_EQ(n.filas_bloque, 2u);
+    EXPECT_EQ(n.row_pitch, 3u * 16);
+    EXPECT_EQ(n.block_rows, 2u);
     EXPECT_EQ(n.tamano, 96u);
     EXPECT_EQ(tl_mips_maximos(1024, 256), 11u);
     EXPECT_EQ(tl_mips_maximos(1, 1), 1u);
@@ -368,9 +368,9 @@ TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
     EXPECT_EQ(texload_decodificar_rgba8(nullptr, 0, 0, out), TEXLOAD_ARGUMENTO);
     texload_texture raro = t;
     raro.formato = 22;
-    EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMATO);
+    EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMAT);
     raro.formato = 0;
-    EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMATO);
+    EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMAT);
 }
 
 TEST(TexLoadDecode, Bc1ColourModes)
