@@ -55,7 +55,7 @@ bool leerArchivo(const char* path, std::uint32_t offset, std::uint32_t length, s
     return std::fread(out.data(), 1, count, file.get()) == count;
 }
 
-SoundFormat ReconocerFormato(std::span<const std::uint8_t> data)
+SoundFormat RecognizeFormat(std::span<const std::uint8_t> data)
 {
     if (data.size() >= 12 && IdAt(data, 0, "RIFF") && IdAt(data, 8, "WAVE"))
         return SoundFormat::Wave;
@@ -64,7 +64,7 @@ SoundFormat ReconocerFormato(std::span<const std::uint8_t> data)
     return SoundFormat::Unknown;
 }
 
-bool CabeceraVorbisPlausible(std::span<const std::uint8_t> data)
+bool PlausibleVorbisHeader(std::span<const std::uint8_t> data)
 {
     // Gathers the start of the stream's second packet (the comment header)
     // from the pages' lacing: packets end at a lacing value below 255.

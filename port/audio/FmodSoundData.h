@@ -18,12 +18,12 @@ enum class SoundFormat {
 // `offset`, `length` bytes when they lie inside the file, else to its end.
 bool leerArchivo(const char* path, std::uint32_t offset, std::uint32_t length, std::vector<std::uint8_t>& out);
 
-SoundFormat ReconocerFormato(std::span<const std::uint8_t> data);
+SoundFormat RecognizeFormat(std::span<const std::uint8_t> data);
 
 // Whether an Ogg Vorbis stream's comment header holds counts its bytes can
 // carry. The decoder trusts the comment count and fails on a huge one, so such
 // data must not reach it; a stream without a readable comment header is refused too.
-bool CabeceraVorbisPlausible(std::span<const std::uint8_t> data);
+bool PlausibleVorbisHeader(std::span<const std::uint8_t> data);
 
 // Cuts a WAVE data chunk's declared size down to the bytes present (whole
 // blocks); a consistent file is left unchanged.

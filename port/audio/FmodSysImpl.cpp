@@ -255,12 +255,12 @@ FMOD_RESULT SysImpl::Crear(const char* nameOrData, unsigned int mode, const FMOD
         sound->name = nameOrData;
     }
 
-    SoundFormat format = ReconocerFormato(sound->data);
+    SoundFormat format = RecognizeFormat(sound->data);
     if (format == SoundFormat::Unknown)
         return FMOD_ERR_FORMAT;
     if (format == SoundFormat::Wave)
         ajustarDataWav(sound->data);
-    else if (!CabeceraVorbisPlausible(sound->data))
+    else if (!PlausibleVorbisHeader(sound->data))
         return FMOD_ERR_FORMAT;
     sound->format = int(format);
 

@@ -11,7 +11,7 @@
 #include "port/basics/VyrRegularFile.h"
 #include "port/basics/VyrFs.h"
 #include "port/basics/VyrFsPath.h"
-#include "port/basics/VyrListadoCarpetas.h"
+#include "port/basics/VyrFolderListings.h"
 
 namespace {
 // A folder opens for reading on this system and then reads as nothing.
@@ -26,7 +26,7 @@ FILE* SoloRegular(FILE* f, const char* path)
 
 // The data names a file the same way every time it opens it: one line says so, a line an open would flood the
 // log and cost more than the open.
-void AvisarUnaVez(const std::string& mensaje)
+void WarnOnce(const std::string& mensaje)
 {
     static std::mutex cerrojo;
     static std::unordered_set<std::string> dichos;
@@ -46,7 +46,7 @@ FILE* qel_fopen(const char* path, const char* mode)
         return nullptr;
     }
     const std::string normalizada = vyr_fs::Normalizar(path);
-    if (vyr_fs_detail::SaleDeLaCarpeta(vyr_fs_detail::Partir(normalizada))) {
+    if (vyr_fs_detail::LeavesFolder(vyr_fs_detail::Partir(normalizada))) {
         vyr_fs_detail::Aviso(std::string("ruta rechazada, sale de la carpeta: '") + path + "'");
         errno = EACCES;
         return nullptr;
@@ -64,12 +64,12 @@ FILE* qel_fopen(const char* path, const char* mode)
     // A name the settled listings hold in no spelling needs no search: a missing file is what every
     // probe of an image's extensions finds but one.
     std::string resuelta;
-    bool ausente = false;
-    FILE* f = VyrListadoCarpetas::Instancia().Abrir(normalizada, mode, resuelta, &ausente);
-    if (!f && errno == ENOENT && !ausente)
-        f = vyr_fs_detail::AbrirResolviendo(normalizada, mode, resuelta);
+    bool absent = false;
+    FILE* f = VyrFolderListings::Instancia().Abrir(normalizada, mode, resuelta, &absent);
+    if (!f && errno == ENOENT && !absent)
+        f = vyr_fs_detail::OpenResolving(normalizada, mode, resuelta);
     if (f)
-        AvisarUnaVez(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");
+        WarnOnce(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");
     return SoloRegular(f, path);
 }
 

@@ -9,9 +9,9 @@
 
 namespace qelshared {
 
-struct CerrarArchivo {
+struct CloseFile {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
-using Archivo = std::unique_ptr<std::FILE, CerrarArchivo>;
+using OwnedFile = std::unique_ptr<std::FILE, CloseFile>;
 
 } // namespace qelshared

@@ -36,12 +36,12 @@ struct SinMayusculas {
     }
 };
 
-typedef std::map<std::string, std::string, SinMayusculas> Claves;
-typedef std::map<std::string, Claves, SinMayusculas> Storage;
+typedef std::map<std::string, std::string, SinMayusculas> KeyMap;
+typedef std::map<std::string, KeyMap, SinMayusculas> Storage;
 
 const char* const kMigrado = "__migrado__";
 
-Storage g_almacen;
+Storage g_store;
 bool g_cargado = false;
 
 void Aviso(const std::string& mensaje)
@@ -64,10 +64,10 @@ std::string Desescapar(const std::string& s)
     return out;
 }
 
-std::string Escapar(const char* s, bool esClave)
+std::string Escapar(const char* s, bool isKey)
 {
     std::string out;
-    if (esClave && (s[0] == ';' || s[0] == '['))
+    if (isKey && (s[0] == ';' || s[0] == '['))
         out.push_back('\\');
     for (; *s; ++s) {
         switch (*s) {
@@ -75,7 +75,7 @@ std::string Escapar(const char* s, bool esClave)
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '=':
-            if (esClave)
+            if (isKey)
                 out.push_back('\\');
             out.push_back('=');
             break;
@@ -98,7 +98,7 @@ std::size_t IgualSinEscapar(const std::string& linea, bool escapado)
     return std::string::npos;
 }
 
-void TomarLinea(std::string linea, std::string& seccion, Storage& destino, bool escapado)
+void TakeLine(std::string linea, std::string& seccion, Storage& destino, bool escapado)
 {
     if (!linea.empty() && linea.back() == '\r')
         linea.pop_back();
@@ -144,17 +144,17 @@ bool LeerIni(FILE* f, Storage& destino, bool escapado)
         std::size_t fin = texto.find('\n', inicio);
         if (fin == std::string::npos)
             fin = texto.size();
-        TomarLinea(texto.substr(inicio, fin - inicio), seccion, destino, escapado);
+        TakeLine(texto.substr(inicio, fin - inicio), seccion, destino, escapado);
         inicio = fin + 1;
     }
     return true;
 }
 
-bool EscribirTodo(FILE* f)
+bool WriteAll(FILE* f)
 {
-    for (const auto& [seccion, keyList] : g_almacen) {
-        const std::string cabecera = "[" + Escapar(seccion.c_str(), false) + "]\n";
-        if (std::fputs(cabecera.c_str(), f) == EOF)
+    for (const auto& [seccion, keyList] : g_store) {
+        const std::string sectionHeader = "[" + Escapar(seccion.c_str(), false) + "]\n";
+        if (std::fputs(sectionHeader.c_str(), f) == EOF)
             return false;
         for (const auto& [clave, valor] : keyList) {
             const std::string linea = Escapar(clave.c_str(), true) + "=" + Escapar(valor.c_str(), false) + "\n";
@@ -168,8 +168,9 @@ bool EscribirTodo(FILE* f)
 void Guardar()
 {
     const std::string ruta = vyr_config::RutaIni();
-    const vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(ruta, EscribirTodo, vyr_fs::Durabilidad::Sincronizada);
-    if (r.fallo == vyr_fs::PasoReemplazo::Renombrar)
+    const vyr_fs::ResultadoReemplazo r =
+        vyr_fs::ReplaceFile(ruta, WriteAll, vyr_fs::Durabilidad::Sincronizada);
+    if (r.fallo == vyr_fs::ReplaceStep::Renombrar)
         Aviso("no se pudo escribir " + ruta);
     else if (!r.Bien())
         Aviso("no se pudo escribir " + r.temporal);
@@ -180,13 +181,13 @@ void Cargar()
     if (g_cargado)
         return;
     g_cargado = true;
-    g_almacen.clear();
-    LeerIni(std::fopen(vyr_config::RutaIni().c_str(), "rb"), g_almacen, true);
+    g_store.clear();
+    LeerIni(std::fopen(vyr_config::RutaIni().c_str(), "rb"), g_store, true);
 }
 
 void Migrar(const std::string& seccion)
 {
-    Claves& marcas = g_almacen[kMigrado];
+    KeyMap& marcas = g_store[kMigrado];
     if (marcas.count(seccion))
         return;
     marcas[seccion] = "1";
@@ -195,8 +196,8 @@ void Migrar(const std::string& seccion)
 
 const std::string* Find(const std::string& seccion, const std::string& clave)
 {
-    auto s = g_almacen.find(seccion);
-    if (s == g_almacen.end())
+    auto s = g_store.find(seccion);
+    if (s == g_store.end())
         return nullptr;
     auto c = s->second.find(clave);
     return c == s->second.end() ? nullptr : &c->second;
@@ -234,7 +235,7 @@ void Set(const std::string& section, const std::string& key, const std::string& 
 {
     vyrconfig_detail::Cargar();
     vyrconfig_detail::Migrar(section);
-    vyrconfig_detail::g_almacen[section][key] = value;
+    vyrconfig_detail::g_store[section][key] = value;
     vyrconfig_detail::Guardar();
 }
 
@@ -242,7 +243,7 @@ int ImportarIni(const std::string& legacyPath, const std::string& section)
 {
     vyrconfig_detail::Cargar();
     const std::string marca = "ini:" + section;
-    vyrconfig_detail::Claves& marcas = vyrconfig_detail::g_almacen[vyrconfig_detail::kMigrado];
+    vyrconfig_detail::KeyMap& marcas = vyrconfig_detail::g_store[vyrconfig_detail::kMigrado];
     if (marcas.count(marca))
         return 0;
     marcas[marca] = "1"; // before anything else: the import is tried once, even if it fails
@@ -253,7 +254,7 @@ int ImportarIni(const std::string& legacyPath, const std::string& section)
         auto origen = legado.find(section);
         if (origen != legado.end()) {
             for (const auto& [clave, valor] : origen->second) {
-                vyrconfig_detail::Claves& destino = vyrconfig_detail::g_almacen[section];
+                vyrconfig_detail::KeyMap& destino = vyrconfig_detail::g_store[section];
                 if (destino.emplace(clave, valor).second)
                     ++copiadas;
             }
@@ -291,7 +292,7 @@ std::string RutaIni()
 namespace vyr_config_detail {
 void Descargar()
 {
-    vyrconfig_detail::g_almacen.clear();
+    vyrconfig_detail::g_store.clear();
     vyrconfig_detail::g_cargado = false;
 }
 } // namespace vyr_config_detail

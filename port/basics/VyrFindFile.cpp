@@ -20,47 +20,47 @@ struct Busqueda {
     std::size_t siguiente = 0;
 };
 
-bool HandleValido(HANDLE h)
+bool ValidHandle(HANDLE h)
 {
     return h != nullptr && h != INVALID_HANDLE_VALUE;
 }
 
 // One record for an entry; false when its name does not fit the record.
-bool LlenarDato(const std::string& ruta, const char* nombre, VyrFindData& dato)
+bool LlenarDato(const std::string& ruta, const char* nombre, VyrFindData& findData)
 {
     std::size_t len = std::strlen(nombre);
     if (len > MAX_PATH - 1)
         return false;
-    std::memset(&dato, 0, sizeof(dato));
-    std::memcpy(dato.nombre, nombre, len + 1);
+    std::memset(&findData, 0, sizeof(findData));
+    std::memcpy(findData.nombre, nombre, len + 1);
     struct stat st;
     if (::stat(ruta.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
-            dato.atributos |= FILE_ATTRIBUTE_DIRECTORY;
+            findData.atributos |= FILE_ATTRIBUTE_DIRECTORY;
         if ((st.st_mode & S_IWUSR) == 0)
-            dato.atributos |= FILE_ATTRIBUTE_READONLY;
+            findData.atributos |= FILE_ATTRIBUTE_READONLY;
     }
     return true;
 }
 
-struct CerrarCarpeta {
+struct CloseFolder {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
 void Listar(const std::string& carpeta, const std::string& mascara, std::vector<VyrFindData>& datos)
 {
-    std::unique_ptr<DIR, CerrarCarpeta> dir(::opendir(carpeta.empty() ? "." : carpeta.c_str()));
+    std::unique_ptr<DIR, CloseFolder> dir(::opendir(carpeta.empty() ? "." : carpeta.c_str()));
     if (!dir)
         return;
     const bool todo = mascara == "*.*";
     while (const dirent* e = ::readdir(dir.get())) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
-        VyrFindData dato;
-        if (!LlenarDato(carpeta + e->d_name, e->d_name, dato))
+        VyrFindData findData;
+        if (!LlenarDato(carpeta + e->d_name, e->d_name, findData))
             continue;
         if (todo || vyr_fs::CoincideComodin(mascara.c_str(), e->d_name))
-            datos.push_back(dato);
+            datos.push_back(findData);
     }
 }
 } // namespace vyrfind_detail
@@ -77,9 +77,9 @@ HANDLE VyrFindFirstFile(const char* pattern, VyrFindData* data)
     auto busqueda = std::make_unique<vyrfind_detail::Busqueda>();
     if (mascara.find_first_of("*?") == std::string::npos) {
         struct stat st;
-        VyrFindData dato;
-        if (::stat(ruta.c_str(), &st) == 0 && vyrfind_detail::LlenarDato(ruta, mascara.c_str(), dato))
-            busqueda->datos.push_back(dato);
+        VyrFindData findData;
+        if (::stat(ruta.c_str(), &st) == 0 && vyrfind_detail::LlenarDato(ruta, mascara.c_str(), findData))
+            busqueda->datos.push_back(findData);
     } else
         vyrfind_detail::Listar(carpeta, mascara, busqueda->datos);
 
@@ -92,7 +92,7 @@ HANDLE VyrFindFirstFile(const char* pattern, VyrFindData* data)
 
 int VyrFindNextFile(HANDLE handle, VyrFindData* data)
 {
-    if (!vyrfind_detail::HandleValido(handle) || !data)
+    if (!vyrfind_detail::ValidHandle(handle) || !data)
         return 0;
     auto* busqueda = static_cast<vyrfind_detail::Busqueda*>(handle);
     if (busqueda->siguiente >= busqueda->datos.size())
@@ -103,7 +103,7 @@ int VyrFindNextFile(HANDLE handle, VyrFindData* data)
 
 int VyrFindClose(HANDLE handle)
 {
-    if (!vyrfind_detail::HandleValido(handle))
+    if (!vyrfind_detail::ValidHandle(handle))
         return 0;
     delete static_cast<vyrfind_detail::Busqueda*>(handle);
     return 1;

@@ -20,7 +20,7 @@ char Plegar(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
 }
 
-bool IgualSinMayusculas(const char* a, std::size_t la, const std::string& b)
+bool EqualIgnoringCase(const char* a, std::size_t la, const std::string& b)
 {
     if (la != b.size())
         return false;
@@ -43,7 +43,7 @@ std::string EnMinusculas(std::string s)
     return s;
 }
 
-std::string EnMayusculas(std::string s)
+std::string Uppercased(std::string s)
 {
     for (char& c : s)
         if (c >= 'a' && c <= 'z')
@@ -51,11 +51,11 @@ std::string EnMayusculas(std::string s)
     return s;
 }
 
-struct CerrarCarpeta {
+struct CloseFolder {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
-bool BuscarListando(const std::string& carpeta, const std::string& nombre, std::string& out);
+bool FindByListing(const std::string& carpeta, const std::string& nombre, std::string& out);
 
 bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool exacta, std::string& out)
 {
@@ -65,23 +65,23 @@ bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool
         out = nombre;
         return true;
     }
-    for (const std::string& candidato : {EnMinusculas(nombre), EnMayusculas(nombre)}) {
+    for (const std::string& candidato : {EnMinusculas(nombre), Uppercased(nombre)}) {
         if (candidato != nombre && Existe(vyr_fs_detail::Unir(carpeta, candidato))) {
             out = candidato;
             return true;
         }
     }
-    return BuscarListando(carpeta, nombre, out);
+    return FindByListing(carpeta, nombre, out);
 }
 
-bool BuscarListando(const std::string& carpeta, const std::string& nombre, std::string& out)
+bool FindByListing(const std::string& carpeta, const std::string& nombre, std::string& out)
 {
-    std::unique_ptr<DIR, CerrarCarpeta> dir(::opendir(carpeta.empty() ? "." : carpeta.c_str()));
+    std::unique_ptr<DIR, CloseFolder> dir(::opendir(carpeta.empty() ? "." : carpeta.c_str()));
     if (!dir)
         return false;
     while (const dirent* e = ::readdir(dir.get())) {
         std::size_t len = std::strlen(e->d_name);
-        if (IgualSinMayusculas(e->d_name, len, nombre)) {
+        if (EqualIgnoringCase(e->d_name, len, nombre)) {
             out.assign(e->d_name, len);
             return true;
         }
@@ -91,9 +91,9 @@ bool BuscarListando(const std::string& carpeta, const std::string& nombre, std::
 } // namespace vyrfs_detail
 
 namespace vyr_fs_detail {
-FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::string& resuelta)
+FILE* OpenResolving(const std::string& normalizada, const char* modo, std::string& resuelta)
 {
-    PartesRuta partes = Partir(normalizada);
+    PathParts partes = Partir(normalizada);
     if (partes.componentes.empty() || partes.componentes.back() == "." || partes.componentes.back() == "..") {
         if (!vyr_fs::ResolverInsensible(normalizada, resuelta) || resuelta == normalizada) {
             errno = ENOENT;
@@ -101,24 +101,24 @@ FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::st
         }
         return std::fopen(resuelta.c_str(), modo);
     }
-    const std::string ultimo = partes.componentes.back();
+    const std::string lastPart = partes.componentes.back();
     partes.componentes.pop_back();
     std::string carpeta = partes.raiz;
     for (const std::string& c : partes.componentes)
         carpeta = Unir(carpeta, c);
-    std::string carpetaResuelta = partes.raiz;
-    if (!partes.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, carpetaResuelta)) {
+    std::string resolvedFolder = partes.raiz;
+    if (!partes.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, resolvedFolder)) {
         errno = ENOENT;
         return nullptr;
     }
 
     // The exact spelling under unchanged folders is what already failed.
-    std::string candidatos[3] = {ultimo, vyrfs_detail::EnMinusculas(ultimo), vyrfs_detail::EnMayusculas(ultimo)};
-    const bool mismasCarpetas = carpetaResuelta == carpeta;
-    for (int i = mismasCarpetas ? 1 : 0; i < 3; ++i) {
-        if (i > 0 && candidatos[i] == ultimo)
+    std::string candidatos[3] = {lastPart, vyrfs_detail::EnMinusculas(lastPart), vyrfs_detail::Uppercased(lastPart)};
+    const bool sameFolders = resolvedFolder == carpeta;
+    for (int i = sameFolders ? 1 : 0; i < 3; ++i) {
+        if (i > 0 && candidatos[i] == lastPart)
             continue;
-        const std::string ruta = Unir(carpetaResuelta, candidatos[i]);
+        const std::string ruta = Unir(resolvedFolder, candidatos[i]);
         if (FILE* f = std::fopen(ruta.c_str(), modo)) {
             resuelta = ruta;
             return f;
@@ -127,11 +127,11 @@ FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::st
             return nullptr;
     }
     std::string encontrado;
-    if (!vyrfs_detail::BuscarListando(carpetaResuelta, ultimo, encontrado)) {
+    if (!vyrfs_detail::FindByListing(resolvedFolder, lastPart, encontrado)) {
         errno = ENOENT;
         return nullptr;
     }
-    resuelta = Unir(carpetaResuelta, encontrado);
+    resuelta = Unir(resolvedFolder, encontrado);
     return std::fopen(resuelta.c_str(), modo);
 }
 } // namespace vyr_fs_detail
@@ -197,7 +197,7 @@ bool CoincideComodin(const char* pattern, const char* name)
 
 bool ExisteExacta(const std::string& path)
 {
-    vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(Normalizar(path));
+    vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(Normalizar(path));
     std::string actual = partes.raiz;
     for (const std::string& c : partes.componentes) {
         std::string encontrado = c;
@@ -210,7 +210,7 @@ bool ExisteExacta(const std::string& path)
 
 bool ResolverInsensible(const std::string& path, std::string& out)
 {
-    vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(Normalizar(path));
+    vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(Normalizar(path));
     std::string actual = partes.raiz;
     for (const std::string& c : partes.componentes) {
         std::string encontrado = c;

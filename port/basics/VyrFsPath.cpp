@@ -5,9 +5,9 @@
 #include <cstdio>
 
 namespace vyr_fs_detail {
-PartesRuta Partir(const std::string& normalizada)
+PathParts Partir(const std::string& normalizada)
 {
-    PartesRuta partes;
+    PathParts partes;
     std::size_t i = 0;
     if (normalizada.size() >= 2 && normalizada[1] == ':')
         i = 2;
@@ -32,7 +32,7 @@ std::string Unir(const std::string& carpeta, const std::string& nombre)
     return carpeta + "/" + nombre;
 }
 
-bool SaleDeLaCarpeta(const PartesRuta& partes)
+bool LeavesFolder(const PathParts& partes)
 {
     if (!partes.raiz.empty())
         return false; // absolute paths are built by the program itself

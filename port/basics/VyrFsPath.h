@@ -6,24 +6,24 @@
 #include <vector>
 
 namespace vyr_fs_detail {
-struct PartesRuta {
+struct PathParts {
     std::string raiz;                     // drive prefix and leading separators
     std::vector<std::string> componentes; // non-empty pieces in order
 };
 
-PartesRuta Partir(const std::string& normalizada);
+PathParts Partir(const std::string& normalizada);
 std::string Unir(const std::string& carpeta, const std::string& nombre);
 
 // True for a relative path whose ".." components climb above its start: a
 // name from game data must not reach outside the data folder.
-bool SaleDeLaCarpeta(const PartesRuta& partes);
+bool LeavesFolder(const PathParts& partes);
 
 // Opens a read-mode path whose exact spelling was not found: folders are
 // resolved as vyr_fs::ResolverInsensible does, and the last component is
 // looked up by opening it, exact spelling first, which saves a status call
 // per open. `resuelta` receives the path opened. Null with errno ENOENT when
 // no spelling exists.
-FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::string& resuelta);
+FILE* OpenResolving(const std::string& normalizada, const char* modo, std::string& resuelta);
 
 // One line on standard error with the layer's prefix, in one write.
 void Aviso(const std::string& mensaje);

@@ -10,21 +10,21 @@
 
 namespace vyr_fs {
 namespace {
-struct FalloInyectado {
+struct InjectedFailure {
     std::mutex cerrojo;
-    PasoReemplazo paso = PasoReemplazo::Ninguno;
+    ReplaceStep paso = ReplaceStep::Ninguno;
     std::string nombre;
 };
 
-FalloInyectado& Inyectado()
+InjectedFailure& Inyectado()
 {
-    static FalloInyectado f;
+    static InjectedFailure f;
     return f;
 }
 
-bool Falla(PasoReemplazo paso, const std::string& ruta)
+bool Falla(ReplaceStep paso, const std::string& ruta)
 {
-    FalloInyectado& f = Inyectado();
+    InjectedFailure& f = Inyectado();
     std::lock_guard<std::mutex> lock(f.cerrojo);
     if (f.paso != paso || !(f.nombre.empty() || std::filesystem::path(ruta).filename() == f.nombre))
         return false;
@@ -32,7 +32,7 @@ bool Falla(PasoReemplazo paso, const std::string& ruta)
     return true;
 }
 
-void SincronizarCarpeta(const std::string& ruta)
+void SyncFolder(const std::string& ruta)
 {
     const std::string carpeta = std::filesystem::path(ruta).parent_path().string();
     const int fd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -42,7 +42,7 @@ void SincronizarCarpeta(const std::string& ruta)
     }
 }
 
-ResultadoReemplazo Fallo(ResultadoReemplazo r, PasoReemplazo paso, int error)
+ResultadoReemplazo Fallo(ResultadoReemplazo r, ReplaceStep paso, int error)
 {
     r.fallo = paso;
     r.error = error ? error : EIO;
@@ -53,7 +53,7 @@ ResultadoReemplazo Fallo(ResultadoReemplazo r, PasoReemplazo paso, int error)
 namespace {
 // Only a plain file can be one this writer left; anything else in its place
 // is left alone and makes the open fail or write where it points.
-bool QuitarSiEsArchivo(const std::string& temporal)
+bool RemoveIfFile(const std::string& temporal)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(temporal, error)) &&
@@ -63,10 +63,10 @@ bool QuitarSiEsArchivo(const std::string& temporal)
 // The temporary file, made with the mode asked for from its first byte on
 // (a left-over temporary file is replaced, not reused: it may share its
 // bytes with another name through a hard link).
-std::FILE* AbrirTemporal(const std::string& temporal, Permisos permisos)
+std::FILE* OpenTemporary(const std::string& temporal, Permisos permisos)
 {
     if (permisos == Permisos::Normales) {
-        QuitarSiEsArchivo(temporal);
+        RemoveIfFile(temporal);
         return std::fopen(temporal.c_str(), "wb");
     }
     ::unlink(temporal.c_str());
@@ -81,59 +81,59 @@ std::FILE* AbrirTemporal(const std::string& temporal, Permisos permisos)
 } // namespace
 
 ResultadoReemplazo ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
-                               Permisos permisos)
+                                     Permisos permisos)
 {
     ResultadoReemplazo r;
     r.temporal = ruta + ".tmp";
-    std::FILE* f = AbrirTemporal(r.temporal, permisos);
+    std::FILE* f = OpenTemporary(r.temporal, permisos);
     if (!f)
-        return Fallo(r, PasoReemplazo::Abrir, errno);
+        return Fallo(r, ReplaceStep::Abrir, errno);
 
-    PasoReemplazo paso = PasoReemplazo::Ninguno;
+    ReplaceStep paso = ReplaceStep::Ninguno;
     errno = 0;
-    if (!escribir(f) || std::fflush(f) != 0 || std::ferror(f) || Falla(PasoReemplazo::Escribir, ruta))
-        paso = PasoReemplazo::Escribir;
+    if (!escribir(f) || std::fflush(f) != 0 || std::ferror(f) || Falla(ReplaceStep::Write, ruta))
+        paso = ReplaceStep::Write;
     else if (durabilidad == Durabilidad::Sincronizada &&
-             (::fsync(::fileno(f)) != 0 || Falla(PasoReemplazo::Sincronizar, ruta)))
-        paso = PasoReemplazo::Sincronizar;
+             (::fsync(::fileno(f)) != 0 || Falla(ReplaceStep::Sincronizar, ruta)))
+        paso = ReplaceStep::Sincronizar;
     int error = errno;
-    if (std::fclose(f) != 0 && paso == PasoReemplazo::Ninguno) {
-        paso = PasoReemplazo::Escribir;
+    if (std::fclose(f) != 0 && paso == ReplaceStep::Ninguno) {
+        paso = ReplaceStep::Write;
         error = errno;
     }
-    if (paso == PasoReemplazo::Ninguno &&
-        (Falla(PasoReemplazo::Renombrar, ruta) || std::rename(r.temporal.c_str(), ruta.c_str()) != 0)) {
-        paso = PasoReemplazo::Renombrar;
+    if (paso == ReplaceStep::Ninguno &&
+        (Falla(ReplaceStep::Renombrar, ruta) || std::rename(r.temporal.c_str(), ruta.c_str()) != 0)) {
+        paso = ReplaceStep::Renombrar;
         error = errno;
     }
-    if (paso != PasoReemplazo::Ninguno) {
+    if (paso != ReplaceStep::Ninguno) {
         std::remove(r.temporal.c_str());
         return Fallo(r, paso, error);
     }
     if (durabilidad == Durabilidad::Sincronizada)
-        SincronizarCarpeta(ruta);
+        SyncFolder(ruta);
     return r;
 }
 
-ResultadoReemplazo ReplaceFile(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
-                               Permisos permisos)
+ResultadoReemplazo ReplaceFile(const std::string& ruta, std::string_view contents, Durabilidad durabilidad,
+                                     Permisos permisos)
 {
     return ReplaceFile(
         ruta,
-        [contenido](std::FILE* f) {
-            return contenido.empty() || std::fwrite(contenido.data(), 1, contenido.size(), f) == contenido.size();
+        [contents](std::FILE* f) {
+            return contents.empty() || std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
         },
         durabilidad, permisos);
 }
 
 bool RemoveTemporary(const std::string& ruta)
 {
-    return QuitarSiEsArchivo(ruta + ".tmp");
+    return RemoveIfFile(ruta + ".tmp");
 }
 
-void FallarReemplazo(PasoReemplazo paso, const std::string& nombre)
+void FallarReemplazo(ReplaceStep paso, const std::string& nombre)
 {
-    FalloInyectado& f = Inyectado();
+    InjectedFailure& f = Inyectado();
     std::lock_guard<std::mutex> lock(f.cerrojo);
     f.paso = paso;
     f.nombre = nombre;

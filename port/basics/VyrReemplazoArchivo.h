@@ -21,23 +21,23 @@ enum class Permisos {
 };
 
 // The step that failed; Ninguno when the file was replaced.
-enum class PasoReemplazo { Ninguno, Abrir, Escribir, Sincronizar, Renombrar };
+enum class ReplaceStep { Ninguno, Abrir, Write, Sincronizar, Renombrar };
 
 struct ResultadoReemplazo {
-    PasoReemplazo fallo = PasoReemplazo::Ninguno;
+    ReplaceStep fallo = ReplaceStep::Ninguno;
     int error = 0;        // errno of the failed step
     std::string temporal; // the temporary name, for messages
 
-    bool Bien() const { return fallo == PasoReemplazo::Ninguno; }
+    bool Bien() const { return fallo == ReplaceStep::Ninguno; }
 };
 
 // Writes the content through `escribir` (false: the write failed). On any
 // failure the temporary file is removed and the old file is left as it was.
 using EscritorArchivo = std::function<bool(std::FILE*)>;
 ResultadoReemplazo ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
-                               Permisos permisos = Permisos::Normales);
-ResultadoReemplazo ReplaceFile(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
-                               Permisos permisos = Permisos::Normales);
+                                     Permisos permisos = Permisos::Normales);
+ResultadoReemplazo ReplaceFile(const std::string& ruta, std::string_view contents, Durabilidad durabilidad,
+                                     Permisos permisos = Permisos::Normales);
 
 // Removes the temporary file an interrupted replace of this file left
 // behind (a plain file only); true when there was one. For the start, over
@@ -45,6 +45,6 @@ ResultadoReemplazo ReplaceFile(const std::string& ruta, std::string_view conteni
 bool RemoveTemporary(const std::string& ruta);
 
 // For tests: the step fails from now on for files of this name (the last
-// path component; empty: every file). PasoReemplazo::Ninguno clears it.
-void FallarReemplazo(PasoReemplazo paso, const std::string& nombre = {});
+// path component; empty: every file). ReplaceStep::Ninguno clears it.
+void FallarReemplazo(ReplaceStep paso, const std::string& nombre = {});
 } // namespace vyr_fs

@@ -10,16 +10,16 @@
 
 namespace vyr_fs {
 
-// Calls `hacer(i)` once for every i below `cuantos`, on one thread for every
+// Calls `job(i)` once for every i below `cuantos`, on one thread for every
 // `porHilo` items and at most `maximo`; returns when every call has returned.
-template <class Hacer>
-void RepartirEnHilos(std::size_t cuantos, std::size_t porHilo, std::size_t maximo, const Hacer& hacer)
+template <class Job>
+void RepartirEnHilos(std::size_t cuantos, std::size_t porHilo, std::size_t maximo, const Job& job)
 {
     const std::size_t hilos = std::min(maximo, (cuantos + porHilo - 1) / porHilo);
     std::atomic<std::size_t> siguiente{0};
     const auto trabajar = [&] {
         for (std::size_t i; (i = siguiente.fetch_add(1)) < cuantos;)
-            hacer(i);
+            job(i);
     };
     std::vector<std::thread> ayudantes;
     for (std::size_t h = 1; h < hilos; ++h)

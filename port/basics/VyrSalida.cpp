@@ -9,14 +9,14 @@
 namespace vyrsalida_detail {
 
 volatile std::sig_atomic_t g_senal = 0;
-std::atomic<bool> g_pedida{false};
-std::atomic<long long> g_plazoMs{-1};
-std::chrono::steady_clock::time_point g_inicio = std::chrono::steady_clock::now();
+std::atomic<bool> g_requested{false};
+std::atomic<long long> g_deadlineMs{-1};
+std::chrono::steady_clock::time_point g_start = std::chrono::steady_clock::now();
 
-extern "C" void AlRecibirSenal(int senal)
+extern "C" void OnSignal(int senal)
 {
     g_senal = senal;
-    g_pedida.store(true);
+    g_requested.store(true);
 }
 
 } // namespace vyrsalida_detail
@@ -25,13 +25,13 @@ void VyrSalida_Iniciar()
 {
     using namespace vyrsalida_detail;
     g_senal = 0;
-    g_pedida.store(false);
-    g_inicio = std::chrono::steady_clock::now();
+    g_requested.store(false);
+    g_start = std::chrono::steady_clock::now();
     const char* ms = std::getenv("VYR_SALIR_TRAS_MS");
-    g_plazoMs.store(ms && *ms ? std::atoll(ms) : -1);
+    g_deadlineMs.store(ms && *ms ? std::atoll(ms) : -1);
     // Installed before SDL starts: SDL then leaves these signals to us.
-    std::signal(SIGINT, AlRecibirSenal);
-    std::signal(SIGTERM, AlRecibirSenal);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
 }
 
 void VyrSalida_Pedir(int senal)
@@ -39,15 +39,15 @@ void VyrSalida_Pedir(int senal)
     using namespace vyrsalida_detail;
     if (senal != 0)
         g_senal = senal;
-    g_pedida.store(true);
+    g_requested.store(true);
 }
 
 bool VyrSalida_Pedida()
 {
-    return vyrsalida_detail::g_pedida.load();
+    return vyrsalida_detail::g_requested.load();
 }
 
-int VyrSalida_Senal()
+int VyrSalida_Signal()
 {
     return vyrsalida_detail::g_senal;
 }
@@ -55,16 +55,16 @@ int VyrSalida_Senal()
 bool VyrSalida_PlazoVencido()
 {
     using namespace vyrsalida_detail;
-    const long long plazo = g_plazoMs.load();
-    if (plazo < 0)
+    const long long deadline = g_deadlineMs.load();
+    if (deadline < 0)
         return false;
-    const auto pasado = std::chrono::steady_clock::now() - g_inicio;
-    return std::chrono::duration_cast<std::chrono::milliseconds>(pasado).count() >= plazo;
+    const auto pasado = std::chrono::steady_clock::now() - g_start;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(pasado).count() >= deadline;
 }
 
 void VyrSalida_TerminarComoLaSenal()
 {
-    const int senal = VyrSalida_Senal();
+    const int senal = VyrSalida_Signal();
     if (senal == 0)
         return;
     std::signal(senal, SIG_DFL);

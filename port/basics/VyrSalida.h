@@ -9,7 +9,7 @@ void VyrSalida_Iniciar();
 void VyrSalida_Pedir(int senal);
 bool VyrSalida_Pedida();
 // The signal that asked to end, 0 when none did.
-int VyrSalida_Senal();
+int VyrSalida_Signal();
 // True once VYR_SALIR_TRAS_MS milliseconds have passed since VyrSalida_Iniciar.
 bool VyrSalida_PlazoVencido();
 // Ends the process as the signal would have, once everything is closed.

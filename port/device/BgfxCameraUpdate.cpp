@@ -20,7 +20,7 @@
 
 namespace bgfxcameraupdate_detail {
 
-bool fijarDestino(RwCamera* camera)
+bool setTarget(RwCamera* camera)
 {
     RwRaster* fb = camera->frameBuffer;
     unsigned colour = RwBgfxRasterGetTextureId(fb);
@@ -37,7 +37,7 @@ bool fijarDestino(RwCamera* camera)
     return true;
 }
 
-uint32_t bitsDeCamara(float f)
+uint32_t cameraBits(float f)
 {
     uint32_t v;
     std::memcpy(&v, &f, sizeof(v));
@@ -85,13 +85,13 @@ void _rwBgfxCameraTransforms(RwCamera* camera)
 int32_t BgfxCameraBeginUpdate(void*, void* cameraIn, int32_t)
 {
     auto* camera = static_cast<RwCamera*>(cameraIn);
-    if (!camera || !camera->frameBuffer || !fijarDestino(camera))
+    if (!camera || !camera->frameBuffer || !setTarget(camera))
         return 0;
     dgGGlobals().currentCamera = camera;
     if (_rwBgfxTnlActiva()) {
         BgfxSetCameraTransforms(camera);
-        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGSTART, bitsDeCamara(camera->fogPlane));
-        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGEND, bitsDeCamara(camera->farPlane));
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGSTART, cameraBits(camera->fogPlane));
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGEND, cameraBits(camera->farPlane));
     }
     _rwBgfxD3D9DeviceBeginScene();
     return 1;
@@ -100,7 +100,7 @@ int32_t BgfxCameraBeginUpdate(void*, void* cameraIn, int32_t)
 int32_t BgfxCameraClear(void* cameraIn, void* colourIn, int32_t flags)
 {
     auto* camera = static_cast<RwCamera*>(cameraIn);
-    if (!camera || !camera->frameBuffer || !fijarDestino(camera))
+    if (!camera || !camera->frameBuffer || !setTarget(camera))
         return 0;
     const auto* c = static_cast<const RwRGBA*>(colourIn);
     uint32_t colour =

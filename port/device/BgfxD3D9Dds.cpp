@@ -19,8 +19,8 @@
 
 namespace bgfxd3d9dds_detail {
 
-constexpr size_t kCabecera = 128;
-constexpr uint64_t kMaxDatos = 0x40000000;
+constexpr size_t kHeaderSize = 128;
+constexpr uint64_t kMaxData = 0x40000000;
 
 uint32_t le32(const uint8_t* p)
 {
@@ -29,36 +29,36 @@ uint32_t le32(const uint8_t* p)
 
 // Bytes of surface data the header declares, from each level's real geometry;
 // 0 when the header is refused.
-uint64_t tamanoDatos(const uint8_t* cabecera)
+uint64_t dataSize(const uint8_t* headerData)
 {
-    texload_textura t{};
+    texload_texture t{};
     // The header alone: the reader stops at the first level, past the end.
-    if (tl_abrir_dds(cabecera, kCabecera, &t) != TEXLOAD_TRUNCADO || t.formato == 0 || t.mips == 0)
+    if (tl_abrir_dds(headerData, kHeaderSize, &t) != TEXLOAD_TRUNCADO || t.formato == 0 || t.mips == 0)
         return 0;
     uint64_t total = 0;
     for (uint32_t m = 0; m < t.mips; ++m) {
-        texload_nivel n{};
+        texload_level n{};
         const uint32_t w = t.ancho >> m, h = t.alto >> m;
         if (tl_armar_nivel(t.formato, w ? w : 1, h ? h : 1, &n) != TEXLOAD_OK)
             return 0;
         total += n.tamano;
-        if (total > kMaxDatos)
+        if (total > kMaxData)
             return 0;
     }
     total *= t.caras;
-    return total <= kMaxDatos ? total : 0;
+    return total <= kMaxData ? total : 0;
 }
 
-bool cabeceraValida(const uint8_t* c)
+bool validHeader(const uint8_t* c)
 {
     const uint32_t flags = le32(c + 8), alto = le32(c + 12), ancho = le32(c + 16);
     const uint32_t mips = (flags & 0x20000) ? le32(c + 28) : 1;
-    return ancho >= 1 && ancho <= TEXLOAD_MAX_LADO && alto >= 1 && alto <= TEXLOAD_MAX_LADO &&
+    return ancho >= 1 && ancho <= TEXLOAD_MAX_SIDE && alto >= 1 && alto <= TEXLOAD_MAX_SIDE &&
            (mips == 0 ? 1 : mips) <= TEXLOAD_MAX_MIPS;
 }
 
 // A three-colour DXT1 block that uses index 3 inside the level.
-bool bloqueConAlfa(const uint8_t* b, uint32_t ancho, uint32_t alto)
+bool blockHasAlpha(const uint8_t* b, uint32_t ancho, uint32_t alto)
 {
     const uint32_t c0 = b[0] | b[1] << 8, c1 = b[2] | b[3] << 8;
     if (c0 > c1)
@@ -70,16 +70,16 @@ bool bloqueConAlfa(const uint8_t* b, uint32_t ancho, uint32_t alto)
     return false;
 }
 
-bool dxt1ConAlfa(const texload_textura* t)
+bool dxt1ConAlfa(const texload_texture* t)
 {
     for (uint32_t m = 0; m < t->mips; ++m) {
-        const texload_nivel& n = t->niveles[0][m];
+        const texload_level& n = t->mip_levels[0][m];
         if (!n.datos)
             continue;
         const uint64_t columnas = n.ancho / 4 ? n.ancho / 4 : 1, filas = n.alto / 4 ? n.alto / 4 : 1;
         const uint64_t bloques = columnas * filas < n.tamano / 8 ? columnas * filas : n.tamano / 8;
         for (uint64_t i = 0; i < bloques; ++i)
-            if (bloqueConAlfa(n.datos + i * 8, n.ancho, n.alto))
+            if (blockHasAlpha(n.datos + i * 8, n.ancho, n.alto))
                 return true;
     }
     return false;
@@ -91,7 +91,7 @@ RwRaster* fallar()
     return nullptr;
 }
 
-void copiarNivel(const uint8_t* rgba, uint32_t ancho, uint32_t alto, uint8_t* pixels, int32_t stride)
+void copyLevel(const uint8_t* rgba, uint32_t ancho, uint32_t alto, uint8_t* pixels, int32_t stride)
 {
     for (uint32_t y = 0; y < alto; ++y) {
         const uint8_t* src = rgba + size_t(y) * ancho * 4;
@@ -105,27 +105,27 @@ void copiarNivel(const uint8_t* rgba, uint32_t ancho, uint32_t alto, uint8_t* pi
     }
 }
 
-bool separaBarra()
+bool splitsAtSlash()
 {
     const char* v = std::getenv("RWD3D9_MUTAR_RUTA_BARRA");
     return !(v && *v && std::strcmp(v, "0") != 0);
 }
 
-const char* ultimoComponente(const char* name)
+const char* lastComponent(const char* name)
 {
-    const char* ultimo = name;
-    const bool barra = separaBarra();
+    const char* lastPart = name;
+    const bool barra = splitsAtSlash();
     for (const char* p = name; *p; ++p)
         if (*p == '\\' || (barra && *p == '/'))
-            ultimo = p + 1;
-    return ultimo;
+            lastPart = p + 1;
+    return lastPart;
 }
 
 } // namespace bgfxd3d9dds_detail
 
 using namespace bgfxd3d9dds_detail;
 
-bool BrwDdsConAlpha(const texload_textura* decoded, uint32_t pixelFormatFlags, uint32_t alphaMask)
+bool BrwDdsConAlpha(const texload_texture* decoded, uint32_t pixelFormatFlags, uint32_t alphaMask)
 {
     if (pixelFormatFlags != 4)
         return alphaMask != 0 || (pixelFormatFlags & 1) != 0;
@@ -147,18 +147,18 @@ extern "C" RwRaster* RwD3D9RasterStreamReadDDS(RwStream* stream)
 {
     if (!stream)
         return nullptr;
-    std::vector<uint8_t> imagen(kCabecera);
-    if (RwStreamRead(stream, imagen.data(), kCabecera) != kCabecera || le32(imagen.data()) != 0x20534444)
+    std::vector<uint8_t> imagen(kHeaderSize);
+    if (RwStreamRead(stream, imagen.data(), kHeaderSize) != kHeaderSize || le32(imagen.data()) != 0x20534444)
         return nullptr;
-    if (!cabeceraValida(imagen.data()))
+    if (!validHeader(imagen.data()))
         return fallar();
-    const uint64_t datos = tamanoDatos(imagen.data());
+    const uint64_t datos = dataSize(imagen.data());
     if (datos == 0)
         return fallar();
-    imagen.resize(kCabecera + datos);
-    if (RwStreamRead(stream, imagen.data() + kCabecera, uint32_t(datos)) != datos)
+    imagen.resize(kHeaderSize + datos);
+    if (RwStreamRead(stream, imagen.data() + kHeaderSize, uint32_t(datos)) != datos)
         return fallar();
-    texload_textura t;
+    texload_texture t;
     if (texload_abrir(imagen.data(), imagen.size(), &t) != TEXLOAD_OK || t.caras != 1)
         return fallar();
     const bool alfa = BrwDdsConAlpha(&t, le32(imagen.data() + 80), le32(imagen.data() + 104));
@@ -166,15 +166,15 @@ extern "C" RwRaster* RwD3D9RasterStreamReadDDS(RwStream* stream)
     RwRaster* raster = RwRasterCreate(int32_t(t.ancho), int32_t(t.alto), 32, flags);
     if (!raster)
         return nullptr;
-    std::vector<uint8_t> rgba(texload_bytes_rgba8(&t.niveles[0][0]));
-    const uint32_t niveles = uint32_t(RwRasterGetNumLevels(raster));
-    for (uint32_t m = 0; m < t.mips && m < niveles; ++m) {
+    std::vector<uint8_t> rgba(texload_bytes_rgba8(&t.mip_levels[0][0]));
+    const uint32_t mip_levels = uint32_t(RwRasterGetNumLevels(raster));
+    for (uint32_t m = 0; m < t.mips && m < mip_levels; ++m) {
         if (texload_decodificar_rgba8(&t, 0, m, rgba.data()) != TEXLOAD_OK)
             continue;
         uint8_t* pixels = RwRasterLock(raster, uint8_t(m), rwRASTERLOCKWRITE);
         if (!pixels)
             break;
-        copiarNivel(rgba.data(), t.niveles[0][m].ancho, t.niveles[0][m].alto, pixels, raster->stride);
+        copyLevel(rgba.data(), t.mip_levels[0][m].ancho, t.mip_levels[0][m].alto, pixels, raster->stride);
         RwRasterUnlock(raster);
     }
     return raster;
@@ -226,5 +226,5 @@ extern "C" RwTexture* RwD3D9DDSTextureRead(const char* name)
     const std::string file = std::string(name) + ".dds";
     if (!RwFexist(file.c_str()))
         return nullptr;
-    return BrwDdsLeerArchivo(ultimoComponente(name), file.c_str());
+    return BrwDdsLeerArchivo(lastComponent(name), file.c_str());
 }

@@ -7,7 +7,7 @@
 struct RwRaster;
 struct RwStream;
 struct RwTexture;
-struct texload_textura;
+struct texload_texture;
 
 extern "C" {
 
@@ -18,5 +18,5 @@ RwTexture* RwD3D9DDSTextureRead(const char* name);
 
 } // extern "C"
 
-bool BrwDdsConAlpha(const texload_textura* decoded, uint32_t pixelFormatFlags, uint32_t alphaMask);
+bool BrwDdsConAlpha(const texload_texture* decoded, uint32_t pixelFormatFlags, uint32_t alphaMask);
 RwTexture* BrwDdsLeerArchivo(const char* textureName, const char* fileName);

@@ -7,7 +7,7 @@
 #include "port/device/BgfxVertexDeclaration.h"
 #include "port/gpu/rwgpu.h"
 
-BgfxAntesDeDibujarIndexado _rwBgfxAntesDeDibujarIndexado = nullptr;
+BgfxBeforeIndexedDraw _rwBgfxAntesDeDibujarIndexado = nullptr;
 
 namespace bgfxd3d9draw_detail {
 
@@ -32,7 +32,7 @@ struct DeviceBindings {
 };
 
 struct Hooks {
-    BgfxTnlAntes before = nullptr;
+    BgfxTnlBefore before = nullptr;
     BgfxTnlDespues after = nullptr;
     int lastResult = 0;
 };
@@ -256,7 +256,7 @@ int _rwD3D9DrawIndexedPrimitive(DWORD type, INT baseVertex, UINT minIndex, UINT 
     });
 }
 
-void _rwBgfxSetTnlGanchos(BgfxTnlAntes before, BgfxTnlDespues after)
+void _rwBgfxSetTnlGanchos(BgfxTnlBefore before, BgfxTnlDespues after)
 {
     hooks() = Hooks{before, after};
 }

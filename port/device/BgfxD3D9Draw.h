@@ -12,14 +12,14 @@ struct RwGpuVertexFormat;
 // Transform-and-light hooks around every draw: the before-hook sees the
 // draw's vertex format and may end it (0); the after-hook's answer replaces
 // the draw's result.
-using BgfxTnlAntes = int (*)(const RwGpuVertexFormat* format);
+using BgfxTnlBefore = int (*)(const RwGpuVertexFormat* format);
 using BgfxTnlDespues = int (*)(int result);
-using BgfxAntesDeDibujarIndexado = void (*)(DWORD type, INT baseVertex, UINT minIndex, UINT vertexCount,
+using BgfxBeforeIndexedDraw = void (*)(DWORD type, INT baseVertex, UINT minIndex, UINT vertexCount,
                                             UINT startIndex, UINT primitiveCount);
 
 extern "C" {
 
-extern BgfxAntesDeDibujarIndexado _rwBgfxAntesDeDibujarIndexado;
+extern BgfxBeforeIndexedDraw _rwBgfxAntesDeDibujarIndexado;
 
 int _rwBgfxDeviceSetStreamSource(UINT stream, void* handle, UINT offset, UINT stride);
 int _rwBgfxDeviceSetIndices(void* handle);
@@ -36,7 +36,7 @@ int _rwD3D9DrawPrimitive(DWORD type, UINT startVertex, UINT primitiveCount);
 int _rwD3D9DrawIndexedPrimitive(DWORD type, INT baseVertex, UINT minIndex, UINT vertexCount, UINT startIndex,
                                 UINT primitiveCount);
 
-void _rwBgfxSetTnlGanchos(BgfxTnlAntes before, BgfxTnlDespues after);
+void _rwBgfxSetTnlGanchos(BgfxTnlBefore before, BgfxTnlDespues after);
 void _rwBgfxD3D9BufReset(void);
 
 } // extern "C"

@@ -45,7 +45,7 @@ EngineShadow& engine()
     return s;
 }
 
-D3D9Tables& tablas()
+D3D9Tables& tables()
 {
     static D3D9Tables t;
     return t;
@@ -65,8 +65,8 @@ uint32_t bitsDeEstados(float f)
 
 void sombra(uint16_t state, uint32_t value)
 {
-    tablas().renderMap[state] = -1;
-    tablas().renderShadow[state] = value;
+    tables().renderMap[state] = -1;
+    tables().renderShadow[state] = value;
 }
 
 void BgfxUpdateAlpha()
@@ -143,14 +143,14 @@ void BgfxEngineShadowDefaults()
 
 void BgfxD3D9AddError()
 {
-    ++tablas().errors;
+    ++tables().errors;
 }
 
 extern "C" {
 
 void BrwInit(void)
 {
-    D3D9Tables& t = tablas();
+    D3D9Tables& t = tables();
     if (t.initialised)
         return;
     for (auto& m : t.renderMap)
@@ -214,7 +214,7 @@ void BrwInit(void)
 
 void RwBgfxD3D9Reset(void)
 {
-    D3D9Tables& t = tablas();
+    D3D9Tables& t = tables();
     t.initialised = false;
     t.errors = 0;
     _rwBgfxD3D9BufReset();
@@ -228,7 +228,7 @@ void RwBgfxD3D9Reset(void)
 
 DWORD RwBgfxD3D9GetErrorCount(void)
 {
-    return tablas().errors + (_rwBgfxD3D9BufErrores() - tablas().bufferBaseline);
+    return tables().errors + (_rwBgfxD3D9BufErrores() - tables().bufferBaseline);
 }
 
 int32_t BgfxSetRenderState(int32_t state, void* value)
@@ -380,14 +380,14 @@ void RwD3D9SetRenderState(DWORD state, DWORD value)
 {
     BrwInit();
     // Most calls repeat the value in force: nothing would change, so nothing is dispatched.
-    if (const D3D9Tables& c = tablas();
+    if (const D3D9Tables& c = tables();
         state < 210 && c.renderMap[state] != -2 &&
         (c.renderMap[state] == -1 ? c.renderShadow[state] == value
                                   : rwgpuGetShadow()->render[c.renderMap[state]] == value))
         return;
     if (_rwBgfxD3D9DispatchSetRenderState(state, value))
         return;
-    D3D9Tables& t = tablas();
+    D3D9Tables& t = tables();
     if (state >= 210 || t.renderMap[state] == -2) {
         ++t.errors;
         return;
@@ -402,7 +402,7 @@ void RwD3D9SetRenderState(DWORD state, DWORD value)
 void RwD3D9GetRenderState(DWORD state, void* out)
 {
     BrwInit();
-    D3D9Tables& t = tablas();
+    D3D9Tables& t = tables();
     if (!out) {
         ++t.errors;
         return;
@@ -419,12 +419,12 @@ void RwD3D9GetRenderState(DWORD state, void* out)
 void RwD3D9SetTextureStageState(DWORD stage, DWORD state, DWORD value)
 {
     BrwInit();
-    if (const D3D9Tables& c = tablas(); stage <= 7 && state <= 32 && c.stageMap[state] >= 0 &&
+    if (const D3D9Tables& c = tables(); stage <= 7 && state <= 32 && c.stageMap[state] >= 0 &&
                                         rwgpuGetShadow()->stage[stage][c.stageMap[state]] == value)
         return;
     if (_rwBgfxD3D9DispatchSetTextureStageState(stage, state, value))
         return;
-    D3D9Tables& t = tablas();
+    D3D9Tables& t = tables();
     if (stage > 7 || state > 32 || t.stageMap[state] < 0) {
         ++t.errors;
         return;
@@ -435,7 +435,7 @@ void RwD3D9SetTextureStageState(DWORD stage, DWORD state, DWORD value)
 void RwD3D9SetSamplerState(DWORD sampler, DWORD state, DWORD value)
 {
     BrwInit();
-    D3D9Tables& t = tablas();
+    D3D9Tables& t = tables();
     if (sampler > 15 || state > 13 || state == 0) {
         ++t.errors;
         return;
@@ -451,5 +451,5 @@ void RwD3D9SetSamplerState(DWORD sampler, DWORD state, DWORD value)
 
 DWORD BgfxD3D9SamplerShadow(DWORD sampler, DWORD state)
 {
-    return (sampler < 16 && (state == 12 || state == 13)) ? tablas().samplerShadow[sampler][state - 12] : 0;
+    return (sampler < 16 && (state == 12 || state == 13)) ? tables().samplerShadow[sampler][state - 12] : 0;
 }

@@ -38,7 +38,7 @@ struct DeviceState {
     int32_t mode = 0;
 };
 
-DeviceState& estadoDispositivo()
+DeviceState& deviceState()
 {
     static DeviceState s;
     return s;
@@ -63,21 +63,21 @@ RwEngineDevice& bloque()
     return b;
 }
 
-uint32_t bitsDeDispositivo(float f)
+uint32_t deviceBits(float f)
 {
     uint32_t v;
     std::memcpy(&v, &f, sizeof(v));
     return v;
 }
 
-void estadoPorDefecto()
+void defaultState()
 {
     auto r = [](RwGpuRenderState id, unsigned v) { rwgpuSetState(RWGPU_KIND_RENDER, 0, id, v); };
     r(RWGPU_RS_FOGENABLE, 0);
     r(RWGPU_RS_FOGTABLEMODE, RWGPU_FOG_LINEAR);
     r(RWGPU_RS_FOGVERTEXMODE, RWGPU_FOG_NONE);
     r(RWGPU_RS_FOGCOLOR, 0);
-    r(RWGPU_RS_FOGDENSITY, bitsDeDispositivo(1.0f));
+    r(RWGPU_RS_FOGDENSITY, deviceBits(1.0f));
     r(RWGPU_RS_SHADEMODE, RWGPU_SHADE_GOURAUD);
     r(RWGPU_RS_ZWRITEENABLE, 1);
     r(RWGPU_RS_ZFUNC, RWGPU_CMP_LESSEQUAL);
@@ -125,14 +125,14 @@ void estadoPorDefecto()
 
 bool arrancar()
 {
-    DeviceState& d = estadoDispositivo();
+    DeviceState& d = deviceState();
     RwGpuPlatform p{d.window ? 3u : 0u, d.window, nullptr, d.backend};
     if (!rwgpuInit(&p, d.width, d.height))
         return false;
     d.started = true;
     dgGGlobals().currentCamera = nullptr;
     BgfxZeroEngineRenderStates();
-    estadoPorDefecto();
+    defaultState();
     BgfxEngineShadowDefaults();
     RwBgfxD3D9Reset();
     _rwD3D9VertexBufferManagerOpen();
@@ -142,7 +142,7 @@ bool arrancar()
 
 void parar()
 {
-    DeviceState& d = estadoDispositivo();
+    DeviceState& d = deviceState();
     if (!d.started)
         return;
     _rwBgfxD3D9DeviceVivo(0);
@@ -175,7 +175,7 @@ BgfxDeviceGlobals& dgGGlobals()
 
 bool BgfxDeviceStarted()
 {
-    return estadoDispositivo().started;
+    return deviceState().started;
 }
 
 extern "C" {
@@ -192,10 +192,10 @@ int32_t BgfxNoStandard(void*, void*, int32_t)
 
 int32_t RwBgfxSetBackend(int32_t backend)
 {
-    estadoDispositivo().backend = backend;
+    deviceState().backend = backend;
     // The engine reaches its device through the entry it is given; the shell
     // calls this before the engine starts, so the device is in place then.
-    static const RwDeviceEntry entrada{&_rwDeviceGetHandle,
+    static const RwDeviceEntry entryPoints{&_rwDeviceGetHandle,
                                        &_rwDeviceRegisterPlugin,
                                        &_rwIm3DCreatePlatformTransformPipeline,
                                        &_rwIm3DDestroyPlatformTransformPipeline,
@@ -214,7 +214,7 @@ int32_t RwBgfxSetBackend(int32_t backend)
                                        &BgfxToonAtomicPipelineCreate,
                                        &BgfxAtomicInstancedVertices,
                                        &BgfxToonWorldSectorPipelineCreate};
-    _rwDeviceSetEntry(&entrada);
+    _rwDeviceSetEntry(&entryPoints);
     return backend;
 }
 
@@ -222,7 +222,7 @@ void RwBgfxSetDisplaySize(int32_t width, int32_t height)
 {
     if (width < 1 || height < 1)
         return;
-    DeviceState& d = estadoDispositivo();
+    DeviceState& d = deviceState();
     d.width = width;
     d.height = height;
     if (d.started)
@@ -244,7 +244,7 @@ void* RwBgfxCreateWindow(uint32_t properties)
 
 int32_t RwD3D9ChangeVideoMode(int32_t index)
 {
-    DeviceState& d = estadoDispositivo();
+    DeviceState& d = deviceState();
     if (index < 0 || index > 1)
         return 0;
     d.mode = index;
@@ -256,7 +256,7 @@ int32_t RwD3D9ChangeVideoMode(int32_t index)
 
 int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number)
 {
-    DeviceState& d = estadoDispositivo();
+    DeviceState& d = deviceState();
     switch (request) {
     case 0: d.window = in ? *static_cast<void**>(in) : nullptr; return 1;
     case 1: d.window = nullptr; return 1;

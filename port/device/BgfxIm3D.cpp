@@ -33,7 +33,7 @@ Transformado& actual()
     return t;
 }
 
-RxNodeDefinition& definicionInstancia()
+RxNodeDefinition& instanceDefinition()
 {
     static RxNodeDefinition d = [] {
         RxNodeDefinition n{};
@@ -55,7 +55,7 @@ RxNodeDefinition& definicionSubmit()
     return d;
 }
 
-RxPipeline* pipelineDeUnNodo(RxNodeDefinition& def)
+RxPipeline* singleNodePipeline(RxNodeDefinition& def)
 {
     RxPipeline* p = RxPipelineCreate();
     if (!p)
@@ -68,7 +68,7 @@ RxPipeline* pipelineDeUnNodo(RxNodeDefinition& def)
     return p;
 }
 
-RwGpuVertexFormat formatoCompleto()
+RwGpuVertexFormat fullFormat()
 {
     RwGpuVertexFormat f{};
     f.stride = sizeof(RwIm3DVertex);
@@ -93,7 +93,7 @@ bool primitiva(int32_t engine, RwGpuPrim& out)
     }
 }
 
-void matrizMundo(const RwMatrix* m, float out[16])
+void worldMatrix(const RwMatrix* m, float out[16])
 {
     std::memset(out, 0, 16 * sizeof(float));
     if (!m || (m->flags & MatrixFlagIdentity)) {
@@ -137,7 +137,7 @@ int32_t rxD3D9SubmitNode(RxPipelineNode*, const RxPipelineNodeParam* params)
     BgfxSetRenderState(12, reinterpret_cast<void*>(uintptr_t((t.flags & rwIM3D_ALLOPAQUE) ? 0 : 1)));
     BgfxSetCameraTransforms(static_cast<RwCamera*>(dgGGlobals().currentCamera));
     float world[16];
-    matrizMundo(t.matrix, world);
+    worldMatrix(t.matrix, world);
     rwgpuSetTransform(0, world);
     rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_LIGHTING, 0);
     rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_NORMALIZENORMALS, 0);
@@ -162,7 +162,7 @@ int32_t rxD3D9SubmitNode(RxPipelineNode*, const RxPipelineNodeParam* params)
     BgfxSetStreamSource(nullptr, 0);
     _rwD3D9SetIndices(nullptr);
     BgfxIm3DForgetBindings();
-    RwGpuVertexFormat f = formatoCompleto();
+    RwGpuVertexFormat f = fullFormat();
     rwgpuDrawImmediate(prim, &f, t.vertices, t.numVertices, batch.indices, batch.indexCount);
     return 1;
 }
@@ -171,7 +171,7 @@ int32_t _rwIm3DCreatePlatformTransformPipeline(RxPipeline** out)
 {
     if (!out)
         return 0;
-    *out = pipelineDeUnNodo(definicionInstancia());
+    *out = singleNodePipeline(instanceDefinition());
     if (!*out)
         return 0;
     RwIm3DSetTransformPipeline(*out);
@@ -190,7 +190,7 @@ int32_t _rwIm3DCreatePlatformRenderPipelines(rwIm3DRenderPipelines* slots)
 {
     if (!slots)
         return 0;
-    RxPipeline* p = pipelineDeUnNodo(definicionSubmit());
+    RxPipeline* p = singleNodePipeline(definicionSubmit());
     if (!p)
         return 0;
     slots->triList = slots->triFan = slots->triStrip = slots->lineList = slots->polyLine = p;

@@ -31,7 +31,7 @@ void* BgfxRasterDtor(void* object, int32_t, int32_t)
 }
 
 // Pixel kind and GPU format for a raster type and format code (bits 8-15).
-bool elegirFormato(int32_t type, uint32_t code, int32_t depth, uint32_t& kind, uint32_t& gpuFormat)
+bool chooseFormat(int32_t type, uint32_t code, int32_t depth, uint32_t& kind, uint32_t& gpuFormat)
 {
     switch (type) {
     case 2: // camera
@@ -81,7 +81,7 @@ bool elegirFormato(int32_t type, uint32_t code, int32_t depth, uint32_t& kind, u
     return true;
 }
 
-uint32_t nivelesDe(const RwRaster* raster, int32_t flags)
+uint32_t levelCount(const RwRaster* raster, int32_t flags)
 {
     if ((flags & 0x7) != 4 || !(flags & 0x8000))
         return 1;
@@ -93,7 +93,7 @@ uint32_t nivelesDe(const RwRaster* raster, int32_t flags)
 
 // A level of the raster's copy in its GPU texture's format; luminance is
 // widened as the upload on unlock widens it.
-int nivelParaGpu(void* owner, unsigned level, void* destination, unsigned pitch)
+int levelForGpu(void* owner, unsigned level, void* destination, unsigned pitch)
 {
     const auto* raster = static_cast<const RwRaster*>(owner);
     const BgfxRasterExt* e = BgfxRasterExtension(raster);
@@ -222,7 +222,7 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags)
         raster->basePixels = nullptr;
         return 1;
     }
-    const uint32_t levels = nivelesDe(raster, flags);
+    const uint32_t levels = levelCount(raster, flags);
     const uint64_t size = BgfxRasterLevelOffset(raster->width, raster->height, bpp, levels);
     auto* copy = static_cast<uint8_t*>(std::calloc(size_t(size), 1));
     if (!copy)
@@ -244,7 +244,7 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags)
         e->textureId = id;
         e->ownsTexture = 1;
         if (!(usage & (RWGPU_USAGE_RENDER_TARGET | RWGPU_USAGE_DEPTH_TARGET)))
-            rwgpuTextureSetSource(id, &nivelParaGpu, raster);
+            rwgpuTextureSetSource(id, &levelForGpu, raster);
     }
     raster->baseWidth = raster->width;
     raster->baseHeight = raster->height;
@@ -262,7 +262,7 @@ int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags)
     raster->type = static_cast<uint8_t>(type);
     raster->flags = static_cast<uint8_t>(flags & 0xF8);
     uint32_t kind = 0, gpuFormat = 0;
-    if ((flags & 0x6000) || !elegirFormato(type, uint32_t(flags) & 0x0F00, raster->depth, kind, gpuFormat)) {
+    if ((flags & 0x6000) || !chooseFormat(type, uint32_t(flags) & 0x0F00, raster->depth, kind, gpuFormat)) {
         _rwErrorReport(static_cast<int32_t>(0x8000000Du));
         return 0;
     }
@@ -272,8 +272,8 @@ int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags)
             return 0;
     }
     raster->depth = depth;
-    static const uint16_t kCodigo[10] = {0, 0x0500, 0x0600, 0x0200, 0x0100, 0x0300, 0x0400, 0, 0x0700, 0x0900};
-    raster->format = static_cast<uint8_t>((kCodigo[kind] | (type == 4 ? (flags & 0x9000) : 0)) >> 8);
+    static const uint16_t kFormatCode[10] = {0, 0x0500, 0x0600, 0x0200, 0x0100, 0x0300, 0x0400, 0, 0x0700, 0x0900};
+    raster->format = static_cast<uint8_t>((kFormatCode[kind] | (type == 4 ? (flags & 0x9000) : 0)) >> 8);
     *e = BgfxRasterExt{0, kind, 1, 0, 0};
     return 1;
 }

@@ -28,7 +28,7 @@ const RwRaster* superior(const RwRaster* raster)
 }
 
 // Luminance is widened to blue, green, red, alpha for its 32-bit GPU texture.
-int subirLuminancia(unsigned id, unsigned level, const int rect[4], const RwRaster* raster)
+int uploadLuminance(unsigned id, unsigned level, const int rect[4], const RwRaster* raster)
 {
     const int w = rect[2] - rect[0], h = rect[3] - rect[1];
     std::vector<uint8_t> bgra(size_t(w) * size_t(h) * 4);
@@ -101,7 +101,7 @@ int32_t BgfxRasterUnlock(void*, void* rasterIn, int32_t)
     if ((raster->privateFlags & 4) && raster->pixels && id && id != RWGPU_BACK_BUFFER) {
         const int rect[4] = {raster->offsetX, raster->offsetY, raster->offsetX + raster->width,
                              raster->offsetY + raster->height};
-        ok = e->pixelKind == 6 ? subirLuminancia(id, e->lockedLevel, rect, raster)
+        ok = e->pixelKind == 6 ? uploadLuminance(id, e->lockedLevel, rect, raster)
                                : rwgpuTextureUpdate(id, e->lockedLevel, rect, raster->pixels, unsigned(raster->stride));
     }
     restaurar(raster, e);

@@ -52,8 +52,8 @@ constexpr uint32_t kFailuresPrinted = 4;
 
 struct Skin {
     bool contextOpen = false;
-    RwvsContexto context{};
-    RwvsEstado descriptor{};
+    RwvsContext context{};
+    RwvsState descriptor{};
     RxPipeline* pipeline = nullptr;
     std::vector<uint8_t> profiles[5];
     std::vector<RwvsBlob> blobs;
@@ -328,7 +328,7 @@ void SkinToonMesh(void* header, const RxD3D9InstanceData* d)
 bool ArmarGpu(const RxD3D9ResEntryHeader& h, const RpSkinPlan& plan, const RwMatrix* pal)
 {
     Skin& s = skin();
-    RwvsEstado& d = s.descriptor;
+    RwvsState& d = s.descriptor;
     const RwGpuShadow* sh = rwgpuGetShadow();
     rwvsEstadoDesdeSombra(sh, &d);
     d.color0 = d.normales = d.texCoordSets = d.pesos = d.huesos = 0;

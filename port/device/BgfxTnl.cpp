@@ -13,18 +13,18 @@
 
 namespace bgfxtnl_detail {
 
-struct Perfil {
+struct Profile {
     uint32_t renderer;
     const char* dir;
 };
-constexpr Perfil kPerfiles[] = {{2, "dxbc"}, {3, "dxbc"}, {4, "spirv"}, {6, "glsl"}, {5, "essl"}};
+constexpr Profile kPerfiles[] = {{2, "dxbc"}, {3, "dxbc"}, {4, "spirv"}, {6, "glsl"}, {5, "essl"}};
 constexpr uint32_t kRechazosImpresos = 8;
 
 struct Tnl {
     bool open = false;
     uint32_t rejections = 0;
-    RwvsContexto context{};
-    RwvsEstado state{};
+    RwvsContext context{};
+    RwvsState state{};
     std::vector<uint8_t> buffers[5];
     std::vector<RwvsBlob> blobs;
 };
@@ -35,7 +35,7 @@ Tnl& tnl()
     return t;
 }
 
-bool leerTodo(const char* path, std::vector<uint8_t>& out)
+bool readAll(const char* path, std::vector<uint8_t>& out)
 {
     out.clear();
     FILE* f = _rwPosixFopen(path, "rb");
@@ -59,7 +59,7 @@ int cargador(void*, uint32_t parte, const RwvsBlob** blobs, uint32_t* count)
     char path[1024];
     for (size_t i = 0; i < std::size(kPerfiles); ++i) {
         BgfxTnlProgramPath(kPerfiles[i].dir, parte, path, sizeof(path));
-        if (leerTodo(path, t.buffers[i]))
+        if (readAll(path, t.buffers[i]))
             t.blobs.push_back(RwvsBlob{kPerfiles[i].renderer, t.buffers[i].data(), uint32_t(t.buffers[i].size())});
     }
     static const char kNoop[4] = {'r', 'w', 'v', 's'};
@@ -69,7 +69,7 @@ int cargador(void*, uint32_t parte, const RwvsBlob** blobs, uint32_t* count)
     return 1;
 }
 
-bool esDelContexto(uint32_t program)
+bool belongsToContext(uint32_t program)
 {
     if (!program)
         return false;
@@ -85,7 +85,7 @@ int Antes(const RwGpuVertexFormat* format)
     if (sh->vertexProgram)
         return 1;
     Tnl& t = tnl();
-    RwvsEstado& s = t.state;
+    RwvsState& s = t.state;
     rwvsEstadoDesdeSombra(sh, &s);
     s.color0 = s.color1 = s.normales = s.texCoordSets = s.pesos = s.morph = 0;
     for (uint32_t i = 0; format && i < format->count && i < 12; ++i) {
@@ -110,7 +110,7 @@ int Antes(const RwGpuVertexFormat* format)
 
 int Despues(int result)
 {
-    if (esDelContexto(rwgpuGetShadow()->vertexProgram))
+    if (belongsToContext(rwgpuGetShadow()->vertexProgram))
         rwgpuSetProgram(0, 0);
     return result;
 }

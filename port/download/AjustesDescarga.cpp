@@ -23,7 +23,7 @@ std::string UrlDatosServidor()
     if (entorno && *entorno)
         return entorno;
     const std::string guardada = ajustesdescarga_detail::UrlGuardada();
-    return guardada.empty() ? std::string(kUrlDatosPorDefecto) : guardada;
+    return guardada.empty() ? std::string(kDefaultDataUrl) : guardada;
 }
 
 namespace ajustesdescarga_detail {
@@ -40,22 +40,22 @@ std::string Ajuste(const char* entorno, const char* porDefecto)
 
 } // namespace ajustesdescarga_detail
 
-std::string HostServidorPorDefecto()
+std::string DefaultServerHost()
 {
     return ajustesdescarga_detail::Ajuste("VYR_SERVIDOR_HOST", "127.0.0.1");
 }
 
-std::string PuertoServidorPorDefecto()
+std::string DefaultServerPort()
 {
     return ajustesdescarga_detail::Ajuste("VYR_SERVIDOR_PUERTO", "20200");
 }
 
-std::string HostInformesPorDefecto()
+std::string DefaultReportHost()
 {
     return ajustesdescarga_detail::Ajuste("VYR_INFORMES_HOST", "127.0.0.1");
 }
 
-std::string PuertoInformesPorDefecto()
+std::string DefaultReportPort()
 {
     return ajustesdescarga_detail::Ajuste("VYR_INFORMES_PUERTO", "9999");
 }

@@ -5,7 +5,7 @@
 
 namespace vyr {
 
-inline constexpr const char* kUrlDatosPorDefecto = "https://localhost/movil/";
+inline constexpr const char* kDefaultDataUrl = "https://localhost/movil/";
 
 // VYR_DATOS_URL when set and not empty, else the preference Descarga/urlDatos,
 // else the default.
@@ -13,9 +13,9 @@ std::string UrlDatosServidor();
 // The values of a default configuration file: the settings VYR_SERVIDOR_HOST,
 // VYR_SERVIDOR_PUERTO, VYR_INFORMES_HOST and VYR_INFORMES_PUERTO of the
 // environment, else 127.0.0.1:20200 and 127.0.0.1:9999.
-std::string HostServidorPorDefecto();
-std::string PuertoServidorPorDefecto();
-std::string HostInformesPorDefecto();
-std::string PuertoInformesPorDefecto();
+std::string DefaultServerHost();
+std::string DefaultServerPort();
+std::string DefaultReportHost();
+std::string DefaultReportPort();
 
 } // namespace vyr

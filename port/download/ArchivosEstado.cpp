@@ -16,9 +16,9 @@ namespace vyr {
 
 namespace archivosestado_detail {
 
-constexpr size_t kLimiteTexto = 67108864;
+constexpr size_t kTextLimit = 67108864;
 
-using Archivo = qelshared::Archivo;
+using OwnedFile = qelshared::OwnedFile;
 
 bool EsHexMinuscula(std::string_view s)
 {
@@ -30,12 +30,12 @@ bool EsHexMinuscula(std::string_view s)
 
 // "<digest> <path>" from older folders, "<digest>@<time> <path>" since the
 // time is kept; a path may hold spaces, so the time sits before it.
-bool LeerLineaEstado(std::string_view linea, std::string& ruta, LineaEstado& valor)
+bool ReadStateLine(std::string_view linea, std::string& ruta, StateLine& valor)
 {
     if (linea.size() < 66 || !EsHexMinuscula(linea.substr(0, 64)) || linea.find('\0') != std::string_view::npos)
         return false;
     valor.sha = std::string(linea.substr(0, 64));
-    valor.tiempo.reset();
+    valor.modifiedTime.reset();
     if (linea[64] == ' ') {
         ruta = std::string(linea.substr(65));
         return true;
@@ -50,30 +50,30 @@ bool LeerLineaEstado(std::string_view linea, std::string& ruta, LineaEstado& val
     const auto [fin, error] = std::from_chars(numero.data(), numero.data() + numero.size(), t);
     if (numero.empty() || error != std::errc() || fin != numero.data() + numero.size())
         return false;
-    valor.tiempo = t;
+    valor.modifiedTime = t;
     ruta = std::string(linea.substr(espacio + 1));
     return true;
 }
 
-std::string EscribirLineaEstado(const std::string& ruta, const LineaEstado& valor)
+std::string WriteStateLine(const std::string& ruta, const StateLine& valor)
 {
-    if (!valor.tiempo)
+    if (!valor.modifiedTime)
         return valor.sha + " " + ruta + "\n";
-    return valor.sha + "@" + std::to_string(*valor.tiempo) + " " + ruta + "\n";
+    return valor.sha + "@" + std::to_string(*valor.modifiedTime) + " " + ruta + "\n";
 }
 
 } // namespace archivosestado_detail
 
-std::string UnirRuta(const std::string& carpeta, const std::string& relativa)
+std::string JoinPath(const std::string& carpeta, const std::string& relativa)
 {
     if (carpeta.empty())
         return relativa;
     return carpeta.back() == '/' ? carpeta + relativa : carpeta + "/" + relativa;
 }
 
-std::string RutaParcial(const std::string& rutaFinal)
+std::string PartialPath(const std::string& finalPath)
 {
-    return rutaFinal + ".part";
+    return finalPath + ".part";
 }
 
 bool LeerTexto(const std::string& ruta, std::string& texto)
@@ -82,7 +82,7 @@ bool LeerTexto(const std::string& ruta, std::string& texto)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(ruta, ec))
         return false;
-    Archivo f(std::fopen(ruta.c_str(), "rb"));
+    OwnedFile f(std::fopen(ruta.c_str(), "rb"));
     if (!f)
         return false;
     std::string leido;
@@ -90,7 +90,7 @@ bool LeerTexto(const std::string& ruta, std::string& texto)
     size_t n;
     while ((n = std::fread(trozo, 1, sizeof trozo, f.get())) > 0) {
         leido.append(trozo, n);
-        if (leido.size() > kLimiteTexto)
+        if (leido.size() > kTextLimit)
             break;
     }
     texto = std::move(leido);
@@ -110,7 +110,7 @@ bool LeerLinea(const std::string& ruta, std::string& linea)
 
 void EscribirTexto(const std::string& ruta, const std::string& texto)
 {
-    archivosestado_detail::Archivo f(std::fopen(ruta.c_str(), "wb"));
+    archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "wb"));
     if (f)
         std::fwrite(texto.data(), 1, texto.size(), f.get());
 }
@@ -120,9 +120,9 @@ bool WriteTextSafely(const std::string& ruta, const std::string& texto)
     return vyr_fs::ReplaceFile(ruta, texto, vyr_fs::Durabilidad::Sincronizada).Bien();
 }
 
-LineasEstado LeerLineasEstado(const std::string& ruta)
+StateLines ReadStateLines(const std::string& ruta)
 {
-    LineasEstado lineas;
+    StateLines lineas;
     std::string t;
     if (!LeerTexto(ruta, t))
         return lineas;
@@ -134,8 +134,8 @@ LineasEstado LeerLineasEstado(const std::string& ruta)
         if (!linea.empty() && linea.back() == '\r')
             linea.remove_suffix(1);
         std::string camino;
-        LineaEstado valor;
-        if (archivosestado_detail::LeerLineaEstado(linea, camino, valor))
+        StateLine valor;
+        if (archivosestado_detail::ReadStateLine(linea, camino, valor))
             lineas[camino] = std::move(valor);
         if (fin == std::string::npos)
             break;
@@ -144,15 +144,15 @@ LineasEstado LeerLineasEstado(const std::string& ruta)
     return lineas;
 }
 
-MapaEstado LeerEstado(const std::string& ruta)
+StateMap LeerEstado(const std::string& ruta)
 {
-    MapaEstado mapa;
-    for (auto& [camino, valor] : LeerLineasEstado(ruta))
-        mapa[camino] = std::move(valor.sha);
-    return mapa;
+    StateMap states;
+    for (auto& [camino, valor] : ReadStateLines(ruta))
+        states[camino] = std::move(valor.sha);
+    return states;
 }
 
-std::optional<int64_t> TiempoDeArchivo(const std::string& ruta)
+std::optional<int64_t> FileTime(const std::string& ruta)
 {
     std::error_code ec;
     const auto t = std::filesystem::last_write_time(ruta, ec);
@@ -161,25 +161,25 @@ std::optional<int64_t> TiempoDeArchivo(const std::string& ruta)
     return int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
 }
 
-void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& archivo, std::optional<int64_t> tiempo)
+void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& archivo, std::optional<int64_t> modifiedTime)
 {
-    archivosestado_detail::Archivo f(std::fopen(ruta.c_str(), "ab"));
+    archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "ab"));
     if (!f)
         return;
-    const std::string linea = archivosestado_detail::EscribirLineaEstado(archivo.ruta, {archivo.sha, tiempo});
+    const std::string linea = archivosestado_detail::WriteStateLine(archivo.ruta, {archivo.sha, modifiedTime});
     std::fwrite(linea.data(), 1, linea.size(), f.get());
 }
 
-void CompactarEstado(const std::string& ruta, const Manifiesto& manifiesto, const LineasEstado& cambios)
+void CompactState(const std::string& ruta, const Manifiesto& manifiesto, const StateLines& cambios)
 {
-    LineasEstado lineas = LeerLineasEstado(ruta);
+    StateLines lineas = ReadStateLines(ruta);
     for (const auto& [camino, valor] : cambios)
         lineas[camino] = valor;
     std::string texto;
     for (const ArchivoManifiesto& a : manifiesto.archivos) {
         const auto it = lineas.find(a.ruta);
         if (it != lineas.end() && it->second.sha == a.sha)
-            texto += archivosestado_detail::EscribirLineaEstado(a.ruta, it->second);
+            texto += archivosestado_detail::WriteStateLine(a.ruta, it->second);
     }
     WriteTextSafely(ruta, texto);
 }
@@ -188,7 +188,7 @@ bool ColaEsCeros(const std::string& ruta, int64_t n)
 {
     if (n <= 0)
         return false;
-    archivosestado_detail::Archivo f(std::fopen(ruta.c_str(), "rb"));
+    archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "rb"));
     if (!f)
         return true;
     const int64_t k = n < 4096 ? n : 4096;
@@ -203,9 +203,9 @@ bool ColaEsCeros(const std::string& ruta, int64_t n)
     return true;
 }
 
-bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, const MapaEstado& ceros)
+bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, const StateMap& ceros)
 {
-    const std::string final = UnirRuta(carpeta, archivo.ruta);
+    const std::string final = JoinPath(carpeta, archivo.ruta);
     std::error_code ec;
     int64_t largo = -1;
     if (std::filesystem::is_regular_file(final, ec)) {
@@ -221,23 +221,23 @@ bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, c
     return it != ceros.end() && it->second == archivo.sha;
 }
 
-ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifiesto& archivo, const LineasEstado& estado,
-                               const MapaEstado& ceros)
+CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& archivo, const StateLines& estado,
+                               const StateMap& ceros)
 {
-    ArchivoRevisado r;
+    CheckedFile r;
     const auto linea = estado.find(archivo.ruta);
     if (linea == estado.end() || linea->second.sha != archivo.sha || !ArchivoBien(carpeta, archivo, ceros))
         return r;
-    const std::string final = UnirRuta(carpeta, archivo.ruta);
-    r.tiempo = TiempoDeArchivo(final);
-    if (r.tiempo && linea->second.tiempo == r.tiempo) {
+    const std::string final = JoinPath(carpeta, archivo.ruta);
+    r.modifiedTime = FileTime(final);
+    if (r.modifiedTime && linea->second.modifiedTime == r.modifiedTime) {
         r.bien = true;
         return r;
     }
     // Written to since its line, or a line from before times were kept: only
     // the bytes tell whether it is still the file the line vouched for.
     r.leido = true;
-    archivosestado_detail::Archivo f(std::fopen(final.c_str(), "rb"));
+    archivosestado_detail::OwnedFile f(std::fopen(final.c_str(), "rb"));
     if (!f)
         return r;
     Sha256 sha;
@@ -252,7 +252,7 @@ ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifies
 namespace archivosestado_detail {
 
 // A setting written into an attribute value stays one value.
-std::string EnAtributo(const std::string& valor)
+std::string AsAttribute(const std::string& valor)
 {
     std::string salida;
     for (const char c : valor) {
@@ -271,14 +271,14 @@ std::string EnAtributo(const std::string& valor)
 
 std::string DefaultConfigContent()
 {
-    using archivosestado_detail::EnAtributo;
+    using archivosestado_detail::AsAttribute;
     return "<?xml version=\"1.0\"?>\n"
            "<config_options>\n"
            "\t<op ver=\"0.1\" ip=\"" +
-           EnAtributo(HostServidorPorDefecto()) + "\" port=\"" + EnAtributo(PuertoServidorPorDefecto()) +
+           AsAttribute(DefaultServerHost()) + "\" port=\"" + AsAttribute(DefaultServerPort()) +
            "\"/>\n"
            "\t<BUGTRAP ip=\"" +
-           EnAtributo(HostInformesPorDefecto()) + "\" port=\"" + EnAtributo(PuertoInformesPorDefecto()) +
+           AsAttribute(DefaultReportHost()) + "\" port=\"" + AsAttribute(DefaultReportPort()) +
            "\" folder=\"\" />\n"
            "\t<localize folder=\"english\" />\n"
            "</config_options>\n";
@@ -286,7 +286,7 @@ std::string DefaultConfigContent()
 
 void AsegurarConfig(const std::string& carpeta)
 {
-    const std::string ruta = UnirRuta(carpeta, kArchivoConfig);
+    const std::string ruta = JoinPath(carpeta, kConfigFile);
     std::string t;
     if (LeerTexto(ruta, t) && !t.empty() && t.find('\0') == std::string::npos)
         return;
@@ -297,17 +297,17 @@ void AsegurarConfig(const std::string& carpeta)
 
 bool HayEstadoDeDescarga(const std::string& carpeta)
 {
-    for (const char* nombre : {kArchivoManifiesto, kArchivoVersion, kArchivoEstado, kArchivoEtag, kArchivoCeros}) {
+    for (const char* nombre : {kArchivoManifiesto, kArchivoVersion, kStateFile, kEtagFile, kZerosFile}) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(UnirRuta(carpeta, nombre), ec))
+        if (std::filesystem::is_regular_file(JoinPath(carpeta, nombre), ec))
             return true;
     }
     return false;
 }
 
-void MarcarCarpetaDeDescarga(const std::string& carpeta)
+void MarkDownloadFolder(const std::string& carpeta)
 {
-    const std::string ruta = UnirRuta(carpeta, kArchivoEstado);
+    const std::string ruta = JoinPath(carpeta, kStateFile);
     std::error_code ec;
     if (!std::filesystem::exists(ruta, ec))
         EscribirTexto(ruta, "");

@@ -9,34 +9,34 @@
 
 namespace vyr {
 
-using MapaEstado = std::map<std::string, std::string>;
+using StateMap = std::map<std::string, std::string>;
 
 // One state line: the digest the file was checked against and, from lines
 // written since the time was kept, the file's modification time then (in
 // nanoseconds of the file clock). Lines of older folders carry no time.
-struct LineaEstado {
+struct StateLine {
     std::string sha;
-    std::optional<int64_t> tiempo;
+    std::optional<int64_t> modifiedTime;
 };
-using LineasEstado = std::map<std::string, LineaEstado>;
+using StateLines = std::map<std::string, StateLine>;
 
 // What the check of one file found: whether it stands, and whether its
-// bytes had to be read to know it (then `tiempo` is what a fresh line keeps).
-struct ArchivoRevisado {
+// bytes had to be read to know it (then `modifiedTime` is what a fresh line keeps).
+struct CheckedFile {
     bool bien = false;
     bool leido = false;
-    std::optional<int64_t> tiempo;
+    std::optional<int64_t> modifiedTime;
 };
 
 inline constexpr const char* kArchivoVersion = "datos_version.txt";
-inline constexpr const char* kArchivoEtag = "datos_etag.txt";
-inline constexpr const char* kArchivoEstado = "datos_estado.txt";
+inline constexpr const char* kEtagFile = "datos_etag.txt";
+inline constexpr const char* kStateFile = "datos_estado.txt";
 inline constexpr const char* kArchivoManifiesto = "datos_manifiesto.json";
-inline constexpr const char* kArchivoCeros = "datos_ceros_ok.txt";
-inline constexpr const char* kArchivoConfig = "ConfigOptions.local.xml";
+inline constexpr const char* kZerosFile = "datos_ceros_ok.txt";
+inline constexpr const char* kConfigFile = "ConfigOptions.local.xml";
 
-std::string UnirRuta(const std::string& carpeta, const std::string& relativa);
-std::string RutaParcial(const std::string& rutaFinal);
+std::string JoinPath(const std::string& carpeta, const std::string& relativa);
+std::string PartialPath(const std::string& finalPath);
 
 bool LeerTexto(const std::string& ruta, std::string& texto);
 bool LeerLinea(const std::string& ruta, std::string& linea);
@@ -44,22 +44,22 @@ void EscribirTexto(const std::string& ruta, const std::string& texto);
 // Writes "<ruta>.tmp", flushes it to the disk and renames it over the path,
 // so a crash leaves either the old or the new content.
 bool WriteTextSafely(const std::string& ruta, const std::string& texto);
-MapaEstado LeerEstado(const std::string& ruta);
-LineasEstado LeerLineasEstado(const std::string& ruta);
-std::optional<int64_t> TiempoDeArchivo(const std::string& ruta);
+StateMap LeerEstado(const std::string& ruta);
+StateLines ReadStateLines(const std::string& ruta);
+std::optional<int64_t> FileTime(const std::string& ruta);
 void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& archivo,
-                  std::optional<int64_t> tiempo = std::nullopt);
+                  std::optional<int64_t> modifiedTime = std::nullopt);
 // Rewrites a state-line file with one line per manifest entry whose recorded
 // digest is the entry's, atomically; a line in `cambios` takes the place of
 // the file's own, and one with an empty digest drops it.
-void CompactarEstado(const std::string& ruta, const Manifiesto& manifiesto, const LineasEstado& cambios = {});
+void CompactState(const std::string& ruta, const Manifiesto& manifiesto, const StateLines& cambios = {});
 bool ColaEsCeros(const std::string& ruta, int64_t n);
-bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, const MapaEstado& ceros);
+bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, const StateMap& ceros);
 // The check of a file the state vouches for: its size, the zero-tail rule and
 // a line with the entry's digest; the bytes are read again only when the
 // file's modification time is not its line's (or the line has none).
-ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifiesto& archivo, const LineasEstado& estado,
-                               const MapaEstado& ceros);
+CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& archivo, const StateLines& estado,
+                               const StateMap& ceros);
 void AsegurarConfig(const std::string& carpeta);
 std::string DefaultConfigContent();
 // Whether the download has worked in a folder: its saved manifest, its
@@ -67,6 +67,6 @@ std::string DefaultConfigContent();
 bool HayEstadoDeDescarga(const std::string& carpeta);
 // Marks a folder as the download's before its first file lands, so that a
 // first download cut short is still known for one.
-void MarcarCarpetaDeDescarga(const std::string& carpeta);
+void MarkDownloadFolder(const std::string& carpeta);
 
 } // namespace vyr

@@ -26,10 +26,10 @@ struct ContextoDescarga {
     std::mutex mutexError;
     RedDescarga* red = nullptr;
     std::string carpeta;
-    std::string rutaEstado;
-    std::string rutaCeros;
-    const OpcionesDescarga* opcionesLlamante = nullptr;
-    OpcionesDescarga opciones;
+    std::string statePath;
+    std::string zerosPath;
+    const OpcionesDescarga* callerOptions = nullptr;
+    OpcionesDescarga options;
 };
 
 } // namespace vyr

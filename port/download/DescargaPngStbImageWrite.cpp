@@ -8,7 +8,7 @@
 
 namespace vyr {
 
-bool EscribirPngDescarga(const std::string& ruta, int ancho, int alto, const void* rgba, int paso)
+bool WriteDownloadPng(const std::string& ruta, int ancho, int alto, const void* rgba, int paso)
 {
     return stbi_write_png(ruta.c_str(), ancho, alto, 4, rgba, paso) != 0;
 }

@@ -17,16 +17,16 @@ namespace vyr {
 
 namespace descargardatos_detail {
 
-constexpr size_t kLimiteManifiesto = 268435456;
+constexpr size_t kManifestLimit = 268435456;
 
-struct PedidoManifiesto {
+struct ManifestRequest {
     bool exito = false;
-    CabeceraHttp cabecera;
+    CabeceraHttp httpHeader;
     std::string cuerpo;
     std::string razon;
 };
 
-struct RutasEstado {
+struct StatePaths {
     std::string version, etag, estado, manifiesto, ceros;
 };
 
@@ -36,31 +36,31 @@ void Registrar(const OpcionesDescarga& op, const std::string& linea)
         op.registro(linea);
 }
 
-PedidoManifiesto PedirManifiesto(RedDescarga& red, const std::string& url, const std::string& etag)
+ManifestRequest RequestManifest(RedDescarga& red, const std::string& url, const std::string& etag)
 {
-    PedidoManifiesto p;
+    ManifestRequest p;
     const SumideroDescarga sumidero = [&p](const uint8_t* bytes, size_t n) {
-        if (p.cabecera.codigo != 200)
+        if (p.httpHeader.codigo != 200)
             return true;
         p.cuerpo.append(reinterpret_cast<const char*>(bytes), n);
-        return p.cuerpo.size() < kLimiteManifiesto;
+        return p.cuerpo.size() < kManifestLimit;
     };
-    p.cabecera.codigo = 0;
-    p.exito = red.Get(url, 0, etag, &p.cabecera, sumidero, &p.razon);
+    p.httpHeader.codigo = 0;
+    p.exito = red.Get(url, 0, etag, &p.httpHeader, sumidero, &p.razon);
     if (!p.exito && !p.razon.empty())
         p.razon += " en manifiesto.json";
     return p;
 }
 
-// RevisarArchivo of each file of the manifest, the files looked at by a few
+// CheckFile of each file of the manifest, the files looked at by a few
 // threads: a check of a complete folder opens every file, and one at a time
 // that is most of a boot's download step.
-std::vector<ArchivoRevisado> RevisarArchivos(const std::string& carpeta, const std::vector<ArchivoManifiesto>& archivos,
-                                             const LineasEstado& estado, const MapaEstado& ceros)
+std::vector<CheckedFile> CheckFiles(const std::string& carpeta, const std::vector<ArchivoManifiesto>& archivos,
+                                             const StateLines& estado, const StateMap& ceros)
 {
-    std::vector<ArchivoRevisado> revisados(archivos.size());
+    std::vector<CheckedFile> revisados(archivos.size());
     vyr_fs::RepartirEnHilos(archivos.size(), 128, 4,
-                            [&](size_t i) { revisados[i] = RevisarArchivo(carpeta, archivos[i], estado, ceros); });
+                            [&](size_t i) { revisados[i] = CheckFile(carpeta, archivos[i], estado, ceros); });
     return revisados;
 }
 
@@ -68,36 +68,36 @@ std::vector<ArchivoRevisado> RevisarArchivos(const std::string& carpeta, const s
 // gets its line with today's time, so the next start need not read it; one
 // that does not loses its line, so no later check trusts it. Returns how
 // many files were read.
-int64_t RenovarLineas(const RutasEstado& rutas, const Manifiesto& m, const std::vector<ArchivoRevisado>& revisados)
+int64_t RenewLines(const StatePaths& rutas, const Manifiesto& m, const std::vector<CheckedFile>& revisados)
 {
-    LineasEstado cambios;
+    StateLines cambios;
     for (size_t i = 0; i < revisados.size(); ++i)
         if (revisados[i].leido)
             cambios[m.archivos[i].ruta] =
-                revisados[i].bien ? LineaEstado{m.archivos[i].sha, revisados[i].tiempo} : LineaEstado{};
+                revisados[i].bien ? StateLine{m.archivos[i].sha, revisados[i].modifiedTime} : StateLine{};
     if (!cambios.empty())
-        CompactarEstado(rutas.estado, m, cambios);
+        CompactState(rutas.estado, m, cambios);
     return int64_t(cambios.size());
 }
 
 enum class Revision { Vigente, Danado, SinGuardado };
 
-Revision RevisarTras304(const RutasEstado& rutas, const std::string& carpeta, const std::string& versionLocal,
+Revision RevisarTras304(const StatePaths& rutas, const std::string& carpeta, const std::string& versionLocal,
                         int64_t& leidos)
 {
     std::string texto;
     Manifiesto guardado;
     if (!LeerTexto(rutas.manifiesto, texto) || !LeerManifiesto(texto, guardado) || guardado.version != versionLocal)
         return Revision::SinGuardado;
-    const std::vector<ArchivoRevisado> revisados =
-        RevisarArchivos(carpeta, guardado.archivos, LeerLineasEstado(rutas.estado), LeerEstado(rutas.ceros));
-    leidos += RenovarLineas(rutas, guardado, revisados);
-    return std::all_of(revisados.begin(), revisados.end(), [](const ArchivoRevisado& r) { return r.bien; })
+    const std::vector<CheckedFile> revisados =
+        CheckFiles(carpeta, guardado.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.ceros));
+    leidos += RenewLines(rutas, guardado, revisados);
+    return std::all_of(revisados.begin(), revisados.end(), [](const CheckedFile& r) { return r.bien; })
                ? Revision::Vigente
                : Revision::Danado;
 }
 
-bool EscribirFinal(const OpcionesDescarga& op, const std::string& ruta, const std::string& texto)
+bool WriteFinal(const OpcionesDescarga& op, const std::string& ruta, const std::string& texto)
 {
     if (WriteTextSafely(ruta, texto))
         return true;
@@ -107,36 +107,36 @@ bool EscribirFinal(const OpcionesDescarga& op, const std::string& ruta, const st
 
 // Without its manifest and version on disk a download is not finished: the
 // next run would trust or refetch the wrong data.
-void FalloFinal(ResultadoDescarga& res, const std::string& ruta)
+void ReportFinalFailure(ResultadoDescarga& res, const std::string& ruta)
 {
     res.ok = false;
     res.errorLocal = true; // the disk's fault: another attempt writes no better
     res.error = "No se pudo guardar el estado de los datos descargados.\nno se pudo escribir " + ruta;
 }
 
-void FinalizarDescarga(const OpcionesDescarga& op, const RutasEstado& rutas, const Manifiesto& m,
-                       const std::string& cuerpo, const std::string& etagNuevo, ResultadoDescarga& res)
+void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, const Manifiesto& m,
+                       const std::string& cuerpo, const std::string& newEtag, ResultadoDescarga& res)
 {
     // Manifest before ETag before version: a crash in between leaves a version
     // that does not match the saved manifest, which the next run refetches.
-    if (!EscribirFinal(op, rutas.manifiesto, cuerpo))
-        return FalloFinal(res, rutas.manifiesto);
-    if (!etagNuevo.empty()) {
-        EscribirFinal(op, rutas.etag, etagNuevo);
+    if (!WriteFinal(op, rutas.manifiesto, cuerpo))
+        return ReportFinalFailure(res, rutas.manifiesto);
+    if (!newEtag.empty()) {
+        WriteFinal(op, rutas.etag, newEtag);
     } else {
         std::error_code ec;
         std::filesystem::remove(rutas.etag, ec);
     }
-    if (!EscribirFinal(op, rutas.version, m.version))
-        return FalloFinal(res, rutas.version);
-    CompactarEstado(rutas.estado, m);
-    CompactarEstado(rutas.ceros, m);
+    if (!WriteFinal(op, rutas.version, m.version))
+        return ReportFinalFailure(res, rutas.version);
+    CompactState(rutas.estado, m);
+    CompactState(rutas.ceros, m);
     AsegurarConfig(op.carpeta);
     Emitir(op, "Datos listos", "", 1000);
     res.ok = true;
 }
 
-void Transferir(RedDescarga& red, const OpcionesDescarga& op, const RutasEstado& rutas, const Manifiesto& m,
+void Transferir(RedDescarga& red, const OpcionesDescarga& op, const StatePaths& rutas, const Manifiesto& m,
                 std::vector<bool> pendientes, int64_t faltan, ResultadoDescarga& res, std::string& primerError,
                 bool& fallo)
 {
@@ -146,11 +146,11 @@ void Transferir(RedDescarga& red, const OpcionesDescarga& op, const RutasEstado&
     ctx.faltan = faltan;
     ctx.red = &red;
     ctx.carpeta = op.carpeta;
-    ctx.rutaEstado = rutas.estado;
-    ctx.rutaCeros = rutas.ceros;
-    ctx.opcionesLlamante = &op;
-    ctx.opciones = op;
-    ctx.opciones.cancelar = [&ctx, llamante = op.cancelar]() {
+    ctx.statePath = rutas.estado;
+    ctx.zerosPath = rutas.ceros;
+    ctx.callerOptions = &op;
+    ctx.options = op;
+    ctx.options.cancelar = [&ctx, llamante = op.cancelar]() {
         if (ctx.fallo.load())
             return true;
         return llamante ? llamante() : false;
@@ -173,9 +173,9 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
 {
     std::error_code ec;
     std::filesystem::create_directories(op.carpeta, ec);
-    RutasEstado rutas{UnirRuta(op.carpeta, kArchivoVersion), UnirRuta(op.carpeta, kArchivoEtag),
-                      UnirRuta(op.carpeta, kArchivoEstado), UnirRuta(op.carpeta, kArchivoManifiesto),
-                      UnirRuta(op.carpeta, kArchivoCeros)};
+    StatePaths rutas{JoinPath(op.carpeta, kArchivoVersion), JoinPath(op.carpeta, kEtagFile),
+                      JoinPath(op.carpeta, kStateFile), JoinPath(op.carpeta, kArchivoManifiesto),
+                      JoinPath(op.carpeta, kZerosFile)};
 
     std::string versionLocal, etagLocal;
     bool hayDatos = false;
@@ -193,11 +193,11 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         url += '/';
     url += "manifiesto.json";
 
-    PedidoManifiesto pedido;
+    ManifestRequest manifestRequest;
     for (int pase = 0; pase < 2; ++pase) {
         const std::string etagEnviado = etagLocal;
-        pedido = PedirManifiesto(red, url, etagEnviado);
-        if (!(pedido.exito && pedido.cabecera.codigo == 304 && !etagEnviado.empty()))
+        manifestRequest = RequestManifest(red, url, etagEnviado);
+        if (!(manifestRequest.exito && manifestRequest.httpHeader.codigo == 304 && !etagEnviado.empty()))
             break;
         const Revision r = RevisarTras304(rutas, op.carpeta, versionLocal, res.leidos);
         if (r == Revision::Vigente) {
@@ -213,9 +213,9 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         etagLocal.clear();
     }
 
-    const bool hayManifiesto = pedido.exito && pedido.cabecera.codigo == 200;
+    const bool hayManifiesto = manifestRequest.exito && manifestRequest.httpHeader.codigo == 200;
     if (!hayManifiesto) {
-        const std::string razon = pedido.exito ? "HTTP " + std::to_string(pedido.cabecera.codigo) : pedido.razon;
+        const std::string razon = manifestRequest.exito ? "HTTP " + std::to_string(manifestRequest.httpHeader.codigo) : manifestRequest.razon;
         Registrar(op, "sin manifiesto: " + razon);
         if (hayDatos) {
             AsegurarConfig(op.carpeta);
@@ -229,7 +229,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
 
     Manifiesto m;
     std::string mensaje;
-    if (!LeerManifiesto(pedido.cuerpo, m, &mensaje)) {
+    if (!LeerManifiesto(manifestRequest.cuerpo, m, &mensaje)) {
         Registrar(op, "manifiesto inválido: " + mensaje);
         if (hayDatos) {
             AsegurarConfig(op.carpeta);
@@ -241,13 +241,13 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         return;
     }
 
-    const std::string etagNuevo = pedido.cabecera.etag;
+    const std::string newEtag = manifestRequest.httpHeader.etag;
     res.version = m.version;
     std::vector<bool> pendientes(m.archivos.size(), false);
     int64_t faltan = 0;
-    const std::vector<ArchivoRevisado> enDisco =
-        RevisarArchivos(op.carpeta, m.archivos, LeerLineasEstado(rutas.estado), LeerEstado(rutas.ceros));
-    res.leidos += RenovarLineas(rutas, m, enDisco);
+    const std::vector<CheckedFile> enDisco =
+        CheckFiles(op.carpeta, m.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.ceros));
+    res.leidos += RenewLines(rutas, m, enDisco);
     for (size_t i = 0; i < m.archivos.size(); ++i) {
         const ArchivoManifiesto& a = m.archivos[i];
         if (!enDisco[i].bien) {
@@ -258,14 +258,14 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     res.faltan = faltan;
     Registrar(op, "version " + versionLocal + " -> " + m.version + ", faltan " + std::to_string(faltan) + " bytes");
 
-    const bool hayPendientes = std::find(pendientes.begin(), pendientes.end(), true) != pendientes.end();
-    if (hayPendientes) {
+    const bool anyPending = std::find(pendientes.begin(), pendientes.end(), true) != pendientes.end();
+    if (anyPending) {
         if (op.confirmar && !op.confirmar(faltan)) {
             res.cancelado = true;
             res.error = "Descarga cancelada. Conéctate a una red WiFi y toca Reintentar.";
             return;
         }
-        MarcarCarpetaDeDescarga(op.carpeta);
+        MarkDownloadFolder(op.carpeta);
         std::string primerError;
         bool fallo = false;
         Transferir(red, op, rutas, m, std::move(pendientes), faltan, res, primerError, fallo);
@@ -277,8 +277,8 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         }
         Registrar(op, "DESCARGA_OK version=" + m.version + " bytes=" + std::to_string(faltan));
     }
-    FinalizarDescarga(op, rutas, m, pedido.cuerpo, etagNuevo, res);
-    if (!res.ok && !hayPendientes) {
+    FinalizarDescarga(op, rutas, m, manifestRequest.cuerpo, newEtag, res);
+    if (!res.ok && !anyPending) {
         // Every file already matches the manifest: a folder that cannot be written still plays.
         Registrar(op,
                   "datos completos " + m.version + " en una carpeta donde no se puede escribir: se juega con ellos");
@@ -297,13 +297,13 @@ bool NoReservado(unsigned char c)
 
 } // namespace descargardatos_detail
 
-void Emitir(const OpcionesDescarga& opciones, const std::string& titulo, const std::string& detalle, int32_t milesimas)
+void Emitir(const OpcionesDescarga& options, const std::string& titulo, const std::string& detalle, int32_t milesimas)
 {
-    if (opciones.progreso)
-        opciones.progreso(ProgresoDescarga{titulo, detalle, milesimas});
+    if (options.progreso)
+        options.progreso(ProgresoDescarga{titulo, detalle, milesimas});
 }
 
-std::string UrlDeRuta(const std::string& urlBase, const std::string& ruta)
+std::string PathUrl(const std::string& urlBase, const std::string& ruta)
 {
     std::string url = urlBase;
     if (url.empty() || url.back() != '/')
@@ -321,11 +321,11 @@ std::string UrlDeRuta(const std::string& urlBase, const std::string& ruta)
     return url;
 }
 
-ResultadoDescarga DescargarDatos(RedDescarga& red, const OpcionesDescarga& opciones)
+ResultadoDescarga DescargarDatos(RedDescarga& red, const OpcionesDescarga& options)
 {
     ResultadoDescarga res;
     try {
-        descargardatos_detail::Ejecutar(red, opciones, res);
+        descargardatos_detail::Ejecutar(red, options, res);
     } catch (const std::exception& e) {
         res.ok = false;
         res.error = std::string("La descarga se cortó; al reintentar sigue donde quedó.\n") + e.what();

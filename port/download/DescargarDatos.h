@@ -42,12 +42,12 @@ struct ResultadoDescarga {
     bool errorLocal = false;
 };
 
-ResultadoDescarga DescargarDatos(RedDescarga& red, const OpcionesDescarga& opciones);
+ResultadoDescarga DescargarDatos(RedDescarga& red, const OpcionesDescarga& options);
 
-void Emitir(const OpcionesDescarga& opciones, const std::string& titulo, const std::string& detalle, int32_t milesimas);
+void Emitir(const OpcionesDescarga& options, const std::string& titulo, const std::string& detalle, int32_t milesimas);
 
 // The URL of a manifest path below the base: the base, a "/" when missing, and
 // the path with every byte outside the unreserved set percent-encoded.
-std::string UrlDeRuta(const std::string& urlBase, const std::string& ruta);
+std::string PathUrl(const std::string& urlBase, const std::string& ruta);
 
 } // namespace vyr

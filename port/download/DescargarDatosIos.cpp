@@ -43,20 +43,20 @@ bool Terminar()
     return VyrSalida_Pedida() || VyrSalida_PlazoVencido();
 }
 
-bool EsHiloPrincipal()
+bool IsMainThread()
 {
     return ::syscall(SYS_gettid) == ::getpid();
 }
 
 // The main queue: blocks queued from any thread, run by Bombear.
-class ColaPrincipal
+class MainQueue
 {
 public:
     void Poner(std::function<void()> bloque)
     {
         {
             std::lock_guard<std::mutex> l(mutex_);
-            bloques_.push_back(std::move(bloque));
+            blocks_.push_back(std::move(bloque));
         }
         senal_.notify_one();
     }
@@ -80,17 +80,17 @@ public:
         return despierta_;
     }
     // Until a block is queued, the engine ended or the time is up.
-    void Esperar(std::chrono::steady_clock::time_point hasta)
+    void Wait(std::chrono::steady_clock::time_point hasta)
     {
         std::unique_lock<std::mutex> l(mutex_);
-        senal_.wait_until(l, hasta, [this] { return despierta_ || !bloques_.empty(); });
+        senal_.wait_until(l, hasta, [this] { return despierta_ || !blocks_.empty(); });
     }
     bool Correr()
     {
         std::vector<std::function<void()>> tomados;
         {
             std::lock_guard<std::mutex> l(mutex_);
-            tomados.swap(bloques_);
+            tomados.swap(blocks_);
         }
         for (auto& b : tomados)
             b();
@@ -100,12 +100,12 @@ public:
 private:
     std::mutex mutex_;
     std::condition_variable senal_;
-    std::vector<std::function<void()>> bloques_;
+    std::vector<std::function<void()>> blocks_;
     bool despierta_ = false;
 };
 
 // A line typed on standard input, read without blocking.
-class EntradaLineas
+class LineInput
 {
 public:
     // 1 a line was read into linea, 0 nothing yet, -1 end of input.
@@ -144,7 +144,7 @@ private:
     bool fin_ = false;
 };
 
-struct Pantalla {
+struct Screen {
     VyrDescargaVC vc;
     SDL_Window* ventana = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -152,14 +152,14 @@ struct Pantalla {
     // A window nobody sees (SDL's offscreen and dummy drivers).
     bool invisible = false;
     bool iniciamosVideo = false;
-    bool protectorActivo = false;
-    ColaPrincipal cola;
-    EntradaLineas entrada;
-    std::string ultimaLinea;
+    bool screenSaverEnabled = false;
+    MainQueue cola;
+    LineInput lineInput;
+    std::string lastLine;
     // Without video: what an answer typed on standard input means now.
-    std::function<void(int)> respuestaTexto;
+    std::function<void(int)> textAnswer;
     // With video: the question on screen waiting for the player's choice.
-    std::shared_ptr<std::promise<bool>> preguntaPendiente;
+    std::shared_ptr<std::promise<bool>> pendingQuestion;
 
     bool Abrir()
     {
@@ -178,20 +178,20 @@ struct Pantalla {
         ventana = SDL_CreateWindowWithProperties(props);
         SDL_DestroyProperties(props);
         const char* driver = SDL_GetCurrentVideoDriver();
-        const bool sinVista = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+        const bool noVideo = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
         // A window nobody can see is not drawn: no renderer (and no GPU
         // context brought up and torn down) for it. Its captures draw on their own.
-        if (ventana && !sinVista)
+        if (ventana && !noVideo)
             renderer = SDL_CreateRenderer(ventana, nullptr);
-        if (ventana && !sinVista && !renderer)
+        if (ventana && !noVideo && !renderer)
             renderer = SDL_CreateRenderer(ventana, "software");
-        if (!ventana || (!sinVista && !renderer)) {
+        if (!ventana || (!noVideo && !renderer)) {
             Cerrar();
             return false;
         }
         video = true;
-        invisible = sinVista;
-        protectorActivo = SDL_ScreenSaverEnabled();
+        invisible = noVideo;
+        screenSaverEnabled = SDL_ScreenSaverEnabled();
         SDL_DisableScreenSaver();
         SDL_ShowWindow(ventana);
         return true;
@@ -203,13 +203,13 @@ struct Pantalla {
         const std::string ruta = VyrRutaCaptura("descarga");
         if (ruta.empty() || !video || !invisible)
             return;
-        const bool ok = vc.GuardarPng(ruta, 1280, 720);
+        const bool ok = vc.SavePng(ruta, 1280, 720);
         SystemLog((ok ? "VYR captura " : "VYR captura fallo ") + ruta);
     }
 
     void Cerrar()
     {
-        if (video && protectorActivo)
+        if (video && screenSaverEnabled)
             SDL_EnableScreenSaver();
         if (renderer)
             SDL_DestroyRenderer(renderer);
@@ -224,18 +224,18 @@ struct Pantalla {
         invisible = false;
     }
 
-    void Dibujar()
+    void Draw()
     {
         if (!video || !renderer)
             return;
         int w = 0, h = 0;
         SDL_GetRenderOutputSize(renderer, &w, &h);
-        vc.Dibujar(renderer, w, h);
+        vc.Draw(renderer, w, h);
         SDL_RenderPresent(renderer);
     }
 
     // The text stand-in for the screen: one line per change.
-    void LineaTexto()
+    void TextLine()
     {
         if (video && !invisible)
             return;
@@ -244,20 +244,20 @@ struct Pantalla {
         std::string linea = "VYR DESCARGA [" + std::string(pct) + "] " + vc.titulo.texto;
         if (!vc.detalle.texto.empty())
             linea += " - " + vc.detalle.texto;
-        if (linea != ultimaLinea)
+        if (linea != lastLine)
             std::fprintf(stderr, "%s\n", linea.c_str());
-        ultimaLinea = linea;
+        lastLine = linea;
     }
 
     // A question nobody will answer now is answered no.
-    void AbandonarPregunta()
+    void AbandonQuestion()
     {
-        if (preguntaPendiente) {
-            preguntaPendiente->set_value(false);
-            preguntaPendiente.reset();
+        if (pendingQuestion) {
+            pendingQuestion->set_value(false);
+            pendingQuestion.reset();
         }
-        if (respuestaTexto) {
-            auto f = respuestaTexto;
+        if (textAnswer) {
+            auto f = textAnswer;
             f(0);
         }
     }
@@ -278,16 +278,16 @@ struct Pantalla {
                         VyrSalida_Pedir(0);
                     algo = vc.ManejarEvento(e) || algo;
                 }
-                if (preguntaPendiente && !vc.Preguntando()) {
-                    preguntaPendiente->set_value(vc.Respuesta() == 1);
-                    preguntaPendiente.reset();
+                if (pendingQuestion && !vc.Preguntando()) {
+                    pendingQuestion->set_value(vc.Respuesta() == 1);
+                    pendingQuestion.reset();
                 }
             }
-            if ((!video || invisible) && respuestaTexto) {
+            if ((!video || invisible) && textAnswer) {
                 std::string linea;
-                const int r = entrada.Probar(linea);
+                const int r = lineInput.Probar(linea);
                 if (r != 0) {
-                    auto f = respuestaTexto;
+                    auto f = textAnswer;
                     f(r > 0 && !linea.empty() &&
                               (linea[0] == 'd' || linea[0] == 'D' || linea[0] == 's' || linea[0] == 'S')
                           ? 1
@@ -296,19 +296,19 @@ struct Pantalla {
                 }
             }
             if (Terminar())
-                AbandonarPregunta();
+                AbandonQuestion();
             const auto ahora = std::chrono::steady_clock::now();
             if (algo || cola.Despierta() || Terminar() || ahora >= limite) {
-                Dibujar();
+                Draw();
                 return;
             }
             // Events are looked at every 5 ms; a queued block or the engine's end wakes it sooner.
-            cola.Esperar(std::min(limite, ahora + std::chrono::milliseconds(5)));
+            cola.Wait(std::min(limite, ahora + std::chrono::milliseconds(5)));
         }
     }
 };
 
-std::string Utf8Valido(const std::string& s)
+std::string ValidUtf8(const std::string& s)
 {
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = s[i];
@@ -323,7 +323,7 @@ std::string Utf8Valido(const std::string& s)
     return s;
 }
 
-bool Confirmar(Pantalla& p, std::atomic<bool>& aceptado, int64_t bytes)
+bool Confirmar(Screen& p, std::atomic<bool>& aceptado, int64_t bytes)
 {
     if (aceptado.load())
         return true;
@@ -339,11 +339,11 @@ bool Confirmar(Pantalla& p, std::atomic<bool>& aceptado, int64_t bytes)
     p.cola.Poner([&p, promesa, texto] {
         if (p.video && !p.invisible) {
             p.vc.Preguntar("Descarga grande", texto);
-            p.preguntaPendiente = promesa;
+            p.pendingQuestion = promesa;
         } else {
             std::fprintf(stderr, "VYR DESCARGA Descarga grande: %s [d = Descargar, e = Esperar WiFi]\n", texto.c_str());
-            p.respuestaTexto = [&p, promesa](int r) {
-                p.respuestaTexto = nullptr;
+            p.textAnswer = [&p, promesa](int r) {
+                p.textAnswer = nullptr;
                 promesa->set_value(r == 1);
             };
         }
@@ -365,14 +365,14 @@ bool RedCara()
 bool DescargarDatosIos(const std::string& carpeta)
 {
     using namespace descargardatosios_detail;
-    if (!EsHiloPrincipal()) {
+    if (!IsMainThread()) {
         SystemLog("VYR DESCARGA DescargarDatosIos debe llamarse desde el hilo principal");
         return false;
     }
     if (!ExcluirDeRespaldo(carpeta))
         SystemLog("VYR DESCARGA no se pudo excluir " + carpeta + " del respaldo");
 
-    Pantalla p;
+    Screen p;
     p.vc.viewDidLoad();
     if (!p.Abrir())
         SystemLog("VYR DESCARGA sin video: el avance va a la salida de errores");
@@ -400,7 +400,7 @@ bool DescargarDatosIos(const std::string& carpeta)
                     p.vc.titulo.texto = avance.titulo;
                 p.vc.detalle.texto = avance.detalle;
                 p.vc.barra.progreso = float(avance.milesimas) / 1000.0f;
-                p.LineaTexto();
+                p.TextLine();
             });
         };
         op.registro = [](const std::string& linea) { SystemLog("VYR DESCARGA " + linea); };
@@ -435,22 +435,22 @@ bool DescargarDatosIos(const std::string& carpeta)
             return false;
         }
         p.vc.titulo.texto = "No se pudieron descargar los datos";
-        p.vc.detalle.texto = Utf8Valido(resultado.error);
+        p.vc.detalle.texto = ValidUtf8(resultado.error);
         p.vc.reintentar.oculto = false;
-        p.LineaTexto();
+        p.TextLine();
         // Without a visible window, a line already waiting on a standard input that is no terminal is
         // the retry; its end, or nothing there at all, means nobody can press
         // retry: try again a few times, then give up.
         bool sinNadie = false;
         if (!p.video || p.invisible) {
-            if (!::isatty(0) && !p.entrada.Terminada()) {
+            if (!::isatty(0) && !p.lineInput.Terminada()) {
                 std::string linea;
-                const int r = p.entrada.Legible() ? p.entrada.Probar(linea) : -1;
+                const int r = p.lineInput.Legible() ? p.lineInput.Probar(linea) : -1;
                 if (r > 0)
                     continue;
-                sinNadie = r < 0 || p.entrada.Terminada();
+                sinNadie = r < 0 || p.lineInput.Terminada();
             }
-            sinNadie = sinNadie || p.entrada.Terminada();
+            sinNadie = sinNadie || p.lineInput.Terminada();
         }
         if (sinNadie) {
             ++sinRespuesta;
@@ -459,13 +459,14 @@ bool DescargarDatosIos(const std::string& carpeta)
                 if (c == '\n')
                     c = ' ';
             if (resultado.errorLocal || sinRespuesta >= op.intentos) {
-                SystemLog("VYR DESCARGA sin reintentos tras " + std::to_string(sinRespuesta) + " intentos: " + razon);
+                SystemLog("VYR DESCARGA sin reintentos tras " + std::to_string(sinRespuesta) +
+                                " intentos: " + razon);
                 p.Capturar();
                 p.Cerrar();
                 return false;
             }
             SystemLog("VYR DESCARGA reintento " + std::to_string(sinRespuesta) + " de " +
-                      std::to_string(op.intentos - 1) + " en 1 s: " + razon);
+                            std::to_string(op.intentos - 1) + " en 1 s: " + razon);
             const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPausaSinRespuesta);
             while (!Terminar() && std::chrono::steady_clock::now() < fin)
                 p.Bombear(kPaso);
@@ -473,8 +474,8 @@ bool DescargarDatosIos(const std::string& carpeta)
         }
         if (!p.video || p.invisible) {
             std::fprintf(stderr, "VYR DESCARGA Reintentar: pulsa Intro\n");
-            p.respuestaTexto = [&p](int) {
-                p.respuestaTexto = nullptr;
+            p.textAnswer = [&p](int) {
+                p.textAnswer = nullptr;
                 p.vc.tocado();
             };
         }

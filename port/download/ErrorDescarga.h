@@ -10,14 +10,14 @@ class ErrorDescarga : public std::runtime_error
 public:
     // local: the fault is this device's (a disk that refused a write), not the network's.
     explicit ErrorDescarga(const std::string& mensaje, bool local = false)
-        : std::runtime_error(mensaje), mensaje_(mensaje), local_(local)
+        : std::runtime_error(mensaje), message_(mensaje), local_(local)
     {}
     // The whole message, NUL bytes of a path included.
-    const std::string& Mensaje() const { return mensaje_; }
+    const std::string& Mensaje() const { return message_; }
     bool Local() const { return local_; }
 
 private:
-    std::string mensaje_;
+    std::string message_;
     bool local_ = false;
 };
 

@@ -5,15 +5,15 @@
 
 namespace vyr {
 
-std::string FormatearAvance(int64_t hechos, int64_t todos, double segundos)
+std::string FormatearAvance(int64_t hechos, int64_t total, double segundos)
 {
     const double mb = 1048576.0;
     const double s = segundos < 0.001 ? 0.001 : segundos;
     const double v = double(hechos) / s;
     char primera[160];
     std::snprintf(primera, sizeof primera, "%.0f de %.0f MB  \xC2\xB7  %.1f MB/s  \xC2\xB7  faltan ",
-                  double(hechos) / mb, double(todos) / mb, v / mb);
-    const long long r = static_cast<long long>(double(todos - hechos) / std::max(v, 1.0));
+                  double(hechos) / mb, double(total) / mb, v / mb);
+    const long long r = static_cast<long long>(double(total - hechos) / std::max(v, 1.0));
     char segunda[48];
     if (r < 60)
         std::snprintf(segunda, sizeof segunda, "%lld s", r);

@@ -9,17 +9,17 @@ namespace lector_detail {
 
 constexpr int kProfundidadMaxima = 32;
 
-bool EsBlanco(char c)
+bool IsWhitespace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool EsDeNumero(char c)
+bool IsNumberChar(char c)
 {
     return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
 }
 
-int ValorHex(char c)
+int HexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -30,7 +30,7 @@ int ValorHex(char c)
     return -1;
 }
 
-void EscribirUtf8(std::string& destino, unsigned v)
+void AppendUtf8(std::string& destino, unsigned v)
 {
     if (v < 0x80) {
         destino += static_cast<char>(v);
@@ -51,7 +51,7 @@ void EscribirUtf8(std::string& destino, unsigned v)
 
 // Leading decimal integer with saturation, as the standard conversion does;
 // also tells whether the whole text was plain digits that fitted.
-int64_t EnteroDelTexto(std::string_view t, bool& exacto)
+int64_t IntegerFromText(std::string_view t, bool& exacto)
 {
     size_t i = 0;
     bool negativo = false;
@@ -59,7 +59,7 @@ int64_t EnteroDelTexto(std::string_view t, bool& exacto)
         negativo = true;
         ++i;
     }
-    const size_t primeraCifra = i;
+    const size_t firstDigit = i;
     uint64_t acumulado = 0;
     bool desborda = false;
     const uint64_t limite =
@@ -72,7 +72,7 @@ int64_t EnteroDelTexto(std::string_view t, bool& exacto)
         }
         acumulado = acumulado * 10 + cifra;
     }
-    exacto = !negativo && i > primeraCifra && i == t.size() && !desborda;
+    exacto = !negativo && i > firstDigit && i == t.size() && !desborda;
     if (desborda)
         return negativo ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
     if (negativo)
@@ -87,9 +87,9 @@ void Lector::Falla(const std::string& motivo) const
     throw ErrorDescarga("JSON: " + motivo + " en " + std::to_string(pos));
 }
 
-void Lector::SaltarBlancos()
+void Lector::SkipWhitespace()
 {
-    while (!Fin() && lector_detail::EsBlanco(texto[pos]))
+    while (!Fin() && lector_detail::IsWhitespace(texto[pos]))
         ++pos;
 }
 
@@ -98,7 +98,7 @@ Json Lector::Valor()
     if (profundidad >= lector_detail::kProfundidadMaxima)
         Falla("anidado");
     ++profundidad;
-    SaltarBlancos();
+    SkipWhitespace();
     if (Fin())
         Falla("fin inesperado");
     Json v;
@@ -107,9 +107,9 @@ Json Lector::Valor()
         v.tipo = Json::Cadena;
         v.texto = Cadena();
     } else if (c == '-' || (c >= '0' && c <= '9')) {
-        v = Numero();
+        v = Number();
     } else if (c == '[') {
-        v = Lista();
+        v = List();
     } else if (c == '{') {
         v = Object();
     } else {
@@ -119,19 +119,19 @@ Json Lector::Valor()
     return v;
 }
 
-Json Lector::Numero()
+Json Lector::Number()
 {
     const size_t inicio = pos;
     if (texto[pos] == '-')
         ++pos;
-    while (!Fin() && lector_detail::EsDeNumero(texto[pos]))
+    while (!Fin() && lector_detail::IsNumberChar(texto[pos]))
         ++pos;
     const std::string_view t = texto.substr(inicio, pos - inicio);
     if (t == "-")
         Falla("numero");
     Json v;
-    v.tipo = Json::Numero;
-    v.numero = lector_detail::EnteroDelTexto(t, v.entero);
+    v.tipo = Json::Number;
+    v.numero = lector_detail::IntegerFromText(t, v.entero);
     return v;
 }
 
@@ -154,11 +154,11 @@ Json Lector::Literal()
     return v;
 }
 
-Json Lector::Lista()
+Json Lector::List()
 {
     Json v;
-    v.tipo = Json::Lista;
-    RecorrerLista([&] { v.lista.push_back(Valor()); });
+    v.tipo = Json::List;
+    WalkList([&] { v.lista.push_back(Valor()); });
     return v;
 }
 
@@ -166,21 +166,21 @@ Json Lector::Object()
 {
     Json v;
     v.tipo = Json::Object;
-    RecorrerObjeto([&](const std::string& clave) { v.campos.push_back(CampoJson{clave, Valor()}); });
+    WalkObject([&](const std::string& clave) { v.campos.push_back(JsonField{clave, Valor()}); });
     return v;
 }
 
-void Lector::RecorrerLista(const std::function<void()>& cada)
+void Lector::WalkList(const std::function<void()>& cada)
 {
     ++pos;
-    SaltarBlancos();
+    SkipWhitespace();
     if (!Fin() && texto[pos] == ']') {
         ++pos;
         return;
     }
     for (;;) {
         cada();
-        SaltarBlancos();
+        SkipWhitespace();
         if (Fin())
             Falla("lista sin cerrar");
         if (texto[pos] == ',') {
@@ -195,23 +195,23 @@ void Lector::RecorrerLista(const std::function<void()>& cada)
     }
 }
 
-void Lector::RecorrerObjeto(const std::function<void(const std::string&)>& cada)
+void Lector::WalkObject(const std::function<void(const std::string&)>& cada)
 {
     ++pos;
-    SaltarBlancos();
+    SkipWhitespace();
     if (!Fin() && texto[pos] == '}') {
         ++pos;
         return;
     }
     for (;;) {
-        SaltarBlancos();
+        SkipWhitespace();
         const std::string clave = Cadena();
-        SaltarBlancos();
+        SkipWhitespace();
         if (Fin() || texto[pos] != ':')
             Falla("se esperaba ':'");
         ++pos;
         cada(clave);
-        SaltarBlancos();
+        SkipWhitespace();
         if (Fin())
             Falla("objeto sin cerrar");
         if (texto[pos] == ',') {
@@ -232,7 +232,7 @@ unsigned Lector::CuatroHex()
         Falla("\\u truncado");
     unsigned v = 0;
     for (int i = 0; i < 4; ++i) {
-        const int h = lector_detail::ValorHex(texto[pos++]);
+        const int h = lector_detail::HexValue(texto[pos++]);
         if (h < 0)
             Falla("\\u invalido");
         v = v * 16 + unsigned(h);
@@ -279,7 +279,7 @@ std::string Lector::Cadena()
             } else if (v >= 0xDC00 && v < 0xE000) {
                 Falla("\\u sustituto suelto");
             }
-            lector_detail::EscribirUtf8(s, v);
+            lector_detail::AppendUtf8(s, v);
             break;
         }
         default: s += e; break;
@@ -287,44 +287,44 @@ std::string Lector::Cadena()
     }
 }
 
-void Lector::AntesDeValor()
+void Lector::BeforeValue()
 {
-    SaltarBlancos();
+    SkipWhitespace();
     if (Fin())
         Falla("fin inesperado");
 }
 
 template <class Recorrido>
-void Lector::EnNivel(char apertura, const char* esperado, Recorrido recorrer)
+void Lector::EnterLevel(char apertura, const char* esperado, Recorrido recorrer)
 {
     if (profundidad >= lector_detail::kProfundidadMaxima)
         Falla("anidado");
     ++profundidad;
-    struct Salida {
+    struct Output {
         int& p;
-        ~Salida() { --p; }
+        ~Output() { --p; }
     } salida{profundidad};
-    SaltarBlancos();
+    SkipWhitespace();
     if (Fin() || texto[pos] != apertura)
         Falla(esperado);
     recorrer();
 }
 
-void Lector::ObjetoPorCampos(const std::function<void(const std::string&)>& cada)
+void Lector::EachField(const std::function<void(const std::string&)>& cada)
 {
-    EnNivel('{', "se esperaba objeto", [&] {
-        RecorrerObjeto([&](const std::string& clave) {
-            AntesDeValor();
+    EnterLevel('{', "se esperaba objeto", [&] {
+        WalkObject([&](const std::string& clave) {
+            BeforeValue();
             cada(clave);
         });
     });
 }
 
-void Lector::ListaPorElementos(const std::function<void()>& cada)
+void Lector::EachElement(const std::function<void()>& cada)
 {
-    EnNivel('[', "se esperaba lista", [&] {
-        RecorrerLista([&] {
-            AntesDeValor();
+    EnterLevel('[', "se esperaba lista", [&] {
+        WalkList([&] {
+            BeforeValue();
             cada();
         });
     });
@@ -332,7 +332,7 @@ void Lector::ListaPorElementos(const std::function<void()>& cada)
 
 bool Lector::SoloBlancos()
 {
-    SaltarBlancos();
+    SkipWhitespace();
     return Fin();
 }
 

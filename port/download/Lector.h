@@ -12,15 +12,15 @@ namespace vyr {
 class Lector
 {
 public:
-    explicit Lector(std::string_view texto_) : texto(texto_) {}
+    explicit Lector(std::string_view text_) : texto(text_) {}
 
     Json Valor();
     std::string Cadena();
     // Walks an object or a list without building it: cada is called with the
     // member's key (empty for list elements) at the start of its value and
     // must read that value.
-    void ObjetoPorCampos(const std::function<void(const std::string& clave)>& cada);
-    void ListaPorElementos(const std::function<void()>& cada);
+    void EachField(const std::function<void(const std::string& clave)>& cada);
+    void EachElement(const std::function<void()>& cada);
     // Only blanks are left.
     bool SoloBlancos();
     [[noreturn]] void Falla(const std::string& motivo) const;
@@ -30,22 +30,22 @@ public:
     int profundidad = 0;
 
 private:
-    void SaltarBlancos();
+    void SkipWhitespace();
     // The four hex digits after a \u.
     unsigned CuatroHex();
     bool Fin() const { return pos >= texto.size(); }
-    Json Numero();
-    Json Lista();
+    Json Number();
+    Json List();
     Json Object();
     Json Literal();
     // The members or elements from the opening bracket on, each value handed to cada.
-    void RecorrerObjeto(const std::function<void(const std::string& clave)>& cada);
-    void RecorrerLista(const std::function<void()>& cada);
+    void WalkObject(const std::function<void(const std::string& clave)>& cada);
+    void WalkList(const std::function<void()>& cada);
     // A walked value starts at its first non-blank byte.
-    void AntesDeValor();
+    void BeforeValue();
     // One more level of nesting for the walks that do not come through Valor.
     template <class Recorrido>
-    void EnNivel(char apertura, const char* esperado, Recorrido recorrer);
+    void EnterLevel(char apertura, const char* esperado, Recorrido recorrer);
 };
 
 } // namespace vyr

@@ -37,7 +37,7 @@ bool EsHexMinuscula(const std::string& s)
     return true;
 }
 
-bool RutaPermitida(const std::string& r)
+bool AllowedPath(const std::string& r)
 {
     if (r.empty() || r[0] == '/' || r[0] == '\\')
         return false;
@@ -58,14 +58,14 @@ bool RutaPermitida(const std::string& r)
     }
 }
 
-bool EsCuenta(const Json* v)
+bool IsCount(const Json* v)
 {
-    return v && v->tipo == Json::Numero && v->entero && v->numero >= 0;
+    return v && v->tipo == Json::Number && v->entero && v->numero >= 0;
 }
 
 constexpr std::string_view kSufijoParcial = ".part";
 
-bool TieneControl(std::string_view s)
+bool HasControlChar(std::string_view s)
 {
     for (unsigned char c : s)
         if (c < 0x20 || c == 0x7F)
@@ -83,7 +83,7 @@ bool EsAscii(std::string_view s)
 
 // The name as a case-insensitive, normalisation-insensitive file system
 // sees it: case-folded and in NFC. Empty when the text is not UTF-8.
-std::string ClaveUnicode(const std::string& ruta)
+std::string UnicodeKey(const std::string& ruta)
 {
     UErrorCode e = U_ZERO_ERROR;
     std::vector<UChar> u(ruta.size() + 1);
@@ -140,39 +140,39 @@ int CompararPlegado(std::string_view a, std::string_view b)
 // the entries themselves.
 struct Lectura {
     std::vector<ArchivoManifiesto> archivos;
-    std::unordered_map<uint32_t, std::string> clavesUnicode;
+    std::unordered_map<uint32_t, std::string> unicodeKeys;
     int64_t suma = 0;
     bool cerrada = false;
-    size_t indiceError = 0;
-    std::string mensajeError;
+    size_t errorIndex = 0;
+    std::string errorMessage;
     // The first failing entry's own checks come before the repeat check
     // only when they are about its path or digest (not its size).
-    bool errorAntesDeRepetidas = true;
+    bool errorBeforeDuplicates = true;
 
-    void Fallar(std::string mensaje, bool antesDeRepetidas)
+    void Fallar(std::string mensaje, bool beforeDuplicates)
     {
         cerrada = true;
-        indiceError = archivos.size();
-        mensajeError = std::move(mensaje);
-        errorAntesDeRepetidas = antesDeRepetidas;
+        errorIndex = archivos.size();
+        errorMessage = std::move(mensaje);
+        errorBeforeDuplicates = beforeDuplicates;
     }
 
-    void Entrada(const Json& e)
+    void Entry(const Json& e)
     {
         if (cerrada)
             return;
         if (e.tipo != Json::Object || e.campos.empty())
             return Fallar("manifiesto: archivo mal formado", true);
-        const Json* r = e.Campo("r");
-        const Json* t = e.Campo("t");
-        const Json* h = e.Campo("h");
-        if (!r || !t || !h || r->tipo != Json::Cadena || !EsCuenta(t) || h->tipo != Json::Cadena)
+        const Json* r = e.Field("r");
+        const Json* t = e.Field("t");
+        const Json* h = e.Field("h");
+        if (!r || !t || !h || r->tipo != Json::Cadena || !IsCount(t) || h->tipo != Json::Cadena)
             return Fallar("manifiesto: archivo mal formado", true);
-        if (!RutaPermitida(r->texto) || EsNombreReservado(r->texto) || TieneControl(r->texto))
+        if (!AllowedPath(r->texto) || IsReservedName(r->texto) || HasControlChar(r->texto))
             return Fallar("manifiesto: ruta no permitida: " + r->texto, true);
         std::string clave;
         if (!EsAscii(r->texto)) {
-            clave = ClaveUnicode(r->texto);
+            clave = UnicodeKey(r->texto);
             if (clave.empty())
                 return Fallar("manifiesto: ruta no permitida: " + r->texto, true);
         }
@@ -181,7 +181,7 @@ struct Lectura {
         if (archivos.size() >= std::numeric_limits<uint32_t>::max())
             return Fallar("manifiesto: demasiados archivos", true);
         if (!clave.empty())
-            clavesUnicode.emplace(uint32_t(archivos.size()), std::move(clave));
+            unicodeKeys.emplace(uint32_t(archivos.size()), std::move(clave));
         archivos.push_back({r->texto, t->numero, h->texto});
         if (t->numero > std::numeric_limits<int64_t>::max() - suma) {
             archivos.pop_back();
@@ -190,10 +190,10 @@ struct Lectura {
         suma += t->numero;
     }
 
-    std::string_view Clave(uint32_t i) const
+    std::string_view Key(uint32_t i) const
     {
-        const auto it = clavesUnicode.find(i);
-        return it == clavesUnicode.end() ? std::string_view(archivos[i].ruta) : std::string_view(it->second);
+        const auto it = unicodeKeys.find(i);
+        return it == unicodeKeys.end() ? std::string_view(archivos[i].ruta) : std::string_view(it->second);
     }
 
     void Revisar()
@@ -202,26 +202,26 @@ struct Lectura {
         for (uint32_t i = 0; i < orden.size(); ++i)
             orden[i] = i;
         std::stable_sort(orden.begin(), orden.end(),
-                         [this](uint32_t a, uint32_t b) { return CompararPlegado(Clave(a), Clave(b)) < 0; });
+                         [this](uint32_t a, uint32_t b) { return CompararPlegado(Key(a), Key(b)) < 0; });
         // The first repeat in document order: the second-earliest of a group.
         size_t repetida = archivos.size();
         for (size_t k = 1; k < orden.size(); ++k)
-            if (CompararPlegado(Clave(orden[k - 1]), Clave(orden[k])) == 0)
+            if (CompararPlegado(Key(orden[k - 1]), Key(orden[k])) == 0)
                 repetida = std::min<size_t>(repetida, orden[k]);
-        if (cerrada && (errorAntesDeRepetidas ? indiceError <= repetida : indiceError < repetida))
-            throw ErrorDescarga(mensajeError);
+        if (cerrada && (errorBeforeDuplicates ? errorIndex <= repetida : errorIndex < repetida))
+            throw ErrorDescarga(errorMessage);
         if (repetida < archivos.size())
             throw ErrorDescarga("manifiesto: ruta repetida: " + archivos[repetida].ruta);
         if (cerrada)
-            throw ErrorDescarga(mensajeError);
+            throw ErrorDescarga(errorMessage);
         const auto existe = [&](std::string_view clave) {
             const auto it = std::lower_bound(orden.begin(), orden.end(), clave, [this](uint32_t a, std::string_view c) {
-                return CompararPlegado(Clave(a), c) < 0;
+                return CompararPlegado(Key(a), c) < 0;
             });
-            return it != orden.end() && CompararPlegado(Clave(*it), clave) == 0;
+            return it != orden.end() && CompararPlegado(Key(*it), clave) == 0;
         };
         for (uint32_t i = 0; i < archivos.size(); ++i) {
-            const std::string_view c = Clave(i);
+            const std::string_view c = Key(i);
             // An entry may not be another entry's partial file ("x.part" beside "x").
             if (c.size() > kSufijoParcial.size() &&
                 CompararPlegado(c.substr(c.size() - kSufijoParcial.size()), kSufijoParcial) == 0 &&
@@ -237,7 +237,7 @@ struct Lectura {
 
 } // namespace manifiesto_detail
 
-bool EsNombreReservado(const std::string& ruta)
+bool IsReservedName(const std::string& ruta)
 {
     static const char* const kReservados[] = {
         "datos_version.txt",     "datos_etag.txt",     "datos_estado.txt",
@@ -261,14 +261,14 @@ bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::strin
         // large manifest never exists as a tree of JSON values.
         Lector lector(texto);
         Json version, total;
-        bool hayVersion = false, hayTotal = false, hayArchivos = false, archivosEsLista = false;
+        bool hayVersion = false, hayTotal = false, hasFiles = false, filesIsArray = false;
         Lectura lectura;
         const auto campo = [&](const std::string& clave) {
-            if (clave == "archivos" && !hayArchivos) {
-                hayArchivos = true;
+            if (clave == "archivos" && !hasFiles) {
+                hasFiles = true;
                 if (lector.texto[lector.pos] == '[') {
-                    archivosEsLista = true;
-                    lector.ListaPorElementos([&] { lectura.Entrada(lector.Valor()); });
+                    filesIsArray = true;
+                    lector.EachElement([&] { lectura.Entry(lector.Valor()); });
                     return;
                 }
             } else if (clave == "version" && !hayVersion) {
@@ -285,7 +285,7 @@ bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::strin
         if (lector.texto.empty() || lector.SoloBlancos())
             lector.Valor();
         if (lector.texto[lector.pos] == '{') {
-            lector.ObjetoPorCampos(campo);
+            lector.EachField(campo);
         } else {
             lector.Valor();
             if (!lector.SoloBlancos())
@@ -296,11 +296,11 @@ bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::strin
             throw ErrorDescarga("JSON: texto sobrante");
         if (!hayVersion || version.tipo != Json::Cadena || version.texto.empty())
             throw ErrorDescarga("manifiesto: falta version");
-        if (TieneControl(version.texto))
+        if (HasControlChar(version.texto))
             throw ErrorDescarga("manifiesto: version no permitida");
-        if (!hayTotal || !EsCuenta(&total))
+        if (!hayTotal || !IsCount(&total))
             throw ErrorDescarga("manifiesto: falta total");
-        if (!archivosEsLista)
+        if (!filesIsArray)
             throw ErrorDescarga("manifiesto: faltan archivos");
         lectura.Revisar();
 

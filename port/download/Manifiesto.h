@@ -21,6 +21,6 @@ struct Manifiesto {
 bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::string* error = nullptr);
 
 // Names the engine keeps in the data folder itself; no manifest entry may use them.
-bool EsNombreReservado(const std::string& ruta);
+bool IsReservedName(const std::string& ruta);
 
 } // namespace vyr

@@ -22,7 +22,7 @@ public:
     virtual ~RedDescarga() = default;
     // True when the exchange completed (any status), the body was read to its
     // end and the sink never refused; otherwise false with a reason in *error.
-    virtual bool Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cabecera,
+    virtual bool Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* httpHeader,
                      const SumideroDescarga& sumidero, std::string* error) = 0;
 };
 

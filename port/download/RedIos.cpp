@@ -13,20 +13,20 @@ namespace vyr {
 
 namespace redios_detail {
 
-struct LiberarCurl {
+struct FreeCurl {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
-struct LiberarLista {
+struct FreeList {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
-void IniciarCurlUnaVez()
+void InitCurlOnce()
 {
     static std::once_flag una;
     std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool EmpiezaSinMayusculas(const char* texto, size_t largo, const char* prefijo)
+bool StartsWithIgnoringCase(const char* texto, size_t largo, const char* prefijo)
 {
     const size_t n = std::strlen(prefijo);
     if (largo < n)
@@ -43,7 +43,7 @@ bool EmpiezaSinMayusculas(const char* texto, size_t largo, const char* prefijo)
 
 // A Retry-After's delta-seconds or HTTP date, as seconds from now; -1 when
 // it is neither.
-int32_t SegundosDeEspera(const char* valor)
+int32_t WaitSeconds(const char* valor)
 {
     while (*valor == ' ' || *valor == '\t')
         ++valor;
@@ -71,11 +71,11 @@ size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario)
         // A new response head (after a redirect, say): its own status and ETag.
         const size_t espacio = linea.find(' ');
         p->cab->codigo = espacio == std::string::npos ? 0 : std::atoi(linea.c_str() + espacio + 1);
-        p->cab->etag = p->etagInicial;
+        p->cab->etag = p->initialEtag;
         p->cab->reintentarTras = -1;
-    } else if (EmpiezaSinMayusculas(linea.data(), linea.size(), "retry-after:")) {
-        p->cab->reintentarTras = SegundosDeEspera(linea.c_str() + 12);
-    } else if (EmpiezaSinMayusculas(linea.data(), linea.size(), "etag:")) {
+    } else if (StartsWithIgnoringCase(linea.data(), linea.size(), "retry-after:")) {
+        p->cab->reintentarTras = WaitSeconds(linea.c_str() + 12);
+    } else if (StartsWithIgnoringCase(linea.data(), linea.size(), "etag:")) {
         size_t i = 5;
         while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t'))
             ++i;
@@ -99,7 +99,7 @@ size_t Cuerpo(char* datos, size_t tam, size_t n, void* usuario)
 }
 
 // The scheme and the host of an address (with its port when it names one), without the path.
-std::string Servidor(const std::string& url)
+std::string ServerOf(const std::string& url)
 {
     const std::size_t esquema = url.find("://");
     const std::size_t desde = esquema == std::string::npos ? 0 : esquema + 3;
@@ -136,21 +136,21 @@ int Avance(void* usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return (*cancelar)() ? 1 : 0;
 }
 
-void Cerrar(CURL*, curl_lock_data dato, curl_lock_access, void* usuario)
+void Cerrar(CURL*, curl_lock_data findData, curl_lock_access, void* usuario)
 {
-    static_cast<VyrRed*>(usuario)->cerrojos[size_t(dato) % 8].lock();
+    static_cast<VyrRed*>(usuario)->cerrojos[size_t(findData) % 8].lock();
 }
 
-void Abrir(CURL*, curl_lock_data dato, void* usuario)
+void Abrir(CURL*, curl_lock_data findData, void* usuario)
 {
-    static_cast<VyrRed*>(usuario)->cerrojos[size_t(dato) % 8].unlock();
+    static_cast<VyrRed*>(usuario)->cerrojos[size_t(findData) % 8].unlock();
 }
 
 } // namespace redios_detail
 
 VyrRed::VyrRed()
 {
-    redios_detail::IniciarCurlUnaVez();
+    redios_detail::InitCurlOnce();
     CURLSH* s = curl_share_init();
     if (s) {
         curl_share_setopt(s, CURLSHOPT_LOCKFUNC, redios_detail::Cerrar);
@@ -176,26 +176,26 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     VyrPeticion peticion;
     peticion.cab = cab;
     peticion.sumidero = &sumidero;
-    peticion.etagInicial = cab->etag;
+    peticion.initialEtag = cab->etag;
 
-    std::unique_ptr<CURL, LiberarCurl> c(curl_easy_init());
+    std::unique_ptr<CURL, FreeCurl> c(curl_easy_init());
     if (!c) {
         if (error)
             *error = "error de red";
         return false;
     }
-    std::unique_ptr<curl_slist, LiberarLista> cabeceras;
-    const auto agregar = [&cabeceras](const std::string& h) {
+    std::unique_ptr<curl_slist, FreeList> cabeceras;
+    const auto add = [&cabeceras](const std::string& h) {
         cabeceras.reset(curl_slist_append(cabeceras.release(), h.c_str()));
     };
-    agregar("Accept-Encoding: identity");
+    add("Accept-Encoding: identity");
     if (desde > 0) {
         char rango[64];
         std::snprintf(rango, sizeof rango, "Range: bytes=%lld-", static_cast<long long>(desde));
-        agregar(rango);
+        add(rango);
     }
     if (!etag.empty())
-        agregar("If-None-Match: " + etag);
+        add("If-None-Match: " + etag);
 
     const bool segura = url.rfind("https:", 0) == 0;
     CURL* h = c.get();
@@ -213,9 +213,9 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!certificados.empty())
         curl_easy_setopt(h, CURLOPT_CAINFO, certificados.c_str());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, segundosSinDatos);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, secondsWithoutData);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, segundosSinDatos);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, secondsWithoutData);
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 256L * 1024L);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, Cabecera);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &peticion);
@@ -232,17 +232,17 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
         peticion.error = "cancelado";
     if (r != CURLE_OK && peticion.error.empty()) {
         // The library's own text is English and says little more to a player: the server's address does.
-        peticion.error = std::string(Causa(r)) + " (" + Servidor(url) + ")";
+        peticion.error = std::string(Causa(r)) + " (" + ServerOf(url) + ")";
     }
     if (error && !peticion.error.empty())
         *error = peticion.error;
     return peticion.error.empty();
 }
 
-bool RedIos::Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cabecera,
+bool RedIos::Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* httpHeader,
                  const SumideroDescarga& sumidero, std::string* error)
 {
-    return red_.get(url, desde, etag, cabecera, sumidero, error);
+    return red_.get(url, desde, etag, httpHeader, sumidero, error);
 }
 
 } // namespace vyr

@@ -14,7 +14,7 @@ namespace vyr {
 struct VyrPeticion {
     CabeceraHttp* cab = nullptr;
     const SumideroDescarga* sumidero = nullptr;
-    std::string etagInicial;
+    std::string initialEtag;
     std::string error;
     bool abortada = false;
 };
@@ -34,7 +34,7 @@ public:
 
     // A CA bundle to trust in place of the system's (tests use their own).
     std::string certificados;
-    long segundosSinDatos = 30;
+    long secondsWithoutData = 30;
     // Asked while a request waits or moves; true ends it at once (a quit).
     std::function<bool()> cancelar;
 
@@ -52,7 +52,7 @@ class RedIos : public RedDescarga
 {
 public:
     RedIos() = default;
-    bool Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cabecera,
+    bool Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* httpHeader,
              const SumideroDescarga& sumidero, std::string* error) override;
     VyrRed& Red() { return red_; }
 

@@ -14,7 +14,7 @@ namespace vyr {
 
 namespace rutasios_detail {
 
-constexpr const char* kAtributoRespaldo = "user.vyr.excluido_de_respaldo";
+constexpr const char* kBackupAttribute = "user.vyr.excluido_de_respaldo";
 
 std::string Entorno(const char* nombre)
 {
@@ -22,17 +22,17 @@ std::string Entorno(const char* nombre)
     return v ? std::string(v) : std::string();
 }
 
-std::string CarpetaPersonal()
+std::string HomeFolder()
 {
     std::string home = Entorno("HOME");
     return home;
 }
 
-std::string XdgOPorDefecto(const char* variable, const char* relativo)
+std::string XdgOrDefault(const char* variable, const char* relativo)
 {
     std::string base = Entorno(variable);
     if (base.empty() || base[0] != '/') {
-        const std::string home = CarpetaPersonal();
+        const std::string home = HomeFolder();
         if (home.empty())
             return {};
         base = home + "/" + relativo;
@@ -40,7 +40,7 @@ std::string XdgOPorDefecto(const char* variable, const char* relativo)
     return base + "/vyr";
 }
 
-std::string CarpetaDelEjecutable()
+std::string ExecutableFolder()
 {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -57,9 +57,9 @@ std::string RutaDe(int directorio)
     switch (directorio) {
     case DirectorioDocumentos: {
         std::string d = Entorno("VYR_DOCUMENTOS");
-        return d.empty() ? XdgOPorDefecto("XDG_DATA_HOME", ".local/share") : d;
+        return d.empty() ? XdgOrDefault("XDG_DATA_HOME", ".local/share") : d;
     }
-    case DirectorioSoporte: return XdgOPorDefecto("XDG_CONFIG_HOME", ".config");
+    case DirectorioSoporte: return XdgOrDefault("XDG_CONFIG_HOME", ".config");
     default: return {};
     }
 }
@@ -72,7 +72,7 @@ bool ObtenerRutasIos(RutasIos* rutas)
     rutas->soporte = RutaDe(DirectorioSoporte);
     rutas->bundle = rutasios_detail::Entorno("VYR_BUNDLE");
     if (rutas->bundle.empty()) {
-        const std::string exe = rutasios_detail::CarpetaDelEjecutable();
+        const std::string exe = rutasios_detail::ExecutableFolder();
         std::error_code ec;
         if (!exe.empty() && std::filesystem::is_directory(exe + "/bundle", ec))
             rutas->bundle = exe + "/bundle";
@@ -92,18 +92,20 @@ bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida)
     std::error_code ec;
     std::filesystem::create_directories(carpeta, ec);
     if (ec || !std::filesystem::is_directory(carpeta, ec)) {
-        SystemLog("VYR DATOS crear " + carpeta + " fallo: " + (ec ? ec.message() : std::string("no es una carpeta")));
+        SystemLog("VYR DATOS crear " + carpeta +
+                        " fallo: " + (ec ? ec.message() : std::string("no es una carpeta")));
         return false;
     }
     const char uno = '1';
-    if (setxattr(carpeta.c_str(), kAtributoRespaldo, &uno, 1, 0) != 0) {
+    if (setxattr(carpeta.c_str(), kBackupAttribute, &uno, 1, 0) != 0) {
         SystemLog(std::string("VYR DATOS NSURLIsExcludedFromBackupKey fallo: ") + std::strerror(errno));
         return false;
     }
     char leido[8] = {};
-    const ssize_t n = getxattr(carpeta.c_str(), kAtributoRespaldo, leido, sizeof leido);
+    const ssize_t n = getxattr(carpeta.c_str(), kBackupAttribute, leido, sizeof leido);
     if (n < 0) {
-        SystemLog(std::string("VYR DATOS lectura de NSURLIsExcludedFromBackupKey fallo: ") + std::strerror(errno));
+        SystemLog(std::string("VYR DATOS lectura de NSURLIsExcludedFromBackupKey fallo: ") +
+                        std::strerror(errno));
         return false;
     }
     const bool marcada = n == 1 && leido[0] == '1';

@@ -6,7 +6,7 @@
 #include "port/download/ArchivosEstado.h"
 #include "port/download/ErrorDescarga.h"
 #include "port/download/FormatearAvance.h"
-#include "port/download/ResumenEnParalelo.h"
+#include "port/download/ParallelDigest.h"
 #include "shared/crypto/Sha256.h"
 #include "port/basics/QelSharedFile.h"
 #include <algorithm>
@@ -31,9 +31,9 @@ constexpr size_t kTrozoReanudar = 1048576;
 // writes gain little more, and what a killed process held back is fetched
 // again.
 constexpr size_t kBufferEscritura = 65536;
-constexpr int32_t kEsperaPedidaMaxima = 60000;
+constexpr int32_t kMaxRequestedWait = 60000;
 
-using Archivo = qelshared::Archivo;
+using OwnedFile = qelshared::OwnedFile;
 
 void Registrar(const OpcionesDescarga& op, const std::string& linea)
 {
@@ -51,7 +51,7 @@ bool EsSobrecarga(int32_t codigo)
     return codigo == 503 || codigo == 429;
 }
 
-void Esperar(const OpcionesDescarga& op, int32_t milisegundos)
+void Wait(const OpcionesDescarga& op, int32_t milisegundos)
 {
     if (op.esperar)
         op.esperar(milisegundos);
@@ -78,7 +78,7 @@ std::string ErrorDeEscritura(int error, const std::string& ruta)
 // system places it in one go; the length stays what was written, so a cut
 // attempt still resumes from its bytes. A refusal changes nothing: the
 // writes then find any lack of space themselves.
-void ReservarResto(std::FILE* f, int64_t desde, int64_t tamano)
+void ReserveRest(std::FILE* f, int64_t desde, int64_t tamano)
 {
 #if defined(__linux__)
     if (tamano - desde > int64_t(kBufferEscritura))
@@ -90,7 +90,7 @@ void ReservarResto(std::FILE* f, int64_t desde, int64_t tamano)
 #endif
 }
 
-void BorrarSinError(const std::string& ruta)
+void RemoveQuietly(const std::string& ruta)
 {
     std::error_code ec;
     std::filesystem::remove(ruta, ec);
@@ -105,11 +105,11 @@ int64_t Reanudar(const std::string& parcial, int64_t tamano, Sha256& sha)
     const auto largo = std::filesystem::file_size(parcial, ec);
     const int64_t s = ec ? 0 : int64_t(largo);
     if (s > tamano || (s >= 1 && ColaEsCeros(parcial, s))) {
-        BorrarSinError(parcial);
+        RemoveQuietly(parcial);
         return 0;
     }
     if (s >= 1) {
-        Archivo f(std::fopen(parcial.c_str(), "rb"));
+        OwnedFile f(std::fopen(parcial.c_str(), "rb"));
         if (f) {
             std::vector<uint8_t> trozo(kTrozoReanudar);
             size_t n;
@@ -127,14 +127,14 @@ void Informar(ContextoDescarga& ctx, int64_t p, int64_t& base)
     base = p;
     const int64_t t =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - ctx.inicio).count();
-    int64_t anterior = ctx.ultimoAviso.load();
-    if (t - anterior < 250000000)
+    int64_t previous = ctx.ultimoAviso.load();
+    if (t - previous < 250000000)
         return;
-    if (!ctx.ultimoAviso.compare_exchange_strong(anterior, t))
+    if (!ctx.ultimoAviso.compare_exchange_strong(previous, t))
         return;
     const int64_t d = b0 + suma;
     const int64_t divisor = ctx.faltan < 2 ? 1 : ctx.faltan;
-    Emitir(*ctx.opcionesLlamante, "Descargando datos del juego", FormatearAvance(d, ctx.faltan, double(t) / 1e9),
+    Emitir(*ctx.callerOptions, "Descargando datos del juego", FormatearAvance(d, ctx.faltan, double(t) / 1e9),
            int32_t(d * 1000 / divisor));
 }
 
@@ -144,8 +144,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                   const ArchivoManifiesto& archivo, const std::function<void(int64_t)>& progreso)
 {
     using namespace trabajador_detail;
-    const std::string final = UnirRuta(carpeta, archivo.ruta);
-    const std::string parcial = RutaParcial(final);
+    const std::string final = JoinPath(carpeta, archivo.ruta);
+    const std::string parcial = PartialPath(final);
     {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(final).parent_path(), ec);
@@ -153,7 +153,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             throw ErrorDescarga(trabajador_detail::ErrorDeEscritura(ec.value(), archivo.ruta), true);
     }
     const int intentos = std::max(op.intentos, 1);
-    const std::string url = UrlDeRuta(urlBase, archivo.ruta);
+    const std::string url = PathUrl(urlBase, archivo.ruta);
     // Outlives every stream that uses it; small files keep the default buffer.
     std::unique_ptr<char[]> buffer;
     if (archivo.tamano > int64_t(kBufferEscritura))
@@ -166,38 +166,38 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         int64_t desde = Reanudar(parcial, archivo.tamano, sha);
         int64_t escritos = desde;
         // A large file's bytes are digested beside the transfer, not in its way.
-        std::optional<ResumenEnParalelo> paralelo;
+        std::optional<ParallelDigest> paralelo;
         bool desborde = false;
-        Archivo abierto;
+        OwnedFile opened;
         // The errno of a failed local write: never a network fault, never retried.
         int errorLocal = 0;
         CabeceraHttp cab;
         std::string razon;
         bool exito = true;
 
-        const auto abrir = [&]() {
+        const auto openFile = [&]() {
             if (cab.codigo == 200 && desde > 0) {
                 sha = Sha256();
                 desde = escritos = 0;
             }
             // A large file goes to the disk in the digest's blocks, straight from them.
             if (archivo.tamano - desde > int64_t(kBufferEscritura))
-                paralelo.emplace(sha, [&abierto, &errorLocal](const uint8_t* bloque, size_t n) {
-                    if (std::fwrite(bloque, 1, n, abierto.get()) == n)
+                paralelo.emplace(sha, [&opened, &errorLocal](const uint8_t* bloque, size_t n) {
+                    if (std::fwrite(bloque, 1, n, opened.get()) == n)
                         return true;
                     errorLocal = errno ? errno : EIO;
                     return false;
                 });
-            abierto.reset(std::fopen(parcial.c_str(), desde > 0 ? "ab" : "wb"));
-            if (!abierto) {
+            opened.reset(std::fopen(parcial.c_str(), desde > 0 ? "ab" : "wb"));
+            if (!opened) {
                 errorLocal = errno ? errno : EIO;
                 return false;
             }
             if (paralelo)
-                std::setvbuf(abierto.get(), nullptr, _IONBF, 0);
+                std::setvbuf(opened.get(), nullptr, _IONBF, 0);
             else if (buffer)
-                std::setvbuf(abierto.get(), buffer.get(), _IOFBF, kBufferEscritura);
-            ReservarResto(abierto.get(), desde, archivo.tamano);
+                std::setvbuf(opened.get(), buffer.get(), _IOFBF, kBufferEscritura);
+            ReserveRest(opened.get(), desde, archivo.tamano);
             return true;
         };
 
@@ -208,7 +208,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     return true;
                 if (Cancelado(op))
                     return false;
-                if (!abierto && !abrir())
+                if (!opened && !openFile())
                     return false;
                 if (int64_t(n) > archivo.tamano - escritos) {
                     desborde = true;
@@ -218,7 +218,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     if (!paralelo->Sumar(bytes, n))
                         return false;
                 } else {
-                    if (std::fwrite(bytes, 1, n, abierto.get()) < n) {
+                    if (std::fwrite(bytes, 1, n, opened.get()) < n) {
                         errorLocal = errno ? errno : EIO;
                         return false;
                     }
@@ -230,11 +230,11 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                 return true;
             };
             exito = red.Get(url, inicio, "", &cab, sumidero, &razon);
-            if (!abierto && exito && (cab.codigo == 200 || cab.codigo == 206) && archivo.tamano == 0)
-                abrir();
+            if (!opened && exito && (cab.codigo == 200 || cab.codigo == 206) && archivo.tamano == 0)
+                openFile();
             if (paralelo && !paralelo->Terminar())
                 exito = false;
-            if (abierto && std::fclose(abierto.release()) != 0) {
+            if (opened && std::fclose(opened.release()) != 0) {
                 exito = false;
                 if (!errorLocal)
                     errorLocal = errno ? errno : EIO;
@@ -256,7 +256,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                                       std::to_string(archivo.tamano) + ", reintento " + std::to_string(intento) + ": " +
                                       razon);
                     const bool pedida = EsSobrecarga(cab.codigo) && cab.reintentarTras >= 0;
-                    Esperar(op, pedida ? std::min(cab.reintentarTras * 1000, kEsperaPedidaMaxima)
+                    Wait(op, pedida ? std::min(cab.reintentarTras * 1000, kMaxRequestedWait)
                                        : std::min(intento * 1000, 5000));
                     continue;
                 }
@@ -267,20 +267,20 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         }
 
         if (escritos == archivo.tamano && !desborde && sha.Hex() == archivo.sha) {
-            BorrarSinError(final);
+            RemoveQuietly(final);
             if (std::rename(parcial.c_str(), final.c_str()) != 0)
                 throw ErrorDescarga("no se pudo mover " + archivo.ruta + ": " + std::strerror(errno));
             return;
         }
         Registrar(op, "verificación fallida " + archivo.ruta + " intento " + std::to_string(intento) + " (" +
                           std::to_string(escritos) + "/" + std::to_string(archivo.tamano) + ")");
-        BorrarSinError(parcial);
+        RemoveQuietly(parcial);
         if (intento >= intentos)
             throw ErrorDescarga("archivo dañado tras " + std::to_string(intentos) + " intentos: " + archivo.ruta);
         // One bad copy is fetched again at once; a server that keeps sending
         // wrong bytes is asked again only after a pause.
         if (intento >= 2)
-            Esperar(op, std::min((intento - 1) * 1000, 5000));
+            Wait(op, std::min((intento - 1) * 1000, 5000));
     }
 }
 
@@ -300,7 +300,7 @@ void Fallar(ContextoDescarga& ctx, const ArchivoManifiesto& archivo, const std::
     }
     // Once, and after the other workers can see it.
     if (primero && mensaje != "cancelado")
-        Registrar(ctx.opciones, "fallo en " + archivo.ruta + ": " + mensaje);
+        Registrar(ctx.options, "fallo en " + archivo.ruta + ": " + mensaje);
 }
 
 } // namespace trabajador_detail
@@ -322,7 +322,7 @@ void Trabajador(ContextoDescarga& ctx)
         const ArchivoManifiesto& archivo = ctx.manifiesto->archivos[i];
         int64_t base = 0;
         try {
-            BajarArchivo(*ctx.red, ctx.opciones, ctx.carpeta, ctx.opcionesLlamante->urlBase, archivo,
+            BajarArchivo(*ctx.red, ctx.options, ctx.carpeta, ctx.callerOptions->urlBase, archivo,
                          [&ctx, &base](int64_t p) { trabajador_detail::Informar(ctx, p, base); });
         } catch (const ErrorDescarga& e) {
             trabajador_detail::Fallar(ctx, archivo, e.Mensaje(), e.Local());
@@ -333,10 +333,10 @@ void Trabajador(ContextoDescarga& ctx)
         }
         {
             std::lock_guard<std::mutex> bloqueo(ctx.mutexEstado);
-            const std::string final = UnirRuta(ctx.carpeta, archivo.ruta);
-            AnotarEstado(ctx.rutaEstado, archivo, TiempoDeArchivo(final));
+            const std::string final = JoinPath(ctx.carpeta, archivo.ruta);
+            AnotarEstado(ctx.statePath, archivo, FileTime(final));
             if (ColaEsCeros(final, archivo.tamano))
-                AnotarEstado(ctx.rutaCeros, archivo);
+                AnotarEstado(ctx.zerosPath, archivo);
         }
         if (ctx.fallo.load())
             return;

@@ -8,7 +8,7 @@ namespace vyr {
 
 void Trabajador(ContextoDescarga& contexto);
 
-void BajarArchivo(RedDescarga& red, const OpcionesDescarga& opciones, const std::string& carpeta,
+void BajarArchivo(RedDescarga& red, const OpcionesDescarga& options, const std::string& carpeta,
                   const std::string& urlBase, const ArchivoManifiesto& archivo,
                   const std::function<void(int64_t)>& progreso);
 

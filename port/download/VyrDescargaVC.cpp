@@ -10,7 +10,7 @@ namespace vyr {
 namespace vyrdescargavc_detail {
 
 constexpr float kEspacio = 12;
-constexpr float kAltoBarra = 8;
+constexpr float kBarHeight = 8;
 constexpr float kCaracter = SDL_DEBUG_TEXT_FONT_CHARACTER_SIZE;
 
 // Text size in points maps onto a scale of the 8-pixel debug font.
@@ -19,18 +19,18 @@ float Escala(float tamano)
     return tamano / 10.0f;
 }
 
-std::vector<std::string> Partir(const std::string& texto, size_t porLinea)
+std::vector<std::string> Partir(const std::string& texto, size_t perLine)
 {
     std::vector<std::string> lineas;
-    porLinea = std::max<size_t>(porLinea, 1);
+    perLine = std::max<size_t>(perLine, 1);
     size_t inicio = 0;
     while (inicio <= texto.size()) {
         size_t fin = texto.find('\n', inicio);
         std::string parrafo = texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
-        while (parrafo.size() > porLinea) {
-            size_t corte = parrafo.rfind(' ', porLinea);
+        while (parrafo.size() > perLine) {
+            size_t corte = parrafo.rfind(' ', perLine);
             if (corte == std::string::npos || corte == 0)
-                corte = porLinea;
+                corte = perLine;
             lineas.push_back(parrafo.substr(0, corte));
             parrafo.erase(0, parrafo[corte] == ' ' ? corte + 1 : corte);
         }
@@ -42,13 +42,13 @@ std::vector<std::string> Partir(const std::string& texto, size_t porLinea)
     return lineas;
 }
 
-float AltoEtiqueta(const Etiqueta& e, float ancho)
+float LabelHeight(const Label& e, float ancho)
 {
     if (e.texto.empty())
         return 0;
     const float scaleFactor = Escala(e.tamano);
-    const size_t porLinea = size_t(ancho / (kCaracter * scaleFactor));
-    return float(Partir(TextoVisible(e.texto), porLinea).size()) * kCaracter * scaleFactor * 1.4f;
+    const size_t perLine = size_t(ancho / (kCaracter * scaleFactor));
+    return float(Partir(VisibleText(e.texto), perLine).size()) * kCaracter * scaleFactor * 1.4f;
 }
 
 void Color(SDL_Renderer* r, SDL_Color c)
@@ -56,18 +56,18 @@ void Color(SDL_Renderer* r, SDL_Color c)
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
 }
 
-void DibujarEtiqueta(SDL_Renderer* r, const Etiqueta& e, float x, float y, float ancho)
+void DrawLabel(SDL_Renderer* r, const Label& e, float x, float y, float ancho)
 {
     if (e.texto.empty())
         return;
     const float scaleFactor = Escala(e.tamano);
-    const size_t porLinea = size_t(ancho / (kCaracter * scaleFactor));
+    const size_t perLine = size_t(ancho / (kCaracter * scaleFactor));
     SDL_SetRenderScale(r, scaleFactor, scaleFactor);
     Color(r, e.color);
     float fila = y;
-    for (const std::string& linea : Partir(TextoVisible(e.texto), porLinea)) {
-        const float anchoLinea = float(linea.size()) * kCaracter * scaleFactor;
-        const float lx = x + (ancho - anchoLinea) / 2;
+    for (const std::string& linea : Partir(VisibleText(e.texto), perLine)) {
+        const float lineWidth = float(linea.size()) * kCaracter * scaleFactor;
+        const float lx = x + (ancho - lineWidth) / 2;
         SDL_RenderDebugText(r, lx / scaleFactor, fila / scaleFactor, linea.c_str());
         if (e.negrita)
             SDL_RenderDebugText(r, (lx + 1) / scaleFactor, fila / scaleFactor, linea.c_str());
@@ -76,22 +76,22 @@ void DibujarEtiqueta(SDL_Renderer* r, const Etiqueta& e, float x, float y, float
     SDL_SetRenderScale(r, 1, 1);
 }
 
-float AltoBoton(const Boton& b)
+float ButtonHeight(const Boton& b)
 {
     return b.oculto ? 0 : kCaracter * Escala(b.tamano) * 2.2f;
 }
 
-void DibujarBoton(SDL_Renderer* r, Boton& b, float x, float y, float ancho)
+void DrawButton(SDL_Renderer* r, Boton& b, float x, float y, float ancho)
 {
     if (b.oculto)
         return;
     const float scaleFactor = Escala(b.tamano);
-    const float anchoTexto = float(b.titulo.size()) * kCaracter * scaleFactor;
-    b.marco = {x + (ancho - anchoTexto) / 2 - 16, y, anchoTexto + 32, AltoBoton(b)};
+    const float textWidth = float(b.titulo.size()) * kCaracter * scaleFactor;
+    b.marco = {x + (ancho - textWidth) / 2 - 16, y, textWidth + 32, ButtonHeight(b)};
     Color(r, b.color);
     SDL_RenderRect(r, &b.marco);
-    Etiqueta e{b.titulo, b.tamano, true, b.color};
-    DibujarEtiqueta(r, e, x, y + (b.marco.h - kCaracter * scaleFactor) / 2, ancho);
+    Label e{b.titulo, b.tamano, true, b.color};
+    DrawLabel(r, e, x, y + (b.marco.h - kCaracter * scaleFactor) / 2, ancho);
 }
 
 bool Dentro(const SDL_FRect& m, float x, float y)
@@ -101,7 +101,7 @@ bool Dentro(const SDL_FRect& m, float x, float y)
 
 } // namespace vyrdescargavc_detail
 
-std::string TextoVisible(const std::string& utf8)
+std::string VisibleText(const std::string& utf8)
 {
     std::string r;
     for (size_t i = 0; i < utf8.size(); ++i) {
@@ -128,17 +128,17 @@ std::string TextoVisible(const std::string& utf8)
     return r;
 }
 
-Etiqueta VyrDescargaVC::etiqueta(float tamano, bool negrita, SDL_Color color) const
+Label VyrDescargaVC::etiqueta(float tamano, bool negrita, SDL_Color color) const
 {
-    return Etiqueta{"", tamano, negrita, color};
+    return Label{"", tamano, negrita, color};
 }
 
 void VyrDescargaVC::viewDidLoad()
 {
-    fondo = {10, 13, 24, 255};
+    background = {10, 13, 24, 255};
     titulo = etiqueta(20, true, {255, 255, 255, 255});
     detalle = etiqueta(14, false, {255, 205, 130, 255});
-    barra = BarraProgreso{0, {255, 140, 20, 255}, {58, 63, 85, 255}};
+    barra = ProgressBar{0, {255, 140, 20, 255}, {58, 63, 85, 255}};
     reintentar = Boton{"Reintentar", 18, {255, 140, 20, 255}, true, {}};
     pulsado = false;
 }
@@ -149,55 +149,55 @@ void VyrDescargaVC::tocado()
     reintentar.oculto = true;
 }
 
-void VyrDescargaVC::Preguntar(const std::string& tituloPregunta, const std::string& mensaje)
+void VyrDescargaVC::Preguntar(const std::string& questionTitle, const std::string& mensaje)
 {
     preguntando_ = true;
     respuesta_ = -1;
-    preguntaTitulo_ = etiqueta(20, true, {255, 255, 255, 255});
-    preguntaTitulo_.texto = tituloPregunta;
-    preguntaTexto_ = etiqueta(14, false, {255, 255, 255, 255});
-    preguntaTexto_.texto = mensaje;
-    botonSi_ = Boton{"Descargar", 18, {255, 140, 20, 255}, false, {}};
-    botonNo_ = Boton{"Esperar WiFi", 18, {200, 200, 210, 255}, false, {}};
+    questionTitle_ = etiqueta(20, true, {255, 255, 255, 255});
+    questionTitle_.texto = questionTitle;
+    questionText_ = etiqueta(14, false, {255, 255, 255, 255});
+    questionText_.texto = mensaje;
+    yesButton_ = Boton{"Descargar", 18, {255, 140, 20, 255}, false, {}};
+    noButton_ = Boton{"Esperar WiFi", 18, {200, 200, 210, 255}, false, {}};
 }
 
-void VyrDescargaVC::Dibujar(SDL_Renderer* r, int ancho, int alto)
+void VyrDescargaVC::Draw(SDL_Renderer* r, int ancho, int alto)
 {
     using namespace vyrdescargavc_detail;
-    Color(r, fondo);
+    Color(r, background);
     SDL_RenderClear(r);
-    const float anchoColumna = 0.7f * float(ancho);
-    const float x = (float(ancho) - anchoColumna) / 2;
-    const float altos[4] = {AltoEtiqueta(titulo, anchoColumna), kAltoBarra, AltoEtiqueta(detalle, anchoColumna),
-                            AltoBoton(reintentar)};
+    const float columnWidth = 0.7f * float(ancho);
+    const float x = (float(ancho) - columnWidth) / 2;
+    const float altos[4] = {LabelHeight(titulo, columnWidth), kBarHeight, LabelHeight(detalle, columnWidth),
+                            ButtonHeight(reintentar)};
     float total = kEspacio * 3;
     for (float a : altos)
         total += a;
     float y = (float(alto) - total) / 2;
-    DibujarEtiqueta(r, titulo, x, y, anchoColumna);
+    DrawLabel(r, titulo, x, y, columnWidth);
     y += altos[0] + kEspacio;
-    marcoBarra = {x, y, anchoColumna, kAltoBarra};
-    Color(r, barra.pista);
-    SDL_RenderFillRect(r, &marcoBarra);
-    SDL_FRect lleno = marcoBarra;
-    lleno.w = anchoColumna * std::clamp(barra.progreso, 0.0f, 1.0f);
+    barFrame = {x, y, columnWidth, kBarHeight};
+    Color(r, barra.track);
+    SDL_RenderFillRect(r, &barFrame);
+    SDL_FRect lleno = barFrame;
+    lleno.w = columnWidth * std::clamp(barra.progreso, 0.0f, 1.0f);
     Color(r, barra.tinte);
     if (lleno.w > 0)
         SDL_RenderFillRect(r, &lleno);
     y += altos[1] + kEspacio;
-    DibujarEtiqueta(r, detalle, x, y, anchoColumna);
+    DrawLabel(r, detalle, x, y, columnWidth);
     y += altos[2] + kEspacio;
-    DibujarBoton(r, reintentar, x, y, anchoColumna);
+    DrawButton(r, reintentar, x, y, columnWidth);
     if (preguntando_)
-        DibujarPregunta(r, ancho, alto);
+        DrawQuestion(r, ancho, alto);
 }
 
-void VyrDescargaVC::DibujarPregunta(SDL_Renderer* r, int ancho, int alto)
+void VyrDescargaVC::DrawQuestion(SDL_Renderer* r, int ancho, int alto)
 {
     using namespace vyrdescargavc_detail;
-    const float anchoPanel = 0.6f * float(ancho);
-    const float altoPanel = 0.5f * float(alto);
-    const SDL_FRect panel{(float(ancho) - anchoPanel) / 2, (float(alto) - altoPanel) / 2, anchoPanel, altoPanel};
+    const float panelWidth = 0.6f * float(ancho);
+    const float panelHeight = 0.5f * float(alto);
+    const SDL_FRect panel{(float(ancho) - panelWidth) / 2, (float(alto) - panelHeight) / 2, panelWidth, panelHeight};
     Color(r, {30, 34, 52, 255});
     SDL_RenderFillRect(r, &panel);
     Color(r, {255, 140, 20, 255});
@@ -205,12 +205,12 @@ void VyrDescargaVC::DibujarPregunta(SDL_Renderer* r, int ancho, int alto)
     const float x = panel.x + 20;
     const float w = panel.w - 40;
     float y = panel.y + 20;
-    DibujarEtiqueta(r, preguntaTitulo_, x, y, w);
-    y += AltoEtiqueta(preguntaTitulo_, w) + kEspacio;
-    DibujarEtiqueta(r, preguntaTexto_, x, y, w);
-    const float yBotones = panel.y + panel.h - AltoBoton(botonSi_) - 20;
-    DibujarBoton(r, botonSi_, x, yBotones, w / 2);
-    DibujarBoton(r, botonNo_, x + w / 2, yBotones, w / 2);
+    DrawLabel(r, questionTitle_, x, y, w);
+    y += LabelHeight(questionTitle_, w) + kEspacio;
+    DrawLabel(r, questionText_, x, y, w);
+    const float buttonsY = panel.y + panel.h - ButtonHeight(yesButton_) - 20;
+    DrawButton(r, yesButton_, x, buttonsY, w / 2);
+    DrawButton(r, noButton_, x + w / 2, buttonsY, w / 2);
 }
 
 bool VyrDescargaVC::ManejarEvento(const SDL_Event& e)
@@ -232,9 +232,9 @@ bool VyrDescargaVC::ManejarEvento(const SDL_Event& e)
     }
     if (preguntando_) {
         int eleccion = -1;
-        if (confirmar || Dentro(botonSi_.marco, px, py))
+        if (confirmar || Dentro(yesButton_.marco, px, py))
             eleccion = 1;
-        else if (cancelar || Dentro(botonNo_.marco, px, py))
+        else if (cancelar || Dentro(noButton_.marco, px, py))
             eleccion = 0;
         if (eleccion < 0)
             return false;
@@ -249,7 +249,7 @@ bool VyrDescargaVC::ManejarEvento(const SDL_Event& e)
     return false;
 }
 
-bool VyrDescargaVC::GuardarPng(const std::string& ruta, int ancho, int alto)
+bool VyrDescargaVC::SavePng(const std::string& ruta, int ancho, int alto)
 {
     std::unique_ptr<SDL_Surface, decltype(&SDL_DestroySurface)> lienzo(
         SDL_CreateSurface(ancho, alto, SDL_PIXELFORMAT_RGBA32), SDL_DestroySurface);
@@ -259,9 +259,9 @@ bool VyrDescargaVC::GuardarPng(const std::string& ruta, int ancho, int alto)
                                                                     SDL_DestroyRenderer);
     if (!r)
         return false;
-    Dibujar(r.get(), ancho, alto);
+    Draw(r.get(), ancho, alto);
     SDL_FlushRenderer(r.get());
-    return EscribirPngDescarga(ruta, ancho, alto, lienzo->pixels, lienzo->pitch);
+    return WriteDownloadPng(ruta, ancho, alto, lienzo->pixels, lienzo->pitch);
 }
 
 } // namespace vyr

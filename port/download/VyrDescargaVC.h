@@ -6,17 +6,17 @@
 
 namespace vyr {
 
-struct Etiqueta {
+struct Label {
     std::string texto;
     float tamano = 14;
     bool negrita = false;
     SDL_Color color{255, 255, 255, 255};
 };
 
-struct BarraProgreso {
+struct ProgressBar {
     float progreso = 0;
     SDL_Color tinte{255, 140, 20, 255};
-    SDL_Color pista{58, 63, 85, 255};
+    SDL_Color track{58, 63, 85, 255};
 };
 
 struct Boton {
@@ -34,7 +34,7 @@ public:
 
     int supportedInterfaceOrientations() const { return kOrientacionesApaisadas; }
     bool prefersStatusBarHidden() const { return true; }
-    Etiqueta etiqueta(float tamano, bool negrita, SDL_Color color) const;
+    Label etiqueta(float tamano, bool negrita, SDL_Color color) const;
     void viewDidLoad();
     void tocado();
 
@@ -44,35 +44,35 @@ public:
     int Respuesta() const { return respuesta_; }
     bool Preguntando() const { return preguntando_; }
 
-    void Dibujar(SDL_Renderer* r, int ancho, int alto);
+    void Draw(SDL_Renderer* r, int ancho, int alto);
     // Handles a tap, click or key; true when the screen changed.
     bool ManejarEvento(const SDL_Event& e);
     // Draws the screen without a display and writes it as a PNG.
-    bool GuardarPng(const std::string& ruta, int ancho, int alto);
+    bool SavePng(const std::string& ruta, int ancho, int alto);
 
-    SDL_Color fondo{10, 13, 24, 255};
-    Etiqueta titulo;
-    Etiqueta detalle;
-    BarraProgreso barra;
+    SDL_Color background{10, 13, 24, 255};
+    Label titulo;
+    Label detalle;
+    ProgressBar barra;
     Boton reintentar;
     bool pulsado = false;
 
     // Where the bar was last drawn (for tests and hit checks).
-    SDL_FRect marcoBarra{};
+    SDL_FRect barFrame{};
 
 private:
-    void DibujarPregunta(SDL_Renderer* r, int ancho, int alto);
+    void DrawQuestion(SDL_Renderer* r, int ancho, int alto);
 
     bool preguntando_ = false;
     int respuesta_ = -1;
-    Etiqueta preguntaTitulo_;
-    Etiqueta preguntaTexto_;
-    Boton botonSi_;
-    Boton botonNo_;
+    Label questionTitle_;
+    Label questionText_;
+    Boton yesButton_;
+    Boton noButton_;
 };
 
 // Debug text shows ASCII only: accented Latin letters lose their accents.
-std::string TextoVisible(const std::string& utf8);
-bool EscribirPngDescarga(const std::string& ruta, int ancho, int alto, const void* rgba, int paso);
+std::string VisibleText(const std::string& utf8);
+bool WriteDownloadPng(const std::string& ruta, int ancho, int alto, const void* rgba, int paso);
 
 } // namespace vyr

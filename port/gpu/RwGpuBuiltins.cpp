@@ -34,30 +34,30 @@ bgfx::ShaderHandle embebido(const uint8_t* data, uint32_t size)
 
 using namespace rwgpubuiltins_detail;
 
-bool crearInternos()
+bool createBuiltins()
 {
     Estado& e = estado();
-    e.vsFijo = embebido(fijo::vs_brusk_glsl, fijo::vs_brusk_glsl_size);
-    e.fsFijo = embebido(fijo::fs_brusk_glsl, fijo::fs_brusk_glsl_size);
+    e.vsFixed = embebido(fijo::vs_brusk_glsl, fijo::vs_brusk_glsl_size);
+    e.fsFixed = embebido(fijo::fs_brusk_glsl, fijo::fs_brusk_glsl_size);
     e.fsPend = embebido(pend::fs_brusk_glsl, pend::fs_brusk_glsl_size);
-    e.progFijo = bgfx::createProgram(e.vsFijo, e.fsFijo, false);
-    e.progPend = bgfx::createProgram(e.vsFijo, e.fsPend, false);
+    e.programFixed = bgfx::createProgram(e.vsFixed, e.fsFixed, false);
+    e.progPend = bgfx::createProgram(e.vsFixed, e.fsPend, false);
     e.enviados = EnviadosInternos{};
     for (int i = 0; i < U_INTERNOS; ++i)
         e.internos[i] = bgfx::createUniform(kInternos[i].nombre, kInternos[i].tipo, kInternos[i].elementos);
-    uint32_t blanco = 0xFFFFFFFFu;
+    uint32_t whitePixel = 0xFFFFFFFFu;
     e.blanca = bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_NONE,
-                                     bgfx::copy(&blanco, sizeof(blanco)));
+                                     bgfx::copy(&whitePixel, sizeof(whitePixel)));
     e.vcanon.begin()
         .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
         .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
         .add(bgfx::Attrib::TexCoord0, 2, bgfx::AttribType::Float)
         .end();
     bool ffpOk = ffp::crear();
-    return bgfx::isValid(e.progFijo) && bgfx::isValid(e.progPend) && ffpOk;
+    return bgfx::isValid(e.programFixed) && bgfx::isValid(e.progPend) && ffpOk;
 }
 
-void destruirInternos()
+void destroyBuiltins()
 {
     Estado& e = estado();
     ffp::destruir();
@@ -75,21 +75,21 @@ void destruirInternos()
             bgfx::destroy(u);
         u = {kInvalido};
     }
-    auto destruirPrograma = [](bgfx::ProgramHandle& p) {
+    auto destroyProgram = [](bgfx::ProgramHandle& p) {
         if (bgfx::isValid(p))
             bgfx::destroy(p);
         p = {kInvalido};
     };
-    auto destruirShader = [](bgfx::ShaderHandle& s) {
+    auto destroyShader = [](bgfx::ShaderHandle& s) {
         if (bgfx::isValid(s))
             bgfx::destroy(s);
         s = {kInvalido};
     };
-    destruirPrograma(e.progFijo);
-    destruirPrograma(e.progPend);
-    destruirShader(e.vsFijo);
-    destruirShader(e.fsFijo);
-    destruirShader(e.fsPend);
+    destroyProgram(e.programFixed);
+    destroyProgram(e.progPend);
+    destroyShader(e.vsFixed);
+    destroyShader(e.fsFixed);
+    destroyShader(e.fsPend);
     if (bgfx::isValid(e.blanca))
         bgfx::destroy(e.blanca);
     e.blanca = {kInvalido};

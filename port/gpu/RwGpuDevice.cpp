@@ -15,19 +15,19 @@ Estado& estado()
     return e;
 }
 
-bool& modoExterno()
+bool& externalMode()
 {
     static bool v = false;
     return v;
 }
 
-bool& modoTraza()
+bool& traceMode()
 {
     static bool v = false;
     return v;
 }
 
-bool& avisoPendienteDado()
+bool& pendingWarningGiven()
 {
     static bool v = false;
     return v;
@@ -60,10 +60,10 @@ bgfx::RendererType::Enum rendererDeBackend(int32_t backend, bool& explicito)
     }
 }
 
-bool iniciarBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int width, int height, bool retry)
+bool initBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int width, int height, bool retry)
 {
-    modoTraza() = std::getenv("RWGPU_BGFX_TRACE") != nullptr;
-    if (modoExterno())
+    traceMode() = std::getenv("RWGPU_BGFX_TRACE") != nullptr;
+    if (externalMode())
         return true;
     bgfx::renderFrame(-1);
     bgfx::Init init;
@@ -71,23 +71,23 @@ bool iniciarBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int widt
     init.debug = false;
     init.fallback = false;
     init.callback = callback();
-    bool hayVentana = p && p->windowKind != 0 && p->window;
-    bool hayContexto = p && p->context;
+    bool hasWindow = p && p->windowKind != 0 && p->window;
+    bool hasContext = p && p->context;
     init.platformData.nwh = (p && p->windowKind != 0) ? p->window : nullptr;
     init.platformData.context = p ? p->context : nullptr;
     uint32_t w = static_cast<uint32_t>(width < 0 ? 0 : width), h = static_cast<uint32_t>(height < 0 ? 0 : height);
-    bool sinDestino = !hayVentana && !hayContexto;
-    if (retry ? sinDestino : (tipo != bgfx::RendererType::Noop && sinDestino))
+    bool noTarget = !hasWindow && !hasContext;
+    if (retry ? noTarget : (tipo != bgfx::RendererType::Noop && noTarget))
         w = h = 0;
     init.resolution.width = w;
     init.resolution.height = h;
     return bgfx::init(init);
 }
 
-void destruirDiferidas()
+void destroyDeferred()
 {
     Estado& e = estado();
-    for (uint16_t i : e.diferidasTexturas)
+    for (uint16_t i : e.deferredTextures)
         bgfx::destroy(bgfx::TextureHandle{i});
     for (uint16_t i : e.diferidasVb)
         bgfx::destroy(bgfx::VertexBufferHandle{i});
@@ -95,28 +95,28 @@ void destruirDiferidas()
         bgfx::destroy(bgfx::IndexBufferHandle{i});
     for (uint16_t i : e.diferidasShaders)
         bgfx::destroy(bgfx::ShaderHandle{i});
-    e.diferidasTexturas.clear();
+    e.deferredTextures.clear();
     e.diferidasVb.clear();
     e.diferidasIb.clear();
     e.diferidasShaders.clear();
 }
 
 // Gives up every GPU handle of live objects; their CPU copies stay.
-void soltarHandlesVivos()
+void releaseLiveHandles()
 {
     Estado& e = estado();
     for (Textura& t : e.texturas) {
         if (!t.enUso)
             continue;
-        soltar(t.gpu);
-        soltar(t.muestreo);
+        release(t.gpu);
+        release(t.muestreo);
     }
     for (Buffer& b : e.buffers)
         if (b.enUso)
-            soltarBuffer(b);
+            releaseBuffer(b);
     for (Programa& p : e.programas)
         if (p.enUso)
-            soltar(p.shader);
+            release(p.shader);
     for (Uniform& u : e.uniforms) {
         if (!u.enUso || !bgfx::isValid(u.handle))
             continue;
@@ -126,20 +126,20 @@ void soltarHandlesVivos()
     }
     for (Lectura& l : e.lecturas)
         if (l.enUso)
-            soltar(l.staging);
+            release(l.staging);
 }
 
 void aplicarPendientes()
 {
     Estado& e = estado();
-    destruirDiferidas();
+    destroyDeferred();
     for (Textura& t : e.texturas) {
         if (!t.enUso)
             continue;
         if (!bgfx::isValid(t.gpu)) {
             crearTexturaGpu(t);
         } else if (t.sucio) {
-            subirNiveles(t);
+            uploadLevels(t);
         }
     }
     for (Programa& p : e.programas)
@@ -147,35 +147,35 @@ void aplicarPendientes()
             p.shader = crearShader(p);
     for (Uniform& u : e.uniforms)
         if (u.enUso && !bgfx::isValid(u.handle))
-            u.handle = bgfx::createUniform(u.nombre.c_str(), tipoBgfx(u.tipo), static_cast<uint16_t>(u.count));
+            u.handle = bgfx::createUniform(u.nombre.c_str(), bgfxType(u.tipo), static_cast<uint16_t>(u.count));
 }
 
 bool recrearTodo(const RwGpuPlatform& registro)
 {
     Estado& e = estado();
-    std::vector<std::vector<uint32_t>> clavesFb;
+    std::vector<std::vector<uint32_t>> framebufferKeys;
     for (auto& [clave, fb] : e.cacheFb)
-        clavesFb.push_back(clave);
-    std::vector<uint64_t> clavesProg;
+        framebufferKeys.push_back(clave);
+    std::vector<uint64_t> programKeys;
     for (auto& [clave, prog] : e.cacheProgramas)
-        clavesProg.push_back(clave);
+        programKeys.push_back(clave);
 
-    soltarHandlesVivos();
-    destruirDiferidas();
-    destruirInternos();
+    releaseLiveHandles();
+    destroyDeferred();
+    destroyBuiltins();
 
     bool explicito;
     bgfx::RendererType::Enum tipo = rendererDeBackend(e.platform.backend, explicito);
-    if (!modoExterno()) {
+    if (!externalMode()) {
         bgfx::shutdown();
         RwGpuPlatform p = e.platform;
         p.windowKind = registro.windowKind;
         p.window = registro.window;
         p.context = registro.context;
-        if (!iniciarBgfx(tipo, &p, e.reqWidth, e.reqHeight, false))
+        if (!initBgfx(tipo, &p, e.reqWidth, e.reqHeight, false))
             return false;
     }
-    if (!crearInternos())
+    if (!createBuiltins())
         return false;
     e.platform.windowKind = registro.windowKind;
     e.platform.window = registro.window;
@@ -185,7 +185,7 @@ bool recrearTodo(const RwGpuPlatform& registro)
     e.bbHeight = e.reqHeight;
     aplicarPendientes();
 
-    for (const std::vector<uint32_t>& clave : clavesFb) {
+    for (const std::vector<uint32_t>& clave : framebufferKeys) {
         std::vector<bgfx::TextureHandle> texturas;
         for (uint32_t id : clave) {
             if (id == 0 || id == kSeparadorFb)
@@ -197,16 +197,16 @@ bool recrearTodo(const RwGpuPlatform& registro)
         if (!texturas.empty())
             e.cacheFb[clave] = bgfx::createFrameBuffer(static_cast<uint8_t>(texturas.size()), texturas.data(), false);
     }
-    for (uint64_t clave : clavesProg) {
+    for (uint64_t clave : programKeys) {
         Programa* pv = programa(static_cast<unsigned>(clave >> 32));
         Programa* pp = programa(static_cast<unsigned>(clave & 0xFFFFFFFFu));
-        bgfx::ShaderHandle vs = pv ? pv->shader : e.vsFijo;
-        bgfx::ShaderHandle fs = pp ? pp->shader : e.fsFijo;
+        bgfx::ShaderHandle vs = pv ? pv->shader : e.vsFixed;
+        bgfx::ShaderHandle fs = pp ? pp->shader : e.fsFixed;
         if (bgfx::isValid(vs) && bgfx::isValid(fs))
             e.cacheProgramas[clave] = bgfx::createProgram(vs, fs, false);
     }
     marcarTodoSucio();
-    e.vistaActual = -1;
+    e.currentView = -1;
     return true;
 }
 
@@ -214,18 +214,18 @@ bool recrearTodo(const RwGpuPlatform& registro)
 
 using namespace rwgpudevice_detail;
 
-void soltar(bgfx::TextureHandle& h)
+void release(bgfx::TextureHandle& h)
 {
     if (!bgfx::isValid(h))
         return;
     if (corriendo())
         bgfx::destroy(h);
     else if (estado().initialised)
-        estado().diferidasTexturas.push_back(h.idx);
+        estado().deferredTextures.push_back(h.idx);
     h = {kInvalido};
 }
 
-void soltar(bgfx::VertexBufferHandle& h)
+void release(bgfx::VertexBufferHandle& h)
 {
     if (!bgfx::isValid(h))
         return;
@@ -236,7 +236,7 @@ void soltar(bgfx::VertexBufferHandle& h)
     h = {kInvalido};
 }
 
-void soltar(bgfx::IndexBufferHandle& h)
+void release(bgfx::IndexBufferHandle& h)
 {
     if (!bgfx::isValid(h))
         return;
@@ -247,7 +247,7 @@ void soltar(bgfx::IndexBufferHandle& h)
     h = {kInvalido};
 }
 
-void soltar(bgfx::ShaderHandle& h)
+void release(bgfx::ShaderHandle& h)
 {
     if (!bgfx::isValid(h))
         return;
@@ -258,22 +258,22 @@ void soltar(bgfx::ShaderHandle& h)
     h = {kInvalido};
 }
 
-void soltarBuffer(Buffer& b)
+void releaseBuffer(Buffer& b)
 {
-    soltar(b.indices);
+    release(b.indices);
     for (auto& [clave, vb] : b.conversiones)
-        soltar(vb);
+        release(vb);
     b.conversiones.clear();
 }
 
 void terminarFrame()
 {
     Estado& e = estado();
-    e.ultimoFrame = bgfx::frame(false);
-    e.capturaPedida = false;
+    e.lastFrame = bgfx::frame(false);
+    e.captureRequested = false;
     e.vistasFrame = 0;
-    e.vistaActual = -1;
-    e.drawsVista = 0;
+    e.currentView = -1;
+    e.viewDraws = 0;
     finalizarLecturas();
 }
 
@@ -285,7 +285,7 @@ extern "C" {
 
 int rwgpuBgfxExterno(int externo)
 {
-    modoExterno() = externo != 0;
+    externalMode() = externo != 0;
     return 1;
 }
 
@@ -297,10 +297,10 @@ int rwgpuInit(const RwGpuPlatform* platform, int width, int height)
     bool explicito = false;
     bgfx::RendererType::Enum tipo =
         platform ? rendererDeBackend(platform->backend, explicito) : bgfx::RendererType::Count;
-    if (!iniciarBgfx(tipo, platform, width, height, false)) {
+    if (!initBgfx(tipo, platform, width, height, false)) {
         if (!explicito || tipo == bgfx::RendererType::Noop)
             return 0;
-        if (!iniciarBgfx(bgfx::RendererType::Count, platform, width, height, true))
+        if (!initBgfx(bgfx::RendererType::Count, platform, width, height, true))
             return 0;
     }
     e.initialised = 1;
@@ -315,14 +315,14 @@ int rwgpuInit(const RwGpuPlatform* platform, int width, int height)
         if (platform->windowKind == 0 || !platform->window)
             e.bbWidth = e.bbHeight = 0;
     }
-    if (!crearInternos()) {
-        destruirInternos();
-        if (!modoExterno())
+    if (!createBuiltins()) {
+        destroyBuiltins();
+        if (!externalMode())
             bgfx::shutdown();
         e.initialised = 0;
         return 0;
     }
-    ponerDefectos(width, height);
+    setDefaults(width, height);
     traducirRender();
     recalcularPlanos();
     e.sampler0 = traducirSampler(0);
@@ -336,11 +336,11 @@ void rwgpuShutdown(void)
     Estado& e = estado();
     if (!e.initialised)
         return;
-    soltarHandlesVivos();
-    destruirDiferidas();
-    destruirInternos();
+    releaseLiveHandles();
+    destroyDeferred();
+    destroyBuiltins();
     ffp::olvidar();
-    if (!modoExterno())
+    if (!externalMode())
         bgfx::shutdown();
     e = Estado{};
 }
@@ -371,7 +371,7 @@ void rwgpuSuspend(void)
     if (!corriendo())
         return;
     terminarFrame();
-    estado().ultimoFrame = bgfx::frame(false);
+    estado().lastFrame = bgfx::frame(false);
     finalizarLecturas();
     estado().suspended = 1;
 }
@@ -399,7 +399,7 @@ int rwgpuResume(const RwGpuPlatform* platform)
     }
     aplicarPendientes();
     marcarTodoSucio();
-    e.vistaActual = -1;
+    e.currentView = -1;
     return 1;
 }
 

@@ -12,7 +12,7 @@ namespace rwgpu {
 
 namespace rwgpudraw_detail {
 
-enum class Modo { Directo, Canonico, Ffp };
+enum class Mode { Directo, Canonico, Ffp };
 
 // The canonical vertex that programs with a pixel program but no vertex
 // program read.
@@ -34,7 +34,7 @@ bool mismoViewport(const RwGpuViewport& a, const RwGpuViewport& b)
     return std::memcmp(&a, &b, sizeof(a)) == 0;
 }
 
-bgfx::FrameBufferHandle destinoDeVista()
+bgfx::FrameBufferHandle viewTarget()
 {
     Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
@@ -229,7 +229,7 @@ void expandir(RwGpuPrim prim, const Index* src, unsigned n, std::vector<uint32_t
 }
 
 // The 2-D drawers' own vertex, which the fixed-function path reads as it comes.
-bool esPantalla(const RwGpuVertexFormat& f)
+bool isScreen(const RwGpuVertexFormat& f)
 {
     static const RwGpuVertexFormat pantalla = rwgpuScreenVertexFormat();
     return f.stride == pantalla.stride && f.count == pantalla.count &&
@@ -272,8 +272,8 @@ bool programaActual(bgfx::ProgramHandle& out)
     uint32_t V = e.shadow.vertexProgram, P = e.shadow.pixelProgram;
     if (V == 0 && P == 0) {
         if (e.bias[1] != 0.0f && bgfx::isValid(e.progPend)) {
-            if (e.shadow.stage[1][0] != 1 && !avisoPendienteDado()) {
-                avisoPendienteDado() = true;
+            if (e.shadow.stage[1][0] != 1 && !pendingWarningGiven()) {
+                pendingWarningGiven() = true;
                 std::fprintf(stderr,
                              "rwgpu_bgfx: AVISO SLOPESCALEDEPTHBIAS con más de una etapa: se dibuja solo la etapa 0\n");
             }
@@ -282,8 +282,8 @@ bool programaActual(bgfx::ProgramHandle& out)
         }
         // A renderer without a pack profile (the no-op one among them) draws
         // with the built-in fixed program rather than dropping the draw.
-        if (renderer() == bgfx::RendererType::Noop || !ffp::tienePerfil()) {
-            out = e.progFijo;
+        if (renderer() == bgfx::RendererType::Noop || !ffp::hasProfile()) {
+            out = e.programFixed;
             return bgfx::isValid(out);
         }
         out = ffp::permutacion();
@@ -292,8 +292,8 @@ bool programaActual(bgfx::ProgramHandle& out)
     Programa* pv = programa(V);
     Programa* pp = programa(P);
     if (P != 0) {
-        bgfx::ShaderHandle vs = pv ? pv->shader : e.vsFijo;
-        bgfx::ShaderHandle fs = pp ? pp->shader : e.fsFijo;
+        bgfx::ShaderHandle vs = pv ? pv->shader : e.vsFixed;
+        bgfx::ShaderHandle fs = pp ? pp->shader : e.fsFixed;
         if (!bgfx::isValid(vs) || !bgfx::isValid(fs))
             return false;
         uint64_t clave = (uint64_t(pv ? V : 0) << 32) | (pp ? P : 0);
@@ -302,29 +302,29 @@ bool programaActual(bgfx::ProgramHandle& out)
     if (pv) {
         if (!bgfx::isValid(pv->shader))
             return false;
-        if (!ffp::tienePerfil() && renderer() != bgfx::RendererType::Noop) {
+        if (!ffp::hasProfile() && renderer() != bgfx::RendererType::Noop) {
             uint64_t clave = uint64_t(V) << 32;
-            return programaCache(clave, pv->shader, e.fsFijo, out);
+            return programaCache(clave, pv->shader, e.fsFixed, out);
         }
         out = ffp::programaConVs(pv->shader);
         return bgfx::isValid(out);
     }
-    return programaCache(0, e.vsFijo, e.fsFijo, out);
+    return programaCache(0, e.vsFixed, e.fsFixed, out);
 }
 
-Modo modoActual()
+Mode currentMode()
 {
     const RwGpuShadow& s = estado().shadow;
     if (s.vertexProgram)
-        return Modo::Directo;
+        return Mode::Directo;
     if (s.pixelProgram)
-        return Modo::Canonico;
-    return Modo::Ffp;
+        return Mode::Canonico;
+    return Mode::Ffp;
 }
 
 // A dynamic buffer's vertices of one draw, from its CPU copy into a
 // transient buffer in the layout the draw's mode needs.
-bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Modo modo, int baseVertex,
+bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Mode modo, int baseVertex,
                        unsigned vertexCount)
 {
     const uint64_t first = uint64_t(std::max(baseVertex, 0));
@@ -334,12 +334,12 @@ bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Modo m
     bgfx::VertexLayout directo;
     const bgfx::VertexLayout* layout;
     switch (modo) {
-    case Modo::Directo:
+    case Mode::Directo:
         if (!layoutDirecto(format, directo))
             return false;
         layout = &directo;
         break;
-    case Modo::Canonico: layout = &estado().vcanon; break;
+    case Mode::Canonico: layout = &estado().vcanon; break;
     default: layout = &ffp::layout(); break;
     }
     if (bgfx::getAvailTransientVertexBuffer(vertexCount, *layout) < vertexCount)
@@ -349,8 +349,8 @@ bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Modo m
     if (!tvb.data)
         return false;
     switch (modo) {
-    case Modo::Directo: std::memcpy(tvb.data, src, size_t(vertexCount) * format.stride); break;
-    case Modo::Canonico: aCanonico(format, src, vertexCount, tvb.data); break;
+    case Mode::Directo: std::memcpy(tvb.data, src, size_t(vertexCount) * format.stride); break;
+    case Mode::Canonico: aCanonico(format, src, vertexCount, tvb.data); break;
     default: ffp::convertir(format, src, vertexCount, tvb.data); break;
     }
     // Indices count from the first vertex drawn, which the copy starts at.
@@ -381,15 +381,15 @@ void prepararDraw(RwGpuPrim prim, bool transformado)
     float vp[4] = {float(s.viewport.x), float(s.viewport.y), float(s.viewport.width), float(s.viewport.height)};
     float z[4] = {s.viewport.minZ, s.viewport.maxZ, 0.0f, 0.0f};
     EnviadosInternos& env = e.enviados;
-    env.flags.enviar(e.internos[U_FLAGS], flags, 1);
-    env.vp.enviar(e.internos[U_VP], vp, 1);
-    env.z.enviar(e.internos[U_Z], z, 1);
-    env.wvp.enviar(e.internos[U_WVP], e.wvp, 1);
-    env.world.enviar(e.internos[U_WORLD], e.world, 1);
-    env.planos.enviar(e.internos[U_PLANE], &e.planos[0][0], 6);
-    env.alpha.enviar(e.internos[U_ALPHA], e.alpha, 1);
-    env.bias.enviar(e.internos[U_BIAS], e.bias, 1);
-    bgfx::setTexture(0, e.internos[S_TEX], texturaParaEtapa(s.texture[0], 0), e.sampler0);
+    env.flags.send(e.internos[U_FLAGS], flags, 1);
+    env.vp.send(e.internos[U_VP], vp, 1);
+    env.z.send(e.internos[U_Z], z, 1);
+    env.wvp.send(e.internos[U_WVP], e.wvp, 1);
+    env.world.send(e.internos[U_WORLD], e.world, 1);
+    env.planos.send(e.internos[U_PLANE], &e.planos[0][0], 6);
+    env.alpha.send(e.internos[U_ALPHA], e.alpha, 1);
+    env.bias.send(e.internos[U_BIAS], e.bias, 1);
+    bgfx::setTexture(0, e.internos[S_TEX], textureForStage(s.texture[0], 0), e.sampler0);
     if (s.vertexProgram || s.pixelProgram) {
         for (Uniform& u : e.uniforms) {
             if (!u.enUso || !bgfx::isValid(u.handle) || !u.set)
@@ -412,10 +412,10 @@ void prepararDraw(RwGpuPrim prim, bool transformado)
         bgfx::setScissor(static_cast<uint16_t>(x), static_cast<uint16_t>(y), static_cast<uint16_t>(w),
                          static_cast<uint16_t>(h));
     }
-    bgfx::setState(e.palabraEstado | bitsPrimitiva(prim), e.colorBlend);
+    bgfx::setState(e.stateWord | bitsPrimitiva(prim), e.colorBlend);
     // With the stencil off both words are "none"; with it on the back face
     // follows the front.
-    bgfx::setStencil(e.palabraStencil, BGFX_STENCIL_NONE);
+    bgfx::setStencil(e.stencilWord, BGFX_STENCIL_NONE);
     if (!s.pixelProgram)
         ffp::preparar();
 }
@@ -429,12 +429,12 @@ bool transformado(const RwGpuVertexFormat& f)
     return false;
 }
 
-void enviar(bgfx::ProgramHandle prog, RwGpuPrim prim, const RwGpuVertexFormat& f)
+void send(bgfx::ProgramHandle prog, RwGpuPrim prim, const RwGpuVertexFormat& f)
 {
     Estado& e = estado();
     prepararDraw(prim, transformado(f));
-    bgfx::submit(static_cast<bgfx::ViewId>(e.vistaActual), prog, 0, BGFX_DISCARD_ALL);
-    ++e.drawsVista;
+    bgfx::submit(static_cast<bgfx::ViewId>(e.currentView), prog, 0, BGFX_DISCARD_ALL);
+    ++e.viewDraws;
 }
 
 bool prepararComun(bgfx::ProgramHandle& prog)
@@ -448,7 +448,7 @@ bool prepararComun(bgfx::ProgramHandle& prog)
 
 using namespace rwgpudraw_detail;
 
-uint16_t tomarIdVista()
+uint16_t takeViewId()
 {
     Estado& e = estado();
     const bgfx::Caps* caps = bgfx::getCaps();
@@ -462,8 +462,8 @@ void abrirVista()
 {
     Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
-    uint16_t id = tomarIdVista();
-    bgfx::FrameBufferHandle fb = destinoDeVista();
+    uint16_t id = takeViewId();
+    bgfx::FrameBufferHandle fb = viewTarget();
     bgfx::setViewMode(id, bgfx::ViewMode::Sequential);
     bgfx::setViewFrameBuffer(id, fb);
     auto a16 = [](uint32_t v) { return static_cast<uint16_t>(std::min<uint32_t>(v, 0xFFFF)); };
@@ -471,12 +471,12 @@ void abrirVista()
     bgfx::setViewClear(id, BGFX_CLEAR_NONE);
     bgfx::setViewScissor(id);
     bgfx::setViewTransform(id, nullptr, nullptr);
-    e.ultimaVista.viewport = s.viewport;
-    std::memcpy(e.ultimaVista.colour, s.colourTarget, sizeof(e.ultimaVista.colour));
-    e.ultimaVista.depth = s.depthTarget;
-    e.vistaActual = id;
-    e.drawsVista = 0;
-    e.clearVista = 0;
+    e.lastView.viewport = s.viewport;
+    std::memcpy(e.lastView.colour, s.colourTarget, sizeof(e.lastView.colour));
+    e.lastView.depth = s.depthTarget;
+    e.currentView = id;
+    e.viewDraws = 0;
+    e.viewClear = 0;
 }
 
 void asegurarVista()
@@ -485,10 +485,10 @@ void asegurarVista()
     RwGpuShadow& s = e.shadow;
     if (s.dirty & (RWGPU_DIRTY_VIEWPORT | RWGPU_DIRTY_TARGET)) {
         s.dirty &= ~(RWGPU_DIRTY_VIEWPORT | RWGPU_DIRTY_TARGET);
-        if (e.vistaActual >= 0 && mismoViewport(s.viewport, e.ultimaVista.viewport) &&
-            mismosColores(s.colourTarget, e.ultimaVista.colour)) {
-            bool mismaDepth = e.ultimaVista.depth == s.depthTarget;
-            e.ultimaVista.depth = s.depthTarget;
+        if (e.currentView >= 0 && mismoViewport(s.viewport, e.lastView.viewport) &&
+            mismosColores(s.colourTarget, e.lastView.colour)) {
+            bool mismaDepth = e.lastView.depth == s.depthTarget;
+            e.lastView.depth = s.depthTarget;
             if (!mismaDepth)
                 abrirVista();
             return;
@@ -496,11 +496,11 @@ void asegurarVista()
         abrirVista();
         return;
     }
-    if (e.vistaActual < 0)
+    if (e.currentView < 0)
         abrirVista();
 }
 
-bgfx::TextureHandle texturaParaEtapa(unsigned id, unsigned sampler)
+bgfx::TextureHandle textureForStage(unsigned id, unsigned sampler)
 {
     Estado& e = estado();
     Textura* t = textura(id);
@@ -521,7 +521,7 @@ void rwgpuClear(unsigned flags, unsigned colour, float depth, unsigned stencil)
         return;
     Estado& e = estado();
     asegurarVista();
-    if (e.drawsVista > 0)
+    if (e.viewDraws > 0)
         abrirVista();
     if (flags & 1)
         e.clearColor = (colour << 8) | (colour >> 24);
@@ -529,9 +529,9 @@ void rwgpuClear(unsigned flags, unsigned colour, float depth, unsigned stencil)
         e.clearDepth = depth;
     if (flags & 4)
         e.clearStencil = stencil;
-    e.clearVista |= flags & 7;
-    bgfx::ViewId id = static_cast<bgfx::ViewId>(e.vistaActual);
-    bgfx::setViewClear(id, static_cast<uint16_t>(e.clearVista), e.clearColor, e.clearDepth,
+    e.viewClear |= flags & 7;
+    bgfx::ViewId id = static_cast<bgfx::ViewId>(e.currentView);
+    bgfx::setViewClear(id, static_cast<uint16_t>(e.viewClear), e.clearColor, e.clearDepth,
                        static_cast<uint8_t>(e.clearStencil));
     bgfx::touch(id);
 }
@@ -545,24 +545,24 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
     bgfx::ProgramHandle prog;
     if (!prepararComun(prog))
         return 0;
-    Modo modo = modoActual();
+    Mode modo = currentMode();
     bgfx::VertexLayout directo;
     const bgfx::VertexLayout* layout;
     switch (modo) {
-    case Modo::Directo:
+    case Mode::Directo:
         if (!layoutDirecto(*format, directo))
             return 0;
         layout = &directo;
         break;
-    case Modo::Canonico: layout = &e.vcanon; break;
+    case Mode::Canonico: layout = &e.vcanon; break;
     default: layout = &ffp::layout(); break;
     }
     bool pantalla = false;
-    if (modo == Modo::Ffp && esPantalla(*format)) {
-        bgfx::ProgramHandle p = ffp::programaPantalla(prog);
+    if (modo == Mode::Ffp && isScreen(*format)) {
+        bgfx::ProgramHandle p = ffp::screenProgram(prog);
         if (bgfx::isValid(p)) {
             prog = p;
-            layout = &ffp::layoutPantalla();
+            layout = &ffp::screenLayout();
             pantalla = true;
         }
     }
@@ -588,9 +588,9 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
     bgfx::allocTransientVertexBuffer(&tvb, vertexCount, *layout);
     if (!tvb.data)
         return 0;
-    if (pantalla || modo == Modo::Directo)
+    if (pantalla || modo == Mode::Directo)
         std::memcpy(tvb.data, vertices, size_t(vertexCount) * format->stride);
-    else if (modo == Modo::Canonico)
+    else if (modo == Mode::Canonico)
         aCanonico(*format, vertices, vertexCount, tvb.data);
     else
         ffp::convertir(*format, vertices, vertexCount, tvb.data);
@@ -609,7 +609,7 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
         }
         bgfx::setIndexBuffer(&tib);
     }
-    enviar(prog, prim, *format);
+    send(prog, prim, *format);
     return 1;
 }
 
@@ -623,21 +623,21 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
     if (!vb || vb->datos.empty() || !ib || !(ib->usage & RWGPU_BUFFER_INDEX))
         return 0;
     bool ib32 = (ib->usage & RWGPU_BUFFER_INDEX32) != 0;
-    size_t tamIndice = ib32 ? 4 : 2;
-    if ((uint64_t(startIndex) + indexCount) * tamIndice > ib->datos.size())
+    size_t indexSize = ib32 ? 4 : 2;
+    if ((uint64_t(startIndex) + indexCount) * indexSize > ib->datos.size())
         return 0;
     Estado& e = estado();
     bgfx::ProgramHandle prog;
     if (!prepararComun(prog))
         return 0;
-    Modo modo = modoActual();
+    Mode modo = currentMode();
 
     uint64_t clave = 0x14650FB0739D0383ull ^ (e.shadow.vertexProgram ? 0 : 1);
-    size_t bytesFormato = format->count < 12 ? 8 + 4 * size_t(format->count) : 56;
+    size_t formatBytes = format->count < 12 ? 8 + 4 * size_t(format->count) : 56;
     const uint8_t* fb = reinterpret_cast<const uint8_t*>(format);
-    for (size_t i = 0; i < bytesFormato; ++i)
+    for (size_t i = 0; i < formatBytes; ++i)
         clave = (clave ^ fb[i]) * 0x100000001B3ull;
-    if (modo == Modo::Ffp)
+    if (modo == Mode::Ffp)
         clave ^= 0xFF9F0000ull;
 
     if (vb->usage & RWGPU_BUFFER_DYNAMIC) {
@@ -654,13 +654,13 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
             bgfx::VertexLayout directo;
             const bgfx::VertexLayout* layout;
             switch (modo) {
-            case Modo::Directo:
+            case Mode::Directo:
                 if (!layoutDirecto(*format, directo))
                     return 0;
                 layout = &directo;
                 mem = bgfx::copy(vb->datos.data(), cuenta * format->stride);
                 break;
-            case Modo::Canonico:
+            case Mode::Canonico:
                 layout = &e.vcanon;
                 mem = bgfx::alloc(cuenta * kVerticeCanon);
                 aCanonico(*format, vb->datos.data(), cuenta, mem->data);
@@ -709,7 +709,7 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
                                                   ib32 ? BGFX_BUFFER_INDEX32 : BGFX_BUFFER_NONE);
         bgfx::setIndexBuffer(ib->indices, startIndex, indexCount);
     }
-    enviar(prog, prim, *format);
+    send(prog, prim, *format);
     return 1;
 }
 

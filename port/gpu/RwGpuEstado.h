@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "port/bgfx/bgfx.h"
-#include "port/gpu/RwGpuUltimoUniform.h"
+#include "port/gpu/RwGpuLastUniform.h"
 #include "port/gpu/rwgpu.h"
 
 namespace rwgpu {
@@ -24,7 +24,7 @@ struct Textura {
     // The layer's own copy of each level, kept only while no owner answers
     // for the bytes (`fuente`); with one, `escritos` marks the levels ever
     // given and the owner fills them again when the GPU copy is made anew.
-    std::vector<std::vector<uint8_t>> niveles;
+    std::vector<std::vector<uint8_t>> mip_levels;
     RwGpuTextureSource fuente = nullptr;
     void* dueno = nullptr;
     uint32_t escritos = 0;
@@ -74,7 +74,7 @@ struct Lectura {
 // Index of the internal uniforms, in creation order.
 enum UniformInterno { U_BIAS, U_FLAGS, U_VP, U_Z, U_WVP, U_WORLD, U_PLANE, U_ALPHA, S_TEX, U_INTERNOS };
 
-struct ClaveVista {
+struct ViewKey {
     RwGpuViewport viewport{};
     uint32_t colour[4] = {};
     uint32_t depth = 0;
@@ -83,9 +83,9 @@ struct ClaveVista {
 // What the internal uniforms were last given, forgotten whenever they are
 // created again.
 struct EnviadosInternos {
-    UltimoUniform<4> flags, vp, z, alpha, bias;
-    UltimoUniform<16> wvp, world;
-    UltimoUniform<24> planos;
+    LastUniform<4> flags, vp, z, alpha, bias;
+    LastUniform<16> wvp, world;
+    LastUniform<24> planos;
 };
 
 struct Estado {
@@ -102,10 +102,10 @@ struct Estado {
     std::vector<Uniform> uniforms;
     std::vector<Lectura> lecturas;
 
-    std::vector<uint16_t> diferidasTexturas, diferidasVb, diferidasIb, diferidasShaders;
+    std::vector<uint16_t> deferredTextures, diferidasVb, diferidasIb, diferidasShaders;
 
-    bgfx::ShaderHandle vsFijo{kInvalido}, fsFijo{kInvalido}, fsPend{kInvalido};
-    bgfx::ProgramHandle progFijo{kInvalido}, progPend{kInvalido};
+    bgfx::ShaderHandle vsFixed{kInvalido}, fsFixed{kInvalido}, fsPend{kInvalido};
+    bgfx::ProgramHandle programFixed{kInvalido}, progPend{kInvalido};
     bgfx::UniformHandle internos[U_INTERNOS] = {{kInvalido}, {kInvalido}, {kInvalido}, {kInvalido}, {kInvalido},
                                                 {kInvalido}, {kInvalido}, {kInvalido}, {kInvalido}};
     bgfx::TextureHandle blanca{kInvalido};
@@ -115,8 +115,8 @@ struct Estado {
     std::map<uint64_t, bgfx::ProgramHandle> cacheProgramas;
 
     // Translated state.
-    uint64_t palabraEstado = 0;
-    uint32_t palabraStencil = 0;
+    uint64_t stateWord = 0;
+    uint32_t stencilWord = 0;
     uint32_t colorBlend = 0xFFFFFFFFu;
     float alpha[4] = {};
     float bias[4] = {};
@@ -128,15 +128,15 @@ struct Estado {
 
     // Per frame.
     uint32_t vistasFrame = 0;
-    int32_t vistaActual = -1;
-    uint32_t drawsVista = 0;
-    uint32_t clearVista = 0;
-    uint32_t ultimoFrame = 0;
-    bool capturaPedida = false;
+    int32_t currentView = -1;
+    uint32_t viewDraws = 0;
+    uint32_t viewClear = 0;
+    uint32_t lastFrame = 0;
+    bool captureRequested = false;
     uint32_t clearColor = 0;
     float clearDepth = 1.0f;
     uint32_t clearStencil = 0;
-    ClaveVista ultimaVista;
+    ViewKey lastView;
 
     std::vector<uint32_t> scratchInmediato, scratchIndexado;
 };
@@ -144,9 +144,9 @@ struct Estado {
 Estado& estado();
 
 // Module flags that survive shutdown.
-bool& modoExterno();
-bool& modoTraza();
-bool& avisoPendienteDado();
+bool& externalMode();
+bool& traceMode();
+bool& pendingWarningGiven();
 
 inline bool corriendo()
 {
@@ -161,7 +161,7 @@ Uniform* uniform(unsigned id);
 Lectura* lectura(unsigned id);
 
 template <typename T>
-unsigned tomarSlot(std::vector<T>& tabla)
+unsigned takeSlot(std::vector<T>& tabla)
 {
     for (size_t i = 0; i < tabla.size(); ++i)
         if (!tabla[i].enUso) {
@@ -175,11 +175,11 @@ unsigned tomarSlot(std::vector<T>& tabla)
 }
 
 // Deferred destruction (destroyed now while running, queued while suspended).
-void soltar(bgfx::TextureHandle& h);
-void soltar(bgfx::VertexBufferHandle& h);
-void soltar(bgfx::IndexBufferHandle& h);
-void soltar(bgfx::ShaderHandle& h);
-void soltarBuffer(Buffer& b);
+void release(bgfx::TextureHandle& h);
+void release(bgfx::VertexBufferHandle& h);
+void release(bgfx::IndexBufferHandle& h);
+void release(bgfx::ShaderHandle& h);
+void releaseBuffer(Buffer& b);
 
 // Device (RwGpuDevice.cpp).
 bgfx::RendererType::Enum renderer();
@@ -188,7 +188,7 @@ void finalizarLecturas();
 void terminarFrame();
 
 // State (RwGpuState.cpp).
-void ponerDefectos(int width, int height);
+void setDefaults(int width, int height);
 void marcarTodoSucio();
 void traducirSucio();
 void traducirRender();
@@ -196,30 +196,30 @@ void recalcularPlanos();
 uint32_t traducirSampler(unsigned sampler);
 
 // Resources (RwGpuResources.cpp).
-bgfx::TextureFormat::Enum formatoBgfx(uint32_t format);
+bgfx::TextureFormat::Enum bgfxFormat(uint32_t format);
 uint32_t bytesPorPixel(uint32_t format);
-uint32_t bloqueDe(uint32_t format);
-void geometriaNivel(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, uint32_t& pitch, uint32_t& rows);
+uint32_t blockSide(uint32_t format);
+void levelGeometry(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, uint32_t& pitch, uint32_t& rows);
 bool crearTexturaGpu(Textura& t);
 // The upload memory of a level from the kept copy or its owner; null when the
 // level was never given.
-const bgfx::Memory* memNivel(const Textura& t, unsigned level);
-void subirNiveles(Textura& t);
+const bgfx::Memory* levelMemory(const Textura& t, unsigned level);
+void uploadLevels(Textura& t);
 const bgfx::Memory* memGpu(uint32_t format, const uint8_t* pixels, uint32_t width, uint32_t rows, uint32_t pitch);
 bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter);
 bgfx::ShaderHandle crearShader(const Programa& p);
-bgfx::UniformType::Enum tipoBgfx(uint32_t tipo);
-uint32_t flotantesPorTipo(uint32_t tipo);
+bgfx::UniformType::Enum bgfxType(uint32_t tipo);
+uint32_t floatsPerType(uint32_t tipo);
 bgfx::CallbackI* callback();
 
 // Built-ins (RwGpuBuiltins.cpp).
-bool crearInternos();
-void destruirInternos();
+bool createBuiltins();
+void destroyBuiltins();
 
 // Views and draws (RwGpuDraw.cpp).
 void asegurarVista();
 void abrirVista();
-uint16_t tomarIdVista();
-bgfx::TextureHandle texturaParaEtapa(unsigned id, unsigned sampler);
+uint16_t takeViewId();
+bgfx::TextureHandle textureForStage(unsigned id, unsigned sampler);
 
 } // namespace rwgpu

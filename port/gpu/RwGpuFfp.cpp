@@ -27,14 +27,14 @@ struct FfpProg {
 };
 
 // Every state the per-draw constants read.
-struct EntradasConstantes {
+struct ConstantInputs {
     uint32_t stage[RWGPU_STAGES][RWGPU_STAGE_STATES];
     uint32_t render[7]; // 24 (fog colour) to 30 (texture factor)
     float proyeccion[4];
     uint32_t conVs;
 };
 
-bool mismasEntradas(const EntradasConstantes& a, const RwGpuShadow& s)
+bool sameInputs(const ConstantInputs& a, const RwGpuShadow& s)
 {
     const float* proy = s.transform[2];
     const float esquina[4] = {proy[3], proy[7], proy[11], proy[15]};
@@ -43,7 +43,7 @@ bool mismasEntradas(const EntradasConstantes& a, const RwGpuShadow& s)
            std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
 }
 
-void guardarEntradas(EntradasConstantes& a, const RwGpuShadow& s)
+void storeInputs(ConstantInputs& a, const RwGpuShadow& s)
 {
     std::memcpy(a.stage, s.stage, sizeof(a.stage));
     std::memcpy(a.render, &s.render[24], sizeof(a.render));
@@ -56,19 +56,19 @@ void guardarEntradas(EntradasConstantes& a, const RwGpuShadow& s)
 }
 
 // Every state the key reads.
-struct EntradasClave {
+struct KeyInputs {
     uint32_t stage[RWGPU_STAGES][RWGPU_STAGE_STATES];
     uint32_t render[3]; // 21, 23, 25
     float alpha[2];
 };
 
-bool mismasEntradasClave(const EntradasClave& a, const RwGpuShadow& s, const float alpha[4])
+bool sameKeyInputs(const KeyInputs& a, const RwGpuShadow& s, const float alpha[4])
 {
     return a.render[0] == s.render[21] && a.render[1] == s.render[23] && a.render[2] == s.render[25] &&
            std::memcmp(a.alpha, alpha, sizeof(a.alpha)) == 0 && std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
 }
 
-void guardarEntradasClave(EntradasClave& a, const RwGpuShadow& s, const float alpha[4])
+void storeKeyInputs(KeyInputs& a, const RwGpuShadow& s, const float alpha[4])
 {
     std::memcpy(a.stage, s.stage, sizeof(a.stage));
     a.render[0] = s.render[21];
@@ -80,42 +80,42 @@ void guardarEntradasClave(EntradasClave& a, const RwGpuShadow& s, const float al
 struct FfpEstado {
     std::string packPath;
     std::vector<uint8_t> packBytes;
-    std::map<std::string, Entrada> indice;
+    std::map<std::string, Entry> packIndex;
     std::map<std::string, FfpProg> compiladas;
     std::map<uint32_t, bgfx::ProgramHandle> conOtrosVs;
     std::vector<std::string> aRecompilar;
     bgfx::ShaderHandle vs{kInvalido};
-    bgfx::ShaderHandle vsPantalla{kInvalido};
-    bgfx::UniformHandle uTFactor{kInvalido}, uConst{kInvalido}, uBump{kInvalido}, uEtapa{kInvalido};
+    bgfx::ShaderHandle vsScreen{kInvalido};
+    bgfx::UniformHandle uTFactor{kInvalido}, uConst{kInvalido}, uBump{kInvalido}, uStage{kInvalido};
     bgfx::UniformHandle uFog{kInvalido}, uFogColor{kInvalido};
     bgfx::UniformHandle sTex[7] = {{kInvalido}, {kInvalido}, {kInvalido}, {kInvalido},
                                    {kInvalido}, {kInvalido}, {kInvalido}};
     bgfx::VertexLayout layout;
-    bgfx::VertexLayout layoutPantalla;
+    bgfx::VertexLayout screenLayout;
     bool noop = false;
     std::set<std::string> reportadas;
     uint64_t usos = 0;
     // The last key looked up and its permutation, so a run of draws in one
     // state skips the text and the map.
-    RwGpuFfpClave ultimaClave{};
-    FfpProg* ultima = nullptr;
-    EntradasClave entradasUltima{};
+    RwGpuFfpClave lastKey{};
+    FfpProg* lastProgram = nullptr;
+    KeyInputs lastInputs{};
     // What the per-draw constants were last built from; while it holds, the
     // uniforms already carry them.
-    EntradasConstantes ultimasConstantes{};
+    ConstantInputs ultimasConstantes{};
     bool constantesValidas = false;
     // The screen-vertex program last paired with a permutation.
-    uint16_t pantallaDe = kInvalido;
+    uint16_t screenVariant = kInvalido;
     bgfx::ProgramHandle pantalla{kInvalido};
 };
 
-FfpEstado& ffpEstado()
+FfpEstado& ffpState()
 {
     static FfpEstado e;
     return e;
 }
 
-const char* perfilDe(bgfx::RendererType::Enum r)
+const char* profileName(bgfx::RendererType::Enum r)
 {
     switch (r) {
     case bgfx::RendererType::Direct3D11:
@@ -187,28 +187,28 @@ bool leerArchivo(const std::string& ruta, std::vector<uint8_t>& out, bool& exist
     return ok;
 }
 
-void cargarPacks()
+void loadPacks()
 {
-    FfpEstado& f = ffpEstado();
+    FfpEstado& f = ffpState();
     f.packPath.clear();
     f.packBytes.clear();
-    f.indice.clear();
-    const char* perfil = perfilDe(renderer());
+    f.packIndex.clear();
+    const char* perfil = profileName(renderer());
     if (!perfil)
         return;
-    std::vector<std::string> carpetas;
+    std::vector<std::string> folders;
     if (const char* dir = std::getenv("RWGPU_FFP_PS_DIR"))
-        carpetas.emplace_back(dir);
-    carpetas.emplace_back(".");
-    for (const std::string& carpeta : carpetas) {
+        folders.emplace_back(dir);
+    folders.emplace_back(".");
+    for (const std::string& carpeta : folders) {
         std::string ruta = carpeta + "/ffp_ps_" + perfil + ".pak";
         std::vector<uint8_t> bytes;
         bool existe;
         bool leido = leerArchivo(ruta, bytes, existe);
         if (!existe)
             continue;
-        std::map<std::string, Entrada> indice;
-        if (!leido || !parsearPack(bytes.data(), bytes.size(), indice)) {
+        std::map<std::string, Entry> packIndex;
+        if (!leido || !parsearPack(bytes.data(), bytes.size(), packIndex)) {
             std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR %s está corrupto o truncado (no se buscan otras carpetas)\n",
                          ruta.c_str());
             f.packPath = ruta + " (corrupto)";
@@ -216,34 +216,34 @@ void cargarPacks()
         }
         f.packPath = ruta;
         f.packBytes = std::move(bytes);
-        f.indice = std::move(indice);
-        std::string rutaPipe = carpeta + "/ffp_pipe_" + perfil + ".pak";
+        f.packIndex = std::move(packIndex);
+        std::string pipePath = carpeta + "/ffp_pipe_" + perfil + ".pak";
         std::vector<uint8_t> pipe;
-        bool leidoPipe = leerArchivo(rutaPipe, pipe, existe);
+        bool leidoPipe = leerArchivo(pipePath, pipe, existe);
         if (existe) {
-            std::map<std::string, Entrada> indicePipe;
-            if (leidoPipe && parsearPack(pipe.data(), pipe.size(), indicePipe)) {
+            std::map<std::string, Entry> pipeIndex;
+            if (leidoPipe && parsearPack(pipe.data(), pipe.size(), pipeIndex)) {
                 uint32_t desplazamiento = static_cast<uint32_t>(f.packBytes.size());
                 f.packBytes.insert(f.packBytes.end(), pipe.begin(), pipe.end());
-                for (auto& [clave, entrada] : indicePipe)
-                    f.indice.emplace(clave, Entrada{entrada.offset + desplazamiento, entrada.size});
+                for (auto& [clave, entry] : pipeIndex)
+                    f.packIndex.emplace(clave, Entry{entry.offset + desplazamiento, entry.size});
             } else {
-                std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR %s está corrupto o truncado\n", rutaPipe.c_str());
-                f.packPath = rutaPipe + " (corrupto)";
-                f.indice.clear();
+                std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR %s está corrupto o truncado\n", pipePath.c_str());
+                f.packPath = pipePath + " (corrupto)";
+                f.packIndex.clear();
             }
         }
         return;
     }
     std::fprintf(stderr, "rwgpu_bgfx ffp_ps: no encuentro ffp_ps_%s.pak (busqué en %zu carpetas, la última %s)\n",
-                 perfil, carpetas.size(), carpetas.back().c_str());
+                 perfil, folders.size(), folders.back().c_str());
 }
 
-void destruirProg(FfpProg& p)
+void destroyFfpProgram(FfpProg& p)
 {
-    FfpEstado& f = ffpEstado();
-    if (f.pantallaDe == p.prog.idx)
-        f.pantallaDe = kInvalido;
+    FfpEstado& f = ffpState();
+    if (f.screenVariant == p.prog.idx)
+        f.screenVariant = kInvalido;
     for (auto it = f.conOtrosVs.begin(); it != f.conOtrosVs.end();) {
         if ((it->first & 0xFFFF) == p.fs.idx) {
             bgfx::destroy(it->second);
@@ -260,11 +260,11 @@ void destruirProg(FfpProg& p)
 
 bool crearPrograma(const std::string& texto, FfpProg& out)
 {
-    FfpEstado& f = ffpEstado();
-    auto it = f.indice.find(texto);
-    if (it == f.indice.end() || !bgfx::isValid(f.vs))
+    FfpEstado& f = ffpState();
+    auto it = f.packIndex.find(texto);
+    if (it == f.packIndex.end() || !bgfx::isValid(f.vs))
         return false;
-    const char* perfil = perfilDe(renderer());
+    const char* perfil = profileName(renderer());
     const uint8_t* data = f.packBytes.data() + it->second.offset;
     if (!perfil || !binarioDelPerfil(perfil, data, it->second.size)) {
         std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR la permutación %s de %s no es del perfil %s\n", texto.c_str(),
@@ -283,13 +283,13 @@ bool crearPrograma(const std::string& texto, FfpProg& out)
     return true;
 }
 
-uint32_t codigoColor(uint32_t arg)
+uint32_t colorCode(uint32_t arg)
 {
     uint32_t reg = (arg & 0xF) < 7 ? (arg & 0xF) : 0;
     return reg | ((arg & 0x10) ? 0x8 : 0) | ((arg & 0x20) ? 0x10 : 0);
 }
 
-uint32_t codigoAlpha(uint32_t arg)
+uint32_t alphaCode(uint32_t arg)
 {
     uint32_t reg = (arg & 0xF) < 7 ? (arg & 0xF) : 0;
     return reg | ((arg & 0x10) ? 0x8 : 0);
@@ -347,7 +347,7 @@ uint8_t aByte(float v)
 
 // Copies the first n floats (n up to 4) with fixed-size copies, which the
 // compiler turns into plain moves; the per-vertex loop runs this many times.
-void copiarFloats(float* dst, const uint8_t* src, unsigned n)
+void copyFloats(float* dst, const uint8_t* src, unsigned n)
 {
     switch (n) {
     case 0: break;
@@ -358,7 +358,7 @@ void copiarFloats(float* dst, const uint8_t* src, unsigned n)
     }
 }
 
-void leerColor(const RwGpuVertexElement* e, const uint8_t* v, uint8_t out[4])
+void readColor(const RwGpuVertexElement* e, const uint8_t* v, uint8_t out[4])
 {
     if (!e)
         return;
@@ -374,7 +374,7 @@ void leerColor(const RwGpuVertexElement* e, const uint8_t* v, uint8_t out[4])
         break;
     case 0: {
         float c[4] = {1, 1, 1, 1};
-        copiarFloats(c, p, e->components);
+        copyFloats(c, p, e->components);
         for (int i = 0; i < 4; ++i)
             out[i] = aByte(c[i]);
         break;
@@ -395,16 +395,16 @@ uint32_t crc32(const uint8_t* a, size_t na, const uint8_t* b, size_t nb)
     return static_cast<uint32_t>(::crc32_z(crc, b, nb));
 }
 
-std::string textoClave(const RwGpuFfpClave& clave)
+std::string keyText(const RwGpuFfpClave& clave)
 {
     char texto[101];
     rwgpuFfpHex(&clave, texto);
     return texto;
 }
 
-bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada>& indice)
+bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entry>& packIndex)
 {
-    indice.clear();
+    packIndex.clear();
     if (!data || size < 12 || std::memcmp(data, "RWFP", 4) != 0 || le32(data + 4) != 2)
         return false;
     uint32_t count = le32(data + 8);
@@ -416,10 +416,10 @@ bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada
             return false;
         uint32_t largo = data[pos] | (data[pos + 1] << 8);
         pos += 2;
-        bool largoBueno = largo >= 2 && largo <= 50 && (largo - 2) % 6 == 0;
-        if (largoBueno && size - pos >= 1)
-            largoBueno = (largo - 2) / 6 == (data[pos] & 0xFu);
-        if (!largoBueno) {
+        bool goodLength = largo >= 2 && largo <= 50 && (largo - 2) % 6 == 0;
+        if (goodLength && size - pos >= 1)
+            goodLength = (largo - 2) / 6 == (data[pos] & 0xFu);
+        if (!goodLength) {
             std::fprintf(stderr,
                          "rwgpu_bgfx ffp_ps: ERROR la entrada %u tiene una clave de largo imposible (%u bytes)\n", i,
                          largo);
@@ -437,10 +437,10 @@ bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada
             return false;
         if (crc32(clave.bytes, largo, data + pos, tam) != crc) {
             std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR crc32 de la permutación %s no coincide\n",
-                         textoClave(clave).c_str());
+                         keyText(clave).c_str());
             return false;
         }
-        indice[textoClave(clave)] = Entrada{static_cast<uint32_t>(pos), tam};
+        packIndex[keyText(clave)] = Entry{static_cast<uint32_t>(pos), tam};
         pos += tam;
     }
     return pos == size;
@@ -448,18 +448,18 @@ bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada
 
 bool crear()
 {
-    FfpEstado& f = ffpEstado();
+    FfpEstado& f = ffpState();
     f.noop = renderer() == bgfx::RendererType::Noop;
     f.vs = bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_glsl, ffp_vs::vs_rwgpu_ffp_glsl_size));
     // The no-op renderer draws with the fixed program: no screen shader there.
     if (!f.noop)
-        f.vsPantalla =
+        f.vsScreen =
             bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_pantalla_glsl, ffp_vs::vs_rwgpu_ffp_pantalla_glsl_size));
     f.constantesValidas = false;
     f.uTFactor = bgfx::createUniform("u_ffpTFactor", bgfx::UniformType::Vec4, 1);
     f.uConst = bgfx::createUniform("u_ffpConst", bgfx::UniformType::Vec4, 8);
     f.uBump = bgfx::createUniform("u_ffpBump", bgfx::UniformType::Vec4, 8);
-    f.uEtapa = bgfx::createUniform("u_ffpEtapa", bgfx::UniformType::Vec4, 8);
+    f.uStage = bgfx::createUniform("u_ffpEtapa", bgfx::UniformType::Vec4, 8);
     f.uFog = bgfx::createUniform("u_ffpFog", bgfx::UniformType::Vec4, 1);
     f.uFogColor = bgfx::createUniform("u_ffpFogColor", bgfx::UniformType::Vec4, 1);
     for (unsigned n = 1; n <= 7; ++n) {
@@ -476,13 +476,13 @@ bool crear()
         .add(bgfx::Attrib::TexCoord2, 2, bgfx::AttribType::Float)
         .add(bgfx::Attrib::TexCoord3, 2, bgfx::AttribType::Float)
         .end();
-    f.layoutPantalla.begin()
+    f.screenLayout.begin()
         .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
         .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
         .add(bgfx::Attrib::TexCoord0, 2, bgfx::AttribType::Float)
         .end();
     if (!f.noop)
-        cargarPacks();
+        loadPacks();
     for (const std::string& texto : f.aRecompilar) {
         FfpProg p;
         if (crearPrograma(texto, p))
@@ -494,10 +494,10 @@ bool crear()
 
 void destruir()
 {
-    FfpEstado& f = ffpEstado();
-    f.ultima = nullptr;
+    FfpEstado& f = ffpState();
+    f.lastProgram = nullptr;
     f.constantesValidas = false;
-    f.pantallaDe = kInvalido;
+    f.screenVariant = kInvalido;
     for (auto& [clave, prog] : f.conOtrosVs)
         bgfx::destroy(prog);
     f.conOtrosVs.clear();
@@ -509,7 +509,7 @@ void destruir()
             bgfx::destroy(p.fs);
     }
     f.compiladas.clear();
-    auto destruirUniform = [](bgfx::UniformHandle& u) {
+    auto destroyUniform = [](bgfx::UniformHandle& u) {
         if (bgfx::isValid(u))
             bgfx::destroy(u);
         u = {kInvalido};
@@ -517,24 +517,24 @@ void destruir()
     if (bgfx::isValid(f.vs))
         bgfx::destroy(f.vs);
     f.vs = {kInvalido};
-    if (bgfx::isValid(f.vsPantalla))
-        bgfx::destroy(f.vsPantalla);
-    f.vsPantalla = {kInvalido};
-    destruirUniform(f.uTFactor);
-    destruirUniform(f.uConst);
-    destruirUniform(f.uBump);
-    destruirUniform(f.uEtapa);
-    destruirUniform(f.uFog);
-    destruirUniform(f.uFogColor);
+    if (bgfx::isValid(f.vsScreen))
+        bgfx::destroy(f.vsScreen);
+    f.vsScreen = {kInvalido};
+    destroyUniform(f.uTFactor);
+    destroyUniform(f.uConst);
+    destroyUniform(f.uBump);
+    destroyUniform(f.uStage);
+    destroyUniform(f.uFog);
+    destroyUniform(f.uFogColor);
     for (auto& s : f.sTex)
-        destruirUniform(s);
+        destroyUniform(s);
     f.packBytes.clear();
-    f.indice.clear();
+    f.packIndex.clear();
 }
 
 void olvidar()
 {
-    ffpEstado() = FfpEstado{};
+    ffpState() = FfpEstado{};
 }
 
 RwGpuFfpClave claveActual()
@@ -565,17 +565,17 @@ RwGpuFfpClave claveActual()
         lecturas(opColor, false, c1, c2, c0);
         lecturas(opAlpha, true, a1, a2, a0);
         if (c1)
-            campo |= uint64_t(codigoColor(st[1])) << 11;
+            campo |= uint64_t(colorCode(st[1])) << 11;
         if (c2)
-            campo |= uint64_t(codigoColor(st[2])) << 16;
+            campo |= uint64_t(colorCode(st[2])) << 16;
         if (c0)
-            campo |= uint64_t(codigoColor(st[3])) << 21;
+            campo |= uint64_t(colorCode(st[3])) << 21;
         if (a1)
-            campo |= uint64_t(codigoAlpha(st[5])) << 26;
+            campo |= uint64_t(alphaCode(st[5])) << 26;
         if (a2)
-            campo |= uint64_t(codigoAlpha(st[6])) << 31;
+            campo |= uint64_t(alphaCode(st[6])) << 31;
         if (a0)
-            campo |= uint64_t(codigoAlpha(st[7])) << 36;
+            campo |= uint64_t(alphaCode(st[7])) << 36;
         for (int b = 0; b < 6; ++b)
             clave.bytes[2 + n * 6 + b] = static_cast<uint8_t>(campo >> (8 * b));
     }
@@ -585,35 +585,35 @@ RwGpuFfpClave claveActual()
 
 bgfx::ProgramHandle permutacion()
 {
-    FfpEstado& f = ffpEstado();
+    FfpEstado& f = ffpState();
     const Estado& e = estado();
-    if (f.ultima && mismasEntradasClave(f.entradasUltima, e.shadow, e.alpha)) {
-        f.ultima->stamp = ++f.usos;
-        return f.ultima->prog;
+    if (f.lastProgram && sameKeyInputs(f.lastInputs, e.shadow, e.alpha)) {
+        f.lastProgram->stamp = ++f.usos;
+        return f.lastProgram->prog;
     }
     RwGpuFfpClave k = claveActual();
-    if (f.ultima && k.count == f.ultimaClave.count && std::memcmp(k.bytes, f.ultimaClave.bytes, k.count) == 0) {
-        f.ultima->stamp = ++f.usos;
-        guardarEntradasClave(f.entradasUltima, e.shadow, e.alpha);
-        return f.ultima->prog;
+    if (f.lastProgram && k.count == f.lastKey.count && std::memcmp(k.bytes, f.lastKey.bytes, k.count) == 0) {
+        f.lastProgram->stamp = ++f.usos;
+        storeKeyInputs(f.lastInputs, e.shadow, e.alpha);
+        return f.lastProgram->prog;
     }
-    f.ultima = nullptr;
-    std::string texto = textoClave(k);
+    f.lastProgram = nullptr;
+    std::string texto = keyText(k);
     auto it = f.compiladas.find(texto);
     if (it != f.compiladas.end()) {
         it->second.stamp = ++f.usos;
-        f.ultima = &it->second;
-        f.ultimaClave = k;
-        guardarEntradasClave(f.entradasUltima, e.shadow, e.alpha);
+        f.lastProgram = &it->second;
+        f.lastKey = k;
+        storeKeyInputs(f.lastInputs, e.shadow, e.alpha);
         return it->second.prog;
     }
-    if (f.indice.count(texto)) {
+    if (f.packIndex.count(texto)) {
         while (f.compiladas.size() >= kMaxPermutaciones) {
             auto viejo = f.compiladas.begin();
             for (auto jt = f.compiladas.begin(); jt != f.compiladas.end(); ++jt)
                 if (jt->second.stamp < viejo->second.stamp)
                     viejo = jt;
-            destruirProg(viejo->second);
+            destroyFfpProgram(viejo->second);
             f.compiladas.erase(viejo);
         }
     }
@@ -622,9 +622,9 @@ bgfx::ProgramHandle permutacion()
         p.stamp = ++f.usos;
         FfpProg& nuevo = f.compiladas[texto];
         nuevo = p;
-        f.ultima = &nuevo;
-        f.ultimaClave = k;
-        guardarEntradasClave(f.entradasUltima, e.shadow, e.alpha);
+        f.lastProgram = &nuevo;
+        f.lastKey = k;
+        storeKeyInputs(f.lastInputs, e.shadow, e.alpha);
         return p.prog;
     }
     if (f.reportadas.insert(texto).second)
@@ -635,10 +635,10 @@ bgfx::ProgramHandle permutacion()
 
 bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader)
 {
-    FfpEstado& f = ffpEstado();
+    FfpEstado& f = ffpState();
     if (f.noop)
-        return estado().progFijo;
-    std::string texto = textoClave(claveActual());
+        return estado().programFixed;
+    std::string texto = keyText(claveActual());
     if (!bgfx::isValid(permutacion()))
         return {kInvalido};
     const FfpProg& p = f.compiladas[texto];
@@ -652,27 +652,27 @@ bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader)
     return prog;
 }
 
-bgfx::ProgramHandle programaPantalla(bgfx::ProgramHandle permutacion)
+bgfx::ProgramHandle screenProgram(bgfx::ProgramHandle permutacion)
 {
-    FfpEstado& f = ffpEstado();
-    if (f.noop || !f.ultima || f.ultima->prog.idx != permutacion.idx || !bgfx::isValid(f.vsPantalla))
+    FfpEstado& f = ffpState();
+    if (f.noop || !f.lastProgram || f.lastProgram->prog.idx != permutacion.idx || !bgfx::isValid(f.vsScreen))
         return {kInvalido};
-    if (f.pantallaDe == permutacion.idx)
+    if (f.screenVariant == permutacion.idx)
         return f.pantalla;
-    uint32_t clave = (uint32_t(f.vsPantalla.idx) << 16) | f.ultima->fs.idx;
+    uint32_t clave = (uint32_t(f.vsScreen.idx) << 16) | f.lastProgram->fs.idx;
     auto it = f.conOtrosVs.find(clave);
-    bgfx::ProgramHandle prog = it != f.conOtrosVs.end() ? it->second : bgfx::createProgram(f.vsPantalla, f.ultima->fs);
+    bgfx::ProgramHandle prog = it != f.conOtrosVs.end() ? it->second : bgfx::createProgram(f.vsScreen, f.lastProgram->fs);
     if (!bgfx::isValid(prog))
         return prog;
     f.conOtrosVs[clave] = prog;
-    f.pantallaDe = permutacion.idx;
+    f.screenVariant = permutacion.idx;
     f.pantalla = prog;
     return prog;
 }
 
-const bgfx::VertexLayout& layoutPantalla()
+const bgfx::VertexLayout& screenLayout()
 {
-    return ffpEstado().layoutPantalla;
+    return ffpState().screenLayout;
 }
 
 void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned count, uint8_t* out)
@@ -702,18 +702,18 @@ void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned c
     for (unsigned v = 0; v < count; ++v, src += format.stride, out += kVerticeFfp) {
         float p[4] = {0, 0, 0, 1};
         if (pos && pos->kind == 0)
-            copiarFloats(p, src + pos->offset, pos->components);
+            copyFloats(p, src + pos->offset, pos->components);
         std::memcpy(out, p, sizeof(p));
         uint8_t c0[4] = {255, 255, 255, 255};
         uint8_t c1[4] = {0, 0, 0, 255};
-        leerColor(col0, src, c0);
-        leerColor(col1, src, c1);
+        readColor(col0, src, c0);
+        readColor(col1, src, c1);
         std::memcpy(out + 16, c0, 4);
         std::memcpy(out + 20, c1, 4);
         for (int t = 0; t < 4; ++t) {
             float uv[2] = {0, 0};
             if (tex[t] && tex[t]->kind == 0)
-                copiarFloats(uv, src + tex[t]->offset, std::min<unsigned>(tex[t]->components, 2));
+                copyFloats(uv, src + tex[t]->offset, std::min<unsigned>(tex[t]->components, 2));
             std::memcpy(out + 24 + t * 8, uv, sizeof(uv));
         }
     }
@@ -721,20 +721,20 @@ void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned c
 
 void preparar()
 {
-    FfpEstado& f = ffpEstado();
+    FfpEstado& f = ffpState();
     if (f.noop)
         return;
     Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
     unsigned activas = etapasActivas();
-    unsigned ultima = activas;
+    unsigned lastProgram = activas;
     if (activas > 0 && activas < 8 && s.stage[activas - 1][0] == 17)
-        ultima = activas + 1;
-    for (unsigned n = 1; n < ultima && n < 8; ++n) {
-        bgfx::TextureHandle h = texturaParaEtapa(s.texture[n], n);
+        lastProgram = activas + 1;
+    for (unsigned n = 1; n < lastProgram && n < 8; ++n) {
+        bgfx::TextureHandle h = textureForStage(s.texture[n], n);
         bgfx::setTexture(static_cast<uint8_t>(n), f.sTex[n - 1], h, traducirSampler(n));
     }
-    if (f.constantesValidas && mismasEntradas(f.ultimasConstantes, s))
+    if (f.constantesValidas && sameInputs(f.ultimasConstantes, s))
         return;
     float tfactor[4];
     color01(s.render[30], tfactor);
@@ -759,36 +759,36 @@ void preparar()
     color01(s.render[24], colorNiebla);
 
     f.constantesValidas = true;
-    guardarEntradas(f.ultimasConstantes, s);
+    storeInputs(f.ultimasConstantes, s);
     bgfx::setUniform(f.uTFactor, tfactor, 1);
     bgfx::setUniform(f.uConst, constantes, 8);
     bgfx::setUniform(f.uBump, bump, 8);
-    bgfx::setUniform(f.uEtapa, etapa, 8);
+    bgfx::setUniform(f.uStage, etapa, 8);
     bgfx::setUniform(f.uFog, niebla, 1);
     bgfx::setUniform(f.uFogColor, colorNiebla, 1);
 }
 
 const bgfx::VertexLayout& layout()
 {
-    return ffpEstado().layout;
+    return ffpState().layout;
 }
 
-bool tienePerfil()
+bool hasProfile()
 {
-    return perfilDe(renderer()) != nullptr;
+    return profileName(renderer()) != nullptr;
 }
 
-const std::string& rutaPack()
+const std::string& packFilePath()
 {
-    return ffpEstado().packPath;
+    return ffpState().packPath;
 }
 size_t compiladas()
 {
-    return ffpEstado().compiladas.size();
+    return ffpState().compiladas.size();
 }
-size_t entradas()
+size_t entryCount()
 {
-    return ffpEstado().indice.size();
+    return ffpState().packIndex.size();
 }
 
 } // namespace rwgpu::ffp

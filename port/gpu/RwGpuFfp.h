@@ -12,7 +12,7 @@
 
 namespace rwgpu::ffp {
 
-struct Entrada {
+struct Entry {
     uint32_t offset;
     uint32_t size;
 };
@@ -27,23 +27,23 @@ void olvidar();
 bgfx::ProgramHandle permutacion();
 bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader);
 // The program of the permutation just looked up with the vertex shader of
-// screen vertices (read as they come, in layoutPantalla), or the invalid handle.
-bgfx::ProgramHandle programaPantalla(bgfx::ProgramHandle permutacion);
-const bgfx::VertexLayout& layoutPantalla();
+// screen vertices (read as they come, in screenLayout), or the invalid handle.
+bgfx::ProgramHandle screenProgram(bgfx::ProgramHandle permutacion);
+const bgfx::VertexLayout& screenLayout();
 void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned count, uint8_t* out);
 void preparar();
 const bgfx::VertexLayout& layout();
 // Whether the active renderer has a pack profile at all.
-bool tienePerfil();
+bool hasProfile();
 
 // Exposed for tests and the pack tools.
 RwGpuFfpClave claveActual();
-std::string textoClave(const RwGpuFfpClave& clave);
-bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada>& indice);
+std::string keyText(const RwGpuFfpClave& clave);
+bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entry>& packIndex);
 // CRC-32 (reflected 0xEDB88320) of the bytes a followed by the bytes b.
 uint32_t crc32(const uint8_t* a, size_t na, const uint8_t* b, size_t nb);
-const std::string& rutaPack();
+const std::string& packFilePath();
 size_t compiladas();
-size_t entradas();
+size_t entryCount();
 
 } // namespace rwgpu::ffp

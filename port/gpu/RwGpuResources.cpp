@@ -13,7 +13,7 @@ namespace rwgpu {
 namespace rwgpuresources_detail {
 
 template <typename T>
-T* buscar(std::vector<T>& tabla, unsigned id)
+T* lookUp(std::vector<T>& tabla, unsigned id)
 {
     if (id == 0 || id > tabla.size() || !tabla[id - 1].enUso)
         return nullptr;
@@ -25,12 +25,12 @@ bool esRenderTarget(const Textura& t)
     return (t.usage & (RWGPU_USAGE_RENDER_TARGET | RWGPU_USAGE_DEPTH_TARGET)) != 0;
 }
 
-bool esBloque(uint32_t format)
+bool isBlockFormat(uint32_t format)
 {
     return (format >= 8 && format <= 12) || format == 16 || format == 17;
 }
 
-uint32_t bytesBloque(uint32_t format)
+uint32_t blockBytes(uint32_t format)
 {
     switch (format) {
     case 8:
@@ -57,7 +57,7 @@ bool convierteEnGles(uint32_t format)
 
 // The rows of a rectangle of the kept copy, packed straight into the upload
 // memory (converted on the way where the GPU lacks the format).
-const bgfx::Memory* memSubida(uint32_t format, const uint8_t* rows, uint32_t rowPitch, uint32_t width, uint32_t numRows,
+const bgfx::Memory* uploadMemory(uint32_t format, const uint8_t* rows, uint32_t rowPitch, uint32_t width, uint32_t numRows,
                               uint32_t rowBytes)
 {
     if (convierteEnGles(format))
@@ -74,26 +74,26 @@ using namespace rwgpuresources_detail;
 
 Textura* textura(unsigned id)
 {
-    return buscar(estado().texturas, id);
+    return lookUp(estado().texturas, id);
 }
 Buffer* buffer(unsigned id)
 {
-    return buscar(estado().buffers, id);
+    return lookUp(estado().buffers, id);
 }
 Programa* programa(unsigned id)
 {
-    return buscar(estado().programas, id);
+    return lookUp(estado().programas, id);
 }
 Uniform* uniform(unsigned id)
 {
-    return buscar(estado().uniforms, id);
+    return lookUp(estado().uniforms, id);
 }
 Lectura* lectura(unsigned id)
 {
-    return buscar(estado().lecturas, id);
+    return lookUp(estado().lecturas, id);
 }
 
-bgfx::TextureFormat::Enum formatoBgfx(uint32_t format)
+bgfx::TextureFormat::Enum bgfxFormat(uint32_t format)
 {
     using F = bgfx::TextureFormat;
     static const F::Enum tabla[18] = {F::Unknown, F::BGRA8, F::RGBA8, F::B5G6R5, F::BGR5A1,  F::BGRA4,
@@ -119,20 +119,20 @@ uint32_t bytesPorPixel(uint32_t format)
     }
 }
 
-uint32_t bloqueDe(uint32_t format)
+uint32_t blockSide(uint32_t format)
 {
     if (format == 16)
         return 6;
-    return esBloque(format) ? 4 : 1;
+    return isBlockFormat(format) ? 4 : 1;
 }
 
-void geometriaNivel(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, uint32_t& pitch, uint32_t& rows)
+void levelGeometry(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, uint32_t& pitch, uint32_t& rows)
 {
     w = std::max(1u, t.width >> level);
     h = std::max(1u, t.height >> level);
-    if (esBloque(t.format)) {
-        uint32_t b = bloqueDe(t.format);
-        pitch = (w + b - 1) / b * bytesBloque(t.format);
+    if (isBlockFormat(t.format)) {
+        uint32_t b = blockSide(t.format);
+        pitch = (w + b - 1) / b * blockBytes(t.format);
         rows = (h + b - 1) / b;
     } else {
         pitch = w * bytesPorPixel(t.format);
@@ -177,14 +177,14 @@ const bgfx::Memory* memGpu(uint32_t format, const uint8_t* pixels, uint32_t widt
     return mem;
 }
 
-const bgfx::Memory* memNivel(const Textura& t, unsigned level)
+const bgfx::Memory* levelMemory(const Textura& t, unsigned level)
 {
     uint32_t w, h, pitch, rows;
-    geometriaNivel(t, level, w, h, pitch, rows);
+    levelGeometry(t, level, w, h, pitch, rows);
     if (!t.fuente) {
-        if (level >= t.niveles.size() || t.niveles[level].empty())
+        if (level >= t.mip_levels.size() || t.mip_levels[level].empty())
             return nullptr;
-        return memGpu(t.format, t.niveles[level].data(), w, rows, pitch);
+        return memGpu(t.format, t.mip_levels[level].data(), w, rows, pitch);
     }
     if (level >= 32 || !(t.escritos & (1u << level)))
         return nullptr;
@@ -199,14 +199,14 @@ const bgfx::Memory* memNivel(const Textura& t, unsigned level)
     return memGpu(t.format, bytes.data(), w, rows, pitch);
 }
 
-void subirNiveles(Textura& t)
+void uploadLevels(Textura& t)
 {
     for (unsigned level = 0; level < t.levels; ++level) {
-        const bgfx::Memory* mem = memNivel(t, level);
+        const bgfx::Memory* mem = levelMemory(t, level);
         if (!mem)
             continue;
         uint32_t w, h, pitch, rows;
-        geometriaNivel(t, level, w, h, pitch, rows);
+        levelGeometry(t, level, w, h, pitch, rows);
         bgfx::updateTexture2D(t.gpu, 0, static_cast<uint8_t>(level), 0, 0, static_cast<uint16_t>(w),
                               static_cast<uint16_t>(h), mem);
     }
@@ -215,7 +215,7 @@ void subirNiveles(Textura& t)
 
 bool crearTexturaGpu(Textura& t)
 {
-    bgfx::TextureFormat::Enum f = convierteEnGles(t.format) ? bgfx::TextureFormat::BGRA8 : formatoBgfx(t.format);
+    bgfx::TextureFormat::Enum f = convierteEnGles(t.format) ? bgfx::TextureFormat::BGRA8 : bgfxFormat(t.format);
     uint64_t flags = BGFX_TEXTURE_NONE;
     bool rt = esRenderTarget(t);
     if (rt) {
@@ -235,7 +235,7 @@ bool crearTexturaGpu(Textura& t)
     if (!bgfx::isValid(t.gpu))
         return false;
     if (!rt && !cubo)
-        subirNiveles(t);
+        uploadLevels(t);
     return true;
 }
 
@@ -244,12 +244,12 @@ bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter)
     if (mipFilter != 0 || t.levels < 2 || esRenderTarget(t) || (t.usage & RWGPU_USAGE_CUBE))
         return t.gpu;
     if (!bgfx::isValid(t.muestreo)) {
-        const bgfx::Memory* mem = memNivel(t, 0);
+        const bgfx::Memory* mem = levelMemory(t, 0);
         if (!mem)
             return t.gpu;
-        bgfx::TextureFormat::Enum f = convierteEnGles(t.format) ? bgfx::TextureFormat::BGRA8 : formatoBgfx(t.format);
+        bgfx::TextureFormat::Enum f = convierteEnGles(t.format) ? bgfx::TextureFormat::BGRA8 : bgfxFormat(t.format);
         uint32_t w, h, pitch, rows;
-        geometriaNivel(t, 0, w, h, pitch, rows);
+        levelGeometry(t, 0, w, h, pitch, rows);
         t.muestreo = bgfx::createTexture2D(static_cast<uint16_t>(w), static_cast<uint16_t>(h), false, 1, f,
                                            BGFX_TEXTURE_NONE, mem);
         if (!bgfx::isValid(t.muestreo))
@@ -263,7 +263,7 @@ bgfx::ShaderHandle crearShader(const Programa& p)
     if (p.binarios.empty())
         return {kInvalido};
     const Binario* elegido = nullptr;
-    auto ultimoDe = [&p](int32_t backend) {
+    auto lastFor = [&p](int32_t backend) {
         const Binario* b = nullptr;
         for (const Binario& x : p.binarios)
             if (x.backend == backend)
@@ -271,18 +271,18 @@ bgfx::ShaderHandle crearShader(const Programa& p)
         return b;
     };
     switch (renderer()) {
-    case bgfx::RendererType::Direct3D11: elegido = ultimoDe(2); break;
+    case bgfx::RendererType::Direct3D11: elegido = lastFor(2); break;
     case bgfx::RendererType::Direct3D12:
         for (const Binario& x : p.binarios)
             if (x.backend == 3 || x.backend == 2)
                 elegido = &x;
         break;
-    case bgfx::RendererType::Metal: elegido = ultimoDe(7); break;
-    case bgfx::RendererType::OpenGLES: elegido = ultimoDe(5); break;
-    case bgfx::RendererType::OpenGL: elegido = ultimoDe(6); break;
-    case bgfx::RendererType::Vulkan: elegido = ultimoDe(4); break;
+    case bgfx::RendererType::Metal: elegido = lastFor(7); break;
+    case bgfx::RendererType::OpenGLES: elegido = lastFor(5); break;
+    case bgfx::RendererType::OpenGL: elegido = lastFor(6); break;
+    case bgfx::RendererType::Vulkan: elegido = lastFor(4); break;
     default:
-        elegido = ultimoDe(1);
+        elegido = lastFor(1);
         if (!elegido)
             elegido = &p.binarios.front();
         break;
@@ -292,14 +292,14 @@ bgfx::ShaderHandle crearShader(const Programa& p)
     return bgfx::createShader(bgfx::copy(elegido->bytes.data(), static_cast<uint32_t>(elegido->bytes.size())));
 }
 
-bgfx::UniformType::Enum tipoBgfx(uint32_t tipo)
+bgfx::UniformType::Enum bgfxType(uint32_t tipo)
 {
     static const bgfx::UniformType::Enum tipos[4] = {bgfx::UniformType::Vec4, bgfx::UniformType::Mat3,
                                                      bgfx::UniformType::Mat4, bgfx::UniformType::Sampler};
     return tipos[tipo & 3];
 }
 
-uint32_t flotantesPorTipo(uint32_t tipo)
+uint32_t floatsPerType(uint32_t tipo)
 {
     static const uint32_t floats[4] = {4, 9, 16, 1};
     return floats[tipo & 3];
@@ -309,7 +309,7 @@ void finalizarLecturas()
 {
     Estado& e = estado();
     for (Lectura& l : e.lecturas) {
-        if (!l.enUso || l.hecho || l.ventana || l.frame == 0 || l.frame > e.ultimoFrame)
+        if (!l.enUso || l.hecho || l.ventana || l.frame == 0 || l.frame > e.lastFrame)
             continue;
         size_t fila = size_t(l.ancho) * l.bpp;
         for (uint32_t i = 0; i < l.filas; ++i) {
@@ -321,7 +321,7 @@ void finalizarLecturas()
                     std::swap(dst[x * 4], dst[x * 4 + 2]);
         }
         l.hecho = true;
-        soltar(l.staging);
+        release(l.staging);
         l.datos.clear();
         l.datos.shrink_to_fit();
     }
@@ -329,7 +329,7 @@ void finalizarLecturas()
 
 namespace rwgpuresources_detail {
 
-bool rectValido(const int rect[4], uint32_t w, uint32_t h, int32_t out[4])
+bool validRect(const int rect[4], uint32_t w, uint32_t h, int32_t out[4])
 {
     if (!rect) {
         out[0] = 0;
@@ -361,7 +361,7 @@ unsigned rwgpuTextureCreate(const RwGpuTextureDesc* desc)
         return 0;
     if (desc->width > 0xFFFF || desc->height > 0xFFFF)
         return 0;
-    unsigned id = tomarSlot(e.texturas);
+    unsigned id = takeSlot(e.texturas);
     Textura& t = e.texturas[id - 1];
     t.width = desc->width;
     t.height = desc->height;
@@ -369,7 +369,7 @@ unsigned rwgpuTextureCreate(const RwGpuTextureDesc* desc)
     t.format = desc->format;
     t.usage = desc->usage;
     if (!rwgpuresources_detail::esRenderTarget(t))
-        t.niveles.resize(t.levels);
+        t.mip_levels.resize(t.levels);
     if (corriendo() && !crearTexturaGpu(t)) {
         t = Textura{};
         return 0;
@@ -383,42 +383,42 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
     if (!t || !pixels || rwgpuresources_detail::esRenderTarget(*t) || level >= t->levels || level >= 32)
         return 0;
     uint32_t lw, lh, lpitch, lrows;
-    geometriaNivel(*t, level, lw, lh, lpitch, lrows);
+    levelGeometry(*t, level, lw, lh, lpitch, lrows);
     int32_t r[4];
-    if (!rwgpuresources_detail::rectValido(rect, lw, lh, r))
+    if (!rwgpuresources_detail::validRect(rect, lw, lh, r))
         return 0;
-    uint32_t bloque = bloqueDe(t->format);
-    uint32_t fila, filas, inicioFila, inicioByte;
-    if (rwgpuresources_detail::esBloque(t->format)) {
+    uint32_t bloque = blockSide(t->format);
+    uint32_t fila, filas, startRow, startByte;
+    if (rwgpuresources_detail::isBlockFormat(t->format)) {
         if (r[0] % bloque || r[1] % bloque)
             return 0;
-        fila = (uint32_t(r[2] - r[0]) + bloque - 1) / bloque * rwgpuresources_detail::bytesBloque(t->format);
+        fila = (uint32_t(r[2] - r[0]) + bloque - 1) / bloque * rwgpuresources_detail::blockBytes(t->format);
         filas = (uint32_t(r[3] - r[1]) + bloque - 1) / bloque;
-        inicioFila = r[1] / bloque;
-        inicioByte = r[0] / bloque * rwgpuresources_detail::bytesBloque(t->format);
+        startRow = r[1] / bloque;
+        startByte = r[0] / bloque * rwgpuresources_detail::blockBytes(t->format);
     } else {
         fila = uint32_t(r[2] - r[0]) * bytesPorPixel(t->format);
         filas = uint32_t(r[3] - r[1]);
-        inicioFila = r[1];
-        inicioByte = r[0] * bytesPorPixel(t->format);
+        startRow = r[1];
+        startByte = r[0] * bytesPorPixel(t->format);
     }
     if (pitch == 0)
         pitch = fila;
     if (level == 0)
-        soltar(t->muestreo);
+        release(t->muestreo);
     const uint8_t* src = static_cast<const uint8_t*>(pixels);
-    const uint8_t* subida = src;
-    uint32_t pasoSubida = pitch;
+    const uint8_t* uploadSource = src;
+    uint32_t uploadPitch = pitch;
     if (t->fuente) {
         t->escritos |= 1u << level;
     } else {
-        std::vector<uint8_t>& nivel = t->niveles[level];
+        std::vector<uint8_t>& nivel = t->mip_levels[level];
         if (nivel.empty())
             nivel.assign(size_t(lpitch) * lrows, 0);
         for (uint32_t y = 0; y < filas; ++y)
-            std::memcpy(nivel.data() + size_t(inicioFila + y) * lpitch + inicioByte, src + size_t(y) * pitch, fila);
-        subida = nivel.data() + size_t(inicioFila) * lpitch + inicioByte;
-        pasoSubida = lpitch;
+            std::memcpy(nivel.data() + size_t(startRow + y) * lpitch + startByte, src + size_t(y) * pitch, fila);
+        uploadSource = nivel.data() + size_t(startRow) * lpitch + startByte;
+        uploadPitch = lpitch;
     }
     if (!corriendo() || !bgfx::isValid(t->gpu)) {
         t->sucio = true;
@@ -427,7 +427,7 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
     uint32_t ancho = uint32_t(r[2] - r[0]);
     bgfx::updateTexture2D(t->gpu, 0, static_cast<uint8_t>(level), static_cast<uint16_t>(r[0]),
                           static_cast<uint16_t>(r[1]), static_cast<uint16_t>(ancho), static_cast<uint16_t>(r[3] - r[1]),
-                          memSubida(t->format, subida, pasoSubida, ancho, filas, fila));
+                          uploadMemory(t->format, uploadSource, uploadPitch, ancho, filas, fila));
     return 1;
 }
 
@@ -436,11 +436,11 @@ int rwgpuTextureSetSource(unsigned id, RwGpuTextureSource source, void* owner)
     Textura* t = textura(id);
     if (!t || !source || rwgpuresources_detail::esRenderTarget(*t))
         return 0;
-    for (unsigned level = 0; level < t->niveles.size() && level < 32; ++level)
-        if (!t->niveles[level].empty())
+    for (unsigned level = 0; level < t->mip_levels.size() && level < 32; ++level)
+        if (!t->mip_levels[level].empty())
             t->escritos |= 1u << level;
-    t->niveles.clear();
-    t->niveles.shrink_to_fit();
+    t->mip_levels.clear();
+    t->mip_levels.shrink_to_fit();
     t->fuente = source;
     t->dueno = owner;
     return 1;
@@ -451,7 +451,7 @@ unsigned long long rwgpuTextureBytesHeld(void)
     unsigned long long total = 0;
     for (const Textura& t : estado().texturas)
         if (t.enUso)
-            for (const std::vector<uint8_t>& nivel : t.niveles)
+            for (const std::vector<uint8_t>& nivel : t.mip_levels)
                 total += nivel.capacity();
     return total;
 }
@@ -471,8 +471,8 @@ void rwgpuTextureDestroy(unsigned id)
             ++it;
         }
     }
-    soltar(t->gpu);
-    soltar(t->muestreo);
+    release(t->gpu);
+    release(t->muestreo);
     *t = Textura{};
     for (uint32_t& stage : e.shadow.texture)
         if (stage == id)
@@ -484,7 +484,7 @@ unsigned rwgpuBufferCreate(unsigned size, unsigned usage, const void* data)
     Estado& e = estado();
     if (size == 0 || !e.initialised)
         return 0;
-    unsigned id = tomarSlot(e.buffers);
+    unsigned id = takeSlot(e.buffers);
     Buffer& b = e.buffers[id - 1];
     b.usage = usage;
     b.datos.assign(size, 0);
@@ -500,7 +500,7 @@ int rwgpuBufferUpdate(unsigned id, unsigned offset, const void* data, unsigned s
         return 0;
     std::memcpy(b->datos.data() + offset, data, size);
     if (!(b->usage & RWGPU_BUFFER_DYNAMIC))
-        soltarBuffer(*b);
+        releaseBuffer(*b);
     return 1;
 }
 
@@ -509,7 +509,7 @@ void rwgpuBufferDestroy(unsigned id)
     Buffer* b = buffer(id);
     if (!b)
         return;
-    soltarBuffer(*b);
+    releaseBuffer(*b);
     *b = Buffer{};
 }
 
@@ -518,7 +518,7 @@ unsigned rwgpuProgramCreate(int kind, const RwGpuShaderBinary* binaries, unsigne
     Estado& e = estado();
     if (count == 0 || !binaries || !e.initialised)
         return 0;
-    unsigned id = tomarSlot(e.programas);
+    unsigned id = takeSlot(e.programas);
     Programa& p = e.programas[id - 1];
     p.kind = kind;
     for (unsigned i = 0; i < count; ++i) {
@@ -552,7 +552,7 @@ void rwgpuProgramDestroy(unsigned id)
             ++it;
         }
     }
-    soltar(p->shader);
+    release(p->shader);
     *p = Programa{};
     if (e.shadow.vertexProgram == id)
         e.shadow.vertexProgram = 0;
@@ -572,15 +572,15 @@ unsigned rwgpuUniformCreate(const char* name, unsigned type, unsigned count)
             return static_cast<unsigned>(i + 1);
         }
     }
-    unsigned id = tomarSlot(e.uniforms);
+    unsigned id = takeSlot(e.uniforms);
     Uniform& u = e.uniforms[id - 1];
     u.nombre = name;
     u.tipo = type;
     u.count = count;
     u.refs = 1;
-    u.valores.assign(size_t(count) * flotantesPorTipo(type), 0.0f);
+    u.valores.assign(size_t(count) * floatsPerType(type), 0.0f);
     if (corriendo())
-        u.handle = bgfx::createUniform(name, tipoBgfx(type), static_cast<uint16_t>(count));
+        u.handle = bgfx::createUniform(name, bgfxType(type), static_cast<uint16_t>(count));
     return id;
 }
 
@@ -607,7 +607,7 @@ void rwgpuSetUniform(unsigned id, const void* data, unsigned count)
         std::memcpy(&stage, data, sizeof(stage));
         nuevos[0] = static_cast<float>(stage);
     } else {
-        size_t n = size_t(std::min(count, u->count)) * flotantesPorTipo(u->tipo);
+        size_t n = size_t(std::min(count, u->count)) * floatsPerType(u->tipo);
         std::memcpy(nuevos.data(), data, n * sizeof(float));
     }
     bool igual = u->set && nuevos == u->valores;
@@ -624,10 +624,10 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
         return 0;
     if (target == RWGPU_BACK_BUFFER) {
         int32_t r[4];
-        if (!rwgpuresources_detail::rectValido(rect, uint32_t(std::max(0, e.bbWidth)),
+        if (!rwgpuresources_detail::validRect(rect, uint32_t(std::max(0, e.bbWidth)),
                                                uint32_t(std::max(0, e.bbHeight)), r))
             return 0;
-        unsigned id = tomarSlot(e.lecturas);
+        unsigned id = takeSlot(e.lecturas);
         Lectura& l = e.lecturas[id - 1];
         l.x0 = r[0];
         l.y0 = r[1];
@@ -639,9 +639,9 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
         l.destino = destination;
         l.pitch = pitch ? pitch : l.ancho * 4;
         l.ventana = true;
-        if (!e.capturaPedida) {
+        if (!e.captureRequested) {
             bgfx::requestScreenShot(bgfx::FrameBufferHandle{kInvalido}, "rwgpu_ventana");
-            e.capturaPedida = true;
+            e.captureRequested = true;
         }
         return id;
     }
@@ -655,12 +655,12 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
     if (!bpp)
         return 0;
     int32_t r[4];
-    if (!rwgpuresources_detail::rectValido(rect, t->width, t->height, r))
+    if (!rwgpuresources_detail::validRect(rect, t->width, t->height, r))
         return 0;
     uint32_t texHeight = t->height;
     bgfx::TextureHandle gpu = t->gpu;
     uint32_t format = t->format;
-    unsigned id = tomarSlot(e.lecturas);
+    unsigned id = takeSlot(e.lecturas);
     Lectura& l = e.lecturas[id - 1];
     l.x0 = r[0];
     l.y0 = r[1];
@@ -675,18 +675,18 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
     const bgfx::Caps* caps = bgfx::getCaps();
     l.voltear = caps && caps->originBottomLeft;
     l.swapRB = format == 1 && esGles();
-    bgfx::TextureFormat::Enum f = (format == 1 && esGles()) ? bgfx::TextureFormat::RGBA8 : formatoBgfx(format);
+    bgfx::TextureFormat::Enum f = (format == 1 && esGles()) ? bgfx::TextureFormat::RGBA8 : bgfxFormat(format);
     l.staging = bgfx::createTexture2D(static_cast<uint16_t>(l.ancho), static_cast<uint16_t>(l.filas), false, 1, f,
                                       BGFX_TEXTURE_BLIT_DST | BGFX_TEXTURE_READ_BACK);
-    uint16_t vista = tomarIdVista();
-    bgfx::setViewMode(vista, bgfx::ViewMode::Sequential);
-    bgfx::setViewFrameBuffer(vista, bgfx::FrameBufferHandle{kInvalido});
-    bgfx::setViewClear(vista, BGFX_CLEAR_NONE);
+    uint16_t view = takeViewId();
+    bgfx::setViewMode(view, bgfx::ViewMode::Sequential);
+    bgfx::setViewFrameBuffer(view, bgfx::FrameBufferHandle{kInvalido});
+    bgfx::setViewClear(view, BGFX_CLEAR_NONE);
     uint16_t srcY = static_cast<uint16_t>(l.voltear ? texHeight - uint32_t(r[3]) : uint32_t(r[1]));
-    bgfx::blit(vista, l.staging, 0, 0, 0, 0, gpu, 0, static_cast<uint16_t>(r[0]), srcY, 0,
+    bgfx::blit(view, l.staging, 0, 0, 0, 0, gpu, 0, static_cast<uint16_t>(r[0]), srcY, 0,
                static_cast<uint16_t>(l.ancho), static_cast<uint16_t>(l.filas));
     l.frame = bgfx::readTexture(l.staging, l.datos.data());
-    e.vistaActual = -1;
+    e.currentView = -1;
     return id;
 }
 
@@ -701,7 +701,7 @@ int rwgpuReadbackWait(unsigned id)
     }
     if (!l || !l->hecho)
         return 0;
-    soltar(l->staging);
+    release(l->staging);
     *l = Lectura{};
     return 1;
 }
@@ -733,7 +733,7 @@ public:
         size_t n = std::strlen(texto);
         while (n > 0 && (texto[n - 1] == '\n' || texto[n - 1] == '\r'))
             texto[--n] = 0;
-        if (modoTraza())
+        if (traceMode())
             std::fprintf(stderr, "[bgfx] %s\n", texto);
     }
     void profilerBegin(const char*, uint32_t, const char*, uint16_t) override {}

@@ -10,7 +10,7 @@ namespace rwgpu {
 
 namespace rwgpustate_detail {
 
-constexpr uint32_t kDefectoRender[RWGPU_RENDER_STATES] = {
+constexpr uint32_t kRenderDefaults[RWGPU_RENDER_STATES] = {
     1,           1, 4, 0,           2,           1,           1, 0,           0,
     8, // 0-9
     3,           3, 2, 0xF,         0,           1,           0, 1,           1,
@@ -67,7 +67,7 @@ void multiplicar(const float a[16], const float b[16], float out[16])
 }
 
 template <typename T>
-bool cambiar(T& destino, const T& valor)
+bool change(T& destino, const T& valor)
 {
     if (std::memcmp(&destino, &valor, sizeof(T)) == 0)
         return false;
@@ -79,11 +79,11 @@ bool cambiar(T& destino, const T& valor)
 
 using namespace rwgpustate_detail;
 
-void ponerDefectos(int width, int height)
+void setDefaults(int width, int height)
 {
     RwGpuShadow& s = estado().shadow;
     std::memset(&s, 0, sizeof(s));
-    std::memcpy(s.render, kDefectoRender, sizeof(s.render));
+    std::memcpy(s.render, kRenderDefaults, sizeof(s.render));
     for (unsigned st = 0; st < RWGPU_STAGES; ++st) {
         uint32_t* v = s.stage[st];
         v[0] = st == 0 ? 4 : 1;
@@ -153,12 +153,12 @@ void traducirRender()
         w |= BGFX_STATE_CULL_CW;
     else if (r[10] == 3)
         w |= BGFX_STATE_CULL_CCW;
-    e.palabraEstado = w;
+    e.stateWord = w;
 
     // Stencil off is word 0, not a stray "no test" word that still carries a
     // read mask into the back-face state.
     if (!r[31]) {
-        e.palabraStencil = BGFX_STENCIL_NONE;
+        e.stencilWord = BGFX_STENCIL_NONE;
     } else {
         uint32_t st = s_cmpStencil[r[32] >= 9 ? 0 : r[32]] | (r[33] & 0xFF) | ((r[34] & 0xFF) << 8);
         if (r[35] & 0xFF)
@@ -166,7 +166,7 @@ void traducirRender()
                   s_opPassZ[r[38] >= 9 ? 0 : r[38]];
         else
             st |= 0x11100000u;
-        e.palabraStencil = st;
+        e.stencilWord = st;
     }
     e.alpha[0] = r[7] ? 1.0f : 0.0f;
     e.alpha[1] = static_cast<float>(r[9]);
@@ -296,7 +296,7 @@ void rwgpuSetViewport(const RwGpuViewport* viewport)
     if (!viewport)
         return;
     RwGpuShadow& s = estado().shadow;
-    if (cambiar(s.viewport, *viewport))
+    if (change(s.viewport, *viewport))
         s.dirty |= RWGPU_DIRTY_VIEWPORT;
 }
 
@@ -305,7 +305,7 @@ void rwgpuSetScissor(const RwGpuScissor* scissor)
     if (!scissor)
         return;
     RwGpuShadow& s = estado().shadow;
-    if (cambiar(s.scissor, *scissor))
+    if (change(s.scissor, *scissor))
         s.dirty |= RWGPU_DIRTY_VIEWPORT;
 }
 
@@ -314,7 +314,7 @@ void rwgpuSetLight(unsigned index, const RwGpuLight* light)
     if (index > 7 || !light)
         return;
     RwGpuShadow& s = estado().shadow;
-    if (cambiar(s.light[index], *light))
+    if (change(s.light[index], *light))
         s.dirty |= RWGPU_DIRTY_LIGHT;
 }
 
@@ -323,7 +323,7 @@ void rwgpuSetMaterial(const RwGpuMaterial* material)
     if (!material)
         return;
     RwGpuShadow& s = estado().shadow;
-    if (cambiar(s.material, *material))
+    if (change(s.material, *material))
         s.dirty |= RWGPU_DIRTY_LIGHT;
 }
 

@@ -23,7 +23,7 @@ struct RwvsMaterial {
     float power;
 };
 
-struct RwvsEstado {
+struct RwvsState {
     uint32_t color0;
     uint32_t color1;
     uint32_t normales;
@@ -55,7 +55,7 @@ struct RwvsBlob {
 };
 using RwvsCargador = int (*)(void* user, uint32_t parteEstatica, const RwvsBlob** blobs, uint32_t* count);
 
-struct RwvsContexto {
+struct RwvsContext {
     RwvsCargador cargador;
     void* user;
     uint32_t uC;
@@ -63,12 +63,12 @@ struct RwvsContexto {
     uint32_t programas[kRwvsVariantes];
 };
 
-int rwvsRwgpuIniciar(RwvsContexto* context, RwvsCargador loader, void* user);
-int rwvsRwgpuAplicarZ(RwvsContexto* context, const RwvsEstado* state, const float* depth, uint32_t* descriptor,
+int rwvsRwgpuIniciar(RwvsContext* context, RwvsCargador loader, void* user);
+int rwvsRwgpuAplicarZ(RwvsContext* context, const RwvsState* state, const float* depth, uint32_t* descriptor,
                       char* message, uint32_t messageSize);
-void rwvsRwgpuTerminar(RwvsContexto* context);
-void rwvsEstadoDesdeSombra(const RwGpuShadow* shadow, RwvsEstado* state);
-int rwvsArmar(const RwvsEstado* state, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4],
+void rwvsRwgpuTerminar(RwvsContext* context);
+void rwvsEstadoDesdeSombra(const RwGpuShadow* shadow, RwvsState* state);
+int rwvsArmar(const RwvsState* state, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4],
               char* message, uint32_t messageSize);
 // Slots 1 (fog), 3 (morph) and 4 (first bone) of the u_c assignment; 255 none.
 void rwvsDispatch(const uint8_t descriptor[4], uint32_t first, uint32_t count, uint8_t slots[5]);
@@ -80,4 +80,4 @@ void mul(const float a[16], const float b[16], float out[16]);
 
 // The descriptor of a state record (light counts, sets, morph, weights,
 // colour, normals, normalising, fog).
-uint32_t RwvsDescriptor(const RwvsEstado& state);
+uint32_t RwvsDescriptor(const RwvsState& state);

@@ -52,7 +52,7 @@ void porMatriz(const float p[3], const float m[16], float w, float out[3])
         out[c] = p[0] * m[c] + p[1] * m[4 + c] + p[2] * m[8 + c] + w * m[12 + c];
 }
 
-float fuente(uint32_t source, const RwvsEstado& s)
+float fuente(uint32_t source, const RwvsState& s)
 {
     if (source == 1 && s.color0)
         return 1.0f;
@@ -61,7 +61,7 @@ float fuente(uint32_t source, const RwvsEstado& s)
     return 0.0f;
 }
 
-void escribirLuz(const RwvsLuz& l, const float view[16], float (*uf)[4])
+void writeLight(const RwvsLuz& l, const float view[16], float (*uf)[4])
 {
     copia4(uf[0], l.diffuse);
     copia4(uf[1], l.specular);
@@ -79,7 +79,7 @@ void escribirLuz(const RwvsLuz& l, const float view[16], float (*uf)[4])
     set4(uf[6], std::cos(l.theta / 2.0f), std::cos(l.phi / 2.0f), 0.0f, 0.0f);
 }
 
-bool contarLuces(const RwvsEstado& s, uint32_t counts[4], char* msg, uint32_t size)
+bool countLights(const RwvsState& s, uint32_t counts[4], char* msg, uint32_t size)
 {
     for (const RwvsLuz& l : s.luces) {
         if (!l.enabled)
@@ -94,7 +94,7 @@ bool contarLuces(const RwvsEstado& s, uint32_t counts[4], char* msg, uint32_t si
     return true;
 }
 
-uint32_t descriptorDe(const RwvsEstado& s, const uint32_t counts[4])
+uint32_t descriptorDe(const RwvsState& s, const uint32_t counts[4])
 {
     static const uint32_t conv[4] = {0, 2, 3, 1};
     const uint32_t fog = s.fogEnable ? conv[s.fogVertexMode & 3] : 0;
@@ -103,7 +103,7 @@ uint32_t descriptorDe(const RwvsEstado& s, const uint32_t counts[4])
            (s.normalizeNormals ? 1u : 0u) << 22 | fog << 24;
 }
 
-bool etapas(const RwvsEstado& s, float (*uf)[4], char* msg, uint32_t size)
+bool etapas(const RwvsState& s, float (*uf)[4], char* msg, uint32_t size)
 {
     for (int i = 0; i < 8; ++i) {
         const uint32_t tci = s.texCoordIndex[i];
@@ -129,7 +129,7 @@ bool etapas(const RwvsEstado& s, float (*uf)[4], char* msg, uint32_t size)
 
 using namespace rwvsarmar_detail;
 
-uint32_t RwvsDescriptor(const RwvsEstado& s)
+uint32_t RwvsDescriptor(const RwvsState& s)
 {
     uint32_t counts[4] = {};
     for (const RwvsLuz& l : s.luces)
@@ -182,15 +182,15 @@ void rwvsDispatch(const uint8_t d[4], uint32_t first, uint32_t, uint8_t slots[5]
         slots[4] = uint8_t(next);
 }
 
-int rwvsArmar(const RwvsEstado* sp, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4], char* msg,
+int rwvsArmar(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4], char* msg,
               uint32_t size)
 {
     std::memset(uc, 0, sizeof(float) * 4 * kRwvsUc);
     std::memset(uf, 0, sizeof(float) * 4 * kRwvsUf);
     mensaje(msg, size, "");
-    const RwvsEstado& s = *sp;
+    const RwvsState& s = *sp;
     uint32_t counts[4] = {};
-    if (!contarLuces(s, counts, msg, size))
+    if (!countLights(s, counts, msg, size))
         return 0;
     const uint32_t d = descriptorDe(s, counts);
     if (descriptor)
@@ -245,7 +245,7 @@ int rwvsArmar(const RwvsEstado* sp, uint32_t* descriptor, uint8_t slots[5], floa
     uint32_t n = 0;
     for (const RwvsLuz& l : s.luces)
         if (l.enabled)
-            escribirLuz(l, s.view, &uf[48 + 7 * n++]);
+            writeLight(l, s.view, &uf[48 + 7 * n++]);
     set4(uf[12], float(n), s.normalizeNormals ? 1.0f : 0.0f, s.reservado ? 1.0f : 0.0f, s.color1 ? 1.0f : 0.0f);
     return 1;
 }

@@ -24,11 +24,11 @@ using namespace rwvsrwgpu_detail;
 
 extern "C" {
 
-int rwvsRwgpuIniciar(RwvsContexto* c, RwvsCargador loader, void* user)
+int rwvsRwgpuIniciar(RwvsContext* c, RwvsCargador loader, void* user)
 {
     if (!c)
         return 0;
-    *c = RwvsContexto{};
+    *c = RwvsContext{};
     c->cargador = loader;
     c->user = user;
     c->uC = rwgpuUniformCreate("u_c", 0, kRwvsUc);
@@ -36,7 +36,7 @@ int rwvsRwgpuIniciar(RwvsContexto* c, RwvsCargador loader, void* user)
     return c->uC && c->uF;
 }
 
-void rwvsRwgpuTerminar(RwvsContexto* c)
+void rwvsRwgpuTerminar(RwvsContext* c)
 {
     if (!c)
         return;
@@ -47,10 +47,10 @@ void rwvsRwgpuTerminar(RwvsContexto* c)
         rwgpuUniformDestroy(c->uC);
     if (c->uF)
         rwgpuUniformDestroy(c->uF);
-    *c = RwvsContexto{};
+    *c = RwvsContext{};
 }
 
-int rwvsRwgpuAplicarZ(RwvsContexto* c, const RwvsEstado* s, const float* depth, uint32_t* descriptor, char* msg,
+int rwvsRwgpuAplicarZ(RwvsContext* c, const RwvsState* s, const float* depth, uint32_t* descriptor, char* msg,
                       uint32_t size)
 {
     uint32_t d = 0;
@@ -61,10 +61,10 @@ int rwvsRwgpuAplicarZ(RwvsContexto* c, const RwvsEstado* s, const float* depth, 
     if (!ok)
         return 0;
     const uint32_t parte = rwvsParteEstatica(d);
-    const int indice = rwvsIndiceVariante(d);
-    if (indice < 0)
+    const int variantIndex = rwvsIndiceVariante(d);
+    if (variantIndex < 0)
         return 0;
-    uint32_t& programa = c->programas[indice];
+    uint32_t& programa = c->programas[variantIndex];
     if (!programa) {
         const RwvsBlob* blobs = nullptr;
         uint32_t count = 0;
@@ -98,7 +98,7 @@ int rwvsRwgpuAplicarZ(RwvsContexto* c, const RwvsEstado* s, const float* depth, 
     return 1;
 }
 
-void rwvsEstadoDesdeSombra(const RwGpuShadow* sh, RwvsEstado* s)
+void rwvsEstadoDesdeSombra(const RwGpuShadow* sh, RwvsState* s)
 {
     std::memcpy(s->world, sh->transform[0], sizeof(s->world));
     std::memcpy(s->view, sh->transform[1], sizeof(s->view));

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-const texload_info_formato TL_FORMATOS[TL_NUM_FORMATOS] = {
+const texload_format_info TL_FORMATOS[TL_NUM_FORMATOS] = {
     {"desconocido", 0, 0, 0}, {"BC1", 4, 4, 8},       {"BC2", 4, 4, 16},      {"BC3", 4, 4, 16},
     {"A8R8G8B8", 1, 1, 4},    {"X8R8G8B8", 1, 1, 4},  {"A8B8G8R8", 1, 1, 4},  {"X8B8G8R8", 1, 1, 4},
     {"R8G8B8", 1, 1, 3},      {"R5G6B5", 1, 1, 2},    {"A1R5G5B5", 1, 1, 2},  {"X1R5G5B5", 1, 1, 2},
@@ -25,7 +25,7 @@ constexpr uint32_t cc(char a, char b, char c, char d)
     return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 | uint32_t(uint8_t(d)) << 24;
 }
 
-int fallar(texload_textura* out, int code)
+int fallar(texload_texture* out, int code)
 {
     std::memset(out, 0, sizeof *out);
     return code;
@@ -35,16 +35,16 @@ int mipsValidos(uint32_t declared, uint32_t width, uint32_t height, uint32_t* mi
 {
     uint32_t m = declared == 0 ? 1 : declared;
     if (m > TEXLOAD_MAX_MIPS || m > tl_mips_maximos(width, height))
-        return TEXLOAD_CABECERA;
+        return TEXLOAD_HEADER;
     *mips = m;
     return TEXLOAD_OK;
 }
 
 struct PixelDds {
-    uint32_t flags, codigo, bits, rojo, verde, azul, alfa;
+    uint32_t flags, codigo, bits, rojo, verde, blue, alfa;
 };
 
-uint32_t formatoPorCodigo(uint32_t codigo, texload_textura* out, int* error)
+uint32_t formatFromCode(uint32_t codigo, texload_texture* out, int* error)
 {
     switch (codigo) {
     case cc('D', 'X', '1', '0'): *error = TEXLOAD_NO_SOPORTADO; return 0;
@@ -66,14 +66,14 @@ uint32_t formatoPorCodigo(uint32_t codigo, texload_textura* out, int* error)
     case 33: return TL_X8B8G8R8;
     case 50: return TL_L8;
     case 51: return TL_A8L8;
-    default: *error = TEXLOAD_FORMATO; return 0;
+    default: *error = TEXLOAD_FORMAT; return 0;
     }
 }
 
-uint32_t formatoPorMascaras(const PixelDds& p)
+uint32_t formatFromMasks(const PixelDds& p)
 {
     const bool alfa = (p.flags & 3) != 0;
-    auto rgb = [&](uint32_t r, uint32_t g, uint32_t b) { return p.rojo == r && p.verde == g && p.azul == b; };
+    auto rgb = [&](uint32_t r, uint32_t g, uint32_t b) { return p.rojo == r && p.verde == g && p.blue == b; };
     if (p.flags & 0x40) {
         if (p.bits == 32 && rgb(0xFF0000, 0xFF00, 0xFF))
             return alfa && p.alfa == 0xFF000000 ? TL_A8R8G8B8 : TL_X8R8G8B8;
@@ -96,17 +96,17 @@ uint32_t formatoPorMascaras(const PixelDds& p)
             return TL_A8L8;
         return TL_DESCONOCIDO;
     }
-    if (alfa && p.bits == 8 && p.alfa == 0xFF && p.rojo == 0 && p.verde == 0 && p.azul == 0)
+    if (alfa && p.bits == 8 && p.alfa == 0xFF && p.rojo == 0 && p.verde == 0 && p.blue == 0)
         return TL_A8;
     return TL_DESCONOCIDO;
 }
 
 // Lays the faces and levels out back to back from `offset`.
-int ubicarNiveles(const uint8_t* data, size_t size, uint64_t offset, texload_textura* out)
+int locateLevels(const uint8_t* data, size_t size, uint64_t offset, texload_texture* out)
 {
     for (uint32_t f = 0; f < out->caras; ++f) {
         for (uint32_t m = 0; m < out->mips; ++m) {
-            texload_nivel& nivel = out->niveles[f][m];
+            texload_level& nivel = out->mip_levels[f][m];
             uint32_t w = out->ancho >> m, h = out->alto >> m;
             if (int r = tl_armar_nivel(out->formato, w ? w : 1, h ? h : 1, &nivel))
                 return r;
@@ -179,23 +179,23 @@ uint32_t tl_mips_maximos(uint32_t width, uint32_t height)
     return n;
 }
 
-int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_nivel* out)
+int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_level* out)
 {
     if (format < 1 || format >= TL_NUM_FORMATOS)
-        return TEXLOAD_FORMATO;
+        return TEXLOAD_FORMAT;
     if (width == 0 || height == 0)
-        return TEXLOAD_CABECERA;
-    const texload_info_formato& info = TL_FORMATOS[format];
-    uint64_t columnas = (uint64_t(width) + info.bloque_ancho - 1) / info.bloque_ancho;
-    uint64_t filas = (uint64_t(height) + info.bloque_alto - 1) / info.bloque_alto;
-    uint64_t paso = columnas * info.bytes_bloque;
+        return TEXLOAD_HEADER;
+    const texload_format_info& info = TL_FORMATOS[format];
+    uint64_t columnas = (uint64_t(width) + info.block_width - 1) / info.block_width;
+    uint64_t filas = (uint64_t(height) + info.block_height - 1) / info.block_height;
+    uint64_t paso = columnas * info.block_bytes;
     if (filas > UINT32_MAX || (filas != 0 && paso > UINT64_MAX / filas))
         return TEXLOAD_DESBORDE;
-    *out = texload_nivel{nullptr, paso * filas, width, height, paso, uint32_t(filas)};
+    *out = texload_level{nullptr, paso * filas, width, height, paso, uint32_t(filas)};
     return TEXLOAD_OK;
 }
 
-int tl_abrir_dds(const uint8_t* data, size_t size, texload_textura* out)
+int tl_abrir_dds(const uint8_t* data, size_t size, texload_texture* out)
 {
     if (size < 128)
         return TEXLOAD_TRUNCADO;
@@ -203,9 +203,9 @@ int tl_abrir_dds(const uint8_t* data, size_t size, texload_textura* out)
     const uint32_t profundidad = tl_le32(data + 24), caps2 = tl_le32(data + 112);
     const PixelDds pixel{tl_le32(data + 80), tl_le32(data + 84),  tl_le32(data + 88), tl_le32(data + 92),
                          tl_le32(data + 96), tl_le32(data + 100), tl_le32(data + 104)};
-    if (ancho < 1 || ancho > TEXLOAD_MAX_LADO || alto < 1 || alto > TEXLOAD_MAX_LADO)
-        return TEXLOAD_CABECERA;
-    out->contenedor = TL_CONTENEDOR_DDS;
+    if (ancho < 1 || ancho > TEXLOAD_MAX_SIDE || alto < 1 || alto > TEXLOAD_MAX_SIDE)
+        return TEXLOAD_HEADER;
+    out->container_format = TL_CONTAINER_DDS;
     out->ancho = ancho;
     out->alto = alto;
     if (int r = mipsValidos((flags & 0x20000) ? tl_le32(data + 28) : 1, ancho, alto, &out->mips))
@@ -217,23 +217,23 @@ int tl_abrir_dds(const uint8_t* data, size_t size, texload_textura* out)
         if ((caps2 & 0xFC00) != 0xFC00)
             return TEXLOAD_NO_SOPORTADO;
         if (ancho != alto)
-            return TEXLOAD_CABECERA;
+            return TEXLOAD_HEADER;
         out->caras = 6;
     }
     if (pixel.flags & 4) {
         int error = TEXLOAD_OK;
-        out->formato = formatoPorCodigo(pixel.codigo, out, &error);
+        out->formato = formatFromCode(pixel.codigo, out, &error);
         if (error)
             return error;
     } else {
-        out->formato = formatoPorMascaras(pixel);
+        out->formato = formatFromMasks(pixel);
         if (out->formato == TL_DESCONOCIDO)
-            return TEXLOAD_FORMATO;
+            return TEXLOAD_FORMAT;
     }
-    return ubicarNiveles(data, size, 128, out);
+    return locateLevels(data, size, 128, out);
 }
 
-int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
+int tl_abrir_ktx(const uint8_t* data, size_t size, texload_texture* out)
 {
     if (size < 64)
         return TEXLOAD_TRUNCADO;
@@ -241,16 +241,16 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
     if (endian == 0x01020304)
         return TEXLOAD_NO_SOPORTADO;
     if (endian != 0x04030201)
-        return TEXLOAD_CABECERA;
+        return TEXLOAD_HEADER;
     const uint32_t ancho = tl_le32(data + 36), alto = tl_le32(data + 40), profundidad = tl_le32(data + 44);
     const uint32_t elementos = tl_le32(data + 48), caras = tl_le32(data + 52);
     if (profundidad > 1 || elementos != 0 || alto == 0)
         return TEXLOAD_NO_SOPORTADO;
-    if (ancho < 1 || ancho > TEXLOAD_MAX_LADO || alto > TEXLOAD_MAX_LADO)
-        return TEXLOAD_CABECERA;
+    if (ancho < 1 || ancho > TEXLOAD_MAX_SIDE || alto > TEXLOAD_MAX_SIDE)
+        return TEXLOAD_HEADER;
     if (!(caras == 1 || (caras == 6 && ancho == alto)))
-        return TEXLOAD_CABECERA;
-    out->contenedor = TL_CONTENEDOR_KTX;
+        return TEXLOAD_HEADER;
+    out->container_format = TL_CONTAINER_KTX;
     out->ancho = ancho;
     out->alto = alto;
     out->caras = caras;
@@ -258,7 +258,7 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
         return r;
     out->formato = formato_gl(tl_le32(data + 16), tl_le32(data + 24), tl_le32(data + 28), &out->srgb);
     if (out->formato == TL_DESCONOCIDO)
-        return TEXLOAD_FORMATO;
+        return TEXLOAD_FORMAT;
     uint64_t offset = 64;
     if (int r = tl_avanzar(&offset, tl_le32(data + 60), size))
         return r;
@@ -268,21 +268,21 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
         const uint32_t declarado = tl_le32(data + offset);
         offset += 4;
         uint32_t w = ancho >> m, h = alto >> m;
-        texload_nivel geometria{};
+        texload_level geometria{};
         if (int r = tl_armar_nivel(out->formato, w ? w : 1, h ? h : 1, &geometria))
             return r;
         if (geometria.tamano != declarado)
-            return TEXLOAD_CABECERA;
+            return TEXLOAD_HEADER;
         for (uint32_t f = 0; f < caras; ++f) {
             uint64_t at = offset;
             if (int r = tl_avanzar(&offset, geometria.tamano, size))
                 return r;
-            out->niveles[f][m] = geometria;
-            out->niveles[f][m].datos = data + at;
+            out->mip_levels[f][m] = geometria;
+            out->mip_levels[f][m].datos = data + at;
             const uint64_t relleno = (4 - offset % 4) % 4;
-            const bool ultimo = m + 1 == out->mips && f + 1 == caras;
+            const bool isLast = m + 1 == out->mips && f + 1 == caras;
             if (tl_avanzar(&offset, relleno, size) != TEXLOAD_OK) {
-                if (!ultimo)
+                if (!isLast)
                     return TEXLOAD_TRUNCADO;
                 offset = size;
             }
@@ -292,7 +292,7 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
     return TEXLOAD_OK;
 }
 
-int texload_abrir(const uint8_t* data, size_t size, texload_textura* out)
+int texload_abrir(const uint8_t* data, size_t size, texload_texture* out)
 {
     if (!out)
         return TEXLOAD_ARGUMENTO;
@@ -316,7 +316,7 @@ int texload_abrir(const uint8_t* data, size_t size, texload_textura* out)
     return r == TEXLOAD_OK ? r : fallar(out, r);
 }
 
-uint64_t texload_bytes_rgba8(const texload_nivel* nivel)
+uint64_t texload_bytes_rgba8(const texload_level* nivel)
 {
     if (!nivel || nivel->ancho == 0 || nivel->alto == 0)
         return 0;
@@ -326,17 +326,17 @@ uint64_t texload_bytes_rgba8(const texload_nivel* nivel)
     return texeles * 4;
 }
 
-int texload_decodificar_rgba8(const texload_textura* tex, uint32_t face, uint32_t level, uint8_t* destination)
+int texload_decodificar_rgba8(const texload_texture* tex, uint32_t face, uint32_t level, uint8_t* destination)
 {
     if (!tex || !destination)
         return TEXLOAD_ARGUMENTO;
     if (face >= tex->caras || face > 5 || level >= tex->mips || level > 15)
         return TEXLOAD_ARGUMENTO;
-    const texload_nivel* nivel = &tex->niveles[face][level];
+    const texload_level* nivel = &tex->mip_levels[face][level];
     if (!nivel->datos)
         return TEXLOAD_ARGUMENTO;
     switch (tex->formato) {
-    case TL_DESCONOCIDO: return TEXLOAD_FORMATO;
+    case TL_DESCONOCIDO: return TEXLOAD_FORMAT;
     case TL_BC1:
     case TL_BC2:
     case TL_BC3: return tl_decodificar_bc(tex->formato, nivel, destination);
@@ -346,7 +346,7 @@ int texload_decodificar_rgba8(const texload_textura* tex, uint32_t face, uint32_
     case TL_ASTC_6x6: return tl_decodificar_astc(6, 6, nivel, destination);
     default:
         if (tex->formato >= TL_NUM_FORMATOS)
-            return TEXLOAD_FORMATO;
+            return TEXLOAD_FORMAT;
         return tl_decodificar_plano(tex->formato, nivel, destination);
     }
 }

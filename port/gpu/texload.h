@@ -6,19 +6,19 @@
 #include <cstddef>
 #include <cstdint>
 
-enum texload_resultado : int {
+enum texload_result : int {
     TEXLOAD_OK = 0,
     TEXLOAD_ARGUMENTO = 1,
     TEXLOAD_FIRMA = 2,
     TEXLOAD_TRUNCADO = 3,
-    TEXLOAD_CABECERA = 4,
-    TEXLOAD_FORMATO = 5,
+    TEXLOAD_HEADER = 4,
+    TEXLOAD_FORMAT = 5,
     TEXLOAD_NO_SOPORTADO = 6,
     TEXLOAD_DESBORDE = 7,
     TEXLOAD_ASTC_ERROR = 8,
 };
 
-enum texload_formato : uint32_t {
+enum texload_format : uint32_t {
     TL_DESCONOCIDO = 0,
     TL_BC1 = 1,
     TL_BC2,
@@ -44,58 +44,58 @@ enum texload_formato : uint32_t {
     TL_NUM_FORMATOS
 };
 
-enum texload_contenedor : uint32_t { TL_CONTENEDOR_DDS = 1, TL_CONTENEDOR_KTX = 2 };
+enum texload_container : uint32_t { TL_CONTAINER_DDS = 1, TL_CONTAINER_KTX = 2 };
 
 constexpr unsigned TEXLOAD_MAX_CARAS = 6;
 constexpr unsigned TEXLOAD_MAX_MIPS = 16;
-constexpr uint32_t TEXLOAD_MAX_LADO = 16384;
+constexpr uint32_t TEXLOAD_MAX_SIDE = 16384;
 
-struct texload_nivel {
+struct texload_level {
     const uint8_t* datos;
     uint64_t tamano;
     uint32_t ancho;
     uint32_t alto;
-    uint64_t paso_fila;
-    uint32_t filas_bloque;
+    uint64_t row_pitch;
+    uint32_t block_rows;
 };
 
-struct texload_textura {
+struct texload_texture {
     uint32_t formato;
-    uint32_t contenedor;
+    uint32_t container_format;
     uint32_t ancho;
     uint32_t alto;
     uint32_t mips;
     uint32_t caras;
     uint32_t premultiplicado;
     uint32_t srgb;
-    texload_nivel niveles[TEXLOAD_MAX_CARAS][TEXLOAD_MAX_MIPS];
+    texload_level mip_levels[TEXLOAD_MAX_CARAS][TEXLOAD_MAX_MIPS];
     uint64_t consumido;
 };
 
-struct texload_info_formato {
+struct texload_format_info {
     const char* nombre;
-    uint32_t bloque_ancho;
-    uint32_t bloque_alto;
-    uint32_t bytes_bloque;
+    uint32_t block_width;
+    uint32_t block_height;
+    uint32_t block_bytes;
 };
 
-// Indexed by texload_formato; entry 0 is "desconocido".
-extern const texload_info_formato TL_FORMATOS[TL_NUM_FORMATOS];
+// Indexed by texload_format; entry 0 is "desconocido".
+extern const texload_format_info TL_FORMATOS[TL_NUM_FORMATOS];
 
-int texload_abrir(const uint8_t* data, size_t size, texload_textura* out);
-uint64_t texload_bytes_rgba8(const texload_nivel* nivel);
-int texload_decodificar_rgba8(const texload_textura* tex, uint32_t face, uint32_t level, uint8_t* destination);
+int texload_abrir(const uint8_t* data, size_t size, texload_texture* out);
+uint64_t texload_bytes_rgba8(const texload_level* nivel);
+int texload_decodificar_rgba8(const texload_texture* tex, uint32_t face, uint32_t level, uint8_t* destination);
 
 // Building blocks shared by the readers and decoders.
-int tl_abrir_dds(const uint8_t* data, size_t size, texload_textura* out);
-int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out);
-int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_nivel* out);
+int tl_abrir_dds(const uint8_t* data, size_t size, texload_texture* out);
+int tl_abrir_ktx(const uint8_t* data, size_t size, texload_texture* out);
+int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_level* out);
 int tl_avanzar(uint64_t* offset, uint64_t length, uint64_t size);
 uint32_t tl_le32(const uint8_t* p);
 uint32_t tl_mips_maximos(uint32_t width, uint32_t height);
 void tl_poner_bloque(const uint8_t* block, uint32_t blockWidth, uint32_t blockHeight, uint32_t x, uint32_t y,
                      uint32_t width, uint32_t height, uint8_t* destination);
-int tl_decodificar_plano(uint32_t format, const texload_nivel* level, uint8_t* destination);
-int tl_decodificar_bc(uint32_t format, const texload_nivel* level, uint8_t* destination);
-int tl_decodificar_etc(uint32_t format, const texload_nivel* level, uint8_t* destination);
-int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload_nivel* level, uint8_t* destination);
+int tl_decodificar_plano(uint32_t format, const texload_level* level, uint8_t* destination);
+int tl_decodificar_bc(uint32_t format, const texload_level* level, uint8_t* destination);
+int tl_decodificar_etc(uint32_t format, const texload_level* level, uint8_t* destination);
+int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload_level* level, uint8_t* destination);

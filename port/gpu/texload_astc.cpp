@@ -13,7 +13,7 @@ namespace {
 constexpr uint8_t kAstcMagenta[4] = {255, 0, 255, 255};
 
 // Returns false for an error block.
-bool astcBloqueVacio(const uint8_t* b, uint8_t color[4])
+bool astcVoidExtent(const uint8_t* b, uint8_t color[4])
 {
     if ((b[1] & 0x02) != 0)
         return false; // HDR void extent
@@ -24,15 +24,15 @@ bool astcBloqueVacio(const uint8_t* b, uint8_t color[4])
         bajo |= uint64_t(b[i]) << (8 * i);
     const uint32_t s0 = uint32_t(bajo >> 12) & 0x1FFF, s1 = uint32_t(bajo >> 25) & 0x1FFF;
     const uint32_t t0 = uint32_t(bajo >> 38) & 0x1FFF, t1 = uint32_t(bajo >> 51) & 0x1FFF;
-    const bool todosUnos = s0 == 0x1FFF && s1 == 0x1FFF && t0 == 0x1FFF && t1 == 0x1FFF;
-    if (!todosUnos && !(s0 < s1 && t0 < t1))
+    const bool allOnes = s0 == 0x1FFF && s1 == 0x1FFF && t0 == 0x1FFF && t1 == 0x1FFF;
+    if (!allOnes && !(s0 < s1 && t0 < t1))
         return false;
     for (int c = 0; c < 4; ++c)
         color[c] = b[8 + 2 * c + 1];
     return true;
 }
 
-uint32_t astcLeer(const uint8_t* b, uint32_t pos, uint32_t n)
+uint32_t astcReadBits(const uint8_t* b, uint32_t pos, uint32_t n)
 {
     uint32_t v = 0;
     for (uint32_t i = 0; i < n; ++i)
@@ -40,13 +40,13 @@ uint32_t astcLeer(const uint8_t* b, uint32_t pos, uint32_t n)
     return v;
 }
 
-struct AstcModo {
+struct AstcMode {
     uint32_t ancho, alto;
     uint32_t rango; // 0 .. 11
     bool dual;
 };
 
-bool astcModoDeBloque(uint32_t m, AstcModo& out)
+bool astcBlockMode(uint32_t m, AstcMode& out)
 {
     uint32_t r = (m >> 4) & 1;
     bool h = (m >> 9) & 1, d = (m >> 10) & 1;
@@ -91,7 +91,7 @@ bool astcModoDeBloque(uint32_t m, AstcModo& out)
     }
     if (r < 2)
         return false;
-    out = AstcModo{w, ht, (r - 2) + (h ? 6 : 0), d};
+    out = AstcMode{w, ht, (r - 2) + (h ? 6 : 0), d};
     return true;
 }
 
@@ -112,7 +112,7 @@ void astcTransferir(int& a, int& b)
         a -= 0x40;
 }
 
-AstcColor astcAzul(int r, int g, int b, int a)
+AstcColor astcBlueContract(int r, int g, int b, int a)
 {
     return AstcColor{{(r + b) >> 1, (g + b) >> 1, b, a}};
 }
@@ -150,7 +150,7 @@ bool astcExtremos(uint32_t cem, const int* v, AstcColor& e0, AstcColor& e1)
         if (v[1] + v[3] + v[5] >= v[0] + v[2] + v[4]) {
             e0 = AstcColor{{v[0], v[2], v[4], a0}}, e1 = AstcColor{{v[1], v[3], v[5], a1}};
         } else {
-            e0 = astcAzul(v[1], v[3], v[5], a1), e1 = astcAzul(v[0], v[2], v[4], a0);
+            e0 = astcBlueContract(v[1], v[3], v[5], a1), e1 = astcBlueContract(v[0], v[2], v[4], a0);
         }
         return true;
     }
@@ -166,9 +166,9 @@ bool astcExtremos(uint32_t cem, const int* v, AstcColor& e0, AstcColor& e1)
             e1 = AstcColor{{astcFijar(base[0] + o[0]), astcFijar(base[1] + o[1]), astcFijar(base[2] + o[2]),
                             astcFijar(base[3] + o[3])}};
         } else {
-            e0 = astcAzul(astcFijar(base[0] + o[0]), astcFijar(base[1] + o[1]), astcFijar(base[2] + o[2]),
+            e0 = astcBlueContract(astcFijar(base[0] + o[0]), astcFijar(base[1] + o[1]), astcFijar(base[2] + o[2]),
                           astcFijar(base[3] + o[3]));
-            e1 = astcAzul(base[0], base[1], base[2], base[3]);
+            e1 = astcBlueContract(base[0], base[1], base[2], base[3]);
         }
         return true;
     }
@@ -198,7 +198,7 @@ void astcInfill(const uint32_t* grid, uint32_t gw, uint32_t gh, uint32_t bw, uin
 
 // Decodes one block into RGBA texels; false for an error block (filled
 // magenta) or a block with HDR partitions (those texels magenta).
-bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels)
+bool astcDecodeBlock(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels)
 {
     auto magenta = [&] {
         for (uint32_t i = 0; i < bw * bh; ++i)
@@ -207,14 +207,14 @@ bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* 
     };
     if ((b[0] & 0xFF) == 0xFC && (b[1] & 0x01) == 0x01) {
         uint8_t color[4];
-        if (!astcBloqueVacio(b, color))
+        if (!astcVoidExtent(b, color))
             return magenta();
         for (uint32_t i = 0; i < bw * bh; ++i)
             std::memcpy(texels + 4 * i, color, 4);
         return true;
     }
-    AstcModo m{};
-    if (!astcModoDeBloque(astcLeer(b, 0, 11), m))
+    AstcMode m{};
+    if (!astcBlockMode(astcReadBits(b, 0, 11), m))
         return magenta();
     const uint32_t planes = m.dual ? 2 : 1;
     const uint32_t nPesos = m.ancho * m.alto * planes;
@@ -223,7 +223,7 @@ bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* 
     const uint32_t bitsPesos = tl_ise_bits(m.rango, nPesos);
     if (bitsPesos < 24 || bitsPesos > 96)
         return magenta();
-    const uint32_t particiones = astcLeer(b, 11, 2) + 1;
+    const uint32_t particiones = astcReadBits(b, 11, 2) + 1;
     if (m.dual && particiones == 4)
         return magenta();
 
@@ -232,11 +232,11 @@ bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* 
     uint32_t inicio = 17;
     uint32_t semilla = 0;
     if (particiones == 1) {
-        cem[0] = astcLeer(b, 13, 4);
+        cem[0] = astcReadBits(b, 13, 4);
     } else {
-        semilla = astcLeer(b, 13, 10);
+        semilla = astcReadBits(b, 13, 10);
         inicio = 29;
-        uint32_t tipo = astcLeer(b, 23, 6);
+        uint32_t tipo = astcReadBits(b, 23, 6);
         if ((tipo & 3) == 0) {
             for (uint32_t p = 0; p < particiones; ++p)
                 cem[p] = tipo >> 2;
@@ -245,8 +245,8 @@ bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* 
             if (debajo < extra + inicio)
                 return magenta();
             debajo -= extra;
-            tipo |= astcLeer(b, debajo, extra) << 6;
-            const uint32_t clase = (tipo & 3) - 1;
+            tipo |= astcReadBits(b, debajo, extra) << 6;
+            const uint32_t endpointClass = (tipo & 3) - 1;
             uint32_t pos = 2;
             uint32_t c[4], mm[4];
             for (uint32_t p = 0; p < particiones; ++p)
@@ -254,7 +254,7 @@ bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* 
             for (uint32_t p = 0; p < particiones; ++p, pos += 2)
                 mm[p] = (tipo >> pos) & 3;
             for (uint32_t p = 0; p < particiones; ++p)
-                cem[p] = ((clase + c[p]) << 2) | mm[p];
+                cem[p] = ((endpointClass + c[p]) << 2) | mm[p];
         }
     }
     uint32_t ccs = 0;
@@ -262,26 +262,26 @@ bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* 
         if (debajo < 2 + inicio)
             return magenta();
         debajo -= 2;
-        ccs = astcLeer(b, debajo, 2);
+        ccs = astcReadBits(b, debajo, 2);
     }
-    uint32_t nValores = 0;
+    uint32_t valueCount = 0;
     for (uint32_t p = 0; p < particiones; ++p)
-        nValores += ((cem[p] >> 2) + 1) * 2;
-    if (nValores > 18 || debajo <= inicio)
+        valueCount += ((cem[p] >> 2) + 1) * 2;
+    if (valueCount > 18 || debajo <= inicio)
         return magenta();
     const uint32_t bitsColor = debajo - inicio;
     int rangoColor = -1;
     for (int r = 20; r >= 0; --r)
-        if (tl_ise_bits(uint32_t(r), nValores) <= bitsColor) {
+        if (tl_ise_bits(uint32_t(r), valueCount) <= bitsColor) {
             rangoColor = r;
             break;
         }
     if (rangoColor < 4)
         return magenta();
-    tl_ise_valor valores[18];
-    ise_decodificar(b, inicio, debajo, uint32_t(rangoColor), nValores, valores);
+    tl_ise_value valores[18];
+    ise_decodificar(b, inicio, debajo, uint32_t(rangoColor), valueCount, valores);
     int v[18];
-    for (uint32_t i = 0; i < nValores; ++i)
+    for (uint32_t i = 0; i < valueCount; ++i)
         v[i] = int(tl_astc_color_unq(uint32_t(rangoColor), valores[i]));
 
     uint8_t invertido[16];
@@ -291,7 +291,7 @@ bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* 
             r |= uint8_t(((x >> k) & 1) << (7 - k));
         invertido[i] = r;
     }
-    tl_ise_valor pesosIse[64];
+    tl_ise_value pesosIse[64];
     ise_decodificar(invertido, 0, bitsPesos, m.rango, nPesos, pesosIse);
     uint32_t grid[64];
     for (uint32_t i = 0; i < nPesos; ++i)
@@ -328,17 +328,17 @@ bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* 
 
 } // namespace
 
-int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload_nivel* level, uint8_t* destination)
+int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload_level* level, uint8_t* destination)
 {
     if (blockWidth < 2 || blockWidth > 12 || blockHeight < 2 || blockHeight > 12)
         return TEXLOAD_ARGUMENTO;
-    const uint32_t columnas = uint32_t(level->paso_fila / 16);
+    const uint32_t columnas = uint32_t(level->row_pitch / 16);
     bool errores = false;
     uint8_t bloque[12 * 12 * 4];
-    for (uint32_t by = 0; by < level->filas_bloque; ++by) {
+    for (uint32_t by = 0; by < level->block_rows; ++by) {
         for (uint32_t bx = 0; bx < columnas; ++bx) {
-            const uint8_t* b = level->datos + by * level->paso_fila + uint64_t(bx) * 16;
-            if (!astcDecodificarBloque(b, blockWidth, blockHeight, bloque))
+            const uint8_t* b = level->datos + by * level->row_pitch + uint64_t(bx) * 16;
+            if (!astcDecodeBlock(b, blockWidth, blockHeight, bloque))
                 errores = true;
             tl_poner_bloque(bloque, blockWidth, blockHeight, bx * blockWidth, by * blockHeight, level->ancho,
                             level->alto, destination);

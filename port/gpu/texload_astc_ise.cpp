@@ -24,7 +24,7 @@ uint32_t iseBit(uint32_t v, int i)
     return (v >> i) & 1;
 }
 
-uint32_t iseCampo(uint32_t v, int hi, int lo)
+uint32_t iseField(uint32_t v, int hi, int lo)
 {
     return (v >> lo) & ((1u << (hi - lo + 1)) - 1);
 }
@@ -34,38 +34,38 @@ uint32_t iseCampo(uint32_t v, int hi, int lo)
 void tl_ise_trits(uint32_t T, uint8_t t[5])
 {
     uint32_t C;
-    if (iseCampo(T, 4, 2) == 7) {
-        C = (iseCampo(T, 7, 5) << 2) | iseCampo(T, 1, 0);
+    if (iseField(T, 4, 2) == 7) {
+        C = (iseField(T, 7, 5) << 2) | iseField(T, 1, 0);
         t[4] = 2;
         t[3] = 2;
     } else {
-        C = iseCampo(T, 4, 0);
-        if (iseCampo(T, 6, 5) == 3) {
+        C = iseField(T, 4, 0);
+        if (iseField(T, 6, 5) == 3) {
             t[4] = 2;
             t[3] = uint8_t(iseBit(T, 7));
         } else {
             t[4] = uint8_t(iseBit(T, 7));
-            t[3] = uint8_t(iseCampo(T, 6, 5));
+            t[3] = uint8_t(iseField(T, 6, 5));
         }
     }
-    if (iseCampo(C, 1, 0) == 3) {
+    if (iseField(C, 1, 0) == 3) {
         t[2] = 2;
         t[1] = uint8_t(iseBit(C, 4));
         t[0] = uint8_t((iseBit(C, 3) << 1) | (iseBit(C, 2) & ~iseBit(C, 3) & 1));
-    } else if (iseCampo(C, 3, 2) == 3) {
+    } else if (iseField(C, 3, 2) == 3) {
         t[2] = 2;
         t[1] = 2;
-        t[0] = uint8_t(iseCampo(C, 1, 0));
+        t[0] = uint8_t(iseField(C, 1, 0));
     } else {
         t[2] = uint8_t(iseBit(C, 4));
-        t[1] = uint8_t(iseCampo(C, 3, 2));
+        t[1] = uint8_t(iseField(C, 3, 2));
         t[0] = uint8_t((iseBit(C, 1) << 1) | (iseBit(C, 0) & ~iseBit(C, 1) & 1));
     }
 }
 
 void tl_ise_quints(uint32_t Q, uint8_t q[3])
 {
-    if (iseCampo(Q, 2, 1) == 3 && iseCampo(Q, 6, 5) == 0) {
+    if (iseField(Q, 2, 1) == 3 && iseField(Q, 6, 5) == 0) {
         q[2] = uint8_t((iseBit(Q, 0) << 2) | ((iseBit(Q, 4) & ~iseBit(Q, 0) & 1) << 1) |
                        (iseBit(Q, 3) & ~iseBit(Q, 0) & 1));
         q[1] = 4;
@@ -73,19 +73,19 @@ void tl_ise_quints(uint32_t Q, uint8_t q[3])
         return;
     }
     uint32_t C;
-    if (iseCampo(Q, 2, 1) == 3) {
+    if (iseField(Q, 2, 1) == 3) {
         q[2] = 4;
-        C = (iseCampo(Q, 4, 3) << 3) | ((~iseCampo(Q, 6, 5) & 3) << 1) | iseBit(Q, 0);
+        C = (iseField(Q, 4, 3) << 3) | ((~iseField(Q, 6, 5) & 3) << 1) | iseBit(Q, 0);
     } else {
-        q[2] = uint8_t(iseCampo(Q, 6, 5));
-        C = iseCampo(Q, 4, 0);
+        q[2] = uint8_t(iseField(Q, 6, 5));
+        C = iseField(Q, 4, 0);
     }
-    if (iseCampo(C, 2, 0) == 5) {
+    if (iseField(C, 2, 0) == 5) {
         q[1] = 4;
-        q[0] = uint8_t(iseCampo(C, 4, 3));
+        q[0] = uint8_t(iseField(C, 4, 3));
     } else {
-        q[1] = uint8_t(iseCampo(C, 4, 3));
-        q[0] = uint8_t(iseCampo(C, 2, 0));
+        q[1] = uint8_t(iseField(C, 4, 3));
+        q[0] = uint8_t(iseField(C, 2, 0));
     }
 }
 
@@ -96,7 +96,7 @@ uint32_t tl_ise_bits(uint32_t range, uint32_t count)
 }
 
 void ise_decodificar(const uint8_t* s, uint32_t start, uint32_t limit, uint32_t range, uint32_t count,
-                     tl_ise_valor* out)
+                     tl_ise_value* out)
 {
     const uint32_t n = ISE_BITS[range][0];
     uint32_t pos = start;
@@ -114,7 +114,7 @@ void ise_decodificar(const uint8_t* s, uint32_t start, uint32_t limit, uint32_t 
             uint8_t t[5];
             tl_ise_trits(T, t);
             for (uint32_t j = 0; j < 5 && i + j < count; ++j)
-                out[i + j] = tl_ise_valor{t[j], uint8_t(m[j])};
+                out[i + j] = tl_ise_value{t[j], uint8_t(m[j])};
         }
     } else if (ISE_BITS[range][2]) {
         static const uint8_t qBits[3] = {3, 2, 2};
@@ -130,11 +130,11 @@ void ise_decodificar(const uint8_t* s, uint32_t start, uint32_t limit, uint32_t 
             uint8_t q[3];
             tl_ise_quints(Q, q);
             for (uint32_t j = 0; j < 3 && i + j < count; ++j)
-                out[i + j] = tl_ise_valor{q[j], uint8_t(m[j])};
+                out[i + j] = tl_ise_value{q[j], uint8_t(m[j])};
         }
     } else {
         for (uint32_t i = 0; i < count; ++i, pos += n)
-            out[i] = tl_ise_valor{0, uint8_t(iseBitsAt(s, pos, n, limit))};
+            out[i] = tl_ise_value{0, uint8_t(iseBitsAt(s, pos, n, limit))};
     }
 }
 
@@ -156,7 +156,7 @@ uint32_t iseReplicar(uint32_t v, uint32_t from, uint32_t to)
 
 } // namespace
 
-uint32_t tl_astc_peso_unq(uint32_t range, tl_ise_valor v)
+uint32_t tl_astc_peso_unq(uint32_t range, tl_ise_value v)
 {
     const uint32_t n = ISE_BITS[range][0];
     uint32_t r;
@@ -168,7 +168,7 @@ uint32_t tl_astc_peso_unq(uint32_t range, tl_ise_valor v)
     } else {
         const uint32_t A = (v.bits & 1) ? 0x7F : 0;
         uint32_t B = 0, C = 0;
-        const uint32_t b = iseBit(v.bits, 1), cb = iseCampo(v.bits, 2, 1);
+        const uint32_t b = iseBit(v.bits, 1), cb = iseField(v.bits, 2, 1);
         if (ISE_BITS[range][1]) {
             if (n == 1)
                 C = 50;
@@ -189,7 +189,7 @@ uint32_t tl_astc_peso_unq(uint32_t range, tl_ise_valor v)
     return r > 32 ? r + 1 : r;
 }
 
-uint32_t tl_astc_color_unq(uint32_t range, tl_ise_valor v)
+uint32_t tl_astc_color_unq(uint32_t range, tl_ise_value v)
 {
     const uint32_t n = ISE_BITS[range][0];
     if (ISE_BITS[range][1] == 0 && ISE_BITS[range][2] == 0)
@@ -200,8 +200,8 @@ uint32_t tl_astc_color_unq(uint32_t range, tl_ise_valor v)
     }
     const uint32_t A = (v.bits & 1) ? 0x1FF : 0;
     uint32_t B = 0, C = 0;
-    const uint32_t b = iseBit(v.bits, 1), cb = iseCampo(v.bits, 2, 1), dcb = iseCampo(v.bits, 3, 1),
-                   edcb = iseCampo(v.bits, 4, 1), fedcb = iseCampo(v.bits, 5, 1);
+    const uint32_t b = iseBit(v.bits, 1), cb = iseField(v.bits, 2, 1), dcb = iseField(v.bits, 3, 1),
+                   edcb = iseField(v.bits, 4, 1), fedcb = iseField(v.bits, 5, 1);
     if (ISE_BITS[range][1]) {
         switch (n) {
         case 1: C = 204; break;

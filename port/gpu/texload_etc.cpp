@@ -51,7 +51,7 @@ int de7(uint32_t x)
 }
 
 // Texel i (column-major, i = x * 4 + y) picks a 2-bit index from the low word.
-unsigned indice(uint64_t v, unsigned i)
+unsigned texelIndex(uint64_t v, unsigned i)
 {
     return unsigned(((v >> (i + 16)) & 1) << 1 | ((v >> i) & 1));
 }
@@ -73,22 +73,22 @@ void subbloques(uint64_t v, const int c1[3], const int c2[3], uint8_t out[16][4]
         for (unsigned y = 0; y < 4; ++y) {
             const unsigned sub = volteo ? (y >= 2) : (x >= 2);
             const int* c = sub ? c2 : c1;
-            const int m = kModificadores[tabla[sub]][indice(v, x * 4 + y)];
+            const int m = kModificadores[tabla[sub]][texelIndex(v, x * 4 + y)];
             poner(out, x, y, c[0] + m, c[1] + m, c[2] + m);
         }
     }
 }
 
-void pintar(uint64_t v, const int p[4][3], uint8_t out[16][4])
+void paint(uint64_t v, const int p[4][3], uint8_t out[16][4])
 {
     for (unsigned x = 0; x < 4; ++x)
         for (unsigned y = 0; y < 4; ++y) {
-            const int* c = p[indice(v, x * 4 + y)];
+            const int* c = p[texelIndex(v, x * 4 + y)];
             poner(out, x, y, c[0], c[1], c[2]);
         }
 }
 
-void modoT(uint64_t v, uint8_t out[16][4])
+void modeT(uint64_t v, uint8_t out[16][4])
 {
     const int c1[3] = {de4(campo(v, 60, 59) << 2 | campo(v, 57, 56)), de4(campo(v, 55, 52)), de4(campo(v, 51, 48))};
     const int c2[3] = {de4(campo(v, 47, 44)), de4(campo(v, 43, 40)), de4(campo(v, 39, 36))};
@@ -97,10 +97,10 @@ void modoT(uint64_t v, uint8_t out[16][4])
                          {c2[0] + d, c2[1] + d, c2[2] + d},
                          {c2[0], c2[1], c2[2]},
                          {c2[0] - d, c2[1] - d, c2[2] - d}};
-    pintar(v, p, out);
+    paint(v, p, out);
 }
 
-void modoH(uint64_t v, uint8_t out[16][4])
+void modeH(uint64_t v, uint8_t out[16][4])
 {
     const uint32_t r1 = campo(v, 62, 59), g1 = campo(v, 58, 56) << 1 | campo(v, 52, 52);
     const uint32_t b1 = campo(v, 51, 51) << 3 | campo(v, 49, 47);
@@ -112,10 +112,10 @@ void modoH(uint64_t v, uint8_t out[16][4])
                          {c1[0] - d, c1[1] - d, c1[2] - d},
                          {c2[0] + d, c2[1] + d, c2[2] + d},
                          {c2[0] - d, c2[1] - d, c2[2] - d}};
-    pintar(v, p, out);
+    paint(v, p, out);
 }
 
-void modoPlano(uint64_t v, uint8_t out[16][4])
+void modePlanar(uint64_t v, uint8_t out[16][4])
 {
     const int ro = de6(campo(v, 62, 57)), go = de7(campo(v, 56, 56) << 6 | campo(v, 54, 49));
     const int bo = de6(campo(v, 48, 48) << 5 | campo(v, 44, 43) << 3 | campo(v, 41, 39));
@@ -146,11 +146,11 @@ void colorEtc2(const uint8_t* b, uint8_t out[16][4])
     const int r2 = r + conSigno3(campo(v, 58, 56)), g2 = g + conSigno3(campo(v, 50, 48)),
               b2 = bl + conSigno3(campo(v, 42, 40));
     if (r2 < 0 || r2 > 31)
-        return modoT(v, out);
+        return modeT(v, out);
     if (g2 < 0 || g2 > 31)
-        return modoH(v, out);
+        return modeH(v, out);
     if (b2 < 0 || b2 > 31)
-        return modoPlano(v, out);
+        return modePlanar(v, out);
     const int c1[3] = {de5(uint32_t(r)), de5(uint32_t(g)), de5(uint32_t(bl))};
     const int c2[3] = {de5(uint32_t(r2)), de5(uint32_t(g2)), de5(uint32_t(b2))};
     subbloques(v, c1, c2, out);
@@ -170,13 +170,13 @@ void alfaEac(const uint8_t* b, uint8_t out[16][4])
 
 } // namespace
 
-int tl_decodificar_etc(uint32_t format, const texload_nivel* level, uint8_t* destination)
+int tl_decodificar_etc(uint32_t format, const texload_level* level, uint8_t* destination)
 {
-    const uint32_t tamano = TL_FORMATOS[format].bytes_bloque;
-    const uint32_t columnas = uint32_t(level->paso_fila / tamano);
-    for (uint32_t by = 0; by < level->filas_bloque; ++by) {
+    const uint32_t tamano = TL_FORMATOS[format].block_bytes;
+    const uint32_t columnas = uint32_t(level->row_pitch / tamano);
+    for (uint32_t by = 0; by < level->block_rows; ++by) {
         for (uint32_t bx = 0; bx < columnas; ++bx) {
-            const uint8_t* b = level->datos + by * level->paso_fila + uint64_t(bx) * tamano;
+            const uint8_t* b = level->datos + by * level->row_pitch + uint64_t(bx) * tamano;
             uint8_t bloque[16][4];
             if (format == TL_ETC2_RGBA8) {
                 colorEtc2(b + 8, bloque);

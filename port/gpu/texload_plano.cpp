@@ -52,7 +52,7 @@ constexpr auto TL_BC_M6 = mezcla<63, 1, 2>();
 
 namespace {
 
-void colorBloque(const uint8_t* b, uint8_t out[16][4])
+void blockColor(const uint8_t* b, uint8_t out[16][4])
 {
     const uint32_t c0 = b[0] | b[1] << 8, c1 = b[2] | b[3] << 8;
     const uint32_t r0 = c0 >> 11, g0 = (c0 >> 5) & 63, b0 = c0 & 31;
@@ -102,9 +102,9 @@ void alfaBc3(const uint8_t* b, uint8_t out[16][4])
         out[i][3] = valores[(bits >> (3 * i)) & 7];
 }
 
-void texelPlano(uint32_t format, const uint8_t* s, uint8_t* d)
+void uncompressedTexel(uint32_t format, const uint8_t* s, uint8_t* d)
 {
-    const uint32_t v = TL_FORMATOS[format].bytes_bloque == 2 ? uint32_t(s[0] | s[1] << 8) : s[0];
+    const uint32_t v = TL_FORMATOS[format].block_bytes == 2 ? uint32_t(s[0] | s[1] << 8) : s[0];
     auto poner = [d](uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
         d[0] = uint8_t(r);
         d[1] = uint8_t(g);
@@ -136,29 +136,29 @@ void texelPlano(uint32_t format, const uint8_t* s, uint8_t* d)
 
 } // namespace
 
-int tl_decodificar_plano(uint32_t format, const texload_nivel* level, uint8_t* destination)
+int tl_decodificar_plano(uint32_t format, const texload_level* level, uint8_t* destination)
 {
     if (format < TL_A8R8G8B8 || format > TL_RGBA8)
-        return TEXLOAD_FORMATO;
-    const uint32_t paso = TL_FORMATOS[format].bytes_bloque;
+        return TEXLOAD_FORMAT;
+    const uint32_t paso = TL_FORMATOS[format].block_bytes;
     for (uint32_t y = 0; y < level->alto; ++y) {
-        const uint8_t* fila = level->datos + uint64_t(y) * level->paso_fila;
+        const uint8_t* fila = level->datos + uint64_t(y) * level->row_pitch;
         uint8_t* salida = destination + uint64_t(y) * level->ancho * 4;
         for (uint32_t x = 0; x < level->ancho; ++x)
-            texelPlano(format, fila + x * paso, salida + x * 4);
+            uncompressedTexel(format, fila + x * paso, salida + x * 4);
     }
     return TEXLOAD_OK;
 }
 
-int tl_decodificar_bc(uint32_t format, const texload_nivel* level, uint8_t* destination)
+int tl_decodificar_bc(uint32_t format, const texload_level* level, uint8_t* destination)
 {
-    const uint32_t tamano = TL_FORMATOS[format].bytes_bloque;
-    const uint32_t columnas = uint32_t(level->paso_fila / tamano);
-    for (uint32_t by = 0; by < level->filas_bloque; ++by) {
+    const uint32_t tamano = TL_FORMATOS[format].block_bytes;
+    const uint32_t columnas = uint32_t(level->row_pitch / tamano);
+    for (uint32_t by = 0; by < level->block_rows; ++by) {
         for (uint32_t bx = 0; bx < columnas; ++bx) {
-            const uint8_t* b = level->datos + by * level->paso_fila + uint64_t(bx) * tamano;
+            const uint8_t* b = level->datos + by * level->row_pitch + uint64_t(bx) * tamano;
             uint8_t bloque[16][4];
-            colorBloque(format == TL_BC1 ? b : b + 8, bloque);
+            blockColor(format == TL_BC1 ? b : b + 8, bloque);
             if (format == TL_BC2)
                 alfaBc2(b, bloque);
             if (format == TL_BC3)

@@ -67,7 +67,7 @@ bool CSdlGamepadSource::ProcessEvent(const void* sdl_event)
     }
 }
 
-std::uint32_t CSdlGamepadSource::ClaveGatillo(int cual) const
+std::uint32_t CSdlGamepadSource::TriggerKey(int cual) const
 {
     return cual == 0 ? m_Mapping.left_trigger : m_Mapping.right_trigger;
 }
@@ -78,10 +78,10 @@ bool CSdlGamepadSource::IsKeyDown(unsigned key) const
         (m_bTurnLeft && m_Mapping.turn_left == key) || (m_bTurnRight && m_Mapping.turn_right == key))
         return true;
     for (int t = 0; t < 2; ++t)
-        if (m_Triggers[t] && ClaveGatillo(t) == key)
+        if (m_Triggers[t] && TriggerKey(t) == key)
             return true;
     for (int b = 0; b < 16; ++b)
-        if (m_Buttons[b] && VyrGamepad_ClaveDeBoton(m_Mapping, b) == key)
+        if (m_Buttons[b] && VyrGamepad_ButtonKey(m_Mapping, b) == key)
             return true;
     return false;
 }
@@ -115,9 +115,9 @@ void CSdlGamepadSource::RefrescarDispositivos()
         }
     }
     for (int i = 0; i < cuantos; ++i) {
-        const bool abierto =
+        const bool opened =
             std::any_of(m_Devices.begin(), m_Devices.end(), [&](const Dispositivo& d) { return d.id == ids[i]; });
-        if (abierto)
+        if (opened)
             continue;
         if (SDL_Gamepad* g = SDL_OpenGamepad(ids[i]))
             m_Devices.push_back({g, ids[i]});
@@ -131,7 +131,7 @@ void CSdlGamepadSource::Pulsar(std::uint32_t key)
         m_pListener->OnKeyDown(key, 1, 0);
 }
 
-void CSdlGamepadSource::Soltar(std::uint32_t key)
+void CSdlGamepadSource::Release(std::uint32_t key)
 {
     if (key && m_pListener)
         m_pListener->OnKeyUp(key, 0);
@@ -144,8 +144,8 @@ void CSdlGamepadSource::LeerDispositivo(SDL_Gamepad* device, float elapsed)
         if (ahora == m_Buttons[b])
             continue;
         m_Buttons[b] = ahora;
-        const std::uint32_t key = VyrGamepad_ClaveDeBoton(m_Mapping, b);
-        ahora ? Pulsar(key) : Soltar(key);
+        const std::uint32_t key = VyrGamepad_ButtonKey(m_Mapping, b);
+        ahora ? Pulsar(key) : Release(key);
     }
     const SDL_GamepadAxis gatillos[2] = {SDL_GAMEPAD_AXIS_LEFT_TRIGGER, SDL_GAMEPAD_AXIS_RIGHT_TRIGGER};
     for (int t = 0; t < 2; ++t) {
@@ -153,7 +153,7 @@ void CSdlGamepadSource::LeerDispositivo(SDL_Gamepad* device, float elapsed)
         if (ahora == m_Triggers[t])
             continue;
         m_Triggers[t] = ahora;
-        ahora ? Pulsar(ClaveGatillo(t)) : Soltar(ClaveGatillo(t));
+        ahora ? Pulsar(TriggerKey(t)) : Release(TriggerKey(t));
     }
     auto eje = [&](SDL_GamepadAxis a) { return std::clamp(SDL_GetGamepadAxis(device, a) / 32767.0f, -1.0f, 1.0f); };
     const float x = eje(SDL_GAMEPAD_AXIS_LEFTX);
@@ -180,7 +180,7 @@ void CSdlGamepadSource::LeerDispositivo(SDL_Gamepad* device, float elapsed)
 void CSdlGamepadSource::EmitirMovimiento(std::int32_t code)
 {
     const bool adelante = code == 1 || code == 14 || code == 15;
-    const bool atras = code == 2 || code == 16 || code == 17;
+    const bool back = code == 2 || code == 16 || code == 17;
     const bool izq = code == 12 || code == 14 || code == 16;
     const bool der = code == 13 || code == 15 || code == 17;
     struct Tramo {
@@ -189,7 +189,7 @@ void CSdlGamepadSource::EmitirMovimiento(std::int32_t code)
         std::uint32_t key;
     };
     Tramo tramos[4] = {{adelante, m_bForward, m_Mapping.forward},
-                       {atras, m_bBackward, m_Mapping.backward},
+                       {back, m_bBackward, m_Mapping.backward},
                        {izq, m_bTurnLeft, m_Mapping.turn_left},
                        {der, m_bTurnRight, m_Mapping.turn_right}};
     for (Tramo& t : tramos) {
@@ -216,12 +216,12 @@ void CSdlGamepadSource::SoltarEntrada()
         }
     for (int b = 0; b < 16; ++b)
         if (m_Buttons[b]) {
-            Soltar(VyrGamepad_ClaveDeBoton(m_Mapping, b));
+            Release(VyrGamepad_ButtonKey(m_Mapping, b));
             m_Buttons[b] = false;
         }
     for (int t = 0; t < 2; ++t)
         if (m_Triggers[t]) {
-            Soltar(ClaveGatillo(t));
+            Release(TriggerKey(t));
             m_Triggers[t] = false;
         }
     m_StickCode = 0;

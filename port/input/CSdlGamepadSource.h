@@ -46,8 +46,8 @@ private:
     void EmitirMovimiento(std::int32_t code);
     void SoltarEntrada();
     void Pulsar(std::uint32_t key);
-    void Soltar(std::uint32_t key);
-    std::uint32_t ClaveGatillo(int cual) const;
+    void Release(std::uint32_t key);
+    std::uint32_t TriggerKey(int cual) const;
 
     bool m_bActive = true;
     bool m_bSubsystemReady = false;

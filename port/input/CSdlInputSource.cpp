@@ -27,7 +27,7 @@ void CSdlInputSource::SetListener(IInputEventListener* listener)
 
 namespace csdlinputsource_detail {
 
-int BotonWindows(Uint8 boton)
+int WindowsButton(Uint8 boton)
 {
     if (boton == SDL_BUTTON_RIGHT)
         return 1;
@@ -97,12 +97,12 @@ bool CSdlInputSource::ProcessEvent(const void* sdl_event)
         return true;
     case SDL_EVENT_MOUSE_BUTTON_DOWN:
         if (m_pListener)
-            m_pListener->OnMouseDown(px(e->button.x), px(e->button.y), BotonWindows(e->button.button),
+            m_pListener->OnMouseDown(px(e->button.x), px(e->button.y), WindowsButton(e->button.button),
                                      e->button.clicks >= 2 && e->button.clicks % 2 == 0);
         return true;
     case SDL_EVENT_MOUSE_BUTTON_UP:
         if (m_pListener)
-            m_pListener->OnMouseUp(px(e->button.x), px(e->button.y), BotonWindows(e->button.button));
+            m_pListener->OnMouseUp(px(e->button.x), px(e->button.y), WindowsButton(e->button.button));
         return true;
     case SDL_EVENT_MOUSE_WHEEL: {
         float delta = e->wheel.y * 120.0f;

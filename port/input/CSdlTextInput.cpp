@@ -7,18 +7,18 @@
 
 namespace csdltextinput_detail {
 
-std::atomic<SDL_Window*> s_VentanaPorDefecto{nullptr};
+std::atomic<SDL_Window*> s_DefaultWindow{nullptr};
 
-SDL_Window* ResolverVentana(void* window)
+SDL_Window* ResolveWindow(void* window)
 {
     if (window)
         return static_cast<SDL_Window*>(window);
-    if (SDL_Window* w = s_VentanaPorDefecto.load())
+    if (SDL_Window* w = s_DefaultWindow.load())
         return w;
     return SDL_GetKeyboardFocus();
 }
 
-const char* NombreTipo(std::uint32_t kind)
+const char* KindName(std::uint32_t kind)
 {
     switch (kind) {
     case 1: return "nombre";
@@ -28,7 +28,7 @@ const char* NombreTipo(std::uint32_t kind)
     }
 }
 
-Sint64 TipoSdl(std::uint32_t kind)
+Sint64 SdlKind(std::uint32_t kind)
 {
     switch (kind) {
     case 1: return SDL_TEXTINPUT_TYPE_TEXT_NAME;
@@ -48,20 +48,20 @@ ITextInput* VyrGetTextInput()
 
 void VyrSetTextInputWindow(void* window)
 {
-    csdltextinput_detail::s_VentanaPorDefecto.store(static_cast<SDL_Window*>(window));
+    csdltextinput_detail::s_DefaultWindow.store(static_cast<SDL_Window*>(window));
 }
 
 void CSdlTextInput::StartTextInput(void* window, const SVyrTextInputProps& props, const void* area)
 {
     using namespace csdltextinput_detail;
-    SDL_Window* w = ResolverVentana(window);
+    SDL_Window* w = ResolveWindow(window);
     if (!w) {
-        SDL_Log("VYR_TEXTO arranque sin ventana tipo=%s", NombreTipo(props.kind));
+        SDL_Log("VYR_TEXTO arranque sin ventana tipo=%s", KindName(props.kind));
         return;
     }
     const SDL_PropertiesID set = SDL_CreateProperties();
     if (set) {
-        SDL_SetNumberProperty(set, SDL_PROP_TEXTINPUT_TYPE_NUMBER, TipoSdl(props.kind));
+        SDL_SetNumberProperty(set, SDL_PROP_TEXTINPUT_TYPE_NUMBER, SdlKind(props.kind));
         SDL_SetBooleanProperty(set, SDL_PROP_TEXTINPUT_AUTOCORRECT_BOOLEAN, props.autocorrect);
         SDL_SetBooleanProperty(set, SDL_PROP_TEXTINPUT_MULTILINE_BOOLEAN, props.multiline);
     }
@@ -73,13 +73,13 @@ void CSdlTextInput::StartTextInput(void* window, const SVyrTextInputProps& props
     if (set)
         SDL_DestroyProperties(set);
     SDL_Log("VYR_TEXTO arranque tipo=%s autocorrect=%d multilinea=%d ok=%d area=(%d,%d,%d,%d) cursor=%d",
-            NombreTipo(props.kind), props.autocorrect ? 1 : 0, props.multiline ? 1 : 0, ok ? 1 : 0, m_AreaX, m_AreaY,
+            KindName(props.kind), props.autocorrect ? 1 : 0, props.multiline ? 1 : 0, ok ? 1 : 0, m_AreaX, m_AreaY,
             m_AreaW, m_AreaH, m_AreaCursor);
 }
 
 void CSdlTextInput::StopTextInput(void* window)
 {
-    if (SDL_Window* w = csdltextinput_detail::ResolverVentana(window)) {
+    if (SDL_Window* w = csdltextinput_detail::ResolveWindow(window)) {
         SDL_StopTextInput(w);
         SDL_Log("VYR_TEXTO parada ventana=%p", static_cast<void*>(w));
     }
@@ -88,7 +88,7 @@ void CSdlTextInput::StopTextInput(void* window)
 
 void CSdlTextInput::SetTextInputArea(void* window, int x, int y, int width, int height, int cursor)
 {
-    SDL_Window* w = csdltextinput_detail::ResolverVentana(window);
+    SDL_Window* w = csdltextinput_detail::ResolveWindow(window);
     if (!w)
         return;
     const SDL_Rect rect{x, y, width, height};
@@ -103,7 +103,7 @@ void CSdlTextInput::SetTextInputArea(void* window, int x, int y, int width, int 
 
 bool CSdlTextInput::IsTextInputActive(void* window) const
 {
-    SDL_Window* w = csdltextinput_detail::ResolverVentana(window);
+    SDL_Window* w = csdltextinput_detail::ResolveWindow(window);
     return w && SDL_TextInputActive(w);
 }
 

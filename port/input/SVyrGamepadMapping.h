@@ -34,4 +34,4 @@ std::uint32_t VyrGamepad_ClaveDesdeNombre(const char* name);
 // The stick direction code: 0 centred, else 1,15,13,17,2,16,12,14 clockwise from up.
 std::int32_t VyrGamepad_StickToMoveFlags(float x, float y, float deadzone);
 // The key of an SDL gamepad button (0 for buttons without one).
-std::uint32_t VyrGamepad_ClaveDeBoton(const SVyrGamepadMapping& mapping, int button);
+std::uint32_t VyrGamepad_ButtonKey(const SVyrGamepadMapping& mapping, int button);

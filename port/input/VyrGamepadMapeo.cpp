@@ -29,12 +29,12 @@ std::string Minusculas(std::string s)
     return s;
 }
 
-struct ClaveEntera {
+struct IntegerKey {
     const char* nombres[2];
     std::uint32_t SVyrGamepadMapping::*campo;
 };
 
-const ClaveEntera kClaves[] = {
+const IntegerKey kKeys[] = {
     {{"forward", "adelante"}, &SVyrGamepadMapping::forward},
     {{"backward", "atras"}, &SVyrGamepadMapping::backward},
     {{"turn_left", "giro_izq"}, &SVyrGamepadMapping::turn_left},
@@ -55,13 +55,13 @@ const ClaveEntera kClaves[] = {
     {{"start", nullptr}, &SVyrGamepadMapping::start},
 };
 
-struct ClaveReal {
+struct FloatKey {
     const char* nombres[2];
     float SVyrGamepadMapping::*campo;
     float maximo;
 };
 
-const ClaveReal kReales[] = {
+const FloatKey kReales[] = {
     {{"deadzone", "zona_muerta"}, &SVyrGamepadMapping::stick_deadzone, 1.0f},
     {{"camera_deadzone", "zona_muerta_camara"}, &SVyrGamepadMapping::camera_deadzone, 1.0f},
     {{"camera_sensitivity", "sensibilidad_camara"}, &SVyrGamepadMapping::camera_sensitivity, 5000.0f},
@@ -72,15 +72,15 @@ bool Nombra(const char* const (&nombres)[2], const std::string& clave)
     return (nombres[0] && clave == nombres[0]) || (nombres[1] && clave == nombres[1]);
 }
 
-void Aplicar(SVyrGamepadMapping& m, const std::string& clave, const std::string& valor)
+void Apply(SVyrGamepadMapping& m, const std::string& clave, const std::string& valor)
 {
-    for (const ClaveReal& r : kReales)
+    for (const FloatKey& r : kReales)
         if (Nombra(r.nombres, clave)) {
             const float v = static_cast<float>(std::atof(valor.c_str()));
             m.*r.campo = std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, r.maximo);
             return;
         }
-    for (const ClaveEntera& e : kClaves)
+    for (const IntegerKey& e : kKeys)
         if (Nombra(e.nombres, clave)) {
             m.*e.campo = VyrGamepad_ClaveDesdeNombre(valor.c_str());
             return;
@@ -92,7 +92,7 @@ struct Nombre {
     std::uint32_t clave;
 };
 
-const Nombre kNombres[] = {
+const Nombre kNames[] = {
     {"none", 0},      {"nada", 0},       {"return", 0x0D},  {"enter", 0x0D}, {"esc", 0x1B},       {"escape", 0x1B},
     {"space", 0x20},  {"espacio", 0x20}, {"tab", 0x09},     {"back", 0x08},  {"backspace", 0x08}, {"up", 0x26},
     {"arriba", 0x26}, {"down", 0x28},    {"abajo", 0x28},   {"left", 0x25},  {"izq", 0x25},       {"izquierda", 0x25},
@@ -135,7 +135,7 @@ std::uint32_t VyrGamepad_ClaveDesdeNombre(const char* name)
             return 0x70 + static_cast<std::uint32_t>(n - 1);
         return 0;
     }
-    for (const Nombre& n : kNombres)
+    for (const Nombre& n : kNames)
         if (l == n.texto)
             return n.clave;
     return 0;
@@ -172,7 +172,7 @@ bool VyrGamepad_CargarMapeoIni(const char* path, SVyrGamepadMapping& mapping)
             continue;
         if (haySeccion && seccion != "gamepad" && seccion != "botones" && seccion != "buttons")
             continue;
-        Aplicar(mapping, Minusculas(Recortar(linea.substr(0, igual))), Recortar(linea.substr(igual + 1)));
+        Apply(mapping, Minusculas(Recortar(linea.substr(0, igual))), Recortar(linea.substr(igual + 1)));
     }
     std::fclose(f);
     return true;
@@ -190,7 +190,7 @@ std::int32_t VyrGamepad_StickToMoveFlags(float x, float y, float deadzone)
     return kCodigos[sector];
 }
 
-std::uint32_t VyrGamepad_ClaveDeBoton(const SVyrGamepadMapping& m, int button)
+std::uint32_t VyrGamepad_ButtonKey(const SVyrGamepadMapping& m, int button)
 {
     switch (button) {
     case 0: return m.south;

@@ -17,8 +17,8 @@ constexpr Par kFijas[] = {
 };
 
 // Keypad 1..9, 0 and period (scancodes 89..99) without Num Lock.
-constexpr unsigned kTecladoSinBloq[] = {0x23, 0x28, 0x22, 0x25, 0x0C, 0x27, 0x24, 0x26, 0x21, 0x2D, 0x2E};
-constexpr unsigned kTecladoConBloq[] = {0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x60, 0x6E};
+constexpr unsigned kKeypadNumLockOff[] = {0x23, 0x28, 0x22, 0x25, 0x0C, 0x27, 0x24, 0x26, 0x21, 0x2D, 0x2E};
+constexpr unsigned kKeypadNumLockOn[] = {0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x60, 0x6E};
 
 constexpr Par kInversas[] = {
     {42, 0x08}, {43, 0x09}, {40, 0x0D}, {225, 0x10}, {224, 0x11}, {226, 0x12}, {72, 0x13}, {41, 0x1B}, {44, 0x20},
@@ -52,7 +52,7 @@ unsigned VyrSdlKey_ScancodeToKey(unsigned scancode, unsigned keycode, bool num_l
     if (scancode >= 58 && scancode <= 69)
         return 0x70 + (scancode - 58);
     if (scancode >= 89 && scancode <= 99)
-        return num_lock ? kTecladoConBloq[scancode - 89] : kTecladoSinBloq[scancode - 89];
+        return num_lock ? kKeypadNumLockOn[scancode - 89] : kKeypadNumLockOff[scancode - 89];
     for (const Par& p : kFijas)
         if (p.scancode == scancode)
             return p.key;

@@ -60,7 +60,7 @@ std::string NombreEntrada(const Digest& clave, int largo)
 
 int Find(const Digest& clave, int largoEntrada, char* salida, int capacidad)
 {
-    qelshared::Archivo f(qel_fopen(NombreEntrada(clave, largoEntrada).c_str(), "rb"));
+    qelshared::OwnedFile f(qel_fopen(NombreEntrada(clave, largoEntrada).c_str(), "rb"));
     if (!f)
         return 0;
     uint8_t cabecera[4];

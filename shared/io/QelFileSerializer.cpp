@@ -81,7 +81,7 @@ bool CQelFileSerializer::LoadFile(const char* path, bool decipher, const char* k
     FILE* crudo = nullptr;
     if (qel_fopen_s(&crudo, path, "rb") != 0 || !crudo)
         return false;
-    qelshared::Archivo f(crudo);
+    qelshared::OwnedFile f(crudo);
     long largo = qelfileserializer_detail::LargoArchivo(f.get());
     if (largo <= 0 || largo > 0x7FFFFFFF)
         return false;
@@ -145,7 +145,7 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
     }
     const std::string destino = vyr_fs::Normalizar(path);
     // The same refusal as every open by game name: no climbing out of the folder.
-    if (vyr_fs_detail::SaleDeLaCarpeta(vyr_fs_detail::Partir(destino)))
+    if (vyr_fs_detail::LeavesFolder(vyr_fs_detail::Partir(destino)))
         return false;
     return vyr_fs::ReplaceFile(destino, std::string_view(salida, size_t(largo)), vyr_fs::Durabilidad::Cache).Bien();
 }

@@ -101,7 +101,7 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     if (!exito)
         return E_INVALIDARG;
     *exito = VARIANT_FALSE;
-    qelshared::Archivo f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "rb"));
+    qelshared::OwnedFile f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "rb"));
     if (!f) {
         Registrar(false,
                   errno == EISDIR ? "The path names a folder or something else, not a file."
@@ -218,7 +218,7 @@ HRESULT IXMLDOMDocument::get_parseError(IXMLDOMParseError** error)
 
 HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
 {
-    qelshared::Archivo f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "wb"));
+    qelshared::OwnedFile f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "wb"));
     if (!f)
         return E_FAIL;
     vyrxml::EscritorArchivo escritor(f.get());

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     const std::string datos = carpeta + "/documentos/datos";
     if (!std::filesystem::exists(datos + "/user")) {
         vyr_demo::EscribirOpcionesDemo(datos);
-        vyr::MarcarCarpetaDeDescarga(datos);
+        vyr::MarkDownloadFolder(datos);
     }
 
     ::setenv("VYR_DATOS_URL", nginx.Url("/").c_str(), 1);

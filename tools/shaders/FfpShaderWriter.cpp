@@ -79,13 +79,13 @@ bool leeArg(uint32_t op, bool alpha, int cual)
     }
 }
 
-uint32_t codigoColor(uint32_t arg)
+uint32_t colorCode(uint32_t arg)
 {
     uint32_t reg = (arg & 0xF) < 7 ? (arg & 0xF) : 0;
     return reg | ((arg & 0x10) ? 0x8 : 0) | ((arg & 0x20) ? 0x10 : 0);
 }
 
-uint32_t codigoAlpha(uint32_t arg)
+uint32_t alphaCode(uint32_t arg)
 {
     uint32_t reg = (arg & 0xF) < 7 ? (arg & 0xF) : 0;
     return reg | ((arg & 0x10) ? 0x8 : 0);
@@ -188,17 +188,17 @@ std::vector<uint8_t> claveDe(const FfpConfig& c)
         if (e.resultTemp)
             f |= uint64_t(1) << 10;
         if (leeArg(e.colorOp, false, 1))
-            f |= uint64_t(codigoColor(e.colorArg1)) << 11;
+            f |= uint64_t(colorCode(e.colorArg1)) << 11;
         if (leeArg(e.colorOp, false, 2))
-            f |= uint64_t(codigoColor(e.colorArg2)) << 16;
+            f |= uint64_t(colorCode(e.colorArg2)) << 16;
         if (leeArg(e.colorOp, false, 0))
-            f |= uint64_t(codigoColor(e.colorArg0)) << 21;
+            f |= uint64_t(colorCode(e.colorArg0)) << 21;
         if (leeArg(e.alphaOp, true, 1))
-            f |= uint64_t(codigoAlpha(e.alphaArg1)) << 26;
+            f |= uint64_t(alphaCode(e.alphaArg1)) << 26;
         if (leeArg(e.alphaOp, true, 2))
-            f |= uint64_t(codigoAlpha(e.alphaArg2)) << 31;
+            f |= uint64_t(alphaCode(e.alphaArg2)) << 31;
         if (leeArg(e.alphaOp, true, 0))
-            f |= uint64_t(codigoAlpha(e.alphaArg0)) << 36;
+            f |= uint64_t(alphaCode(e.alphaArg0)) << 36;
         for (int b = 0; b < 6; ++b)
             k.push_back(static_cast<uint8_t>(f >> (8 * b)));
     }
@@ -357,8 +357,8 @@ std::string glslFsFfp(const FfpConfig& c)
         } else {
             s << "    vec4 " << tex << " = vec4(1.0);\n";
         }
-        uint32_t c1 = codigoColor(e.colorArg1), c2 = codigoColor(e.colorArg2), c0 = codigoColor(e.colorArg0);
-        uint32_t a1 = codigoAlpha(e.alphaArg1), a2 = codigoAlpha(e.alphaArg2), a0 = codigoAlpha(e.alphaArg0);
+        uint32_t c1 = colorCode(e.colorArg1), c2 = colorCode(e.colorArg2), c0 = colorCode(e.colorArg0);
+        uint32_t a1 = alphaCode(e.alphaArg1), a2 = alphaCode(e.alphaArg2), a0 = alphaCode(e.alphaArg0);
         std::string arg1Alpha = argAlpha(c1 & 0xF, n);
         std::string arg1Full = argColor(c1, n);
         s << "    {\n";

@@ -103,9 +103,9 @@ int main(int argc, char** argv)
     };
     std::string vs = vyr::shaders::glslVsBrusk(), fs0 = vyr::shaders::glslFsBrusk(false),
                 fs1 = vyr::shaders::glslFsBrusk(true), vsFfp = vyr::shaders::glslVsFfp(),
-                vsPantalla = vyr::shaders::glslVsFfpPantalla();
+                vsScreen = vyr::shaders::glslVsFfpPantalla();
     bool ok = guardar("vs_brusk.vert", vs) && guardar("fs_brusk.frag", fs0) && guardar("pend_fs_brusk.frag", fs1) &&
-              guardar("vs_rwgpu_ffp.vert", vsFfp) && guardar("vs_rwgpu_ffp_pantalla.vert", vsPantalla);
+              guardar("vs_rwgpu_ffp.vert", vsFfp) && guardar("vs_rwgpu_ffp_pantalla.vert", vsScreen);
 
     std::vector<vyr::shaders::FfpConfig> ps, pipe;
     vyr::shaders::clavesDelPack(ps, pipe);
@@ -164,6 +164,6 @@ int main(int argc, char** argv)
     emitirArray(f, "fijo", "fs_brusk_glsl", binario(true, fs0));
     emitirArray(f, "pend", "fs_brusk_glsl", binario(true, fs1));
     emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binario(false, vsFfp));
-    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_pantalla_glsl", binario(false, vsPantalla));
+    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_pantalla_glsl", binario(false, vsScreen));
     return std::fclose(f) == 0 ? 0 : 1;
 }

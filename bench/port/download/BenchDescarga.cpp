@@ -26,14 +26,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Servidor {
+struct ServerOf {
     vyr_pruebas::NginxLocal nginx;
     vyr::Manifiesto manifiesto;
     std::string listaUrls;
     std::string destino;
     std::string destinoCurl;
 
-    Servidor()
+    ServerOf()
     {
         nginx.Iniciar();
         const std::string publicado = nginx.Raiz() + "/movil";
@@ -59,23 +59,23 @@ struct Servidor {
             rutas[i].open(listaUrls + std::to_string(i) + ".rutas");
         }
         for (size_t i = 0; i < manifiesto.archivos.size(); ++i) {
-            const std::string url = vyr::UrlDeRuta(nginx.Url("/movil/"), manifiesto.archivos[i].ruta);
+            const std::string url = vyr::PathUrl(nginx.Url("/movil/"), manifiesto.archivos[i].ruta);
             const std::string ruta = destinoCurl + "/" + manifiesto.archivos[i].ruta;
             urls[i % 6] << url << "\n";
             configuraciones[i % 6] << "url = \"" << url << "\"\noutput = \"" << ruta << "\"\n";
             rutas[i % 6] << ruta << "\n";
         }
     }
-    ~Servidor()
+    ~ServerOf()
     {
         fs::remove_all(destino);
         fs::remove_all(destinoCurl);
     }
 };
 
-Servidor& ElServidor()
+ServerOf& ElServidor()
 {
-    static Servidor s;
+    static ServerOf s;
     return s;
 }
 
@@ -93,7 +93,7 @@ double Segundos(std::chrono::steady_clock::time_point desde)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
 
-int64_t Total(const Servidor& s)
+int64_t Total(const ServerOf& s)
 {
     int64_t total = 0;
     for (const auto& a : s.manifiesto.archivos)
@@ -102,7 +102,7 @@ int64_t Total(const Servidor& s)
 }
 
 // One whole download into an empty folder: its seconds, or a negative time with the error.
-double UnaDescarga(Servidor& s, std::string& error)
+double UnaDescarga(ServerOf& s, std::string& error)
 {
     fs::remove_all(s.destino);
     vyr::RedIos red;
@@ -121,7 +121,7 @@ double UnaDescarga(Servidor& s, std::string& error)
 
 // Six curl processes, each fetching its share over one connection and
 // streaming it into its own openssl dgst.
-double UnasCurlSinEscribir(const Servidor& s)
+double UnasCurlSinEscribir(const ServerOf& s)
 {
     const auto t = std::chrono::steady_clock::now();
     std::string orden;
@@ -144,7 +144,7 @@ int64_t BytesEn(const std::string& carpeta)
 // Six curl processes, each writing its share into an emptied folder over one
 // connection, then openssl dgst over the files it wrote: its seconds, or a
 // negative time when the files hold fewer bytes than the data set.
-double UnasCurl(Servidor& s)
+double UnasCurl(ServerOf& s)
 {
     fs::remove_all(s.destinoCurl);
     fs::create_directories(s.destinoCurl);
@@ -162,7 +162,7 @@ double UnasCurl(Servidor& s)
 
 void DescargaCompleta(benchmark::State& estado)
 {
-    Servidor& s = ElServidor();
+    ServerOf& s = ElServidor();
     int64_t picoExtra = 0;
     for (auto _ : estado) {
         const int64_t inicio = CampoStatus("VmRSS:");
@@ -184,7 +184,7 @@ void DescargaCompleta(benchmark::State& estado)
 
 void CurlYOpensslEnParalelo(benchmark::State& estado)
 {
-    Servidor& s = ElServidor();
+    ServerOf& s = ElServidor();
     for (auto _ : estado)
         estado.SetIterationTime(UnasCurlSinEscribir(s));
     estado.SetBytesProcessed(estado.iterations() * Total(s));
@@ -192,7 +192,7 @@ void CurlYOpensslEnParalelo(benchmark::State& estado)
 
 void CurlAArchivosYOpensslEnParalelo(benchmark::State& estado)
 {
-    Servidor& s = ElServidor();
+    ServerOf& s = ElServidor();
     for (auto _ : estado) {
         const double t = UnasCurl(s);
         if (t < 0.0) {
@@ -222,7 +222,7 @@ struct Razones {
 // writing ones are printed beside it.
 void DescargaPareadaContraCurl(benchmark::State& estado)
 {
-    Servidor& s = ElServidor();
+    ServerOf& s = ElServidor();
     Razones contraEscritura, contraSinEscribir;
     int ronda = 0;
     for (auto _ : estado) {

@@ -8,13 +8,13 @@
 
 namespace {
 
-std::string TextoManifiesto(int entradas, size_t& textoRutas)
+std::string TextoManifiesto(int entryCount, size_t& textoRutas)
 {
     std::string t = "{\"version\":\"bench\",\"total\":0,\"archivos\":[";
     textoRutas = 0;
     char ruta[96];
     const std::string sha(64, 'a');
-    for (int i = 0; i < entradas; ++i) {
+    for (int i = 0; i < entryCount; ++i) {
         const int n = std::snprintf(ruta, sizeof ruta, "mapas/zona_%04d/sector_%07d.dat", i / 1000, i);
         textoRutas += size_t(n);
         if (i)
@@ -35,9 +35,9 @@ size_t HeapEnUso()
 
 void BM_LeerManifiesto(benchmark::State& state)
 {
-    const int entradas = int(state.range(0));
+    const int entryCount = int(state.range(0));
     size_t textoRutas = 0;
-    const std::string texto = TextoManifiesto(entradas, textoRutas);
+    const std::string texto = TextoManifiesto(entryCount, textoRutas);
     double porEntrada = 0;
     for (auto _ : state) {
         vyr::Manifiesto m;
@@ -45,12 +45,12 @@ void BM_LeerManifiesto(benchmark::State& state)
         if (!vyr::LeerManifiesto(texto, m))
             state.SkipWithError("manifest refused");
         const size_t despues = HeapEnUso();
-        porEntrada = (double(despues) - double(antes) - double(textoRutas)) / double(entradas);
+        porEntrada = (double(despues) - double(antes) - double(textoRutas)) / double(entryCount);
         benchmark::DoNotOptimize(m);
     }
     state.counters["bytes_por_entrada_sin_rutas"] = porEntrada;
     state.counters["MB_texto"] = double(texto.size()) / 1e6;
-    std::printf("manifest of %d entries: %.0f bytes per entry beyond the path text\n", entradas, porEntrada);
+    std::printf("manifest of %d entries: %.0f bytes per entry beyond the path text\n", entryCount, porEntrada);
 }
 
 } // namespace

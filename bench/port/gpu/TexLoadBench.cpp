@@ -49,12 +49,12 @@ void decodificar(benchmark::State& state, const char* compresion)
     const std::vector<uint8_t> file = path.empty() ? std::vector<uint8_t>{} : leer(path);
     if (!path.empty())
         std::filesystem::remove(path);
-    texload_textura t;
+    texload_texture t;
     if (file.empty() || texload_abrir(file.data(), file.size(), &t) != TEXLOAD_OK) {
         state.SkipWithError("ImageMagick could not write the DDS file");
         return;
     }
-    std::vector<uint8_t> out(texload_bytes_rgba8(&t.niveles[0][0]));
+    std::vector<uint8_t> out(texload_bytes_rgba8(&t.mip_levels[0][0]));
     for (auto _ : state) {
         texload_decodificar_rgba8(&t, 0, 0, out.data());
         benchmark::DoNotOptimize(out.data());

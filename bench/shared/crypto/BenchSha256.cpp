@@ -13,7 +13,7 @@ namespace {
 
 constexpr int64_t kTamano = int64_t(512) << 20;
 
-const std::string& Archivo()
+const std::string& BenchFile()
 {
     static const std::string ruta = [] {
         const std::string carpeta = vyr_pruebas::CarpetaTemporal("vyr_bench_sha_");
@@ -43,7 +43,7 @@ std::string HashearArchivo(const std::string& ruta)
 
 void Sha256Archivo(benchmark::State& estado)
 {
-    const std::string& ruta = Archivo();
+    const std::string& ruta = BenchFile();
     for (auto _ : estado) {
         const auto t = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(HashearArchivo(ruta));
@@ -55,7 +55,7 @@ void Sha256Archivo(benchmark::State& estado)
 
 void OpensslDgst(benchmark::State& estado)
 {
-    const std::string& ruta = Archivo();
+    const std::string& ruta = BenchFile();
     for (auto _ : estado) {
         const auto t = std::chrono::steady_clock::now();
         vyr_pruebas::Ejecutar("openssl dgst -sha256 '" + ruta + "' > /dev/null");
@@ -99,6 +99,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ec;
-    std::filesystem::remove_all(std::filesystem::path(Archivo()).parent_path(), ec);
+    std::filesystem::remove_all(std::filesystem::path(BenchFile()).parent_path(), ec);
     return 0;
 }

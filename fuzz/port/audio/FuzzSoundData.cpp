@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Output output;
     std::vector<std::uint8_t> bytes(data, data + size);
-    fmodshim::ReconocerFormato(bytes);
+    fmodshim::RecognizeFormat(bytes);
     fmodshim::ajustarDataWav(bytes);
     if (size == 0)
         return 0;

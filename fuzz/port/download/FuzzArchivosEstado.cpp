@@ -11,13 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string ruta = vyr_fuzz::Scratch::Get().Write(vyr::kArchivoEstado, data, size);
+    const std::string ruta = vyr_fuzz::Scratch::Get().Write(vyr::kStateFile, data, size);
     for (const auto& [camino, digesto] : vyr::LeerEstado(ruta)) {
         if (digesto.size() != 64 || camino.empty() || camino.find('\n') != std::string::npos ||
             camino.find('\0') != std::string::npos)
             std::abort();
     }
-    for (const auto& [camino, valor] : vyr::LeerLineasEstado(ruta)) {
+    for (const auto& [camino, valor] : vyr::ReadStateLines(ruta)) {
         if (valor.sha.size() != 64 || camino.empty() || camino.find('\n') != std::string::npos)
             std::abort();
     }

@@ -11,10 +11,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    vyr::CabeceraHttp cabecera;
+    vyr::CabeceraHttp httpHeader;
     vyr::VyrPeticion peticion;
-    peticion.cab = &cabecera;
-    peticion.etagInicial = "\"inicial\"";
+    peticion.cab = &httpHeader;
+    peticion.initialEtag = "\"inicial\"";
     size_t inicio = 0;
     for (size_t i = 0; i <= size; ++i) {
         if (i < size && data[i] != '\n')

@@ -30,10 +30,10 @@ public:
     RedFija(int32_t codigo, std::vector<uint8_t> cuerpo, size_t trozo)
         : m_codigo(codigo), m_cuerpo(std::move(cuerpo)), m_trozo(std::max<size_t>(trozo, 1))
     {}
-    bool Get(const std::string&, int64_t, const std::string&, vyr::CabeceraHttp* cabecera,
+    bool Get(const std::string&, int64_t, const std::string&, vyr::CabeceraHttp* httpHeader,
              const vyr::SumideroDescarga& sumidero, std::string* error) override
     {
-        cabecera->codigo = m_codigo;
+        httpHeader->codigo = m_codigo;
         for (size_t i = 0; i < m_cuerpo.size(); i += m_trozo) {
             const size_t n = std::min(m_trozo, m_cuerpo.size() - i);
             if (!sumidero(m_cuerpo.data() + i, n)) {
@@ -88,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (banderas & 16)
         scratch.Write(archivo.ruta + ".part", parcial.data(), parcial.size());
     RedFija red(codigo, codigo == 200 ? completo : cuerpo, trozo);
-    vyr::OpcionesDescarga opciones;
-    opciones.intentos = 2;
-    opciones.esperar = [](int32_t) {};
+    vyr::OpcionesDescarga options;
+    options.intentos = 2;
+    options.esperar = [](int32_t) {};
     const std::string carpeta = scratch.Dir().string();
     try {
-        vyr::BajarArchivo(red, opciones, carpeta, "http://127.0.0.1/", archivo, nullptr);
+        vyr::BajarArchivo(red, options, carpeta, "http://127.0.0.1/", archivo, nullptr);
     } catch (const vyr::ErrorDescarga&) {
         return 0;
     }

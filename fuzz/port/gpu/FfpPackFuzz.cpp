@@ -6,9 +6,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::map<std::string, rwgpu::ffp::Entrada> indice;
-    if (rwgpu::ffp::parsearPack(data, size, indice))
-        for (const auto& [clave, e] : indice)
+    std::map<std::string, rwgpu::ffp::Entry> packIndex;
+    if (rwgpu::ffp::parsearPack(data, size, packIndex))
+        for (const auto& [clave, e] : packIndex)
             if (uint64_t(e.offset) + e.size > size)
                 __builtin_trap();
     return 0;

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    texload_textura t;
+    texload_texture t;
     if (texload_abrir(data, size, &t) != TEXLOAD_OK)
         return 0;
     if (t.consumido > size)
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> out;
     for (uint32_t f = 0; f < t.caras; ++f) {
         for (uint32_t m = 0; m < t.mips; ++m) {
-            const texload_nivel& n = t.niveles[f][m];
+            const texload_level& n = t.mip_levels[f][m];
             if (n.datos < data || n.tamano > size || uint64_t(n.datos - data) > size - n.tamano)
                 __builtin_trap();
             const uint64_t bytes = texload_bytes_rgba8(&n);

@@ -269,10 +269,10 @@ TEST(FmodSystem, SoxWaveAndFreedesktopVorbisAreRecognised)
     ASSERT_TRUE(audiotest::Sox("-n -r 44100 -c 2 -b 16 tone.wav synth 0.5 sine 440"));
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(fmodshim::leerArchivo("tone.wav", 0, 0, bytes));
-    EXPECT_EQ(fmodshim::ReconocerFormato(bytes), fmodshim::SoundFormat::Wave);
+    EXPECT_EQ(fmodshim::RecognizeFormat(bytes), fmodshim::SoundFormat::Wave);
     std::string oga = audiotest::FreedesktopSound("bell.oga");
     ASSERT_TRUE(fmodshim::leerArchivo(oga.c_str(), 0, 0, bytes));
-    EXPECT_EQ(int(fmodshim::ReconocerFormato(bytes)), 10);
+    EXPECT_EQ(int(fmodshim::RecognizeFormat(bytes)), 10);
 
     NullSystem s;
     for (const std::string& file : {std::string("tone.wav"), oga}) {
@@ -385,7 +385,7 @@ TEST(FmodVorbis, HugeCommentCountIsRefusedBeforeTheDecoder)
     VYR_SKIP_UNLESS_INSTALLED(audiotest::HaveFreedesktopSounds(), "sound-theme-freedesktop not installed");
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(fmodshim::leerArchivo(audiotest::FreedesktopSound("bell.oga").c_str(), 0, 0, bytes));
-    EXPECT_TRUE(fmodshim::CabeceraVorbisPlausible(bytes));
+    EXPECT_TRUE(fmodshim::PlausibleVorbisHeader(bytes));
     const char marker[] = "\x03vorbis";
     auto at = std::search(bytes.begin(), bytes.end(), marker, marker + 7);
     ASSERT_NE(at, bytes.end());
@@ -395,7 +395,7 @@ TEST(FmodVorbis, HugeCommentCountIsRefusedBeforeTheDecoder)
     std::size_t count = header + 11 + vendor;
     for (int i = 0; i < 4; ++i)
         bytes[count + i] = i == 3 ? 0x3F : 0xFF;
-    EXPECT_FALSE(fmodshim::CabeceraVorbisPlausible(bytes));
+    EXPECT_FALSE(fmodshim::PlausibleVorbisHeader(bytes));
 
     NullSystem s;
     FMOD_CREATESOUNDEXINFO info{};
@@ -408,8 +408,8 @@ TEST(FmodVorbis, HugeCommentCountIsRefusedBeforeTheDecoder)
 
     // Pages cut short before the comment header, or no header at all.
     std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(header + 5));
-    EXPECT_FALSE(fmodshim::CabeceraVorbisPlausible(cut));
+    EXPECT_FALSE(fmodshim::PlausibleVorbisHeader(cut));
     std::vector<std::uint8_t> bare = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0,
                                       0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_FALSE(fmodshim::CabeceraVorbisPlausible(bare));
+    EXPECT_FALSE(fmodshim::PlausibleVorbisHeader(bare));
 }

@@ -152,7 +152,7 @@ TEST(QelFile, EverySpellingOnDiskIsFound)
 {
     struct Caso {
         const char* enDisco;
-        const char* pedido;
+        const char* requested;
     };
     const Caso casos[] = {
         {"language/local_data.dat", "language\\LOCAL_DATA.DAT"}, // file name only
@@ -165,9 +165,9 @@ TEST(QelFile, EverySpellingOnDiskIsFound)
         TempFolder tmp;
         TempFolder::Write(c.enDisco, c.enDisco);
         testing::internal::CaptureStderr();
-        FILE* f = qel_fopen(c.pedido, "rb");
+        FILE* f = qel_fopen(c.requested, "rb");
         const std::string err = testing::internal::GetCapturedStderr();
-        ASSERT_NE(f, nullptr) << c.pedido;
+        ASSERT_NE(f, nullptr) << c.requested;
         EXPECT_EQ(ReadAll(f), c.enDisco);
         std::fclose(f);
         EXPECT_NE(err.find(std::string("' -> '")), std::string::npos) << err;
@@ -199,10 +199,10 @@ void Envejecer(const std::filesystem::path& carpeta)
     ASSERT_EQ(::utimensat(AT_FDCWD, carpeta.c_str(), veces, 0), 0);
 }
 
-std::string LeerPorNombre(const char* pedido)
+std::string LeerPorNombre(const char* requested)
 {
     testing::internal::CaptureStderr();
-    FILE* f = qel_fopen(pedido, "rb");
+    FILE* f = qel_fopen(requested, "rb");
     testing::internal::GetCapturedStderr();
     if (!f)
         return "<missing>";
@@ -242,11 +242,11 @@ TEST(QelFile, AMissingNameInASettledFolderIsFoundOnceAdded)
     for (const char* carpeta : {"texture/effect", "texture", "."})
         Envejecer(carpeta);
     ASSERT_EQ(LeerPorNombre(".\\Texture\\Effect\\PC_1.PNG"), "one"); // every folder of the path is now listed
-    for (const char* pedido : {".\\Texture\\Effect\\Pc_2.png", ".\\Texture\\Effect\\pc_1.png.png",
+    for (const char* requested : {".\\Texture\\Effect\\Pc_2.png", ".\\Texture\\Effect\\pc_1.png.png",
                                ".\\Texture\\Nowhere\\pc_1.png", "Nowhere\\pc_1.png"}) {
         errno = 0;
-        EXPECT_EQ(LeerPorNombre(pedido), "<missing>") << pedido;
-        EXPECT_EQ(errno, ENOENT) << pedido;
+        EXPECT_EQ(LeerPorNombre(requested), "<missing>") << requested;
+        EXPECT_EQ(errno, ENOENT) << requested;
     }
     TempFolder::Write("texture/effect/PC_2.PNG", "two");
     Envejecer("texture/effect");
@@ -259,18 +259,18 @@ TEST(QelFile, AMissingNameInASettledFolderIsFoundOnceAdded)
 
 TEST(QelFile, TheSameRelativeNameInAnotherWorkingFolderFindsThatFoldersFile)
 {
-    for (const char* contenido : {"first", "second"}) {
+    for (const char* contents : {"first", "second"}) {
         TempFolder tmp;
-        TempFolder::Write(std::string("Dir/") + contenido + ".txt", contenido);
-        TempFolder::Write("Dir/a.txt", contenido);
-        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contenido);
+        TempFolder::Write(std::string("Dir/") + contents + ".txt", contents);
+        TempFolder::Write("Dir/a.txt", contents);
+        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contents);
     }
     // Another spelling in the next folder: the kept listing of the first does not open it.
     const char* const spellings[][2] = {{"Dir/a.txt", "one"}, {"dIR/A.txt", "two"}, {"DIR/a.Txt", "three"}};
-    for (const auto& [file, contenido] : spellings) {
+    for (const auto& [file, contents] : spellings) {
         TempFolder tmp;
-        TempFolder::Write(file, contenido);
-        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contenido) << file;
+        TempFolder::Write(file, contents);
+        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contents) << file;
     }
 }
 // A folder opens for reading here and reports LONG_MAX bytes from its end:

@@ -75,10 +75,10 @@ TEST_F(VyrConfigTest, NamesIgnoreAsciiLetterCaseAndKeepTheirFirstSpelling)
 
 TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
 {
-    struct Entrada {
+    struct Entry {
         std::string seccion, clave, valor;
     };
-    const Entrada entradas[] = {
+    const Entry entryCount[] = {
         {"S", "saltos", "linea1\nlinea2\r\nfin\\"},
         {"S", "a=b", "x=y=z"},
         {"S", ";no es comentario", "v"},
@@ -89,11 +89,11 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
         {"Secci\xC3\xB3n [x]", "clave\nrara", "\xE2\x82\xAC"},
         {"", "sin seccion", "1"},
     };
-    for (const Entrada& e : entradas)
+    for (const Entry& e : entryCount)
         vyr_config::Set(e.seccion, e.clave, e.valor);
 
     vyr_config_detail::Descargar();
-    for (const Entrada& e : entradas)
+    for (const Entry& e : entryCount)
         EXPECT_EQ(Get(e.seccion, e.clave), e.valor) << e.clave;
 
     // Each entry stands on one line of its own.
@@ -234,7 +234,7 @@ protected:
     }
     void TearDown() override
     {
-        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
         vyr_config_detail::Descargar();
         ::unsetenv("VYR_PREF_DIR");
     }
@@ -247,12 +247,12 @@ protected:
 TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
 {
     struct Caso {
-        vyr_fs::PasoReemplazo paso;
+        vyr_fs::ReplaceStep paso;
         const char* nombre;
     };
     for (const Caso& c :
-         {Caso{vyr_fs::PasoReemplazo::Escribir, "vyr.ini.tmp"}, Caso{vyr_fs::PasoReemplazo::Sincronizar, "vyr.ini.tmp"},
-          Caso{vyr_fs::PasoReemplazo::Renombrar, "vyr.ini"}}) {
+         {Caso{vyr_fs::ReplaceStep::Write, "vyr.ini.tmp"}, Caso{vyr_fs::ReplaceStep::Sincronizar, "vyr.ini.tmp"},
+          Caso{vyr_fs::ReplaceStep::Renombrar, "vyr.ini"}}) {
         SCOPED_TRACE(c.nombre);
         vyr_config::Set("S", "k", "old");
         const std::string before = TempFolder::Read(m_prefs / "vyr.ini");
@@ -263,7 +263,7 @@ TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
                   "[vyr_config] no se pudo escribir " + (m_prefs / c.nombre).string() + "\n");
         EXPECT_EQ(TempFolder::Read(m_prefs / "vyr.ini"), before);
         EXPECT_FALSE(std::filesystem::exists(m_prefs / "vyr.ini.tmp"));
-        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
     }
 }
 } // namespace

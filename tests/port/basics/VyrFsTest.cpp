@@ -7,7 +7,7 @@
 
 namespace {
 struct Par {
-    const char* entrada;
+    const char* input;
     const char* esperado;
 };
 
@@ -25,7 +25,7 @@ TEST(VyrFs, NormalizarCollapsesSeparatorRunsAndKeepsTheRest)
         {"\\", "/"},
     };
     for (const Par& c : casos)
-        EXPECT_EQ(vyr_fs::Normalizar(c.entrada), c.esperado) << c.entrada;
+        EXPECT_EQ(vyr_fs::Normalizar(c.input), c.esperado) << c.input;
 }
 
 TEST(VyrFs, PackKeyLowersAsciiAndUsesBackslashes)
@@ -37,7 +37,7 @@ TEST(VyrFs, PackKeyLowersAsciiAndUsesBackslashes)
         {"\xC3\x89t\xC3\xA9.TXT", "\xC3\x89t\xC3\xA9.txt"},
     };
     for (const Par& c : casos)
-        EXPECT_EQ(vyr_fs::PackKey(c.entrada), c.esperado) << c.entrada;
+        EXPECT_EQ(vyr_fs::PackKey(c.input), c.esperado) << c.input;
 }
 
 TEST(VyrFs, CoincideComodinFollowsWindowsWildcards)

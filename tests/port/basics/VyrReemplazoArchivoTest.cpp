@@ -13,12 +13,12 @@
 
 namespace {
 using vyr_fs::Durabilidad;
-using vyr_fs::PasoReemplazo;
+using vyr_fs::ReplaceStep;
 
 class VyrReemplazoArchivo : public testing::Test
 {
 protected:
-    void TearDown() override { vyr_fs::FallarReemplazo(PasoReemplazo::Ninguno); }
+    void TearDown() override { vyr_fs::FallarReemplazo(ReplaceStep::Ninguno); }
     std::string Ruta() const { return m_tmp.File("estado.txt"); }
     TempFolder m_tmp{"vyr_reemplazo_", TempFolder::Stay};
 };
@@ -41,14 +41,14 @@ TEST_F(VyrReemplazoArchivo, ReplacesTheContentAndLeavesNoTemporaryFile)
 TEST_F(VyrReemplazoArchivo, EveryInjectedStepKeepsTheOldFile)
 {
     struct Caso {
-        PasoReemplazo paso;
+        ReplaceStep paso;
         Durabilidad durabilidad;
     };
     for (const Caso& c :
-         {Caso{PasoReemplazo::Escribir, Durabilidad::Cache}, Caso{PasoReemplazo::Escribir, Durabilidad::Sincronizada},
-          Caso{PasoReemplazo::Sincronizar, Durabilidad::Sincronizada},
-          Caso{PasoReemplazo::Renombrar, Durabilidad::Cache},
-          Caso{PasoReemplazo::Renombrar, Durabilidad::Sincronizada}}) {
+         {Caso{ReplaceStep::Write, Durabilidad::Cache}, Caso{ReplaceStep::Write, Durabilidad::Sincronizada},
+          Caso{ReplaceStep::Sincronizar, Durabilidad::Sincronizada},
+          Caso{ReplaceStep::Renombrar, Durabilidad::Cache},
+          Caso{ReplaceStep::Renombrar, Durabilidad::Sincronizada}}) {
         SCOPED_TRACE(static_cast<int>(c.paso));
         TempFolder::Write(Ruta(), "viejo");
         vyr_fs::FallarReemplazo(c.paso);
@@ -64,7 +64,7 @@ TEST_F(VyrReemplazoArchivo, EveryInjectedStepKeepsTheOldFile)
 TEST_F(VyrReemplazoArchivo, ACacheWriteIsNeverSynced)
 {
     TempFolder::Write(Ruta(), "viejo");
-    vyr_fs::FallarReemplazo(PasoReemplazo::Sincronizar);
+    vyr_fs::FallarReemplazo(ReplaceStep::Sincronizar);
     EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
     EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo");
 }
@@ -72,10 +72,10 @@ TEST_F(VyrReemplazoArchivo, ACacheWriteIsNeverSynced)
 TEST_F(VyrReemplazoArchivo, AnInjectedFailureHitsOnlyFilesOfItsName)
 {
     const std::string otra = m_tmp.File("otro.txt");
-    vyr_fs::FallarReemplazo(PasoReemplazo::Renombrar, "estado.txt");
+    vyr_fs::FallarReemplazo(ReplaceStep::Renombrar, "estado.txt");
     EXPECT_FALSE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
     EXPECT_TRUE(vyr_fs::ReplaceFile(otra, "nuevo", Durabilidad::Cache).Bien());
-    vyr_fs::FallarReemplazo(PasoReemplazo::Ninguno);
+    vyr_fs::FallarReemplazo(ReplaceStep::Ninguno);
     EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
 }
 
@@ -86,26 +86,26 @@ TEST_F(VyrReemplazoArchivo, RealFailuresAreReportedWithTheirStep)
     // The writer's own refusal.
     vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(
         Ruta(), [](std::FILE*) { return false; }, Durabilidad::Sincronizada);
-    EXPECT_EQ(r.fallo, PasoReemplazo::Escribir);
+    EXPECT_EQ(r.fallo, ReplaceStep::Write);
 
     // No space left: the write fails once the stream is flushed.
     std::filesystem::create_symlink("/dev/full", Ruta() + ".tmp");
     r = vyr_fs::ReplaceFile(Ruta(), std::string(10000, 'n'), Durabilidad::Sincronizada);
-    EXPECT_EQ(r.fallo, PasoReemplazo::Escribir);
+    EXPECT_EQ(r.fallo, ReplaceStep::Write);
     EXPECT_EQ(r.error, ENOSPC);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Ruta() + ".tmp")));
 
     // A folder in the temporary file's place cannot be opened.
     std::filesystem::create_directory(Ruta() + ".tmp");
     r = vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache);
-    EXPECT_EQ(r.fallo, PasoReemplazo::Abrir);
+    EXPECT_EQ(r.fallo, ReplaceStep::Abrir);
     std::filesystem::remove(Ruta() + ".tmp");
 
     // A folder holding files in the target's place cannot be renamed over.
     std::filesystem::remove(Ruta());
     std::filesystem::create_directories(std::filesystem::path(Ruta()) / "lleno");
     r = vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache);
-    EXPECT_EQ(r.fallo, PasoReemplazo::Renombrar);
+    EXPECT_EQ(r.fallo, ReplaceStep::Renombrar);
     EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(Ruta()) / "lleno"));
 }
@@ -140,11 +140,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // What an interrupted save can leave in the temporary file's place.
-enum class Resto { Nada, Archivo, EnlaceDuro };
+enum class Resto { Nada, OwnedFile, EnlaceDuro };
 
 void Dejar(Resto resto, const std::string& temporal, const std::string& vecino)
 {
-    if (resto == Resto::Archivo)
+    if (resto == Resto::OwnedFile)
         TempFolder::Write(temporal, "resto de un guardado cortado");
     if (resto == Resto::EnlaceDuro)
         fs::create_hard_link(vecino, temporal);
@@ -155,7 +155,7 @@ void Dejar(Resto resto, const std::string& temporal, const std::string& vecino)
 TEST_F(VyrReemplazoArchivo, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
 {
     const std::string vecino = m_tmp.File("vecino.txt");
-    for (Resto resto : {Resto::Nada, Resto::Archivo, Resto::EnlaceDuro}) {
+    for (Resto resto : {Resto::Nada, Resto::OwnedFile, Resto::EnlaceDuro}) {
         TempFolder::Write(vecino, "del vecino");
         Dejar(resto, Ruta() + ".tmp", vecino);
         EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
@@ -173,7 +173,7 @@ TEST_F(VyrReemplazoArchivo, TheStartRemovesOnlyPlainLeftOverTemporaryFiles)
     TempFolder::Write(Ruta(), "guardado");
     EXPECT_FALSE(vyr_fs::RemoveTemporary(Ruta()));
 
-    for (Resto resto : {Resto::Archivo, Resto::EnlaceDuro}) {
+    for (Resto resto : {Resto::OwnedFile, Resto::EnlaceDuro}) {
         Dejar(resto, temporal, Ruta());
         EXPECT_TRUE(vyr_fs::RemoveTemporary(Ruta())) << int(resto);
         EXPECT_FALSE(fs::exists(fs::symlink_status(temporal))) << int(resto);

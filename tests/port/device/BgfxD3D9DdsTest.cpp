@@ -96,8 +96,8 @@ protected:
         RwCameraSetFrame(camera, frame);
         camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
         camera->depthBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPEZBUFFER);
-        RwRGBA fondo{0, 0, 0, 255};
-        RwCameraClear(camera, &fondo, rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
+        RwRGBA background{0, 0, 0, 255};
+        RwCameraClear(camera, &background, rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
         std::vector<uint8_t> px(64 * 64 * 4, 0xCD);
         if (RwCameraBeginUpdate(camera)) {
             BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1)));
@@ -181,19 +181,19 @@ TEST_F(DdsOnDevice, ImageMagickFilesFillEveryLevelWithTheirDecode)
         }
         ASSERT_EQ(RwRasterGetNumLevels(raster), 6);
         const std::string bytes = readFileBytes(base + ".dds");
-        texload_textura t;
+        texload_texture t;
         ASSERT_EQ(texload_abrir(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &t), TEXLOAD_OK);
         for (uint32_t m = 0; m < 6; ++m) {
-            std::vector<uint8_t> rgba(texload_bytes_rgba8(&t.niveles[0][m]));
+            std::vector<uint8_t> rgba(texload_bytes_rgba8(&t.mip_levels[0][m]));
             ASSERT_EQ(texload_decodificar_rgba8(&t, 0, m, rgba.data()), TEXLOAD_OK);
             uint8_t* px = RwRasterLock(raster, uint8_t(m), rwRASTERLOCKREAD);
             ASSERT_NE(px, nullptr) << c.name << " " << m;
-            EXPECT_EQ(uint32_t(raster->width), t.niveles[0][m].ancho);
+            EXPECT_EQ(uint32_t(raster->width), t.mip_levels[0][m].ancho);
             int diferentes = 0;
-            for (uint32_t y = 0; y < t.niveles[0][m].alto; ++y)
-                for (uint32_t x = 0; x < t.niveles[0][m].ancho; ++x) {
+            for (uint32_t y = 0; y < t.mip_levels[0][m].alto; ++y)
+                for (uint32_t x = 0; x < t.mip_levels[0][m].ancho; ++x) {
                     const uint8_t* p = px + y * raster->stride + x * 4;
-                    const uint8_t* q = &rgba[(y * t.niveles[0][m].ancho + x) * 4];
+                    const uint8_t* q = &rgba[(y * t.mip_levels[0][m].ancho + x) * 4];
                     diferentes += p[0] != q[2] || p[1] != q[1] || p[2] != q[0] || p[3] != q[3];
                 }
             EXPECT_EQ(diferentes, 0) << c.name << " level " << m;
@@ -374,9 +374,9 @@ TEST_F(DdsOnDevice, AnImageMagickFileReachesTheScreenAsItsDecode)
     RwTexture* texture = RwD3D9DDSTextureRead(base.c_str());
     ASSERT_NE(texture, nullptr);
     const std::string bytes = readFileBytes(base + ".dds");
-    texload_textura t;
+    texload_texture t;
     ASSERT_EQ(texload_abrir(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &t), TEXLOAD_OK);
-    std::vector<uint8_t> rgba(texload_bytes_rgba8(&t.niveles[0][0]));
+    std::vector<uint8_t> rgba(texload_bytes_rgba8(&t.mip_levels[0][0]));
     ASSERT_EQ(texload_decodificar_rgba8(&t, 0, 0, rgba.data()), TEXLOAD_OK);
     // Nearest sampling of a quad on the half-pixel grid: one texel to a pixel.
     std::vector<uint8_t> screen = drawn(RwTextureGetRaster(texture), -0.5f, 1);

@@ -87,8 +87,8 @@ TEST_F(EngineOnDevice, CameraClearAndIm2DGiveTheirPixels)
 {
     EXPECT_EQ(RwBgfxRasterGetTextureId(m_camera->frameBuffer), RWGPU_BACK_BUFFER);
     EXPECT_NE(RwBgfxRasterGetTextureId(m_camera->depthBuffer), 0u);
-    RwRGBA fondo{0, 0, 128, 255};
-    ASSERT_NE(RwCameraClear(m_camera, &fondo, rwCAMERACLEARIMAGE | rwCAMERACLEARZ), nullptr);
+    RwRGBA background{0, 0, 128, 255};
+    ASSERT_NE(RwCameraClear(m_camera, &background, rwCAMERACLEARIMAGE | rwCAMERACLEARZ), nullptr);
     ASSERT_NE(RwCameraBeginUpdate(m_camera), nullptr);
     BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1))); // no culling
     BgfxIm2DVertex tira[4] = {{0, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
@@ -120,8 +120,8 @@ TEST_F(EngineOnDevice, CameraClearAndIm2DGiveTheirPixels)
 
 TEST_F(EngineOnDevice, Im3DPrimitivesDrawThroughTheCamera)
 {
-    RwRGBA fondo{0, 0, 128, 255};
-    ASSERT_NE(RwCameraClear(m_camera, &fondo, rwCAMERACLEARIMAGE | rwCAMERACLEARZ), nullptr);
+    RwRGBA background{0, 0, 128, 255};
+    ASSERT_NE(RwCameraClear(m_camera, &background, rwCAMERACLEARIMAGE | rwCAMERACLEARZ), nullptr);
     ASSERT_NE(RwCameraBeginUpdate(m_camera), nullptr);
     BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1)));
     // A square five units ahead of the camera, one unit to each side.
@@ -201,8 +201,8 @@ TEST_F(EngineOnDevice, AParticleTankDrawsItsParticlesAsQuads)
         RpAtomicSetFrame(tank, frame);
         RpPTankData* data = RpPTankAtomicGetData(tank);
         fill(*data);
-        RwRGBA fondo{0, 0, 128, 255};
-        RwCameraClear(m_camera, &fondo, rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
+        RwRGBA background{0, 0, 128, 255};
+        RwCameraClear(m_camera, &background, rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
         RwCameraBeginUpdate(m_camera);
         BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1)));
         tank->renderCallBack(tank);

@@ -23,12 +23,12 @@ protected:
     void SetUp() override { carpeta = vyr_pruebas::CarpetaTemporal("vyr_estado_"); }
     void TearDown() override { fs::remove_all(carpeta); }
     std::string Ruta(const std::string& r) const { return carpeta + "/" + r; }
-    void Escribir(const std::string& r, const std::string& t) const
+    void WriteFile(const std::string& r, const std::string& t) const
     {
         fs::create_directories(fs::path(Ruta(r)).parent_path());
         std::ofstream(Ruta(r), std::ios::binary) << t;
     }
-    std::string Leer(const std::string& r) const
+    std::string Read(const std::string& r) const
     {
         std::string t;
         vyr::LeerTexto(Ruta(r), t);
@@ -47,16 +47,16 @@ using Estado = CarpetaPrueba;
 TEST_F(Estado, LeerLineaQuitaSoloEspaciosYFinesDeLinea)
 {
     std::string l;
-    Escribir("v1", "v20\r\n  ");
+    WriteFile("v1", "v20\r\n  ");
     ASSERT_TRUE(vyr::LeerLinea(Ruta("v1"), l));
     EXPECT_EQ(l, "v20");
-    Escribir("v2", "v20\t\n");
+    WriteFile("v2", "v20\t\n");
     ASSERT_TRUE(vyr::LeerLinea(Ruta("v2"), l));
     EXPECT_EQ(l, "v20\t");
-    Escribir("v3", "");
+    WriteFile("v3", "");
     ASSERT_TRUE(vyr::LeerLinea(Ruta("v3"), l));
     EXPECT_EQ(l, "");
-    Escribir("v4", std::string("a\0b", 3));
+    WriteFile("v4", std::string("a\0b", 3));
     EXPECT_FALSE(vyr::LeerLinea(Ruta("v4"), l));
     EXPECT_FALSE(vyr::LeerLinea(Ruta("no existe"), l));
     fs::create_directories(Ruta("carpeta"));
@@ -65,10 +65,10 @@ TEST_F(Estado, LeerLineaQuitaSoloEspaciosYFinesDeLinea)
 
 TEST_F(Estado, LeerEstadoTomaSoloLineasBienFormadas)
 {
-    Escribir("e", kA + " uno\n" + std::string(63, 'a') + " corta\n" + std::string(63, 'a') + "A mayuscula\n" + kA +
+    WriteFile("e", kA + " uno\n" + std::string(63, 'a') + " corta\n" + std::string(63, 'a') + "A mayuscula\n" + kA +
                       "xsin_espacio\n" + kB + " con espacio/dos\r\n" + kA + " uno\n" + kB + " cr\r\r\n" + kB +
                       " ultima");
-    const vyr::MapaEstado m = vyr::LeerEstado(Ruta("e"));
+    const vyr::StateMap m = vyr::LeerEstado(Ruta("e"));
     EXPECT_EQ(m.size(), 4u);
     EXPECT_EQ(m.at("uno"), kA);
     EXPECT_EQ(m.at("con espacio/dos"), kB);
@@ -86,9 +86,9 @@ TEST_F(Estado, AnotarYCompactar)
     vyr::AnotarEstado(Ruta("e"), {"a", 1, kA});
     vyr::AnotarEstado(Ruta("e"), {"b", 1, kA});
     EXPECT_EQ(vyr::LeerEstado(Ruta("e")).at("a"), kA);
-    vyr::CompactarEstado(Ruta("e"), m);
+    vyr::CompactState(Ruta("e"), m);
     // Only lines that still vouch for an entry of the manifest stay.
-    EXPECT_EQ(Leer("e"), kA + " a\n");
+    EXPECT_EQ(Read("e"), kA + " a\n");
     EXPECT_FALSE(fs::exists(Ruta("e.tmp")));
 }
 
@@ -96,37 +96,37 @@ TEST_F(Estado, AnotarYCompactar)
 // side by side, and compaction keeps each as it was, or as a change says.
 TEST_F(Estado, LineasConYSinHoraSeLeenYSeCompactan)
 {
-    Escribir("e", kA + " viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA + "@ sin numero\n" + kA +
+    WriteFile("e", kA + " viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA + "@ sin numero\n" + kA +
                       "@12x letra\n" + kA + "@99999999999999999999 desborde\n" + kA + "@5 \n" + kB + "@0 cero\r\n");
-    const vyr::LineasEstado l = vyr::LeerLineasEstado(Ruta("e"));
+    const vyr::StateLines l = vyr::ReadStateLines(Ruta("e"));
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l.at("viejo con espacio").sha, kA);
-    EXPECT_FALSE(l.at("viejo con espacio").tiempo.has_value());
+    EXPECT_FALSE(l.at("viejo con espacio").modifiedTime.has_value());
     EXPECT_EQ(l.at("nuevo con espacio").sha, kB);
-    EXPECT_EQ(l.at("nuevo con espacio").tiempo, -1234567);
-    EXPECT_EQ(l.at("cero").tiempo, 0);
+    EXPECT_EQ(l.at("nuevo con espacio").modifiedTime, -1234567);
+    EXPECT_EQ(l.at("cero").modifiedTime, 0);
     EXPECT_EQ(vyr::LeerEstado(Ruta("e")).at("nuevo con espacio"), kB);
 
     vyr::Manifiesto m;
     m.archivos = {{"viejo con espacio", 1, kA}, {"nuevo con espacio", 1, kB}, {"cero", 1, kB}, {"otro", 1, kA}};
-    vyr::CompactarEstado(Ruta("e"), m, {{"viejo con espacio", {kA, 77}}, {"cero", {}}, {"otro", {kB, 1}}});
-    EXPECT_EQ(Leer("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n");
+    vyr::CompactState(Ruta("e"), m, {{"viejo con espacio", {kA, 77}}, {"cero", {}}, {"otro", {kB, 1}}});
+    EXPECT_EQ(Read("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n");
     vyr::AnotarEstado(Ruta("e"), {"otro", 1, kA}, 9);
     vyr::AnotarEstado(Ruta("e"), {"sin", 1, kA});
-    EXPECT_EQ(vyr::LeerLineasEstado(Ruta("e")).at("otro").tiempo, 9);
-    EXPECT_FALSE(vyr::LeerLineasEstado(Ruta("e")).at("sin").tiempo.has_value());
+    EXPECT_EQ(vyr::ReadStateLines(Ruta("e")).at("otro").modifiedTime, 9);
+    EXPECT_FALSE(vyr::ReadStateLines(Ruta("e")).at("sin").modifiedTime.has_value());
 }
 
 // A file is read again exactly when its time is not its line's; its bytes
 // then decide.
 TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeHora)
 {
-    const std::string contenido(3000, 'q');
+    const std::string contents(3000, 'q');
     const std::string sha = "d27fcc5259c0a4e01682799f30b4666816eb165b1c1d01702279e1379622cf20";
-    Escribir("f", contenido);
-    Escribir("g", contenido);
-    const auto tiempo = vyr::TiempoDeArchivo(Ruta("f"));
-    ASSERT_TRUE(tiempo.has_value());
+    WriteFile("f", contents);
+    WriteFile("g", contents);
+    const auto modifiedTime = vyr::FileTime(Ruta("f"));
+    ASSERT_TRUE(modifiedTime.has_value());
     // The other file gets a time of its own, its bytes flipped in place.
     {
         std::fstream f(Ruta("g"), std::ios::in | std::ios::out | std::ios::binary);
@@ -137,75 +137,75 @@ TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeHora)
     const struct {
         const char* caso;
         const char* archivo;
-        vyr::LineaEstado linea;
+        vyr::StateLine linea;
         bool bien, leido;
     } casos[] = {
-        {"su hora", "f", {sha, tiempo}, true, false},
+        {"su hora", "f", {sha, modifiedTime}, true, false},
         {"sin hora", "f", {sha, std::nullopt}, true, true},
-        {"otra hora, mismos bytes", "f", {sha, *tiempo + 1}, true, true},
-        {"otra hora, un byte cambiado", "g", {sha, tiempo}, false, true},
+        {"otra hora, mismos bytes", "f", {sha, *modifiedTime + 1}, true, true},
+        {"otra hora, un byte cambiado", "g", {sha, modifiedTime}, false, true},
         // A change that kept both size and time is what this check cannot see.
-        {"la hora de su línea, un byte cambiado", "g", {sha, vyr::TiempoDeArchivo(Ruta("g"))}, true, false},
-        {"otro resumen", "f", {kA, tiempo}, false, false},
+        {"la hora de su línea, un byte cambiado", "g", {sha, vyr::FileTime(Ruta("g"))}, true, false},
+        {"otro resumen", "f", {kA, modifiedTime}, false, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const vyr::ArchivoRevisado r = vyr::RevisarArchivo(carpeta, {c.archivo, 3000, sha}, {{c.archivo, c.linea}}, {});
+        const vyr::CheckedFile r = vyr::CheckFile(carpeta, {c.archivo, 3000, sha}, {{c.archivo, c.linea}}, {});
         EXPECT_EQ(r.bien, c.bien);
         EXPECT_EQ(r.leido, c.leido);
     }
-    EXPECT_FALSE(vyr::RevisarArchivo(carpeta, {"f", 3000, sha}, {}, {}).bien) << "no line";
-    EXPECT_FALSE(vyr::RevisarArchivo(carpeta, {"f", 2999, sha}, {{"f", {sha, tiempo}}}, {}).bien) << "size";
+    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 3000, sha}, {}, {}).bien) << "no line";
+    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, modifiedTime}}}, {}).bien) << "size";
 }
 
 TEST_F(Estado, EscrituraSeguraReemplazaEntero)
 {
-    Escribir("v", "viejo contenido largo");
+    WriteFile("v", "viejo contenido largo");
     ASSERT_TRUE(vyr::WriteTextSafely(Ruta("v"), "nuevo"));
-    EXPECT_EQ(Leer("v"), "nuevo");
+    EXPECT_EQ(Read("v"), "nuevo");
     EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
     EXPECT_FALSE(vyr::WriteTextSafely(Ruta("no/existe/v"), "x"));
 }
 
 TEST_F(Estado, EscrituraSeguraFallidaGuardaLoViejo)
 {
-    for (vyr_fs::PasoReemplazo paso :
-         {vyr_fs::PasoReemplazo::Escribir, vyr_fs::PasoReemplazo::Sincronizar, vyr_fs::PasoReemplazo::Renombrar}) {
+    for (vyr_fs::ReplaceStep paso :
+         {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Sincronizar, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(paso));
-        Escribir("v", "viejo");
+        WriteFile("v", "viejo");
         vyr_fs::FallarReemplazo(paso, "v");
         EXPECT_FALSE(vyr::WriteTextSafely(Ruta("v"), "nuevo"));
-        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
-        EXPECT_EQ(Leer("v"), "viejo");
+        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
+        EXPECT_EQ(Read("v"), "viejo");
         EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
     }
 }
 
 TEST_F(Estado, ColaEsCeros)
 {
-    Escribir("ceros", std::string(10, '\0'));
+    WriteFile("ceros", std::string(10, '\0'));
     EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ceros"), 10));
-    Escribir("ultimo", std::string(9, '\0') + "x");
+    WriteFile("ultimo", std::string(9, '\0') + "x");
     EXPECT_FALSE(vyr::ColaEsCeros(Ruta("ultimo"), 10));
     EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ultimo"), 20)) << "shorter than n";
     EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ultimo"), 9)) << "the region before n";
     EXPECT_FALSE(vyr::ColaEsCeros(Ruta("ultimo"), 0));
     EXPECT_TRUE(vyr::ColaEsCeros(Ruta("no existe"), 5));
-    Escribir("grande", "x" + std::string(4096, '\0'));
+    WriteFile("grande", "x" + std::string(4096, '\0'));
     EXPECT_TRUE(vyr::ColaEsCeros(Ruta("grande"), 4097));
     EXPECT_FALSE(vyr::ColaEsCeros(Ruta("grande"), 4096));
 }
 
 TEST_F(Estado, ArchivoBienPorTamanoYCola)
 {
-    const vyr::MapaEstado sinCeros;
-    Escribir("d/bien", std::string(5000, 'x'));
+    const vyr::StateMap sinCeros;
+    WriteFile("d/bien", std::string(5000, 'x'));
     EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"d/bien", 5000, kA}, sinCeros));
     EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"d/bien", 4999, kA}, sinCeros));
     EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"falta", 1, kA}, sinCeros));
-    Escribir("vacio", "");
+    WriteFile("vacio", "");
     EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"vacio", 0, kA}, sinCeros));
-    Escribir("cola", "x" + std::string(5000, '\0'));
+    WriteFile("cola", "x" + std::string(5000, '\0'));
     EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, sinCeros));
     EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kB}}));
     EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kA}}));
@@ -214,19 +214,19 @@ TEST_F(Estado, ArchivoBienPorTamanoYCola)
 TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
 {
     vyr::AsegurarConfig(carpeta);
-    const std::string porDefecto = Leer("ConfigOptions.local.xml");
+    const std::string porDefecto = Read("ConfigOptions.local.xml");
     EXPECT_EQ(porDefecto,
               "<?xml version=\"1.0\"?>\n<config_options>\n\t<op ver=\"0.1\" ip=\"127.0.0.1\" port=\"20200\"/>\n"
               "\t<BUGTRAP ip=\"127.0.0.1\" port=\"9999\" folder=\"\" />\n\t<localize folder=\"english\" />\n"
               "</config_options>\n");
-    Escribir("ConfigOptions.local.xml", "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
+    WriteFile("ConfigOptions.local.xml", "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
     vyr::AsegurarConfig(carpeta);
-    EXPECT_EQ(Leer("ConfigOptions.local.xml"),
+    EXPECT_EQ(Read("ConfigOptions.local.xml"),
               "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
     for (const std::string& malo : {std::string(), std::string("a\0b", 3)}) {
-        Escribir("ConfigOptions.local.xml", malo);
+        WriteFile("ConfigOptions.local.xml", malo);
         vyr::AsegurarConfig(carpeta);
-        EXPECT_EQ(Leer("ConfigOptions.local.xml"), porDefecto);
+        EXPECT_EQ(Read("ConfigOptions.local.xml"), porDefecto);
     }
     // The file that xmllint reads is well-formed.
     std::string salida;
@@ -242,12 +242,12 @@ TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
     const char* valores[] = {"juego.example\"x", "30300", "informes.example", "8080"};
     for (int i = 0; i < 4; ++i)
         ::setenv(nombres[i], valores[i], 1);
-    const std::string contenido = vyr::DefaultConfigContent();
+    const std::string contents = vyr::DefaultConfigContent();
     for (const char* nombre : nombres)
         ::unsetenv(nombre);
-    EXPECT_NE(contenido.find("ip=\"juego.example&quot;x\" port=\"30300\"/>"), std::string::npos) << contenido;
-    EXPECT_NE(contenido.find("<BUGTRAP ip=\"informes.example\" port=\"8080\" folder=\"\" />"), std::string::npos)
-        << contenido;
+    EXPECT_NE(contents.find("ip=\"juego.example&quot;x\" port=\"30300\"/>"), std::string::npos) << contents;
+    EXPECT_NE(contents.find("<BUGTRAP ip=\"informes.example\" port=\"8080\" folder=\"\" />"), std::string::npos)
+        << contents;
 }
 
 TEST_F(Estado, RutasDelSandbox)
@@ -289,7 +289,7 @@ TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
         EXPECT_TRUE(r);
         EXPECT_NE(salida.find("b'1'"), std::string::npos) << salida;
     }
-    Escribir("archivo", "x");
+    WriteFile("archivo", "x");
     EXPECT_FALSE(vyr::ExcluirDeRespaldo(Ruta("archivo/sub"), &marcada));
     EXPECT_FALSE(marcada);
 }
@@ -303,7 +303,7 @@ TEST_F(Estado, DireccionDelServidorDeDatos)
     EXPECT_EQ(vyr::UrlDatosServidor(), "http://127.0.0.1:9/movil/");
     ::unsetenv("VYR_DATOS_URL");
     vyr_config_detail::Descargar();
-    EXPECT_EQ(vyr::UrlDatosServidor(), vyr::kUrlDatosPorDefecto);
+    EXPECT_EQ(vyr::UrlDatosServidor(), vyr::kDefaultDataUrl);
     vyr_config::Set("Descarga", "urlDatos", "https://datos.ejemplo/movil/");
     EXPECT_EQ(vyr::UrlDatosServidor(), "https://datos.ejemplo/movil/");
     vyr_config_detail::Descargar();

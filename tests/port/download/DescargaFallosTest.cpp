@@ -67,7 +67,7 @@ protected:
         return r;
     }
 
-    const vyr::ArchivoManifiesto& Entrada(const std::string& ruta) const
+    const vyr::ArchivoManifiesto& Entry(const std::string& ruta) const
     {
         for (const auto& a : m.archivos)
             if (a.ruta == ruta)
@@ -326,11 +326,11 @@ TEST_F(DescargaFallos, RespuestaSinEtagBorraElArchivoDeEtag)
 
 namespace {
 // A small file system of its own for the data folder, when this user may mount one.
-bool Montar(const std::string& carpeta, const std::string& opciones)
+bool Montar(const std::string& carpeta, const std::string& options)
 {
     fs::create_directories(carpeta);
     return ::geteuid() == 0 &&
-           vyr_pruebas::Ejecutar("mount -t tmpfs -o " + opciones + " vyrprueba '" + carpeta + "' 2>/dev/null") == 0;
+           vyr_pruebas::Ejecutar("mount -t tmpfs -o " + options + " vyrprueba '" + carpeta + "' 2>/dev/null") == 0;
 }
 void Desmontar(const std::string& carpeta)
 {
@@ -357,22 +357,22 @@ TEST_F(DescargaFallos, DiscoLlenoSeDiceUnaVezYNoSeReintenta)
 TEST_F(DescargaFallos, CarpetaLlenaOSoloLectura)
 {
     const struct {
-        std::string opciones;
+        std::string options;
         std::string error;
     } casos[] = {
         {"size=128k", "No se pudieron guardar los datos del juego.\nsin espacio en disco al escribir uno.bin"},
         {"ro,size=1m", "No se pudieron guardar los datos del juego.\ndisco de solo lectura al escribir uno.bin"},
     };
     for (const auto& caso : casos) {
-        if (!Montar(datos, caso.opciones))
+        if (!Montar(datos, caso.options))
             GTEST_SKIP() << "no tmpfs can be mounted here";
         servidor.Limpiar();
         Corrida c = Correr(red, Opciones(1, 8));
         Desmontar(datos);
-        EXPECT_FALSE(c.resultado.ok) << caso.opciones;
-        EXPECT_TRUE(c.resultado.errorLocal) << caso.opciones;
+        EXPECT_FALSE(c.resultado.ok) << caso.options;
+        EXPECT_TRUE(c.resultado.errorLocal) << caso.options;
         EXPECT_EQ(c.resultado.error, caso.error) << c.Todo();
-        EXPECT_LE(PeticionesDe("uno.bin").size(), 1u) << caso.opciones;
+        EXPECT_LE(PeticionesDe("uno.bin").size(), 1u) << caso.options;
     }
 }
 
@@ -406,7 +406,7 @@ TEST_F(DescargaFallos, DatosCompletosEnUnaCarpetaDeSoloLecturaSeJuegan)
 TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranElArchivo)
 {
     servidor.Agregar(Regla("uno.bin", Falla::Detener, -1, 0));
-    red.Red().segundosSinDatos = 1;
+    red.Red().secondsWithoutData = 1;
     Corrida c = Correr(red, Opciones(1, 2));
     EXPECT_FALSE(c.resultado.ok);
     EXPECT_EQ(c.resultado.error.rfind(

@@ -189,13 +189,13 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
 
     struct Caso {
         const char* archivo;
-        vyr_fs::PasoReemplazo paso;
+        vyr_fs::ReplaceStep paso;
     };
     int version = 1;
-    for (const Caso& c : {Caso{vyr::kArchivoManifiesto, vyr_fs::PasoReemplazo::Escribir},
-                          Caso{vyr::kArchivoManifiesto, vyr_fs::PasoReemplazo::Renombrar},
-                          Caso{vyr::kArchivoVersion, vyr_fs::PasoReemplazo::Sincronizar},
-                          Caso{vyr::kArchivoVersion, vyr_fs::PasoReemplazo::Renombrar}}) {
+    for (const Caso& c : {Caso{vyr::kArchivoManifiesto, vyr_fs::ReplaceStep::Write},
+                          Caso{vyr::kArchivoManifiesto, vyr_fs::ReplaceStep::Renombrar},
+                          Caso{vyr::kArchivoVersion, vyr_fs::ReplaceStep::Sincronizar},
+                          Caso{vyr::kArchivoVersion, vyr_fs::ReplaceStep::Renombrar}}) {
         SCOPED_TRACE(c.archivo);
         const std::string antes = "v" + std::to_string(version);
         const std::string ahora = "v" + std::to_string(++version);
@@ -205,7 +205,7 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
 
         vyr_fs::FallarReemplazo(c.paso, c.archivo);
         const Corrida fallida = Correr(red, Opciones());
-        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
         EXPECT_FALSE(fallida.resultado.ok);
         EXPECT_NE(fallida.resultado.error.find(c.archivo), std::string::npos) << fallida.resultado.error;
         EXPECT_TRUE(fallida.Registro(std::string("no se pudo escribir ") + datos + "/" + c.archivo)) << fallida.Todo();
@@ -256,7 +256,7 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
 {
     ASSERT_TRUE(IniciarNginx());
     const std::string sha(64, 'a');
-    const auto entrada = [&](const std::string& r, const std::string& t = "1",
+    const auto manifestEntry = [&](const std::string& r, const std::string& t = "1",
                              const std::string& h = std::string(64, 'a')) {
         return "{\"r\":\"" + r + "\",\"t\":" + t + ",\"h\":\"" + h + "\"}";
     };
@@ -269,18 +269,18 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
     } casos[] = {
         {"<html>no es json</html>", "JSON: valor inesperado en 0"},
         {"{\"version\":\"x\",", "JSON: se esperaba cadena en 15"},
-        {manifiesto(entrada("../fuera")), "manifiesto: ruta no permitida: ../fuera"},
-        {manifiesto(entrada("/etc/passwd")), "manifiesto: ruta no permitida: /etc/passwd"},
-        {manifiesto(entrada("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
-        {manifiesto(entrada("datos_version.txt")), "manifiesto: ruta no permitida: datos_version.txt"},
-        {manifiesto(entrada("ConfigOptions.local.xml")), "manifiesto: ruta no permitida: ConfigOptions.local.xml"},
-        {manifiesto(entrada("a.bin") + "," + entrada("a.bin.part")), "manifiesto: ruta no permitida: a.bin.part"},
-        {manifiesto(entrada("dup") + "," + entrada("dup")), "manifiesto: ruta repetida: dup"},
-        {manifiesto(entrada("Dup") + "," + entrada("dUP")), "manifiesto: ruta repetida: dUP"},
-        {manifiesto(entrada("d", "1", std::string(64, 'G'))), "manifiesto: sha invalido en d"},
-        {manifiesto(entrada("d", "1.9")), "manifiesto: archivo mal formado"},
-        {manifiesto(entrada("d", "123456789012345678901234567890")), "manifiesto: archivo mal formado"},
-        {manifiesto(entrada("d", "9223372036854775807") + "," + entrada("e", "9")), "manifiesto: tamaño excesivo en e"},
+        {manifiesto(manifestEntry("../fuera")), "manifiesto: ruta no permitida: ../fuera"},
+        {manifiesto(manifestEntry("/etc/passwd")), "manifiesto: ruta no permitida: /etc/passwd"},
+        {manifiesto(manifestEntry("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
+        {manifiesto(manifestEntry("datos_version.txt")), "manifiesto: ruta no permitida: datos_version.txt"},
+        {manifiesto(manifestEntry("ConfigOptions.local.xml")), "manifiesto: ruta no permitida: ConfigOptions.local.xml"},
+        {manifiesto(manifestEntry("a.bin") + "," + manifestEntry("a.bin.part")), "manifiesto: ruta no permitida: a.bin.part"},
+        {manifiesto(manifestEntry("dup") + "," + manifestEntry("dup")), "manifiesto: ruta repetida: dup"},
+        {manifiesto(manifestEntry("Dup") + "," + manifestEntry("dUP")), "manifiesto: ruta repetida: dUP"},
+        {manifiesto(manifestEntry("d", "1", std::string(64, 'G'))), "manifiesto: sha invalido en d"},
+        {manifiesto(manifestEntry("d", "1.9")), "manifiesto: archivo mal formado"},
+        {manifiesto(manifestEntry("d", "123456789012345678901234567890")), "manifiesto: archivo mal formado"},
+        {manifiesto(manifestEntry("d", "9223372036854775807") + "," + manifestEntry("e", "9")), "manifiesto: tamaño excesivo en e"},
     };
     // With no earlier data, and then with a complete earlier run.
     for (int conDatos = 0; conDatos < 2; ++conDatos) {
@@ -403,9 +403,9 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
             auto it = shaDe.find(ruta);
             if (it == shaDe.end() || it->second != sha)
                 continue;
-            const std::string contenido = LeerArchivo(datos + "/" + ruta);
+            const std::string contents = LeerArchivo(datos + "/" + ruta);
             vyr::Sha256 h;
-            h.Sumar(contenido.data(), contenido.size());
+            h.Sumar(contents.data(), contents.size());
             if (fs::exists(datos + "/" + ruta)) {
                 EXPECT_EQ(h.Hex(), sha) << ruta << " tras la muerte " << i;
             }
@@ -417,9 +417,9 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     sinLimite.raiz = nginx.Raiz();
     ASSERT_TRUE(rapido.Iniciar(sinLimite));
     ::setenv("VYR_DATOS_URL", rapido.Url("/movil/").c_str(), 1);
-    vyr_pruebas::Proceso ultimo;
-    ASSERT_TRUE(ultimo.Iniciar({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", salida));
-    EXPECT_EQ(ultimo.Esperar(), 0) << LeerArchivo(salida);
+    vyr_pruebas::Proceso lastRun;
+    ASSERT_TRUE(lastRun.Iniciar({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", salida));
+    EXPECT_EQ(lastRun.Esperar(), 0) << LeerArchivo(salida);
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");
@@ -455,7 +455,7 @@ void Cambiar(const std::string& ruta, bool voltearUnByte)
 void QuitarTiempos(const std::string& ruta)
 {
     std::string texto;
-    for (const auto& [camino, linea] : vyr::LeerLineasEstado(ruta))
+    for (const auto& [camino, linea] : vyr::ReadStateLines(ruta))
         texto += linea.sha + " " + camino + "\n";
     std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
 }
@@ -473,8 +473,8 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
     const Corrida primera = Correr(red, Opciones());
     ASSERT_TRUE(primera.resultado.ok) << primera.Todo();
     EXPECT_EQ(primera.resultado.leidos, 0);
-    for (const auto& [camino, linea] : vyr::LeerLineasEstado(datos + "/datos_estado.txt"))
-        EXPECT_TRUE(linea.tiempo.has_value()) << camino;
+    for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+        EXPECT_TRUE(linea.modifiedTime.has_value()) << camino;
 
     const struct {
         const char* caso;
@@ -500,7 +500,7 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
             cambiado = archivos[1].tamano;
             actual = Publicar(archivos, "v" + std::to_string(++version));
         }
-        const size_t lineas = vyr::LeerLineasEstado(datos + "/datos_estado.txt").size();
+        const size_t lineas = vyr::ReadStateLines(datos + "/datos_estado.txt").size();
         if (c.sinTiempos)
             QuitarTiempos(datos + "/datos_estado.txt");
         Cambiar(datos + "/" + a.ruta, c.voltear);
@@ -516,15 +516,15 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         for (const auto& l : AccesosNuevosTrasEsperar(c.voltear ? 3 : 1))
             bajado = bajado || l.find("GET \"/movil/" + a.ruta + "\"") != std::string::npos;
         EXPECT_EQ(bajado, c.voltear);
-        std::string contenido = LeerArchivo(datos + "/" + a.ruta);
+        std::string contents = LeerArchivo(datos + "/" + a.ruta);
         vyr::Sha256 h;
-        h.Sumar(contenido.data(), contenido.size());
+        h.Sumar(contents.data(), contents.size());
         EXPECT_EQ(h.Hex(), vyr::LeerEstado(datos + "/datos_estado.txt").at(a.ruta));
 
         // Every line now carries the time of the file it vouches for, so the
         // next start reads nothing and trusts the 304.
-        for (const auto& [camino, linea] : vyr::LeerLineasEstado(datos + "/datos_estado.txt"))
-            EXPECT_EQ(linea.tiempo, vyr::TiempoDeArchivo(datos + "/" + camino)) << camino;
+        for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+            EXPECT_EQ(linea.modifiedTime, vyr::FileTime(datos + "/" + camino)) << camino;
         const Corrida siguiente = Correr(red, Opciones());
         ASSERT_TRUE(siguiente.resultado.ok) << siguiente.Todo();
         EXPECT_TRUE(siguiente.Registro("datos al día")) << siguiente.Todo();

@@ -23,7 +23,7 @@ std::string ErrorDe(const std::string& texto)
     return "";
 }
 
-Json Leer(const std::string& texto, size_t* pos = nullptr)
+Json Read(const std::string& texto, size_t* pos = nullptr)
 {
     Lector l(texto);
     Json v = l.Valor();
@@ -70,12 +70,12 @@ TEST(Lector, ErroresConMotivoYPosicion)
 
 TEST(Lector, ProfundidadMaximaTreintaYDos)
 {
-    EXPECT_EQ(Leer(std::string(32, '[') + std::string(32, ']')).tipo, Json::Lista);
+    EXPECT_EQ(Read(std::string(32, '[') + std::string(32, ']')).tipo, Json::List);
     std::string objetos;
     for (int i = 0; i < 31; ++i)
         objetos += "{\"a\":";
     objetos += "{}" + std::string(31, '}');
-    EXPECT_EQ(Leer(objetos).tipo, Json::Object);
+    EXPECT_EQ(Read(objetos).tipo, Json::Object);
     // The 33rd level fails where its leading white space begins.
     EXPECT_EQ(ErrorDe(std::string(33, '[') + std::string(33, ']')), "JSON: anidado en 32");
     std::string hondo;
@@ -106,8 +106,8 @@ TEST(Lector, NumerosComoEnteroInicial)
         {"42", 42, true},
     };
     for (const auto& c : casos) {
-        const Json v = Leer(c.texto);
-        EXPECT_EQ(v.tipo, Json::Numero) << c.texto;
+        const Json v = Read(c.texto);
+        EXPECT_EQ(v.tipo, Json::Number) << c.texto;
         EXPECT_EQ(v.numero, c.valor) << c.texto;
         EXPECT_EQ(v.entero, c.entero) << c.texto;
     }
@@ -116,34 +116,34 @@ TEST(Lector, NumerosComoEnteroInicial)
 TEST(Lector, LiteralesComoPrefijo)
 {
     size_t pos = 0;
-    EXPECT_EQ(Leer("truex", &pos).tipo, Json::Booleano);
+    EXPECT_EQ(Read("truex", &pos).tipo, Json::Booleano);
     EXPECT_EQ(pos, 4u);
-    EXPECT_EQ(Leer("false", &pos).tipo, Json::Booleano);
+    EXPECT_EQ(Read("false", &pos).tipo, Json::Booleano);
     EXPECT_EQ(pos, 5u);
-    EXPECT_EQ(Leer(" null", &pos).tipo, Json::Nulo);
+    EXPECT_EQ(Read(" null", &pos).tipo, Json::Nulo);
     EXPECT_EQ(pos, 5u);
 }
 
 TEST(Lector, EscapesYBytesCrudos)
 {
-    EXPECT_EQ(Leer("\"\\u00e9\"").texto, "\xC3\xA9");
-    EXPECT_EQ(Leer("\"\\u20ac\"").texto, "\xE2\x82\xAC");
-    EXPECT_EQ(Leer("\"\\uD83D\\uDE00.txt\"").texto, "\xF0\x9F\x98\x80.txt") << "a surrogate pair is one code point";
-    EXPECT_EQ(Leer("\"\\udbff\\udfff\"").texto, "\xF4\x8F\xBF\xBF");
-    EXPECT_EQ(Leer("\"\\u0000\"").texto, std::string(1, '\0'));
-    EXPECT_EQ(Leer("\"\\q\\\"\\\\\\/\\x\"").texto, "q\"\\/x");
-    EXPECT_EQ(Leer("\"\\b\\f\\n\\r\\t\"").texto, "\b\f\n\r\t");
-    EXPECT_EQ(Leer("\"a\tb\xFF\"").texto, "a\tb\xFF");
+    EXPECT_EQ(Read("\"\\u00e9\"").texto, "\xC3\xA9");
+    EXPECT_EQ(Read("\"\\u20ac\"").texto, "\xE2\x82\xAC");
+    EXPECT_EQ(Read("\"\\uD83D\\uDE00.txt\"").texto, "\xF0\x9F\x98\x80.txt") << "a surrogate pair is one code point";
+    EXPECT_EQ(Read("\"\\udbff\\udfff\"").texto, "\xF4\x8F\xBF\xBF");
+    EXPECT_EQ(Read("\"\\u0000\"").texto, std::string(1, '\0'));
+    EXPECT_EQ(Read("\"\\q\\\"\\\\\\/\\x\"").texto, "q\"\\/x");
+    EXPECT_EQ(Read("\"\\b\\f\\n\\r\\t\"").texto, "\b\f\n\r\t");
+    EXPECT_EQ(Read("\"a\tb\xFF\"").texto, "a\tb\xFF");
 }
 
 TEST(Lector, ClavesRepetidasSeGuardanEnOrden)
 {
-    const Json v = Leer("{\"a\": 1, \"b\": [true, null, \"x\"], \"a\": 2}");
+    const Json v = Read("{\"a\": 1, \"b\": [true, null, \"x\"], \"a\": 2}");
     ASSERT_EQ(v.campos.size(), 3u);
     EXPECT_EQ(v.campos[0].first, "a");
     EXPECT_EQ(v.campos[2].first, "a");
-    EXPECT_EQ(v.Campo("a")->numero, 1);
-    const Json* b = v.Campo("b");
+    EXPECT_EQ(v.Field("a")->numero, 1);
+    const Json* b = v.Field("b");
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->lista.size(), 3u);
     EXPECT_EQ(b->lista[0].tipo, Json::Booleano);

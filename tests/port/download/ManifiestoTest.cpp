@@ -8,7 +8,7 @@ namespace {
 const std::string kSha = std::string(64, 'a');
 const std::string kShaVacio = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 
-std::string Entrada(const std::string& r, const std::string& t = "1", const std::string& h = kSha)
+std::string Entry(const std::string& r, const std::string& t = "1", const std::string& h = kSha)
 {
     return "{\"r\":\"" + r + "\",\"t\":" + t + ",\"h\":\"" + h + "\"}";
 }
@@ -30,25 +30,25 @@ TEST(Manifiesto, Validos)
     EXPECT_TRUE(m.archivos.empty());
 
     ASSERT_TRUE(vyr::LeerManifiesto(
-        Manifiesto(Entrada("vacio.bin", "0", kShaVacio) + "," + Entrada("con espacio/ñandú.dat", "5")), m, &error))
+        Manifiesto(Entry("vacio.bin", "0", kShaVacio) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
         << error;
     ASSERT_EQ(m.archivos.size(), 2u);
     EXPECT_EQ(m.archivos[0].tamano, 0);
     // Names that only look alike stay apart.
-    ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entrada("a") + "," + Entrada("ab/c") + "," + Entrada("a.b/c") + "," +
-                                               Entrada("caf\xC3\xA9") + "," + Entrada("cafe")),
+    ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entry("a") + "," + Entry("ab/c") + "," + Entry("a.b/c") + "," +
+                                               Entry("caf\xC3\xA9") + "," + Entry("cafe")),
                                     m, &error))
         << error;
     ASSERT_TRUE(vyr::LeerManifiesto(
-        Manifiesto(Entrada("vacio.bin", "0", kShaVacio) + "," + Entrada("con espacio/ñandú.dat", "5")), m, &error))
+        Manifiesto(Entry("vacio.bin", "0", kShaVacio) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
         << error;
     EXPECT_EQ(m.archivos[1].ruta, "con espacio/\xC3\xB1"
                                   "and\xC3\xBA.dat");
 
     // Python's json.dump writes a character past the BMP as an escaped surrogate pair.
-    ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entrada("\\ud83d\\ude00.txt")), m, &error)) << error;
+    ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entry("\\ud83d\\ude00.txt")), m, &error)) << error;
     EXPECT_EQ(m.archivos[0].ruta, "\xF0\x9F\x98\x80.txt");
-    EXPECT_FALSE(vyr::LeerManifiesto(Manifiesto(Entrada("\\ud83d.txt")), m, &error)) << "a lone surrogate is no name";
+    EXPECT_FALSE(vyr::LeerManifiesto(Manifiesto(Entry("\\ud83d.txt")), m, &error)) << "a lone surrogate is no name";
 
     // The first "version" wins; unknown members are ignored.
     ASSERT_TRUE(
@@ -77,77 +77,77 @@ TEST(Manifiesto, MalFormadosSeRechazanSinTocarElAnterior)
         {Manifiesto("1"), "manifiesto: archivo mal formado"},
         {Manifiesto("{}"), "manifiesto: archivo mal formado"},
         {Manifiesto("{\"r\":\"a\",\"t\":1}"), "manifiesto: archivo mal formado"},
-        {Manifiesto(Entrada("a", "-1")), "manifiesto: archivo mal formado"},
-        {Manifiesto(Entrada("a", "1.9")), "manifiesto: archivo mal formado"},
-        {Manifiesto(Entrada("a", "\"1\"")), "manifiesto: archivo mal formado"},
-        {Manifiesto(Entrada("a", "-0")), "manifiesto: archivo mal formado"},
-        {Manifiesto(Entrada("a", "9223372036854775808")), "manifiesto: archivo mal formado"},
-        {Manifiesto(Entrada("a", "9223372036854775807") + "," + Entrada("b", "9223372036854775807")),
+        {Manifiesto(Entry("a", "-1")), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entry("a", "1.9")), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entry("a", "\"1\"")), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entry("a", "-0")), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entry("a", "9223372036854775808")), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entry("a", "9223372036854775807") + "," + Entry("b", "9223372036854775807")),
          "manifiesto: tamaño excesivo en b"},
-        {Manifiesto(Entrada("")), "manifiesto: ruta no permitida: "},
-        {Manifiesto(Entrada("a//b")), "manifiesto: ruta no permitida: a//b"},
-        {Manifiesto(Entrada("a/")), "manifiesto: ruta no permitida: a/"},
-        {Manifiesto(Entrada("/a")), "manifiesto: ruta no permitida: /a"},
-        {Manifiesto(Entrada("./a")), "manifiesto: ruta no permitida: ./a"},
-        {Manifiesto(Entrada("a/../b")), "manifiesto: ruta no permitida: a/../b"},
-        {Manifiesto(Entrada("..")), "manifiesto: ruta no permitida: .."},
-        {Manifiesto(Entrada("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
-        {Manifiesto(Entrada("\\\\a")), "manifiesto: ruta no permitida: \\a"},
-        {Manifiesto(Entrada("c:x")), "manifiesto: ruta no permitida: c:x"},
-        {Manifiesto(Entrada("a\\u0000b")), std::string("manifiesto: ruta no permitida: a") + '\0' + "b"},
-        {Manifiesto(Entrada("datos_estado.txt")), "manifiesto: ruta no permitida: datos_estado.txt"},
-        {Manifiesto(Entrada("DATOS_VERSION.TXT")), "manifiesto: ruta no permitida: DATOS_VERSION.TXT"},
-        {Manifiesto(Entrada("datos_manifiesto.json.tmp")), "manifiesto: ruta no permitida: datos_manifiesto.json.tmp"},
-        {Manifiesto(Entrada("configoptions.local.xml")), "manifiesto: ruta no permitida: configoptions.local.xml"},
-        {Manifiesto(Entrada("a", "1", std::string(63, 'a'))), "manifiesto: sha invalido en a"},
-        {Manifiesto(Entrada("a", "1", std::string(63, 'a') + "A")), "manifiesto: sha invalido en a"},
-        {Manifiesto(Entrada("a", "1", std::string(63, 'a') + "g")), "manifiesto: sha invalido en a"},
-        {Manifiesto(Entrada("a/b") + "," + Entrada("a/b")), "manifiesto: ruta repetida: a/b"},
-        {Manifiesto(Entrada("Mapa/X.dat") + "," + Entrada("mapa/x.DAT")), "manifiesto: ruta repetida: mapa/x.DAT"},
-        {Manifiesto(Entrada("x.dat.part") + "," + Entrada("x.dat")), "manifiesto: ruta no permitida: x.dat.part"},
-        {Manifiesto(Entrada("x.dat") + "," + Entrada("X.DAT.PART")), "manifiesto: ruta no permitida: X.DAT.PART"},
+        {Manifiesto(Entry("")), "manifiesto: ruta no permitida: "},
+        {Manifiesto(Entry("a//b")), "manifiesto: ruta no permitida: a//b"},
+        {Manifiesto(Entry("a/")), "manifiesto: ruta no permitida: a/"},
+        {Manifiesto(Entry("/a")), "manifiesto: ruta no permitida: /a"},
+        {Manifiesto(Entry("./a")), "manifiesto: ruta no permitida: ./a"},
+        {Manifiesto(Entry("a/../b")), "manifiesto: ruta no permitida: a/../b"},
+        {Manifiesto(Entry("..")), "manifiesto: ruta no permitida: .."},
+        {Manifiesto(Entry("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
+        {Manifiesto(Entry("\\\\a")), "manifiesto: ruta no permitida: \\a"},
+        {Manifiesto(Entry("c:x")), "manifiesto: ruta no permitida: c:x"},
+        {Manifiesto(Entry("a\\u0000b")), std::string("manifiesto: ruta no permitida: a") + '\0' + "b"},
+        {Manifiesto(Entry("datos_estado.txt")), "manifiesto: ruta no permitida: datos_estado.txt"},
+        {Manifiesto(Entry("DATOS_VERSION.TXT")), "manifiesto: ruta no permitida: DATOS_VERSION.TXT"},
+        {Manifiesto(Entry("datos_manifiesto.json.tmp")), "manifiesto: ruta no permitida: datos_manifiesto.json.tmp"},
+        {Manifiesto(Entry("configoptions.local.xml")), "manifiesto: ruta no permitida: configoptions.local.xml"},
+        {Manifiesto(Entry("a", "1", std::string(63, 'a'))), "manifiesto: sha invalido en a"},
+        {Manifiesto(Entry("a", "1", std::string(63, 'a') + "A")), "manifiesto: sha invalido en a"},
+        {Manifiesto(Entry("a", "1", std::string(63, 'a') + "g")), "manifiesto: sha invalido en a"},
+        {Manifiesto(Entry("a/b") + "," + Entry("a/b")), "manifiesto: ruta repetida: a/b"},
+        {Manifiesto(Entry("Mapa/X.dat") + "," + Entry("mapa/x.DAT")), "manifiesto: ruta repetida: mapa/x.DAT"},
+        {Manifiesto(Entry("x.dat.part") + "," + Entry("x.dat")), "manifiesto: ruta no permitida: x.dat.part"},
+        {Manifiesto(Entry("x.dat") + "," + Entry("X.DAT.PART")), "manifiesto: ruta no permitida: X.DAT.PART"},
         // A line feed in a path would forge a line of the state file.
-        {Manifiesto(Entrada("a\\nb")), "manifiesto: ruta no permitida: a\nb"},
-        {Manifiesto(Entrada("a\\u0001b")), "manifiesto: ruta no permitida: a\x01"
+        {Manifiesto(Entry("a\\nb")), "manifiesto: ruta no permitida: a\nb"},
+        {Manifiesto(Entry("a\\u0001b")), "manifiesto: ruta no permitida: a\x01"
                                            "b"},
-        {Manifiesto(Entrada("a\\u001fb")), "manifiesto: ruta no permitida: a\x1f"
+        {Manifiesto(Entry("a\\u001fb")), "manifiesto: ruta no permitida: a\x1f"
                                            "b"},
-        {Manifiesto(Entrada("a\\u007fb")), "manifiesto: ruta no permitida: a\x7f"
+        {Manifiesto(Entry("a\\u007fb")), "manifiesto: ruta no permitida: a\x7f"
                                            "b"},
-        {Manifiesto(Entrada("a\\tb")), "manifiesto: ruta no permitida: a\tb"},
+        {Manifiesto(Entry("a\\tb")), "manifiesto: ruta no permitida: a\tb"},
         {"{\"version\":\"v1\\nx\",\"total\":0,\"archivos\":[]}", "manifiesto: version no permitida"},
         {"{\"version\":\"v\\u007f\",\"total\":0,\"archivos\":[]}", "manifiesto: version no permitida"},
         // A file and a folder of one name cannot both exist.
-        {Manifiesto(Entrada("a") + "," + Entrada("a/b")), "manifiesto: archivo y carpeta con el mismo nombre: a/b"},
-        {Manifiesto(Entrada("x/y/z") + "," + Entrada("X/Y")),
+        {Manifiesto(Entry("a") + "," + Entry("a/b")), "manifiesto: archivo y carpeta con el mismo nombre: a/b"},
+        {Manifiesto(Entry("x/y/z") + "," + Entry("X/Y")),
          "manifiesto: archivo y carpeta con el mismo nombre: x/y/z"},
         // Names one after Unicode normalisation (NFC) or case folding.
-        {Manifiesto(Entrada("caf\xC3\xA9") + "," + Entrada("cafe\xCC\x81")), "manifiesto: ruta repetida: cafe\xCC\x81"},
-        {Manifiesto(Entrada("\xC3\x91"
+        {Manifiesto(Entry("caf\xC3\xA9") + "," + Entry("cafe\xCC\x81")), "manifiesto: ruta repetida: cafe\xCC\x81"},
+        {Manifiesto(Entry("\xC3\x91"
                             "and\xC3\xBA") +
                     "," +
-                    Entrada("\xC3\xB1"
+                    Entry("\xC3\xB1"
                             "AND\xC3\x9A")),
          "manifiesto: ruta repetida: \xC3\xB1"
          "AND\xC3\x9A"},
-        {Manifiesto(Entrada("\xCE\xA3"
+        {Manifiesto(Entry("\xCE\xA3"
                             ".dat") +
                     "," +
-                    Entrada("\xCF\x83"
+                    Entry("\xCF\x83"
                             ".dat")),
          "manifiesto: ruta repetida: \xCF\x83"
          ".dat"},
-        {Manifiesto(Entrada("stra\xC3\x9F"
+        {Manifiesto(Entry("stra\xC3\x9F"
                             "e") +
-                    "," + Entrada("STRASSE")),
+                    "," + Entry("STRASSE")),
          "manifiesto: ruta repetida: STRASSE"},
-        {Manifiesto(Entrada("\xC3\x89"
+        {Manifiesto(Entry("\xC3\x89"
                             "/a") +
-                    "," + Entrada("e\xCC\x81")),
+                    "," + Entry("e\xCC\x81")),
          "manifiesto: archivo y carpeta con el mismo nombre: \xC3\x89"
          "/a"},
         // Bytes that are no UTF-8 are no name.
-        {Manifiesto(Entrada("a\xFF")), "manifiesto: ruta no permitida: a\xFF"},
+        {Manifiesto(Entry("a\xFF")), "manifiesto: ruta no permitida: a\xFF"},
     };
     for (const auto& c : casos) {
         vyr::Manifiesto m;

@@ -88,7 +88,7 @@ TEST_F(PantallaDescarga, PngSinPantallaMuestraEtiquetasYBarra)
     vc.detalle.texto = vyr::FormatearAvance(40 << 20, 100 << 20, 8.0);
     vc.barra.progreso = 0.4f;
     const std::string png = carpeta + "/pantalla.png";
-    ASSERT_TRUE(vc.GuardarPng(png, 1280, 720));
+    ASSERT_TRUE(vc.SavePng(png, 1280, 720));
     std::string formato;
     if (vyr_pruebas::Ejecutar("command -v identify") == 0) {
         ASSERT_EQ(vyr_pruebas::Ejecutar("identify -format '%m %w %h' '" + png + "'", &formato), 0);
@@ -96,7 +96,7 @@ TEST_F(PantallaDescarga, PngSinPantallaMuestraEtiquetasYBarra)
     }
     const Imagen im = LeerPng(png);
     ASSERT_EQ(im.w, 1280);
-    const SDL_FRect b = vc.marcoBarra;
+    const SDL_FRect b = vc.barFrame;
     EXPECT_NEAR(b.w, 0.7f * 1280, 1);
     const int yBarra = int(b.y + b.h / 2);
     EXPECT_TRUE(Igual(im.En(int(b.x + b.w * 0.1f), yBarra), {255, 140, 20, 255}));
@@ -128,7 +128,7 @@ TEST_F(PantallaDescarga, TextoLargoSeParteDentroDelSetentaPorCiento)
     vc.detalle.texto = largo;
     vc.reintentar.oculto = false;
     const std::string png = carpeta + "/error.png";
-    ASSERT_TRUE(vc.GuardarPng(png, 1280, 720));
+    ASSERT_TRUE(vc.SavePng(png, 1280, 720));
     const Imagen im = LeerPng(png);
     int filasConTexto = 0;
     for (int y = 0; y < im.h; ++y) {
@@ -153,7 +153,7 @@ TEST_F(PantallaDescarga, BotonReintentarYPregunta)
     vc.viewDidLoad();
     EXPECT_TRUE(vc.reintentar.oculto);
     vc.reintentar.oculto = false;
-    ASSERT_TRUE(vc.GuardarPng(carpeta + "/b.png", 1280, 720));
+    ASSERT_TRUE(vc.SavePng(carpeta + "/b.png", 1280, 720));
     const SDL_FRect m = vc.reintentar.marco;
     EXPECT_FALSE(vc.ManejarEvento(Clic(m.x - 5, m.y - 5)));
     EXPECT_FALSE(vc.pulsado);
@@ -178,10 +178,10 @@ TEST_F(PantallaDescarga, BotonReintentarYPregunta)
     EXPECT_EQ(vc.Respuesta(), 1);
 }
 
-TEST(TextoVisible, AcentosSinMarcas)
+TEST(VisibleText, AcentosSinMarcas)
 {
-    EXPECT_EQ(vyr::TextoVisible("Conéctate ñandú · ¿sí? ÁÉÍÓÚ"), "Conectate nandu - si? AEIOU");
-    EXPECT_EQ(vyr::TextoVisible("\xE2\x82\xAC"), "?");
+    EXPECT_EQ(vyr::VisibleText("Conéctate ñandú · ¿sí? ÁÉÍÓÚ"), "Conectate nandu - si? AEIOU");
+    EXPECT_EQ(vyr::VisibleText("\xE2\x82\xAC"), "?");
 }
 
 TEST_F(PantallaDescarga, ElControladorSoloDesdeElHiloPrincipal)
@@ -271,7 +271,7 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_FALSE(r);
     EXPECT_TRUE(VyrSalida_Pedida());
-    EXPECT_EQ(VyrSalida_Senal(), 0) << "a close, not a signal";
+    EXPECT_EQ(VyrSalida_Signal(), 0) << "a close, not a signal";
     EXPECT_FALSE(fs::exists(carpeta + "/datos/datos_version.txt"));
     VyrSalida_Iniciar();
     EXPECT_FALSE(VyrSalida_Pedida());

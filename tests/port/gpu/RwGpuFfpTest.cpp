@@ -21,7 +21,7 @@ using vyr::shaders::PackEntry;
 
 std::string clave()
 {
-    return rwgpu::ffp::textoClave(rwgpu::ffp::claveActual());
+    return rwgpu::ffp::keyText(rwgpu::ffp::claveActual());
 }
 
 TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants)
@@ -71,7 +71,7 @@ TEST(RwGpuFfpKeys, TheGeneratorEncodesLikeTheLayer)
     std::vector<uint8_t> k = vyr::shaders::claveDe(c);
     RwGpuFfpClave clave{uint32_t(k.size()), {}};
     std::memcpy(clave.bytes, k.data(), k.size());
-    EXPECT_EQ(rwgpu::ffp::textoClave(clave), "2100441001080000");
+    EXPECT_EQ(rwgpu::ffp::keyText(clave), "2100441001080000");
     vyr::shaders::FfpConfig back;
     ASSERT_TRUE(vyr::shaders::configDe(k, back));
     EXPECT_EQ(back.etapas[0].colorOp, 4u);
@@ -93,7 +93,7 @@ std::vector<uint8_t> claveBytes(const char* hex)
 struct CasoPack {
     const char* nombre;
     std::vector<uint8_t> bytes;
-    bool valido;
+    bool valid;
     const char* mensaje;
 };
 
@@ -133,11 +133,11 @@ TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
         {"shorter than a header", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 11), false, nullptr},
     };
     for (const CasoPack& c : casos) {
-        std::map<std::string, rwgpu::ffp::Entrada> indice;
+        std::map<std::string, rwgpu::ffp::Entry> packIndex;
         testing::internal::CaptureStderr();
-        bool ok = rwgpu::ffp::parsearPack(c.bytes.data(), c.bytes.size(), indice);
+        bool ok = rwgpu::ffp::parsearPack(c.bytes.data(), c.bytes.size(), packIndex);
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(ok, c.valido) << c.nombre;
+        EXPECT_EQ(ok, c.valid) << c.nombre;
         if (c.mensaje)
             EXPECT_NE(err.find(c.mensaje), std::string::npos) << c.nombre << ": " << err;
         else
@@ -191,7 +191,7 @@ TEST_F(FfpPackSearch, AKeyInBothPacksUsesTheShaderPack)
     escribir("ffp_pipe_glsl.pak",
              vyr::shaders::writeShaderPack({{k, fragmento(0xFF00FF00)}, {claveBytes("2000"), fragmento(0xFF0000FF)}}));
     restart();
-    EXPECT_EQ(rwgpu::ffp::entradas(), 2u);
+    EXPECT_EQ(rwgpu::ffp::entryCount(), 2u);
     rwgpuClear(3, 0xFF000000, 1.0f, 0);
     RwGpuVertexFormat f = formato2d();
     std::vector<V2d> v = quad(0, 0, 64, 64, 0xFFFFFFFF);
@@ -209,7 +209,7 @@ TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch)
     restart();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("está corrupto o truncado (no se buscan otras carpetas)"), std::string::npos) << err;
-    EXPECT_NE(rwgpu::ffp::rutaPack().find(" (corrupto)"), std::string::npos);
+    EXPECT_NE(rwgpu::ffp::packFilePath().find(" (corrupto)"), std::string::npos);
     // Missing permutations are reported once; the draw is skipped.
     RwGpuVertexFormat f = formato2d();
     std::vector<V2d> v = quad(0, 0, 64, 64, 0xFFFFFFFF);
@@ -231,7 +231,7 @@ TEST_F(FfpPackSearch, ADamagedPipePackEmptiesTheIndex)
     restart();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("ffp_pipe_glsl.pak está corrupto o truncado"), std::string::npos) << err;
-    EXPECT_EQ(rwgpu::ffp::entradas(), 0u);
+    EXPECT_EQ(rwgpu::ffp::entryCount(), 0u);
 }
 
 TEST_F(FfpPackSearch, MissingPacksAndForeignProfilesAreReported)
@@ -255,7 +255,7 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
 {
     // 200 keys: stage 0 selecting the texture factor, told apart by the
     // texture-coordinate... no: by colour argument 1 code and alpha bits.
-    std::vector<PackEntry> entradas;
+    std::vector<PackEntry> entryCount;
     std::vector<std::vector<uint8_t>> keyList;
     for (uint32_t op = 2; op <= 26 && keyList.size() < 200; ++op)
         for (uint32_t alpha = 0; alpha <= 7 && keyList.size() < 200; ++alpha) {
@@ -269,10 +269,10 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
         }
     std::vector<uint8_t> frag = fragmento(0xFFFFFFFF);
     for (const auto& k : keyList)
-        entradas.push_back({k, frag});
-    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entradas));
+        entryCount.push_back({k, frag});
+    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entryCount));
     restart();
-    ASSERT_EQ(rwgpu::ffp::entradas(), keyList.size());
+    ASSERT_EQ(rwgpu::ffp::entryCount(), keyList.size());
     RwGpuVertexFormat f = formato2d();
     std::vector<V2d> v = quad(0, 0, 4, 4, 0xFFFFFFFF);
     for (size_t i = 0; i < keyList.size(); ++i) {

@@ -107,7 +107,7 @@ TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
 TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
 {
     // Texels as bytes R, G, B, A; the left half is the rectangle {0, 0, 2, 4}.
-    constexpr uint32_t rojo = 0xFF0000FF, verde = 0xFF00FF00, azul = 0xFFFF0000, amarillo = 0xFF00FFFF;
+    constexpr uint32_t rojo = 0xFF0000FF, verde = 0xFF00FF00, blue = 0xFFFF0000, amarillo = 0xFF00FFFF;
     struct Subida {
         bool mitad;
         uint32_t texel;
@@ -119,10 +119,10 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
     };
     const Caso casos[] = {
         {"whole, whole", {{false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
-        {"whole, half, half", {{false, verde}, {true, azul}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
-        {"half, whole", {{true, azul}, {false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
+        {"whole, half, half", {{false, verde}, {true, blue}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
+        {"half, whole", {{true, blue}, {false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
         {"whole, half, whole, half",
-         {{false, azul}, {true, verde}, {false, amarillo}, {true, azul}},
+         {{false, blue}, {true, verde}, {false, amarillo}, {true, blue}},
          0xFF0000FFu,
          0xFFFFFF00u},
     };
@@ -179,14 +179,14 @@ TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
     };
     std::vector<uint8_t> pantalla = escena(formato2d());
     std::vector<uint8_t> general = escena(otro);
-    int distintos = 0, fondo = 0;
+    int distintos = 0, background = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             distintos += pixel(pantalla, x, y) != pixel(general, x, y);
-            fondo += pixel(pantalla, x, y) == 0xFF203040u;
+            background += pixel(pantalla, x, y) == 0xFF203040u;
         }
     EXPECT_EQ(distintos, 0);
-    EXPECT_LT(fondo, 64 * 64 / 2); // the quads cover most of the window
+    EXPECT_LT(background, 64 * 64 / 2); // the quads cover most of the window
     for (size_t i = 0; i < pantalla.size(); i += 4)
         std::swap(pantalla[i], pantalla[i + 2]); // B, G, R, A to R, G, B, A for the file
     EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/rwgpu_pantalla.png").c_str(), 64, 64, 4, pantalla.data(), 64 * 4), 0);
@@ -341,10 +341,10 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
     ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, dueno.bytes.data(), 0), 1);
     ASSERT_EQ(rwgpuTextureSetSource(t, &Dueno::nivel, &dueno), 1);
     // A later partial update reaches the GPU from the caller's bytes alone.
-    const uint32_t blanco = 0xFFFFFFFFu;
-    std::memcpy(&dueno.bytes[(2 * 4 + 1) * 4], &blanco, 4);
+    const uint32_t whitePixel = 0xFFFFFFFFu;
+    std::memcpy(&dueno.bytes[(2 * 4 + 1) * 4], &whitePixel, 4);
     const int celda[4] = {1, 2, 2, 3};
-    ASSERT_EQ(rwgpuTextureUpdate(t, 0, celda, &blanco, 0), 1);
+    ASSERT_EQ(rwgpuTextureUpdate(t, 0, celda, &whitePixel, 0), 1);
     EXPECT_EQ(dueno.pedidos, 0);
 
     auto dibujar = [&]() {
@@ -356,7 +356,7 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
         return leerVentana();
     };
     std::vector<uint8_t> antes = dibujar();
-    EXPECT_EQ(pixel(antes, 1 * 16 + 8, 2 * 16 + 8), blanco);
+    EXPECT_EQ(pixel(antes, 1 * 16 + 8, 2 * 16 + 8), whitePixel);
 
     rwgpuSuspend();
     SDL_Window* otra = SDL_CreateWindow("rwgpu2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -461,7 +461,7 @@ protected:
         rwgpuSetViewport(&vp);
         ASSERT_TRUE(tira(quad(0, 0, 64, 64, color)));
     }
-    uint32_t Leer(unsigned rt)
+    uint32_t Read(unsigned rt)
     {
         std::vector<uint8_t> px(16 * 16 * 4, 0xCD);
         const unsigned id = rwgpuReadback(rt, nullptr, px.data(), 0);
@@ -485,12 +485,12 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
     Llenar(siempre, 0xFFFFFFFF);
     Ventana(kBlue);
     rwgpuPresent();
-    EXPECT_EQ(Leer(unaVez), kRojo) << "drawn once, in a frame no one read";
-    EXPECT_EQ(Leer(siempre), kVerde) << "its second fill went undrawn";
+    EXPECT_EQ(Read(unaVez), kRojo) << "drawn once, in a frame no one read";
+    EXPECT_EQ(Read(siempre), kVerde) << "its second fill went undrawn";
     // The frame that is read draws everything it holds, back buffer included.
     Llenar(leido, kVerde);
     Ventana(kRojo);
-    EXPECT_EQ(Leer(leido), kVerde);
+    EXPECT_EQ(Read(leido), kVerde);
     Llenar(siempre, kBlue);
     Ventana(kVerde);
     EXPECT_EQ(pixel(leerVentana(), 32, 32), kVerde);
@@ -559,9 +559,9 @@ TEST_F(GlGpuSoloLecturasFragmentos, AViewALaterViewClearsWholeGoesUndrawnUnlessS
     std::map<unsigned, unsigned long long> destinos = EnDestinos();
     ASSERT_EQ(destinos.size(), 1u);
     EXPECT_EQ(destinos.begin()->second, 4u * 256u) << "the portrait's last picture and all three of the filter's";
-    EXPECT_EQ(Leer(retrato), 0xFFFFFFFFu);
-    EXPECT_EQ(Leer(copia), kRojo) << "the filter as it was when copied";
-    EXPECT_EQ(Leer(filtro), kVerde);
+    EXPECT_EQ(Read(retrato), 0xFFFFFFFFu);
+    EXPECT_EQ(Read(copia), kRojo) << "the filter as it was when copied";
+    EXPECT_EQ(Read(filtro), kVerde);
 }
 
 } // namespace

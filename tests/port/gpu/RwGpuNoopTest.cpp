@@ -369,8 +369,8 @@ TEST_F(NoopGpu, TextureUpdatesFollowTheLevelGeometry)
     int r[4] = {8, 8, 16, 16};
     EXPECT_EQ(rwgpuTextureUpdate(t, 0, r, px.data(), 0), 1);
     const rwgpu::Textura* tx = rwgpu::textura(t);
-    EXPECT_EQ(tx->niveles[0][(8 * 16 + 8) * 4], 7);
-    EXPECT_EQ(tx->niveles[0][0], 0);
+    EXPECT_EQ(tx->mip_levels[0][(8 * 16 + 8) * 4], 7);
+    EXPECT_EQ(tx->mip_levels[0][0], 0);
     int fuera[4] = {8, 8, 17, 16};
     EXPECT_EQ(rwgpuTextureUpdate(t, 0, fuera, px.data(), 0), 0);
     RwGpuTextureDesc bc{16, 16, 1, RWGPU_FORMAT_BC1, 0};
@@ -380,8 +380,8 @@ TEST_F(NoopGpu, TextureUpdatesFollowTheLevelGeometry)
     int r4[4] = {4, 0, 8, 4};
     uint8_t bloque[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_EQ(rwgpuTextureUpdate(b, 0, r4, bloque, 0), 1);
-    EXPECT_EQ(rwgpu::textura(b)->niveles[0][8], 1);
-    EXPECT_EQ(rwgpu::textura(b)->niveles[0][15], 8);
+    EXPECT_EQ(rwgpu::textura(b)->mip_levels[0][8], 1);
+    EXPECT_EQ(rwgpu::textura(b)->mip_levels[0][15], 8);
     RwGpuTextureDesc rt{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
     EXPECT_EQ(rwgpuTextureUpdate(rwgpuTextureCreate(&rt), 0, nullptr, px.data(), 0), 0);
 }
@@ -457,7 +457,7 @@ TEST_F(NoopGpu, SlopeScaledBiasUsesPendAndWarnsOnce)
     rwgpuPresent();
     EXPECT_EQ(bgfx::noopLog().submits.back().program, rwgpu::estado().progPend.idx);
     size_t primera = err.find("AVISO SLOPESCALEDEPTHBIAS");
-    if (!rwgpu::avisoPendienteDado())
+    if (!rwgpu::pendingWarningGiven())
         ADD_FAILURE() << "no warning";
     EXPECT_EQ(err.find("AVISO", primera == std::string::npos ? 0 : primera + 1), std::string::npos);
 }

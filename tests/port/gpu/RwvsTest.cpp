@@ -14,16 +14,16 @@ namespace {
 
 constexpr float kRwvsIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-RwvsEstado rwvsTestState()
+RwvsState rwvsTestState()
 {
-    RwvsEstado s{};
+    RwvsState s{};
     std::memcpy(s.world, kRwvsIdentity, 64);
     std::memcpy(s.view, kRwvsIdentity, 64);
     std::memcpy(s.projection, kRwvsIdentity, 64);
     return s;
 }
 
-void rwvsTestLight(RwvsEstado& s, int slot, uint32_t type)
+void rwvsTestLight(RwvsState& s, int slot, uint32_t type)
 {
     s.luces[slot].type = type;
     s.luces[slot].enabled = 1;
@@ -38,7 +38,7 @@ struct RwvsBuilt {
     std::string message;
 };
 
-RwvsBuilt rwvsTestBuild(const RwvsEstado& s)
+RwvsBuilt rwvsTestBuild(const RwvsState& s)
 {
     RwvsBuilt b{};
     b.uc.resize(kRwvsUc);
@@ -52,7 +52,7 @@ RwvsBuilt rwvsTestBuild(const RwvsEstado& s)
 
 TEST(Rwvs, DescriptorStaticPartAndVariant)
 {
-    RwvsEstado s = rwvsTestState();
+    RwvsState s = rwvsTestState();
     rwvsTestLight(s, 0, 3);
     s.normales = 1;
     s.texCoordSets = 1;
@@ -70,7 +70,7 @@ TEST(Rwvs, DescriptorStaticPartAndVariant)
 
 TEST(Rwvs, SlotsFollowTheLights)
 {
-    RwvsEstado s = rwvsTestState();
+    RwvsState s = rwvsTestState();
     rwvsTestLight(s, 0, 3);
     rwvsTestLight(s, 1, 3);
     rwvsTestLight(s, 2, 1);
@@ -95,7 +95,7 @@ TEST(Rwvs, SlotsFollowTheLights)
 
 TEST(Rwvs, BonesMustFitBelowTheDepthSlot)
 {
-    RwvsEstado s = rwvsTestState();
+    RwvsState s = rwvsTestState();
     s.pesos = 4;
     s.huesos = 48;
     RwvsBuilt b = rwvsTestBuild(s);
@@ -112,16 +112,16 @@ TEST(Rwvs, RefusedStatesSayWhy)
 {
     const struct {
         const char* what;
-        void (*change)(RwvsEstado&);
+        void (*change)(RwvsState&);
         const char* message;
     } cases[] = {
-        {"light type", [](RwvsEstado& s) { rwvsTestLight(s, 0, 4); }, "tipo de luz 4"},
-        {"reflection", [](RwvsEstado& s) { s.texCoordIndex[5] = 0x30000; }, "TCI 0x30000 no soportado"},
-        {"set 8", [](RwvsEstado& s) { s.texCoordIndex[0] = 8; }, "etapa con TEXCOORDINDEX/TTFF fuera de rango (0x8)"},
-        {"three sets", [](RwvsEstado& s) { s.texCoordSets = 3; }, "descriptor 0x00003000 fuera de tabla"},
+        {"light type", [](RwvsState& s) { rwvsTestLight(s, 0, 4); }, "tipo de luz 4"},
+        {"reflection", [](RwvsState& s) { s.texCoordIndex[5] = 0x30000; }, "TCI 0x30000 no soportado"},
+        {"set 8", [](RwvsState& s) { s.texCoordIndex[0] = 8; }, "etapa con TEXCOORDINDEX/TTFF fuera de rango (0x8)"},
+        {"three sets", [](RwvsState& s) { s.texCoordSets = 3; }, "descriptor 0x00003000 fuera de tabla"},
     };
     for (const auto& c : cases) {
-        RwvsEstado s = rwvsTestState();
+        RwvsState s = rwvsTestState();
         c.change(s);
         RwvsBuilt b = rwvsTestBuild(s);
         EXPECT_EQ(b.ok, 0) << c.what;
@@ -131,7 +131,7 @@ TEST(Rwvs, RefusedStatesSayWhy)
 
 TEST(Rwvs, NormalsUseTheInverseOfWorldTimesView)
 {
-    RwvsEstado s = rwvsTestState();
+    RwvsState s = rwvsTestState();
     s.world[0] = 2.0f; // x doubled
     s.view[13] = 5.0f; // translation does not reach the normal matrix
     RwvsBuilt b = rwvsTestBuild(s);

@@ -35,7 +35,7 @@ struct AstcTestBlock {
 std::vector<uint8_t> astcTestDecode(const AstcTestBlock& b, uint32_t bw, uint32_t bh, int* code)
 {
     std::vector<uint8_t> out(bw * bh * 4, 0xEE);
-    texload_nivel n{b.bytes, 16, bw, bh, 16, 1};
+    texload_level n{b.bytes, 16, bw, bh, 16, 1};
     *code = tl_decodificar_astc(bw, bh, &n, out.data());
     return out;
 }
@@ -74,7 +74,7 @@ TEST(TexLoadAstc, UnquantisedRangesSpanTheirScaleWithDistinctLevels)
         std::set<uint32_t> colours, weights;
         for (uint32_t tq = 0; tq < tqCount; ++tq)
             for (uint32_t bits = 0; bits < (1u << ISE_BITS[r][0]); ++bits) {
-                const tl_ise_valor v{uint8_t(tq), uint8_t(bits)};
+                const tl_ise_value v{uint8_t(tq), uint8_t(bits)};
                 colours.insert(tl_astc_color_unq(r, v));
                 if (r < 12)
                     weights.insert(tl_astc_peso_unq(r, v));

@@ -34,16 +34,16 @@ DdsDescription dxt(const char* code, uint32_t w, uint32_t h, uint32_t mips = 1)
     return d;
 }
 
-int abrir(const TextureBytes& file, texload_textura& t)
+int openFile(const TextureBytes& file, texload_texture& t)
 {
     return texload_abrir(file.data(), file.size(), &t);
 }
 
 std::vector<uint8_t> decodificar(const TextureBytes& file, uint32_t level = 0, int* code = nullptr)
 {
-    texload_textura t;
-    EXPECT_EQ(abrir(file, t), TEXLOAD_OK);
-    std::vector<uint8_t> out(texload_bytes_rgba8(&t.niveles[0][level]));
+    texload_texture t;
+    EXPECT_EQ(openFile(file, t), TEXLOAD_OK);
+    std::vector<uint8_t> out(texload_bytes_rgba8(&t.mip_levels[0][level]));
     int r = texload_decodificar_rgba8(&t, 0, level, out.data());
     if (code)
         *code = r;
@@ -69,7 +69,7 @@ TextureBytes bloqueBc1(uint16_t c0, uint16_t c1, uint32_t indices)
 
 TEST(TexLoadOpen, IdentifiesTheContainerBySignature)
 {
-    texload_textura t;
+    texload_texture t;
     const uint8_t corto[3] = {'D', 'D', 'S'};
     EXPECT_EQ(texload_abrir(corto, 3, &t), TEXLOAD_TRUNCADO);
     EXPECT_EQ(texload_abrir(nullptr, 10, &t), TEXLOAD_ARGUMENTO);
@@ -79,10 +79,10 @@ TEST(TexLoadOpen, IdentifiesTheContainerBySignature)
     TextureBytes ktx2 = vyr::tools::writeKtx(KtxDescription{}, {});
     ktx2[5] = 0x32;
     ktx2[6] = 0x30;
-    EXPECT_EQ(abrir(ktx2, t), TEXLOAD_NO_SOPORTADO);
+    EXPECT_EQ(openFile(ktx2, t), TEXLOAD_NO_SOPORTADO);
     TextureBytes png(64, 0);
     std::memcpy(png.data(), "\x89PNG\r\n\x1a\n", 8);
-    EXPECT_EQ(abrir(png, t), TEXLOAD_FIRMA);
+    EXPECT_EQ(openFile(png, t), TEXLOAD_FIRMA);
 }
 
 struct DdsHeaderCase {
@@ -117,33 +117,33 @@ TEST(TexLoadOpen, DdsHeaderRules)
     const DdsHeaderCase cases[] = {
         {"1x1 BC1", dxt("DXT1", 1, 1), 8, TEXLOAD_OK},
         {"16384 wide", dxt("DXT1", 16384, 4), 4096 * 8, TEXLOAD_OK},
-        {"16385 wide", dxt("DXT1", 16385, 4), 4097 * 8, TEXLOAD_CABECERA},
-        {"zero height", dxt("DXT1", 4, 0), 8, TEXLOAD_CABECERA},
-        {"12 mips on 1024x256", dxt("DXT1", 1024, 256, 12), 1 << 20, TEXLOAD_CABECERA},
+        {"16385 wide", dxt("DXT1", 16385, 4), 4097 * 8, TEXLOAD_HEADER},
+        {"zero height", dxt("DXT1", 4, 0), 8, TEXLOAD_HEADER},
+        {"12 mips on 1024x256", dxt("DXT1", 1024, 256, 12), 1 << 20, TEXLOAD_HEADER},
         {"11 mips on 1024x256", dxt("DXT1", 1024, 256, 11), 1 << 20, TEXLOAD_OK},
-        {"17 mips on 16384", dxt("DXT1", 16384, 16384, 17), 64, TEXLOAD_CABECERA},
+        {"17 mips on 16384", dxt("DXT1", 16384, 16384, 17), 64, TEXLOAD_HEADER},
         {"one byte short", dxt("DXT5", 8, 8), 63, TEXLOAD_TRUNCADO},
         {"short last mip", dxt("DXT5", 8, 8, 4), 64 + 16 + 16 + 15, TEXLOAD_TRUNCADO},
         {"DX10", dxt("DX10", 4, 4), 16, TEXLOAD_NO_SOPORTADO},
-        {"unknown code", dxt("ATI2", 4, 4), 16, TEXLOAD_FORMATO},
+        {"unknown code", dxt("ATI2", 4, 4), 16, TEXLOAD_FORMAT},
         {"volume", conCaps2(dxt("DXT1", 4, 4), 0x200000, 2), 16, TEXLOAD_NO_SOPORTADO},
         {"five cube faces", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0x7C00), 48, TEXLOAD_NO_SOPORTADO},
-        {"non-square cube", conCaps2(dxt("DXT1", 256, 128), 0x200 | 0xFC00), 6 * 16384, TEXLOAD_CABECERA},
+        {"non-square cube", conCaps2(dxt("DXT1", 256, 128), 0x200 | 0xFC00), 6 * 16384, TEXLOAD_HEADER},
         {"cube", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 48, TEXLOAD_OK},
         {"cube short", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 47, TEXLOAD_TRUNCADO},
-        {"odd masks", conMascaras(0x40, 32, 0xFF, 0xFF, 0xFF, 0), 16, TEXLOAD_FORMATO},
-        {"no flags", conMascaras(0, 8, 0, 0, 0, 0xFF), 4, TEXLOAD_FORMATO},
+        {"odd masks", conMascaras(0x40, 32, 0xFF, 0xFF, 0xFF, 0), 16, TEXLOAD_FORMAT},
+        {"no flags", conMascaras(0, 8, 0, 0, 0, 0xFF), 4, TEXLOAD_FORMAT},
     };
     for (const auto& c : cases) {
-        texload_textura t;
+        texload_texture t;
         TextureBytes file = vyr::tools::writeDds(c.header, TextureBytes(c.dataBytes, 0));
-        EXPECT_EQ(abrir(file, t), c.expected) << c.what;
+        EXPECT_EQ(openFile(file, t), c.expected) << c.what;
         if (c.expected != TEXLOAD_OK) {
             EXPECT_EQ(t.formato, 0u) << c.what;
-            EXPECT_EQ(t.niveles[0][0].datos, nullptr) << c.what;
+            EXPECT_EQ(t.mip_levels[0][0].datos, nullptr) << c.what;
         }
     }
-    texload_textura t;
+    texload_texture t;
     EXPECT_EQ(texload_abrir(vyr::tools::writeDds(dxt("DXT1", 4, 4), {}).data(), 127, &t), TEXLOAD_TRUNCADO);
 }
 
@@ -151,42 +151,42 @@ TEST(TexLoadOpen, DdsMipCountOnlyCountsWithItsFlag)
 {
     DdsDescription d = dxt("DXT1", 4, 4);
     d.mipCount = 17;
-    texload_textura t;
-    EXPECT_EQ(abrir(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
+    texload_texture t;
+    EXPECT_EQ(openFile(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
     EXPECT_EQ(t.mips, 1u);
     d.mipCountValid = true;
-    EXPECT_EQ(abrir(vyr::tools::writeDds(d, TextureBytes(8 * 17)), t), TEXLOAD_CABECERA);
+    EXPECT_EQ(openFile(vyr::tools::writeDds(d, TextureBytes(8 * 17)), t), TEXLOAD_HEADER);
     d.mipCount = 0;
-    EXPECT_EQ(abrir(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
+    EXPECT_EQ(openFile(vyr::tools::writeDds(d, TextureBytes(8)), t), TEXLOAD_OK);
     EXPECT_EQ(t.mips, 1u);
 }
 
 TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry)
 {
     // 8x4 DXT5 with 4 levels: 2 blocks, then 1 block each for 4x2, 2x1, 1x1.
-    texload_textura t;
+    texload_texture t;
     TextureBytes file = vyr::tools::writeDds(dxt("DXT5", 8, 4, 4), TextureBytes(32 + 16 * 3));
-    ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
+    ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     EXPECT_EQ(t.formato, uint32_t(TL_BC3));
     EXPECT_EQ(t.mips, 4u);
     EXPECT_EQ(t.consumido, file.size());
     const uint32_t anchos[4] = {8, 4, 2, 1}, altos[4] = {4, 2, 1, 1};
     uint64_t offset = 128;
     for (uint32_t m = 0; m < 4; ++m) {
-        EXPECT_EQ(t.niveles[0][m].ancho, anchos[m]);
-        EXPECT_EQ(t.niveles[0][m].alto, altos[m]);
-        EXPECT_EQ(t.niveles[0][m].datos, file.data() + offset);
-        offset += t.niveles[0][m].tamano;
+        EXPECT_EQ(t.mip_levels[0][m].ancho, anchos[m]);
+        EXPECT_EQ(t.mip_levels[0][m].alto, altos[m]);
+        EXPECT_EQ(t.mip_levels[0][m].datos, file.data() + offset);
+        offset += t.mip_levels[0][m].tamano;
     }
-    EXPECT_EQ(t.niveles[0][0].paso_fila, 32u);
-    EXPECT_EQ(t.niveles[0][0].filas_bloque, 1u);
+    EXPECT_EQ(t.mip_levels[0][0].row_pitch, 32u);
+    EXPECT_EQ(t.mip_levels[0][0].block_rows, 1u);
     // Uncompressed 24-bit: three bytes a texel.
     DdsDescription rgb = conMascaras(0x40, 24, 0xFF0000, 0xFF00, 0xFF, 0);
     rgb.width = 3;
     rgb.height = 2;
-    ASSERT_EQ(abrir(vyr::tools::writeDds(rgb, TextureBytes(18)), t), TEXLOAD_OK);
-    EXPECT_EQ(t.niveles[0][0].paso_fila, 9u);
-    EXPECT_EQ(t.niveles[0][0].tamano, 18u);
+    ASSERT_EQ(openFile(vyr::tools::writeDds(rgb, TextureBytes(18)), t), TEXLOAD_OK);
+    EXPECT_EQ(t.mip_levels[0][0].row_pitch, 9u);
+    EXPECT_EQ(t.mip_levels[0][0].tamano, 18u);
 }
 
 TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
@@ -235,8 +235,8 @@ TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
         {conMascaras(0x2, 8, 0, 0, 0, 0xFF), TL_A8, 0},
     };
     for (const auto& c : cases) {
-        texload_textura t;
-        ASSERT_EQ(abrir(vyr::tools::writeDds(c.header, TextureBytes(64)), t), TEXLOAD_OK) << c.formato;
+        texload_texture t;
+        ASSERT_EQ(openFile(vyr::tools::writeDds(c.header, TextureBytes(64)), t), TEXLOAD_OK) << c.formato;
         EXPECT_EQ(t.formato, c.formato);
         EXPECT_EQ(t.premultiplicado, c.premultiplicado) << c.formato;
     }
@@ -254,12 +254,12 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     rgba.keyValues = TextureBytes(8, 0);
     const std::vector<std::vector<TextureBytes>> levels = {{TextureBytes(36, 1)}, {TextureBytes(4, 2)}};
     TextureBytes file = vyr::tools::writeKtx(rgba, levels);
-    texload_textura t;
-    ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
+    texload_texture t;
+    ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     EXPECT_EQ(t.formato, uint32_t(TL_RGBA8));
-    EXPECT_EQ(t.contenedor, uint32_t(TL_CONTENEDOR_KTX));
-    EXPECT_EQ(t.niveles[0][0].datos, file.data() + 64 + 8 + 4);
-    EXPECT_EQ(t.niveles[0][1].datos, file.data() + 64 + 8 + 4 + 36 + 4);
+    EXPECT_EQ(t.container_format, uint32_t(TL_CONTAINER_KTX));
+    EXPECT_EQ(t.mip_levels[0][0].datos, file.data() + 64 + 8 + 4);
+    EXPECT_EQ(t.mip_levels[0][1].datos, file.data() + 64 + 8 + 4 + 36 + 4);
     EXPECT_EQ(t.consumido, file.size());
 
     struct Case {
@@ -274,25 +274,25 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     };
     const Case cases[] = {
         {"byte-swapped", con([](KtxDescription& d) { d.endianness = 0x01020304; }), TEXLOAD_NO_SOPORTADO},
-        {"bad endianness", con([](KtxDescription& d) { d.endianness = 7; }), TEXLOAD_CABECERA},
+        {"bad endianness", con([](KtxDescription& d) { d.endianness = 7; }), TEXLOAD_HEADER},
         {"volume", con([](KtxDescription& d) { d.depth = 2; }), TEXLOAD_NO_SOPORTADO},
         {"array", con([](KtxDescription& d) { d.arrayElements = 1; }), TEXLOAD_NO_SOPORTADO},
         {"1-D", con([](KtxDescription& d) { d.height = 0; }), TEXLOAD_NO_SOPORTADO},
-        {"zero width", con([](KtxDescription& d) { d.width = 0; }), TEXLOAD_CABECERA},
-        {"two faces", con([](KtxDescription& d) { d.faces = 2; }), TEXLOAD_CABECERA},
-        {"3 mips on 3x3", con([](KtxDescription& d) { d.mipLevels = 3; }), TEXLOAD_CABECERA},
-        {"unknown format", con([](KtxDescription& d) { d.glInternalFormat = 0x1234; }), TEXLOAD_FORMATO},
+        {"zero width", con([](KtxDescription& d) { d.width = 0; }), TEXLOAD_HEADER},
+        {"two faces", con([](KtxDescription& d) { d.faces = 2; }), TEXLOAD_HEADER},
+        {"3 mips on 3x3", con([](KtxDescription& d) { d.mipLevels = 3; }), TEXLOAD_HEADER},
+        {"unknown format", con([](KtxDescription& d) { d.glInternalFormat = 0x1234; }), TEXLOAD_FORMAT},
         {"key values past the end", con([](KtxDescription& d) { d.keyValues.clear(); }), TEXLOAD_OK},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(abrir(vyr::tools::writeKtx(c.header, levels), t), c.expected) << c.what;
+        EXPECT_EQ(openFile(vyr::tools::writeKtx(c.header, levels), t), c.expected) << c.what;
 
     TextureBytes malTamano = file;
     malTamano[64 + 8] = 35;
-    EXPECT_EQ(abrir(malTamano, t), TEXLOAD_CABECERA);
+    EXPECT_EQ(openFile(malTamano, t), TEXLOAD_HEADER);
     TextureBytes largoClave = file;
     largoClave[60] = 0xF0;
-    EXPECT_EQ(abrir(largoClave, t), TEXLOAD_TRUNCADO);
+    EXPECT_EQ(openFile(largoClave, t), TEXLOAD_TRUNCADO);
     for (size_t corte : {size_t(63), size_t(64 + 8 + 3), size_t(64 + 8 + 4 + 35), file.size() - 1})
         EXPECT_EQ(texload_abrir(file.data(), corte, &t), TEXLOAD_TRUNCADO) << corte;
     // The padding after the last face of the last level may be missing.
@@ -303,7 +303,7 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     impar.glFormat = 0;
     impar.glInternalFormat = 0x9274;
     TextureBytes etc = vyr::tools::writeKtx(impar, {{TextureBytes(8, 0)}});
-    EXPECT_EQ(abrir(etc, t), TEXLOAD_OK);
+    EXPECT_EQ(openFile(etc, t), TEXLOAD_OK);
 }
 
 TEST(TexLoadOpen, KtxFormatsAndSrgb)
@@ -324,9 +324,9 @@ TEST(TexLoadOpen, KtxFormatsAndSrgb)
         d.glFormat = c.format;
         d.glInternalFormat = c.internal;
         d.width = d.height = 4;
-        const uint32_t bytes = TL_FORMATOS[c.formato].bytes_bloque * (c.formato == TL_RGBA8 ? 16 : 1);
-        texload_textura t;
-        ASSERT_EQ(abrir(vyr::tools::writeKtx(d, {{TextureBytes(bytes, 0)}}), t), TEXLOAD_OK) << c.internal;
+        const uint32_t bytes = TL_FORMATOS[c.formato].block_bytes * (c.formato == TL_RGBA8 ? 16 : 1);
+        texload_texture t;
+        ASSERT_EQ(openFile(vyr::tools::writeKtx(d, {{TextureBytes(bytes, 0)}}), t), TEXLOAD_OK) << c.internal;
         EXPECT_EQ(t.formato, c.formato);
         EXPECT_EQ(t.srgb, c.srgb);
     }
@@ -334,13 +334,13 @@ TEST(TexLoadOpen, KtxFormatsAndSrgb)
 
 TEST(TexLoadGeometry, LevelSizesAndTheirLimits)
 {
-    texload_nivel n;
-    EXPECT_EQ(tl_armar_nivel(0, 4, 4, &n), TEXLOAD_FORMATO);
-    EXPECT_EQ(tl_armar_nivel(22, 4, 4, &n), TEXLOAD_FORMATO);
-    EXPECT_EQ(tl_armar_nivel(TL_BC1, 0, 4, &n), TEXLOAD_CABECERA);
+    texload_level n;
+    EXPECT_EQ(tl_armar_nivel(0, 4, 4, &n), TEXLOAD_FORMAT);
+    EXPECT_EQ(tl_armar_nivel(22, 4, 4, &n), TEXLOAD_FORMAT);
+    EXPECT_EQ(tl_armar_nivel(TL_BC1, 0, 4, &n), TEXLOAD_HEADER);
     ASSERT_EQ(tl_armar_nivel(TL_ASTC_6x6, 13, 7, &n), TEXLOAD_OK);
-    EXPECT_EQ(n.paso_fila, 3u * 16);
-    EXPECT_EQ(n.filas_bloque, 2u);
+    EXPECT_EQ(n.row_pitch, 3u * 16);
+    EXPECT_EQ(n.block_rows, 2u);
     EXPECT_EQ(n.tamano, 96u);
     EXPECT_EQ(tl_mips_maximos(1024, 256), 11u);
     EXPECT_EQ(tl_mips_maximos(1, 1), 1u);
@@ -350,7 +350,7 @@ TEST(TexLoadGeometry, LevelSizesAndTheirLimits)
     EXPECT_EQ(tl_avanzar(&off, UINT64_MAX, 14), TEXLOAD_TRUNCADO);
     EXPECT_EQ(tl_avanzar(&off, 4, 14), TEXLOAD_OK);
     EXPECT_EQ(off, 14u);
-    texload_nivel grande{nullptr, 0, 16384, 16384, 0, 0};
+    texload_level grande{nullptr, 0, 16384, 16384, 0, 0};
     EXPECT_EQ(texload_bytes_rgba8(&grande), 16384ull * 16384 * 4);
     grande.alto = 0;
     EXPECT_EQ(texload_bytes_rgba8(&grande), 0u);
@@ -358,19 +358,19 @@ TEST(TexLoadGeometry, LevelSizesAndTheirLimits)
 
 TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
 {
-    texload_textura t;
+    texload_texture t;
     TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 4, 4), TextureBytes(8));
-    ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
+    ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     uint8_t out[64];
     EXPECT_EQ(texload_decodificar_rgba8(&t, 1, 0, out), TEXLOAD_ARGUMENTO);
     EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 1, out), TEXLOAD_ARGUMENTO);
     EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 0, nullptr), TEXLOAD_ARGUMENTO);
     EXPECT_EQ(texload_decodificar_rgba8(nullptr, 0, 0, out), TEXLOAD_ARGUMENTO);
-    texload_textura raro = t;
+    texload_texture raro = t;
     raro.formato = 22;
-    EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMATO);
+    EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMAT);
     raro.formato = 0;
-    EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMATO);
+    EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMAT);
 }
 
 TEST(TexLoadDecode, Bc1ColourModes)
@@ -396,10 +396,10 @@ TEST(TexLoadDecode, Bc1ColourModes)
 TEST(TexLoadDecode, Bc1OneTexelAndClippedBlocks)
 {
     TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 1, 1), bloqueBc1(0x001F, 0, 0));
-    texload_textura t;
-    ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
-    EXPECT_EQ(t.niveles[0][0].tamano, 8u);
-    std::vector<uint8_t> out(texload_bytes_rgba8(&t.niveles[0][0]) + 4, 0xEE);
+    texload_texture t;
+    ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
+    EXPECT_EQ(t.mip_levels[0][0].tamano, 8u);
+    std::vector<uint8_t> out(texload_bytes_rgba8(&t.mip_levels[0][0]) + 4, 0xEE);
     ASSERT_EQ(texload_decodificar_rgba8(&t, 0, 0, out.data()), TEXLOAD_OK);
     EXPECT_EQ(texel(out, 1, 0, 0), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(texel(out, 1, 1, 0), (Rgba{0xEE, 0xEE, 0xEE, 0xEE}));
@@ -581,7 +581,7 @@ TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks)
     EXPECT_EQ(code, TEXLOAD_ASTC_ERROR);
     EXPECT_EQ(texel(img, 7, 5, 5), (Rgba{0x12, 0x56, 0x9A, 0xFF}));
     EXPECT_EQ(texel(img, 7, 6, 0), (Rgba{255, 0, 255, 255}));
-    texload_nivel n{data.data(), 16, 2, 2, 16, 1};
+    texload_level n{data.data(), 16, 2, 2, 16, 1};
     EXPECT_EQ(tl_decodificar_astc(13, 4, &n, img.data()), TEXLOAD_ARGUMENTO);
 }
 
@@ -619,8 +619,8 @@ TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick)
         ASSERT_TRUE(imageMagick(source + " " + c.arguments + " " + path)) << c.file;
         const std::string bytes = readFileBytes(path);
         const TextureBytes file(bytes.begin(), bytes.end());
-        texload_textura t;
-        ASSERT_EQ(abrir(file, t), TEXLOAD_OK) << c.file;
+        texload_texture t;
+        ASSERT_EQ(openFile(file, t), TEXLOAD_OK) << c.file;
         EXPECT_EQ(t.formato, c.formato) << c.file;
         EXPECT_EQ(t.mips, 7u) << c.file;
         EXPECT_EQ(t.consumido, file.size()) << c.file;

@@ -179,7 +179,7 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
     const std::string entrada = d.CacheEntryName(cifrado.data(), n);
     const std::string nombre = fs::path(entrada).filename().string();
-    for (vyr_fs::PasoReemplazo paso : {vyr_fs::PasoReemplazo::Escribir, vyr_fs::PasoReemplazo::Renombrar}) {
+    for (vyr_fs::ReplaceStep paso : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(paso));
         // A damaged entry is replaced on the next decipher; when that write
         // fails the old file stays and the answer is still right.
@@ -188,7 +188,7 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
         vyr_fs::FallarReemplazo(paso, nombre);
         std::vector<char> salida(static_cast<size_t>(n));
         ASSERT_EQ(d.Decrypt(cifrado.data(), n, salida.data(), n), n);
-        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
         EXPECT_EQ(std::memcmp(salida.data(), claro.data(), claro.size()), 0);
         const std::vector<char> queda = Leer(entrada);
         EXPECT_EQ(std::string(queda.begin(), queda.end()), "danado");

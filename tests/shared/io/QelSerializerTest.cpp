@@ -310,13 +310,13 @@ TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFil
 {
     Visor s;
     s << 1 << 2;
-    for (vyr_fs::PasoReemplazo paso : {vyr_fs::PasoReemplazo::Escribir, vyr_fs::PasoReemplazo::Renombrar}) {
+    for (vyr_fs::ReplaceStep paso : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(paso));
         std::ofstream(Ruta("guardado.bin"), std::ios::binary) << "anterior";
         vyr_fs::FallarReemplazo(paso, "guardado.bin");
         EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), false, nullptr));
         EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, "clave"));
-        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
         std::vector<char> queda = Leer(Ruta("guardado.bin"));
         EXPECT_EQ(std::string(queda.begin(), queda.end()), "anterior");
         EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));

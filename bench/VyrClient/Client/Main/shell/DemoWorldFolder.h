@@ -24,7 +24,7 @@ inline std::string PrepareDemoWorld(const std::string& name, const char* bundle)
     if (!vyr_demo::EscribirTablasDemo(data + "/data") || !vyr_demo::EscribirArranqueDemo(data))
         return {};
     // A folder the download worked in, as the start plays no other.
-    vyr::MarcarCarpetaDeDescarga(data);
+    vyr::MarkDownloadFolder(data);
     ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 1);
     ::setenv("FMODSHIM_OUTPUT", "null", 1);

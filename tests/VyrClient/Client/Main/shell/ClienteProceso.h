@@ -196,7 +196,7 @@ protected:
         fs::copy(escritos, Datos(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
         ASSERT_FALSE(error) << "copying the demo's data: " << error.message();
         // As a download leaves the folder it works in: the client plays only a folder that is the data's.
-        vyr::MarcarCarpetaDeDescarga(Datos());
+        vyr::MarkDownloadFolder(Datos());
     }
     // Written once for each build of this program and copied by every case after: under the sanitizers
     // the writers' pictures cost seconds a case. The writer writes into a folder of its own and renames it

@@ -34,7 +34,7 @@ struct ArranqueSinDescarga {
         listos = vyr_demo::EscribirTablasDemo((dir / "elegida" / "data").string()) &&
                  vyr_demo::EscribirArranqueDemo((dir / "elegida").string());
         // A folder the download worked in, as the start plays no other.
-        vyr::MarcarCarpetaDeDescarga((dir / "elegida").string());
+        vyr::MarkDownloadFolder((dir / "elegida").string());
         ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
         ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
         ::setenv("VYR_BUNDLE", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
@@ -165,7 +165,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     const fs::path datos = dir / "datos";
     ASSERT_TRUE(vyr_demo::EscribirTablasDemo((datos / "data").string()));
     ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(datos.string()));
-    vyr::MarcarCarpetaDeDescarga(datos.string());
+    vyr::MarkDownloadFolder(datos.string());
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
     ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", (VYR_BUILD_DIR + "/bundle").c_str(), 1);

@@ -178,13 +178,13 @@ TEST_F(BundleCopy, WriteErrorsAreFailures)
 
 TEST_F(BundleCopy, AFailedWriteOrRenameKeepsTheOldCopy)
 {
-    for (vyr_fs::PasoReemplazo paso : {vyr_fs::PasoReemplazo::Escribir, vyr_fs::PasoReemplazo::Renombrar}) {
+    for (vyr_fs::ReplaceStep paso : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(paso));
         Write(root / "datos/ffp.pak", "old!");
         Write(root / "bundle/ffp.pak", "new!");
         vyr_fs::FallarReemplazo(paso, "ffp.pak");
         EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), -1);
-        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
         EXPECT_EQ(Read(root / "datos/ffp.pak"), "old!");
         EXPECT_FALSE(fs::exists(root / "datos/ffp.pak.tmp"));
     }

@@ -463,7 +463,7 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
     // Writes to /dev/full fail for lack of space, as on a full disk.
     fs::create_directories(Datos());
     // A download under way: its state and the partial file it writes.
-    vyr::MarcarCarpetaDeDescarga(Datos());
+    vyr::MarkDownloadFolder(Datos());
     fs::create_symlink("/dev/full", Datos() + "/uno.bin.part");
     Iniciar();
     EXPECT_EQ(Terminar(), 1);

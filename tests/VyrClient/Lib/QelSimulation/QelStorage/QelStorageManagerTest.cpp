@@ -313,9 +313,9 @@ TEST_F(StorageTest, MissingEmptyAndUnwritableFilesChangeNothing)
     EXPECT_FALSE(store.Save(eQEL_STORAGE_GROUP_SYSTEM, ".\\no\\such\\folder\\SystemEnv.txt"));
 
     TempFolder::Write(m_folder.File("SystemEnv.txt"), "[SOUND]\nMAIN_VOLUME = 0.9;\n");
-    vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Escribir, "SystemEnv.txt");
+    vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Write, "SystemEnv.txt");
     EXPECT_FALSE(store.Save(eQEL_STORAGE_GROUP_SYSTEM, "SystemEnv.txt"));
-    vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+    vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
     EXPECT_EQ(TempFolder::Read(m_folder.File("SystemEnv.txt")), "[SOUND]\nMAIN_VOLUME = 0.9;\n");
 }
 

@@ -108,7 +108,7 @@ TEST(CVyrGlobalConfig, AFileThatCannotBeReadIsSetAsideForTheDefault)
     CVyrGlobal global;
     rwstest::ReportCapture reports;
     EXPECT_TRUE(global.Create(nullptr));
-    EXPECT_EQ(global.GetConfigData().strAddr, vyr::HostServidorPorDefecto());
+    EXPECT_EQ(global.GetConfigData().strAddr, vyr::DefaultServerHost());
     EXPECT_EQ(TempFolder::Read(folder.File("ConfigOptions.local.xml.roto")), cut) << "kept as it was";
     EXPECT_EQ(TempFolder::Read(folder.File("ConfigOptions.local.xml")), vyr::DefaultConfigContent());
     EXPECT_NE(reports.Text().find("ConfigOptions.local.xml could not be read: kept as ConfigOptions.local.xml.roto"),

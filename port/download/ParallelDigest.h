@@ -15,17 +15,17 @@
 
 namespace vyr {
 
-class ResumenEnParalelo
+class ParallelDigest
 {
 public:
     // Writes a block before it is digested: false when the write failed.
-    using Escritor = std::function<bool(const uint8_t*, size_t)>;
+    using Writer = std::function<bool(const uint8_t*, size_t)>;
 
     // Feeds `sha`, which nobody else touches until Terminar returns.
-    explicit ResumenEnParalelo(Sha256& sha, Escritor escritor = {});
-    ~ResumenEnParalelo();
-    ResumenEnParalelo(const ResumenEnParalelo&) = delete;
-    ResumenEnParalelo& operator=(const ResumenEnParalelo&) = delete;
+    explicit ParallelDigest(Sha256& sha, Writer output = {});
+    ~ParallelDigest();
+    ParallelDigest(const ParallelDigest&) = delete;
+    ParallelDigest& operator=(const ParallelDigest&) = delete;
 
     // Called from one thread at a time. False once a write has failed: what
     // follows is then neither written nor digested.
@@ -37,15 +37,15 @@ public:
 private:
     void Publicar();
     void Resumir();
-    void Escribir();
+    void WritePending();
 
     static constexpr size_t kBloque = 262144;
     // A write every 64 KiB at most: what a killed process held back is fetched again.
     static constexpr size_t kTrozoEscritura = 65536;
     Sha256& sha_;
-    Escritor escritor_;
-    bool fallo_ = false;
-    std::unique_ptr<uint8_t[]> bloques_[2];
+    Writer writer_;
+    bool failed_ = false;
+    std::unique_ptr<uint8_t[]> blocks_[2];
     size_t largos_[2] = {0, 0};
     size_t lleno_ = 0;
     size_t escrito_ = 0; // of the block being filled, what is on the disk

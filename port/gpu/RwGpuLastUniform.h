@@ -10,21 +10,21 @@
 namespace rwgpu {
 
 template <unsigned Floats>
-struct UltimoUniform {
+struct LastUniform {
     float valor[Floats] = {};
-    bool valido = false;
+    bool valid = false;
 
     // Compared bit for bit, as bgfx compares what it keeps.
-    void enviar(bgfx::UniformHandle handle, const float* v, uint16_t num)
+    void send(bgfx::UniformHandle handle, const float* v, uint16_t num)
     {
-        if (valido && std::memcmp(valor, v, sizeof(valor)) == 0)
+        if (valid && std::memcmp(valor, v, sizeof(valor)) == 0)
             return;
         std::memcpy(valor, v, sizeof(valor));
-        valido = true;
+        valid = true;
         bgfx::setUniform(handle, v, num);
     }
     // A new handle starts with nothing kept on the bgfx side.
-    void olvidar() { valido = false; }
+    void olvidar() { valid = false; }
 };
 
 } // namespace rwgpu

@@ -3,7 +3,7 @@
 // so no open asks for the working folder; an open through a listing proves the
 // spelling still exists, and a refresh re-reads a key that now names another
 // folder (a change of working folder) by its device and inode.
-#include "port/basics/VyrListadoCarpetas.h"
+#include "port/basics/VyrFolderListings.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -29,7 +29,7 @@ std::string Plegado(std::string s)
     return s;
 }
 
-std::string EnMayusculas(std::string s)
+std::string Uppercased(std::string s)
 {
     for (char& c : s)
         if (c >= 'a' && c <= 'z')
@@ -37,7 +37,7 @@ std::string EnMayusculas(std::string s)
     return s;
 }
 
-struct CerrarCarpeta {
+struct CloseFolder {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
@@ -56,20 +56,20 @@ bool Reciente(const timespec& mtime)
 }
 } // namespace
 
-VyrListadoCarpetas& VyrListadoCarpetas::Instancia()
+VyrFolderListings& VyrFolderListings::Instancia()
 {
-    static VyrListadoCarpetas instancia;
-    return instancia;
+    static VyrFolderListings instance;
+    return instance;
 }
 
-void VyrListadoCarpetas::Olvidar()
+void VyrFolderListings::Olvidar()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_carpetas.clear();
+    m_folders.clear();
 }
 
 namespace {
-bool MismaCarpeta(const struct stat& st, const VyrListadoCarpetas::Listado& listado)
+bool SameFolder(const struct stat& st, const VyrFolderListings::Listado& listado)
 {
     return st.st_dev == listado.dispositivo && st.st_ino == listado.inodo && MismoInstante(st.st_mtim, listado.mtime);
 }
@@ -80,9 +80,9 @@ const char* EnDisco(const std::string& carpeta)
 }
 } // namespace
 
-bool VyrListadoCarpetas::Leer(const std::string& carpeta, Listado& out) const
+bool VyrFolderListings::Read(const std::string& carpeta, Listado& out) const
 {
-    std::unique_ptr<DIR, CerrarCarpeta> dir(::opendir(EnDisco(carpeta)));
+    std::unique_ptr<DIR, CloseFolder> dir(::opendir(EnDisco(carpeta)));
     if (!dir)
         return false;
     struct stat st;
@@ -103,7 +103,7 @@ bool VyrListadoCarpetas::Leer(const std::string& carpeta, Listado& out) const
     std::unordered_map<std::string, int> rango;
     for (const std::string& nombre : enOrden) {
         std::string plegado = Plegado(nombre);
-        const int r = nombre == plegado ? 2 : nombre == EnMayusculas(nombre) ? 1 : 0;
+        const int r = nombre == plegado ? 2 : nombre == Uppercased(nombre) ? 1 : 0;
         auto [it, nuevo] = rango.emplace(plegado, r);
         if (nuevo || r > it->second) {
             it->second = r;
@@ -113,35 +113,35 @@ bool VyrListadoCarpetas::Leer(const std::string& carpeta, Listado& out) const
     return true;
 }
 
-const VyrListadoCarpetas::Listado* VyrListadoCarpetas::Obtener(const std::string& carpeta, bool refrescar)
+const VyrFolderListings::Listado* VyrFolderListings::Obtener(const std::string& carpeta, bool reload)
 {
-    auto it = m_carpetas.find(carpeta);
-    if (it != m_carpetas.end()) {
-        if (!refrescar)
+    auto it = m_folders.find(carpeta);
+    if (it != m_folders.end()) {
+        if (!reload)
             return &it->second;
         struct stat st;
         if (::stat(EnDisco(carpeta), &st) != 0) {
-            m_carpetas.erase(it);
+            m_folders.erase(it);
             return nullptr;
         }
-        if (!it->second.reciente && MismaCarpeta(st, it->second))
+        if (!it->second.reciente && SameFolder(st, it->second))
             return &it->second;
     }
     Listado nuevo;
-    if (!Leer(carpeta, nuevo)) {
-        if (it != m_carpetas.end())
-            m_carpetas.erase(it);
+    if (!Read(carpeta, nuevo)) {
+        if (it != m_folders.end())
+            m_folders.erase(it);
         return nullptr;
     }
-    if (it == m_carpetas.end() && m_carpetas.size() >= MAX_CARPETAS)
-        m_carpetas.clear();
-    Listado& guardado = m_carpetas[carpeta];
+    if (it == m_folders.end() && m_folders.size() >= MAX_FOLDERS)
+        m_folders.clear();
+    Listado& guardado = m_folders[carpeta];
     guardado = std::move(nuevo);
     return &guardado;
 }
 
 // The exact spelling first, as the search over the folders does.
-bool VyrListadoCarpetas::Elegir(const Listado& listado, const std::string& nombre, std::string& out)
+bool VyrFolderListings::Elegir(const Listado& listado, const std::string& nombre, std::string& out)
 {
     if (listado.nombres.count(nombre)) {
         out = nombre;
@@ -154,9 +154,9 @@ bool VyrListadoCarpetas::Elegir(const Listado& listado, const std::string& nombr
     return true;
 }
 
-bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar, std::string& resuelta, bool* ausente)
+bool VyrFolderListings::Resolver(const std::string& normalizada, bool reload, std::string& resuelta, bool* absent)
 {
-    const vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(normalizada);
+    const vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(normalizada);
     if (partes.componentes.empty() || (!partes.raiz.empty() && partes.raiz.back() != '/'))
         return false; // a bare drive letter: left to the search
     std::string carpeta = partes.raiz;
@@ -166,14 +166,14 @@ bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar
             return false; // a climb makes the folder key ambiguous: left to the search
         std::string encontrado = c;
         if (c != ".") {
-            const Listado* listado = Obtener(carpeta, refrescar);
+            const Listado* listado = Obtener(carpeta, reload);
             if (!listado)
                 return false;
             if (!Elegir(*listado, c, encontrado)) {
                 // Checked against the folder just now and older than the clock can tell apart: no spelling
                 // of the name is there.
-                if (ausente && refrescar && !listado->reciente)
-                    *ausente = true;
+                if (absent && reload && !listado->reciente)
+                    *absent = true;
                 return false;
             }
             carpeta = vyr_fs_detail::Unir(carpeta, encontrado);
@@ -184,14 +184,14 @@ bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar
     return true;
 }
 
-FILE* VyrListadoCarpetas::Abrir(const std::string& normalizada, const char* modo, std::string& resuelta, bool* ausente)
+FILE* VyrFolderListings::Abrir(const std::string& normalizada, const char* modo, std::string& resuelta, bool* absent)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (ausente)
-        *ausente = false;
-    for (bool refrescar : {false, true}) {
+    if (absent)
+        *absent = false;
+    for (bool reload : {false, true}) {
         std::string ruta;
-        if (!Resolver(normalizada, refrescar, ruta, refrescar ? ausente : nullptr))
+        if (!Resolver(normalizada, reload, ruta, reload ? absent : nullptr))
             continue;
         if (FILE* f = std::fopen(ruta.c_str(), modo)) {
             resuelta = ruta;

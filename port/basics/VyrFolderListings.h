@@ -12,17 +12,17 @@
 #include <unordered_map>
 #include <unordered_set>
 
-class VyrListadoCarpetas
+class VyrFolderListings
 {
 public:
-    static VyrListadoCarpetas& Instancia();
+    static VyrFolderListings& Instancia();
 
     // Opens a read-mode path whose exact spelling failed, through the kept
     // listings; `resuelta` receives the path opened. Null when the listings
     // find no spelling that opens: the caller then searches the folders, unless
-    // `ausente` says the listings, read afresh and settled, hold no spelling of
+    // `absent` says the listings, read afresh and settled, hold no spelling of
     // one of its names, where a search would find none either.
-    FILE* Abrir(const std::string& normalizada, const char* modo, std::string& resuelta, bool* ausente = nullptr);
+    FILE* Abrir(const std::string& normalizada, const char* modo, std::string& resuelta, bool* absent = nullptr);
 
     void Olvidar();
 
@@ -36,13 +36,13 @@ public:
     };
 
 private:
-    static constexpr std::size_t MAX_CARPETAS = 512;
+    static constexpr std::size_t MAX_FOLDERS = 512;
 
-    const Listado* Obtener(const std::string& carpeta, bool refrescar);
-    bool Leer(const std::string& carpeta, Listado& out) const;
-    bool Resolver(const std::string& normalizada, bool refrescar, std::string& resuelta, bool* ausente);
+    const Listado* Obtener(const std::string& carpeta, bool reload);
+    bool Read(const std::string& carpeta, Listado& out) const;
+    bool Resolver(const std::string& normalizada, bool reload, std::string& resuelta, bool* absent);
     static bool Elegir(const Listado& listado, const std::string& nombre, std::string& out);
 
     std::mutex m_mutex;
-    std::unordered_map<std::string, Listado> m_carpetas; // by folder as paths name it
+    std::unordered_map<std::string, Listado> m_folders; // by folder as paths name it
 };

@@ -2,27 +2,27 @@
 // feeder fills block n % 2 and waits only when the digest is a whole block
 // behind, so receiving, writing and digesting overlap as a pipe into a
 // separate digest process would.
-#include "port/download/ResumenEnParalelo.h"
+#include "port/download/ParallelDigest.h"
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace vyr {
 
-ResumenEnParalelo::ResumenEnParalelo(Sha256& sha, Escritor escritor) : sha_(sha), escritor_(std::move(escritor)) {}
+ParallelDigest::ParallelDigest(Sha256& sha, Writer output) : sha_(sha), writer_(std::move(output)) {}
 
-ResumenEnParalelo::~ResumenEnParalelo()
+ParallelDigest::~ParallelDigest()
 {
     Terminar();
 }
 
-bool ResumenEnParalelo::Sumar(const uint8_t* bytes, size_t cuenta)
+bool ParallelDigest::Sumar(const uint8_t* bytes, size_t cuenta)
 {
-    while (cuenta > 0 && !fallo_) {
-        uint8_t* bloque = bloques_[publicados_ % 2].get();
+    while (cuenta > 0 && !failed_) {
+        uint8_t* bloque = blocks_[publicados_ % 2].get();
         if (!bloque) {
-            bloques_[publicados_ % 2].reset(new uint8_t[kBloque]);
-            bloque = bloques_[publicados_ % 2].get();
+            blocks_[publicados_ % 2].reset(new uint8_t[kBloque]);
+            bloque = blocks_[publicados_ % 2].get();
         }
         const size_t cabe = std::min(cuenta, kBloque - lleno_);
         std::memcpy(bloque + lleno_, bytes, cabe);
@@ -30,28 +30,28 @@ bool ResumenEnParalelo::Sumar(const uint8_t* bytes, size_t cuenta)
         bytes += cabe;
         cuenta -= cabe;
         if (lleno_ - escrito_ >= kTrozoEscritura)
-            Escribir();
+            WritePending();
         if (lleno_ == kBloque)
             Publicar();
     }
-    return !fallo_;
+    return !failed_;
 }
 
 // What the block holds beyond its last write, written from the block itself.
-void ResumenEnParalelo::Escribir()
+void ParallelDigest::WritePending()
 {
-    if (escritor_ && !fallo_ && lleno_ > escrito_ &&
-        !escritor_(bloques_[publicados_ % 2].get() + escrito_, lleno_ - escrito_))
-        fallo_ = true;
+    if (writer_ && !failed_ && lleno_ > escrito_ &&
+        !writer_(blocks_[publicados_ % 2].get() + escrito_, lleno_ - escrito_))
+        failed_ = true;
     escrito_ = lleno_;
 }
 
-void ResumenEnParalelo::Publicar()
+void ParallelDigest::Publicar()
 {
     // The digest thread only reads the block, as the write does.
-    Escribir();
+    WritePending();
     escrito_ = 0;
-    if (fallo_) {
+    if (failed_) {
         lleno_ = 0;
         return;
     }
@@ -66,7 +66,7 @@ void ResumenEnParalelo::Publicar()
     cambio_.wait(bloqueo, [this] { return publicados_ - resumidos_ < 2; });
 }
 
-void ResumenEnParalelo::Resumir()
+void ParallelDigest::Resumir()
 {
     std::unique_lock<std::mutex> bloqueo(mutex_);
     for (;;) {
@@ -75,25 +75,25 @@ void ResumenEnParalelo::Resumir()
             return;
         const size_t i = resumidos_ % 2;
         bloqueo.unlock();
-        sha_.Sumar(bloques_[i].get(), largos_[i]);
+        sha_.Sumar(blocks_[i].get(), largos_[i]);
         bloqueo.lock();
         ++resumidos_;
         cambio_.notify_all();
     }
 }
 
-bool ResumenEnParalelo::Terminar()
+bool ParallelDigest::Terminar()
 {
-    Escribir();
+    WritePending();
     escrito_ = 0;
-    if (fallo_)
+    if (failed_)
         lleno_ = 0;
     if (!hilo_.joinable()) {
         // Never a whole block: no thread was started for it.
         if (lleno_ > 0)
-            sha_.Sumar(bloques_[publicados_ % 2].get(), lleno_);
+            sha_.Sumar(blocks_[publicados_ % 2].get(), lleno_);
         lleno_ = 0;
-        return !fallo_;
+        return !failed_;
     }
     {
         std::lock_guard<std::mutex> bloqueo(mutex_);
@@ -107,7 +107,7 @@ bool ResumenEnParalelo::Terminar()
     cambio_.notify_all();
     hilo_.join();
     fin_ = false;
-    return !fallo_;
+    return !failed_;
 }
 
 } // namespace vyr

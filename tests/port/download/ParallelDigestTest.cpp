@@ -1,6 +1,6 @@
 // The digest computed beside the transfer is the one computed in line, for
 // lengths around its block size and for the chunk sizes the network hands over.
-#include "port/download/ResumenEnParalelo.h"
+#include "port/download/ParallelDigest.h"
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -16,7 +16,7 @@ std::string EnLinea(const std::vector<uint8_t>& datos)
 
 } // namespace
 
-TEST(ResumenEnParalelo, IgualAlResumenEnLinea)
+TEST(ParallelDigest, IgualAlResumenEnLinea)
 {
     const size_t bloque = 262144;
     const size_t largos[] = {0, 1, 64, 16384, bloque - 1, bloque, bloque + 1, 2 * bloque, 5 * bloque + 12345};
@@ -31,8 +31,8 @@ TEST(ResumenEnParalelo, IgualAlResumenEnLinea)
             vyr::Sha256 sha, conEscritor;
             std::vector<uint8_t> escrito;
             {
-                vyr::ResumenEnParalelo paralelo(sha);
-                vyr::ResumenEnParalelo escribiendo(conEscritor, [&escrito](const uint8_t* b, size_t n) {
+                vyr::ParallelDigest paralelo(sha);
+                vyr::ParallelDigest escribiendo(conEscritor, [&escrito](const uint8_t* b, size_t n) {
                     escrito.insert(escrito.end(), b, b + n);
                     return true;
                 });
@@ -52,7 +52,7 @@ TEST(ResumenEnParalelo, IgualAlResumenEnLinea)
     }
 }
 
-TEST(ResumenEnParalelo, LoYaSumadoSeConserva)
+TEST(ParallelDigest, LoYaSumadoSeConserva)
 {
     // A resumed file's bytes are in the digest before the transfer's.
     std::vector<uint8_t> datos(700000);
@@ -61,13 +61,13 @@ TEST(ResumenEnParalelo, LoYaSumadoSeConserva)
     vyr::Sha256 sha;
     sha.Sumar(datos.data(), 100001);
     {
-        vyr::ResumenEnParalelo paralelo(sha); // ends on destruction
+        vyr::ParallelDigest paralelo(sha); // ends on destruction
         paralelo.Sumar(datos.data() + 100001, datos.size() - 100001);
     }
     EXPECT_EQ(sha.Hex(), EnLinea(datos));
 }
 
-TEST(ResumenEnParalelo, UnaEscrituraFallidaLoDetiene)
+TEST(ParallelDigest, UnaEscrituraFallidaLoDetiene)
 {
     // A refused write (a full disk) ends the file: nothing after it is written, both calls say so. The
     // writes come every 64 KiB, so a killed process loses little.
@@ -78,7 +78,7 @@ TEST(ResumenEnParalelo, UnaEscrituraFallidaLoDetiene)
         bool aceptado = true;
         bool terminado = true;
         {
-            vyr::ResumenEnParalelo paralelo(
+            vyr::ParallelDigest paralelo(
                 sha, [&escrituras, fallaEn](const uint8_t*, size_t) { return ++escrituras < fallaEn; });
             for (size_t i = 0; i < datos.size() && aceptado; i += 65536)
                 aceptado = paralelo.Sumar(datos.data() + i, 65536);
