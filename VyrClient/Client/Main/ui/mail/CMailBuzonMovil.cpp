@@ -212,9 +212,7 @@ void CMailBuzonMovil::Crear()
     clic(m_pTabBuzon, &CMailBuzonMovil::OnTabBuzon);
     m_pTabEscribir = Poner(MovilW::NuevoTab(root, 240, 56, L"Escribir", 170), nullptr);
     clic(m_pTabEscribir, &CMailBuzonMovil::OnTabEscribir);
-    m_pCerrar = Poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                         "qirna_boton_redondo_abajo.png", 160, 60, 40),
-                      nullptr);
+    m_pCerrar = Poner(MovilW::RoundCloseButton(root), nullptr);
     clic(m_pCerrar, &CMailBuzonMovil::OnCerrar);
     HideTouch();
 }

@@ -86,8 +86,7 @@ void CMailLeerMovil::Crear()
     m_pKolda = poner(Caja(root, 300, 32, 150, 0xC8B8B4));
     m_pMonto = poner(Caja(root, 300, 44, 230, 0x82CDFF));
     m_pRecibido = poner(Caja(root, 300, 36, 170, 0x82EB78));
-    m_pCerrar = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                         "qirna_boton_redondo_abajo.png", 160, 60, 40));
+    m_pCerrar = poner(MovilW::RoundCloseButton(root));
     clic(m_pCerrar, &CMailLeerMovil::OnCerrar);
     m_pInfo = poner(MovilW::NuevoBoton(root, 200, 52, L"Info", 170, kSel, kSelAbajo, 50, 56, 72));
     clic(m_pInfo, &CMailLeerMovil::OnInfo);

@@ -160,8 +160,7 @@ void CNPCShop::MovilCrear()
     m_pMvCountLabel = text(92, 40, 220, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
     m_pMvTotal = text(228, 34, 170, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
     m_pMvHint = text(228, 60, 150, ShopTouchParts::kDim, ShopTouchParts::kCentre);
-    m_pMvClose =
-        MvBoton(m_pDlgMain, 72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_pMvClose = MovilW::RoundCloseButton(m_pDlgMain);
     m_vecSlots.push_back(m_pMvClose->SigClicked().Connect(this, &CNPCShop::ClickedCloseButton));
     CreateStepButtons(m_pDlgMain, m_vecSlots);
     m_pMvAction =

@@ -124,8 +124,7 @@ void CTradeMovil::Crear()
         m_apInfo[lado] = poner(MovilW::NuevoBoton(root, 100, 48, L"Info", 160, kSel, kSelAbajo, 50, 56, 72));
         clic(m_apInfo[lado], &CTradeMovil::OnInfo);
     }
-    m_pCerrar = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                         "qirna_boton_redondo_abajo.png", 160, 60, 40));
+    m_pCerrar = poner(MovilW::RoundCloseButton(root));
     clic(m_pCerrar, &CTradeMovil::OnCancelar);
     m_pCancelar = poner(MovilW::NuevoBoton(root, 220, 60, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40));
     clic(m_pCancelar, &CTradeMovil::OnCancelar);

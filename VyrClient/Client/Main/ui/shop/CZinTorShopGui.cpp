@@ -305,8 +305,7 @@ void CZinTorShopGui::MovilCrear()
     m_pMvCountLabel = ShopTouchParts::Label(root, 92, 40, 220, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
     m_pMvTotal = ShopTouchParts::Label(root, 228, 34, 170, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
     m_pMvHint = ShopTouchParts::Label(root, 228, 60, 150, ShopTouchParts::kDim, ShopTouchParts::kCentre);
-    m_pMvClose = MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                     "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_pMvClose = MovilW::RoundCloseButton(root);
     connect(m_pMvClose, &CZinTorShopGui::ClickedCloseButton);
     CreateStepButtons(root, m_vecSlots);
     m_pMvBuy = MovilW::NuevoBoton(root, 228, 64, L"Comprar", 200, "qirna_crear_sig.png",
