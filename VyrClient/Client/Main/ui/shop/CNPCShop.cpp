@@ -116,10 +116,7 @@ constexpr unsigned int kWhite = 0xFFFFFF, kPriceGrey = 0xCACACA, kOneTimes = 0xF
 
 namespace cns = cnpcshop_detail;
 
-CNPCShop::CNPCShop(const char* name) : CQelPLGui(name)
-{
-    m_aiMvCellEntry.fill(-1);
-}
+CNPCShop::CNPCShop(const char* name) : CQelPLGui(name) {}
 
 CNPCShop::~CNPCShop() = default;
 

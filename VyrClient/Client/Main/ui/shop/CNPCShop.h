@@ -25,12 +25,7 @@ struct sNPC_TBLDAT;
 class CKey;
 class CQelSobItem;
 namespace gui {
-class CButton;
-class CComponent;
-class CPanel;
-class CStaticBox;
 class CTabButton;
-class CTexture;
 } // namespace gui
 
 class CNPCShop : public CQelPLGui, public RWS::CEventHandler, public CShopTouchPages

@@ -20,6 +20,7 @@ class CShopTouchPages
 public:
     static constexpr int kCells = 15;
 
+    CShopTouchPages() { m_aiMvCellEntry.fill(-1); }
     virtual ~CShopTouchPages() = default;
 
     // The touch layout.

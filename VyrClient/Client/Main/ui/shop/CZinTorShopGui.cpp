@@ -66,10 +66,7 @@ void CloseItemWindow()
 
 namespace zsg = czintorshop_detail;
 
-CZinTorShopGui::CZinTorShopGui(const char* name) : CQelPLGui(name)
-{
-    m_aiMvCellEntry.fill(-1);
-}
+CZinTorShopGui::CZinTorShopGui(const char* name) : CQelPLGui(name) {}
 
 CZinTorShopGui::~CZinTorShopGui() = default;
 

@@ -15,13 +15,6 @@
 #include <vector>
 
 struct sITEM_TBLDAT;
-namespace gui {
-class CButton;
-class CComponent;
-class CPanel;
-class CStaticBox;
-class CTexture;
-} // namespace gui
 
 class CZinTorShopGui : public CQelPLGui, public RWS::CEventHandler, public CShopTouchPages
 {
