@@ -499,8 +499,7 @@ void CQMXPurchaseGui::MovilCrear()
                                       "qirna_crear_sig_abajo.png", 255, 140, 20);
     cancelButton = MovilW::NuevoBoton(m_pRoot, 274, 64, L"Cancelar", 190, "qirna_sel_boton2.png",
                                       "qirna_sel_boton2_abajo.png", 50, 56, 72);
-    closeButton = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                     "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    closeButton = MovilW::RoundCloseButton(m_pRoot);
     m_vecSlots.push_back(acceptButton->SigClicked().Connect(this, &CQMXPurchaseGui::OnClickedBtnBuy));
     m_vecSlots.push_back(cancelButton->SigClicked().Connect(this, &CQMXPurchaseGui::OnClickedBtnClose));
     m_vecSlots.push_back(closeButton->SigClicked().Connect(this, &CQMXPurchaseGui::OnClickedBtnClose));

@@ -110,9 +110,7 @@ void CQMXShopGui::MovilCrear()
     m_pTouchCoinCaption = keep(GuiTouchText(root, 110, 36, 180, cqsm::kGrey, cqsm::kLeft, L"Moneda:"), true);
     m_pTouchCoin = keep(GuiTouchText(root, 130, 40, 220, cqsm::kPrice, cqsm::kLeft, L"0"), true);
     m_pTouchPage = keep(GuiTouchText(root, 200, 40, 200, cqsm::kWhite, cqsm::kCentre), true);
-    m_pTouchClose = keep(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                            "qirna_boton_redondo_abajo.png", 160, 60, 40),
-                         true);
+    m_pTouchClose = keep(MovilW::RoundCloseButton(root), true);
     m_pTouchRefresh = keep(cqsm::PlainButton(root, 130, 56, DisplayText("DST_QMX_REFRESH").c_str(), 150), true);
     m_pTouchRecharge = keep(cqsm::PlainButton(root, 130, 56, DisplayText("DST_QMX_CASHCHARGE").c_str(), 150), true);
     m_pTouchPrev = keep(cqsm::PlainButton(root, 110, 56, L"<", 240), true);

@@ -423,8 +423,7 @@ void CVelmorWarehouseGui::MovilCrear()
     m_pBackground->Enable(false);
     m_pTitle = GuiTouchText(m_pRoot, 280, 56, 260, 0x32AAFF, kLeft, L"Bodega");
     m_pTitle->Enable(false);
-    m_pClose = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                  "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_pClose = MovilW::RoundCloseButton(m_pRoot);
     m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CVelmorWarehouseGui::OnClickedBtnExit));
     for (int i = 0; i < kTabs; ++i) {
         m_apTab[i] = MovilW::NuevoTab(m_pRoot, 124, 56, DisplayText(cvw::kTabKeys[i]).c_str(), 140);

@@ -73,8 +73,7 @@ void CMovilSelectorItems::CrearComponentes()
     m_pTitulo = GuiTouchText(m_pRoot, 500, 46, 260, 0x32AAFF, 0x04);
     m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
     m_pVacio = GuiTouchText(m_pRoot, 560, 80, 170, 0xBEBEBE, 0x08, L"No tienes objetos que se puedan usar aquí");
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                   "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_pCerrar = MovilW::RoundCloseButton(m_pRoot);
     m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilSelectorItems::OnCerrar);
     m_pCancelar = MovilW::NuevoBoton(m_pRoot, 200, 56, L"Cancelar", 180, "qirna_sel_boton2.png",
                                      "qirna_sel_boton2_abajo.png", 50, 56, 72);

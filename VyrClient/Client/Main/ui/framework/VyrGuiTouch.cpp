@@ -274,6 +274,12 @@ gui::CButton* MovilW::NuevoBoton(gui::CComponent* parent, int w, int h, const wc
     return button;
 }
 
+gui::CButton* MovilW::RoundCloseButton(gui::CComponent* parent)
+{
+    return NuevoBoton(parent, 72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 160, 60,
+                      40);
+}
+
 gui::CButton* MovilW::NuevoTab(gui::CComponent* parent, int w, int h, const wchar_t* text, int fontSize)
 {
     auto* button =

@@ -56,6 +56,8 @@ namespace MovilW {
 // A touch button of w x h at (0, 0) under the parent; the colours show only where an image is missing.
 gui::CButton* NuevoBoton(gui::CComponent* parent, int w, int h, const wchar_t* text, int fontSize, const char* imageUp,
                          const char* imageDown, unsigned char r, unsigned char g, unsigned char b);
+// The round "X" button of 72 x 72 that closes a touch window, tinted red.
+gui::CButton* RoundCloseButton(gui::CComponent* parent);
 // A tab of a row: the selected one is shown by disabling it (its "on" art, light-orange text).
 gui::CButton* NuevoTab(gui::CComponent* parent, int w, int h, const wchar_t* text, int fontSize);
 gui::CInputBox* NuevoInput(gui::CComponent* parent, int w, int h, int fontSize, int maxLength, bool multiLine);

@@ -175,7 +175,7 @@ void CItemUpgradeGui::MovilCrear()
     m_pMovilFondo = GuiTouchPanel(m_pDlgMain, {"qirna_panel_ancho.png", 14, 18, 32, 238}, 1080, 600);
     m_pMovilFondo->Enable(true);
     m_pTouchTitle = label(940, 46, 260, cum::kTitle, kLeft);
-    m_pMovilCerrar = button(72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_pMovilCerrar = MovilW::RoundCloseButton(m_pDlgMain);
     m_vecSlots.push_back(m_pMovilCerrar->SigClicked().Connect(this, &CItemUpgradeGui::OnClickExitBtn));
     for (int k = 0; k < 3; ++k) {
         STouchColumn& column = m_aTouchColumn[k];

@@ -127,9 +127,7 @@ void CQuiBoMixCraftGui::MovilCrear()
     t.back = keep(GuiTouchPanel(root, {"qirna_panel_ancho.png", 14, 18, 32, 238}, ccm::kWidth, H - 24), true);
     t.back->Enable(true);
     t.title = keep(ccm::Text(root, 520, 46, 240, ccm::kTitle, ccm::kLeft, L"Elige una receta"), true);
-    t.close = keep(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                      "qirna_boton_redondo_abajo.png", 160, 60, 40),
-                   true);
+    t.close = keep(MovilW::RoundCloseButton(root), true);
     t.resultsLabel = keep(ccm::Text(root, 240, 32, 160, ccm::kLabel, ccm::kLeft, L"Se obtiene"), false);
     for (int j = 0; j < kResults; ++j) {
         t.resultFrames[j] = keep(ccm::Panel(root, {nullptr, 22, 28, 48, 230}, 80, 80), false);

@@ -73,9 +73,7 @@ void CQuiBoMixRecipeGui::MovilCrear()
     m_pMobilePanel->Enable(true);
     m_pMobileTitle = keep(
         GuiTouchText(root, 480, 46, 240, 0x32AAFF, crm::kLeft, DisplayText("DST_QUIBOMIX_GUI_TITLE").c_str()), true);
-    m_pMobileClose = keep(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                             "qirna_boton_redondo_abajo.png", 160, 60, 40),
-                          true);
+    m_pMobileClose = keep(MovilW::RoundCloseButton(root), true);
     m_vecSlots.push_back(m_pMobileClose->SigClicked().Connect(this, &CQuiBoMixRecipeGui::OnClickedClose));
     const wchar_t* tabs[] = {L"Normal", L"Armas", L"Armaduras", L"Accesorios"};
     for (int t = 0; t < 4; ++t) {

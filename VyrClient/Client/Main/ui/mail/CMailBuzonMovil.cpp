@@ -212,8 +212,7 @@ void CMailBuzonMovil::Crear()
     clic(m_pMailboxTab, &CMailBuzonMovil::OnTabBuzon);
     m_pWriteTab = AddToPage(MovilW::NuevoTab(root, 240, 56, L"Escribir", 170), nullptr);
     clic(m_pWriteTab, &CMailBuzonMovil::OnTabEscribir);
-    m_pCerrar = AddToPage(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                         "qirna_boton_redondo_abajo.png", 160, 60, 40),
+    m_pCerrar = AddToPage(MovilW::RoundCloseButton(root),
                       nullptr);
     clic(m_pCerrar, &CMailBuzonMovil::OnCerrar);
     HideTouch();

@@ -86,8 +86,7 @@ void CMailLeerMovil::Crear()
     m_pKolda = track(Caja(root, 300, 32, 150, 0xC8B8B4));
     m_pAmount = track(Caja(root, 300, 44, 230, 0x82CDFF));
     m_pReceived = track(Caja(root, 300, 36, 170, 0x82EB78));
-    m_pCerrar = track(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                         "qirna_boton_redondo_abajo.png", 160, 60, 40));
+    m_pCerrar = track(MovilW::RoundCloseButton(root));
     clic(m_pCerrar, &CMailLeerMovil::OnCerrar);
     m_pInfo = track(MovilW::NuevoBoton(root, 200, 52, L"Info", 170, kSel, kSelDown, 50, 56, 72));
     clic(m_pInfo, &CMailLeerMovil::OnInfo);

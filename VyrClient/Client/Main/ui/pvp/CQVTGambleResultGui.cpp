@@ -149,8 +149,7 @@ void CQVTGambleResultGui::MovilCrear()
     }
     m_pMovilClose = MovilW::NuevoBoton(m_pRoot, 274, 64, L"Cerrar", 190, "qirna_crear_sig.png",
                                        "qirna_crear_sig_abajo.png", 255, 140, 20);
-    m_pX = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png",
-                              160, 60, 40);
+    m_pX = MovilW::RoundCloseButton(m_pRoot);
     m_vecSlots.push_back(m_pMovilClose->SigClicked().Connect(this, &CQVTGambleResultGui::OnClickedBtnClose));
     m_vecSlots.push_back(m_pX->SigClicked().Connect(this, &CQVTGambleResultGui::OnClickedBtnClose));
     LinkMsg(g_EventResize, nullptr, qgd::kPriority);

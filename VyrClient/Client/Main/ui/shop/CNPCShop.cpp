@@ -116,10 +116,7 @@ constexpr unsigned int kWhite = 0xFFFFFF, kPriceGrey = 0xCACACA, kOneTimes = 0xF
 
 namespace cns = cnpcshop_detail;
 
-CNPCShop::CNPCShop(const char* name) : CQelPLGui(name)
-{
-    m_aiMvCeldaEntrada.fill(-1);
-}
+CNPCShop::CNPCShop(const char* name) : CQelPLGui(name) {}
 
 CNPCShop::~CNPCShop() = default;
 
@@ -319,7 +316,7 @@ void CNPCShop::Destroy()
 
 void CNPCShop::Update(float)
 {
-    if (m_bMvRefrescar && IsShow() && m_hNPCSerial != kNone)
+    if (m_bMvRefresh && IsShow() && m_hNPCSerial != kNone)
         MovilRefrescar();
 }
 
@@ -335,10 +332,10 @@ int CNPCShop::SwitchDialog(bool open)
         Show(true);
         RaiseTop();
         MovilUbicar();
-        m_bMvRefrescar = 1;
+        m_bMvRefresh = 1;
         return 1;
     }
-    MovilCerrarFicha();
+    CloseTouchCard();
     // The shop stays shown until the server confirms its end.
     if (ShopTouchParts::KeptForTalk(m_hNPCSerial, kNone, [this] { ClickedCloseButton(); }))
         return 1;
@@ -506,8 +503,8 @@ void CNPCShop::SetPanel(int page)
         cns::SetLabel(panel.pName, goods.wstrName);
         // Under the touch layout the face is filled but stays hidden, its slot's count too.
         if (panel.pPanel)
-            panel.pPanel->Show(!m_bTouchCreated);
-        if (gui::CStaticBox* count = panel.slot.GetCountLabel(); count && m_bTouchCreated)
+            panel.pPanel->Show(!m_bTouchBuilt);
+        if (gui::CStaticBox* count = panel.slot.GetCountLabel(); count && m_bTouchBuilt)
             count->Show(false);
         if (m_eShopType == SHOP_TYPE_NORMAL) {
             panel.slot.SetPrice(goods.uiPrice);
@@ -516,7 +513,7 @@ void CNPCShop::SetPanel(int page)
             if (goods.pItemData->dwNeed_Item_Tblidx != kNone) {
                 panel.bNeedItem = true;
                 if (panel.pOneTimes)
-                    panel.pOneTimes->Show(!m_bTouchCreated);
+                    panel.pOneTimes->Show(!m_bTouchBuilt);
                 if (goods.pNeedItemData) {
                     panel.pNeedTexture = Logic_CreateTexture(goods.pNeedItemData->szIcon_Name, TEXTTYPE_ICON);
                     panel.srfNeedItem.SetTexture(panel.pNeedTexture, 0);
@@ -682,20 +679,20 @@ void CNPCShop::HandleEvents(RWS::CMsg& msg)
     const bool open = m_hNPCSerial != kNone;
     if (msg.Id == g_EventSobItemAdd || msg.Id == g_EventSobItemDelete || msg.Id == g_EventSobItemMove ||
         msg.Id == g_EventSobItemUpdate || msg.Id == g_EventSobItemStackMove) {
-        m_bMvRefrescar = 1;
+        m_bMvRefresh = 1;
     } else if (msg.Id == g_EventResize) {
         if (open && IsShow()) {
             MovilUbicar();
-            m_bMvRefrescar = 1;
+            m_bMvRefresh = 1;
         }
     } else if (msg.Id == g_EventShop) {
         const auto& shop = *static_cast<const SVyrEventShop*>(msg.pData);
         if (shop.iType == cns::kShopOpened) {
             OpenShopFromReply(shop.uiSerial, shop.uiValue == cns::kEventItemShopOpened);
         } else if (shop.iType == cns::kBought || shop.iType == cns::kSold) {
-            m_iMvCantidad = 1;
-            m_bMvVentaArmada = 0;
-            m_bMvRefrescar = 1;
+            m_iMvCount = 1;
+            m_bMvSaleArmed = 0;
+            m_bMvRefresh = 1;
             if (open)
                 Logic_SetActorAnimation(m_hNPCSerial, 1500, 0);
         } else if (shop.iType == cns::kClosed && open) {
@@ -704,7 +701,7 @@ void CNPCShop::HandleEvents(RWS::CMsg& msg)
             CloseShop();
         }
     } else if (msg.Id == g_EventSobInfoUpdate) {
-        m_bMvRefrescar = 1;
+        m_bMvRefresh = 1;
         const auto& update = *static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
         if (open && update.hSerialId == CQelSLGlobal::FindAvatarSerial()) {
             if (m_eShopType == SHOP_TYPE_NORMAL && (update.uiUpdateType & cns::kMoneyChanged))
@@ -713,7 +710,7 @@ void CNPCShop::HandleEvents(RWS::CMsg& msg)
                 SetTrevikPoint();
         }
     } else if (msg.Id == g_EventDialog) {
-        m_bMvRefrescar = 1;
+        m_bMvRefresh = 1;
         const auto& dialog = *static_cast<const SVyrEventDialog*>(msg.pData);
         if (dialog.iDestDialog != kDialogId)
             return;

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
+#include "VyrClient/Client/Main/ui/shop/CShopTouchPages.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -24,22 +25,16 @@ struct sNPC_TBLDAT;
 class CKey;
 class CQelSobItem;
 namespace gui {
-class CButton;
-class CComponent;
-class CPanel;
-class CStaticBox;
 class CTabButton;
-class CTexture;
 } // namespace gui
 
-class CNPCShop : public CQelPLGui, public RWS::CEventHandler
+class CNPCShop : public CQelPLGui, public RWS::CEventHandler, public CShopTouchPages
 {
 public:
     static constexpr int kDialogId = DIALOG_NPCSHOP;
     static constexpr int kMerchantTabs = 6;
     static constexpr int kGoodsPerTab = 36;
     static constexpr int kPanels = 6;
-    static constexpr int kCells = 15;
     static constexpr int kMaxTouchBuyTabs = 4;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
@@ -124,22 +119,17 @@ public:
     int GetCurrentPage() const { return m_iCurPage; }
 
     // The touch layout.
-    void MovilCrear();
+    void MovilCrear() override;
     void MovilDestruir();
     void MovilIniciar();
-    void MovilUbicar();
-    void MovilRefrescar();
-    void MovilLimpiar();
-    void MovilReunir();
-    void MovilLiberarTex();
+    void MovilUbicar() override;
+    void MovilRefrescar() override;
+    void MovilLimpiar() override;
+    void MovilReunir() override;
+    void MovilLiberarTex() override;
     void MovilFicha();
-    void MovilOnTab(gui::CComponent* button);
-    void MovilOnCelda(gui::CComponent* button);
-    void MovilOnPrev(gui::CComponent* = nullptr);
-    void MovilOnNext(gui::CComponent* = nullptr);
-    void MovilOnMenos(gui::CComponent* = nullptr);
-    void MovilOnMas(gui::CComponent* = nullptr);
-    void MovilOnMax(gui::CComponent* = nullptr);
+    void MovilOnTab(gui::CComponent* button) override;
+    void MovilOnCelda(gui::CComponent* button) override;
     void MovilOnAccion(gui::CComponent* = nullptr);
     gui::CButton* MvBoton(gui::CComponent* parent, int w, int h, const wchar_t* caption, int fontSize,
                           const char* image, const char* pressedImage, unsigned char r, unsigned char g,
@@ -150,20 +140,18 @@ public:
 
     // What the layout shows, for tests.
     const std::vector<sMvTab>& GetMvTabs() const { return m_vecMvTabs; }
-    const std::vector<sMvEntrada>& GetMvEntradas() const { return m_vecMvEntradas; }
-    int GetMvTab() const { return m_iMvTab; }
-    int GetMvSeleccion() const { return m_iMvSel; }
-    int GetMvCantidad() const { return m_iMvCantidad; }
-    bool IsMvVentaArmada() const { return m_bMvVentaArmada != 0; }
+    const std::vector<sMvEntrada>& GetMvEntries() const { return m_vecMvEntries; }
+    int GetMvSelection() const { return m_iMvSel; }
+    bool IsMvSaleArmed() const { return m_bMvSaleArmed != 0; }
     const ShopItem& GetGoods(int tab, int pos) const { return m_aShopItem[tab][pos]; }
-    gui::CButton* GetMvCelda(int c) const { return m_apMvCelda[c]; }
     // The shown cell of the current page that holds the bag item of that handle (the sale and identify tabs).
     gui::CButton* MovilCeldaDe(std::uint32_t item) const;
-    gui::CButton* GetMvAccion() const { return m_pMvAccion; }
-    gui::CButton* GetMvTabBoton(int i) const { return m_apMvTab[i]; }
+    gui::CButton* GetMvAction() const { return m_pMvAction; }
+    gui::CButton* GetMvTabButton(int i) const { return m_apMvTab[i]; }
     gui::CStaticBox* GetMvTotal() const { return m_pMvTotal; }
 
 private:
+    void OnCountStep() override;
     void EnterItemMode(CDialogManager::eDialogMode mode, CDialogManager::eDialogMode other);
     struct ItemPanel {
         CRegularSlotGui slot;
@@ -178,7 +166,7 @@ private:
     };
     void CreateFace();
     void ReleaseNeedItem(ItemPanel& panel);
-    struct sMvCeldaVista {
+    struct sMvCellView {
         gui::CPanel* pIcon = nullptr;
         gui::CStaticBox* pCount = nullptr;
         gui::CStaticBox* pPrice = nullptr;
@@ -187,10 +175,10 @@ private:
     void StartShopFor(std::uint32_t npcHandle);
     void OpenShopFromReply(std::uint32_t npcHandle, bool eventItemShop = false);
     bool TalkConceptActive() const;
-    void MovilCerrarFicha();
+    void CloseTouchCard();
     bool BuyTab() const;
     int CurrentKind() const;
-    gui::CTexture* MovilIcono(const sMvEntrada& entry, gui::CTexture*& made);
+    gui::CTexture* TouchIcon(const sMvEntrada& entry, gui::CTexture*& made);
 
     eShopType m_eShopType = SHOP_TYPE_NORMAL;
     std::uint32_t m_hNPCSerial = kNone;
@@ -224,44 +212,16 @@ private:
 
     // Touch state.
     std::vector<sMvTab> m_vecMvTabs;
-    std::vector<sMvEntrada> m_vecMvEntradas;
-    int m_iMvTab = -1;
-    int m_iMvPagina = 0;
-    int m_iMvPaginas = 1;
-    int m_iMvSel = -1;
-    int m_iMvSelPos = -1;
+    std::vector<sMvEntrada> m_vecMvEntries;
     std::uint32_t m_hMvSel = kNone;
-    int m_iMvCantidad = 1;
-    int m_iMvIzquierda = 0;
-    int m_bMvVentaArmada = 0;
-    int m_bMvRefrescar = 0;
-    std::array<int, kCells> m_aiMvCeldaEntrada{};
-    std::array<gui::CTexture*, kCells + 1> m_apMvTex{};
-    bool m_bTouchCreated = false;
-    bool m_bMovilLinked = false;
+    int m_bMvSaleArmed = 0;
+    bool m_bTouchLinked = false;
 
-    gui::CPanel* m_pMvFondo = nullptr;
-    gui::CButton* m_pMvCerrar = nullptr;
     std::array<gui::CButton*, 7> m_apMvTab{};
     std::array<gui::CStaticBox*, 7> m_apMvTabLabel{};
-    gui::CPanel* m_pMvTabMarca = nullptr;
-    std::array<gui::CButton*, kCells> m_apMvCelda{};
-    std::array<sMvCeldaVista, kCells> m_aMvCeldaVista{};
-    gui::CPanel* m_pMvCeldaMarca = nullptr;
-    gui::CStaticBox* m_pMvVacio = nullptr;
-    gui::CButton* m_pMvPrev = nullptr;
-    gui::CButton* m_pMvNext = nullptr;
-    gui::CPanel* m_pMvIcono = nullptr;
-    gui::CStaticBox* m_pMvPista = nullptr;
-    gui::CStaticBox* m_pMvNombre1 = nullptr;
-    gui::CStaticBox* m_pMvNombre2 = nullptr;
-    gui::CStaticBox* m_pMvDescripcion = nullptr;
-    gui::CButton* m_pMvMenos = nullptr;
-    gui::CStaticBox* m_pMvCantidadLabel = nullptr;
-    gui::CButton* m_pMvMas = nullptr;
-    gui::CStaticBox* m_pMvRequisito = nullptr;
-    gui::CButton* m_pMvMax = nullptr;
-    gui::CStaticBox* m_pMvTotal = nullptr;
-    gui::CButton* m_pMvAccion = nullptr;
-    gui::CButton* m_pMvRepararTodo = nullptr;
+    std::array<sMvCellView, kCells> m_aMvCellView{};
+    gui::CStaticBox* m_pMvDescription = nullptr;
+    gui::CStaticBox* m_pMvRequirement = nullptr;
+    gui::CButton* m_pMvAction = nullptr;
+    gui::CButton* m_pMvRepairAll = nullptr;
 };

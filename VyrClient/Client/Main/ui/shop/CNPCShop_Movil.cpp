@@ -42,7 +42,7 @@
 #include <cwchar>
 #include <string>
 
-namespace cnpcshop_movil_detail {
+namespace cnpcshop_touch_detail {
 
 using MovilW::Clickable;
 using MovilW::SetText;
@@ -84,9 +84,9 @@ std::wstring Formatted(const wchar_t* format, const std::wstring& value)
     return out;
 }
 
-} // namespace cnpcshop_movil_detail
+} // namespace cnpcshop_touch_detail
 
-namespace cnm = cnpcshop_movil_detail;
+namespace cnm = cnpcshop_touch_detail;
 
 gui::CButton* CNPCShop::MvBoton(gui::CComponent* parent, int w, int h, const wchar_t* caption, int fontSize,
                                 const char* image, const char* pressedImage, unsigned char r, unsigned char g,
@@ -116,92 +116,82 @@ void CNPCShop::MovilCrear()
     const auto grey = [this](int w, int h, const wchar_t* caption, int size, const char* up, const char* down) {
         return MvBoton(m_pDlgMain, w, h, caption, size, up, down, 50, 56, 72);
     };
-    m_pMvFondo = GuiTouchPanel(m_pDlgMain, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600);
-    m_pMvFondo->Enable(false);
+    m_pMvBack = GuiTouchPanel(m_pDlgMain, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600);
+    m_pMvBack->Enable(false);
     for (int i = 0; i < 7; ++i) {
         m_apMvTab[i] = grey(100, 56, nullptr, 150, "qirna_pestana.png", "qirna_pestana_on.png");
         m_vecSlots.push_back(m_apMvTab[i]->SigClicked().Connect(this, &CNPCShop::MovilOnTab));
     }
-    m_pMvTabMarca = GuiTouchPanel(m_pDlgMain, {"qirna_pestana_on.png", 255, 150, 30, 255}, 100, 56);
-    m_pMvTabMarca->Enable(false);
-    m_pMvTabMarca->Show(false);
+    m_pMvTabMark = GuiTouchPanel(m_pDlgMain, {"qirna_pestana_on.png", 255, 150, 30, 255}, 100, 56);
+    m_pMvTabMark->Enable(false);
+    m_pMvTabMark->Show(false);
     for (gui::CStaticBox*& label : m_apMvTabLabel)
         label = text(92, 30, 150, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
-    for (gui::CButton*& cell : m_apMvCelda) {
+    for (gui::CButton*& cell : m_apMvCell) {
         const SGuiTouchLook look{"qirna_inv_celda.png", 30, 36, 58, 215};
         cell = GuiTouchButton(m_pDlgMain, 88, 88, look, look, look, look);
         m_vecSlots.push_back(cell->SigClicked().Connect(this, &CNPCShop::MovilOnCelda));
     }
-    m_pMvCeldaMarca = GuiTouchPanel(m_pDlgMain, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88);
-    m_pMvCeldaMarca->Enable(false);
-    m_pMvCeldaMarca->Show(false);
-    for (sMvCeldaVista& view : m_aMvCeldaVista) {
+    m_pMvCellMark = GuiTouchPanel(m_pDlgMain, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88);
+    m_pMvCellMark->Enable(false);
+    m_pMvCellMark->Show(false);
+    for (sMvCellView& view : m_aMvCellView) {
         view.pIcon = GuiTouchPanel(m_pDlgMain, {nullptr, 255, 255, 255, 255}, 72, 72);
         view.pIcon->Enable(false);
         view.pIcon->Show(false);
     }
-    for (sMvCeldaVista& view : m_aMvCeldaVista)
+    for (sMvCellView& view : m_aMvCellView)
         view.pCount = text(78, 26, 150, ShopTouchParts::kWhite, ShopTouchParts::kRight);
-    for (sMvCeldaVista& view : m_aMvCeldaVista)
+    for (sMvCellView& view : m_aMvCellView)
         view.pPrice = text(96, 28, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
-    m_pMvVacio = text(480, 60, 170, ShopTouchParts::kDim, ShopTouchParts::kCentre);
-    m_pMvVacio->Show(false);
+    m_pMvEmpty = text(480, 60, 170, ShopTouchParts::kDim, ShopTouchParts::kCentre);
+    m_pMvEmpty->Show(false);
     m_pTitle = text(430, 44, 240, ShopTouchParts::kTitle, ShopTouchParts::kLeft);
     m_pMoneyName = text(130, 36, 180, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
     m_pMoneyValue = text(300, 36, 190, ShopTouchParts::kBlue, ShopTouchParts::kLeft);
     m_pPageLabel = text(200, 36, 180, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
-    m_pMvIcono = GuiTouchPanel(m_pDlgMain, {nullptr, 255, 255, 255, 255}, 96, 96);
-    m_pMvIcono->Enable(false);
-    m_pMvIcono->Show(false);
-    m_pMvNombre1 = text(228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
-    m_pMvNombre2 = text(228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
-    m_pMvDescripcion = text(228, 32, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
-    m_pMvRequisito = text(228, 44, 140, cnm::kNeed, ShopTouchParts::kCentre);
-    m_pMvCantidadLabel = text(92, 40, 220, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvIcon = GuiTouchPanel(m_pDlgMain, {nullptr, 255, 255, 255, 255}, 96, 96);
+    m_pMvIcon->Enable(false);
+    m_pMvIcon->Show(false);
+    m_pMvName1 = text(228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvName2 = text(228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvDescription = text(228, 32, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvRequirement = text(228, 44, 140, cnm::kNeed, ShopTouchParts::kCentre);
+    m_pMvCountLabel = text(92, 40, 220, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
     m_pMvTotal = text(228, 34, 170, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
-    m_pMvPista = text(228, 60, 150, ShopTouchParts::kDim, ShopTouchParts::kCentre);
-    m_pMvCerrar =
-        MvBoton(m_pDlgMain, 72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 160, 60, 40);
-    m_vecSlots.push_back(m_pMvCerrar->SigClicked().Connect(this, &CNPCShop::ClickedCloseButton));
-    m_pMvPrev = grey(64, 56, L"<", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
-    m_vecSlots.push_back(m_pMvPrev->SigClicked().Connect(this, &CNPCShop::MovilOnPrev));
-    m_pMvNext = grey(64, 56, L">", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
-    m_vecSlots.push_back(m_pMvNext->SigClicked().Connect(this, &CNPCShop::MovilOnNext));
-    m_pMvMenos = grey(64, 56, L"-", 300, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
-    m_vecSlots.push_back(m_pMvMenos->SigClicked().Connect(this, &CNPCShop::MovilOnMenos));
-    m_pMvMas = grey(64, 56, L"+", 300, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
-    m_vecSlots.push_back(m_pMvMas->SigClicked().Connect(this, &CNPCShop::MovilOnMas));
-    m_pMvMax = grey(228, 46, L"M\u00E1x", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
-    m_vecSlots.push_back(m_pMvMax->SigClicked().Connect(this, &CNPCShop::MovilOnMax));
-    m_pMvAccion =
+    m_pMvHint = text(228, 60, 150, ShopTouchParts::kDim, ShopTouchParts::kCentre);
+    m_pMvClose = MovilW::RoundCloseButton(m_pDlgMain);
+    m_vecSlots.push_back(m_pMvClose->SigClicked().Connect(this, &CNPCShop::ClickedCloseButton));
+    CreateStepButtons(m_pDlgMain, m_vecSlots);
+    m_pMvAction =
         MvBoton(m_pDlgMain, 228, 64, L"Comprar", 200, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 255, 140, 20);
-    m_vecSlots.push_back(m_pMvAccion->SigClicked().Connect(this, &CNPCShop::MovilOnAccion));
-    m_pMvRepararTodo = grey(228, 56, L"Reparar todo", 160, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
-    m_vecSlots.push_back(m_pMvRepararTodo->SigClicked().Connect(this, &CNPCShop::ClickedRepairAllButton));
+    m_vecSlots.push_back(m_pMvAction->SigClicked().Connect(this, &CNPCShop::MovilOnAccion));
+    m_pMvRepairAll = grey(228, 56, L"Reparar todo", 160, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
+    m_vecSlots.push_back(m_pMvRepairAll->SigClicked().Connect(this, &CNPCShop::ClickedRepairAllButton));
     for (RWS::CEventId* id : {&g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobItemMove, &g_EventSobItemUpdate,
                               &g_EventSobItemStackMove, &g_EventResize})
         LinkMsg(*id, nullptr, 0x8000);
-    m_bMovilLinked = true;
+    m_bTouchLinked = true;
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->AddUpdateFunc(this);
-    m_bTouchCreated = true;
+    m_bTouchBuilt = true;
 }
 
 void CNPCShop::MovilDestruir()
 {
-    if (m_bMovilLinked) {
+    if (m_bTouchLinked) {
         for (RWS::CEventId* id : {&g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobItemMove, &g_EventSobItemUpdate,
                                   &g_EventSobItemStackMove, &g_EventResize})
             UnLinkMsg(*id);
-        m_bMovilLinked = false;
+        m_bTouchLinked = false;
     }
-    if (m_bTouchCreated)
+    if (m_bTouchBuilt)
         if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
             guis->RemoveUpdateFunc(this);
-    MovilCerrarFicha();
+    CloseTouchCard();
     MovilLiberarTex();
-    m_pMvFondo = nullptr;
-    m_bTouchCreated = false;
+    m_pMvBack = nullptr;
+    m_bTouchBuilt = false;
 }
 
 void CNPCShop::MovilIniciar()
@@ -212,60 +202,60 @@ void CNPCShop::MovilIniciar()
         m_vecMvTabs.push_back({cnm::kIdentify, -1, L"Revelar"});
     }
     m_iMvTab = m_vecMvTabs.empty() ? -1 : 0;
-    m_iMvPagina = 0;
-    m_iMvCantidad = 1;
+    m_iMvPage = 0;
+    m_iMvCount = 1;
     m_iMvSelPos = -1;
     m_hMvSel = kNone;
-    m_bMvVentaArmada = 0;
-    m_bMvRefrescar = 1;
+    m_bMvSaleArmed = 0;
+    m_bMvRefresh = 1;
 }
 
 void CNPCShop::MovilUbicar()
 {
-    if (!m_pMvFondo || !m_pDlgMain)
+    if (!m_pMvBack || !m_pDlgMain)
         return;
-    m_iMvIzquierda = ShopTouchParts::DockRight(m_pDlgMain, m_pMvFondo);
+    m_iMvLeft = ShopTouchParts::DockRight(m_pDlgMain, m_pMvBack);
     m_pTitle->SetPosition(28, 12);
     m_pMoneyName->SetPosition(28, 60);
     m_pMoneyValue->SetPosition(160, 60);
-    m_pMvCerrar->SetPosition(692, 10);
+    m_pMvClose->SetPosition(692, 10);
     for (int i = 0; i < 7; ++i) {
         m_apMvTab[i]->SetPosition(24 + 104 * i, 104);
         m_apMvTabLabel[i]->SetPosition(28 + 104 * i, 117);
     }
     for (int c = 0; c < kCells; ++c) {
         const int col = c % 5, row = c / 5;
-        m_apMvCelda[c]->SetPosition(24 + 96 * col, 172 + 128 * row);
-        m_aMvCeldaVista[c].pIcon->SetPosition(32 + 96 * col, 180 + 128 * row);
-        m_aMvCeldaVista[c].pCount->SetPosition(26 + 96 * col, 232 + 128 * row);
-        m_aMvCeldaVista[c].pPrice->SetPosition(20 + 96 * col, 262 + 128 * row);
+        m_apMvCell[c]->SetPosition(24 + 96 * col, 172 + 128 * row);
+        m_aMvCellView[c].pIcon->SetPosition(32 + 96 * col, 180 + 128 * row);
+        m_aMvCellView[c].pCount->SetPosition(26 + 96 * col, 232 + 128 * row);
+        m_aMvCellView[c].pPrice->SetPosition(20 + 96 * col, 262 + 128 * row);
     }
-    m_pMvVacio->SetPosition(24, 252);
+    m_pMvEmpty->SetPosition(24, 252);
     m_pMvPrev->SetPosition(24, 590);
     m_pPageLabel->SetPosition(160, 600);
     m_pMvNext->SetPosition(432, 590);
-    m_pMvIcono->SetPosition(594, 172);
-    m_pMvPista->SetPosition(528, 192);
-    m_pMvNombre1->SetPosition(528, 274);
-    m_pMvNombre2->SetPosition(528, 304);
-    m_pMvDescripcion->SetPosition(528, 340);
-    m_pMvMenos->SetPosition(528, 376);
-    m_pMvCantidadLabel->SetPosition(596, 384);
-    m_pMvMas->SetPosition(692, 376);
-    m_pMvRequisito->SetPosition(528, 436);
+    m_pMvIcon->SetPosition(594, 172);
+    m_pMvHint->SetPosition(528, 192);
+    m_pMvName1->SetPosition(528, 274);
+    m_pMvName2->SetPosition(528, 304);
+    m_pMvDescription->SetPosition(528, 340);
+    m_pMvMinus->SetPosition(528, 376);
+    m_pMvCountLabel->SetPosition(596, 384);
+    m_pMvPlus->SetPosition(692, 376);
+    m_pMvRequirement->SetPosition(528, 436);
     m_pMvMax->SetPosition(528, 438);
     m_pMvTotal->SetPosition(528, 490);
-    m_pMvAccion->SetPosition(528, 528);
-    m_pMvRepararTodo->SetPosition(528, 606);
+    m_pMvAction->SetPosition(528, 528);
+    m_pMvRepairAll->SetPosition(528, 606);
 }
 
 gui::CButton* CNPCShop::MovilCeldaDe(std::uint32_t item) const
 {
     for (int c = 0; c < kCells; ++c) {
-        const int e = m_aiMvCeldaEntrada[c];
-        if (e >= 0 && e < static_cast<int>(m_vecMvEntradas.size()) && m_vecMvEntradas[e].hItem == item &&
-            m_apMvCelda[c] && m_apMvCelda[c]->IsVisibleTruly())
-            return m_apMvCelda[c];
+        const int e = m_aiMvCellEntry[c];
+        if (e >= 0 && e < static_cast<int>(m_vecMvEntries.size()) && m_vecMvEntries[e].hItem == item &&
+            m_apMvCell[c] && m_apMvCell[c]->IsVisibleTruly())
+            return m_apMvCell[c];
     }
     return nullptr;
 }
@@ -282,7 +272,7 @@ bool CNPCShop::BuyTab() const
 
 void CNPCShop::MovilReunir()
 {
-    m_vecMvEntradas.clear();
+    m_vecMvEntries.clear();
     if (m_iMvTab < 0 || m_iMvTab >= static_cast<int>(m_vecMvTabs.size()))
         return;
     const sMvTab& tab = m_vecMvTabs[m_iMvTab];
@@ -300,7 +290,7 @@ void CNPCShop::MovilReunir()
                 m_eShopType == SHOP_TYPE_NORMAL ? goods.uiPrice : (goods.uiPoint == kNone ? 0 : goods.uiPoint);
             entry.pItem = goods.pItemData;
             entry.iCount = std::max<int>(1, goods.pItemData->byMax_Stack);
-            m_vecMvEntradas.push_back(entry);
+            m_vecMvEntries.push_back(entry);
         }
         return;
     }
@@ -333,7 +323,7 @@ void CNPCShop::MovilReunir()
                     entry.pItem = record;
                     entry.iCount = std::max<int>(1, attr->m_byStackCount);
                 }
-                m_vecMvEntradas.push_back(entry);
+                m_vecMvEntries.push_back(entry);
             }
         }
         return;
@@ -353,7 +343,7 @@ void CNPCShop::MovilReunir()
         entry.wstrName = cnm::ItemName(record);
         entry.uiPrice = cost;
         entry.pItem = record;
-        m_vecMvEntradas.push_back(entry);
+        m_vecMvEntries.push_back(entry);
     }
 }
 
@@ -362,7 +352,7 @@ void CNPCShop::MovilLiberarTex()
     for (int i = 0; i <= kCells; ++i) {
         if (!m_apMvTex[i])
             continue;
-        gui::CPanel* panel = i < kCells ? m_aMvCeldaVista[i].pIcon : m_pMvIcono;
+        gui::CPanel* panel = i < kCells ? m_aMvCellView[i].pIcon : m_pMvIcon;
         if (panel)
             panel->ClearSurface();
         Logic_DeleteTexture(m_apMvTex[i]);
@@ -370,7 +360,7 @@ void CNPCShop::MovilLiberarTex()
     }
 }
 
-gui::CTexture* CNPCShop::MovilIcono(const sMvEntrada& entry, gui::CTexture*& made)
+gui::CTexture* CNPCShop::TouchIcon(const sMvEntrada& entry, gui::CTexture*& made)
 {
     if (entry.hItem != kNone)
         return cnm::ItemIcon(MvBuscarItem(entry.hItem));
@@ -380,7 +370,7 @@ gui::CTexture* CNPCShop::MovilIcono(const sMvEntrada& entry, gui::CTexture*& mad
     return made;
 }
 
-void CNPCShop::MovilCerrarFicha()
+void CNPCShop::CloseTouchCard()
 {
     if (CInfoWndManager* info = CInfoWndManager::GetInstance())
         info->ShowInfoWindow(false, 0, 0, 0, nullptr, cnm::kInfoOwner);
@@ -388,17 +378,17 @@ void CNPCShop::MovilCerrarFicha()
 
 void CNPCShop::MovilRefrescar()
 {
-    if (!m_pMvFondo || m_hNPCSerial == kNone)
+    if (!m_pMvBack || m_hNPCSerial == kNone)
         return;
-    m_bMvRefrescar = 0;
+    m_bMvRefresh = 0;
     MovilReunir();
     MovilLiberarTex();
-    const int n = static_cast<int>(m_vecMvEntradas.size());
+    const int n = static_cast<int>(m_vecMvEntries.size());
     const int kind = CurrentKind();
 
     m_iMvSel = -1;
     for (int e = 0; e < n; ++e) {
-        const sMvEntrada& entry = m_vecMvEntradas[e];
+        const sMvEntrada& entry = m_vecMvEntries[e];
         if ((kind == cnm::kBuy && m_iMvSelPos >= 0 && entry.iPos == m_iMvSelPos) ||
             (kind != cnm::kBuy && m_hMvSel != kNone && entry.hItem == m_hMvSel)) {
             m_iMvSel = e;
@@ -407,10 +397,10 @@ void CNPCShop::MovilRefrescar()
     }
     if (m_iMvSel < 0) {
         if (m_iMvSelPos >= 0 || m_hMvSel != kNone)
-            MovilCerrarFicha();
+            CloseTouchCard();
         m_iMvSelPos = -1;
         m_hMvSel = kNone;
-        m_bMvVentaArmada = 0;
+        m_bMvSaleArmed = 0;
     }
 
     const int tabs = static_cast<int>(m_vecMvTabs.size());
@@ -424,29 +414,29 @@ void CNPCShop::MovilRefrescar()
         }
     }
     if (m_iMvTab >= 0)
-        m_pMvTabMarca->SetPosition(24 + 104 * m_iMvTab, 104);
-    cnm::ShowIf(m_pMvTabMarca, m_iMvTab >= 0);
+        m_pMvTabMark->SetPosition(24 + 104 * m_iMvTab, 104);
+    cnm::ShowIf(m_pMvTabMark, m_iMvTab >= 0);
 
-    m_iMvPaginas = std::max(1, (n + kCells - 1) / kCells);
-    m_iMvPagina = std::clamp(m_iMvPagina, 0, m_iMvPaginas - 1);
+    m_iMvPages = std::max(1, (n + kCells - 1) / kCells);
+    m_iMvPage = std::clamp(m_iMvPage, 0, m_iMvPages - 1);
 
     const bool tournament = m_eShopType == SHOP_TYPE_TOURNAMENT_MERCHANT;
     const std::uint32_t money = tournament && kind == cnm::kBuy ? Logic_GetTrevikPoint() : Logic_GetKolda();
-    cnm::ShowIf(m_pMvCeldaMarca, false);
+    cnm::ShowIf(m_pMvCellMark, false);
     for (int c = 0; c < kCells; ++c) {
-        const int e = m_iMvPagina * kCells + c;
-        sMvCeldaVista& view = m_aMvCeldaVista[c];
+        const int e = m_iMvPage * kCells + c;
+        sMvCellView& view = m_aMvCellView[c];
         const bool shown = e < n;
-        m_aiMvCeldaEntrada[c] = shown ? e : -1;
-        cnm::ShowIf(m_apMvCelda[c], shown);
+        m_aiMvCellEntry[c] = shown ? e : -1;
+        cnm::ShowIf(m_apMvCell[c], shown);
         cnm::ShowIf(view.pPrice, shown);
         if (!shown) {
             touch_items::PutIcon(view.pIcon, nullptr, 72, true);
             cnm::ShowIf(view.pCount, false);
             continue;
         }
-        const sMvEntrada& entry = m_vecMvEntradas[e];
-        touch_items::PutIcon(view.pIcon, MovilIcono(entry, m_apMvTex[c]), 72, true);
+        const sMvEntrada& entry = m_vecMvEntries[e];
+        touch_items::PutIcon(view.pIcon, TouchIcon(entry, m_apMvTex[c]), 72, true);
         cnm::SetText(view.pPrice, Logic_FormatKold(entry.uiPrice));
         const bool priced = kind == cnm::kBuy || kind == cnm::kIdentify;
         ShopTouchParts::SetColour(view.pPrice,
@@ -456,53 +446,53 @@ void CNPCShop::MovilRefrescar()
             cnm::SetText(view.pCount, std::to_wstring(entry.iCount));
         cnm::ShowIf(view.pCount, counted);
         if (e == m_iMvSel) {
-            m_pMvCeldaMarca->SetPosition(24 + 96 * (c % 5), 172 + 128 * (c / 5));
-            cnm::ShowIf(m_pMvCeldaMarca, true);
+            m_pMvCellMark->SetPosition(24 + 96 * (c % 5), 172 + 128 * (c / 5));
+            cnm::ShowIf(m_pMvCellMark, true);
         }
     }
 
-    ShopTouchParts::ShowPages(m_pPageLabel, m_pMvPrev, m_pMvNext, m_iMvPagina, m_iMvPaginas);
+    ShopTouchParts::ShowPages(m_pPageLabel, m_pMvPrev, m_pMvNext, m_iMvPage, m_iMvPages);
 
     if (n == 0) {
         const wchar_t* empty = kind == cnm::kSell       ? L"No tienes nada que vender"
                                : kind == cnm::kIdentify ? L"No tienes objetos por revelar"
                                : kind == cnm::kRepair   ? L"Nada que reparar"
                                                         : L"Sin art\u00EDculos";
-        cnm::SetText(m_pMvVacio, empty);
+        cnm::SetText(m_pMvEmpty, empty);
     }
-    cnm::ShowIf(m_pMvVacio, n == 0);
+    cnm::ShowIf(m_pMvEmpty, n == 0);
 
-    cnm::ShowIf(m_pMvRepararTodo, !tournament);
-    cnm::Clickable(m_pMvRepararTodo, !tournament && Logic_AllRepairCost() != 0);
+    cnm::ShowIf(m_pMvRepairAll, !tournament);
+    cnm::Clickable(m_pMvRepairAll, !tournament && Logic_AllRepairCost() != 0);
 
     const bool selected = m_iMvSel >= 0;
-    cnm::SetText(m_pMvPista, L"Toca un art\u00EDculo");
-    cnm::ShowIf(m_pMvPista, !selected);
-    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMvNombre1), static_cast<gui::CComponent*>(m_pMvNombre2),
-                               static_cast<gui::CComponent*>(m_pMvDescripcion),
-                               static_cast<gui::CComponent*>(m_pMvTotal), static_cast<gui::CComponent*>(m_pMvAccion)})
+    cnm::SetText(m_pMvHint, L"Toca un art\u00EDculo");
+    cnm::ShowIf(m_pMvHint, !selected);
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMvName1), static_cast<gui::CComponent*>(m_pMvName2),
+                               static_cast<gui::CComponent*>(m_pMvDescription),
+                               static_cast<gui::CComponent*>(m_pMvTotal), static_cast<gui::CComponent*>(m_pMvAction)})
         cnm::ShowIf(c, selected);
     for (gui::CComponent* c :
-         {static_cast<gui::CComponent*>(m_pMvRequisito), static_cast<gui::CComponent*>(m_pMvMenos),
-          static_cast<gui::CComponent*>(m_pMvMas), static_cast<gui::CComponent*>(m_pMvCantidadLabel),
+         {static_cast<gui::CComponent*>(m_pMvRequirement), static_cast<gui::CComponent*>(m_pMvMinus),
+          static_cast<gui::CComponent*>(m_pMvPlus), static_cast<gui::CComponent*>(m_pMvCountLabel),
           static_cast<gui::CComponent*>(m_pMvMax)})
         cnm::ShowIf(c, false);
     if (!selected) {
-        touch_items::PutIcon(m_pMvIcono, nullptr, 96, true);
+        touch_items::PutIcon(m_pMvIcon, nullptr, 96, true);
         return;
     }
 
-    const sMvEntrada& s = m_vecMvEntradas[m_iMvSel];
+    const sMvEntrada& s = m_vecMvEntries[m_iMvSel];
     const bool duration = s.pItem && (s.pItem->byDuration_Type == 1 || s.pItem->byDuration_Type == 2);
     const int most = kind == cnm::kRepair || kind == cnm::kIdentify || (kind == cnm::kBuy && duration) ? 1 : s.iCount;
-    m_iMvCantidad = std::clamp(m_iMvCantidad, 1, most);
+    m_iMvCount = std::clamp(m_iMvCount, 1, most);
     std::wstring first, second;
     MovilW::PartirNombre(s.wstrName, first, second, 15);
-    cnm::SetText(m_pMvNombre1, first);
-    cnm::SetText(m_pMvNombre2, second);
-    touch_items::PutIcon(m_pMvIcono, MovilIcono(s, m_apMvTex[kCells]), 96, true);
+    cnm::SetText(m_pMvName1, first);
+    cnm::SetText(m_pMvName2, second);
+    touch_items::PutIcon(m_pMvIcon, TouchIcon(s, m_apMvTex[kCells]), 96, true);
 
-    const std::uint32_t total = static_cast<std::uint32_t>(m_iMvCantidad) * s.uiPrice;
+    const std::uint32_t total = static_cast<std::uint32_t>(m_iMvCount) * s.uiPrice;
     std::wstring description, sum;
     unsigned int sumColour = ShopTouchParts::kBlue;
     switch (kind) {
@@ -530,45 +520,45 @@ void CNPCShop::MovilRefrescar()
         sumColour = Logic_GetKolda() < s.uiPrice ? ShopTouchParts::kShort : ShopTouchParts::kBlue;
         break;
     }
-    cnm::SetText(m_pMvDescripcion, description);
+    cnm::SetText(m_pMvDescription, description);
     cnm::SetText(m_pMvTotal, sum);
     ShopTouchParts::SetColour(m_pMvTotal, sumColour);
 
     if (most > 1) {
-        cnm::ShowIf(m_pMvMenos, true);
-        cnm::ShowIf(m_pMvMas, true);
-        cnm::ShowIf(m_pMvCantidadLabel, true);
-        cnm::SetText(m_pMvCantidadLabel, std::to_wstring(m_iMvCantidad));
-        cnm::Clickable(m_pMvMenos, m_iMvCantidad > 1);
-        cnm::Clickable(m_pMvMas, m_iMvCantidad < most);
+        cnm::ShowIf(m_pMvMinus, true);
+        cnm::ShowIf(m_pMvPlus, true);
+        cnm::ShowIf(m_pMvCountLabel, true);
+        cnm::SetText(m_pMvCountLabel, std::to_wstring(m_iMvCount));
+        cnm::Clickable(m_pMvMinus, m_iMvCount > 1);
+        cnm::Clickable(m_pMvPlus, m_iMvCount < most);
         cnm::ShowIf(m_pMvMax, most >= 4 && !tournament);
     }
     if (kind == cnm::kBuy && tournament && s.pItem && s.pItem->dwNeed_Item_Tblidx != kNone) {
         const ShopItem& goods = m_aShopItem[m_vecMvTabs[m_iMvTab].iMerchant][s.iPos];
         const std::wstring need = goods.pNeedItemData ? cnm::ItemName(goods.pNeedItemData) : L"?";
-        cnm::SetText(m_pMvRequisito, cnm::Formatted(L"Requiere: %ls", need));
-        cnm::ShowIf(m_pMvRequisito, true);
+        cnm::SetText(m_pMvRequirement, cnm::Formatted(L"Requiere: %ls", need));
+        cnm::ShowIf(m_pMvRequirement, true);
     }
     const wchar_t* caption = kind == cnm::kBuy      ? L"Comprar"
-                             : kind == cnm::kSell   ? (m_bMvVentaArmada ? L"\u00BFSeguro? Vender" : L"Vender")
+                             : kind == cnm::kSell   ? (m_bMvSaleArmed ? L"\u00BFSeguro? Vender" : L"Vender")
                              : kind == cnm::kRepair ? L"Reparar"
                                                     : L"Revelar";
     // The armed sale's longer caption takes a smaller size to fit the button.
-    GuiTouchButtonText(m_pMvAccion, caption, m_bMvVentaArmada && kind == cnm::kSell ? 160 : 200, 0x969696);
+    GuiTouchButtonText(m_pMvAction, caption, m_bMvSaleArmed && kind == cnm::kSell ? 160 : 200, 0x969696);
 }
 
 void CNPCShop::MovilLimpiar()
 {
     m_vecMvTabs.clear();
-    m_vecMvEntradas.clear();
+    m_vecMvEntries.clear();
     m_iMvTab = -1;
-    m_iMvPagina = 0;
+    m_iMvPage = 0;
     m_iMvSel = -1;
     m_iMvSelPos = -1;
     m_hMvSel = kNone;
-    m_iMvCantidad = 1;
-    m_bMvVentaArmada = 0;
-    MovilCerrarFicha();
+    m_iMvCount = 1;
+    m_bMvSaleArmed = 0;
+    CloseTouchCard();
     MovilLiberarTex();
 }
 
@@ -577,14 +567,14 @@ void CNPCShop::MovilFicha()
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (!info)
         return;
-    if (m_iMvSel < 0 || m_iMvSel >= static_cast<int>(m_vecMvEntradas.size())) {
-        MovilCerrarFicha();
+    if (m_iMvSel < 0 || m_iMvSel >= static_cast<int>(m_vecMvEntries.size())) {
+        CloseTouchCard();
         return;
     }
     // The information keeps to the screen left of the shop: a backdrop over
     // the whole screen would take the next tap meant for the shop.
-    info->SetTouchItemLimit(m_iMvIzquierda);
-    const sMvEntrada& s = m_vecMvEntradas[m_iMvSel];
+    info->SetTouchItemLimit(m_iMvLeft);
+    const sMvEntrada& s = m_vecMvEntries[m_iMvSel];
     if (s.hItem == kNone) {
         info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, 0, 0, s.pItem, cnm::kInfoOwner);
     } else if (CurrentKind() == cnm::kIdentify) {
@@ -601,75 +591,46 @@ void CNPCShop::MovilOnTab(gui::CComponent* button)
     if (at == m_apMvTab.end() || tab >= static_cast<int>(m_vecMvTabs.size()))
         return;
     m_iMvTab = tab;
-    m_iMvPagina = 0;
-    m_iMvCantidad = 1;
+    m_iMvPage = 0;
+    m_iMvCount = 1;
     m_iMvSelPos = -1;
     m_hMvSel = kNone;
-    m_bMvVentaArmada = 0;
-    MovilCerrarFicha();
+    m_bMvSaleArmed = 0;
+    CloseTouchCard();
     MovilRefrescar();
 }
 
 void CNPCShop::MovilOnCelda(gui::CComponent* button)
 {
-    const auto at = std::find(m_apMvCelda.begin(), m_apMvCelda.end(), button);
-    if (at == m_apMvCelda.end())
+    const auto at = std::find(m_apMvCell.begin(), m_apMvCell.end(), button);
+    if (at == m_apMvCell.end())
         return;
-    const int e = m_aiMvCeldaEntrada[at - m_apMvCelda.begin()];
-    if (e < 0 || e >= static_cast<int>(m_vecMvEntradas.size()))
+    const int e = m_aiMvCellEntry[at - m_apMvCell.begin()];
+    if (e < 0 || e >= static_cast<int>(m_vecMvEntries.size()))
         return;
-    m_iMvSelPos = m_vecMvEntradas[e].iPos;
-    m_hMvSel = m_vecMvEntradas[e].hItem;
-    m_iMvCantidad = 1;
-    m_bMvVentaArmada = 0;
+    m_iMvSelPos = m_vecMvEntries[e].iPos;
+    m_hMvSel = m_vecMvEntries[e].hItem;
+    m_iMvCount = 1;
+    m_bMvSaleArmed = 0;
     MovilRefrescar();
     MovilFicha();
 }
 
-void CNPCShop::MovilOnPrev(gui::CComponent*)
+void CNPCShop::OnCountStep()
 {
-    if (ShopTouchParts::PageBack(m_iMvPagina))
-        MovilRefrescar();
-}
-
-void CNPCShop::MovilOnNext(gui::CComponent*)
-{
-    if (ShopTouchParts::PageOn(m_iMvPagina, m_iMvPaginas))
-        MovilRefrescar();
-}
-
-void CNPCShop::MovilOnMenos(gui::CComponent*)
-{
-    if (ShopTouchParts::CountDown(m_iMvCantidad)) {
-        m_bMvVentaArmada = 0;
-        MovilRefrescar();
-    }
-}
-
-void CNPCShop::MovilOnMas(gui::CComponent*)
-{
-    ++m_iMvCantidad;
-    m_bMvVentaArmada = 0;
-    MovilRefrescar();
-}
-
-void CNPCShop::MovilOnMax(gui::CComponent*)
-{
-    m_iMvCantidad = 255;
-    m_bMvVentaArmada = 0;
-    MovilRefrescar();
+    m_bMvSaleArmed = 0;
 }
 
 void CNPCShop::MovilOnAccion(gui::CComponent*)
 {
-    if (m_iMvSel < 0 || m_iMvSel >= static_cast<int>(m_vecMvEntradas.size()) || m_iMvTab < 0)
+    if (m_iMvSel < 0 || m_iMvSel >= static_cast<int>(m_vecMvEntries.size()) || m_iMvTab < 0)
         return;
-    const sMvEntrada s = m_vecMvEntradas[m_iMvSel];
+    const sMvEntrada s = m_vecMvEntries[m_iMvSel];
     CGamePacketGenerator* game = ShopTouchParts::Game();
     switch (CurrentKind()) {
     case cnm::kBuy: {
         sSHOP_BUY_CART line{static_cast<std::uint8_t>(m_vecMvTabs[m_iMvTab].iMerchant),
-                            static_cast<std::uint8_t>(s.iPos), static_cast<std::uint8_t>(m_iMvCantidad)};
+                            static_cast<std::uint8_t>(s.iPos), static_cast<std::uint8_t>(m_iMvCount)};
         if (s.pItem && (s.pItem->byDuration_Type == 1 || s.pItem->byDuration_Type == 2)) {
             line.byStack = 1;
             CVyrEventGenerator::StartProcessBuyDurItemNPC(s.pItem->tblidx, m_hNPCSerial, line);
@@ -685,12 +646,12 @@ void CNPCShop::MovilOnAccion(gui::CComponent*)
         return;
     }
     case cnm::kSell: {
-        if (!m_bMvVentaArmada) {
-            m_bMvVentaArmada = 1;
+        if (!m_bMvSaleArmed) {
+            m_bMvSaleArmed = 1;
             MovilRefrescar();
             return;
         }
-        m_bMvVentaArmada = 0;
+        m_bMvSaleArmed = 0;
         CQelSobItem* item = MvBuscarItem(s.hItem);
         const std::uint8_t container = item ? Logic_WhichBagHasItem(s.hItem) : 0xFF;
         if (!item || container == 0xFF || !game) {
@@ -698,7 +659,7 @@ void CNPCShop::MovilOnAccion(gui::CComponent*)
             return;
         }
         const sSHOP_SELL_CART line{container, static_cast<std::uint8_t>(item->GetItemSlotIdx()),
-                                   static_cast<std::uint8_t>(m_iMvCantidad)};
+                                   static_cast<std::uint8_t>(m_iMvCount)};
         const sSHOP_SELL_CART* const lines[12] = {&line};
         game->SendNPCShopSell(m_hNPCSerial, lines);
         return;

@@ -194,8 +194,7 @@ void CPrivateShopMovil::Crear()
     m_pStbPrecio = track(GuiTouchText(root, 260, 30, 150, kOro, centre));
     m_pStbCantidad = track(GuiTouchText(root, 260, 30, 140, kGris, centre));
     m_pStbTotal = track(GuiTouchText(root, 260, 34, 170, kOro, centre));
-    m_pBtnCerrar = track(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                            "qirna_boton_redondo_abajo.png", 160, 60, 40));
+    m_pBtnCerrar = track(MovilW::RoundCloseButton(root));
     clic(m_pBtnCerrar, &CPrivateShopMovil::OnCerrar);
     m_pBtnPrev = track(MovilW::NuevoBoton(root, 64, 56, L"<", 280, "qirna_crear_flecha.png",
                                           "qirna_crear_flecha_abajo.png", 50, 56, 72));

@@ -124,8 +124,7 @@ void CTradeMovil::Crear()
         m_apInfo[tradeSide] = track(MovilW::NuevoBoton(root, 100, 48, L"Info", 160, kSel, kSelDown, 50, 56, 72));
         clic(m_apInfo[tradeSide], &CTradeMovil::OnInfo);
     }
-    m_pCerrar = track(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                         "qirna_boton_redondo_abajo.png", 160, 60, 40));
+    m_pCerrar = track(MovilW::RoundCloseButton(root));
     clic(m_pCerrar, &CTradeMovil::OnCancelar);
     m_pCancelar = track(MovilW::NuevoBoton(root, 220, 60, L"Cancelar", 180, kSel, kSelDown, 110, 40, 40));
     clic(m_pCancelar, &CTradeMovil::OnCancelar);

@@ -66,10 +66,7 @@ void CloseItemWindow()
 
 namespace zsg = czintorshop_detail;
 
-CZinTorShopGui::CZinTorShopGui(const char* name) : CQelPLGui(name)
-{
-    m_aiMvCeldaEntrada.fill(-1);
-}
+CZinTorShopGui::CZinTorShopGui(const char* name) : CQelPLGui(name) {}
 
 CZinTorShopGui::~CZinTorShopGui() = default;
 
@@ -97,13 +94,13 @@ void CZinTorShopGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    if (m_bTouchCreated)
+    if (m_bTouchBuilt)
         if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
             guis->RemoveUpdateFunc(this);
     zsg::CloseItemWindow();
     MovilLiberarTex();
-    m_pMvFondo = nullptr;
-    m_bTouchCreated = false;
+    m_pMvBack = nullptr;
+    m_bTouchBuilt = false;
     m_vecSlots.clear();
     DestroyComponents();
     m_pDlgMain = nullptr;
@@ -113,9 +110,9 @@ void CZinTorShopGui::Destroy()
 void CZinTorShopGui::Update(float)
 {
     // The dialog manager lines regular dialogs up after their switch; the panel keeps to the right edge.
-    if (IsShow() && m_pDlgMain && m_pDlgMain->GetScreenRect().left != m_iMvIzquierda)
+    if (IsShow() && m_pDlgMain && m_pDlgMain->GetScreenRect().left != m_iMvLeft)
         MovilUbicar();
-    if (m_bMvRefrescar && IsShow() && m_pMvFondo)
+    if (m_bMvRefresh && IsShow() && m_pMvBack)
         MovilRefrescar();
 }
 
@@ -125,7 +122,7 @@ int CZinTorShopGui::SwitchDialog(bool open)
         Show(true);
         RaiseTop();
         MovilUbicar();
-        m_bMvRefrescar = 1;
+        m_bMvRefresh = 1;
         return 1;
     }
     zsg::CloseItemWindow();
@@ -138,7 +135,7 @@ void CZinTorShopGui::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventResize) {
         if (IsShow()) {
             MovilUbicar();
-            m_bMvRefrescar = 1;
+            m_bMvRefresh = 1;
         }
     } else if (msg.Id == g_EventZinTorShopEvent && msg.pData) {
         const auto& event = *static_cast<const SVyrEventZinTorShopEvent*>(msg.pData);
@@ -157,8 +154,8 @@ void CZinTorShopGui::HandleEvents(RWS::CMsg& msg)
             }
             OpenShop();
         } else if (event.byEventType == zsg::kBought) {
-            m_iMvCantidad = 1;
-            m_bMvRefrescar = 1;
+            m_iMvCount = 1;
+            m_bMvRefresh = 1;
         } else if (event.byEventType == zsg::kClosed) {
             CloseShop();
         }
@@ -166,7 +163,7 @@ void CZinTorShopGui::HandleEvents(RWS::CMsg& msg)
         const auto& update = *static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
         if (Logic_IsUpdateType(zsg::kPointsChanged, msg.pData) && update.hSerialId == Logic_GetAvatarHandle()) {
             zsg::SetText(m_pMoneyValue, Logic_FormatKold(Logic_GetZinTor()));
-            m_bMvRefrescar = 1;
+            m_bMvRefresh = 1;
         }
     } else if (msg.Id == g_EventDialog && msg.pData) {
         const auto& dialog = *static_cast<const SVyrEventDialog*>(msg.pData);
@@ -199,14 +196,14 @@ void CZinTorShopGui::OpenShop()
         }
     }
     zsg::SetText(m_pMoneyValue, Logic_FormatKold(Logic_GetZinTor()));
-    m_bMvRefrescar = 1;
+    m_bMvRefresh = 1;
     m_iMvTab = -1;
     for (int i = 0; i < kTabs && m_iMvTab < 0; ++i)
         if (m_abTab[i])
             m_iMvTab = i;
-    m_iMvPagina = 0;
+    m_iMvPage = 0;
     m_iMvSelPos = -1;
-    m_iMvCantidad = 1;
+    m_iMvCount = 1;
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->OpenDialog(kDialogId, kNone, true);
 }
@@ -273,112 +270,102 @@ void CZinTorShopGui::MovilCrear()
     const auto connect = [this](gui::CButton* button, void (CZinTorShopGui::*handler)(gui::CComponent*)) {
         m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
     };
-    m_pMvFondo = zsg::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600, true);
+    m_pMvBack = zsg::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600, true);
     for (gui::CButton*& tab : m_apMvTab) {
         tab = grey(150, 56, nullptr, 150, "qirna_pestana.png", "qirna_pestana_on.png");
         connect(tab, &CZinTorShopGui::MovilOnTab);
     }
-    m_pMvTabMarca = zsg::Flat(root, {"qirna_pestana_on.png", 255, 150, 30, 255}, 150, 56, false);
+    m_pMvTabMark = zsg::Flat(root, {"qirna_pestana_on.png", 255, 150, 30, 255}, 150, 56, false);
     for (gui::CStaticBox*& label : m_apMvTabLabel)
         label = ShopTouchParts::Label(root, 142, 30, 150, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
-    for (gui::CButton*& cell : m_apMvCelda) {
+    for (gui::CButton*& cell : m_apMvCell) {
         const SGuiTouchLook look{"qirna_inv_celda.png", 30, 36, 58, 215};
         cell = GuiTouchButton(root, 88, 88, look, look, look, look);
         connect(cell, &CZinTorShopGui::MovilOnCelda);
     }
-    m_pMvCeldaMarca = zsg::Flat(root, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88, false);
-    for (sMvCeldaVista& view : m_aMvCeldaVista)
+    m_pMvCellMark = zsg::Flat(root, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88, false);
+    for (sMvCellView& view : m_aMvCellView)
         view.pIcon = zsg::Flat(root, {nullptr, 255, 255, 255, 255}, 72, 72, false);
-    for (sMvCeldaVista& view : m_aMvCeldaVista)
+    for (sMvCellView& view : m_aMvCellView)
         view.pPrice = ShopTouchParts::Label(root, 96, 28, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
-    m_pMvVacio = ShopTouchParts::Label(root, 480, 60, 170, ShopTouchParts::kDim, ShopTouchParts::kCentre);
-    m_pMvVacio->Show(false);
+    m_pMvEmpty = ShopTouchParts::Label(root, 480, 60, 170, ShopTouchParts::kDim, ShopTouchParts::kCentre);
+    m_pMvEmpty->Show(false);
     m_pTitle = ShopTouchParts::Label(root, 430, 44, 240, ShopTouchParts::kTitle, ShopTouchParts::kLeft);
     m_pMoneyName = ShopTouchParts::Label(root, 130, 36, 190, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
     zsg::SetText(m_pMoneyName, L"ZinTor:");
     m_pMoneyValue = ShopTouchParts::Label(root, 360, 44, 250, ShopTouchParts::kBlue, ShopTouchParts::kLeft);
     m_pPageLabel = ShopTouchParts::Label(root, 200, 36, 180, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
-    m_pMvIcono = zsg::Flat(root, {nullptr, 255, 255, 255, 255}, 96, 96, false);
-    m_pMvNombre1 = ShopTouchParts::Label(root, 228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
-    m_pMvNombre2 = ShopTouchParts::Label(root, 228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
-    m_pMvPrecio = ShopTouchParts::Label(root, 228, 32, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
-    m_pMvCantidadLabel = ShopTouchParts::Label(root, 92, 40, 220, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvIcon = zsg::Flat(root, {nullptr, 255, 255, 255, 255}, 96, 96, false);
+    m_pMvName1 = ShopTouchParts::Label(root, 228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvName2 = ShopTouchParts::Label(root, 228, 32, 165, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
+    m_pMvPrice = ShopTouchParts::Label(root, 228, 32, 150, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
+    m_pMvCountLabel = ShopTouchParts::Label(root, 92, 40, 220, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
     m_pMvTotal = ShopTouchParts::Label(root, 228, 34, 170, ShopTouchParts::kBlue, ShopTouchParts::kCentre);
-    m_pMvPista = ShopTouchParts::Label(root, 228, 60, 150, ShopTouchParts::kDim, ShopTouchParts::kCentre);
-    m_pMvCerrar = MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                     "qirna_boton_redondo_abajo.png", 160, 60, 40);
-    connect(m_pMvCerrar, &CZinTorShopGui::ClickedCloseButton);
-    m_pMvPrev = grey(64, 56, L"<", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
-    connect(m_pMvPrev, &CZinTorShopGui::MovilOnPrev);
-    m_pMvNext = grey(64, 56, L">", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
-    connect(m_pMvNext, &CZinTorShopGui::MovilOnNext);
-    m_pMvMenos = grey(64, 56, L"-", 300, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
-    connect(m_pMvMenos, &CZinTorShopGui::MovilOnMenos);
-    m_pMvMas = grey(64, 56, L"+", 300, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
-    connect(m_pMvMas, &CZinTorShopGui::MovilOnMas);
-    m_pMvMax = grey(228, 46, L"M\u00E1x", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
-    connect(m_pMvMax, &CZinTorShopGui::MovilOnMax);
-    m_pMvComprar = MovilW::NuevoBoton(root, 228, 64, L"Comprar", 200, "qirna_crear_sig.png",
+    m_pMvHint = ShopTouchParts::Label(root, 228, 60, 150, ShopTouchParts::kDim, ShopTouchParts::kCentre);
+    m_pMvClose = MovilW::RoundCloseButton(root);
+    connect(m_pMvClose, &CZinTorShopGui::ClickedCloseButton);
+    CreateStepButtons(root, m_vecSlots);
+    m_pMvBuy = MovilW::NuevoBoton(root, 228, 64, L"Comprar", 200, "qirna_crear_sig.png",
                                       "qirna_crear_sig_abajo.png", 255, 140, 20);
-    connect(m_pMvComprar, &CZinTorShopGui::MovilOnComprar);
-    m_pMvTienda = grey(228, 56, L"C\u00E1psulas", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
-    connect(m_pMvTienda, &CZinTorShopGui::ClickedNetStoreButton);
-    m_pMvCarrito = grey(164, 46, L"Al carrito", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
-    connect(m_pMvCarrito, &CZinTorShopGui::MovilOnCarrito);
+    connect(m_pMvBuy, &CZinTorShopGui::MovilOnComprar);
+    m_pMvStore = grey(228, 56, L"C\u00E1psulas", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
+    connect(m_pMvStore, &CZinTorShopGui::ClickedNetStoreButton);
+    m_pMvCart = grey(164, 46, L"Al carrito", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
+    connect(m_pMvCart, &CZinTorShopGui::OnTouchCart);
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->AddUpdateFunc(this);
-    m_bTouchCreated = true;
+    m_bTouchBuilt = true;
 }
 
 void CZinTorShopGui::MovilUbicar()
 {
-    if (!m_pMvFondo || !m_pDlgMain)
+    if (!m_pMvBack || !m_pDlgMain)
         return;
-    m_iMvIzquierda = ShopTouchParts::DockRight(m_pDlgMain, m_pMvFondo);
+    m_iMvLeft = ShopTouchParts::DockRight(m_pDlgMain, m_pMvBack);
     m_pTitle->SetPosition(28, 12);
     m_pMoneyName->SetPosition(28, 66);
     m_pMoneyValue->SetPosition(150, 60);
-    m_pMvCerrar->SetPosition(692, 10);
+    m_pMvClose->SetPosition(692, 10);
     for (int i = 0; i < kTabs; ++i) {
         m_apMvTab[i]->SetPosition(24 + 154 * i, 108);
         m_apMvTabLabel[i]->SetPosition(28 + 154 * i, 121);
     }
     for (int c = 0; c < kCells; ++c) {
         const int col = c % 5, row = c / 5;
-        m_apMvCelda[c]->SetPosition(24 + 96 * col, 172 + 128 * row);
-        m_aMvCeldaVista[c].pIcon->SetPosition(32 + 96 * col, 180 + 128 * row);
-        m_aMvCeldaVista[c].pPrice->SetPosition(20 + 96 * col, 262 + 128 * row);
+        m_apMvCell[c]->SetPosition(24 + 96 * col, 172 + 128 * row);
+        m_aMvCellView[c].pIcon->SetPosition(32 + 96 * col, 180 + 128 * row);
+        m_aMvCellView[c].pPrice->SetPosition(20 + 96 * col, 262 + 128 * row);
     }
-    m_pMvVacio->SetPosition(24, 252);
+    m_pMvEmpty->SetPosition(24, 252);
     m_pMvPrev->SetPosition(24, 590);
     m_pMvNext->SetPosition(432, 590);
     m_pPageLabel->SetPosition(160, 600);
-    m_pMvPista->SetPosition(528, 192);
-    m_pMvIcono->SetPosition(594, 172);
-    m_pMvNombre1->SetPosition(528, 274);
-    m_pMvNombre2->SetPosition(528, 304);
-    m_pMvPrecio->SetPosition(528, 340);
-    m_pMvMenos->SetPosition(528, 376);
-    m_pMvCantidadLabel->SetPosition(596, 384);
-    m_pMvMas->SetPosition(692, 376);
+    m_pMvHint->SetPosition(528, 192);
+    m_pMvIcon->SetPosition(594, 172);
+    m_pMvName1->SetPosition(528, 274);
+    m_pMvName2->SetPosition(528, 304);
+    m_pMvPrice->SetPosition(528, 340);
+    m_pMvMinus->SetPosition(528, 376);
+    m_pMvCountLabel->SetPosition(596, 384);
+    m_pMvPlus->SetPosition(692, 376);
     m_pMvMax->SetPosition(528, 438);
     m_pMvTotal->SetPosition(528, 490);
-    m_pMvComprar->SetPosition(528, 528);
-    m_pMvTienda->SetPosition(528, 606);
+    m_pMvBuy->SetPosition(528, 528);
+    m_pMvStore->SetPosition(528, 606);
     // Beside the balance, left of the X: the detail column is full down to the store button, and a 720-high
     // screen ends under it.
-    m_pMvCarrito->SetPosition(520, 58);
+    m_pMvCart->SetPosition(520, 58);
 }
 
 void CZinTorShopGui::MovilReunir()
 {
-    m_vecMvMostrados.clear();
+    m_vecMvShown.clear();
     if (m_iMvTab < 0 || m_iMvTab >= kTabs)
         return;
     for (int p = 0; p < kPositions; ++p) {
         const ShopItem& goods = m_aShopItem[m_iMvTab][p];
         if (goods.uiIndex != kNone && goods.pItemData)
-            m_vecMvMostrados.push_back(p);
+            m_vecMvShown.push_back(p);
     }
 }
 
@@ -387,7 +374,7 @@ void CZinTorShopGui::MovilLiberarTex()
     for (int i = 0; i <= kCells; ++i) {
         if (!m_apMvTex[i])
             continue;
-        if (gui::CPanel* panel = i < kCells ? m_aMvCeldaVista[i].pIcon : m_pMvIcono) {
+        if (gui::CPanel* panel = i < kCells ? m_aMvCellView[i].pIcon : m_pMvIcon) {
             panel->ClearSurface();
             panel->Show(false);
         }
@@ -401,35 +388,35 @@ void CZinTorShopGui::MovilLimpiar()
     m_abTab.fill(0);
     for (std::wstring& name : m_awstrTab)
         name.clear();
-    m_vecMvMostrados.clear();
+    m_vecMvShown.clear();
     m_iMvTab = -1;
-    m_iMvPagina = 0;
+    m_iMvPage = 0;
     m_iMvSel = -1;
     m_iMvSelPos = -1;
-    m_iMvCantidad = 1;
+    m_iMvCount = 1;
     zsg::CloseItemWindow();
     MovilLiberarTex();
 }
 
 void CZinTorShopGui::MovilRefrescar()
 {
-    if (!m_pMvFondo)
+    if (!m_pMvBack)
         return;
-    m_bMvRefrescar = 0;
+    m_bMvRefresh = 0;
     MovilReunir();
     MovilLiberarTex();
     const std::uint32_t balance = Logic_GetZinTor();
-    const int n = static_cast<int>(m_vecMvMostrados.size());
+    const int n = static_cast<int>(m_vecMvShown.size());
 
     m_iMvSel = -1;
     if (n == 0) {
         m_iMvSelPos = -1;
     } else {
-        const auto at = std::find(m_vecMvMostrados.begin(), m_vecMvMostrados.end(), m_iMvSelPos);
-        if (at == m_vecMvMostrados.end())
+        const auto at = std::find(m_vecMvShown.begin(), m_vecMvShown.end(), m_iMvSelPos);
+        if (at == m_vecMvShown.end())
             m_iMvSelPos = -1;
         else
-            m_iMvSel = static_cast<int>(at - m_vecMvMostrados.begin());
+            m_iMvSel = static_cast<int>(at - m_vecMvShown.begin());
     }
 
     for (int i = 0; i < kTabs; ++i) {
@@ -444,86 +431,86 @@ void CZinTorShopGui::MovilRefrescar()
     }
     const bool tabShown = m_iMvTab >= 0 && m_iMvTab < kTabs && m_abTab[m_iMvTab];
     if (tabShown)
-        m_pMvTabMarca->SetPosition(24 + 154 * m_iMvTab, 108);
-    zsg::ShowIf(m_pMvTabMarca, tabShown);
+        m_pMvTabMark->SetPosition(24 + 154 * m_iMvTab, 108);
+    zsg::ShowIf(m_pMvTabMark, tabShown);
 
-    m_iMvPaginas = n == 0 ? 1 : (n + kCells - 1) / kCells;
-    m_iMvPagina = std::clamp(m_iMvPagina, 0, m_iMvPaginas - 1);
+    m_iMvPages = n == 0 ? 1 : (n + kCells - 1) / kCells;
+    m_iMvPage = std::clamp(m_iMvPage, 0, m_iMvPages - 1);
 
-    zsg::ShowIf(m_pMvCeldaMarca, false);
+    zsg::ShowIf(m_pMvCellMark, false);
     for (int c = 0; c < kCells; ++c) {
-        const int q = m_iMvPagina * kCells + c;
+        const int q = m_iMvPage * kCells + c;
         const bool shown = q < n;
-        m_aiMvCeldaEntrada[c] = shown ? q : -1;
-        zsg::ShowIf(m_apMvCelda[c], shown);
-        zsg::ShowIf(m_aMvCeldaVista[c].pPrice, shown);
+        m_aiMvCellEntry[c] = shown ? q : -1;
+        zsg::ShowIf(m_apMvCell[c], shown);
+        zsg::ShowIf(m_aMvCellView[c].pPrice, shown);
         if (!shown) {
-            touch_items::PutIcon(m_aMvCeldaVista[c].pIcon, nullptr, 72, true);
+            touch_items::PutIcon(m_aMvCellView[c].pIcon, nullptr, 72, true);
             continue;
         }
-        const ShopItem& goods = m_aShopItem[m_iMvTab][m_vecMvMostrados[q]];
+        const ShopItem& goods = m_aShopItem[m_iMvTab][m_vecMvShown[q]];
         m_apMvTex[c] = Logic_CreateTexture(goods.pItemData->szIcon_Name, TEXTTYPE_ICON);
-        touch_items::PutIcon(m_aMvCeldaVista[c].pIcon, m_apMvTex[c], 72, true);
-        zsg::SetText(m_aMvCeldaVista[c].pPrice, Logic_FormatKold(goods.uiPoint));
-        ShopTouchParts::SetColour(m_aMvCeldaVista[c].pPrice,
+        touch_items::PutIcon(m_aMvCellView[c].pIcon, m_apMvTex[c], 72, true);
+        zsg::SetText(m_aMvCellView[c].pPrice, Logic_FormatKold(goods.uiPoint));
+        ShopTouchParts::SetColour(m_aMvCellView[c].pPrice,
                                   goods.uiPoint > balance ? ShopTouchParts::kShort : ShopTouchParts::kBlue);
         if (q == m_iMvSel) {
-            m_pMvCeldaMarca->SetPosition(24 + 96 * (c % 5), 172 + 128 * (c / 5));
-            zsg::ShowIf(m_pMvCeldaMarca, true);
+            m_pMvCellMark->SetPosition(24 + 96 * (c % 5), 172 + 128 * (c / 5));
+            zsg::ShowIf(m_pMvCellMark, true);
         }
     }
 
-    ShopTouchParts::ShowPages(m_pPageLabel, m_pMvPrev, m_pMvNext, m_iMvPagina, m_iMvPaginas);
+    ShopTouchParts::ShowPages(m_pPageLabel, m_pMvPrev, m_pMvNext, m_iMvPage, m_iMvPages);
 
     if (n == 0)
-        zsg::SetText(m_pMvVacio, L"Sin art\u00EDculos");
-    zsg::ShowIf(m_pMvVacio, n == 0);
+        zsg::SetText(m_pMvEmpty, L"Sin art\u00EDculos");
+    zsg::ShowIf(m_pMvEmpty, n == 0);
 
     const bool selected = m_iMvSelPos >= 0;
-    zsg::SetText(m_pMvPista, L"Toca un art\u00EDculo");
-    zsg::ShowIf(m_pMvPista, !selected);
+    zsg::SetText(m_pMvHint, L"Toca un art\u00EDculo");
+    zsg::ShowIf(m_pMvHint, !selected);
     for (gui::CComponent* c :
-         {static_cast<gui::CComponent*>(m_pMvNombre1), static_cast<gui::CComponent*>(m_pMvNombre2),
-          static_cast<gui::CComponent*>(m_pMvPrecio), static_cast<gui::CComponent*>(m_pMvTotal),
-          static_cast<gui::CComponent*>(m_pMvComprar), static_cast<gui::CComponent*>(m_pMvCarrito)})
+         {static_cast<gui::CComponent*>(m_pMvName1), static_cast<gui::CComponent*>(m_pMvName2),
+          static_cast<gui::CComponent*>(m_pMvPrice), static_cast<gui::CComponent*>(m_pMvTotal),
+          static_cast<gui::CComponent*>(m_pMvBuy), static_cast<gui::CComponent*>(m_pMvCart)})
         zsg::ShowIf(c, selected);
     for (gui::CComponent* c :
-         {static_cast<gui::CComponent*>(m_pMvMenos), static_cast<gui::CComponent*>(m_pMvMas),
-          static_cast<gui::CComponent*>(m_pMvCantidadLabel), static_cast<gui::CComponent*>(m_pMvMax)})
+         {static_cast<gui::CComponent*>(m_pMvMinus), static_cast<gui::CComponent*>(m_pMvPlus),
+          static_cast<gui::CComponent*>(m_pMvCountLabel), static_cast<gui::CComponent*>(m_pMvMax)})
         zsg::ShowIf(c, false);
     if (!selected) {
-        touch_items::PutIcon(m_pMvIcono, nullptr, 96, true);
+        touch_items::PutIcon(m_pMvIcon, nullptr, 96, true);
         return;
     }
     const ShopItem& goods = m_aShopItem[m_iMvTab][m_iMvSelPos];
     const sITEM_TBLDAT* record = goods.pItemData;
     const int stack = ShopTouchParts::Timed(record) ? 1 : record->byMax_Stack;
     const int limit = std::max(1, std::min(stack, zsg::kMostPieces));
-    m_iMvCantidad = std::clamp(m_iMvCantidad, 1, limit);
+    m_iMvCount = std::clamp(m_iMvCount, 1, limit);
     std::wstring first, second;
     MovilW::PartirNombre(goods.wstrName, first, second, 15);
-    zsg::SetText(m_pMvNombre1, first);
-    zsg::SetText(m_pMvNombre2, second);
+    zsg::SetText(m_pMvName1, first);
+    zsg::SetText(m_pMvName2, second);
     m_apMvTex[kCells] = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
-    touch_items::PutIcon(m_pMvIcono, m_apMvTex[kCells], 96, true);
+    touch_items::PutIcon(m_pMvIcon, m_apMvTex[kCells], 96, true);
     wchar_t price[96];
     std::swprintf(price, 96, L"Precio: %ls ZinTor", Logic_FormatKold(goods.uiPoint).c_str());
-    zsg::SetText(m_pMvPrecio, price);
+    zsg::SetText(m_pMvPrice, price);
     if (stack > 1) {
-        zsg::ShowIf(m_pMvMenos, true);
-        zsg::ShowIf(m_pMvMas, true);
-        zsg::ShowIf(m_pMvCantidadLabel, true);
-        zsg::SetText(m_pMvCantidadLabel, std::to_wstring(m_iMvCantidad));
-        zsg::Clickable(m_pMvMenos, m_iMvCantidad > 1);
-        zsg::Clickable(m_pMvMas, m_iMvCantidad < limit);
+        zsg::ShowIf(m_pMvMinus, true);
+        zsg::ShowIf(m_pMvPlus, true);
+        zsg::ShowIf(m_pMvCountLabel, true);
+        zsg::SetText(m_pMvCountLabel, std::to_wstring(m_iMvCount));
+        zsg::Clickable(m_pMvMinus, m_iMvCount > 1);
+        zsg::Clickable(m_pMvPlus, m_iMvCount < limit);
     }
     zsg::ShowIf(m_pMvMax, stack > 3);
-    const std::uint32_t total = goods.uiPoint * static_cast<std::uint32_t>(m_iMvCantidad);
+    const std::uint32_t total = goods.uiPoint * static_cast<std::uint32_t>(m_iMvCount);
     wchar_t totalText[96];
     std::swprintf(totalText, 96, L"Total: %ls", Logic_FormatKold(total).c_str());
     zsg::SetText(m_pMvTotal, totalText);
     ShopTouchParts::SetColour(m_pMvTotal, total <= balance ? ShopTouchParts::kBlue : ShopTouchParts::kShort);
-    zsg::Clickable(m_pMvComprar, total <= balance);
+    zsg::Clickable(m_pMvBuy, total <= balance);
 }
 
 void CZinTorShopGui::MovilOnTab(gui::CComponent* button)
@@ -533,23 +520,23 @@ void CZinTorShopGui::MovilOnTab(gui::CComponent* button)
     if (at == m_apMvTab.end() || !m_abTab[tab])
         return;
     m_iMvTab = tab;
-    m_iMvPagina = 0;
+    m_iMvPage = 0;
     m_iMvSelPos = -1;
-    m_iMvCantidad = 1;
+    m_iMvCount = 1;
     zsg::CloseItemWindow();
     MovilRefrescar();
 }
 
 void CZinTorShopGui::MovilOnCelda(gui::CComponent* button)
 {
-    const auto at = std::find(m_apMvCelda.begin(), m_apMvCelda.end(), button);
-    if (at == m_apMvCelda.end())
+    const auto at = std::find(m_apMvCell.begin(), m_apMvCell.end(), button);
+    if (at == m_apMvCell.end())
         return;
-    const int q = m_aiMvCeldaEntrada[at - m_apMvCelda.begin()];
-    if (q < 0 || q >= static_cast<int>(m_vecMvMostrados.size()))
+    const int q = m_aiMvCellEntry[at - m_apMvCell.begin()];
+    if (q < 0 || q >= static_cast<int>(m_vecMvShown.size()))
         return;
-    m_iMvSelPos = m_vecMvMostrados[q];
-    m_iMvCantidad = 1;
+    m_iMvSelPos = m_vecMvShown[q];
+    m_iMvCount = 1;
     MovilRefrescar();
     if (m_iMvSelPos < 0 || m_iMvTab < 0 || m_iMvTab >= kTabs) {
         zsg::CloseItemWindow();
@@ -566,47 +553,17 @@ void CZinTorShopGui::MovilOnCelda(gui::CComponent* button)
     }
     // The information keeps to the screen left of the shop.
     if (CInfoWndManager* info = CInfoWndManager::GetInstance()) {
-        info->SetTouchItemLimit(m_iMvIzquierda);
+        info->SetTouchItemLimit(m_iMvLeft);
         info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, 0, 0, record, zsg::kInfoOwner);
     }
 }
 
-void CZinTorShopGui::MovilOnPrev(gui::CComponent*)
-{
-    if (ShopTouchParts::PageBack(m_iMvPagina))
-        MovilRefrescar();
-}
-
-void CZinTorShopGui::MovilOnNext(gui::CComponent*)
-{
-    if (ShopTouchParts::PageOn(m_iMvPagina, m_iMvPaginas))
-        MovilRefrescar();
-}
-
-void CZinTorShopGui::MovilOnMenos(gui::CComponent*)
-{
-    if (ShopTouchParts::CountDown(m_iMvCantidad))
-        MovilRefrescar();
-}
-
-void CZinTorShopGui::MovilOnMas(gui::CComponent*)
-{
-    ++m_iMvCantidad;
-    MovilRefrescar();
-}
-
-void CZinTorShopGui::MovilOnMax(gui::CComponent*)
-{
-    m_iMvCantidad = 255;
-    MovilRefrescar();
-}
-
 void CZinTorShopGui::MovilOnComprar(gui::CComponent*)
 {
-    Purchase(m_iMvTab, m_iMvSelPos, m_iMvCantidad);
+    Purchase(m_iMvTab, m_iMvSelPos, m_iMvCount);
 }
 
-void CZinTorShopGui::MovilOnCarrito(gui::CComponent*)
+void CZinTorShopGui::OnTouchCart(gui::CComponent*)
 {
     if (m_iMvTab < 0 || m_iMvTab >= kTabs || m_iMvSelPos < 0 || m_iMvSelPos >= kPositions)
         return;
@@ -618,7 +575,7 @@ void CZinTorShopGui::MovilOnCarrito(gui::CComponent*)
     if (dialogs && !dialogs->IsOpenDialog(zsg::kCart))
         dialogs->OpenDialog(zsg::kCart, kNone, true);
     // One piece at a time, so that each piece joins the good's line while it has room.
-    for (int i = 0; i < m_iMvCantidad; ++i)
+    for (int i = 0; i < m_iMvCount; ++i)
         CVyrEventGenerator::ZinTorShopEvent(zsg::kRegisterOne, goods.uiIndex, goods.uiPoint, goods.wstrName.c_str(),
                                             m_iMvTab, m_iMvSelPos, 1);
 }

@@ -5,6 +5,7 @@
 // its own texts are Spanish, as the other touch layouts'.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/shop/CShopTouchPages.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -14,22 +15,14 @@
 #include <vector>
 
 struct sITEM_TBLDAT;
-namespace gui {
-class CButton;
-class CComponent;
-class CPanel;
-class CStaticBox;
-class CTexture;
-} // namespace gui
 
-class CZinTorShopGui : public CQelPLGui, public RWS::CEventHandler
+class CZinTorShopGui : public CQelPLGui, public RWS::CEventHandler, public CShopTouchPages
 {
 public:
     static constexpr int kDialogId = DIALOG_ZINTOR_SHOP;
     static constexpr int kTabs = 4;
     static constexpr int kEntryTabs = 6;
     static constexpr int kPositions = 36;
-    static constexpr int kCells = 15;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     static constexpr std::uint32_t kFirstMerchant = 1001;
 
@@ -59,39 +52,31 @@ public:
     void ClickedNetStoreButton(gui::CComponent* = nullptr);
 
     // The touch layout.
-    void MovilCrear();
-    void MovilUbicar();
-    void MovilRefrescar();
-    void MovilReunir();
-    void MovilLimpiar();
-    void MovilLiberarTex();
-    void MovilOnTab(gui::CComponent* button);
-    void MovilOnCelda(gui::CComponent* button);
-    void MovilOnPrev(gui::CComponent* = nullptr);
-    void MovilOnNext(gui::CComponent* = nullptr);
-    void MovilOnMenos(gui::CComponent* = nullptr);
-    void MovilOnMas(gui::CComponent* = nullptr);
-    void MovilOnMax(gui::CComponent* = nullptr);
+    void MovilCrear() override;
+    void MovilUbicar() override;
+    void MovilRefrescar() override;
+    void MovilReunir() override;
+    void MovilLimpiar() override;
+    void MovilLiberarTex() override;
+    void MovilOnTab(gui::CComponent* button) override;
+    void MovilOnCelda(gui::CComponent* button) override;
     void MovilOnComprar(gui::CComponent* = nullptr);
     // The chosen count of the chosen good goes into the cart, which opens beside the shop.
-    void MovilOnCarrito(gui::CComponent* = nullptr);
+    void OnTouchCart(gui::CComponent* = nullptr);
 
     // What the shop holds and shows, for tests.
     const ShopItem& GetGoods(int tab, int pos) const { return m_aShopItem[tab][pos]; }
     bool IsTabPresent(int tab) const { return m_abTab[tab] != 0; }
-    int GetMvTab() const { return m_iMvTab; }
-    int GetMvPagina() const { return m_iMvPagina; }
-    int GetMvPaginas() const { return m_iMvPaginas; }
-    int GetMvSeleccion() const { return m_iMvSelPos; }
-    int GetMvCantidad() const { return m_iMvCantidad; }
-    const std::vector<int>& GetMvMostrados() const { return m_vecMvMostrados; }
-    gui::CButton* GetMvCelda(int c) const { return m_apMvCelda[c]; }
-    gui::CButton* GetMvComprar() const { return m_pMvComprar; }
-    gui::CButton* GetMvCarrito() const { return m_pMvCarrito; }
-    gui::CButton* GetMvCerrar() const { return m_pMvCerrar; }
+    int GetMvPage() const { return m_iMvPage; }
+    int GetMvPages() const { return m_iMvPages; }
+    int GetMvSelection() const { return m_iMvSelPos; }
+    const std::vector<int>& GetMvShown() const { return m_vecMvShown; }
+    gui::CButton* GetMvBuy() const { return m_pMvBuy; }
+    gui::CButton* GetMvCart() const { return m_pMvCart; }
+    gui::CButton* GetMvClose() const { return m_pMvClose; }
 
 private:
-    struct sMvCeldaVista {
+    struct sMvCellView {
         gui::CPanel* pIcon = nullptr;
         gui::CStaticBox* pPrice = nullptr;
     };
@@ -101,49 +86,21 @@ private:
     std::array<std::wstring, kTabs> m_awstrTab;
     std::array<std::array<ShopItem, kPositions>, kEntryTabs> m_aShopItem{};
 
-    int m_iMvTab = -1;
-    int m_iMvPagina = 0;
-    int m_iMvPaginas = 1;
-    int m_iMvSel = -1;
-    int m_iMvSelPos = -1;
-    int m_iMvCantidad = 1;
-    int m_bMvRefrescar = 0;
-    std::vector<int> m_vecMvMostrados;
-    std::array<int, kCells> m_aiMvCeldaEntrada{};
-    int m_iMvIzquierda = 0;
-    std::array<gui::CTexture*, kCells + 1> m_apMvTex{};
+    std::vector<int> m_vecMvShown;
 
     gui::CComponent* m_pDlgMain = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
-    bool m_bTouchCreated = false;
 
-    gui::CPanel* m_pMvFondo = nullptr;
     std::array<gui::CButton*, kTabs> m_apMvTab{};
-    gui::CPanel* m_pMvTabMarca = nullptr;
     std::array<gui::CStaticBox*, kTabs> m_apMvTabLabel{};
-    std::array<gui::CButton*, kCells> m_apMvCelda{};
-    gui::CPanel* m_pMvCeldaMarca = nullptr;
-    std::array<sMvCeldaVista, kCells> m_aMvCeldaVista{};
-    gui::CStaticBox* m_pMvVacio = nullptr;
+    std::array<sMvCellView, kCells> m_aMvCellView{};
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pMoneyName = nullptr;
     gui::CStaticBox* m_pMoneyValue = nullptr;
     gui::CStaticBox* m_pPageLabel = nullptr;
-    gui::CPanel* m_pMvIcono = nullptr;
-    gui::CStaticBox* m_pMvNombre1 = nullptr;
-    gui::CStaticBox* m_pMvNombre2 = nullptr;
-    gui::CStaticBox* m_pMvPrecio = nullptr;
-    gui::CStaticBox* m_pMvCantidadLabel = nullptr;
-    gui::CStaticBox* m_pMvTotal = nullptr;
-    gui::CStaticBox* m_pMvPista = nullptr;
-    gui::CButton* m_pMvCerrar = nullptr;
-    gui::CButton* m_pMvPrev = nullptr;
-    gui::CButton* m_pMvNext = nullptr;
-    gui::CButton* m_pMvMenos = nullptr;
-    gui::CButton* m_pMvMas = nullptr;
-    gui::CButton* m_pMvMax = nullptr;
-    gui::CButton* m_pMvComprar = nullptr;
-    gui::CButton* m_pMvTienda = nullptr;
-    gui::CButton* m_pMvCarrito = nullptr;
+    gui::CStaticBox* m_pMvPrice = nullptr;
+    gui::CButton* m_pMvBuy = nullptr;
+    gui::CButton* m_pMvStore = nullptr;
+    gui::CButton* m_pMvCart = nullptr;
 };

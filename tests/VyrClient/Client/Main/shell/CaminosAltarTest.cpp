@@ -44,9 +44,7 @@ TEST_F(CaminosDemo, Altar)
         << "no ball on it yet";
     // Its first slot a round socket, lit along its rim (a flat block once).
     const int socketX = kAltarLeft + kAltarBalls[0][0] - 6, socketY = kAltarTop + kAltarBalls[0][1] - 6;
-    EXPECT_GE(ParecidoAlDibujo(
-                  abierto, socketX, socketY, socketX + 46, socketY + 46, {112, 89, 176},
-                  vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicAltarSocket").draw()),
+    EXPECT_GE(ParecidoAlDibujo(abierto, socketX, socketY, socketX + 46, socketY + 46, {112, 89, 176}, "PicAltarSocket"),
               0.7)
         << "the empty slot's socket";
     // Each ball on its slot, and the keyword row with the set's summoning words.

@@ -33,18 +33,15 @@ TEST_F(CaminosDemo, Atajos)
     EXPECT_GT(inicio.Claros(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "the first slot's key, 1";
     // Right of the slots the page buttons, the previous page's above the page number and the next's below it:
     // each its arrow head, pointing its way, on its face (one flat block stood for both).
-    const auto dibujo = [](const char* nombre) {
-        return vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), nombre).draw();
-    };
     constexpr int px = x0 - 2 + 421, py = y0 - 2;
     for (int y : {py + 2, py + 25})
         EXPECT_GT(inicio.Cerca(px, y, px + 14, y + 12, {140, 130, 110, 255}, 40), 60)
             << "the page button's face at " << y;
-    EXPECT_GE(ParecidoAlDibujo(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, dibujo("PicSlotPrev")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotPrev"), 0.7)
         << "the previous page's arrow";
-    EXPECT_GE(ParecidoAlDibujo(inicio, px, py + 25, px + 14, py + 37, {255, 255, 255}, dibujo("PicSlotNext")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(inicio, px, py + 25, px + 14, py + 37, {255, 255, 255}, "PicSlotNext"), 0.7)
         << "the next page's arrow";
-    EXPECT_LT(ParecidoAlDibujo(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, dibujo("PicSlotNext")), 0.7)
+    EXPECT_LT(ParecidoAlDibujo(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotNext"), 0.7)
         << "not the next page's";
     // With the HUD up the bar hides (it comes back with the skills window or a bag), so no button stands
     // on it; the chat's lines leave the stick for the room right of it (from x 300), short of the sixth

@@ -74,9 +74,6 @@ TEST_F(CaminosDemo, Bolsas)
     EXPECT_GT(libre.Cerca(1149, 490, 1181, 522, oro, 40), 100) << "the ring, identified, in its slot";
     // Right of its money the main bag's three buttons (from 1207, 421, 24 apart) each show their own mark on
     // their face, where one flat block stood for all three: the kolda's coin, a bin, the menu's three lines.
-    const auto dibujo = [](const char* nombre) {
-        return vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), nombre).draw();
-    };
     constexpr int bx = 1090 + 117, by = 389 + 32;
     const std::array<std::uint8_t, 4> cara{90, 100, 130, 255};
     for (int boton = 0; boton < 3; ++boton)
@@ -84,12 +81,12 @@ TEST_F(CaminosDemo, Bolsas)
             << "button " << boton << "'s face";
     // Its close button at its top right (1254, 394), a white cross on its red face.
     EXPECT_GT(libre.Cerca(1254, 394, 1272, 412, {150, 60, 50, 255}, 40), 120) << "the close button's face";
-    EXPECT_GE(ParecidoAlDibujo(libre, 1254, 394, 1272, 412, {255, 255, 255}, dibujo("PicBagExit")), 0.7) << "its cross";
-    EXPECT_GE(ParecidoAlDibujo(libre, bx, by, bx + 20, by + 20, {245, 200, 60}, dibujo("PicBagKolda")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(libre, 1254, 394, 1272, 412, {255, 255, 255}, "PicBagExit"), 0.7) << "its cross";
+    EXPECT_GE(ParecidoAlDibujo(libre, bx, by, bx + 20, by + 20, {245, 200, 60}, "PicBagKolda"), 0.7)
         << "the kolda's coin";
-    EXPECT_GE(ParecidoAlDibujo(libre, bx + 24, by, bx + 44, by + 20, {255, 255, 255}, dibujo("PicBagDiscard")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(libre, bx + 24, by, bx + 44, by + 20, {255, 255, 255}, "PicBagDiscard"), 0.7)
         << "the discard's bin";
-    EXPECT_GE(ParecidoAlDibujo(libre, bx + 48, by, bx + 68, by + 20, {255, 255, 255}, dibujo("PicBagMenu")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(libre, bx + 48, by, bx + 68, by + 20, {255, 255, 255}, "PicBagMenu"), 0.7)
         << "the menu's three lines";
     // The capsule's use (bag 1, slot 4) calls the vehicle up; while the avatar rides its slot is greyed, and
     // the ride's end frees it: the capsule stays.

@@ -105,11 +105,7 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_GT(avatar.Azules(100, top + 150, 200, top + 310, 255), 400) << "the avatar's picture";
     // Under it its turn buttons, an arc and its head each (flat blocks once).
     for (const auto& [x, picture] : {std::pair{79, "PicSpinLeft"}, std::pair{191, "PicSpinRight"}})
-        EXPECT_GE(
-            ParecidoAlDibujo(avatar, x, top + 304, x + 22, top + 324, {242, 242, 238},
-                             vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw()),
-            0.7)
-            << picture;
+        EXPECT_GE(ParecidoAlDibujo(avatar, x, top + 304, x + 22, top + 324, {242, 242, 238}, picture), 0.7) << picture;
     // The empty equipment slots each show faint what they take (flat squares once): the necklace, the jacket,
     // the trousers, the boots, the robe, the hair, the quest item's scroll.
     for (const auto& [x, y, picture] : {std::tuple{20, 105, "PicEquipNecklace"}, std::tuple{165, 105, "PicEquipJacket"},
@@ -117,9 +113,7 @@ TEST_F(CaminosDemo, Estado)
                                         std::tuple{207, 105, "PicEquipDogi"}, std::tuple{207, 147, "PicEquipHair"},
                                         std::tuple{118, 273, "PicEquipQuest"}})
         EXPECT_GE(
-            ParecidoAlDibujo(avatar, 37 + x, top + 52 + y, 37 + x + 32, top + 52 + y + 32, {88, 96, 122},
-                             vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw()),
-            0.7)
+            ParecidoAlDibujo(avatar, 37 + x, top + 52 + y, 37 + x + 32, top + 52 + y + 32, {88, 96, 122}, picture), 0.7)
             << picture;
     EXPECT_GT(avatar.Claros(46, top + 368, 300, top + 500, {200, 200, 200}), 300) << "the stats and their labels";
     // The digits, learnt from the level (13), the LP (1000 / 1000) and the EP (400 / 400) the header shows: the

@@ -114,14 +114,11 @@ TEST_F(CaminosDemo, Gremio)
     EXPECT_GT(storage.Claros(93, top + 71, 175, top + 85, {200, 200, 200}), 20) << "1200 kolda";
     // The kolda's field shows the coin at its left (a flat block once), and the bar's fourth button every
     // page's leaves fanned on its face.
-    const auto dibujo = [](const char* picture) {
-        return vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw();
-    };
     EXPECT_GT(storage.Cerca(56, top + 69, 76, top + 89, {245, 200, 60, 255}, 30), 70) << "the kolda's coin";
-    EXPECT_GE(ParecidoAlDibujo(storage, 56, top + 69, 76, top + 89, {245, 200, 60}, dibujo("PicGuildKolda")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(storage, 56, top + 69, 76, top + 89, {245, 200, 60}, "PicGuildKolda"), 0.7)
         << "its round";
     EXPECT_GT(storage.Claros(144, top + 4, 176, top + 26, {220, 220, 220}), 60) << "every page's leaves";
-    EXPECT_GE(ParecidoAlDibujo(storage, 144, top + 4, 176, top + 26, {242, 242, 238}, dibujo("PicWarehouseAll")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(storage, 144, top + 4, 176, top + 26, {242, 242, 238}, "PicWarehouseAll"), 0.7)
         << "fanned";
     // By their colours, beyond what the scene showed there before: any page, full or empty, differs from it.
     const std::array<std::uint8_t, 4> anillo{240, 190, 60, 255}, pocion{201, 35, 46, 255};
@@ -207,7 +204,7 @@ TEST_F(CaminosDemo, Gremio)
         EXPECT_GE(ParecidoAlDibujo(pagina, x, top + 461, x + 62, top + 483, {242, 242, 238}, dibujo(picture)), 0.7)
             << word << ": its letters";
     }
-    EXPECT_GE(ParecidoAlDibujo(pagina, 314, top + 333, 336, top + 357, {150, 170, 210}, dibujo("PicHumanShape")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(pagina, 314, top + 333, 336, top + 357, {150, 170, 210}, "PicHumanShape"), 0.7)
         << "the online members' person";
     // The emblem maker over the page: the shield and the band picked, the mark
     // painted with the palette's third colour in the preview.

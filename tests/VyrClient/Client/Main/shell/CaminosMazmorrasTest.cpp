@@ -33,10 +33,7 @@ TEST_F(CaminosDemo, Mazmorras)
     EXPECT_GT(cuponFondo, 106 * 86 * 6 / 10) << "the empty coupon slot";
     EXPECT_LT(cuponFondo, 106 * 86 * 9 / 10) << "the slot and its caption stand on it";
     EXPECT_GT(tablero.Cerca(152, top + 247, 184, top + 279, {34, 34, 48, 255}, 10), 32 * 32 / 2) << "the sunk slot";
-    EXPECT_GE(ParecidoAlDibujo(
-                  tablero, 114, top + 217, 224, top + 307, {240, 225, 205},
-                  vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicCouponSlot").draw()),
-              0.7)
+    EXPECT_GE(ParecidoAlDibujo(tablero, 114, top + 217, 224, top + 307, {240, 225, 205}, "PicCouponSlot"), 0.7)
         << "its caption";
     EXPECT_GT(tablero.Claros(45, top + 8, 200, top + 28, {200, 200, 200}), 80) << "the title";
     EXPECT_GT(tablero.Claros(45, top + 60, 310, top + 115, {200, 200, 200}), 400) << "the explanation";

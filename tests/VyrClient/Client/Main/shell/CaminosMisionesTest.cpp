@@ -41,11 +41,7 @@ TEST_F(CaminosDemo, Misiones)
     // The party's menu at the left under its name: its first button folds the members away, a white - on its
     // face (a flat block once), the members' two people beside it.
     EXPECT_GT(lista.Cerca(0, 228, 20, 248, {90, 80, 60, 255}, 40), 150) << "the fold button's face";
-    EXPECT_GE(
-        ParecidoAlDibujo(lista, 0, 228, 20, 248, {255, 255, 255},
-                         vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicPartyFold").draw()),
-        0.7)
-        << "its -";
+    EXPECT_GE(ParecidoAlDibujo(lista, 0, 228, 20, 248, {255, 255, 255}, "PicPartyFold"), 0.7) << "its -";
     const ProcesoPng compartida(dir + "/captura_misiones_compartida.png");
     ASSERT_EQ(compartida.w, 1280) << "captura_misiones_compartida.png";
     EXPECT_GT(compartida.Cerca(828, 560, 1108, 582, verde, 50), 150) << "shared with the party";
@@ -91,18 +87,15 @@ TEST_F(CaminosDemo, Misiones)
     EXPECT_GT(escritorio.Cerca(50, top + 315, 82, top + 347, sello, 40), 20) << "its seal";
     // Under the items the next page's button, its arrow head pointing right on its face (one flat block stood
     // for both page buttons), the page before it; on the first page the previous page's button stands hidden.
-    const auto dibujo = [](const char* nombre) {
-        return vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), nombre).draw();
-    };
     constexpr int siguiente = 37 + 103;
     EXPECT_GT(escritorio.Cerca(siguiente, top + 430, siguiente + 20, top + 450, {90, 110, 150, 255}, 40), 150)
         << "the next page's face";
     EXPECT_GE(ParecidoAlDibujo(escritorio, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
-                               dibujo("PicQuestPageNext")),
+                               "PicQuestPageNext"),
               0.7)
         << "the next page's arrow";
     EXPECT_LT(ParecidoAlDibujo(escritorio, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
-                               dibujo("PicQuestPagePrev")),
+                               "PicQuestPagePrev"),
               0.7)
         << "not the previous page's";
     const ProcesoPng tirar(dir + "/captura_misiones_tirar.png");

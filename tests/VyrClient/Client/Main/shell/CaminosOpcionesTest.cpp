@@ -130,10 +130,7 @@ TEST_F(CaminosDemo, Opciones)
     ASSERT_EQ(tecla.w, 1280) << "captura_opciones_tecla.png";
     ASSERT_EQ(tecla.h, 720) << "captura_opciones_tecla.png";
     EXPECT_GT(espera.Cerca(205, top + 106, 405, top + 350, esperando, 10), 700) << "waiting for the key";
-    EXPECT_GE(ParecidoAlDibujo(
-                  espera, 205, top + 106, 405, top + 350, {200, 150, 40},
-                  vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicOptionKeyWaiting").draw()),
-              0.7)
+    EXPECT_GE(ParecidoAlDibujo(espera, 205, top + 106, 405, top + 350, {200, 150, 40}, "PicOptionKeyWaiting"), 0.7)
         << "its cap over its skirt";
     EXPECT_LT(tecla.Cerca(205, top + 106, 405, top + 350, esperando, 10), 50) << "bound";
     // The chat page's check boxes, one a row from the page's first: sunk wells, the ones on ticked ("Escribir

@@ -56,14 +56,11 @@ TEST_F(CaminosDemo, Subasta)
     EXPECT_GT(casa.Cerca(60, top + 206, 78, top + 234, {200, 35, 47, 255}, 30), 20) << "the first sale's icon";
     EXPECT_GT(casa.Cerca(38, top + 300, 46, top + 400, {70, 84, 120, 255}, 8), 500) << "the window's frame";
     // The first sale's price has the kolda's coin beside it, and the page after its arrow (flat blocks once).
-    const auto dibujo = [](const char* picture) {
-        return vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw();
-    };
     EXPECT_GT(casa.Cerca(582, top + 212, 600, top + 228, {245, 200, 60, 255}, 30), 25) << "the price's coin";
-    EXPECT_GE(ParecidoAlDibujo(casa, 582, top + 212, 600, top + 228, {245, 200, 60}, dibujo("PicMarketKolda")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(casa, 582, top + 212, 600, top + 228, {245, 200, 60}, "PicMarketKolda"), 0.7)
         << "its round";
     EXPECT_GT(casa.Claros(596, top + 609, 634, top + 634, {220, 220, 220}), 20) << "the page after's arrow";
-    EXPECT_GE(ParecidoAlDibujo(casa, 596, top + 609, 634, top + 634, {242, 242, 238}, dibujo("PicMarketNext")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(casa, 596, top + 609, 634, top + 634, {242, 242, 238}, "PicMarketNext"), 0.7)
         << "pointing on";
     // The pointer on the first sale's item: its information beside it.
     EXPECT_EQ(casa.Claros(95, top + 255, 180, top + 275, {200, 200, 200}), 0);

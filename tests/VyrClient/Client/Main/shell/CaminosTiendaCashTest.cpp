@@ -48,9 +48,8 @@ TEST_F(CaminosDemo, TiendaCash)
     // The list's page buttons at its foot show their arrow heads (flat blocks once): two to the first page,
     // one to the next.
     for (const auto& [x, picture] : {std::pair{330, "PicListFirst"}, std::pair{446, "PicListNext"}}) {
-        const auto dibujo = vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw();
         EXPECT_GT(tienda.Claros(x, 664, x + 20, 684, {220, 220, 220}), 20) << picture;
-        EXPECT_GE(ParecidoAlDibujo(tienda, x, 664, x + 20, 684, {242, 242, 238}, dibujo), 0.7) << picture;
+        EXPECT_GE(ParecidoAlDibujo(tienda, x, 664, x + 20, 684, {242, 242, 238}, picture), 0.7) << picture;
     }
     EXPECT_GT(tienda.Claros(856, 250, 1246, 285, {170, 170, 170}), 200) << "the warehouse's empty note";
     // The buy panel's orange "Comprar", then the confirm's with what would remain.

@@ -30,14 +30,10 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GT(noticias.Claros(246, 159, 420, 175, {200, 200, 200}), 60) << "the title with the number";
     EXPECT_GT(noticias.Cerca(250, 217, 492, 359, {90, 170, 110, 255}, 12), 20000) << "the registration picture";
     // Its form and pen on it, and the adults' tag at the top right saying which tournament (flat blocks once).
-    const auto dibujo = [](const char* picture) {
-        return vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw();
-    };
-    EXPECT_GE(ParecidoAlDibujo(noticias, 250, 217, 492, 359, {242, 242, 238}, dibujo("PicNewsRequest")), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(noticias, 250, 217, 492, 359, {242, 242, 238}, "PicNewsRequest"), 0.7)
         << "the entries' form and pen";
     EXPECT_GT(noticias.Claros(708, 180, 776, 206, {220, 220, 220}), 30) << "Adultos";
-    EXPECT_GE(ParecidoAlDibujo(noticias, 708, 180, 776, 206, {242, 242, 238}, dibujo("PicNewsAdultTab")), 0.7)
-        << "its letters";
+    EXPECT_GE(ParecidoAlDibujo(noticias, 708, 180, 776, 206, {242, 242, 238}, "PicNewsAdultTab"), 0.7) << "its letters";
     EXPECT_GT(noticias.Cerca(246, 371, 776, 391, {255, 0, 0, 255}, 60), 30) << "the first notice title";
     EXPECT_GT(noticias.Claros(252, 510, 372, 530, {200, 200, 200}), 40) << "the individual entry button";
     // The form with the avatar's name and level; the ticket with the entry number the server gave.

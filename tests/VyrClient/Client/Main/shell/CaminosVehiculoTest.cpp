@@ -68,9 +68,8 @@ TEST_F(CaminosDemo, Vehiculo)
     // panel stands, and the fuel gauge standing at three quarters of its 74 pixels.
     const std::array<std::uint8_t, 4> boton{150, 130, 80, 255}, gasolina{230, 190, 40, 255};
     EXPECT_GT(montado.Cerca(664, 536, 698, 570, boton, 20), 400) << "the exit button's face";
-    const auto bajar =
-        vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicVehicleGetOff").draw();
-    EXPECT_GE(ParecidoAlDibujo(montado, 666, 538, 696, 568, {255, 255, 255}, bajar), 0.7) << "its arrow down";
+    EXPECT_GE(ParecidoAlDibujo(montado, 666, 538, 696, 568, {255, 255, 255}, "PicVehicleGetOff"), 0.7)
+        << "its arrow down";
     const std::array<std::uint8_t, 4> frasco{210, 36, 49, 255};
     EXPECT_GT(montado.Cerca(621, 536, 653, 568, frasco, 20), 100) << "the fuel's icon in its slot";
     const int llena = montado.Cerca(598, 576, 684, 588, gasolina, 25);

@@ -160,6 +160,14 @@ inline double ParecidoAlDibujo(const ProcesoPng& png, int x0, int y0, int x1, in
     return ParecidoAlDibujo([&png](int x, int y) { return png.At(x, y); }, x0, y0, x1, y1, color, dibujo);
 }
 
+// The same against the game's picture of that resource name.
+inline double ParecidoAlDibujo(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> color,
+                               const std::string& picture)
+{
+    return ParecidoAlDibujo(png, x0, y0, x1, y1, color,
+                            vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), picture).draw());
+}
+
 // The runs of columns of a band that hold a pixel at or above `minimo` in each channel: the separate marks
 // a row of them shows.
 inline int Marcas(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> minimo)

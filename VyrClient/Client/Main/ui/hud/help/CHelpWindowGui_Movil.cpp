@@ -75,8 +75,7 @@ void CHelpWindowGui::CrearMovil()
     m_pTitulo->SetTextColor(kOrange, 0);
     m_pSubtitulo = GuiTouchLabel(m_pMain, 900, 34, 170, 0x04);
     m_pSubtitulo->SetTextColor(kSubtitle, 0);
-    m_pCerrar = MovilW::NuevoBoton(m_pMain, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                   "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_pCerrar = MovilW::RoundCloseButton(m_pMain);
     m_vecSlots.push_back(m_pCerrar->SigClicked().Connect(this, &CHelpWindowGui::OnClickedBtnClose));
     m_pVerTodos = MovilW::NuevoBoton(m_pMain, 260, 64, L"Ver todos los temas", 160, "qirna_sel_boton2.png",
                                      "qirna_sel_boton2_abajo.png", 50, 56, 72);

@@ -135,8 +135,7 @@ void CESCMenuGui::CrearMovil()
     m_pTitulo = GuiTouchLabel(m_pRoot, 300, 48, 250, 0x04);
     m_pTitulo->SetTextColor(0x32AAFF, 0); // RGB(255, 170, 50)
     m_pTitulo->SetText(L"Men\u00FA");
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                   "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_pCerrar = MovilW::RoundCloseButton(m_pRoot);
     m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CESCMenuGui::OnClickedCerrarMovil);
     m_surFondo.SetSurface(GuiTextura(nullptr, 18, 22, 34, 245, kWidth, kHeight));
     m_surLinea.SetSurface(GuiTextura(nullptr, 255, 170, 50, 255, kWidth, 3));

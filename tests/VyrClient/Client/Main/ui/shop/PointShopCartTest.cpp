@@ -73,15 +73,15 @@ protected:
 TEST_F(PointShopCartTest, TheShopsChoiceGoesIntoTheCartWhichBuysAllItsLinesAtOnce)
 {
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CZinTorShopCartGui::kDialogId));
-    shop->MovilOnCelda(shop->GetMvCelda(0));
+    shop->MovilOnCelda(shop->GetMvCell(0));
     shop->MovilOnMas();
     shop->MovilOnMas();
-    shop->MovilOnCarrito();
+    shop->OnTouchCart();
     EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CZinTorShopCartGui::kDialogId));
-    shop->MovilOnCelda(shop->GetMvCelda(1));
-    shop->MovilOnCarrito();
-    shop->MovilOnCelda(shop->GetMvCelda(0));
-    shop->MovilOnCarrito();
+    shop->MovilOnCelda(shop->GetMvCell(1));
+    shop->OnTouchCart();
+    shop->MovilOnCelda(shop->GetMvCell(0));
+    shop->OnTouchCart();
     EXPECT_TRUE(sender.packets.empty()) << "the cart buys only on its own button";
     EXPECT_EQ(cart->GetSerial(0), 210u);
     EXPECT_EQ(cart->GetLine(0).byStack, 4) << "the tonic's pieces join its line";
@@ -185,8 +185,8 @@ TEST_F(PointShopCartTest, ATimeLimitedGoodGoesToItsOwnDialogAndTheShopsEndEmptie
     EXPECT_EQ(extend.Count(g_EventCommercialExtendCommand), 1);
     EXPECT_EQ(cart->GetSerial(0), CZinTorShopCartGui::kNone);
 
-    shop->MovilOnCelda(shop->GetMvCelda(0));
-    shop->MovilOnCarrito();
+    shop->MovilOnCelda(shop->GetMvCell(0));
+    shop->OnTouchCart();
     ASSERT_EQ(cart->GetSerial(0), 210u);
     CVyrEventGenerator::ZinTorShopEvent(4, 0xFFFFFFFF, 0, nullptr, 0, 0, 0);
     EXPECT_EQ(cart->GetSerial(0), CZinTorShopCartGui::kNone);

@@ -69,27 +69,27 @@ TEST_F(PointShopWindowTest, TheStartFillsTheTabFromItsMerchantAndOpensTheShop)
     EXPECT_EQ(shop->GetGoods(0, 2).uiIndex, CZinTorShopGui::kNone) << "an empty column";
     EXPECT_EQ(shop->GetGoods(0, 3).pItemData, nullptr) << "an unknown item";
     shop->Update(0.0f);
-    EXPECT_EQ(shop->GetMvMostrados(), (std::vector<int>{0, 1, 4}));
-    EXPECT_TRUE(shop->GetMvCelda(2)->IsVisible());
-    EXPECT_FALSE(shop->GetMvCelda(3)->IsVisible());
+    EXPECT_EQ(shop->GetMvShown(), (std::vector<int>{0, 1, 4}));
+    EXPECT_TRUE(shop->GetMvCell(2)->IsVisible());
+    EXPECT_FALSE(shop->GetMvCell(3)->IsVisible());
 }
 
 TEST_F(PointShopWindowTest, APurchaseGoesOutOnlyWhileTheBalanceCoversIt)
 {
     Started();
     shop->Update(0.0f);
-    shop->MovilOnCelda(shop->GetMvCelda(0));
+    shop->MovilOnCelda(shop->GetMvCell(0));
     shop->MovilOnMax();
-    EXPECT_EQ(shop->GetMvCantidad(), 20) << "a stack of 99 buys at most 20";
-    EXPECT_FALSE(shop->GetMvComprar()->IsClickEnable()) << "6000 points are more than 1000";
+    EXPECT_EQ(shop->GetMvCount(), 20) << "a stack of 99 buys at most 20";
+    EXPECT_FALSE(shop->GetMvBuy()->IsClickEnable()) << "6000 points are more than 1000";
     shop->MovilOnComprar();
     EXPECT_TRUE(sender.packets.empty());
 
     shop->MovilOnMenos();
     for (int i = 0; i < 16; ++i)
         shop->MovilOnMenos();
-    EXPECT_EQ(shop->GetMvCantidad(), 3);
-    EXPECT_TRUE(shop->GetMvComprar()->IsClickEnable());
+    EXPECT_EQ(shop->GetMvCount(), 3);
+    EXPECT_TRUE(shop->GetMvBuy()->IsClickEnable());
     shop->MovilOnComprar();
     ASSERT_EQ(sender.packets.size(), 1u);
     ASSERT_EQ(sender.packets[0].size(), 39u);
@@ -100,7 +100,7 @@ TEST_F(PointShopWindowTest, APurchaseGoesOutOnlyWhileTheBalanceCoversIt)
     // The server's yes brings the count back to one.
     CVyrEventGenerator::ZinTorShopEvent(3, 0xFFFFFFFF, 0, nullptr, 0, 0, 0);
     shop->Update(0.0f);
-    EXPECT_EQ(shop->GetMvCantidad(), 1);
+    EXPECT_EQ(shop->GetMvCount(), 1);
 }
 
 TEST_F(PointShopWindowTest, ATimeLimitedGoodGoesToItsOwnDialog)
@@ -136,10 +136,10 @@ TEST_F(PointShopWindowTest, TheCartButtonStandsInsideThePanelOnTheDemosScreen)
     global->m_iClientHeight = 720;
     Started();
     shop->Update(0.0f);
-    shop->MovilOnCelda(shop->GetMvCelda(0));
-    ASSERT_TRUE(shop->GetMvCarrito()->IsVisible());
+    shop->MovilOnCelda(shop->GetMvCell(0));
+    ASSERT_TRUE(shop->GetMvCart()->IsVisible());
     const CRectangle panel = shop->GetComponent("dlgMain")->GetScreenRect();
-    const CRectangle boton = shop->GetMvCarrito()->GetScreenRect();
+    const CRectangle boton = shop->GetMvCart()->GetScreenRect();
     EXPECT_EQ(panel.bottom, 708);
     EXPECT_GE(boton.left, panel.left);
     EXPECT_GE(boton.top, panel.top);
@@ -149,8 +149,8 @@ TEST_F(PointShopWindowTest, TheCartButtonStandsInsideThePanelOnTheDemosScreen)
         return boton.right <= otro.left || otro.right <= boton.left || boton.bottom <= otro.top ||
                otro.bottom <= boton.top;
     };
-    EXPECT_TRUE(aparte(shop->GetMvComprar()->GetScreenRect()));
-    EXPECT_TRUE(aparte(shop->GetMvCerrar()->GetScreenRect()));
+    EXPECT_TRUE(aparte(shop->GetMvBuy()->GetScreenRect()));
+    EXPECT_TRUE(aparte(shop->GetMvClose()->GetScreenRect()));
 }
 
 } // namespace

@@ -102,16 +102,16 @@ TEST_F(ShopWindowTest, AnOpenShopListsItsGoodsAndItsServiceTabsAndBuysTheChosenL
     const wchar_t* labels[] = {L"Comida", L"Vender", L"Reparar", L"Revelar"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(shop->GetMvTabs()[i].wstrLabel, labels[i]) << i;
-    ASSERT_EQ(shop->GetMvEntradas().size(), 2u);
-    EXPECT_EQ(shop->GetMvEntradas()[0].uiPrice, 40u);
-    EXPECT_EQ(shop->GetMvEntradas()[0].iCount, 20) << "as many as a stack holds";
-    EXPECT_TRUE(shop->GetMvCelda(1)->IsVisible());
-    EXPECT_FALSE(shop->GetMvCelda(2)->IsVisible());
+    ASSERT_EQ(shop->GetMvEntries().size(), 2u);
+    EXPECT_EQ(shop->GetMvEntries()[0].uiPrice, 40u);
+    EXPECT_EQ(shop->GetMvEntries()[0].iCount, 20) << "as many as a stack holds";
+    EXPECT_TRUE(shop->GetMvCell(1)->IsVisible());
+    EXPECT_FALSE(shop->GetMvCell(2)->IsVisible());
 
-    shop->MovilOnCelda(shop->GetMvCelda(0));
+    shop->MovilOnCelda(shop->GetMvCell(0));
     shop->MovilOnMas();
     shop->MovilOnMas();
-    EXPECT_EQ(shop->GetMvCantidad(), 3);
+    EXPECT_EQ(shop->GetMvCount(), 3);
     EXPECT_EQ(std::wstring(shop->GetMvTotal()->GetText()), L"Total: 120");
     shop->MovilOnAccion();
     ASSERT_EQ(sender.packets.size(), 1u);
@@ -120,8 +120,8 @@ TEST_F(ShopWindowTest, AnOpenShopListsItsGoodsAndItsServiceTabsAndBuysTheChosenL
     // The confirmation keeps the goods chosen, one piece again.
     CVyrEventGenerator::ShopEvent(5, kShopNpc, 0, nullptr, 0, 0, 0, 0);
     shop->Update(0.0f);
-    EXPECT_EQ(shop->GetMvSeleccion(), 0);
-    EXPECT_EQ(shop->GetMvCantidad(), 1);
+    EXPECT_EQ(shop->GetMvSelection(), 0);
+    EXPECT_EQ(shop->GetMvCount(), 1);
 }
 
 // A road finds a bag item's cell on the sale tab by the item, wherever the bag holds it; the goods' cells
@@ -139,11 +139,11 @@ TEST_F(ShopWindowTest, TheSaleTabsCellOfABagItemIsFoundByItsHandle)
     add(kTea, 30, CONTAINER_TYPE_BAG1, 5);
     shop->OpenShop(kShopNpc, &npc);
     EXPECT_EQ(shop->MovilCeldaDe(kTea), nullptr) << "the goods' tab";
-    shop->MovilOnTab(shop->GetMvTabBoton(1));
+    shop->MovilOnTab(shop->GetMvTabButton(1));
     ASSERT_EQ(shop->GetMvTab(), 1);
-    ASSERT_EQ(shop->GetMvEntradas().size(), 2u);
-    EXPECT_EQ(shop->MovilCeldaDe(kRing), shop->GetMvCelda(0));
-    EXPECT_EQ(shop->MovilCeldaDe(kTea), shop->GetMvCelda(1)) << "the bag's order, past its empty slots";
+    ASSERT_EQ(shop->GetMvEntries().size(), 2u);
+    EXPECT_EQ(shop->MovilCeldaDe(kRing), shop->GetMvCell(0));
+    EXPECT_EQ(shop->MovilCeldaDe(kTea), shop->GetMvCell(1)) << "the bag's order, past its empty slots";
     EXPECT_EQ(shop->MovilCeldaDe(0x7B02), nullptr) << "an item the bag does not hold";
 }
 
@@ -161,9 +161,9 @@ TEST_F(ShopWindowTest, ARepairAtTheOpenShopIsPaidToItsNpc)
 TEST_F(ShopWindowTest, TheEndConfirmationClosesAndClearsTheShop)
 {
     shop->OpenShop(kShopNpc, &npc);
-    shop->MovilOnTab(shop->GetMvTabBoton(1));
+    shop->MovilOnTab(shop->GetMvTabButton(1));
     EXPECT_EQ(shop->GetMvTab(), 1);
-    EXPECT_TRUE(shop->GetMvEntradas().empty()) << "nothing to sell";
+    EXPECT_TRUE(shop->GetMvEntries().empty()) << "nothing to sell";
     shop->ClickedCloseButton();
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xE3, 0x0F}));
@@ -188,14 +188,14 @@ TEST_F(ShopWindowTest, TheTapAfterAShopCellReachesTheShop)
         g->OnMouseDown(0, x, y, 0, false);
         g->OnMouseUp(0, x, y, 0);
     };
-    tap(shop->GetMvCelda(0));
-    ASSERT_EQ(shop->GetMvSeleccion(), 0);
+    tap(shop->GetMvCell(0));
+    ASSERT_EQ(shop->GetMvSelection(), 0);
     ASSERT_NE(CMovilInfoItemGui::Existente(), nullptr);
     EXPECT_TRUE(CMovilInfoItemGui::Existente()->EstaAbierta()) << "the goods' information is shown";
-    tap(shop->GetMvCelda(1));
-    EXPECT_EQ(shop->GetMvSeleccion(), 1) << "the second tap chose the second cell";
+    tap(shop->GetMvCell(1));
+    EXPECT_EQ(shop->GetMvSelection(), 1) << "the second tap chose the second cell";
     EXPECT_EQ(CMovilInfoItemGui::Existente()->GetMode(), 3) << "the information follows the choice";
-    tap(shop->GetMvTabBoton(1));
+    tap(shop->GetMvTabButton(1));
     EXPECT_EQ(shop->GetMvTab(), 1) << "a tab too answers the first tap";
     CInfoWndManager::DeleteInstance();
     MovilVentanas_Destruir();
