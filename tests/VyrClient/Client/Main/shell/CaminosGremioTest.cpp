@@ -201,7 +201,7 @@ TEST_F(CaminosDemo, Gremio)
          {std::tuple{53, "PicGuildNotice", "Aviso"}, std::tuple{214, "PicGuildDojo", "Dojo"},
           std::tuple{277, "PicGuildLeave", "Dejar"}}) {
         EXPECT_GT(pagina.Claros(x, top + 461, x + 62, top + 483, {220, 220, 220}), 25) << word;
-        EXPECT_GE(ParecidoAlDibujo(pagina, x, top + 461, x + 62, top + 483, {242, 242, 238}, dibujo(picture)), 0.7)
+        EXPECT_GE(ParecidoAlDibujo(pagina, x, top + 461, x + 62, top + 483, {242, 242, 238}, picture), 0.7)
             << word << ": its letters";
     }
     EXPECT_GE(ParecidoAlDibujo(pagina, 314, top + 333, 336, top + 357, {150, 170, 210}, "PicHumanShape"), 0.7)
