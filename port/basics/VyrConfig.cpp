@@ -44,9 +44,9 @@ const char* const kMigrado = "__migrado__";
 Almacen g_almacen;
 bool g_cargado = false;
 
-void Aviso(const std::string& mensaje)
+void Aviso(const std::string& message)
 {
-    vyr::RegistroSistema("[vyr_config] " + mensaje);
+    vyr::RegistroSistema("[vyr_config] " + message);
 }
 
 std::string Desescapar(const std::string& s)
@@ -168,7 +168,7 @@ bool EscribirTodo(FILE* f)
 void Guardar()
 {
     const std::string ruta = vyr_config::RutaIni();
-    const vyr_fs::ResultadoReemplazo r =
+    const vyr_fs::ReplaceResult r =
         vyr_fs::ReemplazarArchivo(ruta, EscribirTodo, vyr_fs::Durabilidad::Sincronizada);
     if (r.fallo == vyr_fs::PasoReemplazo::Renombrar)
         Aviso("no se pudo escribir " + ruta);

@@ -47,8 +47,8 @@ bool SaleDeLaCarpeta(const PartesRuta& partes)
     return false;
 }
 
-void Aviso(const std::string& mensaje)
+void Aviso(const std::string& message)
 {
-    vyr::RegistroSistema("[vyr_fs] " + mensaje);
+    vyr::RegistroSistema("[vyr_fs] " + message);
 }
 } // namespace vyr_fs_detail

@@ -12,7 +12,7 @@ namespace vyr_fs {
 namespace {
 struct FalloInyectado {
     std::mutex cerrojo;
-    PasoReemplazo paso = PasoReemplazo::Ninguno;
+    PasoReemplazo step = PasoReemplazo::Ninguno;
     std::string nombre;
 };
 
@@ -22,11 +22,11 @@ FalloInyectado& Inyectado()
     return f;
 }
 
-bool Falla(PasoReemplazo paso, const std::string& ruta)
+bool Falla(PasoReemplazo step, const std::string& ruta)
 {
     FalloInyectado& f = Inyectado();
     std::lock_guard<std::mutex> lock(f.cerrojo);
-    if (f.paso != paso || !(f.nombre.empty() || std::filesystem::path(ruta).filename() == f.nombre))
+    if (f.step != step || !(f.nombre.empty() || std::filesystem::path(ruta).filename() == f.nombre))
         return false;
     errno = EIO;
     return true;
@@ -42,9 +42,9 @@ void SincronizarCarpeta(const std::string& ruta)
     }
 }
 
-ResultadoReemplazo Fallo(ResultadoReemplazo r, PasoReemplazo paso, int error)
+ReplaceResult Fail(ReplaceResult r, PasoReemplazo step, int error)
 {
-    r.fallo = paso;
+    r.fallo = step;
     r.error = error ? error : EIO;
     return r;
 }
@@ -80,42 +80,42 @@ std::FILE* AbrirTemporal(const std::string& temporal, Permisos permisos)
 }
 } // namespace
 
-ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
+ReplaceResult ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
                                      Permisos permisos)
 {
-    ResultadoReemplazo r;
+    ReplaceResult r;
     r.temporal = ruta + ".tmp";
     std::FILE* f = AbrirTemporal(r.temporal, permisos);
     if (!f)
-        return Fallo(r, PasoReemplazo::Abrir, errno);
+        return Fail(r, PasoReemplazo::Abrir, errno);
 
-    PasoReemplazo paso = PasoReemplazo::Ninguno;
+    PasoReemplazo step = PasoReemplazo::Ninguno;
     errno = 0;
     if (!escribir(f) || std::fflush(f) != 0 || std::ferror(f) || Falla(PasoReemplazo::Escribir, ruta))
-        paso = PasoReemplazo::Escribir;
+        step = PasoReemplazo::Escribir;
     else if (durabilidad == Durabilidad::Sincronizada &&
              (::fsync(::fileno(f)) != 0 || Falla(PasoReemplazo::Sincronizar, ruta)))
-        paso = PasoReemplazo::Sincronizar;
+        step = PasoReemplazo::Sincronizar;
     int error = errno;
-    if (std::fclose(f) != 0 && paso == PasoReemplazo::Ninguno) {
-        paso = PasoReemplazo::Escribir;
+    if (std::fclose(f) != 0 && step == PasoReemplazo::Ninguno) {
+        step = PasoReemplazo::Escribir;
         error = errno;
     }
-    if (paso == PasoReemplazo::Ninguno &&
+    if (step == PasoReemplazo::Ninguno &&
         (Falla(PasoReemplazo::Renombrar, ruta) || std::rename(r.temporal.c_str(), ruta.c_str()) != 0)) {
-        paso = PasoReemplazo::Renombrar;
+        step = PasoReemplazo::Renombrar;
         error = errno;
     }
-    if (paso != PasoReemplazo::Ninguno) {
+    if (step != PasoReemplazo::Ninguno) {
         std::remove(r.temporal.c_str());
-        return Fallo(r, paso, error);
+        return Fail(r, step, error);
     }
     if (durabilidad == Durabilidad::Sincronizada)
         SincronizarCarpeta(ruta);
     return r;
 }
 
-ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
+ReplaceResult ReemplazarArchivo(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
                                      Permisos permisos)
 {
     return ReemplazarArchivo(
@@ -131,11 +131,11 @@ bool QuitarTemporal(const std::string& ruta)
     return QuitarSiEsArchivo(ruta + ".tmp");
 }
 
-void FallarReemplazo(PasoReemplazo paso, const std::string& nombre)
+void FallarReemplazo(PasoReemplazo step, const std::string& nombre)
 {
     FalloInyectado& f = Inyectado();
     std::lock_guard<std::mutex> lock(f.cerrojo);
-    f.paso = paso;
+    f.step = step;
     f.nombre = nombre;
 }
 } // namespace vyr_fs

@@ -21,7 +21,7 @@ extern "C" void AlRecibirSenal(int senal)
 
 } // namespace vyrsalida_detail
 
-void VyrSalida_Iniciar()
+void VyrExit_Start()
 {
     using namespace vyrsalida_detail;
     g_senal = 0;
@@ -34,7 +34,7 @@ void VyrSalida_Iniciar()
     std::signal(SIGTERM, AlRecibirSenal);
 }
 
-void VyrSalida_Pedir(int senal)
+void VyrExit_Request(int senal)
 {
     using namespace vyrsalida_detail;
     if (senal != 0)
@@ -42,7 +42,7 @@ void VyrSalida_Pedir(int senal)
     g_pedida.store(true);
 }
 
-bool VyrSalida_Pedida()
+bool VyrExit_Requested()
 {
     return vyrsalida_detail::g_pedida.load();
 }
@@ -52,7 +52,7 @@ int VyrSalida_Senal()
     return vyrsalida_detail::g_senal;
 }
 
-bool VyrSalida_PlazoVencido()
+bool VyrExit_DeadlinePassed()
 {
     using namespace vyrsalida_detail;
     const long long plazo = g_plazoMs.load();
@@ -62,7 +62,7 @@ bool VyrSalida_PlazoVencido()
     return std::chrono::duration_cast<std::chrono::milliseconds>(pasado).count() >= plazo;
 }
 
-void VyrSalida_TerminarComoLaSenal()
+void VyrExit_EndAsTheSignal()
 {
     const int senal = VyrSalida_Senal();
     if (senal == 0)

@@ -28,10 +28,10 @@ struct ArchivoRevisado {
     std::optional<int64_t> tiempo;
 };
 
-inline constexpr const char* kArchivoVersion = "datos_version.txt";
+inline constexpr const char* kVersionFile = "datos_version.txt";
 inline constexpr const char* kArchivoEtag = "datos_etag.txt";
 inline constexpr const char* kArchivoEstado = "datos_estado.txt";
-inline constexpr const char* kArchivoManifiesto = "datos_manifiesto.json";
+inline constexpr const char* kManifestFile = "datos_manifiesto.json";
 inline constexpr const char* kArchivoCeros = "datos_ceros_ok.txt";
 inline constexpr const char* kArchivoConfig = "ConfigOptions.local.xml";
 
@@ -47,24 +47,24 @@ bool EscribirTextoSeguro(const std::string& ruta, const std::string& texto);
 MapaEstado LeerEstado(const std::string& ruta);
 LineasEstado LeerLineasEstado(const std::string& ruta);
 std::optional<int64_t> TiempoDeArchivo(const std::string& ruta);
-void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& archivo,
+void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& file,
                   std::optional<int64_t> tiempo = std::nullopt);
 // Rewrites a state-line file with one line per manifest entry whose recorded
 // digest is the entry's, atomically; a line in `cambios` takes the place of
 // the file's own, and one with an empty digest drops it.
 void CompactarEstado(const std::string& ruta, const Manifiesto& manifiesto, const LineasEstado& cambios = {});
 bool ColaEsCeros(const std::string& ruta, int64_t n);
-bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, const MapaEstado& ceros);
+bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, const MapaEstado& ceros);
 // The check of a file the state vouches for: its size, the zero-tail rule and
 // a line with the entry's digest; the bytes are read again only when the
 // file's modification time is not its line's (or the line has none).
-ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifiesto& archivo, const LineasEstado& estado,
+ArchivoRevisado RevisarArchivo(const std::string& carpeta, const ArchivoManifiesto& file, const LineasEstado& estado,
                                const MapaEstado& ceros);
 void AsegurarConfig(const std::string& carpeta);
 std::string ContenidoConfigPorDefecto();
 // Whether the download has worked in a folder: its saved manifest, its
 // version or one of its state files is there.
-bool HayEstadoDeDescarga(const std::string& carpeta);
+bool HasDownloadState(const std::string& carpeta);
 // Marks a folder as the download's before its first file lands, so that a
 // first download cut short is still known for one.
 void MarcarCarpetaDeDescarga(const std::string& carpeta);

@@ -23,7 +23,7 @@ struct PedidoManifiesto {
     bool exito = false;
     CabeceraHttp cabecera;
     std::string cuerpo;
-    std::string razon;
+    std::string reason;
 };
 
 struct RutasEstado {
@@ -46,9 +46,9 @@ PedidoManifiesto PedirManifiesto(RedDescarga& red, const std::string& url, const
         return p.cuerpo.size() < kLimiteManifiesto;
     };
     p.cabecera.codigo = 0;
-    p.exito = red.Get(url, 0, etag, &p.cabecera, sumidero, &p.razon);
-    if (!p.exito && !p.razon.empty())
-        p.razon += " en manifiesto.json";
+    p.exito = red.Get(url, 0, etag, &p.cabecera, sumidero, &p.reason);
+    if (!p.exito && !p.reason.empty())
+        p.reason += " en manifiesto.json";
     return p;
 }
 
@@ -173,8 +173,8 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
 {
     std::error_code ec;
     std::filesystem::create_directories(op.carpeta, ec);
-    RutasEstado rutas{UnirRuta(op.carpeta, kArchivoVersion), UnirRuta(op.carpeta, kArchivoEtag),
-                      UnirRuta(op.carpeta, kArchivoEstado), UnirRuta(op.carpeta, kArchivoManifiesto),
+    RutasEstado rutas{UnirRuta(op.carpeta, kVersionFile), UnirRuta(op.carpeta, kArchivoEtag),
+                      UnirRuta(op.carpeta, kArchivoEstado), UnirRuta(op.carpeta, kManifestFile),
                       UnirRuta(op.carpeta, kArchivoCeros)};
 
     std::string versionLocal, etagLocal;
@@ -215,28 +215,28 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
 
     const bool hayManifiesto = pedido.exito && pedido.cabecera.codigo == 200;
     if (!hayManifiesto) {
-        const std::string razon = pedido.exito ? "HTTP " + std::to_string(pedido.cabecera.codigo) : pedido.razon;
-        Registrar(op, "sin manifiesto: " + razon);
+        const std::string reason = pedido.exito ? "HTTP " + std::to_string(pedido.cabecera.codigo) : pedido.reason;
+        Registrar(op, "sin manifiesto: " + reason);
         if (hayDatos) {
             AsegurarConfig(op.carpeta);
             res.ok = res.sinRed = true;
             res.version = versionLocal;
         } else {
-            res.error = "No se pudo conectar con el servidor de datos.\n" + razon;
+            res.error = "No se pudo conectar con el servidor de datos.\n" + reason;
         }
         return;
     }
 
     Manifiesto m;
-    std::string mensaje;
-    if (!LeerManifiesto(pedido.cuerpo, m, &mensaje)) {
-        Registrar(op, "manifiesto inválido: " + mensaje);
+    std::string message;
+    if (!LeerManifiesto(pedido.cuerpo, m, &message)) {
+        Registrar(op, "manifiesto inválido: " + message);
         if (hayDatos) {
             AsegurarConfig(op.carpeta);
             res.ok = res.sinRed = true;
             res.version = versionLocal;
         } else {
-            res.error = "El servidor de datos entregó un manifiesto inválido.\n" + mensaje;
+            res.error = "El servidor de datos entregó un manifiesto inválido.\n" + message;
         }
         return;
     }

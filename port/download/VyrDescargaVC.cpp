@@ -149,14 +149,14 @@ void VyrDescargaVC::tocado()
     reintentar.oculto = true;
 }
 
-void VyrDescargaVC::Preguntar(const std::string& tituloPregunta, const std::string& mensaje)
+void VyrDescargaVC::Preguntar(const std::string& tituloPregunta, const std::string& message)
 {
     preguntando_ = true;
     respuesta_ = -1;
     preguntaTitulo_ = etiqueta(20, true, {255, 255, 255, 255});
     preguntaTitulo_.texto = tituloPregunta;
     preguntaTexto_ = etiqueta(14, false, {255, 255, 255, 255});
-    preguntaTexto_.texto = mensaje;
+    preguntaTexto_.texto = message;
     botonSi_ = Boton{"Descargar", 18, {255, 140, 20, 255}, false, {}};
     botonNo_ = Boton{"Esperar WiFi", 18, {200, 200, 210, 255}, false, {}};
 }

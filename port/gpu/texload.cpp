@@ -188,10 +188,10 @@ int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_niv
     const texload_info_formato& info = TL_FORMATOS[format];
     uint64_t columnas = (uint64_t(width) + info.bloque_ancho - 1) / info.bloque_ancho;
     uint64_t filas = (uint64_t(height) + info.bloque_alto - 1) / info.bloque_alto;
-    uint64_t paso = columnas * info.bytes_bloque;
-    if (filas > UINT32_MAX || (filas != 0 && paso > UINT64_MAX / filas))
+    uint64_t step = columnas * info.bytes_bloque;
+    if (filas > UINT32_MAX || (filas != 0 && step > UINT64_MAX / filas))
         return TEXLOAD_DESBORDE;
-    *out = texload_nivel{nullptr, paso * filas, width, height, paso, uint32_t(filas)};
+    *out = texload_nivel{nullptr, step * filas, width, height, step, uint32_t(filas)};
     return TEXLOAD_OK;
 }
 

@@ -203,26 +203,26 @@ int CAESCipher::Encrypt(char* input, int n, char* output, int capacity)
 {
     if (int error = ComprobarBuffers(input, n, output, capacity))
         return error;
-    int largo = (n + 15) / 16 * 16;
-    if (capacity < largo)
+    int byteLength = (n + 15) / 16 * 16;
+    if (capacity < byteLength)
         return kOutputTooSmall;
-    uint8_t entrada[kWorkArea] = {}, salida[kWorkArea];
+    uint8_t entrada[kWorkArea] = {}, outputBytes[kWorkArea];
     std::memcpy(entrada, input, size_t(n));
-    for (int i = 0; i < largo; i += 16)
-        EncryptByBlock(entrada + i, salida + i);
-    std::memcpy(output, salida, size_t(largo));
-    return largo;
+    for (int i = 0; i < byteLength; i += 16)
+        EncryptByBlock(entrada + i, outputBytes + i);
+    std::memcpy(output, outputBytes, size_t(byteLength));
+    return byteLength;
 }
 
 int CAESCipher::Decrypt(char* input, int n, char* output, int capacity)
 {
     if (int error = ComprobarBuffers(input, n, output, capacity))
         return error;
-    int largo = n / 16 * 16;
-    uint8_t entrada[kWorkArea], salida[kWorkArea];
-    std::memcpy(entrada, input, size_t(largo));
-    for (int i = 0; i < largo; i += 16)
-        DecryptByBlock(entrada + i, salida + i);
-    std::memcpy(output, salida, size_t(largo));
-    return largo;
+    int byteLength = n / 16 * 16;
+    uint8_t entrada[kWorkArea], outputBytes[kWorkArea];
+    std::memcpy(entrada, input, size_t(byteLength));
+    for (int i = 0; i < byteLength; i += 16)
+        DecryptByBlock(entrada + i, outputBytes + i);
+    std::memcpy(output, outputBytes, size_t(byteLength));
+    return byteLength;
 }

@@ -28,13 +28,13 @@ int CDes::Encrypt(char* input, int n, char* output, int capacity)
         return kBadLength;
     if (capacity < n)
         return kOutputTooSmall;
-    int largo = (n / 8) * 8 + 8;
-    if (n > 0x7FFFFFFF - 8 || capacity < largo)
+    int byteLength = (n / 8) * 8 + 8;
+    if (n > 0x7FFFFFFF - 8 || capacity < byteLength)
         return kOutputTooSmall;
     std::memmove(output, input, size_t(n));
     std::memset(output + n, 0, size_t(capacity - n));
-    desnucleo::Bloques(reinterpret_cast<uint8_t*>(output), size_t(largo) / 8, m_cifrar);
-    return largo;
+    desnucleo::Bloques(reinterpret_cast<uint8_t*>(output), size_t(byteLength) / 8, m_cifrar);
+    return byteLength;
 }
 
 int CDes::Decrypt(char* input, int n, char* output, int capacity)

@@ -78,11 +78,11 @@ struct Tablas {
                 int fila = ((x >> 4) & 2) | (x & 1);
                 int columna = (x >> 1) & 15;
                 uint32_t previo = uint32_t(kS[j][fila][columna]) << (28 - 4 * j);
-                uint32_t salida = 0;
+                uint32_t output = 0;
                 for (int i = 1; i <= 32; ++i)
-                    salida |= uint32_t(Bit(previo, kP[i - 1], 32)) << (32 - i);
+                    output |= uint32_t(Bit(previo, kP[i - 1], 32)) << (32 - i);
                 for (int alto = 0; alto < 4; ++alto)
-                    sp[j][x | (alto << 6)] = salida;
+                    sp[j][x | (alto << 6)] = output;
             }
         for (int n = 0; n < 16; ++n)
             for (uint64_t v = 0; v < 16; ++v) {
@@ -247,12 +247,12 @@ void Bloque(uint8_t bloque[8], const Programa& programa)
     PermutacionFinal(l, r, bloque);
 }
 
-void Bloques(uint8_t* datos, size_t bloques, const Programa& p)
+void Bloques(uint8_t* datos, size_t blocks, const Programa& p)
 {
     const auto& sp = LasTablas().sp;
     size_t i = 0;
     // Two blocks at a time: their rounds are independent, so the table loads overlap.
-    for (; i + 2 <= bloques; i += 2) {
+    for (; i + 2 <= blocks; i += 2) {
         uint8_t* b0 = datos + 8 * i;
         uint8_t* b1 = b0 + 8;
         uint32_t l0 = Cargar32(b0), r0 = Cargar32(b0 + 4), l1 = Cargar32(b1), r1 = Cargar32(b1 + 4);
@@ -271,7 +271,7 @@ void Bloques(uint8_t* datos, size_t bloques, const Programa& p)
         Guardar32(r1, b1);
         Guardar32(l1, b1 + 4);
     }
-    for (; i < bloques; ++i)
+    for (; i < blocks; ++i)
         Bloque(datos + 8 * i, p);
 }
 

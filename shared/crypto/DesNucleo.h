@@ -24,6 +24,6 @@ void PermutacionFinal(uint32_t izquierda, uint32_t derecha, uint8_t bloque[8]);
 // One block in place.
 void Bloque(uint8_t bloque[8], const Programa& programa);
 // Whole blocks in place.
-void Bloques(uint8_t* datos, size_t bloques, const Programa& programa);
+void Bloques(uint8_t* datos, size_t blocks, const Programa& programa);
 
 } // namespace desnucleo

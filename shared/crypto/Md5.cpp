@@ -100,10 +100,10 @@ std::array<uint8_t, 16> Md5::Resumen()
     const uint8_t cero = 0;
     while (m_usados != 56)
         Sumar(&cero, 1);
-    uint8_t largo[8];
+    uint8_t length[8];
     for (int i = 0; i < 8; ++i)
-        largo[i] = static_cast<uint8_t>(bits >> (8 * i));
-    Sumar(largo, 8);
+        length[i] = static_cast<uint8_t>(bits >> (8 * i));
+    Sumar(length, 8);
     std::array<uint8_t, 16> out{};
     for (int i = 0; i < 16; ++i)
         out[i] = static_cast<uint8_t>(m_estado[i / 4] >> (8 * (i % 4)));

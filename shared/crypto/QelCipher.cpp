@@ -67,9 +67,9 @@ int CQelCipher::SetKey(unsigned char type, const char* key, int length)
     m_algorithm = qcipher_::Crear(type);
     if (!m_algorithm)
         return kNoAlgorithm;
-    int resultado = m_algorithm->SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(key)), length);
-    m_keyAccepted = resultado == kKeySet;
-    return resultado;
+    int result = m_algorithm->SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(key)), length);
+    m_keyAccepted = result == kKeySet;
+    return result;
 }
 
 int CQelCipher::Comprobar(char* input, int n, char* output, int capacity) const
@@ -113,11 +113,11 @@ int CQelCipher::Decrypt(char* input, int n, char* output, int capacity)
     if (usarCache) {
         auto* des = static_cast<const CDes*>(m_algorithm.get());
         clave = qelcipher_cache::Clave(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n));
-        if (int largo = qelcipher_cache::Buscar(clave, n, output, capacity); largo > 0)
-            return largo;
+        if (int byteLength = qelcipher_cache::Buscar(clave, n, output, capacity); byteLength > 0)
+            return byteLength;
     }
-    int resultado = m_algorithm->Decrypt(input, n, output, capacity);
-    if (usarCache && resultado >= 1)
-        qelcipher_cache::Guardar(clave, n, output, resultado);
-    return resultado;
+    int result = m_algorithm->Decrypt(input, n, output, capacity);
+    if (usarCache && result >= 1)
+        qelcipher_cache::Guardar(clave, n, output, result);
+    return result;
 }

@@ -124,10 +124,10 @@ std::array<uint8_t, 32> Sha256::Resumen()
     const uint8_t cero = 0;
     while (usados != 56)
         Sumar(&cero, 1);
-    uint8_t largo[8];
+    uint8_t length[8];
     for (int i = 0; i < 8; ++i)
-        largo[i] = uint8_t(bits >> (56 - 8 * i));
-    Sumar(largo, 8);
+        length[i] = uint8_t(bits >> (56 - 8 * i));
+    Sumar(length, 8);
     std::array<uint8_t, 32> resumen;
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 4; ++j)

@@ -42,11 +42,11 @@ bool CQelSerializer::CheckInBuffer(int count)
     constexpr int64_t kMaximo = std::numeric_limits<int>::max();
     if (necesario > kMaximo)
         return false;
-    int64_t nuevo = std::min(kMaximo, int64_t(m_growStep) * ((necesario - 1) / m_growStep + 1));
-    auto buffer = qelserializer_detail::Nuevo(int(nuevo));
+    int64_t newValue = std::min(kMaximo, int64_t(m_growStep) * ((necesario - 1) / m_growStep + 1));
+    auto buffer = qelserializer_detail::Nuevo(int(newValue));
     std::memcpy(buffer.get(), m_buffer.get(), size_t(m_end));
     m_buffer = std::move(buffer);
-    m_size = int(nuevo);
+    m_size = int(newValue);
     // The next growth is at least the whole buffer again: a fixed step made
     // writing n bytes copy O(n^2) of them.
     m_growStep = std::max(m_growStep, m_size);

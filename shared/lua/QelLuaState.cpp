@@ -121,7 +121,7 @@ int RequireConfinado(lua_State* L)
     if (lua_getfield(L, 2, modulo) != LUA_TNIL)
         return 1;
     lua_pop(L, 1);
-    char archivo[kRutaMax];
+    char file[kRutaMax];
     size_t n = 0;
     for (const char* p = modulo; *p; ++p) {
         const char c = *p;
@@ -129,16 +129,16 @@ int RequireConfinado(lua_State* L)
                             (c == '.' && p != modulo && p[1] != '\0' && p[1] != '.');
         if (!valido || n + 5 >= kRutaMax)
             return luaL_error(L, "module '%s' not found: not a module name", modulo);
-        archivo[n++] = c == '.' ? '/' : c;
+        file[n++] = c == '.' ? '/' : c;
     }
     if (n == 0)
         return luaL_error(L, "module '' not found: not a module name");
-    std::memcpy(archivo + n, ".lua", 5);
+    std::memcpy(file + n, ".lua", 5);
     char ruta[kRutaMax];
-    if (!Resolver(L, archivo, ruta) || !EsRegular(ruta))
-        return luaL_error(L, "module '%s' not found: no file '%s' in the script folder", modulo, archivo);
+    if (!Resolver(L, file, ruta) || !EsRegular(ruta))
+        return luaL_error(L, "module '%s' not found: no file '%s' in the script folder", modulo, file);
     if (luaL_loadfilex(L, ruta, kSoloTexto) != LUA_OK)
-        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", modulo, archivo, lua_tostring(L, -1));
+        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", modulo, file, lua_tostring(L, -1));
     lua_pushstring(L, modulo);
     lua_call(L, 1, 1);
     if (lua_isnil(L, -1)) {
@@ -154,11 +154,11 @@ int RequireConfinado(lua_State* L)
 // empty string at once. Anything else is bounded by the memory cap.
 int RepAcotado(lua_State* L)
 {
-    size_t largo = 0, largoSep = 0;
-    luaL_checklstring(L, 1, &largo);
+    size_t length = 0, largoSep = 0;
+    luaL_checklstring(L, 1, &length);
     luaL_checkinteger(L, 2);
     luaL_optlstring(L, 3, "", &largoSep);
-    if (largo + largoSep == 0) {
+    if (length + largoSep == 0) {
         lua_pushliteral(L, "");
         return 1;
     }
@@ -173,8 +173,8 @@ int RepAcotado(lua_State* L)
 // try every position.
 int PatronAcotado(lua_State* L)
 {
-    size_t largo = 0, largoPatron = 0;
-    luaL_checklstring(L, 1, &largo);
+    size_t length = 0, largoPatron = 0;
+    luaL_checklstring(L, 1, &length);
     const char* patron = luaL_checklstring(L, 2, &largoPatron);
     const bool llano = lua_toboolean(L, 4) && lua_tointeger(L, lua_upvalueindex(3)) != 0;
     int repeticiones = static_cast<int>(lua_tointeger(L, lua_upvalueindex(2)));
@@ -188,9 +188,9 @@ int PatronAcotado(lua_State* L)
     }
     double pasos = 1.0;
     for (int i = 0; i < repeticiones && pasos <= kPasosDePatronMax; ++i)
-        pasos *= static_cast<double>(largo) + 1.0;
+        pasos *= static_cast<double>(length) + 1.0;
     if (pasos > kPasosDePatronMax && !llano)
-        return luaL_error(L, "pattern too costly for a subject of %d bytes", static_cast<int>(largo));
+        return luaL_error(L, "pattern too costly for a subject of %d bytes", static_cast<int>(length));
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
@@ -246,10 +246,10 @@ void* CQelLuaState::Asignar(void* ud, void* ptr, size_t osize, size_t nsize)
     }
     if (nsize > antes && estado->m_memoria - antes + nsize > estado->m_memoriaMax)
         return nullptr; // Lua raises "not enough memory"
-    void* nuevo = std::realloc(ptr, nsize);
-    if (nuevo)
+    void* newValue = std::realloc(ptr, nsize);
+    if (newValue)
         estado->m_memoria = estado->m_memoria - antes + nsize;
-    return nuevo;
+    return newValue;
 }
 
 void CQelLuaState::Contar(lua_State* L, lua_Debug*)
@@ -389,10 +389,10 @@ int CQelLuaState::LlamarConPresupuesto(int argumentos, int resultados)
     return r;
 }
 
-void CQelLuaState::Avisar(const char* mensaje)
+void CQelLuaState::Avisar(const char* message)
 {
     for (ErrorHandler h : m_errorHandlers)
-        h(mensaje);
+        h(message);
 }
 
 bool CQelLuaState::RunScript(const char* path)
@@ -411,7 +411,7 @@ bool CQelLuaState::RunString(const char* text)
 {
     lua_State* L = m_pLuaState;
     const int base = lua_gettop(L);
-    char mensaje[qelluastate_detail::kMensajeMax];
+    char message[qelluastate_detail::kMensajeMax];
     if (!text)
         text = "";
     const char* fase = nullptr;
@@ -420,9 +420,9 @@ bool CQelLuaState::RunString(const char* text)
     else if (LlamarConPresupuesto(0, 0) != LUA_OK)
         fase = "lua_pcall";
     if (fase) {
-        std::snprintf(mensaje, sizeof mensaje, "RunString(%s) Error - Error Message:%s", fase,
+        std::snprintf(message, sizeof message, "RunString(%s) Error - Error Message:%s", fase,
                       qelluastate_detail::MensajeDeError(L));
-        Avisar(mensaje);
+        Avisar(message);
     }
     lua_settop(L, base);
     return !fase;
@@ -431,22 +431,22 @@ bool CQelLuaState::RunString(const char* text)
 bool CQelLuaState::CallFunction(const char* name)
 {
     lua_State* L = m_pLuaState;
-    char mensaje[qelluastate_detail::kMensajeMax];
+    char message[qelluastate_detail::kMensajeMax];
     if (!IsIdentifier(name)) {
         Avisar("CallFunction Error - Error Message:not a function name");
         return false;
     }
     if (lua_getglobal(L, name) != LUA_TFUNCTION) {
         lua_pop(L, 1);
-        std::snprintf(mensaje, sizeof mensaje, "CallFunction Error - Error Message:%s is not a function", name);
-        Avisar(mensaje);
+        std::snprintf(message, sizeof message, "CallFunction Error - Error Message:%s is not a function", name);
+        Avisar(message);
         return false;
     }
     if (LlamarConPresupuesto(0, 0) != LUA_OK) {
-        std::snprintf(mensaje, sizeof mensaje, "CallFunction(lua_pcall) Error - Error Message:%s",
+        std::snprintf(message, sizeof message, "CallFunction(lua_pcall) Error - Error Message:%s",
                       qelluastate_detail::MensajeDeError(L));
         lua_pop(L, 1);
-        Avisar(mensaje);
+        Avisar(message);
         return false;
     }
     return true;

@@ -64,7 +64,7 @@ public:
 private:
     static void* Asignar(void* ud, void* ptr, size_t osize, size_t nsize);
     static void Contar(lua_State* L, lua_Debug* ar);
-    void Avisar(const char* mensaje);
+    void Avisar(const char* message);
     void Restringir();
     int LlamarConPresupuesto(int argumentos, int resultados);
 

@@ -394,7 +394,7 @@ public:
     CellContent ContentOf(const Cell& cell) const
     {
         const char* text = m_table.texto.data() + cell.at->inicio;
-        const char* end = text + cell.at->largo;
+        const char* end = text + cell.at->length;
         while (text != end && isXmlBlank(*text))
             ++text;
         if (text == end)

@@ -50,11 +50,11 @@ bool LeerTodo(std::FILE* f, std::string& bytes)
     return !std::ferror(f);
 }
 
-pugi::xml_node Limbo(vyrxml::Contexto& contexto)
+pugi::xml_node Limbo(vyrxml::Contexto& context)
 {
-    if (!contexto.limbo)
-        contexto.limbo = contexto.documento.append_child(kLimbo);
-    return contexto.limbo;
+    if (!context.limbo)
+        context.limbo = context.documento.append_child(kLimbo);
+    return context.limbo;
 }
 
 vyrxml::Referencia RefNodo(pugi::xml_node n)
@@ -82,7 +82,7 @@ void IXMLDOMDocument::NuevoContexto()
     *m_ref = vyrxml::Referencia{m_contexto->documento, pugi::xml_attribute(), pugi::xml_node()};
 }
 
-void IXMLDOMDocument::Registrar(bool exito, std::string razon, std::string fuente, int64_t linea, int64_t posicion)
+void IXMLDOMDocument::Registrar(bool exito, std::string reason, std::string fuente, int64_t linea, int64_t posicion)
 {
     if (exito) {
         m_razon.clear();
@@ -90,7 +90,7 @@ void IXMLDOMDocument::Registrar(bool exito, std::string razon, std::string fuent
         m_linea = m_posicion = 0;
         return;
     }
-    m_razon = std::move(razon);
+    m_razon = std::move(reason);
     m_fuente = std::move(fuente);
     m_linea = linea;
     m_posicion = posicion;
@@ -122,7 +122,7 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     vyrxml::ErrorXml error;
     if (!vyrxml::DecodificarArchivo(std::move(bytes), texto, error)) {
         NuevoContexto();
-        Registrar(false, error.razon, error.fuente, error.linea, error.posicion);
+        Registrar(false, error.reason, error.fuente, error.linea, error.posicion);
         return S_FALSE;
     }
     bytes = std::string();
@@ -176,7 +176,7 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* propio, VAR
     if (!bien || !plana)
         m_contexto->plana.reset();
     if (!bien) {
-        Registrar(false, error.razon, error.fuente, error.linea, error.posicion);
+        Registrar(false, error.reason, error.fuente, error.linea, error.posicion);
         return S_FALSE;
     }
     if (plana) {

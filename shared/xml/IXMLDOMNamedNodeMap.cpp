@@ -4,8 +4,8 @@
 #include "shared/xml/VyrXmlContexto.h"
 #include "shared/xml/VyrXmlObjeto.h"
 
-IXMLDOMNamedNodeMap::IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& elemento)
-    : m_contexto(std::move(contexto)), m_elemento(std::make_unique<vyrxml::Referencia>(elemento))
+IXMLDOMNamedNodeMap::IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& elemento)
+    : m_contexto(std::move(context)), m_elemento(std::make_unique<vyrxml::Referencia>(elemento))
 {}
 
 IXMLDOMNamedNodeMap::~IXMLDOMNamedNodeMap() = default;

@@ -17,7 +17,7 @@ class IXMLDOMNode;
 class IXMLDOMNamedNodeMap : public VyrXmlRefCount
 {
 public:
-    IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& elemento);
+    IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& elemento);
     ~IXMLDOMNamedNodeMap() override;
 
     // Case-sensitive lookup; S_FALSE when there is no such attribute.

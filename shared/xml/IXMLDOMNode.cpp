@@ -42,7 +42,7 @@ std::string PosicionesDesdeUno(const std::string& xpath)
     return out;
 }
 
-bool Evaluar(const vyrxml::Referencia& ref, const std::string& xpath, pugi::xpath_node_set& resultado)
+bool Evaluar(const vyrxml::Referencia& ref, const std::string& xpath, pugi::xpath_node_set& result)
 {
     if (!ref.nodo)
         return false;
@@ -50,11 +50,11 @@ bool Evaluar(const vyrxml::Referencia& ref, const std::string& xpath, pugi::xpat
         pugi::xpath_query consulta(PosicionesDesdeUno(xpath).c_str());
         if (!consulta || consulta.return_type() != pugi::xpath_type_node_set)
             return false;
-        resultado = consulta.evaluate_node_set(ref.nodo);
+        result = consulta.evaluate_node_set(ref.nodo);
     } catch (const pugi::xpath_exception&) {
         return false;
     }
-    resultado.sort();
+    result.sort();
     return true;
 }
 
@@ -70,9 +70,9 @@ bool Elegible(const pugi::xpath_node& entrada)
     return entrada.attribute() || !vyrxml::EsTextoBlanco(entrada.node());
 }
 
-bool Visible(const vyrxml::Contexto& contexto, pugi::xml_node hijo)
+bool Visible(const vyrxml::Contexto& context, pugi::xml_node hijo)
 {
-    return hijo != contexto.limbo && !vyrxml::EsTextoBlanco(hijo);
+    return hijo != context.limbo && !vyrxml::EsTextoBlanco(hijo);
 }
 
 wchar_t* Ancho(const std::string& utf8)
@@ -84,8 +84,8 @@ wchar_t* Ancho(const std::string& utf8)
 
 namespace domnode_ = ixmldomnode_detail;
 
-IXMLDOMNode::IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& referencia)
-    : m_contexto(std::move(contexto)), m_ref(std::make_unique<vyrxml::Referencia>(referencia))
+IXMLDOMNode::IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& referencia)
+    : m_contexto(std::move(context)), m_ref(std::make_unique<vyrxml::Referencia>(referencia))
 {}
 
 IXMLDOMNode::~IXMLDOMNode() = default;
@@ -95,10 +95,10 @@ HRESULT IXMLDOMNode::selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** nodo
     if (!nodo)
         return E_INVALIDARG;
     *nodo = nullptr;
-    pugi::xpath_node_set resultado;
-    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), resultado))
+    pugi::xpath_node_set result;
+    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), result))
         return E_FAIL;
-    for (const pugi::xpath_node& entrada : resultado) {
+    for (const pugi::xpath_node& entrada : result) {
         if (domnode_::Elegible(entrada)) {
             *nodo = VyrXmlFabrica::Nodo(m_contexto, domnode_::RefDe(entrada));
             return S_OK;
@@ -112,12 +112,12 @@ HRESULT IXMLDOMNode::selectNodes(const VyrXmlStr& xpath, IXMLDOMNodeList** lista
     if (!lista)
         return E_INVALIDARG;
     *lista = nullptr;
-    pugi::xpath_node_set resultado;
-    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), resultado))
+    pugi::xpath_node_set result;
+    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), result))
         return E_FAIL;
     std::vector<vyrxml::Referencia> refs;
-    refs.reserve(resultado.size());
-    for (const pugi::xpath_node& entrada : resultado)
+    refs.reserve(result.size());
+    for (const pugi::xpath_node& entrada : result)
         if (domnode_::Elegible(entrada))
             refs.push_back(domnode_::RefDe(entrada));
     *lista = new IXMLDOMNodeList(m_contexto, std::move(refs));
@@ -227,19 +227,19 @@ HRESULT IXMLDOMNode::put_text(const VyrXmlStr& texto)
     if (nodo.type() == pugi::node_element) {
         while (nodo.first_child())
             nodo.remove_child(nodo.first_child());
-        pugi::xml_node nuevo = nodo.append_child(pugi::node_pcdata);
-        return nuevo && nuevo.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
+        pugi::xml_node newValue = nodo.append_child(pugi::node_pcdata);
+        return newValue && newValue.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
     }
     return nodo.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
 }
 
-HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* nuevo, IXMLDOMNode** resultado)
+HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* newValue, IXMLDOMNode** result)
 {
-    if (resultado)
-        *resultado = nullptr;
-    if (!nuevo || nuevo->m_contexto != m_contexto || !nuevo->m_ref->nodo)
+    if (result)
+        *result = nullptr;
+    if (!newValue || newValue->m_contexto != m_contexto || !newValue->m_ref->nodo)
         return E_INVALIDARG;
-    pugi::xml_node hijo = nuevo->m_ref->nodo;
+    pugi::xml_node hijo = newValue->m_ref->nodo;
     if (m_ref->nodo.type() == pugi::node_document && hijo.type() == pugi::node_element) {
         for (pugi::xml_node n = m_ref->nodo.first_child(); n; n = n.next_sibling())
             if (n.type() == pugi::node_element && n != m_contexto->limbo && n != hijo)
@@ -247,9 +247,9 @@ HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* nuevo, IXMLDOMNode** resultado)
     }
     if (!m_ref->nodo.append_move(hijo))
         return E_FAIL;
-    if (resultado) {
-        nuevo->Retener();
-        *resultado = nuevo;
+    if (result) {
+        newValue->Retener();
+        *result = newValue;
     }
     return S_OK;
 }

@@ -20,7 +20,7 @@ class IXMLDOMNamedNodeMap;
 class IXMLDOMNode : public VyrXmlRefCount
 {
 public:
-    IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& referencia);
+    IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& referencia);
     ~IXMLDOMNode() override;
 
     HRESULT selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** nodo);
@@ -33,7 +33,7 @@ public:
     HRESULT get_text(wchar_t** texto);
     HRESULT get_text(char16_t** texto);
     HRESULT put_text(const VyrXmlStr& texto);
-    HRESULT appendChild(IXMLDOMNode* nuevo, IXMLDOMNode** resultado = nullptr);
+    HRESULT appendChild(IXMLDOMNode* newValue, IXMLDOMNode** result = nullptr);
 
     // The layer's own view of the handle (for the document and the lists).
     const std::shared_ptr<vyrxml::Contexto>& Contexto() const { return m_contexto; }

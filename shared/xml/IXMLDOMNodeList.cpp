@@ -4,25 +4,25 @@
 #include "shared/xml/VyrXmlContexto.h"
 #include "shared/xml/VyrXmlObjeto.h"
 
-IXMLDOMNodeList::IXMLDOMNodeList(std::shared_ptr<vyrxml::Contexto> contexto, std::vector<vyrxml::Referencia> refs)
-    : m_contexto(std::move(contexto)), m_refs(std::move(refs))
+IXMLDOMNodeList::IXMLDOMNodeList(std::shared_ptr<vyrxml::Contexto> context, std::vector<vyrxml::Referencia> refs)
+    : m_contexto(std::move(context)), m_refs(std::move(refs))
 {}
 
 IXMLDOMNodeList::~IXMLDOMNodeList() = default;
 
-HRESULT IXMLDOMNodeList::get_length(long* largo)
+HRESULT IXMLDOMNodeList::get_length(long* length)
 {
-    if (!largo)
+    if (!length)
         return E_INVALIDARG;
-    *largo = static_cast<long>(m_refs.size());
+    *length = static_cast<long>(m_refs.size());
     return S_OK;
 }
 
-HRESULT IXMLDOMNodeList::get_length(int* largo)
+HRESULT IXMLDOMNodeList::get_length(int* length)
 {
-    if (!largo)
+    if (!length)
         return E_INVALIDARG;
-    *largo = static_cast<int>(m_refs.size());
+    *length = static_cast<int>(m_refs.size());
     return S_OK;
 }
 

@@ -3,11 +3,11 @@
 
 #include "shared/xml/VyrXmlString.h"
 
-HRESULT IXMLDOMParseError::get_reason(wchar_t** razon)
+HRESULT IXMLDOMParseError::get_reason(wchar_t** reason)
 {
-    if (!razon)
+    if (!reason)
         return E_INVALIDARG;
-    *razon = vyrxml::BstrDesdeUtf(m_razon);
+    *reason = vyrxml::BstrDesdeUtf(m_razon);
     return S_OK;
 }
 

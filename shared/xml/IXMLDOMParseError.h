@@ -10,11 +10,11 @@
 class IXMLDOMParseError : public VyrXmlRefCount
 {
 public:
-    IXMLDOMParseError(std::string razon, std::string fuente, int64_t linea, int64_t posicion)
-        : m_razon(std::move(razon)), m_fuente(std::move(fuente)), m_linea(linea), m_posicion(posicion)
+    IXMLDOMParseError(std::string reason, std::string fuente, int64_t linea, int64_t posicion)
+        : m_razon(std::move(reason)), m_fuente(std::move(fuente)), m_linea(linea), m_posicion(posicion)
     {}
 
-    HRESULT get_reason(wchar_t** razon);
+    HRESULT get_reason(wchar_t** reason);
     HRESULT get_line(int* linea);
 
 private:

@@ -84,7 +84,7 @@ bool CQelXMLDoc::Load(const char* ruta)
     return m_bIsLoaded;
 }
 
-bool CQelXMLDoc::Load(const wchar_t* ruta, int* linea, wchar_t** razon)
+bool CQelXMLDoc::Load(const wchar_t* ruta, int* linea, wchar_t** reason)
 {
     if (m_bIsLoaded || !m_pXMLDocument)
         return false;
@@ -100,20 +100,20 @@ bool CQelXMLDoc::Load(const wchar_t* ruta, int* linea, wchar_t** razon)
     if (m_pXMLDocument->get_parseError(&error) == S_OK && error) {
         if (linea)
             error->get_line(linea);
-        if (razon)
-            error->get_reason(razon);
+        if (reason)
+            error->get_reason(reason);
         error->Release();
     }
     return false;
 }
 
-bool CQelXMLDoc::Load(const char16_t* ruta, int* linea, char16_t** razon)
+bool CQelXMLDoc::Load(const char16_t* ruta, int* linea, char16_t** reason)
 {
     std::wstring ancho = xmldoc_::DesdeUtf16(ruta);
     wchar_t* razonAncha = nullptr;
-    bool bien = Load(ancho.empty() ? nullptr : ancho.c_str(), linea, razon ? &razonAncha : nullptr);
-    if (razon) {
-        *razon = nullptr;
+    bool bien = Load(ancho.empty() ? nullptr : ancho.c_str(), linea, reason ? &razonAncha : nullptr);
+    if (reason) {
+        *reason = nullptr;
         if (razonAncha) {
             size_t n = VyrXmlWcsLen(razonAncha);
             auto* corta = static_cast<char16_t*>(std::malloc((n + 1) * sizeof(char16_t)));
@@ -122,7 +122,7 @@ bool CQelXMLDoc::Load(const char16_t* ruta, int* linea, char16_t** razon)
                     corta[i] = static_cast<char16_t>(razonAncha[i]);
                 corta[n] = 0;
             }
-            *razon = corta;
+            *reason = corta;
         }
     }
     SysFreeString(razonAncha);

@@ -30,8 +30,8 @@ public:
     bool Destroy();
 
     bool Load(const char* ruta);
-    bool Load(const wchar_t* ruta, int* linea, wchar_t** razon);
-    bool Load(const char16_t* ruta, int* linea, char16_t** razon);
+    bool Load(const wchar_t* ruta, int* linea, wchar_t** reason);
+    bool Load(const char16_t* ruta, int* linea, char16_t** reason);
     bool LoadXML(const char* xml);
 
     IXMLDOMNode* SelectSingleNode(const char* xpath);

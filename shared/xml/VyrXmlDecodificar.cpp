@@ -65,23 +65,23 @@ size_t PrimerUtf8Invalido(std::span<const uint8_t> b, size_t desde)
         if (i >= b.size())
             break;
         uint8_t c = b[i];
-        size_t largo;
+        size_t length;
         if (c < 0x80)
-            largo = 1;
+            length = 1;
         else if (c >= 0xC2 && c <= 0xDF)
-            largo = 2;
+            length = 2;
         else if (c >= 0xE0 && c <= 0xEF)
-            largo = 3;
+            length = 3;
         else if (c >= 0xF0 && c <= 0xF4)
-            largo = 4;
+            length = 4;
         else
             return i;
-        if (largo > b.size() - i)
+        if (length > b.size() - i)
             return i;
-        for (size_t k = 1; k < largo; ++k)
+        for (size_t k = 1; k < length; ++k)
             if ((b[i + k] & 0xC0) != 0x80)
                 return i;
-        i += largo;
+        i += length;
     }
     return std::string_view::npos;
 }

@@ -5,11 +5,11 @@
 
 namespace vyrxml {
 
-void Falla(std::string_view texto, size_t offset, const char* razon, ErrorXml& error)
+void Falla(std::string_view texto, size_t offset, const char* reason, ErrorXml& error)
 {
     if (offset > texto.size())
         offset = texto.size();
-    error.razon = razon;
+    error.reason = reason;
     int64_t linea = 1;
     int64_t posicion = 1;
     size_t inicioLinea = 0;
@@ -30,9 +30,9 @@ void Falla(std::string_view texto, size_t offset, const char* razon, ErrorXml& e
     error.posicion = posicion;
 }
 
-void FallaAlFinal(const char* razon, ErrorXml& error)
+void FallaAlFinal(const char* reason, ErrorXml& error)
 {
-    error.razon = razon;
+    error.reason = reason;
     error.fuente.clear();
     error.linea = 0;
     error.posicion = 0;

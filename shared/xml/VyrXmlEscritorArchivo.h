@@ -10,7 +10,7 @@ namespace vyrxml {
 class EscritorArchivo : public pugi::xml_writer
 {
 public:
-    explicit EscritorArchivo(std::FILE* archivo) : m_archivo(archivo) {}
+    explicit EscritorArchivo(std::FILE* file) : m_archivo(file) {}
     void write(const void* datos, size_t tamano) override { std::fwrite(datos, 1, tamano, m_archivo); }
 
 private:

@@ -15,7 +15,7 @@ namespace vyrxml {
 // it has none. Half the size of a view: a table has hundreds of thousands.
 struct CeldaPlana {
     std::uint32_t inicio = 0;
-    std::uint32_t largo = 0;
+    std::uint32_t length = 0;
 };
 
 struct FilaPlana {
@@ -30,7 +30,7 @@ struct TablaPlana {
     std::vector<FilaPlana> filas;
     std::vector<CeldaPlana> celdas;
 
-    std::string_view Texto(const CeldaPlana& celda) const { return texto.substr(celda.inicio, celda.largo); }
+    std::string_view Texto(const CeldaPlana& celda) const { return texto.substr(celda.inicio, celda.length); }
 };
 
 } // namespace vyrxml

@@ -82,9 +82,9 @@ bool Verificar(std::string_view texto, ErrorXml& error)
     return Verificador(texto, error).Verificar();
 }
 
-bool Verificador::Fallar(size_t offset, const char* razon)
+bool Verificador::Fallar(size_t offset, const char* reason)
 {
-    Falla(m_texto, offset, razon, m_error);
+    Falla(m_texto, offset, reason, m_error);
     return false;
 }
 
@@ -560,7 +560,7 @@ void Verificador::TextoPlano(std::string_view texto, size_t profundidad)
         return;
     if (profundidad == 3) {
         CeldaPlana& celda = m_plana->celdas.back();
-        if (celda.largo != 0 || texto.find('\r') != std::string_view::npos)
+        if (celda.length != 0 || texto.find('\r') != std::string_view::npos)
             Abandonar();
         else
             celda = {static_cast<std::uint32_t>(texto.data() - m_texto.data()),

@@ -55,7 +55,7 @@ private:
             m_atributos.clear();
     }
 
-    bool Fallar(size_t offset, const char* razon);
+    bool Fallar(size_t offset, const char* reason);
     bool FinInesperado();
     bool SaltarBlancos();
     bool SaltarBlancosHastaMarca();

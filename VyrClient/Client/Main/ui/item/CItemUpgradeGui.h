@@ -156,7 +156,7 @@ public:
     int MovilPaginas() const { return m_iMovilPaginas; }
     bool MovilConfirmando() const { return m_bMovilConfirmar; }
     const SMovilColumna& MovilColumna(int slotKind) const { return m_aMovilColumna[slotKind]; }
-    const SMovilCelda& MovilCeldaDe(int cell) const { return m_aMovilCelda[cell]; }
+    const SMovilCelda& MobileCellOf(int cell) const { return m_aMovilCelda[cell]; }
     std::uint32_t MovilSerialCelda(int cell) const { return m_auiMovilCelda[cell]; }
     gui::CStaticBox* MovilTitulo() const { return m_pMovilTitulo; }
     gui::CStaticBox* MovilNivel() const { return m_pMovilNivel; }

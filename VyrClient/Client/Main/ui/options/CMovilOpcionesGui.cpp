@@ -268,10 +268,10 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     const int C = (W - 72) / 2;
     m_iColumna = C;
     m_iFilaY = y0 + 136;
-    m_iPaso = H - 236 < 444 ? 74 : (H - 236) / 6;
+    m_iStep = H - 236 < 444 ? 74 : (H - 236) / 6;
     for (int s = 0; s < kFilasVisibles; ++s) {
         const int m = s / 6 == 0 ? x0 : x0 + C + 24;
-        const int y = m_iFilaY + (s % 6) * m_iPaso;
+        const int y = m_iFilaY + (s % 6) * m_iStep;
         const int e = m + C + 24;
         GuiPanelRect(m_apPanel[s], m + 24, y, C, 72);
         if (m_bFilasDobles) {
@@ -446,14 +446,14 @@ void CMovilOpcionesGui::Cambiar(int iRanura, int iDelta)
         return;
     const SFila& fila = k_aFilas[m_aiVisibles[iRanura]];
     const int v = m_aiValores[fila.iValor];
-    const int nuevo = fila.eTipo == TIPO_SINO
+    const int newValue = fila.eTipo == TIPO_SINO
                           ? (v == 0 ? 1 : 0)
                           : cmovilopciones_detail::Limitar(v + iDelta * fila.iPaso, fila.iMin, fila.iMax);
-    if (nuevo == v)
+    if (newValue == v)
         return;
-    m_aiValores[fila.iValor] = nuevo;
-    if (fila.iValor == 0 && nuevo < 3)
-        CopiarPreset(nuevo);
+    m_aiValores[fila.iValor] = newValue;
+    if (fila.iValor == 0 && newValue < 3)
+        CopiarPreset(newValue);
     else if (fila.iValor >= 1 && fila.iValor <= 10)
         m_aiValores[0] = 3;
     if (fila.iPestana == 1)

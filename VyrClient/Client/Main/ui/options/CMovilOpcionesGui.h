@@ -71,7 +71,7 @@ public:
     int GetNumVisibles() const { return m_iNumVisibles; }
     int GetFilaVisible(int iRanura) const { return m_aiVisibles[iRanura]; }
     CRectangle GetVentana() const { return {m_iX0, m_iY0, m_iX0 + m_iAnchoVentana, m_iY0 + m_iAltoVentana}; }
-    int GetPasoFilas() const { return m_iPaso; }
+    int GetPasoFilas() const { return m_iStep; }
     bool GetFilasDobles() const { return m_bFilasDobles; }
     gui::CButton* GetTab(int i) const { return m_apTab[i]; }
     gui::CButton* GetIzq(int i) const { return m_apIzq[i]; }
@@ -97,7 +97,7 @@ private:
     int m_iNumVisibles = 0;
     int m_iAncho = 0, m_iAlto = 0;
     int m_iX0 = 0, m_iY0 = 0, m_iAnchoVentana = 0, m_iAltoVentana = 0;
-    int m_iColumna = 0, m_iFilaY = 0, m_iPaso = 0;
+    int m_iColumna = 0, m_iFilaY = 0, m_iStep = 0;
     bool m_bFilasDobles = false;
     int m_iPasoTab = 252;
     bool m_bLinked = false;

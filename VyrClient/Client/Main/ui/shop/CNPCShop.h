@@ -158,7 +158,7 @@ public:
     const ShopItem& GetGoods(int tab, int pos) const { return m_aShopItem[tab][pos]; }
     gui::CButton* GetMvCelda(int c) const { return m_apMvCelda[c]; }
     // The shown cell of the current page that holds the bag item of that handle (the sale and identify tabs).
-    gui::CButton* MovilCeldaDe(std::uint32_t item) const;
+    gui::CButton* MobileCellOf(std::uint32_t item) const;
     gui::CButton* GetMvAccion() const { return m_pMvAccion; }
     gui::CButton* GetMvTabBoton(int i) const { return m_apMvTab[i]; }
     gui::CStaticBox* GetMvTotal() const { return m_pMvTotal; }

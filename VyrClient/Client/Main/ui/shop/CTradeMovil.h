@@ -74,7 +74,7 @@ public:
     gui::CButton* AceptarBoton() const { return m_pAceptar; }
     gui::CButton* CancelarBoton() const { return m_pCancelar; }
     gui::CButton* CerrarBoton() const { return m_pCerrar; }
-    gui::CButton* Agregar() const { return m_pAgregar; }
+    gui::CButton* AddButton() const { return m_pAgregar; }
     gui::CButton* Kolda() const { return m_pKolda; }
     gui::CButton* Quitar() const { return m_pQuitar; }
     gui::CButton* Menos() const { return m_pMenos; }

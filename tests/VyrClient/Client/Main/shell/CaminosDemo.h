@@ -40,15 +40,15 @@ struct PasosConfirmados {
 inline PasosConfirmados Confirmados(const vyr::netpeer::DemoRoadPeer& peer)
 {
     PasosConfirmados pasos;
-    for (const vyr::netpeer::Bytes& paso : peer.GameBodies(4089)) {
-        EXPECT_EQ(paso.size(), 28u);
-        if (paso.size() != 28)
+    for (const vyr::netpeer::Bytes& step : peer.GameBodies(4089)) {
+        EXPECT_EQ(step.size(), 28u);
+        if (step.size() != 28)
             continue;
-        const int mision = paso[3] | paso[4] << 8;
-        (paso[2] == 1                         ? pasos.disparador
+        const int mision = step[3] | step[4] << 8;
+        (step[2] == 1                         ? pasos.disparador
          : mision == vyr_demo::kMisionEncargo ? pasos.encargo
                                               : pasos.primeraMision)
-            .push_back(paso);
+            .push_back(step);
     }
     return pasos;
 }
@@ -97,7 +97,7 @@ protected:
         // CI plays the roads on its optimised client (VYR_ROAD_CLIENT): a road's checks are its pictures
         // and its log, and the sanitizers' own run of the client is the process cases'.
         const char* optimised = std::getenv("VYR_ROAD_CLIENT");
-        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+        Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"},
                 optimised ? optimised : "");
         bool visto = true;

@@ -54,7 +54,7 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
                                           "clic 412 608\ncuadros 3\nclic 412 608\ncuadros 10\n"
                                           "captura captura_creacion_1.png\ncuadros 2\n"
                                           "clic 492 464\ncuadros 10\ncaptura captura_creacion_2.png\n";
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/camino.txt"});
     const bool llego = EsperarTexto("VYR captura " + dir + "/captura_creacion_2.png", 600);
     cliente.Senal(SIGTERM);
@@ -131,7 +131,7 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
               << "clic 160 608\ncuadros 3\nclic 160 608\ncuadros 3\n";
     }
     std::ofstream(dir + "/camino.txt") << pasos.str();
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/camino.txt"});
     const std::string ultima = std::string("creacion_") + choices.back().name + "_piel.png";
     const bool llego = EsperarTexto("VYR captura " + dir + "/" + ultima, 600);

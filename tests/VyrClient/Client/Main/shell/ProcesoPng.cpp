@@ -23,10 +23,10 @@ bool CercaDe(const unsigned char* p, const std::array<std::uint8_t, 4>& color, i
 
 } // namespace
 
-ProcesoPng::ProcesoPng(const std::string& archivo)
+ProcesoPng::ProcesoPng(const std::string& file)
 {
     int n = 0;
-    if (unsigned char* p = stbi_load(archivo.c_str(), &w, &h, &n, 3)) {
+    if (unsigned char* p = stbi_load(file.c_str(), &w, &h, &n, 3)) {
         rgb.assign(p, p + static_cast<std::size_t>(w) * h * 3);
         stbi_image_free(p);
     }

@@ -15,7 +15,7 @@ namespace vyr_pruebas {
 class ProcesoPng
 {
 public:
-    explicit ProcesoPng(const std::string& archivo);
+    explicit ProcesoPng(const std::string& file);
     std::array<int, 3> At(int x, int y) const;
     // Pixels of a box at or above `minimo` in each channel.
     int Claros(int x0, int y0, int x1, int y1, std::array<int, 3> minimo) const;
