@@ -63,7 +63,7 @@ struct Tablas {
     }
 };
 
-const Tablas& LasTablas()
+const Tablas& TheTables()
 {
     static const Tablas tablas;
     return tablas;
@@ -96,7 +96,7 @@ int CAESCipher::SetKey(unsigned char* key, int length)
         return kNoKey;
     if (length != 16 && length != 24 && length != 32)
         return kBadKeyLength;
-    const aes_::Tablas& t = aes_::LasTablas();
+    const aes_::Tablas& t = aes_::TheTables();
     int nk = length / 4;
     m_rondas = nk + 6;
     int total = 4 * (m_rondas + 1);
@@ -128,7 +128,7 @@ int CAESCipher::SetKey(unsigned char* key, int length)
 
 void CAESCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 {
-    const aes_::Tablas& t = aes_::LasTablas();
+    const aes_::Tablas& t = aes_::TheTables();
     const uint32_t* rk = m_cifrar;
     uint32_t s0 = aes_::Cargar(in) ^ rk[0], s1 = aes_::Cargar(in + 4) ^ rk[1], s2 = aes_::Cargar(in + 8) ^ rk[2],
              s3 = aes_::Cargar(in + 12) ^ rk[3];
@@ -158,7 +158,7 @@ void CAESCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 
 void CAESCipher::DecryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 {
-    const aes_::Tablas& t = aes_::LasTablas();
+    const aes_::Tablas& t = aes_::TheTables();
     const uint32_t* rk = m_descifrar;
     uint32_t s0 = aes_::Cargar(in) ^ rk[0], s1 = aes_::Cargar(in + 4) ^ rk[1], s2 = aes_::Cargar(in + 8) ^ rk[2],
              s3 = aes_::Cargar(in + 12) ^ rk[3];

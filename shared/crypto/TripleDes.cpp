@@ -34,7 +34,7 @@ int CTripleDes::SetKey(unsigned char* key, int length)
 void CTripleDes::CryptByBlock(uint8_t bloque[8], const desnucleo::Programa (&programa)[3])
 {
     uint32_t l, r;
-    desnucleo::PermutacionInicial(bloque, l, r);
+    desnucleo::InitialPermutation(bloque, l, r);
     // The final permutation of one DES and the initial one of the next cancel out.
     desnucleo::Rondas(l, r, programa[0]);
     desnucleo::Rondas(l, r, programa[1]);

@@ -20,7 +20,7 @@
 
 namespace qelfileserializer_detail {
 
-constexpr unsigned char kTipoDes = 1;
+constexpr unsigned char kDesType = 1;
 
 std::string Estrecho(const wchar_t* s)
 {
@@ -31,7 +31,7 @@ std::string Estrecho(const wchar_t* s)
     return r;
 }
 
-std::wstring Ancho(const char16_t* s)
+std::wstring Wide(const char16_t* s)
 {
     std::wstring r;
     if (s)
@@ -41,7 +41,7 @@ std::wstring Ancho(const char16_t* s)
 }
 
 // The file's length, or -1 when it cannot be told or does not fit the buffer.
-long LargoArchivo(std::FILE* f)
+long FileLength(std::FILE* f)
 {
     const long long length = vyr_fs::RegularFileSize(f, "");
     if (length < 0 || length > std::numeric_limits<int>::max() - 8)
@@ -66,7 +66,7 @@ bool CQelFileSerializer::Cargar(const char* bytes, int count, bool decipher, con
         return true;
     }
     CQelCipher cifra;
-    cifra.SetKey(qelfileserializer_detail::kTipoDes, key, int(std::strlen(key)));
+    cifra.SetKey(qelfileserializer_detail::kDesType, key, int(std::strlen(key)));
     int length = cifra.Decrypt(const_cast<char*>(bytes), count, reinterpret_cast<char*>(m_buffer.get()), count);
     if (length <= 0)
         return false;
@@ -82,7 +82,7 @@ bool CQelFileSerializer::LoadFile(const char* path, bool decipher, const char* k
     if (qel_fopen_s(&crudo, path, "rb") != 0 || !crudo)
         return false;
     qelshared::Archivo f(crudo);
-    long length = qelfileserializer_detail::LargoArchivo(f.get());
+    long length = qelfileserializer_detail::FileLength(f.get());
     if (length <= 0 || length > 0x7FFFFFFF)
         return false;
     if (!decipher) {
@@ -112,8 +112,8 @@ bool CQelFileSerializer::LoadFile(const wchar_t* path, bool decipher, const wcha
 
 bool CQelFileSerializer::LoadFile(const char16_t* path, bool decipher, const char16_t* key)
 {
-    std::wstring ruta = qelfileserializer_detail::Ancho(path);
-    std::wstring clave = qelfileserializer_detail::Ancho(key);
+    std::wstring ruta = qelfileserializer_detail::Wide(path);
+    std::wstring clave = qelfileserializer_detail::Wide(key);
     return LoadFile(ruta.empty() ? nullptr : ruta.c_str(), decipher, clave.empty() ? nullptr : clave.c_str());
 }
 
@@ -137,7 +137,7 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
             return false;
         cifrado.assign(size_t(datos) + 256, 0);
         CQelCipher cifra;
-        cifra.SetKey(qelfileserializer_detail::kTipoDes, key, int(std::strlen(key)));
+        cifra.SetKey(qelfileserializer_detail::kDesType, key, int(std::strlen(key)));
         length = cifra.Encrypt(reinterpret_cast<char*>(m_buffer.get()), datos, cifrado.data(), int(cifrado.size()));
         if (length <= 0)
             return false;

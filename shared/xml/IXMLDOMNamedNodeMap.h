@@ -24,6 +24,6 @@ public:
     HRESULT getNamedItem(const VyrXmlStr& nombre, IXMLDOMNode** nodo);
 
 private:
-    std::shared_ptr<vyrxml::Contexto> m_contexto;
+    std::shared_ptr<vyrxml::Contexto> m_context;
     std::unique_ptr<vyrxml::Referencia> m_elemento;
 };

@@ -36,11 +36,11 @@ public:
     HRESULT appendChild(IXMLDOMNode* newValue, IXMLDOMNode** result = nullptr);
 
     // The layer's own view of the handle (for the document and the lists).
-    const std::shared_ptr<vyrxml::Contexto>& Contexto() const { return m_contexto; }
+    const std::shared_ptr<vyrxml::Contexto>& Contexto() const { return m_context; }
     const vyrxml::Referencia& Ref() const { return *m_ref; }
 
 protected:
-    std::shared_ptr<vyrxml::Contexto> m_contexto;
+    std::shared_ptr<vyrxml::Contexto> m_context;
     std::unique_ptr<vyrxml::Referencia> m_ref;
 };
 

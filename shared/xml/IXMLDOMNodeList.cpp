@@ -5,7 +5,7 @@
 #include "shared/xml/VyrXmlObjeto.h"
 
 IXMLDOMNodeList::IXMLDOMNodeList(std::shared_ptr<vyrxml::Contexto> context, std::vector<vyrxml::Referencia> refs)
-    : m_contexto(std::move(context)), m_refs(std::move(refs))
+    : m_context(std::move(context)), m_refs(std::move(refs))
 {}
 
 IXMLDOMNodeList::~IXMLDOMNodeList() = default;
@@ -33,6 +33,6 @@ HRESULT IXMLDOMNodeList::get_item(long indice, IXMLDOMNode** nodo)
     *nodo = nullptr;
     if (indice < 0 || static_cast<size_t>(indice) >= m_refs.size())
         return S_FALSE;
-    *nodo = VyrXmlFabrica::Nodo(m_contexto, m_refs[static_cast<size_t>(indice)]);
+    *nodo = VyrXmlFabrica::Nodo(m_context, m_refs[static_cast<size_t>(indice)]);
     return S_OK;
 }

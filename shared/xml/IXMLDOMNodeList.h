@@ -26,7 +26,7 @@ public:
     HRESULT get_item(long indice, IXMLDOMNode** nodo);
 
 private:
-    std::shared_ptr<vyrxml::Contexto> m_contexto;
+    std::shared_ptr<vyrxml::Contexto> m_context;
     std::vector<vyrxml::Referencia> m_refs;
 };
 

@@ -12,7 +12,7 @@ namespace pugi {
 class xml_node;
 }
 namespace vyrxml {
-struct TablaPlana;
+struct FlatTable;
 }
 
 // The value of a node's attribute as a new wide string (free with SysFreeString), or null.
@@ -56,7 +56,7 @@ public:
     // cells of plain text keep only those (GetFlatTable), with no tree.
     void ReadAsTable();
     // The rows and cells of such a load, or null when a tree was made.
-    const vyrxml::TablaPlana* GetFlatTable() const;
+    const vyrxml::FlatTable* GetFlatTable() const;
 
 protected:
     IXMLDOMDocument* m_pXMLDocument = nullptr;

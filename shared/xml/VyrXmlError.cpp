@@ -12,20 +12,20 @@ void Falla(std::string_view texto, size_t offset, const char* reason, ErrorXml& 
     error.reason = reason;
     int64_t linea = 1;
     int64_t posicion = 1;
-    size_t inicioLinea = 0;
+    size_t lineStart = 0;
     for (size_t i = 0; i < offset; ++i) {
         if (texto[i] == '\n') {
             ++linea;
             posicion = 1;
-            inicioLinea = i + 1;
+            lineStart = i + 1;
         } else {
             ++posicion;
         }
     }
-    size_t finLinea = texto.find('\n', offset);
-    if (finLinea == std::string_view::npos)
-        finLinea = texto.size();
-    error.fuente.assign(texto.substr(inicioLinea, finLinea - inicioLinea));
+    size_t lineEnd = texto.find('\n', offset);
+    if (lineEnd == std::string_view::npos)
+        lineEnd = texto.size();
+    error.fuente.assign(texto.substr(lineStart, lineEnd - lineStart));
     error.linea = linea;
     error.posicion = posicion;
 }

@@ -58,10 +58,10 @@ bool EscribirPantallaDemo(const std::string& carpeta, int ancho, int alto)
     for (const auto& [clave, valor] : modo)
         propias += clave + " = " + valor + ";\n";
     // What another writer put there (the weather's level, say) stays, in its section.
-    std::istringstream antes(Leer(file));
+    std::istringstream before(Leer(file));
     std::string rest;
     bool enGrafico = false, puestas = false;
-    for (std::string linea; std::getline(antes, linea);) {
+    for (std::string linea; std::getline(before, linea);) {
         if (!linea.empty() && linea.back() == '\r')
             linea.pop_back();
         if (!linea.empty() && linea.front() == '[') {

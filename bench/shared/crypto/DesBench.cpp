@@ -19,7 +19,7 @@ namespace {
 constexpr size_t kBytes = 64u << 20;
 const char kClave[] = "bench key string";
 
-std::vector<char> Datos()
+std::vector<char> Data()
 {
     std::vector<char> v(kBytes);
     std::mt19937_64 rng(1);
@@ -48,7 +48,7 @@ double Segundos(std::chrono::steady_clock::duration d)
 
 void BM_DesDecrypt64MiB(benchmark::State& state)
 {
-    std::vector<char> entrada = Datos(), output(kBytes);
+    std::vector<char> entrada = Data(), output(kBytes);
     CDes des;
     des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(kClave)), int(sizeof kClave - 1));
     for (auto _ : state) {
@@ -67,7 +67,7 @@ void BM_DesAgainstOpenssl(benchmark::State& state)
         state.SkipWithError("openssl not installed");
         return;
     }
-    std::vector<char> entrada = Datos(), output(kBytes);
+    std::vector<char> entrada = Data(), output(kBytes);
     fs::path file = fs::temp_directory_path() / "vyr_des_bench.bin";
     std::ofstream(file, std::ios::binary).write(entrada.data(), std::streamsize(entrada.size()));
     CDes des;

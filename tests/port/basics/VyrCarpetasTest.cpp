@@ -34,10 +34,10 @@ TEST(VyrCarpetas, SizesOnlyRegularFiles)
 TEST(VyrCarpetas, ChangesTheCurrentFolderOnlyToOneThatExists)
 {
     TempFolder tmp("vyr_carpetas_", TempFolder::Stay);
-    const auto antes = std::filesystem::current_path();
+    const auto before = std::filesystem::current_path();
     EXPECT_FALSE(vyr_fs::ChangeCurrentFolder(tmp.File("falta")));
-    EXPECT_EQ(std::filesystem::current_path(), antes);
+    EXPECT_EQ(std::filesystem::current_path(), before);
     EXPECT_TRUE(vyr_fs::ChangeCurrentFolder(tmp.Path().string()));
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(tmp.Path()));
-    std::filesystem::current_path(antes);
+    std::filesystem::current_path(before);
 }

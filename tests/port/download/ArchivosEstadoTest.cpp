@@ -252,9 +252,9 @@ TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
 
 TEST_F(Estado, RutasDelSandbox)
 {
-    const char* antes[] = {"VYR_DOCUMENTOS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    const char* before[] = {"VYR_DOCUMENTOS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     std::vector<std::pair<std::string, std::string>> guardadas;
-    for (const char* n : antes)
+    for (const char* n : before)
         guardadas.emplace_back(n, std::getenv(n) ? std::getenv(n) : "");
     ::setenv("VYR_DOCUMENTOS", Ruta("docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", Ruta("bundle").c_str(), 1);
@@ -296,8 +296,8 @@ TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
 
 TEST_F(Estado, DireccionDelServidorDeDatos)
 {
-    const char* antes = std::getenv("VYR_PREF_DIR");
-    const std::string guardada = antes ? antes : "";
+    const char* before = std::getenv("VYR_PREF_DIR");
+    const std::string guardada = before ? before : "";
     ::setenv("VYR_PREF_DIR", Ruta("prefs").c_str(), 1);
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:9/movil/", 1);
     EXPECT_EQ(vyr::ServerDataUrl(), "http://127.0.0.1:9/movil/");

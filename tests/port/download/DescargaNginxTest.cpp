@@ -197,7 +197,7 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
                           Caso{vyr::kVersionFile, vyr_fs::PasoReemplazo::Sincronizar},
                           Caso{vyr::kVersionFile, vyr_fs::PasoReemplazo::Renombrar}}) {
         SCOPED_TRACE(c.file);
-        const std::string antes = "v" + std::to_string(version);
+        const std::string before = "v" + std::to_string(version);
         const std::string ahora = "v" + std::to_string(++version);
         const std::string manifiestoAntes = LeerArchivo(datos + "/datos_manifiesto.json");
         archivos[0].semilla += 1000;
@@ -209,7 +209,7 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
         EXPECT_FALSE(fallida.result.ok);
         EXPECT_NE(fallida.result.error.find(c.file), std::string::npos) << fallida.result.error;
         EXPECT_TRUE(fallida.Registro(std::string("no se pudo escribir ") + datos + "/" + c.file)) << fallida.Todo();
-        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), antes);
+        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), before);
         if (std::string(c.file) == vyr::kManifestFile) {
             EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), manifiestoAntes);
         }
@@ -291,7 +291,7 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
         }
         for (const auto& c : casos) {
             PublicarTexto(c.texto);
-            const auto antes = Foto(datos);
+            const auto before = Foto(datos);
             Corrida r = Correr(red, Opciones());
             EXPECT_TRUE(r.Registro("manifiesto inválido: " + c.error)) << c.texto << "\n" << r.Todo();
             if (conDatos) {
@@ -302,7 +302,7 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
                 EXPECT_EQ(r.result.error, "El servidor de datos entregó un manifiesto inválido.\n" + c.error);
             }
             EXPECT_EQ(r.confirmado, -1);
-            EXPECT_TRUE(Foto(datos) == antes) << c.texto;
+            EXPECT_TRUE(Foto(datos) == before) << c.texto;
             EXPECT_FALSE(fs::exists(carpeta + "/fuera"));
         }
     }
@@ -388,11 +388,11 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     int terminadas = 0;
     for (int i = 0; i < 20; ++i) {
         vyr_pruebas::Proceso hijo;
-        const size_t antes = LineasDe(nginx.RegistroAccesos()).size();
+        const size_t before = LineasDe(nginx.RegistroAccesos()).size();
         ASSERT_TRUE(hijo.Launch({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", output));
         // The random point is counted from the manifest's answer, so a slow
         // start (a loaded machine, a sanitizer build) does not eat it.
-        for (int wait = 0; wait < 500 && LineasDe(nginx.RegistroAccesos()).size() == antes; ++wait)
+        for (int wait = 0; wait < 500 && LineasDe(nginx.RegistroAccesos()).size() == before; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 260));
         hijo.Senal(SIGKILL);
@@ -439,7 +439,7 @@ namespace {
 // given a modification time of its own, as a later edit would have.
 void Cambiar(const std::string& ruta, bool voltearUnByte)
 {
-    const auto antes = fs::last_write_time(ruta);
+    const auto before = fs::last_write_time(ruta);
     if (voltearUnByte) {
         const auto medio = std::streamoff(fs::file_size(ruta) / 2);
         std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
@@ -448,7 +448,7 @@ void Cambiar(const std::string& ruta, bool voltearUnByte)
         f.seekp(medio);
         f.put(char(c ^ 0x5a));
     }
-    fs::last_write_time(ruta, antes + std::chrono::seconds(2));
+    fs::last_write_time(ruta, before + std::chrono::seconds(2));
 }
 
 // The state file as an older client wrote it: "<digest> <path>", no times.

@@ -355,8 +355,8 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
         EXPECT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
         return leerVentana();
     };
-    std::vector<uint8_t> antes = dibujar();
-    EXPECT_EQ(pixel(antes, 1 * 16 + 8, 2 * 16 + 8), blanco);
+    std::vector<uint8_t> before = dibujar();
+    EXPECT_EQ(pixel(before, 1 * 16 + 8, 2 * 16 + 8), blanco);
 
     rwgpuSuspend();
     SDL_Window* otra = SDL_CreateWindow("rwgpu2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -370,7 +370,7 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
             uint32_t esperado;
             std::memcpy(&esperado, &dueno.bytes[(y * 4 + x) * 4], 4);
             EXPECT_EQ(pixel(despues, x * 16 + 8, y * 16 + 8), esperado) << x << "," << y;
-            EXPECT_EQ(pixel(despues, x * 16 + 8, y * 16 + 8), pixel(antes, x * 16 + 8, y * 16 + 8));
+            EXPECT_EQ(pixel(despues, x * 16 + 8, y * 16 + 8), pixel(before, x * 16 + 8, y * 16 + 8));
         }
     rwgpuShutdown();
     SDL_DestroyWindow(otra);

@@ -52,7 +52,7 @@ TEST(Sha256, CualquierParticionDaLoMismo)
 
 TEST(Sha256, InstruccionesDeCpuYPortableCoinciden)
 {
-    if (!vyr::sha256_detail::CpuTieneSha())
+    if (!vyr::sha256_detail::CpuHasSha())
         GTEST_SKIP() << "la CPU no tiene instrucciones SHA";
     EXPECT_TRUE(vyr::Sha256::UsaInstruccionesCpu());
     std::mt19937 azar(11);
@@ -61,8 +61,8 @@ TEST(Sha256, InstruccionesDeCpuYPortableCoinciden)
         b = uint8_t(azar());
     for (size_t n : {1, 2, 5, 257}) {
         vyr::Sha256 a, b;
-        vyr::sha256_detail::BloquesNi(a.h, blocks.data(), n);
-        vyr::sha256_detail::BloquesPortable(b.h, blocks.data(), n);
+        vyr::sha256_detail::BlocksNi(a.h, blocks.data(), n);
+        vyr::sha256_detail::BlocksPortable(b.h, blocks.data(), n);
         EXPECT_EQ(0, std::memcmp(a.h, b.h, sizeof a.h)) << n;
     }
 }

@@ -378,7 +378,7 @@ TEST(IXMLDOMDocument, FileLoadsKeepTheirTextForTheirHandles)
     for (const bool omitir : {false, true}) {
         IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
         if (omitir)
-            doc->OmitirTextoBlanco();
+            doc->SkipWhitespaceText();
         VARIANT_BOOL exito = 0;
         ASSERT_EQ(doc->load(VyrXmlVariant("uno.xml"), &exito), S_OK);
         Suelta<IXMLDOMNode> a, r, primero;

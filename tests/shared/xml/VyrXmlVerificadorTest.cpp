@@ -208,15 +208,15 @@ TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
 // place of a block, after a good sequence in the same block or not.
 TEST(VyrXmlDecodificar, BadUtf8FoundAtEveryPlaceOfABlock)
 {
-    for (const std::string antes : {"", "\xC3\xA9", "\xED\x95\x9C"}) {
+    for (const std::string before : {"", "\xC3\xA9", "\xED\x95\x9C"}) {
         for (size_t relleno = 0; relleno < 20; ++relleno) {
-            const std::string bytes = "<a>" + antes + std::string(relleno, 'x') + "\xFF" + "yyyyyyyyyy</a>";
-            const size_t offset = 3 + antes.size() + relleno;
+            const std::string bytes = "<a>" + before + std::string(relleno, 'x') + "\xFF" + "yyyyyyyyyy</a>";
+            const size_t offset = 3 + before.size() + relleno;
             std::string texto;
             vyrxml::ErrorXml error;
             EXPECT_FALSE(vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
                                                     texto, error));
-            EXPECT_EQ(error.posicion, static_cast<int64_t>(offset + 1)) << antes.size() << " " << relleno;
+            EXPECT_EQ(error.posicion, static_cast<int64_t>(offset + 1)) << before.size() << " " << relleno;
         }
     }
 }
@@ -259,7 +259,7 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
         for (bool recoge : {false, true}) {
             SCOPED_TRACE(std::string(c.texto) + (recoge ? " (collecting)" : ""));
             vyrxml::ErrorXml error;
-            vyrxml::TablaPlana tabla;
+            vyrxml::FlatTable tabla;
             EXPECT_FALSE(vyrxml::Verificador(c.texto, error, recoge ? &tabla : nullptr).Verificar());
             EXPECT_EQ(error.reason, c.reason);
             EXPECT_EQ(error.linea, c.linea);
@@ -295,10 +295,10 @@ TEST(VyrXmlVerificar, CollectsTheRowsAndCellsOfATable)
                               " <T>\r\n  <F1>x</F1>\r\n  <F2 k='v'> y ]> </F2><F3/><F4></F4>\t<F5>  </F5>\r\n </T>\r\n"
                               " <T/>\n <U><F1>\xC3\xB1</F1></U>\n<V>  </V></dataroot>\n";
     vyrxml::ErrorXml error;
-    vyrxml::TablaPlana tabla;
+    vyrxml::FlatTable tabla;
     vyrxml::Verificador verificador(texto, error, &tabla);
     ASSERT_TRUE(verificador.Verificar()) << error.reason;
-    ASSERT_TRUE(verificador.Plana());
+    ASSERT_TRUE(verificador.Flat());
     EXPECT_EQ(tabla.raiz, "dataroot");
     ASSERT_EQ(tabla.filas.size(), 4u);
     const std::vector<std::pair<std::string, std::vector<std::string>>> esperado = {
@@ -337,10 +337,10 @@ TEST(VyrXmlVerificar, LeavesOtherDocumentsToTheParse)
     };
     for (const char* t : otros) {
         vyrxml::ErrorXml error;
-        vyrxml::TablaPlana tabla;
+        vyrxml::FlatTable tabla;
         vyrxml::Verificador verificador(t, error, &tabla);
         EXPECT_TRUE(verificador.Verificar()) << t << ": " << error.reason;
-        EXPECT_FALSE(verificador.Plana()) << t;
+        EXPECT_FALSE(verificador.Flat()) << t;
     }
 }
 

@@ -82,7 +82,7 @@ protected:
             return false;
         EscribirTablas();
         // The stored display mode the first login screen applies: the window this run opens.
-        if (!vyr_demo::EscribirPantallaDemo(Datos(), m_ancho, m_alto))
+        if (!vyr_demo::EscribirPantallaDemo(Data(), m_ancho, m_alto))
             return false;
         const ProcesoEntornoGuardado entorno({"VYR_PANTALLA", "VYR_SALIR_TRAS_MS"});
         if (!m_pantalla.empty())
@@ -186,7 +186,7 @@ protected:
             "flash: sin cuadros para flash\\ItemSeal_",     // the sealing's flash
             "flash: sin cuadros para flash\\Mix_Level_Up",  // a crafting rise, which entering the world is not
         };
-        std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
+        std::istringstream log(Leer(Data() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)
             if (linea.find("[WARNING]") != std::string::npos) {
                 for (const char* falta : kFaltas)

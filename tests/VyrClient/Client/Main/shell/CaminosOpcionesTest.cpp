@@ -100,7 +100,7 @@ TEST_F(CaminosDemo, Opciones)
     EXPECT_EQ(graficos.Claros(130, top + 114, 190, top + 130, {200, 200, 200}), 0) << "apart";
     // OK took no other mode: the system file keeps the window's width.
     std::stringstream sistema;
-    sistema << std::ifstream(Datos() + "/user/SystemEnv.txt").rdbuf();
+    sistema << std::ifstream(Data() + "/user/SystemEnv.txt").rdbuf();
     EXPECT_NE(sistema.str().find("VIDEO_WIDTH = 1280;"), std::string::npos) << sistema.str();
     // The sound page: the main volume at 100, the music at the 90 the touch
     // window stored: its thumb 15 pixels short of the main volume's.

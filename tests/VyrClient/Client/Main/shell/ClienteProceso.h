@@ -185,18 +185,18 @@ protected:
                                    "VYR_DATOS_URL",   "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
                                    "DISPLAY",         "VYR_SESION_DIR",   "VYR_CUADRO_MS",    "RWGPU_SOLO_LECTURAS",
                                    "VYR_DIBUJAR_CADA"};
-    std::string Datos() const { return dir + "/docs/datos"; }
+    std::string Data() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`, and the demo's world.
     void EscribirTablas(std::string_view omitida = {})
     {
         const fs::path escritos = DatosEscritos(omitida);
         ASSERT_FALSE(escritos.empty()) << "the demo's writers failed";
         std::error_code error;
-        fs::create_directories(Datos(), error);
-        fs::copy(escritos, Datos(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+        fs::create_directories(Data(), error);
+        fs::copy(escritos, Data(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
         ASSERT_FALSE(error) << "copying the demo's data: " << error.message();
         // As a download leaves the folder it works in: the client plays only a folder that is the data's.
-        vyr::MarcarCarpetaDeDescarga(Datos());
+        vyr::MarcarCarpetaDeDescarga(Data());
     }
     // Written once for each build of this program and copied by every case after: under the sanitizers
     // the writers' pictures cost seconds a case. The writer writes into a folder of its own and renames it
@@ -289,8 +289,8 @@ protected:
 
     // The demo's road into the world against the scripted peer, then `frames` frames of 16 ms and the picture
     // `png`; false when the picture never came.
-    // antes: steps played between the world's first picture and the frames (a wait for the weather, say).
-    bool CapturarEnElMundo(const std::string& png, int frames, const std::string& antes = {})
+    // before: steps played between the world's first picture and the frames (a wait for the weather, say).
+    bool CapturarEnElMundo(const std::string& png, int frames, const std::string& before = {})
     {
         vyr::netpeer::DemoRoadPeer peer;
         if (!peer.Start())
@@ -302,7 +302,7 @@ protected:
         std::error_code error;
         fs::remove_all(dir + "/sesion", error);
         std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\n"
-                                           << antes << "cuadros " << frames << "\ncaptura " << png << "\n";
+                                           << before << "cuadros " << frames << "\ncaptura " << png << "\n";
         Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
         const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);

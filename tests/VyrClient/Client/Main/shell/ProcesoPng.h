@@ -41,7 +41,7 @@ private:
     bool Dentro(int x0, int y0, int x1, int y1) const;
     // The pixels of the box that satisfy the test, given each pixel's three bytes.
     template <class Prueba>
-    int Contar(int x0, int y0, int x1, int y1, Prueba prueba) const
+    int Count(int x0, int y0, int x1, int y1, Prueba prueba) const
     {
         if (!Dentro(x0, y0, x1, y1))
             return 0;

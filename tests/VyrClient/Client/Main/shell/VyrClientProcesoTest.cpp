@@ -80,7 +80,7 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     const std::string uso = s.substr(desde, s.find('\n', desde) - desde);
     for (const char* argumento : {"datos=", "sin_descarga=1", "servidor=", "guion=", "--help"})
         EXPECT_NE(uso.find(argumento), std::string::npos) << argumento << " in " << uso;
-    EXPECT_FALSE(fs::exists(Datos())) << "--help starts nothing";
+    EXPECT_FALSE(fs::exists(Data())) << "--help starts nothing";
 }
 
 // The README names only screenshots a headless scripts/run leaves: the screens' own
@@ -123,7 +123,7 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
     for (const auto& fase : fases)
         for (int senal : {SIGINT, SIGTERM}) {
             SCOPED_TRACE(std::string(fase.fase) + (senal == SIGINT ? " SIGINT" : " SIGTERM"));
-            fs::remove_all(Datos());
+            fs::remove_all(Data());
             EscribirTablas();
             ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
             Launch(fase.argumentos);
@@ -135,12 +135,12 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
             std::printf("%s, signal %d: ended %.3f s after it\n", fase.fase, senal, segundos);
             EXPECT_NE(Salida().find("VYR salida resultado=1"), std::string::npos) << Salida();
             if (std::string(fase.fase) == "frame loop") {
-                const std::string log = Leer(Datos() + "/vyrlog.txt");
-                EXPECT_NE(log.find("VYR DATOS carpeta=" + Datos()), std::string::npos)
+                const std::string log = Leer(Data() + "/vyrlog.txt");
+                EXPECT_NE(log.find("VYR DATOS carpeta=" + Data()), std::string::npos)
                     << "lines from before the folder too";
                 EXPECT_NE(log.find("VYR cliente iniciado"), std::string::npos);
                 EXPECT_TRUE(log.ends_with("VYR salida resultado=1\n")) << "the log is whole";
-                EXPECT_FALSE(fs::exists(Datos() + "/create_fail.txt"));
+                EXPECT_FALSE(fs::exists(Data() + "/create_fail.txt"));
             }
         }
 }
@@ -179,7 +179,7 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
     ::setenv("VYR_SALIR_TRAS_MS", "1500", 1);
     for (const auto& fase : fases) {
         SCOPED_TRACE(fase.fase);
-        fs::remove_all(Datos());
+        fs::remove_all(Data());
         EscribirTablas();
         ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
         if (fase.cuadroMs)
@@ -292,7 +292,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
     EscribirTablas();
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
-    const fs::path sistema = fs::path(Datos()) / "user" / "SystemEnv.txt";
+    const fs::path sistema = fs::path(Data()) / "user" / "SystemEnv.txt";
     const struct {
         const char* caso;
         const char* file; // nullptr: none
@@ -306,9 +306,9 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
         fs::remove(sistema);
         if (c.file && !*c.file) {
             // Written over the weather's line, twice: each key once, the weather's kept.
-            ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
-            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Datos(), 1280, 720));
-            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Datos(), 1024, 768));
+            ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
+            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), 1280, 720));
+            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), 1024, 768));
             const std::string escrito = Leer(sistema);
             for (const char* linea : {"[GRAPHIC]\n", "WEATHER_EFFECT = 1;\n", "WINDOW_MODE = true;\n",
                                       "VIDEO_WIDTH = 1024;\n", "SHOW_FPS = false;\n"}) {
@@ -332,7 +332,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
 TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
 {
     EscribirTablas();
-    const std::string user = Datos() + "/user";
+    const std::string user = Data() + "/user";
     const std::string personaje = user + "/cuenta/Granja/Heroe";
     fs::create_directories(personaje);
     fs::create_directories(dir + "/prefs");
@@ -344,8 +344,8 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
         personaje + "/CharacterEnv.txt.tmp", dir + "/sesion/sesion.bin.tmp", dir + "/sesion/dispositivo.bin.tmp",
     };
     const std::vector<std::string> ajenos = {
-        user + "/notas.txt.tmp",        personaje + "/Otro.opt.tmp", Datos() + "/Account.opt.tmp",
-        Datos() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/otra.bin.tmp",
+        user + "/notas.txt.tmp",        personaje + "/Otro.opt.tmp", Data() + "/Account.opt.tmp",
+        Data() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/otra.bin.tmp",
     };
     for (const std::string& ruta : propios)
         std::ofstream(ruta) << "a medias";
@@ -373,9 +373,9 @@ TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
                      "no se pudo conectar con el servidor (http://127.0.0.1:1) en manifiesto.json"),
               std::string::npos)
         << s;
-    EXPECT_NE(s.find("VYR sin datos completos en " + Datos()), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR sin datos completos en " + Data()), std::string::npos) << s;
     EXPECT_NE(
-        s.find("VYR No se pudieron bajar los datos del juego de http://127.0.0.1:1/ a la carpeta " + Datos() + "."),
+        s.find("VYR No se pudieron bajar los datos del juego de http://127.0.0.1:1/ a la carpeta " + Data() + "."),
         std::string::npos)
         << s;
     // The player's words only: the network library's own English is not passed on.
@@ -437,7 +437,7 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
     };
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
     for (const auto& c : casos) {
-        const std::vector<std::string> antes = contenido(c.intacta);
+        const std::vector<std::string> before = contenido(c.intacta);
         Launch(c.argumentos);
         EXPECT_EQ(Terminar(), 1) << c.nombre;
         const std::string s = Salida();
@@ -450,7 +450,7 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
         EXPECT_EQ(s.find("[ASSERT]"), std::string::npos) << c.nombre << ": no developer's line\n" << s;
         EXPECT_EQ(s.find("VYR DESCARGA"), std::string::npos) << c.nombre << ": nothing is downloaded\n" << s;
         if (!c.intacta.empty()) {
-            EXPECT_EQ(contenido(c.intacta), antes) << c.nombre << ": nothing written there";
+            EXPECT_EQ(contenido(c.intacta), before) << c.nombre << ": nothing written there";
         }
     }
 }
@@ -461,10 +461,10 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
     ASSERT_TRUE(servidor.Launch(dir + "/www"));
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
     // Writes to /dev/full fail for lack of space, as on a full disk.
-    fs::create_directories(Datos());
+    fs::create_directories(Data());
     // A download under way: its state and the partial file it writes.
-    vyr::MarcarCarpetaDeDescarga(Datos());
-    fs::create_symlink("/dev/full", Datos() + "/uno.bin.part");
+    vyr::MarcarCarpetaDeDescarga(Data());
+    fs::create_symlink("/dev/full", Data() + "/uno.bin.part");
     Launch();
     EXPECT_EQ(Terminar(), 1);
     const std::string s = Salida();
@@ -485,7 +485,7 @@ TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
     EXPECT_EQ(Terminar(), 1);
     const std::string linea =
         "shaders no copiados de " + dir + "/vacio: ffp_ps_glsl.pak, ffp_pipe_glsl.pak, rwvs_ffp/lista.txt";
-    EXPECT_EQ(Leer(Datos() + "/create_fail.txt"), linea + "\n");
+    EXPECT_EQ(Leer(Data() + "/create_fail.txt"), linea + "\n");
     EXPECT_NE(Salida().find("VYR " + linea), std::string::npos) << Salida();
     EXPECT_EQ(Salida().find("VYR cliente iniciado"), std::string::npos);
 }
@@ -500,7 +500,7 @@ TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
     const std::string s = Salida();
     EXPECT_NE(s.find("VYR sin dispositivo de sonido ("), std::string::npos) << s;
     EXPECT_NE(s.find("VYR cliente iniciado"), std::string::npos) << s;
-    EXPECT_NE(s.find("VYR sin_descarga=1 pero faltan datos en " + Datos() + ": datos_version.txt"), std::string::npos)
+    EXPECT_NE(s.find("VYR sin_descarga=1 pero faltan datos en " + Data() + ": datos_version.txt"), std::string::npos)
         << s;
 }
 
@@ -518,11 +518,11 @@ TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.file);
-        fs::remove_all(Datos());
+        fs::remove_all(Data());
         EscribirTablas(caso.file);
         Launch({"sin_descarga=1"});
         EXPECT_EQ(Terminar(), 1) << Salida();
-        EXPECT_EQ(Leer(Datos() + "/create_fail.txt"), "CreateSubSystem failed at VyrApplication:627\n");
+        EXPECT_EQ(Leer(Data() + "/create_fail.txt"), "CreateSubSystem failed at VyrApplication:627\n");
         const std::string s = Salida();
         EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + caso.clase + ")"),
                   std::string::npos)
@@ -612,7 +612,7 @@ TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
-    const std::string idioma = Datos() + "/language/local_data.dat";
+    const std::string idioma = Data() + "/language/local_data.dat";
     std::vector<std::pair<std::string, std::wstring>> textos;
     const CDisplayParser escritos(idioma);
     for (const auto& [clave, texto] : escritos.GetDataMap())
@@ -1325,11 +1325,11 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 #endif
     EscribirTablas();
     ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Salida();
-    fs::remove(Datos() + "/user/SystemEnv.txt");
+    fs::remove(Data() + "/user/SystemEnv.txt");
     ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "visto VYR juego: clima rain empieza\n")) << Salida();
     const std::string registro = Salida();
-    ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
-    ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Datos()));
+    ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
+    ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Data()));
     ASSERT_TRUE(CapturarEnElMundo("destello.png", 60)) << Salida();
     const ProcesoPng sin(dir + "/mundo.png"), lluvia(dir + "/lluvia.png"), destello(dir + "/destello.png");
     ASSERT_EQ(sin.w, 1024);
@@ -1387,14 +1387,14 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
     EXPECT_GT(claros, 5000) << "the flare's spots over the ground";
     EXPECT_GT(derecha, claros * 3 / 4) << "along the line from the sun through the middle";
     // And its largest spots between the sun and the middle lighten the view there as a whole.
-    long antes = 0, despues = 0;
+    long before = 0, despues = 0;
     for (int y = 150; y < 300; ++y)
         for (int x = 300; x < 440; ++x) {
             const auto a = sin.At(x, y), b = destello.At(x, y);
-            antes += a[0] + a[1] + a[2];
+            before += a[0] + a[1] + a[2];
             despues += b[0] + b[1] + b[2];
         }
-    EXPECT_GT(despues, antes + 140L * 150 * 15) << "the spots between the sun and the middle";
+    EXPECT_GT(despues, before + 140L * 150 * 15) << "the spots between the sun and the middle";
 }
 
 // A developer, known by the access code its setting gives and the file in the data folder, sees the
@@ -1406,7 +1406,7 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
-    std::ofstream(Datos() + "/devmaster.xml")
+    std::ofstream(Data() + "/devmaster.xml")
         << "<master_options><op key=\"Dev_Code_123\"/>"
         << "<cheat cool_time_factor=\"1\" data_file_xml=\"0\" pack_file_use=\"1\"/>"
         << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>"
@@ -1529,7 +1529,7 @@ TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
-    const std::string frm = Datos() + "/gui/Login.frm";
+    const std::string frm = Data() + "/gui/Login.frm";
     ASSERT_TRUE(fs::exists(frm));
     fs::resize_file(frm, fs::file_size(frm) / 2);
     ::setenv("VYR_SALIR_TRAS_MS", "60000", 1); // a guard: without the fault handled the run would wait here
@@ -1598,7 +1598,7 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
     // The account's game file, the one the lobby of the next start reads.
     std::string gameFile;
     std::error_code error;
-    for (const auto& e : fs::recursive_directory_iterator(Datos() + "/user", error))
+    for (const auto& e : fs::recursive_directory_iterator(Data() + "/user", error))
         if (e.path().filename() == "GameEnv.txt")
             gameFile = Leer(e.path());
     EXPECT_NE(gameFile.find("BASIC_NORMAL = false;"), std::string::npos) << gameFile;
