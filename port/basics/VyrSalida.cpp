@@ -62,7 +62,7 @@ bool VyrExit_DeadlinePassed()
     return std::chrono::duration_cast<std::chrono::milliseconds>(pasado).count() >= plazo;
 }
 
-void VyrExit_EndAsTheSignal()
+void VyrExit_ReraiseSignal()
 {
     const int senal = VyrSalida_Senal();
     if (senal == 0)

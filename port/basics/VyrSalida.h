@@ -13,4 +13,4 @@ int VyrSalida_Senal();
 // True once VYR_SALIR_TRAS_MS milliseconds have passed since VyrExit_Start.
 bool VyrExit_DeadlinePassed();
 // Ends the process as the signal would have, once everything is closed.
-void VyrExit_EndAsTheSignal();
+void VyrExit_ReraiseSignal();

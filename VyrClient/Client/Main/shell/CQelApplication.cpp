@@ -310,14 +310,14 @@ int FindMode(bool fullScreen, int width, int height, int depth)
 bool CQelApplication::ToggleFullMode()
 {
 #if VYR_HAY_MOTOR
-    const bool newValue = m_bFullScreen == 0;
-    m_bFullScreen = newValue ? 1 : 0;
+    const bool toFullScreen = m_bFullScreen == 0;
+    m_bFullScreen = toFullScreen ? 1 : 0;
     const bool hasSize = !(m_iModeWidth == 0 && m_iModeHeight == 0);
     if (hasSize)
         Resize(0, 0, 1, 0);
-    int index = cqelapplication_detail::FindMode(newValue, m_iModeWidth, m_iModeHeight, m_iBitDepth);
+    int index = cqelapplication_detail::FindMode(toFullScreen, m_iModeWidth, m_iModeHeight, m_iBitDepth);
     if (index < 0)
-        index = GetBestVideoMode(newValue, m_iModeWidth, m_iModeHeight, m_iBitDepth);
+        index = GetBestVideoMode(toFullScreen, m_iModeWidth, m_iModeHeight, m_iBitDepth);
     if (index < 0) {
         RWS_ASSERT(false,
                    "failed to change video mode : " << m_iModeWidth << "*" << m_iModeHeight << "," << m_iBitDepth);
@@ -331,7 +331,7 @@ bool CQelApplication::ToggleFullMode()
     if (hasSize)
         Resize(0, 0, 1, 0);
     SDL_Log("VYR pantalla completa=%d", m_bFullScreen);
-    API_CoreToggleFullScreenNotify(newValue);
+    API_CoreToggleFullScreenNotify(toFullScreen);
     return true;
 #else
     return false;

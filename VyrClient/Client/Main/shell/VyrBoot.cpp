@@ -85,7 +85,7 @@ bool SameContent(SDL_IOStream* origen, const std::string& destino)
 // Once the data folder is the working folder, every log line also goes to
 // its vyrlog.txt; standard error always gets it.
 // Lines from before that wait for it.
-bool g_logInFolder = false;
+bool g_logToFolder = false;
 SDL_LogOutputFunction g_defaultLog = nullptr;
 std::vector<std::string> g_pendingLog;
 constexpr size_t kMaxPendingLog = 1000;
@@ -105,7 +105,7 @@ void LogOutput(void* datos, int categoria, SDL_LogPriority prioridad, const char
             g_lastErrors.erase(g_lastErrors.begin());
         g_lastErrors.emplace_back(messageText);
     }
-    if (g_logInFolder)
+    if (g_logToFolder)
         QelLogFilePrint(messageText);
     else if (g_pendingLog.size() < kMaxPendingLog)
         g_pendingLog.emplace_back(messageText);
@@ -114,9 +114,9 @@ void LogOutput(void* datos, int categoria, SDL_LogPriority prioridad, const char
 // Where vyrlog.txt is written; empty while the lines wait for the folder.
 std::string g_logFolder;
 
-void LogInFolder(const std::string& carpeta)
+void LogToFolder(const std::string& carpeta)
 {
-    g_logInFolder = true;
+    g_logToFolder = true;
     g_logFolder = carpeta;
     for (const std::string& linea : g_pendingLog)
         QelLogFilePrint(linea.c_str());
@@ -127,7 +127,7 @@ void InstalarLog()
 {
     if (!g_defaultLog)
         g_defaultLog = SDL_GetDefaultLogOutputFunction();
-    g_logInFolder = false;
+    g_logToFolder = false;
     g_logFolder.clear();
     g_pendingLog.clear();
     g_lastErrors.clear();
@@ -309,7 +309,7 @@ std::string vyrUnusableDataFolder(const std::string& carpeta)
     return "No se pudo crear la carpeta de datos " + carpeta + ": " + causa + ".";
 }
 
-std::string vyrDataFailure(const std::string& carpeta)
+std::string vyrDataFailureText(const std::string& carpeta)
 {
     std::string version;
     if (!vyr::LeerLinea(carpeta + "/" + vyr::kVersionFile, version) || version.empty())
@@ -626,7 +626,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     const bool sinDescarga = vyrSinDescarga(argc, argv);
     // Without the download a folder it never worked in has nothing to play: said before anything is written there.
     if (sinDescarga && !vyr::HasDownloadState(carpeta)) {
-        g_failureCause = vyrDataFailure(carpeta);
+        g_failureCause = vyrDataFailureText(carpeta);
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_failureCause.c_str());
         return SDL_APP_FAILURE;
     }
@@ -664,7 +664,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     if (!vyr_fs::ChangeCurrentFolder(carpeta))
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
     else
-        LogInFolder(carpeta);
+        LogToFolder(carpeta);
 
     // The GLSL packs stand here for the Metal ones.
     std::string notCopied;
@@ -768,7 +768,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR CVyrApplication::Create fallo%s%s", step.empty() ? "" : ": ",
                      step.c_str());
         // The step is a developer's detail; the player is told what of the data is wrong.
-        const std::string porque = vyrDataFailure(carpeta);
+        const std::string porque = vyrDataFailureText(carpeta);
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", porque.c_str());
         g_failureCause = porque;
         return SDL_APP_FAILURE;

@@ -60,7 +60,7 @@ int vyrRemoveOwnTemporaries(const std::string& dataFolder, const std::string& in
 std::string vyrUnusableDataFolder(const std::string& carpeta);
 // The sentence a start that failed on its data says, naming the folder and
 // the cause when the folder never received data.
-std::string vyrDataFailure(const std::string& carpeta);
+std::string vyrDataFailureText(const std::string& carpeta);
 // The box of a start that cannot go on: its cause, the errors logged before
 // that do not say it again, and where the log is, only once it was written
 // there (`logFolder` empty before).

@@ -20,6 +20,6 @@ int main(int argc, char* argv[])
     }
     const int result = SDL_RunApp(argc, argv, SDL_main, nullptr);
     // Ended by SIGINT or SIGTERM: everything is closed; exit as that signal.
-    VyrExit_EndAsTheSignal();
+    VyrExit_ReraiseSignal();
     return result;
 }
