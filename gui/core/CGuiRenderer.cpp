@@ -44,24 +44,24 @@ void CGuiRenderer::ResetRender()
 
 void CGuiRenderer::PushEscala(float x, float y, float factor)
 {
-    if (m_nEscalaDepth < kMaxEscala) {
-        m_afEscala[m_nEscalaDepth][0] = x;
-        m_afEscala[m_nEscalaDepth][1] = y;
-        m_afEscala[m_nEscalaDepth][2] = factor;
+    if (m_nScaleDepth < kMaxScale) {
+        m_afScale[m_nScaleDepth][0] = x;
+        m_afScale[m_nScaleDepth][1] = y;
+        m_afScale[m_nScaleDepth][2] = factor;
     }
-    ++m_nEscalaDepth;
+    ++m_nScaleDepth;
 }
 
 void CGuiRenderer::PopEscala()
 {
-    if (m_nEscalaDepth > 0)
-        --m_nEscalaDepth;
+    if (m_nScaleDepth > 0)
+        --m_nScaleDepth;
 }
 
-void CGuiRenderer::ApplyEscala(int& x, int& y) const
+void CGuiRenderer::ApplyScale(int& x, int& y) const
 {
-    for (int i = std::min(m_nEscalaDepth, kMaxEscala) - 1; i >= 0; --i) {
-        const float* entry = m_afEscala[i];
+    for (int i = std::min(m_nScaleDepth, kMaxScale) - 1; i >= 0; --i) {
+        const float* entry = m_afScale[i];
         x = int(std::floor(entry[0] + (float(x) - entry[0]) * entry[2] + 0.5f));
         y = int(std::floor(entry[1] + (float(y) - entry[1]) * entry[2] + 0.5f));
     }
@@ -102,9 +102,9 @@ void CGuiRenderer::RenderQueue(const PlaneSnapShot* quad, CTexture* texture, boo
         if (shot.rtRect.left >= shot.rtRect.right || shot.rtRect.top >= shot.rtRect.bottom)
             return;
     }
-    if (m_nEscalaDepth > 0) {
-        ApplyEscala(shot.rtRect.left, shot.rtRect.top);
-        ApplyEscala(shot.rtRect.right, shot.rtRect.bottom);
+    if (m_nScaleDepth > 0) {
+        ApplyScale(shot.rtRect.left, shot.rtRect.top);
+        ApplyScale(shot.rtRect.right, shot.rtRect.bottom);
     }
     if (renderTop)
         AppendTop(shot, texture, angle);
@@ -173,8 +173,8 @@ void CGuiRenderer::RenderBuffer(const TriSnapShot* tri, CTexture* texture, CRect
     for (int i = 0; i < 3; ++i) {
         int x = tri->nX[i];
         int y = tri->nY[i];
-        if (m_nEscalaDepth > 0)
-            ApplyEscala(x, y);
+        if (m_nScaleDepth > 0)
+            ApplyScale(x, y);
         m_aVertex[i] = SVertex{escala_ui::Escalar(float(x) - 0.5f),
                                escala_ui::Escalar(float(y) - 0.5f),
                                0.0f,

@@ -25,7 +25,7 @@ public:
         CTexture* pTexture = nullptr;
         float fAngle = 0.0f;
     };
-    static constexpr int kMaxEscala = 8;
+    static constexpr int kMaxScale = 8;
     static constexpr int kInitialTop = 64;
 
     CGuiRenderer();
@@ -41,19 +41,19 @@ public:
     void RenderBuffer(const TriSnapShot* tri, CTexture* texture, CRectangle* clip);
     void Render();
 
-    int GetEscalaDepth() const { return m_nEscalaDepth; }
+    int GetScaleDepth() const { return m_nScaleDepth; }
     int GetTopCount() const { return m_nTopCount; }
     int GetTopCapacity() const { return m_nTopCapacity; }
     // Draw calls made since the counter was last cleared (tests and benches).
     int m_nDrawCalls = 0;
 
 private:
-    void ApplyEscala(int& x, int& y) const;
+    void ApplyScale(int& x, int& y) const;
     void AppendTop(const PlaneSnapShot& quad, CTexture* texture, float angle);
     void BindTexture(CTexture* texture);
 
-    float m_afEscala[kMaxEscala][3] = {};
-    int32_t m_nEscalaDepth = 0;
+    float m_afScale[kMaxScale][3] = {};
+    int32_t m_nScaleDepth = 0;
     int32_t m_nTopCapacity = kInitialTop;
     int32_t m_nTopCount = 0;
     std::unique_ptr<STopEntry[]> m_pTop;

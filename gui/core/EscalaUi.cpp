@@ -14,8 +14,8 @@ namespace gui::escala_ui {
 namespace {
 float g_fConfigurada = 1.0f;
 float g_fEfectiva = 1.0f;
-int g_nAnchoReal = 0;
-int g_nAltoReal = 0;
+int g_nRealWidth = 0;
+int g_nRealHeight = 0;
 
 std::string Recortar(const std::string& text)
 {
@@ -34,7 +34,7 @@ std::string Minusculas(std::string text)
     return text;
 }
 
-bool LeerNumero(const std::string& raw, float& value)
+bool ReadNumber(const std::string& raw, float& value)
 {
     std::string text = Recortar(raw);
     if (text.empty())
@@ -82,7 +82,7 @@ bool LeerArchivo(const std::string& path, float& value)
         if (!section.empty() && section != "graficos")
             continue;
         float parsed = 0.0f;
-        if (LeerNumero(line.substr(equals + 1), parsed)) {
+        if (ReadNumber(line.substr(equals + 1), parsed)) {
             value = parsed;
             found = true;
         }
@@ -98,8 +98,8 @@ float Limitar(float v)
 void Recalcular()
 {
     const float c = g_fConfigurada;
-    const int w = g_nAnchoReal;
-    const int h = g_nAltoReal;
+    const int w = g_nRealWidth;
+    const int h = g_nRealHeight;
     float f = 1.0f;
     if (c > 0.0f) {
         const float clamped = Limitar(c);
@@ -131,7 +131,7 @@ bool CargarConfig(const char* path)
     bool found = LeerArchivo(resolved, value);
     if (const char* env = std::getenv("VYR_UI_ESCALA")) {
         float fromEnv = 0.0f;
-        if (LeerNumero(env, fromEnv)) {
+        if (ReadNumber(env, fromEnv)) {
             value = fromEnv;
             found = true;
         }
@@ -148,8 +148,8 @@ bool CargarConfig(const char* path)
 
 void ConfigurarPantalla(int width, int height)
 {
-    g_nAnchoReal = width;
-    g_nAltoReal = height;
+    g_nRealWidth = width;
+    g_nRealHeight = height;
     Recalcular();
 }
 

@@ -259,7 +259,7 @@ void CFlash_Generic::CreateTextBoxes()
     for (CStaticBox* box : m_TextBoxes)
         delete box;
     m_TextBoxes.clear();
-    for (const CQelFlasher::sTexto& text : m_Player.m_Textos) {
+    for (const CQelFlasher::sTexto& text : m_Player.m_Texts) {
         auto* box = new CStaticBox(CRectangle(0, 0, 1, 1), m_pOwner, m_pOwner->GetSurfaceManager(), 0, 0);
         box->CreateFontStd(const_cast<char*>("Default"), text.nFontSize < 1 ? 120 : 10 * text.nFontSize, 0);
         box->SetTextStyle(0x44, 0);
@@ -275,7 +275,7 @@ void CFlash_Generic::CreateTextBoxes()
 void CFlash_Generic::RefreshTextBoxes()
 {
     auto box = m_TextBoxes.begin();
-    for (const CQelFlasher::sTexto& text : m_Player.m_Textos) {
+    for (const CQelFlasher::sTexto& text : m_Player.m_Texts) {
         if (box == m_TextBoxes.end())
             break;
         (*box)->SetText(text.strText.c_str());
@@ -293,7 +293,7 @@ void CFlash_Generic::PlaceTextBoxes()
     const double sx = w >= 1 ? double(m.GetWidth()) / w : 1.0;
     const double sy = h >= 1 ? double(m.GetHeight()) / h : 1.0;
     auto box = m_TextBoxes.begin();
-    for (const CQelFlasher::sTexto& text : m_Player.m_Textos) {
+    for (const CQelFlasher::sTexto& text : m_Player.m_Texts) {
         if (box == m_TextBoxes.end())
             break;
         const int left = m.left - s.left + int(sx * text.x);

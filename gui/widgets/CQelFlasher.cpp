@@ -91,7 +91,7 @@ void CQelFlasher::Destroy()
     m_FrameMap.clear();
     m_Labels.clear();
     m_Actions.clear();
-    m_Textos.clear();
+    m_Texts.clear();
     m_Pixels.clear();
     m_nCachedImage = -1;
     m_nPixelWidth = m_nPixelHeight = 0;
@@ -242,7 +242,7 @@ void CQelFlasher::ReadLine(const std::string& key, const std::string& value, int
         const size_t tab = rest.find('\t');
         box.strName = rest.substr(0, tab);
         box.strAlias = tab == std::string::npos ? std::string() : rest.substr(tab + 1);
-        m_Textos.push_back(std::move(box));
+        m_Texts.push_back(std::move(box));
     }
 }
 
@@ -431,7 +431,7 @@ bool CQelFlasher::SetText(const char* name, const wchar_t* text)
     if (key.rfind("_root.", 0) == 0)
         key = key.substr(6);
     bool matched = false;
-    for (sTexto& box : m_Textos) {
+    for (sTexto& box : m_Texts) {
         const bool endsWith = box.strName.size() > key.size() &&
                               box.strName.compare(box.strName.size() - key.size(), key.size(), key) == 0;
         if (box.strName == key || box.strAlias == key || endsWith) {

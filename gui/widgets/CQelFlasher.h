@@ -80,7 +80,7 @@ public:
     std::vector<int32_t> m_FrameMap;
     std::map<std::string, int32_t> m_Labels;
     std::map<int32_t, std::vector<sAccion>> m_Actions;
-    std::vector<sTexto> m_Textos;
+    std::vector<sTexto> m_Texts;
     std::vector<uint8_t> m_Pixels;
     int m_nPixelWidth = 0;
     int m_nPixelHeight = 0;

@@ -26,16 +26,16 @@ FILE* SoloRegular(FILE* f, const char* path)
 
 // The data names a file the same way every time it opens it: one line says so, a line an open would flood the
 // log and cost more than the open.
-void WarnOnce(const std::string& mensaje)
+void WarnOnce(const std::string& message)
 {
     static std::mutex cerrojo;
     static std::unordered_set<std::string> dichos;
     {
         const std::lock_guard<std::mutex> lock(cerrojo);
-        if (!dichos.insert(mensaje).second)
+        if (!dichos.insert(message).second)
             return;
     }
-    vyr_fs_detail::Aviso(mensaje);
+    vyr_fs_detail::Aviso(message);
 }
 } // namespace
 

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-std::string VyrRutaCaptura(std::string_view pantalla)
+std::string VyrCapturePath(std::string_view screen)
 {
     const char* carpeta = std::getenv("VYR_CAPTURAS");
-    if (!carpeta || !*carpeta || pantalla.empty())
+    if (!carpeta || !*carpeta || screen.empty())
         return {};
-    return std::string(carpeta) + "/captura_" + std::string(pantalla) + ".png";
+    return std::string(carpeta) + "/captura_" + std::string(screen) + ".png";
 }

@@ -6,4 +6,4 @@
 #include <string_view>
 
 // The PNG for a screen's name; empty when VYR_CAPTURAS is not set.
-std::string VyrRutaCaptura(std::string_view pantalla);
+std::string VyrCapturePath(std::string_view screen);

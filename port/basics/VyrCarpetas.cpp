@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 namespace vyr_fs {
-bool CrearCarpeta(const std::string& ruta)
+bool CreateFolder(const std::string& ruta)
 {
     if (::mkdir(ruta.c_str(), 0770) == 0)
         return true;
@@ -19,12 +19,12 @@ bool CrearCarpeta(const std::string& ruta)
     return errno == EEXIST && ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool CambiarCarpetaActual(const std::string& ruta)
+bool ChangeCurrentFolder(const std::string& ruta)
 {
     return ::chdir(ruta.c_str()) == 0;
 }
 
-int64_t TamanoArchivo(const std::string& ruta)
+int64_t FileSize(const std::string& ruta)
 {
     struct stat st {};
     if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -39,7 +39,7 @@ std::string SessionFolder()
     std::string ruta;
     if (const char* env = std::getenv("VYR_SESION_DIR"); env && *env) {
         ruta = env;
-        if (!CrearCarpeta(ruta))
+        if (!CreateFolder(ruta))
             return std::string();
     } else if (char* sdl = SDL_GetPrefPath("vyr", "vyr")) {
         ruta = sdl;

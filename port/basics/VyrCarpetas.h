@@ -7,10 +7,10 @@
 
 namespace vyr_fs {
 // Makes one folder (owner and group may enter it); true when it exists afterwards.
-bool CrearCarpeta(const std::string& ruta);
+bool CreateFolder(const std::string& ruta);
 
 // Makes the folder the process's current one; false when it cannot.
-bool CambiarCarpetaActual(const std::string& ruta);
+bool ChangeCurrentFolder(const std::string& ruta);
 
 // The private folder of the saved login session (the platform's preference
 // path of organisation and application "vyr"), ending with its separator;
@@ -18,5 +18,5 @@ bool CambiarCarpetaActual(const std::string& ruta);
 std::string SessionFolder();
 
 // The size of a regular file, or -1 when there is none.
-int64_t TamanoArchivo(const std::string& ruta);
+int64_t FileSize(const std::string& ruta);
 } // namespace vyr_fs

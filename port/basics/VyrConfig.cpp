@@ -44,9 +44,9 @@ const char* const kMigrado = "__migrado__";
 Storage g_store;
 bool g_cargado = false;
 
-void Aviso(const std::string& mensaje)
+void Aviso(const std::string& message)
 {
-    vyr::SystemLog("[vyr_config] " + mensaje);
+    vyr::SystemLog("[vyr_config] " + message);
 }
 
 std::string Desescapar(const std::string& s)
@@ -168,7 +168,7 @@ bool WriteAll(FILE* f)
 void Guardar()
 {
     const std::string ruta = vyr_config::RutaIni();
-    const vyr_fs::ResultadoReemplazo r =
+    const vyr_fs::ReplaceResult r =
         vyr_fs::ReplaceFile(ruta, WriteAll, vyr_fs::Durabilidad::Sincronizada);
     if (r.fallo == vyr_fs::ReplaceStep::Renombrar)
         Aviso("no se pudo escribir " + ruta);

@@ -92,20 +92,20 @@ bool VyrFolderListings::Read(const std::string& carpeta, Listado& out) const
     out.dispositivo = st.st_dev;
     out.inodo = st.st_ino;
     out.reciente = Reciente(st.st_mtim);
-    out.nombres.clear();
+    out.names.clear();
     out.plegados.clear();
     std::vector<std::string> enOrden;
     while (const dirent* e = ::readdir(dir.get()))
         enOrden.emplace_back(e->d_name);
-    out.nombres.insert(enOrden.begin(), enOrden.end());
+    out.names.insert(enOrden.begin(), enOrden.end());
     // Each folded name keeps the spelling the search over the folders would
     // pick: all-lower, then all-upper, then the first listed.
     std::unordered_map<std::string, int> rango;
     for (const std::string& nombre : enOrden) {
         std::string plegado = Plegado(nombre);
         const int r = nombre == plegado ? 2 : nombre == Uppercased(nombre) ? 1 : 0;
-        auto [it, nuevo] = rango.emplace(plegado, r);
-        if (nuevo || r > it->second) {
+        auto [it, newValue] = rango.emplace(plegado, r);
+        if (newValue || r > it->second) {
             it->second = r;
             out.plegados[std::move(plegado)] = nombre;
         }
@@ -127,8 +127,8 @@ const VyrFolderListings::Listado* VyrFolderListings::Obtener(const std::string& 
         if (!it->second.reciente && SameFolder(st, it->second))
             return &it->second;
     }
-    Listado nuevo;
-    if (!Read(carpeta, nuevo)) {
+    Listado newValue;
+    if (!Read(carpeta, newValue)) {
         if (it != m_folders.end())
             m_folders.erase(it);
         return nullptr;
@@ -136,14 +136,14 @@ const VyrFolderListings::Listado* VyrFolderListings::Obtener(const std::string& 
     if (it == m_folders.end() && m_folders.size() >= MAX_FOLDERS)
         m_folders.clear();
     Listado& guardado = m_folders[carpeta];
-    guardado = std::move(nuevo);
+    guardado = std::move(newValue);
     return &guardado;
 }
 
 // The exact spelling first, as the search over the folders does.
 bool VyrFolderListings::Elegir(const Listado& listado, const std::string& nombre, std::string& out)
 {
-    if (listado.nombres.count(nombre)) {
+    if (listado.names.count(nombre)) {
         out = nombre;
         return true;
     }

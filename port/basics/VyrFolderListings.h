@@ -31,7 +31,7 @@ public:
         dev_t dispositivo = 0;
         ino_t inodo = 0;
         bool reciente = false; // changed within the clock's resolution of the reading
-        std::unordered_set<std::string> nombres;
+        std::unordered_set<std::string> names;
         std::unordered_map<std::string, std::string> plegados; // folded -> the spelling a search would pick
     };
 

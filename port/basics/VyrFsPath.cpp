@@ -47,8 +47,8 @@ bool LeavesFolder(const PathParts& partes)
     return false;
 }
 
-void Aviso(const std::string& mensaje)
+void Aviso(const std::string& message)
 {
-    vyr::SystemLog("[vyr_fs] " + mensaje);
+    vyr::SystemLog("[vyr_fs] " + message);
 }
 } // namespace vyr_fs_detail

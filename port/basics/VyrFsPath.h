@@ -26,5 +26,5 @@ bool LeavesFolder(const PathParts& partes);
 FILE* OpenResolving(const std::string& normalizada, const char* modo, std::string& resuelta);
 
 // One line on standard error with the layer's prefix, in one write.
-void Aviso(const std::string& mensaje);
+void Aviso(const std::string& message);
 } // namespace vyr_fs_detail

@@ -4,7 +4,7 @@
 #include <malloc.h>
 #endif
 
-bool VyrMemoriaLibre_Devolver()
+bool VyrFreeMemory_Release()
 {
 #if defined(__GLIBC__)
     return ::malloc_trim(0) != 0;

@@ -3,4 +3,4 @@
 #pragma once
 
 // Returns the free pages of the heap to the system; true when the allocator gave any back.
-bool VyrMemoriaLibre_Devolver();
+bool VyrFreeMemory_Release();

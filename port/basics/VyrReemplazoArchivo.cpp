@@ -12,7 +12,7 @@ namespace vyr_fs {
 namespace {
 struct InjectedFailure {
     std::mutex cerrojo;
-    ReplaceStep paso = ReplaceStep::Ninguno;
+    ReplaceStep step = ReplaceStep::Ninguno;
     std::string nombre;
 };
 
@@ -22,11 +22,11 @@ InjectedFailure& Inyectado()
     return f;
 }
 
-bool Falla(ReplaceStep paso, const std::string& ruta)
+bool Falla(ReplaceStep step, const std::string& ruta)
 {
     InjectedFailure& f = Inyectado();
     std::lock_guard<std::mutex> lock(f.cerrojo);
-    if (f.paso != paso || !(f.nombre.empty() || std::filesystem::path(ruta).filename() == f.nombre))
+    if (f.step != step || !(f.nombre.empty() || std::filesystem::path(ruta).filename() == f.nombre))
         return false;
     errno = EIO;
     return true;
@@ -42,9 +42,9 @@ void SyncFolder(const std::string& ruta)
     }
 }
 
-ResultadoReemplazo Fallo(ResultadoReemplazo r, ReplaceStep paso, int error)
+ReplaceResult Fail(ReplaceResult r, ReplaceStep step, int error)
 {
-    r.fallo = paso;
+    r.fallo = step;
     r.error = error ? error : EIO;
     return r;
 }
@@ -80,42 +80,42 @@ std::FILE* OpenTemporary(const std::string& temporal, Permisos permisos)
 }
 } // namespace
 
-ResultadoReemplazo ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
+ReplaceResult ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
                                      Permisos permisos)
 {
-    ResultadoReemplazo r;
+    ReplaceResult r;
     r.temporal = ruta + ".tmp";
     std::FILE* f = OpenTemporary(r.temporal, permisos);
     if (!f)
-        return Fallo(r, ReplaceStep::Abrir, errno);
+        return Fail(r, ReplaceStep::Abrir, errno);
 
-    ReplaceStep paso = ReplaceStep::Ninguno;
+    ReplaceStep step = ReplaceStep::Ninguno;
     errno = 0;
     if (!escribir(f) || std::fflush(f) != 0 || std::ferror(f) || Falla(ReplaceStep::Write, ruta))
-        paso = ReplaceStep::Write;
+        step = ReplaceStep::Write;
     else if (durabilidad == Durabilidad::Sincronizada &&
              (::fsync(::fileno(f)) != 0 || Falla(ReplaceStep::Sincronizar, ruta)))
-        paso = ReplaceStep::Sincronizar;
+        step = ReplaceStep::Sincronizar;
     int error = errno;
-    if (std::fclose(f) != 0 && paso == ReplaceStep::Ninguno) {
-        paso = ReplaceStep::Write;
+    if (std::fclose(f) != 0 && step == ReplaceStep::Ninguno) {
+        step = ReplaceStep::Write;
         error = errno;
     }
-    if (paso == ReplaceStep::Ninguno &&
+    if (step == ReplaceStep::Ninguno &&
         (Falla(ReplaceStep::Renombrar, ruta) || std::rename(r.temporal.c_str(), ruta.c_str()) != 0)) {
-        paso = ReplaceStep::Renombrar;
+        step = ReplaceStep::Renombrar;
         error = errno;
     }
-    if (paso != ReplaceStep::Ninguno) {
+    if (step != ReplaceStep::Ninguno) {
         std::remove(r.temporal.c_str());
-        return Fallo(r, paso, error);
+        return Fail(r, step, error);
     }
     if (durabilidad == Durabilidad::Sincronizada)
         SyncFolder(ruta);
     return r;
 }
 
-ResultadoReemplazo ReplaceFile(const std::string& ruta, std::string_view contents, Durabilidad durabilidad,
+ReplaceResult ReplaceFile(const std::string& ruta, std::string_view contents, Durabilidad durabilidad,
                                      Permisos permisos)
 {
     return ReplaceFile(
@@ -131,11 +131,11 @@ bool RemoveTemporary(const std::string& ruta)
     return RemoveIfFile(ruta + ".tmp");
 }
 
-void FallarReemplazo(ReplaceStep paso, const std::string& nombre)
+void FallarReemplazo(ReplaceStep step, const std::string& nombre)
 {
     InjectedFailure& f = Inyectado();
     std::lock_guard<std::mutex> lock(f.cerrojo);
-    f.paso = paso;
+    f.step = step;
     f.nombre = nombre;
 }
 } // namespace vyr_fs

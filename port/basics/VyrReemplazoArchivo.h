@@ -23,7 +23,7 @@ enum class Permisos {
 // The step that failed; Ninguno when the file was replaced.
 enum class ReplaceStep { Ninguno, Abrir, Write, Sincronizar, Renombrar };
 
-struct ResultadoReemplazo {
+struct ReplaceResult {
     ReplaceStep fallo = ReplaceStep::Ninguno;
     int error = 0;        // errno of the failed step
     std::string temporal; // the temporary name, for messages
@@ -34,9 +34,9 @@ struct ResultadoReemplazo {
 // Writes the content through `escribir` (false: the write failed). On any
 // failure the temporary file is removed and the old file is left as it was.
 using EscritorArchivo = std::function<bool(std::FILE*)>;
-ResultadoReemplazo ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
+ReplaceResult ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
                                      Permisos permisos = Permisos::Normales);
-ResultadoReemplazo ReplaceFile(const std::string& ruta, std::string_view contents, Durabilidad durabilidad,
+ReplaceResult ReplaceFile(const std::string& ruta, std::string_view contents, Durabilidad durabilidad,
                                      Permisos permisos = Permisos::Normales);
 
 // Removes the temporary file an interrupted replace of this file left
@@ -46,5 +46,5 @@ bool RemoveTemporary(const std::string& ruta);
 
 // For tests: the step fails from now on for files of this name (the last
 // path component; empty: every file). ReplaceStep::Ninguno clears it.
-void FallarReemplazo(ReplaceStep paso, const std::string& nombre = {});
+void FallarReemplazo(ReplaceStep step, const std::string& nombre = {});
 } // namespace vyr_fs

@@ -21,7 +21,7 @@ extern "C" void OnSignal(int senal)
 
 } // namespace vyrsalida_detail
 
-void VyrSalida_Iniciar()
+void VyrExit_Start()
 {
     using namespace vyrsalida_detail;
     g_senal = 0;
@@ -34,7 +34,7 @@ void VyrSalida_Iniciar()
     std::signal(SIGTERM, OnSignal);
 }
 
-void VyrSalida_Pedir(int senal)
+void VyrExit_Request(int senal)
 {
     using namespace vyrsalida_detail;
     if (senal != 0)
@@ -42,17 +42,17 @@ void VyrSalida_Pedir(int senal)
     g_requested.store(true);
 }
 
-bool VyrSalida_Pedida()
+bool VyrExit_Requested()
 {
     return vyrsalida_detail::g_requested.load();
 }
 
-int VyrSalida_Signal()
+int VyrExit_Signal()
 {
     return vyrsalida_detail::g_senal;
 }
 
-bool VyrSalida_PlazoVencido()
+bool VyrExit_DeadlinePassed()
 {
     using namespace vyrsalida_detail;
     const long long deadline = g_deadlineMs.load();
@@ -62,9 +62,9 @@ bool VyrSalida_PlazoVencido()
     return std::chrono::duration_cast<std::chrono::milliseconds>(pasado).count() >= deadline;
 }
 
-void VyrSalida_TerminarComoLaSenal()
+void VyrExit_ReraiseSignal()
 {
-    const int senal = VyrSalida_Signal();
+    const int senal = VyrExit_Signal();
     if (senal == 0)
         return;
     std::signal(senal, SIG_DFL);

@@ -4,13 +4,13 @@
 #pragma once
 
 // Clears any earlier request, installs the SIGINT and SIGTERM handlers and starts the deadline's clock.
-void VyrSalida_Iniciar();
+void VyrExit_Start();
 // A quit request: 0 for a window close, else the signal's number.
-void VyrSalida_Pedir(int senal);
-bool VyrSalida_Pedida();
+void VyrExit_Request(int senal);
+bool VyrExit_Requested();
 // The signal that asked to end, 0 when none did.
-int VyrSalida_Signal();
-// True once VYR_SALIR_TRAS_MS milliseconds have passed since VyrSalida_Iniciar.
-bool VyrSalida_PlazoVencido();
+int VyrExit_Signal();
+// True once VYR_SALIR_TRAS_MS milliseconds have passed since VyrExit_Start.
+bool VyrExit_DeadlinePassed();
 // Ends the process as the signal would have, once everything is closed.
-void VyrSalida_TerminarComoLaSenal();
+void VyrExit_ReraiseSignal();

@@ -77,8 +77,8 @@ bool dxt1ConAlfa(const texload_texture* t)
         if (!n.datos)
             continue;
         const uint64_t columnas = n.ancho / 4 ? n.ancho / 4 : 1, filas = n.alto / 4 ? n.alto / 4 : 1;
-        const uint64_t bloques = columnas * filas < n.tamano / 8 ? columnas * filas : n.tamano / 8;
-        for (uint64_t i = 0; i < bloques; ++i)
+        const uint64_t blocks = columnas * filas < n.tamano / 8 ? columnas * filas : n.tamano / 8;
+        for (uint64_t i = 0; i < blocks; ++i)
             if (blockHasAlpha(n.datos + i * 8, n.ancho, n.alto))
                 return true;
     }

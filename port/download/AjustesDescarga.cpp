@@ -17,7 +17,7 @@ std::string UrlGuardada()
 
 } // namespace ajustesdescarga_detail
 
-std::string UrlDatosServidor()
+std::string ServerDataUrl()
 {
     const char* entorno = std::getenv("VYR_DATOS_URL");
     if (entorno && *entorno)
@@ -31,11 +31,11 @@ namespace ajustesdescarga_detail {
 // A value from the environment, else its default. The download's threads
 // write the default configuration, so this reads no preference store (that
 // would reach SDL from a thread SDL does not clean up).
-std::string Ajuste(const char* entorno, const char* porDefecto)
+std::string Ajuste(const char* entorno, const char* defaults)
 {
     if (const char* v = std::getenv(entorno); v && *v)
         return v;
-    return porDefecto;
+    return defaults;
 }
 
 } // namespace ajustesdescarga_detail

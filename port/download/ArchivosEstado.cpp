@@ -161,12 +161,12 @@ std::optional<int64_t> FileTime(const std::string& ruta)
     return int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
 }
 
-void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& archivo, std::optional<int64_t> modifiedTime)
+void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& file, std::optional<int64_t> modifiedTime)
 {
     archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "ab"));
     if (!f)
         return;
-    const std::string linea = archivosestado_detail::WriteStateLine(archivo.ruta, {archivo.sha, modifiedTime});
+    const std::string linea = archivosestado_detail::WriteStateLine(file.ruta, {file.sha, modifiedTime});
     std::fwrite(linea.data(), 1, linea.size(), f.get());
 }
 
@@ -203,32 +203,32 @@ bool ColaEsCeros(const std::string& ruta, int64_t n)
     return true;
 }
 
-bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, const StateMap& ceros)
+bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, const StateMap& ceros)
 {
-    const std::string final = JoinPath(carpeta, archivo.ruta);
+    const std::string final = JoinPath(carpeta, file.ruta);
     std::error_code ec;
-    int64_t largo = -1;
+    int64_t length = -1;
     if (std::filesystem::is_regular_file(final, ec)) {
         const auto s = std::filesystem::file_size(final, ec);
         if (!ec)
-            largo = int64_t(s);
+            length = int64_t(s);
     }
-    if (largo != archivo.tamano)
+    if (length != file.tamano)
         return false;
-    if (!ColaEsCeros(final, archivo.tamano))
+    if (!ColaEsCeros(final, file.tamano))
         return true;
-    const auto it = ceros.find(archivo.ruta);
-    return it != ceros.end() && it->second == archivo.sha;
+    const auto it = ceros.find(file.ruta);
+    return it != ceros.end() && it->second == file.sha;
 }
 
-CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& archivo, const StateLines& estado,
+CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file, const StateLines& estado,
                                const StateMap& ceros)
 {
     CheckedFile r;
-    const auto linea = estado.find(archivo.ruta);
-    if (linea == estado.end() || linea->second.sha != archivo.sha || !ArchivoBien(carpeta, archivo, ceros))
+    const auto linea = estado.find(file.ruta);
+    if (linea == estado.end() || linea->second.sha != file.sha || !ArchivoBien(carpeta, file, ceros))
         return r;
-    const std::string final = JoinPath(carpeta, archivo.ruta);
+    const std::string final = JoinPath(carpeta, file.ruta);
     r.modifiedTime = FileTime(final);
     if (r.modifiedTime && linea->second.modifiedTime == r.modifiedTime) {
         r.bien = true;
@@ -245,7 +245,7 @@ CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& archi
     size_t n;
     while ((n = std::fread(trozo.data(), 1, trozo.size(), f.get())) > 0)
         sha.Sumar(trozo.data(), n);
-    r.bien = !std::ferror(f.get()) && sha.Hex() == archivo.sha;
+    r.bien = !std::ferror(f.get()) && sha.Hex() == file.sha;
     return r;
 }
 
@@ -254,17 +254,17 @@ namespace archivosestado_detail {
 // A setting written into an attribute value stays one value.
 std::string AsAttribute(const std::string& valor)
 {
-    std::string salida;
+    std::string output;
     for (const char c : valor) {
         switch (c) {
-        case '&': salida += "&amp;"; break;
-        case '<': salida += "&lt;"; break;
-        case '>': salida += "&gt;"; break;
-        case '"': salida += "&quot;"; break;
-        default: salida += c;
+        case '&': output += "&amp;"; break;
+        case '<': output += "&lt;"; break;
+        case '>': output += "&gt;"; break;
+        case '"': output += "&quot;"; break;
+        default: output += c;
         }
     }
-    return salida;
+    return output;
 }
 
 } // namespace archivosestado_detail
@@ -295,9 +295,9 @@ void AsegurarConfig(const std::string& carpeta)
         EscribirTexto(ruta, DefaultConfigContent());
 }
 
-bool HayEstadoDeDescarga(const std::string& carpeta)
+bool HasDownloadState(const std::string& carpeta)
 {
-    for (const char* nombre : {kArchivoManifiesto, kArchivoVersion, kStateFile, kEtagFile, kZerosFile}) {
+    for (const char* nombre : {kManifestFile, kVersionFile, kStateFile, kEtagFile, kZerosFile}) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(JoinPath(carpeta, nombre), ec))
             return true;

@@ -28,10 +28,10 @@ struct CheckedFile {
     std::optional<int64_t> modifiedTime;
 };
 
-inline constexpr const char* kArchivoVersion = "datos_version.txt";
+inline constexpr const char* kVersionFile = "datos_version.txt";
 inline constexpr const char* kEtagFile = "datos_etag.txt";
 inline constexpr const char* kStateFile = "datos_estado.txt";
-inline constexpr const char* kArchivoManifiesto = "datos_manifiesto.json";
+inline constexpr const char* kManifestFile = "datos_manifiesto.json";
 inline constexpr const char* kZerosFile = "datos_ceros_ok.txt";
 inline constexpr const char* kConfigFile = "ConfigOptions.local.xml";
 
@@ -47,24 +47,24 @@ bool WriteTextSafely(const std::string& ruta, const std::string& texto);
 StateMap LeerEstado(const std::string& ruta);
 StateLines ReadStateLines(const std::string& ruta);
 std::optional<int64_t> FileTime(const std::string& ruta);
-void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& archivo,
+void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& file,
                   std::optional<int64_t> modifiedTime = std::nullopt);
 // Rewrites a state-line file with one line per manifest entry whose recorded
 // digest is the entry's, atomically; a line in `cambios` takes the place of
 // the file's own, and one with an empty digest drops it.
 void CompactState(const std::string& ruta, const Manifiesto& manifiesto, const StateLines& cambios = {});
 bool ColaEsCeros(const std::string& ruta, int64_t n);
-bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, const StateMap& ceros);
+bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, const StateMap& ceros);
 // The check of a file the state vouches for: its size, the zero-tail rule and
 // a line with the entry's digest; the bytes are read again only when the
 // file's modification time is not its line's (or the line has none).
-CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& archivo, const StateLines& estado,
+CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file, const StateLines& estado,
                                const StateMap& ceros);
 void AsegurarConfig(const std::string& carpeta);
 std::string DefaultConfigContent();
 // Whether the download has worked in a folder: its saved manifest, its
 // version or one of its state files is there.
-bool HayEstadoDeDescarga(const std::string& carpeta);
+bool HasDownloadState(const std::string& carpeta);
 // Marks a folder as the download's before its first file lands, so that a
 // first download cut short is still known for one.
 void MarkDownloadFolder(const std::string& carpeta);

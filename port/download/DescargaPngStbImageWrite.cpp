@@ -8,9 +8,9 @@
 
 namespace vyr {
 
-bool WriteDownloadPng(const std::string& ruta, int ancho, int alto, const void* rgba, int paso)
+bool WriteDownloadPng(const std::string& ruta, int ancho, int alto, const void* rgba, int step)
 {
-    return stbi_write_png(ruta.c_str(), ancho, alto, 4, rgba, paso) != 0;
+    return stbi_write_png(ruta.c_str(), ancho, alto, 4, rgba, step) != 0;
 }
 
 } // namespace vyr

@@ -23,7 +23,7 @@ struct ManifestRequest {
     bool exito = false;
     CabeceraHttp httpHeader;
     std::string cuerpo;
-    std::string razon;
+    std::string reason;
 };
 
 struct StatePaths {
@@ -46,9 +46,9 @@ ManifestRequest RequestManifest(RedDescarga& red, const std::string& url, const 
         return p.cuerpo.size() < kManifestLimit;
     };
     p.httpHeader.codigo = 0;
-    p.exito = red.Get(url, 0, etag, &p.httpHeader, sumidero, &p.razon);
-    if (!p.exito && !p.razon.empty())
-        p.razon += " en manifiesto.json";
+    p.exito = red.Get(url, 0, etag, &p.httpHeader, sumidero, &p.reason);
+    if (!p.exito && !p.reason.empty())
+        p.reason += " en manifiesto.json";
     return p;
 }
 
@@ -173,8 +173,8 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
 {
     std::error_code ec;
     std::filesystem::create_directories(op.carpeta, ec);
-    StatePaths rutas{JoinPath(op.carpeta, kArchivoVersion), JoinPath(op.carpeta, kEtagFile),
-                      JoinPath(op.carpeta, kStateFile), JoinPath(op.carpeta, kArchivoManifiesto),
+    StatePaths rutas{JoinPath(op.carpeta, kVersionFile), JoinPath(op.carpeta, kEtagFile),
+                      JoinPath(op.carpeta, kStateFile), JoinPath(op.carpeta, kManifestFile),
                       JoinPath(op.carpeta, kZerosFile)};
 
     std::string versionLocal, etagLocal;
@@ -215,28 +215,28 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
 
     const bool hayManifiesto = manifestRequest.exito && manifestRequest.httpHeader.codigo == 200;
     if (!hayManifiesto) {
-        const std::string razon = manifestRequest.exito ? "HTTP " + std::to_string(manifestRequest.httpHeader.codigo) : manifestRequest.razon;
-        Registrar(op, "sin manifiesto: " + razon);
+        const std::string reason = manifestRequest.exito ? "HTTP " + std::to_string(manifestRequest.httpHeader.codigo) : manifestRequest.reason;
+        Registrar(op, "sin manifiesto: " + reason);
         if (hayDatos) {
             AsegurarConfig(op.carpeta);
             res.ok = res.sinRed = true;
             res.version = versionLocal;
         } else {
-            res.error = "No se pudo conectar con el servidor de datos.\n" + razon;
+            res.error = "No se pudo conectar con el servidor de datos.\n" + reason;
         }
         return;
     }
 
     Manifiesto m;
-    std::string mensaje;
-    if (!LeerManifiesto(manifestRequest.cuerpo, m, &mensaje)) {
-        Registrar(op, "manifiesto inválido: " + mensaje);
+    std::string message;
+    if (!LeerManifiesto(manifestRequest.cuerpo, m, &message)) {
+        Registrar(op, "manifiesto inválido: " + message);
         if (hayDatos) {
             AsegurarConfig(op.carpeta);
             res.ok = res.sinRed = true;
             res.version = versionLocal;
         } else {
-            res.error = "El servidor de datos entregó un manifiesto inválido.\n" + mensaje;
+            res.error = "El servidor de datos entregó un manifiesto inválido.\n" + message;
         }
         return;
     }

@@ -40,7 +40,7 @@ constexpr double kPausaSinRespuesta = 1.0;
 // A window close, a signal or the run's deadline: the driver stops.
 bool Terminar()
 {
-    return VyrSalida_Pedida() || VyrSalida_PlazoVencido();
+    return VyrExit_Requested() || VyrExit_DeadlinePassed();
 }
 
 bool IsMainThread()
@@ -146,7 +146,7 @@ private:
 
 struct Screen {
     VyrDescargaVC vc;
-    SDL_Window* ventana = nullptr;
+    SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool video = false;
     // A window nobody sees (SDL's offscreen and dummy drivers).
@@ -175,17 +175,17 @@ struct Screen {
         SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_Y_NUMBER, SDL_WINDOWPOS_UNDEFINED);
         SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_WIDTH_NUMBER, 1280);
         SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_HEIGHT_NUMBER, 720);
-        ventana = SDL_CreateWindowWithProperties(props);
+        window = SDL_CreateWindowWithProperties(props);
         SDL_DestroyProperties(props);
         const char* driver = SDL_GetCurrentVideoDriver();
         const bool noVideo = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
         // A window nobody can see is not drawn: no renderer (and no GPU
         // context brought up and torn down) for it. Its captures draw on their own.
-        if (ventana && !noVideo)
-            renderer = SDL_CreateRenderer(ventana, nullptr);
-        if (ventana && !noVideo && !renderer)
-            renderer = SDL_CreateRenderer(ventana, "software");
-        if (!ventana || (!noVideo && !renderer)) {
+        if (window && !noVideo)
+            renderer = SDL_CreateRenderer(window, nullptr);
+        if (window && !noVideo && !renderer)
+            renderer = SDL_CreateRenderer(window, "software");
+        if (!window || (!noVideo && !renderer)) {
             Cerrar();
             return false;
         }
@@ -193,14 +193,14 @@ struct Screen {
         invisible = noVideo;
         screenSaverEnabled = SDL_ScreenSaverEnabled();
         SDL_DisableScreenSaver();
-        SDL_ShowWindow(ventana);
+        SDL_ShowWindow(window);
         return true;
     }
 
     // The screen as it ends, for a headless run that keeps one PNG per screen.
     void Capturar()
     {
-        const std::string ruta = VyrRutaCaptura("descarga");
+        const std::string ruta = VyrCapturePath("descarga");
         if (ruta.empty() || !video || !invisible)
             return;
         const bool ok = vc.SavePng(ruta, 1280, 720);
@@ -213,10 +213,10 @@ struct Screen {
             SDL_EnableScreenSaver();
         if (renderer)
             SDL_DestroyRenderer(renderer);
-        if (ventana)
-            SDL_DestroyWindow(ventana);
+        if (window)
+            SDL_DestroyWindow(window);
         renderer = nullptr;
-        ventana = nullptr;
+        window = nullptr;
         if (iniciamosVideo)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         iniciamosVideo = false;
@@ -275,7 +275,7 @@ struct Screen {
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
                     if (e.type == SDL_EVENT_QUIT || e.type == SDL_EVENT_WINDOW_CLOSE_REQUESTED)
-                        VyrSalida_Pedir(0);
+                        VyrExit_Request(0);
                     algo = vc.ManejarEvento(e) || algo;
                 }
                 if (pendingQuestion && !vc.Preguntando()) {
@@ -331,11 +331,11 @@ bool Confirmar(Screen& p, std::atomic<bool>& aceptado, int64_t bytes)
         return true;
     auto promesa = std::make_shared<std::promise<bool>>();
     std::future<bool> eleccion = promesa->get_future();
-    char mensaje[200];
-    std::snprintf(mensaje, sizeof mensaje,
+    char message[200];
+    std::snprintf(message, sizeof message,
                   "Faltan %.1f GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?",
                   double(bytes) / double(1ull << 30));
-    const std::string texto = mensaje;
+    const std::string texto = message;
     p.cola.Poner([&p, promesa, texto] {
         if (p.video && !p.invisible) {
             p.vc.Preguntar("Descarga grande", texto);
@@ -391,7 +391,7 @@ bool DescargarDatosIos(const std::string& carpeta)
         p.vc.pulsado = false;
         OpcionesDescarga op;
         op.carpeta = carpeta;
-        op.urlBase = UrlDatosServidor();
+        op.urlBase = ServerDataUrl();
         op.hilos = 6;
         op.intentos = 8;
         op.progreso = [&p](const ProgresoDescarga& avance) {
@@ -407,11 +407,11 @@ bool DescargarDatosIos(const std::string& carpeta)
         op.confirmar = [&p, &aceptado](int64_t bytes) { return Confirmar(p, aceptado, bytes); };
         op.cancelar = Terminar;
 
-        ResultadoDescarga resultado;
+        ResultadoDescarga result;
         std::atomic<bool> hecho{false};
         p.cola.Rearmar();
         std::thread motor([&] {
-            resultado = DescargarDatos(red, op);
+            result = DescargarDatos(red, op);
             hecho.store(true);
             p.cola.Despertar();
         });
@@ -421,11 +421,11 @@ bool DescargarDatosIos(const std::string& carpeta)
         p.Bombear(kPaso);
         p.cola.Rearmar();
 
-        if (resultado.ok) {
+        if (result.ok) {
             char linea[512];
             std::snprintf(linea, sizeof linea, "VYR DESCARGA OK version=%s sinRed=%d bajados=%lld",
-                          resultado.version.c_str(), resultado.sinRed ? 1 : 0,
-                          static_cast<long long>(resultado.bajados));
+                          result.version.c_str(), result.sinRed ? 1 : 0,
+                          static_cast<long long>(result.bajados));
             SystemLog(linea);
             break;
         }
@@ -435,7 +435,7 @@ bool DescargarDatosIos(const std::string& carpeta)
             return false;
         }
         p.vc.titulo.texto = "No se pudieron descargar los datos";
-        p.vc.detalle.texto = ValidUtf8(resultado.error);
+        p.vc.detalle.texto = ValidUtf8(result.error);
         p.vc.reintentar.oculto = false;
         p.TextLine();
         // Without a visible window, a line already waiting on a standard input that is no terminal is
@@ -454,19 +454,19 @@ bool DescargarDatosIos(const std::string& carpeta)
         }
         if (sinNadie) {
             ++sinRespuesta;
-            std::string razon = resultado.error;
-            for (char& c : razon)
+            std::string reason = result.error;
+            for (char& c : reason)
                 if (c == '\n')
                     c = ' ';
-            if (resultado.errorLocal || sinRespuesta >= op.intentos) {
+            if (result.errorLocal || sinRespuesta >= op.intentos) {
                 SystemLog("VYR DESCARGA sin reintentos tras " + std::to_string(sinRespuesta) +
-                                " intentos: " + razon);
+                                " intentos: " + reason);
                 p.Capturar();
                 p.Cerrar();
                 return false;
             }
             SystemLog("VYR DESCARGA reintento " + std::to_string(sinRespuesta) + " de " +
-                            std::to_string(op.intentos - 1) + " en 1 s: " + razon);
+                            std::to_string(op.intentos - 1) + " en 1 s: " + reason);
             const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPausaSinRespuesta);
             while (!Terminar() && std::chrono::steady_clock::now() < fin)
                 p.Bombear(kPaso);

@@ -9,8 +9,8 @@ class ErrorDescarga : public std::runtime_error
 {
 public:
     // local: the fault is this device's (a disk that refused a write), not the network's.
-    explicit ErrorDescarga(const std::string& mensaje, bool local = false)
-        : std::runtime_error(mensaje), message_(mensaje), local_(local)
+    explicit ErrorDescarga(const std::string& message, bool local = false)
+        : std::runtime_error(message), message_(message), local_(local)
     {}
     // The whole message, NUL bytes of a path included.
     const std::string& Mensaje() const { return message_; }

@@ -137,15 +137,15 @@ Json Lector::Number()
 
 Json Lector::Literal()
 {
-    const std::string_view resto = texto.substr(pos);
+    const std::string_view rest = texto.substr(pos);
     Json v;
-    if (resto.starts_with("true")) {
+    if (rest.starts_with("true")) {
         v.tipo = Json::Booleano;
         pos += 4;
-    } else if (resto.starts_with("false")) {
+    } else if (rest.starts_with("false")) {
         v.tipo = Json::Booleano;
         pos += 5;
-    } else if (resto.starts_with("null")) {
+    } else if (rest.starts_with("null")) {
         v.tipo = Json::Nulo;
         pos += 4;
     } else {
@@ -303,7 +303,7 @@ void Lector::EnterLevel(char apertura, const char* esperado, Recorrido recorrer)
     struct Output {
         int& p;
         ~Output() { --p; }
-    } salida{profundidad};
+    } output{profundidad};
     SkipWhitespace();
     if (Fin() || texto[pos] != apertura)
         Falla(esperado);

@@ -95,9 +95,9 @@ std::string UnicodeKey(const std::string& ruta)
     const UNormalizer2* nfc = unorm2_getNFCInstance(&e);
     if (U_FAILURE(e))
         return {};
-    const auto normalizar = [&e](const UNormalizer2* forma, const std::vector<UChar>& de, int32_t largo) {
-        std::vector<UChar> a(size_t(largo) * 4 + 4);
-        const int32_t m = unorm2_normalize(forma, de.data(), largo, a.data(), int32_t(a.size()), &e);
+    const auto normalizar = [&e](const UNormalizer2* forma, const std::vector<UChar>& de, int32_t length) {
+        std::vector<UChar> a(size_t(length) * 4 + 4);
+        const int32_t m = unorm2_normalize(forma, de.data(), length, a.data(), int32_t(a.size()), &e);
         a.resize(U_FAILURE(e) ? 0 : size_t(m));
         return a;
     };
@@ -149,11 +149,11 @@ struct Lectura {
     // only when they are about its path or digest (not its size).
     bool errorBeforeDuplicates = true;
 
-    void Fallar(std::string mensaje, bool beforeDuplicates)
+    void Fallar(std::string message, bool beforeDuplicates)
     {
         cerrada = true;
         errorIndex = archivos.size();
-        errorMessage = std::move(mensaje);
+        errorMessage = std::move(message);
         errorBeforeDuplicates = beforeDuplicates;
     }
 
@@ -304,12 +304,12 @@ bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::strin
             throw ErrorDescarga("manifiesto: faltan archivos");
         lectura.Revisar();
 
-        Manifiesto nuevo;
-        nuevo.version = std::move(version.texto);
-        nuevo.total = total.numero;
-        nuevo.archivos = std::move(lectura.archivos);
-        nuevo.archivos.shrink_to_fit();
-        manifiesto = std::move(nuevo);
+        Manifiesto newValue;
+        newValue.version = std::move(version.texto);
+        newValue.total = total.numero;
+        newValue.archivos = std::move(lectura.archivos);
+        newValue.archivos.shrink_to_fit();
+        manifiesto = std::move(newValue);
         return true;
     } catch (const ErrorDescarga& e) {
         if (error)

@@ -21,17 +21,17 @@ bool ParallelDigest::Sumar(const uint8_t* bytes, size_t cuenta)
     while (cuenta > 0 && !failed_) {
         uint8_t* bloque = blocks_[publicados_ % 2].get();
         if (!bloque) {
-            blocks_[publicados_ % 2].reset(new uint8_t[kBloque]);
+            blocks_[publicados_ % 2].reset(new uint8_t[kBlock]);
             bloque = blocks_[publicados_ % 2].get();
         }
-        const size_t cabe = std::min(cuenta, kBloque - lleno_);
+        const size_t cabe = std::min(cuenta, kBlock - lleno_);
         std::memcpy(bloque + lleno_, bytes, cabe);
         lleno_ += cabe;
         bytes += cabe;
         cuenta -= cabe;
         if (lleno_ - escrito_ >= kTrozoEscritura)
             WritePending();
-        if (lleno_ == kBloque)
+        if (lleno_ == kBlock)
             Publicar();
     }
     return !failed_;

@@ -39,7 +39,7 @@ private:
     void Resumir();
     void WritePending();
 
-    static constexpr size_t kBloque = 262144;
+    static constexpr size_t kBlock = 262144;
     // A write every 64 KiB at most: what a killed process held back is fetched again.
     static constexpr size_t kTrozoEscritura = 65536;
     Sha256& sha_;

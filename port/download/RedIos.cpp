@@ -26,10 +26,10 @@ void InitCurlOnce()
     std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool StartsWithIgnoringCase(const char* texto, size_t largo, const char* prefijo)
+bool StartsWithIgnoringCase(const char* texto, size_t length, const char* prefijo)
 {
     const size_t n = std::strlen(prefijo);
-    if (largo < n)
+    if (length < n)
         return false;
     for (size_t i = 0; i < n; ++i) {
         char c = texto[i];
@@ -63,8 +63,8 @@ int32_t WaitSeconds(const char* valor)
 size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario)
 {
     auto* p = static_cast<VyrPeticion*>(usuario);
-    const size_t largo = tam * n;
-    std::string linea(datos, largo);
+    const size_t length = tam * n;
+    std::string linea(datos, length);
     while (!linea.empty() && (linea.back() == '\r' || linea.back() == '\n'))
         linea.pop_back();
     if (linea.rfind("HTTP/", 0) == 0) {
@@ -81,21 +81,21 @@ size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario)
             ++i;
         p->cab->etag = linea.substr(i);
     }
-    return largo;
+    return length;
 }
 
 size_t Cuerpo(char* datos, size_t tam, size_t n, void* usuario)
 {
     auto* p = static_cast<VyrPeticion*>(usuario);
-    const size_t largo = tam * n;
+    const size_t length = tam * n;
     if (p->abortada)
         return 0;
-    if (largo > 0 && !(*p->sumidero)(reinterpret_cast<const uint8_t*>(datos), largo)) {
+    if (length > 0 && !(*p->sumidero)(reinterpret_cast<const uint8_t*>(datos), length)) {
         p->abortada = true;
         p->error = "abortado";
         return 0;
     }
-    return largo;
+    return length;
 }
 
 // The scheme and the host of an address (with its port when it names one), without the path.

@@ -102,8 +102,8 @@ int64_t Reanudar(const std::string& parcial, int64_t tamano, Sha256& sha)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(parcial, ec))
         return 0;
-    const auto largo = std::filesystem::file_size(parcial, ec);
-    const int64_t s = ec ? 0 : int64_t(largo);
+    const auto length = std::filesystem::file_size(parcial, ec);
+    const int64_t s = ec ? 0 : int64_t(length);
     if (s > tamano || (s >= 1 && ColaEsCeros(parcial, s))) {
         RemoveQuietly(parcial);
         return 0;
@@ -141,29 +141,29 @@ void Informar(ContextoDescarga& ctx, int64_t p, int64_t& base)
 } // namespace trabajador_detail
 
 void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::string& carpeta, const std::string& urlBase,
-                  const ArchivoManifiesto& archivo, const std::function<void(int64_t)>& progreso)
+                  const ArchivoManifiesto& file, const std::function<void(int64_t)>& progreso)
 {
     using namespace trabajador_detail;
-    const std::string final = JoinPath(carpeta, archivo.ruta);
+    const std::string final = JoinPath(carpeta, file.ruta);
     const std::string parcial = PartialPath(final);
     {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(final).parent_path(), ec);
         if (ec)
-            throw ErrorDescarga(trabajador_detail::ErrorDeEscritura(ec.value(), archivo.ruta), true);
+            throw ErrorDescarga(trabajador_detail::ErrorDeEscritura(ec.value(), file.ruta), true);
     }
     const int intentos = std::max(op.intentos, 1);
-    const std::string url = PathUrl(urlBase, archivo.ruta);
+    const std::string url = PathUrl(urlBase, file.ruta);
     // Outlives every stream that uses it; small files keep the default buffer.
     std::unique_ptr<char[]> buffer;
-    if (archivo.tamano > int64_t(kBufferEscritura))
+    if (file.tamano > int64_t(kBufferEscritura))
         buffer.reset(new char[kBufferEscritura]);
 
     for (int intento = 1;; ++intento) {
         if (Cancelado(op))
             throw ErrorDescarga("cancelado");
         Sha256 sha;
-        int64_t desde = Reanudar(parcial, archivo.tamano, sha);
+        int64_t desde = Reanudar(parcial, file.tamano, sha);
         int64_t escritos = desde;
         // A large file's bytes are digested beside the transfer, not in its way.
         std::optional<ParallelDigest> paralelo;
@@ -172,7 +172,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         // The errno of a failed local write: never a network fault, never retried.
         int errorLocal = 0;
         CabeceraHttp cab;
-        std::string razon;
+        std::string reason;
         bool exito = true;
 
         const auto openFile = [&]() {
@@ -181,7 +181,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                 desde = escritos = 0;
             }
             // A large file goes to the disk in the digest's blocks, straight from them.
-            if (archivo.tamano - desde > int64_t(kBufferEscritura))
+            if (file.tamano - desde > int64_t(kBufferEscritura))
                 paralelo.emplace(sha, [&opened, &errorLocal](const uint8_t* bloque, size_t n) {
                     if (std::fwrite(bloque, 1, n, opened.get()) == n)
                         return true;
@@ -197,12 +197,12 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                 std::setvbuf(opened.get(), nullptr, _IONBF, 0);
             else if (buffer)
                 std::setvbuf(opened.get(), buffer.get(), _IOFBF, kBufferEscritura);
-            ReserveRest(opened.get(), desde, archivo.tamano);
+            ReserveRest(opened.get(), desde, file.tamano);
             return true;
         };
 
-        if (!(desde >= 1 && desde == archivo.tamano)) {
-            const int64_t inicio = desde > 0 && desde < archivo.tamano ? desde : 0;
+        if (!(desde >= 1 && desde == file.tamano)) {
+            const int64_t inicio = desde > 0 && desde < file.tamano ? desde : 0;
             const SumideroDescarga sumidero = [&](const uint8_t* bytes, size_t n) {
                 if (cab.codigo != 200 && cab.codigo != 206)
                     return true;
@@ -210,7 +210,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     return false;
                 if (!opened && !openFile())
                     return false;
-                if (int64_t(n) > archivo.tamano - escritos) {
+                if (int64_t(n) > file.tamano - escritos) {
                     desborde = true;
                     return false;
                 }
@@ -229,8 +229,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     progreso(escritos);
                 return true;
             };
-            exito = red.Get(url, inicio, "", &cab, sumidero, &razon);
-            if (!opened && exito && (cab.codigo == 200 || cab.codigo == 206) && archivo.tamano == 0)
+            exito = red.Get(url, inicio, "", &cab, sumidero, &reason);
+            if (!opened && exito && (cab.codigo == 200 || cab.codigo == 206) && file.tamano == 0)
                 openFile();
             if (paralelo && !paralelo->Terminar())
                 exito = false;
@@ -240,43 +240,43 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     errorLocal = errno ? errno : EIO;
             }
             if (errorLocal)
-                throw ErrorDescarga(ErrorDeEscritura(errorLocal, archivo.ruta), true);
+                throw ErrorDescarga(ErrorDeEscritura(errorLocal, file.ruta), true);
 
             if (cab.codigo != 0 && cab.codigo != 200 && cab.codigo != 206 && !EsSobrecarga(cab.codigo))
-                throw ErrorDescarga("HTTP " + std::to_string(cab.codigo) + " en " + archivo.ruta);
+                throw ErrorDescarga("HTTP " + std::to_string(cab.codigo) + " en " + file.ruta);
             if (EsSobrecarga(cab.codigo)) {
                 exito = false;
-                razon = "HTTP " + std::to_string(cab.codigo) + " en " + archivo.ruta;
+                reason = "HTTP " + std::to_string(cab.codigo) + " en " + file.ruta;
             }
             if (!exito && !desborde) {
                 if (Cancelado(op))
                     throw ErrorDescarga("cancelado");
                 if (intento < intentos) {
-                    Registrar(op, "corte en " + archivo.ruta + " a " + std::to_string(escritos) + "/" +
-                                      std::to_string(archivo.tamano) + ", reintento " + std::to_string(intento) + ": " +
-                                      razon);
-                    const bool pedida = EsSobrecarga(cab.codigo) && cab.reintentarTras >= 0;
-                    Wait(op, pedida ? std::min(cab.reintentarTras * 1000, kMaxRequestedWait)
+                    Registrar(op, "corte en " + file.ruta + " a " + std::to_string(escritos) + "/" +
+                                      std::to_string(file.tamano) + ", reintento " + std::to_string(intento) + ": " +
+                                      reason);
+                    const bool requested = EsSobrecarga(cab.codigo) && cab.reintentarTras >= 0;
+                    Wait(op, requested ? std::min(cab.reintentarTras * 1000, kMaxRequestedWait)
                                        : std::min(intento * 1000, 5000));
                     continue;
                 }
-                if (razon.empty())
+                if (reason.empty())
                     throw ErrorDescarga("sin conexión");
-                throw ErrorDescarga(razon.ends_with(" en " + archivo.ruta) ? razon : razon + " en " + archivo.ruta);
+                throw ErrorDescarga(reason.ends_with(" en " + file.ruta) ? reason : reason + " en " + file.ruta);
             }
         }
 
-        if (escritos == archivo.tamano && !desborde && sha.Hex() == archivo.sha) {
+        if (escritos == file.tamano && !desborde && sha.Hex() == file.sha) {
             RemoveQuietly(final);
             if (std::rename(parcial.c_str(), final.c_str()) != 0)
-                throw ErrorDescarga("no se pudo mover " + archivo.ruta + ": " + std::strerror(errno));
+                throw ErrorDescarga("no se pudo mover " + file.ruta + ": " + std::strerror(errno));
             return;
         }
-        Registrar(op, "verificación fallida " + archivo.ruta + " intento " + std::to_string(intento) + " (" +
-                          std::to_string(escritos) + "/" + std::to_string(archivo.tamano) + ")");
+        Registrar(op, "verificación fallida " + file.ruta + " intento " + std::to_string(intento) + " (" +
+                          std::to_string(escritos) + "/" + std::to_string(file.tamano) + ")");
         RemoveQuietly(parcial);
         if (intento >= intentos)
-            throw ErrorDescarga("archivo dañado tras " + std::to_string(intentos) + " intentos: " + archivo.ruta);
+            throw ErrorDescarga("archivo dañado tras " + std::to_string(intentos) + " intentos: " + file.ruta);
         // One bad copy is fetched again at once; a server that keeps sending
         // wrong bytes is asked again only after a pause.
         if (intento >= 2)
@@ -286,21 +286,21 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
 
 namespace trabajador_detail {
 
-void Fallar(ContextoDescarga& ctx, const ArchivoManifiesto& archivo, const std::string& mensaje, bool local)
+void Fallar(ContextoDescarga& ctx, const ArchivoManifiesto& file, const std::string& message, bool local)
 {
     bool primero = false;
     {
         std::lock_guard<std::mutex> bloqueo(ctx.mutexError);
         primero = ctx.primerError.empty();
         if (primero) {
-            ctx.primerError = mensaje;
+            ctx.primerError = message;
             ctx.errorLocal = local;
         }
         ctx.fallo.store(true);
     }
     // Once, and after the other workers can see it.
-    if (primero && mensaje != "cancelado")
-        Registrar(ctx.options, "fallo en " + archivo.ruta + ": " + mensaje);
+    if (primero && message != "cancelado")
+        Registrar(ctx.options, "fallo en " + file.ruta + ": " + message);
 }
 
 } // namespace trabajador_detail
@@ -319,24 +319,24 @@ void Trabajador(ContextoDescarga& ctx)
                 return;
             continue;
         }
-        const ArchivoManifiesto& archivo = ctx.manifiesto->archivos[i];
+        const ArchivoManifiesto& file = ctx.manifiesto->archivos[i];
         int64_t base = 0;
         try {
-            BajarArchivo(*ctx.red, ctx.options, ctx.carpeta, ctx.callerOptions->urlBase, archivo,
+            BajarArchivo(*ctx.red, ctx.options, ctx.carpeta, ctx.callerOptions->urlBase, file,
                          [&ctx, &base](int64_t p) { trabajador_detail::Informar(ctx, p, base); });
         } catch (const ErrorDescarga& e) {
-            trabajador_detail::Fallar(ctx, archivo, e.Mensaje(), e.Local());
+            trabajador_detail::Fallar(ctx, file, e.Mensaje(), e.Local());
             return;
         } catch (const std::exception& e) {
-            trabajador_detail::Fallar(ctx, archivo, e.what(), false);
+            trabajador_detail::Fallar(ctx, file, e.what(), false);
             return;
         }
         {
             std::lock_guard<std::mutex> bloqueo(ctx.mutexEstado);
-            const std::string final = JoinPath(ctx.carpeta, archivo.ruta);
-            AnotarEstado(ctx.statePath, archivo, FileTime(final));
-            if (ColaEsCeros(final, archivo.tamano))
-                AnotarEstado(ctx.zerosPath, archivo);
+            const std::string final = JoinPath(ctx.carpeta, file.ruta);
+            AnotarEstado(ctx.statePath, file, FileTime(final));
+            if (ColaEsCeros(final, file.tamano))
+                AnotarEstado(ctx.zerosPath, file);
         }
         if (ctx.fallo.load())
             return;

@@ -6,10 +6,10 @@
 
 namespace vyr {
 
-void Trabajador(ContextoDescarga& contexto);
+void Trabajador(ContextoDescarga& context);
 
 void BajarArchivo(RedDescarga& red, const OpcionesDescarga& options, const std::string& carpeta,
-                  const std::string& urlBase, const ArchivoManifiesto& archivo,
+                  const std::string& urlBase, const ArchivoManifiesto& file,
                   const std::function<void(int64_t)>& progreso);
 
 } // namespace vyr

@@ -149,14 +149,14 @@ void VyrDescargaVC::tocado()
     reintentar.oculto = true;
 }
 
-void VyrDescargaVC::Preguntar(const std::string& questionTitle, const std::string& mensaje)
+void VyrDescargaVC::Preguntar(const std::string& questionTitle, const std::string& message)
 {
     preguntando_ = true;
     respuesta_ = -1;
     questionTitle_ = etiqueta(20, true, {255, 255, 255, 255});
     questionTitle_.texto = questionTitle;
     questionText_ = etiqueta(14, false, {255, 255, 255, 255});
-    questionText_.texto = mensaje;
+    questionText_.texto = message;
     yesButton_ = Boton{"Descargar", 18, {255, 140, 20, 255}, false, {}};
     noButton_ = Boton{"Esperar WiFi", 18, {200, 200, 210, 255}, false, {}};
 }

@@ -40,7 +40,7 @@ public:
 
     // The costly-network question; Respuesta gives -1 until the player
     // picks: 1 "Descargar", 0 "Esperar WiFi".
-    void Preguntar(const std::string& titulo, const std::string& mensaje);
+    void Preguntar(const std::string& titulo, const std::string& message);
     int Respuesta() const { return respuesta_; }
     bool Preguntando() const { return preguntando_; }
 
@@ -73,6 +73,6 @@ private:
 
 // Debug text shows ASCII only: accented Latin letters lose their accents.
 std::string VisibleText(const std::string& utf8);
-bool WriteDownloadPng(const std::string& ruta, int ancho, int alto, const void* rgba, int paso);
+bool WriteDownloadPng(const std::string& ruta, int ancho, int alto, const void* rgba, int step);
 
 } // namespace vyr

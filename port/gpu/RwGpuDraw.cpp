@@ -123,9 +123,9 @@ bool layoutDirecto(const RwGpuVertexFormat& f, bgfx::VertexLayout& out)
     if (n == 0)
         fin = 0;
     while (fin < f.stride) {
-        uint32_t paso = std::min<uint32_t>(f.stride - fin, 255);
-        out.skip(static_cast<uint8_t>(paso));
-        fin += paso;
+        uint32_t step = std::min<uint32_t>(f.stride - fin, 255);
+        out.skip(static_cast<uint8_t>(step));
+        fin += step;
     }
     out.end();
     return out.getStride() == f.stride;
@@ -231,9 +231,9 @@ void expandir(RwGpuPrim prim, const Index* src, unsigned n, std::vector<uint32_t
 // The 2-D drawers' own vertex, which the fixed-function path reads as it comes.
 bool isScreen(const RwGpuVertexFormat& f)
 {
-    static const RwGpuVertexFormat pantalla = rwgpuScreenVertexFormat();
-    return f.stride == pantalla.stride && f.count == pantalla.count &&
-           std::memcmp(f.elements, pantalla.elements, pantalla.count * sizeof(RwGpuVertexElement)) == 0;
+    static const RwGpuVertexFormat screen = rwgpuScreenVertexFormat();
+    return f.stride == screen.stride && f.count == screen.count &&
+           std::memcmp(f.elements, screen.elements, screen.count * sizeof(RwGpuVertexElement)) == 0;
 }
 
 bool necesitaExpansion(RwGpuPrim p)
@@ -395,12 +395,12 @@ void prepararDraw(RwGpuPrim prim, bool transformado)
             if (!u.enUso || !bgfx::isValid(u.handle) || !u.set)
                 continue;
             if (u.tipo == 3) {
-                int etapa = static_cast<int>(u.valores[0]);
-                if (etapa < 1 || etapa > 15)
+                int stageIndex = static_cast<int>(u.valores[0]);
+                if (stageIndex < 1 || stageIndex > 15)
                     continue;
-                Textura* t = textura(s.texture[etapa]);
+                Textura* t = textura(s.texture[stageIndex]);
                 bgfx::TextureHandle h = (t && bgfx::isValid(t->gpu)) ? t->gpu : e.blanca;
-                bgfx::setTexture(static_cast<uint8_t>(etapa), u.handle, h, UINT32_MAX);
+                bgfx::setTexture(static_cast<uint8_t>(stageIndex), u.handle, h, UINT32_MAX);
             } else {
                 bgfx::setUniform(u.handle, u.valores.data(), static_cast<uint16_t>(u.count));
             }
@@ -557,13 +557,13 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
     case Mode::Canonico: layout = &e.vcanon; break;
     default: layout = &ffp::layout(); break;
     }
-    bool pantalla = false;
+    bool screen = false;
     if (modo == Mode::Ffp && isScreen(*format)) {
         bgfx::ProgramHandle p = ffp::screenProgram(prog);
         if (bgfx::isValid(p)) {
             prog = p;
             layout = &ffp::screenLayout();
-            pantalla = true;
+            screen = true;
         }
     }
     std::vector<uint32_t>& idx = e.scratchInmediato;
@@ -588,7 +588,7 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
     bgfx::allocTransientVertexBuffer(&tvb, vertexCount, *layout);
     if (!tvb.data)
         return 0;
-    if (pantalla || modo == Mode::Directo)
+    if (screen || modo == Mode::Directo)
         std::memcpy(tvb.data, vertices, size_t(vertexCount) * format->stride);
     else if (modo == Mode::Canonico)
         aCanonico(*format, vertices, vertexCount, tvb.data);

@@ -67,7 +67,7 @@ struct Lectura {
     std::vector<uint8_t> datos;
     void* destino = nullptr;
     uint32_t pitch = 0, ancho = 0, filas = 0, bpp = 0;
-    bool voltear = false, ventana = false, swapRB = false;
+    bool voltear = false, window = false, swapRB = false;
     int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 

@@ -106,7 +106,7 @@ struct FfpEstado {
     bool constantesValidas = false;
     // The screen-vertex program last paired with a permutation.
     uint16_t screenVariant = kInvalido;
-    bgfx::ProgramHandle pantalla{kInvalido};
+    bgfx::ProgramHandle screen{kInvalido};
 };
 
 FfpEstado& ffpState()
@@ -414,28 +414,28 @@ bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entry>&
     for (uint32_t i = 0; i < count; ++i) {
         if (size - pos < 2)
             return false;
-        uint32_t largo = data[pos] | (data[pos + 1] << 8);
+        uint32_t length = data[pos] | (data[pos + 1] << 8);
         pos += 2;
-        bool goodLength = largo >= 2 && largo <= 50 && (largo - 2) % 6 == 0;
+        bool goodLength = length >= 2 && length <= 50 && (length - 2) % 6 == 0;
         if (goodLength && size - pos >= 1)
-            goodLength = (largo - 2) / 6 == (data[pos] & 0xFu);
+            goodLength = (length - 2) / 6 == (data[pos] & 0xFu);
         if (!goodLength) {
             std::fprintf(stderr,
                          "rwgpu_bgfx ffp_ps: ERROR la entrada %u tiene una clave de largo imposible (%u bytes)\n", i,
-                         largo);
+                         length);
             return false;
         }
-        if (size - pos < largo + 8)
+        if (size - pos < length + 8)
             return false;
-        RwGpuFfpClave clave{largo, {}};
-        std::memcpy(clave.bytes, data + pos, largo);
-        pos += largo;
+        RwGpuFfpClave clave{length, {}};
+        std::memcpy(clave.bytes, data + pos, length);
+        pos += length;
         uint32_t tam = le32(data + pos);
         uint32_t crc = le32(data + pos + 4);
         pos += 8;
         if (tam == 0 || size - pos < tam)
             return false;
-        if (crc32(clave.bytes, largo, data + pos, tam) != crc) {
+        if (crc32(clave.bytes, length, data + pos, tam) != crc) {
             std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR crc32 de la permutación %s no coincide\n",
                          keyText(clave).c_str());
             return false;
@@ -620,9 +620,9 @@ bgfx::ProgramHandle permutacion()
     FfpProg p;
     if (crearPrograma(texto, p)) {
         p.stamp = ++f.usos;
-        FfpProg& nuevo = f.compiladas[texto];
-        nuevo = p;
-        f.lastProgram = &nuevo;
+        FfpProg& newValue = f.compiladas[texto];
+        newValue = p;
+        f.lastProgram = &newValue;
         f.lastKey = k;
         storeKeyInputs(f.lastInputs, e.shadow, e.alpha);
         return p.prog;
@@ -658,7 +658,7 @@ bgfx::ProgramHandle screenProgram(bgfx::ProgramHandle permutacion)
     if (f.noop || !f.lastProgram || f.lastProgram->prog.idx != permutacion.idx || !bgfx::isValid(f.vsScreen))
         return {kInvalido};
     if (f.screenVariant == permutacion.idx)
-        return f.pantalla;
+        return f.screen;
     uint32_t clave = (uint32_t(f.vsScreen.idx) << 16) | f.lastProgram->fs.idx;
     auto it = f.conOtrosVs.find(clave);
     bgfx::ProgramHandle prog = it != f.conOtrosVs.end() ? it->second : bgfx::createProgram(f.vsScreen, f.lastProgram->fs);
@@ -666,7 +666,7 @@ bgfx::ProgramHandle screenProgram(bgfx::ProgramHandle permutacion)
         return prog;
     f.conOtrosVs[clave] = prog;
     f.screenVariant = permutacion.idx;
-    f.pantalla = prog;
+    f.screen = prog;
     return prog;
 }
 
@@ -738,7 +738,7 @@ void preparar()
         return;
     float tfactor[4];
     color01(s.render[30], tfactor);
-    float constantes[8][4], bump[8][4], etapa[8][4];
+    float constantes[8][4], bump[8][4], stageValues[8][4];
     for (unsigned n = 0; n < 8; ++n) {
         color01(s.stage[n][11], constantes[n]);
         for (int k = 0; k < 4; ++k)
@@ -746,10 +746,10 @@ void preparar()
         uint32_t set = s.stage[n][9] < 4 ? s.stage[n][9] : 0;
         if (s.vertexProgram)
             set = (n >= 1 && n <= 3) ? n : 0;
-        etapa[n][0] = static_cast<float>(set);
-        etapa[n][1] = bitsFloat(s.stage[n][16]);
-        etapa[n][2] = bitsFloat(s.stage[n][17]);
-        etapa[n][3] = 0.0f;
+        stageValues[n][0] = static_cast<float>(set);
+        stageValues[n][1] = bitsFloat(s.stage[n][16]);
+        stageValues[n][2] = bitsFloat(s.stage[n][17]);
+        stageValues[n][3] = 0.0f;
     }
     const float* proy = s.transform[2];
     bool perspectiva = !(proy[3] == 0.0f && proy[7] == 0.0f && proy[11] == 0.0f && proy[15] == 1.0f);
@@ -763,7 +763,7 @@ void preparar()
     bgfx::setUniform(f.uTFactor, tfactor, 1);
     bgfx::setUniform(f.uConst, constantes, 8);
     bgfx::setUniform(f.uBump, bump, 8);
-    bgfx::setUniform(f.uStage, etapa, 8);
+    bgfx::setUniform(f.uStage, stageValues, 8);
     bgfx::setUniform(f.uFog, niebla, 1);
     bgfx::setUniform(f.uFogColor, colorNiebla, 1);
 }

@@ -309,7 +309,7 @@ void finalizarLecturas()
 {
     Estado& e = estado();
     for (Lectura& l : e.lecturas) {
-        if (!l.enUso || l.hecho || l.ventana || l.frame == 0 || l.frame > e.lastFrame)
+        if (!l.enUso || l.hecho || l.window || l.frame == 0 || l.frame > e.lastFrame)
             continue;
         size_t fila = size_t(l.ancho) * l.bpp;
         for (uint32_t i = 0; i < l.filas; ++i) {
@@ -638,7 +638,7 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
         l.bpp = 4;
         l.destino = destination;
         l.pitch = pitch ? pitch : l.ancho * 4;
-        l.ventana = true;
+        l.window = true;
         if (!e.captureRequested) {
             bgfx::requestScreenShot(bgfx::FrameBufferHandle{kInvalido}, "rwgpu_ventana");
             e.captureRequested = true;
@@ -751,7 +751,7 @@ public:
             return;
         const uint8_t* src = static_cast<const uint8_t*>(data);
         for (Lectura& l : estado().lecturas) {
-            if (!l.enUso || l.hecho || !l.ventana)
+            if (!l.enUso || l.hecho || !l.window)
                 continue;
             if (uint32_t(l.x1) > width || uint32_t(l.y1) > height)
                 continue;

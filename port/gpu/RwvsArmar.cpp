@@ -10,7 +10,7 @@ namespace rwvsarmar_detail {
 
 constexpr uint8_t kNinguno = 255;
 
-void mensaje(char* out, uint32_t size, const char* text)
+void message(char* out, uint32_t size, const char* text)
 {
     if (out && size)
         std::snprintf(out, size, "%s", text);
@@ -187,7 +187,7 @@ int rwvsArmar(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
 {
     std::memset(uc, 0, sizeof(float) * 4 * kRwvsUc);
     std::memset(uf, 0, sizeof(float) * 4 * kRwvsUf);
-    mensaje(msg, size, "");
+    message(msg, size, "");
     const RwvsState& s = *sp;
     uint32_t counts[4] = {};
     if (!countLights(s, counts, msg, size))

@@ -188,10 +188,10 @@ int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_lev
     const texload_format_info& info = TL_FORMATOS[format];
     uint64_t columnas = (uint64_t(width) + info.block_width - 1) / info.block_width;
     uint64_t filas = (uint64_t(height) + info.block_height - 1) / info.block_height;
-    uint64_t paso = columnas * info.block_bytes;
-    if (filas > UINT32_MAX || (filas != 0 && paso > UINT64_MAX / filas))
+    uint64_t step = columnas * info.block_bytes;
+    if (filas > UINT32_MAX || (filas != 0 && step > UINT64_MAX / filas))
         return TEXLOAD_DESBORDE;
-    *out = texload_level{nullptr, paso * filas, width, height, paso, uint32_t(filas)};
+    *out = texload_level{nullptr, step * filas, width, height, step, uint32_t(filas)};
     return TEXLOAD_OK;
 }
 

@@ -333,16 +333,16 @@ int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload
     if (blockWidth < 2 || blockWidth > 12 || blockHeight < 2 || blockHeight > 12)
         return TEXLOAD_ARGUMENTO;
     const uint32_t columnas = uint32_t(level->row_pitch / 16);
-    bool errores = false;
+    bool errors = false;
     uint8_t bloque[12 * 12 * 4];
     for (uint32_t by = 0; by < level->block_rows; ++by) {
         for (uint32_t bx = 0; bx < columnas; ++bx) {
             const uint8_t* b = level->datos + by * level->row_pitch + uint64_t(bx) * 16;
             if (!astcDecodeBlock(b, blockWidth, blockHeight, bloque))
-                errores = true;
+                errors = true;
             tl_poner_bloque(bloque, blockWidth, blockHeight, bx * blockWidth, by * blockHeight, level->ancho,
                             level->alto, destination);
         }
     }
-    return errores ? TEXLOAD_ASTC_ERROR : TEXLOAD_OK;
+    return errors ? TEXLOAD_ASTC_ERROR : TEXLOAD_OK;
 }

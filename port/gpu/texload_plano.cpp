@@ -140,12 +140,12 @@ int tl_decodificar_plano(uint32_t format, const texload_level* level, uint8_t* d
 {
     if (format < TL_A8R8G8B8 || format > TL_RGBA8)
         return TEXLOAD_FORMAT;
-    const uint32_t paso = TL_FORMATOS[format].block_bytes;
+    const uint32_t step = TL_FORMATOS[format].block_bytes;
     for (uint32_t y = 0; y < level->alto; ++y) {
         const uint8_t* fila = level->datos + uint64_t(y) * level->row_pitch;
-        uint8_t* salida = destination + uint64_t(y) * level->ancho * 4;
+        uint8_t* output = destination + uint64_t(y) * level->ancho * 4;
         for (uint32_t x = 0; x < level->ancho; ++x)
-            uncompressedTexel(format, fila + x * paso, salida + x * 4);
+            uncompressedTexel(format, fila + x * step, output + x * 4);
     }
     return TEXLOAD_OK;
 }

@@ -30,7 +30,7 @@ std::string Minusculas(std::string s)
 }
 
 struct IntegerKey {
-    const char* nombres[2];
+    const char* names[2];
     std::uint32_t SVyrGamepadMapping::*campo;
 };
 
@@ -56,7 +56,7 @@ const IntegerKey kKeys[] = {
 };
 
 struct FloatKey {
-    const char* nombres[2];
+    const char* names[2];
     float SVyrGamepadMapping::*campo;
     float maximo;
 };
@@ -67,21 +67,21 @@ const FloatKey kReales[] = {
     {{"camera_sensitivity", "sensibilidad_camara"}, &SVyrGamepadMapping::camera_sensitivity, 5000.0f},
 };
 
-bool Nombra(const char* const (&nombres)[2], const std::string& clave)
+bool Nombra(const char* const (&names)[2], const std::string& clave)
 {
-    return (nombres[0] && clave == nombres[0]) || (nombres[1] && clave == nombres[1]);
+    return (names[0] && clave == names[0]) || (names[1] && clave == names[1]);
 }
 
 void Apply(SVyrGamepadMapping& m, const std::string& clave, const std::string& valor)
 {
     for (const FloatKey& r : kReales)
-        if (Nombra(r.nombres, clave)) {
+        if (Nombra(r.names, clave)) {
             const float v = static_cast<float>(std::atof(valor.c_str()));
             m.*r.campo = std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, r.maximo);
             return;
         }
     for (const IntegerKey& e : kKeys)
-        if (Nombra(e.nombres, clave)) {
+        if (Nombra(e.names, clave)) {
             m.*e.campo = VyrGamepad_ClaveDesdeNombre(valor.c_str());
             return;
         }

@@ -63,7 +63,7 @@ struct Tables {
     }
 };
 
-const Tables& LasTablas()
+const Tables& TheTables()
 {
     static const Tables tablas;
     return tablas;
@@ -96,7 +96,7 @@ int CAESCipher::SetKey(unsigned char* key, int length)
         return kNoKey;
     if (length != 16 && length != 24 && length != 32)
         return kBadKeyLength;
-    const aes_::Tables& t = aes_::LasTablas();
+    const aes_::Tables& t = aes_::TheTables();
     int nk = length / 4;
     m_rondas = nk + 6;
     int total = 4 * (m_rondas + 1);
@@ -128,7 +128,7 @@ int CAESCipher::SetKey(unsigned char* key, int length)
 
 void CAESCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 {
-    const aes_::Tables& t = aes_::LasTablas();
+    const aes_::Tables& t = aes_::TheTables();
     const uint32_t* rk = m_cifrar;
     uint32_t s0 = aes_::Cargar(in) ^ rk[0], s1 = aes_::Cargar(in + 4) ^ rk[1], s2 = aes_::Cargar(in + 8) ^ rk[2],
              s3 = aes_::Cargar(in + 12) ^ rk[3];
@@ -158,7 +158,7 @@ void CAESCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 
 void CAESCipher::DecryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 {
-    const aes_::Tables& t = aes_::LasTablas();
+    const aes_::Tables& t = aes_::TheTables();
     const uint32_t* rk = m_descifrar;
     uint32_t s0 = aes_::Cargar(in) ^ rk[0], s1 = aes_::Cargar(in + 4) ^ rk[1], s2 = aes_::Cargar(in + 8) ^ rk[2],
              s3 = aes_::Cargar(in + 12) ^ rk[3];
@@ -203,26 +203,26 @@ int CAESCipher::Encrypt(char* input, int n, char* output, int capacity)
 {
     if (int error = ComprobarBuffers(input, n, output, capacity))
         return error;
-    int largo = (n + 15) / 16 * 16;
-    if (capacity < largo)
+    int byteLength = (n + 15) / 16 * 16;
+    if (capacity < byteLength)
         return kOutputTooSmall;
-    uint8_t entrada[kWorkArea] = {}, salida[kWorkArea];
+    uint8_t entrada[kWorkArea] = {}, outputBytes[kWorkArea];
     std::memcpy(entrada, input, size_t(n));
-    for (int i = 0; i < largo; i += 16)
-        EncryptByBlock(entrada + i, salida + i);
-    std::memcpy(output, salida, size_t(largo));
-    return largo;
+    for (int i = 0; i < byteLength; i += 16)
+        EncryptByBlock(entrada + i, outputBytes + i);
+    std::memcpy(output, outputBytes, size_t(byteLength));
+    return byteLength;
 }
 
 int CAESCipher::Decrypt(char* input, int n, char* output, int capacity)
 {
     if (int error = ComprobarBuffers(input, n, output, capacity))
         return error;
-    int largo = n / 16 * 16;
-    uint8_t entrada[kWorkArea], salida[kWorkArea];
-    std::memcpy(entrada, input, size_t(largo));
-    for (int i = 0; i < largo; i += 16)
-        DecryptByBlock(entrada + i, salida + i);
-    std::memcpy(output, salida, size_t(largo));
-    return largo;
+    int byteLength = n / 16 * 16;
+    uint8_t entrada[kWorkArea], outputBytes[kWorkArea];
+    std::memcpy(entrada, input, size_t(byteLength));
+    for (int i = 0; i < byteLength; i += 16)
+        DecryptByBlock(entrada + i, outputBytes + i);
+    std::memcpy(output, outputBytes, size_t(byteLength));
+    return byteLength;
 }

@@ -9,13 +9,13 @@ using namespace qelcipher;
 
 namespace blowfish_detail {
 
-inline uint32_t CargarLE(const char* p)
+inline uint32_t LoadLE(const char* p)
 {
     const auto* b = reinterpret_cast<const uint8_t*>(p);
     return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
 }
 
-inline void GuardarLE(uint32_t v, char* p)
+inline void StoreLE(uint32_t v, char* p)
 {
     auto* b = reinterpret_cast<uint8_t*>(p);
     b[0] = uint8_t(v);
@@ -65,16 +65,16 @@ void CBlowfish::Blowfish_decipher_local(uint32_t& izquierda, uint32_t& derecha) 
 
 void CBlowfish::InitializeBlowfishLocal(const unsigned char* key, int length)
 {
-    std::memcpy(m_p, blowfish_tablas::kPiP, sizeof m_p);
-    std::memcpy(m_s, blowfish_tablas::kPiS, sizeof m_s);
+    std::memcpy(m_p, blowfish_tables::kPiP, sizeof m_p);
+    std::memcpy(m_s, blowfish_tables::kPiS, sizeof m_s);
     int j = 0;
     for (uint32_t& p : m_p) {
-        uint32_t palabra = 0;
+        uint32_t word = 0;
         for (int k = 0; k < 4; ++k) {
-            palabra = (palabra << 8) | key[j];
+            word = (word << 8) | key[j];
             j = (j + 1) % length;
         }
-        p ^= palabra;
+        p ^= word;
     }
     uint32_t l = 0, r = 0;
     for (int i = 0; i < 18; i += 2) {
@@ -113,18 +113,18 @@ int CBlowfish::Encrypt(char* input, int n, char* output, int capacity)
         return kBadLength;
     if (n > 0x7FFFFFFF - 8)
         return kOutputTooSmall;
-    int largo = n / 8 * 8 + 8;
-    if (capacity < largo)
+    int byteLength = n / 8 * 8 + 8;
+    if (capacity < byteLength)
         return kOutputTooSmall;
     std::memmove(output, input, size_t(n));
     std::memset(output + n, 0, size_t(capacity - n));
-    for (int i = 0; i < largo; i += 8) {
-        uint32_t l = bfish_::CargarLE(output + i), r = bfish_::CargarLE(output + i + 4);
+    for (int i = 0; i < byteLength; i += 8) {
+        uint32_t l = bfish_::LoadLE(output + i), r = bfish_::LoadLE(output + i + 4);
         Blowfish_encipher_local(l, r);
-        bfish_::GuardarLE(l, output + i);
-        bfish_::GuardarLE(r, output + i + 4);
+        bfish_::StoreLE(l, output + i);
+        bfish_::StoreLE(r, output + i + 4);
     }
-    return largo;
+    return byteLength;
 }
 
 int CBlowfish::Decrypt(char* input, int n, char* output, int capacity)
@@ -137,14 +137,14 @@ int CBlowfish::Decrypt(char* input, int n, char* output, int capacity)
         return kOutputTooSmall;
     if (n < 1)
         return kBadLength;
-    int largo = n / 8 * 8;
+    int byteLength = n / 8 * 8;
     std::memmove(output, input, size_t(n));
     std::memset(output + n, 0, size_t(capacity - n));
-    for (int i = 0; i < largo; i += 8) {
-        uint32_t l = bfish_::CargarLE(output + i), r = bfish_::CargarLE(output + i + 4);
+    for (int i = 0; i < byteLength; i += 8) {
+        uint32_t l = bfish_::LoadLE(output + i), r = bfish_::LoadLE(output + i + 4);
         Blowfish_decipher_local(l, r);
-        bfish_::GuardarLE(l, output + i);
-        bfish_::GuardarLE(r, output + i + 4);
+        bfish_::StoreLE(l, output + i);
+        bfish_::StoreLE(r, output + i + 4);
     }
-    return largo;
+    return byteLength;
 }

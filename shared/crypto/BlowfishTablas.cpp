@@ -2,7 +2,7 @@
 // fraction, in order (P first, then the four S-boxes).
 #include "shared/crypto/BlowfishTablas.h"
 
-namespace blowfish_tablas {
+namespace blowfish_tables {
 
 const uint32_t kPiP[18] = {
     0x243F6A88, 0x85A308D3, 0x13198A2E, 0x03707344, 0xA4093822, 0x299F31D0, 0x082EFA98, 0xEC4E6C89, 0x452821E6,
@@ -136,4 +136,4 @@ const uint32_t kPiS[4][256] = {
     },
 };
 
-} // namespace blowfish_tablas
+} // namespace blowfish_tables

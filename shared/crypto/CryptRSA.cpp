@@ -23,6 +23,6 @@ int CCryptRSA::Decrypt(char*, int, char*, int)
 
 void CCryptRSA::ReleaseCipher()
 {
-    m_clavePublica = nullptr;
-    m_clavePrivada = nullptr;
+    m_publicKey = nullptr;
+    m_privateKey = nullptr;
 }

@@ -14,6 +14,6 @@ public:
     static constexpr int kMaxKeyLength = 149;
 
 private:
-    void* m_clavePublica = nullptr;
-    void* m_clavePrivada = nullptr;
+    void* m_publicKey = nullptr;
+    void* m_privateKey = nullptr;
 };

@@ -11,10 +11,10 @@ int CDes::SetKey(unsigned char* key, int length)
 {
     if (!key || length > kMaxKeyString)
         return kBadKeyLength;
-    std::memset(m_clave, 0, sizeof m_clave);
+    std::memset(m_key, 0, sizeof m_key);
     for (int i = 0; i < kMaxKeyString && key[i]; ++i)
-        m_clave[i % 8] ^= key[i];
-    desnucleo::Preparar(m_clave, m_cifrar, m_descifrar);
+        m_key[i % 8] ^= key[i];
+    desnucleo::Preparar(m_key, m_cifrar, m_descifrar);
     return kKeySet;
 }
 
@@ -28,13 +28,13 @@ int CDes::Encrypt(char* input, int n, char* output, int capacity)
         return kBadLength;
     if (capacity < n)
         return kOutputTooSmall;
-    int largo = (n / 8) * 8 + 8;
-    if (n > 0x7FFFFFFF - 8 || capacity < largo)
+    int byteLength = (n / 8) * 8 + 8;
+    if (n > 0x7FFFFFFF - 8 || capacity < byteLength)
         return kOutputTooSmall;
     std::memmove(output, input, size_t(n));
     std::memset(output + n, 0, size_t(capacity - n));
-    desnucleo::Bloques(reinterpret_cast<uint8_t*>(output), size_t(largo) / 8, m_cifrar);
-    return largo;
+    desnucleo::Blocks(reinterpret_cast<uint8_t*>(output), size_t(byteLength) / 8, m_cifrar);
+    return byteLength;
 }
 
 int CDes::Decrypt(char* input, int n, char* output, int capacity)
@@ -47,6 +47,6 @@ int CDes::Decrypt(char* input, int n, char* output, int capacity)
         return kBadLength;
     std::memmove(output, input, size_t(n));
     std::memset(output + n, 0, size_t(capacity - n));
-    desnucleo::Bloques(reinterpret_cast<uint8_t*>(output), size_t(n) / 8, m_descifrar);
+    desnucleo::Blocks(reinterpret_cast<uint8_t*>(output), size_t(n) / 8, m_descifrar);
     return n;
 }

@@ -13,12 +13,12 @@ public:
     int Decrypt(char* input, int inputLength, char* output, int outputCapacity) override;
 
     // The folded 8-byte key (for naming cache entries).
-    const unsigned char* FoldedKey() const { return m_clave; }
+    const unsigned char* FoldedKey() const { return m_key; }
 
     static constexpr int kMaxKeyString = 40;
 
 private:
-    unsigned char m_clave[8] = {};
+    unsigned char m_key[8] = {};
     desnucleo::Programa m_cifrar{};
     desnucleo::Programa m_descifrar{};
 };

@@ -78,11 +78,11 @@ struct Tables {
                 int fila = ((x >> 4) & 2) | (x & 1);
                 int columna = (x >> 1) & 15;
                 uint32_t previo = uint32_t(kS[j][fila][columna]) << (28 - 4 * j);
-                uint32_t salida = 0;
+                uint32_t output = 0;
                 for (int i = 1; i <= 32; ++i)
-                    salida |= uint32_t(Bit(previo, kP[i - 1], 32)) << (32 - i);
+                    output |= uint32_t(Bit(previo, kP[i - 1], 32)) << (32 - i);
                 for (int alto = 0; alto < 4; ++alto)
-                    sp[j][x | (alto << 6)] = salida;
+                    sp[j][x | (alto << 6)] = output;
             }
         for (int n = 0; n < 16; ++n)
             for (uint64_t v = 0; v < 16; ++v) {
@@ -99,7 +99,7 @@ struct Tables {
     }
 };
 
-const Tables& LasTablas()
+const Tables& TheTables()
 {
     static const Tables tablas;
     return tablas;
@@ -154,11 +154,11 @@ inline void FpRapida(uint32_t& l, uint32_t& r)
     Intercambiar(l, r, 4, 0x0F0F0F0F);
 }
 
-inline uint32_t Cargar32(const uint8_t* b)
+inline uint32_t Load32(const uint8_t* b)
 {
     return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
 }
-inline void Guardar32(uint32_t v, uint8_t* b)
+inline void Store32(uint32_t v, uint8_t* b)
 {
     b[0] = uint8_t(v >> 24);
     b[1] = uint8_t(v >> 16);
@@ -216,7 +216,7 @@ void Preparar(const uint8_t clave[8], Programa& cifrar, Programa& descifrar)
 
 void Rondas(uint32_t& izquierda, uint32_t& derecha, const Programa& p)
 {
-    const auto& sp = LasTablas().sp;
+    const auto& sp = TheTables().sp;
     uint32_t l = izquierda, r = derecha;
     for (int i = 0; i < 32; i += 4) {
         l ^= F(sp, r, p.k[i], p.k[i + 1]);
@@ -227,35 +227,35 @@ void Rondas(uint32_t& izquierda, uint32_t& derecha, const Programa& p)
     derecha = l;
 }
 
-void PermutacionInicial(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& derecha)
+void InitialPermutation(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& derecha)
 {
-    uint64_t v = Permutar(LasTablas().ip, Cargar(bloque));
+    uint64_t v = Permutar(TheTables().ip, Cargar(bloque));
     izquierda = uint32_t(v >> 32);
     derecha = uint32_t(v);
 }
 
 void PermutacionFinal(uint32_t izquierda, uint32_t derecha, uint8_t bloque[8])
 {
-    Guardar(Permutar(LasTablas().fp, (uint64_t(izquierda) << 32) | derecha), bloque);
+    Guardar(Permutar(TheTables().fp, (uint64_t(izquierda) << 32) | derecha), bloque);
 }
 
 void Bloque(uint8_t bloque[8], const Programa& programa)
 {
     uint32_t l, r;
-    PermutacionInicial(bloque, l, r);
+    InitialPermutation(bloque, l, r);
     Rondas(l, r, programa);
     PermutacionFinal(l, r, bloque);
 }
 
-void Bloques(uint8_t* datos, size_t bloques, const Programa& p)
+void Blocks(uint8_t* datos, size_t blocks, const Programa& p)
 {
-    const auto& sp = LasTablas().sp;
+    const auto& sp = TheTables().sp;
     size_t i = 0;
     // Two blocks at a time: their rounds are independent, so the table loads overlap.
-    for (; i + 2 <= bloques; i += 2) {
+    for (; i + 2 <= blocks; i += 2) {
         uint8_t* b0 = datos + 8 * i;
         uint8_t* b1 = b0 + 8;
-        uint32_t l0 = Cargar32(b0), r0 = Cargar32(b0 + 4), l1 = Cargar32(b1), r1 = Cargar32(b1 + 4);
+        uint32_t l0 = Load32(b0), r0 = Load32(b0 + 4), l1 = Load32(b1), r1 = Load32(b1 + 4);
         IpRapida(l0, r0);
         IpRapida(l1, r1);
         for (int k = 0; k < 32; k += 4) {
@@ -266,12 +266,12 @@ void Bloques(uint8_t* datos, size_t bloques, const Programa& p)
         }
         FpRapida(r0, l0);
         FpRapida(r1, l1);
-        Guardar32(r0, b0);
-        Guardar32(l0, b0 + 4);
-        Guardar32(r1, b1);
-        Guardar32(l1, b1 + 4);
+        Store32(r0, b0);
+        Store32(l0, b0 + 4);
+        Store32(r1, b1);
+        Store32(l1, b1 + 4);
     }
-    for (; i < bloques; ++i)
+    for (; i < blocks; ++i)
         Bloque(datos + 8 * i, p);
 }
 

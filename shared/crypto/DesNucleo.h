@@ -18,12 +18,12 @@ void Preparar(const uint8_t clave[8], Programa& cifrar, Programa& descifrar);
 
 // Runs the 16 rounds of the schedule on the block halves (after IP, before FP).
 void Rondas(uint32_t& izquierda, uint32_t& derecha, const Programa& programa);
-void PermutacionInicial(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& derecha);
+void InitialPermutation(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& derecha);
 void PermutacionFinal(uint32_t izquierda, uint32_t derecha, uint8_t bloque[8]);
 
 // One block in place.
 void Bloque(uint8_t bloque[8], const Programa& programa);
 // Whole blocks in place.
-void Bloques(uint8_t* datos, size_t bloques, const Programa& programa);
+void Blocks(uint8_t* datos, size_t blocks, const Programa& programa);
 
 } // namespace desnucleo

@@ -38,7 +38,7 @@ uint32_t Rota(uint32_t x, uint32_t n)
 
 } // namespace
 
-Md5::Md5() : m_estado{0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u} {}
+Md5::Md5() : m_state{0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u} {}
 
 void Md5::Bloque(const uint8_t* p)
 {
@@ -46,7 +46,7 @@ void Md5::Bloque(const uint8_t* p)
     for (int i = 0; i < 16; ++i)
         m[i] = uint32_t(p[i * 4]) | uint32_t(p[i * 4 + 1]) << 8 | uint32_t(p[i * 4 + 2]) << 16 |
                uint32_t(p[i * 4 + 3]) << 24;
-    uint32_t a = m_estado[0], b = m_estado[1], c = m_estado[2], d = m_estado[3];
+    uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
     for (int i = 0; i < 64; ++i) {
         uint32_t f;
         int g;
@@ -69,10 +69,10 @@ void Md5::Bloque(const uint8_t* p)
         b = b + Rota(a + f + K().k[i] + m[g], kDesplaza[i]);
         a = siguiente;
     }
-    m_estado[0] += a;
-    m_estado[1] += b;
-    m_estado[2] += c;
-    m_estado[3] += d;
+    m_state[0] += a;
+    m_state[1] += b;
+    m_state[2] += c;
+    m_state[3] += d;
 }
 
 void Md5::Sumar(const void* bytes, size_t cuenta)
@@ -80,19 +80,19 @@ void Md5::Sumar(const void* bytes, size_t cuenta)
     const auto* p = static_cast<const uint8_t*>(bytes);
     m_longitud += cuenta;
     while (cuenta > 0) {
-        const size_t toma = std::min(cuenta, sizeof m_bloque - m_usados);
-        std::memcpy(m_bloque + m_usados, p, toma);
+        const size_t toma = std::min(cuenta, sizeof m_block - m_usados);
+        std::memcpy(m_block + m_usados, p, toma);
         m_usados += toma;
         p += toma;
         cuenta -= toma;
-        if (m_usados == sizeof m_bloque) {
-            Bloque(m_bloque);
+        if (m_usados == sizeof m_block) {
+            Bloque(m_block);
             m_usados = 0;
         }
     }
 }
 
-std::array<uint8_t, 16> Md5::Resumen()
+std::array<uint8_t, 16> Md5::Finish()
 {
     const uint64_t bits = m_longitud * 8;
     const uint8_t uno = 0x80;
@@ -100,13 +100,13 @@ std::array<uint8_t, 16> Md5::Resumen()
     const uint8_t cero = 0;
     while (m_usados != 56)
         Sumar(&cero, 1);
-    uint8_t largo[8];
+    uint8_t length[8];
     for (int i = 0; i < 8; ++i)
-        largo[i] = static_cast<uint8_t>(bits >> (8 * i));
-    Sumar(largo, 8);
+        length[i] = static_cast<uint8_t>(bits >> (8 * i));
+    Sumar(length, 8);
     std::array<uint8_t, 16> out{};
     for (int i = 0; i < 16; ++i)
-        out[i] = static_cast<uint8_t>(m_estado[i / 4] >> (8 * (i % 4)));
+        out[i] = static_cast<uint8_t>(m_state[i / 4] >> (8 * (i % 4)));
     return out;
 }
 
@@ -114,7 +114,7 @@ std::string Md5::Hex()
 {
     static const char kDigitos[] = "0123456789abcdef";
     std::string hex;
-    for (uint8_t b : Resumen()) {
+    for (uint8_t b : Finish()) {
         hex += kDigitos[b >> 4];
         hex += kDigitos[b & 15];
     }

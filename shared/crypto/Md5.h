@@ -15,15 +15,15 @@ public:
 
     void Sumar(const void* bytes, size_t cuenta);
     // Both end the digest: call one of them once, after the last Sumar.
-    std::array<uint8_t, 16> Resumen();
+    std::array<uint8_t, 16> Finish();
     std::string Hex();
 
 private:
     void Bloque(const uint8_t* p);
 
-    uint32_t m_estado[4];
+    uint32_t m_state[4];
     uint64_t m_longitud = 0;
-    uint8_t m_bloque[64];
+    uint8_t m_block[64];
     size_t m_usados = 0;
 };
 

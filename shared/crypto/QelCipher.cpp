@@ -67,9 +67,9 @@ int CQelCipher::SetKey(unsigned char type, const char* key, int length)
     m_algorithm = qcipher_::Crear(type);
     if (!m_algorithm)
         return kNoAlgorithm;
-    int resultado = m_algorithm->SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(key)), length);
-    m_keyAccepted = resultado == kKeySet;
-    return resultado;
+    int result = m_algorithm->SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(key)), length);
+    m_keyAccepted = result == kKeySet;
+    return result;
 }
 
 int CQelCipher::Comprobar(char* input, int n, char* output, int capacity) const
@@ -100,7 +100,7 @@ std::string CQelCipher::CacheEntryName(const char* input, int n) const
     if (m_type != 1 || !m_algorithm || !input || n < 0)
         return {};
     auto* des = static_cast<const CDes*>(m_algorithm.get());
-    return qelcipher_cache::NombreEntrada(
+    return qelcipher_cache::EntryName(
         qelcipher_cache::Clave(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n)), n);
 }
 
@@ -108,16 +108,16 @@ int CQelCipher::Decrypt(char* input, int n, char* output, int capacity)
 {
     if (int error = Comprobar(input, n, output, capacity))
         return error;
-    bool usarCache = m_type == 1 && n >= kCacheThreshold;
+    bool useCache = m_type == 1 && n >= kCacheThreshold;
     qelcipher_cache::Digest clave{};
-    if (usarCache) {
+    if (useCache) {
         auto* des = static_cast<const CDes*>(m_algorithm.get());
         clave = qelcipher_cache::Clave(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n));
-        if (int largo = qelcipher_cache::Find(clave, n, output, capacity); largo > 0)
-            return largo;
+        if (int byteLength = qelcipher_cache::Find(clave, n, output, capacity); byteLength > 0)
+            return byteLength;
     }
-    int resultado = m_algorithm->Decrypt(input, n, output, capacity);
-    if (usarCache && resultado >= 1)
-        qelcipher_cache::Guardar(clave, n, output, resultado);
-    return resultado;
+    int result = m_algorithm->Decrypt(input, n, output, capacity);
+    if (useCache && result >= 1)
+        qelcipher_cache::Guardar(clave, n, output, result);
+    return result;
 }

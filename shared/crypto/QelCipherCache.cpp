@@ -14,16 +14,16 @@ namespace qelcipher_cache {
 
 namespace cache_detail {
 
-constexpr const char* kCarpeta = "cache_des";
+constexpr const char* kFolder = "cache_des";
 
 Digest Comprobacion(const Digest& clave, std::span<const uint8_t> texto)
 {
     vyr::Sha256 h;
-    static constexpr uint8_t kEtiqueta[] = {'c', 'h', 'e', 'c', 'k'};
-    h.Sumar(kEtiqueta, sizeof kEtiqueta);
+    static constexpr uint8_t kTag[] = {'c', 'h', 'e', 'c', 'k'};
+    h.Sumar(kTag, sizeof kTag);
     h.Sumar(clave.data(), clave.size());
     h.Sumar(texto.data(), texto.size());
-    return h.Resumen();
+    return h.Finish();
 }
 
 std::span<const uint8_t> Bytes(const char* p, int n)
@@ -35,19 +35,19 @@ std::span<const uint8_t> Bytes(const char* p, int n)
 
 using namespace cache_detail;
 
-Digest Clave(std::span<const uint8_t> claveDes, std::span<const uint8_t> entrada)
+Digest Clave(std::span<const uint8_t> desKey, std::span<const uint8_t> entrada)
 {
     vyr::Sha256 h;
-    static constexpr uint8_t kEtiqueta[] = {'d', 'e', 's'};
-    h.Sumar(kEtiqueta, sizeof kEtiqueta);
-    const uint8_t largo = uint8_t(claveDes.size());
-    h.Sumar(&largo, 1);
-    h.Sumar(claveDes.data(), claveDes.size());
+    static constexpr uint8_t kTag[] = {'d', 'e', 's'};
+    h.Sumar(kTag, sizeof kTag);
+    const uint8_t length = uint8_t(desKey.size());
+    h.Sumar(&length, 1);
+    h.Sumar(desKey.data(), desKey.size());
     h.Sumar(entrada.data(), entrada.size());
-    return h.Resumen();
+    return h.Finish();
 }
 
-std::string NombreEntrada(const Digest& clave, int largo)
+std::string EntryName(const Digest& clave, int length)
 {
     std::string hex;
     for (uint8_t b : clave) {
@@ -55,12 +55,12 @@ std::string NombreEntrada(const Digest& clave, int largo)
         hex += kHex[b >> 4];
         hex += kHex[b & 15];
     }
-    return std::string(kCarpeta) + "/" + hex + "_" + std::to_string(largo) + ".bin";
+    return std::string(kFolder) + "/" + hex + "_" + std::to_string(length) + ".bin";
 }
 
-int Find(const Digest& clave, int largoEntrada, char* salida, int capacidad)
+int Find(const Digest& clave, int inputLength, char* output, int capacidad)
 {
-    qelshared::OwnedFile f(qel_fopen(NombreEntrada(clave, largoEntrada).c_str(), "rb"));
+    qelshared::OwnedFile f(qel_fopen(EntryName(clave, inputLength).c_str(), "rb"));
     if (!f)
         return 0;
     uint8_t cabecera[4];
@@ -71,28 +71,28 @@ int Find(const Digest& clave, int largoEntrada, char* salida, int capacidad)
     if (n < 1 || n > capacidad)
         return 0;
     Digest guardada;
-    if (std::fread(salida, 1, size_t(n), f.get()) != size_t(n) ||
+    if (std::fread(output, 1, size_t(n), f.get()) != size_t(n) ||
         std::fread(guardada.data(), 1, guardada.size(), f.get()) != guardada.size())
         return 0;
-    if (Comprobacion(clave, Bytes(salida, n)) != guardada)
+    if (Comprobacion(clave, Bytes(output, n)) != guardada)
         return 0;
     return n;
 }
 
-void Guardar(const Digest& clave, int largoEntrada, const char* salida, int largo)
+void Guardar(const Digest& clave, int inputLength, const char* output, int length)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::create_directory(kCarpeta, ec))
-        fs::permissions(kCarpeta, fs::perms::owner_all, fs::perm_options::replace, ec);
-    std::string nombre = NombreEntrada(clave, largoEntrada);
-    const uint8_t cabecera[4] = {uint8_t(largo), uint8_t(largo >> 8), uint8_t(largo >> 16), uint8_t(largo >> 24)};
-    const Digest comprobacion = Comprobacion(clave, Bytes(salida, largo));
+    if (fs::create_directory(kFolder, ec))
+        fs::permissions(kFolder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    std::string nombre = EntryName(clave, inputLength);
+    const uint8_t cabecera[4] = {uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16), uint8_t(length >> 24)};
+    const Digest comprobacion = Comprobacion(clave, Bytes(output, length));
     // A cache: an entry lost to a power cut is only a miss.
     vyr_fs::ReplaceFile(
         nombre,
         [&](std::FILE* f) {
-            return std::fwrite(cabecera, 1, 4, f) == 4 && std::fwrite(salida, 1, size_t(largo), f) == size_t(largo) &&
+            return std::fwrite(cabecera, 1, 4, f) == 4 && std::fwrite(output, 1, size_t(length), f) == size_t(length) &&
                    std::fwrite(comprobacion.data(), 1, comprobacion.size(), f) == comprobacion.size();
         },
         vyr_fs::Durabilidad::Cache);

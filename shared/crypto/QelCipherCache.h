@@ -12,11 +12,11 @@ namespace qelcipher_cache {
 
 using Digest = std::array<uint8_t, 32>;
 
-Digest Clave(std::span<const uint8_t> claveDes, std::span<const uint8_t> entrada);
-std::string NombreEntrada(const Digest& clave, int largo);
+Digest Clave(std::span<const uint8_t> desKey, std::span<const uint8_t> entrada);
+std::string EntryName(const Digest& clave, int length);
 
 // The plaintext length on a hit (its bytes are in the output), or 0.
-int Find(const Digest& clave, int largoEntrada, char* salida, int capacidad);
-void Guardar(const Digest& clave, int largoEntrada, const char* salida, int largo);
+int Find(const Digest& clave, int inputLength, char* output, int capacidad);
+void Guardar(const Digest& clave, int inputLength, const char* output, int length);
 
 } // namespace qelcipher_cache

@@ -25,7 +25,7 @@ inline uint32_t Rotar(uint32_t x, int n)
     return (x >> n) | (x << (32 - n));
 }
 
-void BloquesPortable(uint32_t estado[8], const uint8_t* p, size_t n)
+void BlocksPortable(uint32_t estado[8], const uint8_t* p, size_t n)
 {
     for (; n > 0; --n, p += 64) {
         uint32_t w[64];
@@ -65,14 +65,14 @@ void BloquesPortable(uint32_t estado[8], const uint8_t* p, size_t n)
     }
 }
 
-using FuncionBloques = void (*)(uint32_t*, const uint8_t*, size_t);
+using BlocksFunction = void (*)(uint32_t*, const uint8_t*, size_t);
 
-FuncionBloques ElegirBloques()
+BlocksFunction ChooseBlocks()
 {
-    return CpuTieneSha() ? BloquesNi : BloquesPortable;
+    return CpuHasSha() ? BlocksNi : BlocksPortable;
 }
 
-const FuncionBloques kBloques = ElegirBloques();
+const BlocksFunction kBlocks = ChooseBlocks();
 
 } // namespace sha256_detail
 
@@ -80,12 +80,12 @@ Sha256::Sha256() : h{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f,
 
 bool Sha256::UsaInstruccionesCpu()
 {
-    return sha256_detail::kBloques == sha256_detail::BloquesNi;
+    return sha256_detail::kBlocks == sha256_detail::BlocksNi;
 }
 
 void Sha256::Bloque(const uint8_t* p)
 {
-    sha256_detail::kBloques(h, p, 1);
+    sha256_detail::kBlocks(h, p, 1);
 }
 
 void Sha256::Sumar(const void* bytes, size_t cuenta)
@@ -106,7 +106,7 @@ void Sha256::Sumar(const void* bytes, size_t cuenta)
     // Whole blocks straight from the caller's buffer.
     if (cuenta >= 64) {
         const size_t enteros = cuenta / 64;
-        sha256_detail::kBloques(h, p, enteros);
+        sha256_detail::kBlocks(h, p, enteros);
         p += enteros * 64;
         cuenta -= enteros * 64;
     }
@@ -116,7 +116,7 @@ void Sha256::Sumar(const void* bytes, size_t cuenta)
     }
 }
 
-std::array<uint8_t, 32> Sha256::Resumen()
+std::array<uint8_t, 32> Sha256::Finish()
 {
     const uint64_t bits = longitud * 8;
     const uint8_t uno = 0x80;
@@ -124,15 +124,15 @@ std::array<uint8_t, 32> Sha256::Resumen()
     const uint8_t cero = 0;
     while (usados != 56)
         Sumar(&cero, 1);
-    uint8_t largo[8];
+    uint8_t length[8];
     for (int i = 0; i < 8; ++i)
-        largo[i] = uint8_t(bits >> (56 - 8 * i));
-    Sumar(largo, 8);
-    std::array<uint8_t, 32> resumen;
+        length[i] = uint8_t(bits >> (56 - 8 * i));
+    Sumar(length, 8);
+    std::array<uint8_t, 32> digest;
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 4; ++j)
-            resumen[4 * i + j] = uint8_t(h[i] >> (24 - 8 * j));
-    return resumen;
+            digest[4 * i + j] = uint8_t(h[i] >> (24 - 8 * j));
+    return digest;
 }
 
 std::string Sha256::Hex()
@@ -140,7 +140,7 @@ std::string Sha256::Hex()
     static const char kCifras[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(64);
-    for (uint8_t b : Resumen()) {
+    for (uint8_t b : Finish()) {
         hex += kCifras[b >> 4];
         hex += kCifras[b & 0xF];
     }

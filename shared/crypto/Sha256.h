@@ -16,7 +16,7 @@ public:
     void Sumar(const void* bytes, size_t cuenta);
     void Bloque(const uint8_t* p);
     // Both end the digest: call one of them once, after the last Sumar.
-    std::array<uint8_t, 32> Resumen();
+    std::array<uint8_t, 32> Finish();
     std::string Hex();
 
     // True when the CPU's SHA instructions do the compression in this process.
@@ -32,9 +32,9 @@ namespace sha256_detail {
 extern const uint32_t kRondas[64];
 // Compresses n consecutive 64-byte blocks into the state; both forms give the
 // same result, the first needs the CPU's SHA extensions.
-void BloquesNi(uint32_t estado[8], const uint8_t* p, size_t n);
-void BloquesPortable(uint32_t estado[8], const uint8_t* p, size_t n);
-bool CpuTieneSha();
+void BlocksNi(uint32_t estado[8], const uint8_t* p, size_t n);
+void BlocksPortable(uint32_t estado[8], const uint8_t* p, size_t n);
+bool CpuHasSha();
 } // namespace sha256_detail
 
 } // namespace vyr

@@ -8,7 +8,7 @@
 
 namespace vyr::sha256_detail {
 
-bool CpuTieneSha()
+bool CpuHasSha()
 {
     unsigned a = 0, b = 0, c = 0, d = 0;
     if (!__get_cpuid(1, &a, &b, &c, &d))
@@ -21,7 +21,7 @@ bool CpuTieneSha()
     return ssse3 && sse41 && sha;
 }
 
-__attribute__((target("sha,sse4.1,ssse3"))) void BloquesNi(uint32_t estado[8], const uint8_t* p, size_t n)
+__attribute__((target("sha,sse4.1,ssse3"))) void BlocksNi(uint32_t estado[8], const uint8_t* p, size_t n)
 {
     const __m128i orden = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
     __m128i tmp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&estado[0]));
@@ -68,13 +68,13 @@ __attribute__((target("sha,sse4.1,ssse3"))) void BloquesNi(uint32_t estado[8], c
 #else
 
 namespace vyr::sha256_detail {
-bool CpuTieneSha()
+bool CpuHasSha()
 {
     return false;
 }
-void BloquesNi(uint32_t estado[8], const uint8_t* p, size_t n)
+void BlocksNi(uint32_t estado[8], const uint8_t* p, size_t n)
 {
-    BloquesPortable(estado, p, n);
+    BlocksPortable(estado, p, n);
 }
 } // namespace vyr::sha256_detail
 

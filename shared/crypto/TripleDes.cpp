@@ -34,7 +34,7 @@ int CTripleDes::SetKey(unsigned char* key, int length)
 void CTripleDes::CryptByBlock(uint8_t bloque[8], const desnucleo::Programa (&programa)[3])
 {
     uint32_t l, r;
-    desnucleo::PermutacionInicial(bloque, l, r);
+    desnucleo::InitialPermutation(bloque, l, r);
     // The final permutation of one DES and the initial one of the next cancel out.
     desnucleo::Rondas(l, r, programa[0]);
     desnucleo::Rondas(l, r, programa[1]);
@@ -50,17 +50,17 @@ int CTripleDes::Procesar(char* input, int n, char* output, int capacity, const d
         return kNoOutput;
     if (n < 0)
         return kBadLength;
-    long long largo = (static_cast<long long>(n) + 7) / 8 * 8;
-    if (capacity < largo)
+    long long byteLength = (static_cast<long long>(n) + 7) / 8 * 8;
+    if (capacity < byteLength)
         return kOutputTooSmall;
-    for (long long i = 0; i < largo; i += 8) {
+    for (long long i = 0; i < byteLength; i += 8) {
         uint8_t bloque[8] = {};
-        long long resto = n - i;
-        std::memcpy(bloque, input + i, size_t(resto < 8 ? resto : 8));
+        long long rest = n - i;
+        std::memcpy(bloque, input + i, size_t(rest < 8 ? rest : 8));
         CryptByBlock(bloque, programa);
         std::memcpy(output + i, bloque, 8);
     }
-    return static_cast<int>(largo);
+    return static_cast<int>(byteLength);
 }
 
 int CTripleDes::Encrypt(char* input, int n, char* output, int capacity)

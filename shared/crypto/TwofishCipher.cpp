@@ -74,7 +74,7 @@ struct Tables {
     }
 };
 
-const Tables& LasTablas()
+const Tables& TheTables()
 {
     static const Tables tablas;
     return tablas;
@@ -96,7 +96,7 @@ inline uint32_t Rotr(uint32_t v, int n)
 // The q-chain of byte position j of the h function, before the MDS matrix.
 uint8_t Cadena(int j, uint8_t y, const uint32_t* l, int k)
 {
-    const auto& q = LasTablas().q;
+    const auto& q = TheTables().q;
     // Which q each stage applies, from the key word L[3] down to L[0] and the last one.
     static constexpr int kQ[5][4] = {{1, 0, 0, 1}, {1, 1, 0, 0}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 0}};
     if (k == 4)
@@ -110,18 +110,18 @@ uint8_t Cadena(int j, uint8_t y, const uint32_t* l, int k)
 
 uint32_t H(uint32_t x, const uint32_t* l, int k)
 {
-    const auto& mds = LasTablas().mds;
+    const auto& mds = TheTables().mds;
     uint32_t z = 0;
     for (int j = 0; j < 4; ++j)
         z ^= mds[j][Cadena(j, Byte(x, j), l, k)];
     return z;
 }
 
-inline uint32_t CargarLE(const uint8_t* p)
+inline uint32_t LoadLE(const uint8_t* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-inline void GuardarLE(uint32_t v, uint8_t* p)
+inline void StoreLE(uint32_t v, uint8_t* p)
 {
     p[0] = uint8_t(v);
     p[1] = uint8_t(v >> 8);
@@ -165,8 +165,8 @@ int CTwofishCipher::SetKey(unsigned char* key, int length)
     int k = length / 8;
     uint32_t pares[4] = {}, impares[4] = {}, s[4] = {};
     for (int i = 0; i < k; ++i) {
-        pares[i] = twofish_::CargarLE(key + 8 * i);
-        impares[i] = twofish_::CargarLE(key + 8 * i + 4);
+        pares[i] = twofish_::LoadLE(key + 8 * i);
+        impares[i] = twofish_::LoadLE(key + 8 * i + 4);
         uint32_t v = 0;
         for (int f = 0; f < 4; ++f) {
             uint8_t acc = 0;
@@ -184,7 +184,7 @@ int CTwofishCipher::SetKey(unsigned char* key, int length)
         else
             CalcularPar(i, pares, impares, 2);
     }
-    const auto& mds = twofish_::LasTablas().mds;
+    const auto& mds = twofish_::TheTables().mds;
     for (int j = 0; j < 4; ++j)
         for (int x = 0; x < 256; ++x)
             m_sbox[j][x] = mds[j][twofish_::Cadena(j, uint8_t(x), s, k)];
@@ -195,7 +195,7 @@ void CTwofishCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 {
     uint32_t r[4];
     for (int i = 0; i < 4; ++i)
-        r[i] = twofish_::CargarLE(in + 4 * i) ^ m_k[i];
+        r[i] = twofish_::LoadLE(in + 4 * i) ^ m_k[i];
     for (int ronda = 0; ronda < 16; ++ronda) {
         uint32_t t0 = G(r[0]), t1 = G(twofish_::Rotl(r[1], 8));
         uint32_t f0 = t0 + t1 + m_k[2 * ronda + 8];
@@ -205,14 +205,14 @@ void CTwofishCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
         r[2] = r[0], r[3] = r[1], r[0] = n2, r[1] = n3;
     }
     for (int i = 0; i < 4; ++i)
-        twofish_::GuardarLE(r[(i + 2) % 4] ^ m_k[i + 4], out + 4 * i);
+        twofish_::StoreLE(r[(i + 2) % 4] ^ m_k[i + 4], out + 4 * i);
 }
 
 void CTwofishCipher::DecryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 {
     uint32_t r[4];
     for (int i = 0; i < 4; ++i)
-        r[(i + 2) % 4] = twofish_::CargarLE(in + 4 * i) ^ m_k[i + 4];
+        r[(i + 2) % 4] = twofish_::LoadLE(in + 4 * i) ^ m_k[i + 4];
     for (int ronda = 15; ronda >= 0; --ronda) {
         uint32_t n2 = r[0], n3 = r[1];
         r[0] = r[2], r[1] = r[3];
@@ -223,33 +223,33 @@ void CTwofishCipher::DecryptByBlock(const uint8_t in[16], uint8_t out[16]) const
         r[3] = twofish_::Rotr(n3 ^ f1, 1);
     }
     for (int i = 0; i < 4; ++i)
-        twofish_::GuardarLE(r[i] ^ m_k[i], out + 4 * i);
+        twofish_::StoreLE(r[i] ^ m_k[i], out + 4 * i);
 }
 
 int CTwofishCipher::Encrypt(char* input, int n, char* output, int capacity)
 {
     if (int error = CAESCipher::ComprobarBuffers(input, n, output, capacity))
         return error;
-    int largo = (n + 15) / 16 * 16;
-    if (capacity < largo)
+    int byteLength = (n + 15) / 16 * 16;
+    if (capacity < byteLength)
         return kOutputTooSmall;
-    uint8_t entrada[CAESCipher::kWorkArea] = {}, salida[CAESCipher::kWorkArea];
+    uint8_t entrada[CAESCipher::kWorkArea] = {}, outputBytes[CAESCipher::kWorkArea];
     std::memcpy(entrada, input, size_t(n));
-    for (int i = 0; i < largo; i += 16)
-        EncryptByBlock(entrada + i, salida + i);
-    std::memcpy(output, salida, size_t(largo));
-    return largo;
+    for (int i = 0; i < byteLength; i += 16)
+        EncryptByBlock(entrada + i, outputBytes + i);
+    std::memcpy(output, outputBytes, size_t(byteLength));
+    return byteLength;
 }
 
 int CTwofishCipher::Decrypt(char* input, int n, char* output, int capacity)
 {
     if (int error = CAESCipher::ComprobarBuffers(input, n, output, capacity))
         return error;
-    int largo = n / 16 * 16;
-    uint8_t entrada[CAESCipher::kWorkArea], salida[CAESCipher::kWorkArea];
-    std::memcpy(entrada, input, size_t(largo));
-    for (int i = 0; i < largo; i += 16)
-        DecryptByBlock(entrada + i, salida + i);
-    std::memcpy(output, salida, size_t(largo));
-    return largo;
+    int byteLength = n / 16 * 16;
+    uint8_t entrada[CAESCipher::kWorkArea], outputBytes[CAESCipher::kWorkArea];
+    std::memcpy(entrada, input, size_t(byteLength));
+    for (int i = 0; i < byteLength; i += 16)
+        DecryptByBlock(entrada + i, outputBytes + i);
+    std::memcpy(output, outputBytes, size_t(byteLength));
+    return byteLength;
 }

@@ -20,7 +20,7 @@
 
 namespace qelfileserializer_detail {
 
-constexpr unsigned char kTipoDes = 1;
+constexpr unsigned char kDesType = 1;
 
 std::string Estrecho(const wchar_t* s)
 {
@@ -31,7 +31,7 @@ std::string Estrecho(const wchar_t* s)
     return r;
 }
 
-std::wstring Ancho(const char16_t* s)
+std::wstring Wide(const char16_t* s)
 {
     std::wstring r;
     if (s)
@@ -41,12 +41,12 @@ std::wstring Ancho(const char16_t* s)
 }
 
 // The file's length, or -1 when it cannot be told or does not fit the buffer.
-long LargoArchivo(std::FILE* f)
+long FileLength(std::FILE* f)
 {
-    const long long largo = vyr_fs::RegularFileSize(f, "");
-    if (largo < 0 || largo > std::numeric_limits<int>::max() - 8)
+    const long long length = vyr_fs::RegularFileSize(f, "");
+    if (length < 0 || length > std::numeric_limits<int>::max() - 8)
         return -1;
-    return static_cast<long>(largo);
+    return static_cast<long>(length);
 }
 
 } // namespace qelfileserializer_detail
@@ -66,11 +66,11 @@ bool CQelFileSerializer::Cargar(const char* bytes, int count, bool decipher, con
         return true;
     }
     CQelCipher cifra;
-    cifra.SetKey(qelfileserializer_detail::kTipoDes, key, int(std::strlen(key)));
-    int largo = cifra.Decrypt(const_cast<char*>(bytes), count, reinterpret_cast<char*>(m_buffer.get()), count);
-    if (largo <= 0)
+    cifra.SetKey(qelfileserializer_detail::kDesType, key, int(std::strlen(key)));
+    int length = cifra.Decrypt(const_cast<char*>(bytes), count, reinterpret_cast<char*>(m_buffer.get()), count);
+    if (length <= 0)
         return false;
-    IncrementEndPointer(largo);
+    IncrementEndPointer(length);
     return true;
 }
 
@@ -82,25 +82,25 @@ bool CQelFileSerializer::LoadFile(const char* path, bool decipher, const char* k
     if (qel_fopen_s(&crudo, path, "rb") != 0 || !crudo)
         return false;
     qelshared::OwnedFile f(crudo);
-    long largo = qelfileserializer_detail::LargoArchivo(f.get());
-    if (largo <= 0 || largo > 0x7FFFFFFF)
+    long length = qelfileserializer_detail::FileLength(f.get());
+    if (length <= 0 || length > 0x7FFFFFFF)
         return false;
     if (!decipher) {
         // Plain files go straight into the buffer, without a copy on the way.
         Refresh();
-        if (!CheckInBuffer(int(largo)))
+        if (!CheckInBuffer(int(length)))
             return false;
         // A short read would leave zeros standing for file content.
-        if (std::fread(m_buffer.get(), 1, size_t(largo), f.get()) != size_t(largo))
+        if (std::fread(m_buffer.get(), 1, size_t(length), f.get()) != size_t(length))
             return false;
-        IncrementEndPointer(int(largo));
+        IncrementEndPointer(int(length));
         return true;
     }
-    std::vector<char> bytes(static_cast<size_t>(largo));
+    std::vector<char> bytes(static_cast<size_t>(length));
     // A short read would leave zeros standing for file content.
     if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
         return false;
-    return Cargar(bytes.data(), int(largo), decipher, key);
+    return Cargar(bytes.data(), int(length), decipher, key);
 }
 
 bool CQelFileSerializer::LoadFile(const wchar_t* path, bool decipher, const wchar_t* key)
@@ -112,8 +112,8 @@ bool CQelFileSerializer::LoadFile(const wchar_t* path, bool decipher, const wcha
 
 bool CQelFileSerializer::LoadFile(const char16_t* path, bool decipher, const char16_t* key)
 {
-    std::wstring ruta = qelfileserializer_detail::Ancho(path);
-    std::wstring clave = qelfileserializer_detail::Ancho(key);
+    std::wstring ruta = qelfileserializer_detail::Wide(path);
+    std::wstring clave = qelfileserializer_detail::Wide(key);
     return LoadFile(ruta.empty() ? nullptr : ruta.c_str(), decipher, clave.empty() ? nullptr : clave.c_str());
 }
 
@@ -129,23 +129,24 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
     if (!path)
         return false;
     int datos = GetDataSize();
-    const char* salida = reinterpret_cast<const char*>(m_buffer.get());
-    int largo = datos;
+    const char* output = reinterpret_cast<const char*>(m_buffer.get());
+    int length = datos;
     std::vector<char> cifrado;
     if (encipher) {
         if (!key || datos > std::numeric_limits<int>::max() - 256)
             return false;
         cifrado.assign(size_t(datos) + 256, 0);
         CQelCipher cifra;
-        cifra.SetKey(qelfileserializer_detail::kTipoDes, key, int(std::strlen(key)));
-        largo = cifra.Encrypt(reinterpret_cast<char*>(m_buffer.get()), datos, cifrado.data(), int(cifrado.size()));
-        if (largo <= 0)
+        cifra.SetKey(qelfileserializer_detail::kDesType, key, int(std::strlen(key)));
+        length = cifra.Encrypt(reinterpret_cast<char*>(m_buffer.get()), datos, cifrado.data(), int(cifrado.size()));
+        if (length <= 0)
             return false;
-        salida = cifrado.data();
+        output = cifrado.data();
     }
     const std::string destino = vyr_fs::Normalizar(path);
     // The same refusal as every open by game name: no climbing out of the folder.
     if (vyr_fs_detail::LeavesFolder(vyr_fs_detail::Partir(destino)))
         return false;
-    return vyr_fs::ReplaceFile(destino, std::string_view(salida, size_t(largo)), vyr_fs::Durabilidad::Cache).Bien();
+    return vyr_fs::ReplaceFile(destino, std::string_view(output, size_t(length)), vyr_fs::Durabilidad::Cache)
+        .Bien();
 }

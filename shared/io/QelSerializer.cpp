@@ -9,9 +9,9 @@
 
 namespace qelserializer_detail {
 
-constexpr int kTamanoInicial = 1024;
+constexpr int kInitialSize = 1024;
 
-std::unique_ptr<unsigned char[]> Nuevo(int size)
+std::unique_ptr<unsigned char[]> Allocate(int size)
 {
     auto b = std::make_unique<unsigned char[]>(size_t(size > 0 ? size : 0));
     return b; // value-initialised: zero-filled
@@ -20,12 +20,12 @@ std::unique_ptr<unsigned char[]> Nuevo(int size)
 } // namespace qelserializer_detail
 
 CQelSerializer::CQelSerializer()
-    : CQelSerializer(qelserializer_detail::kTamanoInicial, qelserializer_detail::kTamanoInicial)
+    : CQelSerializer(qelserializer_detail::kInitialSize, qelserializer_detail::kInitialSize)
 {}
 
 CQelSerializer::CQelSerializer(int size, int growStep)
-    : m_buffer(qelserializer_detail::Nuevo(size)), m_size(size > 0 ? size : 0),
-      m_growStep(growStep > 0 ? growStep : (size > 0 ? size : qelserializer_detail::kTamanoInicial))
+    : m_buffer(qelserializer_detail::Allocate(size)), m_size(size > 0 ? size : 0),
+      m_growStep(growStep > 0 ? growStep : (size > 0 ? size : qelserializer_detail::kInitialSize))
 {}
 
 CQelSerializer::~CQelSerializer() = default;
@@ -39,14 +39,14 @@ bool CQelSerializer::CheckInBuffer(int count)
     int64_t necesario = int64_t(m_end) + count;
     if (necesario < m_size)
         return true;
-    constexpr int64_t kMaximo = std::numeric_limits<int>::max();
-    if (necesario > kMaximo)
+    constexpr int64_t kMaximum = std::numeric_limits<int>::max();
+    if (necesario > kMaximum)
         return false;
-    int64_t nuevo = std::min(kMaximo, int64_t(m_growStep) * ((necesario - 1) / m_growStep + 1));
-    auto buffer = qelserializer_detail::Nuevo(int(nuevo));
+    int64_t newValue = std::min(kMaximum, int64_t(m_growStep) * ((necesario - 1) / m_growStep + 1));
+    auto buffer = qelserializer_detail::Allocate(int(newValue));
     std::memcpy(buffer.get(), m_buffer.get(), size_t(m_end));
     m_buffer = std::move(buffer);
-    m_size = int(nuevo);
+    m_size = int(newValue);
     // The next growth is at least the whole buffer again: a fixed step made
     // writing n bytes copy O(n^2) of them.
     m_growStep = std::max(m_growStep, m_size);

@@ -44,7 +44,7 @@ std::string ConBarrasInversas(const char* nombre)
     return s;
 }
 
-bool NombreActual(unzFile zip, std::string& nombre)
+bool CurrentName(unzFile zip, std::string& nombre)
 {
     char buffer[2049] = {};
     unz_file_info info;
@@ -54,7 +54,7 @@ bool NombreActual(unzFile zip, std::string& nombre)
     return true;
 }
 
-bool MismoNombre(const std::string& a, const std::string& b)
+bool SameName(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                const auto bajo = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -69,7 +69,7 @@ bool MetodoLegible(uLong metodo)
     return metodo == 0 || metodo == Z_DEFLATED;
 }
 
-void LiberarFunciones(void* p)
+void FreeFunctions(void* p)
 {
     delete static_cast<zlib_filefunc_def*>(p);
 }
@@ -78,7 +78,7 @@ void LiberarFunciones(void* p)
 
 namespace unzip_ = qelunzip_detail;
 
-CQelUnzip::CQelUnzip(const char* path) : m_funciones(new zlib_filefunc_def{}, &unzip_::LiberarFunciones)
+CQelUnzip::CQelUnzip(const char* path) : m_funciones(new zlib_filefunc_def{}, &unzip_::FreeFunctions)
 {
     auto* f = static_cast<zlib_filefunc_def*>(m_funciones.get());
     f->zopen_file = &Open_File_Func;
@@ -110,7 +110,7 @@ void CQelUnzip::Cerrar()
     m_position = 0;
 }
 
-void CQelUnzip::GuardarNombre(const std::string& normalizada)
+void CQelUnzip::KeepName(const std::string& normalizada)
 {
     std::string nombre = unzip_::SinExtension(normalizada);
     size_t n = std::min(nombre.size(), sizeof m_szName - 1);
@@ -126,7 +126,7 @@ bool CQelUnzip::OpenZip(const char* path)
     std::string normalizada = unzip_::RutaNormal(path);
     m_archive = unzOpen(normalizada.c_str());
     if (m_archive)
-        GuardarNombre(normalizada);
+        KeepName(normalizada);
     return m_archive != nullptr;
 }
 
@@ -145,16 +145,16 @@ bool CQelUnzip::OpenZip(const char* name, const char* bytes, int length)
         m_size = 0;
         return false;
     }
-    GuardarNombre(normalizada);
+    KeepName(normalizada);
     return true;
 }
 
-bool CQelUnzip::BuscarConExtension(const char* extension)
+bool CQelUnzip::FindWithExtension(const char* extension)
 {
     std::string patron = std::string("*.") + extension;
     do {
         std::string nombre;
-        if (!unzip_::NombreActual(m_archive, nombre))
+        if (!unzip_::CurrentName(m_archive, nombre))
             return false;
         if (vyr_fs::CoincideComodin(patron.c_str(), nombre.c_str()))
             return true;
@@ -168,7 +168,7 @@ bool CQelUnzip::GotoFirstFile(const char* extension)
         return false;
     if (!extension || !*extension)
         return true;
-    return BuscarConExtension(extension);
+    return FindWithExtension(extension);
 }
 
 bool CQelUnzip::GotoNextFile(const char* extension)
@@ -177,7 +177,7 @@ bool CQelUnzip::GotoNextFile(const char* extension)
         return false;
     if (!extension || !*extension)
         return true;
-    return BuscarConExtension(extension);
+    return FindWithExtension(extension);
 }
 
 bool CQelUnzip::GotoFile(const char* name, bool secondChance)
@@ -192,7 +192,7 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
     if (unzGoToFirstFile(m_archive) == UNZ_OK) {
         do {
             std::string nombre;
-            if (unzip_::NombreActual(m_archive, nombre) && unzip_::MismoNombre(nombre, buscado))
+            if (unzip_::CurrentName(m_archive, nombre) && unzip_::SameName(nombre, buscado))
                 return true;
         } while (unzGoToNextFile(m_archive) == UNZ_OK);
     }
@@ -200,7 +200,7 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
         return false;
     do {
         std::string nombre;
-        if (!unzip_::NombreActual(m_archive, nombre))
+        if (!unzip_::CurrentName(m_archive, nombre))
             return false;
         if (!nombre.empty() && nombre.back() == '.')
             nombre.pop_back();

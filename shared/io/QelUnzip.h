@@ -58,8 +58,8 @@ public:
 
 private:
     void Cerrar();
-    void GuardarNombre(const std::string& normalizada);
-    bool BuscarConExtension(const char* extension);
+    void KeepName(const std::string& normalizada);
+    bool FindWithExtension(const char* extension);
 
     void* m_archive = nullptr;
     char m_szName[2049] = {};

@@ -18,15 +18,15 @@
 
 namespace qelluastate_detail {
 
-constexpr size_t kMensajeMax = 2048;
-constexpr int kPasoDelGancho = 1000;
+constexpr size_t kMaxMessage = 2048;
+constexpr int kHookStep = 1000;
 // Lua's pattern matcher backtracks in C, where the hook never runs: a find
 // whose worst case passes this many steps is refused before it starts.
-constexpr double kPasosDePatronMax = 1e9;
-constexpr const char* kSoloTexto = "t";
-constexpr const char* kClaveCargados = "vyr.loaded";
+constexpr double kMaxPatternSteps = 1e9;
+constexpr const char* kTextOnly = "t";
+constexpr const char* kLoadedKey = "vyr.loaded";
 
-const char* MensajeDeError(lua_State* L)
+const char* ErrorMessage(lua_State* L)
 {
     const char* m = lua_tostring(L, -1);
     return m ? m : "(error object is not a string)";
@@ -40,28 +40,28 @@ CQelLuaState* EstadoDe(lua_State* L)
 // load(chunk [, chunkname [, mode [, env]]]) with the mode held to text; the
 // original load is upvalue 1. An env given (even nil) is passed on, an absent
 // one is not, as load tells the two apart.
-int LoadTexto(lua_State* L)
+int LoadText(lua_State* L)
 {
     const bool conEntorno = lua_gettop(L) >= 4;
     lua_settop(L, 4);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_pushvalue(L, 1);
     lua_pushvalue(L, 2);
-    lua_pushstring(L, kSoloTexto);
+    lua_pushstring(L, kTextOnly);
     if (conEntorno)
         lua_pushvalue(L, 4);
     lua_call(L, conEntorno ? 4 : 3, LUA_MULTRET);
     return lua_gettop(L) - 4;
 }
 
-constexpr size_t kRutaMax = 4096;
+constexpr size_t kMaxPath = 4096;
 
 // The script-folder file a script names, copied to a buffer: Lua's errors
 // jump past C++ destructors, so no string may be alive when one is raised.
-bool Resolver(lua_State* L, const char* nombre, char (&ruta)[kRutaMax])
+bool Resolver(lua_State* L, const char* nombre, char (&ruta)[kMaxPath])
 {
     std::string resuelta;
-    if (!EstadoDe(L)->ResolveScriptPath(nombre, resuelta) || resuelta.size() >= kRutaMax)
+    if (!EstadoDe(L)->ResolveScriptPath(nombre, resuelta) || resuelta.size() >= kMaxPath)
         return false;
     std::memcpy(ruta, resuelta.c_str(), resuelta.size() + 1);
     return true;
@@ -73,13 +73,13 @@ int LoadfileConfinado(lua_State* L)
 {
     const char* nombre = luaL_checkstring(L, 1);
     const bool conEntorno = lua_gettop(L) >= 3;
-    char ruta[kRutaMax];
+    char ruta[kMaxPath];
     if (!Resolver(L, nombre, ruta)) {
         lua_pushnil(L);
         lua_pushfstring(L, "cannot open %s: not a file of the script folder", nombre);
         return 2;
     }
-    if (luaL_loadfilex(L, ruta, kSoloTexto) != LUA_OK) {
+    if (luaL_loadfilex(L, ruta, kTextOnly) != LUA_OK) {
         lua_pushnil(L);
         lua_insert(L, -2);
         return 2;
@@ -96,10 +96,10 @@ int DofileConfinado(lua_State* L)
 {
     const char* nombre = luaL_checkstring(L, 1);
     lua_settop(L, 1);
-    char ruta[kRutaMax];
+    char ruta[kMaxPath];
     if (!Resolver(L, nombre, ruta))
         return luaL_error(L, "cannot open %s: not a file of the script folder", nombre);
-    if (luaL_loadfilex(L, ruta, kSoloTexto) != LUA_OK)
+    if (luaL_loadfilex(L, ruta, kTextOnly) != LUA_OK)
         return lua_error(L);
     lua_call(L, 0, LUA_MULTRET);
     return lua_gettop(L) - 1;
@@ -117,28 +117,28 @@ int RequireConfinado(lua_State* L)
 {
     const char* modulo = luaL_checkstring(L, 1);
     lua_settop(L, 1);
-    lua_getfield(L, LUA_REGISTRYINDEX, kClaveCargados);
+    lua_getfield(L, LUA_REGISTRYINDEX, kLoadedKey);
     if (lua_getfield(L, 2, modulo) != LUA_TNIL)
         return 1;
     lua_pop(L, 1);
-    char archivo[kRutaMax];
+    char file[kMaxPath];
     size_t n = 0;
     for (const char* p = modulo; *p; ++p) {
         const char c = *p;
         const bool valido = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
                             (c == '.' && p != modulo && p[1] != '\0' && p[1] != '.');
-        if (!valido || n + 5 >= kRutaMax)
+        if (!valido || n + 5 >= kMaxPath)
             return luaL_error(L, "module '%s' not found: not a module name", modulo);
-        archivo[n++] = c == '.' ? '/' : c;
+        file[n++] = c == '.' ? '/' : c;
     }
     if (n == 0)
         return luaL_error(L, "module '' not found: not a module name");
-    std::memcpy(archivo + n, ".lua", 5);
-    char ruta[kRutaMax];
-    if (!Resolver(L, archivo, ruta) || !EsRegular(ruta))
-        return luaL_error(L, "module '%s' not found: no file '%s' in the script folder", modulo, archivo);
-    if (luaL_loadfilex(L, ruta, kSoloTexto) != LUA_OK)
-        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", modulo, archivo, lua_tostring(L, -1));
+    std::memcpy(file + n, ".lua", 5);
+    char ruta[kMaxPath];
+    if (!Resolver(L, file, ruta) || !EsRegular(ruta))
+        return luaL_error(L, "module '%s' not found: no file '%s' in the script folder", modulo, file);
+    if (luaL_loadfilex(L, ruta, kTextOnly) != LUA_OK)
+        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", modulo, file, lua_tostring(L, -1));
     lua_pushstring(L, modulo);
     lua_call(L, 1, 1);
     if (lua_isnil(L, -1)) {
@@ -154,11 +154,11 @@ int RequireConfinado(lua_State* L)
 // empty string at once. Anything else is bounded by the memory cap.
 int RepAcotado(lua_State* L)
 {
-    size_t largo = 0, largoSep = 0;
-    luaL_checklstring(L, 1, &largo);
+    size_t length = 0, separatorLength = 0;
+    luaL_checklstring(L, 1, &length);
     luaL_checkinteger(L, 2);
-    luaL_optlstring(L, 3, "", &largoSep);
-    if (largo + largoSep == 0) {
+    luaL_optlstring(L, 3, "", &separatorLength);
+    if (length + separatorLength == 0) {
         lua_pushliteral(L, "");
         return 1;
     }
@@ -173,12 +173,12 @@ int RepAcotado(lua_State* L)
 // try every position.
 int PatronAcotado(lua_State* L)
 {
-    size_t largo = 0, largoPatron = 0;
-    luaL_checklstring(L, 1, &largo);
-    const char* patron = luaL_checklstring(L, 2, &largoPatron);
-    const bool llano = lua_toboolean(L, 4) && lua_tointeger(L, lua_upvalueindex(3)) != 0;
+    size_t length = 0, patternLength = 0;
+    luaL_checklstring(L, 1, &length);
+    const char* patron = luaL_checklstring(L, 2, &patternLength);
+    const bool plain = lua_toboolean(L, 4) && lua_tointeger(L, lua_upvalueindex(3)) != 0;
     int repeticiones = static_cast<int>(lua_tointeger(L, lua_upvalueindex(2)));
-    for (size_t i = 0; i < largoPatron; ++i) {
+    for (size_t i = 0; i < patternLength; ++i) {
         if (patron[i] == '%') {
             ++i;
             continue;
@@ -187,10 +187,10 @@ int PatronAcotado(lua_State* L)
             ++repeticiones;
     }
     double pasos = 1.0;
-    for (int i = 0; i < repeticiones && pasos <= kPasosDePatronMax; ++i)
-        pasos *= static_cast<double>(largo) + 1.0;
-    if (pasos > kPasosDePatronMax && !llano)
-        return luaL_error(L, "pattern too costly for a subject of %d bytes", static_cast<int>(largo));
+    for (int i = 0; i < repeticiones && pasos <= kMaxPatternSteps; ++i)
+        pasos *= static_cast<double>(length) + 1.0;
+    if (pasos > kMaxPatternSteps && !plain)
+        return luaL_error(L, "pattern too costly for a subject of %d bytes", static_cast<int>(length));
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
@@ -199,14 +199,14 @@ int PatronAcotado(lua_State* L)
 
 // Puts f in place of string[campo], the original as upvalue 1; a matcher also
 // gets its extra repetitions (2) and whether a fourth argument means plain (3).
-void EnvolverCadena(lua_State* L, const char* campo, lua_CFunction f, int extra = -1, bool llanoPosible = false)
+void EnvolverCadena(lua_State* L, const char* campo, lua_CFunction f, int extra = -1, bool plainAllowed = false)
 {
     lua_getglobal(L, LUA_STRLIBNAME);
     lua_getfield(L, -1, campo);
     int arriba = 1;
     if (extra >= 0) {
         lua_pushinteger(L, extra);
-        lua_pushinteger(L, llanoPosible ? 1 : 0);
+        lua_pushinteger(L, plainAllowed ? 1 : 0);
         arriba = 3;
     }
     lua_pushcclosure(L, f, arriba);
@@ -235,38 +235,38 @@ void SetGlobalFunction(lua_State* L, const char* nombre, lua_CFunction f)
 
 } // namespace qelluastate_detail
 
-void* CQelLuaState::Asignar(void* ud, void* ptr, size_t osize, size_t nsize)
+void* CQelLuaState::Allocate(void* ud, void* ptr, size_t osize, size_t nsize)
 {
     auto* estado = static_cast<CQelLuaState*>(ud);
-    const size_t antes = ptr ? osize : 0;
+    const size_t before = ptr ? osize : 0;
     if (nsize == 0) {
         std::free(ptr);
-        estado->m_memoria -= antes;
+        estado->m_memoria -= before;
         return nullptr;
     }
-    if (nsize > antes && estado->m_memoria - antes + nsize > estado->m_memoriaMax)
+    if (nsize > before && estado->m_memoria - before + nsize > estado->m_memoriaMax)
         return nullptr; // Lua raises "not enough memory"
-    void* nuevo = std::realloc(ptr, nsize);
-    if (nuevo)
-        estado->m_memoria = estado->m_memoria - antes + nsize;
-    return nuevo;
+    void* newValue = std::realloc(ptr, nsize);
+    if (newValue)
+        estado->m_memoria = estado->m_memoria - before + nsize;
+    return newValue;
 }
 
-void CQelLuaState::Contar(lua_State* L, lua_Debug*)
+void CQelLuaState::Count(lua_State* L, lua_Debug*)
 {
     CQelLuaState* estado = qelluastate_detail::EstadoDe(L);
-    estado->m_instrucciones -= qelluastate_detail::kPasoDelGancho;
+    estado->m_instrucciones -= qelluastate_detail::kHookStep;
     if (estado->m_instrucciones > 0)
         return;
     // From now on every instruction fails, so a pcall in a loop cannot keep
     // the call alive.
-    lua_sethook(L, &CQelLuaState::Contar, LUA_MASKCOUNT, 1);
+    lua_sethook(L, &CQelLuaState::Count, LUA_MASKCOUNT, 1);
     luaL_error(L, "script stopped: it ran past its budget of %d instructions", estado->m_instruccionesMax);
 }
 
 CQelLuaState::CQelLuaState()
 {
-    m_pLuaState = lua_newstate(&CQelLuaState::Asignar, this);
+    m_pLuaState = lua_newstate(&CQelLuaState::Allocate, this);
     if (m_pLuaState)
         Restringir();
 }
@@ -283,7 +283,7 @@ void CQelLuaState::Restringir()
     lua_State* L = m_pLuaState;
     *static_cast<CQelLuaState**>(lua_getextraspace(L)) = this;
     lua_newtable(L);
-    lua_setfield(L, LUA_REGISTRYINDEX, kClaveCargados);
+    lua_setfield(L, LUA_REGISTRYINDEX, kLoadedKey);
 
     static constexpr luaL_Reg kLibrerias[] = {{"_G", luaopen_base},
                                               {LUA_STRLIBNAME, luaopen_string},
@@ -305,7 +305,7 @@ void CQelLuaState::Restringir()
     lua_pop(L, 1);
 
     lua_getglobal(L, "load");
-    lua_pushcclosure(L, LoadTexto, 1);
+    lua_pushcclosure(L, LoadText, 1);
     lua_setglobal(L, "load");
     lua_getglobal(L, "setmetatable");
     lua_pushcclosure(L, SetmetatableSinFinalizador, 1);
@@ -322,19 +322,19 @@ void CQelLuaState::Restringir()
 
 void CQelLuaState::SetScriptFolder(const char* folder)
 {
-    m_carpeta.clear();
+    m_folder.clear();
     std::error_code ec;
     if (folder && *folder) {
         const std::filesystem::path canonica = std::filesystem::weakly_canonical(folder, ec);
         if (!ec)
-            m_carpeta = canonica.string();
+            m_folder = canonica.string();
     }
 }
 
 bool CQelLuaState::ResolveScriptPath(const char* name, std::string& path) const
 {
     namespace fs = std::filesystem;
-    if (m_carpeta.empty() || !name || !*name || std::strlen(name) > 1024)
+    if (m_folder.empty() || !name || !*name || std::strlen(name) > 1024)
         return false;
     const fs::path relativa(name);
     if (relativa.is_absolute() || relativa.has_root_name())
@@ -344,12 +344,12 @@ bool CQelLuaState::ResolveScriptPath(const char* name, std::string& path) const
             return false;
     std::error_code ec;
     // A link that leads out of the folder is out of the folder.
-    const fs::path real = fs::weakly_canonical(fs::path(m_carpeta) / relativa, ec);
+    const fs::path real = fs::weakly_canonical(fs::path(m_folder) / relativa, ec);
     if (ec)
         return false;
     const std::string texto = real.string();
-    if (texto.size() <= m_carpeta.size() || texto.compare(0, m_carpeta.size(), m_carpeta) != 0 ||
-        texto[m_carpeta.size()] != '/')
+    if (texto.size() <= m_folder.size() || texto.compare(0, m_folder.size(), m_folder) != 0 ||
+        texto[m_folder.size()] != '/')
         return false;
     path = texto;
     return true;
@@ -379,7 +379,7 @@ void CQelLuaState::RaiseOutOfMemory(lua_State* L)
 int CQelLuaState::LlamarConPresupuesto(int argumentos, int resultados)
 {
     m_instrucciones = m_instruccionesMax;
-    lua_sethook(m_pLuaState, &CQelLuaState::Contar, LUA_MASKCOUNT, qelluastate_detail::kPasoDelGancho);
+    lua_sethook(m_pLuaState, &CQelLuaState::Count, LUA_MASKCOUNT, qelluastate_detail::kHookStep);
     const int r = lua_pcall(m_pLuaState, argumentos, resultados, 0);
     lua_sethook(m_pLuaState, nullptr, 0, 0);
     // A script may stop the collector for its own call, not for the state.
@@ -389,10 +389,10 @@ int CQelLuaState::LlamarConPresupuesto(int argumentos, int resultados)
     return r;
 }
 
-void CQelLuaState::Avisar(const char* mensaje)
+void CQelLuaState::Warn(const char* message)
 {
     for (ErrorHandler h : m_errorHandlers)
-        h(mensaje);
+        h(message);
 }
 
 bool CQelLuaState::RunScript(const char* path)
@@ -400,9 +400,9 @@ bool CQelLuaState::RunScript(const char* path)
     lua_State* L = m_pLuaState;
     const int base = lua_gettop(L);
     const bool hecho =
-        luaL_loadfilex(L, path, qelluastate_detail::kSoloTexto) == LUA_OK && LlamarConPresupuesto(0, 0) == LUA_OK;
+        luaL_loadfilex(L, path, qelluastate_detail::kTextOnly) == LUA_OK && LlamarConPresupuesto(0, 0) == LUA_OK;
     if (!hecho)
-        Avisar(qelluastate_detail::MensajeDeError(L));
+        Warn(qelluastate_detail::ErrorMessage(L));
     lua_settop(L, base);
     return hecho;
 }
@@ -411,18 +411,18 @@ bool CQelLuaState::RunString(const char* text)
 {
     lua_State* L = m_pLuaState;
     const int base = lua_gettop(L);
-    char mensaje[qelluastate_detail::kMensajeMax];
+    char message[qelluastate_detail::kMaxMessage];
     if (!text)
         text = "";
     const char* fase = nullptr;
-    if (luaL_loadbufferx(L, text, std::strlen(text), nullptr, qelluastate_detail::kSoloTexto) != LUA_OK)
+    if (luaL_loadbufferx(L, text, std::strlen(text), nullptr, qelluastate_detail::kTextOnly) != LUA_OK)
         fase = "luaL_loadbuffer";
     else if (LlamarConPresupuesto(0, 0) != LUA_OK)
         fase = "lua_pcall";
     if (fase) {
-        std::snprintf(mensaje, sizeof mensaje, "RunString(%s) Error - Error Message:%s", fase,
-                      qelluastate_detail::MensajeDeError(L));
-        Avisar(mensaje);
+        std::snprintf(message, sizeof message, "RunString(%s) Error - Error Message:%s", fase,
+                      qelluastate_detail::ErrorMessage(L));
+        Warn(message);
     }
     lua_settop(L, base);
     return !fase;
@@ -431,22 +431,22 @@ bool CQelLuaState::RunString(const char* text)
 bool CQelLuaState::CallFunction(const char* name)
 {
     lua_State* L = m_pLuaState;
-    char mensaje[qelluastate_detail::kMensajeMax];
+    char message[qelluastate_detail::kMaxMessage];
     if (!IsIdentifier(name)) {
-        Avisar("CallFunction Error - Error Message:not a function name");
+        Warn("CallFunction Error - Error Message:not a function name");
         return false;
     }
     if (lua_getglobal(L, name) != LUA_TFUNCTION) {
         lua_pop(L, 1);
-        std::snprintf(mensaje, sizeof mensaje, "CallFunction Error - Error Message:%s is not a function", name);
-        Avisar(mensaje);
+        std::snprintf(message, sizeof message, "CallFunction Error - Error Message:%s is not a function", name);
+        Warn(message);
         return false;
     }
     if (LlamarConPresupuesto(0, 0) != LUA_OK) {
-        std::snprintf(mensaje, sizeof mensaje, "CallFunction(lua_pcall) Error - Error Message:%s",
-                      qelluastate_detail::MensajeDeError(L));
+        std::snprintf(message, sizeof message, "CallFunction(lua_pcall) Error - Error Message:%s",
+                      qelluastate_detail::ErrorMessage(L));
         lua_pop(L, 1);
-        Avisar(mensaje);
+        Warn(message);
         return false;
     }
     return true;

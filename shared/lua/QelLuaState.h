@@ -62,9 +62,9 @@ public:
     static bool IsIdentifier(const char* name);
 
 private:
-    static void* Asignar(void* ud, void* ptr, size_t osize, size_t nsize);
-    static void Contar(lua_State* L, lua_Debug* ar);
-    void Avisar(const char* mensaje);
+    static void* Allocate(void* ud, void* ptr, size_t osize, size_t nsize);
+    static void Count(lua_State* L, lua_Debug* ar);
+    void Warn(const char* message);
     void Restringir();
     int LlamarConPresupuesto(int argumentos, int resultados);
 
@@ -72,7 +72,7 @@ private:
     size_t m_memoriaMax = kDefaultMemoryBytes;
     int m_instruccionesMax = kDefaultInstructionsPerCall;
     int m_instrucciones = 0;
-    std::string m_carpeta;
+    std::string m_folder;
     lua_State* m_pLuaState = nullptr;
     std::vector<ErrorHandler> m_errorHandlers;
 };

@@ -275,9 +275,9 @@ public:
     {
         if (!content.other && ShortAscii(content.text))
             return true;
-        char16_t* text = content.other ? vyrxml::Utf16DesdeUtf(vyrxml::TextoDe(vyrxml::Referencia{
+        char16_t* text = content.other ? vyrxml::Utf16FromUtf(vyrxml::TextoDe(vyrxml::Referencia{
                                              content.other, pugi::xml_attribute(), pugi::xml_node()}))
-                                       : vyrxml::Utf16DesdeUtf(vyrxml::Recortar(content.text));
+                                       : vyrxml::Utf16FromUtf(vyrxml::Recortar(content.text));
         if (text == nullptr)
             return false;
         m_long.assign(text);
@@ -366,14 +366,14 @@ private:
 class FlatRows
 {
 public:
-    using Row = const vyrxml::FilaPlana*;
+    using Row = const vyrxml::FlatRow*;
     struct Cell {
-        const vyrxml::CeldaPlana* at = nullptr;
-        const vyrxml::CeldaPlana* end = nullptr;
+        const vyrxml::FlatCell* at = nullptr;
+        const vyrxml::FlatCell* end = nullptr;
         explicit operator bool() const { return at != end; }
     };
 
-    FlatRows(const vyrxml::TablaPlana& table, std::string_view sheet)
+    FlatRows(const vyrxml::FlatTable& table, std::string_view sheet)
         : m_table(table), m_sheet(sheet), m_next(table.raiz == "dataroot" ? table.filas.data() : nullptr),
           m_end(m_next ? table.filas.data() + table.filas.size() : nullptr)
     {}
@@ -387,14 +387,14 @@ public:
     }
     Cell FirstCell(Row row) const
     {
-        const vyrxml::CeldaPlana* first = m_table.celdas.data() + row->primera;
+        const vyrxml::FlatCell* first = m_table.celdas.data() + row->primera;
         return {first, first + row->celdas};
     }
     static Cell NextCell(const Cell& cell) { return {cell.at + 1, cell.end}; }
     CellContent ContentOf(const Cell& cell) const
     {
         const char* text = m_table.texto.data() + cell.at->inicio;
-        const char* end = text + cell.at->largo;
+        const char* end = text + cell.at->length;
         while (text != end && isXmlBlank(*text))
             ++text;
         if (text == end)
@@ -403,7 +403,7 @@ public:
     }
 
 private:
-    const vyrxml::TablaPlana& m_table;
+    const vyrxml::FlatTable& m_table;
     std::string_view m_sheet;
     Row m_next;
     Row m_end;
@@ -611,7 +611,7 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
         failed = true;
         return false;
     }
-    if (const vyrxml::TablaPlana* flat = pXmlDoc->GetFlatTable()) {
+    if (const vyrxml::FlatTable* flat = pXmlDoc->GetFlatTable()) {
         FlatRows rows(*flat, sheetName);
         return WalkSheet(rows, sheet, bReload, bUpdate, failed);
     }

@@ -29,12 +29,12 @@ inline constexpr std::uint64_t kSinLimite = ~std::uint64_t{0};
 class TextoUI
 {
 public:
-    explicit TextoUI(std::wstring text) : m_texto(std::move(text)) {}
-    const wchar_t* c_str() const { return m_texto.c_str(); }
-    const std::wstring& str() const { return m_texto; }
+    explicit TextoUI(std::wstring text) : m_text(std::move(text)) {}
+    const wchar_t* c_str() const { return m_text.c_str(); }
+    const std::wstring& str() const { return m_text; }
 
 private:
-    std::wstring m_texto;
+    std::wstring m_text;
 };
 // `count` -1 reads the whole array; a larger count is held to the 17 units.
 TextoUI ui(const char16_t* name, int count);

@@ -19,13 +19,13 @@
 
 namespace ixmldomdocument_detail {
 
-constexpr unsigned kOpcionesParser = pugi::parse_pi | pugi::parse_comments | pugi::parse_cdata | pugi::parse_ws_pcdata |
+constexpr unsigned kParserOptions = pugi::parse_pi | pugi::parse_comments | pugi::parse_cdata | pugi::parse_ws_pcdata |
                                      pugi::parse_escapes | pugi::parse_eol | pugi::parse_declaration;
-static_assert(kOpcionesParser == 0x13F);
+static_assert(kParserOptions == 0x13F);
 
 constexpr const char* kLimbo = "\x01limbo";
 
-std::string RutaConBarras(const std::string& ruta)
+std::string SlashedPath(const std::string& ruta)
 {
     std::string r = ruta;
     std::replace(r.begin(), r.end(), '\\', '/');
@@ -33,7 +33,7 @@ std::string RutaConBarras(const std::string& ruta)
 }
 
 // Sized once from the file's length, so the bytes land in their final buffer.
-bool LeerTodo(std::FILE* f, std::string& bytes)
+bool ReadAll(std::FILE* f, std::string& bytes)
 {
     const long long tamano = vyr_fs::RegularFileSize(f, "");
     if (tamano < 0)
@@ -50,14 +50,14 @@ bool LeerTodo(std::FILE* f, std::string& bytes)
     return !std::ferror(f);
 }
 
-pugi::xml_node Limbo(vyrxml::Contexto& contexto)
+pugi::xml_node Limbo(vyrxml::Contexto& context)
 {
-    if (!contexto.limbo)
-        contexto.limbo = contexto.documento.append_child(kLimbo);
-    return contexto.limbo;
+    if (!context.limbo)
+        context.limbo = context.documento.append_child(kLimbo);
+    return context.limbo;
 }
 
-vyrxml::Referencia RefNodo(pugi::xml_node n)
+vyrxml::Referencia NodeRef(pugi::xml_node n)
 {
     return {n, pugi::xml_attribute(), pugi::xml_node()};
 }
@@ -68,7 +68,7 @@ namespace domdoc_ = ixmldomdocument_detail;
 
 IXMLDOMDocument::IXMLDOMDocument() : IXMLDOMNode(std::make_shared<vyrxml::Contexto>(), vyrxml::Referencia{})
 {
-    m_ref->nodo = m_contexto->documento;
+    m_ref->nodo = m_context->documento;
 }
 
 IXMLDOMDocument* IXMLDOMDocument::Crear()
@@ -76,24 +76,24 @@ IXMLDOMDocument* IXMLDOMDocument::Crear()
     return new IXMLDOMDocument();
 }
 
-void IXMLDOMDocument::NuevoContexto()
+void IXMLDOMDocument::NewContext()
 {
-    m_contexto = std::make_shared<vyrxml::Contexto>();
-    *m_ref = vyrxml::Referencia{m_contexto->documento, pugi::xml_attribute(), pugi::xml_node()};
+    m_context = std::make_shared<vyrxml::Contexto>();
+    *m_ref = vyrxml::Referencia{m_context->documento, pugi::xml_attribute(), pugi::xml_node()};
 }
 
-void IXMLDOMDocument::Registrar(bool exito, std::string razon, std::string fuente, int64_t linea, int64_t posicion)
+void IXMLDOMDocument::Registrar(bool exito, std::string reason, std::string fuente, int64_t linea, int64_t posicion)
 {
     if (exito) {
-        m_razon.clear();
+        m_reason.clear();
         m_fuente.clear();
-        m_linea = m_posicion = 0;
+        m_line = m_position = 0;
         return;
     }
-    m_razon = std::move(razon);
+    m_reason = std::move(reason);
     m_fuente = std::move(fuente);
-    m_linea = linea;
-    m_posicion = posicion;
+    m_line = linea;
+    m_position = posicion;
 }
 
 HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
@@ -101,7 +101,7 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     if (!exito)
         return E_INVALIDARG;
     *exito = VARIANT_FALSE;
-    qelshared::OwnedFile f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "rb"));
+    qelshared::OwnedFile f(qel_fopen(domdoc_::SlashedPath(ruta.Utf8()).c_str(), "rb"));
     if (!f) {
         Registrar(false,
                   errno == EISDIR ? "The path names a folder or something else, not a file."
@@ -110,19 +110,19 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
         return S_FALSE;
     }
     std::string bytes;
-    bool leido = domdoc_::LeerTodo(f.get(), bytes);
+    bool leido = domdoc_::ReadAll(f.get(), bytes);
     f.reset();
     if (!leido) {
         // A read error is reported like a file that cannot be found rather than parsed half-read.
-        NuevoContexto();
+        NewContext();
         Registrar(false, "The system cannot locate the object specified.", "", 0, 0);
         return S_FALSE;
     }
     std::string texto;
     vyrxml::ErrorXml error;
     if (!vyrxml::DecodificarArchivo(std::move(bytes), texto, error)) {
-        NuevoContexto();
-        Registrar(false, error.razon, error.fuente, error.linea, error.posicion);
+        NewContext();
+        Registrar(false, error.reason, error.fuente, error.linea, error.posicion);
         return S_FALSE;
     }
     bytes = std::string();
@@ -141,9 +141,9 @@ HRESULT IXMLDOMDocument::CargarUtf8(std::string_view texto, VARIANT_BOOL* exito)
     return Cargar(texto, nullptr, exito);
 }
 
-unsigned IXMLDOMDocument::OpcionesParser() const
+unsigned IXMLDOMDocument::ParserOptions() const
 {
-    return m_omitirTextoBlanco ? domdoc_::kOpcionesParser & ~pugi::parse_ws_pcdata : domdoc_::kOpcionesParser;
+    return m_skipWhitespaceText ? domdoc_::kParserOptions & ~pugi::parse_ws_pcdata : domdoc_::kParserOptions;
 }
 
 // `propio`, when given, holds `texto` and is parsed in place: the document
@@ -153,53 +153,53 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* propio, VAR
     if (!exito)
         return E_INVALIDARG;
     *exito = VARIANT_FALSE;
-    NuevoContexto();
+    NewContext();
     vyrxml::ErrorXml error;
     // Rows and cells point into the text: it is in its place before the check.
-    const bool comoTabla = m_comoTabla && propio;
+    const bool asTable = m_asTable && propio;
     bool bien = false;
-    bool plana = false;
-    if (comoTabla) {
-        m_contexto->fuente = std::move(*propio);
-        texto = m_contexto->fuente;
-        vyrxml::TablaPlana& tabla = m_contexto->plana.emplace();
+    bool flat = false;
+    if (asTable) {
+        m_context->fuente = std::move(*propio);
+        texto = m_context->fuente;
+        vyrxml::FlatTable& tabla = m_context->flat.emplace();
         // A cell takes a dozen bytes of markup at the least: room for the
         // common table at once, rather than growth copies while it is checked.
         tabla.celdas.reserve(texto.size() / 16);
         tabla.filas.reserve(texto.size() / 256);
         vyrxml::Verificador verificador(texto, error, &tabla);
         bien = verificador.Verificar();
-        plana = verificador.Plana();
+        flat = verificador.Flat();
     } else {
         bien = vyrxml::Verificar(texto, error);
     }
-    if (!bien || !plana)
-        m_contexto->plana.reset();
+    if (!bien || !flat)
+        m_context->flat.reset();
     if (!bien) {
-        Registrar(false, error.razon, error.fuente, error.linea, error.posicion);
+        Registrar(false, error.reason, error.fuente, error.linea, error.posicion);
         return S_FALSE;
     }
-    if (plana) {
+    if (flat) {
         Registrar(true, "", "", 0, 0);
         *exito = VARIANT_TRUE;
         return S_OK;
     }
     pugi::xml_parse_result r;
-    if (comoTabla) {
-        r = m_contexto->documento.load_buffer_inplace(m_contexto->fuente.data(), m_contexto->fuente.size(),
-                                                      OpcionesParser(), pugi::encoding_utf8);
+    if (asTable) {
+        r = m_context->documento.load_buffer_inplace(m_context->fuente.data(), m_context->fuente.size(),
+                                                      ParserOptions(), pugi::encoding_utf8);
     } else if (propio) {
-        m_contexto->fuente = std::move(*propio);
-        r = m_contexto->documento.load_buffer_inplace(m_contexto->fuente.data(), m_contexto->fuente.size(),
-                                                      OpcionesParser(), pugi::encoding_utf8);
-        texto = m_contexto->fuente;
+        m_context->fuente = std::move(*propio);
+        r = m_context->documento.load_buffer_inplace(m_context->fuente.data(), m_context->fuente.size(),
+                                                      ParserOptions(), pugi::encoding_utf8);
+        texto = m_context->fuente;
     } else {
-        r = m_contexto->documento.load_buffer(texto.data(), texto.size(), OpcionesParser(), pugi::encoding_utf8);
+        r = m_context->documento.load_buffer(texto.data(), texto.size(), ParserOptions(), pugi::encoding_utf8);
     }
     if (!r) {
         size_t hasta = std::min(static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)), texto.size());
         int64_t linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<ptrdiff_t>(hasta), '\n');
-        m_contexto->documento.reset();
+        m_context->documento.reset();
         Registrar(false, r.description(), "", linea, 1);
         return S_FALSE;
     }
@@ -212,45 +212,45 @@ HRESULT IXMLDOMDocument::get_parseError(IXMLDOMParseError** error)
 {
     if (!error)
         return E_INVALIDARG;
-    *error = new IXMLDOMParseError(m_razon, m_fuente, m_linea, m_posicion);
+    *error = new IXMLDOMParseError(m_reason, m_fuente, m_line, m_position);
     return S_OK;
 }
 
 HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
 {
-    qelshared::OwnedFile f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "wb"));
+    qelshared::OwnedFile f(qel_fopen(domdoc_::SlashedPath(ruta.Utf8()).c_str(), "wb"));
     if (!f)
         return E_FAIL;
     vyrxml::EscritorArchivo escritor(f.get());
-    unsigned formato = m_contexto->sangria ? (pugi::format_indent | pugi::format_no_declaration)
+    unsigned formato = m_context->sangria ? (pugi::format_indent | pugi::format_no_declaration)
                                            : (pugi::format_raw | pugi::format_no_declaration);
-    for (pugi::xml_node hijo = m_contexto->documento.first_child(); hijo; hijo = hijo.next_sibling())
-        if (hijo != m_contexto->limbo && !vyrxml::EsTextoBlanco(hijo))
+    for (pugi::xml_node hijo = m_context->documento.first_child(); hijo; hijo = hijo.next_sibling())
+        if (hijo != m_context->limbo && !vyrxml::IsWhitespaceText(hijo))
             hijo.print(escritor, "\t", formato, pugi::encoding_utf8, 0);
     return S_OK;
 }
 
 void IXMLDOMDocument::PedirSangria()
 {
-    m_contexto->sangria = true;
+    m_context->sangria = true;
 }
 
-void IXMLDOMDocument::OmitirTextoBlanco()
+void IXMLDOMDocument::SkipWhitespaceText()
 {
-    m_omitirTextoBlanco = true;
+    m_skipWhitespaceText = true;
 }
 
-void IXMLDOMDocument::LeerComoTabla()
+void IXMLDOMDocument::EnableTableRead()
 {
-    m_comoTabla = true;
+    m_asTable = true;
 }
 
 HRESULT IXMLDOMDocument::createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento)
 {
     if (!elemento)
         return E_INVALIDARG;
-    pugi::xml_node n = domdoc_::Limbo(*m_contexto).append_child(nombre.Utf8().c_str());
-    *elemento = VyrXmlFabrica::Nodo(m_contexto, domdoc_::RefNodo(n));
+    pugi::xml_node n = domdoc_::Limbo(*m_context).append_child(nombre.Utf8().c_str());
+    *elemento = VyrXmlFabrica::Nodo(m_context, domdoc_::NodeRef(n));
     return S_OK;
 }
 
@@ -258,9 +258,9 @@ HRESULT IXMLDOMDocument::createTextNode(const VyrXmlStr& texto, IXMLDOMText** no
 {
     if (!nodo)
         return E_INVALIDARG;
-    pugi::xml_node n = domdoc_::Limbo(*m_contexto).append_child(pugi::node_pcdata);
+    pugi::xml_node n = domdoc_::Limbo(*m_context).append_child(pugi::node_pcdata);
     n.set_value(texto.Utf8().c_str());
-    *nodo = VyrXmlFabrica::Nodo(m_contexto, domdoc_::RefNodo(n));
+    *nodo = VyrXmlFabrica::Nodo(m_context, domdoc_::NodeRef(n));
     return S_OK;
 }
 
@@ -269,10 +269,10 @@ HRESULT IXMLDOMDocument::createProcessingInstruction(const VyrXmlStr& destino, c
 {
     if (!instruccion)
         return E_INVALIDARG;
-    pugi::xml_node limbo = domdoc_::Limbo(*m_contexto);
+    pugi::xml_node limbo = domdoc_::Limbo(*m_context);
     pugi::xml_node n;
     if (destino.Utf8() == "xml") {
-        n = m_contexto->documento.prepend_child(pugi::node_declaration);
+        n = m_context->documento.prepend_child(pugi::node_declaration);
         n.set_name("xml");
         pugi::xml_document atributos;
         std::string texto = "<d " + datos.Utf8() + "/>";
@@ -284,6 +284,6 @@ HRESULT IXMLDOMDocument::createProcessingInstruction(const VyrXmlStr& destino, c
         n.set_name(destino.Utf8().c_str());
         n.set_value(datos.Utf8().c_str());
     }
-    *instruccion = VyrXmlFabrica::Nodo(m_contexto, domdoc_::RefNodo(n));
+    *instruccion = VyrXmlFabrica::Nodo(m_context, domdoc_::NodeRef(n));
     return S_OK;
 }

@@ -18,17 +18,17 @@ public:
     HRESULT load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito);
     HRESULT loadXML(const VyrXmlStr& xml, VARIANT_BOOL* exito);
     HRESULT CargarUtf8(std::string_view texto, VARIANT_BOOL* exito);
-    void Registrar(bool exito, std::string razon, std::string fuente, int64_t linea, int64_t posicion);
+    void Registrar(bool exito, std::string reason, std::string fuente, int64_t linea, int64_t posicion);
     HRESULT get_parseError(IXMLDOMParseError** error);
     HRESULT save(const VyrXmlVariant& ruta);
     void PedirSangria();
     // Loads that follow keep no whitespace-only text nodes: for readers that
     // skip them anyway, at half the nodes.
-    void OmitirTextoBlanco();
+    void SkipWhitespaceText();
     // Loads of a file that follow keep a document of rows and cells of plain
     // text as those alone, with no tree: for the table reader, which walks
     // nothing else. Other documents load as ever.
-    void LeerComoTabla();
+    void EnableTableRead();
 
     HRESULT createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento);
     HRESULT createTextNode(const VyrXmlStr& texto, IXMLDOMText** nodo);
@@ -37,14 +37,14 @@ public:
 
 private:
     IXMLDOMDocument();
-    void NuevoContexto();
+    void NewContext();
     HRESULT Cargar(std::string_view texto, std::string* propio, VARIANT_BOOL* exito);
-    unsigned OpcionesParser() const;
+    unsigned ParserOptions() const;
 
-    std::string m_razon;
+    std::string m_reason;
     std::string m_fuente;
-    int64_t m_linea = 0;
-    int64_t m_posicion = 0;
-    bool m_omitirTextoBlanco = false;
-    bool m_comoTabla = false;
+    int64_t m_line = 0;
+    int64_t m_position = 0;
+    bool m_skipWhitespaceText = false;
+    bool m_asTable = false;
 };

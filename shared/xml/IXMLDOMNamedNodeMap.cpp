@@ -4,8 +4,8 @@
 #include "shared/xml/VyrXmlContexto.h"
 #include "shared/xml/VyrXmlObjeto.h"
 
-IXMLDOMNamedNodeMap::IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& elemento)
-    : m_contexto(std::move(contexto)), m_elemento(std::make_unique<vyrxml::Referencia>(elemento))
+IXMLDOMNamedNodeMap::IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& elemento)
+    : m_context(std::move(context)), m_elemento(std::make_unique<vyrxml::Referencia>(elemento))
 {}
 
 IXMLDOMNamedNodeMap::~IXMLDOMNamedNodeMap() = default;
@@ -15,9 +15,9 @@ HRESULT IXMLDOMNamedNodeMap::getNamedItem(const VyrXmlStr& nombre, IXMLDOMNode**
     if (!nodo)
         return E_INVALIDARG;
     *nodo = nullptr;
-    pugi::xml_attribute atributo = m_elemento->nodo.attribute(nombre.Utf8().c_str());
-    if (!atributo)
+    pugi::xml_attribute xmlAttribute = m_elemento->nodo.attribute(nombre.Utf8().c_str());
+    if (!xmlAttribute)
         return S_FALSE;
-    *nodo = VyrXmlFabrica::Nodo(m_contexto, {pugi::xml_node(), atributo, m_elemento->nodo});
+    *nodo = VyrXmlFabrica::Nodo(m_context, {pugi::xml_node(), xmlAttribute, m_elemento->nodo});
     return S_OK;
 }

@@ -17,13 +17,13 @@ class IXMLDOMNode;
 class IXMLDOMNamedNodeMap : public VyrXmlRefCount
 {
 public:
-    IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& elemento);
+    IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& elemento);
     ~IXMLDOMNamedNodeMap() override;
 
     // Case-sensitive lookup; S_FALSE when there is no such attribute.
     HRESULT getNamedItem(const VyrXmlStr& nombre, IXMLDOMNode** nodo);
 
 private:
-    std::shared_ptr<vyrxml::Contexto> m_contexto;
+    std::shared_ptr<vyrxml::Contexto> m_context;
     std::unique_ptr<vyrxml::Referencia> m_elemento;
 };

@@ -15,7 +15,7 @@
 namespace ixmldomnode_detail {
 
 // "[0]" selects the first node: every "[digits]" gets its value plus one.
-std::string PosicionesDesdeUno(const std::string& xpath)
+std::string OneBasedPositions(const std::string& xpath)
 {
     std::string out;
     out.reserve(xpath.size() + 8);
@@ -42,19 +42,19 @@ std::string PosicionesDesdeUno(const std::string& xpath)
     return out;
 }
 
-bool Evaluar(const vyrxml::Referencia& ref, const std::string& xpath, pugi::xpath_node_set& resultado)
+bool Evaluar(const vyrxml::Referencia& ref, const std::string& xpath, pugi::xpath_node_set& result)
 {
     if (!ref.nodo)
         return false;
     try {
-        pugi::xpath_query consulta(PosicionesDesdeUno(xpath).c_str());
+        pugi::xpath_query consulta(OneBasedPositions(xpath).c_str());
         if (!consulta || consulta.return_type() != pugi::xpath_type_node_set)
             return false;
-        resultado = consulta.evaluate_node_set(ref.nodo);
+        result = consulta.evaluate_node_set(ref.nodo);
     } catch (const pugi::xpath_exception&) {
         return false;
     }
-    resultado.sort();
+    result.sort();
     return true;
 }
 
@@ -67,15 +67,15 @@ vyrxml::Referencia RefDe(const pugi::xpath_node& entrada)
 
 bool Elegible(const pugi::xpath_node& entrada)
 {
-    return entrada.attribute() || !vyrxml::EsTextoBlanco(entrada.node());
+    return entrada.attribute() || !vyrxml::IsWhitespaceText(entrada.node());
 }
 
-bool Visible(const vyrxml::Contexto& contexto, pugi::xml_node hijo)
+bool Visible(const vyrxml::Contexto& context, pugi::xml_node hijo)
 {
-    return hijo != contexto.limbo && !vyrxml::EsTextoBlanco(hijo);
+    return hijo != context.limbo && !vyrxml::IsWhitespaceText(hijo);
 }
 
-wchar_t* Ancho(const std::string& utf8)
+wchar_t* Wide(const std::string& utf8)
 {
     return vyrxml::BstrDesdeUtf(utf8);
 }
@@ -84,8 +84,8 @@ wchar_t* Ancho(const std::string& utf8)
 
 namespace domnode_ = ixmldomnode_detail;
 
-IXMLDOMNode::IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& referencia)
-    : m_contexto(std::move(contexto)), m_ref(std::make_unique<vyrxml::Referencia>(referencia))
+IXMLDOMNode::IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& referencia)
+    : m_context(std::move(context)), m_ref(std::make_unique<vyrxml::Referencia>(referencia))
 {}
 
 IXMLDOMNode::~IXMLDOMNode() = default;
@@ -95,12 +95,12 @@ HRESULT IXMLDOMNode::selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** nodo
     if (!nodo)
         return E_INVALIDARG;
     *nodo = nullptr;
-    pugi::xpath_node_set resultado;
-    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), resultado))
+    pugi::xpath_node_set result;
+    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), result))
         return E_FAIL;
-    for (const pugi::xpath_node& entrada : resultado) {
+    for (const pugi::xpath_node& entrada : result) {
         if (domnode_::Elegible(entrada)) {
-            *nodo = VyrXmlFabrica::Nodo(m_contexto, domnode_::RefDe(entrada));
+            *nodo = VyrXmlFabrica::Nodo(m_context, domnode_::RefDe(entrada));
             return S_OK;
         }
     }
@@ -112,15 +112,15 @@ HRESULT IXMLDOMNode::selectNodes(const VyrXmlStr& xpath, IXMLDOMNodeList** lista
     if (!lista)
         return E_INVALIDARG;
     *lista = nullptr;
-    pugi::xpath_node_set resultado;
-    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), resultado))
+    pugi::xpath_node_set result;
+    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), result))
         return E_FAIL;
     std::vector<vyrxml::Referencia> refs;
-    refs.reserve(resultado.size());
-    for (const pugi::xpath_node& entrada : resultado)
+    refs.reserve(result.size());
+    for (const pugi::xpath_node& entrada : result)
         if (domnode_::Elegible(entrada))
             refs.push_back(domnode_::RefDe(entrada));
-    *lista = new IXMLDOMNodeList(m_contexto, std::move(refs));
+    *lista = new IXMLDOMNodeList(m_context, std::move(refs));
     return S_OK;
 }
 
@@ -130,9 +130,9 @@ HRESULT IXMLDOMNode::get_attributes(IXMLDOMNamedNodeMap** mapa)
         return E_INVALIDARG;
     *mapa = nullptr;
     auto tipo = m_ref->nodo.type();
-    if (m_ref->atributo || (tipo != pugi::node_element && tipo != pugi::node_declaration))
+    if (m_ref->attribute || (tipo != pugi::node_element && tipo != pugi::node_declaration))
         return S_FALSE;
-    *mapa = new IXMLDOMNamedNodeMap(m_contexto, *m_ref);
+    *mapa = new IXMLDOMNamedNodeMap(m_context, *m_ref);
     return S_OK;
 }
 
@@ -143,9 +143,9 @@ HRESULT IXMLDOMNode::get_childNodes(IXMLDOMNodeList** lista)
     std::vector<vyrxml::Referencia> refs;
     if (m_ref->nodo)
         for (pugi::xml_node hijo = m_ref->nodo.first_child(); hijo; hijo = hijo.next_sibling())
-            if (domnode_::Visible(*m_contexto, hijo))
+            if (domnode_::Visible(*m_context, hijo))
                 refs.push_back({hijo, pugi::xml_attribute(), pugi::xml_node()});
-    *lista = new IXMLDOMNodeList(m_contexto, std::move(refs));
+    *lista = new IXMLDOMNodeList(m_context, std::move(refs));
     return S_OK;
 }
 
@@ -156,8 +156,8 @@ HRESULT IXMLDOMNode::get_firstChild(IXMLDOMNode** nodo)
     *nodo = nullptr;
     if (m_ref->nodo)
         for (pugi::xml_node hijo = m_ref->nodo.first_child(); hijo; hijo = hijo.next_sibling())
-            if (domnode_::Visible(*m_contexto, hijo)) {
-                *nodo = VyrXmlFabrica::Nodo(m_contexto, {hijo, pugi::xml_attribute(), pugi::xml_node()});
+            if (domnode_::Visible(*m_context, hijo)) {
+                *nodo = VyrXmlFabrica::Nodo(m_context, {hijo, pugi::xml_attribute(), pugi::xml_node()});
                 return S_OK;
             }
     return S_FALSE;
@@ -168,8 +168,8 @@ HRESULT IXMLDOMNode::get_nodeName(wchar_t** nombre)
     if (!nombre)
         return E_INVALIDARG;
     std::string n;
-    if (m_ref->atributo) {
-        n = m_ref->atributo.name();
+    if (m_ref->attribute) {
+        n = m_ref->attribute.name();
     } else {
         switch (m_ref->nodo.type()) {
         case pugi::node_document: n = "#document"; break;
@@ -180,7 +180,7 @@ HRESULT IXMLDOMNode::get_nodeName(wchar_t** nombre)
         default: n = m_ref->nodo.name(); break;
         }
     }
-    *nombre = domnode_::Ancho(n);
+    *nombre = domnode_::Wide(n);
     return S_OK;
 }
 
@@ -189,16 +189,16 @@ HRESULT IXMLDOMNode::get_nodeValue(wchar_t** valor)
     if (!valor)
         return E_INVALIDARG;
     *valor = nullptr;
-    if (m_ref->atributo) {
-        *valor = domnode_::Ancho(m_ref->atributo.value());
+    if (m_ref->attribute) {
+        *valor = domnode_::Wide(m_ref->attribute.value());
         return S_OK;
     }
     switch (m_ref->nodo.type()) {
     case pugi::node_pcdata:
     case pugi::node_cdata:
     case pugi::node_comment:
-    case pugi::node_pi: *valor = domnode_::Ancho(m_ref->nodo.value()); return S_OK;
-    case pugi::node_declaration: *valor = domnode_::Ancho(vyrxml::TextoDeclaracion(m_ref->nodo)); return S_OK;
+    case pugi::node_pi: *valor = domnode_::Wide(m_ref->nodo.value()); return S_OK;
+    case pugi::node_declaration: *valor = domnode_::Wide(vyrxml::TextoDeclaracion(m_ref->nodo)); return S_OK;
     default: return S_FALSE;
     }
 }
@@ -207,7 +207,7 @@ HRESULT IXMLDOMNode::get_text(wchar_t** texto)
 {
     if (!texto)
         return E_INVALIDARG;
-    *texto = domnode_::Ancho(vyrxml::TextoDe(*m_ref));
+    *texto = domnode_::Wide(vyrxml::TextoDe(*m_ref));
     return S_OK;
 }
 
@@ -215,41 +215,41 @@ HRESULT IXMLDOMNode::get_text(char16_t** texto)
 {
     if (!texto)
         return E_INVALIDARG;
-    *texto = vyrxml::Utf16DesdeUtf(vyrxml::TextoDe(*m_ref));
+    *texto = vyrxml::Utf16FromUtf(vyrxml::TextoDe(*m_ref));
     return *texto ? S_OK : E_FAIL;
 }
 
 HRESULT IXMLDOMNode::put_text(const VyrXmlStr& texto)
 {
-    if (m_ref->atributo)
-        return m_ref->atributo.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
+    if (m_ref->attribute)
+        return m_ref->attribute.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
     pugi::xml_node nodo = m_ref->nodo;
     if (nodo.type() == pugi::node_element) {
         while (nodo.first_child())
             nodo.remove_child(nodo.first_child());
-        pugi::xml_node nuevo = nodo.append_child(pugi::node_pcdata);
-        return nuevo && nuevo.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
+        pugi::xml_node newValue = nodo.append_child(pugi::node_pcdata);
+        return newValue && newValue.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
     }
     return nodo.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
 }
 
-HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* nuevo, IXMLDOMNode** resultado)
+HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* newValue, IXMLDOMNode** result)
 {
-    if (resultado)
-        *resultado = nullptr;
-    if (!nuevo || nuevo->m_contexto != m_contexto || !nuevo->m_ref->nodo)
+    if (result)
+        *result = nullptr;
+    if (!newValue || newValue->m_context != m_context || !newValue->m_ref->nodo)
         return E_INVALIDARG;
-    pugi::xml_node hijo = nuevo->m_ref->nodo;
+    pugi::xml_node hijo = newValue->m_ref->nodo;
     if (m_ref->nodo.type() == pugi::node_document && hijo.type() == pugi::node_element) {
         for (pugi::xml_node n = m_ref->nodo.first_child(); n; n = n.next_sibling())
-            if (n.type() == pugi::node_element && n != m_contexto->limbo && n != hijo)
+            if (n.type() == pugi::node_element && n != m_context->limbo && n != hijo)
                 return E_FAIL;
     }
     if (!m_ref->nodo.append_move(hijo))
         return E_FAIL;
-    if (resultado) {
-        nuevo->Retener();
-        *resultado = nuevo;
+    if (result) {
+        newValue->Retener();
+        *result = newValue;
     }
     return S_OK;
 }
@@ -257,10 +257,10 @@ HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* nuevo, IXMLDOMNode** resultado)
 HRESULT IXMLDOMElement::setAttribute(const VyrXmlStr& nombre, const VyrXmlVariant& valor)
 {
     pugi::xml_node nodo = m_ref->nodo;
-    pugi::xml_attribute atributo = nodo.attribute(nombre.Utf8().c_str());
-    if (!atributo)
-        atributo = nodo.append_attribute(nombre.Utf8().c_str());
-    if (!atributo)
+    pugi::xml_attribute xmlAttribute = nodo.attribute(nombre.Utf8().c_str());
+    if (!xmlAttribute)
+        xmlAttribute = nodo.append_attribute(nombre.Utf8().c_str());
+    if (!xmlAttribute)
         return E_FAIL;
-    return atributo.set_value(valor.Utf8().c_str()) ? S_OK : E_FAIL;
+    return xmlAttribute.set_value(valor.Utf8().c_str()) ? S_OK : E_FAIL;
 }

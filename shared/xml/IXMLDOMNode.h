@@ -20,7 +20,7 @@ class IXMLDOMNamedNodeMap;
 class IXMLDOMNode : public VyrXmlRefCount
 {
 public:
-    IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& referencia);
+    IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& referencia);
     ~IXMLDOMNode() override;
 
     HRESULT selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** nodo);
@@ -33,14 +33,14 @@ public:
     HRESULT get_text(wchar_t** texto);
     HRESULT get_text(char16_t** texto);
     HRESULT put_text(const VyrXmlStr& texto);
-    HRESULT appendChild(IXMLDOMNode* nuevo, IXMLDOMNode** resultado = nullptr);
+    HRESULT appendChild(IXMLDOMNode* newValue, IXMLDOMNode** result = nullptr);
 
     // The layer's own view of the handle (for the document and the lists).
-    const std::shared_ptr<vyrxml::Contexto>& Contexto() const { return m_contexto; }
+    const std::shared_ptr<vyrxml::Contexto>& Contexto() const { return m_context; }
     const vyrxml::Referencia& Ref() const { return *m_ref; }
 
 protected:
-    std::shared_ptr<vyrxml::Contexto> m_contexto;
+    std::shared_ptr<vyrxml::Contexto> m_context;
     std::unique_ptr<vyrxml::Referencia> m_ref;
 };
 

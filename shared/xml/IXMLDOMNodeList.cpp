@@ -4,25 +4,25 @@
 #include "shared/xml/VyrXmlContexto.h"
 #include "shared/xml/VyrXmlObjeto.h"
 
-IXMLDOMNodeList::IXMLDOMNodeList(std::shared_ptr<vyrxml::Contexto> contexto, std::vector<vyrxml::Referencia> refs)
-    : m_contexto(std::move(contexto)), m_refs(std::move(refs))
+IXMLDOMNodeList::IXMLDOMNodeList(std::shared_ptr<vyrxml::Contexto> context, std::vector<vyrxml::Referencia> refs)
+    : m_context(std::move(context)), m_refs(std::move(refs))
 {}
 
 IXMLDOMNodeList::~IXMLDOMNodeList() = default;
 
-HRESULT IXMLDOMNodeList::get_length(long* largo)
+HRESULT IXMLDOMNodeList::get_length(long* length)
 {
-    if (!largo)
+    if (!length)
         return E_INVALIDARG;
-    *largo = static_cast<long>(m_refs.size());
+    *length = static_cast<long>(m_refs.size());
     return S_OK;
 }
 
-HRESULT IXMLDOMNodeList::get_length(int* largo)
+HRESULT IXMLDOMNodeList::get_length(int* length)
 {
-    if (!largo)
+    if (!length)
         return E_INVALIDARG;
-    *largo = static_cast<int>(m_refs.size());
+    *length = static_cast<int>(m_refs.size());
     return S_OK;
 }
 
@@ -33,6 +33,6 @@ HRESULT IXMLDOMNodeList::get_item(long indice, IXMLDOMNode** nodo)
     *nodo = nullptr;
     if (indice < 0 || static_cast<size_t>(indice) >= m_refs.size())
         return S_FALSE;
-    *nodo = VyrXmlFabrica::Nodo(m_contexto, m_refs[static_cast<size_t>(indice)]);
+    *nodo = VyrXmlFabrica::Nodo(m_context, m_refs[static_cast<size_t>(indice)]);
     return S_OK;
 }

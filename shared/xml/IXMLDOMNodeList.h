@@ -18,15 +18,15 @@ class IXMLDOMNode;
 class IXMLDOMNodeList : public VyrXmlRefCount
 {
 public:
-    IXMLDOMNodeList(std::shared_ptr<vyrxml::Contexto> contexto, std::vector<vyrxml::Referencia> refs);
+    IXMLDOMNodeList(std::shared_ptr<vyrxml::Contexto> context, std::vector<vyrxml::Referencia> refs);
     ~IXMLDOMNodeList() override;
 
-    HRESULT get_length(long* largo);
-    HRESULT get_length(int* largo);
+    HRESULT get_length(long* length);
+    HRESULT get_length(int* length);
     HRESULT get_item(long indice, IXMLDOMNode** nodo);
 
 private:
-    std::shared_ptr<vyrxml::Contexto> m_contexto;
+    std::shared_ptr<vyrxml::Contexto> m_context;
     std::vector<vyrxml::Referencia> m_refs;
 };
 

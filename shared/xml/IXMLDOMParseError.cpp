@@ -3,11 +3,11 @@
 
 #include "shared/xml/VyrXmlString.h"
 
-HRESULT IXMLDOMParseError::get_reason(wchar_t** razon)
+HRESULT IXMLDOMParseError::get_reason(wchar_t** reason)
 {
-    if (!razon)
+    if (!reason)
         return E_INVALIDARG;
-    *razon = vyrxml::BstrDesdeUtf(m_razon);
+    *reason = vyrxml::BstrDesdeUtf(m_reason);
     return S_OK;
 }
 
@@ -15,6 +15,6 @@ HRESULT IXMLDOMParseError::get_line(int* linea)
 {
     if (!linea)
         return E_INVALIDARG;
-    *linea = static_cast<int>(m_linea);
+    *linea = static_cast<int>(m_line);
     return S_OK;
 }

@@ -10,16 +10,16 @@
 class IXMLDOMParseError : public VyrXmlRefCount
 {
 public:
-    IXMLDOMParseError(std::string razon, std::string fuente, int64_t linea, int64_t posicion)
-        : m_razon(std::move(razon)), m_fuente(std::move(fuente)), m_linea(linea), m_posicion(posicion)
+    IXMLDOMParseError(std::string reason, std::string fuente, int64_t linea, int64_t posicion)
+        : m_reason(std::move(reason)), m_fuente(std::move(fuente)), m_line(linea), m_position(posicion)
     {}
 
-    HRESULT get_reason(wchar_t** razon);
+    HRESULT get_reason(wchar_t** reason);
     HRESULT get_line(int* linea);
 
 private:
-    std::string m_razon;
+    std::string m_reason;
     std::string m_fuente;
-    int64_t m_linea;
-    int64_t m_posicion;
+    int64_t m_line;
+    int64_t m_position;
 };

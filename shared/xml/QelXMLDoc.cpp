@@ -9,18 +9,18 @@
 
 namespace qelxmldoc_detail {
 
-constexpr size_t kRutaMax = 127;
+constexpr size_t kMaxPath = 127;
 constexpr size_t kNombreMax = 1024;
-constexpr int kTextoLocal = 1025;
+constexpr int kLocalText = 1025;
 
 // Widened narrow text that is not empty and not longer than the limit.
-bool AnchoAcotado(const char* estrecho, size_t limite, std::wstring& ancho)
+bool BoundedWide(const char* estrecho, size_t limite, std::wstring& ancho)
 {
     ancho = VyrXmlA2W(estrecho);
     return !ancho.empty() && ancho.size() <= limite;
 }
 
-std::wstring DesdeUtf16(const char16_t* texto)
+std::wstring FromUtf16(const char16_t* texto)
 {
     std::wstring ancho;
     if (texto)
@@ -38,14 +38,14 @@ wchar_t* VyrXmlValorAtributo(IXMLDOMNode* nodo, const wchar_t* nombre)
     IXMLDOMNamedNodeMap* mapa = nullptr;
     if (nodo->get_attributes(&mapa) != S_OK || !mapa)
         return nullptr;
-    IXMLDOMNode* atributo = nullptr;
-    mapa->getNamedItem(nombre, &atributo);
+    IXMLDOMNode* attribute = nullptr;
+    mapa->getNamedItem(nombre, &attribute);
     mapa->Release();
-    if (!atributo)
+    if (!attribute)
         return nullptr;
     wchar_t* valor = nullptr;
-    atributo->get_nodeValue(&valor);
-    atributo->Release();
+    attribute->get_nodeValue(&valor);
+    attribute->Release();
     return valor;
 }
 
@@ -76,7 +76,7 @@ bool CQelXMLDoc::Load(const char* ruta)
     if (m_bIsLoaded || !m_pXMLDocument)
         return false;
     std::wstring ancho;
-    if (!xmldoc_::AnchoAcotado(ruta, xmldoc_::kRutaMax, ancho))
+    if (!xmldoc_::BoundedWide(ruta, xmldoc_::kMaxPath, ancho))
         return false;
     VARIANT_BOOL exito = VARIANT_FALSE;
     HRESULT hr = m_pXMLDocument->load(VyrXmlVariant(ancho.c_str()), &exito);
@@ -84,7 +84,7 @@ bool CQelXMLDoc::Load(const char* ruta)
     return m_bIsLoaded;
 }
 
-bool CQelXMLDoc::Load(const wchar_t* ruta, int* linea, wchar_t** razon)
+bool CQelXMLDoc::Load(const wchar_t* ruta, int* linea, wchar_t** reason)
 {
     if (m_bIsLoaded || !m_pXMLDocument)
         return false;
@@ -100,32 +100,32 @@ bool CQelXMLDoc::Load(const wchar_t* ruta, int* linea, wchar_t** razon)
     if (m_pXMLDocument->get_parseError(&error) == S_OK && error) {
         if (linea)
             error->get_line(linea);
-        if (razon)
-            error->get_reason(razon);
+        if (reason)
+            error->get_reason(reason);
         error->Release();
     }
     return false;
 }
 
-bool CQelXMLDoc::Load(const char16_t* ruta, int* linea, char16_t** razon)
+bool CQelXMLDoc::Load(const char16_t* ruta, int* linea, char16_t** reason)
 {
-    std::wstring ancho = xmldoc_::DesdeUtf16(ruta);
-    wchar_t* razonAncha = nullptr;
-    bool bien = Load(ancho.empty() ? nullptr : ancho.c_str(), linea, razon ? &razonAncha : nullptr);
-    if (razon) {
-        *razon = nullptr;
-        if (razonAncha) {
-            size_t n = VyrXmlWcsLen(razonAncha);
+    std::wstring ancho = xmldoc_::FromUtf16(ruta);
+    wchar_t* wideReason = nullptr;
+    bool bien = Load(ancho.empty() ? nullptr : ancho.c_str(), linea, reason ? &wideReason : nullptr);
+    if (reason) {
+        *reason = nullptr;
+        if (wideReason) {
+            size_t n = VyrXmlWcsLen(wideReason);
             auto* corta = static_cast<char16_t*>(std::malloc((n + 1) * sizeof(char16_t)));
             if (corta) {
                 for (size_t i = 0; i < n; ++i)
-                    corta[i] = static_cast<char16_t>(razonAncha[i]);
+                    corta[i] = static_cast<char16_t>(wideReason[i]);
                 corta[n] = 0;
             }
-            *razon = corta;
+            *reason = corta;
         }
     }
-    SysFreeString(razonAncha);
+    SysFreeString(wideReason);
     return bien;
 }
 
@@ -143,7 +143,7 @@ bool CQelXMLDoc::LoadXML(const char* xml)
 IXMLDOMNode* CQelXMLDoc::SelectSingleNode(const char* xpath)
 {
     std::wstring ancho;
-    if (!m_bIsLoaded || !xmldoc_::AnchoAcotado(xpath, xmldoc_::kRutaMax, ancho))
+    if (!m_bIsLoaded || !xmldoc_::BoundedWide(xpath, xmldoc_::kMaxPath, ancho))
         return nullptr;
     return SelectSingleNode(ancho.c_str());
 }
@@ -165,13 +165,13 @@ IXMLDOMNode* CQelXMLDoc::SelectSingleNode(const char16_t* xpath)
 {
     if (!xpath || !*xpath || !m_bIsLoaded)
         return nullptr;
-    return SelectSingleNode(xmldoc_::DesdeUtf16(xpath).c_str());
+    return SelectSingleNode(xmldoc_::FromUtf16(xpath).c_str());
 }
 
 IXMLDOMNodeList* CQelXMLDoc::SelectNodeList(const char* xpath)
 {
     std::wstring ancho;
-    if (!m_bIsLoaded || !m_pXMLDocument || !xmldoc_::AnchoAcotado(xpath, xmldoc_::kRutaMax, ancho))
+    if (!m_bIsLoaded || !m_pXMLDocument || !xmldoc_::BoundedWide(xpath, xmldoc_::kMaxPath, ancho))
         return nullptr;
     IXMLDOMNodeList* lista = nullptr;
     if (FAILED(m_pXMLDocument->selectNodes(VyrXmlStr(ancho.c_str()), &lista)))
@@ -184,7 +184,7 @@ IXMLDOMNodeList* CQelXMLDoc::SelectNodeList(const char16_t* xpath)
     if (!xpath || !*xpath || !m_bIsLoaded || !m_pXMLDocument)
         return nullptr;
     IXMLDOMNodeList* lista = nullptr;
-    if (FAILED(m_pXMLDocument->selectNodes(VyrXmlStr(xmldoc_::DesdeUtf16(xpath).c_str()), &lista)))
+    if (FAILED(m_pXMLDocument->selectNodes(VyrXmlStr(xmldoc_::FromUtf16(xpath).c_str()), &lista)))
         return nullptr;
     return lista;
 }
@@ -194,7 +194,7 @@ bool CQelXMLDoc::GetTextWithAttributeName(IXMLDOMNode* nodo, const char* nombre,
     if (!nodo || !nombre || !buffer || tamano <= 0)
         return false;
     std::wstring ancho;
-    if (!xmldoc_::AnchoAcotado(nombre, xmldoc_::kNombreMax, ancho))
+    if (!xmldoc_::BoundedWide(nombre, xmldoc_::kNombreMax, ancho))
         return false;
     wchar_t* valor = VyrXmlValorAtributo(nodo, ancho.c_str());
     if (!valor)
@@ -233,10 +233,10 @@ bool CQelXMLDoc::GetDataWithXPath(const char* xpath, char* buffer, int tamano)
     if (!xpath || !buffer || tamano < 1)
         return false;
     std::wstring ancho;
-    if (!xmldoc_::AnchoAcotado(xpath, xmldoc_::kNombreMax, ancho))
+    if (!xmldoc_::BoundedWide(xpath, xmldoc_::kNombreMax, ancho))
         return false;
-    wchar_t local[xmldoc_::kTextoLocal];
-    if (!GetDataWithXPath(ancho.c_str(), local, xmldoc_::kTextoLocal))
+    wchar_t local[xmldoc_::kLocalText];
+    if (!GetDataWithXPath(ancho.c_str(), local, xmldoc_::kLocalText))
         return false;
     std::string estrecho = VyrXmlW2A(local);
     if (static_cast<size_t>(tamano) < estrecho.size() + 1)
@@ -255,20 +255,20 @@ bool CQelXMLDoc::SetIndent(const wchar_t*)
 void CQelXMLDoc::SkipBlankText()
 {
     if (m_pXMLDocument)
-        m_pXMLDocument->OmitirTextoBlanco();
+        m_pXMLDocument->SkipWhitespaceText();
 }
 
 void CQelXMLDoc::ReadAsTable()
 {
     if (m_pXMLDocument)
-        m_pXMLDocument->LeerComoTabla();
+        m_pXMLDocument->EnableTableRead();
 }
 
-const vyrxml::TablaPlana* CQelXMLDoc::GetFlatTable() const
+const vyrxml::FlatTable* CQelXMLDoc::GetFlatTable() const
 {
-    if (!m_bIsLoaded || !m_pXMLDocument || !m_pXMLDocument->Contexto()->plana)
+    if (!m_bIsLoaded || !m_pXMLDocument || !m_pXMLDocument->Contexto()->flat)
         return nullptr;
-    return &*m_pXMLDocument->Contexto()->plana;
+    return &*m_pXMLDocument->Contexto()->flat;
 }
 
 pugi::xml_node CQelXMLDoc::GetPugiDocument() const

@@ -12,7 +12,7 @@ namespace pugi {
 class xml_node;
 }
 namespace vyrxml {
-struct TablaPlana;
+struct FlatTable;
 }
 
 // The value of a node's attribute as a new wide string (free with SysFreeString), or null.
@@ -30,8 +30,8 @@ public:
     bool Destroy();
 
     bool Load(const char* ruta);
-    bool Load(const wchar_t* ruta, int* linea, wchar_t** razon);
-    bool Load(const char16_t* ruta, int* linea, char16_t** razon);
+    bool Load(const wchar_t* ruta, int* linea, wchar_t** reason);
+    bool Load(const char16_t* ruta, int* linea, char16_t** reason);
     bool LoadXML(const char* xml);
 
     IXMLDOMNode* SelectSingleNode(const char* xpath);
@@ -56,7 +56,7 @@ public:
     // cells of plain text keep only those (GetFlatTable), with no tree.
     void ReadAsTable();
     // The rows and cells of such a load, or null when a tree was made.
-    const vyrxml::TablaPlana* GetFlatTable() const;
+    const vyrxml::FlatTable* GetFlatTable() const;
 
 protected:
     IXMLDOMDocument* m_pXMLDocument = nullptr;

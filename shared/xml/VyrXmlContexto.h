@@ -16,12 +16,12 @@ struct Contexto {
     pugi::xml_document documento;
     pugi::xml_node limbo; // where created nodes wait until appended
     bool sangria = false;
-    std::optional<TablaPlana> plana; // the rows and cells of a table load that made no tree
+    std::optional<FlatTable> flat; // the rows and cells of a table load that made no tree
 };
 
 struct Referencia {
     pugi::xml_node nodo;          // null for an attribute
-    pugi::xml_attribute atributo; // null for a node
+    pugi::xml_attribute attribute; // null for a node
     pugi::xml_node padre;         // the element of an attribute
 };
 

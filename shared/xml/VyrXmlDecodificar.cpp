@@ -9,7 +9,7 @@
 
 namespace vyrxml {
 
-namespace decodificar_detail {
+namespace decode_detail {
 
 constexpr const char* kCaracterInvalido = "An invalid character was found in text content.";
 constexpr const char* kCodificacionDesconocida = "System does not support the specified encoding.";
@@ -65,23 +65,23 @@ size_t PrimerUtf8Invalido(std::span<const uint8_t> b, size_t desde)
         if (i >= b.size())
             break;
         uint8_t c = b[i];
-        size_t largo;
+        size_t length;
         if (c < 0x80)
-            largo = 1;
+            length = 1;
         else if (c >= 0xC2 && c <= 0xDF)
-            largo = 2;
+            length = 2;
         else if (c >= 0xE0 && c <= 0xEF)
-            largo = 3;
+            length = 3;
         else if (c >= 0xF0 && c <= 0xF4)
-            largo = 4;
+            length = 4;
         else
             return i;
-        if (largo > b.size() - i)
+        if (length > b.size() - i)
             return i;
-        for (size_t k = 1; k < largo; ++k)
+        for (size_t k = 1; k < length; ++k)
             if ((b[i + k] & 0xC0) != 0x80)
                 return i;
-        i += largo;
+        i += length;
     }
     return std::string_view::npos;
 }
@@ -98,7 +98,7 @@ bool Utf8(std::span<const uint8_t> b, size_t desde, std::string& texto, ErrorXml
 }
 
 // The encoding named in the declaration; false when it cannot be found.
-bool NombreCodificacion(std::string_view t, std::string& nombre)
+bool EncodingName(std::string_view t, std::string& nombre)
 {
     size_t fin = t.find("?>");
     size_t enc = t.find("encoding");
@@ -123,7 +123,7 @@ bool EsUno(std::string_view n, std::initializer_list<std::string_view> lista)
 
 // Where the text starts when the file is UTF-8 as it stands (0, or 3 after
 // the mark), or npos when it is UTF-16 or declares another encoding.
-size_t InicioUtf8(std::span<const uint8_t> b)
+size_t Utf8Start(std::span<const uint8_t> b)
 {
     if (b.size() >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF)))
         return std::string_view::npos;
@@ -131,13 +131,13 @@ size_t InicioUtf8(std::span<const uint8_t> b)
         return 3;
     std::string_view t = Vista(b);
     std::string nombre;
-    if (t.starts_with("<?xml") && t.find("?>") != std::string_view::npos && NombreCodificacion(t, nombre) &&
+    if (t.starts_with("<?xml") && t.find("?>") != std::string_view::npos && EncodingName(t, nombre) &&
         !EsUno(nombre, {"utf-8", "us-ascii", ""}))
         return std::string_view::npos;
     return 0;
 }
 
-} // namespace decodificar_detail
+} // namespace decode_detail
 
 void AgregarUtf8(std::string& out, uint32_t cp)
 {
@@ -160,7 +160,7 @@ void AgregarUtf8(std::string& out, uint32_t cp)
 
 bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml& error)
 {
-    using namespace decodificar_detail;
+    using namespace decode_detail;
     texto.clear();
     if (b.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
         Utf16(b, false, texto);
@@ -170,14 +170,14 @@ bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml
         Utf16(b, true, texto);
         return true;
     }
-    const size_t inicio = InicioUtf8(b);
+    const size_t inicio = Utf8Start(b);
     if (inicio != std::string_view::npos)
         return Utf8(b, inicio, texto, error);
 
     // A declaration naming another encoding.
     std::string_view t = Vista(b);
     std::string nombre;
-    if (NombreCodificacion(t, nombre)) {
+    if (EncodingName(t, nombre)) {
         if (EsUno(nombre, {"iso-8859-1", "latin1", "windows-1252"})) {
             texto.reserve(b.size() + b.size() / 8);
             for (uint8_t c : b)
@@ -204,9 +204,9 @@ bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml
 
 bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error)
 {
-    using namespace decodificar_detail;
+    using namespace decode_detail;
     std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    const size_t inicio = InicioUtf8(b);
+    const size_t inicio = Utf8Start(b);
     if (inicio == std::string_view::npos)
         return DecodificarArchivo(b, texto, error);
     const size_t malo = PrimerUtf8Invalido(b, inicio);

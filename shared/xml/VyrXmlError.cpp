@@ -5,34 +5,34 @@
 
 namespace vyrxml {
 
-void Falla(std::string_view texto, size_t offset, const char* razon, ErrorXml& error)
+void Falla(std::string_view texto, size_t offset, const char* reason, ErrorXml& error)
 {
     if (offset > texto.size())
         offset = texto.size();
-    error.razon = razon;
+    error.reason = reason;
     int64_t linea = 1;
     int64_t posicion = 1;
-    size_t inicioLinea = 0;
+    size_t lineStart = 0;
     for (size_t i = 0; i < offset; ++i) {
         if (texto[i] == '\n') {
             ++linea;
             posicion = 1;
-            inicioLinea = i + 1;
+            lineStart = i + 1;
         } else {
             ++posicion;
         }
     }
-    size_t finLinea = texto.find('\n', offset);
-    if (finLinea == std::string_view::npos)
-        finLinea = texto.size();
-    error.fuente.assign(texto.substr(inicioLinea, finLinea - inicioLinea));
+    size_t lineEnd = texto.find('\n', offset);
+    if (lineEnd == std::string_view::npos)
+        lineEnd = texto.size();
+    error.fuente.assign(texto.substr(lineStart, lineEnd - lineStart));
     error.linea = linea;
     error.posicion = posicion;
 }
 
-void FallaAlFinal(const char* razon, ErrorXml& error)
+void FallaAlFinal(const char* reason, ErrorXml& error)
 {
-    error.razon = razon;
+    error.reason = reason;
     error.fuente.clear();
     error.linea = 0;
     error.posicion = 0;

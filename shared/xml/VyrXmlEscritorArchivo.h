@@ -10,11 +10,11 @@ namespace vyrxml {
 class EscritorArchivo : public pugi::xml_writer
 {
 public:
-    explicit EscritorArchivo(std::FILE* archivo) : m_archivo(archivo) {}
-    void write(const void* datos, size_t tamano) override { std::fwrite(datos, 1, tamano, m_archivo); }
+    explicit EscritorArchivo(std::FILE* file) : m_file(file) {}
+    void write(const void* datos, size_t tamano) override { std::fwrite(datos, 1, tamano, m_file); }
 
 private:
-    std::FILE* m_archivo;
+    std::FILE* m_file;
 };
 
 } // namespace vyrxml

@@ -3,7 +3,7 @@
 
 #include "shared/xml/VyrXmlContexto.h"
 
-VyrXmlObjeto* VyrXmlFabrica::Nodo(const std::shared_ptr<vyrxml::Contexto>& contexto, const vyrxml::Referencia& ref)
+VyrXmlObjeto* VyrXmlFabrica::Nodo(const std::shared_ptr<vyrxml::Contexto>& context, const vyrxml::Referencia& ref)
 {
-    return new VyrXmlObjeto(contexto, ref);
+    return new VyrXmlObjeto(context, ref);
 }

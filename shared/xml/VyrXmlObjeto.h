@@ -13,5 +13,5 @@ class VyrXmlFabrica
 {
 public:
     // A new handle with count 1, a share of the context and its own copy of the reference.
-    static VyrXmlObjeto* Nodo(const std::shared_ptr<vyrxml::Contexto>& contexto, const vyrxml::Referencia& ref);
+    static VyrXmlObjeto* Nodo(const std::shared_ptr<vyrxml::Contexto>& context, const vyrxml::Referencia& ref);
 };

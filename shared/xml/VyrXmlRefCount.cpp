@@ -3,7 +3,7 @@
 
 long VyrXmlRefCount::Release()
 {
-    int64_t queda = m_cuenta.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    int64_t queda = m_count.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (queda == 0)
         delete this;
     return static_cast<long>(queda);

@@ -16,8 +16,8 @@ public:
     long Release();
 
 protected:
-    void Retener() { m_cuenta.fetch_add(1, std::memory_order_relaxed); }
+    void Retener() { m_count.fetch_add(1, std::memory_order_relaxed); }
 
 private:
-    std::atomic<int64_t> m_cuenta{1};
+    std::atomic<int64_t> m_count{1};
 };

@@ -24,7 +24,7 @@ namespace string_detail {
 // Straight into the malloc'd result: a UTF-8 sequence never gives more
 // UTF-16 units than it has bytes, so the bytes plus one bound the size.
 template <class Unidad>
-Unidad* UnidadesDesdeUtf(std::string_view s)
+Unidad* UnitsFromUtf(std::string_view s)
 {
     auto* out = static_cast<Unidad*>(std::malloc((s.size() + 1) * sizeof(Unidad)));
     if (!out)
@@ -61,12 +61,12 @@ Unidad* UnidadesDesdeUtf(std::string_view s)
 
 wchar_t* BstrDesdeUtf(std::string_view s)
 {
-    return string_detail::UnidadesDesdeUtf<wchar_t>(s);
+    return string_detail::UnitsFromUtf<wchar_t>(s);
 }
 
-char16_t* Utf16DesdeUtf(std::string_view s)
+char16_t* Utf16FromUtf(std::string_view s)
 {
-    return string_detail::UnidadesDesdeUtf<char16_t>(s);
+    return string_detail::UnitsFromUtf<char16_t>(s);
 }
 
 } // namespace vyrxml

@@ -14,7 +14,7 @@ std::string UtfDesdeAncho(const wchar_t* ancho);
 // A new wide string (surrogate pairs for supplementary characters); null only on allocation failure.
 wchar_t* BstrDesdeUtf(std::string_view utf8);
 // The same as UTF-16 units.
-char16_t* Utf16DesdeUtf(std::string_view utf8);
+char16_t* Utf16FromUtf(std::string_view utf8);
 
 } // namespace vyrxml
 

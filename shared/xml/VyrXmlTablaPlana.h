@@ -13,24 +13,24 @@ namespace vyrxml {
 
 // A cell's character data as written, by its place in the text; empty when
 // it has none. Half the size of a view: a table has hundreds of thousands.
-struct CeldaPlana {
+struct FlatCell {
     std::uint32_t inicio = 0;
-    std::uint32_t largo = 0;
+    std::uint32_t length = 0;
 };
 
-struct FilaPlana {
+struct FlatRow {
     std::string_view nombre;
-    size_t primera = 0; // index of its first cell in `TablaPlana::celdas`
+    size_t primera = 0; // index of its first cell in `FlatTable::celdas`
     size_t celdas = 0;
 };
 
-struct TablaPlana {
+struct FlatTable {
     std::string_view texto; // the whole checked text
     std::string_view raiz;
-    std::vector<FilaPlana> filas;
-    std::vector<CeldaPlana> celdas;
+    std::vector<FlatRow> filas;
+    std::vector<FlatCell> celdas;
 
-    std::string_view Texto(const CeldaPlana& celda) const { return texto.substr(celda.inicio, celda.largo); }
+    std::string_view Texto(const FlatCell& celda) const { return texto.substr(celda.inicio, celda.length); }
 };
 
 } // namespace vyrxml

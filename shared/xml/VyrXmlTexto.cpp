@@ -7,28 +7,28 @@
 
 namespace vyrxml {
 
-namespace texto_detail {
+namespace text_detail {
 
 struct JuntaTexto {
     std::string texto;
-    bool espacioPendiente = false;
-    std::optional<size_t> inicioCdata;
+    bool pendingSpace = false;
+    std::optional<size_t> cdataStart;
     size_t finCdata = 0;
 };
 
 void Juntar(pugi::xml_node hijo, JuntaTexto& junta)
 {
-    if (hijo.type() == pugi::node_pcdata && EsTextoBlanco(hijo)) {
-        junta.espacioPendiente = !junta.texto.empty();
+    if (hijo.type() == pugi::node_pcdata && IsWhitespaceText(hijo)) {
+        junta.pendingSpace = !junta.texto.empty();
         return;
     }
     if (hijo.type() != pugi::node_pcdata && hijo.type() != pugi::node_cdata)
         return;
-    if (junta.espacioPendiente)
+    if (junta.pendingSpace)
         junta.texto += ' ';
-    junta.espacioPendiente = false;
-    if (hijo.type() == pugi::node_cdata && !junta.inicioCdata)
-        junta.inicioCdata = junta.texto.size();
+    junta.pendingSpace = false;
+    if (hijo.type() == pugi::node_cdata && !junta.cdataStart)
+        junta.cdataStart = junta.texto.size();
     junta.texto += hijo.value();
     if (hijo.type() == pugi::node_cdata)
         junta.finCdata = junta.texto.size();
@@ -52,19 +52,19 @@ void JuntarTexto(pugi::xml_node raiz, JuntaTexto& junta)
     }
 }
 
-} // namespace texto_detail
+} // namespace text_detail
 
-bool EsBlancoXml(char c)
+bool IsXmlSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool EsTextoBlanco(pugi::xml_node nodo)
+bool IsWhitespaceText(pugi::xml_node nodo)
 {
     if (nodo.type() != pugi::node_pcdata)
         return false;
     for (const char* p = nodo.value(); *p; ++p)
-        if (!EsBlancoXml(*p))
+        if (!IsXmlSpace(*p))
             return false;
     return true;
 }
@@ -72,9 +72,9 @@ bool EsTextoBlanco(pugi::xml_node nodo)
 std::string Recortar(std::string_view t)
 {
     size_t inicio = 0, fin = t.size();
-    while (inicio < fin && EsBlancoXml(t[inicio]))
+    while (inicio < fin && IsXmlSpace(t[inicio]))
         ++inicio;
-    while (fin > inicio && EsBlancoXml(t[fin - 1]))
+    while (fin > inicio && IsXmlSpace(t[fin - 1]))
         --fin;
     return std::string(t.substr(inicio, fin - inicio));
 }
@@ -95,21 +95,21 @@ std::string TextoDeclaracion(pugi::xml_node declaracion)
 
 std::string TextoRecortado(pugi::xml_node nodo)
 {
-    texto_detail::JuntaTexto junta;
-    texto_detail::JuntarTexto(nodo, junta);
+    text_detail::JuntaTexto junta;
+    text_detail::JuntarTexto(nodo, junta);
     const std::string& t = junta.texto;
     size_t inicio = 0, fin = t.size();
-    while (inicio < fin && EsBlancoXml(t[inicio]) && (!junta.inicioCdata || inicio < *junta.inicioCdata))
+    while (inicio < fin && IsXmlSpace(t[inicio]) && (!junta.cdataStart || inicio < *junta.cdataStart))
         ++inicio;
-    while (fin > inicio && EsBlancoXml(t[fin - 1]) && fin > junta.finCdata)
+    while (fin > inicio && IsXmlSpace(t[fin - 1]) && fin > junta.finCdata)
         --fin;
     return t.substr(inicio, fin - inicio);
 }
 
 std::string TextoDe(const Referencia& ref)
 {
-    if (ref.atributo)
-        return Recortar(ref.atributo.value());
+    if (ref.attribute)
+        return Recortar(ref.attribute.value());
     switch (ref.nodo.type()) {
     case pugi::node_cdata:
     case pugi::node_comment:

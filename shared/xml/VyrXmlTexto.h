@@ -9,8 +9,8 @@
 
 namespace vyrxml {
 
-bool EsBlancoXml(char c);
-bool EsTextoBlanco(pugi::xml_node nodo); // a PCDATA node that is empty or all whitespace
+bool IsXmlSpace(char c);
+bool IsWhitespaceText(pugi::xml_node nodo); // a PCDATA node that is empty or all whitespace
 std::string Recortar(std::string_view texto);
 std::string TextoDeclaracion(pugi::xml_node declaracion);
 std::string TextoRecortado(pugi::xml_node nodo);

@@ -9,7 +9,7 @@ namespace verificador_detail {
 constexpr const char* kFinInesperado = "Unexpected end of input.";
 constexpr const char* kCaracterInvalido = "An invalid character was found in text content.";
 constexpr const char* kSinComilla = "A string literal was expected, but no opening quote character was found.";
-constexpr const char* kEsperaMayor = "Expected '>'.";
+constexpr const char* kExpectedGreater = "Expected '>'.";
 
 inline bool EsBlanco(unsigned char c)
 {
@@ -19,41 +19,41 @@ inline bool EsControlProhibido(unsigned char c)
 {
     return c < 32 && c != '\t' && c != '\n' && c != '\r';
 }
-constexpr bool EsInicioNombre(unsigned char c)
+constexpr bool IsNameStart(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ':' || c == '_' || c >= 0x80;
 }
-constexpr bool EsParteNombre(unsigned char c)
+constexpr bool IsNamePart(unsigned char c)
 {
-    return EsInicioNombre(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
 }
 // Character data inside an element that needs no closer look.
-constexpr bool EsDatoLlano(unsigned char c)
+constexpr bool IsPlainData(unsigned char c)
 {
     return (c >= 32 || c == '\t' || c == '\n' || c == '\r') && c != '<' && c != '&' && c != ']';
 }
 
 // Byte classes looked up once a character: the checker's inner loops run over every byte.
-struct Clases {
-    bool inicioNombre[256] = {};
-    bool parteNombre[256] = {};
-    bool datoLlano[256] = {};
-    bool datoSinRetorno[256] = {}; // plain data but a carriage return
+struct ByteClasses {
+    bool nameStart[256] = {};
+    bool namePart[256] = {};
+    bool plainData[256] = {};
+    bool plainDataNoReturn[256] = {}; // plain data but a carriage return
     bool blanco[256] = {};
-    constexpr Clases()
+    constexpr ByteClasses()
     {
         for (int c = 0; c < 256; ++c) {
             blanco[c] = c == ' ' || c == '\t' || c == '\n' || c == '\r';
-            inicioNombre[c] = EsInicioNombre(static_cast<unsigned char>(c));
-            parteNombre[c] = EsParteNombre(static_cast<unsigned char>(c));
-            datoLlano[c] = EsDatoLlano(static_cast<unsigned char>(c));
-            datoSinRetorno[c] = datoLlano[c] && c != '\r';
+            nameStart[c] = IsNameStart(static_cast<unsigned char>(c));
+            namePart[c] = IsNamePart(static_cast<unsigned char>(c));
+            plainData[c] = IsPlainData(static_cast<unsigned char>(c));
+            plainDataNoReturn[c] = plainData[c] && c != '\r';
         }
     }
 };
-constexpr Clases kClases;
+constexpr ByteClasses kByteClasses;
 // Tag names are short: compared in place rather than through a call to memcmp.
-inline bool MismoNombre(std::string_view a, std::string_view b)
+inline bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -62,7 +62,7 @@ inline bool MismoNombre(std::string_view a, std::string_view b)
             return false;
     return true;
 }
-inline int ValorDigito(unsigned char c, bool hex)
+inline int DigitValue(unsigned char c, bool hex)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -82,38 +82,38 @@ bool Verificar(std::string_view texto, ErrorXml& error)
     return Verificador(texto, error).Verificar();
 }
 
-bool Verificador::Fallar(size_t offset, const char* razon)
+bool Verificador::Fallar(size_t offset, const char* reason)
 {
-    Falla(m_texto, offset, razon, m_error);
+    Falla(m_text, offset, reason, m_error);
     return false;
 }
 
 bool Verificador::FinInesperado()
 {
-    return Fallar(m_texto.size(), verif_::kFinInesperado);
+    return Fallar(m_text.size(), verif_::kFinInesperado);
 }
 
 // Inline, as Nombre below: every tag runs them, and the check runs over every tag of a file.
 inline bool Verificador::SaltarBlancos()
 {
-    size_t antes = m_pos;
-    while (!AlFinal() && verif_::kClases.blanco[static_cast<unsigned char>(m_texto[m_pos])])
+    size_t before = m_pos;
+    while (!AlFinal() && verif_::kByteClasses.blanco[static_cast<unsigned char>(m_text[m_pos])])
         ++m_pos;
-    return m_pos != antes;
+    return m_pos != before;
 }
 
 // A run of blanks up to markup or the end, the indentation between tags,
 // passed as the character-data step would pass it. Anything else is left.
-inline bool Verificador::SaltarBlancosHastaMarca()
+inline bool Verificador::SkipSpacesToMarkup()
 {
-    const char* datos = m_texto.data();
-    const size_t fin = m_texto.size();
+    const char* datos = m_text.data();
+    const size_t fin = m_text.size();
     size_t pos = m_pos;
-    while (pos < fin && verif_::kClases.blanco[static_cast<unsigned char>(datos[pos])])
+    while (pos < fin && verif_::kByteClasses.blanco[static_cast<unsigned char>(datos[pos])])
         ++pos;
     if (pos == m_pos || (pos < fin && datos[pos] != '<'))
         return false;
-    m_inicioDatos = m_pos;
+    m_dataStart = m_pos;
     m_pos = pos;
     return true;
 }
@@ -122,47 +122,47 @@ inline bool Verificador::Nombre(std::string_view& nombre)
 {
     if (AlFinal())
         return FinInesperado();
-    if (!verif_::kClases.inicioNombre[static_cast<unsigned char>(m_texto[m_pos])])
+    if (!verif_::kByteClasses.nameStart[static_cast<unsigned char>(m_text[m_pos])])
         return Fallar(m_pos, "A name was started with an invalid character.");
     size_t inicio = m_pos;
-    const char* datos = m_texto.data();
-    const size_t fin = m_texto.size();
+    const char* datos = m_text.data();
+    const size_t fin = m_text.size();
     size_t pos = m_pos;
-    while (pos < fin && verif_::kClases.parteNombre[static_cast<unsigned char>(datos[pos])])
+    while (pos < fin && verif_::kByteClasses.namePart[static_cast<unsigned char>(datos[pos])])
         ++pos;
     m_pos = pos;
-    nombre = m_texto.substr(inicio, m_pos - inicio);
+    nombre = m_text.substr(inicio, m_pos - inicio);
     return true;
 }
 
 bool Verificador::Verificar()
 {
-    if (m_plana && m_texto.size() > UINT32_MAX) // beyond what a cell's place holds
-        Abandonar();
-    if (m_plana)
-        m_plana->texto = m_texto;
-    m_pos = m_texto.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    if (Empieza("<?xml") && m_pos + 5 < m_texto.size() && verif_::EsBlanco(m_texto[m_pos + 5])) {
+    if (m_flat && m_text.size() > UINT32_MAX) // beyond what a cell's place holds
+        GiveUp();
+    if (m_flat)
+        m_flat->texto = m_text;
+    m_pos = m_text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    if (Empieza("<?xml") && m_pos + 5 < m_text.size() && verif_::EsBlanco(m_text[m_pos + 5])) {
         const size_t inicio = m_pos;
         if (!Declaracion())
             return false;
-        if (m_plana && !DeclaracionSencilla(inicio + 5, m_pos - 2))
-            Abandonar();
+        if (m_flat && !DeclaracionSencilla(inicio + 5, m_pos - 2))
+            GiveUp();
     }
     while (!AlFinal()) {
         bool bien;
         // The byte after '<' tells the markup apart; the long prefixes are compared only after "<!".
-        const char siguiente = m_pos + 1 < m_texto.size() ? m_texto[m_pos + 1] : '\0';
-        if (m_texto[m_pos] != '<' && SaltarBlancosHastaMarca())
+        const char siguiente = m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : '\0';
+        if (m_text[m_pos] != '<' && SkipSpacesToMarkup())
             continue;
-        if (m_texto[m_pos] != '<')
-            bien = Datos();
+        if (m_text[m_pos] != '<')
+            bien = Data();
         else if (siguiente == '/')
-            bien = EtiquetaFinal();
+            bien = EndTag();
         else if (siguiente == '?')
             bien = Instruccion();
         else if (siguiente != '!')
-            bien = ElementosLlanos() || EtiquetaInicial();
+            bien = ElementosLlanos() || StartTag();
         else if (Empieza("<!--"))
             bien = Comentario();
         else if (Empieza("<![CDATA["))
@@ -170,7 +170,7 @@ bool Verificador::Verificar()
         else if (Empieza("<!DOCTYPE"))
             bien = Doctype();
         else
-            bien = EtiquetaInicial();
+            bien = StartTag();
         if (!bien)
             return false;
     }
@@ -188,12 +188,12 @@ bool Verificador::Verificar()
 bool Verificador::Declaracion()
 {
     size_t inicio = m_pos;
-    size_t fin = m_texto.find("?>", inicio + 5);
+    size_t fin = m_text.find("?>", inicio + 5);
     if (fin == std::string_view::npos)
         return FinInesperado();
     m_pos = inicio + 5;
     SaltarBlancos();
-    if (m_texto.substr(m_pos, 7) != "version")
+    if (m_text.substr(m_pos, 7) != "version")
         return Fallar(AlFinal() ? inicio + 5 : m_pos, "Required attribute 'version' is missing.");
     m_pos = fin + 2;
     return true;
@@ -201,12 +201,12 @@ bool Verificador::Declaracion()
 
 bool Verificador::Comentario()
 {
-    Abandonar();
+    GiveUp();
     size_t inicio = m_pos;
-    size_t guiones = m_texto.find("--", inicio + 4);
-    if (guiones == std::string_view::npos || guiones + 2 >= m_texto.size())
+    size_t guiones = m_text.find("--", inicio + 4);
+    if (guiones == std::string_view::npos || guiones + 2 >= m_text.size())
         return Fallar(inicio, "A comment was not closed.");
-    if (m_texto[guiones + 2] != '>')
+    if (m_text[guiones + 2] != '>')
         return Fallar(guiones, verif_::kSinComilla);
     m_pos = guiones + 3;
     return true;
@@ -214,7 +214,7 @@ bool Verificador::Comentario()
 
 bool Verificador::Instruccion()
 {
-    Abandonar();
+    GiveUp();
     size_t inicio = m_pos;
     m_pos += 2;
     std::string_view nombre;
@@ -222,7 +222,7 @@ bool Verificador::Instruccion()
         return false;
     if (nombre.size() == 3 && (nombre[0] | 0x20) == 'x' && (nombre[1] | 0x20) == 'm' && (nombre[2] | 0x20) == 'l')
         return Fallar(inicio, "Invalid xml declaration.");
-    size_t fin = m_texto.find("?>", m_pos);
+    size_t fin = m_text.find("?>", m_pos);
     if (fin == std::string_view::npos)
         return FinInesperado();
     m_pos = fin + 2;
@@ -231,10 +231,10 @@ bool Verificador::Instruccion()
 
 bool Verificador::Cdata()
 {
-    Abandonar();
+    GiveUp();
     if (m_abiertos.empty())
         return Fallar(m_pos, "Cannot have a CDATA section outside of the root element.");
-    size_t fin = m_texto.find("]]>", m_pos + 9);
+    size_t fin = m_text.find("]]>", m_pos + 9);
     if (fin == std::string_view::npos)
         return Fallar(m_pos, "A CDATA section was not closed.");
     m_pos = fin + 3;
@@ -243,12 +243,12 @@ bool Verificador::Cdata()
 
 bool Verificador::Doctype()
 {
-    Abandonar();
+    GiveUp();
     if (m_raiz || !m_abiertos.empty())
         return Fallar(m_pos, "Cannot have a DTD declaration outside of a DTD.");
     long profundidad = 0;
-    for (size_t i = m_pos + 9; i < m_texto.size(); ++i) {
-        char c = m_texto[i];
+    for (size_t i = m_pos + 9; i < m_text.size(); ++i) {
+        char c = m_text[i];
         if (c == '[')
             ++profundidad;
         else if (c == ']')
@@ -261,23 +261,23 @@ bool Verificador::Doctype()
     return FinInesperado();
 }
 
-bool Verificador::EtiquetaFinal()
+bool Verificador::EndTag()
 {
     size_t inicio = m_pos;
     m_pos += 2;
-    size_t inicioNombre = m_pos;
+    size_t nameStart = m_pos;
     std::string_view nombre;
     if (!Nombre(nombre))
         return false;
     SaltarBlancos();
     if (AlFinal())
         return FinInesperado();
-    if (m_texto[m_pos] != '>')
-        return Fallar(m_pos, verif_::kEsperaMayor);
+    if (m_text[m_pos] != '>')
+        return Fallar(m_pos, verif_::kExpectedGreater);
     if (m_abiertos.empty())
         return Fallar(inicio, "Incorrect document syntax.");
-    if (!verif_::MismoNombre(nombre, m_abiertos.back()))
-        return Fallar(inicioNombre, "End tag does not match the start tag.");
+    if (!verif_::SameName(nombre, m_abiertos.back()))
+        return Fallar(nameStart, "End tag does not match the start tag.");
     m_abiertos.pop_back();
     ++m_pos;
     return true;
@@ -287,48 +287,48 @@ bool Verificador::EtiquetaFinal()
 // the cell of a table file, checked in one step. Anything else, or anything
 // that might be an error, is left untouched for the general steps. Inline
 // in the loop below, which runs it for every cell of a table.
-[[gnu::always_inline]] inline bool Verificador::ElementoLlano()
+[[gnu::always_inline]] inline bool Verificador::PlainElement()
 {
     if (m_abiertos.empty())
         return false;
-    const char* datos = m_texto.data();
-    const size_t fin = m_texto.size();
+    const char* datos = m_text.data();
+    const size_t fin = m_text.size();
     size_t pos = m_pos + 1;
-    if (pos >= fin || !verif_::kClases.inicioNombre[static_cast<unsigned char>(datos[pos])])
+    if (pos >= fin || !verif_::kByteClasses.nameStart[static_cast<unsigned char>(datos[pos])])
         return false;
-    const size_t inicioNombre = pos;
-    while (pos < fin && verif_::kClases.parteNombre[static_cast<unsigned char>(datos[pos])])
+    const size_t nameStart = pos;
+    while (pos < fin && verif_::kByteClasses.namePart[static_cast<unsigned char>(datos[pos])])
         ++pos;
-    const std::string_view nombre(datos + inicioNombre, pos - inicioNombre);
+    const std::string_view nombre(datos + nameStart, pos - nameStart);
     if (pos >= fin || datos[pos] != '>')
         return false;
-    const size_t inicioTexto = ++pos;
-    while (pos < fin && verif_::kClases.datoSinRetorno[static_cast<unsigned char>(datos[pos])])
+    const size_t textStart = ++pos;
+    while (pos < fin && verif_::kByteClasses.plainDataNoReturn[static_cast<unsigned char>(datos[pos])])
         ++pos;
     const bool conRetorno = pos < fin && datos[pos] == '\r';
-    while (pos < fin && verif_::kClases.datoLlano[static_cast<unsigned char>(datos[pos])])
+    while (pos < fin && verif_::kByteClasses.plainData[static_cast<unsigned char>(datos[pos])])
         ++pos;
     // "</name>" right after the text: the end tag's name run is then exactly `nombre`.
-    const size_t finNombre = pos + 2 + nombre.size();
-    if (finNombre >= fin || datos[pos] != '<' || datos[pos + 1] != '/' || datos[finNombre] != '>' ||
-        !verif_::MismoNombre(m_texto.substr(pos + 2, nombre.size()), nombre))
+    const size_t nameEnd = pos + 2 + nombre.size();
+    if (nameEnd >= fin || datos[pos] != '<' || datos[pos + 1] != '/' || datos[nameEnd] != '>' ||
+        !verif_::SameName(m_text.substr(pos + 2, nombre.size()), nombre))
         return false;
     // What the general steps would leave behind: the attribute names of the
     // last start tag forgotten, and the start of the last character data.
-    OlvidarAtributos();
-    if (pos > inicioTexto)
-        m_inicioDatos = inicioTexto;
-    m_pos = finNombre + 1;
-    if (m_plana) {
-        const std::string_view texto(datos + inicioTexto, pos - inicioTexto);
+    ForgetAttributes();
+    if (pos > textStart)
+        m_dataStart = textStart;
+    m_pos = nameEnd + 1;
+    if (m_flat) {
+        const std::string_view texto(datos + textStart, pos - textStart);
         if (m_abiertos.size() == 2 && !conRetorno) { // a cell, the common case
-            m_plana->celdas.push_back(
-                {static_cast<std::uint32_t>(inicioTexto), static_cast<std::uint32_t>(pos - inicioTexto)});
-            ++m_plana->filas.back().celdas;
+            m_flat->celdas.push_back(
+                {static_cast<std::uint32_t>(textStart), static_cast<std::uint32_t>(pos - textStart)});
+            ++m_flat->filas.back().celdas;
         } else {
-            ElementoPlano(nombre, m_abiertos.size() + 1);
-            if (m_plana)
-                TextoPlano(texto, m_abiertos.size() + 1);
+            FlatElement(nombre, m_abiertos.size() + 1);
+            if (m_flat)
+                FlatText(texto, m_abiertos.size() + 1);
         }
     }
     return true;
@@ -339,97 +339,97 @@ bool Verificador::EtiquetaFinal()
 // in front of anything else, which the main loop then takes.
 bool Verificador::ElementosLlanos()
 {
-    if (!ElementoLlano())
+    if (!PlainElement())
         return false;
-    const char* datos = m_texto.data();
-    const size_t fin = m_texto.size();
+    const char* datos = m_text.data();
+    const size_t fin = m_text.size();
     for (;;) {
         size_t pos = m_pos;
-        while (pos < fin && verif_::kClases.blanco[static_cast<unsigned char>(datos[pos])])
+        while (pos < fin && verif_::kByteClasses.blanco[static_cast<unsigned char>(datos[pos])])
             ++pos;
         if (pos + 1 >= fin || datos[pos] != '<' ||
-            !verif_::kClases.inicioNombre[static_cast<unsigned char>(datos[pos + 1])])
+            !verif_::kByteClasses.nameStart[static_cast<unsigned char>(datos[pos + 1])])
             return true;
-        const size_t antes = m_pos;
-        const std::optional<size_t> inicioDatos = m_inicioDatos;
+        const size_t before = m_pos;
+        const std::optional<size_t> dataStart = m_dataStart;
         if (pos != m_pos)
-            m_inicioDatos = m_pos;
+            m_dataStart = m_pos;
         m_pos = pos;
-        if (!ElementoLlano()) {
-            m_pos = antes;
-            m_inicioDatos = inicioDatos;
+        if (!PlainElement()) {
+            m_pos = before;
+            m_dataStart = dataStart;
             return true;
         }
     }
 }
 
-bool Verificador::EtiquetaInicial()
+bool Verificador::StartTag()
 {
     if (m_raiz && m_abiertos.empty())
         return Fallar(m_pos + 1, "Only one top level element is allowed in an XML document.");
     ++m_pos;
-    const size_t inicioNombre = m_pos;
+    const size_t nameStart = m_pos;
     std::string_view nombre;
     if (!Nombre(nombre))
         return false;
     // The open name is made again from its offsets: copying `nombre` whole
     // stalls on the two halves Nombre has just stored.
-    const size_t largoNombre = m_pos - inicioNombre;
-    OlvidarAtributos();
+    const size_t nameLength = m_pos - nameStart;
+    ForgetAttributes();
     size_t profundidad = m_abiertos.size() + 1;
     for (;;) {
         bool blanco = SaltarBlancos();
         if (AlFinal())
             return FinInesperado();
-        char c = m_texto[m_pos];
+        char c = m_text[m_pos];
         if (c == '>') {
-            m_abiertos.emplace_back(m_texto.data() + inicioNombre, largoNombre);
+            m_abiertos.emplace_back(m_text.data() + nameStart, nameLength);
             profundidad = m_abiertos.size();
             ++m_pos;
             break;
         }
         if (c == '/') {
-            if (m_pos + 1 >= m_texto.size())
-                return Fallar(m_texto.size(), verif_::kEsperaMayor);
-            if (m_texto[m_pos + 1] != '>')
-                return Fallar(m_pos + 1, verif_::kEsperaMayor);
+            if (m_pos + 1 >= m_text.size())
+                return Fallar(m_text.size(), verif_::kExpectedGreater);
+            if (m_text[m_pos + 1] != '>')
+                return Fallar(m_pos + 1, verif_::kExpectedGreater);
             m_pos += 2;
             break;
         }
         if (!blanco)
             return Fallar(m_pos, "Missing whitespace.");
-        if (!Atributo())
+        if (!Attribute())
             return false;
     }
     m_raiz = true;
-    if (m_plana)
-        ElementoPlano(std::string_view(m_texto.data() + inicioNombre, largoNombre), profundidad);
+    if (m_flat)
+        FlatElement(std::string_view(m_text.data() + nameStart, nameLength), profundidad);
     return true;
 }
 
-bool Verificador::Atributo()
+bool Verificador::Attribute()
 {
-    size_t inicioNombre = m_pos;
+    size_t nameStart = m_pos;
     std::string_view nombre;
     if (!Nombre(nombre))
         return false;
     SaltarBlancos();
     if (AlFinal())
         return FinInesperado();
-    if (m_texto[m_pos] != '=')
+    if (m_text[m_pos] != '=')
         return Fallar(m_pos, "Missing equals sign between attribute and attribute value.");
     ++m_pos;
     SaltarBlancos();
     if (AlFinal())
         return FinInesperado();
-    char comilla = m_texto[m_pos];
+    char comilla = m_text[m_pos];
     if (comilla != '"' && comilla != '\'')
         return Fallar(m_pos, verif_::kSinComilla);
     ++m_pos;
     for (;;) {
         if (AlFinal())
             return FinInesperado();
-        unsigned char c = m_texto[m_pos];
+        unsigned char c = m_text[m_pos];
         if (c == static_cast<unsigned char>(comilla)) {
             ++m_pos;
             break;
@@ -445,56 +445,56 @@ bool Verificador::Atributo()
             return Fallar(m_pos, verif_::kCaracterInvalido);
         ++m_pos;
     }
-    if (!AtributoNuevo(nombre))
-        return Fallar(inicioNombre, "Duplicate attribute.");
+    if (!NewAttribute(nombre))
+        return Fallar(nameStart, "Duplicate attribute.");
     return true;
 }
 
-bool Verificador::AtributoNuevo(std::string_view nombre)
+bool Verificador::NewAttribute(std::string_view nombre)
 {
     constexpr size_t kPocos = 8;
-    if (m_pocosAtributos.size() < kPocos) {
-        for (std::string_view visto : m_pocosAtributos)
-            if (verif_::MismoNombre(visto, nombre))
+    if (m_fewAttributes.size() < kPocos) {
+        for (std::string_view visto : m_fewAttributes)
+            if (verif_::SameName(visto, nombre))
                 return false;
-        m_pocosAtributos.push_back(nombre);
+        m_fewAttributes.push_back(nombre);
         return true;
     }
-    if (m_atributos.empty())
-        m_atributos.insert(m_pocosAtributos.begin(), m_pocosAtributos.end());
-    return m_atributos.insert(nombre).second;
+    if (m_attributes.empty())
+        m_attributes.insert(m_fewAttributes.begin(), m_fewAttributes.end());
+    return m_attributes.insert(nombre).second;
 }
 
-bool Verificador::Datos()
+bool Verificador::Data()
 {
     size_t inicio = m_pos;
-    m_inicioDatos = inicio;
+    m_dataStart = inicio;
     const bool enElemento = !m_abiertos.empty();
-    while (!AlFinal() && m_texto[m_pos] != '<') {
+    while (!AlFinal() && m_text[m_pos] != '<') {
         if (enElemento) {
-            while (m_pos < m_texto.size() && verif_::kClases.datoLlano[static_cast<unsigned char>(m_texto[m_pos])])
+            while (m_pos < m_text.size() && verif_::kByteClasses.plainData[static_cast<unsigned char>(m_text[m_pos])])
                 ++m_pos;
-            if (AlFinal() || m_texto[m_pos] == '<')
+            if (AlFinal() || m_text[m_pos] == '<')
                 break;
         }
-        unsigned char c = m_texto[m_pos];
+        unsigned char c = m_text[m_pos];
         if (m_abiertos.empty()) {
             if (!verif_::EsBlanco(c))
                 return Fallar(inicio, "Invalid at the top level of the document.");
         } else if (c == '&') {
-            Abandonar(); // the text would differ from what is written
+            GiveUp(); // the text would differ from what is written
             if (!Referencia())
                 return false;
             continue;
         }
-        if (c == ']' && m_texto.substr(m_pos + 1, 2) == "]>")
+        if (c == ']' && m_text.substr(m_pos + 1, 2) == "]>")
             return Fallar(inicio, "The literal string ']]>' is not allowed in element content.");
         if (verif_::EsControlProhibido(c))
             return Fallar(m_pos, verif_::kCaracterInvalido);
         ++m_pos;
     }
-    if (m_plana)
-        TextoPlano(m_texto.substr(inicio, m_pos - inicio), m_abiertos.size());
+    if (m_flat)
+        FlatText(m_text.substr(inicio, m_pos - inicio), m_abiertos.size());
     return true;
 }
 
@@ -505,27 +505,27 @@ bool Verificador::DeclaracionSencilla(size_t inicio, size_t fin) const
 {
     size_t pos = inicio;
     for (;;) {
-        const size_t antes = pos;
-        while (pos < fin && verif_::EsBlanco(m_texto[pos]))
+        const size_t before = pos;
+        while (pos < fin && verif_::EsBlanco(m_text[pos]))
             ++pos;
         if (pos == fin)
             return true;
-        if (pos == antes || !verif_::EsInicioNombre(m_texto[pos]))
+        if (pos == before || !verif_::IsNameStart(m_text[pos]))
             return false;
-        while (pos < fin && verif_::kClases.parteNombre[static_cast<unsigned char>(m_texto[pos])])
+        while (pos < fin && verif_::kByteClasses.namePart[static_cast<unsigned char>(m_text[pos])])
             ++pos;
-        while (pos < fin && verif_::EsBlanco(m_texto[pos]))
+        while (pos < fin && verif_::EsBlanco(m_text[pos]))
             ++pos;
-        if (pos == fin || m_texto[pos] != '=')
+        if (pos == fin || m_text[pos] != '=')
             return false;
         ++pos;
-        while (pos < fin && verif_::EsBlanco(m_texto[pos]))
+        while (pos < fin && verif_::EsBlanco(m_text[pos]))
             ++pos;
-        if (pos == fin || (m_texto[pos] != '"' && m_texto[pos] != '\''))
+        if (pos == fin || (m_text[pos] != '"' && m_text[pos] != '\''))
             return false;
-        const char comilla = m_texto[pos++];
-        while (pos < fin && m_texto[pos] != comilla) {
-            const unsigned char c = m_texto[pos++];
+        const char comilla = m_text[pos++];
+        while (pos < fin && m_text[pos] != comilla) {
+            const unsigned char c = m_text[pos++];
             if (c == '<' || c == '&' || verif_::EsControlProhibido(c))
                 return false;
         }
@@ -537,16 +537,16 @@ bool Verificador::DeclaracionSencilla(size_t inicio, size_t fin) const
 
 // An element starting at `profundidad` (the root is 1): the root, a row or a
 // cell; anything deeper is more than a table.
-void Verificador::ElementoPlano(std::string_view nombre, size_t profundidad)
+void Verificador::FlatElement(std::string_view nombre, size_t profundidad)
 {
     switch (profundidad) {
-    case 1: m_plana->raiz = nombre; return;
-    case 2: m_plana->filas.push_back({nombre, m_plana->celdas.size(), 0}); return;
+    case 1: m_flat->raiz = nombre; return;
+    case 2: m_flat->filas.push_back({nombre, m_flat->celdas.size(), 0}); return;
     case 3:
-        m_plana->celdas.emplace_back();
-        ++m_plana->filas.back().celdas;
+        m_flat->celdas.emplace_back();
+        ++m_flat->filas.back().celdas;
         return;
-    default: Abandonar(); return;
+    default: GiveUp(); return;
     }
 }
 
@@ -554,22 +554,22 @@ void Verificador::ElementoPlano(std::string_view nombre, size_t profundidad)
 // blanks between rows and cells. Text elsewhere, a second run in a cell, or a
 // carriage return (which the parse would turn into a line feed) is more than
 // a table of plain cells.
-void Verificador::TextoPlano(std::string_view texto, size_t profundidad)
+void Verificador::FlatText(std::string_view texto, size_t profundidad)
 {
     if (profundidad == 0)
         return;
     if (profundidad == 3) {
-        CeldaPlana& celda = m_plana->celdas.back();
-        if (celda.largo != 0 || texto.find('\r') != std::string_view::npos)
-            Abandonar();
+        FlatCell& celda = m_flat->celdas.back();
+        if (celda.length != 0 || texto.find('\r') != std::string_view::npos)
+            GiveUp();
         else
-            celda = {static_cast<std::uint32_t>(texto.data() - m_texto.data()),
+            celda = {static_cast<std::uint32_t>(texto.data() - m_text.data()),
                      static_cast<std::uint32_t>(texto.size())};
         return;
     }
     for (char c : texto)
         if (!verif_::EsBlanco(static_cast<unsigned char>(c))) {
-            Abandonar();
+            GiveUp();
             return;
         }
 }
@@ -577,23 +577,23 @@ void Verificador::TextoPlano(std::string_view texto, size_t profundidad)
 bool Verificador::Referencia()
 {
     size_t amp = m_pos;
-    if (m_pos + 1 < m_texto.size() && m_texto[m_pos + 1] == '#') {
+    if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '#') {
         m_pos += 2;
-        bool hex = !AlFinal() && m_texto[m_pos] == 'x';
+        bool hex = !AlFinal() && m_text[m_pos] == 'x';
         if (hex)
             ++m_pos;
         uint32_t valor = 0;
         bool demasiado = false;
         size_t digitos = 0;
-        for (int d; !AlFinal() && (d = verif_::ValorDigito(m_texto[m_pos], hex)) >= 0; ++m_pos, ++digitos) {
+        for (int d; !AlFinal() && (d = verif_::DigitValue(m_text[m_pos], hex)) >= 0; ++m_pos, ++digitos) {
             uint64_t siguiente = uint64_t(valor) * (hex ? 16 : 10) + d;
             if (siguiente > 0x10FFFF)
                 demasiado = true;
             else if (!demasiado)
                 valor = uint32_t(siguiente);
         }
-        if (digitos == 0 || AlFinal() || m_texto[m_pos] != ';')
-            return Fallar(m_inicioDatos ? *m_inicioDatos : m_pos, "Invalid character in character reference.");
+        if (digitos == 0 || AlFinal() || m_text[m_pos] != ';')
+            return Fallar(m_dataStart ? *m_dataStart : m_pos, "Invalid character in character reference.");
         bool prohibido = demasiado || valor == 0 || (valor < 32 && valor != 9 && valor != 10 && valor != 13) ||
                          vyr_utf16::EsSustituta(valor) || valor == 0xFFFE || valor == 0xFFFF;
         if (prohibido)
@@ -607,7 +607,7 @@ bool Verificador::Referencia()
         return false;
     if (AlFinal())
         return FinInesperado();
-    if (m_texto[m_pos] != ';')
+    if (m_text[m_pos] != ';')
         return Fallar(m_pos, "Whitespace is not allowed at this location.");
     if (nombre != "lt" && nombre != "gt" && nombre != "amp" && nombre != "apos" && nombre != "quot")
         return Fallar(amp, "Reference to undefined entity.");

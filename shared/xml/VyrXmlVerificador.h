@@ -16,14 +16,14 @@ namespace vyrxml {
 class Verificador
 {
 public:
-    // With `plana`, the pass also collects the rows and cells of a document
-    // of three levels of plain text; Plana() tells whether it was one.
-    Verificador(std::string_view texto, ErrorXml& error, TablaPlana* plana = nullptr)
-        : m_texto(texto), m_error(error), m_plana(plana)
+    // With `flat`, the pass also collects the rows and cells of a document
+    // of three levels of plain text; Flat() tells whether it was one.
+    Verificador(std::string_view texto, ErrorXml& error, FlatTable* flat = nullptr)
+        : m_text(texto), m_error(error), m_flat(flat)
     {}
 
     bool Verificar();
-    bool Plana() const { return m_plana != nullptr; }
+    bool Flat() const { return m_flat != nullptr; }
 
 private:
     // Read a name or a reference at the current offset; fill the error on failure.
@@ -34,45 +34,45 @@ private:
     bool Instruccion();
     bool Cdata();
     bool Doctype();
-    bool EtiquetaFinal();
-    bool EtiquetaInicial();
-    bool ElementoLlano();
+    bool EndTag();
+    bool StartTag();
+    bool PlainElement();
     bool ElementosLlanos();
-    bool Atributo();
-    bool Datos();
+    bool Attribute();
+    bool Data();
 
     // The collection of rows and cells, at the depth the markup stands.
     bool DeclaracionSencilla(size_t inicio, size_t fin) const;
-    void ElementoPlano(std::string_view nombre, size_t profundidad);
-    void TextoPlano(std::string_view texto, size_t profundidad);
-    void Abandonar() { m_plana = nullptr; }
+    void FlatElement(std::string_view nombre, size_t profundidad);
+    void FlatText(std::string_view texto, size_t profundidad);
+    void GiveUp() { m_flat = nullptr; }
     // False when the start tag has an attribute of that name already.
-    bool AtributoNuevo(std::string_view nombre);
-    void OlvidarAtributos()
+    bool NewAttribute(std::string_view nombre);
+    void ForgetAttributes()
     {
-        m_pocosAtributos.clear();
-        if (!m_atributos.empty())
-            m_atributos.clear();
+        m_fewAttributes.clear();
+        if (!m_attributes.empty())
+            m_attributes.clear();
     }
 
-    bool Fallar(size_t offset, const char* razon);
+    bool Fallar(size_t offset, const char* reason);
     bool FinInesperado();
     bool SaltarBlancos();
-    bool SaltarBlancosHastaMarca();
-    bool Empieza(std::string_view prefijo) const { return m_texto.substr(m_pos).starts_with(prefijo); }
-    bool AlFinal() const { return m_pos >= m_texto.size(); }
+    bool SkipSpacesToMarkup();
+    bool Empieza(std::string_view prefijo) const { return m_text.substr(m_pos).starts_with(prefijo); }
+    bool AlFinal() const { return m_pos >= m_text.size(); }
 
-    std::string_view m_texto;
+    std::string_view m_text;
     ErrorXml& m_error;
     size_t m_pos = 0;
-    std::optional<size_t> m_inicioDatos;
+    std::optional<size_t> m_dataStart;
     std::vector<std::string_view> m_abiertos;
     bool m_raiz = false;
     // The attribute names of the open start tag: the first few side by side,
     // searched in place with no allocation; a set only for a tag with more.
-    std::vector<std::string_view> m_pocosAtributos;
-    std::unordered_set<std::string_view> m_atributos;
-    TablaPlana* m_plana; // null once the document is more than rows and cells
+    std::vector<std::string_view> m_fewAttributes;
+    std::unordered_set<std::string_view> m_attributes;
+    FlatTable* m_flat; // null once the document is more than rows and cells
 };
 
 // True when the text is well-formed as far as the checks go; else false with the error filled.

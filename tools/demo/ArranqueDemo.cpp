@@ -45,10 +45,10 @@ namespace {
 
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 
-bool CopiarFuente(const fs::path& carpeta, const char* archivo)
+bool CopiarFuente(const fs::path& carpeta, const char* file)
 {
     std::error_code ec;
-    fs::copy_file(fs::path(kDejaVu) / archivo, carpeta / "font" / archivo, fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(fs::path(kDejaVu) / file, carpeta / "font" / file, fs::copy_options::overwrite_existing, ec);
     return !ec;
 }
 
@@ -881,8 +881,8 @@ bool EscribirMapasMundo(const fs::path& raiz)
                                    : static_cast<unsigned char>(std::min(255, base[c] + claro));
                 p[3] = 255;
             }
-        const fs::path archivo = carpeta / (zona ? "01.png" : "world.png");
-        if (!EscribirPngDemo(archivo.string(), kLado, kLado, rgba.data()))
+        const fs::path file = carpeta / (zona ? "01.png" : "world.png");
+        if (!EscribirPngDemo(file.string(), kLado, kLado, rgba.data()))
             return false;
     }
     // The zone's bus line over it: an amber road from west to east across the middle, clear elsewhere.
@@ -945,7 +945,7 @@ bool EscribirMarcasMapa(const fs::path& raiz)
 
 // A speaker's picture: a figure of a head over a shoulders' block in its
 // clothes' colour, on a clear ground.
-bool EscribirRetratoDemo(const fs::path& archivo, const unsigned char (&piel)[3], const unsigned char (&ropa)[3])
+bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], const unsigned char (&ropa)[3])
 {
     constexpr int kAncho = 160, kAlto = 220;
     std::vector<unsigned char> rgba(static_cast<std::size_t>(kAncho) * kAlto * 4, 0);
@@ -961,8 +961,8 @@ bool EscribirRetratoDemo(const fs::path& archivo, const unsigned char (&piel)[3]
                 p[0] = ropa[0], p[1] = ropa[1], p[2] = ropa[2], p[3] = 255;
             }
         }
-    fs::create_directories(archivo.parent_path());
-    return EscribirPngDemo(archivo.string(), kAncho, kAlto, rgba.data());
+    fs::create_directories(file.parent_path());
+    return EscribirPngDemo(file.string(), kAncho, kAlto, rgba.data());
 }
 
 // The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's

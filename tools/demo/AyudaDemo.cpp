@@ -12,7 +12,7 @@ struct STema {
     int indice;
     int categoria;
     const char* titulo;
-    const char* archivo;
+    const char* file;
     const char* texto;
 };
 
@@ -38,7 +38,7 @@ vyr_tables::TableData FilasAyuda()
     vyr_tables::TableData filas{{"Help_Tblidx", "Category", "Help_Title", "Help_HTML_Name", "Condition_Check"}, {}};
     for (const STema& tema : kTemas)
         filas.rows.push_back({std::to_string(tema.indice), std::to_string(tema.categoria), std::to_string(tema.indice),
-                              tema.archivo, "255"});
+                              tema.file, "255"});
     return filas;
 }
 
@@ -61,7 +61,7 @@ bool EscribirAyudaDemo(const std::string& carpeta)
         vyr_guiscript::HtmlMarkupWriter pagina;
         pagina.Font("Default", 14, "ffaa32").Text(tema.titulo).EndFont().Br().Br();
         pagina.Font("Default", 11, "ffffff").Text(tema.texto).EndFont().Br();
-        if (!pagina.Write((ayuda / tema.archivo).string()))
+        if (!pagina.Write((ayuda / tema.file).string()))
             return false;
     }
     return true;

@@ -10,9 +10,9 @@ namespace vyr_demo {
 
 namespace {
 
-std::optional<std::string> LeerTexto(const std::filesystem::path& archivo)
+std::optional<std::string> LeerTexto(const std::filesystem::path& file)
 {
-    std::ifstream f(archivo, std::ios::binary);
+    std::ifstream f(file, std::ios::binary);
     if (!f)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -33,16 +33,16 @@ std::vector<std::string> CaminosDemo(const std::string& carpeta)
 std::string GuionDemoCompleto(const std::string& carpeta)
 {
     const std::vector<std::string> caminos = CaminosDemo(carpeta);
-    std::optional<std::string> guion = LeerTexto(std::filesystem::path(carpeta) / "entrada.txt");
-    if (!guion || caminos.empty())
+    std::optional<std::string> script = LeerTexto(std::filesystem::path(carpeta) / "entrada.txt");
+    if (!script || caminos.empty())
         return {};
     for (const std::string& camino : caminos) {
         const std::optional<std::string> texto = LeerTexto(std::filesystem::path(carpeta) / (camino + ".txt"));
         if (!texto)
             return {};
-        *guion += *texto;
+        *script += *texto;
     }
-    return *guion;
+    return *script;
 }
 
 } // namespace vyr_demo

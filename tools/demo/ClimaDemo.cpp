@@ -22,8 +22,8 @@ bool EscribirGota(const fs::path& ruta)
     for (int y = 0; y < kAlto; ++y)
         for (int x = 0; x < kAncho; ++x) {
             const float borde = 1.0f - std::abs((static_cast<float>(x) + 0.5f) / (kAncho / 2.0f) - 1.0f);
-            const float largo = 0.4f + 0.6f * static_cast<float>(kAlto - y) / kAlto;
-            rgba.insert(rgba.end(), {255, 255, 255, static_cast<unsigned char>(255.0f * borde * largo)});
+            const float length = 0.4f + 0.6f * static_cast<float>(kAlto - y) / kAlto;
+            rgba.insert(rgba.end(), {255, 255, 255, static_cast<unsigned char>(255.0f * borde * length)});
         }
     return EscribirPngDemo(ruta.string(), kAncho, kAlto, rgba.data());
 }

@@ -412,11 +412,11 @@ bool EscribirCifrasDemo(const std::string& carpeta)
         {"Pc", {255, 70, 50}}, {"Mob", {255, 230, 60}}, {"PcHeal", {90, 255, 110}}, {"MobHeal", {90, 255, 110}}};
     const std::filesystem::path destino = std::filesystem::path(carpeta) / "texture" / "effect";
     std::filesystem::create_directories(destino);
-    for (const Juego& juego : kJuegos)
+    for (const Juego& digitSet : kJuegos)
         for (int d = 0; d < 10; ++d) {
             char nombre[32];
-            std::snprintf(nombre, sizeof nombre, "%s_%d.png", juego.prefijo, d);
-            const std::vector<unsigned char> rgba = Cifra(fuente, d, juego.color);
+            std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefijo, d);
+            const std::vector<unsigned char> rgba = Cifra(fuente, d, digitSet.color);
             if (!EscribirPngDemo((destino / nombre).string(), 32, 32, rgba.data()))
                 return false;
         }

@@ -17,18 +17,18 @@ constexpr const char* kCuenta = "alice";
 constexpr const char* kGranjas[] = {"Aurelon", "Boreal", "Cenit"};
 constexpr const char* kPersonajes[] = {"Kael", "Liria", "Orun"};
 
-bool Escribir(const fs::path& archivo, const std::string& texto)
+bool Escribir(const fs::path& file, const std::string& texto)
 {
     std::error_code error;
-    fs::create_directories(archivo.parent_path(), error);
-    std::ofstream f(archivo, std::ios::binary);
+    fs::create_directories(file.parent_path(), error);
+    std::ofstream f(file, std::ios::binary);
     f << texto;
     return static_cast<bool>(f);
 }
 
-std::string Leer(const fs::path& archivo)
+std::string Leer(const fs::path& file)
 {
-    std::ifstream f(archivo, std::ios::binary);
+    std::ifstream f(file, std::ios::binary);
     std::ostringstream texto;
     texto << f.rdbuf();
     return texto.str();
@@ -45,7 +45,7 @@ std::string Clave(const std::string& linea)
 
 bool EscribirPantallaDemo(const std::string& carpeta, int ancho, int alto)
 {
-    const fs::path archivo = fs::path(carpeta) / "user" / "SystemEnv.txt";
+    const fs::path file = fs::path(carpeta) / "user" / "SystemEnv.txt";
     // Gamma and frame rate as the defaults have them.
     const std::vector<std::pair<std::string, std::string>> modo = {{"WINDOW_MODE", "true"},
                                                                    {"VIDEO_WIDTH", std::to_string(ancho)},
@@ -58,16 +58,16 @@ bool EscribirPantallaDemo(const std::string& carpeta, int ancho, int alto)
     for (const auto& [clave, valor] : modo)
         propias += clave + " = " + valor + ";\n";
     // What another writer put there (the weather's level, say) stays, in its section.
-    std::istringstream antes(Leer(archivo));
-    std::string resto;
+    std::istringstream before(Leer(file));
+    std::string rest;
     bool enGrafico = false, puestas = false;
-    for (std::string linea; std::getline(antes, linea);) {
+    for (std::string linea; std::getline(before, linea);) {
         if (!linea.empty() && linea.back() == '\r')
             linea.pop_back();
         if (!linea.empty() && linea.front() == '[') {
             enGrafico = linea == "[GRAPHIC]";
             if (enGrafico) {
-                resto += propias;
+                rest += propias;
                 puestas = true;
                 continue;
             }
@@ -76,9 +76,9 @@ bool EscribirPantallaDemo(const std::string& carpeta, int ancho, int alto)
         const bool mia =
             enGrafico && std::any_of(modo.begin(), modo.end(), [&](const auto& m) { return m.first == clave; });
         if (!mia && !linea.empty())
-            resto += linea + "\n";
+            rest += linea + "\n";
     }
-    return Escribir(archivo, puestas ? resto : propias + resto);
+    return Escribir(file, puestas ? rest : propias + rest);
 }
 
 bool EscribirOpcionesDemo(const std::string& carpeta, int ancho, int alto)

@@ -175,7 +175,7 @@ std::vector<BodyOf> Bodies()
 // an item of grade 0, a blue chest.
 struct Botin {
     const char* nombre;
-    const char* archivo;
+    const char* file;
     std::array<std::uint8_t, 4> color;
 };
 constexpr Botin kBotines[] = {{"I_DRP_12", "i_drp_12.dff", {230, 190, 40, 255}},
@@ -194,7 +194,7 @@ std::vector<std::uint8_t> RegistroBotin(const Botin& botin)
     vyr_property::ItemRecord r;
     r.name = botin.nombre;
     r.meshPath = "item\\";
-    r.meshFile = botin.archivo;
+    r.meshFile = botin.file;
     r.attachType = 2; // rigid, lying in the world on its own: not a weapon on a bone, which nothing picks
     return vyr_property::CModelRecordWriter::Item(r);
 }
@@ -333,7 +333,7 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
         piezas.push_back(vyr_property::CModelRecordWriter::Item(uniforme));
     }
     for (const Botin& botin : kBotines) {
-        if (!Escribir(raiz / "item" / botin.archivo, ModeloBotin(botin)))
+        if (!Escribir(raiz / "item" / botin.file, ModeloBotin(botin)))
             return false;
         piezas.push_back(RegistroBotin(botin));
     }

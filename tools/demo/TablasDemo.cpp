@@ -164,8 +164,8 @@ TableData ConHabilidadesDelArbol(TableData filas)
 
 void TextosDelArbol(vyr_tables::TextData& textos)
 {
-    auto& nombres = textos.categories[7];
-    nombres.insert(nombres.end(), {{kArbolGolpe, "Puño de ki"},
+    auto& names = textos.categories[7];
+    names.insert(names.end(), {{kArbolGolpe, "Puño de ki"},
                                    {kArbolGolpe2, "Puño de ki"},
                                    {kArbolPatada, "Patada giratoria"},
                                    {kArbolOnda, "Onda de Vyr"}});
@@ -222,9 +222,9 @@ TableData FilasDe(std::string_view clase)
         // A tournament match in the world is fought under arena 340's rules.
         return {
             {"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder", "World_Rule_Index"},
-            {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa, "340"},
+            {{"1", "demo", kObjetosMundo.file, kNpcMundo.file, kCarpetaMinimapa, "340"},
              // The same world as a party match's arena, for the observer road's game master.
-             {"1260", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa, "1260"}}};
+             {"1260", "demo", kObjetosMundo.file, kNpcMundo.file, kCarpetaMinimapa, "1260"}}};
     // The door: operable (function bit 0), closed in state 0, opening and then held open in state 1.
     // The crafting table: operable and crafting (bit 12), without states.
     if (clase == "CObjectTable")
@@ -828,7 +828,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
 bool Escribir(const std::filesystem::path& carpeta, const TablaDemo& tabla)
 {
     const std::vector<std::uint8_t> bytes = BytesDe(tabla.clase);
-    return !bytes.empty() && CTableWriter::WriteFile((carpeta / (Minusculas(tabla.archivo) + ".rdf")).string(), bytes);
+    return !bytes.empty() && CTableWriter::WriteFile((carpeta / (Minusculas(tabla.file) + ".rdf")).string(), bytes);
 }
 
 } // namespace
@@ -844,10 +844,10 @@ bool EscribirTablasDemo(const std::string& carpeta, std::string_view omitida)
     std::filesystem::create_directories(carpeta, ec);
     bool ok = true;
     for (const TablaDemo* tabla : {&kObjetosMundo, &kNpcMundo})
-        if (tabla->archivo != omitida)
+        if (tabla->file != omitida)
             ok = Escribir(carpeta, *tabla) && ok;
     for (const TablaDemo& tabla : kTablas)
-        if (tabla.archivo != omitida)
+        if (tabla.file != omitida)
             ok = Escribir(carpeta, tabla) && ok;
     return ok;
 }

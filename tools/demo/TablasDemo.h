@@ -9,7 +9,7 @@ namespace vyr_demo {
 
 struct TablaDemo {
     const char* clase;   // the table class, as its reports name it
-    const char* archivo; // the file base name the client asks for
+    const char* file; // the file base name the client asks for
 };
 
 // The tables the client names at its start (the per-world ones come from the world table).

@@ -75,10 +75,10 @@ std::vector<unsigned char> Dibujar(const Forma& f)
 
 std::vector<std::string> TexturasMovilDemo()
 {
-    std::vector<std::string> nombres;
+    std::vector<std::string> names;
     for (const Forma& f : kFormas)
-        nombres.emplace_back(f.nombre);
-    return nombres;
+        names.emplace_back(f.nombre);
+    return names;
 }
 
 bool EscribirTexturasMovilDemo(const std::string& carpeta)

@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         return 1;
     }
     vyr_pruebas::NginxLocal nginx;
-    if (!nginx.Iniciar()) {
+    if (!nginx.Launch()) {
         std::fprintf(stderr, "vyrdemo: nginx no arranco\n");
         return 1;
     }
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     // The saved session of an earlier run would pre-fill the login.
     ::setenv("VYR_SESION_DIR", (carpeta + "/sesion").c_str(), 1);
     vyr_pruebas::Proceso proceso;
-    if (!proceso.Iniciar(args)) {
+    if (!proceso.Launch(args)) {
         std::fprintf(stderr, "vyrdemo: no se pudo iniciar %s\n", cliente.c_str());
         return 1;
     }

@@ -35,19 +35,19 @@ std::vector<ArchivoDatos> PlanearConjunto(const OpcionesConjunto& op)
     return archivos;
 }
 
-std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& archivo)
+std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& file)
 {
     std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(ruta.c_str(), "wb"), std::fclose);
     vyr::Sha256 sha;
     // xorshift64: eight bytes a step, fast enough for sets of a gigabyte.
-    uint64_t x = 0x9E3779B97F4A7C15ULL ^ (uint64_t(archivo.semilla) << 1 | 1);
+    uint64_t x = 0x9E3779B97F4A7C15ULL ^ (uint64_t(file.semilla) << 1 | 1);
     std::vector<uint8_t> trozo(1 << 20);
-    int64_t resto = archivo.tamano;
-    const int64_t inicioCeros = archivo.colaCeros ? archivo.tamano - 4096 - 50 : archivo.tamano;
+    int64_t rest = file.tamano;
+    const int64_t inicioCeros = file.colaCeros ? file.tamano - 4096 - 50 : file.tamano;
     int64_t pos = 0;
-    while (resto > 0) {
-        const size_t n = size_t(std::min<int64_t>(resto, int64_t(trozo.size())));
+    while (rest > 0) {
+        const size_t n = size_t(std::min<int64_t>(rest, int64_t(trozo.size())));
         for (size_t i = 0; i < n; i += 8) {
             x ^= x << 13;
             x ^= x >> 7;
@@ -60,7 +60,7 @@ std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& archivo
         }
         std::fwrite(trozo.data(), 1, n, f.get());
         sha.Sumar(trozo.data(), n);
-        resto -= int64_t(n);
+        rest -= int64_t(n);
         pos += int64_t(n);
     }
     return sha.Hex();

@@ -35,6 +35,6 @@ vyr::Manifiesto EscribirConjunto(const std::string& carpeta, const std::vector<A
 std::string TextoManifiesto(const vyr::Manifiesto& m);
 
 // Writes one file's deterministic content; returns its SHA-256.
-std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& archivo);
+std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& file);
 
 } // namespace vyr_pruebas

@@ -29,7 +29,7 @@ std::string NginxLocal::Url(const std::string& ruta) const
     return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(puerto_) + ruta;
 }
 
-bool NginxLocal::Iniciar(const Opciones& op)
+bool NginxLocal::Launch(const Opciones& op)
 {
     if (!Disponible())
         return false;
@@ -82,7 +82,7 @@ bool NginxLocal::Iniciar(const Opciones& op)
              << "  }\n"
              << "}\n";
         conf.close();
-        if (!proceso_.Iniciar({nginxlocal_detail::kBinario, "-p", c, "-c", c + "/nginx.conf", "-e", c + "/error.log"}))
+        if (!proceso_.Launch({nginxlocal_detail::kBinario, "-p", c, "-c", c + "/nginx.conf", "-e", c + "/error.log"}))
             return false;
         if (EsperarPuerto(puerto_, 3000) && proceso_.Vivo())
             return true;

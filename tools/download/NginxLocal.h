@@ -19,8 +19,8 @@ public:
     NginxLocal() = default;
     ~NginxLocal();
 
-    bool Iniciar(const Opciones& opciones);
-    bool Iniciar() { return Iniciar(Opciones{}); }
+    bool Launch(const Opciones& opciones);
+    bool Launch() { return Launch(Opciones{}); }
     void Parar();
 
     const std::string& Carpeta() const { return carpeta_; }

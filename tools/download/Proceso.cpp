@@ -22,7 +22,7 @@ Proceso::~Proceso()
     }
 }
 
-bool Proceso::Iniciar(const std::vector<std::string>& argv, const std::string& entrada, const std::string& salida)
+bool Proceso::Launch(const std::vector<std::string>& argv, const std::string& entrada, const std::string& output)
 {
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -37,8 +37,8 @@ bool Proceso::Iniciar(const std::vector<std::string>& argv, const std::string& e
             if (fd >= 0)
                 ::dup2(fd, 0);
         }
-        if (!salida.empty()) {
-            const int fd = ::open(salida.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (!output.empty()) {
+            const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             if (fd >= 0) {
                 ::dup2(fd, 1);
                 ::dup2(fd, 2);
@@ -81,7 +81,7 @@ bool Proceso::Vivo()
     return true;
 }
 
-int Ejecutar(const std::string& orden, std::string* salida)
+int Ejecutar(const std::string& orden, std::string* output)
 {
     FILE* p = ::popen((orden + " 2>&1").c_str(), "r");
     if (!p)
@@ -92,8 +92,8 @@ int Ejecutar(const std::string& orden, std::string* salida)
     while ((n = std::fread(trozo, 1, sizeof trozo, p)) > 0)
         texto.append(trozo, n);
     const int estado = ::pclose(p);
-    if (salida)
-        *salida = texto;
+    if (output)
+        *output = texto;
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 

@@ -16,8 +16,8 @@ public:
     Proceso& operator=(const Proceso&) = delete;
 
     // Starts argv[0] with these arguments; stdin from entrada when given
-    // (a file path), stderr/stdout to salida when given.
-    bool Iniciar(const std::vector<std::string>& argv, const std::string& entrada = "", const std::string& salida = "");
+    // (a file path), stderr/stdout to output when given.
+    bool Launch(const std::vector<std::string>& argv, const std::string& entrada = "", const std::string& output = "");
     void Senal(int senal);
     // Exit status, or -signal when killed.
     int Esperar();
@@ -28,8 +28,8 @@ private:
     pid_t pid_ = -1;
 };
 
-// Runs a command through /bin/sh; returns its exit status, output in *salida.
-int Ejecutar(const std::string& orden, std::string* salida = nullptr);
+// Runs a command through /bin/sh; returns its exit status, output in *output.
+int Ejecutar(const std::string& orden, std::string* output = nullptr);
 
 int PuertoLibre();
 bool EsperarPuerto(int puerto, int milisegundos);

@@ -70,7 +70,7 @@ const char* TextoEstado(int codigo)
 
 } // namespace servidorfallos_detail
 
-bool ServidorFallos::Iniciar(const std::string& raiz)
+bool ServidorFallos::Launch(const std::string& raiz)
 {
     raiz_ = raiz;
     escucha_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -110,7 +110,7 @@ std::string ServidorFallos::Url(const std::string& ruta) const
     return "http://127.0.0.1:" + std::to_string(puerto_) + ruta;
 }
 
-void ServidorFallos::Agregar(const Regla& regla)
+void ServidorFallos::AddRule(const Regla& regla)
 {
     std::lock_guard<std::mutex> l(mutex_);
     reglas_.push_back(regla);
@@ -193,14 +193,14 @@ void ServidorFallos::Atender(int c)
     }
     pet.ruta = Decodificar(destino.size() > 1 ? destino.substr(1) : std::string());
 
-    const auto responder = [&](int codigo, const std::string& extra, const std::string& cuerpo, int64_t largo) {
+    const auto responder = [&](int codigo, const std::string& extra, const std::string& cuerpo, int64_t length) {
         pet.codigo = codigo;
         {
             std::lock_guard<std::mutex> l(mutex_);
             peticiones_.push_back(pet);
         }
         std::string h = "HTTP/1.1 " + std::to_string(codigo) + " " + TextoEstado(codigo) + "\r\n" + extra +
-                        "Content-Length: " + std::to_string(largo) + "\r\nConnection: close\r\n\r\n";
+                        "Content-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
         return EnviarTodo(c, h) && EnviarTodo(c, cuerpo);
     };
 
@@ -241,16 +241,16 @@ void ServidorFallos::Atender(int c)
             if (rango)
                 extra += "Content-Range: bytes " + std::to_string(desde) + "-" + std::to_string(todo.size() - 1) + "/" +
                          std::to_string(todo.size()) + "\r\n";
-            int64_t largo = int64_t(cuerpo.size());
+            int64_t length = int64_t(cuerpo.size());
             if (conFalla && regla.falla == Falla::BytesMalos && !cuerpo.empty())
                 cuerpo[size_t(std::min<int64_t>(regla.posicion, int64_t(cuerpo.size()) - 1))] ^= 0x5A;
             if (conFalla && regla.falla == Falla::Sobrante) {
                 cuerpo += std::string(100, 'x');
-                largo = int64_t(cuerpo.size());
+                length = int64_t(cuerpo.size());
             }
             if (conFalla && (regla.falla == Falla::Cortar || regla.falla == Falla::Detener))
                 cuerpo.resize(size_t(std::min<int64_t>(regla.posicion, int64_t(cuerpo.size()))));
-            responder(codigo, extra, cuerpo, largo);
+            responder(codigo, extra, cuerpo, length);
             if (conFalla && regla.falla == Falla::Detener)
                 while (!parar_) {
                     pollfd p{c, POLLIN, 0};

@@ -49,9 +49,9 @@ public:
     ServidorFallos() = default;
     ~ServidorFallos() { Parar(); }
 
-    bool Iniciar(const std::string& raiz);
+    bool Launch(const std::string& raiz);
     void Parar();
-    void Agregar(const Regla& regla);
+    void AddRule(const Regla& regla);
     void Limpiar();
     std::vector<Peticion> Peticiones();
     std::string Url(const std::string& ruta = "/") const;

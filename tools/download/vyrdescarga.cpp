@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     vyr::RedIos red;
     vyr::OpcionesDescarga op;
     op.carpeta = carpeta;
-    op.urlBase = vyr::UrlDatosServidor();
+    op.urlBase = vyr::ServerDataUrl();
     op.registro = [](const std::string& linea) { std::fprintf(stderr, "VYR DESCARGA %s\n", linea.c_str()); };
     const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
     std::fprintf(stderr, "resultado ok=%d bajados=%lld faltan=%lld error=%s\n", r.ok ? 1 : 0,

@@ -3,9 +3,9 @@
 
     tools/names/rename.py MAP [--only PATH ...] [--dry-run]
 
-MAP holds one "old new" pair a line ('#' starts a comment). A pair is refused when
-`new` is already an identifier in a file that holds `old`: the rename could then
-change which declaration a use names. `--only` limits the files (prefixes of paths)
+MAP holds one "old new [other]" line ('#' starts a comment). Where `new` is already
+an identifier in the code of a file that holds `old`, the rename could change which
+declaration a use names: that file gets `other` when given, else the pair is refused. `--only` limits the files (prefixes of paths)
 for names that are local to them. Comments follow the rename, literals never do:
 texts the player sees, log lines and file keys stay as they are.
 After it, `tools/names/own_names.py --write-known` takes the renamed names off the list.
@@ -17,21 +17,24 @@ import subprocess
 import sys
 
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 LITERAL = re.compile(r'[uUL8]*R"([^(\s]*)\(.*?\)\1"|[uUL8]*"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
 SOURCES = ("*.h", "*.hpp", "*.cpp", "*.inl", "*.c", "*.mm")
 
 
 def read_map(path):
-    pairs = {}
+    pairs, others = {}, {}
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.split("#", 1)[0].split()
             if not line:
                 continue
-            if len(line) != 2 or not all(IDENTIFIER.fullmatch(w) for w in line):
-                sys.exit(f"{path}:{number}: expected 'old new'")
+            if len(line) not in (2, 3) or not all(IDENTIFIER.fullmatch(w) for w in line):
+                sys.exit(f"{path}:{number}: expected 'old new [other]'")
             pairs[line[0]] = line[1]
-    return pairs
+            if len(line) == 3:
+                others[line[0]] = line[2]
+    return pairs, others
 
 
 def split_literals(text):
@@ -55,38 +58,43 @@ def main():
     args = parser.parse_args()
     root = subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True, capture_output=True,
                           text=True).stdout.strip()
-    pairs = read_map(args.map)
+    pairs, others = read_map(args.map)
     # during a merge an unmerged path is listed once for each of its stages
     files = sorted(set(subprocess.run(["git", "-C", root, "ls-files", *SOURCES], check=True, capture_output=True,
                                       text=True).stdout.split()))
     if args.only:
         files = [f for f in files if f.startswith(tuple(args.only))]
 
-    texts, names = {}, {}
+    texts, names, code_names = {}, {}, {}
     for path in files:
         with open(os.path.join(root, path), encoding="utf-8", errors="surrogateescape") as f:
             texts[path] = f.read()
         code = "".join(split_literals(texts[path])[0::2])
         names[path] = set(IDENTIFIER.findall(code))
+        # a word in a comment names no declaration, so it is no clash
+        code_names[path] = set(IDENTIFIER.findall(COMMENT.sub(" ", code)))
 
-    refused = set()
+    refused, in_file = set(), {}
     for old, new in pairs.items():
         for path in files:
-            if old in names[path] and new in names[path] and new not in pairs:
-                print(f"refused {old} -> {new}: {path} already names {new}")
-                refused.add(old)
-                break
+            if old not in names[path] or new not in code_names[path] or new in pairs:
+                continue
+            other = others.get(old)
+            if other and other not in code_names[path]:
+                in_file.setdefault(path, {})[old] = other
+                continue
+            print(f"refused {old} -> {new}: {path} already names {new}")
+            refused.add(old)
+            break
     pairs = {o: n for o, n in pairs.items() if o not in refused}
-
-    def swap(m):
-        return pairs.get(m.group(0), m.group(0))
 
     changed = 0
     for path in files:
         if not names[path] & pairs.keys():
             continue
+        here = {**pairs, **{o: n for o, n in in_file.get(path, {}).items() if o in pairs}}
         pieces = split_literals(texts[path])
-        pieces[0::2] = [IDENTIFIER.sub(swap, p) for p in pieces[0::2]]
+        pieces[0::2] = [IDENTIFIER.sub(lambda m: here.get(m.group(0), m.group(0)), p) for p in pieces[0::2]]
         out = "".join(pieces)
         if out != texts[path]:
             changed += 1

@@ -401,7 +401,7 @@ std::string glslFsFfp(const FfpConfig& c)
 void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
 {
     constexpr uint32_t DIFFUSE = 0, CURRENT = 1, TEXTURE = 2, TFACTOR = 3, SPECULAR = 4, CONSTANT = 6;
-    auto etapa = [](uint32_t cop, uint32_t c1, uint32_t c2, uint32_t aop, uint32_t a1, uint32_t a2) {
+    auto stage = [](uint32_t cop, uint32_t c1, uint32_t c2, uint32_t aop, uint32_t a1, uint32_t a2) {
         FfpEtapa e;
         e.colorOp = cop;
         e.colorArg1 = c1;
@@ -412,48 +412,48 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         return e;
     };
     std::vector<std::vector<FfpEtapa>> simples = {
-        {etapa(4, TEXTURE, CURRENT, 2, TEXTURE, CURRENT)}, // the layer's defaults
-        {etapa(3, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE)}, // device start: diffuse only
-        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // textured 2-D and 3-D immediate modes
-        {etapa(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT)}, // texture only
-        {etapa(2, DIFFUSE, CURRENT, 2, DIFFUSE, CURRENT)},
-        {etapa(2, TFACTOR, CURRENT, 2, TFACTOR, CURRENT)}, // texture factor
-        {etapa(4, TEXTURE, TFACTOR, 4, TEXTURE, TFACTOR)},
-        {etapa(4, TEXTURE, TFACTOR, 4, TEXTURE, DIFFUSE)}, // the toon body's flat paint on a texture
-        {etapa(7, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // add
-        {etapa(5, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // modulate 2x
-        {etapa(4, TEXTURE, DIFFUSE, 2, TEXTURE, CURRENT)},
-        {etapa(4, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE)},
-        {etapa(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT)},
-        {etapa(4, TEXTURE, SPECULAR, 4, TEXTURE, DIFFUSE)},
-        {etapa(2, CONSTANT, CURRENT, 2, CONSTANT, CURRENT)},
-        {etapa(4, TEXTURE | 0x10, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // complemented texture
-        {etapa(4, TEXTURE | 0x20, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // alpha-replicated texture
-        {etapa(3, TEXTURE, TFACTOR, 3, TEXTURE, TFACTOR)},        // unlit and not prelit: black silhouettes
-        {etapa(3, TEXTURE, TFACTOR, 4, TEXTURE, TFACTOR)},        // the same keeping the texture's cut-out alpha
-        {etapa(4, DIFFUSE, TFACTOR, 4, DIFFUSE, TFACTOR)},        // prelit, untextured, coloured material
+        {stage(4, TEXTURE, CURRENT, 2, TEXTURE, CURRENT)}, // the layer's defaults
+        {stage(3, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE)}, // device start: diffuse only
+        {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // textured 2-D and 3-D immediate modes
+        {stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT)}, // texture only
+        {stage(2, DIFFUSE, CURRENT, 2, DIFFUSE, CURRENT)},
+        {stage(2, TFACTOR, CURRENT, 2, TFACTOR, CURRENT)}, // texture factor
+        {stage(4, TEXTURE, TFACTOR, 4, TEXTURE, TFACTOR)},
+        {stage(4, TEXTURE, TFACTOR, 4, TEXTURE, DIFFUSE)}, // the toon body's flat paint on a texture
+        {stage(7, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // add
+        {stage(5, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // modulate 2x
+        {stage(4, TEXTURE, DIFFUSE, 2, TEXTURE, CURRENT)},
+        {stage(4, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE)},
+        {stage(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT)},
+        {stage(4, TEXTURE, SPECULAR, 4, TEXTURE, DIFFUSE)},
+        {stage(2, CONSTANT, CURRENT, 2, CONSTANT, CURRENT)},
+        {stage(4, TEXTURE | 0x10, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // complemented texture
+        {stage(4, TEXTURE | 0x20, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // alpha-replicated texture
+        {stage(3, TEXTURE, TFACTOR, 3, TEXTURE, TFACTOR)},        // unlit and not prelit: black silhouettes
+        {stage(3, TEXTURE, TFACTOR, 4, TEXTURE, TFACTOR)},        // the same keeping the texture's cut-out alpha
+        {stage(4, DIFFUSE, TFACTOR, 4, DIFFUSE, TFACTOR)},        // prelit, untextured, coloured material
     };
     std::vector<std::vector<FfpEtapa>> dobles = {
-        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE),
-         etapa(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)}, // light maps
-        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), etapa(4, CURRENT, TFACTOR, 4, CURRENT, TFACTOR)},
-        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), etapa(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
-        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), etapa(5, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
-        {etapa(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT), etapa(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
-        {etapa(3, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE), etapa(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT)},
+        {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE),
+         stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)}, // light maps
+        {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), stage(4, CURRENT, TFACTOR, 4, CURRENT, TFACTOR)},
+        {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), stage(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
+        {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), stage(5, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
+        {stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT), stage(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
+        {stage(3, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE), stage(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT)},
         // A masked 2-D surface: the 2-D primitive's textured stage, its alpha times the mask's.
-        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), etapa(2, CURRENT, CURRENT, 4, CURRENT, TEXTURE)},
+        {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), stage(2, CURRENT, CURRENT, 4, CURRENT, TEXTURE)},
     };
     // Terrain layers: the vertex colour darkened by the day-night factor, times the layer's texture; the base
     // opaque or with transparent tiles, the splat layers with their alpha map, each also under the shadow stage.
-    const FfpEtapa terrenoTextura = etapa(4, TEXTURE, CURRENT, 1, CURRENT, CURRENT);
+    const FfpEtapa terrenoTextura = stage(4, TEXTURE, CURRENT, 1, CURRENT, CURRENT);
     const std::vector<std::vector<FfpEtapa>> terreno = {
-        {etapa(10, DIFFUSE, TFACTOR, 1, DIFFUSE, CURRENT), terrenoTextura},
-        {etapa(10, DIFFUSE, TFACTOR, 2, DIFFUSE, CURRENT), etapa(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
-        {etapa(10, DIFFUSE, TFACTOR, 2, TEXTURE, CURRENT), etapa(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
-        {etapa(10, DIFFUSE, TFACTOR, 2, TEXTURE, CURRENT), etapa(4, TEXTURE, CURRENT, 4, CURRENT, DIFFUSE)},
+        {stage(10, DIFFUSE, TFACTOR, 1, DIFFUSE, CURRENT), terrenoTextura},
+        {stage(10, DIFFUSE, TFACTOR, 2, DIFFUSE, CURRENT), stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
+        {stage(10, DIFFUSE, TFACTOR, 2, TEXTURE, CURRENT), stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
+        {stage(10, DIFFUSE, TFACTOR, 2, TEXTURE, CURRENT), stage(4, TEXTURE, CURRENT, 4, CURRENT, DIFFUSE)},
     };
-    const FfpEtapa sombra = etapa(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
+    const FfpEtapa sombra = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
     for (const auto& capa : terreno) {
         dobles.push_back(capa);
         std::vector<FfpEtapa> conSombra = capa;
@@ -463,18 +463,18 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     // The character mesh pipes: base texture, ramp, material colour and the cases' extra stages, each
     // case of the full and the reduced pipe, the far-away silhouette and the highlight pass.
     constexpr uint32_t TEMP = 5;
-    const FfpEtapa base = etapa(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
-    const FfpEtapa baseSinAlpha = etapa(2, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
-    const FfpEtapa rampa = etapa(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT);
-    const FfpEtapa factor = etapa(4, TFACTOR, CURRENT, 4, TFACTOR, CURRENT);
-    const FfpEtapa mezcla = etapa(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
-    const FfpEtapa uniforme = etapa(4, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
-    const FfpEtapa mascara = etapa(13, CURRENT, TEXTURE, 1, TEXTURE, CURRENT);
-    const FfpEtapa suma = etapa(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
-    FfpEtapa guardar = etapa(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
+    const FfpEtapa base = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
+    const FfpEtapa baseSinAlpha = stage(2, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
+    const FfpEtapa rampa = stage(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT);
+    const FfpEtapa factor = stage(4, TFACTOR, CURRENT, 4, TFACTOR, CURRENT);
+    const FfpEtapa mezcla = stage(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
+    const FfpEtapa uniforme = stage(4, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
+    const FfpEtapa mascara = stage(13, CURRENT, TEXTURE, 1, TEXTURE, CURRENT);
+    const FfpEtapa suma = stage(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
+    FfpEtapa guardar = stage(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
     guardar.resultTemp = true;
-    const FfpEtapa brillo = etapa(18, TEMP, TEXTURE, 1, TEXTURE, CURRENT);
-    const FfpEtapa piel = etapa(4, TEXTURE, CURRENT, 4, TFACTOR, CURRENT);
+    const FfpEtapa brillo = stage(18, TEMP, TEXTURE, 1, TEXTURE, CURRENT);
+    const FfpEtapa piel = stage(4, TEXTURE, CURRENT, 4, TFACTOR, CURRENT);
     const std::vector<std::vector<FfpEtapa>> personajes = {
         {base, rampa, factor},
         {base, piel, mezcla, rampa, factor},
@@ -483,22 +483,22 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         {baseSinAlpha, uniforme, mascara, rampa, factor},
         {base, rampa, suma, factor},
         {base, rampa},
-        {base, etapa(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT), mezcla, rampa},
+        {base, stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT), mezcla, rampa},
         {baseSinAlpha, factor, mezcla, rampa},
         {baseSinAlpha, factor, rampa},
         {base, rampa, suma},
         {baseSinAlpha, rampa},
-        {etapa(2, TFACTOR, CURRENT, 1, TEXTURE, CURRENT)},
-        {etapa(5, TFACTOR, TEXTURE, 2, TEXTURE, CURRENT)},
-        {etapa(4, TEXTURE, CURRENT, 2, DIFFUSE, CURRENT)},
+        {stage(2, TFACTOR, CURRENT, 1, TEXTURE, CURRENT)},
+        {stage(5, TFACTOR, TEXTURE, 2, TEXTURE, CURRENT)},
+        {stage(4, TEXTURE, CURRENT, 2, DIFFUSE, CURRENT)},
     };
     dobles.insert(dobles.end(), personajes.begin(), personajes.end());
     // Water: the vertex colour with the untextured stages' alpha, times the frame's texture, darkened by the
     // day-night factor, its alpha kept or taken from the depth map.
-    const FfpEtapa aguaColor = etapa(3, DIFFUSE, CURRENT, 4, TEXTURE, CURRENT);
-    const FfpEtapa aguaTextura = etapa(4, CURRENT, TEXTURE, 4, TEXTURE, DIFFUSE);
-    dobles.push_back({aguaColor, aguaColor, aguaTextura, etapa(10, CURRENT, TFACTOR, 3, DIFFUSE, CURRENT)});
-    dobles.push_back({aguaColor, aguaColor, aguaTextura, etapa(10, CURRENT, TFACTOR, 2, TEXTURE, CURRENT)});
+    const FfpEtapa aguaColor = stage(3, DIFFUSE, CURRENT, 4, TEXTURE, CURRENT);
+    const FfpEtapa aguaTextura = stage(4, CURRENT, TEXTURE, 4, TEXTURE, DIFFUSE);
+    dobles.push_back({aguaColor, aguaColor, aguaTextura, stage(10, CURRENT, TFACTOR, 3, DIFFUSE, CURRENT)});
+    dobles.push_back({aguaColor, aguaColor, aguaTextura, stage(10, CURRENT, TFACTOR, 2, TEXTURE, CURRENT)});
     auto expandir = [](const std::vector<std::vector<FfpEtapa>>& bases, std::vector<FfpConfig>& out) {
         for (const auto& etapas : bases)
             for (uint32_t alpha = 0; alpha <= 7; ++alpha)

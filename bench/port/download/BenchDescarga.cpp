@@ -35,7 +35,7 @@ struct ServerOf {
 
     ServerOf()
     {
-        nginx.Iniciar();
+        nginx.Launch();
         const std::string publicado = nginx.Raiz() + "/movil";
         fs::create_directories(publicado);
         // 1 GiB: 60 files of 16 MiB, a few hundred small ones.

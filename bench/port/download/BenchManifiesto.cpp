@@ -41,11 +41,11 @@ void BM_LeerManifiesto(benchmark::State& state)
     double porEntrada = 0;
     for (auto _ : state) {
         vyr::Manifiesto m;
-        const size_t antes = HeapEnUso();
+        const size_t before = HeapEnUso();
         if (!vyr::LeerManifiesto(texto, m))
             state.SkipWithError("manifest refused");
         const size_t despues = HeapEnUso();
-        porEntrada = (double(despues) - double(antes) - double(textoRutas)) / double(entryCount);
+        porEntrada = (double(despues) - double(before) - double(textoRutas)) / double(entryCount);
         benchmark::DoNotOptimize(m);
     }
     state.counters["bytes_por_entrada_sin_rutas"] = porEntrada;

@@ -70,7 +70,7 @@ void BM_RwGpuNoop(benchmark::State& state)
 }
 BENCHMARK(BM_RwGpuNoop)->Unit(benchmark::kMillisecond);
 
-SDL_Window* ventana()
+SDL_Window* sdlWindow()
 {
     static SDL_Window* w = [] {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
@@ -86,7 +86,7 @@ void BM_RwGpuOpenGL(benchmark::State& state)
 {
     const std::string bundle = VYR_BUILD_DIR + "/bundle";
     SDL_setenv_unsafe("RWGPU_FFP_PS_DIR", bundle.c_str(), 1);
-    RwGpuPlatform p{3, ventana(), nullptr, RWGPU_BACKEND_GL};
+    RwGpuPlatform p{3, sdlWindow(), nullptr, RWGPU_BACKEND_GL};
     if (!p.window || !rwgpuInit(&p, 64, 64)) {
         state.SkipWithError("no GL");
         return;
@@ -144,7 +144,7 @@ class DirectGl
 public:
     bool Open()
     {
-        m_window = ventana();
+        m_window = sdlWindow();
         m_ctx = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
         if (!m_ctx)
             return false;
@@ -287,7 +287,7 @@ void printPairedRatio()
 {
     const std::string bundle = VYR_BUILD_DIR + "/bundle";
     SDL_setenv_unsafe("RWGPU_FFP_PS_DIR", bundle.c_str(), 1);
-    RwGpuPlatform p{3, ventana(), nullptr, RWGPU_BACKEND_GL};
+    RwGpuPlatform p{3, sdlWindow(), nullptr, RWGPU_BACKEND_GL};
     DirectGl direct;
     if (!p.window || !direct.Open())
         return;

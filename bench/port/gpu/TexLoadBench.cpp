@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kLado = 1024;
 
-std::string archivo(const char* compresion, int lado)
+std::string fileEntry(const char* compresion, int lado)
 {
     // Each run writes its own file and removes it: a run never reads what an earlier one left.
     const std::string path =
@@ -45,7 +45,7 @@ std::vector<uint8_t> leer(const std::string& path)
 
 void decodificar(benchmark::State& state, const char* compresion)
 {
-    const std::string path = archivo(compresion, kLado);
+    const std::string path = fileEntry(compresion, kLado);
     const std::vector<uint8_t> file = path.empty() ? std::vector<uint8_t>{} : leer(path);
     if (!path.empty())
         std::filesystem::remove(path);
@@ -65,7 +65,7 @@ void decodificar(benchmark::State& state, const char* compresion)
 
 void imageMagick(benchmark::State& state, const char* compresion, int lado)
 {
-    const std::string path = archivo(compresion, lado);
+    const std::string path = fileEntry(compresion, lado);
     if (path.empty()) {
         state.SkipWithError("ImageMagick is not installed");
         return;

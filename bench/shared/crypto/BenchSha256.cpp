@@ -69,7 +69,7 @@ void Sha256Portable(benchmark::State& estado)
     std::vector<uint8_t> datos(64 << 20, 0x5A);
     for (auto _ : estado) {
         vyr::Sha256 h;
-        vyr::sha256_detail::BloquesPortable(h.h, datos.data(), datos.size() / 64);
+        vyr::sha256_detail::BlocksPortable(h.h, datos.data(), datos.size() / 64);
         benchmark::DoNotOptimize(h.h[0]);
     }
     estado.SetBytesProcessed(estado.iterations() * int64_t(datos.size()));

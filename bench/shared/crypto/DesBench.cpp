@@ -19,7 +19,7 @@ namespace {
 constexpr size_t kBytes = 64u << 20;
 const char kClave[] = "bench key string";
 
-std::vector<char> Datos()
+std::vector<char> Data()
 {
     std::vector<char> v(kBytes);
     std::mt19937_64 rng(1);
@@ -48,12 +48,12 @@ double Segundos(std::chrono::steady_clock::duration d)
 
 void BM_DesDecrypt64MiB(benchmark::State& state)
 {
-    std::vector<char> entrada = Datos(), salida(kBytes);
+    std::vector<char> entrada = Data(), output(kBytes);
     CDes des;
     des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(kClave)), int(sizeof kClave - 1));
     for (auto _ : state) {
-        des.Decrypt(entrada.data(), int(entrada.size()), salida.data(), int(salida.size()));
-        benchmark::DoNotOptimize(salida.data());
+        des.Decrypt(entrada.data(), int(entrada.size()), output.data(), int(output.size()));
+        benchmark::DoNotOptimize(output.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
 }
@@ -67,18 +67,18 @@ void BM_DesAgainstOpenssl(benchmark::State& state)
         state.SkipWithError("openssl not installed");
         return;
     }
-    std::vector<char> entrada = Datos(), salida(kBytes);
-    fs::path archivo = fs::temp_directory_path() / "vyr_des_bench.bin";
-    std::ofstream(archivo, std::ios::binary).write(entrada.data(), std::streamsize(entrada.size()));
+    std::vector<char> entrada = Data(), output(kBytes);
+    fs::path file = fs::temp_directory_path() / "vyr_des_bench.bin";
+    std::ofstream(file, std::ios::binary).write(entrada.data(), std::streamsize(entrada.size()));
     CDes des;
     des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(kClave)), int(sizeof kClave - 1));
     std::string orden = "openssl enc -d -des-ecb -nopad -provider legacy -provider default -K " + HexClave(des) +
-                        " -in " + archivo.string() + " -out /dev/null";
+                        " -in " + file.string() + " -out /dev/null";
     double nuestro = 0, deOpenssl = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        des.Decrypt(entrada.data(), int(entrada.size()), salida.data(), int(salida.size()));
-        benchmark::DoNotOptimize(salida.data());
+        des.Decrypt(entrada.data(), int(entrada.size()), output.data(), int(output.size()));
+        benchmark::DoNotOptimize(output.data());
         auto t1 = std::chrono::steady_clock::now();
         if (std::system(orden.c_str()) != 0) {
             state.SkipWithError("openssl enc failed");
@@ -88,7 +88,7 @@ void BM_DesAgainstOpenssl(benchmark::State& state)
         nuestro += Segundos(t1 - t0);
         deOpenssl += Segundos(t2 - t1);
     }
-    fs::remove(archivo);
+    fs::remove(file);
     double mib = double(kBytes) / (1 << 20) * double(state.iterations());
     state.counters["ours_MiBps"] = mib / nuestro;
     state.counters["openssl_MiBps"] = mib / deOpenssl;

@@ -78,28 +78,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     completo.insert(completo.end(), cuerpo.begin(), cuerpo.end());
     const int32_t codigo = kCodigos[estado % std::size(kCodigos)];
 
-    vyr::ArchivoManifiesto archivo;
-    archivo.ruta = "datos/archivo.bin";
-    archivo.tamano = std::max<int64_t>(0, int64_t(completo.size()) + int(banderas & 7) - 3);
-    archivo.sha = (banderas & 8) ? std::string(64, '0') : Digest(completo);
+    vyr::ArchivoManifiesto file;
+    file.ruta = "datos/archivo.bin";
+    file.tamano = std::max<int64_t>(0, int64_t(completo.size()) + int(banderas & 7) - 3);
+    file.sha = (banderas & 8) ? std::string(64, '0') : Digest(completo);
 
     const vyr_fuzz::Scratch& scratch = vyr_fuzz::Scratch::Get();
     scratch.Clear();
     if (banderas & 16)
-        scratch.Write(archivo.ruta + ".part", parcial.data(), parcial.size());
+        scratch.Write(file.ruta + ".part", parcial.data(), parcial.size());
     RedFija red(codigo, codigo == 200 ? completo : cuerpo, trozo);
     vyr::OpcionesDescarga options;
     options.intentos = 2;
     options.esperar = [](int32_t) {};
     const std::string carpeta = scratch.Dir().string();
     try {
-        vyr::BajarArchivo(red, options, carpeta, "http://127.0.0.1/", archivo, nullptr);
+        vyr::BajarArchivo(red, options, carpeta, "http://127.0.0.1/", file, nullptr);
     } catch (const vyr::ErrorDescarga&) {
         return 0;
     }
-    std::ifstream in(scratch.Dir() / archivo.ruta, std::ios::binary);
+    std::ifstream in(scratch.Dir() / file.ruta, std::ios::binary);
     const std::vector<uint8_t> puesto((std::istreambuf_iterator<char>(in)), {});
-    if (int64_t(puesto.size()) != archivo.tamano || Digest(puesto) != archivo.sha)
+    if (int64_t(puesto.size()) != file.tamano || Digest(puesto) != file.sha)
         std::abort();
     return 0;
 }

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t enciphered[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     const qelcipher_cache::Digest key = qelcipher_cache::Clave(desKey, enciphered);
     constexpr int kInputLength = 65536;
-    vyr_fuzz::Scratch::Get().Write(qelcipher_cache::NombreEntrada(key, kInputLength), data, size);
+    vyr_fuzz::Scratch::Get().Write(qelcipher_cache::EntryName(key, kInputLength), data, size);
     std::vector<char> output(static_cast<size_t>(capacity));
     const int found = qelcipher_cache::Find(key, kInputLength, output.data(), capacity);
     if (found < 0 || found > capacity)

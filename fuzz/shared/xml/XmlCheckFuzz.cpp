@@ -20,14 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The pass that collects a table's rows and cells judges alike, and its
     // cells lie within the text.
     vyrxml::ErrorXml errorTabla;
-    vyrxml::TablaPlana tabla;
+    vyrxml::FlatTable tabla;
     vyrxml::Verificador verificador(texto, errorTabla, &tabla);
-    if (verificador.Verificar() != bien || errorTabla.razon != error.razon || errorTabla.linea != error.linea ||
+    if (verificador.Verificar() != bien || errorTabla.reason != error.reason || errorTabla.linea != error.linea ||
         errorTabla.posicion != error.posicion)
         std::abort();
-    if (bien && verificador.Plana())
-        for (const vyrxml::CeldaPlana& celda : tabla.celdas)
-            if (std::uint64_t{celda.inicio} + celda.largo > texto.size())
+    if (bien && verificador.Flat())
+        for (const vyrxml::FlatCell& celda : tabla.celdas)
+            if (std::uint64_t{celda.inicio} + celda.length > texto.size())
                 std::abort();
     if (!bien)
         return 0;

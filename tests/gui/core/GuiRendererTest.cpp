@@ -97,13 +97,13 @@ TEST_F(GuiRenderer, ScaleStack)
 
     for (int i = 0; i < 9; ++i)
         m_renderer.PushEscala(0.0f, 0.0f, i == 8 ? 100.0f : 1.0f);
-    EXPECT_EQ(m_renderer.GetEscalaDepth(), 9);
+    EXPECT_EQ(m_renderer.GetScaleDepth(), 9);
     PlaneSnapShot small = Quad(1, 1, 2, 2);
     m_renderer.RenderQueue(&small, nullptr, false, 0.0f, nullptr);
     EXPECT_FLOAT_EQ(m_device.draws[1].vertices[3].x, 1.5f) << "the ninth push has no effect";
     for (int i = 0; i < 10; ++i)
         m_renderer.PopEscala();
-    EXPECT_EQ(m_renderer.GetEscalaDepth(), 0);
+    EXPECT_EQ(m_renderer.GetScaleDepth(), 0);
 }
 
 TEST_F(GuiRenderer, RotationTurnsAboutTheCentre)

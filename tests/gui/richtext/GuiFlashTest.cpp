@@ -158,12 +158,12 @@ TEST_F(GuiFlashPlayer, TextsByNameAliasAndEnding)
                         .Text(0, 0, 8, 4, 12, "ffcc00", "other", "alias"));
     CQelFlasher player;
     ASSERT_TRUE(player.Create("titles", 1));
-    ASSERT_EQ(player.m_Textos.size(), 3u);
-    EXPECT_EQ(player.m_Textos[0].uColor, 0xffcc00u);
+    ASSERT_EQ(player.m_Texts.size(), 3u);
+    EXPECT_EQ(player.m_Texts[0].uColor, 0xffcc00u);
     EXPECT_TRUE(player.SetText("_root.titulo.text", L"Hola"));
-    EXPECT_EQ(player.m_Textos[0].strText, L"Hola");
-    EXPECT_EQ(player.m_Textos[1].strText, L"Hola");
-    EXPECT_EQ(player.m_Textos[2].strText, L"");
+    EXPECT_EQ(player.m_Texts[0].strText, L"Hola");
+    EXPECT_EQ(player.m_Texts[1].strText, L"Hola");
+    EXPECT_EQ(player.m_Texts[2].strText, L"");
     EXPECT_TRUE(player.SetText("alias", nullptr));
     EXPECT_FALSE(player.SetText("nobody", L"x"));
 }

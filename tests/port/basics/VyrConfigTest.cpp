@@ -247,7 +247,7 @@ protected:
 TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
 {
     struct Caso {
-        vyr_fs::ReplaceStep paso;
+        vyr_fs::ReplaceStep step;
         const char* nombre;
     };
     for (const Caso& c :
@@ -256,7 +256,7 @@ TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
         SCOPED_TRACE(c.nombre);
         vyr_config::Set("S", "k", "old");
         const std::string before = TempFolder::Read(m_prefs / "vyr.ini");
-        vyr_fs::FallarReemplazo(c.paso, "vyr.ini");
+        vyr_fs::FallarReemplazo(c.step, "vyr.ini");
         testing::internal::CaptureStderr();
         vyr_config::Set("S", "k", "new");
         EXPECT_EQ(testing::internal::GetCapturedStderr(),

@@ -39,7 +39,7 @@ TEST(VyrMemoriaLibre, FreedBlocksBelowALiveOneGoBackToTheSystem)
     std::memset(live.get(), 1, kBlock);
     blocks.clear();
     const long before = ResidentKiB();
-    EXPECT_TRUE(VyrMemoriaLibre_Devolver());
+    EXPECT_TRUE(VyrFreeMemory_Release());
     const long after = ResidentKiB();
     EXPECT_GT(before - after, 32 * 1024) << "resident " << before << " KiB before, " << after << " KiB after";
 #endif

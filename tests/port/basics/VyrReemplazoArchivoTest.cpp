@@ -27,7 +27,7 @@ TEST_F(VyrReemplazoArchivo, ReplacesTheContentAndLeavesNoTemporaryFile)
 {
     for (Durabilidad d : {Durabilidad::Cache, Durabilidad::Sincronizada}) {
         TempFolder::Write(Ruta(), "viejo");
-        const vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(Ruta(), "nuevo", d);
+        const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(Ruta(), "nuevo", d);
         EXPECT_TRUE(r.Bien());
         EXPECT_EQ(r.temporal, Ruta() + ".tmp");
         EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo");
@@ -41,7 +41,7 @@ TEST_F(VyrReemplazoArchivo, ReplacesTheContentAndLeavesNoTemporaryFile)
 TEST_F(VyrReemplazoArchivo, EveryInjectedStepKeepsTheOldFile)
 {
     struct Caso {
-        ReplaceStep paso;
+        ReplaceStep step;
         Durabilidad durabilidad;
     };
     for (const Caso& c :
@@ -49,12 +49,12 @@ TEST_F(VyrReemplazoArchivo, EveryInjectedStepKeepsTheOldFile)
           Caso{ReplaceStep::Sincronizar, Durabilidad::Sincronizada},
           Caso{ReplaceStep::Renombrar, Durabilidad::Cache},
           Caso{ReplaceStep::Renombrar, Durabilidad::Sincronizada}}) {
-        SCOPED_TRACE(static_cast<int>(c.paso));
+        SCOPED_TRACE(static_cast<int>(c.step));
         TempFolder::Write(Ruta(), "viejo");
-        vyr_fs::FallarReemplazo(c.paso);
-        const vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(Ruta(), "nuevo", c.durabilidad);
+        vyr_fs::FallarReemplazo(c.step);
+        const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(Ruta(), "nuevo", c.durabilidad);
         EXPECT_FALSE(r.Bien());
-        EXPECT_EQ(r.fallo, c.paso);
+        EXPECT_EQ(r.fallo, c.step);
         EXPECT_NE(r.error, 0);
         EXPECT_EQ(TempFolder::Read(Ruta()), "viejo");
         EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
@@ -84,7 +84,7 @@ TEST_F(VyrReemplazoArchivo, RealFailuresAreReportedWithTheirStep)
     TempFolder::Write(Ruta(), "viejo");
 
     // The writer's own refusal.
-    vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(
+    vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(
         Ruta(), [](std::FILE*) { return false; }, Durabilidad::Sincronizada);
     EXPECT_EQ(r.fallo, ReplaceStep::Write);
 
@@ -142,11 +142,11 @@ namespace fs = std::filesystem;
 // What an interrupted save can leave in the temporary file's place.
 enum class Resto { Nada, OwnedFile, EnlaceDuro };
 
-void Dejar(Resto resto, const std::string& temporal, const std::string& vecino)
+void Dejar(Resto rest, const std::string& temporal, const std::string& vecino)
 {
-    if (resto == Resto::OwnedFile)
+    if (rest == Resto::OwnedFile)
         TempFolder::Write(temporal, "resto de un guardado cortado");
-    if (resto == Resto::EnlaceDuro)
+    if (rest == Resto::EnlaceDuro)
         fs::create_hard_link(vecino, temporal);
 }
 
@@ -155,12 +155,12 @@ void Dejar(Resto resto, const std::string& temporal, const std::string& vecino)
 TEST_F(VyrReemplazoArchivo, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
 {
     const std::string vecino = m_tmp.File("vecino.txt");
-    for (Resto resto : {Resto::Nada, Resto::OwnedFile, Resto::EnlaceDuro}) {
+    for (Resto rest : {Resto::Nada, Resto::OwnedFile, Resto::EnlaceDuro}) {
         TempFolder::Write(vecino, "del vecino");
-        Dejar(resto, Ruta() + ".tmp", vecino);
+        Dejar(rest, Ruta() + ".tmp", vecino);
         EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
-        EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo") << int(resto);
-        EXPECT_EQ(TempFolder::Read(vecino), "del vecino") << int(resto);
+        EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo") << int(rest);
+        EXPECT_EQ(TempFolder::Read(vecino), "del vecino") << int(rest);
         EXPECT_FALSE(fs::exists(Ruta() + ".tmp"));
     }
 }
@@ -173,11 +173,11 @@ TEST_F(VyrReemplazoArchivo, TheStartRemovesOnlyPlainLeftOverTemporaryFiles)
     TempFolder::Write(Ruta(), "guardado");
     EXPECT_FALSE(vyr_fs::RemoveTemporary(Ruta()));
 
-    for (Resto resto : {Resto::OwnedFile, Resto::EnlaceDuro}) {
-        Dejar(resto, temporal, Ruta());
-        EXPECT_TRUE(vyr_fs::RemoveTemporary(Ruta())) << int(resto);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(temporal))) << int(resto);
-        EXPECT_EQ(TempFolder::Read(Ruta()), "guardado") << int(resto);
+    for (Resto rest : {Resto::OwnedFile, Resto::EnlaceDuro}) {
+        Dejar(rest, temporal, Ruta());
+        EXPECT_TRUE(vyr_fs::RemoveTemporary(Ruta())) << int(rest);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporal))) << int(rest);
+        EXPECT_EQ(TempFolder::Read(Ruta()), "guardado") << int(rest);
     }
 
     fs::create_directory(temporal);

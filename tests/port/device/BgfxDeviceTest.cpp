@@ -177,12 +177,12 @@ TEST_F(DeviceNoop, EngineRenderStatesTranslate)
 TEST_F(DeviceNoop, Direct3D9StatesMapShadowOrCountErrors)
 {
     DWORD base = RwBgfxD3D9GetErrorCount();
-    uint32_t antes = rwgpuGetShadow()->render[14];
+    uint32_t before = rwgpuGetShadow()->render[14];
     RwD3D9SetRenderState(16, 0);
     DWORD v = 9;
     RwD3D9GetRenderState(16, &v);
     EXPECT_EQ(v, 0u);
-    EXPECT_EQ(rwgpuGetShadow()->render[14], antes);
+    EXPECT_EQ(rwgpuGetShadow()->render[14], before);
     RwD3D9SetRenderState(210, 1);
     RwD3D9SetRenderState(1, 1);
     EXPECT_EQ(RwBgfxD3D9GetErrorCount(), base + 2);

@@ -136,7 +136,7 @@ TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeHora)
     fs::last_write_time(Ruta("g"), fs::last_write_time(Ruta("f")) + std::chrono::seconds(3));
     const struct {
         const char* caso;
-        const char* archivo;
+        const char* file;
         vyr::StateLine linea;
         bool bien, leido;
     } casos[] = {
@@ -150,7 +150,7 @@ TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeHora)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const vyr::CheckedFile r = vyr::CheckFile(carpeta, {c.archivo, 3000, sha}, {{c.archivo, c.linea}}, {});
+        const vyr::CheckedFile r = vyr::CheckFile(carpeta, {c.file, 3000, sha}, {{c.file, c.linea}}, {});
         EXPECT_EQ(r.bien, c.bien);
         EXPECT_EQ(r.leido, c.leido);
     }
@@ -169,11 +169,11 @@ TEST_F(Estado, EscrituraSeguraReemplazaEntero)
 
 TEST_F(Estado, EscrituraSeguraFallidaGuardaLoViejo)
 {
-    for (vyr_fs::ReplaceStep paso :
+    for (vyr_fs::ReplaceStep step :
          {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Sincronizar, vyr_fs::ReplaceStep::Renombrar}) {
-        SCOPED_TRACE(static_cast<int>(paso));
+        SCOPED_TRACE(static_cast<int>(step));
         WriteFile("v", "viejo");
-        vyr_fs::FallarReemplazo(paso, "v");
+        vyr_fs::FallarReemplazo(step, "v");
         EXPECT_FALSE(vyr::WriteTextSafely(Ruta("v"), "nuevo"));
         vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
         EXPECT_EQ(Read("v"), "viejo");
@@ -214,8 +214,8 @@ TEST_F(Estado, ArchivoBienPorTamanoYCola)
 TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
 {
     vyr::AsegurarConfig(carpeta);
-    const std::string porDefecto = Read("ConfigOptions.local.xml");
-    EXPECT_EQ(porDefecto,
+    const std::string defaults = Read("ConfigOptions.local.xml");
+    EXPECT_EQ(defaults,
               "<?xml version=\"1.0\"?>\n<config_options>\n\t<op ver=\"0.1\" ip=\"127.0.0.1\" port=\"20200\"/>\n"
               "\t<BUGTRAP ip=\"127.0.0.1\" port=\"9999\" folder=\"\" />\n\t<localize folder=\"english\" />\n"
               "</config_options>\n");
@@ -226,24 +226,24 @@ TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
     for (const std::string& malo : {std::string(), std::string("a\0b", 3)}) {
         WriteFile("ConfigOptions.local.xml", malo);
         vyr::AsegurarConfig(carpeta);
-        EXPECT_EQ(Read("ConfigOptions.local.xml"), porDefecto);
+        EXPECT_EQ(Read("ConfigOptions.local.xml"), defaults);
     }
     // The file that xmllint reads is well-formed.
-    std::string salida;
+    std::string output;
     if (vyr_pruebas::Ejecutar("command -v xmllint") == 0) {
-        EXPECT_EQ(vyr_pruebas::Ejecutar("xmllint --noout '" + Ruta("ConfigOptions.local.xml") + "'", &salida), 0)
-            << salida;
+        EXPECT_EQ(vyr_pruebas::Ejecutar("xmllint --noout '" + Ruta("ConfigOptions.local.xml") + "'", &output), 0)
+            << output;
     }
 }
 
 TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
 {
-    const char* nombres[] = {"VYR_SERVIDOR_HOST", "VYR_SERVIDOR_PUERTO", "VYR_INFORMES_HOST", "VYR_INFORMES_PUERTO"};
+    const char* names[] = {"VYR_SERVIDOR_HOST", "VYR_SERVIDOR_PUERTO", "VYR_INFORMES_HOST", "VYR_INFORMES_PUERTO"};
     const char* valores[] = {"juego.example\"x", "30300", "informes.example", "8080"};
     for (int i = 0; i < 4; ++i)
-        ::setenv(nombres[i], valores[i], 1);
+        ::setenv(names[i], valores[i], 1);
     const std::string contents = vyr::DefaultConfigContent();
-    for (const char* nombre : nombres)
+    for (const char* nombre : names)
         ::unsetenv(nombre);
     EXPECT_NE(contents.find("ip=\"juego.example&quot;x\" port=\"30300\"/>"), std::string::npos) << contents;
     EXPECT_NE(contents.find("<BUGTRAP ip=\"informes.example\" port=\"8080\" folder=\"\" />"), std::string::npos)
@@ -252,9 +252,9 @@ TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
 
 TEST_F(Estado, RutasDelSandbox)
 {
-    const char* antes[] = {"VYR_DOCUMENTOS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    const char* before[] = {"VYR_DOCUMENTOS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     std::vector<std::pair<std::string, std::string>> guardadas;
-    for (const char* n : antes)
+    for (const char* n : before)
         guardadas.emplace_back(n, std::getenv(n) ? std::getenv(n) : "");
     ::setenv("VYR_DOCUMENTOS", Ruta("docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", Ruta("bundle").c_str(), 1);
@@ -281,13 +281,13 @@ TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
     const bool r = vyr::ExcluirDeRespaldo(datos, &marcada);
     EXPECT_TRUE(fs::is_directory(datos));
     EXPECT_EQ(r, marcada);
-    std::string salida;
+    std::string output;
     if (vyr_pruebas::Ejecutar(
             "python3 -c 'import os,sys; print(os.getxattr(sys.argv[1], \"user.vyr.excluido_de_respaldo\"))' '" + datos +
                 "'",
-            &salida) == 0) {
+            &output) == 0) {
         EXPECT_TRUE(r);
-        EXPECT_NE(salida.find("b'1'"), std::string::npos) << salida;
+        EXPECT_NE(output.find("b'1'"), std::string::npos) << output;
     }
     WriteFile("archivo", "x");
     EXPECT_FALSE(vyr::ExcluirDeRespaldo(Ruta("archivo/sub"), &marcada));
@@ -296,16 +296,16 @@ TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
 
 TEST_F(Estado, DireccionDelServidorDeDatos)
 {
-    const char* antes = std::getenv("VYR_PREF_DIR");
-    const std::string guardada = antes ? antes : "";
+    const char* before = std::getenv("VYR_PREF_DIR");
+    const std::string guardada = before ? before : "";
     ::setenv("VYR_PREF_DIR", Ruta("prefs").c_str(), 1);
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:9/movil/", 1);
-    EXPECT_EQ(vyr::UrlDatosServidor(), "http://127.0.0.1:9/movil/");
+    EXPECT_EQ(vyr::ServerDataUrl(), "http://127.0.0.1:9/movil/");
     ::unsetenv("VYR_DATOS_URL");
     vyr_config_detail::Descargar();
-    EXPECT_EQ(vyr::UrlDatosServidor(), vyr::kDefaultDataUrl);
+    EXPECT_EQ(vyr::ServerDataUrl(), vyr::kDefaultDataUrl);
     vyr_config::Set("Descarga", "urlDatos", "https://datos.ejemplo/movil/");
-    EXPECT_EQ(vyr::UrlDatosServidor(), "https://datos.ejemplo/movil/");
+    EXPECT_EQ(vyr::ServerDataUrl(), "https://datos.ejemplo/movil/");
     vyr_config_detail::Descargar();
     guardada.empty() ? ::unsetenv("VYR_PREF_DIR") : ::setenv("VYR_PREF_DIR", guardada.c_str(), 1);
 }

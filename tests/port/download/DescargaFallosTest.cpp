@@ -35,7 +35,7 @@ protected:
         raiz = carpeta + "/www";
         datos = carpeta + "/datos";
         fs::create_directories(raiz);
-        ASSERT_TRUE(servidor.Iniciar(raiz));
+        ASSERT_TRUE(servidor.Launch(raiz));
         archivos = {{"uno.bin", 300000, 1, false},
                     {"sub/dos.bin", 5000, 2, false},
                     {"vacio.bin", 0, 3, false},
@@ -86,9 +86,9 @@ protected:
 
 TEST_F(DescargaFallos, CorteAMitadSeReanudaConRango)
 {
-    servidor.Agregar(Regla("uno.bin", Falla::Cortar, 2, 100000));
+    servidor.AddRule(Regla("uno.bin", Falla::Cortar, 2, 100000));
     Corrida c = Correr(red, Opciones());
-    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     const auto p = PeticionesDe("uno.bin");
     ASSERT_EQ(p.size(), 3u);
@@ -97,15 +97,15 @@ TEST_F(DescargaFallos, CorteAMitadSeReanudaConRango)
     EXPECT_EQ(p[2].rango, "bytes=200000-");
     EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000}));
     EXPECT_TRUE(c.Registro("corte en uno.bin a 100000/300000, reintento 1: ")) << c.Todo();
-    EXPECT_EQ(c.resultado.bajados, c.resultado.faltan);
+    EXPECT_EQ(c.result.bajados, c.result.faltan);
 }
 
 TEST_F(DescargaFallos, SobrecargaSeReintentaConPausas)
 {
-    servidor.Agregar(Regla("sub/tres.bin", Falla::Codigo, 2, 0, 503));
-    servidor.Agregar(Regla("sub/tres.bin", Falla::Codigo, 1, 0, 429));
+    servidor.AddRule(Regla("sub/tres.bin", Falla::Codigo, 2, 0, 503));
+    servidor.AddRule(Regla("sub/tres.bin", Falla::Codigo, 1, 0, 429));
     Corrida c = Correr(red, Opciones());
-    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000, 3000}));
     EXPECT_TRUE(c.Registro("reintento 3: HTTP 429 en sub/tres.bin")) << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
@@ -113,10 +113,10 @@ TEST_F(DescargaFallos, SobrecargaSeReintentaConPausas)
     // Overload that never ends: the run fails after the attempts, the reason kept.
     fs::remove_all(datos);
     servidor.Limpiar();
-    servidor.Agregar(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 503));
+    servidor.AddRule(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 503));
     Corrida siempre = Correr(red, Opciones(1, 3));
-    EXPECT_FALSE(siempre.resultado.ok);
-    EXPECT_EQ(siempre.resultado.error,
+    EXPECT_FALSE(siempre.result.ok);
+    EXPECT_EQ(siempre.result.error,
               "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 503 en sub/dos.bin");
     EXPECT_EQ(PeticionesDe("sub/dos.bin").size(), 3u);
 }
@@ -127,35 +127,35 @@ TEST_F(DescargaFallos, LaPausaPedidaSeRespeta)
 {
     const struct {
         const char* valor;
-        int32_t espera;
+        int32_t wait;
     } casos[] = {{"7", 7000}, {"100000", 60000}, {"Wed, 21 Oct 2015 07:28:00 GMT", 0}, {"pronto", 1000}};
     for (const auto& caso : casos) {
         fs::remove_all(datos);
         servidor.Limpiar();
         auto regla = Regla("sub/tres.bin", Falla::Codigo, 1, 0, 429);
         regla.reintentarTras = caso.valor;
-        servidor.Agregar(regla);
+        servidor.AddRule(regla);
         Corrida c = Correr(red, Opciones());
-        ASSERT_TRUE(c.resultado.ok) << caso.valor << ": " << c.Todo();
-        EXPECT_EQ(c.esperas, (std::vector<int32_t>{caso.espera})) << caso.valor;
+        ASSERT_TRUE(c.result.ok) << caso.valor << ": " << c.Todo();
+        EXPECT_EQ(c.esperas, (std::vector<int32_t>{caso.wait})) << caso.valor;
     }
 }
 
 TEST_F(DescargaFallos, BytesErroneosNuncaSeAceptan)
 {
-    servidor.Agregar(Regla("uno.bin", Falla::BytesMalos, 1, 123456));
+    servidor.AddRule(Regla("uno.bin", Falla::BytesMalos, 1, 123456));
     Corrida c = Correr(red, Opciones());
-    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_TRUE(c.Registro("verificación fallida uno.bin intento 1 (300000/300000)"));
     EXPECT_TRUE(c.esperas.empty()) << "no pause after a failed verification";
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 
     fs::remove_all(datos);
     servidor.Limpiar();
-    servidor.Agregar(Regla("sub/tres.bin", Falla::BytesMalos, -1, 10));
+    servidor.AddRule(Regla("sub/tres.bin", Falla::BytesMalos, -1, 10));
     Corrida mala = Correr(red, Opciones(2, 3));
-    EXPECT_FALSE(mala.resultado.ok);
-    EXPECT_EQ(mala.resultado.error,
+    EXPECT_FALSE(mala.result.ok);
+    EXPECT_EQ(mala.result.error,
               "La descarga se cortó; al reintentar sigue donde quedó.\narchivo dañado tras 3 intentos: sub/tres.bin");
     EXPECT_EQ(mala.esperas, (std::vector<int32_t>{1000})) << "a copy that is wrong again waits before the next";
     EXPECT_FALSE(fs::exists(datos + "/sub/tres.bin"));
@@ -166,21 +166,21 @@ TEST_F(DescargaFallos, BytesErroneosNuncaSeAceptan)
 
 TEST_F(DescargaFallos, CuerpoDeMasSeCortaYSeRepite)
 {
-    servidor.Agregar(Regla("sub/dos.bin", Falla::Sobrante, 1));
+    servidor.AddRule(Regla("sub/dos.bin", Falla::Sobrante, 1));
     Corrida c = Correr(red, Opciones());
-    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_TRUE(c.Registro("verificación fallida sub/dos.bin intento 1"));
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 }
 
 TEST_F(DescargaFallos, EstadoFinalSinReintento)
 {
-    servidor.Agregar(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 404));
+    servidor.AddRule(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 404));
     Corrida c = Correr(red, Opciones(2));
-    EXPECT_FALSE(c.resultado.ok);
-    EXPECT_EQ(c.resultado.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 404 en sub/dos.bin");
+    EXPECT_FALSE(c.result.ok);
+    EXPECT_EQ(c.result.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 404 en sub/dos.bin");
     EXPECT_EQ(PeticionesDe("sub/dos.bin").size(), 1u);
-    EXPECT_EQ(c.resultado.version, "f1");
+    EXPECT_EQ(c.result.version, "f1");
     EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
 }
 
@@ -189,9 +189,9 @@ TEST_F(DescargaFallos, RangoIgnoradoReescribeDesdeCero)
     fs::create_directories(datos);
     const std::string completo = LeerArchivo(raiz + "/uno.bin");
     std::ofstream(datos + "/uno.bin.part", std::ios::binary) << completo.substr(0, 1000);
-    servidor.Agregar(Regla("uno.bin", Falla::IgnorarRango, 1));
+    servidor.AddRule(Regla("uno.bin", Falla::IgnorarRango, 1));
     Corrida c = Correr(red, Opciones());
-    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(PeticionesDe("uno.bin").at(0).rango, "bytes=1000-");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 }
@@ -208,33 +208,33 @@ TEST_F(DescargaFallos, ArchivosParcialesDeOtraCorrida)
     // Longer than the entry: from 0.
     std::ofstream(datos + "/sub/dos.bin.part", std::ios::binary) << std::string(6000, 'x');
     Corrida c = Correr(red, Opciones());
-    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_TRUE(PeticionesDe("uno.bin").empty());
     EXPECT_EQ(PeticionesDe("sub/tres.bin").at(0).rango, "");
     EXPECT_EQ(PeticionesDe("sub/dos.bin").at(0).rango, "");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
-    EXPECT_EQ(c.resultado.bajados, c.resultado.faltan - int64_t(uno.size()));
+    EXPECT_EQ(c.result.bajados, c.result.faltan - int64_t(uno.size()));
 }
 
 TEST_F(DescargaFallos, CorteSiempreOchoIntentosConPausasCrecientes)
 {
-    servidor.Agregar(Regla("uno.bin", Falla::Cortar, -1, 10000));
+    servidor.AddRule(Regla("uno.bin", Falla::Cortar, -1, 10000));
     Corrida c = Correr(red, Opciones(1, 8));
-    EXPECT_FALSE(c.resultado.ok);
+    EXPECT_FALSE(c.result.ok);
     EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000, 3000, 4000, 5000, 5000, 5000}));
     const auto p = PeticionesDe("uno.bin");
     ASSERT_EQ(p.size(), 8u);
     for (size_t i = 1; i < p.size(); ++i)
         EXPECT_EQ(p[i].rango, "bytes=" + std::to_string(10000 * i) + "-");
-    EXPECT_EQ(c.resultado.error.rfind("La descarga se cortó; al reintentar sigue donde quedó.\n", 0), 0u);
-    EXPECT_GT(c.resultado.error.size(), std::string("La descarga se cortó; al reintentar sigue donde quedó.\n").size());
+    EXPECT_EQ(c.result.error.rfind("La descarga se cortó; al reintentar sigue donde quedó.\n", 0), 0u);
+    EXPECT_GT(c.result.error.size(), std::string("La descarga se cortó; al reintentar sigue donde quedó.\n").size());
     EXPECT_EQ(fs::file_size(datos + "/uno.bin.part"), 80000u) << "the partial file stays for the next run";
 }
 
 TEST_F(DescargaFallos, UnFalloDetieneAlOtroTrabajadorConElPrimerMensaje)
 {
-    servidor.Agregar(Regla("uno.bin", Falla::Cortar, -1, 50000));
-    servidor.Agregar(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 410));
+    servidor.AddRule(Regla("uno.bin", Falla::Cortar, -1, 50000));
+    servidor.AddRule(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 410));
     vyr::OpcionesDescarga op = Opciones(2, 8);
     // The worker of uno.bin waits between its attempts until the other
     // worker's failure is recorded: whatever the scheduler does, its next
@@ -266,60 +266,60 @@ TEST_F(DescargaFallos, UnFalloDetieneAlOtroTrabajadorConElPrimerMensaje)
 
 TEST_F(DescargaFallos, RespuestasDelManifiestoQueNoSonManifiesto)
 {
-    servidor.Agregar(Regla("manifiesto.json", Falla::Codigo, 1, 0, 500));
+    servidor.AddRule(Regla("manifiesto.json", Falla::Codigo, 1, 0, 500));
     Corrida sinDatos = Correr(red, Opciones());
-    EXPECT_FALSE(sinDatos.resultado.ok);
-    EXPECT_EQ(sinDatos.resultado.error, "No se pudo conectar con el servidor de datos.\nHTTP 500");
+    EXPECT_FALSE(sinDatos.result.ok);
+    EXPECT_EQ(sinDatos.result.error, "No se pudo conectar con el servidor de datos.\nHTTP 500");
     EXPECT_TRUE(sinDatos.Registro("sin manifiesto: HTTP 500"));
 
     // A 304 although no ETag was sent is no manifest either.
-    servidor.Agregar(Regla("manifiesto.json", Falla::Codigo, 1, 0, 304));
-    EXPECT_EQ(Correr(red, Opciones()).resultado.error, "No se pudo conectar con el servidor de datos.\nHTTP 304");
+    servidor.AddRule(Regla("manifiesto.json", Falla::Codigo, 1, 0, 304));
+    EXPECT_EQ(Correr(red, Opciones()).result.error, "No se pudo conectar con el servidor de datos.\nHTTP 304");
 
-    ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
-    servidor.Agregar(Regla("manifiesto.json", Falla::Codigo, 1, 0, 500));
+    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
+    servidor.AddRule(Regla("manifiesto.json", Falla::Codigo, 1, 0, 500));
     Corrida conDatos = Correr(red, Opciones());
-    EXPECT_TRUE(conDatos.resultado.ok && conDatos.resultado.sinRed);
-    EXPECT_EQ(conDatos.resultado.version, "f1");
+    EXPECT_TRUE(conDatos.result.ok && conDatos.result.sinRed);
+    EXPECT_EQ(conDatos.result.version, "f1");
 
     // Nobody listening.
     vyr::OpcionesDescarga nadie = Opciones();
     nadie.carpeta = carpeta + "/otra";
     nadie.urlBase = "http://127.0.0.1:1/";
     Corrida sinRed = Correr(red, nadie);
-    EXPECT_FALSE(sinRed.resultado.ok);
-    EXPECT_EQ(sinRed.resultado.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
-    EXPECT_GT(sinRed.resultado.error.size(), std::string("No se pudo conectar con el servidor de datos.\n").size());
+    EXPECT_FALSE(sinRed.result.ok);
+    EXPECT_EQ(sinRed.result.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
+    EXPECT_GT(sinRed.result.error.size(), std::string("No se pudo conectar con el servidor de datos.\n").size());
 }
 
 TEST_F(DescargaFallos, ConfirmacionRechazadaNoEscribeNada)
 {
     Corrida c = Correr(red, Opciones(), false);
-    EXPECT_FALSE(c.resultado.ok);
-    EXPECT_TRUE(c.resultado.cancelado);
-    EXPECT_EQ(c.resultado.error, "Descarga cancelada. Conéctate a una red WiFi y toca Reintentar.");
+    EXPECT_FALSE(c.result.ok);
+    EXPECT_TRUE(c.result.cancelado);
+    EXPECT_EQ(c.result.error, "Descarga cancelada. Conéctate a una red WiFi y toca Reintentar.");
     EXPECT_EQ(c.confirmado, 375000);
     EXPECT_TRUE(Foto(datos).empty());
 }
 
 TEST_F(DescargaFallos, RespuestaSinEtagBorraElArchivoDeEtag)
 {
-    ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
     EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
     // A new publication answered without an ETag header.
     archivos[1].semilla = 99;
     // (a longer version text gives the manifest a new size, so a new ETag)
     m = vyr_pruebas::EscribirConjunto(raiz, archivos, "f2-nuevo");
-    servidor.Agregar(Regla("manifiesto.json", Falla::SinEtag, 1));
+    servidor.AddRule(Regla("manifiesto.json", Falla::SinEtag, 1));
     Corrida c = Correr(red, Opciones());
-    ASSERT_TRUE(c.resultado.ok) << c.Todo();
-    EXPECT_EQ(c.resultado.faltan, 5000);
+    ASSERT_TRUE(c.result.ok) << c.Todo();
+    EXPECT_EQ(c.result.faltan, 5000);
     EXPECT_FALSE(fs::exists(datos + "/datos_etag.txt"));
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "f2-nuevo");
     // So the next request is unconditional.
     servidor.Limpiar();
     Corrida tercera = Correr(red, Opciones());
-    ASSERT_TRUE(tercera.resultado.ok);
+    ASSERT_TRUE(tercera.result.ok);
     EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).etag, "");
     EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).codigo, 200);
 }
@@ -344,9 +344,9 @@ TEST_F(DescargaFallos, DiscoLlenoSeDiceUnaVezYNoSeReintenta)
     fs::create_directories(datos);
     fs::create_symlink("/dev/full", datos + "/uno.bin.part");
     Corrida c = Correr(red, Opciones(1, 8));
-    EXPECT_FALSE(c.resultado.ok);
-    EXPECT_TRUE(c.resultado.errorLocal);
-    EXPECT_EQ(c.resultado.error,
+    EXPECT_FALSE(c.result.ok);
+    EXPECT_TRUE(c.result.errorLocal);
+    EXPECT_EQ(c.result.error,
               "No se pudieron guardar los datos del juego.\nsin espacio en disco al escribir uno.bin");
     EXPECT_EQ(PeticionesDe("uno.bin").size(), 1u) << "a full disk is not a network fault";
     EXPECT_TRUE(c.esperas.empty());
@@ -369,9 +369,9 @@ TEST_F(DescargaFallos, CarpetaLlenaOSoloLectura)
         servidor.Limpiar();
         Corrida c = Correr(red, Opciones(1, 8));
         Desmontar(datos);
-        EXPECT_FALSE(c.resultado.ok) << caso.options;
-        EXPECT_TRUE(c.resultado.errorLocal) << caso.options;
-        EXPECT_EQ(c.resultado.error, caso.error) << c.Todo();
+        EXPECT_FALSE(c.result.ok) << caso.options;
+        EXPECT_TRUE(c.result.errorLocal) << caso.options;
+        EXPECT_EQ(c.result.error, caso.error) << c.Todo();
         EXPECT_LE(PeticionesDe("uno.bin").size(), 1u) << caso.options;
     }
 }
@@ -387,38 +387,38 @@ TEST_F(DescargaFallos, DatosCompletosEnUnaCarpetaDeSoloLecturaSeJuegan)
         std::string carpeta;
         ~Fin() { Desmontar(carpeta); }
     } fin{datos};
-    ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
     fs::remove(datos + "/datos_etag.txt");
     ASSERT_EQ(vyr_pruebas::Ejecutar("mount -o remount,ro '" + datos + "' 2>/dev/null"), 0);
     servidor.Limpiar();
     Corrida c = Correr(red, Opciones());
-    EXPECT_TRUE(c.resultado.ok) << c.Todo();
+    EXPECT_TRUE(c.result.ok) << c.Todo();
     EXPECT_TRUE(c.Registro("se juega con ellos")) << c.Todo();
     EXPECT_TRUE(PeticionesDe("uno.bin").empty());
 
     // Data that is not complete still fails, as the disk's fault and not the network's.
     vyr_pruebas::EscribirConjunto(raiz, {{"uno.bin", 300001, 9, false}}, "f2");
     c = Correr(red, Opciones());
-    EXPECT_FALSE(c.resultado.ok);
-    EXPECT_TRUE(c.resultado.errorLocal) << c.Todo();
+    EXPECT_FALSE(c.result.ok);
+    EXPECT_TRUE(c.result.errorLocal) << c.Todo();
 }
 
 TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranElArchivo)
 {
-    servidor.Agregar(Regla("uno.bin", Falla::Detener, -1, 0));
+    servidor.AddRule(Regla("uno.bin", Falla::Detener, -1, 0));
     red.Red().secondsWithoutData = 1;
     Corrida c = Correr(red, Opciones(1, 2));
-    EXPECT_FALSE(c.resultado.ok);
-    EXPECT_EQ(c.resultado.error.rfind(
+    EXPECT_FALSE(c.result.ok);
+    EXPECT_EQ(c.result.error.rfind(
                   "La descarga se cortó; al reintentar sigue donde quedó.\nel servidor dejó de responder (", 0),
               0u)
-        << c.resultado.error;
-    EXPECT_TRUE(c.resultado.error.ends_with(") en uno.bin")) << c.resultado.error;
+        << c.result.error;
+    EXPECT_TRUE(c.result.error.ends_with(") en uno.bin")) << c.result.error;
     EXPECT_EQ(PeticionesDe("uno.bin").size(), 2u);
 
     vyr::OpcionesDescarga nadie = Opciones();
     nadie.urlBase = "http://127.0.0.1:1/";
-    const std::string sinServidor = Correr(red, nadie).resultado.error;
+    const std::string sinServidor = Correr(red, nadie).result.error;
     // The player's words and the server's address, not the network library's English.
     EXPECT_EQ(sinServidor, "No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor "
                            "(http://127.0.0.1:1) en manifiesto.json");
@@ -436,15 +436,15 @@ TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
     vyr_pruebas::Proceso hijo;
-    ASSERT_TRUE(hijo.Iniciar({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
+    ASSERT_TRUE(hijo.Launch({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
                               vyr_pruebas::Program("vyrdescarga"), "--motor", datos},
                              "/dev/null", carpeta + "/salida.txt"));
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_EQ(hijo.Esperar(), 1);
-    const std::string salida = LeerArchivo(carpeta + "/salida.txt");
-    EXPECT_NE(salida.find("error=No se pudieron guardar los datos del juego.\nsin permiso de escritura al escribir "),
+    const std::string output = LeerArchivo(carpeta + "/salida.txt");
+    EXPECT_NE(output.find("error=No se pudieron guardar los datos del juego.\nsin permiso de escritura al escribir "),
               std::string::npos)
-        << salida;
-    EXPECT_EQ(salida.find("corte en"), std::string::npos) << "not retried as a network fault: " << salida;
+        << output;
+    EXPECT_EQ(output.find("corte en"), std::string::npos) << "not retried as a network fault: " << output;
     fs::permissions(datos, fs::perms::owner_all);
 }

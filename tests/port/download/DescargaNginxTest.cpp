@@ -37,7 +37,7 @@ protected:
 
     bool IniciarNginx(const vyr_pruebas::NginxLocal::Opciones& op = {})
     {
-        if (!nginx.Iniciar(op))
+        if (!nginx.Launch(op))
             return false;
         publicado = nginx.Raiz() + "/movil";
         fs::create_directories(publicado);
@@ -124,11 +124,11 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
     const vyr::Manifiesto m1 = Publicar(archivos, "v1");
 
     Corrida primera = Correr(red, Opciones());
-    ASSERT_TRUE(primera.resultado.ok) << primera.resultado.error << primera.Todo();
-    EXPECT_FALSE(primera.resultado.sinRed);
-    EXPECT_EQ(primera.resultado.version, "v1");
-    EXPECT_EQ(primera.resultado.faltan, Suma(m1));
-    EXPECT_EQ(primera.resultado.bajados, Suma(m1));
+    ASSERT_TRUE(primera.result.ok) << primera.result.error << primera.Todo();
+    EXPECT_FALSE(primera.result.sinRed);
+    EXPECT_EQ(primera.result.version, "v1");
+    EXPECT_EQ(primera.result.faltan, Suma(m1));
+    EXPECT_EQ(primera.result.bajados, Suma(m1));
     EXPECT_EQ(primera.confirmado, Suma(m1));
     EXPECT_EQ(ComprobarConSha256sum(datos, m1), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v1");
@@ -141,7 +141,7 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
     AccesosNuevosTrasEsperar(m1.archivos.size() + 1);
 
     Corrida segunda = Correr(red, Opciones());
-    ASSERT_TRUE(segunda.resultado.ok) << segunda.Todo();
+    ASSERT_TRUE(segunda.result.ok) << segunda.Todo();
     EXPECT_TRUE(segunda.Registro("datos al día v1 (304)")) << segunda.Todo();
     EXPECT_EQ(segunda.confirmado, -1);
     const auto accesos304 = AccesosNuevosTrasEsperar(1);
@@ -153,9 +153,9 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
     archivos.back().semilla += 1000;
     const vyr::Manifiesto m2 = Publicar(archivos, "v2");
     Corrida tercera = Correr(red, Opciones());
-    ASSERT_TRUE(tercera.resultado.ok) << tercera.Todo();
-    EXPECT_EQ(tercera.resultado.faltan, archivos[5].tamano + archivos.back().tamano);
-    EXPECT_TRUE(tercera.Registro("version v1 -> v2, faltan " + std::to_string(tercera.resultado.faltan) + " bytes"));
+    ASSERT_TRUE(tercera.result.ok) << tercera.Todo();
+    EXPECT_EQ(tercera.result.faltan, archivos[5].tamano + archivos.back().tamano);
+    EXPECT_TRUE(tercera.Registro("version v1 -> v2, faltan " + std::to_string(tercera.result.faltan) + " bytes"));
     const auto accesos = AccesosNuevosTrasEsperar(3);
     ASSERT_EQ(accesos.size(), 3u);
     EXPECT_NE(accesos[0].find("200 GET \"/movil/manifiesto.json\""), std::string::npos);
@@ -168,9 +168,9 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
     // and exactly that file comes back.
     fs::remove(datos + "/" + archivos[9].ruta);
     Corrida cuarta = Correr(red, Opciones());
-    ASSERT_TRUE(cuarta.resultado.ok) << cuarta.Todo();
+    ASSERT_TRUE(cuarta.result.ok) << cuarta.Todo();
     EXPECT_TRUE(cuarta.Registro("304 pero hay archivos dañados: se revisa todo"));
-    EXPECT_EQ(cuarta.resultado.faltan, archivos[9].tamano);
+    EXPECT_EQ(cuarta.result.faltan, archivos[9].tamano);
     EXPECT_EQ(ComprobarConSha256sum(datos, m2), "");
 }
 
@@ -185,38 +185,38 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
     conjunto.grandes = 0;
     auto archivos = vyr_pruebas::PlanearConjunto(conjunto);
     Publicar(archivos, "v1");
-    ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
 
     struct Caso {
-        const char* archivo;
-        vyr_fs::ReplaceStep paso;
+        const char* file;
+        vyr_fs::ReplaceStep step;
     };
     int version = 1;
-    for (const Caso& c : {Caso{vyr::kArchivoManifiesto, vyr_fs::ReplaceStep::Write},
-                          Caso{vyr::kArchivoManifiesto, vyr_fs::ReplaceStep::Renombrar},
-                          Caso{vyr::kArchivoVersion, vyr_fs::ReplaceStep::Sincronizar},
-                          Caso{vyr::kArchivoVersion, vyr_fs::ReplaceStep::Renombrar}}) {
-        SCOPED_TRACE(c.archivo);
-        const std::string antes = "v" + std::to_string(version);
+    for (const Caso& c : {Caso{vyr::kManifestFile, vyr_fs::ReplaceStep::Write},
+                          Caso{vyr::kManifestFile, vyr_fs::ReplaceStep::Renombrar},
+                          Caso{vyr::kVersionFile, vyr_fs::ReplaceStep::Sincronizar},
+                          Caso{vyr::kVersionFile, vyr_fs::ReplaceStep::Renombrar}}) {
+        SCOPED_TRACE(c.file);
+        const std::string before = "v" + std::to_string(version);
         const std::string ahora = "v" + std::to_string(++version);
         const std::string manifiestoAntes = LeerArchivo(datos + "/datos_manifiesto.json");
         archivos[0].semilla += 1000;
         Publicar(archivos, ahora);
 
-        vyr_fs::FallarReemplazo(c.paso, c.archivo);
+        vyr_fs::FallarReemplazo(c.step, c.file);
         const Corrida fallida = Correr(red, Opciones());
         vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
-        EXPECT_FALSE(fallida.resultado.ok);
-        EXPECT_NE(fallida.resultado.error.find(c.archivo), std::string::npos) << fallida.resultado.error;
-        EXPECT_TRUE(fallida.Registro(std::string("no se pudo escribir ") + datos + "/" + c.archivo)) << fallida.Todo();
-        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), antes);
-        if (std::string(c.archivo) == vyr::kArchivoManifiesto) {
+        EXPECT_FALSE(fallida.result.ok);
+        EXPECT_NE(fallida.result.error.find(c.file), std::string::npos) << fallida.result.error;
+        EXPECT_TRUE(fallida.Registro(std::string("no se pudo escribir ") + datos + "/" + c.file)) << fallida.Todo();
+        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), before);
+        if (std::string(c.file) == vyr::kManifestFile) {
             EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), manifiestoAntes);
         }
-        EXPECT_FALSE(fs::exists(datos + "/" + c.archivo + ".tmp"));
+        EXPECT_FALSE(fs::exists(datos + "/" + c.file + ".tmp"));
 
         const Corrida siguiente = Correr(red, Opciones());
-        ASSERT_TRUE(siguiente.resultado.ok) << siguiente.resultado.error << siguiente.Todo();
+        ASSERT_TRUE(siguiente.result.ok) << siguiente.result.error << siguiente.Todo();
         EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), ahora);
         EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
     }
@@ -226,7 +226,7 @@ TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
 {
     ASSERT_TRUE(IniciarNginx());
     const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 5}), "v1");
-    ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
     const std::string guardado = LeerArchivo(datos + "/datos_manifiesto.json");
     // A manifest for another version, an invalid one, and none at all.
     for (const std::string& danado :
@@ -238,10 +238,10 @@ TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
         fs::remove(datos + "/" + m.archivos[3].ruta);
         AccesosNuevosTrasEsperar(0);
         Corrida c = Correr(red, Opciones());
-        ASSERT_TRUE(c.resultado.ok) << c.Todo();
+        ASSERT_TRUE(c.result.ok) << c.Todo();
         EXPECT_TRUE(c.Registro("304 sin manifiesto guardado de esta versión: se pide completo")) << c.Todo();
         EXPECT_FALSE(c.Registro("datos al día"));
-        EXPECT_EQ(c.resultado.faltan, m.archivos[3].tamano);
+        EXPECT_EQ(c.result.faltan, m.archivos[3].tamano);
         EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), guardado);
         const auto accesos = AccesosNuevosTrasEsperar(3);
         ASSERT_GE(accesos.size(), 2u);
@@ -286,23 +286,23 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
     for (int conDatos = 0; conDatos < 2; ++conDatos) {
         if (conDatos) {
             Publicar(vyr_pruebas::PlanearConjunto({10, 0, 0, 2048, 9}), "bueno");
-            ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+            ASSERT_TRUE(Correr(red, Opciones()).result.ok);
             fs::remove(datos + "/datos_etag.txt");
         }
         for (const auto& c : casos) {
             PublicarTexto(c.texto);
-            const auto antes = Foto(datos);
+            const auto before = Foto(datos);
             Corrida r = Correr(red, Opciones());
             EXPECT_TRUE(r.Registro("manifiesto inválido: " + c.error)) << c.texto << "\n" << r.Todo();
             if (conDatos) {
-                EXPECT_TRUE(r.resultado.ok && r.resultado.sinRed) << c.texto;
-                EXPECT_EQ(r.resultado.version, "bueno");
+                EXPECT_TRUE(r.result.ok && r.result.sinRed) << c.texto;
+                EXPECT_EQ(r.result.version, "bueno");
             } else {
-                EXPECT_FALSE(r.resultado.ok);
-                EXPECT_EQ(r.resultado.error, "El servidor de datos entregó un manifiesto inválido.\n" + c.error);
+                EXPECT_FALSE(r.result.ok);
+                EXPECT_EQ(r.result.error, "El servidor de datos entregó un manifiesto inválido.\n" + c.error);
             }
             EXPECT_EQ(r.confirmado, -1);
-            EXPECT_TRUE(Foto(datos) == antes) << c.texto;
+            EXPECT_TRUE(Foto(datos) == before) << c.texto;
             EXPECT_FALSE(fs::exists(carpeta + "/fuera"));
         }
     }
@@ -313,7 +313,7 @@ TEST_F(DescargaNginx, RutasConEspaciosYLetrasSeCodificanEnLaUrl)
     ASSERT_TRUE(IniciarNginx());
     const vyr::Manifiesto m = Publicar({{"con espacio/ñ #?%.dat", 1234, 1, false}, {"plano.dat", 10, 2, false}}, "v1");
     Corrida c = Correr(red, Opciones());
-    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     const auto accesos = AccesosNuevosTrasEsperar(3);
     bool visto = false;
@@ -325,7 +325,7 @@ TEST_F(DescargaNginx, RutasConEspaciosYLetrasSeCodificanEnLaUrl)
 TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
 {
     vyr_pruebas::NginxLocal claro;
-    ASSERT_TRUE(claro.Iniciar());
+    ASSERT_TRUE(claro.Launch());
     fs::create_directories(claro.Raiz() + "/movil");
     vyr_pruebas::NginxLocal::Opciones op;
     op.tls = true;
@@ -338,22 +338,22 @@ TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
 
     // The test's own certificate is unknown to the system: refused.
     Corrida sinConfianza = Correr(red, Opciones());
-    EXPECT_FALSE(sinConfianza.resultado.ok);
-    EXPECT_EQ(sinConfianza.resultado.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
+    EXPECT_FALSE(sinConfianza.result.ok);
+    EXPECT_EQ(sinConfianza.result.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
     EXPECT_TRUE(sinConfianza.Registro("sin manifiesto: "));
 
     red.Red().certificados = nginx.Certificado();
     vyr::OpcionesDescarga https = Opciones();
     https.carpeta = carpeta + "/tls";
     Corrida confiada = Correr(red, https);
-    ASSERT_TRUE(confiada.resultado.ok) << confiada.Todo();
+    ASSERT_TRUE(confiada.result.ok) << confiada.Todo();
     EXPECT_EQ(ComprobarConSha256sum(https.carpeta, m), "");
 
     vyr::OpcionesDescarga aHttp = Opciones();
     aHttp.carpeta = carpeta + "/a_http";
     aHttp.urlBase = nginx.Url("/plano/");
     Corrida bajada = Correr(red, aHttp);
-    EXPECT_FALSE(bajada.resultado.ok) << bajada.Todo();
+    EXPECT_FALSE(bajada.result.ok) << bajada.Todo();
     EXPECT_TRUE(bajada.Registro("sin manifiesto: ")) << bajada.Todo();
 
     vyr::OpcionesDescarga aHttps = Opciones();
@@ -384,15 +384,15 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
         shaDe[a.ruta] = a.sha;
     ::setenv("VYR_DATOS_URL", nginx.Url("/movil/").c_str(), 1);
     std::mt19937 azar(20261216);
-    const std::string salida = carpeta + "/hijo.log";
+    const std::string output = carpeta + "/hijo.log";
     int terminadas = 0;
     for (int i = 0; i < 20; ++i) {
         vyr_pruebas::Proceso hijo;
-        const size_t antes = LineasDe(nginx.RegistroAccesos()).size();
-        ASSERT_TRUE(hijo.Iniciar({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", salida));
+        const size_t before = LineasDe(nginx.RegistroAccesos()).size();
+        ASSERT_TRUE(hijo.Launch({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", output));
         // The random point is counted from the manifest's answer, so a slow
         // start (a loaded machine, a sanitizer build) does not eat it.
-        for (int espera = 0; espera < 500 && LineasDe(nginx.RegistroAccesos()).size() == antes; ++espera)
+        for (int wait = 0; wait < 500 && LineasDe(nginx.RegistroAccesos()).size() == before; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 260));
         hijo.Senal(SIGKILL);
@@ -415,15 +415,15 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     vyr_pruebas::NginxLocal rapido;
     vyr_pruebas::NginxLocal::Opciones sinLimite;
     sinLimite.raiz = nginx.Raiz();
-    ASSERT_TRUE(rapido.Iniciar(sinLimite));
+    ASSERT_TRUE(rapido.Launch(sinLimite));
     ::setenv("VYR_DATOS_URL", rapido.Url("/movil/").c_str(), 1);
     vyr_pruebas::Proceso lastRun;
-    ASSERT_TRUE(lastRun.Iniciar({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", salida));
-    EXPECT_EQ(lastRun.Esperar(), 0) << LeerArchivo(salida);
+    ASSERT_TRUE(lastRun.Launch({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", output));
+    EXPECT_EQ(lastRun.Esperar(), 0) << LeerArchivo(output);
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");
-    EXPECT_EQ(terminadas, 0) << "the kills must land during the download\n" << LeerArchivo(salida);
+    EXPECT_EQ(terminadas, 0) << "the kills must land during the download\n" << LeerArchivo(output);
     int parciales = 0;
     for (const std::string& registro : {nginx.RegistroAccesos(), rapido.RegistroAccesos()})
         for (const auto& l : LineasDe(registro))
@@ -439,7 +439,7 @@ namespace {
 // given a modification time of its own, as a later edit would have.
 void Cambiar(const std::string& ruta, bool voltearUnByte)
 {
-    const auto antes = fs::last_write_time(ruta);
+    const auto before = fs::last_write_time(ruta);
     if (voltearUnByte) {
         const auto medio = std::streamoff(fs::file_size(ruta) / 2);
         std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
@@ -448,7 +448,7 @@ void Cambiar(const std::string& ruta, bool voltearUnByte)
         f.seekp(medio);
         f.put(char(c ^ 0x5a));
     }
-    fs::last_write_time(ruta, antes + std::chrono::seconds(2));
+    fs::last_write_time(ruta, before + std::chrono::seconds(2));
 }
 
 // The state file as an older client wrote it: "<digest> <path>", no times.
@@ -471,14 +471,14 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
     auto archivos = vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 7});
     vyr::Manifiesto actual = Publicar(archivos, "v1");
     const Corrida primera = Correr(red, Opciones());
-    ASSERT_TRUE(primera.resultado.ok) << primera.Todo();
-    EXPECT_EQ(primera.resultado.leidos, 0);
+    ASSERT_TRUE(primera.result.ok) << primera.Todo();
+    EXPECT_EQ(primera.result.leidos, 0);
     for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
         EXPECT_TRUE(linea.modifiedTime.has_value()) << camino;
 
     const struct {
         const char* caso;
-        size_t archivo;
+        size_t file;
         bool voltear;      // a byte changed in place, the size kept
         bool sinTiempos;   // the state file of an older client
         bool nuevaVersion; // the server publishes meanwhile (a 200, not a 304)
@@ -492,7 +492,7 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
     int version = 1;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const vyr_pruebas::ArchivoDatos& a = archivos[c.archivo];
+        const vyr_pruebas::ArchivoDatos& a = archivos[c.file];
         ASSERT_GT(a.tamano, 0);
         int64_t cambiado = 0;
         if (c.nuevaVersion) {
@@ -507,10 +507,10 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         AccesosNuevosTrasEsperar(0);
 
         const Corrida r = Correr(red, Opciones());
-        ASSERT_TRUE(r.resultado.ok) << r.resultado.error << r.Todo();
+        ASSERT_TRUE(r.result.ok) << r.result.error << r.Todo();
         const int64_t faltan = (c.voltear ? a.tamano : 0) + cambiado;
-        EXPECT_EQ(r.resultado.faltan, c.nuevaVersion || c.voltear ? faltan : 0) << r.Todo();
-        EXPECT_EQ(r.resultado.leidos, c.sinTiempos ? int64_t(lineas) : 1) << r.Todo();
+        EXPECT_EQ(r.result.faltan, c.nuevaVersion || c.voltear ? faltan : 0) << r.Todo();
+        EXPECT_EQ(r.result.leidos, c.sinTiempos ? int64_t(lineas) : 1) << r.Todo();
         EXPECT_EQ(ComprobarConSha256sum(datos, actual), "");
         bool bajado = false;
         for (const auto& l : AccesosNuevosTrasEsperar(c.voltear ? 3 : 1))
@@ -526,9 +526,9 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
             EXPECT_EQ(linea.modifiedTime, vyr::FileTime(datos + "/" + camino)) << camino;
         const Corrida siguiente = Correr(red, Opciones());
-        ASSERT_TRUE(siguiente.resultado.ok) << siguiente.Todo();
+        ASSERT_TRUE(siguiente.result.ok) << siguiente.Todo();
         EXPECT_TRUE(siguiente.Registro("datos al día")) << siguiente.Todo();
-        EXPECT_EQ(siguiente.resultado.leidos, 0);
+        EXPECT_EQ(siguiente.result.leidos, 0);
         EXPECT_EQ(siguiente.confirmado, -1);
         AccesosNuevosTrasEsperar(1);
     }

@@ -16,7 +16,7 @@
 namespace descarga_prueba {
 
 struct Corrida {
-    vyr::ResultadoDescarga resultado;
+    vyr::ResultadoDescarga result;
     std::vector<std::string> lineas;
     std::vector<int32_t> esperas;
     int64_t confirmado = -1;
@@ -55,7 +55,7 @@ inline Corrida Correr(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool conf
         c.confirmado = bytes;
         return confirmar;
     };
-    c.resultado = vyr::DescargarDatos(red, op);
+    c.result = vyr::DescargarDatos(red, op);
     return c;
 }
 
@@ -87,10 +87,10 @@ inline std::string ComprobarConSha256sum(const std::string& carpeta, const vyr::
         for (const auto& a : m.archivos)
             f << a.sha << "  " << a.ruta << "\n";
     }
-    std::string salida;
-    const int r = vyr_pruebas::Ejecutar("cd '" + carpeta + "' && sha256sum --quiet -c '" + lista + "'", &salida);
+    std::string output;
+    const int r = vyr_pruebas::Ejecutar("cd '" + carpeta + "' && sha256sum --quiet -c '" + lista + "'", &output);
     std::filesystem::remove(lista);
-    return r == 0 ? std::string() : salida.empty() ? std::string("sha256sum fallo") : salida;
+    return r == 0 ? std::string() : output.empty() ? std::string("sha256sum fallo") : output;
 }
 
 inline std::string LeerArchivo(const std::string& ruta)

@@ -122,10 +122,10 @@ TEST_F(PantallaDescarga, TextoLargoSeParteDentroDelSetentaPorCiento)
     vyr::VyrDescargaVC vc;
     vc.viewDidLoad();
     vc.titulo.texto = "No se pudieron descargar los datos";
-    std::string largo = "La descarga se cortó; al reintentar sigue donde quedó.\n";
+    std::string length = "La descarga se cortó; al reintentar sigue donde quedó.\n";
     for (int i = 0; i < 12; ++i)
-        largo += "un motivo muy largo que ocupa varias lineas ";
-    vc.detalle.texto = largo;
+        length += "un motivo muy largo que ocupa varias lineas ";
+    vc.detalle.texto = length;
     vc.reintentar.oculto = false;
     const std::string png = carpeta + "/error.png";
     ASSERT_TRUE(vc.SavePng(png, 1280, 720));
@@ -196,7 +196,7 @@ TEST_F(PantallaDescarga, ElControladorSoloDesdeElHiloPrincipal)
 TEST_F(PantallaDescarga, ElControladorDescargaConSuVentana)
 {
     vyr_pruebas::ServidorFallos servidor;
-    ASSERT_TRUE(servidor.Iniciar(carpeta + "/www"));
+    ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
     const vyr::Manifiesto m =
         vyr_pruebas::EscribirConjunto(carpeta + "/www", vyr_pruebas::PlanearConjunto({30, 1, 200000, 8192, 4}), "p1");
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
@@ -211,23 +211,23 @@ TEST_F(PantallaDescarga, ElControladorDescargaConSuVentana)
 TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
 {
     vyr_pruebas::ServidorFallos servidor;
-    ASSERT_TRUE(servidor.Iniciar(carpeta + "/www"));
+    ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
     const vyr::Manifiesto m =
         vyr_pruebas::EscribirConjunto(carpeta + "/www", vyr_pruebas::PlanearConjunto({10, 0, 0, 4096, 6}), "p2");
     std::ofstream(carpeta + "/entrada.txt") << "e\n\nd\n";
-    const std::string salida = carpeta + "/salida.txt";
+    const std::string output = carpeta + "/salida.txt";
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
     ::setenv("VYR_RED_LIMITADA", "1", 1);
     const std::string video = std::getenv("SDL_VIDEO_DRIVER") ? std::getenv("SDL_VIDEO_DRIVER") : "";
     ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
     vyr_pruebas::Proceso hijo;
     ASSERT_TRUE(
-        hijo.Iniciar({vyr_pruebas::Program("vyrdescarga"), carpeta + "/datos"}, carpeta + "/entrada.txt", salida));
+        hijo.Launch({vyr_pruebas::Program("vyrdescarga"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
     ::unsetenv("VYR_DATOS_URL");
     ::unsetenv("VYR_RED_LIMITADA");
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);
     EXPECT_EQ(hijo.Esperar(), 0);
-    const std::string texto = LeerArchivo(salida);
+    const std::string texto = LeerArchivo(output);
     EXPECT_NE(texto.find("Descarga grande: Faltan 0.0 GB de datos del juego y no estás en WiFi."), std::string::npos)
         << texto;
     EXPECT_NE(
@@ -247,11 +247,11 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     vyr_pruebas::ServidorFallos servidor;
     fs::create_directories(carpeta + "/www");
     std::ofstream(carpeta + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
-    ASSERT_TRUE(servidor.Iniciar(carpeta + "/www"));
-    servidor.Agregar(
+    ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
+    servidor.AddRule(
         vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", vyr_pruebas::ServidorFallos::Falla::Detener, -1, 100));
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
-    VyrSalida_Iniciar();
+    VyrExit_Start();
     // Closes are pushed until the driver is back; SDL drops those sent
     // before its window exists.
     std::atomic<bool> fin{false};
@@ -270,9 +270,9 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     cierre.join();
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_FALSE(r);
-    EXPECT_TRUE(VyrSalida_Pedida());
-    EXPECT_EQ(VyrSalida_Signal(), 0) << "a close, not a signal";
+    EXPECT_TRUE(VyrExit_Requested());
+    EXPECT_EQ(VyrExit_Signal(), 0) << "a close, not a signal";
     EXPECT_FALSE(fs::exists(carpeta + "/datos/datos_version.txt"));
-    VyrSalida_Iniciar();
-    EXPECT_FALSE(VyrSalida_Pedida());
+    VyrExit_Start();
+    EXPECT_FALSE(VyrExit_Requested());
 }

@@ -22,8 +22,8 @@ TEST(ParallelDigest, IgualAlResumenEnLinea)
     const size_t largos[] = {0, 1, 64, 16384, bloque - 1, bloque, bloque + 1, 2 * bloque, 5 * bloque + 12345};
     const size_t trozos[] = {1000, 16384, 65536, 3 * bloque};
     std::mt19937 azar(148);
-    for (size_t largo : largos) {
-        std::vector<uint8_t> datos(largo);
+    for (size_t length : largos) {
+        std::vector<uint8_t> datos(length);
         for (auto& b : datos)
             b = uint8_t(azar());
         const std::string esperado = EnLinea(datos);
@@ -36,18 +36,18 @@ TEST(ParallelDigest, IgualAlResumenEnLinea)
                     escrito.insert(escrito.end(), b, b + n);
                     return true;
                 });
-                for (size_t i = 0; i < largo; i += trozo) {
-                    paralelo.Sumar(datos.data() + i, std::min(trozo, largo - i));
-                    EXPECT_TRUE(escribiendo.Sumar(datos.data() + i, std::min(trozo, largo - i)));
+                for (size_t i = 0; i < length; i += trozo) {
+                    paralelo.Sumar(datos.data() + i, std::min(trozo, length - i));
+                    EXPECT_TRUE(escribiendo.Sumar(datos.data() + i, std::min(trozo, length - i)));
                 }
                 paralelo.Terminar();
                 paralelo.Terminar(); // a second end changes nothing
                 EXPECT_TRUE(escribiendo.Terminar());
                 EXPECT_TRUE(escribiendo.Terminar());
             }
-            EXPECT_EQ(sha.Hex(), esperado) << largo << " bytes in chunks of " << trozo;
-            EXPECT_EQ(conEscritor.Hex(), esperado) << largo << " bytes in chunks of " << trozo;
-            EXPECT_TRUE(escrito == datos) << largo << " bytes in chunks of " << trozo << ": written as given";
+            EXPECT_EQ(sha.Hex(), esperado) << length << " bytes in chunks of " << trozo;
+            EXPECT_EQ(conEscritor.Hex(), esperado) << length << " bytes in chunks of " << trozo;
+            EXPECT_TRUE(escrito == datos) << length << " bytes in chunks of " << trozo << ": written as given";
         }
     }
 }

@@ -94,7 +94,7 @@ struct CasoPack {
     const char* nombre;
     std::vector<uint8_t> bytes;
     bool valid;
-    const char* mensaje;
+    const char* message;
 };
 
 TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
@@ -109,8 +109,8 @@ TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
     magiaMala[0] = 'X';
     std::vector<uint8_t> version = bueno;
     version[4] = 3;
-    auto conClave = [&](size_t largo) {
-        std::vector<uint8_t> k(largo, 0);
+    auto conClave = [&](size_t length) {
+        std::vector<uint8_t> k(length, 0);
         k[0] = 0x21;
         return vyr::shaders::writeShaderPack({{k, datos}});
     };
@@ -138,8 +138,8 @@ TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
         bool ok = rwgpu::ffp::parsearPack(c.bytes.data(), c.bytes.size(), packIndex);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(ok, c.valid) << c.nombre;
-        if (c.mensaje)
-            EXPECT_NE(err.find(c.mensaje), std::string::npos) << c.nombre << ": " << err;
+        if (c.message)
+            EXPECT_NE(err.find(c.message), std::string::npos) << c.nombre << ": " << err;
         else
             EXPECT_TRUE(err.empty()) << c.nombre << ": " << err;
     }

@@ -177,19 +177,19 @@ TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
             EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, &tiras[i], 4, nullptr, 0), 1);
         return leerVentana();
     };
-    std::vector<uint8_t> pantalla = escena(formato2d());
+    std::vector<uint8_t> screen = escena(formato2d());
     std::vector<uint8_t> general = escena(otro);
     int distintos = 0, background = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
-            distintos += pixel(pantalla, x, y) != pixel(general, x, y);
-            background += pixel(pantalla, x, y) == 0xFF203040u;
+            distintos += pixel(screen, x, y) != pixel(general, x, y);
+            background += pixel(screen, x, y) == 0xFF203040u;
         }
     EXPECT_EQ(distintos, 0);
     EXPECT_LT(background, 64 * 64 / 2); // the quads cover most of the window
-    for (size_t i = 0; i < pantalla.size(); i += 4)
-        std::swap(pantalla[i], pantalla[i + 2]); // B, G, R, A to R, G, B, A for the file
-    EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/rwgpu_pantalla.png").c_str(), 64, 64, 4, pantalla.data(), 64 * 4), 0);
+    for (size_t i = 0; i < screen.size(); i += 4)
+        std::swap(screen[i], screen[i + 2]); // B, G, R, A to R, G, B, A for the file
+    EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/rwgpu_pantalla.png").c_str(), 64, 64, 4, screen.data(), 64 * 4), 0);
     rwgpuSetTexture(0, 0);
     rwgpuTextureDestroy(t);
 }
@@ -355,8 +355,8 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
         EXPECT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
         return leerVentana();
     };
-    std::vector<uint8_t> antes = dibujar();
-    EXPECT_EQ(pixel(antes, 1 * 16 + 8, 2 * 16 + 8), whitePixel);
+    std::vector<uint8_t> before = dibujar();
+    EXPECT_EQ(pixel(before, 1 * 16 + 8, 2 * 16 + 8), whitePixel);
 
     rwgpuSuspend();
     SDL_Window* otra = SDL_CreateWindow("rwgpu2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -370,7 +370,7 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
             uint32_t esperado;
             std::memcpy(&esperado, &dueno.bytes[(y * 4 + x) * 4], 4);
             EXPECT_EQ(pixel(despues, x * 16 + 8, y * 16 + 8), esperado) << x << "," << y;
-            EXPECT_EQ(pixel(despues, x * 16 + 8, y * 16 + 8), pixel(antes, x * 16 + 8, y * 16 + 8));
+            EXPECT_EQ(pixel(despues, x * 16 + 8, y * 16 + 8), pixel(before, x * 16 + 8, y * 16 + 8));
         }
     rwgpuShutdown();
     SDL_DestroyWindow(otra);
@@ -454,7 +454,7 @@ protected:
         rwgpuSetViewport(&vp);
         ASSERT_TRUE(tira(quad(0, 0, 16, 16, color)));
     }
-    void Ventana(uint32_t color)
+    void Window(uint32_t color)
     {
         ASSERT_EQ(rwgpuSetRenderTarget(0, nullptr, 0), 1);
         RwGpuViewport vp{0, 0, 64, 64, 0, 1};
@@ -479,20 +479,20 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
     const unsigned unaVez = rwgpuTextureCreate(&d), siempre = rwgpuTextureCreate(&d), leido = rwgpuTextureCreate(&d);
     Llenar(unaVez, kRojo);
     Llenar(siempre, kVerde);
-    Ventana(kBlue);
+    Window(kBlue);
     rwgpuPresent();
     // Drawn into again the very next frame: a target of every frame, left for the read frame.
     Llenar(siempre, 0xFFFFFFFF);
-    Ventana(kBlue);
+    Window(kBlue);
     rwgpuPresent();
     EXPECT_EQ(Read(unaVez), kRojo) << "drawn once, in a frame no one read";
     EXPECT_EQ(Read(siempre), kVerde) << "its second fill went undrawn";
     // The frame that is read draws everything it holds, back buffer included.
     Llenar(leido, kVerde);
-    Ventana(kRojo);
+    Window(kRojo);
     EXPECT_EQ(Read(leido), kVerde);
     Llenar(siempre, kBlue);
-    Ventana(kVerde);
+    Window(kVerde);
     EXPECT_EQ(pixel(leerVentana(), 32, 32), kVerde);
 }
 
@@ -530,12 +530,12 @@ protected:
     {
         std::map<unsigned, unsigned long long> porCuadro;
         std::ifstream f(m_ruta);
-        unsigned cuadro = 0;
+        unsigned frame = 0;
         unsigned long long conPrueba = 0, sinPrueba = 0;
         for (std::string linea; std::getline(f, linea);)
-            if (std::sscanf(linea.c_str(), "%u %*u pantalla:%*u/%*u destinos:%llu/%llu", &cuadro, &conPrueba,
+            if (std::sscanf(linea.c_str(), "%u %*u pantalla:%*u/%*u destinos:%llu/%llu", &frame, &conPrueba,
                             &sinPrueba) == 3)
-                porCuadro[cuadro] = conPrueba + sinPrueba;
+                porCuadro[frame] = conPrueba + sinPrueba;
         return porCuadro;
     }
     std::string m_ruta;
@@ -554,7 +554,7 @@ TEST_F(GlGpuSoloLecturasFragmentos, AViewALaterViewClearsWholeGoesUndrawnUnlessS
     Rellenar(filtro, kRojo);
     Rellenar(copia, 0xFFFFFFFF, filtro);
     Rellenar(filtro, kVerde);
-    Ventana(kBlue);
+    Window(kBlue);
     rwgpuPresent();
     std::map<unsigned, unsigned long long> destinos = EnDestinos();
     ASSERT_EQ(destinos.size(), 1u);

@@ -80,7 +80,7 @@ TEST_F(NoopGpu, DefaultsFollowTheTables)
 struct CasoEstado {
     const char* nombre;
     std::vector<std::pair<unsigned, unsigned>> render; // id, value
-    uint64_t palabra;                                  // without primitive bits
+    uint64_t word;                                  // without primitive bits
     uint32_t stencil;
 };
 
@@ -130,7 +130,7 @@ TEST_F(NoopGpu, StateWordsMatchTheTranslationTables)
             rwgpuSetState(0, 0, id, v);
         ASSERT_TRUE(dibujar()) << c.nombre;
         const bgfx::NoopLoggedSubmit& s = ultimoSubmit();
-        EXPECT_EQ(s.state, c.palabra) << c.nombre;
+        EXPECT_EQ(s.state, c.word) << c.nombre;
         EXPECT_EQ(s.stencilFront, c.stencil) << c.nombre;
         // No stray back-face stencil: "none" means "as the front".
         EXPECT_EQ(s.stencilBack, 0u) << c.nombre;
@@ -484,8 +484,8 @@ TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject)
     std::vector<uint8_t> px(8 * 8 * 4, 1);
     EXPECT_EQ(rwgpuTextureUpdate(t, 0, nullptr, px.data(), 0), 1);
     EXPECT_TRUE(rwgpu::textura(t)->sucio);
-    unsigned nuevo = rwgpuTextureCreate(&d); // CPU side only while suspended
-    EXPECT_FALSE(bgfx::isValid(rwgpu::textura(nuevo)->gpu));
+    unsigned newValue = rwgpuTextureCreate(&d); // CPU side only while suspended
+    EXPECT_FALSE(bgfx::isValid(rwgpu::textura(newValue)->gpu));
     rwgpuSuspend(); // ignored
 
     bgfx::noopLogClear();
@@ -501,7 +501,7 @@ TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject)
     EXPECT_EQ(log.countCreates(bgfx::NoopResource::Shader), 5u);
     EXPECT_EQ(log.countCreates(bgfx::NoopResource::FrameBuffer), fbAntes);
     EXPECT_EQ(log.countCreates(bgfx::NoopResource::Uniform), 9u + 13u + 1u);
-    EXPECT_TRUE(bgfx::isValid(rwgpu::textura(nuevo)->gpu));
+    EXPECT_TRUE(bgfx::isValid(rwgpu::textura(newValue)->gpu));
     EXPECT_NE(rwgpu::uniform(u), nullptr);
     EXPECT_TRUE(bgfx::isValid(rwgpu::uniform(u)->handle));
     EXPECT_EQ(rwgpuGetShadow()->dirty, RWGPU_DIRTY_ALL);

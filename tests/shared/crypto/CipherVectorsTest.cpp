@@ -78,14 +78,14 @@ template <class Cifra>
 int Contrastar(Cifra& cifra, const Registro& r, std::string& fallo)
 {
     Bytes pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
-    std::vector<char> salida(pt.size() + 16);
+    std::vector<char> output(pt.size() + 16);
     Bytes& entrada = r.cifrar ? pt : ct;
     Bytes& esperado = r.cifrar ? ct : pt;
-    int n = r.cifrar ? cifra.Encrypt(reinterpret_cast<char*>(entrada.data()), int(entrada.size()), salida.data(),
-                                     int(salida.size()))
-                     : cifra.Decrypt(reinterpret_cast<char*>(entrada.data()), int(entrada.size()), salida.data(),
-                                     int(salida.size()));
-    if (n < int(esperado.size()) || std::memcmp(salida.data(), esperado.data(), esperado.size()) != 0) {
+    int n = r.cifrar ? cifra.Encrypt(reinterpret_cast<char*>(entrada.data()), int(entrada.size()), output.data(),
+                                     int(output.size()))
+                     : cifra.Decrypt(reinterpret_cast<char*>(entrada.data()), int(entrada.size()), output.data(),
+                                     int(output.size()));
+    if (n < int(esperado.size()) || std::memcmp(output.data(), esperado.data(), esperado.size()) != 0) {
         fallo = (r.cifrar ? "encrypt " : "decrypt ") + r.campos.at("PLAINTEXT");
         return 0;
     }
@@ -162,15 +162,15 @@ TEST(CipherVectors, BlowfishPublishedVectors)
         CBlowfish bf;
         ASSERT_EQ(bf.SetKey(clave.data(), int(clave.size())), 1);
         Girar(pt.data(), pt.size());
-        char salida[16];
-        ASSERT_EQ(bf.Encrypt(reinterpret_cast<char*>(pt.data()), 8, salida, 16), 16);
-        Girar(reinterpret_cast<uint8_t*>(salida), 8);
-        EXPECT_EQ(Bytes(salida, salida + 8), ct) << r.campos.at("KEY");
+        char output[16];
+        ASSERT_EQ(bf.Encrypt(reinterpret_cast<char*>(pt.data()), 8, output, 16), 16);
+        Girar(reinterpret_cast<uint8_t*>(output), 8);
+        EXPECT_EQ(Bytes(output, output + 8), ct) << r.campos.at("KEY");
         Girar(ct.data(), ct.size());
-        ASSERT_EQ(bf.Decrypt(reinterpret_cast<char*>(ct.data()), 8, salida, 16), 8);
-        Girar(reinterpret_cast<uint8_t*>(salida), 8);
+        ASSERT_EQ(bf.Decrypt(reinterpret_cast<char*>(ct.data()), 8, output, 16), 8);
+        Girar(reinterpret_cast<uint8_t*>(output), 8);
         Girar(pt.data(), pt.size());
-        EXPECT_EQ(Bytes(salida, salida + 8), pt);
+        EXPECT_EQ(Bytes(output, output + 8), pt);
         ++comprobados;
     }
     EXPECT_GE(comprobados, 34);

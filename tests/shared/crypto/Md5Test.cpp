@@ -57,7 +57,7 @@ TEST(Md5, CoincideConOpenssl)
         for (int b = 0; b < 256; ++b)
             datos += static_cast<char>(b);
     std::ofstream(ruta, std::ios::binary) << datos;
-    std::string salida;
-    ASSERT_EQ(vyr_pruebas::Ejecutar("openssl md5 -r '" + ruta + "'", &salida), 0);
-    EXPECT_EQ(salida.substr(0, 32), DigestoMd5(datos));
+    std::string output;
+    ASSERT_EQ(vyr_pruebas::Ejecutar("openssl md5 -r '" + ruta + "'", &output), 0);
+    EXPECT_EQ(output.substr(0, 32), DigestoMd5(datos));
 }

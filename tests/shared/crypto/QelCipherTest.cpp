@@ -140,7 +140,7 @@ TEST(CQelCipher, SetKeyCodes)
     struct {
         unsigned char tipo;
         const char* clave;
-        int largo;
+        int length;
         int esperado;
     } casos[] = {
         {0, clave, 8, -8},  {9, clave, 8, -8},   {1, nullptr, 8, -9}, {1, clave, 41, -7}, {1, clave, 40, 1},
@@ -150,7 +150,7 @@ TEST(CQelCipher, SetKeyCodes)
     };
     for (const auto& c : casos) {
         CQelCipher cifra;
-        EXPECT_EQ(cifra.SetKey(c.tipo, c.clave, c.largo), c.esperado) << int(c.tipo) << " " << c.largo;
+        EXPECT_EQ(cifra.SetKey(c.tipo, c.clave, c.length), c.esperado) << int(c.tipo) << " " << c.length;
     }
     CQelCipher una;
     EXPECT_EQ(una.Decrypt(clave, 8, clave, 8), -9) << "no algorithm yet";
@@ -179,17 +179,17 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
     const std::string entrada = d.CacheEntryName(cifrado.data(), n);
     const std::string nombre = fs::path(entrada).filename().string();
-    for (vyr_fs::ReplaceStep paso : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
-        SCOPED_TRACE(static_cast<int>(paso));
+    for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Escribir, vyr_fs::ReplaceStep::Renombrar}) {
+        SCOPED_TRACE(static_cast<int>(step));
         // A damaged entry is replaced on the next decipher; when that write
         // fails the old file stays and the answer is still right.
         fs::create_directories("cache_des");
         std::ofstream(entrada, std::ios::binary) << "danado";
-        vyr_fs::FallarReemplazo(paso, nombre);
-        std::vector<char> salida(static_cast<size_t>(n));
-        ASSERT_EQ(d.Decrypt(cifrado.data(), n, salida.data(), n), n);
+        vyr_fs::FallarReemplazo(step, nombre);
+        std::vector<char> output(static_cast<size_t>(n));
+        ASSERT_EQ(d.Decrypt(cifrado.data(), n, output.data(), n), n);
         vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
-        EXPECT_EQ(std::memcmp(salida.data(), claro.data(), claro.size()), 0);
+        EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
         const std::vector<char> queda = Leer(entrada);
         EXPECT_EQ(std::string(queda.begin(), queda.end()), "danado");
         EXPECT_FALSE(fs::exists(entrada + ".tmp"));
@@ -210,9 +210,9 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
     std::string entrada = d.CacheEntryName(cifrado.data(), n);
     EXPECT_TRUE(entrada.starts_with("cache_des/"));
     EXPECT_TRUE(entrada.ends_with("_70008.bin"));
-    std::vector<char> salida(static_cast<size_t>(n));
-    ASSERT_EQ(d.Decrypt(cifrado.data(), n, salida.data(), n), n);
-    EXPECT_EQ(std::memcmp(salida.data(), claro.data(), claro.size()), 0);
+    std::vector<char> output(static_cast<size_t>(n));
+    ASSERT_EQ(d.Decrypt(cifrado.data(), n, output.data(), n), n);
+    EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
     ASSERT_TRUE(fs::exists(entrada));
     EXPECT_EQ(fs::status("cache_des").permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_FALSE(fs::exists(entrada + ".tmp"));
@@ -220,7 +220,7 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
     // A hit returns the same bytes.
     std::vector<char> otra(static_cast<size_t>(n));
     ASSERT_EQ(d.Decrypt(cifrado.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, salida);
+    EXPECT_EQ(otra, output);
 
     // The same bytes under another key name another entry, and decipher under that key.
     CQelCipher otraClave;
@@ -228,7 +228,7 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
     EXPECT_NE(otraClave.CacheEntryName(cifrado.data(), n), entrada);
     std::vector<char> bajoOtra(static_cast<size_t>(n));
     ASSERT_EQ(otraClave.Decrypt(cifrado.data(), n, bajoOtra.data(), n), n);
-    EXPECT_NE(bajoOtra, salida);
+    EXPECT_NE(bajoOtra, output);
 }
 
 TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
@@ -239,15 +239,15 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
     ASSERT_EQ(c.SetKey(1, "k", 1), 1);
     int n = c.Encrypt(claro.data(), 65535, cifrado.data(), int(cifrado.size()));
     ASSERT_EQ(n, 65536);
-    std::vector<char> salida(static_cast<size_t>(n));
+    std::vector<char> output(static_cast<size_t>(n));
 
-    ASSERT_EQ(c.Decrypt(cifrado.data(), 65535 - 7, salida.data(), n), 65528);
+    ASSERT_EQ(c.Decrypt(cifrado.data(), 65535 - 7, output.data(), n), 65528);
     EXPECT_FALSE(fs::exists("cache_des")) << "inputs below 65536 bytes are never cached";
 
-    ASSERT_EQ(c.Decrypt(cifrado.data(), n, salida.data(), n), n);
+    ASSERT_EQ(c.Decrypt(cifrado.data(), n, output.data(), n), n);
     std::string entrada = c.CacheEntryName(cifrado.data(), n);
     ASSERT_TRUE(fs::exists(entrada));
-    EXPECT_EQ(std::memcmp(salida.data(), claro.data(), 65535), 0);
+    EXPECT_EQ(std::memcmp(output.data(), claro.data(), 65535), 0);
 
     // One flipped plaintext byte in the entry: the check fails and the input is deciphered again.
     {
@@ -257,7 +257,7 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
     }
     std::vector<char> otra(static_cast<size_t>(n));
     ASSERT_EQ(c.Decrypt(cifrado.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, salida);
+    EXPECT_EQ(otra, output);
 
     // A length field beyond the caller's capacity is ignored and the entry rewritten.
     {
@@ -266,7 +266,7 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
         f.write(enorme, 4);
     }
     ASSERT_EQ(c.Decrypt(cifrado.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, salida);
+    EXPECT_EQ(otra, output);
     std::vector<char> reescrita = Leer(entrada);
     ASSERT_GE(reescrita.size(), 4u);
     EXPECT_EQ(std::memcmp(reescrita.data(), "\x00\x00\x01\x00", 4), 0);
@@ -274,7 +274,7 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
     // A truncated entry is a miss as well.
     fs::resize_file(entrada, 1000);
     ASSERT_EQ(c.Decrypt(cifrado.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, salida);
+    EXPECT_EQ(otra, output);
 }
 
 } // namespace

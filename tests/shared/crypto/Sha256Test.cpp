@@ -35,11 +35,11 @@ TEST(Sha256, CualquierParticionDaLoMismo)
     for (char& c : datos)
         c = char(azar());
     const std::string entero = Digesto(datos);
-    for (size_t paso : {1, 3, 63, 64, 65, 127, 128, 1000, 4999}) {
+    for (size_t step : {1, 3, 63, 64, 65, 127, 128, 1000, 4999}) {
         vyr::Sha256 h;
-        for (size_t i = 0; i < datos.size(); i += paso)
-            h.Sumar(datos.data() + i, std::min(paso, datos.size() - i));
-        EXPECT_EQ(h.Hex(), entero) << paso;
+        for (size_t i = 0; i < datos.size(); i += step)
+            h.Sumar(datos.data() + i, std::min(step, datos.size() - i));
+        EXPECT_EQ(h.Hex(), entero) << step;
     }
     vyr::Sha256 irregular;
     for (size_t i = 0; i < datos.size();) {
@@ -52,17 +52,17 @@ TEST(Sha256, CualquierParticionDaLoMismo)
 
 TEST(Sha256, InstruccionesDeCpuYPortableCoinciden)
 {
-    if (!vyr::sha256_detail::CpuTieneSha())
+    if (!vyr::sha256_detail::CpuHasSha())
         GTEST_SKIP() << "la CPU no tiene instrucciones SHA";
     EXPECT_TRUE(vyr::Sha256::UsaInstruccionesCpu());
     std::mt19937 azar(11);
-    std::vector<uint8_t> bloques(64 * 257);
-    for (uint8_t& b : bloques)
+    std::vector<uint8_t> blocks(64 * 257);
+    for (uint8_t& b : blocks)
         b = uint8_t(azar());
     for (size_t n : {1, 2, 5, 257}) {
         vyr::Sha256 a, b;
-        vyr::sha256_detail::BloquesNi(a.h, bloques.data(), n);
-        vyr::sha256_detail::BloquesPortable(b.h, bloques.data(), n);
+        vyr::sha256_detail::BlocksNi(a.h, blocks.data(), n);
+        vyr::sha256_detail::BlocksPortable(b.h, blocks.data(), n);
         EXPECT_EQ(0, std::memcmp(a.h, b.h, sizeof a.h)) << n;
     }
 }
@@ -76,8 +76,8 @@ TEST(Sha256, CoincideConSha256sum)
     for (char& c : datos)
         c = char(azar());
     std::ofstream(ruta, std::ios::binary) << datos;
-    std::string salida;
-    ASSERT_EQ(vyr_pruebas::Ejecutar("sha256sum '" + ruta + "'", &salida), 0);
-    EXPECT_EQ(salida.substr(0, 64), Digesto(datos));
+    std::string output;
+    ASSERT_EQ(vyr_pruebas::Ejecutar("sha256sum '" + ruta + "'", &output), 0);
+    EXPECT_EQ(output.substr(0, 64), Digesto(datos));
     std::filesystem::remove_all(carpeta);
 }

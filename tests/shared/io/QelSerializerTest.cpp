@@ -89,8 +89,8 @@ TEST(CQelSerializer, GrowthRule)
             s.In(bytes.data(), n);
         EXPECT_EQ(s.Size(), c.tamanoFinal) << c.size << "/" << c.step;
     }
-    Visor porDefecto;
-    EXPECT_EQ(porDefecto.Size(), 1024);
+    Visor defaults;
+    EXPECT_EQ(defaults.Size(), 1024);
 }
 
 // After the first growth the buffer grows by multiples of the size it has
@@ -238,12 +238,12 @@ TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)
 
 TEST_F(CQelFileSerializerTest, EnciphermentLengths)
 {
-    for (auto [datos, archivo] : {std::pair{13, 16}, std::pair{16, 24}}) {
+    for (auto [datos, file] : {std::pair{13, 16}, std::pair{16, 24}}) {
         Visor s;
         std::vector<char> bytes(size_t(datos), 'q');
         s.In(bytes.data(), datos);
         ASSERT_TRUE(s.SaveFile(Ruta("n.bin").c_str(), true, "k"));
-        EXPECT_EQ(int(fs::file_size(Ruta("n.bin"))), archivo);
+        EXPECT_EQ(int(fs::file_size(Ruta("n.bin"))), file);
     }
 }
 
@@ -310,10 +310,10 @@ TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFil
 {
     Visor s;
     s << 1 << 2;
-    for (vyr_fs::ReplaceStep paso : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
-        SCOPED_TRACE(static_cast<int>(paso));
+    for (vyr_fs::ReplaceStep replaceStep : {vyr_fs::ReplaceStep::Escribir, vyr_fs::ReplaceStep::Renombrar}) {
+        SCOPED_TRACE(static_cast<int>(replaceStep));
         std::ofstream(Ruta("guardado.bin"), std::ios::binary) << "anterior";
-        vyr_fs::FallarReemplazo(paso, "guardado.bin");
+        vyr_fs::FallarReemplazo(replaceStep, "guardado.bin");
         EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), false, nullptr));
         EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, "clave"));
         vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);

@@ -73,9 +73,9 @@ protected:
                                   "zip and unzip not installed");
         fs::create_directories(m_dir / "src");
     }
-    void Zip(const std::string& opciones, const std::string& archivo, const std::string& que = ".")
+    void Zip(const std::string& opciones, const std::string& file, const std::string& que = ".")
     {
-        std::string orden = "cd src && zip -q -r " + opciones + " ../" + archivo + " " + que;
+        std::string orden = "cd src && zip -q -r " + opciones + " ../" + file + " " + que;
         ASSERT_EQ(std::system(orden.c_str()), 0);
     }
     TempFolder m_tmp{"vyr_unzip_"};
@@ -97,11 +97,11 @@ TEST_F(CQelUnzipTest, EveryEntryMatchesUnzipFromFileAndFromMemory)
 
     for (const char* opciones : {"", "-0", "-9"}) {
         SCOPED_TRACE(opciones);
-        std::string archivo = std::string("a") + opciones + ".zip";
-        Zip(opciones, archivo);
-        std::vector<char> bytes = LeerBytes(archivo);
+        std::string file = std::string("a") + opciones + ".zip";
+        Zip(opciones, file);
+        std::vector<char> bytes = LeerBytes(file);
 
-        CQelUnzip desdeArchivo(archivo.c_str());
+        CQelUnzip desdeArchivo(file.c_str());
         CQelUnzip desdeMemoria;
         ASSERT_TRUE(desdeMemoria.OpenZip("memoria.zip", bytes.data(), int(bytes.size())));
         bytes.assign(bytes.size(), 0); // the reader keeps its own copy
@@ -120,7 +120,7 @@ TEST_F(CQelUnzipTest, EveryEntryMatchesUnzipFromFileAndFromMemory)
             ++archivos;
             std::string nombre = a[i].nombre;
             std::replace(nombre.begin(), nombre.end(), '\\', '/');
-            EXPECT_EQ(a[i].datos, Salida("unzip -p " + archivo + " '" + nombre + "'")) << nombre;
+            EXPECT_EQ(a[i].datos, Salida("unzip -p " + file + " '" + nombre + "'")) << nombre;
         }
         EXPECT_EQ(archivos, 5);
         EXPECT_GE(carpetas, 4);
@@ -336,19 +336,19 @@ TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
     Zip("-Z bzip2", "bz.zip", "b.txt");
     Zip("-Z store", "st.zip", "b.txt");
     Zip("-Z deflate", "df.zip", "b.txt");
-    for (const char* archivo : {"bz.zip", "st.zip", "df.zip"}) {
-        CQelUnzip zip(archivo);
-        ASSERT_TRUE(zip.GotoFile("b.txt", false)) << archivo;
+    for (const char* file : {"bz.zip", "st.zip", "df.zip"}) {
+        CQelUnzip zip(file);
+        ASSERT_TRUE(zip.GotoFile("b.txt", false)) << file;
         sUZ_FILEINFO info;
         ASSERT_TRUE(zip.GetFileInfo(info));
         std::string datos(info.dwUncompressedSize, '\0');
         const bool leido = zip.ReadFileData(datos.data(), int(datos.size()));
-        if (std::string(archivo) == "bz.zip") {
+        if (std::string(file) == "bz.zip") {
             EXPECT_EQ(info.dwCompressionMethod, 12u);
             EXPECT_FALSE(leido) << "bzip2 bytes are not the entry's data";
         } else {
-            EXPECT_TRUE(leido) << archivo;
-            EXPECT_EQ(datos, texto) << archivo;
+            EXPECT_TRUE(leido) << file;
+            EXPECT_EQ(datos, texto) << file;
         }
     }
 }

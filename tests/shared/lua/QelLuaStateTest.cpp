@@ -234,7 +234,7 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
         std::string script;
         // Part of the error ("a|b" for either), or nullptr when the script may
         // also end normally.
-        const char* mensaje;
+        const char* message;
     };
     const Caso casos[] = {
         {"io.open(" + t + ", 'w'):write('x')", "global 'io'"},
@@ -278,9 +278,9 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
         g_mensajes.clear();
         const bool hecho = m_lua.RunString(c.script.c_str());
         const std::string visto = g_mensajes.empty() ? "" : g_mensajes[0];
-        if (c.mensaje) {
+        if (c.message) {
             EXPECT_FALSE(hecho) << c.script.substr(0, 80);
-            const std::string_view esperado = c.mensaje;
+            const std::string_view esperado = c.message;
             const size_t barra = esperado.find('|');
             const bool visto1 = visto.find(esperado.substr(0, barra)) != std::string::npos;
             const bool visto2 =

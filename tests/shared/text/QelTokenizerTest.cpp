@@ -95,7 +95,7 @@ TEST(QelTokenizer, CutStringsAreReportedAndClearSuccess)
 {
     struct Caso {
         std::string texto;
-        Tokens antes;
+        Tokens before;
     };
     const Caso casos[] = {
         {"antes \"sin cerrar", {"antes"}},
@@ -117,7 +117,7 @@ TEST(QelTokenizer, CutStringsAreReportedAndClearSuccess)
             continue;
         }
         EXPECT_FALSE(tok.IsSuccess()) << i;
-        EXPECT_EQ(tokens, casos[i].antes) << i;
+        EXPECT_EQ(tokens, casos[i].before) << i;
         EXPECT_NE(report.find("[WARNING] "), std::string::npos) << i;
         EXPECT_NE(report.find("line 0"), std::string::npos) << report;
     }

@@ -156,9 +156,9 @@ TEST(IXMLDOMDocument, WhitespaceOnlyTextIsInvisible)
     EXPECT_EQ(doc->selectSingleNode(L"/r/s/text()", &n), S_FALSE);
     Suelta<IXMLDOMNodeList> lista;
     EXPECT_EQ(doc->selectNodes(L"/r/s/text()", &lista), S_OK);
-    long largo = -1;
-    lista->get_length(&largo);
-    EXPECT_EQ(largo, 0);
+    long length = -1;
+    lista->get_length(&length);
+    EXPECT_EQ(length, 0);
 
     Suelta<IXMLDOMNode> s, t, primero, ninguno;
     doc->selectSingleNode(L"/r/s", &s);
@@ -221,14 +221,14 @@ TEST(IXMLDOMDocument, NodeNamesAndValues)
     long n = 0;
     hijos->get_length(&n);
     ASSERT_EQ(n, 4);
-    const wchar_t* nombres[] = {L"xml", L"#comment", L"go", L"r"};
+    const wchar_t* names[] = {L"xml", L"#comment", L"go", L"r"};
     const wchar_t* valores[] = {L"version=\"1.0\" encoding=\"UTF-8\"", L"c", L"now", nullptr};
     for (long i = 0; i < n; ++i) {
         Suelta<IXMLDOMNode> h;
         hijos->get_item(i, &h);
         wchar_t* s = nullptr;
         h->get_nodeName(&s);
-        EXPECT_EQ(Tomar(s), nombres[i]);
+        EXPECT_EQ(Tomar(s), names[i]);
         HRESULT hr = h->get_nodeValue(&s);
         if (valores[i]) {
             EXPECT_EQ(hr, S_OK);
@@ -344,9 +344,9 @@ TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
     EXPECT_EQ(TextoDe(doc, L"/keep"), L"") << "a file that does not open keeps the document";
     Suelta<IXMLDOMParseError> error;
     doc->get_parseError(&error);
-    wchar_t* razon = nullptr;
-    error->get_reason(&razon);
-    EXPECT_EQ(Tomar(razon), L"The system cannot locate the object specified.");
+    wchar_t* reason = nullptr;
+    error->get_reason(&reason);
+    EXPECT_EQ(Tomar(reason), L"The system cannot locate the object specified.");
     int linea = -1;
     error->get_line(&linea);
     EXPECT_EQ(linea, 0);
@@ -378,7 +378,7 @@ TEST(IXMLDOMDocument, FileLoadsKeepTheirTextForTheirHandles)
     for (const bool omitir : {false, true}) {
         IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
         if (omitir)
-            doc->OmitirTextoBlanco();
+            doc->SkipWhitespaceText();
         VARIANT_BOOL exito = 0;
         ASSERT_EQ(doc->load(VyrXmlVariant("uno.xml"), &exito), S_OK);
         Suelta<IXMLDOMNode> a, r, primero;
@@ -390,9 +390,9 @@ TEST(IXMLDOMDocument, FileLoadsKeepTheirTextForTheirHandles)
         EXPECT_EQ(Tomar(nombre), L"a") << omitir;
         Suelta<IXMLDOMNodeList> hijos;
         r->get_childNodes(&hijos);
-        long largo = -1;
-        hijos->get_length(&largo);
-        EXPECT_EQ(largo, 2) << omitir;
+        long length = -1;
+        hijos->get_length(&length);
+        EXPECT_EQ(length, 2) << omitir;
         ASSERT_EQ(doc->load(VyrXmlVariant("dos.xml"), &exito), S_OK);
         EXPECT_EQ(TextoDe(doc, L"/r/a"), L"dos");
         doc->Release();

@@ -55,12 +55,12 @@ TEST_F(QelXMLDocTest, WideLoadReportsLineAndReason)
     std::string ruta = Escribir("bad.xml", "<a>\n<b>\n</a>");
     std::wstring ancha = VyrXmlA2W(ruta.c_str());
     int linea = -1;
-    wchar_t* razon = nullptr;
-    EXPECT_FALSE(m_doc.Load(ancha.c_str(), &linea, &razon));
+    wchar_t* reason = nullptr;
+    EXPECT_FALSE(m_doc.Load(ancha.c_str(), &linea, &reason));
     EXPECT_EQ(linea, 3);
-    ASSERT_NE(razon, nullptr);
-    EXPECT_EQ(std::wstring(razon), L"End tag does not match the start tag.");
-    SysFreeString(razon);
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(std::wstring(reason), L"End tag does not match the start tag.");
+    SysFreeString(reason);
 
     std::u16string corta(ancha.begin(), ancha.end());
     char16_t* razon16 = nullptr;
@@ -155,17 +155,17 @@ TEST_F(QelXMLDocTest, WriterSequenceSavesIndented)
     raiz->appendChild(item);
     doc->appendChild(raiz);
     escritor.SetIndent(L"indent.xsl");
-    fs::path salida = m_dir / "out.xml";
-    EXPECT_EQ(doc->save(VyrXmlVariant(salida.c_str())), S_OK);
+    fs::path output = m_dir / "out.xml";
+    EXPECT_EQ(doc->save(VyrXmlVariant(output.c_str())), S_OK);
     pi->Release();
     raiz->Release();
     item->Release();
-    std::ifstream in(salida);
+    std::ifstream in(output);
     std::string contenido((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(contenido,
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Errors>\n\t<Error code=\"7\">texto</Error>\n</Errors>\n");
     if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
-        EXPECT_EQ(std::system(("xmllint --noout '" + salida.string() + "'").c_str()), 0);
+        EXPECT_EQ(std::system(("xmllint --noout '" + output.string() + "'").c_str()), 0);
     }
 }
 
@@ -176,11 +176,11 @@ TEST_F(QelXMLDocTest, AFolderWhereTheFileShouldBeIsRefusedAndSaidSo)
     EXPECT_FALSE(m_doc.Load(ruta.c_str()));
     std::wstring ancha = VyrXmlA2W(ruta.c_str());
     int linea = -1;
-    wchar_t* razon = nullptr;
-    EXPECT_FALSE(m_doc.Load(ancha.c_str(), &linea, &razon));
-    ASSERT_NE(razon, nullptr);
-    EXPECT_EQ(std::wstring(razon), L"The path names a folder or something else, not a file.");
-    SysFreeString(razon);
+    wchar_t* reason = nullptr;
+    EXPECT_FALSE(m_doc.Load(ancha.c_str(), &linea, &reason));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(std::wstring(reason), L"The path names a folder or something else, not a file.");
+    SysFreeString(reason);
 }
 
 } // namespace

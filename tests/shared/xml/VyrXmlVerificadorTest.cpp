@@ -34,7 +34,7 @@ std::string Utf16(const std::u16string& s, bool bigEndian)
 struct CasoXml {
     const char* nombre;
     std::string bytes;
-    const char* razon; // nullptr: well-formed
+    const char* reason; // nullptr: well-formed
 };
 
 std::vector<CasoXml> Casos()
@@ -118,24 +118,24 @@ TEST_F(XmlContraXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
 
         std::string orden = "xmllint --noout --nonet '" + ruta.string() + "' >/dev/null 2>&1";
         bool xmllintAcepta = std::system(orden.c_str()) == 0;
-        EXPECT_EQ(xmllintAcepta, caso.razon == nullptr) << "the table disagrees with xmllint";
+        EXPECT_EQ(xmllintAcepta, caso.reason == nullptr) << "the table disagrees with xmllint";
 
         IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
         VARIANT_BOOL exito = 0;
         HRESULT hr = doc->load(VyrXmlVariant(ruta.c_str()), &exito);
         IXMLDOMParseError* error = nullptr;
         ASSERT_EQ(doc->get_parseError(&error), S_OK);
-        wchar_t* razon = nullptr;
-        error->get_reason(&razon);
-        std::string razonTexto = VyrXmlW2A(razon);
-        SysFreeString(razon);
+        wchar_t* reason = nullptr;
+        error->get_reason(&reason);
+        std::string razonTexto = VyrXmlW2A(reason);
+        SysFreeString(reason);
         error->Release();
         doc->Release();
 
-        if (caso.razon) {
+        if (caso.reason) {
             EXPECT_EQ(hr, S_FALSE);
             EXPECT_EQ(exito, 0);
-            EXPECT_EQ(razonTexto, caso.razon);
+            EXPECT_EQ(razonTexto, caso.reason);
         } else {
             EXPECT_EQ(hr, S_OK);
             EXPECT_EQ(exito, VARIANT_TRUE);
@@ -181,7 +181,7 @@ TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
 {
     struct {
         std::string bytes;
-        const char* razon;
+        const char* reason;
         int64_t linea, posicion;
         const char* fuente;
     } casos[] = {
@@ -197,7 +197,7 @@ TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
         EXPECT_FALSE(vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()},
                                                 texto, error));
         EXPECT_TRUE(texto.empty());
-        EXPECT_EQ(error.razon, c.razon);
+        EXPECT_EQ(error.reason, c.reason);
         EXPECT_EQ(error.linea, c.linea);
         EXPECT_EQ(error.posicion, c.posicion);
         EXPECT_EQ(error.fuente, c.fuente);
@@ -208,15 +208,15 @@ TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
 // place of a block, after a good sequence in the same block or not.
 TEST(VyrXmlDecodificar, BadUtf8FoundAtEveryPlaceOfABlock)
 {
-    for (const std::string antes : {"", "\xC3\xA9", "\xED\x95\x9C"}) {
+    for (const std::string before : {"", "\xC3\xA9", "\xED\x95\x9C"}) {
         for (size_t relleno = 0; relleno < 20; ++relleno) {
-            const std::string bytes = "<a>" + antes + std::string(relleno, 'x') + "\xFF" + "yyyyyyyyyy</a>";
-            const size_t offset = 3 + antes.size() + relleno;
+            const std::string bytes = "<a>" + before + std::string(relleno, 'x') + "\xFF" + "yyyyyyyyyy</a>";
+            const size_t offset = 3 + before.size() + relleno;
             std::string texto;
             vyrxml::ErrorXml error;
             EXPECT_FALSE(vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
                                                     texto, error));
-            EXPECT_EQ(error.posicion, static_cast<int64_t>(offset + 1)) << antes.size() << " " << relleno;
+            EXPECT_EQ(error.posicion, static_cast<int64_t>(offset + 1)) << before.size() << " " << relleno;
         }
     }
 }
@@ -225,7 +225,7 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
 {
     struct {
         const char* texto;
-        const char* razon;
+        const char* reason;
         int64_t linea, posicion;
         const char* fuente;
     } casos[] = {
@@ -259,9 +259,9 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
         for (bool recoge : {false, true}) {
             SCOPED_TRACE(std::string(c.texto) + (recoge ? " (collecting)" : ""));
             vyrxml::ErrorXml error;
-            vyrxml::TablaPlana tabla;
+            vyrxml::FlatTable tabla;
             EXPECT_FALSE(vyrxml::Verificador(c.texto, error, recoge ? &tabla : nullptr).Verificar());
-            EXPECT_EQ(error.razon, c.razon);
+            EXPECT_EQ(error.reason, c.reason);
             EXPECT_EQ(error.linea, c.linea);
             EXPECT_EQ(error.posicion, c.posicion);
             EXPECT_EQ(error.fuente, c.fuente);
@@ -279,8 +279,8 @@ TEST(VyrXmlVerificar, AcceptsWhatTheGameWrites)
     };
     for (const char* t : buenos) {
         vyrxml::ErrorXml error;
-        EXPECT_TRUE(vyrxml::Verificar(t, error)) << t << ": " << error.razon;
-        EXPECT_TRUE(error.razon.empty());
+        EXPECT_TRUE(vyrxml::Verificar(t, error)) << t << ": " << error.reason;
+        EXPECT_TRUE(error.reason.empty());
     }
     vyrxml::ErrorXml error;
     EXPECT_FALSE(vyrxml::Verificar("<a>&#x110000;</a>", error)) << "beyond Unicode";
@@ -295,10 +295,10 @@ TEST(VyrXmlVerificar, CollectsTheRowsAndCellsOfATable)
                               " <T>\r\n  <F1>x</F1>\r\n  <F2 k='v'> y ]> </F2><F3/><F4></F4>\t<F5>  </F5>\r\n </T>\r\n"
                               " <T/>\n <U><F1>\xC3\xB1</F1></U>\n<V>  </V></dataroot>\n";
     vyrxml::ErrorXml error;
-    vyrxml::TablaPlana tabla;
+    vyrxml::FlatTable tabla;
     vyrxml::Verificador verificador(texto, error, &tabla);
-    ASSERT_TRUE(verificador.Verificar()) << error.razon;
-    ASSERT_TRUE(verificador.Plana());
+    ASSERT_TRUE(verificador.Verificar()) << error.reason;
+    ASSERT_TRUE(verificador.Flat());
     EXPECT_EQ(tabla.raiz, "dataroot");
     ASSERT_EQ(tabla.filas.size(), 4u);
     const std::vector<std::pair<std::string, std::vector<std::string>>> esperado = {
@@ -337,10 +337,10 @@ TEST(VyrXmlVerificar, LeavesOtherDocumentsToTheParse)
     };
     for (const char* t : otros) {
         vyrxml::ErrorXml error;
-        vyrxml::TablaPlana tabla;
+        vyrxml::FlatTable tabla;
         vyrxml::Verificador verificador(t, error, &tabla);
-        EXPECT_TRUE(verificador.Verificar()) << t << ": " << error.razon;
-        EXPECT_FALSE(verificador.Plana()) << t;
+        EXPECT_TRUE(verificador.Verificar()) << t << ": " << error.reason;
+        EXPECT_FALSE(verificador.Flat()) << t;
     }
 }
 

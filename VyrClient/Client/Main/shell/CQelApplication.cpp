@@ -290,7 +290,7 @@ namespace cqelapplication_detail {
 #if VYR_HAY_MOTOR
 // The first mode that is exclusive and of that size and depth (full screen),
 // or the first that is not exclusive (window); -1 when none.
-int BuscarModo(bool fullScreen, int width, int height, int depth)
+int FindMode(bool fullScreen, int width, int height, int depth)
 {
     const int modes = RwEngineGetNumVideoModes();
     for (int i = 0; i < modes; ++i) {
@@ -310,14 +310,14 @@ int BuscarModo(bool fullScreen, int width, int height, int depth)
 bool CQelApplication::ToggleFullMode()
 {
 #if VYR_HAY_MOTOR
-    const bool nuevo = m_bFullScreen == 0;
-    m_bFullScreen = nuevo ? 1 : 0;
-    const bool conTamano = !(m_iModeWidth == 0 && m_iModeHeight == 0);
-    if (conTamano)
+    const bool toFullScreen = m_bFullScreen == 0;
+    m_bFullScreen = toFullScreen ? 1 : 0;
+    const bool hasSize = !(m_iModeWidth == 0 && m_iModeHeight == 0);
+    if (hasSize)
         Resize(0, 0, 1, 0);
-    int index = cqelapplication_detail::BuscarModo(nuevo, m_iModeWidth, m_iModeHeight, m_iBitDepth);
+    int index = cqelapplication_detail::FindMode(toFullScreen, m_iModeWidth, m_iModeHeight, m_iBitDepth);
     if (index < 0)
-        index = GetBestVideoMode(nuevo, m_iModeWidth, m_iModeHeight, m_iBitDepth);
+        index = GetBestVideoMode(toFullScreen, m_iModeWidth, m_iModeHeight, m_iBitDepth);
     if (index < 0) {
         RWS_ASSERT(false,
                    "failed to change video mode : " << m_iModeWidth << "*" << m_iModeHeight << "," << m_iBitDepth);
@@ -328,10 +328,10 @@ bool CQelApplication::ToggleFullMode()
     RwVideoMode current{};
     RwEngineGetVideoModeInfo(&current, RwEngineGetCurrentVideoMode());
     m_bFullScreen = (current.flags & 1) ? 1 : 0;
-    if (conTamano)
+    if (hasSize)
         Resize(0, 0, 1, 0);
     SDL_Log("VYR pantalla completa=%d", m_bFullScreen);
-    API_CoreToggleFullScreenNotify(nuevo);
+    API_CoreToggleFullScreenNotify(toFullScreen);
     return true;
 #else
     return false;
@@ -347,13 +347,13 @@ bool CQelApplication::ChangeVideoMode(int width, int height, int depth)
         return Resize(0, 0, 1, 0);
     }
 #if VYR_HAY_MOTOR
-    int index = cqelapplication_detail::BuscarModo(true, width, height, depth);
+    int index = cqelapplication_detail::FindMode(true, width, height, depth);
     if (index < 0) {
         RWS_WARNING(false, "Monitor does not support resolution : " << width << "*" << height << "," << depth);
         width = 1024;
         height = 768;
         depth = 32;
-        index = cqelapplication_detail::BuscarModo(true, width, height, depth);
+        index = cqelapplication_detail::FindMode(true, width, height, depth);
     }
     if (index < 0) {
         RWS_ASSERT(false, "Go to VYRX/user and open SystemEnv.txt and change WINDOW_MODE to true");

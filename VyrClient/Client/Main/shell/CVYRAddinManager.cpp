@@ -45,7 +45,7 @@ void CVYRAddinManager::HandleEvents(RWS::CMsg& msg)
 
 namespace cvyraddinmanager_detail {
 
-void EscribirEnArchivo(void* context, void* data, int size)
+void WriteToFile(void* context, void* data, int size)
 {
     std::fwrite(data, 1, static_cast<size_t>(size), static_cast<FILE*>(context));
 }
@@ -71,7 +71,7 @@ void CVYRAddinManager::OnEventScreenShot(const char* path)
         return;
     if (FILE* jpg = qel_fopen((base + ".jpg").c_str(), "wb")) {
         if (w > 0 && h > 0 && comp >= 1 && comp <= 4)
-            stbi_write_jpg_to_func(cvyraddinmanager_detail::EscribirEnArchivo, jpg, w, h, comp, pixels, 90);
+            stbi_write_jpg_to_func(cvyraddinmanager_detail::WriteToFile, jpg, w, h, comp, pixels, 90);
         std::fclose(jpg);
     }
     stbi_image_free(pixels);

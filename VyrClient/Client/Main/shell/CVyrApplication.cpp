@@ -224,19 +224,19 @@ CVyrApplication::CVyrApplication()
     m_pInstance = this;
     CQelTimer::ActiveInterpolation(true);
     if (const char* ms = std::getenv("VYR_SALIR_TRAS_MS"); ms && *ms)
-        m_iSalirTrasMs = std::atoll(ms);
+        m_iExitAfterMs = std::atoll(ms);
     if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
-        m_strCaptura = png;
-    m_fCuadroFijo = VyrCuadroFijo_Leer();
-    if (m_iSalirTrasMs >= 0 && m_fCuadroFijo > 0.0f)
-        m_iCuadrosDelPlazo = VyrCuadroFijo_Cuadros(m_iSalirTrasMs, m_fCuadroFijo);
+        m_strCapture = png;
+    m_fFixedFrame = VyrFixedFrame_Read();
+    if (m_iExitAfterMs >= 0 && m_fFixedFrame > 0.0f)
+        m_iDeadlineFrames = VyrFixedFrame_Frames(m_iExitAfterMs, m_fFixedFrame);
     if (const char* seguidos = std::getenv("VYR_CUADROS_SEGUIDOS"); seguidos && std::string_view(seguidos) == "1")
-        SetBackToBackFrames(m_fCuadroFijo > 0.0f);
+        SetBackToBackFrames(m_fFixedFrame > 0.0f);
     if (const char* cada = std::getenv("VYR_DIBUJAR_CADA"); cada && *cada)
         m_iDrawEvery = std::clamp(std::atoi(cada), 1, 60);
     if (const char* tiempos = std::getenv("VYR_TIEMPOS_CUADROS"); tiempos && *tiempos) {
-        m_pTiemposCuadros = std::fopen(tiempos, "w");
-        if (!m_pTiemposCuadros)
+        m_pFrameTimes = std::fopen(tiempos, "w");
+        if (!m_pFrameTimes)
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_TIEMPOS_CUADROS=%s no se puede escribir", tiempos);
     }
     if (IInputSource* source = VyrGetInputSource())
@@ -245,8 +245,8 @@ CVyrApplication::CVyrApplication()
 
 CVyrApplication::~CVyrApplication()
 {
-    if (m_pTiemposCuadros)
-        std::fclose(m_pTiemposCuadros);
+    if (m_pFrameTimes)
+        std::fclose(m_pFrameTimes);
     if (m_pInstance == this)
         m_pInstance = nullptr;
 }
@@ -256,7 +256,7 @@ void CVyrApplication::WriteFrameTime(std::int64_t startNs, bool drawn)
 {
     const std::int64_t us = (vyr_time_detail::real_ns() - startNs) / 1000;
     const char* stage = CStageManager::ActiveStageName();
-    std::fprintf(m_pTiemposCuadros, "%s %d %lld\n", stage ? stage : "-", drawn ? 1 : 0, static_cast<long long>(us));
+    std::fprintf(m_pFrameTimes, "%s %d %lld\n", stage ? stage : "-", drawn ? 1 : 0, static_cast<long long>(us));
 }
 
 bool CVyrApplication::Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen)
@@ -741,9 +741,9 @@ bool CVyrApplication::CanExitApp()
 
 void CVyrApplication::LinkLifecycleServices()
 {
-    SVyrCicloVidaServicios services = VyrCicloVida_GetServicios();
+    SVyrLifecycleServices services = VyrLifecycle_GetServices();
     // Chat, game, character and login; the lifecycle holds its own lock around it.
-    services.cerrarConexiones = [] {
+    services.closeConnections = [] {
         CVyrGlobal* global = CVyrGlobal::GetInstance();
         if (!global || !global->GetNetwork())
             return 0;
@@ -753,39 +753,39 @@ void CVyrApplication::LinkLifecycleServices()
             closed += global->CloseConnection(*record) ? 1 : 0;
         return closed;
     };
-    services.enviarClientInfo = [] {
+    services.sendClientInfo = [] {
         CVyrGlobal* global = CVyrGlobal::GetInstance();
         if (!global || !global->GetGamePacketGenerator() ||
             global->GetConnectData().sGameCon.hSocket == _SConnectRecord::kNoHandle)
             return false;
         return global->GetGamePacketGenerator()->SendClientInfoNfy(false);
     };
-    services.sonidoSuspender = [] {
+    services.soundSuspend = [] {
         if (CQelSoundManager* sound = CQelSoundManager::GetInstance())
             sound->Suspend();
     };
-    services.sonidoReanudar = [] {
+    services.soundResume = [] {
         if (CQelSoundManager* sound = CQelSoundManager::GetInstance())
             sound->Resume();
     };
-    services.etapaActiva = [](std::string& name) {
+    services.activeStage = [](std::string& name) {
         const char* active = CStageManager::ActiveStageName();
         name = active ? active : "";
         return active != nullptr;
     };
-    services.borrarEtapa = [](const char* name) { CVyrEventGenerator::StageDelete(name); };
-    services.crearEtapa = [](const char* name) { CVyrEventGenerator::StageCreate(name); };
-    services.estadoLogin = [] { return Vyr_LogInStageCurrentState(); };
-    services.cambiarEstadoLogin = [](int state) { Vyr_LogInStageChangeState(state); };
+    services.deleteStage = [](const char* name) { CVyrEventGenerator::StageDelete(name); };
+    services.createStage = [](const char* name) { CVyrEventGenerator::StageCreate(name); };
+    services.currentLoginState = [] { return Vyr_LogInStageCurrentState(); };
+    services.changeLoginState = [](int state) { Vyr_LogInStageChangeState(state); };
     services.intentarToken = [] { VyrSesion_IntentarToken(); };
-    services.reintentoVencido = [] { return VyrSession_RetryDue(); };
-    VyrCicloVida_SetServicios(services);
+    services.retryExpired = [] { return VyrSession_RetryDue(); };
+    VyrLifecycle_SetServices(services);
 }
 
 bool CVyrApplication::Update(float, float elapsedTime)
 {
-    const float dt = m_fCuadroFijo > 0.0f ? m_fCuadroFijo : elapsedTime;
-    const std::int64_t startNs = m_pTiemposCuadros ? vyr_time_detail::real_ns() : 0;
+    const float dt = m_fFixedFrame > 0.0f ? m_fFixedFrame : elapsedTime;
+    const std::int64_t startNs = m_pFrameTimes ? vyr_time_detail::real_ns() : 0;
     bool drawn = false;
     VyrCicloVida_Update();
     if (VyrCicloVida_Suspendido())
@@ -816,7 +816,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
                 m_fUndrawnTime = 0.0f;
                 drawn = true;
             }
-            if (const std::string png = m_CapturaPantallas.RutaSiCambio(m_pStageManager); !png.empty())
+            if (const std::string png = m_ScreenCaptures.PathIfChanged(m_pStageManager); !png.empty())
                 CaptureEngineFrame(png);
         }
         if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
@@ -826,18 +826,18 @@ bool CVyrApplication::Update(float, float elapsedTime)
         if (CMoviePlayer* movie = CMoviePlayer::GetInstance())
             movie->Render();
     }
-    if (!m_bPlazoVencido && DeadlineReached()) {
-        m_bPlazoVencido = true;
-        const double juego = m_fCuadroFijo > 0.0f ? static_cast<double>(m_uiUpdates + 1) * m_fCuadroFijo : m_fAppTime;
-        SDL_Log("VYR plazo cumplido: %llu cuadros, %.3f s", static_cast<unsigned long long>(m_uiUpdates + 1), juego);
-        if (!m_strCaptura.empty() && m_pCamera)
-            CaptureEngineFrame(m_strCaptura);
+    if (!m_bDeadlinePassed && DeadlineReached()) {
+        m_bDeadlinePassed = true;
+        const double gameTime = m_fFixedFrame > 0.0f ? static_cast<double>(m_uiUpdates + 1) * m_fFixedFrame : m_fAppTime;
+        SDL_Log("VYR plazo cumplido: %llu cuadros, %.3f s", static_cast<unsigned long long>(m_uiUpdates + 1), gameTime);
+        if (!m_strCapture.empty() && m_pCamera)
+            CaptureEngineFrame(m_strCapture);
         SetQuit(1);
     }
     if (CDiscord* discord = CDiscord::GetInstance())
         discord->UpdateDiscordConnection();
     UpdateClientInfo();
-    if (m_pTiemposCuadros)
+    if (m_pFrameTimes)
         WriteFrameTime(startNs, drawn);
     ++m_uiUpdates;
     return true;
@@ -847,11 +847,11 @@ bool CVyrApplication::Update(float, float elapsedTime)
 // machine gets as many frames before it as a fast one.
 bool CVyrApplication::DeadlineReached() const
 {
-    if (m_iSalirTrasMs < 0)
+    if (m_iExitAfterMs < 0)
         return false;
-    if (m_iCuadrosDelPlazo >= 0)
-        return static_cast<std::int64_t>(m_uiUpdates) + 1 >= m_iCuadrosDelPlazo;
-    return m_fAppTime * 1000.0f >= static_cast<float>(m_iSalirTrasMs);
+    if (m_iDeadlineFrames >= 0)
+        return static_cast<std::int64_t>(m_uiUpdates) + 1 >= m_iDeadlineFrames;
+    return m_fAppTime * 1000.0f >= static_cast<float>(m_iExitAfterMs);
 }
 
 void CVyrApplication::UpdateClientInfo()

@@ -2,7 +2,7 @@
 // order, runs the per-frame order of work and routes SDL events.
 #pragma once
 #include "VyrClient/Client/Main/shell/CQelApplication.h"
-#include "VyrClient/Client/Main/shell/CVyrCapturaPantallas.h"
+#include "VyrClient/Client/Main/shell/CVyrScreenCaptures.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -70,9 +70,9 @@ public:
     RwRaster* GetCharset() const { return m_pCharset; }
     std::uint64_t GetUpdateCount() const { return m_uiUpdates; }
     // VYR_SALIR_TRAS_MS ended the run (rather than a close or a signal).
-    bool DeadlinePassed() const { return m_bPlazoVencido; }
+    bool DeadlinePassed() const { return m_bDeadlinePassed; }
     // VYR_SALIR_TRAS_MS is set: nobody watches the run.
-    bool HasDeadline() const { return m_iSalirTrasMs >= 0; }
+    bool HasDeadline() const { return m_iExitAfterMs >= 0; }
 
 private:
     bool CreateGlobalAndCore(int width, int height);
@@ -121,18 +121,18 @@ private:
     RwRGBA m_CharsetForeground{255, 255, 255, 255};
     // VYR_SALIR_TRAS_MS: a run that ends itself (headless runs), VYR_CAPTURA:
     // the PNG of its last frame.
-    std::int64_t m_iSalirTrasMs = -1;
-    std::string m_strCaptura;
+    std::int64_t m_iExitAfterMs = -1;
+    std::string m_strCapture;
     // Headless runs may fix the frame time (VYR_CUADRO_MS); 0 runs on the clock.
-    float m_fCuadroFijo = 0.0f;
+    float m_fFixedFrame = 0.0f;
     int m_iDrawEvery = 1;
     float m_fUndrawnTime = 0.0f;
     // With fixed frames the deadline counts frames; -1 when it is on the clock.
-    std::int64_t m_iCuadrosDelPlazo = -1;
-    bool m_bPlazoVencido = false;
+    std::int64_t m_iDeadlineFrames = -1;
+    bool m_bDeadlinePassed = false;
     // VYR_CAPTURAS: one PNG per screen, at the frame where it is entered.
-    CVyrCapturaPantallas m_CapturaPantallas;
+    CVyrScreenCaptures m_ScreenCaptures;
     // VYR_TIEMPOS_CUADROS: each frame's work time, drawn or not, and its stage, one line a frame.
-    std::FILE* m_pTiemposCuadros = nullptr;
+    std::FILE* m_pFrameTimes = nullptr;
     void WriteFrameTime(std::int64_t startNs, bool drawn);
 };

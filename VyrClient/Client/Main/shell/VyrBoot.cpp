@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/logic/VyrOptionPath.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
-#include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
+#include "VyrClient/Client/Main/shell/CVyrUserScript.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Client/Main/shell/VyrVentanaGuardada.h"
@@ -20,10 +20,10 @@
 #include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 #include "port/basics/VyrRepartoHilos.h"
-#if VYR_HAY_DISPOSITIVO
+#if VYR_HAVE_DEVICE
 #include "port/device/BgfxDevice.h"
 #endif
-#if VYR_HAY_TABLAS
+#if VYR_HAVE_TABLES
 #include "shared/tables/Table.h"
 #endif
 #if VYR_HAY_GPU
@@ -44,7 +44,7 @@
 namespace vyrboot_detail {
 
 // The value of the first argument that begins with "<clave>="; null when none.
-const char* ValorArgumento(int argc, char* argv[], const char* clave)
+const char* ArgumentValue(int argc, char* argv[], const char* clave)
 {
     const size_t n = std::strlen(clave);
     for (int i = 1; i < argc; ++i)
@@ -53,23 +53,23 @@ const char* ValorArgumento(int argc, char* argv[], const char* clave)
     return nullptr;
 }
 
-constexpr size_t kBloque = 65536;
+constexpr size_t kBlock = 65536;
 
 // Byte-by-byte comparison of an open source stream with a file.
-bool MismoContenido(SDL_IOStream* origen, const std::string& destino)
+bool SameContent(SDL_IOStream* origen, const std::string& destino)
 {
     SDL_IOStream* d = SDL_IOFromFile(destino.c_str(), "rb");
     if (!d)
         return false;
     // Left uninitialised: every boot compares some five hundred files, and
     // zeroing two blocks for each cost more than reading most of them.
-    const std::unique_ptr<char[]> bloques(new char[2 * kBloque]);
-    char* a = bloques.get();
-    char* b = a + kBloque;
+    const std::unique_ptr<char[]> blocks(new char[2 * kBlock]);
+    char* a = blocks.get();
+    char* b = a + kBlock;
     bool igual = true;
     for (;;) {
-        const size_t na = SDL_ReadIO(origen, a, kBloque);
-        const size_t nb = SDL_ReadIO(d, b, kBloque);
+        const size_t na = SDL_ReadIO(origen, a, kBlock);
+        const size_t nb = SDL_ReadIO(d, b, kBlock);
         if (na != nb || std::memcmp(a, b, na) != 0) {
             igual = false;
             break;
@@ -85,75 +85,75 @@ bool MismoContenido(SDL_IOStream* origen, const std::string& destino)
 // Once the data folder is the working folder, every log line also goes to
 // its vyrlog.txt; standard error always gets it.
 // Lines from before that wait for it.
-bool g_logEnCarpeta = false;
-SDL_LogOutputFunction g_logPorDefecto = nullptr;
-std::vector<std::string> g_logPendiente;
-constexpr size_t kLogPendienteMaximo = 1000;
+bool g_logToFolder = false;
+SDL_LogOutputFunction g_defaultLog = nullptr;
+std::vector<std::string> g_pendingLog;
+constexpr size_t kMaxPendingLog = 1000;
 
 // The last errors, for the box that tells a player why the start failed.
-std::vector<std::string> g_ultimosErrores;
-constexpr size_t kErroresEnAviso = 4;
+std::vector<std::string> g_lastErrors;
+constexpr size_t kErrorsInNotice = 4;
 
-void SalidaDelLog(void* datos, int categoria, SDL_LogPriority prioridad, const char* mensaje)
+void LogOutput(void* datos, int categoria, SDL_LogPriority prioridad, const char* messageText)
 {
-    if (g_logPorDefecto)
-        g_logPorDefecto(datos, categoria, prioridad, mensaje);
-    if (!mensaje)
+    if (g_defaultLog)
+        g_defaultLog(datos, categoria, prioridad, messageText);
+    if (!messageText)
         return;
     if (prioridad >= SDL_LOG_PRIORITY_ERROR) {
-        if (g_ultimosErrores.size() == kErroresEnAviso)
-            g_ultimosErrores.erase(g_ultimosErrores.begin());
-        g_ultimosErrores.emplace_back(mensaje);
+        if (g_lastErrors.size() == kErrorsInNotice)
+            g_lastErrors.erase(g_lastErrors.begin());
+        g_lastErrors.emplace_back(messageText);
     }
-    if (g_logEnCarpeta)
-        QelLogFilePrint(mensaje);
-    else if (g_logPendiente.size() < kLogPendienteMaximo)
-        g_logPendiente.emplace_back(mensaje);
+    if (g_logToFolder)
+        QelLogFilePrint(messageText);
+    else if (g_pendingLog.size() < kMaxPendingLog)
+        g_pendingLog.emplace_back(messageText);
 }
 
 // Where vyrlog.txt is written; empty while the lines wait for the folder.
-std::string g_carpetaDelRegistro;
+std::string g_logFolder;
 
-void LogEnCarpeta(const std::string& carpeta)
+void LogToFolder(const std::string& carpeta)
 {
-    g_logEnCarpeta = true;
-    g_carpetaDelRegistro = carpeta;
-    for (const std::string& linea : g_logPendiente)
+    g_logToFolder = true;
+    g_logFolder = carpeta;
+    for (const std::string& linea : g_pendingLog)
         QelLogFilePrint(linea.c_str());
-    g_logPendiente.clear();
+    g_pendingLog.clear();
 }
 
 void InstalarLog()
 {
-    if (!g_logPorDefecto)
-        g_logPorDefecto = SDL_GetDefaultLogOutputFunction();
-    g_logEnCarpeta = false;
-    g_carpetaDelRegistro.clear();
-    g_logPendiente.clear();
-    g_ultimosErrores.clear();
-    SDL_SetLogOutputFunction(SalidaDelLog, nullptr);
+    if (!g_defaultLog)
+        g_defaultLog = SDL_GetDefaultLogOutputFunction();
+    g_logToFolder = false;
+    g_logFolder.clear();
+    g_pendingLog.clear();
+    g_lastErrors.clear();
+    SDL_SetLogOutputFunction(LogOutput, nullptr);
 }
 
 // A start that cannot go on says why in a window as well as in the log: a
 // player started from a desktop sees no terminal. Without a display (the
 // offscreen and dummy drivers, tests, services) the log alone says it.
-void AvisarFalloDeArranque(const char* titulo)
+void ReportStartupFailure(const char* titulo)
 {
     const char* driver = SDL_GetHint(SDL_HINT_VIDEO_DRIVER);
-    const bool sinPantalla = (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) ||
+    const bool headless = (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) ||
                              (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
-    if (sinPantalla)
+    if (headless)
         return;
     std::error_code ec;
-    const bool conCreateFail = !g_carpetaDelRegistro.empty() &&
-                               std::filesystem::is_regular_file(g_carpetaDelRegistro + "/create_fail.txt", ec);
-    const std::string texto = vyrTextoDelAviso(titulo, g_ultimosErrores, g_carpetaDelRegistro, conCreateFail);
+    const bool conCreateFail = !g_logFolder.empty() &&
+                               std::filesystem::is_regular_file(g_logFolder + "/create_fail.txt", ec);
+    const std::string texto = vyrNoticeText(titulo, g_lastErrors, g_logFolder, conCreateFail);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VYR", texto.c_str(), nullptr);
 }
 
 // A start-up step without which nothing can be drawn: said in the log and in
 // create_fail.txt (in the data folder).
-void FalloDeArranque(const std::string& texto)
+void StartupFailure(const std::string& texto)
 {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", texto.c_str());
     if (FILE* f = qel_fopen("create_fail.txt", "a")) {
@@ -164,26 +164,26 @@ void FalloDeArranque(const std::string& texto)
 
 bool Terminar()
 {
-    return VyrSalida_Pedida() || VyrSalida_PlazoVencido();
+    return VyrExit_Requested() || VyrExit_DeadlinePassed();
 }
 
 // The guard ends a run as asked, unless it cut a script short: then the demo
 // did not do what it was for, and the run fails naming the step it stopped at.
-bool g_guionSinTerminar = false;
+bool g_scriptUnfinished = false;
 // A failure of the start that the player can act on, said as the box's first line.
-std::string g_causaDelFallo;
-SDL_AppResult FinPorPlazo(const SVyrEstadoApp& estado)
+std::string g_failureCause;
+SDL_AppResult EndOnDeadline(const SVyrAppState& estado)
 {
-    if (!estado.guion || estado.guion->Completo())
+    if (!estado.script || estado.script->Completo())
         return SDL_APP_SUCCESS;
-    g_guionSinTerminar = true;
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion sin terminar: %s", estado.guion->Pendiente().c_str());
+    g_scriptUnfinished = true;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion sin terminar: %s", estado.script->Pending().c_str());
     return SDL_APP_FAILURE;
 }
 
 void SelectRenderer()
 {
-#if VYR_HAY_DISPOSITIVO
+#if VYR_HAVE_DEVICE
     // OpenGL here where the device selects Metal (7).
     RwBgfxSetBackend(6);
 #endif
@@ -191,59 +191,59 @@ void SelectRenderer()
 }
 
 // The screens' usable areas (without the desktop's panels).
-std::vector<SVyrPantalla> Pantallas()
+std::vector<SVyrDisplay> Displays()
 {
-    std::vector<SVyrPantalla> pantallas;
+    std::vector<SVyrDisplay> displays;
     int n = 0;
     if (SDL_DisplayID* ids = SDL_GetDisplays(&n)) {
         for (int i = 0; i < n; ++i) {
             SDL_Rect r{};
             if (SDL_GetDisplayUsableBounds(ids[i], &r) || SDL_GetDisplayBounds(ids[i], &r))
-                pantallas.push_back({r.x, r.y, r.w, r.h});
+                displays.push_back({r.x, r.y, r.w, r.h});
         }
         SDL_free(ids);
     }
-    return pantallas;
+    return displays;
 }
 
 // A folder of other files is not the data's: nothing may be written there,
 // not the configuration, the shaders nor a log. An empty one becomes it.
-std::string CarpetaAjena(const std::string& carpeta)
+std::string ForeignFolder(const std::string& carpeta)
 {
-    if (vyr::HayEstadoDeDescarga(carpeta))
+    if (vyr::HasDownloadState(carpeta))
         return {};
     constexpr int kNombrados = 3;
-    std::vector<std::string> nombres;
+    std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
-        nombres.push_back(it->path().filename().string());
+        names.push_back(it->path().filename().string());
     if (ec)
         return "No se puede leer la carpeta de datos " + carpeta + ".";
-    if (nombres.empty())
+    if (names.empty())
         return {};
-    std::sort(nombres.begin(), nombres.end());
+    std::sort(names.begin(), names.end());
     std::string lista;
-    for (std::size_t i = 0; i < nombres.size() && i < kNombrados; ++i)
-        lista += (i ? ", " : "") + nombres[i];
-    if (nombres.size() > kNombrados)
-        lista += " y " + std::to_string(nombres.size() - kNombrados) + " más";
+    for (std::size_t i = 0; i < names.size() && i < kNombrados; ++i)
+        lista += (i ? ", " : "") + names[i];
+    if (names.size() > kNombrados)
+        lista += " y " + std::to_string(names.size() - kNombrados) + " más";
     return "La carpeta de datos " + carpeta + " no es la de los datos del juego: tiene otros archivos (" + lista +
-           ") y ni " + vyr::kArchivoManifiesto + " ni el estado de una descarga. Indica con datos= una carpeta " +
+           ") y ni " + vyr::kManifestFile + " ni el estado de una descarga. Indica con datos= una carpeta " +
            "vacía o la de los datos del juego.";
 }
 
 } // namespace vyrboot_detail
 
-int vyrQuitarTemporalesPropios(const std::string& carpetaDatos, const std::string& rutaIni)
+int vyrRemoveOwnTemporaries(const std::string& dataFolder, const std::string& iniPath)
 {
     namespace fs = std::filesystem;
     int quitados = 0;
-    if (!rutaIni.empty() && vyr_fs::RemoveTemporary(rutaIni))
+    if (!iniPath.empty() && vyr_fs::RemoveTemporary(iniPath))
         ++quitados;
     // The option files lie at most three folders down: account, server, character.
     constexpr int kHondura = 3;
     std::error_code error;
-    fs::recursive_directory_iterator it(fs::path(carpetaDatos) / "user", error), fin;
+    fs::recursive_directory_iterator it(fs::path(dataFolder) / "user", error), fin;
     for (; !error && it != fin; it.increment(error)) {
         if (it.depth() >= kHondura)
             it.disable_recursion_pending();
@@ -263,15 +263,15 @@ int vyrQuitarTemporalesPropios(const std::string& carpetaDatos, const std::strin
     return quitados;
 }
 
-std::string vyrDatosQueFaltan(const std::string& carpeta)
+std::string vyrMissingData(const std::string& carpeta)
 {
     std::string version;
-    if (!vyr::LeerLinea(carpeta + "/" + vyr::kArchivoVersion, version) || version.empty())
-        return std::string(vyr::kArchivoVersion) + " (la carpeta nunca recibió datos)";
+    if (!vyr::LeerLinea(carpeta + "/" + vyr::kVersionFile, version) || version.empty())
+        return std::string(vyr::kVersionFile) + " (la carpeta nunca recibió datos)";
     std::string texto;
     vyr::Manifiesto m;
-    if (!vyr::LeerTexto(carpeta + "/" + vyr::kArchivoManifiesto, texto) || !vyr::LeerManifiesto(texto, m))
-        return vyr::kArchivoManifiesto;
+    if (!vyr::LeerTexto(carpeta + "/" + vyr::kManifestFile, texto) || !vyr::LeerManifiesto(texto, m))
+        return vyr::kManifestFile;
     std::string faltan;
     int cuenta = 0;
     for (const vyr::ArchivoManifiesto& a : m.archivos) {
@@ -286,14 +286,14 @@ std::string vyrDatosQueFaltan(const std::string& carpeta)
     return faltan;
 }
 
-std::string vyrCarpetaDatosInservible(const std::string& carpeta)
+std::string vyrUnusableDataFolder(const std::string& carpeta)
 {
     std::error_code ec;
     const auto estado = std::filesystem::status(carpeta, ec);
     if (std::filesystem::exists(estado) && !std::filesystem::is_directory(estado))
         return "La carpeta de datos " + carpeta + " no es una carpeta: es un archivo. Indica una carpeta con datos=.";
     if (std::filesystem::is_directory(estado))
-        return vyrboot_detail::CarpetaAjena(carpeta);
+        return vyrboot_detail::ForeignFolder(carpeta);
     std::filesystem::create_directories(carpeta, ec);
     if (!ec && std::filesystem::is_directory(carpeta, ec))
         return {};
@@ -309,30 +309,30 @@ std::string vyrCarpetaDatosInservible(const std::string& carpeta)
     return "No se pudo crear la carpeta de datos " + carpeta + ": " + causa + ".";
 }
 
-std::string vyrFalloConDatos(const std::string& carpeta)
+std::string vyrDataFailureText(const std::string& carpeta)
 {
     std::string version;
-    if (!vyr::LeerLinea(carpeta + "/" + vyr::kArchivoVersion, version) || version.empty())
+    if (!vyr::LeerLinea(carpeta + "/" + vyr::kVersionFile, version) || version.empty())
         return "No se puede jugar con la carpeta de datos " + carpeta + ": la carpeta nunca recibió datos (falta " +
-               vyr::kArchivoVersion + "). Quita sin_descarga=1 para bajarlos.";
+               vyr::kVersionFile + "). Quita sin_descarga=1 para bajarlos.";
     return "No se puede jugar con la carpeta de datos " + carpeta + ".";
 }
 
-std::string vyrTextoDelAviso(const std::string& causa, const std::vector<std::string>& errores,
-                             const std::string& carpetaDelRegistro, bool conCreateFail)
+std::string vyrNoticeText(const std::string& causa, const std::vector<std::string>& errors,
+                             const std::string& logFolder, bool conCreateFail)
 {
     std::string texto = causa + "\n";
-    for (const std::string& error : errores)
+    for (const std::string& error : errors)
         if (error.find(causa) == std::string::npos)
             texto += "\n" + error;
-    if (!carpetaDelRegistro.empty())
+    if (!logFolder.empty())
         texto += "\n\nEl registro completo está en vyrlog.txt" +
                  std::string(conCreateFail ? " y create_fail.txt" : "") + ", en la carpeta de datos " +
-                 carpetaDelRegistro + ".";
+                 logFolder + ".";
     return texto;
 }
 
-const char* vyrTextoDeAyuda()
+const char* vyrHelpText()
 {
     return "Uso: vyrclient [datos=<carpeta>] [sin_descarga=1] [servidor=<host:puerto>] [guion=<archivo>] [--help]\n"
            "\n"
@@ -391,15 +391,15 @@ bool vyrPideAyuda(int argc, char* argv[])
     return false;
 }
 
-std::string vyrCarpetaDatos(int argc, char* argv[], const std::string& documentos)
+std::string vyrDataFolder(int argc, char* argv[], const std::string& documentos)
 {
-    const char* v = vyrboot_detail::ValorArgumento(argc, argv, "datos");
+    const char* v = vyrboot_detail::ArgumentValue(argc, argv, "datos");
     return (v && *v) ? std::string(v) : documentos + "/datos";
 }
 
-bool vyrServidorPedido(int argc, char* argv[], std::string* host, int* puerto)
+bool vyrRequestedServer(int argc, char* argv[], std::string* host, int* puerto)
 {
-    const char* v = vyrboot_detail::ValorArgumento(argc, argv, "servidor");
+    const char* v = vyrboot_detail::ArgumentValue(argc, argv, "servidor");
     if (!v || !*v)
         return false;
     const std::string texto(v);
@@ -417,7 +417,7 @@ bool vyrServidorPedido(int argc, char* argv[], std::string* host, int* puerto)
     return true;
 }
 
-bool vyrPantallaPedida(const char* texto, int* ancho, int* alto)
+bool vyrRequestedDisplay(const char* texto, int* ancho, int* alto)
 {
     if (!texto)
         return false;
@@ -439,20 +439,20 @@ bool vyrPantallaPedida(const char* texto, int* ancho, int* alto)
 
 bool vyrSinDescarga(int argc, char* argv[])
 {
-    const char* v = vyrboot_detail::ValorArgumento(argc, argv, "sin_descarga");
+    const char* v = vyrboot_detail::ArgumentValue(argc, argv, "sin_descarga");
     return v && std::strcmp(v, "1") == 0;
 }
 
-void vyrTamanoRender(int ancho, int alto, int* w, int* h)
+void vyrRenderSize(int ancho, int alto, int* w, int* h)
 {
-    const int largo = ancho > alto ? ancho : alto;
+    const int length = ancho > alto ? ancho : alto;
     const int corto = ancho > alto ? alto : ancho;
     if (corto <= 792) {
-        *w = largo;
+        *w = length;
         *h = corto;
         return;
     }
-    const float escalado = static_cast<float>(largo) * 720.0f / static_cast<float>(corto);
+    const float escalado = static_cast<float>(length) * 720.0f / static_cast<float>(corto);
     *w = static_cast<int>(std::lround(escalado)) & ~1;
     *h = 720;
 }
@@ -460,16 +460,16 @@ void vyrTamanoRender(int ancho, int alto, int* w, int* h)
 int copiarDelBundle(const std::string& bundle, const std::string& destino, const std::string& nombre)
 {
     using namespace vyrboot_detail;
-    const std::string origenRuta = bundle + "/" + nombre;
-    const std::string destinoRuta = destino + "/" + nombre;
-    SDL_IOStream* origen = SDL_IOFromFile(origenRuta.c_str(), "rb");
+    const std::string sourcePath = bundle + "/" + nombre;
+    const std::string destinationPath = destino + "/" + nombre;
+    SDL_IOStream* origen = SDL_IOFromFile(sourcePath.c_str(), "rb");
     if (!origen) {
-        SDL_Log("VYR recurso del bundle no encontrado: %s (%s)", origenRuta.c_str(), SDL_GetError());
+        SDL_Log("VYR recurso del bundle no encontrado: %s (%s)", sourcePath.c_str(), SDL_GetError());
         return -1;
     }
     // Same size is not enough: a damaged copy of the same size is replaced too.
-    const int64_t tamanoDestino = vyr_fs::TamanoArchivo(destinoRuta);
-    if (tamanoDestino >= 0 && tamanoDestino == SDL_GetIOSize(origen) && MismoContenido(origen, destinoRuta)) {
+    const int64_t destinationSize = vyr_fs::FileSize(destinationPath);
+    if (destinationSize >= 0 && destinationSize == SDL_GetIOSize(origen) && SameContent(origen, destinationPath)) {
         SDL_CloseIO(origen);
         return 0;
     }
@@ -477,24 +477,24 @@ int copiarDelBundle(const std::string& bundle, const std::string& destino, const
     // truncated file under the real name. The bundle still holds the source
     // after a power cut, so the copy needs no sync.
     bool lecturaBien = true;
-    const vyr_fs::ResultadoReemplazo r = vyr_fs::ReplaceFile(
-        destinoRuta,
-        [&](std::FILE* salida) {
-            std::vector<char> bloque(kBloque);
+    const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(
+        destinationPath,
+        [&](std::FILE* output) {
+            std::vector<char> bloque(kBlock);
             for (;;) {
-                const size_t n = SDL_ReadIO(origen, bloque.data(), kBloque);
+                const size_t n = SDL_ReadIO(origen, bloque.data(), kBlock);
                 if (n == 0) {
                     lecturaBien = SDL_GetIOStatus(origen) == SDL_IO_STATUS_EOF;
                     return lecturaBien;
                 }
-                if (std::fwrite(bloque.data(), 1, n, salida) != n)
+                if (std::fwrite(bloque.data(), 1, n, output) != n)
                     return false;
             }
         },
         vyr_fs::Durabilidad::Cache);
     SDL_CloseIO(origen);
     if (!r.Bien()) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR no se pudo escribir %s: %s", destinoRuta.c_str(),
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR no se pudo escribir %s: %s", destinationPath.c_str(),
                      lecturaBien ? std::strerror(r.error) : SDL_GetError());
         return -1;
     }
@@ -510,10 +510,10 @@ bool YaCopiado(const std::string& bundle, const std::string& destino, const std:
     SDL_IOStream* origen = SDL_IOFromFile((bundle + "/" + nombre).c_str(), "rb");
     if (!origen)
         return false;
-    const std::string destinoRuta = destino + "/" + nombre;
-    const int64_t tamanoDestino = vyr_fs::TamanoArchivo(destinoRuta);
+    const std::string destinationPath = destino + "/" + nombre;
+    const int64_t destinationSize = vyr_fs::FileSize(destinationPath);
     const bool igual =
-        tamanoDestino >= 0 && tamanoDestino == SDL_GetIOSize(origen) && MismoContenido(origen, destinoRuta);
+        destinationSize >= 0 && destinationSize == SDL_GetIOSize(origen) && SameContent(origen, destinationPath);
     SDL_CloseIO(origen);
     return igual;
 }
@@ -521,17 +521,17 @@ bool YaCopiado(const std::string& bundle, const std::string& destino, const std:
 // Which of the names are already in place, looked at by a few threads: a boot
 // compares every vertex program, and one at a time that is most of the copy's time.
 std::vector<char> YaCopiados(const std::string& bundle, const std::string& destino,
-                             const std::vector<std::string>& nombres)
+                             const std::vector<std::string>& names)
 {
-    std::vector<char> iguales(nombres.size(), 0);
-    vyr_fs::RepartirEnHilos(nombres.size(), 64, 4,
-                            [&](size_t i) { iguales[i] = YaCopiado(bundle, destino, nombres[i]) ? 1 : 0; });
+    std::vector<char> iguales(names.size(), 0);
+    vyr_fs::RepartirEnHilos(names.size(), 64, 4,
+                            [&](size_t i) { iguales[i] = YaCopiado(bundle, destino, names[i]) ? 1 : 0; });
     return iguales;
 }
 
 } // namespace vyrboot_detail
 
-std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const std::string& carpeta)
+std::pair<int, int> vyrCopyVertexPrograms(const std::string& bundle, const std::string& carpeta)
 {
     size_t tamano = 0;
     void* datos = SDL_LoadFile((bundle + "/rwvs_ffp/lista.txt").c_str(), &tamano);
@@ -539,7 +539,7 @@ std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const s
         return {-1, -1};
     const std::string texto(static_cast<const char*>(datos), tamano);
     SDL_free(datos);
-    vyr_fs::CrearCarpeta(carpeta + "/rwvs_ffp");
+    vyr_fs::CreateFolder(carpeta + "/rwvs_ffp");
     std::vector<std::string> lineas;
     size_t inicio = 0;
     while (inicio <= texto.size()) {
@@ -559,7 +559,7 @@ std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const s
         const std::string& nombre = lineas[i];
         const size_t barra = nombre.rfind('/');
         if (barra != std::string::npos && barra > std::strlen("rwvs_ffp"))
-            vyr_fs::CrearCarpeta(carpeta + "/" + nombre.substr(0, barra));
+            vyr_fs::CreateFolder(carpeta + "/" + nombre.substr(0, barra));
         if (iguales[i])
             continue;
         const int r = copiarDelBundle(bundle, carpeta, nombre);
@@ -572,44 +572,44 @@ std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const s
     return {copiados, fallos};
 }
 
-void vyrErrorTabla(const char* mensaje, void*)
+void vyrErrorTabla(const char* messageText, void*)
 {
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR TABLA: %s", mensaje ? mensaje : "(null)");
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR TABLA: %s", messageText ? messageText : "(null)");
 }
 
 namespace vyrboot_detail {
-SDL_AppResult Iniciar(void** appstate, int argc, char* argv[]);
+SDL_AppResult Launch(void** appstate, int argc, char* argv[]);
 } // namespace vyrboot_detail
 
 extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
 {
-    const SDL_AppResult r = vyrboot_detail::Iniciar(appstate, argc, argv);
+    const SDL_AppResult r = vyrboot_detail::Launch(appstate, argc, argv);
     // A script the guard cut short is said in the log; no box waits for a user there.
-    if (r == SDL_APP_FAILURE && !vyrboot_detail::g_guionSinTerminar)
-        vyrboot_detail::AvisarFalloDeArranque(vyrboot_detail::g_causaDelFallo.empty()
+    if (r == SDL_APP_FAILURE && !vyrboot_detail::g_scriptUnfinished)
+        vyrboot_detail::ReportStartupFailure(vyrboot_detail::g_failureCause.empty()
                                                   ? "VYR no puede arrancar."
-                                                  : vyrboot_detail::g_causaDelFallo.c_str());
+                                                  : vyrboot_detail::g_failureCause.c_str());
     return r;
 }
 
-SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
+SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
 {
     using namespace vyrboot_detail;
-    g_causaDelFallo.clear();
-    auto* estado = new SVyrEstadoApp;
+    g_failureCause.clear();
+    auto* estado = new SVyrAppState;
     *appstate = estado;
-    g_guionSinTerminar = false;
-    VyrSalida_Iniciar();
+    g_scriptUnfinished = false;
+    VyrExit_Start();
     InstalarLog();
-    if (const char* guion = ValorArgumento(argc, argv, "guion"); guion && *guion) {
-        estado->guion = new CVyrGuionUsuario;
-        if (!estado->guion->Cargar(guion)) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion: %s", estado->guion->Error().c_str());
+    if (const char* script = ArgumentValue(argc, argv, "guion"); script && *script) {
+        estado->script = new CVyrUserScript;
+        if (!estado->script->Cargar(script)) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion: %s", estado->script->Error().c_str());
             return SDL_APP_FAILURE;
         }
-        estado->guion->EscucharLog();
-        estado->guion->UsarCuadroFijo(VyrCuadroFijo_Leer());
-        SDL_Log("VYR guion %s: %zu pasos", guion, estado->guion->Pasos().size());
+        estado->script->EscucharLog();
+        estado->script->UseFixedFrame(VyrFixedFrame_Read());
+        SDL_Log("VYR guion %s: %zu pasos", script, estado->script->Steps().size());
     }
 
     vyr::RutasIos rutas;
@@ -617,17 +617,17 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin rutas del sandbox (Documents/bundle)");
         return SDL_APP_FAILURE;
     }
-    const std::string carpeta = vyrCarpetaDatos(argc, argv, rutas.documentos);
-    if (const std::string porque = vyrCarpetaDatosInservible(carpeta); !porque.empty()) {
+    const std::string carpeta = vyrDataFolder(argc, argv, rutas.documentos);
+    if (const std::string porque = vyrUnusableDataFolder(carpeta); !porque.empty()) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", porque.c_str());
-        g_causaDelFallo = porque;
+        g_failureCause = porque;
         return SDL_APP_FAILURE;
     }
     const bool sinDescarga = vyrSinDescarga(argc, argv);
     // Without the download a folder it never worked in has nothing to play: said before anything is written there.
-    if (sinDescarga && !vyr::HayEstadoDeDescarga(carpeta)) {
-        g_causaDelFallo = vyrFalloConDatos(carpeta);
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_causaDelFallo.c_str());
+    if (sinDescarga && !vyr::HasDownloadState(carpeta)) {
+        g_failureCause = vyrDataFailureText(carpeta);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_failureCause.c_str());
         return SDL_APP_FAILURE;
     }
     bool excluida = false;
@@ -636,21 +636,21 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     if (!sinDescarga && !vyr::DescargarDatosIos(carpeta)) {
         if (Terminar()) {
             SDL_Log("VYR salida pedida durante la descarga");
-            return VyrSalida_Pedida() ? SDL_APP_SUCCESS : FinPorPlazo(*estado);
+            return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);
         }
         // The cause (the network, the server or the disk) is the download's last line above.
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: no se puede jugar", carpeta.c_str());
-        g_causaDelFallo =
-            "No se pudieron bajar los datos del juego de " + vyr::UrlDatosServidor() + " a la carpeta " + carpeta + ".";
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_causaDelFallo.c_str());
+        g_failureCause =
+            "No se pudieron bajar los datos del juego de " + vyr::ServerDataUrl() + " a la carpeta " + carpeta + ".";
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_failureCause.c_str());
         return SDL_APP_FAILURE;
     }
     if (Terminar())
-        return VyrSalida_Pedida() ? SDL_APP_SUCCESS : FinPorPlazo(*estado);
+        return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);
     if (sinDescarga) {
         // The download writes the default configuration; without it the folder gets it here.
         vyr::AsegurarConfig(carpeta);
-        const std::string faltan = vyrDatosQueFaltan(carpeta);
+        const std::string faltan = vyrMissingData(carpeta);
         if (!faltan.empty())
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR sin_descarga=1 pero faltan datos en %s: %s", carpeta.c_str(),
                         faltan.c_str());
@@ -658,32 +658,32 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     // A save cut short left its temporary beside the file it was replacing.
     // Without a preference folder the file's place is the working folder's, not the client's own.
     const std::string ini = vyr_config::CarpetaPrefs().empty() ? std::string() : vyr_config::RutaIni();
-    if (const int quitados = vyrQuitarTemporalesPropios(carpeta, ini) + VyrSession_RemoveStaleTemporaries();
+    if (const int quitados = vyrRemoveOwnTemporaries(carpeta, ini) + VyrSession_RemoveStaleTemporaries();
         quitados > 0)
         SDL_Log("VYR temporales de guardados interrumpidos quitados: %d", quitados);
-    if (!vyr_fs::CambiarCarpetaActual(carpeta))
+    if (!vyr_fs::ChangeCurrentFolder(carpeta))
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
     else
-        LogEnCarpeta(carpeta);
+        LogToFolder(carpeta);
 
     // The GLSL packs stand here for the Metal ones.
-    std::string sinCopiar;
+    std::string notCopied;
     for (const char* pak : {"ffp_ps_glsl.pak", "ffp_pipe_glsl.pak"}) {
         const int r = copiarDelBundle(rutas.bundle, carpeta, pak);
         if (r == 1)
             SDL_Log("VYR ffp copiado: %s/%s", carpeta.c_str(), pak);
         else if (r < 0)
-            sinCopiar += std::string(sinCopiar.empty() ? "" : ", ") + pak;
+            notCopied += std::string(notCopied.empty() ? "" : ", ") + pak;
     }
-    const auto [copiados, fallos] = vyrCopiarProgramasVertice(rutas.bundle, carpeta);
+    const auto [copiados, fallos] = vyrCopyVertexPrograms(rutas.bundle, carpeta);
     if (copiados < 0)
-        sinCopiar += std::string(sinCopiar.empty() ? "" : ", ") + "rwvs_ffp/lista.txt";
+        notCopied += std::string(notCopied.empty() ? "" : ", ") + "rwvs_ffp/lista.txt";
     else if (fallos > 0)
-        sinCopiar += std::string(sinCopiar.empty() ? "" : ", ") + std::to_string(fallos) + " programas de rwvs_ffp";
+        notCopied += std::string(notCopied.empty() ? "" : ", ") + std::to_string(fallos) + " programas de rwvs_ffp";
 #if VYR_HAY_GPU
     // Without its shaders the GPU layer draws nothing: better no start than a black window.
-    if (!sinCopiar.empty()) {
-        FalloDeArranque("shaders no copiados de " + rutas.bundle + ": " + sinCopiar);
+    if (!notCopied.empty()) {
+        StartupFailure("shaders no copiados de " + rutas.bundle + ": " + notCopied);
         return SDL_APP_FAILURE;
     }
 #endif
@@ -704,73 +704,73 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     // The frame is drawn at the window's size (the application sets it as the
     // window opens and changes); the monitor's size is only said.
-    int reglaAncho = 0, reglaAlto = 0;
+    int ruleWidth = 0, ruleHeight = 0;
     // A run without a screen may name the one it stands for, so that its window
     // takes the size a real screen of that size would give.
-    int pedidaAncho = 0, pedidaAlto = 0;
-    const char* pedida = std::getenv("VYR_PANTALLA");
-    const bool conPedida = vyrPantallaPedida(pedida, &pedidaAncho, &pedidaAlto);
-    if (pedida && *pedida && !conPedida)
+    int requestedWidth = 0, requestedHeight = 0;
+    const char* requested = std::getenv("VYR_PANTALLA");
+    const bool hasRequested = vyrRequestedDisplay(requested, &requestedWidth, &requestedHeight);
+    if (requested && *requested && !hasRequested)
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_PANTALLA=%s no es <ancho>x<alto>; se usa la pantalla",
-                     pedida);
-    if (conPedida) {
-        SDL_Log("VYR pantalla %dx%d (VYR_PANTALLA)", pedidaAncho, pedidaAlto);
-        vyrTamanoRender(pedidaAncho, pedidaAlto, &reglaAncho, &reglaAlto);
+                     requested);
+    if (hasRequested) {
+        SDL_Log("VYR pantalla %dx%d (VYR_PANTALLA)", requestedWidth, requestedHeight);
+        vyrRenderSize(requestedWidth, requestedHeight, &ruleWidth, &ruleHeight);
     } else if (const SDL_DisplayMode* modo = SDL_GetCurrentDisplayMode(SDL_GetPrimaryDisplay())) {
         SDL_Log("VYR pantalla %dx%d", modo->w, modo->h);
-        vyrTamanoRender(modo->w, modo->h, &reglaAncho, &reglaAlto);
+        vyrRenderSize(modo->w, modo->h, &ruleWidth, &ruleHeight);
     }
     // What the lifecycle reaches of the layers that exist so far.
     std::string host;
     int puerto = 0;
-    if (vyrServidorPedido(argc, argv, &host, &puerto)) {
+    if (vyrRequestedServer(argc, argv, &host, &puerto)) {
         CVyrGlobal::SetLoginServer(host, puerto);
         SDL_Log("VYR servidor de login %s:%d", host.c_str(), puerto);
-    } else if (vyrboot_detail::ValorArgumento(argc, argv, "servidor")) {
+    } else if (vyrboot_detail::ArgumentValue(argc, argv, "servidor")) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR servidor=%s no es <host>:<puerto>; se usa el de %s",
-                     vyrboot_detail::ValorArgumento(argc, argv, "servidor"), "ConfigOptions.local.xml");
+                     vyrboot_detail::ArgumentValue(argc, argv, "servidor"), "ConfigOptions.local.xml");
     }
-    SVyrCicloVidaServicios servicios;
+    SVyrLifecycleServices services;
 #if VYR_HAY_GPU
-    servicios.gpuSuspender = [] { rwgpuSuspend(); };
-    servicios.gpuReanudar = [] { rwgpuResume(nullptr); };
+    services.gpuSuspender = [] { rwgpuSuspend(); };
+    services.gpuReanudar = [] { rwgpuResume(nullptr); };
 #endif
-    VyrCicloVida_SetServicios(servicios);
+    VyrLifecycle_SetServices(services);
     VyrCicloVida_Init();
-#if VYR_HAY_TABLAS
+#if VYR_HAVE_TABLES
     CTable::SetErrorCallbackFunction(vyrErrorTabla, nullptr);
 #endif
     estado->app = new CVyrApplication;
     estado->app->Init();
-    SVyrVentana ventana = VyrVentana_Leer();
-    const std::vector<SVyrPantalla> pantallas =
-        conPedida ? std::vector<SVyrPantalla>{{0, 0, pedidaAncho, pedidaAlto}} : vyrboot_detail::Pantallas();
-    VyrVentana_TamanoInicial(ventana, pantallas, reglaAncho, reglaAlto);
-    SDL_Log("VYR ventana %dx%d", ventana.ancho, ventana.alto);
+    SVyrWindow window = VyrWindow_Read();
+    const std::vector<SVyrDisplay> displays =
+        hasRequested ? std::vector<SVyrDisplay>{{0, 0, requestedWidth, requestedHeight}} : vyrboot_detail::Displays();
+    VyrWindow_InitialSize(window, displays, ruleWidth, ruleHeight);
+    SDL_Log("VYR ventana %dx%d", window.ancho, window.alto);
     // A window put at a fixed corner has its frame off the screen under a window manager: the
     // saved place is kept only while it is still on a screen, otherwise the manager places it.
     int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
-    if (VyrVentana_PosicionUsable(ventana, pantallas)) {
-        x = ventana.x;
-        y = ventana.y;
+    if (VyrWindow_UsablePosition(window, displays)) {
+        x = window.x;
+        y = window.y;
     }
-    if (!estado->app->Create(nullptr, x, y, ventana.ancho, ventana.alto, ventana.completa)) {
+    if (!estado->app->Create(nullptr, x, y, window.ancho, window.alto, window.completa)) {
         // The step that failed is the last line of create_fail.txt.
-        std::string paso;
+        std::string step;
         if (FILE* f = qel_fopen("create_fail.txt", "r")) {
             char linea[256];
             while (std::fgets(linea, sizeof linea, f))
-                paso = linea;
+                step = linea;
             std::fclose(f);
         }
-        while (!paso.empty() && (paso.back() == '\n' || paso.back() == '\r'))
-            paso.pop_back();
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR CVyrApplication::Create fallo%s%s", paso.empty() ? "" : ": ",
-                     paso.c_str());
+        while (!step.empty() && (step.back() == '\n' || step.back() == '\r'))
+            step.pop_back();
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR CVyrApplication::Create fallo%s%s", step.empty() ? "" : ": ",
+                     step.c_str());
         // The step is a developer's detail; the player is told what of the data is wrong.
-        const std::string porque = vyrFalloConDatos(carpeta);
+        const std::string porque = vyrDataFailureText(carpeta);
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", porque.c_str());
-        g_causaDelFallo = porque;
+        g_failureCause = porque;
         return SDL_APP_FAILURE;
     }
     estado->creada = true;
@@ -780,27 +780,27 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
 
 extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
 {
-    auto* estado = static_cast<SVyrEstadoApp*>(appstate);
+    auto* estado = static_cast<SVyrAppState*>(appstate);
     if (!estado || !estado->app)
         return SDL_APP_FAILURE;
     // A close, a signal: end cleanly, through SDL_AppQuit and Destroy.
-    if (VyrSalida_Pedida())
+    if (VyrExit_Requested())
         return SDL_APP_SUCCESS;
-    if (estado->guion)
-        estado->guion->Avanzar();
+    if (estado->script)
+        estado->script->Avanzar();
     const bool sigue = estado->app->Iterate();
-    if (estado->guion) {
-        if (const std::string png = estado->guion->TomarCaptura(); !png.empty())
+    if (estado->script) {
+        if (const std::string png = estado->script->TakeCapture(); !png.empty())
             estado->app->CaptureEngineFrame(png);
         // A run nobody watches ends at a stopped step, with its last frame, instead of idling to its guard.
-        if (estado->guion->Terminado() && !estado->guion->Completo() && estado->app->HasDeadline()) {
+        if (estado->script->Terminado() && !estado->script->Completo() && estado->app->HasDeadline()) {
             if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
                 estado->app->CaptureEngineFrame(png);
-            return vyrboot_detail::FinPorPlazo(*estado);
+            return vyrboot_detail::EndOnDeadline(*estado);
         }
     }
     if (CStageManager::StageFailed()) {
-        vyrboot_detail::AvisarFalloDeArranque("VYR no puede seguir.");
+        vyrboot_detail::ReportStartupFailure("VYR no puede seguir.");
         return SDL_APP_FAILURE;
     }
     if (VyrCicloVida_Suspendido())
@@ -808,18 +808,18 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
     if (++estado->frames % 60 == 0)
         SDL_Log("VYR frames=%llu", static_cast<unsigned long long>(estado->frames));
     if (!sigue && estado->app->DeadlinePassed())
-        return vyrboot_detail::FinPorPlazo(*estado);
+        return vyrboot_detail::EndOnDeadline(*estado);
     return sigue ? SDL_APP_CONTINUE : SDL_APP_SUCCESS;
 }
 
 extern "C" SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event)
 {
-    auto* estado = static_cast<SVyrEstadoApp*>(appstate);
+    auto* estado = static_cast<SVyrAppState*>(appstate);
     if (estado && estado->app)
         estado->app->HandleSdlEvent(event);
     // On a desktop the close request is the user's quit.
     if (event && (event->type == SDL_EVENT_QUIT || event->type == SDL_EVENT_WINDOW_CLOSE_REQUESTED)) {
-        VyrSalida_Pedir(0);
+        VyrExit_Request(0);
         return SDL_APP_SUCCESS;
     }
     return SDL_APP_CONTINUE;
@@ -827,19 +827,19 @@ extern "C" SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event)
 
 extern "C" void SDL_AppQuit(void* appstate, SDL_AppResult result)
 {
-    auto* estado = static_cast<SVyrEstadoApp*>(appstate);
+    auto* estado = static_cast<SVyrAppState*>(appstate);
     if (!estado)
         return;
     VyrCicloVida_Shutdown();
     if (estado->app) {
-        if (SDL_Window* ventana = estado->creada ? estado->app->GetSdlWindow() : nullptr) {
+        if (SDL_Window* window = estado->creada ? estado->app->GetSdlWindow() : nullptr) {
             int ancho = 0, alto = 0, x = 0, y = 0;
             const bool completa = estado->app->IsFullScreen() != 0;
-            if (SDL_GetWindowSize(ventana, &ancho, &alto)) {
-                if (SDL_GetWindowPosition(ventana, &x, &y))
-                    VyrVentana_Guardar(ancho, alto, completa, x, y);
+            if (SDL_GetWindowSize(window, &ancho, &alto)) {
+                if (SDL_GetWindowPosition(window, &x, &y))
+                    VyrWindow_Save(ancho, alto, completa, x, y);
                 else
-                    VyrVentana_Guardar(ancho, alto, completa);
+                    VyrWindow_Save(ancho, alto, completa);
             }
         }
         // A client that was made is taken down in order, however its run ended.
@@ -847,7 +847,7 @@ extern "C" void SDL_AppQuit(void* appstate, SDL_AppResult result)
             estado->app->Destroy();
         delete estado->app;
     }
-    delete estado->guion;
+    delete estado->script;
     delete estado;
     SDL_Log("VYR salida resultado=%d", static_cast<int>(result));
 }

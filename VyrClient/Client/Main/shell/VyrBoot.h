@@ -10,13 +10,13 @@
 #include <vector>
 
 class CVyrApplication;
-class CVyrGuionUsuario;
+class CVyrUserScript;
 
 // The record SDL hands to every callback.
-struct SVyrEstadoApp {
+struct SVyrAppState {
     CVyrApplication* app = nullptr;
     // guion=<file>: the scripted user of a headless run, stepped once per frame.
-    CVyrGuionUsuario* guion = nullptr;
+    CVyrUserScript* script = nullptr;
     std::uint64_t frames = 0;
     bool creada = false; // CVyrApplication::Create succeeded
 };
@@ -30,41 +30,41 @@ void SDL_AppQuit(void* appstate, SDL_AppResult result);
 
 // 1 copied, 0 already there with the same content, -1 failed.
 int copiarDelBundle(const std::string& bundle, const std::string& destino, const std::string& nombre);
-void vyrErrorTabla(const char* mensaje, void* contexto);
+void vyrErrorTabla(const char* message, void* context);
 
 // The launch-argument rules: the data folder (datos=<folder>, first match
 // only) and whether the download is skipped (sin_descarga=1 exactly).
-std::string vyrCarpetaDatos(int argc, char* argv[], const std::string& documentos);
+std::string vyrDataFolder(int argc, char* argv[], const std::string& documentos);
 bool vyrSinDescarga(int argc, char* argv[]);
 // servidor=<host>:<port>: true with both when the argument is given and well-formed.
-bool vyrServidorPedido(int argc, char* argv[], std::string* host, int* port);
+bool vyrRequestedServer(int argc, char* argv[], std::string* host, int* port);
 // The render size for a display: a short side of 793 or more is scaled to 720.
-void vyrTamanoRender(int ancho, int alto, int* w, int* h);
+void vyrRenderSize(int ancho, int alto, int* w, int* h);
 // VYR_PANTALLA=<ancho>x<alto>: the screen a run takes itself to be on (the
 // offscreen driver's own is 1024 x 768); true with both for a well-formed size
 // of 640 x 480 up to 16384 x 16384.
-bool vyrPantallaPedida(const char* texto, int* ancho, int* alto);
+bool vyrRequestedDisplay(const char* texto, int* ancho, int* alto);
 // --help or -h among the arguments, and the text it prints.
 bool vyrPideAyuda(int argc, char* argv[]);
-const char* vyrTextoDeAyuda();
+const char* vyrHelpText();
 // What a data folder lacks to be played (empty when nothing): its version
 // file, its saved manifest or the first files of it that are not there.
-std::string vyrDatosQueFaltan(const std::string& carpeta);
+std::string vyrMissingData(const std::string& carpeta);
 // Removes the temporaries interrupted saves left of the files the client
 // owns: the preferences file and the option files under <data>/user.
 // Returns how many went.
-int vyrQuitarTemporalesPropios(const std::string& carpetaDatos, const std::string& rutaIni);
+int vyrRemoveOwnTemporaries(const std::string& dataFolder, const std::string& iniPath);
 // Why a data folder cannot hold the data, in the player's words (empty when
 // it is a folder that is empty or has the download's state, made here when
 // missing): a file, a path that cannot be made, a folder of other files.
-std::string vyrCarpetaDatosInservible(const std::string& carpeta);
+std::string vyrUnusableDataFolder(const std::string& carpeta);
 // The sentence a start that failed on its data says, naming the folder and
 // the cause when the folder never received data.
-std::string vyrFalloConDatos(const std::string& carpeta);
+std::string vyrDataFailureText(const std::string& carpeta);
 // The box of a start that cannot go on: its cause, the errors logged before
 // that do not say it again, and where the log is, only once it was written
-// there (`carpetaDelRegistro` empty before).
-std::string vyrTextoDelAviso(const std::string& causa, const std::vector<std::string>& errores,
-                             const std::string& carpetaDelRegistro, bool conCreateFail);
+// there (`logFolder` empty before).
+std::string vyrNoticeText(const std::string& causa, const std::vector<std::string>& errors,
+                             const std::string& logFolder, bool conCreateFail);
 // Copies the vertex programs listed in rwvs_ffp/lista.txt; returns {copied, failed}.
-std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const std::string& carpeta);
+std::pair<int, int> vyrCopyVertexPrograms(const std::string& bundle, const std::string& carpeta);

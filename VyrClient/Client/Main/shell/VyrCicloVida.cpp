@@ -13,27 +13,27 @@ constexpr std::uint32_t INFO_INTERVALO_MS = 100000;
 
 std::atomic<bool> g_iniciado{false};
 std::atomic<bool> g_suspendido{false};
-std::atomic<bool> g_volverALogin{false};
+std::atomic<bool> g_backToLogin{false};
 std::atomic<bool> g_reconectando{false};
 std::atomic<bool> g_socketsCerrados{false};
 std::atomic<SDL_TimerID> g_timerCierre{0};
 std::atomic<SDL_TimerID> g_timerInfo{0};
-std::atomic<std::uint32_t> g_entradaFondo{0};
+std::atomic<std::uint32_t> g_backgroundEntries{0};
 std::atomic<std::uint64_t> g_frames{0};
 std::atomic<std::uint64_t> g_generacion{0};
 std::mutex g_mtx;
 
 // Written on the main thread before the watcher is installed.
-SVyrCicloVidaServicios g_servicios;
+SVyrLifecycleServices g_services;
 
 std::uint64_t Ahora()
 {
-    return g_servicios.ticks ? g_servicios.ticks() : SDL_GetTicks();
+    return g_services.ticks ? g_services.ticks() : SDL_GetTicks();
 }
 
-SDL_TimerID Agregar(std::uint32_t ms, SDL_TimerCallback cb, void* datos)
+SDL_TimerID AddTimer(std::uint32_t ms, SDL_TimerCallback cb, void* datos)
 {
-    return g_servicios.agregarTemporizador ? g_servicios.agregarTemporizador(ms, cb, datos)
+    return g_services.addTimer ? g_services.addTimer(ms, cb, datos)
                                            : SDL_AddTimer(ms, cb, datos);
 }
 
@@ -41,22 +41,22 @@ void Quitar(SDL_TimerID id)
 {
     if (!id)
         return;
-    if (g_servicios.quitarTemporizador)
-        g_servicios.quitarTemporizador(id);
+    if (g_services.removeTimer)
+        g_services.removeTimer(id);
     else
         SDL_RemoveTimer(id);
 }
 
-void SonidoSuspender()
+void SoundSuspend()
 {
-    if (g_servicios.sonidoSuspender)
-        g_servicios.sonidoSuspender();
+    if (g_services.soundSuspend)
+        g_services.soundSuspend();
 }
 
-void SonidoReanudar()
+void SoundResume()
 {
-    if (g_servicios.sonidoReanudar)
-        g_servicios.sonidoReanudar();
+    if (g_services.soundResume)
+        g_services.soundResume();
 }
 
 void* Generacion(std::uint64_t g)
@@ -69,19 +69,19 @@ bool GeneracionVigente(void* datos)
     return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(datos)) == g_generacion.load();
 }
 
-int CerrarConexiones()
+int CloseConnections()
 {
-    if (!g_servicios.cerrarConexiones)
+    if (!g_services.closeConnections)
         return 0;
     std::lock_guard<std::mutex> g(g_mtx);
-    return g_servicios.cerrarConexiones();
+    return g_services.closeConnections();
 }
 
 Uint32 SDLCALL TimerCierre(void* datos, SDL_TimerID, Uint32)
 {
     if (!GeneracionVigente(datos) || !g_suspendido.load())
         return 0;
-    const int n = CerrarConexiones();
+    const int n = CloseConnections();
     if (n > 0) {
         g_socketsCerrados.store(true);
         SDL_Log("VYR fondo_socket_cerrado segundos=%u sockets=%d", FONDO_CIERRE_MS / 1000, n);
@@ -93,68 +93,68 @@ Uint32 SDLCALL TimerInfo(void* datos, SDL_TimerID, Uint32)
 {
     if (!GeneracionVigente(datos) || !g_suspendido.load())
         return 0;
-    if (g_servicios.enviarClientInfo && g_servicios.enviarClientInfo())
+    if (g_services.sendClientInfo && g_services.sendClientInfo())
         SDL_Log("VYR fondo: ClientInfo enviado");
     return INFO_INTERVALO_MS;
 }
 
-void EntrarFondo()
+void EnterBackground()
 {
     if (g_suspendido.exchange(true))
         return;
-    if (g_servicios.gpuSuspender)
-        g_servicios.gpuSuspender();
-    SonidoSuspender();
-    g_entradaFondo.store(static_cast<std::uint32_t>(Ahora()));
+    if (g_services.gpuSuspender)
+        g_services.gpuSuspender();
+    SoundSuspend();
+    g_backgroundEntries.store(static_cast<std::uint32_t>(Ahora()));
     g_socketsCerrados.store(false);
     const std::uint64_t g = ++g_generacion;
-    const SDL_TimerID cierre = Agregar(FONDO_CIERRE_MS, TimerCierre, Generacion(g));
-    const SDL_TimerID info = Agregar(1, TimerInfo, Generacion(g));
+    const SDL_TimerID cierre = AddTimer(FONDO_CIERRE_MS, TimerCierre, Generacion(g));
+    const SDL_TimerID info = AddTimer(1, TimerInfo, Generacion(g));
     Quitar(g_timerInfo.exchange(info));
     g_timerCierre.store(cierre);
     SDL_Log("VYR LIFECYCLE_SUSPEND frames=%llu", static_cast<unsigned long long>(g_frames.load()));
 }
 
-bool EtapaActiva(std::string& nombre)
+bool ActiveStage(std::string& nombre)
 {
     nombre.clear();
-    return g_servicios.etapaActiva && g_servicios.etapaActiva(nombre) && !nombre.empty();
+    return g_services.activeStage && g_services.activeStage(nombre) && !nombre.empty();
 }
 
-int EstadoLogin()
+int LoginState()
 {
-    return g_servicios.estadoLogin ? g_servicios.estadoLogin() : -1;
+    return g_services.currentLoginState ? g_services.currentLoginState() : -1;
 }
 
-void VolverPrimerPlano()
+void ReturnToForeground()
 {
     if (!g_suspendido.exchange(false))
         return;
     ++g_generacion;
     Quitar(g_timerCierre.exchange(0));
     Quitar(g_timerInfo.exchange(0));
-    const std::uint32_t fuera = static_cast<std::uint32_t>(Ahora()) - g_entradaFondo.load();
+    const std::uint32_t fuera = static_cast<std::uint32_t>(Ahora()) - g_backgroundEntries.load();
     if (!g_socketsCerrados.load() && fuera >= FONDO_CIERRE_MS) {
-        const int n = CerrarConexiones();
+        const int n = CloseConnections();
         if (n > 0) {
             g_socketsCerrados.store(true);
             SDL_Log("VYR fondo_socket_cerrado segundos=%u sockets=%d (al volver)", FONDO_CIERRE_MS / 1000, n);
         }
     }
-    if (g_servicios.gpuReanudar)
-        g_servicios.gpuReanudar();
-    SonidoReanudar();
+    if (g_services.gpuReanudar)
+        g_services.gpuReanudar();
+    SoundResume();
     if (g_socketsCerrados.load()) {
-        std::string etapa;
-        if (EtapaActiva(etapa) && etapa == "LogIn") {
-            if (EstadoLogin() >= 0) {
+        std::string stage;
+        if (ActiveStage(stage) && stage == "LogIn") {
+            if (LoginState() >= 0) {
                 SDL_Log("VYR reconnect inicio");
-                if (g_servicios.cambiarEstadoLogin)
-                    g_servicios.cambiarEstadoLogin(LOGIN_STATE_SERVER_CONNECT);
+                if (g_services.changeLoginState)
+                    g_services.changeLoginState(LOGIN_STATE_SERVER_CONNECT);
                 g_reconectando.store(true);
             }
         } else {
-            g_volverALogin.store(true);
+            g_backToLogin.store(true);
         }
     }
     SDL_Log("VYR LIFECYCLE_RESUME frames=%llu recreate=%s fondo_ms=%u socket=%s",
@@ -164,26 +164,26 @@ void VolverPrimerPlano()
 
 void MemoriaBaja()
 {
-    const unsigned actual = g_servicios.pisoTexturas ? g_servicios.pisoTexturas() : 0;
-    if (g_servicios.fijarPisoTexturas)
-        g_servicios.fijarPisoTexturas(actual + 1);
-    SDL_Log("VYR LOW_MEMORY piso_texturas=%u", g_servicios.pisoTexturas ? g_servicios.pisoTexturas() : 0u);
+    const unsigned actual = g_services.textureFloor ? g_services.textureFloor() : 0;
+    if (g_services.setTextureFloor)
+        g_services.setTextureFloor(actual + 1);
+    SDL_Log("VYR LOW_MEMORY piso_texturas=%u", g_services.textureFloor ? g_services.textureFloor() : 0u);
 }
 
 bool SDLCALL Vigilar(void*, SDL_Event* e)
 {
     switch (e->type) {
-    case SDL_EVENT_TERMINATING: SonidoSuspender(); break;
+    case SDL_EVENT_TERMINATING: SoundSuspend(); break;
     case SDL_EVENT_LOW_MEMORY: MemoriaBaja(); break;
-    case SDL_EVENT_WILL_ENTER_BACKGROUND: EntrarFondo(); break;
-    case SDL_EVENT_DID_ENTER_FOREGROUND: VolverPrimerPlano(); break;
+    case SDL_EVENT_WILL_ENTER_BACKGROUND: EnterBackground(); break;
+    case SDL_EVENT_DID_ENTER_FOREGROUND: ReturnToForeground(); break;
     case SDL_EVENT_WINDOW_FOCUS_GAINED:
         if (!g_suspendido.load())
-            SonidoReanudar();
+            SoundResume();
         break;
     case SDL_EVENT_WINDOW_FOCUS_LOST:
         if (!g_suspendido.load())
-            SonidoSuspender();
+            SoundSuspend();
         break;
     default: break;
     }
@@ -201,14 +201,14 @@ unsigned PisoPorMemoria(int mb)
 
 } // namespace vyrciclovida_detail
 
-void VyrCicloVida_SetServicios(const SVyrCicloVidaServicios& servicios)
+void VyrLifecycle_SetServices(const SVyrLifecycleServices& services)
 {
-    vyrciclovida_detail::g_servicios = servicios;
+    vyrciclovida_detail::g_services = services;
 }
 
-SVyrCicloVidaServicios VyrCicloVida_GetServicios()
+SVyrLifecycleServices VyrLifecycle_GetServices()
 {
-    return vyrciclovida_detail::g_servicios;
+    return vyrciclovida_detail::g_services;
 }
 
 void VyrCicloVida_Init()
@@ -220,16 +220,16 @@ void VyrCicloVida_Init()
     g_generacion.store(0);
     // A new start forgets what an earlier run of the watcher decided.
     g_suspendido.store(false);
-    g_volverALogin.store(false);
+    g_backToLogin.store(false);
     g_reconectando.store(false);
     g_socketsCerrados.store(false);
     g_timerCierre.store(0);
     g_timerInfo.store(0);
     SDL_AddEventWatch(Vigilar, nullptr);
-    const int mb = g_servicios.ramMB ? g_servicios.ramMB() : SDL_GetSystemRAM();
-    if (g_servicios.fijarPisoTexturas)
-        g_servicios.fijarPisoTexturas(PisoPorMemoria(mb));
-    SDL_Log("VYR RAM %d MB piso_texturas=%u", mb, g_servicios.pisoTexturas ? g_servicios.pisoTexturas() : 0u);
+    const int mb = g_services.ramMB ? g_services.ramMB() : SDL_GetSystemRAM();
+    if (g_services.setTextureFloor)
+        g_services.setTextureFloor(PisoPorMemoria(mb));
+    SDL_Log("VYR RAM %d MB piso_texturas=%u", mb, g_services.textureFloor ? g_services.textureFloor() : 0u);
     SDL_Log("VYR LIFECYCLE_INIT");
 }
 
@@ -242,7 +242,7 @@ void VyrCicloVida_Shutdown()
     Quitar(g_timerCierre.exchange(0));
     Quitar(g_timerInfo.exchange(0));
     SDL_RemoveEventWatch(Vigilar, nullptr);
-    SonidoReanudar();
+    SoundResume();
 }
 
 bool VyrCicloVida_Suspendido()
@@ -255,24 +255,24 @@ void VyrCicloVida_Update()
     using namespace vyrciclovida_detail;
     if (g_suspendido.load())
         return;
-    if (g_servicios.reintentoVencido && g_servicios.reintentoVencido()) {
-        std::string etapa;
-        if (EtapaActiva(etapa) && etapa == "LogIn" && EstadoLogin() == LOGIN_STATE_IDLE && g_servicios.intentarToken)
-            g_servicios.intentarToken();
+    if (g_services.retryExpired && g_services.retryExpired()) {
+        std::string stage;
+        if (ActiveStage(stage) && stage == "LogIn" && LoginState() == LOGIN_STATE_IDLE && g_services.intentarToken)
+            g_services.intentarToken();
     }
-    if (g_volverALogin.exchange(false)) {
-        std::string etapa;
-        const bool hay = EtapaActiva(etapa);
-        SDL_Log("VYR volver_a_login stage=%s", hay ? etapa.c_str() : "(ninguna)");
-        if (hay && etapa != "LogIn") {
-            if (g_servicios.borrarEtapa)
-                g_servicios.borrarEtapa(etapa.c_str());
-            if (g_servicios.crearEtapa)
-                g_servicios.crearEtapa("LogIn");
+    if (g_backToLogin.exchange(false)) {
+        std::string stage;
+        const bool hay = ActiveStage(stage);
+        SDL_Log("VYR volver_a_login stage=%s", hay ? stage.c_str() : "(ninguna)");
+        if (hay && stage != "LogIn") {
+            if (g_services.deleteStage)
+                g_services.deleteStage(stage.c_str());
+            if (g_services.createStage)
+                g_services.createStage("LogIn");
         }
     }
     if (g_reconectando.load()) {
-        const int estado = EstadoLogin();
+        const int estado = LoginState();
         if (estado == LOGIN_STATE_IDLE) {
             g_reconectando.store(false);
             SDL_Log("VYR reconnect ok");
@@ -286,11 +286,11 @@ void VyrCicloVida_Update()
 
 void VyrCicloVida_VolverALogin()
 {
-    vyrciclovida_detail::CerrarConexiones();
-    vyrciclovida_detail::g_volverALogin.store(true);
+    vyrciclovida_detail::CloseConnections();
+    vyrciclovida_detail::g_backToLogin.store(true);
 }
 
-std::uint64_t VyrCicloVida_Frames()
+std::uint64_t VyrLifecycle_Frames()
 {
     return vyrciclovida_detail::g_frames.load();
 }

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-float VyrCuadroFijo_Leer()
+float VyrFixedFrame_Read()
 {
     const char* texto = std::getenv("VYR_CUADRO_MS");
     if (!texto || !*texto)
@@ -22,11 +22,11 @@ float VyrCuadroFijo_Leer()
     return static_cast<float>(ms / 1000.0);
 }
 
-std::int64_t VyrCuadroFijo_Cuadros(std::int64_t ms, float cuadro)
+std::int64_t VyrFixedFrame_Frames(std::int64_t ms, float frame)
 {
-    if (ms <= 0 || !(cuadro > 0.0f))
+    if (ms <= 0 || !(frame > 0.0f))
         return 0;
     // A float frame time is a hair off its milliseconds: 1650 ms of 16.5 ms frames are 100, not 101.
-    const double cuadros = static_cast<double>(ms) / (static_cast<double>(cuadro) * 1000.0);
-    return static_cast<std::int64_t>(std::ceil(cuadros - 1e-4));
+    const double frames = static_cast<double>(ms) / (static_cast<double>(frame) * 1000.0);
+    return static_cast<std::int64_t>(std::ceil(frames - 1e-4));
 }

@@ -5,6 +5,6 @@
 #include <cstdint>
 
 // The fixed frame time in seconds; 0 when unset or not a positive number.
-float VyrCuadroFijo_Leer();
-// The frames of `cuadro` seconds that make at least `ms` milliseconds of game time.
-std::int64_t VyrCuadroFijo_Cuadros(std::int64_t ms, float cuadro);
+float VyrFixedFrame_Read();
+// The frames of `frame` seconds that make at least `ms` milliseconds of game time.
+std::int64_t VyrFixedFrame_Frames(std::int64_t ms, float frame);

@@ -15,11 +15,11 @@ int SDL_main(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     if (vyrPideAyuda(argc, argv)) {
-        std::fputs(vyrTextoDeAyuda(), stdout);
+        std::fputs(vyrHelpText(), stdout);
         return 0;
     }
-    const int resultado = SDL_RunApp(argc, argv, SDL_main, nullptr);
+    const int result = SDL_RunApp(argc, argv, SDL_main, nullptr);
     // Ended by SIGINT or SIGTERM: everything is closed; exit as that signal.
-    VyrSalida_TerminarComoLaSenal();
-    return resultado;
+    VyrExit_ReraiseSignal();
+    return result;
 }

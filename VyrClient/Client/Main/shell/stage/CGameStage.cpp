@@ -1014,7 +1014,7 @@ void CGameStage::UpdateGameEnterLoading(float elapsed)
         m_iLoadingMode = LOADING_PLAY;
         SDL_Log("VYR carga: en juego");
         // The load's temporaries are freed by now; their pages go back instead of staying resident in play.
-        VyrMemoriaLibre_Devolver();
+        VyrFreeMemory_Release();
         return;
     }
     if (m_pLoadingThread) {

@@ -12,35 +12,35 @@ namespace touchwindow {
 inline unsigned int g_uiLastShown = 0;
 } // namespace touchwindow
 
-template <class Ventana>
+template <class Window>
 class CMovilVentana : public CQelPLGui
 {
 public:
     // Null when the window cannot be made; callers then have no window.
-    static Ventana* Instancia()
+    static Window* Instancia()
     {
         if (s_pInstancia)
             return s_pInstancia;
-        auto* ventana = new Ventana();
-        s_pInstancia = ventana;
-        if (ventana->Create()) {
-            CQelPLGuiManager::GetInstance()->AddGui(ventana);
-            return ventana;
+        auto* window = new Window();
+        s_pInstancia = window;
+        if (window->Create()) {
+            CQelPLGuiManager::GetInstance()->AddGui(window);
+            return window;
         }
-        ventana->Destroy();
-        delete ventana;
+        window->Destroy();
+        delete window;
         s_pInstancia = nullptr;
         return nullptr;
     }
-    static Ventana* Existente() { return s_pInstancia; }
+    static Window* Existente() { return s_pInstancia; }
     static void Destruir()
     {
-        Ventana* ventana = s_pInstancia;
-        if (!ventana)
+        Window* window = s_pInstancia;
+        if (!window)
             return;
-        CQelPLGuiManager::GetInstance()->RemoveGui(ventana);
-        ventana->Destroy();
-        delete ventana;
+        CQelPLGuiManager::GetInstance()->RemoveGui(window);
+        window->Destroy();
+        delete window;
         s_pInstancia = nullptr;
     }
 
@@ -75,7 +75,7 @@ protected:
         return true;
     }
 
-    static inline Ventana* s_pInstancia = nullptr;
+    static inline Window* s_pInstancia = nullptr;
 
 private:
     unsigned int m_uiShownOrder = 0;

@@ -156,7 +156,7 @@ public:
     int TouchPageCount() const { return m_iTouchPageCount; }
     bool TouchConfirming() const { return m_bTouchConfirm; }
     const STouchColumn& TouchColumn(int slotKind) const { return m_aTouchColumn[slotKind]; }
-    const STouchCell& MovilCeldaDe(int cell) const { return m_aTouchCell[cell]; }
+    const STouchCell& MobileCellOf(int cell) const { return m_aTouchCell[cell]; }
     std::uint32_t TouchCellSerial(int cell) const { return m_auiTouchCell[cell]; }
     gui::CStaticBox* TouchTitle() const { return m_pTouchTitle; }
     gui::CStaticBox* TouchLevel() const { return m_pTouchLevel; }

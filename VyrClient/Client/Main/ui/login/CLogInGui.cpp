@@ -509,7 +509,7 @@ void CLogInGui::OnPaint()
 // A button that says "exit" ends the client, as closing the window does.
 void CLogInGui::ClickedExitButton(gui::CComponent*)
 {
-    VyrSalida_Pedir(0);
+    VyrExit_Request(0);
 }
 
 void CLogInGui::ClickedCreditButton(gui::CComponent*)

@@ -447,11 +447,11 @@ void CMailBuzonMovil::RefrescarBuzon()
 void CMailBuzonMovil::ActualizarEscribir()
 {
     using namespace bm;
-    const auto largo = static_cast<std::uint32_t>(m_pBody->GetLength());
-    if (largo != m_iLargoPrevio) {
-        m_iLargoPrevio = largo;
+    const auto length = static_cast<std::uint32_t>(m_pBody->GetLength());
+    if (length != m_iLargoPrevio) {
+        m_iLargoPrevio = length;
         wchar_t text[32];
-        std::swprintf(text, std::size(text), L"(%d/%d)", static_cast<int>(largo), kBodyMost);
+        std::swprintf(text, std::size(text), L"(%d/%d)", static_cast<int>(length), kBodyMost);
         m_pLength->SetText(text);
     }
     CRegularSlotGui* slot = m_pMailGui->AttachSlot();

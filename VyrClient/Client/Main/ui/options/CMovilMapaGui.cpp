@@ -84,11 +84,11 @@ gui::CButton* ZoomButton(gui::CComponent* parent, const wchar_t* text)
 }
 
 // Clamps one axis of the offset: centred while the map is narrower than the screen.
-float Limitar(float desplazamiento, float dibujado, float pantalla)
+float Limitar(float desplazamiento, float dibujado, float screen)
 {
-    if (dibujado <= pantalla)
-        return (pantalla - dibujado) / 2.0f;
-    return std::clamp(desplazamiento, pantalla - dibujado, 0.0f);
+    if (dibujado <= screen)
+        return (screen - dibujado) / 2.0f;
+    return std::clamp(desplazamiento, screen - dibujado, 0.0f);
 }
 } // namespace cmovilmapa_detail
 
@@ -378,17 +378,17 @@ void CMovilMapaGui::CambiarZoom(float fFactor)
 {
     if (!m_bCargado)
         return;
-    const float nuevo = std::clamp(m_fZoom * fFactor, kZoomMin, kZoomMax);
-    if (nuevo == m_fZoom)
+    const float newValue = std::clamp(m_fZoom * fFactor, kZoomMin, kZoomMax);
+    if (newValue == m_fZoom)
         return;
     float ax = static_cast<float>(m_iAncho) / 2.0f, ay = static_cast<float>(m_iAlto) / 2.0f;
     if (float sx = 0, sy = 0; AvatarOnScreen(sx, sy)) {
         ax = sx;
         ay = sy;
     }
-    m_fDesplX = ax + (m_fDesplX - ax) * nuevo / m_fZoom;
-    m_fDesplY = ay + (m_fDesplY - ay) * nuevo / m_fZoom;
-    m_fZoom = nuevo;
+    m_fDesplX = ax + (m_fDesplX - ax) * newValue / m_fZoom;
+    m_fDesplY = ay + (m_fDesplY - ay) * newValue / m_fZoom;
+    m_fZoom = newValue;
     FitMap();
 }
 

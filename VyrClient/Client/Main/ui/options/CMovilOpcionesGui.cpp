@@ -268,10 +268,10 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     const int C = (W - 72) / 2;
     m_iColumn = C;
     m_iRowY = y0 + 136;
-    m_iPaso = H - 236 < 444 ? 74 : (H - 236) / 6;
+    m_iStep = H - 236 < 444 ? 74 : (H - 236) / 6;
     for (int s = 0; s < kVisibleRows; ++s) {
         const int m = s / 6 == 0 ? x0 : x0 + C + 24;
-        const int y = m_iRowY + (s % 6) * m_iPaso;
+        const int y = m_iRowY + (s % 6) * m_iStep;
         const int e = m + C + 24;
         GuiPanelRect(m_apPanel[s], m + 24, y, C, 72);
         if (m_bDoubleRows) {
@@ -446,14 +446,14 @@ void CMovilOpcionesGui::Cambiar(int iSlot, int iDelta)
         return;
     const SFila& fila = k_aFilas[m_aiVisibleRows[iSlot]];
     const int v = m_aiValues[fila.iValue];
-    const int nuevo = fila.eType == TYPE_YES_NO
+    const int newValue = fila.eType == TYPE_YES_NO
                           ? (v == 0 ? 1 : 0)
                           : cmovilopciones_detail::Limitar(v + iDelta * fila.iStep, fila.iMin, fila.iMax);
-    if (nuevo == v)
+    if (newValue == v)
         return;
-    m_aiValues[fila.iValue] = nuevo;
-    if (fila.iValue == 0 && nuevo < 3)
-        CopyPreset(nuevo);
+    m_aiValues[fila.iValue] = newValue;
+    if (fila.iValue == 0 && newValue < 3)
+        CopyPreset(newValue);
     else if (fila.iValue >= 1 && fila.iValue <= 10)
         m_aiValues[0] = 3;
     if (fila.iTab == 1)

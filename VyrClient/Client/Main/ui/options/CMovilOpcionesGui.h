@@ -71,7 +71,7 @@ public:
     int GetVisibleCount() const { return m_iVisibleCount; }
     int GetVisibleRow(int iSlot) const { return m_aiVisibleRows[iSlot]; }
     CRectangle GetWindowRect() const { return {m_iX0, m_iY0, m_iX0 + m_iWindowWidth, m_iY0 + m_iWindowHeight}; }
-    int GetRowStep() const { return m_iPaso; }
+    int GetRowStep() const { return m_iStep; }
     bool GetDoubleRows() const { return m_bDoubleRows; }
     gui::CButton* GetTab(int i) const { return m_apTab[i]; }
     gui::CButton* GetIzq(int i) const { return m_apIzq[i]; }
@@ -97,7 +97,7 @@ private:
     int m_iVisibleCount = 0;
     int m_iAncho = 0, m_iAlto = 0;
     int m_iX0 = 0, m_iY0 = 0, m_iWindowWidth = 0, m_iWindowHeight = 0;
-    int m_iColumn = 0, m_iRowY = 0, m_iPaso = 0;
+    int m_iColumn = 0, m_iRowY = 0, m_iStep = 0;
     bool m_bDoubleRows = false;
     int m_iTabStep = 252;
     bool m_bLinked = false;

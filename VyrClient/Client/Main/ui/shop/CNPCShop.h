@@ -145,7 +145,7 @@ public:
     bool IsMvSaleArmed() const { return m_bMvSaleArmed != 0; }
     const ShopItem& GetGoods(int tab, int pos) const { return m_aShopItem[tab][pos]; }
     // The shown cell of the current page that holds the bag item of that handle (the sale and identify tabs).
-    gui::CButton* MovilCeldaDe(std::uint32_t item) const;
+    gui::CButton* MobileCellOf(std::uint32_t item) const;
     gui::CButton* GetMvAction() const { return m_pMvAction; }
     gui::CButton* GetMvTabButton(int i) const { return m_apMvTab[i]; }
     gui::CStaticBox* GetMvTotal() const { return m_pMvTotal; }

@@ -249,7 +249,7 @@ void CNPCShop::MovilUbicar()
     m_pMvRepairAll->SetPosition(528, 606);
 }
 
-gui::CButton* CNPCShop::MovilCeldaDe(std::uint32_t item) const
+gui::CButton* CNPCShop::MobileCellOf(std::uint32_t item) const
 {
     for (int c = 0; c < kCells; ++c) {
         const int e = m_aiMvCellEntry[c];

@@ -129,7 +129,7 @@ std::wstring MovilW::NombreItemTabla(sITEM_TBLDAT* record)
     return texts ? texts->GetText(record->dwName) : std::wstring(L" ");
 }
 
-CPrivateShopMovil::CPrivateShopMovil(CPrivateShopGui* dialogo) : m_pDialogo(dialogo)
+CPrivateShopMovil::CPrivateShopMovil(CPrivateShopGui* dialog) : m_pDialogo(dialog)
 {
     m_aiSlotCelda.fill(-1);
 }

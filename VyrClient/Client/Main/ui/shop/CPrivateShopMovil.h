@@ -33,7 +33,7 @@ public:
     static constexpr float kNoticeSeconds = 4.0f;
     static constexpr int kAncho = 900, kAlto = 690;
 
-    explicit CPrivateShopMovil(CPrivateShopGui* dialogo);
+    explicit CPrivateShopMovil(CPrivateShopGui* dialog);
     ~CPrivateShopMovil() override;
     CPrivateShopMovil(const CPrivateShopMovil&) = delete;
     CPrivateShopMovil& operator=(const CPrivateShopMovil&) = delete;

@@ -74,7 +74,7 @@ public:
     gui::CButton* AcceptButton() const { return m_pAccept; }
     gui::CButton* CancelButton() const { return m_pCancelar; }
     gui::CButton* CloseButton() const { return m_pCerrar; }
-    gui::CButton* Agregar() const { return m_pAdd; }
+    gui::CButton* AddButton() const { return m_pAdd; }
     gui::CButton* Kolda() const { return m_pKolda; }
     gui::CButton* Quitar() const { return m_pRemove; }
     gui::CButton* Minus() const { return m_pMinus; }

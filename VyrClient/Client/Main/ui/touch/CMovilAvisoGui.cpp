@@ -23,7 +23,7 @@ constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kGris = 0xC8B8B4
 // The notices placed by their own rates near the top of the screen; for the
 // public notice only its line, which shows while the window stays.
 struct SAvisoArriba {
-    const char* ventana;
+    const char* window;
     const char* componente;
 };
 constexpr SAvisoArriba kAvisosArriba[] = {
@@ -222,7 +222,7 @@ void CMovilAvisoGui::Update(float fElapsed)
 void CMovilAvisoGui::Colocar()
 {
     int x = 0, y = 0;
-    Lugar(x, y);
+    Place(x, y);
     const CRectangle at = m_pRoot->GetPosition();
     if (at.left != x || at.top != y)
         m_pRoot->SetPosition(x, y);
@@ -235,25 +235,25 @@ bool CMovilAvisoGui::Tapado() const
     if (!m_pRoot || !guis)
         return false;
     int x = 0, y = 0;
-    Lugar(x, y);
+    Place(x, y);
     const CRectangle banner(x, y, x + m_nAncho, y + m_nAlto);
     for (const SAvisoArriba& aviso : kAvisosArriba) {
-        CQelPLGui* ventana = guis->FindPLGui(aviso.ventana);
-        if (!ventana || !ventana->IsShow())
+        CQelPLGui* window = guis->FindPLGui(aviso.window);
+        if (!window || !window->IsShow())
             continue;
         if (!aviso.componente) {
-            if (Cruzan(banner, ventana->GetPosition()))
+            if (Cruzan(banner, window->GetPosition()))
                 return true;
             continue;
         }
-        const gui::CComponent* linea = ventana->GetComponent(aviso.componente);
+        const gui::CComponent* linea = window->GetComponent(aviso.componente);
         if (linea && linea->IsVisibleTruly() && Cruzan(banner, linea->GetScreenRect()))
             return true;
     }
     return false;
 }
 
-void CMovilAvisoGui::Lugar(int& x, int& y) const
+void CMovilAvisoGui::Place(int& x, int& y) const
 {
     using namespace cmovilaviso_detail;
     const float s = m_fEscala;

@@ -64,7 +64,7 @@ public:
 
 private:
     // Where the banner stands this frame.
-    void Lugar(int& x, int& y) const;
+    void Place(int& x, int& y) const;
     void Crear();
     void Siguiente();
 

@@ -26,7 +26,7 @@ struct SOpcion {
     const char* clave; // a display-string key, or null for the fixed text
     const wchar_t* texto;
     EAccion accion;
-    int dialogo;
+    int dialog;
 };
 constexpr SOpcion kTabla[CMovilMenuGui::kOpciones] = {
     {"DST_MAINMENU_STATUS", nullptr, ABRIR, 53},
@@ -161,13 +161,13 @@ void CMovilMenuGui::OnClickOpcion(gui::CComponent* pComponent)
     switch (o.accion) {
     case ABRIR:
         if (dialogs)
-            dialogs->OpenDialog(o.dialogo, kSinSerial, 1);
+            dialogs->OpenDialog(o.dialog, kSinSerial, 1);
         break;
     case INVENTARIO: MovilVentanas_Inventario(true); break;
     case CORREO: EnviarCorreo(); break;
     case CANAL:
         if (dialogs)
-            dialogs->SwitchDialog(o.dialogo);
+            dialogs->SwitchDialog(o.dialog);
         break;
     case PERSONAJE: Preguntar("DST_CHAR_SERVER_EXIT", L"\u00BFVolver a la selecci\u00F3n de personaje?"); break;
     case SESION:

@@ -207,9 +207,9 @@ SDedo* DedoDeTipo(int tipo)
     return nullptr;
 }
 
-void Quitar(SDedo* dedo)
+void Quitar(SDedo* finger)
 {
-    const auto i = dedo - g.dedos;
+    const auto i = finger - g.dedos;
     g.dedos[i] = g.dedos[g.nDedos - 1];
     --g.nDedos;
 }
@@ -232,17 +232,17 @@ void Clic(unsigned accion)
     Inyectar(accion, 0);
 }
 
-void ActualizarStick(const SDedo& dedo)
+void ActualizarStick(const SDedo& finger)
 {
     float cx = 0, cy = 0;
     StickCentro(&cx, &cy);
     const float radio = kStickRadio * g.s;
-    float vx = radio > 0.0f ? (dedo.x - cx) / radio : 0.0f;
-    float vy = radio > 0.0f ? (dedo.y - cy) / radio : 0.0f;
-    const float largo = std::hypot(vx, vy);
-    if (largo > 1.0f) {
-        vx /= largo;
-        vy /= largo;
+    float vx = radio > 0.0f ? (finger.x - cx) / radio : 0.0f;
+    float vy = radio > 0.0f ? (finger.y - cy) / radio : 0.0f;
+    const float length = std::hypot(vx, vy);
+    if (length > 1.0f) {
+        vx /= length;
+        vy /= length;
     }
     g.vx = vx;
     g.vy = vy;
@@ -417,41 +417,41 @@ void Bajada(std::uint64_t id, float x, float y)
 {
     if (g.nDedos >= kMaxDedos)
         return;
-    SDedo dedo{id, kIgnorado, -1, x, y};
+    SDedo finger{id, kIgnorado, -1, x, y};
     if (HudVisible()) {
         float cx = 0, cy = 0;
         StickCentro(&cx, &cy);
         if (!DedoDeTipo(kStick) && Distancia(x, y, cx, cy) < kStickRadio * g.s * kStickAlcance) {
-            dedo.tipo = kStick;
-            g.dedos[g.nDedos++] = dedo;
+            finger.tipo = kStick;
+            g.dedos[g.nDedos++] = finger;
             g.stickActivo = true;
-            ActualizarStick(dedo);
+            ActualizarStick(finger);
             return;
         }
         if (const int boton = BotonEn(x, y); boton >= 0) {
-            dedo.tipo = kBoton;
-            dedo.boton = boton;
-            g.dedos[g.nDedos++] = dedo;
+            finger.tipo = kBoton;
+            finger.boton = boton;
+            g.dedos[g.nDedos++] = finger;
             Pulsar(boton);
             return;
         }
     }
     if (const SDedo* raton = DedoDeTipo(kRaton)) {
         if (DedoDeTipo(kPellizco)) {
-            dedo.tipo = kIgnorado;
+            finger.tipo = kIgnorado;
         } else {
-            dedo.tipo = kPellizco;
+            finger.tipo = kPellizco;
             g.pellizcoRef = g.H > 0 ? Distancia(raton->x, raton->y, x, y) / static_cast<float>(g.H) : 0.0f;
             if (g.raton == 2)
                 g_vyrCursorPos.x += 25;
             else if (g.raton == 1)
                 g.raton = 3;
         }
-        g.dedos[g.nDedos++] = dedo;
+        g.dedos[g.nDedos++] = finger;
         return;
     }
-    dedo.tipo = kRaton;
-    g.dedos[g.nDedos++] = dedo;
+    finger.tipo = kRaton;
+    g.dedos[g.nDedos++] = finger;
     g.raton = 1;
     g.ratonBajada = SDL_GetTicks();
     g.ratonX = x;
@@ -460,19 +460,19 @@ void Bajada(std::uint64_t id, float x, float y)
 
 void Movimiento(std::uint64_t id, float x, float y)
 {
-    SDedo* dedo = Find(id);
-    if (!dedo)
+    SDedo* finger = Find(id);
+    if (!finger)
         return;
-    const float viejoX = dedo->x, viejoY = dedo->y;
-    dedo->x = x;
-    dedo->y = y;
+    const float viejoX = finger->x, viejoY = finger->y;
+    finger->x = x;
+    finger->y = y;
     IInputEventListener* oyente = Oyente();
-    if (dedo->tipo == kStick) {
-        ActualizarStick(*dedo);
+    if (finger->tipo == kStick) {
+        ActualizarStick(*finger);
         return;
     }
     const SDedo* pellizco = DedoDeTipo(kPellizco);
-    if (dedo->tipo == kPellizco || (dedo->tipo == kRaton && pellizco)) {
+    if (finger->tipo == kPellizco || (finger->tipo == kRaton && pellizco)) {
         const SDedo* raton = DedoDeTipo(kRaton);
         const float d = raton && pellizco && g.H > 0
                             ? Distancia(raton->x, raton->y, pellizco->x, pellizco->y) / static_cast<float>(g.H)
@@ -484,7 +484,7 @@ void Movimiento(std::uint64_t id, float x, float y)
         }
         return;
     }
-    if (dedo->tipo != kRaton || !oyente || g.raton == 3)
+    if (finger->tipo != kRaton || !oyente || g.raton == 3)
         return;
     if (g.raton == 1) {
         if (Distancia(x, y, g.ratonX, g.ratonY) < 10.0f * g.s)
@@ -503,42 +503,42 @@ void Movimiento(std::uint64_t id, float x, float y)
 
 void Subida(std::uint64_t id, float x, float y)
 {
-    SDedo* dedo = Find(id);
-    if (!dedo)
+    SDedo* finger = Find(id);
+    if (!finger)
         return;
-    if (dedo->tipo == kBoton) {
-        if (dedo->boton == 16)
+    if (finger->tipo == kBoton) {
+        if (finger->boton == 16)
             Inyectar(kAccionCargar, 0);
-        else if (dedo->boton == 13)
+        else if (finger->boton == 13)
             SoltarAccion(g.saltoPulsado, kAccionSaltar);
-        else if (dedo->boton == kBotonDescender)
+        else if (finger->boton == kBotonDescender)
             SoltarAccion(g.descensoPulsado, kAccionDescender);
-    } else if (dedo->tipo == kRaton) {
+    } else if (finger->tipo == kRaton) {
         if (g.raton == 1)
             PulsarRaton();
         if (IInputEventListener* oyente = Oyente(); g.raton == 2 && oyente)
             oyente->OnMouseUp(static_cast<int>(x), static_cast<int>(y), 0);
         g.raton = 0;
-    } else if (dedo->tipo == kStick) {
+    } else if (finger->tipo == kStick) {
         g.stickActivo = false;
         g.vx = g.vy = 0.0f;
         g.pararPedido = true;
     }
-    Quitar(dedo);
+    Quitar(finger);
 }
 
 void MedirVentana(SDL_WindowID id)
 {
     static bool s_bAnunciada = false;
-    if (SDL_Window* ventana = SDL_GetWindowFromID(id)) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) {
         int w = 0, h = 0;
-        if (SDL_GetWindowSize(ventana, &w, &h)) {
+        if (SDL_GetWindowSize(window, &w, &h)) {
             g.W = w;
             g.H = h;
         }
         if (!s_bAnunciada) {
             int pw = 0, ph = 0;
-            SDL_GetWindowSizeInPixels(ventana, &pw, &ph);
+            SDL_GetWindowSizeInPixels(window, &pw, &ph);
             SDL_Log("VYR hud: ventana %dx%d pixeles %dx%d", g.W, g.H, pw, ph);
             s_bAnunciada = true;
         }
@@ -587,8 +587,8 @@ void AndarMision(float dt)
 
 RwV3d Flatten(const RwV3d& v)
 {
-    const float largo = std::hypot(v.x, v.z);
-    return largo > 0.0f ? RwV3d{v.x / largo, 0.0f, v.z / largo} : RwV3d{0.0f, 0.0f, 0.0f};
+    const float length = std::hypot(v.x, v.z);
+    return length > 0.0f ? RwV3d{v.x / length, 0.0f, v.z / length} : RwV3d{0.0f, 0.0f, 0.0f};
 }
 
 // Only the stick's direction counts beyond the dead zone; it is refreshed five times a second.
@@ -750,11 +750,11 @@ void Abanico(gui::CTexture* textura, float cx, float cy, float r, float desde, f
 }
 
 // Where the desktop had what the layout moved, so a mouse gets its own screen back.
-struct SLugar {
+struct SPlace {
     CRectangle rect;
     float scaleFactor = 1.0f;
 };
-std::map<int, SLugar> g_lugares;
+std::map<int, SPlace> g_lugares;
 bool g_barraCambiada = false, g_barraAntes = false;
 
 CQelPLGui* Dialogo(CDialogManager* dialogs, int id)
@@ -762,34 +762,34 @@ CQelPLGui* Dialogo(CDialogManager* dialogs, int id)
     return dialogs ? dialogs->GetDialog(id) : nullptr;
 }
 
-void Guardar(int id, CQelPLGui* dialogo)
+void Guardar(int id, CQelPLGui* dialog)
 {
     if (g_lugares.count(id))
         return;
-    const gui::CComponent* raiz = dialogo->GetRoot();
-    g_lugares[id] = SLugar{dialogo->GetPosition(), raiz ? raiz->m_fEscala : 1.0f};
+    const gui::CComponent* raiz = dialog->GetRoot();
+    g_lugares[id] = SPlace{dialog->GetPosition(), raiz ? raiz->m_fEscala : 1.0f};
 }
 
-void Colocar(int id, CQelPLGui* dialogo, const CRectangle& donde)
+void Colocar(int id, CQelPLGui* dialog, const CRectangle& donde)
 {
-    const CRectangle ahora = dialogo->GetPosition();
+    const CRectangle ahora = dialog->GetPosition();
     if (ahora.left == donde.left && ahora.top == donde.top && ahora.right == donde.right &&
         ahora.bottom == donde.bottom)
         return;
-    Guardar(id, dialogo);
-    dialogo->SetPosition(donde);
+    Guardar(id, dialog);
+    dialog->SetPosition(donde);
 }
 
-void Mover(int id, CQelPLGui* dialogo, int x, int y)
+void Move(int id, CQelPLGui* dialog, int x, int y)
 {
-    const CRectangle ahora = dialogo->GetPosition();
-    Colocar(id, dialogo, CRectangle(x, y, x + ahora.GetWidth(), y + ahora.GetHeight()));
+    const CRectangle ahora = dialog->GetPosition();
+    Colocar(id, dialog, CRectangle(x, y, x + ahora.GetWidth(), y + ahora.GetHeight()));
 }
 
 // The chat's lines stand above its strip.
-int LineasDelChat(CQelPLGui* dialogo)
+int LineasDelChat(CQelPLGui* dialog)
 {
-    const auto* chat = dynamic_cast<CChatGui*>(dialogo);
+    const auto* chat = dynamic_cast<CChatGui*>(dialog);
     return chat && !chat->GetDisplays().empty() ? chat->GetDisplays().front()->GetPosition().GetHeight() : 0;
 }
 
@@ -813,17 +813,17 @@ void ColocarBarra(CDialogManager* dialogs)
 // stands on one.
 void ColocarChat(CDialogManager* dialogs)
 {
-    CQelPLGui* dialogo = Dialogo(dialogs, kChat);
-    const auto* chat = dynamic_cast<CChatGui*>(dialogo);
-    if (!dialogo || (chat && chat->IsMovilExpanded()))
+    CQelPLGui* dialog = Dialogo(dialogs, kChat);
+    const auto* chat = dynamic_cast<CChatGui*>(dialog);
+    if (!dialog || (chat && chat->IsMovilExpanded()))
         return;
     const auto guardado = g_lugares.find(kChat);
     const int ancho =
-        guardado != g_lugares.end() ? guardado->second.rect.GetWidth() : dialogo->GetPosition().GetWidth();
-    const int alto = dialogo->GetPosition().GetHeight();
+        guardado != g_lugares.end() ? guardado->second.rect.GetWidth() : dialog->GetPosition().GetWidth();
+    const int alto = dialog->GetPosition().GetHeight();
     const int x = static_cast<int>(g.L + 300.0f * g.s);
     const int y = static_cast<int>(static_cast<float>(g.H) - g.B) - (alto + static_cast<int>(8.0f * g.s));
-    const int arriba = y - LineasDelChat(dialogo), abajo = y + alto;
+    const int arriba = y - LineasDelChat(dialog), abajo = y + alto;
     int limite = static_cast<int>(static_cast<float>(g.W) - g.R);
     const bool vuelo = EnVuelo(), transformado = Transformado();
     for (int i = 0; i < mobilehud::kButtons; ++i) {
@@ -837,7 +837,7 @@ void ColocarChat(CDialogManager* dialogs)
     }
     constexpr int kAnchoMinimo = 120;
     const int cabe = std::max(std::min(ancho, limite - x), kAnchoMinimo);
-    Colocar(kChat, dialogo, CRectangle(x, y, x + cabe, y + alto));
+    Colocar(kChat, dialog, CRectangle(x, y, x + cabe, y + alto));
     // The chat sets its lines as wide as its unfolded strip; they keep the strip's width here.
     if (chat && !chat->GetDisplays().empty()) {
         CChatDisplayGui* lineas = chat->GetDisplays().front();
@@ -883,8 +883,8 @@ void ColocarIndicador(int screenWidth)
 
 bool Agrandado(CDialogManager* dialogs, int id)
 {
-    CQelPLGui* dialogo = Dialogo(dialogs, id);
-    return dialogo && dialogo->IsShow() && dialogo->GetRoot() && VentanaAgrandable(dialogs, id);
+    CQelPLGui* dialog = Dialogo(dialogs, id);
+    return dialog && dialog->IsShow() && dialog->GetRoot() && VentanaAgrandable(dialogs, id);
 }
 
 void Agrandar(CDialogManager* dialogs, int ws, int hs)
@@ -892,9 +892,9 @@ void Agrandar(CDialogManager* dialogs, int ws, int hs)
     for (int id = 0; id <= kLastDialog; ++id) {
         if (!Agrandado(dialogs, id))
             continue;
-        CQelPLGui* dialogo = dialogs->GetDialog(id);
-        gui::CComponent* raiz = dialogo->GetRoot();
-        const int w = dialogo->GetWidth(), h = dialogo->GetHeight();
+        CQelPLGui* dialog = dialogs->GetDialog(id);
+        gui::CComponent* raiz = dialog->GetRoot();
+        const int w = dialog->GetWidth(), h = dialog->GetHeight();
         if (w < 1 || h < 1)
             continue;
         float k = 1.6f;
@@ -904,10 +904,10 @@ void Agrandar(CDialogManager* dialogs, int ws, int hs)
             k = static_cast<float>(hs - 16) / static_cast<float>(h);
         k = std::max(k, 1.0f);
         if (raiz->m_fEscala != k) {
-            Guardar(id, dialogo);
+            Guardar(id, dialog);
             raiz->m_fEscala = k;
         }
-        Mover(id, dialogo, (ws - static_cast<int>(k * static_cast<float>(w))) / 2,
+        Move(id, dialog, (ws - static_cast<int>(k * static_cast<float>(w))) / 2,
               (hs - static_cast<int>(k * static_cast<float>(h))) / 2);
     }
 }
@@ -915,9 +915,9 @@ void Agrandar(CDialogManager* dialogs, int ws, int hs)
 // One axis of the clamp: a window longer than the box is centred in it.
 int Desplazar(int desde, int hasta, int lo, int hi)
 {
-    const int largo = hasta - desde;
-    if (largo > hi - lo)
-        return lo + (hi - lo - largo) / 2 - desde;
+    const int length = hasta - desde;
+    if (length > hi - lo)
+        return lo + (hi - lo - length) / 2 - desde;
     if (desde < lo)
         return lo - desde;
     if (hasta > hi)
@@ -933,25 +933,25 @@ void DentroDelAreaSegura(CDialogManager* dialogs, int ws, int hs)
     const int lq = static_cast<int>(g.L * q), tq = static_cast<int>(g.T * q);
     const int rq = ws - static_cast<int>(g.R * q), bq = hs - static_cast<int>(g.B * q);
     for (int id = 0; id <= kLastDialog; ++id) {
-        CQelPLGui* dialogo = Dialogo(dialogs, id);
-        if (!dialogo || !dialogo->IsShow() || Agrandado(dialogs, id))
+        CQelPLGui* dialog = Dialogo(dialogs, id);
+        if (!dialog || !dialog->IsShow() || Agrandado(dialogs, id))
             continue;
-        const CRectangle r = dialogo->GetPosition();
+        const CRectangle r = dialog->GetPosition();
         const int dx = Desplazar(r.left, r.right, lq, rq), dy = Desplazar(r.top, r.bottom, tq, bq);
         if (dx != 0 || dy != 0)
-            Mover(id, dialogo, r.left + dx, r.top + dy);
+            Move(id, dialog, r.left + dx, r.top + dy);
     }
 }
 
 void MedirAreaSegura()
 {
     int cuantas = 0;
-    SDL_Window** ventanas = SDL_GetWindows(&cuantas);
-    if (!ventanas)
+    SDL_Window** windows = SDL_GetWindows(&cuantas);
+    if (!windows)
         return;
     int w = 0, h = 0;
     SDL_Rect area{};
-    if (cuantas > 0 && SDL_GetWindowSize(ventanas[0], &w, &h) && SDL_GetWindowSafeArea(ventanas[0], &area) &&
+    if (cuantas > 0 && SDL_GetWindowSize(windows[0], &w, &h) && SDL_GetWindowSafeArea(windows[0], &area) &&
         area.w >= 1 && area.h >= 1) {
         const float l = static_cast<float>(area.x), t = static_cast<float>(area.y);
         const float r = static_cast<float>(w - (area.x + area.w)), b = static_cast<float>(h - (area.y + area.h));
@@ -960,7 +960,7 @@ void MedirAreaSegura()
             mobilehud::SetSafeArea(l, t, r, b);
         }
     }
-    SDL_free(ventanas);
+    SDL_free(windows);
 }
 
 } // namespace mobilehud_detail
@@ -1085,11 +1085,11 @@ void Overlay()
     if (!g.dedoVisto || !EnJuego())
         return;
     int cuantas = 0;
-    if (SDL_Window** ventanas = SDL_GetWindows(&cuantas)) {
+    if (SDL_Window** windows = SDL_GetWindows(&cuantas)) {
         int w = 0, h = 0;
-        if (cuantas > 0 && SDL_GetWindowSize(ventanas[0], &w, &h) && w > 0 && h > 0)
+        if (cuantas > 0 && SDL_GetWindowSize(windows[0], &w, &h) && w > 0 && h > 0)
             SetWindowSize(w, h);
-        SDL_free(ventanas);
+        SDL_free(windows);
     }
     MedirAreaSegura();
     const CVyrGlobal* global = CVyrGlobal::GetInstance();
@@ -1255,11 +1255,11 @@ void LayOut(int width, int height, int screenWidth, int screenHeight)
 void RestoreLayout()
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    for (const auto& [id, lugar] : g_lugares)
-        if (CQelPLGui* dialogo = Dialogo(dialogs, id)) {
-            if (gui::CComponent* raiz = dialogo->GetRoot())
-                raiz->m_fEscala = lugar.scaleFactor;
-            dialogo->SetPosition(lugar.rect);
+    for (const auto& [id, place] : g_lugares)
+        if (CQelPLGui* dialog = Dialogo(dialogs, id)) {
+            if (gui::CComponent* raiz = dialog->GetRoot())
+                raiz->m_fEscala = place.scaleFactor;
+            dialog->SetPosition(place.rect);
         }
     g_lugares.clear();
     if (CQelPLGui* barra = Dialogo(dialogs, CQuickSlotGui::kDialogId); barra && g_barraCambiada)
@@ -1269,12 +1269,12 @@ void RestoreLayout()
 
 bool ChatBox(int* left, int* top, int* right, int* bottom)
 {
-    CQelPLGui* dialogo = Dialogo(CDialogManager::GetInstance(), kChat);
-    if (!dialogo)
+    CQelPLGui* dialog = Dialogo(CDialogManager::GetInstance(), kChat);
+    if (!dialog)
         return false;
-    const CRectangle r = dialogo->GetPosition();
+    const CRectangle r = dialog->GetPosition();
     *left = r.left;
-    *top = r.top - LineasDelChat(dialogo);
+    *top = r.top - LineasDelChat(dialog);
     *right = r.right;
     *bottom = r.bottom;
     return true;

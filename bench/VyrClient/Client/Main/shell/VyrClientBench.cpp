@@ -58,7 +58,7 @@ void StartToFirstFrame(benchmark::State& state)
     std::filesystem::create_directories(dir + "/documentos");
     std::filesystem::create_directories(dir + "/bundle");
     vyr_pruebas::NginxLocal nginx;
-    if (!nginx.Iniciar()) {
+    if (!nginx.Launch()) {
         state.SkipWithError("nginx did not start");
         return;
     }

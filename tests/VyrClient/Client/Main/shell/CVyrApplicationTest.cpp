@@ -352,20 +352,20 @@ TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)
         ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
         EXPECT_EQ(app.IsFullScreen(), 0);
         EXPECT_EQ(RwEngineGetCurrentVideoMode(), 0);
-        const auto tecla = [&](SDL_Keycode key, SDL_Keymod mod) {
+        const auto keyCode = [&](SDL_Keycode key, SDL_Keymod mod) {
             SDL_Event e{};
             e.type = SDL_EVENT_KEY_DOWN;
             e.key.key = key;
             e.key.mod = mod;
             return app.HandleSdlEvent(&e);
         };
-        tecla(SDLK_F11, SDL_KMOD_NONE); // it goes on to the game, which reloads its interface on it
+        keyCode(SDLK_F11, SDL_KMOD_NONE); // it goes on to the game, which reloads its interface on it
         EXPECT_EQ(app.IsFullScreen(), 1);
         EXPECT_EQ(RwEngineGetCurrentVideoMode(), 1);
-        EXPECT_TRUE(tecla(SDLK_RETURN, SDL_KMOD_LALT));
+        EXPECT_TRUE(keyCode(SDLK_RETURN, SDL_KMOD_LALT));
         EXPECT_EQ(app.IsFullScreen(), 0);
         EXPECT_EQ(RwEngineGetCurrentVideoMode(), 0);
-        EXPECT_FALSE(tecla(SDLK_RETURN, SDL_KMOD_NONE)) << "Enter alone is no switch";
+        EXPECT_FALSE(keyCode(SDLK_RETURN, SDL_KMOD_NONE)) << "Enter alone is no switch";
         EXPECT_EQ(app.IsFullScreen(), 0);
         // In a window a new mode size is only stored.
         EXPECT_TRUE(app.ChangeVideoMode(800, 600, 32));

@@ -1,7 +1,7 @@
 // The scripted user's steps without a client: what a pause waits under fixed
 // frames, what an unfinished script says of the step it stands at, and the
 // close that "salir" pushes.
-#include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
+#include "VyrClient/Client/Main/shell/CVyrUserScript.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/shell/CQelApplication.h"
 
@@ -14,42 +14,42 @@
 namespace guion_test {
 
 // Frames until the script is complete, up to `limite`; limite + 1 when it never is.
-int CuadrosHastaCompleto(CVyrGuionUsuario& guion, int limite)
+int CuadrosHastaCompleto(CVyrUserScript& script, int limite)
 {
-    for (int cuadro = 0; cuadro <= limite; ++cuadro) {
-        guion.Avanzar();
-        guion.TomarCaptura();
-        if (guion.Completo())
-            return cuadro;
+    for (int frame = 0; frame <= limite; ++frame) {
+        script.Avanzar();
+        script.TakeCapture();
+        if (script.Completo())
+            return frame;
     }
     return limite + 1;
 }
 
-TEST(CVyrGuionUsuario, UnderFixedFramesAPauseIsTheFramesOfItsTimeNotTheClock)
+TEST(CVyrUserScript, UnderFixedFramesAPauseIsTheFramesOfItsTimeNotTheClock)
 {
     const struct {
-        const char* paso;
-        float cuadro;
-        int cuadros;
+        const char* step;
+        float frame;
+        int frameCount;
     } casos[] = {
         // A minute of one-second frames: on the clock it would last a minute, far past the limit.
         {"pausa 60000", 1.0f, 60}, {"pausa 100", 0.016f, 7}, {"pausa 1650", 0.0165f, 100},
         {"pausa 0", 0.016f, 0},    {"cuadros 7", 0.016f, 7}, {"cuadros 7", 0.0f, 7},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.paso) + " of " + std::to_string(c.cuadro) + " s");
-        CVyrGuionUsuario guion;
-        ASSERT_TRUE(guion.CargarTexto(std::string(c.paso) + "\n", "g.txt")) << guion.Error();
-        guion.UsarCuadroFijo(c.cuadro);
-        EXPECT_EQ(CuadrosHastaCompleto(guion, 1000), c.cuadros);
+        SCOPED_TRACE(std::string(c.step) + " of " + std::to_string(c.frame) + " s");
+        CVyrUserScript script;
+        ASSERT_TRUE(script.LoadText(std::string(c.step) + "\n", "g.txt")) << script.Error();
+        script.UseFixedFrame(c.frame);
+        EXPECT_EQ(CuadrosHastaCompleto(script, 1000), c.frameCount);
     }
 }
 
-TEST(CVyrGuionUsuario, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
+TEST(CVyrUserScript, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
 {
     const struct {
         const char* texto;
-        int cuadros; // frames run before asking
+        int frameCount; // frames run before asking
         const char* pendiente;
         bool terminado;
     } casos[] = {
@@ -70,33 +70,33 @@ TEST(CVyrGuionUsuario, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        CVyrGuionUsuario guion;
-        ASSERT_TRUE(guion.CargarTexto(c.texto, "g.txt")) << guion.Error();
-        guion.UsarCuadroFijo(0.016f);
-        for (int i = 0; i < c.cuadros; ++i)
-            guion.Avanzar();
-        EXPECT_EQ(guion.Pendiente(), c.pendiente);
-        EXPECT_EQ(guion.Terminado(), c.terminado);
-        EXPECT_EQ(guion.Completo(), std::string(c.pendiente).empty());
+        CVyrUserScript script;
+        ASSERT_TRUE(script.LoadText(c.texto, "g.txt")) << script.Error();
+        script.UseFixedFrame(0.016f);
+        for (int i = 0; i < c.frameCount; ++i)
+            script.Avanzar();
+        EXPECT_EQ(script.Pending(), c.pendiente);
+        EXPECT_EQ(script.Terminado(), c.terminado);
+        EXPECT_EQ(script.Completo(), std::string(c.pendiente).empty());
     }
 }
 
-TEST(CVyrGuionUsuario, SalirIsAStepWithoutArguments)
+TEST(CVyrUserScript, SalirIsAStepWithoutArguments)
 {
     const struct {
         const char* texto;
         bool bien;
     } casos[] = {{"salir\n", true}, {"cuadros 3\nsalir\n", true}, {"salir ya\n", false}, {"salir 0\n", false}};
     for (const auto& c : casos) {
-        CVyrGuionUsuario guion;
-        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+        CVyrUserScript script;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
         if (!c.bien) {
-            EXPECT_NE(guion.Error().find("paso no válido: salir"), std::string::npos) << guion.Error();
+            EXPECT_NE(script.Error().find("paso no válido: salir"), std::string::npos) << script.Error();
         }
     }
 }
 
-TEST(CVyrGuionUsuario, ApuntarTakesAPointOrADialogsComponent)
+TEST(CVyrUserScript, ApuntarTakesAPointOrADialogsComponent)
 {
     const struct {
         const char* texto;
@@ -114,13 +114,13 @@ TEST(CVyrGuionUsuario, ApuntarTakesAPointOrADialogsComponent)
                  {"apuntar QuickSlotGui dlgMain -1 19\n", false},
                  {"apuntar QuickSlotGui dlgMain 17 19 3\n", false}};
     for (const auto& c : casos) {
-        CVyrGuionUsuario guion;
-        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+        CVyrUserScript script;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
     }
 }
 
 // A window's slot by its component, so a road plays the same wherever the window stands.
-TEST(CVyrGuionUsuario, ClicAndArrastrarTakeADialogsComponentToo)
+TEST(CVyrUserScript, ClicAndArrastrarTakeADialogsComponentToo)
 {
     const struct {
         const char* texto;
@@ -161,13 +161,13 @@ TEST(CVyrGuionUsuario, ClicAndArrastrarTakeADialogsComponentToo)
                  {"mantener medio 85 113 40\n", false},
                  {"mantener derecho 85 113 -1\n", false}};
     for (const auto& c : casos) {
-        CVyrGuionUsuario guion;
-        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+        CVyrUserScript script;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
     }
 }
 
 // A world object by its handle, the point that far above its feet, wherever the camera stands.
-TEST(CVyrGuionUsuario, ClicAndApuntarTakeAWorldObjectByItsHandle)
+TEST(CVyrUserScript, ClicAndApuntarTakeAWorldObjectByItsHandle)
 {
     const struct {
         const char* texto;
@@ -177,22 +177,22 @@ TEST(CVyrGuionUsuario, ClicAndApuntarTakeAWorldObjectByItsHandle)
                  {"clic objeto 0x93 -1\n", false}, {"clic objeto 0x93 x\n", false},
                  {"clic otro 0x93 100\n", false},  {"apuntar objeto\n", false}};
     for (const auto& c : casos) {
-        CVyrGuionUsuario guion;
-        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+        CVyrUserScript script;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
     }
     // Without a world the object is nowhere: the step stops the script and says why.
-    CVyrGuionUsuario guion;
-    ASSERT_TRUE(guion.CargarTexto("clic objeto 0x93 100\ncuadros 1\n", "g.txt")) << guion.Error();
-    guion.UsarCuadroFijo(0.016f);
+    CVyrUserScript script;
+    ASSERT_TRUE(script.LoadText("clic objeto 0x93 100\ncuadros 1\n", "g.txt")) << script.Error();
+    script.UseFixedFrame(0.016f);
     for (int i = 0; i < 3; ++i)
-        guion.Avanzar();
-    EXPECT_TRUE(guion.Terminado());
-    EXPECT_FALSE(guion.Completo());
-    EXPECT_NE(guion.Pendiente().find("no hay en pantalla objeto 0x93 100"), std::string::npos) << guion.Pendiente();
+        script.Avanzar();
+    EXPECT_TRUE(script.Terminado());
+    EXPECT_FALSE(script.Completo());
+    EXPECT_NE(script.Pending().find("no hay en pantalla objeto 0x93 100"), std::string::npos) << script.Pending();
 }
 
 // A bag window's cell by the handle of the item it holds, wherever the earlier roads left it.
-TEST(CVyrGuionUsuario, ClicApuntarAndArrastrarTakeABagCellByItsItemsHandle)
+TEST(CVyrUserScript, ClicApuntarAndArrastrarTakeABagCellByItsItemsHandle)
 {
     const struct {
         const char* texto;
@@ -206,39 +206,39 @@ TEST(CVyrGuionUsuario, ClicApuntarAndArrastrarTakeABagCellByItsItemsHandle)
                  {"arrastrar medio 68 objeto 0x8500\n", false},
                  {"clic 68 objeto 0x8500 3\n", false}};
     for (const auto& c : casos) {
-        CVyrGuionUsuario guion;
-        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+        CVyrUserScript script;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
     }
     // Without a bag window the item's cell is nowhere, for a click and for a drag; so is the shop's sale cell
     // without the shop.
-    for (const char* paso : {"clic 68 objeto 0x8500\ncuadros 1\n", "arrastrar derecho 68 objeto 0x8500\ncuadros 1\n",
+    for (const char* step : {"clic 68 objeto 0x8500\ncuadros 1\n", "arrastrar derecho 68 objeto 0x8500\ncuadros 1\n",
                              "clic 100 objeto 0x8500\ncuadros 1\n"}) {
-        CVyrGuionUsuario guion;
-        ASSERT_TRUE(guion.CargarTexto(paso, "g.txt")) << guion.Error();
-        guion.UsarCuadroFijo(0.016f);
+        CVyrUserScript script;
+        ASSERT_TRUE(script.LoadText(step, "g.txt")) << script.Error();
+        script.UseFixedFrame(0.016f);
         for (int i = 0; i < 3; ++i)
-            guion.Avanzar();
-        EXPECT_TRUE(guion.Terminado()) << paso;
-        EXPECT_FALSE(guion.Completo()) << paso;
-        EXPECT_NE(guion.Pendiente().find("no hay en pantalla"), std::string::npos) << guion.Pendiente();
-        EXPECT_NE(guion.Pendiente().find(" objeto 0x8500"), std::string::npos) << guion.Pendiente();
+            script.Avanzar();
+        EXPECT_TRUE(script.Terminado()) << step;
+        EXPECT_FALSE(script.Completo()) << step;
+        EXPECT_NE(script.Pending().find("no hay en pantalla"), std::string::npos) << script.Pending();
+        EXPECT_NE(script.Pending().find(" objeto 0x8500"), std::string::npos) << script.Pending();
     }
 }
 
 // Without windows a component is nowhere: the step stops the script and says why.
-TEST(CVyrGuionUsuario, ADragOnAComponentThatIsNotThereStopsTheScript)
+TEST(CVyrUserScript, ADragOnAComponentThatIsNotThereStopsTheScript)
 {
-    CVyrGuionUsuario guion;
-    ASSERT_TRUE(guion.CargarTexto("arrastrar derecho 69 dlgMain 35 47\ncuadros 1\n", "g.txt")) << guion.Error();
-    guion.UsarCuadroFijo(0.016f);
+    CVyrUserScript script;
+    ASSERT_TRUE(script.LoadText("arrastrar derecho 69 dlgMain 35 47\ncuadros 1\n", "g.txt")) << script.Error();
+    script.UseFixedFrame(0.016f);
     for (int i = 0; i < 3; ++i)
-        guion.Avanzar();
-    EXPECT_TRUE(guion.Terminado());
-    EXPECT_FALSE(guion.Completo());
-    EXPECT_NE(guion.Pendiente().find("no hay en pantalla"), std::string::npos) << guion.Pendiente();
+        script.Avanzar();
+    EXPECT_TRUE(script.Terminado());
+    EXPECT_FALSE(script.Completo());
+    EXPECT_NE(script.Pending().find("no hay en pantalla"), std::string::npos) << script.Pending();
 }
 
-TEST(CVyrGuionUsuario, DedoAndTocarTakeAPoint)
+TEST(CVyrUserScript, DedoAndTocarTakeAPoint)
 {
     const struct {
         const char* texto;
@@ -248,36 +248,36 @@ TEST(CVyrGuionUsuario, DedoAndTocarTakeAPoint)
         {"dedo abajo\n", false},  {"tocar arriba\n", false}, {"tocar HpGui dlgMain\n", false}, {"dedo 1 2 3\n", false},
         {"tocar\n", false}};
     for (const auto& c : casos) {
-        CVyrGuionUsuario guion;
-        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+        CVyrUserScript script;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
     }
 }
 
 // The held finger keeps one id from its landing to its lift, and a tap of
 // another finger comes and goes while it is held; without a window the
 // points are shares of the headless 1024 x 768.
-TEST(CVyrGuionUsuario, FingerStepsPushTheFingersEvents)
+TEST(CVyrUserScript, FingerStepsPushTheFingersEvents)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
     for (SDL_Event e; SDL_PollEvent(&e);) {
     }
-    CVyrGuionUsuario guion;
-    ASSERT_TRUE(guion.CargarTexto("dedo 512 384\ndedo 256 192\ntocar 1024 0\ndedo arriba\n", "g.txt")) << guion.Error();
+    CVyrUserScript script;
+    ASSERT_TRUE(script.LoadText("dedo 512 384\ndedo 256 192\ntocar 1024 0\ndedo arriba\n", "g.txt")) << script.Error();
     const struct {
         Uint32 tipo;
-        SDL_FingerID dedo;
+        SDL_FingerID finger;
         float x, y;
     } esperados[] = {
         {SDL_EVENT_FINGER_DOWN, 1, 0.5f, 0.5f}, {SDL_EVENT_FINGER_MOTION, 1, 0.25f, 0.25f},
         {SDL_EVENT_FINGER_DOWN, 2, 1.0f, 0.0f}, {SDL_EVENT_FINGER_UP, 2, 1.0f, 0.0f},
         {SDL_EVENT_FINGER_UP, 1, 0.25f, 0.25f},
     };
-    EXPECT_EQ(CuadrosHastaCompleto(guion, 5), 1) << "the tap lifts in the next frame";
+    EXPECT_EQ(CuadrosHastaCompleto(script, 5), 1) << "the tap lifts in the next frame";
     for (const auto& esperado : esperados) {
         SDL_Event e{};
         ASSERT_TRUE(SDL_PollEvent(&e));
         EXPECT_EQ(e.type, esperado.tipo);
-        EXPECT_EQ(e.tfinger.fingerID, esperado.dedo);
+        EXPECT_EQ(e.tfinger.fingerID, esperado.finger);
         EXPECT_FLOAT_EQ(e.tfinger.x, esperado.x);
         EXPECT_FLOAT_EQ(e.tfinger.y, esperado.y);
     }
@@ -288,7 +288,7 @@ TEST(CVyrGuionUsuario, FingerStepsPushTheFingersEvents)
 
 // The wheel at a point or a dialog's component, a notch an event: a list
 // moves a line for each, whatever the amount one event says.
-TEST(CVyrGuionUsuario, RuedaTurnsTheWheelANotchAnEventAtItsPoint)
+TEST(CVyrUserScript, RuedaTurnsTheWheelANotchAnEventAtItsPoint)
 {
     const struct {
         const char* texto;
@@ -301,15 +301,15 @@ TEST(CVyrGuionUsuario, RuedaTurnsTheWheelANotchAnEventAtItsPoint)
                  {"rueda 120 300 x\n", false},
                  {"rueda -3\n", false}};
     for (const auto& c : casos) {
-        CVyrGuionUsuario guion;
-        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+        CVyrUserScript script;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
     }
     ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
     for (SDL_Event e; SDL_PollEvent(&e);) {
     }
-    CVyrGuionUsuario guion;
-    ASSERT_TRUE(guion.CargarTexto("rueda 120 300 -3\nrueda 40 50 1\n", "g.txt")) << guion.Error();
-    EXPECT_EQ(CuadrosHastaCompleto(guion, 5), 0) << "both in one frame";
+    CVyrUserScript script;
+    ASSERT_TRUE(script.LoadText("rueda 120 300 -3\nrueda 40 50 1\n", "g.txt")) << script.Error();
+    EXPECT_EQ(CuadrosHastaCompleto(script, 5), 0) << "both in one frame";
     SDL_Event e{};
     const struct {
         float x, y, notch;
@@ -333,20 +333,20 @@ TEST(CVyrGuionUsuario, RuedaTurnsTheWheelANotchAnEventAtItsPoint)
 
 // A control-click holds control from its press until the frame after its
 // release, then gives the keyboard back as it was.
-TEST(CVyrGuionUsuario, ClicCtrlHoldsControlOverThePressAndTheRelease)
+TEST(CVyrUserScript, ClicCtrlHoldsControlOverThePressAndTheRelease)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
     for (SDL_Event e; SDL_PollEvent(&e);) {
     }
     SDL_SetModState(SDL_KMOD_NUM);
-    CVyrGuionUsuario guion;
-    ASSERT_TRUE(guion.CargarTexto("clic ctrl 512 384\ncuadros 3\n", "g.txt")) << guion.Error();
+    CVyrUserScript script;
+    ASSERT_TRUE(script.LoadText("clic ctrl 512 384\ncuadros 3\n", "g.txt")) << script.Error();
     const struct {
         Uint32 event; // the mouse event the frame pushes, 0 for none
         bool control; // held after the frame
     } frames[] = {{SDL_EVENT_MOUSE_BUTTON_DOWN, true}, {SDL_EVENT_MOUSE_BUTTON_UP, true}, {0, false}};
     for (const auto& f : frames) {
-        guion.Avanzar();
+        script.Avanzar();
         EXPECT_EQ((SDL_GetModState() & SDL_KMOD_CTRL) != 0, f.control) << f.event;
         EXPECT_TRUE((SDL_GetModState() & SDL_KMOD_NUM) != 0) << "the other keys stay";
         bool visto = f.event == 0;
@@ -363,7 +363,7 @@ TEST(CVyrGuionUsuario, ClicCtrlHoldsControlOverThePressAndTheRelease)
     SDL_Quit();
 }
 
-TEST(CVyrGuionUsuario, TactilTakesSiOrNo)
+TEST(CVyrUserScript, TactilTakesSiOrNo)
 {
     const struct {
         const char* texto;
@@ -374,58 +374,58 @@ TEST(CVyrGuionUsuario, TactilTakesSiOrNo)
                  {"tactil 0\n", false},
                  {"tactil no si\n", false}};
     for (const auto& c : casos) {
-        CVyrGuionUsuario guion;
-        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+        CVyrUserScript script;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
     }
 }
 
 // "seguidos si" runs the frames after it one after another, "no" at their time again; only under fixed
 // frames, whose game time their count is, and "no" keeps a run started with them one after another.
-TEST(CVyrGuionUsuario, SeguidosRunsTheFramesOneAfterAnotherUnderFixedFramesOnly)
+TEST(CVyrUserScript, SeguidosRunsTheFramesOneAfterAnotherUnderFixedFramesOnly)
 {
-    EXPECT_FALSE(CVyrGuionUsuario().CargarTexto("seguidos\n", "g.txt"));
-    EXPECT_FALSE(CVyrGuionUsuario().CargarTexto("seguidos 1\n", "g.txt"));
+    EXPECT_FALSE(CVyrUserScript().LoadText("seguidos\n", "g.txt"));
+    EXPECT_FALSE(CVyrUserScript().LoadText("seguidos 1\n", "g.txt"));
     const struct {
-        float cuadro;
+        float frame;
         const char* backToBackFromStart;
         bool trasSi, trasNo;
     } casos[] = {{0.016f, nullptr, true, false}, {0.0f, nullptr, false, false}, {0.016f, "1", true, true}};
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::to_string(c.cuadro) + (c.backToBackFromStart ? " started one after another" : ""));
+        SCOPED_TRACE(std::to_string(c.frame) + (c.backToBackFromStart ? " started one after another" : ""));
         if (c.backToBackFromStart)
             ::setenv("VYR_CUADROS_SEGUIDOS", c.backToBackFromStart, 1);
         CQelApplication app;
-        CVyrGuionUsuario guion;
-        ASSERT_TRUE(guion.CargarTexto("seguidos si\ncuadros 1\nseguidos no\n", "g.txt")) << guion.Error();
-        guion.UsarCuadroFijo(c.cuadro);
-        guion.Avanzar();
+        CVyrUserScript script;
+        ASSERT_TRUE(script.LoadText("seguidos si\ncuadros 1\nseguidos no\n", "g.txt")) << script.Error();
+        script.UseFixedFrame(c.frame);
+        script.Avanzar();
         EXPECT_EQ(app.BackToBackFrames(), c.trasSi);
-        guion.Avanzar();
-        guion.Avanzar();
+        script.Avanzar();
+        script.Avanzar();
         EXPECT_EQ(app.BackToBackFrames(), c.trasNo);
-        EXPECT_TRUE(guion.Completo());
+        EXPECT_TRUE(script.Completo());
         ::unsetenv("VYR_CUADROS_SEGUIDOS");
     }
 }
 
 // Without a window the close is the quit SDL makes of a last window closed;
 // the run's last frame goes to VYR_CAPTURA after any capture of that frame.
-TEST(CVyrGuionUsuario, SalirPushesTheQuitAfterTheFramesCapture)
+TEST(CVyrUserScript, SalirPushesTheQuitAfterTheFramesCapture)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
     for (SDL_Event e; SDL_PollEvent(&e);) {
     }
     ::setenv("VYR_CAPTURA", "/tmp/ultimo.png", 1);
-    CVyrGuionUsuario guion;
-    ASSERT_TRUE(guion.CargarTexto("captura /tmp/antes.png\nsalir\n", "g.txt")) << guion.Error();
-    guion.Avanzar();
-    EXPECT_EQ(guion.TomarCaptura(), "/tmp/antes.png");
+    CVyrUserScript script;
+    ASSERT_TRUE(script.LoadText("captura /tmp/antes.png\nsalir\n", "g.txt")) << script.Error();
+    script.Avanzar();
+    EXPECT_EQ(script.TakeCapture(), "/tmp/antes.png");
     SDL_Event e{};
     EXPECT_FALSE(SDL_PollEvent(&e)) << "the close waits for the frame's capture";
-    EXPECT_FALSE(guion.Completo());
-    guion.Avanzar();
-    EXPECT_TRUE(guion.Completo());
-    EXPECT_EQ(guion.TomarCaptura(), "/tmp/ultimo.png");
+    EXPECT_FALSE(script.Completo());
+    script.Avanzar();
+    EXPECT_TRUE(script.Completo());
+    EXPECT_EQ(script.TakeCapture(), "/tmp/ultimo.png");
     ASSERT_TRUE(SDL_PollEvent(&e));
     EXPECT_EQ(e.type, SDL_EVENT_QUIT);
     ::unsetenv("VYR_CAPTURA");
@@ -434,7 +434,7 @@ TEST(CVyrGuionUsuario, SalirPushesTheQuitAfterTheFramesCapture)
 
 } // namespace guion_test
 
-TEST(CVyrGuionUsuario, RespuestaWaitsForTheServersBodiesOfItsOpcodeReadFromItsStepOn)
+TEST(CVyrUserScript, RespuestaWaitsForTheServersBodiesOfItsOpcodeReadFromItsStepOn)
 {
     const struct {
         const char* texto;
@@ -443,43 +443,43 @@ TEST(CVyrGuionUsuario, RespuestaWaitsForTheServersBodiesOfItsOpcodeReadFromItsSt
                  {"respuesta\n", false},        {"respuesta x\n", false},        {"respuesta 70000\n", false},
                  {"respuesta 5318 0\n", false}, {"respuesta 5318 2 3\n", false}, {"respuesta 0x\n", false}};
     for (const auto& c : casos) {
-        CVyrGuionUsuario guion;
-        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+        CVyrUserScript script;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
     }
     CPacketProc* pump = CPacketProc::GetInstance();
     const std::uint8_t body[] = {0xC6, 0x14, 0}; // 5318, low byte first
     const std::uint8_t otro[] = {0xC7, 0x14, 0};
     // One read before the step is not its answer.
     pump->CountReceived(body, sizeof body);
-    CVyrGuionUsuario guion;
-    ASSERT_TRUE(guion.CargarTexto("respuesta 0x14C6 2\ncuadros 1\n", "g.txt")) << guion.Error();
-    guion.Avanzar();
+    CVyrUserScript script;
+    ASSERT_TRUE(script.LoadText("respuesta 0x14C6 2\ncuadros 1\n", "g.txt")) << script.Error();
+    script.Avanzar();
     pump->CountReceived(body, sizeof body);
     pump->CountReceived(otro, sizeof otro);
-    guion.Avanzar();
-    EXPECT_EQ(guion.Pendiente(), "g.txt:1: respuesta 0x14C6 2 (esperaba esa respuesta del servidor)");
+    script.Avanzar();
+    EXPECT_EQ(script.Pending(), "g.txt:1: respuesta 0x14C6 2 (esperaba esa respuesta del servidor)");
     pump->CountReceived(body, sizeof body);
-    guion.Avanzar();
-    EXPECT_EQ(guion.PasoActual(), 1u) << guion.Pendiente();
+    script.Avanzar();
+    EXPECT_EQ(script.CurrentStep(), 1u) << script.Pending();
 }
 
 // After frame steps it counts from the user's step before them: an answer read during the frames is its answer.
-TEST(CVyrGuionUsuario, RespuestaAfterFramesCountsFromTheStepTheUserDidBeforeThem)
+TEST(CVyrUserScript, RespuestaAfterFramesCountsFromTheStepTheUserDidBeforeThem)
 {
     CPacketProc* pump = CPacketProc::GetInstance();
     const std::uint8_t body[] = {0xC6, 0x14, 0};
-    CVyrGuionUsuario guion;
-    ASSERT_TRUE(guion.CargarTexto("captura /tmp/antes.png\ncuadros 3\nrespuesta 5318\ncuadros 1\n", "g.txt"))
-        << guion.Error();
-    guion.Avanzar(); // the picture, then the first frame
+    CVyrUserScript script;
+    ASSERT_TRUE(script.LoadText("captura /tmp/antes.png\ncuadros 3\nrespuesta 5318\ncuadros 1\n", "g.txt"))
+        << script.Error();
+    script.Avanzar(); // the picture, then the first frame
     pump->CountReceived(body, sizeof body);
     for (int i = 0; i < 6; ++i)
-        guion.Avanzar();
-    EXPECT_TRUE(guion.Completo()) << guion.Pendiente();
+        script.Avanzar();
+    EXPECT_TRUE(script.Completo()) << script.Pending();
     // With none read after the picture it still waits.
-    CVyrGuionUsuario sin;
-    ASSERT_TRUE(sin.CargarTexto("captura /tmp/antes.png\ncuadros 3\nrespuesta 5318\ncuadros 1\n", "g.txt"));
+    CVyrUserScript sin;
+    ASSERT_TRUE(sin.LoadText("captura /tmp/antes.png\ncuadros 3\nrespuesta 5318\ncuadros 1\n", "g.txt"));
     for (int i = 0; i < 7; ++i)
         sin.Avanzar();
-    EXPECT_EQ(sin.PasoActual(), 2u) << sin.Pendiente();
+    EXPECT_EQ(sin.CurrentStep(), 2u) << sin.Pending();
 }

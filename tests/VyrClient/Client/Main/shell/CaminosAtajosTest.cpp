@@ -61,8 +61,8 @@ TEST_F(CaminosDemo, Atajos)
     // ahead of it, and the world moves round the avatar the camera follows.
     const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4026);
     ASSERT_GE(pasos.size(), 2u);
-    for (const auto& paso : pasos)
-        EXPECT_EQ(paso.size(), 26u);
+    for (const auto& step : pasos)
+        EXPECT_EQ(step.size(), 26u);
     const std::array<float, 3> desde = Donde(pasos[0]), hasta = Donde(pasos[1]);
     EXPECT_GT(std::hypot(hasta[0] - desde[0], hasta[2] - desde[2]), 1.0f) << "the stop lies ahead";
     const ProcesoPng paso1(dir + "/captura_atajos_paso_1.png"), paso2(dir + "/captura_atajos_paso_2.png");

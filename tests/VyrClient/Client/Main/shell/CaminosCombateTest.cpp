@@ -119,18 +119,18 @@ TEST_F(CaminosDemo, Combate)
         for (int x = entero->sx - 88; x < entero->sx + 88; ++x) {
             const auto c = caido.At(x, y), m = medio.At(x, y), f = casi.At(x, y), g = vacio.At(x, y);
             int diferencia = 0, maxima = 0;
-            double hacia = 0, largo = 0;
+            double hacia = 0, length = 0;
             for (std::size_t k = 0; k < 3; ++k) {
                 diferencia += std::abs(c[k] - g[k]);
                 maxima = std::max(maxima, std::abs(f[k] - g[k]));
                 hacia += double(m[k] - g[k]) * (c[k] - g[k]);
-                largo += double(c[k] - g[k]) * (c[k] - g[k]);
+                length += double(c[k] - g[k]) * (c[k] - g[k]);
             }
             ++total;
             cerca += maxima <= 2;
             lejos = std::max(lejos, maxima);
             if (diferencia > 60)
-                parte.push_back(hacia / largo);
+                parte.push_back(hacia / length);
         }
     ASSERT_GT(parte.size(), 470u) << "the body lying whole";
     std::nth_element(parte.begin(), parte.begin() + parte.size() / 2, parte.end());

@@ -47,14 +47,14 @@ TEST_F(CaminosDemo, Comercio)
     EXPECT_NE(asked, requests.end()) << "the peer read the trade's start request";
     // The touch trade window at (20, 12), 1240 x 696: its title in orange, the trader's amulet first in
     // his column, nothing yet in the avatar's.
-    const ProcesoPng ventana(dir + "/captura_comercio_ventana.png");
-    ASSERT_EQ(ventana.w, 1280) << "captura_comercio_ventana.png";
-    ASSERT_EQ(ventana.h, 720) << "captura_comercio_ventana.png";
-    EXPECT_GT(ventana.Cerca(48, 33, 438, 73, {255, 170, 50, 255}, 50), 300) << "Intercambio con Tarek";
-    EXPECT_GT(ventana.Cerca(668, 148, 752, 232, {60, 64, 90, 255}, 30), 3000) << "the trader's first cell";
-    EXPECT_GT(ComercioJade(ventana, 668, 148, 752, 232), 150) << "his amulet";
-    EXPECT_EQ(ComercioPocion(ventana, 60, 148, 144, 232), 0) << "the avatar's offer empty";
-    EXPECT_GT(ventana.Cerca(996, 610, 1236, 670, {240, 130, 20, 255}, 50), 5000) << "Aceptar";
+    const ProcesoPng window(dir + "/captura_comercio_ventana.png");
+    ASSERT_EQ(window.w, 1280) << "captura_comercio_ventana.png";
+    ASSERT_EQ(window.h, 720) << "captura_comercio_ventana.png";
+    EXPECT_GT(window.Cerca(48, 33, 438, 73, {255, 170, 50, 255}, 50), 300) << "Intercambio con Tarek";
+    EXPECT_GT(window.Cerca(668, 148, 752, 232, {60, 64, 90, 255}, 30), 3000) << "the trader's first cell";
+    EXPECT_GT(ComercioJade(window, 668, 148, 752, 232), 150) << "his amulet";
+    EXPECT_EQ(ComercioPocion(window, 60, 148, 144, 232), 0) << "the avatar's offer empty";
+    EXPECT_GT(window.Cerca(996, 610, 1236, 670, {240, 130, 20, 255}, 50), 5000) << "Aceptar";
     // The picker's first item, the potions, offered whole to the trader, and shown once the server took them.
     const std::vector<vyr::netpeer::Bytes> offers = peer.GameBodies(UG_TRADE_ADD_REQ);
     ASSERT_EQ(offers.size(), 1u);

@@ -23,8 +23,8 @@ TEST_F(CaminosDemo, Dados)
     EXPECT_EQ(rolls[0], (vyr::netpeer::Bytes{0x41, 0x10}));
 
     const ProcesoPng abierto(dir + "/captura_dados_abierto.png"), rodando(dir + "/captura_dados_rodando.png"),
-        resultado(dir + "/captura_dados_resultado.png"), cerrado(dir + "/captura_dados_cerrado.png");
-    for (const ProcesoPng* png : {&abierto, &rodando, &resultado, &cerrado})
+        result(dir + "/captura_dados_resultado.png"), cerrado(dir + "/captura_dados_cerrado.png");
+    for (const ProcesoPng* png : {&abierto, &rodando, &result, &cerrado})
         ASSERT_EQ(png->w, 1024);
     const int dieX = kDiceLeft + 16, dieY = kDiceTop + 28, numX = kDiceLeft + 88, numY = kDiceTop + 50;
     // Shown above the bar, its die standing still, no number yet.
@@ -37,9 +37,9 @@ TEST_F(CaminosDemo, Dados)
     // Clicked, the die spins.
     EXPECT_LT(rodando.Cerca(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 200) << "the die spins";
     // The server's number in the dice, and over the avatar in its balloon.
-    EXPECT_GT(resultado.Claros(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 150) << "\"73\"";
-    EXPECT_GT(resultado.Cerca(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 2000) << "settled, still again";
-    EXPECT_GT(resultado.Distintos(abierto, 520, 260, 630, 335), 1500) << "the balloon over the avatar";
+    EXPECT_GT(result.Claros(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 150) << "\"73\"";
+    EXPECT_GT(result.Cerca(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 2000) << "settled, still again";
+    EXPECT_GT(result.Distintos(abierto, 520, 260, 630, 335), 1500) << "the balloon over the avatar";
     // Its X closes it.
     EXPECT_LT(cerrado.Cerca(kDiceLeft + 4, kDiceTop + 4, kDiceLeft + 256, kDiceTop + 106, kDiceBack, 8), 500);
 }

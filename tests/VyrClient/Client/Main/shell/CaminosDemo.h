@@ -40,15 +40,15 @@ struct PasosConfirmados {
 inline PasosConfirmados Confirmados(const vyr::netpeer::DemoRoadPeer& peer)
 {
     PasosConfirmados pasos;
-    for (const vyr::netpeer::Bytes& paso : peer.GameBodies(4089)) {
-        EXPECT_EQ(paso.size(), 28u);
-        if (paso.size() != 28)
+    for (const vyr::netpeer::Bytes& step : peer.GameBodies(4089)) {
+        EXPECT_EQ(step.size(), 28u);
+        if (step.size() != 28)
             continue;
-        const int questId = paso[3] | paso[4] << 8;
-        (paso[2] == 1                         ? pasos.disparador
+        const int questId = step[3] | step[4] << 8;
+        (step[2] == 1                         ? pasos.disparador
          : questId == vyr_demo::kMisionEncargo ? pasos.encargo
                                               : pasos.primeraMision)
-            .push_back(paso);
+            .push_back(step);
     }
     return pasos;
 }
@@ -82,7 +82,7 @@ protected:
             return false;
         EscribirTablas();
         // The stored display mode the first login screen applies: the window this run opens.
-        if (!vyr_demo::EscribirPantallaDemo(Datos(), m_ancho, m_alto))
+        if (!vyr_demo::EscribirPantallaDemo(Data(), m_ancho, m_alto))
             return false;
         const ProcesoEntornoGuardado entorno({"VYR_PANTALLA", "VYR_SALIR_TRAS_MS"});
         if (!m_pantalla.empty())
@@ -97,7 +97,7 @@ protected:
         // CI plays the roads on its optimised client (VYR_ROAD_CLIENT): a road's checks are its pictures
         // and its log, and the sanitizers' own run of the client is the process cases'.
         const char* optimised = std::getenv("VYR_ROAD_CLIENT");
-        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+        Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"},
                 optimised ? optimised : "");
         bool visto = true;
@@ -186,7 +186,7 @@ protected:
             "flash: sin cuadros para flash\\ItemSeal_",     // the sealing's flash
             "flash: sin cuadros para flash\\Mix_Level_Up",  // a crafting rise, which entering the world is not
         };
-        std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
+        std::istringstream log(Leer(Data() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)
             if (linea.find("[WARNING]") != std::string::npos) {
                 for (const char* falta : kFaltas)

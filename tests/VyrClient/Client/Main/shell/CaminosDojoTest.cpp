@@ -35,8 +35,8 @@ TEST_F(CaminosDemo, Dojo)
     // Each window asked for Kenzo's (0x1E00) dojo once: the information, then the upgrade.
     const std::vector<vyr::netpeer::Bytes> pedidas = peer.GameBodies(UG_DOJO_NPC_INFO_REQ);
     ASSERT_EQ(pedidas.size(), 2u);
-    for (const vyr::netpeer::Bytes& pedida : pedidas)
-        EXPECT_EQ(pedida, (vyr::netpeer::Bytes{0x79, 0x10, 0x00, 0x1E, 0, 0}));
+    for (const vyr::netpeer::Bytes& requested : pedidas)
+        EXPECT_EQ(requested, (vyr::netpeer::Bytes{0x79, 0x10, 0x00, 0x1E, 0, 0}));
     // The dojo war's page: the challenger and its master; the information page is hidden.
     const ProcesoPng batalla(dir + "/captura_dojo_batalla.png");
     ASSERT_EQ(batalla.w, 1024) << "captura_dojo_batalla.png";

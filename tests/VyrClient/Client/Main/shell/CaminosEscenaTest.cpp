@@ -23,12 +23,12 @@ TEST_F(CaminosDemo, Escena)
     // pending acknowledgement; the end after the first one sends nothing.
     EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_ACK).size(), 2u);
     EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_CANCEL).size(), 1u);
-    const std::string salida = Salida();
+    const std::string output = Salida();
     int enCurva = 0;
-    for (std::size_t at = salida.find("VYR juego: camara cinematica "); at != std::string::npos;
-         at = salida.find("VYR juego: camara cinematica ", at + 1)) {
+    for (std::size_t at = output.find("VYR juego: camara cinematica "); at != std::string::npos;
+         at = output.find("VYR juego: camara cinematica ", at + 1)) {
         float x = 0, y = 0, z = 0;
-        ASSERT_EQ(std::sscanf(salida.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3);
+        ASSERT_EQ(std::sscanf(output.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3);
         EXPECT_GE(x, vyr_demo::kSplineDesdeX - 1e-3f);
         EXPECT_LE(x, vyr_demo::kSplineHastaX + 1e-3f);
         EXPECT_NEAR(y, vyr_demo::kSplineAltura, 1e-3f);
@@ -37,14 +37,14 @@ TEST_F(CaminosDemo, Escena)
     }
     EXPECT_GE(enCurva, 3) << "the camera is on the spline while the scene plays";
     float fovAntes = 0, distAntes = 0, fovDespues = 0, distDespues = 0;
-    const std::size_t empieza = salida.find("VYR juego: cinematica empieza fov=");
-    const std::size_t termina = salida.find("VYR juego: cinematica termina fov=");
+    const std::size_t empieza = output.find("VYR juego: cinematica empieza fov=");
+    const std::size_t termina = output.find("VYR juego: cinematica termina fov=");
     ASSERT_NE(empieza, std::string::npos);
     ASSERT_NE(termina, std::string::npos);
     ASSERT_EQ(
-        std::sscanf(salida.c_str() + empieza, "VYR juego: cinematica empieza fov=%f dist=%f", &fovAntes, &distAntes),
+        std::sscanf(output.c_str() + empieza, "VYR juego: cinematica empieza fov=%f dist=%f", &fovAntes, &distAntes),
         2);
-    ASSERT_EQ(std::sscanf(salida.c_str() + termina, "VYR juego: cinematica termina fov=%f dist=%f", &fovDespues,
+    ASSERT_EQ(std::sscanf(output.c_str() + termina, "VYR juego: cinematica termina fov=%f dist=%f", &fovDespues,
                           &distDespues),
               2);
     EXPECT_FLOAT_EQ(fovDespues, fovAntes);

@@ -126,15 +126,15 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_EQ(lector.Leer(avatar, 134, top + 386, 185, top + 400), "0") << "the vigour";
     // The pointer on the battle-attribute mark opens the chart beside it, its title in yellow and the first
     // attribute's name in green; the jump's refresh of the modifiers draws it again under the pointer.
-    const ProcesoPng atributo(dir + "/captura_estado_atributo.png"), otra(dir + "/captura_estado_atributo_otra.png");
-    ASSERT_EQ(atributo.w, 1280) << "captura_estado_atributo.png";
+    const ProcesoPng attribute(dir + "/captura_estado_atributo.png"), otra(dir + "/captura_estado_atributo_otra.png");
+    ASSERT_EQ(attribute.w, 1280) << "captura_estado_atributo.png";
     ASSERT_EQ(otra.w, 1280) << "captura_estado_atributo_otra.png";
     const std::array<std::uint8_t, 4> tituloCarta{255, 210, 80, 255}, primera{140, 220, 80, 255};
-    EXPECT_GT(atributo.Cerca(165, top + 363, 325, top + 385, tituloCarta, 60), 200) << "the chart's title";
-    EXPECT_GT(atributo.Cerca(165, top + 393, 240, top + 413, primera, 70), 60) << "its first row";
+    EXPECT_GT(attribute.Cerca(165, top + 363, 325, top + 385, tituloCarta, 60), 200) << "the chart's title";
+    EXPECT_GT(attribute.Cerca(165, top + 393, 240, top + 413, primera, 70), 60) << "its first row";
     EXPECT_EQ(avatar.Cerca(165, top + 363, 325, top + 385, tituloCarta, 60), 0) << "no chart before";
     EXPECT_GT(otra.Cerca(165, top + 363, 325, top + 385, tituloCarta, 60), 200) << "drawn again after the refresh";
-    EXPECT_LT(otra.Distintos(atributo, 158, top + 358, 437, top + 500), 20) << "with the same rows";
+    EXPECT_LT(otra.Distintos(attribute, 158, top + 358, 437, top + 500), 20) << "with the same rows";
     // The ring worn on the last ring finger (its slot's screen square from 57, top + 325): picked up by a
     // click, its slot greys and the ring follows the pointer; a click on its slot puts it back, with no move
     // asked of the server.

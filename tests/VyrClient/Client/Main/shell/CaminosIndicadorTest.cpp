@@ -37,23 +37,23 @@ TEST_F(CaminosDemo, Indicador)
     ASSERT_TRUE(antesAvatar && conAvatar && llegadaAvatar);
     EXPECT_NEAR(conAvatar->x, antesAvatar->x, 0.05f) << "it landed where it jumped";
     EXPECT_NEAR(conAvatar->z, antesAvatar->z, 0.05f);
-    const ProcesoPng antes(dir + "/captura_indicador_antes.png"), con(dir + "/captura_indicador.png"),
+    const ProcesoPng before(dir + "/captura_indicador_antes.png"), con(dir + "/captura_indicador.png"),
         llego(dir + "/captura_indicador_llegada.png");
-    ASSERT_EQ(antes.w, 1024);
+    ASSERT_EQ(before.w, 1024);
     ASSERT_EQ(con.w, 1024);
     ASSERT_EQ(llego.w, 1024);
     // The arrow's box round the avatar's feet, below its name plate: the same view, but for the arrow.
     const int x0 = conAvatar->sx - 120, y0 = conAvatar->sy - 90, x1 = conAvatar->sx + 120, y1 = conAvatar->sy + 40;
     const auto& flecha = vyr_demo::kColorIndicador;
     const auto& marca = vyr_demo::kColorMarcaDestino;
-    EXPECT_GT(con.Distintos(antes, x0, y0, x1, y1), 100) << "the arrow at the avatar";
-    EXPECT_EQ(antes.Tela(x0, y0, x1, y1, flecha, 40), 0) << "no arrow before the notice";
+    EXPECT_GT(con.Distintos(before, x0, y0, x1, y1), 100) << "the arrow at the avatar";
+    EXPECT_EQ(before.Tela(x0, y0, x1, y1, flecha, 40), 0) << "no arrow before the notice";
     EXPECT_GT(con.Tela(x0, y0, x1, y1, flecha, 40), 30) << "the arrow's colour";
     // Counted as patches of 2 x 2 of the colour, not the odd pixel of an edge blended towards it.
     // The world's view, below the portrait and the icons and left of the minimap, which marks the point too.
     const int vx0 = 150, vy0 = 110, vx1 = 820, vy1 = 720;
     // The mark stands ahead on the point, further up the screen than the feet.
-    EXPECT_EQ(antes.Tela(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark before the notice";
+    EXPECT_EQ(before.Tela(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark before the notice";
     EXPECT_GT(con.Tela(vx0, vy0, vx1, conAvatar->sy - 20, marca, 40), 10) << "the mark ahead";
     // Arrived: neither the arrow nor the mark is drawn anywhere.
     EXPECT_EQ(llego.Tela(vx0, vy0, vx1, vy1, flecha, 40), 0) << "no arrow";

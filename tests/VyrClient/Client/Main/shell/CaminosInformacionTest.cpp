@@ -71,10 +71,10 @@ TEST_F(CaminosDemo, Informacion)
     for (const std::string& linea : m_peticiones) {
         if (linea.rfind("juego ", 0) != 0)
             continue;
-        const std::string resto = linea.substr(6);
-        const bool conocida = entrada.count(resto) || resto.rfind("opcode 4325 ", 0) == 0 ||
-                              resto.rfind("opcode 4023 ", 0) == 0 || resto.rfind("opcode 4089 ", 0) == 0 ||
-                              resto.rfind("opcode 4025 ", 0) == 0 || resto.rfind("opcode 4039 ", 0) == 0;
+        const std::string rest = linea.substr(6);
+        const bool conocida = entrada.count(rest) || rest.rfind("opcode 4325 ", 0) == 0 ||
+                              rest.rfind("opcode 4023 ", 0) == 0 || rest.rfind("opcode 4089 ", 0) == 0 ||
+                              rest.rfind("opcode 4025 ", 0) == 0 || rest.rfind("opcode 4039 ", 0) == 0;
         EXPECT_TRUE(conocida) << linea;
     }
     EXPECT_TRUE(peer.GameBodies(4054).empty() && peer.GameBodies(4055).empty() && peer.GameBodies(4060).empty());

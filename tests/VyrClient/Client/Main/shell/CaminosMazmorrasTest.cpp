@@ -125,11 +125,11 @@ TEST_F(CaminosDemo, Mazmorras)
     const auto renglon = [](const ProcesoPng& p, int i) {
         return p.Claros(12, 622 + 26 * i, 205, 642 + 26 * i, {200, 90, 80});
     };
-    int antes = 0;
-    while (antes < 4 && renglon(duelo, antes) >= 20)
-        ++antes;
-    EXPECT_GE(antes, 1) << "the party's notice before the duel";
-    EXPECT_GT(renglon(fin, antes), 100) << "the win in the notice lines, line " << antes + 1;
-    EXPECT_LT(renglon(duelo, antes), 20);
+    int before = 0;
+    while (before < 4 && renglon(duelo, before) >= 20)
+        ++before;
+    EXPECT_GE(before, 1) << "the party's notice before the duel";
+    EXPECT_GT(renglon(fin, before), 100) << "the win in the notice lines, line " << before + 1;
+    EXPECT_LT(renglon(duelo, before), 20);
     EXPECT_GT(fin.Distintos(duelo, 430, 468, 595, 492), 100) << "the win over the avatar";
 }

@@ -100,7 +100,7 @@ TEST_F(CaminosDemo, Opciones)
     EXPECT_EQ(graficos.Claros(130, top + 114, 190, top + 130, {200, 200, 200}), 0) << "apart";
     // OK took no other mode: the system file keeps the window's width.
     std::stringstream sistema;
-    sistema << std::ifstream(Datos() + "/user/SystemEnv.txt").rdbuf();
+    sistema << std::ifstream(Data() + "/user/SystemEnv.txt").rdbuf();
     EXPECT_NE(sistema.str().find("VIDEO_WIDTH = 1280;"), std::string::npos) << sistema.str();
     // The sound page: the main volume at 100, the music at the 90 the touch
     // window stored: its thumb 15 pixels short of the main volume's.
@@ -123,16 +123,19 @@ TEST_F(CaminosDemo, Opciones)
     // The control page waits for forward's key (its key cap amber, lifted off its darker skirt), then
     // shows it bound.
     const std::array<std::uint8_t, 4> esperando{200, 150, 40, 255};
-    const ProcesoPng espera(dir + "/captura_opciones_espera.png");
-    const ProcesoPng tecla(dir + "/captura_opciones_tecla.png");
-    ASSERT_EQ(espera.w, 1280) << "captura_opciones_espera.png";
-    ASSERT_EQ(espera.h, 720) << "captura_opciones_espera.png";
-    ASSERT_EQ(tecla.w, 1280) << "captura_opciones_tecla.png";
-    ASSERT_EQ(tecla.h, 720) << "captura_opciones_tecla.png";
-    EXPECT_GT(espera.Cerca(205, top + 106, 405, top + 350, esperando, 10), 700) << "waiting for the key";
-    EXPECT_GE(ParecidoAlDibujo(espera, 205, top + 106, 405, top + 350, {200, 150, 40}, "PicOptionKeyWaiting"), 0.7)
+    const ProcesoPng wait(dir + "/captura_opciones_espera.png");
+    const ProcesoPng keyCode(dir + "/captura_opciones_tecla.png");
+    ASSERT_EQ(wait.w, 1280) << "captura_opciones_espera.png";
+    ASSERT_EQ(wait.h, 720) << "captura_opciones_espera.png";
+    ASSERT_EQ(keyCode.w, 1280) << "captura_opciones_tecla.png";
+    ASSERT_EQ(keyCode.h, 720) << "captura_opciones_tecla.png";
+    EXPECT_GT(wait.Cerca(205, top + 106, 405, top + 350, esperando, 10), 700) << "waiting for the key";
+    EXPECT_GE(ParecidoAlDibujo(
+                  wait, 205, top + 106, 405, top + 350, {200, 150, 40},
+                  vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicOptionKeyWaiting").draw()),
+              0.7)
         << "its cap over its skirt";
-    EXPECT_LT(tecla.Cerca(205, top + 106, 405, top + 350, esperando, 10), 50) << "bound";
+    EXPECT_LT(keyCode.Cerca(205, top + 106, 405, top + 350, esperando, 10), 50) << "bound";
     // The chat page's check boxes, one a row from the page's first: sunk wells, the ones on ticked ("Escribir
     // siempre" and "Fijar el chat" off, the added chat window and the main window's channels on). A flat
     // block shows no well; a tick, unlike a block, leaves most of its box dark.

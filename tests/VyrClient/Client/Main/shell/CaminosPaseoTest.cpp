@@ -27,35 +27,35 @@ TEST_F(CaminosDemo, Paseo)
     // says its position falls; the monster that stands ahead to the left is
     // drawn where its own position falls, nearer and larger.
     const std::string registro = Salida();
-    const auto antes = OnScreen(registro, dir, "captura_paso_0.png", "avatar");
+    const auto before = OnScreen(registro, dir, "captura_paso_0.png", "avatar");
     const auto corriendo = OnScreen(registro, dir, "captura_paso_1.png", "avatar");
-    ASSERT_TRUE(antes && corriendo);
-    EXPECT_NEAR(antes->z, 0.0f, 0.01f);
-    EXPECT_NEAR(corriendo->z - antes->z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
-    EXPECT_NEAR(corriendo->x, antes->x, 0.01f);
-    EXPECT_EQ(antes->animacion, 2u) << "idle";
+    ASSERT_TRUE(before && corriendo);
+    EXPECT_NEAR(before->z, 0.0f, 0.01f);
+    EXPECT_NEAR(corriendo->z - before->z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
+    EXPECT_NEAR(corriendo->x, before->x, 0.01f);
+    EXPECT_EQ(before->animacion, 2u) << "idle";
     EXPECT_EQ(corriendo->animacion, 16u) << "run";
-    EXPECT_NEAR(corriendo->sx, antes->sx, 2);
-    EXPECT_NEAR(corriendo->sy, antes->sy, 2);
+    EXPECT_NEAR(corriendo->sx, before->sx, 2);
+    EXPECT_NEAR(corriendo->sy, before->sy, 2);
     std::array<FiguraDibujada, 2> monstruos;
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string png = i == 0 ? "captura_paso_0.png" : "captura_paso_1.png";
-        const ProcesoPng paso(dir + "/" + png);
-        ASSERT_EQ(paso.w, 1280) << png;
-        ASSERT_EQ(paso.h, 720) << png;
-        const auto& avatar = i == 0 ? antes : corriendo;
-        const FiguraDibujada pies = Figura(paso, avatar->sx, avatar->sy);
+        const ProcesoPng step(dir + "/" + png);
+        ASSERT_EQ(step.w, 1280) << png;
+        ASSERT_EQ(step.h, 720) << png;
+        const auto& avatar = i == 0 ? before : corriendo;
+        const FiguraDibujada pies = Figura(step, avatar->sx, avatar->sy);
         EXPECT_NEAR(pies.pies, avatar->sy, 8) << "the avatar's lowest foot at its position, " << png;
         const auto monstruo = OnScreen(registro, dir, png, "monstruo 0x61");
         ASSERT_TRUE(monstruo) << png;
-        monstruos[i] = Figura(paso, monstruo->sx, monstruo->sy);
+        monstruos[i] = Figura(step, monstruo->sx, monstruo->sy);
         ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
         // The monster's growl, which the server sent as its own words, hangs in a
         // card above and to the right of its head, the words in the card's ink.
         const int x0 = monstruo->sx, y0 = std::max(0, monstruo->sy - 280);
-        EXPECT_GT(paso.Cerca(x0, y0, std::min(paso.w, x0 + 280), monstruo->sy, {250, 246, 228, 255}, 8), 4000)
+        EXPECT_GT(step.Cerca(x0, y0, std::min(step.w, x0 + 280), monstruo->sy, {250, 246, 228, 255}, 8), 4000)
             << png << ", the card of the monster's balloon";
-        EXPECT_GT(paso.Cerca(x0, y0, std::min(paso.w, x0 + 280), monstruo->sy, {140, 60, 20, 255}, 30), 40)
+        EXPECT_GT(step.Cerca(x0, y0, std::min(step.w, x0 + 280), monstruo->sy, {140, 60, 20, 255}, 30), 40)
             << png << ", its words";
     }
     EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";

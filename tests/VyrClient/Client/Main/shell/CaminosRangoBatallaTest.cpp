@@ -158,25 +158,25 @@ TEST_F(CaminosDemo, RangoBatalla)
     EXPECT_GT(lucha.Cerca(836, 332, 856, 352, {230, 90, 50, 255}, 40), 150) << "the rival's class icon";
     EXPECT_GT(lucha.Claros(832, 214, 970, 230, {200, 200, 200}), 40) << "the side dialog's title";
     // The result: the red team's row numbers on the left, the blue team's on the right, the names above.
-    const ProcesoPng resultado(dir + "/captura_rango_batalla_resultado.png");
-    ASSERT_EQ(resultado.w, 1024) << "captura_rango_batalla_resultado.png";
+    const ProcesoPng result(dir + "/captura_rango_batalla_resultado.png");
+    ASSERT_EQ(result.w, 1024) << "captura_rango_batalla_resultado.png";
     const std::array<std::uint8_t, 4> azul{141, 238, 255, 255}, rojo{255, 119, 119, 255};
-    EXPECT_GT(resultado.Claros(320, 388, 390, 410, {200, 200, 200}), 40) << "Rasca over the red rows";
-    EXPECT_GT(resultado.Claros(650, 388, 712, 410, {200, 200, 200}), 40) << "Kael over the blue rows";
-    EXPECT_GT(resultado.Cerca(652, 445, 680, 480, azul, 40), 150) << "the blue result, 3";
-    EXPECT_GT(resultado.Cerca(652, 534, 720, 560, azul, 40), 150) << "the blue bonus, +12: three glyphs";
-    EXPECT_GT(resultado.Cerca(348, 445, 376, 480, rojo, 40), 150) << "the red result, 1";
-    EXPECT_LT(resultado.Cerca(300, 534, 356, 560, rojo, 40), 50) << "the red bonus, 0: one glyph";
+    EXPECT_GT(result.Claros(320, 388, 390, 410, {200, 200, 200}), 40) << "Rasca over the red rows";
+    EXPECT_GT(result.Claros(650, 388, 712, 410, {200, 200, 200}), 40) << "Kael over the blue rows";
+    EXPECT_GT(result.Cerca(652, 445, 680, 480, azul, 40), 150) << "the blue result, 3";
+    EXPECT_GT(result.Cerca(652, 534, 720, 560, azul, 40), 150) << "the blue bonus, +12: three glyphs";
+    EXPECT_GT(result.Cerca(348, 445, 376, 480, rojo, 40), 150) << "the red result, 1";
+    EXPECT_LT(result.Cerca(300, 534, 356, 560, rojo, 40), 50) << "the red bonus, 0: one glyph";
     // Each row reads as its number, glyph by glyph, where plain blocks of the team's colour once stood: the
     // result in the large figures, the score and the bonus in the smaller ones; the blue numbers start at
     // the centre's right, the red ones end at its left.
     const std::array<int, 3> tinteAzul{141, 238, 255}, tinteRojo{255, 119, 119};
-    EXPECT_EQ(LeerCifras(resultado, 640, 443, 820, 483, tinteAzul, 26, 36), "3") << "the blue result";
-    EXPECT_EQ(LeerCifras(resultado, 640, 488, 820, 518, tinteAzul, 18, 26), "25") << "the blue score";
-    EXPECT_EQ(LeerCifras(resultado, 640, 532, 820, 562, tinteAzul, 18, 26), "+12") << "the blue bonus";
-    EXPECT_EQ(LeerCifras(resultado, 200, 443, 390, 483, tinteRojo, 26, 36), "1") << "the red result";
-    EXPECT_EQ(LeerCifras(resultado, 200, 488, 390, 518, tinteRojo, 18, 26), "0") << "the red score";
-    EXPECT_EQ(LeerCifras(resultado, 200, 532, 390, 562, tinteRojo, 18, 26), "0") << "the red bonus";
+    EXPECT_EQ(LeerCifras(result, 640, 443, 820, 483, tinteAzul, 26, 36), "3") << "the blue result";
+    EXPECT_EQ(LeerCifras(result, 640, 488, 820, 518, tinteAzul, 18, 26), "25") << "the blue score";
+    EXPECT_EQ(LeerCifras(result, 640, 532, 820, 562, tinteAzul, 18, 26), "+12") << "the blue bonus";
+    EXPECT_EQ(LeerCifras(result, 200, 443, 390, 483, tinteRojo, 26, 36), "1") << "the red result";
+    EXPECT_EQ(LeerCifras(result, 200, 488, 390, 518, tinteRojo, 18, 26), "0") << "the red score";
+    EXPECT_EQ(LeerCifras(result, 200, 532, 390, 562, tinteRojo, 18, 26), "0") << "the red bonus";
     // Back in the open world: no side dialog, no result, no rival.
     const ProcesoPng fin(dir + "/captura_rango_batalla_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_rango_batalla_fin.png";

@@ -12,10 +12,10 @@ TEST_F(CaminosDemo, Reajuste)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::OptionReroll);
     ASSERT_TRUE(Jugar(peer, "reajuste"));
-    const ProcesoPng puesto(dir + "/captura_reajuste_puesto.png"), antes(dir + "/captura_reajuste_antes.png"),
+    const ProcesoPng puesto(dir + "/captura_reajuste_puesto.png"), before(dir + "/captura_reajuste_antes.png"),
         pregunta(dir + "/captura_reajuste_pregunta.png"), hecho(dir + "/captura_reajuste_hecho.png"),
         info(dir + "/captura_reajuste_info.png");
-    for (const ProcesoPng* png : {&puesto, &antes, &pregunta, &hecho, &info})
+    for (const ProcesoPng* png : {&puesto, &before, &pregunta, &hecho, &info})
         ASSERT_EQ(png->w, 1024);
     // Both slots filled: the sword's blade and the kits' green in theirs, the kits' count beside them, the
     // sword's strength in the first current row, no new row yet, and the start button's gold face.
@@ -27,7 +27,7 @@ TEST_F(CaminosDemo, Reajuste)
     EXPECT_GT(puesto.Cerca(467, 514, 577, 540, oro, 30), 2000) << "the start button armed";
     // The sword's information in the bag before: its one option in the highlight's yellow.
     const std::array<std::uint8_t, 4> amarillo{255, 218, 75, 255};
-    EXPECT_GT(antes.Cerca(532, 452, 640, 472, amarillo, 50), 30) << "strength +5";
+    EXPECT_GT(before.Cerca(532, 452, 640, 472, amarillo, 50), 30) << "strength +5";
     // The start asks first, in a box with its two answers.
     EXPECT_GT(pregunta.Claros(260, 305, 740, 335, {230, 230, 230}), 300) << "the question";
     // One change-option request: the sword of the main bag's slot 4 (bag index 0, place 1) with the kits of
@@ -44,6 +44,6 @@ TEST_F(CaminosDemo, Reajuste)
     EXPECT_GT(hecho.Cerca(467, 514, 577, 540, oro, 30), 2000) << "armed again";
     // The sword's information in the bag: the new option in strength's place.
     EXPECT_GT(info.Cerca(532, 452, 640, 472, amarillo, 50), 30) << "vigour +12";
-    EXPECT_GT(info.Distintos(antes, 532, 452, 640, 472), 30) << "another option than before";
-    EXPECT_LT(info.Distintos(antes, 532, 330, 840, 380), 20) << "the same sword";
+    EXPECT_GT(info.Distintos(before, 532, 452, 640, 472), 30) << "another option than before";
+    EXPECT_LT(info.Distintos(before, 532, 330, 840, 380), 20) << "the same sword";
 }

@@ -38,41 +38,41 @@ TEST_F(CaminosDemo, TorneoEliminatoria)
     // Lobos on the right, each name in light text, the scores, points and bonus in the side's colour (red's
     // bonus a lone 0), the winner's ring on blue's slot and the loser's three potions on red's, each
     // fighter's level and record beside its slot.
-    const ProcesoPng resultado(dir + "/captura_eliminatoria_resultado.png");
-    ASSERT_EQ(resultado.w, 1024) << "captura_eliminatoria_resultado.png";
+    const ProcesoPng result(dir + "/captura_eliminatoria_resultado.png");
+    ASSERT_EQ(result.w, 1024) << "captura_eliminatoria_resultado.png";
     const std::array<std::uint8_t, 4> panel{40, 22, 46, 255}, azul{141, 238, 255, 255}, rojo{255, 119, 119, 255},
         pocion{199, 34, 46, 255};
-    EXPECT_GT(resultado.Cerca(60, 364, 964, 584, panel, 4), 120000) << "the result's panel";
+    EXPECT_GT(result.Cerca(60, 364, 964, 584, panel, 4), 120000) << "the result's panel";
     EXPECT_LT(lado.Cerca(60, 364, 964, 584, panel, 4), 1000) << "no result before the match's end";
-    EXPECT_GT(resultado.Claros(652, 376, 902, 412, {200, 200, 200}), 30) << "Lobos, blue's name";
-    EXPECT_GT(resultado.Claros(126, 376, 376, 412, {200, 200, 200}), 30) << "Osos, red's name";
-    EXPECT_GT(resultado.Cerca(652, 423, 760, 460, azul, 30), 150) << "blue's score 2";
-    EXPECT_GT(resultado.Cerca(652, 465, 780, 535, azul, 30), 500) << "blue's 300 points and +150";
-    EXPECT_GT(resultado.Cerca(270, 423, 376, 460, rojo, 30), 150) << "red's score 0";
-    EXPECT_GT(resultado.Cerca(300, 465, 376, 495, rojo, 30), 200) << "red's 300 points";
-    EXPECT_GT(resultado.Cerca(356, 505, 376, 535, rojo, 30), 60) << "red's bonus 0";
-    EXPECT_LT(resultado.Cerca(300, 505, 354, 535, rojo, 30), 20) << "no more than a 0 for red";
+    EXPECT_GT(result.Claros(652, 376, 902, 412, {200, 200, 200}), 30) << "Lobos, blue's name";
+    EXPECT_GT(result.Claros(126, 376, 376, 412, {200, 200, 200}), 30) << "Osos, red's name";
+    EXPECT_GT(result.Cerca(652, 423, 760, 460, azul, 30), 150) << "blue's score 2";
+    EXPECT_GT(result.Cerca(652, 465, 780, 535, azul, 30), 500) << "blue's 300 points and +150";
+    EXPECT_GT(result.Cerca(270, 423, 376, 460, rojo, 30), 150) << "red's score 0";
+    EXPECT_GT(result.Cerca(300, 465, 376, 495, rojo, 30), 200) << "red's 300 points";
+    EXPECT_GT(result.Cerca(356, 505, 376, 535, rojo, 30), 60) << "red's bonus 0";
+    EXPECT_LT(result.Cerca(300, 505, 354, 535, rojo, 30), 20) << "no more than a 0 for red";
     // Each row reads as its number, glyph by glyph, where plain blocks of the side's colour once stood.
     const std::array<int, 3> tinteAzul{141, 238, 255}, tinteRojo{255, 119, 119};
-    EXPECT_EQ(LeerCifras(resultado, 640, 421, 820, 461, tinteAzul, 26, 36), "2") << "blue's score";
-    EXPECT_EQ(LeerCifras(resultado, 640, 463, 820, 493, tinteAzul, 18, 26), "300") << "blue's points";
-    EXPECT_EQ(LeerCifras(resultado, 640, 503, 820, 533, tinteAzul, 18, 26), "+150") << "blue's bonus";
-    EXPECT_EQ(LeerCifras(resultado, 200, 421, 390, 461, tinteRojo, 26, 36), "0") << "red's score";
-    EXPECT_EQ(LeerCifras(resultado, 200, 463, 390, 493, tinteRojo, 18, 26), "300") << "red's points";
-    EXPECT_EQ(LeerCifras(resultado, 200, 503, 390, 533, tinteRojo, 18, 26), "0") << "red's bonus";
-    EXPECT_GT(resultado.Cerca(341, 539, 373, 571, pocion, 30), 100) << "red's potions";
-    EXPECT_LT(resultado.Cerca(657, 539, 689, 571, pocion, 30), 10) << "blue's ring is no potion";
-    EXPECT_GT(resultado.Distintos(lado, 657, 539, 689, 571), 500) << "blue's ring in its slot";
-    EXPECT_GT(resultado.Claros(700, 536, 950, 574, {200, 200, 200}), 30) << "the avatar's level and record";
-    EXPECT_GT(resultado.Claros(80, 536, 330, 574, {200, 200, 200}), 30) << "Sable's";
+    EXPECT_EQ(LeerCifras(result, 640, 421, 820, 461, tinteAzul, 26, 36), "2") << "blue's score";
+    EXPECT_EQ(LeerCifras(result, 640, 463, 820, 493, tinteAzul, 18, 26), "300") << "blue's points";
+    EXPECT_EQ(LeerCifras(result, 640, 503, 820, 533, tinteAzul, 18, 26), "+150") << "blue's bonus";
+    EXPECT_EQ(LeerCifras(result, 200, 421, 390, 461, tinteRojo, 26, 36), "0") << "red's score";
+    EXPECT_EQ(LeerCifras(result, 200, 463, 390, 493, tinteRojo, 18, 26), "300") << "red's points";
+    EXPECT_EQ(LeerCifras(result, 200, 503, 390, 533, tinteRojo, 18, 26), "0") << "red's bonus";
+    EXPECT_GT(result.Cerca(341, 539, 373, 571, pocion, 30), 100) << "red's potions";
+    EXPECT_LT(result.Cerca(657, 539, 689, 571, pocion, 30), 10) << "blue's ring is no potion";
+    EXPECT_GT(result.Distintos(lado, 657, 539, 689, 571), 500) << "blue's ring in its slot";
+    EXPECT_GT(result.Claros(700, 536, 950, 574, {200, 200, 200}), 30) << "the avatar's level and record";
+    EXPECT_GT(result.Claros(80, 536, 330, 574, {200, 200, 200}), 30) << "Sable's";
     // Shortly before its end the bracket board opens over it, its lines gold; at its end both are gone.
-    const ProcesoPng cuadro(dir + "/captura_eliminatoria_cuadro.png");
-    ASSERT_EQ(cuadro.w, 1024) << "captura_eliminatoria_cuadro.png";
+    const ProcesoPng frame(dir + "/captura_eliminatoria_cuadro.png");
+    ASSERT_EQ(frame.w, 1024) << "captura_eliminatoria_cuadro.png";
     const ProcesoPng cerrado(dir + "/captura_eliminatoria_cerrado.png");
     ASSERT_EQ(cerrado.w, 1024) << "captura_eliminatoria_cerrado.png";
     const std::array<std::uint8_t, 4> linea{200, 170, 90, 255};
-    EXPECT_GT(cuadro.Cerca(130, 340, 890, 620, linea, 20), 3000) << "the bracket board";
-    EXPECT_LT(resultado.Cerca(130, 340, 890, 620, linea, 20), 100) << "not yet with the result";
+    EXPECT_GT(frame.Cerca(130, 340, 890, 620, linea, 20), 3000) << "the bracket board";
+    EXPECT_LT(result.Cerca(130, 340, 890, 620, linea, 20), 100) << "not yet with the result";
     EXPECT_LT(cerrado.Cerca(130, 340, 890, 620, linea, 20), 100) << "the board closed at the end";
     EXPECT_LT(cerrado.Cerca(60, 364, 964, 584, panel, 4), 1000) << "the result gone at its end";
 }

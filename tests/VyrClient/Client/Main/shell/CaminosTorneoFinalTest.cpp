@@ -81,14 +81,14 @@ TEST_F(CaminosDemo, TorneoFinal)
     EXPECT_LT(lado.Cerca(470, 285, 560, 310, placa, 60), 20) << "the gauge stands for the plate";
     // The awarding's scene keeps the camera at a point: the final's places the demo's table leaves
     // unset turn it nowhere.
-    const std::string salida = Salida();
+    const std::string output = Salida();
     int vistas = 0;
-    for (std::size_t at = salida.find("VYR juego: camara cinematica "); at != std::string::npos;
-         at = salida.find("VYR juego: camara cinematica ", at + 1)) {
+    for (std::size_t at = output.find("VYR juego: camara cinematica "); at != std::string::npos;
+         at = output.find("VYR juego: camara cinematica ", at + 1)) {
         float x = 0.0f, y = 0.0f, z = 0.0f;
-        ASSERT_EQ(std::sscanf(salida.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3)
-            << salida.substr(at, 80);
-        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) << salida.substr(at, 80);
+        ASSERT_EQ(std::sscanf(output.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3)
+            << output.substr(at, 80);
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) << output.substr(at, 80);
         ++vistas;
     }
     EXPECT_GT(vistas, 0) << "the camera during the awarding's scene";

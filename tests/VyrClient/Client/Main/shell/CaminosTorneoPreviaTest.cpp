@@ -43,14 +43,14 @@ TEST_F(CaminosDemo, TorneoPrevia)
     EXPECT_GT(ganador.Claros(412, 368, 612, 400, {220, 220, 220}), 80) << "Lobos";
     // The result in the middle: its bar, its panel with the points revealed, the total 155 in gold
     // and the bonuses in green at the panel's right edge.
-    const ProcesoPng resultado(dir + "/captura_torneo_resultado.png");
-    ASSERT_EQ(resultado.w, 1024) << "captura_torneo_resultado.png";
-    EXPECT_GT(resultado.Cerca(102, 384, 642, 580, {150, 140, 60, 255}, 50), 20000) << "the bar";
-    EXPECT_GT(resultado.Cerca(800, 410, 900, 455, {255, 220, 90, 255}, 30), 300) << "the total";
-    EXPECT_GT(resultado.Cerca(800, 500, 900, 560, {120, 230, 120, 255}, 30), 150) << "the bonuses";
+    const ProcesoPng result(dir + "/captura_torneo_resultado.png");
+    ASSERT_EQ(result.w, 1024) << "captura_torneo_resultado.png";
+    EXPECT_GT(result.Cerca(102, 384, 642, 580, {150, 140, 60, 255}, 50), 20000) << "the bar";
+    EXPECT_GT(result.Cerca(800, 410, 900, 455, {255, 220, 90, 255}, 30), 300) << "the total";
+    EXPECT_GT(result.Cerca(800, 500, 900, 560, {120, 230, 120, 255}, 30), 150) << "the bonuses";
     // Each reads as its number, glyph by glyph, where plain blocks of its colour once stood.
-    EXPECT_EQ(LeerCifras(resultado, 780, 405, 910, 462, {255, 220, 90}, 24, 32), "155") << "the total";
-    EXPECT_EQ(LeerCifras(resultado, 780, 472, 910, 500, {230, 230, 230}, 16, 22), "100") << "the base points";
-    EXPECT_EQ(LeerCifras(resultado, 780, 501, 910, 529, {120, 230, 120}, 16, 22), "+5") << "the kills' bonus";
-    EXPECT_EQ(LeerCifras(resultado, 780, 529, 910, 557, {120, 230, 120}, 16, 22), "+50") << "the win's bonus";
+    EXPECT_EQ(LeerCifras(result, 780, 405, 910, 462, {255, 220, 90}, 24, 32), "155") << "the total";
+    EXPECT_EQ(LeerCifras(result, 780, 472, 910, 500, {230, 230, 230}, 16, 22), "100") << "the base points";
+    EXPECT_EQ(LeerCifras(result, 780, 501, 910, 529, {120, 230, 120}, 16, 22), "+5") << "the kills' bonus";
+    EXPECT_EQ(LeerCifras(result, 780, 529, 910, 557, {120, 230, 120}, 16, 22), "+50") << "the win's bonus";
 }

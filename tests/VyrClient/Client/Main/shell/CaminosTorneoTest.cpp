@@ -52,24 +52,24 @@ TEST_F(CaminosDemo, Torneo)
     const std::vector<vyr::netpeer::Bytes> lista = peer.ChatBodies(6029);
     ASSERT_GE(lista.size(), 1u);
     EXPECT_EQ(lista[0], (vyr::netpeer::Bytes{0x8D, 0x17, 255}));
-    const ProcesoPng cuadro(dir + "/captura_torneo_cuadro.png");
-    ASSERT_EQ(cuadro.w, 1024) << "captura_torneo_cuadro.png";
-    EXPECT_GT(cuadro.Cerca(131, 329, 891, 611, {200, 170, 90, 255}, 20), 3000) << "the bracket's lines";
+    const ProcesoPng frame(dir + "/captura_torneo_cuadro.png");
+    ASSERT_EQ(frame.w, 1024) << "captura_torneo_cuadro.png";
+    EXPECT_GT(frame.Cerca(131, 329, 891, 611, {200, 170, 90, 255}, 20), 3000) << "the bracket's lines";
     // The page arrows beside "Grupo A" point each its way, a white head wide at its base: the left one
     // wider to its right, the right one to its left.
-    EXPECT_LT(cuadro.Claros(437, 197, 441, 221, {230, 230, 230}) + 10,
-              cuadro.Claros(441, 197, 445, 221, {230, 230, 230}))
+    EXPECT_LT(frame.Claros(437, 197, 441, 221, {230, 230, 230}) + 10,
+              frame.Claros(441, 197, 445, 221, {230, 230, 230}))
         << "the left arrow";
-    EXPECT_GT(cuadro.Claros(579, 197, 583, 221, {230, 230, 230}),
-              cuadro.Claros(583, 197, 587, 221, {230, 230, 230}) + 10)
+    EXPECT_GT(frame.Claros(579, 197, 583, 221, {230, 230, 230}),
+              frame.Claros(583, 197, 587, 221, {230, 230, 230}) + 10)
         << "the right arrow";
     // The tab row's right holds no button that does nothing, and the back hides the news board under it: the
     // band over the tabs, across the news board's subtitle, is the back's colour to the texel.
-    EXPECT_LT(cuadro.Cerca(802, 197, 892, 221, {56, 70, 100, 255}, 8), 20) << "no plain box at the tab row's right";
-    EXPECT_EQ(cuadro.Cerca(116, 177, 908, 193, {24, 30, 46, 255}, 1), 792 * 16) << "no word through the back";
+    EXPECT_LT(frame.Cerca(802, 197, 892, 221, {56, 70, 100, 255}, 8), 20) << "no plain box at the tab row's right";
+    EXPECT_EQ(frame.Cerca(116, 177, 908, 193, {24, 30, 46, 255}, 1), 792 * 16) << "no word through the back";
     for (int i = 0; i < 16; ++i) {
         const int x = 131 + 4 + 47 * i;
-        EXPECT_GT(cuadro.Claros(x, 613, x + 46, 629, {200, 200, 200}), 8) << "the name of entry " << i;
+        EXPECT_GT(frame.Claros(x, 613, x + 46, 629, {200, 200, 200}), 8) << "the name of entry " << i;
     }
     // The first fight's information asked for both fighters and shows them with the score.
     const std::vector<vyr::netpeer::Bytes> combate = peer.ChatBodies(6030);

@@ -52,7 +52,7 @@ TEST_F(CaminosDemo, Ventanas)
     EXPECT_LT(opciones.Cerca(658, 162, 1246, 582, fondo, 8), 588 * 420 / 2) << "rows on the right";
     EXPECT_GT(sonido.Cerca(658, 162, 1246, 582, fondo, 8), 588 * 420 * 9 / 10) << "none on the right";
     std::stringstream sistema;
-    sistema << std::ifstream(Datos() + "/user/SystemEnv.txt").rdbuf();
+    sistema << std::ifstream(Data() + "/user/SystemEnv.txt").rdbuf();
     EXPECT_NE(sistema.str().find("BACK_VOLUME = 0.45;"), std::string::npos) << sistema.str();
 
     // The menu button's touch menu: thirteen cards on its panel, three rows

@@ -76,14 +76,14 @@ TEST_F(CaminosDemo, Viaje)
     EXPECT_GT(portal.Cerca(386, 136, 894, 576, {70, 110, 70, 255}, 6), 500 * 400 * 8 / 10) << "the map";
     // Each place is a round marker in its colour with its white mark (a ring where the avatar stands, a house
     // for the mill's town, a tent for the ford's camp), no flat square.
-    struct Lugar {
+    struct Place {
         int x, y;
         std::array<std::uint8_t, 4> color;
         const char* que;
     };
-    for (const Lugar& l :
-         {Lugar{632, 352, {255, 220, 60, 255}, "here"}, Lugar{526, 236, {255, 190, 150, 255}, "the mill, focused"},
-          Lugar{756, 456, {80, 200, 255, 255}, "the ford's post"}}) {
+    for (const Place& l :
+         {Place{632, 352, {255, 220, 60, 255}, "here"}, Place{526, 236, {255, 190, 150, 255}, "the mill, focused"},
+          Place{756, 456, {80, 200, 255, 255}, "the ford's post"}}) {
         const int marcador = portal.Cerca(l.x, l.y, l.x + 16, l.y + 16, l.color, 10);
         EXPECT_GT(marcador, 50) << l.que;
         EXPECT_LT(marcador, 200) << l.que << ": a round marker with its mark";

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "VyrClient/Client/Main/shell/CVyrCapturaPantallas.h"
+#include "VyrClient/Client/Main/shell/CVyrScreenCaptures.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ protected:
 
 TEST_F(CapturaPantallas, EachScreenLeavesThePictureOfItsFirstEntry)
 {
-    CVyrCapturaPantallas capturas;
+    CVyrScreenCaptures capturas;
     const struct {
-        const char* pantalla;
+        const char* screen;
         const char* ruta; // empty: no picture now
     } pasos[] = {
         {"login", "/tmp/capturas/captura_login.png"},
@@ -35,17 +35,17 @@ TEST_F(CapturaPantallas, EachScreenLeavesThePictureOfItsFirstEntry)
         {"personajes", ""},
         {"creacion", "/tmp/capturas/captura_creacion.png"},
     };
-    for (const auto& paso : pasos) {
-        SCOPED_TRACE(paso.pantalla);
-        EXPECT_EQ(capturas.RutaDePantalla(paso.pantalla), paso.ruta);
+    for (const auto& step : pasos) {
+        SCOPED_TRACE(step.screen);
+        EXPECT_EQ(capturas.ScreenPath(step.screen), step.ruta);
     }
 }
 
 TEST_F(CapturaPantallas, WithoutAFolderNoScreenIsTaken)
 {
     ::unsetenv("VYR_CAPTURAS");
-    CVyrCapturaPantallas capturas;
-    EXPECT_EQ(capturas.RutaDePantalla("login"), "");
+    CVyrScreenCaptures capturas;
+    EXPECT_EQ(capturas.ScreenPath("login"), "");
 }
 
 } // namespace

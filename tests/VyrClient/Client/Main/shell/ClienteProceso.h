@@ -90,11 +90,11 @@ std::string CaminoDemo()
 // Roads joined by '+' play one after another, as the whole demo plays its list.
 std::string CaminoDe(const std::string& camino, const std::string& entrada = "entrada")
 {
-    std::string guion = Leer(CarpetaCaminos() / (entrada + ".txt"));
+    std::string script = Leer(CarpetaCaminos() / (entrada + ".txt"));
     std::istringstream partes(camino);
     for (std::string parte; std::getline(partes, parte, '+');)
-        guion += Leer(CarpetaCaminos() / (parte + ".txt"));
-    return guion;
+        script += Leer(CarpetaCaminos() / (parte + ".txt"));
+    return script;
 }
 
 // The variables a test sets, as they were before it: put back after it, so
@@ -102,9 +102,9 @@ std::string CaminoDe(const std::string& camino, const std::string& entrada = "en
 class ProcesoEntornoGuardado
 {
 public:
-    explicit ProcesoEntornoGuardado(std::initializer_list<const char*> nombres)
+    explicit ProcesoEntornoGuardado(std::initializer_list<const char*> names)
     {
-        for (const char* nombre : nombres) {
+        for (const char* nombre : names) {
             const char* valor = std::getenv(nombre);
             m_valores.push_back({nombre, valor != nullptr, valor ? valor : ""});
         }
@@ -185,18 +185,18 @@ protected:
                                    "VYR_DATOS_URL",   "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
                                    "DISPLAY",         "VYR_SESION_DIR",   "VYR_CUADRO_MS",    "RWGPU_SOLO_LECTURAS",
                                    "VYR_DIBUJAR_CADA"};
-    std::string Datos() const { return dir + "/docs/datos"; }
+    std::string Data() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`, and the demo's world.
     void EscribirTablas(std::string_view omitida = {})
     {
         const fs::path escritos = DatosEscritos(omitida);
         ASSERT_FALSE(escritos.empty()) << "the demo's writers failed";
         std::error_code error;
-        fs::create_directories(Datos(), error);
-        fs::copy(escritos, Datos(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+        fs::create_directories(Data(), error);
+        fs::copy(escritos, Data(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
         ASSERT_FALSE(error) << "copying the demo's data: " << error.message();
         // As a download leaves the folder it works in: the client plays only a folder that is the data's.
-        vyr::MarkDownloadFolder(Datos());
+        vyr::MarkDownloadFolder(Data());
     }
     // Written once for each build of this program and copied by every case after: under the sanitizers
     // the writers' pictures cost seconds a case. The writer writes into a folder of its own and renames it
@@ -265,12 +265,12 @@ protected:
 
     // Started with standard input at its end, as from a service or a script; `programa` another build's
     // client in place of this tree's.
-    void Iniciar(const std::vector<std::string>& argumentos = {}, const std::string& programa = {})
+    void Launch(const std::vector<std::string>& argumentos = {}, const std::string& programa = {})
     {
         std::vector<std::string> argv{programa.empty() ? vyr_pruebas::Program("vyrclient") : programa};
         argv.insert(argv.end(), argumentos.begin(), argumentos.end());
         fs::remove(dir + "/salida.txt");
-        ASSERT_TRUE(cliente.Iniciar(argv, "/dev/null", dir + "/salida.txt"));
+        ASSERT_TRUE(cliente.Launch(argv, "/dev/null", dir + "/salida.txt"));
     }
 
     // Waits (a guard against a hang, not a measure) for a text in the output.
@@ -287,10 +287,10 @@ protected:
         return false;
     }
 
-    // The demo's road into the world against the scripted peer, then `cuadros` frames of 16 ms and the picture
+    // The demo's road into the world against the scripted peer, then `frames` frames of 16 ms and the picture
     // `png`; false when the picture never came.
-    // antes: steps played between the world's first picture and the frames (a wait for the weather, say).
-    bool CapturarEnElMundo(const std::string& png, int cuadros, const std::string& antes = {})
+    // before: steps played between the world's first picture and the frames (a wait for the weather, say).
+    bool CapturarEnElMundo(const std::string& png, int frames, const std::string& before = {})
     {
         vyr::netpeer::DemoRoadPeer peer;
         if (!peer.Start())
@@ -302,8 +302,8 @@ protected:
         std::error_code error;
         fs::remove_all(dir + "/sesion", error);
         std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\n"
-                                           << antes << "cuadros " << cuadros << "\ncaptura " << png << "\n";
-        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                                           << before << "cuadros " << frames << "\ncaptura " << png << "\n";
+        Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
         const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
         cliente.Senal(SIGTERM);
@@ -341,24 +341,24 @@ struct SEnPantalla {
     unsigned animacion = 0;
     int alfa = 255;
 };
-std::optional<SEnPantalla> OnScreen(const std::string& salida, const std::string& dir, const std::string& png,
+std::optional<SEnPantalla> OnScreen(const std::string& output, const std::string& dir, const std::string& png,
                                       const std::string& quien)
 {
-    const std::size_t captura = salida.find("VYR captura " + dir + "/" + png);
+    const std::size_t captura = output.find("VYR captura " + dir + "/" + png);
     if (captura == std::string::npos)
         return std::nullopt;
-    const std::size_t previa = captura == 0 ? std::string::npos : salida.rfind("VYR captura ", captura - 1);
+    const std::size_t previa = captura == 0 ? std::string::npos : output.rfind("VYR captura ", captura - 1);
     const std::string clave = "VYR juego: " + quien + " en ";
-    const std::size_t linea = salida.rfind(clave, captura);
+    const std::size_t linea = output.rfind(clave, captura);
     if (linea == std::string::npos || (previa != std::string::npos && linea < previa))
         return std::nullopt;
     SEnPantalla p;
-    const char* resto = salida.c_str() + linea + clave.size();
+    const char* rest = output.c_str() + linea + clave.size();
     const int leidos =
-        std::sscanf(resto, "%f %f %f pantalla %d %d animacion %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion);
+        std::sscanf(rest, "%f %f %f pantalla %d %d animacion %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion);
     if (leidos < 5)
         return std::nullopt;
-    const std::string texto = salida.substr(linea, salida.find('\n', linea) - linea);
+    const std::string texto = output.substr(linea, output.find('\n', linea) - linea);
     if (const std::size_t alfa = texto.find(" alfa "); alfa != std::string::npos)
         p.alfa = std::atoi(texto.c_str() + alfa + 6);
     return p;

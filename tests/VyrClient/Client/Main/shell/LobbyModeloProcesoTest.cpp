@@ -54,7 +54,7 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
                                           "clic 412 608\ncuadros 3\nclic 412 608\ncuadros 10\n"
                                           "captura captura_creacion_1.png\ncuadros 2\n"
                                           "clic 492 464\ncuadros 10\ncaptura captura_creacion_2.png\n";
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/camino.txt"});
     const bool llego = EsperarTexto("VYR captura " + dir + "/captura_creacion_2.png", 600);
     cliente.Senal(SIGTERM);
@@ -75,19 +75,19 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     ASSERT_EQ(girada.w, 1024) << "captura_seleccion_girada.png";
     EXPECT_GT(seleccion.Distintos(girada, 400, 150, 560, 660, 0), 500) << "a drag turns the model";
 
-    const ProcesoPng antes(dir + "/captura_creacion_1.png"), despues(dir + "/captura_creacion_2.png");
-    ASSERT_EQ(antes.w, 1024) << "captura_creacion_1.png";
+    const ProcesoPng before(dir + "/captura_creacion_1.png"), despues(dir + "/captura_creacion_2.png");
+    ASSERT_EQ(before.w, 1024) << "captura_creacion_1.png";
     ASSERT_EQ(despues.w, 1024) << "captura_creacion_2.png";
     // The new character stands beside the wizard's panel, in the figure's colours.
-    EXPECT_GT(Tono(antes, 556, 100, 760, 700, look.top, 40) + Tono(antes, 556, 100, 760, 700, look.legs, 30), 200)
+    EXPECT_GT(Tono(before, 556, 100, 760, 700, look.top, 40) + Tono(before, 556, 100, 760, 700, look.legs, 30), 200)
         << "the creation model";
     // The next skin colour tints its hands: the figure's skin times the second colour shows, where before
     // only the skin's own colour did.
     std::array<std::uint8_t, 4> tintada = look.skin;
     for (std::size_t i = 0; i < 3; ++i)
         tintada[i] = static_cast<std::uint8_t>(look.skin[i] * vyr_demo::kPielesDemo[1][i] / 255);
-    EXPECT_GT(Tono(antes, 556, 100, 760, 700, look.skin, 12), 50) << "the first skin colour, white";
-    EXPECT_EQ(Tono(antes, 556, 100, 760, 700, tintada, 12), 0);
+    EXPECT_GT(Tono(before, 556, 100, 760, 700, look.skin, 12), 50) << "the first skin colour, white";
+    EXPECT_EQ(Tono(before, 556, 100, 760, 700, tintada, 12), 0);
     EXPECT_GT(Tono(despues, 556, 100, 760, 700, tintada, 12), 50) << "the skin colour counter";
     EXPECT_EQ(Tono(despues, 556, 100, 760, 700, look.skin, 12), 0);
 }
@@ -131,7 +131,7 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
               << "clic 160 608\ncuadros 3\nclic 160 608\ncuadros 3\n";
     }
     std::ofstream(dir + "/camino.txt") << pasos.str();
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/camino.txt"});
     const std::string ultima = std::string("creacion_") + choices.back().name + "_piel.png";
     const bool llego = EsperarTexto("VYR captura " + dir + "/" + ultima, 600);
@@ -143,26 +143,26 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
     const std::filesystem::path guardadas = std::filesystem::path(VYR_BUILD_DIR) / "tests" / "capturas" / "creacion";
     std::filesystem::create_directories(guardadas);
     for (const Choice& c : choices) {
-        const std::string antes = std::string("creacion_") + c.name + ".png";
+        const std::string before = std::string("creacion_") + c.name + ".png";
         const std::string despues = std::string("creacion_") + c.name + "_piel.png";
-        for (const std::string& png : {antes, despues})
+        for (const std::string& png : {before, despues})
             std::filesystem::copy_file(dir + "/" + png, guardadas / png,
                                        std::filesystem::copy_options::overwrite_existing);
-        const ProcesoPng a(dir + "/" + antes), b(dir + "/" + despues);
-        ASSERT_EQ(a.w, 1024) << antes;
+        const ProcesoPng a(dir + "/" + before), b(dir + "/" + despues);
+        ASSERT_EQ(a.w, 1024) << before;
         ASSERT_EQ(b.w, 1024) << despues;
         // The figure in its own clothes beside the wizard's panel; the human male's shirt only on him.
         EXPECT_GT(Tono(a, 556, 100, 760, 700, c.look.top, 30) + Tono(a, 556, 100, 760, 700, c.look.legs, 30), 200)
-            << antes << ": the body of its race and gender";
+            << before << ": the body of its race and gender";
         if (c.look.top != vyr_demo::kAspectoDemo.top) {
-            EXPECT_EQ(Tono(a, 556, 100, 760, 700, vyr_demo::kAspectoDemo.top, 30), 0) << antes;
+            EXPECT_EQ(Tono(a, 556, 100, 760, 700, vyr_demo::kAspectoDemo.top, 30), 0) << before;
         }
         // The second skin colour tints its skin where the first, white, left it as it is.
         std::array<std::uint8_t, 4> tintada = c.look.skin;
         for (std::size_t i = 0; i < 3; ++i)
             tintada[i] = static_cast<std::uint8_t>(c.look.skin[i] * vyr_demo::kPielesDemo[1][i] / 255);
-        EXPECT_GT(Tono(a, 556, 100, 760, 700, c.look.skin, 12), 50) << antes << ": its own skin";
-        EXPECT_EQ(Tono(a, 556, 100, 760, 700, tintada, 12), 0) << antes;
+        EXPECT_GT(Tono(a, 556, 100, 760, 700, c.look.skin, 12), 50) << before << ": its own skin";
+        EXPECT_EQ(Tono(a, 556, 100, 760, 700, tintada, 12), 0) << before;
         EXPECT_GT(Tono(b, 556, 100, 760, 700, tintada, 12), 50) << despues << ": the skin colour counter";
         EXPECT_EQ(Tono(b, 556, 100, 760, 700, c.look.skin, 12), 0) << despues;
         EXPECT_GT(a.Distintos(b, 556, 100, 760, 700, 0), 50) << despues << ": the counter changes the figure";

@@ -23,10 +23,10 @@ bool CercaDe(const unsigned char* p, const std::array<std::uint8_t, 4>& color, i
 
 } // namespace
 
-ProcesoPng::ProcesoPng(const std::string& archivo)
+ProcesoPng::ProcesoPng(const std::string& file)
 {
     int n = 0;
-    if (unsigned char* p = stbi_load(archivo.c_str(), &w, &h, &n, 3)) {
+    if (unsigned char* p = stbi_load(file.c_str(), &w, &h, &n, 3)) {
         rgb.assign(p, p + static_cast<std::size_t>(w) * h * 3);
         stbi_image_free(p);
     }
@@ -61,7 +61,7 @@ std::array<int, 3> ProcesoPng::At(int x, int y) const
 
 int ProcesoPng::Claros(int x0, int y0, int x1, int y1, std::array<int, 3> minimo) const
 {
-    return Contar(x0, y0, x1, y1, [&minimo](const unsigned char* p) {
+    return Count(x0, y0, x1, y1, [&minimo](const unsigned char* p) {
         return p[0] >= minimo[0] && p[1] >= minimo[1] && p[2] >= minimo[2];
     });
 }
@@ -85,7 +85,7 @@ int ProcesoPng::Tela(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4>
 
 int ProcesoPng::Cerca(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
 {
-    return Contar(x0, y0, x1, y1, [&](const unsigned char* p) { return CercaDe(p, color, tolerancia); });
+    return Count(x0, y0, x1, y1, [&](const unsigned char* p) { return CercaDe(p, color, tolerancia); });
 }
 
 int ProcesoPng::Distintos(const ProcesoPng& otra, int x0, int y0, int x1, int y1, int umbral) const
@@ -105,7 +105,7 @@ int ProcesoPng::Distintos(const ProcesoPng& otra, int x0, int y0, int x1, int y1
 
 int ProcesoPng::Azules(int x0, int y0, int x1, int y1, int maximo) const
 {
-    return Contar(x0, y0, x1, y1, [maximo](const unsigned char* p) { return p[2] >= p[0] + 60 && p[2] <= maximo; });
+    return Count(x0, y0, x1, y1, [maximo](const unsigned char* p) { return p[2] >= p[0] + 60 && p[2] <= maximo; });
 }
 
 } // namespace vyr_pruebas

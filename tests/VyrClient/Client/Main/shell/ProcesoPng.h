@@ -15,7 +15,7 @@ namespace vyr_pruebas {
 class ProcesoPng
 {
 public:
-    explicit ProcesoPng(const std::string& archivo);
+    explicit ProcesoPng(const std::string& file);
     std::array<int, 3> At(int x, int y) const;
     // Pixels of a box at or above `minimo` in each channel.
     int Claros(int x0, int y0, int x1, int y1, std::array<int, 3> minimo) const;
@@ -41,7 +41,7 @@ private:
     bool Dentro(int x0, int y0, int x1, int y1) const;
     // The pixels of the box that satisfy the test, given each pixel's three bytes.
     template <class Prueba>
-    int Contar(int x0, int y0, int x1, int y1, Prueba prueba) const
+    int Count(int x0, int y0, int x1, int y1, Prueba prueba) const
     {
         if (!Dentro(x0, y0, x1, y1))
             return 0;

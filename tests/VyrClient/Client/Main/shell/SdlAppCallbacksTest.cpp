@@ -68,7 +68,7 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     void* appstate = nullptr;
     ASSERT_EQ(SDL_AppInit(&appstate, 3, argv), SDL_APP_CONTINUE);
     EXPECT_EQ(fs::current_path(), dir / "elegida"); // taken as given, and made the working folder
-    auto* estado = static_cast<SVyrEstadoApp*>(appstate);
+    auto* estado = static_cast<SVyrAppState*>(appstate);
     ASSERT_NE(estado->app, nullptr);
     CQelApplication::m_uiFrameRate = 0;
     for (int i = 0; i < 60; ++i)
@@ -130,21 +130,21 @@ std::int64_t RelojParado()
 // Frames as SDL's main callbacks run them, each after its events, until one
 // ends the run or `limite` have run: how many ran and how the run ended.
 struct SFinDeCorrida {
-    int cuadros = 0;
-    SDL_AppResult resultado = SDL_APP_CONTINUE;
+    int frameCount = 0;
+    SDL_AppResult result = SDL_APP_CONTINUE;
 };
 SFinDeCorrida Correr(void* appstate, int limite)
 {
     SFinDeCorrida fin;
-    while (fin.cuadros < limite) {
+    while (fin.frameCount < limite) {
         for (SDL_Event e; SDL_PollEvent(&e);)
             if (const SDL_AppResult r = SDL_AppEvent(appstate, &e); r != SDL_APP_CONTINUE) {
-                fin.resultado = r;
+                fin.result = r;
                 return fin;
             }
-        ++fin.cuadros;
+        ++fin.frameCount;
         if (const SDL_AppResult r = SDL_AppIterate(appstate); r != SDL_APP_CONTINUE) {
-            fin.resultado = r;
+            fin.result = r;
             return fin;
         }
     }
@@ -172,26 +172,26 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
     ::setenv("VYR_SESION_DIR", (dir / "sesion").c_str(), 1);
     ::setenv("VYR_SALIR_TRAS_MS", "20000", 1);
-    const std::string guion = (dir / "guion.txt").string();
+    const std::string script = (dir / "guion.txt").string();
     const std::string png = (dir / "ultimo.png").string();
     const struct {
         const char* caso;
         const char* cuadroMs; // null: on the clock
         const char* pasos;    // null: no script
-        int cuadros;
-        SDL_AppResult resultado;
+        int frameCount;
+        SDL_AppResult result;
         std::string linea;
     } casos[] = {
         {"no script", "1000", nullptr, 20, SDL_APP_SUCCESS, "VYR plazo cumplido: 20 cuadros, 20.000 s"},
         {"a script done", "1000", "cuadros 5\n", 20, SDL_APP_SUCCESS, "VYR guion terminado (1 pasos)"},
         {"a script waiting", "1000", "cuadros 5\nesperar VYR nunca\n", 20, SDL_APP_FAILURE,
-         "VYR guion sin terminar: " + guion + ":2: esperar VYR nunca (esperaba una línea con \"VYR nunca\")"},
+         "VYR guion sin terminar: " + script + ":2: esperar VYR nunca (esperaba una línea con \"VYR nunca\")"},
         {"a script counting frames", "250", "cuadros 100\n", 80, SDL_APP_FAILURE,
-         "VYR guion sin terminar: " + guion + ":1: cuadros 100 (quedaban 21 de 100 cuadros)"},
+         "VYR guion sin terminar: " + script + ":1: cuadros 100 (quedaban 21 de 100 cuadros)"},
         // A step that cannot be done ends an unwatched run there, not at its guard.
         {"a stopped step", "1000", "cuadros 2\ntecla Nada\ncuadros 5\n", 3, SDL_APP_FAILURE,
-         "VYR guion sin terminar: " + guion + ":2: tecla Nada (se detuvo: tecla desconocida)"},
-        {"salir", "1000", "cuadros 3\nsalir\n", 4, SDL_APP_SUCCESS, "VYR guion " + guion + ":2 salir"},
+         "VYR guion sin terminar: " + script + ":2: tecla Nada (se detuvo: tecla desconocida)"},
+        {"salir", "1000", "cuadros 3\nsalir\n", 4, SDL_APP_SUCCESS, "VYR guion " + script + ":2 salir"},
         {"a pause, then salir", "1000", "pausa 3000\nsalir\n", 4, SDL_APP_SUCCESS, "VYR guion terminado (2 pasos)"},
     };
     for (const auto& c : casos) {
@@ -202,8 +202,8 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         ::setenv("VYR_CAPTURA", png.c_str(), 1);
         std::vector<std::string> args{"vyrclient", "sin_descarga=1", "datos=" + datos.string()};
         if (c.pasos) {
-            std::ofstream(guion) << c.pasos;
-            args.push_back("guion=" + guion);
+            std::ofstream(script) << c.pasos;
+            args.push_back("guion=" + script);
         }
         std::vector<char*> argv;
         for (std::string& a : args)
@@ -215,11 +215,11 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         ASSERT_EQ(SDL_AppInit(&appstate, static_cast<int>(args.size()), argv.data()), SDL_APP_CONTINUE);
         CQelApplication::m_uiFrameRate = 0;
         const SFinDeCorrida fin = Correr(appstate, 200);
-        SDL_AppQuit(appstate, fin.resultado);
+        SDL_AppQuit(appstate, fin.result);
         SDL_Quit();
         CQelTimer::SetClock(nullptr);
-        EXPECT_EQ(fin.cuadros, c.cuadros);
-        EXPECT_EQ(fin.resultado, c.resultado);
+        EXPECT_EQ(fin.frameCount, c.frameCount);
+        EXPECT_EQ(fin.result, c.result);
         std::ifstream in(datos / "vyrlog.txt");
         const std::string log{std::istreambuf_iterator<char>(in), {}};
         EXPECT_NE(log.find(c.linea), std::string::npos) << log;
@@ -241,12 +241,12 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     void* appstate = nullptr;
     ASSERT_EQ(SDL_AppInit(&appstate, 3, argv), SDL_APP_CONTINUE);
     CQelApplication::m_uiFrameRate = 0;
-    EXPECT_EQ(Correr(appstate, 100).resultado, SDL_APP_CONTINUE);
+    EXPECT_EQ(Correr(appstate, 100).result, SDL_APP_CONTINUE);
     g_relojParado = 20'000'000'000;
     const SFinDeCorrida fin = Correr(appstate, 100);
-    EXPECT_EQ(fin.cuadros, 1);
-    EXPECT_EQ(fin.resultado, SDL_APP_SUCCESS);
-    SDL_AppQuit(appstate, fin.resultado);
+    EXPECT_EQ(fin.frameCount, 1);
+    EXPECT_EQ(fin.result, SDL_APP_SUCCESS);
+    SDL_AppQuit(appstate, fin.result);
     SDL_Quit();
     CQelTimer::SetClock(nullptr);
     CQelTimer::Reset();
@@ -262,7 +262,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
 TEST(SdlAppCallbacks, QuitWithoutStateAndIterateWithoutApplication)
 {
     SDL_AppQuit(nullptr, SDL_APP_FAILURE); // nothing to do
-    SVyrEstadoApp* empty = new SVyrEstadoApp;
+    SVyrAppState* empty = new SVyrAppState;
     EXPECT_EQ(SDL_AppIterate(empty), SDL_APP_FAILURE);
     EXPECT_EQ(SDL_AppEvent(empty, nullptr), SDL_APP_CONTINUE);
     SDL_AppQuit(empty, SDL_APP_FAILURE); // deletes the record

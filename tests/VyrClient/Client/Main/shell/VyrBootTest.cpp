@@ -50,7 +50,7 @@ TEST(VyrBoot, LaunchArgumentRules)
     };
     for (const Case& c : cases) {
         Args a(c.args);
-        EXPECT_EQ(vyrCarpetaDatos(a.argc(), a.argv(), "/doc"), c.folder) << testing::PrintToString(c.args);
+        EXPECT_EQ(vyrDataFolder(a.argc(), a.argv(), "/doc"), c.folder) << testing::PrintToString(c.args);
         EXPECT_EQ(vyrSinDescarga(a.argc(), a.argv()), c.skip) << testing::PrintToString(c.args);
     }
 }
@@ -66,7 +66,7 @@ TEST(VyrBoot, RenderSizeRule)
     };
     for (const Case& c : cases) {
         int w = 0, h = 0;
-        vyrTamanoRender(c.w, c.h, &w, &h);
+        vyrRenderSize(c.w, c.h, &w, &h);
         EXPECT_EQ(w, c.rw) << c.w << "x" << c.h;
         EXPECT_EQ(h, c.rh) << c.w << "x" << c.h;
     }
@@ -91,7 +91,7 @@ TEST(VyrBoot, TheScreenARunNamesIsAWellFormedSizeOrNone)
     };
     for (const auto& c : cases) {
         int w = 0, h = 0;
-        EXPECT_EQ(vyrPantallaPedida(c.text, &w, &h), c.taken) << (c.text ? c.text : "(none)");
+        EXPECT_EQ(vyrRequestedDisplay(c.text, &w, &h), c.taken) << (c.text ? c.text : "(none)");
         EXPECT_EQ(w, c.w) << (c.text ? c.text : "(none)");
         EXPECT_EQ(h, c.h) << (c.text ? c.text : "(none)");
     }
@@ -178,11 +178,11 @@ TEST_F(BundleCopy, WriteErrorsAreFailures)
 
 TEST_F(BundleCopy, AFailedWriteOrRenameKeepsTheOldCopy)
 {
-    for (vyr_fs::ReplaceStep paso : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
-        SCOPED_TRACE(static_cast<int>(paso));
+    for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Escribir, vyr_fs::ReplaceStep::Renombrar}) {
+        SCOPED_TRACE(static_cast<int>(step));
         Write(root / "datos/ffp.pak", "old!");
         Write(root / "bundle/ffp.pak", "new!");
-        vyr_fs::FallarReemplazo(paso, "ffp.pak");
+        vyr_fs::FallarReemplazo(step, "ffp.pak");
         EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), -1);
         vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
         EXPECT_EQ(Read(root / "datos/ffp.pak"), "old!");
@@ -198,17 +198,17 @@ TEST_F(BundleCopy, VertexProgramListWithCrlfAndNestedNames)
     Write(root / "bundle/rwvs_ffp/rwvs_00000002.bin", "two");
     Write(root / "bundle/rwvs_ffp/a/b/c.bin", "deep");
     Write(root / "bundle/rwvs_ffp/lista.txt", "rwvs_00000001.bin  \r\n\r\n  \r\nrwvs_00000002.bin\r\na/b/c.bin\r\n");
-    const auto [copied, failed] = vyrCopiarProgramasVertice(bundle, datos);
+    const auto [copied, failed] = vyrCopyVertexPrograms(bundle, datos);
     EXPECT_EQ(copied, 2);
     EXPECT_EQ(failed, 1); // rwvs_ffp/a is missing, so the single mkdir of a/b fails, and so does the copy
     EXPECT_EQ(Read(root / "datos/rwvs_ffp/rwvs_00000002.bin"), "two");
 
     Write(root / "bundle/rwvs_ffp/lista.txt", "rwvs_00000001.bin\nrwvs_00000002.bin\n");
-    const auto [again, none] = vyrCopiarProgramasVertice(bundle, datos);
+    const auto [again, none] = vyrCopyVertexPrograms(bundle, datos);
     EXPECT_EQ(again, 0); // already there, same content
     EXPECT_EQ(none, 0);
     fs::remove(root / "bundle/rwvs_ffp/lista.txt");
-    EXPECT_EQ(vyrCopiarProgramasVertice(bundle, datos).first, -1);
+    EXPECT_EQ(vyrCopyVertexPrograms(bundle, datos).first, -1);
 }
 
 } // namespace
@@ -220,7 +220,7 @@ TEST(VyrBootAviso, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
     const std::string causa = "La carpeta de datos /x no es una carpeta: es un archivo.";
     const struct {
         const char* nombre;
-        std::vector<std::string> errores;
+        std::vector<std::string> errors;
         std::string carpeta;
         bool conCreateFail;
         std::string esperado;
@@ -239,5 +239,5 @@ TEST(VyrBootAviso, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
          causa + "\n\nVYR TABLA: falta\n\nEl registro completo está en vyrlog.txt, en la carpeta de datos /d."},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(vyrTextoDelAviso(causa, c.errores, c.carpeta, c.conCreateFail), c.esperado) << c.nombre;
+        EXPECT_EQ(vyrNoticeText(causa, c.errors, c.carpeta, c.conCreateFail), c.esperado) << c.nombre;
 }

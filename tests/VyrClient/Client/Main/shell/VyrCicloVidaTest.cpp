@@ -22,21 +22,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS));
-        SVyrCicloVidaServicios s;
+        SVyrLifecycleServices s;
         s.ticks = [this] { return now; };
-        s.agregarTemporizador = [this](std::uint32_t ms, SDL_TimerCallback cb, void* data) {
+        s.addTimer = [this](std::uint32_t ms, SDL_TimerCallback cb, void* data) {
             timers[++nextId] = {ms, cb, data};
             return nextId;
         };
-        s.quitarTemporizador = [this](SDL_TimerID id) { timers.erase(id); };
+        s.removeTimer = [this](SDL_TimerID id) { timers.erase(id); };
         s.ramMB = [this] { return ram; };
-        s.cerrarConexiones = [this] {
+        s.closeConnections = [this] {
             const int n = open;
             open = 0;
             ++closes;
             return n;
         };
-        s.enviarClientInfo = [this] {
+        s.sendClientInfo = [this] {
             if (!open)
                 return false;
             ++infos;
@@ -44,24 +44,24 @@ protected:
         };
         s.gpuSuspender = [this] { log.push_back("gpu-"); };
         s.gpuReanudar = [this] { log.push_back("gpu+"); };
-        s.sonidoSuspender = [this] { log.push_back("snd-"); };
-        s.sonidoReanudar = [this] { log.push_back("snd+"); };
-        s.pisoTexturas = [this] { return floor; };
-        s.fijarPisoTexturas = [this](unsigned f) { floor = f > 2 ? 2 : f; };
-        s.etapaActiva = [this](std::string& n) {
+        s.soundSuspend = [this] { log.push_back("snd-"); };
+        s.soundResume = [this] { log.push_back("snd+"); };
+        s.textureFloor = [this] { return floor; };
+        s.setTextureFloor = [this](unsigned f) { floor = f > 2 ? 2 : f; };
+        s.activeStage = [this](std::string& n) {
             n = stage;
             return !stage.empty();
         };
-        s.borrarEtapa = [this](const char* n) { log.push_back(std::string("del ") + n); };
-        s.crearEtapa = [this](const char* n) {
+        s.deleteStage = [this](const char* n) { log.push_back(std::string("del ") + n); };
+        s.createStage = [this](const char* n) {
             log.push_back(std::string("new ") + n);
             stage = n;
         };
-        s.estadoLogin = [this] { return loginState; };
-        s.cambiarEstadoLogin = [this](int st) { loginState = st; };
+        s.currentLoginState = [this] { return loginState; };
+        s.changeLoginState = [this](int st) { loginState = st; };
         s.intentarToken = [this] { ++tokenTries; };
-        s.reintentoVencido = [this] { return retryDue; };
-        VyrCicloVida_SetServicios(s);
+        s.retryExpired = [this] { return retryDue; };
+        VyrLifecycle_SetServices(s);
         VyrCicloVida_Init();
         log.clear();
     }
@@ -69,7 +69,7 @@ protected:
     {
         Push(SDL_EVENT_DID_ENTER_FOREGROUND);
         VyrCicloVida_Shutdown();
-        VyrCicloVida_SetServicios({});
+        VyrLifecycle_SetServices({});
         SDL_Quit();
     }
     static void Push(Uint32 type)
@@ -107,14 +107,14 @@ protected:
 TEST_F(Lifecycle, BackgroundSuspendsAndForegroundResumes)
 {
     VyrCicloVida_Update();
-    EXPECT_EQ(VyrCicloVida_Frames(), 1u);
+    EXPECT_EQ(VyrLifecycle_Frames(), 1u);
     Push(SDL_EVENT_WILL_ENTER_BACKGROUND);
     EXPECT_TRUE(VyrCicloVida_Suspendido());
     EXPECT_EQ(timers.size(), 2u);
     Push(SDL_EVENT_WILL_ENTER_BACKGROUND); // the second does nothing
     EXPECT_EQ(timers.size(), 2u);
     VyrCicloVida_Update();
-    EXPECT_EQ(VyrCicloVida_Frames(), 1u); // frozen while suspended
+    EXPECT_EQ(VyrLifecycle_Frames(), 1u); // frozen while suspended
     EXPECT_EQ(Fire(1), 100000u);          // the information timer repeats every 100 s
     EXPECT_EQ(infos, 1);
     now += 299000;
@@ -235,15 +235,15 @@ TEST(LifecycleInit, TextureFloorFromMemory)
     };
     for (const Case c : {Case{5000, 1}, Case{4095, 2}, Case{4096, 1}, Case{6144, 0}, Case{0, 0}, Case{1, 2}}) {
         unsigned floor = 9;
-        SVyrCicloVidaServicios s;
+        SVyrLifecycleServices s;
         s.ramMB = [&] { return c.mb; };
-        s.fijarPisoTexturas = [&](unsigned f) { floor = f; };
-        VyrCicloVida_SetServicios(s);
+        s.setTextureFloor = [&](unsigned f) { floor = f; };
+        VyrLifecycle_SetServices(s);
         VyrCicloVida_Init();
         EXPECT_EQ(floor, c.floor) << c.mb;
         VyrCicloVida_Shutdown();
     }
-    VyrCicloVida_SetServicios({});
+    VyrLifecycle_SetServices({});
 }
 
 // The saved-session login is tried again from the frame update, and only

@@ -12,7 +12,7 @@
 
 TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 {
-    Iniciar({"--help"});
+    Launch({"--help"});
     EXPECT_EQ(Terminar(), 0);
     const std::string s = Salida();
     for (const char* nombre : {"datos=",
@@ -80,7 +80,7 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     const std::string uso = s.substr(desde, s.find('\n', desde) - desde);
     for (const char* argumento : {"datos=", "sin_descarga=1", "servidor=", "guion=", "--help"})
         EXPECT_NE(uso.find(argumento), std::string::npos) << argumento << " in " << uso;
-    EXPECT_FALSE(fs::exists(Datos())) << "--help starts nothing";
+    EXPECT_FALSE(fs::exists(Data())) << "--help starts nothing";
 }
 
 // The README names only screenshots a headless scripts/run leaves: the screens' own
@@ -88,9 +88,9 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
 {
     std::set<std::string> tomadas = {"captura.png"};
-    for (const char* pantalla :
+    for (const char* screen :
          {"descarga", "login", "contrato", "servidores", "personajes", "creacion", "carga", "juego"})
-        tomadas.insert(std::string("captura_") + pantalla + ".png");
+        tomadas.insert(std::string("captura_") + screen + ".png");
     const std::regex captura("captura_[a-z0-9_]+\\.png");
     for (const auto& camino : fs::directory_iterator(CarpetaCaminos())) {
         const std::string texto = Leer(camino.path());
@@ -108,8 +108,8 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
 {
     // The manifest is sent in part and then nothing: the download phase waits.
     std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
-    ASSERT_TRUE(servidor.Iniciar(dir + "/www"));
-    servidor.Agregar(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", Falla::Detener, -1, 100));
+    ASSERT_TRUE(servidor.Launch(dir + "/www"));
+    servidor.AddRule(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", Falla::Detener, -1, 100));
     const struct {
         const char* fase;
         std::vector<std::string> argumentos;
@@ -123,10 +123,10 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
     for (const auto& fase : fases)
         for (int senal : {SIGINT, SIGTERM}) {
             SCOPED_TRACE(std::string(fase.fase) + (senal == SIGINT ? " SIGINT" : " SIGTERM"));
-            fs::remove_all(Datos());
+            fs::remove_all(Data());
             EscribirTablas();
             ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
-            Iniciar(fase.argumentos);
+            Launch(fase.argumentos);
             ASSERT_TRUE(EsperarTexto(fase.listo)) << Salida();
             cliente.Senal(senal);
             double segundos = 0;
@@ -135,12 +135,12 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
             std::printf("%s, signal %d: ended %.3f s after it\n", fase.fase, senal, segundos);
             EXPECT_NE(Salida().find("VYR salida resultado=1"), std::string::npos) << Salida();
             if (std::string(fase.fase) == "frame loop") {
-                const std::string log = Leer(Datos() + "/vyrlog.txt");
-                EXPECT_NE(log.find("VYR DATOS carpeta=" + Datos()), std::string::npos)
+                const std::string log = Leer(Data() + "/vyrlog.txt");
+                EXPECT_NE(log.find("VYR DATOS carpeta=" + Data()), std::string::npos)
                     << "lines from before the folder too";
                 EXPECT_NE(log.find("VYR cliente iniciado"), std::string::npos);
                 EXPECT_TRUE(log.ends_with("VYR salida resultado=1\n")) << "the log is whole";
-                EXPECT_FALSE(fs::exists(Datos() + "/create_fail.txt"));
+                EXPECT_FALSE(fs::exists(Data() + "/create_fail.txt"));
             }
         }
 }
@@ -152,9 +152,9 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
 TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
 {
     std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
-    ASSERT_TRUE(servidor.Iniciar(dir + "/www"));
-    servidor.Agregar(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", Falla::Detener, -1, 100));
-    const std::string guion = dir + "/guion.txt";
+    ASSERT_TRUE(servidor.Launch(dir + "/www"));
+    servidor.AddRule(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", Falla::Detener, -1, 100));
+    const std::string script = dir + "/guion.txt";
     const std::vector<std::string> bucle{"sin_descarga=1"}, conDescarga;
     const std::string descarga = servidor.Url("/"), retry = "http://127.0.0.1:1/";
     const struct {
@@ -170,16 +170,16 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
         {"frame loop, fixed frames", bucle, "", "16", nullptr, 0, "VYR plazo cumplido: 94 cuadros, 1.504 s"},
         {"frame loop, its script done", bucle, "", "16", "cuadros 2\n", 0, "VYR guion terminado"},
         {"frame loop, its script waiting", bucle, "", "16", "cuadros 2\nesperar VYR nunca\n", 1,
-         "VYR guion sin terminar: " + guion + ":2: esperar VYR nunca (esperaba una línea con \"VYR nunca\")"},
+         "VYR guion sin terminar: " + script + ":2: esperar VYR nunca (esperaba una línea con \"VYR nunca\")"},
         {"download", conDescarga, descarga, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
         {"download, a script", conDescarga, descarga, "16", "cuadros 2\n", 1,
-         "VYR guion sin terminar: " + guion + ":1: cuadros 2"},
+         "VYR guion sin terminar: " + script + ":1: cuadros 2"},
         {"wait before a retry", conDescarga, retry, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
     };
     ::setenv("VYR_SALIR_TRAS_MS", "1500", 1);
     for (const auto& fase : fases) {
         SCOPED_TRACE(fase.fase);
-        fs::remove_all(Datos());
+        fs::remove_all(Data());
         EscribirTablas();
         ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
         if (fase.cuadroMs)
@@ -188,10 +188,10 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
             ::unsetenv("VYR_CUADRO_MS");
         std::vector<std::string> argumentos = fase.argumentos;
         if (fase.pasos) {
-            std::ofstream(guion) << fase.pasos;
-            argumentos.push_back("guion=" + guion);
+            std::ofstream(script) << fase.pasos;
+            argumentos.push_back("guion=" + script);
         }
-        Iniciar(argumentos);
+        Launch(argumentos);
         EXPECT_EQ(Terminar(), fase.codigo) << Salida();
         EXPECT_NE(Salida().find(fase.texto), std::string::npos) << Salida();
     }
@@ -207,7 +207,7 @@ TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
     ::setenv("VYR_TIEMPOS_CUADROS", tiempos.c_str(), 1);
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "800", 1);
-    Iniciar({"sin_descarga=1"});
+    Launch({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 0) << Salida();
     std::smatch plazo;
     const std::string s = Salida();
@@ -234,7 +234,7 @@ TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
     ::setenv("VYR_CAPTURA", (dir + "/ultimo.png").c_str(), 1);
     std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 3\nsalir\n";
-    Iniciar({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+    Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
     EXPECT_EQ(Terminar(), 0) << Salida();
     const std::string s = Salida();
     EXPECT_NE(s.find("VYR guion terminado (3 pasos)"), std::string::npos) << s;
@@ -254,7 +254,7 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
     const struct {
-        const char* pantalla;
+        const char* screen;
         int w, h;
         bool dicho;
     } casos[] = {{"1920x1080", 1280, 720, false},
@@ -263,24 +263,24 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
                  {"1920*1080", 1024, 768, true}};
     int n = 0;
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.pantalla ? c.pantalla : "(none)");
-        if (c.pantalla)
-            ::setenv("VYR_PANTALLA", c.pantalla, 1);
+        SCOPED_TRACE(c.screen ? c.screen : "(none)");
+        if (c.screen)
+            ::setenv("VYR_PANTALLA", c.screen, 1);
         else
             ::unsetenv("VYR_PANTALLA");
         fs::remove_all(dir + "/prefs"); // each case's first start: no kept size
         const std::string png = dir + "/ultimo" + std::to_string(n++) + ".png";
         ::setenv("VYR_CAPTURA", png.c_str(), 1);
         std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 3\nsalir\n";
-        Iniciar({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+        Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
         ASSERT_EQ(Terminar(), 0) << Salida();
         const std::string s = Salida();
         EXPECT_NE(s.find("VYR ventana " + std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos) << s;
         EXPECT_EQ(s.find("no es <ancho>x<alto>") != std::string::npos, c.dicho) << s;
 #if VYR_HAY_MOTOR
-        const ProcesoPng cuadro(png);
-        EXPECT_EQ(cuadro.w, c.w);
-        EXPECT_EQ(cuadro.h, c.h);
+        const ProcesoPng frame(png);
+        EXPECT_EQ(frame.w, c.w);
+        EXPECT_EQ(frame.h, c.h);
 #endif
     }
 }
@@ -292,10 +292,10 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
     EscribirTablas();
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
-    const fs::path sistema = fs::path(Datos()) / "user" / "SystemEnv.txt";
+    const fs::path sistema = fs::path(Data()) / "user" / "SystemEnv.txt";
     const struct {
         const char* caso;
-        const char* archivo; // nullptr: none
+        const char* file; // nullptr: none
         bool completa;
     } casos[] = {{"no file", nullptr, false},
                  {"the demo's window", "", false},
@@ -304,11 +304,11 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         fs::remove(sistema);
-        if (c.archivo && !*c.archivo) {
+        if (c.file && !*c.file) {
             // Written over the weather's line, twice: each key once, the weather's kept.
-            ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
-            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Datos(), 1280, 720));
-            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Datos(), 1024, 768));
+            ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
+            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), 1280, 720));
+            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), 1024, 768));
             const std::string escrito = Leer(sistema);
             for (const char* linea : {"[GRAPHIC]\n", "WEATHER_EFFECT = 1;\n", "WINDOW_MODE = true;\n",
                                       "VIDEO_WIDTH = 1024;\n", "SHOW_FPS = false;\n"}) {
@@ -316,11 +316,11 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
                 EXPECT_NE(at, std::string::npos) << linea << escrito;
                 EXPECT_EQ(escrito.find(linea, at + 1), std::string::npos) << linea << escrito;
             }
-        } else if (c.archivo) {
-            std::ofstream(sistema, std::ios::binary) << c.archivo;
+        } else if (c.file) {
+            std::ofstream(sistema, std::ios::binary) << c.file;
         }
         std::ofstream(dir + "/guion.txt") << "esperar VYR stage LogIn creada\ncuadros 3\nsalir\n";
-        Iniciar({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+        Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
         ASSERT_EQ(Terminar(), 0) << Salida();
         const std::string s = Salida();
         EXPECT_EQ(s.find("VYR pantalla completa=1") != std::string::npos, c.completa) << s;
@@ -332,7 +332,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
 TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
 {
     EscribirTablas();
-    const std::string user = Datos() + "/user";
+    const std::string user = Data() + "/user";
     const std::string personaje = user + "/cuenta/Granja/Heroe";
     fs::create_directories(personaje);
     fs::create_directories(dir + "/prefs");
@@ -344,15 +344,15 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
         personaje + "/CharacterEnv.txt.tmp", dir + "/sesion/sesion.bin.tmp", dir + "/sesion/dispositivo.bin.tmp",
     };
     const std::vector<std::string> ajenos = {
-        user + "/notas.txt.tmp",        personaje + "/Otro.opt.tmp", Datos() + "/Account.opt.tmp",
-        Datos() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/otra.bin.tmp",
+        user + "/notas.txt.tmp",        personaje + "/Otro.opt.tmp", Data() + "/Account.opt.tmp",
+        Data() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/otra.bin.tmp",
     };
     for (const std::string& ruta : propios)
         std::ofstream(ruta) << "a medias";
     for (const std::string& ruta : ajenos)
         std::ofstream(ruta) << "de otro";
     std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 1\nsalir\n";
-    Iniciar({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+    Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
     EXPECT_EQ(Terminar(), 0) << Salida();
     for (const std::string& ruta : propios)
         EXPECT_FALSE(fs::exists(ruta)) << ruta;
@@ -365,7 +365,7 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
 TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
 {
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
-    Iniciar();
+    Launch();
     EXPECT_EQ(Terminar(), 1);
     const std::string s = Salida();
     EXPECT_NE(s.find("VYR DESCARGA reintento 7 de 7"), std::string::npos) << s;
@@ -373,9 +373,9 @@ TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
                      "no se pudo conectar con el servidor (http://127.0.0.1:1) en manifiesto.json"),
               std::string::npos)
         << s;
-    EXPECT_NE(s.find("VYR sin datos completos en " + Datos()), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR sin datos completos en " + Data()), std::string::npos) << s;
     EXPECT_NE(
-        s.find("VYR No se pudieron bajar los datos del juego de http://127.0.0.1:1/ a la carpeta " + Datos() + "."),
+        s.find("VYR No se pudieron bajar los datos del juego de http://127.0.0.1:1/ a la carpeta " + Data() + "."),
         std::string::npos)
         << s;
     // The player's words only: the network library's own English is not passed on.
@@ -388,8 +388,8 @@ TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
 // folder that is not the game's is left as it was found.
 TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
 {
-    const std::string archivo = dir + "/un_archivo";
-    std::ofstream(archivo) << "no soy una carpeta";
+    const std::string file = dir + "/un_archivo";
+    std::ofstream(file) << "no soy una carpeta";
     const std::string vacia = dir + "/vacia";
     fs::create_directories(vacia);
     const std::string ajena = dir + "/ajena";
@@ -411,7 +411,7 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
         return lineas;
     };
     const std::string nunca = ": la carpeta nunca recibió datos (falta datos_version.txt)";
-    const std::string esArchivo = "La carpeta de datos " + archivo + " no es una carpeta: es un archivo.";
+    const std::string esArchivo = "La carpeta de datos " + file + " no es una carpeta: es un archivo.";
     const std::string esAjena =
         "La carpeta de datos " + ajena +
         " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y 1 "
@@ -422,12 +422,12 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
         std::string dice;
         std::string intacta; // a place the start leaves as it was
     } casos[] = {
-        {"a file, downloading", {"datos=" + archivo}, esArchivo, archivo},
-        {"a file, without download", {"datos=" + archivo, "sin_descarga=1"}, esArchivo, archivo},
+        {"a file, downloading", {"datos=" + file}, esArchivo, file},
+        {"a file, without download", {"datos=" + file, "sin_descarga=1"}, esArchivo, file},
         {"a folder inside a file",
-         {"datos=" + archivo + "/datos"},
-         "No se pudo crear la carpeta de datos " + archivo + "/datos: una parte de la ruta es un archivo.",
-         archivo},
+         {"datos=" + file + "/datos"},
+         "No se pudo crear la carpeta de datos " + file + "/datos: una parte de la ruta es un archivo.",
+         file},
         {"an empty folder, without download",
          {"datos=" + vacia, "sin_descarga=1"},
          "No se puede jugar con la carpeta de datos " + vacia + nunca + ". Quita sin_descarga=1 para bajarlos.",
@@ -437,8 +437,8 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
     };
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
     for (const auto& c : casos) {
-        const std::vector<std::string> antes = contenido(c.intacta);
-        Iniciar(c.argumentos);
+        const std::vector<std::string> before = contenido(c.intacta);
+        Launch(c.argumentos);
         EXPECT_EQ(Terminar(), 1) << c.nombre;
         const std::string s = Salida();
         const std::size_t en = s.find("VYR " + c.dice);
@@ -450,7 +450,7 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
         EXPECT_EQ(s.find("[ASSERT]"), std::string::npos) << c.nombre << ": no developer's line\n" << s;
         EXPECT_EQ(s.find("VYR DESCARGA"), std::string::npos) << c.nombre << ": nothing is downloaded\n" << s;
         if (!c.intacta.empty()) {
-            EXPECT_EQ(contenido(c.intacta), antes) << c.nombre << ": nothing written there";
+            EXPECT_EQ(contenido(c.intacta), before) << c.nombre << ": nothing written there";
         }
     }
 }
@@ -458,14 +458,14 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
 TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
 {
     vyr_pruebas::EscribirConjunto(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
-    ASSERT_TRUE(servidor.Iniciar(dir + "/www"));
+    ASSERT_TRUE(servidor.Launch(dir + "/www"));
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
     // Writes to /dev/full fail for lack of space, as on a full disk.
-    fs::create_directories(Datos());
+    fs::create_directories(Data());
     // A download under way: its state and the partial file it writes.
-    vyr::MarkDownloadFolder(Datos());
-    fs::create_symlink("/dev/full", Datos() + "/uno.bin.part");
-    Iniciar();
+    vyr::MarkDownloadFolder(Data());
+    fs::create_symlink("/dev/full", Data() + "/uno.bin.part");
+    Launch();
     EXPECT_EQ(Terminar(), 1);
     const std::string s = Salida();
     const std::string causa = "sin espacio en disco al escribir uno.bin";
@@ -481,11 +481,11 @@ TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
     fs::create_directories(dir + "/vacio");
     ::setenv("VYR_BUNDLE", (dir + "/vacio").c_str(), 1);
     EscribirTablas();
-    Iniciar({"sin_descarga=1"});
+    Launch({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 1);
     const std::string linea =
         "shaders no copiados de " + dir + "/vacio: ffp_ps_glsl.pak, ffp_pipe_glsl.pak, rwvs_ffp/lista.txt";
-    EXPECT_EQ(Leer(Datos() + "/create_fail.txt"), linea + "\n");
+    EXPECT_EQ(Leer(Data() + "/create_fail.txt"), linea + "\n");
     EXPECT_NE(Salida().find("VYR " + linea), std::string::npos) << Salida();
     EXPECT_EQ(Salida().find("VYR cliente iniciado"), std::string::npos);
 }
@@ -495,12 +495,12 @@ TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
     ::setenv("SDL_AUDIO_DRIVER", "ninguno", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
     EscribirTablas();
-    Iniciar({"sin_descarga=1"});
+    Launch({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 0) << Salida();
     const std::string s = Salida();
     EXPECT_NE(s.find("VYR sin dispositivo de sonido ("), std::string::npos) << s;
     EXPECT_NE(s.find("VYR cliente iniciado"), std::string::npos) << s;
-    EXPECT_NE(s.find("VYR sin_descarga=1 pero faltan datos en " + Datos() + ": datos_version.txt"), std::string::npos)
+    EXPECT_NE(s.find("VYR sin_descarga=1 pero faltan datos en " + Data() + ": datos_version.txt"), std::string::npos)
         << s;
 }
 
@@ -509,7 +509,7 @@ TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
 TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
 {
     const struct {
-        const char* archivo;
+        const char* file;
         const char* clase;
     } casos[] = {
         {"Table_Item_Data", "CItemTable"},
@@ -517,12 +517,12 @@ TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
         {"table_object_demo", "CObjectTable"}, // named by the demo world's record
     };
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.archivo);
-        fs::remove_all(Datos());
-        EscribirTablas(caso.archivo);
-        Iniciar({"sin_descarga=1"});
+        SCOPED_TRACE(caso.file);
+        fs::remove_all(Data());
+        EscribirTablas(caso.file);
+        Launch({"sin_descarga=1"});
         EXPECT_EQ(Terminar(), 1) << Salida();
-        EXPECT_EQ(Leer(Datos() + "/create_fail.txt"), "CreateSubSystem failed at VyrApplication:627\n");
+        EXPECT_EQ(Leer(Data() + "/create_fail.txt"), "CreateSubSystem failed at VyrApplication:627\n");
         const std::string s = Salida();
         EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + caso.clase + ")"),
                   std::string::npos)
@@ -542,7 +542,7 @@ TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
     ::setenv("VYR_SALIR_TRAS_MS", "2500", 1);
     const std::string png = dir + "/login.png";
     ::setenv("VYR_CAPTURA", png.c_str(), 1);
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port())});
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port())});
     auto conn = peer.Accept(30000);
     ASSERT_TRUE(conn) << Salida();
     ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
@@ -565,7 +565,7 @@ TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
     EscribirTablas();
     ::unsetenv("VYR_BUNDLE");
     ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
-    Iniciar({"sin_descarga=1"});
+    Launch({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 0) << Salida();
     EXPECT_EQ(Salida().find("sin rutas del sandbox"), std::string::npos) << Salida();
     EXPECT_NE(Salida().find("VYR cliente iniciado"), std::string::npos) << Salida();
@@ -575,7 +575,7 @@ TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
 {
     EscribirTablas();
     ::setenv("VYR_SALIR_TRAS_MS", "500", 1);
-    Iniciar({"sin_descarga=1", "servidor=nohaypuerto"});
+    Launch({"sin_descarga=1", "servidor=nohaypuerto"});
     EXPECT_EQ(Terminar(), 0) << Salida();
     EXPECT_NE(Salida().find("servidor=nohaypuerto no es <host>:<puerto>"), std::string::npos) << Salida();
 }
@@ -591,7 +591,7 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
     ::setenv("VYR_SALIR_TRAS_MS", "5000", 1);
     const std::string png = dir + "/cerrado.png";
     ::setenv("VYR_CAPTURA", png.c_str(), 1);
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
     EXPECT_EQ(Terminar(), 0) << Salida();
     ::unsetenv("VYR_CAPTURA");
     EXPECT_EQ(Salida().find("Couldnt find text for key"), std::string::npos) << Salida();
@@ -612,7 +612,7 @@ TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
-    const std::string idioma = Datos() + "/language/local_data.dat";
+    const std::string idioma = Data() + "/language/local_data.dat";
     std::vector<std::pair<std::string, std::wstring>> textos;
     const CDisplayParser escritos(idioma);
     for (const auto& [clave, texto] : escritos.GetDataMap())
@@ -622,7 +622,7 @@ TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
     ::setenv("VYR_SALIR_TRAS_MS", "5000", 1);
     const std::string png = dir + "/sin_texto.png";
     ::setenv("VYR_CAPTURA", png.c_str(), 1);
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
     EXPECT_EQ(Terminar(), 0) << Salida();
     ::unsetenv("VYR_CAPTURA");
     EXPECT_NE(Salida().find("Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos)
@@ -659,9 +659,9 @@ protected:
 #endif
         const bool haveTools = vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") == 0;
         VYR_SKIP_UNLESS_INSTALLED(haveTools, "needs Xvfb, xdotool and ImageMagick's import");
-        pantalla = ":" + std::to_string(100 + ::getpid() % 400);
+        screen = ":" + std::to_string(100 + ::getpid() % 400);
         const std::string tamano = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
-        ASSERT_TRUE(xvfb.Iniciar({"/usr/bin/Xvfb", pantalla, "-screen", "0", tamano, "-nolisten", "tcp"}, "/dev/null",
+        ASSERT_TRUE(xvfb.Launch({"/usr/bin/Xvfb", screen, "-screen", "0", tamano, "-nolisten", "tcp"}, "/dev/null",
                                  dir + "/xvfb.txt"));
         bool arriba = false;
         for (int i = 0; i < 200 && !arriba; ++i) {
@@ -670,7 +670,7 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         ASSERT_TRUE(arriba) << Leer(dir + "/xvfb.txt");
-        ::setenv("DISPLAY", pantalla.c_str(), 1);
+        ::setenv("DISPLAY", screen.c_str(), 1);
         ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
         // The X server's own picture of the window is read: every frame is drawn.
         ::unsetenv("RWGPU_SOLO_LECTURAS");
@@ -683,7 +683,7 @@ protected:
         }
         const bool haveWm = vyr_pruebas::Ejecutar("command -v openbox && command -v xprop") == 0;
         VYR_SKIP_UNLESS_INSTALLED(haveWm, "needs openbox and xprop");
-        ASSERT_TRUE(gestor.Iniciar({"/usr/bin/openbox", "--sm-disable"}, "/dev/null", dir + "/openbox.txt"));
+        ASSERT_TRUE(gestor.Launch({"/usr/bin/openbox", "--sm-disable"}, "/dev/null", dir + "/openbox.txt"));
         bool listo = false;
         for (int i = 0; i < 200 && !listo; ++i) {
             listo = X("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0;
@@ -704,9 +704,9 @@ protected:
         }
         VyrClientProceso::TearDown();
     }
-    int X(const std::string& orden, std::string* salida = nullptr)
+    int X(const std::string& orden, std::string* output = nullptr)
     {
-        return vyr_pruebas::Ejecutar("DISPLAY=" + pantalla + " " + orden, salida);
+        return vyr_pruebas::Ejecutar("DISPLAY=" + screen + " " + orden, output);
     }
     // Captures the screen until `listo` holds of it (a guard of 10 s, not a measure); the last capture.
     ProcesoPng EsperarPantalla(const std::function<bool(const ProcesoPng&)>& listo)
@@ -728,7 +728,7 @@ protected:
     int ancho = 1280, alto = 800;
     // Whether a window manager runs on the X server (it frames and places the windows).
     bool conGestor = false;
-    std::string pantalla;
+    std::string screen;
     vyr_pruebas::Proceso xvfb;
     vyr_pruebas::Proceso gestor;
 };
@@ -770,7 +770,7 @@ TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsT
 {
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
     EscribirTablas();
-    Iniciar({"sin_descarga=1"});
+    Launch({"sin_descarga=1"});
     ASSERT_TRUE(EsperarTexto("VYR stage LogIn creada")) << Salida();
     std::string id;
     ASSERT_EQ(X("xdotool search --sync --name '^Vyr$' | head -1", &id), 0);
@@ -828,7 +828,7 @@ void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
     ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
     ASSERT_EQ(
         X("xdotool search --sync --name Vyr windowsize %@ " + std::to_string(l.ancho) + " " + std::to_string(l.alto)),
@@ -894,7 +894,7 @@ TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
         X("xdotool search --sync --name Vyr getwindowgeometry > " + dir + "/geometria.txt");
         return Leer(dir + "/geometria.txt");
     };
-    Iniciar({"sin_descarga=1"});
+    Launch({"sin_descarga=1"});
     ASSERT_TRUE(EsperarTexto("VYR stage LogIn creada")) << Salida();
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize --sync %@ 1200 800"), 0);
     cliente.Senal(SIGTERM);
@@ -903,7 +903,7 @@ TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
     EXPECT_NE(ini.find("Ancho=1200"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Alto=800"), std::string::npos) << ini;
 
-    Iniciar({"sin_descarga=1"});
+    Launch({"sin_descarga=1"});
     ASSERT_TRUE(EsperarTexto("VYR stage LogIn creada")) << Salida();
     EXPECT_NE(geometria().find("Geometry: 1200x800"), std::string::npos) << geometria();
     // No window manager: the window is given the keyboard by hand.
@@ -924,7 +924,7 @@ TEST_F(VyrClientVentana, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnt
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
     ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
     // No window manager: the window is given the keyboard by hand; it opens at 1024 x 768 in the corner.
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync"), 0);
@@ -958,7 +958,7 @@ TEST_F(VyrClientVentana, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnt
 TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
 {
     EscribirTablas("Table_Item_Data");
-    Iniciar({"sin_descarga=1"});
+    Launch({"sin_descarga=1"});
     ASSERT_TRUE(EsperarTexto("VYR CVyrApplication::Create fallo")) << Salida();
     // SDL's own box, drawn by its X11 driver: its dark grey face and its lighter OK button, placed
     // by the length of its lines in the machine's default font.
@@ -996,7 +996,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     std::ofstream(dir + "/camino.txt") << CaminoDemo()
                                        << "esperar captura_juego.png\ncuadros 31\ncaptura captura_juego_2.png\n"
                                           "cuadros 156\ncaptura captura_juego_3.png\n";
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/camino.txt"});
     const bool llego = EsperarTexto("VYR captura " + dir + "/captura_juego_3.png");
     cliente.Senal(SIGTERM);
@@ -1077,18 +1077,18 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(s.find("invalid world resource version"), std::string::npos) << "the demo world's header is read";
     // The first frame in the world: the flat ground in its base colour below the horizon, the sky's
     // blue above it.
-    const ProcesoPng juego(dir + "/captura_juego.png");
-    ASSERT_EQ(juego.w, 1024) << "captura_juego.png";
+    const ProcesoPng gameScreen(dir + "/captura_juego.png");
+    ASSERT_EQ(gameScreen.w, 1024) << "captura_juego.png";
     const Rgb suelo{vyr_demo::kColorTerreno[0], vyr_demo::kColorTerreno[1], vyr_demo::kColorTerreno[2]};
     for (const auto& [x, y] : {std::pair{20, 740}, std::pair{512, 650}, std::pair{1000, 600}})
-        EXPECT_EQ(juego.At(x, y), suelo) << "the ground at " << x << ", " << y;
+        EXPECT_EQ(gameScreen.At(x, y), suelo) << "the ground at " << x << ", " << y;
     // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
-    EXPECT_GT(juego.Azules(320, 60, 800, 120, 255), 480 * 60 / 2) << "above the horizon";
-    EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
+    EXPECT_GT(gameScreen.Azules(320, 60, 800, 120, 255), 480 * 60 / 2) << "above the horizon";
+    EXPECT_EQ(gameScreen.At(300, 300), suelo) << "below the horizon";
     // White there is no text: the clouds never reach it over the blue.
-    EXPECT_EQ(juego.Claros(320, 0, 800, 200, {250, 250, 250}), 0) << "no developer overlay for a player";
-    EXPECT_GT(juego.Cerca(642, 15, 674, 47, {255, 215, 60, 255}, 30), 80) << "the season's icon: its star";
-    EXPECT_GT(juego.Cerca(642, 15, 674, 47, {130, 40, 110, 255}, 20), 300) << "on its ground";
+    EXPECT_EQ(gameScreen.Claros(320, 0, 800, 200, {250, 250, 250}), 0) << "no developer overlay for a player";
+    EXPECT_GT(gameScreen.Cerca(642, 15, 674, 47, {255, 215, 60, 255}, 30), 80) << "the season's icon: its star";
+    EXPECT_GT(gameScreen.Cerca(642, 15, 674, 47, {130, 40, 110, 255}, 20), 300) << "on its ground";
     // The avatar stands in the middle of the view in the demo figure's colours, toon-shaded by the
     // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
     // ground either side of its feet.
@@ -1101,14 +1101,14 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         return std::max(png.Cerca(x0, y0, x1, y1, color, tolerancia), png.Cerca(x0, y0, x1, y1, sombra, tolerancia));
     };
     auto tono = [&](int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) {
-        return tonoEn(juego, x0, y0, x1, y1, color, tolerancia);
+        return tonoEn(gameScreen, x0, y0, x1, y1, color, tolerancia);
     };
     EXPECT_GT(tono(490, 300, 535, 360, look.skin, 40), 200) << "the avatar's head";
     EXPECT_GT(tono(480, 360, 545, 410, look.top, 40), 800) << "its shirt";
     EXPECT_GT(tono(490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
     EXPECT_EQ(tono(0, 300, 440, 768, look.top, 40) + tono(590, 300, 1024, 768, look.top, 40), 0);
     for (const auto& [x, y] : {std::pair{362, 490}, std::pair{662, 490}, std::pair{512, 520}})
-        EXPECT_EQ(juego.At(x, y), suelo) << "the ground beside the avatar at " << x << ", " << y;
+        EXPECT_EQ(gameScreen.At(x, y), suelo) << "the ground beside the avatar at " << x << ", " << y;
     EXPECT_EQ(s.find("Find not animation"), std::string::npos) << "the avatar plays its own animations";
     // Ahead on the right the start sector's "demo_fx" lays its cyan circle on the ground from the first frame.
     std::array<std::uint8_t, 4> circulo{};
@@ -1116,8 +1116,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         circulo[i] = static_cast<std::uint8_t>((vyr_demo::kColorCirculoDemoFx[i] * vyr_demo::kColorCirculoDemoFx[3] +
                                                 suelo[i] * (255 - vyr_demo::kColorCirculoDemoFx[3]) + 127) /
                                                255);
-    EXPECT_GT(juego.Cerca(620, 350, 780, 385, circulo, 12), 1000) << "demo_fx's circle";
-    EXPECT_EQ(juego.Cerca(0, 0, 1024, 768, circulo, 12), juego.Cerca(620, 350, 780, 385, circulo, 12))
+    EXPECT_GT(gameScreen.Cerca(620, 350, 780, 385, circulo, 12), 1000) << "demo_fx's circle";
+    EXPECT_EQ(gameScreen.Cerca(0, 0, 1024, 768, circulo, 12), gameScreen.Cerca(620, 350, 780, 385, circulo, 12))
         << "and nowhere else";
     EXPECT_EQ(s.find("Entity create failed."), std::string::npos);
     // The start sector places the brook's murmur by the pond, and the sound layer plays it.
@@ -1130,10 +1130,10 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const unsigned alfa = vyr_demo::kColorAgua >> 24;
     for (std::size_t i = 0; i < 3; ++i)
         agua[i] = static_cast<std::uint8_t>((vyr_demo::kColorLagoDemo[i] * alfa + suelo[i] * (255 - alfa) + 127) / 255);
-    EXPECT_GT(juego.Cerca(0, 320, 400, 400, agua, 6), 8000) << "the pond";
+    EXPECT_GT(gameScreen.Cerca(0, 320, 400, 400, agua, 6), 8000) << "the pond";
     // Its foam, lighter than the water, where water meets the shore.
-    EXPECT_GT(juego.Claros(0, 300, 420, 400, {70, 140, 125}), 300) << "the shore's foam";
-    EXPECT_EQ(juego.Cerca(440, 0, 1024, 768, agua, 6), 0) << "and no water to the right";
+    EXPECT_GT(gameScreen.Claros(0, 300, 420, 400, {70, 140, 125}), 300) << "the shore's foam";
+    EXPECT_EQ(gameScreen.Cerca(440, 0, 1024, 768, agua, 6), 0) << "and no water to the right";
     // Half a second later the idle has moved the figure within its box, and nothing else.
     const ProcesoPng despues(dir + "/captura_juego_2.png");
     ASSERT_EQ(despues.w, 1024) << "captura_juego_2.png";
@@ -1153,7 +1153,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
             if ((x >= 620 && x < 780 && y < 395) || (x < 420 && y < 400))
                 continue;
             const bool enCaja = x >= 470 && x < 555 && y >= 290 && y < 510;
-            const bool distinto = juego.At(x, y) != despues.At(x, y);
+            const bool distinto = gameScreen.At(x, y) != despues.At(x, y);
             movidos += enCaja && distinto ? 1 : 0;
             fuera += !enCaja && distinto ? 1 : 0;
         }
@@ -1266,7 +1266,7 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
         SCOPED_TRACE("entry " + std::to_string(vez));
         vyr::netpeer::DemoRoadPeer peer;
         ASSERT_TRUE(peer.Start());
-        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+        Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
         const bool llego = EsperarTexto("VYR guion terminado");
         cliente.Senal(SIGTERM);
@@ -1293,7 +1293,7 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     EscribirTablas();
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\npausa 3000\ncaptura noche.png\n";
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/camino.txt"});
     const bool llego = EsperarTexto("VYR captura " + dir + "/noche.png");
     cliente.Senal(SIGTERM);
@@ -1325,11 +1325,11 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 #endif
     EscribirTablas();
     ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Salida();
-    fs::remove(Datos() + "/user/SystemEnv.txt");
+    fs::remove(Data() + "/user/SystemEnv.txt");
     ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "visto VYR juego: clima rain empieza\n")) << Salida();
     const std::string registro = Salida();
-    ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
-    ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Datos()));
+    ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
+    ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Data()));
     ASSERT_TRUE(CapturarEnElMundo("destello.png", 60)) << Salida();
     const ProcesoPng sin(dir + "/mundo.png"), lluvia(dir + "/lluvia.png"), destello(dir + "/destello.png");
     ASSERT_EQ(sin.w, 1024);
@@ -1387,14 +1387,14 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
     EXPECT_GT(claros, 5000) << "the flare's spots over the ground";
     EXPECT_GT(derecha, claros * 3 / 4) << "along the line from the sun through the middle";
     // And its largest spots between the sun and the middle lighten the view there as a whole.
-    long antes = 0, despues = 0;
+    long before = 0, despues = 0;
     for (int y = 150; y < 300; ++y)
         for (int x = 300; x < 440; ++x) {
             const auto a = sin.At(x, y), b = destello.At(x, y);
-            antes += a[0] + a[1] + a[2];
+            before += a[0] + a[1] + a[2];
             despues += b[0] + b[1] + b[2];
         }
-    EXPECT_GT(despues, antes + 140L * 150 * 15) << "the spots between the sun and the middle";
+    EXPECT_GT(despues, before + 140L * 150 * 15) << "the spots between the sun and the middle";
 }
 
 // A developer, known by the access code its setting gives and the file in the data folder, sees the
@@ -1406,7 +1406,7 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
-    std::ofstream(Datos() + "/devmaster.xml")
+    std::ofstream(Data() + "/devmaster.xml")
         << "<master_options><op key=\"Dev_Code_123\"/>"
         << "<cheat cool_time_factor=\"1\" data_file_xml=\"0\" pack_file_use=\"1\"/>"
         << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>"
@@ -1442,15 +1442,15 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
     EscribirTablas();
     const std::string servidor = "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
     std::ofstream(dir + "/entrada.txt") << CaminoDemo();
-    Iniciar({"sin_descarga=1", servidor, "guion=" + dir + "/entrada.txt"});
+    Launch({"sin_descarga=1", servidor, "guion=" + dir + "/entrada.txt"});
     const bool guardado = EsperarTexto("VYR sesion: token guardado=1");
     cliente.Senal(SIGTERM);
     Terminar();
     ASSERT_TRUE(guardado) << Salida();
 
-    const std::string guion = dir + "/token.txt";
-    std::ofstream(guion) << "esperar VYR login estado=4\ncuadros 5\nclic 680 507\n";
-    Iniciar({"sin_descarga=1", servidor, "guion=" + guion});
+    const std::string script = dir + "/token.txt";
+    std::ofstream(script) << "esperar VYR login estado=4\ncuadros 5\nclic 680 507\n";
+    Launch({"sin_descarga=1", servidor, "guion=" + script});
     const bool entro = EsperarTexto("VYR stage crear Character");
     cliente.Senal(SIGTERM);
     Terminar();
@@ -1478,9 +1478,9 @@ TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
-    const std::string guion = dir + "/salir.txt";
-    std::ofstream(guion) << "esperar VYR login estado=4\ncuadros 5\nclic LogInGui ExitButton\n";
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "guion=" + guion});
+    const std::string script = dir + "/salir.txt";
+    std::ofstream(script) << "esperar VYR login estado=4\ncuadros 5\nclic LogInGui ExitButton\n";
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "guion=" + script});
     // Nothing else ends this run: without the button it would go on.
     if (!EsperarTexto("VYR salida resultado"))
         cliente.Senal(SIGKILL);
@@ -1498,11 +1498,11 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
-    std::string guion = CaminoDemo();
-    guion += "esperar VYR juego: conexion perdida\ncuadros 5\nclic 511 451\n";
-    std::ofstream(dir + "/perdida.txt") << guion;
+    std::string script = CaminoDemo();
+    script += "esperar VYR juego: conexion perdida\ncuadros 5\nclic 511 451\n";
+    std::ofstream(dir + "/perdida.txt") << script;
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/perdida.txt"});
     ASSERT_TRUE(EsperarTexto("VYR carga: en juego")) << Salida();
     peer.Stop();
@@ -1529,11 +1529,11 @@ TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
-    const std::string frm = Datos() + "/gui/Login.frm";
+    const std::string frm = Data() + "/gui/Login.frm";
     ASSERT_TRUE(fs::exists(frm));
     fs::resize_file(frm, fs::file_size(frm) / 2);
     ::setenv("VYR_SALIR_TRAS_MS", "60000", 1); // a guard: without the fault handled the run would wait here
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:1"});
+    Launch({"sin_descarga=1", "servidor=127.0.0.1:1"});
     EXPECT_EQ(Terminar(), 1) << Salida();
     EXPECT_NE(Salida().find("VYR la pantalla LogIn no se pudo crear: falta o está dañado gui\\Login.frm"),
               std::string::npos)
@@ -1542,12 +1542,12 @@ TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
 
 TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
 {
-    const std::string guion = dir + "/guion.txt";
-    std::ofstream(guion) << "esperar VYR login estado=4\nsaltar 3\n";
-    Iniciar({"sin_descarga=1", "guion=" + guion});
+    const std::string script = dir + "/guion.txt";
+    std::ofstream(script) << "esperar VYR login estado=4\nsaltar 3\n";
+    Launch({"sin_descarga=1", "guion=" + script});
     EXPECT_EQ(Terminar(), 1);
-    EXPECT_NE(Salida().find("VYR guion: " + guion + ":2: paso no válido: saltar 3"), std::string::npos) << Salida();
-    Iniciar({"sin_descarga=1", "guion=" + dir + "/no_hay.txt"});
+    EXPECT_NE(Salida().find("VYR guion: " + script + ":2: paso no válido: saltar 3"), std::string::npos) << Salida();
+    Launch({"sin_descarga=1", "guion=" + dir + "/no_hay.txt"});
     EXPECT_EQ(Terminar(), 1);
     EXPECT_NE(Salida().find("VYR guion: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Salida();
 }
@@ -1579,7 +1579,7 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
             return std::string("the demo road has no \"Jugar\"");
         camino.insert(jugar, enLobby);
         std::ofstream(dir + "/camino.txt") << camino << abrirChat << pasos;
-        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+        Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
         const bool termino = EsperarTexto("VYR guion terminado", 120);
         if (!termino)
@@ -1596,12 +1596,12 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
                  "sesion1");
     ASSERT_EQ(primera, "");
     // The account's game file, the one the lobby of the next start reads.
-    std::string juego;
+    std::string gameFile;
     std::error_code error;
-    for (const auto& e : fs::recursive_directory_iterator(Datos() + "/user", error))
+    for (const auto& e : fs::recursive_directory_iterator(Data() + "/user", error))
         if (e.path().filename() == "GameEnv.txt")
-            juego = Leer(e.path());
-    EXPECT_NE(juego.find("BASIC_NORMAL = false;"), std::string::npos) << juego;
+            gameFile = Leer(e.path());
+    EXPECT_NE(gameFile.find("BASIC_NORMAL = false;"), std::string::npos) << gameFile;
     const std::string segunda = arrancar("captura captura_personajes_vuelta.png\ncuadros 2\n",
                                          "captura captura_chat_despues.png\ncuadros 2\nsalir\n", "sesion2");
     ASSERT_EQ(segunda, "");

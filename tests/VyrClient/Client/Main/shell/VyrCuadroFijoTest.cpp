@@ -19,7 +19,7 @@ TEST(VyrCuadroFijo, AFrameTimeInMillisecondsOrTheClockForAnythingElse)
             ::setenv("VYR_CUADRO_MS", c.value, 1);
         else
             ::unsetenv("VYR_CUADRO_MS");
-        EXPECT_FLOAT_EQ(VyrCuadroFijo_Leer(), c.seconds) << (c.value ? c.value : "(unset)");
+        EXPECT_FLOAT_EQ(VyrFixedFrame_Read(), c.seconds) << (c.value ? c.value : "(unset)");
     }
     ::unsetenv("VYR_CUADRO_MS");
 }
@@ -29,13 +29,13 @@ TEST(VyrCuadroFijo, TheFramesThatMakeATime)
 {
     const struct {
         long long ms;
-        float cuadro;
-        long long cuadros;
+        float frame;
+        long long frames;
     } cases[] = {{20000, 0.016f, 1250}, {1500, 0.016f, 94},   {100, 0.016f, 7},     {16, 0.016f, 1},
                  {17, 0.016f, 2},       {1650, 0.0165f, 100}, {1651, 0.0165f, 101}, {1000, 1.0f, 1},
                  {0, 0.016f, 0},        {-5, 0.016f, 0},      {500, 0.0f, 0}};
     for (auto c : cases)
-        EXPECT_EQ(VyrCuadroFijo_Cuadros(c.ms, c.cuadro), c.cuadros) << c.ms << " ms of " << c.cuadro << " s";
+        EXPECT_EQ(VyrFixedFrame_Frames(c.ms, c.frame), c.frames) << c.ms << " ms of " << c.frame << " s";
 }
 
 } // namespace

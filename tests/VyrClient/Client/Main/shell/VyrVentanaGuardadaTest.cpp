@@ -27,29 +27,29 @@ protected:
         ::unsetenv("VYR_PREF_DIR");
     }
     // The store as the next process finds it.
-    static SVyrVentana Releer()
+    static SVyrWindow Releer()
     {
         vyr_config_detail::Descargar();
-        return VyrVentana_Leer();
+        return VyrWindow_Read();
     }
     TempFolder prefs{"vyr_ventana_", TempFolder::Stay};
 };
 
 TEST_F(VentanaGuardada, TheWindowComesBackAsItWasLeft)
 {
-    const SVyrVentana nada = VyrVentana_Leer();
+    const SVyrWindow nada = VyrWindow_Read();
     EXPECT_EQ(nada.ancho, 1024);
     EXPECT_EQ(nada.alto, 768);
     EXPECT_FALSE(nada.completa);
 
-    VyrVentana_Guardar(1280, 800, false);
-    SVyrVentana v = Releer();
+    VyrWindow_Save(1280, 800, false);
+    SVyrWindow v = Releer();
     EXPECT_EQ(v.ancho, 1280);
     EXPECT_EQ(v.alto, 800);
     EXPECT_FALSE(v.completa);
 
     // Full screen: the mode is kept, the size stays the windowed one.
-    VyrVentana_Guardar(1920, 1080, true);
+    VyrWindow_Save(1920, 1080, true);
     v = Releer();
     EXPECT_EQ(v.ancho, 1280);
     EXPECT_EQ(v.alto, 800);
@@ -66,12 +66,12 @@ TEST_F(VentanaGuardada, ASizeThatNoWindowCanHaveIsNotKeptNorRead)
         SCOPED_TRACE(std::string(c.ancho) + "x" + c.alto);
         vyr_config::Set("Ventana", "Ancho", c.ancho);
         vyr_config::Set("Ventana", "Alto", c.alto);
-        const SVyrVentana v = Releer();
+        const SVyrWindow v = Releer();
         EXPECT_EQ(v.ancho, 1024);
         EXPECT_EQ(v.alto, 768);
     }
-    VyrVentana_Guardar(1280, 800, false);
-    VyrVentana_Guardar(320, 200, false);
+    VyrWindow_Save(1280, 800, false);
+    VyrWindow_Save(320, 200, false);
     EXPECT_EQ(Releer().ancho, 1280) << "a size too small to use is not written over a good one";
 }
 
@@ -80,18 +80,18 @@ TEST_F(VentanaGuardada, ASizeThatNoWindowCanHaveIsNotKeptNorRead)
 // the top, is placed by the window manager.
 TEST_F(VentanaGuardada, TheSavedPlaceIsUsedOnlyWhileItsTopEdgeIsOnAScreen)
 {
-    EXPECT_FALSE(VyrVentana_Leer().conPosicion) << "nothing saved: the window manager places it";
-    EXPECT_FALSE(VyrVentana_PosicionUsable(VyrVentana_Leer(), {{0, 0, 1920, 1080}}));
+    EXPECT_FALSE(VyrWindow_Read().hasPosition) << "nothing saved: the window manager places it";
+    EXPECT_FALSE(VyrWindow_UsablePosition(VyrWindow_Read(), {{0, 0, 1920, 1080}}));
 
-    VyrVentana_Guardar(1024, 768, false, 200, 120);
-    SVyrVentana v = Releer();
-    ASSERT_TRUE(v.conPosicion);
+    VyrWindow_Save(1024, 768, false, 200, 120);
+    SVyrWindow v = Releer();
+    ASSERT_TRUE(v.hasPosition);
     EXPECT_EQ(v.x, 200);
     EXPECT_EQ(v.y, 120);
-    VyrVentana_Guardar(1920, 1080, true, 0, 0);
+    VyrWindow_Save(1920, 1080, true, 0, 0);
     EXPECT_EQ(Releer().x, 200) << "full screen keeps the windowed place";
 
-    const std::vector<SVyrPantalla> dos{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    const std::vector<SVyrDisplay> dos{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
     const struct {
         int x, y;
         bool usable;
@@ -102,15 +102,15 @@ TEST_F(VentanaGuardada, TheSavedPlaceIsUsedOnlyWhileItsTopEdgeIsOnAScreen)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        SVyrVentana w;
-        w.conPosicion = true;
+        SVyrWindow w;
+        w.hasPosition = true;
         w.x = c.x;
         w.y = c.y;
-        EXPECT_EQ(VyrVentana_PosicionUsable(w, dos), c.usable);
+        EXPECT_EQ(VyrWindow_UsablePosition(w, dos), c.usable);
     }
-    SVyrVentana w;
-    w.conPosicion = true;
-    EXPECT_FALSE(VyrVentana_PosicionUsable(w, {})) << "no screen known";
+    SVyrWindow w;
+    w.hasPosition = true;
+    EXPECT_FALSE(VyrWindow_UsablePosition(w, {})) << "no screen known";
 }
 
 TEST_F(VentanaGuardada, APlaceThatNoScreenCanHaveIsNotRead)
@@ -119,20 +119,20 @@ TEST_F(VentanaGuardada, APlaceThatNoScreenCanHaveIsNotRead)
         SCOPED_TRACE(valor);
         vyr_config::Set("Ventana", "X", valor);
         vyr_config::Set("Ventana", "Y", "10");
-        EXPECT_FALSE(Releer().conPosicion);
+        EXPECT_FALSE(Releer().hasPosition);
     }
 }
 
 TEST_F(VentanaGuardada, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledSize)
 {
-    const std::vector<SVyrPantalla> fullHd{{0, 0, 1920, 1050}}, pequena{{0, 0, 1024, 740}}, portatil{{0, 0, 1366, 740}},
+    const std::vector<SVyrDisplay> fullHd{{0, 0, 1920, 1050}}, pequena{{0, 0, 1024, 740}}, portatil{{0, 0, 1366, 740}},
         dos{{0, 0, 1920, 1050}, {1920, 0, 2560, 1410}};
     const struct {
         const char* caso;
         bool guardada;
         int ancho, alto;
-        std::vector<SVyrPantalla> pantallas;
-        int reglaAncho, reglaAlto;
+        std::vector<SVyrDisplay> displays;
+        int ruleWidth, ruleHeight;
         int esperadoAncho, esperadoAlto;
     } casos[] = {
         {"1920 x 1080, nothing kept", false, 0, 0, fullHd, 1280, 720, 1280, 720},
@@ -156,24 +156,24 @@ TEST_F(VentanaGuardada, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledS
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        SVyrVentana v;
+        SVyrWindow v;
         if (c.guardada) {
-            VyrVentana_Guardar(c.ancho, c.alto, false);
+            VyrWindow_Save(c.ancho, c.alto, false);
             v = Releer();
-            EXPECT_TRUE(v.conTamano);
+            EXPECT_TRUE(v.hasSize);
         } else {
-            EXPECT_FALSE(v.conTamano);
+            EXPECT_FALSE(v.hasSize);
         }
-        VyrVentana_TamanoInicial(v, c.pantallas, c.reglaAncho, c.reglaAlto);
+        VyrWindow_InitialSize(v, c.displays, c.ruleWidth, c.ruleHeight);
         EXPECT_EQ(v.ancho, c.esperadoAncho);
         EXPECT_EQ(v.alto, c.esperadoAlto);
     }
-    EXPECT_FALSE(SVyrVentana{}.conTamano);
+    EXPECT_FALSE(SVyrWindow{}.hasSize);
     vyr_config_detail::Descargar();
     std::error_code error;
     std::filesystem::remove_all(prefs.Path(), error);
     std::filesystem::create_directories(prefs.Path());
-    EXPECT_FALSE(Releer().conTamano) << "nothing kept: nothing read";
+    EXPECT_FALSE(Releer().hasSize) << "nothing kept: nothing read";
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(TableSelectionTest, TheXmlFormIsReadFromTheDevelopersFolder)
     const std::filesystem::path dev = tmp.Path() / "devdata" / "table";
     std::filesystem::create_directories(dev);
     for (const vyr_demo::TablaDemo& table : vyr_demo::TablasDelCliente()) {
-        std::string name = table.archivo;
+        std::string name = table.file;
         for (char& c : name) // the packs serve lower-case names
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::string base = (dev / name).string();

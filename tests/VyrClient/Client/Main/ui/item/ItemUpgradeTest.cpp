@@ -602,9 +602,9 @@ TEST_F(ItemUpgradeTest, ThePickerOffersWhatFitsAndATapPutsItIn)
     EXPECT_EQ(dialog->TouchCellSerial(0), kUpgSwordSerial);
     EXPECT_EQ(dialog->TouchCellSerial(1), kUpgNewSwordSerial);
     EXPECT_EQ(dialog->TouchCellSerial(2), CItemUpgradeGui::kNoSerial);
-    EXPECT_EQ(dialog->MovilCeldaDe(0).pLabel->GetText(), std::wstring(L"+2"));
-    EXPECT_FALSE(dialog->MovilCeldaDe(1).pLabel->IsVisible()) << "a grade-0 item shows no label";
-    dialog->MovilOnCelda(dialog->MovilCeldaDe(0).pButton);
+    EXPECT_EQ(dialog->MobileCellOf(0).pLabel->GetText(), std::wstring(L"+2"));
+    EXPECT_FALSE(dialog->MobileCellOf(1).pLabel->IsVisible()) << "a grade-0 item shows no label";
+    dialog->MovilOnCelda(dialog->MobileCellOf(0).pButton);
     dialog->Update(0.0f);
     EXPECT_EQ(dialog->TouchPicker(), -1);
     EXPECT_EQ(dialog->UpgradeItem(), kUpgSwordSerial);

@@ -120,8 +120,8 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
     ASSERT_NE(w, nullptr);
     struct Caso {
         int ancho, alto;
-        CRectangle ventana;
-        int paso;
+        CRectangle window;
+        int step;
         bool dobles; // below 1334 wide a row's label takes its top line, its arrows the rest
     };
     const Caso casos[] = {
@@ -135,16 +135,16 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         RWS::CMsg msg(g_EventResize, &resize);
         RWS::_SendMsg(msg);
         const CRectangle r = w->GetWindowRect();
-        EXPECT_EQ(r.left, c.ventana.left) << c.ancho;
-        EXPECT_EQ(r.top, c.ventana.top) << c.ancho;
-        EXPECT_EQ(r.right, c.ventana.right) << c.ancho;
-        EXPECT_EQ(r.bottom, c.ventana.bottom) << c.ancho;
-        EXPECT_EQ(w->GetRowStep(), c.paso) << c.ancho;
+        EXPECT_EQ(r.left, c.window.left) << c.ancho;
+        EXPECT_EQ(r.top, c.window.top) << c.ancho;
+        EXPECT_EQ(r.right, c.window.right) << c.ancho;
+        EXPECT_EQ(r.bottom, c.window.bottom) << c.ancho;
+        EXPECT_EQ(w->GetRowStep(), c.step) << c.ancho;
         // Slot 6 starts the right column on the first line; "Aplicar" sits 264 in from the right edge.
         const int C = (r.GetWidth() - 72) / 2;
         EXPECT_EQ(w->GetDer(6)->GetScreenRect().left, r.left + 2 * C + 48 - 80) << c.ancho;
         EXPECT_EQ(w->GetDoubleRows(), c.dobles) << c.ancho;
-        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, r.top + 136 + c.paso + (c.dobles ? 30 : 8)) << c.ancho;
+        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, r.top + 136 + c.step + (c.dobles ? 30 : 8)) << c.ancho;
         EXPECT_EQ(w->GetIzq(1)->GetScreenRect().GetHeight(), c.dobles ? 40 : 56) << c.ancho;
         // The label beside the arrows, or above them across the column.
         const CRectangle etiqueta = w->GetLabel(1)->GetScreenRect();

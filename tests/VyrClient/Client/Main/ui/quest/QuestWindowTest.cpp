@@ -83,8 +83,8 @@ protected:
         CQelTimer::SetClock(&MisionesReloj);
         g_misionesRelojNs = 0;
         MovilVentanas_EntrarMundo();
-        ventana = CMovilMisionesGui::Existente();
-        ASSERT_NE(ventana, nullptr) << "made when the avatar enters the world";
+        window = CMovilMisionesGui::Existente();
+        ASSERT_NE(window, nullptr) << "made when the avatar enters the world";
     }
     void TearDown() override
     {
@@ -106,7 +106,7 @@ protected:
     std::vector<std::uint16_t> Ids() const
     {
         std::vector<std::uint16_t> ids;
-        for (const auto& m : ventana->GetQuests())
+        for (const auto& m : window->GetQuests())
             ids.push_back(m.clave.tID);
         return ids;
     }
@@ -114,7 +114,7 @@ protected:
 
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
-    CMovilMisionesGui* ventana = nullptr;
+    CMovilMisionesGui* window = nullptr;
 };
 
 TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
@@ -124,21 +124,21 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
     Registrar(12, 101, 202, 0); // "Aldea", after 10
     Registrar(13, 0xFFFFFFFF, 0xFFFFFFFF, 0);
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{10, 11, 12, 13})) << "kept while hidden, in registration order";
-    EXPECT_FALSE(ventana->EstaAbierta());
+    EXPECT_FALSE(window->EstaAbierta());
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Quests));
-    ASSERT_TRUE(ventana->EstaAbierta());
+    ASSERT_TRUE(window->EstaAbierta());
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 10, 12, 11}))
         << "no area first, equal categories keep their order";
-    EXPECT_EQ(ventana->GetQuests()[0].titulo, L"Misi\u00F3n") << "an empty title";
-    EXPECT_EQ(ventana->GetQuests()[3].categoria, L"Bosque Alto") << "markup dropped";
-    EXPECT_EQ(ventana->GetCuenta()->GetText(), L"En curso: 4 / 30");
-    ASSERT_NE(ventana->Selected(), nullptr);
-    EXPECT_EQ(ventana->Selected()->clave.tID, 13) << "the first quest is selected";
-    EXPECT_EQ(ventana->GetRowTitle(1)->GetText(), L"El reloj perdido");
-    EXPECT_EQ(ventana->GetSubtitulo(1)->GetText(), L"Aldea  -  En curso");
-    EXPECT_TRUE(ventana->GetMarcaFila()->IsVisible());
+    EXPECT_EQ(window->GetQuests()[0].titulo, L"Misi\u00F3n") << "an empty title";
+    EXPECT_EQ(window->GetQuests()[3].categoria, L"Bosque Alto") << "markup dropped";
+    EXPECT_EQ(window->GetCuenta()->GetText(), L"En curso: 4 / 30");
+    ASSERT_NE(window->Selected(), nullptr);
+    EXPECT_EQ(window->Selected()->clave.tID, 13) << "the first quest is selected";
+    EXPECT_EQ(window->GetRowTitle(1)->GetText(), L"El reloj perdido");
+    EXPECT_EQ(window->GetSubtitulo(1)->GetText(), L"Aldea  -  En curso");
+    EXPECT_TRUE(window->GetMarcaFila()->IsVisible());
 
     Registrar(10, 101, 200, 0);
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 12, 10, 11})) << "registered again: to its category's end";
@@ -148,12 +148,12 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 10}));
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Quests));
-    EXPECT_FALSE(ventana->EstaAbierta()) << "a second request closes it";
+    EXPECT_FALSE(window->EstaAbierta()) << "a second request closes it";
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
 
     RWS::CMsg out(g_EventGameServerChangeOut, nullptr);
     RWS::_SendMsg(out);
-    EXPECT_TRUE(ventana->GetQuests().empty()) << "a server change empties the list";
+    EXPECT_TRUE(window->GetQuests().empty()) << "a server change empties the list";
 }
 
 TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
@@ -220,7 +220,7 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
 {
     struct Caso {
         int alto;
-        int ventana;
+        int window;
         int filas;
     };
     for (const Caso c : {Caso{768, 696, 5}, Caso{500, 476, 3}, Caso{400, 400, 2}}) {
@@ -228,8 +228,8 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
         SQelPLEventResize resize{1024, c.alto, 0};
         RWS::CMsg msg(g_EventResize, &resize);
         RWS::_SendMsg(msg);
-        EXPECT_EQ(ventana->GetLayoutHeight(), c.ventana) << c.alto;
-        EXPECT_EQ(ventana->GetFilasPorPagina(), c.filas) << c.alto;
+        EXPECT_EQ(window->GetLayoutHeight(), c.window) << c.alto;
+        EXPECT_EQ(window->GetFilasPorPagina(), c.filas) << c.alto;
     }
     global->m_iClientHeight = 768;
     SQelPLEventResize resize{1024, 768, 0};
@@ -238,19 +238,19 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
     for (std::uint16_t id = 1; id <= 5; ++id)
         Registrar(id, 101, 200, 0);
     MovilVentanas_Alternar(EGameTouchWindow::Quests);
-    EXPECT_FALSE(ventana->GetPrev()->IsVisible()) << "five quests: one page";
+    EXPECT_FALSE(window->GetPrev()->IsVisible()) << "five quests: one page";
     Registrar(6, 101, 201, 0);
-    EXPECT_TRUE(ventana->GetSig()->IsVisible());
-    Pulsar(ventana->GetSig());
-    EXPECT_EQ(ventana->GetPagina(), 1);
-    EXPECT_FALSE(ventana->GetMarcaFila()->IsVisible()) << "the selected quest is on the first page";
-    EXPECT_TRUE(ventana->GetTarjeta(0)->IsVisible());
-    EXPECT_FALSE(ventana->GetTarjeta(1)->IsVisible());
-    Pulsar(ventana->GetTarjeta(0));
-    EXPECT_EQ(ventana->Selected()->clave.tID, 6);
-    EXPECT_TRUE(ventana->GetMarcaFila()->IsVisible());
-    Pulsar(ventana->GetTarjeta(3));
-    EXPECT_EQ(ventana->Selected()->clave.tID, 6) << "an empty row does nothing";
+    EXPECT_TRUE(window->GetSig()->IsVisible());
+    Pulsar(window->GetSig());
+    EXPECT_EQ(window->GetPagina(), 1);
+    EXPECT_FALSE(window->GetMarcaFila()->IsVisible()) << "the selected quest is on the first page";
+    EXPECT_TRUE(window->GetTarjeta(0)->IsVisible());
+    EXPECT_FALSE(window->GetTarjeta(1)->IsVisible());
+    Pulsar(window->GetTarjeta(0));
+    EXPECT_EQ(window->Selected()->clave.tID, 6);
+    EXPECT_TRUE(window->GetMarcaFila()->IsVisible());
+    Pulsar(window->GetTarjeta(3));
+    EXPECT_EQ(window->Selected()->clave.tID, 6) << "an empty row does nothing";
 }
 
 // A quest's detail asked for from the desktop list opens this window only while the touch windows answer.
@@ -262,14 +262,14 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnlyWhileTheTouchRoutesAreOn)
     } cases[] = {{true, true}, {false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.touchRoutes ? "touch routes on" : "touch routes off");
-        ventana->Cerrar();
+        window->Cerrar();
         CDialogManager::GetInstance()->SetTouchRoutesOn(c.touchRoutes);
         SQelQuestRewards ninguna;
         uSTOC_EVT_DATA evento{};
         CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300,
                                                   401, ninguna, ninguna, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
                                                   evento, 0xFFFFFFFF, 0, 0, 0);
-        EXPECT_EQ(ventana->EstaAbierta(), c.opens);
+        EXPECT_EQ(window->EstaAbierta(), c.opens);
     }
     CDialogManager::GetInstance()->SetTouchRoutesOn(true);
 }
@@ -284,24 +284,24 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
     CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(20), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
                                               fijas, elegibles, 150, 200, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
                                               evento, 3725000, 0, 0, 0);
-    ASSERT_TRUE(ventana->EstaAbierta()) << "a detail asked elsewhere opens the window";
-    const CMovilMisionesGui::SMision* m = ventana->Selected();
+    ASSERT_TRUE(window->EstaAbierta()) << "a detail asked elsewhere opens the window";
+    const CMovilMisionesGui::SMision* m = window->Selected();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->clave.tID, 20);
     EXPECT_EQ(m->numRecompensas, 3) << "empty entries skipped";
     EXPECT_EQ(m->numElegibles, 2);
-    EXPECT_EQ(ventana->GetRewardName(0), L"Experiencia  x150");
-    EXPECT_EQ(ventana->GetRewardName(1), L"(A elegir) Kolds  x200");
-    EXPECT_EQ(ventana->GetRewardName(2), L"(A elegir) Recompensa probable");
-    ASSERT_GE(ventana->GetLines().size(), 3u);
-    EXPECT_EQ(ventana->GetLines()[0].texto, L"Tiempo: 62:05");
-    EXPECT_EQ(ventana->GetLines()[1].texto, L"Encuentra el reloj");
-    EXPECT_EQ(ventana->GetLines()[2].texto, L"y vuelve");
-    EXPECT_EQ(ventana->GetLines()[1].color, 0xE8E1E1u);
-    Pulsar(ventana->GetTab(1));
-    ASSERT_EQ(ventana->GetLines().size(), 1u);
-    EXPECT_EQ(ventana->GetLines()[0].texto, L"Mira el pozo") << "the story";
-    EXPECT_FALSE(ventana->GetUp()->IsVisible());
+    EXPECT_EQ(window->GetRewardName(0), L"Experiencia  x150");
+    EXPECT_EQ(window->GetRewardName(1), L"(A elegir) Kolds  x200");
+    EXPECT_EQ(window->GetRewardName(2), L"(A elegir) Recompensa probable");
+    ASSERT_GE(window->GetLines().size(), 3u);
+    EXPECT_EQ(window->GetLines()[0].texto, L"Tiempo: 62:05");
+    EXPECT_EQ(window->GetLines()[1].texto, L"Encuentra el reloj");
+    EXPECT_EQ(window->GetLines()[2].texto, L"y vuelve");
+    EXPECT_EQ(window->GetLines()[1].color, 0xE8E1E1u);
+    Pulsar(window->GetTab(1));
+    ASSERT_EQ(window->GetLines().size(), 1u);
+    EXPECT_EQ(window->GetLines()[0].texto, L"Mira el pozo") << "the story";
+    EXPECT_FALSE(window->GetUp()->IsVisible());
 }
 
 TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
@@ -309,8 +309,8 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     MisionesOyente oyente;
     Registrar(30, 101, 200, 0, true);
     MovilVentanas_Alternar(EGameTouchWindow::Quests);
-    EXPECT_FALSE(ventana->GetShare()->IsVisible()) << "alone: nobody to share with";
-    Pulsar(ventana->GetShare());
+    EXPECT_FALSE(window->GetShare()->IsVisible()) << "alone: nobody to share with";
+    Pulsar(window->GetShare());
     EXPECT_TRUE(oyente.compartidas.empty());
 
     CQelParty* party = world->avatar->GetParty();
@@ -321,7 +321,7 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     }
     RWS::CMsg party_msg(g_EventPartyUpdateValue, nullptr);
     RWS::_SendMsg(party_msg);
-    EXPECT_TRUE(ventana->GetShare()->IsVisible());
+    EXPECT_TRUE(window->GetShare()->IsVisible());
     struct Paso {
         std::int64_t ms;
         bool enviada;
@@ -331,22 +331,22 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     std::size_t esperadas = 0;
     for (const Paso& p : pasos) {
         g_misionesRelojNs = p.ms * 1000000;
-        Pulsar(ventana->GetShare());
+        Pulsar(window->GetShare());
         esperadas += p.enviada ? 1 : 0;
         EXPECT_EQ(oyente.compartidas.size(), esperadas) << p.ms;
-        EXPECT_EQ(ventana->GetNotice()->GetText(),
+        EXPECT_EQ(window->GetNotice()->GetText(),
                   p.enviada ? L"Misi\u00F3n compartida con el grupo" : L"Espera unos segundos para volver a compartir")
             << p.ms;
     }
     EXPECT_EQ(oyente.compartidas.back(), 30);
 
-    EXPECT_TRUE(ventana->GetAbandon()->IsVisible());
-    Pulsar(ventana->GetAbandon());
-    EXPECT_EQ(ventana->GetQuests().size(), 1u) << "asked first: nothing leaves the list";
+    EXPECT_TRUE(window->GetAbandon()->IsVisible());
+    Pulsar(window->GetAbandon());
+    EXPECT_EQ(window->GetQuests().size(), 1u) << "asked first: nothing leaves the list";
     Registrar(7000, 101, 201, 0);
-    Pulsar(ventana->GetTarjeta(1));
-    ASSERT_EQ(ventana->Selected()->clave.tID, 7000);
-    EXPECT_FALSE(ventana->GetAbandon()->IsVisible()) << "not a quest a player may give up";
+    Pulsar(window->GetTarjeta(1));
+    ASSERT_EQ(window->Selected()->clave.tID, 7000);
+    EXPECT_FALSE(window->GetAbandon()->IsVisible()) << "not a quest a player may give up";
 }
 
 } // namespace

@@ -138,13 +138,13 @@ TEST_F(ShopWindowTest, TheSaleTabsCellOfABagItemIsFoundByItsHandle)
     add(kRing, 31, CONTAINER_TYPE_BAG1, 2);
     add(kTea, 30, CONTAINER_TYPE_BAG1, 5);
     shop->OpenShop(kShopNpc, &npc);
-    EXPECT_EQ(shop->MovilCeldaDe(kTea), nullptr) << "the goods' tab";
+    EXPECT_EQ(shop->MobileCellOf(kTea), nullptr) << "the goods' tab";
     shop->MovilOnTab(shop->GetMvTabButton(1));
     ASSERT_EQ(shop->GetMvTab(), 1);
     ASSERT_EQ(shop->GetMvEntries().size(), 2u);
-    EXPECT_EQ(shop->MovilCeldaDe(kRing), shop->GetMvCell(0));
-    EXPECT_EQ(shop->MovilCeldaDe(kTea), shop->GetMvCell(1)) << "the bag's order, past its empty slots";
-    EXPECT_EQ(shop->MovilCeldaDe(0x7B02), nullptr) << "an item the bag does not hold";
+    EXPECT_EQ(shop->MobileCellOf(kRing), shop->GetMvCell(0));
+    EXPECT_EQ(shop->MobileCellOf(kTea), shop->GetMvCell(1)) << "the bag's order, past its empty slots";
+    EXPECT_EQ(shop->MobileCellOf(0x7B02), nullptr) << "an item the bag does not hold";
 }
 
 TEST_F(ShopWindowTest, ARepairAtTheOpenShopIsPaidToItsNpc)

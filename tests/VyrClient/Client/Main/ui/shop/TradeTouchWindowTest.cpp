@@ -204,7 +204,7 @@ protected:
     // A tap through the GUI manager at the button's middle: only a shown, clickable button takes it.
     void Pick(std::uint32_t serial)
     {
-        Tap(touch->Agregar());
+        Tap(touch->AddButton());
         CMovilSelectorItems* selector = CMovilSelectorItems::Existente();
         ASSERT_NE(selector, nullptr);
         ASSERT_EQ(selector->m_pElegidor, touch);
@@ -299,7 +299,7 @@ TEST_F(TradeTouchWindowTest, APickedItemIsOfferedWholeAndOnce)
     EXPECT_EQ(TouchTradeText(touch->CellCount(CTradeMovil::kMio, 0)), L"5");
 
     // Offered already: the picker leaves it out, and handed back anyway it sends nothing.
-    Tap(touch->Agregar());
+    Tap(touch->AddButton());
     for (std::uint32_t cell : selector->m_auiCelda)
         EXPECT_NE(cell, kTouchTradePotions);
     touch->ItemElegido(kTouchTradePotions);

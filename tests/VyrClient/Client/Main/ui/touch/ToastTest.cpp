@@ -70,15 +70,15 @@ protected:
 TEST(ToastText, TheBodyTakesTwoLinesOfAtMost46Characters)
 {
     const std::wstring sinEspacios(60, L'x');
-    const std::wstring largo =
+    const std::wstring length =
         L"La carta de Kael ha llegado a tu buz\u00F3n y te espera en la oficina de correos del pueblo";
     const struct {
         std::wstring texto, linea1, linea2;
     } casos[] = {
         {sinEspacios, std::wstring(46, L'x'), std::wstring(14, L'x')},
         {L"  \r\nUno.\nDos.\nTres.", L"Uno.", L"Dos...."},
-        {largo, L"La carta de Kael ha llegado a tu buz\u00F3n y te", L"espera en la oficina de correos del pueblo"},
-        {largo + L"\n" + largo, L"La carta de Kael ha llegado a tu buz\u00F3n y te",
+        {length, L"La carta de Kael ha llegado a tu buz\u00F3n y te", L"espera en la oficina de correos del pueblo"},
+        {length + L"\n" + length, L"La carta de Kael ha llegado a tu buz\u00F3n y te",
          L"espera en la oficina de correos del pueblo..."},
         {L"Uno\n" + std::wstring(50, L'y') + L"\nTres", L"Uno", std::wstring(43, L'y') + L"..."},
         {L"", L"", L""},

@@ -166,18 +166,18 @@ struct Window {
     std::function<void()> close;
 };
 
-template <class Ventana>
+template <class WindowClass>
 Window Simple(const char* name)
 {
     return {name,
             [] {
-                Ventana* v = Ventana::Instancia();
+                WindowClass* v = WindowClass::Instancia();
                 if (!v)
                     return static_cast<gui::CComponent*>(nullptr);
                 v->Abrir();
                 return v->GetRoot();
             },
-            [] { Ventana::Destruir(); }};
+            [] { WindowClass::Destruir(); }};
 }
 
 Window SocialTab(const char* name, int tab)

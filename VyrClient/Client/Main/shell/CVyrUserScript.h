@@ -39,9 +39,9 @@
 //                             (VYR_CAPTURA, when set, gets this last frame)
 //
 // A run whose VYR_SALIR_TRAS_MS guard comes before the script's end is a
-// failure: the boot logs "VYR guion sin terminar:" and the step (Pendiente).
+// failure: the boot logs "VYR guion sin terminar:" and the step (Pending).
 // A wait (esperar, visto, esperar_objetos, respuesta) still unmet after
-// kGuardaEsperaMs of the clock stops the script there, naming its step.
+// kWaitGuardMs of the clock stops the script there, naming its step.
 // Each wait logs how long it took, and the end the run's frames and times.
 #pragma once
 
@@ -54,12 +54,12 @@
 #include <string>
 #include <vector>
 
-class CVyrGuionUsuario
+class CVyrUserScript
 {
 public:
-    struct SPaso {
+    struct SStep {
         std::string orden;
-        std::string resto; // what follows the command word, as written
+        std::string rest; // what follows the command word, as written
         int linea = 0;
         std::string texto; // the whole step, as written
         // A respuesta step's opcode, and the step the user did before it (-1 for none), whose start it counts from.
@@ -68,87 +68,87 @@ public:
     };
 
     // Far beyond what any wait takes on a loaded machine (a few seconds at most): only a hang reaches it.
-    static constexpr std::uint64_t kGuardaEsperaMs = 60000;
+    static constexpr std::uint64_t kWaitGuardMs = 60000;
 
-    CVyrGuionUsuario() = default;
-    ~CVyrGuionUsuario();
-    CVyrGuionUsuario(const CVyrGuionUsuario&) = delete;
-    CVyrGuionUsuario& operator=(const CVyrGuionUsuario&) = delete;
+    CVyrUserScript() = default;
+    ~CVyrUserScript();
+    CVyrUserScript(const CVyrUserScript&) = delete;
+    CVyrUserScript& operator=(const CVyrUserScript&) = delete;
 
     // Reads the steps; false (and the reason in Error) on a file that cannot be
     // read or a line that is not a step.
-    bool Cargar(const std::string& archivo);
-    bool CargarTexto(const std::string& texto, const std::string& nombre);
+    bool Cargar(const std::string& file);
+    bool LoadText(const std::string& texto, const std::string& nombre);
     const std::string& Error() const { return m_strError; }
-    const std::vector<SPaso>& Pasos() const { return m_Pasos; }
+    const std::vector<SStep>& Steps() const { return m_Steps; }
 
     // Watches the log lines from now on (chained before SDL's log output).
     void EscucharLog();
     // Fixed frames (VYR_CUADRO_MS, in seconds): a pause counts frames, not the clock.
-    void UsarCuadroFijo(float segundos) { m_fCuadroFijo = segundos; }
+    void UseFixedFrame(float segundos) { m_fFixedFrame = segundos; }
     // Runs the steps of one frame, until one has to wait.
     void Avanzar();
     // No step left to run: the end reached, or a step that could not be done stopped it.
-    bool Terminado() const { return m_bDetenido || m_iPaso >= m_Pasos.size(); }
+    bool Terminado() const { return m_bDetenido || m_iStep >= m_Steps.size(); }
     // Every step done.
-    bool Completo() const { return !m_bDetenido && m_iPaso >= m_Pasos.size(); }
-    std::size_t PasoActual() const { return m_iPaso; }
+    bool Completo() const { return !m_bDetenido && m_iStep >= m_Steps.size(); }
+    std::size_t CurrentStep() const { return m_iStep; }
     // Where an unfinished script stands, "<file>:<line>: <step as written>" and
     // what the step waits for; empty once it is complete.
-    std::string Pendiente() const;
+    std::string Pending() const;
     // The PNG a "captura" step asked for since the last call, or empty.
-    std::string TomarCaptura();
+    std::string TakeCapture();
 
 private:
-    static void SalidaDelLog(void* datos, int categoria, SDL_LogPriority prioridad, const char* mensaje);
-    bool LineaVista(const std::string& texto);
-    bool LineaVistaAlgunaVez(const std::string& texto);
+    static void LogOutput(void* datos, int categoria, SDL_LogPriority prioridad, const char* message);
+    bool LineSeen(const std::string& texto);
+    bool LineEverSeen(const std::string& texto);
     // False while the step waits for later frames.
-    bool Ejecutar(const SPaso& paso);
-    bool Habilidad(const SPaso& paso);
-    bool Mover(const SPaso& paso);
-    bool Clic(const SPaso& paso);
-    bool Arrastrar(const SPaso& paso);
-    bool Mantener(const SPaso& paso);
-    bool Rueda(const SPaso& paso);
-    bool Dedo(const SPaso& paso);
-    bool Salir(const SPaso& paso);
-    bool PuntoDeClic(const std::string& resto, float* x, float* y) const;
-    void Fallo(const SPaso& paso, const std::string& razon);
+    bool Ejecutar(const SStep& step);
+    bool Skill(const SStep& step);
+    bool Move(const SStep& step);
+    bool Clic(const SStep& step);
+    bool Arrastrar(const SStep& step);
+    bool Mantener(const SStep& step);
+    bool Rueda(const SStep& step);
+    bool Finger(const SStep& step);
+    bool Salir(const SStep& step);
+    bool PuntoDeClic(const std::string& rest, float* x, float* y) const;
+    void Fail(const SStep& step, const std::string& reason);
 
-    std::vector<SPaso> m_Pasos;
-    std::string m_strNombre;
+    std::vector<SStep> m_Steps;
+    std::string m_strName;
     std::string m_strError;
-    std::size_t m_iPaso = 0;
-    int m_iCuadrosEsperados = -1;
-    int m_iCuadrosDelPaso = 0;
+    std::size_t m_iStep = 0;
+    int m_iFramesAwaited = -1;
+    int m_iStepFrames = 0;
     std::uint64_t m_uiPausaHasta = 0;
-    float m_fCuadroFijo = 0.0f;
+    float m_fFixedFrame = 0.0f;
     bool m_bDetenido = false;
-    std::string m_strRazonDetenido;
-    std::string m_strCaptura;
-    bool m_bSoltarPendiente = false;
+    std::string m_strStopReason;
+    std::string m_strCapture;
+    bool m_bReleasePending = false;
     // A control-click's control key, held until the frame after its release.
-    bool m_bControlPendiente = false;
-    unsigned m_uiModAntes = 0;
-    float m_fSoltarX = 0, m_fSoltarY = 0;
-    int m_iArrastre = 0;
-    int m_iArrastreX = 0, m_iArrastreY = 0; // a drag on a component: its point
-    bool m_bDedoAbajo = false, m_bToquePendiente = false;
-    float m_fDedoX = 0, m_fDedoY = 0, m_fToqueX = 0, m_fToqueY = 0;
-    bool m_bEsperaAnunciada = false;
-    std::uint64_t m_uiRespuestasAntes = 0;
+    bool m_bControlPending = false;
+    unsigned m_uiModBefore = 0;
+    float m_fReleaseX = 0, m_fReleaseY = 0;
+    int m_iDrag = 0;
+    int m_iDragX = 0, m_iDragY = 0; // a drag on a component: its point
+    bool m_bFingerDown = false, m_bTouchPending = false;
+    float m_fFingerX = 0, m_fFingerY = 0, m_fToqueX = 0, m_fToqueY = 0;
+    bool m_bWaitAnnounced = false;
+    std::uint64_t m_uiRepliesBefore = 0;
     // The count of its opcode each respuesta step starts from, taken as the step it counts from began.
-    std::vector<std::uint64_t> m_RespuestasDesde;
+    std::vector<std::uint64_t> m_RepliesSince;
     // The clock and the frames: when the run and the step began, and where the time went.
-    std::uint64_t m_uiComienzo = 0, m_uiPasoDesde = 0;
-    std::uint64_t m_uiCuadros = 0, m_uiCuadroDelPaso = 0;
-    std::uint64_t m_uiMsEsperando = 0, m_uiMsEnCuadros = 0;
+    std::uint64_t m_uiComienzo = 0, m_uiStepSince = 0;
+    std::uint64_t m_uiFrames = 0, m_uiStepFrame = 0;
+    std::uint64_t m_uiMsEsperando = 0, m_uiMsInFrames = 0;
 
     bool m_bEscuchando = false;
-    SDL_LogOutputFunction m_pfnAnterior = nullptr;
-    void* m_pAnteriorDatos = nullptr;
+    SDL_LogOutputFunction m_pfnPrevious = nullptr;
+    void* m_pPreviousData = nullptr;
     std::mutex m_Mutex;
-    std::deque<std::string> m_Lineas;
+    std::deque<std::string> m_Lines;
     std::deque<std::string> m_Historia; // the "VYR" lines, not used up by waits
 };

@@ -1,5 +1,5 @@
 // The scripted user's steps, run frame by frame from the SDL iteration.
-#include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
+#include "VyrClient/Client/Main/shell/CVyrUserScript.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,7 +45,7 @@ namespace cvyrguionusuario_detail {
 // The user's own lines are not what it waits for.
 constexpr std::string_view kPrefijoPropio = "VYR guion";
 constexpr std::string_view kPrefijoHistoria = "VYR ";
-constexpr std::size_t kLineasGuardadas = 20000;
+constexpr std::size_t kKeptLines = 20000;
 
 std::string Recortar(const std::string& s)
 {
@@ -77,21 +77,21 @@ bool Opcode(const std::string& texto, std::uint16_t* opcode)
 
 // A dialog's button by the text it shows, as the player reads it: `<dialog> "<text>"`, the text in
 // double quotes, spaces and all.
-bool BotonPorTexto(const std::string& resto, std::string* dialogo, std::string* texto)
+bool ButtonByText(const std::string& rest, std::string* dialog, std::string* texto)
 {
-    const auto espacio = resto.find_first_of(" \t");
+    const auto espacio = rest.find_first_of(" \t");
     if (espacio == std::string::npos)
         return false;
-    const auto abre = resto.find_first_not_of(" \t", espacio);
-    if (abre == std::string::npos || resto[abre] != '"' || resto.size() < abre + 3 || resto.back() != '"' ||
-        resto.find('"', abre + 1) != resto.size() - 1)
+    const auto abre = rest.find_first_not_of(" \t", espacio);
+    if (abre == std::string::npos || rest[abre] != '"' || rest.size() < abre + 3 || rest.back() != '"' ||
+        rest.find('"', abre + 1) != rest.size() - 1)
         return false;
-    *dialogo = resto.substr(0, espacio);
-    *texto = resto.substr(abre + 1, resto.size() - abre - 2);
+    *dialog = rest.substr(0, espacio);
+    *texto = rest.substr(abre + 1, rest.size() - abre - 2);
     return true;
 }
 
-bool EsEspera(const std::string& orden)
+bool IsWait(const std::string& orden)
 {
     return orden == "esperar" || orden == "visto" || orden == "esperar_objetos" || orden == "respuesta";
 }
@@ -105,23 +105,23 @@ std::vector<std::string> Palabras(const std::string& texto)
     return palabras;
 }
 
-SDL_WindowID Ventana()
+SDL_WindowID Window()
 {
     if (SDL_Window* w = SDL_GetKeyboardFocus())
         return SDL_GetWindowID(w);
     int cuantas = 0;
-    SDL_Window** ventanas = SDL_GetWindows(&cuantas);
-    const SDL_WindowID id = ventanas && cuantas > 0 ? SDL_GetWindowID(ventanas[0]) : 0;
-    SDL_free(ventanas);
+    SDL_Window** windows = SDL_GetWindows(&cuantas);
+    const SDL_WindowID id = windows && cuantas > 0 ? SDL_GetWindowID(windows[0]) : 0;
+    SDL_free(windows);
     return id;
 }
 
-void PonerRaton(Uint32 tipo, float x, float y, Uint8 boton = SDL_BUTTON_LEFT)
+void PushMouse(Uint32 tipo, float x, float y, Uint8 boton = SDL_BUTTON_LEFT)
 {
     SDL_Event e{};
     e.type = tipo;
     e.button.timestamp = SDL_GetTicksNS();
-    e.button.windowID = Ventana();
+    e.button.windowID = Window();
     e.button.button = boton;
     e.button.down = tipo == SDL_EVENT_MOUSE_BUTTON_DOWN;
     e.button.clicks = 1;
@@ -130,23 +130,23 @@ void PonerRaton(Uint32 tipo, float x, float y, Uint8 boton = SDL_BUTTON_LEFT)
     SDL_PushEvent(&e);
 }
 
-void PonerMovimiento(float x, float y)
+void PushMotion(float x, float y)
 {
     SDL_Event e{};
     e.type = SDL_EVENT_MOUSE_MOTION;
     e.motion.timestamp = SDL_GetTicksNS();
-    e.motion.windowID = Ventana();
+    e.motion.windowID = Window();
     e.motion.x = x;
     e.motion.y = y;
     SDL_PushEvent(&e);
 }
 
-void PonerRueda(float x, float y, float muescas)
+void PushWheel(float x, float y, float muescas)
 {
     SDL_Event e{};
     e.type = SDL_EVENT_MOUSE_WHEEL;
     e.wheel.timestamp = SDL_GetTicksNS();
-    e.wheel.windowID = Ventana();
+    e.wheel.windowID = Window();
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     e.wheel.y = muescas;
     e.wheel.mouse_x = x;
@@ -156,32 +156,32 @@ void PonerRueda(float x, float y, float muescas)
 
 // A finger event at a window point: SDL gives its position as a share of the
 // window (the headless size when there is none).
-void PonerDedo(Uint32 tipo, SDL_FingerID dedo, float x, float y)
+void PushFinger(Uint32 tipo, SDL_FingerID finger, float x, float y)
 {
-    const SDL_WindowID id = Ventana();
+    const SDL_WindowID id = Window();
     int w = 1024, h = 768;
-    if (SDL_Window* ventana = SDL_GetWindowFromID(id))
-        SDL_GetWindowSize(ventana, &w, &h);
+    if (SDL_Window* sdlWindow = SDL_GetWindowFromID(id))
+        SDL_GetWindowSize(sdlWindow, &w, &h);
     SDL_Event e{};
     e.type = tipo;
     e.tfinger.timestamp = SDL_GetTicksNS();
     e.tfinger.windowID = id;
     e.tfinger.touchID = 1;
-    e.tfinger.fingerID = dedo;
+    e.tfinger.fingerID = finger;
     e.tfinger.x = w > 0 ? x / static_cast<float>(w) : 0.0f;
     e.tfinger.y = h > 0 ? y / static_cast<float>(h) : 0.0f;
     e.tfinger.pressure = tipo == SDL_EVENT_FINGER_UP ? 0.0f : 1.0f;
     SDL_PushEvent(&e);
 }
 
-void PonerTecla(Uint32 tipo, SDL_Keycode tecla)
+void PushKey(Uint32 tipo, SDL_Keycode keyCode)
 {
     SDL_Event e{};
     e.type = tipo;
     e.key.timestamp = SDL_GetTicksNS();
-    e.key.windowID = Ventana();
-    e.key.key = tecla;
-    e.key.scancode = SDL_GetScancodeFromKey(tecla, nullptr);
+    e.key.windowID = Window();
+    e.key.key = keyCode;
+    e.key.scancode = SDL_GetScancodeFromKey(keyCode, nullptr);
     e.key.down = tipo == SDL_EVENT_KEY_DOWN;
     SDL_PushEvent(&e);
 }
@@ -190,31 +190,31 @@ void PonerTecla(Uint32 tipo, SDL_Keycode tecla)
 
 using namespace cvyrguionusuario_detail;
 
-CVyrGuionUsuario::~CVyrGuionUsuario()
+CVyrUserScript::~CVyrUserScript()
 {
     if (m_bEscuchando)
-        SDL_SetLogOutputFunction(m_pfnAnterior, m_pAnteriorDatos);
+        SDL_SetLogOutputFunction(m_pfnPrevious, m_pPreviousData);
 }
 
-bool CVyrGuionUsuario::Cargar(const std::string& archivo)
+bool CVyrUserScript::Cargar(const std::string& file)
 {
     std::ifstream in;
-    if (vyr_fs::IsRegularFilePath(archivo))
-        in.open(archivo, std::ios::binary);
+    if (vyr_fs::IsRegularFilePath(file))
+        in.open(file, std::ios::binary);
     if (!in.is_open()) {
-        m_strError = "no se pudo leer " + archivo;
+        m_strError = "no se pudo leer " + file;
         return false;
     }
     std::ostringstream texto;
     texto << in.rdbuf();
-    return CargarTexto(texto.str(), archivo);
+    return LoadText(texto.str(), file);
 }
 
-bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& nombre)
+bool CVyrUserScript::LoadText(const std::string& texto, const std::string& nombre)
 {
-    m_strNombre = nombre;
-    m_Pasos.clear();
-    m_iPaso = 0;
+    m_strName = nombre;
+    m_Steps.clear();
+    m_iStep = 0;
     m_bDetenido = false;
     std::istringstream in(texto);
     int numero = 0;
@@ -224,236 +224,236 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
         if (linea.empty() || linea[0] == '#')
             continue;
         const auto espacio = linea.find_first_of(" \t");
-        SPaso paso{linea.substr(0, espacio), espacio == std::string::npos ? "" : Recortar(linea.substr(espacio)),
+        SStep step{linea.substr(0, espacio), espacio == std::string::npos ? "" : Recortar(linea.substr(espacio)),
                    numero, linea};
-        const std::vector<std::string> args = Palabras(paso.resto);
+        const std::vector<std::string> args = Palabras(step.rest);
         int n = 0;
         std::uint16_t op = 0;
-        std::string dialogo, texto;
+        std::string dialog, texto;
         const bool bien =
-            ((paso.orden == "clic" || paso.orden == "apuntar") && BotonPorTexto(paso.resto, &dialogo, &texto)) ||
-            ((paso.orden == "esperar" || paso.orden == "visto") && !paso.resto.empty()) ||
-            (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
-            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 2) ||
+            ((step.orden == "clic" || step.orden == "apuntar") && ButtonByText(step.rest, &dialog, &texto)) ||
+            ((step.orden == "esperar" || step.orden == "visto") && !step.rest.empty()) ||
+            (step.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
+            ((step.orden == "clic" || step.orden == "apuntar") && args.size() == 2) ||
             // A world object by its handle, the point that far above its feet (in hundredths).
-            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 3 && args[0] == "objeto" &&
+            ((step.orden == "clic" || step.orden == "apuntar") && args.size() == 3 && args[0] == "objeto" &&
              Entero(args[2], &n) && n >= 0) ||
             // A bag window's cell by the item it holds, its handle: wherever the earlier roads left it.
-            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 3 && args[1] == "objeto") ||
-            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 4 && Entero(args[2], &n) && n >= 0 &&
+            ((step.orden == "clic" || step.orden == "apuntar") && args.size() == 3 && args[1] == "objeto") ||
+            ((step.orden == "clic" || step.orden == "apuntar") && args.size() == 4 && Entero(args[2], &n) && n >= 0 &&
              Entero(args[3], &n) && n >= 0) ||
             // With control held from the press to past the release.
-            (paso.orden == "clic" && args.size() >= 3 && args[0] == "ctrl" &&
+            (step.orden == "clic" && args.size() >= 3 && args[0] == "ctrl" &&
              (args.size() == 3 ||
               (args.size() == 5 && Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
-            ((paso.orden == "dedo" || paso.orden == "tocar") && args.size() == 2 && Entero(args[0], &n) &&
+            ((step.orden == "dedo" || step.orden == "tocar") && args.size() == 2 && Entero(args[0], &n) &&
              Entero(args[1], &n)) ||
-            (paso.orden == "dedo" && args.size() == 1 && args[0] == "arriba") ||
-            (paso.orden == "texto" && !paso.resto.empty()) ||
-            ((paso.orden == "tecla" || paso.orden == "pulsar" || paso.orden == "soltar") && args.size() == 1) ||
-            (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
-            (paso.orden == "captura" && args.size() == 1) ||
-            (paso.orden == "tactil" && args.size() == 1 && (args[0] == "si" || args[0] == "no")) ||
-            (paso.orden == "seguidos" && args.size() == 1 && (args[0] == "si" || args[0] == "no")) ||
-            (paso.orden == "habilidad" && args.size() == 1 && Entero(args[0], &n) && n >= 1 &&
+            (step.orden == "dedo" && args.size() == 1 && args[0] == "arriba") ||
+            (step.orden == "texto" && !step.rest.empty()) ||
+            ((step.orden == "tecla" || step.orden == "pulsar" || step.orden == "soltar") && args.size() == 1) ||
+            (step.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
+            (step.orden == "captura" && args.size() == 1) ||
+            (step.orden == "tactil" && args.size() == 1 && (args[0] == "si" || args[0] == "no")) ||
+            (step.orden == "seguidos" && args.size() == 1 && (args[0] == "si" || args[0] == "no")) ||
+            (step.orden == "habilidad" && args.size() == 1 && Entero(args[0], &n) && n >= 1 &&
              n <= CQelSkillContainer::kSkillSlots) ||
-            (paso.orden == "mover" && (args.size() == 4 || args.size() == 5) && Entero(args[1], &n) &&
+            (step.orden == "mover" && (args.size() == 4 || args.size() == 5) && Entero(args[1], &n) &&
              Entero(args[3], &n)) ||
-            (paso.orden == "arrastrar" && args.size() == 5 && (args[0] == "izquierdo" || args[0] == "derecho") &&
+            (step.orden == "arrastrar" && args.size() == 5 && (args[0] == "izquierdo" || args[0] == "derecho") &&
              Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && Entero(args[4], &n)) ||
             // Pressed and let go on a dialog's component (a right click on a window's slot).
-            (paso.orden == "arrastrar" && (args.size() == 3 || args.size() == 5) &&
+            (step.orden == "arrastrar" && (args.size() == 3 || args.size() == 5) &&
              (args[0] == "izquierdo" || args[0] == "derecho") && !Entero(args[2], &n) &&
              (args.size() == 3 || (Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
-            (paso.orden == "arrastrar" && args.size() == 4 && (args[0] == "izquierdo" || args[0] == "derecho") &&
+            (step.orden == "arrastrar" && args.size() == 4 && (args[0] == "izquierdo" || args[0] == "derecho") &&
              args[2] == "objeto") ||
             // The wheel turned n notches (positive away from the user) with the pointer at a point.
-            (paso.orden == "rueda" && args.size() >= 3 && Entero(args.back(), &n) && n != 0) ||
+            (step.orden == "rueda" && args.size() >= 3 && Entero(args.back(), &n) && n != 0) ||
             // A mouse button held at a point for some frames (a long press).
-            (paso.orden == "mantener" && args.size() == 4 && (args[0] == "izquierdo" || args[0] == "derecho") &&
+            (step.orden == "mantener" && args.size() == 4 && (args[0] == "izquierdo" || args[0] == "derecho") &&
              Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && n >= 0) ||
-            ((paso.orden == "saltar" || paso.orden == "esperar_objetos" || paso.orden == "salir") && args.empty()) ||
-            (paso.orden == "respuesta" && (args.size() == 1 || args.size() == 2) && Opcode(args[0], &op) &&
+            ((step.orden == "saltar" || step.orden == "esperar_objetos" || step.orden == "salir") && args.empty()) ||
+            (step.orden == "respuesta" && (args.size() == 1 || args.size() == 2) && Opcode(args[0], &op) &&
              (args.size() == 1 || (Entero(args[1], &n) && n >= 1)));
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
-            m_Pasos.clear();
+            m_Steps.clear();
             return false;
         }
-        if (paso.orden == "respuesta") {
-            Opcode(args[0], &paso.opcode);
-            for (int j = static_cast<int>(m_Pasos.size()) - 1; j >= 0 && paso.desde < 0; --j)
-                if (!EsEspera(m_Pasos[j].orden) && m_Pasos[j].orden != "cuadros" && m_Pasos[j].orden != "pausa")
-                    paso.desde = j;
+        if (step.orden == "respuesta") {
+            Opcode(args[0], &step.opcode);
+            for (int j = static_cast<int>(m_Steps.size()) - 1; j >= 0 && step.desde < 0; --j)
+                if (!IsWait(m_Steps[j].orden) && m_Steps[j].orden != "cuadros" && m_Steps[j].orden != "pausa")
+                    step.desde = j;
         }
-        m_Pasos.push_back(std::move(paso));
+        m_Steps.push_back(std::move(step));
     }
-    m_RespuestasDesde.assign(m_Pasos.size(), 0);
+    m_RepliesSince.assign(m_Steps.size(), 0);
     return true;
 }
 
-void CVyrGuionUsuario::EscucharLog()
+void CVyrUserScript::EscucharLog()
 {
     if (m_bEscuchando)
         return;
-    SDL_GetLogOutputFunction(&m_pfnAnterior, &m_pAnteriorDatos);
-    SDL_SetLogOutputFunction(SalidaDelLog, this);
+    SDL_GetLogOutputFunction(&m_pfnPrevious, &m_pPreviousData);
+    SDL_SetLogOutputFunction(LogOutput, this);
     m_bEscuchando = true;
 }
 
-void CVyrGuionUsuario::SalidaDelLog(void* datos, int categoria, SDL_LogPriority prioridad, const char* mensaje)
+void CVyrUserScript::LogOutput(void* datos, int categoria, SDL_LogPriority prioridad, const char* message)
 {
-    auto* self = static_cast<CVyrGuionUsuario*>(datos);
-    if (self->m_pfnAnterior)
-        self->m_pfnAnterior(self->m_pAnteriorDatos, categoria, prioridad, mensaje);
-    if (!mensaje || std::string_view(mensaje).starts_with(kPrefijoPropio))
+    auto* self = static_cast<CVyrUserScript*>(datos);
+    if (self->m_pfnPrevious)
+        self->m_pfnPrevious(self->m_pPreviousData, categoria, prioridad, message);
+    if (!message || std::string_view(message).starts_with(kPrefijoPropio))
         return;
     std::lock_guard<std::mutex> lock(self->m_Mutex);
-    if (self->m_Lineas.size() >= kLineasGuardadas)
-        self->m_Lineas.pop_front();
-    self->m_Lineas.emplace_back(mensaje);
-    if (!std::string_view(mensaje).starts_with(kPrefijoHistoria))
+    if (self->m_Lines.size() >= kKeptLines)
+        self->m_Lines.pop_front();
+    self->m_Lines.emplace_back(message);
+    if (!std::string_view(message).starts_with(kPrefijoHistoria))
         return;
-    if (self->m_Historia.size() >= kLineasGuardadas)
+    if (self->m_Historia.size() >= kKeptLines)
         self->m_Historia.pop_front();
-    self->m_Historia.emplace_back(mensaje);
+    self->m_Historia.emplace_back(message);
 }
 
 // Lines up to the one found are used up, so the next wait looks after it.
-bool CVyrGuionUsuario::LineaVista(const std::string& texto)
+bool CVyrUserScript::LineSeen(const std::string& texto)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    while (!m_Lineas.empty()) {
-        const bool es = m_Lineas.front().find(texto) != std::string::npos;
-        m_Lineas.pop_front();
+    while (!m_Lines.empty()) {
+        const bool es = m_Lines.front().find(texto) != std::string::npos;
+        m_Lines.pop_front();
         if (es)
             return true;
     }
     return false;
 }
 
-bool CVyrGuionUsuario::LineaVistaAlgunaVez(const std::string& texto)
+bool CVyrUserScript::LineEverSeen(const std::string& texto)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return std::ranges::any_of(m_Historia, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
 }
 
-void CVyrGuionUsuario::Avanzar()
+void CVyrUserScript::Avanzar()
 {
     const std::uint64_t ahora = SDL_GetTicks();
-    if (m_uiCuadros++ == 0)
+    if (m_uiFrames++ == 0)
         m_uiComienzo = ahora;
     while (!Terminado()) {
-        const SPaso& paso = m_Pasos[m_iPaso];
-        if (m_uiPasoDesde == 0) {
-            m_uiPasoDesde = ahora + 1; // 0 is "not begun"
-            m_uiCuadroDelPaso = m_uiCuadros;
+        const SStep& step = m_Steps[m_iStep];
+        if (m_uiStepSince == 0) {
+            m_uiStepSince = ahora + 1; // 0 is "not begun"
+            m_uiStepFrame = m_uiFrames;
             // The answers the later respuesta steps wait for are counted from this step's first frame on: a
             // drag's or a held key's answer may come while it lasts.
-            for (std::size_t k = m_iPaso + 1; k < m_Pasos.size(); ++k)
-                if (m_Pasos[k].desde == static_cast<int>(m_iPaso))
-                    m_RespuestasDesde[k] = CPacketProc::GetInstance()->ReceivedCount(m_Pasos[k].opcode);
+            for (std::size_t k = m_iStep + 1; k < m_Steps.size(); ++k)
+                if (m_Steps[k].desde == static_cast<int>(m_iStep))
+                    m_RepliesSince[k] = CPacketProc::GetInstance()->ReceivedCount(m_Steps[k].opcode);
         }
-        const bool espera = EsEspera(paso.orden);
-        if (espera && ahora + 1 - m_uiPasoDesde >= kGuardaEsperaMs) {
-            Fallo(paso, "nada en " + std::to_string(kGuardaEsperaMs / 1000) + " s");
+        const bool wait = IsWait(step.orden);
+        if (wait && ahora + 1 - m_uiStepSince >= kWaitGuardMs) {
+            Fail(step, "nada en " + std::to_string(kWaitGuardMs / 1000) + " s");
             return;
         }
-        if (!Ejecutar(paso))
+        if (!Ejecutar(step))
             return;
-        const std::uint64_t ms = ahora + 1 - m_uiPasoDesde;
-        if (espera) {
+        const std::uint64_t ms = ahora + 1 - m_uiStepSince;
+        if (wait) {
             m_uiMsEsperando += ms;
-            SDL_Log("VYR guion %s:%d hecho en %llu ms, %llu cuadros, a %llu ms", m_strNombre.c_str(), paso.linea,
+            SDL_Log("VYR guion %s:%d hecho en %llu ms, %llu cuadros, a %llu ms", m_strName.c_str(), step.linea,
                     static_cast<unsigned long long>(ms),
-                    static_cast<unsigned long long>(m_uiCuadros - m_uiCuadroDelPaso),
+                    static_cast<unsigned long long>(m_uiFrames - m_uiStepFrame),
                     static_cast<unsigned long long>(ahora - m_uiComienzo));
-        } else if (paso.orden == "cuadros" || paso.orden == "pausa") {
-            m_uiMsEnCuadros += ms;
+        } else if (step.orden == "cuadros" || step.orden == "pausa") {
+            m_uiMsInFrames += ms;
         }
-        m_uiPasoDesde = 0;
-        if (++m_iPaso == m_Pasos.size()) {
-            SDL_Log("VYR guion terminado (%zu pasos)", m_Pasos.size());
+        m_uiStepSince = 0;
+        if (++m_iStep == m_Steps.size()) {
+            SDL_Log("VYR guion terminado (%zu pasos)", m_Steps.size());
             SDL_Log("VYR guion tiempos: %llu cuadros en %llu ms; %llu ms en esperas, %llu ms en cuadros fijos",
-                    static_cast<unsigned long long>(m_uiCuadros), static_cast<unsigned long long>(ahora - m_uiComienzo),
-                    static_cast<unsigned long long>(m_uiMsEsperando), static_cast<unsigned long long>(m_uiMsEnCuadros));
+                    static_cast<unsigned long long>(m_uiFrames), static_cast<unsigned long long>(ahora - m_uiComienzo),
+                    static_cast<unsigned long long>(m_uiMsEsperando), static_cast<unsigned long long>(m_uiMsInFrames));
         }
     }
 }
 
-bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
+bool CVyrUserScript::Ejecutar(const SStep& step)
 {
-    if (paso.orden == "esperar" || paso.orden == "visto") {
-        if (!m_bEsperaAnunciada) {
-            SDL_Log("VYR guion %s:%d esperando \"%s\"", m_strNombre.c_str(), paso.linea, paso.resto.c_str());
-            m_bEsperaAnunciada = true;
+    if (step.orden == "esperar" || step.orden == "visto") {
+        if (!m_bWaitAnnounced) {
+            SDL_Log("VYR guion %s:%d esperando \"%s\"", m_strName.c_str(), step.linea, step.rest.c_str());
+            m_bWaitAnnounced = true;
         }
-        if (!(paso.orden == "esperar" ? LineaVista(paso.resto) : LineaVistaAlgunaVez(paso.resto)))
+        if (!(step.orden == "esperar" ? LineSeen(step.rest) : LineEverSeen(step.rest)))
             return false;
-        m_bEsperaAnunciada = false;
+        m_bWaitAnnounced = false;
         return true;
     }
     // Under fixed frames a pause is the frames that make its time: the clock would race them.
-    if (paso.orden == "cuadros" || (paso.orden == "pausa" && m_fCuadroFijo > 0.0f)) {
-        if (m_iCuadrosEsperados < 0) {
+    if (step.orden == "cuadros" || (step.orden == "pausa" && m_fFixedFrame > 0.0f)) {
+        if (m_iFramesAwaited < 0) {
             int n = 0;
-            Entero(paso.resto, &n);
-            m_iCuadrosDelPaso = paso.orden == "cuadros" ? n : static_cast<int>(VyrCuadroFijo_Cuadros(n, m_fCuadroFijo));
-            m_iCuadrosEsperados = m_iCuadrosDelPaso;
+            Entero(step.rest, &n);
+            m_iStepFrames = step.orden == "cuadros" ? n : static_cast<int>(VyrFixedFrame_Frames(n, m_fFixedFrame));
+            m_iFramesAwaited = m_iStepFrames;
         }
-        if (m_iCuadrosEsperados-- > 0)
+        if (m_iFramesAwaited-- > 0)
             return false;
-        m_iCuadrosEsperados = -1;
+        m_iFramesAwaited = -1;
         return true;
     }
-    if (paso.orden == "clic")
-        return Clic(paso);
-    if (paso.orden == "arrastrar")
-        return Arrastrar(paso);
-    if (paso.orden == "mantener")
-        return Mantener(paso);
-    if (paso.orden == "dedo" || paso.orden == "tocar")
-        return Dedo(paso);
+    if (step.orden == "clic")
+        return Clic(step);
+    if (step.orden == "arrastrar")
+        return Arrastrar(step);
+    if (step.orden == "mantener")
+        return Mantener(step);
+    if (step.orden == "dedo" || step.orden == "tocar")
+        return Finger(step);
     // The pointer rests there, no button pressed: what a window shows under it.
-    if (paso.orden == "apuntar") {
+    if (step.orden == "apuntar") {
         float x = 0.0f, y = 0.0f;
-        if (!PuntoDeClic(paso.resto, &x, &y)) {
-            Fallo(paso, "no hay en pantalla " + paso.resto);
+        if (!PuntoDeClic(step.rest, &x, &y)) {
+            Fail(step, "no hay en pantalla " + step.rest);
             return false;
         }
-        SDL_Log("VYR guion %s:%d apuntar %s en (%.0f,%.0f)", m_strNombre.c_str(), paso.linea, paso.resto.c_str(), x, y);
-        PonerMovimiento(x, y);
+        SDL_Log("VYR guion %s:%d apuntar %s en (%.0f,%.0f)", m_strName.c_str(), step.linea, step.rest.c_str(), x, y);
+        PushMotion(x, y);
         return true;
     }
-    if (paso.orden == "rueda")
-        return Rueda(paso);
-    if (paso.orden == "esperar_objetos") {
+    if (step.orden == "rueda")
+        return Rueda(step);
+    if (step.orden == "esperar_objetos") {
         const CIconMoveManager* drag = CIconMoveManager::GetInstance();
         return drag && drag->IsEnable();
     }
     // Counted from the first frame of the step the user did before it (or, with none, from its own): that
     // step's input is read after the frame's steps, so its answer cannot come before.
-    if (paso.orden == "respuesta") {
-        const std::vector<std::string> args = Palabras(paso.resto);
+    if (step.orden == "respuesta") {
+        const std::vector<std::string> args = Palabras(step.rest);
         std::uint16_t opcode = 0;
         int cuantas = 1;
         Opcode(args[0], &opcode);
         if (args.size() == 2)
             Entero(args[1], &cuantas);
         const std::uint64_t leidas = CPacketProc::GetInstance()->ReceivedCount(opcode);
-        if (!m_bEsperaAnunciada) {
-            SDL_Log("VYR guion %s:%d esperando %s", m_strNombre.c_str(), paso.linea, paso.texto.c_str());
-            m_uiRespuestasAntes = paso.desde >= 0 ? m_RespuestasDesde[m_iPaso] : leidas;
-            m_bEsperaAnunciada = true;
+        if (!m_bWaitAnnounced) {
+            SDL_Log("VYR guion %s:%d esperando %s", m_strName.c_str(), step.linea, step.texto.c_str());
+            m_uiRepliesBefore = step.desde >= 0 ? m_RepliesSince[m_iStep] : leidas;
+            m_bWaitAnnounced = true;
         }
-        if (leidas - m_uiRespuestasAntes < static_cast<std::uint64_t>(cuantas))
+        if (leidas - m_uiRepliesBefore < static_cast<std::uint64_t>(cuantas))
             return false;
-        m_bEsperaAnunciada = false;
+        m_bWaitAnnounced = false;
         return true;
     }
-    if (paso.orden == "pausa") {
+    if (step.orden == "pausa") {
         int ms = 0;
-        Entero(paso.resto, &ms);
+        Entero(step.rest, &ms);
         if (m_uiPausaHasta == 0)
             m_uiPausaHasta = SDL_GetTicks() + static_cast<std::uint64_t>(ms);
         if (SDL_GetTicks() < m_uiPausaHasta)
@@ -461,88 +461,88 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         m_uiPausaHasta = 0;
         return true;
     }
-    if (paso.orden == "captura") {
+    if (step.orden == "captura") {
         const char* carpeta = std::getenv("VYR_CAPTURAS");
-        const bool suelto = paso.resto.find('/') == std::string::npos;
-        m_strCaptura = suelto && carpeta && *carpeta ? std::string(carpeta) + "/" + paso.resto : paso.resto;
+        const bool suelto = step.rest.find('/') == std::string::npos;
+        m_strCapture = suelto && carpeta && *carpeta ? std::string(carpeta) + "/" + step.rest : step.rest;
         return true;
     }
-    if (paso.orden == "salir")
-        return Salir(paso);
-    SDL_Log("VYR guion %s:%d %s %s", m_strNombre.c_str(), paso.linea, paso.orden.c_str(), paso.resto.c_str());
-    if (paso.orden == "habilidad")
-        return Habilidad(paso);
-    if (paso.orden == "mover")
-        return Mover(paso);
-    if (paso.orden == "seguidos") {
+    if (step.orden == "salir")
+        return Salir(step);
+    SDL_Log("VYR guion %s:%d %s %s", m_strName.c_str(), step.linea, step.orden.c_str(), step.rest.c_str());
+    if (step.orden == "habilidad")
+        return Skill(step);
+    if (step.orden == "mover")
+        return Move(step);
+    if (step.orden == "seguidos") {
         // Under fixed frames only, whose game time is their count: the steps after see the same frames, sooner.
         // "no" gives back the pacing the run was started with.
         const char* seguidos = std::getenv("VYR_CUADROS_SEGUIDOS");
         const bool backToBackFromStart = seguidos && std::string_view(seguidos) == "1";
         if (CQelApplication* app = CQelApplication::m_pInstance)
-            app->SetBackToBackFrames(m_fCuadroFijo > 0.0f && (paso.resto == "si" || backToBackFromStart));
+            app->SetBackToBackFrames(m_fFixedFrame > 0.0f && (step.rest == "si" || backToBackFromStart));
         return true;
     }
-    if (paso.orden == "tactil") {
+    if (step.orden == "tactil") {
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            dialogs->SetTouchRoutesOn(paso.resto == "si");
+            dialogs->SetTouchRoutesOn(step.rest == "si");
         return true;
     }
-    if (paso.orden == "saltar") {
+    if (step.orden == "saltar") {
         CQelSLEventGenerator::ESCinNarrationMode();
         return true;
     }
-    if (paso.orden == "texto") {
+    if (step.orden == "texto") {
         SDL_Event e{};
         e.type = SDL_EVENT_TEXT_INPUT;
         e.text.timestamp = SDL_GetTicksNS();
-        e.text.windowID = Ventana();
+        e.text.windowID = Window();
         // The step's own text outlives the event's trip through the queue.
-        e.text.text = paso.resto.c_str();
+        e.text.text = step.rest.c_str();
         SDL_PushEvent(&e);
         return true;
     }
-    const SDL_Keycode tecla = SDL_GetKeyFromName(paso.resto.c_str());
-    if (tecla == SDLK_UNKNOWN) {
-        Fallo(paso, "tecla desconocida");
+    const SDL_Keycode keyCode = SDL_GetKeyFromName(step.rest.c_str());
+    if (keyCode == SDLK_UNKNOWN) {
+        Fail(step, "tecla desconocida");
         return false;
     }
-    if (paso.orden != "soltar")
-        PonerTecla(SDL_EVENT_KEY_DOWN, tecla);
-    if (paso.orden != "pulsar")
-        PonerTecla(SDL_EVENT_KEY_UP, tecla);
+    if (step.orden != "soltar")
+        PushKey(SDL_EVENT_KEY_DOWN, keyCode);
+    if (step.orden != "pulsar")
+        PushKey(SDL_EVENT_KEY_UP, keyCode);
     return true;
 }
 
 // The close a window manager sends for the window, as when the user closes
 // it; the boot ends the run on it. A capture asked for in this frame is taken first.
-bool CVyrGuionUsuario::Salir(const SPaso& paso)
+bool CVyrUserScript::Salir(const SStep& step)
 {
-    if (!m_strCaptura.empty())
+    if (!m_strCapture.empty())
         return false;
-    SDL_Log("VYR guion %s:%d salir", m_strNombre.c_str(), paso.linea);
+    SDL_Log("VYR guion %s:%d salir", m_strName.c_str(), step.linea);
     if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
-        m_strCaptura = png;
+        m_strCapture = png;
     SDL_Event e{};
-    const SDL_WindowID ventana = Ventana();
-    e.type = ventana ? SDL_EVENT_WINDOW_CLOSE_REQUESTED : SDL_EVENT_QUIT;
+    const SDL_WindowID sdlWindow = Window();
+    e.type = sdlWindow ? SDL_EVENT_WINDOW_CLOSE_REQUESTED : SDL_EVENT_QUIT;
     e.window.timestamp = SDL_GetTicksNS();
-    e.window.windowID = ventana;
+    e.window.windowID = sdlWindow;
     SDL_PushEvent(&e);
     return true;
 }
 
 // The quick slot's key uses the skill on the avatar's target; a refusal is
 // the player's message, not a fault of the script.
-bool CVyrGuionUsuario::Habilidad(const SPaso& paso)
+bool CVyrUserScript::Skill(const SStep& step)
 {
     int ranura = 0;
-    Entero(paso.resto, &ranura);
+    Entero(step.rest, &ranura);
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelSob* skill = avatar ? avatar->GetSkillContainer()->GetSkill(ranura - 1) : nullptr;
     CQelSobIcon* icono = skill ? skill->GetIcon() : nullptr;
     if (!icono) {
-        Fallo(paso, "no hay habilidad en esa ranura");
+        Fail(step, "no hay habilidad en esa ranura");
         return false;
     }
     const int usada = icono->Use(avatar->GetTargetID(), 255);
@@ -554,37 +554,37 @@ namespace vyrguion_detail {
 
 // A place word and its slot as the drag names them: the place, the parent
 // serial (the bag's for a bag's slot) and the item lying there.
-struct SLugar {
+struct SPlace {
     EPlace place = PLACE_NONE;
     std::uint32_t parent = 0xFFFFFFFF;
     std::uint8_t slot = 0;
     std::uint32_t item = 0xFFFFFFFF;
 };
 
-bool Lugar(const std::string& palabra, int ranura, SLugar* lugar)
+bool Place(const std::string& word, int ranura, SPlace* placeOut)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar || ranura < 0 || ranura > 255)
         return false;
     CQelInventory* inventory = avatar->GetInventory();
-    lugar->slot = static_cast<std::uint8_t>(ranura);
-    if (palabra == "equipo" && ranura < EQUIP_SLOT_TYPE_COUNT) {
-        lugar->place = PLACE_EQUIP;
-        lugar->item = inventory->GetEquipItem(ranura);
+    placeOut->slot = static_cast<std::uint8_t>(ranura);
+    if (word == "equipo" && ranura < EQUIP_SLOT_TYPE_COUNT) {
+        placeOut->place = PLACE_EQUIP;
+        placeOut->item = inventory->GetEquipItem(ranura);
         return true;
     }
-    if (palabra == "ranura" && ranura < CQelInventory::kBagSlots) {
-        lugar->place = PLACE_BAGSLOT;
-        lugar->item = inventory->GetBagItem(ranura);
+    if (word == "ranura" && ranura < CQelInventory::kBagSlots) {
+        placeOut->place = PLACE_BAGSLOT;
+        placeOut->item = inventory->GetBagItem(ranura);
         return true;
     }
-    if (palabra.size() == 6 && palabra.rfind("bolsa", 0) == 0 && palabra[5] >= '0' && palabra[5] <= '4') {
-        lugar->place = PLACE_BAGCHILD;
-        lugar->parent = inventory->GetBagItem(palabra[5] - '0');
-        auto* bag = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(lugar->parent));
+    if (word.size() == 6 && word.rfind("bolsa", 0) == 0 && word[5] >= '0' && word[5] <= '4') {
+        placeOut->place = PLACE_BAGCHILD;
+        placeOut->parent = inventory->GetBagItem(word[5] - '0');
+        auto* bag = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(placeOut->parent));
         if (!bag)
             return false;
-        lugar->item = bag->GetChildSerial(ranura);
+        placeOut->item = bag->GetChildSerial(ranura);
         return true;
     }
     return false;
@@ -593,20 +593,20 @@ bool Lugar(const std::string& palabra, int ranura, SLugar* lugar)
 } // namespace vyrguion_detail
 
 // The drag's own two calls: a refusal is the player's message, not a fault of the script.
-bool CVyrGuionUsuario::Mover(const SPaso& paso)
+bool CVyrUserScript::Move(const SStep& step)
 {
-    const std::vector<std::string> args = Palabras(paso.resto);
+    const std::vector<std::string> args = Palabras(step.rest);
     int desde = 0, hasta = 0, cuenta = 0;
-    vyrguion_detail::SLugar origen, destino;
+    vyrguion_detail::SPlace origen, destino;
     if (args.size() < 4 || !Entero(args[1], &desde) || !Entero(args[3], &hasta) ||
-        !vyrguion_detail::Lugar(args[0], desde, &origen) || !vyrguion_detail::Lugar(args[2], hasta, &destino)) {
-        Fallo(paso, "lugares no válidos: " + paso.resto);
+        !vyrguion_detail::Place(args[0], desde, &origen) || !vyrguion_detail::Place(args[2], hasta, &destino)) {
+        Fail(step, "lugares no válidos: " + step.rest);
         return false;
     }
     auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(origen.item));
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
     if (!item || !drag) {
-        Fallo(paso, "no hay objeto en " + args[0] + " " + args[1]);
+        Fail(step, "no hay objeto en " + args[0] + " " + args[1]);
         return false;
     }
     const CQelSobItemAttr* attr = item->GetItemAttr();
@@ -620,161 +620,161 @@ bool CVyrGuionUsuario::Mover(const SPaso& paso)
 }
 
 // Pressed in one frame and released in the next, as a finger or a mouse does.
-bool CVyrGuionUsuario::Clic(const SPaso& paso)
+bool CVyrUserScript::Clic(const SStep& step)
 {
     const std::string_view ctrl = "ctrl ";
-    const bool conControl = paso.resto.starts_with(ctrl);
+    const bool conControl = step.rest.starts_with(ctrl);
     // Let go a frame after the release, once the release has been read.
-    if (m_bControlPendiente) {
-        SDL_SetModState(static_cast<SDL_Keymod>(m_uiModAntes));
-        m_bControlPendiente = false;
+    if (m_bControlPending) {
+        SDL_SetModState(static_cast<SDL_Keymod>(m_uiModBefore));
+        m_bControlPending = false;
         return true;
     }
-    if (m_bSoltarPendiente) {
-        PonerRaton(SDL_EVENT_MOUSE_BUTTON_UP, m_fSoltarX, m_fSoltarY);
-        m_bSoltarPendiente = false;
-        m_bControlPendiente = conControl;
+    if (m_bReleasePending) {
+        PushMouse(SDL_EVENT_MOUSE_BUTTON_UP, m_fReleaseX, m_fReleaseY);
+        m_bReleasePending = false;
+        m_bControlPending = conControl;
         return !conControl;
     }
-    const std::string donde = conControl ? Recortar(paso.resto.substr(ctrl.size())) : paso.resto;
-    if (!PuntoDeClic(donde, &m_fSoltarX, &m_fSoltarY)) {
-        Fallo(paso, "no hay en pantalla " + donde);
+    const std::string donde = conControl ? Recortar(step.rest.substr(ctrl.size())) : step.rest;
+    if (!PuntoDeClic(donde, &m_fReleaseX, &m_fReleaseY)) {
+        Fail(step, "no hay en pantalla " + donde);
         return false;
     }
-    SDL_Log("VYR guion %s:%d clic %s en (%.0f,%.0f)", m_strNombre.c_str(), paso.linea, paso.resto.c_str(), m_fSoltarX,
-            m_fSoltarY);
+    SDL_Log("VYR guion %s:%d clic %s en (%.0f,%.0f)", m_strName.c_str(), step.linea, step.rest.c_str(), m_fReleaseX,
+            m_fReleaseY);
     if (conControl) {
-        m_uiModAntes = SDL_GetModState();
-        SDL_SetModState(static_cast<SDL_Keymod>(m_uiModAntes | SDL_KMOD_LCTRL));
+        m_uiModBefore = SDL_GetModState();
+        SDL_SetModState(static_cast<SDL_Keymod>(m_uiModBefore | SDL_KMOD_LCTRL));
     }
-    PonerMovimiento(m_fSoltarX, m_fSoltarY);
-    PonerRaton(SDL_EVENT_MOUSE_BUTTON_DOWN, m_fSoltarX, m_fSoltarY);
-    m_bSoltarPendiente = true;
+    PushMotion(m_fReleaseX, m_fReleaseY);
+    PushMouse(SDL_EVENT_MOUSE_BUTTON_DOWN, m_fReleaseX, m_fReleaseY);
+    m_bReleasePending = true;
     return false;
 }
 
 // A drag with either button: pressed at the first point, moved a step a
 // frame to the second, released there. On a component it is pressed and
 // released in place.
-bool CVyrGuionUsuario::Arrastrar(const SPaso& paso)
+bool CVyrUserScript::Arrastrar(const SStep& step)
 {
-    constexpr int kPasos = 10;
-    const std::vector<std::string> args = Palabras(paso.resto);
+    constexpr int kSteps = 10;
+    const std::vector<std::string> args = Palabras(step.rest);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     const bool enComponente = !Entero(args[2], &y0);
     if (!enComponente) {
         Entero(args[1], &x0);
         Entero(args[3], &x1);
         Entero(args[4], &y1);
-    } else if (m_iArrastre == 0) {
+    } else if (m_iDrag == 0) {
         // Found once, at the press: the release stays where the press was even if the window moves.
         float x = 0.0f, y = 0.0f;
-        if (!PuntoDeClic(paso.resto.substr(paso.resto.find_first_of(" \t")), &x, &y)) {
-            Fallo(paso, "no hay en pantalla " + paso.resto);
+        if (!PuntoDeClic(step.rest.substr(step.rest.find_first_of(" \t")), &x, &y)) {
+            Fail(step, "no hay en pantalla " + step.rest);
             return false;
         }
-        m_iArrastreX = static_cast<int>(x);
-        m_iArrastreY = static_cast<int>(y);
+        m_iDragX = static_cast<int>(x);
+        m_iDragY = static_cast<int>(y);
     }
     if (enComponente) {
-        x0 = x1 = m_iArrastreX;
-        y0 = y1 = m_iArrastreY;
+        x0 = x1 = m_iDragX;
+        y0 = y1 = m_iDragY;
     }
     const Uint8 boton = args[0] == "derecho" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
-    const int i = m_iArrastre++;
+    const int i = m_iDrag++;
     if (i == 0) {
-        SDL_Log("VYR guion %s:%d arrastrar %s", m_strNombre.c_str(), paso.linea, paso.resto.c_str());
-        PonerMovimiento(static_cast<float>(x0), static_cast<float>(y0));
-        PonerRaton(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x0), static_cast<float>(y0), boton);
+        SDL_Log("VYR guion %s:%d arrastrar %s", m_strName.c_str(), step.linea, step.rest.c_str());
+        PushMotion(static_cast<float>(x0), static_cast<float>(y0));
+        PushMouse(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x0), static_cast<float>(y0), boton);
         return false;
     }
-    const float t = static_cast<float>(std::min(i, kPasos)) / kPasos;
+    const float t = static_cast<float>(std::min(i, kSteps)) / kSteps;
     const float x = static_cast<float>(x0) + t * static_cast<float>(x1 - x0);
     const float y = static_cast<float>(y0) + t * static_cast<float>(y1 - y0);
-    if (i <= kPasos) {
-        PonerMovimiento(x, y);
+    if (i <= kSteps) {
+        PushMotion(x, y);
         return false;
     }
-    PonerRaton(SDL_EVENT_MOUSE_BUTTON_UP, x, y, boton);
-    m_iArrastre = 0;
+    PushMouse(SDL_EVENT_MOUSE_BUTTON_UP, x, y, boton);
+    m_iDrag = 0;
     return true;
 }
 
 // One event a notch, as a wheel gives them: a list scrolls a line for each.
-bool CVyrGuionUsuario::Rueda(const SPaso& paso)
+bool CVyrUserScript::Rueda(const SStep& step)
 {
-    const std::string& resto = paso.resto;
-    const auto fin = resto.find_last_of(" \t");
-    const std::string donde = Recortar(resto.substr(0, fin));
+    const std::string& rest = step.rest;
+    const auto fin = rest.find_last_of(" \t");
+    const std::string donde = Recortar(rest.substr(0, fin));
     int muescas = 0;
-    Entero(resto.substr(fin + 1), &muescas);
+    Entero(rest.substr(fin + 1), &muescas);
     float x = 0.0f, y = 0.0f;
     if (!PuntoDeClic(donde, &x, &y)) {
-        Fallo(paso, "no hay en pantalla " + donde);
+        Fail(step, "no hay en pantalla " + donde);
         return false;
     }
-    SDL_Log("VYR guion %s:%d rueda %s en (%.0f,%.0f)", m_strNombre.c_str(), paso.linea, resto.c_str(), x, y);
-    PonerMovimiento(x, y);
+    SDL_Log("VYR guion %s:%d rueda %s en (%.0f,%.0f)", m_strName.c_str(), step.linea, rest.c_str(), x, y);
+    PushMotion(x, y);
     for (int i = 0; i < std::abs(muescas); ++i)
-        PonerRueda(x, y, muescas > 0 ? 1.0f : -1.0f);
+        PushWheel(x, y, muescas > 0 ? 1.0f : -1.0f);
     return true;
 }
 
-bool CVyrGuionUsuario::Mantener(const SPaso& paso)
+bool CVyrUserScript::Mantener(const SStep& step)
 {
-    const std::vector<std::string> args = Palabras(paso.resto);
-    int x = 0, y = 0, cuadros = 0;
+    const std::vector<std::string> args = Palabras(step.rest);
+    int x = 0, y = 0, frames = 0;
     Entero(args[1], &x);
     Entero(args[2], &y);
-    Entero(args[3], &cuadros);
+    Entero(args[3], &frames);
     const Uint8 boton = args[0] == "derecho" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
-    const int i = m_iArrastre++;
+    const int i = m_iDrag++;
     if (i == 0) {
-        SDL_Log("VYR guion %s:%d mantener %s", m_strNombre.c_str(), paso.linea, paso.resto.c_str());
-        PonerMovimiento(static_cast<float>(x), static_cast<float>(y));
-        PonerRaton(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x), static_cast<float>(y), boton);
+        SDL_Log("VYR guion %s:%d mantener %s", m_strName.c_str(), step.linea, step.rest.c_str());
+        PushMotion(static_cast<float>(x), static_cast<float>(y));
+        PushMouse(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x), static_cast<float>(y), boton);
         return false;
     }
-    if (i <= cuadros)
+    if (i <= frames)
         return false;
-    PonerRaton(SDL_EVENT_MOUSE_BUTTON_UP, static_cast<float>(x), static_cast<float>(y), boton);
-    m_iArrastre = 0;
+    PushMouse(SDL_EVENT_MOUSE_BUTTON_UP, static_cast<float>(x), static_cast<float>(y), boton);
+    m_iDrag = 0;
     return true;
 }
 
 // The held finger lands on its first step, moves on the next ones and lifts
 // on "arriba"; a tap is another finger, down in one frame and up in the next,
 // so it can come while the first one is held.
-bool CVyrGuionUsuario::Dedo(const SPaso& paso)
+bool CVyrUserScript::Finger(const SStep& step)
 {
     constexpr SDL_FingerID kSostenido = 1, kToque = 2;
-    const std::vector<std::string> args = Palabras(paso.resto);
-    if (paso.orden == "tocar" && m_bToquePendiente) {
-        PonerDedo(SDL_EVENT_FINGER_UP, kToque, m_fToqueX, m_fToqueY);
-        m_bToquePendiente = false;
+    const std::vector<std::string> args = Palabras(step.rest);
+    if (step.orden == "tocar" && m_bTouchPending) {
+        PushFinger(SDL_EVENT_FINGER_UP, kToque, m_fToqueX, m_fToqueY);
+        m_bTouchPending = false;
         return true;
     }
-    SDL_Log("VYR guion %s:%d %s %s", m_strNombre.c_str(), paso.linea, paso.orden.c_str(), paso.resto.c_str());
+    SDL_Log("VYR guion %s:%d %s %s", m_strName.c_str(), step.linea, step.orden.c_str(), step.rest.c_str());
     if (args.size() == 1) {
-        if (m_bDedoAbajo)
-            PonerDedo(SDL_EVENT_FINGER_UP, kSostenido, m_fDedoX, m_fDedoY);
-        m_bDedoAbajo = false;
+        if (m_bFingerDown)
+            PushFinger(SDL_EVENT_FINGER_UP, kSostenido, m_fFingerX, m_fFingerY);
+        m_bFingerDown = false;
         return true;
     }
     int x = 0, y = 0;
     Entero(args[0], &x);
     Entero(args[1], &y);
-    if (paso.orden == "tocar") {
+    if (step.orden == "tocar") {
         m_fToqueX = static_cast<float>(x);
         m_fToqueY = static_cast<float>(y);
-        PonerDedo(SDL_EVENT_FINGER_DOWN, kToque, m_fToqueX, m_fToqueY);
-        m_bToquePendiente = true;
+        PushFinger(SDL_EVENT_FINGER_DOWN, kToque, m_fToqueX, m_fToqueY);
+        m_bTouchPending = true;
         return false;
     }
-    m_fDedoX = static_cast<float>(x);
-    m_fDedoY = static_cast<float>(y);
-    PonerDedo(m_bDedoAbajo ? SDL_EVENT_FINGER_MOTION : SDL_EVENT_FINGER_DOWN, kSostenido, m_fDedoX, m_fDedoY);
-    m_bDedoAbajo = true;
+    m_fFingerX = static_cast<float>(x);
+    m_fFingerY = static_cast<float>(y);
+    PushFinger(m_bFingerDown ? SDL_EVENT_FINGER_MOTION : SDL_EVENT_FINGER_DOWN, kSostenido, m_fFingerX, m_fFingerY);
+    m_bFingerDown = true;
     return true;
 }
 
@@ -795,12 +795,12 @@ gui::CComponent* ButtonShowing(gui::CComponent* root, const std::wstring& text)
 
 } // namespace cvyrguionusuario_detail
 
-bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y) const
+bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) const
 {
-    std::vector<std::string> args = Palabras(resto);
+    std::vector<std::string> args = Palabras(rest);
     // A button by its text: no component has a name with a space, so it is looked for by what it shows.
-    if (std::string dialogo, texto; BotonPorTexto(resto, &dialogo, &texto))
-        args = {dialogo, texto};
+    if (std::string dialog, texto; ButtonByText(rest, &dialog, &texto))
+        args = {dialog, texto};
     // A thing in the world by its handle, the point that far above its feet (in hundredths) or, without
     // one, the middle of its height, where the camera shows it.
     if ((args.size() == 2 || args.size() == 3) && args[0] == "objeto") {
@@ -829,7 +829,7 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
         CQelPLGui* window = Entero(args[0], &id) && dialogs ? dialogs->GetDialog(id) : nullptr;
         // The NPC shop's sale tab lists the bag items in cells of its own.
         if (const auto* shop = dynamic_cast<CNPCShop*>(window); shop && end && *end == '\0') {
-            const gui::CButton* cell = shop->MovilCeldaDe(serial);
+            const gui::CButton* cell = shop->MobileCellOf(serial);
             if (!cell)
                 return false;
             const CRectangle r = cell->GetScreenRect();
@@ -859,25 +859,25 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
     }
     CQelPLGuiManager* manager = CQelPLGuiManager::GetInstance();
     const std::string& nombre = args[1];
-    const auto shown = [&nombre](CQelPLGui* dialogo) -> gui::CComponent* {
-        gui::CComponent* componente = dialogo ? dialogo->GetComponent(nombre) : nullptr;
+    const auto shown = [&nombre](CQelPLGui* dialog) -> gui::CComponent* {
+        gui::CComponent* componente = dialog ? dialog->GetComponent(nombre) : nullptr;
         // Rows a window makes without names of their own (a popup menu's), by the text they show.
-        if (!componente && dialogo && dialogo->GetRoot()) {
+        if (!componente && dialog && dialog->GetRoot()) {
             wchar_t* texto = Qel_MB2WC(nombre.c_str());
-            componente = cvyrguionusuario_detail::ButtonShowing(dialogo->GetRoot(), texto ? texto : L"");
+            componente = cvyrguionusuario_detail::ButtonShowing(dialog->GetRoot(), texto ? texto : L"");
             Qel_CleanUpHeapStringW(texto);
         }
         return componente && componente->IsVisibleTruly() ? componente : nullptr;
     };
-    CQelPLGui* dialogo = manager ? manager->FindPLGui(args[0].c_str()) : nullptr;
+    CQelPLGui* dialog = manager ? manager->FindPLGui(args[0].c_str()) : nullptr;
     // The side icons and their views, which the side icon bar keeps by their names.
-    if (!dialogo && CSideIconGui::s_pSideIconGui)
-        dialogo = CSideIconGui::s_pSideIconGui->FindByName(args[0]);
-    gui::CComponent* componente = shown(dialogo);
+    if (!dialog && CSideIconGui::s_pSideIconGui)
+        dialog = CSideIconGui::s_pSideIconGui->FindByName(args[0]);
+    gui::CComponent* componente = shown(dialog);
     // A window made again while one of its name stands (a message box over another) goes by its name and
     // a counter: the first of them that shows the component.
-    for (int copia = 0; !componente && dialogo; ++copia)
-        componente = shown(dialogo = manager->FindPLGui((args[0] + "_" + std::to_string(copia)).c_str()));
+    for (int copia = 0; !componente && dialog; ++copia)
+        componente = shown(dialog = manager->FindPLGui((args[0] + "_" + std::to_string(copia)).c_str()));
     // Windows without a name of their own (the bag windows) by their number in the dialog manager.
     int id = 0;
     if (!componente && Entero(args[0], &id))
@@ -892,8 +892,8 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
         int dx = 0, dy = 0;
         Entero(args[2], &dx);
         Entero(args[3], &dy);
-        const gui::CComponent* pantalla = manager->GetGuiManager();
-        if (!pantalla || r.left + dx >= pantalla->GetWidth() || r.top + dy >= pantalla->GetHeight())
+        const gui::CComponent* screen = manager->GetGuiManager();
+        if (!screen || r.left + dx >= screen->GetWidth() || r.top + dy >= screen->GetHeight())
             return false;
         *x = static_cast<float>(r.left + dx);
         *y = static_cast<float>(r.top + dy);
@@ -905,39 +905,39 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
 }
 
 // A step that cannot be done ends the script: what follows assumes it was.
-void CVyrGuionUsuario::Fallo(const SPaso& paso, const std::string& razon)
+void CVyrUserScript::Fail(const SStep& step, const std::string& reason)
 {
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion %s:%d: %s; el guion se detiene", m_strNombre.c_str(),
-                 paso.linea, razon.c_str());
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion %s:%d: %s; el guion se detiene", m_strName.c_str(),
+                 step.linea, reason.c_str());
     m_bDetenido = true;
-    m_strRazonDetenido = razon;
+    m_strStopReason = reason;
 }
 
-std::string CVyrGuionUsuario::Pendiente() const
+std::string CVyrUserScript::Pending() const
 {
     if (Completo())
         return {};
-    const SPaso& paso = m_Pasos[m_iPaso];
-    const std::string donde = m_strNombre + ":" + std::to_string(paso.linea) + ": " + paso.texto;
+    const SStep& step = m_Steps[m_iStep];
+    const std::string donde = m_strName + ":" + std::to_string(step.linea) + ": " + step.texto;
     if (m_bDetenido)
-        return donde + " (se detuvo: " + m_strRazonDetenido + ")";
-    if (paso.orden == "esperar")
-        return donde + " (esperaba una línea con \"" + paso.resto + "\")";
-    if (paso.orden == "visto")
-        return donde + " (esperaba una línea VYR con \"" + paso.resto + "\")";
-    if (paso.orden == "esperar_objetos")
+        return donde + " (se detuvo: " + m_strStopReason + ")";
+    if (step.orden == "esperar")
+        return donde + " (esperaba una línea con \"" + step.rest + "\")";
+    if (step.orden == "visto")
+        return donde + " (esperaba una línea VYR con \"" + step.rest + "\")";
+    if (step.orden == "esperar_objetos")
         return donde + " (esperaba la respuesta del servidor a un objeto)";
-    if (paso.orden == "respuesta")
+    if (step.orden == "respuesta")
         return donde + " (esperaba esa respuesta del servidor)";
-    if (m_iCuadrosEsperados >= 0)
-        return donde + " (quedaban " + std::to_string(m_iCuadrosEsperados + 1) + " de " +
-               std::to_string(m_iCuadrosDelPaso) + " cuadros)";
+    if (m_iFramesAwaited >= 0)
+        return donde + " (quedaban " + std::to_string(m_iFramesAwaited + 1) + " de " +
+               std::to_string(m_iStepFrames) + " cuadros)";
     return donde;
 }
 
-std::string CVyrGuionUsuario::TomarCaptura()
+std::string CVyrUserScript::TakeCapture()
 {
     std::string png;
-    png.swap(m_strCaptura);
+    png.swap(m_strCapture);
     return png;
 }

@@ -8,24 +8,24 @@
 
 class CQelStageManager;
 
-class CVyrCapturaPantallas
+class CVyrScreenCaptures
 {
 public:
-    CVyrCapturaPantallas();
+    CVyrScreenCaptures();
 
     // "login", "contrato", "servidores", "personajes", "creacion", "carga" or
     // "juego"; empty between screens (connecting, fading, waiting for a reply).
-    static std::string PantallaActual(const CQelStageManager* stages);
+    static std::string CurrentScreen(const CQelStageManager* stages);
     // The PNG for the screen shown now when it differs from the last one
     // captured; empty otherwise and without VYR_CAPTURAS.
-    std::string RutaSiCambio(const CQelStageManager* stages);
+    std::string PathIfChanged(const CQelStageManager* stages);
     // The same for a screen by its name. A screen met again later in the run
     // (the server list on the way back to the characters) keeps the picture of
     // its first entry.
-    std::string RutaDePantalla(const std::string& pantalla);
+    std::string ScreenPath(const std::string& screen);
 
 private:
-    bool m_bActiva = false;
-    std::string m_strUltima;
+    bool m_bActive = false;
+    std::string m_strLast;
     std::set<std::string> m_capturadas;
 };

@@ -1,5 +1,5 @@
 // The screens by stage and state.
-#include "VyrClient/Client/Main/shell/CVyrCapturaPantallas.h"
+#include "VyrClient/Client/Main/shell/CVyrScreenCaptures.h"
 
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
@@ -11,7 +11,7 @@
 
 namespace cvyrcapturapantallas_detail {
 
-const char* PantallaDeLogin(int state)
+const char* LoginScreen(int state)
 {
     switch (state) {
     case LOGIN_STATE_IDLE: return "login";
@@ -20,7 +20,7 @@ const char* PantallaDeLogin(int state)
     }
 }
 
-const char* PantallaDePersonajes(int state)
+const char* CharacterScreen(int state)
 {
     switch (state) {
     case CHAR_STAGE_STATE_SERVER_IDLE: return "servidores";
@@ -30,7 +30,7 @@ const char* PantallaDePersonajes(int state)
     }
 }
 
-const char* PantallaDeJuego(const CGameStage* game)
+const char* GameScreen(const CGameStage* game)
 {
     if (!game)
         return "";
@@ -43,36 +43,36 @@ const char* PantallaDeJuego(const CGameStage* game)
 
 using namespace cvyrcapturapantallas_detail;
 
-CVyrCapturaPantallas::CVyrCapturaPantallas() : m_bActiva(!VyrRutaCaptura("prueba").empty()) {}
+CVyrScreenCaptures::CVyrScreenCaptures() : m_bActive(!VyrCapturePath("prueba").empty()) {}
 
-std::string CVyrCapturaPantallas::PantallaActual(const CQelStageManager* stages)
+std::string CVyrScreenCaptures::CurrentScreen(const CQelStageManager* stages)
 {
     CQelStage* stage = stages ? stages->GetActiveStage() : nullptr;
     if (!stage)
         return {};
     const std::string_view name = stage->GetName();
     if (name == "LogIn")
-        return PantallaDeLogin(Vyr_LogInStageCurrentState());
+        return LoginScreen(Vyr_LogInStageCurrentState());
     if (name == "Character")
-        return PantallaDePersonajes(Vyr_CharStageCurrentState());
+        return CharacterScreen(Vyr_CharStageCurrentState());
     if (name == "Game")
-        return PantallaDeJuego(dynamic_cast<const CGameStage*>(stage));
+        return GameScreen(dynamic_cast<const CGameStage*>(stage));
     return {};
 }
 
-std::string CVyrCapturaPantallas::RutaSiCambio(const CQelStageManager* stages)
+std::string CVyrScreenCaptures::PathIfChanged(const CQelStageManager* stages)
 {
-    if (!m_bActiva)
+    if (!m_bActive)
         return {};
-    return RutaDePantalla(PantallaActual(stages));
+    return ScreenPath(CurrentScreen(stages));
 }
 
-std::string CVyrCapturaPantallas::RutaDePantalla(const std::string& pantalla)
+std::string CVyrScreenCaptures::ScreenPath(const std::string& screen)
 {
-    if (!m_bActiva || pantalla.empty() || pantalla == m_strUltima)
+    if (!m_bActive || screen.empty() || screen == m_strLast)
         return {};
-    m_strUltima = pantalla;
-    if (!m_capturadas.insert(pantalla).second)
+    m_strLast = screen;
+    if (!m_capturadas.insert(screen).second)
         return {};
-    return VyrRutaCaptura(pantalla);
+    return VyrCapturePath(screen);
 }
