@@ -179,7 +179,7 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
     const std::string entrada = d.CacheEntryName(cifrado.data(), n);
     const std::string nombre = fs::path(entrada).filename().string();
-    for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Escribir, vyr_fs::ReplaceStep::Renombrar}) {
+    for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(step));
         // A damaged entry is replaced on the next decipher; when that write
         // fails the old file stays and the answer is still right.

@@ -310,7 +310,7 @@ TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFil
 {
     Visor s;
     s << 1 << 2;
-    for (vyr_fs::ReplaceStep replaceStep : {vyr_fs::ReplaceStep::Escribir, vyr_fs::ReplaceStep::Renombrar}) {
+    for (vyr_fs::ReplaceStep replaceStep : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(replaceStep));
         std::ofstream(Ruta("guardado.bin"), std::ios::binary) << "anterior";
         vyr_fs::FallarReemplazo(replaceStep, "guardado.bin");

@@ -178,7 +178,7 @@ TEST_F(BundleCopy, WriteErrorsAreFailures)
 
 TEST_F(BundleCopy, AFailedWriteOrRenameKeepsTheOldCopy)
 {
-    for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Escribir, vyr_fs::ReplaceStep::Renombrar}) {
+    for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(step));
         Write(root / "datos/ffp.pak", "old!");
         Write(root / "bundle/ffp.pak", "new!");
