@@ -1888,6 +1888,14 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return CheckBox(16, {64, 74, 100, 255}, false);
          }},
+        {"PicMapCheckBox", "pic_map_check_box.png",
+         [] {
+             return CheckBox(14, {44, 50, 70, 255}, false);
+         }},
+        {"PicMapCheckBoxDown", "pic_map_check_box_down.png",
+         [] {
+             return CheckBox(14, {44, 50, 70, 255}, true);
+         }},
         {"PicEquipWeapon", "pic_equip_weapon.png", [] { return EquipSlot(EquipMark::Weapon); }},
         {"PicEquipSubWeapon", "pic_equip_sub_weapon.png", [] { return EquipSlot(EquipMark::Shield); }},
         {"PicEquipJacket", "pic_equip_jacket.png", [] { return EquipSlot(EquipMark::Jacket); }},

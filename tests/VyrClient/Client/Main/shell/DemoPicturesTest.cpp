@@ -283,6 +283,14 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
          {44, 50, 70},
          14,
          60},
+        {"texture/gui/pic_map_check_box_down.png",
+         "the world map's check box's tick",
+         {120, 235, 130},
+         30,
+         10,
+         {44, 50, 70},
+         14,
+         40},
         {"texture/gui/pic_equip_weapon.png", "the weapon slot's sword", {88, 96, 122}, 10, 40, {60, 66, 84}, 6, 500},
         {"texture/gui/pic_equip_sub_weapon.png",
          "the second weapon's shield",
@@ -359,7 +367,7 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
                       Load(folder / ("texture/gui/pic_" + list + "_next.png")).Count(kWhite, 40) * 3 / 2)
                 << list << " " << way << ": two heads";
     // A check box is sunk, its well darker at its top than at its foot, and bears its tick only checked.
-    for (const std::string box : {"check_box", "small_check_box"}) {
+    for (const std::string box : {"check_box", "small_check_box", "map_check_box"}) {
         const Picture off = Load(folder / ("texture/gui/pic_" + box + ".png")),
                       on = Load(folder / ("texture/gui/pic_" + box + "_down.png"));
         ASSERT_GT(off.w, 4) << box;
