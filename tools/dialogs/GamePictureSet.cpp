@@ -455,6 +455,32 @@ GuiPictureWriter KoldaTransfer(PictureColour colour, bool out)
     return p;
 }
 
+// The read mail's take button, 84 x 20: an arrow down into a tray at its left, and the caption "Recoger";
+// grey with nothing to take.
+GuiPictureWriter MailTakeButton(PictureColour colour, bool disabled = false)
+{
+    GuiPictureWriter p = ButtonFace(84, 20, colour, 3, 0.15f);
+    const PictureColour mark = disabled ? PictureColour{130, 130, 136, 255} : kWhite;
+    p.Line(13, 3.5f, 13, 10.5f, 2.0f, mark);
+    p.Shape([](float x, float y) { return y >= 9.0f && y <= 13.5f && std::abs(x - 13.0f) <= (13.5f - y) * 0.95f; },
+            mark);
+    p.Line(7, 12, 7, 16, 1.6f, mark);
+    p.Line(7, 16, 19, 16, 1.6f, mark);
+    p.Line(19, 16, 19, 12, 1.6f, mark);
+    p.Caption("Recoger", 51, 10, 10, mark);
+    return p;
+}
+
+// The take button's call to be pressed, laid over it and flickered: a warm glow round its rim, clear over
+// its caption.
+GuiPictureWriter MailTakeGlow(PictureColour colour)
+{
+    GuiPictureWriter p(84, 20);
+    p.Frame(0, 0, 84, 20, 3, 3.0f, {colour[0], colour[1], colour[2], 110});
+    p.Frame(0, 0, 84, 20, 3, 1.6f, colour);
+    return p;
+}
+
 // A line's fold button, 18 x 18: "+" unfolds the line, "-" folds it back.
 GuiPictureWriter FoldButton(PictureColour colour, bool expand)
 {
@@ -1361,6 +1387,27 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return Envelope({160, 110, 60, 255}, true, true);
          }},
+        {"PicMailAttachSlot", "pic_mail_attach_slot.png", [] { return ItemSlot(32); }},
+        {"PicMailTake", "pic_mail_take.png",
+         [] {
+             return MailTakeButton({56, 70, 100, 255});
+         }},
+        {"PicMailTakeDown", "pic_mail_take_down.png",
+         [] {
+             return MailTakeButton({30, 120, 190, 255});
+         }},
+        {"PicMailTakeFocus", "pic_mail_take_focus.png",
+         [] {
+             return MailTakeButton({80, 94, 126, 255});
+         }},
+        {"PicMailTakeDisable", "pic_mail_take_disable.png",
+         [] {
+             return MailTakeButton({60, 60, 66, 255}, true);
+         }},
+        {"PicMailTakeGlow", "pic_mail_take_glow.png",
+         [] {
+             return MailTakeGlow({255, 230, 120, 255});
+         }},
         {"PicLockButton", "pic_lock_button.png",
          [] {
              return Padlock(24, 20, {190, 60, 60, 255}, true, true);
@@ -2078,19 +2125,25 @@ void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string&
 
 vyr_guiscript::GuiScriptBlock& PictureButton(vyr_guiscript::GuiScriptWriter& surfaces,
                                              vyr_guiscript::GuiScriptBlock& parent, const std::string& page,
-                                             const std::string& name, long x, long y, const std::string& picture)
+                                             const std::string& name, long x, long y, const std::string& picture,
+                                             const std::vector<GamePicture>& pictures, const std::string& resourceFile)
 {
     const std::string face = "srf" + picture;
     for (const char* state : {"", "Down", "Focus"})
-        PictureSurface(surfaces, face + state, "Game.rsr", GamePictureNamed(GamePictures(), picture + state));
-    const GuiPictureWriter drawn = GamePictureNamed(GamePictures(), picture).draw();
+        PictureSurface(surfaces, face + state, resourceFile, GamePictureNamed(pictures, picture + state));
+    const bool ownDisabled = std::any_of(pictures.begin(), pictures.end(), [&picture](const GamePicture& p) {
+        return picture + "Disable" == p.resource;
+    });
+    if (ownDisabled)
+        PictureSurface(surfaces, face + "Disable", resourceFile, GamePictureNamed(pictures, picture + "Disable"));
+    const GuiPictureWriter drawn = GamePictureNamed(pictures, picture).draw();
     return parent.Child("button", name)
         .Rect(x, y, drawn.Width(), drawn.Height())
         .Text("surface_file", page)
         .Text("surface_up", face)
         .Text("surface_down", face + "Down")
         .Text("surface_focus", face + "Focus")
-        .Text("surface_disable", face);
+        .Text("surface_disable", ownDisabled ? face + "Disable" : face);
 }
 
 } // namespace vyr_dialogs_tools

@@ -143,6 +143,16 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_mail.png", "the envelope's flap", {96, 80, 36}, 16, 20, {240, 200, 90}, 12, 150},
         {"texture/gui/pic_mail_attach.png", "the attachment's coin", {245, 200, 60}, 20, 10, {250, 140, 40}, 12, 100},
         {"texture/gui/pic_mail_read.png", "the open flap", {120, 120, 120}, 8, 20, {150, 150, 150}, 12, 80},
+        {"texture/gui/pic_mail_attach_slot.png",
+         "the attachment slot's lit lower edge",
+         {110, 110, 140},
+         16,
+         40,
+         {34, 34, 48},
+         10,
+         450},
+        {"texture/gui/pic_mail_take.png", "Recoger and its tray", kWhite, 40, 100, {56, 70, 100}, 40, 800},
+        {"texture/gui/pic_mail_take_disable.png", "the grey Recoger", {130, 130, 136}, 20, 100, {60, 60, 66}, 20, 800},
         {"texture/gui/pic_lock_button.png", "the padlock", kWhite, 40, 40, {190, 60, 60}, 60, 150},
         {"texture/gui/pic_unlock_button.png", "the open padlock", kWhite, 40, 40, {70, 110, 70}, 40, 150},
         {"texture/gui/pic_send_date.png", "the calendar's leaf", kWhite, 30, 60, {120, 160, 220}, 20, 30},
@@ -411,7 +421,9 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
     for (const auto& [file, what, colour, least, clear] :
          {std::tuple{"texture/gui/pic_human_shape.png", "the online members' person", std::array{150, 170, 210}, 80,
                      100},
-          std::tuple{"texture/gui/pic_new_character.png", "the free slot's +", std::array{120, 220, 120}, 55, 3300}}) {
+          std::tuple{"texture/gui/pic_new_character.png", "the free slot's +", std::array{120, 220, 120}, 55, 3300},
+          std::tuple{"texture/gui/pic_mail_take_glow.png", "the take button's glow", std::array{255, 230, 120}, 150,
+                     900}}) {
         const Picture mark = Load(folder / file);
         EXPECT_GE(mark.Count(colour, 30), least) << what;
         EXPECT_GE(mark.Clear(), clear) << what << ": clear round it";
