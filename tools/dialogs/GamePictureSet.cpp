@@ -978,6 +978,35 @@ GuiPictureWriter UpgradeLine(PictureColour colour, bool head)
     return p;
 }
 
+// A piece of the skill tree's option line, 26 texels square: a band 12 texels wide, rimmed darker, from the
+// middle out to each side the piece joins, so that a run is a line along its length, and a corner turns
+// square from one side to the other. The pieces are stretched along their runs.
+enum OptionLineSide { kJoinsLeft = 1, kJoinsUp = 2, kJoinsRight = 4, kJoinsDown = 8 };
+
+GuiPictureWriter OptionLinePiece(PictureColour colour, int sides)
+{
+    GuiPictureWriter p(26, 26);
+    const auto band = [sides](float half) {
+        return [sides, half](float x, float y) {
+            const float dx = x - 13.0f, dy = y - 13.0f;
+            const bool across = std::abs(dy) <= half &&
+                                (((sides & kJoinsLeft) && dx <= half) || ((sides & kJoinsRight) && dx >= -half));
+            const bool along =
+                std::abs(dx) <= half && (((sides & kJoinsUp) && dy <= half) || ((sides & kJoinsDown) && dy >= -half));
+            return across || along;
+        };
+    };
+    p.Shape(band(6.0f), Shade(colour, 0.5f));
+    p.Shape(band(4.0f), colour);
+    return p;
+}
+
+template <int Sides, bool Lit>
+GuiPictureWriter OptionLinePicture()
+{
+    return OptionLinePiece(Lit ? PictureColour{255, 220, 60, 255} : PictureColour{140, 140, 140, 255}, Sides);
+}
+
 // A turn button, 18 x 16: a white arc over the middle ending in an arrow head, turning left or right.
 GuiPictureWriter SpinButton(PictureColour colour, bool right)
 {
@@ -2090,6 +2119,26 @@ const std::vector<GamePicture>& SkillTreePictures()
          [] {
              return UpgradeLine({255, 220, 60, 255}, true);
          }},
+        {"PicOptionLineHorizontal", "pic_option_line_horizontal.png",
+         OptionLinePicture<kJoinsLeft | kJoinsRight, false>},
+        {"PicOptionLineHorizontalActive", "pic_option_line_horizontal_active.png",
+         OptionLinePicture<kJoinsLeft | kJoinsRight, true>},
+        {"PicOptionLineVertical", "pic_option_line_vertical.png", OptionLinePicture<kJoinsUp | kJoinsDown, false>},
+        {"PicOptionLineVerticalActive", "pic_option_line_vertical_active.png",
+         OptionLinePicture<kJoinsUp | kJoinsDown, true>},
+        {"PicOptionLineRightDown", "pic_option_line_right_down.png",
+         OptionLinePicture<kJoinsRight | kJoinsDown, false>},
+        {"PicOptionLineRightDownActive", "pic_option_line_right_down_active.png",
+         OptionLinePicture<kJoinsRight | kJoinsDown, true>},
+        {"PicOptionLineRightUp", "pic_option_line_right_up.png", OptionLinePicture<kJoinsRight | kJoinsUp, false>},
+        {"PicOptionLineRightUpActive", "pic_option_line_right_up_active.png",
+         OptionLinePicture<kJoinsRight | kJoinsUp, true>},
+        {"PicOptionLineLeftDown", "pic_option_line_left_down.png", OptionLinePicture<kJoinsLeft | kJoinsDown, false>},
+        {"PicOptionLineLeftDownActive", "pic_option_line_left_down_active.png",
+         OptionLinePicture<kJoinsLeft | kJoinsDown, true>},
+        {"PicOptionLineLeftUp", "pic_option_line_left_up.png", OptionLinePicture<kJoinsLeft | kJoinsUp, false>},
+        {"PicOptionLineLeftUpActive", "pic_option_line_left_up_active.png",
+         OptionLinePicture<kJoinsLeft | kJoinsUp, true>},
     };
     return pictures;
 }

@@ -43,8 +43,8 @@ vyr_guiscript::GuiScriptBlock& PictureButton(vyr_guiscript::GuiScriptWriter& sur
 // free one and the races' badges.
 const std::vector<GamePicture>& LobbyPictures();
 
-// The skill tree's two point buttons (SP to learn or level up, RP to set a bonus) in their three states, and
-// its upgrade lines' shaft and arrow, grey and lit.
+// The skill tree's two point buttons (SP to learn or level up, RP to set a bonus) in their three states, its
+// upgrade lines' shaft and arrow and its option lines' runs and corners, grey and lit.
 const std::vector<GamePicture>& SkillTreePictures();
 
 // A row of digit glyphs for a number display: "0" to "9" and, with `plus`, a "+" after them, each

@@ -407,6 +407,45 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         EXPECT_GT(opaqueIn(head, 13), 36) << look << ": the head's broad top";
         EXPECT_LT(opaqueIn(head, 26), 6) << look << ": its point";
     }
+    // The skill tree's option line: each run and corner a band from its middle out to the sides it joins, in
+    // its colour and rimmed darker, clear at the sides it does not join and in its corners (a flat square
+    // fills them all).
+    for (const auto& [piece, left, up, right, down] :
+         {std::tuple{"horizontal", true, false, true, false}, std::tuple{"vertical", false, true, false, true},
+          std::tuple{"right_down", false, false, true, true}, std::tuple{"right_up", false, true, true, false},
+          std::tuple{"left_down", true, false, false, true}, std::tuple{"left_up", true, true, false, false}})
+        for (const auto& [look, colour] :
+             {std::pair{"", std::array{140, 140, 140}}, std::pair{"_active", std::array{255, 220, 60}}}) {
+            const std::string name = std::string(piece) + look;
+            const Picture p = Load(folder / ("texture/gui/pic_option_line_" + name + ".png"));
+            ASSERT_EQ(p.w, 26) << name;
+            ASSERT_EQ(p.h, 26) << name;
+            const auto texel = [&p](int x, int y) { return &p.rgba[static_cast<std::size_t>((y * p.w + x) * 4)]; };
+            const auto lit = [&](int x, int y) {
+                const unsigned char* t = texel(x, y);
+                return t[3] >= 200 && std::abs(t[0] - colour[0]) <= 12 && std::abs(t[1] - colour[1]) <= 12 &&
+                       std::abs(t[2] - colour[2]) <= 12;
+            };
+            const auto clear = [&](int x, int y) { return texel(x, y)[3] < 30; };
+            EXPECT_TRUE(lit(13, 13)) << name << ": its middle";
+            // At each side's middle, and five texels across the band from it its darker rim.
+            const auto rim = [&](int x, int y) {
+                const unsigned char* t = texel(x, y);
+                return t[3] >= 200 && t[0] + t[1] + t[2] < (colour[0] + colour[1] + colour[2]) * 2 / 3;
+            };
+            for (const auto& [x, y, joins, side] :
+                 {std::tuple{1, 13, left, "left"}, std::tuple{13, 1, up, "top"}, std::tuple{24, 13, right, "right"},
+                  std::tuple{13, 24, down, "foot"}}) {
+                EXPECT_EQ(lit(x, y), joins) << name << ": its " << side << " side";
+                EXPECT_EQ(clear(x, y), !joins) << name << ": its " << side << " side";
+                const bool acrossX = x == 13;
+                for (const int off : {-5, 5})
+                    EXPECT_EQ(rim(acrossX ? x + off : x, acrossX ? y : y + off), joins)
+                        << name << ": its " << side << " side's rim";
+            }
+            for (const auto& [x, y] : {std::pair{1, 1}, std::pair{24, 1}, std::pair{1, 24}, std::pair{24, 24}})
+                EXPECT_TRUE(clear(x, y)) << name << ": its corner " << x << ", " << y;
+        }
     // The status window's turn buttons end their arcs in a head on their own side.
     const Picture spinLeft = Load(folder / "texture/gui/pic_spin_left.png"),
                   spinRight = Load(folder / "texture/gui/pic_spin_right.png");
