@@ -1007,21 +1007,25 @@ GuiPictureWriter OptionLinePicture()
     return OptionLinePiece(Lit ? PictureColour{255, 220, 60, 255} : PictureColour{140, 140, 140, 255}, Sides);
 }
 
-// A turn button, 18 x 16: a white arc over the middle ending in an arrow head, turning left or right.
-GuiPictureWriter SpinButton(PictureColour colour, bool right)
+// A turn button, 18 x 16 unless sized: a white arc over the middle ending in an arrow head, turning left or
+// right, drawn to the button's size.
+GuiPictureWriter SpinButton(PictureColour colour, bool right, int w = 18, int h = 16)
 {
-    GuiPictureWriter p = ButtonFace(18, 16, colour, 3, 0.15f);
-    const float cx = 9.0f, cy = 9.5f, r = 4.5f;
+    const float u = std::min(static_cast<float>(w) / 18.0f, static_cast<float>(h) / 16.0f);
+    GuiPictureWriter p = ButtonFace(w, h, colour, 3 * u, 0.15f);
+    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f + 1.5f * u, r = 4.5f * u;
     p.Shape(
         [=](float x, float y) {
             const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-            return y <= cy + 0.5f && std::abs(d - r) <= 0.9f;
+            return y <= cy + 0.5f * u && std::abs(d - r) <= 0.9f * u;
         },
         kWhite);
     const float end = right ? cx + r : cx - r;
-    p.Shape([=](float x,
-                float y) { return y >= cy - 0.5f && y <= cy + 4.0f && std::abs(x - end) <= (cy + 4.0f - y) * 0.75f; },
-            kWhite);
+    p.Shape(
+        [=](float x, float y) {
+            return y >= cy - 0.5f * u && y <= cy + 4.0f * u && std::abs(x - end) <= (cy + 4.0f * u - y) * 0.75f;
+        },
+        kWhite);
     return p;
 }
 
@@ -2016,6 +2020,30 @@ const std::vector<GamePicture>& GamePictures()
 const std::vector<GamePicture>& LobbyPictures()
 {
     static const std::vector<GamePicture> pictures{
+        {"PicLobbyTurnLeft", "pic_lobby_turn_left.png",
+         [] {
+             return SpinButton({56, 70, 100, 255}, false, 40, 40);
+         }},
+        {"PicLobbyTurnLeftDown", "pic_lobby_turn_left_down.png",
+         [] {
+             return SpinButton({30, 120, 190, 255}, false, 40, 40);
+         }},
+        {"PicLobbyTurnLeftFocus", "pic_lobby_turn_left_focus.png",
+         [] {
+             return SpinButton({80, 94, 126, 255}, false, 40, 40);
+         }},
+        {"PicLobbyTurnRight", "pic_lobby_turn_right.png",
+         [] {
+             return SpinButton({56, 70, 100, 255}, true, 40, 40);
+         }},
+        {"PicLobbyTurnRightDown", "pic_lobby_turn_right_down.png",
+         [] {
+             return SpinButton({30, 120, 190, 255}, true, 40, 40);
+         }},
+        {"PicLobbyTurnRightFocus", "pic_lobby_turn_right_focus.png",
+         [] {
+             return SpinButton({80, 94, 126, 255}, true, 40, 40);
+         }},
         {"PicCharSlot", "pic_char_slot.png",
          [] {
              return CharSlot({30, 40, 70, 235});

@@ -28,6 +28,13 @@ GuiScriptBlock& TextButton(GuiScriptBlock& parent, const char* name, const char*
     return parent.Child("button", name).Text("surface_file", surfaceFile).Text("surface_up", "srfButton");
 }
 
+// The character's turn buttons under it, an arc ending in its head each way; the screen places them.
+void TurnButtons(GuiScriptWriter& surfaces, GuiScriptBlock& main, const char* page)
+{
+    PictureButton(surfaces, main, page, "LeftRotButton", 0, 0, "PicLobbyTurnLeft", LobbyPictures(), "Lobby.rsr");
+    PictureButton(surfaces, main, page, "RightRotButton", 0, 0, "PicLobbyTurnRight", LobbyPictures(), "Lobby.rsr");
+}
+
 // The lobby's own texture page, which the lobby stage loads for its dialogs:
 // the sort markers, a yellow arrow up and a blue arrow down, 10 by 8 texels
 // each in a 12 by 10 cell, clear around them, and the lobby's pictures.
@@ -138,11 +145,9 @@ bool LobbyScriptWriter::WriteAccount(const std::string& folder)
 bool LobbyScriptWriter::WriteCharSelect(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfRotate", 40, 40, 90, 90, 120, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
-    main.Child("button", "LeftRotButton").Rect(0, 0, 40, 40);
-    main.Child("button", "RightRotButton").Rect(0, 0, 40, 40);
+    TurnButtons(surfaces, main, "CharSelect.srf");
     main.Child("button", "btnGameStart").Rect(0, 0, 150, 40);
     main.Child("button", "btnExit").Rect(0, 0, 150, 40);
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect.srf")) &&
@@ -226,8 +231,7 @@ bool LobbyScriptWriter::WriteCharCreate(const std::string& folder)
     surfaces.ColourSurface("srfNameBack", 400, 40, 20, 30, 60, 220);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
-    main.Child("button", "LeftRotButton").Rect(0, 0, 40, 40);
-    main.Child("button", "RightRotButton").Rect(0, 0, 40, 40);
+    TurnButtons(surfaces, main, "CharCreate.srf");
     main.Child("button", "btnReturn").Rect(0, 0, 150, 40);
     main.Child("button", "btnCreateChar").Rect(0, 0, 150, 40);
     main.Child("inputbox", "NameInput").Rect(0, 0, 130, 20);

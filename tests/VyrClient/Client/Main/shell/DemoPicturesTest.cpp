@@ -277,6 +277,22 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_news_child_tab.png", "Infantil", kWhite, 40, 55, {60, 170, 90}, 30, 700},
         {"texture/gui/pic_spin_left.png", "the turn to the left", kWhite, 40, 20, {56, 70, 100}, 40, 120},
         {"texture/gui/pic_spin_right.png", "the turn to the right", kWhite, 40, 20, {56, 70, 100}, 40, 120},
+        {"texture/gui/pic_lobby_turn_left.png",
+         "the lobby's turn to the left",
+         kWhite,
+         40,
+         120,
+         {56, 70, 100},
+         40,
+         800},
+        {"texture/gui/pic_lobby_turn_right.png",
+         "the lobby's turn to the right",
+         kWhite,
+         40,
+         120,
+         {56, 70, 100},
+         40,
+         800},
         {"texture/gui/pic_party_fold.png", "the party menu's -", kWhite, 40, 15, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_spread.png", "the party menu's +", kWhite, 40, 30, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_members.png", "the party's members", kWhite, 40, 60, {90, 80, 60}, 40, 120},
@@ -446,11 +462,13 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
             for (const auto& [x, y] : {std::pair{1, 1}, std::pair{24, 1}, std::pair{1, 24}, std::pair{24, 24}})
                 EXPECT_TRUE(clear(x, y)) << name << ": its corner " << x << ", " << y;
         }
-    // The status window's turn buttons end their arcs in a head on their own side.
-    const Picture spinLeft = Load(folder / "texture/gui/pic_spin_left.png"),
-                  spinRight = Load(folder / "texture/gui/pic_spin_right.png");
-    EXPECT_GT(whiteIn(spinLeft, false), whiteIn(spinLeft, true) + 2) << "the left turn's head at its left";
-    EXPECT_GT(whiteIn(spinRight, true), whiteIn(spinRight, false) + 2) << "the right turn's head at its right";
+    // The status window's and the lobby's turn buttons end their arcs in a head on their own side.
+    for (const std::string turn : {"spin", "lobby_turn"}) {
+        const Picture left = Load(folder / ("texture/gui/pic_" + turn + "_left.png")),
+                      right = Load(folder / ("texture/gui/pic_" + turn + "_right.png"));
+        EXPECT_GT(whiteIn(left, false), whiteIn(left, true) + 2) << turn << ": the left turn's head at its left";
+        EXPECT_GT(whiteIn(right, true), whiteIn(right, false) + 2) << turn << ": the right turn's head at its right";
+    }
     // The party menu's - and +: the + has its upright stroke.
     EXPECT_GT(Load(folder / "texture/gui/pic_party_spread.png").Count(kWhite, 40),
               Load(folder / "texture/gui/pic_party_fold.png").Count(kWhite, 40) + 10)
