@@ -97,25 +97,26 @@ GuiPictureWriter PointButton(PictureColour colour, bool rp)
     return p;
 }
 
-// A class's mark on its colour: crossed blades for the fighter, a star for the mystic, a gear for the
-// engineer.
-GuiPictureWriter ClassIcon(PictureColour colour, int mark)
+// A class's mark on its colour, 19 texels square unless sized: crossed blades for the fighter, a star for
+// the mystic, a gear for the engineer.
+GuiPictureWriter ClassIcon(PictureColour colour, int mark, int side = 19)
 {
     // Its own flat colour round the mark, so that it reads as the class's colour at a glance.
-    GuiPictureWriter p(19, 19);
-    p.RoundRect(0, 0, 19, 19, 3, colour);
+    const float u = static_cast<float>(side) / 19.0f, c = 9.5f * u;
+    GuiPictureWriter p(side, side);
+    p.RoundRect(0, 0, 19 * u, 19 * u, 3 * u, colour);
     if (mark == 0) {
-        p.Line(5, 5, 14, 14, 1.7f, kWhite);
-        p.Line(14, 5, 5, 14, 1.7f, kWhite);
+        p.Line(5 * u, 5 * u, 14 * u, 14 * u, 1.7f * u, kWhite);
+        p.Line(14 * u, 5 * u, 5 * u, 14 * u, 1.7f * u, kWhite);
     } else if (mark == 1) {
-        p.Star(9.5f, 10, 6, 2.5f, kWhite);
+        p.Star(c, 10 * u, 6 * u, 2.5f * u, kWhite);
     } else {
         for (int tooth = 0; tooth < 6; ++tooth) {
             const float a = static_cast<float>(tooth) * 3.14159265f / 3.0f;
-            p.Line(9.5f + 4 * std::cos(a), 9.5f + 4 * std::sin(a), 9.5f + 6 * std::cos(a), 9.5f + 6 * std::sin(a), 1.8f,
-                   kWhite);
+            p.Line(c + 4 * u * std::cos(a), c + 4 * u * std::sin(a), c + 6 * u * std::cos(a), c + 6 * u * std::sin(a),
+                   1.8f * u, kWhite);
         }
-        p.Ring(9.5f, 9.5f, 4.5f, 1.8f, kWhite);
+        p.Ring(c, c, 4.5f * u, 1.8f * u, kWhite);
     }
     return p;
 }
@@ -795,6 +796,84 @@ GuiPictureWriter NewCharacterMark(PictureColour colour)
     p.Ring(11, 8, 7, 1.6f, colour);
     p.Line(11, 4.5f, 11, 11.5f, 2.0f, colour);
     p.Line(7.5f, 8, 14.5f, 8, 2.0f, colour);
+    return p;
+}
+
+// The creation page's buttons, in their three looks: up, pressed and under the pointer.
+constexpr float kLookShade[] = {1.0f, 0.7f, 1.25f};
+
+// A race's button, 50 x 50: its person in white on a face of the race's colour, its name below.
+struct RaceFace {
+    PictureColour colour;
+    const char* name;
+};
+constexpr RaceFace kRaceFaces[] = {
+    {{170, 125, 75, 255}, "Humano"}, {{70, 125, 175, 255}, "Vurevo"}, {{90, 145, 70, 255}, "Gumeri"}};
+
+template <int Race, int Look>
+GuiPictureWriter RaceButton()
+{
+    const RaceFace& race = kRaceFaces[Race];
+    GuiPictureWriter p = ButtonFace(50, 50, Shade(race.colour, kLookShade[Look]), 4, 0.15f);
+    Bust(p, 25, 12, 24, kWhite);
+    p.Caption(race.name, 25, 41, 9, kWhite);
+    return p;
+}
+
+// A class's button, 60 x 50: the class's mark on its colour over its name, on a plain face. The strong
+// gumeri fights as the fighters do and the prodigy works wonders as the mystics do: they bear their marks.
+struct ClassFace {
+    PictureColour colour;
+    int mark;
+    const char* name;
+};
+constexpr ClassFace kClassFaces[] = {{{230, 90, 50, 255}, 0, "Luchador"},   {{70, 140, 240, 255}, 1, "M\xC3\xADstico"},
+                                     {{220, 180, 50, 255}, 2, "Ingeniero"}, {{230, 90, 50, 255}, 0, "Guerrero"},
+                                     {{70, 140, 240, 255}, 1, "Sabio"},     {{230, 90, 50, 255}, 0, "Fuerte"},
+                                     {{70, 140, 240, 255}, 1, "Prodigio"}};
+
+template <int Class, int Look>
+GuiPictureWriter ClassButton()
+{
+    const ClassFace& face = kClassFaces[Class];
+    GuiPictureWriter p = ButtonFace(60, 50, Shade({56, 70, 100, 255}, kLookShade[Look]), 4, 0.15f);
+    p.Put(ClassIcon(face.colour, face.mark, 26), 17, 4);
+    p.Caption(face.name, 30, 41, 9, kWhite);
+    return p;
+}
+
+// A gender's button, 50 x 50: the man's sign (a ring and its arrow) or the woman's (a ring and its cross) in
+// white over its name; grey where the race has one gender only.
+template <bool Female, int Look, bool Disabled = false>
+GuiPictureWriter GenderButton()
+{
+    const PictureColour colour = Disabled ? PictureColour{60, 60, 66, 255}
+                                 : Female ? PictureColour{160, 80, 120, 255}
+                                          : PictureColour{70, 105, 165, 255};
+    const PictureColour mark = Disabled ? PictureColour{130, 130, 136, 255} : kWhite;
+    GuiPictureWriter p = ButtonFace(50, 50, Shade(colour, kLookShade[Look]), 4, 0.15f);
+    if (Female) {
+        p.Ring(25, 14, 7, 2.2f, mark);
+        p.Line(25, 21, 25, 31, 2.2f, mark);
+        p.Line(20.5f, 26.5f, 29.5f, 26.5f, 2.2f, mark);
+    } else {
+        p.Ring(22, 20, 7, 2.2f, mark);
+        p.Line(27, 15, 32.5f, 9.5f, 2.2f, mark);
+        p.Line(32.5f, 9.5f, 26.5f, 9.5f, 2.2f, mark);
+        p.Line(32.5f, 9.5f, 32.5f, 15.5f, 2.2f, mark);
+    }
+    p.Caption(Female ? "Mujer" : "Hombre", 25, 41, 9, mark);
+    return p;
+}
+
+// The mark of the chosen race, class and gender, 16 x 16 at the button's corner: a gold disc with a tick.
+GuiPictureWriter ChosenMark()
+{
+    GuiPictureWriter p(16, 16);
+    p.Disc(8, 8, 7.8f, {120, 80, 10, 255});
+    p.Disc(8, 8, 6.6f, {255, 200, 60, 255});
+    p.Line(4.5f, 8.5f, 7, 11, 1.8f, kInk);
+    p.Line(7, 11, 11.5f, 5, 1.8f, kInk);
     return p;
 }
 
@@ -2020,6 +2099,45 @@ const std::vector<GamePicture>& GamePictures()
 const std::vector<GamePicture>& LobbyPictures()
 {
     static const std::vector<GamePicture> pictures{
+        {"PicLobbyHuman", "pic_lobby_human.png", RaceButton<0, 0>},
+        {"PicLobbyHumanDown", "pic_lobby_human_down.png", RaceButton<0, 1>},
+        {"PicLobbyHumanFocus", "pic_lobby_human_focus.png", RaceButton<0, 2>},
+        {"PicLobbyVurevo", "pic_lobby_vurevo.png", RaceButton<1, 0>},
+        {"PicLobbyVurevoDown", "pic_lobby_vurevo_down.png", RaceButton<1, 1>},
+        {"PicLobbyVurevoFocus", "pic_lobby_vurevo_focus.png", RaceButton<1, 2>},
+        {"PicLobbyGumeri", "pic_lobby_gumeri.png", RaceButton<2, 0>},
+        {"PicLobbyGumeriDown", "pic_lobby_gumeri_down.png", RaceButton<2, 1>},
+        {"PicLobbyGumeriFocus", "pic_lobby_gumeri_focus.png", RaceButton<2, 2>},
+        {"PicLobbyHumanFighter", "pic_lobby_human_fighter.png", ClassButton<0, 0>},
+        {"PicLobbyHumanFighterDown", "pic_lobby_human_fighter_down.png", ClassButton<0, 1>},
+        {"PicLobbyHumanFighterFocus", "pic_lobby_human_fighter_focus.png", ClassButton<0, 2>},
+        {"PicLobbyHumanMystic", "pic_lobby_human_mystic.png", ClassButton<1, 0>},
+        {"PicLobbyHumanMysticDown", "pic_lobby_human_mystic_down.png", ClassButton<1, 1>},
+        {"PicLobbyHumanMysticFocus", "pic_lobby_human_mystic_focus.png", ClassButton<1, 2>},
+        {"PicLobbyHumanEngineer", "pic_lobby_human_engineer.png", ClassButton<2, 0>},
+        {"PicLobbyHumanEngineerDown", "pic_lobby_human_engineer_down.png", ClassButton<2, 1>},
+        {"PicLobbyHumanEngineerFocus", "pic_lobby_human_engineer_focus.png", ClassButton<2, 2>},
+        {"PicLobbyVurevoFighter", "pic_lobby_vurevo_fighter.png", ClassButton<3, 0>},
+        {"PicLobbyVurevoFighterDown", "pic_lobby_vurevo_fighter_down.png", ClassButton<3, 1>},
+        {"PicLobbyVurevoFighterFocus", "pic_lobby_vurevo_fighter_focus.png", ClassButton<3, 2>},
+        {"PicLobbyVurevoMystic", "pic_lobby_vurevo_mystic.png", ClassButton<4, 0>},
+        {"PicLobbyVurevoMysticDown", "pic_lobby_vurevo_mystic_down.png", ClassButton<4, 1>},
+        {"PicLobbyVurevoMysticFocus", "pic_lobby_vurevo_mystic_focus.png", ClassButton<4, 2>},
+        {"PicLobbyGumeriMighty", "pic_lobby_gumeri_mighty.png", ClassButton<5, 0>},
+        {"PicLobbyGumeriMightyDown", "pic_lobby_gumeri_mighty_down.png", ClassButton<5, 1>},
+        {"PicLobbyGumeriMightyFocus", "pic_lobby_gumeri_mighty_focus.png", ClassButton<5, 2>},
+        {"PicLobbyGumeriWonder", "pic_lobby_gumeri_wonder.png", ClassButton<6, 0>},
+        {"PicLobbyGumeriWonderDown", "pic_lobby_gumeri_wonder_down.png", ClassButton<6, 1>},
+        {"PicLobbyGumeriWonderFocus", "pic_lobby_gumeri_wonder_focus.png", ClassButton<6, 2>},
+        {"PicLobbyMale", "pic_lobby_male.png", GenderButton<false, 0>},
+        {"PicLobbyMaleDown", "pic_lobby_male_down.png", GenderButton<false, 1>},
+        {"PicLobbyMaleFocus", "pic_lobby_male_focus.png", GenderButton<false, 2>},
+        {"PicLobbyMaleDisable", "pic_lobby_male_disable.png", GenderButton<false, 0, true>},
+        {"PicLobbyFemale", "pic_lobby_female.png", GenderButton<true, 0>},
+        {"PicLobbyFemaleDown", "pic_lobby_female_down.png", GenderButton<true, 1>},
+        {"PicLobbyFemaleFocus", "pic_lobby_female_focus.png", GenderButton<true, 2>},
+        {"PicLobbyFemaleDisable", "pic_lobby_female_disable.png", GenderButton<true, 0, true>},
+        {"PicLobbyChosen", "pic_lobby_chosen.png", ChosenMark},
         {"PicLobbyTurnLeft", "pic_lobby_turn_left.png",
          [] {
              return SpinButton({56, 70, 100, 255}, false, 40, 40);

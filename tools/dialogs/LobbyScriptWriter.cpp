@@ -204,22 +204,28 @@ bool LobbyScriptWriter::WriteCharMakePart(const std::string& folder)
     surfaces.ColourSurface("srfBackgroundUp", 222, 20, 20, 30, 60, 220);
     surfaces.ColourSurface("srfBackgroundCenter", 222, 20, 20, 30, 60, 200);
     surfaces.ColourSurface("srfBackgroundBottom", 222, 20, 20, 30, 60, 220);
-    surfaces.ColourSurface("srfSelect", 40, 40, 255, 200, 60, 160);
+    // The chosen race, class and gender bear a gold tick at their corner.
+    PictureSurface(surfaces, "srfSelect", "Lobby.rsr", GamePictureNamed(LobbyPictures(), "PicLobbyChosen"));
     for (const char* side : {"Left", "Right"})
         for (const char* look : {"Up", "Down", "Dis", "Foc"})
             surfaces.ColourSurface((std::string("srf") + side + "Btn" + look).c_str(), 20, 20, 120, 140, 200, 255);
     surfaces.ColourSurface("srfLeftRightBackground", 126, 18, 30, 40, 70, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 222, 605);
+    // Each race, class and gender button shows what it picks: the picture named after it.
+    const auto pick = [&surfaces, &main](const std::string& name, long x, long y) {
+        PictureButton(surfaces, main, "CharMakePart.srf", name, x, y, "PicLobby" + name.substr(3), LobbyPictures(),
+                      "Lobby.rsr");
+    };
     const char* races[] = {"btnHuman", "btnVurevo", "btnGumeri"};
     for (int i = 0; i < 3; ++i)
-        main.Child("button", races[i]).Rect(30 + 56 * i, 62, 50, 50);
+        pick(races[i], 30 + 56 * i, 62);
     const char* classes[] = {"btnHumanFighter", "btnHumanMystic",  "btnHumanEngineer", "btnVurevoFighter",
                              "btnVurevoMystic", "btnGumeriMighty", "btnGumeriWonder"};
     for (int i = 0; i < 7; ++i)
-        main.Child("button", classes[i]).Rect(40 + 80 * (i % 2), 152, 60, 50);
-    main.Child("button", "btnMale").Rect(50, 238, 50, 50);
-    main.Child("button", "btnFemale").Rect(120, 238, 50, 50);
+        pick(classes[i], 40 + 80 * (i % 2), 152);
+    pick("btnMale", 50, 238);
+    pick("btnFemale", 120, 238);
     main.Child("button", "btnRendom").Rect(60, 520, 100, 28);
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.frm"));
