@@ -612,8 +612,8 @@ GuiPictureWriter InfoButton(PictureColour colour)
     return p;
 }
 
-// A small page button, `w` x `h`: a white arrow head pointing left or right on a button face.
-GuiPictureWriter PageArrow(int w, int h, PictureColour colour, bool right)
+// A small page button, `w` x `h`: an arrow head, white unless coloured, pointing left or right on a button face.
+GuiPictureWriter PageArrow(int w, int h, PictureColour colour, bool right, PictureColour mark = kWhite)
 {
     GuiPictureWriter p = ButtonFace(w, h, colour, 2, 0.15f);
     const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
@@ -623,7 +623,7 @@ GuiPictureWriter PageArrow(int w, int h, PictureColour colour, bool right)
             const float along = right ? x - (cx - length / 2.0f) : (cx + length / 2.0f) - x;
             return along >= 0.0f && along <= length && std::abs(y - cy) <= half * (1.0f - along / length);
         },
-        kWhite);
+        mark);
     return p;
 }
 
@@ -2138,6 +2138,38 @@ const std::vector<GamePicture>& LobbyPictures()
         {"PicLobbyFemaleFocus", "pic_lobby_female_focus.png", GenderButton<true, 2>},
         {"PicLobbyFemaleDisable", "pic_lobby_female_disable.png", GenderButton<true, 0, true>},
         {"PicLobbyChosen", "pic_lobby_chosen.png", ChosenMark},
+        {"PicLobbyStepLeft", "pic_lobby_step_left.png",
+         [] {
+             return PageArrow(20, 20, {90, 110, 150, 255}, false);
+         }},
+        {"PicLobbyStepLeftDown", "pic_lobby_step_left_down.png",
+         [] {
+             return PageArrow(20, 20, {50, 90, 150, 255}, false);
+         }},
+        {"PicLobbyStepLeftFocus", "pic_lobby_step_left_focus.png",
+         [] {
+             return PageArrow(20, 20, {120, 140, 190, 255}, false);
+         }},
+        {"PicLobbyStepLeftDisable", "pic_lobby_step_left_disable.png",
+         [] {
+             return PageArrow(20, 20, {60, 60, 66, 255}, false, {130, 130, 136, 255});
+         }},
+        {"PicLobbyStepRight", "pic_lobby_step_right.png",
+         [] {
+             return PageArrow(20, 20, {90, 110, 150, 255}, true);
+         }},
+        {"PicLobbyStepRightDown", "pic_lobby_step_right_down.png",
+         [] {
+             return PageArrow(20, 20, {50, 90, 150, 255}, true);
+         }},
+        {"PicLobbyStepRightFocus", "pic_lobby_step_right_focus.png",
+         [] {
+             return PageArrow(20, 20, {120, 140, 190, 255}, true);
+         }},
+        {"PicLobbyStepRightDisable", "pic_lobby_step_right_disable.png",
+         [] {
+             return PageArrow(20, 20, {60, 60, 66, 255}, true, {130, 130, 136, 255});
+         }},
         {"PicLobbyTurnLeft", "pic_lobby_turn_left.png",
          [] {
              return SpinButton({56, 70, 100, 255}, false, 40, 40);

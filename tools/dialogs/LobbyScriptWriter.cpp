@@ -206,9 +206,12 @@ bool LobbyScriptWriter::WriteCharMakePart(const std::string& folder)
     surfaces.ColourSurface("srfBackgroundBottom", 222, 20, 20, 30, 60, 220);
     // The chosen race, class and gender bear a gold tick at their corner.
     PictureSurface(surfaces, "srfSelect", "Lobby.rsr", GamePictureNamed(LobbyPictures(), "PicLobbyChosen"));
-    for (const char* side : {"Left", "Right"})
-        for (const char* look : {"Up", "Down", "Dis", "Foc"})
-            surfaces.ColourSurface((std::string("srf") + side + "Btn" + look).c_str(), 20, 20, 120, 140, 200, 255);
+    // The looks' steppers point their way: the hair, its colour, the face and the skin one back or on.
+    for (const std::string side : {"Left", "Right"})
+        for (const auto& [look, picture] :
+             {std::pair{"Up", ""}, std::pair{"Down", "Down"}, std::pair{"Dis", "Disable"}, std::pair{"Foc", "Focus"}})
+            PictureSurface(surfaces, "srf" + side + "Btn" + look, "Lobby.rsr",
+                           GamePictureNamed(LobbyPictures(), "PicLobbyStep" + side + picture));
     surfaces.ColourSurface("srfLeftRightBackground", 126, 18, 30, 40, 70, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 222, 605);

@@ -313,6 +313,16 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
          20,
          1200},
         {"texture/gui/pic_lobby_chosen.png", "the chosen one's tick", {30, 24, 16}, 30, 10, {255, 200, 60}, 30, 70},
+        {"texture/gui/pic_lobby_step_left.png", "the looks' step back", kWhite, 40, 25, {90, 110, 150}, 40, 150},
+        {"texture/gui/pic_lobby_step_right.png", "the looks' step on", kWhite, 40, 25, {90, 110, 150}, 40, 150},
+        {"texture/gui/pic_lobby_step_left_disable.png",
+         "the grey step back",
+         {130, 130, 136},
+         20,
+         25,
+         {60, 60, 66},
+         20,
+         150},
         {"texture/gui/pic_market_prev.png", "the auction's page before", kWhite, 40, 28, {90, 100, 130}, 40, 400},
         {"texture/gui/pic_market_next.png", "the auction's page after", kWhite, 40, 28, {90, 100, 130}, 40, 400},
         {"texture/gui/pic_market_first.png", "the auction's first page", kWhite, 40, 60, {90, 100, 130}, 40, 350},
@@ -469,6 +479,11 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         EXPECT_GT(whiteIn(prev, true), whiteIn(prev, false) + 2) << page << ": the previous page points left";
         EXPECT_GT(whiteIn(next, false), whiteIn(next, true) + 2) << page << ": the next page points right";
     }
+    // The creation page's steppers point their way too.
+    const Picture stepBack = Load(folder / "texture/gui/pic_lobby_step_left.png"),
+                  stepOn = Load(folder / "texture/gui/pic_lobby_step_right.png");
+    EXPECT_GT(whiteIn(stepBack, true), whiteIn(stepBack, false) + 2) << "the step back points left";
+    EXPECT_GT(whiteIn(stepOn, false), whiteIn(stepOn, true) + 2) << "the step on points right";
     // The jumps to the first and the last page (the auction's, the cash shop's list's) carry two heads, the
     // steps one.
     for (const std::string list : {"market", "list"})
