@@ -97,25 +97,26 @@ GuiPictureWriter PointButton(PictureColour colour, bool rp)
     return p;
 }
 
-// A class's mark on its colour: crossed blades for the fighter, a star for the mystic, a gear for the
-// engineer.
-GuiPictureWriter ClassIcon(PictureColour colour, int mark)
+// A class's mark on its colour, 19 texels square unless sized: crossed blades for the fighter, a star for
+// the mystic, a gear for the engineer.
+GuiPictureWriter ClassIcon(PictureColour colour, int mark, int side = 19)
 {
     // Its own flat colour round the mark, so that it reads as the class's colour at a glance.
-    GuiPictureWriter p(19, 19);
-    p.RoundRect(0, 0, 19, 19, 3, colour);
+    const float u = static_cast<float>(side) / 19.0f, c = 9.5f * u;
+    GuiPictureWriter p(side, side);
+    p.RoundRect(0, 0, 19 * u, 19 * u, 3 * u, colour);
     if (mark == 0) {
-        p.Line(5, 5, 14, 14, 1.7f, kWhite);
-        p.Line(14, 5, 5, 14, 1.7f, kWhite);
+        p.Line(5 * u, 5 * u, 14 * u, 14 * u, 1.7f * u, kWhite);
+        p.Line(14 * u, 5 * u, 5 * u, 14 * u, 1.7f * u, kWhite);
     } else if (mark == 1) {
-        p.Star(9.5f, 10, 6, 2.5f, kWhite);
+        p.Star(c, 10 * u, 6 * u, 2.5f * u, kWhite);
     } else {
         for (int tooth = 0; tooth < 6; ++tooth) {
             const float a = static_cast<float>(tooth) * 3.14159265f / 3.0f;
-            p.Line(9.5f + 4 * std::cos(a), 9.5f + 4 * std::sin(a), 9.5f + 6 * std::cos(a), 9.5f + 6 * std::sin(a), 1.8f,
-                   kWhite);
+            p.Line(c + 4 * u * std::cos(a), c + 4 * u * std::sin(a), c + 6 * u * std::cos(a), c + 6 * u * std::sin(a),
+                   1.8f * u, kWhite);
         }
-        p.Ring(9.5f, 9.5f, 4.5f, 1.8f, kWhite);
+        p.Ring(c, c, 4.5f * u, 1.8f * u, kWhite);
     }
     return p;
 }
@@ -455,6 +456,32 @@ GuiPictureWriter KoldaTransfer(PictureColour colour, bool out)
     return p;
 }
 
+// The read mail's take button, 84 x 20: an arrow down into a tray at its left, and the caption "Recoger";
+// grey with nothing to take.
+GuiPictureWriter MailTakeButton(PictureColour colour, bool disabled = false)
+{
+    GuiPictureWriter p = ButtonFace(84, 20, colour, 3, 0.15f);
+    const PictureColour mark = disabled ? PictureColour{130, 130, 136, 255} : kWhite;
+    p.Line(13, 3.5f, 13, 10.5f, 2.0f, mark);
+    p.Shape([](float x, float y) { return y >= 9.0f && y <= 13.5f && std::abs(x - 13.0f) <= (13.5f - y) * 0.95f; },
+            mark);
+    p.Line(7, 12, 7, 16, 1.6f, mark);
+    p.Line(7, 16, 19, 16, 1.6f, mark);
+    p.Line(19, 16, 19, 12, 1.6f, mark);
+    p.Caption("Recoger", 51, 10, 10, mark);
+    return p;
+}
+
+// The take button's call to be pressed, laid over it and flickered: a warm glow round its rim, clear over
+// its caption.
+GuiPictureWriter MailTakeGlow(PictureColour colour)
+{
+    GuiPictureWriter p(84, 20);
+    p.Frame(0, 0, 84, 20, 3, 3.0f, {colour[0], colour[1], colour[2], 110});
+    p.Frame(0, 0, 84, 20, 3, 1.6f, colour);
+    return p;
+}
+
 // A line's fold button, 18 x 18: "+" unfolds the line, "-" folds it back.
 GuiPictureWriter FoldButton(PictureColour colour, bool expand)
 {
@@ -585,8 +612,8 @@ GuiPictureWriter InfoButton(PictureColour colour)
     return p;
 }
 
-// A small page button, `w` x `h`: a white arrow head pointing left or right on a button face.
-GuiPictureWriter PageArrow(int w, int h, PictureColour colour, bool right)
+// A small page button, `w` x `h`: an arrow head, white unless coloured, pointing left or right on a button face.
+GuiPictureWriter PageArrow(int w, int h, PictureColour colour, bool right, PictureColour mark = kWhite)
 {
     GuiPictureWriter p = ButtonFace(w, h, colour, 2, 0.15f);
     const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
@@ -596,7 +623,7 @@ GuiPictureWriter PageArrow(int w, int h, PictureColour colour, bool right)
             const float along = right ? x - (cx - length / 2.0f) : (cx + length / 2.0f) - x;
             return along >= 0.0f && along <= length && std::abs(y - cy) <= half * (1.0f - along / length);
         },
-        kWhite);
+        mark);
     return p;
 }
 
@@ -769,6 +796,84 @@ GuiPictureWriter NewCharacterMark(PictureColour colour)
     p.Ring(11, 8, 7, 1.6f, colour);
     p.Line(11, 4.5f, 11, 11.5f, 2.0f, colour);
     p.Line(7.5f, 8, 14.5f, 8, 2.0f, colour);
+    return p;
+}
+
+// The creation page's buttons, in their three looks: up, pressed and under the pointer.
+constexpr float kLookShade[] = {1.0f, 0.7f, 1.25f};
+
+// A race's button, 50 x 50: its person in white on a face of the race's colour, its name below.
+struct RaceFace {
+    PictureColour colour;
+    const char* name;
+};
+constexpr RaceFace kRaceFaces[] = {
+    {{170, 125, 75, 255}, "Humano"}, {{70, 125, 175, 255}, "Vurevo"}, {{90, 145, 70, 255}, "Gumeri"}};
+
+template <int Race, int Look>
+GuiPictureWriter RaceButton()
+{
+    const RaceFace& race = kRaceFaces[Race];
+    GuiPictureWriter p = ButtonFace(50, 50, Shade(race.colour, kLookShade[Look]), 4, 0.15f);
+    Bust(p, 25, 12, 24, kWhite);
+    p.Caption(race.name, 25, 41, 9, kWhite);
+    return p;
+}
+
+// A class's button, 60 x 50: the class's mark on its colour over its name, on a plain face. The strong
+// gumeri fights as the fighters do and the prodigy works wonders as the mystics do: they bear their marks.
+struct ClassFace {
+    PictureColour colour;
+    int mark;
+    const char* name;
+};
+constexpr ClassFace kClassFaces[] = {{{230, 90, 50, 255}, 0, "Luchador"},   {{70, 140, 240, 255}, 1, "M\xC3\xADstico"},
+                                     {{220, 180, 50, 255}, 2, "Ingeniero"}, {{230, 90, 50, 255}, 0, "Guerrero"},
+                                     {{70, 140, 240, 255}, 1, "Sabio"},     {{230, 90, 50, 255}, 0, "Fuerte"},
+                                     {{70, 140, 240, 255}, 1, "Prodigio"}};
+
+template <int Class, int Look>
+GuiPictureWriter ClassButton()
+{
+    const ClassFace& face = kClassFaces[Class];
+    GuiPictureWriter p = ButtonFace(60, 50, Shade({56, 70, 100, 255}, kLookShade[Look]), 4, 0.15f);
+    p.Put(ClassIcon(face.colour, face.mark, 26), 17, 4);
+    p.Caption(face.name, 30, 41, 9, kWhite);
+    return p;
+}
+
+// A gender's button, 50 x 50: the man's sign (a ring and its arrow) or the woman's (a ring and its cross) in
+// white over its name; grey where the race has one gender only.
+template <bool Female, int Look, bool Disabled = false>
+GuiPictureWriter GenderButton()
+{
+    const PictureColour colour = Disabled ? PictureColour{60, 60, 66, 255}
+                                 : Female ? PictureColour{160, 80, 120, 255}
+                                          : PictureColour{70, 105, 165, 255};
+    const PictureColour mark = Disabled ? PictureColour{130, 130, 136, 255} : kWhite;
+    GuiPictureWriter p = ButtonFace(50, 50, Shade(colour, kLookShade[Look]), 4, 0.15f);
+    if (Female) {
+        p.Ring(25, 14, 7, 2.2f, mark);
+        p.Line(25, 21, 25, 31, 2.2f, mark);
+        p.Line(20.5f, 26.5f, 29.5f, 26.5f, 2.2f, mark);
+    } else {
+        p.Ring(22, 20, 7, 2.2f, mark);
+        p.Line(27, 15, 32.5f, 9.5f, 2.2f, mark);
+        p.Line(32.5f, 9.5f, 26.5f, 9.5f, 2.2f, mark);
+        p.Line(32.5f, 9.5f, 32.5f, 15.5f, 2.2f, mark);
+    }
+    p.Caption(Female ? "Mujer" : "Hombre", 25, 41, 9, mark);
+    return p;
+}
+
+// The mark of the chosen race, class and gender, 16 x 16 at the button's corner: a gold disc with a tick.
+GuiPictureWriter ChosenMark()
+{
+    GuiPictureWriter p(16, 16);
+    p.Disc(8, 8, 7.8f, {120, 80, 10, 255});
+    p.Disc(8, 8, 6.6f, {255, 200, 60, 255});
+    p.Line(4.5f, 8.5f, 7, 11, 1.8f, kInk);
+    p.Line(7, 11, 11.5f, 5, 1.8f, kInk);
     return p;
 }
 
@@ -952,21 +1057,54 @@ GuiPictureWriter UpgradeLine(PictureColour colour, bool head)
     return p;
 }
 
-// A turn button, 18 x 16: a white arc over the middle ending in an arrow head, turning left or right.
-GuiPictureWriter SpinButton(PictureColour colour, bool right)
+// A piece of the skill tree's option line, 26 texels square: a band 12 texels wide, rimmed darker, from the
+// middle out to each side the piece joins, so that a run is a line along its length, and a corner turns
+// square from one side to the other. The pieces are stretched along their runs.
+enum OptionLineSide { kJoinsLeft = 1, kJoinsUp = 2, kJoinsRight = 4, kJoinsDown = 8 };
+
+GuiPictureWriter OptionLinePiece(PictureColour colour, int sides)
 {
-    GuiPictureWriter p = ButtonFace(18, 16, colour, 3, 0.15f);
-    const float cx = 9.0f, cy = 9.5f, r = 4.5f;
+    GuiPictureWriter p(26, 26);
+    const auto band = [sides](float half) {
+        return [sides, half](float x, float y) {
+            const float dx = x - 13.0f, dy = y - 13.0f;
+            const bool across = std::abs(dy) <= half &&
+                                (((sides & kJoinsLeft) && dx <= half) || ((sides & kJoinsRight) && dx >= -half));
+            const bool along =
+                std::abs(dx) <= half && (((sides & kJoinsUp) && dy <= half) || ((sides & kJoinsDown) && dy >= -half));
+            return across || along;
+        };
+    };
+    p.Shape(band(6.0f), Shade(colour, 0.5f));
+    p.Shape(band(4.0f), colour);
+    return p;
+}
+
+template <int Sides, bool Lit>
+GuiPictureWriter OptionLinePicture()
+{
+    return OptionLinePiece(Lit ? PictureColour{255, 220, 60, 255} : PictureColour{140, 140, 140, 255}, Sides);
+}
+
+// A turn button, 18 x 16 unless sized: a white arc over the middle ending in an arrow head, turning left or
+// right, drawn to the button's size.
+GuiPictureWriter SpinButton(PictureColour colour, bool right, int w = 18, int h = 16)
+{
+    const float u = std::min(static_cast<float>(w) / 18.0f, static_cast<float>(h) / 16.0f);
+    GuiPictureWriter p = ButtonFace(w, h, colour, 3 * u, 0.15f);
+    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f + 1.5f * u, r = 4.5f * u;
     p.Shape(
         [=](float x, float y) {
             const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-            return y <= cy + 0.5f && std::abs(d - r) <= 0.9f;
+            return y <= cy + 0.5f * u && std::abs(d - r) <= 0.9f * u;
         },
         kWhite);
     const float end = right ? cx + r : cx - r;
-    p.Shape([=](float x,
-                float y) { return y >= cy - 0.5f && y <= cy + 4.0f && std::abs(x - end) <= (cy + 4.0f - y) * 0.75f; },
-            kWhite);
+    p.Shape(
+        [=](float x, float y) {
+            return y >= cy - 0.5f * u && y <= cy + 4.0f * u && std::abs(x - end) <= (cy + 4.0f * u - y) * 0.75f;
+        },
+        kWhite);
     return p;
 }
 
@@ -1360,6 +1498,27 @@ const std::vector<GamePicture>& GamePictures()
         {"PicMailAttachRead", "pic_mail_attach_read.png",
          [] {
              return Envelope({160, 110, 60, 255}, true, true);
+         }},
+        {"PicMailAttachSlot", "pic_mail_attach_slot.png", [] { return ItemSlot(32); }},
+        {"PicMailTake", "pic_mail_take.png",
+         [] {
+             return MailTakeButton({56, 70, 100, 255});
+         }},
+        {"PicMailTakeDown", "pic_mail_take_down.png",
+         [] {
+             return MailTakeButton({30, 120, 190, 255});
+         }},
+        {"PicMailTakeFocus", "pic_mail_take_focus.png",
+         [] {
+             return MailTakeButton({80, 94, 126, 255});
+         }},
+        {"PicMailTakeDisable", "pic_mail_take_disable.png",
+         [] {
+             return MailTakeButton({60, 60, 66, 255}, true);
+         }},
+        {"PicMailTakeGlow", "pic_mail_take_glow.png",
+         [] {
+             return MailTakeGlow({255, 230, 120, 255});
          }},
         {"PicLockButton", "pic_lock_button.png",
          [] {
@@ -1888,6 +2047,14 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return CheckBox(16, {64, 74, 100, 255}, false);
          }},
+        {"PicMapCheckBox", "pic_map_check_box.png",
+         [] {
+             return CheckBox(14, {44, 50, 70, 255}, false);
+         }},
+        {"PicMapCheckBoxDown", "pic_map_check_box_down.png",
+         [] {
+             return CheckBox(14, {44, 50, 70, 255}, true);
+         }},
         {"PicEquipWeapon", "pic_equip_weapon.png", [] { return EquipSlot(EquipMark::Weapon); }},
         {"PicEquipSubWeapon", "pic_equip_sub_weapon.png", [] { return EquipSlot(EquipMark::Shield); }},
         {"PicEquipJacket", "pic_equip_jacket.png", [] { return EquipSlot(EquipMark::Jacket); }},
@@ -1932,6 +2099,101 @@ const std::vector<GamePicture>& GamePictures()
 const std::vector<GamePicture>& LobbyPictures()
 {
     static const std::vector<GamePicture> pictures{
+        {"PicLobbyHuman", "pic_lobby_human.png", RaceButton<0, 0>},
+        {"PicLobbyHumanDown", "pic_lobby_human_down.png", RaceButton<0, 1>},
+        {"PicLobbyHumanFocus", "pic_lobby_human_focus.png", RaceButton<0, 2>},
+        {"PicLobbyVurevo", "pic_lobby_vurevo.png", RaceButton<1, 0>},
+        {"PicLobbyVurevoDown", "pic_lobby_vurevo_down.png", RaceButton<1, 1>},
+        {"PicLobbyVurevoFocus", "pic_lobby_vurevo_focus.png", RaceButton<1, 2>},
+        {"PicLobbyGumeri", "pic_lobby_gumeri.png", RaceButton<2, 0>},
+        {"PicLobbyGumeriDown", "pic_lobby_gumeri_down.png", RaceButton<2, 1>},
+        {"PicLobbyGumeriFocus", "pic_lobby_gumeri_focus.png", RaceButton<2, 2>},
+        {"PicLobbyHumanFighter", "pic_lobby_human_fighter.png", ClassButton<0, 0>},
+        {"PicLobbyHumanFighterDown", "pic_lobby_human_fighter_down.png", ClassButton<0, 1>},
+        {"PicLobbyHumanFighterFocus", "pic_lobby_human_fighter_focus.png", ClassButton<0, 2>},
+        {"PicLobbyHumanMystic", "pic_lobby_human_mystic.png", ClassButton<1, 0>},
+        {"PicLobbyHumanMysticDown", "pic_lobby_human_mystic_down.png", ClassButton<1, 1>},
+        {"PicLobbyHumanMysticFocus", "pic_lobby_human_mystic_focus.png", ClassButton<1, 2>},
+        {"PicLobbyHumanEngineer", "pic_lobby_human_engineer.png", ClassButton<2, 0>},
+        {"PicLobbyHumanEngineerDown", "pic_lobby_human_engineer_down.png", ClassButton<2, 1>},
+        {"PicLobbyHumanEngineerFocus", "pic_lobby_human_engineer_focus.png", ClassButton<2, 2>},
+        {"PicLobbyVurevoFighter", "pic_lobby_vurevo_fighter.png", ClassButton<3, 0>},
+        {"PicLobbyVurevoFighterDown", "pic_lobby_vurevo_fighter_down.png", ClassButton<3, 1>},
+        {"PicLobbyVurevoFighterFocus", "pic_lobby_vurevo_fighter_focus.png", ClassButton<3, 2>},
+        {"PicLobbyVurevoMystic", "pic_lobby_vurevo_mystic.png", ClassButton<4, 0>},
+        {"PicLobbyVurevoMysticDown", "pic_lobby_vurevo_mystic_down.png", ClassButton<4, 1>},
+        {"PicLobbyVurevoMysticFocus", "pic_lobby_vurevo_mystic_focus.png", ClassButton<4, 2>},
+        {"PicLobbyGumeriMighty", "pic_lobby_gumeri_mighty.png", ClassButton<5, 0>},
+        {"PicLobbyGumeriMightyDown", "pic_lobby_gumeri_mighty_down.png", ClassButton<5, 1>},
+        {"PicLobbyGumeriMightyFocus", "pic_lobby_gumeri_mighty_focus.png", ClassButton<5, 2>},
+        {"PicLobbyGumeriWonder", "pic_lobby_gumeri_wonder.png", ClassButton<6, 0>},
+        {"PicLobbyGumeriWonderDown", "pic_lobby_gumeri_wonder_down.png", ClassButton<6, 1>},
+        {"PicLobbyGumeriWonderFocus", "pic_lobby_gumeri_wonder_focus.png", ClassButton<6, 2>},
+        {"PicLobbyMale", "pic_lobby_male.png", GenderButton<false, 0>},
+        {"PicLobbyMaleDown", "pic_lobby_male_down.png", GenderButton<false, 1>},
+        {"PicLobbyMaleFocus", "pic_lobby_male_focus.png", GenderButton<false, 2>},
+        {"PicLobbyMaleDisable", "pic_lobby_male_disable.png", GenderButton<false, 0, true>},
+        {"PicLobbyFemale", "pic_lobby_female.png", GenderButton<true, 0>},
+        {"PicLobbyFemaleDown", "pic_lobby_female_down.png", GenderButton<true, 1>},
+        {"PicLobbyFemaleFocus", "pic_lobby_female_focus.png", GenderButton<true, 2>},
+        {"PicLobbyFemaleDisable", "pic_lobby_female_disable.png", GenderButton<true, 0, true>},
+        {"PicLobbyChosen", "pic_lobby_chosen.png", ChosenMark},
+        {"PicLobbyStepLeft", "pic_lobby_step_left.png",
+         [] {
+             return PageArrow(20, 20, {90, 110, 150, 255}, false);
+         }},
+        {"PicLobbyStepLeftDown", "pic_lobby_step_left_down.png",
+         [] {
+             return PageArrow(20, 20, {50, 90, 150, 255}, false);
+         }},
+        {"PicLobbyStepLeftFocus", "pic_lobby_step_left_focus.png",
+         [] {
+             return PageArrow(20, 20, {120, 140, 190, 255}, false);
+         }},
+        {"PicLobbyStepLeftDisable", "pic_lobby_step_left_disable.png",
+         [] {
+             return PageArrow(20, 20, {60, 60, 66, 255}, false, {130, 130, 136, 255});
+         }},
+        {"PicLobbyStepRight", "pic_lobby_step_right.png",
+         [] {
+             return PageArrow(20, 20, {90, 110, 150, 255}, true);
+         }},
+        {"PicLobbyStepRightDown", "pic_lobby_step_right_down.png",
+         [] {
+             return PageArrow(20, 20, {50, 90, 150, 255}, true);
+         }},
+        {"PicLobbyStepRightFocus", "pic_lobby_step_right_focus.png",
+         [] {
+             return PageArrow(20, 20, {120, 140, 190, 255}, true);
+         }},
+        {"PicLobbyStepRightDisable", "pic_lobby_step_right_disable.png",
+         [] {
+             return PageArrow(20, 20, {60, 60, 66, 255}, true, {130, 130, 136, 255});
+         }},
+        {"PicLobbyTurnLeft", "pic_lobby_turn_left.png",
+         [] {
+             return SpinButton({56, 70, 100, 255}, false, 40, 40);
+         }},
+        {"PicLobbyTurnLeftDown", "pic_lobby_turn_left_down.png",
+         [] {
+             return SpinButton({30, 120, 190, 255}, false, 40, 40);
+         }},
+        {"PicLobbyTurnLeftFocus", "pic_lobby_turn_left_focus.png",
+         [] {
+             return SpinButton({80, 94, 126, 255}, false, 40, 40);
+         }},
+        {"PicLobbyTurnRight", "pic_lobby_turn_right.png",
+         [] {
+             return SpinButton({56, 70, 100, 255}, true, 40, 40);
+         }},
+        {"PicLobbyTurnRightDown", "pic_lobby_turn_right_down.png",
+         [] {
+             return SpinButton({30, 120, 190, 255}, true, 40, 40);
+         }},
+        {"PicLobbyTurnRightFocus", "pic_lobby_turn_right_focus.png",
+         [] {
+             return SpinButton({80, 94, 126, 255}, true, 40, 40);
+         }},
         {"PicCharSlot", "pic_char_slot.png",
          [] {
              return CharSlot({30, 40, 70, 235});
@@ -2035,6 +2297,26 @@ const std::vector<GamePicture>& SkillTreePictures()
          [] {
              return UpgradeLine({255, 220, 60, 255}, true);
          }},
+        {"PicOptionLineHorizontal", "pic_option_line_horizontal.png",
+         OptionLinePicture<kJoinsLeft | kJoinsRight, false>},
+        {"PicOptionLineHorizontalActive", "pic_option_line_horizontal_active.png",
+         OptionLinePicture<kJoinsLeft | kJoinsRight, true>},
+        {"PicOptionLineVertical", "pic_option_line_vertical.png", OptionLinePicture<kJoinsUp | kJoinsDown, false>},
+        {"PicOptionLineVerticalActive", "pic_option_line_vertical_active.png",
+         OptionLinePicture<kJoinsUp | kJoinsDown, true>},
+        {"PicOptionLineRightDown", "pic_option_line_right_down.png",
+         OptionLinePicture<kJoinsRight | kJoinsDown, false>},
+        {"PicOptionLineRightDownActive", "pic_option_line_right_down_active.png",
+         OptionLinePicture<kJoinsRight | kJoinsDown, true>},
+        {"PicOptionLineRightUp", "pic_option_line_right_up.png", OptionLinePicture<kJoinsRight | kJoinsUp, false>},
+        {"PicOptionLineRightUpActive", "pic_option_line_right_up_active.png",
+         OptionLinePicture<kJoinsRight | kJoinsUp, true>},
+        {"PicOptionLineLeftDown", "pic_option_line_left_down.png", OptionLinePicture<kJoinsLeft | kJoinsDown, false>},
+        {"PicOptionLineLeftDownActive", "pic_option_line_left_down_active.png",
+         OptionLinePicture<kJoinsLeft | kJoinsDown, true>},
+        {"PicOptionLineLeftUp", "pic_option_line_left_up.png", OptionLinePicture<kJoinsLeft | kJoinsUp, false>},
+        {"PicOptionLineLeftUpActive", "pic_option_line_left_up_active.png",
+         OptionLinePicture<kJoinsLeft | kJoinsUp, true>},
     };
     return pictures;
 }
@@ -2070,19 +2352,25 @@ void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string&
 
 vyr_guiscript::GuiScriptBlock& PictureButton(vyr_guiscript::GuiScriptWriter& surfaces,
                                              vyr_guiscript::GuiScriptBlock& parent, const std::string& page,
-                                             const std::string& name, long x, long y, const std::string& picture)
+                                             const std::string& name, long x, long y, const std::string& picture,
+                                             const std::vector<GamePicture>& pictures, const std::string& resourceFile)
 {
     const std::string face = "srf" + picture;
     for (const char* state : {"", "Down", "Focus"})
-        PictureSurface(surfaces, face + state, "Game.rsr", GamePictureNamed(GamePictures(), picture + state));
-    const GuiPictureWriter drawn = GamePictureNamed(GamePictures(), picture).draw();
+        PictureSurface(surfaces, face + state, resourceFile, GamePictureNamed(pictures, picture + state));
+    const bool ownDisabled = std::any_of(pictures.begin(), pictures.end(), [&picture](const GamePicture& p) {
+        return picture + "Disable" == p.resource;
+    });
+    if (ownDisabled)
+        PictureSurface(surfaces, face + "Disable", resourceFile, GamePictureNamed(pictures, picture + "Disable"));
+    const GuiPictureWriter drawn = GamePictureNamed(pictures, picture).draw();
     return parent.Child("button", name)
         .Rect(x, y, drawn.Width(), drawn.Height())
         .Text("surface_file", page)
         .Text("surface_up", face)
         .Text("surface_down", face + "Down")
         .Text("surface_focus", face + "Focus")
-        .Text("surface_disable", face);
+        .Text("surface_disable", ownDisabled ? face + "Disable" : face);
 }
 
 } // namespace vyr_dialogs_tools

@@ -30,18 +30,21 @@ bool WriteGamePictures(const std::string& folder, const std::vector<GamePicture>
 void PictureSurface(vyr_guiscript::GuiScriptWriter& surfaces, const std::string& surface,
                     const std::string& resourceFile, const GamePicture& picture);
 const GamePicture& GamePictureNamed(const std::vector<GamePicture>& pictures, const std::string& resource);
-// A button at x, y, at its picture's size, showing `picture` of the game's pictures up, and the pictures
-// named after it with "Down" and "Focus" pressed and under the pointer; disabled, it shows its up look.
+// A button at x, y, at its picture's size, showing `picture` of the pictures (the game's, in "Game.rsr",
+// unless others are given) up, and the pictures named after it with "Down" and "Focus" pressed and under the
+// pointer; disabled, the one named with "Disable" where there is one, else its up look.
 vyr_guiscript::GuiScriptBlock& PictureButton(vyr_guiscript::GuiScriptWriter& surfaces,
                                              vyr_guiscript::GuiScriptBlock& parent, const std::string& page,
-                                             const std::string& name, long x, long y, const std::string& picture);
+                                             const std::string& name, long x, long y, const std::string& picture,
+                                             const std::vector<GamePicture>& pictures = GamePictures(),
+                                             const std::string& resourceFile = "Game.rsr");
 
 // The pictures the lobby's resource page "Lobby.rsr" holds: the character list's slots, the mark of a
 // free one and the races' badges.
 const std::vector<GamePicture>& LobbyPictures();
 
-// The skill tree's two point buttons (SP to learn or level up, RP to set a bonus) in their three states, and
-// its upgrade lines' shaft and arrow, grey and lit.
+// The skill tree's two point buttons (SP to learn or level up, RP to set a bonus) in their three states, its
+// upgrade lines' shaft and arrow and its option lines' runs and corners, grey and lit.
 const std::vector<GamePicture>& SkillTreePictures();
 
 // A row of digit glyphs for a number display: "0" to "9" and, with `plus`, a "+" after them, each

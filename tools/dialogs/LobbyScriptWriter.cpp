@@ -28,6 +28,13 @@ GuiScriptBlock& TextButton(GuiScriptBlock& parent, const char* name, const char*
     return parent.Child("button", name).Text("surface_file", surfaceFile).Text("surface_up", "srfButton");
 }
 
+// The character's turn buttons under it, an arc ending in its head each way; the screen places them.
+void TurnButtons(GuiScriptWriter& surfaces, GuiScriptBlock& main, const char* page)
+{
+    PictureButton(surfaces, main, page, "LeftRotButton", 0, 0, "PicLobbyTurnLeft", LobbyPictures(), "Lobby.rsr");
+    PictureButton(surfaces, main, page, "RightRotButton", 0, 0, "PicLobbyTurnRight", LobbyPictures(), "Lobby.rsr");
+}
+
 // The lobby's own texture page, which the lobby stage loads for its dialogs:
 // the sort markers, a yellow arrow up and a blue arrow down, 10 by 8 texels
 // each in a 12 by 10 cell, clear around them, and the lobby's pictures.
@@ -138,11 +145,9 @@ bool LobbyScriptWriter::WriteAccount(const std::string& folder)
 bool LobbyScriptWriter::WriteCharSelect(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfRotate", 40, 40, 90, 90, 120, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
-    main.Child("button", "LeftRotButton").Rect(0, 0, 40, 40);
-    main.Child("button", "RightRotButton").Rect(0, 0, 40, 40);
+    TurnButtons(surfaces, main, "CharSelect.srf");
     main.Child("button", "btnGameStart").Rect(0, 0, 150, 40);
     main.Child("button", "btnExit").Rect(0, 0, 150, 40);
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect.srf")) &&
@@ -199,22 +204,31 @@ bool LobbyScriptWriter::WriteCharMakePart(const std::string& folder)
     surfaces.ColourSurface("srfBackgroundUp", 222, 20, 20, 30, 60, 220);
     surfaces.ColourSurface("srfBackgroundCenter", 222, 20, 20, 30, 60, 200);
     surfaces.ColourSurface("srfBackgroundBottom", 222, 20, 20, 30, 60, 220);
-    surfaces.ColourSurface("srfSelect", 40, 40, 255, 200, 60, 160);
-    for (const char* side : {"Left", "Right"})
-        for (const char* look : {"Up", "Down", "Dis", "Foc"})
-            surfaces.ColourSurface((std::string("srf") + side + "Btn" + look).c_str(), 20, 20, 120, 140, 200, 255);
+    // The chosen race, class and gender bear a gold tick at their corner.
+    PictureSurface(surfaces, "srfSelect", "Lobby.rsr", GamePictureNamed(LobbyPictures(), "PicLobbyChosen"));
+    // The looks' steppers point their way: the hair, its colour, the face and the skin one back or on.
+    for (const std::string side : {"Left", "Right"})
+        for (const auto& [look, picture] :
+             {std::pair{"Up", ""}, std::pair{"Down", "Down"}, std::pair{"Dis", "Disable"}, std::pair{"Foc", "Focus"}})
+            PictureSurface(surfaces, "srf" + side + "Btn" + look, "Lobby.rsr",
+                           GamePictureNamed(LobbyPictures(), "PicLobbyStep" + side + picture));
     surfaces.ColourSurface("srfLeftRightBackground", 126, 18, 30, 40, 70, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 222, 605);
+    // Each race, class and gender button shows what it picks: the picture named after it.
+    const auto pick = [&surfaces, &main](const std::string& name, long x, long y) {
+        PictureButton(surfaces, main, "CharMakePart.srf", name, x, y, "PicLobby" + name.substr(3), LobbyPictures(),
+                      "Lobby.rsr");
+    };
     const char* races[] = {"btnHuman", "btnVurevo", "btnGumeri"};
     for (int i = 0; i < 3; ++i)
-        main.Child("button", races[i]).Rect(30 + 56 * i, 62, 50, 50);
+        pick(races[i], 30 + 56 * i, 62);
     const char* classes[] = {"btnHumanFighter", "btnHumanMystic",  "btnHumanEngineer", "btnVurevoFighter",
                              "btnVurevoMystic", "btnGumeriMighty", "btnGumeriWonder"};
     for (int i = 0; i < 7; ++i)
-        main.Child("button", classes[i]).Rect(40 + 80 * (i % 2), 152, 60, 50);
-    main.Child("button", "btnMale").Rect(50, 238, 50, 50);
-    main.Child("button", "btnFemale").Rect(120, 238, 50, 50);
+        pick(classes[i], 40 + 80 * (i % 2), 152);
+    pick("btnMale", 50, 238);
+    pick("btnFemale", 120, 238);
     main.Child("button", "btnRendom").Rect(60, 520, 100, 28);
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.frm"));
@@ -226,8 +240,7 @@ bool LobbyScriptWriter::WriteCharCreate(const std::string& folder)
     surfaces.ColourSurface("srfNameBack", 400, 40, 20, 30, 60, 220);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
-    main.Child("button", "LeftRotButton").Rect(0, 0, 40, 40);
-    main.Child("button", "RightRotButton").Rect(0, 0, 40, 40);
+    TurnButtons(surfaces, main, "CharCreate.srf");
     main.Child("button", "btnReturn").Rect(0, 0, 150, 40);
     main.Child("button", "btnCreateChar").Rect(0, 0, 150, 40);
     main.Child("inputbox", "NameInput").Rect(0, 0, 130, 20);

@@ -38,7 +38,8 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
     surfaces.ColourSurface("srfBgAttachKoldaEffect", 129, 20, 240, 200, 90, 120);
     surfaces.ColourSurface("srfInputBack", 160, 18, 12, 14, 22);
     surfaces.ColourSurface("srfContentBack", 308, 140, 12, 14, 22);
-    surfaces.ColourSurface("srfAttachItemBack", 32, 32, 40, 46, 66);
+    // The attachment's slot, sunk, the faint stone where the item goes.
+    PictureSurface(surfaces, "srfAttachItemBack", "Game.rsr", GamePictureNamed(GamePictures(), "PicMailAttachSlot"));
     for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
         surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
         surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
@@ -157,9 +158,12 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
     surfaces.ColourSurface("srfInputBack", 130, 18, 12, 14, 22);
     surfaces.ColourSurface("srfContentBack", 298, 120, 12, 14, 22);
     surfaces.ColourSurface("srfAttachBack", 298, 80, 30, 36, 56);
-    surfaces.ColourSurface("srfAttachItemBack", 32, 32, 40, 46, 66);
+    // The attachment's row: its slot sunk, and the take button saying what it does, its flicker a glow round
+    // its rim that leaves the caption clear.
+    PictureSurface(surfaces, "srfAttachItemBack", "Game.rsr", GamePictureNamed(GamePictures(), "PicMailAttachSlot"));
     surfaces.ColourSurface("srfAttachDisable", 280, 76, 10, 10, 14, 160);
-    surfaces.ColourSurface("srfBtnAttachActionEffect", 84, 20, 255, 230, 120);
+    PictureSurface(surfaces, "srfBtnAttachActionEffect", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicMailTakeGlow"));
     PictureSurface(surfaces, "srfIconDay", "Game.rsr", GamePictureNamed(GamePictures(), "PicSendDate"));
     PictureSurface(surfaces, "srfIconKoldaSend", "Game.rsr", GamePictureNamed(GamePictures(), "PicKoldaSend"));
     PictureSurface(surfaces, "srfIconKoldaReq", "Game.rsr", GamePictureNamed(GamePictures(), "PicKoldaAsk"));
@@ -170,7 +174,7 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
         surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
         surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
     }
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{84L, 20L}, std::pair{90L, 24L}})
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{90L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
@@ -227,7 +231,7 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
         .Rect(150, 42, 16, 16)
         .Text("surface_file", kReadPage)
         .Text("surface", "srfIconKoldaReq");
-    SizedButton(attach, kReadPage, "btnAttachAction", 200, 30, 84, 20);
+    PictureButton(surfaces, attach, kReadPage, "btnAttachAction", 200, 30, "PicMailTake");
     TextLine(attach, "stbAttachMessage", 48, 60, 240);
     SizedButton(main, kReadPage, "btnReply", 16, 324, 90, 24);
     SizedButton(main, kReadPage, "btnReturn", 120, 324, 90, 24);

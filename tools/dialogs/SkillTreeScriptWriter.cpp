@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include <filesystem>
@@ -90,18 +91,6 @@ constexpr SkillTreeCell kSkillTreeCells[] = {
     {"srfMasterySkillBack", 139, 45, 150, 150, 175},
     {"srfMasterySkillLearnBack", 139, 45, 250, 200, 80},
     {"srfLearnableSkillBack", 73, 55, 90, 225, 110},
-    {"srfOptionLineHorizontal", 26, 26, 140, 140, 140},
-    {"srfOptionLineHorizontalActive", 26, 26, 255, 220, 60},
-    {"srfOptionLineVertical", 26, 26, 140, 140, 140},
-    {"srfOptionLineVerticalActive", 26, 26, 255, 220, 60},
-    {"srfOptionLineRightDown", 26, 26, 140, 140, 140},
-    {"srfOptionLineRightDownActive", 26, 26, 255, 220, 60},
-    {"srfOptionLineRightUp", 26, 26, 140, 140, 140},
-    {"srfOptionLineRightUpActive", 26, 26, 255, 220, 60},
-    {"srfOptionLineLeftDown", 26, 26, 140, 140, 140},
-    {"srfOptionLineLeftDownActive", 26, 26, 255, 220, 60},
-    {"srfOptionLineLeftUp", 26, 26, 140, 140, 140},
-    {"srfOptionLineLeftUpActive", 26, 26, 255, 220, 60},
     // The small marks of a skill's automatic RP bonus, by type, and of none.
     {"srfRPKnockDown", 12, 12, 230, 90, 60},
     {"srfRPPower", 12, 12, 240, 200, 60},
@@ -135,7 +124,7 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
                          {x + 2, y + 2, x + kSkillTreeCell - 2, y + kSkillTreeCell - 2});
     }
     // The point buttons say what they spend: "+" a skill point, "RP" a bonus; an upgrade line points at the
-    // upgraded skill.
+    // upgraded skill; an option line is a band in runs and square corners.
     const auto& buttons = SkillTreePictures();
     for (const auto& [surface, picture] :
          {std::pair{"srfSPUseBtnUp", "PicSPUseUp"}, std::pair{"srfSPUseBtnDown", "PicSPUseDown"},
@@ -146,6 +135,10 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
           std::pair{"srfUpgradeLineArrow", "PicUpgradeLineArrow"},
           std::pair{"srfUpgradeLineArrowActive", "PicUpgradeLineArrowActive"}})
         PictureSurface(surfaces, surface, "SkillCustomize.rsr", GamePictureNamed(buttons, picture));
+    for (const std::string piece : {"Horizontal", "Vertical", "RightDown", "RightUp", "LeftDown", "LeftUp"})
+        for (const std::string look : {"", "Active"})
+            PictureSurface(surfaces, "srfOptionLine" + piece + look, "SkillCustomize.rsr",
+                           GamePictureNamed(buttons, "PicOptionLine" + piece + look));
     surfaces.ColourSurface("srfBack", kSkillWindowWidth, 470, 22, 28, 44, 240);
     surfaces.ColourSurface("srfTreeBack", kSkillWindowWidth - 40, 350, 14, 18, 30, 255);
     surfaces.ColourSurface("srfScrollLayout", 10, 60, 60, 66, 84);

@@ -119,9 +119,9 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
     surfaces.ColourSurface("srfFrameBC", 794, 6, 90, 104, 140, 255);
     surfaces.ColourSurface("srfFrameLC", 4, 593, 90, 104, 140, 255);
     surfaces.ColourSurface("srfFrameRC", 4, 593, 90, 104, 140, 255);
-    // The bottom row's check boxes.
-    surfaces.ColourSurface("srfCheckUp", 14, 14, 40, 46, 66, 255);
-    surfaces.ColourSurface("srfCheckDown", 14, 14, 240, 200, 60, 255);
+    // The bottom row's check boxes: sunk wells, ticked while their marks are shown.
+    PictureSurface(surfaces, "srfCheckUp", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapCheckBox"));
+    PictureSurface(surfaces, "srfCheckDown", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapCheckBoxDown"));
     // The buses: a square per kind, brighter for the one a party member rides.
     const char* const busKinds[] = {"Human", "Vurevo", "Gumeri"};
     const char* const busWays[] = {"North", "NorthEast",  "East", "SouthEast",

@@ -125,6 +125,18 @@ TEST_F(CaminosDemo, Correo)
     EXPECT_GT(lectura.Claros(451, top + 274, 540, top + 290, {225, 225, 225}), 4) << "the amount waiting";
     EXPECT_EQ(recogido.Claros(451, top + 274, 540, top + 290, {225, 225, 225}), 0) << "the amount taken";
     EXPECT_GT(recogido.Claros(451, top + 274, 540, top + 290, {100, 100, 100}), 10) << "the amount still shown";
+    // Its "Trae" row: the attachment's slot sunk (shadowed along its top and left, lit along its foot and right,
+    // the faint stone where an item goes) and the take button's tray and "Recoger", white while there is
+    // something to take and grey once taken. Flat blocks once: no rim, no stone, no caption.
+    for (const ProcesoPng* png : {&lectura, &recogido}) {
+        EXPECT_GT(png->Cerca(412, top + 256, 444, top + 288, {110, 110, 140, 255}, 16), 80) << "the slot's lit edge";
+        EXPECT_GT(png->Cerca(412, top + 256, 444, top + 288, {14, 14, 20, 255}, 8), 60) << "its shadowed edge";
+        EXPECT_GT(png->Cerca(412, top + 256, 444, top + 288, {70, 72, 96, 255}, 10), 20) << "its stone";
+    }
+    EXPECT_GT(lectura.Claros(604, top + 262, 688, top + 282, {200, 200, 200}), 100) << "Recoger and its tray";
+    EXPECT_GT(lectura.Claros(604, top + 262, 628, top + 282, {200, 200, 200}), 20) << "the tray";
+    EXPECT_EQ(recogido.Claros(604, top + 262, 688, top + 282, {200, 200, 200}), 0) << "nothing more to take";
+    EXPECT_GT(recogido.Cerca(604, top + 262, 688, top + 282, {130, 130, 136, 255}, 20), 100) << "the grey Recoger";
     const auto toma = peer.GameBodies(4140);
     ASSERT_EQ(toma.size(), 2u);
     ASSERT_EQ(toma[0].size(), 10u);

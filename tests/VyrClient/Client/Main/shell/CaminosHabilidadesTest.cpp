@@ -56,8 +56,15 @@ TEST_F(CaminosDemo, Habilidades)
     ASSERT_EQ(escritorio.w, 1280) << "captura_habilidades_escritorio.png";
     EXPECT_GT(escritorio.Cerca(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 250) << "the strike is learned";
     EXPECT_GT(escritorio.Claros(76, top + 104, 95, top + 123, {240, 210, 120}), 30) << "its icon";
-    EXPECT_GT(escritorio.Cerca(136, top + 104, 228, top + 122, {255, 220, 60, 255}, 12), 1200)
+    // The option line to the kick is a lit band along the middle of its run, rimmed darker, the tree's back
+    // showing above and below it (a flat block once filled the run's whole height).
+    const std::array<std::uint8_t, 4> fondo{14, 18, 30, 255};
+    EXPECT_GT(escritorio.Cerca(136, top + 109, 228, top + 117, {255, 220, 60, 255}, 12), 92 * 8 * 9 / 10)
         << "the lit line to the kick";
+    EXPECT_GT(escritorio.Cerca(136, top + 107, 228, top + 109, {127, 110, 30, 255}, 12), 150) << "its upper rim";
+    EXPECT_GT(escritorio.Cerca(136, top + 117, 228, top + 119, {127, 110, 30, 255}, 12), 150) << "its lower rim";
+    EXPECT_GT(escritorio.Cerca(136, top + 100, 228, top + 106, fondo, 4), 92 * 6 * 9 / 10) << "clear above the line";
+    EXPECT_GT(escritorio.Cerca(136, top + 120, 228, top + 126, fondo, 4), 92 * 6 * 9 / 10) << "clear below it";
     const std::array<std::uint8_t, 4> gris{140, 140, 140, 255};
     EXPECT_GT(escritorio.Cerca(156, top + 144, 196, top + 168, gris, 10), 300) << "the grey bar to the wave";
     // The bar is a shaft down the middle ending in an arrow head on the wave (a flat block once): clear

@@ -4,6 +4,10 @@
 // teleport of the travel stone he leaves in the bags.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <array>
+#include <cstdint>
+#include <tuple>
+
 TEST_F(CaminosDemo, Viaje)
 {
 #if !VYR_HAY_MOTOR
@@ -27,7 +31,23 @@ TEST_F(CaminosDemo, Viaje)
     EXPECT_GT(mapa.Cerca(630, 301, 642, 313, {230, 140, 40, 255}, 10), 60) << "the bus";
     EXPECT_GT(mapa.Cerca(328, 305, 608, 309, {216, 171, 44, 255}, 12), 800) << "its line";
     EXPECT_GT(mapa.Cerca(237, 176, 240, 576, {90, 104, 140, 255}, 6), 800) << "the panel's left side";
-    EXPECT_GT(mapa.Cerca(237, 624, 888, 648, {240, 200, 60, 255}, 10), 150) << "the bus line's check box, down";
+    // The foot row's check boxes, "Piedra de regreso", "Portales" and "Rutas de autobús", are sunk wells lit
+    // along their foot and right side; the bus routes' alone, shown, is ticked. A flat block has no lit rim,
+    // and a ticked one no well round its tick.
+    const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255}, borde{96, 110, 154, 255};
+    for (const auto& [x, marcada, que] :
+         {std::tuple{541, false, "the return stone's box"}, std::tuple{635, false, "the portals' box"},
+          std::tuple{799, true, "the bus routes' box"}}) {
+        EXPECT_GT(mapa.Cerca(x, 629, x + 14, 643, pozo, 14), 60) << que << ": its well";
+        EXPECT_GT(mapa.Cerca(x, 629, x + 14, 643, borde, 20), 15) << que << ": its lit rim";
+        const int tics = mapa.Cerca(x, 629, x + 14, 643, tic, 30);
+        if (marcada) {
+            EXPECT_GT(tics, 8) << que << ": ticked";
+            EXPECT_LT(tics, 60) << que << ": a tick, not a block";
+        } else {
+            EXPECT_EQ(tics, 0) << que << ": unticked";
+        }
+    }
     // The tower's icon (its red roof at (520, 256)) with its name below; the ford's name stays under its war fog,
     // a pale haze round (755, 536).
     EXPECT_GT(mapa.Cerca(512, 250, 529, 260, {200, 50, 40, 255}, 30), 20) << "the tower's roof";

@@ -143,6 +143,16 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_mail.png", "the envelope's flap", {96, 80, 36}, 16, 20, {240, 200, 90}, 12, 150},
         {"texture/gui/pic_mail_attach.png", "the attachment's coin", {245, 200, 60}, 20, 10, {250, 140, 40}, 12, 100},
         {"texture/gui/pic_mail_read.png", "the open flap", {120, 120, 120}, 8, 20, {150, 150, 150}, 12, 80},
+        {"texture/gui/pic_mail_attach_slot.png",
+         "the attachment slot's lit lower edge",
+         {110, 110, 140},
+         16,
+         40,
+         {34, 34, 48},
+         10,
+         450},
+        {"texture/gui/pic_mail_take.png", "Recoger and its tray", kWhite, 40, 100, {56, 70, 100}, 40, 800},
+        {"texture/gui/pic_mail_take_disable.png", "the grey Recoger", {130, 130, 136}, 20, 100, {60, 60, 66}, 20, 800},
         {"texture/gui/pic_lock_button.png", "the padlock", kWhite, 40, 40, {190, 60, 60}, 60, 150},
         {"texture/gui/pic_unlock_button.png", "the open padlock", kWhite, 40, 40, {70, 110, 70}, 40, 150},
         {"texture/gui/pic_send_date.png", "the calendar's leaf", kWhite, 30, 60, {120, 160, 220}, 20, 30},
@@ -219,6 +229,100 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
          {120, 110, 100},
          30,
          150},
+        {"texture/gui/pic_lobby_human.png", "the human's person and Humano", kWhite, 40, 250, {170, 125, 75}, 30, 1200},
+        {"texture/gui/pic_lobby_vurevo.png",
+         "the vurevo's person and Vurevo",
+         kWhite,
+         40,
+         250,
+         {70, 125, 175},
+         30,
+         1200},
+        {"texture/gui/pic_lobby_gumeri.png",
+         "the gumeri's person and Gumeri",
+         kWhite,
+         40,
+         250,
+         {90, 145, 70},
+         30,
+         1200},
+        {"texture/gui/pic_lobby_human_fighter.png",
+         "the fighter's blades and Luchador",
+         kWhite,
+         40,
+         100,
+         {230, 90, 50},
+         20,
+         400},
+        {"texture/gui/pic_lobby_human_mystic.png",
+         "the mystic's star and Místico",
+         kWhite,
+         40,
+         100,
+         {70, 140, 240},
+         20,
+         400},
+        {"texture/gui/pic_lobby_human_engineer.png",
+         "the engineer's gear and Ingeniero",
+         kWhite,
+         40,
+         100,
+         {220, 180, 50},
+         20,
+         400},
+        {"texture/gui/pic_lobby_vurevo_fighter.png",
+         "the vurevo fighter's blades and Guerrero",
+         kWhite,
+         40,
+         100,
+         {230, 90, 50},
+         20,
+         400},
+        {"texture/gui/pic_lobby_vurevo_mystic.png",
+         "the vurevo mystic's star and Sabio",
+         kWhite,
+         40,
+         90,
+         {70, 140, 240},
+         20,
+         400},
+        {"texture/gui/pic_lobby_gumeri_mighty.png",
+         "the strong gumeri's blades and Fuerte",
+         kWhite,
+         40,
+         100,
+         {230, 90, 50},
+         20,
+         400},
+        {"texture/gui/pic_lobby_gumeri_wonder.png",
+         "the prodigy's star and Prodigio",
+         kWhite,
+         40,
+         100,
+         {70, 140, 240},
+         20,
+         400},
+        {"texture/gui/pic_lobby_male.png", "the man's sign and Hombre", kWhite, 40, 120, {70, 105, 165}, 30, 1200},
+        {"texture/gui/pic_lobby_female.png", "the woman's sign and Mujer", kWhite, 40, 120, {160, 80, 120}, 30, 1200},
+        {"texture/gui/pic_lobby_female_disable.png",
+         "the grey sign and Mujer",
+         {130, 130, 136},
+         20,
+         120,
+         {60, 60, 66},
+         20,
+         1200},
+        {"texture/gui/pic_lobby_chosen.png", "the chosen one's tick", {30, 24, 16}, 30, 10, {255, 200, 60}, 30, 70},
+        {"texture/gui/pic_lobby_step_left.png", "the looks' step back", kWhite, 40, 25, {90, 110, 150}, 40, 150},
+        {"texture/gui/pic_lobby_step_right.png", "the looks' step on", kWhite, 40, 25, {90, 110, 150}, 40, 150},
+        {"texture/gui/pic_lobby_step_left_disable.png",
+         "the grey step back",
+         {130, 130, 136},
+         20,
+         25,
+         {60, 60, 66},
+         20,
+         150},
         {"texture/gui/pic_market_prev.png", "the auction's page before", kWhite, 40, 28, {90, 100, 130}, 40, 400},
         {"texture/gui/pic_market_next.png", "the auction's page after", kWhite, 40, 28, {90, 100, 130}, 40, 400},
         {"texture/gui/pic_market_first.png", "the auction's first page", kWhite, 40, 60, {90, 100, 130}, 40, 350},
@@ -267,6 +371,22 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         {"texture/gui/pic_news_child_tab.png", "Infantil", kWhite, 40, 55, {60, 170, 90}, 30, 700},
         {"texture/gui/pic_spin_left.png", "the turn to the left", kWhite, 40, 20, {56, 70, 100}, 40, 120},
         {"texture/gui/pic_spin_right.png", "the turn to the right", kWhite, 40, 20, {56, 70, 100}, 40, 120},
+        {"texture/gui/pic_lobby_turn_left.png",
+         "the lobby's turn to the left",
+         kWhite,
+         40,
+         120,
+         {56, 70, 100},
+         40,
+         800},
+        {"texture/gui/pic_lobby_turn_right.png",
+         "the lobby's turn to the right",
+         kWhite,
+         40,
+         120,
+         {56, 70, 100},
+         40,
+         800},
         {"texture/gui/pic_party_fold.png", "the party menu's -", kWhite, 40, 15, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_spread.png", "the party menu's +", kWhite, 40, 30, {90, 80, 60}, 40, 150},
         {"texture/gui/pic_party_members.png", "the party's members", kWhite, 40, 60, {90, 80, 60}, 40, 120},
@@ -283,6 +403,14 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
          {44, 50, 70},
          14,
          60},
+        {"texture/gui/pic_map_check_box_down.png",
+         "the world map's check box's tick",
+         {120, 235, 130},
+         30,
+         10,
+         {44, 50, 70},
+         14,
+         40},
         {"texture/gui/pic_equip_weapon.png", "the weapon slot's sword", {88, 96, 122}, 10, 40, {60, 66, 84}, 6, 500},
         {"texture/gui/pic_equip_sub_weapon.png",
          "the second weapon's shield",
@@ -351,6 +479,11 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         EXPECT_GT(whiteIn(prev, true), whiteIn(prev, false) + 2) << page << ": the previous page points left";
         EXPECT_GT(whiteIn(next, false), whiteIn(next, true) + 2) << page << ": the next page points right";
     }
+    // The creation page's steppers point their way too.
+    const Picture stepBack = Load(folder / "texture/gui/pic_lobby_step_left.png"),
+                  stepOn = Load(folder / "texture/gui/pic_lobby_step_right.png");
+    EXPECT_GT(whiteIn(stepBack, true), whiteIn(stepBack, false) + 2) << "the step back points left";
+    EXPECT_GT(whiteIn(stepOn, false), whiteIn(stepOn, true) + 2) << "the step on points right";
     // The jumps to the first and the last page (the auction's, the cash shop's list's) carry two heads, the
     // steps one.
     for (const std::string list : {"market", "list"})
@@ -359,7 +492,7 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
                       Load(folder / ("texture/gui/pic_" + list + "_next.png")).Count(kWhite, 40) * 3 / 2)
                 << list << " " << way << ": two heads";
     // A check box is sunk, its well darker at its top than at its foot, and bears its tick only checked.
-    for (const std::string box : {"check_box", "small_check_box"}) {
+    for (const std::string box : {"check_box", "small_check_box", "map_check_box"}) {
         const Picture off = Load(folder / ("texture/gui/pic_" + box + ".png")),
                       on = Load(folder / ("texture/gui/pic_" + box + "_down.png"));
         ASSERT_GT(off.w, 4) << box;
@@ -389,11 +522,52 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
         EXPECT_GT(opaqueIn(head, 13), 36) << look << ": the head's broad top";
         EXPECT_LT(opaqueIn(head, 26), 6) << look << ": its point";
     }
-    // The status window's turn buttons end their arcs in a head on their own side.
-    const Picture spinLeft = Load(folder / "texture/gui/pic_spin_left.png"),
-                  spinRight = Load(folder / "texture/gui/pic_spin_right.png");
-    EXPECT_GT(whiteIn(spinLeft, false), whiteIn(spinLeft, true) + 2) << "the left turn's head at its left";
-    EXPECT_GT(whiteIn(spinRight, true), whiteIn(spinRight, false) + 2) << "the right turn's head at its right";
+    // The skill tree's option line: each run and corner a band from its middle out to the sides it joins, in
+    // its colour and rimmed darker, clear at the sides it does not join and in its corners (a flat square
+    // fills them all).
+    for (const auto& [piece, left, up, right, down] :
+         {std::tuple{"horizontal", true, false, true, false}, std::tuple{"vertical", false, true, false, true},
+          std::tuple{"right_down", false, false, true, true}, std::tuple{"right_up", false, true, true, false},
+          std::tuple{"left_down", true, false, false, true}, std::tuple{"left_up", true, true, false, false}})
+        for (const auto& [look, colour] :
+             {std::pair{"", std::array{140, 140, 140}}, std::pair{"_active", std::array{255, 220, 60}}}) {
+            const std::string name = std::string(piece) + look;
+            const Picture p = Load(folder / ("texture/gui/pic_option_line_" + name + ".png"));
+            ASSERT_EQ(p.w, 26) << name;
+            ASSERT_EQ(p.h, 26) << name;
+            const auto texel = [&p](int x, int y) { return &p.rgba[static_cast<std::size_t>((y * p.w + x) * 4)]; };
+            const auto lit = [&](int x, int y) {
+                const unsigned char* t = texel(x, y);
+                return t[3] >= 200 && std::abs(t[0] - colour[0]) <= 12 && std::abs(t[1] - colour[1]) <= 12 &&
+                       std::abs(t[2] - colour[2]) <= 12;
+            };
+            const auto clear = [&](int x, int y) { return texel(x, y)[3] < 30; };
+            EXPECT_TRUE(lit(13, 13)) << name << ": its middle";
+            // At each side's middle, and five texels across the band from it its darker rim.
+            const auto rim = [&](int x, int y) {
+                const unsigned char* t = texel(x, y);
+                return t[3] >= 200 && t[0] + t[1] + t[2] < (colour[0] + colour[1] + colour[2]) * 2 / 3;
+            };
+            for (const auto& [x, y, joins, side] :
+                 {std::tuple{1, 13, left, "left"}, std::tuple{13, 1, up, "top"}, std::tuple{24, 13, right, "right"},
+                  std::tuple{13, 24, down, "foot"}}) {
+                EXPECT_EQ(lit(x, y), joins) << name << ": its " << side << " side";
+                EXPECT_EQ(clear(x, y), !joins) << name << ": its " << side << " side";
+                const bool acrossX = x == 13;
+                for (const int off : {-5, 5})
+                    EXPECT_EQ(rim(acrossX ? x + off : x, acrossX ? y : y + off), joins)
+                        << name << ": its " << side << " side's rim";
+            }
+            for (const auto& [x, y] : {std::pair{1, 1}, std::pair{24, 1}, std::pair{1, 24}, std::pair{24, 24}})
+                EXPECT_TRUE(clear(x, y)) << name << ": its corner " << x << ", " << y;
+        }
+    // The status window's and the lobby's turn buttons end their arcs in a head on their own side.
+    for (const std::string turn : {"spin", "lobby_turn"}) {
+        const Picture left = Load(folder / ("texture/gui/pic_" + turn + "_left.png")),
+                      right = Load(folder / ("texture/gui/pic_" + turn + "_right.png"));
+        EXPECT_GT(whiteIn(left, false), whiteIn(left, true) + 2) << turn << ": the left turn's head at its left";
+        EXPECT_GT(whiteIn(right, true), whiteIn(right, false) + 2) << turn << ": the right turn's head at its right";
+    }
     // The party menu's - and +: the + has its upright stroke.
     EXPECT_GT(Load(folder / "texture/gui/pic_party_spread.png").Count(kWhite, 40),
               Load(folder / "texture/gui/pic_party_fold.png").Count(kWhite, 40) + 10)
@@ -403,11 +577,21 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
     for (const auto& [file, what, colour, least, clear] :
          {std::tuple{"texture/gui/pic_human_shape.png", "the online members' person", std::array{150, 170, 210}, 80,
                      100},
-          std::tuple{"texture/gui/pic_new_character.png", "the free slot's +", std::array{120, 220, 120}, 55, 3300}}) {
+          std::tuple{"texture/gui/pic_new_character.png", "the free slot's +", std::array{120, 220, 120}, 55, 3300},
+          std::tuple{"texture/gui/pic_mail_take_glow.png", "the take button's glow", std::array{255, 230, 120}, 150,
+                     900}}) {
         const Picture mark = Load(folder / file);
         EXPECT_GE(mark.Count(colour, 30), least) << what;
         EXPECT_GE(mark.Clear(), clear) << what << ": clear round it";
     }
+    // A gender the race does not have is offered grey, no white on it; the chosen mark is a disc at the
+    // button's corner, clear round it, where a veil once covered the whole button.
+    for (const char* gender : {"male", "female"})
+        EXPECT_EQ(Load(folder / ("texture/gui/pic_lobby_" + std::string(gender) + "_disable.png")).Count(kWhite, 40), 0)
+            << gender << ": grey";
+    const Picture chosen = Load(folder / "texture/gui/pic_lobby_chosen.png");
+    EXPECT_LE(chosen.w, 20) << "a mark at the corner";
+    EXPECT_GE(chosen.Clear(), 30) << "round";
     // The crafting window's arrow, not a bar: clear above and below its shaft, its head broader than it.
     const Picture craftArrow = Load(folder / "texture/gui/pic_craft_arrow.png");
     EXPECT_GE(craftArrow.Count({200, 200, 200}, 20), 50) << "the crafting arrow";
