@@ -22,7 +22,7 @@ void Preguntar(const char* key, const wchar_t* text);
 class CMovilMenuGui : public CMovilVentana<CMovilMenuGui>, public RWS::CEventHandler
 {
 public:
-    static constexpr int kOpciones = 13;
+    static constexpr int kOptions = 13;
 
     CMovilMenuGui();
     ~CMovilMenuGui() override;
@@ -37,7 +37,7 @@ public:
     void OnClickOpcion(gui::CComponent* pComponent);
 
     gui::CPanel* GetPanel() const { return m_pPanel; }
-    gui::CButton* GetOpcion(int i) const { return m_apOpcion[i]; }
+    gui::CButton* GetOption(int i) const { return m_apOption[i]; }
     gui::CButton* GetCerrarBoton() const { return m_pCerrar; }
 
 private:
@@ -46,7 +46,7 @@ private:
     gui::CPanel* m_pPanel = nullptr;
     gui::CStaticBox* m_pTitulo = nullptr;
     gui::CButton* m_pCerrar = nullptr;
-    std::array<gui::CButton*, kOpciones> m_apOpcion{};
+    std::array<gui::CButton*, kOptions> m_apOption{};
     gui::CSlot m_slotCerrar;
-    std::array<gui::CSlot, kOpciones> m_aslotOpcion;
+    std::array<gui::CSlot, kOptions> m_aslotOption;
 };

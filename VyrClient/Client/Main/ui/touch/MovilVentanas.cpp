@@ -187,7 +187,7 @@ void MovilVentanas_Destruir()
     s_bCreadas = false;
 }
 
-bool MovilVentanas_Creadas()
+bool TouchWindows_Created()
 {
     return movilventanas_detail::s_bCreadas;
 }

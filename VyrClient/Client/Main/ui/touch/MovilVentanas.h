@@ -9,7 +9,7 @@ class IVyrTouchTaker;
 void MovilVentanas_EntrarMundo();
 void MovilVentanas_Destruir();
 // Whether the mobile windows exist.
-bool MovilVentanas_Creadas();
+bool TouchWindows_Created();
 // True when a mobile window took the request, whether or not one opened.
 bool MovilVentanas_Alternar(EGameTouchWindow eTouch);
 void MovilVentanas_Inventario(bool bOpen);

@@ -116,9 +116,9 @@ TEST(MovilVentanasTest, TheSwitcherTakesItsDialogsAndLeavesTheRestToTheManager)
                     Row{58, true}, Row{59, true}, Row{68, true}, Row{73, true}, Row{74, true}, Row{75, true},
                     Row{103, true}, Row{52, false}, Row{60, false}, Row{100, false}})
         EXPECT_EQ(taker.TakeDialog(row.dialog), row.taken) << row.dialog;
-    EXPECT_TRUE(MovilVentanas_Creadas());
+    EXPECT_TRUE(TouchWindows_Created());
     MovilVentanas_Destruir();
-    EXPECT_FALSE(MovilVentanas_Creadas());
+    EXPECT_FALSE(TouchWindows_Created());
 }
 
 TEST_F(DialogManagerTest, TheMobileWindowsTakeTheirRequestsBeforeTheManager)

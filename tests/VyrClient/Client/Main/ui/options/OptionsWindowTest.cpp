@@ -302,11 +302,11 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     RWS::_SendMsg(msg);
     EXPECT_EQ(menu->GetPanel()->GetScreenRect().left, 175);
     EXPECT_EQ(menu->GetPanel()->GetScreenRect().top, 33);
-    EXPECT_EQ(menu->GetOpcion(12)->GetScreenRect().left, 224);
-    EXPECT_EQ(menu->GetOpcion(12)->GetScreenRect().top, 531);
+    EXPECT_EQ(menu->GetOption(12)->GetScreenRect().left, 224);
+    EXPECT_EQ(menu->GetOption(12)->GetScreenRect().top, 531);
 
     // "Opciones" goes through the dialog manager, which hands it to the switcher.
-    Pulsar(menu->GetOpcion(9));
+    Pulsar(menu->GetOption(9));
     EXPECT_FALSE(menu->EstaAbierta());
     ASSERT_NE(CMovilOpcionesGui::Existente(), nullptr);
     EXPECT_TRUE(CMovilOpcionesGui::Existente()->EstaAbierta());
@@ -319,7 +319,7 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
 
     MovilVentanas_Alternar(EGameTouchWindow::Menu);
-    Pulsar(menu->GetOpcion(5));
+    Pulsar(menu->GetOption(5));
     EXPECT_FALSE(menu->EstaAbierta());
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 4133);
@@ -331,7 +331,7 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     EXPECT_FALSE(menu->EstaAbierta());
 
     MovilVentanas_Destruir();
-    EXPECT_FALSE(MovilVentanas_Creadas());
+    EXPECT_FALSE(TouchWindows_Created());
     EXPECT_EQ(CMovilMenuGui::Existente(), nullptr);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
     EXPECT_TRUE(CMovilOpcionesGui::Existente()->EstaAbierta()) << "opened again after the stage's end";

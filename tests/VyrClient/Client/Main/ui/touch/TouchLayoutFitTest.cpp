@@ -214,7 +214,7 @@ Window Toast(const char* name)
                 CMovilAvisoGui* v = CMovilAvisoGui::Instancia();
                 if (!v)
                     return static_cast<gui::CComponent*>(nullptr);
-                v->Encolar(L"Clase", L"Ya puedes cambiar de clase", MOVILAVISO_ACCION_HABILIDADES);
+                v->Encolar(L"Clase", L"Ya puedes cambiar de clase", TOAST_ACTION_SKILLS);
                 v->Update(0.1f);
                 EXPECT_TRUE(v->IsShow()) << "the banner is up";
                 return v->GetRoot();
