@@ -36,7 +36,7 @@ int Row(int i)
 
 CMovilSelectorItems::CMovilSelectorItems() : CMovilVentana("MovilSelectorItems")
 {
-    m_auiCelda.fill(kVacia);
+    m_auiCelda.fill(kEmpty);
 }
 
 CMovilSelectorItems::~CMovilSelectorItems()
@@ -59,9 +59,9 @@ bool CMovilSelectorItems::Create()
 
 void CMovilSelectorItems::CrearComponentes()
 {
-    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_alto.png", 14, 18, 32, 240}, kAncho, kAlto);
+    m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_alto.png", 14, 18, 32, 240}, kAncho, kAlto);
     // The backdrop takes the taps between the cells so that they reach nothing behind it.
-    m_pFondo->Enable(true);
+    m_pBackground->Enable(true);
     for (int i = 0; i < kCeldas; ++i) {
         const auto k = static_cast<std::size_t>(i);
         m_apCelda[k] = touch_grid::NewCell(m_pRoot, false);
@@ -70,12 +70,12 @@ void CMovilSelectorItems::CrearComponentes()
         m_apCuenta[k] = touch_grid::NewCount(m_pRoot);
     }
     // Text colours hold red in the low byte.
-    m_pTitulo = GuiTouchText(m_pRoot, 500, 46, 260, 0x32AAFF, 0x04);
+    m_pTitle = GuiTouchText(m_pRoot, 500, 46, 260, 0x32AAFF, 0x04);
     m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
     m_pVacio = GuiTouchText(m_pRoot, 560, 80, 170, 0xBEBEBE, 0x08, L"No tienes objetos que se puedan usar aquí");
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                   "qirna_boton_redondo_abajo.png", 160, 60, 40);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilSelectorItems::OnCerrar);
+    m_pClose = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                  "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilSelectorItems::OnCerrar);
     m_pCancelar = MovilW::NuevoBoton(m_pRoot, 200, 56, L"Cancelar", 180, "qirna_sel_boton2.png",
                                      "qirna_sel_boton2_abajo.png", 50, 56, 72);
     m_slotCancelar = m_pCancelar->SigClicked().Connect(this, &CMovilSelectorItems::OnCerrar);
@@ -95,17 +95,17 @@ void CMovilSelectorItems::Destroy()
     }
     for (gui::CSlot& slot : m_aslotCelda)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotCancelar = m_slotPrev = m_slotNext = gui::CSlot();
+    m_slotClose = m_slotCancelar = m_slotPrev = m_slotNext = gui::CSlot();
     m_pElegidor = nullptr;
     m_bActivo = false;
     DestroyComponents();
     m_pRoot = nullptr;
-    m_pFondo = nullptr;
+    m_pBackground = nullptr;
     m_apCelda.fill(nullptr);
     m_apIcono.fill(nullptr);
     m_apCuenta.fill(nullptr);
-    m_pTitulo = m_pPagina = m_pVacio = nullptr;
-    m_pCerrar = m_pCancelar = m_pPrev = m_pNext = nullptr;
+    m_pTitle = m_pPagina = m_pVacio = nullptr;
+    m_pClose = m_pCancelar = m_pPrev = m_pNext = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -130,7 +130,7 @@ void CMovilSelectorItems::Abrir(IMovilElegirItem* elegidor, int uso, std::vector
     m_iUso = uso;
     m_vecExcluidos = std::move(excluidos);
     // A long title is set smaller rather than cut.
-    GuiTouchFitText(m_pTitulo, titulo ? titulo : L"", 260);
+    GuiTouchFitText(m_pTitle, titulo ? titulo : L"", 260);
     m_bActivo = true;
     m_iPagina = 0;
     m_fTiempo = 0.0f;
@@ -174,7 +174,7 @@ void CMovilSelectorItems::Refrescar()
         const auto k = static_cast<std::size_t>(i);
         const int j = m_iPagina * kCeldas + i;
         CQelSobItem* item = j < n ? touch_items::Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
-        m_auiCelda[k] = item ? item->GetSerialID() : kVacia;
+        m_auiCelda[k] = item ? item->GetSerialID() : kEmpty;
         touch_grid::ShowCell(m_apCelda[k], m_apIcono[k], m_apCuenta[k], item, item != nullptr);
     }
     touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas);
@@ -192,15 +192,15 @@ void CMovilSelectorItems::Ubicar()
     const int x = std::max(0, (width - kAncho) / 2);
     const int y = std::max(0, (height - kAlto) / 2);
     m_pRoot->SetPosition(CRectangle(x, y, x + kAncho, y + kAlto));
-    GuiPanelRect(m_pFondo, 0, 0, kAncho, kAlto);
+    GuiPanelRect(m_pBackground, 0, 0, kAncho, kAlto);
     for (int i = 0; i < kCeldas; ++i) {
         const auto k = static_cast<std::size_t>(i);
         touch_grid::PlaceCell(m_apCelda[k], m_apIcono[k], m_apCuenta[k], 36 + 96 * Column(i), 96 + 96 * Row(i));
     }
-    m_pTitulo->SetPosition(28, 18);
+    m_pTitle->SetPosition(28, 18);
     m_pPagina->SetPosition(97, 490);
     m_pVacio->SetPosition(40, 216);
-    m_pCerrar->SetPosition(552, 10);
+    m_pClose->SetPosition(552, 10);
     m_pCancelar->SetPosition(412, 480);
     m_pPrev->SetPosition(28, 480);
     m_pNext->SetPosition(302, 480);
@@ -212,7 +212,7 @@ void CMovilSelectorItems::OnCelda(gui::CComponent* pComponent)
     if (at == m_apCelda.end())
         return;
     const std::uint32_t serial = m_auiCelda[static_cast<std::size_t>(at - m_apCelda.begin())];
-    if (serial == kVacia)
+    if (serial == kEmpty)
         return;
     IMovilElegirItem* elegidor = m_pElegidor;
     Cerrar();

@@ -24,7 +24,7 @@ class CMovilSelectorItems : public CMovilVentana<CMovilSelectorItems>
 public:
     static constexpr int kCeldas = 24, kColumnas = 6;
     static constexpr int kAncho = 640, kAlto = 560;
-    static constexpr std::uint32_t kVacia = 0xFFFFFFFF;
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
     static constexpr float kRefresco = 0.4f;
     // A mail attachment or a private-shop sale; any other use is a player trade.
     static constexpr int USO_CORREO_O_VENTA = 1;
@@ -61,14 +61,14 @@ public:
     std::vector<std::uint32_t> m_vecItems;
     std::vector<std::uint32_t> m_vecExcluidos;
 
-    gui::CPanel* GetFondo() const { return m_pFondo; }
+    gui::CPanel* GetFondo() const { return m_pBackground; }
     gui::CButton* GetCelda(int i) const { return m_apCelda[static_cast<std::size_t>(i)]; }
     gui::CPanel* GetIcono(int i) const { return m_apIcono[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* GetCuenta(int i) const { return m_apCuenta[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
-    gui::CStaticBox* GetPaginaTexto() const { return m_pPagina; }
+    gui::CStaticBox* GetCount(int i) const { return m_apCuenta[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* GetTitulo() const { return m_pTitle; }
+    gui::CStaticBox* GetPageText() const { return m_pPagina; }
     gui::CStaticBox* GetVacio() const { return m_pVacio; }
-    gui::CButton* GetCerrar() const { return m_pCerrar; }
+    gui::CButton* GetCerrar() const { return m_pClose; }
     gui::CButton* GetCancelar() const { return m_pCancelar; }
     gui::CButton* GetPrev() const { return m_pPrev; }
     gui::CButton* GetNext() const { return m_pNext; }
@@ -78,17 +78,17 @@ private:
     bool Eligible(std::uint32_t serial) const;
 
     bool m_bActualizando = false;
-    gui::CPanel* m_pFondo = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
     std::array<gui::CButton*, kCeldas> m_apCelda{};
     std::array<gui::CPanel*, kCeldas> m_apIcono{};
     std::array<gui::CStaticBox*, kCeldas> m_apCuenta{};
     std::array<gui::CSlot, kCeldas> m_aslotCelda;
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pPagina = nullptr;
     gui::CStaticBox* m_pVacio = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pCancelar = nullptr;
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pNext = nullptr;
-    gui::CSlot m_slotCerrar, m_slotCancelar, m_slotPrev, m_slotNext;
+    gui::CSlot m_slotClose, m_slotCancelar, m_slotPrev, m_slotNext;
 };

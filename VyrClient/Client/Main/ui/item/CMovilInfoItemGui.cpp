@@ -125,11 +125,11 @@ bool CMovilInfoItemGui::Create()
 void CMovilInfoItemGui::CrearComponentes()
 {
     using namespace cmovilinfoitem_detail;
-    m_pFondo = NuevoCaptor(m_pRoot, GuiColor(0, 0, 0, 150, 3000, 2000));
-    m_slotFondo = m_pFondo->SigClicked().Connect(this, &CMovilInfoItemGui::OnCerrar);
+    m_pBackground = NuevoCaptor(m_pRoot, GuiColor(0, 0, 0, 150, 3000, 2000));
+    m_slotFondo = m_pBackground->SigClicked().Connect(this, &CMovilInfoItemGui::OnCerrar);
     m_pPanel = NuevoCaptor(m_pRoot, GuiTextura("qirna_panel_alto.png", 14, 18, 32, 240, 680, 660));
-    m_pTitulo = GuiTouchText(m_pRoot, 520, 46, 240, 0x32AAFF, 0x04, L"Información del objeto");
-    m_pTitulo->Enable(false);
+    m_pTitle = GuiTouchText(m_pRoot, 520, 46, 240, 0x32AAFF, 0x04, L"Información del objeto");
+    m_pTitle->Enable(false);
     m_pMarcoIcono = GuiTouchPanel(m_pRoot, {nullptr, 20, 24, 40, 255}, 104, 104);
     m_pMarcoIcono->Enable(false);
     m_pIcono = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
@@ -140,9 +140,9 @@ void CMovilInfoItemGui::CrearComponentes()
         m_apCaja[i] = NuevaCaja(m_pRoot, kFuentes[i][0], kFuentes[i][1]);
         m_apComparacion[i] = NuevaCaja(m_pRoot, kFuentes[i][0], kFuentes[i][1]);
     }
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, 56, L"X", 260, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
-                                   160, 60, 40);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilInfoItemGui::OnCerrar);
+    m_pClose = MovilW::NuevoBoton(m_pRoot, 64, 56, L"X", 260, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
+                                  160, 60, 40);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilInfoItemGui::OnCerrar);
 }
 
 void CMovilInfoItemGui::Destroy()
@@ -152,15 +152,15 @@ void CMovilInfoItemGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    m_slotFondo = m_slotCerrar = gui::CSlot();
+    m_slotFondo = m_slotClose = gui::CSlot();
     if (m_pIcono)
         cmovilinfoitem_detail::PonerIcono(m_pIcono, nullptr);
     SoltarTextura();
     DestroyComponents();
     CQelPLGui::Destroy();
-    m_pFondo = m_pPanel = m_pCerrar = nullptr;
+    m_pBackground = m_pPanel = m_pClose = nullptr;
     m_pIcono = m_pMarcoIcono = m_pRanura = nullptr;
-    m_pTitulo = nullptr;
+    m_pTitle = nullptr;
     m_apCaja = {};
     m_apComparacion = {};
 }
@@ -352,8 +352,8 @@ void CMovilInfoItemGui::Construir()
     const int W = Vyr_ClientWidth(), H = Vyr_ClientHeight();
     const int A = m_iLimiteIzq > 0 ? m_iLimiteIzq : W;
     m_pRoot->SetPosition(CRectangle(0, 0, A, H));
-    BotonRect(m_pFondo, 0, 0, W, H);
-    m_pFondo->Show(m_iLimiteIzq < 1);
+    BotonRect(m_pBackground, 0, 0, W, H);
+    m_pBackground->Show(m_iLimiteIzq < 1);
     m_uiEquipado = kNinguno;
     PonerIcono(m_pIcono, nullptr);
     SoltarTextura();
@@ -441,9 +441,9 @@ void CMovilInfoItemGui::Construir()
     const int E = (H - ph) / 2;
     BotonRect(m_pPanel, D, E, pw, ph);
     // The title ends before the close button.
-    m_pTitulo->SetPosition(CRectangle(D + 24, E + 18, D + pw - 88, E + 64));
-    GuiTouchFitLine(m_pTitulo, L"Informaci\u00F3n del objeto", 240);
-    BotonRect(m_pCerrar, D + pw - 80, E + 14, 64, 56);
+    m_pTitle->SetPosition(CRectangle(D + 24, E + 18, D + pw - 88, E + 64));
+    GuiTouchFitLine(m_pTitle, L"Informaci\u00F3n del objeto", 240);
+    BotonRect(m_pClose, D + pw - 80, E + 14, 64, 56);
     m_pMarcoIcono->SetPosition(CRectangle(D + 24, E + 86, D + 128, E + 190));
     m_pRanura->SetPosition(CRectangle(D + 24, E + 86, D + 128, E + 190));
     m_pIcono->SetPosition(CRectangle(D + 28, E + 90, D + 124, E + 186));

@@ -63,7 +63,7 @@ public:
     gui::CMDStaticBox* GetComparacion(int iNivel) const { return m_apComparacion[iNivel]; }
     gui::CComponent* GetPanel() const;
     gui::CPanel* GetIcono() const { return m_pIcono; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
+    gui::CStaticBox* GetTitulo() const { return m_pTitle; }
 
 private:
     void Abrir();
@@ -83,14 +83,14 @@ private:
     std::uint32_t m_uiEquipado = kNinguno;
     gui::CTexture* m_pTextura = nullptr;
 
-    gui::CButton* m_pFondo = nullptr;
+    gui::CButton* m_pBackground = nullptr;
     gui::CButton* m_pPanel = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CPanel* m_pMarcoIcono = nullptr;
     gui::CPanel* m_pIcono = nullptr;
     gui::CPanel* m_pRanura = nullptr;
     std::array<gui::CMDStaticBox*, kNiveles> m_apCaja{};
     std::array<gui::CMDStaticBox*, kNiveles> m_apComparacion{};
-    gui::CButton* m_pCerrar = nullptr;
-    gui::CSlot m_slotFondo, m_slotCerrar;
+    gui::CButton* m_pClose = nullptr;
+    gui::CSlot m_slotFondo, m_slotClose;
 };

@@ -67,7 +67,7 @@ CMovilInventarioGui::~CMovilInventarioGui() = default;
 void CMovilInventarioGui::CreateWidgets()
 {
     using namespace cmovilinventario_detail;
-    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600);
+    m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600);
     for (int i = 0; i < kCeldas; ++i) {
         m_apCelda[i] = touch_grid::NewCell(m_pRoot, true);
         m_aslotCelda[i] = m_apCelda[i]->SigClicked().Connect(this, &CMovilInventarioGui::OnCelda);
@@ -77,7 +77,7 @@ void CMovilInventarioGui::CreateWidgets()
         icon = touch_grid::NewIcon(m_pRoot);
     for (gui::CStaticBox*& count : m_apCuenta)
         count = touch_grid::NewCount(m_pRoot);
-    m_pTitulo = GuiTouchText(m_pRoot, 240, 46, 300, 0x32AAFF, 0x04, L"Inventario");
+    m_pTitle = GuiTouchText(m_pRoot, 240, 46, 300, 0x32AAFF, 0x04, L"Inventario");
     m_pDinero = GuiTouchText(m_pRoot, 330, 36, 200, 0x82CDFF, 0x04);
     m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
     m_pIconoGrande = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
@@ -90,8 +90,8 @@ void CMovilInventarioGui::CreateWidgets()
     m_pAtajoTexto->Show(false);
     const char* flecha = "qirna_crear_flecha.png";
     const char* flechaAbajo = "qirna_crear_flecha_abajo.png";
-    m_pCerrar = NuevoBoton(m_pRoot, 64, 56, L"X", 260, flecha, flechaAbajo, 160, 60, 40);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilInventarioGui::OnCerrar);
+    m_pClose = NuevoBoton(m_pRoot, 64, 56, L"X", 260, flecha, flechaAbajo, 160, 60, 40);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilInventarioGui::OnCerrar);
     m_pPrev = NuevoBoton(m_pRoot, 64, 56, L"<", 280, flecha, flechaAbajo, 50, 56, 72);
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilInventarioGui::OnPrev);
     m_pNext = NuevoBoton(m_pRoot, 64, 56, L">", 280, flecha, flechaAbajo, 50, 56, 72);
@@ -127,7 +127,7 @@ void CMovilInventarioGui::Destroy()
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotAtajo)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotPrev = m_slotNext = m_slotUsar = m_slotInfo = m_slotEquipar = m_slotAsignar = m_slotTirar =
+    m_slotClose = m_slotPrev = m_slotNext = m_slotUsar = m_slotInfo = m_slotEquipar = m_slotAsignar = m_slotTirar =
         m_slotCancelar = gui::CSlot();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -172,10 +172,10 @@ void CMovilInventarioGui::Ubicar()
     m_iAltoPantalla = Vyr_ClientHeight();
     const int w = std::max(m_iAnchoPantalla, 796), h = std::max(m_iAltoPantalla, 624);
     m_pRoot->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
-    GuiPanelRect(m_pFondo, 0, 0, 780, h - 24);
-    m_pTitulo->SetPosition(28, 18);
+    GuiPanelRect(m_pBackground, 0, 0, 780, h - 24);
+    m_pTitle->SetPosition(28, 18);
     m_pDinero->SetPosition(264, 26);
-    m_pCerrar->SetPosition(696, 14);
+    m_pClose->SetPosition(696, 14);
     for (int i = 0; i < kCeldas; ++i)
         touch_grid::PlaceCell(m_apCelda[i], m_apIcono[i], m_apCuenta[i], 24 + 96 * (i % 5), 96 + 96 * (i / 5));
     m_pPrev->SetPosition(24, 584);
@@ -307,7 +307,7 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
         dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kQuickSlotBar)) : nullptr;
     if (!bar)
         return;
-    constexpr unsigned int kVerde = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kBlanco = 0xFFFFFF;
+    constexpr unsigned int kVerde = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kWhite = 0xFFFFFF;
     if (m_bModoAtajo) {
         m_pAtajoTexto->SetText(L"n* ocupado, [n] ya está");
         m_pAtajoTexto->SetTextColor(kNaranja, 1);
@@ -327,7 +327,7 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
             color = kVerde;
         } else if (bar->IsSlotVacio(k)) {
             rotulo = n;
-            color = kBlanco;
+            color = kWhite;
         }
         m_apAtajo[k]->SetText(rotulo.c_str());
         m_apAtajo[k]->SetTextUpColor(color);

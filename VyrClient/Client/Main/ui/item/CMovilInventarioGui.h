@@ -56,7 +56,7 @@ public:
     static bool ReglaAtajo(const CQelSobItem* item);
 
     std::uint32_t GetSeleccion() const { return m_uiSeleccion; }
-    int GetPagina() const { return m_iPagina; }
+    int GetPage() const { return m_iPagina; }
     int GetPaginas() const { return m_iPaginas; }
     bool GetModoAtajo() const { return m_bModoAtajo; }
     // The caption last given to numbered shortcut button k.
@@ -65,10 +65,10 @@ public:
     const std::vector<std::uint32_t>& GetItems() const { return m_vecItems; }
     std::uint32_t GetCelda(int i) const { return m_auiCeldas[i]; }
     gui::CButton* GetCeldaBoton(int i) const { return m_apCelda[i]; }
-    gui::CStaticBox* GetCuenta(int i) const { return m_apCuenta[i]; }
+    gui::CStaticBox* GetCount(int i) const { return m_apCuenta[i]; }
     gui::CStaticBox* GetDinero() const { return m_pDinero; }
-    gui::CStaticBox* GetPaginaTexto() const { return m_pPagina; }
-    gui::CStaticBox* GetNombre(int i) const { return i == 0 ? m_pNombre1 : m_pNombre2; }
+    gui::CStaticBox* GetPageText() const { return m_pPagina; }
+    gui::CStaticBox* GetName(int i) const { return i == 0 ? m_pNombre1 : m_pNombre2; }
     gui::CStaticBox* GetCantidad() const { return m_pCantidad; }
     gui::CStaticBox* GetPista() const { return m_pPista; }
     gui::CButton* GetUsar() const { return m_pUsar; }
@@ -91,12 +91,12 @@ private:
     std::array<std::uint32_t, kCeldas> m_auiCeldas{};
     std::vector<std::uint32_t> m_vecItems;
 
-    gui::CPanel* m_pFondo = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
     std::array<gui::CButton*, kCeldas> m_apCelda{};
     gui::CPanel* m_pMarca = nullptr;
     std::array<gui::CPanel*, kCeldas> m_apIcono{};
     std::array<gui::CStaticBox*, kCeldas> m_apCuenta{};
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pDinero = nullptr;
     gui::CStaticBox* m_pPagina = nullptr;
     gui::CPanel* m_pIconoGrande = nullptr;
@@ -105,7 +105,7 @@ private:
     gui::CStaticBox* m_pCantidad = nullptr;
     gui::CStaticBox* m_pPista = nullptr;
     gui::CStaticBox* m_pAtajoTexto = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pNext = nullptr;
     gui::CButton* m_pUsar = nullptr;
@@ -119,6 +119,6 @@ private:
 
     std::array<gui::CSlot, kCeldas> m_aslotCelda;
     std::array<gui::CSlot, kAtajos> m_aslotAtajo;
-    gui::CSlot m_slotCerrar, m_slotPrev, m_slotNext, m_slotUsar, m_slotInfo, m_slotEquipar, m_slotAsignar, m_slotTirar,
+    gui::CSlot m_slotClose, m_slotPrev, m_slotNext, m_slotUsar, m_slotInfo, m_slotEquipar, m_slotAsignar, m_slotTirar,
         m_slotCancelar;
 };

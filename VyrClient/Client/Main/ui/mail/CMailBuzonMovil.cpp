@@ -38,7 +38,7 @@
 #include <iterator>
 
 namespace cmailbuzonmovil_detail {
-constexpr unsigned int kBlanco = 0xFFFFFF, kGris = 0xC8B8B4, kNaranja = 0x32AAFF, kSinLeer = 0x82CDFF,
+constexpr unsigned int kWhite = 0xFFFFFF, kGris = 0xC8B8B4, kNaranja = 0x32AAFF, kSinLeer = 0x82CDFF,
                        kAdjunto = 0x82EB78, kRojo = 0x2D13ED;
 constexpr std::size_t kNombreMax = 17, kTextoMax = 129, kVistaMax = 26;
 constexpr const char* kSel = "qirna_sel_boton2.png";
@@ -129,25 +129,25 @@ void CMailBuzonMovil::Crear()
     const auto clic = [this](gui::CButton* b, void (CMailBuzonMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = Poner(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696), nullptr);
-    m_pFondo->Enable(true);
+    m_pBackground = Poner(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696), nullptr);
+    m_pBackground->Enable(true);
     const SGuiTouchLook tarjeta{"qirna_sel_tarjeta.png", 50, 56, 72, 230};
     const SGuiTouchLook tarjetaOn{"qirna_sel_tarjeta_on.png", 80, 50, 10, 230};
     for (std::size_t i = 0; i < kFilas; ++i) {
-        m_apTarjeta[i] = Poner(GuiTouchButton(root, 614, 100, tarjeta, tarjetaOn, tarjetaOn, tarjeta), B);
-        GuiTouchButtonText(m_apTarjeta[i], L"", 150, kBlanco, 0);
-        clic(m_apTarjeta[i], &CMailBuzonMovil::OnCard);
-        m_apRemitente[i] = Poner(GuiTouchText(root, 300, 36, 170, kBlanco, 0x04), B);
+        m_apCard[i] = Poner(GuiTouchButton(root, 614, 100, tarjeta, tarjetaOn, tarjetaOn, tarjeta), B);
+        GuiTouchButtonText(m_apCard[i], L"", 150, kWhite, 0);
+        clic(m_apCard[i], &CMailBuzonMovil::OnCard);
+        m_apRemitente[i] = Poner(GuiTouchText(root, 300, 36, 170, kWhite, 0x04), B);
         m_apVista[i] = Poner(GuiTouchText(root, 310, 30, 135, kGris, 0x04), B);
-        m_apEstado[i] = Poner(GuiTouchText(root, 190, 30, 130, kNaranja, 0x10), B);
-        m_apResta[i] = Poner(GuiTouchText(root, 190, 30, 130, kBlanco, 0x10), B);
+        m_apState[i] = Poner(GuiTouchText(root, 190, 30, 130, kNaranja, 0x10), B);
+        m_apResta[i] = Poner(GuiTouchText(root, 190, 30, 130, kWhite, 0x10), B);
         m_apBloqueo[i] = Poner(MovilW::NuevoBoton(root, 70, 40, L"Libre", 120, kSel, kSelAbajo, 50, 56, 72), B);
         clic(m_apBloqueo[i], &CMailBuzonMovil::OnLock);
         m_apMarca[i] = Poner(MovilW::NuevoBoton(root, 70, 40, L"[ ]", 150, kSel, kSelAbajo, 50, 56, 72), B);
         clic(m_apMarca[i], &CMailBuzonMovil::OnCheck);
     }
     m_pVacio = Poner(GuiTouchText(root, 800, 60, 220, kGris, 0x08, L"No tienes correos"), B);
-    m_pPaginaTexto = Poner(GuiTouchText(root, 140, 36, 180, kBlanco, 0x08), B);
+    m_pPageText = Poner(GuiTouchText(root, 140, 36, 180, kWhite, 0x08), B);
     m_pPrev = Poner(MovilW::NuevoBoton(root, 64, 56, L"<", 280, kFlecha, kFlechaAbajo, 50, 56, 72), B);
     clic(m_pPrev, &CMailBuzonMovil::OnPrev);
     m_pNext = Poner(MovilW::NuevoBoton(root, 64, 56, L">", 280, kFlecha, kFlechaAbajo, 50, 56, 72), B);
@@ -173,15 +173,15 @@ void CMailBuzonMovil::Crear()
     }
     m_pIconoItem = Poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64), E);
     m_pPara = Poner(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Para"), E);
-    m_pMensaje = Poner(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Mensaje"), E);
+    m_pMessage = Poner(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Mensaje"), E);
     m_pLargo = Poner(GuiTouchText(root, 200, 30, 130, kGris, 0x10), E);
     m_pAdjuntosTitulo = Poner(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Adjuntos"), E);
-    m_pNombre1 = Poner(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
-    m_pNombre2 = Poner(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
+    m_pNombre1 = Poner(GuiTouchText(root, 280, 32, 160, kWhite, 0x04), E);
+    m_pNombre2 = Poner(GuiTouchText(root, 280, 32, 160, kWhite, 0x04), E);
     m_pCantidadItem = Poner(GuiTouchText(root, 280, 30, 140, kSinLeer, 0x04), E);
-    m_pKolda = Poner(GuiTouchText(root, 200, 32, 150, kBlanco, 0x04, L"Kolda"), E);
+    m_pKolda = Poner(GuiTouchText(root, 200, 32, 150, kWhite, 0x04, L"Kolda"), E);
     m_pMonto = Poner(GuiTouchText(root, 300, 44, 230, kSinLeer, 0x04), E);
-    m_pDias = Poner(GuiTouchText(root, 240, 36, 150, kBlanco, 0x04), E);
+    m_pDias = Poner(GuiTouchText(root, 240, 36, 150, kWhite, 0x04), E);
     m_pCosto = Poner(GuiTouchText(root, 560, 30, 140, kGris, 0x04), E);
     m_pElegir = Poner(MovilW::NuevoBoton(root, 200, 52, L"Elegir objeto", 150, kSel, kSelAbajo, 50, 56, 72), E);
     clic(m_pElegir, &CMailBuzonMovil::OnElegir);
@@ -207,15 +207,15 @@ void CMailBuzonMovil::Crear()
     clic(m_pLimpiar, &CMailBuzonMovil::OnLimpiar);
 
     // The frame.
-    m_pTitulo = Poner(GuiTouchText(root, 600, 46, 260, kNaranja, 0x04, L"Correo"), nullptr);
+    m_pTitle = Poner(GuiTouchText(root, 600, 46, 260, kNaranja, 0x04, L"Correo"), nullptr);
     m_pTabBuzon = Poner(MovilW::NuevoTab(root, 240, 56, L"Buzón", 170), nullptr);
     clic(m_pTabBuzon, &CMailBuzonMovil::OnTabBuzon);
     m_pTabEscribir = Poner(MovilW::NuevoTab(root, 240, 56, L"Escribir", 170), nullptr);
     clic(m_pTabEscribir, &CMailBuzonMovil::OnTabEscribir);
-    m_pCerrar = Poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                         "qirna_boton_redondo_abajo.png", 160, 60, 40),
-                      nullptr);
-    clic(m_pCerrar, &CMailBuzonMovil::OnCerrar);
+    m_pClose = Poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                        "qirna_boton_redondo_abajo.png", 160, 60, 40),
+                     nullptr);
+    clic(m_pClose, &CMailBuzonMovil::OnCerrar);
     HideTouch();
 }
 
@@ -263,21 +263,21 @@ void CMailBuzonMovil::Disponer()
     SizeBase(1300, 1000, 700, 640);
     const int W = m_iAnchoBase, H = m_iAltoBase;
     const int C = (W - 72) / 2;
-    GuiPanelRect(m_pFondo, 0, 0, W, H);
+    GuiPanelRect(m_pBackground, 0, 0, W, H);
     for (int i = 0; i < kFilas; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int x = i % 2 == 0 ? 24 : C + 48, y = 146 + 112 * (i / 2);
         // A card spans its column: at the full 614 the left ones would run under the right ones.
-        GuiButtonRect(m_apTarjeta[k], x, y, std::min(614, C), 100);
+        GuiButtonRect(m_apCard[k], x, y, std::min(614, C), 100);
         m_apRemitente[k]->SetPosition(x + 18, y + 8);
         m_apVista[k]->SetPosition(x + 18, y + 54);
-        m_apEstado[k]->SetPosition(x + C - 290, y + 10);
+        m_apState[k]->SetPosition(x + C - 290, y + 10);
         m_apResta[k]->SetPosition(x + C - 290, y + 56);
         m_apBloqueo[k]->SetPosition(x + C - 84, y + 8);
         m_apMarca[k]->SetPosition(x + C - 84, y + 52);
     }
     m_pVacio->SetPosition((W - 800) / 2, 266);
-    m_pPaginaTexto->SetPosition(94, H - 78);
+    m_pPageText->SetPosition(94, H - 78);
     m_pPrev->SetPosition(24, H - 88);
     m_pNext->SetPosition(240, H - 88);
     if (W >= 1180) {
@@ -299,7 +299,7 @@ void CMailBuzonMovil::Disponer()
     m_pTexto->SetPosition(CRectangle(40, 308, 40 + W - 504, 308 + H - 444));
     GuiPanelRect(m_pIconoItem, W - 398, 198, 64, 64);
     m_pPara->SetPosition(28, 150);
-    m_pMensaje->SetPosition(28, 262);
+    m_pMessage->SetPosition(28, 262);
     m_pLargo->SetPosition(W - 648, 262);
     m_pAdjuntosTitulo->SetPosition(W - 408, 152);
     m_pNombre1->SetPosition(W - 308, 188);
@@ -320,10 +320,10 @@ void CMailBuzonMovil::Disponer()
     m_pEnviar->SetPosition(W - 264, H - 88);
     m_pLimpiar->SetPosition(W - 480, H - 84);
 
-    m_pTitulo->SetPosition(28, 18);
+    m_pTitle->SetPosition(28, 18);
     m_pTabBuzon->SetPosition(24, 80);
     m_pTabEscribir->SetPosition(276, 80);
-    m_pCerrar->SetPosition(W - 88, 8);
+    m_pClose->SetPosition(W - 88, 8);
 }
 
 bool CMailBuzonMovil::Escribiendo() const
@@ -409,28 +409,27 @@ void CMailBuzonMovil::RefrescarBuzon()
         m = sMAIL_PROFILE{};
         const auto position = static_cast<std::uint32_t>(m_iPagina * kFilas + i);
         m_abFila[k] = mail->GetMail(m, position, 1) && m.byMailType != 0;
-        for (gui::CComponent* widget :
-             std::initializer_list<gui::CComponent*>{m_apTarjeta[k], m_apRemitente[k], m_apVista[k], m_apEstado[k],
-                                                     m_apResta[k], m_apBloqueo[k], m_apMarca[k]})
+        for (gui::CComponent* widget : std::initializer_list<gui::CComponent*>{
+                 m_apCard[k], m_apRemitente[k], m_apVista[k], m_apState[k], m_apResta[k], m_apBloqueo[k], m_apMarca[k]})
             Mostrar(widget, m_abFila[k]);
         if (!m_abFila[k])
             continue;
         m_apRemitente[k]->SetText(Unidades(m.wszFromName, kNombreMax).c_str());
-        m_apRemitente[k]->SetTextColor(m.bIsRead ? kBlanco : kSinLeer, 0);
+        m_apRemitente[k]->SetTextColor(m.bIsRead ? kWhite : kSinLeer, 0);
         m_apVista[k]->SetText(MailMovilW::Linea(MailMovilW::TextoCorreo(m), kVistaMax).c_str());
         const bool pendiente = m.byMailType != 1 && !m.bIsAccept;
         std::wstring estado = m.bIsRead ? L"" : L"NUEVO";
         if (pendiente)
             estado += estado.empty() ? L"ADJUNTO" : L" + ADJUNTO";
-        m_apEstado[k]->SetText(estado.c_str());
-        m_apEstado[k]->SetTextColor(pendiente ? kAdjunto : kNaranja, 0);
+        m_apState[k]->SetText(estado.c_str());
+        m_apState[k]->SetTextColor(pendiente ? kAdjunto : kNaranja, 0);
         if (m.bIsLock) {
             m_apResta[k]->SetText(DisplayText("DST_MAILSYSTEM_MAIL_EXPIRED_DAY_LOCK").c_str());
-            m_apResta[k]->SetTextColor(kBlanco, 0);
+            m_apResta[k]->SetTextColor(kWhite, 0);
         } else {
             const wchar_t* left = Logic_GetMailRemainTimeString(m.endTime);
             m_apResta[k]->SetText(left ? left : L"");
-            m_apResta[k]->SetTextColor(Logic_IsMailRemainTimeOverDay(m.endTime) ? kBlanco : kRojo, 0);
+            m_apResta[k]->SetTextColor(Logic_IsMailRemainTimeOverDay(m.endTime) ? kWhite : kRojo, 0);
         }
         GuiTouchButtonText(m_apBloqueo[k], m.bIsLock ? L"Bloq." : L"Libre", 120, 0x969696);
         const bool marcado = std::find(m_vecMarcados.begin(), m_vecMarcados.end(), m.mailID) != m_vecMarcados.end();
@@ -438,7 +437,7 @@ void CMailBuzonMovil::RefrescarBuzon()
     }
     wchar_t text[32];
     std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
-    m_pPaginaTexto->SetText(text);
+    m_pPageText->SetText(text);
     m_pPrev->Enable(m_iPagina > 0);
     m_pNext->Enable(m_iPagina < m_iPaginas - 1);
     Mostrar(m_pVacio, n == 0);
@@ -527,7 +526,7 @@ int CMailBuzonMovil::FilaDe(gui::CComponent* pComponent, const std::array<gui::C
 
 void CMailBuzonMovil::OnCard(gui::CComponent* pComponent)
 {
-    const int i = FilaDe(pComponent, m_apTarjeta);
+    const int i = FilaDe(pComponent, m_apCard);
     if (i < 0 || !CQelSLGlobal::FindAvatar())
         return;
     const sMAIL_PROFILE& m = m_aCorreo[static_cast<std::size_t>(i)];

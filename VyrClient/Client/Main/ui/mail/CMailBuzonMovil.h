@@ -73,19 +73,19 @@ public:
     void OnLimpiar(gui::CComponent*);
 
     int Pagina() const { return m_iPagina; }
-    int Paginas() const { return m_iPaginas; }
+    int PageCount() const { return m_iPaginas; }
     const std::vector<std::uint32_t>& Marcados() const { return m_vecMarcados; }
     bool Fila(int i) const { return m_abFila[static_cast<std::size_t>(i)]; }
     const sMAIL_PROFILE& Correo(int i) const { return m_aCorreo[static_cast<std::size_t>(i)]; }
-    gui::CButton* Tarjeta(int i) const { return m_apTarjeta[static_cast<std::size_t>(i)]; }
+    gui::CButton* Tarjeta(int i) const { return m_apCard[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Remitente(int i) const { return m_apRemitente[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Vista(int i) const { return m_apVista[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* Estado(int i) const { return m_apEstado[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* Estado(int i) const { return m_apState[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Resta(int i) const { return m_apResta[static_cast<std::size_t>(i)]; }
     gui::CButton* Bloqueo(int i) const { return m_apBloqueo[static_cast<std::size_t>(i)]; }
     gui::CButton* Marca(int i) const { return m_apMarca[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Vacio() const { return m_pVacio; }
-    gui::CStaticBox* PaginaTexto() const { return m_pPaginaTexto; }
+    gui::CStaticBox* PaginaTexto() const { return m_pPageText; }
     gui::CButton* Prev() const { return m_pPrev; }
     gui::CButton* Next() const { return m_pNext; }
     gui::CButton* Recargar() const { return m_pRecargar; }
@@ -93,8 +93,8 @@ public:
     gui::CButton* Borrar() const { return m_pBorrar; }
     gui::CButton* TabBuzon() const { return m_pTabBuzon; }
     gui::CButton* TabEscribir() const { return m_pTabEscribir; }
-    gui::CButton* CerrarBoton() const { return m_pCerrar; }
-    gui::CPanel* Fondo() const { return m_pFondo; }
+    gui::CButton* CerrarBoton() const { return m_pClose; }
+    gui::CPanel* Fondo() const { return m_pBackground; }
     gui::CInputBox* Destino() const { return m_pDestino; }
     gui::CInputBox* Texto() const { return m_pTexto; }
     gui::CStaticBox* Largo() const { return m_pLargo; }
@@ -145,25 +145,25 @@ private:
     std::array<sMAIL_PROFILE, kFilas> m_aCorreo{};
     std::array<bool, kFilas> m_abFila{};
 
-    gui::CPanel* m_pFondo = nullptr;
-    std::array<gui::CButton*, kFilas> m_apTarjeta{}, m_apBloqueo{}, m_apMarca{};
-    std::array<gui::CStaticBox*, kFilas> m_apRemitente{}, m_apVista{}, m_apEstado{}, m_apResta{};
+    gui::CPanel* m_pBackground = nullptr;
+    std::array<gui::CButton*, kFilas> m_apCard{}, m_apBloqueo{}, m_apMarca{};
+    std::array<gui::CStaticBox*, kFilas> m_apRemitente{}, m_apVista{}, m_apState{}, m_apResta{};
     gui::CStaticBox* m_pVacio = nullptr;
-    gui::CStaticBox* m_pPaginaTexto = nullptr;
+    gui::CStaticBox* m_pPageText = nullptr;
     gui::CButton *m_pPrev = nullptr, *m_pNext = nullptr, *m_pRecargar = nullptr, *m_pAusente = nullptr,
                  *m_pBorrar = nullptr;
     // The writing page.
     gui::CPanel *m_pFondoDestino = nullptr, *m_pFondoTexto = nullptr, *m_pAdjuntos = nullptr, *m_pMarco = nullptr,
                 *m_pIconoItem = nullptr;
     gui::CInputBox *m_pDestino = nullptr, *m_pTexto = nullptr;
-    gui::CStaticBox *m_pPara = nullptr, *m_pMensaje = nullptr, *m_pLargo = nullptr, *m_pAdjuntosTitulo = nullptr,
+    gui::CStaticBox *m_pPara = nullptr, *m_pMessage = nullptr, *m_pLargo = nullptr, *m_pAdjuntosTitulo = nullptr,
                     *m_pNombre1 = nullptr, *m_pNombre2 = nullptr, *m_pCantidadItem = nullptr, *m_pKolda = nullptr,
                     *m_pMonto = nullptr, *m_pDias = nullptr, *m_pCosto = nullptr;
     gui::CButton *m_pElegir = nullptr, *m_pQuitar = nullptr, *m_pSinKolda = nullptr, *m_pEnviarKolda = nullptr,
                  *m_pCobrarKolda = nullptr, *m_pCantidad = nullptr, *m_pDiasMenos = nullptr, *m_pDiasMas = nullptr,
                  *m_pEnviar = nullptr, *m_pLimpiar = nullptr;
     // The frame.
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CButton *m_pTabBuzon = nullptr, *m_pTabEscribir = nullptr, *m_pCerrar = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CButton *m_pTabBuzon = nullptr, *m_pTabEscribir = nullptr, *m_pClose = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -69,15 +69,15 @@ void CMailLeerMovil::Crear()
     const auto clic = [this](gui::CButton* b, void (CMailLeerMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = poner(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696));
-    m_pFondo->Enable(true);
+    m_pBackground = poner(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696));
+    m_pBackground->Enable(true);
     m_pFondoContenido = poner(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100));
     m_pMarco = poner(GuiTouchPanel(root, {"qirna_ranura.png", 60, 64, 90, 220}, 84, 84));
     m_pContenido = poner(MovilW::NuevoInput(root, 400, 300, 170, CMailSystemReadGui::kContentMost, true));
     m_pContenido->SetTextColor(0xF5EBEB);
     m_pContenido->SetReadOnly(1);
     m_pIcono = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64));
-    m_pTitulo = poner(Caja(root, 800, 46, 240, 0x32AAFF));
+    m_pTitle = poner(Caja(root, 800, 46, 240, 0x32AAFF));
     m_pFecha = poner(Caja(root, 800, 34, 140, 0xC8B8B4));
     m_pAdjunto = poner(Caja(root, 300, 34, 170, 0x32AAFF, L"Adjunto"));
     m_pNombre1 = poner(Caja(root, 204, 32, 160, 0xFFFFFF));
@@ -86,9 +86,9 @@ void CMailLeerMovil::Crear()
     m_pKolda = poner(Caja(root, 300, 32, 150, 0xC8B8B4));
     m_pMonto = poner(Caja(root, 300, 44, 230, 0x82CDFF));
     m_pRecibido = poner(Caja(root, 300, 36, 170, 0x82EB78));
-    m_pCerrar = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                         "qirna_boton_redondo_abajo.png", 160, 60, 40));
-    clic(m_pCerrar, &CMailLeerMovil::OnCerrar);
+    m_pClose = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                        "qirna_boton_redondo_abajo.png", 160, 60, 40));
+    clic(m_pClose, &CMailLeerMovil::OnCerrar);
     m_pInfo = poner(MovilW::NuevoBoton(root, 200, 52, L"Info", 170, kSel, kSelAbajo, 50, 56, 72));
     clic(m_pInfo, &CMailLeerMovil::OnInfo);
     m_pRecibir = poner(MovilW::NuevoBoton(root, 280, 64, L"Recibir", 190, "qirna_crear_sig.png",
@@ -124,9 +124,9 @@ void CMailLeerMovil::Disponer()
     SizeBase(1100, 900, 640, 600);
     const int W = m_iAnchoBase, H = m_iAltoBase;
     const int C = m_bConAdjunto ? W - 372 : W - 48;
-    GuiPanelRect(m_pFondo, 0, 0, W, H);
-    m_pTitulo->SetPosition(CRectangle(28, 18, 28 + W - 140, 18 + 46));
-    m_pCerrar->SetPosition(W - 88, 8);
+    GuiPanelRect(m_pBackground, 0, 0, W, H);
+    m_pTitle->SetPosition(CRectangle(28, 18, 28 + W - 140, 18 + 46));
+    m_pClose->SetPosition(W - 88, 8);
     m_pFecha->SetPosition(CRectangle(28, 76, 28 + W - 60, 76 + 34));
     GuiPanelRect(m_pFondoContenido, 24, 120, C, H - 224);
     m_pContenido->SetPosition(CRectangle(40, 132, 40 + C - 32, 132 + H - 248));
@@ -162,7 +162,7 @@ void CMailLeerMovil::Actualizar(float)
     MantenerBase();
     const sMAIL_PROFILE& mail = m_pOwner->Mail();
     const std::wstring from = TextoDe(m_pOwner->TargetName());
-    Texto(m_pTitulo, m_strTitulo, L"Correo de " + from);
+    Texto(m_pTitle, m_strTitulo, L"Correo de " + from);
     const std::wstring content = TextoDe(m_pOwner->Content());
     if (content != m_strContenido) {
         m_strContenido = content;

@@ -37,7 +37,7 @@ public:
     void OnDevolver(gui::CComponent*);
     void OnBorrar(gui::CComponent*);
 
-    gui::CStaticBox* Titulo() const { return m_pTitulo; }
+    gui::CStaticBox* Titulo() const { return m_pTitle; }
     gui::CStaticBox* Fecha() const { return m_pFecha; }
     gui::CInputBox* Contenido() const { return m_pContenido; }
     gui::CPanel* Icono() const { return m_pIcono; }
@@ -53,7 +53,7 @@ public:
     gui::CButton* Devolver() const { return m_pDevolver; }
     gui::CButton* BorrarBoton() const { return m_pBorrar; }
     gui::CButton* InfoBoton() const { return m_pInfo; }
-    gui::CButton* CerrarBoton() const { return m_pCerrar; }
+    gui::CButton* CerrarBoton() const { return m_pClose; }
 
 private:
     void Texto(gui::CStaticBox* box, std::wstring& cache, const std::wstring& text);
@@ -63,12 +63,12 @@ private:
     bool m_bConAdjunto = false;
     std::wstring m_strTitulo, m_strContenido, m_strFecha, m_strItem, m_strCantidad, m_strKolda, m_strMonto,
         m_strRecibido;
-    gui::CPanel *m_pFondo = nullptr, *m_pFondoContenido = nullptr, *m_pMarco = nullptr, *m_pIcono = nullptr;
+    gui::CPanel *m_pBackground = nullptr, *m_pFondoContenido = nullptr, *m_pMarco = nullptr, *m_pIcono = nullptr;
     gui::CInputBox* m_pContenido = nullptr;
-    gui::CStaticBox *m_pTitulo = nullptr, *m_pFecha = nullptr, *m_pAdjunto = nullptr, *m_pNombre1 = nullptr,
+    gui::CStaticBox *m_pTitle = nullptr, *m_pFecha = nullptr, *m_pAdjunto = nullptr, *m_pNombre1 = nullptr,
                     *m_pNombre2 = nullptr, *m_pCantidad = nullptr, *m_pKolda = nullptr, *m_pMonto = nullptr,
                     *m_pRecibido = nullptr;
-    gui::CButton *m_pCerrar = nullptr, *m_pInfo = nullptr, *m_pRecibir = nullptr, *m_pResponder = nullptr,
+    gui::CButton *m_pClose = nullptr, *m_pInfo = nullptr, *m_pRecibir = nullptr, *m_pResponder = nullptr,
                  *m_pDevolver = nullptr, *m_pBorrar = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

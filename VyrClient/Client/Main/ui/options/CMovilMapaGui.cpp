@@ -113,12 +113,12 @@ bool CMovilMapaGui::Create()
         m_asurMision[i].SetSurface(surfaces->GetSurface("Minimap.srf", marcas[i]));
 
     m_pCabecera = GuiTouchPanel(m_pRoot, {nullptr, 10, 12, 24, 200}, 600, 88);
-    m_pTitulo = GuiTouchLabel(m_pRoot, 580, 40, 270, 0x08);
-    m_pTitulo->SetTextColor(0x32AAFF, 0);
+    m_pTitle = GuiTouchLabel(m_pRoot, 580, 40, 270, 0x08);
+    m_pTitle->SetTextColor(0x32AAFF, 0);
     m_pSubtitulo = GuiTouchLabel(m_pRoot, 580, 26, 140, 0x08);
     m_pSubtitulo->SetTextColor(0xFFFFFF, 0);
-    m_pCerrar = BotonTexto(m_pRoot, L"Cerrar");
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilMapaGui::OnClickCerrar);
+    m_pClose = BotonTexto(m_pRoot, L"Cerrar");
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilMapaGui::OnClickCerrar);
     m_pModo = BotonTexto(m_pRoot, L"Mundo");
     m_slotModo = m_pModo->SigClicked().Connect(this, &CMovilMapaGui::OnClickModo);
     m_pMas = BotonZoom(m_pRoot, L"+");
@@ -151,12 +151,12 @@ void CMovilMapaGui::Destroy()
         m_bActualizando = false;
     }
     LiberarMapa();
-    m_slotCerrar = m_slotModo = m_slotMas = m_slotMenos = gui::CSlot();
+    m_slotClose = m_slotModo = m_slotMas = m_slotMenos = gui::CSlot();
     m_slotPaint = m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
     DestroyComponents();
     m_pCabecera = nullptr;
-    m_pTitulo = m_pSubtitulo = nullptr;
-    m_pCerrar = m_pModo = m_pMas = m_pMenos = nullptr;
+    m_pTitle = m_pSubtitulo = nullptr;
+    m_pClose = m_pModo = m_pMas = m_pMenos = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -174,9 +174,9 @@ void CMovilMapaGui::Colocar(int w, int h)
     m_iAlto = h;
     m_pRoot->SetPosition(CRectangle(0, 0, w, h));
     GuiPanelRect(m_pCabecera, (w - 600) / 2, 16, 600, 88);
-    m_pTitulo->SetPosition((w - 580) / 2, 24);
+    m_pTitle->SetPosition((w - 580) / 2, 24);
     m_pSubtitulo->SetPosition((w - 580) / 2, 70);
-    m_pCerrar->SetPosition(w - 216, 16);
+    m_pClose->SetPosition(w - 216, 16);
     m_pModo->SetPosition(w - 216, 84);
     m_pMas->SetPosition(w - 88, h / 2 - 80);
     m_pMenos->SetPosition(w - 88, h / 2 + 8);
@@ -268,7 +268,7 @@ bool CMovilMapaGui::CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsign
     m_fOrigenX = record->vStandardLoc.x;
     m_fOrigenZ = record->vStandardLoc.z;
     m_fEscala = record->fWorldmapScale;
-    m_pTitulo->SetText(title.c_str());
+    m_pTitle->SetText(title.c_str());
     std::wstring subtitle;
     if (byType != 0 && byType != 2 && record->byRecommMinLevel != 255) {
         CDisplayStringManager* strings = CDisplayStringManager::GetInstance();

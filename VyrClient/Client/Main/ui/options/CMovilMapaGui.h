@@ -57,7 +57,7 @@ public:
     float GetDesplX() const { return m_fDesplX; }
     float GetDesplY() const { return m_fDesplY; }
     bool GetSeguir() const { return m_bSeguir; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
+    gui::CStaticBox* GetTitulo() const { return m_pTitle; }
     gui::CStaticBox* GetSubtitulo() const { return m_pSubtitulo; }
     gui::CButton* GetModoBoton() const { return m_pModo; }
     gui::CButton* GetMasBoton() const { return m_pMas; }
@@ -77,9 +77,9 @@ private:
     std::array<CSurfaceGui, 3> m_asurMision;
 
     gui::CPanel* m_pCabecera = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pSubtitulo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pModo = nullptr;
     gui::CButton* m_pMas = nullptr;
     gui::CButton* m_pMenos = nullptr;
@@ -99,6 +99,6 @@ private:
     bool m_bLinked = false;
     bool m_bActualizando = false;
 
-    gui::CSlot m_slotCerrar, m_slotModo, m_slotMas, m_slotMenos;
+    gui::CSlot m_slotClose, m_slotModo, m_slotMas, m_slotMenos;
     gui::CSlot m_slotPaint, m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
 };

@@ -24,7 +24,7 @@
 
 namespace cmovilopciones_detail {
 constexpr unsigned int kAplicarFlags = 0x11110111;
-constexpr unsigned int kNaranja = 0x32AAFF, kAzul = 0x82CDFF, kBlanco = 0xFFFFFF;
+constexpr unsigned int kNaranja = 0x32AAFF, kAzul = 0x82CDFF, kWhite = 0xFFFFFF;
 constexpr unsigned int kTabActiva = 0xC8EBFF, kTabOtra = 0xDCCDC8, kSi = 0x64CDFF, kNo = 0xAA9B96;
 constexpr const wchar_t* kPestanas[] = {L"Gr\u00E1ficos", L"Sonido", L"Juego", L"Chat"};
 // Values 1 to 10 and the keys that hold them; kinds: 0 a range, 1 a flag, 2 the weather level.
@@ -143,13 +143,13 @@ bool CMovilOpcionesGui::Create()
     }
     m_pMarca = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 110, 70, 14, 240}, 240, 56);
     for (int i = 0; i < kPestanas; ++i) {
-        m_apTabTexto[i] = GuiTouchText(m_pRoot, 240, 32, 190, kBlanco, 0x08);
-        m_apTabTexto[i]->SetText(cmovilopciones_detail::kPestanas[i]);
+        m_apTabText[i] = GuiTouchText(m_pRoot, 240, 32, 190, kWhite, 0x08);
+        m_apTabText[i]->SetText(cmovilopciones_detail::kPestanas[i]);
     }
-    m_pTitulo = GuiTouchText(m_pRoot, 400, 44, 270, kNaranja, 0x04);
-    m_pTitulo->SetText(L"Opciones");
+    m_pTitle = GuiTouchText(m_pRoot, 400, 44, 270, kNaranja, 0x04);
+    m_pTitle->SetText(L"Opciones");
     for (int i = 0; i < kFilasVisibles; ++i) {
-        m_apEtiqueta[i] = GuiTouchText(m_pRoot, 340, 64, 170, kBlanco, 0x04 | 0x40);
+        m_apEtiqueta[i] = GuiTouchText(m_pRoot, 340, 64, 170, kWhite, 0x04 | 0x40);
         m_apIzq[i] = NuevoBoton(m_pRoot, 64, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 240);
         m_apIzq[i]->SetText(L"<");
         m_aslotIzq[i] = m_apIzq[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickIzq);
@@ -161,9 +161,9 @@ bool CMovilOpcionesGui::Create()
     }
     for (gui::CStaticBox*& box : m_apValor)
         box = GuiTouchText(m_pRoot, 200, 32, 190, kAzul, 0x08);
-    m_pCerrar = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 170);
-    m_pCerrar->SetText(L"Cerrar");
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickCerrar);
+    m_pClose = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 170);
+    m_pClose->SetText(L"Cerrar");
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickCerrar);
     m_pDefecto = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 170);
     m_pDefecto->SetText(L"Por defecto");
     m_slotDefecto = m_pDefecto->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickDefecto);
@@ -192,7 +192,7 @@ void CMovilOpcionesGui::Destroy()
             slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotTab)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotDefecto = m_slotAplicar = gui::CSlot();
+    m_slotClose = m_slotDefecto = m_slotAplicar = gui::CSlot();
     // The components are children of the page's root and go with it.
     DestroyComponents();
     m_pAtenuar = m_pVentana = m_pMarca = nullptr;
@@ -201,11 +201,11 @@ void CMovilOpcionesGui::Destroy()
     m_apIzq.fill(nullptr);
     m_apDer.fill(nullptr);
     m_apSiNo.fill(nullptr);
-    m_apTabTexto.fill(nullptr);
+    m_apTabText.fill(nullptr);
     m_apEtiqueta.fill(nullptr);
     m_apValor.fill(nullptr);
-    m_pTitulo = m_pEstado = nullptr;
-    m_pCerrar = m_pDefecto = m_pAplicar = nullptr;
+    m_pTitle = m_pEstado = nullptr;
+    m_pClose = m_pDefecto = m_pAplicar = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -254,12 +254,12 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     m_iAnchoVentana = W;
     m_iAltoVentana = H;
     GuiPanelRect(m_pVentana, x0, y0, W, H);
-    m_pTitulo->SetPosition(x0 + 28, y0 + 14);
+    m_pTitle->SetPosition(x0 + 28, y0 + 14);
     // The four tabs share what the window has when it is narrower than they are together.
     m_iPasoTab = std::min(252, (W - 36) / kPestanas);
     for (int i = 0; i < kPestanas; ++i) {
         GuiButtonRect(m_apTab[i], x0 + 24 + m_iPasoTab * i, y0 + 64, m_iPasoTab - 12, 56);
-        m_apTabTexto[i]->SetPosition(
+        m_apTabText[i]->SetPosition(
             CRectangle(x0 + 24 + m_iPasoTab * i, y0 + 76, x0 + 12 + m_iPasoTab * (i + 1), y0 + 108));
     }
     // Narrower than the layout is made for, a row has no room for its label beside its controls:
@@ -289,7 +289,7 @@ void CMovilOpcionesGui::Colocar(int w, int h)
         GuiButtonRect(m_apSiNo[s], e - 284, y + 8, 200, 56);
         m_apValor[s]->SetPosition(e - 284, y + 20);
     }
-    m_pCerrar->SetPosition(x0 + 24, y0 + H - 84);
+    m_pClose->SetPosition(x0 + 24, y0 + H - 84);
     m_pDefecto->SetPosition(x0 + 240, y0 + H - 84);
     m_pAplicar->SetPosition(x0 + W - 264, y0 + H - 88);
     m_pEstado->SetPosition(x0 + 464, y0 + H - 68);
@@ -302,7 +302,7 @@ void CMovilOpcionesGui::Refrescar()
     using namespace cmovilopciones_detail;
     GuiPanelRect(m_pMarca, m_iX0 + 24 + m_iPasoTab * m_iPestana, m_iY0 + 64, m_iPasoTab - 12, 56);
     for (int i = 0; i < kPestanas; ++i)
-        m_apTabTexto[i]->SetTextColor(i == m_iPestana ? kTabActiva : kTabOtra, 1);
+        m_apTabText[i]->SetTextColor(i == m_iPestana ? kTabActiva : kTabOtra, 1);
     m_iNumVisibles = 0;
     for (int r = 0; r < kFilas && m_iNumVisibles < kFilasVisibles; ++r)
         if (k_aFilas[r].iPestana == m_iPestana)

@@ -79,8 +79,8 @@ public:
     gui::CButton* GetSiNo(int i) const { return m_apSiNo[i]; }
     gui::CStaticBox* GetValorCaja(int i) const { return m_apValor[i]; }
     gui::CStaticBox* GetEtiqueta(int i) const { return m_apEtiqueta[i]; }
-    gui::CStaticBox* GetEstado() const { return m_pEstado; }
-    gui::CButton* GetCerrarBoton() const { return m_pCerrar; }
+    gui::CStaticBox* GetState() const { return m_pEstado; }
+    gui::CButton* GetCerrarBoton() const { return m_pClose; }
     gui::CButton* GetDefectoBoton() const { return m_pDefecto; }
     gui::CButton* GetAplicarBoton() const { return m_pAplicar; }
 
@@ -107,19 +107,19 @@ private:
     std::array<gui::CPanel*, kFilasVisibles> m_apPanel{};
     std::array<gui::CButton*, kPestanas> m_apTab{};
     gui::CPanel* m_pMarca = nullptr;
-    std::array<gui::CStaticBox*, kPestanas> m_apTabTexto{};
-    gui::CStaticBox* m_pTitulo = nullptr;
+    std::array<gui::CStaticBox*, kPestanas> m_apTabText{};
+    gui::CStaticBox* m_pTitle = nullptr;
     std::array<gui::CStaticBox*, kFilasVisibles> m_apEtiqueta{};
     std::array<gui::CButton*, kFilasVisibles> m_apIzq{};
     std::array<gui::CButton*, kFilasVisibles> m_apDer{};
     std::array<gui::CButton*, kFilasVisibles> m_apSiNo{};
     std::array<gui::CStaticBox*, kFilasVisibles> m_apValor{};
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pDefecto = nullptr;
     gui::CButton* m_pAplicar = nullptr;
     gui::CStaticBox* m_pEstado = nullptr;
 
     std::array<gui::CSlot, kPestanas> m_aslotTab;
     std::array<gui::CSlot, kFilasVisibles> m_aslotIzq, m_aslotDer, m_aslotSiNo;
-    gui::CSlot m_slotCerrar, m_slotDefecto, m_slotAplicar;
+    gui::CSlot m_slotClose, m_slotDefecto, m_slotAplicar;
 };

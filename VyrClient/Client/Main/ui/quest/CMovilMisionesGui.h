@@ -107,17 +107,17 @@ public:
     const std::set<std::uint16_t>& GetSeguidas() const { return m_setSeguidas; }
     const std::vector<SLinea>& GetLineas() const { return m_vecLineas; }
     const SMision* Seleccionada() const;
-    int GetPagina() const { return m_iPagina; }
-    int GetFilasPorPagina() const { return m_iFilasPorPagina; }
+    int GetPage() const { return m_iPagina; }
+    int GetRowsPerPage() const { return m_iFilasPorPagina; }
     int GetAncho() const { return m_iAncho; }
     int GetAlto() const { return m_iAlto; }
     const std::wstring& GetNombreRecompensa(int i) const { return m_awstrNombre[static_cast<std::size_t>(i)]; }
-    gui::CButton* GetTarjeta(int i) const { return m_apTarjeta[static_cast<std::size_t>(i)]; }
+    gui::CButton* GetCard(int i) const { return m_apCard[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* GetTituloFila(int i) const { return m_apTituloFila[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* GetSubtitulo(int i) const { return m_apSubtitulo[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* GetCuenta() const { return m_pCuenta; }
+    gui::CStaticBox* GetCount() const { return m_pCount; }
     gui::CStaticBox* GetAviso() const { return m_pAviso; }
-    gui::CPanel* GetMarcaFila() const { return m_pMarcaFila; }
+    gui::CPanel* GetRowMark() const { return m_pRowMark; }
     gui::CButton* GetPrev() const { return m_pPrev; }
     gui::CButton* GetSig() const { return m_pSig; }
     gui::CButton* GetTab(int i) const { return m_apTab[static_cast<std::size_t>(i)]; }
@@ -144,8 +144,8 @@ private:
     void RefrescarSiAbierta();
     void Reiniciar();
     SMision* Buscar(std::uint16_t id);
-    int IndiceDe(std::uint16_t id) const;
-    int Paginas() const;
+    int IndexOf(std::uint16_t id) const;
+    int PageCount() const;
 
     std::vector<SMision> m_vecMisiones;
     std::set<std::uint16_t> m_setSeguidas;
@@ -164,9 +164,9 @@ private:
     std::array<std::unique_ptr<CSurfaceGui>, kRanuras> m_apIcono;
     std::array<gui::CTexture*, kRanuras> m_apTextura{};
 
-    gui::CPanel* m_pFondo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
-    std::array<gui::CButton*, kFilas> m_apTarjeta{};
+    gui::CPanel* m_pBackground = nullptr;
+    gui::CButton* m_pClose = nullptr;
+    std::array<gui::CButton*, kFilas> m_apCard{};
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pSig = nullptr;
     std::array<gui::CButton*, 2> m_apTab{};
@@ -176,30 +176,30 @@ private:
     gui::CButton* m_pSeguir = nullptr;
     gui::CButton* m_pCompartir = nullptr;
     gui::CButton* m_pAbandonar = nullptr;
-    gui::CPanel* m_pMarcaFila = nullptr;
-    gui::CPanel* m_pMarcaTab = nullptr;
+    gui::CPanel* m_pRowMark = nullptr;
+    gui::CPanel* m_pTabMark = nullptr;
     gui::CPanel* m_pMarcaRanura = nullptr;
     gui::CPanel* m_pIconos = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CStaticBox* m_pCuenta = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CStaticBox* m_pCount = nullptr;
     std::array<gui::CStaticBox*, kFilas> m_apTituloFila{}, m_apSubtitulo{}, m_apSeguida{};
-    gui::CStaticBox* m_pVacia = nullptr;
-    gui::CStaticBox* m_pPaginaTexto = nullptr;
+    gui::CStaticBox* m_pEmptyText = nullptr;
+    gui::CStaticBox* m_pPageText = nullptr;
     gui::CStaticBox* m_pDetalle1 = nullptr;
     gui::CStaticBox* m_pDetalle2 = nullptr;
     gui::CStaticBox* m_pCategoria = nullptr;
     gui::CStaticBox* m_pEstado = nullptr;
-    std::array<gui::CStaticBox*, 2> m_apTabTexto{};
-    std::array<gui::CStaticBox*, kLineas> m_apLinea{};
+    std::array<gui::CStaticBox*, 2> m_apTabText{};
+    std::array<gui::CStaticBox*, kLineas> m_apLine{};
     gui::CStaticBox* m_pRecompensasTitulo = nullptr;
     std::array<gui::CStaticBox*, kRanuras> m_apCantidad{};
     gui::CStaticBox* m_pExpDinero = nullptr;
     gui::CStaticBox* m_pNombreRecompensa = nullptr;
     gui::CStaticBox* m_pAviso = nullptr;
 
-    std::array<gui::CSlot, kFilas> m_aslotTarjeta;
+    std::array<gui::CSlot, kFilas> m_aslotCard;
     std::array<gui::CSlot, 2> m_aslotTab;
     std::array<gui::CSlot, kRanuras> m_aslotRanura;
-    gui::CSlot m_slotCerrar, m_slotPrev, m_slotSig, m_slotArriba, m_slotAbajo, m_slotSeguir, m_slotCompartir,
+    gui::CSlot m_slotClose, m_slotPrev, m_slotSig, m_slotArriba, m_slotAbajo, m_slotSeguir, m_slotCompartir,
         m_slotAbandonar, m_slotPaint;
 };

@@ -92,7 +92,7 @@ public:
     EMode GetMode() const { return m_eMode; }
     void SetMode(EMode mode) { m_eMode = mode; }
     CCommandList* GetCommandList() const { return m_pCommandList; }
-    gui::CStaticBox* GetTitleBox() const { return m_pTitulo; }
+    gui::CStaticBox* GetTitleBox() const { return m_pTitle; }
     gui::CStaticBox* GetSpeechBox() const { return m_pHabla; }
     gui::CStaticBox* GetPageLabel() const { return m_pPagina; }
     gui::CButton* GetPreviousButton() const { return m_pAnterior; }
@@ -138,10 +138,10 @@ private:
     bool m_bLinked = false;
 
     CSurfaceGui m_surFondo;
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pHabla = nullptr;
     gui::CStaticBox* m_pPagina = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pAnterior = nullptr;
     gui::CButton* m_pSiguiente = nullptr;
     int m_iAnclaX = 0;

@@ -98,10 +98,10 @@ void CMultiDialogGui::CrearMovil()
     m_surFondo.SetSurface(GuiTextura("qirna_panel_ancho.png", 20, 24, 40, 235, 900, 696));
     m_surFondo.Show(true);
 
-    m_pTitulo = Box(m_pMain, CRectangle(28, 14, layout.iTextRight, 48), 0x04, 210, 0x32AAFF);
+    m_pTitle = Box(m_pMain, CRectangle(28, 14, layout.iTextRight, 48), 0x04, 210, 0x32AAFF);
     m_pHabla = Box(m_pMain, CRectangle(28, 72, layout.iTextRight, 296), 0x24, 170, 0xF5F0F0);
-    m_pCerrar = MdBotonRedondo(L"X", m_pMain);
-    m_pCerrar->SetPosition(a - 88, 6);
+    m_pClose = MdBotonRedondo(L"X", m_pMain);
+    m_pClose->SetPosition(a - 88, 6);
     m_pSiguiente = MdBotonRedondo(L">", m_pMain);
     m_pSiguiente->SetPosition(a - 164, 6);
     m_pPagina = Box(m_pMain, CRectangle(a - 264, 6, a - 164, 66), 0x48, 170, 0x82CDFF);
@@ -109,7 +109,7 @@ void CMultiDialogGui::CrearMovil()
     m_pAnterior->SetPosition(a - 324, 6);
     for (gui::CComponent* paging : std::initializer_list<gui::CComponent*>{m_pPagina, m_pAnterior, m_pSiguiente})
         paging->Show(false);
-    m_vecSlots.push_back(m_pCerrar->SigClicked().Connect(this, &CMultiDialogGui::OnClickCerrarMovil));
+    m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CMultiDialogGui::OnClickCerrarMovil));
     m_vecSlots.push_back(m_pAnterior->SigClicked().Connect(this, &CMultiDialogGui::OnClickAntMovil));
     m_vecSlots.push_back(m_pSiguiente->SigClicked().Connect(this, &CMultiDialogGui::OnClickSigMovil));
     m_vecSlots.push_back(m_pMain->SigMove().Connect(this, &CMultiDialogGui::OnMovilMove));

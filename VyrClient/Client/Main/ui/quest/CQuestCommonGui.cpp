@@ -434,7 +434,7 @@ void CQuestCommonGui::DestroyWindow()
 
 void CQuestCommonGui::UseMovilWidgets(CQuestMovil& movil)
 {
-    m_pstbTitle = movil.m_pTitulo;
+    m_pstbTitle = movil.m_pTitle;
     m_pstbQuestTitle = movil.m_pMision;
     m_pstbQuestGrade = movil.m_pGrado;
     m_pstbBasicRewardText = movil.m_pBasica;
@@ -444,7 +444,7 @@ void CQuestCommonGui::UseMovilWidgets(CQuestMovil& movil)
     m_pstbRewardGetKoldaText = movil.m_pDineroTexto;
     m_pstbRewardGetKoldaAmountText = movil.m_pDineroCantidad;
     m_pstbRewardSelectText = movil.m_pCuentaTexto;
-    m_pstbRewardSelectAmountText = movil.m_pCuenta;
+    m_pstbRewardSelectAmountText = movil.m_pCount;
 }
 
 void CQuestCommonGui::MovilDisponer(CQuestMovil& movil, const sREWARD_INFO* selectable, const sREWARD_INFO* basic,

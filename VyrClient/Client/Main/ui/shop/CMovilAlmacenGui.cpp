@@ -79,8 +79,8 @@ void CMovilAlmacenGui::CreateWidgets()
     const auto clic = [this](gui::CButton* b, void (CMovilAlmacenGui::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, 640);
-    m_pFondo->Enable(false);
+    m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, 640);
+    m_pBackground->Enable(false);
     for (auto* cells : {&m_apBodega, &m_apInv})
         for (gui::CButton*& cell : *cells) {
             cell = touch_grid::NewCell(m_pRoot, true);
@@ -97,7 +97,7 @@ void CMovilAlmacenGui::CreateWidgets()
     for (int j = 0; j < kCeldas; ++j)
         for (auto* counts : {&m_apCuentaBodega, &m_apCuentaInv})
             (*counts)[static_cast<std::size_t>(j)] = touch_grid::NewCount(m_pRoot);
-    m_pTitulo = GuiTouchText(m_pRoot, 360, 46, 300, 0x32AAFF, 0x04, L"Almacén");
+    m_pTitle = GuiTouchText(m_pRoot, 360, 46, 300, 0x32AAFF, 0x04, L"Almacén");
     m_pTituloInv = GuiTouchText(m_pRoot, 300, 40, 220, 0x32AAFF, 0x04, L"Inventario");
     m_pKoldaBodega = GuiTouchText(m_pRoot, 384, 36, 170, 0x82CDFF, 0x04);
     m_pKoldaPropia = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
@@ -111,8 +111,8 @@ void CMovilAlmacenGui::CreateWidgets()
     m_pPista = GuiTouchText(m_pRoot, 268, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
     m_pTecladoTitulo = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
     m_pValor = GuiTouchText(m_pRoot, 268, 46, 240, 0xFFFFFF, 0x08);
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"X", 260, kFlecha, kFlechaAbajo, 160, 60, 40);
-    clic(m_pCerrar, &CMovilAlmacenGui::OnCerrar);
+    m_pClose = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"X", 260, kFlecha, kFlechaAbajo, 160, 60, 40);
+    clic(m_pClose, &CMovilAlmacenGui::OnCerrar);
     m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"<", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
     clic(m_pPrev, &CMovilAlmacenGui::OnPrev);
     m_pNext = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L">", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
@@ -212,7 +212,7 @@ void CMovilAlmacenGui::Ubicar()
     const int w = e(kAncho), h = e(alto);
     const int x = std::max(0, (m_iAnchoPantalla - w) / 2), y = std::max(0, (m_iAltoPantalla - h) / 2);
     m_pRoot->SetPosition(CRectangle(x, y, x + w, y + h));
-    GuiPanelRect(m_pFondo, 0, 0, w, h);
+    GuiPanelRect(m_pBackground, 0, 0, w, h);
     const auto at = [&e](gui::CComponent* c, int px, int py, int cw, int ch) {
         if (auto* b = dynamic_cast<gui::CButton*>(c))
             GuiButtonRect(b, e(px), e(py), e(cw), e(ch));
@@ -221,8 +221,8 @@ void CMovilAlmacenGui::Ubicar()
         else
             c->SetPosition(CRectangle(e(px), e(py), e(px) + e(cw), e(py) + e(ch)));
     };
-    at(m_pTitulo, 28, 18, 360, 46);
-    at(m_pCerrar, 1048, 14, 64, cma::kButtonHeight);
+    at(m_pTitle, 28, 18, 360, 46);
+    at(m_pClose, 1048, 14, 64, cma::kButtonHeight);
     for (int k = 0; k < kTabs; ++k) {
         at(m_apTab[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kButtonHeight);
         at(m_apTabOn[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kButtonHeight);

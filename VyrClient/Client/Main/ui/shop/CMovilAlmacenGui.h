@@ -67,15 +67,15 @@ public:
     std::uint32_t GetCeldaInv(int j) const { return m_auiInv[static_cast<std::size_t>(j)]; }
     gui::CButton* GetBotonBodega(int j) const { return m_apBodega[static_cast<std::size_t>(j)]; }
     gui::CButton* GetBotonInv(int j) const { return m_apInv[static_cast<std::size_t>(j)]; }
-    gui::CButton* GetTabBoton(int k) const { return m_apTab[static_cast<std::size_t>(k)]; }
+    gui::CButton* GetTabButton(int k) const { return m_apTab[static_cast<std::size_t>(k)]; }
     gui::CButton* GetTabActivo(int k) const { return m_apTabOn[static_cast<std::size_t>(k)]; }
-    gui::CButton* GetAccion() const { return m_pAccion; }
+    gui::CButton* GetAction() const { return m_pAccion; }
     gui::CButton* GetCantidadBoton() const { return m_pCantidadBoton; }
     gui::CButton* GetDepositar() const { return m_pDepositar; }
     gui::CButton* GetRetirar() const { return m_pRetirar; }
     gui::CButton* GetTecla(int i) const { return m_apTecla[static_cast<std::size_t>(i)]; }
     gui::CButton* GetAceptar() const { return m_pAceptar; }
-    gui::CButton* GetCerrarBoton() const { return m_pCerrar; }
+    gui::CButton* GetCerrarBoton() const { return m_pClose; }
     gui::CStaticBox* GetValorTexto() const { return m_pValor; }
     gui::CStaticBox* GetKoldaBodega() const { return m_pKoldaBodega; }
 
@@ -96,16 +96,16 @@ private:
     std::array<std::uint32_t, kCeldas> m_auiBodega{}, m_auiInv{};
     std::vector<std::uint32_t> m_vecItems;
 
-    gui::CPanel* m_pFondo = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
     std::array<gui::CButton*, kCeldas> m_apBodega{}, m_apInv{};
     gui::CPanel* m_pMarca = nullptr;
     std::array<gui::CPanel*, kCeldas> m_apIconoBodega{}, m_apIconoInv{};
     std::array<gui::CStaticBox*, kCeldas> m_apCuentaBodega{}, m_apCuentaInv{};
-    gui::CStaticBox *m_pTitulo = nullptr, *m_pTituloInv = nullptr, *m_pKoldaBodega = nullptr, *m_pKoldaPropia = nullptr,
+    gui::CStaticBox *m_pTitle = nullptr, *m_pTituloInv = nullptr, *m_pKoldaBodega = nullptr, *m_pKoldaPropia = nullptr,
                     *m_pPagina = nullptr, *m_pNombre1 = nullptr, *m_pNombre2 = nullptr, *m_pCantidad = nullptr,
                     *m_pPista = nullptr, *m_pTecladoTitulo = nullptr, *m_pValor = nullptr;
     gui::CPanel* m_pIconoGrande = nullptr;
-    gui::CButton *m_pCerrar = nullptr, *m_pPrev = nullptr, *m_pNext = nullptr, *m_pAccion = nullptr,
+    gui::CButton *m_pClose = nullptr, *m_pPrev = nullptr, *m_pNext = nullptr, *m_pAccion = nullptr,
                  *m_pCantidadBoton = nullptr, *m_pDepositar = nullptr, *m_pRetirar = nullptr, *m_pAceptar = nullptr,
                  *m_pCancelar = nullptr;
     std::array<gui::CButton*, kTabs> m_apTab{}, m_apTabOn{};

@@ -40,8 +40,8 @@ constexpr unsigned int Rgb(unsigned r, unsigned g, unsigned b)
     return r | g << 8 | b << 16;
 }
 
-constexpr unsigned int kBlanco = Rgb(255, 255, 255), kNaranja = Rgb(255, 170, 50), kOro = Rgb(255, 205, 130),
-                       kGris = Rgb(180, 184, 200), kAvisoColor = Rgb(255, 140, 120), kVacia = Rgb(190, 190, 190),
+constexpr unsigned int kWhite = Rgb(255, 255, 255), kNaranja = Rgb(255, 170, 50), kOro = Rgb(255, 205, 130),
+                       kGris = Rgb(180, 184, 200), kAvisoColor = Rgb(255, 140, 120), kEmpty = Rgb(190, 190, 190),
                        kVerde = Rgb(120, 235, 130), kRojo = Rgb(255, 110, 100);
 constexpr const char* kSel = "qirna_sel_boton2.png";
 constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
@@ -178,7 +178,7 @@ void CPrivateShopMovil::Crear()
     for (gui::CPanel*& icon : m_apPnlIcono)
         icon = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIcono, kIcono));
     for (gui::CStaticBox*& count : m_apStbCantidad)
-        count = poner(GuiTouchText(root, 78, 26, 150, kBlanco, gui::CStaticBox::TEXT_STYLE_RIGHT));
+        count = poner(GuiTouchText(root, 78, 26, 150, kWhite, gui::CStaticBox::TEXT_STYLE_RIGHT));
     for (gui::CStaticBox*& price : m_apStbPrecio)
         price = poner(GuiTouchText(root, 96, 28, 150, kOro, gui::CStaticBox::TEXT_STYLE_CENTER));
     constexpr unsigned int left = gui::CStaticBox::TEXT_STYLE_LEFT, centre = gui::CStaticBox::TEXT_STYLE_CENTER,
@@ -187,10 +187,10 @@ void CPrivateShopMovil::Crear()
     m_pStbDinero = poner(GuiTouchText(root, 330, 34, 180, kOro, left));
     m_pStbInfo = poner(GuiTouchText(root, 568, 28, 140, kGris, left));
     m_pStbAviso = poner(GuiTouchText(root, 568, 34, 150, kGris, left));
-    m_pStbPagina = poner(GuiTouchText(root, 416, 56, 180, kBlanco, both));
-    m_pStbVacia = poner(GuiTouchText(root, 568, 60, 170, kVacia, both, L"Esta tienda no tiene artículos"));
-    m_pStbNombre1 = poner(GuiTouchText(root, 260, 32, 165, kBlanco, centre));
-    m_pStbNombre2 = poner(GuiTouchText(root, 260, 32, 165, kBlanco, centre));
+    m_pStbPagina = poner(GuiTouchText(root, 416, 56, 180, kWhite, both));
+    m_pStbVacia = poner(GuiTouchText(root, 568, 60, 170, kEmpty, both, L"Esta tienda no tiene artículos"));
+    m_pStbNombre1 = poner(GuiTouchText(root, 260, 32, 165, kWhite, centre));
+    m_pStbNombre2 = poner(GuiTouchText(root, 260, 32, 165, kWhite, centre));
     m_pStbPrecio = poner(GuiTouchText(root, 260, 30, 150, kOro, centre));
     m_pStbCantidad = poner(GuiTouchText(root, 260, 30, 140, kGris, centre));
     m_pStbTotal = poner(GuiTouchText(root, 260, 34, 170, kOro, centre));
@@ -283,7 +283,7 @@ int CPrivateShopMovil::ContarMarcados() const
     return n;
 }
 
-int CPrivateShopMovil::Paginas() const
+int CPrivateShopMovil::PageCount() const
 {
     return std::max(1, (static_cast<int>(m_vecListados.size()) + kCeldas - 1) / kCeldas);
 }
@@ -330,7 +330,7 @@ void CPrivateShopMovil::Refrescar()
     const int marked = ContarMarcados();
     if (visitor && marked == 0)
         m_bConfirmarCompra = false;
-    const int pages = Paginas();
+    const int pages = PageCount();
     m_iPagina = std::clamp(m_iPagina, 0, pages - 1);
 
     m_pStbTitulo->SetText(owner ? L"Mi tienda" : TextoDe(m_pDialogo->GetShopNameInput()).c_str());

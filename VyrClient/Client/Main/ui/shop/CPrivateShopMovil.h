@@ -59,7 +59,7 @@ public:
     void OnPrincipal(gui::CComponent* pComponent);
 
     // The page count of the listed positions: at least one.
-    int Paginas() const;
+    int PageCount() const;
     // Whether the shop position holds an item.
     bool Ocupada(int slot) const;
     // The visitor's marked positions that hold an item.

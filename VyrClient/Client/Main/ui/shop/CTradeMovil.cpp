@@ -30,8 +30,8 @@
 #include <cwchar>
 
 namespace ctrademovil_detail {
-constexpr unsigned int kBlanco = 0xFFFFFF, kNaranja = 0x32AAFF, kGris = 0xC8B8B4, kCeleste = 0x82CDFF,
-                       kVerde = 0x82EB78, kPlaceholder = 0xBEBEBE, kAvisoColor = 0x788CFF;
+constexpr unsigned int kWhite = 0xFFFFFF, kNaranja = 0x32AAFF, kGris = 0xC8B8B4, kCeleste = 0x82CDFF, kVerde = 0x82EB78,
+                       kPlaceholder = 0xBEBEBE, kAvisoColor = 0x788CFF;
 constexpr const wchar_t* kPista = L"Los dos deben aceptar para completar el intercambio.";
 constexpr const char* kSel = "qirna_sel_boton2.png";
 constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
@@ -96,8 +96,8 @@ void CTradeMovil::Crear()
     const auto clic = [this](gui::CButton* b, void (CTradeMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = poner(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 1000, 700));
-    m_pFondo->Enable(true);
+    m_pBackground = poner(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 1000, 700));
+    m_pBackground->Enable(true);
     for (gui::CPanel*& column : m_apColumna)
         column = poner(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100));
     const SGuiTouchLook ranura{"qirna_ranura.png", 60, 64, 90, 220};
@@ -109,24 +109,24 @@ void CTradeMovil::Crear()
     for (std::size_t k = 0; k < m_apIcono.size(); ++k)
         m_apIcono[k] = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIcono, kIcono));
     for (std::size_t k = 0; k < m_apCuenta.size(); ++k)
-        m_apCuenta[k] = poner(GuiTouchText(root, 60, 26, 150, kBlanco, 0x04));
-    m_pTitulo = poner(GuiTouchText(root, 700, 46, 260, kNaranja, 0x04));
+        m_apCuenta[k] = poner(GuiTouchText(root, 60, 26, 150, kWhite, 0x04));
+    m_pTitle = poner(GuiTouchText(root, 700, 46, 260, kNaranja, 0x04));
     m_pAviso = poner(GuiTouchText(root, 900, 28, 140, kGris, 0x04, kPista));
     for (std::size_t lado = 0; lado < 2; ++lado) {
         m_apCabecera[lado] = poner(GuiTouchText(root, 260, 36, 200, kNaranja, 0x04));
         m_apAcepta[lado] = poner(GuiTouchText(root, 180, 34, 190, kGris, 0x10));
-        m_apKoldaTexto[lado] = poner(GuiTouchText(root, 80, 30, 160, kBlanco, 0x04, L"Kolda"));
+        m_apKoldaTexto[lado] = poner(GuiTouchText(root, 80, 30, 160, kWhite, 0x04, L"Kolda"));
         m_apMonto[lado] = poner(GuiTouchText(root, 200, 40, 230, kCeleste, 0x04));
-        m_apNombre1[lado] = poner(GuiTouchText(root, 250, 30, 165, kBlanco, 0x04));
-        m_apNombre2[lado] = poner(GuiTouchText(root, 250, 30, 165, kBlanco, 0x04));
+        m_apNombre1[lado] = poner(GuiTouchText(root, 250, 30, 165, kWhite, 0x04));
+        m_apNombre2[lado] = poner(GuiTouchText(root, 250, 30, 165, kWhite, 0x04));
         m_apCantidad[lado] = poner(GuiTouchText(root, 200, 28, 150, kCeleste, 0x04));
         m_apElige[lado] = poner(GuiTouchText(root, 300, 30, 150, kPlaceholder, 0x04, L"Toca un objeto"));
         m_apInfo[lado] = poner(MovilW::NuevoBoton(root, 100, 48, L"Info", 160, kSel, kSelAbajo, 50, 56, 72));
         clic(m_apInfo[lado], &CTradeMovil::OnInfo);
     }
-    m_pCerrar = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                         "qirna_boton_redondo_abajo.png", 160, 60, 40));
-    clic(m_pCerrar, &CTradeMovil::OnCancelar);
+    m_pClose = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                        "qirna_boton_redondo_abajo.png", 160, 60, 40));
+    clic(m_pClose, &CTradeMovil::OnCancelar);
     m_pCancelar = poner(MovilW::NuevoBoton(root, 220, 60, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40));
     clic(m_pCancelar, &CTradeMovil::OnCancelar);
     m_pAceptar = poner(MovilW::NuevoBoton(root, 240, 60, L"Aceptar", 190, kSig, kSigAbajo, 255, 140, 20));
@@ -167,7 +167,7 @@ void CTradeMovil::Entrar()
     if (CQelSob* other = CQelSobManager::Find(m_pCart->GetTargetSerial()))
         if (const wchar_t* name = Logic_GetName(other))
             partner = name;
-    m_pTitulo->SetText((L"Intercambio con " + partner).c_str());
+    m_pTitle->SetText((L"Intercambio con " + partner).c_str());
     m_apCabecera[kMio]->SetText(L"Tu oferta");
     m_apCabecera[kSuyo]->SetText(partner.empty() ? L"Oferta del otro" : partner.c_str());
     Actualizar(0.0f);
@@ -188,9 +188,9 @@ void CTradeMovil::Disponer()
     SizeBase(1300, 1000, 700, 640);
     const int W = m_iAnchoBase, H = m_iAltoBase;
     const int C = (W - 72) / 2;
-    GuiPanelRect(m_pFondo, 0, 0, W, H);
-    m_pTitulo->SetPosition(28, 16);
-    m_pCerrar->SetPosition(W - 88, 8);
+    GuiPanelRect(m_pBackground, 0, 0, W, H);
+    m_pTitle->SetPosition(28, 16);
+    m_pClose->SetPosition(W - 88, 8);
     for (int lado = 0; lado < 2; ++lado) {
         const auto s = static_cast<std::size_t>(lado);
         const int x = lado == kMio ? 24 : C + 48;

@@ -59,7 +59,7 @@ public:
     gui::CButton* Celda(int lado, int i) const { return m_apCelda[Indice(lado, i)]; }
     gui::CPanel* Icono(int lado, int i) const { return m_apIcono[Indice(lado, i)]; }
     gui::CStaticBox* Cuenta(int lado, int i) const { return m_apCuenta[Indice(lado, i)]; }
-    gui::CStaticBox* Titulo() const { return m_pTitulo; }
+    gui::CStaticBox* Titulo() const { return m_pTitle; }
     gui::CStaticBox* Aviso() const { return m_pAviso; }
     gui::CStaticBox* Cabecera(int lado) const { return m_apCabecera[static_cast<std::size_t>(lado)]; }
     gui::CStaticBox* Acepta(int lado) const { return m_apAcepta[static_cast<std::size_t>(lado)]; }
@@ -73,7 +73,7 @@ public:
     gui::CButton* Info(int lado) const { return m_apInfo[static_cast<std::size_t>(lado)]; }
     gui::CButton* AceptarBoton() const { return m_pAceptar; }
     gui::CButton* CancelarBoton() const { return m_pCancelar; }
-    gui::CButton* CerrarBoton() const { return m_pCerrar; }
+    gui::CButton* CerrarBoton() const { return m_pClose; }
     gui::CButton* Agregar() const { return m_pAgregar; }
     gui::CButton* Kolda() const { return m_pKolda; }
     gui::CButton* Quitar() const { return m_pQuitar; }
@@ -104,17 +104,17 @@ private:
     std::array<std::uint32_t, kCeldas> m_auiTblidxIcono{};
     std::array<gui::CTexture*, kCeldas> m_apTexturaSuya{};
 
-    gui::CPanel* m_pFondo = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
     std::array<gui::CPanel*, 2> m_apColumna{};
     std::array<gui::CButton*, 2 * kCeldas> m_apCelda{};
     std::array<gui::CPanel*, 2 * kCeldas> m_apIcono{};
     std::array<gui::CStaticBox*, 2 * kCeldas> m_apCuenta{};
     gui::CPanel* m_pSeleccion = nullptr;
-    gui::CStaticBox *m_pTitulo = nullptr, *m_pAviso = nullptr;
+    gui::CStaticBox *m_pTitle = nullptr, *m_pAviso = nullptr;
     std::array<gui::CStaticBox*, 2> m_apCabecera{}, m_apAcepta{}, m_apKoldaTexto{}, m_apMonto{}, m_apNombre1{},
         m_apNombre2{}, m_apCantidad{}, m_apElige{};
     std::array<gui::CButton*, 2> m_apInfo{};
-    gui::CButton *m_pCerrar = nullptr, *m_pCancelar = nullptr, *m_pAceptar = nullptr, *m_pAgregar = nullptr,
+    gui::CButton *m_pClose = nullptr, *m_pCancelar = nullptr, *m_pAceptar = nullptr, *m_pAgregar = nullptr,
                  *m_pKolda = nullptr, *m_pQuitar = nullptr, *m_pMenos = nullptr, *m_pMas = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -57,7 +57,7 @@ constexpr unsigned int Color(unsigned char r, unsigned char g, unsigned char b)
 {
     return r | g << 8 | b << 16;
 }
-constexpr unsigned int kBlanco = Color(255, 255, 255), kNaranja = Color(255, 170, 50), kCrema = Color(255, 205, 130),
+constexpr unsigned int kWhite = Color(255, 255, 255), kNaranja = Color(255, 170, 50), kCrema = Color(255, 205, 130),
                        kVerde = Color(130, 255, 140), kRojo = Color(255, 140, 120), kGris = Color(170, 170, 180),
                        kAlarma = Color(255, 120, 100);
 
@@ -231,9 +231,9 @@ void CMovilHabilidadesGui::CreateWidgets()
 {
     using namespace cmovilhabilidades_detail;
     gui::CComponent* root = m_pRoot;
-    m_pFondo = GuiTouchPanel(root, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
-    m_pCerrar = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Cerrar");
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickCerrar);
+    m_pBackground = GuiTouchPanel(root, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
+    m_pClose = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Cerrar");
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickCerrar);
     for (int t = 0; t < kTabs; ++t) {
         m_apTab[t] = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"");
         m_aslotTab[t] = m_apTab[t]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickTab);
@@ -241,9 +241,9 @@ void CMovilHabilidadesGui::CreateWidgets()
     m_pTabActiva = GuiTouchPanel(root, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
     for (int i = 0; i < kTarjetas; ++i) {
         const SGuiTouchLook look{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
-        m_apTarjeta[i] = GuiTouchButton(root, 420, 80, look, look, look, look);
-        GuiTouchButtonText(m_apTarjeta[i], L"", 150, kBlanco, 0);
-        m_aslotTarjeta[i] = m_apTarjeta[i]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickTarjeta);
+        m_apCard[i] = GuiTouchButton(root, 420, 80, look, look, look, look);
+        GuiTouchButtonText(m_apCard[i], L"", 150, kWhite, 0);
+        m_aslotCard[i] = m_apCard[i]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickTarjeta);
     }
     m_pTarjetaActiva = GuiTouchPanel(root, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
     m_pArbol = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, 420, 100);
@@ -254,33 +254,33 @@ void CMovilHabilidadesGui::CreateWidgets()
     m_pIconoFondo = GuiTouchPanel(root, {nullptr, 20, 24, 40, 235}, 96, 96);
     m_pPintura = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, m_iAncho, m_iAlto);
     m_slotPaint = m_pPintura->SigPaint().Connect(this, &CMovilHabilidadesGui::OnPaintIconos);
-    m_pTitulo = CrearTexto(root, 260, 44, 280, kNaranja, kIzquierda);
-    m_pTitulo->SetText(L"Habilidades");
+    m_pTitle = CrearTexto(root, 260, 44, 280, kNaranja, kIzquierda);
+    m_pTitle->SetText(L"Habilidades");
     m_pSP = CrearTexto(root, 300, 36, 200, kCrema, kIzquierda);
     m_pResumen = CrearTexto(root, 840, 28, 150, kCrema, kIzquierda);
     for (int t = 0; t < kTabs; ++t)
-        m_apTabTexto[t] = CrearTexto(root, 200, 56, 150, kBlanco, kCentro | kCentroVertical);
+        m_apTabText[t] = CrearTexto(root, 200, 56, 150, kWhite, kCentro | kCentroVertical);
     for (int i = 0; i < kEtiquetas; ++i) {
-        m_apNodo[i] = CrearTexto(root, 60, 22, 125, kBlanco, kDerecha);
+        m_apNodo[i] = CrearTexto(root, 60, 22, 125, kWhite, kDerecha);
         m_apNodo[i]->SetEffectMode(2, 0);
         m_apNodo[i]->SetEffectColor(0, 0);
         m_apNodo[i]->Show(false);
     }
     for (int i = 0; i < kTarjetas; ++i) {
-        m_apNombreTarjeta[i] = CrearTexto(root, 324, 34, 170, kBlanco, kIzquierda);
+        m_apNombreTarjeta[i] = CrearTexto(root, 324, 34, 170, kWhite, kIzquierda);
         m_apLineaTarjeta[i] = CrearTexto(root, 324, 26, 135, kCrema, kIzquierda);
     }
     m_pPrev = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L"<");
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickPrev);
     m_pSig = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSig);
-    m_pPagina = CrearTexto(root, 268, 56, 180, kBlanco, kCentro | kCentroVertical);
+    m_pPagina = CrearTexto(root, 268, 56, 180, kWhite, kCentro | kCentroVertical);
     m_pNombre = CrearTexto(root, 308, 40, 230, kNaranja, kIzquierda);
-    m_pEstado = CrearTexto(root, 308, 36, 170, kBlanco, kIzquierda);
+    m_pEstado = CrearTexto(root, 308, 36, 170, kWhite, kIzquierda);
     m_pDetalle = CrearTexto(root, 420, 28, 150, kCrema, kIzquierda);
     for (gui::CStaticBox*& line : m_apDescripcion)
         line = CrearTexto(root, 420, 26, 140, Color(230, 230, 230), kIzquierda);
-    m_pMensaje = CrearTexto(root, 420, 28, 150, kAlarma, kIzquierda);
+    m_pMessage = CrearTexto(root, 420, 28, 150, kAlarma, kIzquierda);
     m_pAprender = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Aprender");
     m_slotAprender = m_pAprender->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAprender);
     m_pUsar = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Usar");
@@ -289,7 +289,7 @@ void CMovilHabilidadesGui::CreateWidgets()
     m_slotSubir = m_pSubir->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSubir);
     m_pAsignar = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"Asignar a atajo");
     m_slotAsignar = m_pAsignar->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAsignar);
-    m_pElige = CrearTexto(root, 420, 28, 150, kBlanco, kIzquierda);
+    m_pElige = CrearTexto(root, 420, 28, 150, kWhite, kIzquierda);
     m_pElige->SetText(L"Elige el atajo (n* ocupado, [n] ya est\u00E1):");
     m_pAtajosTexto = CrearTexto(root, 220, 56, 135, kCrema, kIzquierda | kCentroVertical);
     for (int i = 0; i < kAtajos; ++i) {
@@ -310,21 +310,21 @@ void CMovilHabilidadesGui::Colocar()
     const int left = sw - usado + 12, top = std::max(0, (sh - m_iAlto) / 2);
     m_pRoot->SetPosition(CRectangle(left, top, sw - 12, top + m_iAlto));
     m_iPorPagina = m_iAlto >= 780 ? 5 : std::max(2, (m_iAlto - 252) / 88);
-    GuiPanelRect(m_pFondo, 0, 0, m_iAncho, m_iAlto);
+    GuiPanelRect(m_pBackground, 0, 0, m_iAncho, m_iAlto);
     GuiPanelRect(m_pPintura, 0, 0, m_iAncho, m_iAlto);
     GuiPanelRect(m_pArbol, 20, 176, 420, std::max(1, m_iAlto - 192));
     GuiPanelRect(m_pIconoFondo, 460, 176, 96, 96);
     LimitarScroll();
-    m_pTitulo->SetPosition(28, 22);
+    m_pTitle->SetPosition(28, 22);
     m_pSP->SetPosition(300, 26);
     m_pResumen->SetPosition(28, 146);
-    m_pCerrar->SetPosition(m_iAncho - 220, 14);
+    m_pClose->SetPosition(m_iAncho - 220, 14);
     for (int t = 0; t < kTabs; ++t) {
         m_apTab[t]->SetPosition(20 + 208 * t, 84);
-        m_apTabTexto[t]->SetPosition(20 + 208 * t, 84);
+        m_apTabText[t]->SetPosition(20 + 208 * t, 84);
     }
     for (int i = 0; i < kTarjetas; ++i) {
-        m_apTarjeta[i]->SetPosition(20, 176 + 88 * i);
+        m_apCard[i]->SetPosition(20, 176 + 88 * i);
         m_apNombreTarjeta[i]->SetPosition(102, 184 + 88 * i);
         m_apLineaTarjeta[i]->SetPosition(102, 222 + 88 * i);
     }
@@ -337,7 +337,7 @@ void CMovilHabilidadesGui::Colocar()
     m_pDetalle->SetPosition(460, 278);
     for (int i = 0; i < kDescripciones; ++i)
         m_apDescripcion[i]->SetPosition(460, 304 + 24 * i);
-    m_pMensaje->SetPosition(460, 378);
+    m_pMessage->SetPosition(460, 378);
     m_pAprender->SetPosition(460, 410);
     m_pUsar->SetPosition(460, 410);
     m_pSubir->SetPosition(672, 410);
@@ -355,12 +355,12 @@ void CMovilHabilidadesGui::Destroy()
         if (texture)
             Logic_DeleteTexture(texture);
     m_mapTexturas.clear();
-    m_slotCerrar = m_slotPrev = m_slotSig = m_slotAprender = m_slotUsar = m_slotSubir = m_slotAsignar = gui::CSlot();
+    m_slotClose = m_slotPrev = m_slotSig = m_slotAprender = m_slotUsar = m_slotSubir = m_slotAsignar = gui::CSlot();
     m_slotDown = m_slotUp = m_slotMove = m_slotPaint = gui::CSlot();
     for (auto* slots : {&m_aslotTab})
         for (gui::CSlot& slot : *slots)
             slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotTarjeta)
+    for (gui::CSlot& slot : m_aslotCard)
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotAtajo)
         slot = gui::CSlot();
@@ -932,12 +932,12 @@ void CMovilHabilidadesGui::PintarTabs()
     for (int t = 0; t < kTabs; ++t) {
         const bool shown = t == 0 || t == 3 || !m_astrRutas[t].empty();
         m_apTab[t]->Show(shown);
-        m_apTabTexto[t]->Show(shown);
+        m_apTabText[t]->Show(shown);
         std::wstring title = m_astrTitulos[t];
         if (m_aiPendientes[t] > 0)
             title += L" !";
-        m_apTabTexto[t]->SetText(title.c_str());
-        Colorear(m_apTabTexto[t], t == m_iTab ? kNaranja : m_aiPendientes[t] > 0 ? kVerde : kBlanco);
+        m_apTabText[t]->SetText(title.c_str());
+        Colorear(m_apTabText[t], t == m_iTab ? kNaranja : m_aiPendientes[t] > 0 ? kVerde : kWhite);
     }
     GuiPanelRect(m_pTabActiva, 20 + 208 * m_iTab, 84, 200, 56);
 }
@@ -951,7 +951,7 @@ void CMovilHabilidadesGui::PintarLista()
     for (int i = 0; i < kTarjetas; ++i) {
         const int e = m_iPagina * m_iPorPagina + i;
         const bool shown = !arbol && i < m_iPorPagina && e < n;
-        m_apTarjeta[i]->Show(shown);
+        m_apCard[i]->Show(shown);
         m_apNombreTarjeta[i]->Show(shown);
         m_apLineaTarjeta[i]->Show(shown);
         m_abIconoTarjeta[i] = false;
@@ -964,7 +964,7 @@ void CMovilHabilidadesGui::PintarLista()
         SEval eval;
         Evaluar(m_vecMostradas[e], eval);
         m_apNombreTarjeta[i]->SetText(name.c_str());
-        Colorear(m_apNombreTarjeta[i], eval.estado == 2 ? kGris : kBlanco);
+        Colorear(m_apNombreTarjeta[i], eval.estado == 2 ? kGris : kWhite);
         m_apLineaTarjeta[i]->SetText(eval.linea.c_str());
         Colorear(m_apLineaTarjeta[i], eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kCrema);
         m_asrfIconoTarjeta[i].SetTexture(TexturaDe(m_vecMostradas[e]), 0);
@@ -1009,7 +1009,7 @@ void CMovilHabilidadesGui::PintarDetalle()
         for (gui::CComponent* c :
              {static_cast<gui::CComponent*>(m_pUsar), static_cast<gui::CComponent*>(m_pAsignar),
               static_cast<gui::CComponent*>(m_pAprender), static_cast<gui::CComponent*>(m_pSubir),
-              static_cast<gui::CComponent*>(m_pMensaje), static_cast<gui::CComponent*>(m_pAtajosTexto)})
+              static_cast<gui::CComponent*>(m_pMessage), static_cast<gui::CComponent*>(m_pAtajosTexto)})
             c->Show(false);
         m_srfIconoDetalle.UnsetTexture();
         m_bIconoDetalle = false;
@@ -1024,7 +1024,7 @@ void CMovilHabilidadesGui::PintarDetalle()
     Evaluar(e, eval);
     m_pNombre->SetText(name.c_str());
     m_pEstado->SetText(eval.estadoCorto.c_str());
-    Colorear(m_pEstado, eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kBlanco);
+    Colorear(m_pEstado, eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kWhite);
     m_pDetalle->SetText(eval.detalle.c_str());
     Colorear(m_pDetalle, eval.estado == 1 || eval.puedeSubir ? kVerde : eval.estado == 2 ? kRojo : kCrema);
 
@@ -1221,7 +1221,7 @@ void CMovilHabilidadesGui::Seleccionar(int i)
         m_bAtajosAbiertos = false;
     m_iSeleccion = i;
     m_uiClaveSeleccion = ClaveDe(m_vecMostradas[i]);
-    m_pMensaje->Show(false);
+    m_pMessage->Show(false);
     PintarLista();
     PintarDetalle();
 }
@@ -1240,15 +1240,15 @@ void CMovilHabilidadesGui::OnClickTab(gui::CComponent* pComponent)
     m_iSeleccion = -1;
     m_uiClaveSeleccion = 0xFFFFFFFF;
     m_bAtajosAbiertos = false;
-    m_pMensaje->Show(false);
+    m_pMessage->Show(false);
     Reconstruir();
 }
 
 void CMovilHabilidadesGui::OnClickTarjeta(gui::CComponent* pComponent)
 {
-    const auto it = std::find(m_apTarjeta.begin(), m_apTarjeta.end(), pComponent);
-    const int i = static_cast<int>(it - m_apTarjeta.begin());
-    if (it != m_apTarjeta.end() && i < m_iPorPagina)
+    const auto it = std::find(m_apCard.begin(), m_apCard.end(), pComponent);
+    const int i = static_cast<int>(it - m_apCard.begin());
+    if (it != m_apCard.end() && i < m_iPorPagina)
         Seleccionar(m_iPagina * m_iPorPagina + i);
 }
 
@@ -1272,9 +1272,9 @@ void CMovilHabilidadesGui::OnClickSig(gui::CComponent*)
 
 void CMovilHabilidadesGui::Mensaje(const std::wstring& texto, unsigned int color)
 {
-    m_pMensaje->SetText(texto.c_str());
-    m_pMensaje->SetTextColor(color, 1);
-    m_pMensaje->Show(true);
+    m_pMessage->SetText(texto.c_str());
+    m_pMessage->SetTextColor(color, 1);
+    m_pMessage->Show(true);
 }
 
 void CMovilHabilidadesGui::OnClickAprender(gui::CComponent*)
@@ -1369,7 +1369,7 @@ void CMovilHabilidadesGui::ActualizarAtajos()
             color = kCrema;
         } else {
             caption = Formato(L"%d", number);
-            color = kBlanco;
+            color = kWhite;
         }
         m_apAtajo[i]->SetTextUpColor(color);
         m_apAtajo[i]->SetTextFocusColor(color);

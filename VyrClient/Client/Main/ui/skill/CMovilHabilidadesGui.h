@@ -105,7 +105,7 @@ public:
     int GetAlto() const { return m_iAlto; }
     int GetPorPagina() const { return m_iPorPagina; }
     int GetSeleccion() const { return m_iSeleccion; }
-    int GetFilas() const { return m_iFilas; }
+    int GetRows() const { return m_iFilas; }
     int GetScroll() const { return m_iScroll; }
     const std::vector<SEntrada>& GetMostradas() const { return m_vecMostradas; }
     const std::vector<SEntrada>& GetLista(int tab) const { return m_avecListas[tab]; }
@@ -113,13 +113,13 @@ public:
     std::uint32_t GetColumna(int i) const { return m_vecColumna[i]; }
     std::uint32_t GetFila(int i) const { return m_vecFila[i]; }
     const std::wstring& GetTitulo(int tab) const { return m_astrTitulos[tab]; }
-    gui::CButton* GetTabBoton(int t) const { return m_apTab[t]; }
+    gui::CButton* GetTabButton(int t) const { return m_apTab[t]; }
     gui::CButton* GetAprender() const { return m_pAprender; }
     gui::CButton* GetSubir() const { return m_pSubir; }
     gui::CButton* GetPrev() const { return m_pPrev; }
-    gui::CStaticBox* GetNombre() const { return m_pNombre; }
-    gui::CStaticBox* GetEstado() const { return m_pEstado; }
-    gui::CStaticBox* GetMensaje() const { return m_pMensaje; }
+    gui::CStaticBox* GetName() const { return m_pNombre; }
+    gui::CStaticBox* GetState() const { return m_pEstado; }
+    gui::CStaticBox* GetMessageText() const { return m_pMessage; }
     gui::CStaticBox* GetSP() const { return m_pSP; }
 
 private:
@@ -170,19 +170,19 @@ private:
     int m_iXPulsada = 0, m_iYPulsada = 0, m_iYArrastre = 0, m_iScrollArrastre = 0;
     CSurfaceGui m_srfArbol, m_srfIconoArbol;
 
-    gui::CPanel* m_pFondo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
+    gui::CButton* m_pClose = nullptr;
     std::array<gui::CButton*, kTabs> m_apTab{};
     gui::CPanel* m_pTabActiva = nullptr;
-    std::array<gui::CButton*, kTarjetas> m_apTarjeta{};
+    std::array<gui::CButton*, kTarjetas> m_apCard{};
     gui::CPanel* m_pTarjetaActiva = nullptr;
     gui::CPanel* m_pArbol = nullptr;
     gui::CPanel* m_pIconoFondo = nullptr;
     gui::CPanel* m_pPintura = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pSP = nullptr;
     gui::CStaticBox* m_pResumen = nullptr;
-    std::array<gui::CStaticBox*, kTabs> m_apTabTexto{};
+    std::array<gui::CStaticBox*, kTabs> m_apTabText{};
     std::array<gui::CStaticBox*, kEtiquetas> m_apNodo{};
     std::array<gui::CStaticBox*, kTarjetas> m_apNombreTarjeta{}, m_apLineaTarjeta{};
     gui::CButton* m_pPrev = nullptr;
@@ -192,7 +192,7 @@ private:
     gui::CStaticBox* m_pEstado = nullptr;
     gui::CStaticBox* m_pDetalle = nullptr;
     std::array<gui::CStaticBox*, kDescripciones> m_apDescripcion{};
-    gui::CStaticBox* m_pMensaje = nullptr;
+    gui::CStaticBox* m_pMessage = nullptr;
     gui::CButton* m_pAprender = nullptr;
     gui::CButton* m_pUsar = nullptr;
     gui::CButton* m_pSubir = nullptr;
@@ -201,9 +201,9 @@ private:
     gui::CStaticBox* m_pAtajosTexto = nullptr;
     std::array<gui::CButton*, kAtajos> m_apAtajo{};
 
-    gui::CSlot m_slotCerrar, m_slotPrev, m_slotSig, m_slotAprender, m_slotUsar, m_slotSubir, m_slotAsignar;
+    gui::CSlot m_slotClose, m_slotPrev, m_slotSig, m_slotAprender, m_slotUsar, m_slotSubir, m_slotAsignar;
     gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotPaint;
     std::array<gui::CSlot, kTabs> m_aslotTab;
-    std::array<gui::CSlot, kTarjetas> m_aslotTarjeta;
+    std::array<gui::CSlot, kTarjetas> m_aslotCard;
     std::array<gui::CSlot, kAtajos> m_aslotAtajo;
 };

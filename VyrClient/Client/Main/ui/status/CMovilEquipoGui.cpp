@@ -38,9 +38,9 @@
 #include "shared/tables/ItemTable.h"
 
 namespace cmovilequipo_detail {
-constexpr std::uint32_t kSinObjeto = 0xFFFFFFFF;
+constexpr std::uint32_t kNoObject = 0xFFFFFFFF;
 constexpr int kInfoObjeto = 1; // the information window's item state
-constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kGrisAzul = 0xD6C4BE, kVacio = 0x988882;
+constexpr unsigned int kNaranja = 0x32AAFF, kWhite = 0xFFFFFF, kGrisAzul = 0xD6C4BE, kVacio = 0x988882;
 
 constexpr const char* kNombresRanura[CMovilEquipoGui::kRanuras] = {
     "DST_EQUIP_SLOT_TYPE_HAND",       "DST_EQUIP_SLOT_TYPE_SUB_WEAPON", "DST_EQUIP_SLOT_TYPE_JACKET",
@@ -142,8 +142,8 @@ void Barra(gui::CPanel* bar, int x, int y, int full, int h, double ratio)
 CQelSobItem* ObjetoEn(CQelSobAvatar* avatar, int ranura)
 {
     CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
-    const std::uint32_t serial = inventory ? inventory->GetEquipItem(CMovilEquipoGui::k_aSlots[ranura]) : kSinObjeto;
-    return serial == kSinObjeto ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+    const std::uint32_t serial = inventory ? inventory->GetEquipItem(CMovilEquipoGui::k_aSlots[ranura]) : kNoObject;
+    return serial == kNoObject ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
 }
 // The messages the window links in Create and unlinks in Destroy.
 RWS::CEventId* const kMensajes[] = {&g_EventResize, &g_EventSobInfoUpdate, &g_EventSobEquipChange,
@@ -177,14 +177,14 @@ void CMovilEquipoGui::Crear()
     GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, s(kAncho), s(kAlto)), 0, 0,
                  s(kAncho), s(kAlto));
     m_pNombre = Caja(m_pRoot, 28, 14, 760, 44, 260, kNaranja, 0x04);
-    m_pNivel = Caja(m_pRoot, 28, 58, 760, 30, 170, kBlanco, 0x04);
-    m_pCerrar = Boton(m_pRoot, 1362, 10, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
-                      {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255}, {"qirna_boton_redondo.png", 150, 55, 40, 255},
-                      220, L"X");
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilEquipoGui::OnClickCerrar);
+    m_pNivel = Caja(m_pRoot, 28, 58, 760, 30, 170, kWhite, 0x04);
+    m_pClose = Boton(m_pRoot, 1362, 10, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
+                     {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255}, {"qirna_boton_redondo.png", 150, 55, 40, 255},
+                     220, L"X");
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilEquipoGui::OnClickCerrar);
     Plano(m_pRoot, 28, 92, 1396, 24, 8, 10, 20, 255);
     m_pExpBarra = Plano(m_pRoot, 28, 92, 1396, 24, 210, 140, 30, 255);
-    m_pExpTexto = Caja(m_pRoot, 28, 93, 1396, 24, 140, kBlanco, 0x08);
+    m_pExpTexto = Caja(m_pRoot, 28, 93, 1396, 24, 140, kWhite, 0x08);
     Plano(m_pRoot, 767, 128, 2, 556, 255, 170, 50, 90);
     m_pGiradiscos = Plano(m_pRoot, 218, 128, 346, 456, 16, 20, 36, 255);
     m_pGiradiscos->Enable(true);
@@ -208,7 +208,7 @@ void CMovilEquipoGui::Crear()
         m_apRanuraNombre[i] = Caja(m_pRoot, r.left, r.top + 86, 84, 24, 120, Color(255, 212, 152), 0x08);
     }
     Plano(m_pRoot, 28, 592, 726, 92, 26, 32, 54, 235);
-    m_pItemNombre = Caja(m_pRoot, 44, 604, 282, 34, 160, kBlanco, 0x04);
+    m_pItemNombre = Caja(m_pRoot, 44, 604, 282, 34, 160, kWhite, 0x04);
     m_pItemDetalle = Caja(m_pRoot, 44, 642, 282, 28, 130, kGrisAzul, 0x04);
     const SGuiTouchLook up{"qirna_sel_boton2.png", 50, 56, 72, 235},
         down{"qirna_sel_boton2_abajo.png", 30, 34, 46, 240}, focus{"qirna_sel_boton2.png", 60, 66, 84, 235};
@@ -224,7 +224,7 @@ void CMovilEquipoGui::Crear()
                                  : Plano(m_pRoot, x + 14, 170, 288, 14, 60, 140, 255, 255);
         Caja(m_pRoot, x + 14, 136, 130, 30, 150, vida ? Color(237, 157, 157) : Color(157, 197, 255), 0x04,
              vida ? L"Vida (LP)" : L"Ki (EP)");
-        gui::CStaticBox* value = Caja(m_pRoot, x + 124, 134, 178, 32, 170, kBlanco, 0x10);
+        gui::CStaticBox* value = Caja(m_pRoot, x + 124, 134, 178, 32, 170, kWhite, 0x10);
         (vida ? m_pVidaBarra : m_pKiBarra) = fill;
         (vida ? m_pVidaValor : m_pKiValor) = value;
     }
@@ -237,7 +237,7 @@ void CMovilEquipoGui::Crear()
             Plano(m_pRoot, 780 + 219 * c, y, 206, 84, 26, 32, 54, 235);
             Plano(m_pRoot, 780 + 219 * c, y, 8, 84, a.r, a.g, a.b, 255);
             Caja(m_pRoot, 802 + 219 * c, y + 10, 80, 34, 180, Color(a.r, a.g, a.b), 0x04, a.corta);
-            m_apValor[i] = Caja(m_pRoot, 870 + 219 * c, y + 4, 102, 44, 230, kBlanco, 0x10);
+            m_apValor[i] = Caja(m_pRoot, 870 + 219 * c, y + 4, 102, 44, 230, kWhite, 0x10);
             Caja(m_pRoot, 802 + 219 * c, y + 50, 174, 28, 140, kGrisAzul, 0x04, a.larga);
         } else {
             const int c = (i - 6) % 4, y = i < 10 ? 456 : 576;
@@ -245,7 +245,7 @@ void CMovilEquipoGui::Crear()
             Plano(m_pRoot, 780 + 164 * c, y, 152, 108, 26, 32, 54, 235);
             Plano(m_pRoot, 780 + 164 * c, y, 8, 108, a.r, a.g, a.b, 255);
             Caja(m_pRoot, 798 + 164 * c, y + 10, 128, 28, 130, Color(half(a.r), half(a.g), half(a.b)), 0x04, a.larga);
-            m_apValor[i] = Caja(m_pRoot, 798 + 164 * c, y + 52, 120, 44, 240, kBlanco, 0x10);
+            m_apValor[i] = Caja(m_pRoot, 798 + 164 * c, y + 52, 120, 44, 240, kWhite, 0x10);
         }
     }
 }
@@ -259,7 +259,7 @@ void CMovilEquipoGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    m_slotCerrar = m_slotQuitar = m_slotInfo = m_slotPaint = gui::CSlot();
+    m_slotClose = m_slotQuitar = m_slotInfo = m_slotPaint = gui::CSlot();
     m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
     for (gui::CSlot& slot : m_aslotRanura)
         slot = gui::CSlot();
@@ -280,7 +280,7 @@ void CMovilEquipoGui::Colocar(int w, int h)
 
 void CMovilEquipoGui::Rehacer(float fEscala)
 {
-    m_slotCerrar = m_slotQuitar = m_slotInfo = m_slotPaint = gui::CSlot();
+    m_slotClose = m_slotQuitar = m_slotInfo = m_slotPaint = gui::CSlot();
     m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
     for (gui::CSlot& slot : m_aslotRanura)
         slot = gui::CSlot();
@@ -429,7 +429,7 @@ void CMovilEquipoGui::ActualizarSeleccion()
         m_pQuitar->Show(false);
         m_pInfo->Show(false);
         CerrarInfo();
-        m_pItemNombre->SetTextColor(kBlanco, 0);
+        m_pItemNombre->SetTextColor(kWhite, 0);
         GuiTouchFitText(m_pItemNombre, L"Toca una casilla para ver el objeto", g_escala(160));
         m_pItemDetalle->SetText(L"");
         return;

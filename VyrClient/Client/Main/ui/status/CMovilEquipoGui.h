@@ -52,7 +52,7 @@ public:
 
     int GetSeleccion() const { return m_iSeleccion; }
     bool TieneIcono(int i) const { return m_abIcono[i]; }
-    gui::CStaticBox* GetNombre() const { return m_pNombre; }
+    gui::CStaticBox* GetName() const { return m_pNombre; }
     gui::CStaticBox* GetNivel() const { return m_pNivel; }
     gui::CStaticBox* GetExpTexto() const { return m_pExpTexto; }
     gui::CPanel* GetExpBarra() const { return m_pExpBarra; }
@@ -85,7 +85,7 @@ private:
 
     gui::CStaticBox* m_pNombre = nullptr;
     gui::CStaticBox* m_pNivel = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CPanel* m_pExpBarra = nullptr;
     gui::CStaticBox* m_pExpTexto = nullptr;
     gui::CPanel* m_pGiradiscos = nullptr;
@@ -103,7 +103,7 @@ private:
     gui::CStaticBox* m_pKiValor = nullptr;
     std::array<gui::CStaticBox*, kAtributos> m_apValor{};
 
-    gui::CSlot m_slotCerrar, m_slotQuitar, m_slotInfo, m_slotPaint;
+    gui::CSlot m_slotClose, m_slotQuitar, m_slotInfo, m_slotPaint;
     gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
     std::array<gui::CSlot, kRanuras> m_aslotRanura;
     float m_fEscala = 1.0f;

@@ -18,7 +18,7 @@
 
 namespace cmovilaviso_detail {
 constexpr int kTargetGauge = 16;
-constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kGris = 0xC8B8B4; // (180, 184, 200)
+constexpr unsigned int kNaranja = 0x32AAFF, kWhite = 0xFFFFFF, kGris = 0xC8B8B4; // (180, 184, 200)
 
 // The notices placed by their own rates near the top of the screen; for the
 // public notice only its line, which shows while the window stays.
@@ -95,11 +95,11 @@ void CMovilAvisoGui::Crear()
     m_pAcento = GuiTouchPanel(m_pRoot, {nullptr, 255, 140, 20, 235}, barra, m_nHeight);
     const int x = n(6) + n(16), w = m_nWidth - 2 * n(16) - n(6);
     const int y0 = static_cast<int>(16.0f * s * 0.6f), y1 = y0 + n(32);
-    m_pTitulo = Caja(m_pRoot, x, y0, w, n(32), 0x04, std::max(110, n(190)), kNaranja, true);
+    m_pTitle = Caja(m_pRoot, x, y0, w, n(32), 0x04, std::max(110, n(190)), kNaranja, true);
     m_pPista = Caja(m_pRoot, x, y0 + n(4), w, n(32), 0x10, std::max(110, n(130)), kGris, false);
     m_pPista->SetText(L"Toca para abrir");
-    m_pLine1 = Caja(m_pRoot, x, y1, w, n(26), 0x04, std::max(110, n(160)), kBlanco, true);
-    m_pLine2 = Caja(m_pRoot, x, y1 + n(26), w, n(26), 0x04, std::max(110, n(160)), kBlanco, true);
+    m_pLine1 = Caja(m_pRoot, x, y1, w, n(26), 0x04, std::max(110, n(160)), kWhite, true);
+    m_pLine2 = Caja(m_pRoot, x, y1 + n(26), w, n(26), 0x04, std::max(110, n(160)), kWhite, true);
 }
 
 void CMovilAvisoGui::Destroy()
@@ -112,7 +112,7 @@ void CMovilAvisoGui::Destroy()
     DestroyComponents();
     m_pButton = nullptr;
     m_pAcento = nullptr;
-    m_pTitulo = m_pLine1 = m_pLine2 = m_pPista = nullptr;
+    m_pTitle = m_pLine1 = m_pLine2 = m_pPista = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -170,12 +170,12 @@ void CMovilAvisoGui::SplitText(const std::wstring& texto, std::wstring& line1, s
 
 void CMovilAvisoGui::MostrarActual()
 {
-    if (m_deqNotices.empty() || !m_pTitulo)
+    if (m_deqNotices.empty() || !m_pTitle)
         return;
     const SAviso& toast = m_deqNotices.front();
     // Scripted runs wait for a banner by this line.
     SDL_Log("VYR aviso movil: %zu letras", toast.titulo.size());
-    m_pTitulo->SetText(toast.titulo.c_str());
+    m_pTitle->SetText(toast.titulo.c_str());
     std::wstring line1, line2;
     SplitText(toast.texto, line1, line2);
     m_pLine1->SetText(line1.c_str());

@@ -58,8 +58,8 @@ public:
     const std::deque<SAviso>& GetNotices() const { return m_deqNotices; }
     float GetRestante() const { return m_fRestante; }
     gui::CButton* GetButton() const { return m_pButton; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
-    gui::CStaticBox* GetLinea(int i) const { return i == 0 ? m_pLine1 : m_pLine2; }
+    gui::CStaticBox* GetTitulo() const { return m_pTitle; }
+    gui::CStaticBox* GetLine(int i) const { return i == 0 ? m_pLine1 : m_pLine2; }
     gui::CStaticBox* GetPista() const { return m_pPista; }
 
 private:
@@ -76,7 +76,7 @@ private:
     int m_nHeight = 0;
     gui::CButton* m_pButton = nullptr;
     gui::CPanel* m_pAcento = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pLine1 = nullptr;
     gui::CStaticBox* m_pLine2 = nullptr;
     gui::CStaticBox* m_pPista = nullptr;

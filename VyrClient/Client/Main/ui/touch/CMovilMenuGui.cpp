@@ -21,7 +21,7 @@ namespace cmovilmenu_detail {
 constexpr std::uint32_t kSinSerial = 0xFFFFFFFF;
 constexpr int kChannelDialog = 84;
 
-enum EAction { OPEN, INVENTORY, CORREO, CHANNEL, PERSONAJE, SESSION };
+enum EAction { OPEN, INVENTORY, MAIL, CHANNEL, PERSONAJE, SESSION };
 struct SOption {
     const char* clave; // a display-string key, or null for the fixed text
     const wchar_t* texto;
@@ -34,7 +34,7 @@ constexpr SOption kTable[CMovilMenuGui::kOptions] = {
     {"DST_MAINMENU_SKILL", nullptr, OPEN, 54},
     {nullptr, L"Mapa", OPEN, 58},
     {"DST_MAINMENU_QUEST", nullptr, OPEN, 74},
-    {nullptr, L"Correo", CORREO, 0},
+    {nullptr, L"Correo", MAIL, 0},
     {"DST_MAINMENU_FRIENDLIST", nullptr, OPEN, 57},
     {"DST_MAINMENU_COMMUNITY", nullptr, OPEN, 56},
     {"DST_MAINMENU_RANKBOARD", nullptr, OPEN, 78},
@@ -69,17 +69,17 @@ bool CMovilMenuGui::Create()
     using namespace cmovilmenu_detail;
     if (!CrearRaiz(47000))
         return false;
-    m_pFondo = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 120}, 1, 1);
+    m_pBackground = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 120}, 1, 1);
     m_pPanel = GuiTouchPanel(m_pRoot, {"qirna_panel_alto.png", 12, 14, 24, 230}, 680, 660);
-    m_pTitulo = GuiTouchLabel(m_pRoot, 400, 50, 250, 0x04);
-    m_pTitulo->SetTextColor(0x32AAFF, 0); // (255, 170, 50)
-    m_pTitulo->SetText(L"Men\u00FA");
-    m_pCerrar =
+    m_pTitle = GuiTouchLabel(m_pRoot, 400, 50, 250, 0x04);
+    m_pTitle->SetTextColor(0x32AAFF, 0); // (255, 170, 50)
+    m_pTitle->SetText(L"Men\u00FA");
+    m_pClose =
         GuiTouchButton(m_pRoot, 72, 72, {"qirna_boton_redondo.png", 50, 56, 72, 235},
                        {"qirna_boton_redondo_abajo.png", 110, 70, 20, 240},
                        {"qirna_boton_redondo.png", 50, 56, 72, 235}, {"qirna_boton_redondo.png", 60, 66, 84, 235});
-    GuiTouchButtonText(m_pCerrar, L"X", 230, 0xFFFFFF);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilMenuGui::OnClickCerrar);
+    GuiTouchButtonText(m_pClose, L"X", 230, 0xFFFFFF);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilMenuGui::OnClickCerrar);
     CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
     for (int i = 0; i < kOptions; ++i) {
         const SOption& o = cmovilmenu_detail::kTable[i];
@@ -105,13 +105,13 @@ void CMovilMenuGui::Destroy()
         UnLinkMsg(g_EventResize);
         m_bLinked = false;
     }
-    m_slotCerrar = gui::CSlot();
+    m_slotClose = gui::CSlot();
     for (gui::CSlot& slot : m_aslotOption)
         slot = gui::CSlot();
     DestroyComponents();
-    m_pFondo = m_pPanel = nullptr;
-    m_pTitulo = nullptr;
-    m_pCerrar = nullptr;
+    m_pBackground = m_pPanel = nullptr;
+    m_pTitle = nullptr;
+    m_pClose = nullptr;
     m_apOption.fill(nullptr);
     CQelPLGui::Destroy();
 }
@@ -133,11 +133,11 @@ void CMovilMenuGui::Abrir()
 void CMovilMenuGui::Colocar(int w, int h)
 {
     m_pRoot->SetPosition(CRectangle(0, 0, w, h));
-    GuiPanelRect(m_pFondo, 0, 0, w, h);
+    GuiPanelRect(m_pBackground, 0, 0, w, h);
     const int x0 = (w - 680) / 2, y0 = (h - 654) / 2;
     GuiPanelRect(m_pPanel, x0, y0, 680, 654);
-    m_pTitulo->SetPosition(x0 + 32, y0 + 22);
-    m_pCerrar->SetPosition(x0 + 588, y0 + 14);
+    m_pTitle->SetPosition(x0 + 32, y0 + 22);
+    m_pClose->SetPosition(x0 + 588, y0 + 14);
     static constexpr int kFilas[] = {96, 230, 364};
     for (int i = 0; i < 12; ++i)
         m_apOption[i]->SetPosition(x0 + 49 + 150 * (i % 4), y0 + kFilas[i / 4]);
@@ -164,7 +164,7 @@ void CMovilMenuGui::OnClickOpcion(gui::CComponent* pComponent)
             dialogs->OpenDialog(o.dialogo, kSinSerial, 1);
         break;
     case INVENTORY: MovilVentanas_Inventario(true); break;
-    case CORREO: SendMail(); break;
+    case MAIL: SendMail(); break;
     case CHANNEL:
         if (dialogs)
             dialogs->SwitchDialog(o.dialogo);

@@ -38,15 +38,15 @@ public:
 
     gui::CPanel* GetPanel() const { return m_pPanel; }
     gui::CButton* GetOption(int i) const { return m_apOption[i]; }
-    gui::CButton* GetCerrarBoton() const { return m_pCerrar; }
+    gui::CButton* GetCerrarBoton() const { return m_pClose; }
 
 private:
     bool m_bLinked = false;
-    gui::CPanel* m_pFondo = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
     gui::CPanel* m_pPanel = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CButton* m_pClose = nullptr;
     std::array<gui::CButton*, kOptions> m_apOption{};
-    gui::CSlot m_slotCerrar;
+    gui::CSlot m_slotClose;
     std::array<gui::CSlot, kOptions> m_aslotOption;
 };

@@ -243,7 +243,7 @@ bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
     case EGameTouchWindow::Warehouse: return OpenWarehouse();
     case EGameTouchWindow::Menu: return Alternar<CMovilMenuGui>();
     case EGameTouchWindow::Options: return Alternar<CMovilOpcionesGui>();
-    case EGameTouchWindow::SocialParty: return ToggleSocial(CMovilSocialGui::TAB_GRUPO);
+    case EGameTouchWindow::SocialParty: return ToggleSocial(CMovilSocialGui::TAB_PARTY);
     case EGameTouchWindow::SocialFriends: return ToggleSocial(CMovilSocialGui::TAB_AMIGOS);
     case EGameTouchWindow::Equipment: return Alternar<CMovilEquipoGui>();
     case EGameTouchWindow::Map: return Alternar<CMovilMapaGui>();

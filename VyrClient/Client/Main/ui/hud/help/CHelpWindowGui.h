@@ -80,7 +80,7 @@ public:
     std::uint32_t GetTopic() const { return m_uiTopic; }
     int GetScrollOffset() const { return m_nScroll; }
     int GetListHeight() const { return m_nListHeight; }
-    const std::vector<SFilaAyuda>& GetFilas() const { return m_vecFilas; }
+    const std::vector<SFilaAyuda>& GetHelpRows() const { return m_vecFilas; }
     CHelpWindowList* GetList() const { return m_pList.get(); }
     gui::CStaticBox* GetFilaBox(int i) const { return m_apFila[i]; }
     gui::CStaticBox* GetSubtitulo() const { return m_pSubtitulo; }
@@ -117,9 +117,9 @@ private:
 
     gui::CPanel* m_pPanel = nullptr;
     gui::CStaticBox* m_apFila[kRows] = {};
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTouchTitle = nullptr;
     gui::CStaticBox* m_pSubtitulo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pVerTodos = nullptr;
 
     std::vector<SFilaAyuda> m_vecFilas;

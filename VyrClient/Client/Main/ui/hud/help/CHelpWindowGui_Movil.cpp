@@ -71,13 +71,13 @@ void CHelpWindowGui::CrearMovil()
         row->SetTextColor(kWhite, 0);
         row->Show(false);
     }
-    m_pTitulo = GuiTouchLabel(m_pMain, 600, 50, 250, 0x04);
-    m_pTitulo->SetTextColor(kOrange, 0);
+    m_pTouchTitle = GuiTouchLabel(m_pMain, 600, 50, 250, 0x04);
+    m_pTouchTitle->SetTextColor(kOrange, 0);
     m_pSubtitulo = GuiTouchLabel(m_pMain, 900, 34, 170, 0x04);
     m_pSubtitulo->SetTextColor(kSubtitle, 0);
-    m_pCerrar = MovilW::NuevoBoton(m_pMain, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                   "qirna_boton_redondo_abajo.png", 160, 60, 40);
-    m_vecSlots.push_back(m_pCerrar->SigClicked().Connect(this, &CHelpWindowGui::OnClickedBtnClose));
+    m_pClose = MovilW::NuevoBoton(m_pMain, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                  "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CHelpWindowGui::OnClickedBtnClose));
     m_pVerTodos = MovilW::NuevoBoton(m_pMain, 260, 64, L"Ver todos los temas", 160, "qirna_sel_boton2.png",
                                      "qirna_sel_boton2_abajo.png", 50, 56, 72);
     m_vecSlots.push_back(m_pVerTodos->SigClicked().Connect(this, &CHelpWindowGui::OnClickedBtnGoList));
@@ -105,9 +105,9 @@ void CHelpWindowGui::ColocarMovil()
         return;
     const int W = Vyr_ClientWidth(), H = Vyr_ClientHeight();
     m_pMain->SetPosition(CRectangle(kMargin, kMargin, W - kMargin, H - kMargin));
-    m_pTitulo->SetPosition(28, 12);
+    m_pTouchTitle->SetPosition(28, 12);
     m_pSubtitulo->SetPosition(CRectangle(28, 62, W - 368, 96));
-    m_pCerrar->SetPosition(W - 136, 12);
+    m_pClose->SetPosition(W - 136, 12);
     m_pVerTodos->SetPosition(W - 412, 16);
     m_pListDialog->SetPosition(CRectangle(24, 104, W - 72, H - 68));
     m_pContent->SetPosition(CRectangle(24, 104, W - 72, H - 68));
@@ -134,7 +134,7 @@ void CHelpWindowGui::MostrarMovil()
     m_pListDialog->Show(false);
     m_pPanel->Show(m_eType == HELPWINDOW_LIST);
     m_pVerTodos->Show(m_eType != HELPWINDOW_LIST);
-    m_pTitulo->SetText(CDisplayStringManager::GetInstance()->GetString("DST_HELPWND_TITLE"));
+    m_pTouchTitle->SetText(CDisplayStringManager::GetInstance()->GetString("DST_HELPWND_TITLE"));
     if (m_eType == HELPWINDOW_LIST) {
         m_pSubtitulo->SetText(L"Toca un tema para leerlo");
         ArmarListaMovil();

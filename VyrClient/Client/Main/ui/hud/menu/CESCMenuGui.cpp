@@ -112,7 +112,7 @@ void CESCMenuGui::Destroy()
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotMovil)
         slot = gui::CSlot();
-    m_slotCerrar = gui::CSlot();
+    m_slotClose = gui::CSlot();
     m_slotPaint = gui::CSlot();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -132,12 +132,12 @@ void CESCMenuGui::CrearMovil()
                                           "qirna_sel_boton2_abajo.png", e.r, e.g, e.b);
         m_aslotMovil[i] = m_apMovil[i]->SigClicked().Connect(this, e.handler);
     }
-    m_pTitulo = GuiTouchLabel(m_pRoot, 300, 48, 250, 0x04);
-    m_pTitulo->SetTextColor(0x32AAFF, 0); // RGB(255, 170, 50)
-    m_pTitulo->SetText(L"Men\u00FA");
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
-                                   "qirna_boton_redondo_abajo.png", 160, 60, 40);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CESCMenuGui::OnClickedCerrarMovil);
+    m_pTitle = GuiTouchLabel(m_pRoot, 300, 48, 250, 0x04);
+    m_pTitle->SetTextColor(0x32AAFF, 0); // RGB(255, 170, 50)
+    m_pTitle->SetText(L"Men\u00FA");
+    m_pClose = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                  "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CESCMenuGui::OnClickedCerrarMovil);
     m_surFondo.SetSurface(GuiTextura(nullptr, 18, 22, 34, 245, kWidth, kHeight));
     m_surLinea.SetSurface(GuiTextura(nullptr, 255, 170, 50, 255, kWidth, 3));
 }
@@ -147,8 +147,8 @@ void CESCMenuGui::ColocarMovil()
     const int w = Vyr_ClientWidth(), h = Vyr_ClientHeight();
     m_pRoot->SetPosition(
         CRectangle((w - kWidth) / 2, (h - kHeight) / 2, (w - kWidth) / 2 + kWidth, (h - kHeight) / 2 + kHeight));
-    m_pTitulo->SetPosition(28, 18);
-    m_pCerrar->SetPosition(396, 8);
+    m_pTitle->SetPosition(28, 18);
+    m_pClose->SetPosition(396, 8);
     for (int i = 0; i < kButtons; ++i)
         m_apMovil[i]->SetPosition(32, 88 + 84 * i);
 }

@@ -46,13 +46,13 @@ public:
 private:
     gui::CButton* m_apLayout[kButtons] = {};
     gui::CButton* m_apMovil[kButtons] = {};
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CButton* m_pClose = nullptr;
     CSurfaceGui m_surFondo;
     CSurfaceGui m_surLinea;
     gui::CSlot m_aslotLayout[kButtons];
     gui::CSlot m_aslotMovil[kButtons];
-    gui::CSlot m_slotCerrar;
+    gui::CSlot m_slotClose;
     gui::CSlot m_slotPaint;
     bool m_bLinked = false;
 };

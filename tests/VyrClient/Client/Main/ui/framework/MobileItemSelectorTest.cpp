@@ -100,7 +100,7 @@ TEST_F(MobileItemSelectorTest, OneSelectorServesEveryOpenerAndStartsHidden)
     EXPECT_EQ(selector->m_pElegidor, nullptr);
     EXPECT_EQ(selector->m_iPaginas, 1);
     for (std::uint32_t cell : selector->m_auiCelda)
-        EXPECT_EQ(cell, CMovilSelectorItems::kVacia);
+        EXPECT_EQ(cell, CMovilSelectorItems::kEmpty);
     EXPECT_EQ(selector->GetRoot()->GetPriority(), 33067);
 }
 
@@ -133,8 +133,8 @@ TEST_F(MobileItemSelectorTest, ItemsFillPagesOfTwentyFourAndThePageControlsShowO
         const std::string what = std::to_string(row.items) + " items, page " + std::to_string(row.page);
         EXPECT_EQ(selector->m_iPaginas, row.pages) << what;
         EXPECT_EQ(ShownCells(), row.shown) << what;
-        EXPECT_EQ(selector->GetPaginaTexto()->GetText(), row.label) << what;
-        EXPECT_EQ(selector->GetPaginaTexto()->IsVisible(), row.controls) << what;
+        EXPECT_EQ(selector->GetPageText()->GetText(), row.label) << what;
+        EXPECT_EQ(selector->GetPageText()->IsVisible(), row.controls) << what;
         EXPECT_EQ(selector->GetPrev()->IsVisible(), row.controls) << what;
         EXPECT_EQ(selector->GetNext()->IsVisible(), row.controls) << what;
         EXPECT_EQ(selector->GetVacio()->IsVisible(), row.items == 0) << what;
@@ -167,9 +167,9 @@ TEST_F(MobileItemSelectorTest, StacksAboveOneShowTheirCount)
     Add(701, kSelectorPotion, CONTAINER_TYPE_BAG1, 1, 7);
     Open(0);
     ASSERT_EQ(selector->m_vecItems.size(), 2u);
-    EXPECT_FALSE(selector->GetCuenta(0)->IsVisible()) << "a stack of 1";
-    EXPECT_TRUE(selector->GetCuenta(1)->IsVisible());
-    EXPECT_EQ(selector->GetCuenta(1)->GetText(), L"7");
+    EXPECT_FALSE(selector->GetCount(0)->IsVisible()) << "a stack of 1";
+    EXPECT_TRUE(selector->GetCount(1)->IsVisible());
+    EXPECT_EQ(selector->GetCount(1)->GetText(), L"7");
 }
 
 TEST_F(MobileItemSelectorTest, ATapHandsTheItemBackOnceAndCancelOrAnEmptyCellHandsNothing)

@@ -464,11 +464,11 @@ TEST_F(GameGuiGroupTest, TheTouchWindowsTakeTheRequestsTheirDialogsWouldHaveTake
     CMovilSocialGui* social = CMovilSocialGui::Existente();
     ASSERT_NE(social, nullptr);
     EXPECT_TRUE(social->EstaAbierta());
-    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_GRUPO);
+    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_PARTY);
     EXPECT_FALSE(CMovilMenuGui::Existente()->EstaAbierta()) << "one touch window at a time";
     EXPECT_EQ(Dialogs()->OpenDialog(57), 1);
     EXPECT_FALSE(social->EstaAbierta());
-    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_GRUPO);
+    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_PARTY);
     // The bag switch is the touch inventory's.
     Dialogs()->SwitchBag(1);
     ASSERT_NE(CMovilInventarioGui::Existente(), nullptr);

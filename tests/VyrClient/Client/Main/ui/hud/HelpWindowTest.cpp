@@ -96,7 +96,7 @@ protected:
     std::vector<std::uint32_t> RowTopics() const
     {
         std::vector<std::uint32_t> ids;
-        for (const auto& row : window.GetFilas())
+        for (const auto& row : window.GetHelpRows())
             ids.push_back(row.byHeader ? 0 : row.tblidx);
         return ids;
     }
@@ -121,8 +121,8 @@ TEST_F(HelpWindowTest, OpensOnTheListWithTheTopicsGroupedByCategoryAndOnlyWholeR
     // 9000 belongs to the first category although it comes last in the table.
     EXPECT_EQ(RowTopics(), (std::vector<std::uint32_t>{0, 1001, 1002, 1003, 1004, 1005, 9000, 0, 1500, 2001, 2002, 2003,
                                                        2004, 0, 6002, 6003}));
-    EXPECT_EQ(window.GetFilas()[1].top, 60);
-    EXPECT_EQ(window.GetFilas()[7].top, 492);
+    EXPECT_EQ(window.GetHelpRows()[1].top, 60);
+    EXPECT_EQ(window.GetHelpRows()[7].top, 492);
     EXPECT_EQ(window.GetListHeight(), 3 * 60 + 13 * 72);
     // Rows wholly inside the 596-pixel panel: the first eight.
     EXPECT_EQ(window.GetFilaBox(0)->GetText(), L"Primeros pasos");

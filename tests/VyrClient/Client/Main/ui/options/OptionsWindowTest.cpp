@@ -171,12 +171,12 @@ TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsVal
     EXPECT_EQ(w->GetValorCaja(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0x64CDFFu);
     EXPECT_FALSE(w->GetDer(Ranura(w, L"Distancia del terreno"))->IsEnabled()) << "at its maximum";
     EXPECT_FALSE(w->GetIzq(Ranura(w, L"Efecto HDR"))->IsVisible()) << "a switch has no arrows";
-    EXPECT_EQ(w->GetEstado()->GetText(), L"");
+    EXPECT_EQ(w->GetState()->GetText(), L"");
 
     Der(w, L"L\u00EDmite de FPS");
     EXPECT_EQ(Valor(w, L"L\u00EDmite de FPS"), L"70");
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Alto") << "the frame-rate limit leaves the preset";
-    EXPECT_EQ(w->GetEstado()->GetText(), L"Cambios sin aplicar");
+    EXPECT_EQ(w->GetState()->GetText(), L"Cambios sin aplicar");
 
     Izq(w, L"Distancia del terreno");
     SiNo(w, L"Efecto HDR");
@@ -250,7 +250,7 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     ASSERT_NE(w, nullptr);
 
     Pulsar(w->GetAplicarBoton());
-    EXPECT_EQ(w->GetEstado()->GetText(), L"Cambios aplicados");
+    EXPECT_EQ(w->GetState()->GetText(), L"Cambios aplicados");
     EXPECT_FALSE(HayArchivoDeOpciones()) << "nothing changed, nothing written";
 
     Tab(w, 2);
@@ -261,7 +261,7 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     EXPECT_EQ(Valor(w, L"Contraataque autom\u00E1tico"), L"S\u00ED");
     EXPECT_EQ(Valor(w, L"Poci\u00F3n autom\u00E1tica"), L"S\u00ED");
     EXPECT_EQ(Valor(w, L"Usar poci\u00F3n con vida"), L"40%");
-    EXPECT_EQ(w->GetEstado()->GetText(), L"Cambios sin aplicar");
+    EXPECT_EQ(w->GetState()->GetText(), L"Cambios sin aplicar");
     EXPECT_EQ(AutoBattle_Config().bAutoLoot, 0) << "stored only by Aplicar";
 
     for (int i = 0; i < 10; ++i)

@@ -133,12 +133,12 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
         << "no area first, equal categories keep their order";
     EXPECT_EQ(ventana->GetMisiones()[0].titulo, L"Misi\u00F3n") << "an empty title";
     EXPECT_EQ(ventana->GetMisiones()[3].categoria, L"Bosque Alto") << "markup dropped";
-    EXPECT_EQ(ventana->GetCuenta()->GetText(), L"En curso: 4 / 30");
+    EXPECT_EQ(ventana->GetCount()->GetText(), L"En curso: 4 / 30");
     ASSERT_NE(ventana->Seleccionada(), nullptr);
     EXPECT_EQ(ventana->Seleccionada()->clave.tID, 13) << "the first quest is selected";
     EXPECT_EQ(ventana->GetTituloFila(1)->GetText(), L"El reloj perdido");
     EXPECT_EQ(ventana->GetSubtitulo(1)->GetText(), L"Aldea  -  En curso");
-    EXPECT_TRUE(ventana->GetMarcaFila()->IsVisible());
+    EXPECT_TRUE(ventana->GetRowMark()->IsVisible());
 
     Registrar(10, 101, 200, 0);
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 12, 10, 11})) << "registered again: to its category's end";
@@ -229,7 +229,7 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
         RWS::CMsg msg(g_EventResize, &resize);
         RWS::_SendMsg(msg);
         EXPECT_EQ(ventana->GetAlto(), c.ventana) << c.alto;
-        EXPECT_EQ(ventana->GetFilasPorPagina(), c.filas) << c.alto;
+        EXPECT_EQ(ventana->GetRowsPerPage(), c.filas) << c.alto;
     }
     global->m_iClientHeight = 768;
     SQelPLEventResize resize{1024, 768, 0};
@@ -242,14 +242,14 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
     Registrar(6, 101, 201, 0);
     EXPECT_TRUE(ventana->GetSig()->IsVisible());
     Pulsar(ventana->GetSig());
-    EXPECT_EQ(ventana->GetPagina(), 1);
-    EXPECT_FALSE(ventana->GetMarcaFila()->IsVisible()) << "the selected quest is on the first page";
-    EXPECT_TRUE(ventana->GetTarjeta(0)->IsVisible());
-    EXPECT_FALSE(ventana->GetTarjeta(1)->IsVisible());
-    Pulsar(ventana->GetTarjeta(0));
+    EXPECT_EQ(ventana->GetPage(), 1);
+    EXPECT_FALSE(ventana->GetRowMark()->IsVisible()) << "the selected quest is on the first page";
+    EXPECT_TRUE(ventana->GetCard(0)->IsVisible());
+    EXPECT_FALSE(ventana->GetCard(1)->IsVisible());
+    Pulsar(ventana->GetCard(0));
     EXPECT_EQ(ventana->Seleccionada()->clave.tID, 6);
-    EXPECT_TRUE(ventana->GetMarcaFila()->IsVisible());
-    Pulsar(ventana->GetTarjeta(3));
+    EXPECT_TRUE(ventana->GetRowMark()->IsVisible());
+    Pulsar(ventana->GetCard(3));
     EXPECT_EQ(ventana->Seleccionada()->clave.tID, 6) << "an empty row does nothing";
 }
 
@@ -344,7 +344,7 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     Pulsar(ventana->GetAbandonar());
     EXPECT_EQ(ventana->GetMisiones().size(), 1u) << "asked first: nothing leaves the list";
     Registrar(7000, 101, 201, 0);
-    Pulsar(ventana->GetTarjeta(1));
+    Pulsar(ventana->GetCard(1));
     ASSERT_EQ(ventana->Seleccionada()->clave.tID, 7000);
     EXPECT_FALSE(ventana->GetAbandonar()->IsVisible()) << "not a quest a player may give up";
 }

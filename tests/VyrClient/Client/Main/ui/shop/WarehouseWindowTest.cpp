@@ -173,10 +173,10 @@ TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
     ASSERT_NE(almacen, nullptr);
     EXPECT_EQ(almacen->GetTab(), 1) << "the first rented container";
     EXPECT_TRUE(almacen->GetTabActivo(1)->IsVisible());
-    EXPECT_FALSE(almacen->GetTabBoton(1)->IsVisible());
+    EXPECT_FALSE(almacen->GetTabButton(1)->IsVisible());
     for (int k : {0, 2, 3}) {
-        EXPECT_TRUE(almacen->GetTabBoton(k)->IsVisible()) << k;
-        EXPECT_FALSE(almacen->GetTabBoton(k)->IsClickEnable()) << k;
+        EXPECT_TRUE(almacen->GetTabButton(k)->IsVisible()) << k;
+        EXPECT_FALSE(almacen->GetTabButton(k)->IsClickEnable()) << k;
     }
     EXPECT_FALSE(almacen->GetDepositar()->IsClickEnable()) << "no common warehouse, no money";
     EXPECT_FALSE(almacen->GetRetirar()->IsClickEnable());
@@ -196,11 +196,11 @@ TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRe
     for (const Row row : {Row{1, false, "DST_WAREHOUSE_FULL"}, Row{0, true, nullptr}}) {
         g_almacenKeys.clear();
         sender.packets.clear();
-        almacen->OnTab(almacen->GetTabBoton(row.tab));
+        almacen->OnTab(almacen->GetTabButton(row.tab));
         ASSERT_EQ(almacen->GetTab(), row.tab);
         ChoosePotions(almacen);
-        ASSERT_TRUE(almacen->GetAccion()->IsVisible()) << row.tab;
-        almacen->OnAccion(almacen->GetAccion());
+        ASSERT_TRUE(almacen->GetAction()->IsVisible()) << row.tab;
+        almacen->OnAccion(almacen->GetAction());
         ASSERT_EQ(Sent(UG_BANK_MOVE_REQ), row.sends ? 1u : 0u) << row.tab;
         EXPECT_EQ(g_almacenKeys, row.key ? std::vector<std::string>{row.key} : std::vector<std::string>{});
         if (!row.sends)

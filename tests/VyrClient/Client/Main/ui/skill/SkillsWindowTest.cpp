@@ -157,7 +157,7 @@ TEST_F(SkillsTreeWindowTest, TheBranchsNodesSitOnTheGridInRowOrder)
         EXPECT_EQ(window->GetColumna(static_cast<int>(i)), expected[i].column);
         EXPECT_EQ(window->GetFila(static_cast<int>(i)), expected[i].row);
     }
-    EXPECT_EQ(window->GetFilas(), 2);
+    EXPECT_EQ(window->GetRows(), 2);
     EXPECT_EQ(window->GetSeleccion(), 0) << "the first entry is chosen";
     EXPECT_EQ(window->GetTitulo(3), L"String not found") << "the action tab's key, which this test does not load";
 

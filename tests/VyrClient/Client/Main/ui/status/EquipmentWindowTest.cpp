@@ -65,7 +65,7 @@ protected:
 TEST_F(EquipmentWindowTest, TheAvatarsValuesBarsAndAnEmptySlot)
 {
     ASSERT_TRUE(equipo->EstaAbierta());
-    EXPECT_EQ(equipo->GetNombre()->GetText(), L"Kael");
+    EXPECT_EQ(equipo->GetName()->GetText(), L"Kael");
     EXPECT_EQ(equipo->GetExpTexto()->GetText(), L"EXP  5 / 10   (50%)");
     EXPECT_EQ(equipo->GetExpBarra()->GetScreenRect().GetWidth(), 698);
     EXPECT_FALSE(equipo->GetVidaBarra()->IsVisible()) << "no life: no fill";

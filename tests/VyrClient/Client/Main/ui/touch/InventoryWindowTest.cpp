@@ -57,7 +57,7 @@ TEST_F(InventoryWindowTest, EmptyBagsShowTheHintAndNoActionsAndTheBagRequestTogg
     ASSERT_TRUE(inventario->EstaAbierta());
     EXPECT_TRUE(inventario->GetItems().empty());
     EXPECT_EQ(inventario->GetPaginas(), 1);
-    EXPECT_FALSE(inventario->GetPaginaTexto()->IsVisible());
+    EXPECT_FALSE(inventario->GetPageText()->IsVisible());
     EXPECT_FALSE(inventario->GetSiguiente()->IsVisible());
     for (int i = 0; i < CMovilInventarioGui::kCeldas; ++i) {
         EXPECT_EQ(inventario->GetCelda(i), CMovilInventarioGui::kNinguno);

@@ -234,8 +234,8 @@ TEST_F(TouchLayoutFitTest, EveryTouchWindowLiesOnTheScreenWithItsLabelsWhole)
         Simple<CMovilMapaGui>("map"),
         Simple<CMovilInventarioGui>("inventory"),
         SocialTab("social, friends", CMovilSocialGui::TAB_AMIGOS),
-        SocialTab("social, party", CMovilSocialGui::TAB_GRUPO),
-        SocialTab("social, guild", CMovilSocialGui::TAB_GREMIO),
+        SocialTab("social, party", CMovilSocialGui::TAB_PARTY),
+        SocialTab("social, guild", CMovilSocialGui::TAB_GUILD),
         SocialTab("social, blocked", CMovilSocialGui::TAB_BLOQUEADOS),
         Toast("toast"),
     };
