@@ -176,7 +176,7 @@ void CMovilEquipoGui::Crear()
     const SMovilEscala& s = g_escala;
     GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, s(kAncho), s(kAlto)), 0, 0,
                  s(kAncho), s(kAlto));
-    m_pNombre = Caja(m_pRoot, 28, 14, 760, 44, 260, kNaranja, 0x04);
+    m_pName = Caja(m_pRoot, 28, 14, 760, 44, 260, kNaranja, 0x04);
     m_pNivel = Caja(m_pRoot, 28, 58, 760, 30, 170, kWhite, 0x04);
     m_pClose = Boton(m_pRoot, 1362, 10, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
                      {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255}, {"qirna_boton_redondo.png", 150, 55, 40, 255},
@@ -366,7 +366,7 @@ void CMovilEquipoGui::Refrescar()
     if (!EstaAbierta() || !attr)
         return;
     const SMovilEscala& s = g_escala;
-    GuiTouchFitText(m_pNombre, attr->m_wstrName.c_str(), s(260));
+    GuiTouchFitText(m_pName, attr->m_wstrName.c_str(), s(260));
     wchar_t text[160];
     std::swprintf(text, std::size(text), L"Nivel %d  -  %ls", int(attr->m_byLevel),
                   Logic_GetClassName(attr->m_byClass).c_str());

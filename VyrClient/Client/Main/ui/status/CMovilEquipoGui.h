@@ -52,7 +52,7 @@ public:
 
     int GetSeleccion() const { return m_iSeleccion; }
     bool TieneIcono(int i) const { return m_abIcono[i]; }
-    gui::CStaticBox* GetName() const { return m_pNombre; }
+    gui::CStaticBox* GetName() const { return m_pName; }
     gui::CStaticBox* GetNivel() const { return m_pNivel; }
     gui::CStaticBox* GetExpTexto() const { return m_pExpTexto; }
     gui::CPanel* GetExpBarra() const { return m_pExpBarra; }
@@ -83,7 +83,7 @@ private:
     CSurfaceGui m_surVista;
     gui::CTexture m_texVista;
 
-    gui::CStaticBox* m_pNombre = nullptr;
+    gui::CStaticBox* m_pName = nullptr;
     gui::CStaticBox* m_pNivel = nullptr;
     gui::CButton* m_pClose = nullptr;
     gui::CPanel* m_pExpBarra = nullptr;

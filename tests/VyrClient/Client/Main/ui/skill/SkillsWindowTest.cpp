@@ -70,7 +70,7 @@ TEST_F(SkillsWindowTest, TheWindowHugsTheRightEdgeForEachScreen)
         EXPECT_EQ(rect.GetHeight(), row.height);
         EXPECT_EQ(window->GetAncho(), row.width);
         EXPECT_EQ(window->GetAlto(), row.height);
-        EXPECT_EQ(window->GetPorPagina(), row.perPage);
+        EXPECT_EQ(window->GetPerPage(), row.perPage);
         EXPECT_EQ(window->GetPrev()->GetScreenRect().top - rect.top, row.pagerY);
         ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
         EXPECT_FALSE(window->EstaAbierta()) << "the second request closes it";
@@ -154,8 +154,8 @@ TEST_F(SkillsTreeWindowTest, TheBranchsNodesSitOnTheGridInRowOrder)
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(shown[i].tblidx, expected[i].tblidx);
-        EXPECT_EQ(window->GetColumna(static_cast<int>(i)), expected[i].column);
-        EXPECT_EQ(window->GetFila(static_cast<int>(i)), expected[i].row);
+        EXPECT_EQ(window->GetColumn(static_cast<int>(i)), expected[i].column);
+        EXPECT_EQ(window->GetRow(static_cast<int>(i)), expected[i].row);
     }
     EXPECT_EQ(window->GetRows(), 2);
     EXPECT_EQ(window->GetSeleccion(), 0) << "the first entry is chosen";
@@ -232,11 +232,11 @@ TEST_F(SkillsTreeWindowTest, TheSelectionKeyFollowsASkillUpItsChain)
     second.registro = tables->GetTable(CTableContainer::TABLE_SKILL)->FindData(2011);
     ASSERT_NE(first.registro, nullptr);
     ASSERT_NE(second.registro, nullptr);
-    EXPECT_EQ(CMovilHabilidadesGui::ClaveDe(first), CMovilHabilidadesGui::ClaveDe(second));
+    EXPECT_EQ(CMovilHabilidadesGui::KeyOf(first), CMovilHabilidadesGui::KeyOf(second));
     CMovilHabilidadesGui::SEntrada action;
     action.tipo = 2;
     action.tblidx = 7;
-    EXPECT_EQ(CMovilHabilidadesGui::ClaveDe(action), (2u << 28) | 7u);
+    EXPECT_EQ(CMovilHabilidadesGui::KeyOf(action), (2u << 28) | 7u);
 }
 
 } // namespace
