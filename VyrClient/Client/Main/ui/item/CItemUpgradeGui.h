@@ -148,8 +148,8 @@ public:
         gui::CPanel* pIcon = nullptr;
         gui::CStaticBox* pLabel = nullptr;
     };
-    int MovilAncho() const { return m_iMovilAncho; }
-    int MovilAlto() const { return m_iMovilAlto; }
+    int MovilAncho() const { return m_iTouchWidth; }
+    int MovilAlto() const { return m_iTouchHeight; }
     int MovilFilas() const { return m_iMovilFilas; }
     int MovilSelector() const { return m_iMovilSelector; }
     int MovilPagina() const { return m_iMovilPagina; }
@@ -162,7 +162,7 @@ public:
     gui::CStaticBox* MovilNivel() const { return m_pMovilNivel; }
     gui::CStaticBox* MovilInfo(int line) const { return m_apMovilInfo[line]; }
     gui::CButton* MovilMejorar() const { return m_pMovilMejorar; }
-    gui::CButton* MovilCerrar() const { return m_pMovilCerrar; }
+    gui::CButton* MovilCerrar() const { return m_pTouchClose; }
     gui::CButton* MovilAceptar() const { return m_pMovilAceptar; }
     gui::CPanel* ResultMessagePanel() const { return m_pMovilMensaje; }
     gui::CStaticBox* MovilMensajeTitulo() const { return m_pMovilMsgTitulo; }
@@ -227,8 +227,8 @@ private:
     int m_iMovilPagina = 0;
     int m_iMovilPaginas = 1;
     int m_iMovilFilas = 4;
-    int m_iMovilAncho = 0;
-    int m_iMovilAlto = 0;
+    int m_iTouchWidth = 0;
+    int m_iTouchHeight = 0;
     bool m_bMovilSucio = true;
     bool m_bMovilConfirmar = false;
     bool m_bMovilCreado = false;
@@ -243,9 +243,9 @@ private:
     std::array<std::uint32_t, kCells> m_auiMovilCelda{};
     std::vector<std::uint32_t> m_vecMovilCandidatos;
 
-    gui::CPanel* m_pMovilFondo = nullptr;
+    gui::CPanel* m_pTouchBackground = nullptr;
     gui::CStaticBox* m_pMovilTitulo = nullptr;
-    gui::CButton* m_pMovilCerrar = nullptr;
+    gui::CButton* m_pTouchClose = nullptr;
     std::array<SMovilColumna, 3> m_aMovilColumna{};
     gui::CStaticBox* m_pMovilNivelTitulo = nullptr;
     gui::CStaticBox* m_pMovilNivel = nullptr;

@@ -816,7 +816,7 @@ void PlaceChat(CDialogManager* dialogs)
 {
     CQelPLGui* dialogo = DialogById(dialogs, kChat);
     const auto* chat = dynamic_cast<CChatGui*>(dialogo);
-    if (!dialogo || (chat && chat->IsMovilExpanded()))
+    if (!dialogo || (chat && chat->IsTouchExpanded()))
         return;
     const auto guardado = g_lugares.find(kChat);
     const int ancho =
