@@ -852,7 +852,7 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
 // sand with the same grid.
 bool EscribirMapasMundo(const fs::path& raiz)
 {
-    constexpr int kLado = 1024, kAncho = 802, kAlto = 605;
+    constexpr int kLado = 1024, kWidth = 802, kHeight = 605;
     const fs::path carpeta = raiz / "texture" / "gui" / "minimap" / "demo";
     fs::create_directories(carpeta);
     // A world point's texel: the map record's origin (1024, 1024) and scale.
@@ -862,8 +862,8 @@ bool EscribirMapasMundo(const fs::path& raiz)
     const float campo = 512.0f * escala;
     for (const bool zona : {true, false}) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
-        for (int y = 0; y < kAlto; ++y)
-            for (int x = 0; x < kAncho; ++x) {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
                 unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
                 const int cx = static_cast<int>(x / campo), cy = static_cast<int>(y / campo);
                 const bool linea = std::fmod(x, campo) < 2.0f || std::fmod(y, campo) < 2.0f;
@@ -888,7 +888,7 @@ bool EscribirMapasMundo(const fs::path& raiz)
     // The zone's bus line over it: an amber road from west to east across the middle, clear elsewhere.
     std::vector<unsigned char> ruta(static_cast<std::size_t>(kLado) * kLado * 4, 0);
     for (int y = 247; y < 254; ++y)
-        for (int x = 40; x < kAncho - 40; ++x) {
+        for (int x = 40; x < kWidth - 40; ++x) {
             unsigned char* p = &ruta[(static_cast<std::size_t>(y) * kLado + x) * 4];
             p[0] = 240;
             p[1] = 170;
@@ -947,11 +947,11 @@ bool EscribirMarcasMapa(const fs::path& raiz)
 // clothes' colour, on a clear ground.
 bool EscribirRetratoDemo(const fs::path& archivo, const unsigned char (&piel)[3], const unsigned char (&ropa)[3])
 {
-    constexpr int kAncho = 160, kAlto = 220;
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(kAncho) * kAlto * 4, 0);
-    for (int y = 0; y < kAlto; ++y)
-        for (int x = 0; x < kAncho; ++x) {
-            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kAncho + x) * 4];
+    constexpr int kWidth = 160, kHeight = 220;
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4, 0);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
             const float dx = x - 80.0f, dy = y - 60.0f;
             const bool cabeza = dx * dx + dy * dy <= 38.0f * 38.0f;
             const bool cuerpo = y >= 104 && std::abs(x - 80) <= 20 + (y - 104) / 2;
@@ -962,7 +962,7 @@ bool EscribirRetratoDemo(const fs::path& archivo, const unsigned char (&piel)[3]
             }
         }
     fs::create_directories(archivo.parent_path());
-    return EscribirPngDemo(archivo.string(), kAncho, kAlto, rgba.data());
+    return EscribirPngDemo(archivo.string(), kWidth, kHeight, rgba.data());
 }
 
 // The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's

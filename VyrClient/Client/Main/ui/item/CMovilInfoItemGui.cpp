@@ -101,7 +101,7 @@ void Medir(const gui::CMDStaticBox* caja, int& w, int& h)
 
 } // namespace cmovilinfoitem_detail
 
-CMovilInfoItemGui::CMovilInfoItemGui() : CMovilVentana<CMovilInfoItemGui>("MovilInfoItemGui") {}
+CMovilInfoItemGui::CMovilInfoItemGui() : CTouchWindow<CMovilInfoItemGui>("MovilInfoItemGui") {}
 
 CMovilInfoItemGui::~CMovilInfoItemGui() = default;
 
@@ -112,7 +112,7 @@ gui::CComponent* CMovilInfoItemGui::GetPanel() const
 
 bool CMovilInfoItemGui::Create()
 {
-    if (!CrearRaiz(0x7FFF))
+    if (!CreateRoot(0x7FFF))
         return false;
     CrearComponentes();
     for (RWS::CEventId* id : cmovilinfoitem_detail::kMensajes)

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
@@ -25,7 +25,7 @@ class CInfoWindowGui;
 class CQelSobItem;
 struct sITEM_TBLDAT;
 
-class CMovilInfoItemGui : public CMovilVentana<CMovilInfoItemGui>, public RWS::CEventHandler, public IVyrTouchItemInfo
+class CMovilInfoItemGui : public CTouchWindow<CMovilInfoItemGui>, public RWS::CEventHandler, public IVyrTouchItemInfo
 {
 public:
     static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
@@ -62,8 +62,8 @@ public:
     gui::CMDStaticBox* GetCaja(int iNivel) const { return m_apCaja[iNivel]; }
     gui::CMDStaticBox* GetComparacion(int iNivel) const { return m_apComparacion[iNivel]; }
     gui::CComponent* GetPanel() const;
-    gui::CPanel* GetIcono() const { return m_pIcono; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitle; }
+    gui::CPanel* GetIcon() const { return m_pIcono; }
+    gui::CStaticBox* GetTitle() const { return m_pTitle; }
 
 private:
     void Abrir();

@@ -23,7 +23,7 @@ class CQelSobItem;
 class CMovilInventarioGui : public CTouchGridWindow<CMovilInventarioGui>
 {
 public:
-    static constexpr int kCeldas = 25, kAtajos = 10;
+    static constexpr int kCells = 25, kAtajos = 10;
     static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
 
     CMovilInventarioGui();
@@ -63,11 +63,11 @@ public:
     const std::wstring& GetAtajoRotulo(int k) const { return m_awstrAtajo[k]; }
     gui::CStaticBox* GetAtajoTexto() const { return m_pAtajoTexto; }
     const std::vector<std::uint32_t>& GetItems() const { return m_vecItems; }
-    std::uint32_t GetCelda(int i) const { return m_auiCeldas[i]; }
-    gui::CButton* GetCeldaBoton(int i) const { return m_apCelda[i]; }
-    gui::CStaticBox* GetCount(int i) const { return m_apCuenta[i]; }
+    std::uint32_t GetCell(int i) const { return m_auiCeldas[i]; }
+    gui::CButton* GetCeldaBoton(int i) const { return m_apCell[i]; }
+    gui::CStaticBox* GetCount(int i) const { return m_apCount[i]; }
     gui::CStaticBox* GetDinero() const { return m_pDinero; }
-    gui::CStaticBox* GetPageText() const { return m_pPagina; }
+    gui::CStaticBox* GetPageText() const { return m_pPage; }
     gui::CStaticBox* GetName(int i) const { return i == 0 ? m_pNombre1 : m_pNombre2; }
     gui::CStaticBox* GetCantidad() const { return m_pCantidad; }
     gui::CStaticBox* GetPista() const { return m_pPista; }
@@ -88,17 +88,17 @@ private:
     int m_iPagina = 0;
     int m_iPaginas = 1;
     int m_iAnchoPantalla = 0, m_iAltoPantalla = 0;
-    std::array<std::uint32_t, kCeldas> m_auiCeldas{};
+    std::array<std::uint32_t, kCells> m_auiCeldas{};
     std::vector<std::uint32_t> m_vecItems;
 
     gui::CPanel* m_pBackground = nullptr;
-    std::array<gui::CButton*, kCeldas> m_apCelda{};
+    std::array<gui::CButton*, kCells> m_apCell{};
     gui::CPanel* m_pMarca = nullptr;
-    std::array<gui::CPanel*, kCeldas> m_apIcono{};
-    std::array<gui::CStaticBox*, kCeldas> m_apCuenta{};
+    std::array<gui::CPanel*, kCells> m_apIcon{};
+    std::array<gui::CStaticBox*, kCells> m_apCount{};
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pDinero = nullptr;
-    gui::CStaticBox* m_pPagina = nullptr;
+    gui::CStaticBox* m_pPage = nullptr;
     gui::CPanel* m_pIconoGrande = nullptr;
     gui::CStaticBox* m_pNombre1 = nullptr;
     gui::CStaticBox* m_pNombre2 = nullptr;
@@ -117,8 +117,8 @@ private:
     gui::CButton* m_pCancelarAtajo = nullptr;
     std::array<std::wstring, kAtajos> m_awstrAtajo{};
 
-    std::array<gui::CSlot, kCeldas> m_aslotCelda;
+    std::array<gui::CSlot, kCells> m_aslotCell;
     std::array<gui::CSlot, kAtajos> m_aslotAtajo;
     gui::CSlot m_slotClose, m_slotPrev, m_slotNext, m_slotUsar, m_slotInfo, m_slotEquipar, m_slotAsignar, m_slotTirar,
-        m_slotCancelar;
+        m_slotCancel;
 };

@@ -146,7 +146,7 @@ void CMailBuzonMovil::Crear()
         m_apMarca[i] = Poner(MovilW::NuevoBoton(root, 70, 40, L"[ ]", 150, kSel, kSelAbajo, 50, 56, 72), B);
         clic(m_apMarca[i], &CMailBuzonMovil::OnCheck);
     }
-    m_pVacio = Poner(GuiTouchText(root, 800, 60, 220, kGris, 0x08, L"No tienes correos"), B);
+    m_pEmpty = Poner(GuiTouchText(root, 800, 60, 220, kGris, 0x08, L"No tienes correos"), B);
     m_pPageText = Poner(GuiTouchText(root, 140, 36, 180, kWhite, 0x08), B);
     m_pPrev = Poner(MovilW::NuevoBoton(root, 64, 56, L"<", 280, kFlecha, kFlechaAbajo, 50, 56, 72), B);
     clic(m_pPrev, &CMailBuzonMovil::OnPrev);
@@ -239,7 +239,7 @@ void CMailBuzonMovil::Cerrar()
 {
     if (!m_bEnBase)
         return;
-    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente())
+    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existing())
         selector->Cerrar();
     bm::SetTyping(0);
     VaciarEntradas();
@@ -276,7 +276,7 @@ void CMailBuzonMovil::Disponer()
         m_apBloqueo[k]->SetPosition(x + C - 84, y + 8);
         m_apMarca[k]->SetPosition(x + C - 84, y + 52);
     }
-    m_pVacio->SetPosition((W - 800) / 2, 266);
+    m_pEmpty->SetPosition((W - 800) / 2, 266);
     m_pPageText->SetPosition(94, H - 78);
     m_pPrev->SetPosition(24, H - 88);
     m_pNext->SetPosition(240, H - 88);
@@ -440,7 +440,7 @@ void CMailBuzonMovil::RefrescarBuzon()
     m_pPageText->SetText(text);
     m_pPrev->Enable(m_iPagina > 0);
     m_pNext->Enable(m_iPagina < m_iPaginas - 1);
-    Mostrar(m_pVacio, n == 0);
+    Mostrar(m_pEmpty, n == 0);
     m_pBorrar->Enable(!m_vecMarcados.empty());
 }
 
@@ -655,7 +655,7 @@ void CMailBuzonMovil::OnElegir(gui::CComponent*)
     std::vector<std::uint32_t> excluidos;
     if (m_pMailGui->AttachedItem() != CMailSystemGui::kNoItem)
         excluidos.push_back(m_pMailGui->AttachedItem());
-    selector->Abrir(this, CMovilSelectorItems::USO_CORREO_O_VENTA, std::move(excluidos),
+    selector->Abrir(this, CMovilSelectorItems::USE_MAIL_OR_SALE, std::move(excluidos),
                     L"Elige el objeto que vas a adjuntar");
 }
 

@@ -84,7 +84,7 @@ public:
     gui::CStaticBox* Resta(int i) const { return m_apResta[static_cast<std::size_t>(i)]; }
     gui::CButton* Bloqueo(int i) const { return m_apBloqueo[static_cast<std::size_t>(i)]; }
     gui::CButton* Marca(int i) const { return m_apMarca[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* Vacio() const { return m_pVacio; }
+    gui::CStaticBox* Vacio() const { return m_pEmpty; }
     gui::CStaticBox* PaginaTexto() const { return m_pPageText; }
     gui::CButton* Prev() const { return m_pPrev; }
     gui::CButton* Next() const { return m_pNext; }
@@ -148,7 +148,7 @@ private:
     gui::CPanel* m_pBackground = nullptr;
     std::array<gui::CButton*, kFilas> m_apCard{}, m_apBloqueo{}, m_apMarca{};
     std::array<gui::CStaticBox*, kFilas> m_apRemitente{}, m_apVista{}, m_apState{}, m_apResta{};
-    gui::CStaticBox* m_pVacio = nullptr;
+    gui::CStaticBox* m_pEmpty = nullptr;
     gui::CStaticBox* m_pPageText = nullptr;
     gui::CButton *m_pPrev = nullptr, *m_pNext = nullptr, *m_pRecargar = nullptr, *m_pAusente = nullptr,
                  *m_pBorrar = nullptr;

@@ -92,14 +92,14 @@ float Limitar(float desplazamiento, float dibujado, float pantalla)
 }
 } // namespace cmovilmapa_detail
 
-CMovilMapaGui::CMovilMapaGui() : CMovilVentana("MovilMapaGui") {}
+CMovilMapaGui::CMovilMapaGui() : CTouchWindow("MovilMapaGui") {}
 
 CMovilMapaGui::~CMovilMapaGui() = default;
 
 bool CMovilMapaGui::Create()
 {
     using namespace cmovilmapa_detail;
-    if (!CrearRaiz(47000))
+    if (!CreateRoot(47000))
         return false;
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     m_surFondo.SetSurface(GuiColor(8, 10, 18, 255, 1, 1));

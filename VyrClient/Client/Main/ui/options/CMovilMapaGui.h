@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
@@ -19,7 +19,7 @@ class CPanel;
 class CStaticBox;
 } // namespace gui
 
-class CMovilMapaGui : public CMovilVentana<CMovilMapaGui>, public RWS::CEventHandler
+class CMovilMapaGui : public CTouchWindow<CMovilMapaGui>, public RWS::CEventHandler
 {
 public:
     static constexpr float kAnchoLogico = 802.0f, kAltoLogico = 605.0f, kTextura = 1024.0f;
@@ -57,7 +57,7 @@ public:
     float GetDesplX() const { return m_fDesplX; }
     float GetDesplY() const { return m_fDesplY; }
     bool GetSeguir() const { return m_bSeguir; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitle; }
+    gui::CStaticBox* GetTitle() const { return m_pTitle; }
     gui::CStaticBox* GetSubtitulo() const { return m_pSubtitulo; }
     gui::CButton* GetModoBoton() const { return m_pModo; }
     gui::CButton* GetMasBoton() const { return m_pMas; }

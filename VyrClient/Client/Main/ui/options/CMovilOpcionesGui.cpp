@@ -123,14 +123,14 @@ const int CMovilOpcionesGui::k_aiPreset[3][10] = {
     {3, 3, 1, 1, 1, 3, 1, 1, 1, 2},
 };
 
-CMovilOpcionesGui::CMovilOpcionesGui() : CMovilVentana("MovilOpcionesGui") {}
+CMovilOpcionesGui::CMovilOpcionesGui() : CTouchWindow("MovilOpcionesGui") {}
 
 CMovilOpcionesGui::~CMovilOpcionesGui() = default;
 
 bool CMovilOpcionesGui::Create()
 {
     using namespace cmovilopciones_detail;
-    if (!CrearRaiz(0x7fff))
+    if (!CreateRoot(0x7fff))
         return false;
 
     m_pAtenuar = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 150}, 1600, 720);
@@ -264,7 +264,7 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     }
     // Narrower than the layout is made for, a row has no room for its label beside its controls:
     // the label takes the row's top line across the column and the controls the line below.
-    m_bFilasDobles = w < kMovilAnchoDiseno;
+    m_bFilasDobles = w < kTouchDesignWidth;
     const int C = (W - 72) / 2;
     m_iColumna = C;
     m_iFilaY = y0 + 136;

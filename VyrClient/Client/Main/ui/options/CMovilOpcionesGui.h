@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
@@ -17,7 +17,7 @@ class CPanel;
 class CStaticBox;
 } // namespace gui
 
-class CMovilOpcionesGui : public CMovilVentana<CMovilOpcionesGui>, public RWS::CEventHandler
+class CMovilOpcionesGui : public CTouchWindow<CMovilOpcionesGui>, public RWS::CEventHandler
 {
 public:
     enum ETipo { TIPO_LISTA, TIPO_NUMERO, TIPO_SINO };

@@ -164,10 +164,10 @@ void CMovilMisionesGui::CreateWidgets()
         m_aslotCard[i] = m_apCard[i]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickTarjeta);
     }
     const char* flecha = "qirna_crear_flecha.png";
-    const char* flechaAbajo = "qirna_crear_flecha_abajo.png";
-    m_pPrev = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 240, L"<");
+    const char* arrowPressed = "qirna_crear_flecha_abajo.png";
+    m_pPrev = CrearBoton(m_pRoot, flecha, arrowPressed, 64, 240, L"<");
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilMisionesGui::OnClickPrev);
-    m_pSig = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 240, L">");
+    m_pSig = CrearBoton(m_pRoot, flecha, arrowPressed, 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilMisionesGui::OnClickSig);
     const char* boton = "qirna_sel_boton2.png";
     const char* botonAbajo = "qirna_sel_boton2_abajo.png";
@@ -175,9 +175,9 @@ void CMovilMisionesGui::CreateWidgets()
         m_apTab[i] = CrearBoton(m_pRoot, boton, botonAbajo, 200, 170, L"");
         m_aslotTab[i] = m_apTab[i]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickTab);
     }
-    m_pArriba = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 200, L"^");
+    m_pArriba = CrearBoton(m_pRoot, flecha, arrowPressed, 64, 200, L"^");
     m_slotArriba = m_pArriba->SigClicked().Connect(this, &CMovilMisionesGui::OnClickArriba);
-    m_pAbajo = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 200, L"v");
+    m_pAbajo = CrearBoton(m_pRoot, flecha, arrowPressed, 64, 200, L"v");
     m_slotAbajo = m_pAbajo->SigClicked().Connect(this, &CMovilMisionesGui::OnClickAbajo);
     for (std::size_t j = 0; j < kRanuras; ++j) {
         m_apRanura[j] = GuiTouchButton(m_pRoot, 64, 64, {"qirna_ranura.png", 26, 32, 54, 255},
@@ -225,7 +225,7 @@ void CMovilMisionesGui::CreateWidgets()
     m_pRecompensasTitulo = CrearTexto(m_pRoot, 420, 26, 150, kNaranja, 4);
     for (std::size_t j = 0; j < kRanuras; ++j) {
         m_apCantidad[j] = CrearTexto(m_pRoot, 58, 20, 120, kWhite, 16);
-        m_apIcono[j] = std::make_unique<CSurfaceGui>();
+        m_apIcon[j] = std::make_unique<CSurfaceGui>();
     }
     m_pExpDinero = CrearTexto(m_pRoot, 420, 26, 140, kNaranjaPalido, 4);
     m_pNombreRecompensa = CrearTexto(m_pRoot, 420, 26, 140, kWhite, 4);
@@ -236,7 +236,7 @@ void CMovilMisionesGui::Destroy()
 {
     StopFollowing();
     LiberarRecompensas();
-    for (auto& icono : m_apIcono)
+    for (auto& icono : m_apIcon)
         icono.reset();
     for (gui::CSlot& slot : m_aslotCard)
         slot = gui::CSlot();
@@ -607,8 +607,8 @@ void CMovilMisionesGui::LiberarRecompensas()
 {
     for (std::size_t j = 0; j < kRanuras; ++j) {
         if (m_apTextura[j]) {
-            if (m_apIcono[j])
-                m_apIcono[j]->UnsetTexture();
+            if (m_apIcon[j])
+                m_apIcon[j]->UnsetTexture();
             Logic_DeleteTexture(m_apTextura[j]);
             m_apTextura[j] = nullptr;
         }
@@ -694,7 +694,7 @@ void CMovilMisionesGui::CargarRecompensas()
         if (!icono.empty())
             if (gui::CTexture* t = Logic_CreateTexture(icono.c_str(), TEXTTYPE_ICON)) {
                 m_apTextura[j] = t;
-                m_apIcono[j]->SetTexture(t, 0);
+                m_apIcon[j]->SetTexture(t, 0);
             }
         const auto cantidad = static_cast<std::int32_t>(r.uiValue);
         std::wstring texto = nombre.empty() ? std::wstring(L"Recompensa") : nombre;
@@ -1000,8 +1000,8 @@ void CMovilMisionesGui::OnPaintIconos()
         if (!m_apTextura[j] || !m_apRanura[j]->IsVisible())
             continue;
         const int x = rect.left + 466 + 71 * static_cast<int>(j), y = rect.top + 434;
-        m_apIcono[j]->SetRect(x, y, x + 52, y + 52);
-        m_apIcono[j]->Render();
+        m_apIcon[j]->SetRect(x, y, x + 52, y + 52);
+        m_apIcon[j]->Render();
     }
 }
 

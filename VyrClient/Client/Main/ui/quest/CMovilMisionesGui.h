@@ -161,7 +161,7 @@ private:
     std::vector<SLinea> m_vecLineas;
 
     std::array<std::wstring, kRanuras> m_awstrNombre;
-    std::array<std::unique_ptr<CSurfaceGui>, kRanuras> m_apIcono;
+    std::array<std::unique_ptr<CSurfaceGui>, kRanuras> m_apIcon;
     std::array<gui::CTexture*, kRanuras> m_apTextura{};
 
     gui::CPanel* m_pBackground = nullptr;

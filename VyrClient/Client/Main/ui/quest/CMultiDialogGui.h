@@ -94,7 +94,7 @@ public:
     CCommandList* GetCommandList() const { return m_pCommandList; }
     gui::CStaticBox* GetTitleBox() const { return m_pTitle; }
     gui::CStaticBox* GetSpeechBox() const { return m_pHabla; }
-    gui::CStaticBox* GetPageLabel() const { return m_pPagina; }
+    gui::CStaticBox* GetPageLabel() const { return m_pPage; }
     gui::CButton* GetPreviousButton() const { return m_pAnterior; }
     gui::CButton* GetNextButton() const { return m_pSiguiente; }
 
@@ -140,7 +140,7 @@ private:
     CSurfaceGui m_surFondo;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pHabla = nullptr;
-    gui::CStaticBox* m_pPagina = nullptr;
+    gui::CStaticBox* m_pPage = nullptr;
     gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pAnterior = nullptr;
     gui::CButton* m_pSiguiente = nullptr;

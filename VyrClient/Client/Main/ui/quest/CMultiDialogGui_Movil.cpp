@@ -104,10 +104,10 @@ void CMultiDialogGui::CrearMovil()
     m_pClose->SetPosition(a - 88, 6);
     m_pSiguiente = MdBotonRedondo(L">", m_pMain);
     m_pSiguiente->SetPosition(a - 164, 6);
-    m_pPagina = Box(m_pMain, CRectangle(a - 264, 6, a - 164, 66), 0x48, 170, 0x82CDFF);
+    m_pPage = Box(m_pMain, CRectangle(a - 264, 6, a - 164, 66), 0x48, 170, 0x82CDFF);
     m_pAnterior = MdBotonRedondo(L"<", m_pMain);
     m_pAnterior->SetPosition(a - 324, 6);
-    for (gui::CComponent* paging : std::initializer_list<gui::CComponent*>{m_pPagina, m_pAnterior, m_pSiguiente})
+    for (gui::CComponent* paging : std::initializer_list<gui::CComponent*>{m_pPage, m_pAnterior, m_pSiguiente})
         paging->Show(false);
     m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CMultiDialogGui::OnClickCerrarMovil));
     m_vecSlots.push_back(m_pAnterior->SigClicked().Connect(this, &CMultiDialogGui::OnClickAntMovil));
@@ -137,13 +137,13 @@ void CMultiDialogGui::MovilPagina()
     m_iPaginas = pages;
     m_iClavePagina = page * 100 + p;
     const bool paging = pages > 1;
-    for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pPagina, m_pAnterior, m_pSiguiente})
+    for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pPage, m_pAnterior, m_pSiguiente})
         c->Show(paging);
     if (!paging)
         return;
     wchar_t text[16];
     std::swprintf(text, 16, L"%d/%d", page, pages);
-    m_pPagina->SetText(text);
+    m_pPage->SetText(text);
     m_pAnterior->Enable(p > 0);
     m_pSiguiente->Enable(p < m);
 }
@@ -174,5 +174,5 @@ void CMultiDialogGui::OnClickCerrarMovil(gui::CComponent*)
 
 void CMultiDialogGui::OnMovilMove(int, int)
 {
-    GuiAnclaMover(m_pMain, m_iAnclaX, m_iAnclaY, m_iMoviendo);
+    GuiAnchorMove(m_pMain, m_iAnclaX, m_iAnclaY, m_iMoviendo);
 }

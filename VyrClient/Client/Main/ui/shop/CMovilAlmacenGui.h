@@ -24,8 +24,8 @@ class CQelSobItem;
 class CMovilAlmacenGui : public CTouchGridWindow<CMovilAlmacenGui>
 {
 public:
-    static constexpr int kCeldas = 16, kTabs = 4, kTeclas = 12;
-    static constexpr int kAncho = 1132;
+    static constexpr int kCells = 16, kTabs = 4, kTeclas = 12;
+    static constexpr int kWidth = 1132;
     static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
     // What the keypad is for.
     enum EModo : int { MODO_NADA = 0, MODO_DEPOSITAR = 1, MODO_RETIRAR = 2, MODO_CANTIDAD = 3 };
@@ -93,21 +93,21 @@ private:
     int m_iPagina = 0, m_iPaginas = 1;
     int m_iAnchoPantalla = 0, m_iAltoPantalla = 0;
     std::uint32_t m_uiValor = 0, m_uiMaximo = 0;
-    std::array<std::uint32_t, kCeldas> m_auiBodega{}, m_auiInv{};
+    std::array<std::uint32_t, kCells> m_auiBodega{}, m_auiInv{};
     std::vector<std::uint32_t> m_vecItems;
 
     gui::CPanel* m_pBackground = nullptr;
-    std::array<gui::CButton*, kCeldas> m_apBodega{}, m_apInv{};
+    std::array<gui::CButton*, kCells> m_apBodega{}, m_apInv{};
     gui::CPanel* m_pMarca = nullptr;
-    std::array<gui::CPanel*, kCeldas> m_apIconoBodega{}, m_apIconoInv{};
-    std::array<gui::CStaticBox*, kCeldas> m_apCuentaBodega{}, m_apCuentaInv{};
+    std::array<gui::CPanel*, kCells> m_apIconoBodega{}, m_apIconoInv{};
+    std::array<gui::CStaticBox*, kCells> m_apCuentaBodega{}, m_apCuentaInv{};
     gui::CStaticBox *m_pTitle = nullptr, *m_pTituloInv = nullptr, *m_pKoldaBodega = nullptr, *m_pKoldaPropia = nullptr,
-                    *m_pPagina = nullptr, *m_pNombre1 = nullptr, *m_pNombre2 = nullptr, *m_pCantidad = nullptr,
+                    *m_pPage = nullptr, *m_pNombre1 = nullptr, *m_pNombre2 = nullptr, *m_pCantidad = nullptr,
                     *m_pPista = nullptr, *m_pTecladoTitulo = nullptr, *m_pValor = nullptr;
     gui::CPanel* m_pIconoGrande = nullptr;
     gui::CButton *m_pClose = nullptr, *m_pPrev = nullptr, *m_pNext = nullptr, *m_pAccion = nullptr,
                  *m_pCantidadBoton = nullptr, *m_pDepositar = nullptr, *m_pRetirar = nullptr, *m_pAceptar = nullptr,
-                 *m_pCancelar = nullptr;
+                 *m_pCancel = nullptr;
     std::array<gui::CButton*, kTabs> m_apTab{}, m_apTabOn{};
     std::array<gui::CButton*, kTeclas> m_apTecla{};
     std::vector<gui::CSlot> m_vecSlots;

@@ -162,7 +162,7 @@ void CPrivateShopMovil::Crear()
                            unsigned char b) {
         return poner(MovilW::NuevoBoton(root, w, h, text, size, kSel, kSelAbajo, r, g, b));
     };
-    m_pPnlFondo = poner(GuiTouchPanel(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, kAlto));
+    m_pPnlFondo = poner(GuiTouchPanel(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight));
     // The backdrop takes the taps between the widgets so that they reach nothing behind it.
     m_pPnlFondo->Enable(true);
     m_pPnlCampo = poner(GuiTouchPanel(root, {"qirna_login_campo.png", 235, 235, 240, 255}, 568, 56));
@@ -224,12 +224,12 @@ void CPrivateShopMovil::Crear()
 
 void CPrivateShopMovil::Disponer()
 {
-    m_iAnchoBase = kAncho;
-    m_iAltoBase = kAlto;
-    GuiPanelRect(m_pPnlFondo, 0, 0, kAncho, kAlto);
+    m_iAnchoBase = kWidth;
+    m_iAltoBase = kHeight;
+    GuiPanelRect(m_pPnlFondo, 0, 0, kWidth, kHeight);
     GuiPanelRect(m_pPnlCampo, 24, 124, 568, 56);
     m_pInpNombre->SetPosition(40, 130);
-    for (int c = 0; c < kCeldas; ++c) {
+    for (int c = 0; c < kCells; ++c) {
         const auto k = static_cast<std::size_t>(c);
         const int x = 24 + 96 * (c % kColumnas), y = 192 + 120 * (c / kColumnas);
         m_apBtnCelda[k]->SetPosition(x, y);
@@ -285,7 +285,7 @@ int CPrivateShopMovil::ContarMarcados() const
 
 int CPrivateShopMovil::PageCount() const
 {
-    return std::max(1, (static_cast<int>(m_vecListados.size()) + kCeldas - 1) / kCeldas);
+    return std::max(1, (static_cast<int>(m_vecListados.size()) + kCells - 1) / kCells);
 }
 
 void CPrivateShopMovil::SoltarIconos()
@@ -358,9 +358,9 @@ void CPrivateShopMovil::Refrescar()
     m_pStbDinero->Show(true);
     m_pPnlSeleccion->Show(false);
 
-    for (int c = 0; c < kCeldas; ++c) {
+    for (int c = 0; c < kCells; ++c) {
         const auto k = static_cast<std::size_t>(c);
-        const int i = m_iPagina * kCeldas + c;
+        const int i = m_iPagina * kCells + c;
         const int s = i < n ? m_vecListados[static_cast<std::size_t>(i)] : -1;
         m_aiSlotCelda[k] = s;
         m_apBtnCelda[k]->Show(s != -1);
@@ -401,7 +401,7 @@ void CPrivateShopMovil::Refrescar()
     }
 
     m_pStbPagina->SetText((std::to_wstring(m_iPagina + 1) + L" / " + std::to_wstring(pages)).c_str());
-    const bool paging = n > kCeldas;
+    const bool paging = n > kCells;
     m_pStbPagina->Show(paging);
     m_pBtnPrev->Show(paging);
     m_pBtnNext->Show(paging);
@@ -470,7 +470,7 @@ void CPrivateShopMovil::Salir()
     if (!m_bEnBase)
         return;
     cpsm::CerrarFicha();
-    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente())
+    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existing())
         selector->Cerrar();
     SalirBase();
     SoltarIconos();

@@ -101,15 +101,15 @@ void CTradeMovil::Crear()
     for (gui::CPanel*& column : m_apColumna)
         column = poner(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100));
     const SGuiTouchLook ranura{"qirna_ranura.png", 60, 64, 90, 220};
-    for (std::size_t k = 0; k < m_apCelda.size(); ++k) {
-        m_apCelda[k] = poner(GuiTouchButton(root, kCelda, kCelda, ranura, ranura, ranura, ranura));
-        clic(m_apCelda[k], &CTradeMovil::OnCelda);
+    for (std::size_t k = 0; k < m_apCell.size(); ++k) {
+        m_apCell[k] = poner(GuiTouchButton(root, kCelda, kCelda, ranura, ranura, ranura, ranura));
+        clic(m_apCell[k], &CTradeMovil::OnCelda);
     }
     m_pSeleccion = poner(GuiTouchPanel(root, {"qirna_ranura_on.png", 255, 150, 30, 200}, kCelda, kCelda));
-    for (std::size_t k = 0; k < m_apIcono.size(); ++k)
-        m_apIcono[k] = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIcono, kIcono));
-    for (std::size_t k = 0; k < m_apCuenta.size(); ++k)
-        m_apCuenta[k] = poner(GuiTouchText(root, 60, 26, 150, kWhite, 0x04));
+    for (std::size_t k = 0; k < m_apIcon.size(); ++k)
+        m_apIcon[k] = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIcono, kIcono));
+    for (std::size_t k = 0; k < m_apCount.size(); ++k)
+        m_apCount[k] = poner(GuiTouchText(root, 60, 26, 150, kWhite, 0x04));
     m_pTitle = poner(GuiTouchText(root, 700, 46, 260, kNaranja, 0x04));
     m_pAviso = poner(GuiTouchText(root, 900, 28, 140, kGris, 0x04, kPista));
     for (std::size_t lado = 0; lado < 2; ++lado) {
@@ -127,8 +127,8 @@ void CTradeMovil::Crear()
     m_pClose = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
                                         "qirna_boton_redondo_abajo.png", 160, 60, 40));
     clic(m_pClose, &CTradeMovil::OnCancelar);
-    m_pCancelar = poner(MovilW::NuevoBoton(root, 220, 60, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40));
-    clic(m_pCancelar, &CTradeMovil::OnCancelar);
+    m_pCancel = poner(MovilW::NuevoBoton(root, 220, 60, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40));
+    clic(m_pCancel, &CTradeMovil::OnCancelar);
     m_pAceptar = poner(MovilW::NuevoBoton(root, 240, 60, L"Aceptar", 190, kSig, kSigAbajo, 255, 140, 20));
     clic(m_pAceptar, &CTradeMovil::OnAceptar);
     m_pAgregar = poner(MovilW::NuevoBoton(root, 260, 60, L"Agregar objeto", 180, kSig, kSigAbajo, 255, 140, 20));
@@ -151,7 +151,7 @@ void CTradeMovil::Entrar()
         return;
     EntrarBase();
     m_pSeleccion->Show(false);
-    for (gui::CPanel* icon : m_apIcono)
+    for (gui::CPanel* icon : m_apIcon)
         icon->Show(false);
     m_iLado = kNinguno;
     m_iCelda = 0;
@@ -177,7 +177,7 @@ void CTradeMovil::Salir()
 {
     if (!m_bEnBase)
         return;
-    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente())
+    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existing())
         if (selector->m_pElegidor == this)
             selector->Cerrar();
     SalirBase();
@@ -197,12 +197,12 @@ void CTradeMovil::Disponer()
         GuiPanelRect(m_apColumna[s], x, 84, C, H - 188);
         m_apCabecera[s]->SetPosition(x + 16, 92);
         m_apAcepta[s]->SetPosition(x + C - 196, 94);
-        for (int i = 0; i < kCeldas; ++i) {
+        for (int i = 0; i < kCells; ++i) {
             const std::size_t k = Indice(lado, i);
             const int cx = x + 16 + ctm::kPaso * (i % 4), cy = 136 + ctm::kPaso * (i / 4);
-            m_apCelda[k]->SetPosition(cx, cy);
-            GuiPanelRect(m_apIcono[k], cx + 10, cy + 10, ctm::kIcono, ctm::kIcono);
-            m_apCuenta[k]->SetPosition(cx + 2, cy + 56);
+            m_apCell[k]->SetPosition(cx, cy);
+            GuiPanelRect(m_apIcon[k], cx + 10, cy + 10, ctm::kIcono, ctm::kIcono);
+            m_apCount[k]->SetPosition(cx + 2, cy + 56);
         }
         // A wide column has the detail beside its cells; a narrow one under them.
         const bool beside = C >= 408 + 250;
@@ -223,14 +223,14 @@ void CTradeMovil::Disponer()
         }
     }
     m_pAgregar->SetPosition(24, H - 98);
-    m_pCancelar->SetPosition(W - 504, H - 98);
+    m_pCancel->SetPosition(W - 504, H - 98);
     m_pAceptar->SetPosition(W - 264, H - 98);
     m_pAviso->SetPosition(28, H - 34);
 }
 
 bool CTradeMovil::Ocupada(int lado, int i) const
 {
-    if (i < 0 || i >= kCeldas)
+    if (i < 0 || i >= kCells)
         return false;
     if (lado == kMio)
         return i < m_pCart->GetPartnerFreeSlots() && m_pCart->GiveSlot(i).hItem != CTradeCart::kNone &&
@@ -283,26 +283,26 @@ void CTradeMovil::Actualizar(float dt)
     if (m_iLado != kNinguno && !Ocupada(m_iLado, m_iCelda))
         m_iLado = kNinguno;
     for (int lado = 0; lado < 2; ++lado)
-        for (int i = 0; i < kCeldas; ++i) {
+        for (int i = 0; i < kCells; ++i) {
             const std::size_t k = Indice(lado, i);
             gui::CTexture* texture = TexturaDe(lado, i);
             if (texture)
-                PonerIcono(m_apIcono[k], texture);
-            MovilW::ShowIf(m_apIcono[k], texture != nullptr);
+                PonerIcono(m_apIcon[k], texture);
+            MovilW::ShowIf(m_apIcon[k], texture != nullptr);
             // The avatar's cells past the partner's free bag space take nothing.
             const bool marcada = lado == kMio && i >= m_pCart->GetPartnerFreeSlots();
-            MovilW::Clickable(m_apCelda[k], !marcada);
+            MovilW::Clickable(m_apCell[k], !marcada);
             const int count = lado == kMio ? m_pCart->GiveSlot(i).byCount : m_pCart->TakeSlot(i).byCount;
             const bool shown = !marcada && count >= 2;
             if (shown && count != m_aiCuenta[k])
-                m_apCuenta[k]->SetText(std::to_wstring(count).c_str());
+                m_apCount[k]->SetText(std::to_wstring(count).c_str());
             m_aiCuenta[k] = shown ? count : -1;
-            MovilW::ShowIf(m_apCuenta[k], shown);
+            MovilW::ShowIf(m_apCount[k], shown);
         }
     if (m_iLado == kNinguno) {
         MovilW::ShowIf(m_pSeleccion, false);
     } else {
-        const CRectangle cell = m_apCelda[Indice(m_iLado, m_iCelda)]->GetPosition();
+        const CRectangle cell = m_apCell[Indice(m_iLado, m_iCelda)]->GetPosition();
         GuiPanelRect(m_pSeleccion, cell.left, cell.top, kCelda, kCelda);
         MovilW::ShowIf(m_pSeleccion, true);
     }
@@ -383,11 +383,11 @@ void CTradeMovil::ActualizarDetalle(int lado)
 
 void CTradeMovil::OnCelda(gui::CComponent* pComponent)
 {
-    const auto at = std::find(m_apCelda.begin(), m_apCelda.end(), pComponent);
-    if (at == m_apCelda.end())
+    const auto at = std::find(m_apCell.begin(), m_apCell.end(), pComponent);
+    if (at == m_apCell.end())
         return;
-    const auto k = static_cast<int>(at - m_apCelda.begin());
-    const int lado = k / kCeldas, i = k % kCeldas;
+    const auto k = static_cast<int>(at - m_apCell.begin());
+    const int lado = k / kCells, i = k % kCells;
     if (!Ocupada(lado, i)) {
         m_iLado = kNinguno;
         return;
@@ -428,7 +428,7 @@ void CTradeMovil::OnAgregar(gui::CComponent*)
     if (!selector)
         return;
     std::vector<std::uint32_t> offered;
-    for (int i = 0; i < kCeldas; ++i)
+    for (int i = 0; i < kCells; ++i)
         if (m_pCart->GiveSlot(i).hItem != CTradeCart::kNone)
             offered.push_back(m_pCart->GiveSlot(i).hItem);
     selector->Abrir(this, 0, std::move(offered), L"Elige un objeto para ofrecer");
@@ -443,7 +443,7 @@ void CTradeMovil::ItemElegido(std::uint32_t serial)
         CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_TRADE", 0);
         return;
     }
-    const int room = std::min(m_pCart->GetPartnerFreeSlots(), kCeldas);
+    const int room = std::min(m_pCart->GetPartnerFreeSlots(), kCells);
     bool free = false;
     for (int i = 0; i < room; ++i) {
         if (m_pCart->GiveSlot(i).hItem == serial)

@@ -24,7 +24,7 @@ class CTexture;
 class CTradeMovil : public CMovilRestilo, public IMovilElegirItem
 {
 public:
-    static constexpr int kCeldas = 12;
+    static constexpr int kCells = 12;
     static constexpr int kNinguno = -1, kMio = 0, kSuyo = 1;
     static constexpr float kAvisoSegundos = 4.0f;
     // Where the money popup's answer goes: the trade cart's money.
@@ -56,9 +56,9 @@ public:
     bool Entrado() const { return m_bEnBase; }
     int LadoElegido() const { return m_iLado; }
     int CeldaElegida() const { return m_iCelda; }
-    gui::CButton* Celda(int lado, int i) const { return m_apCelda[Indice(lado, i)]; }
-    gui::CPanel* Icono(int lado, int i) const { return m_apIcono[Indice(lado, i)]; }
-    gui::CStaticBox* Cuenta(int lado, int i) const { return m_apCuenta[Indice(lado, i)]; }
+    gui::CButton* Celda(int lado, int i) const { return m_apCell[Indice(lado, i)]; }
+    gui::CPanel* Icono(int lado, int i) const { return m_apIcon[Indice(lado, i)]; }
+    gui::CStaticBox* Cuenta(int lado, int i) const { return m_apCount[Indice(lado, i)]; }
     gui::CStaticBox* Titulo() const { return m_pTitle; }
     gui::CStaticBox* Aviso() const { return m_pAviso; }
     gui::CStaticBox* Cabecera(int lado) const { return m_apCabecera[static_cast<std::size_t>(lado)]; }
@@ -72,7 +72,7 @@ public:
     gui::CStaticBox* Elige(int lado) const { return m_apElige[static_cast<std::size_t>(lado)]; }
     gui::CButton* Info(int lado) const { return m_apInfo[static_cast<std::size_t>(lado)]; }
     gui::CButton* AceptarBoton() const { return m_pAceptar; }
-    gui::CButton* CancelarBoton() const { return m_pCancelar; }
+    gui::CButton* CancelarBoton() const { return m_pCancel; }
     gui::CButton* CerrarBoton() const { return m_pClose; }
     gui::CButton* Agregar() const { return m_pAgregar; }
     gui::CButton* Kolda() const { return m_pKolda; }
@@ -83,7 +83,7 @@ public:
     const std::wstring& AceptarTexto() const { return m_strAceptar; }
 
 private:
-    static std::size_t Indice(int lado, int i) { return static_cast<std::size_t>(lado * kCeldas + i); }
+    static std::size_t Indice(int lado, int i) { return static_cast<std::size_t>(lado * kCells + i); }
     // Whether the cell holds an item that may be acted on.
     bool Ocupada(int lado, int i) const;
     void ActualizarDetalle(int lado);
@@ -96,25 +96,25 @@ private:
     float m_fAviso = 0.0f;
     std::int64_t m_iKoldaMia = -1, m_iKoldaSuya = -1;
     bool m_bAceptoMio = false, m_bAceptoSuyo = false, m_bAceptasLlenas = false;
-    std::array<int, 2 * kCeldas> m_aiCuenta{};
+    std::array<int, 2 * kCells> m_aiCuenta{};
     std::array<std::wstring, 2> m_astrNombre;
     std::array<int, 2> m_aiCantidadDetalle{};
     std::wstring m_strAceptar;
     // The partner's items are known by their records: their icons are loaded here.
-    std::array<std::uint32_t, kCeldas> m_auiTblidxIcono{};
-    std::array<gui::CTexture*, kCeldas> m_apTexturaSuya{};
+    std::array<std::uint32_t, kCells> m_auiTblidxIcono{};
+    std::array<gui::CTexture*, kCells> m_apTexturaSuya{};
 
     gui::CPanel* m_pBackground = nullptr;
     std::array<gui::CPanel*, 2> m_apColumna{};
-    std::array<gui::CButton*, 2 * kCeldas> m_apCelda{};
-    std::array<gui::CPanel*, 2 * kCeldas> m_apIcono{};
-    std::array<gui::CStaticBox*, 2 * kCeldas> m_apCuenta{};
+    std::array<gui::CButton*, 2 * kCells> m_apCell{};
+    std::array<gui::CPanel*, 2 * kCells> m_apIcon{};
+    std::array<gui::CStaticBox*, 2 * kCells> m_apCount{};
     gui::CPanel* m_pSeleccion = nullptr;
     gui::CStaticBox *m_pTitle = nullptr, *m_pAviso = nullptr;
     std::array<gui::CStaticBox*, 2> m_apCabecera{}, m_apAcepta{}, m_apKoldaTexto{}, m_apMonto{}, m_apNombre1{},
         m_apNombre2{}, m_apCantidad{}, m_apElige{};
     std::array<gui::CButton*, 2> m_apInfo{};
-    gui::CButton *m_pClose = nullptr, *m_pCancelar = nullptr, *m_pAceptar = nullptr, *m_pAgregar = nullptr,
+    gui::CButton *m_pClose = nullptr, *m_pCancel = nullptr, *m_pAceptar = nullptr, *m_pAgregar = nullptr,
                  *m_pKolda = nullptr, *m_pQuitar = nullptr, *m_pMenos = nullptr, *m_pMas = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

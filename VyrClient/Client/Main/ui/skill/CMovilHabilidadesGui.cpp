@@ -274,7 +274,7 @@ void CMovilHabilidadesGui::CreateWidgets()
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickPrev);
     m_pSig = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSig);
-    m_pPagina = CrearTexto(root, 268, 56, 180, kWhite, kCenter | kVerticalCenter);
+    m_pPage = CrearTexto(root, 268, 56, 180, kWhite, kCenter | kVerticalCenter);
     m_pName = CrearTexto(root, 308, 40, 230, kNaranja, kIzquierda);
     m_pEstado = CrearTexto(root, 308, 36, 170, kWhite, kIzquierda);
     m_pDetail = CrearTexto(root, 420, 28, 150, kCrema, kIzquierda);
@@ -331,7 +331,7 @@ void CMovilHabilidadesGui::Colocar()
     const int yPager = 88 * m_iPerPage + 180;
     m_pPrev->SetPosition(20, yPager);
     m_pSig->SetPosition(376, yPager);
-    m_pPagina->SetPosition(96, yPager);
+    m_pPage->SetPosition(96, yPager);
     m_pName->SetPosition(572, 178);
     m_pEstado->SetPosition(572, 228);
     m_pDetail->SetPosition(460, 278);
@@ -976,7 +976,7 @@ void CMovilHabilidadesGui::PintarLista()
         m_pActiveCard->Show(false);
         m_pPrev->Show(false);
         m_pSig->Show(false);
-        m_pPagina->Show(false);
+        m_pPage->Show(false);
         return;
     }
     for (gui::CStaticBox* label : m_apNode)
@@ -987,11 +987,11 @@ void CMovilHabilidadesGui::PintarLista()
     if (active)
         GuiPanelRect(m_pActiveCard, 20, 176 + 88 * onPage, 420, 80);
     const int pages = (n + m_iPerPage - 1) / m_iPerPage;
-    m_pPagina->SetText(Format2(L"%d / %d", m_iPagina + 1, std::max(1, pages)).c_str());
+    m_pPage->SetText(Format2(L"%d / %d", m_iPagina + 1, std::max(1, pages)).c_str());
     m_pPrev->Enable(m_iPagina > 0);
     m_pSig->Enable(m_iPagina < pages - 1);
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pPrev), static_cast<gui::CComponent*>(m_pSig),
-                               static_cast<gui::CComponent*>(m_pPagina)})
+                               static_cast<gui::CComponent*>(m_pPage)})
         c->Show(pages > 1);
 }
 

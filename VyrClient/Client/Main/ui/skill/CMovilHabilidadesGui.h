@@ -112,7 +112,7 @@ public:
     const std::vector<SNodo>& GetNodos(int rama) const { return m_avecNodos[rama]; }
     std::uint32_t GetColumn(int i) const { return m_vecColumn[i]; }
     std::uint32_t GetRow(int i) const { return m_vecRow[i]; }
-    const std::wstring& GetTitulo(int tab) const { return m_astrTitulos[tab]; }
+    const std::wstring& GetTitle(int tab) const { return m_astrTitulos[tab]; }
     gui::CButton* GetTabButton(int t) const { return m_apTab[t]; }
     gui::CButton* GetLearn() const { return m_pLearn; }
     gui::CButton* GetLevelUp() const { return m_pLevelUp; }
@@ -187,7 +187,7 @@ private:
     std::array<gui::CStaticBox*, kTarjetas> m_apCardName{}, m_apCardLine{};
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pSig = nullptr;
-    gui::CStaticBox* m_pPagina = nullptr;
+    gui::CStaticBox* m_pPage = nullptr;
     gui::CStaticBox* m_pName = nullptr;
     gui::CStaticBox* m_pEstado = nullptr;
     gui::CStaticBox* m_pDetail = nullptr;

@@ -84,12 +84,12 @@ CQelSobAvatar* Avatar()
 }
 
 // The scale the window's parts are made at: the layout's measures below, times this, are the screen's.
-SMovilEscala g_escala;
+STouchScale g_escala;
 
 gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, int size, unsigned int color,
                       unsigned int style, const wchar_t* text = nullptr)
 {
-    const SMovilEscala& s = g_escala;
+    const STouchScale& s = g_escala;
     gui::CStaticBox* box = GuiTouchText(parent, s(w), s(h), s(size), color, style, nullptr);
     box->SetPosition(s(x), s(y));
     if (text)
@@ -100,7 +100,7 @@ gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, int s
 gui::CPanel* Plano(gui::CComponent* parent, int x, int y, int w, int h, unsigned char r, unsigned char g,
                    unsigned char b, unsigned char a)
 {
-    const SMovilEscala& s = g_escala;
+    const STouchScale& s = g_escala;
     gui::CPanel* panel = GuiTouchPanel(parent, {nullptr, r, g, b, a}, s(w), s(h));
     GuiPanelRect(panel, s(x), s(y), s(w), s(h));
     return panel;
@@ -109,7 +109,7 @@ gui::CPanel* Plano(gui::CComponent* parent, int x, int y, int w, int h, unsigned
 gui::CButton* Boton(gui::CComponent* parent, int x, int y, int w, int h, const SGuiTouchLook& up,
                     const SGuiTouchLook& down, const SGuiTouchLook& focus, int size, const wchar_t* text)
 {
-    const SMovilEscala& s = g_escala;
+    const STouchScale& s = g_escala;
     gui::CButton* button = GuiTouchButton(parent, s(w), s(h), up, down, down, focus);
     GuiTouchButtonText(button, text, s(size), 0xDCDCDC);
     button->SetPosition(s(x), s(y));
@@ -119,7 +119,7 @@ gui::CButton* Boton(gui::CComponent* parent, int x, int y, int w, int h, const S
 // A rectangle of the layout on the screen, relative to the window.
 CRectangle Escalado(const CRectangle& r)
 {
-    const SMovilEscala& s = g_escala;
+    const STouchScale& s = g_escala;
     return {s(r.left), s(r.top), s(r.right), s(r.bottom)};
 }
 
@@ -132,7 +132,7 @@ CRectangle PosicionRanura(int i)
 // A fill of the bar's share of its full width, hidden below one pixel.
 void Barra(gui::CPanel* bar, int x, int y, int full, int h, double ratio)
 {
-    const SMovilEscala& s = g_escala;
+    const STouchScale& s = g_escala;
     const int w = static_cast<int>(std::clamp(ratio, 0.0, 1.0) * s(full));
     bar->Show(w >= 1);
     if (w >= 1)
@@ -152,13 +152,13 @@ RWS::CEventId* const kMensajes[] = {&g_EventResize, &g_EventSobInfoUpdate, &g_Ev
 
 const int CMovilEquipoGui::k_aSlots[kRanuras] = {0, 1, 2, 3, 4, 5, 7, 12, 8, 9, 10, 11, 13, 14, 15, 16};
 
-CMovilEquipoGui::CMovilEquipoGui() : CMovilVentana("MovilEquipoGui") {}
+CMovilEquipoGui::CMovilEquipoGui() : CTouchWindow("MovilEquipoGui") {}
 
 CMovilEquipoGui::~CMovilEquipoGui() = default;
 
 bool CMovilEquipoGui::Create()
 {
-    if (!CrearRaiz(32767))
+    if (!CreateRoot(32767))
         return false;
     cmovilequipo_detail::g_escala.k = m_fEscala;
     Crear();
@@ -173,9 +173,9 @@ bool CMovilEquipoGui::Create()
 void CMovilEquipoGui::Crear()
 {
     using namespace cmovilequipo_detail;
-    const SMovilEscala& s = g_escala;
-    GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, s(kAncho), s(kAlto)), 0, 0,
-                 s(kAncho), s(kAlto));
+    const STouchScale& s = g_escala;
+    GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, s(kWidth), s(kHeight)), 0, 0,
+                 s(kWidth), s(kHeight));
     m_pName = Caja(m_pRoot, 28, 14, 760, 44, 260, kNaranja, 0x04);
     m_pNivel = Caja(m_pRoot, 28, 58, 760, 30, 170, kWhite, 0x04);
     m_pClose = Boton(m_pRoot, 1362, 10, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
@@ -198,7 +198,7 @@ void CMovilEquipoGui::Crear()
                               {"qirna_ranura.png", 18, 22, 38, 255}, {"qirna_ranura.png", 38, 46, 76, 255}, 150, L"");
         m_aslotRanura[i] = m_apRanura[i]->SigClicked().Connect(this, &CMovilEquipoGui::OnClickRanura);
     }
-    m_pIconos = Plano(m_pRoot, 0, 0, kAncho, kAlto, 0, 0, 0, 0);
+    m_pIconos = Plano(m_pRoot, 0, 0, kWidth, kHeight, 0, 0, 0, 0);
     m_slotPaint = m_pIconos->SigPaint().Connect(this, &CMovilEquipoGui::OnPaintIconos);
     m_pMarco = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, s(84), s(84));
     m_pMarco->Show(false);
@@ -270,10 +270,10 @@ void CMovilEquipoGui::Destroy()
 void CMovilEquipoGui::Colocar(int w, int h)
 {
     // A screen smaller than the window gets it whole, drawn smaller.
-    const SMovilEscala s = MovilEscalaPara(kAncho, kAlto, w, h);
+    const STouchScale s = TouchScaleFor(kWidth, kHeight, w, h);
     if (s.k != m_fEscala)
         Rehacer(s.k);
-    const int ancho = s(kAncho), alto = s(kAlto);
+    const int ancho = s(kWidth), alto = s(kHeight);
     const int x = std::max(0, (w - ancho) / 2), y = std::max(0, (h - alto) / 2);
     m_pRoot->SetPosition(CRectangle(x, y, x + ancho, y + alto));
 }
@@ -365,7 +365,7 @@ void CMovilEquipoGui::Refrescar()
     auto* attr = avatar ? dynamic_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr()) : nullptr;
     if (!EstaAbierta() || !attr)
         return;
-    const SMovilEscala& s = g_escala;
+    const STouchScale& s = g_escala;
     GuiTouchFitText(m_pName, attr->m_wstrName.c_str(), s(260));
     wchar_t text[160];
     std::swprintf(text, std::size(text), L"Nivel %d  -  %ls", int(attr->m_byLevel),
@@ -504,7 +504,7 @@ void CMovilEquipoGui::OnClickInfo(gui::CComponent*)
     if (!item || !info)
         return;
     const CRectangle screen = m_pRoot->GetScreenRect();
-    const SMovilEscala s{m_fEscala};
+    const STouchScale s{m_fEscala};
     info->ShowInfoWindow(1, cmovilequipo_detail::kInfoObjeto, screen.left + s(780), screen.top + s(128), item,
                          CInfoWndManager::kNoRequester);
 }
@@ -548,7 +548,7 @@ void CMovilEquipoGui::UpdateBeforeCamera(float)
 void CMovilEquipoGui::OnPaintIconos()
 {
     const CRectangle screen = m_pIconos->GetScreenRect();
-    const SMovilEscala s{m_fEscala};
+    const STouchScale s{m_fEscala};
     if (m_surVista.GetTexture()) {
         m_surVista.SetRectWH(screen.left + s(226), screen.top + s(136), s(330), s(440));
         m_surVista.Render();

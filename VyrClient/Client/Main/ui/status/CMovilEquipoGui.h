@@ -7,7 +7,7 @@
 #include <array>
 
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 #include "gui/core/CTexture.h"
@@ -20,10 +20,10 @@ class CPanel;
 class CStaticBox;
 } // namespace gui
 
-class CMovilEquipoGui : public CMovilVentana<CMovilEquipoGui>, public RWS::CEventHandler
+class CMovilEquipoGui : public CTouchWindow<CMovilEquipoGui>, public RWS::CEventHandler
 {
 public:
-    static constexpr int kRanuras = 16, kAtributos = 14, kAncho = 1452, kAlto = 696;
+    static constexpr int kRanuras = 16, kAtributos = 14, kWidth = 1452, kHeight = 696;
     // Each grid position's equipment slot.
     static const int k_aSlots[kRanuras];
 

@@ -59,7 +59,7 @@ void MovilAviso_Mostrar(const wchar_t* title, const wchar_t* text, eMovilAvisoAc
         toast->Encolar(title, text, accion);
 }
 
-CMovilAvisoGui::CMovilAvisoGui() : CMovilVentana("MovilAvisoGui") {}
+CMovilAvisoGui::CMovilAvisoGui() : CTouchWindow("MovilAvisoGui") {}
 
 CMovilAvisoGui::~CMovilAvisoGui()
 {
@@ -69,7 +69,7 @@ CMovilAvisoGui::~CMovilAvisoGui()
 
 bool CMovilAvisoGui::Create()
 {
-    if (!CrearRaiz(32817))
+    if (!CreateRoot(32817))
         return false;
     Crear();
     Show(false);

@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -25,7 +25,7 @@ enum eMovilAvisoAccion : std::uint8_t {
 // Does nothing when the banner cannot be made.
 void MovilAviso_Mostrar(const wchar_t* title, const wchar_t* text, eMovilAvisoAccion accion);
 
-class CMovilAvisoGui : public CMovilVentana<CMovilAvisoGui>
+class CMovilAvisoGui : public CTouchWindow<CMovilAvisoGui>
 {
 public:
     struct SAviso {
@@ -58,7 +58,7 @@ public:
     const std::deque<SAviso>& GetNotices() const { return m_deqNotices; }
     float GetRestante() const { return m_fRestante; }
     gui::CButton* GetButton() const { return m_pButton; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitle; }
+    gui::CStaticBox* GetTitle() const { return m_pTitle; }
     gui::CStaticBox* GetLine(int i) const { return i == 0 ? m_pLine1 : m_pLine2; }
     gui::CStaticBox* GetPista() const { return m_pPista; }
 

@@ -60,14 +60,14 @@ void Preguntar(const char* key, const wchar_t* text)
     PreguntarEsc(key, text);
 }
 
-CMovilMenuGui::CMovilMenuGui() : CMovilVentana("MovilMenuGui") {}
+CMovilMenuGui::CMovilMenuGui() : CTouchWindow("MovilMenuGui") {}
 
 CMovilMenuGui::~CMovilMenuGui() = default;
 
 bool CMovilMenuGui::Create()
 {
     using namespace cmovilmenu_detail;
-    if (!CrearRaiz(47000))
+    if (!CreateRoot(47000))
         return false;
     m_pBackground = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 120}, 1, 1);
     m_pPanel = GuiTouchPanel(m_pRoot, {"qirna_panel_alto.png", 12, 14, 24, 230}, 680, 660);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
@@ -19,7 +19,7 @@ class CStaticBox;
 // Asks a yes or no question in a message box; OK acts on the key.
 void Preguntar(const char* key, const wchar_t* text);
 
-class CMovilMenuGui : public CMovilVentana<CMovilMenuGui>, public RWS::CEventHandler
+class CMovilMenuGui : public CTouchWindow<CMovilMenuGui>, public RWS::CEventHandler
 {
 public:
     static constexpr int kOptions = 13;

@@ -903,7 +903,7 @@ TEST_F(StageOptionFiles, SettingsComeBackForTheirAccountAndCharacterAfterANewSta
     NewStart();
     Play(0, [&] {
         ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
-        CMovilOpcionesGui* options = CMovilOpcionesGui::Existente();
+        CMovilOpcionesGui* options = CMovilOpcionesGui::Existing();
         ASSERT_NE(options, nullptr);
         gui::CButton* tab = options->GetTab(3);
         tab->SigClicked().Call(tab);

@@ -78,13 +78,13 @@ protected:
         global->SetGamePacketGenerator(&game);
         global->SetChatPacketGenerator(&chat);
         MovilVentanas_EntrarMundo();
-        social = CMovilSocialGui::Existente();
+        social = CMovilSocialGui::Existing();
         ASSERT_NE(social, nullptr) << "made when the avatar enters the world";
     }
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilSocialGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilSocialGui::Existing(), nullptr);
         global->SetGamePacketGenerator(nullptr);
         global->SetChatPacketGenerator(nullptr);
         world.reset();

@@ -296,8 +296,8 @@ TEST_F(DialogScreenTest, EscapeClosesTheTouchWindowsFrontFirstThenOpensTheMenu)
 
         for (const int first : {68, 59}) {
             ASSERT_EQ(dialogs->OpenDialog(first), 1);
-            CQelPLGui* under = first == 68 ? static_cast<CQelPLGui*>(CMovilInventarioGui::Existente())
-                                           : static_cast<CQelPLGui*>(CMovilOpcionesGui::Existente());
+            CQelPLGui* under = first == 68 ? static_cast<CQelPLGui*>(CMovilInventarioGui::Existing())
+                                           : static_cast<CQelPLGui*>(CMovilOpcionesGui::Existing());
             ASSERT_NE(under, nullptr);
             ASSERT_TRUE(under->IsShow());
             CMovilMisionesGui* quests = CMovilMisionesGui::Instancia();

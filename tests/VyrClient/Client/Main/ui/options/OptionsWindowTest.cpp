@@ -62,8 +62,8 @@ protected:
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilOpcionesGui::Existente(), nullptr);
-        EXPECT_EQ(CMovilMenuGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilOpcionesGui::Existing(), nullptr);
+        EXPECT_EQ(CMovilMenuGui::Existing(), nullptr);
         vyr_shell_settings::Link({});
         if (sonido)
             CQelSoundManager::GetInstance()->Release();
@@ -76,7 +76,7 @@ protected:
     CMovilOpcionesGui* AbrirOpciones()
     {
         EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
-        CMovilOpcionesGui* w = CMovilOpcionesGui::Existente();
+        CMovilOpcionesGui* w = CMovilOpcionesGui::Existing();
         EXPECT_TRUE(w && w->EstaAbierta());
         return w;
     }
@@ -289,10 +289,10 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
 TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
 {
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
-    EXPECT_EQ(CMovilMenuGui::Existente(), nullptr) << "nothing asked before the first request";
+    EXPECT_EQ(CMovilMenuGui::Existing(), nullptr) << "nothing asked before the first request";
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
-    CMovilMenuGui* menu = CMovilMenuGui::Existente();
+    CMovilMenuGui* menu = CMovilMenuGui::Existing();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->EstaAbierta());
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
@@ -308,12 +308,12 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     // "Opciones" goes through the dialog manager, which hands it to the switcher.
     Pulsar(menu->GetOption(9));
     EXPECT_FALSE(menu->EstaAbierta());
-    ASSERT_NE(CMovilOpcionesGui::Existente(), nullptr);
-    EXPECT_TRUE(CMovilOpcionesGui::Existente()->EstaAbierta());
+    ASSERT_NE(CMovilOpcionesGui::Existing(), nullptr);
+    EXPECT_TRUE(CMovilOpcionesGui::Existing()->EstaAbierta());
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
     EXPECT_TRUE(menu->EstaAbierta());
-    EXPECT_FALSE(CMovilOpcionesGui::Existente()->EstaAbierta()) << "one window at a time";
+    EXPECT_FALSE(CMovilOpcionesGui::Existing()->EstaAbierta()) << "one window at a time";
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
     EXPECT_FALSE(menu->EstaAbierta()) << "a second request closes it";
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
@@ -332,9 +332,9 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
 
     MovilVentanas_Destruir();
     EXPECT_FALSE(TouchWindows_Created());
-    EXPECT_EQ(CMovilMenuGui::Existente(), nullptr);
+    EXPECT_EQ(CMovilMenuGui::Existing(), nullptr);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
-    EXPECT_TRUE(CMovilOpcionesGui::Existente()->EstaAbierta()) << "opened again after the stage's end";
+    EXPECT_TRUE(CMovilOpcionesGui::Existing()->EstaAbierta()) << "opened again after the stage's end";
 }
 
 } // namespace

@@ -83,13 +83,13 @@ protected:
         CQelTimer::SetClock(&MisionesReloj);
         g_misionesRelojNs = 0;
         MovilVentanas_EntrarMundo();
-        ventana = CMovilMisionesGui::Existente();
+        ventana = CMovilMisionesGui::Existing();
         ASSERT_NE(ventana, nullptr) << "made when the avatar enters the world";
     }
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilMisionesGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilMisionesGui::Existing(), nullptr);
         CQelTimer::SetClock(nullptr);
         world.reset();
         CDialogManager::DestoryInstance();

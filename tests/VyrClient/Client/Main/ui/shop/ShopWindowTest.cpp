@@ -190,11 +190,11 @@ TEST_F(ShopWindowTest, TheTapAfterAShopCellReachesTheShop)
     };
     tap(shop->GetMvCelda(0));
     ASSERT_EQ(shop->GetMvSeleccion(), 0);
-    ASSERT_NE(CMovilInfoItemGui::Existente(), nullptr);
-    EXPECT_TRUE(CMovilInfoItemGui::Existente()->EstaAbierta()) << "the goods' information is shown";
+    ASSERT_NE(CMovilInfoItemGui::Existing(), nullptr);
+    EXPECT_TRUE(CMovilInfoItemGui::Existing()->EstaAbierta()) << "the goods' information is shown";
     tap(shop->GetMvCelda(1));
     EXPECT_EQ(shop->GetMvSeleccion(), 1) << "the second tap chose the second cell";
-    EXPECT_EQ(CMovilInfoItemGui::Existente()->GetModo(), 3) << "the information follows the choice";
+    EXPECT_EQ(CMovilInfoItemGui::Existing()->GetModo(), 3) << "the information follows the choice";
     tap(shop->GetMvTabBoton(1));
     EXPECT_EQ(shop->GetMvTab(), 1) << "a tab too answers the first tap";
     CInfoWndManager::DeleteInstance();

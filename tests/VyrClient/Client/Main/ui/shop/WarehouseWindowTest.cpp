@@ -109,7 +109,7 @@ protected:
     CMovilAlmacenGui* Open()
     {
         EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Warehouse));
-        CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente();
+        CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existing();
         EXPECT_NE(almacen, nullptr);
         return almacen;
     }

@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilHabilidadesGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilHabilidadesGui::Existing(), nullptr);
         world.reset();
         CDialogManager::DestoryInstance();
         dlgtest::GuiFixture::TearDown();
@@ -60,7 +60,7 @@ TEST_F(SkillsWindowTest, TheWindowHugsTheRightEdgeForEachScreen)
         global->m_iClientWidth = row.screenW;
         global->m_iClientHeight = row.screenH;
         ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
-        CMovilHabilidadesGui* window = CMovilHabilidadesGui::Existente();
+        CMovilHabilidadesGui* window = CMovilHabilidadesGui::Existing();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->EstaAbierta());
         const CRectangle rect = window->GetRoot()->GetScreenRect();
@@ -86,7 +86,7 @@ TEST_F(SkillsWindowTest, ItCountsAmongTheOpenTouchWindows)
     ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
     ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Equipment)) << "another window closes it";
-    EXPECT_FALSE(CMovilHabilidadesGui::Existente()->EstaAbierta());
+    EXPECT_FALSE(CMovilHabilidadesGui::Existing()->EstaAbierta());
 }
 
 // The tree the writer lays out for the first fighter class: a strike (2010, two levels, learned with two
@@ -133,7 +133,7 @@ protected:
     CMovilHabilidadesGui* Open()
     {
         EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
-        return CMovilHabilidadesGui::Existente();
+        return CMovilHabilidadesGui::Existing();
     }
 
     std::unique_ptr<CTableContainer> tables;
@@ -159,7 +159,7 @@ TEST_F(SkillsTreeWindowTest, TheBranchsNodesSitOnTheGridInRowOrder)
     }
     EXPECT_EQ(window->GetRows(), 2);
     EXPECT_EQ(window->GetSeleccion(), 0) << "the first entry is chosen";
-    EXPECT_EQ(window->GetTitulo(3), L"String not found") << "the action tab's key, which this test does not load";
+    EXPECT_EQ(window->GetTitle(3), L"String not found") << "the action tab's key, which this test does not load";
 
     // A tap on the kick's square selects it; one in the gap between two columns selects nothing.
     const auto tap = [window](float x, float y) {

@@ -45,13 +45,13 @@ protected:
         global->m_iClientWidth = 1600;
         global->m_iClientHeight = 900;
         EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Equipment));
-        equipo = CMovilEquipoGui::Existente();
+        equipo = CMovilEquipoGui::Existing();
         ASSERT_NE(equipo, nullptr);
     }
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilEquipoGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilEquipoGui::Existing(), nullptr);
         world.reset();
         CDialogManager::DestoryInstance();
         dlgtest::GuiFixture::TearDown();

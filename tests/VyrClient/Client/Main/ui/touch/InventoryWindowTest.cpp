@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilInventarioGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilInventarioGui::Existing(), nullptr);
         world.reset();
         CDialogManager::DestoryInstance();
         dlgtest::GuiFixture::TearDown();
@@ -52,15 +52,15 @@ protected:
 TEST_F(InventoryWindowTest, EmptyBagsShowTheHintAndNoActionsAndTheBagRequestToggles)
 {
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
-    CMovilInventarioGui* inventario = CMovilInventarioGui::Existente();
+    CMovilInventarioGui* inventario = CMovilInventarioGui::Existing();
     ASSERT_NE(inventario, nullptr);
     ASSERT_TRUE(inventario->EstaAbierta());
     EXPECT_TRUE(inventario->GetItems().empty());
     EXPECT_EQ(inventario->GetPaginas(), 1);
     EXPECT_FALSE(inventario->GetPageText()->IsVisible());
     EXPECT_FALSE(inventario->GetSiguiente()->IsVisible());
-    for (int i = 0; i < CMovilInventarioGui::kCeldas; ++i) {
-        EXPECT_EQ(inventario->GetCelda(i), CMovilInventarioGui::kNinguno);
+    for (int i = 0; i < CMovilInventarioGui::kCells; ++i) {
+        EXPECT_EQ(inventario->GetCell(i), CMovilInventarioGui::kNinguno);
         EXPECT_FALSE(inventario->GetCeldaBoton(i)->IsVisible());
     }
     EXPECT_TRUE(inventario->GetPista()->IsVisible());
@@ -136,7 +136,7 @@ TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
         EXPECT_TRUE(MovilVentanas_AlgunaAbierta()) << c.window;
         MovilVentanas_CerrarTodas();
         // The warehouse stays open through the others' closing: only its X or the server ends it.
-        if (CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente(); almacen && almacen->EstaAbierta()) {
+        if (CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existing(); almacen && almacen->EstaAbierta()) {
             EXPECT_EQ(c.touch, EGameTouchWindow::Warehouse);
             MovilVentanas_Inventario(true);
             EXPECT_FALSE(CMovilInventarioGui::Instancia()->EstaAbierta()) << "no bags over the warehouse";
@@ -167,7 +167,7 @@ TEST_F(InventoryWindowTest, TheShortcutButtonsTellWhereTheItemIsAndWhichSlotsAre
     bar.SetIconToQuickSlot(2, 9, 300, &potionIcon);
 
     ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
-    CMovilInventarioGui* inventario = CMovilInventarioGui::Existente();
+    CMovilInventarioGui* inventario = CMovilInventarioGui::Existing();
     ASSERT_NE(inventario, nullptr);
     inventario->ActualizarAtajos(300);
     EXPECT_TRUE(inventario->GetAtajoTexto()->IsVisible());

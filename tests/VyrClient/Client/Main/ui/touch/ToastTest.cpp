@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilAvisoGui::Existente(), nullptr) << "the banner goes with the game stage";
+        EXPECT_EQ(CMovilAvisoGui::Existing(), nullptr) << "the banner goes with the game stage";
         for (int id : registered)
             CDialogManager::GetInstance()->UnRegistDialog(id);
         world.reset();
@@ -101,7 +101,7 @@ TEST_F(ToastTest, TheQueueDropsRepeatsAndEmptiesAndGivesUpItsNewestWaitingNotice
     for (const wchar_t* t : {L"2", L"3", L"4", L"5", L"6"})
         aviso->Encolar(t, L"texto", TOAST_ACTION_NONE);
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"Correo", L"2", L"3", L"6"}));
-    EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Correo") << "the first shows";
+    EXPECT_EQ(aviso->GetTitle()->GetText(), L"Correo") << "the first shows";
     EXPECT_FALSE(aviso->GetPista()->IsVisible()) << "it opens nothing";
 }
 
@@ -118,9 +118,9 @@ TEST_F(ToastTest, EachNoticeShowsForFiveSecondsOfDisplayWhileTheHudIsOnScreen)
     CDialogManager::GetInstance()->CloseDialog(100);
     Run(4.9f);
     EXPECT_TRUE(aviso->IsShow());
-    EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Correo");
+    EXPECT_EQ(aviso->GetTitle()->GetText(), L"Correo");
     Run(0.2f);
-    EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Clase");
+    EXPECT_EQ(aviso->GetTitle()->GetText(), L"Clase");
     EXPECT_TRUE(aviso->GetPista()->IsVisible()) << "\"Toca para abrir\"";
     EXPECT_EQ(aviso->GetPista()->GetText(), L"Toca para abrir");
     // 768 high: s = 768 / 720, the banner 597 x 117 centred at y 125.
