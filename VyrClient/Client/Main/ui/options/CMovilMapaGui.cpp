@@ -102,7 +102,7 @@ bool CMovilMapaGui::Create()
     if (!CreateRoot(47000))
         return false;
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    m_surFondo.SetSurface(GuiColor(8, 10, 18, 255, 1, 1));
+    m_surBackground.SetSurface(GuiColor(8, 10, 18, 255, 1, 1));
     m_surAvatar.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkAvatar"));
     CRectangle rect;
     m_surAvatar.GetRect(rect);
@@ -443,8 +443,8 @@ void CMovilMapaGui::Update(float fElapsed)
 
 void CMovilMapaGui::OnPaint()
 {
-    m_surFondo.SetRectWH(0, 0, m_iAncho, m_iAlto);
-    m_surFondo.Render();
+    m_surBackground.SetRectWH(0, 0, m_iAncho, m_iAlto);
+    m_surBackground.Render();
     if (m_bCargado) {
         const float escala = m_fAjuste * m_fZoom;
         const float x0 = std::max(m_fDesplX, 0.0f), y0 = std::max(m_fDesplY, 0.0f);

@@ -71,7 +71,7 @@ private:
     bool AvatarEnPantalla(float& fSx, float& fSy) const;
     void LiberarMapa();
 
-    CSurfaceGui m_surFondo;
+    CSurfaceGui m_surBackground;
     CSurfaceGui m_surMapa;
     CSurfaceGui m_surAvatar;
     std::array<CSurfaceGui, 3> m_asurMision;

@@ -137,7 +137,7 @@ private:
     std::wstring m_wstrSpeech;
     bool m_bLinked = false;
 
-    CSurfaceGui m_surFondo;
+    CSurfaceGui m_surBackground;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pHabla = nullptr;
     gui::CStaticBox* m_pPage = nullptr;

@@ -95,8 +95,8 @@ void CMultiDialogGui::CrearMovil()
     m_iAnclaY = y;
     m_iMoviendo = 0;
     m_iPaginas = m_iClavePagina = -1;
-    m_surFondo.SetSurface(GuiTextura("qirna_panel_ancho.png", 20, 24, 40, 235, 900, 696));
-    m_surFondo.Show(true);
+    m_surBackground.SetSurface(GuiTextura("qirna_panel_ancho.png", 20, 24, 40, 235, 900, 696));
+    m_surBackground.Show(true);
 
     m_pTitle = Box(m_pMain, CRectangle(28, 14, layout.iTextRight, 48), 0x04, 210, 0x32AAFF);
     m_pHabla = Box(m_pMain, CRectangle(28, 72, layout.iTextRight, 296), 0x24, 170, 0xF5F0F0);
@@ -118,8 +118,8 @@ void CMultiDialogGui::CrearMovil()
 void CMultiDialogGui::OnPaint()
 {
     const CRectangle screen = m_pMain->GetScreenRect();
-    m_surFondo.SetRectWH(screen.left, screen.top, MdLayout().iPanelWidth, kPanelHeight);
-    m_surFondo.Render();
+    m_surBackground.SetRectWH(screen.left, screen.top, MdLayout().iPanelWidth, kPanelHeight);
+    m_surBackground.Render();
     MovilPagina();
 }
 

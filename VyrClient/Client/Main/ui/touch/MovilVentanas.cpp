@@ -260,7 +260,7 @@ bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
     return false;
 }
 
-IVyrTouchTaker& MovilVentanas_Taker()
+IVyrTouchTaker& TouchWindows_Taker()
 {
     static movilventanas_detail::CTaker taker;
     return taker;

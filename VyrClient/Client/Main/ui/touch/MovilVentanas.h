@@ -17,4 +17,4 @@ void MovilVentanas_CerrarTodas();
 // Whether any window the switcher manages is shown.
 bool MovilVentanas_AlgunaAbierta();
 // The switcher and the toasts as the dialog manager asks them; lives as long as the process.
-IVyrTouchTaker& MovilVentanas_Taker();
+IVyrTouchTaker& TouchWindows_Taker();

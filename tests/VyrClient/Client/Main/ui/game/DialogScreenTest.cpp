@@ -291,8 +291,8 @@ TEST_F(DialogScreenTest, EscapeClosesTheTouchWindowsFrontFirstThenOpensTheMenu)
         CESCMenuGui menu{"ESCMenu"};
         ASSERT_TRUE(menu.Create());
         dialogs->RegistDialog(52, &menu, &CESCMenuGui::SwitchDialog);
-        dialogs->RegistTouchLayer(&MovilVentanas_Taker());
-        GameGuiRegistTouch(*dialogs, &MovilVentanas_Taker());
+        dialogs->RegistTouchLayer(&TouchWindows_Taker());
+        GameGuiRegistTouch(*dialogs, &TouchWindows_Taker());
 
         for (const int first : {68, 59}) {
             ASSERT_EQ(dialogs->OpenDialog(first), 1);

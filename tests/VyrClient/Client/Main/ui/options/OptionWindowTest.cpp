@@ -80,7 +80,7 @@ protected:
     CMovilOpcionesGui* Touch()
     {
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        dialogs->RegistTouchLayer(&MovilVentanas_Taker());
+        dialogs->RegistTouchLayer(&TouchWindows_Taker());
         if (!CMovilOpcionesGui::Existing() || !CMovilOpcionesGui::Existing()->EstaAbierta()) {
             EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
         }

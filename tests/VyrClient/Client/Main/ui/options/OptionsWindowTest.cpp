@@ -47,7 +47,7 @@ protected:
             vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         std::filesystem::create_directories("sound/System");
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        LinkTouch(&MovilVentanas_Taker());
+        LinkTouch(&TouchWindows_Taker());
         world = std::make_unique<dlgtest::AvatarWorld>();
         std::wcscpy(global->m_wchUserId, L"demo");
         global->SetGamePacketGenerator(&game);
