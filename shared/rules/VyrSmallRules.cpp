@@ -28,7 +28,7 @@ bool Vyr_IsValidText(const char16_t* text)
     static constexpr std::wstring_view kAllowed = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890";
     if (text == nullptr)
         return false;
-    const std::wstring wide = vyr_text::a_wstring(text, vyr_text::kSinLimite);
+    const std::wstring wide = vyr_text::a_wstring(text, vyr_text::kNoLimit);
     return std::all_of(wide.begin(), wide.end(), [](wchar_t c) { return kAllowed.find(c) != std::wstring_view::npos; });
 }
 

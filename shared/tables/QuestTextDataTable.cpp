@@ -58,7 +58,7 @@ bool CQuestTextDataTable::SaveToBinary(CQelSerializer& serializer)
     serializer << static_cast<unsigned char>(1);
     for (auto& entry : m_mapTableList) {
         auto* rec = static_cast<sQUEST_TEXT_DATA_TBLDAT*>(entry.second);
-        std::u16string units = vyr_text::a_utf16(rec->wstrText.c_str(), vyr_text::kSinLimite);
+        std::u16string units = vyr_text::a_utf16(rec->wstrText.c_str(), vyr_text::kNoLimit);
         // The length field is 16 bits wide: a longer text keeps its first 65,535 units.
         if (units.size() > 0xFFFF)
             units.resize(0xFFFF);

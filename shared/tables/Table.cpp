@@ -127,7 +127,7 @@ F readDecimal(const char16_t* text, F def)
 
 std::u16string wideName(const wchar_t* column)
 {
-    return vyr_text::a_utf16(column, vyr_text::kSinLimite);
+    return vyr_text::a_utf16(column, vyr_text::kNoLimit);
 }
 
 void appendUtf8(std::string& out, std::uint32_t cp)
@@ -155,7 +155,7 @@ void appendUtf16AsUtf8(std::string& out, const char16_t* text)
         out += "(null)";
         return;
     }
-    for (wchar_t w : vyr_text::a_wstring(text, vyr_text::kSinLimite))
+    for (wchar_t w : vyr_text::a_wstring(text, vyr_text::kNoLimit))
         appendUtf8(out, static_cast<std::uint32_t>(w));
 }
 
@@ -412,7 +412,7 @@ private:
 std::string sheetNameUtf8(const std::u16string& sheet)
 {
     std::string out;
-    for (wchar_t w : vyr_text::a_wstring(sheet.c_str(), vyr_text::kSinLimite))
+    for (wchar_t w : vyr_text::a_wstring(sheet.c_str(), vyr_text::kNoLimit))
         appendUtf8(out, static_cast<std::uint32_t>(w));
     return out;
 }
@@ -819,7 +819,7 @@ bool CTable::READ_STR(std::wstring& out, const char16_t* text, const wchar_t* de
         out = def ? def : L"";
         return false;
     }
-    out = vyr_text::a_wstring(text, vyr_text::kSinLimite);
+    out = vyr_text::a_wstring(text, vyr_text::kNoLimit);
     return true;
 }
 

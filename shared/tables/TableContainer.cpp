@@ -315,7 +315,7 @@ bool CTableContainer::Create(CQelBitFlagManager& rTableFlag, const char16_t* pws
                              std::uint32_t dwCodePage, ICallBack* pCall)
 {
     m_strPath16 = pwszPath ? pwszPath : u"";
-    m_wstrPath = vyr_text::a_wstring(m_strPath16.c_str(), vyr_text::kSinLimite);
+    m_wstrPath = vyr_text::a_wstring(m_strPath16.c_str(), vyr_text::kNoLimit);
     m_eLoadingMethod = eLoadingMethod;
     m_dwCodePage = dwCodePage;
     CQelFileSerializer serializer;

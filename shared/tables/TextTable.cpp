@@ -194,7 +194,7 @@ bool CTextTable::SaveToBinary(CQelSerializer& serializer)
     serializer << static_cast<std::uint8_t>(1);
     for (auto& entry : m_mapTableList) {
         const auto* rec = static_cast<const sTEXT_TBLDAT*>(entry.second);
-        std::u16string units = vyr_text::a_utf16(rec->wstrText.c_str(), vyr_text::kSinLimite);
+        std::u16string units = vyr_text::a_utf16(rec->wstrText.c_str(), vyr_text::kNoLimit);
         if (units.size() > 0xFFFF)
             units.resize(0xFFFF); // the count field holds at most 65,535 units
         serializer << static_cast<std::uint32_t>(rec->tblidx);

@@ -273,7 +273,7 @@ bool readText(std::wstring& text, CQelSerializer& serializer)
 
 void writeText(CQelSerializer& serializer, const std::wstring& text)
 {
-    std::u16string units = vyr_text::a_utf16(text.c_str(), vyr_text::kSinLimite);
+    std::u16string units = vyr_text::a_utf16(text.c_str(), vyr_text::kNoLimit);
     if (units.size() > 0xFFFF) // the count is 16 bits wide: a longer text keeps its first 65,535 units
         units.resize(0xFFFF);
     serializer << static_cast<unsigned short>(units.size());
@@ -283,7 +283,7 @@ void writeText(CQelSerializer& serializer, const std::wstring& text)
 
 std::u16string utf16(const std::wstring& text)
 {
-    return vyr_text::a_utf16(text.c_str(), vyr_text::kSinLimite);
+    return vyr_text::a_utf16(text.c_str(), vyr_text::kNoLimit);
 }
 
 } // namespace tolvar_detail

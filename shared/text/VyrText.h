@@ -22,7 +22,7 @@ bool utf16_a_wchar(std::u16string_view text, std::wstring& out);
 std::wstring a_wstring(const char16_t* text, std::uint64_t limit);
 std::u16string a_utf16(const wchar_t* text, std::uint64_t limit);
 
-inline constexpr std::uint64_t kSinLimite = ~std::uint64_t{0};
+inline constexpr std::uint64_t kNoLimit = ~std::uint64_t{0};
 
 // A name of a fixed 17-unit array ready to be shown: at most 17 characters,
 // stopping at the first zero.
@@ -93,7 +93,7 @@ int copiar_bytes(To (&destino)[N], const From* origen, std::size_t bytes)
 // fixed array) against a wide one, unit by unit, a proper prefix first; null
 // counts as empty. -1, 0 or 1.
 template <class A, class B>
-int comparar(const A* a, const B* b, std::uint64_t limit = kSinLimite)
+int comparar(const A* a, const B* b, std::uint64_t limit = kNoLimit)
 {
     const std::wstring left = a ? a_wstring(a, limit) : std::wstring();
     const std::wstring_view right = b ? std::wstring_view(b) : std::wstring_view();

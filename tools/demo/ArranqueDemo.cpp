@@ -465,9 +465,9 @@ bool EscribirIdiomaDemo(const std::string& raiz)
     textos.insert(textos.end(), negativas.begin(), negativas.end());
     servidor.insert(servidor.end(), negativas.begin(), negativas.end());
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmasServidor;
-    for (const char* aviso : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY", "GAME_WISHGEM_OBJECT_ARLEADY_USED",
+    for (const char* notice : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY", "GAME_WISHGEM_OBJECT_ARLEADY_USED",
                               "GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED"})
-        alarmasServidor.push_back({aviso, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
+        alarmasServidor.push_back({notice, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // A refusal is a notice over the screen and a chat line, never a box to close.
     for (const auto& [clave, texto] : negativas) {
         alarmas.push_back({clave, 0x10 | 0x04});
@@ -827,8 +827,8 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
     constexpr int kLado = 128;
     const fs::path carpeta = raiz / "texture" / "gui" / "minimap" / "demo";
     fs::create_directories(carpeta);
-    for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
-        const int claro = (campo + campo / kCamposPorLado) % 2 ? 30 : 0;
+    for (int field = 0; field < kCamposPorLado * kCamposPorLado; ++field) {
+        const int claro = (field + field / kCamposPorLado) % 2 ? 30 : 0;
         std::vector<unsigned char> rgba(kLado * kLado * 4, 255);
         for (int y = 0; y < kLado; ++y)
             for (int x = 0; x < kLado; ++x) {
@@ -839,7 +839,7 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
                                                             : std::min(255, kColorTerreno[c] + claro));
             }
         char nombre[16];
-        std::snprintf(nombre, sizeof nombre, "%04d.png", campo);
+        std::snprintf(nombre, sizeof nombre, "%04d.png", field);
         if (!EscribirPngDemo((carpeta / nombre).string(), kLado, kLado, rgba.data()))
             return false;
     }
@@ -852,21 +852,21 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
 // sand with the same grid.
 bool EscribirMapasMundo(const fs::path& raiz)
 {
-    constexpr int kLado = 1024, kAncho = 802, kAlto = 605;
+    constexpr int kLado = 1024, kWidth = 802, kHeight = 605;
     const fs::path carpeta = raiz / "texture" / "gui" / "minimap" / "demo";
     fs::create_directories(carpeta);
     // A world point's texel: the map record's origin (1024, 1024) and scale.
     const float scaleFactor = kEscalaMapaMundo;
     const float estanqueX = (1024.0f - kPosicionEstanque[0]) * scaleFactor;
     const float estanqueY = (1024.0f - kPosicionEstanque[2]) * scaleFactor;
-    const float campo = 512.0f * scaleFactor;
+    const float field = 512.0f * scaleFactor;
     for (const bool zona : {true, false}) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
-        for (int y = 0; y < kAlto; ++y)
-            for (int x = 0; x < kAncho; ++x) {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
                 unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
-                const int cx = static_cast<int>(x / campo), cy = static_cast<int>(y / campo);
-                const bool linea = std::fmod(x, campo) < 2.0f || std::fmod(y, campo) < 2.0f;
+                const int cx = static_cast<int>(x / field), cy = static_cast<int>(y / field);
+                const bool linea = std::fmod(x, field) < 2.0f || std::fmod(y, field) < 2.0f;
                 const float dx = x - estanqueX, dy = y - estanqueY;
                 const bool agua = zona && dx * dx + dy * dy < 14.0f * 14.0f;
                 const int claro = (cx + cy) % 2 ? 24 : 0;
@@ -888,7 +888,7 @@ bool EscribirMapasMundo(const fs::path& raiz)
     // The zone's bus line over it: an amber road from west to east across the middle, clear elsewhere.
     std::vector<unsigned char> ruta(static_cast<std::size_t>(kLado) * kLado * 4, 0);
     for (int y = 247; y < 254; ++y)
-        for (int x = 40; x < kAncho - 40; ++x) {
+        for (int x = 40; x < kWidth - 40; ++x) {
             unsigned char* p = &ruta[(static_cast<std::size_t>(y) * kLado + x) * 4];
             p[0] = 240;
             p[1] = 170;
@@ -947,11 +947,11 @@ bool EscribirMarcasMapa(const fs::path& raiz)
 // clothes' colour, on a clear ground.
 bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], const unsigned char (&ropa)[3])
 {
-    constexpr int kAncho = 160, kAlto = 220;
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(kAncho) * kAlto * 4, 0);
-    for (int y = 0; y < kAlto; ++y)
-        for (int x = 0; x < kAncho; ++x) {
-            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kAncho + x) * 4];
+    constexpr int kWidth = 160, kHeight = 220;
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4, 0);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
             const float dx = x - 80.0f, dy = y - 60.0f;
             const bool cabeza = dx * dx + dy * dy <= 38.0f * 38.0f;
             const bool cuerpo = y >= 104 && std::abs(x - 80) <= 20 + (y - 104) / 2;
@@ -962,7 +962,7 @@ bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], c
             }
         }
     fs::create_directories(file.parent_path());
-    return EscribirPngDemo(file.string(), kAncho, kAlto, rgba.data());
+    return EscribirPngDemo(file.string(), kWidth, kHeight, rgba.data());
 }
 
 // The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's

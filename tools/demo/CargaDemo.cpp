@@ -12,17 +12,17 @@ namespace vyr_demo {
 
 namespace {
 
-constexpr int kAncho = 320, kAlto = 180;
+constexpr int kWidth = 320, kHeight = 180;
 
 // A dusk over the plain: the sky from deep blue to orange at the horizon, the
 // dark fields below and the camp's fire glowing on them. `brillo` pulses the fire.
 std::vector<std::uint8_t> Atardecer(float brillo)
 {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kAncho) * kAlto * 4, 255);
-    const int horizonte = kAlto * 3 / 5;
-    for (int y = 0; y < kAlto; ++y)
-        for (int x = 0; x < kAncho; ++x) {
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kAncho + x) * 4];
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4, 255);
+    const int horizonte = kHeight * 3 / 5;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
             float r = 0, g = 0, b = 0;
             if (y < horizonte) {
                 const float t = static_cast<float>(y) / horizonte;
@@ -30,12 +30,12 @@ std::vector<std::uint8_t> Atardecer(float brillo)
                 g = 40 + 90 * t * t;
                 b = 90 - 40 * t;
             } else {
-                const float t = static_cast<float>(y - horizonte) / (kAlto - horizonte);
+                const float t = static_cast<float>(y - horizonte) / (kHeight - horizonte);
                 r = 40 - 20 * t;
                 g = 60 - 30 * t;
                 b = 35 - 15 * t;
             }
-            const float dx = static_cast<float>(x - kAncho / 2), dy = static_cast<float>(y - horizonte - 12);
+            const float dx = static_cast<float>(x - kWidth / 2), dy = static_cast<float>(y - horizonte - 12);
             const float fuego = std::exp(-(dx * dx + 4 * dy * dy) / (600.0f * brillo));
             r += 230 * fuego;
             g += 120 * fuego;
@@ -87,7 +87,7 @@ const std::vector<std::string>& PeliculasCargaDemo()
 bool EscribirCargaDemo(const std::string& carpeta)
 {
     // Half a second, the fire flaring once; its end tells the screen, which on a tutorial page ends the loading.
-    vyr_guiscript::FlashMovieWriter pelicula(kAncho, kAlto, 8.0f);
+    vyr_guiscript::FlashMovieWriter pelicula(kWidth, kHeight, 8.0f);
     pelicula.AddPicture(Atardecer(0.8f));
     pelicula.AddPicture(Atardecer(1.0f));
     pelicula.AddPicture(Atardecer(1.2f));

@@ -17,15 +17,15 @@ namespace {
 
 bool EscribirGota(const fs::path& ruta)
 {
-    constexpr int kAncho = 8, kAlto = 64;
+    constexpr int kWidth = 8, kHeight = 64;
     std::vector<unsigned char> rgba;
-    for (int y = 0; y < kAlto; ++y)
-        for (int x = 0; x < kAncho; ++x) {
-            const float borde = 1.0f - std::abs((static_cast<float>(x) + 0.5f) / (kAncho / 2.0f) - 1.0f);
-            const float length = 0.4f + 0.6f * static_cast<float>(kAlto - y) / kAlto;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const float borde = 1.0f - std::abs((static_cast<float>(x) + 0.5f) / (kWidth / 2.0f) - 1.0f);
+            const float length = 0.4f + 0.6f * static_cast<float>(kHeight - y) / kHeight;
             rgba.insert(rgba.end(), {255, 255, 255, static_cast<unsigned char>(255.0f * borde * length)});
         }
-    return EscribirPngDemo(ruta.string(), kAncho, kAlto, rgba.data());
+    return EscribirPngDemo(ruta.string(), kWidth, kHeight, rgba.data());
 }
 
 } // namespace

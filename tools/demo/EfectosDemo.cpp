@@ -404,15 +404,15 @@ bool EscribirCifrasDemo(const std::string& carpeta)
     stbtt_fontinfo fuente;
     if (datos.empty() || !stbtt_InitFont(&fuente, datos.data(), stbtt_GetFontOffsetForIndex(datos.data(), 0)))
         return false;
-    struct Juego {
+    struct GamePackets {
         const char* prefijo;
         std::array<unsigned char, 3> color;
     };
-    static constexpr Juego kJuegos[] = {
+    static constexpr GamePackets kJuegos[] = {
         {"Pc", {255, 70, 50}}, {"Mob", {255, 230, 60}}, {"PcHeal", {90, 255, 110}}, {"MobHeal", {90, 255, 110}}};
     const std::filesystem::path destino = std::filesystem::path(carpeta) / "texture" / "effect";
     std::filesystem::create_directories(destino);
-    for (const Juego& digitSet : kJuegos)
+    for (const GamePackets& digitSet : kJuegos)
         for (int d = 0; d < 10; ++d) {
             char nombre[32];
             std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefijo, d);

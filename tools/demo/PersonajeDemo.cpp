@@ -258,14 +258,14 @@ std::string ListaPiezas()
 // A light-to-dark ramp, the toon shading's gradient.
 bool EscribirDegradado(const fs::path& ruta)
 {
-    constexpr int kAncho = 32;
+    constexpr int kWidth = 32;
     std::vector<unsigned char> rgba;
-    for (int x = 0; x < kAncho; ++x) {
-        const auto v = static_cast<unsigned char>(x < kAncho / 2 ? kSombraDemo : 255);
+    for (int x = 0; x < kWidth; ++x) {
+        const auto v = static_cast<unsigned char>(x < kWidth / 2 ? kSombraDemo : 255);
         rgba.insert(rgba.end(), {v, v, v, 255});
     }
     fs::create_directories(ruta.parent_path());
-    return EscribirPngDemo(ruta.string(), kAncho, 1, rgba.data());
+    return EscribirPngDemo(ruta.string(), kWidth, 1, rgba.data());
 }
 
 // Solid textures of the figure's colours, in the folders characters and items name first (one

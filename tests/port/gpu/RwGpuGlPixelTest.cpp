@@ -108,13 +108,13 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
 {
     // Texels as bytes R, G, B, A; the left half is the rectangle {0, 0, 2, 4}.
     constexpr uint32_t rojo = 0xFF0000FF, verde = 0xFF00FF00, blue = 0xFFFF0000, amarillo = 0xFF00FFFF;
-    struct Subida {
+    struct FingerUp {
         bool mitad;
         uint32_t texel;
     };
     struct Caso {
         const char* nombre;
-        std::vector<Subida> subidas;
+        std::vector<FingerUp> subidas;
         uint32_t izquierda, derecha;
     };
     const Caso casos[] = {
@@ -128,7 +128,7 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
     };
     for (const Caso& c : casos) {
         unsigned t = texturaRgba(4, 4, std::vector<uint32_t>(16, rojo));
-        for (const Subida& s : c.subidas) {
+        for (const FingerUp& s : c.subidas) {
             const int mitad[4] = {0, 0, 2, 4};
             std::vector<uint32_t> texels(16, s.texel);
             EXPECT_EQ(rwgpuTextureUpdate(t, 0, s.mitad ? mitad : nullptr, texels.data(), 0), 1) << c.nombre;

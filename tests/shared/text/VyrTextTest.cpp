@@ -76,9 +76,9 @@ TEST(VyrText, WideToUtf16RefusesNonScalars)
 TEST(VyrText, LenientToWideStopsAtFirstProblem)
 {
     const char16_t lone[] = {0x41, 0xDC00, 0x42, 0};
-    EXPECT_EQ(vyr_text::a_wstring(lone, vyr_text::kSinLimite), L"A");
+    EXPECT_EQ(vyr_text::a_wstring(lone, vyr_text::kNoLimit), L"A");
     const char16_t zero[] = {0x41, 0, 0x42, 0};
-    EXPECT_EQ(vyr_text::a_wstring(zero, vyr_text::kSinLimite), L"A");
+    EXPECT_EQ(vyr_text::a_wstring(zero, vyr_text::kNoLimit), L"A");
     const char16_t two[] = {0x41, 0x42, 0};
     EXPECT_EQ(vyr_text::a_wstring(two, 1), L"A");
     const char16_t cutPair[] = {0x41, 0xD83D, 0xDE00, 0};
@@ -90,9 +90,9 @@ TEST(VyrText, LenientToWideStopsAtFirstProblem)
 TEST(VyrText, LenientToUtf16StopsAtFirstProblem)
 {
     const wchar_t good[] = {0x41, static_cast<wchar_t>(0x1F600), 0};
-    EXPECT_EQ(vyr_text::a_utf16(good, vyr_text::kSinLimite), u"A\xD83D\xDE00");
+    EXPECT_EQ(vyr_text::a_utf16(good, vyr_text::kNoLimit), u"A\xD83D\xDE00");
     const wchar_t bad[] = {0x41, static_cast<wchar_t>(0xD800), 0x42, 0};
-    EXPECT_EQ(vyr_text::a_utf16(bad, vyr_text::kSinLimite), u"A");
+    EXPECT_EQ(vyr_text::a_utf16(bad, vyr_text::kNoLimit), u"A");
     EXPECT_EQ(vyr_text::a_utf16(nullptr, 3), u"");
 }
 

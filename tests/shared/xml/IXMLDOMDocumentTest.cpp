@@ -68,7 +68,7 @@ std::string Leer(const fs::path& p)
     return ss.str();
 }
 
-const char* kTabla = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+const char* kTable = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<dataroot>\n"
                      "  <ItemTable><Index>Index</Index><Name>Name</Name></ItemTable>\n"
                      "  <ItemTable><Index>1</Index><Name>Sword</Name></ItemTable>\n"
@@ -77,7 +77,7 @@ const char* kTabla = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 
 TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
 {
-    IXMLDOMDocument* doc = Cargar(kTabla);
+    IXMLDOMDocument* doc = Cargar(kTable);
     struct {
         const wchar_t* xpath;
         std::vector<std::wstring> textos;

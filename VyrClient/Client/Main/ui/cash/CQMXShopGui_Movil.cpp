@@ -26,7 +26,7 @@
 #include <algorithm>
 #include <cwchar>
 
-namespace cqmxshopgui_movil_detail {
+namespace cqmxshopgui_touch_detail {
 
 constexpr bool kCategoryActive[vyr_cash::kCategories] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
 constexpr unsigned int kGrey = 0xC8B8B4, kWhite = 0xFFFFFF, kPrice = 0x82CDFF, kShort = 0x646EFF, kTitle = 0x32AAFF,
@@ -56,9 +56,9 @@ gui::CButton* PlainButton(gui::CComponent* root, int w, int h, const wchar_t* te
     return MovilW::NuevoBoton(root, w, h, text, size, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56, 72);
 }
 
-} // namespace cqmxshopgui_movil_detail
+} // namespace cqmxshopgui_touch_detail
 
-namespace cqsm = cqmxshopgui_movil_detail;
+namespace cqsm = cqmxshopgui_touch_detail;
 
 void CQMXShopGui::MovilCrear()
 {

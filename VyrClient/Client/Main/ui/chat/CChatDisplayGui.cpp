@@ -296,7 +296,7 @@ void CChatDisplayGui::OnLeave(gui::CComponent*)
 void CChatDisplayGui::OnMouseUp(const CKey& key)
 {
     if (key.m_nID == 0 && m_pOwner)
-        m_pOwner->MovilExpandirDesdeDisplay();
+        m_pOwner->TouchExpandFromDisplay();
 }
 
 void CChatDisplayGui::OnLastClicked(gui::CComponent*)

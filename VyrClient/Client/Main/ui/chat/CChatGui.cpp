@@ -175,13 +175,13 @@ void CChatGui::Destroy()
     m_vecDisplay.clear();
     m_pReceiver.reset();
     m_vecModeSlots.clear();
-    m_vecMovilSlots.clear();
+    m_vecTouchSlots.clear();
     m_slotGotFocus = m_slotLostFocus = m_slotReturn = m_slotSpace = m_slotEsc = gui::CSlot();
     m_slotMove = m_slotResize = m_slotPaint = gui::CSlot();
     DestroyComponents();
     m_pManager = nullptr;
     m_pInput = nullptr;
-    m_pMovilFondo = nullptr;
+    m_pTouchBackground = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -259,8 +259,8 @@ void CChatGui::SetChatType(eChatType mode, const wchar_t* whisperTarget)
         m_strWhisperTarget = whisperTarget ? whisperTarget : L"";
     if (m_pInput)
         m_pInput->SetTextColor(kModeColour[mode]);
-    m_bMovilPistaSusurro = false;
-    if (m_bMovilExpandido && m_pInput)
+    m_bTouchWhisperHint = false;
+    if (m_bTouchExpanded && m_pInput)
         if (gui::CGUIManager* manager = ccg::Manager())
             manager->SetFocus(m_pInput);
     MovilRefrescar();
@@ -314,7 +314,7 @@ void CChatGui::OnGotFocus()
 {
     ccg::SetTyping(1);
     if (m_pManager)
-        m_pManager->Show(m_bMovilExpandido);
+        m_pManager->Show(m_bTouchExpanded);
 }
 
 void CChatGui::OnLostFocus()

@@ -94,10 +94,10 @@ public:
     void MovilUbicarDisplay();
     void MovilRefrescar();
     // A click on the output window opens the bar when it is closed.
-    void MovilExpandirDesdeDisplay();
-    bool IsMovilExpanded() const { return m_bMovilExpandido; }
-    int GetMovilTab() const { return m_iMovilTab; }
-    gui::CStaticBox* GetMovilStatus() const { return m_pMovilEstado; }
+    void TouchExpandFromDisplay();
+    bool IsTouchExpanded() const { return m_bTouchExpanded; }
+    int GetTouchTab() const { return m_iTouchTab; }
+    gui::CStaticBox* GetTouchStatus() const { return m_pTouchStatus; }
     void OnClickMovilTab(gui::CComponent* button);
     void OnClickMovilCanal(gui::CComponent* button);
     void OnClickMovilEnviar(gui::CComponent*);
@@ -142,26 +142,26 @@ private:
     std::vector<gui::CSlot> m_vecModeSlots;
 
     // The touch bar's state and parts.
-    bool m_bMovilExpandido = false;
-    int m_iMovilTab = 0;
-    bool m_bMovilPistaSusurro = false;
-    int m_iMovilAncho = 0;
-    int m_iMovilAlto = 0;
-    int m_iMovilAnchoDisplay = 0;
-    gui::CPanel* m_pMovilFondo = nullptr;
-    gui::CPanel* m_pMovilMarco = nullptr;
-    gui::CPanel* m_pMovilCampo = nullptr;
-    gui::CButton* m_apMovilTab[kTabs] = {};
-    gui::CButton* m_apMovilCanal[kModes] = {};
-    gui::CButton* m_pMovilEnviar = nullptr;
-    gui::CButton* m_pMovilCerrar = nullptr;
-    gui::CButton* m_pMovilArriba = nullptr;
-    gui::CButton* m_pMovilAbajo = nullptr;
-    gui::CButton* m_pMovilFinal = nullptr;
-    gui::CPanel* m_pMovilMarcaTab = nullptr;
-    gui::CPanel* m_pMovilMarcaCanal = nullptr;
-    gui::CStaticBox* m_apMovilTabTexto[kTabs] = {};
-    gui::CStaticBox* m_apMovilCanalTexto[kModes] = {};
-    gui::CStaticBox* m_pMovilEstado = nullptr;
-    std::vector<gui::CSlot> m_vecMovilSlots;
+    bool m_bTouchExpanded = false;
+    int m_iTouchTab = 0;
+    bool m_bTouchWhisperHint = false;
+    int m_iTouchWidth = 0;
+    int m_iTouchHeight = 0;
+    int m_iTouchDisplayWidth = 0;
+    gui::CPanel* m_pTouchBackground = nullptr;
+    gui::CPanel* m_pTouchFrame = nullptr;
+    gui::CPanel* m_pTouchField = nullptr;
+    gui::CButton* m_apTouchTab[kTabs] = {};
+    gui::CButton* m_apTouchChannel[kModes] = {};
+    gui::CButton* m_pTouchSend = nullptr;
+    gui::CButton* m_pTouchClose = nullptr;
+    gui::CButton* m_pTouchScrollUp = nullptr;
+    gui::CButton* m_pTouchScrollDown = nullptr;
+    gui::CButton* m_pTouchScrollEnd = nullptr;
+    gui::CPanel* m_pTouchTabMark = nullptr;
+    gui::CPanel* m_pTouchChannelMark = nullptr;
+    gui::CStaticBox* m_apTouchTabText[kTabs] = {};
+    gui::CStaticBox* m_apTouchChannelText[kModes] = {};
+    gui::CStaticBox* m_pTouchStatus = nullptr;
+    std::vector<gui::CSlot> m_vecTouchSlots;
 };

@@ -18,7 +18,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/text/VyrTextFormat.h"
 
-namespace cchatgui_movil_detail {
+namespace cchatgui_touch_detail {
 
 constexpr const char* kRound = "qirna_boton_redondo.png";
 constexpr const char* kRoundDown = "qirna_boton_redondo_abajo.png";
@@ -105,9 +105,9 @@ int IndexOf(T* const (&items)[N], const gui::CComponent* item)
     return -1;
 }
 
-} // namespace cchatgui_movil_detail
+} // namespace cchatgui_touch_detail
 
-namespace ccm = cchatgui_movil_detail;
+namespace ccm = cchatgui_touch_detail;
 
 void CChatGui::CrearMovil()
 {
@@ -117,70 +117,70 @@ void CChatGui::CrearMovil()
     gui::CComponent* bar = m_pManager;
     if (!bar)
         return;
-    m_pMovilFondo = GuiTouchPanel(bar, {"qirna_panel_ancho.png", 14, 17, 30, 238}, 960, 560);
-    m_pMovilMarco = GuiTouchPanel(bar, {nullptr, 255, 140, 20, 255}, 100, 64);
-    m_pMovilCampo = GuiTouchPanel(bar, {nullptr, 20, 24, 40, 255}, 100, 64);
-    for (gui::CButton*& tab : m_apMovilTab) {
+    m_pTouchBackground = GuiTouchPanel(bar, {"qirna_panel_ancho.png", 14, 17, 30, 238}, 960, 560);
+    m_pTouchFrame = GuiTouchPanel(bar, {nullptr, 255, 140, 20, 255}, 100, 64);
+    m_pTouchField = GuiTouchPanel(bar, {nullptr, 20, 24, 40, 255}, 100, 64);
+    for (gui::CButton*& tab : m_apTouchTab) {
         tab = ccm::NuevoBotonChat(bar, nullptr, nullptr, 128, 56, 40, 46, 70, nullptr, 0);
-        m_vecMovilSlots.push_back(tab->SigClicked().Connect(this, &CChatGui::OnClickMovilTab));
+        m_vecTouchSlots.push_back(tab->SigClicked().Connect(this, &CChatGui::OnClickMovilTab));
     }
-    for (gui::CButton*& channel : m_apMovilCanal) {
+    for (gui::CButton*& channel : m_apTouchChannel) {
         channel = ccm::NuevoBotonChat(bar, nullptr, nullptr, 124, 52, 40, 46, 70, nullptr, 0);
-        m_vecMovilSlots.push_back(channel->SigClicked().Connect(this, &CChatGui::OnClickMovilCanal));
+        m_vecTouchSlots.push_back(channel->SigClicked().Connect(this, &CChatGui::OnClickMovilCanal));
     }
-    m_pMovilEnviar = ccm::NuevoBotonChat(bar, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 240, 64, 255, 140, 20,
-                                         L"Enviar", 200);
-    m_pMovilCerrar = ccm::NuevoBotonChat(bar, ccm::kRound, ccm::kRoundDown, 72, 72, 170, 50, 40, L"X", 220);
-    m_pMovilArriba = ccm::NuevoBotonChat(bar, ccm::kRound, ccm::kRoundDown, 72, 72, 50, 56, 72, L"^", 220);
-    m_pMovilAbajo = ccm::NuevoBotonChat(bar, ccm::kRound, ccm::kRoundDown, 72, 72, 50, 56, 72, L"v", 220);
-    m_pMovilFinal = ccm::NuevoBotonChat(bar, ccm::kRound, ccm::kRoundDown, 72, 72, 50, 56, 72, L"Fin", 150);
-    m_vecMovilSlots.push_back(m_pMovilEnviar->SigClicked().Connect(this, &CChatGui::OnClickMovilEnviar));
-    m_vecMovilSlots.push_back(m_pMovilCerrar->SigClicked().Connect(this, &CChatGui::OnClickMovilCerrar));
-    m_vecMovilSlots.push_back(m_pMovilArriba->SigClicked().Connect(this, &CChatGui::OnClickMovilArriba));
-    m_vecMovilSlots.push_back(m_pMovilAbajo->SigClicked().Connect(this, &CChatGui::OnClickMovilAbajo));
-    m_vecMovilSlots.push_back(m_pMovilFinal->SigClicked().Connect(this, &CChatGui::OnClickMovilFinal));
-    m_pMovilMarcaTab = GuiTouchPanel(bar, {nullptr, 255, 140, 20, 190}, 128, 56);
-    m_pMovilMarcaCanal = GuiTouchPanel(bar, {nullptr, 255, 140, 20, 190}, 124, 52);
+    m_pTouchSend = ccm::NuevoBotonChat(bar, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 240, 64, 255, 140, 20,
+                                       L"Enviar", 200);
+    m_pTouchClose = ccm::NuevoBotonChat(bar, ccm::kRound, ccm::kRoundDown, 72, 72, 170, 50, 40, L"X", 220);
+    m_pTouchScrollUp = ccm::NuevoBotonChat(bar, ccm::kRound, ccm::kRoundDown, 72, 72, 50, 56, 72, L"^", 220);
+    m_pTouchScrollDown = ccm::NuevoBotonChat(bar, ccm::kRound, ccm::kRoundDown, 72, 72, 50, 56, 72, L"v", 220);
+    m_pTouchScrollEnd = ccm::NuevoBotonChat(bar, ccm::kRound, ccm::kRoundDown, 72, 72, 50, 56, 72, L"Fin", 150);
+    m_vecTouchSlots.push_back(m_pTouchSend->SigClicked().Connect(this, &CChatGui::OnClickMovilEnviar));
+    m_vecTouchSlots.push_back(m_pTouchClose->SigClicked().Connect(this, &CChatGui::OnClickMovilCerrar));
+    m_vecTouchSlots.push_back(m_pTouchScrollUp->SigClicked().Connect(this, &CChatGui::OnClickMovilArriba));
+    m_vecTouchSlots.push_back(m_pTouchScrollDown->SigClicked().Connect(this, &CChatGui::OnClickMovilAbajo));
+    m_vecTouchSlots.push_back(m_pTouchScrollEnd->SigClicked().Connect(this, &CChatGui::OnClickMovilFinal));
+    m_pTouchTabMark = GuiTouchPanel(bar, {nullptr, 255, 140, 20, 190}, 128, 56);
+    m_pTouchChannelMark = GuiTouchPanel(bar, {nullptr, 255, 140, 20, 190}, 124, 52);
     for (int i = 0; i < kTabs; ++i) {
-        m_apMovilTabTexto[i] = ccm::NuevoTextoChat(bar, 128, gui::CStaticBox::TEXT_STYLE_CENTER, 150);
-        m_apMovilTabTexto[i]->SetText(ccm::kTabTexts[i]);
+        m_apTouchTabText[i] = ccm::NuevoTextoChat(bar, 128, gui::CStaticBox::TEXT_STYLE_CENTER, 150);
+        m_apTouchTabText[i]->SetText(ccm::kTabTexts[i]);
     }
     for (int i = 0; i < kModes; ++i) {
-        m_apMovilCanalTexto[i] = ccm::NuevoTextoChat(bar, 124, gui::CStaticBox::TEXT_STYLE_CENTER, 135);
-        m_apMovilCanalTexto[i]->SetText(DisplayString(ccm::kModeNames[i]));
+        m_apTouchChannelText[i] = ccm::NuevoTextoChat(bar, 124, gui::CStaticBox::TEXT_STYLE_CENTER, 135);
+        m_apTouchChannelText[i]->SetText(DisplayString(ccm::kModeNames[i]));
     }
-    m_pMovilEstado = ccm::NuevoTextoChat(bar, 800, gui::CStaticBox::TEXT_STYLE_LEFT, 150);
+    m_pTouchStatus = ccm::NuevoTextoChat(bar, 800, gui::CStaticBox::TEXT_STYLE_LEFT, 150);
     if (m_pInput) {
         m_pInput->SetFont(const_cast<char*>("Default"), 190);
         m_pInput->SetCaretSize(2, 30);
         m_pInput->Raise();
     }
-    m_iMovilTab = 0;
-    m_bMovilExpandido = true; // so that the first close runs whole
+    m_iTouchTab = 0;
+    m_bTouchExpanded = true; // so that the first close runs whole
     MovilContraer();
 }
 
 void CChatGui::MovilExpandir()
 {
-    if (m_bMovilExpandido || !m_pRoot || !m_pManager)
+    if (m_bTouchExpanded || !m_pRoot || !m_pManager)
         return;
-    m_bMovilExpandido = true;
+    m_bTouchExpanded = true;
     const int screenW = ccm::ScreenWidth();
     const int screenH = ccm::ScreenHeight();
-    m_iMovilAlto = screenH < 576 ? screenH - 16 : 560;
-    const int y = screenH - m_iMovilAlto <= 16 ? 8 : screenH - m_iMovilAlto - 8;
-    const int left = ccm::PanelLeft(m_pRoot, y, y + m_iMovilAlto, screenW, kNarrowest);
+    m_iTouchHeight = screenH < 576 ? screenH - 16 : 560;
+    const int y = screenH - m_iTouchHeight <= 16 ? 8 : screenH - m_iTouchHeight - 8;
+    const int left = ccm::PanelLeft(m_pRoot, y, y + m_iTouchHeight, screenW, kNarrowest);
     // Beside a column the panel keeps its own width where the screen has it, else runs to the edge.
     const int w = left == 48 ? std::min(screenW, 1008) : std::min(screenW, left + 960);
-    m_iMovilAncho = w - left;
-    m_pRoot->SetPosition(CRectangle(left, y, w, y + m_iMovilAlto));
-    m_pManager->SetSize(m_iMovilAncho, m_iMovilAlto);
+    m_iTouchWidth = w - left;
+    m_pRoot->SetPosition(CRectangle(left, y, w, y + m_iTouchHeight));
+    m_pManager->SetSize(m_iTouchWidth, m_iTouchHeight);
     MovilLocate();
     m_pManager->Show(true);
     MovilUbicarDisplay();
     if (!m_vecDisplay.empty()) {
         CChatDisplayGui* display = m_vecDisplay.front();
-        display->SetKindMask(kTabMask[m_iMovilTab]);
+        display->SetKindMask(kTabMask[m_iTouchTab]);
         display->Refresh();
         display->MovilFinal();
     }
@@ -191,8 +191,8 @@ void CChatGui::MovilContraer()
 {
     if (!m_pRoot || !m_pManager)
         return;
-    m_bMovilExpandido = false;
-    m_bMovilPistaSusurro = false;
+    m_bTouchExpanded = false;
+    m_bTouchWhisperHint = false;
     if (gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
         manager && m_pInput && manager->GetFocus() == m_pInput)
         manager->SetFocus(manager);
@@ -213,51 +213,51 @@ void CChatGui::MovilContraer()
 
 void CChatGui::MovilLocate()
 {
-    const int w = m_iMovilAncho;
-    const int h = m_iMovilAlto;
-    m_iMovilAnchoDisplay = w - 112;
-    if (m_pMovilFondo)
-        GuiPanelRect(m_pMovilFondo, 0, 0, w, h);
-    if (m_pMovilMarco)
-        GuiPanelRect(m_pMovilMarco, 16, 94, w - 282, 64);
-    if (m_pMovilCampo)
-        GuiPanelRect(m_pMovilCampo, 19, 97, w - 288, 58);
+    const int w = m_iTouchWidth;
+    const int h = m_iTouchHeight;
+    m_iTouchDisplayWidth = w - 112;
+    if (m_pTouchBackground)
+        GuiPanelRect(m_pTouchBackground, 0, 0, w, h);
+    if (m_pTouchFrame)
+        GuiPanelRect(m_pTouchFrame, 16, 94, w - 282, 64);
+    if (m_pTouchField)
+        GuiPanelRect(m_pTouchField, 19, 97, w - 288, 58);
     if (m_pInput)
         m_pInput->SetPosition(CRectangle(32, 104, 32 + w - 314, 148));
-    if (m_pMovilEnviar)
-        m_pMovilEnviar->SetPosition(w - 256, 94);
+    if (m_pTouchSend)
+        m_pTouchSend->SetPosition(w - 256, 94);
     // The tabs and the channels narrow their buttons to a panel narrower than its own width, the
     // tabs clear of the close button.
     const int tabStep = std::min(134, (w - 88 - 16) / kTabs);
     for (int i = 0; i < kTabs; ++i) {
         const int x = 16 + tabStep * i;
-        if (m_apMovilTab[i])
-            m_apMovilTab[i]->SetPosition(CRectangle(x, 14, x + tabStep - 6, 70));
-        if (m_apMovilTabTexto[i])
-            m_apMovilTabTexto[i]->SetPosition(CRectangle(x, 28, x + tabStep - 6, 56));
+        if (m_apTouchTab[i])
+            m_apTouchTab[i]->SetPosition(CRectangle(x, 14, x + tabStep - 6, 70));
+        if (m_apTouchTabText[i])
+            m_apTouchTabText[i]->SetPosition(CRectangle(x, 28, x + tabStep - 6, 56));
     }
-    if (m_pMovilMarcaTab)
-        GuiPanelRect(m_pMovilMarcaTab, 16, 14, tabStep - 6, 56);
-    if (m_pMovilCerrar)
-        m_pMovilCerrar->SetPosition(w - 88, 8);
-    if (m_pMovilEstado)
-        m_pMovilEstado->SetPosition(20, 164);
+    if (m_pTouchTabMark)
+        GuiPanelRect(m_pTouchTabMark, 16, 14, tabStep - 6, 56);
+    if (m_pTouchClose)
+        m_pTouchClose->SetPosition(w - 88, 8);
+    if (m_pTouchStatus)
+        m_pTouchStatus->SetPosition(20, 164);
     const int step = std::min(130, (w - 32 + 6) / kModes);
     for (int i = 0; i < kModes; ++i) {
         const int x = 16 + step * i;
-        if (m_apMovilCanal[i])
-            m_apMovilCanal[i]->SetPosition(CRectangle(x, 192, x + step - 6, 244));
-        if (m_apMovilCanalTexto[i])
-            m_apMovilCanalTexto[i]->SetPosition(CRectangle(x, 204, x + step - 6, 232));
+        if (m_apTouchChannel[i])
+            m_apTouchChannel[i]->SetPosition(CRectangle(x, 192, x + step - 6, 244));
+        if (m_apTouchChannelText[i])
+            m_apTouchChannelText[i]->SetPosition(CRectangle(x, 204, x + step - 6, 232));
     }
-    if (m_pMovilMarcaCanal)
-        GuiPanelRect(m_pMovilMarcaCanal, 16, 192, step - 6, 52);
-    if (m_pMovilArriba)
-        m_pMovilArriba->SetPosition(w - 88, 256);
-    if (m_pMovilAbajo)
-        m_pMovilAbajo->SetPosition(w - 88, 336);
-    if (m_pMovilFinal)
-        m_pMovilFinal->SetPosition(w - 88, 416);
+    if (m_pTouchChannelMark)
+        GuiPanelRect(m_pTouchChannelMark, 16, 192, step - 6, 52);
+    if (m_pTouchScrollUp)
+        m_pTouchScrollUp->SetPosition(w - 88, 256);
+    if (m_pTouchScrollDown)
+        m_pTouchScrollDown->SetPosition(w - 88, 336);
+    if (m_pTouchScrollEnd)
+        m_pTouchScrollEnd->SetPosition(w - 88, 416);
 }
 
 void CChatGui::MovilUbicarDisplay()
@@ -269,8 +269,8 @@ void CChatGui::MovilUbicarDisplay()
     const int left = strip.left;
     const int top = strip.top;
     const CRectangle wanted =
-        m_bMovilExpandido ? CRectangle(left + 16, top + 256, left + 16 + m_iMovilAnchoDisplay, top + m_iMovilAlto - 16)
-                          : CRectangle(left, top - 150, left + kCollapsedWidth, top);
+        m_bTouchExpanded ? CRectangle(left + 16, top + 256, left + 16 + m_iTouchDisplayWidth, top + m_iTouchHeight - 16)
+                         : CRectangle(left, top - 150, left + kCollapsedWidth, top);
     const CRectangle now = display->GetPosition();
     if (now.left == wanted.left && now.top == wanted.top && now.right == wanted.right && now.bottom == wanted.bottom)
         return;
@@ -282,37 +282,37 @@ void CChatGui::MovilUbicarDisplay()
 
 void CChatGui::MovilRefrescar()
 {
-    if (!m_pMovilEstado)
+    if (!m_pTouchStatus)
         return;
     for (int i = 0; i < kTabs; ++i)
-        if (m_apMovilTabTexto[i])
-            m_apMovilTabTexto[i]->SetTextColor(i == m_iMovilTab ? ccm::kWhite : ccm::kTabIdle, 1);
-    if (m_pMovilMarcaTab && m_apMovilTab[m_iMovilTab]) {
-        const CRectangle at = m_apMovilTab[m_iMovilTab]->GetPosition();
-        m_pMovilMarcaTab->SetPosition(at.left, at.top);
-        m_pMovilMarcaTab->Show(true);
+        if (m_apTouchTabText[i])
+            m_apTouchTabText[i]->SetTextColor(i == m_iTouchTab ? ccm::kWhite : ccm::kTabIdle, 1);
+    if (m_pTouchTabMark && m_apTouchTab[m_iTouchTab]) {
+        const CRectangle at = m_apTouchTab[m_iTouchTab]->GetPosition();
+        m_pTouchTabMark->SetPosition(at.left, at.top);
+        m_pTouchTabMark->Show(true);
     }
     const bool party = HasParty();
     const bool guild = HasGuild();
     for (int i = 0; i < kModes; ++i) {
         bool off = (i == CHAT_TYPE_GUILD && !guild) || (i == CHAT_TYPE_PARTY && !party) ||
                    (i == CHAT_TYPE_WHISPER && m_strWhisperTarget.empty() && m_strLastWhisper.empty());
-        if (m_apMovilCanalTexto[i])
-            m_apMovilCanalTexto[i]->SetTextColor(off ? ccm::kChannelOff : ccm::kWhite, 1);
+        if (m_apTouchChannelText[i])
+            m_apTouchChannelText[i]->SetTextColor(off ? ccm::kChannelOff : ccm::kWhite, 1);
     }
-    if (m_pMovilMarcaCanal && m_apMovilCanal[m_eChatType]) {
-        const CRectangle at = m_apMovilCanal[m_eChatType]->GetPosition();
-        m_pMovilMarcaCanal->SetPosition(at.left, at.top);
-        m_pMovilMarcaCanal->Show(true);
+    if (m_pTouchChannelMark && m_apTouchChannel[m_eChatType]) {
+        const CRectangle at = m_apTouchChannel[m_eChatType]->GetPosition();
+        m_pTouchChannelMark->SetPosition(at.left, at.top);
+        m_pTouchChannelMark->Show(true);
     }
     std::wstring status;
     const SVyrFormatOptions limit{.uiMaxLength = 255};
-    if (m_bMovilPistaSusurro) {
-        m_pMovilEstado->SetTextColor(ccm::kHint, 1);
+    if (m_bTouchWhisperHint) {
+        m_pTouchStatus->SetTextColor(ccm::kHint, 1);
         const std::vector<SVyrFormatArg> args{DisplayString("DST_CHAT_SHORT_CUT_WHISPER")};
         VyrFormatText(L"Para susurrar escribe %ls Nombre", args, status, limit);
     } else {
-        m_pMovilEstado->SetTextColor(kModeColour[m_eChatType], 1);
+        m_pTouchStatus->SetTextColor(kModeColour[m_eChatType], 1);
         const wchar_t* mode = DisplayString(ccm::kModeNames[m_eChatType]);
         if (m_eChatType == CHAT_TYPE_WHISPER) {
             const std::vector<SVyrFormatArg> args{mode, m_strWhisperTarget.c_str()};
@@ -322,24 +322,24 @@ void CChatGui::MovilRefrescar()
             VyrFormatText(L"Enviando a: %ls", args, status, limit);
         }
     }
-    m_pMovilEstado->SetText(status.c_str());
+    m_pTouchStatus->SetText(status.c_str());
 }
 
-void CChatGui::MovilExpandirDesdeDisplay()
+void CChatGui::TouchExpandFromDisplay()
 {
-    if (!m_bMovilExpandido)
+    if (!m_bTouchExpanded)
         MovilExpandir();
 }
 
 void CChatGui::OnClickMovilTab(gui::CComponent* button)
 {
-    const int tab = ccm::IndexOf(m_apMovilTab, button);
+    const int tab = ccm::IndexOf(m_apTouchTab, button);
     if (tab < 0)
         return;
-    m_iMovilTab = tab;
+    m_iTouchTab = tab;
     if (!m_vecDisplay.empty()) {
         CChatDisplayGui* display = m_vecDisplay.front();
-        display->SetKindMask(m_bMovilExpandido ? kTabMask[tab] : 0);
+        display->SetKindMask(m_bTouchExpanded ? kTabMask[tab] : 0);
         display->Refresh();
         display->MovilFinal();
     }
@@ -348,7 +348,7 @@ void CChatGui::OnClickMovilTab(gui::CComponent* button)
 
 void CChatGui::OnClickMovilCanal(gui::CComponent* button)
 {
-    int mode = ccm::IndexOf(m_apMovilCanal, button);
+    int mode = ccm::IndexOf(m_apTouchChannel, button);
     // The desktop form's mode buttons set their mode the same way.
     for (int i = 0; mode < 0 && i < kModes; ++i)
         if (button && GetComponent(kModeButtons[i]) == button)
@@ -373,7 +373,7 @@ void CChatGui::OnClickMovilCanal(gui::CComponent* button)
         if (!name.empty()) {
             SetChatType(CHAT_TYPE_WHISPER, name.c_str());
         } else {
-            m_bMovilPistaSusurro = true;
+            m_bTouchWhisperHint = true;
             MovilRefrescar();
         }
         return;

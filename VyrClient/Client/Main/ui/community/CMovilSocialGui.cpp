@@ -36,49 +36,49 @@
 #include "presentation/core/QelPLEvent.h"
 
 namespace cmovilsocial_detail {
-constexpr unsigned int kBlanco = 0xFFFFFF, kGris = 0xBEB4B4, kVerde = 0x8CFF82, kNaranja = 0x32AAFF,
+constexpr unsigned int kWhite = 0xFFFFFF, kGris = 0xBEB4B4, kVerde = 0x8CFF82, kNaranja = 0x32AAFF,
                        kNaranjaPalido = 0x82CDFF, kRojo = 0x6478FF;
 constexpr const char* kConfirma = "MOVIL_SOCIAL_CONFIRMA";
 constexpr const wchar_t* kTabs[] = {L"Amigos", L"Grupo", L"Gremio", L"Bloqueados"};
-constexpr const wchar_t* kVacia[] = {L"A\u00FAn no tienes amigos.", L"No est\u00E1s en un grupo.", L"No tienes gremio.",
+constexpr const wchar_t* kEmpty[] = {L"A\u00FAn no tienes amigos.", L"No est\u00E1s en un grupo.", L"No tienes gremio.",
                                      L"No hay nadie bloqueado."};
-constexpr std::uint32_t kSinObjeto = 0xFFFFFFFF;
-constexpr int kClaseJugador = 2;
+constexpr std::uint32_t kNoObject = 0xFFFFFFFF;
+constexpr int kPlayerClass = 2;
 
-enum ECodigo {
+enum ECode {
     SUSURRAR = 1,
-    CORREO,
+    MAIL,
     INVITAR,
     BLOQUEAR,
-    BORRAR,
+    REMOVE,
     DESBLOQUEAR,
-    HACER_LIDER,
-    EXPULSAR_GRUPO,
-    SALIR_GRUPO,
+    MAKE_LEADER,
+    EXPEL_FROM_PARTY,
+    LEAVE_PARTY,
     KOLD,
     BOTIN,
     DAR_MANDO,
-    HACER_SUB,
-    QUITAR_SUB,
-    EXPULSAR_GREMIO,
-    SALIR_GREMIO,
+    MAKE_SUBMASTER,
+    REMOVE_SUBMASTER,
+    EXPEL_FROM_GUILD,
+    LEAVE_GUILD,
 };
 
 // The confirmation of each destructive action: its display-string key and the text without it.
 struct SConfirmacion {
-    int iCodigo;
+    int iCode;
     const char* clave;
     const wchar_t* texto;
 };
 constexpr SConfirmacion kConfirmaciones[] = {
-    {BORRAR, "DST_FRIEND_MSG_FRIEND_DEL", L"\u00BFBorrar a %s de tus amigos?"},
+    {REMOVE, "DST_FRIEND_MSG_FRIEND_DEL", L"\u00BFBorrar a %s de tus amigos?"},
     {DESBLOQUEAR, "DST_FRIEND_MSG_BLACk_DEL", L"\u00BFQuitar a %s de la lista de bloqueados?"},
-    {HACER_LIDER, nullptr, L"\u00BFPasar el liderazgo del grupo a %s?"},
-    {EXPULSAR_GRUPO, nullptr, L"\u00BFExpulsar a %s del grupo?"},
+    {MAKE_LEADER, nullptr, L"\u00BFPasar el liderazgo del grupo a %s?"},
+    {EXPEL_FROM_PARTY, nullptr, L"\u00BFExpulsar a %s del grupo?"},
     {DAR_MANDO, "DST_GUILD_ENTRUST_MASTER", L"\u00BFEntregar el mando del gremio a %s?"},
-    {HACER_SUB, "DST_GUILD_APPOINT_SECOND_MASTER", L"\u00BFNombrar sub-maestro a %s?"},
-    {QUITAR_SUB, "DST_GUILD_DISMISS_SECOND_MASTER_REQ", L"\u00BFQuitar el cargo de sub-maestro a %s?"},
-    {EXPULSAR_GREMIO, "DST_GUILD_KICK_OUT", L"\u00BFExpulsar a %s del gremio?"},
+    {MAKE_SUBMASTER, "DST_GUILD_APPOINT_SECOND_MASTER", L"\u00BFNombrar sub-maestro a %s?"},
+    {REMOVE_SUBMASTER, "DST_GUILD_DISMISS_SECOND_MASTER_REQ", L"\u00BFQuitar el cargo de sub-maestro a %s?"},
+    {EXPEL_FROM_GUILD, "DST_GUILD_KICK_OUT", L"\u00BFExpulsar a %s del gremio?"},
 };
 
 CQelSobAvatar* Avatar()
@@ -92,11 +92,11 @@ std::uint32_t CharIdDelAvatar()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     if (!info)
-        return kSinObjeto;
+        return kNoObject;
     return info->sCharPf.charId;
 }
 
-CGamePacketGenerator* Juego()
+CGamePacketGenerator* GamePackets()
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     return global ? global->GetGamePacketGenerator() : nullptr;
@@ -165,7 +165,7 @@ gui::CButton* CrearBoton(gui::CComponent* parent, const char* image, const char*
 }
 
 template <class T, std::size_t N>
-int IndiceDe(const std::array<T*, N>& items, gui::CComponent* c)
+int IndexOf(const std::array<T*, N>& items, gui::CComponent* c)
 {
     const auto it = std::find(items.begin(), items.end(), c);
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
@@ -187,65 +187,65 @@ std::span<RWS::CEventId* const> CMovilSocialGui::Messages()
 void CMovilSocialGui::CreateWidgets()
 {
     using namespace cmovilsocial_detail;
-    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
-    m_pTitulo = GuiTouchText(m_pRoot, 260, 44, 280, kNaranja, 0x04);
-    m_pTitulo->SetText(L"Social");
-    m_pCuenta = GuiTouchText(m_pRoot, 420, 36, 180, kNaranjaPalido, 0x04);
-    m_pCerrar = GuiTouchButton(m_pRoot, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
-                               {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
-                               {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
-                               {"qirna_boton_redondo.png", 150, 55, 40, 255});
-    GuiTouchButtonText(m_pCerrar, L"X", 220, 0xDCDCDC);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilSocialGui::OnClickCerrar);
+    m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
+    m_pTitle = GuiTouchText(m_pRoot, 260, 44, 280, kNaranja, 0x04);
+    m_pTitle->SetText(L"Social");
+    m_pCount = GuiTouchText(m_pRoot, 420, 36, 180, kNaranjaPalido, 0x04);
+    m_pClose = GuiTouchButton(m_pRoot, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
+                              {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
+                              {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
+                              {"qirna_boton_redondo.png", 150, 55, 40, 255});
+    GuiTouchButtonText(m_pClose, L"X", 220, 0xDCDCDC);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilSocialGui::OnClickCerrar);
     for (int i = 0; i < TABS; ++i) {
         m_apTab[i] = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"");
         m_aslotTab[i] = m_apTab[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickTab);
     }
     // Under the labels, so that the current tab's name stays readable.
-    m_pMarcaTab = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
-    m_pMarcaTab->Show(false);
+    m_pTabMark = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
+    m_pTabMark->Show(false);
     for (int i = 0; i < TABS; ++i) {
-        m_apTabTexto[i] = GuiTouchText(m_pRoot, 200, 56, 150, kBlanco, 72);
-        m_apTabTexto[i]->SetText(kTabs[i]);
+        m_apTabText[i] = GuiTouchText(m_pRoot, 200, 56, 150, kWhite, 72);
+        m_apTabText[i]->SetText(kTabs[i]);
     }
-    const SGuiTouchLook tarjeta{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
+    const SGuiTouchLook cardLook{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
     for (int i = 0; i < kTarjetas; ++i) {
-        m_apTarjeta[i] = GuiTouchButton(m_pRoot, 420, 80, tarjeta, tarjeta, tarjeta, tarjeta);
-        m_aslotTarjeta[i] = m_apTarjeta[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickTarjeta);
+        m_apCard[i] = GuiTouchButton(m_pRoot, 420, 80, cardLook, cardLook, cardLook, cardLook);
+        m_aslotCard[i] = m_apCard[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickTarjeta);
     }
-    m_pMarcaFila = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
-    m_pMarcaFila->Show(false);
+    m_pRowMark = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
+    m_pRowMark->Show(false);
     for (int i = 0; i < kTarjetas; ++i) {
-        m_apNombre[i] = GuiTouchText(m_pRoot, 270, 34, 170, kBlanco, 0x04);
-        m_apLinea[i] = GuiTouchText(m_pRoot, 388, 26, 135, kNaranjaPalido, 0x04);
-        m_apEstado[i] = GuiTouchText(m_pRoot, 120, 24, 120, kVerde, 0x10);
+        m_apName[i] = GuiTouchText(m_pRoot, 270, 34, 170, kWhite, 0x04);
+        m_apLine[i] = GuiTouchText(m_pRoot, 388, 26, 135, kNaranjaPalido, 0x04);
+        m_apState[i] = GuiTouchText(m_pRoot, 120, 24, 120, kVerde, 0x10);
     }
-    m_pVacia = GuiTouchText(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
+    m_pEmptyText = GuiTouchText(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
     m_pPrev = CrearBoton(m_pRoot, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L"<");
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilSocialGui::OnClickPrev);
     m_pSig = CrearBoton(m_pRoot, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilSocialGui::OnClickSig);
-    m_pPaginaTexto = GuiTouchText(m_pRoot, 268, 56, 180, kBlanco, 72);
-    m_pDetalleTitulo = GuiTouchText(m_pRoot, 420, 36, 200, kNaranja, 0x04);
-    m_pDetalleA = GuiTouchText(m_pRoot, 420, 28, 140, kBlanco, 0x04);
-    m_pDetalleB = GuiTouchText(m_pRoot, 420, 28, 140, kNaranjaPalido, 0x04);
-    for (int i = 0; i < kAcciones; ++i) {
-        m_apAccion[i] = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
-        m_aslotAccion[i] = m_apAccion[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickAccion);
+    m_pPageText = GuiTouchText(m_pRoot, 268, 56, 180, kWhite, 72);
+    m_pDetailTitle = GuiTouchText(m_pRoot, 420, 36, 200, kNaranja, 0x04);
+    m_pDetailA = GuiTouchText(m_pRoot, 420, 28, 140, kWhite, 0x04);
+    m_pDetailB = GuiTouchText(m_pRoot, 420, 28, 140, kNaranjaPalido, 0x04);
+    for (int i = 0; i < kActions; ++i) {
+        m_apAction[i] = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
+        m_aslotAction[i] = m_apAction[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickAccion);
     }
     m_pInfo1 = GuiTouchText(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
     m_pInfo2 = GuiTouchText(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
-    m_pMensaje = GuiTouchText(m_pRoot, 420, 26, 140, kVerde, 0x04);
-    m_pMensaje->Show(false);
-    m_pCampoTexto = GuiTouchText(m_pRoot, 420, 28, 145, kNaranjaPalido, 0x04);
-    m_pCampoPanel = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 235, 235, 240, 255}, 420, 64);
-    m_pCampo = MovilW::NuevoInput(m_pRoot, 388, 44, 200, 16, false);
-    m_pCampo->SetCaretSize(2, 32);
-    m_slotReturn = m_pCampo->SigReturnPressed().Connect(this, &CMovilSocialGui::OnReturnCampo);
-    m_pCampoA = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
-    m_slotCampoA = m_pCampoA->SigClicked().Connect(this, &CMovilSocialGui::OnClickCampoA);
-    m_pCampoB = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
-    m_slotCampoB = m_pCampoB->SigClicked().Connect(this, &CMovilSocialGui::OnClickCampoB);
+    m_pMessage = GuiTouchText(m_pRoot, 420, 26, 140, kVerde, 0x04);
+    m_pMessage->Show(false);
+    m_pFieldText = GuiTouchText(m_pRoot, 420, 28, 145, kNaranjaPalido, 0x04);
+    m_pFieldPanel = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 235, 235, 240, 255}, 420, 64);
+    m_pField = MovilW::NuevoInput(m_pRoot, 388, 44, 200, 16, false);
+    m_pField->SetCaretSize(2, 32);
+    m_slotReturn = m_pField->SigReturnPressed().Connect(this, &CMovilSocialGui::OnReturnCampo);
+    m_pFieldA = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
+    m_slotFieldA = m_pFieldA->SigClicked().Connect(this, &CMovilSocialGui::OnClickCampoA);
+    m_pFieldB = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
+    m_slotFieldB = m_pFieldB->SigClicked().Connect(this, &CMovilSocialGui::OnClickCampoB);
 }
 
 void CMovilSocialGui::Destroy()
@@ -253,25 +253,25 @@ void CMovilSocialGui::Destroy()
     StopFollowing();
     for (gui::CSlot& slot : m_aslotTab)
         slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotTarjeta)
+    for (gui::CSlot& slot : m_aslotCard)
         slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotAccion)
+    for (gui::CSlot& slot : m_aslotAction)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotPrev = m_slotSig = m_slotCampoA = m_slotCampoB = m_slotReturn = gui::CSlot();
+    m_slotClose = m_slotPrev = m_slotSig = m_slotFieldA = m_slotFieldB = m_slotReturn = gui::CSlot();
     // Every widget is a child of the page's root and goes with it.
     DestroyComponents();
-    m_pFondo = m_pMarcaTab = m_pMarcaFila = m_pCampoPanel = nullptr;
-    m_pTitulo = m_pCuenta = m_pVacia = m_pPaginaTexto = m_pDetalleTitulo = m_pDetalleA = m_pDetalleB = nullptr;
-    m_pInfo1 = m_pInfo2 = m_pMensaje = m_pCampoTexto = nullptr;
-    m_pCerrar = m_pPrev = m_pSig = m_pCampoA = m_pCampoB = nullptr;
-    m_pCampo = nullptr;
+    m_pBackground = m_pTabMark = m_pRowMark = m_pFieldPanel = nullptr;
+    m_pTitle = m_pCount = m_pEmptyText = m_pPageText = m_pDetailTitle = m_pDetailA = m_pDetailB = nullptr;
+    m_pInfo1 = m_pInfo2 = m_pMessage = m_pFieldText = nullptr;
+    m_pClose = m_pPrev = m_pSig = m_pFieldA = m_pFieldB = nullptr;
+    m_pField = nullptr;
     m_apTab.fill(nullptr);
-    m_apTabTexto.fill(nullptr);
-    m_apTarjeta.fill(nullptr);
-    m_apNombre.fill(nullptr);
-    m_apLinea.fill(nullptr);
-    m_apEstado.fill(nullptr);
-    m_apAccion.fill(nullptr);
+    m_apTabText.fill(nullptr);
+    m_apCard.fill(nullptr);
+    m_apName.fill(nullptr);
+    m_apLine.fill(nullptr);
+    m_apState.fill(nullptr);
+    m_apAction.fill(nullptr);
     CQelPLGui::Destroy();
 }
 
@@ -287,7 +287,7 @@ void CMovilSocialGui::HandleEvents(RWS::CMsg& msg)
         if (EstaAbierta())
             Refrescar();
     } else if (msg.Id == g_EventGameServerChangeOut) {
-        LimpiarCampo();
+        ClearField();
         Show(false);
     } else if (msg.Id == g_EventMsgBoxResult && msg.pData) {
         const auto* result = static_cast<const SVyrEventMsgBoxResult*>(msg.pData);
@@ -305,8 +305,8 @@ void CMovilSocialGui::Abrir()
     if (!m_pRoot)
         return;
     Colocar();
-    m_pMensaje->Show(false);
-    LimpiarCampo();
+    m_pMessage->Show(false);
+    ClearField();
     Refrescar();
     Show(true);
     RaiseTop();
@@ -330,14 +330,14 @@ void CMovilSocialGui::Cerrar()
 {
     if (!m_pRoot)
         return;
-    LimpiarCampo();
+    ClearField();
     Show(false);
 }
 
-void CMovilSocialGui::LimpiarCampo()
+void CMovilSocialGui::ClearField()
 {
-    if (m_pCampo)
-        m_pCampo->Clear();
+    if (m_pField)
+        m_pField->Clear();
 }
 
 void CMovilSocialGui::Colocar()
@@ -350,37 +350,37 @@ void CMovilSocialGui::Colocar()
     m_pRoot->SetPosition(CRectangle(x, y, x + W, y + H));
     m_iFilasPorPagina = std::max(2, (H - 236) / 88);
     const int R = m_iFilasPorPagina;
-    GuiPanelRect(m_pFondo, 0, 0, W, H);
-    m_pTitulo->SetPosition(28, 18);
-    m_pCuenta->SetPosition(300, 28);
-    m_pCerrar->SetPosition(W - 90, 10);
+    GuiPanelRect(m_pBackground, 0, 0, W, H);
+    m_pTitle->SetPosition(28, 18);
+    m_pCount->SetPosition(300, 28);
+    m_pClose->SetPosition(W - 90, 10);
     for (int i = 0; i < TABS; ++i) {
         m_apTab[i]->SetPosition(20 + 212 * i, 92);
-        m_apTabTexto[i]->SetPosition(20 + 212 * i, 92);
+        m_apTabText[i]->SetPosition(20 + 212 * i, 92);
     }
     for (int i = 0; i < kTarjetas; ++i) {
-        m_apTarjeta[i]->SetPosition(20, 164 + 88 * i);
-        m_apNombre[i]->SetPosition(36, 172 + 88 * i);
-        m_apLinea[i]->SetPosition(36, 210 + 88 * i);
-        m_apEstado[i]->SetPosition(306, 176 + 88 * i);
+        m_apCard[i]->SetPosition(20, 164 + 88 * i);
+        m_apName[i]->SetPosition(36, 172 + 88 * i);
+        m_apLine[i]->SetPosition(36, 210 + 88 * i);
+        m_apState[i]->SetPosition(306, 176 + 88 * i);
     }
-    m_pVacia->SetPosition(20, 184);
+    m_pEmptyText->SetPosition(20, 184);
     m_pPrev->SetPosition(20, 88 * R + 168);
     m_pSig->SetPosition(376, 88 * R + 168);
-    m_pPaginaTexto->SetPosition(96, 88 * R + 168);
-    m_pDetalleTitulo->SetPosition(460, 164);
-    m_pDetalleA->SetPosition(460, 204);
-    m_pDetalleB->SetPosition(460, 232);
-    for (int i = 0; i < kAcciones; ++i)
-        m_apAccion[i]->SetPosition(460 + 212 * (i % 2), 268 + 64 * (i / 2));
+    m_pPageText->SetPosition(96, 88 * R + 168);
+    m_pDetailTitle->SetPosition(460, 164);
+    m_pDetailA->SetPosition(460, 204);
+    m_pDetailB->SetPosition(460, 232);
+    for (int i = 0; i < kActions; ++i)
+        m_apAction[i]->SetPosition(460 + 212 * (i % 2), 268 + 64 * (i / 2));
     m_pInfo1->SetPosition(460, H - 228);
     m_pInfo2->SetPosition(460, H - 202);
-    m_pMensaje->SetPosition(460, H - 228);
-    m_pCampoTexto->SetPosition(460, H - 170);
-    GuiPanelRect(m_pCampoPanel, 460, H - 140, 420, 64);
-    m_pCampo->SetPosition(476, H - 130);
-    m_pCampoA->SetPosition(460, H - 68);
-    m_pCampoB->SetPosition(672, H - 68);
+    m_pMessage->SetPosition(460, H - 228);
+    m_pFieldText->SetPosition(460, H - 170);
+    GuiPanelRect(m_pFieldPanel, 460, H - 140, 420, 64);
+    m_pField->SetPosition(476, H - 130);
+    m_pFieldA->SetPosition(460, H - 68);
+    m_pFieldB->SetPosition(672, H - 68);
 }
 
 std::wstring CMovilSocialGui::Recortar(const std::wstring& texto, std::size_t n)
@@ -390,7 +390,7 @@ std::wstring CMovilSocialGui::Recortar(const std::wstring& texto, std::size_t n)
     return texto.substr(0, n >= 3 ? n - 3 : 0) + L"...";
 }
 
-const CMovilSocialGui::SFila* CMovilSocialGui::FilaSeleccionada() const
+const CMovilSocialGui::SFila* CMovilSocialGui::SelectedRow() const
 {
     if (!m_bSeleccion)
         return nullptr;
@@ -399,7 +399,7 @@ const CMovilSocialGui::SFila* CMovilSocialGui::FilaSeleccionada() const
     return it == m_vecFilas.end() ? nullptr : &*it;
 }
 
-int CMovilSocialGui::Paginas() const
+int CMovilSocialGui::PageCount() const
 {
     const int n = static_cast<int>(m_vecFilas.size());
     return (n + m_iFilasPorPagina - 1) / m_iFilasPorPagina;
@@ -410,16 +410,16 @@ void CMovilSocialGui::Refrescar()
     if (!m_pRoot)
         return;
     ConstruirFilas();
-    if (m_bSeleccion && !FilaSeleccionada())
+    if (m_bSeleccion && !SelectedRow())
         m_bSeleccion = false;
     ConstruirAcciones();
-    PintarSeleccion();
+    PaintSelection();
 }
 
-void CMovilSocialGui::PintarSeleccion()
+void CMovilSocialGui::PaintSelection()
 {
-    GuiPanelRect(m_pMarcaTab, 20 + 212 * m_iTab, 92, 200, 56);
-    m_pMarcaTab->Show(true);
+    GuiPanelRect(m_pTabMark, 20 + 212 * m_iTab, 92, 200, 56);
+    m_pTabMark->Show(true);
     PintarCuenta();
     PintarListaYDetalle();
     PintarAcciones();
@@ -433,8 +433,8 @@ void CMovilSocialGui::ConstruirFilas()
         return;
     switch (m_iTab) {
     case TAB_AMIGOS: FilasAmigos(); break;
-    case TAB_GRUPO: FilasGrupo(); break;
-    case TAB_GREMIO: FilasGremio(); break;
+    case TAB_PARTY: FilasGrupo(); break;
+    case TAB_GUILD: FilasGremio(); break;
     default: FilasBloqueados(); break;
     }
     std::stable_sort(m_vecFilas.begin(), m_vecFilas.end(),
@@ -510,8 +510,8 @@ void CMovilSocialGui::FilasGrupo()
             maxEp = Logic_GetMaxEp(avatar);
         }
         const std::wstring nivel = NivelClase(level, cls);
-        const int vida = maxLp == 0 ? 0 : static_cast<int>(lp * 100 / maxLp);
-        f.wstrLinea = nivel + L"   LP " + Num(vida) + L"%";
+        const int lifePercent = maxLp == 0 ? 0 : static_cast<int>(lp * 100 / maxLp);
+        f.wstrLinea = nivel + L"   LP " + Num(lifePercent) + L"%";
         f.wstrDetalleA = nivel;
         f.wstrDetalleB = L"LP " + Num(lp) + L"/" + Num(maxLp) + L"   EP " + Num(ep) + L"/" + Num(maxEp);
         m_vecFilas.push_back(std::move(f));
@@ -577,18 +577,18 @@ void CMovilSocialGui::PintarCuenta()
             text = Num(static_cast<int>(online)) + L" en l\u00EDnea de " + Num(n);
             break;
         }
-        case TAB_GRUPO:
+        case TAB_PARTY:
             if (CQelParty* party = avatar->GetParty(); party && party->IsHaveGroup())
                 text = Recortar(party->GetPartyName(), 22) + L"  (" + Num(n) + L")";
             break;
-        case TAB_GREMIO:
+        case TAB_GUILD:
             if (CQelGuild* guild = avatar->GetGuild(); guild && guild->IsHaveGroup())
                 text = Recortar(guild->GetGuildName(), 22) + L"  (" + Num(n) + L")";
             break;
         default: text = Num(n) + L" bloqueados"; break;
         }
     }
-    m_pCuenta->SetText(text.c_str());
+    m_pCount->SetText(text.c_str());
 }
 
 void CMovilSocialGui::PintarListaYDetalle()
@@ -596,48 +596,48 @@ void CMovilSocialGui::PintarListaYDetalle()
     using namespace cmovilsocial_detail;
     const int n = static_cast<int>(m_vecFilas.size());
     const int R = m_iFilasPorPagina;
-    const int P = Paginas();
+    const int P = PageCount();
     if (m_iPagina >= std::max(P, 1))
         m_iPagina = P < 2 ? 0 : P - 1;
     if (m_iPagina < 0)
         m_iPagina = 0;
-    const SFila* seleccion = FilaSeleccionada();
+    const SFila* seleccion = SelectedRow();
     bool marcada = false;
     for (int i = 0; i < kTarjetas; ++i) {
         const int idx = i + m_iPagina * R;
         const bool visible = i < R && idx < n;
-        m_apTarjeta[i]->Show(visible);
-        m_apNombre[i]->Show(visible);
-        m_apLinea[i]->Show(visible);
-        m_apEstado[i]->Show(visible);
+        m_apCard[i]->Show(visible);
+        m_apName[i]->Show(visible);
+        m_apLine[i]->Show(visible);
+        m_apState[i]->Show(visible);
         if (!visible)
             continue;
         const SFila& f = m_vecFilas[static_cast<std::size_t>(idx)];
-        m_apNombre[i]->SetText(Recortar(f.wstrNombre, 18).c_str());
-        m_apNombre[i]->SetTextColor(f.bEnLinea || m_iTab == TAB_BLOQUEADOS ? kBlanco : kGris, 1);
-        m_apLinea[i]->SetText(Recortar(f.wstrLinea, 40).c_str());
-        m_apEstado[i]->SetTextColor(f.uiColorEstado, 0);
-        m_apEstado[i]->SetText(f.wstrEstado.c_str());
+        m_apName[i]->SetText(Recortar(f.wstrNombre, 18).c_str());
+        m_apName[i]->SetTextColor(f.bEnLinea || m_iTab == TAB_BLOQUEADOS ? kWhite : kGris, 1);
+        m_apLine[i]->SetText(Recortar(f.wstrLinea, 40).c_str());
+        m_apState[i]->SetTextColor(f.uiColorEstado, 0);
+        m_apState[i]->SetText(f.wstrEstado.c_str());
         if (seleccion && f.uiClave == seleccion->uiClave) {
-            GuiPanelRect(m_pMarcaFila, 20, 164 + 88 * i, 420, 80);
+            GuiPanelRect(m_pRowMark, 20, 164 + 88 * i, 420, 80);
             marcada = true;
         }
     }
-    m_pMarcaFila->Show(marcada);
-    m_pVacia->Show(n == 0);
-    m_pVacia->SetText(kVacia[m_iTab]);
+    m_pRowMark->Show(marcada);
+    m_pEmptyText->Show(n == 0);
+    m_pEmptyText->SetText(kEmpty[m_iTab]);
     const bool paginas = P > 1;
     m_pPrev->Show(paginas);
     m_pSig->Show(paginas);
-    m_pPaginaTexto->Show(paginas);
-    m_pPaginaTexto->SetText((Num(m_iPagina + 1) + L" / " + Num(P)).c_str());
-    m_pDetalleTitulo->Show(seleccion != nullptr);
-    m_pDetalleA->Show(seleccion != nullptr);
-    m_pDetalleB->Show(seleccion != nullptr);
+    m_pPageText->Show(paginas);
+    m_pPageText->SetText((Num(m_iPagina + 1) + L" / " + Num(P)).c_str());
+    m_pDetailTitle->Show(seleccion != nullptr);
+    m_pDetailA->Show(seleccion != nullptr);
+    m_pDetailB->Show(seleccion != nullptr);
     if (seleccion) {
-        m_pDetalleTitulo->SetText(Recortar(seleccion->wstrNombre, 18).c_str());
-        m_pDetalleA->SetText(Recortar(seleccion->wstrDetalleA, 44).c_str());
-        m_pDetalleB->SetText(Recortar(seleccion->wstrDetalleB, 44).c_str());
+        m_pDetailTitle->SetText(Recortar(seleccion->wstrNombre, 18).c_str());
+        m_pDetailA->SetText(Recortar(seleccion->wstrDetalleA, 44).c_str());
+        m_pDetailB->SetText(Recortar(seleccion->wstrDetalleB, 44).c_str());
     }
     m_pInfo1->SetTextColor(kNaranjaPalido, 0);
     m_pInfo2->SetTextColor(kNaranjaPalido, 0);
@@ -645,11 +645,11 @@ void CMovilSocialGui::PintarListaYDetalle()
     CQelSobAvatar* avatar = Avatar();
     CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr;
     const sGuildNotice* notice = guild && guild->IsHaveGroup() ? guild->GetNotice() : nullptr;
-    if (m_iTab == TAB_GREMIO && notice && notice->awchNotice[0] != L'\0') {
-        const std::wstring aviso = std::wstring(L"Aviso: ") + notice->awchNotice;
-        info1 = aviso.substr(0, 44);
-        if (aviso.size() > 44)
-            info2 = Recortar(aviso.substr(44), 44);
+    if (m_iTab == TAB_GUILD && notice && notice->awchNotice[0] != L'\0') {
+        const std::wstring noticeText = std::wstring(L"Aviso: ") + notice->awchNotice;
+        info1 = noticeText.substr(0, 44);
+        if (noticeText.size() > 44)
+            info2 = Recortar(noticeText.substr(44), 44);
     } else if (n > 0 && !seleccion) {
         info1 = L"Toca a alguien para ver sus acciones.";
     }
@@ -657,14 +657,14 @@ void CMovilSocialGui::PintarListaYDetalle()
     m_pInfo2->SetText(info2.c_str());
     m_pInfo1->Show(true);
     m_pInfo2->Show(true);
-    m_pMensaje->Show(false);
+    m_pMessage->Show(false);
 }
 
-void CMovilSocialGui::Seleccionar(int iIndice)
+void CMovilSocialGui::Seleccionar(int iIndex)
 {
-    if (iIndice < 0 || iIndice >= static_cast<int>(m_vecFilas.size()))
+    if (iIndex < 0 || iIndex >= static_cast<int>(m_vecFilas.size()))
         return;
-    const std::uint32_t clave = m_vecFilas[static_cast<std::size_t>(iIndice)].uiClave;
+    const std::uint32_t clave = m_vecFilas[static_cast<std::size_t>(iIndex)].uiClave;
     if (m_bSeleccion && m_uiSeleccion == clave) {
         m_bSeleccion = false;
     } else {
@@ -672,12 +672,12 @@ void CMovilSocialGui::Seleccionar(int iIndice)
         m_uiSeleccion = clave;
     }
     ConstruirAcciones();
-    PintarSeleccion();
+    PaintSelection();
 }
 
 void CMovilSocialGui::OnClickTab(gui::CComponent* pComponent)
 {
-    const int tab = cmovilsocial_detail::IndiceDe(m_apTab, pComponent);
+    const int tab = cmovilsocial_detail::IndexOf(m_apTab, pComponent);
     if (tab < 0)
         return;
     if (tab != m_iTab) {
@@ -685,13 +685,13 @@ void CMovilSocialGui::OnClickTab(gui::CComponent* pComponent)
         m_iPagina = 0;
         m_bSeleccion = false;
     }
-    LimpiarCampo();
+    ClearField();
     Refrescar();
 }
 
 void CMovilSocialGui::OnClickTarjeta(gui::CComponent* pComponent)
 {
-    const int i = cmovilsocial_detail::IndiceDe(m_apTarjeta, pComponent);
+    const int i = cmovilsocial_detail::IndexOf(m_apCard, pComponent);
     if (i >= 0)
         Seleccionar(m_iPagina * m_iFilasPorPagina + i);
 }
@@ -706,7 +706,7 @@ void CMovilSocialGui::OnClickPrev(gui::CComponent*)
 
 void CMovilSocialGui::OnClickSig(gui::CComponent*)
 {
-    if (m_iPagina + 1 >= Paginas())
+    if (m_iPagina + 1 >= PageCount())
         return;
     ++m_iPagina;
     PintarListaYDetalle();
@@ -724,7 +724,7 @@ void CMovilSocialGui::ConstruirAcciones()
     CQelSobAvatar* avatar = Avatar();
     if (!avatar)
         return;
-    const SFila* s = FilaSeleccionada();
+    const SFila* s = SelectedRow();
     const auto add = [this](int code, std::wstring text) { m_vecAcciones.push_back({code, std::move(text)}); };
     switch (m_iTab) {
     case TAB_AMIGOS:
@@ -734,11 +734,11 @@ void CMovilSocialGui::ConstruirAcciones()
             add(SUSURRAR, L"Susurrar");
             add(INVITAR, L"Invitar a grupo");
         }
-        add(CORREO, L"Correo");
+        add(MAIL, L"Correo");
         add(BLOQUEAR, L"Bloquear");
-        add(BORRAR, L"Borrar");
+        add(REMOVE, L"Borrar");
         break;
-    case TAB_GRUPO: {
+    case TAB_PARTY: {
         CQelParty* party = avatar->GetParty();
         if (!party || !party->IsHaveGroup())
             break;
@@ -746,33 +746,33 @@ void CMovilSocialGui::ConstruirAcciones()
         if (s && !s->bYo) {
             add(SUSURRAR, L"Susurrar");
             if (lider) {
-                add(HACER_LIDER, L"Hacer l\u00EDder");
-                add(EXPULSAR_GRUPO, L"Expulsar");
+                add(MAKE_LEADER, L"Hacer l\u00EDder");
+                add(EXPEL_FROM_PARTY, L"Expulsar");
             }
         }
         if (lider) {
             add(KOLD, std::wstring(L"Kold: ") + EsquemaKold(party->GetMoneyLootingMethod()));
             add(BOTIN, std::wstring(L"Botin: ") + EsquemaBotin(party->GetItemLootingMethod()));
         }
-        add(SALIR_GRUPO, L"Salir del grupo");
+        add(LEAVE_PARTY, L"Salir del grupo");
         break;
     }
-    case TAB_GREMIO: {
+    case TAB_GUILD: {
         CQelGuild* guild = avatar->GetGuild();
         if (!guild || !guild->IsHaveGroup())
             break;
         if (s && !s->bYo) {
-            add(CORREO, L"Correo");
+            add(MAIL, L"Correo");
             if (Logic_I_am_GuildLeader()) {
                 add(DAR_MANDO, L"Dar mando");
                 if (s->bSegundo)
-                    add(QUITAR_SUB, L"Quitar sub");
+                    add(REMOVE_SUBMASTER, L"Quitar sub");
                 else
-                    add(HACER_SUB, L"Hacer sub");
-                add(EXPULSAR_GREMIO, L"Expulsar");
+                    add(MAKE_SUBMASTER, L"Hacer sub");
+                add(EXPEL_FROM_GUILD, L"Expulsar");
             }
         }
-        add(SALIR_GREMIO, L"Salir del gremio");
+        add(LEAVE_GUILD, L"Salir del gremio");
         break;
     }
     default:
@@ -780,30 +780,30 @@ void CMovilSocialGui::ConstruirAcciones()
             add(DESBLOQUEAR, L"Desbloquear");
         break;
     }
-    if (m_vecAcciones.size() > kAcciones)
-        m_vecAcciones.resize(kAcciones);
+    if (m_vecAcciones.size() > kActions)
+        m_vecAcciones.resize(kActions);
 }
 
 void CMovilSocialGui::PintarAcciones()
 {
-    for (int i = 0; i < kAcciones; ++i) {
+    for (int i = 0; i < kActions; ++i) {
         const bool shown = i < static_cast<int>(m_vecAcciones.size());
-        m_apAccion[i]->Show(shown);
+        m_apAction[i]->Show(shown);
         if (shown)
-            m_apAccion[i]->SetText(m_vecAcciones[static_cast<std::size_t>(i)].wstrTexto.c_str());
+            m_apAction[i]->SetText(m_vecAcciones[static_cast<std::size_t>(i)].wstrTexto.c_str());
     }
 }
 
 void CMovilSocialGui::OnClickAccion(gui::CComponent* pComponent)
 {
     using namespace cmovilsocial_detail;
-    const int i = IndiceDe(m_apAccion, pComponent);
+    const int i = IndexOf(m_apAction, pComponent);
     if (i < 0 || i >= static_cast<int>(m_vecAcciones.size()))
         return;
     const int code = m_vecAcciones[static_cast<std::size_t>(i)].iTipo;
-    const SFila* s = FilaSeleccionada();
+    const SFila* s = SelectedRow();
     for (const SConfirmacion& c : kConfirmaciones) {
-        if (c.iCodigo != code)
+        if (c.iCode != code)
             continue;
         if (s)
             Confirmar(code, *s, c.clave, c.texto);
@@ -812,7 +812,7 @@ void CMovilSocialGui::OnClickAccion(gui::CComponent* pComponent)
     Ejecutar(code, s ? s->uiClave : 0, s ? s->wstrNombre : std::wstring());
 }
 
-void CMovilSocialGui::Confirmar(int iCodigo, const SFila& fila, const char* clave, const wchar_t* texto)
+void CMovilSocialGui::Confirmar(int iCode, const SFila& fila, const char* clave, const wchar_t* texto)
 {
     std::wstring message = texto;
     if (clave) {
@@ -830,7 +830,7 @@ void CMovilSocialGui::Confirmar(int iCodigo, const SFila& fila, const char* clav
     }
     if (at != std::wstring::npos)
         message.replace(at, length, fila.wstrNombre);
-    m_iPendiente = iCodigo;
+    m_iPendiente = iCode;
     m_uiPendienteClave = fila.uiClave;
     m_wstrPendienteNombre = fila.wstrNombre;
     std::list<sMsgBoxCustomBtn> buttons{{1.0f, "DST_MSG_BTN_OK", ""}, {1.0f, "DST_MSG_BTN_CANCEL", ""}};
@@ -838,7 +838,7 @@ void CMovilSocialGui::Confirmar(int iCodigo, const SFila& fila, const char* clav
                                    0);
 }
 
-void CMovilSocialGui::Ejecutar(int iCodigo, std::uint32_t uiClave, const std::wstring& wstrNombre)
+void CMovilSocialGui::Ejecutar(int iCode, std::uint32_t uiClave, const std::wstring& wstrNombre)
 {
     using namespace cmovilsocial_detail;
     CQelSobAvatar* avatar = Avatar();
@@ -846,18 +846,18 @@ void CMovilSocialGui::Ejecutar(int iCodigo, std::uint32_t uiClave, const std::ws
         return;
     CQelSLFriendList* friends = avatar->GetFriendList();
     const bool amigo = friends && friends->IsMember(uiClave);
-    CGamePacketGenerator* game = Juego();
+    CGamePacketGenerator* game = GamePackets();
     CChatPacketGenerator* chat = Chat();
     CQelParty* party = avatar->GetParty();
     const bool lider = Logic_I_am_PartyLeader();
     const bool maestro = Logic_I_am_GuildLeader();
-    switch (iCodigo) {
+    switch (iCode) {
     case SUSURRAR:
         CVyrEventGenerator::SetTextToInputChat((L"/w " + wstrNombre).substr(0, 127).c_str());
-        LimpiarCampo();
+        ClearField();
         Show(false);
         break;
-    case CORREO: CVyrEventGenerator::OpenSendMail(wstrNombre.c_str()); break;
+    case MAIL: CVyrEventGenerator::OpenSendMail(wstrNombre.c_str()); break;
     case INVITAR:
         if (amigo && game) {
             game->SendPartyInvite_CharID(uiClave);
@@ -868,7 +868,7 @@ void CMovilSocialGui::Ejecutar(int iCodigo, std::uint32_t uiClave, const std::ws
         if (amigo && chat)
             chat->SendFriend_Move_Req(uiClave, wstrNombre.c_str());
         break;
-    case BORRAR:
+    case REMOVE:
         if (amigo && chat)
             chat->SendFriend_Del_Req(uiClave, wstrNombre.c_str());
         break;
@@ -876,15 +876,15 @@ void CMovilSocialGui::Ejecutar(int iCodigo, std::uint32_t uiClave, const std::ws
         if (CQelSLBlackList* black = avatar->GetBlackList(); black && black->IsMember(uiClave) && chat)
             chat->SendFriend_Black_Del_Req(uiClave, wstrNombre.c_str());
         break;
-    case HACER_LIDER:
+    case MAKE_LEADER:
         if (lider && game)
             game->SendPartyChangeLeader(uiClave);
         break;
-    case EXPULSAR_GRUPO:
+    case EXPEL_FROM_PARTY:
         if (lider && game)
             game->SendPartyKickOut(uiClave);
         break;
-    case SALIR_GRUPO:
+    case LEAVE_PARTY:
         if (Logic_CanPartyLeave())
             Alarma("DST_PARTY_LEAVE_ASK");
         break;
@@ -902,19 +902,19 @@ void CMovilSocialGui::Ejecutar(int iCodigo, std::uint32_t uiClave, const std::ws
         if (maestro && chat)
             chat->SendGuild_Change_Guild_Master_Req(uiClave);
         break;
-    case HACER_SUB:
+    case MAKE_SUBMASTER:
         if (maestro && chat)
             chat->SendGuild_Appoint_Second_Master_Req(uiClave);
         break;
-    case QUITAR_SUB:
+    case REMOVE_SUBMASTER:
         if (maestro && chat)
             chat->SendGuild_DIsmiss_Second_Master_Req(uiClave);
         break;
-    case EXPULSAR_GREMIO:
+    case EXPEL_FROM_GUILD:
         if (maestro && chat)
             chat->SendGuild_Kick_Out_Req(uiClave);
         break;
-    case SALIR_GREMIO:
+    case LEAVE_GUILD:
         if (CQelGuild* guild = avatar->GetGuild(); guild && guild->IsHaveGroup())
             Alarma("DST_GUILD_LEAVE_ASK");
         else
@@ -928,14 +928,14 @@ void CMovilSocialGui::Mensaje(const std::wstring& wstrTexto, bool bOk)
 {
     m_pInfo1->Show(false);
     m_pInfo2->Show(false);
-    m_pMensaje->SetTextColor(bOk ? cmovilsocial_detail::kVerde : cmovilsocial_detail::kRojo, 0);
-    m_pMensaje->SetText(wstrTexto.c_str());
-    m_pMensaje->Show(true);
+    m_pMessage->SetTextColor(bOk ? cmovilsocial_detail::kVerde : cmovilsocial_detail::kRojo, 0);
+    m_pMessage->SetText(wstrTexto.c_str());
+    m_pMessage->Show(true);
 }
 
-bool CMovilSocialGui::NombreEscrito(std::wstring& wstrNombre, bool bAvisar)
+bool CMovilSocialGui::NombreEscrito(std::wstring& wstrNombre, bool bWarn)
 {
-    const wchar_t* typed = m_pCampo ? m_pCampo->GetText() : nullptr;
+    const wchar_t* typed = m_pField ? m_pField->GetText() : nullptr;
     wstrNombre = typed ? typed : L"";
     const std::size_t first = wstrNombre.find_first_not_of(L' ');
     wstrNombre = first == std::wstring::npos ? std::wstring() : wstrNombre.substr(first);
@@ -943,7 +943,7 @@ bool CMovilSocialGui::NombreEscrito(std::wstring& wstrNombre, bool bAvisar)
     const std::size_t n = wstrNombre.size();
     if (n >= 2 && n <= 16)
         return true;
-    if (bAvisar) {
+    if (bWarn) {
         if (n == 0)
             Mensaje(L"Escribe un nombre primero.", false);
         else if (n == 1)
@@ -959,34 +959,34 @@ void CMovilSocialGui::PintarCampo()
     CQelSobAvatar* avatar = cmovilsocial_detail::Avatar();
     CQelParty* party = avatar ? avatar->GetParty() : nullptr;
     CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr;
-    const bool conGrupo = party && party->IsHaveGroup();
-    struct SCampo {
+    const bool inParty = party && party->IsHaveGroup();
+    struct SField {
         const wchar_t* etiqueta;
-        bool campo;
+        bool hasField;
         const wchar_t* a;
-        bool mostrarA;
+        bool showA;
         const wchar_t* b;
-        bool mostrarB;
+        bool showB;
     };
-    const SCampo campos[TABS] = {
+    const SField campos[TABS] = {
         {L"Nombre del jugador", true, L"Agregar amigo", true, L"", false},
-        {L"Nombre del jugador / del grupo", true, L"Invitar", true, L"Crear grupo", !conGrupo},
+        {L"Nombre del jugador / del grupo", true, L"Invitar", true, L"Crear grupo", !inParty},
         {L"", false, L"Invitar objetivo", guild && guild->IsHaveGroup(), L"", false},
         {L"Nombre del jugador", true, L"Bloquear", true, L"", false},
     };
-    const SCampo& c = campos[m_iTab];
-    m_pCampoTexto->SetText(c.etiqueta);
-    m_pCampoPanel->Show(c.campo);
-    m_pCampo->Show(c.campo);
-    m_pCampoA->SetText(c.a);
-    m_pCampoA->Show(c.mostrarA);
-    m_pCampoB->SetText(c.b);
-    m_pCampoB->Show(c.mostrarB);
+    const SField& c = campos[m_iTab];
+    m_pFieldText->SetText(c.etiqueta);
+    m_pFieldPanel->Show(c.hasField);
+    m_pField->Show(c.hasField);
+    m_pFieldA->SetText(c.a);
+    m_pFieldA->Show(c.showA);
+    m_pFieldB->SetText(c.b);
+    m_pFieldB->Show(c.showB);
 }
 
 void CMovilSocialGui::OnReturnCampo()
 {
-    OnClickCampoA(m_pCampoA);
+    OnClickCampoA(m_pFieldA);
 }
 
 void CMovilSocialGui::OnClickCampoA(gui::CComponent*)
@@ -1007,27 +1007,27 @@ void CMovilSocialGui::OnClickCampoA(gui::CComponent*)
         }
         if (CChatPacketGenerator* chat = Chat())
             chat->SendFriend_Add_Req(name.c_str());
-        LimpiarCampo();
+        ClearField();
         Mensaje(L"Solicitud enviada.", true);
         break;
     }
-    case TAB_GRUPO:
+    case TAB_PARTY:
         if (!NombreEscrito(name, true))
             return;
         if (!Logic_CanPartyInvite()) {
             Logic_WarnningWorldConceptActionMessage(0x10000);
             return;
         }
-        if (CGamePacketGenerator* game = Juego())
+        if (CGamePacketGenerator* game = GamePackets())
             game->SendPartyInvite_Name(name.c_str());
-        LimpiarCampo();
+        ClearField();
         Mensaje(L"Invitaci\u00F3n enviada.", true);
         break;
-    case TAB_GREMIO: {
+    case TAB_GUILD: {
         const std::uint32_t target = Logic_GetAvatarTargetHandle();
-        CQelSob* sob = target != kSinObjeto ? CQelSobManager::Find(target) : nullptr;
-        if (sob && sob->GetClassID() == kClaseJugador) {
-            if (CGamePacketGenerator* game = Juego())
+        CQelSob* sob = target != kNoObject ? CQelSobManager::Find(target) : nullptr;
+        if (sob && sob->GetClassID() == kPlayerClass) {
+            if (CGamePacketGenerator* game = GamePackets())
                 game->SendGuildInviteReq(target);
             Mensaje(L"Invitaci\u00F3n enviada.", true);
         } else {
@@ -1046,7 +1046,7 @@ void CMovilSocialGui::OnClickCampoA(gui::CComponent*)
         }
         if (CChatPacketGenerator* chat = Chat())
             chat->SendFriend_Black_Add_Req(name.c_str());
-        LimpiarCampo();
+        ClearField();
         Mensaje(L"Solicitud enviada.", true);
         break;
     }
@@ -1058,9 +1058,9 @@ void CMovilSocialGui::OnClickCampoB(gui::CComponent*)
     using namespace cmovilsocial_detail;
     CQelSobAvatar* avatar = Avatar();
     CQelParty* party = avatar ? avatar->GetParty() : nullptr;
-    if (m_iTab != TAB_GRUPO || !avatar || (party && party->IsHaveGroup()))
+    if (m_iTab != TAB_PARTY || !avatar || (party && party->IsHaveGroup()))
         return;
-    const wchar_t* typed = m_pCampo->GetText();
+    const wchar_t* typed = m_pField->GetText();
     const std::wstring text = typed ? typed : L"";
     if (text.empty()) {
         Mensaje(L"Escribe el nombre del grupo.", false);
@@ -1073,9 +1073,9 @@ void CMovilSocialGui::OnClickCampoB(gui::CComponent*)
     }
     const int bytes = GetByte(text.c_str());
     if (bytes >= 2 && bytes <= 8) {
-        if (CGamePacketGenerator* game = Juego())
+        if (CGamePacketGenerator* game = GamePackets())
             game->SendPartyCreate(text.c_str());
-        LimpiarCampo();
+        ClearField();
     } else {
         Alarma("DST_PARTY_NAME_RULE");
     }

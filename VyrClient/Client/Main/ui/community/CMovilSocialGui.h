@@ -22,8 +22,8 @@ class CStaticBox;
 class CMovilSocialGui : public CTouchPageWindow<CMovilSocialGui>
 {
 public:
-    enum ETab { TAB_AMIGOS, TAB_GRUPO, TAB_GREMIO, TAB_BLOQUEADOS, TABS };
-    static constexpr int kTarjetas = 5, kAcciones = 6;
+    enum ETab { TAB_AMIGOS, TAB_PARTY, TAB_GUILD, TAB_BLOQUEADOS, TABS };
+    static constexpr int kTarjetas = 5, kActions = 6;
 
     struct SFila {
         std::uint32_t uiClave = 0;
@@ -55,7 +55,7 @@ public:
 
     void Colocar();
     void Refrescar();
-    void Seleccionar(int iIndice);
+    void Seleccionar(int iIndex);
 
     void OnClickTab(gui::CComponent* pComponent);
     void OnClickTarjeta(gui::CComponent* pComponent);
@@ -67,40 +67,40 @@ public:
     void OnClickCampoB(gui::CComponent* pComponent);
     void OnReturnCampo();
 
-    void Ejecutar(int iCodigo, std::uint32_t uiClave, const std::wstring& wstrNombre);
+    void Ejecutar(int iCode, std::uint32_t uiClave, const std::wstring& wstrNombre);
     // The typed name without its outer spaces; false, after saying why when asked, unless 2 to 16 long.
-    bool NombreEscrito(std::wstring& wstrNombre, bool bAvisar);
+    bool NombreEscrito(std::wstring& wstrNombre, bool bWarn);
     void Mensaje(const std::wstring& wstrTexto, bool bOk);
 
     // "..." after the first n - 3 characters of a text longer than n.
     static std::wstring Recortar(const std::wstring& texto, std::size_t n);
 
     int GetTab() const { return m_iTab; }
-    int GetPagina() const { return m_iPagina; }
-    int GetFilasPorPagina() const { return m_iFilasPorPagina; }
-    const std::vector<SFila>& GetFilas() const { return m_vecFilas; }
-    const std::vector<SAccion>& GetAcciones() const { return m_vecAcciones; }
-    bool HaySeleccion() const { return m_bSeleccion; }
-    gui::CButton* GetTabBoton(int i) const { return m_apTab[i]; }
-    gui::CButton* GetTarjeta(int i) const { return m_apTarjeta[i]; }
-    gui::CStaticBox* GetNombre(int i) const { return m_apNombre[i]; }
-    gui::CStaticBox* GetLinea(int i) const { return m_apLinea[i]; }
-    gui::CStaticBox* GetEstado(int i) const { return m_apEstado[i]; }
-    gui::CPanel* GetMarcaFila() const { return m_pMarcaFila; }
-    gui::CButton* GetAccion(int i) const { return m_apAccion[i]; }
+    int GetPage() const { return m_iPagina; }
+    int GetRowsPerPage() const { return m_iFilasPorPagina; }
+    const std::vector<SFila>& GetRows() const { return m_vecFilas; }
+    const std::vector<SAccion>& GetActions() const { return m_vecAcciones; }
+    bool HasSelection() const { return m_bSeleccion; }
+    gui::CButton* GetTabButton(int i) const { return m_apTab[i]; }
+    gui::CButton* GetCard(int i) const { return m_apCard[i]; }
+    gui::CStaticBox* GetName(int i) const { return m_apName[i]; }
+    gui::CStaticBox* GetLine(int i) const { return m_apLine[i]; }
+    gui::CStaticBox* GetState(int i) const { return m_apState[i]; }
+    gui::CPanel* GetRowMark() const { return m_pRowMark; }
+    gui::CButton* GetAction(int i) const { return m_apAction[i]; }
     gui::CButton* GetPrev() const { return m_pPrev; }
     gui::CButton* GetSig() const { return m_pSig; }
-    gui::CStaticBox* GetPaginaTexto() const { return m_pPaginaTexto; }
-    gui::CStaticBox* GetCuenta() const { return m_pCuenta; }
-    gui::CStaticBox* GetVacia() const { return m_pVacia; }
-    gui::CStaticBox* GetDetalleTitulo() const { return m_pDetalleTitulo; }
-    gui::CStaticBox* GetDetalleA() const { return m_pDetalleA; }
-    gui::CStaticBox* GetDetalleB() const { return m_pDetalleB; }
+    gui::CStaticBox* GetPageText() const { return m_pPageText; }
+    gui::CStaticBox* GetCount() const { return m_pCount; }
+    gui::CStaticBox* GetEmptyText() const { return m_pEmptyText; }
+    gui::CStaticBox* GetDetailTitle() const { return m_pDetailTitle; }
+    gui::CStaticBox* GetDetailA() const { return m_pDetailA; }
+    gui::CStaticBox* GetDetailB() const { return m_pDetailB; }
     gui::CStaticBox* GetInfo(int i) const { return i == 0 ? m_pInfo1 : m_pInfo2; }
-    gui::CStaticBox* GetMensaje() const { return m_pMensaje; }
-    gui::CInputBox* GetCampo() const { return m_pCampo; }
-    gui::CButton* GetCampoA() const { return m_pCampoA; }
-    gui::CButton* GetCampoB() const { return m_pCampoB; }
+    gui::CStaticBox* GetMessageText() const { return m_pMessage; }
+    gui::CInputBox* GetField() const { return m_pField; }
+    gui::CButton* GetFieldA() const { return m_pFieldA; }
+    gui::CButton* GetFieldB() const { return m_pFieldB; }
 
 private:
     friend class CTouchPageWindow<CMovilSocialGui>;
@@ -116,11 +116,11 @@ private:
     void PintarListaYDetalle();
     void PintarAcciones();
     void PintarCampo();
-    void PintarSeleccion();
-    void Confirmar(int iCodigo, const SFila& fila, const char* clave, const wchar_t* texto);
-    void LimpiarCampo();
-    const SFila* FilaSeleccionada() const;
-    int Paginas() const;
+    void PaintSelection();
+    void Confirmar(int iCode, const SFila& fila, const char* clave, const wchar_t* texto);
+    void ClearField();
+    const SFila* SelectedRow() const;
+    int PageCount() const;
 
     int m_iTab = TAB_AMIGOS;
     int m_iPagina = 0;
@@ -134,35 +134,35 @@ private:
     std::uint32_t m_uiPendienteClave = 0;
     std::wstring m_wstrPendienteNombre;
 
-    gui::CPanel* m_pFondo = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CStaticBox* m_pCuenta = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CStaticBox* m_pCount = nullptr;
+    gui::CButton* m_pClose = nullptr;
     std::array<gui::CButton*, TABS> m_apTab{};
-    std::array<gui::CStaticBox*, TABS> m_apTabTexto{};
-    gui::CPanel* m_pMarcaTab = nullptr;
-    std::array<gui::CButton*, kTarjetas> m_apTarjeta{};
-    gui::CPanel* m_pMarcaFila = nullptr;
-    std::array<gui::CStaticBox*, kTarjetas> m_apNombre{}, m_apLinea{}, m_apEstado{};
-    gui::CStaticBox* m_pVacia = nullptr;
+    std::array<gui::CStaticBox*, TABS> m_apTabText{};
+    gui::CPanel* m_pTabMark = nullptr;
+    std::array<gui::CButton*, kTarjetas> m_apCard{};
+    gui::CPanel* m_pRowMark = nullptr;
+    std::array<gui::CStaticBox*, kTarjetas> m_apName{}, m_apLine{}, m_apState{};
+    gui::CStaticBox* m_pEmptyText = nullptr;
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pSig = nullptr;
-    gui::CStaticBox* m_pPaginaTexto = nullptr;
-    gui::CStaticBox* m_pDetalleTitulo = nullptr;
-    gui::CStaticBox* m_pDetalleA = nullptr;
-    gui::CStaticBox* m_pDetalleB = nullptr;
-    std::array<gui::CButton*, kAcciones> m_apAccion{};
+    gui::CStaticBox* m_pPageText = nullptr;
+    gui::CStaticBox* m_pDetailTitle = nullptr;
+    gui::CStaticBox* m_pDetailA = nullptr;
+    gui::CStaticBox* m_pDetailB = nullptr;
+    std::array<gui::CButton*, kActions> m_apAction{};
     gui::CStaticBox* m_pInfo1 = nullptr;
     gui::CStaticBox* m_pInfo2 = nullptr;
-    gui::CStaticBox* m_pMensaje = nullptr;
-    gui::CStaticBox* m_pCampoTexto = nullptr;
-    gui::CPanel* m_pCampoPanel = nullptr;
-    gui::CInputBox* m_pCampo = nullptr;
-    gui::CButton* m_pCampoA = nullptr;
-    gui::CButton* m_pCampoB = nullptr;
+    gui::CStaticBox* m_pMessage = nullptr;
+    gui::CStaticBox* m_pFieldText = nullptr;
+    gui::CPanel* m_pFieldPanel = nullptr;
+    gui::CInputBox* m_pField = nullptr;
+    gui::CButton* m_pFieldA = nullptr;
+    gui::CButton* m_pFieldB = nullptr;
 
     std::array<gui::CSlot, TABS> m_aslotTab;
-    std::array<gui::CSlot, kTarjetas> m_aslotTarjeta;
-    std::array<gui::CSlot, kAcciones> m_aslotAccion;
-    gui::CSlot m_slotCerrar, m_slotPrev, m_slotSig, m_slotCampoA, m_slotCampoB, m_slotReturn;
+    std::array<gui::CSlot, kTarjetas> m_aslotCard;
+    std::array<gui::CSlot, kActions> m_aslotAction;
+    gui::CSlot m_slotClose, m_slotPrev, m_slotSig, m_slotFieldA, m_slotFieldB, m_slotReturn;
 };

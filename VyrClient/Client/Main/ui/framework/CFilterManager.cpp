@@ -138,6 +138,6 @@ bool CFilterManager::IsAnyInvalidText(const wchar_t* text)
 {
     if (IsSlang(text))
         return true;
-    const std::u16string utf16 = vyr_text::a_utf16(text ? text : L"", vyr_text::kSinLimite);
+    const std::u16string utf16 = vyr_text::a_utf16(text ? text : L"", vyr_text::kNoLimit);
     return !Vyr_IsValidText(utf16.c_str());
 }

@@ -34,8 +34,8 @@ public:
     virtual void Disponer() = 0;
 
     bool EnBase() const { return m_bEnBase; }
-    int AnchoBase() const { return m_iAnchoBase; }
-    int AltoBase() const { return m_iAltoBase; }
+    int BaseWidth() const { return m_iAnchoBase; }
+    int BaseHeight() const { return m_iAltoBase; }
 
 protected:
     // The touch widgets hidden, as they stand outside the base layout.

@@ -34,9 +34,9 @@ int Row(int i)
 }
 } // namespace cmovilselector_detail
 
-CMovilSelectorItems::CMovilSelectorItems() : CMovilVentana("MovilSelectorItems")
+CMovilSelectorItems::CMovilSelectorItems() : CTouchWindow("MovilSelectorItems")
 {
-    m_auiCelda.fill(kVacia);
+    m_auiCelda.fill(kEmpty);
 }
 
 CMovilSelectorItems::~CMovilSelectorItems()
@@ -48,7 +48,7 @@ CMovilSelectorItems::~CMovilSelectorItems()
 
 bool CMovilSelectorItems::Create()
 {
-    if (!CrearRaiz(33067))
+    if (!CreateRoot(33067))
         return false;
     CrearComponentes();
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
@@ -59,30 +59,31 @@ bool CMovilSelectorItems::Create()
 
 void CMovilSelectorItems::CrearComponentes()
 {
-    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_alto.png", 14, 18, 32, 240}, kAncho, kAlto);
+    m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_alto.png", 14, 18, 32, 240}, kWidth, kHeight);
     // The backdrop takes the taps between the cells so that they reach nothing behind it.
-    m_pFondo->Enable(true);
-    for (int i = 0; i < kCeldas; ++i) {
+    m_pBackground->Enable(true);
+    for (int i = 0; i < kCells; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        m_apCelda[k] = touch_grid::NewCell(m_pRoot, false);
-        m_aslotCelda[k] = m_apCelda[k]->SigClicked().Connect(this, &CMovilSelectorItems::OnCelda);
-        m_apIcono[k] = touch_grid::NewIcon(m_pRoot);
-        m_apCuenta[k] = touch_grid::NewCount(m_pRoot);
+        m_apCell[k] = touch_grid::NewCell(m_pRoot, false);
+        m_aslotCell[k] = m_apCell[k]->SigClicked().Connect(this, &CMovilSelectorItems::OnCelda);
+        m_apIcon[k] = touch_grid::NewIcon(m_pRoot);
+        m_apCount[k] = touch_grid::NewCount(m_pRoot);
     }
     // Text colours hold red in the low byte.
-    m_pTitulo = GuiTouchText(m_pRoot, 500, 46, 260, 0x32AAFF, 0x04);
-    m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
-    m_pVacio = GuiTouchText(m_pRoot, 560, 80, 170, 0xBEBEBE, 0x08, L"No tienes objetos que se puedan usar aquí");
-    m_pCerrar = MovilW::RoundCloseButton(m_pRoot);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilSelectorItems::OnCerrar);
-    m_pCancelar = MovilW::NuevoBoton(m_pRoot, 200, 56, L"Cancelar", 180, "qirna_sel_boton2.png",
-                                     "qirna_sel_boton2_abajo.png", 50, 56, 72);
-    m_slotCancelar = m_pCancelar->SigClicked().Connect(this, &CMovilSelectorItems::OnCerrar);
-    const char* flecha = "qirna_crear_flecha.png";
-    const char* flechaAbajo = "qirna_crear_flecha_abajo.png";
-    m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, 56, L"<", 280, flecha, flechaAbajo, 50, 56, 72);
+    m_pTitle = GuiTouchText(m_pRoot, 500, 46, 260, 0x32AAFF, 0x04);
+    m_pPage = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
+    m_pEmpty = GuiTouchText(m_pRoot, 560, 80, 170, 0xBEBEBE, 0x08, L"No tienes objetos que se puedan usar aquí");
+    m_pClose = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                  "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilSelectorItems::OnCerrar);
+    m_pCancel = MovilW::NuevoBoton(m_pRoot, 200, 56, L"Cancelar", 180, "qirna_sel_boton2.png",
+                                   "qirna_sel_boton2_abajo.png", 50, 56, 72);
+    m_slotCancel = m_pCancel->SigClicked().Connect(this, &CMovilSelectorItems::OnCerrar);
+    const char* arrow = "qirna_crear_flecha.png";
+    const char* arrowPressed = "qirna_crear_flecha_abajo.png";
+    m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, 56, L"<", 280, arrow, arrowPressed, 50, 56, 72);
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilSelectorItems::OnPrev);
-    m_pNext = MovilW::NuevoBoton(m_pRoot, 64, 56, L">", 280, flecha, flechaAbajo, 50, 56, 72);
+    m_pNext = MovilW::NuevoBoton(m_pRoot, 64, 56, L">", 280, arrow, arrowPressed, 50, 56, 72);
     m_slotNext = m_pNext->SigClicked().Connect(this, &CMovilSelectorItems::OnNext);
 }
 
@@ -92,19 +93,19 @@ void CMovilSelectorItems::Destroy()
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
         m_bActualizando = false;
     }
-    for (gui::CSlot& slot : m_aslotCelda)
+    for (gui::CSlot& slot : m_aslotCell)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotCancelar = m_slotPrev = m_slotNext = gui::CSlot();
+    m_slotClose = m_slotCancel = m_slotPrev = m_slotNext = gui::CSlot();
     m_pElegidor = nullptr;
     m_bActivo = false;
     DestroyComponents();
     m_pRoot = nullptr;
-    m_pFondo = nullptr;
-    m_apCelda.fill(nullptr);
-    m_apIcono.fill(nullptr);
-    m_apCuenta.fill(nullptr);
-    m_pTitulo = m_pPagina = m_pVacio = nullptr;
-    m_pCerrar = m_pCancelar = m_pPrev = m_pNext = nullptr;
+    m_pBackground = nullptr;
+    m_apCell.fill(nullptr);
+    m_apIcon.fill(nullptr);
+    m_apCount.fill(nullptr);
+    m_pTitle = m_pPage = m_pEmpty = nullptr;
+    m_pClose = m_pCancel = m_pPrev = m_pNext = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -129,7 +130,7 @@ void CMovilSelectorItems::Abrir(IMovilElegirItem* elegidor, int uso, std::vector
     m_iUso = uso;
     m_vecExcluidos = std::move(excluidos);
     // A long title is set smaller rather than cut.
-    GuiTouchFitText(m_pTitulo, titulo ? titulo : L"", 260);
+    GuiTouchFitText(m_pTitle, titulo ? titulo : L"", 260);
     m_bActivo = true;
     m_iPagina = 0;
     m_fTiempo = 0.0f;
@@ -153,7 +154,7 @@ bool CMovilSelectorItems::Eligible(std::uint32_t serial) const
         return false;
     if (std::find(m_vecExcluidos.begin(), m_vecExcluidos.end(), serial) != m_vecExcluidos.end())
         return false;
-    if (m_iUso != USO_CORREO_O_VENTA)
+    if (m_iUso != USE_MAIL_OR_SALE)
         return Logic_IsCanUserTradeItem(attr);
     if (!attr->GetItemTbl())
         return true;
@@ -168,16 +169,16 @@ void CMovilSelectorItems::Refrescar()
     m_vecItems = touch_items::BagItems(Avatar_Inventory());
     std::erase_if(m_vecItems, [this](std::uint32_t serial) { return !Eligible(serial); });
     const int n = static_cast<int>(m_vecItems.size());
-    touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
-    for (int i = 0; i < kCeldas; ++i) {
+    touch_grid::FitPages(n, kCells, m_iPagina, m_iPaginas);
+    for (int i = 0; i < kCells; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const int j = m_iPagina * kCeldas + i;
+        const int j = m_iPagina * kCells + i;
         CQelSobItem* item = j < n ? touch_items::Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
-        m_auiCelda[k] = item ? item->GetSerialID() : kVacia;
-        touch_grid::ShowCell(m_apCelda[k], m_apIcono[k], m_apCuenta[k], item, item != nullptr);
+        m_auiCelda[k] = item ? item->GetSerialID() : kEmpty;
+        touch_grid::ShowCell(m_apCell[k], m_apIcon[k], m_apCount[k], item, item != nullptr);
     }
-    touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas);
-    m_pVacio->Show(n == 0);
+    touch_grid::ShowPager(m_pPage, m_pPrev, m_pNext, m_iPagina, m_iPaginas);
+    m_pEmpty->Show(n == 0);
 }
 
 void CMovilSelectorItems::Ubicar()
@@ -188,30 +189,30 @@ void CMovilSelectorItems::Ubicar()
     const CVyrGlobal* global = CVyrGlobal::GetInstance();
     const int width = global ? global->m_iClientWidth : 0;
     const int height = global ? global->m_iClientHeight : 0;
-    const int x = std::max(0, (width - kAncho) / 2);
-    const int y = std::max(0, (height - kAlto) / 2);
-    m_pRoot->SetPosition(CRectangle(x, y, x + kAncho, y + kAlto));
-    GuiPanelRect(m_pFondo, 0, 0, kAncho, kAlto);
-    for (int i = 0; i < kCeldas; ++i) {
+    const int x = std::max(0, (width - kWidth) / 2);
+    const int y = std::max(0, (height - kHeight) / 2);
+    m_pRoot->SetPosition(CRectangle(x, y, x + kWidth, y + kHeight));
+    GuiPanelRect(m_pBackground, 0, 0, kWidth, kHeight);
+    for (int i = 0; i < kCells; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        touch_grid::PlaceCell(m_apCelda[k], m_apIcono[k], m_apCuenta[k], 36 + 96 * Column(i), 96 + 96 * Row(i));
+        touch_grid::PlaceCell(m_apCell[k], m_apIcon[k], m_apCount[k], 36 + 96 * Column(i), 96 + 96 * Row(i));
     }
-    m_pTitulo->SetPosition(28, 18);
-    m_pPagina->SetPosition(97, 490);
-    m_pVacio->SetPosition(40, 216);
-    m_pCerrar->SetPosition(552, 10);
-    m_pCancelar->SetPosition(412, 480);
+    m_pTitle->SetPosition(28, 18);
+    m_pPage->SetPosition(97, 490);
+    m_pEmpty->SetPosition(40, 216);
+    m_pClose->SetPosition(552, 10);
+    m_pCancel->SetPosition(412, 480);
     m_pPrev->SetPosition(28, 480);
     m_pNext->SetPosition(302, 480);
 }
 
 void CMovilSelectorItems::OnCelda(gui::CComponent* pComponent)
 {
-    const auto at = std::find(m_apCelda.begin(), m_apCelda.end(), pComponent);
-    if (at == m_apCelda.end())
+    const auto at = std::find(m_apCell.begin(), m_apCell.end(), pComponent);
+    if (at == m_apCell.end())
         return;
-    const std::uint32_t serial = m_auiCelda[static_cast<std::size_t>(at - m_apCelda.begin())];
-    if (serial == kVacia)
+    const std::uint32_t serial = m_auiCelda[static_cast<std::size_t>(at - m_apCell.begin())];
+    if (serial == kEmpty)
         return;
     IMovilElegirItem* elegidor = m_pElegidor;
     Cerrar();

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -19,15 +19,15 @@ class CStaticBox;
 } // namespace gui
 class IMovilElegirItem;
 
-class CMovilSelectorItems : public CMovilVentana<CMovilSelectorItems>
+class CMovilSelectorItems : public CTouchWindow<CMovilSelectorItems>
 {
 public:
-    static constexpr int kCeldas = 24, kColumnas = 6;
-    static constexpr int kAncho = 640, kAlto = 560;
-    static constexpr std::uint32_t kVacia = 0xFFFFFFFF;
+    static constexpr int kCells = 24, kColumnas = 6;
+    static constexpr int kWidth = 640, kHeight = 560;
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
     static constexpr float kRefresco = 0.4f;
     // A mail attachment or a private-shop sale; any other use is a player trade.
-    static constexpr int USO_CORREO_O_VENTA = 1;
+    static constexpr int USE_MAIL_OR_SALE = 1;
 
     // Instancia makes it on first use (null when it cannot be made, and the opener then does
     // nothing); Destruir takes it out of the GUI manager, and the next use makes a new one.
@@ -57,19 +57,19 @@ public:
     int m_iPagina = 0;
     int m_iPaginas = 1;
     float m_fTiempo = 0.0f;
-    std::array<std::uint32_t, kCeldas> m_auiCelda{};
+    std::array<std::uint32_t, kCells> m_auiCelda{};
     std::vector<std::uint32_t> m_vecItems;
     std::vector<std::uint32_t> m_vecExcluidos;
 
-    gui::CPanel* GetFondo() const { return m_pFondo; }
-    gui::CButton* GetCelda(int i) const { return m_apCelda[static_cast<std::size_t>(i)]; }
-    gui::CPanel* GetIcono(int i) const { return m_apIcono[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* GetCuenta(int i) const { return m_apCuenta[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
-    gui::CStaticBox* GetPaginaTexto() const { return m_pPagina; }
-    gui::CStaticBox* GetVacio() const { return m_pVacio; }
-    gui::CButton* GetCerrar() const { return m_pCerrar; }
-    gui::CButton* GetCancelar() const { return m_pCancelar; }
+    gui::CPanel* GetBackground() const { return m_pBackground; }
+    gui::CButton* GetCell(int i) const { return m_apCell[static_cast<std::size_t>(i)]; }
+    gui::CPanel* GetIcon(int i) const { return m_apIcon[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* GetCount(int i) const { return m_apCount[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* GetTitle() const { return m_pTitle; }
+    gui::CStaticBox* GetPageText() const { return m_pPage; }
+    gui::CStaticBox* GetEmpty() const { return m_pEmpty; }
+    gui::CButton* GetClose() const { return m_pClose; }
+    gui::CButton* GetCancel() const { return m_pCancel; }
     gui::CButton* GetPrev() const { return m_pPrev; }
     gui::CButton* GetNext() const { return m_pNext; }
 
@@ -78,17 +78,17 @@ private:
     bool Eligible(std::uint32_t serial) const;
 
     bool m_bActualizando = false;
-    gui::CPanel* m_pFondo = nullptr;
-    std::array<gui::CButton*, kCeldas> m_apCelda{};
-    std::array<gui::CPanel*, kCeldas> m_apIcono{};
-    std::array<gui::CStaticBox*, kCeldas> m_apCuenta{};
-    std::array<gui::CSlot, kCeldas> m_aslotCelda;
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CStaticBox* m_pPagina = nullptr;
-    gui::CStaticBox* m_pVacio = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
-    gui::CButton* m_pCancelar = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
+    std::array<gui::CButton*, kCells> m_apCell{};
+    std::array<gui::CPanel*, kCells> m_apIcon{};
+    std::array<gui::CStaticBox*, kCells> m_apCount{};
+    std::array<gui::CSlot, kCells> m_aslotCell;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CStaticBox* m_pPage = nullptr;
+    gui::CStaticBox* m_pEmpty = nullptr;
+    gui::CButton* m_pClose = nullptr;
+    gui::CButton* m_pCancel = nullptr;
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pNext = nullptr;
-    gui::CSlot m_slotCerrar, m_slotCancelar, m_slotPrev, m_slotNext;
+    gui::CSlot m_slotClose, m_slotCancel, m_slotPrev, m_slotNext;
 };

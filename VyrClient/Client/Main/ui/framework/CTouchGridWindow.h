@@ -4,18 +4,18 @@
 // frame after a change while it is open.
 #pragma once
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "core/RwsEventHandler.h"
 
 template <class Window>
-class CTouchGridWindow : public CMovilVentana<Window>, public RWS::CEventHandler
+class CTouchGridWindow : public CTouchWindow<Window>, public RWS::CEventHandler
 {
 public:
     // The window's CreateWidgets makes its widgets under the root.
     bool Create()
     {
-        if (!this->CrearRaiz(0x7FFF))
+        if (!this->CreateRoot(0x7FFF))
             return false;
         static_cast<Window*>(this)->CreateWidgets();
         touch_items::Follow(*this, *this, m_bLinked, m_bUpdating);
@@ -32,7 +32,7 @@ public:
     bool EstaAbierta() const { return m_bOpen; }
 
 protected:
-    using CMovilVentana<Window>::CMovilVentana;
+    using CTouchWindow<Window>::CTouchWindow;
 
     // The first step of the window's Destroy.
     void StopFollowing() { touch_items::Unfollow(*this, *this, m_bLinked, m_bUpdating); }

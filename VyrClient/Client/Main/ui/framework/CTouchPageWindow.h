@@ -5,18 +5,18 @@
 
 #include <span>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "core/RwsEventHandler.h"
 
 template <class Window>
-class CTouchPageWindow : public CMovilVentana<Window>, public RWS::CEventHandler
+class CTouchPageWindow : public CTouchWindow<Window>, public RWS::CEventHandler
 {
 public:
     // The window's CreateWidgets makes its widgets and Colocar places them;
     // it then follows the messages its Messages names.
     bool Create()
     {
-        if (!this->CrearRaiz(45000))
+        if (!this->CreateRoot(45000))
             return false;
         auto& window = static_cast<Window&>(*this);
         window.CreateWidgets();
@@ -29,7 +29,7 @@ public:
     }
 
 protected:
-    using CMovilVentana<Window>::CMovilVentana;
+    using CTouchWindow<Window>::CTouchWindow;
 
     // The first step of the window's Destroy.
     void StopFollowing()

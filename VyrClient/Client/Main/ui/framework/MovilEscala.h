@@ -7,17 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
-constexpr int kMovilAnchoDiseno = 1334;
+constexpr int kTouchDesignWidth = 1334;
 
-struct SMovilEscala {
+struct STouchScale {
     float k = 1.0f;
     int operator()(int v) const { return static_cast<int>(std::lround(static_cast<float>(v) * k)); }
 };
 
 // For a layout that needs `ancho` x `alto` on a w x h screen; 1 where it fits.
-inline SMovilEscala MovilEscalaPara(int ancho, int alto, int w, int h)
+inline STouchScale TouchScaleFor(int ancho, int alto, int w, int h)
 {
-    SMovilEscala s;
+    STouchScale s;
     if (ancho > 0 && w > 0 && w < ancho)
         s.k = static_cast<float>(w) / static_cast<float>(ancho);
     if (alto > 0 && h > 0 && h < alto)

@@ -72,7 +72,7 @@ void GuiPanelRect(gui::CPanel* panel, int x, int y, int width, int height)
     panel->ResizeSurface();
 }
 
-void GuiAnclaMover(gui::CComponent* panel, int& anchorX, int& anchorY, int& moving)
+void GuiAnchorMove(gui::CComponent* panel, int& anchorX, int& anchorY, int& moving)
 {
     constexpr int kMaxJump = 149;
     if (moving || !panel)

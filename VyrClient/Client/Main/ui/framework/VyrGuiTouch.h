@@ -22,7 +22,7 @@ gui::CSurface GuiTextura(const char* file, unsigned char r, unsigned char g, uns
 void GuiPanelRect(gui::CPanel* panel, int x, int y, int width, int height);
 // A touch panel docked at its anchor, after it moved: a short move becomes the
 // new anchor, a jump of more than 149 pixels goes back to it.
-void GuiAnclaMover(gui::CComponent* panel, int& anchorX, int& anchorY, int& moving);
+void GuiAnchorMove(gui::CComponent* panel, int& anchorX, int& anchorY, int& moving);
 // Crops the panel's first image so that it covers width x height, centred, its proportions kept.
 bool GuiArteCubrir(gui::CPanel* panel, int imageW, int imageH, int width, int height);
 // One file name of "mods/texture/gui" beginning with the prefix, by rand(); empty when none.

@@ -231,7 +231,7 @@ void OpenDialog(int id)
 
 CGameGuiGroup::CGameGuiGroup()
     : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows(), &GameGuiMakeCinematic, true, GameTouchRoutes(),
-                    &MovilVentanas_Taker())
+                    &TouchWindows_Taker())
 {}
 
 CGameGuiGroup::CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,

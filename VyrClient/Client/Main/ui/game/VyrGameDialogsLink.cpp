@@ -101,7 +101,7 @@ SInfoWndMakers Vyr_GameInfoWndMakers()
     SInfoWndMakers makers;
     makers.pfnMakeWindow = [](const char* name) -> IVyrInfoWindow* { return new CInfoWindowGui(name); };
     makers.pfnTouchItemInfo = [](bool create) -> IVyrTouchItemInfo* {
-        return create ? CMovilInfoItemGui::Instancia() : CMovilInfoItemGui::Existente();
+        return create ? CMovilInfoItemGui::Instancia() : CMovilInfoItemGui::Existing();
     };
     return makers;
 }

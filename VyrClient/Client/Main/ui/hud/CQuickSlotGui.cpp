@@ -807,11 +807,11 @@ void CQuickSlotGui::OnMouseUp(const CKey& key)
         return;
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
     CQuickSlotItem* item = SlotAt(p);
-    const bool primera = p % kSlots == 0 && BarOfRow(p / kSlots) == 0;
+    const bool firstSlot = p % kSlots == 0 && BarOfRow(p / kSlots) == 0;
     if (moves && p == m_iLeftPressed) {
         const bool dragging = moves->IsPickedUp();
-        if (!Logic_CanMouseInput_in_Tutorial(dragging ? (primera ? kTutorialFirstDrop : kTutorialOtherDrop)
-                                                      : (primera ? kTutorialFirstPick : kTutorialOtherPick))) {
+        if (!Logic_CanMouseInput_in_Tutorial(dragging ? (firstSlot ? kTutorialFirstDrop : kTutorialOtherDrop)
+                                                      : (firstSlot ? kTutorialFirstPick : kTutorialOtherPick))) {
             m_iLeftPressed = -1;
             return;
         }

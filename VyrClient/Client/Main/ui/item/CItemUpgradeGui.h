@@ -148,8 +148,8 @@ public:
         gui::CPanel* pIcon = nullptr;
         gui::CStaticBox* pLabel = nullptr;
     };
-    int MovilAncho() const { return m_iMovilAncho; }
-    int TouchHeight() const { return m_iMovilAlto; }
+    int MovilAncho() const { return m_iTouchWidth; }
+    int TouchHeight() const { return m_iTouchHeight; }
     int TouchRows() const { return m_iTouchRows; }
     int TouchPicker() const { return m_iTouchPicker; }
     int MovilPagina() const { return m_iTouchPage; }
@@ -162,7 +162,7 @@ public:
     gui::CStaticBox* TouchLevel() const { return m_pTouchLevel; }
     gui::CStaticBox* TouchInfo(int line) const { return m_apTouchInfo[line]; }
     gui::CButton* TouchUpgrade() const { return m_pTouchUpgrade; }
-    gui::CButton* TouchClose() const { return m_pMovilCerrar; }
+    gui::CButton* TouchClose() const { return m_pTouchClose; }
     gui::CButton* TouchAccept() const { return m_pTouchAccept; }
     gui::CPanel* ResultMessagePanel() const { return m_pTouchMessage; }
     gui::CStaticBox* TouchMessageTitle() const { return m_pTouchMessageTitle; }
@@ -227,8 +227,8 @@ private:
     int m_iTouchPage = 0;
     int m_iTouchPageCount = 1;
     int m_iTouchRows = 4;
-    int m_iMovilAncho = 0;
-    int m_iMovilAlto = 0;
+    int m_iTouchWidth = 0;
+    int m_iTouchHeight = 0;
     bool m_bTouchDirty = true;
     bool m_bTouchConfirm = false;
     bool m_bTouchCreated = false;
@@ -243,9 +243,9 @@ private:
     std::array<std::uint32_t, kCells> m_auiTouchCell{};
     std::vector<std::uint32_t> m_vecTouchCandidates;
 
-    gui::CPanel* m_pMovilFondo = nullptr;
+    gui::CPanel* m_pTouchBackground = nullptr;
     gui::CStaticBox* m_pTouchTitle = nullptr;
-    gui::CButton* m_pMovilCerrar = nullptr;
+    gui::CButton* m_pTouchClose = nullptr;
     std::array<STouchColumn, 3> m_aTouchColumn{};
     gui::CStaticBox* m_pTouchLevelTitle = nullptr;
     gui::CStaticBox* m_pTouchLevel = nullptr;

@@ -172,11 +172,11 @@ void CItemUpgradeGui::MovilCrear()
     constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT;
     constexpr unsigned int kCenter = gui::CStaticBox::TEXT_STYLE_CENTER;
 
-    m_pMovilFondo = GuiTouchPanel(m_pDlgMain, {"qirna_panel_ancho.png", 14, 18, 32, 238}, 1080, 600);
-    m_pMovilFondo->Enable(true);
+    m_pTouchBackground = GuiTouchPanel(m_pDlgMain, {"qirna_panel_ancho.png", 14, 18, 32, 238}, 1080, 600);
+    m_pTouchBackground->Enable(true);
     m_pTouchTitle = label(940, 46, 260, cum::kTitle, kLeft);
-    m_pMovilCerrar = MovilW::RoundCloseButton(m_pDlgMain);
-    m_vecSlots.push_back(m_pMovilCerrar->SigClicked().Connect(this, &CItemUpgradeGui::OnClickExitBtn));
+    m_pTouchClose = MovilW::RoundCloseButton(m_pDlgMain);
+    m_vecSlots.push_back(m_pTouchClose->SigClicked().Connect(this, &CItemUpgradeGui::OnClickExitBtn));
     for (int k = 0; k < 3; ++k) {
         STouchColumn& column = m_aTouchColumn[k];
         column.pCaption = label(190, 34, 165, cum::kCaption, kLeft);
@@ -288,16 +288,16 @@ void CItemUpgradeGui::MovilUbicar()
     const int w = screenW > 1103 ? 1080 : screenW - 24;
     const int hp = std::max(screenH, 624);
     const int h = hp - 24;
-    m_iMovilAncho = w;
-    m_iMovilAlto = h;
+    m_iTouchWidth = w;
+    m_iTouchHeight = h;
     m_iTouchRows = screenH >= 734 ? 4 : (hp - 234) / 100;
     const int x0 = std::max(0, (screenW - w) / 2);
     const int y0 = std::max(0, (screenH - h) / 2);
     m_pDlgMain->SetPosition(CRectangle(x0, y0, x0 + w, y0 + h));
 
-    GuiPanelRect(m_pMovilFondo, 0, 0, w, h);
+    GuiPanelRect(m_pTouchBackground, 0, 0, w, h);
     m_pTouchTitle->SetPosition(28, 18);
-    m_pMovilCerrar->SetPosition(w - 88, 10);
+    m_pTouchClose->SetPosition(w - 88, 10);
     for (int k = 0; k < 3; ++k) {
         STouchColumn& column = m_aTouchColumn[k];
         const int x = cum::kColumnX[k];
@@ -400,8 +400,8 @@ void CItemUpgradeGui::MovilRefrescar()
         c->Show(true);
     m_vecCoveredByResult.clear();
     const bool picker = m_iTouchPicker >= 0;
-    cum::ShowIf(m_pMovilCerrar, true);
-    cum::Clickable(m_pMovilCerrar, !busy);
+    cum::ShowIf(m_pTouchClose, true);
+    cum::Clickable(m_pTouchClose, !busy);
     cum::SetText(m_pTouchTitle, picker ? cum::kPickerTitles[m_iTouchPicker] : L"Mejora de equipo");
 
     const std::uint32_t pieces[3] = {m_hStone, m_hGuard, m_hItem};

@@ -30,7 +30,7 @@ namespace cmovilinfoitem_detail {
 
 struct SSlot {
     std::uint32_t mascara;
-    int primera, segunda;
+    int first, segunda;
 };
 constexpr SSlot k_aRanuras[] = {
     {0x1, 0, -1},     {0x2, 1, -1},     {0x4, 2, -1},     {0x8, 3, -1},     {0x10, 4, -1},
@@ -101,7 +101,7 @@ void Medir(const gui::CMDStaticBox* textBox, int& w, int& h)
 
 } // namespace cmovilinfoitem_detail
 
-CMovilInfoItemGui::CMovilInfoItemGui() : CMovilVentana<CMovilInfoItemGui>("MovilInfoItemGui") {}
+CMovilInfoItemGui::CMovilInfoItemGui() : CTouchWindow<CMovilInfoItemGui>("MovilInfoItemGui") {}
 
 CMovilInfoItemGui::~CMovilInfoItemGui() = default;
 
@@ -112,7 +112,7 @@ gui::CComponent* CMovilInfoItemGui::GetPanel() const
 
 bool CMovilInfoItemGui::Create()
 {
-    if (!CrearRaiz(0x7FFF))
+    if (!CreateRoot(0x7FFF))
         return false;
     CrearComponentes();
     for (RWS::CEventId* id : cmovilinfoitem_detail::kMensajes)
@@ -125,11 +125,11 @@ bool CMovilInfoItemGui::Create()
 void CMovilInfoItemGui::CrearComponentes()
 {
     using namespace cmovilinfoitem_detail;
-    m_pFondo = NuevoCaptor(m_pRoot, GuiColor(0, 0, 0, 150, 3000, 2000));
-    m_slotBackground = m_pFondo->SigClicked().Connect(this, &CMovilInfoItemGui::OnCerrar);
+    m_pBackground = NuevoCaptor(m_pRoot, GuiColor(0, 0, 0, 150, 3000, 2000));
+    m_slotBackground = m_pBackground->SigClicked().Connect(this, &CMovilInfoItemGui::OnCerrar);
     m_pPanel = NuevoCaptor(m_pRoot, GuiTextura("qirna_panel_alto.png", 14, 18, 32, 240, 680, 660));
-    m_pTitulo = GuiTouchText(m_pRoot, 520, 46, 240, 0x32AAFF, 0x04, L"Información del objeto");
-    m_pTitulo->Enable(false);
+    m_pTitle = GuiTouchText(m_pRoot, 520, 46, 240, 0x32AAFF, 0x04, L"Información del objeto");
+    m_pTitle->Enable(false);
     m_pIconFrame = GuiTouchPanel(m_pRoot, {nullptr, 20, 24, 40, 255}, 104, 104);
     m_pIconFrame->Enable(false);
     m_pIcon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
@@ -140,9 +140,9 @@ void CMovilInfoItemGui::CrearComponentes()
         m_apBox[i] = NuevaCaja(m_pRoot, kFuentes[i][0], kFuentes[i][1]);
         m_apComparacion[i] = NuevaCaja(m_pRoot, kFuentes[i][0], kFuentes[i][1]);
     }
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, 56, L"X", 260, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
+    m_pClose = MovilW::NuevoBoton(m_pRoot, 64, 56, L"X", 260, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
                                    160, 60, 40);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilInfoItemGui::OnCerrar);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilInfoItemGui::OnCerrar);
 }
 
 void CMovilInfoItemGui::Destroy()
@@ -152,15 +152,15 @@ void CMovilInfoItemGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    m_slotBackground = m_slotCerrar = gui::CSlot();
+    m_slotBackground = m_slotClose = gui::CSlot();
     if (m_pIcon)
         cmovilinfoitem_detail::SetIcon(m_pIcon, nullptr);
     ReleaseTexture();
     DestroyComponents();
     CQelPLGui::Destroy();
-    m_pFondo = m_pPanel = m_pCerrar = nullptr;
+    m_pBackground = m_pPanel = m_pClose = nullptr;
     m_pIcon = m_pIconFrame = m_pSlot = nullptr;
-    m_pTitulo = nullptr;
+    m_pTitle = nullptr;
     m_apBox = {};
     m_apComparacion = {};
 }
@@ -293,8 +293,8 @@ CQelSobItem* CMovilInfoItemGui::BuscarEquipado(const sITEM_TBLDAT* pTable, std::
     if (!fila)
         return nullptr;
     CQelSobItem* primero = nullptr;
-    if (fila->primera != -1) {
-        const std::uint32_t serial = avatarInventory->GetEquipItem(fila->primera);
+    if (fila->first != -1) {
+        const std::uint32_t serial = avatarInventory->GetEquipItem(fila->first);
         if (serial == uiExcluido)
             return nullptr;
         primero = ItemBySerial(serial);
@@ -352,8 +352,8 @@ void CMovilInfoItemGui::Construir()
     const int W = Vyr_ClientWidth(), H = Vyr_ClientHeight();
     const int A = m_iLeftLimit > 0 ? m_iLeftLimit : W;
     m_pRoot->SetPosition(CRectangle(0, 0, A, H));
-    BotonRect(m_pFondo, 0, 0, W, H);
-    m_pFondo->Show(m_iLeftLimit < 1);
+    BotonRect(m_pBackground, 0, 0, W, H);
+    m_pBackground->Show(m_iLeftLimit < 1);
     m_uiEquipped = kNinguno;
     SetIcon(m_pIcon, nullptr);
     ReleaseTexture();
@@ -441,9 +441,9 @@ void CMovilInfoItemGui::Construir()
     const int E = (H - ph) / 2;
     BotonRect(m_pPanel, D, E, pw, ph);
     // The title ends before the close button.
-    m_pTitulo->SetPosition(CRectangle(D + 24, E + 18, D + pw - 88, E + 64));
-    GuiTouchFitLine(m_pTitulo, L"Informaci\u00F3n del objeto", 240);
-    BotonRect(m_pCerrar, D + pw - 80, E + 14, 64, 56);
+    m_pTitle->SetPosition(CRectangle(D + 24, E + 18, D + pw - 88, E + 64));
+    GuiTouchFitLine(m_pTitle, L"Informaci\u00F3n del objeto", 240);
+    BotonRect(m_pClose, D + pw - 80, E + 14, 64, 56);
     m_pIconFrame->SetPosition(CRectangle(D + 24, E + 86, D + 128, E + 190));
     m_pSlot->SetPosition(CRectangle(D + 24, E + 86, D + 128, E + 190));
     m_pIcon->SetPosition(CRectangle(D + 28, E + 90, D + 124, E + 186));

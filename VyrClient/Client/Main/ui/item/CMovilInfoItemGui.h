@@ -25,7 +25,7 @@ class CInfoWindowGui;
 class CQelSobItem;
 struct sITEM_TBLDAT;
 
-class CMovilInfoItemGui : public CMovilVentana<CMovilInfoItemGui>, public RWS::CEventHandler, public IVyrTouchItemInfo
+class CMovilInfoItemGui : public CTouchWindow<CMovilInfoItemGui>, public RWS::CEventHandler, public IVyrTouchItemInfo
 {
 public:
     static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
@@ -62,8 +62,8 @@ public:
     gui::CMDStaticBox* GetBox(int iLevel) const { return m_apBox[iLevel]; }
     gui::CMDStaticBox* GetComparacion(int iLevel) const { return m_apComparacion[iLevel]; }
     gui::CComponent* GetPanel() const;
-    gui::CPanel* GetIcono() const { return m_pIcon; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
+    gui::CPanel* GetIcon() const { return m_pIcon; }
+    gui::CStaticBox* GetTitle() const { return m_pTitle; }
 
 private:
     void Abrir();
@@ -83,14 +83,14 @@ private:
     std::uint32_t m_uiEquipped = kNinguno;
     gui::CTexture* m_pIconTexture = nullptr;
 
-    gui::CButton* m_pFondo = nullptr;
+    gui::CButton* m_pBackground = nullptr;
     gui::CButton* m_pPanel = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CPanel* m_pIconFrame = nullptr;
     gui::CPanel* m_pIcon = nullptr;
     gui::CPanel* m_pSlot = nullptr;
     std::array<gui::CMDStaticBox*, kLevels> m_apBox{};
     std::array<gui::CMDStaticBox*, kLevels> m_apComparacion{};
-    gui::CButton* m_pCerrar = nullptr;
-    gui::CSlot m_slotBackground, m_slotCerrar;
+    gui::CButton* m_pClose = nullptr;
+    gui::CSlot m_slotBackground, m_slotClose;
 };

@@ -67,19 +67,19 @@ CMovilInventarioGui::~CMovilInventarioGui() = default;
 void CMovilInventarioGui::CreateWidgets()
 {
     using namespace cmovilinventario_detail;
-    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600);
-    for (int i = 0; i < kCeldas; ++i) {
-        m_apCelda[i] = touch_grid::NewCell(m_pRoot, true);
-        m_aslotCelda[i] = m_apCelda[i]->SigClicked().Connect(this, &CMovilInventarioGui::OnCelda);
+    m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600);
+    for (int i = 0; i < kCells; ++i) {
+        m_apCell[i] = touch_grid::NewCell(m_pRoot, true);
+        m_aslotCell[i] = m_apCell[i]->SigClicked().Connect(this, &CMovilInventarioGui::OnCelda);
     }
     m_pMark = touch_grid::NewMark(m_pRoot);
-    for (gui::CPanel*& icon : m_apIcono)
+    for (gui::CPanel*& icon : m_apIcon)
         icon = touch_grid::NewIcon(m_pRoot);
-    for (gui::CStaticBox*& count : m_apCuenta)
+    for (gui::CStaticBox*& count : m_apCount)
         count = touch_grid::NewCount(m_pRoot);
-    m_pTitulo = GuiTouchText(m_pRoot, 240, 46, 300, 0x32AAFF, 0x04, L"Inventario");
+    m_pTitle = GuiTouchText(m_pRoot, 240, 46, 300, 0x32AAFF, 0x04, L"Inventario");
     m_pMoney = GuiTouchText(m_pRoot, 330, 36, 200, 0x82CDFF, 0x04);
-    m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
+    m_pPage = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
     m_pLargeIcon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
     m_pLargeIcon->Show(false);
     m_pName1 = GuiTouchText(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
@@ -88,13 +88,13 @@ void CMovilInventarioGui::CreateWidgets()
     m_pHint = GuiTouchText(m_pRoot, 228, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
     m_pShortcutText = GuiTouchText(m_pRoot, 228, 24, 130, 0xBEBEBE, 0x08);
     m_pShortcutText->Show(false);
-    const char* flecha = "qirna_crear_flecha.png";
-    const char* flechaAbajo = "qirna_crear_flecha_abajo.png";
-    m_pCerrar = NuevoBoton(m_pRoot, 64, 56, L"X", 260, flecha, flechaAbajo, 160, 60, 40);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilInventarioGui::OnCerrar);
-    m_pPrev = NuevoBoton(m_pRoot, 64, 56, L"<", 280, flecha, flechaAbajo, 50, 56, 72);
+    const char* arrow = "qirna_crear_flecha.png";
+    const char* arrowPressed = "qirna_crear_flecha_abajo.png";
+    m_pClose = NuevoBoton(m_pRoot, 64, 56, L"X", 260, arrow, arrowPressed, 160, 60, 40);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilInventarioGui::OnCerrar);
+    m_pPrev = NuevoBoton(m_pRoot, 64, 56, L"<", 280, arrow, arrowPressed, 50, 56, 72);
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilInventarioGui::OnPrev);
-    m_pNext = NuevoBoton(m_pRoot, 64, 56, L">", 280, flecha, flechaAbajo, 50, 56, 72);
+    m_pNext = NuevoBoton(m_pRoot, 64, 56, L">", 280, arrow, arrowPressed, 50, 56, 72);
     m_slotNext = m_pNext->SigClicked().Connect(this, &CMovilInventarioGui::OnNext);
     const char* login = "qirna_login_boton.png";
     const char* loginDown = "qirna_login_boton_abajo.png";
@@ -117,18 +117,18 @@ void CMovilInventarioGui::CreateWidgets()
     }
     m_pCancelShortcut = NuevoBoton(m_pRoot, 228, 56, L"Cancelar", 180, sel, selDown, 110, 40, 40);
     m_pCancelShortcut->Show(false);
-    m_slotCancelar = m_pCancelShortcut->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajoCancelar);
+    m_slotCancel = m_pCancelShortcut->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajoCancelar);
 }
 
 void CMovilInventarioGui::Destroy()
 {
     StopFollowing();
-    for (gui::CSlot& slot : m_aslotCelda)
+    for (gui::CSlot& slot : m_aslotCell)
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotShortcut)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotPrev = m_slotNext = m_slotUse = m_slotInfo = m_slotEquip = m_slotAssign = m_slotDrop =
-        m_slotCancelar = gui::CSlot();
+    m_slotClose = m_slotPrev = m_slotNext = m_slotUse = m_slotInfo = m_slotEquip = m_slotAssign = m_slotDrop =
+        m_slotCancel = gui::CSlot();
     DestroyComponents();
     CQelPLGui::Destroy();
 }
@@ -172,15 +172,15 @@ void CMovilInventarioGui::Ubicar()
     m_iAltoPantalla = Vyr_ClientHeight();
     const int w = std::max(m_iAnchoPantalla, 796), h = std::max(m_iAltoPantalla, 624);
     m_pRoot->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
-    GuiPanelRect(m_pFondo, 0, 0, 780, h - 24);
-    m_pTitulo->SetPosition(28, 18);
+    GuiPanelRect(m_pBackground, 0, 0, 780, h - 24);
+    m_pTitle->SetPosition(28, 18);
     m_pMoney->SetPosition(264, 26);
-    m_pCerrar->SetPosition(696, 14);
-    for (int i = 0; i < kCeldas; ++i)
-        touch_grid::PlaceCell(m_apCelda[i], m_apIcono[i], m_apCuenta[i], 24 + 96 * (i % 5), 96 + 96 * (i / 5));
+    m_pClose->SetPosition(696, 14);
+    for (int i = 0; i < kCells; ++i)
+        touch_grid::PlaceCell(m_apCell[i], m_apIcon[i], m_apCount[i], 24 + 96 * (i % 5), 96 + 96 * (i / 5));
     m_pPrev->SetPosition(24, 584);
     m_pNext->SetPosition(432, 584);
-    m_pPagina->SetPosition(160, 594);
+    m_pPage->SetPosition(160, 594);
     GuiPanelRect(m_pLargeIcon, 594, 96, 96, 96);
     m_pHint->SetPosition(528, 116);
     m_pName1->SetPosition(528, 200);
@@ -231,20 +231,20 @@ void CMovilInventarioGui::Refrescar()
         m_uiSeleccion = kNinguno;
     }
     const int n = static_cast<int>(m_vecItems.size());
-    touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
+    touch_grid::FitPages(n, kCells, m_iPagina, m_iPaginas);
     m_pMark->Show(false);
-    for (int i = 0; i < kCeldas; ++i) {
-        const int j = kCeldas * m_iPagina + i;
+    for (int i = 0; i < kCells; ++i) {
+        const int j = kCells * m_iPagina + i;
         CQelSobItem* item = j < n ? Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
         m_auiCells[i] = item ? item->GetSerialID() : kNinguno;
         const CQelSobItemAttr* a = Attributes(item);
-        touch_grid::ShowCell(m_apCelda[i], m_apIcono[i], m_apCuenta[i], item, item != nullptr, a && Expired(a));
+        touch_grid::ShowCell(m_apCell[i], m_apIcon[i], m_apCount[i], item, item != nullptr, a && Expired(a));
         if (item && m_auiCells[i] == m_uiSeleccion) {
             GuiPanelRect(m_pMark, 24 + 96 * (i % 5), 96 + 96 * (i / 5), 88, 88);
             m_pMark->Show(true);
         }
     }
-    touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas);
+    touch_grid::ShowPager(m_pPage, m_pPrev, m_pNext, m_iPagina, m_iPaginas);
 
     CQelSobItem* s = Chosen();
     m_pHint->Show(!s);
@@ -307,7 +307,7 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
         dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kQuickSlotBar)) : nullptr;
     if (!bar)
         return;
-    constexpr unsigned int kVerde = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kBlanco = 0xFFFFFF;
+    constexpr unsigned int kVerde = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kWhite = 0xFFFFFF;
     if (m_bShortcutMode) {
         m_pShortcutText->SetText(L"n* ocupado, [n] ya está");
         m_pShortcutText->SetTextColor(kNaranja, 1);
@@ -327,7 +327,7 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
             color = kVerde;
         } else if (bar->IsSlotVacio(k)) {
             rotulo = n;
-            color = kBlanco;
+            color = kWhite;
         }
         m_apShortcut[k]->SetText(rotulo.c_str());
         m_apShortcut[k]->SetTextUpColor(color);
@@ -356,11 +356,11 @@ void CMovilInventarioGui::AsignarAtajo(int iPosition)
 
 void CMovilInventarioGui::OnCelda(gui::CComponent* pComponent)
 {
-    const auto it = std::find(m_apCelda.begin(), m_apCelda.end(), pComponent);
-    if (it == m_apCelda.end() || m_auiCells[static_cast<std::size_t>(it - m_apCelda.begin())] == kNinguno)
+    const auto it = std::find(m_apCell.begin(), m_apCell.end(), pComponent);
+    if (it == m_apCell.end() || m_auiCells[static_cast<std::size_t>(it - m_apCell.begin())] == kNinguno)
         return;
     m_bShortcutMode = false;
-    m_uiSeleccion = m_auiCells[static_cast<std::size_t>(it - m_apCelda.begin())];
+    m_uiSeleccion = m_auiCells[static_cast<std::size_t>(it - m_apCell.begin())];
     Refrescar();
     if (Chosen())
         OnInfo(nullptr);

@@ -23,7 +23,7 @@ class CQelSobItem;
 class CMovilInventarioGui : public CTouchGridWindow<CMovilInventarioGui>
 {
 public:
-    static constexpr int kCeldas = 25, kShortcuts = 10;
+    static constexpr int kCells = 25, kShortcuts = 10;
     static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
 
     CMovilInventarioGui();
@@ -56,19 +56,19 @@ public:
     static bool ShortcutRule(const CQelSobItem* item);
 
     std::uint32_t GetSelection() const { return m_uiSeleccion; }
-    int GetPagina() const { return m_iPagina; }
+    int GetPage() const { return m_iPagina; }
     int GetPages() const { return m_iPaginas; }
     bool GetShortcutMode() const { return m_bShortcutMode; }
     // The caption last given to numbered shortcut button k.
     const std::wstring& GetShortcutLabel(int k) const { return m_awstrShortcut[k]; }
     gui::CStaticBox* GetShortcutText() const { return m_pShortcutText; }
     const std::vector<std::uint32_t>& GetItems() const { return m_vecItems; }
-    std::uint32_t GetCelda(int i) const { return m_auiCells[i]; }
-    gui::CButton* GetCellButton(int i) const { return m_apCelda[i]; }
-    gui::CStaticBox* GetCuenta(int i) const { return m_apCuenta[i]; }
+    std::uint32_t GetCell(int i) const { return m_auiCells[i]; }
+    gui::CButton* GetCellButton(int i) const { return m_apCell[i]; }
+    gui::CStaticBox* GetCount(int i) const { return m_apCount[i]; }
     gui::CStaticBox* GetMoney() const { return m_pMoney; }
-    gui::CStaticBox* GetPaginaTexto() const { return m_pPagina; }
-    gui::CStaticBox* GetNombre(int i) const { return i == 0 ? m_pName1 : m_pName2; }
+    gui::CStaticBox* GetPageText() const { return m_pPage; }
+    gui::CStaticBox* GetName(int i) const { return i == 0 ? m_pName1 : m_pName2; }
     gui::CStaticBox* GetAmount() const { return m_pAmount; }
     gui::CStaticBox* GetHint() const { return m_pHint; }
     gui::CButton* GetUse() const { return m_pUse; }
@@ -88,24 +88,24 @@ private:
     int m_iPagina = 0;
     int m_iPaginas = 1;
     int m_iAnchoPantalla = 0, m_iAltoPantalla = 0;
-    std::array<std::uint32_t, kCeldas> m_auiCells{};
+    std::array<std::uint32_t, kCells> m_auiCells{};
     std::vector<std::uint32_t> m_vecItems;
 
-    gui::CPanel* m_pFondo = nullptr;
-    std::array<gui::CButton*, kCeldas> m_apCelda{};
+    gui::CPanel* m_pBackground = nullptr;
+    std::array<gui::CButton*, kCells> m_apCell{};
     gui::CPanel* m_pMark = nullptr;
-    std::array<gui::CPanel*, kCeldas> m_apIcono{};
-    std::array<gui::CStaticBox*, kCeldas> m_apCuenta{};
-    gui::CStaticBox* m_pTitulo = nullptr;
+    std::array<gui::CPanel*, kCells> m_apIcon{};
+    std::array<gui::CStaticBox*, kCells> m_apCount{};
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pMoney = nullptr;
-    gui::CStaticBox* m_pPagina = nullptr;
+    gui::CStaticBox* m_pPage = nullptr;
     gui::CPanel* m_pLargeIcon = nullptr;
     gui::CStaticBox* m_pName1 = nullptr;
     gui::CStaticBox* m_pName2 = nullptr;
     gui::CStaticBox* m_pAmount = nullptr;
     gui::CStaticBox* m_pHint = nullptr;
     gui::CStaticBox* m_pShortcutText = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pNext = nullptr;
     gui::CButton* m_pUse = nullptr;
@@ -117,8 +117,8 @@ private:
     gui::CButton* m_pCancelShortcut = nullptr;
     std::array<std::wstring, kShortcuts> m_awstrShortcut{};
 
-    std::array<gui::CSlot, kCeldas> m_aslotCelda;
+    std::array<gui::CSlot, kCells> m_aslotCell;
     std::array<gui::CSlot, kShortcuts> m_aslotShortcut;
-    gui::CSlot m_slotCerrar, m_slotPrev, m_slotNext, m_slotUse, m_slotInfo, m_slotEquip, m_slotAssign, m_slotDrop,
-        m_slotCancelar;
+    gui::CSlot m_slotClose, m_slotPrev, m_slotNext, m_slotUse, m_slotInfo, m_slotEquip, m_slotAssign, m_slotDrop,
+        m_slotCancel;
 };

@@ -112,11 +112,11 @@ void CContractGui::CrearMovil()
         unsigned char r, g, b;
         Handler handler;
     } buttons[] = {
-        {m_pAgreement, m_pMovilAgreement, "DST_CONTRACT_ACCEPT", "qirna_crear_sig.png", "qirna_crear_sig_abajo.png",
+        {m_pAgreement, m_pTouchAgreement, "DST_CONTRACT_ACCEPT", "qirna_crear_sig.png", "qirna_crear_sig_abajo.png",
          255, 140, 20, &CContractGui::OnClicked_AgreementButton},
-        {m_pOK, m_pMovilOK, "DST_LOBBY_OK", "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 255, 140, 20,
+        {m_pOK, m_pTouchOK, "DST_LOBBY_OK", "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 255, 140, 20,
          &CContractGui::OnClicked_OKButton},
-        {m_pCancel, m_pMovilCancel, "DST_CONTRACT_NOT_ACCEPT", "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50,
+        {m_pCancel, m_pTouchCancel, "DST_CONTRACT_NOT_ACCEPT", "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50,
          56, 72, &CContractGui::OnClicked_CancelButton},
     };
     for (const auto& b : buttons) {
@@ -141,7 +141,7 @@ void CContractGui::Destroy()
         m_bLinked = false;
     }
     m_vecSlots.clear();
-    for (gui::CButton** made : {&m_pMovilAgreement, &m_pMovilOK, &m_pMovilCancel}) {
+    for (gui::CButton** made : {&m_pTouchAgreement, &m_pTouchOK, &m_pTouchCancel}) {
         delete *made;
         *made = nullptr;
     }

@@ -56,9 +56,9 @@ private:
     gui::CButton* m_pOK = nullptr;
     gui::CButton* m_pCancel = nullptr;
     // The buttons made in code by the touch layout; the script's stay hidden.
-    gui::CButton* m_pMovilAgreement = nullptr;
-    gui::CButton* m_pMovilOK = nullptr;
-    gui::CButton* m_pMovilCancel = nullptr;
+    gui::CButton* m_pTouchAgreement = nullptr;
+    gui::CButton* m_pTouchOK = nullptr;
+    gui::CButton* m_pTouchCancel = nullptr;
     CSurfaceGui m_surBackdrop;
     CSurfaceGui m_surPanel;
     std::vector<gui::CSlot> m_vecSlots;

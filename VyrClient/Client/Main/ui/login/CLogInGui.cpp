@@ -201,7 +201,7 @@ int CLogInGui::Create()
     return 1;
 }
 
-void CLogInGui::CrearArte()
+void CLogInGui::CreateArt()
 {
     m_pArt = new gui::CPanel(CRectangle(0, 0, 1, 1), m_pParent, Surfaces());
     std::string name = GuiArteAlAzar("qirna_login_fondo");
@@ -218,7 +218,7 @@ void CLogInGui::CrearArte()
 
 void CLogInGui::CrearMovil()
 {
-    CrearArte();
+    CreateArt();
     gui::CSurface logo = ImageOfFile(m_vecTextures, "qirna_login_logo.png");
     m_iLogoWidth = logo.m_pTexture ? logo.m_BaseShot.rtRect.GetWidth() : 0;
     m_iLogoHeight = logo.m_pTexture ? logo.m_BaseShot.rtRect.GetHeight() : 0;

@@ -68,7 +68,7 @@ private:
     void ApplySavedSession(bool moveFocus);
     void ShowStatus(const std::wstring& text);
     void ClearPassword();
-    void CrearArte();
+    void CreateArt();
     void LocateDesktop(int width, int height);
 
     gui::CComponent* m_pParent = nullptr;

@@ -38,7 +38,7 @@
 #include <iterator>
 
 namespace cmailbuzonmovil_detail {
-constexpr unsigned int kBlanco = 0xFFFFFF, kGris = 0xC8B8B4, kNaranja = 0x32AAFF, kUnreadColor = 0x82CDFF,
+constexpr unsigned int kWhite = 0xFFFFFF, kGris = 0xC8B8B4, kNaranja = 0x32AAFF, kUnreadColor = 0x82CDFF,
                        kAttachmentColor = 0x82EB78, kRojo = 0x2D13ED;
 constexpr std::size_t kSenderMost = 17, kTextBufferSize = 129, kPreviewMost = 26;
 constexpr const char* kSel = "qirna_sel_boton2.png";
@@ -129,25 +129,25 @@ void CMailBuzonMovil::Crear()
     const auto clic = [this](gui::CButton* b, void (CMailBuzonMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = AddToPage(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696), nullptr);
-    m_pFondo->Enable(true);
-    const SGuiTouchLook tarjeta{"qirna_sel_tarjeta.png", 50, 56, 72, 230};
+    m_pBackground = AddToPage(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696), nullptr);
+    m_pBackground->Enable(true);
+    const SGuiTouchLook card{"qirna_sel_tarjeta.png", 50, 56, 72, 230};
     const SGuiTouchLook cardOn{"qirna_sel_tarjeta_on.png", 80, 50, 10, 230};
     for (std::size_t i = 0; i < kRows; ++i) {
-        m_apTarjeta[i] = AddToPage(GuiTouchButton(root, 614, 100, tarjeta, cardOn, cardOn, tarjeta), B);
-        GuiTouchButtonText(m_apTarjeta[i], L"", 150, kBlanco, 0);
-        clic(m_apTarjeta[i], &CMailBuzonMovil::OnCard);
-        m_apRemitente[i] = AddToPage(GuiTouchText(root, 300, 36, 170, kBlanco, 0x04), B);
+        m_apCard[i] = AddToPage(GuiTouchButton(root, 614, 100, card, cardOn, cardOn, card), B);
+        GuiTouchButtonText(m_apCard[i], L"", 150, kWhite, 0);
+        clic(m_apCard[i], &CMailBuzonMovil::OnCard);
+        m_apRemitente[i] = AddToPage(GuiTouchText(root, 300, 36, 170, kWhite, 0x04), B);
         m_apPreview[i] = AddToPage(GuiTouchText(root, 310, 30, 135, kGris, 0x04), B);
-        m_apEstado[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kNaranja, 0x10), B);
-        m_apResta[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kBlanco, 0x10), B);
+        m_apState[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kNaranja, 0x10), B);
+        m_apResta[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kWhite, 0x10), B);
         m_apBloqueo[i] = AddToPage(MovilW::NuevoBoton(root, 70, 40, L"Libre", 120, kSel, kSelDown, 50, 56, 72), B);
         clic(m_apBloqueo[i], &CMailBuzonMovil::OnLock);
         m_apCheck[i] = AddToPage(MovilW::NuevoBoton(root, 70, 40, L"[ ]", 150, kSel, kSelDown, 50, 56, 72), B);
         clic(m_apCheck[i], &CMailBuzonMovil::OnCheck);
     }
-    m_pVacio = AddToPage(GuiTouchText(root, 800, 60, 220, kGris, 0x08, L"No tienes correos"), B);
-    m_pPaginaTexto = AddToPage(GuiTouchText(root, 140, 36, 180, kBlanco, 0x08), B);
+    m_pEmpty = AddToPage(GuiTouchText(root, 800, 60, 220, kGris, 0x08, L"No tienes correos"), B);
+    m_pPageText = AddToPage(GuiTouchText(root, 140, 36, 180, kWhite, 0x08), B);
     m_pPrev = AddToPage(MovilW::NuevoBoton(root, 64, 56, L"<", 280, kArrow, kArrowDown, 50, 56, 72), B);
     clic(m_pPrev, &CMailBuzonMovil::OnPrev);
     m_pNext = AddToPage(MovilW::NuevoBoton(root, 64, 56, L">", 280, kArrow, kArrowDown, 50, 56, 72), B);
@@ -160,9 +160,9 @@ void CMailBuzonMovil::Crear()
     clic(m_pDelete, &CMailBuzonMovil::OnBorrar);
 
     // The writing page.
-    const SGuiTouchLook campo{"qirna_login_campo.png", 235, 235, 240, 255};
-    m_pRecipientBackground = AddToPage(GuiTouchPanel(root, campo, 560, 64), E);
-    m_pBodyBackground = AddToPage(GuiTouchPanel(root, campo, 560, 64), E);
+    const SGuiTouchLook field{"qirna_login_campo.png", 235, 235, 240, 255};
+    m_pRecipientBackground = AddToPage(GuiTouchPanel(root, field, 560, 64), E);
+    m_pBodyBackground = AddToPage(GuiTouchPanel(root, field, 560, 64), E);
     m_pAdjuntos = AddToPage(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100), E);
     m_pFrame = AddToPage(GuiTouchPanel(root, {"qirna_ranura.png", 60, 64, 90, 220}, 84, 84), E);
     m_pRecipient = AddToPage(MovilW::NuevoInput(root, 530, 44, 200, CMailSystemGui::kNameMost, false), E);
@@ -173,15 +173,15 @@ void CMailBuzonMovil::Crear()
     }
     m_pItemIcon = AddToPage(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64), E);
     m_pToLabel = AddToPage(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Para"), E);
-    m_pMensaje = AddToPage(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Mensaje"), E);
+    m_pMessage = AddToPage(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Mensaje"), E);
     m_pLength = AddToPage(GuiTouchText(root, 200, 30, 130, kGris, 0x10), E);
     m_pAttachmentsTitle = AddToPage(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Adjuntos"), E);
-    m_pName1 = AddToPage(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
-    m_pName2 = AddToPage(GuiTouchText(root, 280, 32, 160, kBlanco, 0x04), E);
+    m_pName1 = AddToPage(GuiTouchText(root, 280, 32, 160, kWhite, 0x04), E);
+    m_pName2 = AddToPage(GuiTouchText(root, 280, 32, 160, kWhite, 0x04), E);
     m_pItemCount = AddToPage(GuiTouchText(root, 280, 30, 140, kUnreadColor, 0x04), E);
-    m_pKolda = AddToPage(GuiTouchText(root, 200, 32, 150, kBlanco, 0x04, L"Kolda"), E);
+    m_pKolda = AddToPage(GuiTouchText(root, 200, 32, 150, kWhite, 0x04, L"Kolda"), E);
     m_pAmount = AddToPage(GuiTouchText(root, 300, 44, 230, kUnreadColor, 0x04), E);
-    m_pDias = AddToPage(GuiTouchText(root, 240, 36, 150, kBlanco, 0x04), E);
+    m_pDias = AddToPage(GuiTouchText(root, 240, 36, 150, kWhite, 0x04), E);
     m_pCosto = AddToPage(GuiTouchText(root, 560, 30, 140, kGris, 0x04), E);
     m_pChoose = AddToPage(MovilW::NuevoBoton(root, 200, 52, L"Elegir objeto", 150, kSel, kSelDown, 50, 56, 72), E);
     clic(m_pChoose, &CMailBuzonMovil::OnElegir);
@@ -207,14 +207,14 @@ void CMailBuzonMovil::Crear()
     clic(m_pClear, &CMailBuzonMovil::OnLimpiar);
 
     // The frame.
-    m_pTitulo = AddToPage(GuiTouchText(root, 600, 46, 260, kNaranja, 0x04, L"Correo"), nullptr);
+    m_pTitle = AddToPage(GuiTouchText(root, 600, 46, 260, kNaranja, 0x04, L"Correo"), nullptr);
     m_pMailboxTab = AddToPage(MovilW::NuevoTab(root, 240, 56, L"Buzón", 170), nullptr);
     clic(m_pMailboxTab, &CMailBuzonMovil::OnTabBuzon);
     m_pWriteTab = AddToPage(MovilW::NuevoTab(root, 240, 56, L"Escribir", 170), nullptr);
     clic(m_pWriteTab, &CMailBuzonMovil::OnTabEscribir);
-    m_pCerrar = AddToPage(MovilW::RoundCloseButton(root),
+    m_pClose = AddToPage(MovilW::RoundCloseButton(root),
                       nullptr);
-    clic(m_pCerrar, &CMailBuzonMovil::OnCerrar);
+    clic(m_pClose, &CMailBuzonMovil::OnCerrar);
     HideTouch();
 }
 
@@ -238,7 +238,7 @@ void CMailBuzonMovil::Cerrar()
 {
     if (!m_bEnBase)
         return;
-    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente())
+    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existing())
         selector->Cerrar();
     bm::SetTyping(0);
     ClearInputs();
@@ -262,21 +262,21 @@ void CMailBuzonMovil::Disponer()
     SizeBase(1300, 1000, 700, 640);
     const int W = m_iAnchoBase, H = m_iAltoBase;
     const int C = (W - 72) / 2;
-    GuiPanelRect(m_pFondo, 0, 0, W, H);
+    GuiPanelRect(m_pBackground, 0, 0, W, H);
     for (int i = 0; i < kRows; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int x = i % 2 == 0 ? 24 : C + 48, y = 146 + 112 * (i / 2);
         // A card spans its column: at the full 614 the left ones would run under the right ones.
-        GuiButtonRect(m_apTarjeta[k], x, y, std::min(614, C), 100);
+        GuiButtonRect(m_apCard[k], x, y, std::min(614, C), 100);
         m_apRemitente[k]->SetPosition(x + 18, y + 8);
         m_apPreview[k]->SetPosition(x + 18, y + 54);
-        m_apEstado[k]->SetPosition(x + C - 290, y + 10);
+        m_apState[k]->SetPosition(x + C - 290, y + 10);
         m_apResta[k]->SetPosition(x + C - 290, y + 56);
         m_apBloqueo[k]->SetPosition(x + C - 84, y + 8);
         m_apCheck[k]->SetPosition(x + C - 84, y + 52);
     }
-    m_pVacio->SetPosition((W - 800) / 2, 266);
-    m_pPaginaTexto->SetPosition(94, H - 78);
+    m_pEmpty->SetPosition((W - 800) / 2, 266);
+    m_pPageText->SetPosition(94, H - 78);
     m_pPrev->SetPosition(24, H - 88);
     m_pNext->SetPosition(240, H - 88);
     if (W >= 1180) {
@@ -298,7 +298,7 @@ void CMailBuzonMovil::Disponer()
     m_pBody->SetPosition(CRectangle(40, 308, 40 + W - 504, 308 + H - 444));
     GuiPanelRect(m_pItemIcon, W - 398, 198, 64, 64);
     m_pToLabel->SetPosition(28, 150);
-    m_pMensaje->SetPosition(28, 262);
+    m_pMessage->SetPosition(28, 262);
     m_pLength->SetPosition(W - 648, 262);
     m_pAttachmentsTitle->SetPosition(W - 408, 152);
     m_pName1->SetPosition(W - 308, 188);
@@ -319,10 +319,10 @@ void CMailBuzonMovil::Disponer()
     m_pSend->SetPosition(W - 264, H - 88);
     m_pClear->SetPosition(W - 480, H - 84);
 
-    m_pTitulo->SetPosition(28, 18);
+    m_pTitle->SetPosition(28, 18);
     m_pMailboxTab->SetPosition(24, 80);
     m_pWriteTab->SetPosition(276, 80);
-    m_pCerrar->SetPosition(W - 88, 8);
+    m_pClose->SetPosition(W - 88, 8);
 }
 
 bool CMailBuzonMovil::Escribiendo() const
@@ -409,27 +409,27 @@ void CMailBuzonMovil::RefrescarBuzon()
         const auto position = static_cast<std::uint32_t>(m_iPagina * kRows + i);
         m_abFila[k] = mail->GetMail(m, position, 1) && m.byMailType != 0;
         for (gui::CComponent* widget :
-             std::initializer_list<gui::CComponent*>{m_apTarjeta[k], m_apRemitente[k], m_apPreview[k], m_apEstado[k],
+             std::initializer_list<gui::CComponent*>{m_apCard[k], m_apRemitente[k], m_apPreview[k], m_apState[k],
                                                      m_apResta[k], m_apBloqueo[k], m_apCheck[k]})
             Mostrar(widget, m_abFila[k]);
         if (!m_abFila[k])
             continue;
         m_apRemitente[k]->SetText(Unidades(m.wszFromName, kSenderMost).c_str());
-        m_apRemitente[k]->SetTextColor(m.bIsRead ? kBlanco : kUnreadColor, 0);
+        m_apRemitente[k]->SetTextColor(m.bIsRead ? kWhite : kUnreadColor, 0);
         m_apPreview[k]->SetText(MailMovilW::Linea(MailMovilW::TextoCorreo(m), kPreviewMost).c_str());
         const bool pendiente = m.byMailType != 1 && !m.bIsAccept;
         std::wstring estado = m.bIsRead ? L"" : L"NUEVO";
         if (pendiente)
             estado += estado.empty() ? L"ADJUNTO" : L" + ADJUNTO";
-        m_apEstado[k]->SetText(estado.c_str());
-        m_apEstado[k]->SetTextColor(pendiente ? kAttachmentColor : kNaranja, 0);
+        m_apState[k]->SetText(estado.c_str());
+        m_apState[k]->SetTextColor(pendiente ? kAttachmentColor : kNaranja, 0);
         if (m.bIsLock) {
             m_apResta[k]->SetText(DisplayText("DST_MAILSYSTEM_MAIL_EXPIRED_DAY_LOCK").c_str());
-            m_apResta[k]->SetTextColor(kBlanco, 0);
+            m_apResta[k]->SetTextColor(kWhite, 0);
         } else {
             const wchar_t* left = Logic_GetMailRemainTimeString(m.endTime);
             m_apResta[k]->SetText(left ? left : L"");
-            m_apResta[k]->SetTextColor(Logic_IsMailRemainTimeOverDay(m.endTime) ? kBlanco : kRojo, 0);
+            m_apResta[k]->SetTextColor(Logic_IsMailRemainTimeOverDay(m.endTime) ? kWhite : kRojo, 0);
         }
         GuiTouchButtonText(m_apBloqueo[k], m.bIsLock ? L"Bloq." : L"Libre", 120, 0x969696);
         const bool marcado = std::find(m_vecMarcados.begin(), m_vecMarcados.end(), m.mailID) != m_vecMarcados.end();
@@ -437,10 +437,10 @@ void CMailBuzonMovil::RefrescarBuzon()
     }
     wchar_t text[32];
     std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
-    m_pPaginaTexto->SetText(text);
+    m_pPageText->SetText(text);
     m_pPrev->Enable(m_iPagina > 0);
     m_pNext->Enable(m_iPagina < m_iPaginas - 1);
-    Mostrar(m_pVacio, n == 0);
+    Mostrar(m_pEmpty, n == 0);
     m_pDelete->Enable(!m_vecMarcados.empty());
 }
 
@@ -526,7 +526,7 @@ int CMailBuzonMovil::RowOf(gui::CComponent* pComponent, const std::array<gui::CB
 
 void CMailBuzonMovil::OnCard(gui::CComponent* pComponent)
 {
-    const int i = RowOf(pComponent, m_apTarjeta);
+    const int i = RowOf(pComponent, m_apCard);
     if (i < 0 || !CQelSLGlobal::FindAvatar())
         return;
     const sMAIL_PROFILE& m = m_aCorreo[static_cast<std::size_t>(i)];
@@ -655,7 +655,7 @@ void CMailBuzonMovil::OnElegir(gui::CComponent*)
     std::vector<std::uint32_t> excluidos;
     if (m_pMailGui->AttachedItem() != CMailSystemGui::kNoItem)
         excluidos.push_back(m_pMailGui->AttachedItem());
-    selector->Abrir(this, CMovilSelectorItems::USO_CORREO_O_VENTA, std::move(excluidos),
+    selector->Abrir(this, CMovilSelectorItems::USE_MAIL_OR_SALE, std::move(excluidos),
                     L"Elige el objeto que vas a adjuntar");
 }
 

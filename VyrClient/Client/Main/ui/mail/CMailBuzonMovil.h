@@ -73,19 +73,19 @@ public:
     void OnLimpiar(gui::CComponent*);
 
     int Page() const { return m_iPagina; }
-    int Paginas() const { return m_iPaginas; }
+    int PageCount() const { return m_iPaginas; }
     const std::vector<std::uint32_t>& Marcados() const { return m_vecMarcados; }
     bool RowFilled(int i) const { return m_abFila[static_cast<std::size_t>(i)]; }
     const sMAIL_PROFILE& Mail(int i) const { return m_aCorreo[static_cast<std::size_t>(i)]; }
-    gui::CButton* Card(int i) const { return m_apTarjeta[static_cast<std::size_t>(i)]; }
+    gui::CButton* Card(int i) const { return m_apCard[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Remitente(int i) const { return m_apRemitente[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Preview(int i) const { return m_apPreview[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* Estado(int i) const { return m_apEstado[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* Estado(int i) const { return m_apState[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Resta(int i) const { return m_apResta[static_cast<std::size_t>(i)]; }
     gui::CButton* Bloqueo(int i) const { return m_apBloqueo[static_cast<std::size_t>(i)]; }
     gui::CButton* CheckButton(int i) const { return m_apCheck[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* EmptyText() const { return m_pVacio; }
-    gui::CStaticBox* PageText() const { return m_pPaginaTexto; }
+    gui::CStaticBox* EmptyText() const { return m_pEmpty; }
+    gui::CStaticBox* PageText() const { return m_pPageText; }
     gui::CButton* Prev() const { return m_pPrev; }
     gui::CButton* Next() const { return m_pNext; }
     gui::CButton* Recargar() const { return m_pRecargar; }
@@ -93,8 +93,8 @@ public:
     gui::CButton* DeleteButton() const { return m_pDelete; }
     gui::CButton* MailboxTab() const { return m_pMailboxTab; }
     gui::CButton* WriteTab() const { return m_pWriteTab; }
-    gui::CButton* CloseButton() const { return m_pCerrar; }
-    gui::CPanel* Background() const { return m_pFondo; }
+    gui::CButton* CloseButton() const { return m_pClose; }
+    gui::CPanel* Background() const { return m_pBackground; }
     gui::CInputBox* Recipient() const { return m_pRecipient; }
     gui::CInputBox* Body() const { return m_pBody; }
     gui::CStaticBox* LengthText() const { return m_pLength; }
@@ -145,25 +145,25 @@ private:
     std::array<sMAIL_PROFILE, kRows> m_aCorreo{};
     std::array<bool, kRows> m_abFila{};
 
-    gui::CPanel* m_pFondo = nullptr;
-    std::array<gui::CButton*, kRows> m_apTarjeta{}, m_apBloqueo{}, m_apCheck{};
-    std::array<gui::CStaticBox*, kRows> m_apRemitente{}, m_apPreview{}, m_apEstado{}, m_apResta{};
-    gui::CStaticBox* m_pVacio = nullptr;
-    gui::CStaticBox* m_pPaginaTexto = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
+    std::array<gui::CButton*, kRows> m_apCard{}, m_apBloqueo{}, m_apCheck{};
+    std::array<gui::CStaticBox*, kRows> m_apRemitente{}, m_apPreview{}, m_apState{}, m_apResta{};
+    gui::CStaticBox* m_pEmpty = nullptr;
+    gui::CStaticBox* m_pPageText = nullptr;
     gui::CButton *m_pPrev = nullptr, *m_pNext = nullptr, *m_pRecargar = nullptr, *m_pAway = nullptr,
                  *m_pDelete = nullptr;
     // The writing page.
     gui::CPanel *m_pRecipientBackground = nullptr, *m_pBodyBackground = nullptr, *m_pAdjuntos = nullptr, *m_pFrame = nullptr,
                 *m_pItemIcon = nullptr;
     gui::CInputBox *m_pRecipient = nullptr, *m_pBody = nullptr;
-    gui::CStaticBox *m_pToLabel = nullptr, *m_pMensaje = nullptr, *m_pLength = nullptr, *m_pAttachmentsTitle = nullptr,
+    gui::CStaticBox *m_pToLabel = nullptr, *m_pMessage = nullptr, *m_pLength = nullptr, *m_pAttachmentsTitle = nullptr,
                     *m_pName1 = nullptr, *m_pName2 = nullptr, *m_pItemCount = nullptr, *m_pKolda = nullptr,
                     *m_pAmount = nullptr, *m_pDias = nullptr, *m_pCosto = nullptr;
     gui::CButton *m_pChoose = nullptr, *m_pRemove = nullptr, *m_pSinKolda = nullptr, *m_pSendKolda = nullptr,
                  *m_pCobrarKolda = nullptr, *m_pQuantity = nullptr, *m_pFewerDays = nullptr, *m_pDiasMas = nullptr,
                  *m_pSend = nullptr, *m_pClear = nullptr;
     // The frame.
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CButton *m_pMailboxTab = nullptr, *m_pWriteTab = nullptr, *m_pCerrar = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CButton *m_pMailboxTab = nullptr, *m_pWriteTab = nullptr, *m_pClose = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

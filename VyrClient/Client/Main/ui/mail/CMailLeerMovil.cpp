@@ -69,15 +69,15 @@ void CMailLeerMovil::Crear()
     const auto clic = [this](gui::CButton* b, void (CMailLeerMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = track(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696));
-    m_pFondo->Enable(true);
+    m_pBackground = track(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696));
+    m_pBackground->Enable(true);
     m_pContentBackground = track(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100));
     m_pFrame = track(GuiTouchPanel(root, {"qirna_ranura.png", 60, 64, 90, 220}, 84, 84));
     m_pContent = track(MovilW::NuevoInput(root, 400, 300, 170, CMailSystemReadGui::kContentMost, true));
     m_pContent->SetTextColor(0xF5EBEB);
     m_pContent->SetReadOnly(1);
     m_pIcon = track(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64));
-    m_pTitulo = track(Caja(root, 800, 46, 240, 0x32AAFF));
+    m_pTitle = track(Caja(root, 800, 46, 240, 0x32AAFF));
     m_pFecha = track(Caja(root, 800, 34, 140, 0xC8B8B4));
     m_pAttachment = track(Caja(root, 300, 34, 170, 0x32AAFF, L"Adjunto"));
     m_pName1 = track(Caja(root, 204, 32, 160, 0xFFFFFF));
@@ -86,8 +86,8 @@ void CMailLeerMovil::Crear()
     m_pKolda = track(Caja(root, 300, 32, 150, 0xC8B8B4));
     m_pAmount = track(Caja(root, 300, 44, 230, 0x82CDFF));
     m_pReceived = track(Caja(root, 300, 36, 170, 0x82EB78));
-    m_pCerrar = track(MovilW::RoundCloseButton(root));
-    clic(m_pCerrar, &CMailLeerMovil::OnCerrar);
+    m_pClose = track(MovilW::RoundCloseButton(root));
+    clic(m_pClose, &CMailLeerMovil::OnCerrar);
     m_pInfo = track(MovilW::NuevoBoton(root, 200, 52, L"Info", 170, kSel, kSelDown, 50, 56, 72));
     clic(m_pInfo, &CMailLeerMovil::OnInfo);
     m_pReceive = track(MovilW::NuevoBoton(root, 280, 64, L"Recibir", 190, "qirna_crear_sig.png",
@@ -123,9 +123,9 @@ void CMailLeerMovil::Disponer()
     SizeBase(1100, 900, 640, 600);
     const int W = m_iAnchoBase, H = m_iAltoBase;
     const int C = m_bWithAttachment ? W - 372 : W - 48;
-    GuiPanelRect(m_pFondo, 0, 0, W, H);
-    m_pTitulo->SetPosition(CRectangle(28, 18, 28 + W - 140, 18 + 46));
-    m_pCerrar->SetPosition(W - 88, 8);
+    GuiPanelRect(m_pBackground, 0, 0, W, H);
+    m_pTitle->SetPosition(CRectangle(28, 18, 28 + W - 140, 18 + 46));
+    m_pClose->SetPosition(W - 88, 8);
     m_pFecha->SetPosition(CRectangle(28, 76, 28 + W - 60, 76 + 34));
     GuiPanelRect(m_pContentBackground, 24, 120, C, H - 224);
     m_pContent->SetPosition(CRectangle(40, 132, 40 + C - 32, 132 + H - 248));
@@ -161,7 +161,7 @@ void CMailLeerMovil::Actualizar(float)
     MantenerBase();
     const sMAIL_PROFILE& mail = m_pOwner->Mail();
     const std::wstring from = TextOf(m_pOwner->TargetName());
-    SetTextIfChanged(m_pTitulo, m_strTitle, L"Correo de " + from);
+    SetTextIfChanged(m_pTitle, m_strTitle, L"Correo de " + from);
     const std::wstring content = TextOf(m_pOwner->Content());
     if (content != m_strContent) {
         m_strContent = content;

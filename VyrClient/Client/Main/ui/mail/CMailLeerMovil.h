@@ -37,7 +37,7 @@ public:
     void OnDevolver(gui::CComponent*);
     void OnBorrar(gui::CComponent*);
 
-    gui::CStaticBox* Title() const { return m_pTitulo; }
+    gui::CStaticBox* Title() const { return m_pTitle; }
     gui::CStaticBox* Fecha() const { return m_pFecha; }
     gui::CInputBox* Content() const { return m_pContent; }
     gui::CPanel* Icon() const { return m_pIcon; }
@@ -53,7 +53,7 @@ public:
     gui::CButton* ReturnButton() const { return m_pReturn; }
     gui::CButton* DeleteButton() const { return m_pDelete; }
     gui::CButton* InfoButton() const { return m_pInfo; }
-    gui::CButton* CloseButton() const { return m_pCerrar; }
+    gui::CButton* CloseButton() const { return m_pClose; }
 
 private:
     void SetTextIfChanged(gui::CStaticBox* box, std::wstring& cache, const std::wstring& text);
@@ -63,12 +63,12 @@ private:
     bool m_bWithAttachment = false;
     std::wstring m_strTitle, m_strContent, m_strFecha, m_strItem, m_strCount, m_strKolda, m_strAmount,
         m_strReceived;
-    gui::CPanel *m_pFondo = nullptr, *m_pContentBackground = nullptr, *m_pFrame = nullptr, *m_pIcon = nullptr;
+    gui::CPanel *m_pBackground = nullptr, *m_pContentBackground = nullptr, *m_pFrame = nullptr, *m_pIcon = nullptr;
     gui::CInputBox* m_pContent = nullptr;
-    gui::CStaticBox *m_pTitulo = nullptr, *m_pFecha = nullptr, *m_pAttachment = nullptr, *m_pName1 = nullptr,
+    gui::CStaticBox *m_pTitle = nullptr, *m_pFecha = nullptr, *m_pAttachment = nullptr, *m_pName1 = nullptr,
                     *m_pName2 = nullptr, *m_pQuantity = nullptr, *m_pKolda = nullptr, *m_pAmount = nullptr,
                     *m_pReceived = nullptr;
-    gui::CButton *m_pCerrar = nullptr, *m_pInfo = nullptr, *m_pReceive = nullptr, *m_pResponder = nullptr,
+    gui::CButton *m_pClose = nullptr, *m_pInfo = nullptr, *m_pReceive = nullptr, *m_pResponder = nullptr,
                  *m_pReturn = nullptr, *m_pDelete = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -92,17 +92,17 @@ float Limitar(float desplazamiento, float dibujado, float screen)
 }
 } // namespace cmovilmapa_detail
 
-CMovilMapaGui::CMovilMapaGui() : CMovilVentana("MovilMapaGui") {}
+CMovilMapaGui::CMovilMapaGui() : CTouchWindow("MovilMapaGui") {}
 
 CMovilMapaGui::~CMovilMapaGui() = default;
 
 bool CMovilMapaGui::Create()
 {
     using namespace cmovilmapa_detail;
-    if (!CrearRaiz(47000))
+    if (!CreateRoot(47000))
         return false;
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    m_surFondo.SetSurface(GuiColor(8, 10, 18, 255, 1, 1));
+    m_surBackground.SetSurface(GuiColor(8, 10, 18, 255, 1, 1));
     m_surAvatar.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkAvatar"));
     CRectangle rect;
     m_surAvatar.GetRect(rect);
@@ -113,12 +113,12 @@ bool CMovilMapaGui::Create()
         m_asurQuest[i].SetSurface(surfaces->GetSurface("Minimap.srf", marcas[i]));
 
     m_pHeader = GuiTouchPanel(m_pRoot, {nullptr, 10, 12, 24, 200}, 600, 88);
-    m_pTitulo = GuiTouchLabel(m_pRoot, 580, 40, 270, 0x08);
-    m_pTitulo->SetTextColor(0x32AAFF, 0);
+    m_pTitle = GuiTouchLabel(m_pRoot, 580, 40, 270, 0x08);
+    m_pTitle->SetTextColor(0x32AAFF, 0);
     m_pSubtitulo = GuiTouchLabel(m_pRoot, 580, 26, 140, 0x08);
     m_pSubtitulo->SetTextColor(0xFFFFFF, 0);
-    m_pCerrar = TextButton(m_pRoot, L"Cerrar");
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilMapaGui::OnClickCerrar);
+    m_pClose = TextButton(m_pRoot, L"Cerrar");
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilMapaGui::OnClickCerrar);
     m_pMode = TextButton(m_pRoot, L"Mundo");
     m_slotMode = m_pMode->SigClicked().Connect(this, &CMovilMapaGui::OnClickModo);
     m_pMas = ZoomButton(m_pRoot, L"+");
@@ -151,12 +151,12 @@ void CMovilMapaGui::Destroy()
         m_bActualizando = false;
     }
     ReleaseMap();
-    m_slotCerrar = m_slotMode = m_slotMas = m_slotMinus = gui::CSlot();
+    m_slotClose = m_slotMode = m_slotMas = m_slotMinus = gui::CSlot();
     m_slotPaint = m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
     DestroyComponents();
     m_pHeader = nullptr;
-    m_pTitulo = m_pSubtitulo = nullptr;
-    m_pCerrar = m_pMode = m_pMas = m_pMinus = nullptr;
+    m_pTitle = m_pSubtitulo = nullptr;
+    m_pClose = m_pMode = m_pMas = m_pMinus = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -174,9 +174,9 @@ void CMovilMapaGui::Colocar(int w, int h)
     m_iAlto = h;
     m_pRoot->SetPosition(CRectangle(0, 0, w, h));
     GuiPanelRect(m_pHeader, (w - 600) / 2, 16, 600, 88);
-    m_pTitulo->SetPosition((w - 580) / 2, 24);
+    m_pTitle->SetPosition((w - 580) / 2, 24);
     m_pSubtitulo->SetPosition((w - 580) / 2, 70);
-    m_pCerrar->SetPosition(w - 216, 16);
+    m_pClose->SetPosition(w - 216, 16);
     m_pMode->SetPosition(w - 216, 84);
     m_pMas->SetPosition(w - 88, h / 2 - 80);
     m_pMinus->SetPosition(w - 88, h / 2 + 8);
@@ -268,7 +268,7 @@ bool CMovilMapaGui::CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsign
     m_fOriginX = record->vStandardLoc.x;
     m_fOriginZ = record->vStandardLoc.z;
     m_fEscala = record->fWorldmapScale;
-    m_pTitulo->SetText(title.c_str());
+    m_pTitle->SetText(title.c_str());
     std::wstring subtitle;
     if (byType != 0 && byType != 2 && record->byRecommMinLevel != 255) {
         CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
@@ -443,8 +443,8 @@ void CMovilMapaGui::Update(float fElapsed)
 
 void CMovilMapaGui::OnPaint()
 {
-    m_surFondo.SetRectWH(0, 0, m_iAncho, m_iAlto);
-    m_surFondo.Render();
+    m_surBackground.SetRectWH(0, 0, m_iAncho, m_iAlto);
+    m_surBackground.Render();
     if (m_bCargado) {
         const float scaleFactor = m_fAjuste * m_fZoom;
         const float x0 = std::max(m_fDesplX, 0.0f), y0 = std::max(m_fDesplY, 0.0f);

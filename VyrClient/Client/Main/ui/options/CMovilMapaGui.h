@@ -19,7 +19,7 @@ class CPanel;
 class CStaticBox;
 } // namespace gui
 
-class CMovilMapaGui : public CMovilVentana<CMovilMapaGui>, public RWS::CEventHandler
+class CMovilMapaGui : public CTouchWindow<CMovilMapaGui>, public RWS::CEventHandler
 {
 public:
     static constexpr float kLogicalWidth = 802.0f, kLogicalHeight = 605.0f, kTextureSize = 1024.0f;
@@ -57,7 +57,7 @@ public:
     float GetDesplX() const { return m_fDesplX; }
     float GetDesplY() const { return m_fDesplY; }
     bool GetFollow() const { return m_bFollow; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
+    gui::CStaticBox* GetTitle() const { return m_pTitle; }
     gui::CStaticBox* GetSubtitulo() const { return m_pSubtitulo; }
     gui::CButton* GetModeButton() const { return m_pMode; }
     gui::CButton* GetPlusButton() const { return m_pMas; }
@@ -71,15 +71,15 @@ private:
     bool AvatarOnScreen(float& fSx, float& fSy) const;
     void ReleaseMap();
 
-    CSurfaceGui m_surFondo;
+    CSurfaceGui m_surBackground;
     CSurfaceGui m_surMap;
     CSurfaceGui m_surAvatar;
     std::array<CSurfaceGui, 3> m_asurQuest;
 
     gui::CPanel* m_pHeader = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pSubtitulo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pMode = nullptr;
     gui::CButton* m_pMas = nullptr;
     gui::CButton* m_pMinus = nullptr;
@@ -99,6 +99,6 @@ private:
     bool m_bLinked = false;
     bool m_bActualizando = false;
 
-    gui::CSlot m_slotCerrar, m_slotMode, m_slotMas, m_slotMinus;
+    gui::CSlot m_slotClose, m_slotMode, m_slotMas, m_slotMinus;
     gui::CSlot m_slotPaint, m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
 };

@@ -24,7 +24,7 @@
 
 namespace cmovilopciones_detail {
 constexpr unsigned int kApplyFlags = 0x11110111;
-constexpr unsigned int kNaranja = 0x32AAFF, kBlue = 0x82CDFF, kBlanco = 0xFFFFFF;
+constexpr unsigned int kNaranja = 0x32AAFF, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
 constexpr unsigned int kTabActive = 0xC8EBFF, kTabOtra = 0xDCCDC8, kSi = 0x64CDFF, kNo = 0xAA9B96;
 constexpr const wchar_t* kPestanas[] = {L"Gr\u00E1ficos", L"Sonido", L"Juego", L"Chat"};
 // Values 1 to 10 and the keys that hold them; kinds: 0 a range, 1 a flag, 2 the weather level.
@@ -123,14 +123,14 @@ const int CMovilOpcionesGui::k_aiPreset[3][10] = {
     {3, 3, 1, 1, 1, 3, 1, 1, 1, 2},
 };
 
-CMovilOpcionesGui::CMovilOpcionesGui() : CMovilVentana("MovilOpcionesGui") {}
+CMovilOpcionesGui::CMovilOpcionesGui() : CTouchWindow("MovilOpcionesGui") {}
 
 CMovilOpcionesGui::~CMovilOpcionesGui() = default;
 
 bool CMovilOpcionesGui::Create()
 {
     using namespace cmovilopciones_detail;
-    if (!CrearRaiz(0x7fff))
+    if (!CreateRoot(0x7fff))
         return false;
 
     m_pAtenuar = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 150}, 1600, 720);
@@ -143,13 +143,13 @@ bool CMovilOpcionesGui::Create()
     }
     m_pMark = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 110, 70, 14, 240}, 240, 56);
     for (int i = 0; i < kPestanas; ++i) {
-        m_apTabTexto[i] = GuiTouchText(m_pRoot, 240, 32, 190, kBlanco, 0x08);
-        m_apTabTexto[i]->SetText(cmovilopciones_detail::kPestanas[i]);
+        m_apTabText[i] = GuiTouchText(m_pRoot, 240, 32, 190, kWhite, 0x08);
+        m_apTabText[i]->SetText(cmovilopciones_detail::kPestanas[i]);
     }
-    m_pTitulo = GuiTouchText(m_pRoot, 400, 44, 270, kNaranja, 0x04);
-    m_pTitulo->SetText(L"Opciones");
+    m_pTitle = GuiTouchText(m_pRoot, 400, 44, 270, kNaranja, 0x04);
+    m_pTitle->SetText(L"Opciones");
     for (int i = 0; i < kVisibleRows; ++i) {
-        m_apLabel[i] = GuiTouchText(m_pRoot, 340, 64, 170, kBlanco, 0x04 | 0x40);
+        m_apLabel[i] = GuiTouchText(m_pRoot, 340, 64, 170, kWhite, 0x04 | 0x40);
         m_apIzq[i] = NuevoBoton(m_pRoot, 64, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 240);
         m_apIzq[i]->SetText(L"<");
         m_aslotIzq[i] = m_apIzq[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickIzq);
@@ -161,9 +161,9 @@ bool CMovilOpcionesGui::Create()
     }
     for (gui::CStaticBox*& box : m_apValue)
         box = GuiTouchText(m_pRoot, 200, 32, 190, kBlue, 0x08);
-    m_pCerrar = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 170);
-    m_pCerrar->SetText(L"Cerrar");
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickCerrar);
+    m_pClose = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 170);
+    m_pClose->SetText(L"Cerrar");
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickCerrar);
     m_pDefaults = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 170);
     m_pDefaults->SetText(L"Por defecto");
     m_slotDefaults = m_pDefaults->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickDefecto);
@@ -192,7 +192,7 @@ void CMovilOpcionesGui::Destroy()
             slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotTab)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotDefaults = m_slotApply = gui::CSlot();
+    m_slotClose = m_slotDefaults = m_slotApply = gui::CSlot();
     // The components are children of the page's root and go with it.
     DestroyComponents();
     m_pAtenuar = m_pWindow = m_pMark = nullptr;
@@ -201,11 +201,11 @@ void CMovilOpcionesGui::Destroy()
     m_apIzq.fill(nullptr);
     m_apDer.fill(nullptr);
     m_apSiNo.fill(nullptr);
-    m_apTabTexto.fill(nullptr);
+    m_apTabText.fill(nullptr);
     m_apLabel.fill(nullptr);
     m_apValue.fill(nullptr);
-    m_pTitulo = m_pStatus = nullptr;
-    m_pCerrar = m_pDefaults = m_pApply = nullptr;
+    m_pTitle = m_pStatus = nullptr;
+    m_pClose = m_pDefaults = m_pApply = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -254,17 +254,17 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     m_iWindowWidth = W;
     m_iWindowHeight = H;
     GuiPanelRect(m_pWindow, x0, y0, W, H);
-    m_pTitulo->SetPosition(x0 + 28, y0 + 14);
+    m_pTitle->SetPosition(x0 + 28, y0 + 14);
     // The four tabs share what the window has when it is narrower than they are together.
     m_iTabStep = std::min(252, (W - 36) / kPestanas);
     for (int i = 0; i < kPestanas; ++i) {
         GuiButtonRect(m_apTab[i], x0 + 24 + m_iTabStep * i, y0 + 64, m_iTabStep - 12, 56);
-        m_apTabTexto[i]->SetPosition(
+        m_apTabText[i]->SetPosition(
             CRectangle(x0 + 24 + m_iTabStep * i, y0 + 76, x0 + 12 + m_iTabStep * (i + 1), y0 + 108));
     }
     // Narrower than the layout is made for, a row has no room for its label beside its controls:
     // the label takes the row's top line across the column and the controls the line below.
-    m_bDoubleRows = w < kMovilAnchoDiseno;
+    m_bDoubleRows = w < kTouchDesignWidth;
     const int C = (W - 72) / 2;
     m_iColumn = C;
     m_iRowY = y0 + 136;
@@ -289,7 +289,7 @@ void CMovilOpcionesGui::Colocar(int w, int h)
         GuiButtonRect(m_apSiNo[s], e - 284, y + 8, 200, 56);
         m_apValue[s]->SetPosition(e - 284, y + 20);
     }
-    m_pCerrar->SetPosition(x0 + 24, y0 + H - 84);
+    m_pClose->SetPosition(x0 + 24, y0 + H - 84);
     m_pDefaults->SetPosition(x0 + 240, y0 + H - 84);
     m_pApply->SetPosition(x0 + W - 264, y0 + H - 88);
     m_pStatus->SetPosition(x0 + 464, y0 + H - 68);
@@ -302,7 +302,7 @@ void CMovilOpcionesGui::Refrescar()
     using namespace cmovilopciones_detail;
     GuiPanelRect(m_pMark, m_iX0 + 24 + m_iTabStep * m_iTab, m_iY0 + 64, m_iTabStep - 12, 56);
     for (int i = 0; i < kPestanas; ++i)
-        m_apTabTexto[i]->SetTextColor(i == m_iTab ? kTabActive : kTabOtra, 1);
+        m_apTabText[i]->SetTextColor(i == m_iTab ? kTabActive : kTabOtra, 1);
     m_iVisibleCount = 0;
     for (int r = 0; r < kFilas && m_iVisibleCount < kVisibleRows; ++r)
         if (k_aFilas[r].iTab == m_iTab)

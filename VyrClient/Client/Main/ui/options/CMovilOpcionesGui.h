@@ -17,7 +17,7 @@ class CPanel;
 class CStaticBox;
 } // namespace gui
 
-class CMovilOpcionesGui : public CMovilVentana<CMovilOpcionesGui>, public RWS::CEventHandler
+class CMovilOpcionesGui : public CTouchWindow<CMovilOpcionesGui>, public RWS::CEventHandler
 {
 public:
     enum EType { TYPE_LIST, TYPE_NUMBER, TYPE_YES_NO };
@@ -79,8 +79,8 @@ public:
     gui::CButton* GetSiNo(int i) const { return m_apSiNo[i]; }
     gui::CStaticBox* GetValueBox(int i) const { return m_apValue[i]; }
     gui::CStaticBox* GetLabel(int i) const { return m_apLabel[i]; }
-    gui::CStaticBox* GetEstado() const { return m_pStatus; }
-    gui::CButton* GetCloseButton() const { return m_pCerrar; }
+    gui::CStaticBox* GetState() const { return m_pStatus; }
+    gui::CButton* GetCloseButton() const { return m_pClose; }
     gui::CButton* GetDefaultsButton() const { return m_pDefaults; }
     gui::CButton* GetApplyButton() const { return m_pApply; }
 
@@ -107,19 +107,19 @@ private:
     std::array<gui::CPanel*, kVisibleRows> m_apPanel{};
     std::array<gui::CButton*, kPestanas> m_apTab{};
     gui::CPanel* m_pMark = nullptr;
-    std::array<gui::CStaticBox*, kPestanas> m_apTabTexto{};
-    gui::CStaticBox* m_pTitulo = nullptr;
+    std::array<gui::CStaticBox*, kPestanas> m_apTabText{};
+    gui::CStaticBox* m_pTitle = nullptr;
     std::array<gui::CStaticBox*, kVisibleRows> m_apLabel{};
     std::array<gui::CButton*, kVisibleRows> m_apIzq{};
     std::array<gui::CButton*, kVisibleRows> m_apDer{};
     std::array<gui::CButton*, kVisibleRows> m_apSiNo{};
     std::array<gui::CStaticBox*, kVisibleRows> m_apValue{};
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pDefaults = nullptr;
     gui::CButton* m_pApply = nullptr;
     gui::CStaticBox* m_pStatus = nullptr;
 
     std::array<gui::CSlot, kPestanas> m_aslotTab;
     std::array<gui::CSlot, kVisibleRows> m_aslotIzq, m_aslotDer, m_aslotSiNo;
-    gui::CSlot m_slotCerrar, m_slotDefaults, m_slotApply;
+    gui::CSlot m_slotClose, m_slotDefaults, m_slotApply;
 };

@@ -147,10 +147,11 @@ void CQVTGambleResultGui::MovilCrear()
         m_apLine[i] = GuiTouchText(m_pRoot, 500, heights[i], sizes[i], colours[i], gui::CStaticBox::TEXT_STYLE_CENTER);
         m_apLine[i]->Enable(false);
     }
-    m_pMovilClose = MovilW::NuevoBoton(m_pRoot, 274, 64, L"Cerrar", 190, "qirna_crear_sig.png",
+    m_pTouchClose = MovilW::NuevoBoton(m_pRoot, 274, 64, L"Cerrar", 190, "qirna_crear_sig.png",
                                        "qirna_crear_sig_abajo.png", 255, 140, 20);
-    m_pX = MovilW::RoundCloseButton(m_pRoot);
-    m_vecSlots.push_back(m_pMovilClose->SigClicked().Connect(this, &CQVTGambleResultGui::OnClickedBtnClose));
+    m_pX = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png",
+                              160, 60, 40);
+    m_vecSlots.push_back(m_pTouchClose->SigClicked().Connect(this, &CQVTGambleResultGui::OnClickedBtnClose));
     m_vecSlots.push_back(m_pX->SigClicked().Connect(this, &CQVTGambleResultGui::OnClickedBtnClose));
     LinkMsg(g_EventResize, nullptr, qgd::kPriority);
     m_bResizeLinked = true;
@@ -172,7 +173,7 @@ void CQVTGambleResultGui::MovilUbicar()
     m_apLine[0]->SetPosition(30, 236);
     m_apLine[1]->SetPosition(30, 296);
     m_apLine[2]->SetPosition(30, 344);
-    m_pMovilClose->SetPosition(143, 386);
+    m_pTouchClose->SetPosition(143, 386);
 }
 
 void CQVTGambleResultGui::PonerTextos(const wchar_t* line1, const wchar_t* line2, const wchar_t* line3,

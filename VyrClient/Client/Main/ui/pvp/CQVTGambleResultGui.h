@@ -82,7 +82,7 @@ private:
     gui::CPanel* m_pCell = nullptr;
     gui::CPanel* m_pPicture = nullptr;
     std::array<gui::CStaticBox*, 3> m_apLine{};
-    gui::CButton* m_pMovilClose = nullptr;
+    gui::CButton* m_pTouchClose = nullptr;
     gui::CButton* m_pX = nullptr;
     gui::CTexture* m_pTexture = nullptr;
     std::vector<gui::CSlot> m_vecSlots;

@@ -41,7 +41,7 @@
 #include "shared/tables/TableContainer.h"
 
 namespace cmovilmisiones_detail {
-constexpr unsigned int kBlanco = 0xFFFFFF, kNaranja = 0x32AAFF, kNaranjaPalido = 0x82CDFF, kVerde = 0x8CFF82,
+constexpr unsigned int kWhite = 0xFFFFFF, kNaranja = 0x32AAFF, kNaranjaPalido = 0x82CDFF, kVerde = 0x8CFF82,
                        kRojo = 0x6478FF, kGris = 0xE8E1E1;
 constexpr int kMonsterTexts = 5, kQuestItemTexts = 12;
 constexpr std::uint32_t kReadyToHandIn = 0x10000;
@@ -150,24 +150,24 @@ std::span<RWS::CEventId* const> CMovilMisionesGui::Messages()
 void CMovilMisionesGui::CreateWidgets()
 {
     using namespace cmovilmisiones_detail;
-    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
-    m_pFondo->Enable(false);
-    m_pCerrar = GuiTouchButton(m_pRoot, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
+    m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
+    m_pBackground->Enable(false);
+    m_pClose = GuiTouchButton(m_pRoot, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
                                {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
                                {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
                                {"qirna_boton_redondo.png", 150, 55, 40, 255});
-    GuiTouchButtonText(m_pCerrar, L"X", 220, 0xDCDCDC);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilMisionesGui::OnClickCerrar);
-    const SGuiTouchLook tarjeta{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
+    GuiTouchButtonText(m_pClose, L"X", 220, 0xDCDCDC);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilMisionesGui::OnClickCerrar);
+    const SGuiTouchLook card{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
     for (std::size_t i = 0; i < kFilas; ++i) {
-        m_apTarjeta[i] = GuiTouchButton(m_pRoot, 420, 80, tarjeta, tarjeta, tarjeta, tarjeta);
-        m_aslotTarjeta[i] = m_apTarjeta[i]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickTarjeta);
+        m_apCard[i] = GuiTouchButton(m_pRoot, 420, 80, card, card, card, card);
+        m_aslotCard[i] = m_apCard[i]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickTarjeta);
     }
-    const char* flecha = "qirna_crear_flecha.png";
-    const char* flechaAbajo = "qirna_crear_flecha_abajo.png";
-    m_pPrev = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 240, L"<");
+    const char* arrow = "qirna_crear_flecha.png";
+    const char* arrowPressed = "qirna_crear_flecha_abajo.png";
+    m_pPrev = CrearBoton(m_pRoot, arrow, arrowPressed, 64, 240, L"<");
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilMisionesGui::OnClickPrev);
-    m_pSig = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 240, L">");
+    m_pSig = CrearBoton(m_pRoot, arrow, arrowPressed, 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilMisionesGui::OnClickSig);
     const char* boton = "qirna_sel_boton2.png";
     const char* buttonDown = "qirna_sel_boton2_abajo.png";
@@ -175,9 +175,9 @@ void CMovilMisionesGui::CreateWidgets()
         m_apTab[i] = CrearBoton(m_pRoot, boton, buttonDown, 200, 170, L"");
         m_aslotTab[i] = m_apTab[i]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickTab);
     }
-    m_pUp = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 200, L"^");
+    m_pUp = CrearBoton(m_pRoot, arrow, arrowPressed, 64, 200, L"^");
     m_slotUp = m_pUp->SigClicked().Connect(this, &CMovilMisionesGui::OnClickArriba);
-    m_pDown = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 200, L"v");
+    m_pDown = CrearBoton(m_pRoot, arrow, arrowPressed, 64, 200, L"v");
     m_slotDown = m_pDown->SigClicked().Connect(this, &CMovilMisionesGui::OnClickAbajo);
     for (std::size_t j = 0; j < kRanuras; ++j) {
         m_apSlot[j] = GuiTouchButton(m_pRoot, 64, 64, {"qirna_ranura.png", 26, 32, 54, 255},
@@ -191,12 +191,12 @@ void CMovilMisionesGui::CreateWidgets()
     m_slotShare = m_pShare->SigClicked().Connect(this, &CMovilMisionesGui::OnClickCompartir);
     m_pAbandon = CrearBoton(m_pRoot, boton, buttonDown, 200, 170, L"Abandonar");
     m_slotAbandon = m_pAbandon->SigClicked().Connect(this, &CMovilMisionesGui::OnClickAbandonar);
-    m_pMarcaFila = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
-    m_pMarcaFila->Enable(false);
-    m_pMarcaFila->Show(false);
-    m_pMarcaTab = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
-    m_pMarcaTab->Enable(false);
-    m_pMarcaTab->Show(false);
+    m_pRowMark = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
+    m_pRowMark->Enable(false);
+    m_pRowMark->Show(false);
+    m_pTabMark = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
+    m_pTabMark->Enable(false);
+    m_pTabMark->Show(false);
     m_pSlotMark = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, 64, 64);
     m_pSlotMark->Enable(false);
     m_pSlotMark->Show(false);
@@ -204,31 +204,31 @@ void CMovilMisionesGui::CreateWidgets()
     m_pIcons->Enable(false);
     m_slotPaint = m_pIcons->SigPaint().Connect(this, &CMovilMisionesGui::OnPaintIconos);
 
-    m_pTitulo = CrearTexto(m_pRoot, 260, 44, 280, kNaranja, 4, L"Misiones");
-    m_pCuenta = CrearTexto(m_pRoot, 420, 36, 180, kNaranjaPalido, 4);
+    m_pTitle = CrearTexto(m_pRoot, 260, 44, 280, kNaranja, 4, L"Misiones");
+    m_pCount = CrearTexto(m_pRoot, 420, 36, 180, kNaranjaPalido, 4);
     for (std::size_t i = 0; i < kFilas; ++i) {
-        m_apRowTitle[i] = CrearTexto(m_pRoot, 388, 34, 170, kBlanco, 4);
+        m_apRowTitle[i] = CrearTexto(m_pRoot, 388, 34, 170, kWhite, 4);
         m_apSubtitulo[i] = CrearTexto(m_pRoot, 388, 26, 135, kNaranjaPalido, 4);
         m_apSeguida[i] = CrearTexto(m_pRoot, 110, 24, 120, kVerde, 4, L"Seguida");
     }
-    m_pVacia = CrearTexto(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
-    m_pVacia->SetText(CDisplayStringManager::GetInstance()->GetString("DST_QUESTLIST_NOQUEST"));
-    m_pPaginaTexto = CrearTexto(m_pRoot, 268, 56, 180, kBlanco, 72);
+    m_pEmptyText = CrearTexto(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
+    m_pEmptyText->SetText(CDisplayStringManager::GetInstance()->GetString("DST_QUESTLIST_NOQUEST"));
+    m_pPageText = CrearTexto(m_pRoot, 268, 56, 180, kWhite, 72);
     m_pDetail1 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
     m_pDetail2 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
     m_pCategoria = CrearTexto(m_pRoot, 270, 28, 140, kNaranjaPalido, 4);
     m_pStatus = CrearTexto(m_pRoot, 150, 28, 140, kNaranjaPalido, 4);
-    m_apTabTexto[0] = CrearTexto(m_pRoot, 200, 56, 150, kBlanco, 72, L"Objetivos");
-    m_apTabTexto[1] = CrearTexto(m_pRoot, 200, 56, 150, kBlanco, 72, L"Historia");
+    m_apTabText[0] = CrearTexto(m_pRoot, 200, 56, 150, kWhite, 72, L"Objetivos");
+    m_apTabText[1] = CrearTexto(m_pRoot, 200, 56, 150, kWhite, 72, L"Historia");
     for (std::size_t k = 0; k < kLines; ++k)
-        m_apLinea[k] = CrearTexto(m_pRoot, 350, 26, 140, kBlanco, 4);
+        m_apLine[k] = CrearTexto(m_pRoot, 350, 26, 140, kWhite, 4);
     m_pRewardsTitle = CrearTexto(m_pRoot, 420, 26, 150, kNaranja, 4);
     for (std::size_t j = 0; j < kRanuras; ++j) {
-        m_apAmount[j] = CrearTexto(m_pRoot, 58, 20, 120, kBlanco, 16);
-        m_apIcono[j] = std::make_unique<CSurfaceGui>();
+        m_apAmount[j] = CrearTexto(m_pRoot, 58, 20, 120, kWhite, 16);
+        m_apIcon[j] = std::make_unique<CSurfaceGui>();
     }
     m_pExpMoney = CrearTexto(m_pRoot, 420, 26, 140, kNaranjaPalido, 4);
-    m_pRewardName = CrearTexto(m_pRoot, 420, 26, 140, kBlanco, 4);
+    m_pRewardName = CrearTexto(m_pRoot, 420, 26, 140, kWhite, 4);
     m_pNotice = CrearTexto(m_pRoot, 420, 24, 135, kVerde, 4);
 }
 
@@ -236,29 +236,29 @@ void CMovilMisionesGui::Destroy()
 {
     StopFollowing();
     LiberarRecompensas();
-    for (auto& icono : m_apIcono)
+    for (auto& icono : m_apIcon)
         icono.reset();
-    for (gui::CSlot& slot : m_aslotTarjeta)
+    for (gui::CSlot& slot : m_aslotCard)
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotTab)
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotSlotClicked)
         slot = gui::CSlot();
-    m_slotCerrar = m_slotPrev = m_slotSig = m_slotUp = m_slotDown = m_slotFollow = m_slotShare =
+    m_slotClose = m_slotPrev = m_slotSig = m_slotUp = m_slotDown = m_slotFollow = m_slotShare =
         m_slotAbandon = m_slotPaint = gui::CSlot();
     DestroyComponents();
-    m_pFondo = m_pMarcaFila = m_pMarcaTab = m_pSlotMark = m_pIcons = nullptr;
-    m_pCerrar = m_pPrev = m_pSig = m_pUp = m_pDown = m_pFollow = m_pShare = m_pAbandon = nullptr;
-    m_pTitulo = m_pCuenta = m_pVacia = m_pPaginaTexto = m_pDetail1 = m_pDetail2 = m_pCategoria = m_pStatus = nullptr;
+    m_pBackground = m_pRowMark = m_pTabMark = m_pSlotMark = m_pIcons = nullptr;
+    m_pClose = m_pPrev = m_pSig = m_pUp = m_pDown = m_pFollow = m_pShare = m_pAbandon = nullptr;
+    m_pTitle = m_pCount = m_pEmptyText = m_pPageText = m_pDetail1 = m_pDetail2 = m_pCategoria = m_pStatus = nullptr;
     m_pRewardsTitle = m_pExpMoney = m_pRewardName = m_pNotice = nullptr;
-    m_apTarjeta.fill(nullptr);
+    m_apCard.fill(nullptr);
     m_apTab.fill(nullptr);
     m_apSlot.fill(nullptr);
     m_apRowTitle.fill(nullptr);
     m_apSubtitulo.fill(nullptr);
     m_apSeguida.fill(nullptr);
-    m_apTabTexto.fill(nullptr);
-    m_apLinea.fill(nullptr);
+    m_apTabText.fill(nullptr);
+    m_apLine.fill(nullptr);
     m_apAmount.fill(nullptr);
     CQelPLGui::Destroy();
 }
@@ -270,7 +270,7 @@ CMovilMisionesGui::SMision* CMovilMisionesGui::Find(std::uint16_t id)
     return it == m_vecQuests.end() ? nullptr : &*it;
 }
 
-int CMovilMisionesGui::IndiceDe(std::uint16_t id) const
+int CMovilMisionesGui::IndexOfQuest(std::uint16_t id) const
 {
     const auto it =
         std::find_if(m_vecQuests.begin(), m_vecQuests.end(), [id](const SMision& m) { return m.clave.tID == id; });
@@ -281,11 +281,11 @@ const CMovilMisionesGui::SMision* CMovilMisionesGui::Selected() const
 {
     if (!m_bHasSelection)
         return nullptr;
-    const int i = IndiceDe(m_idSelected);
+    const int i = IndexOfQuest(m_idSelected);
     return i < 0 ? nullptr : &m_vecQuests[static_cast<std::size_t>(i)];
 }
 
-int CMovilMisionesGui::Paginas() const
+int CMovilMisionesGui::PageCount() const
 {
     const int n = static_cast<int>(m_vecQuests.size());
     const int r = std::max(1, m_iFilasPorPagina);
@@ -340,7 +340,7 @@ void CMovilMisionesGui::HandleEvents(RWS::CMsg& msg)
                 Abrir();
             return;
         }
-        if (const int i = IndiceDe(p->sTSKey.tID); i >= 0)
+        if (const int i = IndexOfQuest(p->sTSKey.tID); i >= 0)
             m_iPagina = i / std::max(1, m_iFilasPorPagina);
         Refrescar();
     } else if (msg.Id == g_EventShowIndicator_Nfy && msg.pData) {
@@ -389,7 +389,7 @@ void CMovilMisionesGui::Registrar(const SQelEventRegQuest_Nfy& nfy)
 
 void CMovilMisionesGui::Quitar(std::uint16_t id)
 {
-    if (const int i = IndiceDe(id); i >= 0)
+    if (const int i = IndexOfQuest(id); i >= 0)
         m_vecQuests.erase(m_vecQuests.begin() + i);
     m_setSeguidas.erase(id);
 }
@@ -607,8 +607,8 @@ void CMovilMisionesGui::LiberarRecompensas()
 {
     for (std::size_t j = 0; j < kRanuras; ++j) {
         if (m_apTextura[j]) {
-            if (m_apIcono[j])
-                m_apIcono[j]->UnsetTexture();
+            if (m_apIcon[j])
+                m_apIcon[j]->UnsetTexture();
             Logic_DeleteTexture(m_apTextura[j]);
             m_apTextura[j] = nullptr;
         }
@@ -694,7 +694,7 @@ void CMovilMisionesGui::CargarRecompensas()
         if (!icono.empty())
             if (gui::CTexture* t = Logic_CreateTexture(icono.c_str(), TEXTTYPE_ICON)) {
                 m_apTextura[j] = t;
-                m_apIcono[j]->SetTexture(t, 0);
+                m_apIcon[j]->SetTexture(t, 0);
             }
         const auto cantidad = static_cast<std::int32_t>(r.uiValue);
         std::wstring texto = nombre.empty() ? std::wstring(L"Recompensa") : nombre;
@@ -740,7 +740,7 @@ void CMovilMisionesGui::ConstruirLineas()
                 texto += o.actual < o.total ? L"  (pendiente)" : L"  (hecho)";
             else
                 texto += Format(L"  %lld / %lld", o.actual, o.total).substr(0, 40);
-            envuelto(texto, o.actual < o.total ? kBlanco : kVerde);
+            envuelto(texto, o.actual < o.total ? kWhite : kVerde);
         }
         envuelto(TextoQuest(m->idMeta, true), kGris);
     }
@@ -760,21 +760,21 @@ void CMovilMisionesGui::Colocar()
     m_pRoot->SetPosition(CRectangle(left, top, W - 12, top + m_iAlto));
     m_iFilasPorPagina = m_iAlto > 703 ? 5 : std::max(2, (m_iAlto - 176) / 88);
     const int R = m_iFilasPorPagina;
-    GuiPanelRect(m_pFondo, 0, 0, m_iAncho, m_iAlto);
+    GuiPanelRect(m_pBackground, 0, 0, m_iAncho, m_iAlto);
     GuiPanelRect(m_pIcons, 0, 0, m_iAncho, m_iAlto);
-    m_pTitulo->SetPosition(28, 18);
-    m_pCuenta->SetPosition(300, 28);
-    m_pCerrar->SetPosition(m_iAncho - 90, 10);
+    m_pTitle->SetPosition(28, 18);
+    m_pCount->SetPosition(300, 28);
+    m_pClose->SetPosition(m_iAncho - 90, 10);
     for (std::size_t i = 0; i < kFilas; ++i) {
         const int y = 88 * static_cast<int>(i);
-        m_apTarjeta[i]->SetPosition(20, 100 + y);
+        m_apCard[i]->SetPosition(20, 100 + y);
         m_apRowTitle[i]->SetPosition(36, 108 + y);
         m_apSubtitulo[i]->SetPosition(36, 146 + y);
         m_apSeguida[i]->SetPosition(322, 150 + y);
     }
-    m_pVacia->SetPosition(20, 120);
+    m_pEmptyText->SetPosition(20, 120);
     m_pPrev->SetPosition(20, 104 + 88 * R);
-    m_pPaginaTexto->SetPosition(96, 104 + 88 * R);
+    m_pPageText->SetPosition(96, 104 + 88 * R);
     m_pSig->SetPosition(376, 104 + 88 * R);
     m_pDetail1->SetPosition(460, 96);
     m_pDetail2->SetPosition(460, 130);
@@ -782,10 +782,10 @@ void CMovilMisionesGui::Colocar()
     m_pStatus->SetPosition(730, 168);
     for (std::size_t t = 0; t < 2; ++t) {
         m_apTab[t]->SetPosition(460 + 212 * static_cast<int>(t), 202);
-        m_apTabTexto[t]->SetPosition(460 + 212 * static_cast<int>(t), 202);
+        m_apTabText[t]->SetPosition(460 + 212 * static_cast<int>(t), 202);
     }
     for (std::size_t k = 0; k < kLines; ++k)
-        m_apLinea[k]->SetPosition(460, 264 + 26 * static_cast<int>(k));
+        m_apLine[k]->SetPosition(460, 264 + 26 * static_cast<int>(k));
     m_pUp->SetPosition(816, 264);
     m_pDown->SetPosition(816, 328);
     m_pRewardsTitle->SetPosition(460, 400);
@@ -840,10 +840,10 @@ void CMovilMisionesGui::Refrescar()
             m_bHasSelection = false;
         }
     }
-    m_iPagina = std::clamp(m_iPagina, 0, Paginas() - 1);
+    m_iPagina = std::clamp(m_iPagina, 0, PageCount() - 1);
     if (!m_pRoot)
         return;
-    m_pCuenta->SetText(
+    m_pCount->SetText(
         cmovilmisiones_detail::Format(L"En curso: %lld / %lld", static_cast<long long>(m_vecQuests.size()), kCupo)
             .c_str());
     CargarRecompensas();
@@ -857,11 +857,11 @@ void CMovilMisionesGui::PintarLista()
         return;
     const int n = static_cast<int>(m_vecQuests.size());
     const int R = m_iFilasPorPagina;
-    m_pVacia->Show(n == 0);
+    m_pEmptyText->Show(n == 0);
     for (std::size_t i = 0; i < kFilas; ++i) {
         const int a = m_iPagina * R + static_cast<int>(i);
         const bool visible = static_cast<int>(i) < R && a < n;
-        m_apTarjeta[i]->Show(visible);
+        m_apCard[i]->Show(visible);
         m_apRowTitle[i]->Show(visible);
         m_apSubtitulo[i]->Show(visible);
         m_apSeguida[i]->Show(false);
@@ -879,19 +879,19 @@ void CMovilMisionesGui::PintarLista()
         m_apRowTitle[i]->SetText(Recortar(m.titulo, 30).c_str());
         m_apSeguida[i]->Show(m_setSeguidas.count(m.clave.tID) != 0);
     }
-    const int k = m_bHasSelection ? IndiceDe(m_idSelected) : -1;
+    const int k = m_bHasSelection ? IndexOfQuest(m_idSelected) : -1;
     const int fila = k - m_iPagina * R;
     if (k >= 0 && fila >= 0 && fila < R) {
-        GuiPanelRect(m_pMarcaFila, 20, 100 + 88 * fila, 420, 80);
-        m_pMarcaFila->Show(true);
+        GuiPanelRect(m_pRowMark, 20, 100 + 88 * fila, 420, 80);
+        m_pRowMark->Show(true);
     } else {
-        m_pMarcaFila->Show(false);
+        m_pRowMark->Show(false);
     }
-    const int paginas = Paginas();
-    m_pPaginaTexto->SetText(cmovilmisiones_detail::Format(L"%lld / %lld", m_iPagina + 1, paginas).c_str());
+    const int paginas = PageCount();
+    m_pPageText->SetText(cmovilmisiones_detail::Format(L"%lld / %lld", m_iPagina + 1, paginas).c_str());
     m_pPrev->Show(paginas > 1);
     m_pSig->Show(paginas > 1);
-    m_pPaginaTexto->Show(paginas > 1);
+    m_pPageText->Show(paginas > 1);
 }
 
 void CMovilMisionesGui::PintarDetalle()
@@ -902,12 +902,12 @@ void CMovilMisionesGui::PintarDetalle()
     const SMision* m = Selected();
     if (!m) {
         for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{
-                 m_pDetail1, m_pDetail2, m_pCategoria, m_pStatus, m_apTab[0], m_apTab[1], m_apTabTexto[0],
-                 m_apTabTexto[1], m_pMarcaTab, m_pUp, m_pDown, m_pRewardsTitle, m_pSlotMark, m_pExpMoney,
+                 m_pDetail1, m_pDetail2, m_pCategoria, m_pStatus, m_apTab[0], m_apTab[1], m_apTabText[0],
+                 m_apTabText[1], m_pTabMark, m_pUp, m_pDown, m_pRewardsTitle, m_pSlotMark, m_pExpMoney,
                  m_pRewardName, m_pNotice, m_pFollow, m_pShare, m_pAbandon})
             c->Show(false);
         for (std::size_t k = 0; k < kLines; ++k)
-            m_apLinea[k]->Show(false);
+            m_apLine[k]->Show(false);
         for (std::size_t j = 0; j < kRanuras; ++j) {
             m_apSlot[j]->Show(false);
             m_apAmount[j]->Show(false);
@@ -969,15 +969,15 @@ void CMovilMisionesGui::PintarTabsYLineas()
 {
     for (std::size_t t = 0; t < 2; ++t) {
         m_apTab[t]->Show(true);
-        m_apTabTexto[t]->Show(true);
+        m_apTabText[t]->Show(true);
     }
-    GuiPanelRect(m_pMarcaTab, 460 + 212 * m_iTab, 202, 200, 56);
-    m_pMarcaTab->Show(true);
+    GuiPanelRect(m_pTabMark, 460 + 212 * m_iTab, 202, 200, 56);
+    m_pTabMark->Show(true);
     ConstruirLineas();
     const int n = static_cast<int>(m_vecLines.size());
     m_iDesplazamiento = std::clamp(m_iDesplazamiento, 0, std::max(n - kLines, 0));
     for (int k = 0; k < kLines; ++k) {
-        gui::CStaticBox* linea = m_apLinea[static_cast<std::size_t>(k)];
+        gui::CStaticBox* linea = m_apLine[static_cast<std::size_t>(k)];
         const int l = m_iDesplazamiento + k;
         if (l < n) {
             linea->SetTextColor(m_vecLines[static_cast<std::size_t>(l)].color, 1);
@@ -1000,8 +1000,8 @@ void CMovilMisionesGui::OnPaintIconos()
         if (!m_apTextura[j] || !m_apSlot[j]->IsVisible())
             continue;
         const int x = rect.left + 466 + 71 * static_cast<int>(j), y = rect.top + 434;
-        m_apIcono[j]->SetRect(x, y, x + 52, y + 52);
-        m_apIcono[j]->Render();
+        m_apIcon[j]->SetRect(x, y, x + 52, y + 52);
+        m_apIcon[j]->Render();
     }
 }
 
@@ -1012,7 +1012,7 @@ void CMovilMisionesGui::OnClickCerrar(gui::CComponent*)
 
 void CMovilMisionesGui::OnClickTarjeta(gui::CComponent* c)
 {
-    const int i = cmovilmisiones_detail::IndexOf(m_apTarjeta, c);
+    const int i = cmovilmisiones_detail::IndexOf(m_apCard, c);
     const int R = m_iFilasPorPagina;
     if (i < 0 || R <= 0 || i >= R)
         return;
@@ -1020,7 +1020,7 @@ void CMovilMisionesGui::OnClickTarjeta(gui::CComponent* c)
     if (a >= static_cast<int>(m_vecQuests.size()))
         return;
     const std::uint16_t id = m_vecQuests[static_cast<std::size_t>(a)].clave.tID;
-    const int k = IndiceDe(id);
+    const int k = IndexOfQuest(id);
     m_idSelected = id;
     m_bHasSelection = true;
     m_iPagina = k / R;
@@ -1042,7 +1042,7 @@ void CMovilMisionesGui::OnClickPrev(gui::CComponent*)
 
 void CMovilMisionesGui::OnClickSig(gui::CComponent*)
 {
-    if (m_iPagina < Paginas() - 1) {
+    if (m_iPagina < PageCount() - 1) {
         ++m_iPagina;
         PintarLista();
     }

@@ -107,17 +107,17 @@ public:
     const std::set<std::uint16_t>& GetSeguidas() const { return m_setSeguidas; }
     const std::vector<SLinea>& GetLines() const { return m_vecLines; }
     const SMision* Selected() const;
-    int GetPagina() const { return m_iPagina; }
-    int GetFilasPorPagina() const { return m_iFilasPorPagina; }
+    int GetPage() const { return m_iPagina; }
+    int GetRowsPerPage() const { return m_iFilasPorPagina; }
     int GetLayoutWidth() const { return m_iAncho; }
     int GetLayoutHeight() const { return m_iAlto; }
     const std::wstring& GetRewardName(int i) const { return m_awstrName[static_cast<std::size_t>(i)]; }
-    gui::CButton* GetTarjeta(int i) const { return m_apTarjeta[static_cast<std::size_t>(i)]; }
+    gui::CButton* GetCard(int i) const { return m_apCard[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* GetRowTitle(int i) const { return m_apRowTitle[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* GetSubtitulo(int i) const { return m_apSubtitulo[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* GetCuenta() const { return m_pCuenta; }
+    gui::CStaticBox* GetCount() const { return m_pCount; }
     gui::CStaticBox* GetNotice() const { return m_pNotice; }
-    gui::CPanel* GetMarcaFila() const { return m_pMarcaFila; }
+    gui::CPanel* GetRowMark() const { return m_pRowMark; }
     gui::CButton* GetPrev() const { return m_pPrev; }
     gui::CButton* GetSig() const { return m_pSig; }
     gui::CButton* GetTab(int i) const { return m_apTab[static_cast<std::size_t>(i)]; }
@@ -144,8 +144,8 @@ private:
     void RefreshIfOpen();
     void Reiniciar();
     SMision* Find(std::uint16_t id);
-    int IndiceDe(std::uint16_t id) const;
-    int Paginas() const;
+    int IndexOfQuest(std::uint16_t id) const;
+    int PageCount() const;
 
     std::vector<SMision> m_vecQuests;
     std::set<std::uint16_t> m_setSeguidas;
@@ -161,12 +161,12 @@ private:
     std::vector<SLinea> m_vecLines;
 
     std::array<std::wstring, kRanuras> m_awstrName;
-    std::array<std::unique_ptr<CSurfaceGui>, kRanuras> m_apIcono;
+    std::array<std::unique_ptr<CSurfaceGui>, kRanuras> m_apIcon;
     std::array<gui::CTexture*, kRanuras> m_apTextura{};
 
-    gui::CPanel* m_pFondo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
-    std::array<gui::CButton*, kFilas> m_apTarjeta{};
+    gui::CPanel* m_pBackground = nullptr;
+    gui::CButton* m_pClose = nullptr;
+    std::array<gui::CButton*, kFilas> m_apCard{};
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pSig = nullptr;
     std::array<gui::CButton*, 2> m_apTab{};
@@ -176,30 +176,30 @@ private:
     gui::CButton* m_pFollow = nullptr;
     gui::CButton* m_pShare = nullptr;
     gui::CButton* m_pAbandon = nullptr;
-    gui::CPanel* m_pMarcaFila = nullptr;
-    gui::CPanel* m_pMarcaTab = nullptr;
+    gui::CPanel* m_pRowMark = nullptr;
+    gui::CPanel* m_pTabMark = nullptr;
     gui::CPanel* m_pSlotMark = nullptr;
     gui::CPanel* m_pIcons = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CStaticBox* m_pCuenta = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CStaticBox* m_pCount = nullptr;
     std::array<gui::CStaticBox*, kFilas> m_apRowTitle{}, m_apSubtitulo{}, m_apSeguida{};
-    gui::CStaticBox* m_pVacia = nullptr;
-    gui::CStaticBox* m_pPaginaTexto = nullptr;
+    gui::CStaticBox* m_pEmptyText = nullptr;
+    gui::CStaticBox* m_pPageText = nullptr;
     gui::CStaticBox* m_pDetail1 = nullptr;
     gui::CStaticBox* m_pDetail2 = nullptr;
     gui::CStaticBox* m_pCategoria = nullptr;
     gui::CStaticBox* m_pStatus = nullptr;
-    std::array<gui::CStaticBox*, 2> m_apTabTexto{};
-    std::array<gui::CStaticBox*, kLines> m_apLinea{};
+    std::array<gui::CStaticBox*, 2> m_apTabText{};
+    std::array<gui::CStaticBox*, kLines> m_apLine{};
     gui::CStaticBox* m_pRewardsTitle = nullptr;
     std::array<gui::CStaticBox*, kRanuras> m_apAmount{};
     gui::CStaticBox* m_pExpMoney = nullptr;
     gui::CStaticBox* m_pRewardName = nullptr;
     gui::CStaticBox* m_pNotice = nullptr;
 
-    std::array<gui::CSlot, kFilas> m_aslotTarjeta;
+    std::array<gui::CSlot, kFilas> m_aslotCard;
     std::array<gui::CSlot, 2> m_aslotTab;
     std::array<gui::CSlot, kRanuras> m_aslotSlotClicked;
-    gui::CSlot m_slotCerrar, m_slotPrev, m_slotSig, m_slotUp, m_slotDown, m_slotFollow, m_slotShare,
+    gui::CSlot m_slotClose, m_slotPrev, m_slotSig, m_slotUp, m_slotDown, m_slotFollow, m_slotShare,
         m_slotAbandon, m_slotPaint;
 };

@@ -239,7 +239,7 @@ int CMultiDialogGui::SwitchDialog(bool open)
         const auto* npc = partner && partner->GetClassID() == cmultidialog_detail::kNpcClass
                               ? dynamic_cast<CQelSobNpcAttr*>(partner->GetSobAttr())
                               : nullptr;
-        m_pTitulo->SetText(npc ? npc->m_wstrName.c_str() : L"");
+        m_pTitle->SetText(npc ? npc->m_wstrName.c_str() : L"");
         RaiseTop();
         Show(true);
         return 1;

@@ -92,9 +92,9 @@ public:
     EMode GetMode() const { return m_eMode; }
     void SetMode(EMode mode) { m_eMode = mode; }
     CCommandList* GetCommandList() const { return m_pCommandList; }
-    gui::CStaticBox* GetTitleBox() const { return m_pTitulo; }
+    gui::CStaticBox* GetTitleBox() const { return m_pTitle; }
     gui::CStaticBox* GetSpeechBox() const { return m_pHabla; }
-    gui::CStaticBox* GetPageLabel() const { return m_pPagina; }
+    gui::CStaticBox* GetPageLabel() const { return m_pPage; }
     gui::CButton* GetPreviousButton() const { return m_pPrevious; }
     gui::CButton* GetNextButton() const { return m_pNext; }
 
@@ -137,11 +137,11 @@ private:
     std::wstring m_wstrSpeech;
     bool m_bLinked = false;
 
-    CSurfaceGui m_surFondo;
-    gui::CStaticBox* m_pTitulo = nullptr;
+    CSurfaceGui m_surBackground;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pHabla = nullptr;
-    gui::CStaticBox* m_pPagina = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CStaticBox* m_pPage = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pPrevious = nullptr;
     gui::CButton* m_pNext = nullptr;
     int m_iAnchorX = 0;

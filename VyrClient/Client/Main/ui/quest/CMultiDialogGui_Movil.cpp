@@ -95,21 +95,21 @@ void CMultiDialogGui::CrearMovil()
     m_iAnchorY = y;
     m_iMoviendo = 0;
     m_iPaginas = m_iPageKey = -1;
-    m_surFondo.SetSurface(GuiTextura("qirna_panel_ancho.png", 20, 24, 40, 235, 900, 696));
-    m_surFondo.Show(true);
+    m_surBackground.SetSurface(GuiTextura("qirna_panel_ancho.png", 20, 24, 40, 235, 900, 696));
+    m_surBackground.Show(true);
 
-    m_pTitulo = Box(m_pMain, CRectangle(28, 14, layout.iTextRight, 48), 0x04, 210, 0x32AAFF);
+    m_pTitle = Box(m_pMain, CRectangle(28, 14, layout.iTextRight, 48), 0x04, 210, 0x32AAFF);
     m_pHabla = Box(m_pMain, CRectangle(28, 72, layout.iTextRight, 296), 0x24, 170, 0xF5F0F0);
-    m_pCerrar = MdBotonRedondo(L"X", m_pMain);
-    m_pCerrar->SetPosition(a - 88, 6);
+    m_pClose = MdBotonRedondo(L"X", m_pMain);
+    m_pClose->SetPosition(a - 88, 6);
     m_pNext = MdBotonRedondo(L">", m_pMain);
     m_pNext->SetPosition(a - 164, 6);
-    m_pPagina = Box(m_pMain, CRectangle(a - 264, 6, a - 164, 66), 0x48, 170, 0x82CDFF);
+    m_pPage = Box(m_pMain, CRectangle(a - 264, 6, a - 164, 66), 0x48, 170, 0x82CDFF);
     m_pPrevious = MdBotonRedondo(L"<", m_pMain);
     m_pPrevious->SetPosition(a - 324, 6);
-    for (gui::CComponent* paging : std::initializer_list<gui::CComponent*>{m_pPagina, m_pPrevious, m_pNext})
+    for (gui::CComponent* paging : std::initializer_list<gui::CComponent*>{m_pPage, m_pPrevious, m_pNext})
         paging->Show(false);
-    m_vecSlots.push_back(m_pCerrar->SigClicked().Connect(this, &CMultiDialogGui::OnClickCerrarMovil));
+    m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CMultiDialogGui::OnClickCerrarMovil));
     m_vecSlots.push_back(m_pPrevious->SigClicked().Connect(this, &CMultiDialogGui::OnClickAntMovil));
     m_vecSlots.push_back(m_pNext->SigClicked().Connect(this, &CMultiDialogGui::OnClickSigMovil));
     m_vecSlots.push_back(m_pMain->SigMove().Connect(this, &CMultiDialogGui::OnMovilMove));
@@ -118,8 +118,8 @@ void CMultiDialogGui::CrearMovil()
 void CMultiDialogGui::OnPaint()
 {
     const CRectangle screen = m_pMain->GetScreenRect();
-    m_surFondo.SetRectWH(screen.left, screen.top, MdLayout().iPanelWidth, kPanelHeight);
-    m_surFondo.Render();
+    m_surBackground.SetRectWH(screen.left, screen.top, MdLayout().iPanelWidth, kPanelHeight);
+    m_surBackground.Render();
     MovilPagina();
 }
 
@@ -137,13 +137,13 @@ void CMultiDialogGui::MovilPagina()
     m_iPaginas = pages;
     m_iPageKey = page * 100 + p;
     const bool paging = pages > 1;
-    for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pPagina, m_pPrevious, m_pNext})
+    for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pPage, m_pPrevious, m_pNext})
         c->Show(paging);
     if (!paging)
         return;
     wchar_t text[16];
     std::swprintf(text, 16, L"%d/%d", page, pages);
-    m_pPagina->SetText(text);
+    m_pPage->SetText(text);
     m_pPrevious->Enable(p > 0);
     m_pNext->Enable(p < m);
 }
@@ -174,5 +174,5 @@ void CMultiDialogGui::OnClickCerrarMovil(gui::CComponent*)
 
 void CMultiDialogGui::OnMovilMove(int, int)
 {
-    GuiAnclaMover(m_pMain, m_iAnchorX, m_iAnchorY, m_iMoviendo);
+    GuiAnchorMove(m_pMain, m_iAnchorX, m_iAnchorY, m_iMoviendo);
 }

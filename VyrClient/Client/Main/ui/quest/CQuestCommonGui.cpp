@@ -434,7 +434,7 @@ void CQuestCommonGui::DestroyWindow()
 
 void CQuestCommonGui::UseTouchWidgets(CQuestMovil& touchView)
 {
-    m_pstbTitle = touchView.m_pTitulo;
+    m_pstbTitle = touchView.m_pTitle;
     m_pstbQuestTitle = touchView.m_pQuest;
     m_pstbQuestGrade = touchView.m_pGrado;
     m_pstbBasicRewardText = touchView.m_pBasica;
@@ -444,7 +444,7 @@ void CQuestCommonGui::UseTouchWidgets(CQuestMovil& touchView)
     m_pstbRewardGetKoldaText = touchView.m_pMoneyText;
     m_pstbRewardGetKoldaAmountText = touchView.m_pMoneyAmount;
     m_pstbRewardSelectText = touchView.m_pCountText;
-    m_pstbRewardSelectAmountText = touchView.m_pCuenta;
+    m_pstbRewardSelectAmountText = touchView.m_pCount;
 }
 
 void CQuestCommonGui::MovilDisponer(CQuestMovil& touchView, const sREWARD_INFO* selectable, const sREWARD_INFO* basic,

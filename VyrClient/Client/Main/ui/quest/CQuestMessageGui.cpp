@@ -372,5 +372,5 @@ void CQuestMessageGui::OnPaintMovil()
 
 void CQuestMessageGui::OnMovilMove(int, int)
 {
-    GuiAnclaMover(m_pMain, m_iAnchorX, m_iAnchorY, m_iMoviendo);
+    GuiAnchorMove(m_pMain, m_iAnchorX, m_iAnchorY, m_iMoviendo);
 }

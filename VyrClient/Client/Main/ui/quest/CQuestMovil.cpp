@@ -91,7 +91,7 @@ void CQuestMovil::Crear(gui::CComponent* root, bool proposal, const wchar_t* mai
     m_surSlot.SetSurface(GuiTextura("qirna_ranura.png", 60, 64, 90, 220, kCardFrame, kCardFrame));
     m_surSlotOn.SetSurface(GuiTextura("qirna_ranura_on.png", 255, 170, 50, 255, kCardFrame, kCardFrame));
 
-    m_pTitulo = Caja(root, 150, 0xC8B8B4, 0x28);
+    m_pTitle = Caja(root, 150, 0xC8B8B4, 0x28);
     m_pQuest = Caja(root, 220, kBlue, 0x24);
     m_pGrado = Caja(root, 150, kWhite, 0x24);
     m_pBasica = Caja(root, 160, kBlue, 0x24);
@@ -102,8 +102,8 @@ void CQuestMovil::Crear(gui::CComponent* root, bool proposal, const wchar_t* mai
     m_pMoneyAmount = Caja(root, 170, kAmount, 0x24);
     m_pCountText = Caja(root, 150, kWhite, 0x24);
     m_pCountText->Show(false);
-    m_pCuenta = Caja(root, 160, kAmount, 0x30);
-    for (gui::CStaticBox*& name : m_apNombre) {
+    m_pCount = Caja(root, 160, kAmount, 0x30);
+    for (gui::CStaticBox*& name : m_apName) {
         name = Caja(root, 150, kWhite, 0x28);
         name->Show(false);
     }
@@ -186,7 +186,7 @@ void CQuestMovil::Disponer(const sREWARD_INFO* selectable, const sREWARD_INFO* b
         Place(m_pTabObj, 280, 134, 240, 56);
     }
 
-    Place(m_pTitulo, 0, 14, m_iAncho, 30);
+    Place(m_pTitle, 0, 14, m_iAncho, 30);
     Place(m_pQuest, 28, 46, m_iAncho - 56, 46);
     Place(m_pGrado, 28, 94, m_iAncho - 56, 30);
     Place(m_pUp, m_iTextWidth + 36, m_iTextTop, 72, 72);
@@ -211,13 +211,13 @@ void CQuestMovil::Disponer(const sREWARD_INFO* selectable, const sREWARD_INFO* b
         y = ColocarFila(4, x, y + 34);
     const bool anySelect = m_abMostrada[0] || m_abMostrada[1] || m_abMostrada[2] || m_abMostrada[3];
     ShowAt(m_pSelection, anySelect, x, y, 342, 30);
-    ShowAt(m_pCuenta, anySelect && countWanted, m_iAncho - 158, y, 130, 30);
+    ShowAt(m_pCount, anySelect && countWanted, m_iAncho - 158, y, 130, 30);
     if (anySelect)
         ColocarFila(0, x, y + 34);
 
     for (int slot = 0; slot < kSlots; ++slot)
         if (!m_abMostrada[slot])
-            Show(m_apNombre[slot], false);
+            Show(m_apName[slot], false);
     m_surPanel.SetSize(m_iAncho, m_iAlto);
     ShowTab(0);
 }
@@ -231,7 +231,7 @@ int CQuestMovil::ColocarFila(int first, int x, int y)
             continue;
         const int left = x + kCardStep * k++;
         m_artRewardSlot[slot] = CRectangle(left, y, left + kCardWidth, y + kCardHeight);
-        Place(m_apNombre[slot], left, y + 88, kCardWidth, 44);
+        Place(m_apName[slot], left, y + 88, kCardWidth, 44);
     }
     return y + kRowStep;
 }
@@ -252,7 +252,7 @@ std::wstring CQuestMovil::NombreRecompensa(const sREWARD_INFO& reward)
 void CQuestMovil::PonerNombres(const sREWARD_INFO* slots)
 {
     for (int slot = 0; slot < kSlots; ++slot) {
-        gui::CStaticBox* box = m_apNombre[slot];
+        gui::CStaticBox* box = m_apName[slot];
         if (!box)
             continue;
         const bool shown = m_abMostrada[slot] && slots[slot].eRewardType != -1;

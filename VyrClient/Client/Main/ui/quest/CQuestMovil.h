@@ -52,7 +52,7 @@ public:
     void OnTabHist(gui::CComponent* component);
     void OnTabObj(gui::CComponent* component);
 
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pQuest = nullptr;
     gui::CStaticBox* m_pGrado = nullptr;
     gui::CHtmlBox* m_pConversacion = nullptr;
@@ -70,8 +70,8 @@ public:
     gui::CStaticBox* m_pMoneyText = nullptr;
     gui::CStaticBox* m_pMoneyAmount = nullptr;
     gui::CStaticBox* m_pCountText = nullptr;
-    gui::CStaticBox* m_pCuenta = nullptr;
-    std::array<gui::CStaticBox*, kSlots> m_apNombre{};
+    gui::CStaticBox* m_pCount = nullptr;
+    std::array<gui::CStaticBox*, kSlots> m_apName{};
     std::array<CRectangle, kSlots> m_artRewardSlot{};
     std::array<bool, kSlots> m_abMostrada{};
     int m_iAncho = 0;

@@ -79,8 +79,8 @@ void CMovilAlmacenGui::CreateWidgets()
     const auto clic = [this](gui::CButton* b, void (CMovilAlmacenGui::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, 640);
-    m_pFondo->Enable(false);
+    m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, 640);
+    m_pBackground->Enable(false);
     for (auto* cells : {&m_apWarehouse, &m_apInv})
         for (gui::CButton*& cell : *cells) {
             cell = touch_grid::NewCell(m_pRoot, true);
@@ -88,20 +88,20 @@ void CMovilAlmacenGui::CreateWidgets()
         }
     m_pMark = touch_grid::NewMark(m_pRoot);
     m_pMark->Enable(false);
-    for (int j = 0; j < kCeldas; ++j)
+    for (int j = 0; j < kCells; ++j)
         for (auto* icons : {&m_apWarehouseIcon, &m_apInventoryIcon}) {
             gui::CPanel*& icon = (*icons)[static_cast<std::size_t>(j)];
             icon = touch_grid::NewIcon(m_pRoot);
             icon->Enable(false);
         }
-    for (int j = 0; j < kCeldas; ++j)
+    for (int j = 0; j < kCells; ++j)
         for (auto* counts : {&m_apWarehouseCount, &m_apInventoryCount})
             (*counts)[static_cast<std::size_t>(j)] = touch_grid::NewCount(m_pRoot);
-    m_pTitulo = GuiTouchText(m_pRoot, 360, 46, 300, 0x32AAFF, 0x04, L"Almacén");
+    m_pTitle = GuiTouchText(m_pRoot, 360, 46, 300, 0x32AAFF, 0x04, L"Almacén");
     m_pInventoryTitle = GuiTouchText(m_pRoot, 300, 40, 220, 0x32AAFF, 0x04, L"Inventario");
     m_pWarehouseKolda = GuiTouchText(m_pRoot, 384, 36, 170, 0x82CDFF, 0x04);
     m_pKoldaPropia = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
-    m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
+    m_pPage = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
     m_pLargeIcon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
     m_pLargeIcon->Enable(false);
     m_pLargeIcon->Show(false);
@@ -111,8 +111,8 @@ void CMovilAlmacenGui::CreateWidgets()
     m_pHint = GuiTouchText(m_pRoot, 268, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
     m_pKeypadTitle = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
     m_pValue = GuiTouchText(m_pRoot, 268, 46, 240, 0xFFFFFF, 0x08);
-    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"X", 260, kArrow, kArrowDown, 160, 60, 40);
-    clic(m_pCerrar, &CMovilAlmacenGui::OnCerrar);
+    m_pClose = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"X", 260, kArrow, kArrowDown, 160, 60, 40);
+    clic(m_pClose, &CMovilAlmacenGui::OnCerrar);
     m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"<", 280, kArrow, kArrowDown, 50, 56, 72);
     clic(m_pPrev, &CMovilAlmacenGui::OnPrev);
     m_pNext = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L">", 280, kArrow, kArrowDown, 50, 56, 72);
@@ -146,9 +146,9 @@ void CMovilAlmacenGui::CreateWidgets()
     m_pAccept = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Aceptar", 200, kLogin, kLoginDown, 255, 140, 20);
     m_pAccept->Show(false);
     clic(m_pAccept, &CMovilAlmacenGui::OnAceptar);
-    m_pCancelar = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Cancelar", 180, kSel, kSelDown, 110, 40, 40);
-    m_pCancelar->Show(false);
-    clic(m_pCancelar, &CMovilAlmacenGui::OnCancelar);
+    m_pCancel = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Cancelar", 180, kSel, kSelDown, 110, 40, 40);
+    m_pCancel->Show(false);
+    clic(m_pCancel, &CMovilAlmacenGui::OnCancelar);
 }
 
 void CMovilAlmacenGui::Destroy()
@@ -208,11 +208,11 @@ void CMovilAlmacenGui::Ubicar()
     m_iAltoPantalla = Vyr_ClientHeight();
     const int alto = std::min(std::max(m_iAltoPantalla, 644), 664) - 24;
     // Narrower than the art, the window keeps a margin and its proportions.
-    const SMovilEscala e = MovilEscalaPara(kAncho + 24, 0, m_iAnchoPantalla, m_iAltoPantalla);
-    const int w = e(kAncho), h = e(alto);
+    const STouchScale e = TouchScaleFor(kWidth + 24, 0, m_iAnchoPantalla, m_iAltoPantalla);
+    const int w = e(kWidth), h = e(alto);
     const int x = std::max(0, (m_iAnchoPantalla - w) / 2), y = std::max(0, (m_iAltoPantalla - h) / 2);
     m_pRoot->SetPosition(CRectangle(x, y, x + w, y + h));
-    GuiPanelRect(m_pFondo, 0, 0, w, h);
+    GuiPanelRect(m_pBackground, 0, 0, w, h);
     const auto at = [&e](gui::CComponent* c, int px, int py, int cw, int ch) {
         if (auto* b = dynamic_cast<gui::CButton*>(c))
             GuiButtonRect(b, e(px), e(py), e(cw), e(ch));
@@ -221,13 +221,13 @@ void CMovilAlmacenGui::Ubicar()
         else
             c->SetPosition(CRectangle(e(px), e(py), e(px) + e(cw), e(py) + e(ch)));
     };
-    at(m_pTitulo, 28, 18, 360, 46);
-    at(m_pCerrar, 1048, 14, 64, cma::kButtonHeight);
+    at(m_pTitle, 28, 18, 360, 46);
+    at(m_pClose, 1048, 14, 64, cma::kButtonHeight);
     for (int k = 0; k < kTabs; ++k) {
         at(m_apTab[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kButtonHeight);
         at(m_apTabOn[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kButtonHeight);
     }
-    for (int j = 0; j < kCeldas; ++j) {
+    for (int j = 0; j < kCells; ++j) {
         const auto s = static_cast<std::size_t>(j);
         const int c = j % 4, r = j / 4;
         at(m_apWarehouse[s], 24 + 96 * c, 156 + 96 * r, 88, 88);
@@ -241,7 +241,7 @@ void CMovilAlmacenGui::Ubicar()
     at(m_pInventoryTitle, 724, 92, 300, 40);
     at(m_pPrev, 724, 552, 64, cma::kButtonHeight);
     at(m_pNext, 1036, 552, 64, cma::kButtonHeight);
-    at(m_pPagina, 812, 562, 200, 36);
+    at(m_pPage, 812, 562, 200, 36);
     at(m_pLargeIcon, 518, 84, 96, 96);
     at(m_pKeypadTitle, 432, 84, 268, 36);
     at(m_pValue, 432, 124, 268, 46);
@@ -254,7 +254,7 @@ void CMovilAlmacenGui::Ubicar()
     at(m_pDeposit, 432, 436, 268, cma::kButtonHeight);
     at(m_pAccept, 432, 436, 268, cma::kButtonHeight);
     at(m_pWithdraw, 432, 500, 268, cma::kButtonHeight);
-    at(m_pCancelar, 432, 500, 268, cma::kButtonHeight);
+    at(m_pCancel, 432, 500, 268, cma::kButtonHeight);
     at(m_pKoldaPropia, 432, 562, 268, 36);
     for (int i = 0; i < kTeclas; ++i)
         at(m_apKey[static_cast<std::size_t>(i)], 432 + 92 * (i % 3), 176 + 64 * (i / 3), 84, cma::kButtonHeight);
@@ -296,7 +296,7 @@ void CMovilAlmacenGui::Refrescar()
         m_apTabOn[s]->Show(has && k == m_iTab);
     }
     const CQelSobItem* container = Item(Container(m_iTab));
-    for (int j = 0; j < kCeldas; ++j)
+    for (int j = 0; j < kCells; ++j)
         m_auiWarehouse[static_cast<std::size_t>(j)] =
             container && j < container->GetChildCount() ? container->GetChildSerial(j) : kNinguno;
     m_vecItems = touch_items::BagItems(Avatar_Inventory());
@@ -310,7 +310,7 @@ void CMovilAlmacenGui::Refrescar()
             m_iMode = MODE_NONE;
     }
     const int n = static_cast<int>(m_vecItems.size());
-    touch_grid::FitPages(n, kCeldas, m_iPagina, m_iPaginas);
+    touch_grid::FitPages(n, kCells, m_iPagina, m_iPaginas);
     m_pMark->Show(false);
     const auto cell = [&](std::uint32_t serial, gui::CButton* button, gui::CPanel* icon, gui::CStaticBox* count,
                           bool shown, bool mine) {
@@ -323,20 +323,20 @@ void CMovilAlmacenGui::Refrescar()
             m_pMark->Raise();
         }
     };
-    for (int j = 0; j < kCeldas; ++j) {
+    for (int j = 0; j < kCells; ++j) {
         const auto s = static_cast<std::size_t>(j);
         cell(m_auiWarehouse[s], m_apWarehouse[s], m_apWarehouseIcon[s], m_apWarehouseCount[s], container != nullptr,
              m_bSelectionInWarehouse);
-        const int at = kCeldas * m_iPagina + j;
+        const int at = kCells * m_iPagina + j;
         m_auiInv[s] = at < n ? m_vecItems[static_cast<std::size_t>(at)] : kNinguno;
         cell(m_auiInv[s], m_apInv[s], m_apInventoryIcon[s], m_apInventoryCount[s], m_auiInv[s] != kNinguno,
              !m_bSelectionInWarehouse);
     }
-    touch_grid::ShowPager(m_pPagina, m_pPrev, m_pNext, m_iPagina, m_iPaginas, true);
+    touch_grid::ShowPager(m_pPage, m_pPrev, m_pNext, m_iPagina, m_iPaginas, true);
 
     const bool keypad = m_iMode != MODE_NONE;
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pKeypadTitle), static_cast<gui::CComponent*>(m_pValue),
-                               static_cast<gui::CComponent*>(m_pAccept), static_cast<gui::CComponent*>(m_pCancelar)})
+                               static_cast<gui::CComponent*>(m_pAccept), static_cast<gui::CComponent*>(m_pCancel)})
         c->Show(keypad);
     for (gui::CButton* key : m_apKey)
         key->Show(keypad);
@@ -399,7 +399,7 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
         if (!container)
             return;
         int free = -1;
-        for (int j = 0; j < kCeldas && j < container->GetChildCount() && free < 0; ++j)
+        for (int j = 0; j < kCells && j < container->GetChildCount() && free < 0; ++j)
             if (container->GetChildSerial(j) == kNinguno)
                 free = j;
         if (free < 0) {

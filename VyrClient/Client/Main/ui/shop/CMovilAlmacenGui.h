@@ -24,8 +24,8 @@ class CQelSobItem;
 class CMovilAlmacenGui : public CTouchGridWindow<CMovilAlmacenGui>
 {
 public:
-    static constexpr int kCeldas = 16, kTabs = 4, kTeclas = 12;
-    static constexpr int kAncho = 1132;
+    static constexpr int kCells = 16, kTabs = 4, kTeclas = 12;
+    static constexpr int kWidth = 1132;
     static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
     // What the keypad is for.
     enum EMode : int { MODE_NONE = 0, MODE_DEPOSIT = 1, MODE_WITHDRAW = 2, MODE_QUANTITY = 3 };
@@ -67,15 +67,15 @@ public:
     std::uint32_t GetInventoryCell(int j) const { return m_auiInv[static_cast<std::size_t>(j)]; }
     gui::CButton* GetWarehouseButton(int j) const { return m_apWarehouse[static_cast<std::size_t>(j)]; }
     gui::CButton* GetInventoryButton(int j) const { return m_apInv[static_cast<std::size_t>(j)]; }
-    gui::CButton* GetTabBoton(int k) const { return m_apTab[static_cast<std::size_t>(k)]; }
+    gui::CButton* GetTabButton(int k) const { return m_apTab[static_cast<std::size_t>(k)]; }
     gui::CButton* GetActiveTab(int k) const { return m_apTabOn[static_cast<std::size_t>(k)]; }
-    gui::CButton* GetAccion() const { return m_pAction; }
+    gui::CButton* GetAction() const { return m_pAction; }
     gui::CButton* GetQuantityButton() const { return m_pQuantityButton; }
     gui::CButton* GetDeposit() const { return m_pDeposit; }
     gui::CButton* GetWithdraw() const { return m_pWithdraw; }
     gui::CButton* GetKey(int i) const { return m_apKey[static_cast<std::size_t>(i)]; }
     gui::CButton* GetAccept() const { return m_pAccept; }
-    gui::CButton* GetCloseButton() const { return m_pCerrar; }
+    gui::CButton* GetCloseButton() const { return m_pClose; }
     gui::CStaticBox* GetValueText() const { return m_pValue; }
     gui::CStaticBox* GetWarehouseKolda() const { return m_pWarehouseKolda; }
 
@@ -93,21 +93,21 @@ private:
     int m_iPagina = 0, m_iPaginas = 1;
     int m_iAnchoPantalla = 0, m_iAltoPantalla = 0;
     std::uint32_t m_uiValue = 0, m_uiMaximum = 0;
-    std::array<std::uint32_t, kCeldas> m_auiWarehouse{}, m_auiInv{};
+    std::array<std::uint32_t, kCells> m_auiWarehouse{}, m_auiInv{};
     std::vector<std::uint32_t> m_vecItems;
 
-    gui::CPanel* m_pFondo = nullptr;
-    std::array<gui::CButton*, kCeldas> m_apWarehouse{}, m_apInv{};
+    gui::CPanel* m_pBackground = nullptr;
+    std::array<gui::CButton*, kCells> m_apWarehouse{}, m_apInv{};
     gui::CPanel* m_pMark = nullptr;
-    std::array<gui::CPanel*, kCeldas> m_apWarehouseIcon{}, m_apInventoryIcon{};
-    std::array<gui::CStaticBox*, kCeldas> m_apWarehouseCount{}, m_apInventoryCount{};
-    gui::CStaticBox *m_pTitulo = nullptr, *m_pInventoryTitle = nullptr, *m_pWarehouseKolda = nullptr, *m_pKoldaPropia = nullptr,
-                    *m_pPagina = nullptr, *m_pName1 = nullptr, *m_pName2 = nullptr, *m_pAmount = nullptr,
+    std::array<gui::CPanel*, kCells> m_apWarehouseIcon{}, m_apInventoryIcon{};
+    std::array<gui::CStaticBox*, kCells> m_apWarehouseCount{}, m_apInventoryCount{};
+    gui::CStaticBox *m_pTitle = nullptr, *m_pInventoryTitle = nullptr, *m_pWarehouseKolda = nullptr, *m_pKoldaPropia = nullptr,
+                    *m_pPage = nullptr, *m_pName1 = nullptr, *m_pName2 = nullptr, *m_pAmount = nullptr,
                     *m_pHint = nullptr, *m_pKeypadTitle = nullptr, *m_pValue = nullptr;
     gui::CPanel* m_pLargeIcon = nullptr;
-    gui::CButton *m_pCerrar = nullptr, *m_pPrev = nullptr, *m_pNext = nullptr, *m_pAction = nullptr,
+    gui::CButton *m_pClose = nullptr, *m_pPrev = nullptr, *m_pNext = nullptr, *m_pAction = nullptr,
                  *m_pQuantityButton = nullptr, *m_pDeposit = nullptr, *m_pWithdraw = nullptr, *m_pAccept = nullptr,
-                 *m_pCancelar = nullptr;
+                 *m_pCancel = nullptr;
     std::array<gui::CButton*, kTabs> m_apTab{}, m_apTabOn{};
     std::array<gui::CButton*, kTeclas> m_apKey{};
     std::vector<gui::CSlot> m_vecSlots;

@@ -449,7 +449,7 @@ void CPrivateShopGui::Destroy()
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
         m_pTouch.reset();
         // The picker goes with the window, unless another window holds it open.
-        if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente(); selector && !selector->m_bActivo)
+        if (CMovilSelectorItems* selector = CMovilSelectorItems::Existing(); selector && !selector->m_bActivo)
             CMovilSelectorItems::Destruir();
     }
     m_vecSlots.clear();

@@ -40,8 +40,8 @@ constexpr unsigned int Rgb(unsigned r, unsigned g, unsigned b)
     return r | g << 8 | b << 16;
 }
 
-constexpr unsigned int kBlanco = Rgb(255, 255, 255), kNaranja = Rgb(255, 170, 50), kOro = Rgb(255, 205, 130),
-                       kGris = Rgb(180, 184, 200), kNoticeColor = Rgb(255, 140, 120), kVacia = Rgb(190, 190, 190),
+constexpr unsigned int kWhite = Rgb(255, 255, 255), kNaranja = Rgb(255, 170, 50), kOro = Rgb(255, 205, 130),
+                       kGris = Rgb(180, 184, 200), kNoticeColor = Rgb(255, 140, 120), kEmpty = Rgb(190, 190, 190),
                        kVerde = Rgb(120, 235, 130), kRojo = Rgb(255, 110, 100);
 constexpr const char* kSel = "qirna_sel_boton2.png";
 constexpr const char* kSelDown = "qirna_sel_boton2_abajo.png";
@@ -162,7 +162,7 @@ void CPrivateShopMovil::Crear()
                            unsigned char b) {
         return track(MovilW::NuevoBoton(root, w, h, text, size, kSel, kSelDown, r, g, b));
     };
-    m_pPnlFondo = track(GuiTouchPanel(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, kAlto));
+    m_pPnlFondo = track(GuiTouchPanel(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight));
     // The backdrop takes the taps between the widgets so that they reach nothing behind it.
     m_pPnlFondo->Enable(true);
     m_pPnlCampo = track(GuiTouchPanel(root, {"qirna_login_campo.png", 235, 235, 240, 255}, 568, 56));
@@ -178,7 +178,7 @@ void CPrivateShopMovil::Crear()
     for (gui::CPanel*& icon : m_apPnlIcono)
         icon = track(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIconSize, kIconSize));
     for (gui::CStaticBox*& count : m_apStbCantidad)
-        count = track(GuiTouchText(root, 78, 26, 150, kBlanco, gui::CStaticBox::TEXT_STYLE_RIGHT));
+        count = track(GuiTouchText(root, 78, 26, 150, kWhite, gui::CStaticBox::TEXT_STYLE_RIGHT));
     for (gui::CStaticBox*& price : m_apStbPrecio)
         price = track(GuiTouchText(root, 96, 28, 150, kOro, gui::CStaticBox::TEXT_STYLE_CENTER));
     constexpr unsigned int left = gui::CStaticBox::TEXT_STYLE_LEFT, centre = gui::CStaticBox::TEXT_STYLE_CENTER,
@@ -187,10 +187,10 @@ void CPrivateShopMovil::Crear()
     m_pStbDinero = track(GuiTouchText(root, 330, 34, 180, kOro, left));
     m_pStbInfo = track(GuiTouchText(root, 568, 28, 140, kGris, left));
     m_pStbAviso = track(GuiTouchText(root, 568, 34, 150, kGris, left));
-    m_pStbPagina = track(GuiTouchText(root, 416, 56, 180, kBlanco, both));
-    m_pStbVacia = track(GuiTouchText(root, 568, 60, 170, kVacia, both, L"Esta tienda no tiene artículos"));
-    m_pStbNombre1 = track(GuiTouchText(root, 260, 32, 165, kBlanco, centre));
-    m_pStbNombre2 = track(GuiTouchText(root, 260, 32, 165, kBlanco, centre));
+    m_pStbPagina = track(GuiTouchText(root, 416, 56, 180, kWhite, both));
+    m_pStbVacia = track(GuiTouchText(root, 568, 60, 170, kEmpty, both, L"Esta tienda no tiene artículos"));
+    m_pStbNombre1 = track(GuiTouchText(root, 260, 32, 165, kWhite, centre));
+    m_pStbNombre2 = track(GuiTouchText(root, 260, 32, 165, kWhite, centre));
     m_pStbPrecio = track(GuiTouchText(root, 260, 30, 150, kOro, centre));
     m_pStbCantidad = track(GuiTouchText(root, 260, 30, 140, kGris, centre));
     m_pStbTotal = track(GuiTouchText(root, 260, 34, 170, kOro, centre));
@@ -223,12 +223,12 @@ void CPrivateShopMovil::Crear()
 
 void CPrivateShopMovil::Disponer()
 {
-    m_iAnchoBase = kAncho;
-    m_iAltoBase = kAlto;
-    GuiPanelRect(m_pPnlFondo, 0, 0, kAncho, kAlto);
+    m_iAnchoBase = kWidth;
+    m_iAltoBase = kHeight;
+    GuiPanelRect(m_pPnlFondo, 0, 0, kWidth, kHeight);
     GuiPanelRect(m_pPnlCampo, 24, 124, 568, 56);
     m_pInpNombre->SetPosition(40, 130);
-    for (int c = 0; c < kCeldas; ++c) {
+    for (int c = 0; c < kCells; ++c) {
         const auto k = static_cast<std::size_t>(c);
         const int x = 24 + 96 * (c % kColumnas), y = 192 + 120 * (c / kColumnas);
         m_apBtnCelda[k]->SetPosition(x, y);
@@ -282,9 +282,9 @@ int CPrivateShopMovil::CountMarked() const
     return n;
 }
 
-int CPrivateShopMovil::Paginas() const
+int CPrivateShopMovil::PageCount() const
 {
-    return std::max(1, (static_cast<int>(m_vecListados.size()) + kCeldas - 1) / kCeldas);
+    return std::max(1, (static_cast<int>(m_vecListados.size()) + kCells - 1) / kCells);
 }
 
 void CPrivateShopMovil::ReleaseIcons()
@@ -329,7 +329,7 @@ void CPrivateShopMovil::Refrescar()
     const int marked = CountMarked();
     if (visitor && marked == 0)
         m_bConfirmarCompra = false;
-    const int pages = Paginas();
+    const int pages = PageCount();
     m_iPagina = std::clamp(m_iPagina, 0, pages - 1);
 
     m_pStbTitulo->SetText(owner ? L"Mi tienda" : TextOf(m_pDialogo->GetShopNameInput()).c_str());
@@ -357,9 +357,9 @@ void CPrivateShopMovil::Refrescar()
     m_pStbDinero->Show(true);
     m_pPnlSeleccion->Show(false);
 
-    for (int c = 0; c < kCeldas; ++c) {
+    for (int c = 0; c < kCells; ++c) {
         const auto k = static_cast<std::size_t>(c);
-        const int i = m_iPagina * kCeldas + c;
+        const int i = m_iPagina * kCells + c;
         const int s = i < n ? m_vecListados[static_cast<std::size_t>(i)] : -1;
         m_aiSlotCelda[k] = s;
         m_apBtnCelda[k]->Show(s != -1);
@@ -400,7 +400,7 @@ void CPrivateShopMovil::Refrescar()
     }
 
     m_pStbPagina->SetText((std::to_wstring(m_iPagina + 1) + L" / " + std::to_wstring(pages)).c_str());
-    const bool paging = n > kCeldas;
+    const bool paging = n > kCells;
     m_pStbPagina->Show(paging);
     m_pBtnPrev->Show(paging);
     m_pBtnNext->Show(paging);
@@ -469,7 +469,7 @@ void CPrivateShopMovil::Salir()
     if (!m_bEnBase)
         return;
     cpsm::CloseItemInfo();
-    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente())
+    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existing())
         selector->Cerrar();
     SalirBase();
     ReleaseIcons();

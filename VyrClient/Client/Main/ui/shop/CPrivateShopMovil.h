@@ -27,11 +27,11 @@ class CTexture;
 class CPrivateShopMovil : public CMovilRestilo, public IMovilElegirItem
 {
 public:
-    static constexpr int kCeldas = 18, kColumnas = 6;
+    static constexpr int kCells = 18, kColumnas = 6;
     static constexpr int kPosiciones = 36;
     static constexpr int kMarcasMax = 12;
     static constexpr float kNoticeSeconds = 4.0f;
-    static constexpr int kAncho = 900, kAlto = 690;
+    static constexpr int kWidth = 900, kHeight = 690;
 
     explicit CPrivateShopMovil(CPrivateShopGui* dialog);
     ~CPrivateShopMovil() override;
@@ -59,7 +59,7 @@ public:
     void OnPrincipal(gui::CComponent* pComponent);
 
     // The page count of the listed positions: at least one.
-    int Paginas() const;
+    int PageCount() const;
     // Whether the shop position holds an item.
     bool Ocupada(int slot) const;
     // The visitor's marked positions that hold an item.
@@ -78,19 +78,19 @@ public:
     bool m_bExitHeld = false;
     float m_fTiempoAviso = 0.0f;
     std::array<bool, kPosiciones> m_abMarcado{};
-    std::array<int, kCeldas> m_aiSlotCelda{};
+    std::array<int, kCells> m_aiSlotCelda{};
     std::vector<int> m_vecListados;
-    std::array<gui::CTexture*, kCeldas> m_apTextura{};
+    std::array<gui::CTexture*, kCells> m_apTextura{};
 
     gui::CPanel* m_pPnlFondo = nullptr;
     gui::CPanel* m_pPnlCampo = nullptr;
     gui::CInputBox* m_pInpNombre = nullptr;
-    std::array<gui::CButton*, kCeldas> m_apBtnCelda{};
-    std::array<gui::CPanel*, kCeldas> m_apPnlMarca{};
+    std::array<gui::CButton*, kCells> m_apBtnCelda{};
+    std::array<gui::CPanel*, kCells> m_apPnlMarca{};
     gui::CPanel* m_pPnlSeleccion = nullptr;
-    std::array<gui::CPanel*, kCeldas> m_apPnlIcono{};
-    std::array<gui::CStaticBox*, kCeldas> m_apStbCantidad{};
-    std::array<gui::CStaticBox*, kCeldas> m_apStbPrecio{};
+    std::array<gui::CPanel*, kCells> m_apPnlIcono{};
+    std::array<gui::CStaticBox*, kCells> m_apStbCantidad{};
+    std::array<gui::CStaticBox*, kCells> m_apStbPrecio{};
     gui::CStaticBox* m_pStbTitulo = nullptr;
     gui::CStaticBox* m_pStbDinero = nullptr;
     gui::CStaticBox* m_pStbInfo = nullptr;

@@ -289,7 +289,7 @@ void CTradeCart::Destroy()
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
         m_pTouch.reset();
         // The picker made for the trade goes with it, unless another window holds it open.
-        if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente(); selector && !selector->m_bActivo)
+        if (CMovilSelectorItems* selector = CMovilSelectorItems::Existing(); selector && !selector->m_bActivo)
             CMovilSelectorItems::Destruir();
     }
     if (m_pMoneyIcon) {

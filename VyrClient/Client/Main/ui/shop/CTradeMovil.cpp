@@ -30,7 +30,7 @@
 #include <cwchar>
 
 namespace ctrademovil_detail {
-constexpr unsigned int kBlanco = 0xFFFFFF, kNaranja = 0x32AAFF, kGris = 0xC8B8B4, kCeleste = 0x82CDFF,
+constexpr unsigned int kWhite = 0xFFFFFF, kNaranja = 0x32AAFF, kGris = 0xC8B8B4, kCeleste = 0x82CDFF,
                        kVerde = 0x82EB78, kPlaceholder = 0xBEBEBE, kNoticeColor = 0x788CFF;
 constexpr const wchar_t* kHint = L"Los dos deben aceptar para completar el intercambio.";
 constexpr const char* kSel = "qirna_sel_boton2.png";
@@ -96,38 +96,38 @@ void CTradeMovil::Crear()
     const auto clic = [this](gui::CButton* b, void (CTradeMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
-    m_pFondo = track(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 1000, 700));
-    m_pFondo->Enable(true);
+    m_pBackground = track(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 1000, 700));
+    m_pBackground->Enable(true);
     for (gui::CPanel*& column : m_apColumn)
         column = track(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100));
     const SGuiTouchLook ranura{"qirna_ranura.png", 60, 64, 90, 220};
-    for (std::size_t k = 0; k < m_apCelda.size(); ++k) {
-        m_apCelda[k] = track(GuiTouchButton(root, kCellSize, kCellSize, ranura, ranura, ranura, ranura));
-        clic(m_apCelda[k], &CTradeMovil::OnCelda);
+    for (std::size_t k = 0; k < m_apCell.size(); ++k) {
+        m_apCell[k] = track(GuiTouchButton(root, kCellSize, kCellSize, ranura, ranura, ranura, ranura));
+        clic(m_apCell[k], &CTradeMovil::OnCelda);
     }
     m_pSelection = track(GuiTouchPanel(root, {"qirna_ranura_on.png", 255, 150, 30, 200}, kCellSize, kCellSize));
-    for (std::size_t k = 0; k < m_apIcono.size(); ++k)
-        m_apIcono[k] = track(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIconSize, kIconSize));
-    for (std::size_t k = 0; k < m_apCuenta.size(); ++k)
-        m_apCuenta[k] = track(GuiTouchText(root, 60, 26, 150, kBlanco, 0x04));
-    m_pTitulo = track(GuiTouchText(root, 700, 46, 260, kNaranja, 0x04));
+    for (std::size_t k = 0; k < m_apIcon.size(); ++k)
+        m_apIcon[k] = track(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIconSize, kIconSize));
+    for (std::size_t k = 0; k < m_apCount.size(); ++k)
+        m_apCount[k] = track(GuiTouchText(root, 60, 26, 150, kWhite, 0x04));
+    m_pTitle = track(GuiTouchText(root, 700, 46, 260, kNaranja, 0x04));
     m_pNotice = track(GuiTouchText(root, 900, 28, 140, kGris, 0x04, kHint));
     for (std::size_t tradeSide = 0; tradeSide < 2; ++tradeSide) {
         m_apHeader[tradeSide] = track(GuiTouchText(root, 260, 36, 200, kNaranja, 0x04));
         m_apAcepta[tradeSide] = track(GuiTouchText(root, 180, 34, 190, kGris, 0x10));
-        m_apKoldaText[tradeSide] = track(GuiTouchText(root, 80, 30, 160, kBlanco, 0x04, L"Kolda"));
+        m_apKoldaText[tradeSide] = track(GuiTouchText(root, 80, 30, 160, kWhite, 0x04, L"Kolda"));
         m_apAmount[tradeSide] = track(GuiTouchText(root, 200, 40, 230, kCeleste, 0x04));
-        m_apName1[tradeSide] = track(GuiTouchText(root, 250, 30, 165, kBlanco, 0x04));
-        m_apName2[tradeSide] = track(GuiTouchText(root, 250, 30, 165, kBlanco, 0x04));
+        m_apName1[tradeSide] = track(GuiTouchText(root, 250, 30, 165, kWhite, 0x04));
+        m_apName2[tradeSide] = track(GuiTouchText(root, 250, 30, 165, kWhite, 0x04));
         m_apDetailCount[tradeSide] = track(GuiTouchText(root, 200, 28, 150, kCeleste, 0x04));
         m_apElige[tradeSide] = track(GuiTouchText(root, 300, 30, 150, kPlaceholder, 0x04, L"Toca un objeto"));
         m_apInfo[tradeSide] = track(MovilW::NuevoBoton(root, 100, 48, L"Info", 160, kSel, kSelDown, 50, 56, 72));
         clic(m_apInfo[tradeSide], &CTradeMovil::OnInfo);
     }
-    m_pCerrar = track(MovilW::RoundCloseButton(root));
-    clic(m_pCerrar, &CTradeMovil::OnCancelar);
-    m_pCancelar = track(MovilW::NuevoBoton(root, 220, 60, L"Cancelar", 180, kSel, kSelDown, 110, 40, 40));
-    clic(m_pCancelar, &CTradeMovil::OnCancelar);
+    m_pClose = track(MovilW::RoundCloseButton(root));
+    clic(m_pClose, &CTradeMovil::OnCancelar);
+    m_pCancel = track(MovilW::NuevoBoton(root, 220, 60, L"Cancelar", 180, kSel, kSelDown, 110, 40, 40));
+    clic(m_pCancel, &CTradeMovil::OnCancelar);
     m_pAccept = track(MovilW::NuevoBoton(root, 240, 60, L"Aceptar", 190, kSig, kSigDown, 255, 140, 20));
     clic(m_pAccept, &CTradeMovil::OnAceptar);
     m_pAdd = track(MovilW::NuevoBoton(root, 260, 60, L"Agregar objeto", 180, kSig, kSigDown, 255, 140, 20));
@@ -150,7 +150,7 @@ void CTradeMovil::Entrar()
         return;
     EntrarBase();
     m_pSelection->Show(false);
-    for (gui::CPanel* icon : m_apIcono)
+    for (gui::CPanel* icon : m_apIcon)
         icon->Show(false);
     m_iSide = kNinguno;
     m_iCell = 0;
@@ -166,7 +166,7 @@ void CTradeMovil::Entrar()
     if (CQelSob* other = CQelSobManager::Find(m_pCart->GetTargetSerial()))
         if (const wchar_t* name = Logic_GetName(other))
             partner = name;
-    m_pTitulo->SetText((L"Intercambio con " + partner).c_str());
+    m_pTitle->SetText((L"Intercambio con " + partner).c_str());
     m_apHeader[kMio]->SetText(L"Tu oferta");
     m_apHeader[kSuyo]->SetText(partner.empty() ? L"Oferta del otro" : partner.c_str());
     Actualizar(0.0f);
@@ -176,7 +176,7 @@ void CTradeMovil::Salir()
 {
     if (!m_bEnBase)
         return;
-    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente())
+    if (CMovilSelectorItems* selector = CMovilSelectorItems::Existing())
         if (selector->m_pElegidor == this)
             selector->Cerrar();
     SalirBase();
@@ -187,21 +187,21 @@ void CTradeMovil::Disponer()
     SizeBase(1300, 1000, 700, 640);
     const int W = m_iAnchoBase, H = m_iAltoBase;
     const int C = (W - 72) / 2;
-    GuiPanelRect(m_pFondo, 0, 0, W, H);
-    m_pTitulo->SetPosition(28, 16);
-    m_pCerrar->SetPosition(W - 88, 8);
+    GuiPanelRect(m_pBackground, 0, 0, W, H);
+    m_pTitle->SetPosition(28, 16);
+    m_pClose->SetPosition(W - 88, 8);
     for (int tradeSide = 0; tradeSide < 2; ++tradeSide) {
         const auto s = static_cast<std::size_t>(tradeSide);
         const int x = tradeSide == kMio ? 24 : C + 48;
         GuiPanelRect(m_apColumn[s], x, 84, C, H - 188);
         m_apHeader[s]->SetPosition(x + 16, 92);
         m_apAcepta[s]->SetPosition(x + C - 196, 94);
-        for (int i = 0; i < kCeldas; ++i) {
+        for (int i = 0; i < kCells; ++i) {
             const std::size_t k = IndexOf(tradeSide, i);
             const int cx = x + 16 + ctm::kCellStep * (i % 4), cy = 136 + ctm::kCellStep * (i / 4);
-            m_apCelda[k]->SetPosition(cx, cy);
-            GuiPanelRect(m_apIcono[k], cx + 10, cy + 10, ctm::kIconSize, ctm::kIconSize);
-            m_apCuenta[k]->SetPosition(cx + 2, cy + 56);
+            m_apCell[k]->SetPosition(cx, cy);
+            GuiPanelRect(m_apIcon[k], cx + 10, cy + 10, ctm::kIconSize, ctm::kIconSize);
+            m_apCount[k]->SetPosition(cx + 2, cy + 56);
         }
         // A wide column has the detail beside its cells; a narrow one under them.
         const bool beside = C >= 408 + 250;
@@ -222,14 +222,14 @@ void CTradeMovil::Disponer()
         }
     }
     m_pAdd->SetPosition(24, H - 98);
-    m_pCancelar->SetPosition(W - 504, H - 98);
+    m_pCancel->SetPosition(W - 504, H - 98);
     m_pAccept->SetPosition(W - 264, H - 98);
     m_pNotice->SetPosition(28, H - 34);
 }
 
 bool CTradeMovil::Ocupada(int tradeSide, int i) const
 {
-    if (i < 0 || i >= kCeldas)
+    if (i < 0 || i >= kCells)
         return false;
     if (tradeSide == kMio)
         return i < m_pCart->GetPartnerFreeSlots() && m_pCart->GiveSlot(i).hItem != CTradeCart::kNone &&
@@ -282,26 +282,26 @@ void CTradeMovil::Actualizar(float dt)
     if (m_iSide != kNinguno && !Ocupada(m_iSide, m_iCell))
         m_iSide = kNinguno;
     for (int tradeSide = 0; tradeSide < 2; ++tradeSide)
-        for (int i = 0; i < kCeldas; ++i) {
+        for (int i = 0; i < kCells; ++i) {
             const std::size_t k = IndexOf(tradeSide, i);
             gui::CTexture* texture = TexturaDe(tradeSide, i);
             if (texture)
-                SetIcon(m_apIcono[k], texture);
-            MovilW::ShowIf(m_apIcono[k], texture != nullptr);
+                SetIcon(m_apIcon[k], texture);
+            MovilW::ShowIf(m_apIcon[k], texture != nullptr);
             // The avatar's cells past the partner's free bag space take nothing.
             const bool marcada = tradeSide == kMio && i >= m_pCart->GetPartnerFreeSlots();
-            MovilW::Clickable(m_apCelda[k], !marcada);
+            MovilW::Clickable(m_apCell[k], !marcada);
             const int count = tradeSide == kMio ? m_pCart->GiveSlot(i).byCount : m_pCart->TakeSlot(i).byCount;
             const bool shown = !marcada && count >= 2;
             if (shown && count != m_aiCellCount[k])
-                m_apCuenta[k]->SetText(std::to_wstring(count).c_str());
+                m_apCount[k]->SetText(std::to_wstring(count).c_str());
             m_aiCellCount[k] = shown ? count : -1;
-            MovilW::ShowIf(m_apCuenta[k], shown);
+            MovilW::ShowIf(m_apCount[k], shown);
         }
     if (m_iSide == kNinguno) {
         MovilW::ShowIf(m_pSelection, false);
     } else {
-        const CRectangle cell = m_apCelda[IndexOf(m_iSide, m_iCell)]->GetPosition();
+        const CRectangle cell = m_apCell[IndexOf(m_iSide, m_iCell)]->GetPosition();
         GuiPanelRect(m_pSelection, cell.left, cell.top, kCellSize, kCellSize);
         MovilW::ShowIf(m_pSelection, true);
     }
@@ -382,11 +382,11 @@ void CTradeMovil::ActualizarDetalle(int tradeSide)
 
 void CTradeMovil::OnCelda(gui::CComponent* pComponent)
 {
-    const auto at = std::find(m_apCelda.begin(), m_apCelda.end(), pComponent);
-    if (at == m_apCelda.end())
+    const auto at = std::find(m_apCell.begin(), m_apCell.end(), pComponent);
+    if (at == m_apCell.end())
         return;
-    const auto k = static_cast<int>(at - m_apCelda.begin());
-    const int tradeSide = k / kCeldas, i = k % kCeldas;
+    const auto k = static_cast<int>(at - m_apCell.begin());
+    const int tradeSide = k / kCells, i = k % kCells;
     if (!Ocupada(tradeSide, i)) {
         m_iSide = kNinguno;
         return;
@@ -427,7 +427,7 @@ void CTradeMovil::OnAgregar(gui::CComponent*)
     if (!selector)
         return;
     std::vector<std::uint32_t> offered;
-    for (int i = 0; i < kCeldas; ++i)
+    for (int i = 0; i < kCells; ++i)
         if (m_pCart->GiveSlot(i).hItem != CTradeCart::kNone)
             offered.push_back(m_pCart->GiveSlot(i).hItem);
     selector->Abrir(this, 0, std::move(offered), L"Elige un objeto para ofrecer");
@@ -442,7 +442,7 @@ void CTradeMovil::ItemElegido(std::uint32_t serial)
         CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_TRADE", 0);
         return;
     }
-    const int room = std::min(m_pCart->GetPartnerFreeSlots(), kCeldas);
+    const int room = std::min(m_pCart->GetPartnerFreeSlots(), kCells);
     bool free = false;
     for (int i = 0; i < room; ++i) {
         if (m_pCart->GiveSlot(i).hItem == serial)

@@ -24,7 +24,7 @@ class CTexture;
 class CTradeMovil : public CMovilRestilo, public IMovilElegirItem
 {
 public:
-    static constexpr int kCeldas = 12;
+    static constexpr int kCells = 12;
     static constexpr int kNinguno = -1, kMio = 0, kSuyo = 1;
     static constexpr float kNoticeSeconds = 4.0f;
     // Where the money popup's answer goes: the trade cart's money.
@@ -56,10 +56,10 @@ public:
     bool Entrado() const { return m_bEnBase; }
     int ChosenSide() const { return m_iSide; }
     int ChosenCell() const { return m_iCell; }
-    gui::CButton* Cell(int tradeSide, int i) const { return m_apCelda[IndexOf(tradeSide, i)]; }
-    gui::CPanel* Icon(int tradeSide, int i) const { return m_apIcono[IndexOf(tradeSide, i)]; }
-    gui::CStaticBox* CellCount(int tradeSide, int i) const { return m_apCuenta[IndexOf(tradeSide, i)]; }
-    gui::CStaticBox* Title() const { return m_pTitulo; }
+    gui::CButton* Cell(int tradeSide, int i) const { return m_apCell[IndexOf(tradeSide, i)]; }
+    gui::CPanel* Icon(int tradeSide, int i) const { return m_apIcon[IndexOf(tradeSide, i)]; }
+    gui::CStaticBox* CellCount(int tradeSide, int i) const { return m_apCount[IndexOf(tradeSide, i)]; }
+    gui::CStaticBox* Title() const { return m_pTitle; }
     gui::CStaticBox* Aviso() const { return m_pNotice; }
     gui::CStaticBox* Header(int tradeSide) const { return m_apHeader[static_cast<std::size_t>(tradeSide)]; }
     gui::CStaticBox* Acepta(int tradeSide) const { return m_apAcepta[static_cast<std::size_t>(tradeSide)]; }
@@ -72,8 +72,8 @@ public:
     gui::CStaticBox* Elige(int tradeSide) const { return m_apElige[static_cast<std::size_t>(tradeSide)]; }
     gui::CButton* Info(int tradeSide) const { return m_apInfo[static_cast<std::size_t>(tradeSide)]; }
     gui::CButton* AcceptButton() const { return m_pAccept; }
-    gui::CButton* CancelButton() const { return m_pCancelar; }
-    gui::CButton* CloseButton() const { return m_pCerrar; }
+    gui::CButton* CancelButton() const { return m_pCancel; }
+    gui::CButton* CloseButton() const { return m_pClose; }
     gui::CButton* AddButton() const { return m_pAdd; }
     gui::CButton* Kolda() const { return m_pKolda; }
     gui::CButton* Quitar() const { return m_pRemove; }
@@ -83,7 +83,7 @@ public:
     const std::wstring& AcceptText() const { return m_strAccept; }
 
 private:
-    static std::size_t IndexOf(int tradeSide, int i) { return static_cast<std::size_t>(tradeSide * kCeldas + i); }
+    static std::size_t IndexOf(int tradeSide, int i) { return static_cast<std::size_t>(tradeSide * kCells + i); }
     // Whether the cell holds an item that may be acted on.
     bool Ocupada(int tradeSide, int i) const;
     void ActualizarDetalle(int tradeSide);
@@ -96,25 +96,25 @@ private:
     float m_fNoticeLeft = 0.0f;
     std::int64_t m_iKoldaMia = -1, m_iKoldaSuya = -1;
     bool m_bAceptoMio = false, m_bAceptoSuyo = false, m_bAceptasLlenas = false;
-    std::array<int, 2 * kCeldas> m_aiCellCount{};
+    std::array<int, 2 * kCells> m_aiCellCount{};
     std::array<std::wstring, 2> m_astrName;
     std::array<int, 2> m_aiDetailCount{};
     std::wstring m_strAccept;
     // The partner's items are known by their records: their icons are loaded here.
-    std::array<std::uint32_t, kCeldas> m_auiIconTblidx{};
-    std::array<gui::CTexture*, kCeldas> m_apPartnerTexture{};
+    std::array<std::uint32_t, kCells> m_auiIconTblidx{};
+    std::array<gui::CTexture*, kCells> m_apPartnerTexture{};
 
-    gui::CPanel* m_pFondo = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
     std::array<gui::CPanel*, 2> m_apColumn{};
-    std::array<gui::CButton*, 2 * kCeldas> m_apCelda{};
-    std::array<gui::CPanel*, 2 * kCeldas> m_apIcono{};
-    std::array<gui::CStaticBox*, 2 * kCeldas> m_apCuenta{};
+    std::array<gui::CButton*, 2 * kCells> m_apCell{};
+    std::array<gui::CPanel*, 2 * kCells> m_apIcon{};
+    std::array<gui::CStaticBox*, 2 * kCells> m_apCount{};
     gui::CPanel* m_pSelection = nullptr;
-    gui::CStaticBox *m_pTitulo = nullptr, *m_pNotice = nullptr;
+    gui::CStaticBox *m_pTitle = nullptr, *m_pNotice = nullptr;
     std::array<gui::CStaticBox*, 2> m_apHeader{}, m_apAcepta{}, m_apKoldaText{}, m_apAmount{}, m_apName1{},
         m_apName2{}, m_apDetailCount{}, m_apElige{};
     std::array<gui::CButton*, 2> m_apInfo{};
-    gui::CButton *m_pCerrar = nullptr, *m_pCancelar = nullptr, *m_pAccept = nullptr, *m_pAdd = nullptr,
+    gui::CButton *m_pClose = nullptr, *m_pCancel = nullptr, *m_pAccept = nullptr, *m_pAdd = nullptr,
                  *m_pKolda = nullptr, *m_pRemove = nullptr, *m_pMinus = nullptr, *m_pMas = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

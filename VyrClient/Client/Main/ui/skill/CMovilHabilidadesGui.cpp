@@ -48,16 +48,16 @@
 
 namespace cmovilhabilidades_detail {
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
-constexpr int kBarraAtajos = 4;
-constexpr int kLugarHabilidad = 7;
-constexpr unsigned int kAvisoActualizar = 0x000320F2;
-constexpr unsigned int kIzquierda = 0x04, kCentro = 0x08, kDerecha = 0x10, kCentroVertical = 0x40;
+constexpr int kShortcutBarDialog = 4;
+constexpr int kSkillPlace = 7;
+constexpr unsigned int kUpdateMask = 0x000320F2;
+constexpr unsigned int kIzquierda = 0x04, kCenter = 0x08, kDerecha = 0x10, kVerticalCenter = 0x40;
 
 constexpr unsigned int Color(unsigned char r, unsigned char g, unsigned char b)
 {
     return r | g << 8 | b << 16;
 }
-constexpr unsigned int kBlanco = Color(255, 255, 255), kNaranja = Color(255, 170, 50), kCrema = Color(255, 205, 130),
+constexpr unsigned int kWhite = Color(255, 255, 255), kNaranja = Color(255, 170, 50), kCrema = Color(255, 205, 130),
                        kVerde = Color(130, 255, 140), kRojo = Color(255, 140, 120), kGris = Color(170, 170, 180),
                        kAlarma = Color(255, 120, 100);
 
@@ -87,19 +87,19 @@ CSkillTable* SkillTable()
     return tables ? static_cast<CSkillTable*>(tables->GetTable(CTableContainer::TABLE_SKILL)) : nullptr;
 }
 
-std::uint32_t PrimeraDeCadena(std::uint32_t tblidx)
+std::uint32_t FirstOfChain(std::uint32_t tblidx)
 {
     CSkillTable* table = SkillTable();
     return table ? table->FindBasicSkillTblidx(tblidx) : tblidx;
 }
 
-const sSKILL_TBLDAT* RegistroDe(CQelSob* skill)
+const sSKILL_TBLDAT* RecordOf(CQelSob* skill)
 {
     auto* attr = skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
     return attr ? attr->m_pSkillTbl : nullptr;
 }
 
-int NivelMaximo(const sSKILL_TBLDAT* record)
+int MaxLevel(const sSKILL_TBLDAT* record)
 {
     const sSKILL_TBLDAT* last = record;
     for (int step = 0; step < 40 && last && last->dwNext_Skill_Tblidx != kNone; ++step) {
@@ -118,7 +118,7 @@ std::wstring Format(const wchar_t* format, long long value)
     return text;
 }
 
-std::wstring Formato2(const wchar_t* format, long long a, long long b)
+std::wstring Format2(const wchar_t* format, long long a, long long b)
 {
     wchar_t text[160];
     std::swprintf(text, 160, format, a, b);
@@ -143,19 +143,19 @@ bool RangoPresente(std::uint32_t low, std::uint32_t high)
     return low != kNone && high != kNone;
 }
 
-bool TieneHabilidadEn(CQelSobAvatar* avatar, std::uint32_t low, std::uint32_t high)
+bool HasSkillIn(CQelSobAvatar* avatar, std::uint32_t low, std::uint32_t high)
 {
     CQelAvatarSkillContainer* skills = Skills(avatar);
     return skills && skills->SkillExists(low, high);
 }
 
-std::wstring NombreHabilidad(std::uint32_t tblidx)
+std::wstring SkillName(std::uint32_t tblidx)
 {
     const wchar_t* name = Logic_GetSkillName(tblidx);
     return name ? name : L"";
 }
 
-std::wstring TextoDeCategoria(int category, std::uint32_t tblidx)
+std::wstring TextOfCategory(int category, std::uint32_t tblidx)
 {
     CTableContainer* tables = API_GetTableContainer();
     CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
@@ -231,67 +231,67 @@ void CMovilHabilidadesGui::CreateWidgets()
 {
     using namespace cmovilhabilidades_detail;
     gui::CComponent* root = m_pRoot;
-    m_pFondo = GuiTouchPanel(root, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
-    m_pCerrar = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Cerrar");
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickCerrar);
+    m_pBackground = GuiTouchPanel(root, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
+    m_pClose = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Cerrar");
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickCerrar);
     for (int t = 0; t < kTabs; ++t) {
         m_apTab[t] = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"");
         m_aslotTab[t] = m_apTab[t]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickTab);
     }
-    m_pTabActiva = GuiTouchPanel(root, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
+    m_pActiveTab = GuiTouchPanel(root, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
     for (int i = 0; i < kTarjetas; ++i) {
         const SGuiTouchLook look{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
-        m_apTarjeta[i] = GuiTouchButton(root, 420, 80, look, look, look, look);
-        GuiTouchButtonText(m_apTarjeta[i], L"", 150, kBlanco, 0);
-        m_aslotTarjeta[i] = m_apTarjeta[i]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickTarjeta);
+        m_apCard[i] = GuiTouchButton(root, 420, 80, look, look, look, look);
+        GuiTouchButtonText(m_apCard[i], L"", 150, kWhite, 0);
+        m_aslotCard[i] = m_apCard[i]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickTarjeta);
     }
-    m_pTarjetaActiva = GuiTouchPanel(root, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
+    m_pActiveCard = GuiTouchPanel(root, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
     m_pArbol = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, 420, 100);
     m_pArbol->Enable(true);
     m_slotDown = m_pArbol->SigMouseDown().Connect(this, &CMovilHabilidadesGui::OnArbolDown);
     m_slotUp = m_pArbol->SigMouseUp().Connect(this, &CMovilHabilidadesGui::OnArbolUp);
     m_slotMove = m_pArbol->SigMouseMove().Connect(this, &CMovilHabilidadesGui::OnArbolMove);
-    m_pIconoFondo = GuiTouchPanel(root, {nullptr, 20, 24, 40, 235}, 96, 96);
+    m_pIconBackground = GuiTouchPanel(root, {nullptr, 20, 24, 40, 235}, 96, 96);
     m_pPintura = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, m_iAncho, m_iAlto);
     m_slotPaint = m_pPintura->SigPaint().Connect(this, &CMovilHabilidadesGui::OnPaintIconos);
-    m_pTitulo = CrearTexto(root, 260, 44, 280, kNaranja, kIzquierda);
-    m_pTitulo->SetText(L"Habilidades");
+    m_pTitle = CrearTexto(root, 260, 44, 280, kNaranja, kIzquierda);
+    m_pTitle->SetText(L"Habilidades");
     m_pSP = CrearTexto(root, 300, 36, 200, kCrema, kIzquierda);
-    m_pResumen = CrearTexto(root, 840, 28, 150, kCrema, kIzquierda);
+    m_pSummary = CrearTexto(root, 840, 28, 150, kCrema, kIzquierda);
     for (int t = 0; t < kTabs; ++t)
-        m_apTabTexto[t] = CrearTexto(root, 200, 56, 150, kBlanco, kCentro | kCentroVertical);
+        m_apTabText[t] = CrearTexto(root, 200, 56, 150, kWhite, kCenter | kVerticalCenter);
     for (int i = 0; i < kEtiquetas; ++i) {
-        m_apNodo[i] = CrearTexto(root, 60, 22, 125, kBlanco, kDerecha);
-        m_apNodo[i]->SetEffectMode(2, 0);
-        m_apNodo[i]->SetEffectColor(0, 0);
-        m_apNodo[i]->Show(false);
+        m_apNode[i] = CrearTexto(root, 60, 22, 125, kWhite, kDerecha);
+        m_apNode[i]->SetEffectMode(2, 0);
+        m_apNode[i]->SetEffectColor(0, 0);
+        m_apNode[i]->Show(false);
     }
     for (int i = 0; i < kTarjetas; ++i) {
-        m_apNombreTarjeta[i] = CrearTexto(root, 324, 34, 170, kBlanco, kIzquierda);
-        m_apLineaTarjeta[i] = CrearTexto(root, 324, 26, 135, kCrema, kIzquierda);
+        m_apCardName[i] = CrearTexto(root, 324, 34, 170, kWhite, kIzquierda);
+        m_apCardLine[i] = CrearTexto(root, 324, 26, 135, kCrema, kIzquierda);
     }
     m_pPrev = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L"<");
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickPrev);
     m_pSig = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSig);
-    m_pPagina = CrearTexto(root, 268, 56, 180, kBlanco, kCentro | kCentroVertical);
-    m_pNombre = CrearTexto(root, 308, 40, 230, kNaranja, kIzquierda);
-    m_pStatus = CrearTexto(root, 308, 36, 170, kBlanco, kIzquierda);
-    m_pDetalle = CrearTexto(root, 420, 28, 150, kCrema, kIzquierda);
+    m_pPage = CrearTexto(root, 268, 56, 180, kWhite, kCenter | kVerticalCenter);
+    m_pName = CrearTexto(root, 308, 40, 230, kNaranja, kIzquierda);
+    m_pStatus = CrearTexto(root, 308, 36, 170, kWhite, kIzquierda);
+    m_pDetail = CrearTexto(root, 420, 28, 150, kCrema, kIzquierda);
     for (gui::CStaticBox*& line : m_apDescripcion)
         line = CrearTexto(root, 420, 26, 140, Color(230, 230, 230), kIzquierda);
-    m_pMensaje = CrearTexto(root, 420, 28, 150, kAlarma, kIzquierda);
-    m_pAprender = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Aprender");
-    m_slotAprender = m_pAprender->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAprender);
+    m_pMessage = CrearTexto(root, 420, 28, 150, kAlarma, kIzquierda);
+    m_pLearn = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Aprender");
+    m_slotLearn = m_pLearn->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAprender);
     m_pUse = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Usar");
     m_slotUse = m_pUse->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickUsar);
-    m_pSubir = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Subir nivel");
-    m_slotSubir = m_pSubir->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSubir);
+    m_pLevelUp = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Subir nivel");
+    m_slotLevelUp = m_pLevelUp->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSubir);
     m_pAssign = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"Asignar a atajo");
     m_slotAssign = m_pAssign->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAsignar);
-    m_pElige = CrearTexto(root, 420, 28, 150, kBlanco, kIzquierda);
+    m_pElige = CrearTexto(root, 420, 28, 150, kWhite, kIzquierda);
     m_pElige->SetText(L"Elige el atajo (n* ocupado, [n] ya est\u00E1):");
-    m_pAtajosTexto = CrearTexto(root, 220, 56, 135, kCrema, kIzquierda | kCentroVertical);
+    m_pShortcutsText = CrearTexto(root, 220, 56, 135, kCrema, kIzquierda | kVerticalCenter);
     for (int i = 0; i < kShortcuts; ++i) {
         m_apShortcut[i] = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 200,
                                   Format(L"%d", (i + 1) % 10).c_str());
@@ -309,40 +309,40 @@ void CMovilHabilidadesGui::Colocar()
     m_iAlto = sh < 424 ? 400 : sh - 24;
     const int left = sw - usado + 12, top = std::max(0, (sh - m_iAlto) / 2);
     m_pRoot->SetPosition(CRectangle(left, top, sw - 12, top + m_iAlto));
-    m_iPorPagina = m_iAlto >= 780 ? 5 : std::max(2, (m_iAlto - 252) / 88);
-    GuiPanelRect(m_pFondo, 0, 0, m_iAncho, m_iAlto);
+    m_iPerPage = m_iAlto >= 780 ? 5 : std::max(2, (m_iAlto - 252) / 88);
+    GuiPanelRect(m_pBackground, 0, 0, m_iAncho, m_iAlto);
     GuiPanelRect(m_pPintura, 0, 0, m_iAncho, m_iAlto);
     GuiPanelRect(m_pArbol, 20, 176, 420, std::max(1, m_iAlto - 192));
-    GuiPanelRect(m_pIconoFondo, 460, 176, 96, 96);
+    GuiPanelRect(m_pIconBackground, 460, 176, 96, 96);
     LimitarScroll();
-    m_pTitulo->SetPosition(28, 22);
+    m_pTitle->SetPosition(28, 22);
     m_pSP->SetPosition(300, 26);
-    m_pResumen->SetPosition(28, 146);
-    m_pCerrar->SetPosition(m_iAncho - 220, 14);
+    m_pSummary->SetPosition(28, 146);
+    m_pClose->SetPosition(m_iAncho - 220, 14);
     for (int t = 0; t < kTabs; ++t) {
         m_apTab[t]->SetPosition(20 + 208 * t, 84);
-        m_apTabTexto[t]->SetPosition(20 + 208 * t, 84);
+        m_apTabText[t]->SetPosition(20 + 208 * t, 84);
     }
     for (int i = 0; i < kTarjetas; ++i) {
-        m_apTarjeta[i]->SetPosition(20, 176 + 88 * i);
-        m_apNombreTarjeta[i]->SetPosition(102, 184 + 88 * i);
-        m_apLineaTarjeta[i]->SetPosition(102, 222 + 88 * i);
+        m_apCard[i]->SetPosition(20, 176 + 88 * i);
+        m_apCardName[i]->SetPosition(102, 184 + 88 * i);
+        m_apCardLine[i]->SetPosition(102, 222 + 88 * i);
     }
-    const int yPager = 88 * m_iPorPagina + 180;
+    const int yPager = 88 * m_iPerPage + 180;
     m_pPrev->SetPosition(20, yPager);
     m_pSig->SetPosition(376, yPager);
-    m_pPagina->SetPosition(96, yPager);
-    m_pNombre->SetPosition(572, 178);
+    m_pPage->SetPosition(96, yPager);
+    m_pName->SetPosition(572, 178);
     m_pStatus->SetPosition(572, 228);
-    m_pDetalle->SetPosition(460, 278);
+    m_pDetail->SetPosition(460, 278);
     for (int i = 0; i < kDescripciones; ++i)
         m_apDescripcion[i]->SetPosition(460, 304 + 24 * i);
-    m_pMensaje->SetPosition(460, 378);
-    m_pAprender->SetPosition(460, 410);
+    m_pMessage->SetPosition(460, 378);
+    m_pLearn->SetPosition(460, 410);
     m_pUse->SetPosition(460, 410);
-    m_pSubir->SetPosition(672, 410);
+    m_pLevelUp->SetPosition(672, 410);
     m_pAssign->SetPosition(460, 470);
-    m_pAtajosTexto->SetPosition(672, 470);
+    m_pShortcutsText->SetPosition(672, 470);
     m_pElige->SetPosition(460, 530);
     for (int i = 0; i < kShortcuts; ++i)
         m_apShortcut[i]->SetPosition(460 + 76 * (i % 5), i < 5 ? 558 : 616);
@@ -351,16 +351,16 @@ void CMovilHabilidadesGui::Colocar()
 void CMovilHabilidadesGui::Destroy()
 {
     StopFollowing();
-    for (auto& [name, texture] : m_mapTexturas)
+    for (auto& [name, texture] : m_mapTextures)
         if (texture)
             Logic_DeleteTexture(texture);
-    m_mapTexturas.clear();
-    m_slotCerrar = m_slotPrev = m_slotSig = m_slotAprender = m_slotUse = m_slotSubir = m_slotAssign = gui::CSlot();
+    m_mapTextures.clear();
+    m_slotClose = m_slotPrev = m_slotSig = m_slotLearn = m_slotUse = m_slotLevelUp = m_slotAssign = gui::CSlot();
     m_slotDown = m_slotUp = m_slotMove = m_slotPaint = gui::CSlot();
     for (auto* slots : {&m_aslotTab})
         for (gui::CSlot& slot : *slots)
             slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotTarjeta)
+    for (gui::CSlot& slot : m_aslotCard)
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotShortcut)
         slot = gui::CSlot();
@@ -373,8 +373,8 @@ void CMovilHabilidadesGui::Abrir()
     if (!m_pRoot)
         return;
     Colocar();
-    m_bAtajosAbiertos = false;
-    m_bPrimeraApertura = true;
+    m_bShortcutsOpen = false;
+    m_bFirstOpening = true;
     Reconstruir();
     Show(true);
     RaiseTop();
@@ -384,7 +384,7 @@ void CMovilHabilidadesGui::Cerrar()
 {
     if (!m_pRoot)
         return;
-    m_bAtajosAbiertos = false;
+    m_bShortcutsOpen = false;
     Show(false);
 }
 
@@ -395,7 +395,7 @@ void CMovilHabilidadesGui::OnClickCerrar(gui::CComponent*)
 
 // --- entries -------------------------------------------------------------
 
-void CMovilHabilidadesGui::LeerGuion(const char* ruta, std::vector<SNodo>& nodos, std::vector<SLinea>& lineas)
+void CMovilHabilidadesGui::ReadScript(const char* ruta, std::vector<SNodo>& nodos, std::vector<SLinea>& lineas)
 {
     using namespace cmovilhabilidades_detail;
     gui::CComponentTokenizer tokens(ruta, true);
@@ -415,9 +415,9 @@ void CMovilHabilidadesGui::LeerGuion(const char* ruta, std::vector<SNodo>& nodos
         if (tokens.PeekNextToken() != "{")
             return;
         tokens.PopToPeek();
-        SNodo nodo;
-        nodo.tipo = tipo;
-        nodo.nombre = name;
+        SNodo node;
+        node.tipo = tipo;
+        node.nombre = name;
         SLinea linea;
         for (int entry = 0; entry < 1000; ++entry) {
             const std::string key = tokens.PeekNextToken();
@@ -444,11 +444,11 @@ void CMovilHabilidadesGui::LeerGuion(const char* ruta, std::vector<SNodo>& nodos
                 return s == "up" ? 0 : s == "left" ? 2 : s == "right" ? 3 : 1;
             };
             if (k == "x")
-                nodo.x = std::atoi(value.c_str());
+                node.x = std::atoi(value.c_str());
             else if (k == "y")
-                nodo.y = std::atoi(value.c_str());
+                node.y = std::atoi(value.c_str());
             else if (k == "base_skillindex")
-                nodo.tblidx = static_cast<std::uint32_t>(std::atoi(value.c_str()));
+                node.tblidx = static_cast<std::uint32_t>(std::atoi(value.c_str()));
             else if (k == "begin_skill")
                 linea.inicio = value;
             else if (k == "end_skill")
@@ -460,8 +460,8 @@ void CMovilHabilidadesGui::LeerGuion(const char* ruta, std::vector<SNodo>& nodos
         }
         if (tipo == 2 && !linea.inicio.empty() && !linea.fin.empty())
             lineas.push_back(linea);
-        else if ((tipo == 0 || tipo == 1) && nodo.tblidx != kNone)
-            nodos.push_back(nodo);
+        else if ((tipo == 0 || tipo == 1) && node.tblidx != kNone)
+            nodos.push_back(node);
     }
 }
 
@@ -473,10 +473,10 @@ void CMovilHabilidadesGui::Configurar()
         return;
     m_bConfigurada = true;
     for (int b = 0; b < kRamas; ++b) {
-        m_astrRutas[b].clear();
+        m_astrPaths[b].clear();
         m_avecNodos[b].clear();
-        m_avecLineas[b].clear();
-        m_aiClasesRama[b] = 0;
+        m_avecLines[b].clear();
+        m_aiBranchClasses[b] = 0;
     }
     m_astrTitulos = {L"Habilidades", L"", L"", cmovilhabilidades_detail::Texto("DST_SKILL_TAB_ACTION_SKILL")};
     const std::uint32_t flag = attr->m_pPcTbl->dwClass_Bit_Flag;
@@ -485,17 +485,17 @@ void CMovilHabilidadesGui::Configurar()
             continue;
         for (int b = 0; b < kRamas; ++b) {
             if (*rama.archivos[b])
-                m_astrRutas[b] = std::string("gui\\skill\\") + rama.archivos[b];
-            m_aiClasesRama[b] = rama.clasesRama[b];
+                m_astrPaths[b] = std::string("gui\\skill\\") + rama.archivos[b];
+            m_aiBranchClasses[b] = rama.clasesRama[b];
             if (*rama.titulos[b])
                 m_astrTitulos[b] = cmovilhabilidades_detail::Texto(rama.titulos[b]);
         }
         break;
     }
     for (int b = 0; b < kRamas; ++b) {
-        if (m_astrRutas[b].empty())
+        if (m_astrPaths[b].empty())
             continue;
-        LeerGuion(m_astrRutas[b].c_str(), m_avecNodos[b], m_avecLineas[b]);
+        ReadScript(m_astrPaths[b].c_str(), m_avecNodos[b], m_avecLines[b]);
         std::stable_sort(m_avecNodos[b].begin(), m_avecNodos[b].end(),
                          [](const SNodo& a, const SNodo& c) { return a.y != c.y ? a.y < c.y : a.x < c.x; });
     }
@@ -506,7 +506,7 @@ void CMovilHabilidadesGui::ConstruirTabs()
     using namespace cmovilhabilidades_detail;
     for (auto& list : m_avecListas)
         list.clear();
-    m_aiPendientes.fill(0);
+    m_aiPending.fill(0);
     CQelSobAvatar* avatar = Avatar();
     CQelAvatarSkillContainer* skills = Skills(avatar);
     if (!skills)
@@ -514,21 +514,21 @@ void CMovilHabilidadesGui::ConstruirTabs()
     std::map<std::uint32_t, int> learned;
     for (int slot = 0; slot < CQelSkillContainer::kSkillSlots; ++slot) {
         CQelSob* skill = skills->GetSkill(slot);
-        const sSKILL_TBLDAT* record = RegistroDe(skill);
+        const sSKILL_TBLDAT* record = RecordOf(skill);
         if (skill && skill->GetIcon() && record)
-            learned[PrimeraDeCadena(record->tblidx)] = slot;
+            learned[FirstOfChain(record->tblidx)] = slot;
     }
     std::set<std::uint32_t> placedSkills, placedCombos;
     for (int b = 0; b < kRamas; ++b) {
-        for (const SNodo& nodo : m_avecNodos[b]) {
+        for (const SNodo& node : m_avecNodos[b]) {
             SEntrada e;
-            e.tipo = static_cast<std::uint32_t>(nodo.tipo);
-            e.tblidx = nodo.tblidx;
-            e.x = nodo.x;
-            e.y = nodo.y;
-            e.nombre = nodo.nombre;
-            if (nodo.tipo == 1) {
-                CQelSob* combo = skills->GetQZBSkillFromTableId(nodo.tblidx);
+            e.tipo = static_cast<std::uint32_t>(node.tipo);
+            e.tblidx = node.tblidx;
+            e.x = node.x;
+            e.y = node.y;
+            e.nombre = node.nombre;
+            if (node.tipo == 1) {
+                CQelSob* combo = skills->GetQZBSkillFromTableId(node.tblidx);
                 auto* attr = combo ? dynamic_cast<CQelSobQZBSkillAttr*>(combo->GetSobAttr()) : nullptr;
                 if (combo && combo->GetIcon() && attr) {
                     e.serial = combo->GetSerialID();
@@ -536,34 +536,34 @@ void CMovilHabilidadesGui::ConstruirTabs()
                     e.icono = combo->GetIcon();
                     e.registro = attr->m_pQZBSetTbl;
                 } else {
-                    e.registro = SLFindTableRecord<sQZB_SET_TBLDAT>(CTableContainer::TABLE_QZB_SET, nodo.tblidx);
+                    e.registro = SLFindTableRecord<sQZB_SET_TBLDAT>(CTableContainer::TABLE_QZB_SET, node.tblidx);
                 }
                 if (!e.registro)
                     continue;
-                placedCombos.insert(nodo.tblidx);
+                placedCombos.insert(node.tblidx);
             } else {
-                if (auto it = learned.find(nodo.tblidx); it != learned.end()) {
+                if (auto it = learned.find(node.tblidx); it != learned.end()) {
                     CQelSob* skill = skills->GetSkill(it->second);
                     e.ranura = it->second;
                     e.serial = skill->GetSerialID();
                     e.icono = skill->GetIcon();
-                    e.registro = const_cast<sSKILL_TBLDAT*>(RegistroDe(skill));
+                    e.registro = const_cast<sSKILL_TBLDAT*>(RecordOf(skill));
                     e.tblidx = e.registro->tblidx;
                 } else {
-                    sSKILL_TBLDAT* record = SkillRecord(nodo.tblidx);
+                    sSKILL_TBLDAT* record = SkillRecord(node.tblidx);
                     if (!record || record->bDefault_Display_Off)
                         continue;
                     e.registro = record;
                 }
-                placedSkills.insert(nodo.tblidx);
+                placedSkills.insert(node.tblidx);
             }
             m_avecListas[b].push_back(e);
         }
     }
     for (int slot = 0; slot < CQelSkillContainer::kSkillSlots; ++slot) {
         CQelSob* skill = skills->GetSkill(slot);
-        const sSKILL_TBLDAT* record = RegistroDe(skill);
-        if (!skill || !skill->GetIcon() || !record || placedSkills.count(PrimeraDeCadena(record->tblidx)))
+        const sSKILL_TBLDAT* record = RecordOf(skill);
+        if (!skill || !skill->GetIcon() || !record || placedSkills.count(FirstOfChain(record->tblidx)))
             continue;
         SEntrada e;
         e.ranura = slot;
@@ -606,7 +606,7 @@ void CMovilHabilidadesGui::ConstruirTabs()
         for (const SEntrada& e : m_avecListas[t]) {
             SEval eval;
             Evaluar(e, eval);
-            m_aiPendientes[t] += eval.accionable ? 1 : 0;
+            m_aiPending[t] += eval.accionable ? 1 : 0;
         }
 }
 
@@ -623,7 +623,7 @@ bool CMovilHabilidadesGui::PuedeSubir(const SEntrada& e, std::wstring& texto, in
     CQelSobAvatar* avatar = Avatar();
     CQelAvatarSkillContainer* skills = Skills(avatar);
     CQelSob* skill = skills ? skills->GetSkill(e.ranura) : nullptr;
-    const sSKILL_TBLDAT* current = RegistroDe(skill);
+    const sSKILL_TBLDAT* current = RecordOf(skill);
     if (!current)
         return false;
     if (current->dwNext_Skill_Tblidx == kNone) {
@@ -642,9 +642,9 @@ bool CMovilHabilidadesGui::PuedeSubir(const SEntrada& e, std::wstring& texto, in
         return false;
     }
     if ((RangoPresente(next->dwRequire_Skill_Tblidx_Min_1, next->dwRequire_Skill_Tblidx_Max_1) &&
-         !TieneHabilidadEn(avatar, next->dwRequire_Skill_Tblidx_Min_1, next->dwRequire_Skill_Tblidx_Max_1)) ||
+         !HasSkillIn(avatar, next->dwRequire_Skill_Tblidx_Min_1, next->dwRequire_Skill_Tblidx_Max_1)) ||
         (RangoPresente(next->dwRequire_Skill_Tblidx_Min_2, next->dwRequire_Skill_Tblidx_Max_2) &&
-         !TieneHabilidadEn(avatar, next->dwRequire_Skill_Tblidx_Min_2, next->dwRequire_Skill_Tblidx_Max_2))) {
+         !HasSkillIn(avatar, next->dwRequire_Skill_Tblidx_Min_2, next->dwRequire_Skill_Tblidx_Max_2))) {
         texto = L"Falta una habilidad previa";
         return false;
     }
@@ -719,9 +719,9 @@ void CMovilHabilidadesGui::Evaluar(const SEntrada& e, SEval& eval)
         eval.puedeSubir = PuedeSubir(e, eval.detalle, &maximo, nullptr);
         eval.nivelMaximo = maximo != 0;
         eval.accionable = eval.puedeSubir;
-        const int top = NivelMaximo(record);
-        eval.estadoCorto = Formato2(L"Aprendida (Nv %d/%d)", record->bySkill_Grade, top);
-        eval.linea = Formato2(L"Aprendida - Nv %d/%d", record->bySkill_Grade, top);
+        const int top = MaxLevel(record);
+        eval.estadoCorto = Format2(L"Aprendida (Nv %d/%d)", record->bySkill_Grade, top);
+        eval.linea = Format2(L"Aprendida - Nv %d/%d", record->bySkill_Grade, top);
         if (record->bySkill_Class == 0)
             eval.linea += L" (pasiva)";
         if (eval.puedeSubir)
@@ -739,11 +739,11 @@ void CMovilHabilidadesGui::Evaluar(const SEntrada& e, SEval& eval)
     } else if (level < record->byRequire_Train_Level) {
         motivo = Format(L"Requiere nivel %d", record->byRequire_Train_Level);
     } else if (RangoPresente(record->dwRequire_Skill_Tblidx_Min_1, record->dwRequire_Skill_Tblidx_Max_1) &&
-               !TieneHabilidadEn(avatar, record->dwRequire_Skill_Tblidx_Min_1, record->dwRequire_Skill_Tblidx_Max_1)) {
-        motivo = L"Requiere " + NombreHabilidad(record->dwRequire_Skill_Tblidx_Min_1);
+               !HasSkillIn(avatar, record->dwRequire_Skill_Tblidx_Min_1, record->dwRequire_Skill_Tblidx_Max_1)) {
+        motivo = L"Requiere " + SkillName(record->dwRequire_Skill_Tblidx_Min_1);
     } else if (RangoPresente(record->dwRequire_Skill_Tblidx_Min_2, record->dwRequire_Skill_Tblidx_Max_2) &&
-               !TieneHabilidadEn(avatar, record->dwRequire_Skill_Tblidx_Min_2, record->dwRequire_Skill_Tblidx_Max_2)) {
-        motivo = L"Requiere " + NombreHabilidad(record->dwRequire_Skill_Tblidx_Min_2);
+               !HasSkillIn(avatar, record->dwRequire_Skill_Tblidx_Min_2, record->dwRequire_Skill_Tblidx_Max_2)) {
+        motivo = L"Requiere " + SkillName(record->dwRequire_Skill_Tblidx_Min_2);
     } else if (record->bSelf_Train && Logic_GetSp() < record->wRequire_SP) {
         motivo = Format(L"Faltan SP (necesitas %d)", record->wRequire_SP);
     }
@@ -777,25 +777,25 @@ void CMovilHabilidadesGui::LeerEntrada(const SEntrada& e, std::wstring& nombre, 
         return;
     if (e.tipo == 0) {
         const auto* record = static_cast<const sSKILL_TBLDAT*>(e.registro);
-        nombre = NombreHabilidad(record->tblidx);
-        descripcion = TextoDeCategoria(7, record->dwNote);
+        nombre = SkillName(record->tblidx);
+        descripcion = TextOfCategory(7, record->dwNote);
     } else if (e.tipo == 1) {
         const auto* record = static_cast<const sQZB_SET_TBLDAT*>(e.registro);
         const wchar_t* name = Logic_GetQZBName(record->tblidx);
         nombre = name ? name : L"";
-        descripcion = TextoDeCategoria(2, record->dwNote);
+        descripcion = TextOfCategory(2, record->dwNote);
     } else {
         const auto* record = static_cast<const sACTION_TBLDAT*>(e.registro);
-        nombre = TextoDeCategoria(0, record->dwAction_Name);
-        descripcion = TextoDeCategoria(0, record->dwNote);
+        nombre = TextOfCategory(0, record->dwAction_Name);
+        descripcion = TextOfCategory(0, record->dwNote);
     }
 }
 
-std::uint32_t CMovilHabilidadesGui::ClaveDe(const SEntrada& e)
+std::uint32_t CMovilHabilidadesGui::KeyOf(const SEntrada& e)
 {
     std::uint32_t k = e.registro ? e.registro->tblidx : e.tblidx;
     if (e.registro && e.tipo == 0)
-        k = cmovilhabilidades_detail::PrimeraDeCadena(k);
+        k = cmovilhabilidades_detail::FirstOfChain(k);
     return e.tipo << 28 | (k & 0x0FFFFFFF);
 }
 
@@ -803,12 +803,12 @@ void CMovilHabilidadesGui::ArmarArbol()
 {
     using namespace cmovilhabilidades_detail;
     const size_t n = m_vecMostradas.size();
-    m_vecColumna.assign(n, 0);
-    m_vecFila.assign(n, 0);
-    m_vecEstadoNodo.assign(n, 2);
-    m_iFilas = 0;
+    m_vecColumn.assign(n, 0);
+    m_vecRow.assign(n, 0);
+    m_vecNodeState.assign(n, 2);
+    m_iRows = 0;
     if (m_iTab == 3) {
-        for (gui::CStaticBox* label : m_apNodo)
+        for (gui::CStaticBox* label : m_apNode)
             label->Show(false);
         return;
     }
@@ -822,38 +822,38 @@ void CMovilHabilidadesGui::ArmarArbol()
     for (size_t i = 0; i < n; ++i) {
         const SEntrada& e = m_vecMostradas[i];
         if (e.y < 0) {
-            m_vecColumna[i] = static_cast<std::uint32_t>(sueltas % 5);
-            m_vecFila[i] = static_cast<std::uint32_t>(sueltas / 5 + static_cast<int>(ys.size()));
+            m_vecColumn[i] = static_cast<std::uint32_t>(sueltas % 5);
+            m_vecRow[i] = static_cast<std::uint32_t>(sueltas / 5 + static_cast<int>(ys.size()));
             ++sueltas;
         } else {
-            m_vecColumna[i] = static_cast<std::uint32_t>(std::clamp((e.x + 35) / 87, 0, 4));
-            m_vecFila[i] = static_cast<std::uint32_t>(std::lower_bound(ys.begin(), ys.end(), e.y) - ys.begin());
+            m_vecColumn[i] = static_cast<std::uint32_t>(std::clamp((e.x + 35) / 87, 0, 4));
+            m_vecRow[i] = static_cast<std::uint32_t>(std::lower_bound(ys.begin(), ys.end(), e.y) - ys.begin());
         }
-        m_iFilas = std::max(m_iFilas, static_cast<int>(m_vecFila[i]) + 1);
+        m_iRows = std::max(m_iRows, static_cast<int>(m_vecRow[i]) + 1);
         SEval eval;
         Evaluar(e, eval);
-        m_vecEstadoNodo[i] = static_cast<std::uint32_t>(eval.estado);
+        m_vecNodeState[i] = static_cast<std::uint32_t>(eval.estado);
         if (i < kEtiquetas) {
             std::wstring text;
             if (e.tipo == 0 && e.registro) {
                 const auto* record = static_cast<const sSKILL_TBLDAT*>(e.registro);
-                text = Formato2(L"%d/%d", e.icono ? record->bySkill_Grade : 0, NivelMaximo(record));
+                text = Format2(L"%d/%d", e.icono ? record->bySkill_Grade : 0, MaxLevel(record));
             }
-            m_apNodo[i]->SetText(text.c_str());
-            m_apNodo[i]->SetTextColor(eval.estado == 0   ? Color(255, 225, 150)
+            m_apNode[i]->SetText(text.c_str());
+            m_apNode[i]->SetTextColor(eval.estado == 0   ? Color(255, 225, 150)
                                       : eval.estado == 1 ? Color(150, 255, 160)
                                                          : Color(170, 170, 180),
                                       1);
         }
     }
     for (size_t i = n; i < kEtiquetas; ++i)
-        m_apNodo[i]->Show(false);
+        m_apNode[i]->Show(false);
     LimitarScroll();
 }
 
 void CMovilHabilidadesGui::LimitarScroll()
 {
-    m_iScroll = std::clamp(m_iScroll, 0, std::max(0, m_iFilas * 80 - m_iAlto + 212));
+    m_iScroll = std::clamp(m_iScroll, 0, std::max(0, m_iRows * 80 - m_iAlto + 212));
 }
 
 // --- rebuild and panes ---------------------------------------------------
@@ -864,62 +864,62 @@ void CMovilHabilidadesGui::Reconstruir()
     if (!m_bConfigurada)
         Configurar();
     ConstruirTabs();
-    if (m_bPrimeraApertura) {
-        m_bPrimeraApertura = false;
+    if (m_bFirstOpening) {
+        m_bFirstOpening = false;
         CQelSobPlayerAttr* attr = AvatarAttr(Avatar());
         int d = 0;
         if (attr && attr->m_pPcTbl) {
             const std::uint32_t f = attr->m_pPcTbl->dwClass_Bit_Flag;
-            if (m_aiClasesRama[1] != 0 && (static_cast<std::uint32_t>(m_aiClasesRama[1]) & f))
+            if (m_aiBranchClasses[1] != 0 && (static_cast<std::uint32_t>(m_aiBranchClasses[1]) & f))
                 d = 1;
-            else if (m_aiClasesRama[2] != 0 && (static_cast<std::uint32_t>(m_aiClasesRama[2]) & f))
+            else if (m_aiBranchClasses[2] != 0 && (static_cast<std::uint32_t>(m_aiBranchClasses[2]) & f))
                 d = 2;
         }
         if (d != m_iTab) {
             m_iTab = d;
             m_iPagina = 0;
             m_iSeleccion = -1;
-            m_uiClaveSeleccion = kNone;
+            m_uiSelectionKey = kNone;
         }
     }
     m_vecMostradas = m_avecListas[m_iTab];
     ArmarArbol();
     if (m_vecMostradas.empty()) {
         m_iSeleccion = -1;
-        m_uiClaveSeleccion = kNone;
+        m_uiSelectionKey = kNone;
     } else {
         m_iSeleccion = -1;
         for (size_t i = 0; i < m_vecMostradas.size(); ++i)
-            if (ClaveDe(m_vecMostradas[i]) == m_uiClaveSeleccion) {
+            if (KeyOf(m_vecMostradas[i]) == m_uiSelectionKey) {
                 m_iSeleccion = static_cast<int>(i);
                 break;
             }
         if (m_iSeleccion < 0) {
             m_iSeleccion = 0;
-            m_uiClaveSeleccion = ClaveDe(m_vecMostradas[0]);
+            m_uiSelectionKey = KeyOf(m_vecMostradas[0]);
         }
     }
     const int n = static_cast<int>(m_vecMostradas.size());
-    const int pages = std::max(1, (n + m_iPorPagina - 1) / m_iPorPagina);
-    if (m_iSeleccion >= 0 && m_iSeleccion / m_iPorPagina != m_iPagina && m_iPagina >= pages)
-        m_iPagina = m_iSeleccion / m_iPorPagina;
+    const int pages = std::max(1, (n + m_iPerPage - 1) / m_iPerPage);
+    if (m_iSeleccion >= 0 && m_iSeleccion / m_iPerPage != m_iPagina && m_iPagina >= pages)
+        m_iPagina = m_iSeleccion / m_iPerPage;
     m_iPagina = std::clamp(m_iPagina, 0, pages - 1);
 
     const unsigned int sp = Logic_GetSp();
     m_pSP->SetText(Format(L"SP: %u", sp).c_str());
     int total = 0;
-    for (int p : m_aiPendientes)
+    for (int p : m_aiPending)
         total += p;
-    m_pResumen->Show(true);
+    m_pSummary->Show(true);
     if (total >= 1) {
-        m_pResumen->SetText(sp ? Formato2(L"Tienes %lld SP: %lld habilidades para aprender o subir", sp, total).c_str()
+        m_pSummary->SetText(sp ? Format2(L"Tienes %lld SP: %lld habilidades para aprender o subir", sp, total).c_str()
                                : Format(L"%lld habilidades para aprender o subir", total).c_str());
-        Colorear(m_pResumen, kVerde);
+        Colorear(m_pSummary, kVerde);
     } else if (sp) {
-        m_pResumen->SetText(Format(L"Tienes %lld SP para gastar", sp).c_str());
-        Colorear(m_pResumen, kCrema);
+        m_pSummary->SetText(Format(L"Tienes %lld SP para gastar", sp).c_str());
+        Colorear(m_pSummary, kCrema);
     } else {
-        m_pResumen->Show(false);
+        m_pSummary->Show(false);
     }
     PintarTabs();
     PintarLista();
@@ -930,16 +930,16 @@ void CMovilHabilidadesGui::PintarTabs()
 {
     using namespace cmovilhabilidades_detail;
     for (int t = 0; t < kTabs; ++t) {
-        const bool shown = t == 0 || t == 3 || !m_astrRutas[t].empty();
+        const bool shown = t == 0 || t == 3 || !m_astrPaths[t].empty();
         m_apTab[t]->Show(shown);
-        m_apTabTexto[t]->Show(shown);
+        m_apTabText[t]->Show(shown);
         std::wstring title = m_astrTitulos[t];
-        if (m_aiPendientes[t] > 0)
+        if (m_aiPending[t] > 0)
             title += L" !";
-        m_apTabTexto[t]->SetText(title.c_str());
-        Colorear(m_apTabTexto[t], t == m_iTab ? kNaranja : m_aiPendientes[t] > 0 ? kVerde : kBlanco);
+        m_apTabText[t]->SetText(title.c_str());
+        Colorear(m_apTabText[t], t == m_iTab ? kNaranja : m_aiPending[t] > 0 ? kVerde : kWhite);
     }
-    GuiPanelRect(m_pTabActiva, 20 + 208 * m_iTab, 84, 200, 56);
+    GuiPanelRect(m_pActiveTab, 20 + 208 * m_iTab, 84, 200, 56);
 }
 
 void CMovilHabilidadesGui::PintarLista()
@@ -949,72 +949,72 @@ void CMovilHabilidadesGui::PintarLista()
     m_pArbol->Show(arbol);
     const int n = static_cast<int>(m_vecMostradas.size());
     for (int i = 0; i < kTarjetas; ++i) {
-        const int e = m_iPagina * m_iPorPagina + i;
-        const bool shown = !arbol && i < m_iPorPagina && e < n;
-        m_apTarjeta[i]->Show(shown);
-        m_apNombreTarjeta[i]->Show(shown);
-        m_apLineaTarjeta[i]->Show(shown);
-        m_abIconoTarjeta[i] = false;
+        const int e = m_iPagina * m_iPerPage + i;
+        const bool shown = !arbol && i < m_iPerPage && e < n;
+        m_apCard[i]->Show(shown);
+        m_apCardName[i]->Show(shown);
+        m_apCardLine[i]->Show(shown);
+        m_abCardIcon[i] = false;
         if (!shown) {
-            m_asrfIconoTarjeta[i].UnsetTexture();
+            m_asrfCardIcon[i].UnsetTexture();
             continue;
         }
         std::wstring name, description;
         LeerEntrada(m_vecMostradas[e], name, description);
         SEval eval;
         Evaluar(m_vecMostradas[e], eval);
-        m_apNombreTarjeta[i]->SetText(name.c_str());
-        Colorear(m_apNombreTarjeta[i], eval.estado == 2 ? kGris : kBlanco);
-        m_apLineaTarjeta[i]->SetText(eval.linea.c_str());
-        Colorear(m_apLineaTarjeta[i], eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kCrema);
-        m_asrfIconoTarjeta[i].SetTexture(TexturaDe(m_vecMostradas[e]), 0);
+        m_apCardName[i]->SetText(name.c_str());
+        Colorear(m_apCardName[i], eval.estado == 2 ? kGris : kWhite);
+        m_apCardLine[i]->SetText(eval.linea.c_str());
+        Colorear(m_apCardLine[i], eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kCrema);
+        m_asrfCardIcon[i].SetTexture(TexturaDe(m_vecMostradas[e]), 0);
         const unsigned char tint = eval.estado == 2 ? 110 : 255;
-        m_asrfIconoTarjeta[i].SetColorOnly(tint, tint, tint);
-        m_abIconoTarjeta[i] = true;
+        m_asrfCardIcon[i].SetColorOnly(tint, tint, tint);
+        m_abCardIcon[i] = true;
     }
     if (arbol) {
-        m_pTarjetaActiva->Show(false);
+        m_pActiveCard->Show(false);
         m_pPrev->Show(false);
         m_pSig->Show(false);
-        m_pPagina->Show(false);
+        m_pPage->Show(false);
         return;
     }
-    for (gui::CStaticBox* label : m_apNodo)
+    for (gui::CStaticBox* label : m_apNode)
         label->Show(false);
-    const int enPagina = m_iSeleccion - m_iPagina * m_iPorPagina;
-    const bool activa = SeleccionValida() && enPagina >= 0 && enPagina < m_iPorPagina;
-    m_pTarjetaActiva->Show(activa);
-    if (activa)
-        GuiPanelRect(m_pTarjetaActiva, 20, 176 + 88 * enPagina, 420, 80);
-    const int pages = (n + m_iPorPagina - 1) / m_iPorPagina;
-    m_pPagina->SetText(Formato2(L"%d / %d", m_iPagina + 1, std::max(1, pages)).c_str());
+    const int onPage = m_iSeleccion - m_iPagina * m_iPerPage;
+    const bool active = SelectionValid() && onPage >= 0 && onPage < m_iPerPage;
+    m_pActiveCard->Show(active);
+    if (active)
+        GuiPanelRect(m_pActiveCard, 20, 176 + 88 * onPage, 420, 80);
+    const int pages = (n + m_iPerPage - 1) / m_iPerPage;
+    m_pPage->SetText(Format2(L"%d / %d", m_iPagina + 1, std::max(1, pages)).c_str());
     m_pPrev->Enable(m_iPagina > 0);
     m_pSig->Enable(m_iPagina < pages - 1);
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pPrev), static_cast<gui::CComponent*>(m_pSig),
-                               static_cast<gui::CComponent*>(m_pPagina)})
+                               static_cast<gui::CComponent*>(m_pPage)})
         c->Show(pages > 1);
 }
 
 void CMovilHabilidadesGui::PintarDetalle()
 {
     using namespace cmovilhabilidades_detail;
-    const bool valid = SeleccionValida();
-    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pIconoFondo), static_cast<gui::CComponent*>(m_pStatus),
-                               static_cast<gui::CComponent*>(m_pDetalle)})
+    const bool valid = SelectionValid();
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pIconBackground),
+                               static_cast<gui::CComponent*>(m_pStatus), static_cast<gui::CComponent*>(m_pDetail)})
         c->Show(valid);
     for (gui::CStaticBox* line : m_apDescripcion)
         line->Show(valid);
-    m_pNombre->Show(true);
+    m_pName->Show(true);
     if (!valid) {
         for (gui::CComponent* c :
              {static_cast<gui::CComponent*>(m_pUse), static_cast<gui::CComponent*>(m_pAssign),
-              static_cast<gui::CComponent*>(m_pAprender), static_cast<gui::CComponent*>(m_pSubir),
-              static_cast<gui::CComponent*>(m_pMensaje), static_cast<gui::CComponent*>(m_pAtajosTexto)})
+              static_cast<gui::CComponent*>(m_pLearn), static_cast<gui::CComponent*>(m_pLevelUp),
+              static_cast<gui::CComponent*>(m_pMessage), static_cast<gui::CComponent*>(m_pShortcutsText)})
             c->Show(false);
-        m_srfIconoDetalle.UnsetTexture();
-        m_bIconoDetalle = false;
+        m_srfDetailIcon.UnsetTexture();
+        m_bDetailIcon = false;
         MostrarAtajos(false);
-        m_pNombre->SetText(m_iTab == 3 ? L"No hay nada aqu\u00ED" : L"Sin habilidades en esta rama");
+        m_pName->SetText(m_iTab == 3 ? L"No hay nada aqu\u00ED" : L"Sin habilidades en esta rama");
         return;
     }
     const SEntrada& e = m_vecMostradas[m_iSeleccion];
@@ -1022,11 +1022,11 @@ void CMovilHabilidadesGui::PintarDetalle()
     LeerEntrada(e, name, description);
     SEval eval;
     Evaluar(e, eval);
-    m_pNombre->SetText(name.c_str());
+    m_pName->SetText(name.c_str());
     m_pStatus->SetText(eval.estadoCorto.c_str());
-    Colorear(m_pStatus, eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kBlanco);
-    m_pDetalle->SetText(eval.detalle.c_str());
-    Colorear(m_pDetalle, eval.estado == 1 || eval.puedeSubir ? kVerde : eval.estado == 2 ? kRojo : kCrema);
+    Colorear(m_pStatus, eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kWhite);
+    m_pDetail->SetText(eval.detalle.c_str());
+    Colorear(m_pDetail, eval.estado == 1 || eval.puedeSubir ? kVerde : eval.estado == 2 ? kRojo : kCrema);
 
     for (wchar_t& c : description)
         if (c == 9 || c == 10 || c == 13)
@@ -1054,23 +1054,23 @@ void CMovilHabilidadesGui::PintarDetalle()
         }
         m_apDescripcion[l]->SetText(line.c_str());
     }
-    m_srfIconoDetalle.SetTexture(TexturaDe(e), 0);
+    m_srfDetailIcon.SetTexture(TexturaDe(e), 0);
     const unsigned char tint = eval.estado == 2 ? 110 : 255;
-    m_srfIconoDetalle.SetColorOnly(tint, tint, tint);
-    m_bIconoDetalle = true;
+    m_srfDetailIcon.SetColorOnly(tint, tint, tint);
+    m_bDetailIcon = true;
 
     const bool owned = e.icono != nullptr;
-    m_pAprender->Show(!owned && eval.autoEntreno == 1 && eval.estado != 2);
-    m_pAprender->Enable(eval.puedeAprender);
-    m_pSubir->Show(owned && e.tipo == 0 && !eval.nivelMaximo);
-    m_pSubir->Enable(eval.puedeSubir);
+    m_pLearn->Show(!owned && eval.autoEntreno == 1 && eval.estado != 2);
+    m_pLearn->Enable(eval.puedeAprender);
+    m_pLevelUp->Show(owned && e.tipo == 0 && !eval.nivelMaximo);
+    m_pLevelUp->Enable(eval.puedeSubir);
     m_pUse->Show(owned);
     m_pAssign->Show(owned);
     if (owned) {
         m_pUse->Enable(e.icono->IsUsePossible() != 0);
         m_pAssign->Enable(e.icono->IsDragAndDropPossible() != 0);
     }
-    MostrarAtajos(owned && e.icono->IsDragAndDropPossible() && m_bAtajosAbiertos);
+    MostrarAtajos(owned && e.icono->IsDragAndDropPossible() && m_bShortcutsOpen);
     ActualizarAtajos();
 }
 
@@ -1083,10 +1083,10 @@ gui::CTexture* CMovilHabilidadesGui::TexturaDe(const SEntrada& e)
     const char* file = e.tipo == 0   ? static_cast<const sSKILL_TBLDAT*>(e.registro)->szIcon_Name
                        : e.tipo == 1 ? static_cast<const sQZB_SET_TBLDAT*>(e.registro)->szIcon_Name
                                      : static_cast<const sACTION_TBLDAT*>(e.registro)->szIcon_Name;
-    if (auto it = m_mapTexturas.find(file); it != m_mapTexturas.end())
+    if (auto it = m_mapTextures.find(file); it != m_mapTextures.end())
         return it->second;
     gui::CTexture* texture = Logic_CreateTexture(file, TEXTTYPE_ICON);
-    m_mapTexturas[file] = texture;
+    m_mapTextures[file] = texture;
     return texture;
 }
 
@@ -1096,17 +1096,17 @@ void CMovilHabilidadesGui::OnPaintIconos()
     if (m_iTab != 3) {
         PintarArbol(screen);
     } else {
-        for (int i = 0; i < kTarjetas && i < m_iPorPagina; ++i) {
-            if (!m_abIconoTarjeta[i] || !m_asrfIconoTarjeta[i].GetTexture())
+        for (int i = 0; i < kTarjetas && i < m_iPerPage; ++i) {
+            if (!m_abCardIcon[i] || !m_asrfCardIcon[i].GetTexture())
                 continue;
-            m_asrfIconoTarjeta[i].SetRect(screen.left + 32, screen.top + 188 + 88 * i, screen.left + 88,
-                                          screen.top + 244 + 88 * i);
-            m_asrfIconoTarjeta[i].Render();
+            m_asrfCardIcon[i].SetRect(screen.left + 32, screen.top + 188 + 88 * i, screen.left + 88,
+                                      screen.top + 244 + 88 * i);
+            m_asrfCardIcon[i].Render();
         }
     }
-    if (SeleccionValida() && m_bIconoDetalle && m_srfIconoDetalle.GetTexture()) {
-        m_srfIconoDetalle.SetRect(screen.left + 464, screen.top + 180, screen.left + 552, screen.top + 268);
-        m_srfIconoDetalle.Render();
+    if (SelectionValid() && m_bDetailIcon && m_srfDetailIcon.GetTexture()) {
+        m_srfDetailIcon.SetRect(screen.left + 464, screen.top + 180, screen.left + 552, screen.top + 268);
+        m_srfDetailIcon.Render();
     }
 }
 
@@ -1114,13 +1114,13 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
 {
     const int x = rect.left, y = rect.top;
     const size_t n = m_vecMostradas.size();
-    if (n == 0 || n != m_vecColumna.size())
+    if (n == 0 || n != m_vecColumn.size())
         return;
     const CRectangle clip(x + 20, y + 176, x + 440, y + m_iAlto - 16);
     m_srfArbol.SetClippingRect(clip);
     m_srfArbol.SetClippingMode(1);
-    m_srfIconoArbol.SetClippingRect(clip);
-    m_srfIconoArbol.SetClippingMode(1);
+    m_srfTreeIcon.SetClippingRect(clip);
+    m_srfTreeIcon.SetClippingMode(1);
     const auto fill = [this](int l, int t, int r, int b, unsigned char cr, unsigned char cg, unsigned char cb,
                              unsigned char ca) {
         m_srfArbol.SetRect(l, t, r, b);
@@ -1129,8 +1129,8 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
     };
     fill(clip.left, clip.top, clip.right, clip.bottom, 8, 10, 18, 170);
     const auto box = [&](size_t k) {
-        const int left = x + 34 + 82 * static_cast<int>(m_vecColumna[k]);
-        const int top = y + 186 + 80 * static_cast<int>(m_vecFila[k]) - m_iScroll;
+        const int left = x + 34 + 82 * static_cast<int>(m_vecColumn[k]);
+        const int top = y + 186 + 80 * static_cast<int>(m_vecRow[k]) - m_iScroll;
         return CRectangle(left, top, left + 64, top + 64);
     };
     std::map<std::string, size_t> names;
@@ -1138,7 +1138,7 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
         if (!m_vecMostradas[k].nombre.empty())
             names[m_vecMostradas[k].nombre] = k;
     if (m_iTab >= 0 && m_iTab < kRamas) {
-        for (const SLinea& linea : m_avecLineas[m_iTab]) {
+        for (const SLinea& linea : m_avecLines[m_iTab]) {
             auto a = names.find(linea.inicio), b = names.find(linea.fin);
             if (a == names.end() || b == names.end())
                 continue;
@@ -1151,9 +1151,9 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
             point(box(a->second), linea.anclaInicio, sx, sy);
             point(box(b->second), linea.anclaFin, ex, ey);
             unsigned char c[4] = {255, 170, 50, 255};
-            if (m_vecEstadoNodo[a->second] != 0) {
+            if (m_vecNodeState[a->second] != 0) {
                 c[0] = 80, c[1] = 86, c[2] = 104, c[3] = 230;
-            } else if (m_vecEstadoNodo[b->second] == 2) {
+            } else if (m_vecNodeState[b->second] == 2) {
                 c[0] = 200, c[1] = 140, c[2] = 60, c[3] = 220;
             }
             const auto seg = [&](int x1, int y1, int x2, int y2) {
@@ -1177,15 +1177,15 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
         const CRectangle r = box(k);
         if (k < kEtiquetas) {
             const bool inside = r.top >= clip.top && r.top + 64 <= clip.bottom;
-            m_apNodo[k]->Show(inside);
+            m_apNode[k]->Show(inside);
             if (inside)
-                m_apNodo[k]->SetPosition(r.left - x, r.top - y + 1);
+                m_apNode[k]->SetPosition(r.left - x, r.top - y + 1);
         }
         if (!(y + 112 < r.top && r.top < y + m_iAlto - 16))
             continue;
         if (static_cast<int>(k) == m_iSeleccion)
             fill(r.left - 4, r.top - 4, r.right + 4, r.bottom + 4, 255, 255, 255, 255);
-        const std::uint32_t state = m_vecEstadoNodo[k];
+        const std::uint32_t state = m_vecNodeState[k];
         if (state == 0)
             fill(r.left, r.top, r.right, r.bottom, 255, 170, 50, 255);
         else if (state == 1)
@@ -1194,15 +1194,15 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
             fill(r.left, r.top, r.right, r.bottom, 70, 74, 92, 255);
         fill(r.left + 3, r.top + 3, r.right - 3, r.bottom - 3, 18, 22, 34, 255);
         if (gui::CTexture* texture = TexturaDe(m_vecMostradas[k])) {
-            m_srfIconoArbol.SetTexture(texture, 0);
-            m_srfIconoArbol.SetRect(r.left + 6, r.top + 6, r.left + 58, r.top + 58);
+            m_srfTreeIcon.SetTexture(texture, 0);
+            m_srfTreeIcon.SetRect(r.left + 6, r.top + 6, r.left + 58, r.top + 58);
             const unsigned char tint = state == 2 ? 100 : 255;
-            m_srfIconoArbol.SetColor(tint, tint, tint, 255);
-            m_srfIconoArbol.Render();
+            m_srfTreeIcon.SetColor(tint, tint, tint, 255);
+            m_srfTreeIcon.Render();
         }
     }
-    m_srfIconoArbol.UnsetTexture();
-    const int h = clip.bottom - clip.top, c = 80 * m_iFilas + 20;
+    m_srfTreeIcon.UnsetTexture();
+    const int h = clip.bottom - clip.top, c = 80 * m_iRows + 20;
     if (h < c) {
         const int th = h * h / c;
         const int top = clip.top + m_iScroll * (h - th) / (c - h);
@@ -1218,10 +1218,10 @@ void CMovilHabilidadesGui::Seleccionar(int i)
     if (i < 0 || i >= static_cast<int>(m_vecMostradas.size()))
         return;
     if (i != m_iSeleccion)
-        m_bAtajosAbiertos = false;
+        m_bShortcutsOpen = false;
     m_iSeleccion = i;
-    m_uiClaveSeleccion = ClaveDe(m_vecMostradas[i]);
-    m_pMensaje->Show(false);
+    m_uiSelectionKey = KeyOf(m_vecMostradas[i]);
+    m_pMessage->Show(false);
     PintarLista();
     PintarDetalle();
 }
@@ -1238,18 +1238,18 @@ void CMovilHabilidadesGui::OnClickTab(gui::CComponent* pComponent)
     m_iPagina = 0;
     m_iScroll = 0;
     m_iSeleccion = -1;
-    m_uiClaveSeleccion = 0xFFFFFFFF;
-    m_bAtajosAbiertos = false;
-    m_pMensaje->Show(false);
+    m_uiSelectionKey = 0xFFFFFFFF;
+    m_bShortcutsOpen = false;
+    m_pMessage->Show(false);
     Reconstruir();
 }
 
 void CMovilHabilidadesGui::OnClickTarjeta(gui::CComponent* pComponent)
 {
-    const auto it = std::find(m_apTarjeta.begin(), m_apTarjeta.end(), pComponent);
-    const int i = static_cast<int>(it - m_apTarjeta.begin());
-    if (it != m_apTarjeta.end() && i < m_iPorPagina)
-        Seleccionar(m_iPagina * m_iPorPagina + i);
+    const auto it = std::find(m_apCard.begin(), m_apCard.end(), pComponent);
+    const int i = static_cast<int>(it - m_apCard.begin());
+    if (it != m_apCard.end() && i < m_iPerPage)
+        Seleccionar(m_iPagina * m_iPerPage + i);
 }
 
 void CMovilHabilidadesGui::OnClickPrev(gui::CComponent*)
@@ -1263,7 +1263,7 @@ void CMovilHabilidadesGui::OnClickPrev(gui::CComponent*)
 void CMovilHabilidadesGui::OnClickSig(gui::CComponent*)
 {
     const int n = static_cast<int>(m_vecMostradas.size());
-    const int pages = (n + m_iPorPagina - 1) / m_iPorPagina;
+    const int pages = (n + m_iPerPage - 1) / m_iPerPage;
     if (m_iPagina < pages - 1) {
         ++m_iPagina;
         PintarLista();
@@ -1272,15 +1272,15 @@ void CMovilHabilidadesGui::OnClickSig(gui::CComponent*)
 
 void CMovilHabilidadesGui::Mensaje(const std::wstring& texto, unsigned int color)
 {
-    m_pMensaje->SetText(texto.c_str());
-    m_pMensaje->SetTextColor(color, 1);
-    m_pMensaje->Show(true);
+    m_pMessage->SetText(texto.c_str());
+    m_pMessage->SetTextColor(color, 1);
+    m_pMessage->Show(true);
 }
 
 void CMovilHabilidadesGui::OnClickAprender(gui::CComponent*)
 {
     using namespace cmovilhabilidades_detail;
-    if (!SeleccionValida())
+    if (!SelectionValid())
         return;
     const SEntrada& e = m_vecMostradas[m_iSeleccion];
     if (e.tipo != 0 || e.icono || !e.registro)
@@ -1300,7 +1300,7 @@ void CMovilHabilidadesGui::OnClickAprender(gui::CComponent*)
 void CMovilHabilidadesGui::OnClickSubir(gui::CComponent*)
 {
     using namespace cmovilhabilidades_detail;
-    if (!SeleccionValida())
+    if (!SelectionValid())
         return;
     const SEntrada& e = m_vecMostradas[m_iSeleccion];
     std::wstring texto;
@@ -1316,25 +1316,25 @@ void CMovilHabilidadesGui::OnClickSubir(gui::CComponent*)
 
 void CMovilHabilidadesGui::OnClickUsar(gui::CComponent*)
 {
-    if (!SeleccionValida())
+    if (!SelectionValid())
         return;
     const SEntrada& e = m_vecMostradas[m_iSeleccion];
     if (!e.icono || !e.icono->IsUsePossible())
         return;
     Logic_UseProc(e.serial, 255, 0xFFFFFFFF, false);
-    m_bAtajosAbiertos = false;
+    m_bShortcutsOpen = false;
     Show(false);
 }
 
 void CMovilHabilidadesGui::OnClickAsignar(gui::CComponent*)
 {
-    if (SeleccionValida())
-        MostrarAtajos(!m_bAtajosAbiertos);
+    if (SelectionValid())
+        MostrarAtajos(!m_bShortcutsOpen);
 }
 
 void CMovilHabilidadesGui::MostrarAtajos(bool b)
 {
-    m_bAtajosAbiertos = b;
+    m_bShortcutsOpen = b;
     m_pElige->Show(b);
     for (gui::CButton* button : m_apShortcut)
         button->Show(b);
@@ -1346,15 +1346,15 @@ void CMovilHabilidadesGui::ActualizarAtajos()
 {
     using namespace cmovilhabilidades_detail;
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(kBarraAtajos)) : nullptr;
-    const bool counts = SeleccionValida() && m_vecMostradas[m_iSeleccion].icono;
+    auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(kShortcutBarDialog)) : nullptr;
+    const bool counts = SelectionValid() && m_vecMostradas[m_iSeleccion].icono;
     const std::uint32_t serial = counts ? m_vecMostradas[m_iSeleccion].serial : kNone;
     std::uint32_t mask = 0;
-    m_pAtajosTexto->Show(counts && bar);
+    m_pShortcutsText->Show(counts && bar);
     if (counts && bar) {
         const std::wstring text = bar->TextoAtajosMovil(serial, 0);
-        m_pAtajosTexto->SetText(text.c_str());
-        Colorear(m_pAtajosTexto, text.rfind(L"En", 0) == 0 ? kVerde : Color(190, 190, 190));
+        m_pShortcutsText->SetText(text.c_str());
+        Colorear(m_pShortcutsText, text.rfind(L"En", 0) == 0 ? kVerde : Color(190, 190, 190));
         mask = bar->MascaraAtajosMovil(serial, -1);
     }
     for (int i = 0; i < kShortcuts; ++i) {
@@ -1369,7 +1369,7 @@ void CMovilHabilidadesGui::ActualizarAtajos()
             color = kCrema;
         } else {
             caption = Format(L"%d", number);
-            color = kBlanco;
+            color = kWhite;
         }
         m_apShortcut[i]->SetTextUpColor(color);
         m_apShortcut[i]->SetTextFocusColor(color);
@@ -1382,18 +1382,18 @@ void CMovilHabilidadesGui::ActualizarAtajos()
 void CMovilHabilidadesGui::OnClickAtajo(gui::CComponent* pComponent)
 {
     using namespace cmovilhabilidades_detail;
-    if (!SeleccionValida())
+    if (!SelectionValid())
         return;
     const auto it = std::find(m_apShortcut.begin(), m_apShortcut.end(), pComponent);
     if (it == m_apShortcut.end())
         return;
     const int i = static_cast<int>(it - m_apShortcut.begin());
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(kBarraAtajos)) : nullptr;
+    auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(kShortcutBarDialog)) : nullptr;
     const SEntrada& e = m_vecMostradas[m_iSeleccion];
     if (bar && e.icono) {
         const bool replaced = !bar->IsSlotVacio(i) && !(bar->MascaraAtajosMovil(e.serial, -1) & (1u << i));
-        if (bar->AsignarAtajoMovil(e.serial, kLugarHabilidad, i)) {
+        if (bar->AsignarAtajoMovil(e.serial, kSkillPlace, i)) {
             MostrarAtajos(false);
             ActualizarAtajos();
             Mensaje(Format(replaced ? L"Atajo %d reemplazado por esta" : L"Asignada al atajo %d", (i + 1) % 10),
@@ -1410,18 +1410,18 @@ void CMovilHabilidadesGui::OnArbolDown(const CKey& key)
     m_bArrastrando = false;
     m_iXPulsada = static_cast<int>(key.m_fX);
     m_iYPulsada = static_cast<int>(key.m_fY);
-    m_iYArrastre = m_iYPulsada;
-    m_iScrollArrastre = m_iScroll;
+    m_iDragY = m_iYPulsada;
+    m_iDragScroll = m_iScroll;
 }
 
 void CMovilHabilidadesGui::OnArbolMove(int, int, int iY)
 {
     if (!m_bPulsado)
         return;
-    if (std::abs(iY - m_iYArrastre) > 12)
+    if (std::abs(iY - m_iDragY) > 12)
         m_bArrastrando = true;
     if (m_bArrastrando) {
-        m_iScroll = m_iScrollArrastre + m_iYArrastre - iY;
+        m_iScroll = m_iDragScroll + m_iDragY - iY;
         LimitarScroll();
     }
 }
@@ -1433,8 +1433,8 @@ void CMovilHabilidadesGui::OnArbolUp(const CKey&)
         if (a >= 0 && b >= 10 && a % 82 <= 72 && (b - 10) % 80 <= 72) {
             const std::uint32_t column = static_cast<std::uint32_t>(a / 82),
                                 row = static_cast<std::uint32_t>((b - 10) / 80);
-            for (size_t i = 0; i < m_vecMostradas.size() && i < m_vecColumna.size(); ++i)
-                if (m_vecColumna[i] == column && m_vecFila[i] == row) {
+            for (size_t i = 0; i < m_vecMostradas.size() && i < m_vecColumn.size(); ++i)
+                if (m_vecColumn[i] == column && m_vecRow[i] == row) {
                     Seleccionar(static_cast<int>(i));
                     break;
                 }
@@ -1453,11 +1453,11 @@ void CMovilHabilidadesGui::HandleEvents(RWS::CMsg& msg)
         const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
         CQelSobAvatar* avatar = cmovilhabilidades_detail::Avatar();
         if (avatar && info->hSerialId == avatar->GetSerialID() &&
-            (info->uiUpdateType & cmovilhabilidades_detail::kAvisoActualizar))
+            (info->uiUpdateType & cmovilhabilidades_detail::kUpdateMask))
             rebuild();
     } else if (msg.Id == g_EventSobConvertClass || msg.Id == g_EventChangeClassAuthorityChangedNfy) {
         m_bConfigurada = false;
-        m_bPrimeraApertura = true;
+        m_bFirstOpening = true;
         rebuild();
     } else if (msg.Id == g_EventResize) {
         if (m_pRoot)
@@ -1465,15 +1465,15 @@ void CMovilHabilidadesGui::HandleEvents(RWS::CMsg& msg)
         rebuild();
     } else if (msg.Id == g_EventGameServerChangeOut) {
         if (m_pRoot) {
-            m_bAtajosAbiertos = false;
+            m_bShortcutsOpen = false;
             Show(false);
         }
         m_vecMostradas.clear();
         for (auto& list : m_avecListas)
             list.clear();
         m_bConfigurada = false;
-        m_bPrimeraApertura = true;
+        m_bFirstOpening = true;
         m_iSeleccion = -1;
-        m_uiClaveSeleccion = 0xFFFFFFFF;
+        m_uiSelectionKey = 0xFFFFFFFF;
     }
 }

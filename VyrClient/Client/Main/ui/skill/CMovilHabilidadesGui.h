@@ -80,10 +80,10 @@ public:
     void Seleccionar(int i);
     void Colocar();
     // The layout script's nodes and links; a missing file leaves both empty.
-    static void LeerGuion(const char* ruta, std::vector<SNodo>& nodos, std::vector<SLinea>& lineas);
+    static void ReadScript(const char* ruta, std::vector<SNodo>& nodos, std::vector<SLinea>& lineas);
     static bool PuedeSubir(const SEntrada& e, std::wstring& texto, int* maximo = nullptr, unsigned* coste = nullptr);
     static void Evaluar(const SEntrada& e, SEval& eval);
-    static std::uint32_t ClaveDe(const SEntrada& e);
+    static std::uint32_t KeyOf(const SEntrada& e);
 
     void OnClickCerrar(gui::CComponent* pComponent);
     void OnClickTab(gui::CComponent* pComponent);
@@ -103,23 +103,23 @@ public:
     int GetTab() const { return m_iTab; }
     int GetLayoutWidth() const { return m_iAncho; }
     int GetLayoutHeight() const { return m_iAlto; }
-    int GetPorPagina() const { return m_iPorPagina; }
+    int GetPerPage() const { return m_iPerPage; }
     int GetSelection() const { return m_iSeleccion; }
-    int GetFilas() const { return m_iFilas; }
+    int GetRows() const { return m_iRows; }
     int GetScroll() const { return m_iScroll; }
     const std::vector<SEntrada>& GetMostradas() const { return m_vecMostradas; }
-    const std::vector<SEntrada>& GetLista(int tab) const { return m_avecListas[tab]; }
+    const std::vector<SEntrada>& GetList(int tab) const { return m_avecListas[tab]; }
     const std::vector<SNodo>& GetNodos(int rama) const { return m_avecNodos[rama]; }
-    std::uint32_t GetColumna(int i) const { return m_vecColumna[i]; }
-    std::uint32_t GetFila(int i) const { return m_vecFila[i]; }
-    const std::wstring& GetTitulo(int tab) const { return m_astrTitulos[tab]; }
-    gui::CButton* GetTabBoton(int t) const { return m_apTab[t]; }
-    gui::CButton* GetAprender() const { return m_pAprender; }
-    gui::CButton* GetSubir() const { return m_pSubir; }
+    std::uint32_t GetColumn(int i) const { return m_vecColumn[i]; }
+    std::uint32_t GetRow(int i) const { return m_vecRow[i]; }
+    const std::wstring& GetTitle(int tab) const { return m_astrTitulos[tab]; }
+    gui::CButton* GetTabButton(int t) const { return m_apTab[t]; }
+    gui::CButton* GetLearn() const { return m_pLearn; }
+    gui::CButton* GetLevelUp() const { return m_pLevelUp; }
     gui::CButton* GetPrev() const { return m_pPrev; }
-    gui::CStaticBox* GetNombre() const { return m_pNombre; }
-    gui::CStaticBox* GetEstado() const { return m_pStatus; }
-    gui::CStaticBox* GetMensaje() const { return m_pMensaje; }
+    gui::CStaticBox* GetName() const { return m_pName; }
+    gui::CStaticBox* GetState() const { return m_pStatus; }
+    gui::CStaticBox* GetMessageText() const { return m_pMessage; }
     gui::CStaticBox* GetSP() const { return m_pSP; }
 
 private:
@@ -137,73 +137,73 @@ private:
     void ActualizarAtajos();
     void Mensaje(const std::wstring& texto, unsigned int color);
     void LimitarScroll();
-    bool SeleccionValida() const { return m_iSeleccion >= 0 && m_iSeleccion < static_cast<int>(m_vecMostradas.size()); }
+    bool SelectionValid() const { return m_iSeleccion >= 0 && m_iSeleccion < static_cast<int>(m_vecMostradas.size()); }
     gui::CTexture* TexturaDe(const SEntrada& e);
     static void LeerEntrada(const SEntrada& e, std::wstring& nombre, std::wstring& descripcion);
 
     int m_iTab = 0;
     bool m_bConfigurada = false;
-    bool m_bPrimeraApertura = true;
-    bool m_bAtajosAbiertos = false;
-    std::array<std::string, kRamas> m_astrRutas;
-    std::array<std::int32_t, kRamas> m_aiClasesRama{};
+    bool m_bFirstOpening = true;
+    bool m_bShortcutsOpen = false;
+    std::array<std::string, kRamas> m_astrPaths;
+    std::array<std::int32_t, kRamas> m_aiBranchClasses{};
     std::array<std::wstring, kTabs> m_astrTitulos;
     std::array<std::vector<SNodo>, kRamas> m_avecNodos;
-    std::array<std::vector<SLinea>, kRamas> m_avecLineas;
+    std::array<std::vector<SLinea>, kRamas> m_avecLines;
     std::array<std::vector<SEntrada>, kTabs> m_avecListas;
-    std::array<int, kTabs> m_aiPendientes{};
+    std::array<int, kTabs> m_aiPending{};
     std::vector<SEntrada> m_vecMostradas;
-    std::vector<std::uint32_t> m_vecColumna, m_vecFila, m_vecEstadoNodo;
-    int m_iFilas = 0;
+    std::vector<std::uint32_t> m_vecColumn, m_vecRow, m_vecNodeState;
+    int m_iRows = 0;
     int m_iSeleccion = -1;
-    std::uint32_t m_uiClaveSeleccion = 0xFFFFFFFF;
+    std::uint32_t m_uiSelectionKey = 0xFFFFFFFF;
 
-    int m_iAncho = 900, m_iAlto = 696, m_iPorPagina = 5, m_iPagina = 0;
-    std::map<std::string, gui::CTexture*> m_mapTexturas;
-    std::array<CSurfaceGui, kTarjetas> m_asrfIconoTarjeta;
-    std::array<bool, kTarjetas> m_abIconoTarjeta{};
-    CSurfaceGui m_srfIconoDetalle;
-    bool m_bIconoDetalle = false;
+    int m_iAncho = 900, m_iAlto = 696, m_iPerPage = 5, m_iPagina = 0;
+    std::map<std::string, gui::CTexture*> m_mapTextures;
+    std::array<CSurfaceGui, kTarjetas> m_asrfCardIcon;
+    std::array<bool, kTarjetas> m_abCardIcon{};
+    CSurfaceGui m_srfDetailIcon;
+    bool m_bDetailIcon = false;
 
     int m_iScroll = 0;
     bool m_bPulsado = false, m_bArrastrando = false;
-    int m_iXPulsada = 0, m_iYPulsada = 0, m_iYArrastre = 0, m_iScrollArrastre = 0;
-    CSurfaceGui m_srfArbol, m_srfIconoArbol;
+    int m_iXPulsada = 0, m_iYPulsada = 0, m_iDragY = 0, m_iDragScroll = 0;
+    CSurfaceGui m_srfArbol, m_srfTreeIcon;
 
-    gui::CPanel* m_pFondo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
+    gui::CButton* m_pClose = nullptr;
     std::array<gui::CButton*, kTabs> m_apTab{};
-    gui::CPanel* m_pTabActiva = nullptr;
-    std::array<gui::CButton*, kTarjetas> m_apTarjeta{};
-    gui::CPanel* m_pTarjetaActiva = nullptr;
+    gui::CPanel* m_pActiveTab = nullptr;
+    std::array<gui::CButton*, kTarjetas> m_apCard{};
+    gui::CPanel* m_pActiveCard = nullptr;
     gui::CPanel* m_pArbol = nullptr;
-    gui::CPanel* m_pIconoFondo = nullptr;
+    gui::CPanel* m_pIconBackground = nullptr;
     gui::CPanel* m_pPintura = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pSP = nullptr;
-    gui::CStaticBox* m_pResumen = nullptr;
-    std::array<gui::CStaticBox*, kTabs> m_apTabTexto{};
-    std::array<gui::CStaticBox*, kEtiquetas> m_apNodo{};
-    std::array<gui::CStaticBox*, kTarjetas> m_apNombreTarjeta{}, m_apLineaTarjeta{};
+    gui::CStaticBox* m_pSummary = nullptr;
+    std::array<gui::CStaticBox*, kTabs> m_apTabText{};
+    std::array<gui::CStaticBox*, kEtiquetas> m_apNode{};
+    std::array<gui::CStaticBox*, kTarjetas> m_apCardName{}, m_apCardLine{};
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pSig = nullptr;
-    gui::CStaticBox* m_pPagina = nullptr;
-    gui::CStaticBox* m_pNombre = nullptr;
+    gui::CStaticBox* m_pPage = nullptr;
+    gui::CStaticBox* m_pName = nullptr;
     gui::CStaticBox* m_pStatus = nullptr;
-    gui::CStaticBox* m_pDetalle = nullptr;
+    gui::CStaticBox* m_pDetail = nullptr;
     std::array<gui::CStaticBox*, kDescripciones> m_apDescripcion{};
-    gui::CStaticBox* m_pMensaje = nullptr;
-    gui::CButton* m_pAprender = nullptr;
+    gui::CStaticBox* m_pMessage = nullptr;
+    gui::CButton* m_pLearn = nullptr;
     gui::CButton* m_pUse = nullptr;
-    gui::CButton* m_pSubir = nullptr;
+    gui::CButton* m_pLevelUp = nullptr;
     gui::CButton* m_pAssign = nullptr;
     gui::CStaticBox* m_pElige = nullptr;
-    gui::CStaticBox* m_pAtajosTexto = nullptr;
+    gui::CStaticBox* m_pShortcutsText = nullptr;
     std::array<gui::CButton*, kShortcuts> m_apShortcut{};
 
-    gui::CSlot m_slotCerrar, m_slotPrev, m_slotSig, m_slotAprender, m_slotUse, m_slotSubir, m_slotAssign;
+    gui::CSlot m_slotClose, m_slotPrev, m_slotSig, m_slotLearn, m_slotUse, m_slotLevelUp, m_slotAssign;
     gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotPaint;
     std::array<gui::CSlot, kTabs> m_aslotTab;
-    std::array<gui::CSlot, kTarjetas> m_aslotTarjeta;
+    std::array<gui::CSlot, kTarjetas> m_aslotCard;
     std::array<gui::CSlot, kShortcuts> m_aslotShortcut;
 };

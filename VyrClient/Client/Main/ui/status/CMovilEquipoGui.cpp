@@ -38,9 +38,9 @@
 #include "shared/tables/ItemTable.h"
 
 namespace cmovilequipo_detail {
-constexpr std::uint32_t kSinObjeto = 0xFFFFFFFF;
+constexpr std::uint32_t kNoObject = 0xFFFFFFFF;
 constexpr int kInfoItem = 1; // the information window's item state
-constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kBlueGrey = 0xD6C4BE, kEmpty = 0x988882;
+constexpr unsigned int kNaranja = 0x32AAFF, kWhite = 0xFFFFFF, kBlueGrey = 0xD6C4BE, kEmpty = 0x988882;
 
 constexpr const char* kSlotNames[CMovilEquipoGui::kRanuras] = {
     "DST_EQUIP_SLOT_TYPE_HAND",       "DST_EQUIP_SLOT_TYPE_SUB_WEAPON", "DST_EQUIP_SLOT_TYPE_JACKET",
@@ -84,12 +84,12 @@ CQelSobAvatar* Avatar()
 }
 
 // The scale the window's parts are made at: the layout's measures below, times this, are the screen's.
-SMovilEscala g_scale;
+STouchScale g_scale;
 
 gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, int size, unsigned int color,
                       unsigned int style, const wchar_t* text = nullptr)
 {
-    const SMovilEscala& s = g_scale;
+    const STouchScale& s = g_scale;
     gui::CStaticBox* box = GuiTouchText(parent, s(w), s(h), s(size), color, style, nullptr);
     box->SetPosition(s(x), s(y));
     if (text)
@@ -100,7 +100,7 @@ gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, int s
 gui::CPanel* FlatPanel(gui::CComponent* parent, int x, int y, int w, int h, unsigned char r, unsigned char g,
                    unsigned char b, unsigned char a)
 {
-    const SMovilEscala& s = g_scale;
+    const STouchScale& s = g_scale;
     gui::CPanel* panel = GuiTouchPanel(parent, {nullptr, r, g, b, a}, s(w), s(h));
     GuiPanelRect(panel, s(x), s(y), s(w), s(h));
     return panel;
@@ -109,7 +109,7 @@ gui::CPanel* FlatPanel(gui::CComponent* parent, int x, int y, int w, int h, unsi
 gui::CButton* Boton(gui::CComponent* parent, int x, int y, int w, int h, const SGuiTouchLook& up,
                     const SGuiTouchLook& down, const SGuiTouchLook& focus, int size, const wchar_t* text)
 {
-    const SMovilEscala& s = g_scale;
+    const STouchScale& s = g_scale;
     gui::CButton* button = GuiTouchButton(parent, s(w), s(h), up, down, down, focus);
     GuiTouchButtonText(button, text, s(size), 0xDCDCDC);
     button->SetPosition(s(x), s(y));
@@ -119,7 +119,7 @@ gui::CButton* Boton(gui::CComponent* parent, int x, int y, int w, int h, const S
 // A rectangle of the layout on the screen, relative to the window.
 CRectangle Escalado(const CRectangle& r)
 {
-    const SMovilEscala& s = g_scale;
+    const STouchScale& s = g_scale;
     return {s(r.left), s(r.top), s(r.right), s(r.bottom)};
 }
 
@@ -132,7 +132,7 @@ CRectangle SlotPosition(int i)
 // A fill of the bar's share of its full width, hidden below one pixel.
 void PlaceBar(gui::CPanel* bar, int x, int y, int full, int h, double ratio)
 {
-    const SMovilEscala& s = g_scale;
+    const STouchScale& s = g_scale;
     const int w = static_cast<int>(std::clamp(ratio, 0.0, 1.0) * s(full));
     bar->Show(w >= 1);
     if (w >= 1)
@@ -142,8 +142,8 @@ void PlaceBar(gui::CPanel* bar, int x, int y, int full, int h, double ratio)
 CQelSobItem* ItemAt(CQelSobAvatar* avatar, int ranura)
 {
     CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
-    const std::uint32_t serial = inventory ? inventory->GetEquipItem(CMovilEquipoGui::k_aSlots[ranura]) : kSinObjeto;
-    return serial == kSinObjeto ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+    const std::uint32_t serial = inventory ? inventory->GetEquipItem(CMovilEquipoGui::k_aSlots[ranura]) : kNoObject;
+    return serial == kNoObject ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
 }
 // The messages the window links in Create and unlinks in Destroy.
 RWS::CEventId* const kMensajes[] = {&g_EventResize, &g_EventSobInfoUpdate, &g_EventSobEquipChange,
@@ -152,13 +152,13 @@ RWS::CEventId* const kMensajes[] = {&g_EventResize, &g_EventSobInfoUpdate, &g_Ev
 
 const int CMovilEquipoGui::k_aSlots[kRanuras] = {0, 1, 2, 3, 4, 5, 7, 12, 8, 9, 10, 11, 13, 14, 15, 16};
 
-CMovilEquipoGui::CMovilEquipoGui() : CMovilVentana("MovilEquipoGui") {}
+CMovilEquipoGui::CMovilEquipoGui() : CTouchWindow("MovilEquipoGui") {}
 
 CMovilEquipoGui::~CMovilEquipoGui() = default;
 
 bool CMovilEquipoGui::Create()
 {
-    if (!CrearRaiz(32767))
+    if (!CreateRoot(32767))
         return false;
     cmovilequipo_detail::g_scale.k = m_fEscala;
     Crear();
@@ -173,18 +173,18 @@ bool CMovilEquipoGui::Create()
 void CMovilEquipoGui::Crear()
 {
     using namespace cmovilequipo_detail;
-    const SMovilEscala& s = g_scale;
-    GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, s(kAncho), s(kAlto)), 0, 0,
-                 s(kAncho), s(kAlto));
-    m_pNombre = Caja(m_pRoot, 28, 14, 760, 44, 260, kNaranja, 0x04);
-    m_pLevel = Caja(m_pRoot, 28, 58, 760, 30, 170, kBlanco, 0x04);
-    m_pCerrar = Boton(m_pRoot, 1362, 10, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
+    const STouchScale& s = g_scale;
+    GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, s(kWidth), s(kHeight)), 0, 0,
+                 s(kWidth), s(kHeight));
+    m_pName = Caja(m_pRoot, 28, 14, 760, 44, 260, kNaranja, 0x04);
+    m_pLevel = Caja(m_pRoot, 28, 58, 760, 30, 170, kWhite, 0x04);
+    m_pClose = Boton(m_pRoot, 1362, 10, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
                       {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255}, {"qirna_boton_redondo.png", 150, 55, 40, 255},
                       220, L"X");
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilEquipoGui::OnClickCerrar);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilEquipoGui::OnClickCerrar);
     FlatPanel(m_pRoot, 28, 92, 1396, 24, 8, 10, 20, 255);
     m_pExpBar = FlatPanel(m_pRoot, 28, 92, 1396, 24, 210, 140, 30, 255);
-    m_pExpText = Caja(m_pRoot, 28, 93, 1396, 24, 140, kBlanco, 0x08);
+    m_pExpText = Caja(m_pRoot, 28, 93, 1396, 24, 140, kWhite, 0x08);
     FlatPanel(m_pRoot, 767, 128, 2, 556, 255, 170, 50, 90);
     m_pGiradiscos = FlatPanel(m_pRoot, 218, 128, 346, 456, 16, 20, 36, 255);
     m_pGiradiscos->Enable(true);
@@ -198,7 +198,7 @@ void CMovilEquipoGui::Crear()
                               {"qirna_ranura.png", 18, 22, 38, 255}, {"qirna_ranura.png", 38, 46, 76, 255}, 150, L"");
         m_aslotSlotClicked[i] = m_apSlot[i]->SigClicked().Connect(this, &CMovilEquipoGui::OnClickRanura);
     }
-    m_pIcons = FlatPanel(m_pRoot, 0, 0, kAncho, kAlto, 0, 0, 0, 0);
+    m_pIcons = FlatPanel(m_pRoot, 0, 0, kWidth, kHeight, 0, 0, 0, 0);
     m_slotPaint = m_pIcons->SigPaint().Connect(this, &CMovilEquipoGui::OnPaintIconos);
     m_pFrame = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, s(84), s(84));
     m_pFrame->Show(false);
@@ -208,7 +208,7 @@ void CMovilEquipoGui::Crear()
         m_apSlotName[i] = Caja(m_pRoot, r.left, r.top + 86, 84, 24, 120, Color(255, 212, 152), 0x08);
     }
     FlatPanel(m_pRoot, 28, 592, 726, 92, 26, 32, 54, 235);
-    m_pItemName = Caja(m_pRoot, 44, 604, 282, 34, 160, kBlanco, 0x04);
+    m_pItemName = Caja(m_pRoot, 44, 604, 282, 34, 160, kWhite, 0x04);
     m_pItemDetail = Caja(m_pRoot, 44, 642, 282, 28, 130, kBlueGrey, 0x04);
     const SGuiTouchLook up{"qirna_sel_boton2.png", 50, 56, 72, 235},
         down{"qirna_sel_boton2_abajo.png", 30, 34, 46, 240}, focus{"qirna_sel_boton2.png", 60, 66, 84, 235};
@@ -224,7 +224,7 @@ void CMovilEquipoGui::Crear()
                                  : FlatPanel(m_pRoot, x + 14, 170, 288, 14, 60, 140, 255, 255);
         Caja(m_pRoot, x + 14, 136, 130, 30, 150, vida ? Color(237, 157, 157) : Color(157, 197, 255), 0x04,
              vida ? L"Vida (LP)" : L"Ki (EP)");
-        gui::CStaticBox* value = Caja(m_pRoot, x + 124, 134, 178, 32, 170, kBlanco, 0x10);
+        gui::CStaticBox* value = Caja(m_pRoot, x + 124, 134, 178, 32, 170, kWhite, 0x10);
         (vida ? m_pLifeBar : m_pKiBar) = fill;
         (vida ? m_pLifeValue : m_pKiValue) = value;
     }
@@ -237,7 +237,7 @@ void CMovilEquipoGui::Crear()
             FlatPanel(m_pRoot, 780 + 219 * c, y, 206, 84, 26, 32, 54, 235);
             FlatPanel(m_pRoot, 780 + 219 * c, y, 8, 84, a.r, a.g, a.b, 255);
             Caja(m_pRoot, 802 + 219 * c, y + 10, 80, 34, 180, Color(a.r, a.g, a.b), 0x04, a.corta);
-            m_apValue[i] = Caja(m_pRoot, 870 + 219 * c, y + 4, 102, 44, 230, kBlanco, 0x10);
+            m_apValue[i] = Caja(m_pRoot, 870 + 219 * c, y + 4, 102, 44, 230, kWhite, 0x10);
             Caja(m_pRoot, 802 + 219 * c, y + 50, 174, 28, 140, kBlueGrey, 0x04, a.larga);
         } else {
             const int c = (i - 6) % 4, y = i < 10 ? 456 : 576;
@@ -245,7 +245,7 @@ void CMovilEquipoGui::Crear()
             FlatPanel(m_pRoot, 780 + 164 * c, y, 152, 108, 26, 32, 54, 235);
             FlatPanel(m_pRoot, 780 + 164 * c, y, 8, 108, a.r, a.g, a.b, 255);
             Caja(m_pRoot, 798 + 164 * c, y + 10, 128, 28, 130, Color(half(a.r), half(a.g), half(a.b)), 0x04, a.larga);
-            m_apValue[i] = Caja(m_pRoot, 798 + 164 * c, y + 52, 120, 44, 240, kBlanco, 0x10);
+            m_apValue[i] = Caja(m_pRoot, 798 + 164 * c, y + 52, 120, 44, 240, kWhite, 0x10);
         }
     }
 }
@@ -259,7 +259,7 @@ void CMovilEquipoGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    m_slotCerrar = m_slotRemove = m_slotInfo = m_slotPaint = gui::CSlot();
+    m_slotClose = m_slotRemove = m_slotInfo = m_slotPaint = gui::CSlot();
     m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
     for (gui::CSlot& slot : m_aslotSlotClicked)
         slot = gui::CSlot();
@@ -270,17 +270,17 @@ void CMovilEquipoGui::Destroy()
 void CMovilEquipoGui::Colocar(int w, int h)
 {
     // A screen smaller than the window gets it whole, drawn smaller.
-    const SMovilEscala s = MovilEscalaPara(kAncho, kAlto, w, h);
+    const STouchScale s = TouchScaleFor(kWidth, kHeight, w, h);
     if (s.k != m_fEscala)
         Rehacer(s.k);
-    const int ancho = s(kAncho), alto = s(kAlto);
+    const int ancho = s(kWidth), alto = s(kHeight);
     const int x = std::max(0, (w - ancho) / 2), y = std::max(0, (h - alto) / 2);
     m_pRoot->SetPosition(CRectangle(x, y, x + ancho, y + alto));
 }
 
 void CMovilEquipoGui::Rehacer(float fScale)
 {
-    m_slotCerrar = m_slotRemove = m_slotInfo = m_slotPaint = gui::CSlot();
+    m_slotClose = m_slotRemove = m_slotInfo = m_slotPaint = gui::CSlot();
     m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
     for (gui::CSlot& slot : m_aslotSlotClicked)
         slot = gui::CSlot();
@@ -365,8 +365,8 @@ void CMovilEquipoGui::Refrescar()
     auto* attr = avatar ? dynamic_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr()) : nullptr;
     if (!EstaAbierta() || !attr)
         return;
-    const SMovilEscala& s = g_scale;
-    GuiTouchFitText(m_pNombre, attr->m_wstrName.c_str(), s(260));
+    const STouchScale& s = g_scale;
+    GuiTouchFitText(m_pName, attr->m_wstrName.c_str(), s(260));
     wchar_t text[160];
     std::swprintf(text, std::size(text), L"Nivel %d  -  %ls", int(attr->m_byLevel),
                   Logic_GetClassName(attr->m_byClass).c_str());
@@ -429,7 +429,7 @@ void CMovilEquipoGui::ActualizarSeleccion()
         m_pRemove->Show(false);
         m_pInfo->Show(false);
         CloseInfo();
-        m_pItemName->SetTextColor(kBlanco, 0);
+        m_pItemName->SetTextColor(kWhite, 0);
         GuiTouchFitText(m_pItemName, L"Toca una casilla para ver el objeto", g_scale(160));
         m_pItemDetail->SetText(L"");
         return;
@@ -504,7 +504,7 @@ void CMovilEquipoGui::OnClickInfo(gui::CComponent*)
     if (!item || !info)
         return;
     const CRectangle screen = m_pRoot->GetScreenRect();
-    const SMovilEscala s{m_fEscala};
+    const STouchScale s{m_fEscala};
     info->ShowInfoWindow(1, cmovilequipo_detail::kInfoItem, screen.left + s(780), screen.top + s(128), item,
                          CInfoWndManager::kNoRequester);
 }
@@ -548,7 +548,7 @@ void CMovilEquipoGui::UpdateBeforeCamera(float)
 void CMovilEquipoGui::OnPaintIconos()
 {
     const CRectangle screen = m_pIcons->GetScreenRect();
-    const SMovilEscala s{m_fEscala};
+    const STouchScale s{m_fEscala};
     if (m_surView.GetTexture()) {
         m_surView.SetRectWH(screen.left + s(226), screen.top + s(136), s(330), s(440));
         m_surView.Render();

@@ -20,10 +20,10 @@ class CPanel;
 class CStaticBox;
 } // namespace gui
 
-class CMovilEquipoGui : public CMovilVentana<CMovilEquipoGui>, public RWS::CEventHandler
+class CMovilEquipoGui : public CTouchWindow<CMovilEquipoGui>, public RWS::CEventHandler
 {
 public:
-    static constexpr int kRanuras = 16, kAttributes = 14, kAncho = 1452, kAlto = 696;
+    static constexpr int kRanuras = 16, kAttributes = 14, kWidth = 1452, kHeight = 696;
     // Each grid position's equipment slot.
     static const int k_aSlots[kRanuras];
 
@@ -52,7 +52,7 @@ public:
 
     int GetSelection() const { return m_iSeleccion; }
     bool HasIcon(int i) const { return m_abIcon[i]; }
-    gui::CStaticBox* GetNombre() const { return m_pNombre; }
+    gui::CStaticBox* GetName() const { return m_pName; }
     gui::CStaticBox* GetLevel() const { return m_pLevel; }
     gui::CStaticBox* GetExpText() const { return m_pExpText; }
     gui::CPanel* GetExpBar() const { return m_pExpBar; }
@@ -83,9 +83,9 @@ private:
     CSurfaceGui m_surView;
     gui::CTexture m_texView;
 
-    gui::CStaticBox* m_pNombre = nullptr;
+    gui::CStaticBox* m_pName = nullptr;
     gui::CStaticBox* m_pLevel = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pClose = nullptr;
     gui::CPanel* m_pExpBar = nullptr;
     gui::CStaticBox* m_pExpText = nullptr;
     gui::CPanel* m_pGiradiscos = nullptr;
@@ -103,7 +103,7 @@ private:
     gui::CStaticBox* m_pKiValue = nullptr;
     std::array<gui::CStaticBox*, kAttributes> m_apValue{};
 
-    gui::CSlot m_slotCerrar, m_slotRemove, m_slotInfo, m_slotPaint;
+    gui::CSlot m_slotClose, m_slotRemove, m_slotInfo, m_slotPaint;
     gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
     std::array<gui::CSlot, kRanuras> m_aslotSlotClicked;
     float m_fEscala = 1.0f;

@@ -18,15 +18,15 @@
 
 namespace cmovilaviso_detail {
 constexpr int kTargetGauge = 16;
-constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kGris = 0xC8B8B4; // (180, 184, 200)
+constexpr unsigned int kNaranja = 0x32AAFF, kWhite = 0xFFFFFF, kGris = 0xC8B8B4; // (180, 184, 200)
 
 // The notices placed by their own rates near the top of the screen; for the
 // public notice only its line, which shows while the window stays.
-struct SAvisoArriba {
+struct STopNotice {
     const char* window;
     const char* componente;
 };
-constexpr SAvisoArriba kAvisosArriba[] = {
+constexpr STopNotice kTopNotices[] = {
     {"TerritoryNotifyGui", nullptr}, {"PublicNotifyGui", "stbPublic"}, {"CautionNotifyGui", nullptr}};
 
 bool Cruzan(const CRectangle& a, const CRectangle& b)
@@ -34,7 +34,7 @@ bool Cruzan(const CRectangle& a, const CRectangle& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool Blanco(wchar_t c)
+bool IsBlank(wchar_t c)
 {
     return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
 }
@@ -55,21 +55,21 @@ gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, unsig
 
 void MovilAviso_Mostrar(const wchar_t* title, const wchar_t* text, eMovilAvisoAccion accion)
 {
-    if (CMovilAvisoGui* aviso = CMovilAvisoGui::Instancia())
-        aviso->Encolar(title, text, accion);
+    if (CMovilAvisoGui* toast = CMovilAvisoGui::Instancia())
+        toast->Encolar(title, text, accion);
 }
 
-CMovilAvisoGui::CMovilAvisoGui() : CMovilVentana("MovilAvisoGui") {}
+CMovilAvisoGui::CMovilAvisoGui() : CTouchWindow("MovilAvisoGui") {}
 
 CMovilAvisoGui::~CMovilAvisoGui()
 {
     m_slotClick = gui::CSlot();
-    m_deqAvisos.clear();
+    m_deqNotices.clear();
 }
 
 bool CMovilAvisoGui::Create()
 {
-    if (!CrearRaiz(32817))
+    if (!CreateRoot(32817))
         return false;
     Crear();
     Show(false);
@@ -85,21 +85,21 @@ void CMovilAvisoGui::Crear()
     const float s = H > 0 ? static_cast<float>(H) / 720.0f : 1.0f;
     const auto n = [s](float v) { return static_cast<int>(v * s); };
     m_fEscala = s;
-    m_nAncho = std::min(W - 40, n(560));
-    m_nAlto = n(110);
-    m_pRoot->SetPosition(CRectangle(0, 0, m_nAncho, m_nAlto));
-    m_pBoton = MovilW::NuevoBoton(m_pRoot, m_nAncho, m_nAlto, L"", 150, "qirna_sel_boton2.png",
-                                  "qirna_sel_boton2_abajo.png", 30, 36, 56);
-    m_slotClick = m_pBoton->SigClicked().Connect(this, &CMovilAvisoGui::OnClick);
+    m_nWidth = std::min(W - 40, n(560));
+    m_nHeight = n(110);
+    m_pRoot->SetPosition(CRectangle(0, 0, m_nWidth, m_nHeight));
+    m_pButton = MovilW::NuevoBoton(m_pRoot, m_nWidth, m_nHeight, L"", 150, "qirna_sel_boton2.png",
+                                   "qirna_sel_boton2_abajo.png", 30, 36, 56);
+    m_slotClick = m_pButton->SigClicked().Connect(this, &CMovilAvisoGui::OnClick);
     const int barra = n(6) <= 3 ? 3 : n(6);
-    m_pAcento = GuiTouchPanel(m_pRoot, {nullptr, 255, 140, 20, 235}, barra, m_nAlto);
-    const int x = n(6) + n(16), w = m_nAncho - 2 * n(16) - n(6);
+    m_pAcento = GuiTouchPanel(m_pRoot, {nullptr, 255, 140, 20, 235}, barra, m_nHeight);
+    const int x = n(6) + n(16), w = m_nWidth - 2 * n(16) - n(6);
     const int y0 = static_cast<int>(16.0f * s * 0.6f), y1 = y0 + n(32);
-    m_pTitulo = Caja(m_pRoot, x, y0, w, n(32), 0x04, std::max(110, n(190)), kNaranja, true);
+    m_pTitle = Caja(m_pRoot, x, y0, w, n(32), 0x04, std::max(110, n(190)), kNaranja, true);
     m_pHint = Caja(m_pRoot, x, y0 + n(4), w, n(32), 0x10, std::max(110, n(130)), kGris, false);
     m_pHint->SetText(L"Toca para abrir");
-    m_pLinea1 = Caja(m_pRoot, x, y1, w, n(26), 0x04, std::max(110, n(160)), kBlanco, true);
-    m_pLinea2 = Caja(m_pRoot, x, y1 + n(26), w, n(26), 0x04, std::max(110, n(160)), kBlanco, true);
+    m_pLine1 = Caja(m_pRoot, x, y1, w, n(26), 0x04, std::max(110, n(160)), kWhite, true);
+    m_pLine2 = Caja(m_pRoot, x, y1 + n(26), w, n(26), 0x04, std::max(110, n(160)), kWhite, true);
 }
 
 void CMovilAvisoGui::Destroy()
@@ -110,38 +110,38 @@ void CMovilAvisoGui::Destroy()
     }
     m_slotClick = gui::CSlot();
     DestroyComponents();
-    m_pBoton = nullptr;
+    m_pButton = nullptr;
     m_pAcento = nullptr;
-    m_pTitulo = m_pLinea1 = m_pLinea2 = m_pHint = nullptr;
+    m_pTitle = m_pLine1 = m_pLine2 = m_pHint = nullptr;
     CQelPLGui::Destroy();
 }
 
 void CMovilAvisoGui::Encolar(const wchar_t* title, const wchar_t* text, eMovilAvisoAccion accion)
 {
-    SAviso aviso{title ? title : L"", text ? text : L"", accion};
-    if (aviso.titulo.empty() && aviso.texto.empty())
+    SAviso toast{title ? title : L"", text ? text : L"", accion};
+    if (toast.titulo.empty() && toast.texto.empty())
         return;
-    const bool repetido = std::any_of(m_deqAvisos.begin(), m_deqAvisos.end(), [&aviso](const SAviso& a) {
-        return a.titulo == aviso.titulo && a.texto == aviso.texto;
+    const bool repetido = std::any_of(m_deqNotices.begin(), m_deqNotices.end(), [&toast](const SAviso& a) {
+        return a.titulo == toast.titulo && a.texto == toast.texto;
     });
     if (repetido)
         return;
     // A full queue gives up its newest waiting notice, not the one on screen.
-    if (m_deqAvisos.size() >= kMaxAvisos)
-        m_deqAvisos.pop_back();
-    const bool vacia = m_deqAvisos.empty();
-    m_deqAvisos.push_back(std::move(aviso));
-    if (vacia)
+    if (m_deqNotices.size() >= kMaxNotices)
+        m_deqNotices.pop_back();
+    const bool wasEmpty = m_deqNotices.empty();
+    m_deqNotices.push_back(std::move(toast));
+    if (wasEmpty)
         MostrarActual();
 }
 
-void CMovilAvisoGui::PartirTexto(const std::wstring& texto, std::wstring& linea1, std::wstring& linea2)
+void CMovilAvisoGui::SplitText(const std::wstring& texto, std::wstring& line1, std::wstring& line2)
 {
-    using cmovilaviso_detail::Blanco;
+    using cmovilaviso_detail::IsBlank;
     std::size_t pos = 0;
     const std::size_t n = texto.size();
-    const auto saltar = [&] {
-        while (pos < n && Blanco(texto[pos]))
+    const auto skipBlanks = [&] {
+        while (pos < n && IsBlank(texto[pos]))
             ++pos;
     };
     const auto linea = [&] {
@@ -149,46 +149,46 @@ void CMovilAvisoGui::PartirTexto(const std::wstring& texto, std::wstring& linea1
         std::size_t fin = texto.find_first_of(L"\r\n", inicio);
         if (fin == std::wstring::npos)
             fin = n;
-        if (fin - inicio > kLinea) {
-            const std::size_t espacio = texto.rfind(L' ', inicio + kLinea);
-            fin = espacio != std::wstring::npos && espacio > inicio ? espacio : inicio + kLinea;
+        if (fin - inicio > kLineLength) {
+            const std::size_t espacio = texto.rfind(L' ', inicio + kLineLength);
+            fin = espacio != std::wstring::npos && espacio > inicio ? espacio : inicio + kLineLength;
         }
         pos = fin;
         return texto.substr(inicio, fin - inicio);
     };
-    saltar();
-    linea1 = linea();
-    saltar();
-    linea2 = linea();
-    saltar();
+    skipBlanks();
+    line1 = linea();
+    skipBlanks();
+    line2 = linea();
+    skipBlanks();
     if (pos < n) {
-        if (linea2.size() >= 44)
-            linea2.resize(43);
-        linea2 += L"...";
+        if (line2.size() >= 44)
+            line2.resize(43);
+        line2 += L"...";
     }
 }
 
 void CMovilAvisoGui::MostrarActual()
 {
-    if (m_deqAvisos.empty() || !m_pTitulo)
+    if (m_deqNotices.empty() || !m_pTitle)
         return;
-    const SAviso& aviso = m_deqAvisos.front();
+    const SAviso& toast = m_deqNotices.front();
     // Scripted runs wait for a banner by this line.
-    SDL_Log("VYR aviso movil: %zu letras", aviso.titulo.size());
-    m_pTitulo->SetText(aviso.titulo.c_str());
-    std::wstring linea1, linea2;
-    PartirTexto(aviso.texto, linea1, linea2);
-    m_pLinea1->SetText(linea1.c_str());
-    m_pLinea2->SetText(linea2.c_str());
-    m_pHint->Show(aviso.accion != MOVILAVISO_ACCION_NINGUNA);
-    m_fRestante = kSegundos;
+    SDL_Log("VYR aviso movil: %zu letras", toast.titulo.size());
+    m_pTitle->SetText(toast.titulo.c_str());
+    std::wstring line1, line2;
+    SplitText(toast.texto, line1, line2);
+    m_pLine1->SetText(line1.c_str());
+    m_pLine2->SetText(line2.c_str());
+    m_pHint->Show(toast.accion != TOAST_ACTION_NONE);
+    m_fRestante = kSeconds;
     m_bElevar = true;
 }
 
-void CMovilAvisoGui::Siguiente()
+void CMovilAvisoGui::ShowNext()
 {
-    m_deqAvisos.pop_front();
-    if (!m_deqAvisos.empty()) {
+    m_deqNotices.pop_front();
+    if (!m_deqNotices.empty()) {
         MostrarActual();
         return;
     }
@@ -200,7 +200,7 @@ void CMovilAvisoGui::Update(float fElapsed)
 {
     CQelPLGui::Update(fElapsed);
     // Hidden, its time stands still: a notice across its place makes it wait as the HUD's absence does.
-    const bool visible = !m_deqAvisos.empty() && MobileHud_Visible() && !Tapado();
+    const bool visible = !m_deqNotices.empty() && MobileHud_Visible() && !Tapado();
     if (visible != IsShow()) {
         Show(visible);
         // Scripted runs look at a banner once it is drawn, not when it was raised.
@@ -216,7 +216,7 @@ void CMovilAvisoGui::Update(float fElapsed)
     }
     m_fRestante -= fElapsed;
     if (m_fRestante <= 0.0f)
-        Siguiente();
+        ShowNext();
 }
 
 void CMovilAvisoGui::Colocar()
@@ -236,17 +236,17 @@ bool CMovilAvisoGui::Tapado() const
         return false;
     int x = 0, y = 0;
     Place(x, y);
-    const CRectangle banner(x, y, x + m_nAncho, y + m_nAlto);
-    for (const SAvisoArriba& aviso : kAvisosArriba) {
-        CQelPLGui* window = guis->FindPLGui(aviso.window);
+    const CRectangle banner(x, y, x + m_nWidth, y + m_nHeight);
+    for (const STopNotice& toast : kTopNotices) {
+        CQelPLGui* window = guis->FindPLGui(toast.window);
         if (!window || !window->IsShow())
             continue;
-        if (!aviso.componente) {
+        if (!toast.componente) {
             if (Cruzan(banner, window->GetPosition()))
                 return true;
             continue;
         }
-        const gui::CComponent* linea = window->GetComponent(aviso.componente);
+        const gui::CComponent* linea = window->GetComponent(toast.componente);
         if (linea && linea->IsVisibleTruly() && Cruzan(banner, linea->GetScreenRect()))
             return true;
     }
@@ -266,15 +266,15 @@ void CMovilAvisoGui::Place(int& x, int& y) const
     }
     if (const int borde = CActionNotifyGui::MovilBordeInferior(); borde > y)
         y = borde + static_cast<int>(6.0f * s);
-    x = (Vyr_ClientWidth() - m_nAncho) / 2;
+    x = (Vyr_ClientWidth() - m_nWidth) / 2;
 }
 
 void CMovilAvisoGui::OnClick(gui::CComponent*)
 {
-    if (m_deqAvisos.empty())
+    if (m_deqNotices.empty())
         return;
-    const eMovilAvisoAccion accion = m_deqAvisos.front().accion;
-    Siguiente();
-    if (accion == MOVILAVISO_ACCION_HABILIDADES)
+    const eMovilAvisoAccion accion = m_deqNotices.front().accion;
+    ShowNext();
+    if (accion == TOAST_ACTION_SKILLS)
         MovilVentanas_Alternar(EGameTouchWindow::Skills);
 }

@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "gui/core/CSlot.h"
 
 namespace gui {
@@ -18,14 +18,14 @@ class CStaticBox;
 } // namespace gui
 
 enum eMovilAvisoAccion : std::uint8_t {
-    MOVILAVISO_ACCION_NINGUNA = 0,
-    MOVILAVISO_ACCION_HABILIDADES = 1,
+    TOAST_ACTION_NONE = 0,
+    TOAST_ACTION_SKILLS = 1,
 };
 
 // Does nothing when the banner cannot be made.
 void MovilAviso_Mostrar(const wchar_t* title, const wchar_t* text, eMovilAvisoAccion accion);
 
-class CMovilAvisoGui : public CMovilVentana<CMovilAvisoGui>
+class CMovilAvisoGui : public CTouchWindow<CMovilAvisoGui>
 {
 public:
     struct SAviso {
@@ -33,9 +33,9 @@ public:
         std::wstring texto;
         eMovilAvisoAccion accion;
     };
-    static constexpr std::size_t kMaxAvisos = 4;
-    static constexpr float kSegundos = 5.0f;
-    static constexpr std::size_t kLinea = 46;
+    static constexpr std::size_t kMaxNotices = 4;
+    static constexpr float kSeconds = 5.0f;
+    static constexpr std::size_t kLineLength = 46;
 
     CMovilAvisoGui();
     ~CMovilAvisoGui() override;
@@ -53,32 +53,32 @@ public:
 
     // The body over two lines of at most 46 characters, the second ending in
     // "..." when text is left over.
-    static void PartirTexto(const std::wstring& texto, std::wstring& linea1, std::wstring& linea2);
+    static void SplitText(const std::wstring& texto, std::wstring& line1, std::wstring& line2);
 
-    const std::deque<SAviso>& GetAvisos() const { return m_deqAvisos; }
+    const std::deque<SAviso>& GetNotices() const { return m_deqNotices; }
     float GetRestante() const { return m_fRestante; }
-    gui::CButton* GetBoton() const { return m_pBoton; }
-    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
-    gui::CStaticBox* GetLinea(int i) const { return i == 0 ? m_pLinea1 : m_pLinea2; }
+    gui::CButton* GetButton() const { return m_pButton; }
+    gui::CStaticBox* GetTitle() const { return m_pTitle; }
+    gui::CStaticBox* GetLine(int i) const { return i == 0 ? m_pLine1 : m_pLine2; }
     gui::CStaticBox* GetHint() const { return m_pHint; }
 
 private:
     // Where the banner stands this frame.
     void Place(int& x, int& y) const;
     void Crear();
-    void Siguiente();
+    void ShowNext();
 
-    std::deque<SAviso> m_deqAvisos;
+    std::deque<SAviso> m_deqNotices;
     float m_fRestante = 1.0f;
     bool m_bElevar = false;
     float m_fEscala = 1.0f;
-    int m_nAncho = 0;
-    int m_nAlto = 0;
-    gui::CButton* m_pBoton = nullptr;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    gui::CButton* m_pButton = nullptr;
     gui::CPanel* m_pAcento = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CStaticBox* m_pLinea1 = nullptr;
-    gui::CStaticBox* m_pLinea2 = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CStaticBox* m_pLine1 = nullptr;
+    gui::CStaticBox* m_pLine2 = nullptr;
     gui::CStaticBox* m_pHint = nullptr;
     gui::CSlot m_slotClick;
     bool m_bActualizando = false;

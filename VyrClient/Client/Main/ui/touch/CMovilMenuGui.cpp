@@ -19,32 +19,32 @@
 
 namespace cmovilmenu_detail {
 constexpr std::uint32_t kSinSerial = 0xFFFFFFFF;
-constexpr int kCanal = 84;
+constexpr int kChannelDialog = 84;
 
-enum EAccion { ABRIR, INVENTARIO, CORREO, CANAL, PERSONAJE, SESION };
-struct SOpcion {
+enum EAction { OPEN, INVENTORY, MAIL, CHANNEL, PERSONAJE, SESSION };
+struct SOption {
     const char* clave; // a display-string key, or null for the fixed text
     const wchar_t* texto;
-    EAccion accion;
+    EAction accion;
     int dialog;
 };
-constexpr SOpcion kTabla[CMovilMenuGui::kOpciones] = {
-    {"DST_MAINMENU_STATUS", nullptr, ABRIR, 53},
-    {"DST_MAINMENU_INVEN", nullptr, INVENTARIO, 0},
-    {"DST_MAINMENU_SKILL", nullptr, ABRIR, 54},
-    {nullptr, L"Mapa", ABRIR, 58},
-    {"DST_MAINMENU_QUEST", nullptr, ABRIR, 74},
-    {nullptr, L"Correo", CORREO, 0},
-    {"DST_MAINMENU_FRIENDLIST", nullptr, ABRIR, 57},
-    {"DST_MAINMENU_COMMUNITY", nullptr, ABRIR, 56},
-    {"DST_MAINMENU_RANKBOARD", nullptr, ABRIR, 78},
-    {"DST_MAINMENU_OPTION", nullptr, ABRIR, 59},
-    {"DST_MAINMENU_CHANNEL_CHANGE", nullptr, CANAL, kCanal},
+constexpr SOption kTable[CMovilMenuGui::kOptions] = {
+    {"DST_MAINMENU_STATUS", nullptr, OPEN, 53},
+    {"DST_MAINMENU_INVEN", nullptr, INVENTORY, 0},
+    {"DST_MAINMENU_SKILL", nullptr, OPEN, 54},
+    {nullptr, L"Mapa", OPEN, 58},
+    {"DST_MAINMENU_QUEST", nullptr, OPEN, 74},
+    {nullptr, L"Correo", MAIL, 0},
+    {"DST_MAINMENU_FRIENDLIST", nullptr, OPEN, 57},
+    {"DST_MAINMENU_COMMUNITY", nullptr, OPEN, 56},
+    {"DST_MAINMENU_RANKBOARD", nullptr, OPEN, 78},
+    {"DST_MAINMENU_OPTION", nullptr, OPEN, 59},
+    {"DST_MAINMENU_CHANNEL_CHANGE", nullptr, CHANNEL, kChannelDialog},
     {nullptr, L"Cambiar PJ", PERSONAJE, 0},
-    {nullptr, L"Cerrar sesi\u00F3n", SESION, 0},
+    {nullptr, L"Cerrar sesi\u00F3n", SESSION, 0},
 };
 
-void EnviarCorreo()
+void SendMail()
 {
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = sl ? sl->GetSobAvatar() : nullptr;
@@ -60,38 +60,38 @@ void Preguntar(const char* key, const wchar_t* text)
     PreguntarEsc(key, text);
 }
 
-CMovilMenuGui::CMovilMenuGui() : CMovilVentana("MovilMenuGui") {}
+CMovilMenuGui::CMovilMenuGui() : CTouchWindow("MovilMenuGui") {}
 
 CMovilMenuGui::~CMovilMenuGui() = default;
 
 bool CMovilMenuGui::Create()
 {
     using namespace cmovilmenu_detail;
-    if (!CrearRaiz(47000))
+    if (!CreateRoot(47000))
         return false;
-    m_pFondo = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 120}, 1, 1);
+    m_pBackground = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 120}, 1, 1);
     m_pPanel = GuiTouchPanel(m_pRoot, {"qirna_panel_alto.png", 12, 14, 24, 230}, 680, 660);
-    m_pTitulo = GuiTouchLabel(m_pRoot, 400, 50, 250, 0x04);
-    m_pTitulo->SetTextColor(0x32AAFF, 0); // (255, 170, 50)
-    m_pTitulo->SetText(L"Men\u00FA");
-    m_pCerrar =
+    m_pTitle = GuiTouchLabel(m_pRoot, 400, 50, 250, 0x04);
+    m_pTitle->SetTextColor(0x32AAFF, 0); // (255, 170, 50)
+    m_pTitle->SetText(L"Men\u00FA");
+    m_pClose =
         GuiTouchButton(m_pRoot, 72, 72, {"qirna_boton_redondo.png", 50, 56, 72, 235},
                        {"qirna_boton_redondo_abajo.png", 110, 70, 20, 240},
                        {"qirna_boton_redondo.png", 50, 56, 72, 235}, {"qirna_boton_redondo.png", 60, 66, 84, 235});
-    GuiTouchButtonText(m_pCerrar, L"X", 230, 0xFFFFFF);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilMenuGui::OnClickCerrar);
+    GuiTouchButtonText(m_pClose, L"X", 230, 0xFFFFFF);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilMenuGui::OnClickCerrar);
     CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    for (int i = 0; i < kOpciones; ++i) {
-        const SOpcion& o = cmovilmenu_detail::kTabla[i];
-        m_apOpcion[i] =
+    for (int i = 0; i < kOptions; ++i) {
+        const SOption& o = cmovilmenu_detail::kTable[i];
+        m_apOption[i] =
             GuiTouchButton(m_pRoot, 132, 116, {"qirna_menu_boton.png", 30, 34, 52, 230},
                            {"qirna_menu_boton_abajo.png", 100, 64, 20, 240}, {"qirna_menu_boton.png", 30, 34, 52, 230},
                            {"qirna_menu_boton.png", 40, 44, 62, 230});
-        GuiTouchButtonText(m_apOpcion[i], o.clave && strings ? strings->GetString(o.clave) : o.texto, 160, 0x969696);
-        m_aslotOpcion[i] = m_apOpcion[i]->SigClicked().Connect(this, &CMovilMenuGui::OnClickOpcion);
+        GuiTouchButtonText(m_apOption[i], o.clave && strings ? strings->GetString(o.clave) : o.texto, 160, 0x969696);
+        m_aslotOption[i] = m_apOption[i]->SigClicked().Connect(this, &CMovilMenuGui::OnClickOpcion);
     }
-    m_apOpcion[11]->SetTextUpColor(0x78C8FF); // (255, 200, 120)
-    m_apOpcion[12]->SetTextUpColor(0x788CFF); // (255, 140, 120)
+    m_apOption[11]->SetTextUpColor(0x78C8FF); // (255, 200, 120)
+    m_apOption[12]->SetTextUpColor(0x788CFF); // (255, 140, 120)
     Colocar(Vyr_ClientWidth(), Vyr_ClientHeight());
     LinkMsg(g_EventResize, nullptr, 0x8000);
     m_bLinked = true;
@@ -105,14 +105,14 @@ void CMovilMenuGui::Destroy()
         UnLinkMsg(g_EventResize);
         m_bLinked = false;
     }
-    m_slotCerrar = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotOpcion)
+    m_slotClose = gui::CSlot();
+    for (gui::CSlot& slot : m_aslotOption)
         slot = gui::CSlot();
     DestroyComponents();
-    m_pFondo = m_pPanel = nullptr;
-    m_pTitulo = nullptr;
-    m_pCerrar = nullptr;
-    m_apOpcion.fill(nullptr);
+    m_pBackground = m_pPanel = nullptr;
+    m_pTitle = nullptr;
+    m_pClose = nullptr;
+    m_apOption.fill(nullptr);
     CQelPLGui::Destroy();
 }
 
@@ -133,15 +133,15 @@ void CMovilMenuGui::Abrir()
 void CMovilMenuGui::Colocar(int w, int h)
 {
     m_pRoot->SetPosition(CRectangle(0, 0, w, h));
-    GuiPanelRect(m_pFondo, 0, 0, w, h);
+    GuiPanelRect(m_pBackground, 0, 0, w, h);
     const int x0 = (w - 680) / 2, y0 = (h - 654) / 2;
     GuiPanelRect(m_pPanel, x0, y0, 680, 654);
-    m_pTitulo->SetPosition(x0 + 32, y0 + 22);
-    m_pCerrar->SetPosition(x0 + 588, y0 + 14);
+    m_pTitle->SetPosition(x0 + 32, y0 + 22);
+    m_pClose->SetPosition(x0 + 588, y0 + 14);
     static constexpr int kFilas[] = {96, 230, 364};
     for (int i = 0; i < 12; ++i)
-        m_apOpcion[i]->SetPosition(x0 + 49 + 150 * (i % 4), y0 + kFilas[i / 4]);
-    m_apOpcion[12]->SetPosition(x0 + 49, y0 + 498);
+        m_apOption[i]->SetPosition(x0 + 49 + 150 * (i % 4), y0 + kFilas[i / 4]);
+    m_apOption[12]->SetPosition(x0 + 49, y0 + 498);
 }
 
 void CMovilMenuGui::OnClickCerrar(gui::CComponent*)
@@ -152,25 +152,25 @@ void CMovilMenuGui::OnClickCerrar(gui::CComponent*)
 void CMovilMenuGui::OnClickOpcion(gui::CComponent* pComponent)
 {
     using namespace cmovilmenu_detail;
-    const auto it = std::find(m_apOpcion.begin(), m_apOpcion.end(), pComponent);
-    if (it == m_apOpcion.end())
+    const auto it = std::find(m_apOption.begin(), m_apOption.end(), pComponent);
+    if (it == m_apOption.end())
         return;
-    const SOpcion& o = kTabla[it - m_apOpcion.begin()];
+    const SOption& o = kTable[it - m_apOption.begin()];
     Show(false);
     CDialogManager* dialogs = CDialogManager::GetInstance();
     switch (o.accion) {
-    case ABRIR:
+    case OPEN:
         if (dialogs)
             dialogs->OpenDialog(o.dialog, kSinSerial, 1);
         break;
-    case INVENTARIO: MovilVentanas_Inventario(true); break;
-    case CORREO: EnviarCorreo(); break;
-    case CANAL:
+    case INVENTORY: MovilVentanas_Inventario(true); break;
+    case MAIL: SendMail(); break;
+    case CHANNEL:
         if (dialogs)
             dialogs->SwitchDialog(o.dialog);
         break;
     case PERSONAJE: Preguntar("DST_CHAR_SERVER_EXIT", L"\u00BFVolver a la selecci\u00F3n de personaje?"); break;
-    case SESION:
+    case SESSION:
         Preguntar("DST_GAME_EXIT",
                   L"\u00BFCerrar sesi\u00F3n?[br]Volver\u00E1s al inicio y podr\u00E1s entrar con otra cuenta.");
         break;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
@@ -19,10 +19,10 @@ class CStaticBox;
 // Asks a yes or no question in a message box; OK acts on the key.
 void Preguntar(const char* key, const wchar_t* text);
 
-class CMovilMenuGui : public CMovilVentana<CMovilMenuGui>, public RWS::CEventHandler
+class CMovilMenuGui : public CTouchWindow<CMovilMenuGui>, public RWS::CEventHandler
 {
 public:
-    static constexpr int kOpciones = 13;
+    static constexpr int kOptions = 13;
 
     CMovilMenuGui();
     ~CMovilMenuGui() override;
@@ -37,16 +37,16 @@ public:
     void OnClickOpcion(gui::CComponent* pComponent);
 
     gui::CPanel* GetPanel() const { return m_pPanel; }
-    gui::CButton* GetOpcion(int i) const { return m_apOpcion[i]; }
-    gui::CButton* GetCloseButton() const { return m_pCerrar; }
+    gui::CButton* GetOption(int i) const { return m_apOption[i]; }
+    gui::CButton* GetCloseButton() const { return m_pClose; }
 
 private:
     bool m_bLinked = false;
-    gui::CPanel* m_pFondo = nullptr;
+    gui::CPanel* m_pBackground = nullptr;
     gui::CPanel* m_pPanel = nullptr;
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
-    std::array<gui::CButton*, kOpciones> m_apOpcion{};
-    gui::CSlot m_slotCerrar;
-    std::array<gui::CSlot, kOpciones> m_aslotOpcion;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CButton* m_pClose = nullptr;
+    std::array<gui::CButton*, kOptions> m_apOption{};
+    gui::CSlot m_slotClose;
+    std::array<gui::CSlot, kOptions> m_aslotOption;
 };

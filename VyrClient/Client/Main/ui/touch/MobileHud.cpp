@@ -50,10 +50,10 @@ constexpr int kSkillWindow = 54;
 constexpr int kChat = 3, kLastDialog = 122;
 constexpr std::uint32_t kInvalidSerial = 0xFFFFFFFF;
 constexpr int kMaxDedos = 8;
-constexpr float kStickRadio = 95.0f, kStickAlcance = 1.3f, kBotonAlcance = 1.15f;
-constexpr int kBotonDescender = 17, kBotonCancelar = 18, kBotonObjetivo = 12;
+constexpr float kStickRadio = 95.0f, kStickAlcance = 1.3f, kButtonReach = 1.15f;
+constexpr int kButtonDescend = 17, kButtonCancel = 18, kButtonTarget = 12;
 
-enum ETipoDedo : std::int32_t { kIgnorado = 0, kStick = 1, kBoton = 2, kRaton = 3, kPellizco = 4 };
+enum EFingerKind : std::int32_t { kIgnorado = 0, kStick = 1, kButton = 2, kMouse = 3, kPellizco = 4 };
 
 struct SDedo {
     std::uint64_t idDedo = 0;
@@ -84,8 +84,8 @@ constexpr SBotonHud k_botones[mobilehud::kButtons] = {
 };
 
 // The action-map actions the buttons inject.
-constexpr unsigned kAccionDescender = 4, kAccionSaltar = 5, kAccionCargar = 8, kAccionObjetivo = 26, kAccionAtacar = 27,
-                   kAccionPrimeraRanura = 40;
+constexpr unsigned kActionDescend = 4, kActionJump = 5, kActionCharge = 8, kActionTarget = 26, kActionAttack = 27,
+                   kActionFirstSlot = 40;
 
 struct SEstado {
     int W = 0, H = 0;
@@ -93,41 +93,41 @@ struct SEstado {
     float L = 0.0f, R = 0.0f, T = 0.0f, B = 0.0f;
     SDedo dedos[kMaxDedos];
     int nDedos = 0;
-    bool stickActivo = false;
+    bool stickActive = false;
     float vx = 0.0f, vy = 0.0f;
-    bool pararPedido = false;
+    bool stopRequested = false;
     bool saltoPulsado = false, descensoPulsado = false, saltoRetenido = false;
-    int raton = 0; // 0 idle, 1 pending, 2 pressed, 3 cancelled
-    std::uint64_t ratonBajada = 0;
-    float ratonX = 0.0f, ratonY = 0.0f;
-    std::uint64_t ultimaPulsacion = 0;
-    float ultimaX = 0.0f, ultimaY = 0.0f;
-    float restoX = 0.0f, restoY = 0.0f;
+    int mouseState = 0; // 0 idle, 1 pending, 2 pressed, 3 cancelled
+    std::uint64_t mouseDown = 0;
+    float mouseX = 0.0f, mouseY = 0.0f;
+    std::uint64_t lastPress = 0;
+    float lastX = 0.0f, lastY = 0.0f;
+    float remainderX = 0.0f, remainderY = 0.0f;
     float pellizcoRef = 0.0f;
-    bool misionActiva = false;
-    RwV3d misionDestino{};
-    float misionPaso = 0.0f, misionProgreso = 0.0f, misionDistancia = 0.0f;
-    bool volabaAntes = false, transformadoAntes = false;
-    float stickTiempo = 0.0f;
+    bool questActive = false;
+    RwV3d questDestination{};
+    float questStep = 0.0f, questProgress = 0.0f, questDistance = 0.0f;
+    bool wasFlying = false, wasTransformed = false;
+    float stickTime = 0.0f;
     // Seconds left to send the transformation cancel (0 when idle).
-    float cancelarTiempo = 0.0f;
+    float cancelTime = 0.0f;
     // A desktop player never touches the screen: the stick and buttons are drawn from the first finger on.
-    bool dedoVisto = false;
+    bool fingerSeen = false;
 };
 SEstado g;
 
-std::unique_ptr<gui::CTexture> g_texturas[mobilehud::kTextures];
+std::unique_ptr<gui::CTexture> g_textures[mobilehud::kTextures];
 
 // The game stage's world is up (the mobile windows live with it) and has an avatar.
-bool EnJuego()
+bool InGame()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return MovilVentanas_Creadas() && global && global->GetSobAvatar();
+    return TouchWindows_Created() && global && global->GetSobAvatar();
 }
 
 CQelSobAvatar* Avatar()
 {
-    return EnJuego() ? CQelSLGlobal::FindAvatar() : nullptr;
+    return InGame() ? CQelSLGlobal::FindAvatar() : nullptr;
 }
 
 bool EnVuelo()
@@ -148,44 +148,44 @@ float Distancia(float ax, float ay, float bx, float by)
     return std::hypot(ax - bx, ay - by);
 }
 
-void StickCentro(float* x, float* y)
+void StickCenter(float* x, float* y)
 {
     *x = g.L + 170.0f * g.s;
     *y = static_cast<float>(g.H) - g.B - 170.0f * g.s;
 }
 
 // Entries 12 and 17 trade places in flight; everything else stays with the index.
-void BotonCentro(int index, bool vuelo, float* x, float* y, float* radio)
+void ButtonCenter(int index, bool vuelo, float* x, float* y, float* radio)
 {
     int donde = index;
-    if (vuelo && index == kBotonObjetivo)
-        donde = kBotonDescender;
-    else if (vuelo && index == kBotonDescender)
-        donde = kBotonObjetivo;
+    if (vuelo && index == kButtonTarget)
+        donde = kButtonDescend;
+    else if (vuelo && index == kButtonDescend)
+        donde = kButtonTarget;
     const SBotonHud& e = k_botones[donde];
     *x = e.izquierda ? g.L + e.x * g.s : static_cast<float>(g.W) - g.R - e.x * g.s;
     *y = static_cast<float>(g.H) - g.B - e.y * g.s;
     *radio = e.radio * g.s;
 }
 
-bool BotonVivo(int index, bool vuelo, bool transformado)
+bool ButtonLive(int index, bool vuelo, bool transformado)
 {
-    if (index == kBotonDescender)
+    if (index == kButtonDescend)
         return vuelo;
-    if (index == kBotonCancelar)
+    if (index == kButtonCancel)
         return transformado;
     return index >= 0 && index < mobilehud::kButtons;
 }
 
-int BotonEn(float x, float y)
+int FindButton(float x, float y)
 {
     const bool vuelo = EnVuelo(), transformado = Transformado();
     for (int i = 0; i < mobilehud::kButtons; ++i) {
-        if (!BotonVivo(i, vuelo, transformado))
+        if (!ButtonLive(i, vuelo, transformado))
             continue;
         float cx = 0, cy = 0, r = 0;
-        BotonCentro(i, vuelo, &cx, &cy, &r);
-        if (Distancia(x, y, cx, cy) < r * kBotonAlcance)
+        ButtonCenter(i, vuelo, &cx, &cy, &r);
+        if (Distancia(x, y, cx, cy) < r * kButtonReach)
             return i;
     }
     return -1;
@@ -199,7 +199,7 @@ SDedo* Find(std::uint64_t id)
     return nullptr;
 }
 
-SDedo* DedoDeTipo(int tipo)
+SDedo* FingerOfKind(int tipo)
 {
     for (int i = 0; i < g.nDedos; ++i)
         if (g.dedos[i].tipo == tipo)
@@ -235,7 +235,7 @@ void Clic(unsigned accion)
 void ActualizarStick(const SDedo& finger)
 {
     float cx = 0, cy = 0;
-    StickCentro(&cx, &cy);
+    StickCenter(&cx, &cy);
     const float radio = kStickRadio * g.s;
     float vx = radio > 0.0f ? (finger.x - cx) / radio : 0.0f;
     float vy = radio > 0.0f ? (finger.y - cy) / radio : 0.0f;
@@ -271,21 +271,21 @@ void SoltarAccion(bool& pulsada, unsigned accion)
         g.saltoRetenido = false;
     }
     pulsada = false;
-    if (!EnJuego())
+    if (!InGame())
         return;
     Inyectar(accion, 0);
     CAvatarController::MovilSoltarVertical();
 }
 
-void SoltarVerticales()
+void ReleaseVerticals()
 {
-    SoltarAccion(g.saltoPulsado, kAccionSaltar);
-    SoltarAccion(g.descensoPulsado, kAccionDescender);
+    SoltarAccion(g.saltoPulsado, kActionJump);
+    SoltarAccion(g.descensoPulsado, kActionDescend);
 }
 
 void ParaMision()
 {
-    g.misionActiva = false;
+    g.questActive = false;
     if (CQelSobAvatar* avatar = Avatar())
         CQelSLEventGenerator::TerrainClick(avatar->GetPosition(), 1);
 }
@@ -297,29 +297,29 @@ void IntentarCancelar()
     CGamePacketGenerator* generador = global ? global->GetGamePacketGenerator() : nullptr;
     CQelSobAvatar* avatar = Avatar();
     if (!avatar || !Transformado() || !generador) {
-        g.cancelarTiempo = 0.0f;
+        g.cancelTime = 0.0f;
         return;
     }
     const unsigned estado = Logic_GetActorStateId(avatar);
     if (EnVuelo() && estado != 3 && estado != 4)
         return;
-    g.cancelarTiempo = 0.0f;
+    g.cancelTime = 0.0f;
     generador->SendTransformCancelReq();
 }
 
-void EmpezarMision()
+void StartQuestWalk()
 {
     CQelSobAvatar* avatar = Avatar();
     CQelOtherParam* marcas = avatar ? avatar->GetOtherParam() : nullptr;
     if (!marcas)
         return;
     const RwV3d a = avatar->GetPosition();
-    const unsigned mundo = Logic_GetActiveWorldId();
+    const unsigned worldId = Logic_GetActiveWorldId();
     float mejor = 1e30f;
     const sNextQuest* elegida = nullptr;
     for (auto it = marcas->GetNextQuestBegin(); it != marcas->GetNextQuestEnd(); ++it) {
         const sNextQuest& m = it->second;
-        if (!m.bShow || m.uiWorldTblIdx != mundo)
+        if (!m.bShow || m.uiWorldTblIdx != worldId)
             continue;
         const float d = (m.fX - a.x) * (m.fX - a.x) + (m.fZ - a.z) * (m.fZ - a.z);
         if (d < mejor) {
@@ -331,11 +331,11 @@ void EmpezarMision()
     SDL_Log("VYR mision: %s (%.0f m)", elegida ? "rumbo" : "sin destino", static_cast<double>(distancia));
     if (!elegida)
         return;
-    g.misionDestino = RwV3d{elegida->fX, elegida->fY, elegida->fZ};
-    g.misionActiva = true;
-    g.misionPaso = 0.0f;
-    g.misionProgreso = 0.0f;
-    g.misionDistancia = distancia;
+    g.questDestination = RwV3d{elegida->fX, elegida->fY, elegida->fZ};
+    g.questActive = true;
+    g.questStep = 0.0f;
+    g.questProgress = 0.0f;
+    g.questDistance = distancia;
 }
 
 CQuickSlotGui* QuickSlotBar()
@@ -353,41 +353,41 @@ void Pulsar(int boton)
             CDialogManager::GetInstance()->OpenDialog(kSkillWindow, kInvalidSerial, 1);
             return;
         }
-        Clic(kAccionPrimeraRanura + static_cast<unsigned>(e.ranura));
+        Clic(kActionFirstSlot + static_cast<unsigned>(e.ranura));
         return;
     }
     switch (boton) {
     case 0:
         if (Logic_GetAvatarTargetHandle() == kInvalidSerial)
-            Clic(kAccionObjetivo);
-        Clic(kAccionAtacar);
+            Clic(kActionTarget);
+        Clic(kActionAttack);
         break;
-    case 12: Clic(kAccionObjetivo); break;
+    case 12: Clic(kActionTarget); break;
     case 13:
-        SoltarAccion(g.descensoPulsado, kAccionDescender);
+        SoltarAccion(g.descensoPulsado, kActionDescend);
         g.saltoRetenido = false;
         g.saltoPulsado = true;
-        Inyectar(kAccionSaltar, 1);
+        Inyectar(kActionJump, 1);
         break;
     case 14:
-        if (g.misionActiva)
+        if (g.questActive)
             ParaMision();
         else
-            EmpezarMision();
+            StartQuestWalk();
         break;
     case 15: MovilVentanas_Alternar(EGameTouchWindow::Menu); break;
-    case 16: Inyectar(kAccionCargar, 1); break;
+    case 16: Inyectar(kActionCharge, 1); break;
     case 17:
         if (EnVuelo() && CInputActionMap::GetInstance()) {
-            SoltarAccion(g.saltoPulsado, kAccionSaltar);
+            SoltarAccion(g.saltoPulsado, kActionJump);
             g.descensoPulsado = true;
-            Inyectar(kAccionDescender, 1);
+            Inyectar(kActionDescend, 1);
         }
         break;
-    case kBotonCancelar:
-        if (Transformado() && g.cancelarTiempo <= 0.0f) {
-            SoltarVerticales();
-            g.cancelarTiempo = 2.0f;
+    case kButtonCancel:
+        if (Transformado() && g.cancelTime <= 0.0f) {
+            ReleaseVerticals();
+            g.cancelTime = 2.0f;
             IntentarCancelar();
         }
         break;
@@ -397,16 +397,16 @@ void Pulsar(int boton)
 
 void PulsarRaton()
 {
-    g.raton = 2;
+    g.mouseState = 2;
     IInputEventListener* oyente = Oyente();
     if (!oyente)
         return;
     const bool doble =
-        g.ratonBajada - g.ultimaPulsacion <= 399 && Distancia(g.ratonX, g.ratonY, g.ultimaX, g.ultimaY) < 30.0f * g.s;
-    g.ultimaPulsacion = doble ? 0 : g.ratonBajada;
-    g.ultimaX = g.ratonX;
-    g.ultimaY = g.ratonY;
-    const int x = static_cast<int>(g.ratonX), y = static_cast<int>(g.ratonY);
+        g.mouseDown - g.lastPress <= 399 && Distancia(g.mouseX, g.mouseY, g.lastX, g.lastY) < 30.0f * g.s;
+    g.lastPress = doble ? 0 : g.mouseDown;
+    g.lastX = g.mouseX;
+    g.lastY = g.mouseY;
+    const int x = static_cast<int>(g.mouseX), y = static_cast<int>(g.mouseY);
     g_vyrCursorPos.x = x;
     g_vyrCursorPos.y = y;
     oyente->OnMouseMove(x, y, 0);
@@ -420,42 +420,42 @@ void Bajada(std::uint64_t id, float x, float y)
     SDedo finger{id, kIgnorado, -1, x, y};
     if (HudVisible()) {
         float cx = 0, cy = 0;
-        StickCentro(&cx, &cy);
-        if (!DedoDeTipo(kStick) && Distancia(x, y, cx, cy) < kStickRadio * g.s * kStickAlcance) {
+        StickCenter(&cx, &cy);
+        if (!FingerOfKind(kStick) && Distancia(x, y, cx, cy) < kStickRadio * g.s * kStickAlcance) {
             finger.tipo = kStick;
             g.dedos[g.nDedos++] = finger;
-            g.stickActivo = true;
+            g.stickActive = true;
             ActualizarStick(finger);
             return;
         }
-        if (const int boton = BotonEn(x, y); boton >= 0) {
-            finger.tipo = kBoton;
+        if (const int boton = FindButton(x, y); boton >= 0) {
+            finger.tipo = kButton;
             finger.boton = boton;
             g.dedos[g.nDedos++] = finger;
             Pulsar(boton);
             return;
         }
     }
-    if (const SDedo* raton = DedoDeTipo(kRaton)) {
-        if (DedoDeTipo(kPellizco)) {
+    if (const SDedo* mouseFinger = FingerOfKind(kMouse)) {
+        if (FingerOfKind(kPellizco)) {
             finger.tipo = kIgnorado;
         } else {
             finger.tipo = kPellizco;
-            g.pellizcoRef = g.H > 0 ? Distancia(raton->x, raton->y, x, y) / static_cast<float>(g.H) : 0.0f;
-            if (g.raton == 2)
+            g.pellizcoRef = g.H > 0 ? Distancia(mouseFinger->x, mouseFinger->y, x, y) / static_cast<float>(g.H) : 0.0f;
+            if (g.mouseState == 2)
                 g_vyrCursorPos.x += 25;
-            else if (g.raton == 1)
-                g.raton = 3;
+            else if (g.mouseState == 1)
+                g.mouseState = 3;
         }
         g.dedos[g.nDedos++] = finger;
         return;
     }
-    finger.tipo = kRaton;
+    finger.tipo = kMouse;
     g.dedos[g.nDedos++] = finger;
-    g.raton = 1;
-    g.ratonBajada = SDL_GetTicks();
-    g.ratonX = x;
-    g.ratonY = y;
+    g.mouseState = 1;
+    g.mouseDown = SDL_GetTicks();
+    g.mouseX = x;
+    g.mouseY = y;
 }
 
 void Movimiento(std::uint64_t id, float x, float y)
@@ -471,63 +471,64 @@ void Movimiento(std::uint64_t id, float x, float y)
         ActualizarStick(*finger);
         return;
     }
-    const SDedo* pellizco = DedoDeTipo(kPellizco);
-    if (finger->tipo == kPellizco || (finger->tipo == kRaton && pellizco)) {
-        const SDedo* raton = DedoDeTipo(kRaton);
-        const float d = raton && pellizco && g.H > 0
-                            ? Distancia(raton->x, raton->y, pellizco->x, pellizco->y) / static_cast<float>(g.H)
-                            : 0.0f;
-        const int pasos = static_cast<int>((d - g.pellizcoRef) / 0.04f);
-        if (pasos != 0 && oyente) {
-            g.pellizcoRef += static_cast<float>(pasos) * 0.04f;
-            oyente->OnMouseWheel(static_cast<int>(x), static_cast<int>(y), static_cast<short>(pasos * 120));
+    const SDedo* pellizco = FingerOfKind(kPellizco);
+    if (finger->tipo == kPellizco || (finger->tipo == kMouse && pellizco)) {
+        const SDedo* mouseFinger = FingerOfKind(kMouse);
+        const float d =
+            mouseFinger && pellizco && g.H > 0
+                ? Distancia(mouseFinger->x, mouseFinger->y, pellizco->x, pellizco->y) / static_cast<float>(g.H)
+                : 0.0f;
+        const int wheelSteps = static_cast<int>((d - g.pellizcoRef) / 0.04f);
+        if (wheelSteps != 0 && oyente) {
+            g.pellizcoRef += static_cast<float>(wheelSteps) * 0.04f;
+            oyente->OnMouseWheel(static_cast<int>(x), static_cast<int>(y), static_cast<short>(wheelSteps * 120));
         }
         return;
     }
-    if (finger->tipo != kRaton || !oyente || g.raton == 3)
+    if (finger->tipo != kMouse || !oyente || g.mouseState == 3)
         return;
-    if (g.raton == 1) {
-        if (Distancia(x, y, g.ratonX, g.ratonY) < 10.0f * g.s)
+    if (g.mouseState == 1) {
+        if (Distancia(x, y, g.mouseX, g.mouseY) < 10.0f * g.s)
             return;
         PulsarRaton();
     }
-    g.restoX += 0.4f * (x - viejoX);
-    g.restoY += 0.4f * (y - viejoY);
-    const int dx = static_cast<int>(g.restoX), dy = static_cast<int>(g.restoY);
+    g.remainderX += 0.4f * (x - viejoX);
+    g.remainderY += 0.4f * (y - viejoY);
+    const int dx = static_cast<int>(g.remainderX), dy = static_cast<int>(g.remainderY);
     g_vyrCursorPos.x += dx;
     g_vyrCursorPos.y += dy;
-    g.restoX -= static_cast<float>(dx);
-    g.restoY -= static_cast<float>(dy);
+    g.remainderX -= static_cast<float>(dx);
+    g.remainderY -= static_cast<float>(dy);
     oyente->OnMouseMove(static_cast<int>(x), static_cast<int>(y), 1);
 }
 
-void Subida(std::uint64_t id, float x, float y)
+void FingerUp(std::uint64_t id, float x, float y)
 {
     SDedo* finger = Find(id);
     if (!finger)
         return;
-    if (finger->tipo == kBoton) {
+    if (finger->tipo == kButton) {
         if (finger->boton == 16)
-            Inyectar(kAccionCargar, 0);
+            Inyectar(kActionCharge, 0);
         else if (finger->boton == 13)
-            SoltarAccion(g.saltoPulsado, kAccionSaltar);
-        else if (finger->boton == kBotonDescender)
-            SoltarAccion(g.descensoPulsado, kAccionDescender);
-    } else if (finger->tipo == kRaton) {
-        if (g.raton == 1)
+            SoltarAccion(g.saltoPulsado, kActionJump);
+        else if (finger->boton == kButtonDescend)
+            SoltarAccion(g.descensoPulsado, kActionDescend);
+    } else if (finger->tipo == kMouse) {
+        if (g.mouseState == 1)
             PulsarRaton();
-        if (IInputEventListener* oyente = Oyente(); g.raton == 2 && oyente)
+        if (IInputEventListener* oyente = Oyente(); g.mouseState == 2 && oyente)
             oyente->OnMouseUp(static_cast<int>(x), static_cast<int>(y), 0);
-        g.raton = 0;
+        g.mouseState = 0;
     } else if (finger->tipo == kStick) {
-        g.stickActivo = false;
+        g.stickActive = false;
         g.vx = g.vy = 0.0f;
-        g.pararPedido = true;
+        g.stopRequested = true;
     }
     Quitar(finger);
 }
 
-void MedirVentana(SDL_WindowID id)
+void MeasureWindow(SDL_WindowID id)
 {
     static bool s_bAnunciada = false;
     if (SDL_Window* window = SDL_GetWindowFromID(id)) {
@@ -548,38 +549,38 @@ void MedirVentana(SDL_WindowID id)
 
 // The quest heading's walk: legs of at most 15 units, ended near the mark or
 // when three seconds bring less than a unit of progress.
-void AndarMision(float dt)
+void StepQuestWalk(float dt)
 {
-    if (g.stickActivo) {
-        g.misionActiva = false;
+    if (g.stickActive) {
+        g.questActive = false;
         return;
     }
-    g.misionPaso -= dt;
-    if (g.misionPaso > 0.0f)
+    g.questStep -= dt;
+    if (g.questStep > 0.0f)
         return;
-    g.misionPaso = 0.5f;
+    g.questStep = 0.5f;
     CQelSobAvatar* avatar = Avatar();
     if (!avatar)
         return;
     const RwV3d a = avatar->GetPosition();
-    const float dx = g.misionDestino.x - a.x, dz = g.misionDestino.z - a.z;
+    const float dx = g.questDestination.x - a.x, dz = g.questDestination.z - a.z;
     const float dist = std::hypot(dx, dz);
     if (dist < 3.0f) {
         ParaMision();
         return;
     }
-    g.misionProgreso += 0.5f;
-    if (g.misionProgreso >= 3.0f) {
-        if (g.misionDistancia - dist < 1.0f) {
+    g.questProgress += 0.5f;
+    if (g.questProgress >= 3.0f) {
+        if (g.questDistance - dist < 1.0f) {
             ParaMision();
             return;
         }
-        g.misionProgreso = 0.0f;
-        g.misionDistancia = dist;
+        g.questProgress = 0.0f;
+        g.questDistance = dist;
     }
     if (!avatar->CanMove())
         return;
-    RwV3d punto = g.misionDestino;
+    RwV3d punto = g.questDestination;
     if (dist > 15.0f)
         punto = RwV3d{a.x + dx / dist * 15.0f, a.y, a.z + dz / dist * 15.0f};
     CQelSLEventGenerator::TerrainClick(punto, 1);
@@ -592,18 +593,18 @@ RwV3d Flatten(const RwV3d& v)
 }
 
 // Only the stick's direction counts beyond the dead zone; it is refreshed five times a second.
-void MoverConStick(float dt)
+void MoveWithStick(float dt)
 {
     if (g.vx * g.vx + g.vy * g.vy < 0.04f)
         return;
-    g.stickTiempo -= dt;
-    if (g.stickTiempo > 0.0f)
+    g.stickTime -= dt;
+    if (g.stickTime > 0.0f)
         return;
-    g.stickTiempo = 0.2f;
+    g.stickTime = 0.2f;
     CQelSobAvatar* avatar = Avatar();
-    RwCamera* camara = CQelPLGlobal::m_RwCamera;
-    RwFrame* marco = camara ? RwCameraGetFrame(camara) : nullptr;
-    const RwMatrix* m = marco ? RwFrameGetLTM(marco) : nullptr;
+    RwCamera* camera = CQelPLGlobal::m_RwCamera;
+    RwFrame* cameraFrame = camera ? RwCameraGetFrame(camera) : nullptr;
+    const RwMatrix* m = cameraFrame ? RwFrameGetLTM(cameraFrame) : nullptr;
     if (!avatar || !m || !avatar->CanMove())
         return;
     RwV3d d{};
@@ -652,11 +653,11 @@ void ReleaseTexture(std::unique_ptr<gui::CTexture>& textura)
     textura.reset();
 }
 
-void HacerTexturas()
+void MakeTextures()
 {
     constexpr int n = mobilehud::kTextureSize;
     for (int t = 0; t < mobilehud::kTextures; ++t) {
-        ReleaseTexture(g_texturas[t]);
+        ReleaseTexture(g_textures[t]);
         RwRaster* raster =
             RwRasterCreate(n, n, 32, static_cast<int>(rwRASTERTYPETEXTURE) | static_cast<int>(rwRASTERFORMAT8888));
         if (!raster)
@@ -683,14 +684,14 @@ void HacerTexturas()
             RwRasterUnlock(raster);
         }
         RwTextureSetFilterMode(textura, rwFILTERLINEAR);
-        g_texturas[t] = std::make_unique<gui::CTexture>();
-        g_texturas[t]->Load(textura);
+        g_textures[t] = std::make_unique<gui::CTexture>();
+        g_textures[t]->Load(textura);
     }
 }
 
-void Cuadro(int textura, float cx, float cy, float medio, const std::uint8_t* color, std::uint8_t alfa)
+void DrawSquare(int textura, float cx, float cy, float medio, const std::uint8_t* color, std::uint8_t alfa)
 {
-    gui::CTexture* t = textura >= 0 && textura < mobilehud::kTextures ? g_texturas[textura].get() : nullptr;
+    gui::CTexture* t = textura >= 0 && textura < mobilehud::kTextures ? g_textures[textura].get() : nullptr;
     if (!t || !t->IsValid())
         return;
     PlaneSnapShot quad;
@@ -705,7 +706,7 @@ void Cuadro(int textura, float cx, float cy, float medio, const std::uint8_t* co
     gui::g_GuiRenderer.RenderQueue(&quad, t, true, 0.0f, nullptr);
 }
 
-CQelSobIcon* IconoDeRanura(const CQuickSlotGui* barra, int ranura)
+CQelSobIcon* SlotIcon(const CQuickSlotGui* barra, int ranura)
 {
     if (!barra || ranura < 0)
         return nullptr;
@@ -715,10 +716,10 @@ CQelSobIcon* IconoDeRanura(const CQuickSlotGui* barra, int ranura)
     return barra->GetSlot(bar, ranura).GetFirstIcon();
 }
 
-bool BotonPulsado(int index)
+bool ButtonHeld(int index)
 {
     for (int i = 0; i < g.nDedos; ++i)
-        if (g.dedos[i].tipo == kBoton && g.dedos[i].boton == index)
+        if (g.dedos[i].tipo == kButton && g.dedos[i].boton == index)
             return true;
     return false;
 }
@@ -755,9 +756,9 @@ struct SPlace {
     float scaleFactor = 1.0f;
 };
 std::map<int, SPlace> g_lugares;
-bool g_barraCambiada = false, g_barraAntes = false;
+bool g_barChanged = false, g_barBefore = false;
 
-CQelPLGui* Dialogo(CDialogManager* dialogs, int id)
+CQelPLGui* DialogById(CDialogManager* dialogs, int id)
 {
     return dialogs ? dialogs->GetDialog(id) : nullptr;
 }
@@ -787,35 +788,35 @@ void Move(int id, CQelPLGui* dialog, int x, int y)
 }
 
 // The chat's lines stand above its strip.
-int LineasDelChat(CQelPLGui* dialog)
+int ChatLines(CQelPLGui* dialog)
 {
     const auto* chat = dynamic_cast<CChatGui*>(dialog);
     return chat && !chat->GetDisplays().empty() ? chat->GetDisplays().front()->GetPosition().GetHeight() : 0;
 }
 
-void ColocarBarra(CDialogManager* dialogs)
+void PlaceBar(CDialogManager* dialogs)
 {
-    CQelPLGui* barra = Dialogo(dialogs, CQuickSlotGui::kDialogId);
+    CQelPLGui* barra = DialogById(dialogs, CQuickSlotGui::kDialogId);
     if (!barra)
         return;
-    const bool mostrar = dialogs->IsOpenDialog(kSkillWindow) || dialogs->IsBagOpen();
-    if (barra->IsShow() == mostrar)
+    const bool shown = dialogs->IsOpenDialog(kSkillWindow) || dialogs->IsBagOpen();
+    if (barra->IsShow() == shown)
         return;
-    if (!g_barraCambiada) {
-        g_barraCambiada = true;
-        g_barraAntes = barra->IsShow();
+    if (!g_barChanged) {
+        g_barChanged = true;
+        g_barBefore = barra->IsShow();
     }
-    barra->Show(mostrar);
+    barra->Show(shown);
 }
 
 // Right of the stick's reach, on the window's foot, and short of the first
 // button beside its lines: the stick never covers a message and no button
 // stands on one.
-void ColocarChat(CDialogManager* dialogs)
+void PlaceChat(CDialogManager* dialogs)
 {
-    CQelPLGui* dialog = Dialogo(dialogs, kChat);
+    CQelPLGui* dialog = DialogById(dialogs, kChat);
     const auto* chat = dynamic_cast<CChatGui*>(dialog);
-    if (!dialog || (chat && chat->IsMovilExpanded()))
+    if (!dialog || (chat && chat->IsTouchExpanded()))
         return;
     const auto guardado = g_lugares.find(kChat);
     const int ancho =
@@ -823,20 +824,21 @@ void ColocarChat(CDialogManager* dialogs)
     const int alto = dialog->GetPosition().GetHeight();
     const int x = static_cast<int>(g.L + 300.0f * g.s);
     const int y = static_cast<int>(static_cast<float>(g.H) - g.B) - (alto + static_cast<int>(8.0f * g.s));
-    const int arriba = y - LineasDelChat(dialog), abajo = y + alto;
-    int limite = static_cast<int>(static_cast<float>(g.W) - g.R);
+    const int upperEdge = y - ChatLines(dialog), lowerEdge = y + alto;
+    int rightLimit = static_cast<int>(static_cast<float>(g.W) - g.R);
     const bool vuelo = EnVuelo(), transformado = Transformado();
     for (int i = 0; i < mobilehud::kButtons; ++i) {
-        if (!BotonVivo(i, vuelo, transformado))
+        if (!ButtonLive(i, vuelo, transformado))
             continue;
         float cx = 0, cy = 0, r = 0;
-        BotonCentro(i, vuelo, &cx, &cy, &r);
-        r *= kBotonAlcance;
-        if (cy + r > static_cast<float>(arriba) && cy - r < static_cast<float>(abajo) && cx + r > static_cast<float>(x))
-            limite = std::min(limite, static_cast<int>(cx - r) - static_cast<int>(8.0f * g.s));
+        ButtonCenter(i, vuelo, &cx, &cy, &r);
+        r *= kButtonReach;
+        if (cy + r > static_cast<float>(upperEdge) && cy - r < static_cast<float>(lowerEdge) &&
+            cx + r > static_cast<float>(x))
+            rightLimit = std::min(rightLimit, static_cast<int>(cx - r) - static_cast<int>(8.0f * g.s));
     }
-    constexpr int kAnchoMinimo = 120;
-    const int cabe = std::max(std::min(ancho, limite - x), kAnchoMinimo);
+    constexpr int kMinimumWidth = 120;
+    const int cabe = std::max(std::min(ancho, rightLimit - x), kMinimumWidth);
     Colocar(kChat, dialog, CRectangle(x, y, x + cabe, y + alto));
     // The chat sets its lines as wide as its unfolded strip; they keep the strip's width here.
     if (chat && !chat->GetDisplays().empty()) {
@@ -851,7 +853,7 @@ void ColocarChat(CDialogManager* dialogs)
 
 // The quest indicator takes the space between the top left panels and the
 // stick, clear of every live button.
-void ColocarIndicador(int screenWidth)
+void PlaceIndicator(int screenWidth)
 {
     const float u = g.W >= 1 && screenWidth > 0 ? static_cast<float>(screenWidth) / static_cast<float>(g.W) : 1.0f;
     const float s = g.s;
@@ -865,11 +867,11 @@ void ColocarIndicador(int screenWidth)
     float y1 = static_cast<float>(g.H) - g.B - 170.0f * s - kStickRadio * s * kStickAlcance;
     const bool vuelo = EnVuelo(), transformado = Transformado();
     for (int i = 0; i < mobilehud::kButtons; ++i) {
-        if (!BotonVivo(i, vuelo, transformado))
+        if (!ButtonLive(i, vuelo, transformado))
             continue;
         float cx = 0, cy = 0, r = 0;
-        BotonCentro(i, vuelo, &cx, &cy, &r);
-        r *= kBotonAlcance;
+        ButtonCenter(i, vuelo, &cx, &cy, &r);
+        r *= kButtonReach;
         if (cx + r < x0 || cx - r > x1)
             continue;
         if (cy >= y0)
@@ -883,7 +885,7 @@ void ColocarIndicador(int screenWidth)
 
 bool Agrandado(CDialogManager* dialogs, int id)
 {
-    CQelPLGui* dialog = Dialogo(dialogs, id);
+    CQelPLGui* dialog = DialogById(dialogs, id);
     return dialog && dialog->IsShow() && dialog->GetRoot() && VentanaAgrandable(dialogs, id);
 }
 
@@ -933,7 +935,7 @@ void DentroDelAreaSegura(CDialogManager* dialogs, int ws, int hs)
     const int lq = static_cast<int>(g.L * q), tq = static_cast<int>(g.T * q);
     const int rq = ws - static_cast<int>(g.R * q), bq = hs - static_cast<int>(g.B * q);
     for (int id = 0; id <= kLastDialog; ++id) {
-        CQelPLGui* dialog = Dialogo(dialogs, id);
+        CQelPLGui* dialog = DialogById(dialogs, id);
         if (!dialog || !dialog->IsShow() || Agrandado(dialogs, id))
             continue;
         const CRectangle r = dialog->GetPosition();
@@ -969,7 +971,7 @@ using namespace mobilehud_detail;
 
 bool HudVisible()
 {
-    if (!EnJuego() || MovilVentanas_AlgunaAbierta())
+    if (!InGame() || MovilVentanas_AlgunaAbierta())
         return false;
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (!dialogs)
@@ -1012,50 +1014,50 @@ bool MobileHud_ProcessEvent(const SDL_Event* event)
         return false;
     if (event->type == SDL_EVENT_WILL_ENTER_BACKGROUND || event->type == SDL_EVENT_DID_ENTER_BACKGROUND ||
         event->type == SDL_EVENT_WINDOW_FOCUS_LOST)
-        SoltarVerticales();
-    const bool raton = (event->type == SDL_EVENT_MOUSE_MOTION && event->motion.which != SDL_TOUCH_MOUSEID) ||
-                       ((event->type == SDL_EVENT_MOUSE_BUTTON_DOWN || event->type == SDL_EVENT_MOUSE_BUTTON_UP) &&
-                        event->button.which != SDL_TOUCH_MOUSEID) ||
-                       (event->type == SDL_EVENT_MOUSE_WHEEL && event->wheel.which != SDL_TOUCH_MOUSEID);
+        ReleaseVerticals();
+    const bool realMouse = (event->type == SDL_EVENT_MOUSE_MOTION && event->motion.which != SDL_TOUCH_MOUSEID) ||
+                           ((event->type == SDL_EVENT_MOUSE_BUTTON_DOWN || event->type == SDL_EVENT_MOUSE_BUTTON_UP) &&
+                            event->button.which != SDL_TOUCH_MOUSEID) ||
+                           (event->type == SDL_EVENT_MOUSE_WHEEL && event->wheel.which != SDL_TOUCH_MOUSEID);
     // Put back at once: the press that follows aims at the desktop's places.
-    if (raton && g.dedoVisto) {
-        g.dedoVisto = false;
+    if (realMouse && g.fingerSeen) {
+        g.fingerSeen = false;
         mobilehud::RestoreLayout();
     }
     if (event->type < SDL_EVENT_FINGER_DOWN || event->type > SDL_EVENT_FINGER_CANCELED)
         return false;
     const SDL_TouchFingerEvent& f = event->tfinger;
-    g.dedoVisto = true;
-    MedirVentana(f.windowID);
+    g.fingerSeen = true;
+    MeasureWindow(f.windowID);
     const float x = f.x * static_cast<float>(g.W), y = f.y * static_cast<float>(g.H);
     if (event->type == SDL_EVENT_FINGER_DOWN)
         Bajada(f.fingerID, x, y);
     else if (event->type == SDL_EVENT_FINGER_MOTION)
         Movimiento(f.fingerID, x, y);
     else
-        Subida(f.fingerID, x, y);
+        FingerUp(f.fingerID, x, y);
     return true;
 }
 
 void MobileHud_Update(float dt)
 {
-    if (g.raton == 1 && SDL_GetTicks() - g.ratonBajada >= 100)
+    if (g.mouseState == 1 && SDL_GetTicks() - g.mouseDown >= 100)
         PulsarRaton();
     const bool vuelo = EnVuelo();
-    if (g.volabaAntes && !vuelo)
-        SoltarVerticales();
-    g.volabaAntes = vuelo;
+    if (g.wasFlying && !vuelo)
+        ReleaseVerticals();
+    g.wasFlying = vuelo;
     const bool transformado = Transformado();
-    if (transformado != g.transformadoAntes || (g_bInicializado && !HudVisible()))
-        SoltarVerticales();
-    g.transformadoAntes = transformado;
+    if (transformado != g.wasTransformed || (g_bInicializado && !HudVisible()))
+        ReleaseVerticals();
+    g.wasTransformed = transformado;
     if (g.saltoRetenido && !SaltoEnCurso()) {
         g.saltoRetenido = false;
-        SoltarAccion(g.saltoPulsado, kAccionSaltar);
+        SoltarAccion(g.saltoPulsado, kActionJump);
     }
-    if (g.cancelarTiempo > 0.0f) {
-        g.cancelarTiempo -= dt;
-        if (g.cancelarTiempo > 0.0f)
+    if (g.cancelTime > 0.0f) {
+        g.cancelTime -= dt;
+        if (g.cancelTime > 0.0f)
             IntentarCancelar();
     }
     if (CQelSobAvatar* avatar = Avatar();
@@ -1067,22 +1069,22 @@ void MobileHud_Update(float dt)
     }
     if (!g_bInicializado || !HudVisible())
         return;
-    if (g.misionActiva)
-        AndarMision(dt);
-    if (g.pararPedido) {
-        g.pararPedido = false;
+    if (g.questActive)
+        StepQuestWalk(dt);
+    if (g.stopRequested) {
+        g.stopRequested = false;
         CQelSLEventGenerator::KeyboardMoveStop();
         return;
     }
-    if (g.stickActivo)
-        MoverConStick(dt);
+    if (g.stickActive)
+        MoveWithStick(dt);
 }
 
 namespace mobilehud {
 
 void Overlay()
 {
-    if (!g.dedoVisto || !EnJuego())
+    if (!g.fingerSeen || !InGame())
         return;
     int cuantas = 0;
     if (SDL_Window** windows = SDL_GetWindows(&cuantas)) {
@@ -1096,45 +1098,45 @@ void Overlay()
     LayOut(g.W, g.H, global ? global->m_iClientWidth : 0, global ? global->m_iClientHeight : 0);
     if (!HudVisible())
         return;
-    if (!g_texturas[0] || !g_texturas[0]->IsValid())
-        HacerTexturas();
+    if (!g_textures[0] || !g_textures[0]->IsValid())
+        MakeTextures();
     float cx = 0, cy = 0;
-    StickCentro(&cx, &cy);
+    StickCenter(&cx, &cy);
     const float radio = kStickRadio * g.s;
-    Cuadro(1, cx, cy, radio, nullptr, 150);
-    Cuadro(0, cx + g.vx * radio, cy + g.vy * radio, 42.0f * g.s, nullptr, g.stickActivo ? 200 : 110);
+    DrawSquare(1, cx, cy, radio, nullptr, 150);
+    DrawSquare(0, cx + g.vx * radio, cy + g.vy * radio, 42.0f * g.s, nullptr, g.stickActive ? 200 : 110);
     const bool vuelo = EnVuelo(), transformado = Transformado();
     const CQuickSlotGui* barra = QuickSlotBar();
     for (int i = 0; i < kButtons; ++i) {
-        if (!BotonVivo(i, vuelo, transformado))
+        if (!ButtonLive(i, vuelo, transformado))
             continue;
         const SBotonHud& e = k_botones[i];
         float bx = 0, by = 0, r = 0;
-        BotonCentro(i, vuelo, &bx, &by, &r);
-        const bool pulsado = BotonPulsado(i) || (i == 14 && g.misionActiva);
+        ButtonCenter(i, vuelo, &bx, &by, &r);
+        const bool pulsado = ButtonHeld(i) || (i == 14 && g.questActive);
         if (e.ranura >= 0) {
-            const bool icono = IconoDeRanura(barra, e.ranura) != nullptr;
-            Cuadro(1, bx, by, 1.08f * r, e.color, !icono ? 120 : pulsado ? 255 : 210);
+            const bool icono = SlotIcon(barra, e.ranura) != nullptr;
+            DrawSquare(1, bx, by, 1.08f * r, e.color, !icono ? 120 : pulsado ? 255 : 210);
             continue;
         }
-        Cuadro(0, bx, by, r, e.color, pulsado ? 240 : 170);
-        Cuadro(e.icono, bx, by, 0.62f * r, nullptr, 230);
+        DrawSquare(0, bx, by, r, e.color, pulsado ? 240 : 170);
+        DrawSquare(e.icono, bx, by, 0.62f * r, nullptr, 230);
     }
 }
 
 void OverlayFinal()
 {
     const CQuickSlotGui* barra = QuickSlotBar();
-    if (!g.dedoVisto || !barra || !HudVisible())
+    if (!g.fingerSeen || !barra || !HudVisible())
         return;
     for (int i = 1; i <= 11; ++i) {
         const SBotonHud& e = k_botones[i];
-        CQelSobIcon* icono = IconoDeRanura(barra, e.ranura);
+        CQelSobIcon* icono = SlotIcon(barra, e.ranura);
         gui::CTexture* imagen = icono ? icono->GetImage() : nullptr;
         if (!imagen)
             continue;
         float cx = 0, cy = 0, r = 0;
-        BotonCentro(i, false, &cx, &cy, &r);
+        ButtonCenter(i, false, &cx, &cy, &r);
         Abanico(imagen, cx, cy, r, 0.0f, 1.0f, 43, 255, 255);
         const float f = barra->GetSlotCoolRestante(e.ranura);
         if (f <= 0.0f)
@@ -1149,8 +1151,8 @@ void ReleaseTextures()
 {
     // The dialogs the layout moved go with the world too.
     g_lugares.clear();
-    g_barraCambiada = false;
-    for (auto& textura : g_texturas)
+    g_barChanged = false;
+    for (auto& textura : g_textures)
         ReleaseTexture(textura);
 }
 
@@ -1163,20 +1165,20 @@ void SetWindowSize(int width, int height)
 
 int ButtonAt(float x, float y)
 {
-    return HudVisible() ? BotonEn(x, y) : -1;
+    return HudVisible() ? FindButton(x, y) : -1;
 }
 
 bool ButtonGeometry(int index, float* x, float* y, float* radius)
 {
     if (index < 0 || index >= kButtons)
         return false;
-    BotonCentro(index, EnVuelo(), x, y, radius);
+    ButtonCenter(index, EnVuelo(), x, y, radius);
     return true;
 }
 
 void StickGeometry(float* x, float* y, float* radius)
 {
-    StickCentro(x, y);
+    StickCenter(x, y);
     *radius = kStickRadio * g.s;
 }
 
@@ -1184,7 +1186,7 @@ bool Stick(float* vx, float* vy)
 {
     *vx = g.vx;
     *vy = g.vy;
-    return g.stickActivo;
+    return g.stickActive;
 }
 
 int ButtonSlot(int index)
@@ -1221,12 +1223,12 @@ void Reset()
     g = SEstado{};
     SetWindowSize(w, h);
     g_lugares.clear();
-    g_barraCambiada = false;
+    g_barChanged = false;
 }
 
 bool TouchInUse()
 {
-    return g.dedoVisto;
+    return g.fingerSeen;
 }
 
 void SetSafeArea(float left, float top, float right, float bottom)
@@ -1245,9 +1247,9 @@ void LayOut(int width, int height, int screenWidth, int screenHeight)
     if (width != g.W || height != g.H)
         SetWindowSize(width, height);
     const int ws = screenWidth > 0 ? screenWidth : width, hs = screenHeight > 0 ? screenHeight : height;
-    ColocarBarra(dialogs);
-    ColocarChat(dialogs);
-    ColocarIndicador(ws);
+    PlaceBar(dialogs);
+    PlaceChat(dialogs);
+    PlaceIndicator(ws);
     Agrandar(dialogs, ws, hs);
     DentroDelAreaSegura(dialogs, ws, hs);
 }
@@ -1256,25 +1258,25 @@ void RestoreLayout()
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
     for (const auto& [id, place] : g_lugares)
-        if (CQelPLGui* dialog = Dialogo(dialogs, id)) {
+        if (CQelPLGui* dialog = DialogById(dialogs, id)) {
             if (gui::CComponent* raiz = dialog->GetRoot())
                 raiz->m_fEscala = place.scaleFactor;
             dialog->SetPosition(place.rect);
         }
     g_lugares.clear();
-    if (CQelPLGui* barra = Dialogo(dialogs, CQuickSlotGui::kDialogId); barra && g_barraCambiada)
-        barra->Show(g_barraAntes);
-    g_barraCambiada = false;
+    if (CQelPLGui* barra = DialogById(dialogs, CQuickSlotGui::kDialogId); barra && g_barChanged)
+        barra->Show(g_barBefore);
+    g_barChanged = false;
 }
 
 bool ChatBox(int* left, int* top, int* right, int* bottom)
 {
-    CQelPLGui* dialog = Dialogo(CDialogManager::GetInstance(), kChat);
+    CQelPLGui* dialog = DialogById(CDialogManager::GetInstance(), kChat);
     if (!dialog)
         return false;
     const CRectangle r = dialog->GetPosition();
     *left = r.left;
-    *top = r.top - LineasDelChat(dialog);
+    *top = r.top - ChatLines(dialog);
     *right = r.right;
     *bottom = r.bottom;
     return true;

@@ -50,7 +50,7 @@ template <class Window, class Open>
 bool Alternar(Open open)
 {
     if (s_bCreadas) {
-        if (Window* window = Window::Existente(); window && window->EstaAbierta()) {
+        if (Window* window = Window::Existing(); window && window->EstaAbierta()) {
             window->Cerrar();
             return true;
         }
@@ -86,7 +86,7 @@ bool OpenWarehouse()
 
 bool WarehouseShown()
 {
-    CMovilAlmacenGui* warehouse = CMovilAlmacenGui::Existente();
+    CMovilAlmacenGui* warehouse = CMovilAlmacenGui::Existing();
     return warehouse && warehouse->EstaAbierta();
 }
 
@@ -101,7 +101,7 @@ struct SFrontCandidate {
 template <class Window>
 void ConsiderFront(SFrontCandidate& front, int iDialog, void (*close)())
 {
-    Window* window = Window::Existente();
+    Window* window = Window::Existing();
     if (window && window->EstaAbierta() && window->ShownOrder() >= front.uiOrder)
         front = SFrontCandidate{window->ShownOrder(), iDialog, close};
 }
@@ -109,7 +109,7 @@ void ConsiderFront(SFrontCandidate& front, int iDialog, void (*close)())
 template <class Window>
 void CloseWindow()
 {
-    if (Window* window = Window::Existente())
+    if (Window* window = Window::Existing())
         window->Cerrar();
 }
 
@@ -128,7 +128,7 @@ SFrontCandidate FrontWindow()
     ConsiderFront<CMovilHabilidadesGui>(front, 54, &CloseWindow<CMovilHabilidadesGui>);
     // The warehouse's button also ends the visit with the server.
     ConsiderFront<CMovilAlmacenGui>(front, 103, [] {
-        if (CMovilAlmacenGui* warehouse = CMovilAlmacenGui::Existente())
+        if (CMovilAlmacenGui* warehouse = CMovilAlmacenGui::Existing())
             warehouse->OnCerrar(nullptr);
     });
     // The item information lies over the window that showed it.
@@ -187,7 +187,7 @@ void MovilVentanas_Destruir()
     s_bCreadas = false;
 }
 
-bool MovilVentanas_Creadas()
+bool TouchWindows_Created()
 {
     return movilventanas_detail::s_bCreadas;
 }
@@ -243,7 +243,7 @@ bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
     case EGameTouchWindow::Warehouse: return OpenWarehouse();
     case EGameTouchWindow::Menu: return Alternar<CMovilMenuGui>();
     case EGameTouchWindow::Options: return Alternar<CMovilOpcionesGui>();
-    case EGameTouchWindow::SocialParty: return ToggleSocial(CMovilSocialGui::TAB_GRUPO);
+    case EGameTouchWindow::SocialParty: return ToggleSocial(CMovilSocialGui::TAB_PARTY);
     case EGameTouchWindow::SocialFriends: return ToggleSocial(CMovilSocialGui::TAB_AMIGOS);
     case EGameTouchWindow::Equipment: return Alternar<CMovilEquipoGui>();
     case EGameTouchWindow::Map: return Alternar<CMovilMapaGui>();
@@ -252,7 +252,7 @@ bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
     case EGameTouchWindow::QuestProgress: return true;
     case EGameTouchWindow::PrivateShop: return false;
     case EGameTouchWindow::Inventory: {
-        CMovilInventarioGui* inventory = s_bCreadas ? CMovilInventarioGui::Existente() : nullptr;
+        CMovilInventarioGui* inventory = s_bCreadas ? CMovilInventarioGui::Existing() : nullptr;
         MovilVentanas_Inventario(inventory ? !inventory->EstaAbierta() : true);
         return true;
     }
@@ -260,7 +260,7 @@ bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
     return false;
 }
 
-IVyrTouchTaker& MovilVentanas_Taker()
+IVyrTouchTaker& TouchWindows_Taker()
 {
     static movilventanas_detail::CTaker taker;
     return taker;

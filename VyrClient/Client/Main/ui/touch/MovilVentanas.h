@@ -9,7 +9,7 @@ class IVyrTouchTaker;
 void MovilVentanas_EntrarMundo();
 void MovilVentanas_Destruir();
 // Whether the mobile windows exist.
-bool MovilVentanas_Creadas();
+bool TouchWindows_Created();
 // True when a mobile window took the request, whether or not one opened.
 bool MovilVentanas_Alternar(EGameTouchWindow eTouch);
 void MovilVentanas_Inventario(bool bOpen);
@@ -17,4 +17,4 @@ void MovilVentanas_CerrarTodas();
 // Whether any window the switcher manages is shown.
 bool MovilVentanas_AlgunaAbierta();
 // The switcher and the toasts as the dialog manager asks them; lives as long as the process.
-IVyrTouchTaker& MovilVentanas_Taker();
+IVyrTouchTaker& TouchWindows_Taker();

@@ -16,11 +16,11 @@ TEST_F(CaminosDemo, Asalto)
     ASSERT_TRUE(Jugar(peer, "asalto", {}));
     // The side dialog stands under the minimap: the challengers' block above on its art, the avatar's
     // guild below on the other's, each block's gauge back under its texts.
-    const std::array<std::uint8_t, 4> arriba{33, 61, 132, 255}, abajo{131, 37, 38, 255}, oro{236, 196, 40, 255};
+    const std::array<std::uint8_t, 4> arriba{33, 61, 132, 255}, bottom{131, 37, 38, 255}, oro{236, 196, 40, 255};
     const ProcesoPng listo(dir + "/captura_asalto_listo.png");
     ASSERT_EQ(listo.w, 1024) << "captura_asalto_listo.png";
     EXPECT_GT(listo.Cerca(810, 242, 1018, 314, arriba, 12), 9000) << "the upper block";
-    EXPECT_GT(listo.Cerca(810, 412, 1018, 484, abajo, 12), 9000) << "the lower block";
+    EXPECT_GT(listo.Cerca(810, 412, 1018, 484, bottom, 12), 9000) << "the lower block";
     EXPECT_GT(listo.Claros(862, 256, 960, 278, {200, 200, 200}), 60) << "Halcones";
     EXPECT_GT(listo.Claros(862, 428, 940, 450, {200, 200, 200}), 25) << "Lobos";
     // The challengers' emblem, made from its parts, at the upper block's corner; the avatar's guild has
@@ -60,7 +60,7 @@ TEST_F(CaminosDemo, Asalto)
     const ProcesoPng fin(dir + "/captura_asalto_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_asalto_fin.png";
     EXPECT_LT(fin.Cerca(810, 242, 1018, 314, arriba, 12), 100) << "no upper block";
-    EXPECT_LT(fin.Cerca(810, 412, 1018, 484, abajo, 12), 100) << "no lower block";
+    EXPECT_LT(fin.Cerca(810, 412, 1018, 484, bottom, 12), 100) << "no lower block";
     // The capsule gamble's prize: the potion's picture in its cell, "¡Premio!" over its name, "Cerrar" below;
     // the button closes the result and the potion stays in the bag.
     const ProcesoPng premio(dir + "/captura_asalto_premio.png");

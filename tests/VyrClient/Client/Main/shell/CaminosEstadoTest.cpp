@@ -172,16 +172,16 @@ TEST_F(CaminosDemo, Estado)
     // Six notches of the wheel down the list: its lines 17 pixels apart, six up. The walk speed is the 5.50 of
     // the avatar's profile, read with the 5 of the LP the title brings (1500 / 1500, further down the road) and
     // the point of a value the server leaves at 0.00, the physical critical damage rate two lines above it.
-    const ProcesoPng abajo(dir + "/captura_estado_valores_abajo.png"),
+    const ProcesoPng bottom(dir + "/captura_estado_valores_abajo.png"),
         elegidoLp(dir + "/captura_estado_titulo_elegido.png");
-    ASSERT_EQ(abajo.w, 1280) << "captura_estado_valores_abajo.png";
+    ASSERT_EQ(bottom.w, 1280) << "captura_estado_valores_abajo.png";
     ASSERT_EQ(elegidoLp.w, 1280) << "captura_estado_titulo_elegido.png";
     const auto linea = [top](int i) { return top + 61 + (i - 6) * 17; };
-    EXPECT_EQ(lector.Leer(abajo, 245, linea(6), 300, linea(6) + 14), "4") << "LP Regen, six lines up";
+    EXPECT_EQ(lector.Leer(bottom, 245, linea(6), 300, linea(6) + 14), "4") << "LP Regen, six lines up";
     ASSERT_TRUE(lector.Aprender(elegidoLp, 45, top + 114, 130, top + 128, "1500 / 1500")) << "the LP with the title";
-    ASSERT_TRUE(lector.Aprender(abajo, 245, linea(31), 300, linea(31) + 14, "0.00")) << "a rate the block leaves out";
-    EXPECT_EQ(lector.Leer(abajo, 245, linea(33), 300, linea(33) + 14), "5.50") << "the walk speed";
-    EXPECT_GT(abajo.Distintos(valores, 38, top + 60, 312, top + 330), 1000) << "the list scrolled";
+    ASSERT_TRUE(lector.Aprender(bottom, 245, linea(31), 300, linea(31) + 14, "0.00")) << "a rate the block leaves out";
+    EXPECT_EQ(lector.Leer(bottom, 245, linea(33), 300, linea(33) + 14), "5.50") << "the walk speed";
+    EXPECT_GT(bottom.Distintos(valores, 38, top + 60, 312, top + 330), 1000) << "the list scrolled";
     // The title dialog beside it (its left at 327): the hunter's title the server granted reads white as an
     // owned title (not the grey of one not owned).
     const ProcesoPng titulos(dir + "/captura_estado_titulos.png");

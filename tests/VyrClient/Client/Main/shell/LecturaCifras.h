@@ -27,18 +27,18 @@ struct Mascara {
 // The inked texels of a box, cut to the rectangle they fill.
 inline Mascara Recorte(const std::function<bool(int, int)>& tinta, int x0, int y0, int x1, int y1)
 {
-    int izq = x1, der = x0 - 1, arriba = y1, abajo = y0 - 1;
+    int izq = x1, der = x0 - 1, arriba = y1, bottom = y0 - 1;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             if (tinta(x, y)) {
                 izq = std::min(izq, x), der = std::max(der, x);
-                arriba = std::min(arriba, y), abajo = std::max(abajo, y);
+                arriba = std::min(arriba, y), bottom = std::max(bottom, y);
             }
     Mascara m;
     if (der < izq)
         return m;
-    m.w = der - izq + 1, m.h = abajo - arriba + 1;
-    for (int y = arriba; y <= abajo; ++y)
+    m.w = der - izq + 1, m.h = bottom - arriba + 1;
+    for (int y = arriba; y <= bottom; ++y)
         for (int x = izq; x <= der; ++x)
             m.tinta.push_back(tinta(x, y));
     return m;

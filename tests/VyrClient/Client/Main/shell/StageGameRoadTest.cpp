@@ -700,7 +700,7 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
     ASSERT_NE(game->GetGuiGroup(), nullptr);
     EXPECT_TRUE(game->GetGuiGroup()->IsCreated());
     EXPECT_TRUE(game->GetAvatarController().IsCreated());
-    EXPECT_TRUE(MovilVentanas_Creadas());
+    EXPECT_TRUE(TouchWindows_Created());
     for (int n = 0; n < 19; ++n)
         EXPECT_GE(game->GetDebugPrint(n), 0) << n;
 
@@ -720,7 +720,7 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
     Frame(0.0f, false);
     EXPECT_EQ(Active(), nullptr);
     EXPECT_FALSE(CMapItem::IsCameraCreated());
-    EXPECT_FALSE(MovilVentanas_Creadas());
+    EXPECT_FALSE(TouchWindows_Created());
     EXPECT_EQ(CQelPostEffectCamera::GetPostEffectFilters(), 0);
     EXPECT_FALSE(CQelCharsetPrint::GetInstance()->IsValid(static_cast<unsigned>(line)));
 }
@@ -903,7 +903,7 @@ TEST_F(StageOptionFiles, SettingsComeBackForTheirAccountAndCharacterAfterANewSta
     NewStart();
     Play(0, [&] {
         ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
-        CMovilOpcionesGui* options = CMovilOpcionesGui::Existente();
+        CMovilOpcionesGui* options = CMovilOpcionesGui::Existing();
         ASSERT_NE(options, nullptr);
         gui::CButton* tab = options->GetTab(3);
         tab->SigClicked().Call(tab);

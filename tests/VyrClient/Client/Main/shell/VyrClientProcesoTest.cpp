@@ -794,14 +794,14 @@ TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsT
     const std::vector<int> h = Numeros(info, "Height:");
     ASSERT_TRUE(x.size() == 1 && y.size() == 1 && w.size() == 1 && h.size() == 1) << info;
     const int izquierda = x[0] - bordes[0], derecha = x[0] + w[0] + bordes[1];
-    const int arriba = y[0] - bordes[2], abajo = y[0] + h[0] + bordes[3];
+    const int arriba = y[0] - bordes[2], bottom = y[0] + h[0] + bordes[3];
     // Nothing kept: the size the 1280 x 800 screen is drawn at, its short side scaled to 720.
     EXPECT_EQ(w[0], 1152);
     EXPECT_EQ(h[0], 720);
     EXPECT_GE(arriba, 0) << "the title bar below the screen's top";
     EXPECT_GE(izquierda, 0);
     EXPECT_LE(derecha, ancho);
-    EXPECT_LE(abajo, alto);
+    EXPECT_LE(bottom, alto);
     ASSERT_GT(bordes[2], 8) << "a title bar";
     // The title bar drawn where the frame says: across its width, not the screen's black.
     const int filaTitulo = arriba + bordes[2] / 2;

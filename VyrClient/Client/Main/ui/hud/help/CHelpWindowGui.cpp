@@ -161,7 +161,7 @@ void CHelpWindowGui::Destroy()
     m_pMain = m_pListDialog = m_pContent = nullptr;
     m_pHtml = nullptr;
     m_pPanel = nullptr;
-    std::fill(std::begin(m_apFila), std::end(m_apFila), nullptr);
+    std::fill(std::begin(m_apRow), std::end(m_apRow), nullptr);
     CQelPLGui::Destroy();
 }
 

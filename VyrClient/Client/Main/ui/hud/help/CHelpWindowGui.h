@@ -69,7 +69,7 @@ public:
     void OnHtmlDown(const CKey& key);
     void OnHtmlUp(const CKey& key);
     void OnHtmlMove(int nFlags, int nX, int nY);
-    void OnMoveMovil(int nX, int nY);
+    void OnTouchMove(int nX, int nY);
 
     void OnClickedBtnClose(gui::CComponent* pComponent);
     void OnClickedBtnGoList(gui::CComponent* pComponent);
@@ -80,14 +80,14 @@ public:
     std::uint32_t GetTopic() const { return m_uiTopic; }
     int GetScrollOffset() const { return m_nScroll; }
     int GetListHeight() const { return m_nListHeight; }
-    const std::vector<SFilaAyuda>& GetFilas() const { return m_vecFilas; }
+    const std::vector<SFilaAyuda>& GetHelpRows() const { return m_vecFilas; }
     CHelpWindowList* GetList() const { return m_pList.get(); }
-    gui::CStaticBox* GetFilaBox(int i) const { return m_apFila[i]; }
+    gui::CStaticBox* GetRowBox(int i) const { return m_apRow[i]; }
     gui::CStaticBox* GetSubtitulo() const { return m_pSubtitulo; }
-    gui::CPanel* GetPanelMovil() const { return m_pPanel; }
+    gui::CPanel* GetTouchPanel() const { return m_pPanel; }
     // The touch form paints its whole window in its dark fill first.
     bool PaintsOpaqueBack() const override { return m_pPanel != nullptr; }
-    gui::CButton* GetVerTodos() const { return m_pVerTodos; }
+    gui::CButton* GetShowAll() const { return m_pShowAll; }
     gui::CHtmlBox* GetHtml() const { return m_pHtml; }
 
 private:
@@ -116,22 +116,22 @@ private:
     std::unique_ptr<CHelpWindowList> m_pList;
 
     gui::CPanel* m_pPanel = nullptr;
-    gui::CStaticBox* m_apFila[kRows] = {};
-    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_apRow[kRows] = {};
+    gui::CStaticBox* m_pTouchTitle = nullptr;
     gui::CStaticBox* m_pSubtitulo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
-    gui::CButton* m_pVerTodos = nullptr;
+    gui::CButton* m_pClose = nullptr;
+    gui::CButton* m_pShowAll = nullptr;
 
     std::vector<SFilaAyuda> m_vecFilas;
     int m_nListHeight = 0;
     int m_nScroll = 0;
-    bool m_bListaPulsada = false;
-    bool m_bListaMovida = false;
-    int m_nListaPulsoY = 0;
-    int m_nListaPulsoScroll = 0;
+    bool m_bListPressed = false;
+    bool m_bListDragged = false;
+    int m_nListPressY = 0;
+    int m_nListPressScroll = 0;
     bool m_bHtmlPulsado = false;
     int m_nHtmlPulsoY = 0;
-    int m_nHtmlPulsoValor = 0;
+    int m_nHtmlPressValue = 0;
 
     CSurfaceGui m_surRelleno;
     std::vector<gui::CSlot> m_vecSlots;

@@ -59,33 +59,34 @@ void CHelpWindowGui::CrearMovil()
             hidden->Show(false);
     m_pHtml->SetFontRatio(1.7f);
     // The regular dialogs' row places the window after it opens; the touch form stays full screen.
-    m_vecSlots.push_back(m_pMain->SigMove().Connect(this, &CHelpWindowGui::OnMoveMovil));
+    m_vecSlots.push_back(m_pMain->SigMove().Connect(this, &CHelpWindowGui::OnTouchMove));
     m_pMain->SetPriority(45000);
 
     m_pPanel = new gui::CPanel(CRectangle(0, 0, 100, 100), m_pMain, surfaces, GuiColor(0, 0, 0, 1, 100, 100));
     m_vecSlots.push_back(m_pPanel->SigMouseDown().Connect(this, &CHelpWindowGui::OnListaDown));
     m_vecSlots.push_back(m_pPanel->SigMouseUp().Connect(this, &CHelpWindowGui::OnListaUp));
     m_vecSlots.push_back(m_pPanel->SigMouseMove().Connect(this, &CHelpWindowGui::OnListaMove));
-    for (gui::CStaticBox*& row : m_apFila) {
+    for (gui::CStaticBox*& row : m_apRow) {
         row = GuiTouchLabel(m_pMain, 900, 40, 175, 0x44);
         row->SetTextColor(kWhite, 0);
         row->Show(false);
     }
-    m_pTitulo = GuiTouchLabel(m_pMain, 600, 50, 250, 0x04);
-    m_pTitulo->SetTextColor(kOrange, 0);
+    m_pTouchTitle = GuiTouchLabel(m_pMain, 600, 50, 250, 0x04);
+    m_pTouchTitle->SetTextColor(kOrange, 0);
     m_pSubtitulo = GuiTouchLabel(m_pMain, 900, 34, 170, 0x04);
     m_pSubtitulo->SetTextColor(kSubtitle, 0);
-    m_pCerrar = MovilW::RoundCloseButton(m_pMain);
-    m_vecSlots.push_back(m_pCerrar->SigClicked().Connect(this, &CHelpWindowGui::OnClickedBtnClose));
-    m_pVerTodos = MovilW::NuevoBoton(m_pMain, 260, 64, L"Ver todos los temas", 160, "qirna_sel_boton2.png",
-                                     "qirna_sel_boton2_abajo.png", 50, 56, 72);
-    m_vecSlots.push_back(m_pVerTodos->SigClicked().Connect(this, &CHelpWindowGui::OnClickedBtnGoList));
+    m_pClose = MovilW::NuevoBoton(m_pMain, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                  "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CHelpWindowGui::OnClickedBtnClose));
+    m_pShowAll = MovilW::NuevoBoton(m_pMain, 260, 64, L"Ver todos los temas", 160, "qirna_sel_boton2.png",
+                                    "qirna_sel_boton2_abajo.png", 50, 56, 72);
+    m_vecSlots.push_back(m_pShowAll->SigClicked().Connect(this, &CHelpWindowGui::OnClickedBtnGoList));
     m_vecSlots.push_back(m_pHtml->SigMouseDown().Connect(this, &CHelpWindowGui::OnHtmlDown));
     m_vecSlots.push_back(m_pHtml->SigMouseUp().Connect(this, &CHelpWindowGui::OnHtmlUp));
     m_vecSlots.push_back(m_pHtml->SigMouseMove().Connect(this, &CHelpWindowGui::OnHtmlMove));
 }
 
-void CHelpWindowGui::OnMoveMovil(int, int)
+void CHelpWindowGui::OnTouchMove(int, int)
 {
     const CRectangle at = m_pMain->GetPosition();
     if (at.left != kMargin || at.top != kMargin)
@@ -104,10 +105,10 @@ void CHelpWindowGui::ColocarMovil()
         return;
     const int W = Vyr_ClientWidth(), H = Vyr_ClientHeight();
     m_pMain->SetPosition(CRectangle(kMargin, kMargin, W - kMargin, H - kMargin));
-    m_pTitulo->SetPosition(28, 12);
+    m_pTouchTitle->SetPosition(28, 12);
     m_pSubtitulo->SetPosition(CRectangle(28, 62, W - 368, 96));
-    m_pCerrar->SetPosition(W - 136, 12);
-    m_pVerTodos->SetPosition(W - 412, 16);
+    m_pClose->SetPosition(W - 136, 12);
+    m_pShowAll->SetPosition(W - 412, 16);
     m_pListDialog->SetPosition(CRectangle(24, 104, W - 72, H - 68));
     m_pContent->SetPosition(CRectangle(24, 104, W - 72, H - 68));
     GuiPanelRect(m_pPanel, 24, 104, W - 96, H - 172);
@@ -132,8 +133,8 @@ void CHelpWindowGui::MostrarMovil()
         return;
     m_pListDialog->Show(false);
     m_pPanel->Show(m_eType == HELPWINDOW_LIST);
-    m_pVerTodos->Show(m_eType != HELPWINDOW_LIST);
-    m_pTitulo->SetText(CDisplayStringManager::GetInstance()->GetString("DST_HELPWND_TITLE"));
+    m_pShowAll->Show(m_eType != HELPWINDOW_LIST);
+    m_pTouchTitle->SetText(CDisplayStringManager::GetInstance()->GetString("DST_HELPWND_TITLE"));
     if (m_eType == HELPWINDOW_LIST) {
         m_pSubtitulo->SetText(L"Toca un tema para leerlo");
         ArmarListaMovil();
@@ -192,7 +193,7 @@ void CHelpWindowGui::ColocarFilasMovil()
             const int top = panel.top + fila.top - m_nScroll;
             if (top < panel.top || top + fila.alto > panel.bottom)
                 continue;
-            gui::CStaticBox* box = m_apFila[used++];
+            gui::CStaticBox* box = m_apRow[used++];
             box->SetTextColor(fila.byHeader ? kOrange : kWhite, 0);
             box->SetText(fila.texto.c_str());
             box->SetPosition(CRectangle(panel.left + (fila.byHeader ? 8 : 28), top, panel.right - 24, top + fila.alto));
@@ -200,8 +201,8 @@ void CHelpWindowGui::ColocarFilasMovil()
         }
     }
     for (int i = used; i < kRows; ++i)
-        if (m_apFila[i])
-            m_apFila[i]->Show(false);
+        if (m_apRow[i])
+            m_apRow[i]->Show(false);
 }
 
 void CHelpWindowGui::OnPaintMovil()
@@ -234,32 +235,32 @@ void CHelpWindowGui::OnPaintMovil()
 
 void CHelpWindowGui::OnListaDown(const CKey& key)
 {
-    m_bListaPulsada = true;
-    m_bListaMovida = false;
-    m_nListaPulsoY = static_cast<int>(key.m_fY);
-    m_nListaPulsoScroll = m_nScroll;
+    m_bListPressed = true;
+    m_bListDragged = false;
+    m_nListPressY = static_cast<int>(key.m_fY);
+    m_nListPressScroll = m_nScroll;
 }
 
 void CHelpWindowGui::OnListaMove(int, int, int nY)
 {
-    if (!m_bListaPulsada)
+    if (!m_bListPressed)
         return;
-    if (!m_bListaMovida && std::abs(nY - m_nListaPulsoY) > chelpmovil_detail::kTapSlop)
-        m_bListaMovida = true;
-    if (!m_bListaMovida)
+    if (!m_bListDragged && std::abs(nY - m_nListPressY) > chelpmovil_detail::kTapSlop)
+        m_bListDragged = true;
+    if (!m_bListDragged)
         return;
-    m_nScroll = m_nListaPulsoScroll + m_nListaPulsoY - nY;
+    m_nScroll = m_nListPressScroll + m_nListPressY - nY;
     ClampScroll();
     ColocarFilasMovil();
 }
 
 void CHelpWindowGui::OnListaUp(const CKey&)
 {
-    const bool tap = m_bListaPulsada && !m_bListaMovida;
-    m_bListaPulsada = false;
+    const bool tap = m_bListPressed && !m_bListDragged;
+    m_bListPressed = false;
     if (!tap)
         return;
-    const int at = m_nListaPulsoY + m_nScroll;
+    const int at = m_nListPressY + m_nScroll;
     for (const SFilaAyuda& fila : m_vecFilas)
         if (!fila.byHeader && fila.top <= at && at < fila.top + fila.alto) {
             GoContent(fila.tblidx);
@@ -272,7 +273,7 @@ void CHelpWindowGui::OnHtmlDown(const CKey& key)
     gui::CScrollBar* bar = m_pHtml->GetScrollBar();
     m_bHtmlPulsado = true;
     m_nHtmlPulsoY = static_cast<int>(key.m_fY);
-    m_nHtmlPulsoValor = bar ? bar->GetValue() : 0;
+    m_nHtmlPressValue = bar ? bar->GetValue() : 0;
 }
 
 void CHelpWindowGui::OnHtmlMove(int, int, int nY)
@@ -280,7 +281,7 @@ void CHelpWindowGui::OnHtmlMove(int, int, int nY)
     gui::CScrollBar* bar = m_pHtml->GetScrollBar();
     if (!m_bHtmlPulsado || !bar)
         return;
-    bar->SetValue(std::clamp(m_nHtmlPulsoValor + m_nHtmlPulsoY - nY, 0, bar->GetMaxValue()), 1);
+    bar->SetValue(std::clamp(m_nHtmlPressValue + m_nHtmlPulsoY - nY, 0, bar->GetMaxValue()), 1);
 }
 
 void CHelpWindowGui::OnHtmlUp(const CKey&)

@@ -35,7 +35,7 @@ struct SEntrada {
     unsigned char r, g, b;
     Handler handler;
 };
-const SEntrada kEntradas[CESCMenuGui::kButtons] = {
+const SEntrada kEntries[CESCMenuGui::kButtons] = {
     {"btnHelp", "DST_MAINMENU_HELP", L"Ayuda", 200, 50, 56, 72, &CESCMenuGui::OnClickedHelp},
     {"btnSystem", "DST_MAINMENU_OPTION", L"Opciones", 200, 50, 56, 72, &CESCMenuGui::OnClickedOption},
     {"btnChannelChange", "DST_MAINMENU_CHANNEL_CHANGE", L"Cambiar de canal", 200, 50, 56, 72,
@@ -89,11 +89,11 @@ bool CESCMenuGui::Create()
         return false;
     m_pRoot->SetPriority(53000);
     for (int i = 0; i < kButtons; ++i) {
-        m_apLayout[i] = dynamic_cast<gui::CButton*>(GetComponent(kEntradas[i].layout));
+        m_apLayout[i] = dynamic_cast<gui::CButton*>(GetComponent(kEntries[i].layout));
         if (!m_apLayout[i])
             return false;
-        m_apLayout[i]->SetText(CDisplayStringManager::GetInstance()->GetString(kEntradas[i].caption));
-        m_aslotLayout[i] = m_apLayout[i]->SigClicked().Connect(this, kEntradas[i].handler);
+        m_apLayout[i]->SetText(CDisplayStringManager::GetInstance()->GetString(kEntries[i].caption));
+        m_aslotLayout[i] = m_apLayout[i]->SigClicked().Connect(this, kEntries[i].handler);
     }
     CrearMovil();
     Show(false);
@@ -110,9 +110,9 @@ void CESCMenuGui::Destroy()
     }
     for (gui::CSlot& slot : m_aslotLayout)
         slot = gui::CSlot();
-    for (gui::CSlot& slot : m_aslotMovil)
+    for (gui::CSlot& slot : m_aslotTouchButton)
         slot = gui::CSlot();
-    m_slotCerrar = gui::CSlot();
+    m_slotClose = gui::CSlot();
     m_slotPaint = gui::CSlot();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -127,18 +127,19 @@ void CESCMenuGui::CrearMovil()
     m_slotPaint = m_pRoot->SigPaint().Connect(this, &CESCMenuGui::OnPaintMovil);
     for (int i = 0; i < kButtons; ++i) {
         m_apLayout[i]->Show(false);
-        const SEntrada& e = kEntradas[i];
-        m_apMovil[i] = MovilW::NuevoBoton(m_pRoot, 416, 72, e.texto, e.tamano, "qirna_sel_boton2.png",
-                                          "qirna_sel_boton2_abajo.png", e.r, e.g, e.b);
-        m_aslotMovil[i] = m_apMovil[i]->SigClicked().Connect(this, e.handler);
+        const SEntrada& e = kEntries[i];
+        m_apTouchButton[i] = MovilW::NuevoBoton(m_pRoot, 416, 72, e.texto, e.tamano, "qirna_sel_boton2.png",
+                                                "qirna_sel_boton2_abajo.png", e.r, e.g, e.b);
+        m_aslotTouchButton[i] = m_apTouchButton[i]->SigClicked().Connect(this, e.handler);
     }
-    m_pTitulo = GuiTouchLabel(m_pRoot, 300, 48, 250, 0x04);
-    m_pTitulo->SetTextColor(0x32AAFF, 0); // RGB(255, 170, 50)
-    m_pTitulo->SetText(L"Men\u00FA");
-    m_pCerrar = MovilW::RoundCloseButton(m_pRoot);
-    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CESCMenuGui::OnClickedCerrarMovil);
-    m_surFondo.SetSurface(GuiTextura(nullptr, 18, 22, 34, 245, kWidth, kHeight));
-    m_surLinea.SetSurface(GuiTextura(nullptr, 255, 170, 50, 255, kWidth, 3));
+    m_pTitle = GuiTouchLabel(m_pRoot, 300, 48, 250, 0x04);
+    m_pTitle->SetTextColor(0x32AAFF, 0); // RGB(255, 170, 50)
+    m_pTitle->SetText(L"Men\u00FA");
+    m_pClose = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                  "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CESCMenuGui::OnClickedCerrarMovil);
+    m_surBackground.SetSurface(GuiTextura(nullptr, 18, 22, 34, 245, kWidth, kHeight));
+    m_surLine.SetSurface(GuiTextura(nullptr, 255, 170, 50, 255, kWidth, 3));
 }
 
 void CESCMenuGui::ColocarMovil()
@@ -146,21 +147,21 @@ void CESCMenuGui::ColocarMovil()
     const int w = Vyr_ClientWidth(), h = Vyr_ClientHeight();
     m_pRoot->SetPosition(
         CRectangle((w - kWidth) / 2, (h - kHeight) / 2, (w - kWidth) / 2 + kWidth, (h - kHeight) / 2 + kHeight));
-    m_pTitulo->SetPosition(28, 18);
-    m_pCerrar->SetPosition(396, 8);
+    m_pTitle->SetPosition(28, 18);
+    m_pClose->SetPosition(396, 8);
     for (int i = 0; i < kButtons; ++i)
-        m_apMovil[i]->SetPosition(32, 88 + 84 * i);
+        m_apTouchButton[i]->SetPosition(32, 88 + 84 * i);
 }
 
 void CESCMenuGui::OnPaintMovil()
 {
     const CRectangle screen = m_pRoot->GetScreenRect();
-    m_surFondo.SetPosition(screen.left, screen.top);
-    m_surFondo.SetSize(screen.GetWidth(), screen.GetHeight());
-    m_surFondo.Render();
-    m_surLinea.SetPosition(screen.left, screen.top);
-    m_surLinea.SetSize(screen.GetWidth(), 3);
-    m_surLinea.Render();
+    m_surBackground.SetPosition(screen.left, screen.top);
+    m_surBackground.SetSize(screen.GetWidth(), screen.GetHeight());
+    m_surBackground.Render();
+    m_surLine.SetPosition(screen.left, screen.top);
+    m_surLine.SetSize(screen.GetWidth(), 3);
+    m_surLine.Render();
 }
 
 int CESCMenuGui::SwitchDialog(bool bOpen)

@@ -41,18 +41,18 @@ public:
     void OnClickedLogOut(gui::CComponent* pComponent);
     void OnClickedGameExit(gui::CComponent* pComponent);
 
-    gui::CButton* GetMovilButton(int i) const { return m_apMovil[i]; }
+    gui::CButton* GetTouchButton(int i) const { return m_apTouchButton[i]; }
 
 private:
     gui::CButton* m_apLayout[kButtons] = {};
-    gui::CButton* m_apMovil[kButtons] = {};
-    gui::CStaticBox* m_pTitulo = nullptr;
-    gui::CButton* m_pCerrar = nullptr;
-    CSurfaceGui m_surFondo;
-    CSurfaceGui m_surLinea;
+    gui::CButton* m_apTouchButton[kButtons] = {};
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CButton* m_pClose = nullptr;
+    CSurfaceGui m_surBackground;
+    CSurfaceGui m_surLine;
     gui::CSlot m_aslotLayout[kButtons];
-    gui::CSlot m_aslotMovil[kButtons];
-    gui::CSlot m_slotCerrar;
+    gui::CSlot m_aslotTouchButton[kButtons];
+    gui::CSlot m_slotClose;
     gui::CSlot m_slotPaint;
     bool m_bLinked = false;
 };

@@ -260,9 +260,9 @@ TEST_F(ChatTest, EscapeIgnoresTheNextOpenRequest)
 {
     gui->OnESCKeyUp();
     CVyrEventGenerator::ChatGuiMode(1);
-    EXPECT_FALSE(gui->IsMovilExpanded());
+    EXPECT_FALSE(gui->IsTouchExpanded());
     CVyrEventGenerator::ChatGuiMode(1);
-    EXPECT_TRUE(gui->IsMovilExpanded());
+    EXPECT_TRUE(gui->IsTouchExpanded());
     EXPECT_EQ(CQelPLGuiManager::GetInstance()->GetGuiManager()->GetFocus(), gui->GetInput());
 }
 
@@ -280,10 +280,10 @@ TEST_F(ChatTest, TheTouchBarOpensAndFolds)
     const CRectangle out = display->GetRoot()->GetScreenRect();
     EXPECT_EQ(out.GetWidth(), 848) << "the output fills the panel but for the page buttons";
     EXPECT_EQ(out.top, 182 + 256);
-    EXPECT_EQ(gui->GetMovilStatus()->GetText(), std::wstring(L"Enviando a: General"));
+    EXPECT_EQ(gui->GetTouchStatus()->GetText(), std::wstring(L"Enviando a: General"));
 
     gui->OnClickMovilCerrar(nullptr);
-    EXPECT_FALSE(gui->IsMovilExpanded());
+    EXPECT_FALSE(gui->IsTouchExpanded());
     // Folded, the strip is back at the screen's foot, its last lines above it: not where the open
     // panel's top was, over the HP panel.
     const CRectangle strip = gui->GetRoot()->GetScreenRect();

@@ -78,13 +78,13 @@ protected:
         global->SetGamePacketGenerator(&game);
         global->SetChatPacketGenerator(&chat);
         MovilVentanas_EntrarMundo();
-        social = CMovilSocialGui::Existente();
+        social = CMovilSocialGui::Existing();
         ASSERT_NE(social, nullptr) << "made when the avatar enters the world";
     }
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilSocialGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilSocialGui::Existing(), nullptr);
         global->SetGamePacketGenerator(nullptr);
         global->SetChatPacketGenerator(nullptr);
         world.reset();
@@ -114,22 +114,22 @@ protected:
     std::vector<std::wstring> MapNames() const
     {
         std::vector<std::wstring> names;
-        for (const auto& f : social->GetFilas())
+        for (const auto& f : social->GetRows())
             names.push_back(f.wstrNombre);
         return names;
     }
     std::vector<int> Codigos() const
     {
         std::vector<int> codes;
-        for (const auto& a : social->GetAcciones())
+        for (const auto& a : social->GetActions())
             codes.push_back(a.iTipo);
         return codes;
     }
     static void Pulsar(gui::CButton* b) { b->SigClicked().Call(b); }
     void Escribir(const wchar_t* text)
     {
-        social->GetCampo()->SetText(text);
-        Pulsar(social->GetCampoA());
+        social->GetField()->SetText(text);
+        Pulsar(social->GetFieldA());
     }
 
     dlgtest::RecordingSender sender;
@@ -151,42 +151,42 @@ TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
     EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_AMIGOS);
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Bo", L"Dee", L"Eva", L"Ana", L"Cid"}))
         << "online first, each group in the list's order";
-    EXPECT_EQ(social->GetCuenta()->GetText(), L"3 en l\u00EDnea de 5");
-    EXPECT_EQ(social->GetFilasPorPagina(), 5) << "696 high on a 768 screen";
+    EXPECT_EQ(social->GetCount()->GetText(), L"3 en l\u00EDnea de 5");
+    EXPECT_EQ(social->GetRowsPerPage(), 5) << "696 high on a 768 screen";
     EXPECT_FALSE(social->GetPrev()->IsVisible()) << "five rows: one page";
-    EXPECT_EQ(social->GetLinea(0)->GetText(), L"Nv 12");
-    EXPECT_EQ(social->GetEstado(3)->GetText(), L"Desconectado");
-    EXPECT_EQ(social->GetEstado(3)->GetTextColor(), 0xBEB4B4u);
-    EXPECT_EQ(social->GetNombre(3)->GetTextColor(), 0xBEB4B4u) << "offline names in grey";
-    EXPECT_EQ(social->GetLinea(3)->GetText(), L"");
+    EXPECT_EQ(social->GetLine(0)->GetText(), L"Nv 12");
+    EXPECT_EQ(social->GetState(3)->GetText(), L"Desconectado");
+    EXPECT_EQ(social->GetState(3)->GetTextColor(), 0xBEB4B4u);
+    EXPECT_EQ(social->GetName(3)->GetTextColor(), 0xBEB4B4u) << "offline names in grey";
+    EXPECT_EQ(social->GetLine(3)->GetText(), L"");
     EXPECT_EQ(social->GetInfo(0)->GetText(), L"Toca a alguien para ver sus acciones.");
 
     Amigo(6, L"Fermin Alejandro Ruiz", true);
     CQelSLEventGenerator::FriendInfoNotify(0, 0);
-    ASSERT_EQ(social->GetFilas().size(), 6u) << "a shown window follows the list";
+    ASSERT_EQ(social->GetRows().size(), 6u) << "a shown window follows the list";
     EXPECT_TRUE(social->GetPrev()->IsVisible());
-    EXPECT_EQ(social->GetPaginaTexto()->GetText(), L"1 / 2");
+    EXPECT_EQ(social->GetPageText()->GetText(), L"1 / 2");
     Pulsar(social->GetSig());
-    EXPECT_EQ(social->GetPagina(), 1);
-    EXPECT_EQ(social->GetNombre(0)->GetText(), L"Cid");
+    EXPECT_EQ(social->GetPage(), 1);
+    EXPECT_EQ(social->GetName(0)->GetText(), L"Cid");
 
     global->m_iClientHeight = 600;
     SQelPLEventResize resize{1024, 600, 0};
     RWS::CMsg msg(g_EventResize, &resize);
     RWS::_SendMsg(msg);
-    EXPECT_EQ(social->GetFilasPorPagina(), 3) << "576 high";
-    EXPECT_EQ(social->GetPagina(), 1);
-    EXPECT_EQ(social->GetNombre(0)->GetText(), L"Fermin Alejandr...") << "18 at most";
-    EXPECT_EQ(social->GetNombre(2)->GetText(), L"Cid");
+    EXPECT_EQ(social->GetRowsPerPage(), 3) << "576 high";
+    EXPECT_EQ(social->GetPage(), 1);
+    EXPECT_EQ(social->GetName(0)->GetText(), L"Fermin Alejandr...") << "18 at most";
+    EXPECT_EQ(social->GetName(2)->GetText(), L"Cid");
     Pulsar(social->GetSig());
-    EXPECT_EQ(social->GetPagina(), 1) << "the last page";
+    EXPECT_EQ(social->GetPage(), 1) << "the last page";
     Pulsar(social->GetPrev());
-    EXPECT_EQ(social->GetNombre(0)->GetText(), L"Bo");
-    EXPECT_EQ(social->GetNombre(2)->GetText(), L"Eva");
+    EXPECT_EQ(social->GetName(0)->GetText(), L"Bo");
+    EXPECT_EQ(social->GetName(2)->GetText(), L"Eva");
     for (int i = 0; i < 3; ++i)
         Pulsar(social->GetPrev());
-    EXPECT_EQ(social->GetPagina(), 0);
-    EXPECT_FALSE(social->GetTarjeta(3)->IsVisible()) << "three rows to a page";
+    EXPECT_EQ(social->GetPage(), 0);
+    EXPECT_FALSE(social->GetCard(3)->IsVisible()) << "three rows to a page";
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     EXPECT_FALSE(social->EstaAbierta()) << "an open social window closes, whichever tab it shows";
@@ -198,33 +198,33 @@ TEST_F(SocialWindowTest, ASelectedFriendsActionsAndTheConfirmationThatDeletes)
     Amigo(3, L"Cid", false);
     MovilVentanas_Alternar(EGameTouchWindow::SocialFriends);
     EXPECT_TRUE(Codigos().empty());
-    Pulsar(social->GetAccion(0));
+    Pulsar(social->GetAction(0));
     EXPECT_TRUE(sender.packets.empty()) << "an empty slot does nothing";
 
-    Pulsar(social->GetTarjeta(1));
+    Pulsar(social->GetCard(1));
     EXPECT_EQ(Codigos(), (std::vector<int>{2, 4, 5})) << "offline: mail, block, delete";
-    EXPECT_TRUE(social->GetDetalleTitulo()->IsVisible());
-    EXPECT_EQ(social->GetDetalleA()->GetText(), L"Desconectado");
-    EXPECT_TRUE(social->GetMarcaFila()->IsVisible());
-    Pulsar(social->GetTarjeta(0));
+    EXPECT_TRUE(social->GetDetailTitle()->IsVisible());
+    EXPECT_EQ(social->GetDetailA()->GetText(), L"Desconectado");
+    EXPECT_TRUE(social->GetRowMark()->IsVisible());
+    Pulsar(social->GetCard(0));
     EXPECT_EQ(Codigos(), (std::vector<int>{1, 3, 2, 4, 5}));
-    EXPECT_EQ(social->GetDetalleB()->GetText(), L"Canal 2");
-    EXPECT_EQ(social->GetAcciones()[0].wstrTexto, L"Susurrar");
-    Pulsar(social->GetAccion(1));
+    EXPECT_EQ(social->GetDetailB()->GetText(), L"Canal 2");
+    EXPECT_EQ(social->GetActions()[0].wstrTexto, L"Susurrar");
+    Pulsar(social->GetAction(1));
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 4071) << "the party invitation by character id";
     EXPECT_EQ(sender.packets[0].size(), 24u);
     EXPECT_EQ(sender.packets[0][2], 2);
-    EXPECT_EQ(social->GetMensaje()->GetText(), L"Invitaci\u00F3n enviada.");
-    EXPECT_TRUE(social->GetMensaje()->IsVisible());
+    EXPECT_EQ(social->GetMessageText()->GetText(), L"Invitaci\u00F3n enviada.");
+    EXPECT_TRUE(social->GetMessageText()->IsVisible());
     EXPECT_FALSE(social->GetInfo(0)->IsVisible());
 
-    Pulsar(social->GetAccion(4)); // Borrar asks first
+    Pulsar(social->GetAction(4)); // Borrar asks first
     EXPECT_EQ(sender.packets.size(), 1u);
     CVyrEventGenerator::MsgBoxResult(0, "MOVIL_SOCIAL_CONFIRMA", nullptr);
     CVyrEventGenerator::MsgBoxResult(1, "MOVIL_SOCIAL_CONFIRMA", nullptr);
     EXPECT_EQ(sender.packets.size(), 1u) << "cancelled: a later OK runs nothing";
-    Pulsar(social->GetAccion(4));
+    Pulsar(social->GetAction(4));
     CVyrEventGenerator::MsgBoxResult(1, "OTRA_CAJA", nullptr);
     EXPECT_EQ(sender.packets.size(), 1u) << "another box's answer";
     CVyrEventGenerator::MsgBoxResult(1, "MOVIL_SOCIAL_CONFIRMA", nullptr);
@@ -233,10 +233,10 @@ TEST_F(SocialWindowTest, ASelectedFriendsActionsAndTheConfirmationThatDeletes)
 
     world->avatar->GetFriendList()->DelMember(2);
     CQelSLEventGenerator::FriendInfoNotify(0, 0);
-    EXPECT_FALSE(social->HaySeleccion()) << "the selected row left the list";
-    Pulsar(social->GetTarjeta(0));
-    Pulsar(social->GetTarjeta(0));
-    EXPECT_FALSE(social->HaySeleccion()) << "a second tap deselects";
+    EXPECT_FALSE(social->HasSelection()) << "the selected row left the list";
+    Pulsar(social->GetCard(0));
+    Pulsar(social->GetCard(0));
+    EXPECT_FALSE(social->HasSelection()) << "a second tap deselects";
 }
 
 TEST_F(SocialWindowTest, TheLeadersPartyRowsAndTheLootSchemes)
@@ -248,28 +248,28 @@ TEST_F(SocialWindowTest, TheLeadersPartyRowsAndTheLootSchemes)
     Miembro(70, L"Kael", 1000, 1000);
     Miembro(82, L"Cid", 10, 0);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
-    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_GRUPO);
+    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_PARTY);
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Kael", L"Bo", L"Cid"})) << "the leader first";
-    EXPECT_EQ(social->GetEstado(0)->GetText(), L"L\u00EDder");
-    EXPECT_EQ(social->GetEstado(0)->GetTextColor(), 0x32AAFFu);
-    EXPECT_EQ(social->GetLinea(1)->GetText(), L"Nv 12   LP 25%");
-    EXPECT_EQ(social->GetLinea(2)->GetText(), L"Nv 12   LP 0%") << "no maximum: 0 %";
-    EXPECT_EQ(social->GetCuenta()->GetText(), L"Campo  (3)");
-    EXPECT_FALSE(social->GetCampoB()->IsVisible()) << "no party to create while in one";
+    EXPECT_EQ(social->GetState(0)->GetText(), L"L\u00EDder");
+    EXPECT_EQ(social->GetState(0)->GetTextColor(), 0x32AAFFu);
+    EXPECT_EQ(social->GetLine(1)->GetText(), L"Nv 12   LP 25%");
+    EXPECT_EQ(social->GetLine(2)->GetText(), L"Nv 12   LP 0%") << "no maximum: 0 %";
+    EXPECT_EQ(social->GetCount()->GetText(), L"Campo  (3)");
+    EXPECT_FALSE(social->GetFieldB()->IsVisible()) << "no party to create while in one";
     EXPECT_EQ(Codigos(), (std::vector<int>{10, 11, 9}));
-    EXPECT_EQ(social->GetAcciones()[0].wstrTexto, L"Kold: ?") << "no scheme from the server yet";
-    EXPECT_EQ(social->GetAcciones()[1].wstrTexto, L"Botin: Otro");
+    EXPECT_EQ(social->GetActions()[0].wstrTexto, L"Kold: ?") << "no scheme from the server yet";
+    EXPECT_EQ(social->GetActions()[1].wstrTexto, L"Botin: Otro");
 
-    Pulsar(social->GetTarjeta(1));
+    Pulsar(social->GetCard(1));
     EXPECT_EQ(Codigos(), (std::vector<int>{1, 7, 8, 10, 11, 9}));
-    Pulsar(social->GetAccion(3));
-    Pulsar(social->GetAccion(4));
+    Pulsar(social->GetAction(3));
+    Pulsar(social->GetAction(4));
     ASSERT_EQ(sender.packets.size(), 2u);
     EXPECT_EQ(sender.Opcode(0), 4077);
     EXPECT_EQ(sender.packets[0][2], 0) << "an odd money scheme becomes 0";
     EXPECT_EQ(sender.Opcode(1), 4078);
     EXPECT_EQ(sender.packets[1][2], 0) << "an unknown item scheme starts again at 0";
-    Pulsar(social->GetAccion(2)); // Expulsar asks first
+    Pulsar(social->GetAction(2)); // Expulsar asks first
     CVyrEventGenerator::MsgBoxResult(1, "MOVIL_SOCIAL_CONFIRMA", nullptr);
     ASSERT_EQ(sender.packets.size(), 3u);
     EXPECT_EQ(sender.Opcode(2), 4075);
@@ -293,13 +293,13 @@ TEST_F(SocialWindowTest, TheAvatarsPartyRowShowsTheAvatarsOwnLevelAndLife)
     Logic_SetEp(world->avatar, 20, 80);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     ASSERT_EQ(MapNames(), (std::vector<std::wstring>{L"Bo", L"Kael"}));
-    EXPECT_EQ(social->GetLinea(1)->GetText(), L"Nv 12   LP 75%");
-    EXPECT_EQ(social->GetLinea(0)->GetText(), L"Nv 12   LP 25%") << "another member keeps its record";
+    EXPECT_EQ(social->GetLine(1)->GetText(), L"Nv 12   LP 75%");
+    EXPECT_EQ(social->GetLine(0)->GetText(), L"Nv 12   LP 25%") << "another member keeps its record";
 
     Logic_SetLevel(world->avatar, 13);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
-    EXPECT_EQ(social->GetLinea(1)->GetText(), L"Nv 13   LP 75%");
+    EXPECT_EQ(social->GetLine(1)->GetText(), L"Nv 13   LP 75%");
 }
 
 TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
@@ -312,8 +312,8 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
     MovilVentanas_Alternar(EGameTouchWindow::SocialFriends);
 
     Escribir(L"");
-    EXPECT_EQ(social->GetMensaje()->GetText(), L"Escribe un nombre primero.");
-    EXPECT_EQ(social->GetMensaje()->GetTextColor(), 0x6478FFu) << "in red";
+    EXPECT_EQ(social->GetMessageText()->GetText(), L"Escribe un nombre primero.");
+    EXPECT_EQ(social->GetMessageText()->GetTextColor(), 0x6478FFu) << "in red";
     Escribir(L"A");
     Escribir(L"Zed");
     EXPECT_TRUE(sender.packets.empty()) << "too short, and on the black list";
@@ -323,27 +323,27 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
     EXPECT_EQ(sender.packets[0][2], 'A');
     EXPECT_EQ(sender.packets[0][4], 'l');
     EXPECT_EQ(sender.packets[0][6], 0) << "the name without its spaces";
-    EXPECT_EQ(social->GetCampo()->GetText(), std::wstring()) << "cleared after the request";
-    EXPECT_EQ(social->GetMensaje()->GetText(), L"Solicitud enviada.");
+    EXPECT_EQ(social->GetField()->GetText(), std::wstring()) << "cleared after the request";
+    EXPECT_EQ(social->GetMessageText()->GetText(), L"Solicitud enviada.");
 
-    Pulsar(social->GetTabBoton(CMovilSocialGui::TAB_BLOQUEADOS));
+    Pulsar(social->GetTabButton(CMovilSocialGui::TAB_BLOQUEADOS));
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Zed"}));
-    EXPECT_EQ(social->GetCuenta()->GetText(), L"1 bloqueados");
-    EXPECT_EQ(social->GetNombre(0)->GetTextColor(), 0xFFFFFFu);
+    EXPECT_EQ(social->GetCount()->GetText(), L"1 bloqueados");
+    EXPECT_EQ(social->GetName(0)->GetTextColor(), 0xFFFFFFu);
     Escribir(L"Bo");
     EXPECT_EQ(sender.packets.size(), 1u) << "a friend is blocked from the friends tab";
 
-    Pulsar(social->GetTabBoton(CMovilSocialGui::TAB_GRUPO));
-    EXPECT_TRUE(social->GetVacia()->IsVisible());
-    EXPECT_EQ(social->GetVacia()->GetText(), L"No est\u00E1s en un grupo.");
-    ASSERT_TRUE(social->GetCampoB()->IsVisible());
+    Pulsar(social->GetTabButton(CMovilSocialGui::TAB_PARTY));
+    EXPECT_TRUE(social->GetEmptyText()->IsVisible());
+    EXPECT_EQ(social->GetEmptyText()->GetText(), L"No est\u00E1s en un grupo.");
+    ASSERT_TRUE(social->GetFieldB()->IsVisible());
     for (const wchar_t* name : {L"X", L"Demasiados"}) {
-        social->GetCampo()->SetText(name);
-        Pulsar(social->GetCampoB());
+        social->GetField()->SetText(name);
+        Pulsar(social->GetFieldB());
     }
     EXPECT_EQ(sender.packets.size(), 1u) << "one and ten characters break the party-name rule";
-    social->GetCampo()->SetText(L"Lobos");
-    Pulsar(social->GetCampoB());
+    social->GetField()->SetText(L"Lobos");
+    Pulsar(social->GetFieldB());
     ASSERT_EQ(sender.packets.size(), 2u);
     EXPECT_EQ(sender.Opcode(1), 4068) << "the party created";
 }
@@ -371,31 +371,31 @@ TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
     EXPECT_STREQ(guild->GetNotice()->awchNotice, L"Cazamos al alba.");
 
     MovilVentanas_Alternar(EGameTouchWindow::SocialParty);
-    Pulsar(social->GetTabBoton(CMovilSocialGui::TAB_GREMIO));
+    Pulsar(social->GetTabButton(CMovilSocialGui::TAB_GUILD));
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Kael", L"Orin", L"Bea", L"Ulla"}))
         << "master, second master, online, offline";
-    EXPECT_EQ(social->GetCuenta()->GetText(), L"Lobos  (4)");
-    EXPECT_EQ(social->GetLinea(0)->GetText(), L"Maestro  Nv 12");
-    EXPECT_EQ(social->GetEstado(3)->GetText(), L"Desconectado");
+    EXPECT_EQ(social->GetCount()->GetText(), L"Lobos  (4)");
+    EXPECT_EQ(social->GetLine(0)->GetText(), L"Maestro  Nv 12");
+    EXPECT_EQ(social->GetState(3)->GetText(), L"Desconectado");
     EXPECT_EQ(social->GetInfo(0)->GetText(), L"Aviso: Cazamos al alba.") << "the notice, not the hint";
     EXPECT_EQ(Codigos(), (std::vector<int>{16})) << "nothing selected: leave";
-    Pulsar(social->GetTarjeta(1));
+    Pulsar(social->GetCard(1));
     EXPECT_EQ(Codigos(), (std::vector<int>{2, 12, 14, 15, 16})) << "the master on a second master";
 
     auto offline = Paquete(7042, 6);
     U32(offline, 2, 201);
     PacketHandler_TUGuild_MemberOfflineNfy(offline.data(), 6);
     EXPECT_EQ(guild->GetOnlineMemberCount(), 1u);
-    EXPECT_EQ(social->GetEstado(3)->GetText(), L"Desconectado") << "the shown window follows the guild";
+    EXPECT_EQ(social->GetState(3)->GetText(), L"Desconectado") << "the shown window follows the guild";
     auto left = Paquete(7028, 6);
     U32(left, 2, 203);
     PacketHandler_TUGuild_Member_Left_Nfy(left.data(), 6);
-    EXPECT_EQ(social->GetFilas().size(), 3u);
+    EXPECT_EQ(social->GetRows().size(), 3u);
     auto gone = Paquete(7021, 2);
     PacketHandler_TUGuild_Disband_Nfy(gone.data(), 2);
     EXPECT_FALSE(guild->IsHaveGroup());
     EXPECT_EQ(guild->GetMemberCount(), 0u);
-    EXPECT_EQ(social->GetVacia()->GetText(), L"No tienes gremio.");
+    EXPECT_EQ(social->GetEmptyText()->GetText(), L"No tienes gremio.");
 }
 
 } // namespace

@@ -54,7 +54,7 @@ protected:
     void TearDown() override
     {
         CMovilSelectorItems::Destruir();
-        EXPECT_EQ(CMovilSelectorItems::Existente(), nullptr);
+        EXPECT_EQ(CMovilSelectorItems::Existing(), nullptr);
         world.reset();
         g_pTableContainer = nullptr;
         dlgtest::GuiFixture::TearDown();
@@ -76,8 +76,8 @@ protected:
     int ShownCells() const
     {
         int shown = 0;
-        for (int i = 0; i < CMovilSelectorItems::kCeldas; ++i)
-            shown += selector->GetCelda(i)->IsVisible() ? 1 : 0;
+        for (int i = 0; i < CMovilSelectorItems::kCells; ++i)
+            shown += selector->GetCell(i)->IsVisible() ? 1 : 0;
         return shown;
     }
     void Open(int use, std::vector<std::uint32_t> excluded = {})
@@ -94,13 +94,13 @@ protected:
 TEST_F(MobileItemSelectorTest, OneSelectorServesEveryOpenerAndStartsHidden)
 {
     EXPECT_EQ(CMovilSelectorItems::Instancia(), selector);
-    EXPECT_EQ(CMovilSelectorItems::Existente(), selector);
+    EXPECT_EQ(CMovilSelectorItems::Existing(), selector);
     EXPECT_FALSE(selector->IsShow());
     EXPECT_FALSE(selector->m_bActivo);
     EXPECT_EQ(selector->m_pElegidor, nullptr);
     EXPECT_EQ(selector->m_iPaginas, 1);
     for (std::uint32_t cell : selector->m_auiCelda)
-        EXPECT_EQ(cell, CMovilSelectorItems::kVacia);
+        EXPECT_EQ(cell, CMovilSelectorItems::kEmpty);
     EXPECT_EQ(selector->GetRoot()->GetPriority(), 33067);
 }
 
@@ -133,18 +133,18 @@ TEST_F(MobileItemSelectorTest, ItemsFillPagesOfTwentyFourAndThePageControlsShowO
         const std::string what = std::to_string(row.items) + " items, page " + std::to_string(row.page);
         EXPECT_EQ(selector->m_iPaginas, row.pages) << what;
         EXPECT_EQ(ShownCells(), row.shown) << what;
-        EXPECT_EQ(selector->GetPaginaTexto()->GetText(), row.label) << what;
-        EXPECT_EQ(selector->GetPaginaTexto()->IsVisible(), row.controls) << what;
+        EXPECT_EQ(selector->GetPageText()->GetText(), row.label) << what;
+        EXPECT_EQ(selector->GetPageText()->IsVisible(), row.controls) << what;
         EXPECT_EQ(selector->GetPrev()->IsVisible(), row.controls) << what;
         EXPECT_EQ(selector->GetNext()->IsVisible(), row.controls) << what;
-        EXPECT_EQ(selector->GetVacio()->IsVisible(), row.items == 0) << what;
+        EXPECT_EQ(selector->GetEmpty()->IsVisible(), row.items == 0) << what;
         if (row.items == 25 && row.page > 0) {
             EXPECT_EQ(selector->m_auiCelda[0], 624u) << "the 25th item in the top-left cell";
             EXPECT_TRUE(selector->GetPrev()->IsEnabled());
             EXPECT_FALSE(selector->GetNext()->IsEnabled());
         }
     }
-    EXPECT_EQ(selector->GetVacio()->GetText(), L"No tienes objetos que se puedan usar aquí");
+    EXPECT_EQ(selector->GetEmpty()->GetText(), L"No tienes objetos que se puedan usar aquí");
 }
 
 TEST_F(MobileItemSelectorTest, EachUseOffersOnlyTheItemsItsRulesAccept)
@@ -152,13 +152,13 @@ TEST_F(MobileItemSelectorTest, EachUseOffersOnlyTheItemsItsRulesAccept)
     Add(700, kSelectorPotion, CONTAINER_TYPE_BAG1, 0);
     Add(701, kSelectorNoSell, CONTAINER_TYPE_BAG1, 1);
     Add(702, kSelectorNoTrade, CONTAINER_TYPE_BAG1, 2);
-    Open(CMovilSelectorItems::USO_CORREO_O_VENTA);
+    Open(CMovilSelectorItems::USE_MAIL_OR_SALE);
     EXPECT_EQ(selector->m_vecItems, (std::vector<std::uint32_t>{700})) << "a mail takes neither unsold nor untraded";
     Open(0);
     EXPECT_EQ(selector->m_vecItems, (std::vector<std::uint32_t>{700, 701})) << "a trade takes the unsold one";
-    Open(CMovilSelectorItems::USO_CORREO_O_VENTA, {700});
+    Open(CMovilSelectorItems::USE_MAIL_OR_SALE, {700});
     EXPECT_TRUE(selector->m_vecItems.empty()) << "the attached item is not offered again";
-    EXPECT_TRUE(selector->GetVacio()->IsVisible());
+    EXPECT_TRUE(selector->GetEmpty()->IsVisible());
 }
 
 TEST_F(MobileItemSelectorTest, StacksAboveOneShowTheirCount)
@@ -167,9 +167,9 @@ TEST_F(MobileItemSelectorTest, StacksAboveOneShowTheirCount)
     Add(701, kSelectorPotion, CONTAINER_TYPE_BAG1, 1, 7);
     Open(0);
     ASSERT_EQ(selector->m_vecItems.size(), 2u);
-    EXPECT_FALSE(selector->GetCuenta(0)->IsVisible()) << "a stack of 1";
-    EXPECT_TRUE(selector->GetCuenta(1)->IsVisible());
-    EXPECT_EQ(selector->GetCuenta(1)->GetText(), L"7");
+    EXPECT_FALSE(selector->GetCount(0)->IsVisible()) << "a stack of 1";
+    EXPECT_TRUE(selector->GetCount(1)->IsVisible());
+    EXPECT_EQ(selector->GetCount(1)->GetText(), L"7");
 }
 
 TEST_F(MobileItemSelectorTest, ATapHandsTheItemBackOnceAndCancelOrAnEmptyCellHandsNothing)
@@ -180,21 +180,21 @@ TEST_F(MobileItemSelectorTest, ATapHandsTheItemBackOnceAndCancelOrAnEmptyCellHan
     ASSERT_TRUE(selector->IsShow());
     EXPECT_TRUE(selector->m_bActivo);
     EXPECT_EQ(selector->m_pElegidor, &chooser);
-    selector->OnCelda(selector->GetCelda(5));
+    selector->OnCelda(selector->GetCell(5));
     EXPECT_TRUE(chooser.chosen.empty()) << "an empty cell";
     EXPECT_TRUE(selector->IsShow());
 
-    selector->OnCelda(selector->GetCelda(1));
+    selector->OnCelda(selector->GetCell(1));
     EXPECT_EQ(chooser.chosen, (std::vector<std::uint32_t>{701}));
     EXPECT_FALSE(selector->IsShow());
     EXPECT_FALSE(selector->m_bActivo);
     EXPECT_EQ(selector->m_pElegidor, nullptr);
 
     Open(0);
-    selector->OnCerrar(selector->GetCancelar());
+    selector->OnCerrar(selector->GetCancel());
     EXPECT_FALSE(selector->IsShow());
     EXPECT_EQ(chooser.chosen.size(), 1u) << "cancel calls nothing";
-    EXPECT_EQ(selector->GetCancelar()->GetPosition().left, 412);
+    EXPECT_EQ(selector->GetCancel()->GetPosition().left, 412);
 }
 
 TEST_F(MobileItemSelectorTest, WhileOpenItRefreshesAfterFourTenthsOfASecondAndKeepsItsPage)
@@ -237,8 +237,8 @@ TEST_F(MobileItemSelectorTest, ItStandsCentredAndAtTheEdgeOfAScreenTooSmall)
     r = selector->GetRoot()->GetScreenRect();
     EXPECT_EQ(r.left, 180);
     EXPECT_EQ(r.top, 0);
-    EXPECT_EQ(selector->GetCelda(7)->GetPosition().left, 36 + 96);
-    EXPECT_EQ(selector->GetCelda(7)->GetPosition().top, 96 + 96);
+    EXPECT_EQ(selector->GetCell(7)->GetPosition().left, 36 + 96);
+    EXPECT_EQ(selector->GetCell(7)->GetPosition().top, 96 + 96);
 }
 
 TEST_F(MobileItemSelectorTest, WithoutTheAvatarTheListIsEmpty)
@@ -247,7 +247,7 @@ TEST_F(MobileItemSelectorTest, WithoutTheAvatarTheListIsEmpty)
     world.reset();
     Open(0);
     EXPECT_TRUE(selector->m_vecItems.empty());
-    EXPECT_TRUE(selector->GetVacio()->IsVisible());
+    EXPECT_TRUE(selector->GetEmpty()->IsVisible());
     EXPECT_EQ(ShownCells(), 0);
 }
 

@@ -51,7 +51,7 @@ protected:
     // As the game set does: the touch layer under the ids its windows stand for.
     static void LinkTouch(bool link)
     {
-        IVyrTouchTaker* touch = link ? &MovilVentanas_Taker() : nullptr;
+        IVyrTouchTaker* touch = link ? &TouchWindows_Taker() : nullptr;
         Manager()->RegistTouchLayer(touch);
         GameGuiRegistTouch(*Manager(), touch);
     }
@@ -101,7 +101,7 @@ void SendDialogMove(std::int32_t type)
 TEST(MovilVentanasTest, TheSwitcherTakesItsDialogsAndLeavesTheRestToTheManager)
 {
     // The switcher told what each dialog stands for, as the game group tells it from the window list.
-    IVyrTouchTaker& taker = MovilVentanas_Taker();
+    IVyrTouchTaker& taker = TouchWindows_Taker();
     for (const SGameGuiRow& row : GameGuiRows())
         if (row.eTouch != EGameTouchWindow::None && row.iId >= 0)
             taker.StandFor(row.iId, row.eTouch);
@@ -116,9 +116,9 @@ TEST(MovilVentanasTest, TheSwitcherTakesItsDialogsAndLeavesTheRestToTheManager)
                     Row{58, true}, Row{59, true}, Row{68, true}, Row{73, true}, Row{74, true}, Row{75, true},
                     Row{103, true}, Row{52, false}, Row{60, false}, Row{100, false}})
         EXPECT_EQ(taker.TakeDialog(row.dialog), row.taken) << row.dialog;
-    EXPECT_TRUE(MovilVentanas_Creadas());
+    EXPECT_TRUE(TouchWindows_Created());
     MovilVentanas_Destruir();
-    EXPECT_FALSE(MovilVentanas_Creadas());
+    EXPECT_FALSE(TouchWindows_Created());
 }
 
 TEST_F(DialogManagerTest, TheMobileWindowsTakeTheirRequestsBeforeTheManager)

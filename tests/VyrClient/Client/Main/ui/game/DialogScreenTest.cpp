@@ -291,13 +291,13 @@ TEST_F(DialogScreenTest, EscapeClosesTheTouchWindowsFrontFirstThenOpensTheMenu)
         CESCMenuGui menu{"ESCMenu"};
         ASSERT_TRUE(menu.Create());
         dialogs->RegistDialog(52, &menu, &CESCMenuGui::SwitchDialog);
-        dialogs->RegistTouchLayer(&MovilVentanas_Taker());
-        GameGuiRegistTouch(*dialogs, &MovilVentanas_Taker());
+        dialogs->RegistTouchLayer(&TouchWindows_Taker());
+        GameGuiRegistTouch(*dialogs, &TouchWindows_Taker());
 
         for (const int first : {68, 59}) {
             ASSERT_EQ(dialogs->OpenDialog(first), 1);
-            CQelPLGui* under = first == 68 ? static_cast<CQelPLGui*>(CMovilInventarioGui::Existente())
-                                           : static_cast<CQelPLGui*>(CMovilOpcionesGui::Existente());
+            CQelPLGui* under = first == 68 ? static_cast<CQelPLGui*>(CMovilInventarioGui::Existing())
+                                           : static_cast<CQelPLGui*>(CMovilOpcionesGui::Existing());
             ASSERT_NE(under, nullptr);
             ASSERT_TRUE(under->IsShow());
             CMovilMisionesGui* quests = CMovilMisionesGui::Instancia();

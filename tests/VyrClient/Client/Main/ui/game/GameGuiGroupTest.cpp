@@ -456,23 +456,23 @@ TEST_F(GameGuiGroupTest, TheTouchWindowsTakeTheRequestsTheirDialogsWouldHaveTake
     ASSERT_NE(Dialogs()->GetDialog(51), nullptr);
     EXPECT_EQ(Dialogs()->OpenDialog(51), 1);
     EXPECT_FALSE(Dialogs()->IsOpenDialog(51));
-    ASSERT_NE(CMovilMenuGui::Existente(), nullptr);
-    EXPECT_TRUE(CMovilMenuGui::Existente()->EstaAbierta());
+    ASSERT_NE(CMovilMenuGui::Existing(), nullptr);
+    EXPECT_TRUE(CMovilMenuGui::Existing()->EstaAbierta());
     // The community opens the social window on its party tab; the friend list
     // closes it whichever tab it shows.
     EXPECT_EQ(Dialogs()->OpenDialog(56), 1);
-    CMovilSocialGui* social = CMovilSocialGui::Existente();
+    CMovilSocialGui* social = CMovilSocialGui::Existing();
     ASSERT_NE(social, nullptr);
     EXPECT_TRUE(social->EstaAbierta());
-    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_GRUPO);
-    EXPECT_FALSE(CMovilMenuGui::Existente()->EstaAbierta()) << "one touch window at a time";
+    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_PARTY);
+    EXPECT_FALSE(CMovilMenuGui::Existing()->EstaAbierta()) << "one touch window at a time";
     EXPECT_EQ(Dialogs()->OpenDialog(57), 1);
     EXPECT_FALSE(social->EstaAbierta());
-    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_GRUPO);
+    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_PARTY);
     // The bag switch is the touch inventory's.
     Dialogs()->SwitchBag(1);
-    ASSERT_NE(CMovilInventarioGui::Existente(), nullptr);
-    EXPECT_TRUE(CMovilInventarioGui::Existente()->EstaAbierta());
+    ASSERT_NE(CMovilInventarioGui::Existing(), nullptr);
+    EXPECT_TRUE(CMovilInventarioGui::Existing()->EstaAbierta());
     EXPECT_EQ(Dialogs()->IsBagOpen(), 0);
     // An id no touch window stands for reaches the manager's own steps.
     EXPECT_EQ(Dialogs()->OpenDialog(52), 1);

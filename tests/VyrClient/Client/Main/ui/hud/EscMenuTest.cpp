@@ -50,9 +50,9 @@ TEST_F(EscMenuTest, ThePanelIsCentredWithItsButtonsInAColumn)
     EXPECT_FALSE(menu.IsShow());
     ASSERT_EQ(Manager()->OpenDialog(52), 1);
     EXPECT_EQ(menu.GetPosition(), CRectangle(400, 94, 880, 626));
-    EXPECT_EQ(menu.GetMovilButton(4)->GetPosition().left, 32);
-    EXPECT_EQ(menu.GetMovilButton(4)->GetPosition().top, 424);
-    EXPECT_EQ(menu.GetMovilButton(0)->GetPosition().top, 88);
+    EXPECT_EQ(menu.GetTouchButton(4)->GetPosition().left, 32);
+    EXPECT_EQ(menu.GetTouchButton(4)->GetPosition().top, 424);
+    EXPECT_EQ(menu.GetTouchButton(0)->GetPosition().top, 88);
     EXPECT_FALSE(menu.GetComponent("btnHelp")->IsVisible()) << "the layout's buttons stay hidden";
     global->m_iClientWidth = 1024;
     global->m_iClientHeight = 768;

@@ -96,7 +96,7 @@ protected:
     std::vector<std::uint32_t> RowTopics() const
     {
         std::vector<std::uint32_t> ids;
-        for (const auto& row : window.GetFilas())
+        for (const auto& row : window.GetHelpRows())
             ids.push_back(row.byHeader ? 0 : row.tblidx);
         return ids;
     }
@@ -116,22 +116,22 @@ TEST_F(HelpWindowTest, OpensOnTheListWithTheTopicsGroupedByCategoryAndOnlyWholeR
     EXPECT_EQ(window.GetPage(), CHelpWindowGui::HELPWINDOW_LIST);
     EXPECT_EQ(window.GetPosition(), CRectangle(24, 24, 1000, 744)) << "full screen, not in the regular row";
     EXPECT_EQ(Subtitle(), L"Toca un tema para leerlo");
-    EXPECT_TRUE(window.GetPanelMovil()->IsVisible());
-    EXPECT_FALSE(window.GetVerTodos()->IsVisible());
+    EXPECT_TRUE(window.GetTouchPanel()->IsVisible());
+    EXPECT_FALSE(window.GetShowAll()->IsVisible());
     // 9000 belongs to the first category although it comes last in the table.
     EXPECT_EQ(RowTopics(), (std::vector<std::uint32_t>{0, 1001, 1002, 1003, 1004, 1005, 9000, 0, 1500, 2001, 2002, 2003,
                                                        2004, 0, 6002, 6003}));
-    EXPECT_EQ(window.GetFilas()[1].top, 60);
-    EXPECT_EQ(window.GetFilas()[7].top, 492);
+    EXPECT_EQ(window.GetHelpRows()[1].top, 60);
+    EXPECT_EQ(window.GetHelpRows()[7].top, 492);
     EXPECT_EQ(window.GetListHeight(), 3 * 60 + 13 * 72);
     // Rows wholly inside the 596-pixel panel: the first eight.
-    EXPECT_EQ(window.GetFilaBox(0)->GetText(), L"Primeros pasos");
-    EXPECT_EQ(window.GetFilaBox(1)->GetText(), L"Tema 1001");
-    EXPECT_EQ(window.GetFilaBox(1)->GetPosition(), CRectangle(52, 164, 928, 228));
-    EXPECT_EQ(window.GetFilaBox(7)->GetText(), L"Combate");
-    EXPECT_EQ(window.GetFilaBox(7)->GetPosition().left, 32);
-    EXPECT_TRUE(window.GetFilaBox(7)->IsVisible());
-    EXPECT_FALSE(window.GetFilaBox(8)->IsVisible());
+    EXPECT_EQ(window.GetRowBox(0)->GetText(), L"Primeros pasos");
+    EXPECT_EQ(window.GetRowBox(1)->GetText(), L"Tema 1001");
+    EXPECT_EQ(window.GetRowBox(1)->GetPosition(), CRectangle(52, 164, 928, 228));
+    EXPECT_EQ(window.GetRowBox(7)->GetText(), L"Combate");
+    EXPECT_EQ(window.GetRowBox(7)->GetPosition().left, 32);
+    EXPECT_TRUE(window.GetRowBox(7)->IsVisible());
+    EXPECT_FALSE(window.GetRowBox(8)->IsVisible());
 
     // The tree holds the categories in the order of their first topic.
     std::vector<int> categories;
@@ -151,9 +151,9 @@ TEST_F(HelpWindowTest, ATapOpensTheTopicUnderItAndADragScrollsWithinTheList)
     EXPECT_EQ(window.GetPage(), CHelpWindowGui::HELPWINDOW_CONTENT);
     EXPECT_EQ(window.GetTopic(), 1002u);
     EXPECT_EQ(Subtitle(), L"Primeros pasos  \u00B7  Tema 1002");
-    EXPECT_FALSE(window.GetPanelMovil()->IsVisible());
-    EXPECT_TRUE(window.GetVerTodos()->IsVisible());
-    EXPECT_FALSE(window.GetFilaBox(0)->IsVisible());
+    EXPECT_FALSE(window.GetTouchPanel()->IsVisible());
+    EXPECT_TRUE(window.GetShowAll()->IsVisible());
+    EXPECT_FALSE(window.GetRowBox(0)->IsVisible());
 
     // "Ver todos los temas" at (612, 16) of the window, 260 x 64.
     Click(24 + 612 + 130, 24 + 16 + 32);

@@ -194,20 +194,20 @@ TEST_F(InfoWindowTest, TheManagerRoutesItemStatesAndKeepsADialogsOwnWindow)
 {
     // An item nobody asked for goes to the touch window; the desktop window stays hidden.
     manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 10, 10, owned.get(), 255);
-    ASSERT_NE(CMovilInfoItemGui::Existente(), nullptr);
-    EXPECT_TRUE(CMovilInfoItemGui::Existente()->EstaAbierta());
-    EXPECT_EQ(CMovilInfoItemGui::Existente()->GetMode(), 1);
+    ASSERT_NE(CMovilInfoItemGui::Existing(), nullptr);
+    EXPECT_TRUE(CMovilInfoItemGui::Existing()->EstaAbierta());
+    EXPECT_EQ(CMovilInfoItemGui::Existing()->GetMode(), 1);
     EXPECT_FALSE(window->IsShow());
     manager->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
-    EXPECT_FALSE(CMovilInfoItemGui::Existente()->EstaAbierta()) << "a hide closes it";
+    EXPECT_FALSE(CMovilInfoItemGui::Existing()->EstaAbierta()) << "a hide closes it";
     // With no item nothing opens at all; the unidentified state needs none.
     manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 10, 10, nullptr, 255);
-    EXPECT_FALSE(CMovilInfoItemGui::Existente()->EstaAbierta());
+    EXPECT_FALSE(CMovilInfoItemGui::Existing()->EstaAbierta());
     EXPECT_FALSE(window->IsShow());
     manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, 10, 10, nullptr, 255);
-    EXPECT_EQ(CMovilInfoItemGui::Existente()->GetMode(), 4);
+    EXPECT_EQ(CMovilInfoItemGui::Existing()->GetMode(), 4);
     const gui::CMDStaticBox_Item* cost =
-        CMovilInfoItemGui::Existente()->GetBox(CMovilInfoItemGui::Existente()->GetLevel())->FindItem("identifycost");
+        CMovilInfoItemGui::Existing()->GetBox(CMovilInfoItemGui::Existing()->GetLevel())->FindItem("identifycost");
     ASSERT_NE(cost, nullptr);
     EXPECT_EQ(cost->strText, L"Identification: 100 kolda");
 
@@ -216,7 +216,7 @@ TEST_F(InfoWindowTest, TheManagerRoutesItemStatesAndKeepsADialogsOwnWindow)
     CDialogManager::GetInstance()->SetTouchRoutesOn(false);
     manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 10, 10, owned.get(), 255);
     EXPECT_TRUE(window->IsShow());
-    EXPECT_FALSE(CMovilInfoItemGui::Existente()->EstaAbierta());
+    EXPECT_FALSE(CMovilInfoItemGui::Existing()->EstaAbierta());
     ASSERT_NE(Line("ItemName"), nullptr);
     CDialogManager::GetInstance()->SetTouchRoutesOn(true);
     manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 10, 10, owned.get(), 5);
@@ -412,7 +412,7 @@ TEST_F(InfoWindowTest, AnItemDataRecordIsReadAsAProfile)
 TEST_F(InfoWindowTest, ThePotionsTouchPanelIsCentredWithoutALimitAndKeepsLeftOfTheInventory)
 {
     manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 0, 0, owned.get(), 255);
-    CMovilInfoItemGui* panel = CMovilInfoItemGui::Existente();
+    CMovilInfoItemGui* panel = CMovilInfoItemGui::Existing();
     ASSERT_NE(panel, nullptr);
     const CRectangle r = panel->GetPanel()->GetScreenRect();
     EXPECT_GE(r.GetWidth(), 560);

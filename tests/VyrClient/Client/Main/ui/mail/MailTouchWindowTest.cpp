@@ -279,12 +279,12 @@ TEST_F(MailTouchWindowTest, AMailWrittenWithAPickedItemSendsTheItemsPlaceAndSlot
     EXPECT_EQ(window->Days(), 10u) << "at most 10";
 
     touch->OnElegir(touch->ChooseButton());
-    CMovilSelectorItems* selector = CMovilSelectorItems::Existente();
+    CMovilSelectorItems* selector = CMovilSelectorItems::Existing();
     ASSERT_NE(selector, nullptr);
     ASSERT_TRUE(selector->IsShow());
-    EXPECT_EQ(selector->m_iUso, CMovilSelectorItems::USO_CORREO_O_VENTA);
+    EXPECT_EQ(selector->m_iUso, CMovilSelectorItems::USE_MAIL_OR_SALE);
     ASSERT_EQ(selector->m_vecItems, (std::vector<std::uint32_t>{0x7A01}));
-    selector->OnCelda(selector->GetCelda(0));
+    selector->OnCelda(selector->GetCell(0));
     EXPECT_EQ(window->AttachedItem(), 0x7A01u);
     touch->Actualizar(0.0f);
     EXPECT_TRUE(touch->Quitar()->IsVisible());
@@ -293,7 +293,7 @@ TEST_F(MailTouchWindowTest, AMailWrittenWithAPickedItemSendsTheItemsPlaceAndSlot
     EXPECT_EQ(touch->Costo()->GetText(), L"Costo del envío: 20 kolda");
     touch->OnElegir(touch->ChooseButton());
     EXPECT_TRUE(selector->m_vecItems.empty()) << "the attached item is not offered again";
-    selector->OnCerrar(selector->GetCancelar());
+    selector->OnCerrar(selector->GetCancel());
 
     touch->Recipient()->SetText(L"Kia");
     touch->Body()->SetText(L"Toma");
@@ -326,8 +326,8 @@ TEST_F(MailTouchWindowTest, TheTouchReaderShowsTheMailAndItsTakeButtonAsksTheSer
     CMailLeerMovil* leer = reader->Movil();
     ASSERT_NE(leer, nullptr);
     EXPECT_TRUE(leer->EnBase());
-    EXPECT_EQ(leer->AnchoBase(), 984);
-    EXPECT_EQ(leer->AltoBase(), 640);
+    EXPECT_EQ(leer->BaseWidth(), 984);
+    EXPECT_EQ(leer->BaseHeight(), 640);
     EXPECT_EQ(leer->Title()->GetText(), L"Correo de Bo");
     EXPECT_EQ(std::wstring(leer->Content()->GetText()), L"Para ti");
     EXPECT_TRUE(leer->ReceiveButton()->IsVisible());

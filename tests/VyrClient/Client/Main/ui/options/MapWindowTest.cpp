@@ -56,7 +56,7 @@ protected:
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilMapaGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilMapaGui::Existing(), nullptr);
         world.reset();
         g_pTableContainer = nullptr;
         CDialogManager::DestoryInstance();

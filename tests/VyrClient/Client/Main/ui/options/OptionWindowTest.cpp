@@ -80,11 +80,11 @@ protected:
     CMovilOpcionesGui* Touch()
     {
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        dialogs->RegistTouchLayer(&MovilVentanas_Taker());
-        if (!CMovilOpcionesGui::Existente() || !CMovilOpcionesGui::Existente()->EstaAbierta()) {
+        dialogs->RegistTouchLayer(&TouchWindows_Taker());
+        if (!CMovilOpcionesGui::Existing() || !CMovilOpcionesGui::Existing()->EstaAbierta()) {
             EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
         }
-        return CMovilOpcionesGui::Existente();
+        return CMovilOpcionesGui::Existing();
     }
     template <class Page>
     Page* PageOf(int category)

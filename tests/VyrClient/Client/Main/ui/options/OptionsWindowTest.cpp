@@ -47,7 +47,7 @@ protected:
             vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         std::filesystem::create_directories("sound/System");
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        LinkTouch(&MovilVentanas_Taker());
+        LinkTouch(&TouchWindows_Taker());
         world = std::make_unique<dlgtest::AvatarWorld>();
         std::wcscpy(global->m_wchUserId, L"demo");
         global->SetGamePacketGenerator(&game);
@@ -62,8 +62,8 @@ protected:
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilOpcionesGui::Existente(), nullptr);
-        EXPECT_EQ(CMovilMenuGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilOpcionesGui::Existing(), nullptr);
+        EXPECT_EQ(CMovilMenuGui::Existing(), nullptr);
         vyr_shell_settings::Link({});
         if (sonido)
             CQelSoundManager::GetInstance()->Release();
@@ -76,7 +76,7 @@ protected:
     CMovilOpcionesGui* AbrirOpciones()
     {
         EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
-        CMovilOpcionesGui* w = CMovilOpcionesGui::Existente();
+        CMovilOpcionesGui* w = CMovilOpcionesGui::Existing();
         EXPECT_TRUE(w && w->EstaAbierta());
         return w;
     }
@@ -171,12 +171,12 @@ TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsVal
     EXPECT_EQ(w->GetValueBox(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0x64CDFFu);
     EXPECT_FALSE(w->GetDer(Ranura(w, L"Distancia del terreno"))->IsEnabled()) << "at its maximum";
     EXPECT_FALSE(w->GetIzq(Ranura(w, L"Efecto HDR"))->IsVisible()) << "a switch has no arrows";
-    EXPECT_EQ(w->GetEstado()->GetText(), L"");
+    EXPECT_EQ(w->GetState()->GetText(), L"");
 
     Der(w, L"L\u00EDmite de FPS");
     EXPECT_EQ(Valor(w, L"L\u00EDmite de FPS"), L"70");
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Alto") << "the frame-rate limit leaves the preset";
-    EXPECT_EQ(w->GetEstado()->GetText(), L"Cambios sin aplicar");
+    EXPECT_EQ(w->GetState()->GetText(), L"Cambios sin aplicar");
 
     Izq(w, L"Distancia del terreno");
     SiNo(w, L"Efecto HDR");
@@ -250,7 +250,7 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     ASSERT_NE(w, nullptr);
 
     Pulsar(w->GetApplyButton());
-    EXPECT_EQ(w->GetEstado()->GetText(), L"Cambios aplicados");
+    EXPECT_EQ(w->GetState()->GetText(), L"Cambios aplicados");
     EXPECT_FALSE(HayArchivoDeOpciones()) << "nothing changed, nothing written";
 
     Tab(w, 2);
@@ -261,7 +261,7 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     EXPECT_EQ(Valor(w, L"Contraataque autom\u00E1tico"), L"S\u00ED");
     EXPECT_EQ(Valor(w, L"Poci\u00F3n autom\u00E1tica"), L"S\u00ED");
     EXPECT_EQ(Valor(w, L"Usar poci\u00F3n con vida"), L"40%");
-    EXPECT_EQ(w->GetEstado()->GetText(), L"Cambios sin aplicar");
+    EXPECT_EQ(w->GetState()->GetText(), L"Cambios sin aplicar");
     EXPECT_EQ(AutoBattle_Config().bAutoLoot, 0) << "stored only by Aplicar";
 
     for (int i = 0; i < 10; ++i)
@@ -289,10 +289,10 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
 TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
 {
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
-    EXPECT_EQ(CMovilMenuGui::Existente(), nullptr) << "nothing asked before the first request";
+    EXPECT_EQ(CMovilMenuGui::Existing(), nullptr) << "nothing asked before the first request";
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
-    CMovilMenuGui* menu = CMovilMenuGui::Existente();
+    CMovilMenuGui* menu = CMovilMenuGui::Existing();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->EstaAbierta());
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
@@ -302,24 +302,24 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     RWS::_SendMsg(msg);
     EXPECT_EQ(menu->GetPanel()->GetScreenRect().left, 175);
     EXPECT_EQ(menu->GetPanel()->GetScreenRect().top, 33);
-    EXPECT_EQ(menu->GetOpcion(12)->GetScreenRect().left, 224);
-    EXPECT_EQ(menu->GetOpcion(12)->GetScreenRect().top, 531);
+    EXPECT_EQ(menu->GetOption(12)->GetScreenRect().left, 224);
+    EXPECT_EQ(menu->GetOption(12)->GetScreenRect().top, 531);
 
     // "Opciones" goes through the dialog manager, which hands it to the switcher.
-    Pulsar(menu->GetOpcion(9));
+    Pulsar(menu->GetOption(9));
     EXPECT_FALSE(menu->EstaAbierta());
-    ASSERT_NE(CMovilOpcionesGui::Existente(), nullptr);
-    EXPECT_TRUE(CMovilOpcionesGui::Existente()->EstaAbierta());
+    ASSERT_NE(CMovilOpcionesGui::Existing(), nullptr);
+    EXPECT_TRUE(CMovilOpcionesGui::Existing()->EstaAbierta());
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
     EXPECT_TRUE(menu->EstaAbierta());
-    EXPECT_FALSE(CMovilOpcionesGui::Existente()->EstaAbierta()) << "one window at a time";
+    EXPECT_FALSE(CMovilOpcionesGui::Existing()->EstaAbierta()) << "one window at a time";
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
     EXPECT_FALSE(menu->EstaAbierta()) << "a second request closes it";
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
 
     MovilVentanas_Alternar(EGameTouchWindow::Menu);
-    Pulsar(menu->GetOpcion(5));
+    Pulsar(menu->GetOption(5));
     EXPECT_FALSE(menu->EstaAbierta());
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 4133);
@@ -331,10 +331,10 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     EXPECT_FALSE(menu->EstaAbierta());
 
     MovilVentanas_Destruir();
-    EXPECT_FALSE(MovilVentanas_Creadas());
-    EXPECT_EQ(CMovilMenuGui::Existente(), nullptr);
+    EXPECT_FALSE(TouchWindows_Created());
+    EXPECT_EQ(CMovilMenuGui::Existing(), nullptr);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Options));
-    EXPECT_TRUE(CMovilOpcionesGui::Existente()->EstaAbierta()) << "opened again after the stage's end";
+    EXPECT_TRUE(CMovilOpcionesGui::Existing()->EstaAbierta()) << "opened again after the stage's end";
 }
 
 } // namespace

@@ -83,13 +83,13 @@ protected:
         CQelTimer::SetClock(&MisionesReloj);
         g_misionesRelojNs = 0;
         MovilVentanas_EntrarMundo();
-        window = CMovilMisionesGui::Existente();
+        window = CMovilMisionesGui::Existing();
         ASSERT_NE(window, nullptr) << "made when the avatar enters the world";
     }
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilMisionesGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilMisionesGui::Existing(), nullptr);
         CQelTimer::SetClock(nullptr);
         world.reset();
         CDialogManager::DestoryInstance();
@@ -133,12 +133,12 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
         << "no area first, equal categories keep their order";
     EXPECT_EQ(window->GetQuests()[0].titulo, L"Misi\u00F3n") << "an empty title";
     EXPECT_EQ(window->GetQuests()[3].categoria, L"Bosque Alto") << "markup dropped";
-    EXPECT_EQ(window->GetCuenta()->GetText(), L"En curso: 4 / 30");
+    EXPECT_EQ(window->GetCount()->GetText(), L"En curso: 4 / 30");
     ASSERT_NE(window->Selected(), nullptr);
     EXPECT_EQ(window->Selected()->clave.tID, 13) << "the first quest is selected";
     EXPECT_EQ(window->GetRowTitle(1)->GetText(), L"El reloj perdido");
     EXPECT_EQ(window->GetSubtitulo(1)->GetText(), L"Aldea  -  En curso");
-    EXPECT_TRUE(window->GetMarcaFila()->IsVisible());
+    EXPECT_TRUE(window->GetRowMark()->IsVisible());
 
     Registrar(10, 101, 200, 0);
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 12, 10, 11})) << "registered again: to its category's end";
@@ -229,7 +229,7 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
         RWS::CMsg msg(g_EventResize, &resize);
         RWS::_SendMsg(msg);
         EXPECT_EQ(window->GetLayoutHeight(), c.window) << c.alto;
-        EXPECT_EQ(window->GetFilasPorPagina(), c.filas) << c.alto;
+        EXPECT_EQ(window->GetRowsPerPage(), c.filas) << c.alto;
     }
     global->m_iClientHeight = 768;
     SQelPLEventResize resize{1024, 768, 0};
@@ -242,14 +242,14 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
     Registrar(6, 101, 201, 0);
     EXPECT_TRUE(window->GetSig()->IsVisible());
     Pulsar(window->GetSig());
-    EXPECT_EQ(window->GetPagina(), 1);
-    EXPECT_FALSE(window->GetMarcaFila()->IsVisible()) << "the selected quest is on the first page";
-    EXPECT_TRUE(window->GetTarjeta(0)->IsVisible());
-    EXPECT_FALSE(window->GetTarjeta(1)->IsVisible());
-    Pulsar(window->GetTarjeta(0));
+    EXPECT_EQ(window->GetPage(), 1);
+    EXPECT_FALSE(window->GetRowMark()->IsVisible()) << "the selected quest is on the first page";
+    EXPECT_TRUE(window->GetCard(0)->IsVisible());
+    EXPECT_FALSE(window->GetCard(1)->IsVisible());
+    Pulsar(window->GetCard(0));
     EXPECT_EQ(window->Selected()->clave.tID, 6);
-    EXPECT_TRUE(window->GetMarcaFila()->IsVisible());
-    Pulsar(window->GetTarjeta(3));
+    EXPECT_TRUE(window->GetRowMark()->IsVisible());
+    Pulsar(window->GetCard(3));
     EXPECT_EQ(window->Selected()->clave.tID, 6) << "an empty row does nothing";
 }
 
@@ -327,9 +327,9 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
         bool enviada;
     };
     // 5000 ms after the last share is still too soon; 5001 ms is not.
-    const Paso pasos[] = {{1000, true}, {6000, false}, {6001, true}, {11001, false}};
+    const Paso steps[] = {{1000, true}, {6000, false}, {6001, true}, {11001, false}};
     std::size_t esperadas = 0;
-    for (const Paso& p : pasos) {
+    for (const Paso& p : steps) {
         g_misionesRelojNs = p.ms * 1000000;
         Pulsar(window->GetShare());
         esperadas += p.enviada ? 1 : 0;
@@ -344,7 +344,7 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     Pulsar(window->GetAbandon());
     EXPECT_EQ(window->GetQuests().size(), 1u) << "asked first: nothing leaves the list";
     Registrar(7000, 101, 201, 0);
-    Pulsar(window->GetTarjeta(1));
+    Pulsar(window->GetCard(1));
     ASSERT_EQ(window->Selected()->clave.tID, 7000);
     EXPECT_FALSE(window->GetAbandon()->IsVisible()) << "not a quest a player may give up";
 }

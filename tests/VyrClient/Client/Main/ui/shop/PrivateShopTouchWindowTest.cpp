@@ -188,7 +188,7 @@ protected:
     // The cell showing the shop position, or null.
     gui::CButton* CellOf(int slot) const
     {
-        for (int c = 0; c < CPrivateShopMovil::kCeldas; ++c)
+        for (int c = 0; c < CPrivateShopMovil::kCells; ++c)
             if (touch->m_aiSlotCelda[static_cast<std::size_t>(c)] == slot)
                 return touch->m_apBtnCelda[static_cast<std::size_t>(c)];
         return nullptr;
@@ -425,19 +425,19 @@ TEST_F(PrivateShopTouchWindowTest, TheOwnerAddsThroughThePickerAndIsAskedThePric
     EXPECT_EQ(TouchShopText(touch->m_pStbNombre1), L"Ranura libre");
     sltest::Recorder asked({&g_EventCalcPopupShow});
     Tap(touch->m_pBtnA);
-    CMovilSelectorItems* picker = CMovilSelectorItems::Existente();
+    CMovilSelectorItems* picker = CMovilSelectorItems::Existing();
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(picker->m_pElegidor, touch);
-    EXPECT_EQ(picker->m_iUso, CMovilSelectorItems::USO_CORREO_O_VENTA);
+    EXPECT_EQ(picker->m_iUso, CMovilSelectorItems::USE_MAIL_OR_SALE);
     touch->ItemElegido(kTouchShopRing);
     EXPECT_TRUE(Sent(UG_PRIVATESHOP_ITEM_INSERT_REQ).empty()) << "an item that may not be sold";
     EXPECT_EQ(TouchShopText(touch->m_pStbAviso), L"Este objeto no se puede vender.");
     // The picker offers the potions, not the ring; a tap on them closes it and hands them over.
     gui::CButton* potions = nullptr;
-    for (int i = 0; i < CMovilSelectorItems::kCeldas; ++i) {
+    for (int i = 0; i < CMovilSelectorItems::kCells; ++i) {
         EXPECT_NE(picker->m_auiCelda[static_cast<std::size_t>(i)], kTouchShopRing);
         if (picker->m_auiCelda[static_cast<std::size_t>(i)] == kTouchShopPotions)
-            potions = picker->GetCelda(i);
+            potions = picker->GetCell(i);
     }
     ASSERT_NE(potions, nullptr);
     Tap(potions);
@@ -482,7 +482,7 @@ TEST_F(PrivateShopTouchWindowTest, AFullShopTakesNoMoreAndAnOpenSaleLocksTheEdit
     EXPECT_EQ(touch->ContarItems(), 36);
     Tap(touch->m_pBtnA);
     EXPECT_EQ(TouchShopText(touch->m_pStbAviso), L"La tienda está llena.");
-    CMovilSelectorItems* picker = CMovilSelectorItems::Existente();
+    CMovilSelectorItems* picker = CMovilSelectorItems::Existing();
     EXPECT_TRUE(!picker || !picker->m_bActivo) << "the picker stays closed";
 
     // The away mark goes with the open request; the name typed here is the shop's.
@@ -572,13 +572,13 @@ TEST_F(PrivateShopTouchWindowTest, TheVisitorsXLeavesAtTheFirstTapWithTheInforma
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
     Visit({TouchShopItem(2, kTouchShopPotion, 120, 5)});
     Tap(CellOf(2));
-    ASSERT_NE(CMovilInfoItemGui::Existente(), nullptr);
-    EXPECT_TRUE(CMovilInfoItemGui::Existente()->EstaAbierta());
+    ASSERT_NE(CMovilInfoItemGui::Existing(), nullptr);
+    EXPECT_TRUE(CMovilInfoItemGui::Existing()->EstaAbierta());
     Tap(touch->m_pBtnCerrar);
     EXPECT_EQ(Sent(UG_PRIVATESHOP_LEAVE_REQ).size(), 1u);
     CQelSLEventGenerator::PrivateShopStateVisitor(1, nullptr);
     EXPECT_FALSE(touch->EnBase());
-    EXPECT_FALSE(CMovilInfoItemGui::Existente()->EstaAbierta()) << "the information goes with the stall";
+    EXPECT_FALSE(CMovilInfoItemGui::Existing()->EstaAbierta()) << "the information goes with the stall";
     CInfoWndManager::DeleteInstance();
     MovilVentanas_Destruir();
     CInfoWndManager::LinkMakers({});

@@ -190,11 +190,11 @@ TEST_F(ShopWindowTest, TheTapAfterAShopCellReachesTheShop)
     };
     tap(shop->GetMvCell(0));
     ASSERT_EQ(shop->GetMvSelection(), 0);
-    ASSERT_NE(CMovilInfoItemGui::Existente(), nullptr);
-    EXPECT_TRUE(CMovilInfoItemGui::Existente()->EstaAbierta()) << "the goods' information is shown";
+    ASSERT_NE(CMovilInfoItemGui::Existing(), nullptr);
+    EXPECT_TRUE(CMovilInfoItemGui::Existing()->EstaAbierta()) << "the goods' information is shown";
     tap(shop->GetMvCell(1));
     EXPECT_EQ(shop->GetMvSelection(), 1) << "the second tap chose the second cell";
-    EXPECT_EQ(CMovilInfoItemGui::Existente()->GetMode(), 3) << "the information follows the choice";
+    EXPECT_EQ(CMovilInfoItemGui::Existing()->GetMode(), 3) << "the information follows the choice";
     tap(shop->GetMvTabButton(1));
     EXPECT_EQ(shop->GetMvTab(), 1) << "a tab too answers the first tap";
     CInfoWndManager::DeleteInstance();

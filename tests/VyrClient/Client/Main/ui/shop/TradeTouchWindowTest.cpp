@@ -205,12 +205,12 @@ protected:
     void Pick(std::uint32_t serial)
     {
         Tap(touch->AddButton());
-        CMovilSelectorItems* selector = CMovilSelectorItems::Existente();
+        CMovilSelectorItems* selector = CMovilSelectorItems::Existing();
         ASSERT_NE(selector, nullptr);
         ASSERT_EQ(selector->m_pElegidor, touch);
-        for (int i = 0; i < CMovilSelectorItems::kCeldas; ++i)
+        for (int i = 0; i < CMovilSelectorItems::kCells; ++i)
             if (selector->m_auiCelda[static_cast<std::size_t>(i)] == serial) {
-                Tap(selector->GetCelda(i));
+                Tap(selector->GetCell(i));
                 return;
             }
         touch->ItemElegido(serial); // not offered by the picker: handed back all the same
@@ -251,8 +251,8 @@ TEST_F(TradeTouchWindowTest, ATradeTakesTheCartsFrameAndItsEndGivesItBack)
     EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kSuyo)), L"Pensando...");
     EXPECT_EQ(TouchTradeText(touch->Aviso()), L"Los dos deben aceptar para completar el intercambio.");
     // The window fits the 1024 x 768 screen and stands centred on it.
-    EXPECT_EQ(touch->AnchoBase(), 1000);
-    EXPECT_EQ(touch->AltoBase(), 700);
+    EXPECT_EQ(touch->BaseWidth(), 1000);
+    EXPECT_EQ(touch->BaseHeight(), 700);
     EXPECT_EQ(cart.GetRoot()->GetPosition().left, 12);
     EXPECT_EQ(cart.GetRoot()->GetPosition().top, 34);
 
@@ -286,9 +286,9 @@ TEST_F(TradeTouchWindowTest, APickedItemIsOfferedWholeAndOnce)
 {
     Start();
     Pick(kTouchTradePotions);
-    CMovilSelectorItems* selector = CMovilSelectorItems::Existente();
+    CMovilSelectorItems* selector = CMovilSelectorItems::Existing();
     ASSERT_NE(selector, nullptr);
-    EXPECT_EQ(TouchTradeText(selector->GetTitulo()), L"Elige un objeto para ofrecer");
+    EXPECT_EQ(TouchTradeText(selector->GetTitle()), L"Elige un objeto para ofrecer");
     ASSERT_EQ(Sent(UG_TRADE_ADD_REQ), 1u);
     const auto& add = sender.packets.back();
     EXPECT_EQ(TouchTradeU32(add, 2), kTouchTradePartner);

@@ -109,7 +109,7 @@ protected:
     CMovilAlmacenGui* Open()
     {
         EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Warehouse));
-        CMovilAlmacenGui* storage = CMovilAlmacenGui::Existente();
+        CMovilAlmacenGui* storage = CMovilAlmacenGui::Existing();
         EXPECT_NE(storage, nullptr);
         return storage;
     }
@@ -173,10 +173,10 @@ TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
     ASSERT_NE(storage, nullptr);
     EXPECT_EQ(storage->GetTab(), 1) << "the first rented container";
     EXPECT_TRUE(storage->GetActiveTab(1)->IsVisible());
-    EXPECT_FALSE(storage->GetTabBoton(1)->IsVisible());
+    EXPECT_FALSE(storage->GetTabButton(1)->IsVisible());
     for (int k : {0, 2, 3}) {
-        EXPECT_TRUE(storage->GetTabBoton(k)->IsVisible()) << k;
-        EXPECT_FALSE(storage->GetTabBoton(k)->IsClickEnable()) << k;
+        EXPECT_TRUE(storage->GetTabButton(k)->IsVisible()) << k;
+        EXPECT_FALSE(storage->GetTabButton(k)->IsClickEnable()) << k;
     }
     EXPECT_FALSE(storage->GetDeposit()->IsClickEnable()) << "no common warehouse, no money";
     EXPECT_FALSE(storage->GetWithdraw()->IsClickEnable());
@@ -196,11 +196,11 @@ TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRe
     for (const Row row : {Row{1, false, "DST_WAREHOUSE_FULL"}, Row{0, true, nullptr}}) {
         g_almacenKeys.clear();
         sender.packets.clear();
-        storage->OnTab(storage->GetTabBoton(row.tab));
+        storage->OnTab(storage->GetTabButton(row.tab));
         ASSERT_EQ(storage->GetTab(), row.tab);
         ChoosePotions(storage);
-        ASSERT_TRUE(storage->GetAccion()->IsVisible()) << row.tab;
-        storage->OnAccion(storage->GetAccion());
+        ASSERT_TRUE(storage->GetAction()->IsVisible()) << row.tab;
+        storage->OnAccion(storage->GetAction());
         ASSERT_EQ(Sent(UG_BANK_MOVE_REQ), row.sends ? 1u : 0u) << row.tab;
         EXPECT_EQ(g_almacenKeys, row.key ? std::vector<std::string>{row.key} : std::vector<std::string>{});
         if (!row.sends)

@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilHabilidadesGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilHabilidadesGui::Existing(), nullptr);
         world.reset();
         CDialogManager::DestoryInstance();
         dlgtest::GuiFixture::TearDown();
@@ -60,7 +60,7 @@ TEST_F(SkillsWindowTest, TheWindowHugsTheRightEdgeForEachScreen)
         global->m_iClientWidth = row.screenW;
         global->m_iClientHeight = row.screenH;
         ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
-        CMovilHabilidadesGui* window = CMovilHabilidadesGui::Existente();
+        CMovilHabilidadesGui* window = CMovilHabilidadesGui::Existing();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->EstaAbierta());
         const CRectangle rect = window->GetRoot()->GetScreenRect();
@@ -70,7 +70,7 @@ TEST_F(SkillsWindowTest, TheWindowHugsTheRightEdgeForEachScreen)
         EXPECT_EQ(rect.GetHeight(), row.height);
         EXPECT_EQ(window->GetLayoutWidth(), row.width);
         EXPECT_EQ(window->GetLayoutHeight(), row.height);
-        EXPECT_EQ(window->GetPorPagina(), row.perPage);
+        EXPECT_EQ(window->GetPerPage(), row.perPage);
         EXPECT_EQ(window->GetPrev()->GetScreenRect().top - rect.top, row.pagerY);
         ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
         EXPECT_FALSE(window->EstaAbierta()) << "the second request closes it";
@@ -86,7 +86,7 @@ TEST_F(SkillsWindowTest, ItCountsAmongTheOpenTouchWindows)
     ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
     ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Equipment)) << "another window closes it";
-    EXPECT_FALSE(CMovilHabilidadesGui::Existente()->EstaAbierta());
+    EXPECT_FALSE(CMovilHabilidadesGui::Existing()->EstaAbierta());
 }
 
 // The tree the writer lays out for the first fighter class: a strike (2010, two levels, learned with two
@@ -133,7 +133,7 @@ protected:
     CMovilHabilidadesGui* Open()
     {
         EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
-        return CMovilHabilidadesGui::Existente();
+        return CMovilHabilidadesGui::Existing();
     }
 
     std::unique_ptr<CTableContainer> tables;
@@ -154,12 +154,12 @@ TEST_F(SkillsTreeWindowTest, TheBranchsNodesSitOnTheGridInRowOrder)
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(shown[i].tblidx, expected[i].tblidx);
-        EXPECT_EQ(window->GetColumna(static_cast<int>(i)), expected[i].column);
-        EXPECT_EQ(window->GetFila(static_cast<int>(i)), expected[i].row);
+        EXPECT_EQ(window->GetColumn(static_cast<int>(i)), expected[i].column);
+        EXPECT_EQ(window->GetRow(static_cast<int>(i)), expected[i].row);
     }
-    EXPECT_EQ(window->GetFilas(), 2);
+    EXPECT_EQ(window->GetRows(), 2);
     EXPECT_EQ(window->GetSelection(), 0) << "the first entry is chosen";
-    EXPECT_EQ(window->GetTitulo(3), L"String not found") << "the action tab's key, which this test does not load";
+    EXPECT_EQ(window->GetTitle(3), L"String not found") << "the action tab's key, which this test does not load";
 
     // A tap on the kick's square selects it; one in the gap between two columns selects nothing.
     const auto tap = [window](float x, float y) {
@@ -232,11 +232,11 @@ TEST_F(SkillsTreeWindowTest, TheSelectionKeyFollowsASkillUpItsChain)
     second.registro = tables->GetTable(CTableContainer::TABLE_SKILL)->FindData(2011);
     ASSERT_NE(first.registro, nullptr);
     ASSERT_NE(second.registro, nullptr);
-    EXPECT_EQ(CMovilHabilidadesGui::ClaveDe(first), CMovilHabilidadesGui::ClaveDe(second));
+    EXPECT_EQ(CMovilHabilidadesGui::KeyOf(first), CMovilHabilidadesGui::KeyOf(second));
     CMovilHabilidadesGui::SEntrada action;
     action.tipo = 2;
     action.tblidx = 7;
-    EXPECT_EQ(CMovilHabilidadesGui::ClaveDe(action), (2u << 28) | 7u);
+    EXPECT_EQ(CMovilHabilidadesGui::KeyOf(action), (2u << 28) | 7u);
 }
 
 } // namespace

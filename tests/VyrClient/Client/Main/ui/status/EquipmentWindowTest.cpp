@@ -45,13 +45,13 @@ protected:
         global->m_iClientWidth = 1600;
         global->m_iClientHeight = 900;
         EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Equipment));
-        equipo = CMovilEquipoGui::Existente();
+        equipo = CMovilEquipoGui::Existing();
         ASSERT_NE(equipo, nullptr);
     }
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilEquipoGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilEquipoGui::Existing(), nullptr);
         world.reset();
         CDialogManager::DestoryInstance();
         dlgtest::GuiFixture::TearDown();
@@ -65,7 +65,7 @@ protected:
 TEST_F(EquipmentWindowTest, TheAvatarsValuesBarsAndAnEmptySlot)
 {
     ASSERT_TRUE(equipo->EstaAbierta());
-    EXPECT_EQ(equipo->GetNombre()->GetText(), L"Kael");
+    EXPECT_EQ(equipo->GetName()->GetText(), L"Kael");
     EXPECT_EQ(equipo->GetExpText()->GetText(), L"EXP  5 / 10   (50%)");
     EXPECT_EQ(equipo->GetExpBar()->GetScreenRect().GetWidth(), 698);
     EXPECT_FALSE(equipo->GetLifeBar()->IsVisible()) << "no life: no fill";

@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilInventarioGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilInventarioGui::Existing(), nullptr);
         world.reset();
         CDialogManager::DestoryInstance();
         dlgtest::GuiFixture::TearDown();
@@ -52,15 +52,15 @@ protected:
 TEST_F(InventoryWindowTest, EmptyBagsShowTheHintAndNoActionsAndTheBagRequestToggles)
 {
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
-    CMovilInventarioGui* avatarInventory = CMovilInventarioGui::Existente();
+    CMovilInventarioGui* avatarInventory = CMovilInventarioGui::Existing();
     ASSERT_NE(avatarInventory, nullptr);
     ASSERT_TRUE(avatarInventory->EstaAbierta());
     EXPECT_TRUE(avatarInventory->GetItems().empty());
     EXPECT_EQ(avatarInventory->GetPages(), 1);
-    EXPECT_FALSE(avatarInventory->GetPaginaTexto()->IsVisible());
+    EXPECT_FALSE(avatarInventory->GetPageText()->IsVisible());
     EXPECT_FALSE(avatarInventory->GetNext()->IsVisible());
-    for (int i = 0; i < CMovilInventarioGui::kCeldas; ++i) {
-        EXPECT_EQ(avatarInventory->GetCelda(i), CMovilInventarioGui::kNinguno);
+    for (int i = 0; i < CMovilInventarioGui::kCells; ++i) {
+        EXPECT_EQ(avatarInventory->GetCell(i), CMovilInventarioGui::kNinguno);
         EXPECT_FALSE(avatarInventory->GetCellButton(i)->IsVisible());
     }
     EXPECT_TRUE(avatarInventory->GetHint()->IsVisible());
@@ -136,7 +136,7 @@ TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
         EXPECT_TRUE(MovilVentanas_AlgunaAbierta()) << c.window;
         MovilVentanas_CerrarTodas();
         // The warehouse stays open through the others' closing: only its X or the server ends it.
-        if (CMovilAlmacenGui* storage = CMovilAlmacenGui::Existente(); storage && storage->EstaAbierta()) {
+        if (CMovilAlmacenGui* storage = CMovilAlmacenGui::Existing(); storage && storage->EstaAbierta()) {
             EXPECT_EQ(c.touch, EGameTouchWindow::Warehouse);
             MovilVentanas_Inventario(true);
             EXPECT_FALSE(CMovilInventarioGui::Instancia()->EstaAbierta()) << "no bags over the warehouse";
@@ -167,7 +167,7 @@ TEST_F(InventoryWindowTest, TheShortcutButtonsTellWhereTheItemIsAndWhichSlotsAre
     bar.SetIconToQuickSlot(2, 9, 300, &potionIcon);
 
     ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
-    CMovilInventarioGui* avatarInventory = CMovilInventarioGui::Existente();
+    CMovilInventarioGui* avatarInventory = CMovilInventarioGui::Existing();
     ASSERT_NE(avatarInventory, nullptr);
     avatarInventory->ActualizarAtajos(300);
     EXPECT_TRUE(avatarInventory->GetShortcutText()->IsVisible());

@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         MovilVentanas_Destruir();
-        EXPECT_EQ(CMovilAvisoGui::Existente(), nullptr) << "the banner goes with the game stage";
+        EXPECT_EQ(CMovilAvisoGui::Existing(), nullptr) << "the banner goes with the game stage";
         for (int id : registered)
             CDialogManager::GetInstance()->UnRegistDialog(id);
         world.reset();
@@ -52,7 +52,7 @@ protected:
     std::vector<std::wstring> Titles() const
     {
         std::vector<std::wstring> titles;
-        for (const auto& a : aviso->GetAvisos())
+        for (const auto& a : aviso->GetNotices())
             titles.push_back(a.titulo);
         return titles;
     }
@@ -73,7 +73,7 @@ TEST(ToastText, TheBodyTakesTwoLinesOfAtMost46Characters)
     const std::wstring length =
         L"La carta de Kael ha llegado a tu buz\u00F3n y te espera en la oficina de correos del pueblo";
     const struct {
-        std::wstring texto, linea1, linea2;
+        std::wstring texto, line1, line2;
     } casos[] = {
         {sinEspacios, std::wstring(46, L'x'), std::wstring(14, L'x')},
         {L"  \r\nUno.\nDos.\nTres.", L"Uno.", L"Dos...."},
@@ -85,50 +85,50 @@ TEST(ToastText, TheBodyTakesTwoLinesOfAtMost46Characters)
     };
     for (const auto& c : casos) {
         std::wstring l1, l2;
-        CMovilAvisoGui::PartirTexto(c.texto, l1, l2);
-        EXPECT_EQ(l1, c.linea1) << std::string(c.texto.begin(), c.texto.end());
-        EXPECT_EQ(l2, c.linea2) << std::string(c.texto.begin(), c.texto.end());
+        CMovilAvisoGui::SplitText(c.texto, l1, l2);
+        EXPECT_EQ(l1, c.line1) << std::string(c.texto.begin(), c.texto.end());
+        EXPECT_EQ(l2, c.line2) << std::string(c.texto.begin(), c.texto.end());
     }
 }
 
 TEST_F(ToastTest, TheQueueDropsRepeatsAndEmptiesAndGivesUpItsNewestWaitingNotice)
 {
-    aviso->Encolar(L"Correo", L"Tienes carta", MOVILAVISO_ACCION_NINGUNA);
-    aviso->Encolar(L"Correo", L"Tienes carta", MOVILAVISO_ACCION_HABILIDADES);
-    aviso->Encolar(nullptr, nullptr, MOVILAVISO_ACCION_NINGUNA);
-    aviso->Encolar(L"", L"", MOVILAVISO_ACCION_NINGUNA);
+    aviso->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
+    aviso->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_SKILLS);
+    aviso->Encolar(nullptr, nullptr, TOAST_ACTION_NONE);
+    aviso->Encolar(L"", L"", TOAST_ACTION_NONE);
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"Correo"}));
     for (const wchar_t* t : {L"2", L"3", L"4", L"5", L"6"})
-        aviso->Encolar(t, L"texto", MOVILAVISO_ACCION_NINGUNA);
+        aviso->Encolar(t, L"texto", TOAST_ACTION_NONE);
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"Correo", L"2", L"3", L"6"}));
-    EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Correo") << "the first shows";
+    EXPECT_EQ(aviso->GetTitle()->GetText(), L"Correo") << "the first shows";
     EXPECT_FALSE(aviso->GetHint()->IsVisible()) << "it opens nothing";
 }
 
 TEST_F(ToastTest, EachNoticeShowsForFiveSecondsOfDisplayWhileTheHudIsOnScreen)
 {
     dlgtest::PlainDialog* shop = Register(100); // an NPC dialog covers the world
-    aviso->Encolar(L"Correo", L"Tienes carta", MOVILAVISO_ACCION_NINGUNA);
-    aviso->Encolar(L"Clase", L"Ya puedes cambiar de clase", MOVILAVISO_ACCION_HABILIDADES);
+    aviso->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
+    aviso->Encolar(L"Clase", L"Ya puedes cambiar de clase", TOAST_ACTION_SKILLS);
     CDialogManager::GetInstance()->OpenDialog(100);
     ASSERT_TRUE(shop->IsShow());
     Run(10.0f);
     EXPECT_FALSE(aviso->IsShow()) << "hidden under the NPC dialog";
-    EXPECT_EQ(aviso->GetAvisos().size(), 2u) << "its time stands still";
+    EXPECT_EQ(aviso->GetNotices().size(), 2u) << "its time stands still";
     CDialogManager::GetInstance()->CloseDialog(100);
     Run(4.9f);
     EXPECT_TRUE(aviso->IsShow());
-    EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Correo");
+    EXPECT_EQ(aviso->GetTitle()->GetText(), L"Correo");
     Run(0.2f);
-    EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Clase");
+    EXPECT_EQ(aviso->GetTitle()->GetText(), L"Clase");
     EXPECT_TRUE(aviso->GetHint()->IsVisible()) << "\"Toca para abrir\"";
     EXPECT_EQ(aviso->GetHint()->GetText(), L"Toca para abrir");
     // 768 high: s = 768 / 720, the banner 597 x 117 centred at y 125.
     EXPECT_EQ(aviso->GetPosition(), CRectangle(213, 125, 810, 242));
 
     // The tap dismisses it; the last one gone, the banner hides.
-    aviso->GetBoton()->SigClicked().Call(nullptr);
-    EXPECT_TRUE(aviso->GetAvisos().empty());
+    aviso->GetButton()->SigClicked().Call(nullptr);
+    EXPECT_TRUE(aviso->GetNotices().empty());
     EXPECT_FALSE(aviso->IsShow());
     aviso->OnClick(nullptr);
 }
@@ -136,7 +136,7 @@ TEST_F(ToastTest, EachNoticeShowsForFiveSecondsOfDisplayWhileTheHudIsOnScreen)
 TEST_F(ToastTest, TheBannerStandsBelowAShownTargetGaugeButNotBelowAThirdOfTheScreen)
 {
     dlgtest::PlainDialog* gauge = Register(16);
-    aviso->Encolar(L"Correo", L"Tienes carta", MOVILAVISO_ACCION_NINGUNA);
+    aviso->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
     for (const auto& [bottom, top] : {std::pair{200, 206}, std::pair{249, 255}, std::pair{250, 125}}) {
         gauge->SetPosition(CRectangle(300, bottom - 40, 600, bottom));
         gauge->Show(true);
@@ -166,19 +166,19 @@ TEST_F(ToastTest, ABannerWaitsWhileANoticeOfTheUpperScreenLiesAcrossItsPlace)
         dlgtest::PlainDialog* notice = MakeDialog(row.notice);
         notice->SetPosition(row.at);
         notice->Show(true);
-        aviso->Encolar(L"Cambio de clase", L"Ya puedes elegir tu nueva clase", MOVILAVISO_ACCION_HABILIDADES);
+        aviso->Encolar(L"Cambio de clase", L"Ya puedes elegir tu nueva clase", TOAST_ACTION_SKILLS);
         Run(0.1f);
         EXPECT_EQ(aviso->IsShow(), !row.waits);
         Run(6.0f);
-        EXPECT_EQ(aviso->GetAvisos().size(), row.waits ? 1u : 0u) << "a waiting banner's time stands still";
+        EXPECT_EQ(aviso->GetNotices().size(), row.waits ? 1u : 0u) << "a waiting banner's time stands still";
         if (row.waits) {
-            EXPECT_FLOAT_EQ(aviso->GetRestante(), CMovilAvisoGui::kSegundos);
+            EXPECT_FLOAT_EQ(aviso->GetRestante(), CMovilAvisoGui::kSeconds);
             notice->Show(false);
             Run(0.1f);
             EXPECT_TRUE(aviso->IsShow()) << "the notice gone, the banner shows";
             Run(5.0f);
         }
-        EXPECT_TRUE(aviso->GetAvisos().empty());
+        EXPECT_TRUE(aviso->GetNotices().empty());
         EXPECT_FALSE(aviso->IsShow());
         CQelPLGuiManager::GetInstance()->RemoveGui(notice);
         notice->Destroy();

@@ -214,7 +214,7 @@ Window Toast(const char* name)
                 CMovilAvisoGui* v = CMovilAvisoGui::Instancia();
                 if (!v)
                     return static_cast<gui::CComponent*>(nullptr);
-                v->Encolar(L"Clase", L"Ya puedes cambiar de clase", MOVILAVISO_ACCION_HABILIDADES);
+                v->Encolar(L"Clase", L"Ya puedes cambiar de clase", TOAST_ACTION_SKILLS);
                 v->Update(0.1f);
                 EXPECT_TRUE(v->IsShow()) << "the banner is up";
                 return v->GetRoot();
@@ -234,8 +234,8 @@ TEST_F(TouchLayoutFitTest, EveryTouchWindowLiesOnTheScreenWithItsLabelsWhole)
         Simple<CMovilMapaGui>("map"),
         Simple<CMovilInventarioGui>("inventory"),
         SocialTab("social, friends", CMovilSocialGui::TAB_AMIGOS),
-        SocialTab("social, party", CMovilSocialGui::TAB_GRUPO),
-        SocialTab("social, guild", CMovilSocialGui::TAB_GREMIO),
+        SocialTab("social, party", CMovilSocialGui::TAB_PARTY),
+        SocialTab("social, guild", CMovilSocialGui::TAB_GUILD),
         SocialTab("social, blocked", CMovilSocialGui::TAB_BLOQUEADOS),
         Toast("toast"),
     };

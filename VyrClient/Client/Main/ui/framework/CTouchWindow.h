@@ -13,7 +13,7 @@ inline unsigned int g_uiLastShown = 0;
 } // namespace touchwindow
 
 template <class Window>
-class CMovilVentana : public CQelPLGui
+class CTouchWindow : public CQelPLGui
 {
 public:
     // Null when the window cannot be made; callers then have no window.
@@ -32,7 +32,7 @@ public:
         s_pInstancia = nullptr;
         return nullptr;
     }
-    static Window* Existente() { return s_pInstancia; }
+    static Window* Existing() { return s_pInstancia; }
     static void Destruir()
     {
         Window* window = s_pInstancia;
@@ -63,7 +63,7 @@ protected:
 
     // The first steps of every window's Create: the backboard's page, reused
     // only for its "dlgMain" dialog, as the window's root at its priority.
-    bool CrearRaiz(unsigned short priority)
+    bool CreateRoot(unsigned short priority)
     {
         if (!CQelPLGui::Create("", "", "gui\\Backboard.frm"))
             return false;
