@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"

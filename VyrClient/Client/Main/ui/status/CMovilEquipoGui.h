@@ -7,7 +7,7 @@
 #include <array>
 
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Client/Main/ui/framework/CMovilVentana.h"
+#include "VyrClient/Client/Main/ui/framework/CTouchWindow.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 #include "gui/core/CTexture.h"
