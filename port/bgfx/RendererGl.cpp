@@ -278,6 +278,7 @@ private:
     void makeCurrent();
     void readWindowBuffer();
     bool windowHasSize(uint32_t width, uint32_t height) const;
+    void lookUpEgl();
     void createBackBuffer(uint32_t width, uint32_t height);
     void runResource(ResourceCommand& cmd);
     void createTexture(const TextureCreateInfo& info);
@@ -304,6 +305,10 @@ private:
     void present();
 
     SDL_Window* m_window = nullptr;
+    using EglCurrentSurface = void*(SDLCALL*)(int);
+    using EglQuerySurface = unsigned(SDLCALL*)(void*, void*, int, int*);
+    EglCurrentSurface m_eglCurrentSurface = nullptr;
+    EglQuerySurface m_eglQuerySurface = nullptr;
     bool m_ownWindow = false;
     bool m_ownVideo = false;
     SDL_GLContext m_context = nullptr;
@@ -430,6 +435,7 @@ bool RendererGl::create(const Init& init, Caps& caps)
     m_programs.assign(kInvalidHandle, {});
     m_uniforms.assign(kInvalidHandle, {});
     m_frameBuffers.assign(kInvalidHandle, {});
+    lookUpEgl();
     readWindowBuffer();
     createBackBuffer(init.resolution.width, init.resolution.height);
 
@@ -520,22 +526,25 @@ void RendererGl::readWindowBuffer()
     }
 }
 
+// Looked up once: the back buffer's check asks them every frame.
+void RendererGl::lookUpEgl()
+{
+    m_eglCurrentSurface = reinterpret_cast<EglCurrentSurface>(SDL_EGL_GetProcAddress("eglGetCurrentSurface"));
+    m_eglQuerySurface = reinterpret_cast<EglQuerySurface>(SDL_EGL_GetProcAddress("eglQuerySurface"));
+}
+
 // The size of the buffer the window's frames go into: under EGL the current surface's own (an offscreen one keeps
 // the size it was made with), else the window's in pixels. Asked with the renderer's context current.
 bool RendererGl::windowHasSize(uint32_t width, uint32_t height) const
 {
     if (!m_window)
         return false;
-    using CurrentSurface = void*(SDLCALL*)(int);
-    using QuerySurface = unsigned(SDLCALL*)(void*, void*, int, int*);
     constexpr int kEglDraw = 0x3059, kEglWidth = 0x3057, kEglHeight = 0x3056;
-    const auto current = reinterpret_cast<CurrentSurface>(SDL_EGL_GetProcAddress("eglGetCurrentSurface"));
-    const auto query = reinterpret_cast<QuerySurface>(SDL_EGL_GetProcAddress("eglQuerySurface"));
-    void* surface = current && query ? current(kEglDraw) : nullptr;
+    void* surface = m_eglCurrentSurface && m_eglQuerySurface ? m_eglCurrentSurface(kEglDraw) : nullptr;
     int w = 0, h = 0;
     if (surface) {
         void* display = SDL_EGL_GetCurrentDisplay();
-        if (!query(display, surface, kEglWidth, &w) || !query(display, surface, kEglHeight, &h))
+        if (!m_eglQuerySurface(display, surface, kEglWidth, &w) || !m_eglQuerySurface(display, surface, kEglHeight, &h))
             return false;
     } else if (!SDL_GetWindowSizeInPixels(m_window, &w, &h)) {
         return false;
