@@ -358,6 +358,10 @@ private:
     // count of the run of draws that this one draws for.
     static constexpr uint32_t kNotMerged = UINT32_MAX;
     static constexpr uint32_t kMergedAway = 0;
+    // The back buffer's draws go to the software rasteriser in runs of this many, so that it works on the world
+    // while the rest is submitted. Handed over whole, the world was rasterised only once a later draw sampled a
+    // target drawn this frame (the portrait), and this thread waited for all of it there.
+    static constexpr uint32_t kScreenDrawsPerFlush = 25;
     std::vector<uint32_t> m_mergedCount;
     std::vector<uint32_t> m_order; // kept across frames: no allocation per frame
     // Per draw of the frame being run: an untested draw put after the opaque ones, drawn at the far plane.
@@ -1474,6 +1478,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         deferred = deferBackdrops(frame, begin, end) || deferred;
     }
     size_t next = 0;
+    uint32_t screenDraws = 0;
     uint32_t uniformPos = 0; // draws [0, uniformPos) have their uniform deltas applied
     std::vector<std::vector<float>> baseline;
     if (!inViewOrder || deferred) {
@@ -1503,6 +1508,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 target.lastDrawnInto = frame.frameNumber;
         }
         undrawn = undrawn || (m_bOnlyReadFrames && m_dead[id]);
+        const bool onScreen = v.frameBuffer == kInvalidHandle || !m_frameBuffers[v.frameBuffer].id;
         uint32_t targetHeight = 0;
         bindTarget(v.frameBuffer, targetHeight);
         GLint vy = GLint(targetHeight) - v.rect[1] - v.rect[3];
@@ -1573,6 +1579,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 }
                 if (m_atFar[k])
                     glDepthRange(0.0, 1.0);
+                if (onScreen && ++screenDraws % kScreenDrawsPerFlush == 0)
+                    glFlush();
             }
             ++next;
         }
