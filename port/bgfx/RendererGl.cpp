@@ -278,6 +278,7 @@ private:
     void makeCurrent();
     void readWindowBuffer();
     bool windowHasSize(uint32_t width, uint32_t height) const;
+    void lookUpEgl();
     void createBackBuffer(uint32_t width, uint32_t height);
     void runResource(ResourceCommand& cmd);
     void createTexture(const TextureCreateInfo& info);
@@ -304,6 +305,10 @@ private:
     void present();
 
     SDL_Window* m_window = nullptr;
+    using EglCurrentSurface = void*(SDLCALL*)(int);
+    using EglQuerySurface = unsigned(SDLCALL*)(void*, void*, int, int*);
+    EglCurrentSurface m_eglCurrentSurface = nullptr;
+    EglQuerySurface m_eglQuerySurface = nullptr;
     bool m_ownWindow = false;
     bool m_ownVideo = false;
     SDL_GLContext m_context = nullptr;
@@ -353,6 +358,10 @@ private:
     // count of the run of draws that this one draws for.
     static constexpr uint32_t kNotMerged = UINT32_MAX;
     static constexpr uint32_t kMergedAway = 0;
+    // The back buffer's draws go to the software rasteriser in runs of this many, so that it works on the world
+    // while the rest is submitted. Handed over whole, the world was rasterised only once a later draw sampled a
+    // target drawn this frame (the portrait), and this thread waited for all of it there.
+    static constexpr uint32_t kScreenDrawsPerFlush = 25;
     std::vector<uint32_t> m_mergedCount;
     std::vector<uint32_t> m_order; // kept across frames: no allocation per frame
     // Per draw of the frame being run: an untested draw put after the opaque ones, drawn at the far plane.
@@ -430,6 +439,7 @@ bool RendererGl::create(const Init& init, Caps& caps)
     m_programs.assign(kInvalidHandle, {});
     m_uniforms.assign(kInvalidHandle, {});
     m_frameBuffers.assign(kInvalidHandle, {});
+    lookUpEgl();
     readWindowBuffer();
     createBackBuffer(init.resolution.width, init.resolution.height);
 
@@ -520,22 +530,25 @@ void RendererGl::readWindowBuffer()
     }
 }
 
+// Looked up once: the back buffer's check asks them every frame.
+void RendererGl::lookUpEgl()
+{
+    m_eglCurrentSurface = reinterpret_cast<EglCurrentSurface>(SDL_EGL_GetProcAddress("eglGetCurrentSurface"));
+    m_eglQuerySurface = reinterpret_cast<EglQuerySurface>(SDL_EGL_GetProcAddress("eglQuerySurface"));
+}
+
 // The size of the buffer the window's frames go into: under EGL the current surface's own (an offscreen one keeps
 // the size it was made with), else the window's in pixels. Asked with the renderer's context current.
 bool RendererGl::windowHasSize(uint32_t width, uint32_t height) const
 {
     if (!m_window)
         return false;
-    using CurrentSurface = void*(SDLCALL*)(int);
-    using QuerySurface = unsigned(SDLCALL*)(void*, void*, int, int*);
     constexpr int kEglDraw = 0x3059, kEglWidth = 0x3057, kEglHeight = 0x3056;
-    const auto current = reinterpret_cast<CurrentSurface>(SDL_EGL_GetProcAddress("eglGetCurrentSurface"));
-    const auto query = reinterpret_cast<QuerySurface>(SDL_EGL_GetProcAddress("eglQuerySurface"));
-    void* surface = current && query ? current(kEglDraw) : nullptr;
+    void* surface = m_eglCurrentSurface && m_eglQuerySurface ? m_eglCurrentSurface(kEglDraw) : nullptr;
     int w = 0, h = 0;
     if (surface) {
         void* display = SDL_EGL_GetCurrentDisplay();
-        if (!query(display, surface, kEglWidth, &w) || !query(display, surface, kEglHeight, &h))
+        if (!m_eglQuerySurface(display, surface, kEglWidth, &w) || !m_eglQuerySurface(display, surface, kEglHeight, &h))
             return false;
     } else if (!SDL_GetWindowSizeInPixels(m_window, &w, &h)) {
         return false;
@@ -1465,6 +1478,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         deferred = deferBackdrops(frame, begin, end) || deferred;
     }
     size_t next = 0;
+    uint32_t screenDraws = 0;
     uint32_t uniformPos = 0; // draws [0, uniformPos) have their uniform deltas applied
     std::vector<std::vector<float>> baseline;
     if (!inViewOrder || deferred) {
@@ -1494,6 +1508,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 target.lastDrawnInto = frame.frameNumber;
         }
         undrawn = undrawn || (m_bOnlyReadFrames && m_dead[id]);
+        const bool onScreen = v.frameBuffer == kInvalidHandle || !m_frameBuffers[v.frameBuffer].id;
         uint32_t targetHeight = 0;
         bindTarget(v.frameBuffer, targetHeight);
         GLint vy = GLint(targetHeight) - v.rect[1] - v.rect[3];
@@ -1564,6 +1579,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 }
                 if (m_atFar[k])
                     glDepthRange(0.0, 1.0);
+                if (onScreen && ++screenDraws % kScreenDrawsPerFlush == 0)
+                    glFlush();
             }
             ++next;
         }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "port/bgfx/CallbackNoop.h"
 #include "port/gpu/RwGpuEstado.h"
 
 namespace rwgpu {
@@ -712,7 +713,7 @@ namespace rwgpu {
 
 namespace rwgpuresources_detail {
 
-class Callback final : public bgfx::CallbackI
+class Callback final : public bgfx::CallbackNoop
 {
 public:
     void fatal(const char* file, uint16_t line, bgfx::Fatal::Enum code, const char* message) override
@@ -736,12 +737,6 @@ public:
         if (traceMode())
             std::fprintf(stderr, "[bgfx] %s\n", texto);
     }
-    void profilerBegin(const char*, uint32_t, const char*, uint16_t) override {}
-    void profilerBeginLiteral(const char*, uint32_t, const char*, uint16_t) override {}
-    void profilerEnd() override {}
-    uint32_t cacheReadSize(uint64_t) override { return 0; }
-    bool cacheRead(uint64_t, void*, uint32_t) override { return false; }
-    void cacheWrite(uint64_t, const void*, uint32_t) override {}
     void screenShot(const char*, uint32_t width, uint32_t height, uint32_t pitch, bgfx::TextureFormat::Enum format,
                     const void* data, uint32_t size, bool flipped) override
     {
@@ -769,9 +764,6 @@ public:
             l.hecho = true;
         }
     }
-    void captureBegin(uint32_t, uint32_t, uint32_t, bgfx::TextureFormat::Enum, bool) override {}
-    void captureEnd() override {}
-    void captureFrame(const void*, uint32_t) override {}
 };
 
 } // namespace rwgpuresources_detail

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "port/bgfx/CallbackNoop.h"
 #include "port/bgfx/NoopLog.h"
 #include "port/bgfx/ShaderBinary.h"
 #include "port/bgfx/bgfx.h"
@@ -453,17 +454,9 @@ TEST_F(BgfxGlFragments, ABackdropIsShadedOnlyWhereOpaqueDrawsLeaveItInView)
 }
 
 // The picture a screenshot gets: BGRA rows, bottom first.
-class ScreenShotKeeper : public bgfx::CallbackI
+class ScreenShotKeeper : public bgfx::CallbackNoop
 {
 public:
-    void fatal(const char*, uint16_t, bgfx::Fatal::Enum, const char*) override {}
-    void traceVargs(const char*, uint16_t, const char*, va_list) override {}
-    void profilerBegin(const char*, uint32_t, const char*, uint16_t) override {}
-    void profilerBeginLiteral(const char*, uint32_t, const char*, uint16_t) override {}
-    void profilerEnd() override {}
-    uint32_t cacheReadSize(uint64_t) override { return 0; }
-    bool cacheRead(uint64_t, void*, uint32_t) override { return false; }
-    void cacheWrite(uint64_t, const void*, uint32_t) override {}
     void screenShot(const char*, uint32_t width, uint32_t height, uint32_t, bgfx::TextureFormat::Enum, const void* data,
                     uint32_t size, bool) override
     {
@@ -471,9 +464,6 @@ public:
         m_height = height;
         m_pixels.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
     }
-    void captureBegin(uint32_t, uint32_t, uint32_t, bgfx::TextureFormat::Enum, bool) override {}
-    void captureEnd() override {}
-    void captureFrame(const void*, uint32_t) override {}
 
     // The colour of each quarter across the middle row, as 0xRRGGBB.
     std::vector<uint32_t> quarters() const
