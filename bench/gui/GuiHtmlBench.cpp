@@ -128,10 +128,13 @@ void BM_HtmlBoxTeardown(benchmark::State& state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
+// A fixed count: the untimed set-up costs a thousand times the timed release, and left to
+// reach its minimum time the bench ran for minutes.
 BENCHMARK(BM_HtmlBoxTeardown)
     ->Arg(100000)
     ->Arg(200000)
     ->Arg(400000)
+    ->Iterations(50)
     ->Apply(vyr_bench::MedianOfRepetitions)
     ->Unit(benchmark::kMillisecond);
 
