@@ -454,7 +454,7 @@ bool crear()
     // The no-op renderer draws with the fixed program: no screen shader there.
     if (!f.noop)
         f.vsScreen =
-            bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_pantalla_glsl, ffp_vs::vs_rwgpu_ffp_pantalla_glsl_size));
+            bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_screen_glsl, ffp_vs::vs_rwgpu_ffp_screen_glsl_size));
     f.constantesValidas = false;
     f.uTFactor = bgfx::createUniform("u_ffpTFactor", bgfx::UniformType::Vec4, 1);
     f.uConst = bgfx::createUniform("u_ffpConst", bgfx::UniformType::Vec4, 8);
